@@ -1,0 +1,33 @@
+# Compiler flags shared by every target of the project.
+include(CheckCXXCompilerFlag)
+
+add_compile_options(-Wall -Wextra)
+
+# Game logic must compute the same bits in every build (replays, network peers):
+# no contraction into FMA, no assumption about the rounding mode, SSE2 math.
+set(SKYVAULT_DETERMINISM_FLAGS -ffp-contract=off)
+check_cxx_compiler_flag(-frounding-math SKYVAULT_HAS_ROUNDING_MATH)
+if(SKYVAULT_HAS_ROUNDING_MATH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND SKYVAULT_DETERMINISM_FLAGS -frounding-math)
+endif()
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
+  list(APPEND SKYVAULT_DETERMINISM_FLAGS -msse2 -mfpmath=sse)
+endif()
+
+if(SKYVAULT_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(SKYVAULT_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT SKYVAULT_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "SKYVAULT_SANITIZE must be '', 'address' or 'thread'")
+endif()
+
+if(SKYVAULT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SKYVAULT_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,139 @@
+#include "engine/util/math.h"
+
+#include <cstdlib>
+
+#include "engine/util/random.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// The angle step of the table uses the system's own value of pi.
+constexpr double kTablePi = 3.1415926535;
+
+float cosTable[kCosTableSize];
+
+// Sine and cosine of |x| <= pi/4 by their Taylor series in double precision. Only additions,
+// multiplications and divisions: the result does not depend on the maths library.
+double SinSeries(double x) {
+    double x2 = x * x;
+    double term = x;
+    double sum = x;
+    for (int n = 1; n <= 12; ++n) {
+        term = -term * x2 / static_cast<double>((2 * n) * (2 * n + 1));
+        sum += term;
+    }
+    return sum;
+}
+
+double CosSeries(double x) {
+    double x2 = x * x;
+    double term = 1.0;
+    double sum = 1.0;
+    for (int n = 1; n <= 12; ++n) {
+        term = -term * x2 / static_cast<double>((2 * n - 1) * (2 * n));
+        sum += term;
+    }
+    return sum;
+}
+
+// cos(x) for 0 <= x < 2 pi, reduced to the first octant.
+double DeterministicCos(double x) {
+    if (x > kPi)
+        x = 2.0 * kPi - x;
+    double sign = 1.0;
+    if (x > kPi / 2.0) {
+        x = kPi - x;
+        sign = -1.0;
+    }
+    return sign * (x <= kPi / 4.0 ? CosSeries(x) : SinSeries(kPi / 2.0 - x));
+}
+
+// atan(t) for 0 <= t <= tan(pi/8), by its series.
+double AtanSmall(double t) {
+    double t2 = t * t;
+    double power = t;
+    double sum = t;
+    for (int n = 1; n <= 22; ++n) {
+        power = -power * t2;
+        sum += power / static_cast<double>(2 * n + 1);
+    }
+    return sum;
+}
+
+// atan(t) for t >= 0.
+double AtanNonNegative(double t) {
+    constexpr double kTanPi8 = 0.41421356237309504880;  // sqrt(2) - 1
+    bool inverted = t > 1.0;
+    if (inverted)
+        t = 1.0 / t;
+    double result = t > kTanPi8 ? kPi / 4.0 + AtanSmall((t - 1.0) / (t + 1.0)) : AtanSmall(t);
+    return inverted ? kPi / 2.0 - result : result;
+}
+
+int TableIndex(double scaledAbs) { return static_cast<int>(static_cast<int64_t>(scaledAbs) % kCosTableSize); }
+
+struct StaticInit {
+    StaticInit() { InitMathTables(); }
+} staticInit;
+
+}  // namespace
+
+void InitMathTables() {
+    for (int i = 0; i < kCosTableSize; ++i)
+        cosTable[i] = static_cast<float>(DeterministicCos(i / 10.0 * kTablePi / 180.0));
+    cosTable[0] = 1.0f;
+    cosTable[900] = 0.0f;
+    cosTable[1800] = -1.0f;
+    cosTable[2700] = 0.0f;
+    SeedRandom(0);
+}
+
+float CosTableEntry(int index) { return cosTable[((index % kCosTableSize) + kCosTableSize) % kCosTableSize]; }
+
+// The float forms multiply by 10 in double precision, take the magnitude and round it half up.
+float SinDeg(float degrees) {
+    double scaled = static_cast<double>(degrees) * 10.0 - 900.0;
+    return cosTable[TableIndex((scaled < 0 ? -scaled : scaled) + 0.5)];
+}
+
+float CosDeg(float degrees) {
+    double scaled = static_cast<double>(degrees) * 10.0;
+    return cosTable[TableIndex((scaled < 0 ? -scaled : scaled) + 0.5)];
+}
+
+float TanDeg(float degrees) {
+    float c = CosDeg(degrees);
+    return c == 0.0f ? 0.0f : SinDeg(degrees) / c;
+}
+
+float SinDegI(int32_t degrees) {
+    int64_t scaled = static_cast<int64_t>(degrees) * 10 - 900;
+    return cosTable[std::llabs(scaled) % kCosTableSize];
+}
+
+float CosDegI(int32_t degrees) {
+    int64_t scaled = static_cast<int64_t>(degrees) * 10;
+    return cosTable[std::llabs(scaled) % kCosTableSize];
+}
+
+float TanDegI(int32_t degrees) {
+    float c = CosDegI(degrees);
+    return c == 0.0f ? 0.0f : SinDegI(degrees) / c;
+}
+
+float Atan2Deg(float y, float x) {
+    double dy = y;
+    double dx = x;
+    double radians;
+    if (dx == 0.0 && dy == 0.0) {
+        radians = 0.0;
+    } else if (dx == 0.0) {
+        radians = dy > 0.0 ? kPi / 2.0 : -kPi / 2.0;
+    } else {
+        double base = AtanNonNegative((dy < 0 ? -dy : dy) / (dx < 0 ? -dx : dx));
+        if (dx < 0.0)
+            base = kPi - base;
+        radians = dy < 0.0 ? -base : base;
+    }
+    return static_cast<float>(radians) * 180.0f / 3.1415927f;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Holds an exclusive lock named after the program while it lives, so that a second
+// instance can tell that one is already running.
+class SingleInstanceLock {
+public:
+    // Tries to take the lock called `name` (a lock file in the temporary folder).
+    explicit SingleInstanceLock(const std::string& name);
+    ~SingleInstanceLock();
+    SingleInstanceLock(const SingleInstanceLock&) = delete;
+    SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
+
+    // False when another process already holds the lock.
+    bool Acquired() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace platform

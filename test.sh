@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+#   ./test.sh          release build with debug info, every test
+#   ./test.sh --asan   AddressSanitizer + UndefinedBehaviorSanitizer build, every test
+#   ./test.sh --tsan   ThreadSanitizer build, every test
+#   ./test.sh --fuzz   libFuzzer targets (clang), each for a short bounded time
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+cd "$root"
+mode="${1:-}"
+
+"$root/scripts/setup-deps.sh"
+
+jobs=$(nproc)
+case "$mode" in
+"")
+    dir=build
+    "$root/scripts/build.sh" "$dir"
+    ;;
+--asan)
+    dir=build-asan
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DSKYVAULT_SANITIZE=address \
+        -DSKYVAULT_BENCH=OFF -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1
+    ;;
+--tsan)
+    dir=build-tsan
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+    CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DSKYVAULT_SANITIZE=thread \
+        -DSKYVAULT_BENCH=OFF -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1
+    ;;
+--fuzz)
+    dir=build-fuzz
+    CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYVAULT_FUZZ=ON \
+        -DSKYVAULT_TESTS=ON -DSKYVAULT_BENCH=OFF
+    exec "$root/scripts/run-fuzzers.sh" "$dir"
+    ;;
+*)
+    echo "usage: ./test.sh [--asan | --tsan | --fuzz]" >&2
+    exit 2
+    ;;
+esac
+
+cd "$dir"
+ctest --output-on-failure --parallel "$jobs" --timeout 600

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/app/frame_clock.h"
+#include "engine/app/thread.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+// Runs Wait on another thread and reports whether it returned within the time.
+bool WaitReturnsWithin(FrameClock& clock, FrameClock::Key key, std::chrono::milliseconds limit) {
+    std::atomic<bool> done{false};
+    std::thread waiter([&] {
+        clock.Wait(key);
+        done = true;
+    });
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (!done && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    bool returned = done;
+    if (!returned)
+        clock.Tick();
+    waiter.join();
+    return returned;
+}
+}  // namespace
+
+TEST(FrameClock, OneMissedTickIsMadeUpAndNoMore) {
+    FrameClock clock(FrameClock::Mode::Manual);
+    FrameClock::Key key = clock.Register();
+    clock.Tick();
+    clock.Tick();  // two ticks while the client was busy
+    EXPECT_TRUE(WaitReturnsWithin(clock, key, 200ms)) << "one stored tick returns at once";
+    EXPECT_FALSE(WaitReturnsWithin(clock, key, 50ms)) << "the second missed tick is not made up";
+    EXPECT_TRUE(clock.Unregister(key));
+}
+
+TEST(FrameClock, UnregisterWakesAWaiterAndUnknownKeysReturnAtOnce) {
+    FrameClock clock(FrameClock::Mode::Manual);
+    FrameClock::Key key = clock.Register();
+    std::atomic<bool> done{false};
+    std::thread waiter([&] {
+        clock.Wait(key);
+        done = true;
+    });
+    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(clock.Unregister(key));
+    waiter.join();
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(clock.Unregister(key));
+    EXPECT_TRUE(WaitReturnsWithin(clock, key, 200ms));
+}
+
+TEST(FrameClock, WaitReturnsAtOnceWhileTheClockLockIsBusy) {
+    FrameClock clock(FrameClock::Mode::Manual);
+    FrameClock::Key key = clock.Register();
+    std::atomic<bool> holding{false}, release{false};
+    std::thread holder([&] {
+        CScopedLock guard(clock.Lock());
+        holding = true;
+        while (!release)
+            std::this_thread::sleep_for(1ms);
+    });
+    while (!holding)
+        std::this_thread::yield();
+    EXPECT_TRUE(WaitReturnsWithin(clock, key, 200ms)) << "a busy lock means: run the next frame at once";
+    release = true;
+    holder.join();
+    clock.Unregister(key);
+}
+
+TEST(FrameClock, RealTimeClockTicksAboutEvery16Ms) {
+    FrameClock clock(FrameClock::Mode::RealTime);
+    FrameClock::Key key = clock.Register();
+    clock.Wait(key);
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i)
+        clock.Wait(key);
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, 100ms) << "ten ticks take at least ten periods less scheduling slack";
+    clock.Unregister(key);
+}
+
+namespace {
+void Sleeper(void* flag) {
+    std::this_thread::sleep_for(30ms);
+    static_cast<std::atomic<int>*>(flag)->fetch_add(1);
+}
+}  // namespace
+
+TEST(Thread, StartJoinAndRestartWaitsForThePreviousThread) {
+    CThread thread;
+    EXPECT_FALSE(thread.IsRunning());
+    thread.Join();  // empty holder returns at once
+    std::atomic<int> finished{0};
+    ASSERT_TRUE(thread.Start(&Sleeper, &finished));
+    EXPECT_TRUE(thread.IsRunning());
+    ASSERT_TRUE(thread.Start(&Sleeper, &finished));
+    EXPECT_EQ(finished.load(), 1) << "Start joined the thread still held";
+    thread.Join();
+    EXPECT_EQ(finished.load(), 2);
+    EXPECT_FALSE(thread.IsRunning());
+}

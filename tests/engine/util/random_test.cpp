@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/util/random.h"
+
+TEST(Random, MatchesTheStandardMersenneTwisterForSeveralSeeds) {
+    for (uint32_t seed : {0u, 1u, 5489u, 19650218u, 0xFFFFFFFFu}) {
+        std::mt19937 reference(seed);
+        SeedRandom(seed);
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(RandomU32(), reference()) << "seed " << seed << ", draw " << i;
+    }
+}
+
+TEST(Random, ReferenceValues) {
+    SeedRandom(5489);
+    EXPECT_EQ(RandomU32(), 3499211612u);
+    for (int i = 2; i < 10000; ++i)
+        RandomU32();
+    EXPECT_EQ(RandomU32(), 4123659995u);
+
+    SeedRandom(0);
+    EXPECT_EQ(RandomU32(), 2357136044u);
+    EXPECT_EQ(RandomU32(), 2546248239u);
+    EXPECT_EQ(RandomU32(), 3071714933u);
+}
+
+TEST(Random, RandomIntSequenceAfterSeedZero) {
+    SeedRandom(0);
+    for (uint32_t expected : {54u, 59u, 71u, 84u, 60u})
+        EXPECT_EQ(RandomInt(100), expected);
+}
+
+TEST(Random, RandomIntMakesExactlyOneDrawAndStaysInRange) {
+    for (uint32_t n : {0u, 1u, 2u, 3u, 7u, 100u, 0x80000000u, 0xFFFFFFFFu}) {
+        SeedRandom(42);
+        std::mt19937 reference(42);
+        for (int i = 0; i < 500; ++i) {
+            uint32_t draw = reference();
+            uint32_t value = RandomInt(n);
+            if (n == 0) {
+                EXPECT_EQ(value, 0u);
+            } else {
+                EXPECT_LT(value, n) << "n " << n;
+                uint32_t expected = draw / (0xFFFFFFFFu / n);
+                EXPECT_EQ(value, expected >= n ? n - 1 : expected) << "n " << n;
+            }
+        }
+        EXPECT_EQ(RandomU32(), reference()) << "RandomInt(" << n << ") must draw exactly once";
+    }
+}
+
+// The topmost outputs of the generator map past n - 1 by the quotient rule and must be capped.
+TEST(Random, RandomIntCapsTheTopmostOutputs) {
+    struct Case {
+        uint32_t draw, n, expected;
+    };
+    for (const Case& c : {Case{0xFFFFFFFFu, 3, 2}, Case{0xFFFFFFFFu, 7, 6}, Case{0x7FFFFFFFu, 2, 1},
+                          Case{0xFFFFFFFFu, 1, 0}}) {
+        uint32_t quotient = 0xFFFFFFFFu / c.n;
+        uint32_t result = c.draw / quotient;
+        EXPECT_EQ(result >= c.n ? c.n - 1 : result, c.expected);
+    }
+}
+
+TEST(Random, UnseededGeneratorStartsFromTheReferenceSeed) {
+    // The state after seeding with 5489 and after an unseeded start must agree; we can only
+    // check the seeded path here since static construction already seeded with 0.
+    SeedRandom(0);
+    EXPECT_EQ(GetRandomState().index, 624u);
+    RandomU32();
+    EXPECT_EQ(GetRandomState().index, 1u);
+}

@@ -13,3 +13,4 @@ void SetReplayState(int32_t state) { replayState = state; }
 MatchSettings* GetMatchSettings() { return &matchSettingsInstance; }
 CNetworkBase* GetNetSession() { return netBaseInstance; }
 bool ProgressMayChange() { return replayState != kReplayPlayback && netBaseInstance == nullptr; }
+void SetGameModeForTesting(int32_t mode) { gameMode = mode; }

@@ -20,3 +20,6 @@ CNetworkBase* GetNetSession();
 // True when progress data (unlocks, heard music, won cards, challenge counts) may change: never
 // while a replay is played back or a network session exists.
 bool ProgressMayChange();
+
+// Sets the mode without beginning it (tests of the mode-dependent parts).
+void SetGameModeForTesting(int32_t mode);

@@ -1,0 +1,3 @@
+#include "frontend/system/system_resources.h"
+
+void LoadSystemDigitsAndSounds() {}

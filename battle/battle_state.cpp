@@ -1,0 +1,47 @@
+#include "battle/battle_state.h"
+
+BattleState BattleStateInstance{};
+
+namespace {
+
+// Truncation toward zero of a float that may lie outside the int range (or be NaN): saturates
+// instead of invoking undefined behaviour; NaN gives 0.
+int32_t TruncToInt(float value) {
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483520.0f)
+        return 2147483647;
+    if (value <= -2147483648.0f)
+        return -2147483647 - 1;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+float GetFloorHeightAtX(float x) {
+    if (!(x > 0.0f))
+        return BattleStateInstance.floorHeights[0];
+    int32_t index = TruncToInt(x + 0.5f);
+    if (index >= kFloorColumnCount)
+        index = kFloorColumnCount - 1;
+    return BattleStateInstance.floorHeights[index];
+}
+
+int8_t GetWallSideAtX(float x) {
+    if (x - kStageMinX <= 0.0f)
+        return 1;
+    if (x + 40.0f >= static_cast<float>(kStageWidth))
+        return -1;
+    return 0;
+}
+
+void FillFloorHeight(float x0, float x1, float height) {
+    int32_t i0 = TruncToInt(x0);
+    if (i0 < 0)
+        i0 = 0;
+    int32_t i1 = TruncToInt(x1);
+    if (i1 >= kFloorColumnCount)
+        i1 = kFloorColumnCount - 1;
+    for (int32_t i = i0; i <= i1; ++i)
+        BattleStateInstance.floorHeights[i] = height;
+}

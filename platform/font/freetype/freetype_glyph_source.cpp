@@ -98,6 +98,9 @@ FreeTypeGlyphSource::~FreeTypeGlyphSource() {
         FT_Done_Face(font);
     if (library_ != nullptr)
         FT_Done_FreeType(library_);
+    // fontconfig keeps its configuration until told otherwise; give it back with the source.
+    if (fontconfigUsed_)
+        FcFini();
 }
 
 bool FreeTypeGlyphSource::FindFont(const GlyphFaceRequest& request, Match& match) {
@@ -108,6 +111,7 @@ bool FreeTypeGlyphSource::FindFont(const GlyphFaceRequest& request, Match& match
         return !match.file.empty();
     }
 
+    fontconfigUsed_ = true;
     FcPattern* pattern = FcPatternCreate();
     if (pattern == nullptr)
         return false;

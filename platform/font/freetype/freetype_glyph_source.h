@@ -42,6 +42,7 @@ private:
 
     std::mutex mutex_;
     FT_Library library_ = nullptr;
+    bool fontconfigUsed_ = false;
     std::map<MatchKey, Match> matches_;
     std::map<std::pair<std::string, int>, FT_Face> fonts_;
 

@@ -75,3 +75,11 @@ void CDSBuffer::Rewind() {
 bool CDSBuffer::IsPlaying() const { return buffer_ && buffer_->IsPlaying(); }
 
 int32_t CDSBuffer::Volume() const { return buffer_ ? buffer_->Volume() : 0; }
+
+bool CDSBuffer::Load(const std::string& name) {
+    // Sound files come from the archives, which this build cannot read yet.
+    buffer_.reset();
+    size_ = 0;
+    LogSoundProblem("cannot read " + name);
+    return false;
+}

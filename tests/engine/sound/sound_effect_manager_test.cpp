@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/sound/sound_device.h"
+#include "engine/sound/sound_effect_manager.h"
+#include "platform/audio/audio_device.h"
+
+namespace {
+
+constexpr uint32_t kRate = 48000;
+const platform::audio::PcmFormat kMono16{1, kRate, 16};
+
+// Mono 16-bit samples counting up from 1, so the rendered sample says how far the sound got.
+std::vector<int16_t> Counting(int frames) {
+    std::vector<int16_t> samples(frames);
+    for (int i = 0; i < frames; ++i)
+        samples[i] = static_cast<int16_t>(i + 1);
+    return samples;
+}
+
+class SoundEffectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto device = platform::audio::OpenLoopbackAudioDevice(kRate, 1);
+        ASSERT_NE(device, nullptr) << "OpenAL Soft has no ALC_SOFT_loopback device";
+        loopback_ = device.get();
+        ASSERT_TRUE(SoundDevice::InitWith(std::move(device)));
+        manager_.Start();
+    }
+    void TearDown() override {
+        manager_.Release();
+        SoundDevice::Release();
+    }
+    ManagedHandle LoadCounting(int frames) {
+        const auto samples = Counting(frames);
+        return manager_.LoadEffectFromData(kMono16, samples.data(), static_cast<uint32_t>(samples.size() * 2));
+    }
+    std::vector<float> Render(uint32_t frames) {
+        std::vector<float> out(frames);
+        loopback_->Render(out.data(), frames);
+        return out;
+    }
+    int32_t VolumeOf(ManagedHandle handle) { return manager_.FindEffect(handle)->Volume(); }
+
+    platform::audio::LoopbackDevice* loopback_ = nullptr;
+    CSoundEffectManager manager_;
+};
+
+}  // namespace
+
+TEST_F(SoundEffectTest, EffectVolumeIsMasterTimesVolumeInHundredthsOfADecibel) {
+    struct Case {
+        float master, volume;
+        int32_t millibels;
+    } cases[] = {{1.0f, 1.0f, 0},     {0.5f, 0.5f, -2000},  {0.0f, 1.0f, -10000}, {1.0f, 0.002f, -10000},
+                 {1.0f, 0.75f, -415}, {2.0f, 0.5f, -1000}, {-1.0f, 1.0f, -10000}};
+    const ManagedHandle effect = LoadCounting(100);
+    ASSERT_NE(effect, 0u);
+    for (const Case& c : cases) {
+        manager_.SetMasterVolume(c.master);
+        manager_.SetEffectVolume(effect, c.volume);
+        EXPECT_EQ(VolumeOf(effect), c.millibels) << c.master << " x " << c.volume;
+    }
+}
+
+TEST_F(SoundEffectTest, NewEffectsStartAtTheMasterVolumeAndLoadedOnesKeepTheirs) {
+    const ManagedHandle before = LoadCounting(100);
+    EXPECT_EQ(VolumeOf(before), 0);
+    manager_.SetMasterVolume(0.5f);
+    const ManagedHandle after = LoadCounting(100);
+    EXPECT_EQ(VolumeOf(after), -1000);
+    EXPECT_EQ(VolumeOf(before), 0);
+    manager_.SetMasterVolume(0.001f);
+    EXPECT_EQ(VolumeOf(LoadCounting(100)), -10000);
+}
+
+TEST_F(SoundEffectTest, PlayingAgainRestartsFromTheBeginning) {
+    const ManagedHandle effect = LoadCounting(2000);
+    const ManagedHandle other = LoadCounting(2000);
+    manager_.PlayEffect(effect);
+    auto out = Render(500);
+    EXPECT_EQ(std::lround(out[499] * 32768), 500);
+    manager_.PlayEffect(effect);  // while it plays
+    out = Render(10);
+    EXPECT_EQ(std::lround(out[0] * 32768), 1) << "restarted, not overlapping itself";
+    manager_.PlayEffect(other);  // two different effects sound together
+    out = Render(10);
+    EXPECT_EQ(std::lround(out[0] * 32768), 11 + 1);
+    Render(3000);
+    EXPECT_FALSE(manager_.FindEffect(effect)->IsPlaying()) << "played once, not looping";
+}
+
+TEST_F(SoundEffectTest, HandlesOfFreedOrMissingEffectsDoNothing) {
+    const ManagedHandle effect = LoadCounting(100);
+    EXPECT_TRUE(manager_.FreeEffect(effect));
+    EXPECT_FALSE(manager_.FreeEffect(effect)) << "freed twice";
+    EXPECT_FALSE(manager_.FreeEffect(0));
+    manager_.PlayEffect(effect);
+    manager_.PlayEffect(0);
+    manager_.SetEffectVolume(effect, 0.5f);
+    EXPECT_EQ(Render(10)[0], 0.0f);
+}
+
+TEST_F(SoundEffectTest, EmptyOrUnplayableSoundsAreRefused) {
+    const auto samples = Counting(10);
+    EXPECT_EQ(manager_.LoadEffectFromData(kMono16, samples.data(), 0), 0u);
+    EXPECT_EQ(manager_.LoadEffectFromData(kMono16, samples.data(), 1), 0u) << "less than one frame";
+    EXPECT_EQ(manager_.LoadEffectFromData({3, kRate, 16}, samples.data(), 18), 0u);
+    EXPECT_EQ(manager_.LoadEffectFromData({1, kRate, 12}, samples.data(), 18), 0u);
+    EXPECT_EQ(manager_.LoadEffectFromData({1, 0, 16}, samples.data(), 18), 0u);
+    EXPECT_EQ(manager_.LoadEffectFromData(kMono16, nullptr, 18), 0u);
+}
+
+TEST_F(SoundEffectTest, ReleaseFreesEveryEffectBeforeTheDeviceGoes) {
+    const ManagedHandle effect = LoadCounting(100);
+    manager_.PlayEffect(effect);
+    manager_.Release();
+    EXPECT_EQ(manager_.FindEffect(effect), nullptr);
+    EXPECT_FALSE(manager_.FreeEffect(effect)) << "its owner's later free is harmless";
+}
+
+TEST(SoundEffectWithoutDevice, LoadsNothingAndPlaysNothing) {
+    CSoundEffectManager manager;
+    const auto samples = Counting(10);
+    EXPECT_EQ(manager.LoadEffectFromData(kMono16, samples.data(), 20), 0u);
+    manager.PlayEffect(0);
+}

@@ -12,6 +12,7 @@
 #include "engine/sound/volume.h"
 #include "music_test_files.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/null_audio_driver.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/sound/sound_device.h"
 #include "engine/sound/sound_effect_manager.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/null_audio_driver.h"
 
 namespace {
 

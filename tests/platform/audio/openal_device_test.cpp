@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/null_audio_driver.h"
 
 using namespace platform::audio;
 

@@ -1,0 +1,3 @@
+#include "battle/camera_standin.h"
+
+CCamera CCameraInstance;

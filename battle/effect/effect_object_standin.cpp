@@ -1,0 +1,3 @@
+#include "battle/effect/effect_object_standin.h"
+
+CEffectManager<EffectObject>* BattleEffectManager = nullptr;

@@ -8,7 +8,7 @@
 
 class CBackgroundManager {
 public:
-    void SetupShadow(CEffectSprite& sprite);
+    void SetupShadow(draw_seam::CEffectSprite& sprite);
 };
 
 // Null until the battle system makes it.

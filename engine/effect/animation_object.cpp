@@ -1,7 +1,7 @@
 #include "engine/effect/animation_object.h"
 
 #include "battle/background_manager_standin.h"
-#include "battle/camera_standin.h"
+#include "battle/camera_apply_standin.h"
 #include "battle/effect/effect_object_standin.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
@@ -42,11 +42,11 @@ void AnimationObjectBase::SetVelocityByAngle(float degrees, float speed) {
 
 void CMaskSprite::BeginStencilMask() {
     if (MaskStencilCounter > kStencilCounterLimit) {
-        CRendererInstance.SetStencilMode(kStencilClear, 0);
+        draw_seam::CRendererInstance.SetStencilMode(kStencilClear, 0);
         MaskStencilCounter = 0;
     }
-    CRendererInstance.SetStencilMode(kStencilOff, 1);
-    CRendererInstance.SetStencilMode(kStencilWriteMask, static_cast<uint8_t>(MaskStencilCounter + 2));
+    draw_seam::CRendererInstance.SetStencilMode(kStencilOff, 1);
+    draw_seam::CRendererInstance.SetStencilMode(kStencilWriteMask, static_cast<uint8_t>(MaskStencilCounter + 2));
 
     const float mirroredPivotX = direction * pivotX;
     quad.ResetCorners();
@@ -55,10 +55,10 @@ void CMaskSprite::BeginStencilMask() {
     quad.ScaleYAbout(scaleY, pivotY);
     quad.Rotate(0.0f, 0.0f, direction * angle, mirroredPivotX, pivotY, 0.0f);
     quad.Translate(x - mirroredPivotX, -y - pivotY, 0.0f);
-    CCameraInstance.Apply(&quad);
+    ApplyBattleCamera(&quad);
     quad.Draw();
 
-    CRendererInstance.SetStencilMode(kStencilTest, static_cast<uint8_t>(MaskStencilCounter + 1));
+    draw_seam::CRendererInstance.SetStencilMode(kStencilTest, static_cast<uint8_t>(MaskStencilCounter + 1));
 }
 
 void AnimationObject::SetActionSequence(int16_t newAction, int16_t sequence) {
@@ -123,7 +123,7 @@ void AnimationObject::BuildTransform() {
         sprite.Translate(x, y, 0.0f);
     } else {
         sprite.Translate(x, -y, 0.0f);
-        CCameraInstance.Apply(&sprite);
+        ApplyBattleCamera(&sprite);
     }
 }
 
@@ -136,10 +136,10 @@ void AnimationObject::Draw() {
     const FrameData& frame = *currentFrame;
     if (frame.renderKind == kRenderDoubleSize || frame.renderKind == kRenderStoredSize ||
         (frame.renderKind == kRenderWithBlock && !frame.renderState)) {
-        CRendererInstance.SetBlendMode(kBlendAlpha);
+        draw_seam::CRendererInstance.SetBlendMode(kBlendAlpha);
         sprite.SetColor(colour);
     } else if (frame.renderKind == kRenderWithBlock) {
-        CRendererInstance.SetBlendMode(frame.renderState->blendMode);
+        draw_seam::CRendererInstance.SetBlendMode(frame.renderState->blendMode);
         sprite.SetColor(frame.renderState->colour);
         sprite.ModulateColor(colour);
     }
@@ -175,7 +175,7 @@ void AnimationObject::DrawShadow() {
     sprite.Translate(x, -y - shadowHeight, 0.0f);
     if (CBackgroundManagerInstance != nullptr)
         CBackgroundManagerInstance->SetupShadow(sprite);
-    CCameraInstance.Apply(&sprite);
+    ApplyBattleCamera(&sprite);
     sprite.Draw();
 }
 
@@ -201,6 +201,6 @@ int32_t AnimationObject::RandomRange(int32_t a, int32_t b) {
 }
 
 void AnimationObject::EndStencilMask() {
-    CRendererInstance.SetStencilMode(kStencilOff, 0);
+    draw_seam::CRendererInstance.SetStencilMode(kStencilOff, 0);
     MaskStencilCounter = static_cast<uint8_t>(MaskStencilCounter + 2);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/util/math.h"
 
+namespace draw_seam {
+
 CRenderer CRendererInstance;
 
 void CEffectSprite::Create(ManagedHandle texture, int32_t x, int32_t y, int32_t width, int32_t height,
@@ -103,3 +105,5 @@ void CEffectSprite::Draw() {}
 void CEffectSprite::DrawGreyscale(float, float, float) {}
 void CEffectSprite::DrawTintARGB(float, float, float, float) {}
 void CEffectSprite::DrawTintRGB(float, float, float) {}
+
+}  // namespace draw_seam

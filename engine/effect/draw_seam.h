@@ -1,11 +1,14 @@
 #pragma once
 
 // Temporary: the part of the effect sprite and the renderer that the animation objects use,
-// until the engine's graphics services are in. Geometry only; nothing reaches a device.
+// until the engine's graphics services are in. Geometry only; nothing reaches a device. In a
+// namespace of its own so that it never meets the real classes at link time.
 
 #include <cstdint>
 
 #include "engine/util/handle_manager.h"
+
+namespace draw_seam {
 
 struct CornerXYZ {
     float x = 0.0f;
@@ -62,3 +65,5 @@ public:
 };
 
 extern CRenderer CRendererInstance;
+
+}  // namespace draw_seam

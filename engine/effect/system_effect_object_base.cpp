@@ -6,7 +6,7 @@ constexpr int32_t kFilterLinear = 2;
 }  // namespace
 
 void SystemEffectObjectBase::Draw() {
-    CRendererInstance.SetFilterMode(kFilterLinear);
+    draw_seam::CRendererInstance.SetFilterMode(kFilterLinear);
     sprite.ResetCorners();
     sprite.ScaleXAbout(scaleX, pivotOffsetX);
     sprite.ScaleYAbout(scaleY, pivotOffsetY);
@@ -14,5 +14,5 @@ void SystemEffectObjectBase::Draw() {
     sprite.Translate(x, y, 0.0f);
     sprite.SetColor(colour);
     sprite.Draw();
-    CRendererInstance.SetFilterMode(kFilterPoint);
+    draw_seam::CRendererInstance.SetFilterMode(kFilterPoint);
 }

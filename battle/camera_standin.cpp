@@ -1,3 +1,0 @@
-#include "battle/camera_standin.h"
-
-CCamera CCameraInstance;

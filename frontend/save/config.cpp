@@ -1,0 +1,162 @@
+#include "frontend/save/config.h"
+
+#include <algorithm>
+
+#include "frontend/save/byte_stream.h"
+#include "frontend/system/id_maps.h"
+#include "frontend/save/save_file.h"
+#include "platform/os/message_box.h"
+
+namespace {
+constexpr uint32_t kDefaultPort = 10800;
+
+// Text of a counted field up to its first zero byte.
+std::string UpToZero(const std::string& bytes) { return bytes.substr(0, bytes.find('\0')); }
+}  // namespace
+
+CConfig::CConfig()
+    : profileFile1P("Profile1P.dat"),
+      profileFile2P("Profile2P.dat"),
+      hostPort(kDefaultPort),
+      lastAddress{192, 168, 0, 1},
+      lastPort(kDefaultPort),
+      reservedFlags{1, 1, 1},
+      reservedValue(1),
+      difficulty(1),
+      bgmVolume(100),
+      seVolume(100),
+      fullScreen(0),
+      halfRateBattleDraw(0),
+      showFrameRate(0),
+      replaySavePolicy(kReplaySaveAsk) {}
+
+std::vector<uint8_t> CConfig::Serialise() const {
+    ByteWriter out;
+    out.U32(GetDataVersionId());
+    for (const std::string* name : {&profileFile1P, &profileFile2P}) {
+        std::string kept = FitToBytes(*name, kMaxNameBytes);
+        out.U32(static_cast<uint32_t>(kept.size()));
+        out.Bytes(kept.data(), kept.size());
+    }
+    out.U32(hostPort);
+    for (uint16_t octet : lastAddress)
+        out.U16(octet);
+    out.U32(lastPort);
+    size_t entries = std::min(connectHistory.size(), kMaxHistoryEntries);
+    out.U32(static_cast<uint32_t>(entries));
+    for (size_t i = 0; i < entries; ++i) {
+        std::string kept = FitToBytes(connectHistory[i], kMaxHistoryEntryBytes);
+        out.U32(static_cast<uint32_t>(kept.size()));
+        out.Bytes(kept.data(), kept.size());
+    }
+    out.Bytes(reservedFlags, sizeof(reservedFlags));
+    out.I32(reservedValue);
+    out.I32(difficulty);
+    out.I32(bgmVolume);
+    out.I32(seVolume);
+    out.U8(fullScreen);
+    out.U8(halfRateBattleDraw);
+    out.U8(showFrameRate);
+    out.U8(replaySavePolicy);
+    return std::move(out.Data());
+}
+
+bool CConfig::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
+    auto refuse = [&](const char* why) {
+        if (error)
+            *error = std::string("the settings file is damaged: ") + why;
+        return false;
+    };
+    ByteReader in(bytes);
+    CConfig read = *this;
+    uint32_t version;
+    if (!in.U32(version))
+        return refuse("it ends inside the version id");
+    // Either data version id is accepted: the settings do not depend on the data set.
+    for (std::string* name : {&read.profileFile1P, &read.profileFile2P}) {
+        uint32_t length;
+        std::string text;
+        if (!in.U32(length) || length > kMaxNameBytes || !in.Text(text, length))
+            return refuse("a profile name is cut off or too long");
+        // An empty name, or one that is no plain file name, keeps the current one.
+        text = UpToZero(text);
+        if (IsPlainFileName(text))
+            *name = text;
+    }
+    if (!in.U32(read.hostPort))
+        return refuse("it ends inside the network settings");
+    for (uint16_t& octet : read.lastAddress)
+        if (!in.U16(octet))
+            return refuse("it ends inside the network settings");
+    uint32_t entries;
+    if (!in.U32(read.lastPort) || !in.U32(entries))
+        return refuse("it ends inside the network settings");
+    if (entries > kMaxHistoryEntries)
+        return refuse("the connect history is too long");
+    for (uint32_t i = 0; i < entries; ++i) {
+        uint32_t length;
+        std::string text;
+        if (!in.U32(length) || length > kMaxHistoryEntryBytes || !in.Text(text, length))
+            return refuse("a connect history entry is cut off or too long");
+        text = UpToZero(text);
+        if (!text.empty())
+            read.connectHistory.push_back(text);
+    }
+    if (!in.Bytes(read.reservedFlags, sizeof(read.reservedFlags)) || !in.I32(read.reservedValue) ||
+        !in.I32(read.difficulty) || !in.I32(read.bgmVolume) || !in.I32(read.seVolume) || !in.U8(read.fullScreen) ||
+        !in.U8(read.halfRateBattleDraw) || !in.U8(read.showFrameRate) || !in.U8(read.replaySavePolicy))
+        return refuse("it ends inside the options");
+    if (!in.AtEnd())
+        return refuse("it has bytes after the options");
+    read.ClampValues();
+    read.lastError_ = lastError_;
+    *this = std::move(read);
+    return true;
+}
+
+void CConfig::ClampValues() {
+    difficulty = std::clamp(difficulty, 0, 3);
+    bgmVolume = std::clamp(bgmVolume, 0, 100);
+    seVolume = std::clamp(seVolume, 0, 100);
+    if (replaySavePolicy > kReplaySaveAsk)
+        replaySavePolicy = kReplaySaveAsk;
+    for (uint16_t& octet : lastAddress)
+        octet = std::min<uint16_t>(octet, 255);
+    if (hostPort > 65535)
+        hostPort = kDefaultPort;
+    if (lastPort > 65535)
+        lastPort = kDefaultPort;
+}
+
+bool CConfig::Save() {
+    lastError_.clear();
+    std::vector<uint8_t> bytes = Serialise();
+    return WriteFileReplacing(SavePath(kFileName), bytes, &lastError_);
+}
+
+bool CConfig::Load() {
+    lastError_.clear();
+    const std::string path = SavePath(kFileName);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    switch (ReadWholeFile(path, kMaxFileBytes, bytes, &error)) {
+    case ReadResult::kMissing:
+        return false;
+    case ReadResult::kFailed:
+        lastError_ = "The settings could not be read (" + error + "); the defaults are used.";
+        platform::ShowMessageBox(lastError_, "Skyvault");
+        return false;
+    case ReadResult::kTooLarge:
+        error = "the settings file is too large to be a settings file";
+        break;
+    case ReadResult::kOk:
+        if (Deserialise(bytes, &error))
+            return true;
+        break;
+    }
+    bool keptAside = KeepAsideAsBad(path);
+    lastError_ = "The settings could not be used (" + error + "); the defaults are used" +
+                 (keptAside ? ", and the old file was kept as \"" + path + ".bad\"." : ".");
+    platform::ShowMessageBox(lastError_, "Skyvault");
+    return false;
+}

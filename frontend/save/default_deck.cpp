@@ -1,0 +1,16 @@
+#include "frontend/save/default_deck.h"
+
+#include <string>
+
+#include "frontend/save/data_table.h"
+#include "frontend/system/id_maps.h"
+
+void LoadDefaultDeck(std::deque<uint16_t>& deck, int32_t character) {
+    deck.clear();
+    DataTable table;
+    const std::string folder = GetCharacterName(character);
+    if (!folder.empty())
+        table.Load("data/csv/" + folder + "/deck.csv");
+    for (int i = 0; i < kDeckCards; ++i)
+        deck.push_back(static_cast<uint16_t>(table.NextInt()));
+}

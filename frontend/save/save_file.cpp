@@ -1,0 +1,221 @@
+#include "frontend/save/save_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+std::string saveFolder;
+
+std::string ErrorText(const char* what, const std::string& path, int code) {
+    return std::string(what) + " \"" + path + "\": " + std::strerror(code);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closes now and reports the result (a delayed write error shows up here).
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::string ParentFolder(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes the rename itself durable; a folder that cannot be opened is no error here.
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+}  // namespace
+
+void SetSaveFolder(const std::string& folder) {
+    saveFolder = folder;
+    while (saveFolder.size() > 1 && saveFolder.back() == '/')
+        saveFolder.pop_back();
+}
+
+const std::string& GetSaveFolder() { return saveFolder; }
+
+std::string SavePath(const std::string& relative) {
+    if (saveFolder.empty())
+        return relative;
+    return saveFolder == "/" ? "/" + relative : saveFolder + "/" + relative;
+}
+
+ReadResult ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out, std::string* error) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        if (errno == ENOENT)
+            return ReadResult::kMissing;
+        if (error)
+            *error = ErrorText("cannot open", path, errno);
+        return ReadResult::kFailed;
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (error)
+            *error = "\"" + path + "\" is not a readable file";
+        return ReadResult::kFailed;
+    }
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        if (error)
+            *error = "\"" + path + "\" is larger than " + std::to_string(maxBytes) + " bytes";
+        return ReadResult::kTooLarge;
+    }
+    std::vector<uint8_t> bytes;
+    // Read until the end rather than trusting the size: the file may change while it is read.
+    uint8_t chunk[16384];
+    for (;;) {
+        ssize_t got = ::read(file.Get(), chunk, sizeof(chunk));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            if (error)
+                *error = ErrorText("cannot read", path, errno);
+            return ReadResult::kFailed;
+        }
+        if (got == 0)
+            break;
+        if (bytes.size() + static_cast<size_t>(got) > maxBytes) {
+            if (error)
+                *error = "\"" + path + "\" is larger than " + std::to_string(maxBytes) + " bytes";
+            return ReadResult::kTooLarge;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    out = std::move(bytes);
+    return ReadResult::kOk;
+}
+
+bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+    const std::string temporary = path + ".tmp";
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.Get() < 0) {
+        if (error)
+            *error = ErrorText("cannot create", temporary, errno);
+        return false;
+    }
+    auto fail = [&](const char* what, int code) {
+        if (error)
+            *error = ErrorText(what, temporary, code);
+        file.Close();
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t wrote = ::write(file.Get(), bytes.data() + done, bytes.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail("cannot write", errno);
+        }
+        done += static_cast<size_t>(wrote);
+    }
+    if (::fsync(file.Get()) != 0)
+        return fail("cannot flush", errno);
+    if (!file.Close()) {
+        int code = errno;
+        ::unlink(temporary.c_str());
+        if (error)
+            *error = ErrorText("cannot close", temporary, code);
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        int code = errno;
+        ::unlink(temporary.c_str());
+        if (error)
+            *error = ErrorText("cannot replace", path, code);
+        return false;
+    }
+    SyncFolder(ParentFolder(path));
+    return true;
+}
+
+bool MakeFolderPath(const std::string& folder) {
+    if (folder.empty())
+        return true;
+    size_t position = 0;
+    for (;;) {
+        size_t slash = folder.find('/', position);
+        std::string part = folder.substr(0, slash);
+        if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+        if (slash == std::string::npos)
+            break;
+        position = slash + 1;
+    }
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool KeepAsideAsBad(const std::string& path) { return ::rename(path.c_str(), (path + ".bad").c_str()) == 0; }
+
+std::string SanitiseFileName(const std::string& name) {
+    std::string safe;
+    safe.reserve(name.size());
+    for (char c : name) {
+        auto byte = static_cast<unsigned char>(c);
+        bool refused = byte < 0x20 || byte == 0x7F || std::strchr("/\\:*?\"<>|", c) != nullptr;
+        safe.push_back(refused ? '_' : c);
+    }
+    if (!safe.empty() && safe.find_first_not_of('.') == std::string::npos)
+        safe.assign(safe.size(), '_');
+    return safe;
+}
+
+bool IsPlainFileName(const std::string& name) { return !name.empty() && SanitiseFileName(name) == name; }
+
+size_t Utf8CharLength(uint8_t lead) {
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    return 1;
+}
+
+std::string CutAtCharacter(const std::string& text, size_t bytes) {
+    size_t position = 0;
+    while (position < text.size() && position < bytes)
+        position += Utf8CharLength(static_cast<uint8_t>(text[position]));
+    return text.substr(0, position);
+}
+
+std::string FitToBytes(const std::string& text, size_t bytes) {
+    size_t position = 0;
+    while (position < text.size()) {
+        size_t next = position + Utf8CharLength(static_cast<uint8_t>(text[position]));
+        if (next > bytes)
+            break;
+        position = next;
+    }
+    return text.substr(0, std::min(position, text.size()));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frontend/save/save_file.h"
+
+// A scratch save folder per test, made the save folder while the test runs.
+class SaveFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::path(::testing::TempDir()) /
+                  ("skyvault_save_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                   std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        SetSaveFolder(folder_.string());
+    }
+    void TearDown() override {
+        SetSaveFolder("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::string PathOf(const std::string& relative) const { return (folder_ / relative).string(); }
+
+    std::vector<uint8_t> ReadBytes(const std::string& relative) const {
+        std::ifstream file(PathOf(relative), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    void WriteBytes(const std::string& relative, const std::vector<uint8_t>& bytes) const {
+        std::filesystem::create_directories((folder_ / relative).parent_path());
+        std::ofstream file(PathOf(relative), std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    bool Exists(const std::string& relative) const { return std::filesystem::exists(folder_ / relative); }
+
+    // Makes the save folder unusable even for root: the folder becomes a regular file, so nothing
+    // can be created inside it.
+    void BreakSaveFolderIntoFile() {
+        std::filesystem::path blocked = folder_ / "blocked";
+        std::ofstream(blocked.string()) << "not a folder";
+        SetSaveFolder((blocked / "inner").string());
+    }
+
+    std::filesystem::path folder_;
+};

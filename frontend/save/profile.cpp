@@ -1,0 +1,217 @@
+#include "frontend/save/profile.h"
+
+#include <algorithm>
+
+#include "frontend/save/byte_stream.h"
+#include "frontend/save/default_deck.h"
+#include "frontend/save/save_file.h"
+
+namespace {
+// Largest key code of the keyboard state; a code above it reads as "no key".
+constexpr int32_t kMaxKeyCode = 255;
+
+void WriteConfig(ByteWriter& out, const InputConfig& config) {
+    out.I32(config.device);
+    for (int32_t code : {config.up, config.down, config.left, config.right})
+        out.I32(code);
+    for (int32_t code : config.buttons)
+        out.I32(code);
+}
+
+void ReadConfig(ByteReader& in, InputConfig& config) {
+    in.I32(config.device);
+    for (int32_t* code : {&config.up, &config.down, &config.left, &config.right})
+        in.I32(*code);
+    for (int32_t& code : config.buttons)
+        in.I32(code);
+    // Codes index the 256-entry key state: a larger one would read outside it.
+    for (int32_t* code : {&config.up, &config.down, &config.left, &config.right})
+        if (*code > kMaxKeyCode)
+            *code = -1;
+    for (int32_t& code : config.buttons)
+        if (code > kMaxKeyCode)
+            code = -1;
+}
+
+std::string ProfilePath(const std::string& name) { return SavePath(std::string(CProfile::kFolder) + "/" + name); }
+
+const std::deque<uint16_t> kNoDeck;
+}  // namespace
+
+InputConfig DefaultKeyboardConfig() {
+    InputConfig config;
+    config.device = InputConfig::kKeyboard;
+    config.up = 200;
+    config.down = 208;
+    config.left = 203;
+    config.right = 205;
+    const int32_t buttons[] = {44, 45, 46, 30, 31, 32, 16, 0};  // Z X C A S D Q, none
+    std::copy(std::begin(buttons), std::end(buttons), config.buttons);
+    return config;
+}
+
+InputConfig DefaultPadConfig() {
+    InputConfig config;
+    const int32_t buttons[] = {0, 1, 2, 3, 4, 5, 6, 0};
+    std::copy(std::begin(buttons), std::end(buttons), config.buttons);
+    return config;
+}
+
+CProfile::CProfile() { inputBinding.manager = &inputManager; }
+
+void CProfile::SetDefaults() {
+    fileName.clear();
+    displayName.clear();
+    keyboardConfig = DefaultKeyboardConfig();
+    padConfig = DefaultPadConfig();
+    inputDevice = InputConfig::kKeyboard;
+    inputBinding.comboMode = 0;
+    for (int character = 0; character < kFighterCount; ++character) {
+        for (int slot = 0; slot < kDeckSlots; ++slot)
+            LoadDefaultDeck(decks[character * kDeckSlots + slot], character);
+    }
+}
+
+std::string CProfile::MakeDisplayName(const std::string& fileName) {
+    std::string name = fileName.size() >= 3 ? fileName.substr(0, fileName.size() - 3) : std::string();
+    return CutAtCharacter(name, kMaxDisplayNameBytes);
+}
+
+int CProfile::NameLabelShrink(size_t bytes) {
+    // trunc((n - 16) / 2) + 1, rounding toward zero, never below 0.
+    const int shrink = (static_cast<int>(bytes) - 16) / 2 + 1;
+    return shrink < 0 ? 0 : shrink;
+}
+
+std::vector<uint8_t> CProfile::Serialise() const {
+    ByteWriter out;
+    WriteConfig(out, keyboardConfig);
+    WriteConfig(out, padConfig);
+    out.U8(inputBinding.comboMode);
+    out.U8(inputDevice);
+    for (const std::deque<uint16_t>& deck : decks) {
+        // The count is one byte: a longer deck keeps its first 255 cards.
+        const size_t count = std::min<size_t>(deck.size(), 255);
+        out.U8(static_cast<uint8_t>(count));
+        for (size_t i = 0; i < count; ++i)
+            out.U16(deck[i]);
+    }
+    return std::move(out.Data());
+}
+
+bool CProfile::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
+    auto refuse = [&](const char* why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    ByteReader in(bytes);
+    if (!in.CanRead(1, kHeaderBytes))
+        return refuse("it ends inside the key configuration");
+    InputConfig keyboard, pad;
+    uint8_t combo, device;
+    ReadConfig(in, keyboard);
+    ReadConfig(in, pad);
+    in.U8(combo);
+    in.U8(device);
+    std::array<std::deque<uint16_t>, kDeckCount> read;
+    for (std::deque<uint16_t>& deck : read) {
+        uint8_t count;
+        if (!in.U8(count) || !in.CanRead(count, 2))
+            return refuse("it ends inside a deck");
+        for (uint8_t i = 0; i < count; ++i) {
+            uint16_t card;
+            in.U16(card);
+            deck.push_back(card);
+        }
+    }
+    if (!in.AtEnd())
+        return refuse("it has bytes after the last deck");
+    keyboardConfig = keyboard;
+    padConfig = pad;
+    inputBinding.comboMode = combo;
+    inputDevice = device;
+    decks = std::move(read);
+    return true;
+}
+
+bool CProfile::Load(const std::string& name) {
+    lastError_.clear();
+    if (!IsPlainFileName(name)) {
+        lastError_ = "\"" + name + "\" is not a profile file name.";
+        return false;
+    }
+    const std::string path = ProfilePath(name);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    switch (ReadWholeFile(path, kMaxFileBytes, bytes, &error)) {
+    case ReadResult::kMissing:
+        lastError_ = "The profile \"" + name + "\" does not exist.";
+        return false;
+    case ReadResult::kFailed:
+        lastError_ = "The profile could not be read (" + error + ").";
+        return false;
+    case ReadResult::kTooLarge:
+        error = "it is too large to be a profile";
+        break;
+    case ReadResult::kOk:
+        if (Deserialise(bytes, &error)) {
+            fileName = name;
+            displayName = MakeDisplayName(fileName);
+            return true;
+        }
+        break;
+    }
+    bool keptAside = KeepAsideAsBad(path);
+    lastError_ = "The profile \"" + name + "\" is damaged (" + error + ")" +
+                 (keptAside ? "; it was kept as \"" + name + ".bad\"." : ".");
+    return false;
+}
+
+bool CProfile::Save(const std::string& name) {
+    const std::string safe = SanitiseFileName(name);
+    if (safe.empty()) {
+        lastError_ = "The profile has no name.";
+        return false;
+    }
+    fileName = safe;
+    displayName = MakeDisplayName(fileName);
+    return Save();
+}
+
+bool CProfile::Save() {
+    lastError_.clear();
+    if (fileName.empty()) {
+        lastError_ = "The profile has no name.";
+        return false;
+    }
+    if (!MakeFolderPath(SavePath(kFolder))) {
+        lastError_ = "The folder \"" + SavePath(kFolder) + "\" could not be made.";
+        return false;
+    }
+    std::vector<uint8_t> bytes = Serialise();
+    return WriteFileReplacing(ProfilePath(fileName), bytes, &lastError_);
+}
+
+const std::deque<uint16_t>& CProfile::GetDeck(std::deque<uint16_t>* out, int32_t character, int32_t slot) {
+    const int32_t signedSlot = static_cast<int8_t>(slot);
+    const bool known = character >= 0 && character < kFighterCount && signedSlot >= 0 && signedSlot < kDeckSlots;
+    const std::deque<uint16_t>& deck = known ? decks[character * kDeckSlots + signedSlot] : kNoDeck;
+    if (out)
+        *out = deck;
+    return deck;
+}
+
+void CProfile::SetInputDevice(uint8_t device) {
+    inputDevice = device;
+    if (device == InputConfig::kKeyboard) {
+        inputManager.SetConfig(keyboardConfig);
+        return;
+    }
+    padConfig.device = static_cast<int32_t>((static_cast<uint32_t>(padConfig.device) & ~0xFFu) | device);
+    inputManager.SetConfig(padConfig);
+}
+
+void CProfile::MakeNameLabel(uint8_t, uint8_t, uint8_t) { ReleaseNameLabel(); }
+
+void CProfile::ReleaseNameLabel() { nameLabelTexture = 0; }

@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+// Records why bytes were refused, when the caller asked for a reason, and returns false.
+inline bool RefuseRead(std::string* error, std::string why) {
+    if (error)
+        *error = std::move(why);
+    return false;
+}
+
 // Little-endian encoding of the saved files, independent of the host's byte order and of struct
 // layout.
 class ByteWriter {

@@ -62,42 +62,37 @@ std::vector<uint8_t> CConfig::Serialise() const {
 }
 
 bool CConfig::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
-    auto refuse = [&](const char* why) {
-        if (error)
-            *error = std::string("the settings file is damaged: ") + why;
-        return false;
-    };
     ByteReader in(bytes);
     CConfig read = *this;
     uint32_t version;
     if (!in.U32(version))
-        return refuse("it ends inside the version id");
+        return RefuseRead(error, "it ends inside the version id");
     // Either data version id is accepted: the settings do not depend on the data set.
     for (std::string* name : {&read.profileFile1P, &read.profileFile2P}) {
         uint32_t length;
         std::string text;
         if (!in.U32(length) || length > kMaxNameBytes || !in.Text(text, length))
-            return refuse("a profile name is cut off or too long");
+            return RefuseRead(error, "a profile name is cut off or too long");
         // An empty name, or one that is no plain file name, keeps the current one.
         text = UpToZero(text);
         if (IsPlainFileName(text))
             *name = text;
     }
     if (!in.U32(read.hostPort))
-        return refuse("it ends inside the network settings");
+        return RefuseRead(error, "it ends inside the network settings");
     for (uint16_t& octet : read.lastAddress)
         if (!in.U16(octet))
-            return refuse("it ends inside the network settings");
+            return RefuseRead(error, "it ends inside the network settings");
     uint32_t entries;
     if (!in.U32(read.lastPort) || !in.U32(entries))
-        return refuse("it ends inside the network settings");
+        return RefuseRead(error, "it ends inside the network settings");
     if (entries > kMaxHistoryEntries)
-        return refuse("the connect history is too long");
+        return RefuseRead(error, "the connect history is too long");
     for (uint32_t i = 0; i < entries; ++i) {
         uint32_t length;
         std::string text;
         if (!in.U32(length) || length > kMaxHistoryEntryBytes || !in.Text(text, length))
-            return refuse("a connect history entry is cut off or too long");
+            return RefuseRead(error, "a connect history entry is cut off or too long");
         text = UpToZero(text);
         if (!text.empty())
             read.connectHistory.push_back(text);
@@ -105,9 +100,9 @@ bool CConfig::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
     if (!in.Bytes(read.reservedFlags, sizeof(read.reservedFlags)) || !in.I32(read.reservedValue) ||
         !in.I32(read.difficulty) || !in.I32(read.bgmVolume) || !in.I32(read.seVolume) || !in.U8(read.fullScreen) ||
         !in.U8(read.halfRateBattleDraw) || !in.U8(read.showFrameRate) || !in.U8(read.replaySavePolicy))
-        return refuse("it ends inside the options");
+        return RefuseRead(error, "it ends inside the options");
     if (!in.AtEnd())
-        return refuse("it has bytes after the options");
+        return RefuseRead(error, "it has bytes after the options");
     read.ClampValues();
     read.lastError_ = lastError_;
     *this = std::move(read);
@@ -147,7 +142,7 @@ bool CConfig::Load() {
         platform::ShowMessageBox(lastError_, "Skyvault");
         return false;
     case ReadResult::kTooLarge:
-        error = "the settings file is too large to be a settings file";
+        error = "it is too large to be a settings file";
         break;
     case ReadResult::kOk:
         if (Deserialise(bytes, &error))
@@ -155,7 +150,7 @@ bool CConfig::Load() {
         break;
     }
     bool keptAside = KeepAsideAsBad(path);
-    lastError_ = "The settings could not be used (" + error + "); the defaults are used" +
+    lastError_ = "The settings file is damaged (" + error + "); the defaults are used" +
                  (keptAside ? ", and the old file was kept as \"" + path + ".bad\"." : ".");
     platform::ShowMessageBox(lastError_, "Skyvault");
     return false;

@@ -100,14 +100,9 @@ std::vector<uint8_t> CProfile::Serialise() const {
 }
 
 bool CProfile::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
-    auto refuse = [&](const char* why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     ByteReader in(bytes);
     if (!in.CanRead(1, kHeaderBytes))
-        return refuse("it ends inside the key configuration");
+        return RefuseRead(error, "it ends inside the key configuration");
     InputConfig keyboard, pad;
     uint8_t combo, device;
     ReadConfig(in, keyboard);
@@ -118,7 +113,7 @@ bool CProfile::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
     for (std::deque<uint16_t>& deck : read) {
         uint8_t count;
         if (!in.U8(count) || !in.CanRead(count, 2))
-            return refuse("it ends inside a deck");
+            return RefuseRead(error, "it ends inside a deck");
         for (uint8_t i = 0; i < count; ++i) {
             uint16_t card;
             in.U16(card);
@@ -126,7 +121,7 @@ bool CProfile::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
         }
     }
     if (!in.AtEnd())
-        return refuse("it has bytes after the last deck");
+        return RefuseRead(error, "it has bytes after the last deck");
     keyboardConfig = keyboard;
     padConfig = pad;
     inputBinding.comboMode = combo;

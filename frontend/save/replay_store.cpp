@@ -382,40 +382,35 @@ std::vector<uint8_t> CReplayStore::Serialise(uint8_t month, uint8_t day) {
 
 bool CReplayStore::Deserialise(std::span<const uint8_t> bytes, ReplayHeader& header,
                                std::vector<ReplayMatch>& matches, std::string* error) {
-    auto refuse = [&](const std::string& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     ByteReader in(bytes);
     uint32_t version;
     ReplayHeader read;
     if (!in.U32(version) || !in.Bytes(&read, sizeof(read)))
-        return refuse("The file is too short to be a replay.");
+        return RefuseRead(error, "The file is too short to be a replay.");
     if (!IsPlayableVersion(version))
-        return refuse("This replay was recorded with another data set and cannot be played.");
+        return RefuseRead(error, "This replay was recorded with another data set and cannot be played.");
     if (read.matchCount == 0 || read.matchCount > kMaxMatches)
-        return refuse("The replay holds no playable match.");
+        return RefuseRead(error, "The replay holds no playable match.");
     if (read.gameMode > kLastGameMode || read.playerFlags > 3)
-        return refuse("The replay's header is damaged.");
+        return RefuseRead(error, "The replay's header is damaged.");
     std::vector<ReplayMatch> records(read.matchCount);
     for (ReplayMatch& match : records) {
         for (int i = 0; i < 2; ++i) {
             if (!in.I8(match.characterIds[i]) || !in.U8(match.palettes[i]) || !ReadDeck(in, match.decks[i]) ||
                 !in.U8(match.sides[i]) || !in.U8(match.controls[i]) || !in.U8(match.comboModes[i]))
-                return refuse("The replay is cut off or a deck is damaged.");
+                return RefuseRead(error, "The replay is cut off or a deck is damaged.");
             if (!IsFighterId(match.characterIds[i]) || match.palettes[i] >= kPaletteCount || match.sides[i] > 1 ||
                 match.controls[i] > kControlPracticeDummy)
-                return refuse("The replay names a fighter or a set-up that does not exist.");
+                return RefuseRead(error, "The replay names a fighter or a set-up that does not exist.");
         }
         uint32_t words;
         if (!in.I8(match.difficulty) || !in.U8(match.stageId) || !in.U8(match.musicId) || !in.U32(match.randomSeed) ||
             !in.U32(words))
-            return refuse("The replay is cut off.");
+            return RefuseRead(error, "The replay is cut off.");
         if (match.difficulty < 0 || match.difficulty >= kDifficultyCount)
-            return refuse("The replay names a difficulty that does not exist.");
+            return RefuseRead(error, "The replay names a difficulty that does not exist.");
         if (words > kMaxInputWords || !in.CanRead(words, 2))
-            return refuse("The replay's input log is cut off.");
+            return RefuseRead(error, "The replay's input log is cut off.");
         for (uint32_t w = 0; w < words; ++w) {
             uint16_t word;
             in.U16(word);
@@ -423,7 +418,7 @@ bool CReplayStore::Deserialise(std::span<const uint8_t> bytes, ReplayHeader& hea
         }
     }
     if (!in.AtEnd())
-        return refuse("The replay has bytes after its last match.");
+        return RefuseRead(error, "The replay has bytes after its last match.");
     header = read;
     matches = std::move(records);
     return true;

@@ -140,42 +140,37 @@ std::vector<uint8_t> CScoreData::BuildPlaintext() const {
 }
 
 bool CScoreData::ParsePlaintext(std::span<const uint8_t> plaintext, std::string* error) {
-    auto refuse = [&](const char* why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     ByteReader in(plaintext);
     CScoreData read;
     uint32_t version, count;
     // The version id is not checked: both data sets read the same layout.
     if (!in.U32(version) || !in.U32(read.clearedDifficulties) || !in.Bytes(read.storyCleared, kFighterCount) ||
         !in.Bytes(read.storyAvailable, kFighterCount) || !in.Bytes(read.characterUnlocked, kFighterCount))
-        return refuse("it ends inside the progress flags");
+        return RefuseRead(error, "it ends inside the progress flags");
     if (!in.U32(count) || !in.CanRead(count, 4))
-        return refuse("the music list is cut off");
+        return RefuseRead(error, "the music list is cut off");
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t hash;
         in.U32(hash);
         read.heardMusic.insert(hash);
     }
     if (!in.U32(count) || !in.CanRead(count, 4))
-        return refuse("the stage list is cut off");
+        return RefuseRead(error, "the stage list is cut off");
     for (uint32_t i = 0; i < count; ++i) {
         int32_t stage;
         in.I32(stage);
         read.unlockedStages.insert(stage);
     }
     if (!ReadPairs(in, read.commonCardCopies))
-        return refuse("the common card list is cut off");
+        return RefuseRead(error, "the common card list is cut off");
     uint32_t blocks;
     if (!in.U32(blocks) || blocks > kFighterCount)
-        return refuse("the number of fighters is wrong");
+        return RefuseRead(error, "the number of fighters is wrong");
     for (uint32_t fighter = 0; fighter < blocks; ++fighter) {
         if (!ReadPairs(in, read.ownedCardCopies[fighter]))
-            return refuse("a fighter's card list is cut off");
+            return RefuseRead(error, "a fighter's card list is cut off");
         if (!in.U32(count) || !in.CanRead(count, sizeof(ChallengeRecord)))
-            return refuse("a fighter's challenge records are cut off");
+            return RefuseRead(error, "a fighter's challenge records are cut off");
         std::vector<ChallengeRecord>& records = read.challengeRecords[fighter];
         for (uint32_t i = 0; i < count; ++i) {
             ChallengeRecord record{};
@@ -194,7 +189,7 @@ bool CScoreData::ParsePlaintext(std::span<const uint8_t> plaintext, std::string*
         }
     }
     if (!in.AtEnd())
-        return refuse("it has bytes after the last fighter");
+        return RefuseRead(error, "it has bytes after the last fighter");
 
     clearedDifficulties = read.clearedDifficulties;
     std::copy(std::begin(read.storyCleared), std::end(read.storyCleared), storyCleared);

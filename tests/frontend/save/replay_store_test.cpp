@@ -70,6 +70,14 @@ struct ScriptedPlayers {
         }
         bindings[0].comboMode = 1;
     }
+    // The sample set-up with the first `humans` players bound to the scripted inputs.
+    MatchSettings Settings(uint32_t seed, int humans) {
+        MatchSettings settings = SampleSettings(seed);
+        for (int i = 0; i < humans; ++i)
+            settings.players[i].inputBinding = &bindings[i];
+        return settings;
+    }
+
     CInputManagerEx inputs[2];
     InputBinding bindings[2];
 };
@@ -101,6 +109,13 @@ void RecordScript(CReplayStore& store, ScriptedPlayers& players, int frames, int
     }
 }
 
+// Records one match of `frames` scripted frames with the first `humans` players bound.
+void RecordMatch(CReplayStore& store, ScriptedPlayers& players, int32_t mode, uint32_t seed, int humans, int frames) {
+    store.Reset(1, mode);
+    store.StoreMatchSettings(0, players.Settings(seed, humans));
+    RecordScript(store, players, frames);
+}
+
 size_t ReplaySize(const std::vector<std::array<size_t, 3>>& matches) {
     size_t size = 14;
     for (const auto& [k1, k2, n] : matches)
@@ -113,12 +128,7 @@ TEST_F(ReplayStore, PlaybackReproducesARecordingFrameForFrame) {
     constexpr int kFrames = 40;
     CReplayStore recorder;
     ScriptedPlayers players;
-    MatchSettings settings = SampleSettings(0xDEADBEEF);
-    settings.players[0].inputBinding = &players.bindings[0];
-    settings.players[1].inputBinding = &players.bindings[1];
-    recorder.Reset(1, kModeVersusPlayers);
-    recorder.StoreMatchSettings(0, settings);
-    RecordScript(recorder, players, kFrames);
+    RecordMatch(recorder, players, kModeVersusPlayers, 0xDEADBEEF, 2, kFrames);
     ASSERT_TRUE(recorder.Save("replay/vs.rep", FixedTime())) << recorder.LastError();
     EXPECT_EQ(ReadBytes("replay/vs.rep").size(), ReplaySize({{20, 20, 2 * kFrames}}));
 
@@ -130,7 +140,7 @@ TEST_F(ReplayStore, PlaybackReproducesARecordingFrameForFrame) {
     MatchSettings played;
     player.LoadMatchSettings(0, played);
     EXPECT_EQ(played.randomSeed, 0xDEADBEEFu);
-    EXPECT_EQ(played.players[0].deck, settings.players[0].deck);
+    EXPECT_EQ(played.players[0].deck, SampleSettings(0).players[0].deck);
     EXPECT_EQ(played.players[1].palette, 7);
     EXPECT_EQ(played.players[1].control, kControlStoryComputer);
     EXPECT_EQ(played.difficulty, 2);
@@ -163,12 +173,7 @@ TEST_F(ReplayStore, PlaybackReproducesARecordingFrameForFrame) {
 TEST_F(ReplayStore, FunctionKeysRideOnPlayerOnesWordOnly) {
     CReplayStore store;
     ScriptedPlayers players;
-    MatchSettings settings = SampleSettings(1);
-    settings.players[0].inputBinding = &players.bindings[0];
-    settings.players[1].inputBinding = &players.bindings[1];
-    store.Reset(1, kModeVersusPlayers);
-    store.StoreMatchSettings(0, settings);
-    RecordScript(store, players, 21);
+    RecordMatch(store, players, kModeVersusPlayers, 1, 2, 21);
     const std::deque<uint16_t>& log = store.matches[0].inputLog;
     ASSERT_EQ(log.size(), 42u);
     EXPECT_EQ(log[2 * 10] & 0xFC00, 0x0800) << "F6 went down in frame 10";
@@ -182,11 +187,7 @@ TEST_F(ReplayStore, FunctionKeysRideOnPlayerOnesWordOnly) {
 TEST_F(ReplayStore, AComputerPlayerIsNotLogged) {
     CReplayStore store;
     ScriptedPlayers players;
-    MatchSettings settings = SampleSettings(2);
-    settings.players[0].inputBinding = &players.bindings[0];
-    store.Reset(1, kModeVersusComputer);
-    store.StoreMatchSettings(0, settings);
-    RecordScript(store, players, 5);
+    RecordMatch(store, players, kModeVersusComputer, 2, 1, 5);
     EXPECT_EQ(store.matches[0].inputLog.size(), 5u);
     ASSERT_TRUE(store.Save("replay/cpu.rep"));
     CReplayStore player;
@@ -242,9 +243,7 @@ TEST_F(ReplayStore, AStoryRunPlaysItsMatchesInTurn) {
 TEST_F(ReplayStore, ASpectatorIsFedFromTheNetwork) {
     CReplayStore store;
     ScriptedPlayers session;
-    MatchSettings settings = SampleSettings(5);
-    settings.players[0].inputBinding = &session.bindings[0];
-    settings.players[1].inputBinding = &session.bindings[1];
+    MatchSettings settings = session.Settings(5, 2);
     store.Reset(1, kModeNetSpectator);
     store.AttachPlayback(0, settings);
     EXPECT_EQ(store.header.playerFlags, 3);
@@ -317,8 +316,7 @@ TEST_F(ReplayStore, DataVersionsDecideWhatPlays) {
 TEST_F(ReplayStore, DamagedOrImplausibleFilesAreRefusedAndTheStoreKept) {
     CReplayStore writer;
     ScriptedPlayers players;
-    MatchSettings settings = SampleSettings(4);
-    settings.players[0].inputBinding = &players.bindings[0];
+    MatchSettings settings = players.Settings(4, 1);
     settings.players[0].deck = {1, 2};
     settings.players[1].deck = {3};
     writer.Reset(1, kModeVersusComputer);

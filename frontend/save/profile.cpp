@@ -38,7 +38,7 @@ std::string ProfilePath(const std::string& name) { return SavePath(std::string(C
 const std::deque<uint16_t> kNoDeck;
 }  // namespace
 
-InputConfig DefaultKeyboardConfig() {
+InputConfig CProfile::DefaultKeyboardConfig() {
     InputConfig config;
     config.device = InputConfig::kKeyboard;
     config.up = 200;
@@ -50,7 +50,7 @@ InputConfig DefaultKeyboardConfig() {
     return config;
 }
 
-InputConfig DefaultPadConfig() {
+InputConfig CProfile::DefaultPadConfig() {
     InputConfig config;
     const int32_t buttons[] = {0, 1, 2, 3, 4, 5, 6, 0};
     std::copy(std::begin(buttons), std::end(buttons), config.buttons);

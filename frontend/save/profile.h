@@ -66,6 +66,9 @@ public:
     static std::string MakeDisplayName(const std::string& fileName);
     // How many points smaller than 14 the label font is for a name of `bytes` bytes.
     static int NameLabelShrink(size_t bytes);
+    // The shipped key configurations of a profile.
+    static InputConfig DefaultKeyboardConfig();
+    static InputConfig DefaultPadConfig();
 
     const std::string& LastError() const { return lastError_; }
 
@@ -82,7 +85,3 @@ public:
 private:
     std::string lastError_;
 };
-
-// The shipped key configurations of a profile.
-InputConfig DefaultKeyboardConfig();
-InputConfig DefaultPadConfig();

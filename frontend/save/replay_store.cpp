@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/input/keyboard_watcher.h"
 #include "frontend/save/byte_stream.h"
 #include "frontend/save/save_file.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/id_maps.h"
 #include "frontend/system/match_settings.h"
+#include "frontend/system/system_input.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 
@@ -217,7 +217,7 @@ void CReplayStore::RecordFrame() {
     // Function keys steer replays and practice offline only: a network peer never sees them.
     if (!GetNetSession()) {
         for (int k = 0; k < 6; ++k) {
-            if (CKeyboardWatcherInstance.IsTriggered(kFunctionKeyCodes[k], false, false, false))
+            if (IsKeyPressed(kFunctionKeyCodes[k], false, false, false))
                 functionKeys |= kFunctionKeyBits[k];
         }
     }
@@ -240,7 +240,7 @@ void CReplayStore::PlaybackFrame() {
         const uint16_t word = PopCurrent();
         playbackInputs[0].suppliedWord = word & kPlayerBits;
         for (int k = 0; k < 6; ++k)
-            CKeyboardWatcherInstance.SetCounter(kFunctionKeyCodes[k], (word & kFunctionKeyBits[k]) ? 1 : 0);
+            SetKeyState(kFunctionKeyCodes[k], (word & kFunctionKeyBits[k]) ? 1 : 0);
     }
     if (header.playerFlags & 2)
         playbackInputs[1].suppliedWord = PopCurrent() & kPlayerBits;

@@ -1,0 +1,117 @@
+// Pictures of the engine's own scenes and the menu layer: the logo, the number font, the title
+// backdrops, the menu doors and the loading screen. Drawn with plain shapes and the kit's font
+// so that each one is recognisable on screen.
+#include <cstdio>
+#include <string>
+
+#include "tools/datakit/content_registry.h"
+
+namespace {
+
+constexpr uint32_t kClear = 0x00000000u;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+void DrawCentredText(Canvas& canvas, int32_t y, const std::string& text, int32_t scale, uint32_t color) {
+    canvas.DrawText((canvas.Width() - Canvas::TextWidth(text, scale)) / 2, y, text, scale, color);
+}
+
+Picture Logo() {
+    constexpr uint32_t kTop = 0xFF0A1A40u;
+    constexpr uint32_t kBottom = 0xFF3A78C0u;
+    Canvas canvas(640, 480);
+    // A vault arch over the name: a ring whose lower half the sky covers again.
+    canvas.FillRing(320, 300, 230, 200, 0xFFE8D070u);
+    for (int32_t y = 0; y < 480; ++y) {
+        const uint32_t sky = BlendColor(kTop, kBottom, y * 256 / 479);
+        for (int32_t x = 0; x < 640; ++x)
+            if (y >= 300 || canvas.At(x, y) == 0)
+                canvas.Set(x, y, sky);
+    }
+    canvas.FillRect(90, 300, 460, 12, 0xFFE8D070u);
+    DrawCentredText(canvas, 190, "SKYVAULT", 10, kWhite);
+    DrawCentredText(canvas, 350, "STAND-IN DATA", 3, 0xFFE8D070u);
+    return canvas.GetPicture();
+}
+
+// Digit cells: a large row at the top (24 x 32, ten columns) and the status number sheet of
+// 10 x 14 cells in 9 columns from (0, 148); cells 10, 11, 12 are '+', '-' and '.'.
+Picture NumberSheet() {
+    Canvas canvas(256, 256, kClear);
+    const std::string cells = "0123456789+-.";
+    for (int32_t i = 0; i < 10; ++i)
+        canvas.DrawText(i * 24 + 2, 2, cells.substr(i, 1), 4, kWhite);
+    for (int32_t i = 0; i < static_cast<int32_t>(cells.size()); ++i)
+        canvas.DrawText((i % 9) * 10 + 2, 148 + (i / 9) * 14 + 3, cells.substr(i, 1), 1, kWhite);
+    return canvas.GetPicture();
+}
+
+// The title's five backdrop layers, back (15) to front (11): sky, far mountains, a hill whose
+// origin is its bottom centre (13), clouds and a frame.
+Picture TitleLayer(int number) {
+    Canvas canvas(640, 480, kClear);
+    switch (number) {
+    case 15:
+        canvas.VerticalGradient(0, 0, 640, 480, 0xFF102050u, 0xFFF0A060u);
+        canvas.FillCircle(480, 120, 50, 0xFFFFF0C0u);
+        break;
+    case 14:
+        for (int32_t x = 0; x < 640; x += 160)
+            for (int32_t row = 0; row < 160; ++row)
+                canvas.FillRect(x + 80 - row / 2, 300 + row, row + 1, 1, 0xFF304870u);
+        canvas.FillRect(0, 460, 640, 20, 0xFF304870u);
+        break;
+    case 13:
+        canvas.FillCircle(320, 700, 400, 0xFF2F6A30u);
+        break;
+    case 12:
+        for (int32_t i = 0; i < 5; ++i)
+            canvas.FillCircle(60 + i * 130, 80 + (i % 2) * 40, 36, 0xC0FFFFFFu);
+        break;
+    default:
+        canvas.FrameRect(0, 0, 640, 480, 8, 0xFFE8D070u);
+        break;
+    }
+    DrawCentredText(canvas, 8 + (15 - number) * 16, "TITLE LAYER " + std::to_string(number), 2, kWhite);
+    return canvas.GetPicture();
+}
+
+Picture Door(bool left) {
+    Canvas canvas(320, 480);
+    canvas.VerticalGradient(0, 0, 320, 480, 0xFF503020u, 0xFF2A180Eu);
+    canvas.FrameRect(0, 0, 320, 480, 10, 0xFF8A6A30u);
+    canvas.FillCircle(left ? 290 : 30, 240, 14, 0xFFE8D070u);
+    DrawCentredText(canvas, 220, left ? "DOOR L" : "DOOR R", 4, 0xFFE8D070u);
+    return canvas.GetPicture();
+}
+
+Picture LoadingBackdrop() {
+    Canvas canvas(640, 480);
+    canvas.VerticalGradient(0, 0, 640, 480, 0xFF000000u, 0xFF202840u);
+    DrawCentredText(canvas, 420, "NOW LOADING", 3, kWhite);
+    return canvas.GetPicture();
+}
+
+Picture Gear() {
+    Canvas canvas(128, 128, kClear);
+    canvas.FillGear(64, 64, 60, 12, 0xFFC0C8D0u);
+    canvas.FillRect(62, 8, 4, 24, 0xFFE04020u);  // a mark so the turning shows
+    return canvas.GetPicture();
+}
+
+}  // namespace
+
+DATAKIT_CONTENT(SystemPictures) {
+    builder.AddPicture(Archive::A, "data/scene/logo/0000.cv2", Logo(), 32, true);
+    builder.AddPicture(Archive::A, "data/number/0000.cv2", NumberSheet(), 16, true);
+    for (int number = 15; number >= 11; --number) {
+        char name[48];
+        std::snprintf(name, sizeof name, "data/scene/title/%02d_back.cv2", number);
+        // The farthest layer is stored raw, to keep that path in use.
+        const uint8_t depth = number == 15 ? 24 : number == 13 ? 32 : 16;
+        builder.AddPicture(Archive::A, name, TitleLayer(number), depth, number != 15);
+    }
+    builder.AddPicture(Archive::A, "data/menu/door_l.cv2", Door(true), 16, true);
+    builder.AddPicture(Archive::A, "data/menu/door_r.cv2", Door(false), 16, true);
+    builder.AddPicture(Archive::A, "data/scene/logo/plenk.cv2", LoadingBackdrop(), 24, true);
+    builder.AddPicture(Archive::A, "data/scene/logo/gear.cv2", Gear(), 32, true);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// The data kit's content groups.
+//
+// Adding content is adding one .cpp file to tools/datakit/content/ (the build picks it up):
+//
+//     #include "tools/datakit/content_registry.h"
+//
+//     DATAKIT_CONTENT(MusicTracks) {
+//         builder.AddFile(Archive::C, "data/bgm/st00.ogg", EncodeMyOgg(...));
+//         builder.AddFile(Archive::C, "data/bgm/st00.sfl", EncodeLoopPoints(...));
+//     }
+//
+// Each group writes named entries into the builder and picks the archive ("varnoa.dat",
+// "varnob.dat" or "varnoc.dat") that holds each one. Names are the packaged names the game opens
+// (".cv0" scripts, ".cv1" tables, ".cv2" pictures, ".cv3" sounds, ".pal" palettes, and ".ogg",
+// ".sfl", ".pat", ".dat" as they are). A name written twice fails the run. Groups run in the
+// order of their names, so the archives come out the same on every build. Format writers that
+// more than one group or the tests need belong in tools/datakit/format/ (a library the tests
+// link too); a writer only one group needs may stay in that group's file.
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/datakit/format/archive_writer.h"
+#include "tools/datakit/format/canvas.h"
+#include "tools/datakit/format/picture_writer.h"
+#include "tools/datakit/format/sound_writer.h"
+
+enum class Archive { A, B, C };
+
+inline constexpr const char* kArchiveFileNames[] = {"varnoa.dat", "varnob.dat", "varnoc.dat"};
+
+// Collects the entries of the three archives.
+class DataSetBuilder {
+public:
+    // Adds an entry as it is; throws DataKitError when the name was already written.
+    void AddFile(Archive archive, std::string name, std::vector<uint8_t> data);
+    // Encodes and adds a converted picture (.cv2), a converted sound (.cv3), a converted table
+    // (.cv1), a converted script text (.cv0) or a palette (.pal).
+    void AddPicture(Archive archive, std::string name, const Picture& picture, uint8_t depth, bool packed);
+    void AddSound(Archive archive, std::string name, const WaveFormat& format, const std::vector<uint8_t>& samples);
+    void AddTable(Archive archive, std::string name, std::string_view csvText);
+    void AddText(Archive archive, std::string name, std::string_view text);
+    void AddPalette(Archive archive, std::string name, uint8_t depth, const std::vector<uint32_t>& colors);
+
+    const std::vector<ArchiveEntryData>& Entries(Archive archive) const;
+
+private:
+    std::vector<ArchiveEntryData> archives_[3];
+    std::set<std::string> lowerNames_;  // names compare without case, as the game looks them up
+};
+
+using ContentWriter = void (*)(DataSetBuilder& builder);
+
+// Registers a content group; used through DATAKIT_CONTENT.
+struct ContentRegistration {
+    ContentRegistration(const char* name, ContentWriter writer);
+};
+
+// Runs every registered group, in the order of their names.
+void WriteAllContent(DataSetBuilder& builder);
+
+#define DATAKIT_CONTENT(group)                                                          \
+    static void group##_Write(DataSetBuilder& builder);                                \
+    static const ContentRegistration group##_registration(#group, &group##_Write);     \
+    static void group##_Write(DataSetBuilder& builder)

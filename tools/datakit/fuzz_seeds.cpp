@@ -1,0 +1,77 @@
+#include "tools/datakit/fuzz_seeds.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "tools/datakit/format/archive_writer.h"
+#include "tools/datakit/format/canvas.h"
+#include "tools/datakit/format/converted_text.h"
+#include "tools/datakit/format/datakit_error.h"
+#include "tools/datakit/format/palette_writer.h"
+#include "tools/datakit/format/picture_writer.h"
+#include "tools/datakit/format/sound_writer.h"
+
+namespace {
+
+class SeedFolder {
+public:
+    SeedFolder(const std::string& root, const std::string& target) : folder_(root + "/" + target) {
+        std::error_code error;
+        std::filesystem::create_directories(folder_, error);
+        if (error)
+            throw DataKitError("cannot create " + folder_);
+    }
+    void Add(const std::vector<uint8_t>& bytes) {
+        WriteFileBytes(folder_ + "/seed" + std::to_string(count_++), bytes);
+    }
+    void Add(std::string_view text) { Add(std::vector<uint8_t>(text.begin(), text.end())); }
+
+private:
+    std::string folder_;
+    int count_ = 0;
+};
+
+Picture SmallPicture(int32_t width, int32_t height, bool indices) {
+    Canvas canvas(width, height, indices ? 0u : 0xFF204060u);
+    canvas.FillRect(1, 1, width / 2, height / 2, indices ? 7u : 0x80FF8000u);
+    canvas.Set(width - 1, height - 1, indices ? 255u : 0u);
+    return canvas.GetPicture();
+}
+
+}  // namespace
+
+void WriteFuzzSeeds(const std::string& folder) {
+    SeedFolder archives(folder, "archive_index");
+    archives.Add(BuildArchive({}));
+    archives.Add(BuildArchive({{"data/se/000.cv3", {1, 2, 3}}, {"data/csv/background/sky.cv1", {4, 5}}}));
+    archives.Add(BuildArchive({{"a", {}}, {"DATA\\x.pal", std::vector<uint8_t>(40, 9)}}));
+
+    SeedFolder images(folder, "converted_image");
+    for (const uint8_t depth : {8, 16, 24, 32}) {
+        const Picture picture = SmallPicture(5, 3, depth == 8);
+        images.Add(EncodeConvertedImage(picture, depth, false));
+        images.Add(EncodeConvertedImage(picture, depth, true));
+    }
+
+    SeedFolder sounds(folder, "converted_sound");
+    sounds.Add(EncodeConvertedSound(MakePcmFormat(1, 22050, 16), MakeTone(22050, 440.0, 5, 0.5)));
+    sounds.Add(EncodeConvertedSound(MakePcmFormat(2, 8000, 8), std::vector<uint8_t>(16, 128)));
+
+    SeedFolder palettes(folder, "palette_file");
+    palettes.Add(EncodePaletteFile(16, {0xFF000000u, 0xFFFF0000u, 0xFF00FF00u}));
+    palettes.Add(EncodePaletteFile(32, {0xFF000000u, 0xFF0000FFu}));
+
+    SeedFolder bitmaps(folder, "bitmap");
+    bitmaps.Add(EncodeBitmap(SmallPicture(3, 2, true), 8, {0xFF000000u, 0xFFFFFFFFu, 0xFF808080u}));
+    bitmaps.Add(EncodeBitmap(SmallPicture(3, 2, false), 24));
+    bitmaps.Add(EncodeBitmap(SmallPicture(2, 2, false), 32));
+
+    SeedFolder waves(folder, "wave");
+    waves.Add(EncodeWave(MakePcmFormat(1, 22050, 16), MakeTone(22050, 880.0, 4, 0.5)));
+    waves.Add(EncodeWave(MakePcmFormat(2, 11025, 8), std::vector<uint8_t>(8, 128)));
+
+    SeedFolder tables(folder, "csv");
+    tables.Add("1,2,3\n4,five,6\n");
+    tables.Add("# comment\r\n\"a\nb\",\"c,d\"\r\n-12x, 7 ,\n");
+    tables.Add("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,21\n");
+}

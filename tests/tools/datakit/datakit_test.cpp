@@ -1,0 +1,138 @@
+// The data set the build writes, and the data kit's own checks.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "engine/io/csv_reader.h"
+#include "engine/io/image_data.h"
+#include "engine/io/package_registry.h"
+#include "engine/io/palette_data.h"
+#include "engine/io/resource_loaders.h"
+#include "engine/io/wave_data.h"
+#include "tools/datakit/format/archive_writer.h"
+#include "tools/datakit/format/converted_text.h"
+#include "tools/datakit/format/datakit_error.h"
+
+namespace {
+
+const std::string kDataFolder = std::string(SKYVAULT_BINARY_DIR) + "/bin/";
+
+class DataSet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PackageRegistry::Instance().Clear();
+        UsePackagedData = true;
+    }
+    void TearDown() override { PackageRegistry::Instance().Clear(); }
+
+    // The names of every archive's entries, which must also open.
+    static std::set<std::string> AllNames() {
+        std::set<std::string> names;
+        for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"}) {
+            std::vector<ArchiveIndexRecord> records;
+            EXPECT_TRUE(ReadArchiveIndex(kDataFolder + archive, records)) << archive;
+            for (const ArchiveIndexRecord& record : records)
+                names.insert(record.name);
+        }
+        return names;
+    }
+
+    static void MountAll() {
+        for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"})
+            ASSERT_TRUE(MountPackage(kDataFolder + archive)) << archive;
+    }
+};
+
+}  // namespace
+
+TEST_F(DataSet, HoldsWhatTheProgramOpensUpToTheTitle) {
+    const std::set<std::string> names = AllNames();
+    std::vector<std::string> required = {
+        "data/se/000.cv3",           "data/number/0000.cv2",      "data/scene/logo/0000.cv2",
+        "data/menu/door_l.cv2",      "data/menu/door_r.cv2",      "data/scene/logo/plenk.cv2",
+        "data/scene/logo/gear.cv2",  "data/character/common/palette000.pal", "data/csv/background/sky.cv1"};
+    for (int number = 11; number <= 15; ++number)
+        required.push_back("data/scene/title/" + std::to_string(number) + "_back.cv2");
+    for (int weather = 0; weather < 22; ++weather) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data/weather/%02d.cv2", weather);
+        required.push_back(name);
+    }
+    for (const std::string& name : required)
+        EXPECT_TRUE(names.count(name)) << name;
+}
+
+TEST_F(DataSet, EveryEntryLoadsThroughItsReader) {
+    const std::set<std::string> names = AllNames();
+    MountAll();
+    int pictures = 0;
+    for (const std::string& name : names) {
+        const std::string extension = name.substr(name.size() - 4);
+        const std::string source = name.substr(0, name.size() - 4);
+        if (extension == ".cv2") {
+            ImageData image;
+            ASSERT_TRUE(LoadImageResource(image, source + ".bmp")) << name;
+            EXPECT_NE(image.depth, 8) << name << ": system pictures need no palette";
+            std::vector<uint32_t> texture(size_t(image.width) * size_t(image.height));
+            EXPECT_TRUE(CopyImageToTexture(image, texture.data(), uint32_t(image.width) * 4)) << name;
+            ++pictures;
+        } else if (extension == ".cv3") {
+            WaveData sound;
+            EXPECT_TRUE(LoadSoundResource(sound, source + ".wav")) << name;
+        } else if (extension == ".pal") {
+            PaletteData palette;
+            EXPECT_TRUE(LoadPaletteResource(source + ".bmp", palette, 16)) << name;
+        } else if (extension == ".cv1") {
+            CCsvReader table;
+            EXPECT_TRUE(table.Load(source + ".csv")) << name;
+        }
+    }
+    EXPECT_GE(pictures, 33);
+}
+
+TEST_F(DataSet, TheSkyTableHasARowOfTwentyTwoPicturesPerStage) {
+    MountAll();
+    CCsvReader table;
+    ASSERT_TRUE(table.Load("data/csv/background/sky.csv"));
+    ASSERT_GE(table.RowCount(), 1u);
+    do {
+        const int32_t stage = table.NextInt();
+        for (int weather = 0; weather < 22; ++weather) {
+            const int32_t picture = table.NextInt();
+            EXPECT_TRUE(picture >= -1 && picture < 22) << "stage " << stage << " weather " << weather;
+        }
+        EXPECT_EQ(table.NextString(), "") << "stage " << stage << " has extra cells";
+    } while (table.NextRow());
+}
+
+TEST_F(DataSet, TheKitListsAnArchivesEntries) {
+    const std::string command = std::string(SKYVAULT_BINARY_DIR) + "/tools/datakit/datakit --list " + kDataFolder + "varnoa.dat";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        output += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_NE(output.find("data/scene/logo/0000.cv2"), std::string::npos) << output;
+
+    const std::string missing = std::string(SKYVAULT_BINARY_DIR) + "/tools/datakit/datakit --list /nonexistent.dat 2>/dev/null";
+    EXPECT_NE(std::system(missing.c_str()), 0);
+}
+
+TEST(DataKitChecks, TablesTheGameWouldMisreadAreRejected) {
+    EXPECT_EQ(CheckedCsvText("1,2"), "1,2\n") << "the last row gets its line feed";
+    EXPECT_EQ(CheckedCsvText("# heading\n1,2\n"), "# heading\n1,2\n");
+    EXPECT_EQ(CheckedCsvText("  # indented heading\n"), "  # indented heading\n");
+    EXPECT_THROW(CheckedCsvText("1,2 # note\n3\n"), DataKitError);
+    EXPECT_THROW(CheckedCsvText("\"open\n"), DataKitError);
+    EXPECT_EQ(CheckedCsvText("\"a\nb\",c\n"), "\"a\nb\",c\n") << "a quoted line feed is no line end";
+}
+
+TEST(DataKitChecks, ArchivesRefuseNamesTheIndexCannotHold) {
+    EXPECT_THROW(BuildArchive({{"", {1}}}), DataKitError);
+    EXPECT_THROW(BuildArchive({{std::string(256, 'x'), {1}}}), DataKitError);
+    EXPECT_NO_THROW(BuildArchive({{std::string(255, 'x'), {1}}}));
+}

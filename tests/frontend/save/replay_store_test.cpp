@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/input/keyboard_watcher.h"
 #include "frontend/save/byte_stream.h"
@@ -468,4 +469,27 @@ TEST_F(ReplayStore, ReadsAFileWrittenByAnotherWriter) {
     EXPECT_EQ(matches[0].randomSeed, 7u);
     EXPECT_EQ(matches[0].inputLog[2], 0x8004);
     EXPECT_EQ(matches[1].inputLog, (std::deque<uint16_t>{0x400, 5}));
+}
+
+TEST_F(ReplayStore, TheNetworkThreadPushesWhileTheGameThreadReads) {
+    constexpr uint16_t kWords = 20000;
+    CReplayStore store;
+    ScriptedPlayers session;
+    MatchSettings settings = session.Settings(11, 2);
+    store.Reset(1, kModeNetSpectator);
+    store.AttachPlayback(0, settings);
+    std::thread receiver([&] {
+        for (uint16_t w = 1; w <= kWords; ++w)
+            store.PushInput(w);
+    });
+    std::deque<uint16_t> mirror;
+    uint16_t peeked = 0;
+    while (mirror.size() < kWords) {
+        store.CopyInputsSince(mirror);
+        store.PeekInput(peeked);
+    }
+    receiver.join();
+    EXPECT_EQ(peeked, 1);
+    for (uint16_t w = 1; w <= kWords; ++w)
+        ASSERT_EQ(mirror[w - 1], w);
 }

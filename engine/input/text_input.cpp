@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/util/utf8.h"
+
 CTextInput CTextInputInstance;
 
 namespace {
@@ -10,21 +12,8 @@ namespace {
 constexpr int kViewWidth = 640;
 constexpr int kViewHeight = 480;
 
-bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
-
-// Bytes of the character at text[i]: the whole sequence when it is well-formed, else 1, so that
-// a stray byte is stepped over like a character.
-size_t CharLength(std::string_view text, size_t i) {
-    const auto lead = static_cast<uint8_t>(text[i]);
-    const size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 1;
-    if (length == 1 || lead > 0xF4 || i + length > text.size())
-        return 1;
-    for (size_t k = 1; k < length; ++k) {
-        if (!IsContinuation(static_cast<uint8_t>(text[i + k])))
-            return 1;
-    }
-    return length;
-}
+// Bytes of the character at text[i]; a stray byte counts as a character of its own.
+size_t CharLength(std::string_view text, size_t i) { return DecodeUtf8(text.substr(i)).length; }
 
 // The start of the character that ends at i (0 at the start).
 size_t PreviousCharStart(std::string_view text, size_t i) {
@@ -32,14 +21,6 @@ size_t PreviousCharStart(std::string_view text, size_t i) {
     for (size_t at = 0; at < i && at < text.size(); at += CharLength(text, at))
         start = at;
     return start;
-}
-
-// The longest prefix of at most maxBytes bytes that keeps whole characters.
-std::string_view CutChars(std::string_view text, size_t maxBytes) {
-    size_t end = 0;
-    while (end < text.size() && end + CharLength(text, end) <= maxBytes)
-        end += CharLength(text, end);
-    return text.substr(0, end);
 }
 
 // Control characters never enter a name.
@@ -109,7 +90,7 @@ bool CTextInput::IsEnabled() const {
 
 void CTextInput::SetText(std::string_view text) {
     std::lock_guard lock(mutex_);
-    text_ = CutChars(text, maxLength_);
+    text_ = CutUtf8(text, maxLength_);
     caret_ = 0;
     textChanged_ = true;
 }
@@ -192,7 +173,7 @@ bool CTextInput::HandleMessage(const platform::TextEvent& event) {
 }
 
 void CTextInput::UpdateComposition(const std::string& composition, int cursor, int selectionLength) {
-    composition_ = CutChars(composition, kMaxComposition);
+    composition_ = CutUtf8(composition, kMaxComposition);
     // The part the input method is converting is the target; the rest is plain input.
     compositionAttributes_.assign(composition_.size(), 0);
     int character = 0;
@@ -207,7 +188,7 @@ void CTextInput::UpdateComposition(const std::string& composition, int cursor, i
 
 void CTextInput::InsertResult(std::string_view result) {
     const std::string clean = WithoutControls(result);
-    const std::string_view inserted = CutChars(clean, kMaxComposition);
+    const std::string_view inserted = CutUtf8(clean, kMaxComposition);
     text_.insert(caret_, inserted);
     caret_ += static_cast<int>(inserted.size());
     CutToMaxLength();
@@ -250,6 +231,6 @@ void CTextInput::Commit() {
 
 // An insertion that overflows pushes characters off the end; the caret stays within the text.
 void CTextInput::CutToMaxLength() {
-    text_.resize(CutChars(text_, maxLength_).size());
+    text_.resize(CutUtf8(text_, maxLength_).size());
     caret_ = std::min(caret_, static_cast<int>(text_.size()));
 }

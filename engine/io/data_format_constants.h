@@ -22,4 +22,8 @@ inline constexpr uint8_t kTextKeyStart = 0x6Bu;
 inline constexpr uint8_t kTextStepStart = 0x71u;
 inline constexpr uint8_t kTextStepIncrement = 0x2Du;
 
+// Score file ("scorezq.dat", and the sibling program's "score.dat"): the zlib stream stored
+// backwards, byte i XOR the low 8 bits of (i * this multiplier).
+inline constexpr uint8_t kScoreScrambleMultiplier = 0x6Bu;
+
 }  // namespace data_format

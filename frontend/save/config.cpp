@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frontend/save/byte_stream.h"
+#include "frontend/save/save_bytes.h"
 #include "frontend/system/id_maps.h"
 #include "frontend/save/save_file.h"
 #include "platform/os/message_box.h"
@@ -62,46 +62,46 @@ std::vector<uint8_t> CConfig::Serialise() const {
 }
 
 bool CConfig::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
-    ByteReader in(bytes);
+    ByteReader in(bytes.data(), bytes.size());
     CConfig read = *this;
     uint32_t version;
-    if (!in.U32(version))
+    if (!in.Read(version))
         return RefuseRead(error, "it ends inside the version id");
     // Either data version id is accepted: the settings do not depend on the data set.
     for (std::string* name : {&read.profileFile1P, &read.profileFile2P}) {
         uint32_t length;
         std::string text;
-        if (!in.U32(length) || length > kMaxNameBytes || !in.Text(text, length))
+        if (!in.Read(length) || length > kMaxNameBytes || !ReadText(in, text, length))
             return RefuseRead(error, "a profile name is cut off or too long");
         // An empty name, or one that is no plain file name, keeps the current one.
         text = UpToZero(text);
         if (IsPlainFileName(text))
             *name = text;
     }
-    if (!in.U32(read.hostPort))
+    if (!in.Read(read.hostPort))
         return RefuseRead(error, "it ends inside the network settings");
     for (uint16_t& octet : read.lastAddress)
-        if (!in.U16(octet))
+        if (!in.Read(octet))
             return RefuseRead(error, "it ends inside the network settings");
     uint32_t entries;
-    if (!in.U32(read.lastPort) || !in.U32(entries))
+    if (!in.Read(read.lastPort) || !in.Read(entries))
         return RefuseRead(error, "it ends inside the network settings");
     if (entries > kMaxHistoryEntries)
         return RefuseRead(error, "the connect history is too long");
     for (uint32_t i = 0; i < entries; ++i) {
         uint32_t length;
         std::string text;
-        if (!in.U32(length) || length > kMaxHistoryEntryBytes || !in.Text(text, length))
+        if (!in.Read(length) || length > kMaxHistoryEntryBytes || !ReadText(in, text, length))
             return RefuseRead(error, "a connect history entry is cut off or too long");
         text = UpToZero(text);
         if (!text.empty())
             read.connectHistory.push_back(text);
     }
-    if (!in.Bytes(read.reservedFlags, sizeof(read.reservedFlags)) || !in.I32(read.reservedValue) ||
-        !in.I32(read.difficulty) || !in.I32(read.bgmVolume) || !in.I32(read.seVolume) || !in.U8(read.fullScreen) ||
-        !in.U8(read.halfRateBattleDraw) || !in.U8(read.showFrameRate) || !in.U8(read.replaySavePolicy))
+    if (!in.ReadBytes(read.reservedFlags, sizeof(read.reservedFlags)) || !in.Read(read.reservedValue) ||
+        !in.Read(read.difficulty) || !in.Read(read.bgmVolume) || !in.Read(read.seVolume) || !in.Read(read.fullScreen) ||
+        !in.Read(read.halfRateBattleDraw) || !in.Read(read.showFrameRate) || !in.Read(read.replaySavePolicy))
         return RefuseRead(error, "it ends inside the options");
-    if (!in.AtEnd())
+    if (in.Remaining() != 0)
         return RefuseRead(error, "it has bytes after the options");
     read.ClampValues();
     read.lastError_ = lastError_;
@@ -134,7 +134,7 @@ bool CConfig::Load() {
     const std::string path = SavePath(kFileName);
     std::vector<uint8_t> bytes;
     std::string error;
-    switch (ReadWholeFile(path, kMaxFileBytes, bytes, &error)) {
+    switch (ReadSavedFile(path, kMaxFileBytes, bytes, &error)) {
     case ReadResult::kMissing:
         return false;
     case ReadResult::kFailed:

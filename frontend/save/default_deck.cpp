@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "frontend/save/data_table.h"
+#include "engine/io/csv_reader.h"
 #include "frontend/system/id_maps.h"
 
 void LoadDefaultDeck(std::deque<uint16_t>& deck, int32_t character) {
     deck.clear();
-    DataTable table;
+    CCsvReader table;
     const std::string folder = GetCharacterName(character);
     if (!folder.empty())
         table.Load("data/csv/" + folder + "/deck.csv");

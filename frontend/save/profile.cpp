@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frontend/save/byte_stream.h"
+#include "frontend/save/save_bytes.h"
 #include "frontend/save/default_deck.h"
 #include "frontend/save/save_file.h"
 
@@ -19,11 +19,11 @@ void WriteConfig(ByteWriter& out, const InputConfig& config) {
 }
 
 void ReadConfig(ByteReader& in, InputConfig& config) {
-    in.I32(config.device);
+    in.Read(config.device);
     for (int32_t* code : {&config.up, &config.down, &config.left, &config.right})
-        in.I32(*code);
+        in.Read(*code);
     for (int32_t& code : config.buttons)
-        in.I32(code);
+        in.Read(code);
     // Codes index the 256-entry key state: a larger one would read outside it.
     for (int32_t* code : {&config.up, &config.down, &config.left, &config.right})
         if (*code > kMaxKeyCode)
@@ -100,27 +100,27 @@ std::vector<uint8_t> CProfile::Serialise() const {
 }
 
 bool CProfile::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
-    ByteReader in(bytes);
-    if (!in.CanRead(1, kHeaderBytes))
+    ByteReader in(bytes.data(), bytes.size());
+    if (!CanRead(in, 1, kHeaderBytes))
         return RefuseRead(error, "it ends inside the key configuration");
     InputConfig keyboard, pad;
     uint8_t combo, device;
     ReadConfig(in, keyboard);
     ReadConfig(in, pad);
-    in.U8(combo);
-    in.U8(device);
+    in.Read(combo);
+    in.Read(device);
     std::array<std::deque<uint16_t>, kDeckCount> read;
     for (std::deque<uint16_t>& deck : read) {
         uint8_t count;
-        if (!in.U8(count) || !in.CanRead(count, 2))
+        if (!in.Read(count) || !CanRead(in, count, 2))
             return RefuseRead(error, "it ends inside a deck");
         for (uint8_t i = 0; i < count; ++i) {
             uint16_t card;
-            in.U16(card);
+            in.Read(card);
             deck.push_back(card);
         }
     }
-    if (!in.AtEnd())
+    if (in.Remaining() != 0)
         return RefuseRead(error, "it has bytes after the last deck");
     keyboardConfig = keyboard;
     padConfig = pad;
@@ -139,7 +139,7 @@ bool CProfile::Load(const std::string& name) {
     const std::string path = ProfilePath(name);
     std::vector<uint8_t> bytes;
     std::string error;
-    switch (ReadWholeFile(path, kMaxFileBytes, bytes, &error)) {
+    switch (ReadSavedFile(path, kMaxFileBytes, bytes, &error)) {
     case ReadResult::kMissing:
         lastError_ = "The profile \"" + name + "\" does not exist.";
         return false;

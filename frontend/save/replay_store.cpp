@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frontend/save/byte_stream.h"
+#include "frontend/save/save_bytes.h"
 #include "frontend/save/save_file.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/id_maps.h"
@@ -99,11 +99,11 @@ std::tm LocalTimeNow() {
 
 bool ReadDeck(ByteReader& in, std::deque<uint16_t>& deck) {
     uint32_t count;
-    if (!in.U32(count) || count > CReplayStore::kMaxDeckCards || !in.CanRead(count, 2))
+    if (!in.Read(count) || count > CReplayStore::kMaxDeckCards || !CanRead(in, count, 2))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
         uint16_t card;
-        in.U16(card);
+        in.Read(card);
         deck.push_back(card);
     }
     return true;
@@ -292,7 +292,7 @@ std::string CReplayStore::MakeFileName(const std::tm& now, const char* playerNam
     const std::string ini = SavePath(kIniFile);
     if (platform::FileExists(ini)) {
         std::string pattern =
-            platform::ReadIniString(ini, "replay", IsStoryName(mode) ? "file_story" : "file_vs", "").substr(0, 259);
+            FitToBytes(platform::ReadIniString(ini, "replay", IsStoryName(mode) ? "file_story" : "file_vs", ""), 259);
         std::replace(pattern.begin(), pattern.end(), '\\', '/');
         // "%min" before "%m", which it begins with; "%d" after the other date fields.
         ReplaceAll(pattern, "%h", TwoDigits(now.tm_hour));
@@ -382,10 +382,10 @@ std::vector<uint8_t> CReplayStore::Serialise(uint8_t month, uint8_t day) {
 
 bool CReplayStore::Deserialise(std::span<const uint8_t> bytes, ReplayHeader& header,
                                std::vector<ReplayMatch>& matches, std::string* error) {
-    ByteReader in(bytes);
+    ByteReader in(bytes.data(), bytes.size());
     uint32_t version;
     ReplayHeader read;
-    if (!in.U32(version) || !in.Bytes(&read, sizeof(read)))
+    if (!in.Read(version) || !in.ReadBytes(&read, sizeof(read)))
         return RefuseRead(error, "The file is too short to be a replay.");
     if (!IsPlayableVersion(version))
         return RefuseRead(error, "This replay was recorded with another data set and cannot be played.");
@@ -396,28 +396,28 @@ bool CReplayStore::Deserialise(std::span<const uint8_t> bytes, ReplayHeader& hea
     std::vector<ReplayMatch> records(read.matchCount);
     for (ReplayMatch& match : records) {
         for (int i = 0; i < 2; ++i) {
-            if (!in.I8(match.characterIds[i]) || !in.U8(match.palettes[i]) || !ReadDeck(in, match.decks[i]) ||
-                !in.U8(match.sides[i]) || !in.U8(match.controls[i]) || !in.U8(match.comboModes[i]))
+            if (!in.Read(match.characterIds[i]) || !in.Read(match.palettes[i]) || !ReadDeck(in, match.decks[i]) ||
+                !in.Read(match.sides[i]) || !in.Read(match.controls[i]) || !in.Read(match.comboModes[i]))
                 return RefuseRead(error, "The replay is cut off or a deck is damaged.");
             if (!IsFighterId(match.characterIds[i]) || match.palettes[i] >= kPaletteCount || match.sides[i] > 1 ||
                 match.controls[i] > kControlPracticeDummy)
                 return RefuseRead(error, "The replay names a fighter or a set-up that does not exist.");
         }
         uint32_t words;
-        if (!in.I8(match.difficulty) || !in.U8(match.stageId) || !in.U8(match.musicId) || !in.U32(match.randomSeed) ||
-            !in.U32(words))
+        if (!in.Read(match.difficulty) || !in.Read(match.stageId) || !in.Read(match.musicId) || !in.Read(match.randomSeed) ||
+            !in.Read(words))
             return RefuseRead(error, "The replay is cut off.");
         if (match.difficulty < 0 || match.difficulty >= kDifficultyCount)
             return RefuseRead(error, "The replay names a difficulty that does not exist.");
-        if (words > kMaxInputWords || !in.CanRead(words, 2))
+        if (words > kMaxInputWords || !CanRead(in, words, 2))
             return RefuseRead(error, "The replay's input log is cut off.");
         for (uint32_t w = 0; w < words; ++w) {
             uint16_t word;
-            in.U16(word);
+            in.Read(word);
             match.inputLog.push_back(word);
         }
     }
-    if (!in.AtEnd())
+    if (in.Remaining() != 0)
         return RefuseRead(error, "The replay has bytes after its last match.");
     header = read;
     matches = std::move(records);
@@ -450,7 +450,7 @@ bool CReplayStore::Load(const std::string& path) {
     lastError_.clear();
     std::vector<uint8_t> bytes;
     std::string error;
-    switch (ReadWholeFile(ResolvePath(path), kMaxFileBytes, bytes, &error)) {
+    switch (ReadSavedFile(ResolvePath(path), kMaxFileBytes, bytes, &error)) {
     case ReadResult::kMissing:
         lastError_ = "The replay \"" + path + "\" does not exist.";
         return false;

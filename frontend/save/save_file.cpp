@@ -68,7 +68,7 @@ std::string SavePath(const std::string& relative) {
     return saveFolder == "/" ? "/" + relative : saveFolder + "/" + relative;
 }
 
-ReadResult ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out, std::string* error) {
+ReadResult ReadSavedFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out, std::string* error) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
         if (errno == ENOENT)

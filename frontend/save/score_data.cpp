@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/io/csv_reader.h"
+#include "engine/io/data_format_constants.h"
 #include "engine/util/compress.h"
 #include "engine/util/hash_name.h"
 #include "engine/util/random.h"
-#include "frontend/save/byte_stream.h"
-#include "frontend/save/data_table.h"
+#include "frontend/save/save_bytes.h"
 #include "frontend/save/default_deck.h"
 #include "frontend/save/save_file.h"
 #include "frontend/save/score_card_tables.h"
@@ -17,10 +18,6 @@
 #include "platform/os/paths.h"
 
 namespace {
-// The one-byte multiplier of the score file's scramble; the sibling's "score.dat" is read with
-// the same value.
-constexpr uint8_t kScoreScrambleMultiplier = 0x6B;
-
 constexpr const char* kIniFile = "configexzq.ini";
 
 // Tracks that count as heard once the sibling data set is mounted.
@@ -64,7 +61,9 @@ uint32_t CardKey(int32_t owner, int32_t card) {
     return (static_cast<uint32_t>(owner) << 16) | (static_cast<uint32_t>(card) & 0xFFFF);
 }
 
-uint8_t ScrambleKey(size_t position) { return static_cast<uint8_t>(position * kScoreScrambleMultiplier); }
+uint8_t ScrambleKey(size_t position) {
+    return static_cast<uint8_t>(position * data_format::kScoreScrambleMultiplier);
+}
 
 // Rarity of a draw of RandomInt(100).
 uint16_t RarityOfRoll(uint32_t roll) {
@@ -87,12 +86,12 @@ uint32_t RelatedCardChance(uint8_t chanceClass) {
 
 bool ReadPairs(ByteReader& in, std::map<int32_t, int32_t>& out) {
     uint32_t count;
-    if (!in.U32(count) || !in.CanRead(count, 8))
+    if (!in.Read(count) || !CanRead(in, count, 8))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
         int32_t card, copies;
-        in.I32(card);
-        in.I32(copies);
+        in.Read(card);
+        in.Read(copies);
         out[card] = std::max(copies, 0);  // a negative count reads as none owned
     }
     return true;
@@ -140,43 +139,43 @@ std::vector<uint8_t> CScoreData::BuildPlaintext() const {
 }
 
 bool CScoreData::ParsePlaintext(std::span<const uint8_t> plaintext, std::string* error) {
-    ByteReader in(plaintext);
+    ByteReader in(plaintext.data(), plaintext.size());
     CScoreData read;
     uint32_t version, count;
     // The version id is not checked: both data sets read the same layout.
-    if (!in.U32(version) || !in.U32(read.clearedDifficulties) || !in.Bytes(read.storyCleared, kFighterCount) ||
-        !in.Bytes(read.storyAvailable, kFighterCount) || !in.Bytes(read.characterUnlocked, kFighterCount))
+    if (!in.Read(version) || !in.Read(read.clearedDifficulties) || !in.ReadBytes(read.storyCleared, kFighterCount) ||
+        !in.ReadBytes(read.storyAvailable, kFighterCount) || !in.ReadBytes(read.characterUnlocked, kFighterCount))
         return RefuseRead(error, "it ends inside the progress flags");
-    if (!in.U32(count) || !in.CanRead(count, 4))
+    if (!in.Read(count) || !CanRead(in, count, 4))
         return RefuseRead(error, "the music list is cut off");
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t hash;
-        in.U32(hash);
+        in.Read(hash);
         read.heardMusic.insert(hash);
     }
-    if (!in.U32(count) || !in.CanRead(count, 4))
+    if (!in.Read(count) || !CanRead(in, count, 4))
         return RefuseRead(error, "the stage list is cut off");
     for (uint32_t i = 0; i < count; ++i) {
         int32_t stage;
-        in.I32(stage);
+        in.Read(stage);
         read.unlockedStages.insert(stage);
     }
     if (!ReadPairs(in, read.commonCardCopies))
         return RefuseRead(error, "the common card list is cut off");
     uint32_t blocks;
-    if (!in.U32(blocks) || blocks > kFighterCount)
+    if (!in.Read(blocks) || blocks > kFighterCount)
         return RefuseRead(error, "the number of fighters is wrong");
     for (uint32_t fighter = 0; fighter < blocks; ++fighter) {
         if (!ReadPairs(in, read.ownedCardCopies[fighter]))
             return RefuseRead(error, "a fighter's card list is cut off");
-        if (!in.U32(count) || !in.CanRead(count, sizeof(ChallengeRecord)))
+        if (!in.Read(count) || !CanRead(in, count, sizeof(ChallengeRecord)))
             return RefuseRead(error, "a fighter's challenge records are cut off");
         std::vector<ChallengeRecord>& records = read.challengeRecords[fighter];
         for (uint32_t i = 0; i < count; ++i) {
             ChallengeRecord record{};
             for (int32_t* field : {&record.owner, &record.difficulty, &record.cardId, &record.tries, &record.clears,
                                    &record.best})
-                in.I32(*field);
+                in.Read(*field);
             // A record of an unknown fighter or difficulty reads as absent; so does a second
             // record of one card.
             bool known = record.owner >= 0 && record.owner < kCharacterIdCount && record.owner != 20 &&
@@ -188,7 +187,7 @@ bool CScoreData::ParsePlaintext(std::span<const uint8_t> plaintext, std::string*
                 records.push_back(record);
         }
     }
-    if (!in.AtEnd())
+    if (in.Remaining() != 0)
         return RefuseRead(error, "it has bytes after the last fighter");
 
     clearedDifficulties = read.clearedDifficulties;
@@ -241,7 +240,7 @@ bool CScoreData::Load() {
     const std::string path = SavePath(kFileName);
     std::vector<uint8_t> stored, plaintext;
     std::string error;
-    ReadResult result = ReadWholeFile(path, kMaxBytes, stored, &error);
+    ReadResult result = ReadSavedFile(path, kMaxBytes, stored, &error);
     if (result == ReadResult::kMissing) {
         SetDefaults();
         return false;
@@ -313,7 +312,7 @@ void CScoreData::SetDefaults() {
 }
 
 void CScoreData::AddChallengeRecordsFromStory(int32_t character) {
-    DataTable table;
+    CCsvReader table;
     const std::string folder = GetCharacterName(character);
     if (folder.empty() || !table.Load("data/csv/" + folder + "/story.csv"))
         return;
@@ -346,10 +345,10 @@ bool CScoreData::ImportSiblingScores() {
     const std::string ini = SavePath(kIniFile);
     if (!platform::FileExists(ini))
         return false;
-    std::string folder = platform::ReadIniString(ini, "beltopath", "path", "").substr(0, 259);
+    std::string folder = FitToBytes(platform::ReadIniString(ini, "beltopath", "path", ""), 259);
     std::replace(folder.begin(), folder.end(), '\\', '/');
     std::vector<uint8_t> stored, plaintext;
-    if (ReadWholeFile(folder + "/score.dat", kMaxBytes, stored, nullptr) != ReadResult::kOk ||
+    if (ReadSavedFile(folder + "/score.dat", kMaxBytes, stored, nullptr) != ReadResult::kOk ||
         !Unpack(stored, plaintext))
         return false;
     CScoreData sibling;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "frontend/save/byte_stream.h"
+#include "frontend/save/save_bytes.h"
 #include "frontend/system/id_maps.h"
 #include "save_test_folder.h"
 
@@ -45,10 +45,10 @@ TEST_F(ConfigFile, DefaultsSaveAsThe81ByteFile) {
     std::vector<uint8_t> bytes = ReadBytes(CConfig::kFileName);
     ASSERT_EQ(bytes.size(), 81u);
     EXPECT_EQ(bytes.back(), kReplaySaveAsk);
-    ByteReader in(bytes);
+    ByteReader in(bytes.data(), bytes.size());
     uint32_t version, nameLength;
-    in.U32(version);
-    in.U32(nameLength);
+    in.Read(version);
+    in.Read(nameLength);
     EXPECT_EQ(version, GetDataVersionId());
     EXPECT_EQ(nameLength, 13u);
     EXPECT_FALSE(Exists(std::string(CConfig::kFileName) + ".tmp"));

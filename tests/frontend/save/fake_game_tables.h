@@ -1,14 +1,15 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "frontend/save/data_table.h"
 #include "frontend/save/score_card_tables.h"
 
-// Small stand-ins for the card tables and the CSV tables that the saved data read, installed for
-// the lifetime of the object.
+// Small stand-ins for the card tables (installed for the lifetime of the object) and the CSV
+// tables that the saved data read (written into the current folder by WriteTables).
 class FakeGameTables : public IScoreCardTables {
 public:
     FakeGameTables() {
@@ -26,17 +27,20 @@ public:
             {"0", "nosuch", "1"}, {"5", "6", "7", "8", "0"}};
         tables["data/csv/quessa/deck.csv"] = {{"100"}};
         SetScoreCardTables(this);
-        DataTable::SetReader([this](const std::string& path, DataTable::Rows& rows) {
-            auto found = tables.find(path);
-            if (found == tables.end())
-                return false;
-            rows = found->second;
-            return true;
-        });
     }
-    ~FakeGameTables() override {
-        SetScoreCardTables(nullptr);
-        DataTable::SetReader(nullptr);
+    ~FakeGameTables() override { SetScoreCardTables(nullptr); }
+
+    // Writes every table as a CSV file below the current folder.
+    void WriteTables() const {
+        for (const auto& [path, rows] : tables) {
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            std::ofstream file(path, std::ios::binary | std::ios::trunc);
+            for (const std::vector<std::string>& row : rows) {
+                for (size_t i = 0; i < row.size(); ++i)
+                    file << (i ? "," : "") << row[i];
+                file << "\n";
+            }
+        }
     }
 
     const ScoreCardList& CommonCards() override { return common; }
@@ -67,5 +71,5 @@ public:
 
     ScoreCardList common;
     std::map<int32_t, ScoreCardList> own;
-    std::map<std::string, DataTable::Rows> tables;
+    std::map<std::string, std::vector<std::vector<std::string>>> tables;
 };

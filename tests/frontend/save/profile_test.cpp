@@ -11,6 +11,11 @@
 namespace {
 class Profile : public SaveFolderTest {
 protected:
+    void SetUp() override {
+        SaveFolderTest::SetUp();
+        tables_.WriteTables();
+    }
+
     FakeGameTables tables_;
 };
 

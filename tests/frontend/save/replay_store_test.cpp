@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/input/keyboard_watcher.h"
-#include "frontend/save/byte_stream.h"
+#include "frontend/save/save_bytes.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/id_maps.h"
 #include "frontend/system/match_settings.h"

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/resource_loaders.h"
 #include "frontend/save/save_file.h"
 
-// A scratch save folder per test, made the save folder while the test runs.
+// A scratch folder per test, made the save folder and the current folder while the test runs, so
+// that data tables ("data/csv/...") are read from it in their source form.
 class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,8 +26,13 @@ protected:
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         SetSaveFolder(folder_.string());
+        previousFolder_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);
+        previousPackaged_ = UsePackagedData.exchange(false);
     }
     void TearDown() override {
+        UsePackagedData = previousPackaged_;
+        std::filesystem::current_path(previousFolder_);
         SetSaveFolder("");
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -53,4 +60,8 @@ protected:
     }
 
     std::filesystem::path folder_;
+
+private:
+    std::filesystem::path previousFolder_;
+    bool previousPackaged_ = true;
 };

@@ -17,6 +17,7 @@ class ScoreData : public SaveFolderTest {
 protected:
     void SetUp() override {
         SaveFolderTest::SetUp();
+        tables_.WriteTables();
         SetSiblingDataMissing(1);
         SetReplayState(kReplayOff);
         SetGameModeForTesting(kModeStory);

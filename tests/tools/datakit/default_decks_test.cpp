@@ -1,0 +1,39 @@
+// The saved data's tables in the data set the build writes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/io/package_registry.h"
+#include "engine/io/resource_loaders.h"
+#include "frontend/save/default_deck.h"
+#include "frontend/save/profile.h"
+
+namespace {
+class DefaultDecksInTheDataSet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PackageRegistry::Instance().Clear();
+        UsePackagedData = true;
+        for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"})
+            ASSERT_TRUE(MountPackage(std::string(SKYVAULT_BINARY_DIR) + "/bin/" + archive)) << archive;
+    }
+    void TearDown() override { PackageRegistry::Instance().Clear(); }
+};
+}  // namespace
+
+TEST_F(DefaultDecksInTheDataSet, EverySelectableFighterHasTwentyCards) {
+    for (int32_t character = 0; character < 20; ++character) {
+        std::deque<uint16_t> deck;
+        LoadDefaultDeck(deck, character);
+        ASSERT_EQ(deck.size(), 20u) << character;
+        EXPECT_EQ(deck.front(), 100) << character;
+        EXPECT_EQ(deck.back(), 203) << character;
+    }
+}
+
+TEST_F(DefaultDecksInTheDataSet, ANewProfileIsThe3386ByteFile) {
+    CProfile profile;
+    profile.SetDefaults();
+    EXPECT_EQ(profile.Serialise().size(), 3386u);
+    EXPECT_EQ(profile.GetDeck(nullptr, 19, 3)[12], 200);
+}

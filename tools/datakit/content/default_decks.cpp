@@ -1,0 +1,24 @@
+// The default deck of every selectable fighter: new profiles and fresh score data start from it.
+#include <string>
+
+#include "frontend/save/default_deck.h"
+#include "frontend/system/id_maps.h"
+#include "tools/datakit/content_registry.h"
+
+namespace {
+
+// The skill cards of the four move slots (two copies of the base variants, one of the others)
+// and two copies each of the first four spell cards: 20 cards, none more than 4 times.
+constexpr int kDeck[kDeckCards] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
+                                   106, 107, 200, 200, 201, 201, 202, 202, 203, 203};
+
+}  // namespace
+
+DATAKIT_CONTENT(DefaultDecks) {
+    std::string row;
+    for (int card : kDeck)
+        row += (row.empty() ? "" : ",") + std::to_string(card);
+    row += "\n";
+    for (int32_t character = 0; character < 20; ++character)
+        builder.AddTable(Archive::B, std::string("data/csv/") + GetCharacterName(character) + "/deck.cv1", row);
+}

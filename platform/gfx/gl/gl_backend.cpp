@@ -1,0 +1,154 @@
+#include "platform/gfx/gl/gl_backend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "platform/gfx/gl/gl_executor.h"
+#include "platform/window/window.h"
+
+namespace platform::gfx {
+
+namespace {
+
+// The render thread: it owns the GL context, replays each frame handed over, shows it and
+// answers back-buffer reads. The thread that records frames never waits for it.
+class GlBackend : public Backend {
+public:
+    GlBackend(SDL_Window* window, bool vsync) : window_(window), vsync_(vsync) {}
+
+    ~GlBackend() override {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    bool Start(std::string* error) {
+        std::promise<std::string> started;
+        auto result = started.get_future();
+        thread_ = std::thread([this, &started] { Run(started); });
+        std::string failure = result.get();
+        if (!failure.empty()) {
+            thread_.join();
+            if (error)
+                *error = failure;
+            return false;
+        }
+        return true;
+    }
+
+    bool IsBusy() override { return busy_.load(std::memory_order_acquire); }
+
+    bool Submit(CommandList& frame) override {
+        {
+            std::lock_guard lock(mutex_);
+            if (busy_)
+                return false;
+            std::swap(pending_, frame);
+            hasPending_ = true;
+            busy_ = true;
+        }
+        wake_.notify_all();
+        return true;
+    }
+
+    bool ReadBackBuffer(std::vector<uint32_t>& argb) override {
+        std::unique_lock lock(mutex_);
+        readTarget_ = &argb;
+        readDone_ = false;
+        wake_.notify_all();
+        done_.wait(lock, [this] { return readDone_ || stop_; });
+        readTarget_ = nullptr;
+        return readDone_;
+    }
+
+private:
+    void Run(std::promise<std::string>& started) {
+        SDL_GLContext context = SDL_GL_CreateContext(window_);
+        if (!context) {
+            started.set_value(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+            return;
+        }
+        SDL_GL_MakeCurrent(window_, context);
+        SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+        std::string error;
+        auto executor = std::make_unique<GlExecutor>();
+        if (!executor->Init(&error)) {
+            executor.reset();
+            SDL_GL_DeleteContext(context);
+            started.set_value(error.empty() ? "OpenGL set-up failed" : error);
+            return;
+        }
+        started.set_value({});
+
+        CommandList frame;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stop_ || hasPending_ || (readTarget_ && !readDone_); });
+            if (stop_)
+                break;
+            if (hasPending_) {
+                std::swap(frame, pending_);
+                hasPending_ = false;
+                lock.unlock();
+                executor->Execute(frame);
+                int width = 0;
+                int height = 0;
+                SDL_GL_GetDrawableSize(window_, &width, &height);
+                if (width > 0 && height > 0) {
+                    executor->BlitToWindow(width, height);
+                    SDL_GL_SwapWindow(window_);
+                }
+                frame.Clear();
+                lock.lock();
+                busy_.store(false, std::memory_order_release);
+                continue;
+            }
+            if (readTarget_ && !readDone_) {
+                executor->ReadBackBuffer(*readTarget_);
+                readDone_ = true;
+                done_.notify_all();
+            }
+        }
+        lock.unlock();
+        frame.Clear();
+        pending_.Clear();
+        executor.reset();
+        SDL_GL_MakeCurrent(window_, nullptr);
+        SDL_GL_DeleteContext(context);
+        done_.notify_all();
+    }
+
+    SDL_Window* window_;
+    bool vsync_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    CommandList pending_;
+    bool hasPending_ = false;
+    bool stop_ = false;
+    std::atomic<bool> busy_{false};
+    std::vector<uint32_t>* readTarget_ = nullptr;
+    bool readDone_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateGlBackend(Window& window, bool vsync, std::string* error) {
+    auto backend = std::make_unique<GlBackend>(static_cast<SDL_Window*>(window.NativeHandle()), vsync);
+    if (!backend->Start(error))
+        return nullptr;
+    return backend;
+}
+
+}  // namespace platform::gfx

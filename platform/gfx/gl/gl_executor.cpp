@@ -1,0 +1,551 @@
+#include "platform/gfx/gl/gl_executor.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/gfx/gl/gl_shaders.h"
+
+namespace platform::gfx {
+
+namespace {
+
+class GlTextureName : public GpuTextureName {
+public:
+    GlTextureName(uint32_t name, std::weak_ptr<GlDeletionQueue> queue) : name_(name), queue_(std::move(queue)) {}
+    ~GlTextureName() override {
+        if (auto queue = queue_.lock()) {
+            std::lock_guard lock(queue->mutex);
+            queue->textures.push_back(name_);
+        }
+    }
+    bool BelongsTo(const std::shared_ptr<GlDeletionQueue>& queue) const { return queue_.lock() == queue; }
+
+    uint32_t name_;
+    uint64_t version_ = 0;
+
+private:
+    std::weak_ptr<GlDeletionQueue> queue_;
+};
+
+GLenum GlCompare(uint32_t func) {
+    static constexpr GLenum table[] = {GL_NEVER,   GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                       GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    return func < std::size(table) ? table[func] : GL_ALWAYS;
+}
+
+GLenum GlBlendFactor(uint32_t factor) {
+    static constexpr GLenum table[] = {GL_ONE,       GL_ZERO,           GL_ONE,
+                                       GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA,
+                                       GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
+                                       GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR};
+    return factor < std::size(table) ? table[factor] : GL_ONE;
+}
+
+GLenum GlBlendEquation(uint32_t op) {
+    switch (op) {
+    case kBlendOpSubtract:
+        return GL_FUNC_SUBTRACT;
+    case kBlendOpRevSubtract:
+        return GL_FUNC_REVERSE_SUBTRACT;
+    case kBlendOpMin:
+        return GL_MIN;
+    case kBlendOpMax:
+        return GL_MAX;
+    default:
+        return GL_FUNC_ADD;
+    }
+}
+
+GLenum GlStencilOp(uint32_t op) {
+    static constexpr GLenum table[] = {GL_KEEP, GL_KEEP,      GL_ZERO,   GL_REPLACE, GL_INCR,
+                                       GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+    return op < std::size(table) ? table[op] : GL_KEEP;
+}
+
+GLint GlAddress(uint32_t mode) {
+    switch (mode) {
+    case kAddressMirror:
+        return GL_MIRRORED_REPEAT;
+    case kAddressClamp:
+        return GL_CLAMP_TO_EDGE;
+    case 4:  // border: the device's default border colour is black
+        return GL_CLAMP_TO_BORDER;
+    default:
+        return GL_REPEAT;
+    }
+}
+
+GLuint CompileShader(GLenum type, const char* source, std::string* error) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        if (error)
+            *error = std::string("shader compilation failed: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+GlExecutor::GlExecutor() : deletions_(std::make_shared<GlDeletionQueue>()) {}
+
+GlExecutor::~GlExecutor() {
+    textures_ = {};
+    {
+        std::lock_guard lock(deletions_->mutex);
+        if (!deletions_->textures.empty())
+            glDeleteTextures(static_cast<GLsizei>(deletions_->textures.size()), deletions_->textures.data());
+        deletions_->textures.clear();
+    }
+    glDeleteProgram(program_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &colorBuffer_);
+    glDeleteRenderbuffers(1, &depthStencilBuffer_);
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteSamplers(2, samplers_.data());
+}
+
+bool GlExecutor::Init(std::string* error) {
+    if (epoxy_gl_version() < 33) {
+        if (error)
+            *error = "OpenGL 3.3 is not available (version " + std::to_string(epoxy_gl_version()) + ")";
+        return false;
+    }
+    GLuint vertex = CompileShader(GL_VERTEX_SHADER, gl_shaders::kVertex, error);
+    GLuint fragment = vertex ? CompileShader(GL_FRAGMENT_SHADER, gl_shaders::kFragment, error) : 0;
+    if (!fragment) {
+        glDeleteShader(vertex);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex);
+    glAttachShader(program_, fragment);
+    glLinkProgram(program_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        if (error)
+            *error = "shader link failed";
+        return false;
+    }
+    glUseProgram(program_);
+    uXyzw_ = glGetUniformLocation(program_, "uXyzw");
+    uRegionTex1_ = glGetUniformLocation(program_, "uRegionTex1");
+    uRect_ = glGetUniformLocation(program_, "uRect");
+    uColorOp_ = glGetUniformLocation(program_, "uColorOp");
+    uAlphaOp_ = glGetUniformLocation(program_, "uAlphaOp");
+    uAlphaTest_ = glGetUniformLocation(program_, "uAlphaTest");
+    uAlphaFunc_ = glGetUniformLocation(program_, "uAlphaFunc");
+    uAlphaRef_ = glGetUniformLocation(program_, "uAlphaRef");
+    uPass_ = glGetUniformLocation(program_, "uPass");
+    uArg0_ = glGetUniformLocation(program_, "uArg0");
+    uArg1_ = glGetUniformLocation(program_, "uArg1");
+    glUniform1i(glGetUniformLocation(program_, "uTexture0"), 0);
+    glUniform1i(glGetUniformLocation(program_, "uTexture1"), 1);
+
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+
+    glGenRenderbuffers(1, &colorBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kBackBufferWidth, kBackBufferHeight);
+    glGenRenderbuffers(1, &depthStencilBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kBackBufferWidth, kBackBufferHeight);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencilBuffer_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (error)
+            *error = "the 640 x 480 back buffer cannot be made";
+        return false;
+    }
+    glViewport(0, 0, kBackBufferWidth, kBackBufferHeight);
+
+    // Stages without a texture read white, so drawing shows the vertex colours.
+    const uint32_t white = 0xFFFFFFFFu;
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+
+    glGenSamplers(2, samplers_.data());
+    for (GLuint unit = 0; unit < 2; ++unit)
+        glBindSampler(unit, samplers_[unit]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // Rotated sprites reach depths outside 0..1; the device never clipped them.
+    glEnable(GL_DEPTH_CLAMP);
+    glFrontFace(GL_CCW);
+    ResetStates();
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1.0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return true;
+}
+
+// The device's documented defaults.
+void GlExecutor::ResetStates() {
+    renderStates_.fill(0);
+    renderStates_[kRsZEnable] = 1;  // the device is made with a depth-stencil buffer
+    renderStates_[kRsZWriteEnable] = 1;
+    renderStates_[kRsZFunc] = kCmpLessEqual;
+    renderStates_[kRsAlphaFunc] = kCmpAlways;
+    renderStates_[kRsSrcBlend] = kBlendOne;
+    renderStates_[kRsDestBlend] = kBlendZero;
+    renderStates_[kRsBlendOp] = kBlendOpAdd;
+    renderStates_[kRsCullMode] = kCullCcw;
+    renderStates_[kRsStencilFail] = kStencilKeep;
+    renderStates_[kRsStencilZFail] = kStencilKeep;
+    renderStates_[kRsStencilPass] = kStencilKeep;
+    renderStates_[kRsStencilFunc] = kCmpAlways;
+    renderStates_[kRsStencilMask] = 0xFFFFFFFFu;
+    renderStates_[kRsStencilWriteMask] = 0xFFFFFFFFu;
+    for (uint32_t state = 0; state < kRenderStateCount; ++state)
+        ApplyRenderState(state, renderStates_[state]);
+    for (uint32_t sampler = 0; sampler < 2; ++sampler) {
+        samplerStates_[sampler].fill(0);
+        const uint32_t defaults[][2] = {{kSampAddressU, kAddressWrap},
+                                        {kSampAddressV, kAddressWrap},
+                                        {kSampMagFilter, kFilterPoint},
+                                        {kSampMinFilter, kFilterPoint},
+                                        {kSampMipFilter, kFilterNone}};
+        for (const auto& [state, value] : defaults)
+            ApplySamplerState(sampler, state, value);
+    }
+    colorOps_ = {kTopModulate, kTopDisable};
+    alphaOps_ = {kTopSelectArg1, kTopDisable};
+    textures_ = {};
+    texturesDirty_ = true;
+    uniformsDirty_ = true;
+    pass_ = -1;
+}
+
+void GlExecutor::ApplyBlend() {
+    glBlendFunc(GlBlendFactor(renderStates_[kRsSrcBlend]), GlBlendFactor(renderStates_[kRsDestBlend]));
+    glBlendEquation(GlBlendEquation(renderStates_[kRsBlendOp]));
+}
+
+void GlExecutor::ApplyStencilFunc() {
+    glStencilFunc(GlCompare(renderStates_[kRsStencilFunc]), static_cast<GLint>(renderStates_[kRsStencilRef] & 0xFF),
+                  renderStates_[kRsStencilMask] & 0xFF);
+}
+
+void GlExecutor::ApplyStencilOp() {
+    glStencilOp(GlStencilOp(renderStates_[kRsStencilFail]), GlStencilOp(renderStates_[kRsStencilZFail]),
+                GlStencilOp(renderStates_[kRsStencilPass]));
+}
+
+void GlExecutor::ApplyRenderState(uint32_t state, uint32_t value) {
+    if (state >= kRenderStateCount)
+        return;
+    renderStates_[state] = value;
+    switch (state) {
+    case kRsZEnable:
+        value ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+        break;
+    case kRsZWriteEnable:
+        glDepthMask(value ? GL_TRUE : GL_FALSE);
+        break;
+    case kRsZFunc:
+        glDepthFunc(GlCompare(value));
+        break;
+    case kRsAlphaTestEnable:
+    case kRsAlphaRef:
+    case kRsAlphaFunc:
+        uniformsDirty_ = true;
+        break;
+    case kRsSrcBlend:
+    case kRsDestBlend:
+    case kRsBlendOp:
+        ApplyBlend();
+        break;
+    case kRsAlphaBlendEnable:
+        value ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        break;
+    case kRsCullMode:
+        // The screen's y runs down and GL's up, so a face clockwise on the screen is
+        // counter-clockwise (front) for GL.
+        if (value == kCullCw) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+        } else if (value == kCullCcw) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+        break;
+    case kRsStencilEnable:
+        value ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
+        break;
+    case kRsStencilFail:
+    case kRsStencilZFail:
+    case kRsStencilPass:
+        ApplyStencilOp();
+        break;
+    case kRsStencilFunc:
+    case kRsStencilRef:
+    case kRsStencilMask:
+        ApplyStencilFunc();
+        break;
+    case kRsStencilWriteMask:
+        glStencilMask(value & 0xFF);
+        break;
+    default:
+        break;
+    }
+}
+
+void GlExecutor::ApplySamplerState(uint32_t sampler, uint32_t state, uint32_t value) {
+    if (sampler >= 2 || state >= kSamplerStateCount)
+        return;
+    auto& states = samplerStates_[sampler];
+    states[state] = value;
+    const GLuint name = samplers_[sampler];
+    switch (state) {
+    case kSampAddressU:
+        glSamplerParameteri(name, GL_TEXTURE_WRAP_S, GlAddress(value));
+        break;
+    case kSampAddressV:
+        glSamplerParameteri(name, GL_TEXTURE_WRAP_T, GlAddress(value));
+        break;
+    case kSampMagFilter:
+        glSamplerParameteri(name, GL_TEXTURE_MAG_FILTER, value == kFilterLinear ? GL_LINEAR : GL_NEAREST);
+        break;
+    case kSampMinFilter:
+        // One level only: the mip filter has nothing to choose between.
+        glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER, value == kFilterLinear ? GL_LINEAR : GL_NEAREST);
+        break;
+    default:
+        break;
+    }
+}
+
+uint32_t GlExecutor::GlNameOf(Texture& texture) {
+    auto& gpu = texture.Gpu();
+    auto* name = static_cast<GlTextureName*>(gpu.get());
+    if (!name || !name->BelongsTo(deletions_)) {
+        GLuint created = 0;
+        glGenTextures(1, &created);
+        glBindTexture(GL_TEXTURE_2D, created);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        gpu = std::make_unique<GlTextureName>(created, deletions_);
+        name = static_cast<GlTextureName*>(gpu.get());
+    }
+    texture.Read([&](const uint8_t* pixels, uint64_t version) {
+        if (name->version_ == version)
+            return;
+        glBindTexture(GL_TEXTURE_2D, name->name_);
+        const bool wide = texture.Format() == TextureFormat::A8R8G8B8;
+        glTexImage2D(GL_TEXTURE_2D, 0, wide ? GL_RGBA8 : GL_RGB5_A1, static_cast<GLsizei>(texture.Width()),
+                     static_cast<GLsizei>(texture.Height()), 0, GL_BGRA,
+                     wide ? GL_UNSIGNED_INT_8_8_8_8_REV : GL_UNSIGNED_SHORT_1_5_5_5_REV, pixels);
+        name->version_ = version;
+    });
+    return name->name_;
+}
+
+void GlExecutor::BindTextures() {
+    for (GLuint unit = 0; unit < 2; ++unit) {
+        const TextureRef& texture = textures_[unit];
+        // Uploads happen here, when a texture is first drawn or has changed since.
+        GLuint name = texture && texture->Width() > 0 && texture->Height() > 0 ? GlNameOf(*texture) : whiteTexture_;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, name);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlExecutor::Draw(const CommandList& frame, const Command& command) {
+    BindTextures();
+    if (uniformsDirty_) {
+        glUniform1i(uColorOp_, static_cast<GLint>(colorOps_[0]));
+        glUniform1i(uAlphaOp_, static_cast<GLint>(alphaOps_[0]));
+        glUniform1i(uAlphaTest_, renderStates_[kRsAlphaTestEnable] != 0);
+        glUniform1i(uAlphaFunc_, static_cast<GLint>(renderStates_[kRsAlphaFunc]));
+        glUniform1f(uAlphaRef_, static_cast<float>(renderStates_[kRsAlphaRef] & 0xFF));
+        glUniform1i(uPass_, pass_);
+        glUniform4fv(uArg0_, 1, effectParams_[static_cast<int>(EffectParam::Arg0)]);
+        glUniform4fv(uArg1_, 1, effectParams_[static_cast<int>(EffectParam::Arg1)]);
+        glUniform4f(uRect_, effectParams_[static_cast<int>(EffectParam::X)][0],
+                    effectParams_[static_cast<int>(EffectParam::Y)][0], effectParams_[static_cast<int>(EffectParam::Width)][0],
+                    effectParams_[static_cast<int>(EffectParam::Height)][0]);
+        const int pass = pass_ >= 0 ? pass_ % 16 : -1;
+        glUniform1i(uRegionTex1_, pass_ >= 0 && (pass >= 4 || pass_ / 16 == static_cast<int>(EffectProgram::SpriteShaderAux)));
+        uniformsDirty_ = false;
+    }
+    const uint32_t fvf = command.c;
+    glUniform1i(uXyzw_, fvf == kFvfSpriteXyzw);
+    const uintptr_t base = command.vertexOffset;
+    const GLsizei stride = static_cast<GLsizei>(command.stride);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base));
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(base + 16));
+    if (fvf & (kFvfTex1 | kFvfTex2)) {
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + 20));
+    } else {
+        glDisableVertexAttribArray(2);
+        glVertexAttrib2f(2, 0.0f, 0.0f);
+    }
+    if (fvf & kFvfTex2) {
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + 28));
+    } else {
+        glDisableVertexAttribArray(3);
+        glVertexAttrib2f(3, 0.0f, 0.0f);
+    }
+    const auto type = static_cast<PrimitiveType>(command.a);
+    glDrawArrays(type == PrimitiveType::LineList ? GL_LINES : GL_TRIANGLE_STRIP, 0,
+                 static_cast<GLsizei>(VertexCount(type, command.b)));
+    (void)frame;
+}
+
+void GlExecutor::Execute(const CommandList& frame) {
+    {
+        std::lock_guard lock(deletions_->mutex);
+        if (!deletions_->textures.empty())
+            glDeleteTextures(static_cast<GLsizei>(deletions_->textures.size()), deletions_->textures.data());
+        deletions_->textures.clear();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, kBackBufferWidth, kBackBufferHeight);
+    glUseProgram(program_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    if (!frame.vertices.empty()) {
+        // One upload per frame; the buffer is orphaned so the driver need not wait for the last one.
+        vboCapacity_ = std::max(vboCapacity_, frame.vertices.size());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(frame.vertices.size()), frame.vertices.data());
+    }
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+
+    for (const Command& command : frame.commands) {
+        switch (command.op) {
+        case Op::Clear: {
+            GLbitfield mask = 0;
+            if (command.a & kClearTarget) {
+                const uint32_t c = command.b;
+                glClearColor(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
+                             ((c >> 24) & 0xFF) / 255.0f);
+                mask |= GL_COLOR_BUFFER_BIT;
+            }
+            if (command.a & kClearZBuffer) {
+                glClearDepth(std::clamp(command.f[0], 0.0f, 1.0f));
+                glDepthMask(GL_TRUE);
+                mask |= GL_DEPTH_BUFFER_BIT;
+            }
+            if (command.a & kClearStencil) {
+                glClearStencil(static_cast<GLint>(command.c & 0xFF));
+                glStencilMask(0xFF);
+                mask |= GL_STENCIL_BUFFER_BIT;
+            }
+            // The device clears whatever its write masks say; restore them afterwards.
+            glClear(mask);
+            glDepthMask(renderStates_[kRsZWriteEnable] ? GL_TRUE : GL_FALSE);
+            glStencilMask(renderStates_[kRsStencilWriteMask] & 0xFF);
+            break;
+        }
+        case Op::SetRenderState:
+            ApplyRenderState(command.a, command.b);
+            break;
+        case Op::SetSamplerState:
+            ApplySamplerState(command.a, command.b, command.c);
+            break;
+        case Op::SetTextureStageState:
+            if (command.a < 2) {
+                if (command.b == kTssColorOp)
+                    colorOps_[command.a] = command.c;
+                else if (command.b == kTssAlphaOp)
+                    alphaOps_[command.a] = command.c;
+                uniformsDirty_ = true;
+            }
+            break;
+        case Op::SetTexture:
+            if (command.a < 2) {
+                textures_[command.a] = command.texture;
+                texturesDirty_ = true;
+            }
+            break;
+        case Op::Draw:
+            Draw(frame, command);
+            break;
+        case Op::SetEffectParam:
+            if (command.a < static_cast<uint32_t>(EffectParam::Count))
+                std::copy(command.f, command.f + 4, effectParams_[command.a]);
+            uniformsDirty_ = true;
+            break;
+        case Op::BeginEffectPass:
+            pass_ = static_cast<int>(command.a * 16 + std::min<uint32_t>(command.b, 15));
+            uniformsDirty_ = true;
+            break;
+        case Op::EndEffectPass:
+            pass_ = -1;
+            uniformsDirty_ = true;
+            break;
+        case Op::ResetStates:
+            ResetStates();
+            break;
+        }
+    }
+    // Textures the frame referred to may be released by their owners now.
+    textures_ = {};
+    texturesDirty_ = true;
+}
+
+void GlExecutor::BlitToWindow(int drawableWidth, int drawableHeight) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(0, 0, 0, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Largest 4:3 rectangle that fits, centred.
+    int width = drawableWidth;
+    int height = drawableWidth * kBackBufferHeight / kBackBufferWidth;
+    if (height > drawableHeight) {
+        height = drawableHeight;
+        width = drawableHeight * kBackBufferWidth / kBackBufferHeight;
+    }
+    const int x = (drawableWidth - width) / 2;
+    const int y = (drawableHeight - height) / 2;
+    const bool exact = width == kBackBufferWidth && height == kBackBufferHeight;
+    glBlitFramebuffer(0, 0, kBackBufferWidth, kBackBufferHeight, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                      exact ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+void GlExecutor::ReadBackBuffer(std::vector<uint32_t>& argb) {
+    std::vector<uint32_t> rows(static_cast<size_t>(kBackBufferWidth) * kBackBufferHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glReadPixels(0, 0, kBackBufferWidth, kBackBufferHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    argb.resize(rows.size());
+    for (int y = 0; y < kBackBufferHeight; ++y) {
+        const uint32_t* source = rows.data() + static_cast<size_t>(kBackBufferHeight - 1 - y) * kBackBufferWidth;
+        uint32_t* target = argb.data() + static_cast<size_t>(y) * kBackBufferWidth;
+        for (int x = 0; x < kBackBufferWidth; ++x)
+            target[x] = source[x] | 0xFF000000u;
+    }
+}
+
+}  // namespace platform::gfx

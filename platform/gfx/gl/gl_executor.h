@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/gfx/command_list.h"
+
+namespace platform::gfx {
+
+// GL names that textures gave up on other threads, deleted by the render thread.
+struct GlDeletionQueue {
+    std::mutex mutex;
+    std::vector<uint32_t> textures;
+};
+
+// Replays recorded frames into a fixed 640 x 480 back buffer with the current GL context.
+// Lives on the render thread only.
+class GlExecutor {
+public:
+    GlExecutor();
+    ~GlExecutor();
+    GlExecutor(const GlExecutor&) = delete;
+    GlExecutor& operator=(const GlExecutor&) = delete;
+
+    // Builds the programs and buffers; false with a reason on failure.
+    bool Init(std::string* error);
+    void Execute(const CommandList& frame);
+    // Shows the back buffer scaled into a drawable of the given size, aspect kept.
+    void BlitToWindow(int drawableWidth, int drawableHeight);
+    // ARGB, top row first, alpha forced opaque (the back buffer has no alpha to show).
+    void ReadBackBuffer(std::vector<uint32_t>& argb);
+
+private:
+    void ResetStates();
+    void ApplyRenderState(uint32_t state, uint32_t value);
+    void ApplySamplerState(uint32_t sampler, uint32_t state, uint32_t value);
+    void Draw(const CommandList& frame, const Command& command);
+    void BindTextures();
+    uint32_t GlNameOf(Texture& texture);
+    void ApplyStencilFunc();
+    void ApplyStencilOp();
+    void ApplyBlend();
+
+    std::shared_ptr<GlDeletionQueue> deletions_;
+    uint32_t program_ = 0;
+    uint32_t vao_ = 0;
+    uint32_t vbo_ = 0;
+    uint32_t framebuffer_ = 0;
+    uint32_t colorBuffer_ = 0;
+    uint32_t depthStencilBuffer_ = 0;
+    uint32_t whiteTexture_ = 0;
+    std::array<uint32_t, 2> samplers_{};
+    size_t vboCapacity_ = 0;
+
+    // Uniform locations.
+    int uXyzw_ = -1, uRegionTex1_ = -1, uRect_ = -1, uColorOp_ = -1, uAlphaOp_ = -1, uAlphaTest_ = -1,
+        uAlphaFunc_ = -1, uAlphaRef_ = -1, uPass_ = -1, uArg0_ = -1, uArg1_ = -1;
+
+    // The device state being emulated.
+    std::array<uint32_t, kRenderStateCount> renderStates_{};
+    std::array<std::array<uint32_t, kSamplerStateCount>, 2> samplerStates_{};
+    std::array<uint32_t, 2> colorOps_{};
+    std::array<uint32_t, 2> alphaOps_{};
+    std::array<TextureRef, 2> textures_;
+    bool texturesDirty_ = true;
+    bool uniformsDirty_ = true;
+    int pass_ = -1;
+    float effectParams_[static_cast<int>(EffectParam::Count)][4] = {};
+};
+
+}  // namespace platform::gfx

@@ -1,0 +1,133 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/os/message_box.h"
+#include "platform/window/event_listeners.h"
+
+namespace platform {
+
+namespace {
+
+// The video subsystem is shared by every window and the clipboard; SDL counts the users.
+bool AcquireVideo(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error)
+            *error = std::string("no video device: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void ShowDialogOrLog(const std::string& text, const std::string& caption) {
+    if (HasDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0)
+        return;
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+}
+
+}  // namespace
+
+bool HasDisplay() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)
+        return false;
+    return SDL_GetNumVideoDisplays() > 0;
+}
+
+std::unique_ptr<Window> Window::Create(const Options& options, std::string* error) {
+    if (!AcquireVideo(error))
+        return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    SDL_Window* native = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!native) {
+        if (error)
+            *error = std::string("cannot create the window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // A fighting game is played without touching the mouse or keyboard for minutes.
+    SDL_DisableScreenSaver();
+    std::unique_ptr<Window> window(new Window());
+    window->native_ = native;
+    SetMessageBoxSink(ShowDialogOrLog);
+    return window;
+}
+
+Window::~Window() {
+    SetMessageBoxSink({});
+    SDL_DestroyWindow(static_cast<SDL_Window*>(native_));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::RequestClose() {
+    closeRequested_ = true;
+    if (closeHandler_)
+        closeHandler_();
+}
+
+void Window::PumpEvents() {
+    SDL_Event event;
+    const Uint32 ownId = SDL_GetWindowID(static_cast<SDL_Window*>(native_));
+    while (SDL_PollEvent(&event)) {
+        DispatchEvent(event);
+        switch (event.type) {
+        case SDL_QUIT:
+            RequestClose();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID != ownId)
+                break;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                focused_ = true;
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                focused_ = false;
+            else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                RequestClose();
+            break;
+        case SDL_KEYDOWN:
+            if ((event.key.keysym.mod & KMOD_ALT) == 0 || event.key.repeat)
+                break;
+            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+                if (toggleHandler_)
+                    toggleHandler_();
+            } else if (event.key.keysym.sym == SDLK_F4) {
+                RequestClose();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool Window::SetFullscreen(bool fullscreen) {
+    auto* native = static_cast<SDL_Window*>(native_);
+    if (SDL_SetWindowFullscreen(native, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return false;
+    fullscreen_ = fullscreen;
+    if (!fullscreen)
+        SDL_SetWindowPosition(native, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
+}
+
+void Window::SetCaption(const std::string& caption) { SDL_SetWindowTitle(static_cast<SDL_Window*>(native_), caption.c_str()); }
+
+void Window::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void Window::Hide() { SDL_HideWindow(static_cast<SDL_Window*>(native_)); }
+
+bool SetClipboardText(const std::string& text) {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+}  // namespace platform

@@ -11,13 +11,19 @@ namespace platform {
 
 namespace {
 
-// The video subsystem is shared by every window and the clipboard; SDL counts the users.
+// The video subsystem is started once and kept for the process: the GL drivers it loads stay
+// loaded (unloading and reloading them per window costs time and leaves their allocations
+// unaccounted for).
 bool AcquireVideo(std::string* error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error)
             *error = std::string("no video device: ") + SDL_GetError();
         return false;
     }
+    // One reference of our own keeps the GL library from being unloaded with each window.
+    SDL_GL_LoadLibrary(nullptr);
     return true;
 }
 
@@ -52,7 +58,6 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string* erro
     if (!native) {
         if (error)
             *error = std::string("cannot create the window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     // A fighting game is played without touching the mouse or keyboard for minutes.
@@ -66,7 +71,6 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string* erro
 Window::~Window() {
     SetMessageBoxSink({});
     SDL_DestroyWindow(static_cast<SDL_Window*>(native_));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::RequestClose() {

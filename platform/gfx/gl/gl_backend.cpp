@@ -1,6 +1,7 @@
 #include "platform/gfx/gl/gl_backend.h"
 
 #include <SDL.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
 #include <atomic>
@@ -72,10 +73,19 @@ public:
     }
 
 private:
+    // SDL and EGL keep per-thread records (current context, error state) that a thread they did
+    // not start must hand back before it ends.
+    static void ReleaseThreadState() {
+        if (SDL_GL_GetCurrentContext() == nullptr && epoxy_has_egl() && eglGetCurrentContext() == EGL_NO_CONTEXT)
+            eglReleaseThread();
+        SDL_TLSCleanup();
+    }
+
     void Run(std::promise<std::string>& started) {
         SDL_GLContext context = SDL_GL_CreateContext(window_);
         if (!context) {
             started.set_value(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+            ReleaseThreadState();
             return;
         }
         SDL_GL_MakeCurrent(window_, context);
@@ -85,6 +95,7 @@ private:
         if (!executor->Init(&error)) {
             executor.reset();
             SDL_GL_DeleteContext(context);
+            ReleaseThreadState();
             started.set_value(error.empty() ? "OpenGL set-up failed" : error);
             return;
         }
@@ -125,6 +136,7 @@ private:
         executor.reset();
         SDL_GL_MakeCurrent(window_, nullptr);
         SDL_GL_DeleteContext(context);
+        ReleaseThreadState();
         done_.notify_all();
     }
 

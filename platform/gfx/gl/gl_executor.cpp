@@ -109,6 +109,7 @@ GlExecutor::~GlExecutor() {
     glDeleteProgram(program_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &colorBuffer_);
     glDeleteRenderbuffers(1, &depthStencilBuffer_);
@@ -153,13 +154,17 @@ bool GlExecutor::Init(std::string* error) {
     uPass_ = glGetUniformLocation(program_, "uPass");
     uArg0_ = glGetUniformLocation(program_, "uArg0");
     uArg1_ = glGetUniformLocation(program_, "uArg1");
-    glUniform1i(glGetUniformLocation(program_, "uTexture0"), 0);
+    uTexture0_ = glGetUniformLocation(program_, "uTexture0");
+    glUniform1i(uTexture0_, kFirstStage0Unit);
     glUniform1i(glGetUniformLocation(program_, "uTexture1"), 1);
 
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    textureStorage_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
 
     glGenRenderbuffers(1, &colorBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
@@ -186,8 +191,10 @@ bool GlExecutor::Init(std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
     glGenSamplers(2, samplers_.data());
-    for (GLuint unit = 0; unit < 2; ++unit)
-        glBindSampler(unit, samplers_[unit]);
+    glBindSampler(1, samplers_[1]);
+    for (GLuint unit = kFirstStage0Unit; unit < kFirstStage0Unit + kStage0Units; ++unit)
+        glBindSampler(unit, samplers_[0]);
+    stage0Units_.fill(0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // Rotated sprites reach depths outside 0..1; the device never clipped them.
@@ -345,6 +352,7 @@ uint32_t GlExecutor::GlNameOf(Texture& texture) {
     if (!name || !name->BelongsTo(deletions_)) {
         GLuint created = 0;
         glGenTextures(1, &created);
+        glActiveTexture(GL_TEXTURE0 + kUploadUnit);
         glBindTexture(GL_TEXTURE_2D, created);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         gpu = std::make_unique<GlTextureName>(created, deletions_);
@@ -353,28 +361,96 @@ uint32_t GlExecutor::GlNameOf(Texture& texture) {
     texture.Read([&](const uint8_t* pixels, uint64_t version) {
         if (name->version_ == version)
             return;
+        glActiveTexture(GL_TEXTURE0 + kUploadUnit);
         glBindTexture(GL_TEXTURE_2D, name->name_);
         const bool wide = texture.Format() == TextureFormat::A8R8G8B8;
-        glTexImage2D(GL_TEXTURE_2D, 0, wide ? GL_RGBA8 : GL_RGB5_A1, static_cast<GLsizei>(texture.Width()),
-                     static_cast<GLsizei>(texture.Height()), 0, GL_BGRA,
-                     wide ? GL_UNSIGNED_INT_8_8_8_8_REV : GL_UNSIGNED_SHORT_1_5_5_5_REV, pixels);
+        const auto width = static_cast<GLsizei>(texture.Width());
+        const auto height = static_cast<GLsizei>(texture.Height());
+        const GLenum type = wide ? GL_UNSIGNED_INT_8_8_8_8_REV : GL_UNSIGNED_SHORT_1_5_5_5_REV;
+        // Immutable storage spares the driver a completeness check on every bind.
+        if (name->version_ == 0 && textureStorage_)
+            glTexStorage2D(GL_TEXTURE_2D, 1, wide ? GL_RGBA8 : GL_RGB5_A1, width, height);
+        if (textureStorage_ || name->version_ != 0)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, type, pixels);
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, wide ? GL_RGBA8 : GL_RGB5_A1, width, height, 0, GL_BGRA, type, pixels);
         name->version_ = version;
     });
     return name->name_;
 }
 
 void GlExecutor::BindTextures() {
-    for (GLuint unit = 0; unit < 2; ++unit) {
-        const TextureRef& texture = textures_[unit];
-        // Uploads happen here, when a texture is first drawn or has changed since.
-        GLuint name = texture && texture->Width() > 0 && texture->Height() > 0 ? GlNameOf(*texture) : whiteTexture_;
-        glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, name);
+    // Stage 0 keeps its recent textures on units of their own and switches by pointing the
+    // sampler at another unit: rebinding one unit makes the software driver copy the texture.
+    const TextureRef& texture0 = textures_[0];
+    const GLuint name0 = texture0 && texture0->Width() > 0 && texture0->Height() > 0 ? GlNameOf(*texture0) : whiteTexture_;
+    int unit = -1;
+    for (int i = 0; i < kStage0Units; ++i) {
+        if (stage0Units_[i] == name0)
+            unit = i;
+    }
+    if (unit < 0) {
+        unit = nextStage0Unit_;
+        nextStage0Unit_ = (nextStage0Unit_ + 1) % kStage0Units;
+        stage0Units_[unit] = name0;
+        glActiveTexture(GL_TEXTURE0 + kFirstStage0Unit + unit);
+        glBindTexture(GL_TEXTURE_2D, name0);
+    }
+    if (unit != currentStage0Unit_) {
+        glUniform1i(uTexture0_, kFirstStage0Unit + unit);
+        currentStage0Unit_ = unit;
+    }
+    const TextureRef& texture1 = textures_[1];
+    const GLuint name1 = texture1 && texture1->Width() > 0 && texture1->Height() > 0 ? GlNameOf(*texture1) : whiteTexture_;
+    if (name1 != stage1Name_) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, name1);
+        stage1Name_ = name1;
     }
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlExecutor::Draw(const CommandList& frame, const Command& command) {
+void GlExecutor::PlanStripRuns(const CommandList& frame) {
+    const auto& commands = frame.commands;
+    runs_.assign(commands.size(), StripRun{});
+    indices_.clear();
+    auto isStrip = [](const Command& c) { return c.op == Op::Draw && static_cast<PrimitiveType>(c.a) == PrimitiveType::TriangleStrip; };
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (!isStrip(commands[i]))
+            continue;
+        // Strips drawn one after another with nothing changed between them share one draw call;
+        // their vertices lie back to back.
+        size_t last = i;
+        while (last + 1 < commands.size() && isStrip(commands[last + 1]) && commands[last + 1].c == commands[i].c &&
+               commands[last + 1].stride == commands[i].stride)
+            ++last;
+        StripRun& run = runs_[i];
+        run.commands = static_cast<uint32_t>(last - i + 1);
+        run.firstIndex = static_cast<uint32_t>(indices_.size());
+        for (size_t k = i; k <= last; ++k) {
+            const uint32_t base = (commands[k].vertexOffset - commands[i].vertexOffset) / commands[i].stride;
+            const uint32_t vertices = VertexCount(PrimitiveType::TriangleStrip, commands[k].b);
+            // Every other triangle of a strip is wound the other way round; keep each one's winding.
+            for (uint32_t t = 0; t + 2 < vertices; ++t) {
+                const uint32_t a = base + t;
+                if (t % 2 == 0)
+                    indices_.insert(indices_.end(), {a, a + 1, a + 2});
+                else
+                    indices_.insert(indices_.end(), {a + 1, a, a + 2});
+            }
+        }
+        run.indexCount = static_cast<uint32_t>(indices_.size()) - run.firstIndex;
+        i = last;
+    }
+    if (!indices_.empty()) {
+        const size_t bytes = indices_.size() * sizeof(uint32_t);
+        iboCapacity_ = std::max(iboCapacity_, bytes);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity_), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), indices_.data());
+    }
+}
+
+void GlExecutor::Draw(const Command& command, const StripRun* run) {
     BindTextures();
     if (uniformsDirty_) {
         glUniform1i(uColorOp_, static_cast<GLint>(colorOps_[0]));
@@ -412,15 +488,26 @@ void GlExecutor::Draw(const CommandList& frame, const Command& command) {
         glDisableVertexAttribArray(3);
         glVertexAttrib2f(3, 0.0f, 0.0f);
     }
+    if (run) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run->indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(run->firstIndex) * sizeof(uint32_t)));
+        return;
+    }
     const auto type = static_cast<PrimitiveType>(command.a);
     glDrawArrays(type == PrimitiveType::LineList ? GL_LINES : GL_TRIANGLE_STRIP, 0,
                  static_cast<GLsizei>(VertexCount(type, command.b)));
-    (void)frame;
 }
 
 void GlExecutor::Execute(const CommandList& frame) {
     {
         std::lock_guard lock(deletions_->mutex);
+        for (uint32_t name : deletions_->textures) {
+            // A deleted name may be reused by the next upload: forget where it was bound.
+            for (auto& bound : stage0Units_)
+                bound = bound == name ? 0 : bound;
+            if (stage1Name_ == name)
+                stage1Name_ = 0;
+        }
         if (!deletions_->textures.empty())
             glDeleteTextures(static_cast<GLsizei>(deletions_->textures.size()), deletions_->textures.data());
         deletions_->textures.clear();
@@ -438,8 +525,10 @@ void GlExecutor::Execute(const CommandList& frame) {
     }
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
+    PlanStripRuns(frame);
 
-    for (const Command& command : frame.commands) {
+    for (size_t index = 0; index < frame.commands.size(); ++index) {
+        const Command& command = frame.commands[index];
         switch (command.op) {
         case Op::Clear: {
             GLbitfield mask = 0;
@@ -487,7 +576,12 @@ void GlExecutor::Execute(const CommandList& frame) {
             }
             break;
         case Op::Draw:
-            Draw(frame, command);
+            if (runs_[index].commands > 0) {
+                Draw(command, &runs_[index]);
+                index += runs_[index].commands - 1;
+            } else {
+                Draw(command, nullptr);
+            }
             break;
         case Op::SetEffectParam:
             if (command.a < static_cast<uint32_t>(EffectParam::Count))

@@ -37,17 +37,39 @@ private:
     void ResetStates();
     void ApplyRenderState(uint32_t state, uint32_t value);
     void ApplySamplerState(uint32_t sampler, uint32_t state, uint32_t value);
-    void Draw(const CommandList& frame, const Command& command);
+    // Draws the strips of commands [first, first + run.commands) as one list of triangles.
+    struct StripRun {
+        uint32_t commands = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+    void PlanStripRuns(const CommandList& frame);
+    void Draw(const Command& command, const StripRun* run);
     void BindTextures();
     uint32_t GlNameOf(Texture& texture);
     void ApplyStencilFunc();
     void ApplyStencilOp();
     void ApplyBlend();
 
+    // Texture units: 0 for uploads, 1 for stage 1, the rest hold stage 0's recent textures.
+    static constexpr int kUploadUnit = 0;
+    static constexpr int kFirstStage0Unit = 2;
+    static constexpr int kStage0Units = 14;
+
     std::shared_ptr<GlDeletionQueue> deletions_;
+    std::array<uint32_t, kStage0Units> stage0Units_{};
+    int nextStage0Unit_ = 0;
+    int currentStage0Unit_ = 0;
+    uint32_t stage1Name_ = 0;
+    int uTexture0_ = -1;
     uint32_t program_ = 0;
     uint32_t vao_ = 0;
     uint32_t vbo_ = 0;
+    uint32_t ibo_ = 0;
+    size_t iboCapacity_ = 0;
+    std::vector<uint32_t> indices_;
+    std::vector<StripRun> runs_;  // by command index; commands 0 where no run starts
+    bool textureStorage_ = false;
     uint32_t framebuffer_ = 0;
     uint32_t colorBuffer_ = 0;
     uint32_t depthStencilBuffer_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/gfx/texture_manager.h"
 
 #include "engine/gfx/graphics_device.h"
+#include "engine/gfx/text_renderer.h"
 #include "platform/gfx/device.h"
 
 using platform::gfx::TextureRef;
@@ -20,6 +21,29 @@ ManagedHandle CTextureManager::CreateBlank(uint32_t width, uint32_t height, plat
     CScopedLock guard(GraphicsDevice::Lock());
     *slot = std::move(texture);
     return handle;
+}
+
+bool CTextureManager::CreateForText(ManagedHandle& handle, const char* text, CTextRenderer* renderer, uint32_t width,
+                                    uint32_t height, uint32_t* drawnWidth, uint32_t* drawnHeight) {
+    handle = 0;
+    if (!renderer || !text)
+        return false;
+    const ManagedHandle created = CreateBlank(width, height, platform::gfx::TextureFormat::A8R8G8B8);
+    TextureRef texture = Find(created);
+    if (!texture)
+        return false;
+    {
+        // The pixels start transparent; the renderer writes the glyphs' coverage into them.
+        CScopedLock guard(GraphicsDevice::Lock());
+        uint8_t* bits = texture->Lock();
+        renderer->SetTarget(bits, static_cast<int32_t>(texture->Pitch()), static_cast<int32_t>(texture->Width()),
+                            static_cast<int32_t>(texture->Height()));
+        renderer->DrawText(text, drawnWidth, drawnHeight);
+        renderer->SetTarget(nullptr, 0, 0, 0);
+        texture->Unlock();
+    }
+    handle = created;
+    return true;
 }
 
 bool CTextureManager::Release(ManagedHandle handle) {

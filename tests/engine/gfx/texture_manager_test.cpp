@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/text_renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "support/recording_graphics.h"
 
@@ -70,6 +71,42 @@ TEST(TextureManager, ReleaseEmptiesEveryStageItWasBoundTo) {
     ASSERT_EQ(graphics.Commands().size(), 1u);
     EXPECT_FALSE(graphics.Commands()[0].texture);
     CTextureManagerInstance.Release(other);
+}
+
+// Text textures: the glyphs land in a new texture of the asked size, transparent elsewhere.
+TEST(TextureManager, TextIsDrawnIntoANewTexture) {
+    RecordingGraphics graphics;
+    CTextRenderer renderer;
+    FontDesc font;
+    font.size = 16;
+    font.topRed = font.topGreen = font.topBlue = font.bottomRed = font.bottomGreen = font.bottomBlue = 255;
+    renderer.SetFont(font);
+    ManagedHandle handle = 0;
+    uint32_t drawnWidth = 0, drawnHeight = 0;
+    ASSERT_TRUE(CTextureManagerInstance.CreateForText(handle, "AB", &renderer, 128, 32, &drawnWidth, &drawnHeight));
+    ASSERT_NE(handle, 0u);
+    EXPECT_GT(drawnWidth, 0u);
+    EXPECT_LE(drawnWidth, 32u);
+    auto texture = CTextureManagerInstance.Find(handle);
+    EXPECT_EQ(texture->Width(), 128u);
+    EXPECT_EQ(texture->Format(), TextureFormat::A8R8G8B8);
+    int inked = 0, beyond = 0;
+    texture->Read([&](const uint8_t* bits, uint64_t) {
+        const auto* pixels = reinterpret_cast<const uint32_t*>(bits);
+        for (uint32_t y = 0; y < 32; ++y)
+            for (uint32_t x = 0; x < 128; ++x)
+                if (pixels[y * 128 + x] >> 24) {
+                    ++inked;
+                    beyond += x >= drawnWidth;
+                }
+    });
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(beyond, 0);
+    CTextureManagerInstance.Release(handle);
+
+    EXPECT_FALSE(CTextureManagerInstance.CreateForText(handle, "AB", nullptr, 128, 32, nullptr, nullptr));
+    EXPECT_EQ(handle, 0u);
+    EXPECT_FALSE(CTextureManagerInstance.CreateForText(handle, "AB", &renderer, 0, 32, nullptr, nullptr));
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ void SetQuadCorners(SpriteVertex vertices[4], float left, float top, float right
     vertices[3].y = bottom;
 }
 
+void SetQuadUv(SpriteVertex vertices[4], float u0, float v0, float u1, float v1) {
+    vertices[0].u = vertices[2].u = u0;
+    vertices[1].u = vertices[3].u = u1;
+    vertices[0].v = vertices[1].v = v0;
+    vertices[2].v = vertices[3].v = v1;
+}
+
 void RotateQuad(SpriteVertex vertices[4], float x, float y, float degrees) {
     if (degrees == 0.0f)
         return;
@@ -47,31 +54,32 @@ void CSpriteBase::DrawQuad(uint32_t fvf) const {
     CRendererInstance.DrawTexturedPrimitive(texture, PrimitiveType::TriangleStrip, 2, vertices, sizeof(SpriteVertex), fvf);
 }
 
+void CSpriteBase::Setup(ManagedHandle newTexture, int32_t pictureWidth, int32_t pictureHeight, float& textureWidth,
+                        float& textureHeight) {
+    texture = newTexture;
+    width = static_cast<float>(pictureWidth);
+    height = static_cast<float>(pictureHeight);
+    uint32_t sizeX = 0;
+    uint32_t sizeY = 0;
+    CTextureManagerInstance.GetSize(newTexture, sizeX, sizeY);
+    textureWidth = static_cast<float>(sizeX);
+    textureHeight = static_cast<float>(sizeY);
+    for (SpriteVertex& vertex : vertices) {
+        vertex.color = 0xFFFFFFFFu;
+        vertex.z = 0.5f;
+        vertex.rhw = 1.0f;
+    }
+}
+
 void CSprite::Create(ManagedHandle newTexture, int32_t x, int32_t y, int32_t newWidth, int32_t newHeight,
                      int32_t newOriginX, int32_t newOriginY) {
-    texture = newTexture;
-    width = static_cast<float>(newWidth);
-    height = static_cast<float>(newHeight);
+    float tw = 0.0f;
+    float th = 0.0f;
+    Setup(newTexture, newWidth, newHeight, tw, th);
+    SetQuadUv(vertices, static_cast<float>(x) / tw, static_cast<float>(y) / th, static_cast<float>(x + newWidth) / tw,
+              static_cast<float>(y + newHeight) / th);
     originX = static_cast<float>(newOriginX);
     originY = static_cast<float>(newOriginY);
-    uint32_t textureWidth = 0;
-    uint32_t textureHeight = 0;
-    CTextureManagerInstance.GetSize(newTexture, textureWidth, textureHeight);
-    const float tw = static_cast<float>(textureWidth);
-    const float th = static_cast<float>(textureHeight);
-    const float u0 = static_cast<float>(x) / tw;
-    const float u1 = static_cast<float>(x + newWidth) / tw;
-    const float v0 = static_cast<float>(y) / th;
-    const float v1 = static_cast<float>(y + newHeight) / th;
-    const float us[4] = {u0, u1, u0, u1};
-    const float vs[4] = {v0, v0, v1, v1};
-    for (int i = 0; i < 4; ++i) {
-        vertices[i].u = us[i];
-        vertices[i].v = vs[i];
-        vertices[i].color = 0xFFFFFFFFu;
-        vertices[i].z = 0.5f;
-        vertices[i].rhw = 1.0f;
-    }
     scaleX = 1.0f;
     scaleY = 1.0f;
     rotation = 0.0f;

@@ -21,6 +21,10 @@ public:
 protected:
     // Binds the texture on stage 0 and draws the quad as one strip in the format.
     void DrawQuad(uint32_t fvf) const;
+    // Takes the texture and the picture size and makes the corners white at depth 0.5; gives the
+    // texture's size (256 x 256 for texture 0).
+    void Setup(ManagedHandle newTexture, int32_t pictureWidth, int32_t pictureHeight, float& textureWidth,
+               float& textureHeight);
 };
 
 // One rectangle of a texture drawn with an origin, a scale and a rotation.
@@ -51,5 +55,7 @@ protected:
 
 // Corners (left, top)..(right, bottom) into the four vertices in strip order.
 void SetQuadCorners(SpriteVertex vertices[4], float left, float top, float right, float bottom);
+// Texture coordinates (u0, v0)..(u1, v1) onto the four vertices in strip order.
+void SetQuadUv(SpriteVertex vertices[4], float u0, float v0, float u1, float v1);
 // Turns the four vertices about (x, y) by the angle in degrees; nothing when the angle is 0.
 void RotateQuad(SpriteVertex vertices[4], float x, float y, float degrees);

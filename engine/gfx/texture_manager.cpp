@@ -1,12 +1,94 @@
 #include "engine/gfx/texture_manager.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include "engine/gfx/graphics_device.h"
 #include "engine/gfx/text_renderer.h"
+#include "engine/io/image_data.h"
+#include "engine/io/palette_data.h"
+#include "engine/io/resource_loaders.h"
 #include "platform/gfx/device.h"
 
 using platform::gfx::TextureRef;
 
 CTextureManager CTextureManagerInstance;
+
+namespace {
+
+static_assert(CTextureManager::kMipLevelCount == 1, "the device keeps one level per texture");
+
+// Reads the picture (or its preferred reduced copy) and makes the texture in `slot`. False, with
+// nothing made, when no copy loads, the depth is not one a texture takes, or the pixels cannot be
+// converted (an 8-bit picture without the character palette).
+bool LoadTextureFile(uint32_t* outWidth, uint32_t* outHeight, TextureRef& slot, const std::string& name) {
+    if (name.size() < 4)
+        return false;
+    const std::string stem = name.substr(0, name.size() - 4);
+    ImageData image;
+    bool loaded = false;
+    for (int n = CTextureManager::kReductionLevel; n >= 0 && !loaded; --n) {
+        const std::string fileName = n > 0 ? stem + "_" + std::to_string(n) + ".bmp" : name;
+        loaded = LoadImageResource(image, fileName);
+    }
+    if (!loaded)
+        return false;
+    if (outWidth)
+        *outWidth = static_cast<uint32_t>(image.width);
+    if (outHeight)
+        *outHeight = static_cast<uint32_t>(image.height);
+    uint32_t width = static_cast<uint32_t>(image.width);
+    uint32_t height = static_cast<uint32_t>(image.height);
+    if (GraphicsDevice::SquareTexturesOnly())
+        width = height = std::max(width, height);
+    platform::gfx::TextureFormat format;
+    if (image.depth == 8 || image.depth == 16)
+        format = platform::gfx::TextureFormat::A1R5G5B5;
+    else if (image.depth == 24 || image.depth == 32)
+        format = platform::gfx::TextureFormat::A8R8G8B8;
+    else
+        return false;
+    if (width == 0 || height == 0)
+        return false;
+    auto texture = std::make_shared<platform::gfx::Texture>(width, height, format);
+    CScopedLock guard(GraphicsDevice::Lock());
+    if (image.depth == 8 && CharacterPalette.depth == 16 && CharacterPalette.entries16.size() == kPaletteEntries)
+        image.palette = CharacterPalette.entries16.data();
+    uint8_t* bits = texture->Lock();
+    const bool converted = CopyImageToTexture(image, bits, texture->Pitch());
+    texture->Unlock();
+    if (!converted) {
+        std::fprintf(stderr, "texture: cannot convert \"%s\" (%d-bit)\n", name.c_str(), image.depth);
+        return false;
+    }
+    slot = std::move(texture);
+    return true;
+}
+
+}  // namespace
+
+bool CTextureManager::CreateFromFile(ManagedHandle& handle, const char* fileName, uint32_t* width, uint32_t* height) {
+    handle = 0;
+    if (!fileName)
+        return false;
+    ManagedHandle created = 0;
+    TextureRef* slot = table_.Alloc(created);
+    if (!slot)
+        return false;
+    slot->reset();
+    TextureRef texture;
+    if (!LoadTextureFile(width, height, texture, fileName)) {
+        table_.Free(created);
+        return false;
+    }
+    {
+        CScopedLock guard(GraphicsDevice::Lock());
+        *slot = std::move(texture);
+    }
+    handle = created;
+    return true;
+}
 
 ManagedHandle CTextureManager::CreateBlank(uint32_t width, uint32_t height, platform::gfx::TextureFormat format) {
     if (width == 0 || height == 0)

@@ -1,0 +1,136 @@
+// Layout designs (.dat) of the menu layer and the title scene, with the pictures they place.
+// Object ids are the ones the screens look up; the pictures are plain shapes and the kit's font.
+#include <string>
+#include <vector>
+
+#include "tools/datakit/content_registry.h"
+#include "tools/datakit/format/design_writer.h"
+
+namespace {
+
+constexpr uint32_t kClear = 0x00000000u;
+constexpr uint32_t kFrame = 0xE0203050u;
+constexpr uint32_t kGold = 0xFFE8D070u;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kSteel = 0xFF8090A8u;
+
+DesignObjectRecord SpriteObject(uint32_t id, uint32_t picture, int32_t x, int32_t y) {
+    DesignObjectRecord object;
+    object.id = id;
+    object.type = kDesignSprite;
+    object.picture = picture;
+    object.x = x;
+    object.y = y;
+    return object;
+}
+
+DesignObjectRecord AnchorObject(uint32_t id, int32_t x, int32_t y) {
+    DesignObjectRecord object;
+    object.id = id;
+    object.type = kDesignAnchor;
+    object.x = x;
+    object.y = y;
+    return object;
+}
+
+void AddDesign(DataSetBuilder& builder, const std::string& path, const DesignFile& file) {
+    builder.AddFile(Archive::A, path, EncodeDesignFile(file));
+}
+
+// The yes/no dialog: frame 21, answers 100 + n plain and 200 + n highlighted (n = 22 yes, 23 no).
+void MenuWindow(DataSetBuilder& builder) {
+    Canvas sheet(256, 256, kClear);
+    sheet.FillRect(0, 0, 240, 96, kFrame);
+    sheet.FrameRect(0, 0, 240, 96, 2, kGold);
+    const char* answers[] = {"YES", "NO"};
+    for (int32_t i = 0; i < 2; ++i) {
+        sheet.DrawText(4 + 40 * i, 104, answers[i], 2, kSteel);
+        sheet.FillRect(4 + 40 * i - 2, 124, 36, 20, 0x80E8D070u);
+        sheet.DrawText(4 + 40 * i, 128, answers[i], 2, kWhite);
+    }
+    builder.AddPicture(Archive::A, "data/menu/layout_window.cv2", sheet.GetPicture(), 32, true);
+    DesignFile file;
+    file.pictures = {{"layout_window.bmp", 0, 0, 240, 96},
+                     {"layout_window.bmp", 4, 104, 32, 16},
+                     {"layout_window.bmp", 44, 104, 32, 16},
+                     {"layout_window.bmp", 2, 124, 36, 20},
+                     {"layout_window.bmp", 42, 124, 36, 20}};
+    file.objects = {SpriteObject(21, 0, 200, 192), SpriteObject(122, 1, 250, 250), SpriteObject(123, 2, 360, 250),
+                    SpriteObject(222, 3, 248, 246), SpriteObject(223, 4, 358, 246)};
+    AddDesign(builder, "data/menu/menuWindow.dat", file);
+}
+
+// The profile name plates: anchors 100 (1P) and 101 (2P) over two plates.
+void MenuProfile(DataSetBuilder& builder) {
+    Canvas plate(256, 32, kClear);
+    plate.FillRect(0, 0, 256, 32, kFrame);
+    plate.FrameRect(0, 0, 256, 32, 1, kGold);
+    plate.DrawText(6, 9, "1P", 2, kGold);
+    builder.AddPicture(Archive::A, "data/menu/layout_plate.cv2", plate.GetPicture(), 32, true);
+    DesignFile file;
+    file.pictures = {{"layout_plate.bmp", 0, 0, 256, 32}};
+    file.objects = {SpriteObject(0, 0, 8, 440), SpriteObject(0, 0, 376, 440), AnchorObject(100, 8, 440),
+                    AnchorObject(101, 376, 440)};
+    AddDesign(builder, "data/menu/menuProfile.dat", file);
+
+    DesignFile edit;
+    edit.pictures = {{"layout_plate.bmp", 0, 0, 256, 32}};
+    edit.objects = {SpriteObject(0, 0, 0, 0), AnchorObject(100, 0, 0)};
+    AddDesign(builder, "data/menu/menuProfileEdit.dat", edit);
+}
+
+// The menu gears: ids 100 to 120 in the upper design, 200 to 217 and the two axle caps 300 and
+// 301 in the lower one. Sizes cover the tooth-size classes the gear train uses.
+void MenuGears(DataSetBuilder& builder) {
+    const int32_t sizes[] = {40, 64, 96, 128};
+    Canvas sheet(256, 256, kClear);
+    const int32_t corners[][2] = {{0, 0}, {40, 0}, {104, 0}, {0, 128}};
+    for (int32_t i = 0; i < 4; ++i) {
+        const int32_t r = sizes[i] / 2;
+        sheet.FillGear(corners[i][0] + r, corners[i][1] + r, r - 2, 8 + 2 * i, kSteel);
+    }
+    sheet.FillCircle(208, 216, 8, kGold);
+    builder.AddPicture(Archive::A, "data/menu/gear/layout_gears.cv2", sheet.GetPicture(), 32, true);
+    std::vector<DesignPicture> pictures;
+    for (int32_t i = 0; i < 4; ++i)
+        pictures.push_back({"layout_gears.bmp", corners[i][0], corners[i][1], sizes[i], sizes[i]});
+    pictures.push_back({"layout_gears.bmp", 200, 208, 16, 16});
+    DesignFile upper;
+    upper.pictures = pictures;
+    for (uint32_t id = 100; id <= 120; ++id)
+        upper.objects.push_back(SpriteObject(id, id % 4, static_cast<int32_t>(id - 100) * 30, -40 + (id % 3) * 20));
+    AddDesign(builder, "data/menu/gear/gearUpper.dat", upper);
+    DesignFile lower;
+    lower.pictures = pictures;
+    for (uint32_t id = 200; id <= 217; ++id)
+        lower.objects.push_back(SpriteObject(id, id % 4, static_cast<int32_t>(id - 200) * 36, 400 + (id % 3) * 16));
+    lower.objects.push_back(SpriteObject(300, 4, 40, 420));
+    lower.objects.push_back(SpriteObject(301, 4, 560, 420));
+    AddDesign(builder, "data/menu/gear/gearLower.dat", lower);
+}
+
+// The title: backdrop layer positions 110 to 150, the menu gear 200 and its offset holder 210,
+// the menu letters 300, and three decorations 400, 410, 420 that slide in.
+void Title(DataSetBuilder& builder) {
+    Canvas sheet(256, 64, kClear);
+    for (int32_t i = 0; i < 3; ++i)
+        sheet.FillRect(i * 80, 0, 72, 8, BlendColor(kGold, kSteel, i * 128));
+    builder.AddPicture(Archive::A, "data/scene/title/layout_title.cv2", sheet.GetPicture(), 32, true);
+    DesignFile file;
+    for (int32_t i = 0; i < 3; ++i)
+        file.pictures.push_back({"layout_title.bmp", i * 80, 0, 72, 8});
+    file.objects = {AnchorObject(110, 0, 0),    AnchorObject(120, 0, 0),   AnchorObject(130, 320, 480),
+                    AnchorObject(140, 0, 0),    AnchorObject(150, 0, 0),   AnchorObject(200, 470, 330),
+                    AnchorObject(210, 0, 0),    AnchorObject(300, 420, 300), SpriteObject(400, 0, 40, 40),
+                    SpriteObject(410, 1, 40, 56), SpriteObject(420, 2, 40, 72)};
+    AddDesign(builder, "data/scene/title/title.dat", file);
+}
+
+}  // namespace
+
+DATAKIT_CONTENT(LayoutDesigns) {
+    MenuWindow(builder);
+    MenuProfile(builder);
+    MenuGears(builder);
+    Title(builder);
+}

@@ -1,0 +1,40 @@
+#include "tools/datakit/format/design_writer.h"
+
+#include <string>
+
+#include "tools/datakit/format/byte_writer.h"
+#include "tools/datakit/format/datakit_error.h"
+
+std::vector<uint8_t> EncodeDesignFile(const DesignFile& file) {
+    std::vector<uint8_t> out;
+    AppendBytes(out, file.firstWord);
+    AppendBytes(out, static_cast<uint32_t>(file.pictures.size()));
+    for (const DesignPicture& picture : file.pictures) {
+        if (picture.name.size() >= kDesignNameLimit)
+            throw DataKitError("design picture name too long: " + picture.name);
+        AppendBytes(out, static_cast<uint32_t>(picture.name.size()));
+        out.insert(out.end(), picture.name.begin(), picture.name.end());
+        for (int32_t value : {picture.x, picture.y, picture.width, picture.height})
+            AppendBytes(out, value);
+    }
+    AppendBytes(out, static_cast<uint32_t>(file.objects.size()));
+    for (const DesignObjectRecord& object : file.objects) {
+        AppendBytes(out, object.id);
+        AppendBytes(out, object.type);
+        if (object.type == kDesignAnchor) {
+            AppendBytes(out, object.x);
+            AppendBytes(out, object.y);
+        } else if (object.type == kDesignNumber) {
+            AppendBytes(out, object.picture);
+            for (int32_t value : {object.x, object.y, object.cellWidth, object.cellHeight, object.columns, object.spacing,
+                                  object.digits, object.decimals})
+                AppendBytes(out, value);
+        } else if (object.HasPicture()) {
+            AppendBytes(out, object.picture);
+            AppendBytes(out, object.x);
+            AppendBytes(out, object.y);
+            AppendBytes(out, object.flags);
+        }
+    }
+    return out;
+}

@@ -1,0 +1,3 @@
+#include "battle/practice_controller_standin.h"
+
+CPracticeController* CPracticeControllerInstance = nullptr;

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fighter/attack_object.h"
+#include "fighter/character_pattern.h"
+
+struct InputBinding;
+struct MatchPlayer;
+
+// A fighter: an attack object with input, life, gauges and the fighter's own pattern. The fighter
+// classes derive from it through CharacterEx. Game thread only, except construction (a loader
+// thread).
+class Character : public AttackObject {
+public:
+    // Owner and spawner are the fighter itself; the action map and texture list start as copies
+    // of the common pattern's; id, side, palette, binding and control come from the block.
+    explicit Character(const MatchPlayer& block);
+    ~Character() override = 0;
+
+    // The start-of-round state.
+    virtual void Reset();
+    // Stand, crouch, walk and jump from the stick; called by ProcessInput in a basic action.
+    virtual void HandleBasicMovement();
+    // True while the fighter is still busy with the scenario command.
+    virtual bool HandleScenarioCommand(int32_t code) = 0;
+    // The fighter's own moves from its input.
+    virtual void HandleInput() = 0;
+    virtual void RecognizeCommands() = 0;
+    virtual void UpdateComputerInput() = 0;
+    virtual void UpdateStoryComputerInput() = 0;
+
+    // On the floor (or below it) and not exempt from it.
+    bool IsGrounded() const { return IsOnFloor() && floorExempt == 0; }
+    // Speeds and both acceleration terms 0.
+    void ClearMotion();
+    void RestoreLife() { life = maxLife; }
+    // Turns toward the opponent; unchanged when both stand at the same x.
+    void FaceOpponent();
+    bool IsInBasicAction() const { return action >= 0 && action <= 49; }
+    bool IsInHurtAction() const { return action >= kActionFirstHurt && action <= kActionLastHurt; }
+    bool IsInGuardAction() const { return action >= kActionFirstGuard && action <= kActionLastGuard; }
+    bool IsInAction95To99() const { return action >= 95 && action <= 99; }
+    // Airborne, past its recovery delay and in a hurt action.
+    bool IsHurtInAir() const { return y > 0.0f && airRecoveryDelay == 0 && IsInHurtAction(); }
+    // Air recovery from a hurt action in the air (forward 180, backward 181).
+    void TryAirRecovery();
+    // Once per frame after every fighter's Update: basic movement, air recovery, own input.
+    void ProcessInput();
+    // Once per frame after hit resolution: walls, floor steps, the stage clamp and the floor.
+    void ApplyMovement();
+    // Zeroes the buffered input and its timer.
+    void ClearButtonBuffer();
+    // The two bookkeeping passes after movement, each over all fighters before the next.
+    void UpdateFrameStatus();
+    void UpdateTimers();
+    // skillLevels from the learned levels.
+    void UpdateSkillLevels();
+
+    Character* Opponent() const { return target; }
+
+    int32_t characterId = 0;
+    uint8_t side = 0;     // 0 left / player 1, 1 right / player 2
+    uint8_t palette = 0;
+    int16_t comboStartLife = 0;  // life as shown before the running combo
+    uint8_t dashMomentum = 0;
+    uint8_t airActionCount = 0;
+    uint8_t airDashCount = 0;
+    uint8_t matchedGuard = 0;
+    int16_t spirit = 0;
+    int16_t maxSpirit = 0;
+    int16_t spiritDelay = 0;
+    int16_t orbRepair = 0;
+    int16_t opponentFreezeRequest = 0;
+    int16_t opponentFreeze = 0;
+    int16_t guardDisableTimer = 0;
+    uint8_t hitByStrike = 0;  // reached by a non-projectile attack
+    uint8_t comboFlags = 0;
+    float comboProration = 1.0f;
+    int16_t comboHits = 0;
+    int16_t comboDamage = 0;
+    int16_t comboLimitShown = 0;
+    int16_t airRecoveryDelay = 0;
+    int16_t armourMeter = 0;
+    int16_t comboLimit = 0;  // at 100 or more no air recovery
+    int16_t comboLimitHold = 0;
+    int16_t recoveryInvulnerable = 0;
+    uint8_t floorExempt = 0;  // while not 0 the fighter counts as airborne on the floor
+    int32_t skillChainCount = 0;
+    float moveSpeedFactor = 0.0f;
+    int16_t swayDistance = 0;
+    // The status group: six timers counted down toward 0 each frame.
+    int16_t strikeInvulnerable = 0;
+    int16_t grabInvulnerable = 0;
+    int16_t projectileInvulnerable = 0;
+    int16_t grazeTimer = 0;
+    int16_t markTimer = 0;
+    int16_t weatherSuppress = 0;  // while not 0 the fighter's weather is 21
+    int16_t regenTimer = 0;
+    uint8_t weatherDrain = 0;
+    int32_t weather = 0;  // the weather in effect for this fighter this frame
+    float damageFactor = 1.0f;
+    float defenceFactor = 1.0f;
+    float armourFactor = 1.0f;
+    float comboLimitFactor = 1.0f;
+    float prorationRelief = 0.0f;
+    float skillFactorA = 1.0f;  // moves whose frames carry second-flag bit 0x1000
+    float skillFactorB = 1.0f;  // moves whose frames carry second-flag bit 0x800
+    float cardGainFactor = 1.0f;
+    float drainFactor = 0.0f;
+    float cardStealFactor = 0.0f;
+    float thornsFactor = 0.0f;
+    float damageTallyFactor = 1.0f;
+    int16_t spiritRegenLevel = 0;
+    float speedFactorX = 1.0f;  // 1.0 again every frame
+    float speedFactorY = 1.0f;
+    uint8_t clampToStage = 0;  // walls and the x clamp apply
+    uint8_t snapToFloor = 0;   // a fighter at or below the floor is put on it
+    uint8_t autoGuard = 0;
+    uint8_t grazeAll = 0;
+    uint8_t guardBreaker = 0;
+    uint8_t allSkills = 0;
+    uint8_t counterWindow = 0;
+    uint8_t weather11Notice = 0;
+    uint8_t roundWins = 0;
+    uint8_t knockedOut = 0;
+    uint8_t knockedOutAtFrameStart = 0;
+    uint8_t defeated = 0;
+    uint8_t readyForNextRound = 0;
+    int8_t skillLevels[32] = {};
+    int8_t learnedSkillLevels[32] = {};
+    int32_t storySpellTimer = -1;
+    int32_t storyTimeValue = -1;
+    // The fighter's pattern: the action map and texture list start as copies of the common
+    // pattern's (shared sequences and handles); its own sequences live in its own store.
+    CharacterActionMap actions;
+    TextureList textures;
+    CharacterSequenceStore ownSequences;
+    float pushX = 0.0f;          // extra x speed in the fighter's facing
+    float pushOpponentX = 0.0f;  // x speed imposed on the opponent this frame
+    InputBinding* inputBinding = nullptr;  // null for a computer fighter
+    int32_t stickX = 0;  // hold counters: < 0 left / up, > 0 right / down
+    int32_t stickY = 0;
+    int32_t buttons[6] = {};  // A, B, C, D, 5, 6
+    int32_t bufferedInput[8] = {};
+    int32_t releasedButtons[6] = {};
+    int8_t bufferedInputTimer = 0;
+    uint32_t movementCommands = 0;
+    uint32_t specialCommands = 0;
+    uint8_t controlMode = 0;  // 0 bound; else 2 story computer, 3 practice dummy, other computer
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fighter/character_pattern.h"
+
+// Reads "data/character/<folder>/<folder>.pat" into the three containers, which may already hold
+// entries (a fighter starts from the common pattern's): loads the folder's palette
+// "palette%03d" into CharacterPalette, makes the file's textures through it and adds the
+// file's actions (Merge rules of character_pattern_file.h). A file that cannot be opened, or
+// that breaks the format, leaves everything unchanged and returns false; a broken file is
+// reported once in the log. Runs on a loader thread.
+bool LoadCharacterPattern(const char* folder, int8_t palette, CharacterActionMap& actions,
+                          CharacterSequenceStore& sequences, TextureList& textures);
+
+// Fills CommonPattern from the folder "common"; the battle system's initialisation calls it once.
+bool LoadCommonPattern();
+// Releases CommonPattern's textures and empties it; the battle system's shut-down calls it.
+void UnloadCommonPattern();

@@ -1,0 +1,148 @@
+#include "support/battle_harness.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "battle/battle_state.h"
+#include "battle/camera.h"
+#include "engine/io/package_registry.h"
+#include "engine/io/resource_loaders.h"
+#include "engine/util/random.h"
+#include "fighter/character_pattern_loader.h"
+#include "platform/os/paths.h"
+#include "platform/os/rounding.h"
+#include "support/state_hash.h"
+
+namespace {
+
+constexpr const char* kArchives[] = {"varnoa.dat", "varnob.dat", "varnoc.dat"};
+
+// The data set is mounted and the common pattern loaded once per test program, as the game does
+// once per run.
+void PrepareData() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        UsePackagedData = true;
+        const std::string folder = BattleHarness::DataFolder();
+        for (const char* archive : kArchives)
+            MountPackage(folder + "/" + archive);
+        LoadCommonPattern();
+    });
+}
+
+}  // namespace
+
+std::string BattleHarness::DataFolder() { return platform::ExecutableDir() + "/../bin"; }
+
+bool BattleHarness::DataAvailable() {
+    for (const char* archive : kArchives)
+        if (!platform::FileExists(DataFolder() + "/" + archive))
+            return false;
+    return true;
+}
+
+BattleHarness::BattleHarness() {
+    PrepareData();
+    std::memset(&BattleStateInstance, 0, sizeof BattleStateInstance);
+    for (CInputManagerEx& input : inputs_)
+        input.useSupplied = 1;
+}
+
+BattleHarness::~BattleHarness() {
+    // The camera reads the fighters' positions through pointers: unbind before they go.
+    CCameraInstance.Bind(nullptr, nullptr, nullptr, nullptr);
+}
+
+void BattleHarness::Install(int side, std::unique_ptr<Character> fighter, const char* folder, uint8_t palette) {
+    const size_t slot = static_cast<size_t>(side);
+    patternLoaded_[slot] = LoadCharacterPattern(folder, static_cast<int8_t>(palette), fighter->actions,
+                                                fighter->ownSequences, fighter->textures);
+    fighters_[slot] = std::move(fighter);
+}
+
+void BattleHarness::StartBattle(uint32_t seed) {
+    platform::ScopedRoundingUpward rounding;
+    SeedRandom(seed);
+    // The battle start of the battle manager: no weather, an empty gauge, a flat floor.
+    BattleState& state = BattleStateInstance;
+    state.weather = kWeatherNone;
+    state.forecastWeather = kWeatherNone;
+    state.shownWeather = kWeatherNone;
+    state.weatherCounter = 0;
+    state.frameCount = 0;
+    std::memset(state.floorHeights, 0, sizeof state.floorHeights);
+    Character& p1 = Fighter(0);
+    Character& p2 = Fighter(1);
+    p1.target = &p2;
+    p2.target = &p1;
+    p1.Reset();
+    p2.Reset();
+    CCameraInstance.Init(&p1.x, &p1.y, &p2.x, &p2.y);
+    for (CInputManagerEx& input : inputs_)
+        input.ResetCounters();
+    framesRun_ = 0;
+}
+
+void BattleHarness::SetInputScript(int side, std::vector<InputWord> words) {
+    scripts_[static_cast<size_t>(side)] = std::move(words);
+}
+
+// Stands in for the fighters' input sampling until it is built: the side's manager is driven by
+// the scripted word and its hold counters become the fighter's stick and buttons.
+void BattleHarness::SampleInput(int side) {
+    const size_t slot = static_cast<size_t>(side);
+    CInputManagerEx& input = inputs_[slot];
+    const std::vector<InputWord>& script = scripts_[slot];
+    input.suppliedWord = framesRun_ < script.size() ? script[framesRun_] : InputWord{0};
+    input.Update();
+    Character& fighter = Fighter(side);
+    fighter.stickX = input.horizontal;
+    fighter.stickY = input.vertical;
+    for (int i = 0; i < 6; ++i)
+        fighter.buttons[i] = input.buttons[i];
+}
+
+void BattleHarness::Step() {
+    platform::ScopedRoundingUpward rounding;
+    // Input.
+    SampleInput(0);
+    SampleInput(1);
+    // The character manager's update passes, each over both fighters before the next.
+    for (auto& fighter : fighters_)
+        fighter->PreUpdate();
+    for (auto& fighter : fighters_)
+        fighter->Update();
+    for (auto& fighter : fighters_)
+        fighter->ProcessInput();
+    // Hit resolution: the boxes of the frame as the hit detection reads them.
+    for (auto& fighter : fighters_)
+        fighter->UpdateCollisionBoxes();
+    // Post-update: movement, then the two bookkeeping passes.
+    for (auto& fighter : fighters_)
+        fighter->ApplyMovement();
+    for (auto& fighter : fighters_)
+        fighter->UpdateFrameStatus();
+    for (auto& fighter : fighters_)
+        fighter->UpdateTimers();
+    // Common per-frame work and the camera.
+    ++BattleStateInstance.frameCount;
+    CCameraInstance.ComputeTarget();
+    CCameraInstance.Update();
+    ++framesRun_;
+}
+
+void BattleHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i)
+        Step();
+}
+
+uint64_t BattleHarness::StateHash() const {
+    StateHasher hasher;
+    for (const auto& fighter : fighters_)
+        if (fighter != nullptr)
+            HashCharacter(hasher, *fighter);
+    HashBattleState(hasher, BattleStateInstance);
+    HashCamera(hasher, CCameraInstance);
+    HashRandomState(hasher);
+    return hasher.Value();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/input_manager.h"
+#include "fighter/character.h"
+#include "frontend/system/match_settings.h"
+
+// A battle without a window: the stand-in archives of the data kit mounted, the recording
+// graphics backend, no sound device. It builds fighters from their patterns, feeds them scripted
+// input words, steps battle frames in the game thread's rounding mode and hashes the simulation
+// state after each frame. It grows with the battle system until a whole match runs in it.
+class BattleHarness {
+public:
+    BattleHarness();
+    ~BattleHarness();
+    BattleHarness(const BattleHarness&) = delete;
+    BattleHarness& operator=(const BattleHarness&) = delete;
+
+    // The folder holding varnoa/b/c.dat; false when the data set is missing (the data kit writes
+    // it with every build).
+    static std::string DataFolder();
+    static bool DataAvailable();
+
+    // Builds a fighter of class F for a side from its pattern folder (the side's fighter is
+    // replaced). The fighter is not reset until StartBattle.
+    template <typename F>
+    F& AddFighter(int side, const char* folder, uint8_t palette = 0) {
+        MatchPlayer block;
+        block.characterId = -1;
+        block.side = static_cast<uint8_t>(side);
+        block.palette = palette;
+        auto fighter = std::make_unique<F>(block);
+        F& ref = *fighter;
+        Install(side, std::move(fighter), folder, palette);
+        return ref;
+    }
+
+    // Battle start: seeds the random generator, resets the battle state, the fighters and the
+    // camera, and sets the fighters as each other's opponent.
+    void StartBattle(uint32_t seed);
+
+    // Frame n of the side's input is words[n]; beyond the script, no input.
+    void SetInputScript(int side, std::vector<InputWord> words);
+
+    // One battle frame: input, the fighters' update passes, movement and bookkeeping, the camera.
+    void Step();
+    void Step(int frames);
+    uint32_t FramesRun() const { return framesRun_; }
+
+    // The hash of the simulation state now: fighters, battle state, camera, random generator.
+    uint64_t StateHash() const;
+
+    Character& Fighter(int side) { return *fighters_[static_cast<size_t>(side)]; }
+    bool PatternLoaded(int side) const { return patternLoaded_[static_cast<size_t>(side)]; }
+
+private:
+    void Install(int side, std::unique_ptr<Character> fighter, const char* folder, uint8_t palette);
+    void SampleInput(int side);
+
+    std::array<std::unique_ptr<Character>, 2> fighters_;
+    std::array<bool, 2> patternLoaded_{};
+    std::array<CInputManagerEx, 2> inputs_;
+    std::array<std::vector<InputWord>, 2> scripts_;
+    uint32_t framesRun_ = 0;
+};

@@ -1,0 +1,210 @@
+#include "support/state_hash.h"
+
+#include "battle/battle_state.h"
+#include "battle/camera.h"
+#include "engine/util/random.h"
+#include "fighter/character.h"
+
+namespace {
+
+void HashBox(StateHasher& hasher, const WorldBox& box) {
+    hasher.Add(box.left);
+    hasher.Add(box.top);
+    hasher.Add(box.right);
+    hasher.Add(box.bottom);
+}
+
+void HashEdges(StateHasher& hasher, const EdgeVectors& edges) {
+    hasher.Add(edges.x1);
+    hasher.Add(edges.y1);
+    hasher.Add(edges.x2);
+    hasher.Add(edges.y2);
+}
+
+}  // namespace
+
+void HashAttackObject(StateHasher& hasher, const AttackObject& o) {
+    // Animation state.
+    hasher.Add(o.x);
+    hasher.Add(o.y);
+    hasher.Add(o.vx);
+    hasher.Add(o.vy);
+    hasher.Add(o.ax);
+    hasher.Add(o.ay);
+    hasher.Add(o.direction);
+    hasher.Add(o.pivotOffsetX);
+    hasher.Add(o.pivotOffsetY);
+    hasher.Add(o.colour);
+    hasher.Add(o.filterMode);
+    hasher.Add(o.filterColour);
+    hasher.Add(o.scaleX);
+    hasher.Add(o.scaleY);
+    hasher.Add(o.rotationX);
+    hasher.Add(o.rotationY);
+    hasher.Add(o.rotationZ);
+    hasher.Add(o.screenSpace);
+    hasher.Add(o.shadow);
+    hasher.Add(o.shadowHeight);
+    hasher.Add(o.action);
+    hasher.Add(o.sequenceIndex);
+    hasher.Add(o.frameIndex);
+    hasher.Add(o.frameTimer);
+    hasher.Add(o.sequenceElapsed);
+    hasher.Add(o.frameCount);
+    hasher.Add(o.frameDuration);
+    // Hit state.
+    hasher.Add(o.life);
+    hasher.Add(o.maxLife);
+    hasher.Add(o.damageTally);
+    hasher.Add(o.skillIndex);
+    hasher.Add(o.hitResult);
+    hasher.Add(o.hitCounter);
+    hasher.Add(o.hitStop);
+    hasher.Add(o.counterDamageFactor);
+    hasher.Add(o.armourRecoil);
+    hasher.Add(o.reflectCount);
+    hasher.Add(o.reflectLock);
+    hasher.Add(o.forcedCounterHits);
+    hasher.Add(o.knockbackX);
+    hasher.Add(o.knockbackY);
+    hasher.Add(o.damageable);
+    hasher.Add(static_cast<uint32_t>(o.hitGroupMembers.size()));
+    hasher.Add(static_cast<uint8_t>(o.hitGroupLeader != nullptr));
+    // World boxes as of the last update.
+    hasher.Add(o.recordedLife);
+    hasher.Add(o.recordedHitResult);
+    hasher.Add(o.recordedHitCounter);
+    hasher.Add(o.recordedAction);
+    hasher.Add(o.recordedDirection);
+    hasher.Add(o.attackBoxCount);
+    hasher.Add(o.hurtBoxCount);
+    const WorldBoxStore& store = o.worldBoxes;
+    for (int i = 0; i < o.attackBoxCount && i < kMaxFrameBoxes; ++i) {
+        HashBox(hasher, store.attackBoxes[i]);
+        hasher.Add(static_cast<uint8_t>(store.attackEdgeLinks[i] != nullptr));
+        if (store.attackEdgeLinks[i] != nullptr)
+            HashEdges(hasher, *store.attackEdgeLinks[i]);
+    }
+    for (int i = 0; i < o.hurtBoxCount && i < kMaxFrameBoxes; ++i) {
+        HashBox(hasher, store.hurtBoxes[i]);
+        hasher.Add(static_cast<uint8_t>(store.hurtEdgeLinks[i] != nullptr));
+        if (store.hurtEdgeLinks[i] != nullptr)
+            HashEdges(hasher, *store.hurtEdgeLinks[i]);
+    }
+    hasher.Add(static_cast<uint8_t>(store.bodyBoxLink != nullptr));
+    if (store.bodyBoxLink != nullptr)
+        HashBox(hasher, store.bodyBox);
+}
+
+void HashCharacter(StateHasher& hasher, const Character& f) {
+    HashAttackObject(hasher, f);
+    hasher.Add(f.characterId);
+    hasher.Add(f.side);
+    hasher.Add(f.palette);
+    hasher.Add(f.comboStartLife);
+    hasher.Add(f.dashMomentum);
+    hasher.Add(f.airActionCount);
+    hasher.Add(f.airDashCount);
+    hasher.Add(f.matchedGuard);
+    hasher.Add(f.spirit);
+    hasher.Add(f.maxSpirit);
+    hasher.Add(f.spiritDelay);
+    hasher.Add(f.orbRepair);
+    hasher.Add(f.opponentFreezeRequest);
+    hasher.Add(f.opponentFreeze);
+    hasher.Add(f.guardDisableTimer);
+    hasher.Add(f.hitByStrike);
+    hasher.Add(f.comboFlags);
+    hasher.Add(f.comboProration);
+    hasher.Add(f.comboHits);
+    hasher.Add(f.comboDamage);
+    hasher.Add(f.comboLimitShown);
+    hasher.Add(f.airRecoveryDelay);
+    hasher.Add(f.armourMeter);
+    hasher.Add(f.comboLimit);
+    hasher.Add(f.comboLimitHold);
+    hasher.Add(f.recoveryInvulnerable);
+    hasher.Add(f.floorExempt);
+    hasher.Add(f.skillChainCount);
+    hasher.Add(f.moveSpeedFactor);
+    hasher.Add(f.swayDistance);
+    hasher.Add(f.strikeInvulnerable);
+    hasher.Add(f.grabInvulnerable);
+    hasher.Add(f.projectileInvulnerable);
+    hasher.Add(f.grazeTimer);
+    hasher.Add(f.markTimer);
+    hasher.Add(f.weatherSuppress);
+    hasher.Add(f.regenTimer);
+    hasher.Add(f.weatherDrain);
+    hasher.Add(f.weather);
+    hasher.Add(f.damageFactor);
+    hasher.Add(f.defenceFactor);
+    hasher.Add(f.armourFactor);
+    hasher.Add(f.comboLimitFactor);
+    hasher.Add(f.prorationRelief);
+    hasher.Add(f.skillFactorA);
+    hasher.Add(f.skillFactorB);
+    hasher.Add(f.cardGainFactor);
+    hasher.Add(f.drainFactor);
+    hasher.Add(f.cardStealFactor);
+    hasher.Add(f.thornsFactor);
+    hasher.Add(f.damageTallyFactor);
+    hasher.Add(f.spiritRegenLevel);
+    hasher.Add(f.speedFactorX);
+    hasher.Add(f.speedFactorY);
+    hasher.Add(f.clampToStage);
+    hasher.Add(f.snapToFloor);
+    hasher.Add(f.autoGuard);
+    hasher.Add(f.grazeAll);
+    hasher.Add(f.guardBreaker);
+    hasher.Add(f.allSkills);
+    hasher.Add(f.counterWindow);
+    hasher.Add(f.weather11Notice);
+    hasher.Add(f.roundWins);
+    hasher.Add(f.knockedOut);
+    hasher.Add(f.knockedOutAtFrameStart);
+    hasher.Add(f.defeated);
+    hasher.Add(f.readyForNextRound);
+    hasher.Add(f.skillLevels);
+    hasher.Add(f.learnedSkillLevels);
+    hasher.Add(f.storySpellTimer);
+    hasher.Add(f.storyTimeValue);
+    hasher.Add(f.pushX);
+    hasher.Add(f.pushOpponentX);
+    hasher.Add(f.stickX);
+    hasher.Add(f.stickY);
+    hasher.Add(f.buttons);
+    hasher.Add(f.bufferedInput);
+    hasher.Add(f.releasedButtons);
+    hasher.Add(f.bufferedInputTimer);
+    hasher.Add(f.movementCommands);
+    hasher.Add(f.specialCommands);
+    hasher.Add(f.controlMode);
+}
+
+void HashBattleState(StateHasher& hasher, const BattleState& s) {
+    hasher.Add(s.weather);
+    hasher.Add(s.forecastWeather);
+    hasher.Add(s.weatherCounter);
+    hasher.Add(s.stageId);
+    hasher.Add(s.shownWeather);
+    hasher.Add(s.difficulty);
+    hasher.Add(s.floorHeights);
+    hasher.Add(s.frameCount);
+}
+
+void HashCamera(StateHasher& hasher, const CCamera& c) {
+    for (float value : {c.targetX, c.targetY, c.targetScale, c.translateX, c.translateY, c.scale, c.centreX, c.centreY,
+                        c.forcedX, c.forcedY, c.forcedScale, c.shakeX, c.shakeY, c.shakePhaseX, c.shakePhaseY,
+                        c.shakeAmplitude, c.viewLeft, c.viewTop, c.viewRight, c.viewBottom})
+        hasher.Add(value);
+    hasher.Add(c.forceXEnabled);
+    hasher.Add(c.forceYEnabled);
+    hasher.Add(c.forceScaleEnabled);
+}
+
+void HashRandomState(StateHasher& hasher) {
+    const RandomState& state = GetRandomState();
+    hasher.Add(state.words);
+    hasher.Add(state.index);
+}

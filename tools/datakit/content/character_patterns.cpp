@@ -1,0 +1,245 @@
+// Fighter patterns: the shared "common" pattern with every action the framework itself sets, and
+// the test fighter's pattern ("testfighter"), with their stand-in pictures and palettes.
+#include <cstdint>
+#include <vector>
+
+#include "tools/datakit/content_registry.h"
+#include "tools/datakit/format/character_pattern_writer.h"
+
+namespace {
+
+// The stand-in pictures hold eight poses in cells of 64 x 96 pixels, four to a row.
+enum Pose { kPoseStand, kPoseCrouch, kPoseWalk, kPoseJump, kPoseHurt, kPoseDown, kPoseGuard, kPoseObject };
+constexpr int16_t kCellWidth = 64;
+constexpr int16_t kCellHeight = 96;
+
+// Frame state flag: the fighter can guard during this frame.
+constexpr uint32_t kCanGuard = 0x10;
+// Frame attack flag: the attack is a projectile.
+constexpr uint32_t kProjectile = 0x400000;
+
+struct PoseShape {
+    PatternBox hurt;
+    PatternBox body;
+    bool hasBody;
+};
+
+PoseShape ShapeOf(Pose pose) {
+    switch (pose) {
+        case kPoseCrouch:
+            return {{-18, -52, 18, 0}, {-16, -48, 16, 0}, true};
+        case kPoseJump:
+            return {{-16, -84, 16, -8}, {-14, -80, 14, -10}, true};
+        case kPoseDown:
+            return {{-40, -24, 40, 0}, {-36, -20, 36, 0}, true};
+        case kPoseObject:
+            return {{-10, -30, 10, -10}, {}, false};
+        default:
+            return {{-16, -88, 16, 0}, {-14, -84, 14, 0}, true};
+    }
+}
+
+PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags = 0) {
+    PatternFrame frame;
+    frame.texture = 0;
+    frame.rectX = static_cast<int16_t>(pose % 4 * kCellWidth);
+    frame.rectY = static_cast<int16_t>(pose / 4 * kCellHeight);
+    frame.rectWidth = kCellWidth;
+    frame.rectHeight = kCellHeight;
+    frame.offsetX = kCellWidth / 2;
+    frame.offsetY = pose == kPoseObject ? kCellHeight / 2 : kCellHeight;
+    frame.duration = duration;
+    frame.renderKind = 1;
+    frame.stateFlags = stateFlags;
+    const PoseShape shape = ShapeOf(pose);
+    frame.hurtBoxes = {shape.hurt};
+    if (shape.hasBody)
+        frame.body = shape.body;
+    return frame;
+}
+
+PatternSequence Sequence(std::vector<PatternFrame> frames, uint8_t loop, int16_t level = 0, int16_t cancelLevel = 0) {
+    PatternSequence sequence;
+    sequence.frames = std::move(frames);
+    sequence.loop = loop;
+    sequence.level = level;
+    sequence.cancelLevel = cancelLevel;
+    return sequence;
+}
+
+// An action of `count` non-looping sequences of two frames each, all in one pose.
+PatternAction PlainAction(int32_t id, int count, Pose pose, int16_t level, uint32_t stateFlags = 0) {
+    PatternAction action{id, {}};
+    for (int s = 0; s < count; ++s)
+        action.sequences.push_back(
+            Sequence({PoseFrame(pose, 4, stateFlags), PoseFrame(pose, 4, stateFlags)}, 0, level, level));
+    return action;
+}
+
+// Ranges of common actions with their pose and number of sequences; every id the framework sets
+// must exist, with at least as many sequences as the shared code selects.
+struct CommonRange {
+    int32_t first;
+    int32_t last;
+    int sequences;
+    Pose pose;
+    uint32_t stateFlags;
+};
+
+constexpr CommonRange kCommonRanges[] = {
+    {50, 67, 2, kPoseHurt, 0},     {70, 72, 2, kPoseHurt, 0},     {73, 73, 4, kPoseHurt, 0},
+    {74, 74, 2, kPoseHurt, 0},     {75, 75, 4, kPoseDown, 0},     {76, 78, 2, kPoseDown, 0},
+    {88, 89, 2, kPoseHurt, 0},     {96, 97, 4, kPoseDown, 0},     {98, 98, 2, kPoseDown, 0},
+    {99, 99, 4, kPoseDown, 0},     {112, 113, 2, kPoseHurt, 0},   {115, 115, 2, kPoseHurt, 0},
+    {140, 140, 2, kPoseHurt, 0},   {143, 144, 2, kPoseHurt, 0},   {145, 145, 6, kPoseHurt, 0},
+    {149, 149, 2, kPoseHurt, 0},   {150, 167, 2, kPoseGuard, kCanGuard},
+    {180, 181, 2, kPoseJump, 0},   {197, 199, 2, kPoseStand, 0},  {200, 203, 3, kPoseWalk, 0},
+    {208, 210, 3, kPoseJump, 0},   {214, 214, 3, kPoseJump, 0},   {220, 226, 3, kPoseWalk, 0},
+    {690, 691, 2, kPoseStand, 0},  {692, 698, 4, kPoseStand, 0},  {700, 706, 2, kPoseStand, 0},
+    {709, 709, 2, kPoseStand, 0},  {789, 789, 2, kPoseStand, 0},  {790, 790, 4, kPoseStand, 0},
+    {795, 795, 2, kPoseStand, 0},  {796, 796, 5, kPoseStand, 0},  {799, 799, 5, kPoseDown, 0},
+    {980, 980, 3, kPoseObject, 0}, {1002, 1002, 3, kPoseObject, 0}, {1006, 1007, 3, kPoseObject, 0},
+    {1010, 1010, 3, kPoseObject, 0}, {1016, 1016, 3, kPoseObject, 0}, {1020, 1020, 9, kPoseObject, 0},
+    {1099, 1099, 1, kPoseObject, 0}, {1110, 1110, 3, kPoseObject, 0}, {1201, 1203, 6, kPoseObject, 0},
+    {1250, 1251, 3, kPoseObject, 0}, {1260, 1260, 3, kPoseObject, 0},
+};
+
+// The basic actions 0..10: standing poses loop, transitions run once, jumps take off, stay in
+// the air and land.
+void AddBasicActions(PatternManifest& manifest) {
+    auto loopOf = [](Pose pose, int16_t duration) {
+        return Sequence({PoseFrame(pose, duration, kCanGuard), PoseFrame(pose, duration, kCanGuard)}, 1);
+    };
+    auto onceOf = [](Pose pose, int16_t duration) { return Sequence({PoseFrame(pose, duration, kCanGuard)}, 0); };
+    auto jump = [&](int32_t id) {
+        return PatternAction{id, {onceOf(kPoseCrouch, 2), loopOf(kPoseJump, 6), onceOf(kPoseCrouch, 3)}};
+    };
+    manifest.actions.push_back({0, {loopOf(kPoseStand, 8)}});
+    manifest.actions.push_back({1, {onceOf(kPoseCrouch, 3)}});
+    manifest.actions.push_back({2, {loopOf(kPoseCrouch, 8)}});
+    manifest.actions.push_back({3, {onceOf(kPoseCrouch, 3)}});
+    manifest.actions.push_back({4, {loopOf(kPoseWalk, 6)}});
+    manifest.actions.push_back({5, {loopOf(kPoseWalk, 6)}});
+    manifest.actions.push_back(jump(6));
+    manifest.actions.push_back(jump(7));
+    manifest.actions.push_back(jump(8));
+    manifest.actions.push_back({9, {loopOf(kPoseJump, 6)}});
+    manifest.actions.push_back({10, {loopOf(kPoseStand, 8)}});
+}
+
+PatternManifest CommonPatternManifest() {
+    PatternManifest manifest;
+    manifest.textures = {"poses.bmp"};
+    AddBasicActions(manifest);
+    for (const CommonRange& range : kCommonRanges)
+        for (int32_t id = range.first; id <= range.last; ++id)
+            manifest.actions.push_back(PlainAction(id, range.sequences, range.pose, 1, range.stateFlags));
+    return manifest;
+}
+
+// The test fighter: its own stand (replacing the common one), a normal attack 300, a chain of
+// three sequences 301, a skill 500 that throws the projectile object 800, and aliases.
+PatternManifest TestFighterPatternManifest() {
+    PatternManifest manifest;
+    manifest.textures = {"body.bmp"};
+    manifest.actions.push_back({0, {Sequence({PoseFrame(kPoseStand, 10, kCanGuard), PoseFrame(kPoseWalk, 10, kCanGuard)}, 1)}});
+
+    PatternFrame active = PoseFrame(kPoseWalk, 2);
+    active.attackBoxes = {{{20, -70, 60, -40}, {}}};
+    active.attack.damage = 500;
+    active.attack.proration = 800;
+    active.attack.chipDamage = 50;
+    active.attack.spiritDamage = 100;
+    active.attack.hitStun = 12;
+    active.attack.comboLimitGain = 10;
+    active.attack.attackerHitStop = 8;
+    active.attack.targetHitStop = 8;
+    active.attack.attackerGuardStop = 6;
+    active.attack.targetGuardStop = 6;
+    active.attack.cardGainOnHit = 20;
+    active.attack.cardGainOnGuard = 10;
+    active.pushSpeedX = -500;
+    active.hitSound = 1;
+    active.hitLevel = 1;
+    manifest.actions.push_back({300, {Sequence({PoseFrame(kPoseStand, 3), active, PoseFrame(kPoseStand, 6)}, 0, 1, 1)}});
+
+    manifest.actions.push_back({301,
+                                {Sequence({PoseFrame(kPoseCrouch, 2)}, 0, 1, 1),
+                                 Sequence({PoseFrame(kPoseStand, 3), PoseFrame(kPoseWalk, 3)}, 1, 1, 1),
+                                 Sequence({PoseFrame(kPoseCrouch, 4)}, 0, 1, 1)}});
+    manifest.actions.push_back({500,
+                                {Sequence({PoseFrame(kPoseStand, 4), PoseFrame(kPoseWalk, 4)}, 0, 2, 2),
+                                 Sequence({PoseFrame(kPoseStand, 10)}, 0, 2, 2)}});
+
+    PatternFrame shot = PoseFrame(kPoseObject, 3);
+    shot.hurtBoxes.clear();
+    shot.attackBoxes = {{{-12, -32, 12, -8}, {}}};
+    shot.attack.damage = 300;
+    shot.attack.proration = 900;
+    shot.attackFlags = kProjectile;
+    PatternFrame shot2 = shot;
+    manifest.actions.push_back({800, {Sequence({shot, shot2}, 1)}});
+
+    manifest.aliases = {{310, 300}, {0, 300}, {311, 999}};
+    return manifest;
+}
+
+// Index 0 transparent, then ramps in the fighter's colours (variant changes the hue).
+std::vector<uint32_t> FighterPalette(int variant) {
+    std::vector<uint32_t> colors(256);
+    for (uint32_t i = 1; i < 256; ++i) {
+        const uint32_t level = i;
+        colors[i] = variant == 0 ? 0xFF000000u | level << 16 | (level / 2) << 8 | (255 - level)
+                                 : 0xFF000000u | (255 - level) << 16 | level << 8 | (level / 2);
+    }
+    return colors;
+}
+
+// Eight poses as simple figures of palette indices: a head, a body and the pose's shape.
+Picture FighterPosesPicture(int variant) {
+    Canvas canvas(4 * kCellWidth, 2 * kCellHeight, 0);
+    const uint32_t skin = variant == 0 ? 40u : 200u;
+    const uint32_t cloth = variant == 0 ? 120u : 80u;
+    for (int pose = 0; pose < 8; ++pose) {
+        const int32_t left = pose % 4 * kCellWidth, top = pose / 4 * kCellHeight;
+        const int32_t cx = left + kCellWidth / 2;
+        switch (pose) {
+            case kPoseCrouch:
+                canvas.FillCircle(cx, top + 50, 8, skin);
+                canvas.FillRect(cx - 12, top + 58, 24, 38, cloth);
+                break;
+            case kPoseDown:
+                canvas.FillCircle(left + 10, top + 86, 8, skin);
+                canvas.FillRect(left + 18, top + 80, 44, 16, cloth);
+                break;
+            case kPoseObject:
+                canvas.FillCircle(cx, top + 48, 10, cloth);
+                canvas.FillCircle(cx, top + 48, 5, skin);
+                break;
+            default:
+                canvas.FillCircle(cx, top + 14, 9, skin);
+                canvas.FillRect(cx - 10, top + 24, 20, 44, cloth);
+                canvas.FillRect(cx - 10, top + 68, 8, 28, cloth + 20);
+                canvas.FillRect(cx + 2, top + 68, 8, 28, cloth + 20);
+                if (pose == kPoseGuard)
+                    canvas.FillRect(cx + 8, top + 28, 12, 30, skin);
+                if (pose == kPoseHurt)
+                    canvas.FrameRect(left + 2, top + 2, kCellWidth - 4, kCellHeight - 4, 2, skin);
+                break;
+        }
+    }
+    return canvas.GetPicture();
+}
+
+}  // namespace
+
+DATAKIT_CONTENT(CharacterPatterns) {
+    builder.AddFile(Archive::B, "data/character/common/common.pat", WriteCharacterPattern(CommonPatternManifest()));
+    builder.AddPicture(Archive::B, "data/character/common/poses.cv2", FighterPosesPicture(0), 8, true);
+
+    builder.AddFile(Archive::B, "data/character/testfighter/testfighter.pat",
+                    WriteCharacterPattern(TestFighterPatternManifest()));
+    builder.AddPicture(Archive::B, "data/character/testfighter/body.cv2", FighterPosesPicture(1), 8, true);
+    builder.AddPalette(Archive::B, "data/character/testfighter/palette000.pal", 16, FighterPalette(0));
+    builder.AddPalette(Archive::B, "data/character/testfighter/palette001.pal", 16, FighterPalette(1));
+}

@@ -7,21 +7,17 @@
 
 namespace {
 
-// Bytes a frame takes at the least (no render block, no boxes, no frame parameters); bounds the
-// frame count a truncated file may claim before any frame is made.
-constexpr size_t kMinFrameBytes = 71;
+// Bytes a frame takes at the least (no render block, no boxes, no frame parameters: the record,
+// attack values, push speeds, sound and effect, hit level, combo flags, flag words and three
+// presence or count bytes); bounds the frame count a truncated file may claim before any frame
+// is made.
+constexpr size_t kMinFrameBytes = sizeof(PatternFrameRecord) + 30 + 4 + 4 + 2 + 1 + 8 + 3;
 // Bytes an entry takes at the least (an alias entry).
 constexpr size_t kMinEntryBytes = 12;
 
+// The file's blend value as a renderer blend mode; an unknown value blends as alpha.
 int32_t BlendModeOf(int16_t blend) {
-    switch (blend) {
-        case 1:
-            return 2;  // additive
-        case 2:
-            return 3;  // subtractive
-        default:
-            return 1;  // alpha
-    }
+    return blend >= 0 && blend < kPatternBlendCount ? kBlendModeOfFileBlend[blend] : kBlendModeOfFileBlend[0];
 }
 
 class PatternParser {
@@ -38,7 +34,7 @@ public:
             return Fail("negative texture count " + std::to_string(textureCount));
         textureCount_ = textureCount;
         for (int i = 0; i < textureCount; ++i) {
-            char name[kPatternTextureNameSize];
+            char name[kTextureNameSize];
             if (!Need(in_.ReadBytes(name, sizeof name), "texture names"))
                 return false;
             const void* end = std::memchr(name, 0, sizeof name);
@@ -61,14 +57,14 @@ public:
             int32_t id = 0;
             if (!Need(in_.Read(id), "entry id"))
                 return false;
-            if (id == kPatternEntryAlias) {
+            if (id == kAliasEntry) {
                 CharacterPatternFile::Alias alias;
                 if (!Need(in_.Read(alias.alias) && in_.Read(alias.target), "alias"))
                     return false;
                 file.aliases.push_back(alias);
                 continue;
             }
-            if (id == kPatternEntryContinuation) {
+            if (id == kContinuationEntry) {
                 if (!actionStarted)
                     return Fail("a continuation comes before any action");
             } else if (id < 0 || id > kMaxActionId) {
@@ -104,14 +100,20 @@ private:
     }
 
     bool ParseFrame(uint8_t version, CharacterFrameData& frame) {
-        int32_t textureIndex = 0;
-        if (!Need(in_.Read(textureIndex) && in_.Read(frame.rectX) && in_.Read(frame.rectY) &&
-                      in_.Read(frame.rectWidth) && in_.Read(frame.rectHeight) && in_.Read(frame.offsetX) &&
-                      in_.Read(frame.offsetY) && in_.Read(frame.duration) && in_.Read(frame.renderKind),
-                  "frame"))
+        PatternFrameRecord record{};
+        if (!Need(in_.Read(record), "frame"))
             return false;
-        frame.textureIndex =
-            textureIndex >= 0 && textureIndex < textureCount_ ? static_cast<int16_t>(textureIndex) : int16_t{-1};
+        frame.textureIndex = record.textureIndex >= 0 && record.textureIndex < textureCount_
+                                 ? static_cast<int16_t>(record.textureIndex)
+                                 : int16_t{-1};
+        frame.rectX = record.rectX;
+        frame.rectY = record.rectY;
+        frame.rectWidth = record.rectWidth;
+        frame.rectHeight = record.rectHeight;
+        frame.offsetX = record.offsetX;
+        frame.offsetY = record.offsetY;
+        frame.duration = record.duration;
+        frame.renderKind = record.renderKind;
 
         if (frame.renderKind == kRenderWithBlock && !ParseRenderBlock(version, frame))
             return false;
@@ -186,7 +188,7 @@ private:
         if (!Need(in_.Read(blend) && in_.ReadBytes(argb, 4) && in_.Read(scaleX), "render block"))
             return false;
         scaleY = scaleX;
-        if (version >= 5 && !Need(in_.Read(scaleY), "render block"))
+        if (version >= static_cast<uint8_t>(kTwoScaleVersion) && !Need(in_.Read(scaleY), "render block"))
             return false;
         if (!Need(in_.Read(rotationX) && in_.Read(rotationY) && in_.Read(rotationZ), "render block"))
             return false;
@@ -253,7 +255,7 @@ bool MergeCharacterPattern(CharacterPatternFile&& file, const std::vector<Manage
         for (CharacterFrameData& frame : entry.sequence.frames)
             if (frame.textureIndex >= 0)
                 frame.textureIndex = static_cast<int16_t>(frame.textureIndex + static_cast<int32_t>(base));
-        if (entry.id == kPatternEntryContinuation) {
+        if (entry.id == kContinuationEntry) {
             if (first == nullptr)
                 continue;  // a continuation without its action (the reader never gives one)
             CharacterSequence* last = &sequences.back();

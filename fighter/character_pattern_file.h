@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/effect/effect_pattern_file.h"
 #include "fighter/character_pattern.h"
 
 // The fighter pattern file ("data/character/<folder>/<folder>.pat"), little-endian and packed:
@@ -20,17 +21,17 @@
 //          combo flags; u32 flags 1; u32 flags 2; u8 extra box present (+16-byte box); i8 hurt
 //          box count H (+H boxes); i8 attack box count A (+A x (box, u8 edges present, +16-byte
 //          edge vectors)); version >= 4: 6 x i32 and 3 x i16 frame parameters.
+//
+// The header, the entry ids and a frame's first 19 bytes and render block are those of the
+// effect pattern file (engine/effect/effect_pattern_file.h).
 
-constexpr size_t kPatternTextureNameSize = 128;
-constexpr int32_t kPatternEntryAlias = -1;
-constexpr int32_t kPatternEntryContinuation = -2;
 constexpr int32_t kMaxActionId = 32767;
 
 // A pattern file as read, before it joins a pattern. Texture indices are the file's own (0..T-1;
 // -1 for an index the file does not hold).
 struct CharacterPatternFile {
     struct Sequence {
-        int32_t id;  // an action id, or kPatternEntryContinuation
+        int32_t id;  // an action id, or kContinuationEntry
         CharacterSequence sequence;
     };
     struct Alias {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/texture_manager.h"
+#include "engine/effect/resource_seam.h"
 #include "engine/io/file_reader.h"
 #include "engine/io/palette_data.h"
 #include "engine/io/resource_loaders.h"
@@ -57,18 +57,14 @@ bool LoadCharacterPattern(const char* folder, int8_t palette, CharacterActionMap
         std::lock_guard<std::mutex> guard(characterPaletteLock);
         LoadPaletteResource(PaletteName(folder, palette), CharacterPalette, 16);
         for (const std::string& name : file.textureNames) {
-            ManagedHandle handle = 0;
-            const std::string picture = std::string("data/character/") + folder + "/" + name;
-            if (!CTextureManagerInstance.CreateFromFile(handle, picture.c_str(), nullptr, nullptr))
-                handle = 0;
-            handles.push_back(handle);
+            handles.push_back(CreatePatternTexture(std::string("data/character/") + folder + "/" + name));
         }
     }
     if (!MergeCharacterPattern(std::move(file), handles, actions, sequences, textures)) {
         LogFighterProblem("%s: more textures than a pattern can index; the pattern is not loaded", path.c_str());
         for (ManagedHandle handle : handles)
             if (handle != 0)
-                CTextureManagerInstance.Release(handle);
+                ReleasePatternTexture(handle);
         return false;
     }
     return true;
@@ -81,7 +77,7 @@ bool LoadCommonPattern() {
 void UnloadCommonPattern() {
     for (ManagedHandle handle : CommonPattern.textures)
         if (handle != 0)
-            CTextureManagerInstance.Release(handle);
+            ReleasePatternTexture(handle);
     CommonPattern.textures.clear();
     CommonPattern.actions.clear();
     CommonPattern.sequences.clear();

@@ -8,17 +8,13 @@
 namespace {
 
 void HashBox(StateHasher& hasher, const WorldBox& box) {
-    hasher.Add(box.left);
-    hasher.Add(box.top);
-    hasher.Add(box.right);
-    hasher.Add(box.bottom);
+    for (int32_t value : {box.left, box.top, box.right, box.bottom})
+        hasher.Add(value);
 }
 
 void HashEdges(StateHasher& hasher, const EdgeVectors& edges) {
-    hasher.Add(edges.x1);
-    hasher.Add(edges.y1);
-    hasher.Add(edges.x2);
-    hasher.Add(edges.y2);
+    for (int32_t value : {edges.x1, edges.y1, edges.x2, edges.y2})
+        hasher.Add(value);
 }
 
 }  // namespace

@@ -10,24 +10,21 @@ namespace {
 constexpr size_t kNameField = 128;
 constexpr size_t kMaxBoxes = 5;
 
-void AppendBox(std::vector<uint8_t>& out, const PatternBox& box) {
-    AppendBytes(out, box.left);
-    AppendBytes(out, box.top);
-    AppendBytes(out, box.right);
-    AppendBytes(out, box.bottom);
+// Boxes and edge vectors are four i32 each.
+void AppendFour(std::vector<uint8_t>& out, int32_t a, int32_t b, int32_t c, int32_t d) {
+    for (int32_t value : {a, b, c, d})
+        AppendBytes(out, value);
 }
+
+void AppendBox(std::vector<uint8_t>& out, const PatternBox& box) { AppendFour(out, box.left, box.top, box.right, box.bottom); }
 
 void AppendFrame(std::vector<uint8_t>& out, uint8_t version, const PatternFrame& frame, const std::string& where) {
     if (frame.hurtBoxes.size() > kMaxBoxes || frame.attackBoxes.size() > kMaxBoxes)
         throw DataKitError(where + ": more than five boxes of a kind");
     AppendBytes(out, frame.texture);
-    AppendBytes(out, frame.rectX);
-    AppendBytes(out, frame.rectY);
-    AppendBytes(out, frame.rectWidth);
-    AppendBytes(out, frame.rectHeight);
-    AppendBytes(out, frame.offsetX);
-    AppendBytes(out, frame.offsetY);
-    AppendBytes(out, frame.duration);
+    for (int16_t value : {frame.rectX, frame.rectY, frame.rectWidth, frame.rectHeight, frame.offsetX, frame.offsetY,
+                          frame.duration})
+        AppendBytes(out, value);
     AppendBytes(out, frame.renderKind);
     if (frame.renderKind == 2) {
         const PatternRenderBlock& r = frame.render;
@@ -37,19 +34,16 @@ void AppendFrame(std::vector<uint8_t>& out, uint8_t version, const PatternFrame&
         AppendBytes(out, r.scaleX);
         if (version >= 5)
             AppendBytes(out, r.scaleY);
-        AppendBytes(out, r.rotationX);
-        AppendBytes(out, r.rotationY);
-        AppendBytes(out, r.rotationZ);
+        for (int16_t value : {r.rotationX, r.rotationY, r.rotationZ})
+            AppendBytes(out, value);
     }
     const PatternAttack& a = frame.attack;
     for (int16_t value : {a.damage, a.proration, a.chipDamage, a.spiritDamage, a.hitStun, a.armourBreak,
                           a.comboLimitGain, a.attackerHitStop, a.targetHitStop, a.attackerGuardStop, a.targetGuardStop,
                           a.cardGainOnHit, a.cardGainOnGuard, a.airHitAction, a.groundHitAction})
         AppendBytes(out, value);
-    AppendBytes(out, frame.pushSpeedX);
-    AppendBytes(out, frame.pushSpeedY);
-    AppendBytes(out, frame.hitSound);
-    AppendBytes(out, frame.hitEffect);
+    for (int16_t value : {frame.pushSpeedX, frame.pushSpeedY, frame.hitSound, frame.hitEffect})
+        AppendBytes(out, value);
     AppendBytes(out, frame.hitLevel);
     AppendBytes(out, frame.comboFlags);
     AppendBytes(out, frame.stateFlags);
@@ -64,12 +58,8 @@ void AppendFrame(std::vector<uint8_t>& out, uint8_t version, const PatternFrame&
     for (const PatternAttackBox& box : frame.attackBoxes) {
         AppendBox(out, box.box);
         out.push_back(box.edges ? 1 : 0);
-        if (box.edges) {
-            AppendBytes(out, box.edges->x1);
-            AppendBytes(out, box.edges->y1);
-            AppendBytes(out, box.edges->x2);
-            AppendBytes(out, box.edges->y2);
-        }
+        if (box.edges)
+            AppendFour(out, box.edges->x1, box.edges->y1, box.edges->x2, box.edges->y2);
     }
     if (version >= 4) {
         for (int32_t value : frame.params)

@@ -195,11 +195,14 @@ std::vector<uint32_t> FighterPalette(int variant) {
     return colors;
 }
 
-// Eight poses as simple figures of palette indices: a head, a body and the pose's shape.
+// Eight poses as simple figures: a head, a body and the pose's shape. The pictures are 16-bit
+// (the data set's pictures all convert without a palette); the palettes are written beside them
+// for the pattern loader.
 Picture FighterPosesPicture(int variant) {
     Canvas canvas(4 * kCellWidth, 2 * kCellHeight, 0);
-    const uint32_t skin = variant == 0 ? 40u : 200u;
-    const uint32_t cloth = variant == 0 ? 120u : 80u;
+    const uint32_t skin = variant == 0 ? 0xFFE0B090u : 0xFF90C0E0u;
+    const uint32_t cloth = variant == 0 ? 0xFF3050C0u : 0xFFC04030u;
+    const uint32_t legs = variant == 0 ? 0xFF203080u : 0xFF802010u;
     for (int pose = 0; pose < 8; ++pose) {
         const int32_t left = pose % 4 * kCellWidth, top = pose / 4 * kCellHeight;
         const int32_t cx = left + kCellWidth / 2;
@@ -219,8 +222,8 @@ Picture FighterPosesPicture(int variant) {
             default:
                 canvas.FillCircle(cx, top + 14, 9, skin);
                 canvas.FillRect(cx - 10, top + 24, 20, 44, cloth);
-                canvas.FillRect(cx - 10, top + 68, 8, 28, cloth + 20);
-                canvas.FillRect(cx + 2, top + 68, 8, 28, cloth + 20);
+                canvas.FillRect(cx - 10, top + 68, 8, 28, legs);
+                canvas.FillRect(cx + 2, top + 68, 8, 28, legs);
                 if (pose == kPoseGuard)
                     canvas.FillRect(cx + 8, top + 28, 12, 30, skin);
                 if (pose == kPoseHurt)
@@ -235,11 +238,11 @@ Picture FighterPosesPicture(int variant) {
 
 DATAKIT_CONTENT(CharacterPatterns) {
     builder.AddFile(Archive::B, "data/character/common/common.pat", WriteCharacterPattern(CommonPatternManifest()));
-    builder.AddPicture(Archive::B, "data/character/common/poses.cv2", FighterPosesPicture(0), 8, true);
+    builder.AddPicture(Archive::B, "data/character/common/poses.cv2", FighterPosesPicture(0), 16, true);
 
     builder.AddFile(Archive::B, "data/character/testfighter/testfighter.pat",
                     WriteCharacterPattern(TestFighterPatternManifest()));
-    builder.AddPicture(Archive::B, "data/character/testfighter/body.cv2", FighterPosesPicture(1), 8, true);
+    builder.AddPicture(Archive::B, "data/character/testfighter/body.cv2", FighterPosesPicture(1), 16, true);
     builder.AddPalette(Archive::B, "data/character/testfighter/palette000.pal", 16, FighterPalette(0));
     builder.AddPalette(Archive::B, "data/character/testfighter/palette001.pal", 16, FighterPalette(1));
 }

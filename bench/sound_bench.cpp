@@ -24,8 +24,8 @@ const std::vector<uint8_t>& Track() {
     static const std::vector<uint8_t> bytes = [] {
         const std::string base = "/tmp/skyvault-bench-track-" + std::to_string(getpid());
         const std::string command = "sox -q -D -n -r 44100 -c 2 -b 16 " + base +
-                                    ".wav synth 10 sine 100-4000 sine 220 vol 0.4 && oggenc -Q -o " + base +
-                                    ".ogg " + base + ".wav";
+                                    ".wav synth 10 sine 100-4000 sine 220 vol 0.4 && oggenc -Q -o " + base + ".ogg " +
+                                    base + ".wav";
         std::vector<uint8_t> out;
         if (std::system(command.c_str()) == 0) {
             std::ifstream in(base + ".ogg", std::ios::binary);

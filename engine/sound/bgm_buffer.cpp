@@ -13,13 +13,17 @@ void BgmBuffer::Attach(CBgmManager* owner, ManagedHandle self) {
     self_ = self;
 }
 
-uint64_t BgmBuffer::Now() const { return owner_->Now(); }
+uint64_t BgmBuffer::Now() const {
+    return owner_->Now();
+}
 
 BgmBuffer* BgmBuffer::FindTrack(ManagedHandle handle) const {
     return owner_ != nullptr ? owner_->FindTrack(handle) : nullptr;
 }
 
-bool BgmBuffer::HasWaitingTrack() const { return waitingTrack_ != 0 && FindTrack(waitingTrack_) != nullptr; }
+bool BgmBuffer::HasWaitingTrack() const {
+    return waitingTrack_ != 0 && FindTrack(waitingTrack_) != nullptr;
+}
 
 void BgmBuffer::Setup(const std::string& name, float volume, float masterFactor) {
     if (opened_ || stream_) {
@@ -90,8 +94,7 @@ void BgmBuffer::Refill() {
     std::array<uint8_t, COggDecoder::kChunkBytes> chunk;
     const uint32_t frameBytes = decoder_.Format().BytesPerFrame();
     // Bounded by the queue depth even when the device refuses chunks.
-    for (uint32_t decoded = 0; decoded < kQueuedChunks && !streamEnded_ && chunks_.size() < kQueuedChunks;
-         ++decoded) {
+    for (uint32_t decoded = 0; decoded < kQueuedChunks && !streamEnded_ && chunks_.size() < kQueuedChunks; ++decoded) {
         const uint64_t firstFrame = decoder_.TellFrame();
         const uint32_t bytes = decoder_.Decode(chunk.data());
         if (bytes < COggDecoder::kChunkBytes)

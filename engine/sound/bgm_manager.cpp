@@ -19,11 +19,17 @@ void EraseFirst(std::list<ManagedHandle>& list, ManagedHandle handle) {
 
 CBgmManager::CBgmManager() : clock_(platform::MonotonicMs), opener_(OpenMusicFile) {}
 
-CBgmManager::~CBgmManager() { Stop(); }
+CBgmManager::~CBgmManager() {
+    Stop();
+}
 
-void CBgmManager::SetClock(Clock clock) { clock_ = clock ? std::move(clock) : Clock(platform::MonotonicMs); }
+void CBgmManager::SetClock(Clock clock) {
+    clock_ = clock ? std::move(clock) : Clock(platform::MonotonicMs);
+}
 
-void CBgmManager::SetFileOpener(MusicFileOpener opener) { opener_ = opener ? std::move(opener) : OpenMusicFile; }
+void CBgmManager::SetFileOpener(MusicFileOpener opener) {
+    opener_ = opener ? std::move(opener) : OpenMusicFile;
+}
 
 void CBgmManager::Start(ThreadMode mode) {
     if (running_.load())
@@ -206,7 +212,9 @@ void CBgmManager::LoaderPass() {
     }
 }
 
-void CBgmManager::FreeTrack(ManagedHandle handle) { tracks_.Free(handle); }
+void CBgmManager::FreeTrack(ManagedHandle handle) {
+    tracks_.Free(handle);
+}
 
 void CBgmManager::StreamThread(void* self) {
     auto* manager = static_cast<CBgmManager*>(self);

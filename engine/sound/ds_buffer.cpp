@@ -2,6 +2,13 @@
 
 #include <vector>
 
+namespace {
+// WAVE_FORMAT_PCM: the only sample encoding the sound device takes.
+constexpr uint16_t kPcmFormatTag = 1;
+}  // namespace
+
+#include "engine/io/resource_loaders.h"
+#include "engine/io/wave_data.h"
 #include "engine/sound/sound_device.h"
 #include "engine/sound/sound_log.h"
 
@@ -72,14 +79,32 @@ void CDSBuffer::Rewind() {
         buffer_->Rewind();
 }
 
-bool CDSBuffer::IsPlaying() const { return buffer_ && buffer_->IsPlaying(); }
+bool CDSBuffer::IsPlaying() const {
+    return buffer_ && buffer_->IsPlaying();
+}
 
-int32_t CDSBuffer::Volume() const { return buffer_ ? buffer_->Volume() : 0; }
+int32_t CDSBuffer::Volume() const {
+    return buffer_ ? buffer_->Volume() : 0;
+}
 
 bool CDSBuffer::Load(const std::string& name) {
-    // Sound files come from the archives, which this build cannot read yet.
     buffer_.reset();
     size_ = 0;
-    LogSoundProblem("cannot read " + name);
-    return false;
+    WaveData sound;
+    if (!LoadSoundResource(sound, name))
+        return false;
+    if (sound.format.formatTag != kPcmFormatTag) {
+        LogSoundProblem(name + ": not PCM");
+        return false;
+    }
+    const platform::audio::PcmFormat format{sound.format.channels, sound.format.samplesPerSec,
+                                            sound.format.bitsPerSample};
+    if (!Create(format, sound.DataSize()))
+        return false;
+    if (!Fill(sound.data.data())) {
+        buffer_.reset();
+        size_ = 0;
+        return false;
+    }
+    return true;
 }

@@ -32,7 +32,9 @@ uint32_t ValueAfterLast(const uint8_t* data, size_t size, const char* pattern, s
     return ReadU32At(data, size, at + kValueOffset);
 }
 
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 void PutU32(std::vector<uint8_t>& out, uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)

@@ -15,7 +15,9 @@ constexpr size_t kMaxLoopFileBytes = 64 * 1024;
 // Consecutive decoding errors after which a stream counts as ended rather than retried.
 constexpr int kMaxDecodeErrors = 16;
 
-IMusicSource& SourceOf(void* datasource) { return *static_cast<IMusicSource*>(datasource); }
+IMusicSource& SourceOf(void* datasource) {
+    return *static_cast<IMusicSource*>(datasource);
+}
 
 size_t ReadCallback(void* out, size_t size, size_t count, void* datasource) {
     if (size == 0)
@@ -27,22 +29,24 @@ int SeekCallback(void* datasource, ogg_int64_t offset, int origin) {
     IMusicSource& source = SourceOf(datasource);
     bool done = false;
     switch (origin) {
-    case SEEK_SET:
-        done = source.Seek(offset, IMusicSource::Origin::Start);
-        break;
-    case SEEK_CUR:
-        done = source.Seek(offset, IMusicSource::Origin::Current);
-        break;
-    case SEEK_END:
-        done = source.Seek(source.Size() + offset, IMusicSource::Origin::Start);
-        break;
-    default:
-        return -1;
+        case SEEK_SET:
+            done = source.Seek(offset, IMusicSource::Origin::Start);
+            break;
+        case SEEK_CUR:
+            done = source.Seek(offset, IMusicSource::Origin::Current);
+            break;
+        case SEEK_END:
+            done = source.Seek(source.Size() + offset, IMusicSource::Origin::Start);
+            break;
+        default:
+            return -1;
     }
     return done ? 0 : -1;
 }
 
-long TellCallback(void* datasource) { return static_cast<long>(SourceOf(datasource).Tell()); }
+long TellCallback(void* datasource) {
+    return static_cast<long>(SourceOf(datasource).Tell());
+}
 
 // The source's lifetime is the decoder's own, so the library never closes it.
 const ov_callbacks kCallbacks = {ReadCallback, SeekCallback, nullptr, TellCallback};
@@ -51,7 +55,9 @@ const ov_callbacks kCallbacks = {ReadCallback, SeekCallback, nullptr, TellCallba
 
 COggDecoder::COggDecoder() : vorbis_(std::make_unique<OggVorbis_File>()) {}
 
-COggDecoder::~COggDecoder() { Close(); }
+COggDecoder::~COggDecoder() {
+    Close();
+}
 
 bool COggDecoder::Open(const std::string& name, const MusicFileOpener& opener) {
     Close();
@@ -139,7 +145,9 @@ bool COggDecoder::SeekFrame(uint64_t frame) {
     return true;
 }
 
-bool COggDecoder::SeekToLoopStart() { return ov_pcm_seek(vorbis_.get(), static_cast<ogg_int64_t>(loopStart_)) == 0; }
+bool COggDecoder::SeekToLoopStart() {
+    return ov_pcm_seek(vorbis_.get(), static_cast<ogg_int64_t>(loopStart_)) == 0;
+}
 
 uint32_t COggDecoder::Decode(uint8_t* out) {
     if (!open_ || ended_)

@@ -24,9 +24,13 @@ bool SoundDevice::InitWith(std::unique_ptr<platform::audio::AudioDevice> opened)
     return true;
 }
 
-void SoundDevice::Release() { device.reset(); }
+void SoundDevice::Release() {
+    device.reset();
+}
 
-bool SoundDevice::IsOpen() { return device != nullptr; }
+bool SoundDevice::IsOpen() {
+    return device != nullptr;
+}
 
 std::unique_ptr<platform::audio::SoundBuffer> SoundDevice::CreateBuffer() {
     if (!device)

@@ -7,9 +7,13 @@
 
 CSoundEffectManager CSoundEffectManagerInstance;
 
-CSoundEffectManager::~CSoundEffectManager() { Release(); }
+CSoundEffectManager::~CSoundEffectManager() {
+    Release();
+}
 
-void CSoundEffectManager::Start() { masterVolume_ = 1.0f; }
+void CSoundEffectManager::Start() {
+    masterVolume_ = 1.0f;
+}
 
 void CSoundEffectManager::Release() {
     std::vector<ManagedHandle> loaded;
@@ -83,4 +87,6 @@ void CSoundEffectManager::SetEffectVolume(ManagedHandle handle, float volume) {
     buffer->SetVolume(BufferVolumeOf(masterVolume_ * volume));
 }
 
-void CSoundEffectManager::SetMasterVolume(float volume) { masterVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void CSoundEffectManager::SetMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}

@@ -2,4 +2,6 @@
 
 #include <cstdio>
 
-void LogSoundProblem(const std::string& text) { std::fprintf(stderr, "[sound] %s\n", text.c_str()); }
+void LogSoundProblem(const std::string& text) {
+    std::fprintf(stderr, "[sound] %s\n", text.c_str());
+}

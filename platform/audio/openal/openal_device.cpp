@@ -5,7 +5,9 @@
 
 namespace platform::audio {
 
-std::unique_ptr<AudioDevice> OpenDefaultAudioDevice() { return openal::OpenAlDevice::Open(); }
+std::unique_ptr<AudioDevice> OpenDefaultAudioDevice() {
+    return openal::OpenAlDevice::Open();
+}
 
 std::unique_ptr<LoopbackDevice> OpenLoopbackAudioDevice(uint32_t sampleRate, uint16_t channels) {
     return openal::OpenAlLoopbackDevice::Open(sampleRate, channels);
@@ -22,7 +24,9 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open() {
     return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(context)));
 }
 
-std::unique_ptr<SoundBuffer> OpenAlDevice::CreateSoundBuffer() { return OpenAlSoundBuffer::Create(context_->Link()); }
+std::unique_ptr<SoundBuffer> OpenAlDevice::CreateSoundBuffer() {
+    return OpenAlSoundBuffer::Create(context_->Link());
+}
 
 std::unique_ptr<StreamBuffer> OpenAlDevice::CreateStreamBuffer(const PcmFormat& format) {
     return OpenAlStreamBuffer::Create(context_->Link(), format);
@@ -51,8 +55,8 @@ std::unique_ptr<OpenAlLoopbackDevice> OpenAlLoopbackDevice::Open(uint32_t sample
     auto context = OpenAlContext::Create(open(nullptr), attributes);
     if (!context)
         return nullptr;
-    auto device = std::unique_ptr<OpenAlLoopbackDevice>(
-        new OpenAlLoopbackDevice(std::move(context), sampleRate, channels));
+    auto device =
+        std::unique_ptr<OpenAlLoopbackDevice>(new OpenAlLoopbackDevice(std::move(context), sampleRate, channels));
     device->render_ = render;
     return device;
 }

@@ -21,7 +21,9 @@ std::unique_ptr<OpenAlSoundBuffer> OpenAlSoundBuffer::Create(std::shared_ptr<Dev
 
 OpenAlSoundBuffer::OpenAlSoundBuffer(std::shared_ptr<DeviceLink> link) : LinkedObject(std::move(link)) {}
 
-OpenAlSoundBuffer::~OpenAlSoundBuffer() { Unlink(); }
+OpenAlSoundBuffer::~OpenAlSoundBuffer() {
+    Unlink();
+}
 
 void OpenAlSoundBuffer::ReleaseAlObjects() {
     if (source_ != 0) {

@@ -20,7 +20,9 @@ std::unique_ptr<OpenAlStreamBuffer> OpenAlStreamBuffer::Create(std::shared_ptr<D
 OpenAlStreamBuffer::OpenAlStreamBuffer(std::shared_ptr<DeviceLink> link, const PcmFormat& format)
     : LinkedObject(std::move(link)), format_(format), alFormat_(AlFormatOf(format.channels, format.bitsPerSample)) {}
 
-OpenAlStreamBuffer::~OpenAlStreamBuffer() { Unlink(); }
+OpenAlStreamBuffer::~OpenAlStreamBuffer() {
+    Unlink();
+}
 
 void OpenAlStreamBuffer::ReleaseAlObjects() {
     if (source_ != 0) {
@@ -136,14 +138,14 @@ void OpenAlStreamBuffer::Stop() {
 StreamBuffer::State OpenAlStreamBuffer::GetState() const {
     std::lock_guard lock(link_->mutex);
     switch (AlState()) {
-    case AL_PLAYING:
-        return State::Playing;
-    case AL_PAUSED:
-        return State::Paused;
-    case AL_STOPPED:
-        return State::Stopped;
-    default:
-        return State::Initial;
+        case AL_PLAYING:
+            return State::Playing;
+        case AL_PAUSED:
+            return State::Paused;
+        case AL_STOPPED:
+            return State::Stopped;
+        default:
+            return State::Initial;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "engine/sound/bgm_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/sound/bgm_manager.h"
 #include "engine/sound/loop_point_file.h"
 #include "engine/sound/sound_device.h"
 #include "engine/sound/volume.h"
@@ -90,9 +91,9 @@ protected:
                 const float heard = heard_[2 * (from + i) + c];
                 const float expected = ref[2 * (refFrame + i) + c] / 32768.0f * gain;
                 if (std::fabs(heard - expected) > 2e-4f)
-                    return ::testing::AssertionFailure() << "heard frame " << from + i << " is " << heard * 32768
-                                                         << ", expected reference frame " << refFrame + i << " = "
-                                                         << expected * 32768;
+                    return ::testing::AssertionFailure()
+                           << "heard frame " << from + i << " is " << heard * 32768 << ", expected reference frame "
+                           << refFrame + i << " = " << expected * 32768;
             }
         }
         return ::testing::AssertionSuccess();

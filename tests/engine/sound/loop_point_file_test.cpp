@@ -1,10 +1,10 @@
+#include "engine/sound/loop_point_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "engine/sound/loop_point_file.h"
 
 namespace {
 std::vector<uint8_t> Bytes(std::initializer_list<std::vector<uint8_t>> parts) {
@@ -13,12 +13,16 @@ std::vector<uint8_t> Bytes(std::initializer_list<std::vector<uint8_t>> parts) {
         out.insert(out.end(), part.begin(), part.end());
     return out;
 }
-std::vector<uint8_t> Text(const char* text) { return std::vector<uint8_t>(text, text + std::strlen(text)); }
+std::vector<uint8_t> Text(const char* text) {
+    return std::vector<uint8_t>(text, text + std::strlen(text));
+}
 std::vector<uint8_t> U32(uint32_t value) {
     return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
             static_cast<uint8_t>(value >> 24)};
 }
-std::vector<uint8_t> Zeros(size_t count) { return std::vector<uint8_t>(count, 0); }
+std::vector<uint8_t> Zeros(size_t count) {
+    return std::vector<uint8_t>(count, 0);
+}
 }  // namespace
 
 TEST(LoopPointFile, NameSwapsTheLastThreeCharacters) {
@@ -43,8 +47,8 @@ TEST(LoopPointFile, ParsesTheValuesAfterTheLastMarkers) {
         {"value exactly at the end", Bytes({Text("cue"), Zeros(13), U32(7), Text("adtl"), Zeros(12), U32(9)}), 7, 9,
          true},
         {"last occurrence wins",
-         Bytes({Text("cue"), Zeros(13), U32(5), Text("cue"), Zeros(13), U32(6), Text("adtl"), Zeros(12), U32(8)}), 6,
-         8, true},
+         Bytes({Text("cue"), Zeros(13), U32(5), Text("cue"), Zeros(13), U32(6), Text("adtl"), Zeros(12), U32(8)}), 6, 8,
+         true},
         {"no adtl", Bytes({Text("cue "), Zeros(12), U32(5), Zeros(8)}), 5, 0, false},
     };
     for (const Case& c : cases) {

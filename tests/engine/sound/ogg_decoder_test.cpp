@@ -1,3 +1,5 @@
+#include "engine/sound/ogg_decoder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/sound/loop_point_file.h"
-#include "engine/sound/ogg_decoder.h"
 #include "music_test_files.h"
 
 namespace {
@@ -104,9 +105,8 @@ TEST(OggDecoder, LoopPointsOutsideTheStreamAreIgnored) {
     struct Case {
         LoopPoints loop;
         bool used;
-    } cases[] = {{{100, 200}, true},   {{100, total - 100}, true}, {{100, total - 99}, false},
-                 {{total, 5}, false},  {{0, 500}, false},          {{100, 0}, false},
-                 {{0xFFFFFFFF, 0xFFFFFFFF}, false}};
+    } cases[] = {{{100, 200}, true}, {{100, total - 100}, true}, {{100, total - 99}, false},       {{total, 5}, false},
+                 {{0, 500}, false},  {{100, 0}, false},          {{0xFFFFFFFF, 0xFFFFFFFF}, false}};
     for (const Case& c : cases) {
         COggDecoder decoder;
         ASSERT_TRUE(decoder.Open(std::make_unique<CMemoryMusicSource>(encoded.ogg), c.loop));

@@ -1,10 +1,17 @@
+#include "engine/sound/sound_effect_manager.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "engine/io/package_registry.h"
+#include "engine/io/resource_loaders.h"
 #include "engine/sound/sound_device.h"
-#include "engine/sound/sound_effect_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_driver.h"
 
@@ -55,7 +62,7 @@ TEST_F(SoundEffectTest, EffectVolumeIsMasterTimesVolumeInHundredthsOfADecibel) {
     struct Case {
         float master, volume;
         int32_t millibels;
-    } cases[] = {{1.0f, 1.0f, 0},     {0.5f, 0.5f, -2000},  {0.0f, 1.0f, -10000}, {1.0f, 0.002f, -10000},
+    } cases[] = {{1.0f, 1.0f, 0},     {0.5f, 0.5f, -2000}, {0.0f, 1.0f, -10000}, {1.0f, 0.002f, -10000},
                  {1.0f, 0.75f, -415}, {2.0f, 0.5f, -1000}, {-1.0f, 1.0f, -10000}};
     const ManagedHandle effect = LoadCounting(100);
     ASSERT_NE(effect, 0u);
@@ -127,4 +134,26 @@ TEST(SoundEffectWithoutDevice, LoadsNothingAndPlaysNothing) {
     const auto samples = Counting(10);
     EXPECT_EQ(manager.LoadEffectFromData(kMono16, samples.data(), 20), 0u);
     manager.PlayEffect(0);
+}
+
+TEST_F(SoundEffectTest, LoadsWaveFilesAndRefusesEmptyOnes) {
+    PackageRegistry::Instance().Clear();
+    UsePackagedData = false;  // the source forms, from the disk
+    const std::string folder = ::testing::TempDir() + "skyvault_se_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    // sox writes the wave: an outside truth for the reader and the buffer.
+    const std::string tone = folder + "/tone.wav";
+    ASSERT_EQ(std::system(("sox -q -D -n -r 22050 -c 1 -b 16 " + tone + " synth 0.1 sine 440").c_str()), 0);
+    const ManagedHandle effect = manager_.LoadEffect(tone);
+    ASSERT_NE(effect, 0u);
+    EXPECT_EQ(manager_.FindEffect(effect)->Size(), 2205u * 2);
+    EXPECT_EQ(manager_.FindEffect(effect)->Format().sampleRate, 22050u);
+
+    // A "data" chunk of size 0 is refused and only logged, never shown in a box.
+    const std::string empty = folder + "/empty.wav";
+    ASSERT_EQ(std::system(("sox -q -D -n -r 22050 -c 1 -b 16 " + empty + " trim 0 0").c_str()), 0);
+    EXPECT_EQ(manager_.LoadEffect(empty), 0u);
+    EXPECT_EQ(manager_.LoadEffect(folder + "/missing.wav"), 0u);
+    std::filesystem::remove_all(folder);
+    UsePackagedData = true;
 }

@@ -32,7 +32,9 @@ std::vector<float> Render(LoopbackDevice& device, uint32_t frames) {
 }
 
 // The source frame a rendered left sample stands for (gain 1).
-int FrameOf(float left) { return static_cast<int>(std::lround(left * 32768.0f)); }
+int FrameOf(float left) {
+    return static_cast<int>(std::lround(left * 32768.0f));
+}
 
 class LoopbackTest : public ::testing::Test {
 protected:
@@ -51,8 +53,8 @@ TEST(MillibelsToGain, FollowsTwentiethsOfTheDecibelScale) {
     struct Case {
         int32_t millibels;
         float gain;
-    } cases[] = {{0, 1.0f}, {-600, 0.501187f}, {-1000, 0.316228f}, {-2000, 0.1f}, {-9999, 1.00115e-5f},
-                 {-10000, 0.0f}, {-20000, 0.0f}, {100, 1.0f}};
+    } cases[] = {{0, 1.0f},      {-600, 0.501187f}, {-1000, 0.316228f}, {-2000, 0.1f}, {-9999, 1.00115e-5f},
+                 {-10000, 0.0f}, {-20000, 0.0f},    {100, 1.0f}};
     for (const Case& c : cases)
         EXPECT_NEAR(MillibelsToGain(c.millibels), c.gain, c.gain * 1e-4f) << c.millibels;
 }

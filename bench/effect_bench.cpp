@@ -7,6 +7,7 @@
 
 #include "engine/effect/effect_manager.h"
 #include "engine/effect/effect_pattern_file.h"
+#include "tools/datakit/format/effect_pattern_writer.h"
 
 namespace {
 

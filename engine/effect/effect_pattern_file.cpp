@@ -1,57 +1,14 @@
 #include "engine/effect/effect_pattern_file.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <type_traits>
+
+#include "engine/io/byte_reader.h"
 
 namespace {
 
-// A bounds-checked cursor: every read fails and moves nothing when too few bytes remain.
-class Cursor {
-public:
-    Cursor(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    size_t Remaining() const { return size_ - position_; }
-
-    bool ReadBytes(void* out, size_t count) {
-        if (Remaining() < count)
-            return false;
-        if (count != 0)
-            std::memcpy(out, data_ + position_, count);
-        position_ += count;
-        return true;
-    }
-    template <typename T>
-    bool Read(T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        return ReadBytes(&value, sizeof(T));
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t position_ = 0;
-};
-
-template <typename T>
-void Append(std::vector<uint8_t>& out, const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
-    out.insert(out.end(), bytes, bytes + sizeof(T));
-}
-
-// The file's blend value for a renderer blend mode; modes the file cannot hold are written as alpha.
-int16_t FileBlendOf(int32_t blendMode) {
-    for (int16_t blend = 0; blend < kPatternBlendCount; ++blend) {
-        if (kBlendModeOfFileBlend[blend] == blendMode)
-            return blend;
-    }
-    return 0;
-}
-
-bool ReadTextureNames(Cursor& in, int16_t count, std::vector<std::string>& names, std::string& error) {
+bool ReadTextureNames(ByteReader& in, int16_t count, std::vector<std::string>& names, std::string& error) {
     if (count < 0) {
         error = "negative texture count " + std::to_string(count);
         return false;
@@ -75,7 +32,7 @@ bool ReadTextureNames(Cursor& in, int16_t count, std::vector<std::string>& names
 }
 
 // Reads one frame record into frame; textureCount bounds its texture index.
-bool ReadFrame(Cursor& in, int8_t version, size_t textureCount, FrameData& frame, std::string& error) {
+bool ReadFrame(ByteReader& in, int8_t version, size_t textureCount, FrameData& frame, std::string& error) {
     PatternFrameRecord record;
     if (!in.Read(record)) {
         error = "the file ends inside a frame";
@@ -135,7 +92,7 @@ bool ReadFrame(Cursor& in, int8_t version, size_t textureCount, FrameData& frame
 
 // Reads the entry that follows its id. anyActionYet tells whether a continuation has an action
 // to continue.
-bool ReadEntry(Cursor& in, int8_t version, size_t textureCount, bool anyActionYet, EffectPatternEntry& entry,
+bool ReadEntry(ByteReader& in, int8_t version, size_t textureCount, bool anyActionYet, EffectPatternEntry& entry,
                std::string& error) {
     if (entry.id == kAliasEntry) {
         if (!in.Read(entry.aliasId) || !in.Read(entry.targetId)) {
@@ -180,7 +137,7 @@ bool ReadEntry(Cursor& in, int8_t version, size_t textureCount, bool anyActionYe
 PatternParseResult ParseEffectPatternFile(const uint8_t* data, size_t size, EffectPatternFile& file) {
     PatternParseResult result;
     file = EffectPatternFile{};
-    Cursor in(data, size);
+    ByteReader in(data, size);
 
     int16_t textureCount = 0;
     if (!in.Read(file.version) || !in.Read(textureCount)) {
@@ -221,47 +178,4 @@ PatternParseResult ParseEffectPatternFile(const uint8_t* data, size_t size, Effe
     }
     result.complete = true;
     return result;
-}
-
-std::vector<uint8_t> WriteEffectPatternFile(const EffectPatternFile& file) {
-    std::vector<uint8_t> out;
-    Append(out, file.version);
-    Append(out, static_cast<int16_t>(file.textureNames.size()));
-    for (const std::string& name : file.textureNames) {
-        char field[kTextureNameSize] = {};
-        std::memcpy(field, name.data(), std::min(name.size(), kTextureNameSize - 1));
-        Append(out, field);
-    }
-    Append(out, static_cast<int32_t>(file.entries.size()));
-    for (const EffectPatternEntry& entry : file.entries) {
-        Append(out, entry.id);
-        if (entry.id == kAliasEntry) {
-            Append(out, entry.aliasId);
-            Append(out, entry.targetId);
-            continue;
-        }
-        Append(out, entry.loop);
-        Append(out, static_cast<int32_t>(entry.frames.size()));
-        for (const FrameData& frame : entry.frames) {
-            const PatternFrameRecord record{frame.textureIndex, frame.rectX,   frame.rectY,
-                                            frame.rectWidth,    frame.rectHeight, frame.offsetX,
-                                            frame.offsetY,      frame.duration, frame.renderKind};
-            Append(out, record);
-            if (frame.renderKind != kRenderWithBlock)
-                continue;
-            const FrameRenderState state = frame.renderState ? *frame.renderState : FrameRenderState{};
-            Append(out, FileBlendOf(state.blendMode));
-            Append(out, static_cast<uint8_t>(state.colour >> 24));
-            Append(out, static_cast<uint8_t>(state.colour >> 16));
-            Append(out, static_cast<uint8_t>(state.colour >> 8));
-            Append(out, static_cast<uint8_t>(state.colour));
-            Append(out, static_cast<int16_t>(state.scaleX * 100.0f + (state.scaleX < 0 ? -0.5f : 0.5f)));
-            if (file.version >= kTwoScaleVersion)
-                Append(out, static_cast<int16_t>(state.scaleY * 100.0f + (state.scaleY < 0 ? -0.5f : 0.5f)));
-            Append(out, static_cast<int16_t>(state.rotationX));
-            Append(out, static_cast<int16_t>(state.rotationY));
-            Append(out, static_cast<int16_t>(state.rotationZ));
-        }
-    }
-    return out;
 }

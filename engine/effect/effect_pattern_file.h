@@ -85,8 +85,3 @@ struct PatternParseResult {
 // ends early or goes on after its last entry). `file` then holds the header and every entry
 // before the bad one, each complete.
 PatternParseResult ParseEffectPatternFile(const uint8_t* data, size_t size, EffectPatternFile& file);
-
-// Writes a pattern file; the render kind of each frame decides whether its render block is
-// written (a kind-2 frame without one is written with a neutral block). The blend mode of a render
-// block is stored as its file value. The tools write the stand-in data with it.
-std::vector<uint8_t> WriteEffectPatternFile(const EffectPatternFile& file);

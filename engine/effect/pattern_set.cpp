@@ -6,16 +6,7 @@
 
 #include "engine/effect/effect_log.h"
 #include "engine/effect/resource_seam.h"
-
-namespace {
-
-// The folder of a data path, with its trailing separator; empty for a bare name.
-std::string FolderOf(const std::string& path) {
-    const size_t cut = path.find_last_of("/\\");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
-
-}  // namespace
+#include "engine/io/module_folder.h"
 
 PatternData* ActionMap::Find(int32_t id) const {
     const auto found = entries_.find(id);
@@ -36,7 +27,9 @@ bool PatternSet::LoadFile(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!ReadPatternBytes(path, bytes))
         return false;
-    return LoadFromMemory(bytes.data(), bytes.size(), FolderOf(path), path);
+    std::string folder;
+    SplitPath(path, &folder, nullptr);
+    return LoadFromMemory(bytes.data(), bytes.size(), folder, path);
 }
 
 bool PatternSet::LoadFromMemory(const uint8_t* data, size_t size, const std::string& folder,

@@ -1,14 +1,17 @@
 #include "engine/effect/resource_seam.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/effect/effect_log.h"
+#include "engine/io/file_reader.h"
 
 bool ReadPatternBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    CFileReaderHolder file;
+    if (!file.Open(path))
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    if (!ReadWholeFile(*file, bytes)) {
+        LogEffectProblem("pattern file %s could not be read whole", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 ManagedHandle CreatePatternTexture(const std::string&) { return 0; }

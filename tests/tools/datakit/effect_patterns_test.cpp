@@ -1,0 +1,60 @@
+// The effect patterns of the data set: whole, with their pictures, defining every id the game
+// creates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/effect/effect_pattern_file.h"
+#include "engine/effect/pattern_set.h"
+#include "engine/io/file_reader.h"
+#include "engine/io/package_registry.h"
+#include "engine/io/resource_loaders.h"
+
+namespace {
+
+const std::string kDataFolder = std::string(SKYVAULT_BINARY_DIR) + "/bin/";
+
+class EffectPatternData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PackageRegistry::Instance().Clear();
+        UsePackagedData = true;
+        for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"})
+            ASSERT_TRUE(MountPackage(kDataFolder + archive)) << archive;
+    }
+    void TearDown() override { PackageRegistry::Instance().Clear(); }
+};
+
+struct PatternFile {
+    const char* path;
+    const char* folder;
+    std::vector<int32_t> ids;  // some of the ids the game creates from it
+};
+
+}  // namespace
+
+TEST_F(EffectPatternData, EveryPatternIsWholeAndDefinesTheIdsTheGameCreates) {
+    const std::vector<PatternFile> files = {
+        {"data/effect/effect.pat", "data/effect/", {1, 16, 38, 71, 101, 125, 165, 200, 202, 300, 309}},
+        {"data/weather/effect/effect.pat", "data/weather/effect/", {1, 41, 86, 151, 170, 211}},
+        {"data/infoEffect/effect.pat", "data/infoEffect/", {0, 1, 10, 15, 33, 100, 320, 394, 900, 943}},
+    };
+    for (const PatternFile& expected : files) {
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(ReadWholeFile(expected.path, bytes)) << expected.path;
+        EffectPatternFile file;
+        const PatternParseResult result = ParseEffectPatternFile(bytes.data(), bytes.size(), file);
+        EXPECT_TRUE(result.complete) << expected.path << ": " << result.error;
+        for (const std::string& texture : file.textureNames) {
+            std::vector<uint8_t> picture;
+            EXPECT_TRUE(ReadWholeFile(PackagedName(expected.folder + texture, kPackagedImage), picture))
+                << expected.path << ": " << texture;
+        }
+
+        PatternSet patterns;
+        EXPECT_TRUE(patterns.LoadFile(expected.path)) << expected.path;
+        for (int32_t id : expected.ids)
+            EXPECT_NE(patterns.actions.Find(id), nullptr) << expected.path << ": action " << id;
+    }
+}

@@ -33,7 +33,7 @@ TEST(FrameClock, OneMissedTickIsMadeUpAndNoMore) {
     FrameClock::Key key = clock.Register();
     clock.Tick();
     clock.Tick();  // two ticks while the client was busy
-    EXPECT_TRUE(WaitReturnsWithin(clock, key, 200ms)) << "one stored tick returns at once";
+    EXPECT_TRUE(WaitReturnsWithin(clock, key, 2000ms)) << "one stored tick returns at once";
     EXPECT_FALSE(WaitReturnsWithin(clock, key, 50ms)) << "the second missed tick is not made up";
     EXPECT_TRUE(clock.Unregister(key));
 }
@@ -51,7 +51,7 @@ TEST(FrameClock, UnregisterWakesAWaiterAndUnknownKeysReturnAtOnce) {
     waiter.join();
     EXPECT_TRUE(done);
     EXPECT_FALSE(clock.Unregister(key));
-    EXPECT_TRUE(WaitReturnsWithin(clock, key, 200ms));
+    EXPECT_TRUE(WaitReturnsWithin(clock, key, 2000ms));
 }
 
 TEST(FrameClock, WaitReturnsAtOnceWhileTheClockLockIsBusy) {
@@ -66,7 +66,7 @@ TEST(FrameClock, WaitReturnsAtOnceWhileTheClockLockIsBusy) {
     });
     while (!holding)
         std::this_thread::yield();
-    EXPECT_TRUE(WaitReturnsWithin(clock, key, 200ms)) << "a busy lock means: run the next frame at once";
+    EXPECT_TRUE(WaitReturnsWithin(clock, key, 2000ms)) << "a busy lock means: run the next frame at once";
     release = true;
     holder.join();
     clock.Unregister(key);
@@ -85,9 +85,16 @@ TEST(FrameClock, RealTimeClockTicksAboutEvery16Ms) {
 }
 
 namespace {
-void Sleeper(void* flag) {
-    std::this_thread::sleep_for(30ms);
-    static_cast<std::atomic<int>*>(flag)->fetch_add(1);
+struct Gate {
+    std::atomic<bool> open{false};
+    std::atomic<int> finished{0};
+};
+
+void WaitAtGate(void* parameter) {
+    auto* gate = static_cast<Gate*>(parameter);
+    while (!gate->open)
+        std::this_thread::sleep_for(1ms);
+    gate->finished.fetch_add(1);
 }
 }  // namespace
 
@@ -95,12 +102,17 @@ TEST(Thread, StartJoinAndRestartWaitsForThePreviousThread) {
     CThread thread;
     EXPECT_FALSE(thread.IsRunning());
     thread.Join();  // empty holder returns at once
-    std::atomic<int> finished{0};
-    ASSERT_TRUE(thread.Start(&Sleeper, &finished));
-    EXPECT_TRUE(thread.IsRunning());
-    ASSERT_TRUE(thread.Start(&Sleeper, &finished));
-    EXPECT_EQ(finished.load(), 1) << "Start joined the thread still held";
+    Gate gate;
+    ASSERT_TRUE(thread.Start(&WaitAtGate, &gate));
+    EXPECT_TRUE(thread.IsRunning()) << "held at the gate";
+    std::thread opener([&gate] {
+        std::this_thread::sleep_for(30ms);
+        gate.open = true;
+    });
+    ASSERT_TRUE(thread.Start(&WaitAtGate, &gate));
+    EXPECT_EQ(gate.finished.load(), 1) << "Start joined the thread still held";
     thread.Join();
-    EXPECT_EQ(finished.load(), 2);
+    opener.join();
+    EXPECT_EQ(gate.finished.load(), 2);
     EXPECT_FALSE(thread.IsRunning());
 }

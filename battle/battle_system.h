@@ -6,6 +6,8 @@
 // Until the battle system is built, battle_system_standin.cpp provides these with no battle
 // behind them; it only records which battle was asked for.
 
+#include <cstdint>
+
 struct MatchSettings;
 
 void InitBattleSystem();
@@ -16,6 +18,10 @@ void CreateArcadeBattle();
 void CreateChallengeBattle();
 void CreateVersusBattle();
 void DestroyBattle();
+
+// The card bar picture, the card font (second colour r, g, b) and the common card table.
+void LoadCommonCards(uint8_t r, uint8_t g, uint8_t b);
+void UnloadCommonCards();
 
 void InitCurrentBattle(MatchSettings* settings);
 void PreloadNextOpponent();

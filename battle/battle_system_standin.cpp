@@ -25,6 +25,9 @@ void DestroyBattle() {
     storySession = false;
 }
 
+void LoadCommonCards(uint8_t, uint8_t, uint8_t) {}
+void UnloadCommonCards() {}
+
 void InitCurrentBattle(MatchSettings*) {}
 void PreloadNextOpponent() {}
 void UnloadBattle() {}

@@ -16,10 +16,30 @@ MatchSettings* GetMatchSettings();
 
 // The current network session, null offline.
 CNetworkBase* GetNetSession();
+// Closes and deletes the session, when there is one.
+void DeleteNetSession();
 
 // True when progress data (unlocks, heard music, won cards, challenge counts) may change: never
 // while a replay is played back or a network session exists.
 bool ProgressMayChange();
+
+// Starts a mode: the match record's defaults, the mode and replay state, 1P bound to the device
+// last used, and loader job 2 (the battle manager for the mode).
+void BeginGameMode(int32_t mode, int32_t replayState);
+// Fills both player blocks, the seed and the difficulty once the players have chosen.
+void SetupMatchForMode();
+// Fills the record for a story or challenge match.
+void SetupScenarioMatch();
+// Writes the recorded match to a replay file when the replay state is 1.
+void SaveMatchReplay();
+
+// Start-up: the settings file, then both profiles, each falling back to its default file.
+void LoadConfigAndProfiles();
+void ReloadPlayerProfiles();
+// Makes sure "profile1p.pf" and "profile2p.pf" exist.
+void CreateDefaultProfiles();
+// Keeps both profiles' file names in the settings and saves the settings file.
+bool SaveConfigWithProfiles();
 
 // Sets the mode without beginning it (tests of the mode-dependent parts).
 void SetGameModeForTesting(int32_t mode);

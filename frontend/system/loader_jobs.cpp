@@ -5,7 +5,8 @@
 #include "battle/battle_system.h"
 #include "engine/app/thread.h"
 #include "frontend/system/game_mode.h"
-#include "frontend/system/system_resources.h"
+#include "frontend/system/music_front.h"
+#include "frontend/system/system_display.h"
 #include "platform/os/event.h"
 
 namespace {
@@ -57,7 +58,8 @@ void JoinLoaderThread() {
 }
 
 void LoadSystemResources() {
-    LoadSystemDigitsAndSounds();
+    LoadStatusDigits();
+    LoadSystemSounds();
     InitBattleSystem();
 }
 

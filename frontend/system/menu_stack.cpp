@@ -15,7 +15,9 @@ void SetSceneRequestMode(int32_t mode) { sceneRequestMode = mode; }
 Menu::Menu() { sceneRequest = kNoSceneRequest; }
 Menu::~Menu() { sceneRequest = kNoSceneRequest; }
 
-MenuStack::~MenuStack() {
+MenuStack::~MenuStack() { Clear(); }
+
+void MenuStack::Clear() {
     mark_ = 0;
     PopToMark();
 }

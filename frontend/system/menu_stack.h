@@ -33,6 +33,8 @@ public:
     // clear: the menus become live again, the top one is Reset and the curtain is closed at once.
     void SetMark(bool set);
     bool IsMenuOpen() const { return menus_.size() > mark_; }
+    // Shut-down: mark 0 and every menu deleted, newest first.
+    void Clear();
 
     // One frame: curtain, then the close rule, then the top menu's Update.
     void Update(const MenuButtons& buttons, bool sceneRequestPending);

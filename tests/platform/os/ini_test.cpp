@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "platform/os/ini.h"
 
@@ -10,7 +11,7 @@ namespace {
 class IniFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = ::testing::TempDir() + "skyvault_ini_test.ini";
+        path_ = ::testing::TempDir() + "skyvault_ini_test_" + std::to_string(::getpid()) + ".ini";
         std::ofstream file(path_, std::ios::binary);
         file << "; comment\r\n"
                 "[BeltoPath]\r\n"

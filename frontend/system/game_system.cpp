@@ -1,0 +1,101 @@
+#include "frontend/system/game_system.h"
+
+#include "battle/battle_system.h"
+#include "engine/app/window_mode.h"
+#include "engine/input/direct_input.h"
+#include "frontend/save/config.h"
+#include "frontend/save/profile.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/save/save_file.h"
+#include "frontend/save/score_data.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/id_maps.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/music_front.h"
+#include "frontend/system/scene_request.h"
+#include "frontend/system/screen_overlay.h"
+#include "frontend/system/system_display.h"
+#include "frontend/system/system_input.h"
+#include "platform/os/message_box.h"
+
+namespace {
+
+CConfig configInstance;
+CScoreData scoreDataInstance;
+CReplayStore replayStoreInstance;
+CProfile playerProfiles[2];
+ScreenOverlay screenOverlay;
+
+// The two folders the game writes beside the executable.
+bool MakeSaveFolders() {
+    struct Folder {
+        const char* name;
+        const char* failure;
+    };
+    for (const Folder& folder : {Folder{"profile", "profileフォルダの生成に失敗"},
+                                 Folder{"replay", "replayフォルダの生成に失敗"}}) {
+        if (!MakeFolderPath(SavePath(folder.name))) {
+            platform::ShowMessageBox(folder.failure, "Error");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+CConfig* GetConfig() { return &configInstance; }
+CScoreData* GetScoreData() { return &scoreDataInstance; }
+CReplayStore* GetReplayStore() { return &replayStoreInstance; }
+CProfile* GetPlayerProfile(int32_t n) { return &playerProfiles[n == 1 ? 1 : 0]; }
+
+void FadeScreenToColour(uint32_t argb, int32_t frames) { screenOverlay.FadeTo(argb, frames); }
+void FadeScreenFromColour(uint32_t argb, int32_t frames) { screenOverlay.FadeFrom(argb, frames); }
+bool IsScreenFadingToColour() { return screenOverlay.IsFadingTo(); }
+
+bool InitGameSystem() {
+    BuildIdMaps();
+    InitSystemInput(CDirectInputInstance.joystickCount);
+    GetMenuLayer().Init(GetInputCluster());
+    InitSystemDisplay();
+    LoadConfigAndProfiles();
+    LoadCommonCards(255, 96, 96);
+    if (!MakeSaveFolders())
+        return false;
+    scoreDataInstance.Load();
+    if (configInstance.fullScreen)
+        RequestFullScreen(true);
+    SetBgmVolume(configInstance.bgmVolume);
+    SetSEVolume(configInstance.seVolume);
+    return true;
+}
+
+void UpdateGameSystem() {
+    UpdateSystemInput();
+    screenOverlay.Update();
+    GetMenuLayer().Update(GetSceneRequest() != kNoSceneRequest);
+}
+
+bool DrawSystemOverlay() {
+    if (screenOverlay.Level() > 0.0f && !DrawFullScreenColour(screenOverlay.DrawColour()))
+        return false;
+    return GetMenuLayer().Draw();
+}
+
+void ReleaseGameSystem() {
+    JoinLoaderThread();
+    scoreDataInstance.Save();
+    DeleteNetSession();
+    ShutdownBattleSystem();
+    GetMenuLayer().Release();
+    UnloadCommonCards();
+    for (CProfile& profile : playerProfiles)
+        profile.ReleaseNameLabel();
+    ReleaseSystemDisplay();
+    ReleaseSystemSounds();
+    configInstance.fullScreen = IsFullScreen() ? 1 : 0;
+    if (configInstance.fullScreen)
+        RequestFullScreen(false);
+    SaveConfigWithProfiles();
+}

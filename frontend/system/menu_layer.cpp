@@ -1,0 +1,174 @@
+#include "frontend/system/menu_layer.h"
+
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/texture_manager.h"
+#include "engine/input/input_manager.h"
+#include "engine/util/math.h"
+#include "frontend/system/menu_gears.h"
+#include "frontend/system/system_input.h"
+
+namespace {
+
+constexpr uint32_t kDoorColour = 0xFF808080u;
+constexpr float kDoorTravel = 400.0f;
+constexpr float kGearTravel = 128.0f;
+
+// 1 with the curtain open (level 0), 0 closed (level 255), squared in between.
+float CurtainOpening(uint8_t level) {
+    float open = static_cast<float>(255 - level) / 255.0f;
+    return open * open;
+}
+
+}  // namespace
+
+MenuLayer& GetMenuLayer() {
+    static MenuLayer layer;
+    return layer;
+}
+
+void PushMenu(Menu* menu) { GetMenuLayer().Stack().Push(menu); }
+void PopMenusToMark() { GetMenuLayer().Stack().PopToMark(); }
+void SetMenuMark(bool set) { GetMenuLayer().Stack().SetMark(set); }
+bool IsMenuOpen() { return GetMenuLayer().Stack().IsMenuOpen(); }
+
+void MenuLayer::Init(CInputManagerCluster* input) {
+    input_ = input;
+
+    FontDesc font;
+    font.SetFaceName("SimHei");
+    font.size = 14;
+    font.weight = 300;
+    font.topRed = font.topGreen = font.topBlue = 255;
+    font.bottomRed = 160;
+    font.bottomGreen = 160;
+    font.bottomBlue = 255;
+    font_.SetFont(font);
+
+    gearUpper_.Load("data/menu/gear/gearUpper.dat");
+    gearLower_.Load("data/menu/gear/gearLower.dat");
+    gears_.clear();
+    toothSizes_.clear();
+    for (CDesignBase* design : {&gearUpper_, &gearLower_}) {
+        for (int32_t id = 100; id <= 217; ++id) {
+            if (!menu_gears::IsGearId(id))
+                continue;
+            auto* gear = dynamic_cast<CDesignSprite*>(design->FindObject(id));
+            if (gear == nullptr)
+                continue;
+            // Turn about the picture's centre.
+            float half = gear->sprite.width * 0.5f;
+            gear->visible = 1;
+            gear->offsetX += half;
+            gear->offsetY += half;
+            gear->sprite.originX = half - 0.5f;
+            gear->sprite.originY = half - 0.5f;
+            gears_[id] = gear;
+            toothSizes_[id] = menu_gears::ToothSizeForWidth(gear->sprite.width);
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        orbiters_[i] = gearLower_.FindObject(300 + i);
+        if (orbiters_[i])
+            orbiters_[i]->visible = 1;
+    }
+
+    menuProfile_.Load("data/menu/menuProfile.dat");
+    for (int i = 0; i < 2; ++i) {
+        namePlates_[i] = menuProfile_.FindObject(100 + i);
+        if (namePlates_[i])
+            namePlates_[i]->visible = 1;
+    }
+    menuWindow_.Load("data/menu/menuWindow.dat");
+    menuProfileEdit_.Load("data/menu/menuProfileEdit.dat");
+    if (CDesignObjectBase* edit = menuProfileEdit_.FindObject(100))
+        edit->visible = 1;
+
+    const char* doorFiles[2] = {"data/menu/door_l.bmp", "data/menu/door_r.bmp"};
+    for (int i = 0; i < 2; ++i) {
+        uint32_t width = 0, height = 0;
+        CTextureManagerInstance.CreateFromFile(doorTextures_[i], doorFiles[i], &width, &height);
+        auto w = static_cast<int32_t>(width);
+        auto h = static_cast<int32_t>(height);
+        // The left door hangs from its top-left corner, the right one from its top-right corner.
+        doors_[i].Create(doorTextures_[i], 0, 0, w, h, i == 0 ? 0 : w, 0);
+    }
+}
+
+void MenuLayer::Release() {
+    stack_.Clear();
+    for (CDesignBase* design : {&gearUpper_, &gearLower_, &menuProfile_, &menuWindow_, &menuProfileEdit_})
+        design->Clear();
+    gears_.clear();
+    orbiters_[0] = orbiters_[1] = nullptr;
+    namePlates_[0] = namePlates_[1] = nullptr;
+    for (ManagedHandle& texture : doorTextures_) {
+        if (texture != 0)
+            CTextureManagerInstance.Release(texture);
+        texture = 0;
+    }
+}
+
+MenuButtons MenuLayer::ReadButtons() const {
+    MenuButtons buttons;
+    if (input_ != nullptr) {
+        buttons.decide = input_->buttons[0];
+        buttons.cancel = input_->buttons[1];
+    }
+    buttons.escPressed = IsKeyPressed(1, false, false, false);
+    return buttons;
+}
+
+void MenuLayer::Update(bool sceneRequestPending) {
+    UpdateMenuGears();
+    stack_.Update(ReadButtons(), sceneRequestPending);
+}
+
+void MenuLayer::UpdateMenuGears() {
+    gearAngle_ += menu_gears::kDegreesPerFrame;
+    for (const auto& [id, angle] : menu_gears::GearAngles(gearAngle_, toothSizes_)) {
+        auto found = gears_.find(id);
+        if (found != gears_.end())
+            static_cast<CDesignSprite*>(found->second)->sprite.rotation = angle;
+    }
+    for (CDesignObjectBase* orbiter : orbiters_) {
+        if (orbiter == nullptr)
+            continue;
+        orbiter->offsetX = 43.0f * CosDeg(gearAngle_ - 90.0f);
+        orbiter->offsetY = 43.0f * SinDeg(gearAngle_ - 90.0f) + 43.0f;
+    }
+}
+
+void MenuLayer::DrawMenuDoors(uint8_t level) {
+    float c = CurtainOpening(level);
+    for (CSprite& door : doors_)
+        door.SetColor(kDoorColour);
+    doors_[0].Draw(-kDoorTravel * c, 0.0f);
+    doors_[1].Draw(640.0f + kDoorTravel * c, 0.0f);
+}
+
+void MenuLayer::SlideMenuGears(uint8_t level) {
+    float c = CurtainOpening(level);
+    CRendererInstance.SetFilterMode(2);
+    gearUpper_.DrawAt(0.0f, -kGearTravel * c);
+    gearLower_.DrawAt(0.0f, kGearTravel * c);
+    CRendererInstance.SetFilterMode(1);
+}
+
+bool MenuLayer::Draw() {
+    if (!stack_.IsVisible())
+        return true;
+    if (!CRendererInstance.BeginScene())
+        return false;
+    CRendererInstance.SetAlphaMode(1, 1);
+    uint8_t level = stack_.CurtainLevel();
+    DrawMenuDoors(level);
+    SlideMenuGears(level);
+
+    uint32_t tint = (static_cast<uint32_t>(level) << 24) | 0xFFFFFFu;
+    menuProfile_.SetColor(tint);
+    menuProfile_.Draw();
+    if (Menu* top = stack_.Top())
+        top->Draw();
+    CRendererInstance.EndScene();
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/gfx/design_base.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/text_renderer.h"
+#include "frontend/system/menu_stack.h"
+
+class CInputManagerCluster;
+class Menu;
+
+// The menu layer: the menu stack and the curtain drawn over the scene while menus are open (two
+// sliding doors, two gear panels and the two players' name plates).
+class MenuLayer {
+public:
+    // Start-up: the menus' input and font, the curtain's designs and pictures.
+    void Init(CInputManagerCluster* input);
+    // Shut-down: every menu, the designs and the pictures.
+    void Release();
+
+    // One frame: the gears turn, then the stack (curtain, close rule, top menu).
+    void Update(bool sceneRequestPending);
+    // The curtain, the name plates and the top menu; false when the pass could not begin.
+    bool Draw();
+
+    // The curtain pieces for a level (0 open .. 255 closed); other screens draw them too.
+    void DrawMenuDoors(uint8_t level);
+    void SlideMenuGears(uint8_t level);
+
+    MenuStack& Stack() { return stack_; }
+    CTextRenderer& Font() { return font_; }
+    float GearAngle() const { return gearAngle_; }
+    uint8_t showSessionNames = 0;
+
+private:
+    void UpdateMenuGears();
+    MenuButtons ReadButtons() const;
+
+    MenuStack stack_;
+    CInputManagerCluster* input_ = nullptr;
+    CTextRenderer font_;
+    CDesignBase gearUpper_;
+    CDesignBase gearLower_;
+    CDesignBase menuProfile_;
+    CDesignBase menuWindow_;
+    CDesignBase menuProfileEdit_;
+    std::map<int32_t, CDesignObjectBase*> gears_;
+    std::map<int32_t, float> toothSizes_;
+    CDesignObjectBase* orbiters_[2] = {nullptr, nullptr};
+    CDesignObjectBase* namePlates_[2] = {nullptr, nullptr};
+    ManagedHandle doorTextures_[2] = {0, 0};
+    CSprite doors_[2];
+    float gearAngle_ = 0.0f;
+};
+
+MenuLayer& GetMenuLayer();
+
+// The stack's operations as the scenes and menus call them.
+void PushMenu(Menu* menu);
+void PopMenusToMark();
+void SetMenuMark(bool set);
+bool IsMenuOpen();

@@ -1,0 +1,44 @@
+#include "frontend/system/system_display.h"
+
+#include "engine/gfx/base_effect.h"
+#include "engine/gfx/number.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/texture_manager.h"
+#include "frontend/save/config.h"
+#include "frontend/system/game_system.h"
+
+namespace {
+CNumber statusNumber;
+ManagedHandle statusNumberTexture = 0;
+int32_t measuredGameRate = 0;
+}  // namespace
+
+void InitSystemDisplay() { LoadSpriteShaders(); }
+
+void LoadStatusDigits() {
+    CTextureManagerInstance.CreateFromFile(statusNumberTexture, "data/number/0000.bmp", nullptr, nullptr);
+    statusNumber.Setup(statusNumberTexture, 0, 148, 10, 162, 9, 0.0f, 0, 0, 0);
+}
+
+void ReleaseSystemDisplay() {
+    if (statusNumberTexture != 0)
+        CTextureManagerInstance.Release(statusNumberTexture);
+    statusNumberTexture = 0;
+    ReleaseSpriteShaders();
+}
+
+bool DrawFullScreenColour(uint32_t argb) {
+    if (!CRendererInstance.BeginScene())
+        return false;
+    CRendererInstance.DrawRect(0.0f, 0.0f, 640.0f, 480.0f, argb, true);
+    CRendererInstance.EndScene();
+    return true;
+}
+
+void SetMeasuredGameRate(int32_t framesPerSecond) { measuredGameRate = framesPerSecond; }
+
+void DrawFrameRateInfo() {
+    if (!GetConfig()->showFrameRate)
+        return;
+    statusNumber.DrawInteger(measuredGameRate, 640.0f, 466.0f, 0, 0);
+}

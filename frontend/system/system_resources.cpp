@@ -1,3 +1,0 @@
-#include "frontend/system/system_resources.h"
-
-void LoadSystemDigitsAndSounds() {}

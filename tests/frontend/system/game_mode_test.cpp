@@ -96,8 +96,9 @@ TEST_F(GameModes, CharacterSixWithoutCardSixFightsOnItsStages) {
         SetupMatchForMode();
         bool allowed = match->stageId == 14 || match->stageId == 16 || match->stageId == 34;
         EXPECT_TRUE(allowed) << "stage " << int(match->stageId);
-        if (stage != 3)
+        if (stage != 3) {
             EXPECT_EQ(match->stageId, stage) << "an allowed stage is kept";
+        }
         WaitForLoader();
     }
 }

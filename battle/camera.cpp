@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/gfx/effect_sprite.h"
 #include "engine/util/math.h"
 
 CCamera CCameraInstance{};
@@ -191,3 +192,16 @@ void CCamera::ForceZoom(bool enable, float zoom) {
 }
 
 void CCamera::SetShake(float amplitude) { shakeAmplitude = amplitude; }
+
+void CCamera::Apply(CEffectSprite* sprite) const {
+    sprite->Translate(translateX, translateY, 0.0f);
+    sprite->ScaleX(scale);
+    sprite->ScaleY(scale);
+}
+
+void CCamera::ApplyParallax(CEffectSprite* sprite, float fx, float fy) const {
+    sprite->Translate((640.0f - (centreX + shakeX)) * fx + 320.0f / scale, 420.0f / scale - (centreY + shakeY) * fy,
+                      0.0f);
+    sprite->ScaleX(scale);
+    sprite->ScaleY(scale);
+}

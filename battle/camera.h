@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class CEffectSprite;
+
 // The battle camera: follows both fighters, zooms out as they part or rise, lifts the view when
 // they are high, shakes on request, and maps the 1280-unit stage onto the 640 x 480 screen. At
 // zoom 1 with the view not raised, stage x = centreX is drawn at screen x 320 and the floor at
@@ -22,6 +24,11 @@ public:
     void ForceY(bool enable, float y);
     void ForceZoom(bool enable, float scale);
     void SetShake(float amplitude);
+    // Places a stage object's sprite (its corners already at (x, -y)) on the screen: moved by the
+    // translation, then zoomed.
+    void Apply(CEffectSprite* sprite) const;
+    // The same for background tiles and layers scrolling by the factors (1, 1 on every stage).
+    void ApplyParallax(CEffectSprite* sprite, float fx, float fy) const;
 
     float targetX;
     float targetY;      // 0 or negative: the view rises by its magnitude

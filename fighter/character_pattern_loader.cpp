@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/effect/resource_seam.h"
+#include "engine/gfx/texture_manager.h"
 #include "engine/io/file_reader.h"
 #include "engine/io/palette_data.h"
 #include "engine/io/resource_loaders.h"
@@ -57,14 +57,18 @@ bool LoadCharacterPattern(const char* folder, int8_t palette, CharacterActionMap
         std::lock_guard<std::mutex> guard(characterPaletteLock);
         LoadPaletteResource(PaletteName(folder, palette), CharacterPalette, 16);
         for (const std::string& name : file.textureNames) {
-            handles.push_back(CreatePatternTexture(std::string("data/character/") + folder + "/" + name));
+            const std::string picture = std::string("data/character/") + folder + "/" + name;
+            ManagedHandle handle = 0;
+            if (!CTextureManagerInstance.CreateFromFile(handle, picture.c_str(), nullptr, nullptr))
+                handle = 0;  // frames with a missing picture draw untextured
+            handles.push_back(handle);
         }
     }
     if (!MergeCharacterPattern(std::move(file), handles, actions, sequences, textures)) {
         LogFighterProblem("%s: more textures than a pattern can index; the pattern is not loaded", path.c_str());
         for (ManagedHandle handle : handles)
             if (handle != 0)
-                ReleasePatternTexture(handle);
+                CTextureManagerInstance.Release(handle);
         return false;
     }
     return true;
@@ -77,7 +81,7 @@ bool LoadCommonPattern() {
 void UnloadCommonPattern() {
     for (ManagedHandle handle : CommonPattern.textures)
         if (handle != 0)
-            ReleasePatternTexture(handle);
+            CTextureManagerInstance.Release(handle);
     CommonPattern.textures.clear();
     CommonPattern.actions.clear();
     CommonPattern.sequences.clear();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/camera.h"
+#include "engine/gfx/effect_sprite.h"
 #include "platform/os/rounding.h"
 
 namespace {
@@ -244,4 +245,35 @@ TEST(Camera, UnboundCameraLooksAtTheStageCentre) {
     camera.Init(nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(camera.centreX, 640.0f);
     EXPECT_EQ(camera.scale, 1.0f);
+}
+
+TEST_F(CameraFixture, ApplyPlacesStageCornersOnTheScreen) {
+    Place(300, 0, 1200, 0);
+    Start();
+    camera.SetShake(6.0f);
+    Frames(3);
+    ASSERT_NE(camera.scale, 1.0f);
+    const struct {
+        const char* name;
+        float fx, fy;
+        bool parallax;
+    } cases[] = {{"stage object", 1, 1, false}, {"background at (1, 1)", 1, 1, true}, {"far layer", 0.5f, 0.25f, true}};
+    for (const auto& c : cases) {
+        CEffectSprite sprite;
+        sprite.Create(0, 0, 0, 40, 20, 0, 0);
+        sprite.ResetCorners();
+        sprite.Translate(100.0f, -50.0f, 0.0f);  // a corner of an object at stage (100, 50)
+        const CornerXYZ before = sprite.WorkingCorner(0);
+        float dx = camera.translateX, dy = camera.translateY;
+        if (c.parallax) {
+            camera.ApplyParallax(&sprite, c.fx, c.fy);
+            dx = (640.0f - (camera.centreX + camera.shakeX)) * c.fx + 320.0f / camera.scale;
+            dy = 420.0f / camera.scale - (camera.centreY + camera.shakeY) * c.fy;
+        } else {
+            camera.Apply(&sprite);
+        }
+        const CornerXYZ after = sprite.WorkingCorner(0);
+        EXPECT_NEAR(after.x, (before.x + dx) * camera.scale, 1e-3f) << c.name;
+        EXPECT_NEAR(after.y, (before.y + dy) * camera.scale, 1e-3f) << c.name;
+    }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "engine/io/palette_data.h"
 #include "engine/input/input_types.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
@@ -94,6 +95,15 @@ TEST_F(HarnessFixture, TheTestFighterAddsItsOwnActionsToTheCommonOnes) {
     ASSERT_TRUE(harness.PatternLoaded(0));
     const size_t common = CommonPattern.textures.size();
     EXPECT_EQ(fighter.textures.size(), common + 1);
+    for (ManagedHandle texture : fighter.textures)
+        EXPECT_NE(texture, 0u) << "every picture of the patterns is in the data set";
+
+    // Each load brings its fighter's palette in before the pictures.
+    ASSERT_TRUE(CharacterPalette.HasEntries());
+    EXPECT_EQ(CharacterPalette.depth, 16);
+    const std::vector<uint16_t> second = CharacterPalette.entries16;
+    harness.AddFighter<TestFighter>(1, "testfighter", 0);
+    EXPECT_NE(CharacterPalette.entries16, second) << "palette 0 differs from palette 1";
     ASSERT_NE(FindAction(fighter.actions, 0), nullptr);
     EXPECT_NE(FindAction(fighter.actions, 0), FindAction(CommonPattern.actions, 0)) << "its own stand";
     EXPECT_EQ(FindAction(fighter.actions, 0)->frames[0].textureIndex, static_cast<int16_t>(common));

@@ -9,9 +9,10 @@
 #include "engine/input/input_manager.h"
 #include "fighter/character.h"
 #include "frontend/system/match_settings.h"
+#include "support/recording_graphics.h"
 
 // A battle without a window: the stand-in archives of the data kit mounted, the recording
-// graphics backend, no sound device. It builds fighters from their patterns, feeds them scripted
+// graphics backend, no sound device (sounds play nowhere). It builds fighters from their patterns, feeds them scripted
 // input words, steps battle frames in the game thread's rounding mode and hashes the simulation
 // state after each frame. It grows with the battle system until a whole match runs in it.
 class BattleHarness {
@@ -56,12 +57,14 @@ public:
     uint64_t StateHash() const;
 
     Character& Fighter(int side) { return *fighters_[static_cast<size_t>(side)]; }
+    test_support::RecordingGraphics& Graphics() { return graphics_; }
     bool PatternLoaded(int side) const { return patternLoaded_[static_cast<size_t>(side)]; }
 
 private:
     void Install(int side, std::unique_ptr<Character> fighter, const char* folder, uint8_t palette);
     void SampleInput(int side);
 
+    test_support::RecordingGraphics graphics_;  // outlives the fighters and their textures
     std::array<std::unique_ptr<Character>, 2> fighters_;
     std::array<bool, 2> patternLoaded_{};
     std::array<CInputManagerEx, 2> inputs_;

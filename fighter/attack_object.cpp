@@ -5,6 +5,7 @@
 #include <set>
 
 #include "battle/battle_state.h"
+#include "battle/camera.h"
 #include "fighter/fighter_log.h"
 
 namespace {
@@ -153,6 +154,28 @@ void AttackObject::ApplyFrame() {
 uint32_t AttackObject::TestFrameFlags(uint32_t mask) const {
     const CharacterFrameData* frame = CurrentFrameData();
     return frame != nullptr ? mask & frame->stateFlags : 0;
+}
+
+void AttackObject::CreateMaskSprite(int16_t maskAction) {
+    maskSprite.reset();
+    const CharacterSequence* first = actionMap != nullptr ? FindAction(*actionMap, maskAction) : nullptr;
+    if (first == nullptr || first->frames.empty()) {
+        ReportMissingAction(maskAction);
+        return;
+    }
+    const CharacterFrameData& frame = first->frames[0];
+    ManagedHandle texture = 0;
+    if (textureList != nullptr && frame.textureIndex >= 0 &&
+        static_cast<size_t>(frame.textureIndex) < textureList->size())
+        texture = (*textureList)[static_cast<size_t>(frame.textureIndex)];
+    auto mask = std::make_unique<CMaskSprite>();
+    mask->quad.Create(texture, frame.rectX, frame.rectY, frame.rectWidth, frame.rectHeight, 0, 0);
+    mask->pivotX = frame.offsetX;
+    mask->pivotY = frame.offsetY;
+    mask->scaleX = 1.0f;
+    mask->scaleY = 1.0f;
+    mask->angle = 0.0f;
+    maskSprite = std::move(mask);
 }
 
 void AttackObject::UpdateCollisionBoxes() {
@@ -311,3 +334,5 @@ void AttackObject::ReflectTo(const AttackObject& other) {
 float AttackObject::GetFloorHeightAt(float atX) const { return GetFloorHeightAtX(atX); }
 
 int8_t AttackObject::GetWallSide() const { return GetWallSideAtX(x); }
+
+void AttackObject::ShakeCamera(float amplitude) { CCameraInstance.SetShake(amplitude); }

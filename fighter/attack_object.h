@@ -72,6 +72,10 @@ public:
 
     // mask AND the current frame's first flag word.
     uint32_t TestFrameFlags(uint32_t mask) const;
+    // Replaces the object's stencil mask by one made from the first frame of the action (its
+    // picture and rectangle, pivot at the frame's offset); an action the pattern lacks, or one
+    // without frames, leaves the object without a mask.
+    void CreateMaskSprite(int16_t maskAction);
     // Fills the world box store for the current frame; the hit detection calls it first.
     void UpdateCollisionBoxes();
     // On the group's leader and each member: hitResult = result, hitCounter = the counter
@@ -99,6 +103,8 @@ public:
     bool IsBlockedByFloor(float dx) const { return GetFloorHeightAt(x + dx) > y + 5.0f; }
     // +1 against the left wall, -1 against the right wall, else 0.
     int8_t GetWallSide() const;
+    // Shakes the battle camera with the amplitude.
+    void ShakeCamera(float amplitude);
 
     const CharacterFrameData* CurrentFrameData() const { return static_cast<const CharacterFrameData*>(currentFrame); }
     const CharacterSequence* CurrentSequence() const { return currentSequence; }

@@ -2,6 +2,7 @@
 
 #include "battle/battle_state.h"
 #include "battle/practice_controller_standin.h"
+#include "engine/gfx/texture_manager.h"
 #include "engine/util/random.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/match_settings.h"
@@ -11,6 +12,7 @@ Character::Character(const MatchPlayer& block) {
     spawner = this;
     actions = CommonPattern.actions;
     textures = CommonPattern.textures;
+    commonTextureCount = textures.size();
     SetActionMap(&actions);
     textureList = &textures;
     characterId = block.characterId;
@@ -20,7 +22,11 @@ Character::Character(const MatchPlayer& block) {
     controlMode = block.inputBinding != nullptr ? 0 : block.control;
 }
 
-Character::~Character() = default;
+Character::~Character() {
+    for (size_t i = commonTextureCount; i < textures.size(); ++i)
+        if (textures[i] != 0)
+            CTextureManagerInstance.Release(textures[i]);
+}
 
 void Character::ClearMotion() {
     vx = 0.0f;

@@ -16,6 +16,7 @@ public:
     // Owner and spawner are the fighter itself; the action map and texture list start as copies
     // of the common pattern's; id, side, palette, binding and control come from the block.
     explicit Character(const MatchPlayer& block);
+    // Releases the fighter's own textures (those after the common ones).
     ~Character() override = 0;
 
     // The start-of-round state.
@@ -136,6 +137,7 @@ public:
     CharacterActionMap actions;
     TextureList textures;
     CharacterSequenceStore ownSequences;
+    size_t commonTextureCount = 0;  // the first textures of the list are the common pattern's
     float pushX = 0.0f;          // extra x speed in the fighter's facing
     float pushOpponentX = 0.0f;  // x speed imposed on the opponent this frame
     InputBinding* inputBinding = nullptr;  // null for a computer fighter

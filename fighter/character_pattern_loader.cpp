@@ -26,7 +26,9 @@ constexpr const char* kSiblingIni = "configexzq.ini";
 // fighter loader and the next-opponent preload) cannot swap palettes under each other.
 std::mutex characterPaletteLock;
 
-std::string PaletteName(const char* folder, int8_t palette) {
+}  // namespace
+
+std::string CharacterPaletteName(const char* folder, int8_t palette) {
     const bool alternate = std::string(folder) == GetCharacterName(kAlternatePaletteCharacter) &&
                            platform::FileExists(kSiblingIni) &&
                            platform::ReadIniInt(kSiblingIni, "etc", "limit", 0) == 1;
@@ -35,8 +37,6 @@ std::string PaletteName(const char* folder, int8_t palette) {
                   folder, static_cast<int>(static_cast<uint8_t>(palette)));
     return name;
 }
-
-}  // namespace
 
 bool LoadCharacterPattern(const char* folder, int8_t palette, CharacterActionMap& actions,
                           CharacterSequenceStore& sequences, TextureList& textures) {
@@ -55,7 +55,7 @@ bool LoadCharacterPattern(const char* folder, int8_t palette, CharacterActionMap
     handles.reserve(file.textureNames.size());
     {
         std::lock_guard<std::mutex> guard(characterPaletteLock);
-        LoadPaletteResource(PaletteName(folder, palette), CharacterPalette, 16);
+        LoadPaletteResource(CharacterPaletteName(folder, palette), CharacterPalette, 16);
         for (const std::string& name : file.textureNames) {
             const std::string picture = std::string("data/character/") + folder + "/" + name;
             ManagedHandle handle = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "fighter/character_pattern.h"
 
@@ -12,6 +13,10 @@
 // reported once in the log. Runs on a loader thread.
 bool LoadCharacterPattern(const char* folder, int8_t palette, CharacterActionMap& actions,
                           CharacterSequenceStore& sequences, TextureList& textures);
+
+// "data/character/<folder>/palette%03d.bmp"; the fighter with character id 18 takes the
+// "palette%03db.bmp" set instead when "configexzq.ini" in the working folder has [etc] limit=1.
+std::string CharacterPaletteName(const char* folder, int8_t palette);
 
 // Fills CommonPattern from the folder "common"; the battle system's initialisation calls it once.
 bool LoadCommonPattern();

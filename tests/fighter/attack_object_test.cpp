@@ -139,6 +139,31 @@ TEST_F(SteppingFixture, MissingActionsAndEmptySequencesPlayAOneFramePlaceholder)
     EXPECT_EQ(StepsToEnd(), 1);
 }
 
+TEST_F(SteppingFixture, MaskSpritesComeFromTheFirstFrameOfTheirAction) {
+    PatternManifest manifest;
+    PatternFrame picture = pattern_fixture::Frame(1);
+    picture.texture = 0;
+    picture.rectX = 16;
+    picture.rectY = 8;
+    picture.rectWidth = 32;
+    picture.rectHeight = 48;
+    picture.offsetX = 12;
+    picture.offsetY = 40;
+    manifest.textures = {"mask.bmp"};
+    manifest.actions.push_back({1099, {{0, 0, 0, {picture}}}});
+    auto maskPattern = pattern_fixture::Build(manifest);
+    SteppingObject masked{*maskPattern};
+    masked.CreateMaskSprite(1099);
+    ASSERT_NE(masked.maskSprite, nullptr);
+    EXPECT_EQ(masked.maskSprite->pivotX, 12.0f);
+    EXPECT_EQ(masked.maskSprite->pivotY, 40.0f);
+    EXPECT_EQ(masked.maskSprite->scaleX, 1.0f);
+    EXPECT_EQ(masked.maskSprite->angle, 0.0f);
+
+    masked.CreateMaskSprite(1020);
+    EXPECT_EQ(masked.maskSprite, nullptr) << "an action the pattern lacks leaves no mask";
+}
+
 namespace {
 
 // One frame per action with the boxes of the box tests.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "engine/gfx/texture_manager.h"
 #include "engine/io/palette_data.h"
 #include "engine/input/input_types.h"
 #include "support/battle_harness.h"
@@ -112,6 +113,22 @@ TEST_F(HarnessFixture, TheTestFighterAddsItsOwnActionsToTheCommonOnes) {
     EXPECT_EQ(FindAction(fighter.actions, 311), nullptr) << "alias to a missing action";
     EXPECT_EQ(FindAction(fighter.actions, 800)->frames[0].attackFlags & kAttackProjectile, kAttackProjectile);
     EXPECT_EQ(FindAction(CommonPattern.actions, 300), nullptr) << "the common pattern is untouched";
+}
+
+TEST_F(HarnessFixture, AFighterWithoutAPatternFileKeepsTheCommonActionsAndItsTexturesGoWithIt) {
+    BattleHarness harness;
+    TestFighter& missing = harness.AddFighter<TestFighter>(0, "nosuchfighter");
+    EXPECT_FALSE(harness.PatternLoaded(0));
+    EXPECT_EQ(missing.actions, CommonPattern.actions);
+    EXPECT_EQ(missing.textures, CommonPattern.textures);
+    EXPECT_TRUE(missing.ownSequences.empty());
+
+    TestFighter& loaded = harness.AddFighter<TestFighter>(1, "testfighter");
+    const ManagedHandle own = loaded.textures.back();
+    ASSERT_NE(CTextureManagerInstance.Find(own), nullptr);
+    harness.AddFighter<TestFighter>(1, "testfighter");  // replaces the first one
+    EXPECT_EQ(CTextureManagerInstance.Find(own), nullptr) << "a fighter releases its own textures";
+    EXPECT_NE(CTextureManagerInstance.Find(CommonPattern.textures[0]), nullptr) << "but not the common ones";
 }
 
 TEST_F(HarnessFixture, ScriptedMovesRunWithTheirPatternTimings) {

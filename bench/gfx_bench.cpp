@@ -62,7 +62,7 @@ void Teardown() {
 
 void BM_SpriteFrameRecording(benchmark::State& state) {
     GraphicsDevice::Adopt(std::make_unique<platform::gfx::Device>(std::make_unique<platform::gfx::RecordingBackend>(),
-                                                                   platform::gfx::BackendKind::Recording));
+                                                                  platform::gfx::BackendKind::Recording));
     CRendererInstance.Init();
     RunFrames(state);
     Teardown();

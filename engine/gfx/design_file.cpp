@@ -21,7 +21,8 @@ bool ReadObject(ByteReader& reader, uint32_t pictureCount, DesignObjectRecord& o
                 reader.Read(object.cellWidth) && reader.Read(object.cellHeight) && reader.Read(object.columns) &&
                 reader.Read(object.spacing) && reader.Read(object.digits) && reader.Read(object.decimals);
     } else if (object.HasPicture()) {
-        whole = reader.Read(object.picture) && reader.Read(object.x) && reader.Read(object.y) && reader.Read(object.flags);
+        whole =
+            reader.Read(object.picture) && reader.Read(object.x) && reader.Read(object.y) && reader.Read(object.flags);
     }
     if (!whole)
         return Fail(error, "the file ends inside object " + std::to_string(object.id));

@@ -13,7 +13,7 @@ enum DesignObjectType : uint8_t {
     kDesignAnchor = 1,
     kDesignGageFirst = 2,  // gauge kinds 0..3 are types 2..5
     kDesignGageLast = 5,
-    kDesignNumber = 6,     // types above 6 carry no payload and make no object
+    kDesignNumber = 6,  // types above 6 carry no payload and make no object
 };
 
 // Names are read into 260-character buffers: a name of 260 bytes or more is malformed.

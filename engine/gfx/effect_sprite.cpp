@@ -21,7 +21,8 @@ void CEffectSprite::Create(ManagedHandle newTexture, int32_t x, int32_t y, int32
             static_cast<float>(originX), static_cast<float>(originY));
 }
 
-void CEffectSprite::CreateNoOrigin(ManagedHandle newTexture, int32_t x, int32_t y, int32_t newWidth, int32_t newHeight) {
+void CEffectSprite::CreateNoOrigin(ManagedHandle newTexture, int32_t x, int32_t y, int32_t newWidth,
+                                   int32_t newHeight) {
     Create(newTexture, x, y, newWidth, newHeight, 0, 0);
 }
 

@@ -23,26 +23,26 @@ void CGage::Draw(float x, float y) {
     const float w = width * scaleX;
     const float h = height * scaleY;
     switch (kind) {
-    case kGageAnchoredRight: {
-        const float right = left + w;
-        SetQuadCorners(vertices, right - w * ratio, top, right, top + h);
-        vertices[0].u = vertices[2].u = vertices[1].u - du * ratio;
-        break;
-    }
-    case kGageAnchoredBottom: {
-        const float bottom = top + h;
-        SetQuadCorners(vertices, left, bottom - h * ratio, left + w, bottom);
-        vertices[0].v = vertices[1].v = vertices[2].v - dv * ratio;
-        break;
-    }
-    case kGageAnchoredLeft:
-        SetQuadCorners(vertices, left, top, left + w * ratio, top + h);
-        vertices[0].u = vertices[2].u = vertices[1].u - du * ratio;
-        break;
-    default:
-        // No fill rule: the whole picture.
-        SetQuadCorners(vertices, left, top, left + w, top + h);
-        break;
+        case kGageAnchoredRight: {
+            const float right = left + w;
+            SetQuadCorners(vertices, right - w * ratio, top, right, top + h);
+            vertices[0].u = vertices[2].u = vertices[1].u - du * ratio;
+            break;
+        }
+        case kGageAnchoredBottom: {
+            const float bottom = top + h;
+            SetQuadCorners(vertices, left, bottom - h * ratio, left + w, bottom);
+            vertices[0].v = vertices[1].v = vertices[2].v - dv * ratio;
+            break;
+        }
+        case kGageAnchoredLeft:
+            SetQuadCorners(vertices, left, top, left + w * ratio, top + h);
+            vertices[0].u = vertices[2].u = vertices[1].u - du * ratio;
+            break;
+        default:
+            // No fill rule: the whole picture.
+            SetQuadCorners(vertices, left, top, left + w, top + h);
+            break;
     }
     RotateQuad(vertices, x, y, rotation);
     DrawQuad(platform::gfx::kFvfSprite);

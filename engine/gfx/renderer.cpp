@@ -200,37 +200,39 @@ void CRenderer::SetStencilMode(int32_t mode, uint8_t reference) {
     if (!device_)
         return;
     switch (mode) {
-    case 1:
-        if (reference != 0) {
-            // Begin a mask: nothing drawn reaches the colour buffer, every pixel fails the z test.
-            device_->SetRenderState(kRsStencilEnable, 1);
-            device_->SetRenderState(kRsZEnable, 1);
-            device_->SetRenderState(kRsZWriteEnable, 0);
-            device_->SetRenderState(kRsZFunc, kCmpNever);
-        } else {
+        case 1:
+            if (reference != 0) {
+                // Begin a mask: nothing drawn reaches the colour buffer, every pixel fails the z test.
+                device_->SetRenderState(kRsStencilEnable, 1);
+                device_->SetRenderState(kRsZEnable, 1);
+                device_->SetRenderState(kRsZWriteEnable, 0);
+                device_->SetRenderState(kRsZFunc, kCmpNever);
+            } else {
+                RestoreZStates();
+                device_->SetRenderState(kRsStencilEnable, 0);
+            }
+            break;
+        case 2:
+            device_->SetRenderState(kRsStencilFunc, kCmpAlways);
+            device_->SetRenderState(kRsStencilRef, reference);
+            device_->SetRenderState(kRsStencilZFail, kStencilReplace);
+            break;
+        case 3:
             RestoreZStates();
-            device_->SetRenderState(kRsStencilEnable, 0);
-        }
-        break;
-    case 2:
-        device_->SetRenderState(kRsStencilFunc, kCmpAlways);
-        device_->SetRenderState(kRsStencilRef, reference);
-        device_->SetRenderState(kRsStencilZFail, kStencilReplace);
-        break;
-    case 3:
-        RestoreZStates();
-        device_->SetRenderState(kRsStencilFunc, kCmpGreater);
-        device_->SetRenderState(kRsStencilRef, reference);
-        break;
-    case 4:
-        device_->Clear(kClearStencil, 0, 1.0f, reference);
-        break;
-    default:
-        break;
+            device_->SetRenderState(kRsStencilFunc, kCmpGreater);
+            device_->SetRenderState(kRsStencilRef, reference);
+            break;
+        case 4:
+            device_->Clear(kClearStencil, 0, 1.0f, reference);
+            break;
+        default:
+            break;
     }
 }
 
-void CRenderer::OnLostDevice() { CTextureManagerInstance.Bind(0, 0); }
+void CRenderer::OnLostDevice() {
+    CTextureManagerInstance.Bind(0, 0);
+}
 
 void CRenderer::OnResetDevice() {
     if (device_) {

@@ -41,8 +41,8 @@ public:
     bool Present();
     void Clear();
 
-    void DrawPrimitive(platform::gfx::PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride,
-                       uint32_t fvf);
+    void DrawPrimitive(platform::gfx::PrimitiveType type, uint32_t primitiveCount, const void* vertices,
+                       uint32_t stride, uint32_t fvf);
     void DrawTexturedPrimitive(ManagedHandle texture, platform::gfx::PrimitiveType type, uint32_t primitiveCount,
                                const void* vertices, uint32_t stride, uint32_t fvf);
     void DrawLine(float x1, float y1, float x2, float y2, uint32_t color);

@@ -48,10 +48,13 @@ void CSpriteBase::SetVertexColors(const uint32_t colors[4]) {
         vertices[i].color = colors[i];
 }
 
-void CSpriteBase::ModulateColor(uint32_t argb) { SetColor(ModulateArgb(vertices[0].color, argb)); }
+void CSpriteBase::ModulateColor(uint32_t argb) {
+    SetColor(ModulateArgb(vertices[0].color, argb));
+}
 
 void CSpriteBase::DrawQuad(uint32_t fvf) const {
-    CRendererInstance.DrawTexturedPrimitive(texture, PrimitiveType::TriangleStrip, 2, vertices, sizeof(SpriteVertex), fvf);
+    CRendererInstance.DrawTexturedPrimitive(texture, PrimitiveType::TriangleStrip, 2, vertices, sizeof(SpriteVertex),
+                                            fvf);
 }
 
 void CSpriteBase::Setup(ManagedHandle newTexture, int32_t pictureWidth, int32_t pictureHeight, float& textureWidth,

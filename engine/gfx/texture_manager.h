@@ -21,8 +21,8 @@ public:
     bool CreateFromFile(ManagedHandle& handle, const char* fileName, uint32_t* width, uint32_t* height);
     // A new width x height texture with the text drawn into it by the renderer; `drawnWidth` and
     // `drawnHeight` (when given) receive the extent of what was drawn. On failure `handle` is 0.
-    bool CreateForText(ManagedHandle& handle, const char* text, CTextRenderer* renderer, uint32_t width, uint32_t height,
-                       uint32_t* drawnWidth, uint32_t* drawnHeight);
+    bool CreateForText(ManagedHandle& handle, const char* text, CTextRenderer* renderer, uint32_t width,
+                       uint32_t height, uint32_t* drawnWidth, uint32_t* drawnHeight);
     // A blank (transparent) texture, as pictures and text are drawn into; handle 0 when the size
     // is 0 or the table is full.
     ManagedHandle CreateBlank(uint32_t width, uint32_t height, platform::gfx::TextureFormat format);

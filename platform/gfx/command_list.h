@@ -19,7 +19,7 @@ enum class Op : uint8_t {
     SetEffectParam,        // a = EffectParam, f = values
     BeginEffectPass,       // a = EffectProgram, b = pass
     EndEffectPass,
-    ResetStates,           // every state back to the device's defaults (after a reset)
+    ResetStates,  // every state back to the device's defaults (after a reset)
 };
 
 struct Command {

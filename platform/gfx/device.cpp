@@ -12,20 +12,24 @@ namespace {
 std::atomic<BackendKind> selectedBackend{BackendKind::Automatic};
 }  // namespace
 
-void SelectBackend(BackendKind kind) { selectedBackend = kind; }
-BackendKind SelectedBackend() { return selectedBackend; }
+void SelectBackend(BackendKind kind) {
+    selectedBackend = kind;
+}
+BackendKind SelectedBackend() {
+    return selectedBackend;
+}
 
 uint32_t FvfStride(uint32_t fvf) {
     switch (fvf) {
-    case kFvfLine:
-        return 20;
-    case kFvfSprite:
-    case kFvfSpriteXyzw:
-        return 28;
-    case kFvfSprite2:
-        return 36;
-    default:
-        return 0;
+        case kFvfLine:
+            return 20;
+        case kFvfSprite:
+        case kFvfSpriteXyzw:
+            return 28;
+        case kFvfSprite2:
+            return 36;
+        default:
+            return 0;
     }
 }
 
@@ -66,7 +70,9 @@ bool Device::BeginScene() {
     return true;
 }
 
-void Device::EndScene() { inScene_ = false; }
+void Device::EndScene() {
+    inScene_ = false;
+}
 
 bool Device::Present() {
     if (inScene_ || !backend_->Submit(recording_))
@@ -96,7 +102,8 @@ void Device::DropDeadDraws() {
 }
 
 void Device::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
-    const bool hidesAll = (flags & kClearTarget) && (flags & kClearZBuffer) && (!stencilDrawn_ || (flags & kClearStencil));
+    const bool hidesAll =
+        (flags & kClearTarget) && (flags & kClearZBuffer) && (!stencilDrawn_ || (flags & kClearStencil));
     if (hidesAll && hasDraws_)
         DropDeadDraws();
     Command& command = Append(Op::Clear);
@@ -175,7 +182,9 @@ void Device::BeginEffectPass(EffectProgram program, uint32_t pass) {
     command.b = pass;
 }
 
-void Device::EndEffectPass() { Append(Op::EndEffectPass); }
+void Device::EndEffectPass() {
+    Append(Op::EndEffectPass);
+}
 
 void Device::ResetStates() {
     stencilOn_ = false;

@@ -24,7 +24,7 @@ struct ParamName {
     bool vector;
 };
 constexpr ParamName kParams[] = {
-    {"v4Arg0", EffectParam::Arg0, true}, {"v4Arg1", EffectParam::Arg1, true}, {"x", EffectParam::X, false},
+    {"v4Arg0", EffectParam::Arg0, true}, {"v4Arg1", EffectParam::Arg1, true},  {"x", EffectParam::X, false},
     {"y", EffectParam::Y, false},        {"width", EffectParam::Width, false}, {"height", EffectParam::Height, false},
 };
 
@@ -110,6 +110,8 @@ void Effect::EndPass() {
     inPass_ = false;
 }
 
-void Effect::End() { EndPass(); }
+void Effect::End() {
+    EndPass();
+}
 
 }  // namespace platform::gfx

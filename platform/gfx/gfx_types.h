@@ -74,7 +74,13 @@ enum BlendFactor : uint32_t {
     kBlendInvDestColor = 10
 };
 
-enum BlendOp : uint32_t { kBlendOpAdd = 1, kBlendOpSubtract = 2, kBlendOpRevSubtract = 3, kBlendOpMin = 4, kBlendOpMax = 5 };
+enum BlendOp : uint32_t {
+    kBlendOpAdd = 1,
+    kBlendOpSubtract = 2,
+    kBlendOpRevSubtract = 3,
+    kBlendOpMin = 4,
+    kBlendOpMax = 5
+};
 
 enum CullMode : uint32_t { kCullNone = 1, kCullCw = 2, kCullCcw = 3 };
 

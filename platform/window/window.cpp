@@ -85,31 +85,31 @@ void Window::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         DispatchEvent(event);
         switch (event.type) {
-        case SDL_QUIT:
-            RequestClose();
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.windowID != ownId)
-                break;
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                focused_ = true;
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                focused_ = false;
-            else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+            case SDL_QUIT:
                 RequestClose();
-            break;
-        case SDL_KEYDOWN:
-            if ((event.key.keysym.mod & KMOD_ALT) == 0 || event.key.repeat)
                 break;
-            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
-                if (toggleHandler_)
-                    toggleHandler_();
-            } else if (event.key.keysym.sym == SDLK_F4) {
-                RequestClose();
-            }
-            break;
-        default:
-            break;
+            case SDL_WINDOWEVENT:
+                if (event.window.windowID != ownId)
+                    break;
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    focused_ = true;
+                else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    focused_ = false;
+                else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                    RequestClose();
+                break;
+            case SDL_KEYDOWN:
+                if ((event.key.keysym.mod & KMOD_ALT) == 0 || event.key.repeat)
+                    break;
+                if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+                    if (toggleHandler_)
+                        toggleHandler_();
+                } else if (event.key.keysym.sym == SDLK_F4) {
+                    RequestClose();
+                }
+                break;
+            default:
+                break;
         }
     }
 }
@@ -124,11 +124,17 @@ bool Window::SetFullscreen(bool fullscreen) {
     return true;
 }
 
-void Window::SetCaption(const std::string& caption) { SDL_SetWindowTitle(static_cast<SDL_Window*>(native_), caption.c_str()); }
+void Window::SetCaption(const std::string& caption) {
+    SDL_SetWindowTitle(static_cast<SDL_Window*>(native_), caption.c_str());
+}
 
-void Window::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void Window::ShowCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
-void Window::Hide() { SDL_HideWindow(static_cast<SDL_Window*>(native_)); }
+void Window::Hide() {
+    SDL_HideWindow(static_cast<SDL_Window*>(native_));
+}
 
 bool SetClipboardText(const std::string& text) {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;

@@ -30,5 +30,6 @@ bool RunningInCi() {
 // The GL driver stack (SDL's EGL set-up, Mesa) keeps allocations for the life of the process
 // that LeakSanitizer cannot see the owners of; they are not ours to free.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libSDL2\nleak:libEGL\nleak:libEGL_mesa\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\nleak:libglapi\n";
+    return "leak:libSDL2\nleak:libEGL\nleak:libEGL_mesa\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\nleak:"
+           "libglapi\n";
 }

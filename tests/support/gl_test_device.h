@@ -26,10 +26,10 @@ bool RunningInCi();
 
 // Opens a GL test device into `var`; without a GL context the test fails in CI and is skipped
 // elsewhere, with the reason.
-#define SKYVAULT_REQUIRE_GL(var)                                                                 \
-    auto var = ::test_support::GlTestDevice::Make();                                             \
-    if (!var) {                                                                                  \
-        if (::test_support::RunningInCi())                                                       \
-            FAIL() << "no OpenGL 3.3 context: " << var.failure;                                  \
+#define SKYVAULT_REQUIRE_GL(var)                                                                    \
+    auto var = ::test_support::GlTestDevice::Make();                                                \
+    if (!var) {                                                                                     \
+        if (::test_support::RunningInCi())                                                          \
+            FAIL() << "no OpenGL 3.3 context: " << var.failure;                                     \
         GTEST_SKIP() << "no OpenGL 3.3 context (install the Mesa EGL/GL drivers): " << var.failure; \
     }

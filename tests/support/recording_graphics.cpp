@@ -5,7 +5,8 @@ namespace test_support {
 RecordingGraphics::RecordingGraphics() {
     auto backend = std::make_unique<platform::gfx::RecordingBackend>();
     backend_ = backend.get();
-    GraphicsDevice::Adopt(std::make_unique<platform::gfx::Device>(std::move(backend), platform::gfx::BackendKind::Recording));
+    GraphicsDevice::Adopt(
+        std::make_unique<platform::gfx::Device>(std::move(backend), platform::gfx::BackendKind::Recording));
     CRendererInstance.ResetToInitialState();
     CTextureManagerInstance.ForgetBindings();
     CRendererInstance.Init();

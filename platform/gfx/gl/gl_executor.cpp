@@ -36,44 +36,51 @@ GLenum GlCompare(uint32_t func) {
 }
 
 GLenum GlBlendFactor(uint32_t factor) {
-    static constexpr GLenum table[] = {GL_ONE,       GL_ZERO,           GL_ONE,
-                                       GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA,
-                                       GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
-                                       GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR};
+    static constexpr GLenum table[] = {GL_ONE,
+                                       GL_ZERO,
+                                       GL_ONE,
+                                       GL_SRC_COLOR,
+                                       GL_ONE_MINUS_SRC_COLOR,
+                                       GL_SRC_ALPHA,
+                                       GL_ONE_MINUS_SRC_ALPHA,
+                                       GL_DST_ALPHA,
+                                       GL_ONE_MINUS_DST_ALPHA,
+                                       GL_DST_COLOR,
+                                       GL_ONE_MINUS_DST_COLOR};
     return factor < std::size(table) ? table[factor] : GL_ONE;
 }
 
 GLenum GlBlendEquation(uint32_t op) {
     switch (op) {
-    case kBlendOpSubtract:
-        return GL_FUNC_SUBTRACT;
-    case kBlendOpRevSubtract:
-        return GL_FUNC_REVERSE_SUBTRACT;
-    case kBlendOpMin:
-        return GL_MIN;
-    case kBlendOpMax:
-        return GL_MAX;
-    default:
-        return GL_FUNC_ADD;
+        case kBlendOpSubtract:
+            return GL_FUNC_SUBTRACT;
+        case kBlendOpRevSubtract:
+            return GL_FUNC_REVERSE_SUBTRACT;
+        case kBlendOpMin:
+            return GL_MIN;
+        case kBlendOpMax:
+            return GL_MAX;
+        default:
+            return GL_FUNC_ADD;
     }
 }
 
 GLenum GlStencilOp(uint32_t op) {
-    static constexpr GLenum table[] = {GL_KEEP, GL_KEEP,      GL_ZERO,   GL_REPLACE, GL_INCR,
+    static constexpr GLenum table[] = {GL_KEEP, GL_KEEP,   GL_ZERO,      GL_REPLACE,  GL_INCR,
                                        GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
     return op < std::size(table) ? table[op] : GL_KEEP;
 }
 
 GLint GlAddress(uint32_t mode) {
     switch (mode) {
-    case kAddressMirror:
-        return GL_MIRRORED_REPEAT;
-    case kAddressClamp:
-        return GL_CLAMP_TO_EDGE;
-    case 4:  // border: the device's default border colour is black
-        return GL_CLAMP_TO_BORDER;
-    default:
-        return GL_REPEAT;
+        case kAddressMirror:
+            return GL_MIRRORED_REPEAT;
+        case kAddressClamp:
+            return GL_CLAMP_TO_EDGE;
+        case 4:  // border: the device's default border colour is black
+            return GL_CLAMP_TO_BORDER;
+        default:
+            return GL_REPEAT;
     }
 }
 
@@ -265,59 +272,59 @@ void GlExecutor::ApplyRenderState(uint32_t state, uint32_t value) {
         return;
     renderStates_[state] = value;
     switch (state) {
-    case kRsZEnable:
-        value ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
-        break;
-    case kRsZWriteEnable:
-        glDepthMask(value ? GL_TRUE : GL_FALSE);
-        break;
-    case kRsZFunc:
-        glDepthFunc(GlCompare(value));
-        break;
-    case kRsAlphaTestEnable:
-    case kRsAlphaRef:
-    case kRsAlphaFunc:
-        uniformsDirty_ = true;
-        break;
-    case kRsSrcBlend:
-    case kRsDestBlend:
-    case kRsBlendOp:
-        ApplyBlend();
-        break;
-    case kRsAlphaBlendEnable:
-        value ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        break;
-    case kRsCullMode:
-        // The screen's y runs down and GL's up, so a face clockwise on the screen is
-        // counter-clockwise (front) for GL.
-        if (value == kCullCw) {
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_FRONT);
-        } else if (value == kCullCcw) {
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-        } else {
-            glDisable(GL_CULL_FACE);
-        }
-        break;
-    case kRsStencilEnable:
-        value ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
-        break;
-    case kRsStencilFail:
-    case kRsStencilZFail:
-    case kRsStencilPass:
-        ApplyStencilOp();
-        break;
-    case kRsStencilFunc:
-    case kRsStencilRef:
-    case kRsStencilMask:
-        ApplyStencilFunc();
-        break;
-    case kRsStencilWriteMask:
-        glStencilMask(value & 0xFF);
-        break;
-    default:
-        break;
+        case kRsZEnable:
+            value ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+            break;
+        case kRsZWriteEnable:
+            glDepthMask(value ? GL_TRUE : GL_FALSE);
+            break;
+        case kRsZFunc:
+            glDepthFunc(GlCompare(value));
+            break;
+        case kRsAlphaTestEnable:
+        case kRsAlphaRef:
+        case kRsAlphaFunc:
+            uniformsDirty_ = true;
+            break;
+        case kRsSrcBlend:
+        case kRsDestBlend:
+        case kRsBlendOp:
+            ApplyBlend();
+            break;
+        case kRsAlphaBlendEnable:
+            value ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            break;
+        case kRsCullMode:
+            // The screen's y runs down and GL's up, so a face clockwise on the screen is
+            // counter-clockwise (front) for GL.
+            if (value == kCullCw) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_FRONT);
+            } else if (value == kCullCcw) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+            break;
+        case kRsStencilEnable:
+            value ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
+            break;
+        case kRsStencilFail:
+        case kRsStencilZFail:
+        case kRsStencilPass:
+            ApplyStencilOp();
+            break;
+        case kRsStencilFunc:
+        case kRsStencilRef:
+        case kRsStencilMask:
+            ApplyStencilFunc();
+            break;
+        case kRsStencilWriteMask:
+            glStencilMask(value & 0xFF);
+            break;
+        default:
+            break;
     }
 }
 
@@ -328,21 +335,21 @@ void GlExecutor::ApplySamplerState(uint32_t sampler, uint32_t state, uint32_t va
     states[state] = value;
     const GLuint name = samplers_[sampler];
     switch (state) {
-    case kSampAddressU:
-        glSamplerParameteri(name, GL_TEXTURE_WRAP_S, GlAddress(value));
-        break;
-    case kSampAddressV:
-        glSamplerParameteri(name, GL_TEXTURE_WRAP_T, GlAddress(value));
-        break;
-    case kSampMagFilter:
-        glSamplerParameteri(name, GL_TEXTURE_MAG_FILTER, value == kFilterLinear ? GL_LINEAR : GL_NEAREST);
-        break;
-    case kSampMinFilter:
-        // One level only: the mip filter has nothing to choose between.
-        glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER, value == kFilterLinear ? GL_LINEAR : GL_NEAREST);
-        break;
-    default:
-        break;
+        case kSampAddressU:
+            glSamplerParameteri(name, GL_TEXTURE_WRAP_S, GlAddress(value));
+            break;
+        case kSampAddressV:
+            glSamplerParameteri(name, GL_TEXTURE_WRAP_T, GlAddress(value));
+            break;
+        case kSampMagFilter:
+            glSamplerParameteri(name, GL_TEXTURE_MAG_FILTER, value == kFilterLinear ? GL_LINEAR : GL_NEAREST);
+            break;
+        case kSampMinFilter:
+            // One level only: the mip filter has nothing to choose between.
+            glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER, value == kFilterLinear ? GL_LINEAR : GL_NEAREST);
+            break;
+        default:
+            break;
     }
 }
 
@@ -383,7 +390,8 @@ void GlExecutor::BindTextures() {
     // Stage 0 keeps its recent textures on units of their own and switches by pointing the
     // sampler at another unit: rebinding one unit makes the software driver copy the texture.
     const TextureRef& texture0 = textures_[0];
-    const GLuint name0 = texture0 && texture0->Width() > 0 && texture0->Height() > 0 ? GlNameOf(*texture0) : whiteTexture_;
+    const GLuint name0 =
+        texture0 && texture0->Width() > 0 && texture0->Height() > 0 ? GlNameOf(*texture0) : whiteTexture_;
     int unit = -1;
     for (int i = 0; i < kStage0Units; ++i) {
         if (stage0Units_[i] == name0)
@@ -401,7 +409,8 @@ void GlExecutor::BindTextures() {
         currentStage0Unit_ = unit;
     }
     const TextureRef& texture1 = textures_[1];
-    const GLuint name1 = texture1 && texture1->Width() > 0 && texture1->Height() > 0 ? GlNameOf(*texture1) : whiteTexture_;
+    const GLuint name1 =
+        texture1 && texture1->Width() > 0 && texture1->Height() > 0 ? GlNameOf(*texture1) : whiteTexture_;
     if (name1 != stage1Name_) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, name1);
@@ -414,7 +423,9 @@ void GlExecutor::PlanStripRuns(const CommandList& frame) {
     const auto& commands = frame.commands;
     runs_.assign(commands.size(), StripRun{});
     indices_.clear();
-    auto isStrip = [](const Command& c) { return c.op == Op::Draw && static_cast<PrimitiveType>(c.a) == PrimitiveType::TriangleStrip; };
+    auto isStrip = [](const Command& c) {
+        return c.op == Op::Draw && static_cast<PrimitiveType>(c.a) == PrimitiveType::TriangleStrip;
+    };
     for (size_t i = 0; i < commands.size(); ++i) {
         if (!isStrip(commands[i]))
             continue;
@@ -462,10 +473,12 @@ void GlExecutor::Draw(const Command& command, const StripRun* run) {
         glUniform4fv(uArg0_, 1, effectParams_[static_cast<int>(EffectParam::Arg0)]);
         glUniform4fv(uArg1_, 1, effectParams_[static_cast<int>(EffectParam::Arg1)]);
         glUniform4f(uRect_, effectParams_[static_cast<int>(EffectParam::X)][0],
-                    effectParams_[static_cast<int>(EffectParam::Y)][0], effectParams_[static_cast<int>(EffectParam::Width)][0],
+                    effectParams_[static_cast<int>(EffectParam::Y)][0],
+                    effectParams_[static_cast<int>(EffectParam::Width)][0],
                     effectParams_[static_cast<int>(EffectParam::Height)][0]);
         const int pass = pass_ >= 0 ? pass_ % 16 : -1;
-        glUniform1i(uRegionTex1_, pass_ >= 0 && (pass >= 4 || pass_ / 16 == static_cast<int>(EffectProgram::SpriteShaderAux)));
+        glUniform1i(uRegionTex1_,
+                    pass_ >= 0 && (pass >= 4 || pass_ / 16 == static_cast<int>(EffectProgram::SpriteShaderAux)));
         uniformsDirty_ = false;
     }
     const uint32_t fvf = command.c;
@@ -530,75 +543,75 @@ void GlExecutor::Execute(const CommandList& frame) {
     for (size_t index = 0; index < frame.commands.size(); ++index) {
         const Command& command = frame.commands[index];
         switch (command.op) {
-        case Op::Clear: {
-            GLbitfield mask = 0;
-            if (command.a & kClearTarget) {
-                const uint32_t c = command.b;
-                glClearColor(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
-                             ((c >> 24) & 0xFF) / 255.0f);
-                mask |= GL_COLOR_BUFFER_BIT;
+            case Op::Clear: {
+                GLbitfield mask = 0;
+                if (command.a & kClearTarget) {
+                    const uint32_t c = command.b;
+                    glClearColor(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
+                                 ((c >> 24) & 0xFF) / 255.0f);
+                    mask |= GL_COLOR_BUFFER_BIT;
+                }
+                if (command.a & kClearZBuffer) {
+                    glClearDepth(std::clamp(command.f[0], 0.0f, 1.0f));
+                    glDepthMask(GL_TRUE);
+                    mask |= GL_DEPTH_BUFFER_BIT;
+                }
+                if (command.a & kClearStencil) {
+                    glClearStencil(static_cast<GLint>(command.c & 0xFF));
+                    glStencilMask(0xFF);
+                    mask |= GL_STENCIL_BUFFER_BIT;
+                }
+                // The device clears whatever its write masks say; restore them afterwards.
+                glClear(mask);
+                glDepthMask(renderStates_[kRsZWriteEnable] ? GL_TRUE : GL_FALSE);
+                glStencilMask(renderStates_[kRsStencilWriteMask] & 0xFF);
+                break;
             }
-            if (command.a & kClearZBuffer) {
-                glClearDepth(std::clamp(command.f[0], 0.0f, 1.0f));
-                glDepthMask(GL_TRUE);
-                mask |= GL_DEPTH_BUFFER_BIT;
-            }
-            if (command.a & kClearStencil) {
-                glClearStencil(static_cast<GLint>(command.c & 0xFF));
-                glStencilMask(0xFF);
-                mask |= GL_STENCIL_BUFFER_BIT;
-            }
-            // The device clears whatever its write masks say; restore them afterwards.
-            glClear(mask);
-            glDepthMask(renderStates_[kRsZWriteEnable] ? GL_TRUE : GL_FALSE);
-            glStencilMask(renderStates_[kRsStencilWriteMask] & 0xFF);
-            break;
-        }
-        case Op::SetRenderState:
-            ApplyRenderState(command.a, command.b);
-            break;
-        case Op::SetSamplerState:
-            ApplySamplerState(command.a, command.b, command.c);
-            break;
-        case Op::SetTextureStageState:
-            if (command.a < 2) {
-                if (command.b == kTssColorOp)
-                    colorOps_[command.a] = command.c;
-                else if (command.b == kTssAlphaOp)
-                    alphaOps_[command.a] = command.c;
+            case Op::SetRenderState:
+                ApplyRenderState(command.a, command.b);
+                break;
+            case Op::SetSamplerState:
+                ApplySamplerState(command.a, command.b, command.c);
+                break;
+            case Op::SetTextureStageState:
+                if (command.a < 2) {
+                    if (command.b == kTssColorOp)
+                        colorOps_[command.a] = command.c;
+                    else if (command.b == kTssAlphaOp)
+                        alphaOps_[command.a] = command.c;
+                    uniformsDirty_ = true;
+                }
+                break;
+            case Op::SetTexture:
+                if (command.a < 2) {
+                    textures_[command.a] = command.texture;
+                    texturesDirty_ = true;
+                }
+                break;
+            case Op::Draw:
+                if (runs_[index].commands > 0) {
+                    Draw(command, &runs_[index]);
+                    index += runs_[index].commands - 1;
+                } else {
+                    Draw(command, nullptr);
+                }
+                break;
+            case Op::SetEffectParam:
+                if (command.a < static_cast<uint32_t>(EffectParam::Count))
+                    std::copy(command.f, command.f + 4, effectParams_[command.a]);
                 uniformsDirty_ = true;
-            }
-            break;
-        case Op::SetTexture:
-            if (command.a < 2) {
-                textures_[command.a] = command.texture;
-                texturesDirty_ = true;
-            }
-            break;
-        case Op::Draw:
-            if (runs_[index].commands > 0) {
-                Draw(command, &runs_[index]);
-                index += runs_[index].commands - 1;
-            } else {
-                Draw(command, nullptr);
-            }
-            break;
-        case Op::SetEffectParam:
-            if (command.a < static_cast<uint32_t>(EffectParam::Count))
-                std::copy(command.f, command.f + 4, effectParams_[command.a]);
-            uniformsDirty_ = true;
-            break;
-        case Op::BeginEffectPass:
-            pass_ = static_cast<int>(command.a * 16 + std::min<uint32_t>(command.b, 15));
-            uniformsDirty_ = true;
-            break;
-        case Op::EndEffectPass:
-            pass_ = -1;
-            uniformsDirty_ = true;
-            break;
-        case Op::ResetStates:
-            ResetStates();
-            break;
+                break;
+            case Op::BeginEffectPass:
+                pass_ = static_cast<int>(command.a * 16 + std::min<uint32_t>(command.b, 15));
+                uniformsDirty_ = true;
+                break;
+            case Op::EndEffectPass:
+                pass_ = -1;
+                uniformsDirty_ = true;
+                break;
+            case Op::ResetStates:
+                ResetStates();
+                break;
         }
     }
     // Textures the frame referred to may be released by their owners now.

@@ -78,8 +78,8 @@ private:
     size_t vboCapacity_ = 0;
 
     // Uniform locations.
-    int uXyzw_ = -1, uRegionTex1_ = -1, uRect_ = -1, uColorOp_ = -1, uAlphaOp_ = -1, uAlphaTest_ = -1,
-        uAlphaFunc_ = -1, uAlphaRef_ = -1, uPass_ = -1, uArg0_ = -1, uArg1_ = -1;
+    int uXyzw_ = -1, uRegionTex1_ = -1, uRect_ = -1, uColorOp_ = -1, uAlphaOp_ = -1, uAlphaTest_ = -1, uAlphaFunc_ = -1,
+        uAlphaRef_ = -1, uPass_ = -1, uArg0_ = -1, uArg1_ = -1;
 
     // The device state being emulated.
     std::array<uint32_t, kRenderStateCount> renderStates_{};

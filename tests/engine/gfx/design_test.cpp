@@ -13,14 +13,7 @@
 namespace {
 
 DesignObjectRecord Sprite(uint32_t id, uint32_t picture, int32_t x, int32_t y, uint32_t flags = 0) {
-    DesignObjectRecord object;
-    object.id = id;
-    object.type = kDesignSprite;
-    object.picture = picture;
-    object.x = x;
-    object.y = y;
-    object.flags = flags;
-    return object;
+    return DesignSpriteRecord(id, picture, x, y, flags);
 }
 
 DesignObjectRecord Typed(uint32_t id, uint8_t type) {
@@ -104,8 +97,8 @@ TEST_F(Design, DrawingInLayersFollowsTheCursor) {
 TEST_F(Design, SpritesSitAtTheirPlaceInTheTextureAndMirrorAboutTheirX) {
     DesignFile file;
     file.pictures = {{"p.bmp", 100, 40, 64, 32}};
-    file.objects = {Sprite(0, 0, 10, 20), Sprite(0, 0, 10, 20, 1), Typed(0, 7), Typed(0, 200), Typed(3, kDesignAnchor)};
-    file.objects.back().x = 33;
+    file.objects = {Sprite(0, 0, 10, 20), Sprite(0, 0, 10, 20, 1), Typed(0, 7), Typed(0, 200),
+                    DesignAnchorRecord(3, 33, 0)};
     Mount(file);
     CDesignBase design;
     design.Load("data/menu/test.dat");
@@ -158,9 +151,9 @@ TEST_F(Design, GaugesAndNumbersDrawThroughTheirSources) {
     };
     auto* gageObject = static_cast<CDesignGage*>(design.FindObject(1));
     auto* numberObject = static_cast<CDesignNumber*>(design.FindObject(2));
-    gageObject->gage.value = std::make_unique<Half>();
-    numberObject->number.value = std::make_unique<Seven>();
-    EXPECT_EQ(gageObject->gage.kind, 2);
+    gageObject->drawable.value = std::make_unique<Half>();
+    numberObject->drawable.value = std::make_unique<Seven>();
+    EXPECT_EQ(gageObject->drawable.kind, 2);
     gageObject->visible = numberObject->visible = 1;
     design.Draw();
     const auto draws = graphics.Draws<SpriteVertex>();

@@ -1,7 +1,8 @@
+#include "engine/gfx/effect_sprite.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/gfx/base_effect.h"
-#include "engine/gfx/effect_sprite.h"
 #include "support/recording_graphics.h"
 
 using platform::gfx::Op;
@@ -117,15 +118,19 @@ TEST_F(EffectSpriteTest, ShaderDrawsRunOnePassAroundTheDraw) {
         {"tint argb alpha 0", [](CEffectSprite& s) { s.DrawTintARGB(0, 1, 1, 1); }, -1, platform::gfx::kFvfSprite},
         {"greyscale", [](CEffectSprite& s) { s.DrawGreyscale(0.299f, 0.587f, 0.114f); }, 2, platform::gfx::kFvfSprite},
         {"region", [](CEffectSprite& s) { s.DrawRegion(1, 2, 3, 4); }, 4, platform::gfx::kFvfSpriteXyzw},
-        {"region tint", [](CEffectSprite& s) { s.DrawRegionTintRGB(1, 2, 3, 4, 0.1f, 0, 0); }, 5, platform::gfx::kFvfSpriteXyzw},
-        {"region tint 0", [](CEffectSprite& s) { s.DrawRegionTintRGB(1, 2, 3, 4, 0, 0, 0); }, 4, platform::gfx::kFvfSpriteXyzw},
-        {"region grey", [](CEffectSprite& s) { s.DrawRegionGreyscale(1, 2, 3, 4, 1, 0, 0); }, 6, platform::gfx::kFvfSpriteXyzw},
+        {"region tint", [](CEffectSprite& s) { s.DrawRegionTintRGB(1, 2, 3, 4, 0.1f, 0, 0); }, 5,
+         platform::gfx::kFvfSpriteXyzw},
+        {"region tint 0", [](CEffectSprite& s) { s.DrawRegionTintRGB(1, 2, 3, 4, 0, 0, 0); }, 4,
+         platform::gfx::kFvfSpriteXyzw},
+        {"region grey", [](CEffectSprite& s) { s.DrawRegionGreyscale(1, 2, 3, 4, 1, 0, 0); }, 6,
+         platform::gfx::kFvfSpriteXyzw},
     };
     for (const Case& c : cases) {
         graphics.Forget();
         c.draw(sprite);
         const auto& commands = graphics.Commands();
-        auto begin = std::find_if(commands.begin(), commands.end(), [](const auto& x) { return x.op == Op::BeginEffectPass; });
+        auto begin =
+            std::find_if(commands.begin(), commands.end(), [](const auto& x) { return x.op == Op::BeginEffectPass; });
         auto draw = std::find_if(commands.begin(), commands.end(), [](const auto& x) { return x.op == Op::Draw; });
         ASSERT_NE(draw, commands.end()) << c.name;
         EXPECT_EQ(draw->c, c.fvf) << c.name;

@@ -1,9 +1,10 @@
+#include "engine/gfx/graphics_device.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/gfx/graphics_device.h"
 #include "support/recording_graphics.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST(GraphicsDevice, ResetCallsEveryRestoreObjectOnceInRegistrationOrder) {
     Logger a(log, "a"), b(log, "b"), absent(log, "absent");
     GraphicsDevice::RegisterRestore(&a);
     GraphicsDevice::RegisterRestore(&b);
-    GraphicsDevice::RegisterRestore(&a);     // already there
+    GraphicsDevice::RegisterRestore(&a);         // already there
     GraphicsDevice::UnregisterRestore(&absent);  // never there
     ASSERT_TRUE(GraphicsDevice::Reset());
     EXPECT_EQ(log, (std::vector<std::string>{"a lost", "b lost", "a reset", "b reset"}));

@@ -1,8 +1,9 @@
+#include "engine/gfx/renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "engine/gfx/renderer.h"
 #include "support/recording_graphics.h"
 
 using namespace platform::gfx;
@@ -104,7 +105,13 @@ TEST(Renderer, StencilModesDriveTheMaskTrick) {
     const Case cases[] = {
         {1, 7, {{kRsStencilEnable, 1}, {kRsZEnable, 1}, {kRsZWriteEnable, 0}, {kRsZFunc, kCmpNever}}},
         {2, 7, {{kRsStencilFunc, kCmpAlways}, {kRsStencilRef, 7}, {kRsStencilZFail, kStencilReplace}}},
-        {3, 7, {{kRsZEnable, 0}, {kRsZWriteEnable, 1}, {kRsZFunc, kCmpLessEqual}, {kRsStencilFunc, kCmpGreater}, {kRsStencilRef, 7}}},
+        {3,
+         7,
+         {{kRsZEnable, 0},
+          {kRsZWriteEnable, 1},
+          {kRsZFunc, kCmpLessEqual},
+          {kRsStencilFunc, kCmpGreater},
+          {kRsStencilRef, 7}}},
         {1, 0, {{kRsZEnable, 0}, {kRsZWriteEnable, 1}, {kRsZFunc, kCmpLessEqual}, {kRsStencilEnable, 0}}},
         {9, 7, {}},
     };
@@ -195,7 +202,8 @@ TEST(Renderer, ResetReappliesTheCachedStatesAndEmptiesTheStages) {
     EXPECT_EQ(CTextureManagerInstance.BoundHandle(0), 0u);
     const auto& commands = graphics.Commands();
     // The device forgot its states first, then every cached state came back.
-    auto reset = std::find_if(commands.begin(), commands.end(), [](const Command& c) { return c.op == Op::ResetStates; });
+    auto reset =
+        std::find_if(commands.begin(), commands.end(), [](const Command& c) { return c.op == Op::ResetStates; });
     ASSERT_NE(reset, commands.end());
     StateWrites after;
     int emptiedStages = 0;
@@ -210,11 +218,18 @@ TEST(Renderer, ResetReappliesTheCachedStatesAndEmptiesTheStages) {
     }
     EXPECT_EQ(emptiedStages, 8);
     EXPECT_TRUE(stencilCleared);
-    const StateWrites expected = {{kRsAlphaBlendEnable, 1}, {kRsAlphaTestEnable, 1}, {kRsAlphaRef, 1},
-                                  {kRsAlphaFunc, kCmpGreaterEqual}, {kRsZEnable, 0}, {kRsZWriteEnable, 0},
-                                  {kRsZFunc, kCmpLessEqual}, {kRsBlendOp, kBlendOpRevSubtract},
-                                  {kRsSrcBlend, kBlendSrcAlpha}, {kRsDestBlend, kBlendOne},
-                                  {kRsCullMode, kCullNone}, {kRsStencilMask, 255}};
+    const StateWrites expected = {{kRsAlphaBlendEnable, 1},
+                                  {kRsAlphaTestEnable, 1},
+                                  {kRsAlphaRef, 1},
+                                  {kRsAlphaFunc, kCmpGreaterEqual},
+                                  {kRsZEnable, 0},
+                                  {kRsZWriteEnable, 0},
+                                  {kRsZFunc, kCmpLessEqual},
+                                  {kRsBlendOp, kBlendOpRevSubtract},
+                                  {kRsSrcBlend, kBlendSrcAlpha},
+                                  {kRsDestBlend, kBlendOne},
+                                  {kRsCullMode, kCullNone},
+                                  {kRsStencilMask, 255}};
     EXPECT_EQ(after, expected);
     CTextureManagerInstance.Release(texture);
 }
@@ -229,8 +244,10 @@ TEST(Renderer, RectanglesAreFourLinesOrOneQuadOnTheHalfPixel) {
     CRendererInstance.DrawRect(10, 20, 30, 40, 0xFF112233u, false);
     auto lines = graphics.Draws<LineVertex>();
     ASSERT_EQ(lines.size(), 4u);
-    const float expected[4][4] = {{9.5f, 19.5f, 9.5f, 39.5f}, {29.5f, 19.5f, 29.5f, 39.5f},
-                                  {9.5f, 19.5f, 29.5f, 19.5f}, {9.5f, 39.5f, 29.5f, 39.5f}};
+    const float expected[4][4] = {{9.5f, 19.5f, 9.5f, 39.5f},
+                                  {29.5f, 19.5f, 29.5f, 39.5f},
+                                  {9.5f, 19.5f, 29.5f, 19.5f},
+                                  {9.5f, 39.5f, 29.5f, 39.5f}};
     for (int i = 0; i < 4; ++i) {
         ASSERT_EQ(lines[i].size(), 2u);
         EXPECT_EQ(lines[i][0].x, expected[i][0]) << i;

@@ -77,7 +77,8 @@ TEST(SpritePixels, SpriteAtWholeCoordinatesCoversExactlyItsPixels) {
         for (int x = 0; x < 640; ++x) {
             uint32_t expected = 0xFF000000u;
             if (x >= 100 && x < 104 && y >= 50 && y < 52)
-                expected = 0xFF000000u | (static_cast<uint32_t>(x - 100 + 4) << 16) | (static_cast<uint32_t>(y - 50 + 8) << 8) | 0x40;
+                expected = 0xFF000000u | (static_cast<uint32_t>(x - 100 + 4) << 16) |
+                           (static_cast<uint32_t>(y - 50 + 8) << 8) | 0x40;
             if (x >= 200 && x < 203 && y >= 200 && y < 203)
                 expected = 0xFF00FF00u;  // texture 0 shows the vertex colours
             if (frame[static_cast<size_t>(y) * 640 + x] != expected)

@@ -1,3 +1,5 @@
+#include "engine/gfx/sprite.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -5,7 +7,6 @@
 
 #include "engine/gfx/gage.h"
 #include "engine/gfx/number.h"
-#include "engine/gfx/sprite.h"
 #include "engine/gfx/tile.h"
 #include "support/recording_graphics.h"
 
@@ -42,7 +43,10 @@ TEST_F(SpriteTest, DrawPlacesTheOriginAndTheHalfPixel) {
     sprite.Create(texture, 0, 0, 64, 32, 32, 16);
     sprite.Draw(100, 100);
     ExpectCorners(graphics.Draws<SpriteVertex>().at(0),
-                  {{{67.5f, 83.5f, 0, 0}, {131.5f, 83.5f, 0.25f, 0}, {67.5f, 115.5f, 0, 0.125f}, {131.5f, 115.5f, 0.25f, 0.125f}}},
+                  {{{67.5f, 83.5f, 0, 0},
+                    {131.5f, 83.5f, 0.25f, 0},
+                    {67.5f, 115.5f, 0, 0.125f},
+                    {131.5f, 115.5f, 0.25f, 0.125f}}},
                   "plain");
     const auto quad = graphics.Draws<SpriteVertex>().at(0);
     EXPECT_EQ(quad[0].z, 0.5f);
@@ -69,11 +73,15 @@ TEST_F(SpriteTest, ScaleAndStretch) {
     sprite.DrawStretched(0, 0, 640, 480);
     const auto draws = graphics.Draws<SpriteVertex>();
     ExpectCorners(draws.at(0),
-                  {{{57.5f, 33.5f, 0.25f, 0.125f}, {41.5f, 33.5f, 0.3125f, 0.125f}, {57.5f, 65.5f, 0.25f, 0.1875f},
+                  {{{57.5f, 33.5f, 0.25f, 0.125f},
+                    {41.5f, 33.5f, 0.3125f, 0.125f},
+                    {57.5f, 65.5f, 0.25f, 0.1875f},
                     {41.5f, 65.5f, 0.3125f, 0.1875f}}},
                   "mirrored");
     ExpectCorners(draws.at(1),
-                  {{{-0.5f, -0.5f, 0.25f, 0.125f}, {639.5f, -0.5f, 0.3125f, 0.125f}, {-0.5f, 479.5f, 0.25f, 0.1875f},
+                  {{{-0.5f, -0.5f, 0.25f, 0.125f},
+                    {639.5f, -0.5f, 0.3125f, 0.125f},
+                    {-0.5f, 479.5f, 0.25f, 0.1875f},
                     {639.5f, 479.5f, 0.3125f, 0.1875f}}},
                   "stretched");
 }
@@ -126,11 +134,36 @@ TEST_F(SpriteTest, GaugeFillRules) {
         std::array<Corner, 4> corners;  // the picture is 64 x 32 at the texture's corner, drawn at (100, 100)
     };
     const Case cases[] = {
-        {kGageAnchoredRight, 0.5f, {{{131.5f, 99.5f, 0.125f, 0}, {163.5f, 99.5f, 0.25f, 0}, {131.5f, 131.5f, 0.125f, 0.125f}, {163.5f, 131.5f, 0.25f, 0.125f}}}},
-        {kGageAnchoredBottom, 0.5f, {{{99.5f, 115.5f, 0, 0.0625f}, {163.5f, 115.5f, 0.25f, 0.0625f}, {99.5f, 131.5f, 0, 0.125f}, {163.5f, 131.5f, 0.25f, 0.125f}}}},
-        {kGageAnchoredLeft, 0.5f, {{{99.5f, 99.5f, 0.125f, 0}, {131.5f, 99.5f, 0.25f, 0}, {99.5f, 131.5f, 0.125f, 0.125f}, {131.5f, 131.5f, 0.25f, 0.125f}}}},
-        {kGageAnchoredRight, 1.5f, {{{99.5f, 99.5f, 0, 0}, {163.5f, 99.5f, 0.25f, 0}, {99.5f, 131.5f, 0, 0.125f}, {163.5f, 131.5f, 0.25f, 0.125f}}}},
-        {3, 0.25f, {{{99.5f, 99.5f, 0, 0}, {163.5f, 99.5f, 0.25f, 0}, {99.5f, 131.5f, 0, 0.125f}, {163.5f, 131.5f, 0.25f, 0.125f}}}},
+        {kGageAnchoredRight,
+         0.5f,
+         {{{131.5f, 99.5f, 0.125f, 0},
+           {163.5f, 99.5f, 0.25f, 0},
+           {131.5f, 131.5f, 0.125f, 0.125f},
+           {163.5f, 131.5f, 0.25f, 0.125f}}}},
+        {kGageAnchoredBottom,
+         0.5f,
+         {{{99.5f, 115.5f, 0, 0.0625f},
+           {163.5f, 115.5f, 0.25f, 0.0625f},
+           {99.5f, 131.5f, 0, 0.125f},
+           {163.5f, 131.5f, 0.25f, 0.125f}}}},
+        {kGageAnchoredLeft,
+         0.5f,
+         {{{99.5f, 99.5f, 0.125f, 0},
+           {131.5f, 99.5f, 0.25f, 0},
+           {99.5f, 131.5f, 0.125f, 0.125f},
+           {131.5f, 131.5f, 0.25f, 0.125f}}}},
+        {kGageAnchoredRight,
+         1.5f,
+         {{{99.5f, 99.5f, 0, 0},
+           {163.5f, 99.5f, 0.25f, 0},
+           {99.5f, 131.5f, 0, 0.125f},
+           {163.5f, 131.5f, 0.25f, 0.125f}}}},
+        {3,
+         0.25f,
+         {{{99.5f, 99.5f, 0, 0},
+           {163.5f, 99.5f, 0.25f, 0},
+           {99.5f, 131.5f, 0, 0.125f},
+           {163.5f, 131.5f, 0.25f, 0.125f}}}},
     };
     for (const Case& c : cases) {
         graphics.Forget();
@@ -161,7 +194,9 @@ TEST_F(SpriteTest, TileCells) {
     tile.Create(texture, 32, 64, 16, 8, 0, 0);
     tile.DrawCell(10, 20, 2, 3);
     ExpectCorners(graphics.Draws<SpriteVertex>().at(0),
-                  {{{9.5f, 19.5f, 0.25f, 0.34375f}, {25.5f, 19.5f, 0.3125f, 0.34375f}, {9.5f, 27.5f, 0.25f, 0.375f},
+                  {{{9.5f, 19.5f, 0.25f, 0.34375f},
+                    {25.5f, 19.5f, 0.3125f, 0.34375f},
+                    {9.5f, 27.5f, 0.25f, 0.375f},
                     {25.5f, 27.5f, 0.3125f, 0.375f}}},
                   "cell (2, 3)");
 }

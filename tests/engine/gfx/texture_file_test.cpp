@@ -44,9 +44,9 @@ Picture SmallPicture() {
 }
 
 TEST_F(TextureFile, PicturesOfEveryDepthBecomeTexturesOfTheirFormat) {
-    ASSERT_TRUE(MountPackage(WriteArchive(
-        "a.dat", {{"data/p32.cv2", EncodeConvertedImage(SmallPicture(), 32, false)},
-                  {"data/p16.cv2", EncodeConvertedImage(SmallPicture(), 16, true)}})));
+    ASSERT_TRUE(
+        MountPackage(WriteArchive("a.dat", {{"data/p32.cv2", EncodeConvertedImage(SmallPicture(), 32, false)},
+                                            {"data/p16.cv2", EncodeConvertedImage(SmallPicture(), 16, true)}})));
     ManagedHandle wide = 0, narrow = 0;
     uint32_t width = 0, height = 0;
     ASSERT_TRUE(CTextureManagerInstance.CreateFromFile(wide, "data/p32.bmp", &width, &height));
@@ -54,7 +54,8 @@ TEST_F(TextureFile, PicturesOfEveryDepthBecomeTexturesOfTheirFormat) {
     EXPECT_EQ(height, 2u);
     auto texture = CTextureManagerInstance.Find(wide);
     EXPECT_EQ(texture->Format(), platform::gfx::TextureFormat::A8R8G8B8);
-    EXPECT_EQ(Pixels(wide), (std::vector<uint32_t>{0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u, 0x80FF0000u}));
+    EXPECT_EQ(Pixels(wide),
+              (std::vector<uint32_t>{0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u, 0x80FF0000u}));
 
     ASSERT_TRUE(CTextureManagerInstance.CreateFromFile(narrow, "data/p16.bmp", nullptr, nullptr));
     EXPECT_EQ(CTextureManagerInstance.Find(narrow)->Format(), platform::gfx::TextureFormat::A1R5G5B5);
@@ -65,7 +66,8 @@ TEST_F(TextureFile, PicturesOfEveryDepthBecomeTexturesOfTheirFormat) {
 
 TEST_F(TextureFile, MissingOrUnconvertiblePicturesGiveHandleZero) {
     Canvas indices(2, 2, 5);
-    ASSERT_TRUE(MountPackage(WriteArchive("a.dat", {{"data/p8.cv2", EncodeConvertedImage(indices.GetPicture(), 8, false)}})));
+    ASSERT_TRUE(
+        MountPackage(WriteArchive("a.dat", {{"data/p8.cv2", EncodeConvertedImage(indices.GetPicture(), 8, false)}})));
     ManagedHandle handle = 123;
     EXPECT_FALSE(CTextureManagerInstance.CreateFromFile(handle, "data/missing.bmp", nullptr, nullptr));
     EXPECT_EQ(handle, 0u);

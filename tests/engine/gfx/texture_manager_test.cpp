@@ -1,7 +1,8 @@
+#include "engine/gfx/texture_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/gfx/text_renderer.h"
-#include "engine/gfx/texture_manager.h"
 #include "support/recording_graphics.h"
 
 using platform::gfx::Op;

@@ -84,7 +84,9 @@ struct ScriptedPlayers {
 };
 
 // The scripted word of player p in frame f: every bit pattern, including bits the log drops.
-uint16_t ScriptWord(int p, int f) { return static_cast<uint16_t>((f * 37 + p * 1000) * 0x9E37u); }
+uint16_t ScriptWord(int p, int f) {
+    return static_cast<uint16_t>((f * 37 + p * 1000) * 0x9E37u);
+}
 
 // Function keys held in the script: F6 goes down in frame 10 and is held to 12, F1 in frame 3,
 // F3 and F7 together in frame 20.
@@ -157,7 +159,8 @@ TEST_F(ReplayStore, PlaybackReproducesARecordingFrameForFrame) {
         player.PlaybackFrame();
         for (int p = 0; p < 2; ++p) {
             player.playbackInputs[p].Update();
-            EXPECT_EQ(player.playbackInputs[p].producedWord, ScriptWord(p, f) & 0x3FF) << "player " << p << " frame " << f;
+            EXPECT_EQ(player.playbackInputs[p].producedWord, ScriptWord(p, f) & 0x3FF)
+                << "player " << p << " frame " << f;
         }
         for (uint8_t code : CReplayStore::kFunctionKeyCodes) {
             EXPECT_EQ(CKeyboardWatcherInstance.IsTriggered(code, false, false, false), ScriptKeyCounter(code, f) == 1)
@@ -215,8 +218,7 @@ TEST_F(ReplayStore, AStoryRunPlaysItsMatchesInTurn) {
     }
     EXPECT_EQ(recorder.lastMatchIndex, 2);
     ASSERT_TRUE(recorder.Save("replay/story/run.rep"));
-    EXPECT_EQ(ReadBytes("replay/story/run.rep").size(),
-              ReplaySize({{20, 5, 4}, {20, 6, 5}, {20, 7, 6}}));
+    EXPECT_EQ(ReadBytes("replay/story/run.rep").size(), ReplaySize({{20, 5, 4}, {20, 6, 5}, {20, 7, 6}}));
 
     CReplayStore player;
     ASSERT_TRUE(player.Load("replay/story/run.rep"));
@@ -436,8 +438,8 @@ TEST_F(ReplayStore, FileNamesFromTheIniPatterns) {
     };
     for (const Case& c : cases) {
         std::ofstream(PathOf("configexzq.ini"), std::ios::trunc)
-            << "[Replay]\n" << (c.mode == kModeStory || c.mode == kModeChallenge ? "file_story=" : "file_vs=")
-            << c.pattern << "\n";
+            << "[Replay]\n"
+            << (c.mode == kModeStory || c.mode == kModeChallenge ? "file_story=" : "file_vs=") << c.pattern << "\n";
         CReplayStore store;
         store.Reset(1, c.mode);
         store.StoreMatchSettings(0, SampleSettings(8));

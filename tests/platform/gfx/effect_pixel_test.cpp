@@ -31,7 +31,9 @@ Rgba Clamp(Rgba c) {
         v = std::clamp(v, 0.0, 1.0);
     return c;
 }
-Rgba Mul(const Rgba& a, const Rgba& b) { return {a[0] * b[0], a[1] * b[1], a[2] * b[2], a[3] * b[3]}; }
+Rgba Mul(const Rgba& a, const Rgba& b) {
+    return {a[0] * b[0], a[1] * b[1], a[2] * b[2], a[3] * b[3]};
+}
 Rgba Grey(const Rgba& c, const Rgba& w) {
     const double g = c[0] * w[0] + c[1] * w[1] + c[2] * w[2];
     return {g, g, g, c[3]};
@@ -40,12 +42,13 @@ Rgba Grey(const Rgba& c, const Rgba& w) {
 TEST(EffectPixels, EveryPassMatchesItsModel) {
     SKYVAULT_REQUIRE_GL(gl);
     Device& device = *gl.device;
-    const uint32_t keyed = 0xFFFF00FFu;   // 0.26 r - g + 0.26 b = 0.52: replaced
+    const uint32_t keyed = 0xFFFF00FFu;  // 0.26 r - g + 0.26 b = 0.52: replaced
     const uint32_t plain = 0xC0408020u;
     const uint32_t second = 0xFF10E060u;  // the stage-1 texture, one colour everywhere
     const uint32_t vertexColor = 0xE0C0A080u;
     auto unpack = [](uint32_t argb) {
-        return Rgba{((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0, (argb >> 24) / 255.0};
+        return Rgba{((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                    (argb >> 24) / 255.0};
     };
     const Rgba vc = unpack(vertexColor);
     const Rgba arg0 = {0.25, -0.5, 0.5, 0.75};
@@ -54,16 +57,26 @@ TEST(EffectPixels, EveryPassMatchesItsModel) {
     auto model = [&](uint32_t pass, const Rgba& t) -> Rgba {
         const Rgba p4 = Mul(0.26 * t[0] - t[1] + 0.26 * t[2] > 0.5 ? s1 : t, vc);
         switch (pass) {
-        case 0: return Mul(Clamp({t[0] + arg0[0], t[1] + arg0[1], t[2] + arg0[2], t[3] + arg0[3]}), vc);
-        case 1: return Mul({t[0] + (arg0[0] - t[0]) * arg0[3], t[1] + (arg0[1] - t[1]) * arg0[3], t[2] + (arg0[2] - t[2]) * arg0[3], t[3]}, vc);
-        case 2: return Mul(Grey(t, arg0), vc);
-        case 3: {
-            const Rgba g = Grey(t, arg0);
-            return Mul({g[0] + (arg1[0] - g[0]) * arg1[3], g[1] + (arg1[1] - g[1]) * arg1[3], g[2] + (arg1[2] - g[2]) * arg1[3], g[3]}, vc);
-        }
-        case 4: return p4;
-        case 5: return Mul(Clamp({p4[0] + arg0[0], p4[1] + arg0[1], p4[2] + arg0[2], p4[3] + arg0[3]}), vc);
-        default: return Mul(Grey(p4, arg0), vc);
+            case 0:
+                return Mul(Clamp({t[0] + arg0[0], t[1] + arg0[1], t[2] + arg0[2], t[3] + arg0[3]}), vc);
+            case 1:
+                return Mul({t[0] + (arg0[0] - t[0]) * arg0[3], t[1] + (arg0[1] - t[1]) * arg0[3],
+                            t[2] + (arg0[2] - t[2]) * arg0[3], t[3]},
+                           vc);
+            case 2:
+                return Mul(Grey(t, arg0), vc);
+            case 3: {
+                const Rgba g = Grey(t, arg0);
+                return Mul({g[0] + (arg1[0] - g[0]) * arg1[3], g[1] + (arg1[1] - g[1]) * arg1[3],
+                            g[2] + (arg1[2] - g[2]) * arg1[3], g[3]},
+                           vc);
+            }
+            case 4:
+                return p4;
+            case 5:
+                return Mul(Clamp({p4[0] + arg0[0], p4[1] + arg0[1], p4[2] + arg0[2], p4[3] + arg0[3]}), vc);
+            default:
+                return Mul(Grey(p4, arg0), vc);
         }
     };
 
@@ -85,8 +98,10 @@ TEST(EffectPixels, EveryPassMatchesItsModel) {
     device.Clear(kClearTarget | kClearZBuffer, 0xFF000000u, 1.0f, 0);
     device.SetTexture(0, stage0);
     device.SetTexture(1, stage1);
-    const float a0[4] = {static_cast<float>(arg0[0]), static_cast<float>(arg0[1]), static_cast<float>(arg0[2]), static_cast<float>(arg0[3])};
-    const float a1[4] = {static_cast<float>(arg1[0]), static_cast<float>(arg1[1]), static_cast<float>(arg1[2]), static_cast<float>(arg1[3])};
+    const float a0[4] = {static_cast<float>(arg0[0]), static_cast<float>(arg0[1]), static_cast<float>(arg0[2]),
+                         static_cast<float>(arg0[3])};
+    const float a1[4] = {static_cast<float>(arg1[0]), static_cast<float>(arg1[1]), static_cast<float>(arg1[2]),
+                         static_cast<float>(arg1[3])};
     ASSERT_TRUE(effect->SetVector("v4Arg0", a0));
     ASSERT_TRUE(effect->SetVector("v4Arg1", a1));
     for (const char* param : {"x", "y", "width", "height"})
@@ -116,7 +131,8 @@ TEST(EffectPixels, EveryPassMatchesItsModel) {
             const uint32_t actual = pixels[pass * 640 + x];
             for (int shift : {16, 8, 0}) {
                 EXPECT_NEAR(static_cast<int>((actual >> shift) & 0xFF), static_cast<int>((expected >> shift) & 0xFF), 2)
-                    << "pass " << pass << " texel " << x << std::hex << ": got 0x" << actual << ", expected 0x" << expected;
+                    << "pass " << pass << " texel " << x << std::hex << ": got 0x" << actual << ", expected 0x"
+                    << expected;
             }
         }
     }

@@ -65,9 +65,13 @@ std::vector<uint32_t> Frame(Device& device) {
     return pixels;
 }
 
-uint32_t At(const std::vector<uint32_t>& pixels, int x, int y) { return pixels[static_cast<size_t>(y) * 640 + x]; }
+uint32_t At(const std::vector<uint32_t>& pixels, int x, int y) {
+    return pixels[static_cast<size_t>(y) * 640 + x];
+}
 
-int Channel(uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+int Channel(uint32_t argb, int shift) {
+    return static_cast<int>((argb >> shift) & 0xFF);
+}
 
 ::testing::AssertionResult Near(uint32_t actual, uint32_t expected, int tolerance) {
     for (int shift : {16, 8, 0}) {
@@ -155,10 +159,18 @@ TEST(GlPixels, BlendModesMatchTheirEquations) {
             const double d = Channel(background, shift) / 255.0;
             double out = 0;
             switch (c.op == kBlendOpRevSubtract ? 3 : c.dest == kBlendSrcColor ? 4 : c.dest == kBlendOne ? 2 : 1) {
-            case 1: out = s * a + d * (1 - a); break;
-            case 2: out = s * a + d; break;
-            case 3: out = d - s * a; break;
-            case 4: out = d * s; break;
+                case 1:
+                    out = s * a + d * (1 - a);
+                    break;
+                case 2:
+                    out = s * a + d;
+                    break;
+                case 3:
+                    out = d - s * a;
+                    break;
+                case 4:
+                    out = d * s;
+                    break;
             }
             expected |= static_cast<uint32_t>(std::lround(std::clamp(out, 0.0, 1.0) * 255)) << shift;
         }

@@ -22,7 +22,8 @@ std::unique_ptr<Device> MakeRecordingDevice(RecordingBackend*& backend) {
 }
 
 int CountOps(const CommandList& list, Op op) {
-    return static_cast<int>(std::count_if(list.commands.begin(), list.commands.end(), [op](const Command& c) { return c.op == op; }));
+    return static_cast<int>(
+        std::count_if(list.commands.begin(), list.commands.end(), [op](const Command& c) { return c.op == op; }));
 }
 
 TEST(RecordingDevice, WithoutWindowTheAutomaticChoiceRecords) {

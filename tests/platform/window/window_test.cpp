@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "platform/window/window.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/os/message_box.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/event_listeners.h"
-#include "platform/window/window.h"
 #include "support/gl_test_device.h"
 
 namespace {

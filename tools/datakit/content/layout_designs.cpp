@@ -14,25 +14,6 @@ constexpr uint32_t kGold = 0xFFE8D070u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kSteel = 0xFF8090A8u;
 
-DesignObjectRecord SpriteObject(uint32_t id, uint32_t picture, int32_t x, int32_t y) {
-    DesignObjectRecord object;
-    object.id = id;
-    object.type = kDesignSprite;
-    object.picture = picture;
-    object.x = x;
-    object.y = y;
-    return object;
-}
-
-DesignObjectRecord AnchorObject(uint32_t id, int32_t x, int32_t y) {
-    DesignObjectRecord object;
-    object.id = id;
-    object.type = kDesignAnchor;
-    object.x = x;
-    object.y = y;
-    return object;
-}
-
 void AddDesign(DataSetBuilder& builder, const std::string& path, const DesignFile& file) {
     builder.AddFile(Archive::A, path, EncodeDesignFile(file));
 }
@@ -55,8 +36,9 @@ void MenuWindow(DataSetBuilder& builder) {
                      {"layout_window.bmp", 44, 104, 32, 16},
                      {"layout_window.bmp", 2, 124, 36, 20},
                      {"layout_window.bmp", 42, 124, 36, 20}};
-    file.objects = {SpriteObject(21, 0, 200, 192), SpriteObject(122, 1, 250, 250), SpriteObject(123, 2, 360, 250),
-                    SpriteObject(222, 3, 248, 246), SpriteObject(223, 4, 358, 246)};
+    file.objects = {DesignSpriteRecord(21, 0, 200, 192), DesignSpriteRecord(122, 1, 250, 250),
+                    DesignSpriteRecord(123, 2, 360, 250), DesignSpriteRecord(222, 3, 248, 246),
+                    DesignSpriteRecord(223, 4, 358, 246)};
     AddDesign(builder, "data/menu/menuWindow.dat", file);
 }
 
@@ -69,13 +51,13 @@ void MenuProfile(DataSetBuilder& builder) {
     builder.AddPicture(Archive::A, "data/menu/layout_plate.cv2", plate.GetPicture(), 32, true);
     DesignFile file;
     file.pictures = {{"layout_plate.bmp", 0, 0, 256, 32}};
-    file.objects = {SpriteObject(0, 0, 8, 440), SpriteObject(0, 0, 376, 440), AnchorObject(100, 8, 440),
-                    AnchorObject(101, 376, 440)};
+    file.objects = {DesignSpriteRecord(0, 0, 8, 440), DesignSpriteRecord(0, 0, 376, 440),
+                    DesignAnchorRecord(100, 8, 440), DesignAnchorRecord(101, 376, 440)};
     AddDesign(builder, "data/menu/menuProfile.dat", file);
 
     DesignFile edit;
     edit.pictures = {{"layout_plate.bmp", 0, 0, 256, 32}};
-    edit.objects = {SpriteObject(0, 0, 0, 0), AnchorObject(100, 0, 0)};
+    edit.objects = {DesignSpriteRecord(0, 0, 0, 0), DesignAnchorRecord(100, 0, 0)};
     AddDesign(builder, "data/menu/menuProfileEdit.dat", edit);
 }
 
@@ -98,14 +80,16 @@ void MenuGears(DataSetBuilder& builder) {
     DesignFile upper;
     upper.pictures = pictures;
     for (uint32_t id = 100; id <= 120; ++id)
-        upper.objects.push_back(SpriteObject(id, id % 4, static_cast<int32_t>(id - 100) * 30, -40 + (id % 3) * 20));
+        upper.objects.push_back(
+            DesignSpriteRecord(id, id % 4, static_cast<int32_t>(id - 100) * 30, -40 + (id % 3) * 20));
     AddDesign(builder, "data/menu/gear/gearUpper.dat", upper);
     DesignFile lower;
     lower.pictures = pictures;
     for (uint32_t id = 200; id <= 217; ++id)
-        lower.objects.push_back(SpriteObject(id, id % 4, static_cast<int32_t>(id - 200) * 36, 400 + (id % 3) * 16));
-    lower.objects.push_back(SpriteObject(300, 4, 40, 420));
-    lower.objects.push_back(SpriteObject(301, 4, 560, 420));
+        lower.objects.push_back(
+            DesignSpriteRecord(id, id % 4, static_cast<int32_t>(id - 200) * 36, 400 + (id % 3) * 16));
+    lower.objects.push_back(DesignSpriteRecord(300, 4, 40, 420));
+    lower.objects.push_back(DesignSpriteRecord(301, 4, 560, 420));
     AddDesign(builder, "data/menu/gear/gearLower.dat", lower);
 }
 
@@ -119,10 +103,11 @@ void Title(DataSetBuilder& builder) {
     DesignFile file;
     for (int32_t i = 0; i < 3; ++i)
         file.pictures.push_back({"layout_title.bmp", i * 80, 0, 72, 8});
-    file.objects = {AnchorObject(110, 0, 0),    AnchorObject(120, 0, 0),   AnchorObject(130, 320, 480),
-                    AnchorObject(140, 0, 0),    AnchorObject(150, 0, 0),   AnchorObject(200, 470, 330),
-                    AnchorObject(210, 0, 0),    AnchorObject(300, 420, 300), SpriteObject(400, 0, 40, 40),
-                    SpriteObject(410, 1, 40, 56), SpriteObject(420, 2, 40, 72)};
+    file.objects = {
+        DesignAnchorRecord(110, 0, 0),      DesignAnchorRecord(120, 0, 0),     DesignAnchorRecord(130, 320, 480),
+        DesignAnchorRecord(140, 0, 0),      DesignAnchorRecord(150, 0, 0),     DesignAnchorRecord(200, 470, 330),
+        DesignAnchorRecord(210, 0, 0),      DesignAnchorRecord(300, 420, 300), DesignSpriteRecord(400, 0, 40, 40),
+        DesignSpriteRecord(410, 1, 40, 56), DesignSpriteRecord(420, 2, 40, 72)};
     AddDesign(builder, "data/scene/title/title.dat", file);
 }
 

@@ -26,8 +26,8 @@ std::vector<uint8_t> EncodeDesignFile(const DesignFile& file) {
             AppendBytes(out, object.y);
         } else if (object.type == kDesignNumber) {
             AppendBytes(out, object.picture);
-            for (int32_t value : {object.x, object.y, object.cellWidth, object.cellHeight, object.columns, object.spacing,
-                                  object.digits, object.decimals})
+            for (int32_t value : {object.x, object.y, object.cellWidth, object.cellHeight, object.columns,
+                                  object.spacing, object.digits, object.decimals})
                 AppendBytes(out, value);
         } else if (object.HasPicture()) {
             AppendBytes(out, object.picture);
@@ -37,4 +37,24 @@ std::vector<uint8_t> EncodeDesignFile(const DesignFile& file) {
         }
     }
     return out;
+}
+
+DesignObjectRecord DesignSpriteRecord(uint32_t id, uint32_t picture, int32_t x, int32_t y, uint32_t flags) {
+    DesignObjectRecord object;
+    object.id = id;
+    object.type = kDesignSprite;
+    object.picture = picture;
+    object.x = x;
+    object.y = y;
+    object.flags = flags;
+    return object;
+}
+
+DesignObjectRecord DesignAnchorRecord(uint32_t id, int32_t x, int32_t y) {
+    DesignObjectRecord object;
+    object.id = id;
+    object.type = kDesignAnchor;
+    object.x = x;
+    object.y = y;
+    return object;
 }

@@ -64,6 +64,7 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string* erro
     SDL_DisableScreenSaver();
     std::unique_ptr<Window> window(new Window());
     window->native_ = native;
+    window->UpdateDrawableSize();
     SetMessageBoxSink(ShowDialogOrLog);
     return window;
 }
@@ -77,6 +78,19 @@ void Window::RequestClose() {
     closeRequested_ = true;
     if (closeHandler_)
         closeHandler_();
+}
+
+void Window::UpdateDrawableSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(native_), &width, &height);
+    drawableSize_ = static_cast<uint64_t>(static_cast<uint32_t>(width)) << 32 | static_cast<uint32_t>(height);
+}
+
+void Window::DrawableSize(int& width, int& height) const {
+    const uint64_t size = drawableSize_;
+    width = static_cast<int>(size >> 32);
+    height = static_cast<int>(size & 0xFFFFFFFFu);
 }
 
 void Window::PumpEvents() {
@@ -121,6 +135,7 @@ bool Window::SetFullscreen(bool fullscreen) {
     fullscreen_ = fullscreen;
     if (!fullscreen)
         SDL_SetWindowPosition(native, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    UpdateDrawableSize();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ public:
     bool CloseRequested() const { return closeRequested_; }
     bool HasFocus() const { return focused_; }
     bool IsFullscreen() const { return fullscreen_; }
+    // The size in pixels the picture is drawn into; kept by the main thread, read by the render
+    // thread (which must not ask the window system itself).
+    void DrawableSize(int& width, int& height) const;
     // Shows the window full screen (the 640 x 480 picture scaled with its aspect kept) or as a
     // window of its own size. Main thread only; false when the system refused.
     bool SetFullscreen(bool fullscreen);
@@ -50,11 +54,13 @@ public:
 private:
     Window() = default;
     void RequestClose();
+    void UpdateDrawableSize();
 
     void* native_ = nullptr;
     std::atomic<bool> closeRequested_{false};
     std::atomic<bool> focused_{true};
     std::atomic<bool> fullscreen_{false};
+    std::atomic<uint64_t> drawableSize_{0};  // width << 32 | height
     std::function<void()> toggleHandler_;
     std::function<void()> closeHandler_;
 };

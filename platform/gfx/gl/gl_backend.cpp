@@ -21,7 +21,8 @@ namespace {
 // answers back-buffer reads. The thread that records frames never waits for it.
 class GlBackend : public Backend {
 public:
-    GlBackend(SDL_Window* window, bool vsync) : window_(window), vsync_(vsync) {}
+    GlBackend(Window& owner, bool vsync)
+        : owner_(owner), window_(static_cast<SDL_Window*>(owner.NativeHandle())), vsync_(vsync) {}
 
     ~GlBackend() override {
         {
@@ -114,7 +115,7 @@ private:
                 executor->Execute(frame);
                 int width = 0;
                 int height = 0;
-                SDL_GL_GetDrawableSize(window_, &width, &height);
+                owner_.DrawableSize(width, height);
                 if (width > 0 && height > 0) {
                     executor->BlitToWindow(width, height);
                     SDL_GL_SwapWindow(window_);
@@ -140,6 +141,7 @@ private:
         done_.notify_all();
     }
 
+    Window& owner_;
     SDL_Window* window_;
     bool vsync_;
     std::thread thread_;
@@ -157,7 +159,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> CreateGlBackend(Window& window, bool vsync, std::string* error) {
-    auto backend = std::make_unique<GlBackend>(static_cast<SDL_Window*>(window.NativeHandle()), vsync);
+    auto backend = std::make_unique<GlBackend>(window, vsync);
     if (!backend->Start(error))
         return nullptr;
     return backend;

@@ -39,11 +39,11 @@ void CDesignBase::Build(const DesignFile& file, const std::string& folder) {
             const DesignPicture& picture = file.pictures[record.picture];
             auto sprite = std::make_unique<CDesignSprite>();
             // The picture is drawn at the object's position moved by its own place in the texture.
-            sprite->drawable.Create(pictureTextures[record.picture], picture.x, picture.y, picture.width,
+            sprite->sprite.Create(pictureTextures[record.picture], picture.x, picture.y, picture.width,
                                     picture.height, -picture.x, -picture.y);
             if (mirrored) {
-                sprite->drawable.scaleX = -1.0f;
-                sprite->drawable.scaleY = 1.0f;
+                sprite->sprite.scaleX = -1.0f;
+                sprite->sprite.scaleY = 1.0f;
             }
             object = std::move(sprite);
         } else if (record.type == kDesignAnchor) {
@@ -51,16 +51,16 @@ void CDesignBase::Build(const DesignFile& file, const std::string& folder) {
         } else if (record.type >= kDesignGageFirst && record.type <= kDesignGageLast) {
             const DesignPicture& picture = file.pictures[record.picture];
             auto gage = std::make_unique<CDesignGage>();
-            gage->drawable.Create(pictureTextures[record.picture], picture.width, picture.height,
+            gage->gage.Create(pictureTextures[record.picture], picture.width, picture.height,
                                   record.type - kDesignGageFirst);
             if (mirrored) {
-                gage->drawable.scaleX = -1.0f;
-                gage->drawable.scaleY = 1.0f;
+                gage->gage.scaleX = -1.0f;
+                gage->gage.scaleY = 1.0f;
             }
             object = std::move(gage);
         } else if (record.type == kDesignNumber) {
             auto number = std::make_unique<CDesignNumber>();
-            CNumber& digits = number->drawable;
+            CNumber& digits = number->number;
             digits.cellWidth = static_cast<float>(record.cellWidth);
             digits.spacing = static_cast<float>(record.spacing);
             digits.scale = 1.0f;

@@ -24,30 +24,50 @@ public:
     uint8_t visible = 1;
 };
 
-// An object that draws one drawable of its own at its place, when visible.
-template <typename Drawable>
-class TDesignObject : public CDesignObjectBase {
+// Objects that draw one drawable of their own at their place, when visible; the screens reach
+// the drawable by its name (sprite, gage, number).
+class CDesignSprite : public CDesignObjectBase {
 public:
-    void SetColor(uint32_t argb) override { drawable.SetColor(argb); }
-    void SetVertexColors(const uint32_t colors[4]) override { drawable.SetVertexColors(colors); }
-    void ModulateColor(uint32_t argb) override { drawable.ModulateColor(argb); }
+    void SetColor(uint32_t argb) override { sprite.SetColor(argb); }
+    void SetVertexColors(const uint32_t colors[4]) override { sprite.SetVertexColors(colors); }
+    void ModulateColor(uint32_t argb) override { sprite.ModulateColor(argb); }
     void DrawAt(float dx, float dy) override {
         if (visible)
-            drawable.Draw(x + offsetX + dx, y + offsetY + dy);
+            sprite.Draw(x + offsetX + dx, y + offsetY + dy);
+    }
+    void Draw() override { DrawAt(0.0f, 0.0f); }
+    void SetScale(float, float, float scale) override {
+        sprite.scaleX = scale;
+        sprite.scaleY = scale;
+    }
+
+    CSprite sprite;
+};
+
+class CDesignGage : public CDesignObjectBase {
+public:
+    void SetColor(uint32_t argb) override { gage.SetColor(argb); }
+    void SetVertexColors(const uint32_t colors[4]) override { gage.SetVertexColors(colors); }
+    void ModulateColor(uint32_t argb) override { gage.ModulateColor(argb); }
+    void DrawAt(float dx, float dy) override {
+        if (visible)
+            gage.Draw(x + offsetX + dx, y + offsetY + dy);
     }
     void Draw() override { DrawAt(0.0f, 0.0f); }
 
-    Drawable drawable;
+    CGage gage;
 };
 
-class CDesignSprite : public TDesignObject<CSprite> {
+class CDesignNumber : public CDesignObjectBase {
 public:
-    void SetScale(float, float, float scale) override {
-        drawable.scaleX = scale;
-        drawable.scaleY = scale;
+    void SetColor(uint32_t argb) override { number.SetColor(argb); }
+    void SetVertexColors(const uint32_t colors[4]) override { number.SetVertexColors(colors); }
+    void ModulateColor(uint32_t argb) override { number.ModulateColor(argb); }
+    void DrawAt(float dx, float dy) override {
+        if (visible)
+            number.Draw(x + offsetX + dx, y + offsetY + dy);
     }
+    void Draw() override { DrawAt(0.0f, 0.0f); }
+
+    CNumber number;
 };
-
-class CDesignGage : public TDesignObject<CGage> {};
-
-class CDesignNumber : public TDesignObject<CNumber> {};

@@ -151,9 +151,9 @@ TEST_F(Design, GaugesAndNumbersDrawThroughTheirSources) {
     };
     auto* gageObject = static_cast<CDesignGage*>(design.FindObject(1));
     auto* numberObject = static_cast<CDesignNumber*>(design.FindObject(2));
-    gageObject->drawable.value = std::make_unique<Half>();
-    numberObject->drawable.value = std::make_unique<Seven>();
-    EXPECT_EQ(gageObject->drawable.kind, 2);
+    gageObject->gage.value = std::make_unique<Half>();
+    numberObject->number.value = std::make_unique<Seven>();
+    EXPECT_EQ(gageObject->gage.kind, 2);
     gageObject->visible = numberObject->visible = 1;
     design.Draw();
     const auto draws = graphics.Draws<SpriteVertex>();

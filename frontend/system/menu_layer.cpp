@@ -138,6 +138,14 @@ void MenuLayer::UpdateMenuGears() {
     }
 }
 
+bool MenuLayer::GearRotation(int32_t id, float& rotation) const {
+    auto found = gears_.find(id);
+    if (found == gears_.end())
+        return false;
+    rotation = static_cast<const CDesignSprite*>(found->second)->sprite.rotation;
+    return true;
+}
+
 void MenuLayer::DrawMenuDoors(uint8_t level) {
     float c = CurtainOpening(level);
     for (CSprite& door : doors_)

@@ -32,6 +32,8 @@ public:
     MenuStack& Stack() { return stack_; }
     CTextRenderer& Font() { return font_; }
     float GearAngle() const { return gearAngle_; }
+    // The rotation of a gear of the curtain; false when the designs have no such gear.
+    bool GearRotation(int32_t id, float& rotation) const;
     uint8_t showSessionNames = 0;
 
 private:

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/gfx/font_desc.h"
+#include "engine/gfx/text_renderer.h"
+#include "engine/gfx/texture_manager.h"
 #include "frontend/save/save_bytes.h"
 #include "frontend/save/default_deck.h"
 #include "frontend/save/save_file.h"
@@ -207,6 +210,32 @@ void CProfile::SetInputDevice(uint8_t device) {
     inputManager.SetConfig(padConfig);
 }
 
-void CProfile::MakeNameLabel(uint8_t, uint8_t, uint8_t) { ReleaseNameLabel(); }
+void CProfile::MakeNameLabel(uint8_t r, uint8_t g, uint8_t b) {
+    const int shrink = NameLabelShrink(displayName.size());
+    FontDesc font;
+    font.size = 14 - shrink;
+    font.weight = 300;
+    font.italic = 0;
+    font.outline = 1;
+    font.wrap = 0;
+    font.topRed = font.topGreen = font.topBlue = 255;
+    font.bottomRed = r;
+    font.bottomGreen = g;
+    font.bottomBlue = b;
+    font.limit = 100000;
+    font.leftMargin = 0;
+    font.topMargin = shrink;
+    font.characterSpacing = 0;
+    font.lineSpacing = 2;
+    CTextRenderer renderer;
+    renderer.SetFont(font);
+    ReleaseNameLabel();
+    CTextureManagerInstance.CreateForText(nameLabelTexture, displayName.c_str(), &renderer, 256, 64, nullptr, nullptr);
+    nameLabelSprite.CreateNoOrigin(nameLabelTexture, 0, 0, 256, 32);
+}
 
-void CProfile::ReleaseNameLabel() { nameLabelTexture = 0; }
+void CProfile::ReleaseNameLabel() {
+    if (nameLabelTexture != 0)
+        CTextureManagerInstance.Release(nameLabelTexture);
+    nameLabelTexture = 0;
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/sprite.h"
 #include "engine/input/input_manager.h"
 #include "engine/util/handle_manager.h"
 #include "frontend/save/input_binding.h"
@@ -27,6 +28,7 @@ public:
 
     // An empty profile: no defaults applied, no name, 80 empty decks.
     CProfile();
+    ~CProfile() { ReleaseNameLabel(); }
     // The binding points into the profile itself, so a profile is never copied.
     CProfile(const CProfile&) = delete;
     CProfile& operator=(const CProfile&) = delete;
@@ -52,8 +54,9 @@ public:
     // joystick configuration. A joystick that is not attached becomes no device at all.
     void SetInputDevice(uint8_t device);
 
-    // The rendered display name shown on the select screens. No texture is made yet: drawing
-    // text into textures is not available to the front end, so the label stays empty.
+    // Renders the display name into a new 256 x 64 label texture (white at the top, the colour
+    // at the bottom, one point smaller per two bytes beyond 16); the sprite shows its top 256 x
+    // 32 pixels. The previous label is released first.
     void MakeNameLabel(uint8_t r, uint8_t g, uint8_t b);
     void ReleaseNameLabel();
 
@@ -73,6 +76,7 @@ public:
     const std::string& LastError() const { return lastError_; }
 
     ManagedHandle nameLabelTexture = 0;
+    CSprite nameLabelSprite;
     std::string fileName;     // e.g. "profile1p.pf"
     std::string displayName;  // e.g. "profile1p"
     CInputManagerEx inputManager;

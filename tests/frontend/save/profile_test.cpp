@@ -4,9 +4,11 @@
 
 #include <filesystem>
 
+#include "engine/gfx/texture_manager.h"
 #include "engine/input/direct_input.h"
 #include "fake_game_tables.h"
 #include "save_test_folder.h"
+#include "support/recording_graphics.h"
 
 namespace {
 class Profile : public SaveFolderTest {
@@ -211,4 +213,37 @@ TEST_F(Profile, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes("profile/p.pf"), before);
     BreakSaveFolderIntoFile();
     EXPECT_FALSE(profile.Save());
+}
+
+TEST_F(Profile, TheNameLabelIsRenderedAndReplaced) {
+    test_support::RecordingGraphics graphics;
+    ManagedHandle first = 0;
+    {
+        CProfile profile;
+        profile.SetDefaults();
+        ASSERT_TRUE(profile.Save("player one.pf"));
+        profile.MakeNameLabel(160, 160, 255);
+        first = profile.nameLabelTexture;
+        ASSERT_NE(first, 0u);
+        uint32_t width = 0, height = 0;
+        CTextureManagerInstance.GetSize(first, width, height);
+        EXPECT_EQ(width, 256u);
+        EXPECT_EQ(height, 64u);
+        EXPECT_EQ(profile.nameLabelSprite.texture, first);
+        EXPECT_EQ(profile.nameLabelSprite.width, 256.0f);
+        EXPECT_EQ(profile.nameLabelSprite.height, 32.0f);
+        int inked = 0;
+        CTextureManagerInstance.Find(first)->Read([&](const uint8_t* bits, uint64_t) {
+            const auto* pixels = reinterpret_cast<const uint32_t*>(bits);
+            for (int i = 0; i < 256 * 64; ++i)
+                inked += (pixels[i] >> 24) != 0;
+        });
+        EXPECT_GT(inked, 0) << "the name is drawn";
+
+        profile.MakeNameLabel(255, 128, 128);
+        EXPECT_EQ(CTextureManagerInstance.Find(first), nullptr) << "the old label is released";
+        first = profile.nameLabelTexture;
+        ASSERT_NE(first, 0u);
+    }
+    EXPECT_EQ(CTextureManagerInstance.Find(first), nullptr) << "a profile that goes releases its label";
 }

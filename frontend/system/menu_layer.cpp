@@ -4,6 +4,8 @@
 #include "engine/gfx/texture_manager.h"
 #include "engine/input/input_manager.h"
 #include "engine/util/math.h"
+#include "frontend/save/profile.h"
+#include "frontend/system/game_system.h"
 #include "frontend/system/menu_gears.h"
 #include "frontend/system/system_input.h"
 
@@ -175,6 +177,15 @@ bool MenuLayer::Draw() {
     uint32_t tint = (static_cast<uint32_t>(level) << 24) | 0xFFFFFFu;
     menuProfile_.SetColor(tint);
     menuProfile_.Draw();
+    for (int i = 0; i < 2; ++i) {
+        CDesignObjectBase* anchor = namePlates_[i];
+        CSprite& label = GetPlayerProfile(i)->nameLabelSprite;
+        if (anchor == nullptr)
+            continue;
+        label.SetColor(tint);
+        label.Draw(anchor->x + anchor->offsetX + 88.0f, anchor->y + anchor->offsetY + 10.0f);
+        label.SetColor(0xFFFFFFFFu);
+    }
     if (Menu* top = stack_.Top())
         top->Draw();
     CRendererInstance.EndScene();

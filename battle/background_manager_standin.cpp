@@ -2,4 +2,4 @@
 
 CBackgroundManager* CBackgroundManagerInstance = nullptr;
 
-void CBackgroundManager::SetupShadow(draw_seam::CEffectSprite&) {}
+void CBackgroundManager::SetupShadow(CEffectSprite&) {}

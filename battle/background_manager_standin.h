@@ -4,11 +4,11 @@
 // shaping that the animation objects call. The real manager lets the newest live stage shape the
 // quad; without stages nothing is changed.
 
-#include "engine/effect/draw_seam.h"
+#include "engine/gfx/effect_sprite.h"
 
 class CBackgroundManager {
 public:
-    void SetupShadow(draw_seam::CEffectSprite& sprite);
+    void SetupShadow(CEffectSprite& sprite);
 };
 
 // Null until the battle system makes it.

@@ -1,8 +1,9 @@
 #include "engine/effect/animation_object.h"
 
 #include "battle/background_manager_standin.h"
-#include "battle/camera_apply_standin.h"
+#include "battle/camera.h"
 #include "battle/effect/effect_object_standin.h"
+#include "engine/gfx/renderer.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 
@@ -42,11 +43,11 @@ void AnimationObjectBase::SetVelocityByAngle(float degrees, float speed) {
 
 void CMaskSprite::BeginStencilMask() {
     if (MaskStencilCounter > kStencilCounterLimit) {
-        draw_seam::CRendererInstance.SetStencilMode(kStencilClear, 0);
+        CRendererInstance.SetStencilMode(kStencilClear, 0);
         MaskStencilCounter = 0;
     }
-    draw_seam::CRendererInstance.SetStencilMode(kStencilOff, 1);
-    draw_seam::CRendererInstance.SetStencilMode(kStencilWriteMask, static_cast<uint8_t>(MaskStencilCounter + 2));
+    CRendererInstance.SetStencilMode(kStencilOff, 1);
+    CRendererInstance.SetStencilMode(kStencilWriteMask, static_cast<uint8_t>(MaskStencilCounter + 2));
 
     const float mirroredPivotX = direction * pivotX;
     quad.ResetCorners();
@@ -55,10 +56,10 @@ void CMaskSprite::BeginStencilMask() {
     quad.ScaleYAbout(scaleY, pivotY);
     quad.Rotate(0.0f, 0.0f, direction * angle, mirroredPivotX, pivotY, 0.0f);
     quad.Translate(x - mirroredPivotX, -y - pivotY, 0.0f);
-    ApplyBattleCamera(&quad);
+    CCameraInstance.Apply(&quad);
     quad.Draw();
 
-    draw_seam::CRendererInstance.SetStencilMode(kStencilTest, static_cast<uint8_t>(MaskStencilCounter + 1));
+    CRendererInstance.SetStencilMode(kStencilTest, static_cast<uint8_t>(MaskStencilCounter + 1));
 }
 
 void AnimationObject::SetActionSequence(int16_t newAction, int16_t sequence) {
@@ -123,7 +124,7 @@ void AnimationObject::BuildTransform() {
         sprite.Translate(x, y, 0.0f);
     } else {
         sprite.Translate(x, -y, 0.0f);
-        ApplyBattleCamera(&sprite);
+        CCameraInstance.Apply(&sprite);
     }
 }
 
@@ -136,10 +137,10 @@ void AnimationObject::Draw() {
     const FrameData& frame = *currentFrame;
     if (frame.renderKind == kRenderDoubleSize || frame.renderKind == kRenderStoredSize ||
         (frame.renderKind == kRenderWithBlock && !frame.renderState)) {
-        draw_seam::CRendererInstance.SetBlendMode(kBlendAlpha);
+        CRendererInstance.SetBlendMode(kBlendAlpha);
         sprite.SetColor(colour);
     } else if (frame.renderKind == kRenderWithBlock) {
-        draw_seam::CRendererInstance.SetBlendMode(frame.renderState->blendMode);
+        CRendererInstance.SetBlendMode(frame.renderState->blendMode);
         sprite.SetColor(frame.renderState->colour);
         sprite.ModulateColor(colour);
     }
@@ -175,7 +176,7 @@ void AnimationObject::DrawShadow() {
     sprite.Translate(x, -y - shadowHeight, 0.0f);
     if (CBackgroundManagerInstance != nullptr)
         CBackgroundManagerInstance->SetupShadow(sprite);
-    ApplyBattleCamera(&sprite);
+    CCameraInstance.Apply(&sprite);
     sprite.Draw();
 }
 
@@ -201,6 +202,6 @@ int32_t AnimationObject::RandomRange(int32_t a, int32_t b) {
 }
 
 void AnimationObject::EndStencilMask() {
-    draw_seam::CRendererInstance.SetStencilMode(kStencilOff, 0);
+    CRendererInstance.SetStencilMode(kStencilOff, 0);
     MaskStencilCounter = static_cast<uint8_t>(MaskStencilCounter + 2);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "battle/environment.h"
-#include "engine/effect/draw_seam.h"
+#include "engine/gfx/effect_sprite.h"
 #include "engine/effect/frame_data.h"
 
 class EffectObject;
@@ -22,7 +22,7 @@ public:
     // points right and 90 degrees straight down.
     void SetVelocityByAngle(float degrees, float speed);
 
-    draw_seam::CEffectSprite sprite;
+    CEffectSprite sprite;
     float x = 0.0f;  // stage units, or screen pixels for an object in screen space
     float y = 0.0f;  // stage units upward, or screen pixels downward in screen space
     float vx = 0.0f;
@@ -52,7 +52,7 @@ public:
     // Writes the mask into the stencil and sets the test for the owner drawn next.
     void BeginStencilMask();
 
-    draw_seam::CEffectSprite quad;  // the mask picture, origin (0, 0)
+    CEffectSprite quad;  // the mask picture, origin (0, 0)
     float x = 0.0f;       // stage x at which the pivot is drawn
     float y = 0.0f;       // stage y, upward
     float pivotX = 0.0f;  // the point of the quad drawn at (x, y)

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/effect/effect_log.h"
-#include "engine/effect/resource_seam.h"
+#include "engine/gfx/texture_manager.h"
+#include "engine/io/file_reader.h"
 #include "engine/io/module_folder.h"
 
 PatternData* ActionMap::Find(int32_t id) const {
@@ -24,9 +25,14 @@ void ActionMap::Clear() {
 }
 
 bool PatternSet::LoadFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!ReadPatternBytes(path, bytes))
+    CFileReaderHolder reader;
+    if (!reader.Open(path))
         return false;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(*reader, bytes)) {
+        LogEffectProblem("pattern file %s could not be read whole", path.c_str());
+        return false;
+    }
     std::string folder;
     SplitPath(path, &folder, nullptr);
     return LoadFromMemory(bytes.data(), bytes.size(), folder, path);
@@ -48,8 +54,13 @@ bool PatternSet::LoadFromMemory(const uint8_t* data, size_t size, const std::str
 
     TextureList handles;
     handles.reserve(file.textureNames.size());
-    for (const std::string& name : file.textureNames)
-        handles.push_back(CreatePatternTexture(folder + name));
+    for (const std::string& name : file.textureNames) {
+        // A picture that cannot be made leaves handle 0: its frames draw untextured.
+        ManagedHandle handle = 0;
+        if (!CTextureManagerInstance.CreateFromFile(handle, (folder + name).c_str(), nullptr, nullptr))
+            handle = 0;
+        handles.push_back(handle);
+    }
     AddFile(std::move(file), handles);
     return parsed.complete;
 }
@@ -97,8 +108,10 @@ void PatternSet::AddFile(EffectPatternFile&& file, const TextureList& textureHan
 }
 
 void PatternSet::Unload() {
-    for (ManagedHandle texture : textures)
-        ReleasePatternTexture(texture);
+    for (ManagedHandle texture : textures) {
+        if (texture != 0)
+            CTextureManagerInstance.Release(texture);
+    }
     textures.clear();
     actions.Clear();
     sequences.clear();

@@ -1,12 +1,14 @@
 #include "engine/effect/system_effect_object_base.h"
 
+#include "engine/gfx/renderer.h"
+
 namespace {
 constexpr int32_t kFilterPoint = 1;
 constexpr int32_t kFilterLinear = 2;
 }  // namespace
 
 void SystemEffectObjectBase::Draw() {
-    draw_seam::CRendererInstance.SetFilterMode(kFilterLinear);
+    CRendererInstance.SetFilterMode(kFilterLinear);
     sprite.ResetCorners();
     sprite.ScaleXAbout(scaleX, pivotOffsetX);
     sprite.ScaleYAbout(scaleY, pivotOffsetY);
@@ -14,5 +16,5 @@ void SystemEffectObjectBase::Draw() {
     sprite.Translate(x, y, 0.0f);
     sprite.SetColor(colour);
     sprite.Draw();
-    draw_seam::CRendererInstance.SetFilterMode(kFilterPoint);
+    CRendererInstance.SetFilterMode(kFilterPoint);
 }

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/effect/effect_pattern_file.h"
+#include "engine/effect/effect_manager.h"
 #include "engine/effect/pattern_set.h"
+#include "engine/gfx/texture_manager.h"
 #include "engine/io/file_reader.h"
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
+#include "support/recording_graphics.h"
 
 namespace {
 
@@ -57,4 +60,22 @@ TEST_F(EffectPatternData, EveryPatternIsWholeAndDefinesTheIdsTheGameCreates) {
         for (int32_t id : expected.ids)
             EXPECT_NE(patterns.actions.Find(id), nullptr) << expected.path << ": action " << id;
     }
+}
+
+// The pool makes the pattern's textures from the pictures beside it and releases them on Unload.
+TEST_F(EffectPatternData, APoolHoldsItsPatternTexturesUntilUnload) {
+    struct Spark : EffectObjectBase {
+        void Update() override {}
+    };
+    test_support::RecordingGraphics graphics;
+    CEffectManager<Spark> pool;
+    pool.LoadPattern("data/effect/effect.pat", 256);
+    ASSERT_EQ(pool.Patterns().textures.size(), 1u);
+    const ManagedHandle texture = pool.Patterns().textures[0];
+    EXPECT_TRUE(CTextureManagerInstance.Find(texture)) << "the sheet beside the pattern was loaded";
+    EXPECT_EQ(pool.Create(101, 640, 0, 1, 1, nullptr)->sprite.texture, texture);
+
+    pool.Unload();
+    EXPECT_FALSE(CTextureManagerInstance.Find(texture));
+    EXPECT_TRUE(pool.Patterns().textures.empty());
 }

@@ -17,7 +17,9 @@ bool CDirectInput::Init() {
     return true;
 }
 
-bool CDirectInput::CreateKeyboard() { return initialised_; }
+bool CDirectInput::CreateKeyboard() {
+    return initialised_;
+}
 
 bool CDirectInput::EnumJoysticks() {
     if (!platform::OpenJoysticks()) {
@@ -40,7 +42,9 @@ void CDirectInput::PollJoysticks() {
         platform::ReadJoystick(n, joystickStates_[n]);
 }
 
-void CDirectInput::ReadKeyboard() { platform::ReadKeyboard(keyState); }
+void CDirectInput::ReadKeyboard() {
+    platform::ReadKeyboard(keyState);
+}
 
 bool CDirectInput::IsKeyDown(int code) const {
     if (code < 0 || code >= static_cast<int>(keyState.size()))
@@ -73,4 +77,6 @@ void CDirectInput::Release() {
     keyState.fill(0);
 }
 
-void CDirectInput::ShowError(const std::string& text) const { platform::ShowMessageBox(text, "DInput-Error"); }
+void CDirectInput::ShowError(const std::string& text) const {
+    platform::ShowMessageBox(text, "DInput-Error");
+}

@@ -59,8 +59,8 @@ void CInputManager::ReadJoystick(int index) {
     const platform::JoystickState* state = CDirectInputInstance.GetJoystickState(index);
     if (state == nullptr)
         return;
-    horizontal = CountAxis(horizontal, state->x < -kStickThreshold, state->x > kStickThreshold);
-    vertical = CountAxis(vertical, state->y < -kStickThreshold, state->y > kStickThreshold);
+    horizontal = CountAxis(horizontal, state->x<-kStickThreshold, state->x> kStickThreshold);
+    vertical = CountAxis(vertical, state->y<-kStickThreshold, state->y> kStickThreshold);
     for (int n = 0; n < input_bits::ButtonCount; ++n) {
         if (config.buttons[n] >= 0)
             buttons[n] = JoystickButtonDown(*state, config.buttons[n]) ? buttons[n] + 1 : 0;

@@ -14,7 +14,9 @@ inline constexpr InputWord Left = 1u << 2;
 inline constexpr InputWord Right = 1u << 3;
 inline constexpr int FirstButton = 4;
 inline constexpr int ButtonCount = 8;
-constexpr InputWord Button(int n) { return static_cast<InputWord>(1u << (FirstButton + n - 1)); }  // n = 1..8
+constexpr InputWord Button(int n) {
+    return static_cast<InputWord>(1u << (FirstButton + n - 1));
+}  // n = 1..8
 }  // namespace input_bits
 
 // A key configuration as profiles store it (13 little-endian 32-bit integers).

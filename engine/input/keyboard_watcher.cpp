@@ -32,4 +32,6 @@ bool CKeyboardWatcher::IsTriggered(uint8_t code, bool needShift, bool needCtrl, 
     return counters_[code] == 1 && (!needShift || shift_) && (!needCtrl || ctrl_) && (!needAlt || alt_);
 }
 
-void CKeyboardWatcher::SetCounter(uint8_t code, uint8_t value) { counters_[code] = value; }
+void CKeyboardWatcher::SetCounter(uint8_t code, uint8_t value) {
+    counters_[code] = value;
+}

@@ -13,7 +13,9 @@ constexpr int kViewWidth = 640;
 constexpr int kViewHeight = 480;
 
 // Bytes of the character at text[i]; a stray byte counts as a character of its own.
-size_t CharLength(std::string_view text, size_t i) { return DecodeUtf8(text.substr(i)).length; }
+size_t CharLength(std::string_view text, size_t i) {
+    return DecodeUtf8(text.substr(i)).length;
+}
 
 // The start of the character that ends at i (0 at the start).
 size_t PreviousCharStart(std::string_view text, size_t i) {
@@ -138,36 +140,36 @@ bool CTextInput::HandleMessage(const platform::TextEvent& event) {
     if (!enabled_)
         return false;
     switch (event.kind) {
-    case platform::TextEvent::Kind::Composition:
-        UpdateComposition(event.text, event.cursor, event.selectionLength);
-        return true;
-    case platform::TextEvent::Kind::Commit:
-        InsertResult(event.text);
-        return true;
-    case platform::TextEvent::Kind::Key:
-        switch (event.key) {
-        case TextKey::Backspace:
-            if (caret_ > 0) {
-                CaretLeft();
-                DeleteAtCaret();
+        case platform::TextEvent::Kind::Composition:
+            UpdateComposition(event.text, event.cursor, event.selectionLength);
+            return true;
+        case platform::TextEvent::Kind::Commit:
+            InsertResult(event.text);
+            return true;
+        case platform::TextEvent::Kind::Key:
+            switch (event.key) {
+                case TextKey::Backspace:
+                    if (caret_ > 0) {
+                        CaretLeft();
+                        DeleteAtCaret();
+                    }
+                    return true;
+                case TextKey::Delete:
+                    DeleteAtCaret();
+                    return true;
+                case TextKey::Return:
+                    Commit();
+                    return true;
+                case TextKey::Left:
+                    CaretLeft();
+                    return true;
+                case TextKey::Right:
+                    CaretRight();
+                    return true;
+                case TextKey::Escape:
+                    SetEnabled(false);
+                    return true;
             }
-            return true;
-        case TextKey::Delete:
-            DeleteAtCaret();
-            return true;
-        case TextKey::Return:
-            Commit();
-            return true;
-        case TextKey::Left:
-            CaretLeft();
-            return true;
-        case TextKey::Right:
-            CaretRight();
-            return true;
-        case TextKey::Escape:
-            SetEnabled(false);
-            return true;
-        }
     }
     return false;
 }

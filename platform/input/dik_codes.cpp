@@ -166,6 +166,8 @@ uint8_t DikFromScancode(int scancode) {
     return Tables().dikOfScancode[scancode];
 }
 
-int ScancodeFromDik(uint8_t code) { return Tables().scancodeOfDik[code]; }
+int ScancodeFromDik(uint8_t code) {
+    return Tables().scancodeOfDik[code];
+}
 
 }  // namespace platform

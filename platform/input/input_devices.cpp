@@ -56,39 +56,39 @@ void SetKey(KeyboardState& keys, SDL_Scancode scancode, bool down) {
 void Devices::OnEvent(const SDL_Event& event) {
     std::lock_guard lock(mutex);
     switch (event.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (focused)
-            SetKey(keys, event.key.keysym.scancode, event.type == SDL_KEYDOWN);
-        break;
-    case SDL_WINDOWEVENT:
-        // Keys released while the window is in the background never report their release.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            focused = false;
-            keys.fill(0);
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            focused = true;
-        }
-        break;
-    case SDL_JOYAXISMOTION:
-        if (Joystick* joystick = FindJoystick(event.jaxis.which)) {
-            if (event.jaxis.axis == 0)
-                joystick->state.x = ScaleJoystickAxis(event.jaxis.value);
-            else if (event.jaxis.axis == 1)
-                joystick->state.y = ScaleJoystickAxis(event.jaxis.value);
-        }
-        break;
-    case SDL_JOYBUTTONDOWN:
-    case SDL_JOYBUTTONUP:
-        if (Joystick* joystick = FindJoystick(event.jbutton.which); joystick && event.jbutton.button < kMaxButtons)
-            joystick->state.buttons[event.jbutton.button] = event.type == SDL_JOYBUTTONDOWN ? 0x80 : 0;
-        break;
-    case SDL_JOYDEVICEREMOVED:
-        if (Joystick* joystick = FindJoystick(event.jdevice.which))
-            joystick->attached = false;
-        break;
-    default:
-        break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (focused)
+                SetKey(keys, event.key.keysym.scancode, event.type == SDL_KEYDOWN);
+            break;
+        case SDL_WINDOWEVENT:
+            // Keys released while the window is in the background never report their release.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                focused = false;
+                keys.fill(0);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                focused = true;
+            }
+            break;
+        case SDL_JOYAXISMOTION:
+            if (Joystick* joystick = FindJoystick(event.jaxis.which)) {
+                if (event.jaxis.axis == 0)
+                    joystick->state.x = ScaleJoystickAxis(event.jaxis.value);
+                else if (event.jaxis.axis == 1)
+                    joystick->state.y = ScaleJoystickAxis(event.jaxis.value);
+            }
+            break;
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+            if (Joystick* joystick = FindJoystick(event.jbutton.which); joystick && event.jbutton.button < kMaxButtons)
+                joystick->state.buttons[event.jbutton.button] = event.type == SDL_JOYBUTTONDOWN ? 0x80 : 0;
+            break;
+        case SDL_JOYDEVICEREMOVED:
+            if (Joystick* joystick = FindJoystick(event.jdevice.which))
+                joystick->attached = false;
+            break;
+        default:
+            break;
     }
 }
 
@@ -193,6 +193,8 @@ bool ReadJoystick(int n, JoystickState& out) {
     return true;
 }
 
-int32_t ScaleJoystickAxis(int value) { return std::clamp(value * 1000 / 32767, -1000, 1000); }
+int32_t ScaleJoystickAxis(int value) {
+    return std::clamp(value * 1000 / 32767, -1000, 1000);
+}
 
 }  // namespace platform

@@ -32,27 +32,27 @@ std::string FixedText(const char (&text)[N]) {
 std::optional<TextEvent> Translate(const SDL_Event& event) {
     TextEvent out;
     switch (event.type) {
-    case SDL_TEXTEDITING:
-        out.kind = TextEvent::Kind::Composition;
-        out.text = FixedText(event.edit.text);
-        out.cursor = event.edit.start;
-        out.selectionLength = event.edit.length;
-        return out;
-    case SDL_TEXTINPUT:
-        out.kind = TextEvent::Kind::Commit;
-        out.text = FixedText(event.text.text);
-        return out;
-    case SDL_KEYDOWN:
-        for (const EditingKey& entry : kEditingKeys) {
-            if (entry.keycode == event.key.keysym.sym) {
-                out.kind = TextEvent::Kind::Key;
-                out.key = entry.key;
-                return out;
+        case SDL_TEXTEDITING:
+            out.kind = TextEvent::Kind::Composition;
+            out.text = FixedText(event.edit.text);
+            out.cursor = event.edit.start;
+            out.selectionLength = event.edit.length;
+            return out;
+        case SDL_TEXTINPUT:
+            out.kind = TextEvent::Kind::Commit;
+            out.text = FixedText(event.text.text);
+            return out;
+        case SDL_KEYDOWN:
+            for (const EditingKey& entry : kEditingKeys) {
+                if (entry.keycode == event.key.keysym.sym) {
+                    out.kind = TextEvent::Kind::Key;
+                    out.key = entry.key;
+                    return out;
+                }
             }
-        }
-        return std::nullopt;
-    default:
-        return std::nullopt;
+            return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -65,11 +65,17 @@ int AddTextEventListener(TextEventListener listener) {
     });
 }
 
-void RemoveTextEventListener(int id) { RemoveEventListener(id); }
+void RemoveTextEventListener(int id) {
+    RemoveEventListener(id);
+}
 
-void StartTextInput() { SDL_StartTextInput(); }
+void StartTextInput() {
+    SDL_StartTextInput();
+}
 
-void StopTextInput() { SDL_StopTextInput(); }
+void StopTextInput() {
+    SDL_StopTextInput();
+}
 
 void SetTextInputArea(int x, int y, int width, int height) {
     SDL_Rect rect{x, y, width, height};

@@ -22,8 +22,12 @@ inline void Key(SDL_Scancode scancode, bool down, SDL_Keycode keycode = SDLK_UNK
     platform::DispatchEvent(event);
 }
 
-inline void Press(SDL_Scancode scancode) { Key(scancode, true); }
-inline void Release(SDL_Scancode scancode) { Key(scancode, false); }
+inline void Press(SDL_Scancode scancode) {
+    Key(scancode, true);
+}
+inline void Release(SDL_Scancode scancode) {
+    Key(scancode, false);
+}
 
 inline void Focus(bool gained) {
     SDL_Event event{};

@@ -1,3 +1,5 @@
+#include "engine/input/input_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,15 +7,14 @@
 #include <vector>
 
 #include "engine/input/direct_input.h"
-#include "engine/input/input_manager.h"
 #include "support/input_events.h"
 
 using namespace test_input;
 
 namespace {
 
-constexpr SDL_Scancode kKeyboardKeys[] = {SDL_SCANCODE_W, SDL_SCANCODE_S, SDL_SCANCODE_A, SDL_SCANCODE_D,
-                                          SDL_SCANCODE_J, SDL_SCANCODE_K};
+constexpr SDL_Scancode kKeyboardKeys[] = {SDL_SCANCODE_W, SDL_SCANCODE_S, SDL_SCANCODE_A,
+                                          SDL_SCANCODE_D, SDL_SCANCODE_J, SDL_SCANCODE_K};
 
 // Two joysticks are attached: 12 buttons and 8 buttons.
 class InputManagers : public ::testing::Test {
@@ -183,14 +184,14 @@ TEST_F(InputManagers, SetConfigTurnsAnAbsentJoystickIntoNoDevice) {
     const struct {
         int32_t device, kept;
     } cases[] = {
-        {0xFF, 0xFF},     // keyboard
-        {0x1FF, 0x1FF},   // keyboard; the upper bytes stay as stored
-        {0xFE, 0xFE},     // none
-        {0x80, 0x80},     // none as well
-        {1, 1},           // the second joystick
-        {2, 0xFE},        // not attached
-        {3, 0xFE},        // not attached
-        {0x7F, 0xFE},     // not attached
+        {0xFF, 0xFF},    // keyboard
+        {0x1FF, 0x1FF},  // keyboard; the upper bytes stay as stored
+        {0xFE, 0xFE},    // none
+        {0x80, 0x80},    // none as well
+        {1, 1},          // the second joystick
+        {2, 0xFE},       // not attached
+        {3, 0xFE},       // not attached
+        {0x7F, 0xFE},    // not attached
     };
     for (const auto& c : cases) {
         InputConfig config = KeyboardConfig();
@@ -242,13 +243,11 @@ TEST_F(InputManagers, SuppliedWordDrivesTheCounters) {
         InputWord word;
         int32_t horizontal, vertical, button1, button8;
     } frames[] = {
-        {0x0014, -1, 0, 1, 0},  // left + button 1
-        {0x0014, -2, 0, 2, 0},
-        {0x0008, 1, 0, 0, 0},   // right
-        {0x000C, -1, 0, 0, 0},  // left wins
-        {0x0803, 0, -1, 0, 1},  // up wins; button 8
-        {0x0802, 0, 1, 0, 2},
-        {0x0000, 0, 0, 0, 0},
+        {0x0014, -1, 0, 1, 0},                        // left + button 1
+        {0x0014, -2, 0, 2, 0}, {0x0008, 1, 0, 0, 0},  // right
+        {0x000C, -1, 0, 0, 0},                        // left wins
+        {0x0803, 0, -1, 0, 1},                        // up wins; button 8
+        {0x0802, 0, 1, 0, 2},  {0x0000, 0, 0, 0, 0},
     };
     CInputManagerEx manager;
     manager.SetConfig(KeyboardConfig());
@@ -284,13 +283,12 @@ TEST(InputManagerCluster, TakesTheLargerCounterAndKeepsTheEarlierOnTies) {
         int32_t horizontal, button1;
         uint8_t source;
     } frames[] = {
-        {0, 5, 0, 2, 0, 5, 0xFF},     // keyboard holds button 1 longer
-        {0, 2, 0, 5, 0, 5, 0},        // the pad does
-        {0, 3, 0, 3, 0, 3, 0xFF},     // tie: the earlier member
-        {-1, 0, 3, 0, 3, 0, 0},       // larger magnitude wins
-        {-2, 0, 2, 0, -2, 0, 0xFF},   // tie on magnitude: the earlier member
-        {0, 0, -4, 0, -4, 0, 0},
-        {0, 0, 0, 0, 0, 0, 0},        // nothing supplied: the source stays
+        {0, 5, 0, 2, 0, 5, 0xFF},                           // keyboard holds button 1 longer
+        {0, 2, 0, 5, 0, 5, 0},                              // the pad does
+        {0, 3, 0, 3, 0, 3, 0xFF},                           // tie: the earlier member
+        {-1, 0, 3, 0, 3, 0, 0},                             // larger magnitude wins
+        {-2, 0, 2, 0, -2, 0, 0xFF},                         // tie on magnitude: the earlier member
+        {0, 0, -4, 0, -4, 0, 0},    {0, 0, 0, 0, 0, 0, 0},  // nothing supplied: the source stays
     };
     CInputManager keyboard, pad;
     keyboard.config.device = InputConfig::kKeyboard;

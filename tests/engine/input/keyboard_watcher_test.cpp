@@ -1,9 +1,10 @@
+#include "engine/input/keyboard_watcher.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/input/direct_input.h"
-#include "engine/input/keyboard_watcher.h"
 #include "platform/input/dik_codes.h"
 #include "support/input_events.h"
 
@@ -49,7 +50,7 @@ TEST_F(KeyboardWatcher, TriggersInTheFirstFrameWithTheRequiredModifiers) {
         {{SDL_SCANCODE_F1}, dik::F1, false, false, false, true},
         {{SDL_SCANCODE_F1}, dik::F1, false, false, false, false},  // second frame held
         {{}, dik::F1, false, false, false, false},
-        {{SDL_SCANCODE_F1}, dik::F1, true, false, false, false},   // shift required, not held
+        {{SDL_SCANCODE_F1}, dik::F1, true, false, false, false},  // shift required, not held
         {{}, dik::F1, false, false, false, false},
         {{SDL_SCANCODE_F1, SDL_SCANCODE_LSHIFT}, dik::F1, true, false, false, true},
         {{}, dik::F1, false, false, false, false},

@@ -1,10 +1,11 @@
+#include "engine/input/text_input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/input/text_input.h"
 #include "support/input_events.h"
 
 namespace {
@@ -17,14 +18,22 @@ struct Step {
     int start = 0, length = 0;
     SDL_Keycode key = SDLK_UNKNOWN;
 };
-Step Type(std::string text) { return {Step::Kind::Type, std::move(text)}; }
+Step Type(std::string text) {
+    return {Step::Kind::Type, std::move(text)};
+}
 Step Compose(std::string text, int start = 0, int length = 0) {
     return {Step::Kind::Compose, std::move(text), start, length};
 }
-Step Press(SDL_Keycode key) { return {Step::Kind::Key, "", 0, 0, key}; }
+Step Press(SDL_Keycode key) {
+    return {Step::Kind::Key, "", 0, 0, key};
+}
 // What the widget does every frame: it takes the text and the composition.
-Step Consume() { return {Step::Kind::Consume, ""}; }
-Step SetText(std::string text) { return {Step::Kind::SetText, std::move(text)}; }
+Step Consume() {
+    return {Step::Kind::Consume, ""};
+}
+Step SetText(std::string text) {
+    return {Step::Kind::SetText, std::move(text)};
+}
 
 class TextInput : public ::testing::Test {
 protected:
@@ -42,23 +51,23 @@ protected:
     static void Run(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
             switch (step.kind) {
-            case Step::Kind::Type:
-                test_input::TypeText(step.text);
-                break;
-            case Step::Kind::Compose:
-                test_input::Composition(step.text, step.start, step.length);
-                break;
-            case Step::Kind::Key:
-                test_input::Key(SDL_SCANCODE_UNKNOWN, true, step.key, /*repeat=*/true);
-                test_input::Key(SDL_SCANCODE_UNKNOWN, false, step.key);
-                break;
-            case Step::Kind::Consume:
-                CTextInputInstance.GetText();
-                CTextInputInstance.TakeComposition();
-                break;
-            case Step::Kind::SetText:
-                CTextInputInstance.SetText(step.text);
-                break;
+                case Step::Kind::Type:
+                    test_input::TypeText(step.text);
+                    break;
+                case Step::Kind::Compose:
+                    test_input::Composition(step.text, step.start, step.length);
+                    break;
+                case Step::Kind::Key:
+                    test_input::Key(SDL_SCANCODE_UNKNOWN, true, step.key, /*repeat=*/true);
+                    test_input::Key(SDL_SCANCODE_UNKNOWN, false, step.key);
+                    break;
+                case Step::Kind::Consume:
+                    CTextInputInstance.GetText();
+                    CTextInputInstance.TakeComposition();
+                    break;
+                case Step::Kind::SetText:
+                    CTextInputInstance.SetText(step.text);
+                    break;
             }
         }
     }
@@ -75,40 +84,80 @@ TEST_F(TextInput, EditingSequences) {
         int caret;
         bool enabled = true;
     } cases[] = {
-        {"insert before the caret", 1023, {Type("a"), Type("b"), Type("c"), Press(SDLK_LEFT), Press(SDLK_LEFT), Type("x")},
-         "axbc", 2},
+        {"insert before the caret",
+         1023,
+         {Type("a"), Type("b"), Type("c"), Press(SDLK_LEFT), Press(SDLK_LEFT), Type("x")},
+         "axbc",
+         2},
         {"ninth byte is refused at the end", 8, {Type("abcdefgh"), Type("i")}, "abcdefgh", 8},
         {"a character that does not fit whole is dropped", 8, {Type("abcdefg"), Type("é")}, "abcdefg", 7},
         {"a three-byte character fills the field", 8, {Type("abcde"), Type("漢")}, "abcde漢", 8},
         {"a long commit keeps whole characters", 8, {Type("ab"), Type("漢字かな")}, "ab漢字", 8},
-        {"inserting into a full field pushes the end off", 8,
-         {Type("abcdefgh"), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_LEFT), Type("x")}, "abcdexfg", 6},
-        {"pushing off the end removes whole characters", 8,
-         {Type("ab漢字"), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_LEFT), Type("x")}, "axb漢", 2},
+        {"inserting into a full field pushes the end off",
+         8,
+         {Type("abcdefgh"), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_LEFT), Type("x")},
+         "abcdexfg",
+         6},
+        {"pushing off the end removes whole characters",
+         8,
+         {Type("ab漢字"), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_LEFT), Type("x")},
+         "axb漢",
+         2},
         {"backspace removes a whole character", 1023, {Type("a漢"), Press(SDLK_BACKSPACE)}, "a", 1},
-        {"backspace before a four-byte character", 1023,
-         {Type("a😀b"), Press(SDLK_LEFT), Press(SDLK_BACKSPACE)}, "ab", 1},
-        {"backspace at the start does nothing", 1023, {Type("ab"), Press(SDLK_LEFT), Press(SDLK_LEFT),
-                                                       Press(SDLK_BACKSPACE)}, "ab", 0},
-        {"delete removes the character at the caret", 1023,
-         {Type("漢字"), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_DELETE)}, "字", 0},
+        {"backspace before a four-byte character",
+         1023,
+         {Type("a😀b"), Press(SDLK_LEFT), Press(SDLK_BACKSPACE)},
+         "ab",
+         1},
+        {"backspace at the start does nothing",
+         1023,
+         {Type("ab"), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_BACKSPACE)},
+         "ab",
+         0},
+        {"delete removes the character at the caret",
+         1023,
+         {Type("漢字"), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_DELETE)},
+         "字",
+         0},
         {"delete at the end does nothing", 1023, {Type("漢"), Press(SDLK_DELETE)}, "漢", 3},
-        {"left stops at the start", 1023, {Type("é漢😀"), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_LEFT),
-                                           Press(SDLK_LEFT)}, "é漢😀", 0},
-        {"right steps over whole characters", 1023,
+        {"left stops at the start",
+         1023,
+         {Type("é漢😀"), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_LEFT)},
+         "é漢😀",
+         0},
+        {"right steps over whole characters",
+         1023,
          {Type("é漢😀"), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_LEFT), Press(SDLK_RIGHT), Press(SDLK_RIGHT)},
-         "é漢😀", 5},
+         "é漢😀",
+         5},
         {"right stops at the end", 1023, {Type("é"), Press(SDLK_RIGHT)}, "é", 2},
         {"a composition leaves the text alone", 1023, {Type("a"), Compose("かん", 1, 1)}, "a", 1},
-        {"a committed composition is inserted", 1023,
-         {Type("ab"), Press(SDLK_LEFT), Compose("かん"), Compose("漢", 0, 1), Type("漢")}, "a漢b", 4},
-        {"control characters never enter", 1023, {Type("a\tb\x7F" "c")}, "abc", 3},
+        {"a committed composition is inserted",
+         1023,
+         {Type("ab"), Press(SDLK_LEFT), Compose("かん"), Compose("漢", 0, 1), Type("漢")},
+         "a漢b",
+         4},
+        {"control characters never enter",
+         1023,
+         {Type("a\tb\x7F"
+               "c")},
+         "abc",
+         3},
         {"set text cuts whole characters, caret at 0", 8, {SetText("漢字かな")}, "漢字", 0},
-        {"stray bytes are stepped over one by one", 1023,
-         {SetText("a\xE6\x97" "b\xFF"), Press(SDLK_RIGHT), Press(SDLK_RIGHT), Press(SDLK_RIGHT), Press(SDLK_BACKSPACE)},
-         "a\xE6" "b\xFF", 2},
-        {"Esc ends the entry and later typing is ignored", 1023,
-         {Type("ab"), Press(SDLK_ESCAPE), Type("c"), Press(SDLK_BACKSPACE)}, "ab", 2, false},
+        {"stray bytes are stepped over one by one",
+         1023,
+         {SetText("a\xE6\x97"
+                  "b\xFF"),
+          Press(SDLK_RIGHT), Press(SDLK_RIGHT), Press(SDLK_RIGHT), Press(SDLK_BACKSPACE)},
+         "a\xE6"
+         "b\xFF",
+         2},
+        {"Esc ends the entry and later typing is ignored",
+         1023,
+         {Type("ab"), Press(SDLK_ESCAPE), Type("c"), Press(SDLK_BACKSPACE)},
+         "ab",
+         2,
+         false},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -1,9 +1,10 @@
+#include "platform/input/input_devices.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "platform/input/dik_codes.h"
-#include "platform/input/input_devices.h"
 #include "support/input_events.h"
 
 using namespace test_input;
@@ -16,18 +17,18 @@ struct StoredKey {
     uint8_t code;
 };
 constexpr StoredKey kStoredKeys[] = {
-    {SDL_SCANCODE_ESCAPE, 0x01},   {SDL_SCANCODE_1, 0x02},       {SDL_SCANCODE_0, 0x0B},
-    {SDL_SCANCODE_BACKSPACE, 0x0E}, {SDL_SCANCODE_TAB, 0x0F},    {SDL_SCANCODE_Q, 0x10},
-    {SDL_SCANCODE_P, 0x19},        {SDL_SCANCODE_RETURN, 0x1C},  {SDL_SCANCODE_LCTRL, 0x1D},
-    {SDL_SCANCODE_A, 0x1E},        {SDL_SCANCODE_L, 0x26},       {SDL_SCANCODE_LSHIFT, 0x2A},
-    {SDL_SCANCODE_Z, 0x2C},        {SDL_SCANCODE_M, 0x32},       {SDL_SCANCODE_COMMA, 0x33},
-    {SDL_SCANCODE_SLASH, 0x35},    {SDL_SCANCODE_RSHIFT, 0x36},  {SDL_SCANCODE_LALT, 0x38},
-    {SDL_SCANCODE_SPACE, 0x39},    {SDL_SCANCODE_F1, 0x3B},      {SDL_SCANCODE_F10, 0x44},
-    {SDL_SCANCODE_KP_7, 0x47},     {SDL_SCANCODE_KP_0, 0x52},    {SDL_SCANCODE_KP_PERIOD, 0x53},
-    {SDL_SCANCODE_F11, 0x57},      {SDL_SCANCODE_F12, 0x58},     {SDL_SCANCODE_KP_ENTER, 0x9C},
-    {SDL_SCANCODE_RCTRL, 0x9D},    {SDL_SCANCODE_KP_DIVIDE, 0xB5}, {SDL_SCANCODE_RALT, 0xB8},
-    {SDL_SCANCODE_UP, 0xC8},       {SDL_SCANCODE_LEFT, 0xCB},    {SDL_SCANCODE_RIGHT, 0xCD},
-    {SDL_SCANCODE_DOWN, 0xD0},     {SDL_SCANCODE_HOME, 0xC7},    {SDL_SCANCODE_DELETE, 0xD3},
+    {SDL_SCANCODE_ESCAPE, 0x01},    {SDL_SCANCODE_1, 0x02},         {SDL_SCANCODE_0, 0x0B},
+    {SDL_SCANCODE_BACKSPACE, 0x0E}, {SDL_SCANCODE_TAB, 0x0F},       {SDL_SCANCODE_Q, 0x10},
+    {SDL_SCANCODE_P, 0x19},         {SDL_SCANCODE_RETURN, 0x1C},    {SDL_SCANCODE_LCTRL, 0x1D},
+    {SDL_SCANCODE_A, 0x1E},         {SDL_SCANCODE_L, 0x26},         {SDL_SCANCODE_LSHIFT, 0x2A},
+    {SDL_SCANCODE_Z, 0x2C},         {SDL_SCANCODE_M, 0x32},         {SDL_SCANCODE_COMMA, 0x33},
+    {SDL_SCANCODE_SLASH, 0x35},     {SDL_SCANCODE_RSHIFT, 0x36},    {SDL_SCANCODE_LALT, 0x38},
+    {SDL_SCANCODE_SPACE, 0x39},     {SDL_SCANCODE_F1, 0x3B},        {SDL_SCANCODE_F10, 0x44},
+    {SDL_SCANCODE_KP_7, 0x47},      {SDL_SCANCODE_KP_0, 0x52},      {SDL_SCANCODE_KP_PERIOD, 0x53},
+    {SDL_SCANCODE_F11, 0x57},       {SDL_SCANCODE_F12, 0x58},       {SDL_SCANCODE_KP_ENTER, 0x9C},
+    {SDL_SCANCODE_RCTRL, 0x9D},     {SDL_SCANCODE_KP_DIVIDE, 0xB5}, {SDL_SCANCODE_RALT, 0xB8},
+    {SDL_SCANCODE_UP, 0xC8},        {SDL_SCANCODE_LEFT, 0xCB},      {SDL_SCANCODE_RIGHT, 0xCD},
+    {SDL_SCANCODE_DOWN, 0xD0},      {SDL_SCANCODE_HOME, 0xC7},      {SDL_SCANCODE_DELETE, 0xD3},
 };
 
 class InputDevices : public ::testing::Test {
@@ -112,8 +113,8 @@ TEST(JoystickAxis, ScalesToPlusMinusOneThousand) {
     const struct {
         int raw;
         int32_t scaled;
-    } cases[] = {{0, 0},         {1, 0},         {-1, 0},          {16416, 500},    {16417, 501},
-                 {-16416, -500}, {-16417, -501}, {32767, 1000},    {-32768, -1000}, {-32767, -1000}};
+    } cases[] = {{0, 0},         {1, 0},         {-1, 0},       {16416, 500},    {16417, 501},
+                 {-16416, -500}, {-16417, -501}, {32767, 1000}, {-32768, -1000}, {-32767, -1000}};
     for (const auto& c : cases)
         EXPECT_EQ(platform::ScaleJoystickAxis(c.raw), c.scaled) << c.raw;
 }

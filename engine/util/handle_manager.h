@@ -33,6 +33,35 @@ public:
         uint32_t serial = SerialOf(handle);
         return index < serials_.size() && serial != 0 && serials_[index] == serial;
     }
+    // The index for a new handle: the most recently freed one (reused), else a new one at the
+    // end. False when every index is live.
+    bool TakeIndex(uint32_t& index, bool& reused) {
+        reused = !freeIndices_.empty();
+        if (reused) {
+            index = freeIndices_.back();
+            freeIndices_.pop_back();
+            return true;
+        }
+        if (serials_.size() >= kMaxSlots)
+            return false;
+        index = static_cast<uint32_t>(serials_.size());
+        serials_.push_back(0);
+        return true;
+    }
+    ManagedHandle Issue(uint32_t index) {
+        uint32_t serial = IssueSerial();
+        serials_[index] = serial;
+        return MakeHandle(serial, index);
+    }
+    // Forgets a live handle and gives its index back; false for any other handle.
+    bool Release(ManagedHandle handle, uint32_t& index) {
+        if (!IsLive(handle))
+            return false;
+        index = IndexOf(handle);
+        serials_[index] = 0;
+        freeIndices_.push_back(index);
+        return true;
+    }
     std::vector<uint32_t> serials_;
     std::vector<uint32_t> freeIndices_;
     uint32_t counter_ = 0;
@@ -54,23 +83,17 @@ public:
     // 65,536 indices live, returns null and handle 0.
     T* Alloc(ManagedHandle& handle) {
         CScopedLock guard(lock_);
-        uint32_t index;
-        if (!book_.freeIndices_.empty()) {
-            index = book_.freeIndices_.back();
-            book_.freeIndices_.pop_back();
-        } else {
-            if (slots_.size() >= handle_detail::kMaxSlots) {
-                handle = 0;
-                return nullptr;
-            }
-            index = static_cast<uint32_t>(slots_.size());
+        uint32_t index = 0;
+        bool reused = false;
+        if (!book_.TakeIndex(index, reused)) {
+            handle = 0;
+            return nullptr;
+        }
+        if (!reused) {
             storage_.emplace_back();
             slots_.push_back(&storage_.back());
-            book_.serials_.push_back(0);
         }
-        uint32_t serial = book_.IssueSerial();
-        book_.serials_[index] = serial;
-        handle = handle_detail::MakeHandle(serial, index);
+        handle = book_.Issue(index);
         return slots_[index];
     }
 
@@ -82,11 +105,8 @@ public:
     // Forgets a live handle; the slot's value is left for the owning service to release.
     void Free(ManagedHandle handle) {
         CScopedLock guard(lock_);
-        if (!book_.IsLive(handle))
-            return;
-        uint32_t index = handle_detail::IndexOf(handle);
-        book_.serials_[index] = 0;
-        book_.freeIndices_.push_back(index);
+        uint32_t index = 0;
+        book_.Release(handle, index);
     }
 
     // Calls fn(handle, value) for every live slot, in index order.
@@ -127,24 +147,19 @@ public:
     // returns null and handle 0.
     T* Alloc(ManagedHandle& handle) {
         CScopedLock guard(lock_);
-        uint32_t index;
-        if (!book_.freeIndices_.empty()) {
-            index = book_.freeIndices_.back();
-            book_.freeIndices_.pop_back();
+        uint32_t index = 0;
+        bool reused = false;
+        if (!book_.TakeIndex(index, reused)) {
+            handle = 0;
+            return nullptr;
+        }
+        if (reused) {
             new (objects_[index]) T();
         } else {
-            if (objects_.size() >= handle_detail::kMaxSlots) {
-                handle = 0;
-                return nullptr;
-            }
-            index = static_cast<uint32_t>(objects_.size());
             void* memory = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
             objects_.push_back(new (memory) T());
-            book_.serials_.push_back(0);
         }
-        uint32_t serial = book_.IssueSerial();
-        book_.serials_[index] = serial;
-        handle = handle_detail::MakeHandle(serial, index);
+        handle = book_.Issue(index);
         return objects_[index];
     }
 
@@ -155,12 +170,9 @@ public:
 
     void Free(ManagedHandle handle) {
         CScopedLock guard(lock_);
-        if (!book_.IsLive(handle))
-            return;
-        uint32_t index = handle_detail::IndexOf(handle);
-        book_.serials_[index] = 0;
-        objects_[index]->~T();
-        book_.freeIndices_.push_back(index);
+        uint32_t index = 0;
+        if (book_.Release(handle, index))
+            objects_[index]->~T();
     }
 
     CCriticalSection& Lock() { return lock_; }

@@ -107,7 +107,7 @@ bool CProfile::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
     if (!CanRead(in, 1, kHeaderBytes))
         return RefuseRead(error, "it ends inside the key configuration");
     InputConfig keyboard, pad;
-    uint8_t combo, device;
+    uint8_t combo = 0, device = 0;
     ReadConfig(in, keyboard);
     ReadConfig(in, pad);
     in.Read(combo);
@@ -118,7 +118,7 @@ bool CProfile::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
         if (!in.Read(count) || !CanRead(in, count, 2))
             return RefuseRead(error, "it ends inside a deck");
         for (uint8_t i = 0; i < count; ++i) {
-            uint16_t card;
+            uint16_t card = 0;
             in.Read(card);
             deck.push_back(card);
         }

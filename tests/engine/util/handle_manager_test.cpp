@@ -85,8 +85,9 @@ TEST(HandleManager, MatchesAReferenceModelUnderRandomOperations) {
             for (auto& [h, value] : live)
                 ASSERT_EQ(*table.Find(h), value);
             for (size_t i = dead.size() > 50 ? dead.size() - 50 : 0; i < dead.size(); ++i) {
-                if (!live.count(dead[i]))
+                if (!live.count(dead[i])) {
                     ASSERT_EQ(table.Find(dead[i]), nullptr);
+                }
             }
         }
     }

@@ -42,6 +42,8 @@ TEST_F(EffectPatternData, EveryPatternIsWholeAndDefinesTheIdsTheGameCreates) {
         {"data/effect/effect.pat", "data/effect/", {1, 16, 38, 71, 101, 125, 165, 200, 202, 300, 309}},
         {"data/weather/effect/effect.pat", "data/weather/effect/", {1, 41, 86, 151, 170, 211}},
         {"data/infoEffect/effect.pat", "data/infoEffect/", {0, 1, 10, 15, 33, 100, 320, 394, 900, 943}},
+        {"data/scene/select/character/vantor/stand.pat", "data/scene/select/character/vantor/", {0, 1, 2}},
+        {"data/scene/select/character/gorbul/stand.pat", "data/scene/select/character/gorbul/", {0, 1, 2}},
     };
     for (const PatternFile& expected : files) {
         std::vector<uint8_t> bytes;

@@ -1,10 +1,12 @@
 // Effect patterns: the battle effects, the weather effects and the HUD's info effects, each a
 // pattern file with one picture sheet beside it. Every pattern id the battle, the weather and the
-// HUD create is defined, so that no effect of the stand-in data ends for want of its action.
+// HUD create is defined, so that no effect of the stand-in data ends for want of its action. Also
+// the select screen's stand picture of every fighter.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "frontend/system/id_maps.h"
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/effect_pattern_writer.h"
 
@@ -111,6 +113,59 @@ void AddPattern(DataSetBuilder& builder, const std::string& folder, const char* 
     builder.AddPicture(Archive::B, sheet.substr(0, sheet.size() - 4) + ".cv2", EffectSheet(labelled), 32, true);
 }
 
+// A stand picture: two poses side by side, 128 x 256 each, with the fighter's name under them.
+constexpr int16_t kStandWidth = 128;
+constexpr int16_t kStandHeight = 256;
+
+Picture StandSheet(int32_t characterId, const std::string& name) {
+    const uint32_t colour = kSheetColours[characterId % 4] ^ (static_cast<uint32_t>(characterId) * 0x00130B07u & 0x007F7F7Fu);
+    Canvas canvas(kStandWidth * 2, kStandHeight, 0);
+    for (int32_t pose = 0; pose < 2; ++pose) {
+        const int32_t left = pose * kStandWidth;
+        const int32_t centre = left + kStandWidth / 2;
+        canvas.FillCircle(centre, 40, 22, colour);                            // head
+        canvas.FillRect(centre - 22, 66, 44, 100, colour);                    // body
+        canvas.FillRect(centre - 20, 166, 14, 70, colour);                    // legs
+        canvas.FillRect(centre + 6, 166, 14, 70, colour);
+        canvas.FillRect(pose == 0 ? centre - 40 : centre + 22, pose == 0 ? 70 : 30, 18, 60, colour);  // raised arm
+        canvas.DrawText(centre - Canvas::TextWidth(name, 2) / 2, 240, name, 2, 0xFFFFFFFFu);
+    }
+    return canvas.GetPicture();
+}
+
+FrameData StandFrame(int32_t pose, int16_t duration) {
+    FrameData frame;
+    frame.rectX = static_cast<int16_t>(pose * kStandWidth);
+    frame.rectWidth = kStandWidth;
+    frame.rectHeight = kStandHeight;
+    frame.offsetX = kStandWidth / 2;  // anchored at the feet
+    frame.offsetY = kStandHeight;
+    frame.duration = duration;
+    frame.renderKind = kRenderStoredSize;
+    return frame;
+}
+
+// Action 0 stands (looping), action 1 is the chosen pose (played once; the select screen then
+// moves on to 2), action 2 holds the pose (looping).
+EffectPatternFile StandPattern() {
+    EffectPatternFile file;
+    file.textureNames = {"stand.bmp"};
+    const struct {
+        int32_t id;
+        uint8_t loop;
+        std::vector<int32_t> poses;
+    } actions[] = {{0, 1, {0, 0}}, {1, 0, {0, 1, 0, 1}}, {2, 1, {1}}};
+    for (const auto& action : actions) {
+        EffectPatternEntry entry;
+        entry.id = action.id;
+        entry.loop = action.loop;
+        for (int32_t pose : action.poses)
+            entry.frames.push_back(StandFrame(pose, 8));
+        file.entries.push_back(std::move(entry));
+    }
+    return file;
+}
+
 }  // namespace
 
 DATAKIT_CONTENT(EffectPatterns) {
@@ -121,4 +176,16 @@ DATAKIT_CONTENT(EffectPatterns) {
     // HUD notices: marks and calls below 100, the weather notices from 100 to 399 and the music
     // titles from 900.
     AddPattern(builder, "data/infoEffect/", "info.bmp", PatternOf("info.bmp", {{0, 399}, {900, 943}}, 1), true);
+}
+
+DATAKIT_CONTENT(SelectStandPatterns) {
+    const std::vector<uint8_t> pattern = WriteEffectPatternFile(StandPattern());
+    for (int32_t id = 0; id < kCharacterIdCount; ++id) {
+        const std::string name = GetCharacterName(id);
+        if (name.empty())
+            continue;
+        const std::string folder = "data/scene/select/character/" + name + "/";
+        builder.AddFile(Archive::A, folder + "stand.pat", pattern);
+        builder.AddPicture(Archive::A, folder + "stand.cv2", StandSheet(id, name), 32, true);
+    }
 }

@@ -11,8 +11,9 @@ uint8_t MaskStencilCounter = 0;
 
 namespace {
 
-// Stencil modes of the renderer.
-constexpr int32_t kStencilOff = 1;
+// Stencil modes of the renderer. kStencilMask with reference 1 starts writing a mask, with 0 it
+// ends masking.
+constexpr int32_t kStencilMask = 1;
 constexpr int32_t kStencilWriteMask = 2;
 constexpr int32_t kStencilTest = 3;
 constexpr int32_t kStencilClear = 4;
@@ -46,7 +47,7 @@ void CMaskSprite::BeginStencilMask() {
         CRendererInstance.SetStencilMode(kStencilClear, 0);
         MaskStencilCounter = 0;
     }
-    CRendererInstance.SetStencilMode(kStencilOff, 1);
+    CRendererInstance.SetStencilMode(kStencilMask, 1);
     CRendererInstance.SetStencilMode(kStencilWriteMask, static_cast<uint8_t>(MaskStencilCounter + 2));
 
     const float mirroredPivotX = direction * pivotX;
@@ -202,6 +203,6 @@ int32_t AnimationObject::RandomRange(int32_t a, int32_t b) {
 }
 
 void AnimationObject::EndStencilMask() {
-    CRendererInstance.SetStencilMode(kStencilOff, 0);
+    CRendererInstance.SetStencilMode(kStencilMask, 0);
     MaskStencilCounter = static_cast<uint8_t>(MaskStencilCounter + 2);
 }

@@ -90,11 +90,13 @@ void CTextInputBox::Setup(CTextRenderer* renderer, int32_t maxLength) {
     renderer_ = renderer;
     maxLength_ = maxLength > CTextInput::kMaxText - 1 ? CTextInput::kMaxText : maxLength;
     CTextInputInstance.SetMaxLength(maxLength_);
+    frameCounter_ = 0;
+    if (renderer == nullptr)
+        return;
     const FontDesc& font = renderer->GetFont();
     cellHeight_ = font.size;
     xStart_ = font.outline + font.leftMargin;
     yStart_ = font.outline + font.topMargin;
-    frameCounter_ = 0;
 }
 
 uint8_t CTextInputBox::Update() {

@@ -1,13 +1,101 @@
 // Skyvault: the program's entry point.
+//
+// Exit status: 0 after a normal end, 1 when another instance is running, 2 when the program
+// cannot start (no window, missing game data, a service that failed to start).
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/app/application.h"
+#include "engine/app/data_archives.h"
+#include "engine/app/fade.h"
+#include "engine/app/scene_manager.h"
+#include "platform/audio/sound_output.h"
+#include "platform/os/message_box.h"
+#include "platform/os/paths.h"
 #include "platform/os/single_instance.h"
+#include "platform/window/window.h"
+
+namespace {
+
+constexpr int kExitAlreadyRunning = 1;
+constexpr int kExitStartFailed = 2;
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+}  // namespace
 
 int main() {
+    // 1. One instance at a time.
     platform::SingleInstanceLock instance("Skyvault");
     if (!instance.Acquired()) {
         std::fprintf(stderr, "Skyvault is already running.\n");
-        return 1;
+        return kExitAlreadyRunning;
     }
-    return 0;
+
+    // 2. The program's files lie beside it.
+    const std::string folder = platform::ExecutableDir();
+    if (!platform::SetWorkingDir(folder)) {
+        platform::ShowMessageBox("Skyvault cannot use its folder " + folder + ".", "Error");
+        return kExitStartFailed;
+    }
+
+    // Before any thread starts: without a sound device the game runs silent.
+    if (platform::audio::ChooseSilentOutputWithoutSoundDevice())
+        std::fprintf(stderr, "Skyvault: no sound device was found; the game runs without sound.\n");
+
+    // 3, 4. The window.
+    std::string error;
+    std::unique_ptr<platform::Window> window = platform::Window::Create(platform::Window::Options{}, &error);
+    if (!window) {
+        platform::ShowMessageBox("Skyvault cannot open its window: " + error + ".", "Error");
+        return kExitStartFailed;
+    }
+    // Without a display the window layer falls back to drawing off screen, where nobody would
+    // see the game; that is only wanted when asked for (SDL_VIDEODRIVER=offscreen, as tests do).
+    if (!platform::HasDisplay() && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        platform::ShowMessageBox("Skyvault needs a display to show its window, and none was found.", "Error");
+        return kExitStartFailed;
+    }
+
+    // 5. The start-up block.
+    ApplicationParams params;
+    params.window = window.get();
+    params.sceneManager = std::make_unique<CSceneManager>();
+    params.fade = std::make_unique<CFade>();
+    params.separateDraw = 0;
+    params.textInput = 1;
+    params.packagedData = 1;
+
+    // 6, 7. The data archives: the sibling set's first, so that the program's own entries win.
+    MountSiblingArchives();
+    const std::vector<std::string> missing = MountOwnArchives();
+    if (!missing.empty()) {
+        platform::ShowMessageBox("Skyvault cannot start: its game data (" + JoinNames(missing) +
+                                     ") are missing or damaged in " + folder +
+                                     ".\nThe data archives belong beside the program; ./run.sh builds the "
+                                     "program and writes them.",
+                                 "Error");
+        window->Hide();
+        return kExitStartFailed;
+    }
+
+    // 8, 9.
+    int status = 0;
+    if (CApplicationInstance.Init(std::move(params))) {
+        CApplicationInstance.Run();
+    } else {
+        platform::ShowMessageBox("初始化失败", "Error");
+        status = kExitStartFailed;
+    }
+    window->Hide();
+    CApplicationInstance.Shutdown();
+    return status;
 }

@@ -23,9 +23,18 @@ void DestroyBattle();
 void LoadCommonCards(uint8_t r, uint8_t g, uint8_t b);
 void UnloadCommonCards();
 
+// Loader job 3 builds the match on the loader thread; it seeds the shared generator from the
+// match's seed and may draw from it while the game thread waits in the loading scene, so it holds
+// a RandomDrawPermit while it runs.
 void InitCurrentBattle(MatchSettings* settings);
 void PreloadNextOpponent();
 void UnloadBattle();
+
+// The match's battle manager as the battle scene drives it, once per tick: the result is 0 while
+// the match goes on, 1 when it is over and the game goes back to a select screen, 2 to the title,
+// 3 to the ending. Draw runs inside the battle scene's begin and end of scene.
+int32_t UpdateCurrentBattle();
+void DrawCurrentBattle();
 
 // The kind of battle the last Create function made, none after DestroyBattle.
 enum class BattleKind { None, Story, Arcade, Challenge, Versus };

@@ -4,6 +4,10 @@
 
 #include "battle/battle_system.h"
 
+#include "engine/gfx/renderer.h"
+#include "engine/util/random.h"
+#include "frontend/system/match_settings.h"
+
 namespace {
 std::atomic<BattleKind> currentKind{BattleKind::None};
 std::atomic<bool> storySession{false};
@@ -28,9 +32,19 @@ void DestroyBattle() {
 void LoadCommonCards(uint8_t, uint8_t, uint8_t) {}
 void UnloadCommonCards() {}
 
-void InitCurrentBattle(MatchSettings*) {}
+void InitCurrentBattle(MatchSettings* settings) {
+    // The match's draws start from its seed, so that a replay and both network peers draw alike.
+    RandomDrawPermit permit;
+    if (settings)
+        SeedRandom(settings->randomSeed);
+}
 void PreloadNextOpponent() {}
 void UnloadBattle() {}
+
+// No battle manager is built yet: a match is over as soon as it starts, and its picture is an
+// empty screen.
+int32_t UpdateCurrentBattle() { return 1; }
+void DrawCurrentBattle() { CRendererInstance.Clear(); }
 
 BattleKind GetCurrentBattleKind() { return currentKind; }
 bool HasStorySession() { return storySession; }

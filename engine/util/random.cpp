@@ -15,10 +15,11 @@ RandomState state = {{}, kUnseeded};
 
 #ifndef NDEBUG
 std::atomic<std::thread::id> owner{};
+thread_local int permits = 0;
 
 void CheckOwner() {
     std::thread::id current = owner.load(std::memory_order_relaxed);
-    assert((current == std::thread::id() || current == std::this_thread::get_id()) &&
+    assert((current == std::thread::id() || current == std::this_thread::get_id() || permits > 0) &&
            "the shared random generator was drawn from outside the game thread");
     (void)current;
 }
@@ -74,6 +75,18 @@ uint32_t RandomInt(uint32_t n) {
 }
 
 const RandomState& GetRandomState() { return state; }
+
+RandomDrawPermit::RandomDrawPermit() {
+#ifndef NDEBUG
+    ++permits;
+#endif
+}
+
+RandomDrawPermit::~RandomDrawPermit() {
+#ifndef NDEBUG
+    --permits;
+#endif
+}
 
 void SetRandomOwnerToCurrentThread(bool own) {
 #ifndef NDEBUG

@@ -24,3 +24,14 @@ const RandomState& GetRandomState();
 // The game thread takes ownership when its loop starts; the loader takes it while it builds a
 // match. Passing false releases the ownership.
 void SetRandomOwnerToCurrentThread(bool own);
+
+// Lets the calling thread draw while another thread owns the generator, for the permit's scope:
+// loader job 3 seeds the generator and builds the match while the game thread waits in the
+// loading scene without drawing.
+class RandomDrawPermit {
+public:
+    RandomDrawPermit();
+    ~RandomDrawPermit();
+    RandomDrawPermit(const RandomDrawPermit&) = delete;
+    RandomDrawPermit& operator=(const RandomDrawPermit&) = delete;
+};

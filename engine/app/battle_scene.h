@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/app/scene.h"
+
+// The battle: the match's battle manager once per tick. Its result picks the next scene.
+class CBattle : public IScene {
+public:
+    CBattle() = default;
+    // Starts loader job 5, which tears the battle down at idle priority.
+    ~CBattle() override;
+
+    SceneId Update() override;
+    // With the settings' every-other-frame option only every second call draws; the others
+    // return false so that the frame is not presented.
+    bool Draw() override;
+    void OnLeave(SceneId next) override;
+
+protected:
+    uint8_t drawToggle_ = 0;
+};

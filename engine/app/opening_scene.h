@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/app/scene.h"
+#include "script/timeline_player_standin.h"
+
+// The opening: plays the opening timeline; the title follows when it ends or when decide is
+// pressed.
+class Opening : public CSceneBase {
+public:
+    Opening();
+    ~Opening() override;
+
+    SceneId Update() override;
+    bool Draw() override;
+
+private:
+    CTimelinePlayer timeline_;
+};

@@ -1,0 +1,5 @@
+#include "engine/app/scene.h"
+
+#include "engine/app/application.h"
+
+CSceneBase::CSceneBase() : fade_(CApplicationInstance.Fade()) {}

@@ -1,0 +1,12 @@
+#pragma once
+
+// Stand-in for the scenario-select scene until the front end builds it: it goes back to the
+// title at once.
+
+#include "engine/app/scene.h"
+
+class CSelectScenario : public CSceneBase {
+public:
+    SceneId Update() override { return kSceneTitle; }
+    bool Draw() override;
+};

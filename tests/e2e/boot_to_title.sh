@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# End to end: the real program on a virtual X display (Xvfb), as a player starts it. It must open
+# its 640 x 480 window with its caption, show the logo from the stand-in data, fade to the title
+# backdrop, refuse a second instance (status 1), and end with status 0 when the window is closed
+# with Alt+F4; without its data archives it must fail with a clear message instead.
+#
+#   boot_to_title.sh <folder of the skyvault program and its archives>
+#
+# Skips (status 77) when the X tools are missing on a developer machine; fails on CI (CI=true).
+set -uo pipefail
+
+readonly kSkip=77
+
+if [[ "${1:-}" == "--inner" ]]; then
+    inner=1
+    work="$2"
+else
+    inner=0
+    bin_dir="$(cd "${1:?usage: boot_to_title.sh <program folder>}" && pwd)"
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+if ((!inner)); then
+    missing=()
+    for tool in Xvfb xvfb-run xauth xdotool import convert; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+    done
+    if ((${#missing[@]})); then
+        [[ "${CI:-}" == "true" ]] && fail "missing ${missing[*]} (scripts/packages.txt lists them)"
+        echo "skipped: missing ${missing[*]} (install xvfb xauth xdotool imagemagick)"
+        exit $kSkip
+    fi
+    [[ -x "$bin_dir/skyvault" ]] || fail "no program in $bin_dir"
+
+    # A scratch copy of the program and its data, so that its saved files, its instance lock
+    # (in XDG_RUNTIME_DIR) and its sound-server lookup stay inside the test.
+    work="$(mktemp -d "${TMPDIR:-/tmp}/skyvault-e2e.XXXXXX")"
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/game" "$work/runtime" "$work/nodata"
+    chmod 700 "$work/runtime"
+    cp "$bin_dir/skyvault" "$bin_dir"/varno[abc].dat "$work/game/" || fail "cannot copy the program"
+    cp "$bin_dir/skyvault" "$work/nodata/"
+
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inner "$work"
+    status=$?
+    if ((status != 0)) && [[ -n "${SKYVAULT_E2E_KEEP:-}" ]]; then
+        mkdir -p "$SKYVAULT_E2E_KEEP" && cp "$work"/*.png "$work"/*.log "$SKYVAULT_E2E_KEEP/" 2>/dev/null
+    fi
+    exit $status
+fi
+
+# ---- Inside the virtual display ----
+export XDG_RUNTIME_DIR="$work/runtime"
+unset SDL_VIDEODRIVER
+log="$work/run.log"
+
+sanitizer_report() { grep -E "Sanitizer|runtime error:" "$1" >/dev/null 2>&1; }
+
+# Window-relative screenshot and pixel colours as "r g b".
+shot() { import -window "$wid" "$work/shot.png" 2>/dev/null; }
+pixel() {
+    convert "$work/shot.png" -format "%[fx:round(255*p{$1,$2}.r)] %[fx:round(255*p{$1,$2}.g)] %[fx:round(255*p{$1,$2}.b)]" info: 2>/dev/null
+}
+# True when every "x y r g b" point of the screenshot is within 12 of its colour.
+matches() {
+    local x y r g b got
+    while (($#)); do
+        read -r x y r g b <<<"$1"
+        shift
+        got=($(pixel "$x" "$y")) || return 1
+        ((${#got[@]} == 3)) || return 1
+        for i in 0 1 2; do
+            local want=("$r" "$g" "$b")
+            local d=$((got[i] - want[i]))
+            ((d < 0)) && d=$((-d))
+            ((d <= 12)) || return 1
+        done
+    done
+}
+# Waits (up to 60 s) until the window shows the picture described by the points.
+wait_for_picture() {
+    local name="$1"
+    shift
+    local deadline=$((SECONDS + 60))
+    while ((SECONDS < deadline)); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for the $name (see below)"$'\n'"$(cat "$log")"
+        if shot && matches "$@"; then
+            cp "$work/shot.png" "$work/$name.png"
+            return 0
+        fi
+        sleep 0.2
+    done
+    cp "$work/shot.png" "$work/$name-timeout.png" 2>/dev/null
+    fail "the $name did not appear; last colours: $(for p in "$@"; do read -r x y _ <<<"$p"; echo -n "($x,$y)=$(pixel "$x" "$y") "; done)"
+}
+
+cd "$work/game"
+./skyvault >"$log" 2>&1 &
+pid=$!
+
+wid=""
+for _ in $(seq 1 600); do
+    wid="$(xdotool search --name '^Skyvault Ver1\.10\(beta\)$' 2>/dev/null | head -n 1)"
+    [[ -n "$wid" ]] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared:"$'\n'"$(cat "$log")"
+    sleep 0.1
+done
+[[ -n "$wid" ]] || fail "no window with the caption \"Skyvault Ver1.10(beta)\""
+geometry="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')"
+[[ "$geometry" == "640x480" ]] || fail "the window is $geometry, not 640x480"
+
+# The logo at full brightness (after its fade-in): the gold bar under the arch and the sky
+# gradient of the data kit's logo picture.
+wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
+# Then the title's backdrop layers: the gold frame and the green hill.
+wait_for_picture title "4 4 239 214 115" "320 400 47 106 48" "636 240 239 214 115"
+
+# A second instance ends at once with status 1.
+timeout 20 ./skyvault >"$work/second.log" 2>&1
+second=$?
+((second == 1)) || fail "a second instance ended with status $second:"$'\n'"$(cat "$work/second.log")"
+
+# Alt+F4 on the focused window, through the X server's keyboard.
+xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 1 600); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    kill -9 "$pid"
+    fail "the program did not end after Alt+F4"
+fi
+wait "$pid"
+status=$?
+((status == 0)) || fail "the program ended with status $status:"$'\n'"$(cat "$log")"
+sanitizer_report "$log" && fail "sanitizer report:"$'\n'"$(cat "$log")"
+
+# Without its archives the program says so and fails; it never crashes (no dialog off screen).
+cd "$work/nodata"
+SDL_VIDEODRIVER=offscreen timeout 60 ./skyvault >"$work/nodata.log" 2>&1
+status=$?
+((status == 2)) || fail "without data the program ended with status $status:"$'\n'"$(cat "$work/nodata.log")"
+grep -q "varnoa.dat" "$work/nodata.log" || fail "the message does not name the missing data:"$'\n'"$(cat "$work/nodata.log")"
+sanitizer_report "$work/nodata.log" && fail "sanitizer report:"$'\n'"$(cat "$work/nodata.log")"
+
+echo "logo, title, second instance, Alt+F4 and missing data all behaved"
+exit 0

@@ -89,7 +89,7 @@ bool ReadPairs(ByteReader& in, std::map<int32_t, int32_t>& out) {
     if (!in.Read(count) || !CanRead(in, count, 8))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
-        int32_t card, copies;
+        int32_t card = 0, copies = 0;
         in.Read(card);
         in.Read(copies);
         out[card] = std::max(copies, 0);  // a negative count reads as none owned

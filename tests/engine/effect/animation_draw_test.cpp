@@ -237,7 +237,8 @@ TEST(SystemEffectDraw, ScreenPixelsWithLinearFiltering) {
     for (const Command& command : graphics.Commands()) {
         if (command.op == Op::SetSamplerState && command.c == platform::gfx::kFilterLinear)
             linear = true;
-        if (command.op == Op::Draw)
+        if (command.op == Op::Draw) {
             EXPECT_TRUE(linear) << "drawn with linear filtering";
+        }
     }
 }

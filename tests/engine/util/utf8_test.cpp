@@ -30,8 +30,9 @@ TEST(Utf8, DecodesWholeCharactersAndStepsOverBadBytes) {
         const Utf8Char decoded = DecodeUtf8(c.text);
         EXPECT_EQ(decoded.valid, c.valid) << testing::PrintToString(c.text);
         EXPECT_EQ(decoded.length, c.length) << testing::PrintToString(c.text);
-        if (c.valid)
+        if (c.valid) {
             EXPECT_EQ(decoded.code, c.code) << testing::PrintToString(c.text);
+        }
     }
 }
 

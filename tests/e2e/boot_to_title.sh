@@ -55,6 +55,9 @@ fi
 
 # ---- Inside the virtual display ----
 export XDG_RUNTIME_DIR="$work/runtime"
+# Under AddressSanitizer: leaks that system libraries keep until exit are not the program's.
+lsan_supp="$(cd "$(dirname "$0")/../../scripts" && pwd)/lsan.supp"
+export LSAN_OPTIONS="suppressions=$lsan_supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset SDL_VIDEODRIVER
 log="$work/run.log"
 

@@ -312,10 +312,14 @@ void CApplication::SwapScenes() {
 }
 
 void CApplication::DrawFrame() {
-    // An earlier frame still waits to be presented: the present thread retries it, this pass
-    // draws nothing.
+    // An earlier frame still waits to be presented: this pass draws nothing. The present thread
+    // retries it; so does this pass, without waiting, because an idle-priority thread may get no
+    // time at all on a busy machine.
     if (CRendererInstance.FramePending()) {
-        presentEvent_.Signal();
+        if (CRendererInstance.Present())
+            ++drawCounter_;
+        else
+            presentEvent_.Signal();
         return;
     }
     {

@@ -217,7 +217,7 @@ TEST_F(SteppedApplication, FrameWhoseSceneDrawFailsIsNotPresentedButOverlayAndFa
     EXPECT_EQ(fade_->draws, fadeDraws + 3);
 }
 
-TEST_F(SteppedApplication, FrameTheDisplayCannotTakeIsPresentedByThePresentThread) {
+TEST_F(SteppedApplication, FrameTheDisplayCannotTakeIsPresentedLaterAndDrawingWaitsForIt) {
     StartInFirstScene();
     FakeScene* first = manager_->Scene(0);
     const int presented = Backend().FramesPresented();
@@ -232,8 +232,10 @@ TEST_F(SteppedApplication, FrameTheDisplayCannotTakeIsPresentedByThePresentThrea
     Pass();
     EXPECT_EQ(first->draws, draws) << "nothing is drawn while a frame waits to be presented";
 
+    // Once the display takes frames again, the waiting frame goes out (from the present thread's
+    // retries or the next pass) before anything new is drawn.
     Backend().SetHolding(false);
-    Pass();  // signals the present thread again (unless its retries already got the frame out)
+    Pass();
     EXPECT_TRUE(WaitUntil([&] { return Backend().FramesPresented() > presented; }, 20000ms));
     EXPECT_TRUE(WaitUntil([&] { return !CRendererInstance.FramePending(); }, 20000ms));
     Pass();

@@ -111,7 +111,8 @@ TEST(Thread, StartJoinAndRestartWaitsForThePreviousThread) {
         gate.open = true;
     });
     ASSERT_TRUE(thread.Start(&WaitAtGate, &gate));
-    EXPECT_EQ(gate.finished.load(), 1) << "Start joined the thread still held";
+    // The new thread may already be through the open gate too.
+    EXPECT_GE(gate.finished.load(), 1) << "Start joined the thread still held";
     thread.Join();
     opener.join();
     EXPECT_EQ(gate.finished.load(), 2);

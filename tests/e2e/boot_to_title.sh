@@ -63,22 +63,28 @@ log="$work/run.log"
 
 sanitizer_report() { grep -E "Sanitizer|runtime error:" "$1" >/dev/null 2>&1; }
 
-# Window-relative screenshot and pixel colours as "r g b".
+# Window-relative screenshot, and the colours of points "x y ..." of it as one "r g b" line each.
 shot() { import -window "$wid" "$work/shot.png" 2>/dev/null; }
-pixel() {
-    convert "$work/shot.png" -format "%[fx:round(255*p{$1,$2}.r)] %[fx:round(255*p{$1,$2}.g)] %[fx:round(255*p{$1,$2}.b)]" info: 2>/dev/null
+pixels() {
+    local format="" p
+    for p in "$@"; do
+        read -r x y _ <<<"$p"
+        format+="%[fx:round(255*p{$x,$y}.r)] %[fx:round(255*p{$x,$y}.g)] %[fx:round(255*p{$x,$y}.b)]\n"
+    done
+    convert "$work/shot.png" -format "$format" info: 2>/dev/null
 }
 # True when every "x y r g b" point of the screenshot is within 12 of its colour.
 matches() {
-    local x y r g b got
-    while (($#)); do
-        read -r x y r g b <<<"$1"
-        shift
-        got=($(pixel "$x" "$y")) || return 1
-        ((${#got[@]} == 3)) || return 1
-        for i in 0 1 2; do
-            local want=("$r" "$g" "$b")
-            local d=$((got[i] - want[i]))
+    local got want i d
+    mapfile -t got < <(pixels "$@")
+    ((${#got[@]} == $#)) || return 1
+    for i in $(seq 0 $(($# - 1))); do
+        local point=("${@:i+1:1}")
+        read -r _ _ r g b <<<"${point[0]}"
+        want=($r $g $b)
+        local have=(${got[i]})
+        for c in 0 1 2; do
+            d=$((have[c] - want[c]))
             ((d < 0)) && d=$((-d))
             ((d <= 12)) || return 1
         done
@@ -95,10 +101,10 @@ wait_for_picture() {
             cp "$work/shot.png" "$work/$name.png"
             return 0
         fi
-        sleep 0.2
+        sleep 0.05
     done
     cp "$work/shot.png" "$work/$name-timeout.png" 2>/dev/null
-    fail "the $name did not appear; last colours: $(for p in "$@"; do read -r x y _ <<<"$p"; echo -n "($x,$y)=$(pixel "$x" "$y") "; done)"
+    fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
 }
 
 cd "$work/game"

@@ -1,7 +1,8 @@
 // Skyvault: the program's entry point.
 //
 // Exit status: 0 after a normal end, 1 when another instance is running, 2 when the program
-// cannot start (no window, missing game data, a service that failed to start).
+// cannot start (no window, missing game data, a service that failed to start), 3 when it was
+// ended from outside its own loop (for instance when its display went away).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/app/application.h"
 #include "engine/app/data_archives.h"
 #include "engine/app/fade.h"
+#include "engine/app/frame_clock.h"
 #include "engine/app/scene_manager.h"
 #include "platform/audio/sound_output.h"
 #include "platform/os/message_box.h"
@@ -22,6 +24,17 @@ namespace {
 
 constexpr int kExitAlreadyRunning = 1;
 constexpr int kExitStartFailed = 2;
+constexpr int kExitEndedFromOutside = 3;
+
+// A library may end the process from any thread while the game runs (Xlib does when the display
+// connection breaks). The application's threads would then go on using objects that the exit is
+// destroying, or the exit would wait for them for ever: end the process at once instead.
+void EndAtOnceIfStillRunning() {
+    if (!CApplicationInstance.IsStarted())
+        return;
+    std::fputs("Skyvault: ended while still running.\n", stderr);
+    std::_Exit(kExitEndedFromOutside);
+}
 
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string joined;
@@ -33,6 +46,12 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }  // namespace
 
 int main() {
+    // The frame clock ticks from before the program starts (with no one listening yet). The exit
+    // guard is registered after it and before every service, so it runs before any of their
+    // objects is destroyed.
+    GetFrameClock();
+    std::atexit(EndAtOnceIfStillRunning);
+
     // 1. One instance at a time.
     platform::SingleInstanceLock instance("Skyvault");
     if (!instance.Acquired()) {

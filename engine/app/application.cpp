@@ -37,6 +37,7 @@ CApplication::~CApplication() {
 }
 
 bool CApplication::Init(ApplicationParams params) {
+    started_ = true;
     // 1. Parameters and the objects handed over.
     window_ = params.window;
     instance_ = params.instance;
@@ -177,6 +178,7 @@ void CApplication::Shutdown() {
     GraphicsDevice::Release();
     CRendererInstance.ResetToInitialState();
     RemoveWindowHandlers();
+    started_ = false;
 }
 
 bool CApplication::SetWindowed(bool windowed) {

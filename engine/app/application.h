@@ -73,6 +73,8 @@ public:
 
     IFade* Fade() const { return fade_.get(); }
     bool IsRunning() const { return running_.load(); }
+    // True from Init until Shutdown has finished: the application's threads may be running.
+    bool IsStarted() const { return started_.load(); }
     // Scene updates, frames presented at once, and frames the present thread presented, each in
     // the last whole second.
     int32_t GameRate() const { return gameRate_.load(); }
@@ -119,6 +121,7 @@ private:
     std::atomic<uint32_t> rateWindowsClosed_{0};
 
     std::atomic<bool> running_{true};
+    std::atomic<bool> started_{false};
 
     CThread gameThread_;
     CThread presentThread_;

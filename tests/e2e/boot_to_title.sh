@@ -110,6 +110,8 @@ wait_for_picture() {
 cd "$work/game"
 ./skyvault >"$log" 2>&1 &
 pid=$!
+# Whatever happens below, the program does not outlive the test.
+trap '[[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null' EXIT
 
 wid=""
 for _ in $(seq 1 600); do
@@ -146,6 +148,7 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid"
 status=$?
+pid=""
 ((status == 0)) || fail "the program ended with status $status:"$'\n'"$(cat "$log")"
 sanitizer_report "$log" && fail "sanitizer report:"$'\n'"$(cat "$log")"
 

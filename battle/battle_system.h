@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+// LoadCommonCards and UnloadCommonCards: the card bar, the card font and the common card table.
+#include "battle/card_catalog.h"
+
 struct MatchSettings;
 
 void InitBattleSystem();
@@ -18,10 +21,6 @@ void CreateArcadeBattle();
 void CreateChallengeBattle();
 void CreateVersusBattle();
 void DestroyBattle();
-
-// The card bar picture, the card font (second colour r, g, b) and the common card table.
-void LoadCommonCards(uint8_t r, uint8_t g, uint8_t b);
-void UnloadCommonCards();
 
 // Loader job 3 builds the match on the loader thread; it seeds the shared generator from the
 // match's seed and may draw from it while the game thread waits in the loading scene, so it holds

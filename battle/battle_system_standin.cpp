@@ -29,9 +29,6 @@ void DestroyBattle() {
     storySession = false;
 }
 
-void LoadCommonCards(uint8_t, uint8_t, uint8_t) {}
-void UnloadCommonCards() {}
-
 void InitCurrentBattle(MatchSettings* settings) {
     // The match's draws start from its seed, so that a replay and both network peers draw alike.
     RandomDrawPermit permit;

@@ -106,6 +106,19 @@ public:
     // Shakes the battle camera with the amplitude.
     void ShakeCamera(float amplitude);
 
+    // The damage scale of this object's attack against its target now: the owner's damage and
+    // skill factors, the target's defence, the spawner's proration and combo flags and the
+    // target's guts, each product rounded to a float.
+    float GetDamageScale() const;
+    // The same for the hit recorded at the last box update (the recorded frame, the target's
+    // recorded life), its factors in the hit resolution's order.
+    float GetHitDamageScale() const;
+    // The recorded frame's damage and chip damage times the hit's scale, truncated.
+    int32_t GetScaledDamage() const;
+    int32_t GetScaledChipDamage() const;
+    // Debug outlines of the world boxes through the battle camera; nothing in play calls it.
+    void DrawCollisionBoxes();
+
     const CharacterFrameData* CurrentFrameData() const { return static_cast<const CharacterFrameData*>(currentFrame); }
     const CharacterSequence* CurrentSequence() const { return currentSequence; }
     // The action map the object steps through (its owner's); not owned.

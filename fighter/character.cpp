@@ -7,27 +7,6 @@
 #include "frontend/system/game_mode.h"
 #include "frontend/system/match_settings.h"
 
-Character::Character(const MatchPlayer& block) {
-    owner = this;
-    spawner = this;
-    actions = CommonPattern.actions;
-    textures = CommonPattern.textures;
-    commonTextureCount = textures.size();
-    SetActionMap(&actions);
-    textureList = &textures;
-    characterId = block.characterId;
-    side = block.side;
-    palette = block.palette;
-    inputBinding = block.inputBinding;
-    controlMode = block.inputBinding != nullptr ? 0 : block.control;
-}
-
-Character::~Character() {
-    for (size_t i = commonTextureCount; i < textures.size(); ++i)
-        if (textures[i] != 0)
-            CTextureManagerInstance.Release(textures[i]);
-}
-
 void Character::ClearMotion() {
     vx = 0.0f;
     vy = 0.0f;
@@ -175,10 +154,4 @@ void Character::ApplyMovement() {
     // 5.
     if (snapToFloor && IsGrounded())
         y = GetFloorHeight();
-}
-
-void Character::ClearButtonBuffer() {
-    for (int32_t& value : bufferedInput)
-        value = 0;
-    bufferedInputTimer = 0;
 }

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
 
+#include "battle/card_table.h"
+#include "engine/gfx/sprite.h"
+#include "fighter/afterimage_list.h"
 #include "fighter/attack_object.h"
 #include "fighter/character_pattern.h"
+#include "fighter/cut_in.h"
+#include "fighter/hand_card.h"
 
+class ICharacterObjectManager;
 struct InputBinding;
 struct MatchPlayer;
 
@@ -13,11 +23,37 @@ struct MatchPlayer;
 // thread).
 class Character : public AttackObject {
 public:
+    static constexpr int kSoundSlotCount = 256;
+    static constexpr int kMaxSpellBackgrounds = 10;
+    static constexpr int16_t kCardGaugeFull = 500;
+    static constexpr int8_t kHandCapacity = 5;
+    static constexpr int16_t kSpiritFull = 1000;
+    static constexpr int16_t kSpiritPerOrb = 200;
+    static constexpr int16_t kOrbRepairFull = 4800;
+
     // Owner and spawner are the fighter itself; the action map and texture list start as copies
-    // of the common pattern's; id, side, palette, binding and control come from the block.
+    // of the common pattern's; id, side, palette, deck, binding and control come from the block.
+    // Loads nothing and draws no random number (fighters are built on loader threads).
     explicit Character(const MatchPlayer& block);
-    // Releases the fighter's own textures (those after the common ones).
+    // Deletes the object pool, releases the fighter's own textures (those after the common
+    // ones), its face and spell backgrounds, and frees its sounds.
     ~Character() override = 0;
+
+    // The fighter's data folder name (the character's, unless a class says otherwise).
+    virtual std::string FolderName() const;
+    // Pattern, sounds, deck cards, face, spell backgrounds and cut-in, once after construction.
+    // False when the pattern is missing (the fighter keeps the common actions only).
+    bool LoadResources();
+    // Slot n plays "data/se/<folder>/%03d.wav"; a missing file leaves the slot empty.
+    void LoadSounds();
+    // Plays sound slot 0..255 from its start; 1 when a sound played.
+    int32_t PlayCharacterSE(int32_t slot);
+    // The fighter's objects retarget from the old opponent to the new one.
+    void SetOpponent(Character* opponent);
+    // Spell background picture index of this fighter for frames on the stage overlay.
+    void SetSpellBackground(int8_t index, int16_t frames);
+    // The capture counter, the trail's interval and its colour mask.
+    void StartAfterimages(int32_t frames, uint8_t interval, uint32_t colourMask);
 
     // The start-of-round state.
     virtual void Reset();
@@ -50,19 +86,64 @@ public:
     void ProcessInput();
     // Once per frame after hit resolution: walls, floor steps, the stage clamp and the floor.
     void ApplyMovement();
-    // Zeroes the buffered input and its timer.
-    void ClearButtonBuffer();
     // The two bookkeeping passes after movement, each over all fighters before the next.
     void UpdateFrameStatus();
     void UpdateTimers();
     // skillLevels from the learned levels.
     void UpdateSkillLevels();
+    // The sprite transform with the hit-stop shake; captures the afterimage.
+    void BuildTransform() override;
+
+    // Input (once per battle frame before the fighters' update): a bound fighter reads its
+    // manager, keeps its history and recognises commands; a computer fighter runs its player.
+    void SampleInput();
+    // The bound manager's counters into stick, buttons (with the combination buttons 5 and 6)
+    // and the released-button values.
+    void ReadInput();
+    // Zeroes the buffered input and its timer.
+    void ClearButtonBuffer();
+    // 90 copies of the word of the currently held stick and buttons A..D.
+    void ResetCommandHistory();
+    // 0 when the pattern is not in the newest window entries of the history; otherwise 1, or
+    // 1..4 for the button A..D that completed a final "X".
+    int8_t MatchCommand(const char* pattern, int8_t length, int8_t window) const;
+    // The practice dummy's stick from the practice settings.
+    void UpdatePracticeDummyInput();
+
+    // Cards.
+    void AddCardGauge(int16_t amount);
+    // Returns the gauge left.
+    int16_t SpendCardGauge(int16_t amount);
+    void DrawCard();
+    void DiscardHeadCard();
+    // Moves the head card to the back; the number of cards.
+    int8_t CycleHand();
+    void RedrawHand();
+    bool CanUseCard(int8_t slot) const;
+    void UseCard(int8_t slot, int8_t count, int32_t showFrames);
+    int32_t DeclareCard(int32_t showFrames);
+    bool UseStoryCard();
+
+    // Spirit.
+    void UseSpiritOrbs(int8_t count);
+    void ResetSpirit();
+    void RegenerateSpirit();
+
+    // The guard the hit resolution asks for when an attack with these flags meets the fighter:
+    // 0 none, 1..4 standing / crouching (1 and 3 suited to the attack), 5 air, 6 guard point. May
+    // set the stick of a computer fighter or the practice dummy.
+    int32_t DecideGuard(uint32_t attackFlags);
+    // Damage outside the box hits, through the battle manager.
+    void DamageOpponent(int32_t damage, int32_t proration, int32_t hits, bool scaled);
 
     Character* Opponent() const { return target; }
 
     int32_t characterId = 0;
     uint8_t side = 0;     // 0 left / player 1, 1 right / player 2
     uint8_t palette = 0;
+    ManagedHandle faceTexture = 0;
+    CSprite faceSprite;  // mirrored for side 1
+    CCutIn cutIn;
     int16_t comboStartLife = 0;  // life as shown before the running combo
     uint8_t dashMomentum = 0;
     uint8_t airActionCount = 0;
@@ -128,16 +209,30 @@ public:
     uint8_t knockedOutAtFrameStart = 0;
     uint8_t defeated = 0;
     uint8_t readyForNextRound = 0;
+    CardDeck deck;
+    int16_t cardGauge = 0;  // 0..500; reaching 500 draws a card
+    int8_t cardsInHand = 0;  // the hand's length
+    int8_t handCapacity = kHandCapacity;
+    std::deque<HandCard> hand;  // the head is the selected card
+    std::deque<int16_t> usedCards;
     int8_t skillLevels[32] = {};
-    int8_t learnedSkillLevels[32] = {};
+    int8_t learnedSkillLevels[32] = {};  // -1: never used; card 100 + k is entry k
     int32_t storySpellTimer = -1;
     int32_t storyTimeValue = -1;
+    uint8_t storyCardDeclared = 0;  // set by the fighter when it declares the current story card
+    std::unique_ptr<ICharacterObjectManager> objects;  // made by the fighter class's constructor
     // The fighter's pattern: the action map and texture list start as copies of the common
     // pattern's (shared sequences and handles); its own sequences live in its own store.
     CharacterActionMap actions;
     TextureList textures;
     CharacterSequenceStore ownSequences;
     size_t commonTextureCount = 0;  // the first textures of the list are the common pattern's
+    int32_t afterimageCapture = 0;  // the capture runs while 1 or more
+    CAfterimageList afterimages;
+    std::deque<ManagedHandle> spellBackgrounds;
+    int16_t spellBackgroundTimer = 0;
+    int8_t spellBackgroundIndex = 0;
+    std::array<ManagedHandle, kSoundSlotCount> soundSlots{};
     float pushX = 0.0f;          // extra x speed in the fighter's facing
     float pushOpponentX = 0.0f;  // x speed imposed on the opponent this frame
     InputBinding* inputBinding = nullptr;  // null for a computer fighter
@@ -147,6 +242,7 @@ public:
     int32_t bufferedInput[8] = {};
     int32_t releasedButtons[6] = {};
     int8_t bufferedInputTimer = 0;
+    std::deque<uint16_t> commandHistory;  // oldest first
     uint32_t movementCommands = 0;
     uint32_t specialCommands = 0;
     uint8_t controlMode = 0;  // 0 bound; else 2 story computer, 3 practice dummy, other computer

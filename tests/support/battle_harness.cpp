@@ -8,6 +8,7 @@
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
 #include "engine/util/random.h"
+#include "fighter/character_object_manager.h"
 #include "fighter/character_pattern_loader.h"
 #include "platform/os/paths.h"
 #include "platform/os/rounding.h"
@@ -44,8 +45,11 @@ bool BattleHarness::DataAvailable() {
 BattleHarness::BattleHarness() {
     PrepareData();
     std::memset(&BattleStateInstance, 0, sizeof BattleStateInstance);
-    for (CInputManagerEx& input : inputs_)
-        input.useSupplied = 1;
+    for (size_t side = 0; side < inputs_.size(); ++side) {
+        inputs_[side].useSupplied = 1;
+        bindings_[side].manager = &inputs_[side];
+        bindings_[side].comboMode = 0;
+    }
 }
 
 BattleHarness::~BattleHarness() {
@@ -53,10 +57,9 @@ BattleHarness::~BattleHarness() {
     CCameraInstance.Bind(nullptr, nullptr, nullptr, nullptr);
 }
 
-void BattleHarness::Install(int side, std::unique_ptr<Character> fighter, const char* folder, uint8_t palette) {
+void BattleHarness::Install(int side, std::unique_ptr<Character> fighter) {
     const size_t slot = static_cast<size_t>(side);
-    patternLoaded_[slot] = LoadCharacterPattern(folder, static_cast<int8_t>(palette), fighter->actions,
-                                                fighter->ownSequences, fighter->textures);
+    patternLoaded_[slot] = fighter->LoadResources();
     fighters_[slot] = std::move(fighter);
 }
 
@@ -73,13 +76,11 @@ void BattleHarness::StartBattle(uint32_t seed) {
     std::memset(state.floorHeights, 0, sizeof state.floorHeights);
     Character& p1 = Fighter(0);
     Character& p2 = Fighter(1);
-    p1.target = &p2;
-    p2.target = &p1;
+    p1.SetOpponent(&p2);
+    p2.SetOpponent(&p1);
     p1.Reset();
     p2.Reset();
     CCameraInstance.Init(&p1.x, &p1.y, &p2.x, &p2.y);
-    for (CInputManagerEx& input : inputs_)
-        input.ResetCounters();
     framesRun_ = 0;
 }
 
@@ -87,33 +88,31 @@ void BattleHarness::SetInputScript(int side, std::vector<InputWord> words) {
     scripts_[static_cast<size_t>(side)] = std::move(words);
 }
 
-// Stands in for the fighters' input sampling until it is built: the side's manager is driven by
-// the scripted word and its hold counters become the fighter's stick and buttons.
-void BattleHarness::SampleInput(int side) {
+// The side's input manager plays the scripted word of this frame (the replay's way in).
+void BattleHarness::SetScriptedWord(int side) {
     const size_t slot = static_cast<size_t>(side);
-    CInputManagerEx& input = inputs_[slot];
     const std::vector<InputWord>& script = scripts_[slot];
-    input.suppliedWord = framesRun_ < script.size() ? script[framesRun_] : InputWord{0};
-    input.Update();
-    Character& fighter = Fighter(side);
-    fighter.stickX = input.horizontal;
-    fighter.stickY = input.vertical;
-    for (int i = 0; i < 6; ++i)
-        fighter.buttons[i] = input.buttons[i];
+    inputs_[slot].suppliedWord = framesRun_ < script.size() ? script[framesRun_] : InputWord{0};
 }
 
 void BattleHarness::Step() {
     platform::ScopedRoundingUpward rounding;
     // Input.
-    SampleInput(0);
-    SampleInput(1);
+    for (int side = 0; side < 2; ++side) {
+        SetScriptedWord(side);
+        Fighter(side).SampleInput();
+    }
     // The character manager's update passes, each over both fighters before the next.
     for (auto& fighter : fighters_)
         fighter->PreUpdate();
     for (auto& fighter : fighters_)
+        fighter->objects->PreUpdate();
+    for (auto& fighter : fighters_)
         fighter->Update();
     for (auto& fighter : fighters_)
         fighter->ProcessInput();
+    for (auto& fighter : fighters_)
+        fighter->objects->Update();
     // Hit resolution: the boxes of the frame as the hit detection reads them.
     for (auto& fighter : fighters_)
         fighter->UpdateCollisionBoxes();

@@ -8,6 +8,7 @@
 
 #include "engine/input/input_manager.h"
 #include "fighter/character.h"
+#include "frontend/save/input_binding.h"
 #include "frontend/system/match_settings.h"
 #include "support/recording_graphics.h"
 
@@ -27,17 +28,25 @@ public:
     static std::string DataFolder();
     static bool DataAvailable();
 
-    // Builds a fighter of class F for a side from its pattern folder (the side's fighter is
-    // replaced). The fighter is not reset until StartBattle.
+    // Builds a fighter of class F for a side and loads its resources from the data folder (the
+    // side's fighter is replaced). It is driven by the side's scripted input unless a control mode
+    // is given (2 story computer, 3 practice dummy, others the computer player). Not reset until
+    // StartBattle.
     template <typename F>
-    F& AddFighter(int side, const char* folder, uint8_t palette = 0) {
+    F& AddFighter(int side, const char* folder, uint8_t palette = 0, std::deque<uint16_t> deck = {},
+                  uint8_t control = 0) {
         MatchPlayer block;
         block.characterId = -1;
         block.side = static_cast<uint8_t>(side);
         block.palette = palette;
+        block.deck = std::move(deck);
+        block.control = control;
+        block.inputBinding = control == 0 ? &bindings_[static_cast<size_t>(side)] : nullptr;
         auto fighter = std::make_unique<F>(block);
+        if constexpr (requires { fighter->dataFolder; })
+            fighter->dataFolder = folder;
         F& ref = *fighter;
-        Install(side, std::move(fighter), folder, palette);
+        Install(side, std::move(fighter));
         return ref;
     }
 
@@ -61,13 +70,14 @@ public:
     bool PatternLoaded(int side) const { return patternLoaded_[static_cast<size_t>(side)]; }
 
 private:
-    void Install(int side, std::unique_ptr<Character> fighter, const char* folder, uint8_t palette);
-    void SampleInput(int side);
+    void Install(int side, std::unique_ptr<Character> fighter);
+    void SetScriptedWord(int side);
 
     test_support::RecordingGraphics graphics_;  // outlives the fighters and their textures
     std::array<std::unique_ptr<Character>, 2> fighters_;
     std::array<bool, 2> patternLoaded_{};
     std::array<CInputManagerEx, 2> inputs_;
+    std::array<InputBinding, 2> bindings_;
     std::array<std::vector<InputWord>, 2> scripts_;
     uint32_t framesRun_ = 0;
 };

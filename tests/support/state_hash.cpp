@@ -4,6 +4,7 @@
 #include "battle/camera.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
+#include "fighter/character_object_manager.h"
 
 namespace {
 
@@ -92,6 +93,23 @@ void HashAttackObject(StateHasher& hasher, const AttackObject& o) {
         HashBox(hasher, store.bodyBox);
 }
 
+void HashCharacterObject(StateHasher& hasher, const CharacterObjectExBase& o) {
+    HashAttackObject(hasher, o);
+    hasher.Add(o.alive);
+    hasher.Add(o.layer);
+    hasher.Add(static_cast<uint32_t>(o.params.size()));
+    for (float value : o.params)
+        hasher.Add(value);
+    hasher.Add(o.freezeExempt);
+    hasher.Add(static_cast<uint8_t>(o.parentObject != nullptr));
+    hasher.Add(o.objectCounters);
+    hasher.Add(o.objectValues);
+    hasher.Add(o.orbitAngle);
+    hasher.Add(o.orbitRadius);
+    hasher.Add(o.grazeCount);
+    hasher.Add(o.clashCount);
+}
+
 void HashCharacter(StateHasher& hasher, const Character& f) {
     HashAttackObject(hasher, f);
     hasher.Add(f.characterId);
@@ -176,6 +194,34 @@ void HashCharacter(StateHasher& hasher, const Character& f) {
     hasher.Add(f.movementCommands);
     hasher.Add(f.specialCommands);
     hasher.Add(f.controlMode);
+    // Cards and the input history.
+    hasher.Add(f.cardGauge);
+    hasher.Add(f.cardsInHand);
+    hasher.Add(f.handCapacity);
+    for (const HandCard& card : f.hand) {
+        hasher.Add(card.id);
+        hasher.Add(card.cost);
+    }
+    hasher.Add(static_cast<uint32_t>(f.usedCards.size()));
+    for (int16_t id : f.usedCards)
+        hasher.Add(id);
+    hasher.Add(static_cast<uint32_t>(f.deck.drawPile.size()));
+    for (uint16_t id : f.deck.drawPile)
+        hasher.Add(id);
+    hasher.Add(f.storyCardDeclared);
+    hasher.Add(f.spellBackgroundTimer);
+    hasher.Add(f.spellBackgroundIndex);
+    hasher.Add(f.afterimageCapture);
+    for (uint16_t word : f.commandHistory)
+        hasher.Add(word);
+    // The fighter's objects, in creation order.
+    if (f.objects) {
+        std::vector<CharacterObjectExBase*> objects;
+        f.objects->GetObjects(objects);
+        hasher.Add(static_cast<uint32_t>(objects.size()));
+        for (const CharacterObjectExBase* object : objects)
+            HashCharacterObject(hasher, *object);
+    }
 }
 
 void HashBattleState(StateHasher& hasher, const BattleState& s) {

@@ -36,11 +36,13 @@ private:
 
 class AttackObject;
 class Character;
+class CharacterObjectExBase;
 class CCamera;
 struct BattleState;
 
 // The simulation state of each part of a battle (draw-only state is left out).
 void HashAttackObject(StateHasher& hasher, const AttackObject& object);
+void HashCharacterObject(StateHasher& hasher, const CharacterObjectExBase& object);
 void HashCharacter(StateHasher& hasher, const Character& fighter);
 void HashBattleState(StateHasher& hasher, const BattleState& state);
 void HashCamera(StateHasher& hasher, const CCamera& camera);

@@ -1,6 +1,40 @@
 #include "support/test_fighter.h"
 
-TestFighter::TestFighter(const MatchPlayer& block) : Character(block) {}
+#include "battle/battle_state.h"
+#include "fighter/character_object_manager.h"
+
+void TestFighterObject::OnActionStart() {
+    vx = 0.0f;
+    vy = 0.0f;
+    for (int i = 0; i < 5; ++i) {
+        objectValues[i] = 0.0f;
+        objectCounters[i] = 0;
+    }
+    grazeCount = 0;
+    clashCount = 0;
+    hitCounter = 0;
+    counterDamageFactor = 1.0f;
+    forcedCounterHits = 0;
+    if (action == kActionShot)
+        vx = kShotSpeed;
+}
+
+void TestFighterObject::Update() {
+    ++updates;
+    if (action == kActionShot) {
+        StepAnimation();
+        x += vx * static_cast<float>(direction);
+        if (x < 0.0f || x > static_cast<float>(kStageWidth))
+            alive = 0;
+        return;
+    }
+    if (StepAnimation())
+        alive = 0;
+}
+
+TestFighter::TestFighter(const MatchPlayer& block) : CharacterEx(block) {
+    objects = std::make_unique<CharacterObjectManager<TestFighter, TestFighterObject>>(this);
+}
 
 void TestFighter::OnActionStart() {
     switch (action) {
@@ -88,8 +122,11 @@ void TestFighter::HandleInput() {
         SetAction(300);
     else if (buttons[1] == 1)
         SetAction(301);
-    else if (buttons[2] == 1)
+    else if (buttons[2] == 1) {
         SetAction(500);
+        SpawnObject(TestFighterObject::kActionShot, x + 40.0f * static_cast<float>(direction), y + 60.0f, direction, 1,
+                    nullptr, 0);
+    }
     else if (buttons[3] == 1)
         SetAction(kActionMissing);
 }

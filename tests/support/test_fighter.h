@@ -1,15 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "fighter/character.h"
+#include "fighter/character_ex.h"
+#include "fighter/character_object.h"
+
+class TestFighter;
+
+// The test fighter's objects: 800 is a shot that flies forward and ends at the stage's edge;
+// any other action plays through once and ends.
+class TestFighterObject : public CharacterObjectEx<TestFighter, TestFighterObject> {
+public:
+    static constexpr int16_t kActionShot = 800;
+    static constexpr float kShotSpeed = 8.0f;
+
+    void Update() override;
+    void OnActionStart() override;
+
+    int32_t updates = 0;  // behaviour steps run (tests of the pool's stepping rules)
+};
 
 // A fighter for tests only, built on the framework alone, so framework behaviour can be tested
 // before the real fighter classes exist. Its pattern is "testfighter" (written by the data kit):
 // basic actions from the common pattern (its own stand 0), a normal attack 300, a chain of three
-// sequences 301 and a skill 500. Input: button A starts 300, B 301, C 500, D the action 450 that
-// no pattern holds (it must fall back to standing).
-class TestFighter : public Character {
+// sequences 301, a skill 500 and a shot object 800. Input: button A starts 300, B 301, C 500
+// (which throws the shot on its first frame), D the action 450 that no pattern holds (it must
+// fall back to standing).
+class TestFighter : public CharacterEx {
 public:
     static constexpr int16_t kActionMissing = 450;
     static constexpr float kWalkForwardSpeed = 4.0f;
@@ -19,16 +37,19 @@ public:
 
     explicit TestFighter(const MatchPlayer& block);
 
+    std::string FolderName() const override { return dataFolder; }
     void Update() override;
     void OnActionStart() override;
     bool HandleScenarioCommand(int32_t) override { return false; }
     void HandleInput() override;
-    void RecognizeCommands() override {}
-    void UpdateComputerInput() override {}
-    void UpdateStoryComputerInput() override {}
+    void UpdateComputerInput() override { ++computerInputs; }
+    void UpdateStoryComputerInput() override { ++storyComputerInputs; }
 
+    std::string dataFolder = "testfighter";
     // How many times an action ran through its whole chain (tests of the stepping contract).
     int32_t actionEnds = 0;
+    int32_t computerInputs = 0;
+    int32_t storyComputerInputs = 0;
 
 private:
     void UpdateJump();

@@ -1,0 +1,3 @@
+#include "battle/battle_manager_standin.h"
+
+CBattleManagerBase* CBattleManagerBaseInstance = nullptr;

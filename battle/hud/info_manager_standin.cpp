@@ -1,0 +1,3 @@
+#include "battle/hud/info_manager_standin.h"
+
+CInfoManagerBase* CInfoManagerBaseInstance = nullptr;

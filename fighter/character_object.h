@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "engine/effect/object_base.h"
+#include "fighter/attack_object.h"
+#include "fighter/ribbon_trail_standin.h"
+
+class CharacterEx;
+class CharacterObjectExBase;
+
+// Everything a fighter throws, summons, places or shows beside itself: an attack object that
+// plays an action of its fighter's pattern, can hit and be hit, and lives in its fighter's pool
+// (the second base is the pool's record: alive flag and handle). An object ends itself by
+// lowering its alive flag; the pool then removes it.
+class CharacterObject : public AttackObject, public CObjectBase {
+public:
+    CharacterObject();
+    // Frees the parameters and the trail.
+    ~CharacterObject() override;
+
+    // One frame of the pool's update: nothing while the spawner holds an opponent freeze (unless
+    // exempt); a running hit-stop counts down instead; otherwise the behaviour, then the trail.
+    void UpdateStep();
+    // The trail and the sprite (inside the mask sprite when there is one), only on its own layer
+    // (layer -1 is layer 255).
+    void DrawOnLayer(int32_t drawLayer);
+    // target = now, when target is old.
+    void ReplaceTarget(Character* old, Character* now);
+
+    // Creation parameter i read as a float; 0 beyond the values the object was created with.
+    float Param(int32_t i) const {
+        return i >= 0 && static_cast<size_t>(i) < params.size() ? params[static_cast<size_t>(i)] : 0.0f;
+    }
+
+    std::unique_ptr<CRibbonTrail> trail;
+    uint8_t layer = 0;  // the draw pass the object belongs to
+    // A copy of the creation parameters; empty when created with none.
+    std::vector<float> params;
+    int16_t freezeExempt = 0;  // not 0: keeps running while its spawner holds an opponent freeze
+};
+
+// The object base every fighter's object class derives from (through CharacterObjectEx): the
+// links to its fighter and parent, the per-action scratch values of its behaviour and the object
+// services the fighters' object code calls.
+class CharacterObjectExBase : public CharacterObject {
+public:
+    CharacterObjectExBase() = default;
+    ~CharacterObjectExBase() override = default;
+
+    // A new object of the same fighter, not linked to this one; its spawner is this object's.
+    CharacterObjectExBase* CreateObject(int16_t newAction, float atX, float atY, int8_t facing, uint8_t drawLayer,
+                                        const float* values, int32_t count);
+    // The same, with this object as the new object's parent.
+    CharacterObjectExBase* CreateChildObject(int16_t newAction, float atX, float atY, int8_t facing,
+                                             uint8_t drawLayer, const float* values, int32_t count);
+    // Null does nothing; otherwise parent links set and this object appended to the parent's
+    // children. Parent and child belong to the same fighter's pool.
+    virtual void SetParent(CharacterObjectExBase* newParent) = 0;
+
+    // Creates the extra attack box when there is none, then sets it: the sides sorted, then angle
+    // and pivot. It stays until the object is released.
+    void SetExtraHitBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t angle, int16_t pivotX, int16_t pivotY);
+    // A new trail from the first (or the frame index-th) frame of the action's first sequence; an
+    // action the pattern lacks, or a frame index outside the sequence, leaves the object without
+    // a trail.
+    void AttachTrail(int16_t trailAction, float width, int32_t maxPoints, int32_t subdivisions, uint32_t blendMode);
+    void AttachTrailFrame(int16_t trailAction, int16_t frameIndex, float width, int32_t maxPoints,
+                          int32_t subdivisions, uint32_t blendMode);
+    // A white band of that opacity, when there is a trail.
+    void SetTrailAlpha(uint8_t alpha);
+    void DeleteTrail() { trail.reset(); }
+    void DeleteMaskSprite() { maskSprite.reset(); }
+
+    CharacterEx* ownerFighter = nullptr;  // the fighter whose pool made the object
+    CharacterObjectExBase* parentObject = nullptr;  // null without a parent or once it was released
+    int16_t objectCounters[5] = {};
+    float objectValues[5] = {};
+    float orbitAngle = 0.0f;  // degrees
+    float orbitRadius = 0.0f;
+    int16_t grazeCount = 0;
+    int16_t clashCount = 0;
+};
+
+// One per fighter class F and its object class FObject: the typed links. FObject derives from
+// it, fills Update and OnActionStart, and must be default-constructible (the pool constructs
+// objects afresh in their slots).
+template <typename F, typename FObject>
+class CharacterObjectEx : public CharacterObjectExBase {
+public:
+    CharacterObjectEx() = default;
+    // Leaves the parent's children; the children lose their parent; then the base clean-up.
+    ~CharacterObjectEx() override {
+        if (parent != nullptr) {
+            auto& siblings = static_cast<CharacterObjectEx*>(parent)->children;
+            for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+                if (*it == static_cast<FObject*>(this)) {
+                    siblings.erase(it);
+                    break;
+                }
+            }
+        }
+        for (FObject* child : children) {
+            static_cast<CharacterObjectEx*>(child)->parent = nullptr;
+            child->parentObject = nullptr;
+        }
+        children.clear();
+    }
+
+    void SetParent(CharacterObjectExBase* newParent) override {
+        if (newParent == nullptr)
+            return;
+        parent = static_cast<FObject*>(newParent);
+        parentObject = newParent;
+        static_cast<CharacterObjectEx*>(parent)->children.push_back(static_cast<FObject*>(this));
+    }
+
+    F* fighter = nullptr;
+    FObject* parent = nullptr;
+    std::list<FObject*> children;  // in creation order, while they live
+};

@@ -64,15 +64,11 @@ CardRecord ReadCardCells(CCsvReader& reader) {
     return record;
 }
 
-// Reads the table at path; every row whose id `keep` accepts becomes a record (the first row of
-// an id wins), and the new ids are listed in row order. False when the file cannot be read.
+// Every row of a loaded table whose id `keep` accepts becomes a record (the first row of an id
+// wins); the new ids are listed in row order.
 template <typename Keep>
-bool ReadCardTable(const std::string& path, Keep&& keep, CardRecordMap& records, std::vector<uint16_t>& added) {
-    CCsvReader reader;
-    if (!reader.Load(path)) {
-        LogFighterProblem("card table %s cannot be read; no cards are loaded from it", path.c_str());
-        return false;
-    }
+void ReadCardRows(CCsvReader& reader, const std::string& source, Keep&& keep, CardRecordMap& records,
+                  std::vector<uint16_t>& added) {
     const auto& rows = reader.Rows();
     for (size_t row = 0; row < rows.size(); ++row) {
         uint16_t id = 0;
@@ -83,12 +79,23 @@ bool ReadCardTable(const std::string& path, Keep&& keep, CardRecordMap& records,
                 records.emplace(id, ReadCardCells(reader));
                 added.push_back(id);
             } else {
-                LogFighterProblem("card table %s lists card %u twice; the first row counts", path.c_str(),
+                LogFighterProblem("card table %s lists card %u twice; the first row counts", source.c_str(),
                                   static_cast<unsigned>(id));
             }
         }
         reader.NextRow();
     }
+}
+
+// Reads the table at path; false when the file cannot be read.
+template <typename Keep>
+bool ReadCardTable(const std::string& path, Keep&& keep, CardRecordMap& records, std::vector<uint16_t>& added) {
+    CCsvReader reader;
+    if (!reader.Load(path)) {
+        LogFighterProblem("card table %s cannot be read; no cards are loaded from it", path.c_str());
+        return false;
+    }
+    ReadCardRows(reader, path, keep, records, added);
     return true;
 }
 
@@ -139,6 +146,14 @@ void CardTable::Clear() {
             CTextureManagerInstance.Release(handle);
     pictures.clear();
     records.clear();
+}
+
+void CardTable::ReadRecordsFromText(std::string_view text) {
+    Clear();
+    CCsvReader reader;
+    reader.Parse(text);
+    std::vector<uint16_t> added;
+    ReadCardRows(reader, "text", [](uint16_t) { return true; }, records, added);
 }
 
 bool CardTable::LoadCharacterCards(int32_t characterId, bool story, bool withPictures) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/util/handle_manager.h"
 
@@ -64,6 +65,8 @@ public:
     // read, or the character has no folder.
     bool LoadCharacterCards(int32_t characterId, bool story, bool withPictures);
     bool LoadFolderCards(const std::string& folder, bool story, bool withPictures);
+    // Clear, then the records of a table's text, without pictures.
+    void ReadRecordsFromText(std::string_view text);
 
     std::deque<ManagedHandle> pictures;  // every picture and name texture made; released by Clear
     CardRecordMap records;

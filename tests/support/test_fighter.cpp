@@ -21,6 +21,11 @@ void TestFighterObject::OnActionStart() {
 
 void TestFighterObject::Update() {
     ++updates;
+    if (action == kActionThrower) {
+        if (objectCounters[0]++ == 0)
+            CreateChildObject(kActionShot, x, y, direction, layer, nullptr, 0);
+        return;
+    }
     if (action == kActionShot) {
         StepAnimation();
         x += vx * static_cast<float>(direction);

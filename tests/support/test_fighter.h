@@ -9,16 +9,21 @@
 class TestFighter;
 
 // The test fighter's objects: 800 is a shot that flies forward and ends at the stage's edge;
-// any other action plays through once and ends.
+// 810 throws a child shot on its first step and then waits; any other action plays through
+// once and ends.
 class TestFighterObject : public CharacterObjectEx<TestFighter, TestFighterObject> {
 public:
     static constexpr int16_t kActionShot = 800;
+    static constexpr int16_t kActionThrower = 810;
     static constexpr float kShotSpeed = 8.0f;
 
     void Update() override;
     void OnActionStart() override;
+    void Draw() override { ++draws; }
 
-    int32_t updates = 0;  // behaviour steps run (tests of the pool's stepping rules)
+    // Tests of the pool's stepping and drawing rules.
+    int32_t updates = 0;
+    int32_t draws = 0;
 };
 
 // A fighter for tests only, built on the framework alone, so framework behaviour can be tested

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "battle/card_catalog.h"
+#include "battle/card_table.h"
+#include "engine/gfx/texture_manager.h"
+#include "support/battle_harness.h"
+
+namespace {
+
+struct CardDataFixture : ::testing::Test {
+    void SetUp() override {
+        if (!BattleHarness::DataAvailable())
+            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+        BattleHarness mountsTheData;
+    }
+};
+
+TEST_F(CardDataFixture, TheCommonCardsLoadWithTheirBarPicturesAndNames) {
+    ASSERT_TRUE(LoadCommonCards(255, 96, 96));
+    EXPECT_NE(CardCatalog::cardBarTexture, 0u);
+    ASSERT_EQ(CardCatalog::commonCards.size(), 21u);
+    EXPECT_EQ(CardCatalog::imageWidth.load(), 32u);
+    EXPECT_EQ(CardCatalog::imageHeight.load(), 48u);
+    // 21 pictures and two name textures (16 names, then 5).
+    EXPECT_EQ(CardCatalog::commonPictures.size(), 23u);
+    const CardRecord& first = CardCatalog::commonCards.at(0);
+    const CardRecord& seventeenth = CardCatalog::commonCards.at(16);
+    EXPECT_NE(first.picture, 0u);
+    EXPECT_NE(first.nameTexture, 0u);
+    EXPECT_EQ(CardCatalog::commonCards.at(15).nameTexture, first.nameTexture);
+    EXPECT_EQ(CardCatalog::commonCards.at(15).nameRow, 240);
+    EXPECT_NE(seventeenth.nameTexture, first.nameTexture);
+    EXPECT_EQ(seventeenth.nameRow, 0);
+
+    // A reload first lets go of what the last load made.
+    const ManagedHandle bar = CardCatalog::cardBarTexture;
+    ASSERT_TRUE(LoadCommonCards(96, 96, 255));
+    EXPECT_EQ(CTextureManagerInstance.Find(bar), nullptr);
+    EXPECT_EQ(CardCatalog::commonPictures.size(), 23u);
+
+    const std::deque<ManagedHandle> made = CardCatalog::commonPictures;
+    UnloadCommonCards();
+    EXPECT_TRUE(CardCatalog::commonCards.empty());
+    EXPECT_EQ(CardCatalog::cardBarTexture, 0u);
+    for (ManagedHandle handle : made)
+        EXPECT_EQ(CTextureManagerInstance.Find(handle), nullptr);
+}
+
+TEST_F(CardDataFixture, SeventeenRowsTakeTwoNameTextures) {
+    CardTable table;
+    ASSERT_TRUE(table.LoadFolderCards("testfighter", false, true));
+    ASSERT_EQ(table.records.size(), 17u);
+    EXPECT_EQ(table.pictures.size(), 17u + 2u);
+    std::set<ManagedHandle> nameTextures;
+    int32_t row = 0;
+    for (const auto& [id, record] : table.records) {
+        nameTextures.insert(record.nameTexture);
+        EXPECT_EQ(record.nameRow, (row % 16) * 16) << "card " << id;
+        ++row;
+    }
+    EXPECT_EQ(nameTextures.size(), 2u);
+    EXPECT_EQ(nameTextures.count(0), 0u);
+
+    // Without pictures: the records only.
+    const std::deque<ManagedHandle> made = table.pictures;
+    ASSERT_TRUE(table.LoadFolderCards("testfighter", true, false));
+    EXPECT_EQ(table.records.size(), 4u);
+    EXPECT_TRUE(table.pictures.empty());
+    EXPECT_EQ(table.records.at(150).time, 1800);
+    for (ManagedHandle handle : made)
+        EXPECT_EQ(CTextureManagerInstance.Find(handle), nullptr) << "the earlier load's textures were released";
+}
+
+TEST_F(CardDataFixture, ADeckLoadsOnlyItsOwnCards) {
+    CardDeck deck;
+    const std::deque<uint16_t> ids = {100, 100, 207, 5, 9999};
+    deck.SetDeck(&ids);
+    EXPECT_FALSE(deck.LoadCards(-1, false, false)) << "no folder for the id";
+    ASSERT_TRUE(deck.LoadFolderDeckCards("testfighter", false));
+    EXPECT_EQ(deck.records.size(), 2u);
+    EXPECT_NE(deck.records.at(207).picture, 0u);
+    EXPECT_NE(deck.records.at(207).nameTexture, 0u);
+    EXPECT_EQ(deck.records.at(207).nameRow, 16) << "the second card of its batch";
+    EXPECT_EQ(deck.pictures.size(), 3u);
+
+    // Every fighter of the data set has its card tables.
+    for (int32_t id : {0, 1, 19, 21}) {
+        CardTable own;
+        EXPECT_TRUE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;
+        EXPECT_EQ(own.records.size(), 14u);
+        EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
+    }
+}
+
+}  // namespace

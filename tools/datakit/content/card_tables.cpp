@@ -1,0 +1,134 @@
+// Card tables and card pictures: the common cards (system cards 0..20), every fighter's own
+// cards (skill cards 100..107, spell cards 200..205; the test fighter has 17 so that its names
+// need two name textures) and its story opponent cards, one picture per card, and the card bar.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "frontend/system/id_maps.h"
+#include "tools/datakit/content_registry.h"
+
+namespace {
+
+constexpr int32_t kCardWidth = 32;
+constexpr int32_t kCardHeight = 48;
+
+// Card types: 1 skill (costs 1 in the hand), 2 spell, 255 story; system cards are type 0.
+constexpr int kTypeSystem = 0;
+constexpr int kTypeSkill = 1;
+constexpr int kTypeSpell = 2;
+constexpr int kTypeStory = 255;
+
+struct CardRow {
+    int id;
+    std::string name;
+    int type;
+    int cost;
+    std::string description;
+    int time;
+    int rarity;           // 1..5
+    int linkedCharacter;  // -1 none
+};
+
+// One row of the table's 15 cells: id, name, type, cost, description, time, rarity, three
+// related cards with their chance classes (none), the linked character and the list order.
+std::string TableRow(const CardRow& row, int listOrder) {
+    char cells[128];
+    std::snprintf(cells, sizeof cells, ",%d,%d,0,0,0,0,0,0,%d,%d\n", row.time, row.rarity, row.linkedCharacter,
+                  listOrder);
+    return std::to_string(row.id) + "," + row.name + "," + std::to_string(row.type) + "," +
+           std::to_string(row.cost) + "," + row.description + cells;
+}
+
+std::string Table(const std::vector<CardRow>& rows) {
+    std::string text;
+    for (size_t i = 0; i < rows.size(); ++i)
+        text += TableRow(rows[i], static_cast<int>(i));
+    return text;
+}
+
+uint32_t TypeColour(int type) {
+    switch (type) {
+    case kTypeSkill:
+        return 0xFF3070C0u;
+    case kTypeSpell:
+        return 0xFFC03050u;
+    case kTypeStory:
+        return 0xFF806020u;
+    default:
+        return 0xFF40A060u;
+    }
+}
+
+// A framed card in its type's colour with its id written on it.
+Picture CardPicture(const CardRow& row) {
+    Canvas canvas(kCardWidth, kCardHeight, 0xFF101018u);
+    canvas.FillRect(2, 2, kCardWidth - 4, kCardHeight - 4, TypeColour(row.type));
+    canvas.FrameRect(0, 0, kCardWidth, kCardHeight, 1, 0xFFE0E0E0u);
+    const std::string label = std::to_string(row.id);
+    canvas.DrawText((kCardWidth - Canvas::TextWidth(label, 1)) / 2, kCardHeight / 2 - 4, label, 1, 0xFFFFFFFFu);
+    return canvas.GetPicture();
+}
+
+void AddTableWithPictures(DataSetBuilder& builder, const std::string& folder, const char* table,
+                          const std::vector<CardRow>& rows) {
+    builder.AddTable(Archive::B, "data/csv/" + folder + "/" + table + ".cv1", Table(rows));
+    for (const CardRow& row : rows) {
+        char name[96];
+        std::snprintf(name, sizeof name, "data/card/%s/card%03d.cv2", folder.c_str(), row.id);
+        builder.AddPicture(Archive::B, name, CardPicture(row), 16, true);
+    }
+}
+
+std::vector<CardRow> CommonCards() {
+    std::vector<CardRow> rows;
+    for (int id = 0; id <= 20; ++id)
+        rows.push_back({id, "System card " + std::to_string(id), kTypeSystem, 1 + id % 3, "A system card", 0,
+                        1 + id % 5, id < 20 ? id : -1});
+    return rows;
+}
+
+std::vector<CardRow> FighterCards(const std::string& title, int spellCount) {
+    std::vector<CardRow> rows;
+    for (int id = 100; id <= 107; ++id)
+        rows.push_back({id, title + " skill " + std::to_string(id - 100), kTypeSkill, 1, "A skill card", 0,
+                        1 + (id - 100) % 3, -1});
+    for (int i = 0; i < spellCount; ++i)
+        rows.push_back({200 + i, title + " spell " + std::to_string(i), kTypeSpell, 1 + i % 5, "A spell card", 0,
+                        2 + i % 4, -1});
+    return rows;
+}
+
+// A story opponent's cards: two timed story cards, then two spell declarations; the cost is
+// the opponent's life while the card is current.
+std::vector<CardRow> StoryCards(const std::string& title) {
+    return {
+        {150, title + " story 0", kTypeStory, 6000, "A story card", 1800, 1, -1},
+        {151, title + " story 1", kTypeStory, 7000, "A story card", 2400, 1, -1},
+        {210, title + " last word 0", kTypeStory, 8000, "A story spell", 0, 1, -1},
+        {211, title + " last word 1", kTypeStory, 9000, "A story spell", 0, 1, -1},
+    };
+}
+
+Picture CardBar() {
+    Canvas canvas(200, 24, 0);
+    canvas.VerticalGradient(0, 0, 200, 24, 0xC0203060u, 0x80102040u);
+    canvas.FillRect(0, 22, 200, 2, 0xFFE8D070u);
+    return canvas.GetPicture();
+}
+
+}  // namespace
+
+DATAKIT_CONTENT(CardTables) {
+    builder.AddPicture(Archive::B, "data/battle/cardbar.cv2", CardBar(), 32, true);
+    AddTableWithPictures(builder, "common", "spellcard", CommonCards());
+    for (int32_t character = 0; character < kCharacterIdCount; ++character) {
+        const std::string folder = GetCharacterName(character);
+        if (folder.empty())
+            continue;
+        AddTableWithPictures(builder, folder, "spellcard", FighterCards(folder, 6));
+        AddTableWithPictures(builder, folder, "storySpell", StoryCards(folder));
+    }
+    AddTableWithPictures(builder, "testfighter", "spellcard", FighterCards("Tester", 9));
+    AddTableWithPictures(builder, "testfighter", "storySpell", StoryCards("Tester"));
+}

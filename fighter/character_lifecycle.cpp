@@ -15,6 +15,7 @@
 #include "fighter/character_object_manager.h"
 #include "fighter/character_pattern_loader.h"
 #include "fighter/fighter_log.h"
+#include "fighter/side_picture.h"
 #include "frontend/save/input_binding.h"
 #include "frontend/system/id_maps.h"
 #include "frontend/system/match_settings.h"
@@ -96,19 +97,8 @@ bool Character::LoadResources() {
     // 3.
     deck.LoadFolderDeckCards(folder, controlMode == kControlStoryComputer);
     // 4.
-    if (faceTexture != 0)
-        CTextureManagerInstance.Release(faceTexture);
-    faceTexture = 0;
-    uint32_t width = 0;
-    uint32_t height = 0;
-    const std::string face = "data/character/" + folder + "/face/face000.bmp";
-    if (folder.empty() || !CTextureManagerInstance.CreateFromFile(faceTexture, face.c_str(), &width, &height))
-        faceTexture = 0;
-    faceSprite.CreateNoOrigin(faceTexture, 0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height));
-    if (side == 1) {
-        faceSprite.scaleX = -1.0f;
-        faceSprite.scaleY = 1.0f;
-    }
+    LoadSidePicture(folder.empty() ? std::string() : "data/character/" + folder + "/face/face000.bmp", side, 0,
+                    faceTexture, faceSprite);
     // 5. The list ends at the first picture that cannot be made.
     for (ManagedHandle handle : spellBackgrounds)
         if (handle != 0)

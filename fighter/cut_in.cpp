@@ -2,6 +2,7 @@
 
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/math.h"
+#include "fighter/side_picture.h"
 #include "frontend/system/id_maps.h"
 
 namespace {
@@ -25,20 +26,8 @@ void CCutIn::Load(int32_t characterId, int32_t ownerSide) { LoadFolder(GetCharac
 
 void CCutIn::LoadFolder(const std::string& folder, int32_t ownerSide) {
     side = ownerSide;
-    if (texture != 0)
-        CTextureManagerInstance.Release(texture);
-    texture = 0;
-    uint32_t width = 0;
-    uint32_t height = 0;
-    const std::string path = "data/stand/cutin/" + folder + ".bmp";
-    if (folder.empty() || !CTextureManagerInstance.CreateFromFile(texture, path.c_str(), &width, &height))
-        texture = 0;
-    const auto shownWidth = width > 0 ? static_cast<int32_t>(width) - 1 : 0;
-    sprite.CreateNoOrigin(texture, 0, 0, shownWidth, static_cast<int32_t>(height));
-    if (side == 1) {
-        sprite.scaleX = -1.0f;
-        sprite.scaleY = 1.0f;
-    }
+    // The portrait shows one pixel column less than the picture.
+    LoadSidePicture(folder.empty() ? std::string() : "data/stand/cutin/" + folder + ".bmp", side, 1, texture, sprite);
     state = kHidden;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/card_catalog.h"
+#include "battle/card_score_tables.h"
 #include "battle/card_table.h"
 #include "engine/gfx/texture_manager.h"
 #include "support/battle_harness.h"
@@ -93,6 +94,26 @@ TEST_F(CardDataFixture, ADeckLoadsOnlyItsOwnCards) {
         EXPECT_EQ(own.records.size(), 14u);
         EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardDataFixture, TheScoreDataReadsTheAwardColumnsOfTheTables) {
+    ASSERT_TRUE(LoadCommonCards(255, 96, 96));
+    const ScoreCardList& common = GetBattleCardTables().CommonCards();
+    ASSERT_EQ(common.size(), 21u);
+    EXPECT_EQ(common.at(3).name, "System card 3");
+    EXPECT_EQ(common.at(3).rarity, 4) << "column 7";
+    EXPECT_EQ(common.at(3).linkedCharacter, 3) << "column 14";
+    ScoreCardList own;
+    EXPECT_TRUE(GetBattleCardTables().LoadCharacterCards(1, own));
+    EXPECT_EQ(own.size(), 14u);
+    EXPECT_EQ(own.at(201).rarity, 3);
+    EXPECT_FALSE(GetBattleCardTables().LoadCharacterCards(20, own));
+    EXPECT_TRUE(own.empty());
+    UnloadCommonCards();
 }
 
 }  // namespace

@@ -92,12 +92,13 @@ template <typename F, typename FObject>
 class CharacterObjectEx : public CharacterObjectExBase {
 public:
     CharacterObjectEx() = default;
-    // Leaves the parent's children; the children lose their parent; then the base clean-up.
+    // Leaves the parent's children; the children lose their parent; then the base clean-up. (The
+    // FObject part is gone by now: the links are compared as this class.)
     ~CharacterObjectEx() override {
         if (parent != nullptr) {
             auto& siblings = static_cast<CharacterObjectEx*>(parent)->children;
             for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-                if (*it == static_cast<FObject*>(this)) {
+                if (static_cast<CharacterObjectEx*>(*it) == this) {
                     siblings.erase(it);
                     break;
                 }

@@ -7,6 +7,7 @@
 #include "battle/card_score_tables.h"
 #include "battle/card_table.h"
 #include "engine/gfx/texture_manager.h"
+#include "frontend/save/default_deck.h"
 #include "support/battle_harness.h"
 
 namespace {
@@ -87,12 +88,20 @@ TEST_F(CardDataFixture, ADeckLoadsOnlyItsOwnCards) {
     EXPECT_EQ(deck.records.at(207).nameRow, 16) << "the second card of its batch";
     EXPECT_EQ(deck.pictures.size(), 3u);
 
-    // Every fighter of the data set has its card tables.
+    // Every fighter of the data set has its card tables, and its default deck is a legal deck of
+    // cards its table holds.
     for (int32_t id : {0, 1, 19, 21}) {
         CardTable own;
+        EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
         EXPECT_TRUE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;
         EXPECT_EQ(own.records.size(), 14u);
-        EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
+        if (id == 21)
+            continue;  // not selectable yet: no default deck
+        std::deque<uint16_t> defaults;
+        LoadDefaultDeck(defaults, id);
+        EXPECT_TRUE(CardDeck::IsValidDeck(defaults)) << "fighter " << id;
+        for (uint16_t card : defaults)
+            EXPECT_NE(own.FindCard(card), nullptr) << "fighter " << id << ", card " << card;
     }
 }
 

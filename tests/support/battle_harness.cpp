@@ -106,13 +106,15 @@ void BattleHarness::Step() {
     for (auto& fighter : fighters_)
         fighter->PreUpdate();
     for (auto& fighter : fighters_)
-        fighter->objects->PreUpdate();
+        if (fighter->objects)
+            fighter->objects->PreUpdate();
     for (auto& fighter : fighters_)
         fighter->Update();
     for (auto& fighter : fighters_)
         fighter->ProcessInput();
     for (auto& fighter : fighters_)
-        fighter->objects->Update();
+        if (fighter->objects)
+            fighter->objects->Update();
     // Hit resolution: the boxes of the frame as the hit detection reads them.
     for (auto& fighter : fighters_)
         fighter->UpdateCollisionBoxes();

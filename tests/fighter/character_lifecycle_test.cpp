@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <deque>
+#include <memory>
 
 #include "battle/background_manager_standin.h"
 #include "battle/battle_state.h"
@@ -25,6 +26,18 @@ struct LifecycleFixture : ::testing::Test {
         if (!BattleHarness::DataAvailable())
             GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
     }
+
+    // Two test fighters, reset for the battle's start.
+    void StartTwoFighters(uint32_t seed = 1) {
+        harness = std::make_unique<BattleHarness>();
+        p1 = &harness->AddFighter<TestFighter>(0, "testfighter");
+        p2 = &harness->AddFighter<TestFighter>(1, "testfighter");
+        harness->StartBattle(seed);
+    }
+
+    std::unique_ptr<BattleHarness> harness;
+    TestFighter* p1 = nullptr;
+    TestFighter* p2 = nullptr;
 };
 
 // A sound device (the null driver) for the test's scope: fighters load their sounds into it and
@@ -96,10 +109,9 @@ TEST_F(LifecycleFixture, AFighterLoadsItsResourcesAndStartsOnItsSide) {
 }
 
 TEST_F(LifecycleFixture, AFreezeHoldsTheOpponentFromTheFrameItWasRequested) {
-    BattleHarness harness;
-    TestFighter& p1 = harness.AddFighter<TestFighter>(0, "testfighter");
-    TestFighter& p2 = harness.AddFighter<TestFighter>(1, "testfighter");
-    harness.StartBattle(1);
+    StartTwoFighters();
+    TestFighter& p1 = *this->p1;
+    TestFighter& p2 = *this->p2;
     p2.armourMeter = 10;
     p1.opponentFreezeRequest = 3;
     p1.UpdateFrameStatus();
@@ -119,10 +131,8 @@ TEST_F(LifecycleFixture, AFreezeHoldsTheOpponentFromTheFrameItWasRequested) {
 }
 
 TEST_F(LifecycleFixture, HitStopPausesTheTimersAndShakesOnlyAHurtFighter) {
-    BattleHarness harness;
-    TestFighter& p1 = harness.AddFighter<TestFighter>(0, "testfighter");
-    harness.AddFighter<TestFighter>(1, "testfighter");
-    harness.StartBattle(1);
+    StartTwoFighters();
+    TestFighter& p1 = *this->p1;
     p1.hitStop = 2;
     p1.armourMeter = 5;
     p1.spirit = 0;
@@ -149,10 +159,8 @@ TEST_F(LifecycleFixture, HitStopPausesTheTimersAndShakesOnlyAHurtFighter) {
 }
 
 TEST_F(LifecycleFixture, TheTransformCapturesAfterimagesWhileAMoveAsksForThem) {
-    BattleHarness harness;
-    TestFighter& p1 = harness.AddFighter<TestFighter>(0, "testfighter");
-    harness.AddFighter<TestFighter>(1, "testfighter");
-    harness.StartBattle(1);
+    StartTwoFighters();
+    TestFighter& p1 = *this->p1;
     p1.BuildTransform();
     EXPECT_EQ(p1.afterimages.Count(), 0u) << "without a capture the trail drains";
     p1.StartAfterimages(20, 5, 0xFF00FFFFu);
@@ -171,10 +179,9 @@ TEST_F(LifecycleFixture, TheTransformCapturesAfterimagesWhileAMoveAsksForThem) {
 }
 
 TEST_F(LifecycleFixture, SpellBackgroundsCoverBothSidesUnlessAnotherRuns) {
-    BattleHarness harness;
-    TestFighter& p1 = harness.AddFighter<TestFighter>(0, "testfighter");
-    TestFighter& p2 = harness.AddFighter<TestFighter>(1, "testfighter");
-    harness.StartBattle(1);
+    StartTwoFighters();
+    TestFighter& p1 = *this->p1;
+    TestFighter& p2 = *this->p2;
     CBackgroundManager background;
     CBackgroundManagerInstance = &background;
     p1.SetSpellBackground(1, 120);
@@ -191,10 +198,8 @@ TEST_F(LifecycleFixture, SpellBackgroundsCoverBothSidesUnlessAnotherRuns) {
 }
 
 TEST_F(LifecycleFixture, TheBookkeepingHoldsLifeWeatherAndSkillLevels) {
-    BattleHarness harness;
-    TestFighter& p1 = harness.AddFighter<TestFighter>(0, "testfighter");
-    harness.AddFighter<TestFighter>(1, "testfighter");
-    harness.StartBattle(1);
+    StartTwoFighters();
+    TestFighter& p1 = *this->p1;
     BattleStateInstance.weather = 4;
     p1.life = 12000;
     p1.UpdateFrameStatus();
@@ -225,10 +230,8 @@ TEST_F(LifecycleFixture, TheBookkeepingHoldsLifeWeatherAndSkillLevels) {
 }
 
 TEST_F(LifecycleFixture, TheComboLimitFadesOnlyOutsideHurtActions) {
-    BattleHarness harness;
-    TestFighter& p1 = harness.AddFighter<TestFighter>(0, "testfighter");
-    harness.AddFighter<TestFighter>(1, "testfighter");
-    harness.StartBattle(1);
+    StartTwoFighters();
+    TestFighter& p1 = *this->p1;
     p1.SetAction(60);
     p1.comboLimit = 50;
     p1.comboLimitHold = 3;
@@ -252,19 +255,17 @@ TEST_F(LifecycleFixture, TheComboLimitFadesOnlyOutsideHurtActions) {
 }
 
 TEST_F(LifecycleFixture, AThrownShotFliesThroughTheBattleFrames) {
-    BattleHarness harness;
-    TestFighter& p1 = harness.AddFighter<TestFighter>(0, "testfighter");
-    harness.AddFighter<TestFighter>(1, "testfighter");
-    harness.StartBattle(3);
-    harness.SetInputScript(0, {0, input_bits::Button(3)});
-    harness.Step(2);
+    StartTwoFighters(3);
+    TestFighter& p1 = *this->p1;
+    harness->SetInputScript(0, {0, input_bits::Button(3)});
+    harness->Step(2);
     ASSERT_EQ(p1.objects->ObjectCount(), 1u);
     std::vector<CharacterObjectExBase*> objects;
     p1.objects->GetObjects(objects);
     const float start = objects[0]->x;
-    harness.Step(10);
+    harness->Step(10);
     EXPECT_FLOAT_EQ(objects[0]->x, start + 10 * TestFighterObject::kShotSpeed);
-    harness.Step(200);
+    harness->Step(200);
     EXPECT_EQ(p1.objects->ObjectCount(), 0u) << "ended at the stage's edge";
 }
 

@@ -76,6 +76,7 @@ public:
     // picture and rectangle, pivot at the frame's offset); an action the pattern lacks, or one
     // without frames, leaves the object without a mask.
     void CreateMaskSprite(int16_t maskAction);
+    void DeleteMaskSprite() { maskSprite.reset(); }
     // Fills the world box store for the current frame; the hit detection calls it first.
     void UpdateCollisionBoxes();
     // On the group's leader and each member: hitResult = result, hitCounter = the counter

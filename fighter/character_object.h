@@ -73,7 +73,6 @@ public:
     // A white band of that opacity, when there is a trail.
     void SetTrailAlpha(uint8_t alpha);
     void DeleteTrail() { trail.reset(); }
-    void DeleteMaskSprite() { maskSprite.reset(); }
 
     CharacterEx* ownerFighter = nullptr;  // the fighter whose pool made the object
     CharacterObjectExBase* parentObject = nullptr;  // null without a parent or once it was released

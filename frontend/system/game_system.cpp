@@ -1,6 +1,8 @@
 #include "frontend/system/game_system.h"
 
 #include "battle/battle_system.h"
+#include "battle/card_score_tables.h"
+#include "frontend/save/score_card_tables.h"
 #include "engine/app/window_mode.h"
 #include "engine/input/direct_input.h"
 #include "frontend/save/config.h"
@@ -61,6 +63,7 @@ bool InitGameSystem() {
     InitSystemDisplay();
     LoadConfigAndProfiles();
     LoadCommonCards(255, 96, 96);
+    SetScoreCardTables(&GetBattleCardTables());
     if (!MakeSaveFolders())
         return false;
     scoreDataInstance.Load();

@@ -106,14 +106,7 @@ private:
         frame.textureIndex = record.textureIndex >= 0 && record.textureIndex < textureCount_
                                  ? static_cast<int16_t>(record.textureIndex)
                                  : int16_t{-1};
-        frame.rectX = record.rectX;
-        frame.rectY = record.rectY;
-        frame.rectWidth = record.rectWidth;
-        frame.rectHeight = record.rectHeight;
-        frame.offsetX = record.offsetX;
-        frame.offsetY = record.offsetY;
-        frame.duration = record.duration;
-        frame.renderKind = record.renderKind;
+        CopyFrameRecord(record, frame);
 
         if (frame.renderKind == kRenderWithBlock && !ParseRenderBlock(version, frame))
             return false;

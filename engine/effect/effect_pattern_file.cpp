@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/effect/frame_data.h"
 #include "engine/io/byte_reader.h"
 
 namespace {
@@ -45,14 +46,7 @@ bool ReadFrame(ByteReader& in, int8_t version, size_t textureCount, FrameData& f
         return false;
     }
     frame.textureIndex = textureIndex;
-    frame.rectX = record.rectX;
-    frame.rectY = record.rectY;
-    frame.rectWidth = record.rectWidth;
-    frame.rectHeight = record.rectHeight;
-    frame.offsetX = record.offsetX;
-    frame.offsetY = record.offsetY;
-    frame.duration = record.duration;
-    frame.renderKind = record.renderKind;
+    CopyFrameRecord(record, frame);
     if (record.renderKind != kRenderWithBlock)
         return true;
 
@@ -178,4 +172,15 @@ PatternParseResult ParseEffectPatternFile(const uint8_t* data, size_t size, Effe
     }
     result.complete = true;
     return result;
+}
+
+void CopyFrameRecord(const PatternFrameRecord& record, FrameData& frame) {
+    frame.rectX = record.rectX;
+    frame.rectY = record.rectY;
+    frame.rectWidth = record.rectWidth;
+    frame.rectHeight = record.rectHeight;
+    frame.offsetX = record.offsetX;
+    frame.offsetY = record.offsetY;
+    frame.duration = record.duration;
+    frame.renderKind = record.renderKind;
 }

@@ -53,6 +53,11 @@ static_assert(sizeof(PatternFrameRecord) == 19);
 static_assert(sizeof(PatternRenderRecord) == 16);
 inline constexpr size_t kOldRenderRecordSize = sizeof(PatternRenderRecord) - sizeof(int16_t);
 
+struct FrameData;
+// Takes a frame record's rectangle, anchor offset, duration and render kind into a frame; the
+// texture index is each reader's own rule.
+void CopyFrameRecord(const PatternFrameRecord& record, FrameData& frame);
+
 // The number of blend values of the file and the renderer's mode for each.
 inline constexpr int kPatternBlendCount = 3;
 inline constexpr int32_t kBlendModeOfFileBlend[kPatternBlendCount] = {1, 2, 3};

@@ -1,7 +1,7 @@
 // A fighter's card hand, card gauge and spirit gauge.
 #include <algorithm>
 
-#include "battle/battle_manager_standin.h"
+#include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/card_catalog.h"
 #include "battle/hud/info_manager_standin.h"

@@ -1,3 +1,0 @@
-#include "battle/battle_manager_standin.h"
-
-CBattleManagerBase* CBattleManagerBaseInstance = nullptr;

@@ -2,7 +2,7 @@
 
 #include "battle/background_manager_standin.h"
 #include "battle/camera.h"
-#include "battle/effect/effect_object_standin.h"
+#include "battle/effect/effect_object.h"
 #include "engine/gfx/renderer.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"

@@ -3,9 +3,11 @@
 // HUD create is defined, so that no effect of the stand-in data ends for want of its action. Also
 // the select screen's stand picture of every fighter.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "frontend/system/id_maps.h"
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/effect_pattern_writer.h"
@@ -75,34 +77,112 @@ FrameData SheetFrame(int32_t cell, int16_t duration, uint8_t renderKind) {
     return frame;
 }
 
-// Action id: four frames stepping through neighbouring cells, three steps each; the render kind
-// cycles with the id so that every kind is in the data.
-EffectPatternEntry Action(int32_t id, int32_t sequence) {
-    EffectPatternEntry entry;
-    entry.id = sequence == 0 ? id : kContinuationEntry;
-    entry.loop = 0;
-    const auto kind = static_cast<uint8_t>(id % 3);
-    for (int32_t i = 0; i < 4; ++i)
-        entry.frames.push_back(SheetFrame((id + sequence + i) % kCellCount, 3, kind));
-    return entry;
-}
-
 struct IdRange {
     int32_t first;
     int32_t last;
 };
 
-// Each action has `sequences` sequences, so actions whose behaviour picks a sequence find it.
-EffectPatternFile PatternOf(const char* texture, const std::vector<IdRange>& ranges, int32_t sequences) {
+std::vector<int16_t> Frames(int32_t count, int16_t duration) { return std::vector<int16_t>(count, duration); }
+// count frames of duration steps, then one of hold steps.
+std::vector<int16_t> FramesThenHold(int32_t count, int16_t duration, int16_t hold) {
+    std::vector<int16_t> durations = Frames(count, duration);
+    durations.push_back(hold);
+    return durations;
+}
+
+// How an action plays: its frames' durations in one sequence, whether it loops (it then lasts
+// until its behaviour ends it), and the sheet cell it shows (-1: neighbouring cells by id).
+struct ActionShape {
+    IdRange ids;
+    std::vector<int16_t> durations;
+    uint8_t loop = 0;
+    int32_t cell = -1;
+};
+
+// One sequence per action: a behaviour that counts elapsed frames counts them from the action's
+// start. The render kind cycles with the id so that every kind is in the data.
+EffectPatternEntry Action(int32_t id, const ActionShape& shape) {
+    EffectPatternEntry entry;
+    entry.id = id;
+    entry.loop = shape.loop;
+    const auto kind = static_cast<uint8_t>(id % 3);
+    for (size_t i = 0; i < shape.durations.size(); ++i) {
+        const int32_t cell = shape.cell >= 0 ? shape.cell : static_cast<int32_t>((id + i) % kCellCount);
+        entry.frames.push_back(SheetFrame(cell, shape.durations[i], kind));
+    }
+    return entry;
+}
+
+// Every id of the shapes, each with the last shape that names it.
+EffectPatternFile PatternOf(const char* texture, const std::vector<ActionShape>& shapes) {
+    std::map<int32_t, const ActionShape*> shapeOf;
+    for (const ActionShape& shape : shapes) {
+        for (int32_t id = shape.ids.first; id <= shape.ids.last; ++id)
+            shapeOf[id] = &shape;
+    }
     EffectPatternFile file;
     file.textureNames = {texture};
-    for (const IdRange& range : ranges) {
-        for (int32_t id = range.first; id <= range.last; ++id) {
-            for (int32_t sequence = 0; sequence < sequences; ++sequence)
-                file.entries.push_back(Action(id, sequence));
-        }
-    }
+    for (const auto& [id, shape] : shapeOf)
+        file.entries.push_back(Action(id, *shape));
     return file;
+}
+
+// Battle effects, ids 1 to 309. A spark plays 32 steps; most fades end an effect sooner. Where a
+// behaviour counts frames or waits in a frame, its action lasts long enough for it.
+std::vector<ActionShape> BattleEffectShapes() {
+    return {
+        {{1, 309}, Frames(8, 4)},
+        {{71, 71}, {6, 30}},                // shrinks in frame 0, swells and fades in frame 1
+        {{112, 112}, {32767, 30}},          // combo-limit marks: frame 0 holds while the limit does
+        {{137, 137}, {32767, 30}},
+        {{115, 115}, FramesThenHold(41, 2, 60)},  // fades out in frame 41
+        {{131, 134}, Frames(4, 3), 1},      // level-up marks fade from elapsed 60
+        {{139, 139}, Frames(4, 3), 1},
+        {{136, 136}, Frames(8, 5)},         // ends by its own count at elapsed 30
+        {{140, 140}, Frames(16, 4)},
+        {{151, 151}, Frames(16, 4)},        // regeneration marks fade in, then out
+        {{153, 153}, Frames(16, 4)},
+        {{155, 155}, Frames(16, 4)},
+        {{160, 160}, Frames(4, 3), 1},      // the card burst and its pieces end by fading
+        {{162, 164}, Frames(4, 3), 1},
+        {{200, 201}, Frames(4, 3), 1},      // weather orbs end only by fading (and settling)
+        {{300, 300}, Frames(4, 3), 1},
+    };
+}
+
+// Cells of the info sheet that carry a label.
+constexpr int32_t kRoundCell = 0;
+constexpr int32_t kFightCell = 1;
+constexpr int32_t kKnockOutCell = 2;
+constexpr int32_t kWinCell = 3;
+constexpr int32_t kWeatherCell = 4;
+constexpr int32_t kForecastCell = 5;
+constexpr int32_t kCardCell = 6;
+constexpr int32_t kMusicCell = 7;
+
+// HUD effects: marks and calls below 100, the weather notices from 100 to 399 and the music
+// titles from 900. The round call must last its 91 updates and the fight call past its 31st,
+// or the round would not start by them: they loop, as do the notices that end by a rule.
+std::vector<ActionShape> InfoEffectShapes() {
+    std::vector<ActionShape> shapes = {
+        {{0, 399}, Frames(4, 3)},
+        {{10, 13}, Frames(1, 8), 1, kRoundCell},
+        {{15, 15}, Frames(1, 8), 1, kFightCell},
+        {{16, 16}, Frames(1, 8), 1, kKnockOutCell},
+        {{17, 17}, Frames(1, 8), 1, kWinCell},
+        {{18, 18}, Frames(1, 8), 1, kKnockOutCell},
+        {{20, 22}, Frames(2, 4), 1},
+        {{32, 33}, Frames(1, 8), 1, kCardCell},
+        {{100, 399}, Frames(1, 8), 1, kWeatherCell},
+        // A title fades from frame timer 151 and is gone 51 steps later.
+        {{900, 943}, Frames(1, 300), 0, kMusicCell},
+    };
+    for (int32_t weather = 0; weather <= kWeatherNone; ++weather) {
+        const int32_t forecastLabel = GetWeatherInfoEffect(weather) + 4;
+        shapes.push_back({{forecastLabel, forecastLabel}, Frames(1, 8), 1, kForecastCell});
+    }
+    shapes.push_back({{394, 394}, Frames(1, 8), 1, kForecastCell});
+    return shapes;
 }
 
 void AddPattern(DataSetBuilder& builder, const std::string& folder, const char* sheetName,
@@ -169,13 +249,11 @@ EffectPatternFile StandPattern() {
 }  // namespace
 
 DATAKIT_CONTENT(EffectPatterns) {
-    // Battle effects: pattern ids 1 to 309; a few behaviours pick sequence 1 or 2.
-    AddPattern(builder, "data/effect/", "effect.bmp", PatternOf("effect.bmp", {{1, 309}}, 3), false);
+    AddPattern(builder, "data/effect/", "effect.bmp", PatternOf("effect.bmp", BattleEffectShapes()), false);
     // Weather effects: the pieces of every weather, ids 1 to 220.
-    AddPattern(builder, "data/weather/effect/", "weather.bmp", PatternOf("weather.bmp", {{1, 220}}, 1), false);
-    // HUD notices: marks and calls below 100, the weather notices from 100 to 399 and the music
-    // titles from 900.
-    AddPattern(builder, "data/infoEffect/", "info.bmp", PatternOf("info.bmp", {{0, 399}, {900, 943}}, 1), true);
+    AddPattern(builder, "data/weather/effect/", "weather.bmp", PatternOf("weather.bmp", {{{1, 220}, Frames(4, 3)}}),
+               false);
+    AddPattern(builder, "data/infoEffect/", "info.bmp", PatternOf("info.bmp", InfoEffectShapes()), true);
 }
 
 DATAKIT_CONTENT(SelectStandPatterns) {

@@ -9,6 +9,8 @@
 #include "battle/battle_state.h"
 #include "battle/hud/info_manager_standin.h"
 #include "engine/util/math.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/id_maps.h"
 #include "platform/os/rounding.h"
 #include "support/battle_harness.h"
 
@@ -170,6 +172,35 @@ TEST_F(HudEffectTest, WeatherNoticesLeaveWhenTheShownWeatherChanges) {
         EXPECT_EQ(CountLive(id), 0) << "notice " << id << " has left";
     for (int16_t id : {150, 153, 155})
         EXPECT_EQ(CountLive(id), 1) << "notice " << id << " took its place";
+}
+
+TEST_F(HudEffectTest, TheLargeAnnouncementComesWithTheWeatherInEffect) {
+    struct Case {
+        int32_t shown;
+        int32_t inEffect;
+        int32_t mode;
+        bool announced;
+    };
+    const Case cases[] = {
+        {3, 3, kModeVersusPlayers, true},  {3, kWeatherNone, kModeVersusPlayers, false},
+        {19, 4, kModeVersusPlayers, true}, {19, 4, kModeStory, false},
+        {0, 0, kModeArcade, true},         {10, kWeatherNone, kModeArcade, false},
+        {16, 16, kModeStory, true},        {20, 20, kModeVersusPlayers, false},
+    };
+    const int32_t previousMode = GetGameMode();
+    for (const Case& c : cases) {
+        hud.Reset();
+        SetGameModeForTesting(c.mode);
+        BattleStateInstance.shownWeather = c.shown;
+        BattleStateInstance.weather = c.inEffect;
+        const int32_t base = GetWeatherInfoEffect(c.shown);
+        hud.SpawnEffect(base, 320.0f, 42.0f, 1, 1);
+        Frame();
+        EXPECT_EQ(CountLive(static_cast<int16_t>(base + 5)), c.announced ? 1 : 0)
+            << "weather " << c.shown << " shown, " << c.inEffect << " in effect, mode " << c.mode;
+        EXPECT_EQ(CountLive(static_cast<int16_t>(base + 3)), 1) << "the label comes with every notice";
+    }
+    SetGameModeForTesting(previousMode);
 }
 
 TEST_F(HudEffectTest, SlideOutMovesEachPieceWithItsBar) {

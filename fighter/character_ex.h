@@ -1,26 +1,250 @@
 #pragma once
 
+// CharacterEx: the class every fighter class derives from. Read this header first.
+//
+// What a fighter class fills in (the slots it must override):
+//   Update()                       its per-frame action state machine, one branch per action id.
+//                                  Actions below 50 call AlwaysFalse first; the shared actions
+//                                  50..226 and 690..799 go to UpdateCommonAction. It steps its
+//                                  own animation. An own action without code ends in standing.
+//   OnActionStart()                start values of the action just set; shared ids go to
+//                                  OnCommonActionStart.
+//   Reset()                        clears the fighter's own fields, then calls CharacterEx::Reset
+//                                  last (or ResetWithShadowOffset).
+//   HandleInput()                  input to moves: cards (TryUseSystemCard, the skill-card
+//                                  starters), specials from specialCommands, dashes and jumps
+//                                  through the starters below.
+//   UpdateComputerInput()          the stick and buttons of a computer fighter (its own, or one
+//                                  of the two shared computer players).
+//   UpdateStoryComputerInput()     the same for a story opponent (control mode 2).
+//   HandleCharacterScenarioCommand(code)  the fighter's own scenario codes; true while busy, false
+//                                  when done and for every code it does not know.
+//
+// What it calls: the toolkit below (motion, starters, cards and weather, camera), the common
+// actions, SpawnObject for its objects, and Character's services (cards, spirit, input, sounds).
+// The framework runs PreUpdate (status, weather modifiers, boosts) before the fighter's Update
+// every battle frame, and RecognizeCommands after every input sample.
+//
+// Names fighter code uses for things the framework shares but does not read itself:
+//   markTimer        the seal: while it runs the fighter's input handling skips its card and
+//                    skill stages (normal attacks still start). Counted down with the status
+//                    timers, cleared when either fighter's life reaches 0, shown by mark 1260.
+//   grazeTimer       the high jumps' "counts as jumping" timer: projectiles are grazed.
+//   timeStopTimer    the time stop of system card 2 (the "input lock" of some fighters).
+//   redTintTimer, invincibleTimer   the two framework tints that win over a fighter's own.
+//   fighterCounters  the story routine's and the computer players' memory (one storage).
+//   gaugeMode 2 with gaugeValue / gaugeMax, gaugeState, counterDisplayValue   the story card
+//                    displays (shared objects 1201, 1202, 1203).
+//   cardDashHeld     the card button's press lock.
+//   downOffset       the spin pivot of the hurt actions.
+//   the fighter values block below: story and scenario work shared by several fighters.
+// Frame parameters (CharacterFrameData::frameParams, frameShortParams) are read through
+// FramePoint* and FrameValue with the indices of FramePointIndex and FrameValueIndex.
+
 #include <cstdint>
+#include <type_traits>
 
 #include "fighter/character.h"
 
 class CharacterObjectExBase;
 
-// The layer every fighter class derives from: the services the fighters' own code calls on top
-// of Character (spawning objects, paying spirit, recognising motion commands). It grows with the
-// shared per-frame work, the common actions and the fighter toolkit.
+// The six i32 frame parameters are three points (x forward, y downward in pattern pixels, placed
+// at (x + direction * px, y - py)); the three i16 ones are per-frame marks.
+enum FramePointIndex : int {
+    kFrameAnchorPoint = 0,  // parameters 0, 1
+    kFrameSecondPoint = 1,  // parameters 2, 3
+    kFrameSpawnPoint = 2,   // parameters 4, 5: the effect point where most moves spawn objects
+};
+enum FrameValueIndex : int {
+    kFrameMarker = 0,  // 1 on frames at which held objects and companions move on
+    kFrameValueA = 1,  // general value of moves and objects (throw speeds, launch marks)
+    kFrameValueB = 2,  // the story armour's weak frames: 0 normal, 1 weak, 2 very weak
+};
+
+// The square root the fighters' geometry uses (exact, so deterministic).
+float SqrtF(float value);
+
+// RandomInt(n) as a signed number, for expressions such as x + 100 - RandomSigned(200).
+int32_t RandomSigned(uint32_t n);
+
 class CharacterEx : public Character {
 public:
     explicit CharacterEx(const MatchPlayer& block) : Character(block) {}
+    // Slot 1, shared by every fighter but two.
     ~CharacterEx() override = default;
 
+    // ---- Virtual operations in slot order (2: the stepping of AttackObject; 3 Update and 5
+    // OnActionStart are the fighter's; 4: drawing; 8: Character::HandleBasicMovement) ----
+
+    // 6. Once per battle frame for each active fighter, before the objects' PreUpdate and any
+    // fighter's Update.
+    void PreUpdate() override;
+    // 7. Start of a battle, a new story opponent, a continue, the scenario "Character" command:
+    // Character::Reset, then this class's state cleared.
+    void Reset() override;
+    // 9. The scenario's "Action" code, each frame until it answers false (done); the shared
+    // codes here, the others through HandleCharacterScenarioCommand.
+    bool HandleScenarioCommand(int32_t code) override;
+    // 10. HandleInput: the fighter's.
+    // 11. After each push of the command history: the two command words from the motion table.
+    void RecognizeCommands() override;
+    // 12, 13. UpdateComputerInput, UpdateStoryComputerInput: the fighter's.
+    // 14.
+    virtual bool HandleCharacterScenarioCommand(int32_t code) = 0;
+
+    // The reset two fighter classes share: shadow height -6, then Reset.
+    void ResetWithShadowOffset();
+
+    // ---- Common actions (the shared hurt, guard, recovery, system-card and story actions) ----
+    void OnCommonActionStart();
+    void UpdateCommonAction();
+    bool TryUseSystemCard(int16_t level);
+    // ---- end of the common actions ----
+
+    // ---- Fighter toolkit ----
+
+    // Motion and facing.
+    // vx = speed x moveSpeedFactor, then +-0.5 per speed-up level in the sign of speed.
+    void SetSpeedX(float speed);
+    // Turns toward the opponent, negating vx with the facing.
+    void TurnTowardOpponent();
+    // aimAngle toward the opponent in the facing, then raised to minAngle, then lowered to
+    // maxAngle.
+    void AimAtOpponent(float maxAngle, float minAngle);
+    // A fighter more than 5 above the floor falls (hurt actions into 71, story actions into 704,
+    // others into 9) and true; within 5 it is put on the floor.
+    bool CheckGroundLost();
+    // At or below the floor, falling (vy < 0), not exempt from the floor.
+    bool HasLanded() const;
+    // The take-over hook the basic actions call first.
+    bool AlwaysFalse() const { return false; }
+
+    // Move starters: each returns true when it started its action. level is the level of the
+    // running move; an action starts only when level <= its own level (GetActionLevel) unless
+    // force is given where taken.
+    // The level of the action's first sequence; -1 for an action the fighter does not have (no
+    // starter starts an action the fighter lacks).
+    int16_t GetActionLevel(int16_t actionId) const;
+    void StartSkillAction(int16_t actionId, int16_t level);
+    void StartSkillActionSequence(int16_t actionId, int16_t sequence, int16_t level);
+    void StartSpellCardAction(int16_t actionId, int16_t level);
+    bool TryGroundDash(int16_t level, bool force);
+    bool TryGroundDashTurn(int16_t level, bool force);
+    bool TryAirDashForward(int16_t level, bool force, int8_t maxAirMoves, int16_t minSequence);
+    bool TryAirDashBack(int16_t level, bool force, int8_t maxAirMoves, int16_t minSequence);
+    bool TryFlight(int16_t level, bool force, int8_t maxAirMoves);
+    bool TryHighJump(int16_t level, bool force);
+    bool TryHighJumpCancel();
+    bool TryGuardEscape();
+    bool TryAirGuardEscape();
+    // Spirit of at least one orb and the cancel rule.
+    bool CanUseSpiritMove() const;
+    // A fresh press of button 5 outside spell cards cycles the hand.
+    bool HandleCardCycleButton();
+
+    // Cards and weather.
+    // Learns the hand's head skill card (ids 100..115, four slots of four variants / 100..114,
+    // five slots of three variants) and uses it.
+    void LearnSkillCard();
+    void LearnSkillCard3();
+    // A skill card's move starts: weathers 3, 4, 9 take a tenth off the weather counter.
+    void ApplySkillCardWeather();
+    // Every card used: weathers 2 and 11 end at once, weather 1 loses a quarter.
+    void ApplySpellCardWeather();
+    // While no weather runs, the forecast moves to the next kind (18 to the random 19, 19 to 0).
+    void AdvanceWeatherForecast();
+    // Card gauge + amount x cardGainFactor (truncated), saturating.
+    void AddCardGaugeScaled(int32_t amount);
+
+    // Opponent and camera.
+    void FreezeOpponent(int16_t frames);
+    static void ForceCameraX(bool enable, float atX);
+    static void ForceCameraY(bool enable, float atY);
+    static void ForceCameraZoom(bool enable, float zoom);
+
+    // Objects and spirit.
     // A new object of the fighter's pool with no parent and this fighter as spawner; null when
-    // the fighter has no pool.
+    // the fighter has no pool. The object reads parameters beyond count as 0.
     CharacterObjectExBase* SpawnObject(int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer,
                                        const float* values, int32_t count);
+    // The same with the parameters written out: SpawnObject(980, x, y, direction, 1, 30, 2.5f).
+    template <typename... Values>
+        requires(sizeof...(Values) > 0 && (std::is_arithmetic_v<Values> && ...))
+    CharacterObjectExBase* SpawnObject(int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer,
+                                       Values... values) {
+        const float params[] = {static_cast<float>(values)...};
+        return SpawnObject(newAction, atX, atY, facing, layer, params, static_cast<int32_t>(sizeof...(Values)));
+    }
     // Pays spirit, never below 0: in a skill action (500..599) a chain of L skill moves pays
     // amount >> (L - 1). The regeneration delay becomes at least delay.
     void ConsumeSpirit(int16_t amount, int16_t delay);
-    // Clears the command words and applies the motion-command table to the input history.
-    void RecognizeCommands() override;
+
+    // Frame parameters of the current frame (0 without a frame).
+    int32_t FramePointX(FramePointIndex point) const;
+    int32_t FramePointY(FramePointIndex point) const;
+    int16_t FrameValue(FrameValueIndex index) const;
+
+    // The opponent as an extended character; null without one.
+    CharacterEx* OpponentEx() const;
+
+    // ---- State (all 0 after Reset unless said) ----
+    int16_t actionCounters[5] = {};  // per action; the common actions use the first two
+    float actionValues[5] = {};
+    float aimAngle = 0.0f;  // degrees, written by AimAtOpponent
+    uint8_t actionFlags[3] = {};
+    uint8_t recoveryMarkShown = 0;  // the two marks of a full combo limit were spawned
+    int16_t cardGaugeBlock = 0;     // frames during which cardGainFactor is held at 0
+    uint8_t skillSlotUsed[5] = {};  // skill-card move slots used in the running chain
+    float swayPhase = 0.0f;         // degrees, weather 12
+    uint8_t hardLanding = 0;        // weather 18: hurt landings become the hard landing 89
+    uint8_t ambientSparkle = 0;     // the sparkle emitter runs
+    uint8_t opponentInSpellCard = 0;
+    int32_t ambientSparkleDelay = 0;
+    int32_t ambientSparkleTimer = 0;
+    int16_t fighterCounters[6] = {};  // the fighter's and its computer player's memory
+    int16_t returnToStand = 0;        // scenario pose 789 ends in standing
+    int16_t speedUpLevel = 0;         // 0..4
+    uint8_t cardDashHeld = 0;         // the dash card started the running dash
+    float slideBack = 0.0f;           // backward slide speed, falls by 1 per frame
+    uint8_t pushGuardUsed = 0;        // the push-guard card acted in the running guard
+    float defenceUpLevel = 0.0f;      // 0..4
+    float attackUpLevel = 0.0f;       // 0..4
+    float spiritRegenTimer = 0.0f;
+    int16_t timeStopTimer = 0;
+    int16_t redTintTimer = 0;
+    int16_t invincibleUses = 0;  // 0..3
+    int16_t invincibleTimer = 0;
+    float storyWalkSpeeds[2] = {};  // x speeds of story walks 705, 706
+    float storyJump[3] = {};        // x speed, y speed, gravity of story jump 702
+    uint8_t fighterFlag = 0;        // also cleared by scenario codes 203, 206, 210 and a story revival
+    int16_t gaugeState = 0;         // read by the shared gauge object 1202
+    uint8_t stayDown = 0;           // the next down ends in the knock-out pose 99
+    int16_t gaugeMode = 0;          // 2: gauge object 1201 shows gaugeValue / gaugeMax
+    int16_t gaugeValue = 0;         // above 0: the bounce 97 starts as 96
+    int16_t gaugeMax = 0;
+    int16_t counterDisplayValue = 0;  // number of the two-digit object 1203
+    int16_t downOffset[2] = {};       // sprite offset x / y of some hurt actions
+
+    // Weather state kept across frames.
+    int16_t weather11Once = 0;   // the hand was redrawn for the running weather 11
+    int16_t weather13Guard = 0;  // weather 13 this frame
+    int16_t weather14Active = 0;  // the drain steal of the running hurt chain is armed
+    int16_t weather14Amount = 0;  // 0..15
+    uint8_t floorModified = 0;    // a fighter changed the floor under weather 18
+    float floorSegments[8][2] = {};  // the eight 160-column floor stretches a fighter changed
+
+    // Fighter values: shared by several fighter classes, never read by the framework.
+    float tintPhase = 0.0f;         // degrees of a fighter's own pulsing tint
+    uint8_t guardEffectShown = 0;   // the guard flash object of the running guard exists
+    int16_t objectSignal = 0;       // the fighter's word to its objects
+    int16_t storySignal = 0;        // set by a scenario code; story props move on at 1
+    int16_t scenarioObjectLanded = 0;  // set by a story prop when it lands
+    uint8_t scenarioAirFlag = 0;    // scenario poses that move through the air
+    uint8_t storyEngaged = 0;       // the story card's opening declaration has run
+    int16_t storyCardPhase = 0;     // 1 waiting for the break gauge, 2 declared or knocked out
+    int16_t storyOpeningTimer = 0;  // frames left of a story card's opening period
+    int16_t storyOpeningLength = 0;
+    int16_t storyCountdownFrames = 0;  // frames of the running second of counterDisplayValue
+    float storyMoveFrames = 0.0f;      // length of a story move's first phase
+    int16_t cpuCycleCount = 0;         // attack choices of a story routine
 };

@@ -45,7 +45,10 @@ public:
     std::string FolderName() const override { return dataFolder; }
     void Update() override;
     void OnActionStart() override;
-    bool HandleScenarioCommand(int32_t) override { return false; }
+    bool HandleCharacterScenarioCommand(int32_t code) override {
+        lastScenarioCode = code;
+        return false;
+    }
     void HandleInput() override;
     void UpdateComputerInput() override { ++computerInputs; }
     void UpdateStoryComputerInput() override { ++storyComputerInputs; }
@@ -55,6 +58,7 @@ public:
     int32_t actionEnds = 0;
     int32_t computerInputs = 0;
     int32_t storyComputerInputs = 0;
+    int32_t lastScenarioCode = -1;  // the last code the shared scenario codes passed on
 
 private:
     void UpdateJump();

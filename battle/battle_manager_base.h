@@ -160,6 +160,8 @@ protected:
 // to frame; every battle start and every continue sets both back to 255.
 extern uint8_t wallHolderRight;
 extern uint8_t wallHolderLeft;
+// Both walls free again.
+void ResetWallHolders();
 
 // The match's battle manager; null outside a battle.
 extern CBattleManagerBase* CBattleManagerBaseInstance;

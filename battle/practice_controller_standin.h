@@ -18,6 +18,8 @@ public:
     int32_t guardSetting = 1;
     // The dummy's air recovery: 0 action 180, 1 action 181, 2 one of them at random, 3 none.
     int32_t recoverySetting = 3;
+    // 0: in practice mode the first hit of every combo is a counter hit; 1: normal.
+    int32_t counterSetting = 1;
 };
 
 // Null until the battle system makes it; readers take the battle-start settings then.

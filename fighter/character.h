@@ -176,6 +176,7 @@ public:
     int16_t grabInvulnerable = 0;
     int16_t projectileInvulnerable = 0;
     int16_t grazeTimer = 0;
+    int16_t grazeCount = 0;  // attacks this fighter has grazed
     int16_t markTimer = 0;
     int16_t weatherSuppress = 0;  // while not 0 the fighter's weather is 21
     int16_t regenTimer = 0;

@@ -146,6 +146,7 @@ void HashCharacter(StateHasher& hasher, const Character& f) {
     hasher.Add(f.grabInvulnerable);
     hasher.Add(f.projectileInvulnerable);
     hasher.Add(f.grazeTimer);
+    hasher.Add(f.grazeCount);
     hasher.Add(f.markTimer);
     hasher.Add(f.weatherSuppress);
     hasher.Add(f.regenTimer);

@@ -98,11 +98,83 @@ constexpr CommonRange kCommonRanges[] = {
     {690, 691, 2, kPoseStand, 0},  {692, 698, 4, kPoseStand, 0},  {700, 706, 2, kPoseStand, 0},
     {709, 709, 2, kPoseStand, 0},  {789, 789, 2, kPoseStand, 0},  {790, 790, 4, kPoseStand, 0},
     {795, 795, 2, kPoseStand, 0},  {796, 796, 5, kPoseStand, 0},  {799, 799, 5, kPoseDown, 0},
-    {980, 980, 3, kPoseObject, 0}, {1002, 1002, 3, kPoseObject, 0}, {1006, 1007, 3, kPoseObject, 0},
-    {1010, 1010, 3, kPoseObject, 0}, {1016, 1016, 3, kPoseObject, 0}, {1020, 1020, 9, kPoseObject, 0},
-    {1099, 1099, 1, kPoseObject, 0}, {1110, 1110, 3, kPoseObject, 0}, {1201, 1203, 6, kPoseObject, 0},
-    {1250, 1251, 3, kPoseObject, 0}, {1260, 1260, 3, kPoseObject, 0},
 };
+
+// The shared objects every fighter's pool plays. Their behaviours move between sequences
+// themselves and end them by fading or by running through, so a sequence a behaviour stays in
+// loops; `once` sequences run through to the next.
+struct ObjectSequenceShape {
+    int16_t frames;
+    int16_t duration;
+    bool loop;
+    bool attacks;  // the sequence can hit (the behaviour arms it)
+};
+
+struct SharedObjectShape {
+    int32_t id;
+    std::vector<ObjectSequenceShape> sequences;
+};
+
+constexpr ObjectSequenceShape kOnce{2, 4, false, false};
+constexpr ObjectSequenceShape kHeld{2, 4, true, false};
+constexpr ObjectSequenceShape kAttacking{2, 4, true, true};
+// A digit sequence: frame n shows the digit n.
+constexpr ObjectSequenceShape kDigits{10, 60, true, false};
+// The point a gauge flash turns about (frame parameters 4 and 5).
+constexpr int32_t kFlashPivotX = 12;
+constexpr int32_t kFlashPivotY = 4;
+
+std::vector<SharedObjectShape> SharedObjectShapes() {
+    return {
+        {980, {kHeld, kHeld}},  // emitter, particle
+        {1002, {kHeld, kHeld}},
+        {1006, {kOnce, kAttacking, kOnce}},  // the aura in sequence 1
+        {1007, {kOnce, kAttacking, kHeld, kHeld}},  // shot, trail and burst particles
+        {1010, {kOnce, {2, 6, false, false}}},  // the ring runs through once
+        {1016, {kOnce, kAttacking, kHeld, kHeld}},  // column, ring particles, chips
+        // 1 the rock falls, 2 lands, 3 settles, 4 rises, 5 sinks away; 7 the shock, 8 debris.
+        {1020, {kOnce, kHeld, kOnce, kHeld, kOnce, kHeld, kOnce, kAttacking, kHeld}},
+        {1099, {{1, 1, false, false}}},  // the falling rock's mask picture
+        {1110, {kHeld, kHeld}},  // column, particles
+        // The frame shows picture 0 or 1 (the behaviour picks), its bar, the flash, gone.
+        {1201, {{2, 60, true, false}, kHeld, kOnce, {1, 1, false, false}}},
+        {1202, {kOnce, kHeld, kHeld, kHeld, kHeld, kHeld, kHeld}},  // three looks, three parts
+        {1203, {kHeld, kDigits, kDigits, kDigits, kDigits, kHeld, kHeld}},
+        {1250, {kHeld, kHeld}},
+        {1251, {kHeld, kHeld}},
+        {1260, {kHeld}},
+    };
+}
+
+PatternFrame SharedObjectFrame(const ObjectSequenceShape& shape, int16_t index) {
+    PatternFrame frame = PoseFrame(kPoseObject, shape.duration);
+    frame.hurtBoxes.clear();
+    frame.params[0] = index;
+    frame.params[4] = kFlashPivotX;
+    frame.params[5] = kFlashPivotY;
+    if (shape.attacks) {
+        frame.attackBoxes = {{{-20, -40, 20, 0}, {}}};
+        frame.attack.damage = 200;
+        frame.attack.proration = 900;
+        frame.attack.hitStun = 10;
+        frame.attack.targetHitStop = 4;
+        frame.attackFlags = kProjectile;
+    }
+    return frame;
+}
+
+void AddSharedObjectActions(PatternManifest& manifest) {
+    for (const SharedObjectShape& shape : SharedObjectShapes()) {
+        PatternAction action{shape.id, {}};
+        for (const ObjectSequenceShape& sequenceShape : shape.sequences) {
+            std::vector<PatternFrame> frames;
+            for (int16_t i = 0; i < sequenceShape.frames; ++i)
+                frames.push_back(SharedObjectFrame(sequenceShape, i));
+            action.sequences.push_back(Sequence(std::move(frames), sequenceShape.loop ? 1 : 0));
+        }
+        manifest.actions.push_back(std::move(action));
+    }
+}
 
 // The basic actions 0..10: standing poses loop, transitions run once, jumps take off, stay in
 // the air and land.
@@ -134,6 +206,7 @@ PatternManifest CommonPatternManifest() {
     for (const CommonRange& range : kCommonRanges)
         for (int32_t id = range.first; id <= range.last; ++id)
             manifest.actions.push_back(PlainAction(id, range.sequences, range.pose, 1, range.stateFlags));
+    AddSharedObjectActions(manifest);
     return manifest;
 }
 

@@ -74,6 +74,39 @@ public:
     void SetTrailAlpha(uint8_t alpha);
     void DeleteTrail() { trail.reset(); }
 
+    // The shared actions every fighter's pool plays (the object classes pass every action
+    // outside their own 800..999 here). Start values, run after the class cleared its per-action
+    // state:
+    void OnCommonActionStart();
+    // One frame of the shared action; an action without a behaviour disarms itself, steps its
+    // animation and ends.
+    void UpdateCommonAction();
+    // The sparkle emitter and its particles (object action 980 of every fighter); the object
+    // class steps the animation itself. The emitter keeps its offset from the owner in C0, C1.
+    void InitSpiralEmitter();
+    void UpdateSpiralEmitter();
+
+    // orbitAngle and orbitRadius of the point at angle on an ellipse of radii (rx, ry) x scale,
+    // turned by -tilt; the radius is the one before the turn.
+    void SetEllipsePoint(float angle, float scale, float tilt, float radiusX, float radiusY);
+    // Red, green and blue of the colour become the fully saturated colour of the hue (degrees,
+    // any sign); alpha kept.
+    void SetHueColor(int32_t hue);
+    // Turns P0, the travel angle, toward the target (dy above it) by at most maxTurn degrees.
+    void SteerTowardOpponent(float angleOffset, float maxTurn, float offsetY);
+    // After a graze: true once grazed max times (max > 0); otherwise re-armed.
+    bool CheckGuardedCount(int16_t max);
+    // After a clash: true when lost, or once max clashes were held (max > 0); a held clash
+    // otherwise re-arms it.
+    bool CheckClashCount(int16_t max);
+    // When the owner is hurt (mode 0 any hurt action, mode 1 from 71 on): countA effects 200 and
+    // countB effects 201 where the object is, and true; the caller ends the object.
+    bool ShatterIfOwnerHurt(int32_t mode, int16_t countA, int16_t countB);
+    // Rides along the owner, its speeds acting as an offset.
+    void FollowOwner(int32_t dx, int32_t dy);
+    // At or below the floor and moving down.
+    bool HasLanded() const;
+
     CharacterEx* ownerFighter = nullptr;  // the fighter whose pool made the object
     CharacterObjectExBase* parentObject = nullptr;  // null without a parent or once it was released
     int16_t objectCounters[5] = {};

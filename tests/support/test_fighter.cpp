@@ -15,12 +15,26 @@ void TestFighterObject::OnActionStart() {
     hitCounter = 0;
     counterDamageFactor = 1.0f;
     forcedCounterHits = 0;
-    if (action == kActionShot)
+    if (action == kActionSparkle)
+        InitSpiralEmitter();
+    else if (action < kActionFirstObject || action > kActionLastOwn)
+        OnCommonActionStart();
+    else if (action == kActionShot)
         vx = kShotSpeed;
 }
 
 void TestFighterObject::Update() {
     ++updates;
+    if (action == kActionSparkle) {
+        UpdateSpiralEmitter();
+        if (alive != 0 && StepAnimation())
+            alive = 0;
+        return;
+    }
+    if (action < kActionFirstObject || action > kActionLastOwn) {
+        UpdateCommonAction();
+        return;
+    }
     if (action == kActionThrower) {
         if (objectCounters[0]++ == 0)
             CreateChildObject(kActionShot, x, y, direction, layer, nullptr, 0);

@@ -9,12 +9,15 @@
 class TestFighter;
 
 // The test fighter's objects: 800 is a shot that flies forward and ends at the stage's edge;
-// 810 throws a child shot on its first step and then waits; any other action plays through
-// once and ends.
+// 810 throws a child shot on its first step and then waits; 980 is the shared sparkle; any other
+// own action plays through once and ends; the shared actions outside 800..999 play their shared
+// behaviours, as in every fighter's object class.
 class TestFighterObject : public CharacterObjectEx<TestFighter, TestFighterObject> {
 public:
     static constexpr int16_t kActionShot = 800;
     static constexpr int16_t kActionThrower = 810;
+    static constexpr int16_t kActionSparkle = 980;
+    static constexpr int16_t kActionLastOwn = 999;
     static constexpr float kShotSpeed = 8.0f;
 
     void Update() override;

@@ -24,6 +24,22 @@ int32_t LayerAbove(float angle) { return SinDeg(-angle) > 0.0f ? kLayerBehind : 
 
 float RandomScaleAround1(uint32_t spread) { return DiceF(spread) * 0.01f + 0.75f; }
 
+// A ring particle or a piece of debris: fades in by 10 and then out, grows, spins down and slows
+// along its angle P0. False when it faded away.
+bool FlyOutSpinning(CharacterObjectExBase& object, int32_t fadeOutBy) {
+    float& spin = object.objectValues[0];
+    float& speed = ParamCell(object, 1);
+    FadeIn(object, 10);
+    if (object.objectCounters[0] == 1 && !FadeOut(object, fadeOutBy))
+        return false;
+    AddScale(object, 0.005f);
+    object.rotationZ += spin;
+    spin *= 0.98f;
+    speed *= 0.97f;
+    object.SetVelocityByAngle(ParamCell(object, 0), speed);
+    return true;
+}
+
 }  // namespace
 
 void StartHomingShot(CharacterObjectExBase& object) {
@@ -203,20 +219,12 @@ void UpdateRisingColumn(CharacterObjectExBase& object) {
                     return;
             }
             break;
-        case kColumnRing: {
-            float& speed = ParamCell(object, 1);
-            FadeIn(object, 10);
-            if (c0 == 1 && !FadeOut(object, 10))
+        case kColumnRing:
+            if (!FlyOutSpinning(object, 10))
                 return;
-            AddScale(object, 0.005f);
-            object.rotationZ += v0;
-            v0 *= 0.98f;
-            speed *= 0.97f;
-            object.SetVelocityByAngle(ParamCell(object, 0), speed);
             object.x += static_cast<float>(object.direction) * object.vx;
             object.y += object.vy * 0.2f;
             break;
-        }
         case kColumnChip:
             object.rotationZ += v0;
             object.vy -= 0.2f;
@@ -265,7 +273,6 @@ void LandRock(CharacterObjectExBase& rock, float floorHeight) {
 
 void UpdateFallingRock(CharacterObjectExBase& object) {
     int16_t& c0 = object.objectCounters[0];
-    float& v0 = object.objectValues[0];
     switch (object.sequenceIndex) {
         case kRock: {
             object.vy -= 0.15f;
@@ -314,19 +321,11 @@ void UpdateFallingRock(CharacterObjectExBase& object) {
                 return;
             }
             break;
-        case kRockDebris: {
-            float& speed = ParamCell(object, 1);
-            FadeIn(object, 10);
-            if (c0 == 1 && !FadeOut(object, 6))
+        case kRockDebris:
+            if (!FlyOutSpinning(object, 6))
                 return;
-            AddScale(object, 0.005f);
-            object.rotationZ += v0;
-            v0 *= 0.98f;
-            speed *= 0.97f;
-            object.SetVelocityByAngle(ParamCell(object, 0), speed);
             object.vy *= 0.2f;
             break;
-        }
         default:
             break;
     }

@@ -327,7 +327,9 @@ TEST_F(SharedObjects, TheGaugeBarShowsTheLifeLeftThenTheGaugeValueAndGoesWithIts
     owner->gaugeValue = 25;
     Update();
     EXPECT_EQ(frame->objectCounters[0], 1);
-    EXPECT_EQ(Count(1201, 2), 1) << "the flash";
+    ASSERT_EQ(Count(1201, 2), 1) << "the flash";
+    EXPECT_EQ(Live().back()->pivotOffsetX, 12.0f) << "the flash turns about its frame's effect point";
+    EXPECT_EQ(live.back()->pivotOffsetY, 4.0f);
     Update(40);
     EXPECT_EQ(bar->objectValues[1], 199.5f) << "three quarters of 266";
     EXPECT_EQ(Count(1201, 2), 0) << "the flash ran through";

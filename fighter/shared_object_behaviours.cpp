@@ -102,7 +102,7 @@ void UpdateDrainColumn(CharacterObjectExBase& object) {
             v1 += 2.0f;
         }
         const CharacterEx& owner = *object.ownerFighter;
-        if (owner.weather14Flag != 0) {
+        if (owner.weather14Active != 0) {
             object.x = owner.x;
             object.y = 0.0f;
         } else {

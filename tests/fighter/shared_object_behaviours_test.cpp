@@ -290,14 +290,14 @@ TEST_F(SharedObjects, TheFallingRockLandsWithItsShockAndDebrisUnlessItsOwnerIsEx
 }
 
 TEST_F(SharedObjects, TheDrainColumnFollowsItsOwnerWhileTheDrainStealRunsThenFades) {
-    owner->weather14Flag = 1;
+    owner->weather14Active = 1;
     CharacterObjectExBase* column = Spawn(1110, owner->x, 0.0f, {0, 0, 0});
     owner->x = 350.0f;
     Update(21);
     EXPECT_EQ(column->x, 350.0f);
     EXPECT_EQ(Count(1110, 1), 2) << "a particle every 20 frames";
     EXPECT_GE(AlphaOf(*column), 129u);
-    owner->weather14Flag = 0;
+    owner->weather14Active = 0;
     Update();
     EXPECT_EQ(column->objectCounters[0], 1);
     const float scaleX = column->scaleX;

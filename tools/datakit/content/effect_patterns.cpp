@@ -1,7 +1,7 @@
-// Effect patterns: the battle effects, the weather effects and the HUD's info effects, each a
-// pattern file with one picture sheet beside it. Every pattern id the battle, the weather and the
-// HUD create is defined, so that no effect of the stand-in data ends for want of its action. Also
-// the select screen's stand picture of every fighter.
+// Effect patterns: the battle effects and the HUD's info effects, each a pattern file with one
+// picture sheet beside it. Every pattern id the battle and the HUD create is defined, so that no
+// effect of the stand-in data ends for want of its action. Also the select screen's stand picture
+// of every fighter. (The weather pieces' pattern is the weather content's.)
 #include <cstdint>
 #include <map>
 #include <string>
@@ -250,9 +250,6 @@ EffectPatternFile StandPattern() {
 
 DATAKIT_CONTENT(EffectPatterns) {
     AddPattern(builder, "data/effect/", "effect.bmp", PatternOf("effect.bmp", BattleEffectShapes()), false);
-    // Weather effects: the pieces of every weather, ids 1 to 220.
-    AddPattern(builder, "data/weather/effect/", "weather.bmp", PatternOf("weather.bmp", {{{1, 220}, Frames(4, 3)}}),
-               false);
     AddPattern(builder, "data/infoEffect/", "info.bmp", PatternOf("info.bmp", InfoEffectShapes()), true);
 }
 

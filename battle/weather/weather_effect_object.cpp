@@ -251,7 +251,7 @@ void WeatherEffectObject::Update() {
     case 84:
     case 201:
     case 203:
-        UpdateMist(-1.0f);
+        UpdateHalfSineLife(-1.0f, false);
         break;
     case 2:
     case 4:
@@ -259,7 +259,7 @@ void WeatherEffectObject::Update() {
     case 85:
     case 202:
     case 204:
-        UpdateMist(1.0f);
+        UpdateHalfSineLife(1.0f, false);
         break;
     case 5:
     case 185:
@@ -319,7 +319,7 @@ void WeatherEffectObject::Update() {
     case 153:
     case 154:
     case 155:
-        UpdateSwirl();
+        UpdateHalfSineLife(0.0f, true);
         break;
     case 170:
         if (!FadeBelow(3))
@@ -351,15 +351,21 @@ void WeatherEffectObject::Update() {
     }
 }
 
-// 1 to 4 and their kin: the alpha follows a half sine over 180 frames while the piece drifts.
-void WeatherEffectObject::UpdateMist(float dx) {
+// Mist (1 to 4 and their kin) and the random weather's swirl (152 to 155) live 180 frames with
+// their alpha on a half sine: the mist drifts sideways, the swirl turns and stretches.
+void WeatherEffectObject::UpdateHalfSineLife(float dx, bool swirl) {
     if (leaving == 0)
         SetAlpha(static_cast<int32_t>(SinDegI(sequenceElapsed) * 255.0f));
     else if (FadeBelow(20))
         return;
     if (Step())
         return;
-    x += dx;
+    if (swirl) {
+        rotationZ += scroll;
+        scaleY += 0.01f;
+    } else {
+        x += dx;
+    }
     if (sequenceElapsed >= 180)
         End();
 }
@@ -482,20 +488,6 @@ void WeatherEffectObject::UpdateCrossingPiece() {
     }
     x += vx;
     y += vy;
-}
-
-// 152 to 155: the random weather's swirl turns, stretches and lives 180 frames.
-void WeatherEffectObject::UpdateSwirl() {
-    if (leaving == 0)
-        SetAlpha(static_cast<int32_t>(SinDegI(sequenceElapsed) * 255.0f));
-    else if (FadeBelow(20))
-        return;
-    if (Step())
-        return;
-    rotationZ += scroll;
-    scaleY += 0.01f;
-    if (sequenceElapsed >= 180)
-        End();
 }
 
 // 193 (points along its motion) and 194 (spins and shrinks while it fades in).

@@ -38,7 +38,7 @@ private:
 
     void ApplyLeavingRule();
 
-    void UpdateMist(float dx);
+    void UpdateHalfSineLife(float dx, bool swirl);
     void UpdateFullLayer(int32_t fadeInStep, int32_t stepKind);
     void UpdateSideDrift();
     void UpdateRainDrop(bool lowDrop);
@@ -47,7 +47,6 @@ private:
     void UpdateSnowflake(float sway);
     void UpdateFallingStreak(float degrees, float speed, float facing);
     void UpdateCrossingPiece();
-    void UpdateSwirl();
     void UpdateBlownPiece(bool spinning);
 };
 

@@ -101,10 +101,14 @@ std::string CCsvReader::NextString() {
 
 int32_t CCsvReader::NextInt() {
     const std::string* cell = NextCell();
-    if (cell == nullptr)
-        return 0;
+    int32_t value = 0;
+    if (cell != nullptr)
+        ParseInt(*cell, value);
+    return value;
+}
+
+bool CCsvReader::ParseInt(std::string_view text, int32_t& value) {
     size_t i = 0;
-    const std::string& text = *cell;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
         ++i;
     bool negative = false;
@@ -112,10 +116,15 @@ int32_t CCsvReader::NextInt() {
         negative = text[i++] == '-';
     // Magnitude up to 2^31 fits the negative limit; anything larger saturates.
     constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    const size_t firstDigit = i;
     int64_t magnitude = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
         magnitude = std::min<int64_t>(magnitude * 10 + (text[i] - '0'), kLimit);
+    if (i == firstDigit)
+        return false;
     if (negative)
-        return static_cast<int32_t>(-magnitude);
-    return static_cast<int32_t>(std::min<int64_t>(magnitude, std::numeric_limits<int32_t>::max()));
+        value = static_cast<int32_t>(-magnitude);
+    else
+        value = static_cast<int32_t>(std::min<int64_t>(magnitude, std::numeric_limits<int32_t>::max()));
+    return true;
 }

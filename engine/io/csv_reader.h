@@ -33,6 +33,9 @@ public:
     // to the first other character; 0 without digits; saturated at the 32-bit limits), and the
     // cursor moves on; 0 when the row has no more cells or there is no current row.
     int32_t NextInt();
+    // A cell's text read as NextInt reads it; false, with value untouched, when it holds no digits
+    // (tables that must tell an empty or damaged cell from 0 read their cells through this).
+    static bool ParseInt(std::string_view text, int32_t& value);
 
     size_t RowCount() const { return rows_.size(); }
     const std::deque<std::deque<std::string>>& Rows() const { return rows_; }

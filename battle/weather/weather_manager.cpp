@@ -85,7 +85,12 @@ void CWeatherManager::SetWeather(int32_t newWeather) {
 
 void CWeatherManager::SelectSky(int32_t stageId) {
     const auto row = skyTable.find(stageId);
-    if (row == skyTable.end() || weather < 0 || weather >= kSkyPictureCount)
+    if (row == skyTable.end()) {
+        if (stagesWithoutSky_.insert(stageId).second)
+            LogEffectProblem("sky table: no row for stage %d; its sky stays as it was", static_cast<int>(stageId));
+        return;
+    }
+    if (weather < 0 || weather >= kSkyPictureCount)
         return;
     const int32_t picture = row->second[static_cast<size_t>(weather)];
     if (picture == skyPicture)
@@ -150,6 +155,7 @@ WeatherEffectObject* CWeatherManager::SpawnEffect(int32_t patternId, float x, fl
 
 void CWeatherManager::Unload() {
     skyTable.clear();
+    stagesWithoutSky_.clear();
     // The layers point at sprites whose pictures go now.
     skyLayers.clear();
     for (size_t i = 0; i < pictures.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <set>
 
 #include "battle/weather/sky_table.h"
 #include "battle/weather/weather_effect_object.h"
@@ -66,6 +67,9 @@ public:
     float tintBlue = 0.0f;
 
     static constexpr int32_t kSkyPictureReset = 254;
+
+private:
+    std::set<int32_t> stagesWithoutSky_;  // reported once each
 };
 
 // Null until the battle system makes it, and again after it is deleted.

@@ -322,6 +322,7 @@ void AttackObject::ReflectTo(const AttackObject& other) {
     AttackObject* leader = HitGroupLeader();
     auto apply = [&other](AttackObject& object) {
         object.direction = static_cast<int8_t>(-object.direction);
+        object.owner = other.owner;
         object.spawner = other.spawner;
         object.target = other.target;
         ++object.reflectCount;

@@ -85,8 +85,9 @@ public:
     // On this object and each of its members: hit result and hit-stop from other, and the hit
     // counter moved by the same amount as other's since the last box update.
     void CopyHitState(const AttackObject& other);
-    // On the group's leader and each member: facing turned, spawner and target taken from other,
-    // reflectCount + 1.
+    // On the group's leader and each member: facing turned, owner, spawner and target taken from
+    // other, reflectCount + 1. Taking the owner moves the group to the reflector's side: it can
+    // then hit its thrower, and the reflector lets it pass instead of turning it again.
     void ReflectTo(const AttackObject& other);
     bool IsInAction197To199() const { return action >= 197 && action <= 199; }
 

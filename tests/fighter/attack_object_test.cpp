@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/os/rounding.h"
+#include "frontend/system/match_settings.h"
 #include "support/pattern_fixture.h"
+#include "support/test_fighter.h"
 
 namespace {
 
@@ -342,12 +344,16 @@ TEST_F(HitGroupFixture, AReflectionTurnsTheWholeGroup) {
     leader.direction = 1;
     memberA.direction = 1;
     memberB.direction = -1;
+    TestFighter reflectorSide{MatchPlayer{}};
+    reflector.owner = &reflectorSide;
     memberA.ReflectTo(reflector);
     EXPECT_EQ(leader.direction, -1);
     EXPECT_EQ(memberA.direction, -1);
     EXPECT_EQ(memberB.direction, 1);
-    for (SteppingObject* o : {&leader, &memberA, &memberB})
+    for (SteppingObject* o : {&leader, &memberA, &memberB}) {
         EXPECT_EQ(o->reflectCount, 1);
+        EXPECT_EQ(o->owner, &reflectorSide) << "the reflector's side takes the group over";
+    }
 }
 
 TEST_F(HitGroupFixture, DestroyedObjectsLeaveTheirGroup) {

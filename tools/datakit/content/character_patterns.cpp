@@ -39,6 +39,23 @@ PoseShape ShapeOf(Pose pose) {
     }
 }
 
+// The row a hit in this pose takes its hurt action from: standing, crouching, or airborne.
+uint32_t HurtRowOf(Pose pose) {
+    switch (pose) {
+        case kPoseStand:
+        case kPoseWalk:
+        case kPoseHurt:
+        case kPoseGuard:
+            return 0x1;
+        case kPoseCrouch:
+            return 0x2;
+        case kPoseJump:
+            return 0x4;
+        default:
+            return 0;
+    }
+}
+
 PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags = 0) {
     PatternFrame frame;
     frame.texture = 0;
@@ -50,7 +67,7 @@ PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags = 0) {
     frame.offsetY = pose == kPoseObject ? kCellHeight / 2 : kCellHeight;
     frame.duration = duration;
     frame.renderKind = 1;
-    frame.stateFlags = stateFlags;
+    frame.stateFlags = stateFlags | HurtRowOf(pose);
     const PoseShape shape = ShapeOf(pose);
     frame.hurtBoxes = {shape.hurt};
     if (shape.hasBody)
@@ -225,6 +242,7 @@ PatternManifest TestFighterPatternManifest() {
     active.attack.spiritDamage = 100;
     active.attack.hitStun = 12;
     active.attack.comboLimitGain = 10;
+    active.attack.armourBreak = 100;  // a clean hit: it fills the armour meter at once
     active.attack.attackerHitStop = 8;
     active.attack.targetHitStop = 8;
     active.attack.attackerGuardStop = 6;
@@ -249,6 +267,7 @@ PatternManifest TestFighterPatternManifest() {
     shot.attackBoxes = {{{-12, -32, 12, -8}, {}}};
     shot.attack.damage = 300;
     shot.attack.proration = 900;
+    shot.attack.armourBreak = 100;
     shot.attackFlags = kProjectile;
     PatternFrame shot2 = shot;
     manifest.actions.push_back({800, {Sequence({shot, shot2}, 1)}});

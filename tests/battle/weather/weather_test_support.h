@@ -4,11 +4,15 @@
 // weather manager whose pieces play a small test pattern.
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "battle/battle_state.h"
 #include "battle/weather/weather_effect_driver.h"
@@ -85,9 +89,15 @@ inline void MountTestData() {
         UsePackagedData = true;
         for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"})
             MountPackage(BattleHarness::DataFolder() + "/" + archive);
-        const std::string path = testing::TempDir() + "weather_test_pieces.dat";
+        // One file per test process: ctest runs the tests of this program side by side.
+        const std::string path =
+            testing::TempDir() + "weather_test_pieces_" + std::to_string(::getpid()) + ".dat";
         WriteFileBytes(path, BuildArchive({{kTestPattern, TestPatternBytes()}}));
         MountPackage(path);
+        // The archive is read by path until the program ends.
+        static std::string mounted;
+        mounted = path;
+        std::atexit([] { std::remove(mounted.c_str()); });
     });
 }
 

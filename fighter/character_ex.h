@@ -96,9 +96,24 @@ public:
     void ResetWithShadowOffset();
 
     // ---- Common actions (the shared hurt, guard, recovery, system-card and story actions) ----
+    // A fighter hands them the ids it does not run itself.
+    //
+    // The start values of the current action when it is a shared one; other ids change nothing.
+    // Called from the fighter's OnActionStart, so after every SetAction and SetActionSequence.
     void OnCommonActionStart();
+    // One frame of the current action when it is a shared one, animation step included. A
+    // shared id without behaviour of its own plays through and falls back to standing, and a
+    // held pose whose holder let go falls; ids outside 50..226 and 690..799 change nothing.
     void UpdateCommonAction();
+    // Uses the hand's head card when it may be used now: starts its action (or pushes with the
+    // push-guard card, which stays in the hand) and returns true. level is the level of the
+    // running move that the card's action has to reach. A card whose action nobody runs is not
+    // playable: nothing starts and the card stays.
     bool TryUseSystemCard(int16_t level);
+    // True for the actions of the shared ranges that the fighter's own Update runs: the
+    // system-card actions 695 and 696 and the dash 200 that cards start have no shared
+    // behaviour, so a card starts them only for a fighter that runs them.
+    virtual bool RunsOwnAction(int16_t) const { return false; }
     // ---- end of the common actions ----
 
     // ---- Fighter toolkit ----

@@ -1,5 +1,7 @@
 #include "support/test_fighter.h"
 
+#include <algorithm>
+
 #include "battle/battle_state.h"
 #include "fighter/character_object_manager.h"
 
@@ -55,25 +57,59 @@ TestFighter::TestFighter(const MatchPlayer& block) : CharacterEx(block) {
     objects = std::make_unique<CharacterObjectManager<TestFighter, TestFighterObject>>(this);
 }
 
+namespace {
+
+constexpr uint32_t kDashRight = 0x1;  // "NRNR"
+constexpr uint32_t kDashLeft = 0x2;   // "NLNL"
+constexpr int kButton6 = 5;
+
+bool InSharedRange(int16_t id) { return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799); }
+
+}  // namespace
+
 void TestFighter::OnActionStart() {
     switch (action) {
         case kActionWalkForward:
             vx = kWalkForwardSpeed;
-            break;
+            return;
         case kActionWalkBack:
             vx = kWalkBackSpeed;
-            break;
-        case kActionJumpUp:
-        case kActionJumpForward:
-        case kActionJumpBack:
+            return;
+        case 300:
+        case 301:
+        case 500:
+        case kActionMissing:
+        case 695:
             vx = 0.0f;
-            vy = 0.0f;
+            return;
+        default:
+            break;
+    }
+    OnCommonActionStart();
+    // Its own take-offs: the air dashes and the high jumps leave at once.
+    switch (action) {
+        case 202:
+        case 203:
+            vx = action == 202 ? kAirDashSpeed : -kAirDashSpeed;
+            vy = 4.0f;
+            ay = 0.45f;
+            break;
+        case 208:
+        case 209:
+        case 210:
+            vx = action == 209 ? 8.0f : action == 210 ? -8.0f : 0.0f;
+            vy = kHighJumpSpeed;
             ay = kGravity;
             break;
         default:
-            vx = 0.0f;
             break;
     }
+}
+
+void TestFighter::Land() {
+    ClearMotion();
+    y = GetFloorHeight();
+    SetAction(kActionStandAlt);
 }
 
 void TestFighter::UpdateJump() {
@@ -83,6 +119,7 @@ void TestFighter::UpdateJump() {
         if (sequenceIndex == 1) {
             vy = kJumpSpeed;
             vx = action == kActionJumpForward ? 5.0f : action == kActionJumpBack ? -4.0f : 0.0f;
+            ay = kGravity;
         }
         return;
     }
@@ -102,8 +139,46 @@ void TestFighter::UpdateJump() {
     }
 }
 
+// The movement actions it runs itself; false leaves the action to the plain step.
+bool TestFighter::UpdateMovement() {
+    switch (action) {
+        case kActionStand:
+            // A dash's momentum slides out.
+            if (dashMomentum) {
+                vx = vx > 0.0f ? std::max(0.0f, vx - 0.5f) : std::min(0.0f, vx + 0.5f);
+                if (vx == 0.0f)
+                    dashMomentum = 0;
+            }
+            return false;
+        case 200:
+            vx = kDashSpeed;
+            return false;
+        case 201:
+            vx = kBackDashSpeed;
+            return false;
+        case kActionFall:
+        case 202:
+        case 203:
+        case 208:
+        case 209:
+        case 210:
+            if (ay == 0.0f)
+                ay = kGravity;
+            vy -= ay;
+            if (vy < 0.0f && IsGrounded())
+                Land();
+            else if (StepAnimation() && action != kActionFall)
+                SetAction(kActionFall);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void TestFighter::Update() {
     if (hitStop != 0)
+        return;
+    if (UpdateMovement())
         return;
     switch (action) {
         case kActionJumpUp:
@@ -125,6 +200,10 @@ void TestFighter::Update() {
         default:
             break;
     }
+    if (InSharedRange(action) && !RunsOwnAction(action)) {
+        UpdateCommonAction();
+        return;
+    }
     if (StepAnimation()) {
         ++actionEnds;
         // Every action that ran through ends in standing (basic loops never report an end).
@@ -134,18 +213,34 @@ void TestFighter::Update() {
 }
 
 void TestFighter::HandleInput() {
-    if (!IsInBasicAction() || !IsGrounded() || action == kActionJumpUp || action == kActionJumpForward ||
-        action == kActionJumpBack)
+    const bool guarding = action >= kActionFirstGuard && action <= 158;
+    if (buttons[kButton6] == 1 && ((IsInBasicAction() && IsGrounded()) || guarding)) {
+        const int16_t level = CurrentSequence() != nullptr ? CurrentSequence()->cancelLevel : int16_t{0};
+        if (TryUseSystemCard(level))
+            return;
+    }
+    const uint32_t forwardDash = direction > 0 ? kDashRight : kDashLeft;
+    const uint32_t backDash = direction > 0 ? kDashLeft : kDashRight;
+    const bool jumping = action == kActionJumpUp || action == kActionJumpForward || action == kActionJumpBack;
+    if (jumping && sequenceIndex == 1 && (movementCommands & (forwardDash | backDash)) != 0) {
+        ResetCommandHistory();
+        SetAction((movementCommands & forwardDash) != 0 ? 202 : 203);
         return;
-    if (buttons[0] == 1)
+    }
+    if (!IsInBasicAction() || !IsGrounded() || jumping)
+        return;
+    if ((movementCommands & (forwardDash | backDash)) != 0) {
+        ResetCommandHistory();
+        SetAction((movementCommands & forwardDash) != 0 ? 200 : 201);
+    } else if (buttons[0] == 1) {
         SetAction(300);
-    else if (buttons[1] == 1)
+    } else if (buttons[1] == 1) {
         SetAction(301);
-    else if (buttons[2] == 1) {
+    } else if (buttons[2] == 1) {
         SetAction(500);
         SpawnObject(TestFighterObject::kActionShot, x + 40.0f * static_cast<float>(direction), y + 60.0f, direction, 1,
                     nullptr, 0);
-    }
-    else if (buttons[3] == 1)
+    } else if (buttons[3] == 1) {
         SetAction(kActionMissing);
+    }
 }

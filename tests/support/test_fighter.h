@@ -34,7 +34,9 @@ public:
 // basic actions from the common pattern (its own stand 0), a normal attack 300, a chain of three
 // sequences 301, a skill 500 and a shot object 800. Input: button A starts 300, B 301, C 500
 // (which throws the shot on its first frame), D the action 450 that no pattern holds (it must
-// fall back to standing).
+// fall back to standing), button 6 uses the head card. It walks, jumps, dashes (double tap),
+// air-dashes and high-jumps with simple motions of its own, runs the system-card action 695
+// itself and leaves every other shared action to the common actions.
 class TestFighter : public CharacterEx {
 public:
     static constexpr int16_t kActionMissing = 450;
@@ -42,6 +44,10 @@ public:
     static constexpr float kWalkBackSpeed = -3.0f;
     static constexpr float kJumpSpeed = 16.0f;
     static constexpr float kGravity = 0.8f;
+    static constexpr float kDashSpeed = 8.0f;
+    static constexpr float kBackDashSpeed = -6.0f;
+    static constexpr float kAirDashSpeed = 10.0f;
+    static constexpr float kHighJumpSpeed = 20.0f;
 
     explicit TestFighter(const MatchPlayer& block);
 
@@ -55,6 +61,7 @@ public:
     void HandleInput() override;
     void UpdateComputerInput() override { ++computerInputs; }
     void UpdateStoryComputerInput() override { ++storyComputerInputs; }
+    bool RunsOwnAction(int16_t id) const override { return (id >= 200 && id <= 203) || (id >= 208 && id <= 210) || id == 695; }
 
     std::string dataFolder = "testfighter";
     // How many times an action ran through its whole chain (tests of the stepping contract).
@@ -65,4 +72,6 @@ public:
 
 private:
     void UpdateJump();
+    bool UpdateMovement();
+    void Land();
 };

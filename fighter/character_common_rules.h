@@ -1,0 +1,56 @@
+#pragma once
+
+// The vocabulary the shared actions of CharacterEx are written in, and the families their
+// per-frame work is split into (hurt and guard, system cards, story). Only the common-action
+// files include it.
+#include <cstdint>
+
+#include "fighter/character_ex.h"
+
+namespace common_actions {
+
+constexpr int16_t kSoundLanding = 22;
+constexpr int16_t kSoundLand = 30;
+constexpr int32_t kEffectLayerFront = 1;
+constexpr int32_t kEffectLayerBack = -1;
+
+// Elapsed frames 0, frame timer 0, frame 0 and sequence n: the step has just entered it.
+bool AtSequenceStart(const CharacterEx& f, int16_t n);
+// A backward slide slows: a negative speed x grows by amount, not above 0.
+void Friction(CharacterEx& f, float amount);
+// Against a stage edge after a non-projectile hit, the attacker is pushed back instead.
+void CornerPush(CharacterEx& f);
+// The landing speeds in hundredths into the first two counters (for the bounce that follows),
+// then the motion cleared.
+void LandingRecord(CharacterEx& f);
+// Landing record, y = atY, the bounce 97, camera shake and the landing sound.
+void BounceDown(CharacterEx& f, float atY, float shake);
+// The landing of weather 18: the fighter's own weather 18 takes a quarter off the weather
+// counter; then landing record, y = floor height, the hard landing 89, shake 5 and sound.
+void HardDown(CharacterEx& f);
+// "Effect n": at (x, y + 100) in the fighter's direction on the front layer.
+void SpawnEffectAbove(CharacterEx& f, int32_t id);
+// At a stage edge with a negative speed x: speed x + amount, not above 0.
+bool EaseOffWall(CharacterEx& f, float amount);
+// "Clear": motion and gravity 0.
+void Clear(CharacterEx& f);
+
+// The fighter toolkit operations the shared actions use.
+bool GroundLost(CharacterEx& f);
+bool Landed(const CharacterEx& f);
+void AdvanceForecast();
+void ApplyCardWeather(const CharacterEx& f);
+int16_t ActionLevel(const CharacterEx& f, int16_t action);
+void LearnHeadSkillCard(CharacterEx& f);
+// Environment operations of the weather.
+void StartWeather(int32_t weather);
+
+// Per-frame families: each returns false for an id that is not its own.
+bool UpdateHurtAction(CharacterEx& f);
+bool UpdateGuardAction(CharacterEx& f);
+bool UpdateSystemCardAction(CharacterEx& f);
+bool UpdateStoryAction(CharacterEx& f);
+// The start values of the system-card actions 690..698 (false for other ids).
+bool StartSystemCardAction(CharacterEx& f);
+
+}  // namespace common_actions

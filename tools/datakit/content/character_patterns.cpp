@@ -1,5 +1,6 @@
 // Fighter patterns: the shared "common" pattern with every action the framework itself sets, and
 // the test fighter's pattern ("testfighter"), with their stand-in pictures and palettes.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -104,16 +105,18 @@ struct CommonRange {
 };
 
 constexpr CommonRange kCommonRanges[] = {
-    {50, 67, 2, kPoseHurt, 0},     {70, 72, 2, kPoseHurt, 0},     {73, 73, 4, kPoseHurt, 0},
-    {74, 74, 2, kPoseHurt, 0},     {75, 75, 4, kPoseDown, 0},     {76, 78, 2, kPoseDown, 0},
-    {88, 89, 2, kPoseHurt, 0},     {96, 97, 4, kPoseDown, 0},     {98, 98, 2, kPoseDown, 0},
-    {99, 99, 4, kPoseDown, 0},     {112, 113, 2, kPoseHurt, 0},   {115, 115, 2, kPoseHurt, 0},
-    {140, 140, 2, kPoseHurt, 0},   {143, 144, 2, kPoseHurt, 0},   {145, 145, 6, kPoseHurt, 0},
-    {149, 149, 2, kPoseHurt, 0},   {150, 167, 2, kPoseGuard, kCanGuard},
+    {50, 67, 2, kPoseHurt, 0},     {70, 72, 3, kPoseHurt, 0},     {73, 73, 4, kPoseHurt, 0},
+    {74, 74, 3, kPoseHurt, 0},     {75, 75, 4, kPoseDown, 0},     {76, 76, 2, kPoseDown, 0},
+    {77, 77, 3, kPoseDown, 0},     {78, 78, 2, kPoseDown, 0},     {88, 88, 4, kPoseHurt, 0},
+    {89, 89, 2, kPoseHurt, 0},     {96, 97, 4, kPoseDown, 0},     {98, 98, 2, kPoseDown, 0},
+    {99, 99, 4, kPoseDown, 0},     {100, 113, 2, kPoseHurt, 0},   {115, 115, 2, kPoseHurt, 0},
+    {140, 140, 2, kPoseHurt, 0},   {143, 143, 3, kPoseHurt, 0},   {144, 144, 2, kPoseHurt, 0},
+    {145, 145, 6, kPoseHurt, 0},   {149, 149, 2, kPoseHurt, 0},   {150, 167, 2, kPoseGuard, kCanGuard},
     {180, 181, 2, kPoseJump, 0},   {197, 199, 2, kPoseStand, 0},  {200, 203, 3, kPoseWalk, 0},
     {208, 210, 3, kPoseJump, 0},   {214, 214, 3, kPoseJump, 0},   {220, 226, 3, kPoseWalk, 0},
-    {690, 691, 2, kPoseStand, 0},  {692, 698, 4, kPoseStand, 0},  {700, 706, 2, kPoseStand, 0},
-    {709, 709, 2, kPoseStand, 0},  {789, 789, 2, kPoseStand, 0},  {790, 790, 4, kPoseStand, 0},
+    {690, 691, 2, kPoseStand, 0},  {692, 698, 4, kPoseStand, 0},  {700, 700, 2, kPoseStand, 0},
+    {701, 703, 3, kPoseJump, 0},   {704, 706, 2, kPoseStand, 0},  {709, 709, 2, kPoseStand, 0},
+    {789, 789, 2, kPoseStand, 0},  {790, 790, 4, kPoseStand, 0},
     {795, 795, 2, kPoseStand, 0},  {796, 796, 5, kPoseStand, 0},  {799, 799, 5, kPoseDown, 0},
 };
 
@@ -193,6 +196,20 @@ void AddSharedObjectActions(PatternManifest& manifest) {
     }
 }
 
+// Sequences that the shared actions leave themselves (after a number of frames, on landing, or
+// by a signal) loop, as the real patterns' holds, flights and fades do.
+struct LoopingSequence {
+    int32_t action;
+    size_t sequence;
+};
+
+constexpr LoopingSequence kLoopingSequences[] = {
+    {71, 2},  {72, 2},  {73, 2},  {73, 3},  {74, 2},  {75, 2},  {75, 3},  {76, 1},  {77, 2},
+    {78, 1},  {88, 2},  {88, 3},  {89, 1},  {96, 2},  {97, 2},  {99, 3},  {143, 1}, {692, 1},
+    {693, 1}, {694, 1}, {697, 1}, {701, 2}, {702, 2}, {703, 2}, {790, 1}, {790, 2}, {796, 3},
+    {799, 3},
+};
+
 // The basic actions 0..10: standing poses loop, transitions run once, jumps take off, stay in
 // the air and land.
 void AddBasicActions(PatternManifest& manifest) {
@@ -223,6 +240,10 @@ PatternManifest CommonPatternManifest() {
     for (const CommonRange& range : kCommonRanges)
         for (int32_t id = range.first; id <= range.last; ++id)
             manifest.actions.push_back(PlainAction(id, range.sequences, range.pose, 1, range.stateFlags));
+    for (const LoopingSequence& looping : kLoopingSequences)
+        for (PatternAction& action : manifest.actions)
+            if (action.id == looping.action)
+                action.sequences.at(looping.sequence).loop = 1;
     AddSharedObjectActions(manifest);
     return manifest;
 }

@@ -13,6 +13,7 @@ constexpr int16_t kActionStoryFall = 704;
 constexpr int16_t kActionStoryLanding = 709;
 constexpr int32_t kEffectTakeOff = 63;
 constexpr float kEntranceCeiling = 1580.0f;
+constexpr float kDropGravity = 0.5f;
 // The entrances 796 and 799 fly in an arc of exactly 90 frames from the floor back to it.
 constexpr int32_t kArcFrames = 90;
 constexpr float kArcRise = 11.5f;
@@ -27,13 +28,13 @@ void UpdateStoryStand(CharacterEx& f) {
         Clear(f);
     } else if (f.vx > 0.0f) {
         f.vx -= 0.5f;
-        if (f.vx <= 0.0f) {
+        if (f.vx < 0.0f) {
             Clear(f);
             f.dashMomentum = 0;
         }
     } else {
         f.vx += 0.5f;
-        if (f.vx >= 0.0f) {
+        if (f.vx > 0.0f) {
             Clear(f);
             f.dashMomentum = 0;
         }
@@ -92,6 +93,9 @@ void UpdateRiseAndDrop(CharacterEx& f) {
             f.NextSequence();
         }
     } else if (f.sequenceIndex == 2) {
+        // A drop nobody gave a gravity would hang in the air for good.
+        if (f.ay == 0.0f)
+            f.ay = kDropGravity;
         f.vy -= f.ay;
         if (Landed(f)) {
             PlaySE(kSoundLand);

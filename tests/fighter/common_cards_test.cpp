@@ -1,0 +1,262 @@
+#include <functional>
+#include <vector>
+
+#include "battle/battle_state.h"
+#include "fighter/character_object_manager.h"
+#include "fighter/common_action_fixture.h"
+
+namespace {
+
+void Hold(Character& f, const std::vector<int16_t>& ids) {
+    f.hand.clear();
+    for (int16_t id : ids) {
+        HandCard card;
+        card.id = id;
+        card.cost = 1;
+        f.hand.push_back(card);
+    }
+    f.cardsInHand = static_cast<int8_t>(f.hand.size());
+}
+
+size_t ObjectsOf(const Character& f) { return f.objects->ObjectCount(); }
+
+struct StarterCase {
+    const char* name;
+    std::vector<int16_t> hand;
+    int16_t action;     // the fighter's action when it tries the card
+    int32_t hitResult;  // of that action
+    int16_t level;
+    int32_t stickX;
+    bool used;
+    int16_t expectedAction;
+    size_t cardsLeft;
+};
+
+}  // namespace
+
+TEST_F(CommonActionFixture, TheHeadCardStartsItsActionWhenTheRunningMoveAllowsIt) {
+    const StarterCase cases[] = {
+        {"the time-stop card from standing", {2}, 0, 0, 0, 0, true, 691, 0},
+        {"a level-0 card after a move of level 1", {2}, 0, 0, 1, 0, false, 0, 1},
+        {"the red tint card through its level-50 row", {17}, 0, 0, 50, 0, true, 691, 0},
+        {"an object card at level 50", {7}, 0, 0, 50, 0, true, 691, 0},
+        {"an object card at level 51", {7}, 0, 0, 51, 0, false, 0, 1},
+        {"the lunge card", {8}, 0, 0, 50, 0, true, 697, 0},
+        {"the card-breaking card", {11}, 0, 0, 50, 0, true, 698, 0},
+        {"the dash card", {3}, 0, 0, 50, 0, true, 200, 0},
+        {"card 0 up to its action's level", {0}, 0, 0, 1, 0, true, 695, 0},
+        {"card 0 above its action's level", {0}, 0, 0, 2, 0, false, 0, 1},
+        {"the spirit card", {1}, 0, 0, 0, 0, true, 694, 0},
+        {"the regeneration card", {15}, 0, 0, 0, 0, true, 693, 0},
+        {"the card-gauge card", {9}, 0, 0, 0, 0, true, 692, 0},
+        {"the guard counter outside a guard", {13}, 0, 0, 0, 0, false, 0, 1},
+        {"the guard counter that nobody runs (not playable)", {13}, 150, 0, 0, 0, false, 150, 1},
+        {"the push-guard card stays in the hand", {12, 12}, 150, 0, 0, 0, true, 150, 2},
+        {"the push-guard card outside a guard", {12}, 0, 0, 0, 0, false, 0, 1},
+        {"the push-guard card in an air guard", {12}, 158, 0, 0, 0, true, 158, 1},
+        {"a skill card with a direction held is learned", {101, 200}, 0, 0, 0, 1, true, 690, 1},
+        {"a skill card without a direction", {101}, 0, 0, 0, 0, false, 0, 1},
+        {"during an attack that has not connected", {2}, 300, 0, 0, 0, false, 300, 1},
+        {"during an attack that connected", {2}, 300, 1, 0, 0, true, 691, 0},
+        {"during an attack stopped by a clash", {2}, 300, 3, 0, 0, false, 300, 1},
+        {"a card that is no system card", {21}, 0, 0, 0, 0, false, 0, 1},
+        {"an empty hand", {}, 0, 0, 0, 0, false, 0, 0},
+    };
+    for (const StarterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Hold(*p1, c.hand);
+        if (c.action != kActionStand) {
+            p1->y = c.action == 158 ? 100.0f : 0.0f;
+            p1->SetAction(c.action);
+        }
+        p1->hitResult = c.hitResult;
+        p1->stickX = c.stickX;
+        EXPECT_EQ(p1->TryUseSystemCard(c.level), c.used);
+        EXPECT_EQ(p1->action, c.expectedAction);
+        EXPECT_EQ(p1->hand.size(), c.cardsLeft);
+    }
+}
+
+TEST_F(CommonActionFixture, BoostCardsRaiseTheirLevelUpToFour) {
+    const struct {
+        int16_t card;
+        std::function<float(const CharacterEx&)> level;
+    } cases[] = {
+        {4, [](const CharacterEx& f) { return f.defenceUpLevel; }},
+        {5, [](const CharacterEx& f) { return static_cast<float>(f.spiritRegenLevel); }},
+        {10, [](const CharacterEx& f) { return static_cast<float>(f.speedUpLevel); }},
+        {18, [](const CharacterEx& f) { return f.attackUpLevel; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        Restart();
+        for (int use = 1; use <= 5; ++use) {
+            Hold(*p1, {c.card});
+            p1->SetAction(kActionStand);
+            ASSERT_TRUE(p1->TryUseSystemCard(0));
+            EXPECT_EQ(c.level(*p1), static_cast<float>(std::min(use, 4))) << "use " << use;
+        }
+    }
+}
+
+TEST_F(CommonActionFixture, EveryThirdInvincibilityCardMakesTheFighterInvincibleAndMoreLengthenIt) {
+    const struct {
+        int16_t uses;
+        int16_t timer;
+    } expected[] = {{1, 0}, {2, 0}, {3, 420}, {3, 840}};
+    for (const auto& e : expected) {
+        Hold(*p1, {19});
+        p1->SetAction(kActionStand);
+        ASSERT_TRUE(p1->TryUseSystemCard(0));
+        EXPECT_EQ(p1->invincibleUses, e.uses);
+        EXPECT_EQ(p1->invincibleTimer, e.timer);
+    }
+}
+
+TEST_F(CommonActionFixture, TheTimeStopCardFreezesTheOpponentWhenItsActionEnds) {
+    Hold(*p1, {2});
+    ASSERT_TRUE(p1->TryUseSystemCard(0));
+    const size_t objects = ObjectsOf(*p1);
+    ASSERT_TRUE(StepUntil([&] { return p1->action != 691; }));
+    EXPECT_EQ(p1->action, kActionStand);
+    EXPECT_EQ(p1->timeStopTimer, 50);
+    EXPECT_EQ(p1->opponentFreeze, 2);
+    EXPECT_EQ(ObjectsOf(*p1), objects + 1) << "the time-stop picture";
+}
+
+TEST_F(CommonActionFixture, ObjectCardsBringTheirObjectsWhenTheActionTakesEffect) {
+    const struct {
+        int16_t card;
+        size_t objects;
+    } cases[] = {{6, 1}, {7, 3}, {16, 1}, {20, 1}, {17, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        Restart();
+        Hold(*p1, {c.card});
+        ASSERT_TRUE(p1->TryUseSystemCard(0));
+        const size_t before = ObjectsOf(*p1);
+        ASSERT_TRUE(StepUntil([&] { return p1->sequenceIndex == 1; }));
+        EXPECT_EQ(ObjectsOf(*p1), before + c.objects);
+    }
+}
+
+TEST_F(CommonActionFixture, TheWeatherCardStartsTheForecastOrDrainsTheRunningWeather) {
+    BattleStateInstance.weather = kWeatherNone;
+    BattleStateInstance.forecastWeather = 5;
+    Hold(*p1, {14});
+    ASSERT_TRUE(p1->TryUseSystemCard(0));
+    ASSERT_TRUE(StepUntil([&] { return p1->sequenceIndex == 1; }));
+    EXPECT_EQ(BattleStateInstance.weather, 5);
+    EXPECT_EQ(BattleStateInstance.weatherCounter, 999);
+    EXPECT_GT(p1->strikeInvulnerable, 0);
+    EXPECT_GT(p1->projectileInvulnerable, 0);
+
+    Restart();
+    BattleStateInstance.weather = 3;
+    BattleStateInstance.weatherCounter = 500;
+    Hold(*p1, {14});
+    ASSERT_TRUE(p1->TryUseSystemCard(0));
+    ASSERT_TRUE(StepUntil([&] { return p1->sequenceIndex == 1; }));
+    EXPECT_EQ(BattleStateInstance.weather, 3);
+    EXPECT_EQ(p1->weatherDrain, 1);
+}
+
+TEST_F(CommonActionFixture, GaugeAndRegenerationCardsTakeEffectAsTheirSecondSequenceBegins) {
+    const struct {
+        const char* name;
+        int16_t card;
+        std::function<void(TestFighter&)> before;
+        std::function<bool(const TestFighter&)> effect;
+    } cases[] = {
+        {"the card gauge fills and a card is drawn", 9, [](TestFighter& f) { f.deck.drawPile = {200, 201}; },
+         [](const TestFighter& f) { return f.deck.drawPile.size() == 1 && f.cardGauge == 0; }},
+        {"life regenerates", 15, [](TestFighter&) {}, [](const TestFighter& f) { return f.regenTimer == 250; }},
+        {"spirit regenerates", 1, [](TestFighter&) {},
+         [](const TestFighter& f) { return f.spiritRegenTimer == 360.0f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        c.before(*p1);
+        Hold(*p1, {c.card});
+        ASSERT_TRUE(p1->TryUseSystemCard(0));
+        ASSERT_TRUE(StepUntil([&] { return p1->sequenceIndex == 1; }));
+        EXPECT_TRUE(c.effect(*p1));
+        EXPECT_TRUE(StepUntil([&] { return p1->action == kActionStand; }));
+    }
+}
+
+TEST_F(CommonActionFixture, TheSpiritCardRepairsEveryBrokenOrb) {
+    p1->maxSpirit = 600;
+    Hold(*p1, {1});
+    ASSERT_TRUE(p1->TryUseSystemCard(0));
+    ASSERT_TRUE(StepUntil([&] { return p1->action == kActionStand; }));
+    EXPECT_EQ(p1->maxSpirit, Character::kSpiritFull);
+}
+
+TEST_F(CommonActionFixture, TheDashCardPaysSpiritAndDashes) {
+    Hold(*p1, {3});
+    ASSERT_TRUE(p1->TryUseSystemCard(50));
+    EXPECT_EQ(p1->action, 200);
+    EXPECT_EQ(p1->spirit, Character::kSpiritFull - 400);
+    EXPECT_GE(p1->spiritDelay, 300);
+    EXPECT_EQ(p1->cardDashHeld, 1);
+    EXPECT_EQ(p1->dashMomentum, 1);
+}
+
+TEST_F(CommonActionFixture, ThePushGuardCardPushesOncePerGuardAndMoreCopiesShortenTheSpiritPause) {
+    const struct {
+        size_t copies;
+        int16_t delay;
+    } cases[] = {{1, 140}, {2, 120}, {4, 80}, {5, 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copies);
+        Restart();
+        Hold(*p1, std::vector<int16_t>(c.copies, 12));
+        p1->SetAction(150);
+        ASSERT_TRUE(p1->TryUseSystemCard(0));
+        EXPECT_EQ(p1->spirit, Character::kSpiritFull - 200);
+        EXPECT_EQ(p1->spiritDelay, c.delay);
+        EXPECT_EQ(p1->slideBack, 15.0f);
+        EXPECT_FALSE(p1->TryUseSystemCard(0)) << "once per guard";
+        p1->SetAction(151);
+        EXPECT_TRUE(p1->TryUseSystemCard(0)) << "again in the next guard";
+        EXPECT_EQ(p1->hand.size(), c.copies);
+    }
+}
+
+TEST_F(CommonActionFixture, TheCardBreakerBreaksOneOfTheOpponentsCardsWhenItHits) {
+    Hold(*p1, {11});
+    Hold(*p2, {200, 201});
+    p2->cardGauge = 100;
+    ASSERT_TRUE(p1->TryUseSystemCard(0));
+    ASSERT_TRUE(StepUntil([&] { return p1->sequenceIndex == 2; }));
+    p1->hitResult = 1;
+    harness->Step(3);
+    EXPECT_EQ(p2->hand.size(), 1u);
+    EXPECT_EQ(p2->cardGauge, 100);
+    EXPECT_EQ(p1->actionCounters[0], 1) << "only once";
+}
+
+TEST_F(CommonActionFixture, TheLungeCardChargesThenRushesForward) {
+    Hold(*p1, {8});
+    ASSERT_TRUE(p1->TryUseSystemCard(0));
+    ASSERT_TRUE(StepUntil([&] { return p1->sequenceIndex == 1; }));
+    harness->Step(25);
+    EXPECT_EQ(p1->sequenceIndex, 1) << "it charges for 25 frames";
+    EXPECT_EQ(p1->vx, 0.0f);
+    harness->Step();
+    EXPECT_EQ(p1->sequenceIndex, 2);
+    EXPECT_EQ(p1->vx, 14.5f) << "15, less the first frame's slowdown";
+}
+
+TEST_F(CommonActionFixture, ALearnedSkillCardRaisesItsLevelAndForgetsTheOtherVariantsOfItsSlot) {
+    p1->learnedSkillLevels[5] = 2;
+    Hold(*p1, {101});
+    p1->stickY = -1;
+    ASSERT_TRUE(p1->TryUseSystemCard(0));
+    EXPECT_EQ(p1->learnedSkillLevels[1], 1);
+    EXPECT_EQ(p1->learnedSkillLevels[5], -1);
+    EXPECT_TRUE(p1->hand.empty());
+}

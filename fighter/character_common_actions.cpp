@@ -43,9 +43,19 @@ void CornerPush(CharacterEx& f) {
         f.pushOpponentX = f.vx * 0.75f;
 }
 
+namespace {
+
+// A speed in whole units times 100, within the counter's range.
+int16_t Hundredths(float speed) {
+    const float whole = std::clamp(speed, -327.0f, 327.0f);
+    return static_cast<int16_t>(static_cast<int32_t>(whole) * 100);
+}
+
+}  // namespace
+
 void LandingRecord(CharacterEx& f) {
-    f.actionCounters[0] = static_cast<int16_t>(static_cast<int32_t>(f.vx) * 100);
-    f.actionCounters[1] = static_cast<int16_t>(static_cast<int32_t>(f.vy) * 100);
+    f.actionCounters[0] = Hundredths(f.vx);
+    f.actionCounters[1] = Hundredths(f.vy);
     f.ClearMotion();
 }
 
@@ -540,7 +550,8 @@ bool InSharedRange(int16_t id) { return (id >= kActionFirstHurt && id <= 226) ||
 // A shared id without behaviour of its own plays through once and falls back to standing
 // instead of freezing on its first frame.
 void PlayThroughToStand(CharacterEx& f) {
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     if (f.StepAnimation())
         f.SetAction(kActionStand);
 }

@@ -41,6 +41,7 @@ constexpr int16_t kCardTwentyObject = 20;
 constexpr int16_t kFirstSkillCard = 100;
 constexpr int16_t kLastSkillCard = 199;
 
+constexpr uint8_t kLayerBehindFighters = static_cast<uint8_t>(-2);
 constexpr int32_t kEffectCardUse = 71;
 constexpr int32_t kEffectBoostLevel = 130;  // + the level reached
 constexpr int32_t kEffectInvincible = 139;
@@ -229,7 +230,8 @@ void StartCardEffect(CharacterEx& f, int16_t card) {
 
 void UpdateSystemCard(CharacterEx& f) {
     const int16_t card = f.actionCounters[0];
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     if (card == kCardWeather && f.sequenceIndex == 1) {
         f.strikeInvulnerable = 1;
         f.projectileInvulnerable = 1;
@@ -246,7 +248,7 @@ void UpdateSystemCard(CharacterEx& f) {
             f.timeStopTimer = kTimeStopFrames;
             f.opponentFreezeRequest = 2;
             const float values[3] = {0.0f, 0.0f, 1.0f};
-            f.SpawnObject(1002, 640.0f, 480.0f, 1, static_cast<uint8_t>(-2), values, 3);
+            f.SpawnObject(1002, 640.0f, 480.0f, 1, kLayerBehindFighters, values, 3);
             PlaySE(kSoundTimeStop);
         }
         return;
@@ -257,17 +259,18 @@ void UpdateSystemCard(CharacterEx& f) {
 
 // 692: the card gauge fills.
 void UpdateCardGauge(CharacterEx& f) {
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     if (f.sequenceIndex == 1) {
+        if (f.sequenceElapsed >= 33) {
+            f.NextSequence();
+            return;
+        }
         f.AddCardGauge(15);
         if (f.sequenceElapsed % 15 == 0)
             f.SpawnEffect(kEffectCardGaugeSpark, f.x, f.y, f.direction, kEffectLayerFront);
         if (f.sequenceElapsed % 10 == 0)
             f.SpawnEffect(kEffectCardGaugeGlow, f.x, f.y, f.direction, kEffectLayerBack);
-        if (f.sequenceElapsed >= 33) {
-            f.NextSequence();
-            return;
-        }
     }
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
@@ -281,7 +284,8 @@ void UpdateCardGauge(CharacterEx& f) {
 
 // 693 (life regeneration) and 694 (spirit regeneration and an orb repaired at once).
 void UpdateRegeneration(CharacterEx& f, bool spirit) {
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     if (f.sequenceIndex == 1) {
         if (spirit && f.maxSpirit < kFullSpirit)
             f.orbRepair = kOrbRepairNow;
@@ -303,7 +307,8 @@ void UpdateRegeneration(CharacterEx& f, bool spirit) {
 
 // 697: a flash, then a forward lunge that slows down.
 void UpdateCardEight(CharacterEx& f) {
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     if (f.sequenceIndex == 1 && f.sequenceElapsed >= 25) {
         f.vx = 15.0f;
         f.NextSequence();
@@ -327,7 +332,8 @@ void UpdateCardEight(CharacterEx& f) {
 
 // 698: a lunge whose hit breaks a card of the opponent.
 void UpdateCardBreak(CharacterEx& f) {
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     if (f.sequenceIndex >= 1)
         f.vx = std::max(0.0f, f.vx - 0.5f);
     Character* opponent = f.target;
@@ -401,7 +407,8 @@ bool StartSystemCardAction(CharacterEx& f) {
 bool UpdateSystemCardAction(CharacterEx& f) {
     switch (f.action) {
         case kActionLearnSkill:
-            GroundLost(f);
+            if (GroundLost(f))
+                return true;
             if (f.StepAnimation())
                 f.SetAction(kActionStand);
             return true;

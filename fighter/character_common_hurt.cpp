@@ -49,7 +49,8 @@ const GroundSlide* FindGroundSlide(int16_t id) {
 }
 
 void UpdateGroundSlide(CharacterEx& f, const GroundSlide& slide) {
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     Friction(f, slide.friction);
     if (f.vx > 0.0f)
         f.vx = std::max(0.0f, f.vx - slide.brake);
@@ -66,7 +67,8 @@ void UpdateGroundSlide(CharacterEx& f, const GroundSlide& slide) {
 
 // 53, 59, 65: a hard hit along the ground; slammed into a stage edge the fighter rebounds once.
 void UpdateWallRebound(CharacterEx& f) {
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     int16_t& rebounded = f.actionCounters[1];
     if (rebounded == 0)
         Friction(f, 1.5f);
@@ -291,7 +293,8 @@ void ReadGetUpDirection(CharacterEx& f) {
 // 96 and 97: the bounce at half the landing speed, then lying (sequence 3).
 void UpdateBounce(CharacterEx& f) {
     if (f.sequenceIndex == 3) {
-        GroundLost(f);
+        if (GroundLost(f))
+            return;
     } else {
         ReadGetUpDirection(f);
         if (f.sequenceIndex == 1 || f.sequenceIndex == 2) {
@@ -316,7 +319,8 @@ void UpdateBounce(CharacterEx& f) {
 
 // 98: lying; weather 15 drains the fighter while it lies.
 void UpdateLying(CharacterEx& f) {
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     if (f.weather == kWeatherLyingDrains) {
         int16_t& counter = BattleStateInstance.weatherCounter;
         if (counter >= 11)
@@ -339,7 +343,8 @@ void UpdateLying(CharacterEx& f) {
 // 99: knocked out. It fades away in sequence 3; at the start of sequence 2 a fighter that is
 // not out of the match gets up (a story opponent with a revival card in hand with full life).
 void UpdateKnockedOut(CharacterEx& f) {
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     if (f.sequenceIndex == 3) {
         f.shadow = 0;
         const uint32_t alpha = f.colour >> 24;

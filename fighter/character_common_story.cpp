@@ -21,7 +21,8 @@ constexpr float kArcGravity = 0.25555557f;
 
 // 700: the story opponent's stand; a dash's momentum slides out.
 void UpdateStoryStand(CharacterEx& f) {
-    GroundLost(f);
+    if (GroundLost(f))
+        return;
     if (f.vx == 0.0f)
         f.dashMomentum = 0;
     if (!f.dashMomentum) {
@@ -45,7 +46,8 @@ void UpdateStoryStand(CharacterEx& f) {
 // 701..703: a jump whose speeds the fighter set in storyJump.
 void UpdateStoryJump(CharacterEx& f) {
     if (f.sequenceIndex == 0) {
-        GroundLost(f);
+        if (GroundLost(f))
+            return;
     } else {
         f.vy -= f.ay;
         if (Landed(f)) {
@@ -82,7 +84,8 @@ void UpdateStoryFall(CharacterEx& f) {
 void UpdateRiseAndDrop(CharacterEx& f) {
     const bool flying = f.sequenceIndex == 1 || f.sequenceIndex == 2;
     if (!flying)
-        GroundLost(f);
+        if (GroundLost(f))
+            return;
     if (f.sequenceIndex == 1) {
         if (f.y > kEntranceCeiling) {
             f.vy = 0.0f;
@@ -118,9 +121,10 @@ void UpdateRiseAndDrop(CharacterEx& f) {
 // 796 and 799: a leap that lands at x 800 facing left (796) or at x 480 facing right (799).
 void UpdateEntranceLeap(CharacterEx& f, float landingX, int8_t landingDirection, int16_t endAction) {
     const bool flying = f.sequenceIndex >= 1 && f.sequenceIndex <= 3;
-    if (!flying)
-        GroundLost(f);
-    if (flying) {
+    if (!flying) {
+        if (GroundLost(f))
+            return;
+    } else {
         f.vy -= f.ay;
         if (Landed(f)) {
             PlaySE(kSoundLand);
@@ -161,17 +165,20 @@ bool UpdateStoryAction(CharacterEx& f) {
             return true;
         case 705:
         case 706:
-            GroundLost(f);
+            if (GroundLost(f))
+                return true;
             f.vx = f.storyWalkSpeeds[f.action - 705];
             f.StepAnimation();
             return true;
         case kActionStoryLanding:
-            GroundLost(f);
+            if (GroundLost(f))
+                return true;
             if (f.StepAnimation())
                 f.SetAction(kActionStoryIdle);
             return true;
         case 789:
-            GroundLost(f);
+            if (GroundLost(f))
+                return true;
             Clear(f);
             f.StepAnimation();
             if (f.frameIndex == 0 && f.frameTimer == 0 && f.returnToStand) {

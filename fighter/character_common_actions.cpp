@@ -88,7 +88,9 @@ bool EaseOffWall(CharacterEx& f, float amount) {
     return true;
 }
 
-void Clear(CharacterEx& f) { f.ClearMotion(); }
+void Clear(CharacterEx& f) {
+    f.ClearMotion();
+}
 
 bool GroundLost(CharacterEx& f) {
     if (f.floorExempt)
@@ -129,7 +131,9 @@ bool GroundLost(CharacterEx& f) {
     return true;
 }
 
-bool Landed(const CharacterEx& f) { return f.GetFloorHeight() >= f.y && f.vy < 0.0f && f.floorExempt == 0; }
+bool Landed(const CharacterEx& f) {
+    return f.GetFloorHeight() >= f.y && f.vy < 0.0f && f.floorExempt == 0;
+}
 
 void StartWeather(int32_t weather) {
     BattleState& state = BattleStateInstance;
@@ -159,7 +163,7 @@ void ApplyCardWeather(const CharacterEx& f) {
 
 int16_t ActionLevel(const CharacterEx& f, int16_t action) {
     const CharacterSequence* first = f.GetActionMap() != nullptr ? FindAction(*f.GetActionMap(), action) : nullptr;
-    return first != nullptr ? first->level : int16_t{0};
+    return first != nullptr ? first->level : int16_t{-1};
 }
 
 void LearnHeadSkillCard(CharacterEx& f) {
@@ -545,7 +549,9 @@ bool StartStoryAction(CharacterEx& f) {
 }
 
 // The ids a fighter hands to UpdateCommonAction.
-bool InSharedRange(int16_t id) { return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799); }
+bool InSharedRange(int16_t id) {
+    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
+}
 
 // A shared id without behaviour of its own plays through once and falls back to standing
 // instead of freezing on its first frame.
@@ -563,8 +569,8 @@ void PlayThroughToStand(CharacterEx& f) {
 using namespace common_actions;
 
 void CharacterEx::OnCommonActionStart() {
-    StartMovementAction(*this) || StartHurtAction(*this) || StartGuardAction(*this) ||
-        StartSystemCardAction(*this) || StartStoryAction(*this);
+    StartMovementAction(*this) || StartHurtAction(*this) || StartGuardAction(*this) || StartSystemCardAction(*this) ||
+        StartStoryAction(*this);
 }
 
 void CharacterEx::UpdateCommonAction() {

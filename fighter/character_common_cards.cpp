@@ -94,7 +94,9 @@ constexpr SystemCardRow kSystemCardRows[] = {
 
 // The cancel rule: outside attacks, or an attack that has connected and was not cancelled by
 // a clash.
-bool MayCancel(const CharacterEx& f) { return f.action < kActionFirstAttack || (f.hitResult != 0 && f.hitResult != 3); }
+bool MayCancel(const CharacterEx& f) {
+    return f.action < kActionFirstAttack || (f.hitResult != 0 && f.hitResult != 3);
+}
 
 // A shared action with behaviour of its own, or one the fighter runs.
 bool HasCode(const CharacterEx& f, int16_t action) {
@@ -123,7 +125,8 @@ void UseHeadCard(CharacterEx& f, int16_t card, int16_t next) {
 }
 
 int32_t CardsHeld(const CharacterEx& f, int16_t card) {
-    return static_cast<int32_t>(std::count_if(f.hand.begin(), f.hand.end(), [card](const HandCard& held) { return held.id == card; }));
+    return static_cast<int32_t>(
+        std::count_if(f.hand.begin(), f.hand.end(), [card](const HandCard& held) { return held.id == card; }));
 }
 
 // The push-guard card pushes once per guard and stays in the hand; more copies in the hand

@@ -31,12 +31,12 @@ struct GroundSlide {
 };
 
 constexpr GroundSlide kGroundSlides[] = {
-    {50, 52, 3.0f, 0.0f, true, kActionStand},      {54, 54, 0.0f, 0.0f, false, kActionStand},
-    {55, 55, 0.0f, 1.5f, true, kActionStand},      {56, 58, 1.5f, 0.0f, true, kActionStand},
-    {60, 60, 0.0f, 0.0f, false, kActionStand},     {61, 61, 0.0f, 1.5f, true, kActionStand},
-    {62, 64, 1.5f, 0.0f, true, kActionCrouching},  {66, 66, 0.0f, 0.0f, false, kActionCrouching},
-    {67, 67, 0.0f, 1.5f, true, kActionCrouching},  {140, 140, 0.6f, 0.0f, true, kActionStand},
-    {143, 144, 0.6f, 0.0f, true, kActionStand},    {150, 153, 0.6f, 0.0f, true, kActionStand},
+    {50, 52, 3.0f, 0.0f, true, kActionStand},       {54, 54, 0.0f, 0.0f, false, kActionStand},
+    {55, 55, 0.0f, 1.5f, true, kActionStand},       {56, 58, 1.5f, 0.0f, true, kActionStand},
+    {60, 60, 0.0f, 0.0f, false, kActionStand},      {61, 61, 0.0f, 1.5f, true, kActionStand},
+    {62, 64, 1.5f, 0.0f, true, kActionCrouching},   {66, 66, 0.0f, 0.0f, false, kActionCrouching},
+    {67, 67, 0.0f, 1.5f, true, kActionCrouching},   {140, 140, 0.6f, 0.0f, true, kActionStand},
+    {143, 144, 0.6f, 0.0f, true, kActionStand},     {150, 153, 0.6f, 0.0f, true, kActionStand},
     {154, 157, 0.6f, 0.0f, true, kActionCrouching}, {159, 162, 0.6f, 0.0f, true, kActionStand},
     {163, 166, 0.6f, 0.0f, true, kActionCrouching},
 };

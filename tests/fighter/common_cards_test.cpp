@@ -18,7 +18,9 @@ void Hold(Character& f, const std::vector<int16_t>& ids) {
     f.cardsInHand = static_cast<int8_t>(f.hand.size());
 }
 
-size_t ObjectsOf(const Character& f) { return f.objects->ObjectCount(); }
+size_t ObjectsOf(const Character& f) {
+    return f.objects->ObjectCount();
+}
 
 struct StarterCase {
     const char* name;
@@ -169,7 +171,10 @@ TEST_F(CommonActionFixture, GaugeAndRegenerationCardsTakeEffectAsTheirSecondSequ
         std::function<void(TestFighter&)> before;
         std::function<bool(const TestFighter&)> effect;
     } cases[] = {
-        {"the card gauge fills and a card is drawn", 9, [](TestFighter& f) { f.deck.drawPile = {200, 201}; },
+        {"the card gauge fills and a card is drawn", 9,
+         [](TestFighter& f) {
+             f.deck.drawPile = {200, 201};
+         },
          [](const TestFighter& f) { return f.deck.drawPile.size() == 1 && f.cardGauge == 0; }},
         {"life regenerates", 15, [](TestFighter&) {}, [](const TestFighter& f) { return f.regenTimer == 250; }},
         {"spirit regenerates", 1, [](TestFighter&) {},

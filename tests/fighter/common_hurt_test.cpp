@@ -55,7 +55,8 @@ TEST_F(CommonActionFixture, HurtFightersGoThroughTheKnockDownChainAndGetUp) {
         {"a counter launch lands hard", Launch(88, 480, 150, 4, -10), then({88, 89})},
         {"knocked out in the air, the fighter lands on its feet", Launch(70, 480, 0, 5, 4), {70, kActionStandAlt}},
         {"an air guard lands on its feet", Launch(158, 480, 100, 0, 0), {158, kActionFall, kActionStandAlt}},
-        {"an air recovery lands on its feet", Launch(kActionAirRecoveryForward, 480, 100, 0, 0),
+        {"an air recovery lands on its feet",
+         Launch(kActionAirRecoveryForward, 480, 100, 0, 0),
          {kActionAirRecoveryForward, kActionStandAlt}},
         {"knocked out, the fighter stays down until the round goes on",
          [](TestFighter& f) {

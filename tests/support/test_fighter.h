@@ -61,7 +61,9 @@ public:
     void HandleInput() override;
     void UpdateComputerInput() override { ++computerInputs; }
     void UpdateStoryComputerInput() override { ++storyComputerInputs; }
-    bool RunsOwnAction(int16_t id) const override { return (id >= 200 && id <= 203) || (id >= 208 && id <= 210) || id == 695; }
+    bool RunsOwnAction(int16_t id) const override {
+        return (id >= 200 && id <= 203) || (id >= 208 && id <= 210) || id == 695;
+    }
 
     std::string dataFolder = "testfighter";
     // How many times an action ran through its whole chain (tests of the stepping contract).

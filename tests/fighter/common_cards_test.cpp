@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -18,8 +19,18 @@ void Hold(Character& f, const std::vector<int16_t>& ids) {
     f.cardsInHand = static_cast<int8_t>(f.hand.size());
 }
 
-size_t ObjectsOf(const Character& f) {
-    return f.objects->ObjectCount();
+// The objects that appear while the fighter's action runs until done, in creation order (the
+// objects themselves do not run meanwhile).
+std::vector<CharacterObjectExBase*> ObjectsSpawnedUntil(CharacterEx& f, const std::function<bool()>& done) {
+    std::vector<CharacterObjectExBase*> before;
+    f.objects->GetObjects(before);
+    for (int frame = 0; frame < 200 && !done(); ++frame)
+        f.UpdateCommonAction();
+    std::vector<CharacterObjectExBase*> after;
+    f.objects->GetObjects(after);
+    std::erase_if(after,
+                  [&](CharacterObjectExBase* o) { return std::find(before.begin(), before.end(), o) != before.end(); });
+    return after;
 }
 
 struct StarterCase {
@@ -119,27 +130,50 @@ TEST_F(CommonActionFixture, EveryThirdInvincibilityCardMakesTheFighterInvincible
 TEST_F(CommonActionFixture, TheTimeStopCardFreezesTheOpponentWhenItsActionEnds) {
     Hold(*p1, {2});
     ASSERT_TRUE(p1->TryUseSystemCard(0));
-    const size_t objects = ObjectsOf(*p1);
     ASSERT_TRUE(StepUntil([&] { return p1->action != 691; }));
     EXPECT_EQ(p1->action, kActionStand);
     EXPECT_EQ(p1->timeStopTimer, 50);
     EXPECT_EQ(p1->opponentFreeze, 2);
-    EXPECT_EQ(ObjectsOf(*p1), objects + 1) << "the time-stop picture";
+
+    Restart();
+    Hold(*p1, {2});
+    ASSERT_TRUE(p1->TryUseSystemCard(0));
+    const auto spawned = ObjectsSpawnedUntil(*p1, [&] { return p1->action != 691; });
+    ASSERT_FALSE(spawned.empty());
+    EXPECT_EQ(spawned[0]->action, 1002) << "the time-stop picture";
+    EXPECT_EQ(spawned[0]->x, 640.0f);
 }
 
 TEST_F(CommonActionFixture, ObjectCardsBringTheirObjectsWhenTheActionTakesEffect) {
     const struct {
         int16_t card;
-        size_t objects;
-    } cases[] = {{6, 1}, {7, 3}, {16, 1}, {20, 1}, {17, 0}};
+        int16_t object;  // 0: none
+        float dx;
+        float dy;
+        float firstParam;
+    } cases[] = {
+        {6, 1006, 0, 0, 0}, {7, 1007, 0, 125, -105}, {16, 1016, 200, 0, 0}, {20, 1020, 200, 0, 0}, {17, 0, 0, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card);
         Restart();
         Hold(*p1, {c.card});
         ASSERT_TRUE(p1->TryUseSystemCard(0));
-        const size_t before = ObjectsOf(*p1);
-        ASSERT_TRUE(StepUntil([&] { return p1->sequenceIndex == 1; }));
-        EXPECT_EQ(ObjectsOf(*p1), before + c.objects);
+        const auto spawned = ObjectsSpawnedUntil(*p1, [&] { return p1->sequenceIndex == 1; });
+        if (c.object == 0) {
+            EXPECT_TRUE(spawned.empty());
+            continue;
+        }
+        ASSERT_FALSE(spawned.empty());
+        EXPECT_EQ(spawned[0]->action, c.object);
+        EXPECT_EQ(spawned[0]->x, p1->x + c.dx);
+        EXPECT_EQ(spawned[0]->y, p1->y + c.dy);
+        EXPECT_EQ(spawned[0]->Param(0), c.firstParam);
+        if (c.object == 1007) {
+            const auto shots = std::count_if(spawned.begin(), spawned.end(), [](const CharacterObjectExBase* o) {
+                return o->action == 1007 && o->y == 125.0f;
+            });
+            EXPECT_EQ(shots, 3) << "three shots fanned out";
+        }
     }
 }
 

@@ -64,8 +64,9 @@ TEST(HitResolution, AHitDealsDamageStopsBothAndOpensACombo) {
     EXPECT_EQ(p2.life, 9000);
     EXPECT_EQ(p2.action, 51) << "standing row, level 1";
     EXPECT_EQ(p2.direction, -1);
-    EXPECT_FLOAT_EQ(p2.knockbackX, -4.0f);
-    EXPECT_FLOAT_EQ(p2.knockbackY, 2.0f);
+    // A hurt action along the ground slides at its own speed and forgets the hit's knock-back.
+    EXPECT_FLOAT_EQ(p2.vx, -20.0f);
+    EXPECT_FLOAT_EQ(p2.knockbackX, 0.0f);
     EXPECT_EQ(p2.airRecoveryDelay, 20);
     EXPECT_EQ(p2.hitByStrike, 1);
     EXPECT_EQ(p2.comboStartLife, 10000);
@@ -132,7 +133,9 @@ TEST(HitResolution, TheHurtActionFollowsTheTargetTheTableAndACounterHit) {
         EXPECT_EQ(arena.effects.Count(54), c.counter ? 1 : 0) << c.name;
         if (c.counter) {
             EXPECT_EQ(p2.life, 10000 - 1333) << c.name << ": four thirds of the damage";
-            EXPECT_FLOAT_EQ(p2.knockbackX, -6.0f) << c.name;
+            if (c.action >= 70) {
+                EXPECT_FLOAT_EQ(p2.knockbackX, -6.0f) << c.name << ": a launch keeps the knock-back";
+            }
             EXPECT_EQ(p2.airRecoveryDelay, 15) << c.name << ": half as long again";
             EXPECT_EQ(p1.comboFlags & 0x20, 0x20) << c.name;
         }

@@ -7,7 +7,7 @@
 
 #include "engine/effect/object_base.h"
 #include "fighter/attack_object.h"
-#include "fighter/ribbon_trail_standin.h"
+#include "fighter/ribbon_trail.h"
 
 class CharacterEx;
 class CharacterObjectExBase;

@@ -158,12 +158,12 @@ TEST_F(PoolFixture, HitStopAndFreezesHoldObjectsStill) {
     stopped->hitStop = 2;
     fighter.objects->Update();
     EXPECT_EQ(stopped->updates, 0);
-    EXPECT_EQ(stopped->trail->updates, 0u) << "its trail does not advance";
+    EXPECT_EQ(stopped->trail->positions.size(), 1u) << "its trail records no position";
     EXPECT_EQ(stopped->hitStop, 1);
     fighter.objects->Update();
     fighter.objects->Update();
     EXPECT_EQ(stopped->updates, 1);
-    EXPECT_EQ(stopped->trail->updates, 1u);
+    EXPECT_EQ(stopped->trail->positions.size(), 2u);
 
     // The owner's opponent freezes the pool: nothing moves, an ended object stays listed.
     TestFighterObject* ended = Spawn(800);
@@ -232,7 +232,8 @@ TEST_F(PoolFixture, ObjectServices) {
     ASSERT_NE(object->trail, nullptr);
     EXPECT_EQ(object->trail->maxPoints, 12);
     object->SetTrailAlpha(0x40);
-    EXPECT_EQ(object->trail->colour, 0x40FFFFFFu);
+    EXPECT_EQ(object->trail->vertices.front().color, 0x40FFFFFFu);
+    EXPECT_EQ(object->trail->vertices.back().color, 0x40FFFFFFu);
     object->AttachTrailFrame(800, 2, 6.0f, 12, 3, 2);
     EXPECT_EQ(object->trail, nullptr) << "a frame beyond the sequence makes no trail";
     object->AttachTrail(777, 6.0f, 12, 3, 2);

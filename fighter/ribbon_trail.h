@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/effect/animation_object.h"
+#include "engine/effect/frame_data.h"
+#include "engine/gfx/sprite_vertex.h"
+#include "engine/util/vec2.h"
+
+// A textured band of constant width that a fighter object drags behind it: the object's recent
+// positions joined by cubic Hermite curves, drawn as one triangle strip through the battle
+// camera. The object's own operations attach, colour and delete it; its pool updates and draws it.
+class CRibbonTrail {
+public:
+    CRibbonTrail() = default;
+    CRibbonTrail(const CRibbonTrail&) = delete;
+    CRibbonTrail& operator=(const CRibbonTrail&) = delete;
+
+    // Follows the owner from its current position, with the texture of the frame's picture (the
+    // band takes the frame's width and height from the picture's top-left corner).
+    void Init(AnimationObject* trailOwner, const FrameData& frame, float bandWidth, int32_t pointLimit,
+              int32_t segmentSubdivisions, uint32_t blend);
+    void SetColor(uint32_t argb);
+    // Drops old segments (shrink, or past the point limit), then records the owner's position.
+    void Update();
+    void Draw();
+
+    AnimationObject* owner = nullptr;
+    int32_t maxPoints = 0;     // positions kept before the oldest is dropped
+    int32_t subdivisions = 0;  // vertex pairs per segment between two positions
+    float width = 0.0f;        // half-width: each vertex lies this far from the curve
+    uint32_t blendMode = 0;
+    float uSpan = 0.0f;  // texture coordinates reached across the band
+    float vSpan = 0.0f;  // and along it
+    ManagedHandle texture = 0;  // an entry of the owner's texture list; not owned
+    uint8_t active = 0;         // 1: every update records a new position
+    int8_t shrink = 0;          // k > 0: k segments are dropped per update
+    std::deque<Vec2> positions;  // newest first
+    std::deque<Vec2> strip;      // band vertices, newest pair first
+    std::vector<SpriteVertex> vertices;  // room for the longest strip
+
+private:
+    Vec2 OwnerPosition() const;
+    // The curve from the newer position to the older one as subdivisions vertex pairs, added at
+    // the front from the older end on, so the newer position's pair ends up first.
+    void EmitSegment(Vec2 newer, Vec2 newerTangent, Vec2 older, Vec2 olderTangent);
+};

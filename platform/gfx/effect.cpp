@@ -16,6 +16,7 @@ struct ProgramName {
 constexpr ProgramName kPrograms[] = {
     {"skyvault-effect:SpriteShader", EffectProgram::SpriteShader, 7},
     {"skyvault-effect:SpriteShaderAux", EffectProgram::SpriteShaderAux, 3},
+    {"skyvault-effect:StageOverlay", EffectProgram::StageOverlay, 1},
 };
 
 struct ParamName {
@@ -55,9 +56,16 @@ uint32_t Effect::PassCount() const {
     return 0;
 }
 
-// The auxiliary effect has only "v4Arg0".
+// The auxiliary effect has only "v4Arg0"; the stage overlay has the two colour vectors.
 bool Effect::Has(EffectParam param) const {
-    return program_ == EffectProgram::SpriteShader || param == EffectParam::Arg0;
+    switch (program_) {
+        case EffectProgram::SpriteShader:
+            return true;
+        case EffectProgram::StageOverlay:
+            return param == EffectParam::Arg0 || param == EffectParam::Arg1;
+        default:
+            return param == EffectParam::Arg0;
+    }
 }
 
 bool Effect::SetFloat(std::string_view name, float value) {

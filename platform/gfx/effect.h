@@ -17,8 +17,8 @@ class Device;
 // pass, draw, end the pass, end).
 class Effect {
 public:
-    // The effect a description names ("skyvault-effect:SpriteShader" or
-    // "skyvault-effect:SpriteShaderAux"); null for anything else.
+    // The effect a description names ("skyvault-effect:SpriteShader",
+    // "skyvault-effect:SpriteShaderAux" or "skyvault-effect:StageOverlay"); null for anything else.
     static std::unique_ptr<Effect> Create(Device& device, const void* description, size_t size);
 
     EffectProgram Program() const { return program_; }

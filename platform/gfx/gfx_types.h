@@ -126,7 +126,8 @@ constexpr int kBackBufferWidth = 640;
 constexpr int kBackBufferHeight = 480;
 
 // Shader effects the device runs, each a set of passes written in the backend's shading language.
-enum class EffectProgram : uint32_t { SpriteShader = 1, SpriteShaderAux = 2 };
+// The stage overlay blends two textures (the spell pictures behind a darkened stage) in one pass.
+enum class EffectProgram : uint32_t { SpriteShader = 1, SpriteShaderAux = 2, StageOverlay = 3 };
 
 // Parameters of the effects: two colour vectors and a rectangle in pixels.
 enum class EffectParam : uint32_t { Arg0, Arg1, X, Y, Width, Height, Count };

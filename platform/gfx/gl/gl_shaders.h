@@ -92,6 +92,10 @@ void main() {
     } else if (program == 1 && pass == 3) {
         vec4 g = Grey(t, uArg0.rgb);
         c = vec4(mix(g.rgb, uArg1.rgb, uArg1.a), g.a) * vc;
+    } else if (program == 3) {
+        // Stage overlay: the two spell pictures averaged, each weighted by its colour vector.
+        vec4 t1 = texture(uTexture1, vTex1);
+        c = vec4((uArg0.rgb * t.rgb + uArg1.rgb * t1.rgb) * 0.5, uArg0.a * t.a) * vc;
     } else if (pass == 4 || (program == 2 && pass == 0)) {
         c = KeyReplace(t) * vc;
     } else if (pass == 5 || (program == 2 && pass == 1)) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/background_manager_standin.h"
+#include "battle/stage/background_manager.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "battle/practice_controller_standin.h"

@@ -1,6 +1,6 @@
 #include "engine/effect/animation_object.h"
 
-#include "battle/background_manager_standin.h"
+#include "battle/stage/background_manager.h"
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "engine/gfx/renderer.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <memory>
 
-#include "battle/background_manager_standin.h"
+#include "battle/stage/background_manager.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "engine/sound/sound_device.h"

@@ -8,45 +8,11 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture_manager.h"
-#include "support/gl_test_device.h"
+#include "support/gl_engine.h"
 
 namespace {
 
-// The game's default states, as the scene manager sets them.
-void DefaultStates() {
-    CRendererInstance.SetFilterMode(1);
-    CRendererInstance.SetCullMode(1);
-    CRendererInstance.SetZMode(0, 0);
-    CRendererInstance.SetAlphaMode(1, 1);
-    CRendererInstance.SetBlendMode(1);
-}
-
-class EngineOnGl {
-public:
-    explicit EngineOnGl(test_support::GlTestDevice& gl) : window_(std::move(gl.window)) {
-        GraphicsDevice::Adopt(std::move(gl.device), window_.get());
-        CRendererInstance.ResetToInitialState();
-        CTextureManagerInstance.ForgetBindings();
-        CRendererInstance.Init();
-        DefaultStates();
-    }
-    ~EngineOnGl() {
-        GraphicsDevice::UnregisterRestore(&CRendererInstance);
-        CRendererInstance.ResetToInitialState();
-        CTextureManagerInstance.ForgetBindings();
-        GraphicsDevice::Release();
-    }
-    std::vector<uint32_t> Frame() {
-        CRendererInstance.SetFramePending(true);
-        EXPECT_TRUE(CRendererInstance.Present());
-        std::vector<uint32_t> pixels;
-        EXPECT_TRUE(GraphicsDevice::Device()->ReadBackBuffer(pixels));
-        return pixels;
-    }
-
-private:
-    std::unique_ptr<platform::Window> window_;
-};
+using test_support::EngineOnGl;
 
 TEST(SpritePixels, SpriteAtWholeCoordinatesCoversExactlyItsPixels) {
     SKYVAULT_REQUIRE_GL(gl);

@@ -160,7 +160,8 @@ TEST_F(StagesWithoutData, EveryStageIdHasItsClassAndUnknownIdsShowStageZero) {
     for (const auto& c : cases) {
         const auto background = CBackgroundManager::MakeStageBackground(c.stageId);
         ASSERT_NE(background, nullptr) << c.stageId;
-        EXPECT_EQ(typeid(*background), c.type) << c.stageId;
+        const BackgroundBase& made = *background;
+        EXPECT_EQ(typeid(made), c.type) << c.stageId;
     }
     // Ids of no stage show stage 0's picture.
     PackageRegistry::Instance().Clear();

@@ -97,7 +97,7 @@ CBackgroundManager::CBackgroundManager() : CBackgroundManager(&CBackgroundManage
 CBackgroundManager::CBackgroundManager(BackgroundFactory factory) : factory_(std::move(factory)) {
     // Without the effect the overlay is simply not drawn.
     overlayEffect_.Create(kOverlayEffect.data(), kOverlayEffect.size());
-    loaderThread_.Start(&CBackgroundManager::LoaderThreadProc, this);
+    loaderStarted_ = loaderThread_.Start(&CBackgroundManager::LoaderThreadProc, this);
     deleterThread_.Start(&CBackgroundManager::DeleterThreadProc, this);
     deleterThread_.SetPriority(platform::ThreadPriority::Idle);
 }
@@ -193,7 +193,7 @@ void CBackgroundManager::RequestStage(int32_t stageId, int32_t fadeFrames, bool 
     {
         CScopedLock lock(listLock_);
         serial = ++nextSerial_;
-        if (asynchronous && !liveBackgrounds_.empty() && fadeFrames >= 1) {
+        if (asynchronous && loaderStarted_ && !liveBackgrounds_.empty() && fadeFrames >= 1) {
             requests_.push_back({stageId, fadeStep, serial});
             ++pendingBuilds_;
             loaderEvent_.Signal();

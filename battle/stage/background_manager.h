@@ -112,6 +112,7 @@ private:
     void RetireLocked(std::unique_ptr<BackgroundBase> background);
 
     BackgroundFactory factory_;
+    bool loaderStarted_ = false;  // without its thread every request is built at once
     std::deque<StageRequest> requests_;
     std::atomic<bool> running_{true};
     CThread loaderThread_;

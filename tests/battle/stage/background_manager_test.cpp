@@ -21,6 +21,7 @@
 #include "battle/stage/bg34.h"
 #include "battle/stage/bg_cloud_stages.h"
 #include "battle/stage/bg_common.h"
+#include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "platform/os/clock.h"
 #include "platform/os/rounding.h"
@@ -31,12 +32,18 @@ namespace {
 
 using platform::gfx::Op;
 
-// Runs one battle frame's stage work as the game thread does: update, then the three passes.
+// Runs one battle frame's stage work as the game thread does: update, then the three passes in
+// a scene (skipped while another thread holds the device, as the game skips it).
 void Frame(CBackgroundManager& manager) {
     manager.Update();
+    if (!CRendererInstance.BeginScene())
+        return;
     manager.DrawBack();
     manager.DrawMiddle();
     manager.DrawFront();
+    CRendererInstance.EndScene();
+    CRendererInstance.SetFramePending(true);
+    CRendererInstance.Present();
 }
 
 // Steps frames until the condition holds; false after a few seconds.

@@ -231,6 +231,26 @@ void BackgroundBase::DrawSpinningSign(size_t k, int32_t counter) {
     DrawTinted(sign);
 }
 
+void BackgroundBase::BeginDepthGlow(bool clampV) {
+    CRendererInstance.SetZMode(1, 0);
+    CRendererInstance.SetZFunc(platform::gfx::kCmpGreater);
+    CRendererInstance.SetSamplerState(0, kSampAddressU, kAddressClamp);
+    if (clampV)
+        CRendererInstance.SetSamplerState(0, kSampAddressV, kAddressClamp);
+    CRendererInstance.SetFilterMode(2);
+    CRendererInstance.SetBlendMode(2);
+}
+
+void BackgroundBase::EndDepthGlow(bool clampV) {
+    CRendererInstance.SetSamplerState(0, kSampAddressU, kAddressWrap);
+    if (clampV)
+        CRendererInstance.SetSamplerState(0, kSampAddressV, kAddressWrap);
+    CRendererInstance.SetFilterMode(1);
+    CRendererInstance.SetBlendMode(1);
+    CRendererInstance.SetZFunc(platform::gfx::kCmpAlways);
+    CRendererInstance.SetZMode(0, 0);
+}
+
 uint32_t BackgroundBase::SkyColour(int32_t red, int32_t green, int32_t blue) const {
     auto channel = [](int32_t base, float tint) {
         const int32_t value = base + TintToChannelOffset(tint);

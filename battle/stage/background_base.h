@@ -109,6 +109,11 @@ protected:
     // Layer k turning about its upright axis by 2 degrees per count, tilted by 8 degrees, at
     // background (492, -401): the spinning signs of several stages.
     void DrawSpinningSign(size_t k, int32_t counter);
+    // The states of a glow that shows only over what wrote a nearer depth before it (the
+    // fighters): depth test "greater" without writes, clamped addressing (U, or U and V),
+    // linear filter, additive blend; and back to the stage defaults.
+    static void BeginDepthGlow(bool clampV);
+    static void EndDepthGlow(bool clampV);
     // A sky colour: base + trunc(255 x tint) per channel, limited to 0..255, opaque.
     uint32_t SkyColour(int32_t red, int32_t green, int32_t blue) const;
 

@@ -5,10 +5,6 @@
 #include "engine/gfx/renderer.h"
 #include "engine/util/math.h"
 
-using platform::gfx::kAddressClamp;
-using platform::gfx::kAddressWrap;
-using platform::gfx::kSampAddressU;
-
 namespace {
 
 constexpr LayerPicture kLayers[] = {
@@ -79,11 +75,7 @@ void BG16::DrawMiddle() {
 }
 
 void BG16::DrawFront() {
-    CRendererInstance.SetZMode(1, 0);
-    CRendererInstance.SetZFunc(platform::gfx::kCmpGreater);
-    CRendererInstance.SetSamplerState(0, kSampAddressU, kAddressClamp);
-    CRendererInstance.SetFilterMode(2);
-    CRendererInstance.SetBlendMode(2);
+    BeginDepthGlow(false);
     const float s = (SinDegI(2 * frameCounter) + 6.0f) * 0.1f;
     if (HasLayer(2)) {
         // The glow and its mirror image to the left.
@@ -96,11 +88,7 @@ void BG16::DrawFront() {
             glow.Draw();
         }
     }
-    CRendererInstance.SetSamplerState(0, kSampAddressU, kAddressWrap);
-    CRendererInstance.SetFilterMode(1);
-    CRendererInstance.SetBlendMode(1);
-    CRendererInstance.SetZFunc(platform::gfx::kCmpAlways);
-    CRendererInstance.SetZMode(0, 0);
+    EndDepthGlow(false);
 }
 
 void BG16::SetupShadow(CEffectSprite& sprite) {

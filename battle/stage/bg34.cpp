@@ -166,20 +166,10 @@ void BG34::DrawFront() {
         Move(glow, 0.0f, VerticalPosition(), 0.1f);
         ToScreen(glow);
     }
-    CRendererInstance.SetZMode(1, 0);
-    CRendererInstance.SetZFunc(platform::gfx::kCmpGreater);
-    CRendererInstance.SetSamplerState(0, kSampAddressU, kAddressClamp);
-    CRendererInstance.SetSamplerState(0, kSampAddressV, kAddressClamp);
-    CRendererInstance.SetFilterMode(2);
-    CRendererInstance.SetBlendMode(2);
+    BeginDepthGlow(true);
     if (HasLayer(3))
         DrawTinted(layerSprites[3]);
-    CRendererInstance.SetSamplerState(0, kSampAddressU, kAddressWrap);
-    CRendererInstance.SetSamplerState(0, kSampAddressV, kAddressWrap);
-    CRendererInstance.SetFilterMode(1);
-    CRendererInstance.SetBlendMode(1);
-    CRendererInstance.SetZFunc(platform::gfx::kCmpAlways);
-    CRendererInstance.SetZMode(0, 0);
+    EndDepthGlow(true);
 }
 
 void BG34::SetupShadow(CEffectSprite& sprite) {

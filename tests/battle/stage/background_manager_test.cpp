@@ -140,15 +140,7 @@ protected:
     test_support::RecordingGraphics graphics;
 };
 
-class StagesWithoutData : public stage_test::StageArchiveTest {
-protected:
-    void SetUp() override {
-        StageArchiveTest::SetUp();
-        MountPictures({{"data/background/BG99/unused.bmp", stage_test::Solid(1, 1, 0)}});
-    }
-    platform::ScopedRoundingUpward rounding;
-    test_support::RecordingGraphics graphics;
-};
+using StagesWithoutData = stage_test::StagesWithoutPictures;
 
 }  // namespace
 

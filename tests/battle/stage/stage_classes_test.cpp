@@ -8,22 +8,12 @@
 #include "battle/stage/bg34.h"
 #include "battle/stage/bg_cloud_stages.h"
 #include "battle/stage/bg_common.h"
-#include "platform/os/rounding.h"
-#include "support/recording_graphics.h"
 #include "tests/battle/stage/stage_test_support.h"
 
 namespace {
 
-// The stages are built without pictures: their counters and shapes do not need them.
-class StageClasses : public stage_test::StageArchiveTest {
-protected:
-    void SetUp() override {
-        StageArchiveTest::SetUp();
-        MountPictures({{"data/background/none.bmp", stage_test::Solid(1, 1, 0)}});
-    }
-    platform::ScopedRoundingUpward rounding;
-    test_support::RecordingGraphics graphics;
-};
+// Their counters and shapes do not need pictures.
+using StageClasses = stage_test::StagesWithoutPictures;
 
 }  // namespace
 

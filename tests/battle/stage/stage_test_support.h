@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "battle/camera.h"
+#include "platform/os/rounding.h"
 #include "support/battle_harness.h"
+#include "support/recording_graphics.h"
 #include "tests/engine/io/io_test_files.h"
 #include "tools/datakit/format/canvas.h"
 #include "tools/datakit/format/picture_writer.h"
@@ -56,6 +58,18 @@ protected:
 
 private:
     bool hadDataSet_ = false;
+};
+
+// Stages built without any picture (the archive holds none of theirs), on the recording device,
+// in the game thread's rounding mode.
+class StagesWithoutPictures : public StageArchiveTest {
+protected:
+    void SetUp() override {
+        StageArchiveTest::SetUp();
+        MountPictures({{"data/background/none.bmp", Solid(1, 1, 0)}});
+    }
+    platform::ScopedRoundingUpward rounding;
+    test_support::RecordingGraphics graphics;
 };
 
 }  // namespace stage_test

@@ -7,18 +7,10 @@
 #include "engine/io/resource_loaders.h"
 #include "frontend/save/default_deck.h"
 #include "frontend/save/profile.h"
+#include "tests/tools/datakit/data_set_test.h"
 
 namespace {
-class DefaultDecksInTheDataSet : public ::testing::Test {
-protected:
-    void SetUp() override {
-        PackageRegistry::Instance().Clear();
-        UsePackagedData = true;
-        for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"})
-            ASSERT_TRUE(MountPackage(std::string(SKYVAULT_BINARY_DIR) + "/bin/" + archive)) << archive;
-    }
-    void TearDown() override { PackageRegistry::Instance().Clear(); }
-};
+class DefaultDecksInTheDataSet : public DataSetTest {};
 }  // namespace
 
 TEST_F(DefaultDecksInTheDataSet, EverySelectableFighterHasTwentyCards) {

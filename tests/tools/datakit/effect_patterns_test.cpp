@@ -5,29 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/effect/effect_pattern_file.h"
 #include "engine/effect/effect_manager.h"
+#include "engine/effect/effect_pattern_file.h"
 #include "engine/effect/pattern_set.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/io/file_reader.h"
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
 #include "support/recording_graphics.h"
+#include "tests/tools/datakit/data_set_test.h"
 
 namespace {
 
-const std::string kDataFolder = std::string(SKYVAULT_BINARY_DIR) + "/bin/";
-
-class EffectPatternData : public ::testing::Test {
-protected:
-    void SetUp() override {
-        PackageRegistry::Instance().Clear();
-        UsePackagedData = true;
-        for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"})
-            ASSERT_TRUE(MountPackage(kDataFolder + archive)) << archive;
-    }
-    void TearDown() override { PackageRegistry::Instance().Clear(); }
-};
+class EffectPatternData : public DataSetTest {};
 
 struct PatternFile {
     const char* path;

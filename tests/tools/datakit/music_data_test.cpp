@@ -12,21 +12,11 @@
 #include "engine/sound/sound_effect_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_driver.h"
+#include "tests/tools/datakit/data_set_test.h"
 
 namespace {
 
-const std::string kDataFolder = std::string(SKYVAULT_BINARY_DIR) + "/bin/";
-
-class MusicData : public ::testing::Test {
-protected:
-    void SetUp() override {
-        PackageRegistry::Instance().Clear();
-        UsePackagedData = true;
-        for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"})
-            ASSERT_TRUE(MountPackage(kDataFolder + archive)) << archive;
-    }
-    void TearDown() override { PackageRegistry::Instance().Clear(); }
-};
+class MusicData : public DataSetTest {};
 
 }  // namespace
 

@@ -9,21 +9,12 @@
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
 #include "support/recording_graphics.h"
+#include "tests/tools/datakit/data_set_test.h"
 
 namespace {
 
-const std::string kDataFolder = std::string(SKYVAULT_BINARY_DIR) + "/bin/";
-
-class StageData : public ::testing::Test {
+class StageData : public DataSetTest {
 protected:
-    void SetUp() override {
-        PackageRegistry::Instance().Clear();
-        UsePackagedData = true;
-        for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"})
-            ASSERT_TRUE(MountPackage(kDataFolder + archive)) << archive;
-    }
-    void TearDown() override { PackageRegistry::Instance().Clear(); }
-
     test_support::RecordingGraphics graphics;
 };
 

@@ -21,6 +21,7 @@
 #include "battle/stage/bg34.h"
 #include "battle/stage/bg_cloud_stages.h"
 #include "battle/stage/bg_common.h"
+#include "battle/weather/weather_manager.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "platform/os/clock.h"
@@ -378,6 +379,37 @@ TEST(StageTint, EachChannelMovesTowardItsTargetByAHundredth) {
             EXPECT_EQ(CBackgroundManager::StepTint(c.value, c.target), c.target) << "reaches the target exactly";
         }
     }
+}
+
+TEST_F(BackgroundManagerTest, StagesTakeTheWeathersTintAndTheScrollEveryFrame) {
+    CBackgroundManager manager([](int32_t id) { return std::make_unique<TaggedStage>(id); });
+    manager.Reset();
+    manager.RequestStage(4, 0, false);
+    CWeatherManager weather;  // not loaded: no sky, no pieces
+    // Weather 9 on a sheltered stage leaves the target as it was: the test sets it.
+    weather.weather = 9;
+    weather.tintRed = 0.3f;
+    weather.tintBlue = -0.3f;
+    weather.tintIntensity = 0.5f;
+    manager.scrollX = 12.0f;
+    manager.scrollY = -7.0f;
+    for (int frame = 0; frame < 3; ++frame)
+        manager.Update();
+    BackgroundBase& stage = *manager.LiveBackgrounds().at(0);
+    EXPECT_NEAR(stage.tintR, 0.03f, 1e-6);
+    EXPECT_EQ(stage.tintG, 0.0f);
+    EXPECT_NEAR(stage.tintB, -0.03f, 1e-6);
+    EXPECT_EQ(stage.scrollX, 12.0f);
+    EXPECT_EQ(stage.scrollY, -7.0f);
+    for (int frame = 3; frame < 20; ++frame)
+        manager.Update();
+    EXPECT_EQ(stage.tintR, 0.15f) << "the target times the intensity, reached exactly";
+    EXPECT_EQ(stage.tintB, -0.15f);
+    // While the overlay darkens the driver is told no weather: its target goes to 0.
+    manager.darkenRequest = -10;
+    manager.Update();
+    EXPECT_EQ(weather.tintRed, 0.0f);
+    EXPECT_NEAR(stage.tintR, 0.14f, 1e-6);
 }
 
 TEST_F(BackgroundManagerTest, TheOverlayBlendsBothSidesMirroringTheSecond) {

@@ -7,6 +7,7 @@
 // behind them; it only records which battle was asked for.
 
 #include <cstdint>
+#include <map>
 
 // LoadCommonCards and UnloadCommonCards: the card bar, the card font and the common card table.
 #include "battle/card_catalog.h"
@@ -40,3 +41,7 @@ enum class BattleKind { None, Story, Arcade, Challenge, Versus };
 BattleKind GetCurrentBattleKind();
 // True while a story session exists (made with the story battle).
 bool HasStorySession();
+
+// The music title notice of each track: HashName of "data/bgm/stNN.ogg" -> notice id NN + 900.
+// Filled by InitBattleSystem; the HUD looks the playing track up in it.
+extern std::map<uint32_t, uint16_t> BgmTitleMap;

@@ -8,6 +8,8 @@
 #include "engine/util/random.h"
 #include "frontend/system/match_settings.h"
 
+std::map<uint32_t, uint16_t> BgmTitleMap;
+
 namespace {
 std::atomic<BattleKind> currentKind{BattleKind::None};
 std::atomic<bool> storySession{false};

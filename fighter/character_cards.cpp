@@ -4,7 +4,7 @@
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/card_catalog.h"
-#include "battle/hud/info_manager_standin.h"
+#include "battle/hud/info_manager_base.h"
 #include "fighter/character.h"
 #include "frontend/save/score_data.h"
 #include "frontend/system/game_system.h"

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstddef>
+
+#include "engine/gfx/sprite.h"
+
 // The network session as the front end sees it. Netplay is not built yet: this stand-in
 // (network_base_standin.cpp) has no transport, and no session is ever created.
+
 class CInputManager;
 class CInputManagerEx;
 class CProfile;
@@ -18,4 +23,11 @@ public:
 
     CInputManagerEx* inputs[2] = {nullptr, nullptr};
     CReplayStore* replayLink = nullptr;
+
+    // The players' names as the battle HUD shows them: side 0 the host's, side 1 the client's,
+    // each zero-terminated, with the label sprites rendered from them.
+    static constexpr size_t kNameBytes = 32;
+    char hostName[kNameBytes] = {};
+    char clientName[kNameBytes] = {};
+    CSprite nameSprites[2];
 };

@@ -5,7 +5,7 @@
 
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
-#include "battle/hud/info_manager_standin.h"
+#include "battle/hud/info_manager_base.h"
 #include "engine/util/math.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/music_front.h"

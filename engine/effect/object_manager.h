@@ -89,6 +89,10 @@ public:
     }
 
     const std::list<T*>& LiveObjects() const { return live_; }
+    // The object a handle was given for, while the pool has not released it; null after that,
+    // also when its slot has been given out again. Owners that keep an object across frames hold
+    // its handle and look it up, so that they never touch an object the pool has swept.
+    T* FindObject(ManagedHandle handle) { return handle != 0 ? pool_.Find(handle) : nullptr; }
 
 protected:
     static CObjectBase& Record(T& object) { return static_cast<B&>(object); }

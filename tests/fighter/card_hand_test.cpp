@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
-#include "battle/hud/info_manager_standin.h"
+#include "battle/hud/info_manager_base.h"
 #include "engine/util/random.h"
 #include "fighter/cut_in.h"
 #include "frontend/system/match_settings.h"

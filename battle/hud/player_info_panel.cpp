@@ -203,7 +203,9 @@ void PlayerInfoPanel::DrawHandCards(float yOffset) {
         const float scale = i == 0 ? 1.0f : smallCardScale;
         picture.scaleX = scale;
         picture.scaleY = scale;
-        const float x = side == 0 ? slot->x : slot->x - cardWidth * scale;
+        // Right-side cards end at their slot; without a slot picture a card has its own width.
+        const float width = cardWidth > 0.0f ? cardWidth : picture.width;
+        const float x = side == 0 ? slot->x : slot->x - width * scale;
         picture.Draw(x, yOffset + slot->y);
     }
 }

@@ -4,7 +4,7 @@
 // sequence 0, tens in 1 and 2, ones in 3 and 4).
 #include <algorithm>
 
-#include "battle/hud/info_manager_standin.h"
+#include "battle/hud/info_manager_base.h"
 #include "engine/util/math.h"
 #include "fighter/character_ex.h"
 #include "fighter/shared_object_behaviours.h"

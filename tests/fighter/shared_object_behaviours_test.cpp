@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
-#include "battle/hud/info_manager_standin.h"
+#include "battle/hud/info_manager_base.h"
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "platform/os/rounding.h"

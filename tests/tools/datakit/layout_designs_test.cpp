@@ -31,7 +31,19 @@ TEST(LayoutDesigns, EveryDesignLoadsWholeWithItsPicturesAndIds) {
         upperGears.push_back(id);
     for (int32_t id = 200; id <= 217; ++id)
         lowerGears.push_back(id);
+    // The battle HUD's under bars: orbs and card slots of side 0, or of both sides.
+    std::vector<int32_t> underBoth, underPlayer;
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t base : {20, 40, 60, 80, 100, 120, 140, 200, 205})
+            for (int32_t i = 0; i < 5; ++i)
+                (side == 0 ? underPlayer : underBoth).push_back(base + 10 * side + i);
+    underBoth.insert(underBoth.end(), underPlayer.begin(), underPlayer.end());
     const Case cases[] = {
+        {"data/battle/battleUpper.dat", {10, 11, 15, 16, 20, 21, 22, 25, 26, 27, 100, 101}},
+        {"data/battle/battleUnder.dat", underBoth},
+        {"data/battle/battleUpperStory.dat", {10, 11, 15, 16, 20, 21, 22, 110, 120}},
+        {"data/battle/battleUnderStory.dat", underPlayer},
+        {"data/battle/combo.dat", {1000, 1001, 1002, 1003, 2100, 2101, 2102, 2103, 2104, 2105}},
         {"data/menu/menuWindow.dat", {21, 122, 123, 222, 223}},
         {"data/menu/menuProfile.dat", {100, 101}},
         {"data/menu/menuProfileEdit.dat", {100}},

@@ -20,7 +20,9 @@ inline void Show(CDesignObjectBase* object, bool shown) {
         object->visible = shown ? 1 : 0;
 }
 
-inline bool IsShown(const CDesignObjectBase* object) { return object != nullptr && object->visible != 0; }
+inline bool IsShown(const CDesignObjectBase* object) {
+    return object != nullptr && object->visible != 0;
+}
 
 // A gauge's new value source (the old one goes); null unbinds it, so the gauge draws nothing.
 inline void Bind(CDesignGage* gauge, std::unique_ptr<IGageValue> source) {

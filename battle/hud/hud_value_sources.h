@@ -5,6 +5,7 @@
 
 #include "engine/gfx/gage.h"
 #include "engine/gfx/number.h"
+#include "fighter/world_boxes.h"
 
 // The value sources the HUD gives its gauges and numbers: each reads a value through a pointer
 // bound once per battle start, so a frame costs no more than the reads.
@@ -27,7 +28,8 @@ private:
     int32_t range_;
 };
 
-// A number's value: the float form truncates toward zero for the integer.
+// A number's value: the float form truncates toward zero for the integer (out-of-range values
+// show the nearest end, NaN 0).
 template <typename T>
 class TNumberValue : public INumberValue {
 public:
@@ -36,23 +38,12 @@ public:
         if (value_ == nullptr)
             return 0;
         if constexpr (std::is_floating_point_v<std::remove_pointer_t<T>>)
-            return TruncateToInt(*value_);
+            return TruncToInt(*value_);
         else
             return static_cast<int32_t>(*value_);
     }
     float GetFloat() override { return value_ != nullptr ? static_cast<float>(*value_) : 0.0f; }
 
 private:
-    // Out-of-range and NaN values have no integer; they show the nearest end (0 for NaN).
-    static int32_t TruncateToInt(float value) {
-        if (!(value == value))
-            return 0;
-        if (value >= 2147483520.0f)
-            return INT32_MAX;
-        if (value <= -2147483648.0f)
-            return INT32_MIN;
-        return static_cast<int32_t>(value);
-    }
-
     T value_;
 };

@@ -32,7 +32,9 @@ constexpr float kNameY = 8.0f;
 
 }  // namespace
 
-CInfoManager::CInfoManager() { CInfoManager::Load(); }
+CInfoManager::CInfoManager() {
+    CInfoManager::Load();
+}
 
 void CInfoManager::Load() {
     CInfoManagerBase::Load();
@@ -140,7 +142,8 @@ void CInfoManager::DrawPlayerNames(float slide) {
         }
         if (label == nullptr)
             continue;
-        const auto width = static_cast<float>(std::min(kNameCharWidth * static_cast<int32_t>(nameBytes), kMaxNameWidth));
+        const auto width =
+            static_cast<float>(std::min(kNameCharWidth * static_cast<int32_t>(nameBytes), kMaxNameWidth));
         label->Draw(kNameCentreX[side] - width / 2.0f, kNameY - slide);
     }
 }

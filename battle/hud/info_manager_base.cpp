@@ -25,7 +25,9 @@ constexpr float kScreenWidth = 640.0f;
 
 }  // namespace
 
-CInfoManagerBase::CInfoManagerBase() { CInfoManagerBaseInstance = this; }
+CInfoManagerBase::CInfoManagerBase() {
+    CInfoManagerBaseInstance = this;
+}
 
 CInfoManagerBase::~CInfoManagerBase() {
     CInfoManagerBase::Unload();
@@ -57,7 +59,9 @@ void CInfoManagerBase::Reset() {
     slideCounter = 0;
 }
 
-void CInfoManagerBase::Update() { infoEffects.Update(); }
+void CInfoManagerBase::Update() {
+    infoEffects.Update();
+}
 
 void CInfoManagerBase::Draw() {
     for (int32_t layer : {2, 1, 0})
@@ -66,8 +70,7 @@ void CInfoManagerBase::Draw() {
 
 void CInfoManagerBase::SpawnPlayerEffect(int32_t, int32_t, int32_t) {}
 
-InfoEffectObject* CInfoManagerBase::SpawnEffect(int32_t effectId, float x, float y, int32_t direction,
-                                                int32_t layer) {
+InfoEffectObject* CInfoManagerBase::SpawnEffect(int32_t effectId, float x, float y, int32_t direction, int32_t layer) {
     InfoEffectObject* effect = infoEffects.Create(effectId, x, y, direction, layer, nullptr);
     // An id the pattern lacks gives an object that is already dead; it is swept at the next
     // update.

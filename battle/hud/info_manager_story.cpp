@@ -11,7 +11,9 @@ constexpr int32_t kBlendAlpha = 1;
 
 }  // namespace
 
-CInfoManagerStory::CInfoManagerStory() { CInfoManagerStory::Load(); }
+CInfoManagerStory::CInfoManagerStory() {
+    CInfoManagerStory::Load();
+}
 
 void CInfoManagerStory::Load() {
     CInfoManagerBase::Load();
@@ -85,4 +87,6 @@ void CInfoManagerStory::OnOpponentChanged() {
     BindSide(1, opponent);
 }
 
-void CInfoManagerStory::RebindOpponent() { opponentPanel.Rebind(); }
+void CInfoManagerStory::RebindOpponent() {
+    opponentPanel.Rebind();
+}

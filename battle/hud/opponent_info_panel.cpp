@@ -64,7 +64,7 @@ void OpponentInfoPanel::Update() {
         SetTimeAlpha(alpha);
         hud::Show(timeNumber, true);
         hud::Show(timeFrame, true);
-    // 3.
+        // 3.
     } else if (timeAlpha != 0) {
         SetTimeAlpha(static_cast<uint8_t>(timeAlpha > kTimeAlphaStep ? timeAlpha - kTimeAlphaStep : 0));
         if (timeAlpha == 0) {

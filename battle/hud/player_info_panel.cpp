@@ -11,18 +11,42 @@
 namespace {
 
 // Design object ids: side s, orb or slot i.
-constexpr int32_t LifeGaugeId(int32_t s) { return 10 + s; }
-constexpr int32_t RedLifeGaugeId(int32_t s) { return 15 + s; }
-constexpr int32_t RoundMarkerId(int32_t s, int32_t i) { return 20 + 5 * s + i; }
-constexpr int32_t OrbGaugeId(int32_t s, int32_t i) { return 20 + 10 * s + i; }
-constexpr int32_t FullOrbMarkId(int32_t s, int32_t i) { return 40 + 10 * s + i; }
-constexpr int32_t UsableOrbMarkId(int32_t s, int32_t i) { return 60 + 10 * s + i; }
-constexpr int32_t BrokenOrbMarkId(int32_t s, int32_t i) { return 80 + 10 * s + i; }
-constexpr int32_t RecoveryGaugeId(int32_t s, int32_t i) { return 100 + 10 * s + i; }
-constexpr int32_t CardSlotId(int32_t s, int32_t i) { return 120 + 10 * s + i; }
-constexpr int32_t HiddenHandMarkId(int32_t s, int32_t i) { return 140 + 10 * s + i; }
-constexpr int32_t CostMarkId(int32_t s, int32_t i) { return 200 + 10 * s + i; }
-constexpr int32_t FreeMarkId(int32_t s, int32_t i) { return 205 + 10 * s + i; }
+constexpr int32_t LifeGaugeId(int32_t s) {
+    return 10 + s;
+}
+constexpr int32_t RedLifeGaugeId(int32_t s) {
+    return 15 + s;
+}
+constexpr int32_t RoundMarkerId(int32_t s, int32_t i) {
+    return 20 + 5 * s + i;
+}
+constexpr int32_t OrbGaugeId(int32_t s, int32_t i) {
+    return 20 + 10 * s + i;
+}
+constexpr int32_t FullOrbMarkId(int32_t s, int32_t i) {
+    return 40 + 10 * s + i;
+}
+constexpr int32_t UsableOrbMarkId(int32_t s, int32_t i) {
+    return 60 + 10 * s + i;
+}
+constexpr int32_t BrokenOrbMarkId(int32_t s, int32_t i) {
+    return 80 + 10 * s + i;
+}
+constexpr int32_t RecoveryGaugeId(int32_t s, int32_t i) {
+    return 100 + 10 * s + i;
+}
+constexpr int32_t CardSlotId(int32_t s, int32_t i) {
+    return 120 + 10 * s + i;
+}
+constexpr int32_t HiddenHandMarkId(int32_t s, int32_t i) {
+    return 140 + 10 * s + i;
+}
+constexpr int32_t CostMarkId(int32_t s, int32_t i) {
+    return 200 + 10 * s + i;
+}
+constexpr int32_t FreeMarkId(int32_t s, int32_t i) {
+    return 205 + 10 * s + i;
+}
 
 constexpr int32_t kLifeEaseFrames = 120;
 constexpr int32_t kOrbRepairFull = Character::kOrbRepairFull;
@@ -219,7 +243,8 @@ InfoEffectObject* PlayerInfoPanel::SpawnOrbEffect(int32_t effectId, int32_t orbI
 
 void PlayerInfoPanel::EndHighlight(int32_t slot) {
     if (infoEffects != nullptr) {
-        if (InfoEffectObject* effect = infoEffects->FindObject(highlights[slot]); effect != nullptr && effect->alive > 0)
+        if (InfoEffectObject* effect = infoEffects->FindObject(highlights[slot]);
+            effect != nullptr && effect->alive > 0)
             --effect->alive;
     }
     highlights[slot] = 0;

@@ -1,5 +1,7 @@
 // The combo counter on the data kit's combo design: when it shows, how it fades and slides, the
 // values it draws and the labels it stacks.
+#include "battle/hud/combo_display.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/hud/combo_display.h"
 #include "battle/hud/hud_design_objects.h"
 #include "engine/util/math.h"
 #include "frontend/system/match_settings.h"
@@ -161,8 +162,8 @@ TEST_F(ComboDisplay, EachConditionOfTheComboGetsOneLabelStackedInTheOrderItCame)
     EXPECT_EQ(shown(), "2103@0 2105@12 ");
     Hit(0, 3, 7);
     EXPECT_EQ(shown(), "2103@0 2105@12 2104@24 ");
-    Hit(0, 4, 6);  // bit 0 went away: nothing new
-    Hit(0, 5, 7);  // and came back: it already has its label
+    Hit(0, 4, 6);     // bit 0 went away: nothing new
+    Hit(0, 5, 7);     // and came back: it already has its label
     Hit(0, 6, 0x47);  // bit 6 has no label
     EXPECT_EQ(shown(), "2103@0 2105@12 2104@24 ");
     fighters[0].comboFlags = 0x20;

@@ -21,8 +21,9 @@
 
 namespace hud_test {
 
-// A battle manager that holds the two fighters the HUD binds to, and nothing else.
-class FightersOnlyManager : public CBattleManagerBase {
+// A battle manager without behaviour: it holds the two fighters the HUD binds to and receives the
+// fight signal.
+class StubBattleManager : public CBattleManagerBase {
 public:
     void Init(MatchSettings*) override {}
     int32_t Update() override { return 0; }
@@ -43,7 +44,7 @@ public:
 struct Quad {
     const platform::gfx::Texture* texture = nullptr;
     float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
-    float u0 = 0.0f;  // the smallest u of the corners
+    float u0 = 0.0f;     // the smallest u of the corners
     uint32_t color = 0;  // of the first corner
     float Width() const { return right - left; }
     float Height() const { return bottom - top; }
@@ -140,7 +141,7 @@ protected:
 
     BattleHarness harness;  // the data set and a recording graphics device
     platform::ScopedRoundingUpward rounding;
-    FightersOnlyManager manager;
+    StubBattleManager manager;
     Character* fighters[2] = {nullptr, nullptr};
 };
 

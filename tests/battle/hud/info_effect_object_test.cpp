@@ -11,28 +11,11 @@
 #include "engine/util/math.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/id_maps.h"
+#include "hud_fixture.h"
 #include "platform/os/rounding.h"
 #include "support/battle_harness.h"
 
 namespace {
-
-// A battle manager that only receives the fight signal.
-class SignalOnlyManager : public CBattleManagerBase {
-public:
-    void Init(MatchSettings*) override {}
-    int32_t Update() override { return 0; }
-    int32_t UpdateIntro() override { return 0; }
-    int32_t UpdateRoundCall() override { return 0; }
-    int32_t UpdateFight() override { return 0; }
-    int32_t UpdateRoundEnd() override { return 0; }
-    int32_t UpdateMatchEnd() override { return 0; }
-    int32_t UpdateResult() override { return 0; }
-    int32_t UpdateFinished() override { return 0; }
-    void OnKnockOut(Character*) override {}
-    void CheckRoundEnd() override {}
-    void SetState(int32_t) override {}
-    void UpdateInput() override {}
-};
 
 class HudEffectTest : public ::testing::Test {
 protected:
@@ -79,7 +62,7 @@ protected:
 
     BattleHarness harness;  // the data set and a recording graphics device
     platform::ScopedRoundingUpward rounding;
-    SignalOnlyManager manager;
+    hud_test::StubBattleManager manager;
     CInfoManagerBase hud;
 };
 

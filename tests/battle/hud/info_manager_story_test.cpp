@@ -1,12 +1,13 @@
 // The story HUD on the data kit's story designs: the player's full panel, the opponent's life bar
 // and story spell-card time, the slide-out it starts with, and a new opponent coming in.
+#include "battle/hud/info_manager_story.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "battle/hud/hud_design_objects.h"
-#include "battle/hud/info_manager_story.h"
 #include "frontend/system/match_settings.h"
 #include "hud_fixture.h"
 
@@ -90,8 +91,8 @@ TEST_F(StoryHud, TheSpellCardTimeFadesInASecondAfterTheDeclarationAndOutWhenItEn
     hud->Update();
     Drawn();
     hud->Draw();
-    const auto numbers = hud_test::NumbersOf(
-        Drawn(), hud::Find<CDesignNumber>(hud->upperDesign, 110)->number.sheet.texture, 10.0f);
+    const auto numbers =
+        hud_test::NumbersOf(Drawn(), hud::Find<CDesignNumber>(hud->upperDesign, 110)->number.sheet.texture, 10.0f);
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers.begin()->second, "18") << "1139 frames are 18 whole seconds";
 

@@ -1,8 +1,9 @@
 // The versus HUD on the data kit's designs: what its bars show of the fighters' life, spirit,
 // cards and rounds, where it draws the hand, how it slides out, and that designs lacking objects
 // or holding the wrong kinds never bring it down.
-#include <gtest/gtest.h>
+#include "battle/hud/info_manager.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,7 +17,6 @@
 #include "battle/battle_system.h"
 #include "battle/hud/hud_design_objects.h"
 #include "battle/hud/hud_value_sources.h"
-#include "battle/hud/info_manager.h"
 #include "engine/io/package_registry.h"
 #include "engine/util/hash_name.h"
 #include "frontend/system/music_front.h"

@@ -49,47 +49,15 @@ Canvas Bar(int32_t width, int32_t height, uint32_t colour) {
     return bar;
 }
 
-// A sprite whose picture shows with its top-left corner at (x, y): the game draws a picture moved
-// by its own place in the texture, so the object's position takes that back.
-DesignObjectRecord PlacedSprite(const DesignFile& file, uint32_t id, uint32_t picture, int32_t x, int32_t y) {
-    const DesignPicture& rect = file.pictures.at(picture);
-    return DesignSpriteRecord(id, picture, x - rect.x, y - rect.y);
-}
-
 // A mirrored sprite whose picture shows between right - width and right.
 DesignObjectRecord MirroredSprite(const DesignFile& file, uint32_t id, uint32_t picture, int32_t right, int32_t y) {
     const DesignPicture& rect = file.pictures.at(picture);
     return DesignSpriteRecord(id, picture, right + rect.x, y - rect.y, kMirrored);
 }
 
-// A gauge of kind 0 (anchored right), 1 (bottom) or 2 (left); mirrored ones span x - width to x.
-DesignObjectRecord Gauge(uint32_t id, uint32_t picture, int32_t kind, int32_t x, int32_t y, uint32_t flags = 0) {
-    DesignObjectRecord gauge;
-    gauge.id = id;
-    gauge.type = static_cast<uint8_t>(kDesignGageFirst + kind);
-    gauge.picture = picture;
-    gauge.x = x;
-    gauge.y = y;
-    gauge.flags = flags;
-    return gauge;
-}
-
-// A number whose right edge is x.
 DesignObjectRecord Number(uint32_t id, uint32_t picture, int32_t x, int32_t y, int32_t cellWidth, int32_t cellHeight,
                           int32_t digits) {
-    DesignObjectRecord number;
-    number.id = id;
-    number.type = kDesignNumber;
-    number.picture = picture;
-    number.x = x;
-    number.y = y;
-    number.cellWidth = cellWidth;
-    number.cellHeight = cellHeight;
-    number.columns = kDigitCellCount;
-    number.spacing = 0;
-    number.digits = digits;
-    number.decimals = 0;
-    return number;
+    return DesignNumberRecord(id, picture, x, y, cellWidth, cellHeight, kDigitCellCount, digits);
 }
 
 // The upper bar. Side 0's life bar runs from x 72 to 312 and empties toward the left; side 1's
@@ -110,8 +78,8 @@ void UpperPictures(DataSetBuilder& builder) {
     Canvas sheet(256, 64, kClear);
     sheet.FillRect(0, 0, kBarWidth + 8, 18, kFrame);
     sheet.FrameRect(0, 0, kBarWidth + 8, 18, 1, kGold);
-    sheet.FillCircle(6, 30, 5, kGold);      // round won
-    sheet.FillRing(22, 30, 6, 4, kSteel);   // round to win
+    sheet.FillCircle(6, 30, 5, kGold);       // round won
+    sheet.FillRing(22, 30, 6, 4, kSteel);    // round to win
     sheet.FillRect(32, 24, 40, 24, kFrame);  // the counter's frame
     sheet.FrameRect(32, 24, 40, 24, 1, kSteel);
     AddPicture(builder, "hud_upper.bmp", sheet);
@@ -140,13 +108,13 @@ constexpr uint32_t kCounterFramePicture = 7;
 // The life bar of a side: frame, red part, life (ids 10 + s and 15 + s).
 void AddLifeBar(DesignFile& file, int32_t side) {
     if (side == 0) {
-        file.objects.push_back(PlacedSprite(file, 0, kUpperSheet, kBarLeft[0] - 4, kBarY - 3));
-        file.objects.push_back(Gauge(15, kRedLifePicture, 0, kBarLeft[0], kBarY));
-        file.objects.push_back(Gauge(10, kLifePicture, 0, kBarLeft[0], kBarY));
+        file.objects.push_back(DesignPlacedSpriteRecord(file, 0, kUpperSheet, kBarLeft[0] - 4, kBarY - 3));
+        file.objects.push_back(DesignGageRecord(15, kRedLifePicture, 0, kBarLeft[0], kBarY));
+        file.objects.push_back(DesignGageRecord(10, kLifePicture, 0, kBarLeft[0], kBarY));
     } else {
         file.objects.push_back(MirroredSprite(file, 0, kUpperSheet, kBarLeft[1] + 4, kBarY - 3));
-        file.objects.push_back(Gauge(16, kRedLifePicture, 0, kBarLeft[1], kBarY, kMirrored));
-        file.objects.push_back(Gauge(11, kLifePicture, 0, kBarLeft[1], kBarY, kMirrored));
+        file.objects.push_back(DesignGageRecord(16, kRedLifePicture, 0, kBarLeft[1], kBarY, kMirrored));
+        file.objects.push_back(DesignGageRecord(11, kLifePicture, 0, kBarLeft[1], kBarY, kMirrored));
     }
 }
 
@@ -154,8 +122,9 @@ void AddLifeBar(DesignFile& file, int32_t side) {
 void AddRoundMarkers(DesignFile& file, int32_t side, std::vector<DesignObjectRecord>& markers) {
     for (int32_t i = 0; i < 3; ++i) {
         const int32_t x = side == 0 ? 296 - 16 * i : 332 + 16 * i;
-        file.objects.push_back(PlacedSprite(file, 0, kRoundSlotPicture, x, kMarkerY));
-        markers.push_back(PlacedSprite(file, static_cast<uint32_t>(20 + 5 * side + i), kRoundWonPicture, x, kMarkerY));
+        file.objects.push_back(DesignPlacedSpriteRecord(file, 0, kRoundSlotPicture, x, kMarkerY));
+        markers.push_back(
+            DesignPlacedSpriteRecord(file, static_cast<uint32_t>(20 + 5 * side + i), kRoundWonPicture, x, kMarkerY));
     }
 }
 
@@ -168,7 +137,7 @@ void BattleUpper(DataSetBuilder& builder) {
     }
     // The HUD draws up to marker 26 below its effects and the rest above them.
     file.objects.insert(file.objects.end(), markers.begin(), markers.end());
-    file.objects.push_back(PlacedSprite(file, 0, kCounterFramePicture, kCounterRight - 36, kCounterY - 5));
+    file.objects.push_back(DesignPlacedSpriteRecord(file, 0, kCounterFramePicture, kCounterRight - 36, kCounterY - 5));
     file.objects.push_back(Number(100, kDigitsPicture, kCounterRight, kCounterY, kCounterCell[0], kCounterCell[1], 2));
     file.objects.push_back(
         Number(101, kGoldDigitsPicture, kCounterRight, kCounterY, kCounterCell[0], kCounterCell[1], 2));
@@ -183,7 +152,8 @@ void BattleUpperStory(DataSetBuilder& builder) {
     file.objects.insert(file.objects.end(), markers.begin(), markers.end());
     AddLifeBar(file, 1);
     // The opponent's story spell card: its time in whole seconds in a frame.
-    file.objects.push_back(PlacedSprite(file, 120, kCounterFramePicture, kCounterRight - 36, kCounterY - 5));
+    file.objects.push_back(
+        DesignPlacedSpriteRecord(file, 120, kCounterFramePicture, kCounterRight - 36, kCounterY - 5));
     file.objects.push_back(
         Number(110, kGoldDigitsPicture, kCounterRight, kCounterY, kCounterCell[0], kCounterCell[1], 2));
     AddDesign(builder, "battleUpperStory.dat", file);
@@ -252,11 +222,11 @@ void AddOrbs(DesignFile& file, int32_t side) {
     const auto id = [side](int32_t base, int32_t i) { return static_cast<uint32_t>(base + 10 * side + i); };
     for (int32_t i = 0; i < 5; ++i) {
         const int32_t x = side == 0 ? 16 + 20 * i : 608 - 20 * i;
-        file.objects.push_back(PlacedSprite(file, id(80, i), kBrokenOrb, x, kOrbY));
-        file.objects.push_back(Gauge(id(20, i), kOrbGauge, 1, x, kOrbY));
-        file.objects.push_back(PlacedSprite(file, id(40, i), kFullOrb, x, kOrbY));
-        file.objects.push_back(Gauge(id(100, i), kRecoveryGauge, 2, x, kOrbY + kOrbSize + 2));
-        file.objects.push_back(PlacedSprite(file, id(60, i), kUsableOrb, x, kOrbY));
+        file.objects.push_back(DesignPlacedSpriteRecord(file, id(80, i), kBrokenOrb, x, kOrbY));
+        file.objects.push_back(DesignGageRecord(id(20, i), kOrbGauge, 1, x, kOrbY));
+        file.objects.push_back(DesignPlacedSpriteRecord(file, id(40, i), kFullOrb, x, kOrbY));
+        file.objects.push_back(DesignGageRecord(id(100, i), kRecoveryGauge, 2, x, kOrbY + kOrbSize + 2));
+        file.objects.push_back(DesignPlacedSpriteRecord(file, id(60, i), kUsableOrb, x, kOrbY));
     }
 }
 
@@ -270,12 +240,12 @@ void AddCardSlots(DesignFile& file, int32_t side) {
         const int32_t left = side == 0 ? x : x - size[0];
         const int32_t y = kCardBottom - size[1];
         const uint32_t hidden = i == 0 ? kHiddenHeadCard : kHiddenCard;
-        file.objects.push_back(Gauge(id(120, i), i == 0 ? kHeadCardGauge : kCardGauge, 1, x, y,
-                                     side == 0 ? 0 : kMirrored));
-        file.objects.push_back(side == 0 ? PlacedSprite(file, id(140, i), hidden, x, y)
+        file.objects.push_back(
+            DesignGageRecord(id(120, i), i == 0 ? kHeadCardGauge : kCardGauge, 1, x, y, side == 0 ? 0 : kMirrored));
+        file.objects.push_back(side == 0 ? DesignPlacedSpriteRecord(file, id(140, i), hidden, x, y)
                                          : MirroredSprite(file, id(140, i), hidden, x, y));
-        file.objects.push_back(PlacedSprite(file, id(200, i), kCostMark, left + 2, kCardBottom + 3));
-        file.objects.push_back(PlacedSprite(file, id(205, i), kFreeMark, left + 2, kCardBottom + 3));
+        file.objects.push_back(DesignPlacedSpriteRecord(file, id(200, i), kCostMark, left + 2, kCardBottom + 3));
+        file.objects.push_back(DesignPlacedSpriteRecord(file, id(205, i), kFreeMark, left + 2, kCardBottom + 3));
     }
 }
 
@@ -331,18 +301,18 @@ void Combo(DataSetBuilder& builder) {
     const uint32_t word = 2;
     file.objects = {
         Number(1000, 0, 66, kHitsY, kLargeCell[0], kLargeCell[1], 0),
-        PlacedSprite(file, 0, word + 0, 70, kHitsY + 12),
-        PlacedSprite(file, 0, word + 1, 4, kDamageY + 3),
+        DesignPlacedSpriteRecord(file, 0, word + 0, 70, kHitsY + 12),
+        DesignPlacedSpriteRecord(file, 0, word + 1, 4, kDamageY + 3),
         Number(1003, 1, 116, kDamageY, kSmallCell[0], kSmallCell[1], 0),
-        PlacedSprite(file, 0, word + 2, 4, kRateY + 3),
+        DesignPlacedSpriteRecord(file, 0, word + 2, 4, kRateY + 3),
         Number(1001, 1, 108, kRateY, kSmallCell[0], kSmallCell[1], 0),
-        PlacedSprite(file, 0, word + 3, 110, kRateY + 3),
-        PlacedSprite(file, 0, word + 4, 4, kLimitY + 3),
+        DesignPlacedSpriteRecord(file, 0, word + 3, 110, kRateY + 3),
+        DesignPlacedSpriteRecord(file, 0, word + 4, 4, kLimitY + 3),
         Number(1002, 1, 116, kLimitY, kSmallCell[0], kSmallCell[1], 0),
     };
     // Labels 2100 to 2105; the HUD maps them to the combo-flag bits.
     for (uint32_t i = 0; i < 6; ++i)
-        file.objects.push_back(PlacedSprite(file, 2100 + i, word + 5 + i, 4, kLabelsY));
+        file.objects.push_back(DesignPlacedSpriteRecord(file, 2100 + i, word + 5 + i, 4, kLabelsY));
     AddDesign(builder, "combo.dat", file);
 }
 

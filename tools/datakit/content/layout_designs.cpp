@@ -14,13 +14,6 @@ constexpr uint32_t kGold = 0xFFE8D070u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kSteel = 0xFF8090A8u;
 
-// A sprite whose picture shows with its top-left corner at (x, y) on the screen: the game draws a
-// picture moved by its own place in the texture, so the object's position takes that back.
-DesignObjectRecord PlacedSprite(const DesignFile& file, uint32_t id, uint32_t picture, int32_t x, int32_t y) {
-    const DesignPicture& rect = file.pictures.at(picture);
-    return DesignSpriteRecord(id, picture, x - rect.x, y - rect.y);
-}
-
 void AddDesign(DataSetBuilder& builder, const std::string& path, const DesignFile& file) {
     builder.AddFile(Archive::A, path, EncodeDesignFile(file));
 }
@@ -43,9 +36,9 @@ void MenuWindow(DataSetBuilder& builder) {
                      {"layout_window.bmp", 44, 104, 32, 16},
                      {"layout_window.bmp", 2, 124, 36, 20},
                      {"layout_window.bmp", 42, 124, 36, 20}};
-    file.objects = {PlacedSprite(file, 21, 0, 200, 192), PlacedSprite(file, 122, 1, 250, 250),
-                    PlacedSprite(file, 123, 2, 360, 250), PlacedSprite(file, 222, 3, 248, 246),
-                    PlacedSprite(file, 223, 4, 358, 246)};
+    file.objects = {DesignPlacedSpriteRecord(file, 21, 0, 200, 192), DesignPlacedSpriteRecord(file, 122, 1, 250, 250),
+                    DesignPlacedSpriteRecord(file, 123, 2, 360, 250), DesignPlacedSpriteRecord(file, 222, 3, 248, 246),
+                    DesignPlacedSpriteRecord(file, 223, 4, 358, 246)};
     AddDesign(builder, "data/menu/menuWindow.dat", file);
 }
 
@@ -88,15 +81,15 @@ void MenuGears(DataSetBuilder& builder) {
     upper.pictures = pictures;
     for (uint32_t id = 100; id <= 120; ++id)
         upper.objects.push_back(
-            PlacedSprite(upper, id, id % 4, static_cast<int32_t>(id - 100) * 30, -40 + (id % 3) * 20));
+            DesignPlacedSpriteRecord(upper, id, id % 4, static_cast<int32_t>(id - 100) * 30, -40 + (id % 3) * 20));
     AddDesign(builder, "data/menu/gear/gearUpper.dat", upper);
     DesignFile lower;
     lower.pictures = pictures;
     for (uint32_t id = 200; id <= 217; ++id)
         lower.objects.push_back(
-            PlacedSprite(lower, id, id % 4, static_cast<int32_t>(id - 200) * 36, 400 + (id % 3) * 16));
-    lower.objects.push_back(PlacedSprite(lower, 300, 4, 40, 420));
-    lower.objects.push_back(PlacedSprite(lower, 301, 4, 560, 420));
+            DesignPlacedSpriteRecord(lower, id, id % 4, static_cast<int32_t>(id - 200) * 36, 400 + (id % 3) * 16));
+    lower.objects.push_back(DesignPlacedSpriteRecord(lower, 300, 4, 40, 420));
+    lower.objects.push_back(DesignPlacedSpriteRecord(lower, 301, 4, 560, 420));
     AddDesign(builder, "data/menu/gear/gearLower.dat", lower);
 }
 
@@ -110,11 +103,17 @@ void Title(DataSetBuilder& builder) {
     DesignFile file;
     for (int32_t i = 0; i < 3; ++i)
         file.pictures.push_back({"layout_title.bmp", i * 80, 0, 72, 8});
-    file.objects = {
-        DesignAnchorRecord(110, 0, 0),      DesignAnchorRecord(120, 0, 0),     DesignAnchorRecord(130, 320, 480),
-        DesignAnchorRecord(140, 0, 0),      DesignAnchorRecord(150, 0, 0),     DesignAnchorRecord(200, 470, 330),
-        DesignAnchorRecord(210, 0, 0),      DesignAnchorRecord(300, 420, 300), PlacedSprite(file, 400, 0, 40, 40),
-        PlacedSprite(file, 410, 1, 40, 56), PlacedSprite(file, 420, 2, 40, 72)};
+    file.objects = {DesignAnchorRecord(110, 0, 0),
+                    DesignAnchorRecord(120, 0, 0),
+                    DesignAnchorRecord(130, 320, 480),
+                    DesignAnchorRecord(140, 0, 0),
+                    DesignAnchorRecord(150, 0, 0),
+                    DesignAnchorRecord(200, 470, 330),
+                    DesignAnchorRecord(210, 0, 0),
+                    DesignAnchorRecord(300, 420, 300),
+                    DesignPlacedSpriteRecord(file, 400, 0, 40, 40),
+                    DesignPlacedSpriteRecord(file, 410, 1, 40, 56),
+                    DesignPlacedSpriteRecord(file, 420, 2, 40, 72)};
     AddDesign(builder, "data/scene/title/title.dat", file);
 }
 

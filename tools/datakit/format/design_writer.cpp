@@ -58,3 +58,26 @@ DesignObjectRecord DesignAnchorRecord(uint32_t id, int32_t x, int32_t y) {
     object.y = y;
     return object;
 }
+
+DesignObjectRecord DesignGageRecord(uint32_t id, uint32_t picture, int32_t kind, int32_t x, int32_t y, uint32_t flags) {
+    DesignObjectRecord object = DesignSpriteRecord(id, picture, x, y, flags);
+    object.type = static_cast<uint8_t>(kDesignGageFirst + kind);
+    return object;
+}
+
+DesignObjectRecord DesignNumberRecord(uint32_t id, uint32_t picture, int32_t x, int32_t y, int32_t cellWidth,
+                                      int32_t cellHeight, int32_t columns, int32_t digits) {
+    DesignObjectRecord object = DesignSpriteRecord(id, picture, x, y);
+    object.type = kDesignNumber;
+    object.cellWidth = cellWidth;
+    object.cellHeight = cellHeight;
+    object.columns = columns;
+    object.digits = digits;
+    return object;
+}
+
+DesignObjectRecord DesignPlacedSpriteRecord(const DesignFile& file, uint32_t id, uint32_t picture, int32_t x,
+                                            int32_t y) {
+    const DesignPicture& rect = file.pictures.at(picture);
+    return DesignSpriteRecord(id, picture, x - rect.x, y - rect.y);
+}

@@ -11,7 +11,7 @@
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/effect/effect_object.h"
-#include "battle/hud/info_manager_standin.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/practice_controller_standin.h"
 #include "fighter/character.h"
 #include "fighter/character_ex.h"

@@ -6,7 +6,7 @@
 
 #include "battle/battle_manager_base.h"
 #include "battle/effect/effect_object.h"
-#include "battle/hud/info_manager_standin.h"
+#include "battle/hud/info_manager_base.h"
 #include "engine/input/input_manager.h"
 #include "frontend/save/input_binding.h"
 #include "frontend/system/match_settings.h"

@@ -2,9 +2,6 @@
 
 // What the front end calls of the battle system: its long-lived objects, the battle manager and
 // HUD for a game mode, and the loader jobs that build and tear down a match.
-//
-// Until the battle system is built, battle_system_standin.cpp provides these with no battle
-// behind them; it only records which battle was asked for.
 
 #include <cstdint>
 #include <map>
@@ -14,9 +11,15 @@
 
 struct MatchSettings;
 
+// Loader job 1: the common pattern, the character manager, the background and weather managers,
+// the battle effect pool, the practice controller and the music title map. ShutdownBattleSystem
+// undoes it in reverse at program end.
 void InitBattleSystem();
 void ShutdownBattleSystem();
 
+// Loader job 2: each Create function makes the battle manager, then the HUD (and the story
+// session), storing each pointer as soon as it exists. DestroyBattle deletes what exists and sets
+// the pointers back to null.
 void CreateStoryBattle();
 void CreateArcadeBattle();
 void CreateChallengeBattle();
@@ -27,12 +30,18 @@ void DestroyBattle();
 // match's seed and may draw from it while the game thread waits in the loading scene, so it holds
 // a RandomDrawPermit while it runs.
 void InitCurrentBattle(MatchSettings* settings);
+// Loader job 4, while the battle goes on: the story session (when there is one) reads player 2's
+// next block, then the next opponent is built in the character manager's preload slot 2 on this
+// thread. It draws no random number.
 void PreloadNextOpponent();
+// Loader job 5, at idle priority after the battle scene has gone: the stage and the fighters go,
+// then the manager's scenario content. The manager and HUD stay until the next job 2.
 void UnloadBattle();
 
 // The match's battle manager as the battle scene drives it, once per tick: the result is 0 while
 // the match goes on, 1 when it is over and the game goes back to a select screen, 2 to the title,
-// 3 to the ending. Draw runs inside the battle scene's begin and end of scene.
+// 3 to the ending. Without a battle manager the match is over at once. Draw runs inside the
+// battle scene's begin and end of scene.
 int32_t UpdateCurrentBattle();
 void DrawCurrentBattle();
 

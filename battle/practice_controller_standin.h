@@ -7,6 +7,11 @@
 // refills life and spirit, pins the weather and reads the function keys.
 class CPracticeController {
 public:
+    // At every battle start; the stand-in keeps its settings.
+    void Init() {}
+    // Once per battle frame outside network battles; the stand-in refills nothing.
+    void ApplyFrame() {}
+
     // Worked out every frame from guardSetting: above 0 the dummy guards.
     int32_t dummyGuarding = 0;
     // The dummy's stance: 0 standing, 1 crouching, 2 jumping, 3 driven by player 2's input.

@@ -4,8 +4,6 @@
 #include <mutex>
 #include <set>
 
-#include "battle/battle_state.h"
-#include "battle/camera.h"
 #include "fighter/fighter_log.h"
 
 namespace {
@@ -331,9 +329,3 @@ void AttackObject::ReflectTo(const AttackObject& other) {
     for (AttackObject* member : leader->hitGroupMembers)
         apply(*member);
 }
-
-float AttackObject::GetFloorHeightAt(float atX) const { return GetFloorHeightAtX(atX); }
-
-int8_t AttackObject::GetWallSide() const { return GetWallSideAtX(x); }
-
-void AttackObject::ShakeCamera(float amplitude) { CCameraInstance.SetShake(amplitude); }

@@ -96,18 +96,6 @@ public:
     void JoinHitGroup(AttackObject* leader);
     AttackObject* HitGroupLeader();
 
-    // World queries of the stage (floor heights, walls) at this object's position.
-    float GetFloorHeightAt(float atX) const;
-    float GetFloorHeight() const { return GetFloorHeightAt(x); }
-    // The object stands on or below the floor.
-    bool IsOnFloor() const { return GetFloorHeight() >= y; }
-    // The floor dx ahead rises more than 5 units above the object's feet.
-    bool IsBlockedByFloor(float dx) const { return GetFloorHeightAt(x + dx) > y + 5.0f; }
-    // +1 against the left wall, -1 against the right wall, else 0.
-    int8_t GetWallSide() const;
-    // Shakes the battle camera with the amplitude.
-    void ShakeCamera(float amplitude);
-
     // The damage scale of this object's attack against its target now: the owner's damage and
     // skill factors, the target's defence, the spawner's proration and combo flags and the
     // target's guts, each product rounded to a float.

@@ -43,9 +43,16 @@ CCharacterManager::~CCharacterManager() {
         CScopedLock guard(deleteLock_);
         deleteRequests_.clear();
     }
-    CScopedLock guard(slotLock_);
-    activeList_.clear();
-    for (auto& fighter : slots_)
+    std::array<std::unique_ptr<Character>, kSlotCount> leaving;
+    {
+        CScopedLock guard(slotLock_);
+        activeList_.clear();
+        for (size_t slot = 0; slot < slots_.size(); ++slot)
+            leaving[slot] = std::move(slots_[slot]);
+    }
+    // Deleted outside the slot lock: a fighter releases its textures under the device lock, which
+    // a drawing pass holds while it takes the slot lock.
+    for (auto& fighter : leaving)
         fighter.reset();
 }
 

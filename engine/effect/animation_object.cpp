@@ -1,11 +1,13 @@
 #include "engine/effect/animation_object.h"
 
-#include "battle/stage/background_manager.h"
+#include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
+#include "battle/stage/background_manager.h"
 #include "engine/gfx/renderer.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "frontend/system/music_front.h"
 
 uint8_t MaskStencilCounter = 0;
 
@@ -206,3 +208,11 @@ void AnimationObject::EndStencilMask() {
     CRendererInstance.SetStencilMode(kStencilMask, 0);
     MaskStencilCounter = static_cast<uint8_t>(MaskStencilCounter + 2);
 }
+
+float AnimationObject::GetFloorHeightAt(float atX) const { return GetFloorHeightAtX(atX); }
+
+int8_t AnimationObject::GetWallSide() const { return GetWallSideAtX(x); }
+
+void AnimationObject::PlaySE(int32_t id) { ::PlaySE(id); }
+
+void AnimationObject::ShakeCamera(float amplitude) { CCameraInstance.SetShake(amplitude); }

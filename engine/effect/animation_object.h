@@ -105,6 +105,21 @@ public:
     // Ends a mask for an owner that drew more than its sprite inside it.
     void EndStencilMask();
 
+    // World queries of the stage (floor heights, walls) at this object's position.
+    float GetFloorHeightAt(float atX) const;
+    float GetFloorHeight() const { return GetFloorHeightAt(x); }
+    // The object stands on or below the floor.
+    bool IsOnFloor() const { return GetFloorHeight() >= y; }
+    // The floor dx ahead rises more than 5 units above the object's feet: a step too high to walk
+    // into.
+    bool IsBlockedByFloor(float dx) const { return GetFloorHeightAt(x + dx) > y + 5.0f; }
+    // +1 against the left wall, -1 against the right wall, else 0.
+    int8_t GetWallSide() const;
+    // System sound effect id (ids above 127 are ignored).
+    void PlaySE(int32_t id);
+    // Shakes the battle camera with the amplitude.
+    void ShakeCamera(float amplitude);
+
     const TextureList* textureList = nullptr;  // the owner's; not owned
     uint8_t screenSpace = 0;  // 1: x and y are screen pixels, no camera
     uint8_t shadow = 0;       // 1: DrawShadow draws

@@ -3,13 +3,20 @@
 #include <cstring>
 #include <mutex>
 
+#include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
+#include "battle/battle_system.h"
 #include "battle/camera.h"
+#include "battle/effect/effect_object.h"
+#include "battle/hud/info_manager_base.h"
+#include "battle/weather/weather_manager.h"
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/character_pattern_loader.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/loader_jobs.h"
 #include "platform/os/paths.h"
 #include "platform/os/rounding.h"
 #include "support/state_hash.h"
@@ -55,6 +62,68 @@ BattleHarness::BattleHarness() {
 BattleHarness::~BattleHarness() {
     // The camera reads the fighters' positions through pointers: unbind before they go.
     CCameraInstance.Bind(nullptr, nullptr, nullptr, nullptr);
+    if (battleSystemRunning_) {
+        ShutdownBattleSystem();
+        // The plain harnesses of the same program read the common pattern the data preparation
+        // loaded: give it back.
+        LoadCommonPattern();
+    }
+    if (classOverridden_)
+        OverrideCharacterClass(kFighterClassId, nullptr);
+}
+
+void BattleHarness::StartBattleSystem() {
+    if (battleSystemRunning_)
+        return;
+    // The battle system loads the common pattern itself.
+    UnloadCommonPattern();
+    InitBattleSystem();
+    battleSystemRunning_ = true;
+}
+
+void BattleHarness::PrepareMatch(int32_t mode, uint32_t seed, CharacterMaker maker) {
+    SetGameModeForTesting(mode);
+    SetReplayState(kReplayOff);
+    OverrideCharacterClass(kFighterClassId, maker);
+    classOverridden_ = true;
+    MatchSettings& match = *GetMatchSettings();
+    match = MatchSettings{};
+    match.difficulty = 3;
+    match.randomSeed = seed;
+    for (uint8_t side = 0; side < 2; ++side) {
+        MatchPlayer& player = match.players[side];
+        player.characterId = kFighterClassId;
+        player.side = side;
+        player.palette = side;
+        player.control = 0;
+        player.inputBinding = &bindings_[side];
+    }
+    framesRun_ = 0;
+}
+
+void BattleHarness::BeginMatch(int32_t mode, uint32_t seed, CharacterMaker maker) {
+    StartBattleSystem();
+    PrepareMatch(mode, seed, maker);
+    CreateBattleManagerForMode();
+    platform::ScopedRoundingUpward rounding;
+    InitCurrentBattle(GetMatchSettings());
+}
+
+int32_t BattleHarness::Tick() {
+    platform::ScopedRoundingUpward rounding;
+    for (int side = 0; side < 2; ++side)
+        SetScriptedWord(side);
+    const int32_t result = UpdateCurrentBattle();
+    ++framesRun_;
+    return result;
+}
+
+CBattleManagerBase* BattleHarness::Manager() const { return CBattleManagerBaseInstance; }
+
+Character& BattleHarness::Fighter(int side) {
+    if (fighters_[static_cast<size_t>(side)] == nullptr && Manager() != nullptr)
+        return *Manager()->fighters[side];
+    return *fighters_[static_cast<size_t>(side)];
 }
 
 void BattleHarness::Install(int side, std::unique_ptr<Character> fighter) {
@@ -142,6 +211,20 @@ uint64_t BattleHarness::StateHash() const {
     for (const auto& fighter : fighters_)
         if (fighter != nullptr)
             HashCharacter(hasher, *fighter);
+    if (battleSystemRunning_) {
+        if (const CBattleManagerBase* manager = Manager()) {
+            HashBattleManager(hasher, *manager);
+            for (const Character* fighter : manager->fighters)
+                if (fighter != nullptr)
+                    HashCharacter(hasher, *fighter);
+        }
+        if (BattleEffectManager != nullptr)
+            HashEffectPool(hasher, *BattleEffectManager);
+        if (CInfoManagerBaseInstance != nullptr)
+            HashHud(hasher, *CInfoManagerBaseInstance);
+        if (CWeatherManagerInstance != nullptr)
+            HashWeather(hasher, *CWeatherManagerInstance);
+    }
     HashBattleState(hasher, BattleStateInstance);
     HashCamera(hasher, CCameraInstance);
     HashRandomState(hasher);

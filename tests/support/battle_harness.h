@@ -8,14 +8,23 @@
 
 #include "engine/input/input_manager.h"
 #include "fighter/character.h"
+#include "fighter/character_factory.h"
 #include "frontend/save/input_binding.h"
 #include "frontend/system/match_settings.h"
 #include "support/recording_graphics.h"
 
+class CBattleManagerBase;
+
 // A battle without a window: the stand-in archives of the data kit mounted, the recording
-// graphics backend, no sound device (sounds play nowhere). It builds fighters from their patterns, feeds them scripted
-// input words, steps battle frames in the game thread's rounding mode and hashes the simulation
-// state after each frame. It grows with the battle system until a whole match runs in it.
+// graphics backend, no sound device (sounds play nowhere). It feeds fighters scripted input
+// words, steps battle frames in the game thread's rounding mode and hashes the simulation state
+// after each frame.
+//
+// Two ways to run: fighters added by the harness and stepped through the framework's passes
+// (AddFighter, StartBattle, Step), or a whole match as the game runs it (BeginMatch, Tick): the
+// battle system started for the harness's lifetime, the battle manager of the game mode, the
+// fighters built by the character manager in slots 0 and 1 from the match record. One harness
+// exists at a time.
 class BattleHarness {
 public:
     BattleHarness();
@@ -54,6 +63,24 @@ public:
     // camera, and sets the fighters as each other's opponent.
     void StartBattle(uint32_t seed);
 
+    // The class id under which BeginMatch builds both fighters.
+    static constexpr int32_t kFighterClassId = 3;
+
+    // The battle system of the game (InitBattleSystem) from now until the harness goes
+    // (ShutdownBattleSystem).
+    void StartBattleSystem();
+    // The game mode (replay off) and the match record (GetMatchSettings): both players of the class
+    // that maker builds, under kFighterClassId, driven by the scripted input; palettes 0 and 1.
+    void PrepareMatch(int32_t mode, uint32_t seed, CharacterMaker maker);
+    // StartBattleSystem, PrepareMatch, then loader jobs 2 and 3 on this thread: the battle manager
+    // for the mode and the match loaded into it.
+    void BeginMatch(int32_t mode, uint32_t seed, CharacterMaker maker);
+    // One tick of the battle scene: this tick's scripted words, then the battle manager's Update;
+    // its result.
+    int32_t Tick();
+    // The match's battle manager; null before BeginMatch.
+    CBattleManagerBase* Manager() const;
+
     // Frame n of the side's input is words[n]; beyond the script, no input.
     void SetInputScript(int side, std::vector<InputWord> words);
 
@@ -62,10 +89,12 @@ public:
     void Step(int frames);
     uint32_t FramesRun() const { return framesRun_; }
 
-    // The hash of the simulation state now: fighters, battle state, camera, random generator.
+    // The hash of the simulation state now: fighters, battle state, camera, random generator, and
+    // in a match the battle manager and the battle effects.
     uint64_t StateHash() const;
 
-    Character& Fighter(int side) { return *fighters_[static_cast<size_t>(side)]; }
+    // The side's fighter: the harness's own, or the battle manager's in a match.
+    Character& Fighter(int side);
     test_support::RecordingGraphics& Graphics() { return graphics_; }
     bool PatternLoaded(int side) const { return patternLoaded_[static_cast<size_t>(side)]; }
 
@@ -80,4 +109,6 @@ private:
     std::array<InputBinding, 2> bindings_;
     std::array<std::vector<InputWord>, 2> scripts_;
     uint32_t framesRun_ = 0;
+    bool battleSystemRunning_ = false;
+    bool classOverridden_ = false;
 };

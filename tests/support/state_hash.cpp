@@ -1,7 +1,11 @@
 #include "support/state_hash.h"
 
+#include "battle/battle_manager.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
+#include "battle/effect/effect_object.h"
+#include "battle/hud/info_manager_base.h"
+#include "battle/weather/weather_manager.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "fighter/character_object_manager.h"
@@ -20,8 +24,7 @@ void HashEdges(StateHasher& hasher, const EdgeVectors& edges) {
 
 }  // namespace
 
-void HashAttackObject(StateHasher& hasher, const AttackObject& o) {
-    // Animation state.
+void HashAnimationObject(StateHasher& hasher, const AnimationObject& o) {
     hasher.Add(o.x);
     hasher.Add(o.y);
     hasher.Add(o.vx);
@@ -49,6 +52,79 @@ void HashAttackObject(StateHasher& hasher, const AttackObject& o) {
     hasher.Add(o.sequenceElapsed);
     hasher.Add(o.frameCount);
     hasher.Add(o.frameDuration);
+}
+
+namespace {
+
+// The live effects in list order; extra hashes what the effect class adds.
+template <typename T, typename Extra>
+void HashLiveEffects(StateHasher& hasher, const CEffectManager<T>& pool, Extra extra) {
+    hasher.Add(static_cast<uint32_t>(pool.LiveObjects().size()));
+    for (const T* effect : pool.LiveObjects()) {
+        HashAnimationObject(hasher, *effect);
+        hasher.Add(effect->alive);
+        hasher.Add(effect->layer);
+        hasher.Add(static_cast<uint8_t>(effect->parent != nullptr));
+        extra(*effect);
+    }
+}
+
+}  // namespace
+
+void HashEffectPool(StateHasher& hasher, const CEffectManager<EffectObject>& pool) {
+    HashLiveEffects(hasher, pool, [&hasher](const EffectObject& effect) {
+        hasher.Add(effect.workA);
+        hasher.Add(effect.workB);
+    });
+}
+
+void HashEffectPool(StateHasher& hasher, const CEffectManager<InfoEffectObject>& pool) {
+    HashLiveEffects(hasher, pool, [&hasher](const InfoEffectObject& effect) {
+        hasher.Add(effect.slideFactor);
+        hasher.Add(effect.phase);
+    });
+}
+
+void HashEffectPool(StateHasher& hasher, const CEffectManager<WeatherEffectObject>& pool) {
+    HashLiveEffects(hasher, pool, [&hasher](const WeatherEffectObject& effect) {
+        hasher.Add(effect.leaving);
+        hasher.Add(effect.spawnWeather);
+        hasher.Add(effect.scroll);
+    });
+}
+
+void HashWeather(StateHasher& hasher, const CWeatherManager& w) {
+    hasher.Add(w.weather);
+    hasher.Add(w.skyPicture);
+    hasher.Add(static_cast<uint32_t>(w.skyLayers.size()));
+    for (const SkyLayer& layer : w.skyLayers)
+        hasher.Add(layer.alpha);
+    for (float value : {w.tintIntensity, w.tintRed, w.tintGreen, w.tintBlue})
+        hasher.Add(value);
+    HashEffectPool(hasher, w.weatherEffects);
+}
+
+void HashHud(StateHasher& hasher, const CInfoManagerBase& hud) {
+    HashEffectPool(hasher, hud.infoEffects);
+    hasher.Add(hud.slideCounter);
+}
+
+void HashBattleManager(StateHasher& hasher, const CBattleManagerBase& m) {
+    hasher.Add(m.stateFrame);
+    hasher.Add(m.fightSignal);
+    hasher.Add(m.state);
+    hasher.Add(m.menuResult);
+    hasher.Add(m.hitBounds);
+    hasher.Add(m.lifeDelta);
+    hasher.Add(m.cardDelta);
+    hasher.Add(wallHolderLeft);
+    hasher.Add(wallHolderRight);
+    if (const auto* versus = dynamic_cast<const CBattleManager*>(&m))
+        hasher.Add(versus->roundCounter);
+}
+
+void HashAttackObject(StateHasher& hasher, const AttackObject& o) {
+    HashAnimationObject(hasher, o);
     // Hit state.
     hasher.Add(o.life);
     hasher.Add(o.maxLife);

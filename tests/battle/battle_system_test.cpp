@@ -8,7 +8,8 @@
 #include "battle/battle_manager.h"
 #include "battle/battle_system.h"
 #include "battle/effect/effect_object.h"
-#include "battle/hud/info_manager_base.h"
+#include "battle/hud/info_manager.h"
+#include "battle/hud/info_manager_story.h"
 #include "battle/practice_controller_standin.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/util/hash_name.h"
@@ -79,20 +80,30 @@ TEST_F(BattleSystemFixture, EveryModeGetsItsManagerHudAndSession) {
     const struct {
         int32_t mode;
         BattleKind kind;
+        bool storyHud;
         bool session;
     } cases[] = {
-        {kModeStory, BattleKind::Story, true},       {kModeArcade, BattleKind::Arcade, false},
-        {kModeVersusComputer, BattleKind::Versus, false}, {kModeVersusPlayers, BattleKind::Versus, false},
-        {kModeNetHost, BattleKind::Versus, false},    {kModeNetClient, BattleKind::Versus, false},
-        {kModeNetSpectator, BattleKind::Versus, false}, {kModeChallenge, BattleKind::Challenge, false},
-        {kModePractice, BattleKind::Versus, false},   {42, BattleKind::Versus, false},
+        {kModeStory, BattleKind::Story, true, true},
+        {kModeArcade, BattleKind::Arcade, false, false},
+        {kModeVersusComputer, BattleKind::Versus, false, false},
+        {kModeVersusPlayers, BattleKind::Versus, false, false},
+        {kModeNetHost, BattleKind::Versus, false, false},
+        {kModeNetClient, BattleKind::Versus, false, false},
+        {kModeNetSpectator, BattleKind::Versus, false, false},
+        {kModeChallenge, BattleKind::Challenge, true, false},
+        {kModePractice, BattleKind::Versus, false, false},
+        {42, BattleKind::Versus, false, false},
     };
+    BattleHarness mountsTheData;
     for (const auto& c : cases) {
         SetGameModeForTesting(c.mode);
         CreateBattleManagerForMode();
         // Until the arcade and story managers are built, every mode fights with the versus one.
         EXPECT_NE(dynamic_cast<CBattleManager*>(CBattleManagerBaseInstance), nullptr) << "mode " << c.mode;
-        EXPECT_NE(CInfoManagerBaseInstance, nullptr) << "mode " << c.mode;
+        const bool storyHud = dynamic_cast<CInfoManagerStory*>(CInfoManagerBaseInstance) != nullptr;
+        const bool versusHud = dynamic_cast<CInfoManager*>(CInfoManagerBaseInstance) != nullptr;
+        EXPECT_EQ(storyHud, c.storyHud) << "mode " << c.mode;
+        EXPECT_EQ(versusHud, !c.storyHud) << "mode " << c.mode;
         EXPECT_EQ(CStorySessionInstance != nullptr, c.session) << "mode " << c.mode;
         EXPECT_EQ(GetCurrentBattleKind(), c.kind) << "mode " << c.mode;
     }

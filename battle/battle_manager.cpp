@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "battle/battle_state.h"
+#include "battle/environment.h"
 #include "battle/hud/info_manager_base.h"
+#include "battle/stage/background_manager.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
@@ -41,7 +43,11 @@ void CBattleManager::Init(MatchSettings* settings) {
     // 2.
     BattleStateInstance.difficulty = settings->difficulty;
     SeedRandom(settings->randomSeed);
-    // 3. and 4. (the stage and the stage track) come with the stage backgrounds and the battle music.
+    // 3.
+    if (CBackgroundManagerInstance != nullptr)
+        CBackgroundManagerInstance->Reset();
+    Environment::ChangeStage(settings->stageId, 0);
+    // 4. (the stage track) comes with the battle music.
     // 5.
     if (CCharacterManagerInstance != nullptr) {
         CCharacterManagerInstance->Create(0, &settings->players[0], false);

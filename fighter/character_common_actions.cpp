@@ -4,9 +4,8 @@
 #include <algorithm>
 
 #include "battle/battle_state.h"
-#include "engine/util/random.h"
+#include "battle/environment.h"
 #include "fighter/character_common_rules.h"
-#include "frontend/system/music_front.h"
 
 namespace common_actions {
 
@@ -64,7 +63,7 @@ void BounceDown(CharacterEx& f, float atY, float shake) {
     f.y = atY;
     f.SetAction(97);
     f.ShakeCamera(shake);
-    PlaySE(kSoundLanding);
+    f.PlaySE(kSoundLanding);
 }
 
 void HardDown(CharacterEx& f) {
@@ -74,7 +73,7 @@ void HardDown(CharacterEx& f) {
     f.y = f.GetFloorHeight();
     f.SetAction(89);
     f.ShakeCamera(5.0f);
-    PlaySE(kSoundLanding);
+    f.PlaySE(kSoundLanding);
 }
 
 void SpawnEffectAbove(CharacterEx& f, int32_t id) {
@@ -135,22 +134,14 @@ bool Landed(const CharacterEx& f) {
     return f.GetFloorHeight() >= f.y && f.vy < 0.0f && f.floorExempt == 0;
 }
 
-void StartWeather(int32_t weather) {
-    BattleState& state = BattleStateInstance;
-    state.forecastWeather = weather;
-    state.weather = weather;
-    if (weather == kWeatherRandom)
-        state.weather = static_cast<int32_t>(RandomInt(19));
-}
-
 void AdvanceForecast() {
-    BattleState& state = BattleStateInstance;
+    const BattleState& state = BattleStateInstance;
     if (state.weather != kWeatherNone)
         return;
     if (state.forecastWeather >= 0 && state.forecastWeather <= 18)
-        state.forecastWeather = state.forecastWeather + 1;
+        Environment::SetForecastWeather(state.forecastWeather + 1);
     else if (state.forecastWeather == kWeatherRandom)
-        state.forecastWeather = 0;
+        Environment::SetForecastWeather(0);
 }
 
 void ApplyCardWeather(const CharacterEx& f) {
@@ -261,7 +252,7 @@ void StartWallSlam(CharacterEx& f) {
     f.vy = 0.0f;
     f.ay = 0.0f;
     f.ShakeCamera(2.0f);
-    PlaySE(kSoundLanding);
+    f.PlaySE(kSoundLanding);
     f.rotationZ = 0.0f;
 }
 
@@ -275,7 +266,7 @@ void StartWallBounce(CharacterEx& f) {
     f.vy = 0.0f;
     f.ay = 0.0f;
     f.ShakeCamera(4.0f);
-    PlaySE(kSoundLanding);
+    f.PlaySE(kSoundLanding);
     SpawnWallHitEffects(f);
     f.rotationZ = 0.0f;
 }
@@ -312,7 +303,7 @@ bool StartMovementAction(CharacterEx& f) {
             StartJump(f, kCommandHighJumpBack, -1, 210);
             return true;
         case kActionStandAlt:
-            PlaySE(kSoundLand);
+            f.PlaySE(kSoundLand);
             Clear(f);
             return true;
         case 200:
@@ -524,7 +515,7 @@ bool StartStoryAction(CharacterEx& f) {
             f.vx = f.storyWalkSpeeds[f.action - 705];
             return true;
         case 709:
-            PlaySE(kSoundLand);
+            f.PlaySE(kSoundLand);
             Clear(f);
             return true;
         case 789:

@@ -4,10 +4,9 @@
 #include <array>
 
 #include "battle/battle_state.h"
-#include "engine/util/random.h"
+#include "battle/environment.h"
 #include "fighter/character_common_rules.h"
 #include "frontend/system/match_settings.h"
-#include "frontend/system/music_front.h"
 
 namespace common_actions {
 
@@ -214,7 +213,7 @@ void StartCardEffect(CharacterEx& f, int16_t card) {
             if (state.weather == kWeatherNone) {
                 state.weatherCounter = 999;
                 if (state.forecastWeather != kWeatherNone)
-                    StartWeather(state.forecastWeather);
+                    Environment::SetWeather(state.forecastWeather, true);
             } else {
                 f.weatherDrain = 1;
             }
@@ -241,7 +240,7 @@ void UpdateSystemCard(CharacterEx& f) {
         if (f.sequenceElapsed % 7 == 0)
             f.SpawnEffect(kEffectGuardShield, f.x, f.y, f.direction, kEffectLayerBack);
         if (f.sequenceElapsed % 5 == 0) {
-            const float sparkX = f.x - 100.0f + static_cast<float>(static_cast<int32_t>(RandomInt(200)));
+            const float sparkX = f.x - 100.0f + static_cast<float>(RandomSigned(200));
             f.SpawnEffect(kEffectGuardSpark, sparkX, f.y, f.direction, kEffectLayerFront);
         }
     }
@@ -252,7 +251,7 @@ void UpdateSystemCard(CharacterEx& f) {
             f.opponentFreezeRequest = 2;
             const float values[3] = {0.0f, 0.0f, 1.0f};
             f.SpawnObject(1002, 640.0f, 480.0f, 1, kLayerBehindFighters, values, 3);
-            PlaySE(kSoundTimeStop);
+            f.PlaySE(kSoundTimeStop);
         }
         return;
     }
@@ -281,7 +280,7 @@ void UpdateCardGauge(CharacterEx& f) {
     }
     if (AtSequenceStart(f, 1)) {
         f.AddCardGauge(Character::kCardGaugeFull);
-        PlaySE(kSoundCardEffect);
+        f.PlaySE(kSoundCardEffect);
     }
 }
 
@@ -300,7 +299,7 @@ void UpdateRegeneration(CharacterEx& f, bool spirit) {
         return;
     }
     if (AtSequenceStart(f, 1)) {
-        PlaySE(kSoundCardEffect);
+        f.PlaySE(kSoundCardEffect);
         if (spirit)
             f.spiritRegenTimer = 360.0f;
         else
@@ -323,14 +322,14 @@ void UpdateCardEight(CharacterEx& f) {
         return;
     }
     if (AtSequenceStart(f, 1)) {
-        PlaySE(kSoundCardEight);
+        f.PlaySE(kSoundCardEight);
         const CharacterFrameData* frame = f.CurrentFrameData();
         const float dx = frame != nullptr ? static_cast<float>(frame->frameParams[4]) : 0.0f;
         const float dy = frame != nullptr ? static_cast<float>(frame->frameParams[5]) : 0.0f;
         f.SpawnEffect(kEffectFlash, f.x + f.direction * dx, f.y - dy, f.direction, kEffectLayerFront);
     }
     if (AtSequenceStart(f, 3))
-        PlaySE(kSoundSwing);
+        f.PlaySE(kSoundSwing);
 }
 
 // 698: a lunge whose hit breaks a card of the opponent.
@@ -352,7 +351,7 @@ void UpdateCardBreak(CharacterEx& f) {
     if (AtSequenceStart(f, 1))
         f.vx = 10.0f;
     if (AtSequenceStart(f, 2))
-        PlaySE(kSoundSwing);
+        f.PlaySE(kSoundSwing);
 }
 
 }  // namespace

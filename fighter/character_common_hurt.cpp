@@ -8,7 +8,6 @@
 #include "battle/camera.h"
 #include "fighter/character_common_rules.h"
 #include "frontend/system/match_settings.h"
-#include "frontend/system/music_front.h"
 
 namespace common_actions {
 
@@ -78,7 +77,7 @@ void UpdateWallRebound(CharacterEx& f) {
         f.vx = -f.vx;
         rebounded = 1;
         f.ShakeCamera(2.0f);
-        PlaySE(kSoundLanding);
+        f.PlaySE(kSoundLanding);
     }
     if (f.StepAnimation())
         f.SetAction(kActionStand);
@@ -219,7 +218,7 @@ void UpdateOffWall(CharacterEx& f, bool slam) {
         f.rotationZ -= 30.0f;
     f.vy -= f.ay;
     if (Landed(f)) {
-        PlaySE(kSoundLanding);
+        f.PlaySE(kSoundLanding);
         if (slam) {
             LandUpright(f, 0.0f, 97);
         } else {
@@ -246,9 +245,9 @@ void UpdateSpinFlight(CharacterEx& f) {
     if (Landed(f)) {
         if (f.hardLanding) {
             LandUpright(f, f.GetFloorHeight(), 89);
-            PlaySE(kSoundLanding);
+            f.PlaySE(kSoundLanding);
         } else {
-            PlaySE(kSoundLanding);
+            f.PlaySE(kSoundLanding);
             LandUpright(f, f.GetFloorHeight(), 97);
         }
         return;
@@ -263,7 +262,7 @@ void UpdateHardLanding(CharacterEx& f) {
         f.vy -= f.ay;
         if (Landed(f)) {
             LandUpright(f, 0.0f, 97);
-            PlaySE(kSoundLanding);
+            f.PlaySE(kSoundLanding);
             return;
         }
     }
@@ -384,7 +383,7 @@ void UpdateSlowFall(CharacterEx& f) {
     f.rotationZ -= 30.0f;
     f.vy -= f.vy > 0.0f ? f.ay : f.ay * 0.25f;
     if (Landed(f)) {
-        PlaySE(kSoundLanding);
+        f.PlaySE(kSoundLanding);
         LandUpright(f, 0.0f, 97);
         return;
     }
@@ -506,7 +505,7 @@ bool UpdateHurtAction(CharacterEx& f) {
                 f.y = f.GetFloorHeight();
                 f.SetAction(89);
                 f.ShakeCamera(5.0f);
-                PlaySE(kSoundLanding);
+                f.PlaySE(kSoundLanding);
             } else {
                 UpdateStraightFlight(f);
             }

@@ -42,8 +42,6 @@ void AdvanceForecast();
 void ApplyCardWeather(const CharacterEx& f);
 int16_t ActionLevel(const CharacterEx& f, int16_t action);
 void LearnHeadSkillCard(CharacterEx& f);
-// Environment operations of the weather.
-void StartWeather(int32_t weather);
 
 // Per-frame families: each returns false for an id that is not its own.
 bool UpdateHurtAction(CharacterEx& f);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "fighter/character_common_rules.h"
-#include "frontend/system/music_front.h"
 
 namespace common_actions {
 
@@ -101,7 +100,7 @@ void UpdateRiseAndDrop(CharacterEx& f) {
             f.ay = kDropGravity;
         f.vy -= f.ay;
         if (Landed(f)) {
-            PlaySE(kSoundLand);
+            f.PlaySE(kSoundLand);
             f.SetSequence(3);
             f.y = f.GetFloorHeight();
             Clear(f);
@@ -127,7 +126,7 @@ void UpdateEntranceLeap(CharacterEx& f, float landingX, int8_t landingDirection,
     } else {
         f.vy -= f.ay;
         if (Landed(f)) {
-            PlaySE(kSoundLand);
+            f.PlaySE(kSoundLand);
             f.x = landingX;
             f.direction = landingDirection;
             f.SetSequence(4);

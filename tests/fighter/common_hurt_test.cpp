@@ -2,9 +2,12 @@
 #include <functional>
 #include <vector>
 
+#include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
+#include "fighter/character_factory.h"
 #include "fighter/common_action_fixture.h"
+#include "frontend/system/match_settings.h"
 
 namespace {
 
@@ -252,4 +255,47 @@ TEST_F(CommonActionFixture, AHeldFighterStaysHeldWhileItsHolderAttacksAndIsLetGo
     EXPECT_EQ(p1->rotationZ, 0.0f);
     EXPECT_EQ(p1->vx, 0.0f);
     EXPECT_EQ(CCameraInstance.forceXEnabled, 0);
+}
+
+TEST(CommonActionsInABattle, AStrikeHurtsOrIsGuardedAndTheTargetRecovers) {
+    if (!BattleHarness::DataAvailable())
+        GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+    const struct {
+        const char* name;
+        InputWord held;  // the defender's stick (it faces left: right is back)
+        int16_t first;
+        int16_t last;
+    } cases[] = {
+        {"an open fighter is hurt", 0, 50, 67},
+        {"a fighter holding back guards", Right, 150, 166},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleHarness harness;
+        harness.BeginMatch(kModeVersusPlayers, 5, &MakeCharacter<TestFighter>);
+        CBattleManagerBase& manager = *harness.Manager();
+        for (int tick = 0; tick < 400 && manager.state != kBattleFight; ++tick)
+            harness.Tick();
+        ASSERT_EQ(manager.state, kBattleFight);
+        Character& attacker = harness.Fighter(0);
+        Character& defender = harness.Fighter(1);
+        attacker.x = 700.0f;
+        defender.x = 760.0f;
+        const size_t now = harness.FramesRun();
+        std::vector<InputWord> attack(now, 0);
+        attack.push_back(Button(1));
+        harness.SetInputScript(0, attack);
+        std::vector<InputWord> defend(now, 0);
+        defend.insert(defend.end(), 10, c.held);
+        harness.SetInputScript(1, defend);
+
+        bool reached = false;
+        for (int tick = 0; tick < 60; ++tick) {
+            harness.Tick();
+            reached = reached || (defender.action >= c.first && defender.action <= c.last);
+        }
+        EXPECT_TRUE(reached) << "the defender's action never entered " << c.first << ".." << c.last;
+        EXPECT_EQ(defender.action, kActionStand) << "back on its feet";
+        EXPECT_EQ(manager.state, kBattleFight);
+    }
 }

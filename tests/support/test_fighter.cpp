@@ -78,6 +78,11 @@ void TestFighter::OnActionStart() {
         case 300:
         case 301:
         case 500:
+            // Each attack hits once.
+            vx = 0.0f;
+            hitCounter = 1;
+            hitResult = 0;
+            return;
         case kActionMissing:
         case 695:
             vx = 0.0f;

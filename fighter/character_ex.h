@@ -88,7 +88,11 @@ public:
     // 10. HandleInput: the fighter's.
     // 11. After each push of the command history: the two command words from the motion table.
     void RecognizeCommands() override;
-    // 12, 13. UpdateComputerInput, UpdateStoryComputerInput: the fighter's.
+    // 12, 13. UpdateComputerInput, UpdateStoryComputerInput: the fighter's. Most fighters fill
+    // the first with one of the two shared computer players (fighter/ai/), which write only the
+    // input fields and fighterCounters and draw from the shared generator in a fixed order.
+    void UpdateComputerInputA();
+    void UpdateComputerInputB();
     // 14.
     virtual bool HandleCharacterScenarioCommand(int32_t code) = 0;
 

@@ -217,6 +217,14 @@ void TestFighter::Update() {
     }
 }
 
+void TestFighter::UpdateComputerInput() {
+    ++computerInputs;
+    if (computerPlayer == ComputerPlayer::kA)
+        UpdateComputerInputA();
+    else if (computerPlayer == ComputerPlayer::kB)
+        UpdateComputerInputB();
+}
+
 void TestFighter::HandleInput() {
     const bool guarding = action >= kActionFirstGuard && action <= 158;
     if (buttons[kButton6] == 1 && ((IsInBasicAction() && IsGrounded()) || guarding)) {

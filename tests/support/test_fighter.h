@@ -59,13 +59,17 @@ public:
         return false;
     }
     void HandleInput() override;
-    void UpdateComputerInput() override { ++computerInputs; }
+    // Counts its calls and runs the computer player chosen below.
+    void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override { ++storyComputerInputs; }
     bool RunsOwnAction(int16_t id) const override {
         return (id >= 200 && id <= 203) || (id >= 208 && id <= 210) || id == 695;
     }
 
+    enum class ComputerPlayer { kNone, kA, kB };
+
     std::string dataFolder = "testfighter";
+    ComputerPlayer computerPlayer = ComputerPlayer::kNone;  // one of the two shared computer players
     // How many times an action ran through its whole chain (tests of the stepping contract).
     int32_t actionEnds = 0;
     int32_t computerInputs = 0;

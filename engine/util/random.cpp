@@ -20,7 +20,7 @@ thread_local int permits = 0;
 void CheckOwner() {
     std::thread::id current = owner.load(std::memory_order_relaxed);
     assert((current == std::thread::id() || current == std::this_thread::get_id() || permits > 0) &&
-           "the shared random generator was drawn from outside the game thread");
+           "the shared random generator was drawn or seeded from outside the game thread");
     (void)current;
 }
 #else
@@ -42,6 +42,7 @@ void Regenerate() {
 }  // namespace
 
 void SeedRandom(uint32_t seed) {
+    CheckOwner();
     state.words[0] = seed;
     for (uint32_t i = 1; i < kN; ++i) {
         uint32_t previous = state.words[i - 1];

@@ -20,7 +20,8 @@ struct RandomState {
 };
 const RandomState& GetRandomState();
 
-// In debug builds, draws from any thread but the owner's trip an assertion once an owner is set.
+// In debug builds, draws and seeds from any thread but the owner's trip an assertion once an owner
+// is set.
 // The game thread takes ownership when its loop starts; the loader takes it while it builds a
 // match. Passing false releases the ownership.
 void SetRandomOwnerToCurrentThread(bool own);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 #include "engine/util/random.h"
 
@@ -71,4 +72,27 @@ TEST(Random, UnseededGeneratorStartsFromTheReferenceSeed) {
     EXPECT_EQ(GetRandomState().index, 624u);
     RandomU32();
     EXPECT_EQ(GetRandomState().index, 1u);
+}
+
+// Replays and network peers stay in step only while the game thread alone draws (and the loader
+// while it builds a match, under a permit): debug builds assert it.
+TEST(RandomDeathTest, OnlyTheOwnerOrAPermitHolderDrawsOrSeeds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the owner check is a debug assertion";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto fromAnotherThread = [](void (*work)()) {
+        SetRandomOwnerToCurrentThread(true);
+        std::thread other(work);
+        other.join();
+        SetRandomOwnerToCurrentThread(false);
+    };
+    EXPECT_DEATH(fromAnotherThread([] { (void)RandomInt(10); }), "outside the game thread");
+    EXPECT_DEATH(fromAnotherThread([] { SeedRandom(3); }), "outside the game thread");
+    fromAnotherThread([] {
+        RandomDrawPermit permit;
+        SeedRandom(3);
+        (void)RandomU32();
+    });
+#endif
 }

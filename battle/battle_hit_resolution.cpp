@@ -12,7 +12,7 @@
 #include "battle/battle_state.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager_base.h"
-#include "battle/practice_controller_standin.h"
+#include "battle/practice_controller.h"
 #include "fighter/character.h"
 #include "fighter/character_ex.h"
 #include "fighter/character_object_manager.h"

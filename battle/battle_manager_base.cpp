@@ -7,7 +7,7 @@
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager_base.h"
-#include "battle/practice_controller_standin.h"
+#include "battle/practice_controller.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/gfx/renderer.h"
 #include "fighter/character.h"

@@ -1,7 +1,7 @@
 #include "fighter/character.h"
 
 #include "battle/battle_state.h"
-#include "battle/practice_controller_standin.h"
+#include "battle/practice_controller.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/random.h"
 #include "frontend/system/game_mode.h"

@@ -7,7 +7,7 @@
 #include "battle/stage/background_manager.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
-#include "battle/practice_controller_standin.h"
+#include "battle/practice_controller.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/input/input_manager.h"
 #include "engine/sound/sound_effect_manager.h"

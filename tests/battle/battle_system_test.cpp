@@ -10,7 +10,7 @@
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager.h"
 #include "battle/hud/info_manager_story.h"
-#include "battle/practice_controller_standin.h"
+#include "battle/practice_controller.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/util/hash_name.h"
 #include "fighter/character_manager.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
-#include "battle/practice_controller_standin.h"
+#include "battle/practice_controller.h"
 #include "engine/input/input_manager.h"
 #include "engine/util/random.h"
 #include "fighter/motion_commands.h"

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "battle/battle_state.h"
-#include "battle/practice_controller_standin.h"
+#include "battle/practice_controller.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "frontend/system/match_settings.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "battle/battle_state.h"
-#include "battle/practice_controller_standin.h"
+#include "battle/practice_controller.h"
 #include "engine/input/input_manager.h"
 #include "engine/util/random.h"
 #include "frontend/save/input_binding.h"

@@ -1,8 +1,0 @@
-#include "battle/practice_controller_standin.h"
-
-CPracticeController* CPracticeControllerInstance = nullptr;
-
-const CPracticeController& CurrentPracticeSettings() {
-    static const CPracticeController battleStart;
-    return CPracticeControllerInstance != nullptr ? *CPracticeControllerInstance : battleStart;
-}

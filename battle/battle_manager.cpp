@@ -5,6 +5,7 @@
 #include "battle/battle_state.h"
 #include "battle/environment.h"
 #include "battle/hud/info_manager_base.h"
+#include "battle/practice_controller.h"
 #include "battle/stage/background_manager.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
@@ -284,9 +285,17 @@ void CBattleManager::SetState(int32_t newState) {
 }
 
 void CBattleManager::UpdateInput() {
-    // 3. Replay playback, the practice dummy's playback, pauses, practice keys, replay recording
-    // and the dummy's recording come with their subsystems.
+    // 1. Replay playback, 4. pauses and 6. replay recording come with their subsystems.
+    // 2.
+    if (CPracticeControllerInstance != nullptr)
+        CPracticeControllerInstance->PlayBackDummyInput();
+    // 3.
     for (Character* fighter : fighters)
         if (fighter != nullptr)
             fighter->SampleInput();
+    // 5. and 7.
+    if (CPracticeControllerInstance != nullptr) {
+        CPracticeControllerInstance->HandleKeys();
+        CPracticeControllerInstance->RecordDummyInput();
+    }
 }

@@ -17,6 +17,7 @@
 #include "frontend/system/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "platform/os/rounding.h"
+#include "support/battle_harness.h"
 #include "support/test_fighter.h"
 
 namespace {
@@ -380,6 +381,26 @@ TEST_F(PracticeTest, TheStanceOfPlayerTwoBindsTheDummyToTheSecondProfile) {
     controller.ApplyFrame();
     EXPECT_EQ(p2.inputBinding, nullptr) << "another stance gives the dummy back to its settings";
     ClearPlayerInput(1);
+}
+
+TEST(PracticeInBattleTest, TheVersusMatchReadsTheKeysAndPinsThePickedWeather) {
+    if (!BattleHarness::DataAvailable())
+        GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+    BattleHarness harness;
+    harness.BeginMatch(kModeVersusPlayers, 5, &MakeCharacter<TestFighter>);
+    CBattleManagerBase& manager = *harness.Manager();
+    for (int tick = 0; tick < 400 && manager.state != kBattleFight; ++tick)
+        harness.Tick();
+    ASSERT_EQ(manager.state, kBattleFight);
+    ASSERT_EQ(BattleStateInstance.weather, kWeatherNone);
+    SetKeyState(dik::F5, 1);
+    harness.Tick();
+    SetKeyState(dik::F5, 0);
+    EXPECT_EQ(BattleStateInstance.weather, 3) << "the next weather after none";
+    for (int tick = 0; tick < 30; ++tick)
+        harness.Tick();
+    EXPECT_EQ(BattleStateInstance.weather, 3);
+    EXPECT_EQ(BattleStateInstance.weatherCounter, 999) << "a picked weather keeps a full gauge";
 }
 
 TEST(PracticeSettingsTest, MenuRowsAndBattleStartValues) {

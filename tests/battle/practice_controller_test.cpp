@@ -18,29 +18,12 @@
 #include "platform/input/dik_codes.h"
 #include "platform/os/rounding.h"
 #include "support/battle_harness.h"
+#include "support/stub_battle_manager.h"
 #include "support/test_fighter.h"
 
 namespace {
 
 namespace dik = platform::dik;
-
-// A battle manager that only holds the two fighters.
-class FightersOnlyManager : public CBattleManagerBase {
-public:
-    void Init(MatchSettings*) override {}
-    int32_t Update() override { return 0; }
-    int32_t UpdateIntro() override { return 0; }
-    int32_t UpdateRoundCall() override { return 0; }
-    int32_t UpdateFight() override { return 0; }
-    int32_t UpdateRoundEnd() override { return 0; }
-    int32_t UpdateMatchEnd() override { return 0; }
-    int32_t UpdateResult() override { return 0; }
-    int32_t UpdateFinished() override { return 0; }
-    void OnKnockOut(Character*) override {}
-    void CheckRoundEnd() override {}
-    void SetState(int32_t) override {}
-    void UpdateInput() override {}
-};
 
 constexpr int16_t kStand = 0;
 constexpr int16_t kHurt = 60;
@@ -101,7 +84,7 @@ protected:
     }
 
     platform::ScopedRoundingUpward rounding;
-    FightersOnlyManager manager;
+    StubBattleManager manager;
     TestFighter p1{Block(0)};
     TestFighter p2{Block(1)};
     CPracticeController controller;

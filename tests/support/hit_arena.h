@@ -12,20 +12,13 @@
 #include "frontend/system/match_settings.h"
 #include "platform/os/rounding.h"
 #include "support/frame_builder.h"
+#include "support/stub_battle_manager.h"
 #include "support/test_fighter.h"
 
 // A battle manager with the state handlers left empty, for tests of the hit resolution and the
 // box geometry: its internal steps are open, and knock-outs are recorded.
-class HitTestManager : public CBattleManagerBase {
+class HitTestManager : public StubBattleManager {
 public:
-    void Init(MatchSettings*) override {}
-    int32_t Update() override { return 0; }
-    int32_t UpdateIntro() override { return 0; }
-    int32_t UpdateRoundCall() override { return 0; }
-    int32_t UpdateFight() override { return 0; }
-    int32_t UpdateRoundEnd() override { return 0; }
-    int32_t UpdateMatchEnd() override { return 0; }
-    int32_t UpdateResult() override { return 0; }
     int32_t UpdateFinished() override { return 1; }
     // Versus marks the fighter; practice marks nobody.
     void OnKnockOut(Character* knockedOutFighter) override {
@@ -33,12 +26,10 @@ public:
         if (!practice)
             knockedOutFighter->knockedOut = 1;
     }
-    void CheckRoundEnd() override {}
     void SetState(int32_t newState) override {
         state = newState;
         stateFrame = 0;
     }
-    void UpdateInput() override {}
 
     using CBattleManagerBase::ApplyHit;
     using CBattleManagerBase::ClashObjects;

@@ -17,28 +17,12 @@
 #include "engine/gfx/texture_manager.h"
 #include "platform/os/rounding.h"
 #include "support/battle_harness.h"
+#include "support/stub_battle_manager.h"
 #include "support/test_fighter.h"
 
 namespace hud_test {
 
-// A battle manager without behaviour: it holds the two fighters the HUD binds to and receives the
-// fight signal.
-class StubBattleManager : public CBattleManagerBase {
-public:
-    void Init(MatchSettings*) override {}
-    int32_t Update() override { return 0; }
-    int32_t UpdateIntro() override { return 0; }
-    int32_t UpdateRoundCall() override { return 0; }
-    int32_t UpdateFight() override { return 0; }
-    int32_t UpdateRoundEnd() override { return 0; }
-    int32_t UpdateMatchEnd() override { return 0; }
-    int32_t UpdateResult() override { return 0; }
-    int32_t UpdateFinished() override { return 0; }
-    void OnKnockOut(Character*) override {}
-    void CheckRoundEnd() override {}
-    void SetState(int32_t) override {}
-    void UpdateInput() override {}
-};
+using StubBattleManager = ::StubBattleManager;
 
 // One drawn quad: the texture bound on stage 0 and the corners' bounds, half pixel taken back.
 struct Quad {

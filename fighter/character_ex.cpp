@@ -1,24 +1,61 @@
-// The extended character's reset, scenario codes, command recognition and the small services the
-// fighter classes call (spawning, spirit, frame parameters).
+// The extended character's reset, the shared scenario codes, command recognition and the small
+// services the fighter classes call (spawning, spirit, frame parameters).
 #include "fighter/character_ex.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_state.h"
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/motion_commands.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/match_settings.h"
+#include "frontend/system/music_front.h"
 
 namespace {
 
 constexpr int32_t kMaxChainShift = 15;
 constexpr float kSharedShadowHeight = -6.0f;
 
+constexpr int16_t kScenarioEntrance = 700;
+constexpr int16_t kScenarioKnockedOut = 99;
+constexpr int16_t kScenarioLeap = 790;
+constexpr int16_t kScenarioLeapToStart = 799;
+constexpr float kStageRightEnd = 1280.0f;
+constexpr float kStageCentreX = 640.0f;
+constexpr float kLeftStartX = 480.0f;
+constexpr float kRightStartX = 800.0f;
+constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr int32_t kSparkleFrames = 120;
+constexpr uint8_t kSwitchingStage = 6;
+
+// The screen fades of codes 160..168.
+struct ScenarioFade {
+    int32_t code;
+    bool toColour;
+    uint32_t colour;
+    int32_t frames;
+};
+constexpr ScenarioFade kScenarioFades[] = {
+    {160, true, kBlack, 60},   {161, false, kBlack, 60}, {162, true, kWhite, 60},
+    {163, false, kWhite, 180}, {164, true, kBlack, 15},  {165, false, kBlack, 15},
+    {166, true, kWhite, 15},   {167, false, kWhite, 15}, {168, true, kWhite, 180},
+};
+
+// The stage that codes 180, 181 and 182 change the switching stage to.
+constexpr int32_t kStageChanges[] = {5, 10, 0};
+
 }  // namespace
 
-float SqrtF(float value) { return std::sqrt(value); }
+float SqrtF(float value) {
+    return std::sqrt(value);
+}
 
-int32_t RandomSigned(uint32_t n) { return static_cast<int32_t>(RandomInt(n)); }
+int32_t RandomSigned(uint32_t n) {
+    return static_cast<int32_t>(RandomInt(n));
+}
 
 void CharacterEx::Reset() {
     Character::Reset();
@@ -63,6 +100,7 @@ void CharacterEx::Reset() {
     weather14Active = 0;
     weather14Amount = 0;
     floorModified = 0;
+    holdingOpponent = 0;
     for (auto& segment : floorSegments)
         std::fill(std::begin(segment), std::end(segment), 0.0f);
     tintPhase = 0.0f;
@@ -95,9 +133,92 @@ void CharacterEx::ResetWithShadowOffset() {
     CharacterEx::Reset();
 }
 
-void CharacterEx::PreUpdate() {}
-
-bool CharacterEx::HandleScenarioCommand(int32_t code) { return HandleCharacterScenarioCommand(code); }
+// The scenario "Action" codes every fighter shares; the fighter's own come after them.
+bool CharacterEx::HandleScenarioCommand(int32_t code) {
+    for (const ScenarioFade& fade : kScenarioFades) {
+        if (fade.code != code)
+            continue;
+        if (fade.toColour)
+            FadeScreenToColour(fade.colour, fade.frames);
+        else
+            FadeScreenFromColour(fade.colour, fade.frames);
+        return false;
+    }
+    switch (code) {
+        case 100:
+            x = kStageRightEnd;
+            SetAction(kScenarioEntrance);
+            return false;
+        case 150:
+            ForceCameraX(true, kStageCentreX);
+            ForceCameraY(true, static_cast<float>(actionCounters[0]));
+            ForceCameraZoom(true, 1.0f);
+            SetAction(kScenarioLeapToStart);
+            return false;
+        case 151:
+            SetAction(kScenarioLeap);
+            return false;
+        case 152:
+            returnToStand = 1;
+            return false;
+        case 153:
+            Environment::ShowWeather(kWeatherNone);
+            return false;
+        case 154:
+            stayDown = 1;
+            return false;
+        case 170:
+            ambientSparkle = 1;
+            ambientSparkleDelay = 0;
+            ambientSparkleTimer = kSparkleFrames;
+            return false;
+        case 171:
+            ambientSparkle = 0;
+            return false;
+        case 180:
+        case 181:
+        case 182:
+            Environment::SetBackgroundOffset(0.0f, 0.0f);
+            if (BattleStateInstance.stageId == kSwitchingStage) {
+                Environment::ChangeStage(kStageChanges[code - 180], 0);
+                PlayBgm("data/bgm/st05.ogg");
+            }
+            return false;
+        case 200:
+            return !(action == kScenarioKnockedOut && sequenceIndex == 2);
+        case 201:
+            SetActionSequence(kScenarioKnockedOut, 3);
+            return false;
+        case 202:
+            return action != kActionStand && action != kScenarioEntrance;
+        case 203:
+        case 206:
+            SetAction(code == 203 ? int16_t{kActionStand} : kScenarioEntrance);
+            std::fill(std::begin(fighterCounters), std::end(fighterCounters), int16_t{0});
+            fighterFlag = 0;
+            clampToStage = 1;
+            snapToFloor = 1;
+            return false;
+        case 204:
+        case 205:
+            x = code == 204 ? kLeftStartX : kRightStartX;
+            y = GetFloorHeight();
+            ClearMotion();
+            if (code == 204)
+                SetAction(kActionStand);
+            else
+                SetActionSequence(kScenarioKnockedOut, 2);
+            direction = code == 204 ? 1 : -1;
+            return false;
+        case 210:
+            knockedOut = 0;
+            fighterFlag = 0;
+            readyForNextRound = 1;
+            return false;
+        default:
+            return HandleCharacterScenarioCommand(code);
+    }
+}
 
 void CharacterEx::RecognizeCommands() {
     movementCommands = 0;
@@ -143,4 +264,6 @@ int16_t CharacterEx::FrameValue(FrameValueIndex index) const {
     return frame != nullptr ? frame->frameShortParams[index] : int16_t{0};
 }
 
-CharacterEx* CharacterEx::OpponentEx() const { return dynamic_cast<CharacterEx*>(target); }
+CharacterEx* CharacterEx::OpponentEx() const {
+    return dynamic_cast<CharacterEx*>(target);
+}

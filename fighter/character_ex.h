@@ -158,6 +158,13 @@ public:
     bool TryAirGuardEscape();
     // Spirit of at least one orb and the cancel rule.
     bool CanUseSpiritMove() const;
+    // The cancel rule: not in an attack (below 300), or the running attack connected and was not
+    // caught.
+    bool PassesCancelRule() const;
+    bool HasAction(int16_t actionId) const;
+    // The stick toward / away from the facing.
+    bool StickForward() const { return stickX * direction > 0; }
+    bool StickBack() const { return stickX * direction < 0; }
     // A fresh press of button 5 outside spell cards cycles the hand.
     bool HandleCardCycleButton();
 
@@ -177,9 +184,20 @@ public:
 
     // Opponent and camera.
     void FreezeOpponent(int16_t frames);
+    // A move that catches the opponent into a held pose marks the hold, and ends it through
+    // ReleaseHold when it lets go as scripted. A hold the move leaves any other way (the holder
+    // hit, knocked out, back in a basic action) lets the opponent fall: action 71 without
+    // knock-back, stage clamp, floor snap and shadow back on, camera pins released.
+    void StartHold() { holdingOpponent = 1; }
+    void ReleaseHold() { holdingOpponent = 0; }
     static void ForceCameraX(bool enable, float atX);
     static void ForceCameraY(bool enable, float atY);
     static void ForceCameraZoom(bool enable, float zoom);
+
+    // The default branch of a fighter's Update for an own action without code: the animation
+    // steps, and at its end the fighter stands (falls when in the air, idles as a story opponent
+    // in a story action).
+    void FinishUncodedAction();
 
     // Objects and spirit.
     // A new object of the fighter's pool with no parent and this fighter as spawner; null when
@@ -188,9 +206,8 @@ public:
                                        const float* values, int32_t count);
     // The same with the parameters written out: SpawnObject(980, x, y, direction, 1, 30, 2.5f).
     template <typename... Values>
-        requires(sizeof...(Values) > 0 && (std::is_arithmetic_v<Values> && ...))
-    CharacterObjectExBase* SpawnObject(int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer,
-                                       Values... values) {
+    requires(sizeof...(Values) > 0 && (std::is_arithmetic_v<Values> && ...)) CharacterObjectExBase* SpawnObject(
+        int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer, Values... values) {
         const float params[] = {static_cast<float>(values)...};
         return SpawnObject(newAction, atX, atY, facing, layer, params, static_cast<int32_t>(sizeof...(Values)));
     }
@@ -245,25 +262,36 @@ public:
     int16_t downOffset[2] = {};       // sprite offset x / y of some hurt actions
 
     // Weather state kept across frames.
-    int16_t weather11Once = 0;   // the hand was redrawn for the running weather 11
-    int16_t weather13Guard = 0;  // weather 13 this frame
-    int16_t weather14Active = 0;  // the drain steal of the running hurt chain is armed
-    int16_t weather14Amount = 0;  // 0..15
-    uint8_t floorModified = 0;    // a fighter changed the floor under weather 18
+    int16_t weather11Once = 0;       // the hand was redrawn for the running weather 11
+    int16_t weather13Guard = 0;      // weather 13 this frame
+    int16_t weather14Active = 0;     // the drain steal of the running hurt chain is armed
+    int16_t weather14Amount = 0;     // 0..15
+    uint8_t floorModified = 0;       // a fighter changed the floor under weather 18
     float floorSegments[8][2] = {};  // the eight 160-column floor stretches a fighter changed
+    uint8_t holdingOpponent = 0;     // StartHold .. ReleaseHold
 
     // Fighter values: shared by several fighter classes, never read by the framework.
-    float tintPhase = 0.0f;         // degrees of a fighter's own pulsing tint
-    uint8_t guardEffectShown = 0;   // the guard flash object of the running guard exists
-    int16_t objectSignal = 0;       // the fighter's word to its objects
-    int16_t storySignal = 0;        // set by a scenario code; story props move on at 1
+    float tintPhase = 0.0f;            // degrees of a fighter's own pulsing tint
+    uint8_t guardEffectShown = 0;      // the guard flash object of the running guard exists
+    int16_t objectSignal = 0;          // the fighter's word to its objects
+    int16_t storySignal = 0;           // set by a scenario code; story props move on at 1
     int16_t scenarioObjectLanded = 0;  // set by a story prop when it lands
-    uint8_t scenarioAirFlag = 0;    // scenario poses that move through the air
-    uint8_t storyEngaged = 0;       // the story card's opening declaration has run
-    int16_t storyCardPhase = 0;     // 1 waiting for the break gauge, 2 declared or knocked out
-    int16_t storyOpeningTimer = 0;  // frames left of a story card's opening period
+    uint8_t scenarioAirFlag = 0;       // scenario poses that move through the air
+    uint8_t storyEngaged = 0;          // the story card's opening declaration has run
+    int16_t storyCardPhase = 0;        // 1 waiting for the break gauge, 2 declared or knocked out
+    int16_t storyOpeningTimer = 0;     // frames left of a story card's opening period
     int16_t storyOpeningLength = 0;
     int16_t storyCountdownFrames = 0;  // frames of the running second of counterDisplayValue
     float storyMoveFrames = 0.0f;      // length of a story move's first phase
     int16_t cpuCycleCount = 0;         // attack choices of a story routine
+
+private:
+    bool MayStart(int16_t actionId, int16_t level, bool force) const;
+    // A start: rotation 0, the command history reset, the action set.
+    void StartMove(int16_t actionId);
+    bool TryAirDash(int16_t dashAction, uint32_t pattern, int16_t level, bool force, int8_t maxAirMoves,
+                    int16_t minSequence);
+    bool MayGuardEscape() const;
+    void PayGuardEscape();
+    void LearnSkillCardOf(int32_t slots, int32_t variants);
 };

@@ -6,7 +6,8 @@
 //   Update()                       its per-frame action state machine, one branch per action id.
 //                                  Actions below 50 call AlwaysFalse first; the shared actions
 //                                  50..226 and 690..799 go to UpdateCommonAction. It steps its
-//                                  own animation. An own action without code ends in standing.
+//                                  own animation. Its default branch (own actions without
+//                                  code) calls FinishUncodedAction.
 //   OnActionStart()                start values of the action just set; shared ids go to
 //                                  OnCommonActionStart.
 //   Reset()                        clears the fighter's own fields, then calls CharacterEx::Reset
@@ -22,6 +23,7 @@
 //
 // What it calls: the toolkit below (motion, starters, cards and weather, camera), the common
 // actions, SpawnObject for its objects, and Character's services (cards, spirit, input, sounds).
+// A move that holds the opponent in a held pose brackets the hold with StartHold / ReleaseHold.
 // The framework runs PreUpdate (status, weather modifiers, boosts) before the fighter's Update
 // every battle frame, and RecognizeCommands after every input sample.
 //

@@ -7,6 +7,7 @@
 #include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighter/character_ex.h"
+#include "fighter/hue_colour.h"
 #include "fighter/shared_object_conventions.h"
 
 using namespace shared_objects;
@@ -21,37 +22,7 @@ void CharacterObjectExBase::SetEllipsePoint(float angle, float scale, float tilt
     orbitRadius = std::sqrt(px * px + py * py);
 }
 
-void CharacterObjectExBase::SetHueColor(int32_t hue) {
-    // The remainder keeps the hue's sign; a negative hue counts back from 360.
-    int32_t h = hue % 360;
-    if (h < 0)
-        h += 360;
-    const float f = static_cast<float>(h);
-    int32_t red = 0;
-    int32_t green = 0;
-    int32_t blue = 0;
-    if (h <= 59) {
-        red = 255;
-        green = TruncToInt(f / 60.0f * 255.0f);
-    } else if (h <= 119) {
-        red = TruncToInt(255.0f - (f - 60.0f) / 60.0f * 255.0f);
-        green = 255;
-    } else if (h <= 179) {
-        green = 255;
-        blue = TruncToInt((f - 120.0f) / 60.0f * 255.0f);
-    } else if (h <= 239) {
-        green = TruncToInt(255.0f - (f - 180.0f) / 60.0f * 255.0f);
-        blue = 255;
-    } else if (h <= 299) {
-        red = TruncToInt((f - 240.0f) / 60.0f * 255.0f);
-        blue = 255;
-    } else {
-        red = 255;
-        blue = TruncToInt(255.0f - (f - 300.0f) / 60.0f * 255.0f);
-    }
-    colour = (colour & 0xFF000000u) | static_cast<uint32_t>(red) << 16 | static_cast<uint32_t>(green) << 8 |
-             static_cast<uint32_t>(blue);
-}
+void CharacterObjectExBase::SetHueColor(int32_t hue) { colour = (colour & 0xFF000000u) | SaturatedHueRgb(hue); }
 
 void CharacterObjectExBase::SteerTowardOpponent(float angleOffset, float maxTurn, float offsetY) {
     if (target == nullptr)

@@ -176,11 +176,11 @@ public:
     void LearnSkillCard();
     void LearnSkillCard3();
     // A skill card's move starts: weathers 3, 4, 9 take a tenth off the weather counter.
-    void ApplySkillCardWeather();
+    void ApplySkillCardWeather() const;
     // Every card used: weathers 2 and 11 end at once, weather 1 loses a quarter.
-    void ApplySpellCardWeather();
+    void ApplySpellCardWeather() const;
     // While no weather runs, the forecast moves to the next kind (18 to the random 19, 19 to 0).
-    void AdvanceWeatherForecast();
+    static void AdvanceWeatherForecast();
     // Card gauge + amount x cardGainFactor (truncated), saturating.
     void AddCardGaugeScaled(int32_t amount);
 

@@ -370,12 +370,12 @@ void CharacterEx::LearnSkillCard3() {
     LearnSkillCardOf(5, 3);
 }
 
-void CharacterEx::ApplySkillCardWeather() {
+void CharacterEx::ApplySkillCardWeather() const {
     if (std::find(std::begin(kSkillWeathers), std::end(kSkillWeathers), weather) != std::end(kSkillWeathers))
         BattleStateInstance.weatherCounter = static_cast<int16_t>(BattleStateInstance.weatherCounter * 0.9);
 }
 
-void CharacterEx::ApplySpellCardWeather() {
+void CharacterEx::ApplySpellCardWeather() const {
     int16_t& counter = BattleStateInstance.weatherCounter;
     if (weather == kWeatherHandRedraw || weather == kWeatherCheaperCards)
         counter = 1;

@@ -92,69 +92,23 @@ void Clear(CharacterEx& f) {
 }
 
 bool GroundLost(CharacterEx& f) {
-    if (f.floorExempt)
-        return false;
-    const float floor = f.GetFloorHeight();
-    if (floor >= f.y)
-        return false;
-    if (f.y - floor <= 5.0f || f.action == 98 || f.action == 99) {
-        f.y = floor;
-        return false;
-    }
-    if (f.IsInHurtAction()) {
-        f.rotationZ = 0.0f;
-        f.knockbackY = 0.0f;
-        f.knockbackX = -f.vx;
-        f.scaleX = 1.0f;
-        f.scaleY = 1.0f;
-        f.SetAction(71);
-        f.rotationZ = 0.0f;
-        f.ay = 0.5f;
-    } else if (f.action >= kActionFirstStory && f.action <= 799) {
-        f.rotationZ = 0.0f;
-        f.ay = 0.5f;
-        f.SetAction(704);
-        f.rotationZ = 0.0f;
-        f.vy = 0.0f;
-        f.ay = 0.5f;
-        f.vx = std::clamp(f.vx, -10.0f, 10.0f);
-    } else {
-        f.vy = 0.0f;
-        f.ay = 0.5f;
-        f.rotationZ = 0.0f;
-        f.vx = std::clamp(f.vx, -10.0f, 10.0f);
-        f.scaleX = 1.0f;
-        f.scaleY = 1.0f;
-        f.SetAction(kActionFall);
-    }
-    return true;
+    return f.CheckGroundLost();
 }
 
 bool Landed(const CharacterEx& f) {
-    return f.GetFloorHeight() >= f.y && f.vy < 0.0f && f.floorExempt == 0;
+    return f.HasLanded();
 }
 
 void AdvanceForecast() {
-    const BattleState& state = BattleStateInstance;
-    if (state.weather != kWeatherNone)
-        return;
-    if (state.forecastWeather >= 0 && state.forecastWeather <= 18)
-        Environment::SetForecastWeather(state.forecastWeather + 1);
-    else if (state.forecastWeather == kWeatherRandom)
-        Environment::SetForecastWeather(0);
+    CharacterEx::AdvanceWeatherForecast();
 }
 
 void ApplyCardWeather(const CharacterEx& f) {
-    int16_t& counter = BattleStateInstance.weatherCounter;
-    if (f.weather == 11 || f.weather == 2)
-        counter = 1;
-    else if (f.weather == 1)
-        counter = static_cast<int16_t>(counter * 0.75f);
+    f.ApplySpellCardWeather();
 }
 
 int16_t ActionLevel(const CharacterEx& f, int16_t action) {
-    const CharacterSequence* first = f.GetActionMap() != nullptr ? FindAction(*f.GetActionMap(), action) : nullptr;
-    return first != nullptr ? first->level : int16_t{-1};
+    return f.GetActionLevel(action);
 }
 
 void LearnHeadSkillCard(CharacterEx& f) {
@@ -162,17 +116,11 @@ void LearnHeadSkillCard(CharacterEx& f) {
         return;
     const int16_t id = f.hand.front().id;
     if (id >= 100 && id <= 115) {
-        const int slot = (id - 100) % 4;
-        int8_t& level = f.learnedSkillLevels[id - 100];
-        level = static_cast<int8_t>(std::min(4, level < 0 ? 1 : level + 1));
-        for (int variant = 0; variant < 4; ++variant)
-            if (slot + 4 * variant != id - 100)
-                f.learnedSkillLevels[slot + 4 * variant] = -1;
-        SpawnEffectAbove(f, 71);
-        f.SpawnEffect(130 + level, f.x, f.y, 1, kEffectLayerFront);
+        f.LearnSkillCard();
+        return;
     }
     f.UseCard(0, 0, 60);
-    ApplyCardWeather(f);
+    f.ApplySpellCardWeather();
     f.UpdateSkillLevels();
 }
 

@@ -91,39 +91,6 @@ void Clear(CharacterEx& f) {
     f.ClearMotion();
 }
 
-bool GroundLost(CharacterEx& f) {
-    return f.CheckGroundLost();
-}
-
-bool Landed(const CharacterEx& f) {
-    return f.HasLanded();
-}
-
-void AdvanceForecast() {
-    CharacterEx::AdvanceWeatherForecast();
-}
-
-void ApplyCardWeather(const CharacterEx& f) {
-    f.ApplySpellCardWeather();
-}
-
-int16_t ActionLevel(const CharacterEx& f, int16_t action) {
-    return f.GetActionLevel(action);
-}
-
-void LearnHeadSkillCard(CharacterEx& f) {
-    if (f.hand.empty())
-        return;
-    const int16_t id = f.hand.front().id;
-    if (id >= 100 && id <= 115) {
-        f.LearnSkillCard();
-        return;
-    }
-    f.UseCard(0, 0, 60);
-    f.ApplySpellCardWeather();
-    f.UpdateSkillLevels();
-}
-
 namespace {
 
 // Ground hurt actions 50..67: the speed each starts with (53, 59 and 65 also forget a wall
@@ -190,7 +157,7 @@ void SpawnWallHitEffects(CharacterEx& f) {
 // 76: slammed into the stage edge, the fighter sticks to it for a moment.
 void StartWallSlam(CharacterEx& f) {
     Stage(f);
-    AdvanceForecast();
+    CharacterEx::AdvanceWeatherForecast();
     SpawnDust(f, false);
     ++f.actionCounters[0];
     PoseOffset(f);
@@ -207,7 +174,7 @@ void StartWallSlam(CharacterEx& f) {
 // 78: thrown against the stage edge, the fighter bounces off it.
 void StartWallBounce(CharacterEx& f) {
     Stage(f);
-    AdvanceForecast();
+    CharacterEx::AdvanceWeatherForecast();
     SpawnDust(f, true);
     ++f.actionCounters[0];
     f.vx = 0.0f;
@@ -344,13 +311,13 @@ bool StartHurtAction(CharacterEx& f) {
             return true;
         case 89:
             Stage(f);
-            AdvanceForecast();
+            CharacterEx::AdvanceWeatherForecast();
             f.SpawnEffect(kEffectLanding, f.x, f.y, f.direction, kEffectLayerBack);
             SpawnDust(f, false);
             f.rotationZ = 0.0f;
             return true;
         case 97:
-            AdvanceForecast();
+            CharacterEx::AdvanceWeatherForecast();
             f.SpawnEffect(kEffectLanding, f.x, f.y, f.direction, kEffectLayerBack);
             SpawnDust(f, true);
             f.rotationZ = 0.0f;
@@ -492,15 +459,6 @@ bool InSharedRange(int16_t id) {
     return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
 }
 
-// A shared id without behaviour of its own plays through once and falls back to standing
-// instead of freezing on its first frame.
-void PlayThroughToStand(CharacterEx& f) {
-    if (GroundLost(f))
-        return;
-    if (f.StepAnimation())
-        f.SetAction(kActionStand);
-}
-
 }  // namespace
 
 }  // namespace common_actions
@@ -518,5 +476,7 @@ void CharacterEx::UpdateCommonAction() {
     if (UpdateHurtAction(*this) || UpdateGuardAction(*this) || UpdateSystemCardAction(*this) ||
         UpdateStoryAction(*this))
         return;
-    PlayThroughToStand(*this);
+    // A shared id without behaviour of its own plays through instead of freezing on its first
+    // frame.
+    FinishUncodedAction();
 }

@@ -39,6 +39,7 @@ constexpr int16_t kCardInvincible = 19;
 constexpr int16_t kCardTwentyObject = 20;
 constexpr int16_t kFirstSkillCard = 100;
 constexpr int16_t kLastSkillCard = 199;
+constexpr int16_t kLastLearnedSkillCard = 115;  // four move slots of four variants
 
 constexpr uint8_t kLayerBehindFighters = static_cast<uint8_t>(-2);
 constexpr int32_t kEffectCardUse = 71;
@@ -91,12 +92,6 @@ constexpr SystemCardRow kSystemCardRows[] = {
     {{9}, 1, kActionCardGauge, 50, false, false},
 };
 
-// The cancel rule: outside attacks, or an attack that has connected and was not cancelled by
-// a clash.
-bool MayCancel(const CharacterEx& f) {
-    return f.action < kActionFirstAttack || (f.hitResult != 0 && f.hitResult != 3);
-}
-
 // A shared action with behaviour of its own, or one the fighter runs.
 bool HasCode(const CharacterEx& f, int16_t action) {
     switch (action) {
@@ -120,7 +115,7 @@ void UseHeadCard(CharacterEx& f, int16_t card, int16_t next) {
     f.ResetCommandHistory();
     f.SetAction(next);
     f.UseCard(0, 0, 60);
-    ApplyCardWeather(f);
+    f.ApplySpellCardWeather();
 }
 
 int32_t CardsHeld(const CharacterEx& f, int16_t card) {
@@ -232,7 +227,7 @@ void StartCardEffect(CharacterEx& f, int16_t card) {
 
 void UpdateSystemCard(CharacterEx& f) {
     const int16_t card = f.actionCounters[0];
-    if (GroundLost(f))
+    if (f.CheckGroundLost())
         return;
     if (card == kCardWeather && f.sequenceIndex == 1) {
         f.strikeInvulnerable = 1;
@@ -261,7 +256,7 @@ void UpdateSystemCard(CharacterEx& f) {
 
 // 692: the card gauge fills.
 void UpdateCardGauge(CharacterEx& f) {
-    if (GroundLost(f))
+    if (f.CheckGroundLost())
         return;
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed >= 33) {
@@ -286,7 +281,7 @@ void UpdateCardGauge(CharacterEx& f) {
 
 // 693 (life regeneration) and 694 (spirit regeneration and an orb repaired at once).
 void UpdateRegeneration(CharacterEx& f, bool spirit) {
-    if (GroundLost(f))
+    if (f.CheckGroundLost())
         return;
     if (f.sequenceIndex == 1) {
         if (spirit && f.maxSpirit < kFullSpirit)
@@ -309,7 +304,7 @@ void UpdateRegeneration(CharacterEx& f, bool spirit) {
 
 // 697: a flash, then a forward lunge that slows down.
 void UpdateCardEight(CharacterEx& f) {
-    if (GroundLost(f))
+    if (f.CheckGroundLost())
         return;
     if (f.sequenceIndex == 1 && f.sequenceElapsed >= 25) {
         f.vx = 15.0f;
@@ -334,7 +329,7 @@ void UpdateCardEight(CharacterEx& f) {
 
 // 698: a lunge whose hit breaks a card of the opponent.
 void UpdateCardBreak(CharacterEx& f) {
-    if (GroundLost(f))
+    if (f.CheckGroundLost())
         return;
     if (f.sequenceIndex >= 1)
         f.vx = std::max(0.0f, f.vx - 0.5f);
@@ -362,7 +357,7 @@ bool StartSystemCardAction(CharacterEx& f) {
             Clear(f);
             if (!f.hand.empty()) {
                 f.hitResult = 0;
-                LearnHeadSkillCard(f);
+                f.LearnSkillCard();
             }
             return true;
         case kActionSystemCard:
@@ -409,7 +404,7 @@ bool StartSystemCardAction(CharacterEx& f) {
 bool UpdateSystemCardAction(CharacterEx& f) {
     switch (f.action) {
         case kActionLearnSkill:
-            if (GroundLost(f))
+            if (f.CheckGroundLost())
                 return true;
             if (f.StepAnimation())
                 f.SetAction(kActionStand);
@@ -445,8 +440,9 @@ bool CharacterEx::TryUseSystemCard(int16_t level) {
     const int16_t card = hand.front().id;
     if (card >= kFirstSkillCard && card <= kLastSkillCard) {
         // With a direction held the card is learned; the fighter's own rule may use it
-        // otherwise.
-        if ((stickX == 0 && stickY == 0) || level > ActionLevel(*this, kActionLearnSkill) || !MayCancel(*this))
+        // otherwise. A skill card no move slot learns is not playable.
+        if ((stickX == 0 && stickY == 0) || card > kLastLearnedSkillCard || level > GetActionLevel(kActionLearnSkill) ||
+            !PassesCancelRule())
             return false;
         rotationZ = 0.0f;
         ResetCommandHistory();
@@ -462,9 +458,9 @@ bool CharacterEx::TryUseSystemCard(int16_t level) {
     for (const SystemCardRow& row : kSystemCardRows) {
         if (std::find(row.cards.begin(), row.cards.begin() + row.cardCount, card) == row.cards.begin() + row.cardCount)
             continue;
-        const int16_t maxLevel = row.maxLevel == kActionsOwnLevel ? ActionLevel(*this, row.action) : row.maxLevel;
-        const bool ready = row.inGuard ? action >= 150 && action <= 157 : MayCancel(*this);
-        if (level > maxLevel || !ready || !HasCode(*this, row.action))
+        const int16_t maxLevel = row.maxLevel == kActionsOwnLevel ? GetActionLevel(row.action) : row.maxLevel;
+        const bool ready = row.inGuard ? action >= 150 && action <= 157 : PassesCancelRule();
+        if (level > maxLevel || !ready || !HasCode(*this, row.action) || !HasAction(row.action))
             continue;
         UseHeadCard(*this, card, row.action);
         if (row.useEffect)

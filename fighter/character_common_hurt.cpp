@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "battle/battle_state.h"
-#include "battle/camera.h"
 #include "fighter/character_common_rules.h"
 #include "frontend/system/match_settings.h"
 
@@ -48,7 +47,7 @@ const GroundSlide* FindGroundSlide(int16_t id) {
 }
 
 void UpdateGroundSlide(CharacterEx& f, const GroundSlide& slide) {
-    if (GroundLost(f))
+    if (f.CheckGroundLost())
         return;
     Friction(f, slide.friction);
     if (f.vx > 0.0f)
@@ -66,7 +65,7 @@ void UpdateGroundSlide(CharacterEx& f, const GroundSlide& slide) {
 
 // 53, 59, 65: a hard hit along the ground; slammed into a stage edge the fighter rebounds once.
 void UpdateWallRebound(CharacterEx& f) {
-    if (GroundLost(f))
+    if (f.CheckGroundLost())
         return;
     int16_t& rebounded = f.actionCounters[1];
     if (rebounded == 0)
@@ -113,7 +112,7 @@ void UpdateKnockOutFlight(CharacterEx& f) {
     f.vy -= f.ay;
     if (EaseOffWall(f, 1.0f) && f.hitByStrike)
         f.pushOpponentX = f.vx;
-    if (Landed(f)) {
+    if (f.HasLanded()) {
         Clear(f);
         f.y = 0.0f;
         f.SetAction(kActionStandAlt);
@@ -132,7 +131,7 @@ void UpdateHurtFall(CharacterEx& f) {
     f.vy -= f.ay;
     if (f.vy > 0.0f)
         f.vy -= f.ay;
-    if (Landed(f)) {
+    if (f.HasLanded()) {
         LandHurt(f, f.GetFloorHeight(), 2.0f);
         return;
     }
@@ -148,7 +147,7 @@ void UpdateHeavyLaunch(CharacterEx& f) {
     if (f.sequenceIndex == 1 && f.vy < 2.0f)
         f.NextSequence();
     f.vy -= f.ay;
-    if (Landed(f)) {
+    if (f.HasLanded()) {
         LandHurt(f, 0.0f, 2.0f);
         return;
     }
@@ -193,7 +192,7 @@ void UpdateWallLaunch(CharacterEx& f) {
     if (HitsWall(f))
         return;
     f.vy -= f.ay;
-    if (Landed(f)) {
+    if (f.HasLanded()) {
         LandHurt(f, 0.0f, 2.0f);
         return;
     }
@@ -201,7 +200,7 @@ void UpdateWallLaunch(CharacterEx& f) {
 }
 
 void UpdateWallSpike(CharacterEx& f) {
-    if (Landed(f)) {
+    if (f.HasLanded()) {
         LandHurt(f, 0.0f, 5.0f);
         return;
     }
@@ -217,7 +216,7 @@ void UpdateOffWall(CharacterEx& f, bool slam) {
     if (slam && f.sequenceIndex >= 1)
         f.rotationZ -= 30.0f;
     f.vy -= f.ay;
-    if (Landed(f)) {
+    if (f.HasLanded()) {
         f.PlaySE(kSoundLanding);
         if (slam) {
             LandUpright(f, 0.0f, 97);
@@ -242,7 +241,7 @@ void UpdateOffWall(CharacterEx& f, bool slam) {
 void UpdateSpinFlight(CharacterEx& f) {
     f.rotationZ -= 30.0f;
     f.vy -= f.ay;
-    if (Landed(f)) {
+    if (f.HasLanded()) {
         if (f.hardLanding) {
             LandUpright(f, f.GetFloorHeight(), 89);
             f.PlaySE(kSoundLanding);
@@ -260,7 +259,7 @@ void UpdateHardLanding(CharacterEx& f) {
     if (f.sequenceIndex >= 1) {
         f.rotationZ -= 40.0f;
         f.vy -= f.ay;
-        if (Landed(f)) {
+        if (f.HasLanded()) {
             LandUpright(f, 0.0f, 97);
             f.PlaySE(kSoundLanding);
             return;
@@ -292,13 +291,13 @@ void ReadGetUpDirection(CharacterEx& f) {
 // 96 and 97: the bounce at half the landing speed, then lying (sequence 3).
 void UpdateBounce(CharacterEx& f) {
     if (f.sequenceIndex == 3) {
-        if (GroundLost(f))
+        if (f.CheckGroundLost())
             return;
     } else {
         ReadGetUpDirection(f);
         if (f.sequenceIndex == 1 || f.sequenceIndex == 2) {
             f.vy -= f.ay;
-            if (Landed(f)) {
+            if (f.HasLanded()) {
                 f.y = f.GetFloorHeight();
                 Clear(f);
                 f.SetSequence(3);
@@ -318,7 +317,7 @@ void UpdateBounce(CharacterEx& f) {
 
 // 98: lying; weather 15 drains the fighter while it lies.
 void UpdateLying(CharacterEx& f) {
-    if (GroundLost(f))
+    if (f.CheckGroundLost())
         return;
     if (f.weather == kWeatherLyingDrains) {
         int16_t& counter = BattleStateInstance.weatherCounter;
@@ -342,7 +341,7 @@ void UpdateLying(CharacterEx& f) {
 // 99: knocked out. It fades away in sequence 3; at the start of sequence 2 a fighter that is
 // not out of the match gets up (a story opponent with a revival card in hand with full life).
 void UpdateKnockedOut(CharacterEx& f) {
-    if (GroundLost(f))
+    if (f.CheckGroundLost())
         return;
     if (f.sequenceIndex == 3) {
         f.shadow = 0;
@@ -370,7 +369,7 @@ void UpdateUpwardLaunch(CharacterEx& f) {
     if (f.sequenceIndex == 1 && f.vy < 2.0f)
         f.NextSequence();
     f.vy -= f.ay;
-    if (Landed(f)) {
+    if (f.HasLanded()) {
         BounceDown(f, 0.0f, 2.0f);
         return;
     }
@@ -382,7 +381,7 @@ void UpdateUpwardLaunch(CharacterEx& f) {
 void UpdateSlowFall(CharacterEx& f) {
     f.rotationZ -= 30.0f;
     f.vy -= f.vy > 0.0f ? f.ay : f.ay * 0.25f;
-    if (Landed(f)) {
+    if (f.HasLanded()) {
         f.PlaySE(kSoundLanding);
         LandUpright(f, 0.0f, 97);
         return;
@@ -393,7 +392,7 @@ void UpdateSlowFall(CharacterEx& f) {
 // 158, 167 (air guards) and 180, 181 (air recoveries) land on their feet.
 bool LandOnFeet(CharacterEx& f) {
     f.vy -= f.ay;
-    if (!Landed(f))
+    if (!f.HasLanded())
         return false;
     f.SetAction(kActionStandAlt);
     f.y = 0.0f;
@@ -429,22 +428,9 @@ bool HoldReleased(const CharacterEx& f) {
            holder->life <= 0;
 }
 
-void ReleaseFromHold(CharacterEx& f) {
-    CCameraInstance.ForceX(false, 0.0f);
-    CCameraInstance.ForceY(false, 0.0f);
-    CCameraInstance.ForceZoom(false, 1.0f);
-    f.clampToStage = 1;
-    f.snapToFloor = 1;
-    f.shadow = 1;
-    f.ResetRenderState();
-    f.knockbackX = 0.0f;
-    f.knockbackY = 0.0f;
-    f.SetAction(71);
-}
-
 void UpdateHeldPose(CharacterEx& f) {
     if (HoldReleased(f)) {
-        ReleaseFromHold(f);
+        f.FallFromHold();
         return;
     }
     if (f.action == 115)
@@ -481,7 +467,7 @@ bool UpdateHurtAction(CharacterEx& f) {
             UpdateHeavyLaunch(f);
             return true;
         case 73:
-            if (Landed(f))
+            if (f.HasLanded())
                 LandHurt(f, 0.0f, 5.0f);
             else
                 UpdateStraightFlight(f);
@@ -500,7 +486,7 @@ bool UpdateHurtAction(CharacterEx& f) {
             UpdateSpinFlight(f);
             return true;
         case 88:
-            if (Landed(f)) {
+            if (f.HasLanded()) {
                 LandingRecord(f);
                 f.y = f.GetFloorHeight();
                 f.SetAction(89);
@@ -550,3 +536,16 @@ bool UpdateGuardAction(CharacterEx& f) {
 }
 
 }  // namespace common_actions
+
+void CharacterEx::FallFromHold() {
+    ForceCameraX(false, 0.0f);
+    ForceCameraY(false, 0.0f);
+    ForceCameraZoom(false, 1.0f);
+    clampToStage = 1;
+    snapToFloor = 1;
+    shadow = 1;
+    ResetRenderState();
+    knockbackX = 0.0f;
+    knockbackY = 0.0f;
+    SetAction(71);
+}

@@ -35,13 +35,6 @@ bool EaseOffWall(CharacterEx& f, float amount);
 // "Clear": motion and gravity 0.
 void Clear(CharacterEx& f);
 
-// The fighter toolkit operations the shared actions use.
-bool GroundLost(CharacterEx& f);
-bool Landed(const CharacterEx& f);
-void AdvanceForecast();
-void ApplyCardWeather(const CharacterEx& f);
-int16_t ActionLevel(const CharacterEx& f, int16_t action);
-void LearnHeadSkillCard(CharacterEx& f);
 
 // Per-frame families: each returns false for an id that is not its own.
 bool UpdateHurtAction(CharacterEx& f);

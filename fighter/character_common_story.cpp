@@ -20,7 +20,7 @@ constexpr float kArcGravity = 0.25555557f;
 
 // 700: the story opponent's stand; a dash's momentum slides out.
 void UpdateStoryStand(CharacterEx& f) {
-    if (GroundLost(f))
+    if (f.CheckGroundLost())
         return;
     if (f.vx == 0.0f)
         f.dashMomentum = 0;
@@ -45,11 +45,11 @@ void UpdateStoryStand(CharacterEx& f) {
 // 701..703: a jump whose speeds the fighter set in storyJump.
 void UpdateStoryJump(CharacterEx& f) {
     if (f.sequenceIndex == 0) {
-        if (GroundLost(f))
+        if (f.CheckGroundLost())
             return;
     } else {
         f.vy -= f.ay;
-        if (Landed(f)) {
+        if (f.HasLanded()) {
             f.SetAction(kActionStoryIdle);
             f.y = f.GetFloorHeight();
             Clear(f);
@@ -69,7 +69,7 @@ void UpdateStoryJump(CharacterEx& f) {
 // 704: the story fall, entered by a lost floor; it is airborne, so no floor test of its own.
 void UpdateStoryFall(CharacterEx& f) {
     f.vy -= f.ay;
-    if (Landed(f)) {
+    if (f.HasLanded()) {
         f.SetAction(kActionStoryLanding);
         Clear(f);
         f.y = f.GetFloorHeight();
@@ -83,7 +83,7 @@ void UpdateStoryFall(CharacterEx& f) {
 void UpdateRiseAndDrop(CharacterEx& f) {
     const bool flying = f.sequenceIndex == 1 || f.sequenceIndex == 2;
     if (!flying)
-        if (GroundLost(f))
+        if (f.CheckGroundLost())
             return;
     if (f.sequenceIndex == 1) {
         if (f.y > kEntranceCeiling) {
@@ -99,7 +99,7 @@ void UpdateRiseAndDrop(CharacterEx& f) {
         if (f.ay == 0.0f)
             f.ay = kDropGravity;
         f.vy -= f.ay;
-        if (Landed(f)) {
+        if (f.HasLanded()) {
             f.PlaySE(kSoundLand);
             f.SetSequence(3);
             f.y = f.GetFloorHeight();
@@ -121,11 +121,11 @@ void UpdateRiseAndDrop(CharacterEx& f) {
 void UpdateEntranceLeap(CharacterEx& f, float landingX, int8_t landingDirection, int16_t endAction) {
     const bool flying = f.sequenceIndex >= 1 && f.sequenceIndex <= 3;
     if (!flying) {
-        if (GroundLost(f))
+        if (f.CheckGroundLost())
             return;
     } else {
         f.vy -= f.ay;
-        if (Landed(f)) {
+        if (f.HasLanded()) {
             f.PlaySE(kSoundLand);
             f.x = landingX;
             f.direction = landingDirection;
@@ -164,19 +164,19 @@ bool UpdateStoryAction(CharacterEx& f) {
             return true;
         case 705:
         case 706:
-            if (GroundLost(f))
+            if (f.CheckGroundLost())
                 return true;
             f.vx = f.storyWalkSpeeds[f.action - 705];
             f.StepAnimation();
             return true;
         case kActionStoryLanding:
-            if (GroundLost(f))
+            if (f.CheckGroundLost())
                 return true;
             if (f.StepAnimation())
                 f.SetAction(kActionStoryIdle);
             return true;
         case 789:
-            if (GroundLost(f))
+            if (f.CheckGroundLost())
                 return true;
             Clear(f);
             f.StepAnimation();

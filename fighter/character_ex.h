@@ -113,13 +113,17 @@ public:
     void UpdateCommonAction();
     // Uses the hand's head card when it may be used now: starts its action (or pushes with the
     // push-guard card, which stays in the hand) and returns true. level is the level of the
-    // running move that the card's action has to reach. A card whose action nobody runs is not
-    // playable: nothing starts and the card stays.
+    // running move that the card's action has to reach. A card whose action nobody runs or the
+    // fighter's pattern lacks, or a skill card no move slot learns, is not playable: nothing
+    // starts and the card stays.
     bool TryUseSystemCard(int16_t level);
     // True for the actions of the shared ranges that the fighter's own Update runs: the
     // system-card actions 695 and 696 and the dash 200 that cards start have no shared
     // behaviour, so a card starts them only for a fighter that runs them.
     virtual bool RunsOwnAction(int16_t) const { return false; }
+    // A held fighter whose holder let go other than by the hold's release falls (71, without
+    // knock-back), back under the stage clamp and floor snap, visible, with the camera let go.
+    void FallFromHold();
     // ---- end of the common actions ----
 
     // ---- Fighter toolkit ----

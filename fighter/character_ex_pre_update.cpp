@@ -17,7 +17,6 @@ namespace {
 constexpr uint32_t kFrameInAir = 0x4;
 
 constexpr int16_t kMarkObject = 1260;
-constexpr int16_t kHeldFall = 71;
 constexpr int16_t kSparkleObject = 980;
 constexpr int16_t kDrainStealObject = 1110;
 constexpr int32_t kRegenEffect = 151;
@@ -132,21 +131,8 @@ private:
         if (f_.holdingOpponent == 0 || InRange(f_.action, kActionFirstAttack, 799))
             return;
         f_.holdingOpponent = 0;
-        CharacterEx::ForceCameraX(false, 0.0f);
-        CharacterEx::ForceCameraY(false, 0.0f);
-        CharacterEx::ForceCameraZoom(false, 1.0f);
-        if (f_.target == nullptr)
-            return;
-        Character& held = *f_.target;
-        held.knockbackX = 0.0f;
-        held.knockbackY = 0.0f;
-        held.rotationZ = 0.0f;
-        held.scaleX = 1.0f;
-        held.scaleY = 1.0f;
-        held.clampToStage = 1;
-        held.snapToFloor = 1;
-        held.shadow = 1;
-        held.SetAction(kHeldFall);
+        if (opponent_ != nullptr)
+            opponent_->FallFromHold();
     }
 
     // 1.

@@ -69,6 +69,7 @@ TEST_F(CommonActionFixture, TheHeadCardStartsItsActionWhenTheRunningMoveAllowsIt
         {"the push-guard card in an air guard", {12}, 158, 0, 0, 0, true, 158, 1},
         {"a skill card with a direction held is learned", {101, 200}, 0, 0, 0, 1, true, 690, 1},
         {"a skill card without a direction", {101}, 0, 0, 0, 0, false, 0, 1},
+        {"a skill card no move slot learns", {120}, 0, 0, 0, 1, false, 0, 1},
         {"during an attack that has not connected", {2}, 300, 0, 0, 0, false, 300, 1},
         {"during an attack that connected", {2}, 300, 1, 0, 0, true, 691, 0},
         {"during an attack stopped by a clash", {2}, 300, 3, 0, 0, false, 300, 1},

@@ -31,8 +31,10 @@ TEST_F(CommonActionFixture, TheStickAndTheMovementCommandsStartTheMovementAction
         {"high jump forward by down, then up-forward", Script({{0, 1}, {Down, 2}, {Up | Right, 1}}), 209},
         {"dash by a double tap forward", Script({{Right, 1}, {0, 1}, {Right, 1}}), 200},
         {"back dash by a double tap back", Script({{Left, 1}, {0, 1}, {Left, 1}}), 201},
-        {"air dash forward from a jump", Script({{Up, 1}, {0, 6}, {Right, 1}, {0, 1}, {Right, 1}}), 202},
-        {"air dash back from a jump", Script({{Up, 1}, {0, 6}, {Left, 1}, {0, 1}, {Left, 1}}), 203},
+        {"air dash forward from a jump", Script({{Up, 1}, {0, 10}, {Right, 1}, {0, 1}, {Right, 1}}), 202},
+        {"air dash back from a jump", Script({{Up, 1}, {0, 10}, {Left, 1}, {0, 1}, {Left, 1}}), 203},
+        {"no air dash while still rising low", Script({{Up, 1}, {0, 4}, {Right, 1}, {0, 1}, {Right, 1}}),
+         kActionJumpUp},
     };
     for (const MovementCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,7 +51,7 @@ TEST_F(CommonActionFixture, EveryJumpAndDashEndsBackOnItsFeet) {
         {"high jump", Script({{Up | kD, 1}}), kActionStandAlt},
         {"dash", Script({{Right, 1}, {0, 1}, {Right, 1}}), kActionStand},
         {"back dash", Script({{Left, 1}, {0, 1}, {Left, 1}}), kActionStand},
-        {"air dash", Script({{Up, 1}, {0, 6}, {Right, 1}, {0, 1}, {Right, 1}}), kActionStandAlt},
+        {"air dash", Script({{Up, 1}, {0, 10}, {Right, 1}, {0, 1}, {Right, 1}}), kActionStandAlt},
     };
     for (const MovementCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,8 +59,7 @@ TestFighter::TestFighter(const MatchPlayer& block) : CharacterEx(block) {
 
 namespace {
 
-constexpr uint32_t kDashRight = 0x1;  // "NRNR"
-constexpr uint32_t kDashLeft = 0x2;   // "NLNL"
+constexpr int8_t kAirMoves = 2;
 constexpr int kButton6 = 5;
 
 bool InSharedRange(int16_t id) { return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799); }
@@ -226,26 +225,17 @@ void TestFighter::UpdateComputerInput() {
 }
 
 void TestFighter::HandleInput() {
+    const int16_t level = CurrentSequence() != nullptr ? CurrentSequence()->cancelLevel : int16_t{0};
     const bool guarding = action >= kActionFirstGuard && action <= 158;
-    if (buttons[kButton6] == 1 && ((IsInBasicAction() && IsGrounded()) || guarding)) {
-        const int16_t level = CurrentSequence() != nullptr ? CurrentSequence()->cancelLevel : int16_t{0};
-        if (TryUseSystemCard(level))
-            return;
-    }
-    const uint32_t forwardDash = direction > 0 ? kDashRight : kDashLeft;
-    const uint32_t backDash = direction > 0 ? kDashLeft : kDashRight;
+    if (buttons[kButton6] == 1 && ((IsInBasicAction() && IsGrounded()) || guarding) && TryUseSystemCard(level))
+        return;
     const bool jumping = action == kActionJumpUp || action == kActionJumpForward || action == kActionJumpBack;
-    if (jumping && sequenceIndex == 1 && (movementCommands & (forwardDash | backDash)) != 0) {
-        ResetCommandHistory();
-        SetAction((movementCommands & forwardDash) != 0 ? 202 : 203);
+    if (jumping && sequenceIndex == 1 &&
+        (TryAirDashForward(level, false, kAirMoves, 0) || TryAirDashBack(level, false, kAirMoves, 0)))
         return;
-    }
-    if (!IsInBasicAction() || !IsGrounded() || jumping)
+    if (!IsInBasicAction() || !IsGrounded() || jumping || TryGroundDash(level, false))
         return;
-    if ((movementCommands & (forwardDash | backDash)) != 0) {
-        ResetCommandHistory();
-        SetAction((movementCommands & forwardDash) != 0 ? 200 : 201);
-    } else if (buttons[0] == 1) {
+    if (buttons[0] == 1) {
         SetAction(300);
     } else if (buttons[1] == 1) {
         SetAction(301);

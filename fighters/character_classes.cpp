@@ -2,11 +2,12 @@
 //     {0, &MakeCharacter<Vantor>},
 // Ids without a line build nothing.
 #include "fighter/character_factory.h"
+#include "fighters/vantor/vantor.h"
 
 namespace {
 
 constexpr CharacterClass kCharacterClasses[] = {
-    {-1, nullptr},  // no class; keeps the table valid until the first fighter is added
+    {0, &MakeCharacter<Vantor>},
 };
 
 }  // namespace

@@ -1,0 +1,243 @@
+#include <cstddef>
+
+#include "battle/battle_manager_base.h"
+#include "fighters/vantor/vantor.h"
+#include "frontend/system/music_front.h"
+
+namespace {
+
+// The hit window's reward music, started at the 7th counted hit of a deciding round.
+constexpr const char* kHitWindowMusic = "data/bgm/st99.ogg";
+constexpr int16_t kHitWindowFinisher = 669;
+constexpr int16_t kHitWindowHitsToFinish = 7;
+constexpr int16_t kLastBasicAction = 10;
+
+constexpr int16_t kStoryCardBreakAction = 149;
+constexpr int32_t kStoryCardBreakEffect = 53;
+constexpr int16_t kStoryBreakFrames = 300;
+constexpr int16_t kStoryBreakRecoveryLock = 6000;
+constexpr int16_t kCardAnnouncement = 1201;  // the shared card-name object
+constexpr int16_t kGuardEffectObject = 998;
+
+// Story spell cards 0..15 in groups of four: the damage tally factor of the running card, and
+// of its frames marked 1 and 2.
+struct StoryCardFactors {
+    float base;
+    float marked[2];
+};
+constexpr StoryCardFactors kStoryCardFactors[4] = {
+    {2.0f, {3.0f, 8.0f}},
+    {1.0f, {6.0f, 6.0f}},
+    {1.0f, {3.0f, 12.0f}},
+    {1.0f, {3.0f, 6.0f}},
+};
+
+// Stage values of the running card (what the gauge ornament shows).
+constexpr int16_t kCardStageNone = 0;
+constexpr int16_t kCardStageRunning = 1;
+constexpr int16_t kCardStageBroken = 2;
+constexpr int16_t kCardStageWeak = 3;
+
+bool IsStoryCard(int16_t id) { return id >= 0 && id <= 15; }
+
+// Inclusive id ranges of one handler family.
+struct FamilyRange {
+    int16_t first;
+    int16_t last;
+    Vantor::HandlerFamily family;
+};
+
+using F = Vantor::HandlerFamily;
+constexpr FamilyRange kDispatch[] = {
+    {0, 10, F::kBasic},           {71, 78, F::kHurt},           {88, 89, F::kHurt},
+    {145, 145, F::kHurt},         {149, 149, F::kHurt},         {197, 199, F::kBasic},
+    {200, 204, F::kMovement},     {208, 212, F::kMovement},     {214, 215, F::kMovement},
+    {217, 217, F::kMovement},     {220, 226, F::kMovement},     {300, 310, F::kMeleeNormal},
+    {320, 322, F::kMeleeNormal},  {330, 330, F::kMeleeNormal},  {400, 402, F::kShotNormal},
+    {404, 404, F::kShotNormal},   {406, 406, F::kShotNormal},   {408, 408, F::kShotNormal},
+    {410, 410, F::kShotNormal},   {412, 412, F::kShotNormal},   {414, 414, F::kShotNormal},
+    {416, 416, F::kShotNormal},   {418, 418, F::kShotNormal},   {500, 503, F::kFanSkill},
+    {505, 508, F::kFanSkill},     {510, 513, F::kFanSkill},     {520, 523, F::kSpreadSkill},
+    {525, 528, F::kSpreadSkill},  {530, 531, F::kSpreadSkill},  {540, 541, F::kTeleportSkill},
+    {545, 546, F::kTeleportSkill}, {550, 551, F::kTeleportSkill}, {560, 560, F::kTeleportSkill},
+    {561, 561, F::kRisingSkill},  {565, 566, F::kRisingSkill},  {570, 573, F::kRisingSkill},
+    {600, 602, F::kSpellCard},    {604, 610, F::kSpellCard},    {612, 612, F::kSpellCard},
+    {614, 614, F::kSpellCard},    {616, 616, F::kSpellCard},    {619, 619, F::kSpellCard},
+    {650, 651, F::kSpellCard},    {657, 658, F::kSpellCard},    {669, 669, F::kSpellCard},
+    {695, 696, F::kStoryAction},  {710, 711, F::kStoryAction},  {720, 720, F::kStoryAction},
+    {730, 730, F::kStoryAction},  {740, 740, F::kStoryAction},  {770, 770, F::kStoryAction},
+    {780, 780, F::kStoryAction},  {788, 788, F::kStoryAction},  {795, 795, F::kStoryAction},
+    {797, 798, F::kStoryAction},
+};
+
+// The ids the framework's common actions run.
+bool InSharedRange(int16_t id) { return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799); }
+
+}  // namespace
+
+Vantor::HandlerFamily Vantor::FamilyOf(int16_t id) {
+    for (const FamilyRange& range : kDispatch)
+        if (id >= range.first && id <= range.last)
+            return range.family;
+    return HandlerFamily::kCommon;
+}
+
+bool Vantor::RunsOwnAction(int16_t id) const {
+    if (id == 695 || id == 696)
+        return CodesSystemCardAction(id);
+    return FamilyOf(id) != HandlerFamily::kCommon;
+}
+
+void Vantor::UpdateFallback() {
+    if (InSharedRange(action))
+        UpdateCommonAction();
+    else
+        FinishUncodedAction();
+}
+
+void Vantor::Update() {
+    // 1.
+    pivotX = 0;
+    pivotY = 85;
+
+    // 2. Story spell cards of the story opponent.
+    if (controlMode == 2) {
+        const bool hasCard = !hand.empty();
+        const int16_t headCard = hasCard ? hand.front().id : int16_t{-1};
+        // 2.1
+        if (hasCard && IsStoryCard(headCard)) {
+            const StoryCardFactors& factors = kStoryCardFactors[headCard / 4];
+            guardDisableTimer = 2;
+            defenceFactor = 0.25f;
+            armourFactor = 0.0f;
+            gaugeState = kCardStageRunning;
+            damageTallyFactor = factors.base;
+            const int16_t mark = FrameValue(kFrameValueB);
+            if (mark == 1 || mark == 2) {
+                gaugeState = kCardStageWeak;
+                damageTallyFactor = factors.marked[mark - 1];
+            }
+        }
+        // 2.2
+        if (storyCardPhase == 1) {
+            if (damageTally >= maxLife && knockedOut == 0) {
+                gaugeState = kCardStageBroken;
+                storyCardPhase = 2;
+                TurnTowardOpponent();
+                SetAction(kStoryCardBreakAction);
+                SpawnEffect(kStoryCardBreakEffect, x, y + 100.0f, direction, 1);
+                if (hasCard && IsStoryCard(headCard)) {
+                    storyBreakTime = kStoryBreakFrames;
+                    storyBreakLength = kStoryBreakFrames;
+                }
+            }
+            if (life <= 0)
+                storyCardPhase = 2;
+        }
+        // 2.3
+        if (storyBreakTime > 0) {
+            if (comboLimit >= 1 && comboLimit <= 99)
+                comboLimit = 0;
+            if (storyBreakTime != 1 && life > 0) {
+                gaugeState = kCardStageBroken;
+                guardDisableTimer = 2;
+                armourFactor = 1.0f;
+                defenceFactor = 1.0f;
+                --storyBreakTime;
+                airRecoveryDelay = kStoryBreakRecoveryLock;
+            } else {
+                guardDisableTimer = 0;
+                storyBreakTime = 0;
+                airRecoveryDelay = 0;
+                damageTally = 0;
+                fighterCounters[kAiStep] = 1;
+                fighterCounters[kAiTimer] = 0;
+                fighterCounters[kAiRoll] = 0;
+                fighterCounters[kAiPlan] = 0;
+                fighterCounters[kAiIdleRoll] = 0;
+                storyCardPhase = 1;
+                if (life > 0)
+                    SpawnObject(kCardAnnouncement, 180.0f, 130.0f, 1, 2, 0.0f, 0.0f, 0.0f);
+            }
+        }
+        // 2.4
+        if (life <= 0)
+            gaugeState = kCardStageNone;
+    }
+
+    // 3. One guard-contact effect per unbroken run of guard actions.
+    if (action >= 150 && action <= 158 && guardEffectShown == 0) {
+        guardEffectShown = 1;
+        const float height = action <= 153 ? 94.0f : action <= 157 ? 60.0f : 100.0f;
+        SpawnObject(kGuardEffectObject, x + 57.0f * static_cast<float>(direction), y + height, direction, 1, nullptr,
+                    0);
+    }
+
+    // 4. The air skills may start again once the fighter is down on the floor for good.
+    if (airSkillUsed != 0 && GetFloorHeight() >= y && TestFrameFlags(0x4) == 0 && !(action >= 545 && action <= 549))
+        airSkillUsed = 0;
+
+    // 5. The hit window of spell card 619.
+    if (hitWindowTimer > 0) {
+        const Character* opponent = Opponent();
+        const bool opponentAlive = opponent == nullptr || opponent->life > 0;
+        if (life <= 0 || !opponentAlive)
+            hitWindowTimer = 0;
+        if (hitWindowCounted == 0 && (hitResult == kHitLanded || hitResult == kHitThroughArmour)) {
+            if (hitWindowCount == kHitWindowHitsToFinish - 1 && roundWins != 0 && opponent != nullptr &&
+                opponent->roundWins != 0 && life > 0 && opponentAlive)
+                PlayBgm(kHitWindowMusic);
+            ++hitWindowCount;
+            hitWindowCounted = 1;
+        }
+        if (hitWindowCount >= kHitWindowHitsToFinish && action >= 0 && action <= kLastBasicAction) {
+            SetAction(kHitWindowFinisher);
+            return;
+        }
+        --hitWindowTimer;
+    }
+
+    // 6. Hit-stop and the opponent's freeze stop everything below.
+    if (hitStop != 0 || (Opponent() != nullptr && Opponent()->opponentFreeze != 0))
+        return;
+
+    // 7.
+    switch (FamilyOf(action)) {
+        case HandlerFamily::kBasic:
+            UpdateBasicAction();
+            return;
+        case HandlerFamily::kHurt:
+            UpdateHurtAction();
+            return;
+        case HandlerFamily::kMovement:
+            UpdateMovementAction();
+            return;
+        case HandlerFamily::kMeleeNormal:
+            UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
+            return;
+        case HandlerFamily::kFanSkill:
+            UpdateFanSkill();
+            return;
+        case HandlerFamily::kSpreadSkill:
+            UpdateSpreadSkill();
+            return;
+        case HandlerFamily::kTeleportSkill:
+            UpdateTeleportSkill();
+            return;
+        case HandlerFamily::kRisingSkill:
+            UpdateRisingSkill();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
+            return;
+        case HandlerFamily::kStoryAction:
+            UpdateStoryAction();
+            return;
+        case HandlerFamily::kCommon:
+            UpdateFallback();
+            return;
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// Vantor in the battle harness: against the test fighter standing still (a dummy that never
+// presses anything), against himself, or a whole mirror match run by the game's battle manager.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "engine/input/input_types.h"
+#include "fighters/vantor/vantor.h"
+#include "frontend/system/match_settings.h"
+#include "support/battle_harness.h"
+#include "support/test_fighter.h"
+
+namespace vantor_test {
+
+// An input script: each word held for its number of frames, then the next.
+inline std::vector<InputWord> Script(std::initializer_list<std::pair<InputWord, int>> steps) {
+    std::vector<InputWord> words;
+    for (const auto& [word, frames] : steps)
+        words.insert(words.end(), static_cast<size_t>(frames), word);
+    return words;
+}
+
+struct VantorFixture : ::testing::Test {
+    void SetUp() override {
+        if (!BattleHarness::DataAvailable())
+            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder()
+                         << " (the data kit writes it with every build)";
+    }
+
+    // Vantor on the left against the test fighter on the right, both reset.
+    Vantor& StartVersusDummy(uint32_t seed = 1, uint8_t control = 0) {
+        vantor = &harness.AddFighter<Vantor>(0, "vantor", 0, {}, control);
+        dummy = &harness.AddFighter<TestFighter>(1, "testfighter", 1);
+        harness.StartBattle(seed);
+        return *vantor;
+    }
+
+    // Vantor against Vantor (palettes 0 and 1), both reset.
+    void StartMirror(uint32_t seed = 1) {
+        vantor = &harness.AddFighter<Vantor>(0, "vantor", 0);
+        mirror = &harness.AddFighter<Vantor>(1, "vantor", 1);
+        harness.StartBattle(seed);
+    }
+
+    // A versus match of two Vantors run by the battle manager from the round call on.
+    void BeginMirrorMatch(uint32_t seed = 1) { harness.BeginMatch(kModeVersusPlayers, seed, &MakeCharacter<Vantor>); }
+
+    Vantor& Side(int side) { return static_cast<Vantor&>(harness.Fighter(side)); }
+
+    BattleHarness harness;
+    Vantor* vantor = nullptr;
+    Vantor* mirror = nullptr;
+    TestFighter* dummy = nullptr;
+};
+
+}  // namespace vantor_test

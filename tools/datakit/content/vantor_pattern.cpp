@@ -1,0 +1,169 @@
+// Vantor's pattern, pictures and palettes. The family files add their actions; this file holds
+// the building blocks, the actions of the class and its frame, and writes the data.
+#include "tools/datakit/content/vantor_pattern.h"
+
+#include <cstddef>
+
+#include "tools/datakit/content_registry.h"
+
+namespace vantor_pattern {
+
+namespace {
+
+struct PoseShape {
+    PatternBox hurt;
+    PatternBox body;
+    bool hasBody;
+};
+
+PoseShape ShapeOf(Pose pose) {
+    switch (pose) {
+        case kPoseCrouch:
+            return {{-18, -56, 18, 0}, {-16, -50, 16, 0}, true};
+        case kPoseJump:
+            return {{-16, -86, 16, -8}, {-14, -82, 14, -10}, true};
+        case kPoseDown:
+            return {{-40, -24, 40, 0}, {-36, -20, 36, 0}, true};
+        case kPoseObject:
+            return {{-10, -30, 10, -10}, {}, false};
+        default:
+            return {{-16, -90, 16, 0}, {-14, -86, 14, 0}, true};
+    }
+}
+
+// The row a hit in this pose takes its hurt action from: standing, crouching, or airborne.
+uint32_t HurtRowOf(Pose pose) {
+    switch (pose) {
+        case kPoseStand:
+        case kPoseWalk:
+        case kPoseHurt:
+        case kPoseGuard:
+            return 0x1;
+        case kPoseCrouch:
+            return 0x2;
+        case kPoseJump:
+            return 0x4;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags) {
+    PatternFrame frame;
+    frame.texture = 0;
+    frame.rectX = static_cast<int16_t>(pose % 4 * kCellWidth);
+    frame.rectY = static_cast<int16_t>(pose / 4 * kCellHeight);
+    frame.rectWidth = kCellWidth;
+    frame.rectHeight = kCellHeight;
+    frame.offsetX = kCellWidth / 2;
+    frame.offsetY = pose == kPoseObject ? kCellHeight / 2 : kCellHeight;
+    frame.duration = duration;
+    frame.renderKind = 1;
+    frame.stateFlags = stateFlags | HurtRowOf(pose);
+    const PoseShape shape = ShapeOf(pose);
+    frame.hurtBoxes = {shape.hurt};
+    if (shape.hasBody)
+        frame.body = shape.body;
+    return frame;
+}
+
+PatternSequence Sequence(std::vector<PatternFrame> frames, uint8_t loop, int16_t level, int16_t cancelLevel) {
+    PatternSequence sequence;
+    sequence.frames = std::move(frames);
+    sequence.loop = loop;
+    sequence.level = level;
+    sequence.cancelLevel = cancelLevel;
+    return sequence;
+}
+
+PatternAction PlainAction(int32_t id, int count, Pose pose, int16_t level, int16_t duration, uint32_t stateFlags) {
+    PatternAction action{id, {}};
+    for (int s = 0; s < count; ++s)
+        action.sequences.push_back(
+            Sequence({PoseFrame(pose, duration, stateFlags), PoseFrame(pose, duration, stateFlags)}, 0, level, level));
+    return action;
+}
+
+void AddPlainActions(PatternManifest& manifest, int32_t first, int32_t last, int count, Pose pose, int16_t level) {
+    for (int32_t id = first; id <= last; ++id)
+        manifest.actions.push_back(PlainAction(id, count, pose, level));
+}
+
+}  // namespace vantor_pattern
+
+using namespace vantor_pattern;
+
+void AddVantorCoreActions(PatternManifest& manifest) {
+    // The hit window's finisher: a short flourish.
+    manifest.actions.push_back(PlainAction(669, 3, kPoseStand, 3, 6));
+    // The guard-contact effect.
+    manifest.actions.push_back(PlainAction(998, 1, kPoseObject, 0, 3));
+}
+
+namespace {
+
+PatternManifest VantorPatternManifest() {
+    PatternManifest manifest;
+    manifest.textures = {"body.bmp"};
+    AddVantorCoreActions(manifest);
+    AddVantorMovementActions(manifest);
+    AddVantorNormalActions(manifest);
+    AddVantorObjectActions(manifest);
+    return manifest;
+}
+
+// Index 0 transparent, then a ramp in one of the two looks (palette 0 and the mirror's 1).
+std::vector<uint32_t> VantorPalette(int variant) {
+    std::vector<uint32_t> colors(256);
+    for (uint32_t level = 1; level < 256; ++level)
+        colors[level] = variant == 0 ? 0xFF000000u | (level / 2) << 16 | (level / 3) << 8 | level
+                                     : 0xFF000000u | level << 16 | (level / 2) << 8 | (level / 4);
+    return colors;
+}
+
+// Eight poses of a robed figure with a tall hat, in the cells PoseFrame reads.
+Picture VantorPoses() {
+    Canvas canvas(4 * kCellWidth, 2 * kCellHeight, 0);
+    constexpr uint32_t kSkin = 0xFFE8C8A0u, kRobe = 0xFF4030A0u, kHat = 0xFF202060u, kTrim = 0xFFE0C040u;
+    for (int pose = 0; pose < 8; ++pose) {
+        const int32_t left = pose % 4 * kCellWidth, top = pose / 4 * kCellHeight;
+        const int32_t cx = left + kCellWidth / 2;
+        switch (pose) {
+            case kPoseCrouch:
+                canvas.FillRect(cx - 6, top + 34, 12, 12, kHat);
+                canvas.FillCircle(cx, top + 52, 8, kSkin);
+                canvas.FillRect(cx - 14, top + 60, 28, 36, kRobe);
+                break;
+            case kPoseDown:
+                canvas.FillCircle(left + 10, top + 86, 8, kSkin);
+                canvas.FillRect(left + 18, top + 80, 44, 16, kRobe);
+                break;
+            case kPoseObject:
+                canvas.FillCircle(cx, top + 48, 12, kTrim);
+                canvas.FillCircle(cx, top + 48, 6, 0xFFFFFFFFu);
+                break;
+            default:
+                canvas.FillRect(cx - 6, top + 0, 12, 10, kHat);
+                canvas.FillCircle(cx, top + 18, 9, kSkin);
+                canvas.FillRect(cx - 12, top + 28, 24, 68, kRobe);
+                canvas.FillRect(cx - 12, top + 90, 24, 6, kTrim);
+                if (pose == kPoseGuard)
+                    canvas.FillRect(cx + 10, top + 30, 10, 30, kTrim);
+                if (pose == kPoseHurt)
+                    canvas.FrameRect(left + 2, top + 2, kCellWidth - 4, kCellHeight - 4, 2, kSkin);
+                break;
+        }
+    }
+    return canvas.GetPicture();
+}
+
+}  // namespace
+
+DATAKIT_CONTENT(VantorPattern) {
+    builder.AddFile(Archive::B, "data/character/vantor/vantor.pat", WriteCharacterPattern(VantorPatternManifest()));
+    builder.AddPicture(Archive::B, "data/character/vantor/body.cv2", VantorPoses(), 16, true);
+    builder.AddPalette(Archive::B, "data/character/vantor/palette000.pal", 16, VantorPalette(0));
+    builder.AddPalette(Archive::B, "data/character/vantor/palette001.pal", 16, VantorPalette(1));
+}

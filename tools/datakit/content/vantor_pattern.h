@@ -1,0 +1,43 @@
+#pragma once
+
+// Vantor's pattern manifest (character id 0, folder "vantor"): the building blocks every family
+// file uses, and one function per family file that adds that family's actions. Timings, boxes and
+// frame parameters are the stand-in data's own; each family gives its actions what its moves read.
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/datakit/format/character_pattern_writer.h"
+
+namespace vantor_pattern {
+
+// The stand-in picture "body.bmp" holds eight poses in cells of 64 x 96 pixels, four to a row.
+enum Pose { kPoseStand, kPoseCrouch, kPoseWalk, kPoseJump, kPoseHurt, kPoseDown, kPoseGuard, kPoseObject };
+constexpr int16_t kCellWidth = 64;
+constexpr int16_t kCellHeight = 96;
+
+// First flag word: the fighter can guard during this frame.
+constexpr uint32_t kStateCanGuard = 0x10;
+// Attack flags: the attack is a projectile.
+constexpr uint32_t kAttackProjectile = 0x400000;
+
+// A frame of the pose with its hurt box (and body box for fighter poses).
+PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags = 0);
+PatternSequence Sequence(std::vector<PatternFrame> frames, uint8_t loop, int16_t level = 0, int16_t cancelLevel = 0);
+// An action of `count` non-looping sequences of two frames of `duration` each, all in one pose.
+PatternAction PlainAction(int32_t id, int count, Pose pose, int16_t level, int16_t duration = 4,
+                          uint32_t stateFlags = 0);
+// The same for every id of first..last.
+void AddPlainActions(PatternManifest& manifest, int32_t first, int32_t last, int count, Pose pose, int16_t level);
+
+}  // namespace vantor_pattern
+
+// vantor_pattern.cpp: the actions of the class and the state machine frame (hit-window finisher,
+// guard effect).
+void AddVantorCoreActions(PatternManifest& manifest);
+// vantor_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 217, 220-226.
+void AddVantorMovementActions(PatternManifest& manifest);
+// vantor_pattern_normals.cpp: 300-310, 320-322, 330, and the shot normals 400-418.
+void AddVantorNormalActions(PatternManifest& manifest);
+// vantor_pattern_objects.cpp: the objects of the normal moves (800, 801, 807, 808, 848).
+void AddVantorObjectActions(PatternManifest& manifest);

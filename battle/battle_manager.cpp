@@ -1,19 +1,24 @@
 #include "battle/battle_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "battle/battle_state.h"
 #include "battle/environment.h"
 #include "battle/hud/info_manager_base.h"
-#include "battle/practice_controller.h"
 #include "battle/stage/background_manager.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
+#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/save/score_data.h"
 #include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
 #include "frontend/system/match_settings.h"
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/music_front.h"
+#include "frontend/system/system_input.h"
 
 namespace {
 
@@ -31,24 +36,46 @@ constexpr int32_t kRoundCallNotice = 10;
 constexpr int32_t kRoundEndNotice = 16;
 constexpr int32_t kMatchEndNotice = 17;
 constexpr float kMusicTitleY = 390.0f;
+constexpr int32_t kCancelSound = 41;
+constexpr uint8_t kEscKey = 1;
+// Every match draws 2 to 4 random cards right after the seeding.
+constexpr uint32_t kRandomCardSpread = 3;
+constexpr uint32_t kRandomCardMinimum = 2;
 
 void SpawnCentreNotice(int32_t id) {
     if (CInfoManagerBaseInstance != nullptr)
         CInfoManagerBaseInstance->SpawnEffectAtCentre(id);
 }
 
+bool EscPressed() { return IsKeyPressed(kEscKey, false, false, false); }
+
 }  // namespace
 
+CBattleManager::~CBattleManager() = default;
+
+void CBattleManager::PrepareStageAndMusic(const MatchSettings& settings) {
+    if (CBackgroundManagerInstance != nullptr)
+        CBackgroundManagerInstance->Reset();
+    Environment::ChangeStage(settings.stageId, 0);
+    // Prepared now, started when the intro ends.
+    char track[32];
+    std::snprintf(track, sizeof track, "data/bgm/st%02d.ogg", settings.musicId);
+    PlayBgmAtOnce(track);
+}
+
 void CBattleManager::Init(MatchSettings* settings) {
-    // Replay playback and recording of the match settings come first once replays are built.
+    // 1.
+    if (GetReplayState() == kReplayPlayback) {
+        GetReplayStore()->LoadMatchSettings(0, *settings);
+    } else if (GetReplayState() == kReplayRecording) {
+        GetReplayStore()->Reset(1, GetGameMode());
+        GetReplayStore()->StoreMatchSettings(0, *settings);
+    }
     // 2.
     BattleStateInstance.difficulty = settings->difficulty;
     SeedRandom(settings->randomSeed);
-    // 3.
-    if (CBackgroundManagerInstance != nullptr)
-        CBackgroundManagerInstance->Reset();
-    Environment::ChangeStage(settings->stageId, 0);
-    // 4. (the stage track) comes with the battle music.
+    // 3. and 4.
+    PrepareStageAndMusic(*settings);
     // 5.
     if (CCharacterManagerInstance != nullptr) {
         CCharacterManagerInstance->Create(0, &settings->players[0], false);
@@ -57,20 +84,50 @@ void CBattleManager::Init(MatchSettings* settings) {
     // 6.
     StartBattle();
     roundCounter = 0;
-    // 7. and 8. (card awards and the win quote) come with the score data's awards and the scenarios.
+    // 7. The draws follow the seeding, so both network peers and a replay draw the same numbers.
+    CScoreData* score = GetScoreData();
+    score->ClearNewCards();
+    const uint32_t cards = RandomInt(kRandomCardSpread) + kRandomCardMinimum;
+    for (uint32_t i = 0; i < cards; ++i)
+        score->AwardRandomCard();
+    // 8.
+    InitWinQuote();
 }
 
 int32_t CBattleManager::Update() {
     // 1.
     if (IsMenuOpen())
         return menuResult;
+    // 2.
+    if (GetNetSession() != nullptr) {
+        if (EscPressed()) {
+            PlaySE(kCancelSound);
+            return kBattleToSelect;
+        }
+    } else if (EscPressed()) {
+        // 3.
+        if (GetReplayState() == kReplayPlayback) {
+            PlaySE(kCancelSound);
+            return kBattleToTitle;
+        }
+        PushPauseMenu();
+        return kBattleContinue;
+    }
     // A match whose fighters could not be built (a class not made yet, missing data) cannot be
     // fought: back to the select screen.
     if (fighters[0] == nullptr || fighters[1] == nullptr)
         return kBattleToSelect;
-    // 5. One battle frame per tick.
-    ++stateFrame;
-    return RunState();
+    // 4.
+    const int32_t frames = ReplayFramesThisTick();
+    if (frames < 0)
+        return kBattleToTitle;
+    // 5.
+    for (int32_t frame = 0; frame < frames; ++frame) {
+        ++stateFrame;
+        if (const int32_t result = RunState(); result != kBattleContinue)
+            return result;
+    }
+    return kBattleContinue;
 }
 
 int32_t CBattleManager::RunState() {
@@ -171,19 +228,25 @@ int32_t CBattleManager::UpdateMatchEnd() {
     return kBattleContinue;
 }
 
-int32_t CBattleManager::UpdateResult() {
+bool CBattleManager::StepWinQuote() {
     UpdateInput();
     ClearAllInput();
     // The HUD slides out.
     if (CInfoManagerBaseInstance != nullptr && CInfoManagerBaseInstance->slideCounter < kSlideOutFrames)
         ++CInfoManagerBaseInstance->slideCounter;
-    // The win quote runs here once scenarios are built; without one the result ends in its first
-    // frame, as a quote that has nothing to show does.
-    const bool quoteRunning = false;
+    return UpdateWinQuote();
+}
+
+void CBattleManager::StepResultFrame() {
     UpdateFighters();
     PushApart();
     PostUpdateFighters();
     UpdateViews();
+}
+
+int32_t CBattleManager::UpdateResult() {
+    const bool quoteRunning = StepWinQuote();
+    StepResultFrame();
     if (!quoteRunning)
         SetState(kBattleFinished);
     return kBattleContinue;
@@ -276,26 +339,21 @@ void CBattleManager::SetState(int32_t newState) {
                 fighter->readyForNextRound = fighter->knockedOut == 0 ? 1 : 0;
         SpawnCentreNotice(kMatchEndNotice);
         break;
-    // The result's card awards and win quote, and the end menu of the finished match, come with
-    // the score data's awards, the scenarios and the menus.
+    case kBattleResult:
+        AwardResultCards();
+        PickWinQuote();
+        break;
+    case kBattleFinished:
+        PushMenu(new CMenuEnd(this));
+        break;
     default:
         break;
     }
     stateFrame = 0;
 }
 
-void CBattleManager::UpdateInput() {
-    // 1. Replay playback, 4. pauses and 6. replay recording come with their subsystems.
-    // 2.
-    if (CPracticeControllerInstance != nullptr)
-        CPracticeControllerInstance->PlayBackDummyInput();
-    // 3.
-    for (Character* fighter : fighters)
-        if (fighter != nullptr)
-            fighter->SampleInput();
-    // 5. and 7.
-    if (CPracticeControllerInstance != nullptr) {
-        CPracticeControllerInstance->HandleKeys();
-        CPracticeControllerInstance->RecordDummyInput();
-    }
+void CBattleManager::Draw() {
+    CBattleManagerBase::Draw();
+    if (state == kBattleResult || state == kBattleFinished)
+        DrawWinQuote();
 }

@@ -6,6 +6,7 @@
 
 #include "battle/stage/background_manager.h"
 #include "battle/battle_manager.h"
+#include "battle/battle_manager_arcade.h"
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager.h"
@@ -67,9 +68,12 @@ void FillBgmTitleMap() {
 
 enum class HudKind { Versus, Story };
 
-// Until the arcade and story battle managers are built, every mode fights with the versus manager.
+// Until the story battle manager is built, the story modes fight with the versus manager.
 void CreateBattle(BattleKind kind, HudKind hudKind, bool withStorySession) {
-    battleManager = std::make_unique<CBattleManager>();
+    if (kind == BattleKind::Arcade)
+        battleManager = std::make_unique<CBattleManagerArcade>();
+    else
+        battleManager = std::make_unique<CBattleManager>();
     CBattleManagerBaseInstance = battleManager.get();
     // The HUD loads and publishes itself as it is made.
     if (hudKind == HudKind::Story)

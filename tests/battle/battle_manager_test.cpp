@@ -12,6 +12,8 @@
 #include "engine/gfx/sprite_vertex.h"
 #include "engine/input/input_types.h"
 #include "frontend/system/match_settings.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/system_input.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
 
@@ -45,6 +47,13 @@ struct BattleManagerFixture : ::testing::Test {
     BattleHarness harness;
 };
 
+// Decide on the menu on top of the stack, as the player would on the end menu.
+void ChooseOnTopMenu() {
+    GetInputCluster()->buttons[0] = 1;
+    GetMenuLayer().Stack().Top()->Update();
+    GetInputCluster()->buttons[0] = 0;
+}
+
 // Knock-outs by direct damage and the getting up that the fighters' common actions would make,
 // scripted by the match's frame: player 2 goes down twice, 10 fight frames into each round, and
 // gets up 50 round-end frames later.
@@ -65,6 +74,8 @@ struct ScriptedMatch {
                 p2.knockedOut = 0;
                 p2.readyForNextRound = 1;
             }
+            if (manager.state == kBattleFinished && IsMenuOpen())
+                ChooseOnTopMenu();
             const int32_t before = manager.state;
             if (phases.empty() || phases.back().state != before)
                 phases.push_back({before, 0});
@@ -412,7 +423,12 @@ TEST_F(BattleManagerFixture, EnteringStatesShowsTheirNotices) {
         hud.Reset();
         manager.roundCounter = c.roundCounter;
         manager.SetState(c.state);
-        ASSERT_EQ(hud.infoEffects.LiveObjects().size(), 1u) << "state " << c.state;
+        // The first round call also names the stage's track (music 0: title notice 900).
+        const bool musicTitle = c.state == kBattleRoundCall && c.roundCounter == 0;
+        ASSERT_EQ(hud.infoEffects.LiveObjects().size(), musicTitle ? 2u : 1u) << "state " << c.state;
+        if (musicTitle) {
+            EXPECT_EQ(hud.infoEffects.LiveObjects().back()->action, 900);
+        }
         const InfoEffectObject& notice = *hud.infoEffects.LiveObjects().front();
         EXPECT_EQ(notice.action, c.notice) << "state " << c.state << " round " << int(c.roundCounter);
         EXPECT_EQ(notice.x, 320.0f);

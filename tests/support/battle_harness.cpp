@@ -17,6 +17,7 @@
 #include "fighter/character_pattern_loader.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/loader_jobs.h"
+#include "frontend/system/menu_layer.h"
 #include "platform/os/paths.h"
 #include "platform/os/rounding.h"
 #include "support/state_hash.h"
@@ -60,6 +61,8 @@ BattleHarness::BattleHarness() {
 }
 
 BattleHarness::~BattleHarness() {
+    // Menus a match opened (pause, end of match) go with it, as when the battle scene is left.
+    PopMenusToMark();
     // The camera reads the fighters' positions through pointers: unbind before they go.
     CCameraInstance.Bind(nullptr, nullptr, nullptr, nullptr);
     if (battleSystemRunning_) {

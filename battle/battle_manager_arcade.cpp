@@ -1,0 +1,175 @@
+#include "battle/battle_manager_arcade.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "battle/hud/info_manager_base.h"
+#include "engine/util/random.h"
+#include "fighter/character.h"
+#include "fighter/character_manager.h"
+#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/save/default_deck.h"
+#include "frontend/save/score_data.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/id_maps.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/match_settings.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/music_front.h"
+
+namespace {
+
+// The candidates of the first seven fights, and the pairs that close the ladder.
+const std::vector<int32_t> kPoolWithSibling = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 15, 16, 17};
+const std::vector<int32_t> kPoolWithoutSibling = {0, 1, 3, 4, 15, 16, 17};
+constexpr int32_t kFinalPairs[3][2] = {{18, 19}, {13, 14}, {8, 9}};
+constexpr int32_t kPoolDraws = 7;
+constexpr int32_t kMatchEndNotice = 17;
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
+constexpr int32_t kFadeFrames = 60;
+constexpr int32_t kPreloadSlot = 2;
+constexpr int32_t kMusicFadeMs = 1000;
+
+}  // namespace
+
+CBattleManagerArcade::~CBattleManagerArcade() = default;
+
+void CBattleManagerArcade::SetOpponent(MatchSettings* settings, int32_t character) {
+    MatchPlayer& opponent = settings->players[1];
+    opponent.characterId = character;
+    opponent.palette = character == settings->players[0].characterId ? 1 : 0;
+    LoadDefaultDeck(opponent.deck, character);
+    settings->stageId = GetCharacterStage(character);
+    ForceStageForCharacter6(settings);
+    settings->musicId = GetCharacterBgm(character);
+}
+
+void CBattleManagerArcade::Init(MatchSettings* settings) {
+    // 1.
+    opponentList.clear();
+    const bool siblingMissing = IsSiblingDataMissing() != 0;
+    std::vector<int32_t> pool = siblingMissing ? kPoolWithoutSibling : kPoolWithSibling;
+    // 2.
+    for (int32_t i = 0; i < kPoolDraws && !pool.empty(); ++i) {
+        const size_t index = RandomInt(static_cast<uint32_t>(pool.size()));
+        opponentList.push_back(pool[index]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    // 3.
+    const int32_t* pair = siblingMissing ? kFinalPairs[0] : kFinalPairs[RandomInt(3)];
+    opponentList.push_back(pair[0]);
+    opponentList.push_back(pair[1]);
+    // 4.
+    SetOpponent(settings, opponentList.front());
+    opponentList.pop_front();
+    // 5.
+    ladderPosition = 1;
+    switchingOpponent = 0;
+    arcadePoints = 0;
+    GetScoreData()->ClearNewCards();
+    CBattleManager::Init(settings);
+}
+
+void CBattleManagerArcade::CheckRoundEnd() {
+    Character* const p1 = fighters[0];
+    Character* const p2 = fighters[1];
+    if (p1 == nullptr || p2 == nullptr)
+        return;
+    // A double knock-out always leads to a final round.
+    if (p1->knockedOut != 0 && p2->knockedOut != 0) {
+        p1->roundWins = 1;
+        p2->roundWins = 1;
+        roundCounter = 2;
+        SetState(kBattleRoundEnd);
+        return;
+    }
+    CBattleManager::CheckRoundEnd();
+}
+
+void CBattleManagerArcade::SetState(int32_t newState) {
+    Character* const p1 = fighters[0];
+    Character* const p2 = fighters[1];
+    switch (newState) {
+    case kBattleMatchEnd:
+        state = newState;
+        if (CInfoManagerBaseInstance != nullptr)
+            CInfoManagerBaseInstance->SpawnEffectAtCentre(kMatchEndNotice);
+        if (p2 != nullptr && p2->defeated != 0) {
+            GetScoreData()->AwardCharacterCard(p2->characterId);
+            // A clean win counts double.
+            arcadePoints += p2->roundWins != 0 ? 1 : 2;
+            PrepareNextOpponent();
+        } else if (p1 != nullptr) {
+            GetScoreData()->AwardCharacterCard(p1->characterId);
+        }
+        break;
+    case kBattleFinished: {
+        state = newState;
+        CScoreData* score = GetScoreData();
+        if (p1 != nullptr) {
+            std::vector<uint16_t> used;
+            for (int16_t card : p1->usedCards)
+                used.push_back(static_cast<uint16_t>(card));
+            score->AwardUsedCards(p1->characterId, used);
+        }
+        for (int32_t i = 0; i < arcadePoints; ++i)
+            score->AwardRandomCard();
+        PushMenu(new CMenuEnd(this));
+        break;
+    }
+    default:
+        CBattleManager::SetState(newState);
+        break;
+    }
+    stateFrame = 0;
+}
+
+void CBattleManagerArcade::PrepareNextOpponent() {
+    if (opponentList.empty())
+        return;
+    MatchSettings* settings = GetMatchSettings();
+    SetOpponent(settings, opponentList.front());
+    // The id stays listed until the opponent is brought in.
+    StartLoaderJob(kJobPreloadOpponent);
+}
+
+int32_t CBattleManagerArcade::UpdateResult() {
+    if (switchingOpponent != 0) {
+        // 1.
+        if (IsScreenFadingToColour() || GetLoaderJob() != kJobIdle)
+            return kBattleContinue;
+        BringInNextOpponent();
+        FadeScreenFromColour(kOpaqueBlack, kFadeFrames);
+        switchingOpponent = 0;
+    } else if (!StepWinQuote()) {
+        // 2.
+        Character* const p1 = fighters[0];
+        if (opponentList.empty() || (p1 != nullptr && p1->defeated != 0)) {
+            SetState(kBattleFinished);
+        } else {
+            FadeOutBgm(kMusicFadeMs, 0);
+            FadeScreenToColour(kOpaqueBlack, kFadeFrames);
+            switchingOpponent = 1;
+        }
+    }
+    // 3.
+    StepResultFrame();
+    return kBattleContinue;
+}
+
+void CBattleManagerArcade::BringInNextOpponent() {
+    const MatchSettings& settings = *GetMatchSettings();
+    PrepareStageAndMusic(settings);
+    if (CCharacterManagerInstance != nullptr) {
+        // The beaten opponent goes to the deleter thread; the preloaded one takes its slot.
+        CCharacterManagerInstance->Release(1);
+        CCharacterManagerInstance->SwapSlots(1, kPreloadSlot);
+    }
+    roundCounter = 0;
+    StartBattle();
+    ++ladderPosition;
+    if (!opponentList.empty())
+        opponentList.pop_front();
+}

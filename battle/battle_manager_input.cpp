@@ -1,0 +1,86 @@
+// The versus manager's input step, pause menus and replay speed-up.
+#include "battle/battle_manager.h"
+
+#include "battle/practice_controller.h"
+#include "fighter/character.h"
+#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/save/input_binding.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/music_front.h"
+#include "frontend/system/system_input.h"
+
+namespace {
+
+constexpr int32_t kCancelSound = 41;
+constexpr uint8_t kEscKey = 1;
+// The pause button of a player's binding (button 7).
+constexpr int kPauseButton = 6;
+
+// Replay keys on the cluster's buttons 1 to 6: 1 pauses, 2 leaves, 3 to 6 run 2, 4, 8 or 16
+// frames per tick, a later button overriding an earlier one.
+struct SpeedKey {
+    int button;
+    int32_t frames;
+};
+constexpr SpeedKey kSpeedKeys[] = {{2, 2}, {3, 4}, {4, 8}, {5, 16}};
+constexpr int kPlaybackPauseButton = 0;
+constexpr int kPlaybackLeaveButton = 1;
+
+}  // namespace
+
+int32_t CBattleManager::ReplayFramesThisTick() {
+    // A spectator follows the match as it arrives: one frame per call, whatever is held.
+    if (GetReplayState() != kReplayPlayback || GetGameMode() == kModeNetSpectator)
+        return 1;
+    const CInputManagerCluster& keys = *GetInputCluster();
+    int32_t frames = keys.buttons[kPlaybackPauseButton] != 0 ? 0 : 1;
+    if (GetReplayStore()->IsPlaybackFinished() || IsKeyPressed(kEscKey, false, false, false) ||
+        keys.buttons[kPlaybackLeaveButton] == 1)
+        return -1;
+    for (const SpeedKey& key : kSpeedKeys)
+        if (keys.buttons[key.button] != 0)
+            frames = key.frames;
+    return frames;
+}
+
+void CBattleManager::PushPauseMenu() {
+    PlaySE(kCancelSound);
+    if (GetGameMode() == kModePractice)
+        PushMenu(new CMenuPractice(this));
+    else
+        PushMenu(new CMenuBattle(this));
+}
+
+void CBattleManager::UpdateInput() {
+    const bool playback = GetReplayState() == kReplayPlayback;
+    // 1.
+    if (playback)
+        GetReplayStore()->PlaybackFrame();
+    // 2.
+    if (CPracticeControllerInstance != nullptr)
+        CPracticeControllerInstance->PlayBackDummyInput();
+    // 3.
+    for (Character* fighter : fighters)
+        if (fighter != nullptr)
+            fighter->SampleInput();
+    // 4. Both players may pause in the same frame: two menus, the later one on top.
+    if (GetNetSession() == nullptr && !playback) {
+        for (Character* fighter : fighters) {
+            const InputBinding* binding = fighter != nullptr ? fighter->inputBinding : nullptr;
+            if (binding != nullptr && binding->manager != nullptr && binding->manager->buttons[kPauseButton] == 1)
+                PushPauseMenu();
+        }
+    }
+    // 5.
+    if (CPracticeControllerInstance != nullptr)
+        CPracticeControllerInstance->HandleKeys();
+    // 6.
+    if (GetReplayState() == kReplayRecording)
+        GetReplayStore()->RecordFrame();
+    // 7.
+    if (CPracticeControllerInstance != nullptr)
+        CPracticeControllerInstance->RecordDummyInput();
+}

@@ -12,6 +12,10 @@ namespace common_actions {
 
 namespace {
 
+using Variant = CharacterEx::HurtVariant;
+
+constexpr Variant kShared{};
+
 constexpr int32_t kWeatherLyingDrains = 15;
 constexpr int32_t kWeatherHard = 18;
 constexpr int16_t kFirstRevivalCard = 248;
@@ -90,6 +94,21 @@ void LandHurt(CharacterEx& f, float atY, float shake) {
         BounceDown(f, atY, shake);
 }
 
+// The height of the landings a fighter's own version may put on the floor instead of at 0.
+float OrdinaryLandingY(const CharacterEx& f, const Variant& v) {
+    return v.landOnFloor ? f.GetFloorHeight() : 0.0f;
+}
+
+// The animation step of a handler, with the fighter's own steps around it.
+bool Step(CharacterEx& f, const Variant& v) {
+    if (v.beforeStep)
+        v.beforeStep(f);
+    const bool ended = f.StepAnimation();
+    if (v.afterStep)
+        v.afterStep(f);
+    return ended;
+}
+
 // A landing into the bounce 97 that puts the fighter upright again.
 void LandUpright(CharacterEx& f, float atY, int16_t next) {
     LandingRecord(f);
@@ -123,7 +142,7 @@ void UpdateKnockOutFlight(CharacterEx& f) {
 }
 
 // 71: the plain fall of a hurt fighter; it rises at double gravity.
-void UpdateHurtFall(CharacterEx& f) {
+void UpdateHurtFall(CharacterEx& f, const Variant& v) {
     if (f.sequenceIndex == 1 && f.vy < 2.0f) {
         f.NextSequence();
         return;
@@ -139,26 +158,26 @@ void UpdateHurtFall(CharacterEx& f) {
         --f.actionCounters[0];
     if (EaseOffWall(f, 1.0f) && f.hitByStrike)
         f.pushOpponentX = f.actionCounters[0] * -2.0f;
-    f.StepAnimation();
+    Step(f, v);
 }
 
 // 72: a heavy launch.
-void UpdateHeavyLaunch(CharacterEx& f) {
+void UpdateHeavyLaunch(CharacterEx& f, const Variant& v) {
     if (f.sequenceIndex == 1 && f.vy < 2.0f)
         f.NextSequence();
     f.vy -= f.ay;
     if (f.HasLanded()) {
-        LandHurt(f, 0.0f, 2.0f);
+        LandHurt(f, OrdinaryLandingY(f, v), 2.0f);
         return;
     }
     if (EaseOffWall(f, 1.0f) && f.hitByStrike)
         f.pushOpponentX = f.vx;
-    f.StepAnimation();
+    Step(f, v);
 }
 
 // 73 and 88 after their landing test: a straight flight without gravity.
-void UpdateStraightFlight(CharacterEx& f) {
-    f.StepAnimation();
+void UpdateStraightFlight(CharacterEx& f, const Variant& v) {
+    Step(f, v);
     if (AtSequenceStart(f, 1) && f.vy != 0.0f) {
         f.SetSequence(f.vx == 0.0f ? 3 : 2);
         return;
@@ -186,33 +205,33 @@ bool HitsWall(CharacterEx& f) {
     return false;
 }
 
-void UpdateWallLaunch(CharacterEx& f) {
+void UpdateWallLaunch(CharacterEx& f, const Variant& v) {
     if (f.sequenceIndex == 1 && f.vy < 2.0f)
         f.NextSequence();
     if (HitsWall(f))
         return;
     f.vy -= f.ay;
     if (f.HasLanded()) {
-        LandHurt(f, 0.0f, 2.0f);
+        LandHurt(f, OrdinaryLandingY(f, v), 2.0f);
         return;
     }
-    f.StepAnimation();
+    Step(f, v);
 }
 
-void UpdateWallSpike(CharacterEx& f) {
+void UpdateWallSpike(CharacterEx& f, const Variant& v) {
     if (f.HasLanded()) {
-        LandHurt(f, 0.0f, 5.0f);
+        LandHurt(f, OrdinaryLandingY(f, v), 5.0f);
         return;
     }
     if (HitsWall(f))
         return;
-    f.StepAnimation();
+    Step(f, v);
     if (AtSequenceStart(f, 1) && f.vy != 0.0f)
         f.SetSequence(f.vx == 0.0f ? 3 : 2);
 }
 
 // 76 and 78: off the stage edge, facing the other way.
-void UpdateOffWall(CharacterEx& f, bool slam) {
+void UpdateOffWall(CharacterEx& f, bool slam, const Variant& v) {
     if (slam && f.sequenceIndex >= 1)
         f.rotationZ -= 30.0f;
     f.vy -= f.ay;
@@ -228,7 +247,7 @@ void UpdateOffWall(CharacterEx& f, bool slam) {
         }
         return;
     }
-    f.StepAnimation();
+    Step(f, v);
     if (AtSequenceStart(f, 1)) {
         f.vx = slam ? -3.0f : -5.0f;
         f.vy = slam ? 10.0f : 3.0f;
@@ -238,7 +257,7 @@ void UpdateOffWall(CharacterEx& f, bool slam) {
 }
 
 // 77: a spinning flight.
-void UpdateSpinFlight(CharacterEx& f) {
+void UpdateSpinFlight(CharacterEx& f, const Variant& v) {
     f.rotationZ -= 30.0f;
     f.vy -= f.ay;
     if (f.HasLanded()) {
@@ -251,21 +270,21 @@ void UpdateSpinFlight(CharacterEx& f) {
         }
         return;
     }
-    f.StepAnimation();
+    Step(f, v);
 }
 
 // 89: the hard landing bounces at a quarter of the landing speed.
-void UpdateHardLanding(CharacterEx& f) {
+void UpdateHardLanding(CharacterEx& f, const Variant& v) {
     if (f.sequenceIndex >= 1) {
         f.rotationZ -= 40.0f;
         f.vy -= f.ay;
         if (f.HasLanded()) {
-            LandUpright(f, 0.0f, 97);
+            LandUpright(f, OrdinaryLandingY(f, v), 97);
             f.PlaySE(kSoundLanding);
             return;
         }
     }
-    f.StepAnimation();
+    Step(f, v);
     if (AtSequenceStart(f, 1)) {
         f.vx = f.actionCounters[0] * 0.0025f;
         f.vy = -f.actionCounters[1] * 0.0025f;
@@ -365,20 +384,20 @@ void UpdateKnockedOut(CharacterEx& f) {
 }
 
 // 145: launched upward; it ends held in its last sequence.
-void UpdateUpwardLaunch(CharacterEx& f) {
+void UpdateUpwardLaunch(CharacterEx& f, const Variant& v) {
     if (f.sequenceIndex == 1 && f.vy < 2.0f)
         f.NextSequence();
     f.vy -= f.ay;
     if (f.HasLanded()) {
-        BounceDown(f, 0.0f, 2.0f);
+        BounceDown(f, OrdinaryLandingY(f, v), 2.0f);
         return;
     }
-    if (f.StepAnimation())
+    if (Step(f, v))
         f.SetSequence(5);
 }
 
 // 149: a spinning launch that falls slowly.
-void UpdateSlowFall(CharacterEx& f) {
+void UpdateSlowFall(CharacterEx& f, const Variant& v) {
     f.rotationZ -= 30.0f;
     f.vy -= f.vy > 0.0f ? f.ay : f.ay * 0.25f;
     if (f.HasLanded()) {
@@ -386,7 +405,7 @@ void UpdateSlowFall(CharacterEx& f) {
         LandUpright(f, 0.0f, 97);
         return;
     }
-    f.StepAnimation();
+    Step(f, v);
 }
 
 // 158, 167 (air guards) and 180, 181 (air recoveries) land on their feet.
@@ -438,6 +457,60 @@ void UpdateHeldPose(CharacterEx& f) {
     f.StepAnimation();
 }
 
+// The launches, flights and hard landing a fighter may run in its own version.
+bool UpdateLaunchAction(CharacterEx& f, const Variant& v) {
+    const int16_t id = f.action;
+    switch (id) {
+        case 71:
+            UpdateHurtFall(f, v);
+            return true;
+        case 72:
+            UpdateHeavyLaunch(f, v);
+            return true;
+        case 73:
+            if (f.HasLanded())
+                LandHurt(f, OrdinaryLandingY(f, v), 5.0f);
+            else
+                UpdateStraightFlight(f, v);
+            return true;
+        case 74:
+            UpdateWallLaunch(f, v);
+            return true;
+        case 75:
+            UpdateWallSpike(f, v);
+            return true;
+        case 76:
+        case 78:
+            UpdateOffWall(f, id == 76, v);
+            return true;
+        case 77:
+            UpdateSpinFlight(f, v);
+            return true;
+        case 88:
+            if (f.HasLanded()) {
+                LandingRecord(f);
+                f.y = f.GetFloorHeight();
+                f.SetAction(89);
+                f.ShakeCamera(5.0f);
+                f.PlaySE(kSoundLanding);
+            } else {
+                UpdateStraightFlight(f, v);
+            }
+            return true;
+        case 89:
+            UpdateHardLanding(f, v);
+            return true;
+        case 145:
+            UpdateUpwardLaunch(f, v);
+            return true;
+        case 149:
+            UpdateSlowFall(f, v);
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool UpdateHurtAction(CharacterEx& f) {
@@ -456,48 +529,11 @@ bool UpdateHurtAction(CharacterEx& f) {
         UpdateHeldPose(f);
         return true;
     }
+    if (UpdateLaunchAction(f, kShared))
+        return true;
     switch (id) {
         case 70:
             UpdateKnockOutFlight(f);
-            return true;
-        case 71:
-            UpdateHurtFall(f);
-            return true;
-        case 72:
-            UpdateHeavyLaunch(f);
-            return true;
-        case 73:
-            if (f.HasLanded())
-                LandHurt(f, 0.0f, 5.0f);
-            else
-                UpdateStraightFlight(f);
-            return true;
-        case 74:
-            UpdateWallLaunch(f);
-            return true;
-        case 75:
-            UpdateWallSpike(f);
-            return true;
-        case 76:
-        case 78:
-            UpdateOffWall(f, id == 76);
-            return true;
-        case 77:
-            UpdateSpinFlight(f);
-            return true;
-        case 88:
-            if (f.HasLanded()) {
-                LandingRecord(f);
-                f.y = f.GetFloorHeight();
-                f.SetAction(89);
-                f.ShakeCamera(5.0f);
-                f.PlaySE(kSoundLanding);
-            } else {
-                UpdateStraightFlight(f);
-            }
-            return true;
-        case 89:
-            UpdateHardLanding(f);
             return true;
         case 96:
         case 97:
@@ -508,12 +544,6 @@ bool UpdateHurtAction(CharacterEx& f) {
             return true;
         case 99:
             UpdateKnockedOut(f);
-            return true;
-        case 145:
-            UpdateUpwardLaunch(f);
-            return true;
-        case 149:
-            UpdateSlowFall(f);
             return true;
         case kActionAirRecoveryForward:
         case kActionAirRecoveryBack:
@@ -548,4 +578,8 @@ void CharacterEx::FallFromHold() {
     knockbackX = 0.0f;
     knockbackY = 0.0f;
     SetAction(71);
+}
+
+bool CharacterEx::UpdateHurtActionAs(const HurtVariant& variant) {
+    return common_actions::UpdateLaunchAction(*this, variant);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The vocabulary the shared actions of CharacterEx are written in, and the families their
-// per-frame work is split into (hurt and guard, system cards, story). Only the common-action
-// files include it.
+// per-frame work is split into (hurt and guard, system cards, story). The common-action files
+// include it, and fighter files whose own versions of shared actions reuse its pieces.
 #include <cstdint>
 
 #include "fighter/character_ex.h"
@@ -34,7 +34,6 @@ void SpawnEffectAbove(CharacterEx& f, int32_t id);
 bool EaseOffWall(CharacterEx& f, float amount);
 // "Clear": motion and gravity 0.
 void Clear(CharacterEx& f);
-
 
 // Per-frame families: each returns false for an id that is not its own.
 bool UpdateHurtAction(CharacterEx& f);

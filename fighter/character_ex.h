@@ -124,6 +124,16 @@ public:
     // A held fighter whose holder let go other than by the hold's release falls (71, without
     // knock-back), back under the stage clamp and floor snap, visible, with the camera let go.
     void FallFromHold();
+    // A fighter's own version of the shared launches and flights 71..78, 88, 89, 145 and 149: the
+    // shared handler step for step, with the landings of 72..75, 89 and 145 on the floor height
+    // instead of at 0 when landOnFloor is set, and the fighter's own steps run just before and
+    // just after the handler's animation step (on frames it does not land). False for other ids.
+    struct HurtVariant {
+        bool landOnFloor = false;
+        void (*beforeStep)(CharacterEx&) = nullptr;
+        void (*afterStep)(CharacterEx&) = nullptr;
+    };
+    bool UpdateHurtActionAs(const HurtVariant& variant);
     // ---- end of the common actions ----
 
     // ---- Fighter toolkit ----

@@ -1,17 +1,107 @@
 #include "script/story_session_standin.h"
 
+#include <cstdio>
+
+#include "engine/io/csv_reader.h"
+#include "frontend/system/id_maps.h"
+#include "frontend/system/match_settings.h"
+
 CStorySession* CStorySessionInstance = nullptr;
 
-void CStorySession::Init(int32_t /*characterId*/, CInputManager* /*input*/, int32_t /*difficulty*/) {
-    stageCounter = 0;
-    stageCount = 0;
-    phases.clear();
-    savedPhases.clear();
+namespace {
+
+constexpr int32_t kDifficultyCount = 4;
+
+// A cell read as an integer in 0..limit; anything else (no digits, out of range) reads as 0.
+int32_t ReadBounded(CCsvReader& reader, int32_t limit) {
+    int32_t value = 0;
+    if (!CCsvReader::ParseInt(reader.NextString(), value) || value < 0 || value > limit)
+        return 0;
+    return value;
 }
 
-void CStorySession::ReadNextBattle(MatchPlayer* /*opponent*/) { phases = savedPhases; }
+}  // namespace
 
-void CStorySession::LoadNextStage() { ++stageCounter; }
+StoryTable StoryTable::Read(CCsvReader& reader) {
+    StoryTable table;
+    reader.Rewind();
+    if (reader.RowCount() == 0)
+        return table;
+    const int32_t declaredStages = ReadBounded(reader, UINT8_MAX);
+    bool rowsLeft = reader.NextRow();
+    for (int32_t s = 0; s < declaredStages && rowsLeft; ++s) {
+        StoryStage stage;
+        reader.NextString();  // not read
+        stage.opponentFolder = reader.NextString();
+        const int32_t entryCount = ReadBounded(reader, kMaxEntries);
+        rowsLeft = reader.NextRow();
+        for (int32_t e = 0; e < entryCount && rowsLeft; ++e) {
+            StoryStage::Entry entry;
+            for (uint16_t& card : entry.cards)
+                card = static_cast<uint16_t>(ReadBounded(reader, UINT16_MAX));
+            entry.phaseCode = static_cast<uint8_t>(ReadBounded(reader, kMaxPhaseCode));
+            stage.entries.push_back(entry);
+            rowsLeft = reader.NextRow();
+        }
+        table.stages.push_back(std::move(stage));
+    }
+    table.stageCount = static_cast<uint8_t>(table.stages.size());
+    return table;
+}
+
+StoryTable StoryTable::Parse(std::string_view csvText) {
+    CCsvReader reader;
+    reader.Parse(csvText);
+    return Read(reader);
+}
+
+void CStorySession::Init(int32_t characterId, CInputManager* input, int32_t difficulty) {
+    const char* folder = GetCharacterName(characterId);
+    folder_ = folder != nullptr ? folder : "";
+    difficulty_ = difficulty;
+    stageCounter = 0;
+    nextBattle_ = 0;
+    phases.clear();
+    savedPhases.clear();
+    CCsvReader reader;
+    // A fighter without a story table has a story of no stages.
+    table_ = reader.Load("data/csv/" + folder_ + "/story.csv") ? StoryTable::Read(reader) : StoryTable{};
+    stageCount = table_.stageCount;
+    scenario.Init(input);
+}
+
+void CStorySession::ReadNextBattle(MatchPlayer* opponent) {
+    if (opponent == nullptr)
+        return;
+    // 1. A stage past the table is an opponent of id 0 with no cards.
+    const StoryStage* stage = nextBattle_ < table_.stages.size() ? &table_.stages[nextBattle_] : nullptr;
+    ++nextBattle_;
+    opponent->characterId = stage != nullptr ? FindCharacterId(stage->opponentFolder) : 0;
+    opponent->control = kControlStoryComputer;
+    opponent->inputBinding = nullptr;
+    // 2.
+    opponent->deck.clear();
+    savedPhases.clear();
+    phases.clear();
+    // 3.
+    const int32_t column = difficulty_ >= 0 && difficulty_ < kDifficultyCount ? difficulty_ : 0;
+    if (stage != nullptr) {
+        for (const StoryStage::Entry& entry : stage->entries) {
+            opponent->deck.push_back(entry.cards[column]);
+            savedPhases.push_back(entry.phaseCode);
+        }
+    }
+    // 4.
+    phases = savedPhases;
+}
+
+void CStorySession::LoadNextStage() {
+    char path[300];
+    std::snprintf(path, sizeof path, "data/scenario/%s/%03d.txt", folder_.c_str(), stageCounter);
+    scenario.Load(path);
+    scenario.RunUntilBlocked();
+    ++stageCounter;
+}
 
 uint8_t CStorySession::PopPhaseCode() {
     if (phases.empty())
@@ -19,4 +109,16 @@ uint8_t CStorySession::PopPhaseCode() {
     const uint8_t code = phases.front();
     phases.erase(phases.begin());
     return code;
+}
+
+bool CStorySession::Update() {
+    const bool running = scenario.Update();
+    staffRoll = scenario.staffRollRequested != 0 ? 1 : staffRoll;
+    waiting = scenario.waiting ? 1 : 0;
+    return running;
+}
+
+void CStorySession::LoadEnding() {
+    scenario.Load("data/scenario/" + folder_ + "/ed.txt");
+    scenario.RunUntilBlocked();
 }

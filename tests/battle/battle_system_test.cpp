@@ -161,9 +161,9 @@ TEST_F(BattleSystemFixture, PreloadReadsTheStoryOpponentFirst) {
     harness.PrepareMatch(kModeStory, 5, &MakeCharacter<TestFighter>);
     CreateBattleManagerForMode();
     ASSERT_NE(CStorySessionInstance, nullptr);
-    CStorySessionInstance->savedPhases = {3, 4};
+    CStorySessionInstance->Init(BattleHarness::kFighterClassId, nullptr, 3);
     PreloadNextOpponent();
-    EXPECT_EQ(CStorySessionInstance->phases, (std::vector<uint8_t>{3, 4})) << "the session read the next battle";
+    EXPECT_EQ(CStorySessionInstance->phases, (std::vector<uint8_t>{1, 12, 3})) << "the session read the next battle";
     EXPECT_NE(CCharacterManagerInstance->GetCharacter(2), nullptr);
 
     // Without a session (the spell-card challenge) only slot 2 is built from the block as it is.

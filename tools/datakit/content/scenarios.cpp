@@ -1,0 +1,118 @@
+// The story data the story mode reads: the story table and the stage scripts of the fighter the
+// test harness fights with (it builds its test fighter under Nimbel's id) and of Vantor, the
+// ending scripts, and a win quote for every fighter with the labels the win-quote pick counts.
+#include <cstdio>
+#include <string>
+
+#include "frontend/system/id_maps.h"
+#include "tools/datakit/content_registry.h"
+
+namespace {
+
+// Two stages. The first opponent has three phases: after its first card a round end (phase 1),
+// after its second an intermission (phase 12), and its last card ends the stage; the codes after
+// the last card only matter when the player is finally knocked out there (3: "Timeout"). The
+// second opponent has one phase of a round end with the quick notice (0), then its last card.
+// Card columns are difficulties 0 to 3; 150, 151, 210 and 211 are the story cards every fighter's
+// story table lists.
+constexpr const char* kStoryTable =
+    "2\n"
+    "0,nimbel,3\n"
+    "150,150,151,151,1\n"
+    "151,151,150,150,12\n"
+    "210,210,211,211,3\n"
+    "1,nimbel,2\n"
+    "150,151,150,151,0\n"
+    "211,211,210,210,4\n";
+
+// A stage: the set-up before "Start", the intro dialogue, then the scenes the battle jumps to.
+// Every scene ends with End; the "Continue" scene never waits, as the battle runs it through.
+std::string StageScript(const std::string& folder, int stage) {
+    const std::string name = "Stage " + std::to_string(stage);
+    return "# " + name + " of the " + folder + " story\n"
+           "Character:" + folder + ",160,0,0,FFFFFF\n"
+           "Character:rival,160,0,1,FFC0C0\n"
+           "Label:Start\n"
+           "Face:" + folder + ",normal\n" +
+           name + " begins.@\n"
+           "Face:rival,normal\n"
+           "Show me what you have.\\\n"
+           "Sleep:20\n"
+           "End:\n"
+           "Label:Intermission12\n"
+           "Face:rival,normal\n"
+           "Not bad. Now the next card.\\\n"
+           "Sleep:10\n"
+           "End:\n"
+           "Label:Win\n"
+           "Face:rival,lose\n"
+           "I yield.\\\n"
+           "Result:\n"
+           "End:\n"
+           "Label:Lose\n"
+           "Face:" + folder + ",lose\n"
+           "Not this time.\\\n"
+           "End:\n"
+           "Label:Timeout\n"
+           "Time ran out.\\\n"
+           "End:\n"
+           "Label:Continue\n"
+           "Face:" + folder + ",normal\n"
+           "Once more\n"
+           "End:\n";
+}
+
+std::string EndingScript(const std::string& folder) {
+    return "Character:" + folder + ",160,0,0,FFFFFF\n"
+           "Face:" + folder + ",normal\n"
+           "The story of " + folder + " ends here.\\\n"
+           "StaffRoll:\n"
+           "Thank you for playing.\\\n"
+           "End:\n";
+}
+
+// The win quote of a winner: for every loser its own labels ("<loser>0", "<loser>1", and one
+// "<loser>U0"), and the common labels used when a chosen group has none.
+std::string WinQuote(const std::string& winner) {
+    std::string script = "# Win quotes of " + winner + "\n";
+    const auto quote = [&script](const std::string& label, const std::string& text) {
+        script += "Label:" + label + "\nFace:win,win\n" + text + "\\\nEnd:\n";
+    };
+    for (int32_t character = 0; character < kCharacterIdCount; ++character) {
+        const std::string loser = GetCharacterName(character);
+        if (loser.empty())
+            continue;
+        quote(loser + "0", "Well fought " + loser + ".");
+        quote(loser + "1", "Again whenever you like " + loser + ".");
+        quote(loser + "U0", "That was close " + loser + ".");
+    }
+    for (int i = 0; i < 4; ++i)
+        quote("common" + std::to_string(i), "Victory " + std::to_string(i) + ".");
+    return script;
+}
+
+}  // namespace
+
+DATAKIT_CONTENT(Scenarios) {
+    for (const char* storyFolder : {"nimbel", "vantor"}) {
+        const std::string folder = storyFolder;
+        std::string table = kStoryTable;
+        if (folder != "nimbel") {
+            // Vantor's story is fought against Vantor, the one fighter class built so far.
+            for (size_t at = table.find("nimbel"); at != std::string::npos; at = table.find("nimbel", at))
+                table.replace(at, 6, folder);
+        }
+        builder.AddTable(Archive::B, "data/csv/" + folder + "/story.cv1", table);
+        for (int stage = 0; stage < 2; ++stage) {
+            char name[64];
+            std::snprintf(name, sizeof name, "data/scenario/%s/%03d.cv0", storyFolder, stage);
+            builder.AddText(Archive::B, name, StageScript(folder, stage));
+        }
+        builder.AddText(Archive::B, "data/scenario/" + folder + "/ed.cv0", EndingScript(folder));
+    }
+    for (int32_t character = 0; character < kCharacterIdCount; ++character) {
+        const std::string winner = GetCharacterName(character);
+        if (!winner.empty())
+            builder.AddText(Archive::B, "data/scenario/" + winner + "/win.cv0", WinQuote(winner));
+    }
+}

@@ -49,24 +49,6 @@ int32_t IntArgument(const std::vector<std::string_view>& arguments, size_t index
     return value;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
-
-// Byte `index` (0 red, 1 green, 2 blue) of an RRGGBB colour; missing or other characters are 0.
-uint8_t ColourByte(std::string_view colour, size_t index) {
-    const size_t at = index * 2;
-    const int high = at < colour.size() ? HexDigit(colour[at]) : 0;
-    const int low = at + 1 < colour.size() ? HexDigit(colour[at + 1]) : 0;
-    return static_cast<uint8_t>(high * 16 + low);
-}
-
 bool IsKeyword(std::string_view word) {
     return std::find(kKeywords.begin(), kKeywords.end(), word) != kKeywords.end();
 }
@@ -128,13 +110,12 @@ void CScenarioData::ParseLine(std::string_view line) {
             } else if (keyword == "End") {
                 command.kind = CommandKind::End;
             } else if (keyword == "Character") {
+                // The colour only matters to the drawing, which the stand-in does not do.
                 const std::vector<std::string_view> args = Arguments(arguments);
-                const std::string_view colour = args.size() > 4 ? args[4] : std::string_view();
                 command.kind = CommandKind::Character;
                 command.text = args.empty() ? std::string() : std::string(args[0]);
                 command.character = Character{command.text, static_cast<int8_t>(IntArgument(args, 3)),
-                                              IntArgument(args, 1), IntArgument(args, 2), ColourByte(colour, 0),
-                                              ColourByte(colour, 1), ColourByte(colour, 2)};
+                                              IntArgument(args, 1), IntArgument(args, 2)};
             } else {
                 command.text = keyword;
             }

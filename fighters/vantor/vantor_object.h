@@ -1,7 +1,14 @@
 #pragma once
 
 // Vantor's objects: shots, effects and summons of character id 0, all from the fighter's pool.
-// One declaration block per source file below, each headed by the file's name.
+// The object action alone says which object it is: 800..999 are Vantor's own (start values and
+// dispatch in vantor_object.cpp, the per-frame handlers by family in vantor_objects_*.cpp), every
+// other id is a shared object of the framework. One declaration block per source file below,
+// each headed by the file's name.
+//
+// Parameters: P0 the flight angle in degrees (0 forward, 90 straight down), P1 the speed along it,
+// P2 the start sequence, P3 a fourth value for the few objects that read one. Handlers change P0
+// and P1 while they fly; the cells always exist (zero-filled when the spawner gave fewer).
 
 #include <cstdint>
 
@@ -13,10 +20,37 @@ public:
     static constexpr int16_t kFirstOwnAction = 800;
     static constexpr int16_t kLastOwnAction = 999;
 
-    // ---- vantor_object.cpp: start values and dispatch ----
+    // ---- vantor_object.cpp: start values, dispatch and the words every handler shares ----
+    // Clears the per-action state, then the start values of the action just set: Vantor's own
+    // table, the sparkle emitter 980, or the framework's shared start.
     void OnActionStart() override;
+    // The handler of the action; 980 is the sparkle emitter; every other id (shared ones, and
+    // own ones without a handler) goes to the framework, which disarms, steps and ends the latter.
     void Update() override;
 
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // Dies: alive goes from 1 to 0 and stays there, so an object dies at most once in a frame;
+    // the pool frees it right after this update. The handler returns after it.
+    void Die();
+    // x beyond 1380 or -100, y above 1000 or below bottom.
+    bool OffStage(float bottom) const;
+    // When the owner is in a hurt action (50..149), a effects 200 and b effects 201 and true.
+    bool ShatterOnOwnerHurt(int16_t a, int16_t b);
+    // Alpha below n: alpha 0, dies and false; otherwise alpha - n. (shared_objects::FadeOut is
+    // the same without clearing alpha.)
+    bool FadeOutBy(int32_t n);
+    // x += direction x vx, then y += vy.
+    void Move();
+    // One animation step; dies and false when the action ran through.
+    bool StepDieAtEnd();
+    // The object is in sequence s and has not been shown a frame of it yet.
+    bool FirstFrameOf(int16_t s) const;
+
     // ---- vantor_objects_normals.cpp: shots and effects of the normal moves ----
-    void UpdateNormalsObject();
+    void UpdateShot();             // 800
+    void UpdateHomingShot();       // 801
+    void UpdateSpinningShot();     // 807
+    void UpdateColumnPiece();      // 808
+    void UpdateFollowEffect();     // 848
 };

@@ -1,8 +1,95 @@
+// Vantor's objects: the shots and effects of the normal moves with the sequences their handlers
+// move between, and every other own object action with enough sequences for its start values.
+#include <vector>
+
 #include "tools/datakit/content/vantor_pattern.h"
 
 using namespace vantor_pattern;
 
+namespace {
+
+struct ObjectSequenceShape {
+    int16_t frames;
+    int16_t duration;
+    bool loop;     // the handler leaves it (by fading, timing or contact); otherwise it runs through
+    bool attacks;  // the object can hit in it
+};
+
+// Flights and fades the handlers end themselves loop; squashes and one-shot effects run through.
+constexpr ObjectSequenceShape kHeld{2, 4, true, false};
+constexpr ObjectSequenceShape kHitting{2, 3, true, true};
+constexpr ObjectSequenceShape kOnce{3, 3, false, false};
+// A sequence the object dies on entering: one frame is enough.
+constexpr ObjectSequenceShape kEnd{1, 1, false, false};
+
+PatternFrame ObjectFrame(const ObjectSequenceShape& shape) {
+    PatternFrame frame = PoseFrame(kPoseObject, shape.duration);
+    frame.hurtBoxes.clear();
+    if (shape.attacks) {
+        frame.attackBoxes = {{{-14, -34, 14, -6}, {}}};
+        frame.attack.damage = 250;
+        frame.attack.proration = 900;
+        frame.attack.chipDamage = 25;
+        frame.attack.hitStun = 12;
+        frame.attack.attackerHitStop = 0;
+        frame.attack.targetHitStop = 6;
+        frame.attack.targetGuardStop = 6;
+        frame.attack.cardGainOnHit = 10;
+        frame.attack.cardGainOnGuard = 5;
+        frame.hitLevel = 1;
+        frame.attackFlags = kAttackProjectile;
+    }
+    return frame;
+}
+
+PatternAction ObjectAction(int32_t id, const std::vector<ObjectSequenceShape>& shapes) {
+    PatternAction action{id, {}};
+    for (const ObjectSequenceShape& shape : shapes)
+        action.sequences.push_back(Sequence(std::vector<PatternFrame>(static_cast<size_t>(shape.frames), ObjectFrame(shape)),
+                                            shape.loop ? 1 : 0));
+    return action;
+}
+
+// The objects of the normal moves, sequence by sequence.
+void AddNormalMoveObjects(PatternManifest& manifest) {
+    // 800: flight, squash after a contact (runs into the burst, where the squashed shot ends),
+    // the burst a contact creates.
+    manifest.actions.push_back(ObjectAction(800, {kHitting, kOnce, {4, 4, false, false}}));
+    // 801: growing, homing, burst, fading copy.
+    manifest.actions.push_back(ObjectAction(801, {kHitting, kHitting, kHeld, kHeld}));
+    // 807: the spinning shot and its second piece.
+    manifest.actions.push_back(ObjectAction(807, {kHitting, kHitting}));
+    // 808: a piece of the column and the piece beside it.
+    manifest.actions.push_back(ObjectAction(808, {kHitting, kHitting}));
+    // 848: 1 rides the thrust 302 and ends at 2; 3 follows the sweep 306, 4 its copies; 5 rides
+    // the spin 308 and ends at 6.
+    manifest.actions.push_back(
+        ObjectAction(848, {kOnce, {4, 4, false, false}, kEnd, kHeld, kHeld, {4, 4, false, false}, kEnd}));
+    // The ribbon textures of the shot's trail and of the later beam.
+    manifest.actions.push_back(ObjectAction(992, {kEnd}));
+    manifest.actions.push_back(ObjectAction(993, {kEnd}));
+}
+
+// The other own objects: as many held sequences as their start values reach, so that a start
+// sequence lands where the spawner chose until their handlers and shapes are built.
+struct LaterObject {
+    int32_t id;
+    int sequences;
+};
+
+constexpr LaterObject kLaterObjects[] = {
+    {810, 4},  {811, 5},  {812, 3},  {815, 4},  {816, 9},  {817, 10}, {820, 2},  {821, 2},  {822, 7},
+    {825, 2},  {826, 2},  {827, 3},  {850, 2},  {852, 2},  {853, 2},  {854, 4},  {855, 2},  {856, 3},
+    {857, 4},  {858, 2},  {859, 2},  {866, 3},  {869, 6},  {890, 2},  {891, 2},  {900, 7},  {901, 2},
+    {910, 18}, {920, 4},  {921, 2},  {922, 18}, {930, 4},  {931, 2},  {932, 2},  {933, 2},  {951, 2},
+    {970, 3},  {971, 2},   {999, 5},
+};
+
+}  // namespace
+
 void AddVantorObjectActions(PatternManifest& manifest) {
-    for (int32_t id : {800, 801, 807, 808, 848})
-        manifest.actions.push_back(PlainAction(id, 2, kPoseObject, 0));
+    AddNormalMoveObjects(manifest);
+    for (const LaterObject& later : kLaterObjects)
+        manifest.actions.push_back(ObjectAction(later.id, std::vector<ObjectSequenceShape>(
+                                                              static_cast<size_t>(later.sequences), kHeld)));
 }

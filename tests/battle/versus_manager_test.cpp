@@ -1,0 +1,547 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "battle/battle_manager.h"
+#include "battle/battle_manager_arcade.h"
+#include "battle/battle_state.h"
+#include "battle/battle_system.h"
+#include "battle/practice_controller.h"
+#include "engine/input/input_types.h"
+#include "engine/util/random.h"
+#include "fighter/character_factory.h"
+#include "fighter/character_manager.h"
+#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/save/score_card_tables.h"
+#include "frontend/save/score_data.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/id_maps.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/match_settings.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/system_input.h"
+#include "platform/os/rounding.h"
+#include "support/battle_harness.h"
+#include "support/test_fighter.h"
+
+namespace {
+
+// Player 2 knocks itself out 10 fight frames into every round and gets up 48 round-end frames
+// later, from inside the battle frame, so that a match plays the same at any replay speed.
+class FallingFighter : public TestFighter {
+public:
+    using TestFighter::TestFighter;
+    void Update() override {
+        TestFighter::Update();
+        CBattleManagerBase* manager = CBattleManagerBaseInstance;
+        if (manager == nullptr || manager->fighters[1] != this)
+            return;
+        if (manager->state == kBattleFight && manager->stateFrame == 10)
+            manager->ApplyDamage(manager->fighters[0], this, life + 100, 1000, 1, false);
+        if (manager->state == kBattleRoundEnd && knockedOut != 0 && manager->stateFrame >= 48) {
+            knockedOut = 0;
+            readyForNextRound = 1;
+        }
+    }
+};
+
+// Every fighter id is built as F for the scope (the arcade picks its opponents from all of them).
+template <typename F>
+struct AllFightersAre {
+    AllFightersAre() {
+        for (int32_t id = 0; id < 20; ++id)
+            OverrideCharacterClass(id, &MakeCharacter<F>);
+    }
+    ~AllFightersAre() {
+        for (int32_t id = 0; id < 20; ++id)
+            OverrideCharacterClass(id, nullptr);
+    }
+};
+
+// Common cards of every rarity, card 10 linked to the test fighter's id 3.
+class FiveCommonCards : public IScoreCardTables {
+public:
+    FiveCommonCards() {
+        for (int32_t id = 10; id < 15; ++id) {
+            ScoreCard& card = cards_[id];
+            card.id = id;
+            card.name = "card" + std::to_string(id);
+            card.rarity = static_cast<uint16_t>(id - 9);
+            card.linkedCharacter = id == 10 ? 3 : -1;
+        }
+        SetScoreCardTables(this);
+    }
+    ~FiveCommonCards() override { SetScoreCardTables(nullptr); }
+    const ScoreCardList& CommonCards() override { return cards_; }
+    bool LoadCharacterCards(int32_t, ScoreCardList& out) override {
+        out.clear();
+        return false;
+    }
+
+private:
+    ScoreCardList cards_;
+};
+
+// The cluster's hold counters of buttons 1 to 6, as the replay keys read them.
+void HoldClusterButtons(std::initializer_list<int> buttons) {
+    CInputManagerCluster& cluster = *GetInputCluster();
+    for (int32_t& counter : cluster.buttons)
+        counter = 0;
+    for (int button : buttons)
+        cluster.buttons[button - 1] = 5;
+}
+
+struct VersusManagerTest : ::testing::Test {
+    void SetUp() override {
+        if (!BattleHarness::DataAvailable())
+            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+    }
+    void TearDown() override {
+        HoldClusterButtons({});
+        SetReplayState(kReplayOff);
+    }
+
+    // Loader jobs 2 and 3 for a match prepared by the harness, in the replay state given.
+    static void LoadMatch(int32_t replayState) {
+        SetReplayState(replayState);
+        CreateBattleManagerForMode();
+        platform::ScopedRoundingUpward rounding;
+        InitCurrentBattle(GetMatchSettings());
+    }
+};
+
+}  // namespace
+
+// Recorded in real time, then played back at each speed: every playback frame hashes as the
+// recorded frame did, and every speed ends where real time ended.
+TEST_F(VersusManagerTest, ARecordedMatchPlaysBackAlikeAtEverySpeed) {
+    std::vector<uint64_t> recorded;
+    const std::string path = "/tmp/skyvault_versus_replay_" + std::to_string(getpid()) + ".rep";
+    {
+        BattleHarness run;
+        run.StartBattleSystem();
+        run.PrepareMatch(kModeVersusPlayers, 4242, &MakeCharacter<FallingFighter>);
+        std::vector<InputWord> walk;
+        for (int frame = 0; frame < 1200; ++frame)
+            walk.push_back(frame % 90 < 60 ? input_bits::Right : input_bits::Left | input_bits::Button(1));
+        run.SetInputScript(0, walk);
+        LoadMatch(kReplayRecording);
+        CBattleManagerBase& manager = *run.Manager();
+        for (int tick = 0; tick < 3000 && manager.state != kBattleResult; ++tick) {
+            ASSERT_EQ(run.Tick(), kBattleContinue);
+            recorded.push_back(run.StateHash());
+        }
+        ASSERT_EQ(manager.state, kBattleResult);
+        ASSERT_EQ(run.Fighter(1).defeated, 1);
+        ASSERT_TRUE(GetReplayStore()->Save(path)) << GetReplayStore()->LastError();
+    }
+    ASSERT_GT(recorded.size(), 700u) << "two rounds and the match end";
+    // The tick that entered the result drew the awards of the result; playback leaves before it.
+    recorded.pop_back();
+
+    std::map<int32_t, uint64_t> endHashes;
+    const struct {
+        int32_t frames;
+        std::initializer_list<int> held;
+    } speeds[] = {{1, {}}, {2, {3}}, {4, {4}}, {8, {5}}, {16, {6}}};
+    for (const auto& speed : speeds) {
+        BattleHarness run;
+        run.StartBattleSystem();
+        run.PrepareMatch(kModeVersusPlayers, 1, &MakeCharacter<FallingFighter>);
+        ASSERT_TRUE(GetReplayStore()->Load(path)) << GetReplayStore()->LastError();
+        LoadMatch(kReplayPlayback);
+        HoldClusterButtons(speed.held);
+        CBattleManagerBase& manager = *run.Manager();
+        int32_t result = kBattleContinue;
+        size_t ticks = 0;
+        for (; ticks < recorded.size() + 10 && result == kBattleContinue; ++ticks) {
+            const uint32_t before = BattleStateInstance.frameCount;
+            result = run.Tick();
+            if (result == kBattleContinue) {
+                EXPECT_EQ(BattleStateInstance.frameCount - before, static_cast<uint32_t>(speed.frames));
+            }
+            if (speed.frames == 1 && result == kBattleContinue) {
+                ASSERT_LT(ticks, recorded.size());
+                ASSERT_EQ(run.StateHash(), recorded[ticks]) << "frame " << ticks;
+            }
+        }
+        EXPECT_EQ(result, kBattleToTitle) << speed.frames << " frames per tick";
+        EXPECT_EQ(manager.state, kBattleMatchEnd);
+        EXPECT_EQ(ticks, (recorded.size() + 1 + speed.frames - 1) / speed.frames) << speed.frames;
+        endHashes[speed.frames] = run.StateHash();
+        HoldClusterButtons({});
+    }
+    std::remove(path.c_str());
+    for (const auto& [frames, hash] : endHashes)
+        EXPECT_EQ(hash, endHashes[1]) << frames << " frames per tick";
+}
+
+TEST_F(VersusManagerTest, ReplayKeysSetTheFramesOfATick) {
+    const struct {
+        int32_t mode;
+        int32_t replayState;
+        std::initializer_list<int> held;
+        int32_t frames;  // -1 leaves the playback
+    } cases[] = {
+        {kModeVersusPlayers, kReplayPlayback, {}, 1},
+        {kModeVersusPlayers, kReplayPlayback, {1}, 0},
+        {kModeVersusPlayers, kReplayPlayback, {1, 3}, 2},
+        {kModeVersusPlayers, kReplayPlayback, {4}, 4},
+        {kModeVersusPlayers, kReplayPlayback, {3, 5}, 8},
+        {kModeVersusPlayers, kReplayPlayback, {6, 3}, 16},
+        {kModeVersusPlayers, kReplayOff, {6}, 1},
+        {kModeVersusPlayers, kReplayRecording, {1}, 1},
+        // A spectator follows the match as it arrives.
+        {kModeNetSpectator, kReplayPlayback, {6}, 1},
+        {kModeNetSpectator, kReplayPlayback, {1}, 1},
+    };
+    CReplayStore& store = *GetReplayStore();
+    store.Reset(1, kModeVersusPlayers);
+    MatchSettings settings;
+    store.StoreMatchSettings(0, settings);
+    store.current->inputLog.assign(10, 0);
+    for (const auto& c : cases) {
+        SetGameModeForTesting(c.mode);
+        SetReplayState(c.replayState);
+        HoldClusterButtons(c.held);
+        EXPECT_EQ(CBattleManager::ReplayFramesThisTick(), c.frames) << "mode " << c.mode << " replay " << c.replayState;
+    }
+    // Button 2 pressed this frame, or the recorded input used up, leaves the playback.
+    SetGameModeForTesting(kModeVersusPlayers);
+    SetReplayState(kReplayPlayback);
+    HoldClusterButtons({});
+    GetInputCluster()->buttons[1] = 1;
+    EXPECT_EQ(CBattleManager::ReplayFramesThisTick(), -1);
+    GetInputCluster()->buttons[1] = 2;
+    EXPECT_EQ(CBattleManager::ReplayFramesThisTick(), 1) << "only the frame it goes down";
+    store.current->inputLog.clear();
+    EXPECT_EQ(CBattleManager::ReplayFramesThisTick(), -1);
+}
+
+// The spectator's battle runs one frame per tick however the speed keys are held.
+TEST_F(VersusManagerTest, ASpectatorIgnoresTheSpeedKeys) {
+    for (int32_t mode : {kModeNetSpectator, kModeVersusPlayers}) {
+        BattleHarness run;
+        run.StartBattleSystem();
+        run.PrepareMatch(mode, 9, &MakeCharacter<TestFighter>);
+        CReplayStore& store = *GetReplayStore();
+        store.Reset(1, mode);
+        store.StoreMatchSettings(0, *GetMatchSettings());
+        store.header.playerFlags = 3;
+        store.current->inputLog.assign(400, 0);
+        for (CInputManagerEx& input : store.playbackInputs)
+            input.useSupplied = 1;
+        LoadMatch(kReplayPlayback);
+        HoldClusterButtons({6});
+        run.Tick();
+        EXPECT_EQ(BattleStateInstance.frameCount, mode == kModeNetSpectator ? 1u : 16u) << "mode " << mode;
+    }
+}
+
+TEST_F(VersusManagerTest, TheWeatherCycleOfTheFight) {
+    const struct {
+        const char* name;
+        int32_t state;
+        int32_t weather, forecast;
+        int16_t counter;
+        uint32_t frameCount;
+        int32_t weatherAfter;  // -1: any weather 0..18, scaled as drawn
+        int16_t counterAfter;
+    } cases[] = {
+        {"the gauge fills", kBattleFight, kWeatherNone, 4, 10, 0, kWeatherNone, 11},
+        {"the forecast starts at 999", kBattleFight, kWeatherNone, 4, 998, 0, 4, 999},
+        {"above 999 stays 999", kBattleFight, kWeatherNone, 4, 999, 0, 4, 999},
+        {"weather 5 runs half", kBattleFight, kWeatherNone, 5, 998, 0, 5, 499},
+        {"weather 10 runs half", kBattleFight, kWeatherNone, 10, 998, 0, 10, 499},
+        {"weather 8 runs three quarters", kBattleFight, kWeatherNone, 8, 998, 0, 8, 749},
+        {"weather 12 runs three quarters", kBattleFight, kWeatherNone, 12, 998, 0, 12, 749},
+        {"weather 13 runs three quarters", kBattleFight, kWeatherNone, 13, 998, 0, 13, 749},
+        {"forecast 19 draws the weather", kBattleFight, kWeatherNone, kWeatherRandom, 998, 0, -1, 0},
+        {"drains on odd frames", kBattleFight, 3, 3, 500, 7, 3, 499},
+        {"holds on even frames", kBattleFight, 3, 3, 500, 8, 3, 500},
+        {"ends at 0", kBattleFight, 3, 3, 1, 7, kWeatherNone, 0},
+        {"only in the fight", kBattleRoundEnd, kWeatherNone, 4, 998, 0, kWeatherNone, 998},
+    };
+    BattleHarness run;
+    run.BeginMatch(kModeVersusPlayers, 3, &MakeCharacter<TestFighter>);
+    CBattleManager& manager = dynamic_cast<CBattleManager&>(*run.Manager());
+    BattleState& battle = BattleStateInstance;
+    for (const auto& c : cases) {
+        manager.state = c.state;
+        battle.weather = c.weather;
+        battle.forecastWeather = c.forecast;
+        battle.weatherCounter = c.counter;
+        battle.frameCount = c.frameCount;
+        {
+            platform::ScopedRoundingUpward rounding;
+            manager.UpdateCommon();
+        }
+        if (c.weatherAfter < 0) {
+            EXPECT_LT(battle.weather, kWeatherRandom) << c.name;
+            EXPECT_EQ(battle.weatherCounter, ScaleWeatherCounter(battle.weather, 999)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(battle.weather, c.weatherAfter) << c.name;
+        EXPECT_EQ(battle.weatherCounter, c.counterAfter) << c.name;
+    }
+    // Without a forecast one is drawn, 0..19, on the first fight frame.
+    std::set<int32_t> forecasts;
+    manager.state = kBattleFight;
+    for (uint32_t seed = 0; seed < 200; ++seed) {
+        SeedRandom(seed);
+        battle.weather = kWeatherNone;
+        battle.forecastWeather = kWeatherNone;
+        battle.weatherCounter = 0;
+        manager.UpdateCommon();
+        EXPECT_EQ(battle.weatherCounter, 1);
+        forecasts.insert(battle.forecastWeather);
+    }
+    EXPECT_EQ(forecasts.size(), 20u);
+    EXPECT_EQ(*forecasts.rbegin(), kWeatherRandom);
+}
+
+// The result awards cards by game mode; during playback the same cards are drawn from the same
+// numbers, but the end menu keeps none of them.
+TEST_F(VersusManagerTest, AwardsAtTheResultDrawAlikeButAreKeptOnlyLive) {
+    struct Outcome {
+        std::set<uint32_t> cards;
+        RandomState random;
+        std::map<int32_t, int32_t> ownedAfterMenu;
+    };
+    auto finish = [](int32_t replayState) {
+        BattleHarness run;
+        run.BeginMatch(kModeVersusPlayers, 77, &MakeCharacter<TestFighter>);
+        CBattleManager& manager = dynamic_cast<CBattleManager&>(*run.Manager());
+        CScoreData& score = *GetScoreData();
+        score.ownedCardCopies[3].clear();
+        score.commonCardCopies.clear();
+        SetReplayState(replayState);
+        run.Fighter(1).defeated = 1;
+        run.Fighter(0).usedCards = {100, 101};
+        run.Fighter(1).usedCards = {102};
+        {
+            platform::ScopedRoundingUpward rounding;
+            manager.SetState(kBattleResult);
+        }
+        Outcome outcome{score.newCards, GetRandomState(), {}};
+        manager.SetState(kBattleFinished);
+        EXPECT_TRUE(IsMenuOpen());
+        EXPECT_NE(dynamic_cast<CMenuEnd*>(GetMenuLayer().Stack().Top()), nullptr);
+        outcome.ownedAfterMenu = score.commonCardCopies;
+        SetReplayState(kReplayOff);
+        return outcome;
+    };
+    const FiveCommonCards tables;
+    const Outcome live = finish(kReplayOff);
+    const Outcome playback = finish(kReplayPlayback);
+    EXPECT_FALSE(live.cards.empty());
+    EXPECT_EQ(live.cards, playback.cards);
+    EXPECT_EQ(0, std::memcmp(&live.random, &playback.random, sizeof live.random)) << "the same draws";
+    // The loser's character card is among the cards won when the common table links one to it.
+    EXPECT_EQ(live.cards.count(CScoreData::kCommonOwner << 16 | 10), 1u) << "the loser's character card";
+    EXPECT_FALSE(live.ownedAfterMenu.empty()) << "the end menu takes the won cards";
+    EXPECT_TRUE(playback.ownedAfterMenu.empty()) << "nothing is kept from a played-back match";
+}
+
+// A win quote script as a set of labels; the chooser is asked for labels as it would jump to them.
+TEST(WinQuoteTest, LabelsAreChosenByWeight) {
+    auto labelSet = [](std::initializer_list<std::string> labels) { return std::set<std::string>(labels); };
+    struct Case {
+        const char* name;
+        std::set<std::string> labels;
+        std::map<std::string, double> share;  // label prefix -> expected share of picks
+    };
+    std::set<std::string> rareBroken;
+    for (int i = 0; i < 128; ++i)
+        rareBroken.insert("nimbelR" + std::to_string(i));
+    rareBroken.insert("common0");
+    const Case cases[] = {
+        {"the loser's labels", labelSet({"nimbelR0", "nimbelU0", "nimbelU1", "nimbel0", "common0"}),
+         {{"nimbelR", 0.1}, {"nimbelU", 0.6}, {"nimbel0", 0.3}}},
+        {"only common labels", labelSet({"common0", "common1", "common2", "common3"}), {{"common", 1.0}}},
+        {"labels 0 to 127 are passed over", rareBroken, {{"common0", 1.0}}},
+        {"no labels", {}, {{"", 1.0}}},
+    };
+    constexpr int kPicks = 3000;
+    for (const Case& c : cases) {
+        std::map<std::string, int> counts;
+        std::set<std::string> seen;
+        for (int seed = 0; seed < kPicks; ++seed) {
+            SeedRandom(static_cast<uint32_t>(seed));
+            const std::string label = ChooseWinQuoteLabel(
+                "nimbel", [&c](const std::string& wanted) { return c.labels.count(wanted) != 0; });
+            if (!label.empty()) {
+                EXPECT_EQ(c.labels.count(label), 1u) << c.name;
+            }
+            seen.insert(label);
+            for (const auto& [prefix, share] : c.share)
+                if (label.rfind(prefix, 0) == 0 && (prefix != "nimbel0" || label == prefix))
+                    ++counts[prefix];
+        }
+        for (const auto& [prefix, share] : c.share)
+            EXPECT_NEAR(counts[prefix] / double(kPicks), share, 0.03) << c.name << ": " << prefix;
+        if (std::string(c.name) == "only common labels") {
+            EXPECT_EQ(seen.size(), 4u) << "every common label is used";
+        }
+    }
+}
+
+TEST(Character6StageTest, PlayerOneOnCharacter6WithoutCard6FightsOnItsStages) {
+    const struct {
+        int32_t character;
+        bool hasCard6;
+        uint8_t stage;
+        bool forced;
+    } cases[] = {
+        {6, false, 3, true}, {6, false, 16, false}, {6, true, 3, false}, {5, false, 3, false},
+    };
+    for (const auto& c : cases) {
+        MatchSettings settings;
+        settings.players[0].characterId = c.character;
+        settings.players[0].deck = {1, 2, c.hasCard6 ? uint16_t{6} : uint16_t{7}};
+        settings.stageId = c.stage;
+        CBattleManager::ForceStageForCharacter6(&settings);
+        if (c.forced) {
+            EXPECT_TRUE(settings.stageId == 14 || settings.stageId == 16 || settings.stageId == 34);
+        } else {
+            EXPECT_EQ(settings.stageId, c.stage);
+        }
+    }
+}
+
+// Esc and a player's button 7 open the pause menu of the mode; the battle stands still while it is
+// open and ends with the menu's choice.
+TEST_F(VersusManagerTest, PauseMenusStopTheBattleAndEndItByTheirChoice) {
+    const struct {
+        int32_t mode;
+        bool byEsc;
+        int side;
+        bool practiceMenu;
+    } cases[] = {
+        {kModeVersusPlayers, true, 0, false},
+        {kModePractice, true, 0, true},
+        {kModeVersusPlayers, false, 1, false},
+        {kModeVersusComputer, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        BattleHarness run;
+        run.BeginMatch(c.mode, 21, &MakeCharacter<TestFighter>);
+        CBattleManagerBase& manager = *run.Manager();
+        for (int tick = 0; tick < 400 && manager.state != kBattleFight; ++tick)
+            run.Tick();
+        ASSERT_EQ(manager.state, kBattleFight);
+        if (c.byEsc) {
+            SetKeyState(1, 1);
+        } else {
+            std::vector<InputWord> script(run.FramesRun() + 1, 0);
+            script.back() = input_bits::Button(7);
+            run.SetInputScript(c.side, script);
+        }
+        EXPECT_EQ(run.Tick(), kBattleContinue);
+        SetKeyState(1, 0);
+        ASSERT_TRUE(IsMenuOpen()) << "mode " << c.mode;
+        Menu* menu = GetMenuLayer().Stack().Top();
+        EXPECT_EQ(dynamic_cast<CMenuPractice*>(menu) != nullptr, c.practiceMenu) << "mode " << c.mode;
+        EXPECT_EQ(dynamic_cast<CMenuBattle*>(menu) != nullptr, !c.practiceMenu) << "mode " << c.mode;
+        const uint32_t frames = BattleStateInstance.frameCount;
+        EXPECT_EQ(run.Tick(), kBattleContinue);
+        EXPECT_EQ(BattleStateInstance.frameCount, frames) << "the battle waits for the menu";
+        // Up once to the last row: back to the title.
+        GetInputCluster()->vertical = -1;
+        menu->Update();
+        GetInputCluster()->vertical = 0;
+        GetInputCluster()->buttons[0] = 1;
+        menu->Update();
+        GetInputCluster()->buttons[0] = 0;
+        EXPECT_EQ(run.Tick(), kBattleToTitle) << "mode " << c.mode;
+    }
+}
+
+TEST_F(VersusManagerTest, EscLeavesAPlayedBackMatchWithoutAMenu) {
+    BattleHarness run;
+    run.StartBattleSystem();
+    run.PrepareMatch(kModeVersusPlayers, 9, &MakeCharacter<TestFighter>);
+    CReplayStore& store = *GetReplayStore();
+    store.Reset(1, kModeVersusPlayers);
+    store.StoreMatchSettings(0, *GetMatchSettings());
+    store.current->inputLog.assign(400, 0);
+    LoadMatch(kReplayPlayback);
+    run.Tick();
+    SetKeyState(1, 1);
+    EXPECT_EQ(run.Tick(), kBattleToTitle);
+    SetKeyState(1, 0);
+    EXPECT_FALSE(IsMenuOpen());
+}
+
+// One step up the arcade ladder: player 2 beaten, the next opponent built on the loader thread
+// during the match end and brought in behind the black fade.
+TEST_F(VersusManagerTest, TheArcadeBringsInTheNextOpponent) {
+    constexpr int32_t kPool[] = {0, 1, 3, 4, 15, 16, 17};
+    const AllFightersAre<FallingFighter> fighters;
+    const uint8_t siblingMissing = IsSiblingDataMissing();
+    SetSiblingDataMissing(1);
+    {
+        BattleHarness run;
+        run.StartBattleSystem();
+        run.PrepareMatch(kModeArcade, 31, &MakeCharacter<FallingFighter>);
+        LoadMatch(kReplayOff);
+        auto& arcade = dynamic_cast<CBattleManagerArcade&>(*run.Manager());
+        // The ladder: the seven pool ids in a random order, then 18 and 19; the first is fighting.
+        std::vector<int32_t> ladder = {run.Fighter(1).characterId};
+        ladder.insert(ladder.end(), arcade.opponentList.begin(), arcade.opponentList.end());
+        ASSERT_EQ(ladder.size(), 9u);
+        EXPECT_EQ(std::set<int32_t>(ladder.begin(), ladder.begin() + 7), std::set<int32_t>(std::begin(kPool), std::end(kPool)));
+        EXPECT_EQ(ladder[7], 18);
+        EXPECT_EQ(ladder[8], 19);
+        EXPECT_EQ(arcade.ladderPosition, 1);
+
+        const Character* beaten = &run.Fighter(1);
+        for (int tick = 0; tick < 5000 && arcade.ladderPosition == 1; ++tick) {
+            // The game thread keeps ticking while the loader builds the opponent.
+            if (GetLoaderJob() != kJobIdle)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            UpdateGameSystem();
+            ASSERT_EQ(run.Tick(), kBattleContinue);
+        }
+        ASSERT_EQ(arcade.ladderPosition, 2) << "state " << arcade.state << " switching " << int(arcade.switchingOpponent)
+                                            << " job " << GetLoaderJob() << " fading " << IsScreenFadingToColour();
+        EXPECT_EQ(arcade.arcadePoints, 2) << "a clean win counts double";
+        EXPECT_EQ(arcade.state, kBattleIntro);
+        EXPECT_EQ(arcade.switchingOpponent, 0);
+        EXPECT_NE(&run.Fighter(1), beaten);
+        EXPECT_EQ(run.Fighter(1).characterId, ladder[1]);
+        EXPECT_EQ(run.Fighter(1).roundWins, 0);
+        EXPECT_EQ(arcade.opponentList.size(), 7u);
+        EXPECT_EQ(GetMatchSettings()->players[1].characterId, ladder[1]);
+        EXPECT_EQ(CCharacterManagerInstance->GetCharacter(2), nullptr) << "the preload slot is free again";
+    }
+    SetSiblingDataMissing(siblingMissing);
+}
+
+TEST_F(VersusManagerTest, TheArcadeDoubleKnockOutAlwaysGivesAFinalRound) {
+    const AllFightersAre<TestFighter> fighters;
+    BattleHarness run;
+    run.BeginMatch(kModeArcade, 5, &MakeCharacter<TestFighter>);
+    auto& arcade = dynamic_cast<CBattleManagerArcade&>(*run.Manager());
+    // The versus rule would end the match 2-1 here.
+    run.Fighter(0).roundWins = 1;
+    run.Fighter(1).roundWins = 0;
+    run.Fighter(0).knockedOut = 1;
+    run.Fighter(1).knockedOut = 1;
+    arcade.CheckRoundEnd();
+    EXPECT_EQ(arcade.state, kBattleRoundEnd);
+    EXPECT_EQ(run.Fighter(0).roundWins, 1);
+    EXPECT_EQ(run.Fighter(1).roundWins, 1);
+    EXPECT_EQ(arcade.roundCounter, 2);
+}

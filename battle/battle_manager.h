@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/battle_manager_base.h"
 
@@ -71,6 +72,8 @@ protected:
     void AwardResultCards();
     // Opens the pause menu of the mode, with the cancel sound.
     void PushPauseMenu();
+    // The cards the fighter used this match, as the score data's awards take them.
+    static std::vector<uint16_t> UsedCardsOf(const Character& fighter);
 
 private:
     // The versus weather cycle of one fight frame.

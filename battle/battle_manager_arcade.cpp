@@ -108,12 +108,8 @@ void CBattleManagerArcade::SetState(int32_t newState) {
     case kBattleFinished: {
         state = newState;
         CScoreData* score = GetScoreData();
-        if (p1 != nullptr) {
-            std::vector<uint16_t> used;
-            for (int16_t card : p1->usedCards)
-                used.push_back(static_cast<uint16_t>(card));
-            score->AwardUsedCards(p1->characterId, used);
-        }
+        if (p1 != nullptr)
+            score->AwardUsedCards(p1->characterId, UsedCardsOf(*p1));
         for (int32_t i = 0; i < arcadePoints; ++i)
             score->AwardRandomCard();
         PushMenu(new CMenuEnd(this));

@@ -15,14 +15,6 @@
 
 namespace {
 
-std::vector<uint16_t> UsedCards(const Character& fighter) {
-    std::vector<uint16_t> cards;
-    cards.reserve(fighter.usedCards.size());
-    for (int16_t card : fighter.usedCards)
-        cards.push_back(static_cast<uint16_t>(card));
-    return cards;
-}
-
 // Label patterns of the win quote in the order they are tried, with their weights of 10.
 struct QuotePattern {
     const char* format;  // %s the loser's folder (not for the common labels), %d the label number
@@ -77,6 +69,14 @@ std::string ChooseWinQuoteLabel(const std::string& loserFolder, const std::funct
     return {};
 }
 
+std::vector<uint16_t> CBattleManager::UsedCardsOf(const Character& fighter) {
+    std::vector<uint16_t> cards;
+    cards.reserve(fighter.usedCards.size());
+    for (int16_t card : fighter.usedCards)
+        cards.push_back(static_cast<uint16_t>(card));
+    return cards;
+}
+
 void CBattleManager::AwardResultCards() {
     CScoreData* score = GetScoreData();
     for (Character* fighter : fighters)
@@ -89,16 +89,16 @@ void CBattleManager::AwardResultCards() {
     switch (GetGameMode()) {
     case kModeVersusComputer:
     case kModeNetHost:
-        score->AwardUsedCards(p1->characterId, UsedCards(*p1));
-        score->AwardCardCopies(p2->characterId, UsedCards(*p2));
+        score->AwardUsedCards(p1->characterId, UsedCardsOf(*p1));
+        score->AwardCardCopies(p2->characterId, UsedCardsOf(*p2));
         break;
     case kModeVersusPlayers:
-        score->AwardUsedCards(p1->characterId, UsedCards(*p1));
-        score->AwardUsedCards(p2->characterId, UsedCards(*p2));
+        score->AwardUsedCards(p1->characterId, UsedCardsOf(*p1));
+        score->AwardUsedCards(p2->characterId, UsedCardsOf(*p2));
         break;
     case kModeNetClient:
-        score->AwardCardCopies(p1->characterId, UsedCards(*p1));
-        score->AwardUsedCards(p2->characterId, UsedCards(*p2));
+        score->AwardCardCopies(p1->characterId, UsedCardsOf(*p1));
+        score->AwardUsedCards(p2->characterId, UsedCardsOf(*p2));
         break;
     default:
         break;

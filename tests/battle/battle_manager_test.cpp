@@ -11,6 +11,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_vertex.h"
 #include "engine/input/input_types.h"
+#include "frontend/menus/battle_menus_standin.h"
 #include "frontend/system/match_settings.h"
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/system_input.h"
@@ -74,8 +75,10 @@ struct ScriptedMatch {
                 p2.knockedOut = 0;
                 p2.readyForNextRound = 1;
             }
-            if (manager.state == kBattleFinished && IsMenuOpen())
+            if (manager.state == kBattleFinished && IsMenuOpen()) {
+                EXPECT_NE(dynamic_cast<CMenuEnd*>(GetMenuLayer().Stack().Top()), nullptr) << "the end menu";
                 ChooseOnTopMenu();
+            }
             const int32_t before = manager.state;
             if (phases.empty() || phases.back().state != before)
                 phases.push_back({before, 0});

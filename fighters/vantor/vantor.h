@@ -85,6 +85,10 @@ public:
 
     // ---- vantor_basic_actions.cpp: 0-10, 197-199 ----
     void UpdateBasicAction();
+    // The time points of the handlers, tested after the frame's StepAnimation: the first game
+    // frame of a sequence, and the first game frame of a frame of a sequence.
+    bool SequenceBegins(int16_t sequence) const;
+    bool FrameBegins(int16_t sequence, int16_t frame) const;
 
     // ---- vantor_hurt_actions.cpp: 71-78, 88, 89, 145, 149 ----
     void UpdateHurtAction();

@@ -7,6 +7,7 @@
 #include "battle/stage/background_manager.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_manager_arcade.h"
+#include "battle/battle_manager_story.h"
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager.h"
@@ -68,10 +69,11 @@ void FillBgmTitleMap() {
 
 enum class HudKind { Versus, Story };
 
-// Until the story battle manager is built, the story modes fight with the versus manager.
 void CreateBattle(BattleKind kind, HudKind hudKind, bool withStorySession) {
     if (kind == BattleKind::Arcade)
         battleManager = std::make_unique<CBattleManagerArcade>();
+    else if (kind == BattleKind::Story || kind == BattleKind::Challenge)
+        battleManager = std::make_unique<CBattleManagerStory>();
     else
         battleManager = std::make_unique<CBattleManager>();
     CBattleManagerBaseInstance = battleManager.get();

@@ -6,6 +6,7 @@
 
 #include "battle/stage/background_manager.h"
 #include "battle/battle_manager.h"
+#include "battle/battle_manager_story.h"
 #include "battle/battle_system.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager.h"
@@ -98,8 +99,9 @@ TEST_F(BattleSystemFixture, EveryModeGetsItsManagerHudAndSession) {
     for (const auto& c : cases) {
         SetGameModeForTesting(c.mode);
         CreateBattleManagerForMode();
-        // Until the arcade and story managers are built, every mode fights with the versus one.
-        EXPECT_NE(dynamic_cast<CBattleManager*>(CBattleManagerBaseInstance), nullptr) << "mode " << c.mode;
+        const bool storyManager = dynamic_cast<CBattleManagerStory*>(CBattleManagerBaseInstance) != nullptr;
+        EXPECT_EQ(storyManager, c.kind == BattleKind::Story || c.kind == BattleKind::Challenge) << "mode " << c.mode;
+        EXPECT_NE(storyManager, dynamic_cast<CBattleManager*>(CBattleManagerBaseInstance) != nullptr) << "mode " << c.mode;
         const bool storyHud = dynamic_cast<CInfoManagerStory*>(CInfoManagerBaseInstance) != nullptr;
         const bool versusHud = dynamic_cast<CInfoManager*>(CInfoManagerBaseInstance) != nullptr;
         EXPECT_EQ(storyHud, c.storyHud) << "mode " << c.mode;

@@ -35,6 +35,8 @@ struct StoryBattleFixture : ::testing::Test {
         GetConfig()->replaySavePolicy = kReplaySaveNone;
     }
     void TearDown() override {
+        // A preload of the next opponent may still run: it must end before the battle goes.
+        JoinLoaderThread();
         PopMenusToMark();
         SetReplayState(kReplayOff);
     }

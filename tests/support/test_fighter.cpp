@@ -62,6 +62,9 @@ namespace {
 constexpr int8_t kAirMoves = 2;
 constexpr int kButton6 = 5;
 
+// A first-frame press, or the computer players' press (they write a count of 2 for one frame).
+bool Pressed(int32_t counter) { return counter == 1 || counter == 2; }
+
 bool InSharedRange(int16_t id) { return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799); }
 
 }  // namespace
@@ -227,23 +230,23 @@ void TestFighter::UpdateComputerInput() {
 void TestFighter::HandleInput() {
     const int16_t level = CurrentSequence() != nullptr ? CurrentSequence()->cancelLevel : int16_t{0};
     const bool guarding = action >= kActionFirstGuard && action <= 158;
-    if (buttons[kButton6] == 1 && ((IsInBasicAction() && IsGrounded()) || guarding) && TryUseSystemCard(level))
+    if (Pressed(buttons[kButton6]) && ((IsInBasicAction() && IsGrounded()) || guarding) && TryUseSystemCard(level))
         return;
     const bool jumping = action == kActionJumpUp || action == kActionJumpForward || action == kActionJumpBack;
     if (jumping && sequenceIndex == 1 &&
         (TryAirDashForward(level, false, kAirMoves, 0) || TryAirDashBack(level, false, kAirMoves, 0)))
         return;
-    if (!IsInBasicAction() || !IsGrounded() || jumping || TryGroundDash(level, false))
+    if (!IsInBasicAction() || !IsGrounded() || jumping || TryGroundDash(level, false) || TryHighJump(level, false))
         return;
-    if (buttons[0] == 1) {
+    if (Pressed(buttons[0])) {
         SetAction(300);
-    } else if (buttons[1] == 1) {
+    } else if (Pressed(buttons[1])) {
         SetAction(301);
-    } else if (buttons[2] == 1) {
+    } else if (Pressed(buttons[2])) {
         SetAction(500);
         SpawnObject(TestFighterObject::kActionShot, x + 40.0f * static_cast<float>(direction), y + 60.0f, direction, 1,
                     nullptr, 0);
-    } else if (buttons[3] == 1) {
+    } else if (Pressed(buttons[3])) {
         SetAction(kActionMissing);
     }
 }

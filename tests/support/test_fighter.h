@@ -34,8 +34,9 @@ public:
 // basic actions from the common pattern (its own stand 0), a normal attack 300, a chain of three
 // sequences 301, a skill 500 and a shot object 800. Input: button A starts 300, B 301, C 500
 // (which throws the shot on its first frame), D the action 450 that no pattern holds (it must
-// fall back to standing), button 6 uses the head card. It walks, jumps, dashes (double tap),
-// air-dashes and high-jumps with simple motions of its own, runs the system-card action 695
+// fall back to standing), button 6 uses the head card; a button counts as pressed at a count of
+// 1 or 2 (the computer players press with 2). It walks, jumps, dashes (double tap), air-dashes and
+// high-jumps (the toolkit's starters) with simple motions of its own, runs the system-card action 695
 // itself and leaves every other shared action to the common actions.
 class TestFighter : public CharacterEx {
 public:

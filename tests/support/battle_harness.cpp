@@ -107,6 +107,10 @@ void BattleHarness::PrepareMatch(int32_t mode, uint32_t seed, CharacterMaker mak
 void BattleHarness::BeginMatch(int32_t mode, uint32_t seed, CharacterMaker maker) {
     StartBattleSystem();
     PrepareMatch(mode, seed, maker);
+    LoadMatch();
+}
+
+void BattleHarness::LoadMatch() {
     CreateBattleManagerForMode();
     platform::ScopedRoundingUpward rounding;
     InitCurrentBattle(GetMatchSettings());

@@ -72,8 +72,10 @@ public:
     // The game mode (replay off) and the match record (GetMatchSettings): both players of the class
     // that maker builds, under kFighterClassId, driven by the scripted input; palettes 0 and 1.
     void PrepareMatch(int32_t mode, uint32_t seed, CharacterMaker maker);
-    // StartBattleSystem, PrepareMatch, then loader jobs 2 and 3 on this thread: the battle manager
-    // for the mode and the match loaded into it.
+    // Loader jobs 2 and 3 on this thread: the battle manager for the mode and the match record as
+    // it stands loaded into it (tests may change the record between PrepareMatch and this).
+    void LoadMatch();
+    // StartBattleSystem, PrepareMatch, then LoadMatch.
     void BeginMatch(int32_t mode, uint32_t seed, CharacterMaker maker);
     // One tick of the battle scene: this tick's scripted words, then the battle manager's Update;
     // its result.

@@ -1,0 +1,189 @@
+#include "support/recorded_match.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "battle/battle_manager_base.h"
+#include "engine/input/input_types.h"
+#include "fighter/character_factory.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/match_settings.h"
+#include "support/test_fighter.h"
+
+namespace test_support {
+
+namespace {
+
+constexpr int32_t kComputerAClassId = BattleHarness::kFighterClassId + 1;
+constexpr int32_t kComputerBClassId = BattleHarness::kFighterClassId + 2;
+
+// A test fighter under one of the computer players (or none), with a fifth of the usual life so
+// that whole matches stay short.
+template <TestFighter::ComputerPlayer P>
+class MatchTestFighter : public TestFighter {
+public:
+    static constexpr int16_t kLife = 2000;
+
+    explicit MatchTestFighter(const MatchPlayer& block) : TestFighter(block) { computerPlayer = P; }
+    void Reset() override {
+        TestFighter::Reset();
+        life = kLife;
+        maxLife = kLife;
+    }
+};
+
+using MasherFighter = MatchTestFighter<TestFighter::ComputerPlayer::kNone>;
+using ComputerAFighter = MatchTestFighter<TestFighter::ComputerPlayer::kA>;
+using ComputerBFighter = MatchTestFighter<TestFighter::ComputerPlayer::kB>;
+
+// A masher's words: a stick position held for a few frames at a time and single-frame presses of
+// buttons 1 to 4, now and then the card button. Its own generator: the shared one belongs to the
+// game thread's simulation.
+std::vector<InputWord> MasherWords(uint32_t seed, uint32_t ticks) {
+    uint32_t state = seed * 2654435761u + 1u;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    static constexpr InputWord kSticks[] = {
+        0,
+        input_bits::Left,
+        input_bits::Right,
+        input_bits::Down,
+        input_bits::Up,
+        input_bits::Down | input_bits::Right,
+        input_bits::Up | input_bits::Left,
+        input_bits::Up | input_bits::Right,
+    };
+    std::vector<InputWord> words;
+    words.reserve(ticks);
+    InputWord stick = 0;
+    uint32_t holdFor = 0;
+    while (words.size() < ticks) {
+        if (holdFor == 0) {
+            stick = kSticks[next() % std::size(kSticks)];
+            holdFor = 4 + next() % 36;
+        }
+        --holdFor;
+        InputWord word = stick;
+        const uint32_t roll = next() % 64;
+        if (roll < 8)
+            word |= input_bits::Button(1 + static_cast<int>(roll % 4));
+        else if (roll == 8)
+            word |= input_bits::Button(6);
+        words.push_back(word);
+    }
+    return words;
+}
+
+int32_t ClassIdOf(MatchPlayerKind kind) {
+    switch (kind) {
+    case MatchPlayerKind::kComputerA:
+        return kComputerAClassId;
+    case MatchPlayerKind::kComputerB:
+        return kComputerBClassId;
+    default:
+        return BattleHarness::kFighterClassId;
+    }
+}
+
+}  // namespace
+
+MatchRun::ClassOverrides::ClassOverrides() {
+    OverrideCharacterClass(kComputerAClassId, &MakeCharacter<ComputerAFighter>);
+    OverrideCharacterClass(kComputerBClassId, &MakeCharacter<ComputerBFighter>);
+}
+
+MatchRun::ClassOverrides::~ClassOverrides() {
+    OverrideCharacterClass(kComputerAClassId, nullptr);
+    OverrideCharacterClass(kComputerBClassId, nullptr);
+}
+
+MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) {
+    harness_.StartBattleSystem();
+    harness_.PrepareMatch(setup.mode, setup.seed, &MakeCharacter<MasherFighter>);
+    MatchSettings& match = *GetMatchSettings();
+    match.difficulty = setup.difficulty;
+    for (int side = 0; side < 2; ++side) {
+        const MatchPlayerKind kind = setup.players[side];
+        MatchPlayer& player = match.players[side];
+        player.characterId = ClassIdOf(kind);
+        if (kind == MatchPlayerKind::kMasher) {
+            harness_.SetInputScript(side, MasherWords(setup.seed * 2u + static_cast<uint32_t>(side), maxTicks));
+        } else {
+            player.control = kControlComputer;
+            player.inputBinding = nullptr;
+        }
+    }
+    store_.Reset(1, setup.mode);
+    store_.StoreMatchSettings(0, match);
+    harness_.LoadMatch();
+}
+
+MatchRun::MatchRun(const std::vector<uint8_t>& replay) : playback_(true) {
+    // Through a file and the store's own loader, as the game plays a replay back.
+    static std::atomic<uint32_t> fileCounter{0};
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("skyvault-match-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(fileCounter.fetch_add(1)) + ".rep");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
+    }
+    valid_ = store_.Load(file.string()) && !store_.matches.empty();
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    if (!valid_)
+        return;
+    harness_.StartBattleSystem();
+    harness_.PrepareMatch(store_.header.gameMode, 0, &MakeCharacter<MasherFighter>);
+    // The set-up (fighters, controls, difficulty, seed) and the bound players' input come from
+    // the replay alone.
+    store_.LoadMatchSettings(0, *GetMatchSettings());
+    harness_.LoadMatch();
+}
+
+MatchRun::~MatchRun() = default;
+
+int32_t MatchRun::Tick() {
+    if (playback_)
+        store_.PlaybackFrame();
+    const int32_t result = harness_.Tick();
+    if (!playback_)
+        store_.RecordFrame();
+    return result;
+}
+
+RecordedMatch RecordMatch(const MatchSetup& setup, uint32_t maxTicks) {
+    MatchRun run(setup, maxTicks);
+    RecordedMatch recorded;
+    recorded.hashes.reserve(maxTicks);
+    recorded.result = kBattleContinue;
+    for (uint32_t tick = 0; tick < maxTicks && recorded.result == kBattleContinue; ++tick) {
+        recorded.result = run.Tick();
+        recorded.hashes.push_back(run.StateHash());
+    }
+    recorded.replay = run.Replay();
+    return recorded;
+}
+
+std::vector<uint64_t> PlayBackMatch(const std::vector<uint8_t>& replay, size_t ticks) {
+    MatchRun run(replay);
+    std::vector<uint64_t> hashes;
+    if (!run.Valid())
+        return hashes;
+    hashes.reserve(ticks);
+    for (size_t tick = 0; tick < ticks; ++tick) {
+        run.Tick();
+        hashes.push_back(run.StateHash());
+    }
+    return hashes;
+}
+
+}  // namespace test_support

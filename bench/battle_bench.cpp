@@ -17,7 +17,8 @@ constexpr double kFramesPerSecondOfPlay = 62.5;
 
 // Battle frames of whole matches between two test fighters under computer players A and B, as the
 // game runs them (battle manager, hit resolution, HUD, effects, weather); a match that ends is
-// followed by the next seed's (its set-up is not timed). With `draw`, every frame is also drawn
+// followed by the next seed's (its set-up is not timed). The manager records the replay, as in a
+// recorded match. With `draw`, every frame is also drawn
 // on the recording backend and presented, as the game's render step does.
 void RunBattleFrames(benchmark::State& state, bool draw) {
     if (!BattleHarness::DataAvailable()) {
@@ -38,7 +39,8 @@ void RunBattleFrames(benchmark::State& state, bool draw) {
     Clock::duration setUp{};
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
-        if (run->Tick() != kBattleContinue) {
+        run->Tick();
+        if (run->Ended()) {
             state.PauseTiming();
             const Clock::time_point pausedAt = Clock::now();
             run.reset();

@@ -23,8 +23,8 @@
 TEST(DeterminismGolden, ARecordedMatchEndsInItsKnownState) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-    constexpr size_t kExpectedTicks = 4902;
-    constexpr uint64_t kExpectedHash = 0x7bd4e14648944505ull;
+    constexpr size_t kExpectedTicks = 6027;
+    constexpr uint64_t kExpectedHash = 0xaf80461b38099daeull;
 
     const test_support::MatchSetup setup = {
         kModeVersusComputer, 2, 3, {test_support::MatchPlayerKind::kComputerA, test_support::MatchPlayerKind::kComputerB}};
@@ -35,7 +35,7 @@ TEST(DeterminismGolden, ARecordedMatchEndsInItsKnownState) {
         std::printf("    constexpr uint64_t kExpectedHash = 0x%016" PRIx64 "ull;\n", match.hashes.back());
         return;
     }
-    EXPECT_NE(match.result, kBattleContinue) << "the match has not ended";
+    EXPECT_TRUE(match.ended) << "the match has not ended";
     EXPECT_EQ(match.hashes.size(), kExpectedTicks);
     EXPECT_EQ(match.hashes.back(), kExpectedHash) << std::hex << "final state hash 0x" << match.hashes.back();
 }

@@ -10,6 +10,8 @@
 #include "battle/battle_manager_base.h"
 #include "engine/input/input_types.h"
 #include "fighter/character_factory.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/system/game_system.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/match_settings.h"
 #include "support/test_fighter.h"
@@ -108,6 +110,7 @@ MatchRun::ClassOverrides::~ClassOverrides() {
 MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) {
     harness_.StartBattleSystem();
     harness_.PrepareMatch(setup.mode, setup.seed, &MakeCharacter<MasherFighter>);
+    SetReplayState(kReplayRecording);
     MatchSettings& match = *GetMatchSettings();
     match.difficulty = setup.difficulty;
     for (int side = 0; side < 2; ++side) {
@@ -121,13 +124,10 @@ MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) {
             player.inputBinding = nullptr;
         }
     }
-    store_.Reset(1, setup.mode);
-    store_.StoreMatchSettings(0, match);
     harness_.LoadMatch();
 }
 
-MatchRun::MatchRun(const std::vector<uint8_t>& replay) : playback_(true) {
-    // Through a file and the store's own loader, as the game plays a replay back.
+MatchRun::MatchRun(const std::vector<uint8_t>& replay) {
     static std::atomic<uint32_t> fileCounter{0};
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("skyvault-match-" + std::to_string(::getpid()) + "-" +
@@ -136,39 +136,46 @@ MatchRun::MatchRun(const std::vector<uint8_t>& replay) : playback_(true) {
         std::ofstream out(file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
     }
-    valid_ = store_.Load(file.string()) && !store_.matches.empty();
+    CReplayStore& store = *GetReplayStore();
+    valid_ = store.Load(file.string()) && !store.matches.empty();
+    loadError_ = store.LastError();
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
     if (!valid_)
         return;
     harness_.StartBattleSystem();
-    harness_.PrepareMatch(store_.header.gameMode, 0, &MakeCharacter<MasherFighter>);
-    // The set-up (fighters, controls, difficulty, seed) and the bound players' input come from
-    // the replay alone.
-    store_.LoadMatchSettings(0, *GetMatchSettings());
+    harness_.PrepareMatch(store.header.gameMode, 0, &MakeCharacter<MasherFighter>);
+    if (store.header.playerFlags != 0) {
+        // The manager loads the set-up from the store and feeds the bound players its words.
+        SetReplayState(kReplayPlayback);
+    } else {
+        store.LoadMatchSettings(0, *GetMatchSettings());
+    }
     harness_.LoadMatch();
 }
 
 MatchRun::~MatchRun() = default;
 
 int32_t MatchRun::Tick() {
-    if (playback_)
-        store_.PlaybackFrame();
     const int32_t result = harness_.Tick();
-    if (!playback_)
-        store_.RecordFrame();
+    ended_ = ended_ || result != kBattleContinue || harness_.Manager()->state == kBattleFinished;
     return result;
 }
+
+std::vector<uint8_t> MatchRun::Replay() { return GetReplayStore()->Serialise(1, 1); }
 
 RecordedMatch RecordMatch(const MatchSetup& setup, uint32_t maxTicks) {
     MatchRun run(setup, maxTicks);
     RecordedMatch recorded;
     recorded.hashes.reserve(maxTicks);
-    recorded.result = kBattleContinue;
-    for (uint32_t tick = 0; tick < maxTicks && recorded.result == kBattleContinue; ++tick) {
-        recorded.result = run.Tick();
+    const CBattleManagerBase& manager = *run.Harness().Manager();
+    for (uint32_t tick = 0; tick < maxTicks && !run.Ended(); ++tick) {
+        run.Tick();
         recorded.hashes.push_back(run.StateHash());
+        if (recorded.fightOverAt == 0 && manager.state >= kBattleMatchEnd)
+            recorded.fightOverAt = recorded.hashes.size();
     }
+    recorded.ended = run.Ended();
     recorded.replay = run.Replay();
     return recorded;
 }
@@ -180,7 +187,9 @@ std::vector<uint64_t> PlayBackMatch(const std::vector<uint8_t>& replay, size_t t
         return hashes;
     hashes.reserve(ticks);
     for (size_t tick = 0; tick < ticks; ++tick) {
-        run.Tick();
+        // A played-back replay whose input has run out ends before the tick's frames.
+        if (run.Tick() == kBattleToTitle)
+            break;
         hashes.push_back(run.StateHash());
     }
     return hashes;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/save/replay_store.h"
 #include "support/battle_harness.h"
 
 namespace test_support {
@@ -25,26 +24,33 @@ struct MatchSetup {
 };
 
 // A whole match between test fighters as the game runs it (the battle system, the manager of the
-// mode, the fighters built by the character manager), either recorded into a replay store from a
-// set-up or played back from a replay's bytes alone. The fighter of each kind has a character id
-// of its own, so a replay names which computer player ran each side. One run exists at a time.
+// mode, the fighters built by the character manager), recorded by the manager into the game's
+// replay store, or played back from a replay's bytes alone. The fighter of each kind has a
+// character id of its own, so a replay names which computer player ran each side. One run exists
+// at a time.
 class MatchRun {
 public:
-    // Begins the match; a masher's input is scripted for maxTicks ticks.
+    // Begins the match with replay recording on; a masher's input is scripted for maxTicks ticks.
     MatchRun(const MatchSetup& setup, uint32_t maxTicks);
-    // Begins the first match of the replay; false from Valid() when the bytes are refused.
+    // Loads the replay through the store's file loader and begins its first match. A replay with
+    // a bound player's input plays back as the game plays it; one of computer players alone holds
+    // no input (the game ends such a playback at once), so its match is run again from the set-up
+    // the replay holds, with replays off. Valid() is false when the replay is refused.
     explicit MatchRun(const std::vector<uint8_t>& replay);
     ~MatchRun();
     MatchRun(const MatchRun&) = delete;
     MatchRun& operator=(const MatchRun&) = delete;
 
     bool Valid() const { return valid_; }
-    const std::string& LoadError() const { return store_.LastError(); }
-    // One tick of the battle scene with this tick's input recorded, or played back; its result.
+    const std::string& LoadError() const { return loadError_; }
+    // One tick of the battle scene; its result.
     int32_t Tick();
+    // The match has reached its end menu (the players' choice there is not part of the match), or
+    // the battle was left.
+    bool Ended() const { return ended_; }
     uint64_t StateHash() const { return harness_.StateHash(); }
     // The replay file's bytes of what was recorded so far.
-    std::vector<uint8_t> Replay() { return store_.Serialise(1, 1); }
+    std::vector<uint8_t> Replay();
     BattleHarness& Harness() { return harness_; }
 
 private:
@@ -54,22 +60,23 @@ private:
     };
 
     ClassOverrides classes_;  // outlives the fighters of the match
-    CReplayStore store_;      // its playback inputs outlive the fighters bound to them
     BattleHarness harness_;
-    bool playback_ = false;
     bool valid_ = true;
+    bool ended_ = false;
+    std::string loadError_;
 };
 
 struct RecordedMatch {
     std::vector<uint8_t> replay;
     std::vector<uint64_t> hashes;  // the state hash after every tick
-    int32_t result = 0;            // what ended it; kBattleContinue when maxTicks stopped it
+    bool ended = false;            // as MatchRun::Ended
+    size_t fightOverAt = 0;        // the first tick after which the match end was under way
 };
 
-// Records the match until it ends, or for maxTicks ticks.
+// Records the match until it has ended, or for maxTicks ticks.
 RecordedMatch RecordMatch(const MatchSetup& setup, uint32_t maxTicks);
-// Plays the replay's match back for `ticks` ticks: the state hash after each; empty when the
-// replay is refused.
+// Plays the replay's match back for at most `ticks` ticks: the state hash after each tick, up to
+// the tick in which the playback ends for want of input; empty when the replay is refused.
 std::vector<uint64_t> PlayBackMatch(const std::vector<uint8_t>& replay, size_t ticks);
 
 }  // namespace test_support

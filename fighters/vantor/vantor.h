@@ -82,6 +82,10 @@ public:
 
     // ---- vantor_input.cpp: the move starter ----
     void HandleInput() override;
+    // True when the move has code to run it: the pattern holds it and its handler family runs
+    // it. A card whose move has no code is not playable (nothing starts, the card stays).
+    // Virtual so that tests can stand in for the handlers of moves still to be built.
+    virtual bool HasActionCode(int16_t id) const;
 
     // ---- vantor_basic_actions.cpp: 0-10, 197-199 ----
     void UpdateBasicAction();
@@ -105,18 +109,28 @@ public:
 
     // ---- vantor_skills_fan.cpp: 500-503, 505-508, 510-513 ----
     void UpdateFanSkill();
+    // The fan skills that have code.
+    bool CodesFanSkill(int16_t id) const;
 
     // ---- vantor_skills_spread.cpp: 520-523, 525-528, 530, 531 ----
     void UpdateSpreadSkill();
+    // The spread, trap and ground-object skills that have code.
+    bool CodesSpreadSkill(int16_t id) const;
 
     // ---- vantor_skills_teleport.cpp: 540, 541, 545, 546, 550, 551, 560 ----
     void UpdateTeleportSkill();
+    // The teleport, counter and 560 skills that have code.
+    bool CodesTeleportSkill(int16_t id) const;
 
     // ---- vantor_skills_rising.cpp: 561, 565, 566, 570-573 ----
     void UpdateRisingSkill();
+    // The rising skills that have code.
+    bool CodesRisingSkill(int16_t id) const;
 
     // ---- vantor_spell_cards.cpp: 600-602, 604-610, 612, 614, 616, 619, 650, 651, 657, 658, 669 ----
     void UpdateSpellCard();
+    // The spell-card actions that have code.
+    bool CodesSpellCard(int16_t id) const;
 
     // ---- vantor_story_actions.cpp: system cards 695, 696 and story actions 710-798 ----
     void UpdateStoryAction();

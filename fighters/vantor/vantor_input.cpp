@@ -1,5 +1,429 @@
+// Vantor's move starter: the decoded input of a frame (a player's or a computer player's) becomes
+// at most one new action: the card cycle, the movement starters, cards, motion skills, normals.
+#include <array>
+#include <cstdlib>
+#include <span>
+
 #include "fighters/vantor/vantor.h"
 
+namespace {
+
+// Bits of the current frame's first flag word.
+constexpr uint32_t kFrameAcceptsAttack = 0x20;
+constexpr uint32_t kFrameForcesMovement = 0x200000;
+
+// Motion commands of the special-command word (from the facing side, one bit per button).
+constexpr uint32_t k236B = 0x2, k236C = 0x4;
+constexpr uint32_t k214B = 0x20, k214C = 0x40;
+constexpr uint32_t k623B = 0x200, k623C = 0x400;
+constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
+
+// A computer player may write a story action id into the special-command word instead of bits.
+constexpr uint32_t kFirstStoryCommand = 700;
+constexpr uint32_t kLastStoryCommand = 799;
+
+constexpr int kButtonA = 0;
+constexpr int kButtonB = 1;
+constexpr int kButtonC = 2;
+constexpr int kButtonCard = 5;
+// bufferedInput: the stick, then buttons A..6.
+constexpr int kBufferedStickX = 0;
+constexpr int kBufferedStickY = 1;
+constexpr int kBufferedButtons = 2;
+
+constexpr int16_t kHighJumpCancelLevel = 10;
+constexpr int16_t kSkillCardLevel = 50;
+constexpr int16_t kSpellCardLevel = 100;
+constexpr int16_t kSpiritOrb = 200;
+constexpr float kFarDistance = 120.0f;
+constexpr int32_t kWeatherExtraAirMove = 10;
+
+constexpr int16_t kActionDash = 200;
+constexpr int16_t kFirstSkillAction = 500;
+constexpr int16_t kLastSkillAction = 599;
+constexpr int16_t kAirSkillA = 545;
+constexpr int16_t kAirSkillB = 546;
+
+constexpr int16_t kNothing = 0;  // no action for this card in this position
+
+// The skill cards 100..111: variant v of move slot k is card 100 + k + 4 v.
+struct SkillCard {
+    int16_t floorAction;
+    int16_t airAction;
+};
+constexpr SkillCard kSkillCards[] = {
+    {500, 502}, {520, 522}, {540, 540}, {560, kNothing},      // 100..103
+    {505, 507}, {525, 527}, {545, 545}, {565, kNothing},      // 104..107
+    {510, 512}, {530, kNothing}, {550, kNothing}, {570, 572},  // 108..111
+};
+constexpr int16_t kFirstSkillCard = 100;
+constexpr int16_t kLastSkillCard = 111;
+
+struct SpellCard {
+    int16_t card;
+    int16_t action;
+};
+// Spell cards started from the hand; the others (602, 605, 612, 616) follow from other actions.
+constexpr SpellCard kFloorSpellCards[] = {
+    {200, 600}, {201, 601}, {204, 604}, {206, 606}, {207, 607},
+    {208, 608}, {209, 609}, {210, 610}, {214, 614}, {219, 619},
+};
+constexpr SpellCard kAirSpellCards[] = {{200, 650}, {201, 651}, {207, 657}, {208, 658}};
+constexpr int16_t kFirstSpellCard = 200;
+constexpr int16_t kLastSpellCard = 299;
+
+// A motion skill's option: its action starts when its skill levels allow it.
+enum class Needs : uint8_t {
+    kNothing,
+    kLearned,             // skillLevels[a] >= 1
+    kLearnedAirFree,      // skillLevels[a] >= 1 and no 545 / 546 yet in this airtime
+    kNeitherLearned,      // skillLevels[a] and skillLevels[b] both 0
+};
+
+struct SkillOption {
+    int16_t action;
+    int16_t ruleAction;  // the action whose level the skill rule reads
+    Needs needs;
+    int8_t a;
+    int8_t b;
+};
+
+struct MotionSkill {
+    uint32_t command;
+    std::array<SkillOption, 3> options;  // action 0 ends the list
+};
+
+// clang-format off
+constexpr MotionSkill kFloorSkills[] = {
+    {k421C, {{{551, 551, Needs::kLearned, 10, 0}, {546, 546, Needs::kLearnedAirFree, 6, 0}, {541, 541, Needs::kNeitherLearned, 6, 10}}}},
+    {k421B, {{{550, 550, Needs::kLearned, 10, 0}, {545, 545, Needs::kLearnedAirFree, 6, 0}, {540, 540, Needs::kNeitherLearned, 6, 10}}}},
+    {k623C, {{{571, 571, Needs::kLearned, 11, 0}, {566, 566, Needs::kLearned, 7, 0}, {561, 561, Needs::kNothing, 0, 0}}}},
+    {k623B, {{{570, 570, Needs::kLearned, 11, 0}, {565, 565, Needs::kLearned, 7, 0}, {560, 560, Needs::kNothing, 0, 0}}}},
+    {k214C, {{{531, 531, Needs::kLearned, 9, 0}, {526, 526, Needs::kLearned, 5, 0}, {521, 521, Needs::kNothing, 0, 0}}}},
+    {k214B, {{{530, 530, Needs::kLearned, 9, 0}, {525, 525, Needs::kLearned, 5, 0}, {520, 520, Needs::kNothing, 0, 0}}}},
+    {k236C, {{{511, 511, Needs::kLearned, 8, 0}, {506, 506, Needs::kLearned, 4, 0}, {501, 500, Needs::kNothing, 0, 0}}}},
+    {k236B, {{{510, 510, Needs::kLearned, 8, 0}, {505, 505, Needs::kLearned, 4, 0}, {500, 500, Needs::kNothing, 0, 0}}}},
+};
+
+constexpr MotionSkill kAirSkills[] = {
+    {k421C, {{{546, 546, Needs::kLearnedAirFree, 6, 0}, {541, 541, Needs::kNeitherLearned, 6, 10}, {}}}},
+    {k421B, {{{545, 545, Needs::kLearnedAirFree, 6, 0}, {540, 540, Needs::kNeitherLearned, 6, 10}, {}}}},
+    {k623C, {{{573, 573, Needs::kLearned, 11, 0}, {}, {}}}},
+    {k623B, {{{572, 572, Needs::kLearned, 11, 0}, {}, {}}}},
+    {k214C, {{{528, 528, Needs::kLearned, 5, 0}, {523, 523, Needs::kNeitherLearned, 5, 9}, {}}}},
+    {k214B, {{{527, 527, Needs::kLearned, 5, 0}, {522, 522, Needs::kNeitherLearned, 5, 9}, {}}}},
+    {k236C, {{{513, 513, Needs::kLearned, 8, 0}, {508, 508, Needs::kLearned, 4, 0}, {503, 502, Needs::kNeitherLearned, 4, 8}}}},
+    {k236B, {{{512, 512, Needs::kLearned, 8, 0}, {507, 507, Needs::kLearned, 4, 0}, {502, 502, Needs::kNeitherLearned, 4, 8}}}},
+};
+// clang-format on
+
+// The move slot of a skill action: 500-513, 520-531, 540-551, 560-573.
+int SkillSlot(int16_t action) {
+    return (action - kFirstSkillAction) / 20;
+}
+
+bool IsAirSkill(int16_t action) {
+    return action == kAirSkillA || action == kAirSkillB;
+}
+
+// One call of the move starter. The level is the running sequence's cancel level: an action
+// starts only when its own level reaches it (the level rule).
+class MoveStarter {
+public:
+    explicit MoveStarter(Vantor& fighter)
+        : f_(fighter),
+          level_(fighter.CurrentSequence() != nullptr ? fighter.CurrentSequence()->cancelLevel : int16_t{0}),
+          flags_(fighter.TestFrameFlags(0xFFFFFFFFu)) {}
+
+    void Run();
+
+private:
+    bool StartMovement();
+    bool UseCard(bool grounded);
+    bool UseSkillCard(bool grounded);
+    bool UseSpellCard(bool grounded);
+    bool StartMotionSkill(std::span<const MotionSkill> skills);
+    bool StartNormal(bool grounded);
+    bool StartNormalA(bool grounded);
+    bool StartNormalB(bool grounded);
+    bool StartNormalC(bool grounded);
+
+    bool LevelRule(int16_t action) const { return f_.HasAction(action) && f_.GetActionLevel(action) >= level_; }
+    bool SkillRule(int16_t action, int16_t ruleAction) const;
+    bool OptionAllowed(const SkillOption& option) const;
+    void StartSkill(int16_t action, bool learnCard);
+    bool Pressed(int button) const;
+    void StartNormalAction(int16_t action);
+    // A row of the normals: its condition and its level rule.
+    bool Start(bool condition, int16_t action);
+
+    bool Down() const { return f_.stickY > 0 || f_.bufferedInput[kBufferedStickY] > 0; }
+    bool Up() const { return f_.stickY < 0 || f_.bufferedInput[kBufferedStickY] < 0; }
+    bool Forward() const {
+        return f_.stickX * f_.direction > 0 || f_.bufferedInput[kBufferedStickX] * f_.direction > 0;
+    }
+    bool Back() const { return f_.stickX * f_.direction < 0 || f_.bufferedInput[kBufferedStickX] * f_.direction < 0; }
+    bool Level() const { return f_.stickY == 0; }
+    bool Contact() const { return f_.PassesCancelRule(); }
+    bool HasSpirit() const { return f_.spirit >= kSpiritOrb; }
+    bool Dashing() const { return f_.action == kActionDash; }
+
+    Vantor& f_;
+    const int16_t level_;
+    const uint32_t flags_;
+};
+
+void MoveStarter::Run() {
+    // 2.
+    if (f_.HandleCardCycleButton())
+        return;
+    // 3.
+    if ((flags_ & (kFrameAcceptsAttack | kFrameForcesMovement)) != 0 && StartMovement())
+        return;
+    // 4.
+    if (f_.timeStopTimer != 0 || (flags_ & kFrameAcceptsAttack) == 0)
+        return;
+    // 5. A seal (another fighter's move) leaves the fighter its normals only.
+    const bool grounded = f_.IsGrounded();
+    if (f_.markTimer == 0) {
+        if (UseCard(grounded))
+            return;
+        if (f_.CanUseSpiritMove()) {
+            if (StartMotionSkill(grounded ? std::span<const MotionSkill>(kFloorSkills) : kAirSkills))
+                return;
+        }
+    }
+    // 10.
+    StartNormal(grounded);
+}
+
+bool MoveStarter::StartMovement() {
+    const bool force = (flags_ & kFrameForcesMovement) != 0;
+    // 3.1
+    if (f_.specialCommands >= kFirstStoryCommand && f_.specialCommands <= kLastStoryCommand) {
+        f_.SetAction(static_cast<int16_t>(f_.specialCommands));
+        f_.ResetCommandHistory();
+        return true;
+    }
+    // 3.2
+    if (f_.IsGrounded()) {
+        if (force && level_ >= kHighJumpCancelLevel && f_.TryHighJumpCancel())
+            return true;
+        return f_.TryGuardEscape() || f_.TryHighJump(level_, force) || f_.TryGroundDash(level_, force);
+    }
+    // 3.3
+    const int8_t airMoves = f_.weather == kWeatherExtraAirMove ? 3 : 2;
+    return f_.TryAirGuardEscape() || f_.TryAirDashForward(level_, force, airMoves, 2) ||
+           f_.TryAirDashBack(level_, force, airMoves, 2) || f_.TryFlight(level_, force, airMoves);
+}
+
+// 6 and 8.
+bool MoveStarter::UseCard(bool grounded) {
+    const bool pressed = f_.buttons[kButtonCard] == 1 || f_.buttons[kButtonCard] == 2 ||
+                         f_.bufferedInput[kBufferedButtons + kButtonCard] != 0;
+    if (!pressed || !f_.CanUseCard(0) || f_.cardDashHeld != 0)
+        return false;
+    if (grounded && f_.TryUseSystemCard(level_))
+        return true;
+    return UseSkillCard(grounded) || UseSpellCard(grounded);
+}
+
+bool MoveStarter::UseSkillCard(bool grounded) {
+    const int16_t card = f_.hand.front().id;
+    if (card < kFirstSkillCard || card > kLastSkillCard || level_ > kSkillCardLevel || !Contact())
+        return false;
+    const SkillCard& row = kSkillCards[card - kFirstSkillCard];
+    const int16_t action = grounded ? row.floorAction : row.airAction;
+    // A card whose move has no code yet stays in the hand.
+    if (action == kNothing || !f_.HasActionCode(action))
+        return false;
+    if (IsAirSkill(action)) {
+        if (f_.airSkillUsed != 0)
+            return false;
+        f_.airSkillUsed = 1;
+    }
+    StartSkill(action, true);
+    return true;
+}
+
+bool MoveStarter::UseSpellCard(bool grounded) {
+    const int16_t card = f_.hand.front().id;
+    if (level_ > kSpellCardLevel || card < kFirstSpellCard || card > kLastSpellCard || f_.stickX != 0 || !Contact())
+        return false;
+    if (grounded)
+        f_.ResetCommandHistory();
+    for (const SpellCard& row : grounded ? std::span<const SpellCard>(kFloorSpellCards) : kAirSpellCards) {
+        if (row.card != card)
+            continue;
+        // A card whose move has no code yet stays in the hand.
+        if (!f_.HasActionCode(row.action))
+            return false;
+        f_.StartSpellCardAction(row.action, level_);
+        return true;
+    }
+    return false;
+}
+
+// A skill may be cancelled into a skill of a move slot not yet used in the running chain.
+bool MoveStarter::SkillRule(int16_t action, int16_t ruleAction) const {
+    if (!f_.HasAction(action))
+        return false;
+    const bool inSkill = f_.action >= kFirstSkillAction && f_.action <= kLastSkillAction;
+    return LevelRule(ruleAction) || (inSkill && f_.skillSlotUsed[SkillSlot(action)] == 0);
+}
+
+bool MoveStarter::OptionAllowed(const SkillOption& option) const {
+    const int8_t* levels = f_.skillLevels;
+    switch (option.needs) {
+        case Needs::kNothing:
+            return true;
+        case Needs::kLearned:
+            return levels[option.a] >= 1;
+        case Needs::kLearnedAirFree:
+            return levels[option.a] >= 1 && f_.airSkillUsed == 0;
+        case Needs::kNeitherLearned:
+            return levels[option.a] < 1 && levels[option.b] < 1;
+    }
+    return false;
+}
+
+// The skill start: a move slot's first skill of a chain lengthens the chain.
+void MoveStarter::StartSkill(int16_t action, bool learnCard) {
+    const int slot = SkillSlot(action);
+    if (f_.skillSlotUsed[slot] == 0) {
+        ++f_.skillChainCount;
+        f_.skillSlotUsed[slot] = 1;
+    }
+    f_.ApplySkillCardWeather();
+    if (learnCard)
+        f_.LearnSkillCard();
+    f_.StartSkillAction(action, level_);
+}
+
+// 7 and 9: the commands in the table's order, within a command the first option allowed.
+bool MoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
+    for (const MotionSkill& skill : skills) {
+        if ((f_.specialCommands & skill.command) == 0)
+            continue;
+        for (const SkillOption& option : skill.options) {
+            if (option.action == 0)
+                break;
+            if (!OptionAllowed(option) || !SkillRule(option.action, option.ruleAction))
+                continue;
+            if (IsAirSkill(option.action))
+                f_.airSkillUsed = 1;
+            StartSkill(option.action, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A tap of one or two frames just let go, the second frame of a hold, or a press still in the
+// buffer.
+bool MoveStarter::Pressed(int button) const {
+    const int32_t released = f_.releasedButtons[button];
+    return released == 1 || released == 2 || f_.buttons[button] == 2 ||
+           f_.bufferedInput[kBufferedButtons + button] != 0;
+}
+
+void MoveStarter::StartNormalAction(int16_t action) {
+    f_.rotationZ = 0.0f;
+    f_.SetAction(action);
+    f_.ClearButtonBuffer();
+}
+
+bool MoveStarter::Start(bool condition, int16_t action) {
+    if (!condition || !LevelRule(action))
+        return false;
+    StartNormalAction(action);
+    return true;
+}
+
+// 10. A pressed button whose rows all fail hands over to the next one.
+bool MoveStarter::StartNormal(bool grounded) {
+    return (Pressed(kButtonA) && StartNormalA(grounded)) || (Pressed(kButtonB) && StartNormalB(grounded)) ||
+           (Pressed(kButtonC) && StartNormalC(grounded));
+}
+
+bool MoveStarter::StartNormalA(bool grounded) {
+    if (!grounded) {
+        if (!Contact())
+            return false;
+        return Start(Up() && f_.stickX == 0, 309) || Start(Down(), 308) || Start(Level() && Forward(), 307) ||
+               Start(true, 306);
+    }
+    if (Start(Dashing() && Level() && Forward(), 305))
+        return true;
+    if (Contact()) {
+        if (Start(Down() && Forward(), 304) || Start(Down(), 303) || Start(Level() && Forward(), 302))
+            return true;
+        if (f_.stickY >= 0 && Back() && f_.HasAction(330) && (LevelRule(330) || f_.action == 330)) {
+            StartNormalAction(330);
+            return true;
+        }
+    }
+    // The close chain goes on whatever the level once the running hit has touched.
+    const bool touched = f_.action >= kActionFirstAttack && f_.hitResult != 0 && f_.hitResult != 3;
+    const int16_t chained = f_.action == 300 ? 320 : f_.action == 320 ? 321 : f_.action == 321 ? 322 : kNothing;
+    if (touched && chained != kNothing && f_.HasAction(chained)) {
+        StartNormalAction(chained);
+        return true;
+    }
+    if (!Contact())
+        return false;
+    const Character* opponent = f_.Opponent();
+    const bool far = opponent != nullptr && std::abs(f_.x - opponent->x) > kFarDistance;
+    return Start(far, 301) || Start(true, 300);
+}
+
+bool MoveStarter::StartNormalB(bool grounded) {
+    if (grounded && Start(Dashing() && Level() && Forward(), 408))
+        return true;
+    if (!Contact() || !HasSpirit())
+        return false;
+    if (!grounded)
+        return Start(Down(), 406) || Start(true, 404);
+    return Start(Down(), 402) || Start(Level() && Forward(), 401) || Start(true, 400);
+}
+
+bool MoveStarter::StartNormalC(bool grounded) {
+    if (grounded && Start(Dashing() && Level() && Forward(), 418))
+        return true;
+    if (!Contact() || !HasSpirit())
+        return false;
+    if (!grounded)
+        return Start(Down(), 416) || Start(true, 414);
+    // Forward or not, the standing C is 410.
+    return Start(Down(), 412) || Start(true, 410);
+}
+
+}  // namespace
+
 void Vantor::HandleInput() {
-    // The move starter comes here; basic movement already runs in the framework.
+    MoveStarter(*this).Run();
+}
+
+bool Vantor::HasActionCode(int16_t id) const {
+    if (!HasAction(id))
+        return false;
+    switch (FamilyOf(id)) {
+        case HandlerFamily::kFanSkill:
+            return CodesFanSkill(id);
+        case HandlerFamily::kSpreadSkill:
+            return CodesSpreadSkill(id);
+        case HandlerFamily::kTeleportSkill:
+            return CodesTeleportSkill(id);
+        case HandlerFamily::kRisingSkill:
+            return CodesRisingSkill(id);
+        case HandlerFamily::kSpellCard:
+            return CodesSpellCard(id);
+        case HandlerFamily::kStoryAction:
+            // Of these only the system cards are started by cards.
+            return CodesSystemCardAction(id);
+        case HandlerFamily::kCommon:
+            return false;
+        default:
+            return true;
+    }
 }

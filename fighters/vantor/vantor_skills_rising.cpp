@@ -4,3 +4,6 @@ void Vantor::UpdateRisingSkill() {
     // The rising strike, the stance and the leaping strike get their handlers here.
     UpdateFallback();
 }
+
+// No rising skill has code yet, so no card starts one.
+bool Vantor::CodesRisingSkill(int16_t) const { return false; }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "battle/battle_state.h"
 #include "fighters/vantor/vantor_start_fixture.h"
+#include "fighters/vantor/vantor_fixture.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr uint32_t kForce = 0x200000;  // the frame may be cancelled into moveme
 constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k623B = 0x200, k623C = 0x400, k421B = 0x2000,
                    k421C = 0x4000;
 
-enum Button { kNoButton = -1, kA = 0, kB = 1, kC = 2 };
+enum AttackButton { kNoButton = -1, kA = 0, kB = 1, kC = 2 };
 
 // What the fighter finds when the move starter runs, as seen facing right (the stick's x and the
 // dash command are mirrored for the left facing).
@@ -27,13 +29,14 @@ struct Situation {
     int16_t spirit = 1000;
     int32_t stickX = 0;
     int32_t stickY = 0;
-    Button button = kNoButton;  // held for two frames
+    AttackButton button = kNoButton;  // held for two frames
     uint32_t commands = 0;
     bool dashTapped = false;  // the forward double tap
     bool far = false;         // 200 apart instead of 80
     std::array<int8_t, 12> levels{};
     uint8_t airSkillUsed = 0;
     int16_t timeStop = 0;
+    int16_t seal = 0;  // another fighter's seal
     std::array<uint8_t, 4> slotsUsed{1, 1, 1, 1};  // outside weather 3 every slot counts as used
 };
 
@@ -64,6 +67,7 @@ struct MoveStarterFixture : VantorStartFixture {
             vantor->skillLevels[i] = s.levels[i];
         vantor->airSkillUsed = s.airSkillUsed;
         vantor->timeStopTimer = s.timeStop;
+        vantor->markTimer = s.seal;
         for (size_t i = 0; i < s.slotsUsed.size(); ++i)
             vantor->skillSlotUsed[i] = s.slotsUsed[i];
         vantor->HandleInput();
@@ -179,6 +183,8 @@ TEST_F(MoveStarterFixture, MotionSkillsTakeTheLearnedVariantOfTheirSlot) {
         {"a missed attack", {.running = 300, .commands = k236B}, 300},
         {"a touching attack", {.running = 300, .cancelLevel = 40, .hitResult = 1, .commands = k236B}, 500},
         {"above the skill's level", {.cancelLevel = 90, .commands = k236B}, 0},
+        {"under a seal", {.commands = k236B, .seal = 30}, 0},
+        {"under a seal the normals still start", {.button = kA, .commands = k236B, .seal = 30}, 300},
         {"air 236B", {.air = true, .running = 9, .commands = k236B}, 502},
         {"air 236C", {.air = true, .running = 9, .commands = k236C}, 503},
         {"air 236B with card 108", {.air = true, .running = 9, .commands = k236B, .levels = Learned({8})}, 512},
@@ -413,3 +419,44 @@ TEST_F(MoveStarterFixture, CardsWhoseMovesHaveNoCodeStayInTheHand) {
         EXPECT_EQ(vantor->hand.size(), 1u) << card;
     }
 }
+
+namespace vantor_test {
+namespace {
+
+
+// Button A through the whole input path of a battle, on the data kit's pattern (the standing
+// frames take attack input, the normals' frames do not).
+TEST_F(VantorFixture, ScriptedPressesStartOneNormalAndAHeldButtonDoesNotRepeatIt) {
+    const struct {
+        const char* what;
+        std::vector<InputWord> script;
+        int startsAfter;  // frames stepped when 300 is running; 0 when it never starts
+    } cases[] = {
+        {"a tap", Script({{0, 3}, {input_bits::Button(1), 1}, {0, 60}}), 4},
+        {"a hold", Script({{0, 3}, {input_bits::Button(1), 60}}), 4},
+        {"no press", Script({{0, 64}}), 0},
+    };
+    for (const auto& c : cases) {
+        StartVersusDummy();
+        dummy->x = vantor->x + 100.0f;  // close: A is the close normal
+        harness.SetInputScript(0, c.script);
+        int starts = 0;
+        int firstStart = 0;
+        int16_t previous = vantor->action;
+        for (int frame = 1; frame <= 64; ++frame) {
+            harness.Step();
+            if (vantor->action == 300 && previous != 300) {
+                ++starts;
+                if (firstStart == 0)
+                    firstStart = frame;
+            }
+            previous = vantor->action;
+        }
+        EXPECT_EQ(firstStart, c.startsAfter) << c.what;
+        EXPECT_EQ(starts, c.startsAfter > 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(vantor->action, kActionStand) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace vantor_test

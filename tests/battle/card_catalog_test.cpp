@@ -94,7 +94,8 @@ TEST_F(CardDataFixture, ADeckLoadsOnlyItsOwnCards) {
         CardTable own;
         EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
         EXPECT_TRUE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;
-        EXPECT_EQ(own.records.size(), 14u);
+        // Vantor has twelve skill cards and eleven spell cards of his own.
+        EXPECT_EQ(own.records.size(), id == 0 ? 23u : 14u);
         if (id == 21)
             continue;  // not selectable yet: no default deck
         std::deque<uint16_t> defaults;

@@ -19,7 +19,8 @@ TEST_F(DefaultDecksInTheDataSet, EverySelectableFighterHasTwentyCards) {
         LoadDefaultDeck(deck, character);
         ASSERT_EQ(deck.size(), 20u) << character;
         EXPECT_EQ(deck.front(), 100) << character;
-        EXPECT_EQ(deck.back(), 203) << character;
+        // Vantor's deck holds only spell cards his hand plays.
+        EXPECT_EQ(deck.back(), character == 0 ? 206 : 203) << character;
     }
 }
 

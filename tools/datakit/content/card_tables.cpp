@@ -1,11 +1,13 @@
 // Card tables and card pictures: the common cards (system cards 0..20), every fighter's own
-// cards (skill cards 100..107, spell cards 200..205; the test fighter has 17 so that its names
-// need two name textures) and its story opponent cards, one picture per card, and the card bar.
+// cards (skill cards 100..107 and spell cards 200..205; Vantor has his own set; the test fighter
+// has 17 so that its names need two name textures) and its story opponent cards, one picture per card, and the card bar.
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "frontend/system/id_maps.h"
+#include "tools/datakit/content/vantor_pattern.h"
 #include "tools/datakit/content_registry.h"
 
 namespace {
@@ -70,13 +72,16 @@ Picture CardPicture(const CardRow& row) {
     return canvas.GetPicture();
 }
 
+// A folder's tables share its card pictures: an id both tables hold (Vantor's spell and story
+// cards 210) has one picture.
 void AddTableWithPictures(DataSetBuilder& builder, const std::string& folder, const char* table,
-                          const std::vector<CardRow>& rows) {
+                          const std::vector<CardRow>& rows, std::set<std::string>& pictures) {
     builder.AddTable(Archive::B, "data/csv/" + folder + "/" + table + ".cv1", Table(rows));
     for (const CardRow& row : rows) {
         char name[96];
         std::snprintf(name, sizeof name, "data/card/%s/card%03d.cv2", folder.c_str(), row.id);
-        builder.AddPicture(Archive::B, name, CardPicture(row), 16, true);
+        if (pictures.insert(name).second)
+            builder.AddPicture(Archive::B, name, CardPicture(row), 16, true);
     }
 }
 
@@ -88,15 +93,24 @@ std::vector<CardRow> CommonCards() {
     return rows;
 }
 
-std::vector<CardRow> FighterCards(const std::string& title, int spellCount) {
+std::vector<CardRow> FighterCards(const std::string& title, int skillCount, const std::vector<int>& spellIds) {
     std::vector<CardRow> rows;
-    for (int id = 100; id <= 107; ++id)
+    for (int id = 100; id < 100 + skillCount; ++id)
         rows.push_back({id, title + " skill " + std::to_string(id - 100), kTypeSkill, 1, "A skill card", 0,
                         1 + (id - 100) % 3, -1});
-    for (int i = 0; i < spellCount; ++i)
-        rows.push_back({200 + i, title + " spell " + std::to_string(i), kTypeSpell, 1 + i % 5, "A spell card", 0,
+    for (int id : spellIds) {
+        const int i = id - 200;
+        rows.push_back({id, title + " spell " + std::to_string(i), kTypeSpell, 1 + i % 5, "A spell card", 0,
                         2 + i % 4, -1});
+    }
     return rows;
+}
+
+std::vector<CardRow> FighterCards(const std::string& title, int spellCount) {
+    std::vector<int> spellIds;
+    for (int i = 0; i < spellCount; ++i)
+        spellIds.push_back(200 + i);
+    return FighterCards(title, 8, spellIds);
 }
 
 // A story opponent's cards: two timed story cards, then two spell declarations; the cost is
@@ -121,14 +135,18 @@ Picture CardBar() {
 
 DATAKIT_CONTENT(CardTables) {
     builder.AddPicture(Archive::B, "data/battle/cardbar.cv2", CardBar(), 32, true);
-    AddTableWithPictures(builder, "common", "spellcard", CommonCards());
+    std::set<std::string> pictures;
+    AddTableWithPictures(builder, "common", "spellcard", CommonCards(), pictures);
     for (int32_t character = 0; character < kCharacterIdCount; ++character) {
         const std::string folder = GetCharacterName(character);
         if (folder.empty())
             continue;
-        AddTableWithPictures(builder, folder, "spellcard", FighterCards(folder, 6));
-        AddTableWithPictures(builder, folder, "storySpell", StoryCards(folder));
+        AddTableWithPictures(builder, folder, "spellcard",
+                             character == 0 ? FighterCards(folder, kVantorSkillCards, VantorSpellCardIds())
+                                            : FighterCards(folder, 6),
+                             pictures);
+        AddTableWithPictures(builder, folder, "storySpell", StoryCards(folder), pictures);
     }
-    AddTableWithPictures(builder, "testfighter", "spellcard", FighterCards("Tester", 9));
-    AddTableWithPictures(builder, "testfighter", "storySpell", StoryCards("Tester"));
+    AddTableWithPictures(builder, "testfighter", "spellcard", FighterCards("Tester", 9), pictures);
+    AddTableWithPictures(builder, "testfighter", "storySpell", StoryCards("Tester"), pictures);
 }

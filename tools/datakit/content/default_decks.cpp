@@ -1,8 +1,10 @@
-// The default deck of every selectable fighter: new profiles and fresh score data start from it.
+// The default deck of every selectable fighter (Vantor's from his own cards): new profiles and
+// fresh score data start from it.
 #include <string>
 
 #include "frontend/save/default_deck.h"
 #include "frontend/system/id_maps.h"
+#include "tools/datakit/content/vantor_pattern.h"
 #include "tools/datakit/content_registry.h"
 
 namespace {
@@ -15,10 +17,13 @@ constexpr int kDeck[kDeckCards] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 
 }  // namespace
 
 DATAKIT_CONTENT(DefaultDecks) {
-    std::string row;
-    for (int card : kDeck)
-        row += (row.empty() ? "" : ",") + std::to_string(card);
-    row += "\n";
+    auto rowOf = [](const auto& cards) {
+        std::string row;
+        for (int card : cards)
+            row += (row.empty() ? "" : ",") + std::to_string(card);
+        return row + "\n";
+    };
     for (int32_t character = 0; character < 20; ++character)
-        builder.AddTable(Archive::B, std::string("data/csv/") + GetCharacterName(character) + "/deck.cv1", row);
+        builder.AddTable(Archive::B, std::string("data/csv/") + GetCharacterName(character) + "/deck.cv1",
+                         character == 0 ? rowOf(VantorDefaultDeck()) : rowOf(kDeck));
 }

@@ -102,6 +102,15 @@ void AddVantorCoreActions(PatternManifest& manifest) {
     manifest.actions.push_back(PlainAction(998, 1, kPoseObject, 0, 3));
 }
 
+std::vector<int> VantorSpellCardIds() {
+    // The floor and air spell cards, and 202, which only resets the command history.
+    return {200, 201, 202, 204, 206, 207, 208, 209, 210, 214, 219};
+}
+
+std::vector<int> VantorDefaultDeck() {
+    return {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 200, 201, 201, 204, 204, 206, 206};
+}
+
 namespace {
 
 PatternManifest VantorPatternManifest() {

@@ -184,7 +184,7 @@ TEST_F(VantorFrame, AnActionWithoutCodePlaysThroughAndFallsBackToTheNeutralActio
         int16_t neutral;
     } cases[] = {
         {250, 0.0f, kActionStand}, {315, 0.0f, kActionStand}, {555, 0.0f, kActionStand},
-        {999, 0.0f, kActionStand}, {560, 80.0f, kActionFall},
+        {450, 0.0f, kActionStand}, {560, 80.0f, kActionFall},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);

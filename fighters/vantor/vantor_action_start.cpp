@@ -15,8 +15,8 @@ enum class Motion : uint8_t {
     kScale,              // the fighter keeps a fraction of its speeds
 };
 
-constexpr int8_t kKeep = -1;         // a byte field the row leaves as it was
-constexpr float kSame = -1000.0f;    // a speed the row leaves as it was
+constexpr int8_t kKeep = -1;       // a byte field the row leaves as it was
+constexpr float kSame = -1000.0f;  // a speed the row leaves as it was
 
 // Per-action scratch a row clears: bit n is actionCounters[n].
 enum Counters : uint8_t {
@@ -122,7 +122,7 @@ struct KnockbackStart {
 };
 
 constexpr KnockbackStart kKnockbackStarts[] = {
-    {70, 0.8f, kKeep}, {71, 0.5f, 7}, {72, 1.3f, kKeep}, {73, 0.8f, 7},
+    {70, 0.8f, kKeep}, {71, 0.5f, 7},     {72, 1.3f, kKeep}, {73, 0.8f, 7},
     {74, 0.8f, kKeep}, {75, 0.8f, kKeep}, {77, 0.8f, kKeep}, {88, 0.8f, 7},
 };
 

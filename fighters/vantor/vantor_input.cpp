@@ -52,9 +52,9 @@ struct SkillCard {
     int16_t airAction;
 };
 constexpr SkillCard kSkillCards[] = {
-    {500, 502}, {520, 522}, {540, 540}, {560, kNothing},      // 100..103
-    {505, 507}, {525, 527}, {545, 545}, {565, kNothing},      // 104..107
-    {510, 512}, {530, kNothing}, {550, kNothing}, {570, 572},  // 108..111
+    {500, 502}, {520, 522},      {540, 540},      {560, kNothing},  // 100..103
+    {505, 507}, {525, 527},      {545, 545},      {565, kNothing},  // 104..107
+    {510, 512}, {530, kNothing}, {550, kNothing}, {570, 572},       // 108..111
 };
 constexpr int16_t kFirstSkillCard = 100;
 constexpr int16_t kLastSkillCard = 111;
@@ -75,9 +75,9 @@ constexpr int16_t kLastSpellCard = 299;
 // A motion skill's option: its action starts when its skill levels allow it.
 enum class Needs : uint8_t {
     kNothing,
-    kLearned,             // skillLevels[a] >= 1
-    kLearnedAirFree,      // skillLevels[a] >= 1 and no 545 / 546 yet in this airtime
-    kNeitherLearned,      // skillLevels[a] and skillLevels[b] both 0
+    kLearned,         // skillLevels[a] >= 1
+    kLearnedAirFree,  // skillLevels[a] >= 1 and no 545 / 546 yet in this airtime
+    kNeitherLearned,  // skillLevels[a] and skillLevels[b] both 0
 };
 
 struct SkillOption {

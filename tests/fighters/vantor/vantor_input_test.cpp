@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/battle_state.h"
-#include "fighters/vantor/vantor_start_fixture.h"
 #include "fighters/vantor/vantor_fixture.h"
+#include "fighters/vantor/vantor_start_fixture.h"
 
 namespace {
 
@@ -13,8 +13,7 @@ constexpr uint32_t kAttack = 0x20;     // the frame accepts attack input
 constexpr uint32_t kForce = 0x200000;  // the frame may be cancelled into movement
 
 // Motion commands, from the facing side.
-constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k623B = 0x200, k623C = 0x400, k421B = 0x2000,
-                   k421C = 0x4000;
+constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k623B = 0x200, k623C = 0x400, k421B = 0x2000, k421C = 0x4000;
 
 enum AttackButton { kNoButton = -1, kA = 0, kB = 1, kC = 2 };
 
@@ -36,7 +35,7 @@ struct Situation {
     std::array<int8_t, 12> levels{};
     uint8_t airSkillUsed = 0;
     int16_t timeStop = 0;
-    int16_t seal = 0;  // another fighter's seal
+    int16_t seal = 0;                              // another fighter's seal
     std::array<uint8_t, 4> slotsUsed{1, 1, 1, 1};  // outside weather 3 every slot counts as used
 };
 
@@ -102,8 +101,9 @@ TEST_F(MoveStarterFixture, FramesGateMovementAndAttacksAndMovementComesFirst) {
         {"a frame that takes no input", {.flags = 0, .button = kA}, 0},
         {"a frame that takes attacks", {.button = kA}, 300},
         {"a dash before the attack", {.button = kA, .dashTapped = true}, 200},
-        {"a forced frame cancels into a high jump", {.running = 300, .cancelLevel = 90, .flags = kForce,
-                                                     .stickY = -1, .button = kA}, 208},
+        {"a forced frame cancels into a high jump",
+         {.running = 300, .cancelLevel = 90, .flags = kForce, .stickY = -1, .button = kA},
+         208},
         {"a forced frame alone starts no attack", {.flags = kForce, .button = kA}, 0},
         {"the fighter's own time stop", {.button = kA, .timeStop = 50}, 0},
         {"a story command", {.air = true, .running = 9, .commands = 710}, 710},
@@ -122,13 +122,16 @@ TEST_F(MoveStarterFixture, GroundNormalsFollowTheRowsOfEachButton) {
         {"A up-back", {.stickX = -1, .stickY = -1, .button = kA}, 300},
         {"A far away", {.button = kA, .far = true}, 301},
         {"A close", {.button = kA}, 300},
-        {"A after 300 touched, whatever the level", {.running = 300, .cancelLevel = 90, .hitResult = 1, .button = kA}, 320},
+        {"A after 300 touched, whatever the level",
+         {.running = 300, .cancelLevel = 90, .hitResult = 1, .button = kA},
+         320},
         {"A after 320 touched", {.running = 320, .cancelLevel = 90, .hitResult = 7, .button = kA}, 321},
         {"A after 321 touched", {.running = 321, .cancelLevel = 90, .hitResult = 1, .button = kA}, 322},
         {"A after a missed 300", {.running = 300, .cancelLevel = 90, .hitResult = 0, .button = kA}, 300},
         {"A after a clash", {.running = 300, .hitResult = 3, .button = kA}, 300},
-        {"A back again from a touching 330", {.running = 330, .cancelLevel = 90, .hitResult = 1, .stickX = -1,
-                                              .button = kA}, 330},
+        {"A back again from a touching 330",
+         {.running = 330, .cancelLevel = 90, .hitResult = 1, .stickX = -1, .button = kA},
+         330},
         {"A above the level", {.cancelLevel = 90, .button = kA}, 0},
         {"B", {.button = kB}, 400},
         {"B forward", {.stickX = 1, .button = kB}, 401},
@@ -198,11 +201,13 @@ TEST_F(MoveStarterFixture, MotionSkillsTakeTheLearnedVariantOfTheirSlot) {
 
 TEST_F(MoveStarterFixture, ASkillCancelsIntoASlotNotYetUsedInTheChain) {
     const Case cases[] = {
-        {"slot 1 not used", {.running = 500, .cancelLevel = 90, .hitResult = 1, .commands = k214B,
-                             .slotsUsed = {1, 0, 1, 1}}, 520},
+        {"slot 1 not used",
+         {.running = 500, .cancelLevel = 90, .hitResult = 1, .commands = k214B, .slotsUsed = {1, 0, 1, 1}},
+         520},
         {"slot 1 used", {.running = 500, .cancelLevel = 90, .hitResult = 1, .commands = k214B}, 500},
-        {"outside a skill the level decides", {.running = 300, .cancelLevel = 90, .hitResult = 1, .commands = k214B,
-                                               .slotsUsed = {1, 0, 1, 1}}, 300},
+        {"outside a skill the level decides",
+         {.running = 300, .cancelLevel = 90, .hitResult = 1, .commands = k214B, .slotsUsed = {1, 0, 1, 1}},
+         300},
     };
     Check(std::begin(cases), std::end(cases));
 
@@ -228,9 +233,9 @@ TEST_F(MoveStarterFixture, AButtonCountsOnItsSecondFrameOnAShortReleaseOrFromThe
         int32_t held, released, buffered;
         bool starts;
     } cases[] = {
-        {"first frame of a hold", 1, 0, 0, false},  {"second frame of a hold", 2, 0, 0, true},
-        {"third frame of a hold", 3, 0, 0, false},  {"a one-frame tap let go", 0, 1, 0, true},
-        {"a two-frame tap let go", 0, 2, 0, true},  {"a long hold let go", 0, 3, 0, false},
+        {"first frame of a hold", 1, 0, 0, false}, {"second frame of a hold", 2, 0, 0, true},
+        {"third frame of a hold", 3, 0, 0, false}, {"a one-frame tap let go", 0, 1, 0, true},
+        {"a two-frame tap let go", 0, 2, 0, true}, {"a long hold let go", 0, 3, 0, false},
         {"a press in the buffer", 0, 0, 1, true},
     };
     for (const auto& c : cases) {
@@ -422,7 +427,6 @@ TEST_F(MoveStarterFixture, CardsWhoseMovesHaveNoCodeStayInTheHand) {
 
 namespace vantor_test {
 namespace {
-
 
 // Button A through the whole input path of a battle, on the data kit's pattern (the standing
 // frames take attack input, the normals' frames do not).

@@ -47,14 +47,16 @@ struct VantorStartFixture : ::testing::Test {
 
     // Every action the move starter starts, and the ones it starts from.
     static std::vector<int16_t> StartedActions() {
-        std::vector<int16_t> ids = {0, 9, 150, 158, 200, 201, 202, 203, 208, 209, 210, 214, 220, 222, 223, 224, 225, 226};
+        std::vector<int16_t> ids = {0,   9,   150, 158, 200, 201, 202, 203, 208,
+                                    209, 210, 214, 220, 222, 223, 224, 225, 226};
         for (int16_t id = 300; id <= 322; ++id)
             ids.push_back(id);
         for (int16_t id : {330, 400, 401, 402, 404, 406, 408, 410, 412, 414, 416, 418})
             ids.push_back(id);
         for (int16_t id = 500; id <= 573; ++id)
             ids.push_back(id);
-        for (int16_t id : {600, 601, 604, 606, 607, 608, 609, 610, 614, 619, 650, 651, 657, 658, 690, 691, 695, 696, 710})
+        for (int16_t id :
+             {600, 601, 604, 606, 607, 608, 609, 610, 614, 619, 650, 651, 657, 658, 690, 691, 695, 696, 710})
             ids.push_back(id);
         return ids;
     }

@@ -26,11 +26,12 @@ PatternFrame ObjectFrame(const ObjectSequenceShape& shape) {
     PatternFrame frame = PoseFrame(kPoseObject, shape.duration);
     frame.hurtBoxes.clear();
     if (shape.attacks) {
-        frame.attackBoxes = {{{-14, -34, 14, -6}, {}}};
+        frame.attackBoxes = {{{-16, -16, 16, 16}, {}}};
         frame.attack.damage = 250;
         frame.attack.proration = 900;
         frame.attack.chipDamage = 25;
         frame.attack.hitStun = 12;
+        frame.attack.armourBreak = 100;  // a clean hit: the opponent flinches
         frame.attack.attackerHitStop = 0;
         frame.attack.targetHitStop = 6;
         frame.attack.targetGuardStop = 6;

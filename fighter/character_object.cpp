@@ -67,6 +67,20 @@ CharacterObjectExBase* CharacterObjectExBase::CreateChildObject(int16_t newActio
     return ownerFighter->objects->CreateObject(this, spawner, newAction, atX, atY, facing, drawLayer, values, count);
 }
 
+void CharacterObjectExBase::ClearActionState() {
+    vx = 0.0f;
+    vy = 0.0f;
+    for (int i = 0; i < 5; ++i) {
+        objectValues[i] = 0.0f;
+        objectCounters[i] = 0;
+    }
+    grazeCount = 0;
+    clashCount = 0;
+    hitCounter = 0;
+    counterDamageFactor = 1.0f;
+    forcedCounterHits = 0;
+}
+
 void CharacterObjectExBase::SetExtraHitBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t angle,
                                            int16_t pivotX, int16_t pivotY) {
     if (!extraAttackBox)

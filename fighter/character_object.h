@@ -74,6 +74,12 @@ public:
     void SetTrailAlpha(uint8_t alpha);
     void DeleteTrail() { trail.reset(); }
 
+    // What every object class clears first in its OnActionStart, whatever the action: speeds,
+    // scratch values and counters, graze and clash counts, the hit counter, the counter-damage
+    // factor 1.0 and no forced counter hits. Position, colour, scale, rotation, hit result and
+    // life are left as they are.
+    void ClearActionState();
+
     // The shared actions every fighter's pool plays (the object classes pass every action
     // outside their own 800..999 here). Start values, run after the class cleared its per-action
     // state:

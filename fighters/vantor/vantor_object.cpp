@@ -502,17 +502,7 @@ constexpr int16_t kSparkleEmitter = 980;
 }  // namespace
 
 void VantorObject::OnActionStart() {
-    vx = 0.0f;
-    vy = 0.0f;
-    for (int i = 0; i < 5; ++i) {
-        objectValues[i] = 0.0f;
-        objectCounters[i] = 0;
-    }
-    grazeCount = 0;
-    clashCount = 0;
-    hitCounter = 0;
-    counterDamageFactor = 1.0f;
-    forcedCounterHits = 0;
+    ClearActionState();
     shared_objects::EnsureParams(*this);
 
     if (action >= kFirstOwnAction && action <= kLastOwnAction) {

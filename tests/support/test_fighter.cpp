@@ -6,17 +6,7 @@
 #include "fighter/character_object_manager.h"
 
 void TestFighterObject::OnActionStart() {
-    vx = 0.0f;
-    vy = 0.0f;
-    for (int i = 0; i < 5; ++i) {
-        objectValues[i] = 0.0f;
-        objectCounters[i] = 0;
-    }
-    grazeCount = 0;
-    clashCount = 0;
-    hitCounter = 0;
-    counterDamageFactor = 1.0f;
-    forcedCounterHits = 0;
+    ClearActionState();
     if (action == kActionSparkle)
         InitSpiralEmitter();
     else if (action < kActionFirstObject || action > kActionLastOwn)

@@ -32,7 +32,9 @@ struct ObjectStart {
 };
 
 // The computer difficulty of the battle, held to the four levels the tables have.
-int32_t Difficulty() { return std::clamp(BattleStateInstance.difficulty, 0, 3); }
+int32_t Difficulty() {
+    return std::clamp(BattleStateInstance.difficulty, 0, 3);
+}
 
 int32_t OwnerSkillLevel(const VantorObject& object, int card) {
     return object.ownerFighter != nullptr ? object.ownerFighter->skillLevels[card] : 0;
@@ -52,7 +54,8 @@ void RandomScale(VantorObject& object, uint32_t n, float step, float base) {
     SetScale(object, DiceF(n) * step + base);
 }
 
-void StartStraight(VantorObject& o, bool) {  // 800, 821
+// 800, 821
+void StartStraight(VantorObject& o, bool) {
     o.hitCounter = 1;
     o.rotationZ = o.P(0);
 }
@@ -167,7 +170,10 @@ void Start817(VantorObject& o, bool) {
     }
 }
 
-void StartTurned(VantorObject& o, bool) { o.rotationZ = o.P(0); }  // 820
+// 820
+void StartTurned(VantorObject& o, bool) {
+    o.rotationZ = o.P(0);
+}
 
 void Start822(VantorObject& o, bool) {
     o.skillIndex = 10;
@@ -186,7 +192,8 @@ void Start822(VantorObject& o, bool) {
     }
 }
 
-void StartMirrored(VantorObject& o, bool) {  // 825, 826
+// 825, 826
+void StartMirrored(VantorObject& o, bool) {
     o.hitCounter = 1;
     o.rotationZ = -o.P(0);
 }
@@ -235,7 +242,9 @@ void Start854(VantorObject& o, bool) {
     o.CreateObject(854, o.x, o.y, o.direction, 1, partner, 1);
 }
 
-void Start855(VantorObject& o, bool) { SetScale(o, 0.0f); }
+void Start855(VantorObject& o, bool) {
+    SetScale(o, 0.0f);
+}
 
 void Start856(VantorObject& o, bool) {
     if (o.sequenceIndex == 0)
@@ -244,7 +253,8 @@ void Start856(VantorObject& o, bool) {
         o.hitCounter = 1;
 }
 
-void StartBeamPair(VantorObject& o, bool) {  // 857, 920
+// 857, 920
+void StartBeamPair(VantorObject& o, bool) {
     if (o.sequenceIndex == 0) {
         o.rotationZ = DiceF(360);
         Child(o, o.action, o.P(0) - 135.0f, 0.0f, 3.0f);
@@ -304,9 +314,12 @@ void Start869(VantorObject& o, bool) {
     }
 }
 
-void StartNothing(VantorObject&, bool) {}  // 890
+// 890
+void StartNothing(VantorObject&, bool) {}
 
-void Start891(VantorObject& o, bool) { o.P(1) = static_cast<float>(RandomU32() % 20u + 40u); }
+void Start891(VantorObject& o, bool) {
+    o.P(1) = static_cast<float>(RandomU32() % 20u + 40u);
+}
 
 void Start900(VantorObject& o, bool) {
     constexpr int16_t kLifetimes[] = {180, 240, 300, 360};
@@ -381,7 +394,8 @@ void Start930(VantorObject& o, bool) {
     }
 }
 
-void StartLasting(VantorObject& o, bool) {  // 931..933
+// 931..933
+void StartLasting(VantorObject& o, bool) {
     if (o.sequenceIndex == 0)
         o.hitCounter = 99;
 }
@@ -430,21 +444,50 @@ void Start999(VantorObject& o, bool) {
 using enum StartSequence;
 
 constexpr ObjectStart kObjectStarts[] = {
-    {800, kIfPositive, StartStraight}, {801, kIfPositive, Start801},    {807, kIfPositive, Start807},
-    {808, kIfPositive, Start808},      {810, kIfPositive, Start810},    {811, kIfPositive, Start811},
-    {812, kAlways, Start812},          {815, kIfNonZero, Start815},     {816, kIfPositive, Start816},
-    {817, kIfPositive, Start817},      {820, kIfPositive, StartTurned}, {821, kIfPositive, StartStraight},
-    {822, kIfPositive, Start822},      {825, kIfNonZero, StartMirrored}, {826, kIfNonZero, StartMirrored},
-    {827, kIfNonZero, Start827},       {848, kAlways, Start848},        {850, kIfNonZero, Start850},
-    {852, kIfNonZero, Start852},       {853, kIfNonZero, Start853},     {854, kP0IfNonZero, Start854},
-    {855, kNone, Start855},            {856, kP0IfNonZero, Start856},   {857, kAlways, StartBeamPair},
-    {858, kIfNonZero, Start858},       {859, kNone, Start859},          {866, kIfNonZero, Start866},
-    {869, kIfNonZero, Start869},       {890, kIfNonZero, StartNothing}, {891, kIfNonZero, Start891},
-    {900, kIfNonZero, Start900},       {901, kIfPositive, Start901},    {910, kIfNonZero, Start910},
-    {920, kAlways, StartBeamPair},     {922, kIfNonZero, Start922},     {930, kAlways, Start930},
-    {931, kAlways, StartLasting},      {932, kAlways, StartLasting},    {933, kAlways, StartLasting},
-    {951, kNone, Start951},            {970, kAlways, Start970},        {971, kAlways, Start971},
-    {998, kNone, Start998},            {999, kAlways, Start999},
+    {800, kIfPositive, StartStraight},
+    {801, kIfPositive, Start801},
+    {807, kIfPositive, Start807},
+    {808, kIfPositive, Start808},
+    {810, kIfPositive, Start810},
+    {811, kIfPositive, Start811},
+    {812, kAlways, Start812},
+    {815, kIfNonZero, Start815},
+    {816, kIfPositive, Start816},
+    {817, kIfPositive, Start817},
+    {820, kIfPositive, StartTurned},
+    {821, kIfPositive, StartStraight},
+    {822, kIfPositive, Start822},
+    {825, kIfNonZero, StartMirrored},
+    {826, kIfNonZero, StartMirrored},
+    {827, kIfNonZero, Start827},
+    {848, kAlways, Start848},
+    {850, kIfNonZero, Start850},
+    {852, kIfNonZero, Start852},
+    {853, kIfNonZero, Start853},
+    {854, kP0IfNonZero, Start854},
+    {855, kNone, Start855},
+    {856, kP0IfNonZero, Start856},
+    {857, kAlways, StartBeamPair},
+    {858, kIfNonZero, Start858},
+    {859, kNone, Start859},
+    {866, kIfNonZero, Start866},
+    {869, kIfNonZero, Start869},
+    {890, kIfNonZero, StartNothing},
+    {891, kIfNonZero, Start891},
+    {900, kIfNonZero, Start900},
+    {901, kIfPositive, Start901},
+    {910, kIfNonZero, Start910},
+    {920, kAlways, StartBeamPair},
+    {922, kIfNonZero, Start922},
+    {930, kAlways, Start930},
+    {931, kAlways, StartLasting},
+    {932, kAlways, StartLasting},
+    {933, kAlways, StartLasting},
+    {951, kNone, Start951},
+    {970, kAlways, Start970},
+    {971, kAlways, Start971},
+    {998, kNone, Start998},
+    {999, kAlways, Start999},
 };
 
 const ObjectStart* FindStart(int16_t action) {
@@ -537,13 +580,21 @@ void VantorObject::Update() {
     UpdateCommonAction();
 }
 
-float& VantorObject::P(int i) { return shared_objects::ParamCell(*this, static_cast<size_t>(i)); }
+float& VantorObject::P(int i) {
+    return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
 
-void VantorObject::Die() { shared_objects::End(*this); }
+void VantorObject::Die() {
+    shared_objects::End(*this);
+}
 
-bool VantorObject::OffStage(float bottom) const { return x > 1380.0f || x < -100.0f || y > 1000.0f || y < bottom; }
+bool VantorObject::OffStage(float bottom) const {
+    return x > 1380.0f || x < -100.0f || y > 1000.0f || y < bottom;
+}
 
-bool VantorObject::ShatterOnOwnerHurt(int16_t a, int16_t b) { return ShatterIfOwnerHurt(0, a, b); }
+bool VantorObject::ShatterOnOwnerHurt(int16_t a, int16_t b) {
+    return ShatterIfOwnerHurt(0, a, b);
+}
 
 bool VantorObject::FadeOutBy(int32_t n) {
     if (Alpha(*this) < n) {
@@ -555,7 +606,9 @@ bool VantorObject::FadeOutBy(int32_t n) {
     return true;
 }
 
-void VantorObject::Move() { shared_objects::Move(*this); }
+void VantorObject::Move() {
+    shared_objects::Move(*this);
+}
 
 bool VantorObject::StepDieAtEnd() {
     if (StepAnimation()) {

@@ -48,9 +48,9 @@ public:
     bool FirstFrameOf(int16_t s) const;
 
     // ---- vantor_objects_normals.cpp: shots and effects of the normal moves ----
-    void UpdateShot();             // 800
-    void UpdateHomingShot();       // 801
-    void UpdateSpinningShot();     // 807
-    void UpdateColumnPiece();      // 808
-    void UpdateFollowEffect();     // 848
+    void UpdateShot();          // 800
+    void UpdateHomingShot();    // 801
+    void UpdateSpinningShot();  // 807
+    void UpdateColumnPiece();   // 808
+    void UpdateFollowEffect();  // 848
 };

@@ -26,8 +26,8 @@ struct VantorObjectFixture : VantorFixture {
     VantorObject* Spawn(int16_t action, const std::vector<float>& values, float x = 400.0f, float y = 200.0f,
                         int8_t direction = 1) {
         platform::ScopedRoundingUpward rounding;
-        return static_cast<VantorObject*>(vantor->SpawnObject(action, x, y, direction, 1, values.data(),
-                                                              static_cast<int32_t>(values.size())));
+        return static_cast<VantorObject*>(
+            vantor->SpawnObject(action, x, y, direction, 1, values.data(), static_cast<int32_t>(values.size())));
     }
 
     // One pass of the pool, as the battle runs it after the fighters.

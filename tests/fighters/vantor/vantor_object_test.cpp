@@ -34,38 +34,87 @@ TEST_F(VantorObjects, StartValuesFollowTheTable) {
         {"801 created homing is full size", 801, {20, 10, 1, 0}, 1, 3, 1.0f, 20, -1},
         {"801 with a fourth value has 6 hits", 801, {20, 10, 1, 1}, 1, 6, 1.0f, 20, -1},
         {"801 below 0 takes no start sequence", 801, {0, 10, -1, 0}, 0, 3, 0.0f, 0, -1},
-        {"807", 807, {0, 0, 1}, 1, 1, 1.5f, 0, -1,
+        {"807",
+         807,
+         {0, 0, 1},
+         1,
+         1,
+         1.5f,
+         0,
+         -1,
          [](const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.vx, 20.0f);
              EXPECT_FLOAT_EQ(o.rotationX, 75.0f);
          }},
         {"808", 808, {0, 0, 0}, 0, 1, 2.5f, 0, -1, [](const VantorObject& o) { EXPECT_FLOAT_EQ(o.rotationX, 75.0f); }},
         {"810 grows", 810, {15, 0, 0}, 0, 2, 0.0f, 15, 0},
-        {"812 always takes P2", 812, {45, 0, 2}, 2, 1, 1.0f, 45, 8,
+        {"812 always takes P2",
+         812,
+         {45, 0, 2},
+         2,
+         1,
+         1.0f,
+         45,
+         8,
          [](const VantorObject& o) { EXPECT_FLOAT_EQ(o.objectValues[0], 13.0f); }},
         {"812 at 0", 812, {45, 0, 0}, 0, 1, 0.0f, 45, 8},
-        {"816 sequence 0 is clear and backs off", 816, {10, 5, 0}, 0, 0, 1.0f, 10, 5,
+        {"816 sequence 0 is clear and backs off",
+         816,
+         {10, 5, 0},
+         0,
+         0,
+         1.0f,
+         10,
+         5,
          [](const VantorObject& o) {
              EXPECT_EQ(shared_objects::Alpha(o), 0);
              EXPECT_FLOAT_EQ(o.vx, -30.0f);
          }},
-        {"816 sequence 4 flies along P0", 816, {90, 5, 4}, 4, 0, 1.0f, 90, 5,
+        {"816 sequence 4 flies along P0",
+         816,
+         {90, 5, 4},
+         4,
+         0,
+         1.0f,
+         90,
+         5,
          [](const VantorObject& o) { EXPECT_NEAR(o.vy, -5.0f, 1e-4f); }},
-        {"817 sequence 4", 817, {0, 0, 4}, 4, 5, 1.0f, 0, 9,
+        {"817 sequence 4",
+         817,
+         {0, 0, 4},
+         4,
+         5,
+         1.0f,
+         0,
+         9,
          [](const VantorObject& o) { EXPECT_FLOAT_EQ(o.objectValues[0], 1.0f); }},
         {"820", 820, {33, 0, 1}, 1, 0, 1.0f, 33, -1},
         {"821", 821, {33, 0, 0}, 0, 1, 1.0f, 33, -1},
         {"825 mirrors its angle", 825, {40, 0, 0}, 0, 1, 1.0f, -40, -1},
         {"826 mirrors its angle", 826, {-12, 0, 1}, 1, 1, 1.0f, 12, -1},
         {"827 scales by P1", 827, {0, 1.5f, 2}, 2, 4, 1.5f, 0, 11},
-        {"848 sweep leans with the facing", 848, {10, 0, 3}, 3, 0, 1.0f, 10, -1,
+        {"848 sweep leans with the facing",
+         848,
+         {10, 0, 3},
+         3,
+         0,
+         1.0f,
+         10,
+         -1,
          [](const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.rotationX, 35.0f);
              EXPECT_FLOAT_EQ(o.rotationY, 75.0f);
          }},
         {"850", 850, {0, 0, 1}, 1, 1, 0.1f, 0, -1, [](const VantorObject& o) { EXPECT_EQ(o.objectCounters[0], 1); }},
         {"852", 852, {0, 0, 0}, 0, 5, 2.0f, 0, -1},
-        {"853", 853, {0, 0, 0}, 0, 1, 0.1f, 0, -1,
+        {"853",
+         853,
+         {0, 0, 0},
+         0,
+         1,
+         0.1f,
+         0,
+         -1,
          [](const VantorObject& o) {
              EXPECT_EQ(o.objectCounters[0], 1);
              EXPECT_EQ(o.objectCounters[1], 1500);
@@ -75,35 +124,92 @@ TEST_F(VantorObjects, StartValuesFollowTheTable) {
         {"856 at 0", 856, {0, 0, 1}, 0, 99, 1.0f, 0, -1},
         {"858 turns by P1", 858, {0, 25, 1}, 1, 2, 1.0f, 25, -1},
         {"859", 859, {0, 0, 1}, 0, 99, 1.5f, 0, -1},
-        {"866 runs through freezes", 866, {0, 0, 1}, 1, 0, 1.0f, 0, -1,
+        {"866 runs through freezes",
+         866,
+         {0, 0, 1},
+         1,
+         0,
+         1.0f,
+         0,
+         -1,
          [](const VantorObject& o) { EXPECT_EQ(o.freezeExempt, 1); }},
-        {"869 sequence 0", 869, {0, 0, 0}, 0, 0, 1.0f, 0, -1,
+        {"869 sequence 0",
+         869,
+         {0, 0, 0},
+         0,
+         0,
+         1.0f,
+         0,
+         -1,
          [](const VantorObject& o) {
              EXPECT_EQ(o.freezeExempt, 1);
              EXPECT_FLOAT_EQ(o.objectValues[0], 0.2f);
              EXPECT_FLOAT_EQ(o.objectValues[1], 360.0f);
              EXPECT_FLOAT_EQ(o.objectValues[2], 10.0f);
          }},
-        {"869 sequence 3 flies", 869, {0, 6, 3}, 3, 1, 1.0f, 0, -1,
+        {"869 sequence 3 flies",
+         869,
+         {0, 6, 3},
+         3,
+         1,
+         1.0f,
+         0,
+         -1,
          [](const VantorObject& o) { EXPECT_FLOAT_EQ(o.vx, 6.0f); }},
         {"890 takes its sequence only", 890, {0, 0, 1}, 1, 0, 1.0f, 0, -1},
         {"900 sequence 3", 900, {70, 0, 3}, 3, 0, 1.0f, 70, -1},
-        {"910 sequence 1", 910, {0, 0, 1}, 1, 1, 0.1f, 0, -1,
+        {"910 sequence 1",
+         910,
+         {0, 0, 1},
+         1,
+         1,
+         0.1f,
+         0,
+         -1,
          [](const VantorObject& o) { EXPECT_EQ(o.objectCounters[1], 1500); }},
         {"931 lasts", 931, {0, 0, 0}, 0, 99, 1.0f, 0, -1},
         {"933 lasts", 933, {0, 0, 0}, 0, 99, 1.0f, 0, -1},
-        {"951 is drawn offset", 951, {0, 0, 1}, 0, 0, 1.0f, 0, -1,
+        {"951 is drawn offset",
+         951,
+         {0, 0, 1},
+         0,
+         0,
+         1.0f,
+         0,
+         -1,
          [](const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.pivotOffsetX, -45.0f);
              EXPECT_FLOAT_EQ(o.pivotOffsetY, 45.0f);
          }},
-        {"998 is tilted", 998, {0, 0, 1}, 0, 0, 1.0f, 0, -1, [](const VantorObject& o) { EXPECT_FLOAT_EQ(o.rotationY, 60.0f); }},
-        {"999 sequence 4 takes its speeds", 999, {5, -3, 4}, 4, 0, 1.0f, 0, -1,
+        {"998 is tilted",
+         998,
+         {0, 0, 1},
+         0,
+         0,
+         1.0f,
+         0,
+         -1,
+         [](const VantorObject& o) { EXPECT_FLOAT_EQ(o.rotationY, 60.0f); }},
+        {"999 sequence 4 takes its speeds",
+         999,
+         {5, -3, 4},
+         4,
+         0,
+         1.0f,
+         0,
+         -1,
          [](const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.vx, 5.0f);
              EXPECT_FLOAT_EQ(o.vy, -3.0f);
          }},
-        {"921 starts as a shared object", 921, {0, 0, 1}, 0, 0, 1.0f, 0, -1,
+        {"921 starts as a shared object",
+         921,
+         {0, 0, 1},
+         0,
+         0,
+         1.0f,
+         0,
+         -1,
          [](const VantorObject& o) { EXPECT_EQ(o.hitResult, 0); }},
     };
     for (const StartCase& c : cases) {
@@ -131,10 +237,9 @@ TEST_F(VantorObjects, HitCountsGrowWithTheOwnersSkillLevels) {
         int hits;
     };
     const Case cases[] = {
-        {811, {0, 0, 0}, 4, 0, 6},  {811, {0, 0, 0}, 4, 2, 6}, {811, {0, 0, 0}, 4, 3, 7},
-        {811, {0, 0, 0}, 4, 4, 8},  {815, {0, 0, 3}, 1, -1, 2}, {815, {0, 0, 3}, 1, 0, 2},
-        {815, {0, 0, 3}, 1, 1, 3},  {815, {0, 0, 3}, 1, 3, 3}, {815, {0, 0, 3}, 1, 4, 4},
-        {822, {0, 0, 0}, 10, 3, 0}, {822, {0, 0, 0}, 10, 4, 1},
+        {811, {0, 0, 0}, 4, 0, 6},  {811, {0, 0, 0}, 4, 2, 6},  {811, {0, 0, 0}, 4, 3, 7},  {811, {0, 0, 0}, 4, 4, 8},
+        {815, {0, 0, 3}, 1, -1, 2}, {815, {0, 0, 3}, 1, 0, 2},  {815, {0, 0, 3}, 1, 1, 3},  {815, {0, 0, 3}, 1, 3, 3},
+        {815, {0, 0, 3}, 1, 4, 4},  {822, {0, 0, 0}, 10, 3, 0}, {822, {0, 0, 0}, 10, 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.action) + " at level " + std::to_string(c.level));
@@ -226,7 +331,9 @@ uint32_t ReferenceInt(std::mt19937& reference, uint32_t n) {
     return result >= n ? n - 1 : result;
 }
 
-float ReferenceF(std::mt19937& reference, uint32_t n) { return static_cast<float>(ReferenceInt(reference, n)); }
+float ReferenceF(std::mt19937& reference, uint32_t n) {
+    return static_cast<float>(ReferenceInt(reference, n));
+}
 
 TEST_F(VantorObjects, StartValuesDrawFromTheSharedGeneratorInTheirOrder) {
     struct Case {
@@ -238,12 +345,18 @@ TEST_F(VantorObjects, StartValuesDrawFromTheSharedGeneratorInTheirOrder) {
         std::function<void(std::mt19937&, const VantorObject&)> check;
     };
     const Case cases[] = {
-        {"811 sequence 4: scale x, then scale y", 811, {0, 0, 4}, 0,
+        {"811 sequence 4: scale x, then scale y",
+         811,
+         {0, 0, 4},
+         0,
          [](std::mt19937& r, const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.scaleX, ReferenceF(r, 20) * 0.01f + 1.0f);
              EXPECT_FLOAT_EQ(o.scaleY, ReferenceF(r, 20) * 0.01f + 1.0f);
          }},
-        {"817 sequence 8", 817, {0, 0, 8}, 0,
+        {"817 sequence 8",
+         817,
+         {0, 0, 8},
+         0,
          [](std::mt19937& r, const VantorObject& o) {
              const float scale = ReferenceF(r, 5) * 0.1f + 0.5f;
              const float value = ReferenceF(r, 10) + 5.0f;
@@ -256,52 +369,85 @@ TEST_F(VantorObjects, StartValuesDrawFromTheSharedGeneratorInTheirOrder) {
              EXPECT_FLOAT_EQ(o.objectValues[1], negated ? -spin : spin);
              EXPECT_FLOAT_EQ(o.rotationZ, turn);
          }},
-        {"822 sequence 4", 822, {0, 0, 4}, 0,
+        {"822 sequence 4",
+         822,
+         {0, 0, 4},
+         0,
          [](std::mt19937& r, const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.rotationZ, ReferenceF(r, 360));
              EXPECT_FLOAT_EQ(o.scaleX, ReferenceF(r, 100) * 0.01f + 0.5f);
              EXPECT_FLOAT_EQ(o.objectValues[0], ReferenceF(r, 20) - 10.0f);
          }},
-        {"822 sequence 6", 822, {0, 0, 6}, 0,
+        {"822 sequence 6",
+         822,
+         {0, 0, 6},
+         0,
          [](std::mt19937& r, const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.vy, ReferenceF(r, 40) * 0.1f + 2.0f);
              EXPECT_FLOAT_EQ(o.scaleY, ReferenceF(r, 50) * 0.01f + 0.5f);
          }},
-        {"866 sequence 2", 866, {0, 0, 2}, 0,
+        {"866 sequence 2",
+         866,
+         {0, 0, 2},
+         0,
          [](std::mt19937& r, const VantorObject& o) { EXPECT_FLOAT_EQ(o.rotationZ, ReferenceF(r, 360)); }},
-        {"869 sequence 5", 869, {0, 0, 5}, 0,
+        {"869 sequence 5",
+         869,
+         {0, 0, 5},
+         0,
          [](std::mt19937& r, const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.objectValues[0], 10.0f - ReferenceF(r, 20));
              EXPECT_FLOAT_EQ(o.scaleX, ReferenceF(r, 10) * 0.1f + 0.5f);
              EXPECT_FLOAT_EQ(o.scaleY, ReferenceF(r, 10) * 0.1f + 0.5f);
          }},
-        {"891 writes its speed into the block", 891, {0, 0, 1}, 0,
+        {"891 writes its speed into the block",
+         891,
+         {0, 0, 1},
+         0,
          [](std::mt19937& r, const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.params.at(1), static_cast<float>(r() % 20u + 40u));
          }},
-        {"900 sequence 0, before its partner", 900, {0, 0, 0}, 0,
+        {"900 sequence 0, before its partner",
+         900,
+         {0, 0, 0},
+         0,
          [](std::mt19937& r, const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.objectValues[0], ReferenceF(r, 225) * 0.01f + 0.75f);
          }},
-        {"910 sequence 16", 910, {45, 3, 16}, 0,
+        {"910 sequence 16",
+         910,
+         {45, 3, 16},
+         0,
          [](std::mt19937& r, const VantorObject& o) {
              EXPECT_EQ(o.hitCounter, 1);
              EXPECT_FLOAT_EQ(o.scaleX, ReferenceF(r, 4) * 0.1f + 0.8f);
          }},
-        {"922 at difficulty 2", 922, {10, 0, 1}, 2,
+        {"922 at difficulty 2",
+         922,
+         {10, 0, 1},
+         2,
          [](std::mt19937& r, const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.scaleX, ReferenceF(r, 40) * 0.01f + 0.8f);
              EXPECT_EQ(o.objectCounters[1], static_cast<int16_t>(ReferenceInt(r, 60) + 60));
          }},
-        {"857 turns, then its partner", 857, {0, 0, 0}, 0,
+        {"857 turns, then its partner",
+         857,
+         {0, 0, 0},
+         0,
          [](std::mt19937& r, const VantorObject& o) { EXPECT_FLOAT_EQ(o.rotationZ, ReferenceF(r, 360)); }},
-        {"970", 970, {0, 0, 1}, 0,
+        {"970",
+         970,
+         {0, 0, 1},
+         0,
          [](std::mt19937& r, const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.rotationZ, ReferenceF(r, 360));
              EXPECT_FLOAT_EQ(o.objectValues[0], ReferenceF(r, 12) - 6.0f);
              EXPECT_FLOAT_EQ(o.scaleX, ReferenceF(r, 15) * 0.1f + 0.5f);
          }},
-        {"971 sequence 0", 971, {0, 2, 0}, 0,
+        {"971 sequence 0",
+         971,
+         {0, 2, 0},
+         0,
          [](std::mt19937& r, const VantorObject& o) {
              EXPECT_FLOAT_EQ(o.scaleX, ReferenceF(r, 10) * 0.1f + 0.75f);
              EXPECT_FLOAT_EQ(o.rotationZ, ReferenceF(r, 360));

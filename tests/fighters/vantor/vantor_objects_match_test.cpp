@@ -27,8 +27,8 @@ struct ObjectsInAMatch : VantorFixture {
         Vantor& shooter = Side(0);
         platform::ScopedRoundingUpward rounding;
         return static_cast<VantorObject*>(shooter.SpawnObject(action, shooter.x + 40.0f * shooter.direction,
-                                                              shooter.y + 60.0f, shooter.direction, 1,
-                                                              params.data(), static_cast<int32_t>(params.size())));
+                                                              shooter.y + 60.0f, shooter.direction, 1, params.data(),
+                                                              static_cast<int32_t>(params.size())));
     }
 
     std::vector<VantorObject*> ObjectsOf(int16_t action, int16_t sequence) {

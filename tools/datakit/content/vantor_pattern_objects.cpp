@@ -46,8 +46,8 @@ PatternFrame ObjectFrame(const ObjectSequenceShape& shape) {
 PatternAction ObjectAction(int32_t id, const std::vector<ObjectSequenceShape>& shapes) {
     PatternAction action{id, {}};
     for (const ObjectSequenceShape& shape : shapes)
-        action.sequences.push_back(Sequence(std::vector<PatternFrame>(static_cast<size_t>(shape.frames), ObjectFrame(shape)),
-                                            shape.loop ? 1 : 0));
+        action.sequences.push_back(Sequence(
+            std::vector<PatternFrame>(static_cast<size_t>(shape.frames), ObjectFrame(shape)), shape.loop ? 1 : 0));
     return action;
 }
 
@@ -79,11 +79,10 @@ struct LaterObject {
 };
 
 constexpr LaterObject kLaterObjects[] = {
-    {810, 4},  {811, 5},  {812, 3},  {815, 4},  {816, 9},  {817, 10}, {820, 2},  {821, 2},  {822, 7},
-    {825, 2},  {826, 2},  {827, 3},  {850, 2},  {852, 2},  {853, 2},  {854, 4},  {855, 2},  {856, 3},
-    {857, 4},  {858, 2},  {859, 2},  {866, 3},  {869, 6},  {890, 2},  {891, 2},  {900, 7},  {901, 2},
-    {910, 18}, {920, 4},  {921, 2},  {922, 18}, {930, 4},  {931, 2},  {932, 2},  {933, 2},  {951, 2},
-    {970, 3},  {971, 2},   {999, 5},
+    {810, 4},  {811, 5}, {812, 3}, {815, 4}, {816, 9}, {817, 10}, {820, 2}, {821, 2},  {822, 7}, {825, 2},
+    {826, 2},  {827, 3}, {850, 2}, {852, 2}, {853, 2}, {854, 4},  {855, 2}, {856, 3},  {857, 4}, {858, 2},
+    {859, 2},  {866, 3}, {869, 6}, {890, 2}, {891, 2}, {900, 7},  {901, 2}, {910, 18}, {920, 4}, {921, 2},
+    {922, 18}, {930, 4}, {931, 2}, {932, 2}, {933, 2}, {951, 2},  {970, 3}, {971, 2},  {999, 5},
 };
 
 }  // namespace
@@ -91,6 +90,6 @@ constexpr LaterObject kLaterObjects[] = {
 void AddVantorObjectActions(PatternManifest& manifest) {
     AddNormalMoveObjects(manifest);
     for (const LaterObject& later : kLaterObjects)
-        manifest.actions.push_back(ObjectAction(later.id, std::vector<ObjectSequenceShape>(
-                                                              static_cast<size_t>(later.sequences), kHeld)));
+        manifest.actions.push_back(
+            ObjectAction(later.id, std::vector<ObjectSequenceShape>(static_cast<size_t>(later.sequences), kHeld)));
 }

@@ -4,9 +4,11 @@
 #include <array>
 #include <vector>
 
+#include "battle/environment.h"
 #include "engine/io/csv_reader.h"
 #include "engine/io/resource_loaders.h"
 #include "engine/io/text_file.h"
+#include "frontend/system/music_front.h"
 
 namespace {
 
@@ -107,6 +109,14 @@ void CScenarioData::ParseLine(std::string_view line) {
                 int32_t frames = 0;
                 CCsvReader::ParseInt(FirstArgument(arguments), frames);
                 command.value = std::max(frames, 0);
+            } else if (keyword == "Stage") {
+                const std::vector<std::string_view> args = Arguments(arguments);
+                command.kind = CommandKind::Stage;
+                command.value = IntArgument(args, 0);
+                command.fadeFrames = IntArgument(args, 1);
+            } else if (keyword == "Bgm" || keyword == "PlayBgm") {
+                command.kind = CommandKind::Bgm;
+                command.text = FirstArgument(arguments);
             } else if (keyword == "End") {
                 command.kind = CommandKind::End;
             } else if (keyword == "Character") {
@@ -183,6 +193,12 @@ bool CScenarioData::Update() {
             return true;
         case CommandKind::Character:
             characters_.try_emplace(command.text, command.character);
+            break;
+        case CommandKind::Stage:
+            Environment::ChangeStage(command.value, command.fadeFrames);
+            break;
+        case CommandKind::Bgm:
+            PlayBgm(command.text.c_str());
             break;
         case CommandKind::Sleep:
             sleepFrames_ = command.value;

@@ -4,7 +4,7 @@
 // replaces it. It reads a scenario script in the command-script syntax (one command per line,
 // "Keyword:arguments", every other line a text line) and keeps what its callers rely on: labels
 // that GotoLabel finds, "Start" ending the part that runs when a stage is loaded, text pages,
-// Sleep and End. It shows nothing and never waits for a key: a page whose line ends with "@" or
+// Character, Sleep and End, and the stage and music of a story battle (Stage, Bgm, PlayBgm). It shows nothing and never waits for a key: a page whose line ends with "@" or
 // "\" is shown for one frame and the script goes on, so a scene ends by itself (also during
 // replay playback, where no key may be asked for). Other commands are read and passed over.
 
@@ -28,12 +28,14 @@ public:
         int32_t y = 0;
         uint8_t red = 255, green = 255, blue = 255;
     };
-    enum class CommandKind : uint8_t { Label, Text, Character, Sleep, End, Other };
+    enum class CommandKind : uint8_t { Label, Text, Character, Stage, Bgm, Sleep, End, Other };
     struct Command {
         CommandKind kind = CommandKind::Other;
         // The label's or character's name, the text line (marker removed), or another keyword.
         std::string text;
-        int32_t value = 0;  // Sleep: frames; Text: how the line ends
+        // Sleep: frames; Text: how the line ends; Stage: the stage id (text: the music path).
+        int32_t value = 0;
+        int32_t fadeFrames = 0;  // Stage
         Character character;
     };
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/io/csv_reader.h"
+#include "frontend/save/score_data.h"
+#include "frontend/system/game_system.h"
 #include "frontend/system/id_maps.h"
 #include "frontend/system/match_settings.h"
 
@@ -119,6 +121,7 @@ bool CStorySession::Update() {
 }
 
 void CStorySession::LoadEnding() {
+    GetScoreData()->SetStoryCleared(FindCharacterId(folder_), difficulty_);
     scenario.Load("data/scenario/" + folder_ + "/ed.txt");
     scenario.RunUntilBlocked();
 }

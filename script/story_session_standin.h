@@ -4,7 +4,7 @@
 // replaces it. It reads the story fighter's story table ("data/csv/<folder>/story.csv"), hands the
 // battle each stage's opponent, story deck and phase codes, and runs the stage scripts
 // ("data/scenario/<folder>/%03d.txt") through the scenario stand-in, whose scenes end by
-// themselves. The ending script is loaded too; the story is not yet recorded as cleared.
+// themselves. The ending records the story as cleared and runs the ending script.
 
 #include <cstdint>
 #include <string>
@@ -63,7 +63,8 @@ public:
     void Draw() { scenario.Draw(); }
     // False when the script has no such label.
     bool GotoLabel(const std::string& label) { return scenario.GotoLabel(label); }
-    // Starts the character's ending script and runs it until it blocks.
+    // Records the story as cleared at the session's difficulty, then starts the character's ending
+    // script and runs it until it blocks.
     void LoadEnding();
 
     const std::string& Folder() const { return folder_; }

@@ -4,6 +4,7 @@
 
 #include "battle/battle_manager_base.h"
 #include "battle/battle_manager_story.h"
+#include "battle/battle_state.h"
 #include "battle/battle_system.h"
 #include "battle/hud/info_manager_base.h"
 #include "fighter/character.h"
@@ -137,6 +138,7 @@ TEST_F(StoryBattleFixture, DecliningTheContinueOpensTheEndMenu) {
 TEST_F(StoryBattleFixture, CardsBeatenLeadThroughPhasesToTheNextStageAndTheEnding) {
     Begin();
     CStorySession& session = *CStorySessionInstance;
+    EXPECT_EQ(BattleStateInstance.stageId, 10) << "the first stage's script chose its stage";
     ASSERT_TRUE(TickUntil(kBattleFight));
     ASSERT_EQ(Opponent().cardsInHand, 3);
     // A declared timed card: no mark against the player.
@@ -175,6 +177,7 @@ TEST_F(StoryBattleFixture, CardsBeatenLeadThroughPhasesToTheNextStageAndTheEndin
     ASSERT_TRUE(TickUntil(kBattleIntro)) << "the second stage begins";
     EXPECT_NE(&Opponent(), beaten);
     EXPECT_EQ(session.stageCounter, 2);
+    EXPECT_EQ(BattleStateInstance.stageId, 11);
     EXPECT_EQ(session.phases, (std::vector<uint8_t>{0, 4}));
     EXPECT_EQ(Player().roundWins, 1) << "the player is not reset between stages";
     EXPECT_EQ(manager->damageScoreDelta, 0);

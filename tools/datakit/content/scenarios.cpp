@@ -25,13 +25,16 @@ constexpr const char* kStoryTable =
     "150,151,150,151,0\n"
     "211,211,210,210,4\n";
 
-// A stage: the set-up before "Start", the intro dialogue, then the scenes the battle jumps to.
+// A stage: the set-up before "Start" (portraits, the stage and its music), the intro dialogue,
+// then the scenes the battle jumps to.
 // Every scene ends with End; the "Continue" scene never waits, as the battle runs it through.
 std::string StageScript(const std::string& folder, int stage) {
     const std::string name = "Stage " + std::to_string(stage);
     return "# " + name + " of the " + folder + " story\n"
            "Character:" + folder + ",160,0,0,FFFFFF\n"
            "Character:rival,160,0,1,FFC0C0\n"
+           "Stage:" + std::to_string(10 + stage) + ",0\n"
+           "Bgm:data/bgm/st0" + std::to_string(stage) + ".ogg\n"
            "Label:Start\n"
            "Face:" + folder + ",normal\n" +
            name + " begins.@\n"

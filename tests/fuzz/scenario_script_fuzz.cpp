@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every frame takes a command or spends a sleep frame: bound the run by both.
     int64_t budget = static_cast<int64_t>(scenario.Commands().size()) + 2;
     for (const CScenarioData::Command& command : scenario.Commands())
-        budget += command.value;
+        if (command.kind == CScenarioData::CommandKind::Sleep)
+            budget += command.value;
     if (budget > 100000)
         return 0;  // a long sleep is valid; running it proves nothing more
     int64_t frames = 0;

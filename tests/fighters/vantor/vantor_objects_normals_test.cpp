@@ -22,6 +22,31 @@ struct NormalObjects : VantorObjectFixture {
     }
 };
 
+TEST_F(NormalObjects, EachObjectEndsByItsOwnRule) {
+    struct Case {
+        const char* what;
+        int16_t action;
+        std::vector<float> params;
+        int16_t ownerAction;
+        int lifetime;  // passes until the pool freed it
+    };
+    const Case cases[] = {
+        {"800 burst, 25 a frame", 800, {0, 0, 2}, 0, 11},
+        {"801 burst, 10 a frame", 801, {0, 0, 2}, 0, 26},
+        {"801 copy, 15 a frame", 801, {0, 0, 3}, 0, 18},
+        {"807, ten frames of flight and 15 a frame", 807, {0, 0, 0}, 0, 27},
+        {"808 side piece, from its twelfth frame 15 a frame", 808, {0, 0, 1}, 0, 28},
+        {"848 sweep copy, 20 a frame", 848, {0, 0, 4}, 306, 13},
+        {"848 on the spin, to the end of its sequence", 848, {0, 0, 5}, 308, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnerAt(c.ownerAction, 0, 4);
+        EXPECT_EQ(PassesUntilGone(Spawn(c.action, c.params)->handle), c.lifetime);
+        vantor->objects->ReleaseAll();
+    }
+}
+
 // ---- 800, the straight shot ----
 
 TEST_F(NormalObjects, ShotGainsSpeedAlongItsAngle) {

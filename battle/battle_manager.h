@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
+#include "script/scenario_data_standin.h"
 
 // The battle manager of every match that is not a story battle: versus against the computer or a
 // second player, practice, network and spectator battles and replay playback. It adds to the
@@ -52,6 +53,8 @@ public:
     // Outside replay playback, and for a network spectator, always 1.
     static int32_t ReplayFramesThisTick();
 
+    // The interpreter of the winner's quote; the input cluster advances its pages.
+    CScenarioData winQuote;
     // 0 first round, 1 second, 2 final: chooses the round-call notice.
     uint8_t roundCounter = 0;
 
@@ -78,8 +81,8 @@ protected:
 private:
     // The versus weather cycle of one fight frame.
     void CountWeather();
-    // The win quote's interpreter: set up at Init with the input cluster, one step per result
-    // frame (false once the quote has ended), drawn over the battle.
+    // The win quote: its interpreter set up at Init, one step per result frame (false once the
+    // quote has ended), drawn over the battle.
     void InitWinQuote();
     bool UpdateWinQuote();
     void DrawWinQuote();

@@ -103,9 +103,10 @@ TEST_F(BattleManagerFixture, AScriptedMatchRunsFromTheIntroToTheEnd) {
     ASSERT_NE(harness.Manager()->fighters[1], nullptr);
     EXPECT_EQ(manager.state, kBattleIntro);
     const std::vector<ScriptedMatch::Phase> phases = ScriptedMatch::Run(harness);
+    // The result lasts while the winner's quote runs: its page shows for a frame, then it ends.
     const std::vector<ScriptedMatch::Phase> expected = {
         {kBattleIntro, 61},    {kBattleRoundCall, 121}, {kBattleFight, 10},  {kBattleRoundEnd, 50},
-        {kBattleRoundCall, 121}, {kBattleFight, 10},    {kBattleMatchEnd, 361}, {kBattleResult, 1},
+        {kBattleRoundCall, 121}, {kBattleFight, 10},    {kBattleMatchEnd, 361}, {kBattleResult, 2},
         {kBattleFinished, 1},  {-kBattleToSelect, 0},
     };
     ASSERT_EQ(phases.size(), expected.size());

@@ -545,3 +545,40 @@ TEST_F(VersusManagerTest, TheArcadeDoubleKnockOutAlwaysGivesAFinalRound) {
     EXPECT_EQ(run.Fighter(1).roundWins, 1);
     EXPECT_EQ(arcade.roundCounter, 2);
 }
+
+// The chooser over the interpreter: a win quote with only the common labels shows one of them,
+// and every one is reached over many seeds.
+TEST(WinQuoteTest, AQuoteWithOnlyCommonLabelsShowsOneOfThem) {
+    CScenarioData quote;
+    quote.Parse("Label:common0\nA\\\nEnd:\nLabel:common1\nB\\\nEnd:\nLabel:common2\nC\\\nEnd:\n"
+                "Label:common3\nD\\\nEnd:\n");
+    std::set<std::string> pages;
+    for (uint32_t seed = 0; seed < 200; ++seed) {
+        SeedRandom(seed);
+        const std::string label =
+            ChooseWinQuoteLabel("nimbel", [&quote](const std::string& wanted) { return quote.GotoLabel(wanted); });
+        ASSERT_EQ(label.rfind("common", 0), 0u) << label;
+        quote.Update();
+        EXPECT_EQ(quote.PageText(), std::string(1, static_cast<char>('A' + (label.back() - '0')))) << label;
+        pages.insert(quote.PageText());
+    }
+    EXPECT_EQ(pages.size(), 4u);
+}
+
+// At the result the winner's quote about the loser runs: the data set's quote of the test
+// fighter's folder has the loser's own labels.
+TEST_F(VersusManagerTest, TheResultShowsTheWinnersQuote) {
+    BattleHarness run;
+    run.BeginMatch(kModeVersusPlayers, 12, &MakeCharacter<TestFighter>);
+    CBattleManager& manager = dynamic_cast<CBattleManager&>(*run.Manager());
+    run.Fighter(1).defeated = 1;
+    {
+        platform::ScopedRoundingUpward rounding;
+        manager.SetState(kBattleResult);
+    }
+    ASSERT_TRUE(manager.winQuote.Update());
+    const std::string page = manager.winQuote.PageText();
+    EXPECT_TRUE(page.find("nimbel") != std::string::npos) << page;
+    manager.ReleaseScenario();
+    EXPECT_FALSE(manager.winQuote.Update()) << "nothing is left once the scenario is released";
+}

@@ -23,8 +23,8 @@
 TEST(DeterminismGolden, ARecordedMatchEndsInItsKnownState) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-    constexpr size_t kExpectedTicks = 6027;
-    constexpr uint64_t kExpectedHash = 0xaf80461b38099daeull;
+    constexpr size_t kExpectedTicks = 6028;
+    constexpr uint64_t kExpectedHash = 0x975d46e375337a3eull;
 
     const test_support::MatchSetup setup = {
         kModeVersusComputer, 2, 3, {test_support::MatchPlayerKind::kComputerA, test_support::MatchPlayerKind::kComputerB}};

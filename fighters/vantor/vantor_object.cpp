@@ -537,7 +537,8 @@ struct ObjectHandler {
 constexpr ObjectHandler kObjectHandlers[] = {
     {800, &VantorObject::UpdateShot},         {801, &VantorObject::UpdateHomingShot},
     {807, &VantorObject::UpdateSpinningShot}, {808, &VantorObject::UpdateColumnPiece},
-    {848, &VantorObject::UpdateFollowEffect},
+    {810, &VantorObject::UpdateHomingOrb},    {811, &VantorObject::UpdateTrailOrb},
+    {812, &VantorObject::UpdateSplitOrb},     {848, &VantorObject::UpdateFollowEffect},
 };
 
 constexpr int16_t kSparkleEmitter = 980;

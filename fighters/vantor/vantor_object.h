@@ -53,4 +53,11 @@ public:
     void UpdateSpinningShot();  // 807
     void UpdateColumnPiece();   // 808
     void UpdateFollowEffect();  // 848
+
+    // ---- vantor_objects_fan.cpp: the orbs of the fan skills ----
+    void UpdateHomingOrb();  // 810
+    void UpdateTrailOrb();   // 811
+    void UpdateSplitOrb();   // 812
+    // 810's contact rule; false when the orb burst and the frame ends.
+    bool HomingOrbContact();
 };

@@ -119,6 +119,7 @@ PatternManifest VantorPatternManifest() {
     AddVantorCoreActions(manifest);
     AddVantorMovementActions(manifest);
     AddVantorNormalActions(manifest);
+    AddVantorFanActions(manifest);
     AddVantorObjectActions(manifest);
     return manifest;
 }

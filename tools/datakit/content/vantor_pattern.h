@@ -39,6 +39,8 @@ void AddVantorCoreActions(PatternManifest& manifest);
 void AddVantorMovementActions(PatternManifest& manifest);
 // vantor_pattern_normals.cpp: 300-310, 320-322, 330, and the shot normals 400-418.
 void AddVantorNormalActions(PatternManifest& manifest);
+// vantor_pattern_fan.cpp: the fan skills 500-513 and their orbs 810-812.
+void AddVantorFanActions(PatternManifest& manifest);
 // vantor_pattern_objects.cpp: the objects of the normal moves (800, 801, 807, 808, 848).
 void AddVantorObjectActions(PatternManifest& manifest);
 

@@ -230,7 +230,6 @@ void Vantor::UpdateFanSkill() {
     UpdateFallback();
 }
 
-// No fan skill has code yet, so no card starts one.
-bool Vantor::CodesFanSkill(int16_t) const {
-    return false;
+bool Vantor::CodesFanSkill(int16_t id) const {
+    return FindForm(id) != nullptr;
 }

@@ -286,8 +286,69 @@ TEST_F(FanSkills, AirFormsHangUntilTheirRecoveryThenLandOrFall) {
     }
 }
 
+TEST_F(FanSkills, MotionsStartTheFanOfTheLearnedCardWhichFiresItsOrbs) {
+    using namespace input_bits;
+    struct Case {
+        bool air;
+        InputWord button;
+        int learnedCard;  // 104 or 108 learned at level 1; 0 neither
+        int16_t action;
+        int16_t orb;
+    };
+    const Case cases[] = {
+        {false, kB, 0, 500, 810},   {false, kC, 0, 501, 810},   {false, kB, 104, 505, 811}, {false, kC, 104, 506, 811},
+        {false, kB, 108, 510, 812}, {false, kC, 108, 511, 812}, {true, kB, 0, 502, 810},    {true, kC, 0, 503, 810},
+        {true, kB, 104, 507, 811},  {true, kC, 104, 508, 811},  {true, kB, 108, 512, 812},  {true, kC, 108, 513, 812},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.air ? "air " : "") << "236" << (c.button == kB ? "B" : "C") << " card "
+                                        << c.learnedCard);
+        Start(kActionStand, 0.0f, 0, 0);
+        for (int8_t& level : vantor->learnedSkillLevels)
+            level = -1;
+        vantor->learnedSkillLevels[0] = 0;
+        if (c.learnedCard != 0)
+            vantor->learnedSkillLevels[c.learnedCard - 100] = 1;
+        if (c.air) {
+            vantor->SetAction(kActionFall);
+            vantor->y = 400.0f;
+        }
+        // Down, down-forward, forward with the button: the quarter circle toward the opponent.
+        std::vector<InputWord> script(harness.FramesRun(), 0);
+        const InputWord downForward = Down | Right, fire = Right | c.button;
+        script.insert(script.end(), {Down, Down, downForward, downForward, Right, fire});
+        harness.SetInputScript(0, script);
+        bool started = false;
+        for (int frame = 0; frame < 12 && !started; ++frame) {
+            harness.Step();
+            started = vantor->action == c.action;
+        }
+        ASSERT_TRUE(started) << "running " << vantor->action;
+        const FanRun run = Run(c.action, c.orb);
+        EXPECT_EQ(vantor->skillIndex, (c.orb - 810) * 4) << "the card whose level scales the fan";
+        EXPECT_FALSE(run.orbs.empty());
+        EXPECT_EQ(run.level, 0) << "let go at once";
+        vantor->objects->ReleaseAll();
+    }
+}
+
+TEST_F(FanSkills, TheFirstSlotsSkillCardStartsItsFanAndIsSpent) {
+    for (bool air : {false, true}) {
+        SCOPED_TRACE(air ? "air" : "floor");
+        Start(air ? kActionFall : kActionStand, air ? 400.0f : 0.0f, 0, 0);
+        vantor->hand = {HandCard{100, 1, {}}, HandCard{0, 1, {}}};
+        vantor->cardsInHand = 2;
+        std::vector<InputWord> script(harness.FramesRun(), 0);
+        script.push_back(input_bits::Button(6));
+        harness.SetInputScript(0, script);
+        harness.Step();
+        EXPECT_EQ(vantor->action, air ? 502 : 500);
+        EXPECT_EQ(vantor->hand.size(), 1u);
+    }
+}
+
 TEST_F(FanSkills, AGroundFormInTheAirFalls) {
-    Start(510, 100.0f, kB, 1);
+    Start(510, 100.0f, 0, 0);
     harness.Step();
     EXPECT_EQ(vantor->action, kActionFall);
 }

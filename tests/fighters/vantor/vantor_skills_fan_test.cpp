@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighter/character_object_manager.h"
 #include "support/hit_arena.h"
@@ -351,6 +352,39 @@ TEST_F(FanSkills, AGroundFormInTheAirFalls) {
     Start(510, 100.0f, 0, 0);
     harness.Step();
     EXPECT_EQ(vantor->action, kActionFall);
+}
+
+// The whole way in a match run by the game's battle manager: the motion, the charge, the fan, and
+// the hit resolution deciding the orbs' contacts.
+struct FanInAMatch : VantorFixture {
+    void SetUp() override {
+        VantorFixture::SetUp();
+        BeginMirrorMatch(7);
+        for (int frame = 0; frame < 400 && harness.Manager()->state != kBattleFight; ++frame)
+            harness.Tick();
+        ASSERT_EQ(harness.Manager()->state, kBattleFight);
+    }
+};
+
+TEST_F(FanInAMatch, HomingOrbsOfAQuarterCircleWithBHitTheOpponentStandingAcrossTheStage) {
+    using namespace input_bits;
+    Vantor& shooter = Side(0);
+    Vantor& target = Side(1);
+    const InputWord forward = shooter.direction > 0 ? Right : Left;
+    const InputWord downForward = Down | forward, fire = forward | kB;
+    std::vector<InputWord> script(harness.FramesRun(), 0);
+    script.insert(script.end(), {Down, Down, downForward, downForward, forward, fire});
+    harness.SetInputScript(0, script);
+    const int16_t lifeBefore = target.life;
+    bool fired = false;
+    bool hurt = false;
+    for (int frame = 0; frame < 300 && !hurt; ++frame) {
+        harness.Tick();
+        fired = fired || shooter.action == 500;
+        hurt = target.life < lifeBefore && target.action >= kActionFirstHurt && target.action <= kActionLastHurt;
+    }
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(hurt) << "the orbs slowed, stopped and homed in on the opponent";
 }
 
 }  // namespace

@@ -64,11 +64,12 @@ PatternFrame OrbFrame(const OrbHit* hit) {
     PatternFrame frame = PoseFrame(kPoseObject, 3);
     frame.hurtBoxes.clear();
     if (hit != nullptr) {
-        frame.attackBoxes = {{{-14, -34, 14, -6}, {}}};
+        frame.attackBoxes = {{{-16, -16, 16, 16}, {}}};  // on the orb's centre
         frame.attack.damage = hit->damage;
         frame.attack.proration = 900;
         frame.attack.chipDamage = static_cast<int16_t>(hit->damage / 10);
         frame.attack.hitStun = hit->hitStun;
+        frame.attack.armourBreak = 100;  // a clean hit: the opponent flinches
         frame.attack.targetHitStop = hit->hitStop;
         frame.attack.targetGuardStop = hit->hitStop;
         frame.attack.cardGainOnHit = static_cast<int16_t>(hit->damage / 25);

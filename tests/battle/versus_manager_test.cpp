@@ -582,3 +582,41 @@ TEST_F(VersusManagerTest, TheResultShowsTheWinnersQuote) {
     manager.ReleaseScenario();
     EXPECT_FALSE(manager.winQuote.Update()) << "nothing is left once the scenario is released";
 }
+
+// The practice menu edits the controller's settings with left and right, wrapping at both ends;
+// decide leaves on its last two rows and resumes on any other.
+TEST_F(VersusManagerTest, ThePracticeMenuEditsTheSettingsAndLeavesByItsLastRows) {
+    BattleHarness run;
+    run.BeginMatch(kModePractice, 4, &MakeCharacter<TestFighter>);
+    CBattleManagerBase& manager = *run.Manager();
+    CPracticeController& controller = *CPracticeControllerInstance;
+    CInputManagerCluster& input = *GetInputCluster();
+    auto press = [&input](int32_t& counter, int32_t value, CMenuPractice& menu) {
+        counter = value;
+        const bool open = menu.Update();
+        counter = 0;
+        return open;
+    };
+    CMenuPractice menu(&manager);
+    // Row 1, weather: left from none wraps to the last weather choice, right back to none.
+    press(input.vertical, 1, menu);
+    ASSERT_EQ(menu.Row(), 1);
+    press(input.horizontal, -1, menu);
+    EXPECT_EQ(controller.weatherSetting, 19);
+    press(input.horizontal, 1, menu);
+    EXPECT_EQ(controller.weatherSetting, 0);
+    // Row 4, position: 16 (stays) wraps to the left wall.
+    for (int i = 0; i < 3; ++i)
+        press(input.vertical, 1, menu);
+    ASSERT_EQ(menu.Row(), 4);
+    press(input.horizontal, 1, menu);
+    EXPECT_EQ(controller.positionSetting, 0);
+    EXPECT_FALSE(press(input.buttons[0], 1, menu)) << "decide on a setting row resumes";
+    EXPECT_EQ(manager.menuResult, 0);
+    // Up from row 0 wraps to row 9: back to the title.
+    CMenuPractice leave(&manager);
+    press(input.vertical, -1, leave);
+    ASSERT_EQ(leave.Row(), CMenuPractice::kRowToTitle);
+    EXPECT_TRUE(press(input.buttons[0], 1, leave));
+    EXPECT_EQ(manager.menuResult, kBattleToTitle);
+}

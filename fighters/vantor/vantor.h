@@ -103,6 +103,15 @@ public:
 
     // ---- vantor_melee_normals.cpp: 300 (also 320, 330), 301-310, 321, 322 ----
     void UpdateMeleeNormal();
+    // Time points of the handlers, tested after the step (the shot normals use them too): the
+    // first game frame of the sequence; frame n (of the sequence) has just begun.
+    bool AtSequenceStart(int16_t sequence) const;
+    bool FrameBegins(int16_t frame) const;
+    bool FrameBegins(int16_t sequence, int16_t frame) const;
+    // x + dx in the facing direction.
+    float AheadX(float dx) const;
+    // x speed down by amount, not below 0.
+    void SlowBy(float amount);
 
     // ---- vantor_shot_normals.cpp: 400, 401, 402, 404, 406, 408, 410, 412, 414, 416, 418 ----
     void UpdateShotNormal();

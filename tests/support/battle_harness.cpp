@@ -160,6 +160,13 @@ void BattleHarness::StartBattle(uint32_t seed) {
     framesRun_ = 0;
 }
 
+void BattleHarness::ResolveHitsWith(CBattleManagerBase* manager) {
+    hitResolver_ = manager;
+    if (manager != nullptr)
+        for (int side = 0; side < 2; ++side)
+            manager->fighters[side] = fighters_[static_cast<size_t>(side)].get();
+}
+
 void BattleHarness::SetInputScript(int side, std::vector<InputWord> words) {
     scripts_[static_cast<size_t>(side)] = std::move(words);
 }
@@ -186,14 +193,20 @@ void BattleHarness::Step() {
             fighter->objects->PreUpdate();
     for (auto& fighter : fighters_)
         fighter->Update();
+    if (afterFighterUpdates)
+        afterFighterUpdates();
     for (auto& fighter : fighters_)
         fighter->ProcessInput();
     for (auto& fighter : fighters_)
         if (fighter->objects)
             fighter->objects->Update();
-    // Hit resolution: the boxes of the frame as the hit detection reads them.
-    for (auto& fighter : fighters_)
-        fighter->UpdateCollisionBoxes();
+    // Hit resolution, or at least the boxes of the frame as the hit detection reads them.
+    if (hitResolver_ != nullptr) {
+        hitResolver_->ResolveHits();
+    } else {
+        for (auto& fighter : fighters_)
+            fighter->UpdateCollisionBoxes();
+    }
     // Post-update: movement, then the two bookkeeping passes.
     for (auto& fighter : fighters_)
         fighter->ApplyMovement();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,13 @@ public:
     // Frame n of the side's input is words[n]; beyond the script, no input.
     void SetInputScript(int side, std::vector<InputWord> words);
 
+    // Hits in Step: the manager (its two fighters set to the harness's) resolves them where the
+    // battle does, after the objects' update; without one (the default) boxes are only updated.
+    void ResolveHitsWith(CBattleManagerBase* manager);
+    // Runs in every Step right after the fighters' Update pass, before input handling and the
+    // objects: what a fighter's handler did this frame, as it did it.
+    std::function<void()> afterFighterUpdates;
+
     // One battle frame: input, the fighters' update passes, movement and bookkeeping, the camera.
     void Step();
     void Step(int frames);
@@ -111,6 +119,7 @@ private:
     std::array<InputBinding, 2> bindings_;
     std::array<std::vector<InputWord>, 2> scripts_;
     uint32_t framesRun_ = 0;
+    CBattleManagerBase* hitResolver_ = nullptr;
     bool battleSystemRunning_ = false;
     bool classOverridden_ = false;
 };

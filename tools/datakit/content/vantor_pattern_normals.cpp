@@ -25,6 +25,8 @@ constexpr uint32_t kGuardHigh = 0x2;
 constexpr uint32_t kGuardLow = 0x4;
 constexpr uint32_t kAirGuardable = 0x8;
 constexpr uint32_t kMayCounter = 0x400;
+// A standing target takes the lighter row of hurt actions (a shorter slide back).
+constexpr uint32_t kLightReel = 0x1;
 constexpr uint32_t kMid = kGuardHigh | kGuardLow | kAirGuardable;
 constexpr uint32_t kLowHit = kGuardLow | kAirGuardable;
 constexpr uint32_t kOverhead = kGuardHigh | kAirGuardable;
@@ -47,7 +49,7 @@ constexpr Hit kBackSwing{{0, -90, 96, -40}, 350, 900, 14, 7, 1, 400, kMid};
 constexpr Hit kFarSwing{{20, -84, 120, -44}, 500, 850, 16, 8, 1, 400, kMid | kMayCounter};
 constexpr Hit kThrust{{30, -76, 140, -52}, 700, 800, 18, 9, 1, 600, kMid | kMayCounter};
 constexpr Hit kChargedThrust{{30, -80, 160, -48}, 1000, 800, 20, 10, 2, 800, kMid | kMayCounter};
-constexpr Hit kRapidJab{{10, -50, 92, -20}, 120, 950, 10, 4, 0, 100, kLowHit};
+constexpr Hit kRapidJab{{10, -50, 100, -20}, 120, 950, 10, 4, 0, 100, kLowHit | kLightReel};
 constexpr Hit kHop{{0, -70, 80, -10}, 600, 800, 16, 8, 1, 500, kOverhead};
 constexpr Hit kLeap{{0, -80, 100, -10}, 1000, 800, 20, 10, 2, 800, kOverhead | kMayCounter};
 constexpr Hit kDashSwing{{10, -84, 110, -40}, 700, 800, 18, 8, 1, 600, kMid | kMayCounter};

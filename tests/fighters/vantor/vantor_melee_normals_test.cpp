@@ -98,8 +98,8 @@ TEST_F(MeleeNormals, FollowEffectsStartWhereAndWhenTheMovesPlaceThem) {
         const SpawnRecord spawn = SpawnsOf(848)[0];
         EXPECT_EQ(spawn.sequence, 0);
         EXPECT_EQ(spawn.frameIndex, c.frameIndex);
-        EXPECT_FLOAT_EQ(spawn.x, vantor->x + c.dx);
-        EXPECT_FLOAT_EQ(spawn.y, vantor->y + c.dy);
+        EXPECT_FLOAT_EQ(spawn.x, spawn.ownerX + c.dx);
+        EXPECT_FLOAT_EQ(spawn.y, spawn.ownerY + c.dy);
         EXPECT_EQ(Params(spawn, 3), (std::vector<float>{0.0f, 0.0f, c.startSequence}));
     }
 }

@@ -26,6 +26,8 @@ struct SpawnRecord {
     uint32_t frame;  // harness frame
     int16_t sequence;
     int16_t frameIndex;
+    float ownerX;  // Vantor's position then
+    float ownerY;
 };
 
 // The first count parameters the object was given (the pool pads the block with zeros to the
@@ -125,7 +127,7 @@ private:
         for (size_t i = objectsBefore; i < objects.size(); ++i) {
             const CharacterObjectExBase& o = *objects[i];
             spawns.push_back({o.action, o.x, o.y, o.direction, o.layer, o.params, harness.FramesRun(),
-                              vantor->sequenceIndex, vantor->frameIndex});
+                              vantor->sequenceIndex, vantor->frameIndex, vantor->x, vantor->y});
         }
     }
 

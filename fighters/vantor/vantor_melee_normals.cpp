@@ -38,8 +38,10 @@ void Land(Vantor& f, int16_t landing) {
 
 // 300, 320 and 330, 301, 305, 321 and 322: a step forward and a swing.
 void UpdateGroundSwing(Vantor& f) {
+    // The move's own rules run on even when the ground check has turned it into a fall.
+    const int16_t move = f.action;
     f.CheckGroundLost();
-    switch (f.action) {
+    switch (move) {
         case 301:
             SlideStep(f);
             if (f.frameIndex >= 5)
@@ -65,7 +67,7 @@ void UpdateGroundSwing(Vantor& f) {
         f.SetAction(kActionStand);
         return;
     }
-    switch (f.action) {
+    switch (move) {
         case 301:
             if (f.FrameBegins(4)) {
                 f.PlaySE(kSoundSwing);
@@ -231,18 +233,19 @@ void UpdateRush(Vantor& f) {
 
 // 306 to 309: gravity, the landing, then the animation and its time points.
 void UpdateAirAttack(Vantor& f) {
+    const int16_t move = f.action;
     f.vy -= f.ay;
     if (f.HasLanded()) {
         Land(f, kActionStandAlt);
         return;
     }
-    if (f.action == 307 && f.frameIndex >= 3)
+    if (move == 307 && f.frameIndex >= 3)
         f.vx = std::max(6.0f, f.vx - 0.5f);
     if (f.StepAnimation()) {
         f.SetAction(kActionFall);
         return;
     }
-    switch (f.action) {
+    switch (move) {
         case 306:
             if (f.FrameBegins(0, 2)) {
                 f.PlaySE(kSoundSwing);

@@ -159,5 +159,37 @@ TEST_F(ShotNormals, DashKicksHitAStandingDummyForTheDamageOfTheirFrame) {
     }
 }
 
+// The objects' hits need not make the dummy reel (a light shot may go through its armour), but
+// the first deals its whole damage.
+TEST_F(ShotNormals, EachShotFamilyHitsAStandingDummyForTheDamageOfItsObject) {
+    const struct {
+        int16_t action;
+        int16_t object;
+        float distance;
+    } cases[] = {{400, 800, 300}, {402, 807, 150}, {412, 808, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        Begin(c.distance);
+        Start(c.action);
+        const int16_t life = dummy->life;
+        ASSERT_TRUE(StepUntil([&] { return dummy->life != life; }, 150));
+        std::vector<CharacterObjectExBase*> objects;
+        vantor->objects->GetObjects(objects);
+        // The pair of 402 and 412 may hit together: the second hit of the combo is scaled down.
+        int32_t hitters = 0;
+        int32_t damage = 0;
+        for (const CharacterObjectExBase* object : objects) {
+            if (object->action == c.object && object->hitResult != 0 && object->boxFrame != nullptr) {
+                ++hitters;
+                damage = object->boxFrame->damage;
+            }
+        }
+        ASSERT_GE(hitters, 1);
+        EXPECT_EQ(hitters == 1, life - dummy->life == damage);
+        EXPECT_GE(life - dummy->life, damage);
+        EXPECT_LE(life - dummy->life, hitters * damage);
+    }
+}
+
 }  // namespace
 }  // namespace vantor_test

@@ -103,11 +103,9 @@ public:
 
     // ---- vantor_melee_normals.cpp: 300 (also 320, 330), 301-310, 321, 322 ----
     void UpdateMeleeNormal();
-    // Time points of the handlers, tested after the step (the shot normals use them too): the
-    // first game frame of the sequence; frame n (of the sequence) has just begun.
-    bool AtSequenceStart(int16_t sequence) const;
+    // Frame n of whatever sequence runs has just begun (tested after the step; the shot normals
+    // use it too).
     bool FrameBegins(int16_t frame) const;
-    bool FrameBegins(int16_t sequence, int16_t frame) const;
     // x + dx in the facing direction.
     float AheadX(float dx) const;
     // x speed down by amount, not below 0.

@@ -89,7 +89,7 @@ void UpdateGroundSwing(Vantor& f) {
             }
             break;
         case 322:
-            if (f.AtSequenceStart(1)) {
+            if (f.SequenceBegins(1)) {
                 f.SetAction(kActionStand);
                 return;
             }
@@ -139,7 +139,7 @@ void UpdateThrust(Vantor& f) {
         return;
     }
     // The short form ends when its first sequence runs out.
-    if (f.AtSequenceStart(1)) {
+    if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
         return;
     }
@@ -207,7 +207,7 @@ void UpdateRush(Vantor& f) {
         f.SetAction(kActionStand);
         return;
     }
-    if (f.AtSequenceStart(1)) {
+    if (f.SequenceBegins(1)) {
         if (f.actionFlags[0] == 1) {
             f.SetSequence(3);
             f.SpawnEffect(kChargeEffect, f.x, f.y + 50.0f, f.direction, 1);
@@ -220,11 +220,11 @@ void UpdateRush(Vantor& f) {
         f.ay = 0.75f;
     }
     // Reached by the animation only: the charge enters sequence 3 and ends the frame.
-    if (f.AtSequenceStart(3)) {
+    if (f.SequenceBegins(3)) {
         f.SetAction(kActionStand);
         return;
     }
-    if (f.AtSequenceStart(4)) {
+    if (f.SequenceBegins(4)) {
         f.vx = 18.0f;
         f.vy = 5.0f;
         f.ay = 1.0f;
@@ -311,13 +311,7 @@ void UpdateSpinningDive(Vantor& f) {
 
 }  // namespace
 
-bool Vantor::AtSequenceStart(int16_t sequence) const {
-    return sequenceElapsed == 0 && frameTimer == 0 && frameIndex == 0 && sequenceIndex == sequence;
-}
-
 bool Vantor::FrameBegins(int16_t frame) const { return frameTimer == 0 && frameIndex == frame; }
-
-bool Vantor::FrameBegins(int16_t sequence, int16_t frame) const { return sequenceIndex == sequence && FrameBegins(frame); }
 
 float Vantor::AheadX(float dx) const { return x + dx * static_cast<float>(direction); }
 

@@ -134,12 +134,12 @@ void UpdateBurst(Vantor& f, const BurstForm& form) {
         f.SetAction(kActionStand);
         return;
     }
-    if (f.AtSequenceStart(1) && f.actionFlags[0] == 1) {
+    if (f.SequenceBegins(1) && f.actionFlags[0] == 1) {
         f.SetSequence(4);
         f.SpawnEffect(kChargeEffect, f.AheadX(form.chargePoint.dx), f.y + form.chargePoint.dy, f.direction, 1);
         return;
     }
-    if (f.AtSequenceStart(2) || f.AtSequenceStart(6)) {
+    if (f.SequenceBegins(2) || f.SequenceBegins(6)) {
         f.AimAtOpponent(form.aimMax, form.aimMin);
         f.actionCounters[0] = 1;
     }
@@ -149,13 +149,13 @@ void UpdateBurst(Vantor& f, const BurstForm& form) {
             f.ay = 0.35f;
     }
     // The quick form has run out into the charged form's first sequence.
-    if (f.AtSequenceStart(4)) {
+    if (f.SequenceBegins(4)) {
         f.SetAction(form.air ? kActionFall : kActionStand);
         return;
     }
     if (f.sequenceIndex == 4 && f.sequenceElapsed > 15)
         f.NextSequence();
-    if (form.air && f.AtSequenceStart(8)) {
+    if (form.air && f.SequenceBegins(8)) {
         f.SetAction(kActionFall);
         return;
     }
@@ -228,11 +228,11 @@ void UpdateCShot(Vantor& f, const CShotForm& form) {
         f.SetAction(kActionStand);
         return;
     }
-    if (f.AtSequenceStart(1)) {
+    if (f.SequenceBegins(1)) {
         f.SetAction(air ? kActionFall : kActionStand);
         return;
     }
-    if (air && f.AtSequenceStart(3)) {
+    if (air && f.SequenceBegins(3)) {
         f.SetAction(kActionFall);
         return;
     }
@@ -262,7 +262,7 @@ void UpdateLowDouble(Vantor& f) {
         f.SetAction(kActionCrouching);
         return;
     }
-    if (f.AtSequenceStart(2)) {
+    if (f.SequenceBegins(2)) {
         MarkShotFired(f);
         f.AddCardGaugeScaled(30);
         const float atX = f.AheadX(94.0f);
@@ -271,7 +271,7 @@ void UpdateLowDouble(Vantor& f) {
         f.PlayCharacterSE(1);
         f.ConsumeSpirit(200, 45);
     }
-    if (f.AtSequenceStart(4))
+    if (f.SequenceBegins(4))
         f.SetAction(kActionCrouching);
 }
 
@@ -284,7 +284,7 @@ void UpdateColumn(Vantor& f) {
         f.SetAction(kActionStand);
         return;
     }
-    if (f.AtSequenceStart(3)) {
+    if (f.SequenceBegins(3)) {
         f.SetAction(kActionStand);
         return;
     }
@@ -326,7 +326,7 @@ void UpdateHopKick(Vantor& f) {
         f.vy = 3.5f;
         f.ay = 0.75f;
     }
-    if (f.AtSequenceStart(1))
+    if (f.SequenceBegins(1))
         f.PlaySE(kSoundThrust);
 }
 

@@ -67,19 +67,8 @@ struct NormalsFixture : VantorFixture {
         return *vantor;
     }
 
-    // The action starts as the move starter starts it: armed, with the held-button flag up.
-    void Start(int16_t action) {
-        vantor->SetAction(action);
-        vantor->hitResult = 0;
-        vantor->hitCounter = action == 303 ? 6 : action == 310 ? 3 : 1;
-        vantor->actionFlags[0] = 1;
-        for (int16_t& counter : vantor->actionCounters)
-            counter = 0;
-        if (action == 310) {
-            vantor->vx = 15.0f;
-            vantor->ay = 0.5f;
-        }
-    }
+    // The action starts as the move starter starts it (with its start values).
+    void Start(int16_t action) { vantor->SetAction(action); }
 
     void Step() {
         harness.Step();

@@ -76,7 +76,9 @@ const CShotForm* FindCShot(int16_t action) {
 }
 
 // A shot marks the move as connected, so the player may cancel from it as from a hit.
-void MarkShotFired(Vantor& f) { f.hitResult = 1; }
+void MarkShotFired(Vantor& f) {
+    f.hitResult = 1;
+}
 
 // One burst frame: every third frame from the first, five times, one bullet fanning from -10 to
 // +10 degrees around the aim, or two random ones when charged. Only the first costs spirit.
@@ -92,8 +94,8 @@ void FireBurst(Vantor& f, const BurstForm& form) {
         f.AddCardGaugeScaled(10);
         const float atX = f.AheadX(form.muzzle.dx), atY = f.y + form.muzzle.dy;
         if (f.actionFlags[0] == 0) {
-            f.SpawnObject(kBullet, atX, atY, f.direction, kLayerFront,
-                          static_cast<float>((fired - 2) * 5) + f.aimAngle, 15.0f, 0.0f);
+            f.SpawnObject(kBullet, atX, atY, f.direction, kLayerFront, static_cast<float>((fired - 2) * 5) + f.aimAngle,
+                          15.0f, 0.0f);
         } else {
             for (int bullet = 0; bullet < 2; ++bullet) {
                 // Angle first, then speed: the order of the draws is part of the replay.

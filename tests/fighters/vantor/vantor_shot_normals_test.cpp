@@ -22,8 +22,8 @@ TEST_F(ShotNormals, BurstFiresFiveFanningBulletsOrTenRandomOnesWhenChargedForOne
         float dy;
         float aim;  // the opponent level with Vantor, within the action's limits
     } cases[] = {
-        {400, 0, 2, 114, 96, 0.0f},     {400, 0, 60, 114, 96, 0.0f},  {401, 0, 2, 90, 158, -35.0f},
-        {404, 200, 2, 83, 117, 0.0f},   {406, 200, 60, 67, 75, 30.0f},
+        {400, 0, 2, 114, 96, 0.0f},   {400, 0, 60, 114, 96, 0.0f},   {401, 0, 2, 90, 158, -35.0f},
+        {404, 200, 2, 83, 117, 0.0f}, {406, 200, 60, 67, 75, 30.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.action << " held " << c.heldFrames);
@@ -88,7 +88,7 @@ TEST_F(ShotNormals, CShotFiresOneHomingShotChargedOnlyWhenCIsHeldThroughTheCharg
         float dummyHeight;
         float angle;
     } cases[] = {
-        {410, 0, 2, 48, 100, 0, 0.0f},     {410, 0, 60, 48, 100, 0, 0.0f},   {410, 0, 2, 48, 100, 600, -10.0f},
+        {410, 0, 2, 48, 100, 0, 0.0f},     {410, 0, 60, 48, 100, 0, 0.0f},    {410, 0, 2, 48, 100, 600, -10.0f},
         {414, 300, 2, 62, 108, 300, 0.0f}, {414, 300, 60, 62, 108, 0, 10.0f}, {416, 300, 2, 55, 80, 300, 45.0f},
     };
     for (const auto& c : cases) {
@@ -166,7 +166,7 @@ TEST_F(ShotNormals, EachShotFamilyHitsAStandingDummyForTheDamageOfItsObject) {
         int16_t action;
         int16_t object;
         float distance;
-    } cases[] = {{400, 800, 300}, {402, 807, 150}, {412, 808, 20}};
+    } cases[] = {{400, 800, 300}, {410, 801, 300}, {402, 807, 150}, {412, 808, 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         Begin(c.distance);

@@ -87,7 +87,9 @@ PatternFrame Active(Pose pose, int16_t duration, const Hit& hit) {
 }
 
 // A frame after the active ones: still cancellable.
-PatternFrame After(Pose pose, int16_t duration) { return PoseFrame(pose, duration, kTakesAttackInput); }
+PatternFrame After(Pose pose, int16_t duration) {
+    return PoseFrame(pose, duration, kTakesAttackInput);
+}
 
 // A frame whose shot point (frame parameters 4 and 5: x forward, y down) is where the move fires
 // or places its object.
@@ -120,9 +122,10 @@ PatternSequence Loop(std::vector<PatternFrame> frames, int16_t level) {
 
 // 300, 320, 330: frame 3 swings.
 PatternAction Swing(int32_t id, const Hit& hit) {
-    return {id, {Run(Join(Frames(kPoseStand, {2, 2, 2}), {Active(kPoseWalk, 3, hit), After(kPoseStand, 4),
-                                                           After(kPoseStand, 6)}),
-                     kLevelLight)}};
+    return {id,
+            {Run(Join(Frames(kPoseStand, {2, 2, 2}),
+                      {Active(kPoseWalk, 3, hit), After(kPoseStand, 4), After(kPoseStand, 6)}),
+                 kLevelLight)}};
 }
 
 void AddMeleeNormals(PatternManifest& manifest) {
@@ -131,15 +134,15 @@ void AddMeleeNormals(PatternManifest& manifest) {
     manifest.actions.push_back(Swing(330, kBackSwing));
     // 301: steps in at frame 4.
     manifest.actions.push_back(
-        {301, {Run(Join(Frames(kPoseStand, {3, 3, 2, 2}), {Active(kPoseWalk, 3, kFarSwing),
-                                                           Active(kPoseWalk, 3, kFarSwing), After(kPoseStand, 8)}),
-                   kLevelHeavy)}});
+        {301,
+         {Run(Join(Frames(kPoseStand, {3, 3, 2, 2}),
+                   {Active(kPoseWalk, 3, kFarSwing), Active(kPoseWalk, 3, kFarSwing), After(kPoseStand, 8)}),
+              kLevelHeavy)}});
     // 302: frame 3 decides between the thrust of frame 4 and the charged thrust of sequence 1.
     manifest.actions.push_back(
         {302,
-         {Run(Join(Frames(kPoseStand, {2, 2, 2, 2}),
-                   {WithSpawnPoint(Active(kPoseWalk, 3, kThrust), 130, 80), Active(kPoseWalk, 4, kThrust),
-                    After(kPoseStand, 8)}),
+         {Run(Join(Frames(kPoseStand, {2, 2, 2, 2}), {WithSpawnPoint(Active(kPoseWalk, 3, kThrust), 130, 80),
+                                                      Active(kPoseWalk, 4, kThrust), After(kPoseStand, 8)}),
               kLevelHeavy),
           Run({PoseFrame(kPoseGuard, 6), WithSpawnPoint(Active(kPoseWalk, 4, kChargedThrust), 130, 80),
                Active(kPoseWalk, 4, kChargedThrust), After(kPoseStand, 10)},
@@ -157,29 +160,32 @@ void AddMeleeNormals(PatternManifest& manifest) {
     // 5 landing (12 frames), 6 slide.
     manifest.actions.push_back(
         {304,
-         {Run(Frames(kPoseCrouch, {3, 3, 4}), kLevelHeavy), Loop({Active(kPoseJump, 3, kHop), Active(kPoseJump, 3, kHop)}, kLevelHeavy),
+         {Run(Frames(kPoseCrouch, {3, 3, 4}), kLevelHeavy),
+          Loop({Active(kPoseJump, 3, kHop), Active(kPoseJump, 3, kHop)}, kLevelHeavy),
           Run({After(kPoseStand, 4), After(kPoseStand, 4)}, kLevelHeavy), Run(Frames(kPoseGuard, {5, 5}), kLevelHeavy),
           Loop({Active(kPoseJump, 3, kLeap), Active(kPoseJump, 3, kLeap)}, kLevelHeavy),
           Loop({After(kPoseCrouch, 3), After(kPoseCrouch, 3)}, kLevelHeavy),
           Run({After(kPoseStand, 4), After(kPoseStand, 6)}, kLevelHeavy)}});
     // 305: the dash attack speeds up at frame 3 and swings at frame 4.
     manifest.actions.push_back(
-        {305, {Run(Join(Frames(kPoseWalk, {2, 2, 2, 3}), {Active(kPoseWalk, 3, kDashSwing),
-                                                          Active(kPoseWalk, 3, kDashSwing), After(kPoseStand, 8)}),
-                   kLevelHeavy)}});
+        {305,
+         {Run(Join(Frames(kPoseWalk, {2, 2, 2, 3}),
+                   {Active(kPoseWalk, 3, kDashSwing), Active(kPoseWalk, 3, kDashSwing), After(kPoseStand, 8)}),
+              kLevelHeavy)}});
     // 306: frame 2 swings and places the follow effect; it follows through sequence 1.
     manifest.actions.push_back(
         {306,
-         {Run(Join(Frames(kPoseJump, {2, 2}), {WithSpawnPoint(Active(kPoseJump, 3, kAirJab), 150, 65),
-                                               Active(kPoseJump, 3, kAirJab)}),
+         {Run(Join(Frames(kPoseJump, {2, 2}),
+                   {WithSpawnPoint(Active(kPoseJump, 3, kAirJab), 150, 65), Active(kPoseJump, 3, kAirJab)}),
               kLevelLight),
           Run({Active(kPoseJump, 4, kAirJab), After(kPoseJump, 4)}, kLevelLight),
           Run({After(kPoseJump, 4), After(kPoseJump, 4)}, kLevelLight)}});
     // 307: lunges at frame 2.
     manifest.actions.push_back(
-        {307, {Run(Join(Frames(kPoseJump, {2, 2}), {Active(kPoseJump, 3, kAirLunge), Active(kPoseJump, 3, kAirLunge),
-                                                    Active(kPoseJump, 3, kAirLunge), After(kPoseJump, 6)}),
-                   kLevelHeavy)}});
+        {307,
+         {Run(Join(Frames(kPoseJump, {2, 2}), {Active(kPoseJump, 3, kAirLunge), Active(kPoseJump, 3, kAirLunge),
+                                               Active(kPoseJump, 3, kAirLunge), After(kPoseJump, 6)}),
+              kLevelHeavy)}});
     // 308: dives from frame 4 through the looping sequence 1 (11 frames).
     manifest.actions.push_back(
         {308,
@@ -189,27 +195,28 @@ void AddMeleeNormals(PatternManifest& manifest) {
           Run({After(kPoseJump, 4), After(kPoseJump, 4)}, kLevelHeavy)}});
     // 309: rises at frame 2.
     manifest.actions.push_back(
-        {309, {Run(Join(Frames(kPoseJump, {2, 2}), {Active(kPoseJump, 3, kAirRise), Active(kPoseJump, 3, kAirRise),
-                                                    After(kPoseJump, 8)}),
-                   kLevelHeavy)}});
+        {309,
+         {Run(Join(Frames(kPoseJump, {2, 2}),
+                   {Active(kPoseJump, 3, kAirRise), Active(kPoseJump, 3, kAirRise), After(kPoseJump, 8)}),
+              kLevelHeavy)}});
     // 310: 0 glides, 1 spins down until landing, 2 slides out.
-    manifest.actions.push_back(
-        {310,
-         {Run(Frames(kPoseJump, {2, 2, 2, 2}), kLevelHeavy),
-          Loop({Active(kPoseJump, 2, kSpin), Active(kPoseJump, 2, kSpin)}, kLevelHeavy),
-          Run({After(kPoseStand, 4), After(kPoseStand, 6)}, kLevelHeavy)}});
+    manifest.actions.push_back({310,
+                                {Run(Frames(kPoseJump, {2, 2, 2, 2}), kLevelHeavy),
+                                 Loop({Active(kPoseJump, 2, kSpin), Active(kPoseJump, 2, kSpin)}, kLevelHeavy),
+                                 Run({After(kPoseStand, 4), After(kPoseStand, 6)}, kLevelHeavy)}});
     // 321: stops at frame 2 and sweeps.
     manifest.actions.push_back(
-        {321, {Run(Join(Frames(kPoseCrouch, {2, 2}), {Active(kPoseCrouch, 3, kChainSweep),
-                                                      Active(kPoseCrouch, 3, kChainSweep), After(kPoseCrouch, 8)}),
-                   kLevelHeavy)}});
+        {321,
+         {Run(Join(Frames(kPoseCrouch, {2, 2}),
+                   {Active(kPoseCrouch, 3, kChainSweep), Active(kPoseCrouch, 3, kChainSweep), After(kPoseCrouch, 8)}),
+              kLevelHeavy)}});
     // 322: lunges at frame 3; sequence 1 only marks the end.
-    manifest.actions.push_back(
-        {322,
-         {Run(Join(Frames(kPoseStand, {2, 2, 2}), {Active(kPoseWalk, 3, kChainFinish), Active(kPoseWalk, 3, kChainFinish),
-                                                   Active(kPoseWalk, 3, kChainFinish), After(kPoseStand, 10)}),
-              kLevelHeavy),
-          Run(Frames(kPoseStand, {1}), kLevelHeavy)}});
+    manifest.actions.push_back({322,
+                                {Run(Join(Frames(kPoseStand, {2, 2, 2}),
+                                          {Active(kPoseWalk, 3, kChainFinish), Active(kPoseWalk, 3, kChainFinish),
+                                           Active(kPoseWalk, 3, kChainFinish), After(kPoseStand, 10)}),
+                                     kLevelHeavy),
+                                 Run(Frames(kPoseStand, {1}), kLevelHeavy)}});
 }
 
 // Fire frames of a shot: cancellable, their shot point at the muzzle.
@@ -223,13 +230,13 @@ std::vector<PatternFrame> FireFrames(Pose pose, std::initializer_list<int16_t> d
 // The bursts: 0 to 3 the quick form (2 fires, looping), 4 to 7 the charged form (4 charges and
 // 6 fires, looping), 8 the air forms' landing.
 PatternAction Burst(int32_t id, Pose pose, int32_t muzzleForward, int32_t muzzleUp, bool air) {
-    PatternAction action{id,
-                         {Run(Frames(pose, {3, 3, 3}), kLevelShot), Run(Frames(pose, {3, 3}), kLevelShot),
-                          Loop(FireFrames(pose, {2, 2}, muzzleForward, muzzleUp), kLevelShot),
-                          Run({After(pose, 4), After(pose, 6)}, kLevelShot),
-                          Loop(Frames(kPoseGuard, {3, 3}), kLevelShot), Run(Frames(pose, {3, 3}), kLevelShot),
-                          Loop(FireFrames(pose, {2, 2}, muzzleForward, muzzleUp), kLevelShot),
-                          Run({After(pose, 4), After(pose, 8)}, kLevelShot)}};
+    PatternAction action{
+        id,
+        {Run(Frames(pose, {3, 3, 3}), kLevelShot), Run(Frames(pose, {3, 3}), kLevelShot),
+         Loop(FireFrames(pose, {2, 2}, muzzleForward, muzzleUp), kLevelShot),
+         Run({After(pose, 4), After(pose, 6)}, kLevelShot), Loop(Frames(kPoseGuard, {3, 3}), kLevelShot),
+         Run(Frames(pose, {3, 3}), kLevelShot), Loop(FireFrames(pose, {2, 2}, muzzleForward, muzzleUp), kLevelShot),
+         Run({After(pose, 4), After(pose, 8)}, kLevelShot)}};
     if (air)
         action.sequences.push_back(Run({After(kPoseCrouch, 3), After(kPoseCrouch, 3)}, kLevelShot));
     return action;
@@ -263,22 +270,23 @@ void AddShotNormals(PatternManifest& manifest) {
                                  Run(ShotFrames(kPoseJump, {2, 3, 3, 3, 8, 8}, 1, 62, 108), kLevelShot),
                                  Run({After(kPoseCrouch, 3), After(kPoseCrouch, 4)}, kLevelShot)}});
     // 416: charge frame 3, fire 4 (and falls from there); charged fire at 1.
-    manifest.actions.push_back({416,
-                                {Run(ShotFrames(kPoseJump, {2, 2, 2, 2, 3, 4, 8}, 4, 55, 80), kLevelShot),
-                                 Loop(Frames(kPoseGuard, {3, 3}), kLevelShot),
-                                 Run(ShotFrames(kPoseJump, {3, 3, 4, 8}, 1, 55, 80), kLevelShot),
-                                 Run({After(kPoseCrouch, 3), After(kPoseCrouch, 4)}, kLevelShot)}});
+    manifest.actions.push_back(
+        {416,
+         {Run(ShotFrames(kPoseJump, {2, 2, 2, 2, 3, 4, 8}, 4, 55, 80), kLevelShot),
+          Loop(Frames(kPoseGuard, {3, 3}), kLevelShot), Run(ShotFrames(kPoseJump, {3, 3, 4, 8}, 1, 55, 80), kLevelShot),
+          Run({After(kPoseCrouch, 3), After(kPoseCrouch, 4)}, kLevelShot)}});
 
     // 402: the spinning shots at the start of sequence 2 (10 frames), crouching at sequence 4.
-    manifest.actions.push_back({402,
-                                {Run(Frames(kPoseCrouch, {3, 3}), kLevelShot), Run(Frames(kPoseCrouch, {3, 3}), kLevelShot),
-                                 Loop(FireFrames(kPoseCrouch, {2, 2}, 94, 0), kLevelShot),
-                                 Run({After(kPoseCrouch, 4), After(kPoseCrouch, 6)}, kLevelShot),
-                                 Run(Frames(kPoseCrouch, {1}), kLevelShot)}});
+    manifest.actions.push_back(
+        {402,
+         {Run(Frames(kPoseCrouch, {3, 3}), kLevelShot), Run(Frames(kPoseCrouch, {3, 3}), kLevelShot),
+          Loop(FireFrames(kPoseCrouch, {2, 2}, 94, 0), kLevelShot),
+          Run({After(kPoseCrouch, 4), After(kPoseCrouch, 6)}, kLevelShot), Run(Frames(kPoseCrouch, {1}), kLevelShot)}});
     // 412: the column at frame 5; sequence 1 holds 20 frames; standing at sequence 3.
     manifest.actions.push_back(
         {412,
-         {Run(Join(Frames(kPoseStand, {3, 3, 3, 3, 3}), {WithSpawnPoint(After(kPoseGuard, 3), 0, 0), After(kPoseGuard, 3)}),
+         {Run(Join(Frames(kPoseStand, {3, 3, 3, 3, 3}),
+                   {WithSpawnPoint(After(kPoseGuard, 3), 0, 0), After(kPoseGuard, 3)}),
               kLevelShot),
           Loop({After(kPoseGuard, 3), After(kPoseGuard, 3)}, kLevelShot),
           Run({After(kPoseStand, 4), After(kPoseStand, 6)}, kLevelShot), Run(Frames(kPoseStand, {1}), kLevelShot)}});
@@ -292,8 +300,8 @@ void AddShotNormals(PatternManifest& manifest) {
     // 418: rises at frame 3 of sequence 0, stays in the air through sequence 1, lands into 2.
     manifest.actions.push_back(
         {418,
-         {Run(Join(Frames(kPoseWalk, {2, 2, 2}), {Active(kPoseJump, 4, kRisingKick), Active(kPoseJump, 4, kRisingKick),
-                                                  After(kPoseJump, 6)}),
+         {Run(Join(Frames(kPoseWalk, {2, 2, 2}),
+                   {Active(kPoseJump, 4, kRisingKick), Active(kPoseJump, 4, kRisingKick), After(kPoseJump, 6)}),
               kLevelShot),
           Loop({After(kPoseJump, 3), After(kPoseJump, 3)}, kLevelShot),
           Run({After(kPoseStand, 4), After(kPoseStand, 8)}, kLevelShot)}});

@@ -539,6 +539,8 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {807, &VantorObject::UpdateSpinningShot}, {808, &VantorObject::UpdateColumnPiece},
     {810, &VantorObject::UpdateHomingOrb},    {811, &VantorObject::UpdateTrailOrb},
     {812, &VantorObject::UpdateSplitOrb},     {848, &VantorObject::UpdateFollowEffect},
+    {815, &VantorObject::UpdateSpreadPiece},  {816, &VantorObject::UpdateTrapBlade},
+    {817, &VantorObject::UpdateGroundTrap},
 };
 
 constexpr int16_t kSparkleEmitter = 980;

@@ -60,4 +60,9 @@ public:
     void UpdateSplitOrb();   // 812
     // 810's contact rule; false when the orb burst and the frame ends.
     bool HomingOrbContact();
+
+    // ---- vantor_objects_spread.cpp: the objects of the second skill slot ----
+    void UpdateSpreadPiece();  // 815
+    void UpdateTrapBlade();    // 816
+    void UpdateGroundTrap();   // 817
 };

@@ -120,6 +120,7 @@ PatternManifest VantorPatternManifest() {
     AddVantorMovementActions(manifest);
     AddVantorNormalActions(manifest);
     AddVantorFanActions(manifest);
+    AddVantorSpreadActions(manifest);
     AddVantorObjectActions(manifest);
     return manifest;
 }

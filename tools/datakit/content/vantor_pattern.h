@@ -41,6 +41,9 @@ void AddVantorMovementActions(PatternManifest& manifest);
 void AddVantorNormalActions(PatternManifest& manifest);
 // vantor_pattern_fan.cpp: the fan skills 500-513 and their orbs 810-812.
 void AddVantorFanActions(PatternManifest& manifest);
+// vantor_pattern_spread.cpp: the spread, trap and ground-object skills 520-531 and their objects
+// 815-817.
+void AddVantorSpreadActions(PatternManifest& manifest);
 // vantor_pattern_objects.cpp: the objects of the normal moves (800, 801, 807, 808, 848).
 void AddVantorObjectActions(PatternManifest& manifest);
 

@@ -25,6 +25,17 @@ PatternSequence SkillSequence(Pose pose, int frames, int16_t duration, bool loop
                     loop ? 1 : 0, kLevelSkill, kLevelSkill + 1);
 }
 
+// The recovery: on the ground one sequence; in the air a fall long enough from a jump's height,
+// then the landing.
+void AddRecovery(PatternAction& action, bool air) {
+    if (air) {
+        action.sequences.push_back(SkillSequence(kPoseJump, 3, 10, false, kTakesAttackInput));
+        action.sequences.push_back(SkillSequence(kPoseStand, 2, 4, false));
+    } else {
+        action.sequences.push_back(SkillSequence(kPoseStand, 2, 5, false, kTakesAttackInput));
+    }
+}
+
 PatternAction SpreadSkill(int32_t id, bool air) {
     const Pose pose = air ? kPoseJump : kPoseStand;
     PatternAction action{id, {}};
@@ -32,13 +43,7 @@ PatternAction SpreadSkill(int32_t id, bool air) {
     action.sequences.push_back(SkillSequence(pose, 1, 4, true));
     action.sequences.push_back(SkillSequence(pose, 2, 3, false));
     action.sequences.push_back(SkillSequence(pose, 3, 4, false, kTakesAttackInput));
-    if (air) {
-        // Long enough to fall from a jump's height; the landing follows.
-        action.sequences.push_back(SkillSequence(kPoseJump, 3, 10, false, kTakesAttackInput));
-        action.sequences.push_back(SkillSequence(kPoseStand, 2, 4, false));
-    } else {
-        action.sequences.push_back(SkillSequence(kPoseStand, 2, 5, false, kTakesAttackInput));
-    }
+    AddRecovery(action, air);
     return action;
 }
 
@@ -48,12 +53,7 @@ PatternAction TrapSkill(int32_t id, bool air) {
     action.sequences.push_back(SkillSequence(pose, 8, 2, false));
     action.sequences.push_back(SkillSequence(pose, 1, 4, true, kTakesAttackInput));
     action.sequences.push_back(SkillSequence(pose, 1, 4, true, kTakesAttackInput));
-    if (air) {
-        action.sequences.push_back(SkillSequence(kPoseJump, 3, 10, false, kTakesAttackInput));
-        action.sequences.push_back(SkillSequence(kPoseStand, 2, 4, false));
-    } else {
-        action.sequences.push_back(SkillSequence(kPoseStand, 2, 5, false, kTakesAttackInput));
-    }
+    AddRecovery(action, air);
     return action;
 }
 

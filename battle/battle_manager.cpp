@@ -164,29 +164,12 @@ int32_t CBattleManager::UpdateIntro() {
 }
 
 int32_t CBattleManager::UpdateRoundCall() {
-    UpdateInput();
-    ClearButtonInput();
-    UpdateFighters();
-    PushApart();
-    PostUpdateFighters();
-    UpdateViews();
-    // A HUD whose round call or fight call is missing from its patterns, or ends early, never
-    // raises the signal: the round then starts in the frame in which the fight call would have.
-    if (stateFrame >= kFightCallFrame)
-        fightSignal = 1;
-    if (fightSignal != 0)
-        SetState(kBattleFight);
+    RunRoundCallFrame();
     return kBattleContinue;
 }
 
 int32_t CBattleManager::UpdateFight() {
-    UpdateInput();
-    UpdateFighters();
-    ResolveHits();
-    PushApart();
-    PostUpdateFighters();
-    UpdateViews();
-    CheckRoundEnd();
+    RunFightFrame();
     return kBattleContinue;
 }
 

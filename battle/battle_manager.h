@@ -16,10 +16,6 @@
 // winner's quote.
 class CBattleManager : public CBattleManagerBase {
 public:
-    // The frame of the round call in which the fight call raises the signal: the round call lives
-    // 91 HUD updates and its fight call raises it in its own 31st.
-    static constexpr uint32_t kFightCallFrame = 121;
-
     ~CBattleManager() override;
 
     // On the loader thread: the replay's match settings, the seed, the stage and its music, the

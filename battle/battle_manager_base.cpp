@@ -10,6 +10,7 @@
 #include "battle/practice_controller.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/gfx/renderer.h"
+#include "engine/input/input_manager.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
 #include "frontend/system/game_mode.h"
@@ -58,17 +59,8 @@ void CBattleManagerBase::StartBattle() {
         return wantY ? &fighter->y : &fighter->x;
     };
     CCameraInstance.Init(positionOf(0, false), positionOf(0, true), positionOf(1, false), positionOf(1, true));
-    // 4. The wall holders start free in every battle, so a fresh process and a used one agree.
-    if (BattleEffectManager != nullptr)
-        BattleEffectManager->Clear();
-    ResetHitBounds();
-    ResetWallHolders();
-    // 5.
-    menuResult = 0;
-    BattleStateInstance.frameCount = 0;
-    stateFrame = 0;
-    fightSignal = 0;
-    std::fill(std::begin(BattleStateInstance.floorHeights), std::end(BattleStateInstance.floorHeights), 0.0f);
+    // 4 and 5.
+    ResetBattleCounters();
     // 6.
     if (CInfoManagerBaseInstance != nullptr)
         CInfoManagerBaseInstance->Reset();
@@ -82,6 +74,56 @@ void CBattleManagerBase::StartBattle() {
     // 8.
     menuResult = 0;
     SetState(kBattleIntro);
+}
+
+void CBattleManagerBase::ResetBattleCounters() {
+    // The wall holders start free in every battle, so a fresh process and a used one agree.
+    if (BattleEffectManager != nullptr)
+        BattleEffectManager->Clear();
+    ResetHitBounds();
+    ResetWallHolders();
+    menuResult = 0;
+    BattleStateInstance.frameCount = 0;
+    stateFrame = 0;
+    fightSignal = 0;
+    std::fill(std::begin(BattleStateInstance.floorHeights), std::end(BattleStateInstance.floorHeights), 0.0f);
+}
+
+void CBattleManagerBase::RunRoundCallFrame() {
+    UpdateInput();
+    ClearButtonInput();
+    UpdateFighters();
+    PushApart();
+    PostUpdateFighters();
+    UpdateViews();
+    if (stateFrame >= kFightCallFrame)
+        fightSignal = 1;
+    if (fightSignal != 0)
+        SetState(kBattleFight);
+}
+
+void CBattleManagerBase::RunFightFrame() {
+    UpdateInput();
+    UpdateFighters();
+    ResolveHits();
+    PushApart();
+    PostUpdateFighters();
+    UpdateViews();
+    CheckRoundEnd();
+}
+
+int32_t CBattleManagerBase::ReplaySpeedFrames(const CInputManagerCluster& keys) {
+    struct SpeedKey {
+        int button;
+        int32_t frames;
+    };
+    constexpr SpeedKey kSpeedKeys[] = {{2, 2}, {3, 4}, {4, 8}, {5, 16}};
+    constexpr int kPauseButton = 0;
+    int32_t frames = keys.buttons[kPauseButton] != 0 ? 0 : 1;
+    for (const SpeedKey& key : kSpeedKeys)
+        if (keys.buttons[key.button] != 0)
+            frames = key.frames;
+    return frames;
 }
 
 void CBattleManagerBase::UpdateFighters() {

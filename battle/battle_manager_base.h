@@ -8,6 +8,7 @@
 
 class AttackObject;
 class Character;
+class CInputManagerCluster;
 struct MatchSettings;
 
 // The states of a battle. Intermission belongs to the story battles only.
@@ -51,6 +52,10 @@ enum HitResultCode : int32_t {
 // Init and ReleaseScenario run on the loader thread; everything else on the game thread.
 class CBattleManagerBase : public Environment {
 public:
+    // The frame of the round call in which the fight call raises the signal: the round call lives
+    // 91 HUD updates and its fight call raises it in its own 31st.
+    static constexpr uint32_t kFightCallFrame = 121;
+
     CBattleManagerBase() = default;
     virtual ~CBattleManagerBase();
     CBattleManagerBase(const CBattleManagerBase&) = delete;
@@ -92,6 +97,19 @@ public:
     void ClearAllInput();
     // Back to front: backgrounds, shadows, objects, cut-ins, afterimages, effects, fighters.
     void DrawBattle();
+    // The frame of the round call every manager runs: input with the buttons cleared, fighters,
+    // push-apart, views, and the fight state once the signal is up (or at kFightCallFrame, so a
+    // HUD whose round call is missing or ends early never holds the round).
+    void RunRoundCallFrame();
+    // The frame of the fight every manager runs: input, fighters, hits, push-apart, views, the
+    // round-end check.
+    void RunFightFrame();
+    // The effects, hit bounds, wall holders, counters and floor heights a battle starts from
+    // (also a story continue's fresh start).
+    void ResetBattleCounters();
+    // Frames a replay tick runs by the held replay keys: 0 while paused (button 1), 2, 4, 8 or
+    // 16 while buttons 3 to 6 are held (a later one overriding an earlier), otherwise 1.
+    static int32_t ReplaySpeedFrames(const CInputManagerCluster& keys);
 
     // Hit resolution, once per battle frame in the fight, round-end and match-end states.
     void ResolveHits();

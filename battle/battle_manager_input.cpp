@@ -19,14 +19,7 @@ constexpr uint8_t kEscKey = 1;
 // The pause button of a player's binding (button 7).
 constexpr int kPauseButton = 6;
 
-// Replay keys on the cluster's buttons 1 to 6: 1 pauses, 2 leaves, 3 to 6 run 2, 4, 8 or 16
-// frames per tick, a later button overriding an earlier one.
-struct SpeedKey {
-    int button;
-    int32_t frames;
-};
-constexpr SpeedKey kSpeedKeys[] = {{2, 2}, {3, 4}, {4, 8}, {5, 16}};
-constexpr int kPlaybackPauseButton = 0;
+// Replay key: button 2 leaves (the speed keys are the base's).
 constexpr int kPlaybackLeaveButton = 1;
 
 }  // namespace
@@ -36,14 +29,10 @@ int32_t CBattleManager::ReplayFramesThisTick() {
     if (GetReplayState() != kReplayPlayback || GetGameMode() == kModeNetSpectator)
         return 1;
     const CInputManagerCluster& keys = *GetInputCluster();
-    int32_t frames = keys.buttons[kPlaybackPauseButton] != 0 ? 0 : 1;
     if (GetReplayStore()->IsPlaybackFinished() || IsKeyPressed(kEscKey, false, false, false) ||
         keys.buttons[kPlaybackLeaveButton] == 1)
         return -1;
-    for (const SpeedKey& key : kSpeedKeys)
-        if (keys.buttons[key.button] != 0)
-            frames = key.frames;
-    return frames;
+    return ReplaySpeedFrames(keys);
 }
 
 void CBattleManager::PushPauseMenu() {

@@ -45,14 +45,7 @@ constexpr uint8_t kKnockedOutOnTime = 3;
 constexpr int32_t kCharacter6 = 6;
 constexpr uint8_t kCharacter6ChallengeStage = 16;
 
-// Replay keys on the cluster's buttons: 1 pauses, 3 to 6 run 2, 4, 8 or 16 frames per tick, a later
-// button overriding an earlier one; button 2 at a count of 2 leaves.
-struct SpeedKey {
-    int button;
-    int32_t frames;
-};
-constexpr SpeedKey kSpeedKeys[] = {{2, 2}, {3, 4}, {4, 8}, {5, 16}};
-constexpr int kPlaybackPauseButton = 0;
+// Replay key: button 2 at a count of 2 leaves.
 constexpr int kPlaybackLeaveButton = 1;
 constexpr int32_t kPlaybackLeaveCount = 2;
 
@@ -181,12 +174,7 @@ int32_t CBattleManagerStory::PassThroughScenes() {
 int32_t CBattleManagerStory::FramesThisTick() {
     if (!Playback())
         return 1;
-    const CInputManagerCluster& keys = *GetInputCluster();
-    int32_t frames = keys.buttons[kPlaybackPauseButton] != 0 ? 0 : 1;
-    for (const SpeedKey& key : kSpeedKeys)
-        if (keys.buttons[key.button] != 0)
-            frames = key.frames;
-    return frames;
+    return ReplaySpeedFrames(*GetInputCluster());
 }
 
 int32_t CBattleManagerStory::RunState() {
@@ -269,30 +257,13 @@ int32_t CBattleManagerStory::UpdateIntro() {
 
 int32_t CBattleManagerStory::UpdateRoundCall() {
     SlideHudIn();
-    UpdateInput();
-    ClearButtonInput();
-    UpdateFighters();
-    PushApart();
-    PostUpdateFighters();
-    UpdateViews();
-    // A HUD whose round call is missing from its patterns, or ends early, never raises the
-    // signal: the fight then starts in the frame in which the call would have.
-    if (stateFrame >= CBattleManager::kFightCallFrame)
-        fightSignal = 1;
-    if (fightSignal != 0)
-        SetState(kBattleFight);
+    RunRoundCallFrame();
     return kBattleContinue;
 }
 
 int32_t CBattleManagerStory::UpdateFight() {
     SlideHudIn();
-    UpdateInput();
-    UpdateFighters();
-    ResolveHits();
-    PushApart();
-    PostUpdateFighters();
-    UpdateViews();
-    CheckRoundEnd();
+    RunFightFrame();
     return kBattleContinue;
 }
 

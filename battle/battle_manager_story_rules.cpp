@@ -317,16 +317,8 @@ void CBattleManagerStory::Continue() {
         session->scenario.Reset();
     }
     // 4. The wall holders start free, as at every battle start.
-    if (BattleEffectManager != nullptr)
-        BattleEffectManager->Clear();
-    ResetHitBounds();
-    ResetWallHolders();
-    menuResult = 0;
-    BattleStateInstance.frameCount = 0;
-    stateFrame = 0;
-    fightSignal = 0;
+    ResetBattleCounters();
     GetScoreData()->ClearNewCards();
-    std::fill(std::begin(BattleStateInstance.floorHeights), std::end(BattleStateInstance.floorHeights), 0.0f);
     if (CInfoManagerBaseInstance != nullptr)
         CInfoManagerBaseInstance->Reset();
     // 5.

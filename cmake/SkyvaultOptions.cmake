@@ -4,10 +4,12 @@ include(CheckCXXCompilerFlag)
 add_compile_options(-Wall -Wextra)
 
 # Game logic must compute the same bits in every build (replays, network peers):
-# no contraction into FMA, no assumption about the rounding mode, SSE2 math.
+# no contraction into FMA, no assumption about the rounding mode, SSE2 math. Without
+# -frounding-math a compiler folds inexact constants at nearest and turns y - (-a * b) into
+# y + a * b, which differ under the game thread's upward rounding: clang needs it as much as gcc.
 set(SKYVAULT_DETERMINISM_FLAGS -ffp-contract=off)
 check_cxx_compiler_flag(-frounding-math SKYVAULT_HAS_ROUNDING_MATH)
-if(SKYVAULT_HAS_ROUNDING_MATH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(SKYVAULT_HAS_ROUNDING_MATH)
   list(APPEND SKYVAULT_DETERMINISM_FLAGS -frounding-math)
 endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")

@@ -27,11 +27,11 @@ void RunBattleFrames(benchmark::State& state, bool draw) {
     }
     uint32_t seed = 1;
     const auto begin = [&seed] {
-        const test_support::MatchSetup setup = {kModeVersusComputer,
-                                                seed++,
-                                                3,
-                                                {test_support::MatchPlayerKind::kComputerA,
-                                                 test_support::MatchPlayerKind::kComputerB}};
+        const test_support::MatchSetup setup = {
+            kModeVersusComputer,
+            seed++,
+            3,
+            {test_support::MatchPlayerKind::kComputerA, test_support::MatchPlayerKind::kComputerB}};
         return std::make_unique<test_support::MatchRun>(setup, 0);
     };
     auto run = begin();
@@ -72,10 +72,14 @@ void RunBattleFrames(benchmark::State& state, bool draw) {
     state.counters["matches"] = static_cast<double>(seed - 1);
 }
 
-void BM_BattleFramesHeadless(benchmark::State& state) { RunBattleFrames(state, false); }
+void BM_BattleFramesHeadless(benchmark::State& state) {
+    RunBattleFrames(state, false);
+}
 BENCHMARK(BM_BattleFramesHeadless)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
 
-void BM_BattleFramesDrawnRecording(benchmark::State& state) { RunBattleFrames(state, true); }
+void BM_BattleFramesDrawnRecording(benchmark::State& state) {
+    RunBattleFrames(state, true);
+}
 BENCHMARK(BM_BattleFramesDrawnRecording)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace

@@ -13,7 +13,9 @@ float Opaque(float value) {
     return stored;
 }
 
-uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
+uint32_t Bits(float value) {
+    return std::bit_cast<uint32_t>(value);
+}
 
 }  // namespace
 

@@ -27,7 +27,10 @@ TEST(DeterminismGolden, ARecordedMatchEndsInItsKnownState) {
     constexpr uint64_t kExpectedHash = 0x975d46e375337a3eull;
 
     const test_support::MatchSetup setup = {
-        kModeVersusComputer, 2, 3, {test_support::MatchPlayerKind::kComputerA, test_support::MatchPlayerKind::kComputerB}};
+        kModeVersusComputer,
+        2,
+        3,
+        {test_support::MatchPlayerKind::kComputerA, test_support::MatchPlayerKind::kComputerB}};
     const test_support::RecordedMatch match = test_support::RecordMatch(setup, 40000);
     ASSERT_FALSE(match.hashes.empty());
     if (std::getenv("SKYVAULT_PRINT_GOLDEN") != nullptr) {

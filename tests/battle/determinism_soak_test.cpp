@@ -24,21 +24,21 @@ constexpr uint32_t kMaxTicks = 40000;
 
 // Whole matches between the computer players (and a masher whose input the replay carries) are
 // recorded by the battle manager, then each is played back from its replay file alone and must
-// reach the same state at every tick. They are played back in the reverse order, so state that one match leaves behind
-// for the next (outside the match record and the seed) shows as well.
+// reach the same state at every tick. They are played back in the reverse order, so state that one
+// match leaves behind for the next (outside the match record and the seed) shows as well.
 TEST(DeterminismSoak, EveryMatchPlaysBackAlikeFromItsReplay) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
     const MatchSetup setups[] = {
-        {kModeVersusComputer, 2, 3, {kA, kB}},   {kModeVersusComputer, 11, 3, {kB, kA}},
-        {kModeVersusComputer, 12, 2, {kA, kA}},  {kModeVersusComputer, 5, 2, {kB, kB}},
+        {kModeVersusComputer, 2, 3, {kA, kB}},     {kModeVersusComputer, 11, 3, {kB, kA}},
+        {kModeVersusComputer, 12, 2, {kA, kA}},    {kModeVersusComputer, 5, 2, {kB, kB}},
         {kModeVersusPlayers, 4, 3, {kMasher, kB}}, {kModeVersusPlayers, 10, 0, {kA, kMasher}},
     };
     std::vector<RecordedMatch> recorded;
     for (const MatchSetup& setup : setups) {
         recorded.push_back(test_support::RecordMatch(setup, kMaxTicks));
-        EXPECT_TRUE(recorded.back().ended) << "seed " << setup.seed << ": the match has not ended in " << kMaxTicks
-                                           << " ticks";
+        EXPECT_TRUE(recorded.back().ended)
+            << "seed " << setup.seed << ": the match has not ended in " << kMaxTicks << " ticks";
     }
     for (size_t i = std::size(setups); i-- > 0;) {
         SCOPED_TRACE(testing::Message() << "seed " << setups[i].seed);

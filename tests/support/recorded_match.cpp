@@ -11,8 +11,8 @@
 #include "engine/input/input_types.h"
 #include "fighter/character_factory.h"
 #include "frontend/save/replay_store.h"
-#include "frontend/system/game_system.h"
 #include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
 #include "frontend/system/match_settings.h"
 #include "support/test_fighter.h"
 
@@ -86,12 +86,12 @@ std::vector<InputWord> MasherWords(uint32_t seed, uint32_t ticks) {
 
 int32_t ClassIdOf(MatchPlayerKind kind) {
     switch (kind) {
-    case MatchPlayerKind::kComputerA:
-        return kComputerAClassId;
-    case MatchPlayerKind::kComputerB:
-        return kComputerBClassId;
-    default:
-        return BattleHarness::kFighterClassId;
+        case MatchPlayerKind::kComputerA:
+            return kComputerAClassId;
+        case MatchPlayerKind::kComputerB:
+            return kComputerBClassId;
+        default:
+            return BattleHarness::kFighterClassId;
     }
 }
 
@@ -129,9 +129,9 @@ MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) {
 
 MatchRun::MatchRun(const std::vector<uint8_t>& replay) {
     static std::atomic<uint32_t> fileCounter{0};
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("skyvault-match-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(fileCounter.fetch_add(1)) + ".rep");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("skyvault-match-" + std::to_string(::getpid()) + "-" + std::to_string(fileCounter.fetch_add(1)) + ".rep");
     {
         std::ofstream out(file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
@@ -162,7 +162,9 @@ int32_t MatchRun::Tick() {
     return result;
 }
 
-std::vector<uint8_t> MatchRun::Replay() { return GetReplayStore()->Serialise(1, 1); }
+std::vector<uint8_t> MatchRun::Replay() {
+    return GetReplayStore()->Serialise(1, 1);
+}
 
 RecordedMatch RecordMatch(const MatchSetup& setup, uint32_t maxTicks) {
     MatchRun run(setup, maxTicks);

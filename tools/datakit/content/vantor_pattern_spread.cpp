@@ -66,29 +66,30 @@ PatternAction GroundObjectSkill(int32_t id, bool crouching) {
     return action;
 }
 
-// The attack of an object's hitting sequence; its box is a square of `reach` around the centre.
+// The attack of an object's hitting sequence and its box around the object's centre.
 struct ObjectHit {
-    int16_t reach;
+    PatternBox box;
     int16_t damage;
     int16_t hitStun;
     int16_t hitStop;
 };
 
-constexpr ObjectHit kFieldHit{40, 120, 10, 4};
-constexpr ObjectHit kBladeHit{30, 280, 16, 8};
-constexpr ObjectHit kBlastHit{70, 200, 14, 6};
+constexpr ObjectHit kFieldHit{{-40, -60, 40, 20}, 120, 10, 4};
+// The blades are long: they strike from where they backed off to, across the opponent.
+constexpr ObjectHit kHorizontalBladeHit{{-30, -100, 250, 60}, 280, 16, 8};
+constexpr ObjectHit kVerticalBladeHit{{-40, -150, 40, 150}, 280, 16, 8};
+constexpr ObjectHit kBlastHit{{-70, -90, 70, 50}, 200, 14, 6};
 
 PatternFrame ObjectFrame(const ObjectHit* hit) {
     PatternFrame frame = PoseFrame(kPoseObject, 3);
     frame.hurtBoxes.clear();
     if (hit != nullptr) {
-        const int16_t r = hit->reach;
-        frame.attackBoxes = {
-            {{static_cast<int16_t>(-r), static_cast<int16_t>(-20 - r), r, static_cast<int16_t>(-20 + r)}, {}}};
+        frame.attackBoxes = {{hit->box, {}}};
         frame.attack.damage = hit->damage;
         frame.attack.proration = 900;
         frame.attack.chipDamage = static_cast<int16_t>(hit->damage / 10);
         frame.attack.hitStun = hit->hitStun;
+        frame.attack.armourBreak = 100;  // a clean hit: the opponent flinches
         frame.attack.targetHitStop = hit->hitStop;
         frame.attack.targetGuardStop = hit->hitStop;
         frame.attack.cardGainOnHit = static_cast<int16_t>(hit->damage / 25);
@@ -122,8 +123,8 @@ void AddVantorSpreadActions(PatternManifest& manifest) {
     manifest.actions.push_back(SkillObject(815, {nullptr, nullptr, nullptr, &kFieldHit, nullptr}));
     // 816: horizontal blade, -, its flash, its afterimage, vertical blade, -, its flash, its
     // afterimage, the glow.
-    manifest.actions.push_back(
-        SkillObject(816, {&kBladeHit, nullptr, nullptr, nullptr, &kBladeHit, nullptr, nullptr, nullptr, nullptr}));
+    manifest.actions.push_back(SkillObject(816, {&kHorizontalBladeHit, nullptr, nullptr, nullptr, &kVerticalBladeHit,
+                                                 nullptr, nullptr, nullptr, nullptr}));
     // 817: trap, ring, sparkle, bolt, body, -, core, core, shrapnel, sliding trap.
     manifest.actions.push_back(SkillObject(
         817, {nullptr, nullptr, nullptr, nullptr, &kBlastHit, nullptr, nullptr, nullptr, nullptr, nullptr}));

@@ -535,12 +535,23 @@ struct ObjectHandler {
 
 // The own actions with per-frame code; the rest of 800..999 is left to the framework.
 constexpr ObjectHandler kObjectHandlers[] = {
-    {800, &VantorObject::UpdateShot},         {801, &VantorObject::UpdateHomingShot},
-    {807, &VantorObject::UpdateSpinningShot}, {808, &VantorObject::UpdateColumnPiece},
-    {810, &VantorObject::UpdateHomingOrb},    {811, &VantorObject::UpdateTrailOrb},
-    {812, &VantorObject::UpdateSplitOrb},     {848, &VantorObject::UpdateFollowEffect},
-    {815, &VantorObject::UpdateSpreadPiece},  {816, &VantorObject::UpdateTrapBlade},
+    {800, &VantorObject::UpdateShot},
+    {801, &VantorObject::UpdateHomingShot},
+    {807, &VantorObject::UpdateSpinningShot},
+    {808, &VantorObject::UpdateColumnPiece},
+    {810, &VantorObject::UpdateHomingOrb},
+    {811, &VantorObject::UpdateTrailOrb},
+    {812, &VantorObject::UpdateSplitOrb},
+    {815, &VantorObject::UpdateSpreadPiece},
+    {816, &VantorObject::UpdateTrapBlade},
     {817, &VantorObject::UpdateGroundTrap},
+    {820, &VantorObject::UpdateHeldTeleportEffect},
+    {821, &VantorObject::UpdateAirShot},
+    {822, &VantorObject::UpdateBlade},
+    {825, &VantorObject::UpdateRisingEffect},
+    {826, &VantorObject::UpdateHeldLandingEffect},
+    {827, &VantorObject::UpdateHeldField},
+    {848, &VantorObject::UpdateFollowEffect},
 };
 
 constexpr int16_t kSparkleEmitter = 980;

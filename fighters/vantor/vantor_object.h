@@ -65,4 +65,12 @@ public:
     void UpdateSpreadPiece();  // 815
     void UpdateTrapBlade();    // 816
     void UpdateGroundTrap();   // 817
+
+    // ---- vantor_objects_later.cpp: the objects of the later skills and held effects ----
+    void UpdateHeldTeleportEffect();  // 820
+    void UpdateAirShot();             // 821
+    void UpdateBlade();               // 822
+    void UpdateRisingEffect();        // 825
+    void UpdateHeldLandingEffect();   // 826
+    void UpdateHeldField();           // 827
 };

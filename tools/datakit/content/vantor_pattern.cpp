@@ -121,6 +121,7 @@ PatternManifest VantorPatternManifest() {
     AddVantorNormalActions(manifest);
     AddVantorFanActions(manifest);
     AddVantorSpreadActions(manifest);
+    AddVantorTeleportActions(manifest);
     AddVantorObjectActions(manifest);
     return manifest;
 }

@@ -44,6 +44,9 @@ void AddVantorFanActions(PatternManifest& manifest);
 // vantor_pattern_spread.cpp: the spread, trap and ground-object skills 520-531 and their objects
 // 815-817.
 void AddVantorSpreadActions(PatternManifest& manifest);
+// vantor_pattern_teleport.cpp: the teleports 540, 541, 545, 546, the counter stance 550, 551, the
+// rising attack 560 and the objects 820-822, 825-827.
+void AddVantorTeleportActions(PatternManifest& manifest);
 // vantor_pattern_objects.cpp: the objects of the normal moves (800, 801, 807, 808, 848).
 void AddVantorObjectActions(PatternManifest& manifest);
 

@@ -1,0 +1,191 @@
+// Vantor's teleports 540, 541, 545, 546, the counter stance 550 / 551 and the rising attack 560,
+// with their objects: the held effect 820, the air shot 821, the blade 822 and the held effects
+// 825, 826 and the held field 827.
+//
+// The teleports vanish from frame 4 of sequence 0 on (ten frames of fading, no hurt box once
+// gone), move while unseen in sequence 1 and come back in sequence 2 (ten frames before its
+// frame 5). Sequences a handler leaves on a landing or after a count loop.
+#include "tools/datakit/content/vantor_pattern.h"
+
+using namespace vantor_pattern;
+
+namespace {
+
+constexpr int16_t kLevelSkill = 40;
+// First flag word: the frame takes attack input (the move starter may cancel it).
+constexpr uint32_t kTakesAttackInput = 0x20;
+// The stance catches every kind of attack that a catch state answers.
+constexpr uint32_t kCatchesEveryAttack = 0x8000 | 0x10000 | 0x20000 | 0x40000;
+
+struct Hit {
+    int16_t damage;
+    int16_t hitStun;
+    int16_t hitStop;
+};
+
+constexpr Hit kDiveHit{600, 18, 8};
+constexpr Hit kSlideHit{180, 14, 4};
+constexpr Hit kRisingHit{500, 20, 8};
+constexpr Hit kAirShotHit{160, 12, 4};
+constexpr Hit kBladeHit{120, 10, 3};
+constexpr Hit kFieldHit{100, 10, 3};
+
+void GiveAttack(PatternFrame& frame, const Hit& hit, PatternBox box, uint32_t attackFlags) {
+    frame.attackBoxes = {{box, {}}};
+    frame.attack.damage = hit.damage;
+    frame.attack.proration = 900;
+    frame.attack.chipDamage = static_cast<int16_t>(hit.damage / 10);
+    frame.attack.hitStun = hit.hitStun;
+    frame.attack.armourBreak = 100;
+    frame.attack.targetHitStop = hit.hitStop;
+    frame.attack.targetGuardStop = hit.hitStop;
+    frame.attack.cardGainOnHit = static_cast<int16_t>(hit.damage / 25);
+    frame.attack.cardGainOnGuard = static_cast<int16_t>(hit.damage / 50);
+    frame.hitLevel = 1;
+    frame.attackFlags = attackFlags;
+}
+
+// A body frame; `hit` gives it a melee attack box in front of the body.
+PatternFrame Body(Pose pose, int16_t duration, const Hit* hit = nullptr, uint32_t stateFlags = 0) {
+    PatternFrame frame = PoseFrame(pose, duration, stateFlags);
+    if (hit != nullptr)
+        GiveAttack(frame, *hit, {0, -90, 60, -10}, 0);
+    return frame;
+}
+
+// The body while it is gone: nothing to hit.
+PatternFrame Gone(Pose pose, int16_t duration) {
+    PatternFrame frame = PoseFrame(pose, duration);
+    frame.hurtBoxes.clear();
+    frame.body.reset();
+    return frame;
+}
+
+PatternSequence Skill(std::vector<PatternFrame> frames, bool loop = false) {
+    return Sequence(std::move(frames), loop ? 1 : 0, kLevelSkill, kLevelSkill + 1);
+}
+
+// Sequence 0 of every teleport: four frames of wind-up, then the ten frames of vanishing.
+PatternSequence VanishSequence(Pose pose) {
+    return Skill({Body(pose, 2), Body(pose, 2), Body(pose, 2), Body(pose, 2), Gone(pose, 10)});
+}
+
+// Sequence 2 frames 0..4: the ten frames of coming back.
+std::vector<PatternFrame> ReturnFrames(Pose pose, const Hit* hit = nullptr) {
+    std::vector<PatternFrame> frames;
+    for (int i = 0; i < 5; ++i)
+        frames.push_back(Body(pose, 2, hit));
+    return frames;
+}
+
+void AddTeleports(PatternManifest& manifest) {
+    // 540: back at sequence 2 high up, hovers at its frame 5 (8 frames, shorter by the card's
+    // level), dives from frame 7, lands in 3 and recovers in 4.
+    std::vector<PatternFrame> hover = ReturnFrames(kPoseJump);
+    hover.push_back(Body(kPoseJump, 8));
+    hover.push_back(Body(kPoseJump, 2));
+    hover.push_back(Body(kPoseJump, 3, &kDiveHit));
+    manifest.actions.push_back({540,
+                                {VanishSequence(kPoseStand), Skill({Gone(kPoseJump, 6)}), Skill(std::move(hover)),
+                                 Skill({Body(kPoseJump, 3, &kDiveHit)}, true),
+                                 Skill({Body(kPoseCrouch, 4), Body(kPoseCrouch, 4, nullptr, kTakesAttackInput)})}});
+    // 541: moved at sequence 1 (still unseen), falls back into sight in 2 until the landing,
+    // slides hitting in 3 (8 frames) and 4, recovers in 5.
+    manifest.actions.push_back(
+        {541,
+         {VanishSequence(kPoseStand), Skill({Gone(kPoseJump, 4)}),
+          Skill({Body(kPoseJump, 2), Body(kPoseJump, 2)}, true), Skill({Body(kPoseStand, 4, &kSlideHit)}, true),
+          Skill({Body(kPoseStand, 6, &kSlideHit), Body(kPoseStand, 6, &kSlideHit)}),
+          Skill({Body(kPoseStand, 4), Body(kPoseStand, 4, nullptr, kTakesAttackInput)})}});
+    // 545, 546: back at sequence 2, risen; the fan at the start of 3 (held until its 8th frame),
+    // 4 the last wave, 5 falls; 6 the landing.
+    for (int32_t id : {545, 546}) {
+        std::vector<PatternFrame> back = ReturnFrames(kPoseJump);
+        back.push_back(Body(kPoseJump, 2));
+        manifest.actions.push_back(
+            {id,
+             {VanishSequence(kPoseJump), Skill({Gone(kPoseJump, 4)}), Skill(std::move(back)),
+              Skill({Body(kPoseJump, 4)}, true), Skill({Body(kPoseJump, 5), Body(kPoseJump, 5)}),
+              Skill({Body(kPoseJump, 1)}), Skill({Body(kPoseCrouch, 4), Body(kPoseCrouch, 4)})}});
+    }
+    // 550, 551: the stance (frames 0..5, catching), the counter (three frames of 4: the ring at 0, 3,
+    // 6, 9 of each and the star at each frame's start), the back jump 2 and the fall 3.
+    for (int32_t id : {550, 551}) {
+        std::vector<PatternFrame> stance;
+        for (int i = 0; i < 6; ++i)
+            stance.push_back(Body(kPoseGuard, 4, nullptr, i >= 2 ? kCatchesEveryAttack : 0));
+        manifest.actions.push_back(
+            {id,
+             {Skill(std::move(stance)), Skill({Body(kPoseStand, 10), Body(kPoseStand, 10), Body(kPoseStand, 10)}),
+              Skill({Body(kPoseJump, 4)}), Skill({Body(kPoseJump, 4)}, true)}});
+    }
+    // 560: the start-up with the effect at frame 3, the rise 1, the top 2 (falls until the
+    // landing), the landing 3.
+    manifest.actions.push_back(
+        {560,
+         {Skill({Body(kPoseCrouch, 2), Body(kPoseCrouch, 2), Body(kPoseCrouch, 2), Body(kPoseStand, 3, &kRisingHit)}),
+          Skill({Body(kPoseJump, 4, &kRisingHit), Body(kPoseJump, 4, &kRisingHit)}), Skill({Body(kPoseJump, 6)}, true),
+          Skill({Body(kPoseCrouch, 4), Body(kPoseCrouch, 4)})}});
+}
+
+// ---- Objects ----
+
+struct ObjectSequence {
+    int16_t frames;
+    int16_t duration;
+    bool loop;
+    const Hit* hit;
+};
+
+PatternAction ObjectAction(int32_t id, std::initializer_list<ObjectSequence> sequences) {
+    PatternAction action{id, {}};
+    for (const ObjectSequence& s : sequences) {
+        PatternFrame frame = PoseFrame(kPoseObject, s.duration);
+        frame.hurtBoxes.clear();
+        if (s.hit != nullptr)
+            GiveAttack(frame, *s.hit, {-16, -16, 16, 16}, kAttackProjectile);
+        action.sequences.push_back(
+            Sequence(std::vector<PatternFrame>(static_cast<size_t>(s.frames), frame), s.loop ? 1 : 0));
+    }
+    return action;
+}
+
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+void AddObjects(PatternManifest& manifest) {
+    // 820: 0 and 1 ride 541's slide (1 runs on into 2), 2 the fade that ends, 3 rides 540's dive.
+    manifest.actions.push_back(ObjectAction(
+        820, {{2, 4, kLoop, nullptr}, {2, 4, kOnce, nullptr}, {3, 3, kOnce, nullptr}, {2, 4, kLoop, nullptr}}));
+    // 821: 0 the shot, 1 the bounce, 2 the burst (ends after its run), 3 the glow riding the rise,
+    // 4 the glow riding the fan.
+    manifest.actions.push_back(ObjectAction(821, {{2, 3, kLoop, &kAirShotHit},
+                                                  {2, 4, kLoop, nullptr},
+                                                  {2, 3, kLoop, nullptr},
+                                                  {2, 4, kLoop, nullptr},
+                                                  {3, 4, kOnce, nullptr}}));
+    // 822: 0 the blade (frame 0 waiting, frame 1 flying), 1 the glow, 2 and 3 bursts, 4 the
+    // sparkle, 5 and 6 drifting particles.
+    manifest.actions.push_back(ObjectAction(822, {{2, 30000, kLoop, &kBladeHit},
+                                                  {2, 4, kLoop, nullptr},
+                                                  {2, 4, kLoop, nullptr},
+                                                  {2, 4, kLoop, nullptr},
+                                                  {2, 4, kLoop, nullptr},
+                                                  {2, 4, kLoop, nullptr},
+                                                  {2, 4, kLoop, nullptr}}));
+    // 825: 0 rides the rising attack and hits, 1 a streak of the spell card.
+    manifest.actions.push_back(ObjectAction(825, {{2, 4, kLoop, &kRisingHit}, {3, 4, kOnce, nullptr}}));
+    // 826: 0 and 1 ride their move, 2 runs out.
+    manifest.actions.push_back(
+        ObjectAction(826, {{2, 4, kLoop, nullptr}, {2, 4, kLoop, nullptr}, {3, 3, kOnce, nullptr}}));
+    // 827: 0 the field (hits), 1 its fade, 2 the field again, 3 the end.
+    manifest.actions.push_back(ObjectAction(
+        827, {{2, 4, kLoop, &kFieldHit}, {3, 3, kOnce, nullptr}, {2, 4, kLoop, &kFieldHit}, {3, 3, kOnce, nullptr}}));
+}
+
+}  // namespace
+
+void AddVantorTeleportActions(PatternManifest& manifest) {
+    AddTeleports(manifest);
+    AddObjects(manifest);
+}

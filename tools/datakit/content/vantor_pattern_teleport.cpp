@@ -2,9 +2,10 @@
 // with their objects: the held effect 820, the air shot 821, the blade 822 and the held effects
 // 825, 826 and the held field 827.
 //
-// The teleports vanish from frame 4 of sequence 0 on (ten frames of fading, no hurt box once
-// gone), move while unseen in sequence 1 and come back in sequence 2 (ten frames before its
-// frame 5). Sequences a handler leaves on a landing or after a count loop.
+// The teleports vanish from frame 4 of sequence 0 on (ten frames of fading), move while unseen in
+// sequence 1 and come back in sequence 2 (ten frames before its frame 5; 541 while it falls);
+// from the vanishing until the body is whole again it has no hurt box. Sequences a handler leaves
+// on a landing or after a count loop.
 #include "tools/datakit/content/vantor_pattern.h"
 
 using namespace vantor_pattern;
@@ -70,11 +71,12 @@ PatternSequence VanishSequence(Pose pose) {
     return Skill({Body(pose, 2), Body(pose, 2), Body(pose, 2), Body(pose, 2), Gone(pose, 10)});
 }
 
-// Sequence 2 frames 0..4: the ten frames of coming back.
-std::vector<PatternFrame> ReturnFrames(Pose pose, const Hit* hit = nullptr) {
+// Sequence 2 frames 0..4: the ten frames of coming back. Nothing can hit the body before it is
+// whole again: a hurt action would keep the squashed, faded sprite.
+std::vector<PatternFrame> ReturnFrames(Pose pose) {
     std::vector<PatternFrame> frames;
     for (int i = 0; i < 5; ++i)
-        frames.push_back(Body(pose, 2, hit));
+        frames.push_back(Gone(pose, 2));
     return frames;
 }
 
@@ -94,7 +96,7 @@ void AddTeleports(PatternManifest& manifest) {
     manifest.actions.push_back(
         {541,
          {VanishSequence(kPoseStand), Skill({Gone(kPoseJump, 4)}),
-          Skill({Body(kPoseJump, 2), Body(kPoseJump, 2)}, true), Skill({Body(kPoseStand, 4, &kSlideHit)}, true),
+          Skill({Gone(kPoseJump, 2), Gone(kPoseJump, 2)}, true), Skill({Body(kPoseStand, 4, &kSlideHit)}, true),
           Skill({Body(kPoseStand, 6, &kSlideHit), Body(kPoseStand, 6, &kSlideHit)}),
           Skill({Body(kPoseStand, 4), Body(kPoseStand, 4, nullptr, kTakesAttackInput)})}});
     // 545, 546: back at sequence 2, risen; the fan at the start of 3 (held until its 8th frame),

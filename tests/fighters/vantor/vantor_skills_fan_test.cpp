@@ -38,6 +38,7 @@ struct FanRun {
     int16_t spiritAfterFire = 0;
     int16_t spiritDelayAfterFire = 0;
     int32_t hitResultAfterFire = -1;
+    int32_t cardGaugeGain = 0;  // on the frame of the fire
     int chargeEffects = 0;
     int16_t followUp = -1;
     bool landed = false;  // reached sequence 5 by touching the floor
@@ -60,6 +61,7 @@ struct FanSkills : VantorFixture {
         dummy->x = 1100.0f;
         vantor->spirit = 1000;
         vantor->spiritDelay = 0;
+        vantor->cardGauge = 0;
         std::vector<InputWord> script(harness.FramesRun(), 0);
         script.insert(script.end(), static_cast<size_t>(heldFrames), button);
         harness.SetInputScript(0, script);
@@ -76,6 +78,7 @@ struct FanSkills : VantorFixture {
         FanRun run;
         std::set<ManagedHandle> seen;
         for (int frame = 0; frame < 400 && vantor->action == action; ++frame) {
+            const int16_t gauge = vantor->cardGauge;
             harness.Step();
             std::vector<CharacterObjectExBase*> live;
             vantor->objects->GetObjects(live);
@@ -91,6 +94,7 @@ struct FanSkills : VantorFixture {
                 run.spiritAfterFire = vantor->spirit;
                 run.spiritDelayAfterFire = vantor->spiritDelay;
                 run.hitResultAfterFire = vantor->hitResult;
+                run.cardGaugeGain = vantor->cardGauge - gauge;
                 run.level = vantor->actionCounters[3];
             }
             if (vantor->action == action) {
@@ -188,6 +192,7 @@ TEST_F(FanSkills, EachFormFiresTheFanOfItsChargeLevelFromItsMuzzleForOneOrb) {
             EXPECT_EQ(run.spiritAfterFire, 800);
             EXPECT_EQ(run.spiritDelayAfterFire, 119) << "120, counted down once by the end of the frame";
             EXPECT_EQ(run.hitResultAfterFire, 1) << "a fired fan counts as connected";
+            EXPECT_EQ(run.cardGaugeGain, 50);
             // The hold after the fire grows with the level.
             EXPECT_EQ(run.holdFrames, (level + 1) * 10 + 1);
             EXPECT_EQ(run.followUp, kActionStand);

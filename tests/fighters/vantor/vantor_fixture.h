@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_manager_base.h"
 #include "engine/input/input_types.h"
 #include "fighters/vantor/vantor.h"
 #include "frontend/system/match_settings.h"
@@ -56,6 +57,42 @@ struct VantorFixture : ::testing::Test {
     Vantor* vantor = nullptr;
     Vantor* mirror = nullptr;
     TestFighter* dummy = nullptr;
+};
+
+// The mirror match from its fight call on: the game's battle manager, not the test, decides the
+// contacts.
+struct VantorInAMatch : VantorFixture {
+    void SetUp() override {
+        VantorFixture::SetUp();
+        BeginMirrorMatch(7);
+        for (int frame = 0; frame < 400 && harness.Manager()->state != kBattleFight; ++frame)
+            harness.Tick();
+        ASSERT_EQ(harness.Manager()->state, kBattleFight);
+    }
+
+    struct Outcome {
+        bool started = false;  // player 1 ran the expected action
+        bool hurt = false;     // player 2 lost life and reeled
+    };
+
+    // Player 1 enters `input` after the frames run so far; the match runs until player 2 is hurt
+    // (at most `frames` ticks).
+    Outcome RunUntilOpponentHurt(const std::vector<InputWord>& input, int16_t action, int frames = 300) {
+        Vantor& attacker = Side(0);
+        Vantor& target = Side(1);
+        std::vector<InputWord> script(harness.FramesRun(), 0);
+        script.insert(script.end(), input.begin(), input.end());
+        harness.SetInputScript(0, script);
+        const int16_t lifeBefore = target.life;
+        Outcome outcome;
+        for (int frame = 0; frame < frames && !outcome.hurt; ++frame) {
+            harness.Tick();
+            outcome.started = outcome.started || attacker.action == action;
+            outcome.hurt =
+                target.life < lifeBefore && target.action >= kActionFirstHurt && target.action <= kActionLastHurt;
+        }
+        return outcome;
+    }
 };
 
 }  // namespace vantor_test

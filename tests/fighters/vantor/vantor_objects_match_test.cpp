@@ -13,16 +13,7 @@
 namespace vantor_test {
 namespace {
 
-struct ObjectsInAMatch : VantorFixture {
-    // The mirror match from its fight call on.
-    void SetUp() override {
-        VantorFixture::SetUp();
-        BeginMirrorMatch(7);
-        for (int frame = 0; frame < 400 && harness.Manager()->state != kBattleFight; ++frame)
-            harness.Tick();
-        ASSERT_EQ(harness.Manager()->state, kBattleFight);
-    }
-
+struct ObjectsInAMatch : VantorInAMatch {
     VantorObject* Shoot(int16_t action, const std::vector<float>& params) {
         Vantor& shooter = Side(0);
         platform::ScopedRoundingUpward rounding;

@@ -361,35 +361,15 @@ TEST_F(FanSkills, AGroundFormInTheAirFalls) {
 
 // The whole way in a match run by the game's battle manager: the motion, the charge, the fan, and
 // the hit resolution deciding the orbs' contacts.
-struct FanInAMatch : VantorFixture {
-    void SetUp() override {
-        VantorFixture::SetUp();
-        BeginMirrorMatch(7);
-        for (int frame = 0; frame < 400 && harness.Manager()->state != kBattleFight; ++frame)
-            harness.Tick();
-        ASSERT_EQ(harness.Manager()->state, kBattleFight);
-    }
-};
+using FanInAMatch = VantorInAMatch;
 
 TEST_F(FanInAMatch, HomingOrbsOfAQuarterCircleWithBHitTheOpponentStandingAcrossTheStage) {
     using namespace input_bits;
-    Vantor& shooter = Side(0);
-    Vantor& target = Side(1);
-    const InputWord forward = shooter.direction > 0 ? Right : Left;
+    const InputWord forward = Side(0).direction > 0 ? Right : Left;
     const InputWord downForward = Down | forward, fire = forward | kB;
-    std::vector<InputWord> script(harness.FramesRun(), 0);
-    script.insert(script.end(), {Down, Down, downForward, downForward, forward, fire});
-    harness.SetInputScript(0, script);
-    const int16_t lifeBefore = target.life;
-    bool fired = false;
-    bool hurt = false;
-    for (int frame = 0; frame < 300 && !hurt; ++frame) {
-        harness.Tick();
-        fired = fired || shooter.action == 500;
-        hurt = target.life < lifeBefore && target.action >= kActionFirstHurt && target.action <= kActionLastHurt;
-    }
-    EXPECT_TRUE(fired);
-    EXPECT_TRUE(hurt) << "the orbs slowed, stopped and homed in on the opponent";
+    const Outcome outcome = RunUntilOpponentHurt({Down, Down, downForward, downForward, forward, fire}, 500);
+    EXPECT_TRUE(outcome.started);
+    EXPECT_TRUE(outcome.hurt) << "the orbs slowed, stopped and homed in on the opponent";
 }
 
 }  // namespace

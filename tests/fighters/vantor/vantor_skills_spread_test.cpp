@@ -296,36 +296,17 @@ namespace {
 
 // The whole way in a match run by the game's battle manager: the motion, the trap placed at the
 // opponent and the hit resolution deciding the blades' contact.
-struct TrapInAMatch : VantorFixture {
-    void SetUp() override {
-        VantorFixture::SetUp();
-        BeginMirrorMatch(7);
-        for (int frame = 0; frame < 400 && harness.Manager()->state != kBattleFight; ++frame)
-            harness.Tick();
-        ASSERT_EQ(harness.Manager()->state, kBattleFight);
-    }
-};
+using TrapInAMatch = VantorInAMatch;
 
 TEST_F(TrapInAMatch, BladesOfAQuarterCircleBackWithBHitTheOpponentAcrossTheStage) {
     using namespace input_bits;
     Vantor& caster = Side(0);
-    Vantor& target = Side(1);
     caster.learnedSkillLevels[5] = 1;
     const InputWord back = caster.direction > 0 ? Left : Right;
     const InputWord downBack = Down | back, cast = back | kB;
-    std::vector<InputWord> script(harness.FramesRun(), 0);
-    script.insert(script.end(), {Down, Down, downBack, downBack, back, cast});
-    harness.SetInputScript(0, script);
-    const int16_t lifeBefore = target.life;
-    bool placed = false;
-    bool hurt = false;
-    for (int frame = 0; frame < 300 && !hurt; ++frame) {
-        harness.Tick();
-        placed = placed || caster.action == 525;
-        hurt = target.life < lifeBefore && target.action >= kActionFirstHurt && target.action <= kActionLastHurt;
-    }
-    EXPECT_TRUE(placed);
-    EXPECT_TRUE(hurt) << "the blades closed in on the opponent where it stood";
+    const Outcome outcome = RunUntilOpponentHurt({Down, Down, downBack, downBack, back, cast}, 525);
+    EXPECT_TRUE(outcome.started);
+    EXPECT_TRUE(outcome.hurt) << "the blades closed in on the opponent where it stood";
 }
 
 }  // namespace

@@ -91,6 +91,33 @@ void AddPlainActions(PatternManifest& manifest, int32_t first, int32_t last, int
         manifest.actions.push_back(PlainAction(id, count, pose, level));
 }
 
+PatternFrame ObjectFrame(const ObjectHit* hit) {
+    PatternFrame frame = PoseFrame(kPoseObject, 3);
+    frame.hurtBoxes.clear();
+    if (hit != nullptr) {
+        frame.attackBoxes = {{hit->box, {}}};
+        frame.attack.damage = hit->damage;
+        frame.attack.proration = 900;
+        frame.attack.chipDamage = static_cast<int16_t>(hit->damage / 10);
+        frame.attack.hitStun = hit->hitStun;
+        frame.attack.armourBreak = 100;  // a clean hit: the opponent flinches
+        frame.attack.targetHitStop = hit->hitStop;
+        frame.attack.targetGuardStop = hit->hitStop;
+        frame.attack.cardGainOnHit = static_cast<int16_t>(hit->damage / 25);
+        frame.attack.cardGainOnGuard = static_cast<int16_t>(hit->damage / 50);
+        frame.hitLevel = 1;
+        frame.attackFlags = kAttackProjectile;
+    }
+    return frame;
+}
+
+PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> sequences) {
+    PatternAction action{id, {}};
+    for (const ObjectHit* hit : sequences)
+        action.sequences.push_back(Sequence({ObjectFrame(hit), ObjectFrame(hit)}, 1));
+    return action;
+}
+
 }  // namespace vantor_pattern
 
 using namespace vantor_pattern;

@@ -5,6 +5,7 @@
 // frame parameters are the stand-in data's own; each family gives its actions what its moves read.
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "tools/datakit/format/character_pattern_writer.h"
@@ -29,6 +30,18 @@ PatternAction PlainAction(int32_t id, int count, Pose pose, int16_t level, int16
                           uint32_t stateFlags = 0);
 // The same for every id of first..last.
 void AddPlainActions(PatternManifest& manifest, int32_t first, int32_t last, int count, Pose pose, int16_t level);
+
+// What a projectile or other hitting object deals from its attack box.
+struct ObjectHit {
+    PatternBox box;
+    int16_t damage;
+    int16_t hitStun;
+    int16_t hitStop;
+};
+// An object frame without hurt box; with `hit`, a clean projectile hit (the opponent flinches).
+PatternFrame ObjectFrame(const ObjectHit* hit);
+// One looping sequence of two such frames per entry; null is a sequence that does not hit.
+PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> sequences);
 
 }  // namespace vantor_pattern
 

@@ -49,44 +49,12 @@ PatternAction FanSkill(int32_t id, bool air) {
     return action;
 }
 
-// The attack of an orb's hitting sequences.
-struct OrbHit {
-    int16_t damage;
-    int16_t hitStun;
-    int16_t hitStop;
-};
+// The attack of an orb's hitting sequences, from a box on its centre.
+constexpr PatternBox kOrbBox{-16, -16, 16, 16};
 
-constexpr OrbHit kHomingOrbHit{300, 14, 6};
-constexpr OrbHit kTrailOrbHit{150, 10, 4};
-constexpr OrbHit kSplitOrbHit{250, 12, 5};
-
-PatternFrame OrbFrame(const OrbHit* hit) {
-    PatternFrame frame = PoseFrame(kPoseObject, 3);
-    frame.hurtBoxes.clear();
-    if (hit != nullptr) {
-        frame.attackBoxes = {{{-16, -16, 16, 16}, {}}};  // on the orb's centre
-        frame.attack.damage = hit->damage;
-        frame.attack.proration = 900;
-        frame.attack.chipDamage = static_cast<int16_t>(hit->damage / 10);
-        frame.attack.hitStun = hit->hitStun;
-        frame.attack.armourBreak = 100;  // a clean hit: the opponent flinches
-        frame.attack.targetHitStop = hit->hitStop;
-        frame.attack.targetGuardStop = hit->hitStop;
-        frame.attack.cardGainOnHit = static_cast<int16_t>(hit->damage / 25);
-        frame.attack.cardGainOnGuard = static_cast<int16_t>(hit->damage / 50);
-        frame.hitLevel = 1;
-        frame.attackFlags = kAttackProjectile;
-    }
-    return frame;
-}
-
-// One looping sequence of two frames per entry; null is a sequence that does not hit.
-PatternAction Orb(int32_t id, std::initializer_list<const OrbHit*> sequences) {
-    PatternAction action{id, {}};
-    for (const OrbHit* hit : sequences)
-        action.sequences.push_back(Sequence({OrbFrame(hit), OrbFrame(hit)}, 1));
-    return action;
-}
+constexpr ObjectHit kHomingOrbHit{kOrbBox, 300, 14, 6};
+constexpr ObjectHit kTrailOrbHit{kOrbBox, 150, 10, 4};
+constexpr ObjectHit kSplitOrbHit{kOrbBox, 250, 12, 5};
 
 }  // namespace
 
@@ -98,11 +66,11 @@ void AddVantorFanActions(PatternManifest& manifest) {
         manifest.actions.push_back(FanSkill(first + 3, true));
     }
     // 810: growing, slowing, homing, burst, fading copy.
-    manifest.actions.push_back(Orb(810, {&kHomingOrbHit, &kHomingOrbHit, &kHomingOrbHit, nullptr, nullptr}));
+    manifest.actions.push_back(HittingObject(810, {&kHomingOrbHit, &kHomingOrbHit, &kHomingOrbHit, nullptr, nullptr}));
     // 811: flight, the riding layer, the end burst, two kinds of spark, the trail particle.
-    manifest.actions.push_back(Orb(811, {&kTrailOrbHit, nullptr, nullptr, nullptr, nullptr, nullptr}));
+    manifest.actions.push_back(HittingObject(811, {&kTrailOrbHit, nullptr, nullptr, nullptr, nullptr, nullptr}));
     // 812: growing, slowing, a split piece, burst, fading copy.
-    manifest.actions.push_back(Orb(812, {&kSplitOrbHit, &kSplitOrbHit, &kSplitOrbHit, nullptr, nullptr}));
+    manifest.actions.push_back(HittingObject(812, {&kSplitOrbHit, &kSplitOrbHit, &kSplitOrbHit, nullptr, nullptr}));
     // The ribbon texture of 811's trail.
     manifest.actions.push_back(PlainAction(990, 1, kPoseObject, 0, 1));
 }

@@ -67,46 +67,12 @@ PatternAction GroundObjectSkill(int32_t id, bool crouching) {
 }
 
 // The attack of an object's hitting sequence and its box around the object's centre.
-struct ObjectHit {
-    PatternBox box;
-    int16_t damage;
-    int16_t hitStun;
-    int16_t hitStop;
-};
 
 constexpr ObjectHit kFieldHit{{-40, -60, 40, 20}, 120, 10, 4};
 // The blades are long: they strike from where they backed off to, across the opponent.
 constexpr ObjectHit kHorizontalBladeHit{{-30, -100, 250, 60}, 280, 16, 8};
 constexpr ObjectHit kVerticalBladeHit{{-40, -150, 40, 150}, 280, 16, 8};
 constexpr ObjectHit kBlastHit{{-70, -90, 70, 50}, 200, 14, 6};
-
-PatternFrame ObjectFrame(const ObjectHit* hit) {
-    PatternFrame frame = PoseFrame(kPoseObject, 3);
-    frame.hurtBoxes.clear();
-    if (hit != nullptr) {
-        frame.attackBoxes = {{hit->box, {}}};
-        frame.attack.damage = hit->damage;
-        frame.attack.proration = 900;
-        frame.attack.chipDamage = static_cast<int16_t>(hit->damage / 10);
-        frame.attack.hitStun = hit->hitStun;
-        frame.attack.armourBreak = 100;  // a clean hit: the opponent flinches
-        frame.attack.targetHitStop = hit->hitStop;
-        frame.attack.targetGuardStop = hit->hitStop;
-        frame.attack.cardGainOnHit = static_cast<int16_t>(hit->damage / 25);
-        frame.attack.cardGainOnGuard = static_cast<int16_t>(hit->damage / 50);
-        frame.hitLevel = 1;
-        frame.attackFlags = kAttackProjectile;
-    }
-    return frame;
-}
-
-// One looping sequence of two frames per entry; null is a sequence that does not hit.
-PatternAction SkillObject(int32_t id, std::initializer_list<const ObjectHit*> sequences) {
-    PatternAction action{id, {}};
-    for (const ObjectHit* hit : sequences)
-        action.sequences.push_back(Sequence({ObjectFrame(hit), ObjectFrame(hit)}, 1));
-    return action;
-}
 
 }  // namespace
 
@@ -120,12 +86,12 @@ void AddVantorSpreadActions(PatternManifest& manifest) {
     manifest.actions.push_back(GroundObjectSkill(530, false));
     manifest.actions.push_back(GroundObjectSkill(531, true));
     // 815: piece into the flash, pulse, piece into the pulse, the field, the flash.
-    manifest.actions.push_back(SkillObject(815, {nullptr, nullptr, nullptr, &kFieldHit, nullptr}));
+    manifest.actions.push_back(HittingObject(815, {nullptr, nullptr, nullptr, &kFieldHit, nullptr}));
     // 816: horizontal blade, -, its flash, its afterimage, vertical blade, -, its flash, its
     // afterimage, the glow.
-    manifest.actions.push_back(SkillObject(816, {&kHorizontalBladeHit, nullptr, nullptr, nullptr, &kVerticalBladeHit,
+    manifest.actions.push_back(HittingObject(816, {&kHorizontalBladeHit, nullptr, nullptr, nullptr, &kVerticalBladeHit,
                                                  nullptr, nullptr, nullptr, nullptr}));
     // 817: trap, ring, sparkle, bolt, body, -, core, core, shrapnel, sliding trap.
-    manifest.actions.push_back(SkillObject(
+    manifest.actions.push_back(HittingObject(
         817, {nullptr, nullptr, nullptr, nullptr, &kBlastHit, nullptr, nullptr, nullptr, nullptr, nullptr}));
 }

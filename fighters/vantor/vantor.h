@@ -72,6 +72,7 @@ public:
         kTeleportSkill, // vantor_skills_teleport.cpp
         kRisingSkill,   // vantor_skills_rising.cpp
         kSpellCard,     // vantor_spell_cards.cpp
+        kWindowOrAirSpellCard,  // vantor_spell_cards_window_air.cpp
         kStoryAction,   // vantor_story_actions.cpp
         kCommon,        // the framework's common actions
     };
@@ -134,18 +135,34 @@ public:
     // The rising skills that have code.
     bool CodesRisingSkill(int16_t id) const;
 
-    // ---- vantor_spell_cards.cpp: 600-602, 604-610, 612, 614, 616, 619, 650, 651, 657, 658, 669 ----
+    // ---- vantor_spell_cards.cpp: 600-602, 604-610, 612, 614, 616 ----
     void UpdateSpellCard();
     // The spell-card actions that have code.
     bool CodesSpellCard(int16_t id) const;
+    // The top of every frame of a spell-card action: the card's picture stays the stage overlay
+    // for two more frames; then, unless told not to, the ground check.
+    void SpellCardFrame(bool checkGroundLost = true);
+    // The declaration with its effect at (atX, atY): freeze, sound, effect, then the card, its
+    // weather and the forecast; with cardFirst the card, weather and forecast come first.
+    void DeclareSpellCard(float atX, float atY, bool cardFirst = false);
+
+    // ---- vantor_spell_cards_window_air.cpp: the hit window 619 and its finisher 669, the air
+    // spell cards 650, 651, 657, 658 ----
+    void UpdateWindowOrAirSpellCard();
+    // The hit-window and air spell-card actions that have code.
+    bool CodesWindowOrAirSpellCard(int16_t id) const;
 
     // ---- vantor_story_actions.cpp: system cards 695, 696 and story actions 710-798 ----
     void UpdateStoryAction();
     // The system-card actions (695, 696) that have code; a card without code is not playable.
     bool CodesSystemCardAction(int16_t id) const;
 
-    // ---- vantor_computer_player.cpp: the computer players and the scenario codes ----
+    // ---- vantor_computer_player.cpp: the computer player's frame and its follow-ups ----
     void UpdateComputerInput() override;
+
+    // ---- vantor_computer_player_neutral.cpp: the computer player's neutral game and plans ----
+
+    // ---- vantor_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
 };

@@ -145,15 +145,12 @@ constexpr int32_t kShardCount = 5;
 constexpr int32_t kEffectGroundDust = 58;
 constexpr int32_t kEffectImpactRing = 38;
 constexpr int32_t kEffectImpactFlash = 59;
-constexpr int32_t kEffectCardDeclared = 115;
 constexpr int32_t kSoundImpact = 22;
 constexpr int32_t kSoundDeclare = 23;
 constexpr int32_t kLayerFront = 1;
 constexpr int32_t kLayerBehind = -1;
 constexpr int16_t kObjectFollower = 951;
 constexpr int16_t kObjectTrapSeed = 816;
-constexpr int16_t kDeclareFreeze = 40;
-constexpr int32_t kCardShowFrames = 60;
 constexpr int8_t kStoryCardBackground = 6;
 
 void Stop(Vantor& f) {
@@ -266,17 +263,6 @@ void StartFlight(Vantor& f) {
     f.pivotOffsetY = kFlightPivotY;
     f.actionValues[0] = kFlightSpeedCap;
     f.actionValues[4] = 0.0f;
-}
-
-// 609 and 610 declare their card as they start.
-void DeclareSpellCard(Vantor& f) {
-    f.UseCard(0, 0, kCardShowFrames);
-    f.ApplySpellCardWeather();
-    CharacterEx::AdvanceWeatherForecast();
-    f.FreezeOpponent(kDeclareFreeze);
-    f.PlaySE(kSoundDeclare);
-    f.SpawnEffect(kEffectCardDeclared, f.x + 24.0f * static_cast<float>(f.direction), f.y + 144.0f, f.direction,
-                  kLayerFront);
 }
 
 // Walking, hurt and flight; false for the other ids.
@@ -404,7 +390,8 @@ void Vantor::OnActionStart() {
             pivotOffsetX = 0.0f;
             pivotOffsetY = kLowKickPivotY;
         } else if (action == 609 || action == 610)
-            DeclareSpellCard(*this);
+            // These declare their card as they start, the card first.
+            DeclareSpellCard(x + 24.0f * static_cast<float>(direction), y + 144.0f, true);
         else if (action == 619) {
             hitWindowTimer = 0;
             hitWindowCount = 0;

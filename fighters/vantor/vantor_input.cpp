@@ -418,6 +418,8 @@ bool Vantor::HasActionCode(int16_t id) const {
             return CodesRisingSkill(id);
         case HandlerFamily::kSpellCard:
             return CodesSpellCard(id);
+        case HandlerFamily::kWindowOrAirSpellCard:
+            return CodesWindowOrAirSpellCard(id);
         case HandlerFamily::kStoryAction:
             // Of these only the system cards are started by cards.
             return CodesSystemCardAction(id);

@@ -528,9 +528,12 @@ bool EnterStartSequence(VantorObject& object, StartSequence rule) {
 
 using Handler = void (VantorObject::*)();
 
+// One action, or (for the later families, whose entry switches on the action in its own file)
+// an inclusive range of them.
 struct ObjectHandler {
     int16_t action;
     Handler update;
+    int16_t last = action;
 };
 
 // The own actions with per-frame code; the rest of 800..999 is left to the framework.
@@ -552,6 +555,13 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {826, &VantorObject::UpdateHeldLandingEffect},
     {827, &VantorObject::UpdateHeldField},
     {848, &VantorObject::UpdateFollowEffect},
+    {850, &VantorObject::UpdateSpellCardObject, 859},
+    {866, &VantorObject::UpdateSphereObject, 869},
+    {890, &VantorObject::UpdateSpellCardObject, 891},
+    {900, &VantorObject::UpdateStoryObject, 933},
+    {951, &VantorObject::UpdateSupportObject},
+    {970, &VantorObject::UpdateStoryObject, 971},
+    {998, &VantorObject::UpdateSupportObject, 999},
 };
 
 constexpr int16_t kSparkleEmitter = 980;
@@ -579,7 +589,7 @@ void VantorObject::OnActionStart() {
 void VantorObject::Update() {
     if (action >= kFirstOwnAction && action <= kLastOwnAction) {
         for (const ObjectHandler& handler : kObjectHandlers) {
-            if (handler.action == action) {
+            if (action >= handler.action && action <= handler.last) {
                 (this->*handler.update)();
                 return;
             }

@@ -73,4 +73,18 @@ public:
     void UpdateRisingEffect();        // 825
     void UpdateHeldLandingEffect();   // 826
     void UpdateHeldField();           // 827
+
+    // ---- vantor_objects_spell_cards.cpp: the spell-card orbs, beams and bursts (850-859, 890,
+    // 891) ----
+    void UpdateSpellCardObject();
+
+    // ---- vantor_objects_sphere.cpp: the overhead sphere 866 and the orbiting orbs 869 ----
+    void UpdateSphereObject();
+
+    // ---- vantor_objects_story.cpp: the objects of the story spell cards (900-933, 970, 971) ----
+    void UpdateStoryObject();
+
+    // ---- vantor_objects_support.cpp: the follower 951, the guard effect 998 and the scenario
+    // object 999 ----
+    void UpdateSupportObject();
 };

@@ -62,8 +62,8 @@ constexpr FamilyRange kDispatch[] = {
     {545, 546, F::kTeleportSkill}, {550, 551, F::kTeleportSkill}, {560, 560, F::kTeleportSkill},
     {561, 561, F::kRisingSkill},  {565, 566, F::kRisingSkill},  {570, 573, F::kRisingSkill},
     {600, 602, F::kSpellCard},    {604, 610, F::kSpellCard},    {612, 612, F::kSpellCard},
-    {614, 614, F::kSpellCard},    {616, 616, F::kSpellCard},    {619, 619, F::kSpellCard},
-    {650, 651, F::kSpellCard},    {657, 658, F::kSpellCard},    {669, 669, F::kSpellCard},
+    {614, 614, F::kSpellCard},    {616, 616, F::kSpellCard},    {619, 619, F::kWindowOrAirSpellCard},
+    {650, 651, F::kWindowOrAirSpellCard}, {657, 658, F::kWindowOrAirSpellCard}, {669, 669, F::kWindowOrAirSpellCard},
     {695, 696, F::kStoryAction},  {710, 711, F::kStoryAction},  {720, 720, F::kStoryAction},
     {730, 730, F::kStoryAction},  {740, 740, F::kStoryAction},  {770, 770, F::kStoryAction},
     {780, 780, F::kStoryAction},  {788, 788, F::kStoryAction},  {795, 795, F::kStoryAction},
@@ -232,6 +232,9 @@ void Vantor::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kWindowOrAirSpellCard:
+            UpdateWindowOrAirSpellCard();
             return;
         case HandlerFamily::kStoryAction:
             UpdateStoryAction();

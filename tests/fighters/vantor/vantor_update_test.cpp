@@ -170,8 +170,8 @@ TEST_F(VantorFrame, TheDispatchHandsEachActionToItsFamily) {
         {330, F::kMeleeNormal}, {403, F::kCommon},        {418, F::kShotNormal},  {504, F::kCommon},
         {513, F::kFanSkill},    {524, F::kCommon},        {531, F::kSpreadSkill}, {546, F::kTeleportSkill},
         {552, F::kCommon},      {560, F::kTeleportSkill}, {561, F::kRisingSkill}, {573, F::kRisingSkill},
-        {603, F::kCommon},      {619, F::kSpellCard},     {669, F::kSpellCard},   {696, F::kStoryAction},
-        {798, F::kStoryAction}, {799, F::kCommon},
+        {603, F::kCommon},      {612, F::kSpellCard},     {696, F::kStoryAction}, {798, F::kStoryAction},
+        {799, F::kCommon},      {619, F::kWindowOrAirSpellCard}, {669, F::kWindowOrAirSpellCard},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Vantor::FamilyOf(c.action), c.family) << "action " << c.action;

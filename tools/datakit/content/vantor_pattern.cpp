@@ -122,13 +122,6 @@ PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> 
 
 using namespace vantor_pattern;
 
-void AddVantorCoreActions(PatternManifest& manifest) {
-    // The hit window's finisher: a short flourish.
-    manifest.actions.push_back(PlainAction(669, 3, kPoseStand, 3, 6));
-    // The guard-contact effect.
-    manifest.actions.push_back(PlainAction(998, 1, kPoseObject, 0, 3));
-}
-
 std::vector<int> VantorSpellCardIds() {
     // The floor and air spell cards, and 202, which only resets the command history.
     return {200, 201, 202, 204, 206, 207, 208, 209, 210, 214, 219};
@@ -143,13 +136,20 @@ namespace {
 PatternManifest VantorPatternManifest() {
     PatternManifest manifest;
     manifest.textures = {"body.bmp"};
-    AddVantorCoreActions(manifest);
     AddVantorMovementActions(manifest);
     AddVantorNormalActions(manifest);
     AddVantorFanActions(manifest);
     AddVantorSpreadActions(manifest);
     AddVantorTeleportActions(manifest);
+    AddVantorRisingActions(manifest);
+    AddVantorSpellCardActions(manifest);
+    AddVantorWindowAirActions(manifest);
+    AddVantorStoryActions(manifest);
     AddVantorObjectActions(manifest);
+    AddVantorSpellCardObjects(manifest);
+    AddVantorSphereObjects(manifest);
+    AddVantorStoryObjects(manifest);
+    AddVantorSupportObjects(manifest);
     return manifest;
 }
 

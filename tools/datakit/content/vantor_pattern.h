@@ -45,9 +45,6 @@ PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> 
 
 }  // namespace vantor_pattern
 
-// vantor_pattern.cpp: the actions of the class and the state machine frame (hit-window finisher,
-// guard effect).
-void AddVantorCoreActions(PatternManifest& manifest);
 // vantor_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 217, 220-226.
 void AddVantorMovementActions(PatternManifest& manifest);
 // vantor_pattern_normals.cpp: 300-310, 320-322, 330, and the shot normals 400-418.
@@ -60,6 +57,23 @@ void AddVantorSpreadActions(PatternManifest& manifest);
 // vantor_pattern_teleport.cpp: the teleports 540, 541, 545, 546, the counter stance 550, 551, the
 // rising attack 560 and the objects 820-822, 825-827.
 void AddVantorTeleportActions(PatternManifest& manifest);
+// vantor_pattern_rising.cpp: the rising skills 561, 565, 566, 570-573.
+void AddVantorRisingActions(PatternManifest& manifest);
+// vantor_pattern_spell_cards.cpp: the ground spell cards 600-602, 604-610, 612, 614, 616.
+void AddVantorSpellCardActions(PatternManifest& manifest);
+// vantor_pattern_window_air.cpp: the hit window 619 with its finisher 669 and the air spell cards
+// 650, 651, 657, 658.
+void AddVantorWindowAirActions(PatternManifest& manifest);
+// vantor_pattern_spell_card_objects.cpp: the spell-card orbs, beams and bursts 850-859, 890, 891.
+void AddVantorSpellCardObjects(PatternManifest& manifest);
+// vantor_pattern_sphere.cpp: the overhead sphere 866 and the orbiting orbs 869.
+void AddVantorSphereObjects(PatternManifest& manifest);
+// vantor_pattern_story.cpp: the system-card actions 695, 696 and the story actions 710-798.
+void AddVantorStoryActions(PatternManifest& manifest);
+// vantor_pattern_story_objects.cpp: the objects of the story spell cards 900-933, 970, 971.
+void AddVantorStoryObjects(PatternManifest& manifest);
+// vantor_pattern_support.cpp: the follower 951, the guard effect 998 and the scenario object 999.
+void AddVantorSupportObjects(PatternManifest& manifest);
 // vantor_pattern_objects.cpp: the objects of the normal moves (800, 801, 807, 808, 848).
 void AddVantorObjectActions(PatternManifest& manifest);
 

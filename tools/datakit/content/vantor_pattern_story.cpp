@@ -1,0 +1,5 @@
+#include "tools/datakit/content/vantor_pattern.h"
+
+using namespace vantor_pattern;
+
+void AddVantorStoryActions(PatternManifest&) {}

@@ -32,8 +32,6 @@ enum : int16_t {
 
 constexpr uint8_t kLayerFront = 1;
 constexpr uint8_t kLayerBehind = static_cast<uint8_t>(shared_objects::kLayerBehind);
-constexpr int8_t kSpellPicture = 6;
-constexpr int16_t kOverlayFrames = 2;
 constexpr int32_t kDeclarationSound = 23;
 constexpr int32_t kDeclarationEffect = 115;
 constexpr int16_t kHitWindowFrames = 900;
@@ -116,8 +114,8 @@ void RotatingBurst(Vantor& f) {
 }
 
 void UpdateHitWindowFinisher(Vantor& f) {
-    // 1. It uses no card, so it does not check for a lost floor either.
-    f.SetSpellBackground(kSpellPicture, kOverlayFrames);
+    // 1. The card's picture stays up, without the floor check of the cards.
+    f.SpellCardFrame(false);
     // 2.
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed > 239) {

@@ -15,6 +15,9 @@
 #include "fighter/character_ex.h"
 
 class VantorObject;
+namespace computer_player {
+class Frame;
+}
 
 class Vantor : public CharacterEx {
 public:
@@ -159,8 +162,14 @@ public:
 
     // ---- vantor_computer_player.cpp: the computer player's frame and its follow-ups ----
     void UpdateComputerInput() override;
+    // What the computer player presses while one of its own moves runs: the dash's close attacks,
+    // and the rows of the normals and shots keyed by the move's roll.
+    void RunComputerFollowUps(computer_player::Frame& frame);
 
     // ---- vantor_computer_player_neutral.cpp: the computer player's neutral game and plans ----
+    // With no plan running, the neutral rules of the situation; then the plan step.
+    void RunComputerNeutralGame(computer_player::Frame& frame);
+    void RunComputerPlan(computer_player::Frame& frame);
 
     // ---- vantor_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateStoryComputerInput() override;

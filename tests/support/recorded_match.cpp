@@ -109,14 +109,16 @@ MatchRun::ClassOverrides::~ClassOverrides() {
 
 MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) {
     harness_.StartBattleSystem();
-    harness_.PrepareMatch(setup.mode, setup.seed, &MakeCharacter<MasherFighter>);
+    harness_.PrepareMatch(setup.mode, setup.seed,
+                          setup.fighter != nullptr ? setup.fighter : &MakeCharacter<MasherFighter>);
     SetReplayState(kReplayRecording);
     MatchSettings& match = *GetMatchSettings();
     match.difficulty = setup.difficulty;
     for (int side = 0; side < 2; ++side) {
         const MatchPlayerKind kind = setup.players[side];
         MatchPlayer& player = match.players[side];
-        player.characterId = ClassIdOf(kind);
+        if (setup.fighter == nullptr)
+            player.characterId = ClassIdOf(kind);
         if (kind == MatchPlayerKind::kMasher) {
             harness_.SetInputScript(side, MasherWords(setup.seed * 2u + static_cast<uint32_t>(side), maxTicks));
         } else {
@@ -127,7 +129,7 @@ MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) {
     harness_.LoadMatch();
 }
 
-MatchRun::MatchRun(const std::vector<uint8_t>& replay) {
+MatchRun::MatchRun(const std::vector<uint8_t>& replay, CharacterMaker fighter) {
     static std::atomic<uint32_t> fileCounter{0};
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() /
@@ -144,7 +146,7 @@ MatchRun::MatchRun(const std::vector<uint8_t>& replay) {
     if (!valid_)
         return;
     harness_.StartBattleSystem();
-    harness_.PrepareMatch(store.header.gameMode, 0, &MakeCharacter<MasherFighter>);
+    harness_.PrepareMatch(store.header.gameMode, 0, fighter != nullptr ? fighter : &MakeCharacter<MasherFighter>);
     if (store.header.playerFlags != 0) {
         // The manager loads the set-up from the store and feeds the bound players its words.
         SetReplayState(kReplayPlayback);
@@ -182,8 +184,8 @@ RecordedMatch RecordMatch(const MatchSetup& setup, uint32_t maxTicks) {
     return recorded;
 }
 
-std::vector<uint64_t> PlayBackMatch(const std::vector<uint8_t>& replay, size_t ticks) {
-    MatchRun run(replay);
+std::vector<uint64_t> PlayBackMatch(const std::vector<uint8_t>& replay, size_t ticks, CharacterMaker fighter) {
+    MatchRun run(replay, fighter);
     std::vector<uint64_t> hashes;
     if (!run.Valid())
         return hashes;

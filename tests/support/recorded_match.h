@@ -14,6 +14,7 @@ enum class MatchPlayerKind : uint8_t {
     kMasher,     // a bound player pressing pseudo-random input; its words go into the replay
     kComputerA,  // the shared computer player A
     kComputerB,  // the shared computer player B
+    kOwnComputer,  // the computer player of MatchSetup::fighter's class
 };
 
 struct MatchSetup {
@@ -21,6 +22,9 @@ struct MatchSetup {
     uint32_t seed;
     int32_t difficulty;
     MatchPlayerKind players[2];
+    // The class both sides play (under the harness's class id): a masher side is bound, any other
+    // side runs the class's own computer player. Null: the test fighters of the kinds.
+    CharacterMaker fighter = nullptr;
 };
 
 // A whole match between test fighters as the game runs it (the battle system, the manager of the
@@ -35,8 +39,9 @@ public:
     // Loads the replay through the store's file loader and begins its first match. A replay with
     // a bound player's input plays back as the game plays it; one of computer players alone holds
     // no input (the game ends such a playback at once), so its match is run again from the set-up
-    // the replay holds, with replays off. Valid() is false when the replay is refused.
-    explicit MatchRun(const std::vector<uint8_t>& replay);
+    // the replay holds, with replays off. Valid() is false when the replay is refused. A replay of
+    // a match of one fighter class needs that class's maker.
+    explicit MatchRun(const std::vector<uint8_t>& replay, CharacterMaker fighter = nullptr);
     ~MatchRun();
     MatchRun(const MatchRun&) = delete;
     MatchRun& operator=(const MatchRun&) = delete;
@@ -77,6 +82,7 @@ struct RecordedMatch {
 RecordedMatch RecordMatch(const MatchSetup& setup, uint32_t maxTicks);
 // Plays the replay's match back for at most `ticks` ticks: the state hash after each tick, up to
 // the tick in which the playback ends for want of input; empty when the replay is refused.
-std::vector<uint64_t> PlayBackMatch(const std::vector<uint8_t>& replay, size_t ticks);
+std::vector<uint64_t> PlayBackMatch(const std::vector<uint8_t>& replay, size_t ticks,
+                                    CharacterMaker fighter = nullptr);
 
 }  // namespace test_support

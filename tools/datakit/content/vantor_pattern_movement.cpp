@@ -80,17 +80,23 @@ void AddDashes(PatternManifest& manifest) {
                                  Run(kPoseJump, 2, 4, kOnce)}});
 }
 
+// The rise of a high jump: its first frame is the launch, still on the floor, and takes no input
+// (a high jump asked for again there would start over and never leave the ground); the air frames
+// after it do.
+PatternSequence Rise(int16_t duration, bool loop) {
+    return Sequence({PoseFrame(kPoseJump, duration), PoseFrame(kPoseJump, duration, kStateAcceptsInput)},
+                    loop ? 1 : 0, kMovementLevel, kMovementLevel);
+}
+
 // High jumps: the take-off (6 frames), the rise from sequence 1 (held until the rise slows, for the
 // jumps that top out), then the fall until the landing.
 void AddHighJumps(PatternManifest& manifest) {
     for (int32_t id : {208, 209, 210, 220, 221, 222})
-        manifest.actions.push_back({id,
-                                    {Run(kPoseCrouch, 2, 3, kOnce), Run(kPoseJump, 2, 4, kLoop, kStateAcceptsInput),
-                                     Run(kPoseJump, 2, 6, kLoop, kStateAcceptsInput)}});
+        manifest.actions.push_back(
+            {id, {Run(kPoseCrouch, 2, 3, kOnce), Rise(4, kLoop), Run(kPoseJump, 2, 6, kLoop, kStateAcceptsInput)}});
     for (int32_t id : {211, 212})
-        manifest.actions.push_back({id,
-                                    {Run(kPoseCrouch, 2, 3, kOnce), Run(kPoseJump, 2, 6, kOnce, kStateAcceptsInput),
-                                     Run(kPoseJump, 2, 6, kLoop, kStateAcceptsInput)}});
+        manifest.actions.push_back(
+            {id, {Run(kPoseCrouch, 2, 3, kOnce), Rise(6, kOnce), Run(kPoseJump, 2, 6, kLoop, kStateAcceptsInput)}});
 }
 
 // Flights: the start-up (8 frames), flying forward (1, then 2) or backward (3, then 4), the glide

@@ -1,0 +1,121 @@
+// Whole matches of Vantor under his own computer player, run by the game's battle manager from the
+// round call to the result, recorded into the replay store and played back from the replay.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "battle/battle_manager_base.h"
+#include "fighters/vantor/vantor.h"
+#include "frontend/system/game_mode.h"
+#include "support/battle_harness.h"
+#include "support/recorded_match.h"
+
+namespace vantor_test {
+namespace {
+
+using test_support::MatchPlayerKind;
+using test_support::MatchRun;
+using test_support::MatchSetup;
+using test_support::RecordedMatch;
+
+constexpr MatchPlayerKind kComputer = MatchPlayerKind::kOwnComputer;
+constexpr MatchPlayerKind kMasher = MatchPlayerKind::kMasher;
+constexpr uint32_t kMaxTicks = 60000;
+
+// What a side did in a match: the actions it ran and whether it hurt its opponent.
+struct SideRecord {
+    std::set<int16_t> actions;
+    bool dealtDamage = false;
+};
+
+struct Observed {
+    std::vector<uint64_t> hashes;
+    SideRecord sides[2];
+    bool sawRoundCall = false;
+    bool ended = false;
+    int8_t roundWins[2] = {};
+    std::vector<uint8_t> replay;
+};
+
+Observed Observe(const MatchSetup& setup) {
+    MatchRun run(setup, kMaxTicks);
+    Observed seen;
+    BattleHarness& harness = run.Harness();
+    for (uint32_t tick = 0; tick < kMaxTicks && !run.Ended(); ++tick) {
+        int16_t lifeBefore[2];
+        for (int side = 0; side < 2; ++side)
+            lifeBefore[side] = harness.Fighter(side).life;
+        run.Tick();
+        seen.hashes.push_back(run.StateHash());
+        seen.sawRoundCall = seen.sawRoundCall || harness.Manager()->state == kBattleRoundCall;
+        for (int side = 0; side < 2; ++side) {
+            seen.sides[side].actions.insert(harness.Fighter(side).action);
+            if (harness.Fighter(1 - side).life < lifeBefore[1 - side])
+                seen.sides[side].dealtDamage = true;
+        }
+    }
+    seen.ended = run.Ended();
+    for (int side = 0; side < 2; ++side)
+        seen.roundWins[side] = harness.Fighter(side).roundWins;
+    seen.replay = run.Replay();
+    return seen;
+}
+
+bool RanAnyOf(const SideRecord& side, int16_t first, int16_t last) {
+    const auto it = side.actions.lower_bound(first);
+    return it != side.actions.end() && *it <= last;
+}
+
+struct VantorComputerMatch : ::testing::Test {
+    void SetUp() override {
+        if (!BattleHarness::DataAvailable())
+            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+    }
+};
+
+TEST_F(VantorComputerMatch, TwoComputerVantorsFightToAResultAlikeEveryRunAndThroughTheReplay) {
+    const MatchSetup setup{kModeVersusComputer, 21, 3, {kComputer, kComputer}, &MakeCharacter<Vantor>};
+    const Observed first = Observe(setup);
+    ASSERT_TRUE(first.ended) << "no result in " << kMaxTicks << " ticks";
+    EXPECT_TRUE(first.sawRoundCall);
+    EXPECT_EQ(std::max(first.roundWins[0], first.roundWins[1]), 2) << "a winner of two rounds";
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        const SideRecord& record = first.sides[side];
+        // The computer player moved, attacked and hit through the move starter alone.
+        EXPECT_TRUE(RanAnyOf(record, 200, 226)) << "dashes, high jumps or flight";
+        EXPECT_TRUE(RanAnyOf(record, 300, 330)) << "melee normals";
+        EXPECT_TRUE(RanAnyOf(record, 400, 418)) << "shots";
+        EXPECT_TRUE(record.dealtDamage);
+    }
+
+    const Observed second = Observe(setup);
+    ASSERT_EQ(second.hashes.size(), first.hashes.size());
+    for (size_t tick = 0; tick < first.hashes.size(); ++tick)
+        ASSERT_EQ(second.hashes[tick], first.hashes[tick]) << "first difference at tick " << tick;
+
+    // A replay of two computer players holds no input: its match is run again from the set-up.
+    const std::vector<uint64_t> played =
+        test_support::PlayBackMatch(first.replay, first.hashes.size(), &MakeCharacter<Vantor>);
+    ASSERT_EQ(played.size(), first.hashes.size());
+    for (size_t tick = 0; tick < played.size(); ++tick)
+        ASSERT_EQ(played[tick], first.hashes[tick]) << "first difference at tick " << tick;
+}
+
+TEST_F(VantorComputerMatch, AHumanVantorAgainstTheComputerReachesAResultAndItsReplayPlaysBackAlike) {
+    const MatchSetup setup{kModeVersusPlayers, 8, 3, {kMasher, kComputer}, &MakeCharacter<Vantor>};
+    const RecordedMatch recorded = test_support::RecordMatch(setup, kMaxTicks);
+    ASSERT_TRUE(recorded.ended) << "no result in " << kMaxTicks << " ticks";
+    const std::vector<uint64_t> played =
+        test_support::PlayBackMatch(recorded.replay, recorded.hashes.size(), &MakeCharacter<Vantor>);
+    // The player's input runs out in the match end, where the playback ends.
+    ASSERT_GE(played.size(), recorded.fightOverAt) << "the replay ended early (or was refused)";
+    ASSERT_LE(played.size(), recorded.hashes.size());
+    for (size_t tick = 0; tick < played.size(); ++tick)
+        ASSERT_EQ(played[tick], recorded.hashes[tick]) << "first difference at tick " << tick;
+}
+
+}  // namespace
+}  // namespace vantor_test

@@ -153,6 +153,19 @@ struct AirMeasures {
           n(f.dY < 200 ? 1 : 0) {}
 };
 
+// The card rules that open both air lists; card 200 is used from `reach200` on. True when the card
+// button is pressed.
+bool AirCards(Frame& f, int32_t reach200) {
+    const int32_t dx = f.dX;
+    const int32_t dy = f.dY;
+    const bool use = (dx > 240 && dy < 100 && f.HasCard() && Draw(10) && f.FrontCardIs(201)) ||
+                     (dx > reach200 && f.HasCard() && Draw(20) && f.FrontCardIs(200) && dy < 150) ||
+                     (dx > 320 && f.HasCard() && Draw(10) && f.FrontCardIs(208));
+    if (use)
+        f.Press(kCardButton);
+    return use;
+}
+
 bool CloseAirA(Frame& f, const AirMeasures& m) {
     if (f.dX <= 120 * (m.k + 1) && f.dY < 100 + 150 * m.mRising && Draw(50)) {
         f.Press(kA, kNeutral, kLevel);
@@ -177,12 +190,8 @@ void InTheAirOverTheFloor(Frame& f) {
     const int32_t spirit = f.Spirit();
     const AirMeasures m(f);
     // 1-3.
-    if (dx > 240 && dy < 100 && f.HasCard() && Draw(10) && f.FrontCardIs(201))
-        return f.Press(kCardButton);
-    if (dx > 180 && f.HasCard() && Draw(20) && f.FrontCardIs(200) && dy < 150)
-        return f.Press(kCardButton);
-    if (dx > 320 && f.HasCard() && Draw(10) && f.FrontCardIs(208))
-        return f.Press(kCardButton);
+    if (AirCards(f, 180))
+        return;
     // 4.
     if (dx > 180 && dx < 520) {
         if (DrawAtMost(5) && spirit >= 600)
@@ -206,12 +215,8 @@ void BothInTheAir(Frame& f) {
     const int32_t spirit = f.Spirit();
     const AirMeasures m(f);
     // 1-3.
-    if (dx > 240 && dy < 100 && f.HasCard() && Draw(10) && f.FrontCardIs(201))
-        return f.Press(kCardButton);
-    if (dx > 120 && f.HasCard() && Draw(20) && f.FrontCardIs(200) && dy < 150)
-        return f.Press(kCardButton);
-    if (dx > 320 && f.HasCard() && Draw(10) && f.FrontCardIs(208))
-        return f.Press(kCardButton);
+    if (AirCards(f, 120))
+        return;
     // 4, 5.
     if (Draw(10) && spirit >= 600)
         return f.Special(computer_player::k421B);

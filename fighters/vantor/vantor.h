@@ -172,6 +172,10 @@ public:
     void RunComputerPlan(computer_player::Frame& frame);
 
     // ---- vantor_story_computer_player.cpp: the story computer player and the scenario codes ----
+    // Besides fighterCounters it keeps two framework fields: fighterFlag, set while the story card
+    // is declared and fighting (the declaration 770 sets it, a knock-out clears it, and so do
+    // scenario codes 203, 206, 210 and a story revival), and storyJump, the speeds and gravity of
+    // its next leap, which the leaps 701..703 and 711 take over.
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
 };

@@ -4,6 +4,8 @@
 // common pattern's shapes: sequence 0 lasts 8 frames.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/camera.h"
 #include "battle/environment.h"
 #include "fighters/vantor/vantor_movement_fixture.h"
@@ -12,6 +14,16 @@ namespace vantor_test {
 namespace {
 
 constexpr int16_t kFollower = 951;
+
+// The followers alive in Vantor's pool.
+int LiveFollowers(Vantor& f) {
+    std::vector<CharacterObjectExBase*> objects;
+    f.objects->GetObjects(objects);
+    int count = 0;
+    for (const CharacterObjectExBase* object : objects)
+        count += object->action == kFollower && object->alive != 0 ? 1 : 0;
+    return count;
+}
 
 // A launch as a hit gives it: the action's start values from these hit speeds, no hit-stop.
 void Launch(Vantor& f, int16_t action, float knockX, float knockY) {
@@ -47,23 +59,28 @@ TEST_F(VantorMovementFixture, TheFollowerComesOutWhenTheSecondSequenceBeginsBefo
                 EXPECT_EQ(follower.x, x);
                 EXPECT_EQ(follower.y, y);
             }
+            EXPECT_EQ(vantor->followerObjectActive, LiveFollowers(*vantor)) << "frame " << frame;
         }
         EXPECT_EQ(spawnFrames, c.frame == 0 ? std::vector<int>{} : std::vector<int>{c.frame});
-        EXPECT_EQ(vantor->followerObjectActive, c.frame == 0 ? 0 : 1);
+        vantor->objects->ReleaseAll();
+        vantor->followerObjectActive = 0;
     }
 }
 
-TEST_F(VantorMovementFixture, ASecondHurtActionKeepsTheOneFollower) {
+TEST_F(VantorMovementFixture, ASecondHurtActionReplacesTheOneFollower) {
     Place(600.0f, 400.0f);
     Launch(*vantor, 71, 0.0f, 10.0f);
-    int spawned = 0;
+    std::vector<int> spawnFrames;
     for (int frame = 1; frame <= 30; ++frame) {
         if (frame == 10)
             Launch(*vantor, 71, 0.0f, 10.0f);
-        spawned += static_cast<int>(StepCountingSpawns(kFollower).size());
+        if (!StepCountingSpawns(kFollower).empty())
+            spawnFrames.push_back(frame);
+        EXPECT_LE(LiveFollowers(*vantor), 1) << "frame " << frame;
+        EXPECT_EQ(vantor->followerObjectActive, LiveFollowers(*vantor)) << "frame " << frame;
     }
-    EXPECT_EQ(spawned, 1);
-    EXPECT_EQ(vantor->followerObjectActive, 1) << "only the follower itself clears it";
+    // The fresh launch sends the first one away; the new flight brings out its own.
+    EXPECT_EQ(spawnFrames, (std::vector<int>{9, 18}));
 }
 
 TEST_F(VantorMovementFixture, TheHardLandingsBounceSpinsAboutTheBodysPivot) {

@@ -1,5 +1,5 @@
-// Vantor's basic actions, wake-ups, dashes, high jumps, flights and guard escapes, and the follower
-// that the hurt actions bring out. The hurt actions themselves keep the common pattern's shapes.
+// Vantor's basic actions, wake-ups, dashes, high jumps, flights and guard escapes. The hurt actions
+// keep the common pattern's shapes.
 // Sequences a handler stays in until something happens (a landing, a turn, the end of a run) loop.
 #include "tools/datakit/content/vantor_pattern.h"
 
@@ -111,15 +111,6 @@ void AddFlights(PatternManifest& manifest) {
     manifest.actions.push_back({215, {Run(kPoseCrouch, 2, 4, kOnce)}});
 }
 
-// The follower (object 951): it spins in sequence 0, sits in 1 and 2, leaves with sequence 3. No
-// sequence loops: its behaviour holds it where it waits, and without one it plays through once.
-void AddFollower(PatternManifest& manifest) {
-    std::vector<PatternSequence> sequences;
-    for (int frames : {2, 5, 2, 2})
-        sequences.push_back(Run(kPoseObject, frames, 4, kOnce, 0, 0));
-    manifest.actions.push_back({951, std::move(sequences)});
-}
-
 }  // namespace
 
 void AddVantorMovementActions(PatternManifest& manifest) {
@@ -128,5 +119,4 @@ void AddVantorMovementActions(PatternManifest& manifest) {
     AddDashes(manifest);
     AddHighJumps(manifest);
     AddFlights(manifest);
-    AddFollower(manifest);
 }

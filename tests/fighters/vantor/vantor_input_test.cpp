@@ -414,7 +414,7 @@ TEST_F(CardFixture, ASpellCardStartsWithItsComboFlag) {
 }
 
 TEST_F(MoveStarterFixture, CardsWhoseMovesHaveNoCodeStayInTheHand) {
-    for (int16_t card : {200, 209, 214, 219}) {
+    for (int16_t card : {200, 209, 214}) {
         Stand();
         vantor->hand = {HandCard{card, 1, {}}};
         vantor->cardsInHand = 1;

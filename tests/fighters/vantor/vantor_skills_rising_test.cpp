@@ -497,3 +497,25 @@ TEST_F(RisingSkills, ALeapThatMeetsTheFloorEarlyGoesStraightToItsLanding) {
 
 }  // namespace
 }  // namespace vantor_test
+
+namespace vantor_test {
+namespace {
+
+// The whole way in a match run by the game's battle manager: the walk in, the motion, the rising
+// strike and the hit resolution deciding its contact.
+using RisingInAMatch = VantorInAMatch;
+
+TEST_F(RisingInAMatch, TheRisingStrikeOfAForwardQuarterCircleWithCHitsTheOpponentUpClose) {
+    using namespace input_bits;
+    const InputWord forward = Side(0).direction > 0 ? Right : Left;
+    const auto downForward = static_cast<InputWord>(Down | forward);
+    std::vector<InputWord> input = Script({{forward, 70}, {0, 4}});
+    for (InputWord word : {forward, Down, Down, downForward, static_cast<InputWord>(downForward | kC)})
+        input.push_back(word);
+    const Outcome outcome = RunUntilOpponentHurt(input, 561);
+    EXPECT_TRUE(outcome.started);
+    EXPECT_TRUE(outcome.hurt);
+}
+
+}  // namespace
+}  // namespace vantor_test

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <set>
 #include <utility>
 #include <vector>
 
-#include "fighter/character_object_manager.h"
-#include "support/hit_arena.h"
-#include "vantor_fixture.h"
+#include "vantor_skill_fixture.h"
 
 namespace vantor_test {
 namespace {
@@ -18,122 +15,18 @@ using input_bits::Right;
 
 const InputWord kB = input_bits::Button(2);
 const InputWord kC = input_bits::Button(3);
-constexpr float kStartX = 200.0f;
-constexpr float kOpponentX = 1250.0f;
 
-// An object as it appeared, seen after the frame that made it.
-struct Spawned {
-    int16_t action;
-    float p[3];
-    float dx;  // from Vantor, in the facing direction
-    float dy;
-    float spawnDx;  // the same from where Vantor stood before the frame moved him
-    float spawnDy;
-    int16_t ownerSequence;
-    int16_t ownerFrame;
-};
-
-// A change of spirit or card gauge, and where the move was when it happened.
-struct Payment {
-    int32_t spirit;  // change
-    int32_t gauge;   // change
-    int16_t spiritDelay;
-    int16_t sequence;
-    int16_t frame;
-};
-
-struct RisingSkills : VantorFixture {
-    void SetUp() override {
-        VantorFixture::SetUp();
-        BattleEffectManager = &effects;
-        StartVersusDummy();
-    }
-    void TearDown() override { BattleEffectManager = nullptr; }
-
-    // Standing (or falling at `height`), cards 100 + k learned at the given levels and the others
-    // never, full spirit, an empty card gauge, nothing pressed.
-    void Prepare(float height, std::initializer_list<std::pair<int, int8_t>> levels = {}) {
-        vantor->objects->ReleaseAll();
-        seen.clear();
-        spawned.clear();
-        payments.clear();
-        effects.created.clear();
-        for (int8_t& level : vantor->learnedSkillLevels)
-            level = -1;
-        for (const auto& [card, level] : levels)
-            vantor->learnedSkillLevels[card] = level;
-        vantor->UpdateSkillLevels();
-        for (uint8_t& used : vantor->skillSlotUsed)
-            used = 0;
-        vantor->SetAction(height > 0.0f ? kActionFall : kActionStand);
-        vantor->x = kStartX;
-        vantor->y = height;
-        vantor->vx = vantor->vy = vantor->ay = 0.0f;
-        vantor->direction = 1;
-        vantor->hitResult = 0;
-        vantor->airSkillUsed = 0;
-        dummy->x = kOpponentX;
-        vantor->spirit = 1000;
-        vantor->spiritDelay = 0;
-        vantor->cardGauge = 0;
-        Press({});
+struct RisingSkills : VantorSkillFixture {
+    RisingSkills() {
+        // Far enough apart that the dash-ins and leaps never reach the opponent.
+        startX = 200.0f;
+        opponentX = 1250.0f;
     }
 
     // The action started directly.
     void Start(int16_t action, float height, std::initializer_list<std::pair<int, int8_t>> levels = {}) {
         Prepare(height, levels);
         vantor->SetAction(action);
-    }
-
-    // These words from the next frame on, then nothing.
-    void Press(const std::vector<InputWord>& words) {
-        std::vector<InputWord> script(harness.FramesRun(), 0);
-        script.insert(script.end(), words.begin(), words.end());
-        harness.SetInputScript(0, script);
-    }
-
-    // One frame; the objects that appeared in it and the payments made in it are recorded.
-    void Step() {
-        const int32_t spirit = vantor->spirit;
-        const int32_t gauge = vantor->cardGauge;
-        const float beforeX = vantor->x;
-        const float beforeY = vantor->y;
-        harness.Step();
-        if (vantor->spirit != spirit || vantor->cardGauge != gauge)
-            payments.push_back({vantor->spirit - spirit, vantor->cardGauge - gauge, vantor->spiritDelay,
-                                vantor->sequenceIndex, vantor->frameIndex});
-        std::vector<CharacterObjectExBase*> live;
-        vantor->objects->GetObjects(live);
-        for (CharacterObjectExBase* object : live) {
-            if (!seen.insert(object->handle).second)
-                continue;
-            spawned.push_back({object->action,
-                               {object->Param(0), object->Param(1), object->Param(2)},
-                               (object->x - vantor->x) * static_cast<float>(vantor->direction),
-                               object->y - vantor->y,
-                               (object->x - beforeX) * static_cast<float>(vantor->direction),
-                               object->y - beforeY,
-                               vantor->sequenceIndex,
-                               vantor->frameIndex});
-        }
-    }
-
-    // Steps while the action runs (at most `limit` frames); the frames run.
-    int RunWhile(int16_t action, int limit = 400) {
-        int frames = 0;
-        while (vantor->action == action && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
-
-    // Steps until the action is in the sequence (and frame), at most 200 frames.
-    void RunTo(int16_t sequence, int16_t frame = 0) {
-        for (int i = 0; i < 200 && !(vantor->sequenceIndex == sequence && vantor->frameIndex == frame); ++i)
-            Step();
-        ASSERT_EQ(vantor->sequenceIndex, sequence);
-        ASSERT_EQ(vantor->frameIndex, frame);
     }
 
     // Steps until the running sequence has run `elapsed` frames.
@@ -143,19 +36,6 @@ struct RisingSkills : VantorFixture {
         ASSERT_EQ(vantor->sequenceIndex, sequence);
         ASSERT_EQ(vantor->sequenceElapsed, elapsed);
     }
-
-    std::vector<Spawned> Of(int16_t action) const {
-        std::vector<Spawned> out;
-        for (const Spawned& s : spawned)
-            if (s.action == action)
-                out.push_back(s);
-        return out;
-    }
-
-    RecordingEffects effects;
-    std::set<ManagedHandle> seen;
-    std::vector<Spawned> spawned;
-    std::vector<Payment> payments;
 };
 
 std::vector<InputWord> Motion623(InputWord button) {
@@ -232,7 +112,7 @@ TEST_F(RisingSkills, TheRisingStrikeRidesItsEffectUpAndLands) {
     Start(561, 0.0f);
     RunTo(0, 3);
     ASSERT_EQ(Of(825).size(), 1u);
-    const Spawned effect = Of(825)[0];
+    const SkillSpawn effect = Of(825)[0];
     EXPECT_EQ(effect.ownerSequence, 0);
     EXPECT_FLOAT_EQ(effect.p[1], 12.0f);
     EXPECT_FLOAT_EQ(effect.dx, 0.0f);
@@ -283,7 +163,7 @@ TEST_F(RisingSkills, TheDashInLandsIntoAStanceThatSparksEveryEightFrames) {
         EXPECT_FLOAT_EQ(vantor->y, 0.0f);
         EXPECT_FLOAT_EQ(vantor->vy, 0.0f);
         EXPECT_FLOAT_EQ(vantor->ay, 0.0f);
-        const std::vector<Spawned> landing = Of(826);
+        const std::vector<SkillSpawn> landing = Of(826);
         ASSERT_EQ(landing.size(), 1u);
         EXPECT_FLOAT_EQ(landing[0].dy, 0.0f);
         // A spark 100 ahead on the stance's frames 0, 8, 16 (and 24 for the longer stance of 566).
@@ -340,7 +220,7 @@ TEST_F(RisingSkills, ARePressRisesOutOfTheStanceFromItsTenthFrameWhileTheWindowI
             EXPECT_FLOAT_EQ(vantor->vy, 10.0f);
             EXPECT_FLOAT_EQ(vantor->ay, 0.5f);
             EXPECT_EQ(vantor->hitCounter, 1);
-            const std::vector<Spawned> strike = Of(825);
+            const std::vector<SkillSpawn> strike = Of(825);
             ASSERT_EQ(strike.size(), 1u);
             EXPECT_EQ(strike[0].ownerSequence, 4);
             EXPECT_FLOAT_EQ(strike[0].p[1], 12.0f);
@@ -406,7 +286,7 @@ TEST_F(RisingSkills, TheExtraStrikeNeedsLevel4AndTheWindowOpenAsTheRisingStrikes
             EXPECT_FLOAT_EQ(vantor->vy, 10.0f);
             EXPECT_EQ(vantor->hitCounter, 1);
             RunTo(7, 1);
-            const std::vector<Spawned> strikes = Of(825);
+            const std::vector<SkillSpawn> strikes = Of(825);
             ASSERT_EQ(strikes.size(), 2u);
             // The streak stays where it was made.
             EXPECT_FLOAT_EQ(strikes[1].spawnDx, 85.0f);
@@ -460,7 +340,7 @@ TEST_F(RisingSkills, TheLeapHangsThirtyFramesInItsStrikeWithAFieldOfItsLevel) {
         RunTo(2);
         EXPECT_FLOAT_EQ(vantor->ay, 0.0f);
         EXPECT_EQ(vantor->hitResult, 1);
-        const std::vector<Spawned> field = Of(827);
+        const std::vector<SkillSpawn> field = Of(827);
         ASSERT_EQ(field.size(), 1u);
         EXPECT_FLOAT_EQ(field[0].p[1], 1.0f);
         EXPECT_FLOAT_EQ(field[0].p[2], c.fieldStart);

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
-#include "fighter/character_object_manager.h"
 #include "fighter/shared_object_conventions.h"
-#include "support/hit_arena.h"
-#include "vantor_fixture.h"
+#include "vantor_skill_fixture.h"
 
 namespace vantor_test {
 namespace {
@@ -17,94 +16,16 @@ using input_bits::Right;
 
 const InputWord kB = input_bits::Button(2);
 const InputWord kC = input_bits::Button(3);
-constexpr float kOpponentX = 1100.0f;
+constexpr float kOpponentX = 1100.0f;  // the fixture's opponentX
 
-struct Spawned {
-    int16_t action;
-    float p[4];
-    float dx;  // from Vantor, in the facing direction, as seen after the spawning frame
-    float dy;
-    int16_t ownerSequence;
-};
-
-struct TeleportSkills : VantorFixture {
-    void SetUp() override {
-        VantorFixture::SetUp();
-        BattleEffectManager = &effects;
-        StartVersusDummy();
-    }
-    void TearDown() override { BattleEffectManager = nullptr; }
-
-    // The action started directly, card 100 + k learned at level levels[k] (the others never).
+struct TeleportSkills : VantorSkillFixture {
+    // The action started directly (0: left standing), card 100 + k learned at level levels[k] (the
+    // others never).
     void Start(int16_t action, float height, std::initializer_list<std::pair<int, int8_t>> levels = {}) {
-        vantor->objects->ReleaseAll();
-        seen.clear();
-        spawned.clear();
-        for (int8_t& level : vantor->learnedSkillLevels)
-            level = -1;
-        for (const auto& [card, level] : levels)
-            vantor->learnedSkillLevels[card] = level;
-        vantor->UpdateSkillLevels();
-        vantor->x = 400.0f;
-        vantor->y = height;
-        vantor->vx = vantor->vy = vantor->ay = 0.0f;
-        vantor->direction = 1;
-        vantor->ResetRenderState();
-        dummy->x = kOpponentX;
-        vantor->spirit = 1000;
-        vantor->spiritDelay = 0;
-        harness.SetInputScript(0, std::vector<InputWord>(harness.FramesRun(), 0));
+        Prepare(height, levels);
         if (action != 0)
             vantor->SetAction(action);
     }
-
-    // One frame; the objects that appeared in it are added to `spawned`.
-    void Step() {
-        harness.Step();
-        std::vector<CharacterObjectExBase*> live;
-        vantor->objects->GetObjects(live);
-        for (CharacterObjectExBase* object : live) {
-            if (!seen.insert(object->handle).second)
-                continue;
-            Spawned s{object->action,
-                      {},
-                      (object->x - vantor->x) * static_cast<float>(vantor->direction),
-                      object->y - vantor->y,
-                      vantor->sequenceIndex};
-            for (int i = 0; i < 4; ++i)
-                s.p[i] = object->Param(i);
-            spawned.push_back(s);
-        }
-    }
-
-    // Steps while the action runs (at most `limit` frames); the frames run.
-    int RunWhile(int16_t action, int limit = 400) {
-        int frames = 0;
-        while (vantor->action == action && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
-
-    // Steps until the action is in the sequence (and frame), at most 200 frames.
-    void RunTo(int16_t sequence, int16_t frame = 0) {
-        for (int i = 0; i < 200 && !(vantor->sequenceIndex == sequence && vantor->frameIndex == frame); ++i)
-            Step();
-        ASSERT_EQ(vantor->sequenceIndex, sequence);
-    }
-
-    std::vector<Spawned> Of(int16_t action) const {
-        std::vector<Spawned> out;
-        for (const Spawned& s : spawned)
-            if (s.action == action)
-                out.push_back(s);
-        return out;
-    }
-
-    RecordingEffects effects;
-    std::set<ManagedHandle> seen;
-    std::vector<Spawned> spawned;
 };
 
 TEST_F(TeleportSkills, MotionsStartTheSkillOfTheLearnedCard) {
@@ -186,7 +107,7 @@ TEST_F(TeleportSkills, TheHighTeleportComesBackShortOfTheOpponentHoversByItsLeve
         RunWhile(540);
         EXPECT_EQ(vantor->action, kActionStand);
         EXPECT_FLOAT_EQ(vantor->y, 0.0f);
-        const std::vector<Spawned> effect = Of(820);
+        const std::vector<SkillSpawn> effect = Of(820);
         ASSERT_EQ(effect.size(), 1u);
         EXPECT_EQ(effect[0].ownerSequence, 3);
         EXPECT_FLOAT_EQ(effect[0].p[2], 3.0f);
@@ -240,9 +161,9 @@ TEST_F(TeleportSkills, TheAirTeleportsRiseAtMostTo350AndFireAFanPerWaveTheirLeve
         EXPECT_FLOAT_EQ(vantor->y, c.backAt + 10.0f);
         EXPECT_FLOAT_EQ(vantor->x, c.action == 545 ? 405.0f : 400.0f - 320.0f - 5.0f);
         RunWhile(c.action);
-        std::vector<Spawned> shots;
+        std::vector<SkillSpawn> shots;
         std::vector<float> glows;
-        for (const Spawned& s : Of(821)) {
+        for (const SkillSpawn& s : Of(821)) {
             if (s.p[1] == 25.0f)
                 shots.push_back(s);
             else if (s.p[2] != 2.0f)  // not the burst of a shot that bounced
@@ -278,9 +199,9 @@ TEST_F(TeleportSkills, AClashWithTheStanceThrowsRingsAndAStarOfBladesThenJumpsBa
     EXPECT_EQ(vantor->hitResult, 0);
     RunTo(2);
     // The counter lasts three frames of 10: a ring at frame timers 0, 3, 6 and 9, a star at 0.
-    std::vector<Spawned> ring;
-    std::vector<Spawned> star;
-    for (const Spawned& s : Of(822)) {
+    std::vector<SkillSpawn> ring;
+    std::vector<SkillSpawn> star;
+    for (const SkillSpawn& s : Of(822)) {
         if (s.p[2] == 4.0f)
             ring.push_back(s);
         else if (s.p[2] == 0.0f)
@@ -322,7 +243,7 @@ TEST_F(TeleportSkills, TheRisingAttackIsMeleeProofInItsStartUpFromLevel4AndLands
         EXPECT_EQ(vantor->strikeInvulnerable, invulnerable);
         RunTo(1);
         EXPECT_LT(vantor->spirit, 1000);
-        const std::vector<Spawned> effect = Of(825);
+        const std::vector<SkillSpawn> effect = Of(825);
         ASSERT_EQ(effect.size(), 1u);
         EXPECT_FLOAT_EQ(effect[0].p[1], 12.0f);
         EXPECT_GT(vantor->y, 0.0f);

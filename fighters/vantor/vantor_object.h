@@ -83,6 +83,15 @@ public:
 
     // ---- vantor_objects_story.cpp: the objects of the story spell cards (900-933, 970, 971) ----
     void UpdateStoryObject();
+    // A homing orb of colour variant k meets something: it stops in its frame 2 (written
+    // directly) swollen to 4.0, unturned, with a burst 890 and four sparks 891 of its colour;
+    // the camera shakes when `shake`. The caller decides whether its frame ends.
+    void OrbImpact(int16_t variant, bool shake);
+    // The flight of an orb that starts fast (objectCounter2 is its speed in hundredths), slows to
+    // a stop in frame 0, then homes and accelerates in frame 1, and shrinks away in frame 2; then
+    // moves, spins and leaves the stage beyond x -400..1680, y -520..1480. False when the frame
+    // ended (it stopped, died or left).
+    bool FlyStoppingOrb();
 
     // ---- vantor_objects_support.cpp: the follower 951, the guard effect 998 and the scenario
     // object 999 ----

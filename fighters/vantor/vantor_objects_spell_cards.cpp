@@ -517,7 +517,10 @@ void BeamEmitter(VantorObject& o) {
             if (o.parent->objectCounters[0] == kEmitterEnding && phase < kEmitterEnding)
                 phase = kEmitterEnding;
         } else {
-            phase = kEmitterEnding;
+            // Orphaned: it ends as with an ending emitter. (Setting the phase back to the start of
+            // the ending every frame would keep it from ever fading.)
+            if (phase < kEmitterEnding)
+                phase = kEmitterEnding;
             o.hitCounter = 0;
         }
         // It switches on with the emitter's second phase.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -254,6 +255,404 @@ TEST_F(SpellCardObjects, BurstPulsesAndSparksFlyOutUntilTheyFade) {
     EXPECT_FLOAT_EQ(spark->rotationZ, 30.0f);
     EXPECT_FLOAT_EQ(spark->scaleY, 0.8f);
     EXPECT_EQ(PassesUntilGone(spark->handle), 25);
+}
+
+// ---- 852: the beam of the sweep ----
+
+struct SweepBeam : SpellCardObjects {
+    void SetUp() override {
+        SpellCardObjects::SetUp();
+        vantor->action = 609;
+        vantor->sequenceIndex = 1;
+        vantor->actionCounters[4] = 0;
+    }
+};
+
+TEST_F(SweepBeam, HeldInFrontOfTheFighterWithARingEveryTenFrames) {
+    VantorObject* beam = Spawn(852, {0, 0, 0});
+    std::vector<ManagedHandle> rings;
+    for (int n = 1; n <= 25; ++n) {
+        vantor->x = 300.0f + n;
+        Pass();
+        EXPECT_FLOAT_EQ(beam->x, vantor->x + 228.0f);
+        EXPECT_FLOAT_EQ(beam->y, 93.0f);
+        for (VantorObject* ring : ObjectsOf(852, 3)) {
+            if (std::find(rings.begin(), rings.end(), ring->handle) == rings.end())
+                rings.push_back(ring->handle);
+            // The rings ride along too.
+            EXPECT_FLOAT_EQ(ring->x, beam->x);
+        }
+    }
+    EXPECT_EQ(rings.size(), 3u) << "at sequence times 0, 10 and 20";
+    EXPECT_FLOAT_EQ(beam->rotationZ, -50.0f);
+    // A ring grows by 0.1 from 2.0 and fades by 20: gone in 13 frames.
+    VantorObject* ring = Spawn(852, {0, 0, 3});
+    EXPECT_FLOAT_EQ(ring->scaleX, 2.0f);
+    EXPECT_EQ(PassesUntilGone(ring->handle), 13);
+}
+
+TEST_F(SweepBeam, EndsWithItsMoveOrItsHitsAndTellsTheSweepWhenItEndsFirst) {
+    struct Case {
+        const char* why;
+        int16_t ownerAction;
+        int16_t ownerSequence;
+        int8_t hits;
+        int16_t flag;  // the owner's fifth action counter afterwards
+    };
+    const Case cases[] = {
+        {"the sweep reached its recovery", 609, 2, 5, 1},
+        {"its hits are used", 609, 1, 0, 1},
+        {"the fighter left the sweep", kActionStand, 0, 5, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        vantor->action = 609;
+        vantor->sequenceIndex = 1;
+        VantorObject* beam = Spawn(852, {0, 0, 0});
+        Pass(3);
+        vantor->action = c.ownerAction;
+        vantor->sequenceIndex = c.ownerSequence;
+        vantor->actionCounters[4] = 7;
+        if (c.ownerAction == 609)
+            vantor->actionCounters[4] = 0;
+        beam->hitCounter = c.hits;
+        Pass();
+        EXPECT_EQ(beam->sequenceIndex, 2);
+        EXPECT_FLOAT_EQ(beam->scaleX, 3.0f);
+        EXPECT_EQ(vantor->actionCounters[4], c.flag);
+        // It shrinks and fades by 15 a frame.
+        EXPECT_EQ(PassesUntilGone(beam->handle), 18);
+        vantor->objects->ReleaseAll();
+    }
+}
+
+TEST_F(SweepBeam, HitsAgainEightFramesAfterAContact) {
+    VantorObject* beam = Spawn(852, {0, 0, 1});
+    Pass();
+    beam->hitResult = kHitLanded;
+    --beam->hitCounter;
+    for (int n = 1; n <= 7; ++n) {
+        Pass();
+        EXPECT_EQ(beam->hitResult, kHitLanded) << n;
+    }
+    Pass();
+    EXPECT_EQ(beam->hitResult, kHitNone);
+    EXPECT_EQ(beam->hitCounter, 4);
+    // A guarded contact costs nothing.
+    beam->hitResult = kHitGrazed;
+    --beam->hitCounter;
+    Pass();
+    EXPECT_EQ(beam->hitResult, kHitNone);
+    EXPECT_EQ(beam->hitCounter, 4);
+}
+
+// ---- 854: the pulsing field ----
+
+int32_t RedOf(const VantorObject* o) {
+    return static_cast<int32_t>((o->colour >> 16) & 0xFFu);
+}
+int32_t GreenOf(const VantorObject* o) {
+    return static_cast<int32_t>((o->colour >> 8) & 0xFFu);
+}
+
+TEST_F(SpellCardObjects, PulsingFieldGrowsPulsesAndBringsAFlashAlong) {
+    VantorObject* field = Spawn(854, {0});
+    EXPECT_EQ(field->hitCounter, 5);
+    const std::vector<VantorObject*> partners = ObjectsOf(854, 3);
+    ASSERT_EQ(partners.size(), 1u);
+    EXPECT_EQ(partners[0]->hitCounter, 0);
+    // The partner flash: 0.4 larger and 30 fainter a frame, gone once at 30 or less.
+    EXPECT_EQ(PassesUntilGone(partners[0]->handle), 9);
+    EXPECT_FLOAT_EQ(field->scaleX, 1.0f) << "0.125 a frame, full in 8";
+    // The pattern runs it into the held sequence, where red and green pulse with the time.
+    while (field->sequenceIndex == 0)
+        Pass();
+    for (int n = 1; n <= 61; ++n) {
+        Pass();
+        const int32_t expected = TruncToInt(192.0f + 63.0f * CosDeg(static_cast<float>(n - 1) * 3.0f));
+        EXPECT_EQ(RedOf(field), expected);
+        EXPECT_EQ(GreenOf(field), expected);
+    }
+    EXPECT_EQ(RedOf(field), 129);
+}
+
+TEST_F(SpellCardObjects, PulsingFieldLastsThreeHundredFramesOrUntilItsHitsOrTheFighterGo) {
+    struct Case {
+        const char* why;
+        int held;  // frames held before the change
+        int8_t hits;
+        int16_t ownerAction;
+        int expected;  // frames held in all
+    };
+    const Case cases[] = {
+        {"time", 400, 5, kActionStand, 301},
+        {"hits used", 20, 0, kActionStand, 21},
+        {"fighter hurt", 20, 5, 60, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        vantor->action = kActionStand;
+        VantorObject* field = Spawn(854, {1});
+        field->hitCounter = 5;  // as a field that grew in sequence 0
+        int held = 0;
+        while (field->sequenceIndex == 1 && held < 400) {
+            if (held == c.held || (held == 20 && c.held == 20)) {
+                field->hitCounter = c.hits;
+                vantor->action = c.ownerAction;
+            }
+            Pass();
+            ++held;
+        }
+        EXPECT_EQ(held, c.expected);
+        EXPECT_EQ(field->sequenceIndex, 2);
+        // Fading by 20 (with red and green), gone once at 20 or less.
+        EXPECT_EQ(PassesUntilGone(field->handle), 13);
+        vantor->objects->ReleaseAll();
+    }
+}
+
+TEST_F(SpellCardObjects, PulsingFieldMadeWithAStrayStartSequenceEndsAtOnce) {
+    for (const float start : {-20.0f, 4.0f, 17.0f}) {
+        VantorObject* field = Spawn(854, {start});
+        EXPECT_EQ(PassesUntilGone(field->handle), 1) << start;
+    }
+}
+
+// ---- 855: the wall ----
+
+TEST_F(SpellCardObjects, WallUnrollsHitsForThreeHundredFramesAndIgnoresGuards) {
+    VantorObject* wall = Spawn(855, {0});
+    for (int n = 1; n <= 11; ++n) {
+        Pass();
+        EXPECT_EQ(wall->hitCounter, 0) << n;
+        EXPECT_FLOAT_EQ(wall->scaleY, SinDeg(static_cast<float>(5 * n)));
+        EXPECT_FLOAT_EQ(wall->scaleX, 4.0f - SinDeg(static_cast<float>(5 * n)) * 3.0f);
+        EXPECT_FLOAT_EQ(wall->x, 400.0f + 1.5f * n);
+    }
+    Pass();
+    EXPECT_EQ(wall->hitCounter, 1);
+    // A guarded contact is dropped at once; a hit re-arms 11 frames later.
+    wall->hitResult = kHitGrazed;
+    Pass();
+    EXPECT_EQ(wall->hitResult, kHitNone);
+    wall->hitResult = kHitLanded;
+    wall->hitCounter = 0;
+    for (int n = 1; n <= 10; ++n) {
+        Pass();
+        EXPECT_EQ(wall->hitResult, kHitLanded) << n;
+        EXPECT_EQ(wall->hitCounter, 1);
+    }
+    Pass();
+    EXPECT_EQ(wall->hitResult, kHitNone);
+    // Active for 300 frames from its 12th; then it fades by 8 and hits no more.
+    Pass(287);
+    EXPECT_EQ(wall->hitCounter, 1);
+    Pass();
+    EXPECT_EQ(wall->hitCounter, 0);
+    EXPECT_EQ(Alpha(*wall), 247);
+    EXPECT_EQ(PassesUntilGone(wall->handle), 31);
+}
+
+// ---- 856: the field held on the fighter ----
+
+struct GuardField : SpellCardObjects {
+    void SetUp() override {
+        SpellCardObjects::SetUp();
+        vantor->action = 606;
+    }
+};
+
+TEST_F(GuardField, HeldOnTheFighterForOneHundredTwentyFramesThenAnAfterglow) {
+    VantorObject* field = Spawn(856, {0}, vantor->x, vantor->y);
+    EXPECT_EQ(field->hitCounter, 99);
+    int frames = 0;
+    while (ObjectsOf(856, 2).empty() && frames < 200) {
+        vantor->x = 300.0f + static_cast<float>(frames % 7);
+        Pass();
+        ++frames;
+        EXPECT_FLOAT_EQ(field->x, vantor->x);
+    }
+    // The pattern shows it for ten frames before the held sequence.
+    EXPECT_EQ(frames, 10 + 121);
+    EXPECT_EQ(field->hitCounter, 0);
+    VantorObject* afterglow = ObjectsOf(856, 2)[0];
+    EXPECT_EQ(afterglow->hitCounter, 1);
+    // The field narrows and goes after 23 frames; the afterglow fades by 10 in 26.
+    EXPECT_EQ(PassesUntilGone(field->handle), 22);
+    EXPECT_EQ(PassesUntilGone(afterglow->handle), 3);
+}
+
+TEST_F(GuardField, EndsAsSoonAsTheFighterLeavesTheMoveAndHitsAgainThreeFramesAfterAContact) {
+    VantorObject* field = Spawn(856, {0}, vantor->x, vantor->y);
+    field->hitResult = kHitLanded;
+    Pass(2);
+    EXPECT_EQ(field->hitResult, kHitLanded);
+    Pass();
+    EXPECT_EQ(field->hitResult, kHitNone);
+    Pass(20);
+    ASSERT_EQ(field->sequenceIndex, 1);
+    vantor->action = kActionStand;
+    vantor->x = 100.0f;
+    Pass();
+    EXPECT_EQ(ObjectsOf(856, 2).size(), 1u);
+    EXPECT_NE(field->x, 100.0f) << "no longer riding the fighter";
+    EXPECT_EQ(field->hitCounter, 0);
+    Pass(5);
+    EXPECT_EQ(ObjectsOf(856, 2).size(), 1u) << "one afterglow only";
+}
+
+// ---- 857: the emitter and its beam ----
+
+TEST_F(SpellCardObjects, EmitterBeamIsTheDiagonalOfItsFlightAndHitsOnlyInTheSecondPhase) {
+    VantorObject* emitter = Spawn(857, {30, 40, 0});
+    const std::vector<VantorObject*> beams = ObjectsOf(857, 3);
+    ASSERT_EQ(beams.size(), 1u);
+    VantorObject* beam = beams[0];
+    EXPECT_EQ(beam->parent, emitter);
+    EXPECT_FLOAT_EQ(beam->params[0], -105.0f);
+    EXPECT_FLOAT_EQ(beam->scaleY, 0.1f);
+    float speed = 40.0f;
+    float flown = 0.0f;
+    for (int n = 1; n <= 15; ++n) {
+        Pass();
+        speed *= 0.85f;
+        flown += speed;
+        // (The game runs its float arithmetic rounding upward; the test does not.)
+        EXPECT_NEAR(emitter->params[1], speed, 1e-4f);
+        EXPECT_EQ(beam->hitCounter, 0) << n;
+    }
+    EXPECT_NEAR(emitter->objectValues[0], flown, 1e-3f);
+    EXPECT_NEAR(beam->objectValues[0], SinDegI(45) * emitter->objectValues[0] * 2.0f, 1e-3f);
+    // The emitter's second phase: slow at 2.0, the beam on with a box along it.
+    Pass();
+    EXPECT_EQ(emitter->objectCounters[0], 1);
+    EXPECT_FLOAT_EQ(emitter->params[1], 2.0f);
+    EXPECT_EQ(beam->hitCounter, 1);
+    ASSERT_NE(beam->extraAttackBox, nullptr);
+    EXPECT_EQ(beam->extraAttackBox->angle, -105);
+    EXPECT_EQ(beam->extraAttackBox->box.right, TruncToInt(beam->objectValues[0]));
+    EXPECT_FLOAT_EQ(beam->x, emitter->x);
+    // Sixty frames later the emitter shrinks away; the beam stops hitting and fades with it.
+    Pass(59);
+    EXPECT_EQ(beam->hitCounter, 1);
+    Pass();
+    EXPECT_EQ(emitter->objectCounters[0], 2);
+    EXPECT_EQ(beam->hitCounter, 0);
+    // The beam fades by 15 from the tenth frame of its ending, the emitter by 5 (52 frames).
+    EXPECT_EQ(PassesUntilGone(beam->handle), 26);
+    EXPECT_EQ(PassesUntilGone(emitter->handle), 25);
+}
+
+TEST_F(SpellCardObjects, EmitterBeamWithoutItsEmitterNeverHits) {
+    VantorObject* emitter = Spawn(857, {0, 20, 0});
+    VantorObject* beam = ObjectsOf(857, 3)[0];
+    const ManagedHandle handle = beam->handle;
+    emitter->Die();
+    Pass();
+    ASSERT_EQ(beam->parent, nullptr);
+    int frames = 1;
+    while (Alive(handle) && frames < 100) {
+        EXPECT_EQ(beam->hitCounter, 0);
+        Pass();
+        ++frames;
+    }
+    EXPECT_FALSE(Alive(handle));
+}
+
+// ---- 858: the bouncing ball ----
+
+TEST_F(SpellCardObjects, BallBouncesOnceMoreAfterItsFirstLandingThenShrinks) {
+    VantorObject* ball = Spawn(858, {-60, 0, 0}, 400.0f, 120.0f);
+    EXPECT_EQ(ball->hitCounter, 2);
+    EXPECT_FLOAT_EQ(ball->rotationZ, 0.0f);
+    Pass();
+    EXPECT_NEAR(ball->vx, CosDeg(-60) * 15.0f, 1e-4f);
+    EXPECT_NEAR(ball->vy, -SinDeg(-60) * 15.0f - 0.5f, 1e-4f);
+    int frames = 1;
+    float fall = 0.0f;
+    while (ball->objectCounters[0] == 0 && frames < 200) {
+        fall = ball->vy - 0.5f;
+        Pass();
+        ++frames;
+    }
+    ASSERT_EQ(ball->objectCounters[0], 1);
+    EXPECT_FLOAT_EQ(ball->vy, std::min(-fall * 0.7f, 17.5f));
+    EXPECT_NE(ball->trail, nullptr) << "a new trail after the bounce";
+    EXPECT_EQ(ball->frameIndex, 0);
+    EXPECT_EQ(ball->hitCounter, 2);
+    while (ball->objectCounters[0] == 1 && frames < 400) {
+        Pass();
+        ++frames;
+    }
+    EXPECT_EQ(ball->frameIndex, 1);
+    EXPECT_EQ(ball->hitCounter, 0);
+    EXPECT_EQ(ball->trail, nullptr);
+    // It shrinks and fades by 10.
+    EXPECT_EQ(PassesUntilGone(ball->handle), 26);
+}
+
+TEST_F(SpellCardObjects, BallTurnsAtTheStageEndsAndMayHitAgain) {
+    struct Case {
+        float x;
+        int8_t direction;
+    };
+    for (const Case& c : {Case{1255.0f, 1}, Case{25.0f, -1}}) {
+        SCOPED_TRACE(c.x);
+        VantorObject* ball = Spawn(858, {0, 0, 0}, c.x, 300.0f, c.direction);
+        ball->hitResult = kHitLanded;
+        int frames = 0;
+        while (ball->direction == c.direction && frames < 10) {
+            Pass();
+            ++frames;
+        }
+        EXPECT_EQ(ball->direction, -c.direction);
+        EXPECT_EQ(ball->hitResult, kHitNone);
+        const float x = ball->x;
+        Pass();
+        EXPECT_EQ(ball->x < x, c.direction == 1) << "moving back";
+        vantor->objects->ReleaseAll();
+    }
+}
+
+TEST_F(SpellCardObjects, BallFlashAndFadeSequences) {
+    VantorObject* flash = Spawn(858, {0, 0, 2});
+    Pass();
+    EXPECT_FLOAT_EQ(flash->scaleX, 1.25f);
+    EXPECT_EQ(RedOf(flash), 235);
+    EXPECT_EQ(PassesUntilGone(flash->handle), 12);
+    VantorObject* lostClash = Spawn(858, {0, 0, 0}, 400.0f, 300.0f);
+    lostClash->hitResult = kHitClashLost;
+    Pass();
+    EXPECT_EQ(lostClash->hitCounter, 0);
+    EXPECT_EQ(lostClash->frameIndex, 1);
+}
+
+// ---- 859: the wave ----
+
+TEST_F(SpellCardObjects, WaveRisesThenRollsOnFasterAndGivesGuardedHitsBack) {
+    VantorObject* wave = Spawn(859, {});
+    EXPECT_FLOAT_EQ(wave->scaleX, 1.5f);
+    Pass(10);
+    EXPECT_FLOAT_EQ(wave->x, 400.0f);
+    EXPECT_EQ(wave->hitCounter, 99);
+    ASSERT_EQ(wave->sequenceIndex, 1);
+    Pass(4);
+    EXPECT_NEAR(wave->vx, 0.2f, 1e-5f);
+    EXPECT_NEAR(wave->x, 400.0f + 0.05f + 0.1f + 0.15f + 0.2f, 1e-4f);
+    wave->hitResult = kHitGrazed;
+    --wave->hitCounter;
+    Pass();
+    EXPECT_EQ(wave->hitCounter, 99);
+    EXPECT_EQ(wave->hitResult, kHitNone);
+    wave->hitResult = kHitLanded;
+    Pass(5);
+    EXPECT_EQ(wave->hitResult, kHitLanded);
+    Pass();
+    EXPECT_EQ(wave->hitResult, kHitNone);
+    wave->x = 1679.0f;
+    wave->vx = 2.0f;
+    Pass();
+    EXPECT_FALSE(Alive(wave->handle));
 }
 
 // ---- in a match: the battle's hit resolution decides the contacts ----

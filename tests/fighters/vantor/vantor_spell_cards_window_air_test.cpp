@@ -152,6 +152,15 @@ struct WindowAirCards : VantorFixture {
         return out;
     }
 
+    // The window's orbs still circling the fighter.
+    long Circling() const {
+        std::vector<CharacterObjectExBase*> live;
+        vantor->objects->GetObjects(live);
+        return std::count_if(live.begin(), live.end(), [](const CharacterObjectExBase* o) {
+            return o->action == 869 && o->alive && o->sequenceIndex == 0;
+        });
+    }
+
     // One hit counted by the window: a fresh attack's contact.
     void Hit() {
         vantor->hitWindowCounted = 0;
@@ -242,7 +251,11 @@ TEST_F(WindowAirCards, SevenHitsInTheWindowStartTheFinisherWhichClosesItAndSpend
         Step();
         if (closedAt < 0 && vantor->hitWindowTimer == 0)
             closedAt = frame;
+        if (vantor->action == 669 && vantor->sequenceIndex < 2) {
+            ASSERT_EQ(Circling(), 7) << "the window's orbs wait for the throw";
+        }
     }
+    EXPECT_EQ(Circling(), 0) << "thrown out";
     EXPECT_EQ(vantor->action, kActionStand);
     EXPECT_FLOAT_EQ(vantor->y, 0.0f) << "landed";
 
@@ -286,6 +299,18 @@ TEST_F(WindowAirCards, SevenHitsInTheWindowStartTheFinisherWhichClosesItAndSpend
     }
 }
 
+// The orbs the card spawns circle the fighter while the window is open and go with it.
+TEST_F(WindowAirCards, TheWindowsOrbsCircleWhileItIsOpenAndGoWhenItCloses) {
+    Place(kActionStand, 0.0f);
+    UseCard(219);
+    RunWhile(619, 200);
+    EXPECT_EQ(Circling(), 7);
+    while (vantor->hitWindowTimer > 0 && frame < 2000) {
+        Step();
+        ASSERT_EQ(Circling(), vantor->hitWindowTimer > 0 ? 7 : 0);
+    }
+}
+
 TEST_F(WindowAirCards, TheWindowRunsOutAfter900FramesWithoutTheFinisher) {
     Place(619, 0.0f);
     RunWhile(619, 200);
@@ -315,6 +340,7 @@ struct AirCase {
     std::function<std::vector<Spawn>(int)> volley;
     size_t volleys;
     int interval;
+    float dropGravity;  // once sequence 1 is over
 };
 
 Spawn Expected(int16_t action, float p0, float p1, float p2, float dx, float dy) {
@@ -330,14 +356,14 @@ TEST_F(WindowAirCards, EachAirCardPaysDeclaresFiresAndLands) {
              return std::vector<Spawn>{Expected(850, a - 225.0f, 15.0f, colour, 18.0f, 120.0f),
                                        Expected(850, 225.0f - a, 15.0f, colour, 18.0f, 120.0f)};
          },
-         5, 5},
+         5, 5, 0.25f},
         {"651 from card 201", 201, 651, -2.0f, 120.0f,
          [](int c) {
              const float colour = static_cast<float>(c % 3);
              return std::vector<Spawn>{Expected(853, static_cast<float>(c) * -45.0f, 0.0f, colour, 18.0f, 120.0f),
                                        Expected(890, 0.0f, 0.0f, colour, 18.0f, 120.0f)};
          },
-         10, 5},
+         10, 5, 0.25f},
         {"657 from card 207", 207, 657, -2.0f, 120.0f,
          [](int v) {
              std::vector<Spawn> four;
@@ -346,14 +372,14 @@ TEST_F(WindowAirCards, EachAirCardPaysDeclaresFiresAndLands) {
                                          15.0f * static_cast<float>(v) + 10.0f, 0.0f, 18.0f, 120.0f));
              return four;
          },
-         15, 5},
+         15, 5, 0.5f},
         {"658 from card 208", 208, 658, 24.0f, 144.0f,
          [](int k) {
              return std::vector<Spawn>{
                  Expected(858, 10.0f * static_cast<float>(k) - 80.0f, 0.0f, 0.0f, 78.0f, 120.0f),
                  Expected(858, 0.0f, 0.0f, 2.0f, 78.0f, 120.0f)};
          },
-         3, 6},
+         3, 6, 0.3f},
     };
     for (const AirCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,7 +388,13 @@ TEST_F(WindowAirCards, EachAirCardPaysDeclaresFiresAndLands) {
         UseCard(c.card);
         ASSERT_EQ(vantor->action, c.action);
         const float x0 = vantor->x, y0 = vantor->y;
-        RunWhile(c.action);
+        float dropGravity = -1.0f;
+        for (int i = 0; i < 600 && vantor->action == c.action; ++i) {
+            Step();
+            if (vantor->action == c.action && vantor->sequenceIndex == 2 && dropGravity < 0.0f)
+                dropGravity = vantor->ay;
+        }
+        EXPECT_FLOAT_EQ(dropGravity, c.dropGravity);
         EXPECT_EQ(vantor->action, kActionStand) << "landed and stood up";
         EXPECT_FLOAT_EQ(vantor->y, vantor->GetFloorHeight());
 

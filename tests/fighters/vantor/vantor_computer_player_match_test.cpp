@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "frontend/system/game_mode.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
+#include "vantor_fixture.h"
 
 namespace vantor_test {
 namespace {
@@ -115,6 +117,52 @@ TEST_F(VantorComputerMatch, AHumanVantorAgainstTheComputerReachesAResultAndItsRe
     ASSERT_LE(played.size(), recorded.hashes.size());
     for (size_t tick = 0; tick < played.size(); ++tick)
         ASSERT_EQ(played[tick], recorded.hashes[tick]) << "first difference at tick " << tick;
+}
+
+}  // namespace
+}  // namespace vantor_test
+
+namespace vantor_test {
+namespace {
+
+// A high-jump plan writes its command on every frame until the fighter is airborne: the jump is
+// not started over on its launch frame, so it leaves the floor and the plan ends.
+TEST_F(VantorFixture, TheComputersHighJumpsLeaveTheFloor) {
+    for (const int16_t plan : {6, 7, 8}) {
+        SCOPED_TRACE(plan);
+        Vantor& vantor = StartVersusDummy(1, kControlComputer);
+        dummy->x = vantor.x + 400.0f;
+        vantor.fighterCounters[Vantor::kAiPlan] = plan;
+        int frames = 0;
+        while (frames < 40 && vantor.fighterCounters[Vantor::kAiPlan] == plan) {
+            harness.Step();
+            ++frames;
+        }
+        EXPECT_GT(vantor.y, 0.0f);
+        EXPECT_GE(vantor.action, 208);
+        EXPECT_LE(vantor.action, 210);
+        EXPECT_LT(frames, 40) << "the plan ended";
+    }
+}
+
+// The dash-in through the fighter's own move starter: the dash command written on every frame of
+// the plan gives one dash that reaches its run, and the A pressed within reach attacks out of it,
+// all before the plan's time is up.
+TEST_F(VantorFixture, TheComputersDashInRunsOneDashAndAttacksOutOfIt) {
+    Vantor& vantor = StartVersusDummy(1, kControlComputer);
+    dummy->x = vantor.x + 400.0f;
+    vantor.fighterCounters[Vantor::kAiPlan] = 100;
+    vantor.fighterCounters[Vantor::kAiTimer] = 29;
+    bool ran = false;
+    int16_t attack = 0;
+    for (int frame = 0; frame < 40 && attack == 0 && vantor.fighterCounters[Vantor::kAiPlan] == 100; ++frame) {
+        harness.Step();
+        ran = ran || (vantor.action == 200 && vantor.sequenceIndex == 1);
+        if (vantor.action >= 300 && vantor.action < 500)
+            attack = vantor.action;
+    }
+    EXPECT_TRUE(ran) << "the dash reached its run";
+    EXPECT_NE(attack, 0) << "an attack out of the dash";
 }
 
 }  // namespace

@@ -55,10 +55,13 @@ void AddWakeUps(PatternManifest& manifest) {
 }
 
 void AddDashes(PatternManifest& manifest) {
-    // 200, 223: the start-up launches at frame 3 of sequence 0 (7th frame), then the run.
+    // 200, 223: the start-up launches at frame 3 of sequence 0 (7th frame), then the run. The run
+    // cancels into attacks, not into the movement level: a dash held or asked for on every frame
+    // would start over and never run (it leaves upward by its own dash jumps).
+    PatternSequence dashRun = Run(kPoseWalk, 2, 4, kLoop, kStateAcceptsInput);
+    dashRun.cancelLevel = kMovementLevel + 1;
     for (int32_t id : {200, 223})
-        manifest.actions.push_back(
-            {id, {Run(kPoseWalk, 4, 2, kOnce), Run(kPoseWalk, 2, 4, kLoop, kStateAcceptsInput)}});
+        manifest.actions.push_back({id, {Run(kPoseWalk, 4, 2, kOnce), dashRun}});
     // 201, 224: the hop leaves at sequence 1, falls through 1 and 2, lands into 3.
     for (int32_t id : {201, 224})
         manifest.actions.push_back({id,

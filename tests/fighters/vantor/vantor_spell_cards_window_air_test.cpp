@@ -447,5 +447,27 @@ TEST_F(WindowAirCards, AnAirCardThatHasNotLandedWhenItsDropEndsFalls) {
     }
 }
 
+// The whole way in a match run by the game's battle manager: a jump, the card in the air, and the
+// battle's hit resolution deciding the barrage's contacts.
+using AirCardsInAMatch = VantorInAMatch;
+
+TEST_F(AirCardsInAMatch, EachAirCardUsedInAJumpHurtsTheOpponent) {
+    for (const auto& [card, action] : {std::pair{200, 650}, {201, 651}, {207, 657}, {208, 658}}) {
+        SCOPED_TRACE(action);
+        Vantor& player = Side(0);
+        player.hand = {HandCard{static_cast<int16_t>(card), 1, {}}, HandCard{0, 1, {}}};
+        player.cardsInHand = 2;
+        const Outcome outcome =
+            RunUntilOpponentHurt(Script({{input_bits::Up, 2}, {0, 8}, {kCardButton, 1}}), static_cast<int16_t>(action),
+                                 400);
+        EXPECT_TRUE(outcome.started);
+        EXPECT_TRUE(outcome.hurt);
+        // Both back on their feet, nothing left flying, for the next card.
+        player.objects->ReleaseAll();
+        for (int frame = 0; frame < 400 && (player.action != kActionStand || Side(1).action != kActionStand); ++frame)
+            harness.Tick();
+    }
+}
+
 }  // namespace
 }  // namespace vantor_test

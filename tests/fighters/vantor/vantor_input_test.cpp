@@ -413,8 +413,19 @@ TEST_F(CardFixture, ASpellCardStartsWithItsComboFlag) {
     EXPECT_NE(vantor->comboFlags & 0x10, 0);
 }
 
-TEST_F(MoveStarterFixture, CardsWhoseMovesHaveNoCodeStayInTheHand) {
-    for (int16_t card : {200, 209, 214}) {
+// Player 1 is a Vantor none of whose moves counts as coded (the rule holds whichever handler
+// families are built).
+struct UncodedFixture : MoveStarterFixture {
+    class UncodedVantor : public Vantor {
+    public:
+        using Vantor::Vantor;
+        bool HasActionCode(int16_t) const override { return false; }
+    };
+    Vantor& AddVantor() override { return harness->AddFighter<UncodedVantor>(0, "vantor"); }
+};
+
+TEST_F(UncodedFixture, CardsWhoseMovesHaveNoCodeStayInTheHand) {
+    for (int16_t card : {107, 111, 200, 209, 214, 219}) {
         Stand();
         vantor->hand = {HandCard{card, 1, {}}};
         vantor->cardsInHand = 1;

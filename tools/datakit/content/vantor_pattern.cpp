@@ -91,23 +91,27 @@ void AddPlainActions(PatternManifest& manifest, int32_t first, int32_t last, int
         manifest.actions.push_back(PlainAction(id, count, pose, level));
 }
 
+void GiveHit(PatternFrame& frame, PatternBox box, int16_t damage, int16_t hitStun, int16_t hitStop,
+             uint32_t attackFlags) {
+    frame.attackBoxes = {{box, {}}};
+    frame.attack.damage = damage;
+    frame.attack.proration = 900;
+    frame.attack.chipDamage = static_cast<int16_t>(damage / 10);
+    frame.attack.hitStun = hitStun;
+    frame.attack.armourBreak = 100;  // a clean hit: the opponent flinches
+    frame.attack.targetHitStop = hitStop;
+    frame.attack.targetGuardStop = hitStop;
+    frame.attack.cardGainOnHit = static_cast<int16_t>(damage / 25);
+    frame.attack.cardGainOnGuard = static_cast<int16_t>(damage / 50);
+    frame.hitLevel = 1;
+    frame.attackFlags = attackFlags;
+}
+
 PatternFrame ObjectFrame(const ObjectHit* hit) {
     PatternFrame frame = PoseFrame(kPoseObject, 3);
     frame.hurtBoxes.clear();
-    if (hit != nullptr) {
-        frame.attackBoxes = {{hit->box, {}}};
-        frame.attack.damage = hit->damage;
-        frame.attack.proration = 900;
-        frame.attack.chipDamage = static_cast<int16_t>(hit->damage / 10);
-        frame.attack.hitStun = hit->hitStun;
-        frame.attack.armourBreak = 100;  // a clean hit: the opponent flinches
-        frame.attack.targetHitStop = hit->hitStop;
-        frame.attack.targetGuardStop = hit->hitStop;
-        frame.attack.cardGainOnHit = static_cast<int16_t>(hit->damage / 25);
-        frame.attack.cardGainOnGuard = static_cast<int16_t>(hit->damage / 50);
-        frame.hitLevel = 1;
-        frame.attackFlags = kAttackProjectile;
-    }
+    if (hit != nullptr)
+        GiveHit(frame, hit->box, hit->damage, hit->hitStun, hit->hitStop, kAttackProjectile);
     return frame;
 }
 

@@ -31,6 +31,12 @@ PatternAction PlainAction(int32_t id, int count, Pose pose, int16_t level, int16
 // The same for every id of first..last.
 void AddPlainActions(PatternManifest& manifest, int32_t first, int32_t last, int count, Pose pose, int16_t level);
 
+// An attack box that deals damage with the stand-in data's usual terms: proration 900, a tenth as
+// chip damage, a clean hit (the opponent flinches), hit and guard stop alike, card gains of a 25th
+// and a 50th of the damage, hit level 1.
+void GiveHit(PatternFrame& frame, PatternBox box, int16_t damage, int16_t hitStun, int16_t hitStop,
+             uint32_t attackFlags);
+
 // What a projectile or other hitting object deals from its attack box.
 struct ObjectHit {
     PatternBox box;

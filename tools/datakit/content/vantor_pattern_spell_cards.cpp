@@ -27,15 +27,9 @@ constexpr Hit kStrikeHit{450, 20, 8};
 PatternFrame Body(Pose pose, int16_t duration, const Hit* hit = nullptr) {
     PatternFrame frame = PoseFrame(pose, duration);
     if (hit != nullptr) {
-        frame.attackBoxes = {{{0, -100, 70, 0}, {}}};
-        frame.attack.damage = hit->damage;
-        frame.attack.proration = 900;
-        frame.attack.chipDamage = static_cast<int16_t>(hit->damage / 10);
-        frame.attack.hitStun = hit->hitStun;
-        frame.attack.armourBreak = 100;
-        frame.attack.targetHitStop = hit->hitStop;
-        frame.attack.targetGuardStop = hit->hitStop;
-        frame.attack.cardGainOnHit = 0;  // a spell card feeds no card gauge
+        GiveHit(frame, {0, -100, 70, 0}, hit->damage, hit->hitStun, hit->hitStop, 0);
+        // A spell card feeds no card gauge.
+        frame.attack.cardGainOnHit = 0;
         frame.attack.cardGainOnGuard = 0;
         frame.hitLevel = 2;
     }

@@ -32,18 +32,7 @@ constexpr Hit kBladeHit{120, 10, 3};
 constexpr Hit kFieldHit{100, 10, 3};
 
 void GiveAttack(PatternFrame& frame, const Hit& hit, PatternBox box, uint32_t attackFlags) {
-    frame.attackBoxes = {{box, {}}};
-    frame.attack.damage = hit.damage;
-    frame.attack.proration = 900;
-    frame.attack.chipDamage = static_cast<int16_t>(hit.damage / 10);
-    frame.attack.hitStun = hit.hitStun;
-    frame.attack.armourBreak = 100;
-    frame.attack.targetHitStop = hit.hitStop;
-    frame.attack.targetGuardStop = hit.hitStop;
-    frame.attack.cardGainOnHit = static_cast<int16_t>(hit.damage / 25);
-    frame.attack.cardGainOnGuard = static_cast<int16_t>(hit.damage / 50);
-    frame.hitLevel = 1;
-    frame.attackFlags = attackFlags;
+    GiveHit(frame, box, hit.damage, hit.hitStun, hit.hitStop, attackFlags);
 }
 
 // A body frame; `hit` gives it a melee attack box in front of the body.

@@ -16,7 +16,6 @@ namespace vantor_test {
 namespace {
 
 constexpr float kStartX = 400.0f;
-constexpr float kOpponentX = 1100.0f;
 const InputWord kCardButton = input_bits::Button(6);
 
 // Where the card's animation stood at the end of the fighter's update of a frame (after its step).
@@ -784,7 +783,9 @@ TEST_F(SpellCardsInAMatch, EveryCardOfTheHandPlaysThroughAndIsPaid) {
         ASSERT_EQ(player.usedCards.size(), 1u);
         EXPECT_EQ(player.usedCards.front(), id);
         // The hand may have drawn meanwhile.
-        EXPECT_TRUE(std::none_of(player.hand.begin(), player.hand.end(), [&](const HandCard& c) { return c.id == id; }));
+        const int16_t played = id;
+        EXPECT_TRUE(
+            std::none_of(player.hand.begin(), player.hand.end(), [played](const HandCard& c) { return c.id == played; }));
     }
 }
 

@@ -437,6 +437,27 @@ TEST_F(SpellCards, TheFieldBarrageThrowsOneFieldAtARandomAngleAsItsHoldBegins) {
         angles.insert(field.p[0]);
     }
     EXPECT_GT(angles.size(), 1u) << "the angle is drawn";
+
+    // Fourteen fields spawned during the action are all it throws.
+    Place(212);
+    card->SetAction(602);
+    card->actionCounters[0] = 14;
+    RunWhile(602);
+    EXPECT_TRUE(Heard(false, 8).empty());
+    EXPECT_TRUE(CardSpawns().empty());
+}
+
+TEST_F(SpellCards, TheDeclarationTakesItsQuarterOffTheWeatherThatCardsWearDown) {
+    // Weather 1 loses a quarter of its counter with every card used, once per card.
+    Place(200);
+    BattleStateInstance.weather = 1;
+    BattleStateInstance.weatherCounter = 400;
+    Step();
+    ASSERT_EQ(PlayFromHand(), 600);
+    RunWhile(600);
+    EXPECT_EQ(BattleStateInstance.weatherCounter, 300);
+    EXPECT_EQ(BattleStateInstance.forecastWeather, 0) << "no forecast while a weather runs";
+    BattleStateInstance.weather = kWeatherNone;
 }
 
 TEST_F(SpellCards, SummonsDeclareAFrameLateAndSummonWhenFrameEightBegins) {

@@ -377,6 +377,30 @@ TEST_F(StoryObjects, AHomingRingOrbThatMeetsSomethingBurstsAndShrinksAway) {
     EXPECT_EQ(PassesUntilGone(orb->handle), 21);
 }
 
+TEST_F(StoryObjects, VolleyShotsPassGuardsByDifficulty) {
+    // Guarded contacts a shot survives re-armed; -1: any number.
+    const int survived[] = {0, 0, 4, -1};
+    for (int d = 0; d < 4; ++d) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << d);
+        Difficulty(d);
+        VantorObject* shot = Spawn(910, {0.0f, 3.0f, 15.0f});
+        int guarded = 0;
+        while (shot->objectCounters[0] == 0 && guarded < 20) {
+            // What the hit resolution leaves after a guarded contact.
+            shot->hitResult = kHitGrazed;
+            shot->hitCounter = 0;
+            Pass();
+            if (shot->objectCounters[0] == 0) {
+                ASSERT_EQ(shot->hitResult, kHitNone);
+                ASSERT_EQ(shot->hitCounter, 1);
+                ++guarded;
+            }
+        }
+        EXPECT_EQ(guarded, survived[d] < 0 ? 20 : survived[d]);
+        vantor->objects->ReleaseAll();
+    }
+}
+
 // ---- 920, 921, 922 ----
 
 TEST_F(StoryObjects, ABeamSwitchesOnOnceItHasReachedTheOpponentForTwentyFramesAndHitsForItsHoldTime) {

@@ -100,24 +100,6 @@ bool OutOf(const VantorObject& o, float left, float right, float bottom, float t
 
 // ---- the orbs 850 and 853 ----
 
-// An orb touched something: it shakes the camera, becomes the shrinking burst and throws one burst
-// 890 and four sparks 891 of its colour. The frame ends after it.
-void Impact(VantorObject& o, int16_t variant) {
-    o.ShakeCamera(2.0f);
-    o.frameTimer = 0;
-    o.frameIndex = kOrbBurst;
-    o.rotationX = 0.0f;
-    o.rotationY = 0.0f;
-    o.rotationZ = 0.0f;
-    SetScale(o, 4.0f);
-    const auto colour = static_cast<float>(variant);
-    Create(o, kImpactBurst, {0.0f, 0.0f, colour});
-    for (int i = 0; i < 4; ++i) {
-        const auto angle = static_cast<float>(RandomU32() % 360u);
-        Create(o, kImpactSpark, {angle, 0.0f, colour});
-    }
-}
-
 // Frame 2 of an orb: it stands, shrinks by 0.2 and fades by 10 a frame; false once it died.
 bool ShrinkBurst(VantorObject& o) {
     o.vx = 0.0f;
@@ -156,7 +138,7 @@ void BarrageOrb(VantorObject& o) {
         const int16_t variant = o.sequenceIndex;
         o.CheckGuardedCount(0);
         if (o.hitResult != kHitNone && o.frameIndex < kOrbBurst) {
-            Impact(o, variant);
+            o.OrbImpact(variant, true);
             return;
         }
         if (o.frameIndex == kOrbOut) {
@@ -177,7 +159,7 @@ void BarrageOrb(VantorObject& o) {
         o.CheckGuardedCount(0);
         o.CheckClashCount(2);
         if (o.hitResult != kHitNone && o.frameIndex < kOrbBurst) {
-            Impact(o, variant);
+            o.OrbImpact(variant, true);
             return;
         }
         if (o.frameIndex == kOrbOut) {
@@ -216,7 +198,6 @@ void StoppingOrb(VantorObject& o) {
         return;
     }
     const int16_t variant = o.sequenceIndex;
-    int16_t& speed = o.objectCounters[1];  // hundredths, 1500 at the start
     // 1. The homing begins re-armed, with its trail.
     o.CheckGuardedCount(0);
     if (o.frameIndex == kOrbHoming && o.frameTimer == 0) {
@@ -225,37 +206,12 @@ void StoppingOrb(VantorObject& o) {
     }
     // 2.
     if (o.hitResult != kHitNone && o.frameIndex < kOrbBurst) {
-        Impact(o, variant);
+        o.OrbImpact(variant, true);
         return;
     }
-    // 3. to 5.
-    if (o.frameIndex == kOrbOut) {
-        o.SteerTowardOpponent(0.0f, 2.0f, 100.0f);
-        speed = static_cast<int16_t>(speed - 50);
-        if (speed < 0) {
-            // Stopped: the homing frame, written directly.
-            speed = 0;
-            o.frameIndex = kOrbHoming;
-            o.frameTimer = 0;
-            SetScale(o, 1.5f);
-            return;
-        }
-        SetScale(o, std::min(o.scaleX + 0.1f, 1.5f));
-    } else if (o.frameIndex == kOrbHoming) {
-        o.SteerTowardOpponent(0.0f, 4.5f, 100.0f);
-        speed = static_cast<int16_t>(speed + 75);
-    } else if (o.frameIndex == kOrbBurst && !ShrinkBurst(o)) {
-        return;
-    }
-    // 6.
-    o.SetVelocityByAngle(o.P(0), static_cast<float>(speed) * 0.01f);
-    o.Move();
-    o.rotationZ += 10.0f;
-    if (OutOf(o, -400.0f, 1680.0f, -520.0f, 1480.0f)) {
-        o.Die();
-        return;
-    }
-    o.StepDieAtEnd();
+    // 3. to 6.
+    if (o.FlyStoppingOrb())
+        o.StepDieAtEnd();
 }
 
 // A burst or spark ends when its animation moves on to the next colour's sequence.

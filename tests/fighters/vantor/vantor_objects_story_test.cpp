@@ -308,6 +308,7 @@ TEST_F(StoryObjects, WhenTheRingCardEndsEveryOrbitingOrbTurnsIntoAHomingOrbOfIts
     ASSERT_EQ(ObjectsOf(910, 11).size(), 1u);
     OwnerAt(720, 2);
     Pass();
+    EXPECT_EQ(ObjectsOf(890).size(), 3u) << "a burst where each one left";
     for (int16_t k = 0; k < 3; ++k) {
         const auto homing = ObjectsOf(910, k);
         ASSERT_EQ(homing.size(), 1u) << "variant " << k;
@@ -373,6 +374,8 @@ TEST_F(StoryObjects, AHomingRingOrbThatMeetsSomethingBurstsAndShrinksAway) {
     EXPECT_EQ(orb->frameIndex, 2);
     EXPECT_EQ(orb->hitCounter, 0);
     EXPECT_FLOAT_EQ(orb->scaleX, 4.0f);
+    EXPECT_EQ(ObjectsOf(890, 2).size(), 1u);
+    EXPECT_EQ(ObjectsOf(891, 2).size(), 4u);
     // It shrinks by 0.2 a frame until it is below 0.
     EXPECT_EQ(PassesUntilGone(orb->handle), 21);
 }
@@ -700,6 +703,8 @@ TEST_F(StoryObjects, AHomingRingOrbBurstsQuietlyWhenVantorIsHurtAndBothWhenItAls
         EXPECT_EQ(orb->frameIndex, 2);
         EXPECT_EQ(orb->hitCounter, 0);
         EXPECT_FLOAT_EQ(CCameraInstance.shakeAmplitude, hit ? 2.0f : 0.0f);
+        EXPECT_EQ(ObjectsOf(890, 1).size(), hit ? 2u : 1u);
+        EXPECT_EQ(ObjectsOf(891, 1).size(), hit ? 8u : 4u);
         // Quietly it goes on shrinking in the same frame; hit, its frame ended at 4.0.
         EXPECT_NEAR(orb->scaleX, hit ? 4.0f : 3.8f, 1e-5f);
         Pass();

@@ -529,8 +529,8 @@ void DeclareStoryCard(Vantor& f) {
     f.SetSpellBackground(2, -1);
     f.damageTally = 0;
     f.RestoreLife();
-    // The story computer player starts choosing moves for the new card.
-    f.storyEngaged = 1;
+    // The story computer player's "active" flag: it starts choosing moves for the new card.
+    f.fighterFlag = 1;
     f.fighterCounters[Vantor::kAiStep] = 1;
     f.fighterCounters[Vantor::kAiTimer] = 0;
     f.fighterCounters[Vantor::kAiRoll] = 0;

@@ -72,8 +72,13 @@ struct StoryMoves : VantorFixture {
         vantor->clampToStage = 1;
         dummy->x = 800.0f;
         dummy->y = 0.0f;
+        // No story card yet, none in hand.
         for (int16_t& counter : vantor->fighterCounters)
             counter = 0;
+        vantor->fighterFlag = 0;
+        vantor->storyCardPhase = 0;
+        vantor->hand.clear();
+        vantor->cardsInHand = 0;
         effects.created.clear();
         spawns.clear();
         trace.clear();
@@ -722,7 +727,7 @@ TEST_F(StoryMoves, DeclarationArmsTheStoryCardOnItsFrame7AndStandsAgain) {
     EXPECT_EQ(vantor->gaugeState, 1);
     EXPECT_EQ(vantor->life, vantor->maxLife);
     EXPECT_EQ(vantor->damageTally, 0);
-    EXPECT_EQ(vantor->storyEngaged, 1);
+    EXPECT_EQ(vantor->fighterFlag, 1) << "the story computer player is active";
     EXPECT_EQ(vantor->fighterCounters[Vantor::kAiStep], 1);
     EXPECT_EQ(vantor->fighterCounters[Vantor::kAiCounter], 2);
     for (int k : {Vantor::kAiRoll, Vantor::kAiPlan, Vantor::kAiIdleRoll})
@@ -822,6 +827,32 @@ TEST_F(StoryMoves, StompShakesAndThrowsDebrisPairsOnEveryOtherFrameThenStands) {
     Start(788, 4);
     EXPECT_EQ(StepWhileIn(788, 100), 8);
     EXPECT_EQ(vantor->action, kActionStoryIdle);
+}
+
+// ---- Through the story computer player ----
+
+TEST_F(StoryMoves, TheStoryOpponentDeclaresItsCardAndThenPlaysTheMoveOfItsCard) {
+    struct Case {
+        int16_t card;
+        int16_t move;
+        int16_t fires;  // the first object the move makes
+    };
+    const Case cases[] = {{2, 710, 900}, {5, 720, 910}, {9, 730, 920}, {13, 740, 930}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Place(2, 400.0f, 1);
+        vantor->hand = {HandCard{c.card, 1, {}}};
+        vantor->cardsInHand = 1;
+        Follow();
+        StepWhile([&] { return SpawnsOf(c.fires).empty(); }, 1500);
+        ASSERT_FALSE(SpawnsOf(c.fires).empty());
+        const int declared = FirstUpdateIn(770, 0);
+        const int moved = FirstUpdateIn(c.move, 0);
+        ASSERT_GT(declared, 0);
+        ASSERT_GT(moved, declared);
+        EXPECT_EQ(vantor->storyCardPhase, 1);
+        EXPECT_GE(SpawnsOf(c.fires).front().update, moved);
+    }
 }
 
 // ---- The landings ----

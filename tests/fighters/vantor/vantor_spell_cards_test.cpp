@@ -810,5 +810,32 @@ TEST_F(SpellCardsInAMatch, EveryCardOfTheHandPlaysThroughAndIsPaid) {
     }
 }
 
+TEST_F(SpellCardsInAMatch, EachGroundCardHurtsTheOpponentWithinItsReach) {
+    struct Case {
+        int16_t card;
+        int16_t action;
+        float distance;  // to the opponent as the card is played
+    };
+    // The fields form on the fighter; the leap's balls come down and the wave forms far ahead.
+    const Case cases[] = {{200, 600, 120.0f}, {201, 601, 120.0f}, {204, 604, 60.0f},  {206, 606, 60.0f},
+                          {207, 607, 120.0f}, {208, 608, 450.0f}, {209, 609, 120.0f}, {210, 610, 320.0f},
+                          {214, 614, 120.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Vantor& player = Side(0);
+        player.x = 500.0f;
+        Side(1).x = 500.0f + c.distance * player.direction;
+        player.hand = {HandCard{c.card, 1, {}}, HandCard{0, 1, {}}};
+        player.cardsInHand = 2;
+        const Outcome outcome = RunUntilOpponentHurt(Script({{kCardButton, 1}}), c.action, 500);
+        EXPECT_TRUE(outcome.started);
+        EXPECT_TRUE(outcome.hurt);
+        // Both back on their feet, nothing left flying, for the next card.
+        player.objects->ReleaseAll();
+        for (int frame = 0; frame < 400 && (player.action != kActionStand || Side(1).action != kActionStand); ++frame)
+            harness.Tick();
+    }
+}
+
 }  // namespace
 }  // namespace vantor_test

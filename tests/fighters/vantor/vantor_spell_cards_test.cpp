@@ -812,28 +812,34 @@ TEST_F(SpellCardsInAMatch, EveryCardOfTheHandPlaysThroughAndIsPaid) {
 
 TEST_F(SpellCardsInAMatch, EachGroundCardHurtsTheOpponentWithinItsReach) {
     struct Case {
-        int16_t card;
+        int16_t card;  // 0: the action is started directly, as the cards that follow others
         int16_t action;
         float distance;  // to the opponent as the card is played
     };
     // The fields form on the fighter; the leap's balls come down and the wave forms far ahead.
-    const Case cases[] = {{200, 600, 120.0f}, {201, 601, 120.0f}, {204, 604, 60.0f},  {206, 606, 60.0f},
-                          {207, 607, 120.0f}, {208, 608, 450.0f}, {209, 609, 120.0f}, {210, 610, 320.0f},
-                          {214, 614, 120.0f}};
+    const Case cases[] = {{200, 600, 120.0f}, {201, 601, 120.0f}, {204, 604, 60.0f}, {0, 605, 60.0f},
+                          {206, 606, 60.0f},  {207, 607, 120.0f}, {208, 608, 450.0f}, {209, 609, 120.0f},
+                          {210, 610, 320.0f}, {0, 612, 400.0f},  {214, 614, 120.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         Vantor& player = Side(0);
         player.x = 500.0f;
         Side(1).x = 500.0f + c.distance * player.direction;
-        player.hand = {HandCard{c.card, 1, {}}, HandCard{0, 1, {}}};
+        player.hand = {HandCard{c.card != 0 ? c.card : int16_t{212}, 1, {}}, HandCard{0, 1, {}}};
         player.cardsInHand = 2;
-        const Outcome outcome = RunUntilOpponentHurt(Script({{kCardButton, 1}}), c.action, 500);
+        if (c.card == 0)
+            player.SetAction(c.action);
+        const Outcome outcome =
+            RunUntilOpponentHurt(c.card != 0 ? Script({{kCardButton, 1}}) : std::vector<InputWord>{}, c.action, 500);
         EXPECT_TRUE(outcome.started);
         EXPECT_TRUE(outcome.hurt);
-        // Both back on their feet, nothing left flying, for the next card.
+        // The card played out, nothing of it left, both back on their feet for the next card.
+        for (int frame = 0; frame < 600 && player.action == c.action; ++frame)
+            harness.Tick();
         player.objects->ReleaseAll();
         for (int frame = 0; frame < 400 && (player.action != kActionStand || Side(1).action != kActionStand); ++frame)
             harness.Tick();
+        ASSERT_EQ(Side(1).action, kActionStand);
     }
 }
 

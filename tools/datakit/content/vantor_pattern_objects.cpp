@@ -1,5 +1,5 @@
 // Vantor's objects: the shots and effects of the normal moves with the sequences their handlers
-// move between, and every other own object action with enough sequences for its start values.
+// move between. The other families' objects come with their own pattern files.
 #include <vector>
 
 #include "tools/datakit/content/vantor_pattern.h"
@@ -71,22 +71,8 @@ void AddNormalMoveObjects(PatternManifest& manifest) {
     manifest.actions.push_back(ObjectAction(993, {kEnd}));
 }
 
-// The other own objects: as many held sequences as their start values reach, so that a start
-// sequence lands where the spawner chose until their handlers and shapes are built.
-struct LaterObject {
-    int32_t id;
-    int sequences;
-};
-
-constexpr LaterObject kLaterObjects[] = {
-    {951, 2}, {999, 5},
-};
-
 }  // namespace
 
 void AddVantorObjectActions(PatternManifest& manifest) {
     AddNormalMoveObjects(manifest);
-    for (const LaterObject& later : kLaterObjects)
-        manifest.actions.push_back(
-            ObjectAction(later.id, std::vector<ObjectSequenceShape>(static_cast<size_t>(later.sequences), kHeld)));
 }

@@ -8,6 +8,8 @@
 #include "engine/io/csv_reader.h"
 #include "engine/io/resource_loaders.h"
 #include "engine/io/text_file.h"
+#include "fighter/character.h"
+#include "fighter/character_manager.h"
 #include "frontend/system/music_front.h"
 
 namespace {
@@ -117,6 +119,11 @@ void CScenarioData::ParseLine(std::string_view line) {
             } else if (keyword == "Bgm" || keyword == "PlayBgm") {
                 command.kind = CommandKind::Bgm;
                 command.text = FirstArgument(arguments);
+            } else if (keyword == "Action") {
+                const std::vector<std::string_view> args = Arguments(arguments);
+                command.kind = CommandKind::Action;
+                command.text = args.empty() ? std::string() : std::string(args[0]);
+                command.value = IntArgument(args, 1);
             } else if (keyword == "End") {
                 command.kind = CommandKind::End;
             } else if (keyword == "Character") {
@@ -162,8 +169,28 @@ bool CScenarioData::GotoLabel(const std::string& label) {
     return false;
 }
 
+::Character* CScenarioData::FighterOf(const std::string& name) const {
+    const auto found = characters_.find(name);
+    if (found == characters_.end() || CCharacterManagerInstance == nullptr)
+        return nullptr;
+    // The stand-in cannot bring in the extra fighter of slot 3: only the two battle slots act.
+    const int32_t slot = found->second.slot;
+    return slot == 0 || slot == 1 ? CCharacterManagerInstance->GetCharacter(slot) : nullptr;
+}
+
+void CScenarioData::StepPendingAction() {
+    ::Character* fighter = FighterOf(actionName_);
+    actionPending_ = fighter != nullptr && fighter->HandleScenarioCommand(actionCode_);
+    if (!actionPending_)
+        waiting = false;
+}
+
 bool CScenarioData::Update() {
     staffRollRequested = 0;
+    if (actionPending_) {
+        StepPendingAction();
+        return true;
+    }
     if (sleepFrames_ > 0) {
         --sleepFrames_;
         return true;
@@ -206,6 +233,16 @@ bool CScenarioData::Update() {
         case CommandKind::End:
             Reset();
             return false;
+        case CommandKind::Action:
+            if (FighterOf(command.text) == nullptr)
+                break;
+            actionName_ = command.text;
+            actionCode_ = command.value;
+            waiting = true;
+            StepPendingAction();
+            if (actionPending_)
+                return true;
+            break;
         case CommandKind::Other:
             if (command.text == "StaffRoll") {
                 staffRollRequested = 1;
@@ -229,6 +266,7 @@ void CScenarioData::Clear() {
 }
 
 void CScenarioData::Reset() {
+    actionPending_ = false;
     page_.clear();
     pageText_.clear();
     sleepFrames_ = 0;

@@ -4,7 +4,9 @@
 // replaces it. It reads a scenario script in the command-script syntax (one command per line,
 // "Keyword:arguments", every other line a text line) and keeps what its callers rely on: labels
 // that GotoLabel finds, "Start" ending the part that runs when a stage is loaded, text pages,
-// Character, Sleep and End, and the stage and music of a story battle (Stage, Bgm, PlayBgm). It shows nothing and never waits for a key: a page whose line ends with "@" or
+// Character, Sleep and End, the stage and music of a story battle (Stage, Bgm, PlayBgm), and
+// Action, which has the fighter of a declared character (battle slots 0 and 1) perform a scenario
+// code and holds the script until the fighter answers done. It shows nothing and never waits for a key: a page whose line ends with "@" or
 // "\" is shown for one frame and the script goes on, so a scene ends by itself (also during
 // replay playback, where no key may be asked for). Other commands are read and passed over.
 
@@ -17,6 +19,7 @@
 #include "script/scenario_result_standin.h"
 
 class CInputManager;
+class Character;
 
 class CScenarioData {
 public:
@@ -28,12 +31,13 @@ public:
         int32_t y = 0;
         uint8_t red = 255, green = 255, blue = 255;
     };
-    enum class CommandKind : uint8_t { Label, Text, Character, Stage, Bgm, Sleep, End, Other };
+    enum class CommandKind : uint8_t { Label, Text, Character, Stage, Bgm, Sleep, End, Action, Other };
     struct Command {
         CommandKind kind = CommandKind::Other;
         // The label's or character's name, the text line (marker removed), or another keyword.
         std::string text;
-        // Sleep: frames; Text: how the line ends; Stage: the stage id (text: the music path).
+        // Sleep: frames; Text: how the line ends; Stage: the stage id (text: the music path);
+        // Action: the scenario code (text: the character's name).
         int32_t value = 0;
         int32_t fadeFrames = 0;  // Stage
         Character character;
@@ -77,6 +81,10 @@ public:
 
 private:
     void ParseLine(std::string_view line);
+    // The fighter in the battle slot of a declared character; null for other names and slots.
+    ::Character* FighterOf(const std::string& name) const;
+    // Asks the fighter again; the script goes on once it answers done.
+    void StepPendingAction();
 
     CInputManager* input_ = nullptr;
     std::vector<Command> commands_;
@@ -85,4 +93,8 @@ private:
     std::string page_;      // the page being built
     std::string pageText_;  // the page shown last
     int32_t sleepFrames_ = 0;
+    // The Action whose fighter is still busy.
+    bool actionPending_ = false;
+    std::string actionName_;
+    int32_t actionCode_ = 0;
 };

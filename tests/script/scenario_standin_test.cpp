@@ -33,6 +33,7 @@ TEST(ScenarioScriptReader, SplitsLinesIntoCommands) {
         {"leading commas are skipped", "Label:,,Intermission12\n", {{Kind::Label, "Intermission12"}}},
         {"page marker removed", "next page\\\n", {{Kind::Text, "next page"}}},
         {"other commands are kept in place", "Face:a,b\nSleep:-4\n", {{Kind::Other, "Face"}, {Kind::Sleep, ""}}},
+        {"an action names its character", "Action:,hero,401\n", {{Kind::Action, "hero"}}},
     };
     for (const ReadCase& c : cases) {
         CScenarioData scenario;
@@ -46,6 +47,15 @@ TEST(ScenarioScriptReader, SplitsLinesIntoCommands) {
             }
         }
     }
+}
+
+TEST(ScenarioScriptReader, AnActionWithoutAFighterToPerformItDoesNotHoldTheScript) {
+    CScenarioData scenario;
+    scenario.Parse("Character:hero,0,0,0\nAction:hero,401\nAction:nobody,7\nAfter@\n");
+    EXPECT_EQ(scenario.Commands()[1].value, 401);
+    // No battle is running: neither the declared nor the undeclared name has a fighter.
+    EXPECT_TRUE(scenario.Update());
+    EXPECT_EQ(scenario.PageText(), "After");
 }
 
 TEST(ScenarioScriptReader, GotoLabelFindsExactNamesAndAMissEndsThePart) {

@@ -10,6 +10,7 @@
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/vantor/vantor_object.h"
+#include "script/scenario_data_standin.h"
 #include "vantor_fixture.h"
 
 namespace vantor_test {
@@ -474,6 +475,42 @@ TEST_F(ScenarioCodes, TheSparkleCodeStartsTheSparkleAroundHim) {
     EXPECT_EQ(story->ambientSparkle, 1);
     EXPECT_EQ(story->ambientSparkleDelay, 0);
     EXPECT_EQ(story->ambientSparkleTimer, 180);
+}
+
+
+// A story script's Action reaches the fighter of a declared character and holds the script while
+// the fighter answers busy.
+struct ScriptedScenario : VantorFixture {};
+
+TEST_F(ScriptedScenario, AnActionHoldsTheScriptUntilVantorAnswersDone) {
+    BeginMirrorMatch(3);
+    CScenarioData scenario;
+    scenario.Parse(
+        "Character:vantor,100,0,1\nAction:nobody,1\nAction:vantor,1\nAction:vantor,2\nAction:vantor,12\nAfter@\n");
+    int updates = 0;
+    while (scenario.PageText() != "After" && updates < 1000) {
+        EXPECT_TRUE(scenario.Update());
+        ++updates;
+    }
+    // Code 1 is done at once; the pan answers busy 186 times; the unknown code 12 is done.
+    EXPECT_EQ(updates, 188);
+    EXPECT_EQ(Side(1).actionCounters[1], 60) << "the fighter of the character's slot panned";
+    EXPECT_EQ(Side(0).actionCounters[1], 0);
+}
+
+TEST_F(ScriptedScenario, TheScriptedFallCarriesHimOnTheScenarioObject) {
+    BeginMirrorMatch(3);
+    Vantor& fighter = Side(0);
+    CScenarioData scenario;
+    scenario.Parse("Character:vantor,100,0,0\nAction:vantor,8\nFallen@\n");
+    EXPECT_TRUE(scenario.Update());
+    EXPECT_EQ(scenario.PageText(), "Fallen") << "code 8 is done at once";
+    EXPECT_EQ(fighter.action, 139);
+    std::vector<CharacterObjectExBase*> objects;
+    fighter.objects->GetObjects(objects);
+    ASSERT_FALSE(objects.empty());
+    EXPECT_EQ(objects.back()->action, 999);
+    EXPECT_EQ(objects.back()->x, fighter.x);
 }
 
 }  // namespace

@@ -478,6 +478,48 @@ TEST_F(ScenarioCodes, TheSparkleCodeStartsTheSparkleAroundHim) {
 }
 
 
+TEST_F(ScenarioCodes, TheScriptedFallKeepsTheFollowerUntilHeIsBackOnHisFeet) {
+    // The fall and bounce 780 as a script drives it: 400 drops him in, 401 waits for the held
+    // pose, 402 moves him on, 403 waits for the hand-back. The follower comes with the drop, sits
+    // beside him once he is down, rises with him and goes with the bounce's last part.
+    story->hand.clear();
+    story->SetAction(700);
+    auto followers = [this] {
+        std::vector<CharacterObjectExBase*> objects;
+        story->objects->GetObjects(objects);
+        std::vector<CharacterObjectExBase*> found;
+        for (CharacterObjectExBase* object : objects)
+            if (object->action == 951)
+                found.push_back(object);
+        return found;
+    };
+    auto waitFor = [this](int32_t code) {
+        int frames = 0;
+        while (story->HandleScenarioCommand(code) && frames < 600) {
+            harness.Step();
+            ++frames;
+        }
+        return frames;
+    };
+    EXPECT_FALSE(story->HandleScenarioCommand(400));
+    ASSERT_EQ(followers().size(), 1u);
+    EXPECT_LT(waitFor(401), 600);
+    EXPECT_EQ(story->action, 780);
+    EXPECT_EQ(story->sequenceIndex, 7);
+    ASSERT_EQ(followers().size(), 1u);
+    EXPECT_EQ(followers()[0]->sequenceIndex, 1) << "sitting beside him since he was down";
+    EXPECT_EQ(followers()[0]->y, story->GetFloorHeight());
+
+    EXPECT_FALSE(story->HandleScenarioCommand(402));
+    harness.Step();
+    ASSERT_EQ(followers().size(), 1u);
+    EXPECT_EQ(followers()[0]->sequenceIndex, 2) << "rising with him";
+    EXPECT_LT(waitFor(403), 600);
+    EXPECT_EQ(story->action, 700);
+    EXPECT_TRUE(followers().empty());
+    EXPECT_EQ(story->followerObjectActive, 0);
+}
+
 // A story script's Action reaches the fighter of a declared character and holds the script while
 // the fighter answers busy.
 struct ScriptedScenario : VantorFixture {};

@@ -81,6 +81,17 @@ struct StoryComputer : VantorFixture {
 
     int16_t& Counter(int index) { return story->fighterCounters[index]; }
 
+    // Vantor's live objects of an action.
+    std::vector<CharacterObjectExBase*> ObjectsOf(int16_t action) const {
+        std::vector<CharacterObjectExBase*> objects;
+        story->objects->GetObjects(objects);
+        std::vector<CharacterObjectExBase*> found;
+        for (CharacterObjectExBase* object : objects)
+            if (object->action == action)
+                found.push_back(object);
+        return found;
+    }
+
     // Every input field set, so that the frame's clearing shows.
     void DirtyInput() {
         story->stickX = -1;
@@ -437,19 +448,10 @@ TEST_F(ScenarioCodes, ThePanIsBusy186TimesAndDoneOnThe187thCall) {
 }
 
 TEST_F(ScenarioCodes, TheFallBringsOutOneFollowerAndTheScenarioObjectIsPlacedOnHim) {
-    auto count = [this](int16_t action) {
-        std::vector<CharacterObjectExBase*> objects;
-        story->objects->GetObjects(objects);
-        std::vector<CharacterObjectExBase*> found;
-        for (CharacterObjectExBase* object : objects)
-            if (object->action == action)
-                found.push_back(object);
-        return found;
-    };
     Prepare(6);
     EXPECT_FALSE(story->HandleScenarioCommand(400));
     EXPECT_FALSE(story->HandleScenarioCommand(400));
-    const auto followers = count(951);
+    const auto followers = ObjectsOf(951);
     ASSERT_EQ(followers.size(), 1u);
     EXPECT_EQ(followers[0]->x, 800.0f);
     EXPECT_EQ(followers[0]->y, 960.0f);
@@ -460,7 +462,7 @@ TEST_F(ScenarioCodes, TheFallBringsOutOneFollowerAndTheScenarioObjectIsPlacedOnH
     story->x = 420.0f;
     story->y = 30.0f;
     EXPECT_FALSE(story->HandleScenarioCommand(8));
-    const auto carriers = count(999);
+    const auto carriers = ObjectsOf(999);
     ASSERT_EQ(carriers.size(), 1u);
     EXPECT_EQ(carriers[0]->x, 420.0f);
     EXPECT_EQ(carriers[0]->y, 30.0f);
@@ -484,15 +486,7 @@ TEST_F(ScenarioCodes, TheScriptedFallKeepsTheFollowerUntilHeIsBackOnHisFeet) {
     // beside him once he is down, rises with him and goes with the bounce's last part.
     story->hand.clear();
     story->SetAction(700);
-    auto followers = [this] {
-        std::vector<CharacterObjectExBase*> objects;
-        story->objects->GetObjects(objects);
-        std::vector<CharacterObjectExBase*> found;
-        for (CharacterObjectExBase* object : objects)
-            if (object->action == 951)
-                found.push_back(object);
-        return found;
-    };
+    auto followers = [this] { return ObjectsOf(951); };
     auto waitFor = [this](int32_t code) {
         int frames = 0;
         while (story->HandleScenarioCommand(code) && frames < 600) {

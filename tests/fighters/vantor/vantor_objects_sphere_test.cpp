@@ -9,6 +9,7 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "vantor_object_fixture.h"
+#include "vantor_skill_fixture.h"
 
 namespace vantor_test {
 namespace {
@@ -325,6 +326,77 @@ TEST_F(OrbObjects, TheSphereAndTheOrbsRunThroughVantorsOwnFreezeWhileHisOtherObj
     EXPECT_EQ(spoke->sequenceElapsed, 3);
     EXPECT_EQ(orb->sequenceElapsed, 3);
     vantor->opponentFreeze = 0;
+}
+
+}  // namespace
+}  // namespace vantor_test
+
+namespace vantor_test {
+namespace {
+
+// The orbs as the hit window 619 and its finale 669 make and drive them.
+struct OrbsOfTheHitWindow : VantorSkillFixture {
+    std::vector<VantorObject*> OrbsIn(int16_t sequence) const {
+        std::vector<CharacterObjectExBase*> live;
+        vantor->objects->GetObjects(live);
+        std::vector<VantorObject*> found;
+        for (CharacterObjectExBase* object : live)
+            if (object->action == kOrb && object->sequenceIndex == sequence)
+                found.push_back(static_cast<VantorObject*>(object));
+        return found;
+    }
+
+    // The window armed: seven orbs circling, their radius settled.
+    void ArmWindow() {
+        Prepare(0.0f);
+        vantor->SetAction(619);
+        RunWhile(619, 200);
+        ASSERT_EQ(OrbsIn(0).size(), 7u);
+        for (int i = 0; i < 30; ++i)
+            Step();
+    }
+};
+
+TEST_F(OrbsOfTheHitWindow, TheOrbsLightOneByOneAsTheHitsMountAndAllBurstTogetherWhenTheWindowRunsOut) {
+    ArmWindow();
+    for (const VantorObject* orb : OrbsIn(0))
+        EXPECT_NEAR(orb->Param(1), 130.0f, 1e-2f) << "grown from nothing";
+    for (int16_t hits = 1; hits <= 3; ++hits) {
+        vantor->hitWindowCount = hits;
+        Step();
+        EXPECT_EQ(OrbsIn(1).size(), static_cast<size_t>(hits)) << "the orbs of thresholds below the count glow";
+    }
+    for (int i = 0; i < 1000 && vantor->hitWindowTimer > 0; ++i) {
+        ASSERT_EQ(OrbsIn(0).size(), 7u);
+        Step();
+    }
+    EXPECT_TRUE(OrbsIn(0).empty());
+    EXPECT_TRUE(OrbsIn(1).empty()) << "the glows go with their orbs";
+    EXPECT_EQ(OrbsIn(2).size(), 7u) << "a burst for each";
+}
+
+TEST_F(OrbsOfTheHitWindow, TheFinaleKeepsTheOrbsCirclingThroughItsFreezeUntilItsSequence2) {
+    ArmWindow();
+    vantor->SetAction(669);
+    bool frozeWhileCircling = false;
+    while (vantor->action == 669 && vantor->sequenceIndex < 2) {
+        std::vector<float> angles;
+        for (const VantorObject* orb : OrbsIn(0))
+            angles.push_back(orb->Param(0));
+        Step();
+        const std::vector<VantorObject*> orbs = OrbsIn(0);
+        if (vantor->sequenceIndex >= 2)
+            break;
+        ASSERT_EQ(orbs.size(), 7u) << "the window closed, but the finale holds them";
+        if (vantor->opponentFreeze > 0) {
+            frozeWhileCircling = true;
+            for (size_t i = 0; i < orbs.size(); ++i)
+                EXPECT_NE(orbs[i]->Param(0), angles[i]) << "still turning";
+        }
+    }
+    ASSERT_EQ(vantor->action, 669);
+    EXPECT_TRUE(frozeWhileCircling);
+    EXPECT_TRUE(OrbsIn(0).empty()) << "burst as the finale reached its sequence 2";
 }
 
 }  // namespace

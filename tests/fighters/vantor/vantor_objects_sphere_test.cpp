@@ -334,17 +334,62 @@ TEST_F(OrbObjects, TheSphereAndTheOrbsRunThroughVantorsOwnFreezeWhileHisOtherObj
 namespace vantor_test {
 namespace {
 
-// The orbs as the hit window 619 and its finale 669 make and drive them.
-struct OrbsOfTheHitWindow : VantorSkillFixture {
-    std::vector<VantorObject*> OrbsIn(int16_t sequence) const {
+// The sphere and the orbs as the cards' own actions make and drive them.
+struct ObjectsOfTheCards : VantorSkillFixture {
+    std::vector<VantorObject*> Live(int16_t action, int16_t sequence) const {
         std::vector<CharacterObjectExBase*> live;
         vantor->objects->GetObjects(live);
         std::vector<VantorObject*> found;
         for (CharacterObjectExBase* object : live)
-            if (object->action == kOrb && object->sequenceIndex == sequence)
+            if (object->action == action && object->sequenceIndex == sequence)
                 found.push_back(static_cast<VantorObject*>(object));
         return found;
     }
+
+    bool Alive(ManagedHandle handle) const {
+        std::vector<CharacterObjectExBase*> live;
+        vantor->objects->GetObjects(live);
+        for (const CharacterObjectExBase* object : live)
+            if (object->handle == handle)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ObjectsOfTheCards, The616SphereRidesAboveTheHoverThrowingARingEvery30FramesAndFadesAsItEnds) {
+    Prepare(0.0f);
+    vantor->SetAction(616);
+    RunTo(1);
+    std::vector<VantorObject*> spheres = Live(kSphere, 0);
+    ASSERT_EQ(spheres.size(), 1u);
+    const ManagedHandle sphere = spheres[0]->handle;
+    EXPECT_EQ(spheres[0]->sequenceElapsed, 1) << "its first frame ran";
+    ASSERT_GT(vantor->opponentFreeze, 0);
+    Step();
+    EXPECT_EQ(spheres[0]->sequenceElapsed, 2) << "it runs through the declaration's freeze";
+    size_t hoverSpokes = 0;
+    std::set<ManagedHandle> spokes;
+    while (vantor->action == 616) {
+        Step();
+        size_t fresh = 0;
+        for (const VantorObject* spoke : Live(kSphere, 2))
+            fresh += spokes.insert(spoke->handle).second ? 1u : 0u;
+        if (vantor->sequenceIndex == 5 || (vantor->sequenceIndex == 6 && vantor->sequenceElapsed == 0))
+            hoverSpokes += fresh;
+        if (vantor->sequenceIndex >= 3 && vantor->sequenceIndex <= 5 && Alive(sphere)) {
+            const VantorObject* held = Live(kSphere, 1).empty() ? Live(kSphere, 0)[0] : Live(kSphere, 1)[0];
+            // Where the fighter stood when the pool ran (the fighter's own move comes later).
+            EXPECT_NEAR(held->y, vantor->y - 150.0f, std::fabs(vantor->vy) + 1e-3f);
+            EXPECT_NEAR(held->x, vantor->x, std::fabs(vantor->vx) + 1e-3f);
+        }
+    }
+    EXPECT_EQ(hoverSpokes, 5u * 8u) << "the hover's first frame and every 30 frames of its 121";
+    EXPECT_FALSE(Alive(sphere)) << "faded out as the card came down";
+}
+
+// The orbs as the hit window 619 and its finale 669 make and drive them.
+struct OrbsOfTheHitWindow : ObjectsOfTheCards {
+    std::vector<VantorObject*> OrbsIn(int16_t sequence) const { return Live(kOrb, sequence); }
 
     // The window armed: seven orbs circling, their radius settled.
     void ArmWindow() {

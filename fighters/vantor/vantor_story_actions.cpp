@@ -69,8 +69,7 @@ int16_t WholeUnitsTimes100(float speed) {
 // ---- 695, 696: the system cards ----
 
 void UpdateCardBurst(Vantor& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         return;
@@ -85,8 +84,7 @@ void UpdateCardBurst(Vantor& f) {
 }
 
 void UpdateGuardCounter(Vantor& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.vx > 0.0f)
         f.vx = std::max(0.0f, f.vx - 1.5f);
     if (f.StepAnimation()) {
@@ -127,8 +125,7 @@ void FireFan(Vantor& f) {
 }
 
 void UpdateAimedFan(Vantor& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         return;
@@ -158,8 +155,7 @@ constexpr int16_t kHoverFrames[4] = {150, 120, 90, 60};
 
 void UpdateLeapAndPair(Vantor& f) {
     if (f.sequenceIndex == 0 || f.sequenceIndex == 6) {
-        if (f.CheckGroundLost())
-            return;
+        f.CheckGroundLost();
     } else {
         f.vy -= f.ay;
         if (f.HasLanded()) {
@@ -259,8 +255,7 @@ void OpenRing(Vantor& f) {
 void UpdateDriftingRing(Vantor& f) {
     switch (f.sequenceIndex) {
         case 5:
-            if (f.CheckGroundLost())
-                return;
+            f.CheckGroundLost();
             break;
         case 1:
             Drift(f);

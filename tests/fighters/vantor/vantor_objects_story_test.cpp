@@ -715,6 +715,69 @@ TEST_F(StoryObjects, AHomingRingOrbBurstsQuietlyWhenVantorIsHurtAndBothWhenItAls
 }
 
 
+// ---- Spawned by the story moves themselves ----
+
+struct StoryObjectsFromTheirMoves : StoryObjects {
+    void Start(int16_t action) {
+        vantor->x = 400.0f;
+        vantor->y = 0.0f;
+        vantor->direction = 1;
+        dummy->x = 900.0f;
+        vantor->SetAction(action);
+    }
+    void Step(int frames = 1) {
+        platform::ScopedRoundingUpward rounding;
+        harness.Step(frames);
+    }
+    // Steps while `more` holds (at most limit frames); the frames stepped.
+    template <typename More>
+    int StepWhile(More more, int limit = 3000) {
+        int frames = 0;
+        for (; frames < limit && more(); ++frames)
+            Step();
+        return frames;
+    }
+    std::vector<VantorObject*> OrbitingRing() const {
+        std::vector<VantorObject*> ring;
+        for (VantorObject* orb : ObjectsOf(910))
+            if (orb->sequenceIndex >= 3 && orb->sequenceIndex <= 11)
+                ring.push_back(orb);
+        return ring;
+    }
+};
+
+TEST_F(StoryObjectsFromTheirMoves, TheDriftingRingsOrbsCircleVantorAsHeDriftsAndHomeWhenTheCardMovesOn) {
+    Difficulty(2);
+    Start(720);
+    StepWhile([this] { return OrbitingRing().empty(); });
+    ASSERT_EQ(OrbitingRing().size(), 10u) << "the ring of difficulty 2";
+    Step(92);
+    // On their orbit round his body (placed before his own move of the frame is done).
+    for (VantorObject* orb : OrbitingRing()) {
+        const float dx = orb->x - vantor->x, dy = orb->y - (vantor->y + 100.0f);
+        EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 200.0f, 20.0f);
+    }
+    EXPECT_FALSE(ObjectsOf(910, 15).empty() && ObjectsOf(910, 16).empty() && ObjectsOf(910, 17).empty())
+        << "the first volleys are out";
+    StepWhile([this] { return vantor->action == 720 && vantor->sequenceIndex < 2; });
+    Step();
+    EXPECT_TRUE(OrbitingRing().empty());
+    EXPECT_EQ(ObjectsOf(910, 0).size() + ObjectsOf(910, 1).size() + ObjectsOf(910, 2).size(), 10u);
+}
+
+TEST_F(StoryObjectsFromTheirMoves, TheDriftingBarrageThrowsItsBigOrbAtTheOpponent) {
+    Difficulty(3);
+    vantor->fighterCounters[Vantor::kAiTimer] = 30000;  // rested: it strikes
+    Start(740);
+    StepWhile([this] { return ObjectsOf(930).empty(); });
+    ASSERT_EQ(ObjectsOf(930).size(), 1u);
+    VantorObject* orb = ObjectsOf(930)[0];
+    StepWhile([orb] { return orb->objectCounters[0] == 0; }, 400);
+    ASSERT_EQ(orb->objectCounters[0], 1) << "thrown";
+    EXPECT_EQ(ObjectsOf(930, 3).size(), 4u) << "with its four side orbs";
+    EXPECT_GT(orb->vx, 0.0f) << "toward the opponent";
+}
+
 // ---- In a match: the battle's hit resolution decides the contacts ----
 
 struct StoryObjectsInAMatch : VantorInAMatch {

@@ -638,9 +638,9 @@ TEST_F(StoryMoves, DriftingBarrageStrikesWhileItsCountLastsAndRearmsWhileRested)
         const std::vector<Spawn> strikes = SpawnsOf(930);
         EXPECT_EQ(strikes[0].update, 12) << "as the spray begins after the 12-frame wind-up";
         for (size_t i = 1; i < strikes.size(); ++i) {
-            // A strike, its spray, 6 frames, the pause (the last of a count the longer one), 6.
+            // A strike, its spray, the 9 frames of the throw, the pause (the last of a count the longer one), 6.
             const bool last = i % static_cast<size_t>(c.strikes) == 0;
-            EXPECT_EQ(strikes[i].update - strikes[i - 1].update, 14 + c.spray + (last ? c.lastPause : c.pause)) << i;
+            EXPECT_EQ(strikes[i].update - strikes[i - 1].update, 17 + c.spray + (last ? c.lastPause : c.pause)) << i;
         }
         for (const Spawn& s : strikes) {
             EXPECT_NEAR(s.x, s.fighterX + kHandForward, 1e-3f);
@@ -691,7 +691,7 @@ TEST_F(StoryMoves, DriftingBarrageFiresABarrageWheneverItsRestRanOut) {
         EXPECT_GT(vantor->fighterCounters[Vantor::kAiTimer], 400) << "rested for 480 frames";
         // After the barrage's spray and pause it strikes, since it is rested now.
         StepWhile([this] { return SpawnsOf(930).empty(); });
-        EXPECT_EQ(SpawnsOf(930).front().update - opening.update, 14 + c.firstSpray + c.firstPause);
+        EXPECT_EQ(SpawnsOf(930).front().update - opening.update, 17 + c.firstSpray + c.firstPause);
     }
     // Strikes spent with the rest run out: the later barrage, on every difficulty.
     for (const Case& c : cases) {

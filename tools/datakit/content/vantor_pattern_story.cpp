@@ -121,12 +121,13 @@ void AddVantorStoryActions(PatternManifest& manifest) {
                                        {kPoseWalk, 2, 3, false},
                                        {kPoseStand, 1, 4, true, false, kWeak},
                                        {kPoseStand, 2, 3, false}}));
-    // 740: wind-up, the strikes' spray, the barrage's spray, gathering, pause, the turn.
+    // 740: wind-up, the strikes' spray, the barrage's spray, gathering (the orbs in the hand are
+    // thrown as its frame 8 begins), pause, the turn.
     manifest.actions.push_back(Action(740, kLevelStory,
                                       {{kPoseStand, 3, 4, false},
                                        {kPoseJump, 1, 4, true, true},
                                        {kPoseJump, 1, 4, true, true},
-                                       {kPoseJump, 2, 3, false},
+                                       {kPoseJump, 9, 1, false, true},
                                        {kPoseJump, 1, 4, true, false, kWeak},
                                        {kPoseJump, 2, 3, false}}));
     // 770: the declaration on frame 7, then a pose.

@@ -591,7 +591,7 @@ TEST_F(VersusManagerTest, ThePracticeMenuEditsTheSettingsAndLeavesByItsLastRows)
     CBattleManagerBase& manager = *run.Manager();
     CPracticeController& controller = *CPracticeControllerInstance;
     CInputManagerCluster& input = *GetInputCluster();
-    auto press = [&input](int32_t& counter, int32_t value, CMenuPractice& menu) {
+    auto press = [](int32_t& counter, int32_t value, CMenuPractice& menu) {
         counter = value;
         const bool open = menu.Update();
         counter = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_handler_table.h"
 
 namespace {
 
@@ -322,30 +323,16 @@ void UpdateLeap(Vantor& f) {
     }
 }
 
-using Handler = void (*)(Vantor&);
-
-struct SkillHandler {
-    int16_t action;
-    Handler update;
-};
-
-constexpr SkillHandler kHandlers[] = {
+constexpr VantorActionHandler kHandlers[] = {
     {kRisingStrike, UpdateRisingStrike}, {kDashInB, UpdateDashIn}, {kDashInC, UpdateDashIn},
     {kLeapFloorB, UpdateLeap},           {kLeapFloorC, UpdateLeap}, {kLeapAirB, UpdateLeap},
     {kLeapAirC, UpdateLeap},
 };
 
-const SkillHandler* FindHandler(int16_t id) {
-    for (const SkillHandler& handler : kHandlers)
-        if (handler.action == id)
-            return &handler;
-    return nullptr;
-}
-
 }  // namespace
 
 void Vantor::UpdateRisingSkill() {
-    if (const SkillHandler* handler = FindHandler(action)) {
+    if (const VantorActionHandler* handler = FindActionHandler(kHandlers, action)) {
         handler->update(*this);
         return;
     }
@@ -353,5 +340,5 @@ void Vantor::UpdateRisingSkill() {
 }
 
 bool Vantor::CodesRisingSkill(int16_t id) const {
-    return FindHandler(id) != nullptr;
+    return FindActionHandler(kHandlers, id) != nullptr;
 }

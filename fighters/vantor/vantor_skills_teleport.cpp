@@ -12,6 +12,7 @@
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_handler_table.h"
 
 using shared_objects::Alpha;
 using shared_objects::SetAlpha;
@@ -421,30 +422,16 @@ void UpdateRisingAttack(Vantor& f) {
     }
 }
 
-using Handler = void (*)(Vantor&);
-
-struct SkillHandler {
-    int16_t action;
-    Handler update;
-};
-
-constexpr SkillHandler kHandlers[] = {
+constexpr VantorActionHandler kHandlers[] = {
     {kTeleportHigh, UpdateTeleportHigh},   {kTeleportLow, UpdateTeleportLow}, {kAirTeleportForward, UpdateAirTeleport},
     {kAirTeleportBack, UpdateAirTeleport}, {kCounterB, UpdateCounter},        {kCounterC, UpdateCounter},
     {kRisingAttack, UpdateRisingAttack},
 };
 
-const SkillHandler* FindHandler(int16_t id) {
-    for (const SkillHandler& handler : kHandlers)
-        if (handler.action == id)
-            return &handler;
-    return nullptr;
-}
-
 }  // namespace
 
 void Vantor::UpdateTeleportSkill() {
-    if (const SkillHandler* handler = FindHandler(action)) {
+    if (const VantorActionHandler* handler = FindActionHandler(kHandlers, action)) {
         handler->update(*this);
         return;
     }
@@ -452,5 +439,5 @@ void Vantor::UpdateTeleportSkill() {
 }
 
 bool Vantor::CodesTeleportSkill(int16_t id) const {
-    return FindHandler(id) != nullptr;
+    return FindActionHandler(kHandlers, id) != nullptr;
 }

@@ -13,6 +13,7 @@
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_spell_card_objects.h"
 
 using shared_objects::Alpha;
 using shared_objects::SetAlpha;
@@ -44,20 +45,7 @@ enum : int16_t {
     kHoveringBarrage = 616,
 };
 
-enum : int16_t {
-    kRisingEffect = 825,
-    kHomingOrb = 850,
-    kBeam = 852,
-    kFastOrb = 853,
-    kField = 854,
-    kWall = 855,
-    kHeldField = 856,
-    kEmitter = 857,
-    kBouncingBall = 858,
-    kWave = 859,
-    kSphere = 866,
-    kBurst = 890,
-};
+using namespace vantor_spell_card_objects;
 
 float Dir(const Vantor& f) {
     return static_cast<float>(f.direction);

@@ -9,6 +9,7 @@
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_spell_card_objects.h"
 
 namespace {
 
@@ -21,14 +22,7 @@ enum : int16_t {
     kHitWindowFinisher = 669,
 };
 
-enum : int16_t {
-    kOrb = 850,
-    kHomingOrb = 853,
-    kSpiralEmitter = 857,
-    kBouncingBall = 858,
-    kOrbitingOrb = 869,
-    kPulse = 890,
-};
+using namespace vantor_spell_card_objects;
 
 constexpr uint8_t kLayerFront = 1;
 constexpr uint8_t kLayerBehind = static_cast<uint8_t>(shared_objects::kLayerBehind);
@@ -179,7 +173,7 @@ void OrbBarrage(Vantor& f) {
     f.PlayCharacterSE(8);
     const float colour = static_cast<float>(c % 3) + 3.0f;
     for (const float a : {30.0f * static_cast<float>(c) - 225.0f, 225.0f - 30.0f * static_cast<float>(c)})
-        f.SpawnObject(kOrb, f.AheadX(18.0f), f.y + kHandHeight, f.direction, kLayerFront, a, 15.0f, colour);
+        f.SpawnObject(kHomingOrb, f.AheadX(18.0f), f.y + kHandHeight, f.direction, kLayerFront, a, 15.0f, colour);
     f.actionCounters[0] = static_cast<int16_t>(c + 1);
 }
 
@@ -193,8 +187,8 @@ void HomingBarrage(Vantor& f) {
     const float colour = static_cast<float>(c % 3);
     const float atX = f.AheadX(18.0f);
     const float atY = f.y + kHandHeight;
-    f.SpawnObject(kHomingOrb, atX, atY, f.direction, kLayerFront, static_cast<float>(c) * -45.0f, 0.0f, colour);
-    f.SpawnObject(kPulse, atX, atY, f.direction, kLayerFront, 0.0f, 0.0f, colour);
+    f.SpawnObject(kFastOrb, atX, atY, f.direction, kLayerFront, static_cast<float>(c) * -45.0f, 0.0f, colour);
+    f.SpawnObject(kBurst, atX, atY, f.direction, kLayerFront, 0.0f, 0.0f, colour);
     f.actionCounters[0] = static_cast<int16_t>(c + 1);
 }
 
@@ -206,7 +200,7 @@ void SpiralBarrage(Vantor& f) {
     const float v = f.actionValues[0];
     f.PlayCharacterSE(kDeclarationSound);
     for (int i = 0; i < 4; ++i)
-        f.SpawnObject(kSpiralEmitter, f.AheadX(18.0f), f.y + kHandHeight, f.direction, kLayerFront,
+        f.SpawnObject(kEmitter, f.AheadX(18.0f), f.y + kHandHeight, f.direction, kLayerFront,
                       25.0f * v + 90.0f * static_cast<float>(i), 15.0f * v + 10.0f, 0.0f);
     f.actionValues[0] = v + 1.0f;
 }

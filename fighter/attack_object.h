@@ -134,7 +134,8 @@ public:
     int16_t forcedCounterHits = 0;
     float knockbackX = 0.0f;
     float knockbackY = 0.0f;
-    uint8_t damageable = 0;
+    // Every new object can be struck while its frame allows it; a fighter's reset clears it.
+    uint8_t damageable = 1;
     std::unique_ptr<AttackBoxExtra> extraAttackBox;  // owned once set
     // Taken at every UpdateCollisionBoxes.
     int16_t recordedLife = 0;

@@ -199,6 +199,7 @@ void Character::Reset() {
     pushOpponentX = 0.0f;
     knockbackX = 0.0f;
     knockbackY = 0.0f;
+    damageable = 0;
     ResetRenderState();
 
     // 4. Hit and status state.

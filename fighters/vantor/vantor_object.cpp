@@ -326,7 +326,6 @@ void Start900(VantorObject& o, bool) {
     if (o.sequenceIndex == 0) {
         o.rotationZ = o.P(0);
         o.objectValues[0] = DiceF(225) * 0.01f + 0.75f;
-        o.damageable = 1;
         shared_objects::SpawnChild(o, 900, o.x, o.y, o.direction, shared_objects::kLayerBehind, 0.0f, 0.0f, 1.0f);
     } else if (InSequences(o, {2, 5, 6})) {
         o.hitCounter = 8;
@@ -367,7 +366,6 @@ void Start910(VantorObject& o, bool) {
     } else if (InSequences(o, {3, 4, 5})) {
         o.objectCounters[2] = kTimers[Difficulty()].counter3;
         o.objectCounters[4] = kTimers[Difficulty()].counter5;
-        o.damageable = 1;
     } else if (InSequences(o, {15, 16, 17})) {
         StartFallingPiece(o);
     }
@@ -388,7 +386,6 @@ void Start922(VantorObject& o, bool) {
 
 void Start930(VantorObject& o, bool) {
     constexpr int8_t kHits[] = {3, 4, 6, 7};
-    o.damageable = 1;
     if (o.sequenceIndex == 0) {
         o.hitCounter = kHits[Difficulty()];
     } else if (o.sequenceIndex == 3) {

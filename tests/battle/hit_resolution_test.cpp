@@ -631,6 +631,7 @@ TEST(ObjectClashes, OnlyReadyObjectsClashAndOnlyFlaggedOnesWithTheirOwnSide) {
     HitArena arena;
     // A damageable object (0x40) takes part in no clash.
     TestFighterObject& soft = arena.Spawn(0, Shot().State(0x40), 600, kHigh, 1);
+    soft.damageable = 0;  // so that the other shot does not strike it either
     TestFighterObject& other = arena.Spawn(1, Shot(), 610, kHigh, 1);
     // Two objects of one side clash only when the first also hits its own side.
     TestFighterObject& plain = arena.Spawn(0, Shot(), 200, kHigh, 1);
@@ -640,6 +641,14 @@ TEST(ObjectClashes, OnlyReadyObjectsClashAndOnlyFlaggedOnesWithTheirOwnSide) {
     EXPECT_EQ(other.hitResult, kHitNone);
     EXPECT_EQ(plain.hitResult, kHitClashLost);
     EXPECT_EQ(flagged.hitResult, kHitClashLost);
+}
+
+TEST(ObjectHits, NewObjectsCanBeStruckButResetFightersCannot) {
+    HitArena arena;
+    TestFighterObject& wall = arena.Spawn(1, FrameBuilder().Hurt(-10, -10, 10, 10).State(0x40), 610, kHigh);
+    EXPECT_EQ(wall.damageable, 1);
+    arena.Fighter(0).Reset();
+    EXPECT_EQ(arena.Fighter(0).damageable, 0);
 }
 
 TEST(ObjectHits, AnAttackDamagesADamageableObject) {

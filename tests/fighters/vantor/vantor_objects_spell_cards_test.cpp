@@ -134,6 +134,38 @@ TEST_F(SpellCardObjects, StoppingOrbStartsFastStopsAndHomesWithItsTrail) {
     EXPECT_NEAR(Speed(orb), 1.5f, 1e-4f);
 }
 
+TEST_F(SpellCardObjects, OrbsTurnTowardTheOpponentAtTheRateOfTheirPhase) {
+    struct Case {
+        int16_t action;
+        float sequence;
+        int passes;  // into the phase
+        float rate;  // degrees a frame
+    };
+    const Case cases[] = {
+        {850, 0, 0, 1.0f},   // out: 1.0 plus the growing 0.05 a frame
+        {850, 1, 9, 1.45f},  // out, nine frames on
+        {850, 2, 30, 2.0f},  // homing
+        {853, 0, 5, 2.0f},   // out
+        {853, 1, 40, 4.5f},  // homing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << " sequence " << c.sequence << " after " << c.passes);
+        VantorObject* orb = Spawn(c.action, {0, 15, c.sequence});
+        for (int n = 0; n <= c.passes; ++n) {
+            // Kept far below the opponent, its heading far from the way to it.
+            orb->x = 890.0f;
+            orb->y = -400.0f;
+            orb->params[0] = 30.0f;
+            if (n == c.passes)
+                break;
+            Pass();
+        }
+        Pass();
+        EXPECT_NEAR(orb->params[0], 30.0f - c.rate, 1e-4f);
+        vantor->objects->ReleaseAll();
+    }
+}
+
 TEST_F(SpellCardObjects, AnOrbThatTouchesAnythingBurstsWithSparksOfItsColour) {
     struct Case {
         int16_t action;

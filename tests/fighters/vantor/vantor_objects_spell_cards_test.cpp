@@ -575,6 +575,22 @@ TEST_F(SpellCardObjects, EmitterBeamIsTheDiagonalOfItsFlightAndHitsOnlyInTheSeco
     EXPECT_EQ(PassesUntilGone(emitter->handle), 25);
 }
 
+TEST_F(SpellCardObjects, EmitterSpinsToARandomAngleEveryFourthFrame) {
+    SeedRandom(3);
+    std::vector<float> angles;
+    for (int i = 0; i < 3; ++i)
+        angles.push_back(static_cast<float>(RandomInt(360)));
+    SeedRandom(3);
+    VantorObject* emitter = Spawn(857, {0, 10, 0});
+    EXPECT_FLOAT_EQ(emitter->rotationZ, angles[0]) << "drawn at its start";
+    Pass();
+    EXPECT_FLOAT_EQ(emitter->rotationZ, angles[1]);
+    Pass(3);
+    EXPECT_FLOAT_EQ(emitter->rotationZ, angles[1]);
+    Pass();
+    EXPECT_FLOAT_EQ(emitter->rotationZ, angles[2]);
+}
+
 TEST_F(SpellCardObjects, EmitterBeamWithoutItsEmitterNeverHits) {
     VantorObject* emitter = Spawn(857, {0, 20, 0});
     VantorObject* beam = ObjectsOf(857, 3)[0];

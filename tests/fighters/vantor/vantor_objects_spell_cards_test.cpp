@@ -758,5 +758,25 @@ TEST_F(SpellCardObjectsInAMatch, EachKindHitsTheOpponent) {
     }
 }
 
+TEST_F(SpellCardObjectsInAMatch, TheAirHomingBarrageFromTheHandHitsAndItsOrbBursts) {
+    // Player 1 in the air with card 201 on top of the hand presses the card button: the air form
+    // 651 throws its homing orbs 853, and those that reach player 2 burst there.
+    Vantor& owner = Side(0);
+    owner.SetAction(kActionFall);
+    owner.y = 150.0f;
+    owner.hand = {HandCard{201, 1, {}}, HandCard{0, 1, {}}};
+    owner.cardsInHand = 2;
+    const Outcome outcome = RunUntilOpponentHurt(Script({{0, 1}, {input_bits::Button(6), 1}}), 651);
+    EXPECT_TRUE(outcome.started);
+    ASSERT_TRUE(outcome.hurt);
+    harness.Tick();  // the orb answers the contact in its next update
+    std::vector<CharacterObjectExBase*> all;
+    owner.objects->GetObjects(all);
+    int bursting = 0;
+    for (const CharacterObjectExBase* o : all)
+        bursting += o->action == 853 && o->frameIndex == 2 && o->scaleX > 3.0f ? 1 : 0;
+    EXPECT_GE(bursting, 1);
+}
+
 }  // namespace
 }  // namespace vantor_test

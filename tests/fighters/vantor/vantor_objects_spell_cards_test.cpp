@@ -778,5 +778,24 @@ TEST_F(SpellCardObjectsInAMatch, TheAirHomingBarrageFromTheHandHitsAndItsOrbBurs
     EXPECT_GE(bursting, 1);
 }
 
+TEST_F(SpellCardObjectsInAMatch, TheSweepsBeamHitsTheOpponentHeldInFrontOfIt) {
+    // Card 209 starts the sweep 609, whose beam 852 stands 228 in front of the fighter.
+    Vantor& owner = Side(0);
+    Side(1).x = owner.x + 240.0f * static_cast<float>(owner.direction);
+    owner.hand = {HandCard{209, 1, {}}, HandCard{0, 1, {}}};
+    owner.cardsInHand = 2;
+    const Outcome outcome = RunUntilOpponentHurt(Script({{0, 1}, {input_bits::Button(6), 1}}), 609);
+    EXPECT_TRUE(outcome.started);
+    ASSERT_TRUE(outcome.hurt);
+    std::vector<CharacterObjectExBase*> all;
+    owner.objects->GetObjects(all);
+    std::vector<const CharacterObjectExBase*> beams;
+    for (const CharacterObjectExBase* o : all)
+        if (o->action == 852 && o->sequenceIndex < 3)
+            beams.push_back(o);
+    ASSERT_EQ(beams.size(), 1u);
+    EXPECT_EQ(beams[0]->hitCounter, 4) << "the hit was the beam's";
+}
+
 }  // namespace
 }  // namespace vantor_test

@@ -56,11 +56,12 @@ struct FollowUpCase {
     int8_t skillLevel5 = 0;
 };
 
-// Two test fighters facing each other on the ground, the first one computer-controlled, at full
+// A computer-controlled fighter of class Self facing a test fighter on the ground, both at full
 // life and spirit without cards; tests move them and set their actions directly.
-struct ComputerPlayerFixture : ::testing::Test {
+template <typename Self>
+struct ComputerPlayerArena : ::testing::Test {
     platform::ScopedRoundingUpward rounding;
-    TestFighter self{Block(0)};
+    Self self{Block(0)};
     TestFighter opponent{Block(1)};
 
     static MatchPlayer Block(uint8_t side) {
@@ -69,7 +70,7 @@ struct ComputerPlayerFixture : ::testing::Test {
         return block;
     }
 
-    ComputerPlayerFixture() {
+    ComputerPlayerArena() {
         self.target = &opponent;
         opponent.target = &self;
         self.life = opponent.life = 1000;
@@ -96,6 +97,19 @@ struct ComputerPlayerFixture : ::testing::Test {
         self.cardsInHand = static_cast<int8_t>(self.hand.size());
     }
 
+    // The input fields: stick x and y | buttons A B C D 5 6 | movement and special commands.
+    std::string Inputs() const {
+        char line[96];
+        std::snprintf(line, sizeof line, "%+d %+d | %d %d %d %d %d %d | %x %x", self.stickX, self.stickY,
+                      self.buttons[0], self.buttons[1], self.buttons[2], self.buttons[3], self.buttons[4],
+                      self.buttons[5], self.movementCommands, self.specialCommands);
+        return line;
+    }
+};
+
+// The shared computer players A and B played by a test fighter.
+struct ComputerPlayerFixture : ComputerPlayerArena<TestFighter> {
+
     // A plan no table chooses: it writes nothing, never ends, and keeps the neutral game out, so
     // a test sees the follow-ups alone.
     void HoldOutsidePlan() { self.fighterCounters[1] = 50; }
@@ -108,15 +122,6 @@ struct ComputerPlayerFixture : ::testing::Test {
         else
             self.UpdateComputerInputA();
         return DrawsSince(before);
-    }
-
-    // The input fields: stick x and y | buttons A B C D 5 6 | movement and special commands.
-    std::string Inputs() const {
-        char line[96];
-        std::snprintf(line, sizeof line, "%+d %+d | %d %d %d %d %d %d | %x %x", self.stickX, self.stickY,
-                      self.buttons[0], self.buttons[1], self.buttons[2], self.buttons[3], self.buttons[4],
-                      self.buttons[5], self.movementCommands, self.specialCommands);
-        return line;
     }
 
     // The input fields, the memory and the draws of one call, as one line of a trace.

@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/util/random.h"
 #include "fighter/ai/computer_player_fixture.h"
 #include "fighters/vantor/vantor.h"
-#include "frontend/system/match_settings.h"
-#include "platform/os/rounding.h"
 #include "support/test_fighter.h"
 
 namespace vantor_test {
@@ -52,45 +49,8 @@ inline uint32_t SeedFor(const std::vector<Want>& wants, std::vector<int32_t>* dr
     return 0;
 }
 
-struct VantorComputerPlayerFixture : ::testing::Test {
-    platform::ScopedRoundingUpward rounding;
-    Vantor self{Block(0)};
-    TestFighter opponent{Block(1)};
-
-    static MatchPlayer Block(uint8_t side) {
-        MatchPlayer block;
-        block.side = side;
-        return block;
-    }
-
-    VantorComputerPlayerFixture() {
-        self.target = &opponent;
-        opponent.target = &self;
-        self.life = opponent.life = 1000;
-        self.spirit = 1000;
-        Place(400.0f, 0.0f, 1, 600.0f, 0.0f);
-    }
-
+struct VantorComputerPlayerFixture : ai_test::ComputerPlayerArena<Vantor> {
     int16_t& Memory(Vantor::ComputerCounter counter) { return self.fighterCounters[counter]; }
-
-    void Place(float x, float y, int8_t direction, float opponentX, float opponentY) {
-        self.x = x;
-        self.y = y;
-        self.direction = direction;
-        opponent.x = opponentX;
-        opponent.y = opponentY;
-    }
-
-    void SetHand(const std::vector<int16_t>& ids) {
-        self.hand.clear();
-        for (int16_t id : ids) {
-            HandCard card;
-            card.id = id;
-            card.cost = 1;
-            self.hand.push_back(card);
-        }
-        self.cardsInHand = static_cast<int8_t>(self.hand.size());
-    }
 
     // A plan value no chooser picks: it writes nothing and keeps the neutral game and the chooser
     // out, so a test sees the follow-ups alone.
@@ -107,15 +67,6 @@ struct VantorComputerPlayerFixture : ::testing::Test {
     void RunWith(const std::vector<Want>& wants, std::vector<int32_t>* drawn = nullptr) {
         SeedRandom(SeedFor(wants, drawn));
         EXPECT_EQ(Run(), wants.size()) << "the draws of the call";
-    }
-
-    // The input fields: stick x and y | buttons A B C D 5 6 | movement and skill commands (hex).
-    std::string Inputs() const {
-        char line[96];
-        std::snprintf(line, sizeof line, "%+d %+d | %d %d %d %d %d %d | %x %x", self.stickX, self.stickY,
-                      self.buttons[0], self.buttons[1], self.buttons[2], self.buttons[3], self.buttons[4],
-                      self.buttons[5], self.movementCommands, self.specialCommands);
-        return line;
     }
 };
 

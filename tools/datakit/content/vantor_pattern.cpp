@@ -69,6 +69,13 @@ PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags) {
     return frame;
 }
 
+PatternFrame GoneFrame(Pose pose, int16_t duration) {
+    PatternFrame frame = PoseFrame(pose, duration);
+    frame.hurtBoxes.clear();
+    frame.body.reset();
+    return frame;
+}
+
 PatternSequence Sequence(std::vector<PatternFrame> frames, uint8_t loop, int16_t level, int16_t cancelLevel) {
     PatternSequence sequence;
     sequence.frames = std::move(frames);

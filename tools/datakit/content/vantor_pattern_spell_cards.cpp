@@ -36,14 +36,6 @@ PatternFrame Body(Pose pose, int16_t duration, const Hit* hit = nullptr) {
     return frame;
 }
 
-// The body while it is out of sight: nothing to hit, nothing to push.
-PatternFrame Gone(Pose pose, int16_t duration) {
-    PatternFrame frame = PoseFrame(pose, duration);
-    frame.hurtBoxes.clear();
-    frame.body.reset();
-    return frame;
-}
-
 PatternSequence Card(std::vector<PatternFrame> frames, bool loop = false) {
     return Sequence(std::move(frames), loop ? 1 : 0, kLevelSpellCard, kLevelSpellCard + 1);
 }
@@ -91,9 +83,9 @@ void AddVantorSpellCardActions(PatternManifest& manifest) {
     // The vanishing dive: ten frames of fading from frame 1, unseen in sequence 1, back into shape
     // in frame 0 of sequence 2, the dive from its frame 3 down to the floor in sequence 3.
     manifest.actions.push_back(Action(
-        612, {Card({Body(kPoseStand, 4), Gone(kPoseStand, 3), Gone(kPoseStand, 3), Gone(kPoseStand, 4)}),
-              Card({Gone(kPoseJump, 20)}),
-              Card({Gone(kPoseJump, 12), Body(kPoseJump, 2), Body(kPoseJump, 2), Body(kPoseJump, 2, &kDiveHit)}),
+        612, {Card({Body(kPoseStand, 4), GoneFrame(kPoseStand, 3), GoneFrame(kPoseStand, 3), GoneFrame(kPoseStand, 4)}),
+              Card({GoneFrame(kPoseJump, 20)}),
+              Card({GoneFrame(kPoseJump, 12), Body(kPoseJump, 2), Body(kPoseJump, 2), Body(kPoseJump, 2, &kDiveHit)}),
               Frames(kPoseJump, 2, 2, kLoop, &kDiveHit), Frames(kPoseCrouch, 2, 6)}));
     // The triple strike: effect on frame 3, the strike's jump in 1 and 2, its landing 3; then the
     // final strike from sequence 4 (effect on frame 2), the rise of 5 (effect on frame 5), the fall

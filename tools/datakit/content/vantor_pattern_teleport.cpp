@@ -43,21 +43,13 @@ PatternFrame Body(Pose pose, int16_t duration, const Hit* hit = nullptr, uint32_
     return frame;
 }
 
-// The body while it is gone: nothing to hit.
-PatternFrame Gone(Pose pose, int16_t duration) {
-    PatternFrame frame = PoseFrame(pose, duration);
-    frame.hurtBoxes.clear();
-    frame.body.reset();
-    return frame;
-}
-
 PatternSequence Skill(std::vector<PatternFrame> frames, bool loop = false) {
     return Sequence(std::move(frames), loop ? 1 : 0, kLevelSkill, kLevelSkill + 1);
 }
 
 // Sequence 0 of every teleport: four frames of wind-up, then the ten frames of vanishing.
 PatternSequence VanishSequence(Pose pose) {
-    return Skill({Body(pose, 2), Body(pose, 2), Body(pose, 2), Body(pose, 2), Gone(pose, 10)});
+    return Skill({Body(pose, 2), Body(pose, 2), Body(pose, 2), Body(pose, 2), GoneFrame(pose, 10)});
 }
 
 // Sequence 2 frames 0..4: the ten frames of coming back. Nothing can hit the body before it is
@@ -65,7 +57,7 @@ PatternSequence VanishSequence(Pose pose) {
 std::vector<PatternFrame> ReturnFrames(Pose pose) {
     std::vector<PatternFrame> frames;
     for (int i = 0; i < 5; ++i)
-        frames.push_back(Gone(pose, 2));
+        frames.push_back(GoneFrame(pose, 2));
     return frames;
 }
 
@@ -77,15 +69,15 @@ void AddTeleports(PatternManifest& manifest) {
     hover.push_back(Body(kPoseJump, 2));
     hover.push_back(Body(kPoseJump, 3, &kDiveHit));
     manifest.actions.push_back({540,
-                                {VanishSequence(kPoseStand), Skill({Gone(kPoseJump, 6)}), Skill(std::move(hover)),
+                                {VanishSequence(kPoseStand), Skill({GoneFrame(kPoseJump, 6)}), Skill(std::move(hover)),
                                  Skill({Body(kPoseJump, 3, &kDiveHit)}, true),
                                  Skill({Body(kPoseCrouch, 4), Body(kPoseCrouch, 4, nullptr, kTakesAttackInput)})}});
     // 541: moved at sequence 1 (still unseen), falls back into sight in 2 until the landing,
     // slides hitting in 3 (8 frames) and 4, recovers in 5.
     manifest.actions.push_back(
         {541,
-         {VanishSequence(kPoseStand), Skill({Gone(kPoseJump, 4)}),
-          Skill({Gone(kPoseJump, 2), Gone(kPoseJump, 2)}, true), Skill({Body(kPoseStand, 4, &kSlideHit)}, true),
+         {VanishSequence(kPoseStand), Skill({GoneFrame(kPoseJump, 4)}),
+          Skill({GoneFrame(kPoseJump, 2), GoneFrame(kPoseJump, 2)}, true), Skill({Body(kPoseStand, 4, &kSlideHit)}, true),
           Skill({Body(kPoseStand, 6, &kSlideHit), Body(kPoseStand, 6, &kSlideHit)}),
           Skill({Body(kPoseStand, 4), Body(kPoseStand, 4, nullptr, kTakesAttackInput)})}});
     // 545, 546: back at sequence 2, risen; the fan at the start of 3 (held until its 8th frame),
@@ -95,7 +87,7 @@ void AddTeleports(PatternManifest& manifest) {
         back.push_back(Body(kPoseJump, 2));
         manifest.actions.push_back(
             {id,
-             {VanishSequence(kPoseJump), Skill({Gone(kPoseJump, 4)}), Skill(std::move(back)),
+             {VanishSequence(kPoseJump), Skill({GoneFrame(kPoseJump, 4)}), Skill(std::move(back)),
               Skill({Body(kPoseJump, 4)}, true), Skill({Body(kPoseJump, 5), Body(kPoseJump, 5)}),
               Skill({Body(kPoseJump, 1)}), Skill({Body(kPoseCrouch, 4), Body(kPoseCrouch, 4)})}});
     }

@@ -33,3 +33,7 @@ if(SKYVAULT_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Debug information names the sources relative to the checkout, so that two checkouts in different
+# folders compile to the same objects and share the compiler cache.
+add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=. -fdebug-prefix-map=${PROJECT_BINARY_DIR}=build)

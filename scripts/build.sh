@@ -3,7 +3,13 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$1"; shift
+# ccache hits across checkouts in different folders (a session's own and CI's clean clone): paths
+# below the checkout are hashed relative to it, the working directory is not hashed, and the debug
+# information names the sources relative to the checkout (see the prefix map in SkyvaultOptions).
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 if [[ ! -f "$dir/build.ninja" ]]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@"
 fi
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "${SKYVAULT_BUILD_JOBS:-$(nproc)}"

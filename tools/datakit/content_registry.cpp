@@ -25,6 +25,30 @@ std::string Lower(std::string_view name) {
 
 ContentRegistration::ContentRegistration(const char* name, ContentWriter writer) { Registry()[name] = writer; }
 
+namespace {
+// Makers are kept and called on first look-up, after static initialisation.
+std::map<int32_t, FighterCardSetMaker>& FighterCardMakers() {
+    static std::map<int32_t, FighterCardSetMaker> makers;
+    return makers;
+}
+}  // namespace
+
+FighterCardRegistration::FighterCardRegistration(int32_t character, FighterCardSetMaker maker) {
+    if (!FighterCardMakers().emplace(character, maker).second)
+        throw DataKitError("two card sets for character " + std::to_string(character));
+}
+
+const FighterCardSet* FindFighterCardSet(int32_t character) {
+    static std::map<int32_t, FighterCardSet> made;
+    const auto maker = FighterCardMakers().find(character);
+    if (maker == FighterCardMakers().end())
+        return nullptr;
+    auto [set, fresh] = made.try_emplace(character);
+    if (fresh)
+        set->second = maker->second();
+    return &set->second;
+}
+
 void WriteAllContent(DataSetBuilder& builder) {
     for (const auto& [name, writer] : Registry())
         writer(builder);

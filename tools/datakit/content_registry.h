@@ -2,7 +2,8 @@
 
 // The data kit's content groups.
 //
-// Adding content is adding one .cpp file to tools/datakit/content/ (the build picks it up):
+// Adding content is adding one .cpp file to tools/datakit/content/ (the build picks it up; a
+// fighter's files go in content/fighters/<name>/, its cards in one DATAKIT_FIGHTER_CARDS):
 //
 //     #include "tools/datakit/content_registry.h"
 //
@@ -64,7 +65,29 @@ struct ContentRegistration {
 // Runs every registered group, in the order of their names.
 void WriteAllContent(DataSetBuilder& builder);
 
+// A fighter's own cards, declared in its data folder (content/fighters/<name>/) with
+// DATAKIT_FIGHTER_CARDS: the skill cards 100.. of its card table, its spell-card ids and its
+// default deck. The card tables and default decks write a fighter without one from a generic set.
+struct FighterCardSet {
+    int skillCardCount = 0;
+    std::vector<int> spellCardIds;
+    std::vector<int> defaultDeck;
+};
+using FighterCardSetMaker = FighterCardSet (*)();
+
+struct FighterCardRegistration {
+    FighterCardRegistration(int32_t character, FighterCardSetMaker maker);
+};
+
+// The declared card set of a character id, or null for the generic set.
+const FighterCardSet* FindFighterCardSet(int32_t character);
+
 #define DATAKIT_CONTENT(group)                                                          \
     static void group##_Write(DataSetBuilder& builder);                                \
     static const ContentRegistration group##_registration(#group, &group##_Write);     \
     static void group##_Write(DataSetBuilder& builder)
+
+#define DATAKIT_FIGHTER_CARDS(fighter, character)                                              \
+    static FighterCardSet fighter##_Cards();                                                    \
+    static const FighterCardRegistration fighter##_cardRegistration(character, &fighter##_Cards); \
+    static FighterCardSet fighter##_Cards()

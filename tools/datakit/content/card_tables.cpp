@@ -1,13 +1,12 @@
 // Card tables and card pictures: the common cards (system cards 0..20), every fighter's own
-// cards (skill cards 100..107 and spell cards 200..205; Vantor has his own set; the test fighter
-// has 17 so that its names need two name textures) and its story opponent cards, one picture per card, and the card bar.
+// cards (from the card set its data folder declares, otherwise skill cards 100..107 and spell
+// cards 200..205; the test fighter has 17 so that its names need two name textures) and its story opponent cards, one picture per card, and the card bar.
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "frontend/system/id_maps.h"
-#include "tools/datakit/content/vantor_pattern.h"
 #include "tools/datakit/content_registry.h"
 
 namespace {
@@ -141,9 +140,10 @@ DATAKIT_CONTENT(CardTables) {
         const std::string folder = GetCharacterName(character);
         if (folder.empty())
             continue;
+        const FighterCardSet* own = FindFighterCardSet(character);
         AddTableWithPictures(builder, folder, "spellcard",
-                             character == 0 ? FighterCards(folder, kVantorSkillCards, VantorSpellCardIds())
-                                            : FighterCards(folder, 6),
+                             own ? FighterCards(folder, own->skillCardCount, own->spellCardIds)
+                                 : FighterCards(folder, 6),
                              pictures);
         AddTableWithPictures(builder, folder, "storySpell", StoryCards(folder), pictures);
     }

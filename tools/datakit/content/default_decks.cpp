@@ -1,10 +1,10 @@
-// The default deck of every selectable fighter (Vantor's from his own cards): new profiles and
+// The default deck of every selectable fighter (from its own card set where its data folder
+// declares one): new profiles and
 // fresh score data start from it.
 #include <string>
 
 #include "frontend/save/default_deck.h"
 #include "frontend/system/id_maps.h"
-#include "tools/datakit/content/vantor_pattern.h"
 #include "tools/datakit/content_registry.h"
 
 namespace {
@@ -23,7 +23,9 @@ DATAKIT_CONTENT(DefaultDecks) {
             row += (row.empty() ? "" : ",") + std::to_string(card);
         return row + "\n";
     };
-    for (int32_t character = 0; character < 20; ++character)
+    for (int32_t character = 0; character < 20; ++character) {
+        const FighterCardSet* own = FindFighterCardSet(character);
         builder.AddTable(Archive::B, std::string("data/csv/") + GetCharacterName(character) + "/deck.cv1",
-                         character == 0 ? rowOf(VantorDefaultDeck()) : rowOf(kDeck));
+                         own ? rowOf(own->defaultDeck) : rowOf(kDeck));
+    }
 }

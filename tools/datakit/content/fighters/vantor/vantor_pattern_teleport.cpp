@@ -6,7 +6,7 @@
 // sequence 1 and come back in sequence 2 (ten frames before its frame 5; 541 while it falls);
 // from the vanishing until the body is whole again it has no hurt box. Sequences a handler leaves
 // on a landing or after a count loop.
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

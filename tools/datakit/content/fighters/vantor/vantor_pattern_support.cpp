@@ -1,7 +1,7 @@
 // The follower 951, the guard-contact effect 998 and the scenario object 999. None of them hits or
 // can be hit. A sequence the handler leaves by itself (a landing, a release, the end of a guard, a
 // fade) loops; the others run through once.
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

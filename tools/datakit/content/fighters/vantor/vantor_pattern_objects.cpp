@@ -2,7 +2,7 @@
 // move between. The other families' objects come with their own pattern files.
 #include <vector>
 
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

@@ -3,7 +3,7 @@
 // handlers leave on a landing, a re-press or a count loop.
 #include <vector>
 
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

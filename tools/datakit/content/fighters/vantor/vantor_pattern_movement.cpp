@@ -1,7 +1,7 @@
 // Vantor's basic actions, wake-ups, dashes, high jumps, flights and guard escapes. The hurt actions
 // keep the common pattern's shapes.
 // Sequences a handler stays in until something happens (a landing, a turn, the end of a run) loop.
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

@@ -1,6 +1,6 @@
 // Vantor's pattern, pictures and palettes. The family files add their actions; this file holds
 // the building blocks, the actions of the class and its frame, and writes the data.
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 #include <cstddef>
 
@@ -133,13 +133,13 @@ PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> 
 
 using namespace vantor_pattern;
 
-std::vector<int> VantorSpellCardIds() {
-    // The floor and air spell cards, and 202, which only resets the command history.
-    return {200, 201, 202, 204, 206, 207, 208, 209, 210, 214, 219};
-}
-
-std::vector<int> VantorDefaultDeck() {
-    return {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 200, 201, 201, 204, 204, 206, 206};
+// Vantor's cards: the skill cards 100-111 of his four slots (three variants each); the floor and
+// air spell cards, and 202, which only resets the command history; the default deck built from
+// them.
+DATAKIT_FIGHTER_CARDS(Vantor, 0) {
+    return {12,
+            {200, 201, 202, 204, 206, 207, 208, 209, 210, 214, 219},
+            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 200, 201, 201, 204, 204, 206, 206}};
 }
 
 namespace {

@@ -10,7 +10,7 @@
 //
 // The objects: every sequence loops, since the handlers end or leave them; the field of 815, the
 // blades of 816 and the explosion's body of 817 hit.
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

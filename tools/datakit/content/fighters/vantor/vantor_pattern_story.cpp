@@ -12,7 +12,7 @@
 // (3, 6, 7); the landings' fall (0). Sequence 10 of 780 hands back to the stand at once, and 788's
 // stomp (9) is its last sequence. Frames that fire or spray have the shot point at the hand, and
 // the recoveries of the story spell cards are marked weak (frame value B 1) or very weak (2).
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

@@ -6,7 +6,7 @@
 // 910 switch their own frames, so each frame lasts long enough for the handler to finish with it.
 // The orbs that can be shot down carry a hurt box and the damageable flag in the sequences in
 // which they can be hit (such frames take part in no clash).
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

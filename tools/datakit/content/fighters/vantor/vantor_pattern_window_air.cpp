@@ -4,7 +4,7 @@
 // sequence is one the handler leaves itself (after its count, or on a landing); the sequences
 // the air cards fall through end by themselves, so a card started high up reaches its landing
 // sequence in the air.
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

@@ -5,7 +5,7 @@
 // sequence. The leaping cards fall in looping air sequences their handlers leave on landing. The
 // vanishing dive has no body from its fading until it is whole again; the dive and the rising
 // strikes hit. Cards are level 100: nothing cancels them.
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

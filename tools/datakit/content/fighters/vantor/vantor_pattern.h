@@ -84,9 +84,3 @@ void AddVantorStoryObjects(PatternManifest& manifest);
 void AddVantorSupportObjects(PatternManifest& manifest);
 // vantor_pattern_objects.cpp: the objects of the normal moves (800, 801, 807, 808, 848).
 void AddVantorObjectActions(PatternManifest& manifest);
-
-// Vantor's cards (vantor_pattern.cpp): the skill cards 100-111 of his four slots (three variants
-// each), the spell cards his hand plays, and the default deck built from them.
-constexpr int kVantorSkillCards = 12;
-std::vector<int> VantorSpellCardIds();
-std::vector<int> VantorDefaultDeck();

@@ -11,7 +11,7 @@
 // fields grow in a first sequence that runs into the held one.
 #include <vector>
 
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

@@ -8,7 +8,7 @@
 //
 // The orbs: every sequence an orb's handler leaves by itself (growing, slowing, homing, fading)
 // loops; the flying ones hit.
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

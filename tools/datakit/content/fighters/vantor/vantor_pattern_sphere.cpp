@@ -3,7 +3,7 @@
 // the sphere's first holds until then.
 #include <vector>
 
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

@@ -7,7 +7,7 @@
 // normals 30; every sequence of a move cancels only into a higher level (its level + 1), so a
 // connected light normal goes on into a heavy one, a shot or a skill but not into itself. The
 // frames from the first active one to the end take attack input (state flag 0x20).
-#include "tools/datakit/content/vantor_pattern.h"
+#include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 

@@ -3,7 +3,7 @@
 #   ./test.sh          release build with debug info, every test
 #   ./test.sh --asan   AddressSanitizer + UndefinedBehaviorSanitizer build, every test
 #   ./test.sh --tsan   ThreadSanitizer build, every test
-#   ./test.sh --fuzz   libFuzzer targets (clang), each for a short bounded time
+#   ./test.sh --fuzz   libFuzzer targets (clang), side by side, each for a short bounded time
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$root"
@@ -32,8 +32,9 @@ case "$mode" in
     ;;
 --fuzz)
     dir=build-fuzz
-    CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYVAULT_FUZZ=ON \
-        -DSKYVAULT_TESTS=ON -DSKYVAULT_BENCH=OFF
+    # Only the fuzz targets, their seeds and the libraries they link.
+    CC=clang CXX=clang++ SKYVAULT_BUILD_TARGETS=fuzz_targets "$root/scripts/build.sh" "$dir" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYVAULT_FUZZ=ON -DSKYVAULT_TESTS=ON -DSKYVAULT_BENCH=OFF
     exec "$root/scripts/run-fuzzers.sh" "$dir"
     ;;
 *)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# build.sh <build-dir> [cmake options...]: configures once and builds incrementally.
+# build.sh <build-dir> [cmake options...]: configures once and builds incrementally (everything, or
+# only the targets named in SKYVAULT_BUILD_TARGETS).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$1"; shift
@@ -12,4 +13,8 @@ export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_f
 if [[ ! -f "$dir/build.ninja" ]]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@"
 fi
-cmake --build "$dir" --parallel "${SKYVAULT_BUILD_JOBS:-$(nproc)}"
+targets=()
+for target in ${SKYVAULT_BUILD_TARGETS:-}; do
+    targets+=(--target "$target")
+done
+cmake --build "$dir" --parallel "${SKYVAULT_BUILD_JOBS:-$(nproc)}" "${targets[@]}"

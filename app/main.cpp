@@ -13,7 +13,9 @@
 #include "engine/app/data_archives.h"
 #include "engine/app/fade.h"
 #include "engine/app/frame_clock.h"
-#include "engine/app/scene_manager.h"
+#include "frontend/scenes/game_scenes.h"
+#include "frontend/scenes/scene_ids.h"
+#include "frontend/system/id_maps.h"
 #include "platform/audio/sound_output.h"
 #include "platform/os/message_box.h"
 #include "platform/os/paths.h"
@@ -87,14 +89,15 @@ int main() {
     // 5. The start-up block.
     ApplicationParams params;
     params.window = window.get();
-    params.sceneManager = std::make_unique<CSceneManager>();
+    params.sceneManager = MakeGameSceneManager();
+    params.initialSceneId = kSceneLogo;
     params.fade = std::make_unique<CFade>();
     params.separateDraw = 0;
     params.textInput = 1;
     params.packagedData = 1;
 
     // 6, 7. The data archives: the sibling set's first, so that the program's own entries win.
-    MountSiblingArchives();
+    SetSiblingDataMissing(!MountSiblingArchives());
     const std::vector<std::string> missing = MountOwnArchives();
     if (!missing.empty()) {
         platform::ShowMessageBox("Skyvault cannot start: its game data (" + JoinNames(missing) +

@@ -1,6 +1,6 @@
 // Stand-in for the network scenes until netplay is built: there is never a session, so each of
 // them goes back to the title at once.
-#include "engine/app/network_scenes.h"
+#include "frontend/scenes/network_scenes.h"
 
 #include "engine/gfx/renderer.h"
 

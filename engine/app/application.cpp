@@ -14,7 +14,6 @@
 #include "engine/sound/sound_device.h"
 #include "engine/util/fatal_error.h"
 #include "engine/util/random.h"
-#include "frontend/system/game_system.h"
 #include "platform/os/clock.h"
 #include "platform/os/rounding.h"
 #include "platform/window/window.h"
@@ -265,7 +264,6 @@ void CApplication::UpdateRateWindow() {
     presentRate_ = presentCounter_.exchange(0);
     rateWindowStart_ += kRateWindowMs;
     ++rateWindowsClosed_;
-    SetMeasuredGameRate(gameRate_);
 }
 
 void CApplication::ReadInput() {

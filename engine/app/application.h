@@ -26,7 +26,8 @@ struct ApplicationParams {
     uint32_t backBufferHeight = 0;
     uint32_t soundFlags = 0;
     std::unique_ptr<ISceneManager> sceneManager;
-    SceneId initialSceneId = kSceneLogo;
+    // The scene the game starts with.
+    SceneId initialSceneId = 0;
     std::unique_ptr<IFade> fade;
     uint8_t graphics = 1;
     uint8_t input = 1;
@@ -146,7 +147,7 @@ private:
     platform::AutoResetEvent deleterEvent_;
 
     CCriticalSection swapLock_;
-    std::atomic<SceneId> currentId_{kSceneLogo};
+    std::atomic<SceneId> currentId_{0};
     std::atomic<SceneId> previousId_{kSceneEnd};
 
     FrameClock* clock_ = nullptr;

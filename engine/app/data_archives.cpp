@@ -2,17 +2,12 @@
 
 #include "engine/io/ini_file.h"
 #include "engine/io/package_registry.h"
-#include "frontend/system/id_maps.h"
 
-void MountSiblingArchives() {
-    SetSiblingDataMissing(false);
-    bool mounted = false;
-    if (CIniFile::Locate(kConfigExIniName)) {
-        mounted = MountPackage(CIniFile::ReadString("beltopath", "path") + "/beltob.dat") &&
-                  MountPackage(CIniFile::ReadString("beltopath", "path") + "/beltoa.dat");
-    }
-    if (!mounted)
-        SetSiblingDataMissing(true);
+bool MountSiblingArchives() {
+    if (!CIniFile::Locate(kConfigExIniName))
+        return false;
+    const std::string folder = CIniFile::ReadString("beltopath", "path");
+    return MountPackage(folder + "/beltob.dat") && MountPackage(folder + "/beltoa.dat");
 }
 
 std::vector<std::string> MountOwnArchives() {

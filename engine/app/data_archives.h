@@ -10,9 +10,10 @@
 inline constexpr const char* kOwnArchiveNames[] = {"varnoa.dat", "varnob.dat", "varnoc.dat"};
 
 // The sibling program's data set: when "configexzq.ini" names its folder (section "beltopath",
-// key "path"), mounts "beltob.dat" from it and, only if that worked, "beltoa.dat". A missing ini
-// file or a failed mount sets the sibling-data-missing flag; an archive that did mount stays.
-void MountSiblingArchives();
+// key "path"), mounts "beltob.dat" from it and, only if that worked, "beltoa.dat". False (the
+// sibling data set is missing) for a missing ini file or a failed mount; an archive that did
+// mount stays.
+bool MountSiblingArchives();
 
 // Mounts the program's own archives from the current folder, in order; returns the names of
 // those that are missing or damaged.

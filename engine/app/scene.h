@@ -3,28 +3,11 @@
 #include <cstdint>
 
 // The program is a sequence of scenes. Each scene's Update names the scene to run next: its own
-// id to stay, another id to switch behind the fade, -1 to end the program.
+// id to stay, another id to switch behind the fade, kSceneEnd to end the program. The ids of the
+// game's scenes are the game's own; the scene manager builds them from the table the game hands it.
 using SceneId = int32_t;
 
-enum SceneIds : SceneId {
-    kSceneEnd = -1,
-    kSceneLogo = 0,
-    kSceneOpening = 1,
-    kSceneTitle = 2,
-    kSceneSelect = 3,
-    kSceneBattle = 5,
-    kSceneLoading = 6,
-    kSceneSelectSV = 8,
-    kSceneSelectCL = 9,
-    kSceneLoadingSV = 10,
-    kSceneLoadingCL = 11,
-    kSceneLoadingWatch = 12,
-    kSceneBattleSV = 13,
-    kSceneBattleCL = 14,
-    kSceneBattleWatch = 15,
-    kSceneSelectScenario = 16,
-    kSceneEnding = 20,
-};
+inline constexpr SceneId kSceneEnd = -1;
 
 // One scene. Its constructor runs on the scene loader thread, Update, Draw, OnEnter and OnLeave
 // on the game thread, its destructor on the scene deleter thread.

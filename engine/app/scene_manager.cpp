@@ -1,22 +1,16 @@
 #include "engine/app/scene_manager.h"
 
-#include "engine/app/battle_scene.h"
-#include "engine/app/ending_scene.h"
-#include "engine/app/loading_scene.h"
-#include "engine/app/logo_scene.h"
-#include "engine/app/network_scenes.h"
-#include "engine/app/opening_scene.h"
+#include <utility>
+
 #include "engine/gfx/graphics_device.h"
 #include "engine/gfx/renderer.h"
 #include "engine/sound/bgm_manager.h"
 #include "engine/sound/sound_effect_manager.h"
-#include "frontend/scenes/select_scenario_standin.h"
-#include "frontend/scenes/select_standin.h"
-#include "frontend/scenes/title_standin.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/loader_jobs.h"
 
 using namespace platform::gfx;
+
+CSceneManager::CSceneManager(GameSystemHooks system, std::vector<SceneTableEntry> scenes)
+    : system_(system), scenes_(std::move(scenes)) {}
 
 bool CSceneManager::Init() {
     {
@@ -33,56 +27,28 @@ bool CSceneManager::Init() {
     }
     CBgmManagerInstance.Start();
     CSoundEffectManagerInstance.Start();
-    if (!InitGameSystem())
-        return false;
-    return StartLoaderJob(kJobSystemResources);
+    return system_.init == nullptr || system_.init();
 }
 
 void CSceneManager::Release() {
-    ReleaseGameSystem();
+    if (system_.release != nullptr)
+        system_.release();
     CSoundEffectManagerInstance.Release();
     CBgmManagerInstance.Stop();
 }
 
-void CSceneManager::Update() { UpdateGameSystem(); }
+void CSceneManager::Update() {
+    if (system_.update != nullptr)
+        system_.update();
+}
 
-bool CSceneManager::Draw() { return DrawSystemOverlay(); }
+bool CSceneManager::Draw() {
+    return system_.draw == nullptr || system_.draw();
+}
 
 IScene* CSceneManager::CreateScene(SceneId id) {
-    switch (id) {
-    case kSceneLogo:
-        return new CLogo();
-    case kSceneOpening:
-        return new Opening();
-    case kSceneTitle:
-        return new CTitle();
-    case kSceneSelect:
-        return new CSelect();
-    case kSceneBattle:
-        return new CBattle();
-    case kSceneLoading:
-        return new CLoading();
-    case kSceneSelectSV:
-        return new CSelectSV();
-    case kSceneSelectCL:
-        return new CSelectCL();
-    case kSceneLoadingSV:
-        return new CLoadingSV();
-    case kSceneLoadingCL:
-        return new CLoadingCL();
-    case kSceneLoadingWatch:
-        return new CLoadingWatch();
-    case kSceneBattleSV:
-        return new CBattleSV();
-    case kSceneBattleCL:
-        return new CBattleCL();
-    case kSceneBattleWatch:
-        return new CBattleWatch();
-    case kSceneSelectScenario:
-        return new CSelectScenario();
-    case kSceneEnding:
-        return new Ending();
-    default:
-        return nullptr;
-    }
+    for (const SceneTableEntry& entry : scenes_)
+        if (entry.id == id)
+            return entry.create();
+    return nullptr;
 }

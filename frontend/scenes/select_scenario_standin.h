@@ -3,7 +3,7 @@
 // Stand-in for the scenario-select scene until the front end builds it: it goes back to the
 // title at once.
 
-#include "engine/app/scene.h"
+#include "frontend/scenes/scene_ids.h"
 
 class CSelectScenario : public CSceneBase {
 public:

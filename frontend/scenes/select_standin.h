@@ -3,7 +3,7 @@
 // Stand-in for the character-select scene until the front end's select screen is built: there
 // is nothing to choose, so it goes back to the title at once.
 
-#include "engine/app/scene.h"
+#include "frontend/scenes/scene_ids.h"
 
 class CSelect : public CSceneBase {
 public:

@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "engine/app/scene.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/handle_manager.h"
+#include "frontend/scenes/scene_ids.h"
 
 class CTitle : public CSceneBase {
 public:

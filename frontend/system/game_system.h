@@ -34,7 +34,5 @@ CReplayStore* GetReplayStore();
 // Player n's profile: 0 (1P) or 1 (2P).
 CProfile* GetPlayerProfile(int32_t n);
 
-// The game rate of the last second, for the status display (set by the application frame).
-void SetMeasuredGameRate(int32_t framesPerSecond);
 // Draws the frame rate (and the network delay) when the settings ask for it.
 void DrawFrameRateInfo();

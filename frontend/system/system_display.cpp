@@ -1,5 +1,6 @@
 #include "frontend/system/system_display.h"
 
+#include "engine/app/application.h"
 #include "engine/gfx/base_effect.h"
 #include "engine/gfx/number.h"
 #include "engine/gfx/renderer.h"
@@ -10,7 +11,6 @@
 namespace {
 CNumber statusNumber;
 ManagedHandle statusNumberTexture = 0;
-int32_t measuredGameRate = 0;
 }  // namespace
 
 void InitSystemDisplay() { LoadSpriteShaders(); }
@@ -35,10 +35,9 @@ bool DrawFullScreenColour(uint32_t argb) {
     return true;
 }
 
-void SetMeasuredGameRate(int32_t framesPerSecond) { measuredGameRate = framesPerSecond; }
-
 void DrawFrameRateInfo() {
     if (!GetConfig()->showFrameRate)
         return;
-    statusNumber.DrawInteger(measuredGameRate, 640.0f, 466.0f, 0, 0);
+    // The game rate the application frame measured over the last whole second.
+    statusNumber.DrawInteger(CApplicationInstance.GameRate(), 640.0f, 466.0f, 0, 0);
 }

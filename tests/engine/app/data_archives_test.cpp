@@ -6,7 +6,6 @@
 
 #include "engine/app/data_archives.h"
 #include "engine/io/file_reader.h"
-#include "frontend/system/id_maps.h"
 #include "tests/engine/io/io_test_files.h"
 
 namespace {
@@ -21,7 +20,6 @@ protected:
     }
     void TearDown() override {
         std::filesystem::current_path(previous_);
-        SetSiblingDataMissing(false);
         IoTest::TearDown();
     }
 
@@ -44,8 +42,7 @@ protected:
 
 TEST_F(DataArchives, WithoutTheIniFileOnlyTheOwnArchivesMountAndTheSiblingSetIsMissing) {
     WriteOwnArchives();
-    MountSiblingArchives();
-    EXPECT_TRUE(IsSiblingDataMissing());
+    EXPECT_FALSE(MountSiblingArchives()) << "the sibling data set is missing";
     EXPECT_TRUE(MountOwnArchives().empty());
     EXPECT_EQ(PackageRegistry::Instance().MountedCount(), 3u);
     EXPECT_EQ(Read("data/a.txt"), "own a");
@@ -57,28 +54,25 @@ TEST_F(DataArchives, SiblingArchivesMountFirstSoTheOwnEntriesWin) {
     WriteSiblingIni();
     WriteArchive("sibling/beltob.dat", {{"data/shared.txt", Bytes("sibling")}, {"data/sib_b.txt", Bytes("b")}});
     WriteArchive("sibling/beltoa.dat", {{"data/sib_a.txt", Bytes("a")}});
-    MountSiblingArchives();
-    EXPECT_FALSE(IsSiblingDataMissing());
+    EXPECT_TRUE(MountSiblingArchives());
     EXPECT_TRUE(MountOwnArchives().empty());
     EXPECT_EQ(Read("data/shared.txt"), "own");
     EXPECT_EQ(Read("data/sib_a.txt"), "a");
     EXPECT_EQ(Read("data/sib_b.txt"), "b");
 }
 
-TEST_F(DataArchives, AFailedSecondSiblingMountSetsTheFlagAndKeepsTheFirst) {
+TEST_F(DataArchives, AFailedSecondSiblingMountReportsTheSetMissingAndKeepsTheFirst) {
     WriteSiblingIni();
     WriteArchive("sibling/beltob.dat", {{"data/sib_b.txt", Bytes("b")}});
     WriteFile("sibling/beltoa.dat", "not an archive");
-    MountSiblingArchives();
-    EXPECT_TRUE(IsSiblingDataMissing());
+    EXPECT_FALSE(MountSiblingArchives());
     EXPECT_EQ(Read("data/sib_b.txt"), "b");
 
     // Without "beltob.dat" its partner is not even tried.
     PackageRegistry::Instance().Clear();
     std::filesystem::remove(Path("sibling/beltob.dat"));
     WriteArchive("sibling/beltoa.dat", {{"data/sib_a.txt", Bytes("a")}});
-    MountSiblingArchives();
-    EXPECT_TRUE(IsSiblingDataMissing());
+    EXPECT_FALSE(MountSiblingArchives());
     EXPECT_EQ(PackageRegistry::Instance().MountedCount(), 0u);
 }
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/app/battle_scene.h"
-#include "engine/app/ending_scene.h"
-#include "engine/app/loading_scene.h"
-#include "engine/app/logo_scene.h"
-#include "engine/app/network_scenes.h"
-#include "engine/app/opening_scene.h"
-#include "engine/app/scene_manager.h"
 #include "frontend/save/config.h"
+#include "frontend/scenes/battle_scene.h"
+#include "frontend/scenes/ending_scene.h"
+#include "frontend/scenes/game_scenes.h"
+#include "frontend/scenes/loading_scene.h"
+#include "frontend/scenes/logo_scene.h"
+#include "frontend/scenes/network_scenes.h"
+#include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/select_scenario_standin.h"
 #include "frontend/scenes/title_standin.h"
 #include "frontend/system/game_mode.h"
@@ -81,9 +81,9 @@ TEST(LogoScene, DrawsThePictureOverTheWholeScreen) {
     graphics.Backend().SetHolding(false);
 }
 
-TEST(SceneManager, BuildsTheSceneOfEachIdAndNothingForTheOthers) {
+TEST(GameScenes, TheTableBuildsTheSceneOfEachIdAndNothingForTheOthers) {
     RecordingGraphics graphics;
-    CSceneManager manager;
+    std::unique_ptr<CSceneManager> manager = MakeGameSceneManager();
     const struct {
         SceneId id;
         const std::type_info& type;
@@ -106,13 +106,13 @@ TEST(SceneManager, BuildsTheSceneOfEachIdAndNothingForTheOthers) {
         {kSceneEnding, typeid(Ending)},
     };
     for (const auto& expected : scenes) {
-        std::unique_ptr<IScene> scene(manager.CreateScene(expected.id));
+        std::unique_ptr<IScene> scene(manager->CreateScene(expected.id));
         ASSERT_NE(scene, nullptr) << "id " << expected.id;
         const IScene& built = *scene;
         EXPECT_EQ(typeid(built), expected.type) << "id " << expected.id;
     }
     for (SceneId none : {-1, 4, 7, 17, 18, 19, 21, 22})
-        EXPECT_EQ(manager.CreateScene(none), nullptr) << "id " << none;
+        EXPECT_EQ(manager->CreateScene(none), nullptr) << "id " << none;
     JoinLoaderThread();
 }
 

@@ -1,4 +1,4 @@
-#include "engine/app/ending_scene.h"
+#include "frontend/scenes/ending_scene.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 // The network and spectator variants of the select, loading and battle scenes. Their
-// constructors are the engine's (they run the base scenes' constructors); what they override is
+// constructors are the front end's (they run the base scenes' constructors); what they override is
 // netplay's and lives under net/.
 
-#include "engine/app/battle_scene.h"
-#include "engine/app/loading_scene.h"
+#include "frontend/scenes/battle_scene.h"
+#include "frontend/scenes/loading_scene.h"
 #include "frontend/scenes/select_standin.h"
 
 // The network host's and client's character select.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/app/scene.h"
+#include "frontend/scenes/scene_ids.h"
 
 // The battle: the match's battle manager once per tick. Its result picks the next scene.
 class CBattle : public IScene {

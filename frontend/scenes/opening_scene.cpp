@@ -1,4 +1,4 @@
-#include "engine/app/opening_scene.h"
+#include "frontend/scenes/opening_scene.h"
 
 #include "engine/gfx/renderer.h"
 #include "frontend/system/system_input.h"

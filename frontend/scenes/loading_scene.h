@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/app/scene.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/handle_manager.h"
+#include "frontend/scenes/scene_ids.h"
 
 // The loading screen between the select screens and the battle: a backdrop with two turning
 // gears while loader job 3 builds the match; the battle follows once the loader is idle.

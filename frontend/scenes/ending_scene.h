@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/app/scene.h"
+#include "frontend/scenes/scene_ids.h"
 #include "script/timeline_player_standin.h"
 
 // The ending of a story: the story's ending script, then the staff roll that the script asks

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/app/scene.h"
 #include "engine/gfx/effect_sprite.h"
 #include "engine/util/handle_manager.h"
+#include "frontend/scenes/scene_ids.h"
 
 // The first scene: the logo picture for at least 180 frames and until loader job 1 (the system
 // resources) has finished; then the title. Input does not shorten it.

@@ -1,4 +1,4 @@
-#include "engine/app/logo_scene.h"
+#include "frontend/scenes/logo_scene.h"
 
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/scene.h"
+#include "frontend/scenes/scene_ids.h"
 #include "script/timeline_player_standin.h"
 
 // The opening: plays the opening timeline; the title follows when it ends or when decide is

@@ -1,4 +1,4 @@
-#include "engine/app/battle_scene.h"
+#include "frontend/scenes/battle_scene.h"
 
 #include "battle/battle_system.h"
 #include "engine/gfx/renderer.h"

@@ -1,0 +1,56 @@
+#include "frontend/scenes/game_scenes.h"
+
+#include "frontend/scenes/battle_scene.h"
+#include "frontend/scenes/ending_scene.h"
+#include "frontend/scenes/loading_scene.h"
+#include "frontend/scenes/logo_scene.h"
+#include "frontend/scenes/network_scenes.h"
+#include "frontend/scenes/opening_scene.h"
+#include "frontend/scenes/scene_ids.h"
+#include "frontend/scenes/select_scenario_standin.h"
+#include "frontend/scenes/select_standin.h"
+#include "frontend/scenes/title_standin.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/loader_jobs.h"
+
+namespace {
+
+template <class Scene>
+IScene* Build() {
+    return new Scene();
+}
+
+const SceneTableEntry kGameScenes[] = {
+    {kSceneLogo, &Build<CLogo>},
+    {kSceneOpening, &Build<Opening>},
+    {kSceneTitle, &Build<CTitle>},
+    {kSceneSelect, &Build<CSelect>},
+    {kSceneBattle, &Build<CBattle>},
+    {kSceneLoading, &Build<CLoading>},
+    {kSceneSelectSV, &Build<CSelectSV>},
+    {kSceneSelectCL, &Build<CSelectCL>},
+    {kSceneLoadingSV, &Build<CLoadingSV>},
+    {kSceneLoadingCL, &Build<CLoadingCL>},
+    {kSceneLoadingWatch, &Build<CLoadingWatch>},
+    {kSceneBattleSV, &Build<CBattleSV>},
+    {kSceneBattleCL, &Build<CBattleCL>},
+    {kSceneBattleWatch, &Build<CBattleWatch>},
+    {kSceneSelectScenario, &Build<CSelectScenario>},
+    {kSceneEnding, &Build<Ending>},
+};
+
+bool StartGameSystem() {
+    return InitGameSystem() && StartLoaderJob(kJobSystemResources);
+}
+
+}  // namespace
+
+std::unique_ptr<CSceneManager> MakeGameSceneManager() {
+    GameSystemHooks system;
+    system.init = &StartGameSystem;
+    system.update = &UpdateGameSystem;
+    system.draw = &DrawSystemOverlay;
+    system.release = &ReleaseGameSystem;
+    return std::make_unique<CSceneManager>(
+        system, std::vector<SceneTableEntry>(std::begin(kGameScenes), std::end(kGameScenes)));
+}

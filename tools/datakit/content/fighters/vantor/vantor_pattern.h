@@ -1,56 +1,13 @@
 #pragma once
 
-// Vantor's pattern manifest (character id 0, folder "vantor"): the building blocks every family
-// file uses, and one function per family file that adds that family's actions. Timings, boxes and
+// Vantor's pattern manifest (character id 0, folder "vantor"): one function per family file that
+// adds that family's actions, built from the stand-in pattern's blocks. Timings, boxes and
 // frame parameters are the stand-in data's own; each family gives its actions what its moves read.
 
-#include <cstdint>
-#include <initializer_list>
-#include <vector>
-
-#include "tools/datakit/format/character_pattern_writer.h"
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace vantor_pattern {
-
-// The stand-in picture "body.bmp" holds eight poses in cells of 64 x 96 pixels, four to a row.
-enum Pose { kPoseStand, kPoseCrouch, kPoseWalk, kPoseJump, kPoseHurt, kPoseDown, kPoseGuard, kPoseObject };
-constexpr int16_t kCellWidth = 64;
-constexpr int16_t kCellHeight = 96;
-
-// First flag word: the fighter can guard during this frame.
-constexpr uint32_t kStateCanGuard = 0x10;
-// Attack flags: the attack is a projectile.
-constexpr uint32_t kAttackProjectile = 0x400000;
-
-// A frame of the pose with its hurt box (and body box for fighter poses).
-PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags = 0);
-PatternSequence Sequence(std::vector<PatternFrame> frames, uint8_t loop, int16_t level = 0, int16_t cancelLevel = 0);
-// A frame of the pose while the body is out of sight: nothing to hit, nothing to push.
-PatternFrame GoneFrame(Pose pose, int16_t duration);
-// An action of `count` non-looping sequences of two frames of `duration` each, all in one pose.
-PatternAction PlainAction(int32_t id, int count, Pose pose, int16_t level, int16_t duration = 4,
-                          uint32_t stateFlags = 0);
-// The same for every id of first..last.
-void AddPlainActions(PatternManifest& manifest, int32_t first, int32_t last, int count, Pose pose, int16_t level);
-
-// An attack box that deals damage with the stand-in data's usual terms: proration 900, a tenth as
-// chip damage, a clean hit (the opponent flinches), hit and guard stop alike, card gains of a 25th
-// and a 50th of the damage, hit level 1.
-void GiveHit(PatternFrame& frame, PatternBox box, int16_t damage, int16_t hitStun, int16_t hitStop,
-             uint32_t attackFlags);
-
-// What a projectile or other hitting object deals from its attack box.
-struct ObjectHit {
-    PatternBox box;
-    int16_t damage;
-    int16_t hitStun;
-    int16_t hitStop;
-};
-// An object frame without hurt box; with `hit`, a clean projectile hit (the opponent flinches).
-PatternFrame ObjectFrame(const ObjectHit* hit);
-// One looping sequence of two such frames per entry; null is a sequence that does not hit.
-PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> sequences);
-
+using namespace stand_in_pattern;
 }  // namespace vantor_pattern
 
 // vantor_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 217, 220-226.

@@ -1,47 +1,13 @@
-// Vantor's basic actions, wake-ups, dashes, high jumps, flights and guard escapes. The hurt actions
-// keep the common pattern's shapes.
-// Sequences a handler stays in until something happens (a landing, a turn, the end of a run) loop.
+// Vantor's basic actions, wake-ups, dashes, high jumps, flights and guard escapes: the stand-in
+// pattern's movement with his own wake-ups.
 #include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
 
 namespace {
 
-// First flag word: the frame accepts attack input (and so movement input).
-constexpr uint32_t kStateAcceptsInput = 0x20;
-constexpr uint32_t kStateFree = kStateAcceptsInput | kStateCanGuard;
-constexpr int16_t kMovementLevel = 1;
-
-// One sequence of `frames` frames of `duration` in a pose.
-PatternSequence Run(Pose pose, int frames, int16_t duration, bool loop, uint32_t stateFlags = 0,
-                    int16_t level = kMovementLevel) {
-    std::vector<PatternFrame> list;
-    for (int i = 0; i < frames; ++i)
-        list.push_back(PoseFrame(pose, duration, stateFlags));
-    return Sequence(std::move(list), loop ? 1 : 0, level, level);
-}
-
 constexpr bool kLoop = true;
 constexpr bool kOnce = false;
-
-void AddBasicActions(PatternManifest& manifest) {
-    auto basic = [](Pose pose, int frames, int16_t duration, bool loop) {
-        return Run(pose, frames, duration, loop, kStateFree, 0);
-    };
-    manifest.actions.push_back({0, {basic(kPoseStand, 2, 8, kLoop)}});
-    manifest.actions.push_back({1, {basic(kPoseCrouch, 1, 3, kOnce)}});
-    manifest.actions.push_back({2, {basic(kPoseCrouch, 2, 8, kLoop)}});
-    manifest.actions.push_back({3, {basic(kPoseCrouch, 1, 3, kOnce)}});
-    manifest.actions.push_back({4, {basic(kPoseWalk, 2, 6, kLoop)}});
-    manifest.actions.push_back({5, {basic(kPoseWalk, 2, 6, kLoop)}});
-    // Jumps: the take-off crouch (4 frames), the rise, then the fall until the landing.
-    for (int32_t id = 6; id <= 8; ++id)
-        manifest.actions.push_back(
-            {id, {basic(kPoseCrouch, 1, 4, kOnce), basic(kPoseJump, 2, 5, kOnce), basic(kPoseJump, 2, 6, kLoop)}});
-    manifest.actions.push_back({9, {basic(kPoseJump, 2, 6, kLoop)}});
-    // The landing: 6 frames.
-    manifest.actions.push_back({10, {basic(kPoseStand, 2, 3, kOnce)}});
-}
 
 // Wake-ups: 197 and 198 hop at frame 3 of sequence 0, stay in the air in sequence 1 and land
 // into sequence 2, which turns toward the opponent at its frame 4; 199 turns at frame 2 of its
@@ -49,69 +15,10 @@ void AddBasicActions(PatternManifest& manifest) {
 void AddWakeUps(PatternManifest& manifest) {
     for (int32_t id = 197; id <= 198; ++id)
         manifest.actions.push_back(
-            {id, {Run(kPoseCrouch, 4, 3, kOnce), Run(kPoseJump, 2, 4, kLoop), Run(kPoseCrouch, 6, 3, kOnce)}});
-    manifest.actions.push_back(
-        {199, {Run(kPoseDown, 2, 4, kOnce), Run(kPoseCrouch, 2, 4, kOnce), Run(kPoseStand, 4, 3, kOnce)}});
-}
-
-void AddDashes(PatternManifest& manifest) {
-    // 200, 223: the start-up launches at frame 3 of sequence 0 (7th frame), then the run. The run
-    // cancels into attacks, not into the movement level: a dash held or asked for on every frame
-    // would start over and never run (it leaves upward by its own dash jumps).
-    PatternSequence dashRun = Run(kPoseWalk, 2, 4, kLoop, kStateAcceptsInput);
-    dashRun.cancelLevel = kMovementLevel + 1;
-    for (int32_t id : {200, 223})
-        manifest.actions.push_back({id, {Run(kPoseWalk, 4, 2, kOnce), dashRun}});
-    // 201, 224: the hop leaves at sequence 1, falls through 1 and 2, lands into 3.
-    for (int32_t id : {201, 224})
-        manifest.actions.push_back({id,
-                                    {Run(kPoseCrouch, 2, 2, kOnce), Run(kPoseJump, 2, 3, kOnce),
-                                     Run(kPoseJump, 2, 4, kLoop), Run(kPoseCrouch, 2, 4, kOnce)}});
-    manifest.actions.push_back({204, {Run(kPoseStand, 2, 4, kOnce)}});
-    // 202 launches at frame 3 of sequence 0, 203 at once; sequence 2 lasts until the landing.
-    manifest.actions.push_back(
-        {202,
-         {Run(kPoseJump, 4, 2, kOnce), Run(kPoseJump, 2, 5, kOnce), Run(kPoseJump, 2, 6, kLoop, kStateAcceptsInput)}});
-    manifest.actions.push_back(
-        {203,
-         {Run(kPoseJump, 2, 3, kOnce), Run(kPoseJump, 2, 5, kOnce), Run(kPoseJump, 2, 6, kLoop, kStateAcceptsInput)}});
-    // 225, 226: a hang, the launch at sequence 1, the dash, and (226) the turn; then a fall.
-    manifest.actions.push_back(
-        {225, {Run(kPoseJump, 2, 3, kOnce), Run(kPoseJump, 2, 4, kOnce), Run(kPoseJump, 2, 5, kOnce)}});
-    manifest.actions.push_back({226,
-                                {Run(kPoseJump, 2, 3, kOnce), Run(kPoseJump, 2, 4, kOnce), Run(kPoseJump, 2, 5, kOnce),
-                                 Run(kPoseJump, 2, 4, kOnce)}});
-}
-
-// The rise of a high jump: its first frame is the launch, still on the floor, and takes no input
-// (a high jump asked for again there would start over and never leave the ground); the air frames
-// after it do.
-PatternSequence Rise(int16_t duration, bool loop) {
-    return Sequence({PoseFrame(kPoseJump, duration), PoseFrame(kPoseJump, duration, kStateAcceptsInput)},
-                    loop ? 1 : 0, kMovementLevel, kMovementLevel);
-}
-
-// High jumps: the take-off (6 frames), the rise from sequence 1 (held until the rise slows, for the
-// jumps that top out), then the fall until the landing.
-void AddHighJumps(PatternManifest& manifest) {
-    for (int32_t id : {208, 209, 210, 220, 221, 222})
-        manifest.actions.push_back(
-            {id, {Run(kPoseCrouch, 2, 3, kOnce), Rise(4, kLoop), Run(kPoseJump, 2, 6, kLoop, kStateAcceptsInput)}});
-    for (int32_t id : {211, 212})
-        manifest.actions.push_back(
-            {id, {Run(kPoseCrouch, 2, 3, kOnce), Rise(6, kOnce), Run(kPoseJump, 2, 6, kLoop, kStateAcceptsInput)}});
-}
-
-// Flights: the start-up (8 frames), flying forward (1, then 2) or backward (3, then 4), the glide
-// down (5) that ends in a fall when 6 begins, and 6, the turn away that runs out into a fall.
-void AddFlights(PatternManifest& manifest) {
-    for (int32_t id : {214, 217})
-        manifest.actions.push_back(
             {id,
-             {Run(kPoseJump, 2, 4, kOnce), Run(kPoseJump, 2, 4, kOnce), Run(kPoseJump, 2, 4, kLoop),
-              Run(kPoseJump, 2, 4, kOnce), Run(kPoseJump, 2, 4, kLoop), Run(kPoseJump, 2, 6, kOnce),
-              Run(kPoseJump, 2, 6, kOnce)}});
-    manifest.actions.push_back({215, {Run(kPoseCrouch, 2, 4, kOnce)}});
+             {PoseRun(kPoseCrouch, 4, 3, kOnce), PoseRun(kPoseJump, 2, 4, kLoop), PoseRun(kPoseCrouch, 6, 3, kOnce)}});
+    manifest.actions.push_back(
+        {199, {PoseRun(kPoseDown, 2, 4, kOnce), PoseRun(kPoseCrouch, 2, 4, kOnce), PoseRun(kPoseStand, 4, 3, kOnce)}});
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// The building blocks of the stand-in fighter patterns.
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+#include <cstddef>
+
+namespace stand_in_pattern {
+
+namespace {
+
+struct PoseShape {
+    PatternBox hurt;
+    PatternBox body;
+    bool hasBody;
+};
+
+PoseShape ShapeOf(Pose pose) {
+    switch (pose) {
+        case kPoseCrouch:
+            return {{-18, -56, 18, 0}, {-16, -50, 16, 0}, true};
+        case kPoseJump:
+            return {{-16, -86, 16, -8}, {-14, -82, 14, -10}, true};
+        case kPoseDown:
+            return {{-40, -24, 40, 0}, {-36, -20, 36, 0}, true};
+        case kPoseObject:
+            return {{-10, -30, 10, -10}, {}, false};
+        default:
+            return {{-16, -90, 16, 0}, {-14, -86, 14, 0}, true};
+    }
+}
+
+// The row a hit in this pose takes its hurt action from: standing, crouching, or airborne.
+uint32_t HurtRowOf(Pose pose) {
+    switch (pose) {
+        case kPoseStand:
+        case kPoseWalk:
+        case kPoseHurt:
+        case kPoseGuard:
+            return 0x1;
+        case kPoseCrouch:
+            return 0x2;
+        case kPoseJump:
+            return 0x4;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags) {
+    PatternFrame frame;
+    frame.texture = 0;
+    frame.rectX = static_cast<int16_t>(pose % 4 * kCellWidth);
+    frame.rectY = static_cast<int16_t>(pose / 4 * kCellHeight);
+    frame.rectWidth = kCellWidth;
+    frame.rectHeight = kCellHeight;
+    frame.offsetX = kCellWidth / 2;
+    frame.offsetY = pose == kPoseObject ? kCellHeight / 2 : kCellHeight;
+    frame.duration = duration;
+    frame.renderKind = 1;
+    frame.stateFlags = stateFlags | HurtRowOf(pose);
+    const PoseShape shape = ShapeOf(pose);
+    frame.hurtBoxes = {shape.hurt};
+    if (shape.hasBody)
+        frame.body = shape.body;
+    return frame;
+}
+
+PatternFrame GoneFrame(Pose pose, int16_t duration) {
+    PatternFrame frame = PoseFrame(pose, duration);
+    frame.hurtBoxes.clear();
+    frame.body.reset();
+    return frame;
+}
+
+PatternSequence Sequence(std::vector<PatternFrame> frames, uint8_t loop, int16_t level, int16_t cancelLevel) {
+    PatternSequence sequence;
+    sequence.frames = std::move(frames);
+    sequence.loop = loop;
+    sequence.level = level;
+    sequence.cancelLevel = cancelLevel;
+    return sequence;
+}
+
+PatternAction PlainAction(int32_t id, int count, Pose pose, int16_t level, int16_t duration, uint32_t stateFlags) {
+    PatternAction action{id, {}};
+    for (int s = 0; s < count; ++s)
+        action.sequences.push_back(
+            Sequence({PoseFrame(pose, duration, stateFlags), PoseFrame(pose, duration, stateFlags)}, 0, level, level));
+    return action;
+}
+
+void AddPlainActions(PatternManifest& manifest, int32_t first, int32_t last, int count, Pose pose, int16_t level) {
+    for (int32_t id = first; id <= last; ++id)
+        manifest.actions.push_back(PlainAction(id, count, pose, level));
+}
+
+void GiveHit(PatternFrame& frame, PatternBox box, int16_t damage, int16_t hitStun, int16_t hitStop,
+             uint32_t attackFlags) {
+    frame.attackBoxes = {{box, {}}};
+    frame.attack.damage = damage;
+    frame.attack.proration = 900;
+    frame.attack.chipDamage = static_cast<int16_t>(damage / 10);
+    frame.attack.hitStun = hitStun;
+    frame.attack.armourBreak = 100;  // a clean hit: the opponent flinches
+    frame.attack.targetHitStop = hitStop;
+    frame.attack.targetGuardStop = hitStop;
+    frame.attack.cardGainOnHit = static_cast<int16_t>(damage / 25);
+    frame.attack.cardGainOnGuard = static_cast<int16_t>(damage / 50);
+    frame.hitLevel = 1;
+    frame.attackFlags = attackFlags;
+}
+
+PatternFrame ObjectFrame(const ObjectHit* hit) {
+    PatternFrame frame = PoseFrame(kPoseObject, 3);
+    frame.hurtBoxes.clear();
+    if (hit != nullptr)
+        GiveHit(frame, hit->box, hit->damage, hit->hitStun, hit->hitStop, kAttackProjectile);
+    return frame;
+}
+
+PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> sequences) {
+    PatternAction action{id, {}};
+    for (const ObjectHit* hit : sequences)
+        action.sequences.push_back(Sequence({ObjectFrame(hit), ObjectFrame(hit)}, 1));
+    return action;
+}
+
+}  // namespace stand_in_pattern

@@ -1,0 +1,74 @@
+#pragma once
+
+// The building blocks of the stand-in fighter patterns: poses in a picture of eight cells, frames
+// with their hurt and body boxes, sequences, hits, hitting objects, and the movement actions most
+// fighters share (stand to landing, dashes, high jumps, flights). Timings, boxes and frame
+// parameters are the stand-in data's own.
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "tools/datakit/format/character_pattern_writer.h"
+
+namespace stand_in_pattern {
+
+// The stand-in picture "body.bmp" holds eight poses in cells of 64 x 96 pixels, four to a row.
+enum Pose { kPoseStand, kPoseCrouch, kPoseWalk, kPoseJump, kPoseHurt, kPoseDown, kPoseGuard, kPoseObject };
+constexpr int16_t kCellWidth = 64;
+constexpr int16_t kCellHeight = 96;
+
+// First flag word: the fighter can guard during this frame.
+constexpr uint32_t kStateCanGuard = 0x10;
+// Attack flags: the attack is a projectile.
+constexpr uint32_t kAttackProjectile = 0x400000;
+
+// A frame of the pose with its hurt box (and body box for fighter poses).
+PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags = 0);
+PatternSequence Sequence(std::vector<PatternFrame> frames, uint8_t loop, int16_t level = 0, int16_t cancelLevel = 0);
+// A frame of the pose while the body is out of sight: nothing to hit, nothing to push.
+PatternFrame GoneFrame(Pose pose, int16_t duration);
+// An action of `count` non-looping sequences of two frames of `duration` each, all in one pose.
+PatternAction PlainAction(int32_t id, int count, Pose pose, int16_t level, int16_t duration = 4,
+                          uint32_t stateFlags = 0);
+// The same for every id of first..last.
+void AddPlainActions(PatternManifest& manifest, int32_t first, int32_t last, int count, Pose pose, int16_t level);
+
+// An attack box that deals damage with the stand-in data's usual terms: proration 900, a tenth as
+// chip damage, a clean hit (the opponent flinches), hit and guard stop alike, card gains of a 25th
+// and a 50th of the damage, hit level 1.
+void GiveHit(PatternFrame& frame, PatternBox box, int16_t damage, int16_t hitStun, int16_t hitStop,
+             uint32_t attackFlags);
+
+// What a projectile or other hitting object deals from its attack box.
+struct ObjectHit {
+    PatternBox box;
+    int16_t damage;
+    int16_t hitStun;
+    int16_t hitStop;
+};
+// An object frame without hurt box; with `hit`, a clean projectile hit (the opponent flinches).
+PatternFrame ObjectFrame(const ObjectHit* hit);
+// One looping sequence of two such frames per entry; null is a sequence that does not hit.
+PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> sequences);
+
+// First flag word: the frame accepts attack input (and so movement input).
+constexpr uint32_t kStateAcceptsInput = 0x20;
+constexpr uint32_t kStateFree = kStateAcceptsInput | kStateCanGuard;
+// The level of the movement actions: a dash or jump starts over any of them but the run.
+constexpr int16_t kMovementLevel = 1;
+
+// One sequence of `frames` frames of `duration` in a pose.
+PatternSequence PoseRun(Pose pose, int frames, int16_t duration, bool loop, uint32_t stateFlags = 0,
+                        int16_t level = kMovementLevel);
+
+// Stand, crouch, walk, jumps, fall and landing (0..10).
+void AddBasicActions(PatternManifest& manifest);
+// Dashes 200, 223, back dashes 201, 224, dash stop 204, air dashes 202, 203, 225, 226.
+void AddDashes(PatternManifest& manifest);
+// High jumps 208..212 and the guard escapes 220..222.
+void AddHighJumps(PatternManifest& manifest);
+// Flights 214, 217 and the flight landing 215.
+void AddFlights(PatternManifest& manifest);
+
+}  // namespace stand_in_pattern

@@ -153,6 +153,31 @@ public:
     bool HasLanded() const;
     // The take-over hook the basic actions call first.
     bool AlwaysFalse() const { return false; }
+    // The time points of the handlers, tested after the frame's StepAnimation: the first game
+    // frame of a sequence, the first game frame of a frame of a sequence, and the first game
+    // frame of frame n of whatever sequence runs.
+    bool SequenceBegins(int16_t sequence) const;
+    bool FrameBegins(int16_t sequence, int16_t frame) const;
+    bool FrameBegins(int16_t frame) const;
+    // x + dx in the facing direction.
+    float AheadX(float dx) const;
+    // x speed down by amount, not below 0.
+    void SlowBy(float amount);
+
+    // Movement techniques (character_ex_movement.cpp).
+    // Dash dust: effect `pattern` scattered around the feet (two draws, the height's first), in
+    // the facing or, for backward moves, the opposite direction.
+    void RaiseDashDust(int32_t pattern, bool back);
+    // Dash burst: effects 125 and 126 at the two points, then system sound 31.
+    void LaunchDashBurst(float frontX, float frontY, float backX, float backY, bool back);
+    // The flight's target angle from the stick (0 forward, 90 up, 180 back); neutral keeps
+    // previous.
+    int16_t FlightStickAngle(int16_t previous) const;
+    // The end of a flight: toward the opponent it glides down (5), away from it it turns first
+    // (6 from the forward sequences 1, 2; 5 from the backward ones 3, 4).
+    void EndFlight();
+    // x speed `amount` closer to 0 per call, stopping at 0.
+    void BrakeToward0(float amount);
 
     // Move starters: each returns true when it started its action. level is the level of the
     // running move; an action starts only when level <= its own level (GetActionLevel) unless

@@ -65,19 +65,19 @@ public:
     void UpdateFallback();
     // The handler families of the dispatch.
     enum class HandlerFamily {
-        kBasic,         // vantor_basic_actions.cpp
-        kHurt,          // vantor_hurt_actions.cpp
-        kMovement,      // vantor_movement.cpp
-        kMeleeNormal,   // vantor_melee_normals.cpp
-        kShotNormal,    // vantor_shot_normals.cpp
-        kFanSkill,      // vantor_skills_fan.cpp
-        kSpreadSkill,   // vantor_skills_spread.cpp
-        kTeleportSkill, // vantor_skills_teleport.cpp
-        kRisingSkill,   // vantor_skills_rising.cpp
-        kSpellCard,     // vantor_spell_cards.cpp
+        kBasic,                 // vantor_basic_actions.cpp
+        kHurt,                  // vantor_hurt_actions.cpp
+        kMovement,              // vantor_movement.cpp
+        kMeleeNormal,           // vantor_melee_normals.cpp
+        kShotNormal,            // vantor_shot_normals.cpp
+        kFanSkill,              // vantor_skills_fan.cpp
+        kSpreadSkill,           // vantor_skills_spread.cpp
+        kTeleportSkill,         // vantor_skills_teleport.cpp
+        kRisingSkill,           // vantor_skills_rising.cpp
+        kSpellCard,             // vantor_spell_cards.cpp
         kWindowOrAirSpellCard,  // vantor_spell_cards_window_air.cpp
-        kStoryAction,   // vantor_story_actions.cpp
-        kCommon,        // the framework's common actions
+        kStoryAction,           // vantor_story_actions.cpp
+        kCommon,                // the framework's common actions
     };
     static HandlerFamily FamilyOf(int16_t action);
 
@@ -93,10 +93,6 @@ public:
 
     // ---- vantor_basic_actions.cpp: 0-10, 197-199 ----
     void UpdateBasicAction();
-    // The time points of the handlers, tested after the frame's StepAnimation: the first game
-    // frame of a sequence, and the first game frame of a frame of a sequence.
-    bool SequenceBegins(int16_t sequence) const;
-    bool FrameBegins(int16_t sequence, int16_t frame) const;
 
     // ---- vantor_hurt_actions.cpp: 71-78, 88, 89, 145, 149 ----
     void UpdateHurtAction();
@@ -107,13 +103,6 @@ public:
 
     // ---- vantor_melee_normals.cpp: 300 (also 320, 330), 301-310, 321, 322 ----
     void UpdateMeleeNormal();
-    // Frame n of whatever sequence runs has just begun (tested after the step; the shot normals
-    // use it too).
-    bool FrameBegins(int16_t frame) const;
-    // x + dx in the facing direction.
-    float AheadX(float dx) const;
-    // x speed down by amount, not below 0.
-    void SlowBy(float amount);
 
     // ---- vantor_shot_normals.cpp: 400, 401, 402, 404, 406, 408, 410, 412, 414, 416, 418 ----
     void UpdateShotNormal();

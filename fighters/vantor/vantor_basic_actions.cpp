@@ -154,14 +154,6 @@ void UpdateWakeUp(Vantor& f) {
 
 }  // namespace
 
-bool Vantor::SequenceBegins(int16_t sequence) const {
-    return sequenceIndex == sequence && sequenceElapsed == 0 && frameTimer == 0 && frameIndex == 0;
-}
-
-bool Vantor::FrameBegins(int16_t sequence, int16_t frame) const {
-    return sequenceIndex == sequence && frameIndex == frame && frameTimer == 0;
-}
-
 void Vantor::UpdateBasicAction() {
     switch (action) {
         case kActionStand:

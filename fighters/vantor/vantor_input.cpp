@@ -4,13 +4,10 @@
 #include <cstdlib>
 #include <span>
 
+#include "fighter/move_starter.h"
 #include "fighters/vantor/vantor.h"
 
 namespace {
-
-// Bits of the current frame's first flag word.
-constexpr uint32_t kFrameAcceptsAttack = 0x20;
-constexpr uint32_t kFrameForcesMovement = 0x200000;
 
 // Motion commands of the special-command word (from the facing side, one bit per button).
 constexpr uint32_t k236B = 0x2, k236C = 0x4;
@@ -22,25 +19,10 @@ constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
 constexpr uint32_t kFirstStoryCommand = 700;
 constexpr uint32_t kLastStoryCommand = 799;
 
-constexpr int kButtonA = 0;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int kButtonCard = 5;
-// bufferedInput: the stick, then buttons A..6.
-constexpr int kBufferedStickX = 0;
-constexpr int kBufferedStickY = 1;
-constexpr int kBufferedButtons = 2;
-
-constexpr int16_t kHighJumpCancelLevel = 10;
 constexpr int16_t kSkillCardLevel = 50;
 constexpr int16_t kSpellCardLevel = 100;
-constexpr int16_t kSpiritOrb = 200;
 constexpr float kFarDistance = 120.0f;
-constexpr int32_t kWeatherExtraAirMove = 10;
 
-constexpr int16_t kActionDash = 200;
-constexpr int16_t kFirstSkillAction = 500;
-constexpr int16_t kLastSkillAction = 599;
 constexpr int16_t kAirSkillA = 545;
 constexpr int16_t kAirSkillB = 546;
 
@@ -117,28 +99,20 @@ constexpr MotionSkill kAirSkills[] = {
 };
 // clang-format on
 
-// The move slot of a skill action: 500-513, 520-531, 540-551, 560-573.
-int SkillSlot(int16_t action) {
-    return (action - kFirstSkillAction) / 20;
-}
-
 bool IsAirSkill(int16_t action) {
     return action == kAirSkillA || action == kAirSkillB;
 }
 
 // One call of the move starter. The level is the running sequence's cancel level: an action
 // starts only when its own level reaches it (the level rule).
-class MoveStarter {
+class VantorMoveStarter : public MoveStarter {
 public:
-    explicit MoveStarter(Vantor& fighter)
-        : f_(fighter),
-          level_(fighter.CurrentSequence() != nullptr ? fighter.CurrentSequence()->cancelLevel : int16_t{0}),
-          flags_(fighter.TestFrameFlags(0xFFFFFFFFu)) {}
+    explicit VantorMoveStarter(Vantor& fighter) : MoveStarter(fighter), f_(fighter) {}
 
     void Run();
 
 private:
-    bool StartMovement();
+    bool StartMovementOrStory();
     bool UseCard(bool grounded);
     bool UseSkillCard(bool grounded);
     bool UseSpellCard(bool grounded);
@@ -147,41 +121,20 @@ private:
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
     bool StartNormalC(bool grounded);
-
-    bool LevelRule(int16_t action) const { return f_.HasAction(action) && f_.GetActionLevel(action) >= level_; }
-    bool SkillRule(int16_t action, int16_t ruleAction) const;
     bool OptionAllowed(const SkillOption& option) const;
-    void StartSkill(int16_t action, bool learnCard);
-    bool Pressed(int button) const;
-    void StartNormalAction(int16_t action);
-    // A row of the normals: its condition and its level rule.
-    bool Start(bool condition, int16_t action);
-
-    bool Down() const { return f_.stickY > 0 || f_.bufferedInput[kBufferedStickY] > 0; }
-    bool Up() const { return f_.stickY < 0 || f_.bufferedInput[kBufferedStickY] < 0; }
-    bool Forward() const {
-        return f_.stickX * f_.direction > 0 || f_.bufferedInput[kBufferedStickX] * f_.direction > 0;
-    }
-    bool Back() const { return f_.stickX * f_.direction < 0 || f_.bufferedInput[kBufferedStickX] * f_.direction < 0; }
-    bool Level() const { return f_.stickY == 0; }
-    bool Contact() const { return f_.PassesCancelRule(); }
-    bool HasSpirit() const { return f_.spirit >= kSpiritOrb; }
-    bool Dashing() const { return f_.action == kActionDash; }
 
     Vantor& f_;
-    const int16_t level_;
-    const uint32_t flags_;
 };
 
-void MoveStarter::Run() {
+void VantorMoveStarter::Run() {
     // 2.
     if (f_.HandleCardCycleButton())
         return;
     // 3.
-    if ((flags_ & (kFrameAcceptsAttack | kFrameForcesMovement)) != 0 && StartMovement())
+    if (AcceptsMovement() && StartMovementOrStory())
         return;
     // 4.
-    if (f_.timeStopTimer != 0 || (flags_ & kFrameAcceptsAttack) == 0)
+    if (f_.timeStopTimer != 0 || !AcceptsAttack())
         return;
     // 5. A seal (another fighter's move) leaves the fighter its normals only.
     const bool grounded = f_.IsGrounded();
@@ -197,40 +150,29 @@ void MoveStarter::Run() {
     StartNormal(grounded);
 }
 
-bool MoveStarter::StartMovement() {
-    const bool force = (flags_ & kFrameForcesMovement) != 0;
+bool VantorMoveStarter::StartMovementOrStory() {
     // 3.1
     if (f_.specialCommands >= kFirstStoryCommand && f_.specialCommands <= kLastStoryCommand) {
         f_.SetAction(static_cast<int16_t>(f_.specialCommands));
         f_.ResetCommandHistory();
         return true;
     }
-    // 3.2
-    if (f_.IsGrounded()) {
-        if (force && level_ >= kHighJumpCancelLevel && f_.TryHighJumpCancel())
-            return true;
-        return f_.TryGuardEscape() || f_.TryHighJump(level_, force) || f_.TryGroundDash(level_, force);
-    }
-    // 3.3
-    const int8_t airMoves = f_.weather == kWeatherExtraAirMove ? 3 : 2;
-    return f_.TryAirGuardEscape() || f_.TryAirDashForward(level_, force, airMoves, 2) ||
-           f_.TryAirDashBack(level_, force, airMoves, 2) || f_.TryFlight(level_, force, airMoves);
+    // 3.2, 3.3
+    return StartMovement();
 }
 
 // 6 and 8.
-bool MoveStarter::UseCard(bool grounded) {
-    const bool pressed = f_.buttons[kButtonCard] == 1 || f_.buttons[kButtonCard] == 2 ||
-                         f_.bufferedInput[kBufferedButtons + kButtonCard] != 0;
-    if (!pressed || !f_.CanUseCard(0) || f_.cardDashHeld != 0)
+bool VantorMoveStarter::UseCard(bool grounded) {
+    if (!CardPressed() || !f_.CanUseCard(0) || f_.cardDashHeld != 0)
         return false;
-    if (grounded && f_.TryUseSystemCard(level_))
+    if (grounded && f_.TryUseSystemCard(CancelLevel()))
         return true;
     return UseSkillCard(grounded) || UseSpellCard(grounded);
 }
 
-bool MoveStarter::UseSkillCard(bool grounded) {
+bool VantorMoveStarter::UseSkillCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSkillCard || card > kLastSkillCard || level_ > kSkillCardLevel || !Contact())
+    if (card < kFirstSkillCard || card > kLastSkillCard || CancelLevel() > kSkillCardLevel || !Contact())
         return false;
     const SkillCard& row = kSkillCards[card - kFirstSkillCard];
     const int16_t action = grounded ? row.floorAction : row.airAction;
@@ -246,9 +188,10 @@ bool MoveStarter::UseSkillCard(bool grounded) {
     return true;
 }
 
-bool MoveStarter::UseSpellCard(bool grounded) {
+bool VantorMoveStarter::UseSpellCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (level_ > kSpellCardLevel || card < kFirstSpellCard || card > kLastSpellCard || f_.stickX != 0 || !Contact())
+    if (CancelLevel() > kSpellCardLevel || card < kFirstSpellCard || card > kLastSpellCard || f_.stickX != 0 ||
+        !Contact())
         return false;
     if (grounded)
         f_.ResetCommandHistory();
@@ -258,21 +201,13 @@ bool MoveStarter::UseSpellCard(bool grounded) {
         // A card whose move has no code yet stays in the hand.
         if (!f_.HasActionCode(row.action))
             return false;
-        f_.StartSpellCardAction(row.action, level_);
+        f_.StartSpellCardAction(row.action, CancelLevel());
         return true;
     }
     return false;
 }
 
-// A skill may be cancelled into a skill of a move slot not yet used in the running chain.
-bool MoveStarter::SkillRule(int16_t action, int16_t ruleAction) const {
-    if (!f_.HasAction(action))
-        return false;
-    const bool inSkill = f_.action >= kFirstSkillAction && f_.action <= kLastSkillAction;
-    return LevelRule(ruleAction) || (inSkill && f_.skillSlotUsed[SkillSlot(action)] == 0);
-}
-
-bool MoveStarter::OptionAllowed(const SkillOption& option) const {
+bool VantorMoveStarter::OptionAllowed(const SkillOption& option) const {
     const int8_t* levels = f_.skillLevels;
     switch (option.needs) {
         case Needs::kNothing:
@@ -287,21 +222,8 @@ bool MoveStarter::OptionAllowed(const SkillOption& option) const {
     return false;
 }
 
-// The skill start: a move slot's first skill of a chain lengthens the chain.
-void MoveStarter::StartSkill(int16_t action, bool learnCard) {
-    const int slot = SkillSlot(action);
-    if (f_.skillSlotUsed[slot] == 0) {
-        ++f_.skillChainCount;
-        f_.skillSlotUsed[slot] = 1;
-    }
-    f_.ApplySkillCardWeather();
-    if (learnCard)
-        f_.LearnSkillCard();
-    f_.StartSkillAction(action, level_);
-}
-
 // 7 and 9: the commands in the table's order, within a command the first option allowed.
-bool MoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
+bool VantorMoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
     for (const MotionSkill& skill : skills) {
         if ((f_.specialCommands & skill.command) == 0)
             continue;
@@ -319,34 +241,13 @@ bool MoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
     return false;
 }
 
-// A tap of one or two frames just let go, the second frame of a hold, or a press still in the
-// buffer.
-bool MoveStarter::Pressed(int button) const {
-    const int32_t released = f_.releasedButtons[button];
-    return released == 1 || released == 2 || f_.buttons[button] == 2 ||
-           f_.bufferedInput[kBufferedButtons + button] != 0;
-}
-
-void MoveStarter::StartNormalAction(int16_t action) {
-    f_.rotationZ = 0.0f;
-    f_.SetAction(action);
-    f_.ClearButtonBuffer();
-}
-
-bool MoveStarter::Start(bool condition, int16_t action) {
-    if (!condition || !LevelRule(action))
-        return false;
-    StartNormalAction(action);
-    return true;
-}
-
 // 10. A pressed button whose rows all fail hands over to the next one.
-bool MoveStarter::StartNormal(bool grounded) {
+bool VantorMoveStarter::StartNormal(bool grounded) {
     return (Pressed(kButtonA) && StartNormalA(grounded)) || (Pressed(kButtonB) && StartNormalB(grounded)) ||
            (Pressed(kButtonC) && StartNormalC(grounded));
 }
 
-bool MoveStarter::StartNormalA(bool grounded) {
+bool VantorMoveStarter::StartNormalA(bool grounded) {
     if (!grounded) {
         if (!Contact())
             return false;
@@ -377,7 +278,7 @@ bool MoveStarter::StartNormalA(bool grounded) {
     return Start(far, 301) || Start(true, 300);
 }
 
-bool MoveStarter::StartNormalB(bool grounded) {
+bool VantorMoveStarter::StartNormalB(bool grounded) {
     if (grounded && Start(Dashing() && Level() && Forward(), 408))
         return true;
     if (!Contact() || !HasSpirit())
@@ -387,7 +288,7 @@ bool MoveStarter::StartNormalB(bool grounded) {
     return Start(Down(), 402) || Start(Level() && Forward(), 401) || Start(true, 400);
 }
 
-bool MoveStarter::StartNormalC(bool grounded) {
+bool VantorMoveStarter::StartNormalC(bool grounded) {
     if (grounded && Start(Dashing() && Level() && Forward(), 418))
         return true;
     if (!Contact() || !HasSpirit())
@@ -401,7 +302,7 @@ bool MoveStarter::StartNormalC(bool grounded) {
 }  // namespace
 
 void Vantor::HandleInput() {
-    MoveStarter(*this).Run();
+    VantorMoveStarter(*this).Run();
 }
 
 bool Vantor::HasActionCode(int16_t id) const {

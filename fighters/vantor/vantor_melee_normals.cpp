@@ -311,18 +311,6 @@ void UpdateSpinningDive(Vantor& f) {
 
 }  // namespace
 
-bool Vantor::FrameBegins(int16_t frame) const {
-    return frameTimer == 0 && frameIndex == frame;
-}
-
-float Vantor::AheadX(float dx) const {
-    return x + dx * static_cast<float>(direction);
-}
-
-void Vantor::SlowBy(float amount) {
-    vx = std::max(0.0f, vx - amount);
-}
-
 void Vantor::UpdateMeleeNormal() {
     switch (action) {
         case 300:

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
-#include "engine/util/random.h"
 #include "fighters/vantor/vantor.h"
 
 namespace {
@@ -35,8 +34,6 @@ enum : int16_t {
 
 constexpr int32_t kDashDust = 124;
 constexpr int32_t kHighJumpDust = 123;
-constexpr int32_t kBurstFront = 125;
-constexpr int32_t kBurstBack = 126;
 constexpr int32_t kHighJumpRing = 63;
 constexpr int32_t kFlightTrail = 125;
 constexpr int32_t kSoundLaunch = 31;
@@ -49,26 +46,10 @@ constexpr float kAirDashGravity = 0.45f;
 constexpr float kFlightCeiling = 680.0f;
 constexpr float kFlightTopSpeed = 10.0f;
 
-// The facing of an effect: the fighter's, or the reverse for the moves that go backward.
-int8_t Facing(const Vantor& f, bool back) {
-    return static_cast<int8_t>(back ? -f.direction : f.direction);
-}
-
-// Dust every 5 frames of the sequence, scattered around the feet; the two draws in this order.
+// Dust every 5 frames of the sequence, scattered around the feet.
 void RaiseDust(Vantor& f, int16_t sequence, int32_t pattern, bool back) {
-    if (f.sequenceIndex != sequence || f.sequenceElapsed % 5 != 0)
-        return;
-    const uint32_t a = RandomU32();
-    const uint32_t b = RandomU32();
-    const float dx = static_cast<float>(50 - static_cast<int32_t>(b % 100));
-    const float dy = static_cast<float>(a % 200);
-    f.SpawnEffect(pattern, f.x + dx, f.y + dy, Facing(f, back), 1);
-}
-
-void LaunchBurst(Vantor& f, float frontX, float frontY, float backX, float backY, bool back) {
-    f.SpawnEffect(kBurstFront, frontX, frontY, Facing(f, back), 1);
-    f.SpawnEffect(kBurstBack, backX, backY, Facing(f, back), 1);
-    f.PlaySE(kSoundLaunch);
+    if (f.sequenceIndex == sequence && f.sequenceElapsed % 5 == 0)
+        f.RaiseDashDust(pattern, back);
 }
 
 // Air dashes and high jumps land on their feet wherever the floor is.
@@ -105,7 +86,7 @@ void UpdateGroundDash(Vantor& f) {
         if (escape)
             ++f.actionCounters[0];
         const float dir = static_cast<float>(f.direction);
-        LaunchBurst(f, f.x + 80.0f * dir, f.y + 80.0f, f.x, f.y + 80.0f, false);
+        f.LaunchDashBurst(f.x + 80.0f * dir, f.y + 80.0f, f.x, f.y + 80.0f, false);
     }
 }
 
@@ -140,7 +121,7 @@ void UpdateBackDash(Vantor& f) {
             f.actionCounters[0] = 1;
         f.SetSpeedX(-14.0f);
         f.vy = 4.0f;
-        LaunchBurst(f, f.x, f.y + 80.0f, f.x, f.y + 80.0f, true);
+        f.LaunchDashBurst(f.x, f.y + 80.0f, f.x, f.y + 80.0f, true);
     }
 }
 
@@ -188,9 +169,9 @@ void LaunchAirDash(Vantor& f, const AirDash& dash) {
     f.vy = 4.0f;
     f.ay = kAirDashGravity;
     if (dash.back)
-        LaunchBurst(f, f.x, f.y + 120.0f, f.x, f.y + 120.0f, true);
+        f.LaunchDashBurst(f.x, f.y + 120.0f, f.x, f.y + 120.0f, true);
     else
-        LaunchBurst(f, f.x + 80.0f * dir, f.y + 110.0f, f.x, f.y + 110.0f, false);
+        f.LaunchDashBurst(f.x + 80.0f * dir, f.y + 110.0f, f.x, f.y + 110.0f, false);
 }
 
 bool AtLaunch(const Vantor& f, const AirDash& dash) {
@@ -265,48 +246,6 @@ void UpdateHighJump(Vantor& f, const HighJump& jump) {
 
 // ---- Flights 214 and 217 ----
 
-// The stick's direction as an angle from the facing (0 forward, 90 up); neutral keeps the old one.
-int16_t StickAngle(const Vantor& f, int16_t previous) {
-    const int32_t along = f.stickX * f.direction;
-    const int side = along > 0 ? 0 : along < 0 ? 2 : 1;
-    constexpr int16_t kUp[3] = {45, 90, 135};
-    constexpr int16_t kLevel[3] = {0, 0, 180};
-    constexpr int16_t kDown[3] = {-45, -90, -135};
-    if (f.stickY < 0)
-        return kUp[side];
-    if (f.stickY > 0)
-        return kDown[side];
-    return along == 0 ? previous : kLevel[side];
-}
-
-// The flight ends: toward the opponent it glides down (5), away from it it turns first (6 or 5).
-void EndFlight(Vantor& f) {
-    f.ResetRenderState();
-    const float opponentX = f.target != nullptr ? f.target->x : f.x;
-    const bool facingRight = f.direction > 0;
-    const auto turn = [&f] {
-        f.direction = static_cast<int8_t>(-f.direction);
-        f.vx = -f.vx;
-    };
-    if (f.sequenceIndex == 1 || f.sequenceIndex == 2) {
-        const bool aheadOrLevel = facingRight ? f.x <= opponentX : opponentX <= f.x;
-        if (aheadOrLevel) {
-            f.SetSequence(5);
-        } else {
-            turn();
-            f.SetSequence(6);
-        }
-    } else {
-        const bool behind = facingRight ? opponentX < f.x : f.x < opponentX;
-        if (behind) {
-            turn();
-            f.SetSequence(5);
-        } else {
-            f.SetSequence(6);
-        }
-    }
-}
-
 void Fly(Vantor& f, bool homing) {
     int16_t& frames = f.actionCounters[3];
     float& speed = f.actionValues[0];
@@ -360,7 +299,7 @@ void Fly(Vantor& f, bool homing) {
     // 9.
     const int16_t minFrames = homing ? 20 : 10;
     if ((f.buttons[kButtonD] == 0 && frames > minFrames) || f.spirit < 1)
-        EndFlight(f);
+        f.EndFlight();
 }
 
 void UpdateFlight(Vantor& f) {
@@ -378,7 +317,7 @@ void UpdateFlight(Vantor& f) {
     }
     // 2.
     if (!homing) {
-        f.actionCounters[1] = StickAngle(f, f.actionCounters[1]);
+        f.actionCounters[1] = f.FlightStickAngle(f.actionCounters[1]);
     } else if (f.target != nullptr) {
         const float dx = static_cast<float>(f.direction) * (f.target->x - f.x);
         f.actionCounters[1] = static_cast<int16_t>(Atan2Deg(f.target->y + 100.0f - f.y, dx));
@@ -407,10 +346,7 @@ void UpdateFlight(Vantor& f) {
 
 void UpdateFlightLanding(Vantor& f) {
     f.CheckGroundLost();
-    if (f.vx > 0.0f)
-        f.vx = std::max(0.0f, f.vx - 0.75f);
-    else if (f.vx < 0.0f)
-        f.vx = std::min(0.0f, f.vx + 0.75f);
+    f.BrakeToward0(0.75f);
     if (f.StepAnimation())
         f.SetAction(kActionStand);
 }

@@ -1,0 +1,95 @@
+// The pieces of the movement techniques that the fighters' dashes and flights share.
+#include <algorithm>
+
+#include "engine/util/random.h"
+#include "fighter/character_ex.h"
+
+namespace {
+
+constexpr int32_t kBurstFront = 125;
+constexpr int32_t kBurstBack = 126;
+constexpr int32_t kSoundLaunch = 31;
+
+}  // namespace
+
+bool CharacterEx::SequenceBegins(int16_t sequence) const {
+    return sequenceIndex == sequence && sequenceElapsed == 0 && frameTimer == 0 && frameIndex == 0;
+}
+
+bool CharacterEx::FrameBegins(int16_t sequence, int16_t frame) const {
+    return sequenceIndex == sequence && frameIndex == frame && frameTimer == 0;
+}
+
+bool CharacterEx::FrameBegins(int16_t frame) const {
+    return frameTimer == 0 && frameIndex == frame;
+}
+
+float CharacterEx::AheadX(float dx) const {
+    return x + dx * static_cast<float>(direction);
+}
+
+void CharacterEx::SlowBy(float amount) {
+    vx = std::max(0.0f, vx - amount);
+}
+
+void CharacterEx::RaiseDashDust(int32_t pattern, bool back) {
+    const uint32_t a = RandomU32();
+    const uint32_t b = RandomU32();
+    const float dx = static_cast<float>(50 - static_cast<int32_t>(b % 100));
+    const float dy = static_cast<float>(a % 200);
+    SpawnEffect(pattern, x + dx, y + dy, static_cast<int8_t>(back ? -direction : direction), 1);
+}
+
+void CharacterEx::LaunchDashBurst(float frontX, float frontY, float backX, float backY, bool back) {
+    const int8_t facing = static_cast<int8_t>(back ? -direction : direction);
+    SpawnEffect(kBurstFront, frontX, frontY, facing, 1);
+    SpawnEffect(kBurstBack, backX, backY, facing, 1);
+    PlaySE(kSoundLaunch);
+}
+
+int16_t CharacterEx::FlightStickAngle(int16_t previous) const {
+    const int32_t along = stickX * direction;
+    const int side = along > 0 ? 0 : along < 0 ? 2 : 1;
+    constexpr int16_t kUp[3] = {45, 90, 135};
+    constexpr int16_t kLevel[3] = {0, 0, 180};
+    constexpr int16_t kDown[3] = {-45, -90, -135};
+    if (stickY < 0)
+        return kUp[side];
+    if (stickY > 0)
+        return kDown[side];
+    return along == 0 ? previous : kLevel[side];
+}
+
+void CharacterEx::EndFlight() {
+    ResetRenderState();
+    const float opponentX = target != nullptr ? target->x : x;
+    const bool facingRight = direction > 0;
+    const auto turn = [this] {
+        direction = static_cast<int8_t>(-direction);
+        vx = -vx;
+    };
+    if (sequenceIndex == 1 || sequenceIndex == 2) {
+        const bool aheadOrLevel = facingRight ? x <= opponentX : opponentX <= x;
+        if (aheadOrLevel) {
+            SetSequence(5);
+        } else {
+            turn();
+            SetSequence(6);
+        }
+    } else {
+        const bool behind = facingRight ? opponentX < x : x < opponentX;
+        if (behind) {
+            turn();
+            SetSequence(5);
+        } else {
+            SetSequence(6);
+        }
+    }
+}
+
+void CharacterEx::BrakeToward0(float amount) {
+    if (vx > 0.0f)
+        vx = std::max(0.0f, vx - amount);
+    else if (vx < 0.0f)
+        vx = std::min(0.0f, vx + amount);
+}

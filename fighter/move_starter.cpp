@@ -1,0 +1,100 @@
+#include "fighter/move_starter.h"
+
+namespace {
+
+// bufferedInput: the stick, then buttons A..6.
+constexpr int kBufferedStickX = 0;
+constexpr int kBufferedStickY = 1;
+constexpr int kBufferedButtons = 2;
+
+constexpr int16_t kHighJumpCancelLevel = 10;
+constexpr int32_t kWeatherExtraAirMove = 10;
+constexpr int16_t kFirstSkillAction = 500;
+constexpr int16_t kLastSkillAction = 599;
+
+}  // namespace
+
+MoveStarter::MoveStarter(CharacterEx& fighter)
+    : fighter_(fighter),
+      level_(fighter.CurrentSequence() != nullptr ? fighter.CurrentSequence()->cancelLevel : int16_t{0}),
+      flags_(fighter.TestFrameFlags(0xFFFFFFFFu)) {}
+
+bool MoveStarter::StartMovement() {
+    CharacterEx& f = fighter_;
+    const bool force = (flags_ & kFrameForcesMovement) != 0;
+    if (f.IsGrounded()) {
+        if (force && level_ >= kHighJumpCancelLevel && f.TryHighJumpCancel())
+            return true;
+        return f.TryGuardEscape() || f.TryHighJump(level_, force) || f.TryGroundDash(level_, force);
+    }
+    const int8_t airMoves = f.weather == kWeatherExtraAirMove ? 3 : 2;
+    return f.TryAirGuardEscape() || f.TryAirDashForward(level_, force, airMoves, 2) ||
+           f.TryAirDashBack(level_, force, airMoves, 2) || f.TryFlight(level_, force, airMoves);
+}
+
+bool MoveStarter::CardPressed() const {
+    return fighter_.buttons[kButtonCard] == 1 || fighter_.buttons[kButtonCard] == 2 ||
+           fighter_.bufferedInput[kBufferedButtons + kButtonCard] != 0;
+}
+
+bool MoveStarter::Pressed(int button) const {
+    const int32_t released = fighter_.releasedButtons[button];
+    return released == 1 || released == 2 || fighter_.buttons[button] == 2 ||
+           fighter_.bufferedInput[kBufferedButtons + button] != 0;
+}
+
+bool MoveStarter::LevelRule(int16_t action) const {
+    return fighter_.HasAction(action) && fighter_.GetActionLevel(action) >= level_;
+}
+
+bool MoveStarter::SkillRule(int16_t action, int16_t ruleAction) const {
+    if (!fighter_.HasAction(action))
+        return false;
+    const bool inSkill = fighter_.action >= kFirstSkillAction && fighter_.action <= kLastSkillAction;
+    return LevelRule(ruleAction) || (inSkill && fighter_.skillSlotUsed[SkillSlot(action)] == 0);
+}
+
+void MoveStarter::StartSkill(int16_t action, bool learnCard) {
+    const int slot = SkillSlot(action);
+    if (fighter_.skillSlotUsed[slot] == 0) {
+        ++fighter_.skillChainCount;
+        fighter_.skillSlotUsed[slot] = 1;
+    }
+    fighter_.ApplySkillCardWeather();
+    if (learnCard)
+        fighter_.LearnSkillCard();
+    fighter_.StartSkillAction(action, level_);
+}
+
+void MoveStarter::StartNormalAction(int16_t action) {
+    fighter_.rotationZ = 0.0f;
+    fighter_.SetAction(action);
+    fighter_.ClearButtonBuffer();
+}
+
+bool MoveStarter::Start(bool condition, int16_t action) {
+    if (!condition || !LevelRule(action))
+        return false;
+    StartNormalAction(action);
+    return true;
+}
+
+int MoveStarter::SkillSlot(int16_t action) {
+    return (action - kFirstSkillAction) / 20;
+}
+
+bool MoveStarter::Down() const {
+    return fighter_.stickY > 0 || fighter_.bufferedInput[kBufferedStickY] > 0;
+}
+
+bool MoveStarter::Up() const {
+    return fighter_.stickY < 0 || fighter_.bufferedInput[kBufferedStickY] < 0;
+}
+
+bool MoveStarter::Forward() const {
+    return fighter_.stickX * fighter_.direction > 0 || fighter_.bufferedInput[kBufferedStickX] * fighter_.direction > 0;
+}
+
+bool MoveStarter::Back() const {
+    return fighter_.stickX * fighter_.direction < 0 || fighter_.bufferedInput[kBufferedStickX] * fighter_.direction < 0;
+}

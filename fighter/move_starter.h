@@ -1,0 +1,69 @@
+#pragma once
+
+// The frame's tests that every fighter's move starter (HandleInput) is written with: one object
+// per call reads the running sequence's cancel level and frame flags once, and answers which
+// buttons fired, where the stick points and whether a move's level allows it. A fighter's own
+// starter derives from it and holds its tables and its order of tests.
+
+#include <cstdint>
+
+#include "fighter/character_ex.h"
+
+class MoveStarter {
+public:
+    explicit MoveStarter(CharacterEx& fighter);
+
+protected:
+    // Bits of the current frame's first flag word.
+    static constexpr uint32_t kFrameAcceptsAttack = 0x20;
+    static constexpr uint32_t kFrameForcesMovement = 0x200000;
+
+    static constexpr int kButtonA = 0;
+    static constexpr int kButtonB = 1;
+    static constexpr int kButtonC = 2;
+    static constexpr int kButtonCard = 5;
+
+    // The frame accepts attacks, or movement (the movement step runs).
+    bool AcceptsAttack() const { return (flags_ & kFrameAcceptsAttack) != 0; }
+    bool AcceptsMovement() const { return (flags_ & (kFrameAcceptsAttack | kFrameForcesMovement)) != 0; }
+    // The movement step: on the floor the high-jump cancel (forced frames of level 10 or more),
+    // the guard escape, the high jump and the dash; in the air the guard escape, the air dashes
+    // and the flight (one more air move under weather 10).
+    bool StartMovement();
+    // The card button: held for one or two frames, or a press still in the buffer.
+    bool CardPressed() const;
+    // A tap of one or two frames just let go, the second frame of a hold, or a press still in
+    // the buffer.
+    bool Pressed(int button) const;
+    // The fighter has the action and its level reaches the running sequence's cancel level.
+    bool LevelRule(int16_t action) const;
+    // The level rule of ruleAction, or a skill cancelled into a skill of a move slot not yet used
+    // in the running chain.
+    bool SkillRule(int16_t action, int16_t ruleAction) const;
+    // The skill start: a move slot's first skill of a chain lengthens the chain; the weather
+    // rule; the card learned when the card started it.
+    void StartSkill(int16_t action, bool learnCard);
+    // Rotation 0, the action, the buffer of fresh presses cleared.
+    void StartNormalAction(int16_t action);
+    // A row of the normals: its condition and its level rule.
+    bool Start(bool condition, int16_t action);
+    // The move slot of a skill action: 500-519 slot 0, 520-539 slot 1, 540-559 slot 2, 560-579
+    // slot 3.
+    static int SkillSlot(int16_t action);
+
+    bool Down() const;
+    bool Up() const;
+    bool Forward() const;
+    bool Back() const;
+    bool Level() const { return fighter_.stickY == 0; }
+    // Free: not in an attack, or the running attack has connected.
+    bool Contact() const { return fighter_.PassesCancelRule(); }
+    bool HasSpirit() const { return fighter_.spirit >= Character::kSpiritPerOrb; }
+    bool Dashing() const { return fighter_.action == 200; }
+    int16_t CancelLevel() const { return level_; }
+
+private:
+    CharacterEx& fighter_;
+    const int16_t level_;
+    const uint32_t flags_;
+};

@@ -26,7 +26,7 @@ fail() {
 
 if ((!inner)); then
     missing=()
-    for tool in Xvfb xvfb-run xauth xdotool import convert; do
+    for tool in Xvfb xdotool import convert; do
         command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
     done
     if ((${#missing[@]})); then
@@ -45,7 +45,8 @@ if ((!inner)); then
     cp "$bin_dir/skyvault" "$bin_dir"/varno[abc].dat "$work/game/" || fail "cannot copy the program"
     cp "$bin_dir/skyvault" "$work/nodata/"
 
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inner "$work"
+    source "$(dirname "$0")/lib/virtual_display.bash"
+    run_on_virtual_display "$0" --inner "$work"
     status=$?
     if ((status != 0)) && [[ -n "${SKYVAULT_E2E_KEEP:-}" ]]; then
         mkdir -p "$SKYVAULT_E2E_KEEP" && cp "$work"/*.png "$work"/*.log "$SKYVAULT_E2E_KEEP/" 2>/dev/null

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/gfx/gl/gl_shaders.h"
@@ -113,7 +114,9 @@ GlExecutor::~GlExecutor() {
             glDeleteTextures(static_cast<GLsizei>(deletions_->textures.size()), deletions_->textures.data());
         deletions_->textures.clear();
     }
-    glDeleteProgram(program_);
+    for (auto& [key, variant] : variants_)
+        glDeleteProgram(variant.program);
+    glDeleteShader(vertexShader_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
@@ -130,40 +133,12 @@ bool GlExecutor::Init(std::string* error) {
             *error = "OpenGL 3.3 is not available (version " + std::to_string(epoxy_gl_version()) + ")";
         return false;
     }
-    GLuint vertex = CompileShader(GL_VERTEX_SHADER, gl_shaders::kVertex, error);
-    GLuint fragment = vertex ? CompileShader(GL_FRAGMENT_SHADER, gl_shaders::kFragment, error) : 0;
-    if (!fragment) {
-        glDeleteShader(vertex);
+    vertexShader_ = CompileShader(GL_VERTEX_SHADER, gl_shaders::kVertex, error);
+    if (!vertexShader_)
         return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        if (error)
-            *error = "shader link failed";
+    // The plain variant is built now, so that a driver that cannot compile the shaders fails here.
+    if (!BuildVariant(0, error))
         return false;
-    }
-    glUseProgram(program_);
-    uXyzw_ = glGetUniformLocation(program_, "uXyzw");
-    uRegionTex1_ = glGetUniformLocation(program_, "uRegionTex1");
-    uRect_ = glGetUniformLocation(program_, "uRect");
-    uColorOp_ = glGetUniformLocation(program_, "uColorOp");
-    uAlphaOp_ = glGetUniformLocation(program_, "uAlphaOp");
-    uAlphaTest_ = glGetUniformLocation(program_, "uAlphaTest");
-    uAlphaFunc_ = glGetUniformLocation(program_, "uAlphaFunc");
-    uAlphaRef_ = glGetUniformLocation(program_, "uAlphaRef");
-    uPass_ = glGetUniformLocation(program_, "uPass");
-    uArg0_ = glGetUniformLocation(program_, "uArg0");
-    uArg1_ = glGetUniformLocation(program_, "uArg1");
-    uTexture0_ = glGetUniformLocation(program_, "uTexture0");
-    glUniform1i(uTexture0_, kFirstStage0Unit);
-    glUniform1i(glGetUniformLocation(program_, "uTexture1"), 1);
 
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -404,10 +379,7 @@ void GlExecutor::BindTextures() {
         glActiveTexture(GL_TEXTURE0 + kFirstStage0Unit + unit);
         glBindTexture(GL_TEXTURE_2D, name0);
     }
-    if (unit != currentStage0Unit_) {
-        glUniform1i(uTexture0_, kFirstStage0Unit + unit);
-        currentStage0Unit_ = unit;
-    }
+    currentStage0Unit_ = unit;
     const TextureRef& texture1 = textures_[1];
     const GLuint name1 =
         texture1 && texture1->Width() > 0 && texture1->Height() > 0 ? GlNameOf(*texture1) : whiteTexture_;
@@ -461,28 +433,113 @@ void GlExecutor::PlanStripRuns(const CommandList& frame) {
     }
 }
 
+// Packs what the fragment shader fixes: the effect pass, or the stage operations without one
+// (operations that compute the same are folded together), and the alpha test's function.
+uint32_t GlExecutor::VariantKey() const {
+    const auto stageOp = [](uint32_t op) -> uint32_t {
+        if (op == kTopSelectArg2 || op == kTopDisable)
+            return 3;  // the diffuse colour alone
+        return op == kTopSelectArg1 ? 2 : 4;
+    };
+    uint32_t alphaFunc = 0;
+    const uint32_t func = renderStates_[kRsAlphaFunc];
+    if (renderStates_[kRsAlphaTestEnable] != 0 && func >= 1 && func <= 7)
+        alphaFunc = func;
+    uint32_t key = alphaFunc << 16;
+    if (pass_ >= 0)
+        key |= static_cast<uint32_t>(pass_ + 1);
+    else
+        key |= stageOp(colorOps_[0]) << 8 | stageOp(alphaOps_[0]) << 12;
+    return key;
+}
+
+GlExecutor::ProgramVariant* GlExecutor::BuildVariant(uint32_t key, std::string* error) {
+    gl_shaders::FragmentVariant shape;
+    shape.alphaFunc = static_cast<int>(key >> 16 & 0xFF);
+    shape.pass = static_cast<int>(key & 0xFF) - 1;
+    if (shape.pass < 0) {
+        shape.colorOp = key >> 8 & 0xF ? static_cast<int>(key >> 8 & 0xF) : 4;
+        shape.alphaOp = key >> 12 & 0xF ? static_cast<int>(key >> 12 & 0xF) : 4;
+    }
+    const std::string source = gl_shaders::FragmentSource(shape);
+    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, source.c_str(), error);
+    if (!fragment)
+        return nullptr;
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertexShader_);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDetachShader(program, fragment);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        glDeleteProgram(program);
+        if (error)
+            *error = "shader link failed";
+        return nullptr;
+    }
+    ProgramVariant variant;
+    variant.program = program;
+    variant.uXyzw = glGetUniformLocation(program, "uXyzw");
+    variant.uRegionTex1 = glGetUniformLocation(program, "uRegionTex1");
+    variant.uRect = glGetUniformLocation(program, "uRect");
+    variant.uAlphaRef = glGetUniformLocation(program, "uAlphaRef");
+    variant.uArg0 = glGetUniformLocation(program, "uArg0");
+    variant.uArg1 = glGetUniformLocation(program, "uArg1");
+    variant.uTexture0 = glGetUniformLocation(program, "uTexture0");
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uTexture1"), 1);
+    variant_ = nullptr;  // the program in use changed
+    return &variants_.emplace(key, variant).first->second;
+}
+
+GlExecutor::ProgramVariant* GlExecutor::CurrentVariant() {
+    const uint32_t key = VariantKey();
+    const auto found = variants_.find(key);
+    if (found != variants_.end())
+        return &found->second;
+    std::string error;
+    ProgramVariant* built = BuildVariant(key, &error);
+    if (!built)
+        std::fprintf(stderr, "gfx: shader variant %08x: %s\n", key, error.c_str());
+    return built;
+}
+
+// Puts the variant of the current state in use and gives it the state's uniforms.
+void GlExecutor::SelectProgram() {
+    ProgramVariant* variant = CurrentVariant();
+    if (!variant)
+        return;
+    if (variant != variant_) {
+        glUseProgram(variant->program);
+        variant_ = variant;
+    }
+    glUniform1f(variant->uAlphaRef, static_cast<float>(renderStates_[kRsAlphaRef] & 0xFF));
+    glUniform4fv(variant->uArg0, 1, effectParams_[static_cast<int>(EffectParam::Arg0)]);
+    glUniform4fv(variant->uArg1, 1, effectParams_[static_cast<int>(EffectParam::Arg1)]);
+    glUniform4f(variant->uRect, effectParams_[static_cast<int>(EffectParam::X)][0],
+                effectParams_[static_cast<int>(EffectParam::Y)][0],
+                effectParams_[static_cast<int>(EffectParam::Width)][0],
+                effectParams_[static_cast<int>(EffectParam::Height)][0]);
+    const int pass = pass_ >= 0 ? pass_ % 16 : -1;
+    glUniform1i(variant->uRegionTex1,
+                pass_ >= 0 && (pass >= 4 || pass_ / 16 == static_cast<int>(EffectProgram::SpriteShaderAux)));
+    uniformsDirty_ = false;
+}
+
 void GlExecutor::Draw(const Command& command, const StripRun* run) {
     BindTextures();
-    if (uniformsDirty_) {
-        glUniform1i(uColorOp_, static_cast<GLint>(colorOps_[0]));
-        glUniform1i(uAlphaOp_, static_cast<GLint>(alphaOps_[0]));
-        glUniform1i(uAlphaTest_, renderStates_[kRsAlphaTestEnable] != 0);
-        glUniform1i(uAlphaFunc_, static_cast<GLint>(renderStates_[kRsAlphaFunc]));
-        glUniform1f(uAlphaRef_, static_cast<float>(renderStates_[kRsAlphaRef] & 0xFF));
-        glUniform1i(uPass_, pass_);
-        glUniform4fv(uArg0_, 1, effectParams_[static_cast<int>(EffectParam::Arg0)]);
-        glUniform4fv(uArg1_, 1, effectParams_[static_cast<int>(EffectParam::Arg1)]);
-        glUniform4f(uRect_, effectParams_[static_cast<int>(EffectParam::X)][0],
-                    effectParams_[static_cast<int>(EffectParam::Y)][0],
-                    effectParams_[static_cast<int>(EffectParam::Width)][0],
-                    effectParams_[static_cast<int>(EffectParam::Height)][0]);
-        const int pass = pass_ >= 0 ? pass_ % 16 : -1;
-        glUniform1i(uRegionTex1_,
-                    pass_ >= 0 && (pass >= 4 || pass_ / 16 == static_cast<int>(EffectProgram::SpriteShaderAux)));
-        uniformsDirty_ = false;
+    if (uniformsDirty_ || !variant_)
+        SelectProgram();
+    if (!variant_)
+        return;  // no program for this state: the draw is dropped, as a device drops a draw it cannot do
+    if (variant_->texture0Unit != currentStage0Unit_) {
+        glUniform1i(variant_->uTexture0, kFirstStage0Unit + currentStage0Unit_);
+        variant_->texture0Unit = currentStage0Unit_;
     }
     const uint32_t fvf = command.c;
-    glUniform1i(uXyzw_, fvf == kFvfSpriteXyzw);
+    glUniform1i(variant_->uXyzw, fvf == kFvfSpriteXyzw);
     const uintptr_t base = command.vertexOffset;
     const GLsizei stride = static_cast<GLsizei>(command.stride);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base));
@@ -527,7 +584,7 @@ void GlExecutor::Execute(const CommandList& frame) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kBackBufferWidth, kBackBufferHeight);
-    glUseProgram(program_);
+    variant_ = nullptr;  // chosen again by the frame's first draw
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     if (!frame.vertices.empty()) {

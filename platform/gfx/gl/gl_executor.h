@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gfx/command_list.h"
@@ -51,6 +52,19 @@ private:
     void ApplyStencilOp();
     void ApplyBlend();
 
+    // A linked program of the shared vertex shader and one fragment-shader variant, with its
+    // uniform locations and the stage-0 unit its sampler points at.
+    struct ProgramVariant {
+        uint32_t program = 0;
+        int uXyzw = -1, uRegionTex1 = -1, uRect = -1, uAlphaRef = -1, uArg0 = -1, uArg1 = -1, uTexture0 = -1;
+        int texture0Unit = -1;
+    };
+    // The variant the device state asks for, compiled on first use; null when it cannot be built.
+    ProgramVariant* CurrentVariant();
+    ProgramVariant* BuildVariant(uint32_t key, std::string* error);
+    uint32_t VariantKey() const;
+    void SelectProgram();
+
     // Texture units: 0 for uploads, 1 for stage 1, the rest hold stage 0's recent textures.
     static constexpr int kUploadUnit = 0;
     static constexpr int kFirstStage0Unit = 2;
@@ -61,8 +75,9 @@ private:
     int nextStage0Unit_ = 0;
     int currentStage0Unit_ = 0;
     uint32_t stage1Name_ = 0;
-    int uTexture0_ = -1;
-    uint32_t program_ = 0;
+    uint32_t vertexShader_ = 0;
+    std::unordered_map<uint32_t, ProgramVariant> variants_;
+    ProgramVariant* variant_ = nullptr;  // the program in use
     uint32_t vao_ = 0;
     uint32_t vbo_ = 0;
     uint32_t ibo_ = 0;
@@ -76,10 +91,6 @@ private:
     uint32_t whiteTexture_ = 0;
     std::array<uint32_t, 2> samplers_{};
     size_t vboCapacity_ = 0;
-
-    // Uniform locations.
-    int uXyzw_ = -1, uRegionTex1_ = -1, uRect_ = -1, uColorOp_ = -1, uAlphaOp_ = -1, uAlphaTest_ = -1, uAlphaFunc_ = -1,
-        uAlphaRef_ = -1, uPass_ = -1, uArg0_ = -1, uArg1_ = -1;
 
     // The device state being emulated.
     std::array<uint32_t, kRenderStateCount> renderStates_{};

@@ -1,8 +1,21 @@
 #pragma once
 
-// The shader pair every draw runs: the fixed-function stage of the device (texel times vertex
-// colour, alpha test) and the effect passes, selected by uniforms.
+// The shaders of every draw: the fixed-function stage of the device (texel times vertex colour,
+// alpha test) and the effect passes. One vertex shader serves all; the fragment shader is compiled
+// once per combination of stage operations, alpha test and effect pass that a frame uses, with
+// those choices as constants, so that the software rasteriser runs only the arithmetic of the
+// draw at hand instead of branching through every pass for every pixel.
+#include <string>
+
 namespace platform::gfx::gl_shaders {
+
+// What a fragment-shader variant fixes at compile time.
+struct FragmentVariant {
+    int colorOp = 4;   // stage 0: 2 texture, 3 diffuse, 4 modulate
+    int alphaOp = 4;
+    int alphaFunc = 0; // 0: no alpha test; else the device's compare function 1..7
+    int pass = -1;     // -1: no effect; else program * 16 + pass
+};
 
 inline constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec4 aPosition;
@@ -32,18 +45,13 @@ void main() {
 }
 )";
 
-inline constexpr const char* kFragment = R"(#version 330 core
+inline constexpr const char* kFragmentBody = R"(
 in vec4 vColor;
 in vec2 vTex0;
 in vec2 vTex1;
 uniform sampler2D uTexture0;
 uniform sampler2D uTexture1;
-uniform int uColorOp;    // stage 0: 1 disable, 2 texture, 3 diffuse, 4 modulate
-uniform int uAlphaOp;
-uniform bool uAlphaTest;
-uniform int uAlphaFunc;  // compare functions 1..8 as the device numbers them
 uniform float uAlphaRef; // 0..255
-uniform int uPass;       // -1: no effect; else program * 16 + pass
 uniform vec4 uArg0;
 uniform vec4 uArg1;
 out vec4 fragColor;
@@ -79,10 +87,10 @@ void main() {
     vec4 t = texture(uTexture0, vTex0);
     vec4 vc = vColor;
     vec4 c;
-    int program = uPass >= 0 ? uPass / 16 : 0;
-    int pass = uPass >= 0 ? uPass - program * 16 : -1;
-    if (uPass < 0) {
-        c = vec4(StageColor(uColorOp, t, vc), StageAlpha(uAlphaOp, t, vc));
+    int program = kPass >= 0 ? kPass / 16 : 0;
+    int pass = kPass >= 0 ? kPass - program * 16 : -1;
+    if (kPass < 0) {
+        c = vec4(StageColor(kColorOp, t, vc), StageAlpha(kAlphaOp, t, vc));
     } else if (program == 1 && pass == 0) {
         c = clamp(t + uArg0, 0.0, 1.0) * vc;
     } else if (program == 1 && pass == 1) {
@@ -106,10 +114,17 @@ void main() {
         c = t * vc;
     }
     c = clamp(c, 0.0, 1.0);
-    if (uAlphaTest && !Compare(uAlphaFunc, floor(c.a * 255.0 + 0.5), uAlphaRef))
+    if (kAlphaFunc != 0 && !Compare(kAlphaFunc, floor(c.a * 255.0 + 0.5), uAlphaRef))
         discard;
     fragColor = c;
 }
 )";
+
+inline std::string FragmentSource(const FragmentVariant& variant) {
+    return "#version 330 core\nconst int kColorOp = " + std::to_string(variant.colorOp) +
+           ";\nconst int kAlphaOp = " + std::to_string(variant.alphaOp) +
+           ";\nconst int kAlphaFunc = " + std::to_string(variant.alphaFunc) +
+           ";\nconst int kPass = " + std::to_string(variant.pass) + ";\n" + kFragmentBody;
+}
 
 }  // namespace platform::gfx::gl_shaders

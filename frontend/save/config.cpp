@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "frontend/save/save_bytes.h"
-#include "frontend/system/id_maps.h"
 #include "frontend/save/save_file.h"
+#include "frontend/system/id_maps.h"
 #include "platform/os/message_box.h"
 
 namespace {
 constexpr uint32_t kDefaultPort = 10800;
 
 // Text of a counted field up to its first zero byte.
-std::string UpToZero(const std::string& bytes) { return bytes.substr(0, bytes.find('\0')); }
+std::string UpToZero(const std::string& bytes) {
+    return bytes.substr(0, bytes.find('\0'));
+}
 }  // namespace
 
 CConfig::CConfig()
@@ -135,23 +137,23 @@ bool CConfig::Load() {
     std::vector<uint8_t> bytes;
     std::string error;
     switch (ReadSavedFile(path, kMaxFileBytes, bytes, &error)) {
-    case ReadResult::kMissing:
-        return false;
-    case ReadResult::kFailed:
-        lastError_ = "The settings could not be read (" + error + "); the defaults are used.";
-        platform::ShowMessageBox(lastError_, "Skyvault");
-        return false;
-    case ReadResult::kTooLarge:
-        error = "it is too large to be a settings file";
-        break;
-    case ReadResult::kOk:
-        if (Deserialise(bytes, &error))
-            return true;
-        break;
+        case ReadResult::kMissing:
+            return false;
+        case ReadResult::kFailed:
+            // Kept aside as the score data are: whatever stands in the file's place (a folder, a file
+            // that cannot be opened) would otherwise block every later save.
+            break;
+        case ReadResult::kTooLarge:
+            error = "it is too large to be a settings file";
+            break;
+        case ReadResult::kOk:
+            if (Deserialise(bytes, &error))
+                return true;
+            break;
     }
-    bool keptAside = KeepAsideAsBad(path);
+    const std::string aside = KeepAsideAsBad(path);
     lastError_ = "The settings file is damaged (" + error + "); the defaults are used" +
-                 (keptAside ? ", and the old file was kept as \"" + path + ".bad\"." : ".");
+                 (aside.empty() ? "." : ", and the old file was kept as \"" + aside + "\".");
     platform::ShowMessageBox(lastError_, "Skyvault");
     return false;
 }

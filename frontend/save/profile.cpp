@@ -5,9 +5,10 @@
 #include "engine/gfx/font_desc.h"
 #include "engine/gfx/text_renderer.h"
 #include "engine/gfx/texture_manager.h"
-#include "frontend/save/save_bytes.h"
 #include "frontend/save/default_deck.h"
+#include "frontend/save/save_bytes.h"
 #include "frontend/save/save_file.h"
+#include "platform/os/message_box.h"
 
 namespace {
 // Largest key code of the keyboard state; a code above it reads as "no key".
@@ -36,7 +37,9 @@ void ReadConfig(ByteReader& in, InputConfig& config) {
             code = -1;
 }
 
-std::string ProfilePath(const std::string& name) { return SavePath(std::string(CProfile::kFolder) + "/" + name); }
+std::string ProfilePath(const std::string& name) {
+    return SavePath(std::string(CProfile::kFolder) + "/" + name);
+}
 
 const std::deque<uint16_t> kNoDeck;
 }  // namespace
@@ -60,7 +63,9 @@ InputConfig CProfile::DefaultPadConfig() {
     return config;
 }
 
-CProfile::CProfile() { inputBinding.manager = &inputManager; }
+CProfile::CProfile() {
+    inputBinding.manager = &inputManager;
+}
 
 void CProfile::SetDefaults() {
     fileName.clear();
@@ -143,26 +148,28 @@ bool CProfile::Load(const std::string& name) {
     std::vector<uint8_t> bytes;
     std::string error;
     switch (ReadSavedFile(path, kMaxFileBytes, bytes, &error)) {
-    case ReadResult::kMissing:
-        lastError_ = "The profile \"" + name + "\" does not exist.";
-        return false;
-    case ReadResult::kFailed:
-        lastError_ = "The profile could not be read (" + error + ").";
-        return false;
-    case ReadResult::kTooLarge:
-        error = "it is too large to be a profile";
-        break;
-    case ReadResult::kOk:
-        if (Deserialise(bytes, &error)) {
-            fileName = name;
-            displayName = MakeDisplayName(fileName);
-            return true;
-        }
-        break;
+        case ReadResult::kMissing:
+            lastError_ = "The profile \"" + name + "\" does not exist.";
+            return false;
+        case ReadResult::kFailed:
+            lastError_ = "The profile could not be read (" + error + ").";
+            platform::ShowMessageBox(lastError_, "Skyvault");
+            return false;
+        case ReadResult::kTooLarge:
+            error = "it is too large to be a profile";
+            break;
+        case ReadResult::kOk:
+            if (Deserialise(bytes, &error)) {
+                fileName = name;
+                displayName = MakeDisplayName(fileName);
+                return true;
+            }
+            break;
     }
-    bool keptAside = KeepAsideAsBad(path);
+    const std::string aside = KeepAsideAsBad(path);
     lastError_ = "The profile \"" + name + "\" is damaged (" + error + ")" +
-                 (keptAside ? "; it was kept as \"" + name + ".bad\"." : ".");
+                 (aside.empty() ? "." : "; it was kept as \"" + aside.substr(aside.find_last_of('/') + 1) + "\".");
+    platform::ShowMessageBox(lastError_, "Skyvault");
     return false;
 }
 
@@ -183,8 +190,9 @@ bool CProfile::Save() {
         lastError_ = "The profile has no name.";
         return false;
     }
-    if (!MakeFolderPath(SavePath(kFolder))) {
-        lastError_ = "The folder \"" + SavePath(kFolder) + "\" could not be made.";
+    std::string error;
+    if (!MakeFolderPath(SavePath(kFolder), &error)) {
+        lastError_ = "The folder \"" + SavePath(kFolder) + "\" could not be made (" + error + ").";
         return false;
     }
     std::vector<uint8_t> bytes = Serialise();

@@ -22,9 +22,13 @@ constexpr int kLastGameMode = kModePractice;
 // Suffixes tried before giving up on a free file name.
 constexpr int kMaxNameSuffix = 100000;
 
-bool IsStoryName(uint8_t mode) { return mode == kModeStory || mode == kModeChallenge; }
+bool IsStoryName(uint8_t mode) {
+    return mode == kModeStory || mode == kModeChallenge;
+}
 
-bool IsFighterId(int32_t id) { return (id >= 0 && id < 20) || id == 21; }
+bool IsFighterId(int32_t id) {
+    return (id >= 0 && id < 20) || id == 21;
+}
 
 // The word a recorded player's manager produced this frame.
 uint16_t CurrentWord(const CInputManager& manager) {
@@ -76,7 +80,9 @@ std::string SafeRelativePath(const std::string& path) {
     return result;
 }
 
-std::string ResolvePath(const std::string& path) { return !path.empty() && path[0] == '/' ? path : SavePath(path); }
+std::string ResolvePath(const std::string& path) {
+    return !path.empty() && path[0] == '/' ? path : SavePath(path);
+}
 
 bool HasParentReference(const std::string& path) {
     size_t start = 0;
@@ -198,8 +204,8 @@ void CReplayStore::LoadMatchSettings(int32_t matchIndex, MatchSettings& settings
 
 void CReplayStore::AttachPlayback(int32_t matchIndex, MatchSettings& settings) {
     CScopedLock guard(lock);
-    header.playerFlags = static_cast<uint8_t>((settings.players[0].inputBinding ? 1 : 0) |
-                                              (settings.players[1].inputBinding ? 2 : 0));
+    header.playerFlags =
+        static_cast<uint8_t>((settings.players[0].inputBinding ? 1 : 0) | (settings.players[1].inputBinding ? 2 : 0));
     StoreMatchSettings(matchIndex, settings);
     for (int i = 0; i < 2; ++i) {
         playbackInputs[i].useSupplied = 1;
@@ -380,8 +386,8 @@ std::vector<uint8_t> CReplayStore::Serialise(uint8_t month, uint8_t day) {
     return std::move(out.Data());
 }
 
-bool CReplayStore::Deserialise(std::span<const uint8_t> bytes, ReplayHeader& header,
-                               std::vector<ReplayMatch>& matches, std::string* error) {
+bool CReplayStore::Deserialise(std::span<const uint8_t> bytes, ReplayHeader& header, std::vector<ReplayMatch>& matches,
+                               std::string* error) {
     ByteReader in(bytes.data(), bytes.size());
     uint32_t version;
     ReplayHeader read;
@@ -404,8 +410,8 @@ bool CReplayStore::Deserialise(std::span<const uint8_t> bytes, ReplayHeader& hea
                 return RefuseRead(error, "The replay names a fighter or a set-up that does not exist.");
         }
         uint32_t words;
-        if (!in.Read(match.difficulty) || !in.Read(match.stageId) || !in.Read(match.musicId) || !in.Read(match.randomSeed) ||
-            !in.Read(words))
+        if (!in.Read(match.difficulty) || !in.Read(match.stageId) || !in.Read(match.musicId) ||
+            !in.Read(match.randomSeed) || !in.Read(words))
             return RefuseRead(error, "The replay is cut off.");
         if (match.difficulty < 0 || match.difficulty >= kDifficultyCount)
             return RefuseRead(error, "The replay names a difficulty that does not exist.");
@@ -424,7 +430,9 @@ bool CReplayStore::Deserialise(std::span<const uint8_t> bytes, ReplayHeader& hea
     return true;
 }
 
-bool CReplayStore::Save(const std::string& path) { return Save(path, LocalTimeNow()); }
+bool CReplayStore::Save(const std::string& path) {
+    return Save(path, LocalTimeNow());
+}
 
 bool CReplayStore::Save(const std::string& path, const std::tm& now) {
     lastError_.clear();
@@ -438,8 +446,9 @@ bool CReplayStore::Save(const std::string& path, const std::tm& now) {
     }
     const std::string full = ResolvePath(path);
     const size_t slash = full.find_last_of('/');
-    if (slash != std::string::npos && slash != 0 && !MakeFolderPath(full.substr(0, slash))) {
-        lastError_ = "The folder for \"" + path + "\" could not be made.";
+    std::string error;
+    if (slash != std::string::npos && slash != 0 && !MakeFolderPath(full.substr(0, slash), &error)) {
+        lastError_ = "The folder for \"" + path + "\" could not be made (" + error + ").";
         return false;
     }
     std::vector<uint8_t> bytes = Serialise(static_cast<uint8_t>(now.tm_mon + 1), static_cast<uint8_t>(now.tm_mday));
@@ -451,17 +460,17 @@ bool CReplayStore::Load(const std::string& path) {
     std::vector<uint8_t> bytes;
     std::string error;
     switch (ReadSavedFile(ResolvePath(path), kMaxFileBytes, bytes, &error)) {
-    case ReadResult::kMissing:
-        lastError_ = "The replay \"" + path + "\" does not exist.";
-        return false;
-    case ReadResult::kTooLarge:
-        lastError_ = "The replay is too large to be played.";
-        return false;
-    case ReadResult::kFailed:
-        lastError_ = "The replay could not be read (" + error + ").";
-        return false;
-    case ReadResult::kOk:
-        break;
+        case ReadResult::kMissing:
+            lastError_ = "The replay \"" + path + "\" does not exist.";
+            return false;
+        case ReadResult::kTooLarge:
+            lastError_ = "The replay is too large to be played.";
+            return false;
+        case ReadResult::kFailed:
+            lastError_ = "The replay could not be read (" + error + ").";
+            return false;
+        case ReadResult::kOk:
+            break;
     }
     ReplayHeader readHeader;
     std::vector<ReplayMatch> readMatches;

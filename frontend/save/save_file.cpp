@@ -60,7 +60,9 @@ void SetSaveFolder(const std::string& folder) {
         saveFolder.pop_back();
 }
 
-const std::string& GetSaveFolder() { return saveFolder; }
+const std::string& GetSaveFolder() {
+    return saveFolder;
+}
 
 std::string SavePath(const std::string& relative) {
     if (saveFolder.empty())
@@ -158,24 +160,49 @@ bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes,
     return true;
 }
 
-bool MakeFolderPath(const std::string& folder) {
+bool MakeFolderPath(const std::string& folder, std::string* error) {
     if (folder.empty())
         return true;
     size_t position = 0;
     for (;;) {
         size_t slash = folder.find('/', position);
         std::string part = folder.substr(0, slash);
-        if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+        if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+            if (error)
+                *error = ErrorText("cannot make the folder", part, errno);
             return false;
+        }
         if (slash == std::string::npos)
             break;
         position = slash + 1;
     }
     struct stat info {};
-    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (::stat(folder.c_str(), &info) != 0) {
+        if (error)
+            *error = ErrorText("cannot make the folder", folder, errno);
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        if (error)
+            *error = ErrorText("cannot make the folder", folder, ENOTDIR);
+        return false;
+    }
+    return true;
 }
 
-bool KeepAsideAsBad(const std::string& path) { return ::rename(path.c_str(), (path + ".bad").c_str()) == 0; }
+std::string KeepAsideAsBad(const std::string& path) {
+    constexpr int kMaxCopies = 1000;
+    for (int copy = 1; copy <= kMaxCopies; ++copy) {
+        std::string aside = path + ".bad" + (copy == 1 ? "" : std::to_string(copy));
+        struct stat info {};
+        if (::lstat(aside.c_str(), &info) == 0)
+            continue;
+        if (errno != ENOENT)
+            return "";
+        return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : "";
+    }
+    return "";
+}
 
 std::string SanitiseFileName(const std::string& name) {
     std::string safe;
@@ -190,7 +217,9 @@ std::string SanitiseFileName(const std::string& name) {
     return safe;
 }
 
-bool IsPlainFileName(const std::string& name) { return !name.empty() && SanitiseFileName(name) == name; }
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && SanitiseFileName(name) == name;
+}
 
 size_t Utf8CharLength(uint8_t lead) {
     if (lead >= 0xF0 && lead <= 0xF4)

@@ -30,11 +30,14 @@ ReadResult ReadSavedFile(const std::string& path, size_t maxBytes, std::vector<u
 bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes, std::string* error);
 
 // Creates a folder and every missing parent ("mkdir -p"); true when it exists afterwards.
-bool MakeFolderPath(const std::string& folder);
+// Otherwise `error` names the path that failed and the system's reason.
+bool MakeFolderPath(const std::string& folder, std::string* error = nullptr);
 
-// Renames an unreadable file to `path` + ".bad" (replacing an older one), so that fresh data
-// written later do not destroy what may still be rescued. True when the rename worked.
-bool KeepAsideAsBad(const std::string& path);
+// Renames an unreadable file (or whatever stands in its place, a folder too) to `path` + ".bad",
+// so that fresh data written later do not destroy what may still be rescued. An older copy is
+// never replaced: the next free name of ".bad", ".bad2", ".bad3" ... is taken. Returns the name
+// used, "" when nothing could be moved.
+std::string KeepAsideAsBad(const std::string& path);
 
 // A name the player (or a network peer) chose, made safe for use as one file name: path
 // separators, control characters and characters that file systems refuse become '_', a name

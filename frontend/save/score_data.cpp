@@ -7,8 +7,8 @@
 #include "engine/util/compress.h"
 #include "engine/util/hash_name.h"
 #include "engine/util/random.h"
-#include "frontend/save/save_bytes.h"
 #include "frontend/save/default_deck.h"
+#include "frontend/save/save_bytes.h"
 #include "frontend/save/save_file.h"
 #include "frontend/save/score_card_tables.h"
 #include "frontend/system/game_mode.h"
@@ -55,7 +55,9 @@ private:
 EmptyCardTables emptyCardTables;
 IScoreCardTables* cardTables = &emptyCardTables;
 
-bool IsFighter(int32_t character) { return character >= 0 && character < CScoreData::kFighterCount; }
+bool IsFighter(int32_t character) {
+    return character >= 0 && character < CScoreData::kFighterCount;
+}
 
 uint32_t CardKey(int32_t owner, int32_t card) {
     return (static_cast<uint32_t>(owner) << 16) | (static_cast<uint32_t>(card) & 0xFFFF);
@@ -106,8 +108,12 @@ void WritePairs(ByteWriter& out, const std::map<int32_t, int32_t>& pairs) {
 }
 }  // namespace
 
-void SetScoreCardTables(IScoreCardTables* tables) { cardTables = tables ? tables : &emptyCardTables; }
-IScoreCardTables& GetScoreCardTables() { return *cardTables; }
+void SetScoreCardTables(IScoreCardTables* tables) {
+    cardTables = tables ? tables : &emptyCardTables;
+}
+IScoreCardTables& GetScoreCardTables() {
+    return *cardTables;
+}
 
 // ---- file form ----
 
@@ -130,8 +136,8 @@ std::vector<uint8_t> CScoreData::BuildPlaintext() const {
         WritePairs(out, ownedCardCopies[fighter]);
         out.U32(static_cast<uint32_t>(challengeRecords[fighter].size()));
         for (const ChallengeRecord& record : challengeRecords[fighter]) {
-            for (int32_t field : {record.owner, record.difficulty, record.cardId, record.tries, record.clears,
-                                  record.best})
+            for (int32_t field :
+                 {record.owner, record.difficulty, record.cardId, record.tries, record.clears, record.best})
                 out.I32(field);
         }
     }
@@ -173,8 +179,8 @@ bool CScoreData::ParsePlaintext(std::span<const uint8_t> plaintext, std::string*
         std::vector<ChallengeRecord>& records = read.challengeRecords[fighter];
         for (uint32_t i = 0; i < count; ++i) {
             ChallengeRecord record{};
-            for (int32_t* field : {&record.owner, &record.difficulty, &record.cardId, &record.tries, &record.clears,
-                                   &record.best})
+            for (int32_t* field :
+                 {&record.owner, &record.difficulty, &record.cardId, &record.tries, &record.clears, &record.best})
                 in.Read(*field);
             // A record of an unknown fighter or difficulty reads as absent; so does a second
             // record of one card.
@@ -254,9 +260,9 @@ bool CScoreData::Load() {
             return true;
         }
     }
-    bool keptAside = KeepAsideAsBad(path);
+    const std::string aside = KeepAsideAsBad(path);
     lastError_ = "The score data could not be read (" + error + "); fresh score data are used" +
-                 (keptAside ? ", and the old file was kept as \"" + path + ".bad\"." : ".");
+                 (aside.empty() ? "." : ", and the old file was kept as \"" + aside + "\".");
     platform::ShowMessageBox(lastError_, "Skyvault");
     SetDefaults();
     return false;
@@ -414,7 +420,9 @@ void CScoreData::MarkMusicHeard(const char* path) {
         heardMusic.insert(HashString(path));
 }
 
-bool CScoreData::IsMusicHeard(const char* path) const { return path && heardMusic.count(HashString(path)) != 0; }
+bool CScoreData::IsMusicHeard(const char* path) const {
+    return path && heardMusic.count(HashString(path)) != 0;
+}
 
 bool CScoreData::SetStoryCleared(int32_t character, int32_t difficulty) {
     if (!ProgressMayChange() || !IsFighter(character) || difficulty < 0 || difficulty >= kDifficultyCount)

@@ -2,13 +2,13 @@
 
 #include "battle/battle_system.h"
 #include "battle/card_score_tables.h"
-#include "frontend/save/score_card_tables.h"
 #include "engine/app/window_mode.h"
 #include "engine/input/direct_input.h"
 #include "frontend/save/config.h"
 #include "frontend/save/profile.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/save/save_file.h"
+#include "frontend/save/score_card_tables.h"
 #include "frontend/save/score_data.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/id_maps.h"
@@ -29,32 +29,46 @@ CReplayStore replayStoreInstance;
 CProfile playerProfiles[2];
 ScreenOverlay screenOverlay;
 
-// The two folders the game writes beside the executable.
+}  // namespace
+
 bool MakeSaveFolders() {
     struct Folder {
         const char* name;
         const char* failure;
     };
-    for (const Folder& folder : {Folder{"profile", "profileフォルダの生成に失敗"},
-                                 Folder{"replay", "replayフォルダの生成に失敗"}}) {
-        if (!MakeFolderPath(SavePath(folder.name))) {
-            platform::ShowMessageBox(folder.failure, "Error");
+    for (const Folder& folder :
+         {Folder{"profile", "profileフォルダの生成に失敗"}, Folder{"replay", "replayフォルダの生成に失敗"}}) {
+        std::string error;
+        if (!MakeFolderPath(SavePath(folder.name), &error)) {
+            platform::ShowMessageBox(std::string(folder.failure) + "\n" + error, "Error");
             return false;
         }
     }
     return true;
 }
 
-}  // namespace
+CConfig* GetConfig() {
+    return &configInstance;
+}
+CScoreData* GetScoreData() {
+    return &scoreDataInstance;
+}
+CReplayStore* GetReplayStore() {
+    return &replayStoreInstance;
+}
+CProfile* GetPlayerProfile(int32_t n) {
+    return &playerProfiles[n == 1 ? 1 : 0];
+}
 
-CConfig* GetConfig() { return &configInstance; }
-CScoreData* GetScoreData() { return &scoreDataInstance; }
-CReplayStore* GetReplayStore() { return &replayStoreInstance; }
-CProfile* GetPlayerProfile(int32_t n) { return &playerProfiles[n == 1 ? 1 : 0]; }
-
-void FadeScreenToColour(uint32_t argb, int32_t frames) { screenOverlay.FadeTo(argb, frames); }
-void FadeScreenFromColour(uint32_t argb, int32_t frames) { screenOverlay.FadeFrom(argb, frames); }
-bool IsScreenFadingToColour() { return screenOverlay.IsFadingTo(); }
+void FadeScreenToColour(uint32_t argb, int32_t frames) {
+    screenOverlay.FadeTo(argb, frames);
+}
+void FadeScreenFromColour(uint32_t argb, int32_t frames) {
+    screenOverlay.FadeFrom(argb, frames);
+}
+bool IsScreenFadingToColour() {
+    return screenOverlay.IsFadingTo();
+}
 
 bool InitGameSystem() {
     BuildIdMaps();

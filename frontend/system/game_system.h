@@ -20,6 +20,9 @@ void UpdateGameSystem();
 // Once per pass after the scene's draw: the colour overlay, then the menu layer. False when a
 // drawing pass could not begin.
 bool DrawSystemOverlay();
+// Makes the "profile" and "replay" folders the game writes into. When one cannot be made, says
+// so with the folder's path and the system's reason and returns false.
+bool MakeSaveFolders();
 // Shut-down, after the game thread has stopped: saves the score data and the settings.
 void ReleaseGameSystem();
 

@@ -190,6 +190,33 @@ TEST_F(ConfigFile, ADamagedFileIsKeptAsideWithAMessage) {
     EXPECT_FALSE(Exists(CConfig::kFileName));
 }
 
+TEST_F(ConfigFile, AFolderInPlaceOfTheFileIsKeptAsideSoThatTheSettingsSaveAgain) {
+    std::filesystem::create_directories(PathOf(std::string(CConfig::kFileName) + "/inside"));
+    CapturedMessages messages;
+    CConfig read;
+    EXPECT_FALSE(read.Load());
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], read.LastError());
+    EXPECT_NE(read.LastError().find(".bad"), std::string::npos) << read.LastError();
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf(std::string(CConfig::kFileName) + ".bad/inside")));
+    EXPECT_TRUE(read.Save()) << read.LastError();
+    CConfig again;
+    EXPECT_TRUE(again.Load());
+}
+
+TEST_F(ConfigFile, ASecondDamagedFileDoesNotReplaceTheFirstCopy) {
+    const std::string name = CConfig::kFileName;
+    WriteBytes(name, {1, 2});
+    CapturedMessages messages;
+    EXPECT_FALSE(CConfig().Load());
+    WriteBytes(name, {3});
+    CConfig read;
+    EXPECT_FALSE(read.Load());
+    EXPECT_NE(read.LastError().find(name + ".bad2"), std::string::npos) << read.LastError();
+    EXPECT_EQ(ReadBytes(name + ".bad"), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(ReadBytes(name + ".bad2"), std::vector<uint8_t>{3});
+}
+
 TEST_F(ConfigFile, AMissingFileGivesDefaultsSilently) {
     CConfig read;
     EXPECT_FALSE(read.Load());

@@ -21,7 +21,9 @@ protected:
     FakeGameTables tables_;
 };
 
-std::deque<uint16_t> Deck(std::initializer_list<uint16_t> cards) { return cards; }
+std::deque<uint16_t> Deck(std::initializer_list<uint16_t> cards) {
+    return cards;
+}
 }  // namespace
 
 TEST_F(Profile, DefaultsAreTheShippedKeysAndDefaultDecks) {
@@ -93,8 +95,7 @@ TEST_F(Profile, DisplayNamesAreCutOnCharacters) {
     const std::string wide = "\xE5\x90\x8D";  // one three-byte character
     for (const Case& c : {Case{"abc.pf", "abc"}, Case{std::string(27, 'n') + ".pf", std::string(24, 'n')},
                           Case{std::string(22, 'n') + wide + wide + ".pf", std::string(22, 'n') + wide},
-                          Case{std::string(23, 'n') + wide + ".pf", std::string(23, 'n') + wide},
-                          Case{"pf", ""}}) {
+                          Case{std::string(23, 'n') + wide + ".pf", std::string(23, 'n') + wide}, Case{"pf", ""}}) {
         EXPECT_EQ(CProfile::MakeDisplayName(c.file), c.display) << c.file;
     }
     struct Shrink {
@@ -193,12 +194,15 @@ TEST_F(Profile, ADamagedFileIsKeptAsideAndTheProfileStaysAsItWas) {
     CProfile read;
     read.SetDefaults();
     read.decks[0] = Deck({5});
+    CapturedMessages messages;
     EXPECT_FALSE(read.Load("p.pf"));
     EXPECT_NE(read.LastError().find("p.pf.bad"), std::string::npos) << read.LastError();
+    EXPECT_EQ(messages.texts, std::vector<std::string>{read.LastError()}) << "the player is told";
     EXPECT_EQ(read.decks[0], Deck({5}));
     EXPECT_TRUE(read.fileName.empty());
     EXPECT_EQ(ReadBytes("profile/p.pf.bad"), bytes);
     EXPECT_FALSE(read.Load("missing.pf"));
+    EXPECT_EQ(messages.texts.size(), 1u) << "a missing profile is no news";
 }
 
 TEST_F(Profile, AFailedSaveKeepsTheOldFile) {

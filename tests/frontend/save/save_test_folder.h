@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -9,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/io/resource_loaders.h"
 #include "frontend/save/save_file.h"
+#include "platform/os/message_box.h"
 
 // A scratch folder per test, made the save folder and the current folder while the test runs, so
 // that data tables ("data/csv/...") are read from it in their source form.
@@ -20,9 +20,9 @@ class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("skyvault_save_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::path(::testing::TempDir()) / ("skyvault_save_" + std::string(info->test_suite_name()) +
+                                                           "_" + info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         SetSaveFolder(folder_.string());
@@ -64,4 +64,20 @@ protected:
 private:
     std::filesystem::path previousFolder_;
     bool previousPackaged_ = true;
+};
+
+// Collects what the game tells the player while it lives, instead of printing it.
+class CapturedMessages {
+public:
+    CapturedMessages()
+        : previous_(platform::SetMessageBoxSink(
+              [this](const std::string& text, const std::string&) { texts.push_back(text); })) {}
+    ~CapturedMessages() { platform::SetMessageBoxSink(previous_); }
+    CapturedMessages(const CapturedMessages&) = delete;
+    CapturedMessages& operator=(const CapturedMessages&) = delete;
+
+    std::vector<std::string> texts;
+
+private:
+    platform::MessageBoxSink previous_;
 };

@@ -93,15 +93,15 @@ TEST_F(ScoreData, FreshDataWithoutTheSiblingSet) {
     for (const ChallengeRecord& r : score.challengeRecords[0])
         records.emplace_back(r.owner, r.difficulty, r.cardId);
     EXPECT_EQ(records, (std::vector<std::tuple<int32_t, int32_t, int32_t>>{{1, 0, 100},
-                                                                            {1, 1, 101},
-                                                                            {1, 2, 102},
-                                                                            {1, 3, 103},
-                                                                            {1, 1, 150},
-                                                                            {1, 3, 151},
-                                                                            {0, 0, 5},
-                                                                            {0, 1, 6},
-                                                                            {0, 2, 7},
-                                                                            {0, 3, 8}}));
+                                                                           {1, 1, 101},
+                                                                           {1, 2, 102},
+                                                                           {1, 3, 103},
+                                                                           {1, 1, 150},
+                                                                           {1, 3, 151},
+                                                                           {0, 0, 5},
+                                                                           {0, 1, 6},
+                                                                           {0, 2, 7},
+                                                                           {0, 3, 8}}));
     EXPECT_TRUE(score.challengeRecords[1].empty());
 }
 
@@ -345,7 +345,7 @@ TEST_F(ScoreData, HostileCountsAndRecordsAreHandled) {
 
     // Records of unknown fighters or difficulties and repeated records read as absent.
     score.challengeRecords[0] = {{1, 0, 100, 1, 0, 0}, {1, 1, 100, 5, 0, 0}, {20, 0, 7, 0, 0, 0},
-                                 {1, 4, 8, 0, 0, 0},   {-1, 0, 9, 0, 0, 0}, {21, 0, 10, 0, 0, 0}};
+                                 {1, 4, 8, 0, 0, 0},   {-1, 0, 9, 0, 0, 0},  {21, 0, 10, 0, 0, 0}};
     ASSERT_TRUE(read.ParsePlaintext(score.BuildPlaintext(), nullptr));
     ASSERT_EQ(read.challengeRecords[0].size(), 2u);
     EXPECT_EQ(read.challengeRecords[0][0].tries, 1);
@@ -369,13 +369,17 @@ TEST_F(ScoreData, SavesAndLoadsThroughTheFile) {
 TEST_F(ScoreData, ADamagedFileIsKeptAsideAndFreshDataAreUsed) {
     ASSERT_TRUE(FilledScore().Save());
     std::vector<uint8_t> stored = ReadBytes(CScoreData::kFileName);
+    int copy = 0;
     for (size_t length : {size_t{0}, size_t{1}, stored.size() / 2, stored.size() - 1}) {
         std::vector<uint8_t> damaged(stored.end() - static_cast<std::ptrdiff_t>(length), stored.end());
         WriteBytes(CScoreData::kFileName, damaged);
         CScoreData read;
         EXPECT_FALSE(read.Load()) << length;
-        EXPECT_NE(read.LastError().find(".bad"), std::string::npos);
-        EXPECT_EQ(ReadBytes(std::string(CScoreData::kFileName) + ".bad"), damaged);
+        // Each damaged file keeps a copy of its own.
+        const std::string aside =
+            std::string(CScoreData::kFileName) + ".bad" + (++copy == 1 ? "" : std::to_string(copy));
+        EXPECT_NE(read.LastError().find(aside), std::string::npos) << read.LastError();
+        EXPECT_EQ(ReadBytes(aside), damaged);
         EXPECT_EQ(read.loaded, 1);
         EXPECT_EQ(Unlocked(read), (std::vector<int32_t>{0, 1, 15, 16, 17}));
     }

@@ -265,6 +265,9 @@ void CReplayStore::PeekInput(uint16_t& out) {
 
 bool CReplayStore::IsPlaybackFinished() {
     CScopedLock guard(lock);
+    // Computer players alone log no input: their match ends by itself, as the recorded one did.
+    if (current && (header.playerFlags & 3) == 0)
+        return false;
     return (!current || current->IsInputEmpty()) && lastMatchIndex == playbackMatchIndex;
 }
 

@@ -76,6 +76,9 @@ public:
     void PlaybackFrame();
     void PushInput(uint16_t word);
     void PeekInput(uint16_t& out);
+    // True when the played-back run has used up the input of its last match. A replay that logs
+    // no player's input (computer players alone) never runs out: the battle ends it at the end of
+    // the match, where the recorded run ended.
     bool IsPlaybackFinished();
     void CopyInputsSince(std::deque<uint16_t>& mirror);
     void ClearCurrentLog();

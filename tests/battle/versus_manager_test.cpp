@@ -210,6 +210,7 @@ TEST_F(VersusManagerTest, ReplayKeysSetTheFramesOfATick) {
     store.Reset(1, kModeVersusPlayers);
     MatchSettings settings;
     store.StoreMatchSettings(0, settings);
+    store.header.playerFlags = 1;  // player 1's input is in the replay
     store.current->inputLog.assign(10, 0);
     for (const auto& c : cases) {
         SetGameModeForTesting(c.mode);
@@ -227,6 +228,9 @@ TEST_F(VersusManagerTest, ReplayKeysSetTheFramesOfATick) {
     EXPECT_EQ(CBattleManager::ReplayFramesThisTick(), 1) << "only the frame it goes down";
     store.current->inputLog.clear();
     EXPECT_EQ(CBattleManager::ReplayFramesThisTick(), -1);
+    // Computer players alone log no input: their replay never runs out of it.
+    store.header.playerFlags = 0;
+    EXPECT_EQ(CBattleManager::ReplayFramesThisTick(), 1);
 }
 
 // The spectator's battle runs one frame per tick however the speed keys are held.

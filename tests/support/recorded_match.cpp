@@ -147,12 +147,8 @@ MatchRun::MatchRun(const std::vector<uint8_t>& replay, CharacterMaker fighter) {
         return;
     harness_.StartBattleSystem();
     harness_.PrepareMatch(store.header.gameMode, 0, fighter != nullptr ? fighter : &MakeCharacter<MasherFighter>);
-    if (store.header.playerFlags != 0) {
-        // The manager loads the set-up from the store and feeds the bound players its words.
-        SetReplayState(kReplayPlayback);
-    } else {
-        store.LoadMatchSettings(0, *GetMatchSettings());
-    }
+    // The manager loads the set-up from the store and feeds the bound players its words.
+    SetReplayState(kReplayPlayback);
     harness_.LoadMatch();
 }
 
@@ -178,6 +174,8 @@ RecordedMatch RecordMatch(const MatchSetup& setup, uint32_t maxTicks) {
         recorded.hashes.push_back(run.StateHash());
         if (recorded.fightOverAt == 0 && manager.state >= kBattleMatchEnd)
             recorded.fightOverAt = recorded.hashes.size();
+        if (recorded.matchEndOverAt == 0 && manager.state > kBattleMatchEnd)
+            recorded.matchEndOverAt = recorded.hashes.size() - 1;
     }
     recorded.ended = run.Ended();
     recorded.replay = run.Replay();

@@ -11,9 +11,9 @@ namespace test_support {
 
 // Who plays a side of a match between test fighters.
 enum class MatchPlayerKind : uint8_t {
-    kMasher,     // a bound player pressing pseudo-random input; its words go into the replay
-    kComputerA,  // the shared computer player A
-    kComputerB,  // the shared computer player B
+    kMasher,       // a bound player pressing pseudo-random input; its words go into the replay
+    kComputerA,    // the shared computer player A
+    kComputerB,    // the shared computer player B
     kOwnComputer,  // the computer player of MatchSetup::fighter's class
 };
 
@@ -36,11 +36,9 @@ class MatchRun {
 public:
     // Begins the match with replay recording on; a masher's input is scripted for maxTicks ticks.
     MatchRun(const MatchSetup& setup, uint32_t maxTicks);
-    // Loads the replay through the store's file loader and begins its first match. A replay with
-    // a bound player's input plays back as the game plays it; one of computer players alone holds
-    // no input (the game ends such a playback at once), so its match is run again from the set-up
-    // the replay holds, with replays off. Valid() is false when the replay is refused. A replay of
-    // a match of one fighter class needs that class's maker.
+    // Loads the replay through the store's file loader and begins its first match, played back as
+    // the game plays it. Valid() is false when the replay is refused. A replay of a match of one
+    // fighter class needs that class's maker.
     explicit MatchRun(const std::vector<uint8_t>& replay, CharacterMaker fighter = nullptr);
     ~MatchRun();
     MatchRun(const MatchRun&) = delete;
@@ -76,13 +74,13 @@ struct RecordedMatch {
     std::vector<uint64_t> hashes;  // the state hash after every tick
     bool ended = false;            // as MatchRun::Ended
     size_t fightOverAt = 0;        // the first tick after which the match end was under way
+    size_t matchEndOverAt = 0;     // the tick that left the match end, where a playback leaves too
 };
 
 // Records the match until it has ended, or for maxTicks ticks.
 RecordedMatch RecordMatch(const MatchSetup& setup, uint32_t maxTicks);
 // Plays the replay's match back for at most `ticks` ticks: the state hash after each tick, up to
-// the tick in which the playback ends for want of input; empty when the replay is refused.
-std::vector<uint64_t> PlayBackMatch(const std::vector<uint8_t>& replay, size_t ticks,
-                                    CharacterMaker fighter = nullptr);
+// the tick in which the playback ends; empty when the replay is refused.
+std::vector<uint64_t> PlayBackMatch(const std::vector<uint8_t>& replay, size_t ticks, CharacterMaker fighter = nullptr);
 
 }  // namespace test_support

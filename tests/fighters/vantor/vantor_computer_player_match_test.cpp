@@ -37,6 +37,7 @@ struct Observed {
     SideRecord sides[2];
     bool sawRoundCall = false;
     bool ended = false;
+    size_t matchEndOverAt = 0;  // the tick that left the match end
     int8_t roundWins[2] = {};
     std::vector<uint8_t> replay;
 };
@@ -52,6 +53,8 @@ Observed Observe(const MatchSetup& setup) {
         run.Tick();
         seen.hashes.push_back(run.StateHash());
         seen.sawRoundCall = seen.sawRoundCall || harness.Manager()->state == kBattleRoundCall;
+        if (seen.matchEndOverAt == 0 && harness.Manager()->state > kBattleMatchEnd)
+            seen.matchEndOverAt = seen.hashes.size() - 1;
         for (int side = 0; side < 2; ++side) {
             seen.sides[side].actions.insert(harness.Fighter(side).action);
             if (harness.Fighter(1 - side).life < lifeBefore[1 - side])
@@ -98,10 +101,10 @@ TEST_F(VantorComputerMatch, TwoComputerVantorsFightToAResultAlikeEveryRunAndThro
     for (size_t tick = 0; tick < first.hashes.size(); ++tick)
         ASSERT_EQ(second.hashes[tick], first.hashes[tick]) << "first difference at tick " << tick;
 
-    // A replay of two computer players holds no input: its match is run again from the set-up.
+    // A replay of two computer players holds no input: it plays back from the set-up alone.
     const std::vector<uint64_t> played =
         test_support::PlayBackMatch(first.replay, first.hashes.size(), &MakeCharacter<Vantor>);
-    ASSERT_EQ(played.size(), first.hashes.size());
+    ASSERT_EQ(played.size(), first.matchEndOverAt) << "the playback runs to the end of the match end";
     for (size_t tick = 0; tick < played.size(); ++tick)
         ASSERT_EQ(played[tick], first.hashes[tick]) << "first difference at tick " << tick;
 }

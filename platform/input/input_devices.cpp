@@ -29,6 +29,8 @@ struct Devices {
     int listenerId = 0;
     bool focused = true;
     KeyboardState keys{};
+    // Keys that went down since the last read: a tap shorter than a frame still reads down once.
+    KeyboardState pressedSinceRead{};
     std::vector<Joystick> joysticks;
     bool joystickServiceUp = false;
 
@@ -47,10 +49,13 @@ Devices& GetDevices() {
     return devices;
 }
 
-void SetKey(KeyboardState& keys, SDL_Scancode scancode, bool down) {
+void SetKey(KeyboardState& keys, KeyboardState& pressedSinceRead, SDL_Scancode scancode, bool down) {
     const uint8_t code = DikFromScancode(scancode);
-    if (code != 0)
-        keys[code] = down ? 0x80 : 0;
+    if (code == 0)
+        return;
+    if (down && keys[code] == 0)
+        pressedSinceRead[code] = 0x80;
+    keys[code] = down ? 0x80 : 0;
 }
 
 void Devices::OnEvent(const SDL_Event& event) {
@@ -59,13 +64,14 @@ void Devices::OnEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (focused)
-                SetKey(keys, event.key.keysym.scancode, event.type == SDL_KEYDOWN);
+                SetKey(keys, pressedSinceRead, event.key.keysym.scancode, event.type == SDL_KEYDOWN);
             break;
         case SDL_WINDOWEVENT:
             // Keys released while the window is in the background never report their release.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 focused = false;
                 keys.fill(0);
+                pressedSinceRead.fill(0);
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focused = true;
             }
@@ -101,6 +107,7 @@ void StartInputDevices() {
         return;
     devices.focused = true;
     devices.keys.fill(0);
+    devices.pressedSinceRead.fill(0);
     devices.listenerId = AddEventListener([&devices](const SDL_Event& event) { devices.OnEvent(event); });
 }
 
@@ -112,6 +119,7 @@ void StopInputDevices() {
         id = devices.listenerId;
         devices.listenerId = 0;
         devices.keys.fill(0);
+        devices.pressedSinceRead.fill(0);
     }
     if (id != 0)
         RemoveEventListener(id);
@@ -120,10 +128,13 @@ void StopInputDevices() {
 void ReadKeyboard(KeyboardState& out) {
     Devices& devices = GetDevices();
     std::lock_guard lock(devices.mutex);
-    if (devices.focused)
-        out = devices.keys;
-    else
+    if (devices.focused) {
+        for (size_t code = 0; code < out.size(); ++code)
+            out[code] = devices.keys[code] | devices.pressedSinceRead[code];
+    } else {
         out.fill(0);
+    }
+    devices.pressedSinceRead.fill(0);
 }
 
 bool OpenJoysticks() {

@@ -26,7 +26,9 @@ static_assert(sizeof(JoystickState) == 80);
 void StartInputDevices();
 void StopInputDevices();
 
-// This moment's keyboard state.
+// This moment's keyboard state. A key that went down since the last read reads down even when it
+// has been released again, so that a tap shorter than the reader's frame counts once; read once
+// per frame, by one reader.
 void ReadKeyboard(KeyboardState& out);
 
 // Opens every attached joystick once, in the system's order; a joystick that cannot be opened

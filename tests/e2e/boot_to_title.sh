@@ -2,7 +2,8 @@
 # End to end: the real program on a virtual X display (Xvfb), as a player starts it. It must open
 # its 640 x 480 window with its caption, show the logo from the stand-in data, fade to the title
 # backdrop, refuse a second instance (status 1), and end with status 0 when the window is closed
-# with Alt+F4; without its data archives it must fail with a clear message instead.
+# with Alt+F4; started again, a quick tap of Esc at the title ends it with status 0; without its
+# data archives it must fail with a clear message instead.
 #
 #   boot_to_title.sh <folder of the skyvault program and its archives>
 #
@@ -108,28 +109,50 @@ wait_for_picture() {
     fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
 }
 
-cd "$work/game"
-./skyvault >"$log" 2>&1 &
-pid=$!
+# Starts the program in its folder and finds its window: sets pid and wid.
+start_program() {
+    cd "$work/game"
+    ./skyvault >"$log" 2>&1 &
+    pid=$!
+    wid=""
+    for _ in $(seq 1 600); do
+        wid="$(xdotool search --name '^Skyvault Ver1\.10\(beta\)$' 2>/dev/null | head -n 1)"
+        [[ -n "$wid" ]] && break
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared:"$'\n'"$(cat "$log")"
+        sleep 0.1
+    done
+    [[ -n "$wid" ]] || fail "no window with the caption \"Skyvault Ver1.10(beta)\""
+}
+# Waits (up to 60 s) for the program to end after "$1", which must end it with status 0.
+expect_clean_exit() {
+    for _ in $(seq 1 600); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -9 "$pid"
+        fail "the program did not end after $1"
+    fi
+    wait "$pid"
+    local status=$?
+    pid=""
+    ((status == 0)) || fail "after $1 the program ended with status $status:"$'\n'"$(cat "$log")"
+    sanitizer_report "$log" && fail "sanitizer report:"$'\n'"$(cat "$log")"
+}
+# The title's backdrop layers: the gold frame and the green hill.
+readonly kTitle=("4 4 239 214 115" "320 400 47 106 48" "636 240 239 214 115")
+
+pid=""
 # Whatever happens below, the program does not outlive the test.
 trap '[[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null' EXIT
-
-wid=""
-for _ in $(seq 1 600); do
-    wid="$(xdotool search --name '^Skyvault Ver1\.10\(beta\)$' 2>/dev/null | head -n 1)"
-    [[ -n "$wid" ]] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared:"$'\n'"$(cat "$log")"
-    sleep 0.1
-done
-[[ -n "$wid" ]] || fail "no window with the caption \"Skyvault Ver1.10(beta)\""
+start_program
 geometry="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')"
 [[ "$geometry" == "640x480" ]] || fail "the window is $geometry, not 640x480"
 
 # The logo at full brightness (after its fade-in): the gold bar under the arch and the sky
 # gradient of the data kit's logo picture.
 wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
-# Then the title's backdrop layers: the gold frame and the green hill.
-wait_for_picture title "4 4 239 214 115" "320 400 47 106 48" "636 240 239 214 115"
+wait_for_picture title "${kTitle[@]}"
 
 # A second instance ends at once with status 1.
 timeout 20 ./skyvault >"$work/second.log" 2>&1
@@ -139,19 +162,14 @@ second=$?
 # Alt+F4 on the focused window, through the X server's keyboard.
 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 1 600); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    kill -9 "$pid"
-    fail "the program did not end after Alt+F4"
-fi
-wait "$pid"
-status=$?
-pid=""
-((status == 0)) || fail "the program ended with status $status:"$'\n'"$(cat "$log")"
-sanitizer_report "$log" && fail "sanitizer report:"$'\n'"$(cat "$log")"
+expect_clean_exit "Alt+F4"
+
+# Started again: a quick tap of Esc at the title (down and up within one frame) ends the program.
+start_program
+wait_for_picture title-again "${kTitle[@]}"
+xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+xdotool key --clearmodifiers Escape
+expect_clean_exit "a tap of Esc"
 
 # Without its archives the program says so and fails; it never crashes (no dialog off screen).
 cd "$work/nodata"
@@ -161,5 +179,5 @@ status=$?
 grep -q "varnoa.dat" "$work/nodata.log" || fail "the message does not name the missing data:"$'\n'"$(cat "$work/nodata.log")"
 sanitizer_report "$work/nodata.log" && fail "sanitizer report:"$'\n'"$(cat "$work/nodata.log")"
 
-echo "logo, title, second instance, Alt+F4 and missing data all behaved"
+echo "logo, title, second instance, Alt+F4, a tap of Esc and missing data all behaved"
 exit 0

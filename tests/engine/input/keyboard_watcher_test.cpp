@@ -70,6 +70,17 @@ TEST_F(KeyboardWatcher, TriggersInTheFirstFrameWithTheRequiredModifiers) {
     }
 }
 
+TEST_F(KeyboardWatcher, AKeyTappedWithinOneFrameTriggersOnce) {
+    Frame({});
+    Press(SDL_SCANCODE_ESCAPE);
+    Release(SDL_SCANCODE_ESCAPE);
+    CDirectInputInstance.ReadKeyboard();
+    watcher.Update();
+    EXPECT_TRUE(watcher.IsTriggered(dik::Escape, false, false, false));
+    Frame({});
+    EXPECT_FALSE(watcher.IsTriggered(dik::Escape, false, false, false));
+}
+
 TEST_F(KeyboardWatcher, SetCounterFeedsRecordedKeysAndResetForgetsAll) {
     watcher.SetCounter(dik::F5, 1);
     EXPECT_TRUE(watcher.IsTriggered(dik::F5, false, false, false));

@@ -98,6 +98,26 @@ TEST_F(InputDevices, KeyEventsSetAndClearTheirCode) {
     EXPECT_EQ(DownCount(keys), 1);
 }
 
+TEST_F(InputDevices, AKeyTappedBetweenTwoReadsReadsDownOnce) {
+    Press(SDL_SCANCODE_ESCAPE);
+    Release(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(Keyboard()[0x01], 0x80) << "the tap is seen";
+    EXPECT_EQ(Keyboard()[0x01], 0) << "and counted once";
+    // A held key reads down for as long as it is held, and up once released.
+    Press(SDL_SCANCODE_Z);
+    Press(SDL_SCANCODE_Z);  // a repeat while held
+    EXPECT_EQ(Keyboard()[0x2C], 0x80);
+    EXPECT_EQ(Keyboard()[0x2C], 0x80);
+    Release(SDL_SCANCODE_Z);
+    EXPECT_EQ(Keyboard()[0x2C], 0);
+    // A tap while the window lies in the background is no tap.
+    Focus(false);
+    Press(SDL_SCANCODE_ESCAPE);
+    Release(SDL_SCANCODE_ESCAPE);
+    Focus(true);
+    EXPECT_EQ(DownCount(Keyboard()), 0);
+}
+
 TEST_F(InputDevices, LosingTheFocusReleasesEveryKey) {
     Press(SDL_SCANCODE_LEFT);
     Press(SDL_SCANCODE_Z);

@@ -61,6 +61,10 @@ enum FrameValueIndex : int {
     kFrameMarker = 0,  // 1 on frames at which held objects and companions move on
     kFrameValueA = 1,  // general value of moves and objects (throw speeds, launch marks)
     kFrameValueB = 2,  // the story armour's weak frames: 0 normal, 1 weak, 2 very weak
+    // The first two marks as the fighters whose objects take orders from the fighter's frames
+    // read them: the order (0 none, 1..4) and the angle in degrees that goes with it.
+    kFrameObjectCommand = kFrameMarker,
+    kFrameObjectAngle = kFrameValueA,
 };
 
 // The square root the fighters' geometry uses (exact, so deterministic).

@@ -1,0 +1,174 @@
+#include "fighter/basic_actions.h"
+
+#include "fighter/character_ex.h"
+#include "frontend/system/match_settings.h"
+
+namespace {
+
+constexpr float kSlideBrake = 0.5f;
+constexpr int16_t kWakeUpInvulnerable = 3;
+constexpr int16_t kActionRollForward = 197;
+constexpr int16_t kActionRollBack = 198;
+constexpr int16_t kActionGetUp = 199;
+
+// The two-sided slide step: a dash's speed runs out by 0.5 a frame in either direction; the
+// motion stops when it passes 0.
+void Slide(CharacterEx& f) {
+    if (f.vx > 0.0f) {
+        f.vx -= kSlideBrake;
+        if (f.vx < 0.0f) {
+            f.ClearMotion();
+            f.dashMomentum = 0;
+        }
+    }
+    if (f.vx < 0.0f) {
+        f.vx += kSlideBrake;
+        if (f.vx > 0.0f) {
+            f.ClearMotion();
+            f.dashMomentum = 0;
+        }
+    }
+}
+
+// Standing, crouching and the transitions between them: still, or sliding out of a dash.
+void UpdateStill(CharacterEx& f) {
+    f.CheckGroundLost();
+    if (f.action == kActionStand && f.vx == 0.0f)
+        f.dashMomentum = 0;
+    if (f.dashMomentum)
+        Slide(f);
+    else
+        f.ClearMotion();
+    if (!f.StepAnimation())
+        return;
+    if (f.action == kActionCrouchDown)
+        f.SetAction(kActionCrouching);
+    else if (f.action == kActionStandUp)
+        f.SetAction(kActionStand);
+}
+
+void UpdateWalk(CharacterEx& f, const BasicActionTuning& t) {
+    f.CheckGroundLost();
+    f.SetSpeedX(f.action == kActionWalkForward ? t.walkSpeed : -t.walkSpeed);
+    f.StepAnimation();
+}
+
+// Lands from a jump or a fall: on the floor wherever it is, all motion stopped.
+void LandFromAir(CharacterEx& f) {
+    f.SetAction(kActionStandAlt);
+    f.y = f.GetFloorHeight();
+    f.ClearMotion();
+}
+
+void UpdateJump(CharacterEx& f, const BasicActionTuning& t) {
+    if (f.sequenceIndex == 0) {
+        f.CheckGroundLost();
+        if (f.sequenceIndex == 0 && !f.dashMomentum)
+            f.ClearMotion();
+    } else {
+        f.vy -= f.ay;
+        if (f.HasLanded()) {
+            LandFromAir(f);
+            return;
+        }
+    }
+    f.StepAnimation();
+    if (f.SequenceBegins(1)) {
+        f.SetSpeedX(f.action == kActionJumpForward ? t.jumpSpeedX : f.action == kActionJumpBack ? -t.jumpSpeedX : 0.0f);
+        f.vy = t.jumpSpeedY;
+        f.ay = t.jumpGravity;
+        f.dashMomentum = 0;
+    }
+}
+
+void UpdateFall(CharacterEx& f, const BasicActionTuning& t) {
+    // A fall entered through the ground check from a handler that then stopped the motion.
+    if (f.ay == 0.0f)
+        f.ay = t.fallGravity;
+    f.vy -= f.ay;
+    if (f.HasLanded()) {
+        LandFromAir(f);
+        return;
+    }
+    f.StepAnimation();
+}
+
+void UpdateLanding(CharacterEx& f) {
+    f.CheckGroundLost();
+    f.ClearMotion();
+    if (f.StepAnimation())
+        f.SetAction(f.stickY != 0 ? kActionCrouching : kActionStand);
+}
+
+void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
+    const bool roll = f.action != kActionGetUp;
+    if (roll) {
+        if ((f.sequenceIndex == 0 && f.frameIndex <= t.rollGroundCheckLastFrame) || f.sequenceIndex == 2)
+            f.CheckGroundLost();
+        if (f.sequenceIndex == 0 || f.sequenceIndex == 1)
+            f.vy -= f.ay;
+        if (f.HasLanded()) {
+            f.y = f.GetFloorHeight();
+            f.ClearMotion();
+            f.SetSequence(2);
+            return;
+        }
+    } else {
+        f.CheckGroundLost();
+    }
+    if (f.StepAnimation()) {
+        if (f.controlMode == kControlStoryComputer) {
+            f.SetAction(kActionStoryIdle);
+            f.strikeInvulnerable = kWakeUpInvulnerable;
+            f.projectileInvulnerable = kWakeUpInvulnerable;
+            return;
+        }
+        f.SetAction(kActionStand);
+        if (f.stickY > 0)
+            f.SetAction(kActionCrouchDown);
+        return;
+    }
+    const BasicActionTuning::FramePoint face = t.faceOpponent[f.action - kActionRollForward];
+    if (f.FrameBegins(face.sequence, face.frame))
+        f.FaceOpponent();
+    if (roll && f.FrameBegins(t.rollLaunch.sequence, t.rollLaunch.frame)) {
+        f.vy = t.rollSpeedY;
+        f.vx = f.action == kActionRollForward ? t.rollSpeedX : -t.rollSpeedX;
+        f.ay = t.rollGravity;
+    }
+}
+
+}  // namespace
+
+bool UpdateBasicAction(CharacterEx& f, const BasicActionTuning& tuning) {
+    switch (f.action) {
+        case kActionStand:
+        case kActionCrouchDown:
+        case kActionCrouching:
+        case kActionStandUp:
+            UpdateStill(f);
+            return true;
+        case kActionWalkForward:
+        case kActionWalkBack:
+            UpdateWalk(f, tuning);
+            return true;
+        case kActionJumpUp:
+        case kActionJumpForward:
+        case kActionJumpBack:
+            UpdateJump(f, tuning);
+            return true;
+        case kActionFall:
+            UpdateFall(f, tuning);
+            return true;
+        case kActionStandAlt:
+            UpdateLanding(f);
+            return true;
+        case kActionRollForward:
+        case kActionRollBack:
+        case kActionGetUp:
+            UpdateWakeUp(f, tuning);
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The basic actions most fighters play alike: standing and crouching (0..3), walking (4, 5),
+// jumping (6..8), falling (9), landing (10) and the wake-ups after a knock-down (197 roll
+// forward, 198 roll back, 199 get up in place). A fighter gives its own speeds and frames and
+// calls UpdateBasicAction from its basic-action handler.
+
+#include <cstdint>
+
+class CharacterEx;
+
+struct BasicActionTuning {
+    // The first game frame of this frame of this sequence.
+    struct FramePoint {
+        int16_t sequence;
+        int16_t frame;
+    };
+    float walkSpeed;   // SetSpeedX forward; walking back takes the negative
+    float jumpSpeedX;  // SetSpeedX of the forward jump; the back jump takes the negative
+    float jumpSpeedY;
+    float jumpGravity;
+    float fallGravity;  // a fall entered with no gravity takes this one
+    // The rolls 197 and 198 check the ground on sequence 0 up to this frame (and on sequence 2).
+    int16_t rollGroundCheckLastFrame;
+    FramePoint rollLaunch;  // the rolls leave the ground here
+    float rollSpeedX;       // forward roll; the back roll takes the negative
+    float rollSpeedY;
+    float rollGravity;
+    FramePoint faceOpponent[3];  // 197, 198, 199 turn toward the opponent here
+};
+
+// One frame of the fighter's basic action with the fighter's values; false for any other id.
+bool UpdateBasicAction(CharacterEx& f, const BasicActionTuning& tuning);

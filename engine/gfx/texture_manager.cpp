@@ -28,12 +28,18 @@ bool LoadTextureFile(uint32_t* outWidth, uint32_t* outHeight, TextureRef& slot, 
     const std::string stem = name.substr(0, name.size() - 4);
     ImageData image;
     bool loaded = false;
+    LoadFailure failure;
     for (int n = CTextureManager::kReductionLevel; n >= 0 && !loaded; --n) {
         const std::string fileName = n > 0 ? stem + "_" + std::to_string(n) + ".bmp" : name;
-        loaded = LoadImageResource(image, fileName);
+        loaded = LoadImageResource(image, fileName, &failure);
     }
-    if (!loaded)
+    if (!loaded) {
+        // Pictures are looked for where they may be absent (grid tiles, optional layers): only
+        // one that is there and cannot be used is worth a word.
+        if (!failure.missing)
+            ReportFailedLoad(name, failure.reason);
         return false;
+    }
     if (outWidth)
         *outWidth = static_cast<uint32_t>(image.width);
     if (outHeight)
@@ -59,7 +65,7 @@ bool LoadTextureFile(uint32_t* outWidth, uint32_t* outHeight, TextureRef& slot, 
     const bool converted = CopyImageToTexture(image, bits, texture->Pitch());
     texture->Unlock();
     if (!converted) {
-        std::fprintf(stderr, "texture: cannot convert \"%s\" (%d-bit)\n", name.c_str(), image.depth);
+        ReportFailedLoad(name, "its " + std::to_string(image.depth) + "-bit pixels cannot be converted");
         return false;
     }
     slot = std::move(texture);

@@ -1,6 +1,12 @@
 #include "engine/io/resource_loaders.h"
 
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <vector>
+
 #include "engine/io/bitmap_file.h"
+#include "engine/io/file_reader.h"
 #include "engine/io/image_data.h"
 #include "engine/io/palette_data.h"
 #include "engine/io/text_file.h"
@@ -10,7 +16,34 @@ std::atomic<bool> UsePackagedData{true};
 
 namespace {
 
-bool Packaged() { return UsePackagedData.load(std::memory_order_relaxed); }
+bool Packaged() {
+    return UsePackagedData.load(std::memory_order_relaxed);
+}
+
+bool Fail(LoadFailure* failure, bool missing, const char* reason) {
+    if (failure) {
+        failure->missing = missing;
+        failure->reason = reason;
+    }
+    return false;
+}
+
+// Reads `path` whole and decodes it into `record`, telling a missing file from a damaged one.
+template <class Record>
+bool ReadAndParse(Record& record, const std::string& path, bool (*parse)(const uint8_t*, size_t, Record&),
+                  const char* kind, LoadFailure* failure) {
+    if (path.empty())
+        return Fail(failure, true, "the name has no extension");
+    CFileReaderHolder file;
+    if (!file.Open(path))
+        return Fail(failure, true, "no such file in the game's data");
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(*file, bytes))
+        return Fail(failure, false, "the file is cut short");
+    if (!parse(bytes.data(), bytes.size(), record))
+        return Fail(failure, false, kind);
+    return true;
+}
 
 }  // namespace
 
@@ -37,18 +70,29 @@ bool LoadCsvResource(FileBuffer& buffer, const std::string& name) {
     return !path.empty() && ReadConvertedText(buffer, path);
 }
 
-bool LoadImageResource(ImageData& image, const std::string& name) {
+bool LoadImageResource(ImageData& image, const std::string& name, LoadFailure* failure) {
     if (!Packaged())
-        return ReadBitmapFile(image, name);
-    const std::string path = PackagedName(name, kPackagedImage);
-    return !path.empty() && ReadConvertedImage(image, path);
+        return ReadAndParse(image, name, &ParseBitmap, "it is damaged or no bitmap the game reads", failure);
+    return ReadAndParse(image, PackagedName(name, kPackagedImage), &ParseConvertedImage,
+                        "it is damaged or no packaged picture", failure);
 }
 
-bool LoadSoundResource(WaveData& sound, const std::string& name) {
+bool LoadSoundResource(WaveData& sound, const std::string& name, LoadFailure* failure) {
     if (!Packaged())
-        return ReadWaveFile(sound, name);
-    const std::string path = PackagedName(name, kPackagedSound);
-    return !path.empty() && ReadConvertedSound(sound, path);
+        return ReadAndParse(sound, name, &ParseWave, "it is damaged or no wave the game reads", failure);
+    return ReadAndParse(sound, PackagedName(name, kPackagedSound), &ParseConvertedSound,
+                        "it is damaged or no packaged sound", failure);
+}
+
+void ReportFailedLoad(const std::string& name, const std::string& reason) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    {
+        std::lock_guard lock(mutex);
+        if (!reported.insert(name).second)
+            return;
+    }
+    std::fprintf(stderr, "data: \"%s\" cannot be loaded: %s\n", name.c_str(), reason.c_str());
 }
 
 bool LoadPaletteResource(const std::string& name, PaletteData& palette, uint8_t depth) {

@@ -30,8 +30,18 @@ std::string PackagedName(std::string_view name, std::string_view packagedExtensi
 // otherwise, and returns false, leaving the record unchanged, when the file cannot be read.
 bool LoadTextResource(FileBuffer& buffer, const std::string& name);
 bool LoadCsvResource(FileBuffer& buffer, const std::string& name);
-bool LoadImageResource(ImageData& image, const std::string& name);
-bool LoadSoundResource(WaveData& sound, const std::string& name);
+
+// Why a picture or a sound could not be loaded.
+struct LoadFailure {
+    bool missing = false;  // the data hold no such file (some pictures are optional)
+    std::string reason;    // readable, for the log
+};
+// As above; on failure `failure` (when given) says why.
+bool LoadImageResource(ImageData& image, const std::string& name, LoadFailure* failure = nullptr);
+bool LoadSoundResource(WaveData& sound, const std::string& name, LoadFailure* failure = nullptr);
+// Writes one line to the log for a picture or sound that exists but cannot be used: its name and
+// the reason. Each name is reported once per run, however often it is asked for. Any thread.
+void ReportFailedLoad(const std::string& name, const std::string& reason);
 // `depth` (16, 24 or 32) is the entry size asked of an 8-bit bitmap's colour table; a packaged
 // palette keeps the depth it was stored with.
 bool LoadPaletteResource(const std::string& name, PaletteData& palette, uint8_t depth);

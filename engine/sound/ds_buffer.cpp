@@ -91,10 +91,16 @@ bool CDSBuffer::Load(const std::string& name) {
     buffer_.reset();
     size_ = 0;
     WaveData sound;
-    if (!LoadSoundResource(sound, name))
+    LoadFailure failure;
+    if (!LoadSoundResource(sound, name, &failure)) {
+        // Sounds are looked for by slot number, and many slots are empty: only a sound that is
+        // there and cannot be used is worth a word.
+        if (!failure.missing)
+            ReportFailedLoad(name, failure.reason);
         return false;
+    }
     if (sound.format.formatTag != kPcmFormatTag) {
-        LogSoundProblem(name + ": not PCM");
+        ReportFailedLoad(name, "its samples are not PCM");
         return false;
     }
     const platform::audio::PcmFormat format{sound.format.channels, sound.format.samplesPerSec,

@@ -83,6 +83,25 @@ TEST_F(TextureFile, MissingOrUnconvertiblePicturesGiveHandleZero) {
     CTextureManagerInstance.Release(handle);
 }
 
+// A damaged archive entry must not leave a black screen without a word; a picture that is simply
+// absent (grid tiles and optional layers are looked for) is no news.
+TEST_F(TextureFile, ADamagedPictureIsLoggedOnceWithItsNameAndReason) {
+    std::vector<uint8_t> damaged = EncodeConvertedImage(SmallPicture(), 32, false);
+    damaged.resize(damaged.size() / 2);
+    ASSERT_TRUE(MountPackage(WriteArchive("a.dat", {{"data/damaged_once.cv2", damaged}})));
+    testing::internal::CaptureStderr();
+    ManagedHandle handle = 0;
+    EXPECT_FALSE(CTextureManagerInstance.CreateFromFile(handle, "data/damaged_once.bmp", nullptr, nullptr));
+    EXPECT_FALSE(CTextureManagerInstance.CreateFromFile(handle, "data/damaged_once.bmp", nullptr, nullptr));
+    EXPECT_FALSE(CTextureManagerInstance.CreateFromFile(handle, "data/absent_tile.bmp", nullptr, nullptr));
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string line = "\"data/damaged_once.bmp\" cannot be loaded: it is damaged";
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("damaged_once", first + line.size()), std::string::npos) << "logged once: " << log;
+    EXPECT_EQ(log.find("absent_tile"), std::string::npos) << log;
+}
+
 TEST_F(TextureFile, SourceBitmapsLoadWithoutPackagedData) {
     UsePackagedData = false;
     const std::string path = WriteFile("pic.bmp", EncodeBitmap(SmallPicture(), 24));

@@ -154,6 +154,22 @@ TEST_F(SoundEffectTest, LoadsWaveFilesAndRefusesEmptyOnes) {
     ASSERT_EQ(std::system(("sox -q -D -n -r 22050 -c 1 -b 16 " + empty + " trim 0 0").c_str()), 0);
     EXPECT_EQ(manager_.LoadEffect(empty), 0u);
     EXPECT_EQ(manager_.LoadEffect(folder + "/missing.wav"), 0u);
+
+    // A damaged sound is logged once, with its name and the reason; a missing one is no news (the
+    // slots are looked for by number).
+    const std::string damaged = folder + "/damaged.wav";
+    std::filesystem::copy_file(tone, damaged);
+    std::filesystem::resize_file(damaged, 30);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(manager_.LoadEffect(damaged), 0u);
+    EXPECT_EQ(manager_.LoadEffect(damaged), 0u);
+    EXPECT_EQ(manager_.LoadEffect(folder + "/missing.wav"), 0u);
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string line = "\"" + damaged + "\" cannot be loaded: it is damaged";
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("damaged.wav", first + line.size()), std::string::npos) << "logged once: " << log;
+    EXPECT_EQ(log.find("missing.wav"), std::string::npos) << log;
     std::filesystem::remove_all(folder);
     UsePackagedData = true;
 }

@@ -322,7 +322,10 @@ void CScoreData::AddChallengeRecordsFromStory(int32_t character) {
     const std::string folder = GetCharacterName(character);
     if (folder.empty() || !table.Load("data/csv/" + folder + "/story.csv"))
         return;
-    std::vector<ChallengeRecord>& records = challengeRecords[character];
+    ReadStoryChallenges(table, challengeRecords[character]);
+}
+
+void CScoreData::ReadStoryChallenges(CCsvReader& table, std::vector<ChallengeRecord>& records) {
     const int32_t stages = table.NextInt();
     for (int32_t stage = 0; stage < stages; ++stage) {
         if (!table.NextRow())

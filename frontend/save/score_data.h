@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CCsvReader;
+
 // One spell-card challenge record: tries and clears of a story boss card.
 struct ChallengeRecord {
     int32_t owner;       // character id of the fighter that declares the card
@@ -81,6 +83,10 @@ public:
     static std::vector<uint8_t> Pack(std::span<const uint8_t> plaintext);
     // Undoes Pack; false when the bytes do not inflate to at most 512 KB.
     static bool Unpack(std::span<const uint8_t> stored, std::vector<uint8_t>& plaintext);
+
+    // Adds a challenge record for each story boss card of a story table ("data/csv/<folder>/
+    // story.csv", read from its first row) that `records` do not hold yet.
+    static void ReadStoryChallenges(CCsvReader& table, std::vector<ChallengeRecord>& records);
 
     // Why the last Load or Save failed; empty after a success or a missing file.
     const std::string& LastError() const { return lastError_; }

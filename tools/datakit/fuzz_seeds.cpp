@@ -21,9 +21,7 @@ public:
         if (error)
             throw DataKitError("cannot create " + folder_);
     }
-    void Add(const std::vector<uint8_t>& bytes) {
-        WriteFileBytes(folder_ + "/seed" + std::to_string(count_++), bytes);
-    }
+    void Add(const std::vector<uint8_t>& bytes) { WriteFileBytes(folder_ + "/seed" + std::to_string(count_++), bytes); }
     void Add(std::string_view text) { Add(std::vector<uint8_t>(text.begin(), text.end())); }
 
 private:
@@ -69,6 +67,17 @@ void WriteFuzzSeeds(const std::string& folder) {
     SeedFolder waves(folder, "wave");
     waves.Add(EncodeWave(MakePcmFormat(1, 22050, 16), MakeTone(22050, 880.0, 4, 0.5)));
     waves.Add(EncodeWave(MakePcmFormat(2, 11025, 8), std::vector<uint8_t>(8, 128)));
+
+    // Whole archives with an entry of each packaged kind, for the mount path and the loaders.
+    SeedFolder mounted(folder, "archive_mount");
+    mounted.Add(BuildArchive({
+        {"data/scene/title/00_back.cv2", EncodeConvertedImage(SmallPicture(4, 3, false), 32, false)},
+        {"data/se/000.cv3", EncodeConvertedSound(MakePcmFormat(1, 22050, 16), MakeTone(22050, 440.0, 5, 0.5))},
+        {"data/character/vantor/palette000.pal", EncodePaletteFile(16, {0xFF000000u, 0xFFFF0000u})},
+        {"data/csv/vantor/deck.cv1", EncodeCsvTable("1,2,3\n")},
+        {"data/csv/vantor/story.cv0", EncodeConvertedText("stage\n")},
+    }));
+    mounted.Add(BuildArchive({{"data/p8.cv2", EncodeConvertedImage(SmallPicture(3, 2, true), 8, true)}}));
 
     SeedFolder tables(folder, "csv");
     tables.Add("1,2,3\n4,five,6\n");

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-// The environment operations every battle object can call (fighters, their objects, effects,
-// stage backgrounds, the battle managers and the HUD carry this mixin through their bases). It
-// has no data: the operations act on BattleStateInstance and the battle system's objects, on the
-// game thread only.
+// The environment operations every battle object can call (stage backgrounds, the battle managers
+// and the HUD carry this mixin through their bases; fighters, their objects and effects, whose
+// base is the engine's, call them as Environment::). It has no data: the operations act on
+// BattleStateInstance and the battle system's objects, on the game thread only.
 class Environment {
 public:
     // Brings the stage in (its background fades in over fadeFrames; 0 replaces it at once) and

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/battle_state.h"
+#include "battle/environment.h"
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/motion_commands.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "battle/battle_state.h"
+#include "battle/environment.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/character_ex.h"

@@ -4,6 +4,7 @@
 
 #include "battle/battle_state.h"
 #include "battle/camera.h"
+#include "battle/environment.h"
 #include "engine/util/math.h"
 #include "fighter/character_ex.h"
 #include "frontend/system/match_settings.h"

@@ -1,13 +1,9 @@
 #include "engine/effect/animation_object.h"
 
-#include "battle/battle_state.h"
-#include "battle/camera.h"
-#include "battle/effect/effect_object.h"
-#include "battle/stage/background_manager.h"
+#include "engine/effect/animation_world.h"
 #include "engine/gfx/renderer.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
-#include "frontend/system/music_front.h"
 
 uint8_t MaskStencilCounter = 0;
 
@@ -59,7 +55,7 @@ void CMaskSprite::BeginStencilMask() {
     quad.ScaleYAbout(scaleY, pivotY);
     quad.Rotate(0.0f, 0.0f, direction * angle, mirroredPivotX, pivotY, 0.0f);
     quad.Translate(x - mirroredPivotX, -y - pivotY, 0.0f);
-    CCameraInstance.Apply(&quad);
+    animation_world::ApplyCamera(&quad);
     quad.Draw();
 
     CRendererInstance.SetStencilMode(kStencilTest, static_cast<uint8_t>(MaskStencilCounter + 1));
@@ -127,7 +123,7 @@ void AnimationObject::BuildTransform() {
         sprite.Translate(x, y, 0.0f);
     } else {
         sprite.Translate(x, -y, 0.0f);
-        CCameraInstance.Apply(&sprite);
+        animation_world::ApplyCamera(&sprite);
     }
 }
 
@@ -177,16 +173,13 @@ void AnimationObject::DrawShadow() {
         return;
     BuildFrameTransform();
     sprite.Translate(x, -y - shadowHeight, 0.0f);
-    if (CBackgroundManagerInstance != nullptr)
-        CBackgroundManagerInstance->SetupShadow(sprite);
-    CCameraInstance.Apply(&sprite);
+    animation_world::SetupShadow(sprite);
+    animation_world::ApplyCamera(&sprite);
     sprite.Draw();
 }
 
 EffectObject* AnimationObject::SpawnEffect(int32_t patternId, float atX, float atY, int32_t facing, int32_t layer) {
-    if (BattleEffectManager == nullptr)
-        return nullptr;
-    return BattleEffectManager->Create(patternId, atX, atY, facing, layer, this);
+    return animation_world::SpawnEffect(patternId, atX, atY, facing, layer, this);
 }
 
 void AnimationObject::SetSpriteRect(float u, float v, float w, float h) {
@@ -209,10 +202,10 @@ void AnimationObject::EndStencilMask() {
     MaskStencilCounter = static_cast<uint8_t>(MaskStencilCounter + 2);
 }
 
-float AnimationObject::GetFloorHeightAt(float atX) const { return GetFloorHeightAtX(atX); }
+float AnimationObject::GetFloorHeightAt(float atX) const { return animation_world::FloorHeightAt(atX); }
 
-int8_t AnimationObject::GetWallSide() const { return GetWallSideAtX(x); }
+int8_t AnimationObject::GetWallSide() const { return animation_world::WallSideAt(x); }
 
-void AnimationObject::PlaySE(int32_t id) { ::PlaySE(id); }
+void AnimationObject::PlaySE(int32_t id) { animation_world::PlaySE(id); }
 
-void AnimationObject::ShakeCamera(float amplitude) { CCameraInstance.SetShake(amplitude); }
+void AnimationObject::ShakeCamera(float amplitude) { animation_world::ShakeCamera(amplitude); }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/environment.h"
 #include "engine/gfx/effect_sprite.h"
 #include "engine/effect/frame_data.h"
 
@@ -66,7 +65,9 @@ public:
 // The base of everything drawn from a pattern: effects, the select screen's stand pictures,
 // fighters and their objects. Two families step it over their own pattern stores with one
 // contract (SetSequence to PrevFrame): the effect objects and the fighters' attack objects.
-class AnimationObject : public AnimationObjectBase, public Environment {
+// The world it lives in (camera, stage, effect pool, sounds) it reaches through
+// engine/effect/animation_world.h.
+class AnimationObject : public AnimationObjectBase {
 public:
     AnimationObject() = default;
     virtual ~AnimationObject() = default;

@@ -5,6 +5,7 @@
 
 #include "battle/battle_state.h"
 #include "battle/camera.h"
+#include "battle/environment.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/two_fighter_fixture.h"
 #include "frontend/system/game_system.h"

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "battle/battle_state.h"
+#include "battle/environment.h"
 #include "battle/practice_controller.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"

@@ -92,7 +92,6 @@ int main() {
     params.sceneManager = MakeGameSceneManager();
     params.initialSceneId = kSceneLogo;
     params.fade = std::make_unique<CFade>();
-    params.separateDraw = 0;
     params.textInput = 1;
     params.packagedData = 1;
 

@@ -61,8 +61,9 @@ bool CApplication::Init(ApplicationParams params) {
 
     // 7. The drawing device and the thread that retries presents.
     if (params_.graphics) {
+        // Without vertical sync: the frame clock paces the game and a present never waits.
         if (!GraphicsDevice::Create(static_cast<int32_t>(params_.backBufferWidth),
-                                    static_cast<int32_t>(params_.backBufferHeight), window_, params_.separateDraw != 0))
+                                    static_cast<int32_t>(params_.backBufferHeight), window_, /*vsync=*/false))
             return false;
         presentThread_.Start(&CApplication::PresentThreadProc, this);
         presentThread_.SetPriority(platform::ThreadPriority::Idle);
@@ -184,7 +185,7 @@ bool CApplication::SetWindowed(bool windowed) {
     if (!GraphicsDevice::Device() || (GraphicsDevice::windowed != 0) == windowed)
         return false;
     {
-        // No scene switch and no separate-draw frame while the device changes its mode.
+        // No scene switch while the device changes its mode.
         CScopedLock guard(swapLock_);
         GraphicsDevice::ToggleFullscreen();
     }
@@ -251,8 +252,7 @@ void CApplication::RunOnePass() {
         SwapScenes();
     }
 
-    if (!params_.separateDraw)
-        DrawFrame();
+    DrawFrame();
 }
 
 void CApplication::UpdateRateWindow() {
@@ -350,10 +350,7 @@ void CApplication::DrawFrame() {
 void CApplication::PresentThreadProc(void* self) {
     auto* app = static_cast<CApplication*>(self);
     try {
-        if (app->params_.separateDraw)
-            app->SeparateDrawLoop();
-        else
-            app->PresentRetries();
+        app->PresentRetries();
     } catch (const FatalErrorException&) {
         app->running_ = false;
     }
@@ -372,37 +369,6 @@ void CApplication::PresentRetries() {
             }
             pause.WaitFor(1);
         }
-    }
-}
-
-// The present thread draws the current scene and the fade whenever it gets the swap lock at once.
-void CApplication::SeparateDrawLoop() {
-    platform::AutoResetEvent pause;  // never signalled: only for the 1 ms waits
-    while (running_) {
-        bool drew = false;
-        if (swapLock_.TryEnter()) {
-            {
-                CScopedLock guard(GraphicsDevice::Lock());
-                CTextureManagerInstance.ForgetBindings();
-            }
-            struct LeaveOnExit {
-                CCriticalSection& lock;
-                ~LeaveOnExit() { lock.Leave(); }
-            } held{swapLock_};
-            const bool sceneDrawn = current_ ? current_->Draw() : false;
-            const bool fadeDrawn = fade_ ? fade_->Draw() : true;
-            if (sceneDrawn && fadeDrawn) {
-                {
-                    CScopedLock guard(GraphicsDevice::Lock());
-                    CRendererInstance.SetFramePending(true);
-                }
-                drew = CRendererInstance.Present();
-                if (drew)
-                    ++presentCounter_;
-            }
-        }
-        if (!drew)
-            pause.WaitFor(1);
     }
 }
 

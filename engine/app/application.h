@@ -34,8 +34,6 @@ struct ApplicationParams {
     uint8_t sound = 1;
     uint8_t textInput = 0;
     uint8_t showCursor = 1;
-    // The present thread draws the current scene and the fade itself; the game thread draws nothing.
-    uint8_t separateDraw = 0;
     uint8_t fpsInCaption = 0;
     uint8_t packagedData = 0;
 
@@ -99,7 +97,6 @@ private:
     void SwapScenes();
     void DrawFrame();
     void PresentRetries();
-    void SeparateDrawLoop();
     void QueueForDeletion(IScene* scene);
     void DrainDeletionQueue();
     void InstallWindowHandlers();

@@ -1,7 +1,7 @@
-// The engine and the platform layer include nothing of the game above them: every include of
-// every file under engine/ and platform/ is read and resolved the way the compiler resolves it.
+// The engine and the platform layer include nothing of the game above them, and the platform layer
+// nothing of the engine: every include of every file under engine/ and platform/ is read and
+// resolved the way the compiler resolves it.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,8 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kLowerFolders[] = {"engine", "platform"};
-constexpr const char* kGameFolders[] = {"frontend", "battle", "fighter", "fighters", "script", "net", "app"};
+// Each lower folder and the folders above it, which it must not include.
+struct LowerFolder {
+    const char* folder;
+    std::vector<std::string> above;
+};
+
+const LowerFolder kLowerFolders[] = {
+    {"engine", {"frontend", "battle", "fighter", "fighters", "script", "net", "app"}},
+    {"platform", {"frontend", "battle", "fighter", "fighters", "script", "net", "app", "engine"}},
+};
 
 struct UpwardInclude {
     std::string file;  // relative to the source root
@@ -23,9 +31,9 @@ struct UpwardInclude {
     std::string include;  // the directive as written
 };
 
-bool IsGameFolder(const std::string& folder) {
-    for (const char* game : kGameFolders)
-        if (folder == game)
+bool IsAbove(const LowerFolder& lower, const std::string& folder) {
+    for (const std::string& above : lower.above)
+        if (folder == above)
             return true;
     return false;
 }
@@ -48,14 +56,14 @@ fs::path IncludedFile(const fs::path& root, const fs::path& includer, const std:
     return {};
 }
 
-// Every include under the lower folders of the tree at root that names a file of a game folder.
+// Every include under the lower folders of the tree at root that names a file of a folder above.
 std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root) {
     static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
     std::vector<UpwardInclude> found;
-    for (const char* lower : kLowerFolders) {
-        if (!fs::is_directory(root / lower))
+    for (const LowerFolder& lower : kLowerFolders) {
+        if (!fs::is_directory(root / lower.folder))
             continue;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / lower)) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / lower.folder)) {
             if (!entry.is_regular_file())
                 continue;
             std::ifstream in(entry.path());
@@ -65,7 +73,7 @@ std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root) {
                 if (!std::regex_search(text, match, kInclude))
                     continue;
                 const fs::path target = IncludedFile(root, entry.path(), match[2].str(), match[1].str() == "\"");
-                if (!target.empty() && IsGameFolder(target.begin()->string()))
+                if (!target.empty() && IsAbove(lower, target.begin()->string()))
                     found.push_back({entry.path().lexically_relative(root).generic_string(), line, text});
             }
         }
@@ -85,8 +93,8 @@ class LayeringFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::path(::testing::TempDir()) / ("skyvault_layering_" + std::string(info->name()) + "_" +
-                                                  std::to_string(getpid()));
+        root_ = fs::path(::testing::TempDir()) /
+                ("skyvault_layering_" + std::string(info->name()) + "_" + std::to_string(getpid()));
         fs::remove_all(root_);
     }
     void TearDown() override {
@@ -103,10 +111,10 @@ protected:
 
 }  // namespace
 
-TEST(Layering, EngineAndPlatformIncludeNothingOfTheGame) {
+TEST(Layering, EngineAndPlatformIncludeNothingOfTheGameAndPlatformNothingOfTheEngine) {
     const std::vector<UpwardInclude> upward = FindUpwardIncludes(SKYVAULT_SOURCE_DIR);
-    EXPECT_TRUE(upward.empty()) << "engine/ and platform/ must not include the game's folders ("
-                                   "frontend, battle, fighter, fighters, script, net, app); these do:\n"
+    EXPECT_TRUE(upward.empty()) << "engine/ and platform/ must not include the game's folders (frontend, battle, "
+                                   "fighter, fighters, script, net, app), nor platform/ the engine; these do:\n"
                                 << Describe(upward);
 }
 
@@ -124,10 +132,13 @@ TEST_F(LayeringFixture, EveryWayOfReachingAGameFolderIsNamedWithItsFileAndLine) 
           "#include \"battle/camera.h\"\n"
           "  #  include <frontend/menu.h>\n"
           "#include \"../../fighter/character.h\"\n");
-    Write("platform/os/start.cpp", "// #include \"app/main.h\" in a comment is no include\n#include \"app/main.h\"\n");
+    Write("platform/os/start.cpp",
+          "// #include \"app/main.h\" in a comment is no include\n"
+          "#include \"app/main.h\"\n"
+          "#include \"engine/effect/own.h\"\n");
 
     const std::vector<UpwardInclude> upward = FindUpwardIncludes(root_);
-    ASSERT_EQ(upward.size(), 4u) << Describe(upward);
+    ASSERT_EQ(upward.size(), 5u) << Describe(upward);
     EXPECT_EQ(upward[0].file, "engine/effect/draw.cpp");
     EXPECT_EQ(upward[0].line, 6);
     EXPECT_EQ(upward[0].include, "#include \"battle/camera.h\"");
@@ -135,6 +146,7 @@ TEST_F(LayeringFixture, EveryWayOfReachingAGameFolderIsNamedWithItsFileAndLine) 
     EXPECT_EQ(upward[2].include, "#include \"../../fighter/character.h\"");
     EXPECT_EQ(upward[3].file, "platform/os/start.cpp");
     EXPECT_EQ(upward[3].line, 2);
+    EXPECT_EQ(upward[4].include, "#include \"engine/effect/own.h\"") << "the platform layer is below the engine";
     EXPECT_NE(Describe(upward).find("engine/effect/draw.cpp:8: #include \"../../fighter/character.h\""),
               std::string::npos);
 }

@@ -1,0 +1,130 @@
+#include "net_test_support.h"
+
+#include "platform/os/clock.h"
+
+namespace net_test {
+
+bool WaitUntil(const std::function<bool()>& condition, uint32_t timeoutMs) {
+    const uint64_t end = platform::MonotonicMs() + timeoutMs;
+    for (;;) {
+        if (condition())
+            return true;
+        if (platform::MonotonicMs() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+RawPeer::RawPeer(const platform::NetAddress& loopback, uint16_t port) {
+    socket_.Open(loopback.WithPort(port));
+    address_ = loopback.WithPort(socket_.LocalPort());
+}
+
+void RawPeer::Send(const platform::NetAddress& to, const std::vector<uint8_t>& datagram) {
+    socket_.SendTo(to, datagram.data(), datagram.size());
+}
+
+std::vector<uint8_t> RawPeer::Receive(uint32_t timeoutMs) {
+    if (!socket_.WaitReadable(timeoutMs))
+        return {};
+    std::vector<uint8_t> buffer(2048);
+    platform::NetAddress source;
+    const int length = socket_.ReceiveFrom(buffer.data(), buffer.size(), source);
+    buffer.resize(length < 0 ? 0 : static_cast<size_t>(length));
+    return buffer;
+}
+
+std::vector<uint8_t> RawPeer::ReceiveType(uint8_t type, uint32_t timeoutMs) {
+    const uint64_t end = platform::MonotonicMs() + timeoutMs;
+    for (;;) {
+        const uint64_t now = platform::MonotonicMs();
+        if (now >= end)
+            return {};
+        std::vector<uint8_t> datagram = Receive(static_cast<uint32_t>(end - now));
+        if (!datagram.empty() && datagram[0] == type)
+            return datagram;
+    }
+}
+
+std::vector<std::vector<uint8_t>> RawPeer::Drain(uint32_t timeoutMs) {
+    std::vector<std::vector<uint8_t>> all;
+    const uint64_t end = platform::MonotonicMs() + timeoutMs;
+    for (uint64_t now = platform::MonotonicMs(); now < end; now = platform::MonotonicMs()) {
+        std::vector<uint8_t> datagram = Receive(static_cast<uint32_t>(end - now));
+        if (!datagram.empty())
+            all.push_back(std::move(datagram));
+    }
+    return all;
+}
+
+std::vector<uint8_t> MakeJoin(const udp_wire::Identifier& identifier, const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> datagram(udp_wire::kJoinPaddedLength + payload.size());
+    datagram.resize(udp_wire::WriteJoin(datagram, identifier, 0, 1, payload));
+    return datagram;
+}
+
+std::vector<uint8_t> MakeKeepAlive(uint32_t capacity) {
+    std::vector<uint8_t> datagram(5);
+    udp_wire::WriteKeepAlive(datagram, capacity);
+    return datagram;
+}
+
+udp_wire::Identifier TestIdentifier(uint8_t seed) {
+    udp_wire::Identifier identifier{};
+    for (size_t i = 0; i < identifier.size(); ++i)
+        identifier[i] = static_cast<uint8_t>(seed * 17 + i);
+    return identifier;
+}
+
+void RecordingHandler::OnJoinAccepted(int32_t acceptCode, const void* reply, uint16_t replyLength) {
+    std::lock_guard guard(lock_);
+    const auto* bytes = static_cast<const uint8_t*>(reply);
+    accepted_.push_back({acceptCode, std::vector<uint8_t>(bytes, bytes + replyLength)});
+}
+
+void RecordingHandler::OnJoinRefused(int32_t refuseCode) {
+    std::lock_guard guard(lock_);
+    refused_.push_back(refuseCode);
+}
+
+void RecordingHandler::OnReceiveFromServer(const uint8_t* packet, uint32_t length) {
+    std::lock_guard guard(lock_);
+    fromServer_.emplace_back(packet, packet + length);
+}
+
+void RecordingHandler::OnReceiveFromClient(uint32_t slot, const uint8_t* packet, uint32_t length) {
+    std::lock_guard guard(lock_);
+    fromClient_.emplace_back(slot, std::vector<uint8_t>(packet, packet + length));
+}
+
+int RecordingHandler::OnJoinRequest(uint32_t slot, int32_t* joinCode, const uint8_t* payload, uint16_t payloadLength,
+                                    const void** reply, uint16_t* replyLength) {
+    std::lock_guard guard(lock_);
+    joinRequests_.push_back(slot);
+    joinPayloads_.emplace_back(payload, payload + payloadLength);
+    *joinCode = code.load();
+    *reply = replyBlock.data();
+    *replyLength = static_cast<uint16_t>(replyBlock.size());
+    return decision.load();
+}
+
+void RecordingHandler::OnPeerDropped(uint32_t slot) {
+    std::lock_guard guard(lock_);
+    dropped_.push_back(slot);
+}
+
+TestNode::TestNode(const platform::NetAddress& loopback, uint8_t identifierSeed, NetClock* clock)
+    : loopbackHost(loopback) {
+    udp.SetBindHost(loopback);
+    if (clock != nullptr)
+        udp.SetClock(clock);
+    udp.Drops().SetLogging(false);
+    udp.SetHandler(&handler);
+    opened = udp.Open(TestIdentifier(identifierSeed), 0);
+}
+
+platform::NetAddress TestNode::Address() const {
+    return loopbackHost.WithPort(udp.GetLocalPort());
+}
+
+}  // namespace net_test

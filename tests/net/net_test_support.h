@@ -1,0 +1,120 @@
+#pragma once
+
+// Pieces the transport tests share: a clock the test drives, a raw UDP endpoint that plays a
+// hand-made peer, a handler that records what the transport reports, and a bounded wait.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "net/network_udp.h"
+#include "platform/net/udp_socket.h"
+
+namespace net_test {
+
+// Polls the condition every 2 ms for at most `timeoutMs`; true once it holds.
+bool WaitUntil(const std::function<bool()>& condition, uint32_t timeoutMs);
+
+// Virtual time: every wait advances it by the time waited (after a real 1 ms pause, so that the
+// other threads run), and each NowMs advances it by `stepMs`.
+class ManualNetClock : public NetClock {
+public:
+    explicit ManualNetClock(uint32_t startMs = 1000, uint32_t stepMs = 0) : now_(startMs), step_(stepMs) {}
+    uint32_t NowMs() override { return now_.fetch_add(step_) + step_; }
+    void Wait(uint32_t milliseconds, StopSignal& stop) override {
+        if (stop.WaitFor(1))
+            return;
+        now_.fetch_add(milliseconds);
+    }
+    uint32_t Peek() const { return now_.load(); }
+
+private:
+    std::atomic<uint32_t> now_;
+    uint32_t step_;
+};
+
+// A hand-made node on a loopback socket.
+class RawPeer {
+public:
+    explicit RawPeer(const platform::NetAddress& loopback, uint16_t port = 0);
+    platform::NetAddress Address() const { return address_; }
+    void Send(const platform::NetAddress& to, const std::vector<uint8_t>& datagram);
+    // The next datagram within the time (empty when none came).
+    std::vector<uint8_t> Receive(uint32_t timeoutMs);
+    // The next datagram of that type within the time, skipping others (empty when none came).
+    std::vector<uint8_t> ReceiveType(uint8_t type, uint32_t timeoutMs);
+    // Every datagram that arrives within the time.
+    std::vector<std::vector<uint8_t>> Drain(uint32_t timeoutMs);
+
+private:
+    platform::UdpSocket socket_;
+    platform::NetAddress address_;
+};
+
+// The JOIN a node of this project sends, with the given identifier and payload.
+std::vector<uint8_t> MakeJoin(const udp_wire::Identifier& identifier, const std::vector<uint8_t>& payload);
+std::vector<uint8_t> MakeKeepAlive(uint32_t capacity);
+
+udp_wire::Identifier TestIdentifier(uint8_t seed);
+
+class RecordingHandler : public INetworkUDPEventProc {
+public:
+    struct Accepted {
+        int32_t code;
+        std::vector<uint8_t> reply;
+    };
+
+    void OnJoinAccepted(int32_t code, const void* reply, uint16_t replyLength) override;
+    void OnJoinRefused(int32_t code) override;
+    void OnReceiveFromServer(const uint8_t* packet, uint32_t length) override;
+    void OnReceiveFromClient(uint32_t slot, const uint8_t* packet, uint32_t length) override;
+    int OnJoinRequest(uint32_t slot, int32_t* code, const uint8_t* payload, uint16_t payloadLength, const void** reply,
+                      uint16_t* replyLength) override;
+    void OnPeerDropped(uint32_t slot) override;
+
+    // What OnJoinRequest answers.
+    std::atomic<int> decision{kAccept};
+    std::atomic<int32_t> code{16};
+    std::vector<uint8_t> replyBlock;
+
+    std::vector<Accepted> accepted() { return Locked(accepted_); }
+    std::vector<int32_t> refused() { return Locked(refused_); }
+    std::vector<std::vector<uint8_t>> fromServer() { return Locked(fromServer_); }
+    std::vector<std::pair<uint32_t, std::vector<uint8_t>>> fromClient() { return Locked(fromClient_); }
+    std::vector<uint32_t> joinRequests() { return Locked(joinRequests_); }
+    std::vector<std::vector<uint8_t>> joinPayloads() { return Locked(joinPayloads_); }
+    std::vector<uint32_t> dropped() { return Locked(dropped_); }
+
+private:
+    template <typename T>
+    T Locked(const T& value) {
+        std::lock_guard guard(lock_);
+        return value;
+    }
+    std::mutex lock_;
+    std::vector<Accepted> accepted_;
+    std::vector<int32_t> refused_;
+    std::vector<std::vector<uint8_t>> fromServer_;
+    std::vector<std::pair<uint32_t, std::vector<uint8_t>>> fromClient_;
+    std::vector<uint32_t> joinRequests_;
+    std::vector<std::vector<uint8_t>> joinPayloads_;
+    std::vector<uint32_t> dropped_;
+};
+
+// A transport opened on a loopback address and port 0, quiet in the log, with a handler.
+struct TestNode {
+    explicit TestNode(const platform::NetAddress& loopback, uint8_t identifierSeed = 1, NetClock* clock = nullptr);
+    ~TestNode() { udp.Close(); }
+    platform::NetAddress Address() const;
+
+    RecordingHandler handler;
+    CNetworkUDP udp;
+    platform::NetAddress loopbackHost;
+    bool opened = false;
+};
+
+}  // namespace net_test

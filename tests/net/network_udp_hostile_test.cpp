@@ -1,0 +1,142 @@
+// Hostile datagrams: each is dropped and counted, reaches no handler, draws no answer larger than
+// itself and leaves the transport working.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "net/network_udp.h"
+#include "net_test_support.h"
+
+using namespace net_test;
+using platform::NetAddress;
+
+namespace {
+
+const NetAddress kLoopback = NetAddress::LoopbackV4(0);
+
+std::vector<uint8_t> Filled(uint8_t type, size_t length) {
+    std::vector<uint8_t> datagram(length, 0);
+    if (length > 0)
+        datagram[0] = type;
+    return datagram;
+}
+
+std::vector<uint8_t> ProbeTo(const NetAddress& destination, const NetAddress& target) {
+    std::vector<uint8_t> datagram(37);
+    udp_wire::WriteProbe(datagram, destination, target, 0);
+    return datagram;
+}
+
+}  // namespace
+
+TEST(NetworkUdpHostile, EveryMalformedOrMisplacedDatagramIsDroppedAndCounted) {
+    TestNode node(kLoopback);
+    ASSERT_TRUE(node.opened);
+    RawPeer peer(kLoopback);
+    peer.Send(node.Address(), MakeJoin(TestIdentifier(1), {}));
+    ASSERT_FALSE(peer.ReceiveType(UDP_JOIN_ACCEPT, 2000).empty());
+    RawPeer stranger(kLoopback);
+
+    std::vector<uint8_t> lyingJoin = MakeJoin(TestIdentifier(1), {});
+    lyingJoin[21] = 0xFF;  // a payload length far past the end
+    std::vector<uint8_t> lyingAccept(13);
+    udp_wire::WriteJoinAccept(lyingAccept, 0, 1, 0, {});
+    lyingAccept[9] = 200;
+    std::vector<uint8_t> notAPeerTarget = ProbeTo(node.Address(), NetAddress::LoopbackV4(9));
+    std::vector<uint8_t> v6Target = ProbeTo(node.Address(), NetAddress::LoopbackV6(9));
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> datagram;
+        UdpDropReason reason;
+    };
+    const Case cases[] = {
+        {"empty", {}, UdpDropReason::Empty},
+        {"1024 bytes", Filled(UDP_TO_SERVER, 1024), UdpDropReason::Oversized},
+        {"65000 bytes", Filled(UDP_TO_SERVER, 65000), UdpDropReason::Oversized},
+        {"type 0", Filled(0, 40), UdpDropReason::UnknownType},
+        {"type 9", Filled(9, 40), UdpDropReason::UnknownType},
+        {"type 10", Filled(10, 40), UdpDropReason::UnknownType},
+        {"type 12", Filled(12, 40), UdpDropReason::UnknownType},
+        {"type 15", Filled(15, 40), UdpDropReason::UnknownType},
+        {"type 255", Filled(255, 40), UdpDropReason::UnknownType},
+        {"short probe", Filled(UDP_PROBE, 36), UdpDropReason::Truncated},
+        {"short probe reply", Filled(UDP_PROBE_REPLY, 20), UdpDropReason::Truncated},
+        {"short keep-alive", Filled(UDP_KEEPALIVE, 4), UdpDropReason::Truncated},
+        {"short join", Filled(UDP_JOIN, 24), UdpDropReason::Truncated},
+        {"join whose length lies", lyingJoin, UdpDropReason::Truncated},
+        {"short accept", Filled(UDP_JOIN_ACCEPT, 12), UdpDropReason::Truncated},
+        {"accept whose length lies", lyingAccept, UdpDropReason::Truncated},
+        {"short refuse", Filled(UDP_JOIN_REFUSE, 4), UdpDropReason::Truncated},
+        {"empty session packet", Filled(UDP_TO_SERVER, 1), UdpDropReason::Truncated},
+        {"join with a foreign identifier", MakeJoin(TestIdentifier(9), {}), UdpDropReason::UnknownIdentifier},
+        {"accept while not connecting", Filled(UDP_JOIN_ACCEPT, 13), UdpDropReason::WrongState},
+        {"refuse while not connecting", Filled(UDP_JOIN_REFUSE, 5), UdpDropReason::WrongState},
+        {"redirect while not connecting", Filled(UDP_REDIRECT, 69), UdpDropReason::WrongState},
+        {"probe ack while not probing", Filled(UDP_PROBE_ACK, 1), UdpDropReason::WrongState},
+        {"session packet to a client from a stranger", Filled(UDP_TO_CLIENT, 9), UdpDropReason::NotFromServer},
+        {"session packet to a server from a stranger", Filled(UDP_TO_SERVER, 9), UdpDropReason::NotFromPeer},
+        {"keep-alive from a stranger", MakeKeepAlive(7), UdpDropReason::NotFromPeer},
+        {"disconnect from a stranger", Filled(UDP_DISCONNECT, 1), UdpDropReason::NotFromPeer},
+        {"probe reply from a stranger", Filled(UDP_PROBE_REPLY, 21), UdpDropReason::NotFromServer},
+        {"introduction to an address that is no peer", notAPeerTarget, UdpDropReason::NotIntroducible},
+        {"introduction to an IPv6 address", v6Target, UdpDropReason::BadAddress},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = node.udp.Drops().Count(c.reason);
+        stranger.Send(node.Address(), c.datagram);
+        EXPECT_TRUE(WaitUntil([&] { return node.udp.Drops().Count(c.reason) == before + 1; }, 2000));
+        EXPECT_TRUE(stranger.Receive(0).empty()) << "no answer";
+    }
+    EXPECT_EQ(node.handler.joinRequests().size(), 1u);
+    EXPECT_TRUE(node.handler.fromClient().empty());
+    EXPECT_TRUE(node.handler.fromServer().empty());
+    EXPECT_TRUE(node.handler.dropped().empty());
+    EXPECT_EQ(node.udp.GetPeerCount(), 1u);
+    EXPECT_EQ(node.udp.GetState(), Idle);
+
+    // A datagram of exactly 1023 bytes from the peer is taken whole.
+    peer.Send(node.Address(), Filled(UDP_TO_SERVER, 1023));
+    ASSERT_TRUE(WaitUntil([&] { return node.handler.fromClient().size() == 1; }, 2000));
+    EXPECT_EQ(node.handler.fromClient()[0].second.size(), 1022u);
+}
+
+TEST(NetworkUdpHostile, AnIntroductionGoesOnlyToAPeerAndProbeFloodsAreRateLimited) {
+    TestNode node(kLoopback);
+    ASSERT_TRUE(node.opened);
+    RawPeer peer(kLoopback);
+    peer.Send(node.Address(), MakeJoin(TestIdentifier(1), {}));
+    ASSERT_FALSE(peer.ReceiveType(UDP_JOIN_ACCEPT, 2000).empty());
+
+    // A stranger asking to be introduced to the peer: the peer hears where the stranger is.
+    RawPeer stranger(kLoopback);
+    std::vector<uint8_t> introduction(37);
+    udp_wire::WriteProbe(introduction, node.Address(), peer.Address(), 5);
+    stranger.Send(node.Address(), introduction);
+    const std::vector<uint8_t> reply = peer.ReceiveType(UDP_PROBE_REPLY, 2000);
+    ASSERT_EQ(reply.size(), 21u);
+    NetAddress introduced;
+    ASSERT_TRUE(udp_wire::DecodeAddress(reply.data() + 1, introduced));
+    EXPECT_EQ(introduced, stranger.Address().WithPort(static_cast<uint16_t>(stranger.Address().port + 5)));
+
+    // A flood of direct probes: each answer is one byte for 37, and past the allowance none.
+    node.udp.Drops().SetLogging(true);
+    const std::vector<uint8_t> direct = ProbeTo(node.Address(), node.Address());
+    constexpr int kFlood = 500;
+    for (int i = 0; i < kFlood; ++i)
+        stranger.Send(node.Address(), direct);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return node.udp.Drops().Count(UdpDropReason::RateLimited) > 0 &&
+                   node.udp.Drops().Count(UdpDropReason::RateLimited) + 64 >= kFlood - 1;
+        },
+        5000));
+    size_t answered = 0;
+    for (const auto& answer : stranger.Drain(200)) {
+        EXPECT_EQ(answer, std::vector<uint8_t>{UDP_PROBE_ACK});
+        ++answered;
+    }
+    EXPECT_LE(answered, 64u);
+    EXPECT_LE(node.udp.Drops().LinesWritten(), 2u) << "the log is rate-limited";
+}

@@ -1,0 +1,222 @@
+// The transport's socket, peers, queue and threads over real loopback sockets.
+#include "net/network_udp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "net_test_support.h"
+
+using namespace net_test;
+using platform::NetAddress;
+
+namespace {
+
+const NetAddress kLoopback = NetAddress::LoopbackV4(0);
+
+std::vector<uint8_t> ToServer(const std::string& text) {
+    std::vector<uint8_t> datagram(1 + text.size(), UDP_TO_SERVER);
+    std::copy(text.begin(), text.end(), datagram.begin() + 1);
+    return datagram;
+}
+
+// Joins a raw peer to the node and returns the ACCEPT it got.
+std::vector<uint8_t> JoinRaw(TestNode& node, RawPeer& peer) {
+    peer.Send(node.Address(), MakeJoin(TestIdentifier(1), {1, 2, 3}));
+    return peer.ReceiveType(UDP_JOIN_ACCEPT, 2000);
+}
+
+}  // namespace
+
+TEST(NetworkUdpKeepAlive, PeriodAndCarriedCapacityFollowTheirTables) {
+    const std::pair<uint32_t, uint32_t> periods[] = {{0, 501}, {1, 251}, {15, 32}, {16, 30}};
+    for (auto [peers, period] : periods)
+        EXPECT_EQ(CNetworkUDP::KeepAlivePeriodMs(peers), period) << peers << " peers";
+
+    struct Case {
+        uint32_t limit, count;
+        std::vector<uint32_t> reported;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {1, 1, {1}, 1},                              // a host whose one client has room for one
+        {1, 0, {}, 1},                               // its own free place
+        {1, 1, {0}, 0},                              // no room below it anywhere
+        {3, 5, {}, 0},                               // more peers than the limit: no negative room
+        {16, 2, {UINT32_MAX, 300}, 14 + 256 + 256},  // reports are clamped, the sum cannot wrap
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CNetworkUDP::FreeCapacity(c.limit, c.count, c.reported), c.expected) << c.limit << "/" << c.count;
+}
+
+TEST(NetworkUdpPacketStore, SerialsWrapToOneAndFreedIndicesAreReusedFirst) {
+    UdpPacketStore store;
+    ManagedHandle first = 0;
+    ManagedHandle second = 0;
+    store.Alloc(first);
+    store.Alloc(second);
+    store.Free(first);
+    ManagedHandle again = 0;
+    store.Alloc(again);
+    EXPECT_EQ(again & 0xFFFF, first & 0xFFFF) << "the freed index comes back";
+    EXPECT_EQ(store.Find(first), nullptr) << "a stale handle finds nothing";
+    for (uint32_t n = 4; n < 65536; ++n) {  // Allocs 4 to 65535
+        ManagedHandle handle = 0;
+        store.Alloc(handle);
+        store.Free(handle);
+    }
+    ManagedHandle wrapped = 0;
+    store.Alloc(wrapped);
+    EXPECT_EQ(wrapped >> 16, 1u) << "the 65536th Alloc has serial 1 again, never 0";
+}
+
+TEST(NetworkUdpQueue, ANewerDatagramReplacesOneStillWaiting) {
+    TestNode node(kLoopback);
+    ASSERT_TRUE(node.opened);
+    RawPeer peer(kLoopback);
+    ASSERT_FALSE(JoinRaw(node, peer).empty());
+
+    ManagedHandle handle = 0;
+    node.udp.PauseSending(true);
+    node.udp.SendToPeer(0, "a", 1, 0, &handle);
+    const ManagedHandle firstHandle = handle;
+    node.udp.SendToPeer(0, "b", 1, 0, &handle);
+    EXPECT_NE(handle, firstHandle);
+    EXPECT_EQ(node.udp.QueuedCount(), 1u) << "only the newer datagram waits";
+    node.udp.PauseSending(false);
+    EXPECT_EQ(peer.ReceiveType(UDP_TO_CLIENT, 2000), (std::vector<uint8_t>{UDP_TO_CLIENT, 'b'}));
+
+    // The handle is gone from the queue: the next datagram replaces nothing and is sent too.
+    node.udp.SendToPeer(0, "c", 1, 0, &handle);
+    EXPECT_EQ(peer.ReceiveType(UDP_TO_CLIENT, 2000), (std::vector<uint8_t>{UDP_TO_CLIENT, 'c'}));
+
+    // A free slot queues nothing and leaves the handle alone.
+    const ManagedHandle kept = handle;
+    node.udp.SendToPeer(5, "d", 1, 0, &handle);
+    EXPECT_EQ(handle, kept);
+    EXPECT_EQ(node.udp.QueuedCount(), 0u);
+
+    // The longest session packet fits; a longer one is not queued.
+    std::vector<uint8_t> largest(udp_wire::kMaxSessionPacket, 0x5A);
+    node.udp.SendToPeer(0, largest.data(), static_cast<uint32_t>(largest.size()), 0, nullptr);
+    EXPECT_EQ(peer.ReceiveType(UDP_TO_CLIENT, 2000).size(), udp_wire::kMaxDatagram);
+    largest.push_back(0);
+    node.udp.SendToPeer(0, largest.data(), static_cast<uint32_t>(largest.size()), 0, nullptr);
+    EXPECT_TRUE(peer.ReceiveType(UDP_TO_CLIENT, 200).empty());
+}
+
+TEST(NetworkUdpQueue, ADatagramWhoseLifetimeRanOutIsFreedUnsent) {
+    // Every reading of this clock is 100 ms after the one before.
+    ManualNetClock clock(5000, 100);
+    TestNode node(kLoopback, 1, &clock);
+    ASSERT_TRUE(node.opened);
+    RawPeer peer(kLoopback);
+    ASSERT_FALSE(JoinRaw(node, peer).empty());
+
+    node.udp.SendToPeer(0, "x", 1, 80, nullptr);
+    node.udp.SendToPeer(0, "0", 1, 0, nullptr);
+    node.udp.SendToPeer(0, "y", 1, 60000, nullptr);
+    std::vector<std::vector<uint8_t>> received;
+    for (auto& datagram : peer.Drain(300)) {
+        if (datagram[0] == UDP_TO_CLIENT)
+            received.push_back(datagram);
+    }
+    EXPECT_EQ(received, (std::vector<std::vector<uint8_t>>{{UDP_TO_CLIENT, '0'}, {UDP_TO_CLIENT, 'y'}}));
+    EXPECT_EQ(node.udp.QueuedCount(), 0u);
+}
+
+TEST(NetworkUdpPeers, ASilentPeerIsDroppedAfterItsEleventhKeepAlive) {
+    ManualNetClock clock;
+    TestNode node(kLoopback, 1, &clock);
+    ASSERT_TRUE(node.opened);
+    RawPeer peer(kLoopback);
+    ASSERT_FALSE(JoinRaw(node, peer).empty());
+    const uint32_t joinedAt = clock.Peek();
+
+    ASSERT_TRUE(WaitUntil([&] { return !node.handler.dropped().empty(); }, 10000));
+    const uint32_t droppedAt = clock.Peek();
+    EXPECT_EQ(node.handler.dropped(), std::vector<uint32_t>{0});
+    EXPECT_EQ(node.udp.GetPeerCount(), 0u);
+    EXPECT_TRUE(node.udp.IsPeerDead(0));
+
+    int keepAlives = 0;
+    bool disconnectLast = false;
+    for (auto& datagram : peer.Drain(100)) {
+        disconnectLast = datagram[0] == UDP_DISCONNECT;
+        keepAlives += datagram[0] == UDP_KEEPALIVE;
+    }
+    EXPECT_EQ(keepAlives, 11);
+    EXPECT_TRUE(disconnectLast) << "the peer is told it was dropped";
+    // Eleven keep-alives half a second apart (251 ms after the slot, 251 after the server).
+    EXPECT_GE(droppedAt - joinedAt, 10u * 502u - 502u);
+    EXPECT_LE(droppedAt - joinedAt, 11u * 502u + 502u);
+
+    // The slot takes the next join.
+    RawPeer next(kLoopback);
+    const std::vector<uint8_t> accept = JoinRaw(node, next);
+    ASSERT_GE(accept.size(), 2u);
+    EXPECT_EQ(accept[1], 0) << "slot 0 again";
+}
+
+TEST(NetworkUdpPeers, TwoPeersBehindOneAddressAreToldApartByPort) {
+    TestNode node(kLoopback);
+    ASSERT_TRUE(node.opened);
+    RawPeer a(kLoopback);
+    RawPeer b(kLoopback);
+    ASSERT_FALSE(JoinRaw(node, a).empty());
+    ASSERT_FALSE(JoinRaw(node, b).empty());
+    EXPECT_EQ(node.udp.FindPeer(a.Address()), 0);
+    EXPECT_EQ(node.udp.FindPeer(b.Address()), 1);
+    EXPECT_EQ(node.udp.FindPeer(a.Address().WithPort(1)), -1);
+
+    a.Send(node.Address(), ToServer("from a"));
+    b.Send(node.Address(), ToServer("from b"));
+    ASSERT_TRUE(WaitUntil([&] { return node.handler.fromClient().size() == 2; }, 2000));
+    auto packets = node.handler.fromClient();
+    std::sort(packets.begin(), packets.end());
+    EXPECT_EQ(packets[0], (std::pair<uint32_t, std::vector<uint8_t>>{0, {'f', 'r', 'o', 'm', ' ', 'a'}}));
+    EXPECT_EQ(packets[1], (std::pair<uint32_t, std::vector<uint8_t>>{1, {'f', 'r', 'o', 'm', ' ', 'b'}}));
+
+    b.Send(node.Address(), {UDP_DISCONNECT});
+    ASSERT_TRUE(WaitUntil([&] { return node.handler.dropped().size() == 1; }, 2000));
+    EXPECT_EQ(node.handler.dropped(), std::vector<uint32_t>{1});
+    EXPECT_EQ(node.udp.FindPeer(a.Address()), 0) << "the other peer behind the address stays";
+    EXPECT_TRUE(node.udp.IsPeerDead(1));
+    EXPECT_FALSE(node.udp.IsPeerDead(0));
+}
+
+TEST(NetworkUdpPeers, CloseIsSafeUnopenedAndTwiceAndTellsEveryPeer) {
+    CNetworkUDP never;
+    never.Close();
+    never.Close();
+
+    TestNode node(kLoopback);
+    ASSERT_TRUE(node.opened);
+    RawPeer peer(kLoopback);
+    ASSERT_FALSE(JoinRaw(node, peer).empty());
+    node.udp.Close();
+    node.udp.Close();
+    EXPECT_FALSE(peer.ReceiveType(UDP_DISCONNECT, 2000).empty());
+    EXPECT_EQ(node.handler.dropped(), std::vector<uint32_t>{0});
+    EXPECT_EQ(node.udp.GetState(), Idle);
+}
+
+TEST(NetworkUdpPeers, RunsOverIPv6Loopback) {
+    const NetAddress v6 = NetAddress::LoopbackV6(0);
+    TestNode server(v6);
+    if (!server.opened)
+        GTEST_SKIP() << "no IPv6 loopback on this machine";
+    TestNode client(v6);
+    ASSERT_TRUE(client.opened);
+    const std::string port = std::to_string(server.udp.GetLocalPort());
+    ASSERT_TRUE(client.udp.Connect("::1", server.udp.GetLocalPort(), "me", 2));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 5000));
+    EXPECT_EQ(server.handler.joinPayloads(), (std::vector<std::vector<uint8_t>>{{'m', 'e'}}));
+
+    client.udp.SendToServer("up", 2, 0, nullptr);
+    server.udp.SendToPeer(0, "down", 4, 0, nullptr);
+    ASSERT_TRUE(
+        WaitUntil([&] { return !server.handler.fromClient().empty() && !client.handler.fromServer().empty(); }, 2000));
+    EXPECT_EQ(server.handler.fromClient()[0].second, (std::vector<uint8_t>{'u', 'p'}));
+    EXPECT_EQ(client.handler.fromServer()[0], (std::vector<uint8_t>{'d', 'o', 'w', 'n'}));
+}

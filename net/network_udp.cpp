@@ -378,6 +378,15 @@ void CNetworkUDP::KeepAlivePass() {
 // ---------------------------------------------------------------------------------------------
 // Receive dispatch
 
+bool CNetworkUDP::IsFromServer(const NetAddress& source, bool heard) {
+    CScopedLock link(linkLock);
+    if (!serverAddress.IsValid() || source != serverAddress)
+        return false;
+    if (heard)
+        serverMissCount = 0;
+    return true;
+}
+
 void CNetworkUDP::Dispatch(const NetAddress& source, const uint8_t* data, size_t length) {
     if (length == 0) {
         Drop(UdpDropReason::Empty, source);
@@ -414,10 +423,7 @@ void CNetworkUDP::Dispatch(const NetAddress& source, const uint8_t* data, size_t
                 }
                 return;
             }
-            CScopedLock link(linkLock);
-            if (serverAddress.IsValid() && source == serverAddress)
-                serverMissCount = 0;
-            else
+            if (!IsFromServer(source, true))
                 Drop(UdpDropReason::NotFromPeer, source);
             return;
         }
@@ -439,12 +445,7 @@ void CNetworkUDP::Dispatch(const NetAddress& source, const uint8_t* data, size_t
                 DropPeer(static_cast<uint32_t>(slot));
                 return;
             }
-            bool fromServer = false;
-            {
-                CScopedLock link(linkLock);
-                fromServer = serverAddress.IsValid() && source == serverAddress;
-            }
-            if (fromServer)
+            if (IsFromServer(source, false))
                 OnServerDisconnect();
             else
                 Drop(UdpDropReason::NotFromPeer, source);
@@ -455,13 +456,9 @@ void CNetworkUDP::Dispatch(const NetAddress& source, const uint8_t* data, size_t
                 Drop(UdpDropReason::Truncated, source);
                 return;
             }
-            {
-                CScopedLock link(linkLock);
-                if (!serverAddress.IsValid() || source != serverAddress) {
-                    Drop(UdpDropReason::NotFromServer, source);
-                    return;
-                }
-                serverMissCount = 0;
+            if (!IsFromServer(source, true)) {
+                Drop(UdpDropReason::NotFromServer, source);
+                return;
             }
             CScopedLock handlerGuard(handlerLock);
             if (handler != nullptr)

@@ -154,6 +154,9 @@ private:
     void Queue(uint8_t type, const platform::NetAddress& to, const void* data, uint32_t length, uint32_t lifetimeMs,
                ManagedHandle* replace);
     void Drop(UdpDropReason reason, const platform::NetAddress& source);
+    // True when the datagram came from the server this node joined; `heard` resets its count.
+    bool IsFromServer(const platform::NetAddress& source, bool heard);
+    bool IsAnswerFromTarget(const platform::NetAddress& source);
     // Forgets the peer in the slot under peerLock; true when it held one (the caller then reports).
     bool ReleaseSlot(uint32_t slot, platform::NetAddress& address);
     void ReportDropped(uint32_t slot, const platform::NetAddress& address);

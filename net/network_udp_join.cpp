@@ -206,13 +206,10 @@ void CNetworkUDP::OnProbeReply(const NetAddress& source, std::span<const uint8_t
         Drop(UdpDropReason::Truncated, source);
         return;
     }
-    {
-        // Genuine introductions come from the server this node joined.
-        CScopedLock link(linkLock);
-        if (!serverAddress.IsValid() || source != serverAddress) {
-            Drop(UdpDropReason::NotFromServer, source);
-            return;
-        }
+    // Genuine introductions come from the server this node joined.
+    if (!IsFromServer(source, false)) {
+        Drop(UdpDropReason::NotFromServer, source);
+        return;
     }
     NetAddress introduced;
     if (!udp_wire::DecodeAddress(image, introduced)) {
@@ -351,6 +348,19 @@ void CNetworkUDP::OnJoinRequest(const NetAddress& source, std::span<const uint8_
 // ---------------------------------------------------------------------------------------------
 // The client's side of the answers
 
+bool CNetworkUDP::IsAnswerFromTarget(const NetAddress& source) {
+    // Called under linkLock. A join is answered from the address it went to.
+    if (linkState != Joining) {
+        Drop(UdpDropReason::WrongState, source);
+        return false;
+    }
+    if (source != targetAddress) {
+        Drop(UdpDropReason::NotFromTarget, source);
+        return false;
+    }
+    return true;
+}
+
 void CNetworkUDP::OnJoinAccepted(const NetAddress& source, std::span<const uint8_t> datagram) {
     udp_wire::JoinAcceptView accept{};
     if (!udp_wire::ParseJoinAccept(datagram, accept)) {
@@ -360,14 +370,8 @@ void CNetworkUDP::OnJoinAccepted(const NetAddress& source, std::span<const uint8
     CScopedLock handlerGuard(handlerLock);
     {
         CScopedLock link(linkLock);
-        if (linkState != Joining) {
-            Drop(UdpDropReason::WrongState, source);
+        if (!IsAnswerFromTarget(source))
             return;
-        }
-        if (source != targetAddress) {
-            Drop(UdpDropReason::NotFromTarget, source);
-            return;
-        }
         serverAddress = source;
         serverMissCount = 0;
     }
@@ -386,14 +390,8 @@ void CNetworkUDP::OnJoinRefused(const NetAddress& source, std::span<const uint8_
     CScopedLock handlerGuard(handlerLock);
     {
         CScopedLock link(linkLock);
-        if (linkState != Joining) {
-            Drop(UdpDropReason::WrongState, source);
+        if (!IsAnswerFromTarget(source))
             return;
-        }
-        if (source != targetAddress) {
-            Drop(UdpDropReason::NotFromTarget, source);
-            return;
-        }
     }
     if (handler != nullptr)
         handler->OnJoinRefused(code);

@@ -127,4 +127,9 @@ platform::NetAddress TestNode::Address() const {
     return loopbackHost.WithPort(udp.GetLocalPort());
 }
 
+std::vector<uint8_t> JoinRawPeer(TestNode& node, RawPeer& peer) {
+    peer.Send(node.Address(), MakeJoin(TestIdentifier(1), {1, 2, 3}));
+    return peer.ReceiveType(UDP_JOIN_ACCEPT, 2000);
+}
+
 }  // namespace net_test

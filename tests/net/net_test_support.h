@@ -117,4 +117,7 @@ struct TestNode {
     bool opened = false;
 };
 
+// Joins a raw peer to the node (identifier 1, payload 1 2 3) and returns the accept it got.
+std::vector<uint8_t> JoinRawPeer(TestNode& node, RawPeer& peer);
+
 }  // namespace net_test

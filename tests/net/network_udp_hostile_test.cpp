@@ -33,8 +33,7 @@ TEST(NetworkUdpHostile, EveryMalformedOrMisplacedDatagramIsDroppedAndCounted) {
     TestNode node(kLoopback);
     ASSERT_TRUE(node.opened);
     RawPeer peer(kLoopback);
-    peer.Send(node.Address(), MakeJoin(TestIdentifier(1), {}));
-    ASSERT_FALSE(peer.ReceiveType(UDP_JOIN_ACCEPT, 2000).empty());
+    ASSERT_FALSE(JoinRawPeer(node, peer).empty());
     RawPeer stranger(kLoopback);
 
     std::vector<uint8_t> lyingJoin = MakeJoin(TestIdentifier(1), {});
@@ -106,8 +105,7 @@ TEST(NetworkUdpHostile, AnIntroductionGoesOnlyToAPeerAndProbeFloodsAreRateLimite
     TestNode node(kLoopback);
     ASSERT_TRUE(node.opened);
     RawPeer peer(kLoopback);
-    peer.Send(node.Address(), MakeJoin(TestIdentifier(1), {}));
-    ASSERT_FALSE(peer.ReceiveType(UDP_JOIN_ACCEPT, 2000).empty());
+    ASSERT_FALSE(JoinRawPeer(node, peer).empty());
 
     // A stranger asking to be introduced to the peer: the peer hears where the stranger is.
     RawPeer stranger(kLoopback);

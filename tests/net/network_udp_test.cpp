@@ -20,12 +20,6 @@ std::vector<uint8_t> ToServer(const std::string& text) {
     return datagram;
 }
 
-// Joins a raw peer to the node and returns the ACCEPT it got.
-std::vector<uint8_t> JoinRaw(TestNode& node, RawPeer& peer) {
-    peer.Send(node.Address(), MakeJoin(TestIdentifier(1), {1, 2, 3}));
-    return peer.ReceiveType(UDP_JOIN_ACCEPT, 2000);
-}
-
 }  // namespace
 
 TEST(NetworkUdpKeepAlive, PeriodAndCarriedCapacityFollowTheirTables) {
@@ -74,7 +68,7 @@ TEST(NetworkUdpQueue, ANewerDatagramReplacesOneStillWaiting) {
     TestNode node(kLoopback);
     ASSERT_TRUE(node.opened);
     RawPeer peer(kLoopback);
-    ASSERT_FALSE(JoinRaw(node, peer).empty());
+    ASSERT_FALSE(JoinRawPeer(node, peer).empty());
 
     ManagedHandle handle = 0;
     node.udp.PauseSending(true);
@@ -111,7 +105,7 @@ TEST(NetworkUdpQueue, ADatagramWhoseLifetimeRanOutIsFreedUnsent) {
     TestNode node(kLoopback, 1, &clock);
     ASSERT_TRUE(node.opened);
     RawPeer peer(kLoopback);
-    ASSERT_FALSE(JoinRaw(node, peer).empty());
+    ASSERT_FALSE(JoinRawPeer(node, peer).empty());
 
     node.udp.SendToPeer(0, "x", 1, 80, nullptr);
     node.udp.SendToPeer(0, "0", 1, 0, nullptr);
@@ -130,7 +124,7 @@ TEST(NetworkUdpPeers, ASilentPeerIsDroppedAfterItsEleventhKeepAlive) {
     TestNode node(kLoopback, 1, &clock);
     ASSERT_TRUE(node.opened);
     RawPeer peer(kLoopback);
-    ASSERT_FALSE(JoinRaw(node, peer).empty());
+    ASSERT_FALSE(JoinRawPeer(node, peer).empty());
     const uint32_t joinedAt = clock.Peek();
 
     ASSERT_TRUE(WaitUntil([&] { return !node.handler.dropped().empty(); }, 10000));
@@ -153,7 +147,7 @@ TEST(NetworkUdpPeers, ASilentPeerIsDroppedAfterItsEleventhKeepAlive) {
 
     // The slot takes the next join.
     RawPeer next(kLoopback);
-    const std::vector<uint8_t> accept = JoinRaw(node, next);
+    const std::vector<uint8_t> accept = JoinRawPeer(node, next);
     ASSERT_GE(accept.size(), 2u);
     EXPECT_EQ(accept[1], 0) << "slot 0 again";
 }
@@ -163,8 +157,8 @@ TEST(NetworkUdpPeers, TwoPeersBehindOneAddressAreToldApartByPort) {
     ASSERT_TRUE(node.opened);
     RawPeer a(kLoopback);
     RawPeer b(kLoopback);
-    ASSERT_FALSE(JoinRaw(node, a).empty());
-    ASSERT_FALSE(JoinRaw(node, b).empty());
+    ASSERT_FALSE(JoinRawPeer(node, a).empty());
+    ASSERT_FALSE(JoinRawPeer(node, b).empty());
     EXPECT_EQ(node.udp.FindPeer(a.Address()), 0);
     EXPECT_EQ(node.udp.FindPeer(b.Address()), 1);
     EXPECT_EQ(node.udp.FindPeer(a.Address().WithPort(1)), -1);
@@ -193,7 +187,7 @@ TEST(NetworkUdpPeers, CloseIsSafeUnopenedAndTwiceAndTellsEveryPeer) {
     TestNode node(kLoopback);
     ASSERT_TRUE(node.opened);
     RawPeer peer(kLoopback);
-    ASSERT_FALSE(JoinRaw(node, peer).empty());
+    ASSERT_FALSE(JoinRawPeer(node, peer).empty());
     node.udp.Close();
     node.udp.Close();
     EXPECT_FALSE(peer.ReceiveType(UDP_DISCONNECT, 2000).empty());

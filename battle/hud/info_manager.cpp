@@ -131,7 +131,7 @@ void CInfoManager::DrawPlayerNames(float slide) {
         CSprite* label = nullptr;
         size_t nameBytes = 0;
         if (session != nullptr) {
-            const char* name = side == 0 ? session->hostName : session->clientName;
+            const char* name = side == 0 ? session->replyBlock.hostName : session->replyBlock.clientName;
             nameBytes = strnlen(name, CNetworkBase::kNameBytes);
             label = &session->nameSprites[side];
         } else if (GetReplayState() != kReplayPlayback) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "net/network_base.h"
+
+// The session of a fighting client or a spectator. Below it, watchers may join (when the host
+// allows spectators).
+class CNetworkClient : public CNetworkBase, public INetworkUDPEventProc {
+public:
+    // A watcher feeds up to this many watchers of its own.
+    static constexpr uint32_t kWatcherPeerLimit = 4;
+
+    CNetworkClient();
+    ~CNetworkClient() override;
+
+    bool IsDisconnected() override;
+
+    void OnJoinAccepted(int32_t code, const void* reply, uint16_t replyLength) override;
+    void OnJoinRefused(int32_t code) override;
+    int OnJoinRequest(uint32_t slot, int32_t* code, const uint8_t* payload, uint16_t payloadLength, const void** reply,
+                      uint16_t* replyLength) override;
+
+    // 1 when this node joined as a watcher.
+    std::atomic<int32_t> spectatorMode{0};
+};

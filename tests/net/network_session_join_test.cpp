@@ -1,0 +1,209 @@
+// The sessions' join decision and what a client takes from an accept, over loopback sockets.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "net/network_client.h"
+#include "net/network_server.h"
+#include "net/wire_bytes.h"
+#include "net_test_support.h"
+
+using namespace net_test;
+using platform::NetAddress;
+
+namespace {
+
+const NetAddress kLoopback = NetAddress::LoopbackV4(0);
+
+std::vector<uint8_t> Payload(uint8_t kind, uint8_t nameLength, size_t length = sizeof(JoinPayload)) {
+    JoinPayload payload;
+    payload.kind = kind;
+    payload.nameLength = nameLength;
+    std::memset(payload.name, 'n', sizeof payload.name);
+    std::vector<uint8_t> bytes(sizeof payload);
+    std::memcpy(bytes.data(), &payload, sizeof payload);
+    bytes.resize(length);
+    return bytes;
+}
+
+void OpenOnLoopback(CNetworkBase& session) {
+    session.udp.SetBindHost(kLoopback);
+    session.udp.Drops().SetLogging(false);
+    ASSERT_TRUE(session.udp.Open(TestIdentifier(1), 0));
+}
+
+NetAddress AddressOf(CNetworkBase& session) {
+    return kLoopback.WithPort(session.udp.GetLocalPort());
+}
+
+struct Answer {
+    bool accepted = false;
+    int32_t code = 99;
+    std::vector<uint8_t> reply;
+};
+
+Answer Ask(RawPeer& joiner, const NetAddress& node, const std::vector<uint8_t>& payload) {
+    joiner.Send(node, MakeJoin(TestIdentifier(1), payload));
+    Answer answer;
+    const std::vector<uint8_t> datagram = joiner.Receive(2000);
+    if (datagram.size() >= 13 && datagram[0] == UDP_JOIN_ACCEPT) {
+        answer.accepted = true;
+        answer.code = static_cast<int32_t>(wire_bytes::GetU32(&datagram[5]));
+        answer.reply.assign(datagram.begin() + 13, datagram.end());
+    } else if (datagram.size() >= 5 && datagram[0] == UDP_JOIN_REFUSE) {
+        answer.code = static_cast<int32_t>(wire_bytes::GetU32(&datagram[1]));
+    }
+    return answer;
+}
+
+}  // namespace
+
+TEST(NetworkSessionJoin, TheHostAcceptsOneFighterAndThenOnlyWatchers) {
+    struct Case {
+        const char* name;
+        bool spectators;
+        bool fighterFirst;  // a fighter named "Zed" joined before
+        std::vector<uint8_t> payload;
+        bool accepted;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"name length 0", true, false, Payload(1, 0), false, -1},
+        {"name length 1", true, false, Payload(1, 1), true, 16},
+        {"name length 31", false, false, Payload(1, 31), true, 0},
+        {"name length 32", true, false, Payload(1, 32), false, -1},
+        {"name length 200", true, false, Payload(1, 200), false, -1},
+        {"name past the payload", true, false, Payload(1, 5, 6), false, -1},
+        {"payload of one byte", true, false, Payload(1, 1, 1), false, -1},
+        {"watch before a fighter", true, false, Payload(0, 0), false, 1},
+        {"watch without spectators", false, false, Payload(0, 0), false, 0},
+        {"a second fighter", true, true, Payload(1, 3), false, -1},
+        {"watch after the fighter", true, true, Payload(0, 0), true, 17},
+        {"watch after the fighter without spectators", false, true, Payload(0, 0), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNetworkServer host;
+        host.SetPlayerName("Host player", c.spectators);
+        OpenOnLoopback(host);
+        RawPeer fighter(kLoopback);
+        if (c.fighterFirst) {
+            std::vector<uint8_t> zed = Payload(1, 3);
+            std::memcpy(zed.data() + 2, "Zed", 3);
+            ASSERT_TRUE(Ask(fighter, AddressOf(host), zed).accepted);
+        }
+        RawPeer joiner(kLoopback);
+        const Answer answer = Ask(joiner, AddressOf(host), c.payload);
+        EXPECT_EQ(answer.accepted, c.accepted);
+        EXPECT_EQ(answer.code, c.code);
+        if (!answer.accepted)
+            continue;
+        ASSERT_EQ(answer.reply.size(), sizeof(JoinReplyBlock));
+        JoinReplyBlock block;
+        block.AdoptReceived(answer.reply.data(), answer.reply.size());
+        EXPECT_STREQ(block.hostName, "Host player");
+        const std::string expectedClient = c.fighterFirst ? "Zed" : std::string(c.payload[1], 'n');
+        EXPECT_EQ(std::string(block.clientName), expectedClient);
+        EXPECT_EQ(host.clientJoined.load(), 1);
+    }
+}
+
+TEST(NetworkSessionJoin, AFightingClientTakesOnlyWatchersAndOnlyWhenSpectatorsAreAllowed) {
+    struct Case {
+        const char* name;
+        bool spectators;
+        uint8_t kind;
+        bool accepted;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"fight, spectators allowed", true, 1, false, 1},
+        {"fight, no spectators", false, 1, false, 0},
+        {"watch, spectators allowed", true, 0, true, 17},
+        {"watch, no spectators", false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNetworkClient client;
+        client.allowSpectators = c.spectators ? 1 : 0;
+        std::strcpy(client.replyBlock.hostName, "H");
+        std::strcpy(client.replyBlock.clientName, "C");
+        OpenOnLoopback(client);
+        RawPeer joiner(kLoopback);
+        const Answer answer = Ask(joiner, AddressOf(client), Payload(c.kind, c.kind ? 4 : 0));
+        EXPECT_EQ(answer.accepted, c.accepted);
+        EXPECT_EQ(answer.code, c.code);
+        if (answer.accepted) {
+            ASSERT_EQ(answer.reply.size(), sizeof(JoinReplyBlock));
+            EXPECT_EQ(answer.reply[0], 'H');
+            EXPECT_EQ(answer.reply[32], 'C');
+        }
+    }
+}
+
+TEST(NetworkSessionJoin, AClientTakesItsRoleAndTheNamesFromTheAccept) {
+    CNetworkServer host;
+    host.SetPlayerName("Aurelie", true);
+    OpenOnLoopback(host);
+    CNetworkClient fighter;
+    OpenOnLoopback(fighter);
+    std::vector<uint8_t> payload = Payload(1, 4);
+    std::memcpy(payload.data() + 2, "Bram", 4);
+    ASSERT_TRUE(fighter.udp.Connect("127.0.0.1", host.udp.GetLocalPort(), payload.data(),
+                                    static_cast<uint16_t>(payload.size())));
+    ASSERT_TRUE(WaitUntil([&] { return fighter.udp.GetState() == Joined; }, 5000));
+    EXPECT_EQ(fighter.joinReplyCode.load(), 16);
+    EXPECT_EQ(fighter.spectatorMode.load(), 0);
+    EXPECT_EQ(fighter.allowSpectators.load(), 1);
+    EXPECT_STREQ(fighter.replyBlock.hostName, "Aurelie");
+    EXPECT_STREQ(fighter.replyBlock.clientName, "Bram");
+    EXPECT_FALSE(fighter.IsDisconnected());
+    EXPECT_FALSE(host.IsDisconnected());
+
+    CNetworkClient watcher;
+    OpenOnLoopback(watcher);
+    const std::vector<uint8_t> watch = Payload(0, 0);
+    ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", fighter.udp.GetLocalPort(), watch.data(),
+                                    static_cast<uint16_t>(watch.size())));
+    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 5000));
+    EXPECT_EQ(watcher.joinReplyCode.load(), 17);
+    EXPECT_EQ(watcher.spectatorMode.load(), 1);
+    EXPECT_EQ(watcher.udp.GetPeerLimit(), CNetworkClient::kWatcherPeerLimit);
+    EXPECT_STREQ(watcher.replyBlock.clientName, "Bram");
+
+    // A refusal leaves its code for the connect menu.
+    CNetworkClient late;
+    OpenOnLoopback(late);
+    ASSERT_TRUE(
+        late.udp.Connect("127.0.0.1", host.udp.GetLocalPort(), payload.data(), static_cast<uint16_t>(payload.size())));
+    ASSERT_TRUE(WaitUntil([&] { return late.udp.GetState() == Refused; }, 5000));
+    EXPECT_EQ(late.joinReplyCode.load(), -1);
+    EXPECT_TRUE(late.IsDisconnected());
+}
+
+TEST(NetworkSessionJoin, AShortOrLongReplyBlockIsZeroFilledAndTerminated) {
+    struct Case {
+        std::vector<uint8_t> reply;
+        std::string hostName, clientName;
+        int32_t flag;
+    };
+    std::vector<uint8_t> full(68, 'x');
+    full[64] = 1;
+    full[65] = full[66] = full[67] = 0;
+    std::vector<uint8_t> longer(200, 'y');
+    const Case cases[] = {
+        {{}, "", "", 0},
+        {{'a', 'b', 'c'}, "abc", "", 0},
+        {full, std::string(31, 'x'), std::string(31, 'x'), 1},
+        {longer, std::string(31, 'y'), std::string(31, 'y'), 1},
+    };
+    for (const Case& c : cases) {
+        CNetworkClient client;
+        std::strcpy(client.replyBlock.clientName, "stale");
+        client.OnJoinAccepted(16, c.reply.data(), static_cast<uint16_t>(c.reply.size()));
+        EXPECT_EQ(std::string(client.replyBlock.hostName), c.hostName);
+        EXPECT_EQ(std::string(client.replyBlock.clientName), c.clientName);
+        EXPECT_EQ(client.dataSetFlag.load(), c.flag);
+    }
+}

@@ -20,6 +20,7 @@ CNetworkUDP::CNetworkUDP() : peerSlots(kPeerSlots) {}
 
 CNetworkUDP::~CNetworkUDP() {
     Close();
+    std::lock_guard connectGuard(connectStartLock);
     connectThread.Join();
 }
 
@@ -89,11 +90,16 @@ void CNetworkUDP::Close() {
     running.store(false);
     stopSignal.Raise();
     sendEvent.Signal();
-    connectThread.Join();
-    keepAliveThread.Join();
+    // The receive thread goes first, so that no reconnect can start a connect thread behind the
+    // joins below.
     socket.Shutdown();
-    sendThread.Join();
     receiveThread.Join();
+    {
+        std::lock_guard connectGuard(connectStartLock);
+        connectThread.Join();
+    }
+    keepAliveThread.Join();
+    sendThread.Join();
     socket.Close();
     ReleaseWinsock();
     CScopedLock link(linkLock);

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -202,6 +203,8 @@ private:
     uint32_t peerLimit = 0;
     CCriticalSection peerLock;
     CThread connectThread;
+    // Guards starting and joining the connect thread (taken before any other lock).
+    std::mutex connectStartLock;
     UdpLinkState linkState = Idle;
     Candidates candidates;
     std::atomic<uint32_t> connectPasses{0};

@@ -18,6 +18,8 @@ std::mutex probeAllowanceLock;
 }  // namespace
 
 bool CNetworkUDP::Connect(const char* host, uint16_t port, const void* payload, uint16_t length) {
+    // The game thread (the connect menu) and the receive thread (a reconnect) may both get here.
+    std::lock_guard connectGuard(connectStartLock);
     if (connectThread.IsRunning())
         return false;
     udp_wire::Identifier identifier;
@@ -434,5 +436,7 @@ void CNetworkUDP::OnRedirect(const NetAddress& source, std::span<const uint8_t> 
 }
 
 void CNetworkUDP::OnServerDisconnect() {
+    if (!running.load())
+        return;
     Connect(nullptr, 0, nullptr, kKeepPayload);
 }

@@ -103,8 +103,8 @@ int RecordingHandler::OnJoinRequest(uint32_t slot, int32_t* joinCode, const uint
     joinRequests_.push_back(slot);
     joinPayloads_.emplace_back(payload, payload + payloadLength);
     *joinCode = code.load();
-    *reply = replyBlock.data();
-    *replyLength = static_cast<uint16_t>(replyBlock.size());
+    *reply = replyBlock_.data();
+    *replyLength = static_cast<uint16_t>(replyBlock_.size());
     return decision.load();
 }
 

@@ -79,7 +79,10 @@ public:
     // What OnJoinRequest answers.
     std::atomic<int> decision{kAccept};
     std::atomic<int32_t> code{16};
-    std::vector<uint8_t> replyBlock;
+    void SetReply(const std::vector<uint8_t>& block) {
+        std::lock_guard guard(lock_);
+        replyBlock_ = block;
+    }
 
     std::vector<Accepted> accepted() { return Locked(accepted_); }
     std::vector<int32_t> refused() { return Locked(refused_); }
@@ -100,6 +103,7 @@ private:
     std::vector<int32_t> refused_;
     std::vector<std::vector<uint8_t>> fromServer_;
     std::vector<std::pair<uint32_t, std::vector<uint8_t>>> fromClient_;
+    std::vector<uint8_t> replyBlock_;
     std::vector<uint32_t> joinRequests_;
     std::vector<std::vector<uint8_t>> joinPayloads_;
     std::vector<uint32_t> dropped_;

@@ -35,7 +35,7 @@ TEST(NetworkUdpJoin, AHostThatAnswersAtOnceIsJoinedInTwoPasses) {
     TestNode server(kLoopback);
     TestNode client(kLoopback, 1);
     ASSERT_TRUE(server.opened && client.opened);
-    server.handler.replyBlock = kReplyBlock;
+    server.handler.SetReply(kReplyBlock);
     server.handler.code = 16;
 
     ASSERT_TRUE(Connect(client, server.Address()));
@@ -63,7 +63,7 @@ TEST(NetworkUdpJoin, CompletesThroughLossDuplicationAndReordering) {
         TestNode server(kLoopback);
         TestNode client(kLoopback, 1);
         ASSERT_TRUE(server.opened && client.opened);
-        server.handler.replyBlock = kReplyBlock;
+        server.handler.SetReply(kReplyBlock);
         ImpairmentRelay relay;
         ASSERT_TRUE(relay.Start(kLoopback, server.Address(), {c.seed, c.loss, 0.2, 60}, 30000));
 
@@ -160,7 +160,7 @@ TEST(NetworkUdpJoin, AnUnansweredTargetFailsAfterItsProbePasses) {
 TEST(NetworkUdpJoin, ARepeatedJoinIsAcceptedAgainWithItsReplyBlock) {
     TestNode server(kLoopback);
     ASSERT_TRUE(server.opened);
-    server.handler.replyBlock = kReplyBlock;
+    server.handler.SetReply(kReplyBlock);
     server.handler.code = 17;
     RawPeer peer(kLoopback);
     const std::vector<uint8_t> join = MakeJoin(TestIdentifier(1), kPayload);

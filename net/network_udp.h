@@ -107,6 +107,8 @@ public:
     // `host` null starts over at the address of the last Connect; `length` 65535 keeps its payload.
     bool Connect(const char* host, uint16_t port, const void* payload, uint16_t length);
     UdpLinkState GetState();
+    // True while the thread of the last Connect runs (a new Connect is refused until it ends).
+    bool IsConnectThreadRunning();
     // Passes of the last Connect's thread that sent probes or a join.
     uint32_t ConnectPasses() const { return connectPasses.load(); }
 

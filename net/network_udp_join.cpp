@@ -79,6 +79,11 @@ bool CNetworkUDP::Connect(const char* host, uint16_t port, const void* payload, 
     return true;
 }
 
+bool CNetworkUDP::IsConnectThreadRunning() {
+    std::lock_guard connectGuard(connectStartLock);
+    return connectThread.IsRunning();
+}
+
 void CNetworkUDP::ConnectThread(std::vector<uint8_t> joinDatagram) {
     platform::UdpSocket secondSocket;
     const auto secondPort = static_cast<uint16_t>(kSecondSocketBase + (clock->NowMs() % 65536u) % 1000u);

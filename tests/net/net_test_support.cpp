@@ -101,6 +101,8 @@ int RecordingHandler::OnJoinRequest(uint32_t slot, int32_t* joinCode, const uint
                                     const void** reply, uint16_t* replyLength) {
     std::lock_guard guard(lock_);
     joinRequests_.push_back(slot);
+    if (ManualNetClock* virtualClock = clock.load())
+        joinTimes_.push_back(virtualClock->Peek());
     joinPayloads_.emplace_back(payload, payload + payloadLength);
     *joinCode = code.load();
     *reply = replyBlock_.data();
@@ -111,6 +113,8 @@ int RecordingHandler::OnJoinRequest(uint32_t slot, int32_t* joinCode, const uint
 void RecordingHandler::OnPeerDropped(uint32_t slot) {
     std::lock_guard guard(lock_);
     dropped_.push_back(slot);
+    if (ManualNetClock* virtualClock = clock.load())
+        dropTimes_.push_back(virtualClock->Peek());
 }
 
 TestNode::TestNode(const platform::NetAddress& loopback, uint8_t identifierSeed, NetClock* clock)

@@ -19,14 +19,15 @@ namespace net_test {
 // Polls the condition every 2 ms for at most `timeoutMs`; true once it holds.
 bool WaitUntil(const std::function<bool()>& condition, uint32_t timeoutMs);
 
-// Virtual time: every wait advances it by the time waited (after a real 1 ms pause, so that the
-// other threads run), and each NowMs advances it by `stepMs`.
+// Virtual time: every wait advances it by the time waited (after a short real pause, so that the
+// other threads and the peers' answers keep up), and each NowMs advances it by `stepMs`.
 class ManualNetClock : public NetClock {
 public:
-    explicit ManualNetClock(uint32_t startMs = 1000, uint32_t stepMs = 0) : now_(startMs), step_(stepMs) {}
+    explicit ManualNetClock(uint32_t startMs = 1000, uint32_t stepMs = 0, uint32_t realPauseMs = 1)
+        : now_(startMs), step_(stepMs), realPause_(realPauseMs) {}
     uint32_t NowMs() override { return now_.fetch_add(step_) + step_; }
     void Wait(uint32_t milliseconds, StopSignal& stop) override {
-        if (stop.WaitFor(1))
+        if (stop.WaitFor(realPause_))
             return;
         now_.fetch_add(milliseconds);
     }
@@ -35,6 +36,7 @@ public:
 private:
     std::atomic<uint32_t> now_;
     uint32_t step_;
+    uint32_t realPause_;
 };
 
 // A hand-made node on a loopback socket.
@@ -79,6 +81,11 @@ public:
     // What OnJoinRequest answers.
     std::atomic<int> decision{kAccept};
     std::atomic<int32_t> code{16};
+    // When set, the virtual times of joins and drops are recorded.
+    std::atomic<ManualNetClock*> clock{nullptr};
+    std::vector<uint32_t> joinTimes() { return Locked(joinTimes_); }
+    std::vector<uint32_t> dropTimes() { return Locked(dropTimes_); }
+
     void SetReply(const std::vector<uint8_t>& block) {
         std::lock_guard guard(lock_);
         replyBlock_ = block;
@@ -104,6 +111,8 @@ private:
     std::vector<std::vector<uint8_t>> fromServer_;
     std::vector<std::pair<uint32_t, std::vector<uint8_t>>> fromClient_;
     std::vector<uint8_t> replyBlock_;
+    std::vector<uint32_t> joinTimes_;
+    std::vector<uint32_t> dropTimes_;
     std::vector<uint32_t> joinRequests_;
     std::vector<std::vector<uint8_t>> joinPayloads_;
     std::vector<uint32_t> dropped_;

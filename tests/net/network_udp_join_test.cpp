@@ -107,7 +107,7 @@ TEST(NetworkUdpJoin, OnlyAnAcceptedIdentifierIsAnswered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ManualNetClock clock;
+        ManualNetClock clock(1000, 0, 5);
         TestNode server(kLoopback, c.serverId);
         TestNode client(kLoopback, c.clientId, &clock);
         ASSERT_TRUE(server.opened && client.opened);
@@ -286,8 +286,7 @@ TEST(NetworkUdpJoin, AClientWhoseServerLeavesJoinsAgainWithTheSamePayload) {
     ASSERT_TRUE(Connect(client, server.Address()));
     ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 5000));
     // The connect thread ends in the pass after the join; until then a reconnect is refused.
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.ConnectPasses() == 2; }, 1000));
-    platform::SleepMs(300);
+    ASSERT_TRUE(WaitUntil([&] { return !client.udp.IsConnectThreadRunning(); }, 5000));
 
     server.udp.DropPeer(0);
     ASSERT_TRUE(WaitUntil([&] { return server.handler.joinPayloads().size() == 2; }, 5000));

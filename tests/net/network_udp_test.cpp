@@ -123,12 +123,13 @@ TEST(NetworkUdpPeers, ASilentPeerIsDroppedAfterItsEleventhKeepAlive) {
     ManualNetClock clock;
     TestNode node(kLoopback, 1, &clock);
     ASSERT_TRUE(node.opened);
+    node.handler.clock = &clock;
     RawPeer peer(kLoopback);
     ASSERT_FALSE(JoinRawPeer(node, peer).empty());
-    const uint32_t joinedAt = clock.Peek();
 
     ASSERT_TRUE(WaitUntil([&] { return !node.handler.dropped().empty(); }, 10000));
-    const uint32_t droppedAt = clock.Peek();
+    const uint32_t joinedAt = node.handler.joinTimes().at(0);
+    const uint32_t droppedAt = node.handler.dropTimes().at(0);
     EXPECT_EQ(node.handler.dropped(), std::vector<uint32_t>{0});
     EXPECT_EQ(node.udp.GetPeerCount(), 0u);
     EXPECT_TRUE(node.udp.IsPeerDead(0));

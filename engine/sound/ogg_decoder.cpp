@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/os/rounding.h"
+
 namespace {
 
 // Loop-point files are a few dozen bytes; anything far larger is not one.
@@ -75,6 +77,7 @@ bool COggDecoder::Open(const std::string& name, const MusicFileOpener& opener) {
 }
 
 bool COggDecoder::Open(std::unique_ptr<IMusicSource> source, const LoopPoints& loop) {
+    const platform::ScopedRoundingToNearest rounding;
     Close();
     if (!source)
         return false;
@@ -139,6 +142,7 @@ bool COggDecoder::SeekFrame(uint64_t frame) {
     if (!open_)
         return false;
     frame = FoldIntoLoop(frame);
+    const platform::ScopedRoundingToNearest rounding;
     if (ov_pcm_seek(vorbis_.get(), static_cast<ogg_int64_t>(frame)) != 0)
         return false;
     ended_ = false;
@@ -146,12 +150,15 @@ bool COggDecoder::SeekFrame(uint64_t frame) {
 }
 
 bool COggDecoder::SeekToLoopStart() {
+    const platform::ScopedRoundingToNearest rounding;
     return ov_pcm_seek(vorbis_.get(), static_cast<ogg_int64_t>(loopStart_)) == 0;
 }
 
 uint32_t COggDecoder::Decode(uint8_t* out) {
     if (!open_ || ended_)
         return 0;
+    // A track opened at once is decoded on the game thread, which rounds upward.
+    const platform::ScopedRoundingToNearest rounding;
     const uint32_t frameBytes = format_.BytesPerFrame();
     uint32_t filled = 0;
     int errors = 0;

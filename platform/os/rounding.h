@@ -17,4 +17,24 @@ public:
     ScopedRoundingUpward& operator=(const ScopedRoundingUpward&) = delete;
 };
 
+// Rounds to nearest for its scope and then gives the thread back the mode it had: libraries that
+// compute with the current mode (the Vorbis decoder turns floats into table indices with it) run
+// under it when the game thread calls them.
+class ScopedRoundingToNearest {
+public:
+    ScopedRoundingToNearest() : wasUpward_(IsRoundingUpward()) {
+        if (wasUpward_)
+            SetRoundingToNearest();
+    }
+    ~ScopedRoundingToNearest() {
+        if (wasUpward_)
+            SetRoundingUpward();
+    }
+    ScopedRoundingToNearest(const ScopedRoundingToNearest&) = delete;
+    ScopedRoundingToNearest& operator=(const ScopedRoundingToNearest&) = delete;
+
+private:
+    bool wasUpward_;
+};
+
 }  // namespace platform

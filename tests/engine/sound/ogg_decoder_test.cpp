@@ -8,6 +8,7 @@
 
 #include "engine/sound/loop_point_file.h"
 #include "music_test_files.h"
+#include "platform/os/rounding.h"
 
 namespace {
 
@@ -66,6 +67,19 @@ TEST(OggDecoder, AgreesWithOggdecOnLayoutLengthAndSamples) {
         std::vector<uint8_t> chunk(COggDecoder::kChunkBytes);
         EXPECT_EQ(decoder.Decode(chunk.data()), 0u) << "an ended stream delivers nothing more";
     }
+}
+
+TEST(OggDecoder, DecodesTheSameSamplesOnTheGameThreadWhichRoundsUpward) {
+    // Vorbis turns floats into table indices with the current rounding mode: decoded under the
+    // game thread's mode, the samples came out different and an index could leave its table.
+    const auto encoded = music_test::MakeOgg("dec_stereo44", 44100, 2, 1.25, "sine 300-3000 vol 0.5");
+    COggDecoder decoder;
+    const platform::ScopedRoundingUpward gameThread;
+    ASSERT_TRUE(decoder.Open(std::make_unique<CMemoryMusicSource>(encoded.ogg), LoopPoints{}));
+    EXPECT_EQ(DecodeAll(decoder, UINT64_MAX), encoded.pcm);
+    EXPECT_TRUE(decoder.SeekFrame(1000));
+    EXPECT_EQ(DecodeAll(decoder, 1), std::vector<int16_t>(encoded.pcm.begin() + 2000, encoded.pcm.begin() + 2002));
+    EXPECT_TRUE(platform::IsRoundingUpward()) << "the game thread keeps its mode";
 }
 
 TEST(OggDecoder, LoopsFromLoopEndBackToLoopStartSampleForSample) {

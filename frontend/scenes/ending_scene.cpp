@@ -42,7 +42,7 @@ SceneId Ending::Update() {
             return kSceneTitle;
         }
         // The staff roll's notify event lets the waiting ending script go on.
-        if (timeline_.notify && storyRunning_ && session)
+        if (timeline_.notified && storyRunning_ && session)
             session->waiting = 0;
     }
     if (storyRunning_)

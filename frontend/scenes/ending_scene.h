@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "frontend/scenes/scene_ids.h"
-#include "script/timeline_player_standin.h"
+#include "script/timeline_player.h"
 
 // The ending of a story: the story's ending script, then the staff roll that the script asks
 // for; the title follows.

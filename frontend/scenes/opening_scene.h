@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontend/scenes/scene_ids.h"
-#include "script/timeline_player_standin.h"
+#include "script/timeline_player.h"
 
 // The opening: plays the opening timeline; the title follows when it ends or when decide is
 // pressed.

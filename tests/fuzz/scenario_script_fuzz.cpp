@@ -5,30 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/system/music_front.h"
 #include "script/scenario_data_standin.h"
-
-namespace {
-
-// Music commands go nowhere: the fuzzer has no music service running.
-class SilentMusic : public IMusicService {
-public:
-    ManagedHandle Allocate() override { return 1; }
-    void Load(ManagedHandle, const char*, bool, float) override {}
-    void Play(ManagedHandle, int32_t) override {}
-    void Pause(ManagedHandle) override {}
-    void FadeOut(ManagedHandle, int32_t, int32_t, bool) override {}
-    void FadeTo(ManagedHandle, int32_t, int32_t, float) override {}
-    void StartInSync(ManagedHandle, ManagedHandle) override {}
-    void SetMasterVolume(float) override {}
-};
-
-}  // namespace
+#include "tests/fuzz/silent_music.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SilentMusic music;
-    static IMusicService* const previous = SetMusicService(&music);
-    (void)previous;
+    UseSilentMusic();
     CScenarioData scenario;
     scenario.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     scenario.RunUntilBlocked();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end: the real program on a virtual X display (Xvfb), as a player starts it. It must open
-# its 640 x 480 window with its caption, show the logo from the stand-in data, fade to the title
-# backdrop, refuse a second instance (status 1), and end with status 0 when the window is closed
-# with Alt+F4; started again, a quick tap of Esc at the title ends it with status 0; without its
-# data archives it must fail with a clear message instead.
+# its 640 x 480 window with its caption, show the logo from the stand-in data, play the opening
+# (a picture that keeps changing) and fade to the title backdrop, refuse a second instance
+# (status 1), and end with status 0 when the window is closed with Alt+F4; started again, a quick
+# tap of Esc at the title ends it with status 0; without its data archives it must fail with a
+# clear message instead.
 #
 #   boot_to_title.sh <folder of the skyvault program and its archives>
 #
@@ -152,6 +153,19 @@ geometry="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')"
 # The logo at full brightness (after its fade-in): the gold bar under the arch and the sky
 # gradient of the data kit's logo picture.
 wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
+# The opening plays over the title: its dusk sky fills in, then the picture keeps changing (stars,
+# clouds, the rising sun, a turning gear, the name) from one screenshot to the next.
+wait_for_picture opening "10 10 8 16 48" "630 10 8 16 48"
+signatures=()
+for i in 1 2 3 4 5 6; do
+    sleep 0.7
+    shot
+    cp "$work/shot.png" "$work/opening-$i.png"
+    signatures+=("$(convert "$work/shot.png" -format '%#' info: 2>/dev/null)")
+done
+distinct=$(printf '%s\n' "${signatures[@]}" | sort -u | wc -l)
+((distinct >= 5)) || fail "the opening stands still: $distinct different pictures in 6 screenshots"
+# Then the title's backdrop.
 wait_for_picture title "${kTitle[@]}"
 
 # A second instance ends at once with status 1.

@@ -3,9 +3,14 @@
 #include <cstring>
 
 #include "engine/util/utf8.h"
+#include "frontend/save/profile.h"
 #include "frontend/system/id_maps.h"
 
 CNetworkBase::CNetworkBase() {
+    for (int i = 0; i < 2; ++i) {
+        bindings[i].manager = &players[i].input;
+        inputs[i] = &players[i].input;
+    }
     dataSetFlag = IsSiblingDataMissing() ? 1 : 0;
     replyBlock.SetDataSetFlag(dataSetFlag);
 }
@@ -21,4 +26,123 @@ void CNetworkBase::SetPlayerName(const char* name, bool spectators) {
         std::memcpy(replyBlock.hostName, cut.data(), cut.size());
     }
     allowSpectators = spectators ? 1 : 0;
+}
+
+void CNetworkBase::StartSession(CInputManager* input, CProfile* profile1P, CProfile*) {
+    localInput = activeInput = dynamic_cast<CInputManagerEx*>(input);
+    localBinding = profile1P != nullptr ? &profile1P->inputBinding : nullptr;
+    {
+        CScopedLock session(sessionLock);
+        delay = baseDelay = 1;
+        for (int i = 0; i < 2; ++i)
+            bindings[i].manager = &players[i].input;
+        hostScene.scene = kNoScene;
+        clientScene.scene = kNoScene;
+        inputPacket.scene = kNoScene;
+    }
+    Reset();
+}
+
+void CNetworkBase::Reset() {
+    CScopedLock session(sessionLock);
+    CScopedLock input(inputLock);
+    if (activeInput != nullptr)
+        activeInput->ResetCounters();
+    for (NetPlayerInput& player : players) {
+        player.queue.clear();
+        player.input.ResetCounters();
+        player.input.suppliedWord = 0;
+    }
+    popStreak = waitTicks = 0;
+    clientLastInput = 0;
+    inputPacket.frame = 0;
+    inputPacket.words.clear();
+    peerTerminated = 0;
+}
+
+InputWord CNetworkBase::LocalWord() const {
+    return activeInput != nullptr ? static_cast<InputWord>(activeInput->producedWord & kWordMask) : 0;
+}
+
+size_t CNetworkBase::QueuedFrames() {
+    CScopedLock input(inputLock);
+    return players[0].queue.size();
+}
+
+void CNetworkBase::ReleaseFrame() {
+    CScopedLock input(inputLock);
+    for (NetPlayerInput& player : players) {
+        if (player.queue.empty())
+            continue;
+        player.input.suppliedWord = player.queue.front();
+        player.queue.pop_front();
+    }
+}
+
+void CNetworkBase::QueueFrame(InputWord player1, InputWord player2) {
+    CScopedLock input(inputLock);
+    players[0].queue.push_back(player1);
+    players[1].queue.push_back(player2);
+}
+
+void CNetworkBase::SendToServer(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace) {
+    uint8_t buffer[kSessionSendBuffer];
+    const uint32_t length = packet.Serialize(buffer, sizeof buffer);
+    if (length > 0)
+        udp.SendToServer(buffer, length, lifetimeMs, replace);
+}
+
+void CNetworkBase::SendToPeer(uint32_t slot, const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace) {
+    uint8_t buffer[kSessionSendBuffer];
+    const uint32_t length = packet.Serialize(buffer, sizeof buffer);
+    if (length > 0)
+        udp.SendToPeer(slot, buffer, length, lifetimeMs, replace);
+}
+
+void CNetworkBase::SetScene(uint8_t scene) {
+    CScopedLock session(sessionLock);
+    PeerScene().scene = scene;
+}
+
+int CNetworkBase::GetScene() {
+    CScopedLock session(sessionLock);
+    return static_cast<int8_t>(PeerScene().scene);
+}
+
+bool CNetworkBase::DispatchStreamPacket(const uint8_t* packet, uint32_t length) {
+    switch (packet[0]) {
+        case DPP_SCENE: {
+            CScopedLock session(sessionLock);
+            if (PeerScene().Parse(packet, length) && OwnScene().scene == PeerScene().scene)
+                SendToOtherSide(CDPP_SCENE_ACK(PeerScene().scene), kSceneLifetimeMs, nullptr);
+            return true;
+        }
+        case DPP_SCENE_ACK: {
+            CScopedLock session(sessionLock);
+            PeerScene().Parse(packet, length);
+            return true;
+        }
+        case DPP_INPUT: {
+            CDPP_INPUT input;
+            if (input.Parse(packet, length))
+                OnInput(input);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool CNetworkBase::MeetInScene(uint8_t scene) {
+    CScopedLock session(sessionLock);
+    OwnScene().scene = scene;
+    if (PeerScene().scene != scene) {
+        SendToOtherSide(OwnScene(), kSceneLifetimeMs, &OwnScene().handle);
+        return false;
+    }
+    if (inputPacket.scene != scene) {
+        Reset();
+        inputPacket.scene = scene;
+    }
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "net/network_client.h"
 
+#include <algorithm>
+
 CNetworkClient::CNetworkClient() {
     udp.SetHandler(this);
 }
@@ -44,4 +46,109 @@ int CNetworkClient::OnJoinRequest(uint32_t, int32_t* code, const uint8_t* payloa
     *reply = &replyBlock;
     *replyLength = sizeof(JoinReplyBlock);
     return kAccept;
+}
+
+void CNetworkClient::OnReceiveFromServer(const uint8_t* packet, uint32_t length) {
+    if (length == 0)
+        return;
+    if (DispatchStreamPacket(packet, length))
+        return;
+    switch (packet[0]) {
+        case DPP_TERMINATE: {
+            SendToServer(CDPP_TERMINATE(), kTerminateLifetimeMs, nullptr);
+            CScopedLock session(sessionLock);
+            peerTerminated = 1;
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void CNetworkClient::SendInput() {
+    CScopedLock session(sessionLock);
+    inputPacket.words.assign(1, LocalWord());
+    SendToServer(inputPacket, kInputLifetimeMs, &inputPacket.handle);
+}
+
+void CNetworkClient::OnInput(const CDPP_INPUT& packet) {
+    CScopedLock session(sessionLock);
+    const uint32_t newest = packet.frame;
+    const uint32_t held = inputPacket.frame;
+    if (newest <= held || packet.scene != clientScene.scene)
+        return;
+    // The packet must hold a pair for every new frame; the difference is taken in 64 bits so
+    // that a frame far ahead cannot wrap the test.
+    const uint64_t newFrames = uint64_t{newest} - held;
+    if (newFrames > packet.words.size() / 2)
+        return;
+    inputPacket.frame = newest;
+    // Pairs stand newest first: frame newest - k at positions 2k (host) and 2k + 1 (client).
+    for (uint64_t k = newFrames; k-- > 0;) {
+        const InputWord host = packet.words[static_cast<size_t>(2 * k)] & kWordMask;
+        const InputWord client = packet.words[static_cast<size_t>(2 * k + 1)] & kWordMask;
+        QueueFrame(host, client);
+    }
+}
+
+bool CNetworkClient::PopInput() {
+    // 1.
+    if (waitTicks > 0) {
+        --waitTicks;
+        return false;
+    }
+    // 2-3.
+    const size_t queued = QueuedFrames();
+    const auto base = static_cast<size_t>(std::max<int8_t>(GetDelay(), 0));
+    if (queued == 0) {
+        if (popStreak == 0)
+            waitTicks = static_cast<uint8_t>(base);
+        popStreak = 0;
+        return false;
+    }
+    // 4.
+    if (popStreak > 0) {
+        if (queued < base + 1) {
+            popStreak = 0;
+            if (queued < base)
+                ++waitTicks;
+            return false;
+        }
+        if (popStreak >= 2) {
+            popStreak = 0;
+            return false;
+        }
+    }
+    // 5.
+    ReleaseFrame();
+    ++popStreak;
+    return true;
+}
+
+bool CNetworkClient::SyncScene(uint8_t scene) {
+    if (!MeetInScene(scene))
+        return false;
+    if (QueuedFrames() == 0) {
+        SendInput();
+        return false;
+    }
+    return true;
+}
+
+void CNetworkClient::UpdateDelay(int value) {
+    const auto clamped = static_cast<int8_t>(std::clamp<int>(value, 0, kMaxBaseDelay));
+    {
+        CScopedLock session(sessionLock);
+        baseDelay = clamped;
+    }
+    SendToServer(CDPP_DELAY(static_cast<uint8_t>(clamped)), 0, nullptr);
+}
+
+int8_t CNetworkClient::GetDelay() {
+    CScopedLock session(sessionLock);
+    return baseDelay;
+}
+
+void CNetworkClient::SendToOtherSide(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace) {
+    SendToServer(packet, lifetimeMs, replace);
 }

@@ -19,6 +19,21 @@ public:
     int OnJoinRequest(uint32_t slot, int32_t* code, const uint8_t* payload, uint16_t payloadLength, const void** reply,
                       uint16_t* replyLength) override;
 
+    void OnReceiveFromServer(const uint8_t* packet, uint32_t length) override;
+
+    void SendInput() override;
+    void OnInput(const CDPP_INPUT& packet) override;
+    bool PopInput() override;
+    bool SyncScene(uint8_t scene) override;
+    // Sets the base delay (clamped to 0..8) and tells the host.
+    void UpdateDelay(int value) override;
+    int8_t GetDelay() override;
+
     // 1 when this node joined as a watcher.
     std::atomic<int32_t> spectatorMode{0};
+
+protected:
+    CDPP_SCENE& OwnScene() override { return clientScene; }
+    CDPP_SCENE& PeerScene() override { return hostScene; }
+    void SendToOtherSide(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace) override;
 };

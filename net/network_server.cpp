@@ -74,3 +74,108 @@ int CNetworkServer::OnJoinRequest(uint32_t slot, int32_t* code, const uint8_t* p
     *replyLength = sizeof(JoinReplyBlock);
     return kAccept;
 }
+
+void CNetworkServer::OnReceiveFromClient(uint32_t slot, const uint8_t* packet, uint32_t length) {
+    // Watchers' replay requests (the other slots) are not served yet.
+    if (slot != 0 || length == 0)
+        return;
+    if (DispatchStreamPacket(packet, length))
+        return;
+    switch (packet[0]) {
+        case DPP_DELAY: {
+            CDPP_DELAY received;
+            if (!received.Parse(packet, length))
+                return;
+            CScopedLock session(sessionLock);
+            baseDelay = static_cast<int8_t>(std::min<int>(received.delay, kMaxBaseDelay));
+            return;
+        }
+        case DPP_TERMINATE: {
+            CScopedLock session(sessionLock);
+            peerTerminated = 1;
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void CNetworkServer::Reset() {
+    CScopedLock session(sessionLock);
+    CNetworkBase::Reset();
+    delay = kStartDelay;
+    delaySamples = leadSum = 0;
+    peerAckFrame = 0;
+}
+
+void CNetworkServer::SendInput() {
+    CScopedLock session(sessionLock);
+    // 1. A client that lags too far gets the last packet again, and no frame is made.
+    const uint32_t lead = inputPacket.frame - peerAckFrame;
+    if (lead > static_cast<uint32_t>(delay + 3)) {
+        SendToPeer(0, inputPacket, kInputLifetimeMs, &inputPacket.handle);
+        return;
+    }
+    // 2-5. The new frame's pair goes in front; pairs the client acknowledged fall off the back.
+    const InputWord own = LocalWord();
+    const InputWord client = clientLastInput;
+    ++inputPacket.frame;
+    inputPacket.words.push_front(client);
+    inputPacket.words.push_front(own);
+    while (inputPacket.words.size() > 2u * (inputPacket.frame - peerAckFrame))
+        inputPacket.words.resize(inputPacket.words.size() - 2);
+    // 6-8.
+    SendToPeer(0, inputPacket, kInputLifetimeMs, &inputPacket.handle);
+    UpdateDelay(0);
+    QueueFrame(own, client);
+}
+
+void CNetworkServer::OnInput(const CDPP_INPUT& packet) {
+    CScopedLock session(sessionLock);
+    if (packet.frame > inputPacket.frame || packet.scene != hostScene.scene)
+        return;
+    clientLastInput = packet.words.empty() ? 0 : static_cast<InputWord>(packet.words.front() & kWordMask);
+    peerAckFrame = std::max(peerAckFrame, packet.frame);
+}
+
+bool CNetworkServer::PopInput() {
+    CScopedLock input(inputLock);
+    if (players[0].queue.size() <= static_cast<size_t>(std::max<int8_t>(delay, 0)))
+        return false;
+    ReleaseFrame();
+    return true;
+}
+
+bool CNetworkServer::SyncScene(uint8_t scene) {
+    if (!MeetInScene(scene))
+        return false;
+    if (QueuedFrames() < static_cast<size_t>(std::max<int8_t>(delay, 0))) {
+        SendInput();
+        return false;
+    }
+    return true;
+}
+
+void CNetworkServer::UpdateDelay(int) {
+    CScopedLock session(sessionLock);
+    const uint32_t lead = inputPacket.frame - peerAckFrame;
+    if (lead >= kSampledLeads || inputPacket.frame == 0)
+        return;
+    ++delaySamples;
+    leadSum += static_cast<int32_t>(lead);
+    if (delaySamples > 0 && delaySamples < kSampleLimit) {
+        const int32_t mean = leadSum / delaySamples;
+        delay = static_cast<int8_t>(std::min<int32_t>(kMaxDelay, std::max<int32_t>(baseDelay, baseDelay + mean)));
+    } else if (delaySamples > kSampleLimit) {
+        delaySamples = leadSum = 0;
+    }
+}
+
+int8_t CNetworkServer::GetDelay() {
+    CScopedLock session(sessionLock);
+    return delay;
+}
+
+void CNetworkServer::SendToOtherSide(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace) {
+    SendToPeer(0, packet, lifetimeMs, replace);
+}

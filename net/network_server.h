@@ -13,4 +13,28 @@ public:
 
     int OnJoinRequest(uint32_t slot, int32_t* code, const uint8_t* payload, uint16_t payloadLength, const void** reply,
                       uint16_t* replyLength) override;
+    void OnReceiveFromClient(uint32_t slot, const uint8_t* packet, uint32_t length) override;
+
+    void Reset() override;
+    void SendInput() override;
+    void OnInput(const CDPP_INPUT& packet) override;
+    bool PopInput() override;
+    bool SyncScene(uint8_t scene) override;
+    void UpdateDelay(int value) override;
+    int8_t GetDelay() override;
+
+    static constexpr int8_t kStartDelay = 2;
+    static constexpr int8_t kMaxDelay = 10;
+    static constexpr uint32_t kSampledLeads = 10;
+    static constexpr int32_t kSampleLimit = 20000;
+
+    int32_t delaySamples = 0;
+    int32_t leadSum = 0;
+    // The highest host frame the client has acknowledged.
+    uint32_t peerAckFrame = 0;
+
+protected:
+    CDPP_SCENE& OwnScene() override { return hostScene; }
+    CDPP_SCENE& PeerScene() override { return clientScene; }
+    void SendToOtherSide(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace) override;
 };

@@ -16,6 +16,18 @@ std::string ErrorText(const char* what, const std::string& path, int code) {
     return std::string(what) + " \"" + path + "\": " + std::strerror(code);
 }
 
+// A folder's name for a message to the player: relative names are taken from the current folder
+// (the program's own), which the player may not know.
+std::string FolderError(const std::string& folder, int code) {
+    std::string shown = folder;
+    if (shown.empty() || shown[0] != '/') {
+        char current[4096];
+        if (::getcwd(current, sizeof current) != nullptr)
+            shown = std::string(current) + "/" + shown;
+    }
+    return ErrorText("cannot make the folder", shown, code);
+}
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -169,7 +181,7 @@ bool MakeFolderPath(const std::string& folder, std::string* error) {
         std::string part = folder.substr(0, slash);
         if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
             if (error)
-                *error = ErrorText("cannot make the folder", part, errno);
+                *error = FolderError(part, errno);
             return false;
         }
         if (slash == std::string::npos)
@@ -179,12 +191,12 @@ bool MakeFolderPath(const std::string& folder, std::string* error) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
         if (error)
-            *error = ErrorText("cannot make the folder", folder, errno);
+            *error = FolderError(folder, errno);
         return false;
     }
     if (!S_ISDIR(info.st_mode)) {
         if (error)
-            *error = ErrorText("cannot make the folder", folder, ENOTDIR);
+            *error = FolderError(folder, ENOTDIR);
         return false;
     }
     return true;

@@ -34,12 +34,17 @@ TEST_F(SaveFile, AFolderThatCannotBeMadeNamesThePathAndTheReason) {
     EXPECT_NE(error.find(PathOf("taken/inner")), std::string::npos) << error;
     EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
     EXPECT_TRUE(MakeFolderPath(PathOf("free/inner"), &error));
+    // A relative folder is named from the current folder, where it was looked for.
+    error.clear();
+    EXPECT_FALSE(MakeFolderPath("taken", &error));
+    EXPECT_NE(error.find(PathOf("taken")), std::string::npos) << error;
 }
 
 TEST_F(SaveFile, TheSaveFoldersKeepTheirMessageAndAddThePathAndTheReason) {
     CapturedMessages messages;
     EXPECT_TRUE(MakeSaveFolders());
     EXPECT_TRUE(messages.texts.empty());
+    SetSaveFolder("");  // the program's own folder, as the game runs
     for (const char* name : {"profile", "replay"}) {
         std::filesystem::remove_all(PathOf("profile"));
         std::filesystem::remove_all(PathOf("replay"));

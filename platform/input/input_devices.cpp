@@ -21,6 +21,8 @@ struct Joystick {
     int buttonCount = 0;
     bool attached = true;
     JoystickState state;
+    // Buttons that went down since the last read, as for the keys.
+    uint8_t pressedSinceRead[kMaxButtons] = {};
 };
 
 // Written by the event listener on the main thread, read by the game thread.
@@ -72,6 +74,8 @@ void Devices::OnEvent(const SDL_Event& event) {
                 focused = false;
                 keys.fill(0);
                 pressedSinceRead.fill(0);
+                for (Joystick& joystick : joysticks)
+                    std::fill(std::begin(joystick.pressedSinceRead), std::end(joystick.pressedSinceRead), 0);
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focused = true;
             }
@@ -86,8 +90,13 @@ void Devices::OnEvent(const SDL_Event& event) {
             break;
         case SDL_JOYBUTTONDOWN:
         case SDL_JOYBUTTONUP:
-            if (Joystick* joystick = FindJoystick(event.jbutton.which); joystick && event.jbutton.button < kMaxButtons)
-                joystick->state.buttons[event.jbutton.button] = event.type == SDL_JOYBUTTONDOWN ? 0x80 : 0;
+            if (Joystick* joystick = FindJoystick(event.jbutton.which);
+                joystick && event.jbutton.button < kMaxButtons) {
+                uint8_t& button = joystick->state.buttons[event.jbutton.button];
+                if (event.type == SDL_JOYBUTTONDOWN && button == 0 && focused)
+                    joystick->pressedSinceRead[event.jbutton.button] = 0x80;
+                button = event.type == SDL_JOYBUTTONDOWN ? 0x80 : 0;
+            }
             break;
         case SDL_JOYDEVICEREMOVED:
             if (Joystick* joystick = FindJoystick(event.jdevice.which))
@@ -197,10 +206,14 @@ bool ReadJoystick(int n, JoystickState& out) {
     out = JoystickState{};
     if (!devices.focused || n < 0 || n >= static_cast<int>(devices.joysticks.size()))
         return false;
-    const Joystick& joystick = devices.joysticks[n];
+    Joystick& joystick = devices.joysticks[n];
     if (!joystick.attached)
         return false;
     out = joystick.state;
+    for (int b = 0; b < kMaxButtons; ++b) {
+        out.buttons[b] |= joystick.pressedSinceRead[b];
+        joystick.pressedSinceRead[b] = 0;
+    }
     return true;
 }
 

@@ -39,7 +39,9 @@ void CloseJoysticks();
 int JoystickCount();
 // 0 outside 0..JoystickCount() - 1; at most 32.
 int JoystickButtonCount(int n);
-// False, with a neutral state, when n is not an open joystick or the window lacks the focus.
+// False, with a neutral state, when n is not an open joystick or the window lacks the focus. A
+// button pressed since the last read of that joystick reads pressed even when already released
+// (read once per frame, by one reader).
 bool ReadJoystick(int n, JoystickState& out);
 
 // SDL's -32768..32767 axis value in the -1000..1000 range.

@@ -173,6 +173,20 @@ TEST_F(InputDevices, JoysticksReportAxesAndButtonsUntilUnfocusedOrRemoved) {
     ASSERT_TRUE(platform::ReadJoystick(0, state));
     EXPECT_EQ(state.x, -1000);
 
+    // A button tapped between two reads reads pressed once; not while in the background.
+    JoyButton(pads.Id(0), 5, true);
+    JoyButton(pads.Id(0), 5, false);
+    ASSERT_TRUE(platform::ReadJoystick(0, state));
+    EXPECT_NE(state.buttons[5], 0);
+    ASSERT_TRUE(platform::ReadJoystick(0, state));
+    EXPECT_EQ(state.buttons[5], 0);
+    Focus(false);
+    JoyButton(pads.Id(0), 5, true);
+    JoyButton(pads.Id(0), 5, false);
+    Focus(true);
+    ASSERT_TRUE(platform::ReadJoystick(0, state));
+    EXPECT_EQ(state.buttons[5], 0);
+
     JoyRemoved(pads.Id(0));
     EXPECT_FALSE(platform::ReadJoystick(0, state));
     EXPECT_EQ(state.x, 0);

@@ -3,8 +3,9 @@
 # its 640 x 480 window with its caption, show the logo from the stand-in data, play the opening
 # (a picture that keeps changing) and fade to the title backdrop, refuse a second instance
 # (status 1), and end with status 0 when the window is closed with Alt+F4; started again, a quick
-# tap of Esc at the title ends it with status 0; without its data archives it must fail with a
-# clear message instead.
+# tap of Esc at the title ends it with status 0; with its logo picture damaged in the archive it
+# names that picture in its log and still reaches the title; without its data archives it must
+# fail with a clear message instead.
 #
 #   boot_to_title.sh <folder of the skyvault program and its archives>
 #
@@ -46,6 +47,17 @@ if ((!inner)); then
     chmod 700 "$work/runtime"
     cp "$bin_dir/skyvault" "$bin_dir"/varno[abc].dat "$work/game/" || fail "cannot copy the program"
     cp "$bin_dir/skyvault" "$work/nodata/"
+    # A copy whose logo picture is damaged inside its archive (the data kit lists where it lies).
+    datakit="$bin_dir/../tools/datakit/datakit"
+    if [[ -x "$datakit" ]]; then
+        mkdir -p "$work/damaged"
+        cp "$bin_dir/skyvault" "$bin_dir"/varno[abc].dat "$work/damaged/"
+        for archive in "$work/damaged"/varno[abc].dat; do
+            read -r offset _ < <("$datakit" --list "$archive" | awk '$3 == "data/scene/logo/0000.cv2" { print $1, $2 }')
+            [[ -n "$offset" ]] || continue
+            head -c 64 /dev/zero | tr '\0' '\377' | dd of="$archive" bs=1 seek="$offset" conv=notrunc status=none
+        done
+    fi
 
     source "$(dirname "$0")/lib/virtual_display.bash"
     run_on_virtual_display "$0" --inner "$work"
@@ -110,9 +122,9 @@ wait_for_picture() {
     fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
 }
 
-# Starts the program in its folder and finds its window: sets pid and wid.
+# Starts the program in its folder (game, or the one given) and finds its window: sets pid and wid.
 start_program() {
-    cd "$work/game"
+    cd "$work/${1:-game}"
     ./skyvault >"$log" 2>&1 &
     pid=$!
     wid=""
@@ -184,6 +196,17 @@ wait_for_picture title-again "${kTitle[@]}"
 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 xdotool key --clearmodifiers Escape
 expect_clean_exit "a tap of Esc"
+
+# A damaged picture in the archives is named in the log, and the game goes on to its title.
+if [[ -d "$work/damaged" ]]; then
+    start_program damaged
+    wait_for_picture title-damaged "${kTitle[@]}"
+    grep -q '"data/scene/logo/0000.bmp" cannot be loaded: it is damaged' "$log" ||
+        fail "the damaged logo picture was not reported:"$'\n'"$(cat "$log")"
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    xdotool key --clearmodifiers Escape
+    expect_clean_exit "a tap of Esc with damaged data"
+fi
 
 # Without its archives the program says so and fails; it never crashes (no dialog off screen).
 cd "$work/nodata"

@@ -245,6 +245,10 @@ public:
     void FinishUncodedAction();
 
     // Objects and spirit.
+    // The guard flash object beside the fighter, once per unbroken run of guard actions (150..158):
+    // at 94 above the feet for the standing guards 150..153, 60 for the crouching ones 154..157
+    // and 100 for 158, 57 ahead. The object clears guardEffectShown when the guard ends.
+    void ShowGuardEffectOnce(int16_t objectAction);
     // A new object of the fighter's pool with no parent and this fighter as spawner; null when
     // the fighter has no pool. The object reads parameters beyond count as 0.
     CharacterObjectExBase* SpawnObject(int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer,

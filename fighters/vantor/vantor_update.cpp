@@ -166,12 +166,7 @@ void Vantor::Update() {
     }
 
     // 3. One guard-contact effect per unbroken run of guard actions.
-    if (action >= 150 && action <= 158 && guardEffectShown == 0) {
-        guardEffectShown = 1;
-        const float height = action <= 153 ? 94.0f : action <= 157 ? 60.0f : 100.0f;
-        SpawnObject(kGuardEffectObject, x + 57.0f * static_cast<float>(direction), y + height, direction, 1, nullptr,
-                    0);
-    }
+    ShowGuardEffectOnce(kGuardEffectObject);
 
     // 4. The air skills may start again once the fighter is down on the floor for good.
     if (airSkillUsed != 0 && GetFloorHeight() >= y && TestFrameFlags(0x4) == 0 && !(action >= 545 && action <= 549))

@@ -2,12 +2,14 @@
 //     {0, &MakeCharacter<Vantor>},
 // Ids without a line build nothing.
 #include "fighter/character_factory.h"
+#include "fighters/lirrow/lirrow.h"
 #include "fighters/vantor/vantor.h"
 
 namespace {
 
 constexpr CharacterClass kCharacterClasses[] = {
     {0, &MakeCharacter<Vantor>},
+    {2, &MakeCharacter<Lirrow>},
 };
 
 }  // namespace

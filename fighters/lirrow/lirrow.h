@@ -1,0 +1,86 @@
+#pragma once
+
+// Lirrow, character id 2: the fighter class of knives and time. One declaration block per source
+// file below, each headed by the file's name; a file's private helpers go in its own block or its
+// anonymous namespace.
+//
+// Update runs the frame part (the body pivot, the guard effect and the four timers that act on
+// the opponent: slow time, time stop, hold and the combo factor) and then hands the frame to
+// exactly one handler family by action id; each family's entry function switches on the action
+// inside its own file and ends in UpdateFallback for ids it does not run.
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class LirrowObject;
+
+class Lirrow : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 2;
+
+    // ---- lirrow.cpp: construction, reset, the pool ----
+    explicit Lirrow(const MatchPlayer& block);
+    ~Lirrow() override;
+    // Always the folder of character id 2, whatever id the match record gave.
+    std::string FolderName() const override;
+    // CharacterEx::Reset first, then shadow height -6 and every own field 0.
+    void Reset() override;
+
+    // Own fields (0 after Reset). The four timers count down in the frame part of Update.
+    // Frames of Lirrow's own time stop (the framework's timeStopTimer is system card 2's).
+    int16_t ownTimeStopTimer = 0;
+    int16_t slowTimeTimer = 0;      // frames of slow time: the opponent moves every second frame
+    int16_t opponentHoldTimer = 0;  // frames the opponent is still held in hit-stop
+    int16_t comboFactorTimer = 0;   // frames her hits add no limit and prorate a quarter as much
+    int16_t orbitKnifeCount = 0;    // orbiting knives of skill 510 still around her
+    uint8_t knifeLaunchFlag = 0;    // a pending signal to launch one orbiting knife
+
+    // ---- lirrow_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    // The end of every handler family for an id it has no code for: shared ids play their
+    // common behaviour; own ids play through and fall back to the neutral action.
+    void UpdateFallback();
+    // The handler families of the dispatch.
+    enum class HandlerFamily {
+        kBasic,        // lirrow_basic_actions.cpp
+        kMovement,     // lirrow_movement.cpp
+        kMeleeNormal,  // lirrow_melee_normals.cpp
+        kShotNormal,   // lirrow_shot_normals.cpp
+        kCommon,       // the framework's common actions (and own ids without code)
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+
+    // ---- lirrow_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- lirrow_input.cpp: the move starter ----
+    void HandleInput() override;
+    // True when the move has code to run it: the pattern holds it and its handler family runs
+    // it. A skill or card whose move has no code starts nothing (a card stays in the hand).
+    bool HasActionCode(int16_t id) const;
+
+    // ---- lirrow_basic_actions.cpp: 0-10, 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- lirrow_movement.cpp: dashes 200-204, high jumps 208-212, flight 214, 215, guard
+    // escapes 220-226 ----
+    void UpdateMovementAction();
+
+    // ---- lirrow_melee_normals.cpp: the A strikes 300-309, 320-322, 330 ----
+    void UpdateMeleeNormal();
+    // y speed down by the gravity.
+    void Fall() { vy -= ay; }
+    // Lands on the floor with the motion stopped.
+    void LandOnFloor();
+
+    // ---- lirrow_shot_normals.cpp: the B volleys 400-406, the C throws 410-416, the dash
+    // attacks 408 and 418 ----
+    void UpdateShotNormal();
+
+    // ---- lirrow_story_computer_player.cpp: the story computer player and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

@@ -1,0 +1,160 @@
+// Lirrow's start values: what every action of the fighter sets at the moment it begins, before its
+// first frame (SetAction and SetActionSequence run OnActionStart, a restart of the running action
+// included). Ids it does not list take the common start values.
+#include <algorithm>
+#include <array>
+
+#include "fighters/lirrow/lirrow.h"
+
+namespace {
+
+// What an attack's start does to the motion it inherits, after the row's own speeds.
+enum class Motion : uint8_t {
+    kKeep,
+    kStop,               // ClearMotion
+    kStopUnlessSliding,  // a dash slide keeps carrying the fighter into the attack
+    kScale,              // the fighter keeps a fifth of its speeds
+};
+
+constexpr int8_t kKeep = -1;       // a byte field the row leaves as it was
+constexpr float kSame = -1000.0f;  // a speed the row leaves as it was
+constexpr float kCarriedSpeed = 0.2f;
+
+// Per-action scratch a row clears: bit n is actionCounters[n].
+enum Counters : uint8_t {
+    kC0 = 0x01,
+    kC1 = 0x02,
+    kC2 = 0x04,
+    kC3 = 0x08,
+    kC4 = 0x10,
+};
+
+// One row of the normals' start values; the ids of a row share every value.
+struct AttackStart {
+    std::array<int16_t, 6> ids;  // 0 ends the list
+    bool launch;                 // knifeLaunchFlag 1: an orbiting knife flies off
+    float xSpeed;
+    float minXSpeed;  // x speed raised to at least this
+    float ySpeed;
+    float gravity;
+    Motion motion;
+    int8_t hitCounter;
+    int8_t sliding;  // the momentum flag
+    uint8_t counters;
+    int8_t holdFlag;      // actionFlags[0]: the button is still held
+    bool clearAngleStep;  // actionValues[0] = 0
+};
+
+using M = Motion;
+constexpr float k_ = kSame;
+constexpr int8_t K = kKeep;
+
+// clang-format off
+constexpr AttackStart kAttackStarts[] = {
+    // ids                          launch xSpeed minX   ySpeed gravity motion                 hits slide counters              hold angle
+    {{300, 301, 303, 321, 322, 330}, true,  k_,    k_,    k_,    k_,     M::kStopUnlessSliding, 1,   K,    0,                    K,   false},
+    {{302},                          true,  k_,    k_,    k_,    k_,     M::kStop,              1,   0,    0,                    1,   false},
+    {{304},                          true,  k_,    k_,    k_,    k_,     M::kStop,              2,   0,    0,                    1,   false},
+    {{305},                          true,  k_,    12.5f, 0.0f,  0.0f,   M::kKeep,              1,   0,    0,                    K,   false},
+    {{306},                          true,  k_,    k_,    k_,    k_,     M::kKeep,              1,   K,    kC0,                  K,   false},
+    {{307, 309},                     true,  k_,    k_,    k_,    k_,     M::kKeep,              1,   K,    0,                    1,   false},
+    {{308},                          true,  k_,    k_,    k_,    0.0f,   M::kScale,             1,   K,    0,                    1,   false},
+    {{320},                          true,  k_,    k_,    k_,    k_,     M::kKeep,              1,   0,    0,                    K,   false},
+    {{400, 401, 402},                false, k_,    k_,    k_,    k_,     M::kStop,              K,   K,    kC0 | kC1 | kC2,      1,   false},
+    {{404, 406},                     false, k_,    k_,    k_,    0.0f,   M::kScale,             K,   K,    kC0 | kC1 | kC2,      1,   false},
+    {{408},                          true,  12.5f, k_,    0.0f,  k_,     M::kKeep,              3,   0,    kC0,                  K,   false},
+    {{410},                          false, k_,    k_,    k_,    k_,     M::kStop,              K,   K,    kC0 | kC1 | kC2,      1,   true},
+    {{411},                          false, k_,    k_,    k_,    k_,     M::kStop,              K,   K,    kC0 | kC1 | kC3,      1,   false},
+    {{412},                          false, k_,    k_,    k_,    k_,     M::kStop,              K,   K,    kC0 | kC1 | kC3 | kC4, K,  false},
+    {{414},                          false, k_,    k_,    k_,    0.0f,   M::kScale,             K,   K,    kC0 | kC1 | kC2,      1,   true},
+    {{415, 416},                     false, k_,    k_,    k_,    0.0f,   M::kScale,             K,   K,    kC0 | kC1 | kC2,      1,   false},
+    {{418},                          true,  k_,    12.5f, k_,    k_,     M::kStopUnlessSliding, 1,   K,    0,                    K,   false},
+};
+// clang-format on
+
+const AttackStart* FindAttackStart(int16_t id) {
+    for (const AttackStart& row : kAttackStarts)
+        for (const int16_t listed : row.ids)
+            if (listed == id)
+                return &row;
+    return nullptr;
+}
+
+void ApplyAttackStart(Lirrow& f, const AttackStart& row) {
+    if (row.launch)
+        f.knifeLaunchFlag = 1;
+    if (row.xSpeed != kSame)
+        f.vx = row.xSpeed;
+    if (row.minXSpeed != kSame)
+        f.vx = std::max(f.vx, row.minXSpeed);
+    if (row.ySpeed != kSame)
+        f.vy = row.ySpeed;
+    if (row.gravity != kSame)
+        f.ay = row.gravity;
+    switch (row.motion) {
+        case Motion::kKeep:
+            break;
+        case Motion::kStop:
+            f.ClearMotion();
+            break;
+        case Motion::kStopUnlessSliding:
+            if (f.dashMomentum == 0)
+                f.ClearMotion();
+            break;
+        case Motion::kScale:
+            f.vx *= kCarriedSpeed;
+            f.vy *= kCarriedSpeed;
+            break;
+    }
+    f.hitResult = 0;
+    if (row.hitCounter != kKeep)
+        f.hitCounter = row.hitCounter;
+    if (row.sliding != kKeep)
+        f.dashMomentum = static_cast<uint8_t>(row.sliding);
+    for (int n = 0; n < 5; ++n)
+        if ((row.counters & (1u << n)) != 0)
+            f.actionCounters[n] = 0;
+    if (row.holdFlag != kKeep)
+        f.actionFlags[0] = static_cast<uint8_t>(row.holdFlag);
+    if (row.clearAngleStep)
+        f.actionValues[0] = 0.0f;
+}
+
+constexpr float kWalkSpeed = 6.0f;
+constexpr float kFlightGravity = 0.6f;
+constexpr float kFlightPivotY = 75.0f;
+constexpr float kFlightStartSpeed = 10.5f;
+
+void StartFlight(Lirrow& f) {
+    f.actionCounters[3] = 0;
+    f.vx = 0.0f;
+    f.vy = 0.0f;
+    f.ay = kFlightGravity;
+    f.pivotOffsetX = 0.0f;
+    f.pivotOffsetY = kFlightPivotY;
+    f.actionValues[0] = kFlightStartSpeed;
+    f.actionValues[4] = 0.0f;
+}
+
+}  // namespace
+
+void Lirrow::OnActionStart() {
+    if (const AttackStart* row = FindAttackStart(action)) {
+        ApplyAttackStart(*this, *row);
+        return;
+    }
+    switch (action) {
+        case kActionWalkForward:
+            vx = kWalkSpeed;
+            return;
+        case kActionWalkBack:
+            vx = -kWalkSpeed;
+            return;
+        case 214:
+            StartFlight(*this);
+            return;
+        default:
+            OnCommonActionStart();
+            return;
+    }
+}

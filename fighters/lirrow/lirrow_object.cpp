@@ -1,0 +1,212 @@
+#include "fighters/lirrow/lirrow_object.h"
+
+#include "engine/util/math.h"
+#include "fighter/shared_object_conventions.h"
+
+using shared_objects::Alpha;
+using shared_objects::DiceF;
+using shared_objects::SetAlpha;
+
+namespace {
+
+constexpr int32_t kSoundDeflect = 3;
+constexpr int32_t kLayerBehind = -1;
+constexpr float kFadeOutStart = 255.0f;  // work value 1 of knives that fade once their hit is spent
+
+using StartValues = void (*)(LirrowObject&);
+
+struct ObjectStart {
+    int16_t action;
+    bool takesSequence;  // SetSeq: P2 above 0 chooses the start sequence
+    StartValues values;
+};
+
+bool InSequences(const LirrowObject& o, int16_t first, int16_t last) {
+    return o.sequenceIndex >= first && o.sequenceIndex <= last;
+}
+
+// 800: sequences 0..2 and their glow 3; the second variant 4..6 and its glow 7.
+void Start800(LirrowObject& o) {
+    o.hitCounter = 1;
+    o.rotationZ = o.P(0);
+    if (InSequences(o, 0, 2) || InSequences(o, 4, 6)) {
+        o.Aim();
+        o.GlowChild(o.P(0), o.sequenceIndex <= 2 ? 3 : 7);
+    }
+}
+
+void Start801(LirrowObject& o) {
+    o.hitCounter = 1;
+    o.rotationZ = o.P(0);
+    if (InSequences(o, 0, 2)) {
+        o.Aim();
+        o.GlowChild(o.P(0), 3);
+    }
+}
+
+void Start802(LirrowObject& o) {
+    o.hitCounter = 1;
+    o.rotationZ = o.P(0);
+    if (InSequences(o, 0, 2))
+        o.Aim();
+}
+
+void Start803(LirrowObject& o) {
+    o.hitCounter = 1;
+    o.rotationZ = o.P(0);
+    o.objectValues[1] = kFadeOutStart;
+    if (o.sequenceIndex == 0 || o.sequenceIndex == 3) {
+        o.Aim();
+        o.GlowChild(o.rotationZ, 2);
+    }
+}
+
+void Start849(LirrowObject& o) {
+    o.freezeExempt = 1;
+}
+
+void StartNothingMore(LirrowObject&) {}
+
+constexpr ObjectStart kObjectStarts[] = {
+    {800, true, Start800}, {801, true, Start801}, {802, true, Start802},
+    {803, true, Start803}, {849, true, Start849}, {998, false, StartNothingMore},
+};
+
+const ObjectStart* FindStart(int16_t action) {
+    for (const ObjectStart& row : kObjectStarts)
+        if (row.action == action)
+            return &row;
+    return nullptr;
+}
+
+using Handler = void (LirrowObject::*)();
+
+struct ObjectHandler {
+    int16_t action;
+    Handler update;
+};
+
+// The own actions with per-frame code; the rest of 800..999 is left to the framework.
+constexpr ObjectHandler kObjectHandlers[] = {
+    {800, &LirrowObject::UpdateVolleyKnife},  {801, &LirrowObject::UpdateFanKnife},
+    {802, &LirrowObject::UpdatePausingKnife}, {803, &LirrowObject::UpdateBouncingKnife},
+    {849, &LirrowObject::UpdatePinnedEffect}, {998, &LirrowObject::UpdateGuardEffect},
+};
+
+constexpr int16_t kSparkleEmitter = 980;
+
+}  // namespace
+
+void LirrowObject::OnActionStart() {
+    ClearActionState();
+    shared_objects::EnsureParams(*this);
+
+    if (action >= kFirstOwnAction && action <= kLastOwnAction) {
+        if (const ObjectStart* row = FindStart(action)) {
+            if (row->takesSequence && P(2) > 0.0f)
+                shared_objects::EnterChosenSequence(*this);
+            row->values(*this);
+            return;
+        }
+    }
+    if (action == kSparkleEmitter) {
+        InitSpiralEmitter();
+        return;
+    }
+    OnCommonActionStart();
+}
+
+void LirrowObject::Update() {
+    if (action >= kFirstOwnAction && action <= kLastOwnAction) {
+        for (const ObjectHandler& handler : kObjectHandlers) {
+            if (action == handler.action) {
+                (this->*handler.update)();
+                return;
+            }
+        }
+    }
+    if (action == kSparkleEmitter) {
+        UpdateSpiralEmitter();
+        if (alive != 0)
+            Animate();
+        return;
+    }
+    UpdateCommonAction();
+}
+
+float& LirrowObject::P(int i) {
+    return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+void LirrowObject::Die() {
+    shared_objects::End(*this);
+}
+
+void LirrowObject::Aim() {
+    SetVelocityByAngle(P(0), P(1));
+}
+
+void LirrowObject::TurnToFlight() {
+    rotationZ = -Atan2Deg(vy, vx);
+}
+
+void LirrowObject::GlowChild(float angle, int16_t s) {
+    shared_objects::SpawnChild(*this, action, x, y, direction, kLayerBehind, angle, 0.0f, shared_objects::AsParam(s));
+}
+
+void LirrowObject::PlayDeflectSound() {
+    if (owner != nullptr)
+        owner->PlayCharacterSE(kSoundDeflect);
+}
+
+void LirrowObject::ReboundA(float yStep) {
+    vx *= -(0.5f - DiceF(30) * 0.01f);
+    vy = 5.0f + DiceF(30) * yStep;
+}
+
+bool LirrowObject::Tumble() {
+    rotationZ -= 30.0f;
+    vy -= 0.5f;
+    return FadeBy(10);
+}
+
+bool LirrowObject::FadeBy(int32_t n) {
+    const int32_t next = Alpha(*this) - n;
+    if (next <= n) {
+        Die();
+        return false;
+    }
+    SetAlpha(*this, next);
+    return true;
+}
+
+void LirrowObject::Move() {
+    shared_objects::Move(*this);
+}
+
+bool LirrowObject::LeftCullBoxA() {
+    if (x < -100.0f || x > 1380.0f || y < -160.0f || y > 1000.0f) {
+        Die();
+        return true;
+    }
+    return false;
+}
+
+bool LirrowObject::Animate() {
+    return shared_objects::StepEndOnWrap(*this);
+}
+
+bool LirrowObject::FollowParentInFrame(int16_t parentFrame) {
+    if (parent == nullptr) {
+        Die();
+        return false;
+    }
+    direction = parent->direction;
+    if (parent->frameIndex != parentFrame || parent->alive == 0) {
+        Die();
+        return false;
+    }
+    x = parent->x;
+    y = parent->y;
+    return true;
+}

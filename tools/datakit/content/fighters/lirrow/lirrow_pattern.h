@@ -1,0 +1,38 @@
+#pragma once
+
+// Lirrow's pattern manifest (character id 2, folder "lirrow"): one function per family file that
+// adds that family's actions, written in the shared stand-in pattern blocks. Timings, boxes and
+// frame parameters are the stand-in data's own; each family gives its actions what its moves read.
+
+#include <initializer_list>
+#include <vector>
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+namespace lirrow_pattern {
+
+using namespace stand_in_pattern;
+
+// The levels of her moves: a move may cancel the running one when its own level reaches the
+// running sequence's cancel level. Every sequence of a move cancels into higher levels only.
+constexpr int16_t kLevelLight = 10;
+constexpr int16_t kLevelHeavy = 20;
+constexpr int16_t kLevelShot = 30;
+
+// Frames of one pose, one per duration, each with the given first flag word.
+std::vector<PatternFrame> Frames(Pose pose, std::initializer_list<int16_t> durations, uint32_t stateFlags = 0);
+// A sequence of a move at its level that cancels into higher levels only; once or looping.
+PatternSequence Run(std::vector<PatternFrame> frames, int16_t level);
+PatternSequence Loop(std::vector<PatternFrame> frames, int16_t level);
+// The action of that id replaced by the given one (or added when missing).
+void PutAction(PatternManifest& manifest, PatternAction action);
+
+}  // namespace lirrow_pattern
+
+// lirrow_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 220-226.
+void AddLirrowMovementActions(PatternManifest& manifest);
+// lirrow_pattern_normals.cpp: the strikes 300-309, 320-322, 330, the volleys and throws 400-418.
+void AddLirrowNormalActions(PatternManifest& manifest);
+// lirrow_pattern_objects.cpp: the knives 800-803, the pinned effect 849, the trail pictures 990
+// and 994 and the guard effect 998.
+void AddLirrowObjectActions(PatternManifest& manifest);

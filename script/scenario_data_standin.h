@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/scenario_result_standin.h"
+#include "script/scenario_result.h"
 
 class CInputManager;
 class Character;

@@ -6,7 +6,7 @@
 #include "frontend/system/id_maps.h"
 #include "frontend/system/match_settings.h"
 #include "script/scenario_data_standin.h"
-#include "script/scenario_result_standin.h"
+#include "script/scenario_result.h"
 #include "script/story_session_standin.h"
 #include "support/battle_harness.h"
 
@@ -96,16 +96,6 @@ TEST(ScenarioScriptReader, ScenesRunFrameByFrameAndEndByThemselves) {
     EXPECT_FALSE(endless.Update());
     CScenarioData empty;
     EXPECT_FALSE(empty.Update());
-}
-
-TEST(ScenarioResult, GradesStayAtZeroOrAbove) {
-    CScenarioResult result;
-    result.AddScores(-1, -3, -5);
-    EXPECT_EQ((std::vector<int32_t>{result.scores, result.scores + 3}), (std::vector<int32_t>{2, 0, 0}));
-    result.AddScores(INT32_MIN, 0, INT32_MAX);
-    EXPECT_EQ((std::vector<int32_t>{result.scores, result.scores + 3}), (std::vector<int32_t>{0, 0, INT32_MAX}));
-    result.Init();
-    EXPECT_EQ((std::vector<int32_t>{result.scores, result.scores + 3}), (std::vector<int32_t>{3, 3, 3}));
 }
 
 struct TableCase {

@@ -1,0 +1,99 @@
+// Lirrow's dashes and flight, frame by frame.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/input_types.h"
+#include "lirrow_fixture.h"
+
+namespace lirrow_test {
+namespace {
+
+using LirrowMovement = LirrowFixture;
+
+// Frames of the dash's running sequence until the dash stop, with the stick held forward or not.
+int DashRunFrames(LirrowMovement& t, bool held) {
+    Lirrow& f = *t.lirrow;
+    std::vector<InputWord> script(t.harness.FramesRun(), 0);
+    script.insert(script.end(), 200, held ? input_bits::Right : InputWord{0});
+    t.harness.SetInputScript(0, script);
+    f.SetAction(200);
+    int running = 0;
+    for (int frame = 0; frame < 200 && f.action == 200; ++frame) {
+        t.harness.Step();
+        if (f.action == 200 && f.sequenceIndex == 1)
+            ++running;
+    }
+    EXPECT_EQ(f.action, 204);
+    return running + 1;  // the frame that stopped it
+}
+
+TEST_F(LirrowMovement, ADashHeldForwardStopsOnItsFortySixthRunningFrameAndLetGoOnItsSixth) {
+    StartVersusDummy();
+    EXPECT_EQ(DashRunFrames(*this, true), 46);
+    harness.Step(60);
+    EXPECT_EQ(DashRunFrames(*this, false), 6);
+}
+
+// The back dash slides 50 back in the one frame after its frame 2 begins, then hops off at -30
+// that decays by 10 a frame to -10 in the air.
+TEST_F(LirrowMovement, TheBackDashSlidesFiftyInOneFrameThenHopsBack) {
+    Lirrow& f = StartVersusDummy();
+    f.x = 640.0f;
+    f.SetAction(201);
+    std::vector<float> moves;
+    std::vector<float> airSpeeds;
+    for (int frame = 0; frame < 40 && f.action == 201; ++frame) {
+        const float before = f.x;
+        harness.Step();
+        moves.push_back(f.x - before);
+        if (f.y > 0.0f)
+            airSpeeds.push_back(f.vx);
+    }
+    ASSERT_GE(moves.size(), 6u);
+    const auto slide = std::find(moves.begin(), moves.end(), -50.0f);
+    ASSERT_NE(slide, moves.end());
+    EXPECT_EQ(*(slide + 1), 0.0f);
+    ASSERT_GE(airSpeeds.size(), 3u);
+    EXPECT_EQ(airSpeeds[0], -30.0f);
+    EXPECT_EQ(airSpeeds[1], -20.0f);
+    EXPECT_EQ(airSpeeds[2], -10.0f);
+}
+
+// A flight whose spirit has run out ends on that frame: it glides down or turns away.
+TEST_F(LirrowMovement, AFlightEndsOnTheFrameItsSpiritIsGone) {
+    Lirrow& f = StartVersusDummy();
+    std::vector<InputWord> script(harness.FramesRun(), 0);
+    script.insert(script.end(), 60, input_bits::Button(4));
+    harness.SetInputScript(0, script);
+    f.y = 300.0f;
+    f.SetAction(214);
+    for (int frame = 0; frame < 30 && f.sequenceIndex == 0; ++frame)
+        harness.Step();
+    harness.Step(12);
+    ASSERT_EQ(f.action, 214);
+    ASSERT_LE(f.sequenceIndex, 4);
+    f.spirit = 0;
+    f.spiritDelay = 100;  // no regeneration in between
+    harness.Step();
+    EXPECT_GE(f.sequenceIndex, 5);
+}
+
+// Holding down-forward from a level start turns the flight by one degree a frame (calm weather).
+TEST_F(LirrowMovement, TheFlightTurnsTowardTheStickOneDegreeAFrame) {
+    Lirrow& f = StartVersusDummy();
+    std::vector<InputWord> script(harness.FramesRun(), 0);
+    script.insert(script.end(), 60, input_bits::Down | input_bits::Right | input_bits::Button(4));
+    harness.SetInputScript(0, script);
+    f.y = 400.0f;
+    f.SetAction(214);
+    for (int frame = 0; frame < 40 && f.sequenceIndex == 0; ++frame)
+        harness.Step();
+    ASSERT_EQ(f.action, 214);
+    const float start = f.actionValues[1];
+    harness.Step(5);
+    EXPECT_EQ(f.actionValues[1], start - (f.weather == 0 ? 5.0f : 2.5f));
+}
+
+}  // namespace
+}  // namespace lirrow_test

@@ -44,6 +44,7 @@
 // FramePoint* and FrameValue with the indices of FramePointIndex and FrameValueIndex.
 
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
 #include "fighter/character.h"
@@ -238,6 +239,21 @@ public:
     static void ForceCameraX(bool enable, float atX);
     static void ForceCameraY(bool enable, float atY);
     static void ForceCameraZoom(bool enable, float zoom);
+
+    // The story card's profile, the first part of the frame of a story opponent (control mode 2)
+    // whose hand holds story cards in groups of four: while a story card is the head card the
+    // fighter guards nothing, takes a quarter of the damage and tallies it by the card group's
+    // factor (the frame's mark 1 or 2 picks a marked factor and a weak stage); a tally that
+    // reaches the card's limit breaks the card (a turn to the opponent, action 149, effect 53 and
+    // a pause of 300 frames while the card was a story card); when the pause ends the next card
+    // starts with the story routine's memory (fighterCounters 0..4) back at its first step and the
+    // card gauge object 1201. breakTime and breakLength are the fighter's own counters of the
+    // pause.
+    struct StoryCardFactors {
+        float base;
+        float marked[2];
+    };
+    void RunStoryCardProfile(std::span<const StoryCardFactors> groups, int16_t& breakTime, int16_t& breakLength);
 
     // The default branch of a fighter's Update for an own action without code: the animation
     // steps, and at its end the fighter stands (falls when in the air, idles as a story opponent

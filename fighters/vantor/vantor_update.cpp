@@ -12,33 +12,16 @@ constexpr int16_t kHitWindowFinisher = 669;
 constexpr int16_t kHitWindowHitsToFinish = 7;
 constexpr int16_t kLastBasicAction = 10;
 
-constexpr int16_t kStoryCardBreakAction = 149;
-constexpr int32_t kStoryCardBreakEffect = 53;
-constexpr int16_t kStoryBreakFrames = 300;
-constexpr int16_t kStoryBreakRecoveryLock = 6000;
-constexpr int16_t kCardAnnouncement = 1201;  // the shared card-name object
 constexpr int16_t kGuardEffectObject = 998;
 
 // Story spell cards 0..15 in groups of four: the damage tally factor of the running card, and
 // of its frames marked 1 and 2.
-struct StoryCardFactors {
-    float base;
-    float marked[2];
-};
-constexpr StoryCardFactors kStoryCardFactors[4] = {
+constexpr CharacterEx::StoryCardFactors kStoryCardFactors[4] = {
     {2.0f, {3.0f, 8.0f}},
     {1.0f, {6.0f, 6.0f}},
     {1.0f, {3.0f, 12.0f}},
     {1.0f, {3.0f, 6.0f}},
 };
-
-// Stage values of the running card (what the gauge ornament shows).
-constexpr int16_t kCardStageNone = 0;
-constexpr int16_t kCardStageRunning = 1;
-constexpr int16_t kCardStageBroken = 2;
-constexpr int16_t kCardStageWeak = 3;
-
-bool IsStoryCard(int16_t id) { return id >= 0 && id <= 15; }
 
 // Inclusive id ranges of one handler family.
 struct FamilyRange {
@@ -101,69 +84,8 @@ void Vantor::Update() {
     pivotY = 85;
 
     // 2. Story spell cards of the story opponent.
-    if (controlMode == 2) {
-        const bool hasCard = !hand.empty();
-        const int16_t headCard = hasCard ? hand.front().id : int16_t{-1};
-        // 2.1
-        if (hasCard && IsStoryCard(headCard)) {
-            const StoryCardFactors& factors = kStoryCardFactors[headCard / 4];
-            guardDisableTimer = 2;
-            defenceFactor = 0.25f;
-            armourFactor = 0.0f;
-            gaugeState = kCardStageRunning;
-            damageTallyFactor = factors.base;
-            const int16_t mark = FrameValue(kFrameValueB);
-            if (mark == 1 || mark == 2) {
-                gaugeState = kCardStageWeak;
-                damageTallyFactor = factors.marked[mark - 1];
-            }
-        }
-        // 2.2
-        if (storyCardPhase == 1) {
-            if (damageTally >= maxLife && knockedOut == 0) {
-                gaugeState = kCardStageBroken;
-                storyCardPhase = 2;
-                TurnTowardOpponent();
-                SetAction(kStoryCardBreakAction);
-                SpawnEffect(kStoryCardBreakEffect, x, y + 100.0f, direction, 1);
-                if (hasCard && IsStoryCard(headCard)) {
-                    storyBreakTime = kStoryBreakFrames;
-                    storyBreakLength = kStoryBreakFrames;
-                }
-            }
-            if (life <= 0)
-                storyCardPhase = 2;
-        }
-        // 2.3
-        if (storyBreakTime > 0) {
-            if (comboLimit >= 1 && comboLimit <= 99)
-                comboLimit = 0;
-            if (storyBreakTime != 1 && life > 0) {
-                gaugeState = kCardStageBroken;
-                guardDisableTimer = 2;
-                armourFactor = 1.0f;
-                defenceFactor = 1.0f;
-                --storyBreakTime;
-                airRecoveryDelay = kStoryBreakRecoveryLock;
-            } else {
-                guardDisableTimer = 0;
-                storyBreakTime = 0;
-                airRecoveryDelay = 0;
-                damageTally = 0;
-                fighterCounters[kAiStep] = 1;
-                fighterCounters[kAiTimer] = 0;
-                fighterCounters[kAiRoll] = 0;
-                fighterCounters[kAiPlan] = 0;
-                fighterCounters[kAiIdleRoll] = 0;
-                storyCardPhase = 1;
-                if (life > 0)
-                    SpawnObject(kCardAnnouncement, 180.0f, 130.0f, 1, 2, 0.0f, 0.0f, 0.0f);
-            }
-        }
-        // 2.4
-        if (life <= 0)
-            gaugeState = kCardStageNone;
-    }
+    if (controlMode == 2)
+        RunStoryCardProfile(kStoryCardFactors, storyBreakTime, storyBreakLength);
 
     // 3. One guard-contact effect per unbroken run of guard actions.
     ShowGuardEffectOnce(kGuardEffectObject);

@@ -1,0 +1,86 @@
+// The story card's profile of a story opponent's frame.
+#include "fighter/character_ex.h"
+
+namespace {
+
+constexpr int16_t kStoryCardBreakAction = 149;
+constexpr int32_t kStoryCardBreakEffect = 53;
+constexpr int16_t kStoryBreakFrames = 300;
+constexpr int16_t kStoryBreakRecoveryLock = 6000;
+constexpr int16_t kCardAnnouncement = 1201;  // the shared card-name object
+
+// Stage values of the running card (what the gauge ornament shows).
+constexpr int16_t kCardStageNone = 0;
+constexpr int16_t kCardStageRunning = 1;
+constexpr int16_t kCardStageBroken = 2;
+constexpr int16_t kCardStageWeak = 3;
+
+// The story routines' memory: the step goes back to 1, the rest to 0.
+constexpr int kStoryStep = 3;
+constexpr int kStoryMemory[] = {0, 1, 2, 4};
+
+}  // namespace
+
+void CharacterEx::RunStoryCardProfile(std::span<const StoryCardFactors> groups, int16_t& breakTime,
+                                      int16_t& breakLength) {
+    const bool hasCard = !hand.empty();
+    const int16_t headCard = hasCard ? hand.front().id : int16_t{-1};
+    const bool storyCard = hasCard && headCard >= 0 && static_cast<size_t>(headCard) < groups.size() * 4;
+    // 1.
+    if (storyCard) {
+        const StoryCardFactors& factors = groups[static_cast<size_t>(headCard / 4)];
+        guardDisableTimer = 2;
+        defenceFactor = 0.25f;
+        armourFactor = 0.0f;
+        gaugeState = kCardStageRunning;
+        damageTallyFactor = factors.base;
+        const int16_t mark = FrameValue(kFrameValueB);
+        if (mark == 1 || mark == 2) {
+            gaugeState = kCardStageWeak;
+            damageTallyFactor = factors.marked[mark - 1];
+        }
+    }
+    // 2.
+    if (storyCardPhase == 1) {
+        if (damageTally >= maxLife && knockedOut == 0) {
+            gaugeState = kCardStageBroken;
+            storyCardPhase = 2;
+            TurnTowardOpponent();
+            SetAction(kStoryCardBreakAction);
+            SpawnEffect(kStoryCardBreakEffect, x, y + 100.0f, direction, 1);
+            if (storyCard) {
+                breakTime = kStoryBreakFrames;
+                breakLength = kStoryBreakFrames;
+            }
+        }
+        if (life <= 0)
+            storyCardPhase = 2;
+    }
+    // 3.
+    if (breakTime > 0) {
+        if (comboLimit >= 1 && comboLimit <= 99)
+            comboLimit = 0;
+        if (breakTime != 1 && life > 0) {
+            gaugeState = kCardStageBroken;
+            guardDisableTimer = 2;
+            armourFactor = 1.0f;
+            defenceFactor = 1.0f;
+            --breakTime;
+            airRecoveryDelay = kStoryBreakRecoveryLock;
+        } else {
+            guardDisableTimer = 0;
+            breakTime = 0;
+            airRecoveryDelay = 0;
+            damageTally = 0;
+            fighterCounters[kStoryStep] = 1;
+            for (const int counter : kStoryMemory)
+                fighterCounters[counter] = 0;
+            storyCardPhase = 1;
+            if (life > 0)
+                SpawnObject(kCardAnnouncement, 180.0f, 130.0f, 1, 2, 0.0f, 0.0f, 0.0f);
+        }
+    }
+    // 4.
+    if (life <= 0)
+        gaugeState = kCardStageNone;
+}

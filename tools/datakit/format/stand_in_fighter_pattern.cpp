@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "tools/datakit/format/canvas.h"
+
 namespace stand_in_pattern {
 
 namespace {
@@ -124,6 +126,41 @@ PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> 
     for (const ObjectHit* hit : sequences)
         action.sequences.push_back(Sequence({ObjectFrame(hit), ObjectFrame(hit)}, 1));
     return action;
+}
+
+Picture DrawRobedFigurePoses(const FigureColours& colours) {
+    Canvas canvas(4 * kCellWidth, 2 * kCellHeight, 0);
+    const uint32_t kSkin = colours.skin, kRobe = colours.robe, kHat = colours.hat, kTrim = colours.trim;
+    for (int pose = 0; pose < 8; ++pose) {
+        const int32_t left = pose % 4 * kCellWidth, top = pose / 4 * kCellHeight;
+        const int32_t cx = left + kCellWidth / 2;
+        switch (pose) {
+            case kPoseCrouch:
+                canvas.FillRect(cx - 6, top + 34, 12, 12, kHat);
+                canvas.FillCircle(cx, top + 52, 8, kSkin);
+                canvas.FillRect(cx - 14, top + 60, 28, 36, kRobe);
+                break;
+            case kPoseDown:
+                canvas.FillCircle(left + 10, top + 86, 8, kSkin);
+                canvas.FillRect(left + 18, top + 80, 44, 16, kRobe);
+                break;
+            case kPoseObject:
+                canvas.FillCircle(cx, top + 48, 12, kTrim);
+                canvas.FillCircle(cx, top + 48, 6, 0xFFFFFFFFu);
+                break;
+            default:
+                canvas.FillRect(cx - 6, top + 0, 12, 10, kHat);
+                canvas.FillCircle(cx, top + 18, 9, kSkin);
+                canvas.FillRect(cx - 12, top + 28, 24, 68, kRobe);
+                canvas.FillRect(cx - 12, top + 90, 24, 6, kTrim);
+                if (pose == kPoseGuard)
+                    canvas.FillRect(cx + 10, top + 30, 10, 30, kTrim);
+                if (pose == kPoseHurt)
+                    canvas.FrameRect(left + 2, top + 2, kCellWidth - 4, kCellHeight - 4, 2, kSkin);
+                break;
+        }
+    }
+    return canvas.GetPicture();
 }
 
 }  // namespace stand_in_pattern

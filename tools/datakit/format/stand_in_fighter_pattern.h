@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/datakit/format/character_pattern_writer.h"
+#include "tools/datakit/format/picture_writer.h"
 
 namespace stand_in_pattern {
 
@@ -61,6 +62,16 @@ constexpr int16_t kMovementLevel = 1;
 // One sequence of `frames` frames of `duration` in a pose.
 PatternSequence PoseRun(Pose pose, int frames, int16_t duration, bool loop, uint32_t stateFlags = 0,
                         int16_t level = kMovementLevel);
+
+// The colours of the stand-in figure.
+struct FigureColours {
+    uint32_t skin;
+    uint32_t robe;
+    uint32_t hat;
+    uint32_t trim;
+};
+// Eight poses of a robed figure with a tall hat, in the cells PoseFrame reads.
+Picture DrawRobedFigurePoses(const FigureColours& colours);
 
 // Stand, crouch, walk, jumps, fall and landing (0..10).
 void AddBasicActions(PatternManifest& manifest);

@@ -48,38 +48,7 @@ std::vector<uint32_t> VantorPalette(int variant) {
 
 // Eight poses of a robed figure with a tall hat, in the cells PoseFrame reads.
 Picture VantorPoses() {
-    Canvas canvas(4 * kCellWidth, 2 * kCellHeight, 0);
-    constexpr uint32_t kSkin = 0xFFE8C8A0u, kRobe = 0xFF4030A0u, kHat = 0xFF202060u, kTrim = 0xFFE0C040u;
-    for (int pose = 0; pose < 8; ++pose) {
-        const int32_t left = pose % 4 * kCellWidth, top = pose / 4 * kCellHeight;
-        const int32_t cx = left + kCellWidth / 2;
-        switch (pose) {
-            case kPoseCrouch:
-                canvas.FillRect(cx - 6, top + 34, 12, 12, kHat);
-                canvas.FillCircle(cx, top + 52, 8, kSkin);
-                canvas.FillRect(cx - 14, top + 60, 28, 36, kRobe);
-                break;
-            case kPoseDown:
-                canvas.FillCircle(left + 10, top + 86, 8, kSkin);
-                canvas.FillRect(left + 18, top + 80, 44, 16, kRobe);
-                break;
-            case kPoseObject:
-                canvas.FillCircle(cx, top + 48, 12, kTrim);
-                canvas.FillCircle(cx, top + 48, 6, 0xFFFFFFFFu);
-                break;
-            default:
-                canvas.FillRect(cx - 6, top + 0, 12, 10, kHat);
-                canvas.FillCircle(cx, top + 18, 9, kSkin);
-                canvas.FillRect(cx - 12, top + 28, 24, 68, kRobe);
-                canvas.FillRect(cx - 12, top + 90, 24, 6, kTrim);
-                if (pose == kPoseGuard)
-                    canvas.FillRect(cx + 10, top + 30, 10, 30, kTrim);
-                if (pose == kPoseHurt)
-                    canvas.FrameRect(left + 2, top + 2, kCellWidth - 4, kCellHeight - 4, 2, kSkin);
-                break;
-        }
-    }
-    return canvas.GetPicture();
+    return DrawRobedFigurePoses({0xFFE8C8A0u, 0xFF4030A0u, 0xFF202060u, 0xFFE0C040u});
 }
 
 }  // namespace

@@ -117,7 +117,9 @@ MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) {
     for (int side = 0; side < 2; ++side) {
         const MatchPlayerKind kind = setup.players[side];
         MatchPlayer& player = match.players[side];
-        if (setup.fighter == nullptr)
+        if (setup.characterIds[side] >= 0)
+            player.characterId = setup.characterIds[side];
+        else if (setup.fighter == nullptr)
             player.characterId = ClassIdOf(kind);
         if (kind == MatchPlayerKind::kMasher) {
             harness_.SetInputScript(side, MasherWords(setup.seed * 2u + static_cast<uint32_t>(side), maxTicks));

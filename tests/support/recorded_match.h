@@ -25,6 +25,8 @@ struct MatchSetup {
     // The class both sides play (under the harness's class id): a masher side is bound, any other
     // side runs the class's own computer player. Null: the test fighters of the kinds.
     CharacterMaker fighter = nullptr;
+    // Sides that play a registered fighter class instead (its character id); -1: as above.
+    int32_t characterIds[2] = {-1, -1};
 };
 
 // A whole match between test fighters as the game runs it (the battle system, the manager of the

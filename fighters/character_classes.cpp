@@ -3,12 +3,14 @@
 // Ids without a line build nothing.
 #include "fighter/character_factory.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/quessa/quessa.h"
 #include "fighters/vantor/vantor.h"
 
 namespace {
 
 constexpr CharacterClass kCharacterClasses[] = {
     {0, &MakeCharacter<Vantor>},
+    {1, &MakeCharacter<Quessa>},
     {2, &MakeCharacter<Lirrow>},
 };
 

@@ -94,8 +94,8 @@ TEST_F(CardDataFixture, ADeckLoadsOnlyItsOwnCards) {
         CardTable own;
         EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
         EXPECT_TRUE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;
-        // Vantor has twelve skill cards and eleven spell cards of his own.
-        EXPECT_EQ(own.records.size(), id == 0 ? 23u : 14u);
+        // Vantor has twelve skill cards and eleven spell cards of his own, Quessa twelve and twenty.
+        EXPECT_EQ(own.records.size(), id == 0 ? 23u : id == 1 ? 32u : 14u);
         if (id == 21)
             continue;  // not selectable yet: no default deck
         std::deque<uint16_t> defaults;
@@ -118,7 +118,7 @@ TEST_F(CardDataFixture, TheScoreDataReadsTheAwardColumnsOfTheTables) {
     EXPECT_EQ(common.at(3).rarity, 4) << "column 7";
     EXPECT_EQ(common.at(3).linkedCharacter, 3) << "column 14";
     ScoreCardList own;
-    EXPECT_TRUE(GetBattleCardTables().LoadCharacterCards(1, own));
+    EXPECT_TRUE(GetBattleCardTables().LoadCharacterCards(19, own));
     EXPECT_EQ(own.size(), 14u);
     EXPECT_EQ(own.at(201).rarity, 3);
     EXPECT_FALSE(GetBattleCardTables().LoadCharacterCards(20, own));

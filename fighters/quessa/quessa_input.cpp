@@ -1,0 +1,291 @@
+// Quessa's move starter: the decoded input of a frame (a player's or a computer player's) becomes
+// at most one new action: the card cycle, the movement starters, cards, motion skills, normals.
+// While the orbit of spell card 615 runs, the B and C normals command the orbiting objects
+// through their orbit variants.
+#include <array>
+#include <cstdlib>
+#include <span>
+
+#include "fighter/move_starter.h"
+#include "fighters/quessa/quessa.h"
+
+namespace {
+
+// Motion commands of the special-command word (from the facing side, one bit per button).
+constexpr uint32_t k236B = 0x2, k236C = 0x4;
+constexpr uint32_t k214B = 0x20, k214C = 0x40;
+constexpr uint32_t k623B = 0x200, k623C = 0x400;
+constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
+
+constexpr int16_t kSkillCardLevel = 50;
+constexpr int16_t kSpellCardLevel = 100;
+constexpr float kFarDistance = 90.0f;
+constexpr int16_t kNothing = 0;  // no action for this card in this position
+
+// The skill cards 100..111 (variant v of move slot s is card 100 + s + 4 v) and what they start
+// on the floor and in the air; airNeedsLearned: only once the card has been learned.
+struct SkillCard {
+    int16_t floorAction;
+    int16_t airAction;
+    bool airNeedsLearned;
+};
+constexpr SkillCard kSkillCards[] = {
+    {500, 500, false}, {520, kNothing, false}, {540, 542, false}, {560, 562, false},  // 100..103
+    {505, 505, false}, {525, kNothing, false}, {545, 547, true},  {565, 567, false},  // 104..107
+    {510, 512, false}, {530, kNothing, false}, {550, 552, true},  {570, 572, false},  // 108..111
+};
+constexpr int16_t kFirstSkillCard = 100;
+constexpr int16_t kLastSkillCard = 111;
+
+constexpr int16_t kFirstSpellCard = 200;
+constexpr int16_t kLastSpellCard = 299;
+constexpr int16_t kOrbitCard = 215;
+struct SpellCard {
+    int16_t card;
+    int16_t action;
+};
+// The floor starts card id + 400 for 200..219; the air only these.
+constexpr SpellCard kAirSpellCards[] = {{203, 603}, {205, 605}, {207, 607}, {208, 658}, {211, 611}};
+constexpr int16_t kLastFloorSpellCard = 219;
+
+// A command skill's variant: its action starts when the skill card it needs is learned at the
+// level given (0: the variant needs nothing; -1: both cards of the row unlearned).
+struct SkillVariant {
+    int16_t action;
+    int8_t card;      // skill-card index (card id - 100)
+    int8_t minLevel;  // the card's level at least this
+};
+constexpr int8_t kNeitherLearned = -1;
+
+struct CommandSkill {
+    uint32_t command;
+    std::array<SkillVariant, 3> floor;  // variant 2, 1, 0; action 0: none
+    std::array<SkillVariant, 3> air;
+};
+
+// clang-format off
+constexpr CommandSkill kCommandSkills[] = {
+    {k623C, {{{531, 9, 1}, {526, 5, 1}, {521, 0, 0}}}, {{}}},
+    {k623B, {{{530, 9, 1}, {525, 5, 1}, {520, 0, 0}}}, {{}}},
+    {k236C, {{{571, 11, 1}, {566, 7, 1}, {561, 0, 0}}}, {{{573, 11, 1}, {568, 7, 1}, {563, 0, 0}}}},
+    {k236B, {{{570, 11, 1}, {565, 7, 1}, {560, 0, 0}}}, {{{572, 11, 1}, {567, 7, 1}, {562, 0, 0}}}},
+    {k214C, {{{511, 8, 1}, {506, 4, 1}, {500, 0, 0}}}, {{{513, 8, 1}, {506, 4, 1}, {500, 0, 0}}}},
+    {k214B, {{{510, 8, 1}, {505, 4, 1}, {500, 0, 0}}}, {{{512, 8, 1}, {505, 4, 1}, {500, 0, 0}}}},
+    {k22C,  {{{551, 10, 1}, {546, 6, 1}, {541, 0, 0}}}, {{{553, 10, 2}, {548, 6, 2}, {543, kNeitherLearned, 0}}}},
+    {k22B,  {{{550, 10, 1}, {545, 6, 1}, {540, 0, 0}}}, {{{552, 10, 2}, {547, 6, 2}, {542, kNeitherLearned, 0}}}},
+};
+// clang-format on
+// The pair of cards the airborne 22 skills' variant 0 needs unlearned.
+constexpr int8_t kAir22Cards[2] = {6, 10};
+
+// One call of the move starter.
+class QuessaMoveStarter : public MoveStarter {
+public:
+    explicit QuessaMoveStarter(Quessa& fighter) : MoveStarter(fighter), f_(fighter) {}
+
+    void Run();
+
+private:
+    bool UseCard(bool grounded);
+    bool UseSkillCard(bool grounded);
+    bool UseSpellCard(bool grounded);
+    bool StartCommandSkill(bool grounded);
+    bool VariantAllowed(const SkillVariant& variant) const;
+    bool StartNormalA(bool grounded);
+    bool StartNormalB(bool grounded);
+    bool StartNormalC(bool grounded);
+    // A B or C row: its condition and the level test of the base action; with the orbit active,
+    // the orbit variant after (replacesBase: instead of) the base.
+    bool StartShot(bool condition, int16_t base, int16_t variant, bool replacesBase);
+
+    Quessa& f_;
+};
+
+void QuessaMoveStarter::Run() {
+    // 1.
+    if (f_.HandleCardCycleButton())
+        return;
+    // 2.
+    if (AcceptsMovement() && StartMovement())
+        return;
+    // 3.
+    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+        return;
+    // 4. A seal leaves the fighter its normals only.
+    const bool grounded = f_.IsGrounded();
+    if (f_.markTimer == 0) {
+        if (UseCard(grounded))
+            return;
+        if (f_.CanUseSpiritMove() && StartCommandSkill(grounded))
+            return;
+    }
+    // 5. A button whose rows all fail hands over to the next one.
+    if (Pressed(kButtonA) && StartNormalA(grounded))
+        return;
+    if (Pressed(kButtonB) && StartNormalB(grounded))
+        return;
+    if (Pressed(kButtonC))
+        StartNormalC(grounded);
+}
+
+// 4a.
+bool QuessaMoveStarter::UseCard(bool grounded) {
+    if (!CardPressed() || !f_.CanUseCard(0) || f_.cardDashHeld != 0)
+        return false;
+    if (grounded && f_.TryUseSystemCard(CancelLevel()))
+        return true;
+    return UseSkillCard(grounded) || UseSpellCard(grounded);
+}
+
+bool QuessaMoveStarter::UseSkillCard(bool grounded) {
+    const int16_t card = f_.hand.front().id;
+    if (card < kFirstSkillCard || card > kLastSkillCard || CancelLevel() > kSkillCardLevel || !Contact())
+        return false;
+    const SkillCard& row = kSkillCards[card - kFirstSkillCard];
+    int16_t action = grounded ? row.floorAction : row.airAction;
+    if (!grounded && row.airNeedsLearned && f_.skillLevels[card - kFirstSkillCard] <= 0)
+        action = kNothing;
+    // A card whose move has no code stays in the hand.
+    if (action == kNothing || !f_.HasActionCode(action))
+        return false;
+    StartSkill(action, true);
+    return true;
+}
+
+bool QuessaMoveStarter::UseSpellCard(bool grounded) {
+    const int16_t card = f_.hand.front().id;
+    if (card < kFirstSpellCard || card > kLastSpellCard || CancelLevel() > kSpellCardLevel || f_.stickX != 0 ||
+        !Contact())
+        return false;
+    int16_t action = kNothing;
+    if (grounded) {
+        if (card <= kLastFloorSpellCard && !(card == kOrbitCard && f_.orbitOrbActive != 0))
+            action = static_cast<int16_t>(card + 400);
+    } else {
+        for (const SpellCard& row : kAirSpellCards)
+            if (row.card == card)
+                action = row.action;
+    }
+    if (action == kNothing || !f_.HasActionCode(action))
+        return false;
+    f_.StartSpellCardAction(action, CancelLevel());
+    return true;
+}
+
+bool QuessaMoveStarter::VariantAllowed(const SkillVariant& variant) const {
+    if (variant.card == kNeitherLearned)
+        return f_.skillLevels[kAir22Cards[0]] <= 0 && f_.skillLevels[kAir22Cards[1]] <= 0;
+    return variant.minLevel == 0 || f_.skillLevels[variant.card] >= variant.minLevel;
+}
+
+// 4b: the commands in the table's order, within a command the first variant allowed.
+bool QuessaMoveStarter::StartCommandSkill(bool grounded) {
+    for (const CommandSkill& skill : kCommandSkills) {
+        if ((f_.specialCommands & skill.command) == 0)
+            continue;
+        for (const SkillVariant& variant : grounded ? skill.floor : skill.air) {
+            if (variant.action == kNothing)
+                break;
+            if (!VariantAllowed(variant) || !SkillRule(variant.action, variant.action) ||
+                !f_.HasActionCode(variant.action))
+                continue;
+            StartSkill(variant.action, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QuessaMoveStarter::StartNormalA(bool grounded) {
+    if (!grounded) {
+        if (!Contact())
+            return false;
+        return Start(Up() && f_.stickX == 0, 309) || Start(Down(), 308) || Start(Level() && Forward(), 307) ||
+               Start(true, 306);
+    }
+    if (Start(Dashing() && Level() && Forward(), 305))
+        return true;
+    if (!Contact())
+        return false;
+    if (Start(Down() && Forward(), 304) || Start(Down(), 303) || Start(Level() && Forward(), 302))
+        return true;
+    if (f_.stickY >= 0 && Back() && f_.HasAction(330) && (LevelRule(330) || f_.action == 330)) {
+        StartNormalAction(330);
+        return true;
+    }
+    // The chain goes on whatever the level once the running hit has connected.
+    const bool connected = f_.hitResult != 0 && f_.hitResult != 3;
+    const int16_t chained = f_.action == 300 ? 320 : f_.action == 320 ? 321 : f_.action == 321 ? 322 : kNothing;
+    if (connected && chained != kNothing && f_.HasAction(chained)) {
+        StartNormalAction(chained);
+        return true;
+    }
+    const Character* opponent = f_.Opponent();
+    const bool far = opponent != nullptr && std::abs(f_.x - opponent->x) > kFarDistance;
+    return Start(far, 301) || Start(true, 300);
+}
+
+bool QuessaMoveStarter::StartShot(bool condition, int16_t base, int16_t variant, bool replacesBase) {
+    if (!condition || !LevelRule(base))
+        return false;
+    if (!f_.OrbitActive() || !f_.HasAction(variant)) {
+        StartNormalAction(base);
+        return true;
+    }
+    if (!replacesBase)
+        f_.SetAction(base);
+    StartNormalAction(variant);
+    return true;
+}
+
+bool QuessaMoveStarter::StartNormalB(bool grounded) {
+    if (!grounded) {
+        if (!Contact() || !HasSpirit())
+            return false;
+        return StartShot(Down(), 406, 422, false) || StartShot(true, 404, 422, false);
+    }
+    if (Dashing() && Level() && Forward() && f_.HasAction(408)) {
+        StartNormalAction(408);
+        return true;
+    }
+    if (!Contact())
+        return false;
+    if (StartShot(Down() && HasSpirit(), 402, 421, false))
+        return true;
+    if (Level() && Forward())
+        return HasSpirit() && StartShot(true, 401, 420, false);
+    return HasSpirit() && StartShot(true, 400, 420, false);
+}
+
+bool QuessaMoveStarter::StartNormalC(bool grounded) {
+    if (!grounded) {
+        if (!Contact() || !HasSpirit())
+            return false;
+        if (StartShot(f_.stickY <= 0 && Forward(), 415, 432, true))
+            return true;
+        if (f_.stickY > 0 && StartShot(true, 416, 432, true))
+            return true;
+        return StartShot(true, 414, 432, true);
+    }
+    if (Dashing() && Level() && Forward() && f_.HasAction(418)) {
+        StartNormalAction(418);
+        return true;
+    }
+    if (!Contact())
+        return false;
+    if (StartShot(Down() && HasSpirit(), 412, 431, true))
+        return true;
+    if (Level() && Forward())
+        return HasSpirit() && StartShot(true, 411, 430, true);
+    return HasSpirit() && StartShot(true, 410, 430, true);
+}
+
+}  // namespace
+
+void Quessa::HandleInput() {
+    QuessaMoveStarter(*this).Run();
+}
+
+bool Quessa::HasActionCode(int16_t id) const {
+    return HasAction(id) && FamilyOf(id) != HandlerFamily::kCommon;
+}

@@ -1,0 +1,147 @@
+#include <algorithm>
+
+#include "engine/util/random.h"
+#include "fighters/quessa/quessa.h"
+
+namespace {
+
+// Story cards 0..11 in groups of four: the damage tally factor of the running card, and of its
+// frames marked 1 and 2.
+constexpr CharacterEx::StoryCardFactors kStoryCardFactors[3] = {
+    {2.0f, {3.5f, 5.0f}},
+    {1.0f, {4.0f, 7.0f}},
+    {1.0f, {3.0f, 6.0f}},
+};
+
+constexpr int16_t kGuardEffectObject = 998;
+
+// The spin the orbit turns toward in each mode, 0.1 a frame.
+constexpr float kSpinStep = 0.1f;
+float SpinTarget(int16_t mode) {
+    if (mode == Quessa::kOrbitIdle)
+        return 3.0f;
+    if (mode == Quessa::kOrbitSlowSpin)
+        return 0.5f;
+    return 12.0f;  // the attack modes 1..7 and the second form
+}
+
+// Inclusive id ranges of one handler family.
+struct FamilyRange {
+    int16_t first;
+    int16_t last;
+    Quessa::HandlerFamily family;
+};
+
+using F = Quessa::HandlerFamily;
+constexpr FamilyRange kDispatch[] = {
+    {0, 10, F::kBasic},       {197, 199, F::kBasic},    {200, 204, F::kMovement},
+    {208, 212, F::kMovement}, {214, 215, F::kMovement}, {220, 226, F::kMovement},
+};
+
+// The ids the framework's common actions run.
+bool InSharedRange(int16_t id) {
+    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
+}
+
+}  // namespace
+
+Quessa::HandlerFamily Quessa::FamilyOf(int16_t id) {
+    for (const FamilyRange& range : kDispatch)
+        if (id >= range.first && id <= range.last)
+            return range.family;
+    return HandlerFamily::kCommon;
+}
+
+bool Quessa::RunsOwnAction(int16_t id) const {
+    return FamilyOf(id) != HandlerFamily::kCommon;
+}
+
+void Quessa::UpdateFallback() {
+    if (InSharedRange(action))
+        UpdateCommonAction();
+    else
+        FinishUncodedAction();
+}
+
+void Quessa::StepOrbit() {
+    if (orbitTimer <= 0) {
+        orbitTimer = 0;
+        orbitModeTimer = 0;
+        orbitMode = kOrbitIdle;
+        orbitAngle = 0.0f;
+        orbitSpin = 0.0f;
+        return;
+    }
+    // a. Another spell card ends the orbit, and with it the step.
+    if (action >= kActionFirstSpell && action != 615) {
+        orbitTimer = 0;
+        orbitModeTimer = 0;
+        orbitMode = kOrbitIdle;
+        orbitAngle = 0.0f;
+        orbitSpin = 0.0f;
+        return;
+    }
+    // b.
+    if (action != 615 && orbitMode != kOrbitSecondForm) {
+        --orbitTimer;
+        --orbitModeTimer;
+    }
+    // c.
+    const Character* opponent = Opponent();
+    if (life <= 0 || (opponent != nullptr && opponent->life <= 0)) {
+        orbitTimer = 0;
+        orbitModeTimer = 0;
+        orbitMode = kOrbitIdle;
+    }
+    // d.
+    if (orbitMode != kOrbitSecondForm && (IsInHurtAction() || orbitModeTimer <= 0)) {
+        orbitModeTimer = 0;
+        orbitMode = kOrbitIdle;
+    }
+    // e.
+    const float spinTarget = SpinTarget(orbitMode);
+    if (orbitSpin < spinTarget)
+        orbitSpin = std::min(spinTarget, orbitSpin + kSpinStep);
+    else if (orbitSpin > spinTarget)
+        orbitSpin = std::max(spinTarget, orbitSpin - kSpinStep);
+    if (orbitMode == kOrbitPicksAttack && orbitModeTimer > 0 && orbitModeTimer % 5 == 0)
+        orbitMode = static_cast<int16_t>(RandomInt(4) + 2);
+    // f.
+    orbitAngle -= orbitSpin;
+}
+
+void Quessa::Update() {
+    // 1.
+    pivotX = 0;
+    pivotY = 106;
+
+    // 2. The story card of a story opponent.
+    if (controlMode == 2)
+        RunStoryCardProfile(kStoryCardFactors, storyBreakTime, storyBreakLength);
+
+    // 3.
+    StepOrbit();
+
+    // 4. One guard-contact effect per unbroken run of guard actions.
+    if (action >= 150 && action <= 158 && guardEffectShown == 0) {
+        guardEffectShown = 1;
+        const float height = action <= 153 ? 94.0f : action <= 157 ? 60.0f : 100.0f;
+        SpawnObject(kGuardEffectObject, AheadX(57.0f), y + height, direction, 1, nullptr, 0);
+    }
+
+    // 5. Hit-stop and the opponent's freeze stop everything below.
+    if (hitStop != 0 || (Opponent() != nullptr && Opponent()->opponentFreeze != 0))
+        return;
+
+    switch (FamilyOf(action)) {
+        case HandlerFamily::kBasic:
+            UpdateBasicAction();
+            return;
+        case HandlerFamily::kMovement:
+            UpdateMovementAction();
+            return;
+        case HandlerFamily::kCommon:
+            UpdateFallback();
+            return;
+    }
+}

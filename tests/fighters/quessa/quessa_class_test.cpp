@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fighter/character_factory.h"
+#include "fighters/quessa/quessa_object.h"
+#include "frontend/system/match_settings.h"
+#include "quessa_fixture.h"
+
+namespace quessa_test {
+namespace {
+
+TEST(QuessaClass, TheFactoryBuildsQuessaForCharacterIdOne) {
+    MatchPlayer block;
+    block.characterId = 1;
+    std::unique_ptr<Character> fighter = CreateCharacterOfClass(block);
+    ASSERT_NE(dynamic_cast<Quessa*>(fighter.get()), nullptr);
+    EXPECT_EQ(fighter->FolderName(), "quessa");
+}
+
+using QuessaLife = QuessaFixture;
+
+TEST_F(QuessaLife, LoadsItsPatternAndStandsThroughAQuietBattle) {
+    Start();
+    EXPECT_TRUE(harness.PatternLoaded(0));
+    harness.Step(120);
+    EXPECT_EQ(fighter->action, kActionStand);
+}
+
+TEST_F(QuessaLife, ResetClearsTheOrbitAndWhatThePreviousBattleLeft) {
+    Quessa& q = Start();
+    q.orbitMode = Quessa::kOrbitSecondForm;
+    q.orbitTimer = 500;
+    q.orbitModeTimer = 40;
+    q.orbitAngle = 90.0f;
+    q.orbitSpin = 12.0f;
+    q.spellAnchorX = 640.0f;
+    q.spellAnchorY = 100.0f;
+    q.orbitOrbActive = 1;
+    q.storyBreakTime = 120;
+    q.guardEffectShown = 1;
+    q.shadowHeight = 0.0f;
+    q.Reset();
+    EXPECT_EQ(q.orbitMode, 0);
+    EXPECT_EQ(q.orbitTimer, 0);
+    EXPECT_EQ(q.orbitModeTimer, 0);
+    EXPECT_EQ(q.orbitAngle, 0.0f);
+    EXPECT_EQ(q.orbitSpin, 0.0f);
+    EXPECT_EQ(q.spellAnchorX, 0.0f);
+    EXPECT_EQ(q.spellAnchorY, 0.0f);
+    EXPECT_EQ(q.orbitOrbActive, 0);
+    EXPECT_EQ(q.storyBreakTime, 0);
+    EXPECT_EQ(q.guardEffectShown, 0);
+    EXPECT_EQ(q.shadowHeight, -6.0f);
+}
+
+// The reserve of 256 is a start size, not a limit: a 257th object alive at once is made anew.
+TEST_F(QuessaLife, ThePoolGrowsPastItsReserve) {
+    Quessa& q = Start();
+    for (int i = 0; i < 257; ++i) {
+        CharacterObjectExBase* object = q.SpawnObject(999, q.x, q.y, q.direction, 1, 0.0f, 0.0f, 0.0f);
+        ASSERT_NE(object, nullptr) << i;
+        EXPECT_NE(dynamic_cast<QuessaObject*>(object), nullptr);
+    }
+}
+
+// An own action the pattern lacks plays a placeholder and falls back to standing instead of
+// freezing.
+TEST_F(QuessaLife, AnOwnActionWithoutPatternOrCodeFallsBackToStanding) {
+    for (const int16_t action : {int16_t{540}, int16_t{650}}) {
+        SCOPED_TRACE(action);
+        Quessa& q = Start();
+        q.SetAction(action);
+        harness.Step(200);
+        EXPECT_EQ(q.action, kActionStand);
+    }
+}
+
+}  // namespace
+}  // namespace quessa_test

@@ -1,0 +1,48 @@
+// Quessa's pattern, pictures and palettes. The family files add their actions; this file declares
+// the cards and writes the data.
+#include "tools/datakit/content/fighters/quessa/quessa_pattern.h"
+
+#include "tools/datakit/content_registry.h"
+
+using namespace quessa_pattern;
+
+// Quessa's cards: the skill cards 100-111 of her four slots (three variants each) and her spell
+// cards 200-219; the default deck is built from the skill cards her moves play.
+DATAKIT_FIGHTER_CARDS(Quessa, 1) {
+    return {12,
+            {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219},
+            {100, 100, 100, 100, 101, 101, 102, 102, 103, 103, 104, 104, 105, 105, 106, 107, 108, 109, 110, 111}};
+}
+
+namespace {
+
+PatternManifest QuessaPatternManifest() {
+    PatternManifest manifest;
+    manifest.textures = {"body.bmp"};
+    AddQuessaMovementActions(manifest);
+    AddQuessaSupportObjects(manifest);
+    return manifest;
+}
+
+// Index 0 transparent, then a ramp in one of the two looks (palette 0 and the mirror's 1).
+std::vector<uint32_t> QuessaPalette(int variant) {
+    std::vector<uint32_t> colors(256);
+    for (uint32_t level = 1; level < 256; ++level)
+        colors[level] = variant == 0 ? 0xFF000000u | level << 16 | (level * 3 / 4) << 8 | (level / 4)
+                                     : 0xFF000000u | (level / 4) << 16 | level << 8 | (level / 2);
+    return colors;
+}
+
+// A figure in a black robe and pointed hat with a golden trim.
+Picture QuessaPoses() {
+    return DrawRobedFigurePoses({0xFFF0D8B8u, 0xFF181818u, 0xFF101010u, 0xFFF0C020u});
+}
+
+}  // namespace
+
+DATAKIT_CONTENT(QuessaPattern) {
+    builder.AddFile(Archive::B, "data/character/quessa/quessa.pat", WriteCharacterPattern(QuessaPatternManifest()));
+    builder.AddPicture(Archive::B, "data/character/quessa/body.cv2", QuessaPoses(), 16, true);
+    builder.AddPalette(Archive::B, "data/character/quessa/palette000.pal", 16, QuessaPalette(0));
+    builder.AddPalette(Archive::B, "data/character/quessa/palette001.pal", 16, QuessaPalette(1));
+}

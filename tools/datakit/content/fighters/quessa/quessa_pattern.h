@@ -1,0 +1,15 @@
+#pragma once
+
+// Quessa's pattern manifest (character id 1, folder "quessa"): one function per family file that
+// adds that family's actions, built from the stand-in pattern's blocks.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+namespace quessa_pattern {
+using namespace stand_in_pattern;
+}  // namespace quessa_pattern
+
+// quessa_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 220-226.
+void AddQuessaMovementActions(PatternManifest& manifest);
+// quessa_pattern_support.cpp: the guard glint 998 and the scenario object 999.
+void AddQuessaSupportObjects(PatternManifest& manifest);

@@ -49,7 +49,8 @@ void UpdateStill(CharacterEx& f) {
 
 void UpdateWalk(CharacterEx& f, const BasicActionTuning& t) {
     f.CheckGroundLost();
-    f.SetSpeedX(f.action == kActionWalkForward ? t.walkSpeed : -t.walkSpeed);
+    const float back = t.walkBackSpeed != 0.0f ? t.walkBackSpeed : -t.walkSpeed;
+    f.SetSpeedX(f.action == kActionWalkForward ? t.walkSpeed : back);
     f.StepAnimation();
 }
 
@@ -74,7 +75,8 @@ void UpdateJump(CharacterEx& f, const BasicActionTuning& t) {
     }
     f.StepAnimation();
     if (f.SequenceBegins(1)) {
-        f.SetSpeedX(f.action == kActionJumpForward ? t.jumpSpeedX : f.action == kActionJumpBack ? -t.jumpSpeedX : 0.0f);
+        const float back = t.jumpBackSpeedX != 0.0f ? t.jumpBackSpeedX : -t.jumpSpeedX;
+        f.SetSpeedX(f.action == kActionJumpForward ? t.jumpSpeedX : f.action == kActionJumpBack ? back : 0.0f);
         f.vy = t.jumpSpeedY;
         f.ay = t.jumpGravity;
         f.dashMomentum = 0;
@@ -102,8 +104,13 @@ void UpdateLanding(CharacterEx& f) {
 
 void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
     const bool roll = f.action != kActionGetUp;
+    const bool backRoll = f.action == kActionRollBack;
+    const int16_t groundCheckLastFrame =
+        backRoll && t.backRollGroundCheckLastFrame >= 0 ? t.backRollGroundCheckLastFrame : t.rollGroundCheckLastFrame;
+    const BasicActionTuning::FramePoint launch =
+        backRoll && t.backRollLaunch.sequence >= 0 ? t.backRollLaunch : t.rollLaunch;
     if (roll) {
-        if ((f.sequenceIndex == 0 && f.frameIndex <= t.rollGroundCheckLastFrame) || f.sequenceIndex == 2)
+        if ((f.sequenceIndex == 0 && f.frameIndex <= groundCheckLastFrame) || f.sequenceIndex == 2)
             f.CheckGroundLost();
         if (f.sequenceIndex == 0 || f.sequenceIndex == 1)
             f.vy -= f.ay;
@@ -131,7 +138,7 @@ void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
     const BasicActionTuning::FramePoint face = t.faceOpponent[f.action - kActionRollForward];
     if (f.FrameBegins(face.sequence, face.frame))
         f.FaceOpponent();
-    if (roll && f.FrameBegins(t.rollLaunch.sequence, t.rollLaunch.frame)) {
+    if (roll && f.FrameBegins(launch.sequence, launch.frame)) {
         f.vy = t.rollSpeedY;
         f.vx = f.action == kActionRollForward ? t.rollSpeedX : -t.rollSpeedX;
         f.ay = t.rollGravity;

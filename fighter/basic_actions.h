@@ -27,6 +27,12 @@ struct BasicActionTuning {
     float rollSpeedY;
     float rollGravity;
     FramePoint faceOpponent[3];  // 197, 198, 199 turn toward the opponent here
+    // A fighter whose backward moves differ from the forward ones gives them here; the defaults
+    // mirror the forward values.
+    float walkBackSpeed = 0.0f;                 // SetSpeedX of walking back; 0: -walkSpeed
+    float jumpBackSpeedX = 0.0f;                // SetSpeedX of the back jump; 0: -jumpSpeedX
+    FramePoint backRollLaunch = {-1, -1};       // 198 leaves here; -1: at rollLaunch
+    int16_t backRollGroundCheckLastFrame = -1;  // 198 checks up to this frame; -1: as 197
 };
 
 // One frame of the fighter's basic action with the fighter's values; false for any other id.

@@ -90,8 +90,6 @@ public:
 
     // ---- quessa_basic_actions.cpp: 0-10, 197-199 ----
     void UpdateBasicAction();
-    // Friction toward 0 for the standing actions: a slide out of a dash ends when it stops.
-    void Slide(float friction);
     // SetAction(10) on the floor with all motion stopped.
     void LandingTail();
 

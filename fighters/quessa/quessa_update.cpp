@@ -122,12 +122,8 @@ void Quessa::Update() {
     // 3.
     StepOrbit();
 
-    // 4. One guard-contact effect per unbroken run of guard actions.
-    if (action >= 150 && action <= 158 && guardEffectShown == 0) {
-        guardEffectShown = 1;
-        const float height = action <= 153 ? 94.0f : action <= 157 ? 60.0f : 100.0f;
-        SpawnObject(kGuardEffectObject, AheadX(57.0f), y + height, direction, 1, nullptr, 0);
-    }
+    // 4. One guard glint per unbroken run of guard actions.
+    ShowGuardEffectOnce(kGuardEffectObject);
 
     // 5. Hit-stop and the opponent's freeze stop everything below.
     if (hitStop != 0 || (Opponent() != nullptr && Opponent()->opponentFreeze != 0))

@@ -183,6 +183,28 @@ public:
     void EndFlight();
     // x speed `amount` closer to 0 per call, stopping at 0.
     void BrakeToward0(float amount);
+    // What a fighter's steered flight does on a flying frame (sequences 1..4): the turn toward the
+    // target angle (actionCounters[1]) per frame in calm weather (0) and otherwise, the top speed
+    // it accelerates to by 0.3 a frame, the spirit it pays a frame, and the frames it flies at
+    // least before letting go of D ends it.
+    struct FlightTuning {
+        float calmTurn;
+        float turn;
+        float topSpeed;
+        int16_t calmCost;
+        int16_t calmDelay;
+        int16_t cost;
+        int16_t delay;
+        int16_t shortestFrames;
+    };
+    // One flying frame: the frame count (actionCounters[3]), the turn of the angle
+    // (actionValues[1]) toward the target, the speeds along it at actionValues[0] (no rising above
+    // y 680), the acceleration, the spirit, the rotation, the backward sequences 3 and 4 while the
+    // x speed is negative, the trail effect 125 every 5 frames, and the end (EndFlight) once D is let
+    // go after the shortest flight or the spirit is gone. False when the flight ended.
+    bool FlyFrame(const FlightTuning& tuning);
+    // The flight landing 215: on the floor, braking by 0.75 a frame, then standing.
+    void UpdateFlightLanding();
 
     // Move starters: each returns true when it started its action. level is the level of the
     // running move; an action starts only when level <= its own level (GetActionLevel) unless

@@ -1,6 +1,7 @@
 // The pieces of the movement techniques that the fighters' dashes and flights share.
 #include <algorithm>
 
+#include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/character_ex.h"
 
@@ -9,6 +10,10 @@ namespace {
 constexpr int32_t kBurstFront = 125;
 constexpr int32_t kBurstBack = 126;
 constexpr int32_t kSoundLaunch = 31;
+constexpr int32_t kFlightTrail = 125;
+constexpr float kFlightCeiling = 680.0f;
+constexpr float kFlightAcceleration = 0.3f;
+constexpr int kButtonD = 3;
 
 }  // namespace
 
@@ -92,4 +97,54 @@ void CharacterEx::BrakeToward0(float amount) {
         vx = std::max(0.0f, vx - amount);
     else if (vx < 0.0f)
         vx = std::min(0.0f, vx + amount);
+}
+
+bool CharacterEx::FlyFrame(const FlightTuning& tuning) {
+    int16_t& frames = actionCounters[3];
+    float& speed = actionValues[0];
+    float& angle = actionValues[1];
+    const bool calm = weather == 0;
+    ++frames;
+    int32_t d = actionCounters[1] - static_cast<int32_t>(angle);
+    if (d > 180)
+        d -= 360;
+    else if (d < -180)
+        d += 360;
+    const float turn = calm ? tuning.calmTurn : tuning.turn;
+    if (d > 0)
+        angle += turn;
+    else if (d < 0)
+        angle -= turn;
+    vx = CosDeg(angle) * speed;
+    vy = SinDeg(angle) * speed;
+    if (vy > 0.0f && y > kFlightCeiling)
+        vy = 0.0f;
+    speed = std::min(tuning.topSpeed, speed + kFlightAcceleration);
+    if (calm)
+        ConsumeSpirit(tuning.calmCost, tuning.calmDelay);
+    else
+        ConsumeSpirit(tuning.cost, tuning.delay);
+    rotationZ = vx < 0.0f ? 180.0f - angle : -angle;
+    // Flying backward shows the back-flight sequences.
+    const int16_t sequence = sequenceIndex;
+    if (vx < 0.0f && (sequence == 1 || sequence == 2))
+        SetSequence(static_cast<int16_t>(sequence + 2));
+    else if (vx >= 0.0f && (sequence == 3 || sequence == 4))
+        SetSequence(static_cast<int16_t>(sequence - 2));
+    if (sequenceElapsed % 5 == 1) {
+        const float dir = static_cast<float>(direction);
+        SpawnEffect(kFlightTrail, x + dir * CosDeg(angle) * 100.0f, y + 100.0f + SinDeg(angle) * 100.0f, direction, 1);
+    }
+    if ((buttons[kButtonD] == 0 && frames > tuning.shortestFrames) || spirit <= 0) {
+        EndFlight();
+        return false;
+    }
+    return true;
+}
+
+void CharacterEx::UpdateFlightLanding() {
+    CheckGroundLost();
+    BrakeToward0(0.75f);
+    if (StepAnimation())
+        SetAction(kActionStand);
 }

@@ -6,7 +6,6 @@
 // [3] the flight frames, actionValues[0] the speed and [1] the angle.
 #include <algorithm>
 
-#include "engine/util/math.h"
 #include "fighters/lirrow/lirrow.h"
 
 namespace {
@@ -35,9 +34,7 @@ enum : int16_t {
 
 constexpr int32_t kDust = 124;
 constexpr int32_t kHighJumpRing = 63;
-constexpr int32_t kFlightTrail = 125;
 constexpr int32_t kSoundLaunch = 31;
-constexpr int kButtonD = 3;
 
 constexpr float kDashCruise = 11.0f;
 constexpr int16_t kDashLongest = 45;
@@ -45,9 +42,6 @@ constexpr float kHighJumpGravity = 0.7f;
 constexpr float kHighJumpFallLimit = -20.0f;
 constexpr int16_t kHighJumpGrazeFrames = 2;
 constexpr float kAirDashGravity = 0.6f;
-constexpr float kFlightCeiling = 680.0f;
-constexpr float kFlightTopSpeed = 12.0f;
-constexpr int16_t kFlightShortest = 10;
 
 // Dust every 5 frames of the sequence.
 void Dust(Lirrow& f, bool back) {
@@ -220,46 +214,7 @@ void UpdateHighJump(Lirrow& f, const HighJump& jump) {
 
 // ---- Flight 214 ----
 
-// Steps 4.1 to 4.9 of a flying frame; false when the flight ended.
-bool Fly(Lirrow& f) {
-    int16_t& frames = f.actionCounters[3];
-    float& speed = f.actionValues[0];
-    float& angle = f.actionValues[1];
-    const bool calm = f.weather == 0;
-    ++frames;
-    int32_t d = f.actionCounters[1] - static_cast<int32_t>(angle);
-    if (d > 180)
-        d -= 360;
-    else if (d < -180)
-        d += 360;
-    const float turnRate = calm ? 1.0f : 0.5f;
-    if (d > 0)
-        angle += turnRate;
-    else if (d < 0)
-        angle -= turnRate;
-    f.vx = CosDeg(angle) * speed;
-    f.vy = SinDeg(angle) * speed;
-    if (f.vy > 0.0f && f.y > kFlightCeiling)
-        f.vy = 0.0f;
-    speed = std::min(kFlightTopSpeed, speed + 0.3f);
-    f.ConsumeSpirit(calm ? 5 : 10, 1);
-    f.rotationZ = f.vx < 0.0f ? 180.0f - angle : -angle;
-    const int16_t sequence = f.sequenceIndex;
-    if (f.vx < 0.0f && (sequence == 1 || sequence == 2))
-        f.SetSequence(static_cast<int16_t>(sequence + 2));
-    else if (f.vx >= 0.0f && (sequence == 3 || sequence == 4))
-        f.SetSequence(static_cast<int16_t>(sequence - 2));
-    if (f.sequenceElapsed % 5 == 1) {
-        const float dir = static_cast<float>(f.direction);
-        f.SpawnEffect(kFlightTrail, f.x + 100.0f * CosDeg(angle) * dir, f.y + 100.0f + 100.0f * SinDeg(angle),
-                      f.direction, 1);
-    }
-    if ((f.buttons[kButtonD] == 0 && frames > kFlightShortest) || f.spirit <= 0) {
-        f.EndFlight();
-        return false;
-    }
-    return true;
-}
+constexpr CharacterEx::FlightTuning kFlightTuning = {1.0f, 0.5f, 12.0f, 5, 1, 10, 1, 10};
 
 void UpdateFlight(Lirrow& f) {
     // 1.
@@ -279,7 +234,7 @@ void UpdateFlight(Lirrow& f) {
     if (f.sequenceIndex == 5 || f.sequenceIndex == 6)
         f.Fall();
     // 4.
-    if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4 && !Fly(f))
+    if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4 && !f.FlyFrame(kFlightTuning))
         return;
     // 5.
     if (f.HasLanded()) {
@@ -294,13 +249,6 @@ void UpdateFlight(Lirrow& f) {
             f.ClearMotion();
         }
     }
-}
-
-void UpdateFlightLanding(Lirrow& f) {
-    f.CheckGroundLost();
-    f.BrakeToward0(0.75f);
-    if (f.StepAnimation())
-        f.SetAction(kActionStand);
 }
 
 }  // namespace
@@ -334,7 +282,7 @@ void Lirrow::UpdateMovementAction() {
             UpdateFlight(*this);
             return;
         case kFlightLanding:
-            UpdateFlightLanding(*this);
+            CharacterEx::UpdateFlightLanding();
             return;
         default:
             UpdateFallback();

@@ -35,15 +35,12 @@ enum : int16_t {
 constexpr int32_t kDashDust = 124;
 constexpr int32_t kHighJumpDust = 123;
 constexpr int32_t kHighJumpRing = 63;
-constexpr int32_t kFlightTrail = 125;
 constexpr int32_t kSoundLaunch = 31;
-constexpr int kButtonD = 3;
 
 constexpr float kHighJumpGravity = 0.65f;
 constexpr float kHighJumpFallLimit = -20.0f;
 constexpr int16_t kHighJumpGrazeFrames = 2;
 constexpr float kAirDashGravity = 0.45f;
-constexpr float kFlightCeiling = 680.0f;
 constexpr float kFlightTopSpeed = 10.0f;
 
 // Dust every 5 frames of the sequence, scattered around the feet.
@@ -246,61 +243,8 @@ void UpdateHighJump(Vantor& f, const HighJump& jump) {
 
 // ---- Flights 214 and 217 ----
 
-void Fly(Vantor& f, bool homing) {
-    int16_t& frames = f.actionCounters[3];
-    float& speed = f.actionValues[0];
-    float& angle = f.actionValues[1];
-    const bool calm = f.weather == 0;
-    // 1.
-    ++frames;
-    // 2.
-    int32_t d = f.actionCounters[1] - static_cast<int32_t>(angle);
-    if (d > 180)
-        d -= 360;
-    else if (d < -180)
-        d += 360;
-    const float turnRate = homing ? (calm ? 2.8f : 0.7f) : (calm ? 3.0f : 1.0f);
-    if (d > 0)
-        angle += turnRate;
-    else if (d < 0)
-        angle -= turnRate;
-    // 3.
-    f.vx = CosDeg(angle) * speed;
-    f.vy = SinDeg(angle) * speed;
-    if (f.vy > 0.0f && f.y > kFlightCeiling)
-        f.vy = 0.0f;
-    // 4.
-    speed = std::min(kFlightTopSpeed, speed + 0.3f);
-    // 5.
-    if (calm)
-        f.ConsumeSpirit(5, 1);
-    else if (homing)
-        f.ConsumeSpirit(15, 60);
-    else
-        f.ConsumeSpirit(10, 1);
-    // 6.
-    f.rotationZ = f.vx < 0.0f ? 180.0f - angle : -angle;
-    // 7. Flying backward shows the back-flight sequences.
-    const int16_t sequence = f.sequenceIndex;
-    if (sequence == 1 && f.vx < 0.0f)
-        f.SetSequence(3);
-    else if (sequence == 3 && f.vx >= 0.0f)
-        f.SetSequence(1);
-    else if (sequence == 2 && f.vx < 0.0f)
-        f.SetSequence(4);
-    else if (sequence == 4 && f.vx >= 0.0f)
-        f.SetSequence(2);
-    // 8.
-    if (f.sequenceElapsed % 5 == 1) {
-        const float dir = static_cast<float>(f.direction);
-        f.SpawnEffect(kFlightTrail, f.x + dir * CosDeg(angle) * 100.0f, f.y + 100.0f + SinDeg(angle) * 100.0f,
-                      f.direction, 1);
-    }
-    // 9.
-    const int16_t minFrames = homing ? 20 : 10;
-    if ((f.buttons[kButtonD] == 0 && frames > minFrames) || f.spirit < 1)
-        f.EndFlight();
-}
+constexpr CharacterEx::FlightTuning kSteeredFlightTuning = {3.0f, 1.0f, kFlightTopSpeed, 5, 1, 10, 1, 10};
+constexpr CharacterEx::FlightTuning kHomingFlightTuning = {2.8f, 0.7f, kFlightTopSpeed, 5, 1, 15, 60, 20};
 
 void UpdateFlight(Vantor& f) {
     const bool homing = f.action == kHomingFlight;
@@ -327,7 +271,7 @@ void UpdateFlight(Vantor& f) {
         f.vy -= f.ay;
     // 4.
     if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4)
-        Fly(f, homing);
+        f.FlyFrame(homing ? kHomingFlightTuning : kSteeredFlightTuning);
     // 5.
     if (f.HasLanded()) {
         f.y = f.GetFloorHeight();
@@ -342,13 +286,6 @@ void UpdateFlight(Vantor& f) {
             f.ClearMotion();
         }
     }
-}
-
-void UpdateFlightLanding(Vantor& f) {
-    f.CheckGroundLost();
-    f.BrakeToward0(0.75f);
-    if (f.StepAnimation())
-        f.SetAction(kActionStand);
 }
 
 }  // namespace
@@ -383,7 +320,7 @@ void Vantor::UpdateMovementAction() {
             UpdateFlight(*this);
             return;
         case kFlightLanding:
-            UpdateFlightLanding(*this);
+            CharacterEx::UpdateFlightLanding();
             return;
         default:
             UpdateFallback();

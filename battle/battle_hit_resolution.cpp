@@ -233,7 +233,7 @@ void CBattleManagerBase::ResolveHits() {
         return;
 
     // 2.
-    std::vector<CharacterObjectExBase*> objects;
+    std::vector<CharacterObjectExBase*>& objects = objectScratch;
     for (Character* fighter : fighters) {
         fighter->UpdateCollisionBoxes();
         fighter->knockedOutAtFrameStart = fighter->knockedOut;

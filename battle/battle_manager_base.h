@@ -8,6 +8,7 @@
 
 class AttackObject;
 class Character;
+class CharacterObjectExBase;
 class CInputManagerCluster;
 struct MatchSettings;
 
@@ -148,6 +149,8 @@ public:
     std::vector<AttackObject*> attackers[2];
     std::vector<AttackObject*> hurtables[2];
     std::vector<AttackObject*> contacts[2];
+    // The hit resolution's list of a fighter's objects, kept so that a frame allocates nothing.
+    std::vector<CharacterObjectExBase*> objectScratch;
     int32_t lifeDelta[2] = {0, 0};
     int32_t cardDelta[2] = {0, 0};
     int32_t menuResult = 0;

@@ -18,6 +18,8 @@ class ICharacterObjectManager;
 struct InputBinding;
 struct MatchPlayer;
 
+class CharacterEx;
+
 // A fighter: an attack object with input, life, gauges and the fighter's own pattern. The fighter
 // classes derive from it through CharacterEx. Game thread only, except construction (a loader
 // thread).
@@ -41,6 +43,9 @@ public:
 
     // The fighter's data folder name (the character's, unless a class says otherwise).
     virtual std::string FolderName() const;
+    // The fighter as a CharacterEx, or null for one built on Character alone: a virtual call where
+    // a dynamic_cast would run every frame.
+    virtual CharacterEx* AsCharacterEx() { return nullptr; }
     // Pattern, sounds, deck cards, face, spell backgrounds and cut-in, once after construction.
     // False when the pattern is missing (the fighter keeps the common actions only).
     bool LoadResources();

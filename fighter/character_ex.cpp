@@ -266,5 +266,5 @@ int16_t CharacterEx::FrameValue(FrameValueIndex index) const {
 }
 
 CharacterEx* CharacterEx::OpponentEx() const {
-    return dynamic_cast<CharacterEx*>(target);
+    return target != nullptr ? target->AsCharacterEx() : nullptr;
 }

@@ -79,6 +79,7 @@ public:
     explicit CharacterEx(const MatchPlayer& block) : Character(block) {}
     // Slot 1, shared by every fighter but two.
     ~CharacterEx() override = default;
+    CharacterEx* AsCharacterEx() override { return this; }
 
     // ---- Virtual operations in slot order (2: the stepping of AttackObject; 3 Update and 5
     // OnActionStart are the fighter's; 4: drawing; 8: Character::HandleBasicMovement) ----

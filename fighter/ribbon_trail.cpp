@@ -11,16 +11,6 @@ namespace {
 constexpr int32_t kFilterPoint = 1;
 constexpr int32_t kFilterLinear = 2;
 
-// Removals never reach past what the queue holds: a shrink of several segments can outrun a
-// strip that was built shorter.
-void DropFront(std::deque<Vec2>& queue, size_t count) {
-    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::min(count, queue.size())));
-}
-
-void DropBack(std::deque<Vec2>& queue, size_t count) {
-    queue.erase(queue.end() - static_cast<std::ptrdiff_t>(std::min(count, queue.size())), queue.end());
-}
-
 }  // namespace
 
 void CRibbonTrail::Init(AnimationObject* trailOwner, const FrameData& frame, float bandWidth, int32_t pointLimit,
@@ -46,8 +36,11 @@ void CRibbonTrail::Init(AnimationObject* trailOwner, const FrameData& frame, flo
         CTextureManagerInstance.GetSize(texture, textureWidth, textureHeight);
     uSpan = textureWidth > 0 ? static_cast<float>(frame.rectWidth) / static_cast<float>(textureWidth) : 0.0f;
     vSpan = textureHeight > 0 ? static_cast<float>(frame.rectHeight) / static_cast<float>(textureHeight) : 0.0f;
-    // 4.
+    // 4. The queues get room for the longest band (and the segment rebuilt on top of it), so that
+    // a steady trail allocates nothing.
     const size_t count = 2 * static_cast<size_t>(maxPoints) * static_cast<size_t>(subdivisions) + 2;
+    positions.reserve(static_cast<size_t>(maxPoints) + 2);
+    strip.reserve(count + 4 * static_cast<size_t>(subdivisions));
     vertices.assign(count, SpriteVertex{0.0f, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0.0f, 0.0f});
     for (size_t j = 1; j < count; j += 2)
         vertices[j].u = uSpan;
@@ -84,7 +77,9 @@ void CRibbonTrail::Update() {
     if (k > 0) {
         if (count > static_cast<size_t>(k)) {
             positions.pop_back();
-            DropBack(strip, 2 * static_cast<size_t>(subdivisions) * static_cast<size_t>(k));
+            // Never past what the strip holds: a shrink of several segments can outrun a strip
+            // that was built shorter.
+            strip.drop_back(2 * static_cast<size_t>(subdivisions) * static_cast<size_t>(k));
         } else {
             positions.clear();
             strip.clear();
@@ -112,7 +107,7 @@ void CRibbonTrail::Update() {
     }
     // The segment P1-P2 is built again now that P1 has a neighbour on each side.
     const Vec2 p2 = positions[2];
-    DropFront(strip, 2 * static_cast<size_t>(subdivisions));
+    strip.drop_front(2 * static_cast<size_t>(subdivisions));
     const Vec2 tangent1 = p2 - p0;
     const Vec2 tangent2 = positions.size() >= 4 ? positions[3] - p1 : Vec2{};
     EmitSegment(p1, tangent1, p2, tangent2);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "engine/effect/animation_object.h"
 #include "engine/effect/frame_data.h"
 #include "engine/gfx/sprite_vertex.h"
+#include "engine/util/ring_deque.h"
 #include "engine/util/vec2.h"
 
 // A textured band of constant width that a fighter object drags behind it: the object's recent
@@ -37,8 +37,8 @@ public:
     ManagedHandle texture = 0;  // an entry of the owner's texture list; not owned
     uint8_t active = 0;         // 1: every update records a new position
     int8_t shrink = 0;          // k > 0: k segments are dropped per update
-    std::deque<Vec2> positions;  // newest first
-    std::deque<Vec2> strip;      // band vertices, newest pair first
+    RingDeque<Vec2> positions;  // newest first
+    RingDeque<Vec2> strip;      // band vertices, newest pair first
     std::vector<SpriteVertex> vertices;  // room for the longest strip
 
 private:

@@ -1,6 +1,7 @@
 #include "battle/effect/effect_object.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "battle/battle_state.h"
@@ -121,6 +122,28 @@ constexpr GrowAndFade kGrowAndFade[] = {
     {154, ScaleRule::AddToX, 0.15f, 15, true, 0},
 };
 
+// The row of each effect id in a table keyed by pattern id (-1: none), built at compile time so
+// that the look-up every effect makes every frame is one index, not a scan of the table.
+constexpr int kIndexedIds = 512;
+template <typename Row, size_t N>
+constexpr std::array<int8_t, kIndexedIds> RowIndexById(const Row (&rows)[N]) {
+    static_assert(N < 128);
+    std::array<int8_t, kIndexedIds> index{};
+    index.fill(-1);
+    for (size_t i = 0; i < N; ++i)
+        index[static_cast<size_t>(rows[i].patternId)] = static_cast<int8_t>(i);
+    return index;
+}
+constexpr auto kFirstUpdateBurstRows = RowIndexById(kFirstUpdateBursts);
+constexpr auto kGrowAndFadeRows = RowIndexById(kGrowAndFade);
+
+template <typename Row, size_t N>
+const Row* FindRow(const Row (&rows)[N], const std::array<int8_t, kIndexedIds>& index, int32_t patternId) {
+    if (patternId < 0 || patternId >= kIndexedIds || index[static_cast<size_t>(patternId)] < 0)
+        return nullptr;
+    return &rows[index[static_cast<size_t>(patternId)]];
+}
+
 // The fighter a marker's parent belongs to: the parent itself for a fighter, its owner for a
 // fighter's object; none for anything else.
 Character* OwningFighter(AnimationObject* parent) {
@@ -170,9 +193,8 @@ void EffectObject::SetScaleFromX(float scale) {
 }
 
 void EffectObject::RunFirstUpdateBurst() {
-    const auto* burst = std::find_if(std::begin(kFirstUpdateBursts), std::end(kFirstUpdateBursts),
-                                     [this](const FirstUpdateBurst& row) { return row.patternId == action; });
-    if (burst == std::end(kFirstUpdateBursts))
+    const FirstUpdateBurst* burst = FindRow(kFirstUpdateBursts, kFirstUpdateBurstRows, action);
+    if (!burst)
         return;
     if (burst->sound != kNoSound)
         PlaySE(burst->sound);
@@ -580,9 +602,8 @@ void EffectObject::Update() {
 }
 
 bool EffectObject::UpdateGrowAndFade() {
-    const auto* row = std::find_if(std::begin(kGrowAndFade), std::end(kGrowAndFade),
-                                   [this](const GrowAndFade& entry) { return entry.patternId == action; });
-    if (row == std::end(kGrowAndFade))
+    const GrowAndFade* row = FindRow(kGrowAndFade, kGrowAndFadeRows, action);
+    if (!row)
         return false;
     switch (row->rule) {
     case ScaleRule::AddToEach:

@@ -7,13 +7,17 @@
 
 void CEffectSprite::Create(ManagedHandle newTexture, int32_t x, int32_t y, int32_t newWidth, int32_t newHeight,
                            int32_t originX, int32_t originY) {
+    // An animation changes frames within one texture: its size is asked for only when the texture
+    // changes (a texture keeps its size while its handle lives).
+    if (newTexture != texture || newTexture == 0 || textureWidth_ <= 0.0f) {
+        uint32_t sizeX = 0;
+        uint32_t sizeY = 0;
+        if (newTexture != 0)
+            CTextureManagerInstance.GetSize(newTexture, sizeX, sizeY);
+        textureWidth_ = static_cast<float>(sizeX);
+        textureHeight_ = static_cast<float>(sizeY);
+    }
     texture = newTexture;
-    uint32_t sizeX = 0;
-    uint32_t sizeY = 0;
-    if (newTexture != 0)
-        CTextureManagerInstance.GetSize(newTexture, sizeX, sizeY);
-    textureWidth_ = static_cast<float>(sizeX);
-    textureHeight_ = static_cast<float>(sizeY);
     for (CornerXYZ& corner : base_)
         corner.z = 0.0f;
     SetColor(0xFFFFFFFFu);

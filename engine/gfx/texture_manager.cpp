@@ -177,7 +177,9 @@ int32_t CTextureManager::Bind(ManagedHandle handle, uint32_t stage) {
 }
 
 void CTextureManager::GetSize(ManagedHandle handle, uint32_t& width, uint32_t& height) {
-    TextureRef texture = handle != 0 ? Find(handle) : nullptr;
+    // Read through the slot: no copy of the shared reference on this frequent path.
+    const TextureRef* slot = handle != 0 ? table_.Find(handle) : nullptr;
+    const platform::gfx::Texture* texture = slot ? slot->get() : nullptr;
     if (!texture) {
         width = 256;
         height = 256;

@@ -12,6 +12,13 @@
 
 namespace {
 
+std::vector<Vec2> Contents(const RingDeque<Vec2>& queue) {
+    std::vector<Vec2> items;
+    for (size_t i = 0; i < queue.size(); ++i)
+        items.push_back(queue[i]);
+    return items;
+}
+
 // An owner that only stands where the test puts it.
 struct PointOwner : AnimationObject {
     void SetSequence(int16_t) override {}
@@ -78,8 +85,8 @@ TEST(Vec2Test, HermiteAndNormalise) {
 
 TEST_F(TrailFixture, InitRecordsTheOwnerAndFillsTheVertexArray) {
     Start(30.0f, 40.0f);
-    EXPECT_EQ(trail.positions, (std::deque<Vec2>{{30, 40}}));
-    EXPECT_EQ(trail.strip, (std::deque<Vec2>{{30, 40}, {30, 40}}));
+    EXPECT_EQ(Contents(trail.positions), (std::vector<Vec2>{{30, 40}}));
+    EXPECT_EQ(Contents(trail.strip), (std::vector<Vec2>{{30, 40}, {30, 40}}));
     ASSERT_EQ(trail.vertices.size(), 2u * 10u * 2u + 2u);
     for (size_t j = 0; j < trail.vertices.size(); ++j) {
         EXPECT_EQ(trail.vertices[j].color, 0xFFFFFFFFu);
@@ -129,7 +136,7 @@ TEST_F(TrailFixture, TheTrailKeepsOnePositionMoreThanItsLimit) {
     }
     EXPECT_EQ(trail.positions.size(), 11u);
     EXPECT_EQ(trail.strip.size(), trail.vertices.size()) << "the longest strip fills the array";
-    EXPECT_EQ(trail.positions.front(), (Vec2{210, 0}));
+    EXPECT_EQ(trail.positions[0], (Vec2{210, 0}));
 }
 
 TEST_F(TrailFixture, AnInactiveShrinkingTrailRetractsOneSegmentAnUpdate) {
@@ -148,7 +155,7 @@ TEST_F(TrailFixture, AnInactiveShrinkingTrailRetractsOneSegmentAnUpdate) {
     trail.active = 1;
     trail.shrink = 0;
     MoveTo(50.0f, 60.0f);
-    EXPECT_EQ(trail.strip, (std::deque<Vec2>{{50, 60}, {50, 60}}));
+    EXPECT_EQ(Contents(trail.strip), (std::vector<Vec2>{{50, 60}, {50, 60}}));
 }
 
 TEST_F(TrailFixture, AShrinkOfSeveralSegmentsWhileActiveNeverOverrunsTheStrip) {
@@ -169,7 +176,7 @@ TEST_F(TrailFixture, AStandingOwnerCollapsesTheBandWithoutNaN) {
     Start(5.0f, 5.0f);
     MoveTo(5.0f, 5.0f);
     MoveTo(5.0f, 5.0f);
-    for (const Vec2& v : trail.strip) {
+    for (const Vec2& v : Contents(trail.strip)) {
         EXPECT_EQ(v.x, 5.0f);
         EXPECT_EQ(v.y, 5.0f);
     }

@@ -12,6 +12,7 @@
 #include "battle/weather/weather_manager.h"
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
+#include "engine/sound/bgm_manager.h"
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/character_pattern_loader.h"
@@ -73,6 +74,10 @@ BattleHarness::~BattleHarness() {
     }
     if (classOverridden_)
         OverrideCharacterClass(kFighterClassId, nullptr);
+    // The harness runs the music service without its threads, which would free the tracks a match
+    // faded out or left queued: free them here, or every match would leave an open archive file
+    // and its decoder behind.
+    CBgmManagerInstance.Stop();
 }
 
 void BattleHarness::StartBattleSystem() {

@@ -356,7 +356,7 @@ void Quessa::UpdateMovementAction() {
             UpdateFlight(*this);
             return;
         case kFlightLanding:
-            UpdateFlightLanding(*this);
+            ::UpdateFlightLanding(*this);  // her own landing, not the framework's member
             return;
         default:
             UpdateFallback();

@@ -124,15 +124,7 @@ void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
         f.CheckGroundLost();
     }
     if (f.StepAnimation()) {
-        if (f.controlMode == kControlStoryComputer) {
-            f.SetAction(kActionStoryIdle);
-            f.strikeInvulnerable = kWakeUpInvulnerable;
-            f.projectileInvulnerable = kWakeUpInvulnerable;
-            return;
-        }
-        f.SetAction(kActionStand);
-        if (f.stickY > 0)
-            f.SetAction(kActionCrouchDown);
+        EndWakeUp(f);
         return;
     }
     const BasicActionTuning::FramePoint face = t.faceOpponent[f.action - kActionRollForward];
@@ -146,6 +138,18 @@ void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
 }
 
 }  // namespace
+
+void EndWakeUp(CharacterEx& f) {
+    if (f.controlMode == kControlStoryComputer) {
+        f.SetAction(kActionStoryIdle);
+        f.strikeInvulnerable = kWakeUpInvulnerable;
+        f.projectileInvulnerable = kWakeUpInvulnerable;
+        return;
+    }
+    f.SetAction(kActionStand);
+    if (f.stickY > 0)
+        f.SetAction(kActionCrouchDown);
+}
 
 bool UpdateBasicAction(CharacterEx& f, const BasicActionTuning& tuning) {
     switch (f.action) {

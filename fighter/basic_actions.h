@@ -35,5 +35,9 @@ struct BasicActionTuning {
     int16_t backRollGroundCheckLastFrame = -1;  // 198 checks up to this frame; -1: as 197
 };
 
+// The end of a wake-up: a story opponent idles, untouchable for a moment; anyone else stands, or
+// crouches with the stick down.
+void EndWakeUp(CharacterEx& f);
+
 // One frame of the fighter's basic action with the fighter's values; false for any other id.
 bool UpdateBasicAction(CharacterEx& f, const BasicActionTuning& tuning);

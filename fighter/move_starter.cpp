@@ -19,6 +19,16 @@ MoveStarter::MoveStarter(CharacterEx& fighter)
       level_(fighter.CurrentSequence() != nullptr ? fighter.CurrentSequence()->cancelLevel : int16_t{0}),
       flags_(fighter.TestFrameFlags(0xFFFFFFFFu)) {}
 
+bool MoveStarter::StartStoryCommand() {
+    constexpr uint32_t kFirstStoryCommand = 700;
+    constexpr uint32_t kLastStoryCommand = 799;
+    if (fighter_.specialCommands < kFirstStoryCommand || fighter_.specialCommands > kLastStoryCommand)
+        return false;
+    fighter_.SetAction(static_cast<int16_t>(fighter_.specialCommands));
+    fighter_.ResetCommandHistory();
+    return true;
+}
+
 bool MoveStarter::StartMovement() {
     CharacterEx& f = fighter_;
     const bool force = (flags_ & kFrameForcesMovement) != 0;

@@ -30,6 +30,9 @@ protected:
     // the guard escape, the high jump and the dash; in the air the guard escape, the air dashes
     // and the flight (one more air move under weather 10).
     bool StartMovement();
+    // A story action (700..799) that the story computer player put into the special-command word
+    // starts at once, and the command history is cleared.
+    bool StartStoryCommand();
     // The card button: held for one or two frames, or a press still in the buffer.
     bool CardPressed() const;
     // A tap of one or two frames just let go, the second frame of a hold, or a press still in

@@ -16,8 +16,6 @@ constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
 
 // A computer player may write a story action id into the special-command word instead of bits.
-constexpr uint32_t kFirstStoryCommand = 700;
-constexpr uint32_t kLastStoryCommand = 799;
 
 constexpr int16_t kSkillCardLevel = 50;
 constexpr int16_t kSpellCardLevel = 100;
@@ -151,14 +149,7 @@ void VantorMoveStarter::Run() {
 }
 
 bool VantorMoveStarter::StartMovementOrStory() {
-    // 3.1
-    if (f_.specialCommands >= kFirstStoryCommand && f_.specialCommands <= kLastStoryCommand) {
-        f_.SetAction(static_cast<int16_t>(f_.specialCommands));
-        f_.ResetCommandHistory();
-        return true;
-    }
-    // 3.2, 3.3
-    return StartMovement();
+    return StartStoryCommand() || StartMovement();
 }
 
 // 6 and 8.

@@ -2,6 +2,7 @@
 //     {0, &MakeCharacter<Vantor>},
 // Ids without a line build nothing.
 #include "fighter/character_factory.h"
+#include "fighters/hestra/hestra.h"
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/vantor/vantor.h"
@@ -12,6 +13,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {0, &MakeCharacter<Vantor>},
     {1, &MakeCharacter<Quessa>},
     {2, &MakeCharacter<Lirrow>},
+    {5, &MakeCharacter<Hestra>},
 };
 
 }  // namespace

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr int32_t kTestId = 3;
-constexpr int32_t kOtherId = 5;
+// A character of the roster that no fighter class builds (id 5 is Hestra's now).
+constexpr int32_t kOtherId = 21;
 
 // Holds the fighter loader inside a constructor until the test opens it.
 class Gate {

@@ -1,0 +1,57 @@
+#include "fighters/hestra/hestra.h"
+
+#include "fighter/character_object_manager.h"
+#include "fighters/hestra/hestra_object.h"
+#include "frontend/system/id_maps.h"
+
+Hestra::Hestra(const MatchPlayer& block) : CharacterEx(block) {
+    objects = std::make_unique<CharacterObjectManager<Hestra, HestraObject>>(this);
+}
+
+// The pool goes with the Character part, before any HestraObject code is gone.
+Hestra::~Hestra() {
+    objects.reset();
+}
+
+std::string Hestra::FolderName() const {
+    return GetCharacterName(kCharacterId);
+}
+
+void Hestra::Reset() {
+    snapshot.frame = nullptr;
+    snapshot.attackEvent = 0;
+    markX = 0.0f;
+    markY = 0.0f;
+    markAngle = 0.0f;
+    companionSpawned = 0;
+    companionBusy = 0;
+    markSet = 0;
+    companionOrder = 0;
+    companionChaseTimer = 0;
+    spellTimer = 0;
+    spellTimerMode = 0;
+    CharacterEx::ResetWithShadowOffset();
+}
+
+void Hestra::PreUpdate() {
+    snapshot.frame = CurrentFrameData();
+    snapshot.x = x;
+    snapshot.y = y;
+    snapshot.pivotOffsetX = pivotOffsetX;
+    snapshot.pivotOffsetY = pivotOffsetY;
+    snapshot.scaleX = scaleX;
+    snapshot.scaleY = scaleY;
+    snapshot.rotationX = rotationX;
+    snapshot.rotationY = rotationY;
+    snapshot.rotationZ = rotationZ;
+    snapshot.direction = direction;
+    snapshots.push_front(snapshot);
+    if (snapshots.size() > kSnapshotHistory)
+        snapshots.pop_back();
+    snapshot.attackEvent = 0;
+    CharacterEx::PreUpdate();
+}
+
+const HestraSnapshot* Hestra::SnapshotAt(size_t framesBack) const {
+    return framesBack < snapshots.size() ? &snapshots[framesBack] : nullptr;
+}

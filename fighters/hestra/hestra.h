@@ -1,0 +1,124 @@
+#pragma once
+
+// Hestra, character id 5: the fighter class that fights beside a companion. One declaration block
+// per source file below, each headed by the file's name; a file's private helpers go in its own
+// block or its anonymous namespace.
+//
+// Two things set her apart: PreUpdate records her drawn pose every frame (the last 60 frames,
+// newest first), which the companion replays ten frames late while a lasting spell card runs; and
+// a small block of fields through which her moves give the companion its orders. The companion
+// (object 899) is spawned by the first action start after each Reset and stays until the next.
+//
+// Update runs the frame part (the body pivot, the companion's chase timer, the spell timer) and
+// then hands the frame to exactly one handler family by action id; each family's entry function
+// switches on the action inside its own file and ends in UpdateFallback for ids it does not run.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class HestraObject;
+struct CharacterFrameData;
+
+// One frame of Hestra's drawn pose.
+struct HestraSnapshot {
+    const CharacterFrameData* frame = nullptr;
+    float x = 0.0f;
+    float y = 0.0f;
+    float pivotOffsetX = 0.0f;
+    float pivotOffsetY = 0.0f;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    float rotationX = 0.0f;
+    float rotationY = 0.0f;
+    float rotationZ = 0.0f;
+    int8_t direction = 1;
+    // 0 none; otherwise the hit count a replaying object is armed with (an attack of hers began
+    // or armed a further hit in the frame this record was taken).
+    uint8_t attackEvent = 0;
+};
+
+class Hestra : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 5;
+    static constexpr size_t kSnapshotHistory = 60;
+    static constexpr int16_t kCompanion = 899;
+
+    // ---- hestra.cpp: construction, reset, the pose history, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Hestra(const MatchPlayer& block);
+    ~Hestra() override;
+    // Always the folder of character id 5, whatever id the match record gave.
+    std::string FolderName() const override;
+    // Shadow height -6, the snapshot's frame and event and every own field cleared, then
+    // CharacterEx::Reset. The pose history runs on across resets.
+    void Reset() override;
+    // Records this frame's pose at the front of the history (at most 60 kept), then the
+    // framework's PreUpdate.
+    void PreUpdate() override;
+    // The record of framesBack frames ago; null while the history is shorter than that.
+    const HestraSnapshot* SnapshotAt(size_t framesBack) const;
+    // An attack of hers starts or arms a further hit: the next record carries it.
+    void MarkAttackEvent(uint8_t hits) { snapshot.attackEvent = hits; }
+
+    HestraSnapshot snapshot;              // assembled by PreUpdate; moves write only its event
+    std::deque<HestraSnapshot> snapshots;  // index 0 this frame's, i the one of i frames before
+    uint8_t companionSpawned = 0;          // the companion is out since the last reset
+    uint8_t companionBusy = 0;             // the companion carries out an order (status only)
+    int16_t companionOrder = 0;            // 0 none, 1..10 an order her moves gave
+    int16_t companionChaseTimer = 0;       // frames the idle companion hovers at the opponent
+    int16_t spellTimer = 0;                // frames left of a lasting spell-card effect
+    int16_t spellTimerMode = 0;            // above 0: no card gauge while the effect lasts
+    float markX = 0.0f;                    // the point the beam mark 930 marked
+    float markY = 0.0f;
+    float markAngle = 0.0f;
+    uint8_t markSet = 0;
+
+    // ---- hestra_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    // The end of every handler family for an id it has no code for: shared ids play their
+    // common behaviour; own ids play through and fall back to the neutral action.
+    void UpdateFallback();
+    enum class HandlerFamily {
+        kBasic,        // hestra_basic_actions.cpp
+        kMovement,     // hestra_movement.cpp
+        kMeleeNormal,  // hestra_melee_normals.cpp
+        kShotNormal,   // hestra_shot_normals.cpp
+        kCommon,       // the framework's common actions (and own ids without code)
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+
+    // ---- hestra_action_start.cpp: the companion's spawn and the start values ----
+    void OnActionStart() override;
+
+    // ---- hestra_input.cpp: the move starter ----
+    void HandleInput() override;
+    // True when the move has code to run it: the pattern holds it and its handler family runs
+    // it. A skill or card whose move has no code starts nothing (a card stays in the hand).
+    bool HasActionCode(int16_t id) const;
+
+    // ---- hestra_basic_actions.cpp: 0-10, 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- hestra_movement.cpp: dashes 200-204, high jumps 208-212, flight 214, 215, guard
+    // escapes 220, 222-226 ----
+    void UpdateMovementAction();
+
+    // ---- hestra_melee_normals.cpp: the A strikes 300-309, 311, 320-323, 330 ----
+    void UpdateMeleeNormal();
+    // Lands from the air into 10: on the floor, motion stopped.
+    void LandTo10();
+
+    // ---- hestra_shot_normals.cpp: the B shots 400-406, the C orders 410-416, the dash attacks
+    // 408 and 418 ----
+    void UpdateShotNormal();
+    // The companion takes an order when it next idles (one given while it is busy is lost).
+    void OrderCompanion(int16_t order);
+
+    // ---- hestra_story_computer_player.cpp: the story computer player and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

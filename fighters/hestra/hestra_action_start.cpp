@@ -1,0 +1,163 @@
+// Hestra's start values: what every action of the fighter sets at the moment it begins, before its
+// first frame (SetAction and SetActionSequence run OnActionStart, a restart of the running action
+// included). The first start after a reset also brings the companion out. Ids it does not list
+// take the common start values.
+#include "fighters/hestra/hestra.h"
+
+namespace {
+
+constexpr float kWalkSpeed = 4.0f;
+constexpr float kCompanionBehind = 600.0f;
+constexpr float kCompanionAbove = 100.0f;
+constexpr uint8_t kLayerBehind = 255;
+
+constexpr float kFlightGravity = 0.6f;
+constexpr float kFlightPivotY = 95.0f;
+constexpr float kFlightSpeed = 14.5f;
+constexpr float kDashAttackSpeed = 14.0f;
+constexpr float kCarriedSpeed = 0.2f;
+
+// An attack begins: not yet connected, one hit, and the companion's replay learns of it.
+void AttackStart(Hestra& f) {
+    f.hitResult = 0;
+    f.hitCounter = 1;
+    f.MarkAttackEvent(1);
+}
+
+// A dash slide keeps carrying the fighter into the attack.
+void KeepSlide(Hestra& f) {
+    if (f.dashMomentum == 0)
+        f.ClearMotion();
+}
+
+// The shots and orders: counted as connected at once (so they cancel freely), the scratch values
+// cleared, the button held.
+void BulletStart(Hestra& f) {
+    f.hitResult = 1;
+    for (int16_t& counter : f.actionCounters)
+        counter = 0;
+    f.actionFlags[0] = 1;
+}
+
+void DashAttackStart(Hestra& f) {
+    f.vx = kDashAttackSpeed;
+    f.dashMomentum = 0;
+    f.actionCounters[0] = 0;
+    f.vy = 0.0f;
+    AttackStart(f);
+}
+
+void StartFlight(Hestra& f) {
+    f.vx = 0.0f;
+    f.actionCounters[3] = 0;
+    f.vy = 0.0f;
+    f.ay = kFlightGravity;
+    f.pivotOffsetX = 0.0f;
+    f.pivotOffsetY = kFlightPivotY;
+    f.actionValues[0] = kFlightSpeed;
+    f.actionValues[4] = 0.0f;
+}
+
+// The start values of an own action; false for the ids the framework starts.
+bool StartOwnAction(Hestra& f) {
+    switch (f.action) {
+        case kActionWalkForward:
+            f.vx = kWalkSpeed;
+            return true;
+        case kActionWalkBack:
+            f.vx = -kWalkSpeed;
+            return true;
+        case 214:
+            StartFlight(f);
+            return true;
+        case 300:
+        case 301:
+        case 303:
+        case 311:
+        case 321:
+        case 322:
+        case 323:
+        case 330:
+            KeepSlide(f);
+            AttackStart(f);
+            return true;
+        case 302:
+            KeepSlide(f);
+            AttackStart(f);
+            f.actionCounters[4] = 0;
+            f.actionFlags[0] = 1;
+            return true;
+        case 304:
+            f.dashMomentum = 0;
+            AttackStart(f);
+            f.actionFlags[0] = 1;
+            f.ClearMotion();
+            return true;
+        case 305:
+            AttackStart(f);
+            return true;
+        case 306:
+        case 309:
+            AttackStart(f);
+            f.actionCounters[0] = 0;
+            return true;
+        case 307:
+            f.ClearMotion();
+            AttackStart(f);
+            f.actionValues[0] = 0.0f;
+            f.actionCounters[0] = 0;
+            return true;
+        case 308:
+            f.ClearMotion();
+            AttackStart(f);
+            return true;
+        case 320:
+            f.dashMomentum = 0;
+            AttackStart(f);
+            return true;
+        case 400:
+        case 401:
+        case 402:
+        case 410:
+        case 411:
+        case 412:
+            f.ClearMotion();
+            BulletStart(f);
+            return true;
+        case 404:
+        case 406:
+            BulletStart(f);
+            return true;
+        case 408:
+            DashAttackStart(f);
+            f.ay = 0.0f;
+            return true;
+        case 414:
+        case 415:
+        case 416:
+            BulletStart(f);
+            f.ay = 0.0f;
+            f.vx *= kCarriedSpeed;
+            f.vy *= kCarriedSpeed;
+            return true;
+        case 418:
+            DashAttackStart(f);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void Hestra::OnActionStart() {
+    // 1. The first start after a reset brings the companion out, behind her and above.
+    if (companionSpawned == 0) {
+        SpawnObject(kCompanion, x - static_cast<float>(direction) * kCompanionBehind, y + kCompanionAbove, direction,
+                    kLayerBehind, 0.0f, 0.0f, 0.0f);
+        companionSpawned = 1;
+    }
+    // 2.
+    if (!StartOwnAction(*this))
+        OnCommonActionStart();
+}

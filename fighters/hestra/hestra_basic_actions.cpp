@@ -1,0 +1,63 @@
+// Hestra's standing, crouching, walking, jumping, falling and landing actions (0..10) and getting
+// up in place (199): the framework's basic actions with Hestra's speeds and frames. Her rolls (197
+// forward, 198 back) fly through sequences 0..2 and land into a sequence 3 of their own.
+#include "fighter/basic_actions.h"
+#include "fighters/hestra/hestra.h"
+
+namespace {
+
+constexpr int16_t kRollForward = 197;
+constexpr int16_t kRollBack = 198;
+constexpr int16_t kRollLanding = 3;
+
+constexpr BasicActionTuning kHestraBasics = {
+    .walkSpeed = 4.0f,
+    .jumpSpeedX = 6.5f,
+    .jumpSpeedY = 16.0f,
+    .jumpGravity = 0.8f,
+    .fallGravity = 0.6f,
+    .rollGroundCheckLastFrame = 0,
+    .rollLaunch = {1, 0},
+    .rollSpeedX = 13.5f,
+    .rollSpeedY = 8.0f,
+    .rollGravity = 0.5f,
+    .faceOpponent = {{3, 2}, {3, 2}, {0, 6}},
+};
+
+// 197, 198: off the floor at the start of sequence 1, down again into sequence 3, turned toward
+// the opponent at its frame 2.
+void UpdateRoll(Hestra& f) {
+    if (f.sequenceIndex == 0 || f.sequenceIndex == kRollLanding)
+        f.CheckGroundLost();
+    if (f.sequenceIndex < kRollLanding) {
+        f.vy -= f.ay;
+        if (f.HasLanded()) {
+            f.y = f.GetFloorHeight();
+            f.ClearMotion();
+            f.SetSequence(kRollLanding);
+            return;
+        }
+    }
+    if (f.StepAnimation()) {
+        EndWakeUp(f);
+        return;
+    }
+    if (f.FrameBegins(kRollLanding, 2))
+        f.FaceOpponent();
+    if (f.SequenceBegins(1)) {
+        f.vy = kHestraBasics.rollSpeedY;
+        f.vx = f.action == kRollForward ? kHestraBasics.rollSpeedX : -kHestraBasics.rollSpeedX;
+        f.ay = kHestraBasics.rollGravity;
+    }
+}
+
+}  // namespace
+
+void Hestra::UpdateBasicAction() {
+    if (action == kRollForward || action == kRollBack) {
+        UpdateRoll(*this);
+        return;
+    }
+    if (!::UpdateBasicAction(*this, kHestraBasics))
+        UpdateFallback();
+}

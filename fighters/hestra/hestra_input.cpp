@@ -1,0 +1,307 @@
+// Hestra's move starter: the decoded input of a frame (a player's or a computer player's) becomes
+// at most one new action: the card cycle, a story action, the movement starters, cards, the 214
+// follow-up, motion skills, normals.
+#include <array>
+#include <cstdlib>
+#include <span>
+
+#include "fighter/move_starter.h"
+#include "fighters/hestra/hestra.h"
+
+namespace {
+
+// Motion commands of the special-command word (from the facing side, one bit per button).
+constexpr uint32_t k236B = 0x2, k236C = 0x4;
+constexpr uint32_t k214B = 0x20, k214C = 0x40;
+constexpr uint32_t k623B = 0x200, k623C = 0x400;
+constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
+
+constexpr int16_t kSkillCardLevel = 50;
+constexpr int16_t kSpellCardLevel = 100;
+constexpr float kFarDistanceA = 90.0f;
+constexpr float kFarDistanceDown = 80.0f;
+constexpr int16_t kNothing = 0;
+
+// The skill cards 100..111 on the floor: variant v of move slot k is card 100 + k + 4 v. In the
+// air only card 111 acts.
+constexpr int16_t kSkillCardActions[] = {500, 520, 540, 560, 505, 525, 545, 565, 510, 530, 550, 570};
+constexpr int16_t kFirstSkillCard = 100;
+constexpr int16_t kLastSkillCard = 111;
+constexpr int16_t kAirSkillCard = 111;
+constexpr int16_t kAirSkillCardAction = 572;
+
+// Spell cards 200..208 start 600..608, 212 starts 612; none in the air.
+constexpr int16_t kFirstSpellCard = 200;
+constexpr int16_t kLastSpellCard = 299;
+constexpr int16_t kSpellCardActionOffset = 400;
+bool FloorSpellCard(int16_t card) {
+    return (card >= 200 && card <= 208) || card == 212;
+}
+
+// A motion skill's variants, tried left to right: a variant with a card needs that card learnt.
+struct SkillVariant {
+    int16_t action;
+    int8_t card;  // card - 100, or -1 for none
+};
+
+struct MotionSkill {
+    uint32_t command;
+    std::array<SkillVariant, 3> variants;
+};
+
+// clang-format off
+constexpr MotionSkill kFloorSkills[] = {
+    {k623C, {{{531, 9}, {526, 5}, {521, -1}}}},
+    {k623B, {{{530, 9}, {525, 5}, {520, -1}}}},
+    {k214C, {{{551, 10}, {546, 6}, {541, -1}}}},
+    {k214B, {{{550, 10}, {545, 6}, {540, -1}}}},
+    {k236C, {{{511, 8}, {506, 4}, {500, -1}}}},
+    {k236B, {{{510, 8}, {505, 4}, {500, -1}}}},
+    {k22C,  {{{571, 11}, {566, 7}, {561, -1}}}},
+    {k22B,  {{{570, 11}, {565, 7}, {560, -1}}}},
+};
+// clang-format on
+
+// One call of the move starter; the order of its steps is the order in which they are tried.
+class HestraMoveStarter : MoveStarter {
+public:
+    explicit HestraMoveStarter(Hestra& fighter) : MoveStarter(fighter), f_(fighter) {}
+
+    void Run();
+
+private:
+    bool UseCard(bool grounded);
+    void FollowUp214();
+    bool StartMotionSkill();
+    bool StartAirMotionSkill();
+    bool StartSkillIfCoded(int16_t action);
+    bool StartNormalA(bool grounded);
+    bool StartNormalB(bool grounded);
+    void StartNormalC(bool grounded);
+    bool Learned(int8_t card) const { return f_.skillLevels[card] >= 1; }
+    float Distance() const {
+        const Character* opponent = f_.Opponent();
+        return opponent != nullptr ? std::abs(f_.x - opponent->x) : 0.0f;
+    }
+
+    Hestra& f_;
+};
+
+void HestraMoveStarter::Run() {
+    // 2.
+    if (f_.HandleCardCycleButton())
+        return;
+    // 3.
+    if (AcceptsMovement() && (StartStoryCommand() || StartMovement()))
+        return;
+    // 4.
+    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+        return;
+    // 5. A seal leaves her the normals only.
+    const bool grounded = f_.IsGrounded();
+    if (f_.markTimer == 0) {
+        if (UseCard(grounded))
+            return;
+        if (grounded) {
+            FollowUp214();
+            if (f_.CanUseSpiritMove() && StartMotionSkill())
+                return;
+        } else if (f_.CanUseSpiritMove() && Learned(11) && StartAirMotionSkill()) {
+            return;
+        }
+    }
+    // 6..8. A pressed button whose rows all fail hands over to the next one.
+    if (Pressed(kButtonA) && StartNormalA(grounded))
+        return;
+    if (Pressed(kButtonB) && StartNormalB(grounded))
+        return;
+    if (Pressed(kButtonC))
+        StartNormalC(grounded);
+}
+
+// 5.1, 5.2.
+bool HestraMoveStarter::UseCard(bool grounded) {
+    if (!CardPressed() || !f_.CanUseCard(0) || f_.cardDashHeld != 0)
+        return false;
+    if (grounded && f_.TryUseSystemCard(CancelLevel()))
+        return true;
+    const int16_t card = f_.hand.front().id;
+    if (card >= kFirstSkillCard && card <= 199 && CancelLevel() <= kSkillCardLevel && Contact()) {
+        int16_t action = kNothing;
+        if (grounded && card <= kLastSkillCard)
+            action = kSkillCardActions[card - kFirstSkillCard];
+        else if (!grounded && card == kAirSkillCard)
+            action = kAirSkillCardAction;
+        // A card whose move has no code stays in the hand.
+        if (action != kNothing && f_.HasActionCode(action)) {
+            StartSkill(action, true);
+            return true;
+        }
+    }
+    if (card >= kFirstSpellCard && card <= kLastSpellCard && CancelLevel() <= kSpellCardLevel && f_.stickX == 0 &&
+        Contact()) {
+        // She declares no spell card in the air: the press is spent.
+        if (!grounded) {
+            f_.ResetCommandHistory();
+            return true;
+        }
+        const auto action = static_cast<int16_t>(card + kSpellCardActionOffset);
+        if (FloorSpellCard(card) && f_.HasActionCode(action)) {
+            f_.StartSpellCardAction(action, CancelLevel());
+            return true;
+        }
+    }
+    return false;
+}
+
+// 5.3: 214B or 214C late in the first or second part of 540 / 541 goes on into its next part (or
+// the card-106 finish at level 2); the tests below still run.
+void HestraMoveStarter::FollowUp214() {
+    if (f_.spirit < 0 || (f_.specialCommands & (k214B | k214C)) == 0 || (f_.action != 540 && f_.action != 541))
+        return;
+    const bool finish = (f_.specialCommands & k214C) != 0 && f_.skillLevels[2] >= 2;
+    if (f_.sequenceIndex == 1 && f_.frameIndex >= 6) {
+        f_.ResetCommandHistory();
+        f_.SetAction(540);
+        f_.SetSequence(finish ? 6 : 2);
+    }
+    if (f_.sequenceIndex == 0 && f_.frameIndex >= 7) {
+        f_.ResetCommandHistory();
+        f_.SetAction(540);
+        f_.SetSequence(finish ? 6 : 1);
+    }
+}
+
+bool HestraMoveStarter::StartSkillIfCoded(int16_t action) {
+    if (!f_.HasActionCode(action) || !SkillRule(action, action))
+        return false;
+    StartSkill(action, false);
+    return true;
+}
+
+// 5.4: the rows in the table's order; within a row the first variant allowed whose cancel test
+// holds (a failed one hands over to the next variant, then the next row).
+bool HestraMoveStarter::StartMotionSkill() {
+    for (const MotionSkill& skill : kFloorSkills) {
+        if ((f_.specialCommands & skill.command) == 0)
+            continue;
+        for (const SkillVariant& variant : skill.variants) {
+            if (variant.card >= 0 && !Learned(variant.card))
+                continue;
+            if (StartSkillIfCoded(variant.action))
+                return true;
+        }
+    }
+    return false;
+}
+
+// 5.5.
+bool HestraMoveStarter::StartAirMotionSkill() {
+    if ((f_.specialCommands & k22C) != 0)
+        return StartSkillIfCoded(573);
+    if ((f_.specialCommands & k22B) != 0)
+        return StartSkillIfCoded(572);
+    return false;
+}
+
+// 6.
+bool HestraMoveStarter::StartNormalA(bool grounded) {
+    if (!grounded)
+        return Contact() && (Start(Up() && f_.stickX == 0, 309) || Start(Down() && Forward(), 308) ||
+                             Start(Down(), 308) || Start(Level() && Forward(), 307) || Start(true, 306));
+    // 6.1
+    if (Start(Dashing() && Level() && Forward(), 305))
+        return true;
+    if (Contact()) {
+        // 6.2
+        if (Start(Down() && Forward(), 304))
+            return true;
+        // 6.3
+        if (Down()) {
+            const bool low = LevelRule(303) || f_.action == 303;
+            if (Back() && low) {
+                StartNormalAction(303);
+                return true;
+            }
+            if (Start(Distance() > kFarDistanceDown, 311))
+                return true;
+            if (low) {
+                StartNormalAction(303);
+                return true;
+            }
+        }
+        // 6.4
+        if (Level() && Forward()) {
+            if (f_.action == 305 && f_.sequenceIndex == 0 && f_.frameIndex <= 5) {
+                StartNormalAction(305);
+                f_.SetSequence(1);
+                return true;
+            }
+            if (Start(true, 302))
+                return true;
+        }
+        // 6.5
+        if (f_.stickY >= 0 && Back() && (LevelRule(330) || f_.action == 330)) {
+            StartNormalAction(330);
+            return true;
+        }
+    }
+    // 6.6: the close chain goes on whatever the level once the running hit has connected.
+    if (f_.action >= 300 && f_.hitResult != 0 && f_.hitResult != 3) {
+        const int16_t chained = f_.action == 300   ? 320
+                                : f_.action == 320 ? 321
+                                : f_.action == 321 ? 322
+                                : f_.action == 322 ? 323
+                                                   : kNothing;
+        if (chained != kNothing && f_.HasAction(chained)) {
+            StartNormalAction(chained);
+            return true;
+        }
+    }
+    // 6.7, 6.8
+    return Contact() && (Start(Distance() > kFarDistanceA, 301) || Start(true, 300));
+}
+
+// 7.
+bool HestraMoveStarter::StartNormalB(bool grounded) {
+    if (grounded) {
+        if (Start(Dashing() && Level() && Forward(), 408))
+            return true;
+        if (!Contact() || !HasSpirit())
+            return false;
+        return Start(Down() && Forward(), 402) || Start(Down(), 402) || Start(Level() && Forward(), 401) ||
+               Start(true, 400);
+    }
+    if (!Contact() || !HasSpirit())
+        return false;
+    return Start(Down(), 406) || Start(true, 404);
+}
+
+// 8.
+void HestraMoveStarter::StartNormalC(bool grounded) {
+    if (grounded) {
+        if (Start(Dashing() && Level() && Forward(), 418))
+            return;
+        if (!HasSpirit() || !Contact())
+            return;
+        if (Start(Down() && Forward(), 412) || Start(Down(), 412) || Start(Level() && Forward(), 411))
+            return;
+        Start(true, 410);
+        return;
+    }
+    if (!HasSpirit() || !Contact())
+        return;
+    if (Start(Down(), 416) || Start(Level() && Forward(), 415))
+        return;
+    Start(true, 414);
+}
+
+}  // namespace
+
+void Hestra::HandleInput() {
+    HestraMoveStarter(*this).Run();
+}
+
+bool Hestra::HasActionCode(int16_t id) const {
+    return HasAction(id) && FamilyOf(id) != HandlerFamily::kCommon;
+}

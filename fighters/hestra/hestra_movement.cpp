@@ -1,0 +1,354 @@
+// Hestra's movement techniques: the dash 200 and back dash 201 with the dash stop 204, the air
+// dashes 202 and 203, the high jumps 208..212, the flight 214 with its landing 215, and the guard
+// escapes 220 and 222..226 (high jumps, a dash, a back dash and air dashes of their own).
+//
+// Fields: actionCounters[0] the dash counter; in the flight actionCounters[1] the target angle,
+// [3] the flight frames, actionValues[0] the speed and [1] the angle.
+#include <algorithm>
+
+#include "engine/util/math.h"
+#include "fighters/hestra/hestra.h"
+
+namespace {
+
+enum : int16_t {
+    kDash = 200,
+    kBackDash = 201,
+    kAirDashForward = 202,
+    kAirDashBack = 203,
+    kDashStop = 204,
+    kHighJumpUp = 208,
+    kHighJumpForward = 209,
+    kHighJumpBack = 210,
+    kDashJump = 211,
+    kDashJumpForward = 212,
+    kFlight = 214,
+    kFlightLanding = 215,
+    kEscapeUp = 220,
+    kEscapeBack = 222,
+    kEscapeDash = 223,
+    kEscapeBackDash = 224,
+    kAirEscapeBack = 225,
+    kAirEscapeForward = 226,
+};
+
+constexpr int32_t kDust = 124;
+constexpr int32_t kHighJumpRing = 63;
+constexpr int32_t kFlightTrail = 125;
+constexpr int32_t kSoundLaunch = 31;
+constexpr int kButtonD = 3;
+constexpr uint32_t kDashAfterimageColour = 0xFFFF00;
+
+constexpr float kHighJumpFallLimit = -20.0f;
+constexpr int16_t kHighJumpGrazeFrames = 2;
+constexpr float kAirDashGravity = 0.5f;
+constexpr float kFlightCeiling = 680.0f;
+constexpr int16_t kFlightShortest = 10;
+constexpr int16_t kDashLongest = 60;
+
+// Dust every 5 frames of the sequence.
+void Dust(Hestra& f, bool back) {
+    if (f.sequenceElapsed % 5 == 0)
+        f.RaiseDashDust(kDust, back);
+}
+
+// The dash flash: effect 125 dx ahead at height dy, 126 at her feet's x, then sound 31.
+void DashFlash(Hestra& f, float dx, float dy, bool back) {
+    f.LaunchDashBurst(f.AheadX(dx), f.y + dy, f.x, f.y + dy, back);
+}
+
+void Land(Hestra& f) {
+    f.ClearMotion();
+    f.y = f.GetFloorHeight();
+    f.SetAction(kActionStandAlt);
+}
+
+// ---- Ground dashes 200 and 223 ----
+
+void UpdateGroundDash(Hestra& f) {
+    const bool escape = f.action == kEscapeDash;
+    f.CheckGroundLost();
+    f.dashMomentum = 1;
+    if (!escape)
+        f.StartAfterimages(3, 4, kDashAfterimageColour);
+    f.StepAnimation();
+    if (f.sequenceIndex == 1) {
+        Dust(f, false);
+        if (!escape && f.stickY < 0) {
+            f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
+            return;
+        }
+        const int16_t quickStop = escape ? 15 : 5;
+        ++f.actionCounters[0];
+        if ((!f.StickForward() && f.actionCounters[0] > quickStop) || f.actionCounters[0] > kDashLongest) {
+            f.SetAction(kDashStop);
+            return;
+        }
+    }
+    if (f.SequenceBegins(1)) {
+        f.SetSpeedX(escape ? 7.5f : 15.0f);
+        DashFlash(f, 30.0f, 80.0f, false);
+    }
+}
+
+// ---- The back dash 201: a slide back that brakes ----
+
+void UpdateBackDash(Hestra& f) {
+    f.CheckGroundLost();
+    f.vx = std::min(0.0f, f.vx + 1.75f);
+    Dust(f, true);
+    if (f.StepAnimation()) {
+        f.SetAction(kActionStand);
+        f.vx = 0.0f;
+        return;
+    }
+    if (f.FrameBegins(1)) {
+        f.SetSpeedX(-25.0f);
+        DashFlash(f, 0.0f, 80.0f, true);
+    }
+}
+
+// ---- The guard escape back 224: a hop back that lands into its sequence 3 ----
+
+void UpdateEscapeBackDash(Hestra& f) {
+    if (f.sequenceIndex == 0 || f.sequenceIndex == 3)
+        f.CheckGroundLost();
+    if (f.sequenceIndex == 3)
+        f.vx = std::min(0.0f, f.vx + 2.0f);
+    if (!f.IsGrounded())
+        Dust(f, true);
+    if (f.sequenceIndex < 3) {
+        f.vy -= f.ay;
+        if (f.HasLanded()) {
+            f.vy = 0.0f;
+            f.ay = 0.0f;
+            f.y = f.GetFloorHeight();
+            f.SetSequence(3);
+            return;
+        }
+    }
+    if (f.StepAnimation()) {
+        f.SetAction(kActionStand);
+        f.vx = 0.0f;
+        return;
+    }
+    if (f.SequenceBegins(1)) {
+        f.SetSpeedX(-15.0f);
+        f.vy = 5.0f;
+        f.ay = 0.75f;
+        DashFlash(f, 0.0f, 80.0f, true);
+    }
+}
+
+void UpdateDashStop(Hestra& f) {
+    f.CheckGroundLost();
+    f.vx -= 0.75f;
+    if (f.vx < 0.0f) {
+        f.vx = 0.0f;
+        f.dashMomentum = 0;
+    }
+    if (f.StepAnimation()) {
+        f.SetAction(kActionStand);
+        f.dashMomentum = 0;
+    }
+}
+
+// ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
+
+void UpdateAirDash(Hestra& f) {
+    const bool back = f.action == kAirDashBack || f.action == kAirEscapeBack;
+    const bool escape = f.action == kAirEscapeBack || f.action == kAirEscapeForward;
+    f.vy -= f.ay;
+    if (f.HasLanded()) {
+        Land(f);
+        return;
+    }
+    if (back ? f.sequenceIndex < 3 : f.sequenceIndex == 1 || f.sequenceIndex == 2)
+        Dust(f, back);
+    if (f.StepAnimation()) {
+        if (escape)
+            f.SetAction(kActionFall);
+        return;
+    }
+    if (!back && f.FrameBegins(0, 1)) {
+        if (f.action == kAirEscapeForward)
+            f.actionCounters[0] = 0;
+        f.SetSpeedX(10.0f);
+        f.vy = 5.0f;
+        f.ay = kAirDashGravity;
+        DashFlash(f, 80.0f, 110.0f, false);
+    }
+    if (back && f.SequenceBegins(1)) {
+        f.SetSpeedX(-10.0f);
+        f.vy = 5.0f;
+        f.ay = kAirDashGravity;
+        DashFlash(f, 0.0f, 120.0f, true);
+    }
+    if (f.SequenceBegins(2))
+        f.TurnTowardOpponent();
+}
+
+// ---- High jumps 208..212 and the guard escapes 220, 222 ----
+
+struct HighJump {
+    int16_t action;
+    float vx;
+    float vy;
+    float gravity;
+};
+
+constexpr HighJump kHighJumps[] = {
+    {kHighJumpUp, 0.0f, 23.0f, 0.75f},       {kEscapeUp, 0.0f, 23.0f, 0.75f},
+    {kHighJumpForward, 11.0f, 17.5f, 0.8f},  {kDashJumpForward, 11.0f, 17.5f, 0.8f},
+    {kHighJumpBack, -11.0f, 17.5f, 0.8f},    {kEscapeBack, -11.0f, 17.5f, 0.8f},
+    {kDashJump, 3.0f, 23.0f, 0.75f},
+};
+
+void UpdateHighJump(Hestra& f, const HighJump& jump) {
+    if (f.sequenceIndex == 0)
+        f.CheckGroundLost();
+    if (f.HasLanded()) {
+        Land(f);
+        return;
+    }
+    // Still on the floor or rising, the jumper grazes projectiles.
+    if (f.IsGrounded() || f.vy > 0.0f)
+        f.grazeTimer = kHighJumpGrazeFrames;
+    if (f.sequenceIndex > 0)
+        f.vy = std::max(kHighJumpFallLimit, f.vy - f.ay);
+    if (f.sequenceIndex == 1 && f.vy < 4.0f)
+        f.SetSequence(2);
+    f.StepAnimation();
+    if (f.SequenceBegins(1)) {
+        f.SetSpeedX(jump.vx);
+        f.vy = jump.vy;
+        f.ay = jump.gravity;
+        f.dashMomentum = 0;
+        f.SpawnEffect(kHighJumpRing, f.x, f.y, f.direction, 1);
+    }
+}
+
+// ---- Flight 214 ----
+
+// Steps 4 and 5 of a flying frame; false when the flight ended.
+bool Fly(Hestra& f) {
+    int16_t& frames = f.actionCounters[3];
+    const float speed = f.actionValues[0];
+    float& angle = f.actionValues[1];
+    const bool calm = f.weather == 0;
+    ++frames;
+    int32_t d = f.actionCounters[1] - static_cast<int32_t>(angle);
+    if (d > 180)
+        d -= 360;
+    else if (d < -180)
+        d += 360;
+    const float turnRate = calm ? 1.0f : 0.25f;
+    if (d > 0)
+        angle += turnRate;
+    else if (d < 0)
+        angle -= turnRate;
+    f.vx = CosDeg(angle) * speed;
+    f.vy = SinDeg(angle) * speed;
+    if (f.y > kFlightCeiling && f.vy > 0.0f)
+        f.vy = 0.0f;
+    f.ConsumeSpirit(calm ? 6 : 12, 1);
+    f.rotationZ = f.vx < 0.0f ? 180.0f - angle : -angle;
+    const int16_t sequence = f.sequenceIndex;
+    if (f.vx < 0.0f && (sequence == 1 || sequence == 2))
+        f.SetSequence(static_cast<int16_t>(sequence + 2));
+    else if (f.vx >= 0.0f && (sequence == 3 || sequence == 4))
+        f.SetSequence(static_cast<int16_t>(sequence - 2));
+    if (f.sequenceElapsed % 5 == 1) {
+        const float dir = static_cast<float>(f.direction);
+        f.SpawnEffect(kFlightTrail, f.x + dir * CosDeg(angle) * 100.0f, f.y + 100.0f + SinDeg(angle) * 100.0f,
+                      f.direction, 1);
+    }
+    if (f.spirit < 1 || (f.buttons[kButtonD] == 0 && frames > kFlightShortest)) {
+        f.EndFlight();
+        return false;
+    }
+    return true;
+}
+
+void UpdateFlight(Hestra& f) {
+    // 1.
+    if (f.StepAnimation()) {
+        f.SetAction(kActionFall);
+        return;
+    }
+    if (f.SequenceBegins(1))
+        f.PlaySE(kSoundLaunch);
+    if (f.SequenceBegins(6)) {
+        f.SetAction(kActionFall);
+        return;
+    }
+    // 2.
+    f.actionCounters[1] = f.FlightStickAngle(f.actionCounters[1]);
+    // 3.
+    if (f.sequenceIndex == 5 || f.sequenceIndex == 6)
+        f.vy -= f.ay;
+    // 4, 5.
+    if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4 && !Fly(f))
+        return;
+    // 6.
+    if (f.HasLanded()) {
+        f.y = f.GetFloorHeight();
+        f.ay = 0.0f;
+        f.vy = 0.0f;
+        if (f.sequenceIndex > 4) {
+            f.SetAction(kActionStandAlt);
+            f.ClearMotion();
+        } else {
+            f.ResetRenderState();
+            f.SetAction(kFlightLanding);
+        }
+    }
+}
+
+void UpdateFlightLanding(Hestra& f) {
+    f.CheckGroundLost();
+    f.BrakeToward0(0.75f);
+    if (f.StepAnimation())
+        f.SetAction(kActionStand);
+}
+
+}  // namespace
+
+void Hestra::UpdateMovementAction() {
+    for (const HighJump& jump : kHighJumps) {
+        if (jump.action == action) {
+            UpdateHighJump(*this, jump);
+            return;
+        }
+    }
+    switch (action) {
+        case kDash:
+        case kEscapeDash:
+            UpdateGroundDash(*this);
+            return;
+        case kBackDash:
+            UpdateBackDash(*this);
+            return;
+        case kEscapeBackDash:
+            UpdateEscapeBackDash(*this);
+            return;
+        case kDashStop:
+            UpdateDashStop(*this);
+            return;
+        case kAirDashForward:
+        case kAirDashBack:
+        case kAirEscapeBack:
+        case kAirEscapeForward:
+            UpdateAirDash(*this);
+            return;
+        case kFlight:
+            UpdateFlight(*this);
+            return;
+        case kFlightLanding:
+            UpdateFlightLanding(*this);
+            return;
+        default:
+            UpdateFallback();
+            return;
+    }
+}

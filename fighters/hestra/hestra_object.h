@@ -1,0 +1,78 @@
+#pragma once
+
+// Hestra's objects: her shots, the effects that ride with her strikes, and the companion that
+// floats beside her from one reset to the next with the shots it fires, all from the fighter's
+// pool. The object action alone says which object it is: 800..999 are Hestra's own (start values
+// and dispatch in hestra_object.cpp, the per-frame handlers by family in hestra_objects_*.cpp),
+// every other id is a shared object of the framework. One declaration block per source file
+// below, each headed by the file's name.
+//
+// Parameters: P0 an angle in degrees (0 forward, positive downward as the engine's velocity by
+// angle reads it), P1 a speed, P2 the sequence to start in, P3 an object's own value (a count, a
+// lifetime); the cells always exist (zero-filled when the spawner gave fewer).
+
+#include <cstdint>
+
+#include "fighter/character_object.h"
+#include "fighters/hestra/hestra.h"
+
+class HestraObject : public CharacterObjectEx<Hestra, HestraObject> {
+public:
+    static constexpr int16_t kFirstOwnAction = 800;
+    static constexpr int16_t kLastOwnAction = 999;
+
+    // ---- hestra_object.cpp: start values, dispatch and the steps every handler shares ----
+    // Clears the per-action state, then the start values of the action just set: Hestra's own
+    // table, or the framework's shared start.
+    void OnActionStart() override;
+    // The handler of the action; every other id (shared ones, and own ones without a handler) goes
+    // to the framework, which disarms, steps and ends the latter.
+    void Update() override;
+    // Shows the pose that Hestra had framesBack frames ago: her frame (and so her boxes), place,
+    // scale, turn and facing; re-armed when that record carries an attack event. False, changing
+    // nothing, while her history is shorter than that.
+    bool ApplyOwnerSnapshot(int32_t framesBack);
+
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // The object ends: the pool frees it right after this update. The handler returns after it.
+    void End();
+    // x += direction x vx; y += vy.
+    void Move();
+    // One animation step; false (and ended) when the action's chain ran through.
+    bool Step();
+    // After Step: the chain has just moved into sequence s.
+    bool Entered(int16_t s) const;
+    // Alpha, red and green lose n (it darkens toward blue); false (and ended) when alpha was below
+    // n.
+    bool Fade(int32_t n);
+    // Alpha loses n; false (and ended) when alpha was below n.
+    bool AlphaFade(int32_t n);
+    void Grow(float d);
+    // Outside x -100..1380, y -120..1200: ended, true.
+    bool OffStage();
+    // ShatterIfOwnerHurt(m, a, b); true (and ended) when it broke.
+    bool Shatter(int32_t m, int16_t a, int16_t b);
+    // Every guarded hit re-arms the object, without limit.
+    void Rearm() { CheckGuardedCount(0); }
+    // The velocity from the angle P0 and the speed P1, then Move.
+    void Fly();
+    // The angle toward the opponent's body, 100 above its feet.
+    float AimAngle() const;
+    // A new object of Hestra's with these parameters (no parent).
+    void Create(int16_t newAction, float atX, float atY, uint8_t drawLayer, float p0, float p1, float p2,
+                float p3 = 0.0f, float p4 = 0.0f);
+    // Sound slot of the owner fighter.
+    void OwnerSound(int32_t slot);
+
+    // ---- hestra_objects_normals.cpp: the objects of the normals ----
+    void StartVolley();   // 800
+    void UpdateVolley();  // 800
+    void UpdateThrustEffect();  // 848
+
+    // ---- hestra_objects_companion.cpp: the companion and its shots ----
+    void StartCompanion();   // 899
+    void UpdateCompanion();  // 899
+    void StartSpiralShot();   // 801
+    void UpdateSpiralShot();  // 801
+};

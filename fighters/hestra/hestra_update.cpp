@@ -1,0 +1,99 @@
+#include "fighters/hestra/hestra.h"
+
+namespace {
+
+constexpr int16_t kBodyPivotX = 0;
+constexpr int16_t kBodyPivotY = 90;
+
+// Inclusive id ranges of one handler family.
+struct FamilyRange {
+    int16_t first;
+    int16_t last;
+    Hestra::HandlerFamily family;
+};
+
+using F = Hestra::HandlerFamily;
+constexpr FamilyRange kDispatch[] = {
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
+    {311, 311, F::kMeleeNormal}, {320, 323, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal},
+    {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal},
+    {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
+};
+
+// The ids the framework's common actions run.
+bool InSharedRange(int16_t id) {
+    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
+}
+
+bool IsSpellCardAction(int16_t id) {
+    return id >= 600 && id <= 699;
+}
+
+// 3. The lasting spell-card effect: no card gauge while its mode is set; it ends with either
+// fighter's life, and while another spell card is declared (602 and 605 keep it past their
+// sequence 0).
+void RunSpellTimer(Hestra& f) {
+    if (f.spellTimer <= 0) {
+        f.spellTimerMode = 0;
+        return;
+    }
+    if (f.spellTimerMode > 0)
+        f.cardGainFactor = 0.0f;
+    --f.spellTimer;
+    if (f.life < 1 || (f.target != nullptr && f.target->life < 1))
+        f.spellTimer = 0;
+    if (IsSpellCardAction(f.action)) {
+        const bool keeps = (f.action == 602 || f.action == 605) && f.sequenceIndex != 0;
+        if (!keeps)
+            f.spellTimer = 0;
+    }
+}
+
+}  // namespace
+
+Hestra::HandlerFamily Hestra::FamilyOf(int16_t id) {
+    for (const FamilyRange& range : kDispatch)
+        if (id >= range.first && id <= range.last)
+            return range.family;
+    return HandlerFamily::kCommon;
+}
+
+void Hestra::UpdateFallback() {
+    if (InSharedRange(action))
+        UpdateCommonAction();
+    else
+        FinishUncodedAction();
+}
+
+void Hestra::Update() {
+    // 1.
+    downOffset[0] = kBodyPivotX;
+    downOffset[1] = kBodyPivotY;
+    // 2.
+    if (companionChaseTimer >= 1)
+        --companionChaseTimer;
+    // 3.
+    RunSpellTimer(*this);
+    // 4. Hit-stop and the opponent's freeze stop everything below.
+    if (hitStop != 0 || (target != nullptr && target->opponentFreeze != 0))
+        return;
+    // 5.
+    switch (FamilyOf(action)) {
+        case HandlerFamily::kBasic:
+            UpdateBasicAction();
+            return;
+        case HandlerFamily::kMovement:
+            UpdateMovementAction();
+            return;
+        case HandlerFamily::kMeleeNormal:
+            UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
+            return;
+        case HandlerFamily::kCommon:
+            UpdateFallback();
+            return;
+    }
+}

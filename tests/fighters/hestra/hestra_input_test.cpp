@@ -1,0 +1,158 @@
+// Hestra's move starter as a table: the situation (facing right; mirrored for the left) and the
+// action it starts, on her own pattern.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "hestra_fixture.h"
+
+namespace hestra_test {
+namespace {
+
+enum Button { kNoButton = -1, kA = 0, kB = 1, kC = 2 };
+
+struct Situation {
+    bool air = false;
+    int16_t running = 0;  // with frame `frame` of sequence `sequence`
+    int16_t sequence = 0;
+    int16_t frame = 0;
+    int32_t hitResult = 0;
+    int16_t spirit = 1000;
+    int32_t stickX = 0;  // toward the opponent when positive
+    int32_t stickY = 0;
+    Button button = kNoButton;  // held for two frames
+    bool far = false;           // 200 apart instead of 60
+    int16_t cardFreeze = 0;     // the framework's time stop of system card 2
+    int16_t seal = 0;
+    uint32_t commands = 0;  // the special-command word
+};
+
+struct Case {
+    const char* what;
+    Situation s;
+    int16_t expected;
+};
+
+struct HestraMoveStarter : HestraFixture {
+    void SetUp() override {
+        HestraFixture::SetUp();
+        StartVersusDummy(7);
+    }
+
+    int16_t Run(const Situation& s, int8_t facing) {
+        Hestra& f = *hestra;
+        f.Reset();
+        f.direction = facing;
+        f.x = 400.0f;
+        dummy->x = 400.0f + (s.far ? 200.0f : 60.0f) * facing;
+        f.y = s.air ? 200.0f : 0.0f;
+        f.vy = s.air ? -1.0f : 0.0f;
+        f.SetAction(s.air && s.running == 0 ? int16_t{kActionFall} : s.running);
+        if (s.sequence != 0)
+            f.SetSequence(s.sequence);
+        if (s.frame != 0)
+            f.SetFrame(s.frame);
+        f.hitResult = s.hitResult;
+        f.spirit = s.spirit;
+        f.stickX = s.stickX * facing;
+        f.stickY = s.stickY;
+        for (int32_t& button : f.buttons)
+            button = 0;
+        if (s.button != kNoButton)
+            f.buttons[s.button] = 2;
+        f.timeStopTimer = s.cardFreeze;
+        f.markTimer = s.seal;
+        f.specialCommands = s.commands;
+        f.HandleInput();
+        return f.action;
+    }
+
+    void Check(const Case* begin, const Case* end) {
+        for (const Case* c = begin; c != end; ++c)
+            for (int8_t facing : {1, -1})
+                EXPECT_EQ(Run(c->s, facing), c->expected) << c->what << (facing > 0 ? " facing right" : " facing left");
+    }
+};
+
+TEST_F(HestraMoveStarter, GroundNormalsFollowTheRowsOfEachButton) {
+    const Case cases[] = {
+        {"A close", {.button = kA}, 300},
+        {"A far away", {.button = kA, .far = true}, 301},
+        {"A forward", {.stickX = 1, .button = kA}, 302},
+        {"A down close", {.stickY = 1, .button = kA}, 303},
+        {"A down far away", {.stickY = 1, .button = kA, .far = true}, 311},
+        {"A down back, far away too", {.stickX = -1, .stickY = 1, .button = kA, .far = true}, 303},
+        {"A down-forward", {.stickX = 1, .stickY = 1, .button = kA}, 304},
+        {"A back", {.stickX = -1, .button = kA}, 330},
+        {"A forward out of a dash", {.running = 200, .sequence = 1, .stickX = 1, .button = kA}, 305},
+        {"B", {.button = kB}, 400},
+        {"B forward", {.stickX = 1, .button = kB}, 401},
+        {"B down", {.stickY = 1, .button = kB}, 402},
+        {"B down-forward", {.stickX = 1, .stickY = 1, .button = kB}, 402},
+        {"B forward out of a dash", {.running = 200, .sequence = 1, .stickX = 1, .button = kB}, 408},
+        {"C", {.button = kC}, 410},
+        {"C forward", {.stickX = 1, .button = kC}, 411},
+        {"C down", {.stickY = 1, .button = kC}, 412},
+        {"C forward out of a dash", {.running = 200, .sequence = 1, .stickX = 1, .button = kC}, 418},
+        {"B without an orb of spirit", {.spirit = 199, .button = kB}, kActionStand},
+        {"C without an orb of spirit", {.spirit = 199, .button = kC}, kActionStand},
+        {"nothing pressed", {}, kActionStand},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(HestraMoveStarter, AirNormals) {
+    const Case cases[] = {
+        {"A", {.air = true, .button = kA}, 306},
+        {"A forward", {.air = true, .stickX = 1, .button = kA}, 307},
+        {"A down", {.air = true, .stickY = 1, .button = kA}, 308},
+        {"A up", {.air = true, .stickY = -1, .button = kA}, 309},
+        {"B", {.air = true, .button = kB}, 404},
+        {"B down", {.air = true, .stickY = 1, .button = kB}, 406},
+        {"C", {.air = true, .button = kC}, 414},
+        {"C forward", {.air = true, .stickX = 1, .button = kC}, 415},
+        {"C down", {.air = true, .stickY = 1, .button = kC}, 416},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(HestraMoveStarter, TheAChainGoesOnOnlyAfterAConnectedHitWhateverTheLevels) {
+    const Case cases[] = {
+        {"300 connected", {.running = 300, .frame = 3, .hitResult = 1, .button = kA}, 320},
+        {"320 connected", {.running = 320, .frame = 3, .hitResult = 1, .button = kA}, 321},
+        {"321 connected", {.running = 321, .frame = 4, .hitResult = 1, .button = kA}, 322},
+        {"322 connected", {.running = 322, .frame = 6, .hitResult = 1, .button = kA}, 323},
+        {"300 whiffed", {.running = 300, .frame = 3, .button = kA}, 300},
+        {"300 guarded", {.running = 300, .frame = 3, .hitResult = 3, .button = kA}, 300},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(HestraMoveStarter, AForwardEarlyInTheDashStrikeRestartsItAtItsSecondPart) {
+    for (int8_t facing : {1, -1}) {
+        EXPECT_EQ(Run({.running = 305, .frame = 5, .hitResult = 1, .stickX = 1, .button = kA}, facing), 305);
+        EXPECT_EQ(hestra->sequenceIndex, 1);
+    }
+}
+
+TEST_F(HestraMoveStarter, TheMoveWindowTheTimeStopAndTheSeal) {
+    const Case cases[] = {
+        // 305's sequence 0 frame 1 takes no input.
+        {"no move window", {.running = 305, .frame = 1, .button = kA}, 305},
+        {"time stop", {.button = kA, .cardFreeze = 30}, kActionStand},
+        {"seal: normals still start", {.button = kA, .seal = 30}, 300},
+        {"story command", {.commands = 710}, 710},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(HestraMoveStarter, MotionCommandsOfMovesStillToComeStartNothingAndTheNormalsStillRun) {
+    const Case cases[] = {
+        {"236B and A", {.button = kA, .commands = 0x2}, 300},
+        {"22C alone", {.commands = 0x40000000}, kActionStand},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace hestra_test

@@ -1,0 +1,48 @@
+#pragma once
+
+// Hestra's pattern manifest (character id 5, folder "hestra"): one function per family file that
+// adds that family's actions, written in the shared stand-in pattern blocks. Timings, boxes and
+// frame parameters are the stand-in data's own; each family gives its actions what its moves read.
+
+#include <initializer_list>
+#include <vector>
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+namespace hestra_pattern {
+
+using namespace stand_in_pattern;
+
+// The levels of her moves: a move may cancel the running one when its own level reaches the
+// running sequence's cancel level. Every sequence of a move cancels into higher levels only.
+constexpr int16_t kLevelLight = 10;
+constexpr int16_t kLevelHeavy = 20;
+constexpr int16_t kLevelShot = 30;
+
+// What a strike of hers deals from its attack box.
+struct Strike {
+    PatternBox box;  // x forward, y down from the feet
+    int16_t damage;
+    int16_t hitStun;
+    int16_t hitStop;
+    uint32_t flags;
+};
+
+// One sequence of a move at its level, one frame of the pose per duration; the frames from
+// `hitFrom` to `hitTo` carry the strike (none without one), and the frames from the first of them
+// on take attack input, so a connected strike can be cancelled.
+PatternSequence Moves(Pose pose, std::initializer_list<int16_t> durations, int16_t level, bool loop = false,
+                      const Strike* strike = nullptr, int hitFrom = -1, int hitTo = -1);
+// The action of that id replaced by the given one (or added when missing).
+void PutAction(PatternManifest& manifest, PatternAction action);
+
+}  // namespace hestra_pattern
+
+// hestra_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 220-226.
+void AddHestraMovementActions(PatternManifest& manifest);
+// hestra_pattern_normals.cpp: the strikes 300-309, 311, 320-323, 330, the shots and orders
+// 400-418.
+void AddHestraNormalActions(PatternManifest& manifest);
+// hestra_pattern_objects.cpp: the volley 800, the spiral shots 801, the thrust effect 848 and the
+// companion 899.
+void AddHestraObjectActions(PatternManifest& manifest);

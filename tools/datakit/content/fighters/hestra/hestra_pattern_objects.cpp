@@ -1,0 +1,44 @@
+// Hestra's objects: the volley 800 (the invisible emitter 0, the bullet 1 with its fading frame,
+// the glow 2 and the flash 3), the companion's spiral shot 801 (the bullet 0, the launcher 1, the
+// flash 2), the thrust effect 848 (one sequence for 302, one for 304) and the companion 899 (its
+// states 0..7: idle, trail spark, spiral, dash, afterimage, spiral, guard, mirror).
+//
+// Every sequence an object stays in until its handler moves it on loops; the objects end by their
+// handlers (fading, leaving the stage, their owner's move ending).
+#include "tools/datakit/content/fighters/hestra/hestra_pattern.h"
+
+using namespace hestra_pattern;
+
+namespace {
+
+constexpr ObjectHit kBullet{{-14, -14, 14, 14}, 120, 10, 3};
+constexpr ObjectHit kSpiral{{-12, -12, 12, 12}, 90, 8, 2};
+constexpr ObjectHit kCompanionDash{{-30, -30, 30, 30}, 250, 14, 5};
+constexpr int16_t kLong = 240;
+
+PatternFrame Frame(int16_t duration, const ObjectHit* hit = nullptr) {
+    PatternFrame frame = ObjectFrame(hit);
+    frame.duration = duration;
+    return frame;
+}
+
+PatternSequence Held(const ObjectHit* hit = nullptr) {
+    return Sequence({Frame(kLong, hit)}, 1);
+}
+
+// A bullet: flying in frame 0 (hitting), spent and fading in frame 1.
+PatternSequence Bullet(const ObjectHit& hit) {
+    return Sequence({Frame(kLong, &hit), Frame(kLong)}, 1);
+}
+
+}  // namespace
+
+void AddHestraObjectActions(PatternManifest& manifest) {
+    manifest.actions.push_back({800, {Held(), Bullet(kBullet), Held(), Held()}});
+    manifest.actions.push_back({801, {Bullet(kSpiral), Held(), Held()}});
+    // 848 plays its three frames once (its handler ends it back at frame 0).
+    const PatternSequence thrust = Sequence({Frame(3), Frame(3), Frame(4)}, 1);
+    manifest.actions.push_back({848, {thrust, thrust}});
+    manifest.actions.push_back(
+        {899, {Held(), Held(), Held(), Held(&kCompanionDash), Held(), Held(), Held(), Held()}});
+}

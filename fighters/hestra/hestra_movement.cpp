@@ -34,16 +34,12 @@ enum : int16_t {
 
 constexpr int32_t kDust = 124;
 constexpr int32_t kHighJumpRing = 63;
-constexpr int32_t kFlightTrail = 125;
 constexpr int32_t kSoundLaunch = 31;
-constexpr int kButtonD = 3;
 constexpr uint32_t kDashAfterimageColour = 0xFFFF00;
 
 constexpr float kHighJumpFallLimit = -20.0f;
 constexpr int16_t kHighJumpGrazeFrames = 2;
 constexpr float kAirDashGravity = 0.5f;
-constexpr float kFlightCeiling = 680.0f;
-constexpr int16_t kFlightShortest = 10;
 constexpr int16_t kDashLongest = 60;
 
 // Dust every 5 frames of the sequence.
@@ -230,45 +226,8 @@ void UpdateHighJump(Hestra& f, const HighJump& jump) {
 
 // ---- Flight 214 ----
 
-// Steps 4 and 5 of a flying frame; false when the flight ended.
-bool Fly(Hestra& f) {
-    int16_t& frames = f.actionCounters[3];
-    const float speed = f.actionValues[0];
-    float& angle = f.actionValues[1];
-    const bool calm = f.weather == 0;
-    ++frames;
-    int32_t d = f.actionCounters[1] - static_cast<int32_t>(angle);
-    if (d > 180)
-        d -= 360;
-    else if (d < -180)
-        d += 360;
-    const float turnRate = calm ? 1.0f : 0.25f;
-    if (d > 0)
-        angle += turnRate;
-    else if (d < 0)
-        angle -= turnRate;
-    f.vx = CosDeg(angle) * speed;
-    f.vy = SinDeg(angle) * speed;
-    if (f.y > kFlightCeiling && f.vy > 0.0f)
-        f.vy = 0.0f;
-    f.ConsumeSpirit(calm ? 6 : 12, 1);
-    f.rotationZ = f.vx < 0.0f ? 180.0f - angle : -angle;
-    const int16_t sequence = f.sequenceIndex;
-    if (f.vx < 0.0f && (sequence == 1 || sequence == 2))
-        f.SetSequence(static_cast<int16_t>(sequence + 2));
-    else if (f.vx >= 0.0f && (sequence == 3 || sequence == 4))
-        f.SetSequence(static_cast<int16_t>(sequence - 2));
-    if (f.sequenceElapsed % 5 == 1) {
-        const float dir = static_cast<float>(f.direction);
-        f.SpawnEffect(kFlightTrail, f.x + dir * CosDeg(angle) * 100.0f, f.y + 100.0f + SinDeg(angle) * 100.0f,
-                      f.direction, 1);
-    }
-    if (f.spirit < 1 || (f.buttons[kButtonD] == 0 && frames > kFlightShortest)) {
-        f.EndFlight();
-        return false;
-    }
-    return true;
-}
+// Her speed stays at the 14.5 the start gives it.
+constexpr CharacterEx::FlightTuning kFlightTuning = {1.0f, 0.25f, 14.5f, 6, 1, 12, 1, 10};
 
 void UpdateFlight(Hestra& f) {
     // 1.
@@ -288,7 +247,7 @@ void UpdateFlight(Hestra& f) {
     if (f.sequenceIndex == 5 || f.sequenceIndex == 6)
         f.vy -= f.ay;
     // 4, 5.
-    if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4 && !Fly(f))
+    if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4 && !f.FlyFrame(kFlightTuning))
         return;
     // 6.
     if (f.HasLanded()) {
@@ -303,13 +262,6 @@ void UpdateFlight(Hestra& f) {
             f.SetAction(kFlightLanding);
         }
     }
-}
-
-void UpdateFlightLanding(Hestra& f) {
-    f.CheckGroundLost();
-    f.BrakeToward0(0.75f);
-    if (f.StepAnimation())
-        f.SetAction(kActionStand);
 }
 
 }  // namespace
@@ -345,7 +297,7 @@ void Hestra::UpdateMovementAction() {
             UpdateFlight(*this);
             return;
         case kFlightLanding:
-            UpdateFlightLanding(*this);
+            CharacterEx::UpdateFlightLanding();
             return;
         default:
             UpdateFallback();

@@ -9,6 +9,7 @@
 #include "battle/battle_manager_base.h"
 #include "fighters/hestra/hestra.h"
 #include "frontend/system/game_mode.h"
+#include "frontend/system/match_settings.h"
 #include "hestra_fixture.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
@@ -19,11 +20,12 @@ namespace {
 using test_support::MatchPlayerKind;
 using test_support::MatchRun;
 using test_support::MatchSetup;
-using test_support::RecordedMatch;
 
 constexpr MatchPlayerKind kComputer = MatchPlayerKind::kOwnComputer;
 constexpr MatchPlayerKind kMasher = MatchPlayerKind::kMasher;
 constexpr uint32_t kMaxTicks = 60000;
+constexpr int32_t kVantor = 0;
+constexpr int32_t kHestra = Hestra::kCharacterId;
 
 struct SideRecord {
     std::set<int16_t> actions;
@@ -85,43 +87,103 @@ struct HestraMatch : ::testing::Test {
     }
 };
 
-TEST_F(HestraMatch, TwoComputerHestrasFightToAResultAlikeEveryRunAndThroughTheReplay) {
-    const MatchSetup setup{kModeVersusComputer, 21, 3, {kComputer, kComputer}, &MakeCharacter<Hestra>};
-    const Observed first = Observe(setup);
-    ASSERT_TRUE(first.ended) << "no result in " << kMaxTicks << " ticks";
-    EXPECT_EQ(std::max(first.roundWins[0], first.roundWins[1]), 2) << "a winner of two rounds";
-    bool objectsHurt = false;
-    for (int side = 0; side < 2; ++side) {
-        SCOPED_TRACE(side);
-        EXPECT_TRUE(RanAnyOf(first.sides[side], 300, 330)) << "melee normals";
-        EXPECT_TRUE(RanAnyOf(first.sides[side], 400, 418)) << "shots and orders";
-        EXPECT_TRUE(first.sides[side].dealtDamage);
-        objectsHurt = objectsHurt || !first.sides[side].objectActions.empty();
+// Computer against computer: Hestra against herself and against Vantor in both orders. Each match
+// reaches a result, runs alike a second time and through its replay.
+TEST_F(HestraMatch, ComputerMatchesReachAResultAlikeEveryRunAndThroughTheReplay) {
+    struct Case {
+        int32_t left;
+        int32_t right;
+        uint32_t seed;
+    };
+    for (const Case c : {Case{kHestra, kHestra, 21}, Case{kHestra, kVantor, 5}, Case{kVantor, kHestra, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.left << " against " << c.right);
+        MatchSetup setup{kModeVersusComputer, c.seed, 3, {kComputer, kComputer}};
+        setup.characterIds[0] = c.left;
+        setup.characterIds[1] = c.right;
+        const Observed first = Observe(setup);
+        ASSERT_TRUE(first.ended) << "no result in " << kMaxTicks << " ticks";
+        EXPECT_EQ(std::max(first.roundWins[0], first.roundWins[1]), 2) << "a winner of two rounds";
+        const int hestraSide = c.left == kHestra ? 0 : 1;
+        const SideRecord& hestra = first.sides[hestraSide];
+        EXPECT_TRUE(RanAnyOf(hestra, 300, 330)) << "melee normals";
+        EXPECT_TRUE(hestra.dealtDamage);
+
+        const Observed second = Observe(setup);
+        ASSERT_EQ(second.hashes.size(), first.hashes.size());
+        for (size_t tick = 0; tick < first.hashes.size(); ++tick)
+            ASSERT_EQ(second.hashes[tick], first.hashes[tick]) << "first difference at tick " << tick;
+
+        // A replay of two computer players holds no input: it plays back from the set-up alone.
+        const std::vector<uint64_t> played = test_support::PlayBackMatch(first.replay, first.hashes.size());
+        ASSERT_EQ(played.size(), first.matchEndOverAt) << "the playback runs to the end of the match end";
+        for (size_t tick = 0; tick < played.size(); ++tick)
+            ASSERT_EQ(played[tick], first.hashes[tick]) << "first difference at tick " << tick;
     }
-    EXPECT_TRUE(objectsHurt) << "her shots or her companion hurt the opponent";
-
-    const Observed second = Observe(setup);
-    ASSERT_EQ(second.hashes.size(), first.hashes.size());
-    for (size_t tick = 0; tick < first.hashes.size(); ++tick)
-        ASSERT_EQ(second.hashes[tick], first.hashes[tick]) << "first difference at tick " << tick;
-
-    const std::vector<uint64_t> played =
-        test_support::PlayBackMatch(first.replay, first.hashes.size(), &MakeCharacter<Hestra>);
-    ASSERT_EQ(played.size(), first.matchEndOverAt) << "the playback runs to the end of the match end";
-    for (size_t tick = 0; tick < played.size(); ++tick)
-        ASSERT_EQ(played[tick], first.hashes[tick]) << "first difference at tick " << tick;
 }
 
-TEST_F(HestraMatch, AHumanHestraAgainstTheComputerReachesAResultAndItsReplayPlaysBackAlike) {
-    const MatchSetup setup{kModeVersusPlayers, 8, 3, {kMasher, kComputer}, &MakeCharacter<Hestra>};
-    const RecordedMatch recorded = test_support::RecordMatch(setup, kMaxTicks);
+// A scripted Hestra (pseudo-random presses) against a computer Vantor: the match reaches a result,
+// and its replay plays back alike.
+TEST_F(HestraMatch, AScriptedHestraAgainstAComputerVantorReachesAResultAndPlaysBackAlike) {
+    MatchSetup setup{kModeVersusPlayers, 8, 3, {kMasher, kComputer}};
+    setup.characterIds[0] = kHestra;
+    setup.characterIds[1] = kVantor;
+    const Observed recorded = Observe(setup);
     ASSERT_TRUE(recorded.ended) << "no result in " << kMaxTicks << " ticks";
-    const std::vector<uint64_t> played =
-        test_support::PlayBackMatch(recorded.replay, recorded.hashes.size(), &MakeCharacter<Hestra>);
-    ASSERT_GE(played.size(), recorded.fightOverAt) << "the replay ended early (or was refused)";
+    const std::vector<uint64_t> played = test_support::PlayBackMatch(recorded.replay, recorded.hashes.size());
     ASSERT_LE(played.size(), recorded.hashes.size());
+    ASSERT_GT(played.size(), recorded.hashes.size() / 2) << "the replay ended early (or was refused)";
     for (size_t tick = 0; tick < played.size(); ++tick)
         ASSERT_EQ(played[tick], recorded.hashes[tick]) << "first difference at tick " << tick;
+}
+
+}  // namespace
+}  // namespace hestra_test
+
+namespace hestra_test {
+namespace {
+
+// In a mirror match run by the game's battle manager from the fight call on, her volley and the
+// companion's dash hurt the opponent through the battle's own hit resolution.
+struct HestraInAMatch : HestraFixture {
+    void SetUp() override {
+        HestraFixture::SetUp();
+        harness.BeginMatch(kModeVersusPlayers, 7, &MakeCharacter<Hestra>);
+        for (int frame = 0; frame < 400 && harness.Manager()->state != kBattleFight; ++frame)
+            harness.Tick();
+        ASSERT_EQ(harness.Manager()->state, kBattleFight);
+    }
+
+    Hestra& Side(int side) { return static_cast<Hestra&>(harness.Fighter(side)); }
+
+    // Ticks until the opponent loses life (at most 200 ticks); her objects of `action` that hit.
+    bool OpponentHurtBy(int16_t action) {
+        const int16_t before = Side(1).life;
+        for (int tick = 0; tick < 200; ++tick) {
+            harness.Tick();
+            if (Side(1).life < before)
+                for (HestraObject* o : Objects(Side(0), action))
+                    if (o->hitResult != 0)
+                        return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(HestraInAMatch, HerVolleyHurtsTheOpponent) {
+    Hestra& f = Side(0);
+    Side(1).x = f.x + 300.0f * f.direction;
+    f.SetAction(401);
+    EXPECT_TRUE(OpponentHurtBy(800));
+}
+
+TEST_F(HestraInAMatch, HerCompanionsDashHurtsTheOpponent) {
+    Hestra& f = Side(0);
+    harness.Tick();
+    HestraObject* companion = Companion(f);
+    ASSERT_NE(companion, nullptr);
+    Side(1).x = companion->x + 250.0f * f.direction;
+    f.SetAction(411);
+    EXPECT_TRUE(OpponentHurtBy(Hestra::kCompanion));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 
 constexpr ObjectHit kBullet{{-14, -14, 14, 14}, 120, 10, 3};
 constexpr ObjectHit kSpiral{{-12, -12, 12, 12}, 90, 8, 2};
-constexpr ObjectHit kCompanionDash{{-30, -30, 30, 30}, 250, 14, 5};
+// The dash reaches down to an opponent on the floor below the hovering companion.
+constexpr ObjectHit kCompanionDash{{-40, -40, 40, 160}, 250, 14, 5};
 constexpr int16_t kLong = 240;
 
 PatternFrame Frame(int16_t duration, const ObjectHit* hit = nullptr) {

@@ -9,7 +9,7 @@
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/scenes/select_scenario_standin.h"
 #include "frontend/scenes/select_standin.h"
-#include "frontend/scenes/title_standin.h"
+#include "frontend/scenes/title.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/loader_jobs.h"
 

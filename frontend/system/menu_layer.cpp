@@ -4,6 +4,7 @@
 #include "engine/gfx/texture_manager.h"
 #include "engine/input/input_manager.h"
 #include "engine/util/math.h"
+#include "frontend/menus/menu_dialog.h"
 #include "frontend/save/profile.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/menu_gears.h"
@@ -28,13 +29,22 @@ MenuLayer& GetMenuLayer() {
     return layer;
 }
 
-void PushMenu(Menu* menu) { GetMenuLayer().Stack().Push(menu); }
-void PopMenusToMark() { GetMenuLayer().Stack().PopToMark(); }
-void SetMenuMark(bool set) { GetMenuLayer().Stack().SetMark(set); }
-bool IsMenuOpen() { return GetMenuLayer().Stack().IsMenuOpen(); }
+void PushMenu(Menu* menu) {
+    GetMenuLayer().Stack().Push(menu);
+}
+void PopMenusToMark() {
+    GetMenuLayer().Stack().PopToMark();
+}
+void SetMenuMark(bool set) {
+    GetMenuLayer().Stack().SetMark(set);
+}
+bool IsMenuOpen() {
+    return GetMenuLayer().Stack().IsMenuOpen();
+}
 
 void MenuLayer::Init(CInputManagerCluster* input) {
     input_ = input;
+    gearAngle_ = 0.0f;
 
     FontDesc font;
     font.SetFaceName("SimHei");
@@ -81,6 +91,7 @@ void MenuLayer::Init(CInputManagerCluster* input) {
             namePlates_[i]->visible = 1;
     }
     menuWindow_.Load("data/menu/menuWindow.dat");
+    InitMenuDialog(&menuWindow_, &font_);
     menuProfileEdit_.Load("data/menu/menuProfileEdit.dat");
     if (CDesignObjectBase* edit = menuProfileEdit_.FindObject(100))
         edit->visible = 1;
@@ -98,6 +109,7 @@ void MenuLayer::Init(CInputManagerCluster* input) {
 
 void MenuLayer::Release() {
     stack_.Clear();
+    ReleaseMenuDialog();
     for (CDesignBase* design : {&gearUpper_, &gearLower_, &menuProfile_, &menuWindow_, &menuProfileEdit_})
         design->Clear();
     gears_.clear();

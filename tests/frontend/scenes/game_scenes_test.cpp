@@ -13,7 +13,7 @@
 #include "frontend/scenes/network_scenes.h"
 #include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/select_scenario_standin.h"
-#include "frontend/scenes/title_standin.h"
+#include "frontend/scenes/title.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/loader_jobs.h"

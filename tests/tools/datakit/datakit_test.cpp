@@ -49,10 +49,18 @@ protected:
 
 TEST_F(DataSet, HoldsWhatTheProgramOpensUpToTheTitle) {
     const std::set<std::string> names = AllNames();
-    std::vector<std::string> required = {
-        "data/se/000.cv3",           "data/number/0000.cv2",      "data/scene/logo/0000.cv2",
-        "data/menu/door_l.cv2",      "data/menu/door_r.cv2",      "data/scene/logo/plenk.cv2",
-        "data/scene/logo/gear.cv2",  "data/character/common/palette000.pal", "data/csv/background/sky.cv1"};
+    std::vector<std::string> required = {"data/se/000.cv3",
+                                         "data/number/0000.cv2",
+                                         "data/scene/logo/0000.cv2",
+                                         "data/menu/door_l.cv2",
+                                         "data/menu/door_r.cv2",
+                                         "data/scene/logo/plenk.cv2",
+                                         "data/scene/logo/gear.cv2",
+                                         "data/character/common/palette000.pal",
+                                         "data/csv/background/sky.cv1",
+                                         "data/scene/title/2_menu_moji1.cv2",
+                                         "data/scene/title/2_menu_moji2.cv2",
+                                         "data/scene/title/2_menu_gear.cv2"};
     for (int number = 11; number <= 15; ++number)
         required.push_back("data/scene/title/" + std::to_string(number) + "_back.cv2");
     for (int weather = 0; weather < 22; ++weather) {
@@ -108,7 +116,8 @@ TEST_F(DataSet, TheSkyTableHasARowOfTwentyTwoPicturesPerStage) {
 }
 
 TEST_F(DataSet, TheKitListsAnArchivesEntries) {
-    const std::string command = std::string(SKYVAULT_BINARY_DIR) + "/tools/datakit/datakit --list " + kDataFolder + "varnoa.dat";
+    const std::string command =
+        std::string(SKYVAULT_BINARY_DIR) + "/tools/datakit/datakit --list " + kDataFolder + "varnoa.dat";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -118,7 +127,8 @@ TEST_F(DataSet, TheKitListsAnArchivesEntries) {
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_NE(output.find("data/scene/logo/0000.cv2"), std::string::npos) << output;
 
-    const std::string missing = std::string(SKYVAULT_BINARY_DIR) + "/tools/datakit/datakit --list /nonexistent.dat 2>/dev/null";
+    const std::string missing =
+        std::string(SKYVAULT_BINARY_DIR) + "/tools/datakit/datakit --list /nonexistent.dat 2>/dev/null";
     EXPECT_NE(std::system(missing.c_str()), 0);
 }
 

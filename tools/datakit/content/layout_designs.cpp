@@ -1,4 +1,4 @@
-// Layout designs (.dat) of the menu layer and the title scene, with the pictures they place.
+// Layout designs (.dat) of the menu layer, with the pictures they place.
 // Object ids are the ones the screens look up; the pictures are plain shapes and the kit's font.
 #include <string>
 #include <vector>
@@ -93,35 +93,10 @@ void MenuGears(DataSetBuilder& builder) {
     AddDesign(builder, "data/menu/gear/gearLower.dat", lower);
 }
 
-// The title: backdrop layer positions 110 to 150, the menu gear 200 and its offset holder 210,
-// the menu letters 300, and three decorations 400, 410, 420 that slide in.
-void Title(DataSetBuilder& builder) {
-    Canvas sheet(256, 64, kClear);
-    for (int32_t i = 0; i < 3; ++i)
-        sheet.FillRect(i * 80, 0, 72, 8, BlendColor(kGold, kSteel, i * 128));
-    builder.AddPicture(Archive::A, "data/scene/title/layout_title.cv2", sheet.GetPicture(), 32, true);
-    DesignFile file;
-    for (int32_t i = 0; i < 3; ++i)
-        file.pictures.push_back({"layout_title.bmp", i * 80, 0, 72, 8});
-    file.objects = {DesignAnchorRecord(110, 0, 0),
-                    DesignAnchorRecord(120, 0, 0),
-                    DesignAnchorRecord(130, 320, 480),
-                    DesignAnchorRecord(140, 0, 0),
-                    DesignAnchorRecord(150, 0, 0),
-                    DesignAnchorRecord(200, 470, 330),
-                    DesignAnchorRecord(210, 0, 0),
-                    DesignAnchorRecord(300, 420, 300),
-                    DesignPlacedSpriteRecord(file, 400, 0, 40, 40),
-                    DesignPlacedSpriteRecord(file, 410, 1, 40, 56),
-                    DesignPlacedSpriteRecord(file, 420, 2, 40, 72)};
-    AddDesign(builder, "data/scene/title/title.dat", file);
-}
-
 }  // namespace
 
 DATAKIT_CONTENT(LayoutDesigns) {
     MenuWindow(builder);
     MenuProfile(builder);
     MenuGears(builder);
-    Title(builder);
 }

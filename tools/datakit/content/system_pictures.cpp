@@ -1,7 +1,6 @@
-// Pictures of the engine's own scenes and the menu layer: the logo, the number font, the title
-// backdrops, the menu doors and the loading screen. Drawn with plain shapes and the kit's font
+// Pictures of the engine's own scenes and the menu layer: the logo, the number font, the menu
+// doors and the loading screen. Drawn with plain shapes and the kit's font
 // so that each one is recognisable on screen.
-#include <cstdio>
 #include <string>
 
 #include "tools/datakit/content_registry.h"
@@ -45,36 +44,6 @@ Picture NumberSheet() {
     return canvas.GetPicture();
 }
 
-// The title's five backdrop layers, back (15) to front (11): sky, far mountains, a hill whose
-// origin is its bottom centre (13), clouds and a frame.
-Picture TitleLayer(int number) {
-    Canvas canvas(640, 480, kClear);
-    switch (number) {
-    case 15:
-        canvas.VerticalGradient(0, 0, 640, 480, 0xFF102050u, 0xFFF0A060u);
-        canvas.FillCircle(480, 120, 50, 0xFFFFF0C0u);
-        break;
-    case 14:
-        for (int32_t x = 0; x < 640; x += 160)
-            for (int32_t row = 0; row < 160; ++row)
-                canvas.FillRect(x + 80 - row / 2, 300 + row, row + 1, 1, 0xFF304870u);
-        canvas.FillRect(0, 460, 640, 20, 0xFF304870u);
-        break;
-    case 13:
-        canvas.FillCircle(320, 700, 400, 0xFF2F6A30u);
-        break;
-    case 12:
-        for (int32_t i = 0; i < 5; ++i)
-            canvas.FillCircle(60 + i * 130, 80 + (i % 2) * 40, 36, 0xC0FFFFFFu);
-        break;
-    default:
-        canvas.FrameRect(0, 0, 640, 480, 8, 0xFFE8D070u);
-        break;
-    }
-    DrawCentredText(canvas, 8 + (15 - number) * 16, "TITLE LAYER " + std::to_string(number), 2, kWhite);
-    return canvas.GetPicture();
-}
-
 Picture Door(bool left) {
     Canvas canvas(320, 480);
     canvas.VerticalGradient(0, 0, 320, 480, 0xFF503020u, 0xFF2A180Eu);
@@ -103,13 +72,6 @@ Picture Gear() {
 DATAKIT_CONTENT(SystemPictures) {
     builder.AddPicture(Archive::A, "data/scene/logo/0000.cv2", Logo(), 32, true);
     builder.AddPicture(Archive::A, "data/number/0000.cv2", NumberSheet(), 16, true);
-    for (int number = 15; number >= 11; --number) {
-        char name[48];
-        std::snprintf(name, sizeof name, "data/scene/title/%02d_back.cv2", number);
-        // The farthest layer is stored raw, to keep that path in use.
-        const uint8_t depth = number == 15 ? 24 : number == 13 ? 32 : 16;
-        builder.AddPicture(Archive::A, name, TitleLayer(number), depth, number != 15);
-    }
     builder.AddPicture(Archive::A, "data/menu/door_l.cv2", Door(true), 16, true);
     builder.AddPicture(Archive::A, "data/menu/door_r.cv2", Door(false), 16, true);
     builder.AddPicture(Archive::A, "data/scene/logo/plenk.cv2", LoadingBackdrop(), 24, true);

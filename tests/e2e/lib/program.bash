@@ -1,0 +1,154 @@
+# Sourced by the end-to-end scripts: the steps they share to run the real program on a virtual
+# display and watch its window. The script sets `work` (its scratch folder) before calling these.
+
+readonly kSkip=77
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Outside the display: skips (status 77) when the X tools are missing on a developer machine;
+# fails on CI (CI=true).
+require_x_tools() {
+    local missing=() tool
+    for tool in Xvfb xdotool import convert; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+    done
+    if ((${#missing[@]})); then
+        [[ "${CI:-}" == "true" ]] && fail "missing ${missing[*]} (scripts/packages.txt lists them)"
+        echo "skipped: missing ${missing[*]} (install xvfb xauth xdotool imagemagick)"
+        exit $kSkip
+    fi
+}
+
+# Outside the display: a scratch copy of the program and its data in "$work/game", so that its
+# saved files, its instance lock (in XDG_RUNTIME_DIR) and its sound-server lookup stay inside the
+# test. Sets `work`; the folder goes when the script ends.
+prepare_scratch_copy() {
+    local bin_dir="$1"
+    [[ -x "$bin_dir/skyvault" ]] || fail "no program in $bin_dir"
+    work="$(mktemp -d "${TMPDIR:-/tmp}/skyvault-e2e.XXXXXX")"
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/game" "$work/runtime"
+    chmod 700 "$work/runtime"
+    cp "$bin_dir/skyvault" "$bin_dir"/varno[abc].dat "$work/game/" || fail "cannot copy the program"
+}
+
+# Outside the display: runs "$script --inner $work" on a display of its own; with
+# SKYVAULT_E2E_KEEP set, keeps the screenshots and logs there.
+run_inner() {
+    local script="$1" status
+    source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.bash"
+    run_on_virtual_display "$script" --inner "$work"
+    status=$?
+    if [[ -n "${SKYVAULT_E2E_KEEP:-}" ]]; then
+        mkdir -p "$SKYVAULT_E2E_KEEP" && cp "$work"/*.png "$work"/*.log "$SKYVAULT_E2E_KEEP/" 2>/dev/null
+    fi
+    return $status
+}
+
+# ---- Inside the virtual display ----
+
+# The program's environment; the program never outlives the script.
+enter_display() {
+    export XDG_RUNTIME_DIR="$work/runtime"
+    # Under AddressSanitizer: leaks that system libraries keep until exit are not the program's.
+    local lsan_supp
+    lsan_supp="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../scripts" && pwd)/lsan.supp"
+    export LSAN_OPTIONS="suppressions=$lsan_supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    unset SDL_VIDEODRIVER
+    log="$work/run.log"
+    pid=""
+    trap '[[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null' EXIT
+}
+
+sanitizer_report() { grep -E "Sanitizer|runtime error:" "$1" >/dev/null 2>&1; }
+
+# Window-relative screenshot, and the colours of points "x y ..." of it as one "r g b" line each.
+shot() { import -window "$wid" "$work/shot.png" 2>/dev/null; }
+pixels() {
+    local format="" p x y
+    for p in "$@"; do
+        read -r x y _ <<<"$p"
+        format+="%[fx:round(255*p{$x,$y}.r)] %[fx:round(255*p{$x,$y}.g)] %[fx:round(255*p{$x,$y}.b)]\n"
+    done
+    convert "$work/shot.png" -format "$format" info: 2>/dev/null
+}
+# True when every "x y r g b" point of the screenshot is within 12 of its colour.
+matches() {
+    local got want i d c r g b
+    mapfile -t got < <(pixels "$@")
+    ((${#got[@]} == $#)) || return 1
+    for i in $(seq 0 $(($# - 1))); do
+        local point=("${@:i+1:1}")
+        read -r _ _ r g b <<<"${point[0]}"
+        want=($r $g $b)
+        local have=(${got[i]})
+        for c in 0 1 2; do
+            d=$((have[c] - want[c]))
+            ((d < 0)) && d=$((-d))
+            ((d <= 12)) || return 1
+        done
+    done
+}
+# Waits (up to 60 s) until the window shows the picture described by the points; keeps it as
+# "$work/<name>.png".
+wait_for_picture() {
+    local name="$1"
+    shift
+    local deadline=$((SECONDS + 60))
+    while ((SECONDS < deadline)); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for the $name (see below)"$'\n'"$(cat "$log")"
+        if shot && matches "$@"; then
+            cp "$work/shot.png" "$work/$name.png"
+            return 0
+        fi
+        sleep 0.05
+    done
+    cp "$work/shot.png" "$work/$name-timeout.png" 2>/dev/null
+    fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
+}
+
+# Starts the program in its folder (game, or the one given) and finds its window: sets pid and wid.
+start_program() {
+    cd "$work/${1:-game}"
+    ./skyvault >"$log" 2>&1 &
+    pid=$!
+    wid=""
+    for _ in $(seq 1 600); do
+        wid="$(xdotool search --name '^Skyvault Ver1\.10\(beta\)$' 2>/dev/null | head -n 1)"
+        [[ -n "$wid" ]] && break
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared:"$'\n'"$(cat "$log")"
+        sleep 0.1
+    done
+    [[ -n "$wid" ]] || fail "no window with the caption \"Skyvault Ver1.10(beta)\""
+    # The keyboard goes to the window from the start (there is no window manager to give it).
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+}
+# Quick taps of keys (xdotool names) on the focused window, through the X server's keyboard, a
+# few frames apart.
+press() {
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    local key
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.15
+    done
+}
+# Waits (up to 60 s) for the program to end after "$1", which must end it with status 0.
+expect_clean_exit() {
+    for _ in $(seq 1 600); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -9 "$pid"
+        fail "the program did not end after $1"
+    fi
+    wait "$pid"
+    local status=$?
+    pid=""
+    ((status == 0)) || fail "after $1 the program ended with status $status:"$'\n'"$(cat "$log")"
+    sanitizer_report "$log" && fail "sanitizer report:"$'\n'"$(cat "$log")"
+}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# End to end: the title menu answers the keyboard as a player uses it. After the opening is
+# skipped with Z (decide) the twelve items slide in with the first one highlighted; the arrow
+# keys move the highlight (wrapping from the first item to the last); decide on an item whose
+# menu is not built yet opens a message window over the closed curtain, which X (cancel) closes;
+# "Versus computer" begins the mode and, with no character select yet, comes back to the title
+# with that item highlighted; Esc moves the highlight to "Quit" and decide there ends the
+# program with status 0. Screenshots of each step are checked by their colours.
+#
+#   title_menu.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: title_menu.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+readonly kGold="232 208 112"
+# The highlight bar of item row (0 to 11) at its right end, where it lies only once the menu has
+# slid in (the menu shows 160 pixels further left while the title waits for a key).
+chosen() { echo "596 $((220 + 20 * $1)) $kGold"; }
+# The title's sky and hill around the menu.
+readonly kBackdrop=("4 4 16 32 80" "200 460 47 106 48")
+# Waits for the menu with the row highlighted, and checks that the row before it is not.
+expect_chosen() {
+    local row="$1" name="$2" other
+    wait_for_picture "$name" "$(chosen "$row")" "${kBackdrop[@]}"
+    other=$(((row + 11) % 12))
+    matches "$(chosen "$other")" && fail "row $other is still highlighted with row $row ($name)"
+    return 0
+}
+
+start_program
+# The logo at full brightness fades out into the opening, which decide skips.
+wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
+wait_for_picture opening "10 10 8 16 48" "630 10 8 16 48"
+sleep 3
+press z
+expect_chosen 0 menu-story
+press Down
+expect_chosen 1 menu-arcade
+press Up Up
+expect_chosen 11 menu-wrapped-to-quit
+press Up
+expect_chosen 10 menu-options
+
+# Options is not built yet: its message window (gold frame) over the closed curtain.
+press z
+wait_for_picture options-not-available "201 240 $kGold" "438 240 $kGold"
+matches "${kBackdrop[1]}" && fail "the curtain did not close over the title"
+press x
+expect_chosen 10 menu-after-options
+
+# Versus computer begins its mode and comes back to the title with its item chosen.
+press Down Down Down Down
+expect_chosen 2 menu-versus
+press z
+sleep 1
+expect_chosen 2 menu-back-from-versus
+
+# Esc only moves the highlight to Quit; decide there ends the program.
+press Escape
+expect_chosen 11 menu-quit
+kill -0 "$pid" 2>/dev/null || fail "Esc ended the program"
+press z
+expect_clean_exit "decide on Quit"
+
+echo "the title menu moved, wrapped, opened and closed a menu, began a mode and quit on real key presses"
+exit 0

@@ -1,0 +1,222 @@
+#include "frontend/scenes/title.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "battle/battle_system.h"
+#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/menu_dialog.h"
+#include "frontend/menus/title_menus_standin.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/scene_request.h"
+#include "frontend/system/system_input.h"
+#include "platform/input/dik_codes.h"
+#include "support/recording_graphics.h"
+#include "support/recording_music.h"
+#include "support/scoped_data_set.h"
+
+using test_support::RecordingGraphics;
+
+namespace {
+
+// The title over the data set, driven frame by frame with scripted presses of the input cluster.
+class TitleScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.Mounted());
+        InitSystemInput(0);
+        GetMenuLayer().Init(GetInputCluster());
+        SetGameModeForTesting(kModeStory);
+        SetReplayState(kReplayOff);
+        title = std::make_unique<CTitle>();
+    }
+    void TearDown() override {
+        title.reset();
+        GetMenuLayer().Release();
+        while (GetLoaderJob() != kJobIdle)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        JoinLoaderThread();
+        DestroyBattle();
+        SetSceneRequest(kNoSceneRequest);
+    }
+
+    // One frame as the game runs it: the menu layer, then the scene.
+    SceneId Frame() {
+        GetMenuLayer().Update(GetSceneRequest() != kNoSceneRequest);
+        return title->Update();
+    }
+    // One frame with a control down for that frame only.
+    SceneId Press(int32_t* counter, int32_t value = 1) {
+        *counter = value;
+        const SceneId next = Frame();
+        *counter = 0;
+        return next;
+    }
+    SceneId Decide() { return Press(&GetInputCluster()->buttons[0]); }
+    SceneId Cancel() { return Press(&GetInputCluster()->buttons[1]); }
+    SceneId Down() { return Press(&GetInputCluster()->vertical, 1); }
+    SceneId Up() { return Press(&GetInputCluster()->vertical, -1); }
+    // From the logo, decide skips the opening; the menu takes input 16 frames later.
+    void ToMenu() {
+        title->OnEnter(kSceneLogo);
+        Frame();
+        Decide();
+        for (int frame = 0; frame < CTitle::kMenuInputFrame; ++frame)
+            Frame();
+    }
+    void SelectItem(int32_t item) {
+        while (title->CursorIndex() != item)
+            Down();
+    }
+
+    test_support::ScopedDataSet data;
+    RecordingGraphics graphics;
+    test_support::RecordingMusic music;
+    std::unique_ptr<CTitle> title;
+};
+
+}  // namespace
+
+TEST_F(TitleScene, DecideSkipsTheOpeningAndTheMenuAnswersSixteenFramesLater) {
+    title->OnEnter(kSceneLogo);
+    EXPECT_EQ(Frame(), kSceneTitle);
+    EXPECT_EQ(title->GetState(), CTitle::kOpening);
+    Decide();
+    EXPECT_EQ(title->GetState(), CTitle::kMenu);
+    EXPECT_EQ(title->CursorIndex(), CTitle::kItemStory) << "after story mode the story item is chosen";
+    for (int frame = 1; frame < CTitle::kMenuInputFrame; ++frame)
+        Down();
+    EXPECT_EQ(title->CursorIndex(), CTitle::kItemStory) << "the menu slides in before it answers";
+    Frame();
+    Down();
+    EXPECT_EQ(title->CursorIndex(), CTitle::kItemArcade);
+    EXPECT_FLOAT_EQ(title->RowHeight(), 20.0f) << "twelve rows of the data set's name sheets";
+}
+
+TEST_F(TitleScene, TheCursorWrapsAndCancelOnlyMovesItToQuit) {
+    ToMenu();
+    Up();
+    EXPECT_EQ(title->CursorIndex(), CTitle::kItemQuit);
+    Down();
+    EXPECT_EQ(title->CursorIndex(), CTitle::kItemStory);
+    EXPECT_EQ(Cancel(), kSceneTitle);
+    EXPECT_EQ(title->CursorIndex(), CTitle::kItemQuit);
+    SetKeyState(platform::dik::Escape, 1);
+    EXPECT_EQ(Frame(), kSceneTitle) << "Esc cancels; it never ends the program by itself";
+    SetKeyState(platform::dik::Escape, 0);
+    EXPECT_EQ(Decide(), kSceneEnd) << "decide on quit ends the program";
+}
+
+TEST_F(TitleScene, EachModeItemBeginsItsModeAndNamesTheNextScene) {
+    struct Case {
+        int32_t item;
+        int32_t mode;
+        int32_t replayState;
+        SceneId next;
+    };
+    const Case cases[] = {
+        {CTitle::kItemStory, kModeStory, kReplayRecording, kSceneSelectScenario},
+        {CTitle::kItemArcade, kModeArcade, kReplayOff, kSceneSelectScenario},
+        {CTitle::kItemVersusComputer, kModeVersusComputer, kReplayRecording, kSceneSelect},
+        {CTitle::kItemVersusPlayers, kModeVersusPlayers, kReplayRecording, kSceneSelect},
+        {CTitle::kItemPractice, kModePractice, kReplayOff, kSceneSelect},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        ToMenu();
+        SelectItem(c.item);
+        EXPECT_EQ(Decide(), c.next) << "item " << c.item;
+        EXPECT_EQ(GetGameMode(), c.mode) << "item " << c.item;
+        EXPECT_EQ(GetReplayState(), c.replayState) << "item " << c.item;
+    }
+}
+
+TEST_F(TitleScene, MenusNotBuiltYetSayTheyAreNotAvailableAndCloseOnCancel) {
+    const int32_t items[] = {CTitle::kItemNetwork, CTitle::kItemReplay,  CTitle::kItemMusicRoom,
+                             CTitle::kItemRecords, CTitle::kItemProfile, CTitle::kItemOptions};
+    ToMenu();
+    for (int32_t item : items) {
+        SelectItem(item);
+        EXPECT_EQ(Decide(), kSceneTitle);
+        ASSERT_TRUE(IsMenuOpen()) << CTitle::ItemName(item);
+        auto* menu = dynamic_cast<MenuNotAvailable*>(GetMenuLayer().Stack().Top());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->Text(), std::string(CTitle::ItemName(item)) + " is not available yet.");
+        EXPECT_TRUE(IsMenuDialogShown());
+        Down();
+        EXPECT_EQ(title->CursorIndex(), item) << "the title does not move under its menu";
+        Cancel();
+        for (int frame = 0; frame < 2; ++frame)
+            Frame();
+        EXPECT_FALSE(IsMenuOpen()) << CTitle::ItemName(item);
+        EXPECT_FALSE(IsMenuDialogShown());
+    }
+}
+
+TEST_F(TitleScene, AfterTheEndingTheEndMenuOpensAfterThreeHundredIdleFrames) {
+    title->OnEnter(kSceneEnding);
+    EXPECT_EQ(title->GetState(), CTitle::kWaitingForKey);
+    EXPECT_TRUE(title->AfterEnding());
+    for (int frame = 0; frame < CTitle::kAfterEndingFrames; ++frame)
+        Frame();
+    EXPECT_FALSE(IsMenuOpen());
+    Frame();
+    ASSERT_TRUE(IsMenuOpen());
+    EXPECT_NE(dynamic_cast<CMenuEnd*>(GetMenuLayer().Stack().Top()), nullptr);
+    EXPECT_FALSE(title->AfterEnding());
+
+    // Any key there asks for the title, which drops the end menu and plays its music again.
+    music.calls.clear();
+    EXPECT_EQ(Decide(), kSceneTitle);
+    EXPECT_FALSE(IsMenuOpen());
+    EXPECT_EQ(GetSceneRequest(), kNoSceneRequest);
+    bool titleMusic = false;
+    for (const std::string& call : music.calls)
+        titleMusic = titleMusic || call.find("data/bgm/op2.ogg") != std::string::npos;
+    EXPECT_TRUE(titleMusic) << "the title's music plays again";
+}
+
+TEST_F(TitleScene, TheFirstItemFollowsTheLastMode) {
+    struct Case {
+        int32_t mode;
+        int32_t replayState;
+        int32_t item;
+    };
+    const Case cases[] = {
+        {kModeArcade, kReplayOff, CTitle::kItemArcade},
+        {kModeVersusPlayers, kReplayRecording, CTitle::kItemVersusPlayers},
+        {kModeVersusPlayers, kReplayPlayback, CTitle::kItemReplay},
+        {kModeChallenge, kReplayOff, CTitle::kItemRecords},
+        {kModePractice, kReplayOff, CTitle::kItemPractice},
+        {kModeNetHost, kReplayRecording, CTitle::kItemNetwork},
+        {kModeNetSpectator, kReplayPlayback, CTitle::kItemNetwork},
+    };
+    for (const Case& c : cases) {
+        SetGameModeForTesting(c.mode);
+        SetReplayState(c.replayState);
+        CTitle fresh;
+        EXPECT_EQ(fresh.CursorIndex(), c.item) << "mode " << c.mode << " replay state " << c.replayState;
+    }
+}
+
+TEST_F(TitleScene, DrawsTheBackdropTheGearAndTheNames) {
+    title->OnEnter(kSceneLogo);
+    Frame();
+    const auto quads = [&] {
+        graphics.Forget();
+        EXPECT_TRUE(title->Draw());
+        return graphics.Draws<SpriteVertex>().size();
+    };
+    EXPECT_GT(quads(), 0u);
+    Decide();
+    const size_t menu = quads();
+    // Sky, far layer twice or three times, hill, clouds twice, mist twice; the gear and its
+    // shadow; the decorations; twelve names and the highlighted one.
+    EXPECT_GE(menu, 1u + 2u + 1u + 2u + 2u + 2u + 3u + 13u);
+}

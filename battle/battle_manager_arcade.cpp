@@ -8,7 +8,7 @@
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
-#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/end_menu.h"
 #include "frontend/save/default_deck.h"
 #include "frontend/save/score_data.h"
 #include "frontend/system/game_mode.h"

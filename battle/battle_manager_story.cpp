@@ -13,6 +13,7 @@
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
 #include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/end_menu.h"
 #include "frontend/save/config.h"
 #include "frontend/save/input_binding.h"
 #include "frontend/save/replay_store.h"

@@ -12,7 +12,7 @@
 #include "battle/hud/info_manager_story.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
-#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/end_menu.h"
 #include "frontend/menus/continue_menu_standin.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/save/score_data.h"

@@ -5,7 +5,6 @@
 #include "battle/battle_manager_base.h"
 #include "battle/practice_controller.h"
 #include "frontend/save/config.h"
-#include "frontend/save/score_data.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/music_front.h"
@@ -20,12 +19,18 @@ constexpr int32_t kCancelSound = 41;
 constexpr uint8_t kEscKey = 1;
 constexpr int32_t kTitleScene = 2;
 
-bool EscPressed() { return IsKeyPressed(kEscKey, false, false, false); }
+bool EscPressed() {
+    return IsKeyPressed(kEscKey, false, false, false);
+}
 
 // A cursor steps once in the frame its direction goes down.
-int32_t Step(int32_t counter) { return counter == -1 ? -1 : counter == 1 ? 1 : 0; }
+int32_t Step(int32_t counter) {
+    return counter == -1 ? -1 : counter == 1 ? 1 : 0;
+}
 
-int32_t Wrap(int32_t value, int32_t count) { return count <= 0 ? 0 : ((value % count) + count) % count; }
+int32_t Wrap(int32_t value, int32_t count) {
+    return count <= 0 ? 0 : ((value % count) + count) % count;
+}
 
 // Leaving the battle: a recorded match is saved first when the settings say so at once.
 void SaveReplayByPolicy() {
@@ -43,23 +48,25 @@ void RequestExit(CBattleManagerBase* manager, int32_t result) {
         SetSceneRequest(kTitleScene);
 }
 
-bool PendingExit(const CBattleManagerBase* manager) { return manager != nullptr && manager->menuResult != 0; }
+bool PendingExit(const CBattleManagerBase* manager) {
+    return manager != nullptr && manager->menuResult != 0;
+}
 
 }  // namespace
 
 CMenuBattle::CMenuBattle(CBattleManagerBase* manager) : manager_(manager) {
     switch (GetGameMode()) {
-    case kModeStory:
-    case kModeArcade:
-    case kModeVersusComputer:
-        items_ = {kResume, kKeyConfig1, kToSelect, kToTitle};
-        break;
-    case kModeChallenge:
-        items_ = {kResume, kKeyConfig1, kToTitle};
-        break;
-    default:
-        items_ = {kResume, kKeyConfig1, kKeyConfig2, kToSelect, kToTitle};
-        break;
+        case kModeStory:
+        case kModeArcade:
+        case kModeVersusComputer:
+            items_ = {kResume, kKeyConfig1, kToSelect, kToTitle};
+            break;
+        case kModeChallenge:
+            items_ = {kResume, kKeyConfig1, kToTitle};
+            break;
+        default:
+            items_ = {kResume, kKeyConfig1, kKeyConfig2, kToSelect, kToTitle};
+            break;
     }
 }
 
@@ -74,16 +81,16 @@ bool CMenuBattle::Update() {
     if (input.buttons[0] == 1) {
         PlaySE(kDecideSound);
         switch (items_[row_]) {
-        case kResume:
-            return false;
-        case kToSelect:
-        case kToTitle:
-            SaveReplayByPolicy();
-            RequestExit(manager_, items_[row_] == kToSelect ? 1 : 2);
-            return true;
-        default:
-            // The key configuration menus come with the front end's menus.
-            return true;
+            case kResume:
+                return false;
+            case kToSelect:
+            case kToTitle:
+                SaveReplayByPolicy();
+                RequestExit(manager_, items_[row_] == kToSelect ? 1 : 2);
+                return true;
+            default:
+                // The key configuration menus come with the front end's menus.
+                return true;
         }
     }
     if (input.buttons[1] == 1 || EscPressed()) {
@@ -112,7 +119,8 @@ bool CMenuPractice::Update() {
     }
     if (const int32_t step = Step(input.horizontal); step != 0 && input.vertical == 0) {
         PlaySE(kCursorSound);
-        int32_t* setting = CPracticeControllerInstance != nullptr ? CPracticeControllerInstance->MenuSetting(row_) : nullptr;
+        int32_t* setting =
+            CPracticeControllerInstance != nullptr ? CPracticeControllerInstance->MenuSetting(row_) : nullptr;
         if (setting != nullptr)
             *setting = Wrap(*setting + step, ValueCount(row_));
         return true;
@@ -131,31 +139,3 @@ bool CMenuPractice::Update() {
     }
     return true;
 }
-
-CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : manager_(manager) {
-    CScoreData* score = GetScoreData();
-    if (GetGameMode() == kModeChallenge) {
-        // Cards do not count in a challenge.
-        score->ClearNewCards();
-        return;
-    }
-    std::string list;
-    newCardCount_ = score->TakeNewCards(list);
-    // A played-back or network match changes no progress, so there is nothing to write.
-    if (ProgressMayChange())
-        score->Save();
-}
-
-bool CMenuEnd::Update() {
-    if (PendingExit(manager_))
-        return true;
-    const SystemInput input = GetSystemInput();
-    if (input.buttons[0] == 1 || input.buttons[1] == 1 || EscPressed()) {
-        PlaySE(kDecideSound);
-        SaveReplayByPolicy();
-        Finish();
-    }
-    return true;
-}
-
-void CMenuEnd::Finish() { RequestExit(manager_, GetGameMode() == kModeChallenge ? 2 : 1); }

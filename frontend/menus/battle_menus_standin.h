@@ -8,11 +8,10 @@
 
 class CBattleManagerBase;
 
-// Stand-ins of the three menus a versus battle opens, until the front end's menus with their
-// designs, cursors and replay questions replace them. They keep what the battle relies on: the
-// choices that end the battle through the manager's menuResult, the practice settings they edit
-// and the cards won shown at the end. They draw nothing and never ask about the replay: the
-// "ask" policy leaves without saving.
+// Stand-ins of the pause and practice menus a battle opens, until the front end's menus with
+// their designs, cursors and replay questions replace them. They keep what the battle relies on:
+// the choices that end the battle through the manager's menuResult and the practice settings they
+// edit. They draw nothing and never ask about the replay: the "ask" policy leaves without saving.
 
 // The pause menu: resume, key configuration (not built yet: nothing happens), back to the select
 // screen (result 1), back to the title (result 2). The rows depend on the game mode.
@@ -52,23 +51,4 @@ public:
 private:
     CBattleManagerBase* manager_;
     int32_t row_ = 0;
-};
-
-// The end-of-match menu: takes the cards won into the player's collection (kept only when
-// progress may change), then any of decide, cancel or Esc ends the battle with result 1 (2 in
-// the spell-card challenge), or, opened without a battle, asks for the title scene. It never
-// closes itself.
-class CMenuEnd : public Menu {
-public:
-    explicit CMenuEnd(CBattleManagerBase* manager);
-    bool Update() override;
-    void Draw() override {}
-
-    int32_t NewCardCount() const { return newCardCount_; }
-
-private:
-    void Finish();
-
-    CBattleManagerBase* manager_;
-    int32_t newCardCount_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "frontend/menus/continue_menu_standin.h"
 
 #include "battle/battle_manager_story.h"
-#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/end_menu.h"
 #include "frontend/save/config.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/game_system.h"
@@ -46,21 +46,21 @@ void CMenuContinue::Answer(bool continueGame) {
 
 bool CMenuContinue::Update() {
     switch (state_) {
-    case kAsking: {
-        const SystemInput input = GetSystemInput();
-        if (input.buttons[0] == 1)
-            Answer(true);
-        else if (input.buttons[1] == 1 || IsKeyPressed(kEscKey, false, false, false))
-            Answer(false);
-        return true;
-    }
-    case kFading:
-        if (IsScreenFadingToColour())
+        case kAsking: {
+            const SystemInput input = GetSystemInput();
+            if (input.buttons[0] == 1)
+                Answer(true);
+            else if (input.buttons[1] == 1 || IsKeyPressed(kEscKey, false, false, false))
+                Answer(false);
             return true;
-        manager_->Continue();
-        FadeScreenFromColour(kOpaqueBlack, kFadeFrames);
-        return false;
-    default:
-        return true;
+        }
+        case kFading:
+            if (IsScreenFadingToColour())
+                return true;
+            manager_->Continue();
+            FadeScreenFromColour(kOpaqueBlack, kFadeFrames);
+            return false;
+        default:
+            return true;
     }
 }

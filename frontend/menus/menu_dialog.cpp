@@ -24,6 +24,7 @@ struct MenuDialog {
     ManagedHandle text = 0;
     CSprite textSprite;
     CMenuCursor answer;
+    std::string shownText;
     bool shown = false;
 };
 
@@ -46,6 +47,7 @@ void ShowAnswers(bool visible) {
 }
 
 void RenderText(const char* text) {
+    dialog.shownText = text;
     if (dialog.text != 0)
         CTextureManagerInstance.Release(dialog.text);
     dialog.text = 0;
@@ -152,4 +154,7 @@ bool IsMenuDialogShown() {
 }
 int32_t MenuYesNoIndex() {
     return dialog.answer.index;
+}
+const std::string& MenuDialogText() {
+    return dialog.shownText;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class CDesignBase;
 class CTextRenderer;
@@ -36,3 +37,5 @@ void DrawMenuDialog();
 bool IsMenuDialogShown();
 // The answer under the cursor: 0 yes, 1 no.
 int32_t MenuYesNoIndex();
+// The text last shown.
+const std::string& MenuDialogText();

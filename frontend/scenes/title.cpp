@@ -6,7 +6,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/math.h"
-#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/replay_store.h"

@@ -180,13 +180,13 @@ void SetupScenarioMatch() {
     match.musicId = 0;
 }
 
-void SaveMatchReplay() {
+bool SaveMatchReplay() {
     if (replayState != kReplayRecording)
-        return;
+        return false;
     CReplayStore* store = GetReplayStore();
     std::string name =
         store->MakeFileName(GetPlayerProfile(0)->displayName.c_str(), GetPlayerProfile(1)->displayName.c_str());
-    store->Save(name);
+    return store->Save(name);
 }
 
 void LoadConfigAndProfiles() {

@@ -30,8 +30,9 @@ void BeginGameMode(int32_t mode, int32_t replayState);
 void SetupMatchForMode();
 // Fills the record for a story or challenge match.
 void SetupScenarioMatch();
-// Writes the recorded match to a replay file when the replay state is 1.
-void SaveMatchReplay();
+// Writes the recorded match to a replay file when the replay state is 1; true when the file was
+// written.
+bool SaveMatchReplay();
 
 // Start-up: the settings file, then both profiles, each falling back to its default file.
 void LoadConfigAndProfiles();

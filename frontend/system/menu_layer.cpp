@@ -5,6 +5,7 @@
 #include "engine/input/input_manager.h"
 #include "engine/util/math.h"
 #include "frontend/menus/menu_dialog.h"
+#include "frontend/menus/new_card_list.h"
 #include "frontend/save/profile.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/menu_gears.h"
@@ -110,6 +111,7 @@ void MenuLayer::Init(CInputManagerCluster* input) {
 void MenuLayer::Release() {
     stack_.Clear();
     ReleaseMenuDialog();
+    GetNewCardList().Release();
     for (CDesignBase* design : {&gearUpper_, &gearLower_, &menuProfile_, &menuWindow_, &menuProfileEdit_})
         design->Clear();
     gears_.clear();

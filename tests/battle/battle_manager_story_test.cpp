@@ -8,7 +8,7 @@
 #include "battle/battle_system.h"
 #include "battle/hud/info_manager_base.h"
 #include "fighter/character.h"
-#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/end_menu.h"
 #include "frontend/menus/continue_menu_standin.h"
 #include "frontend/save/config.h"
 #include "frontend/save/replay_store.h"

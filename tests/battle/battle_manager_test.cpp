@@ -11,7 +11,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_vertex.h"
 #include "engine/input/input_types.h"
-#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/end_menu.h"
 #include "frontend/system/match_settings.h"
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/system_input.h"

@@ -21,6 +21,7 @@
 #include "fighter/character_factory.h"
 #include "fighter/character_manager.h"
 #include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/end_menu.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/save/score_card_tables.h"
 #include "frontend/save/score_data.h"

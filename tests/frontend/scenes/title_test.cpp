@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "battle/battle_system.h"
-#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
 #include "frontend/menus/title_menus_standin.h"
 #include "frontend/system/game_mode.h"

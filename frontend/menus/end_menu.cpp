@@ -1,0 +1,127 @@
+#include "frontend/menus/end_menu.h"
+
+#include "battle/battle_manager_base.h"
+#include "frontend/menus/menu_dialog.h"
+#include "frontend/menus/menu_sounds.h"
+#include "frontend/menus/new_card_list.h"
+#include "frontend/save/config.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/music_front.h"
+#include "frontend/system/scene_request.h"
+#include "frontend/system/system_input.h"
+
+namespace {
+
+// What the battle does once the menu is done: 1 back to the select screen, 2 to the title.
+constexpr int32_t kToSelect = 1;
+constexpr int32_t kToTitle = 2;
+
+}  // namespace
+
+CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : manager_(manager) {
+    design_.Load("data/menu/result/result.dat");
+    if (GetGameMode() == kModeChallenge) {
+        // Cards do not count in a challenge; the replay question comes at once.
+        state_ = kAsk;
+        GetNewCardList().Clear();
+    } else {
+        state_ = kWaiting;
+        GetNewCardList().Render();
+    }
+    // A question left open by the continue menu goes.
+    HideMenuDialog();
+    if (GetNetSession() != nullptr)
+        GetMenuLayer().showSessionNames = 1;
+}
+
+CMenuEnd::~CMenuEnd() {
+    design_.Clear();
+    GetMenuLayer().showSessionNames = 0;
+}
+
+int32_t CMenuEnd::NewCardCount() const {
+    return GetNewCardList().Count();
+}
+
+void CMenuEnd::Finish(int32_t battleResult) {
+    state_ = kFinished;
+    if (manager_ != nullptr)
+        manager_->menuResult = battleResult;
+    else
+        SetSceneRequest(kToTitle);
+}
+
+void CMenuEnd::ShowSaveNotice(bool saved) {
+    ShowMenuDialog(saved ? kReplaySavedText : kReplaySaveFailedText);
+    state_ = kNotice;
+}
+
+void CMenuEnd::SaveAtOnce() {
+    if (SaveMatchReplay())
+        Finish(kToSelect);
+    else
+        ShowSaveNotice(false);
+}
+
+bool CMenuEnd::Update() {
+    if (manager_ != nullptr && manager_->menuResult != 0)
+        return true;
+    const int32_t leave = GetGameMode() == kModeChallenge ? kToTitle : kToSelect;
+    switch (state_) {
+        case kWaiting: {
+            const SystemInput input = GetSystemInput();
+            if (input.buttons[0] != 1 && input.buttons[1] != 1 && !IsKeyPressed(kMenuEscKey, false, false, false))
+                break;
+            PlaySE(kMenuDecideSound);
+            if (GetReplayState() != kReplayRecording) {
+                Finish(kToSelect);
+                break;
+            }
+            switch (GetConfig()->replaySavePolicy) {
+                case kReplaySaveAll:
+                case kReplaySaveOffline:
+                    SaveAtOnce();
+                    break;
+                case kReplaySaveAsk:
+                    state_ = kAsk;
+                    break;
+                default:
+                    Finish(kToSelect);
+                    break;
+            }
+            break;
+        }
+        case kAsk:
+            ShowMenuYesNo(kAskSaveReplayText, false);
+            state_ = kAsking;
+            break;
+        case kAsking:
+            switch (UpdateMenuYesNo()) {
+                case kMenuDialogCancelled:
+                case kMenuAnswerNo:
+                    Finish(leave);
+                    break;
+                case kMenuAnswerYes:
+                    ShowSaveNotice(SaveMatchReplay());
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case kNotice:
+            if (UpdateMenuDialog() != kMenuDialogOpen)
+                Finish(leave);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void CMenuEnd::Draw() {
+    design_.Draw();
+    GetNewCardList().Draw();
+    DrawMenuDialog();
+}

@@ -1,0 +1,182 @@
+#include "frontend/menus/end_menu.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "frontend/menus/menu_dialog.h"
+#include "frontend/save/config.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/save/save_file.h"
+#include "frontend/scenes/scene_ids.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/scene_request.h"
+#include "frontend/system/system_input.h"
+#include "support/recording_graphics.h"
+#include "support/scoped_data_set.h"
+
+namespace {
+
+// The end menu opened by the title (no battle), over a save folder of the test's own.
+class EndMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.Mounted());
+        folder = std::filesystem::path(::testing::TempDir()) / ("skyvault_end_menu_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        SetSaveFolder(folder.string());
+        InitSystemInput(0);
+        GetMenuLayer().Init(GetInputCluster());
+        SetSceneRequest(kNoSceneRequest);
+    }
+    void TearDown() override {
+        GetMenuLayer().Release();
+        SetSceneRequest(kNoSceneRequest);
+        SetReplayState(kReplayOff);
+        GetConfig()->replaySavePolicy = kReplaySaveAll;
+        SetSaveFolder("");
+        std::filesystem::remove_all(folder);
+    }
+    // A recorded match in the replay store; when `savable` is false a file stands where the
+    // replay folder must be made, so that saving it fails.
+    void Record(int32_t mode, bool savable) {
+        SetGameModeForTesting(mode);
+        SetReplayState(kReplayRecording);
+        CReplayStore* store = GetReplayStore();
+        store->Reset(1, mode);
+        store->StoreMatchSettings(0, *GetMatchSettings());
+        std::filesystem::remove_all(folder / "replay");
+        if (!savable)
+            std::ofstream(folder / "replay") << "not a folder";
+    }
+    static void Decide(CMenuEnd& menu) {
+        GetInputCluster()->buttons[0] = 1;
+        menu.Update();
+        GetInputCluster()->buttons[0] = 0;
+    }
+    int ReplayFiles() const {
+        int count = 0;
+        if (std::filesystem::is_directory(folder / "replay"))
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "replay"))
+                count += entry.is_regular_file() ? 1 : 0;
+        return count;
+    }
+
+    test_support::ScopedDataSet data;
+    test_support::RecordingGraphics graphics;
+    std::filesystem::path folder;
+};
+
+}  // namespace
+
+TEST_F(EndMenu, AnyKeyLeavesAndThePolicySavesAtOnceOrNever) {
+    struct Case {
+        uint8_t policy;
+        int32_t replayState;
+        int wantFiles;
+    };
+    const Case cases[] = {
+        {kReplaySaveAll, kReplayRecording, 1},     {kReplaySaveOffline, kReplayRecording, 1},
+        {kReplaySaveNetwork, kReplayRecording, 0}, {kReplaySaveNone, kReplayRecording, 0},
+        {kReplaySaveAll, kReplayOff, 0},           {kReplaySaveAsk, kReplayOff, 0},
+    };
+    for (const Case& c : cases) {
+        Record(kModeVersusComputer, true);
+        SetReplayState(c.replayState);
+        GetConfig()->replaySavePolicy = c.policy;
+        CMenuEnd menu(nullptr);
+        EXPECT_TRUE(menu.Update());
+        EXPECT_EQ(GetSceneRequest(), kNoSceneRequest) << "it waits for a key";
+        Decide(menu);
+        EXPECT_EQ(GetSceneRequest(), kSceneTitle) << "policy " << int{c.policy};
+        EXPECT_EQ(ReplayFiles(), c.wantFiles) << "policy " << int{c.policy} << " state " << c.replayState;
+        EXPECT_FALSE(IsMenuDialogShown());
+        SetSceneRequest(kNoSceneRequest);
+    }
+}
+
+TEST_F(EndMenu, AskingSavesOnYesAndSaysTruthfullyWhetherTheSaveWorked) {
+    struct Case {
+        const char* name;
+        int32_t mode;
+        bool savable;
+        int32_t answer;  // the dialog's input: 0 decide on the cursor, 1 cancel
+        bool moveToYes;
+        const char* wantNotice;  // null: no notice, the menu leaves at once
+        int wantFiles;
+    };
+    const Case cases[] = {
+        {"yes, saved", kModeVersusComputer, true, 0, true, kReplaySavedText, 1},
+        {"yes, save failed", kModeVersusComputer, false, 0, true, kReplaySaveFailedText, 0},
+        {"no (the cursor starts there)", kModeVersusComputer, true, 0, false, nullptr, 0},
+        {"cancelled", kModeVersusComputer, true, 1, true, nullptr, 0},
+        {"challenge, yes", kModeChallenge, true, 0, true, kReplaySavedText, 1},
+    };
+    for (const Case& c : cases) {
+        Record(c.mode, c.savable);
+        GetConfig()->replaySavePolicy = kReplaySaveAsk;
+        CMenuEnd menu(nullptr);
+        if (c.mode == kModeChallenge) {
+            EXPECT_EQ(menu.GetState(), CMenuEnd::kAsk) << c.name << ": a challenge asks at once";
+            EXPECT_EQ(menu.NewCardCount(), 0) << c.name;
+        } else {
+            Decide(menu);
+        }
+        menu.Update();
+        ASSERT_TRUE(IsMenuDialogShown()) << c.name;
+        EXPECT_EQ(MenuDialogText(), kAskSaveReplayText) << c.name;
+        EXPECT_EQ(MenuYesNoIndex(), 1) << c.name << ": the question starts on No";
+        if (c.moveToYes) {
+            GetInputCluster()->horizontal = -1;
+            menu.Update();
+            GetInputCluster()->horizontal = 0;
+        }
+        GetInputCluster()->buttons[c.answer] = 1;
+        menu.Update();
+        GetInputCluster()->buttons[c.answer] = 0;
+        if (c.wantNotice != nullptr) {
+            ASSERT_TRUE(IsMenuDialogShown()) << c.name;
+            EXPECT_EQ(MenuDialogText(), c.wantNotice) << c.name;
+            EXPECT_EQ(GetSceneRequest(), kNoSceneRequest) << c.name << ": the notice is confirmed first";
+            Decide(menu);
+        }
+        EXPECT_FALSE(IsMenuDialogShown()) << c.name;
+        EXPECT_EQ(GetSceneRequest(), kSceneTitle) << c.name;
+        EXPECT_EQ(ReplayFiles(), c.wantFiles) << c.name;
+        SetSceneRequest(kNoSceneRequest);
+    }
+}
+
+TEST_F(EndMenu, AFailedSaveAtOnceIsShownBeforeLeaving) {
+    Record(kModeVersusComputer, false);
+    GetConfig()->replaySavePolicy = kReplaySaveAll;
+    CMenuEnd menu(nullptr);
+    Decide(menu);
+    ASSERT_TRUE(IsMenuDialogShown());
+    EXPECT_EQ(MenuDialogText(), kReplaySaveFailedText);
+    EXPECT_EQ(GetSceneRequest(), kNoSceneRequest);
+    GetInputCluster()->buttons[1] = 1;
+    menu.Update();
+    GetInputCluster()->buttons[1] = 0;
+    EXPECT_EQ(GetSceneRequest(), kSceneTitle);
+}
+
+TEST_F(EndMenu, DrawsItsPanelAndTheNotice) {
+    Record(kModeVersusComputer, false);
+    GetConfig()->replaySavePolicy = kReplaySaveAll;
+    CMenuEnd menu(nullptr);
+    graphics.Forget();
+    menu.Draw();
+    const size_t panel = graphics.Draws<SpriteVertex>().size();
+    EXPECT_GE(panel, 1u) << "the data set's result panel";
+    Decide(menu);
+    graphics.Forget();
+    menu.Draw();
+    EXPECT_EQ(graphics.Draws<SpriteVertex>().size(), panel + 2) << "the notice's frame and text over the panel";
+}

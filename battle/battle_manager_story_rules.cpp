@@ -13,7 +13,7 @@
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
 #include "frontend/menus/end_menu.h"
-#include "frontend/menus/continue_menu_standin.h"
+#include "frontend/menus/continue_menu.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/save/score_data.h"
 #include "frontend/system/game_mode.h"

@@ -1,15 +1,16 @@
+#include "battle/battle_manager_story.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "battle/battle_manager_base.h"
-#include "battle/battle_manager_story.h"
 #include "battle/battle_state.h"
 #include "battle/battle_system.h"
 #include "battle/hud/info_manager_base.h"
 #include "fighter/character.h"
+#include "frontend/menus/continue_menu.h"
 #include "frontend/menus/end_menu.h"
-#include "frontend/menus/continue_menu_standin.h"
 #include "frontend/save/config.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/system/game_mode.h"
@@ -102,11 +103,13 @@ TEST_F(StoryBattleFixture, LivesRunOutThenAContinueRestartsTheStage) {
     // A wall held when the stage was lost is free again after the continue.
     wallHolderLeft = 0;
     wallHolderRight = 1;
+    EXPECT_TRUE(menu->Update()) << "the question, on Yes";
     GetInputCluster()->buttons[0] = 1;
     EXPECT_TRUE(menu->Update());
     GetInputCluster()->buttons[0] = 0;
     EXPECT_EQ(manager->continuesLeft, CBattleManagerStory::kStartingContinues - 1);
     EXPECT_EQ(manager->continueUsed, 1);
+    EXPECT_TRUE(menu->Update()) << "the fade to black starts";
     FadeScreenToColour(0xFF000000u, 0);  // the black fade has covered the screen
     EXPECT_FALSE(menu->Update()) << "the menu closes once the stage has restarted";
     PopMenusToMark();
@@ -129,7 +132,10 @@ TEST_F(StoryBattleFixture, DecliningTheContinueOpensTheEndMenu) {
     ASSERT_TRUE(TickUntil(kBattleFinished));
     auto* menu = dynamic_cast<CMenuContinue*>(GetMenuLayer().Stack().Top());
     ASSERT_NE(menu, nullptr);
-    menu->Answer(false);
+    menu->Update();
+    GetInputCluster()->buttons[1] = 1;
+    menu->Update();
+    GetInputCluster()->buttons[1] = 0;
     EXPECT_NE(dynamic_cast<CMenuEnd*>(GetMenuLayer().Stack().Top()), nullptr);
     EXPECT_EQ(GetReplayState(), kReplayOff);
     EXPECT_EQ(manager->continuesLeft, CBattleManagerStory::kStartingContinues);

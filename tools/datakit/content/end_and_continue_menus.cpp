@@ -1,4 +1,5 @@
-// The end menu's design: a panel with a heading over the two columns of spell cards won.
+// The designs of the menus that close a battle: the end menu's panel with a heading over the two
+// columns of spell cards won, and the continue menu's banner over the question.
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/design_writer.h"
 
@@ -24,8 +25,21 @@ void ResultDesign(DataSetBuilder& builder) {
     builder.AddFile(Archive::A, "data/menu/result/result.dat", EncodeDesignFile(file));
 }
 
+void ContinueDesign(DataSetBuilder& builder) {
+    Canvas sheet(512, 64, kClear);
+    sheet.FillRect(0, 0, 400, 48, kPanel);
+    sheet.FrameRect(0, 0, 400, 48, 2, kGold);
+    sheet.DrawText(20, 12, "CONTINUE?", 4, kGold);
+    builder.AddPicture(Archive::A, "data/menu/continue/continue_banner.cv2", sheet.GetPicture(), 32, true);
+    DesignFile file;
+    file.pictures = {{"continue_banner.bmp", 0, 0, 400, 48}};
+    file.objects = {DesignSpriteRecord(0, 0, 120, 120)};
+    builder.AddFile(Archive::A, "data/menu/continue/continue.dat", EncodeDesignFile(file));
+}
+
 }  // namespace
 
-DATAKIT_CONTENT(EndMenu) {
+DATAKIT_CONTENT(EndAndContinueMenus) {
     ResultDesign(builder);
+    ContinueDesign(builder);
 }

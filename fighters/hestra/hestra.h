@@ -86,6 +86,7 @@ public:
         kMovement,     // hestra_movement.cpp
         kMeleeNormal,  // hestra_melee_normals.cpp
         kShotNormal,   // hestra_shot_normals.cpp
+        kCompanionSkill,  // hestra_skills_companion.cpp
         kCommon,       // the framework's common actions (and own ids without code)
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -116,6 +117,9 @@ public:
     void UpdateShotNormal();
     // The companion takes an order when it next idles (one given while it is busy is lost).
     void OrderCompanion(int16_t order);
+
+    // ---- hestra_skills_companion.cpp: the slot-3 orders 560, 561, 565, 566, 570-573 ----
+    void UpdateCompanionSkill();
 
     // ---- hestra_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

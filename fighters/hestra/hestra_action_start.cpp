@@ -16,6 +16,7 @@ constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightSpeed = 14.5f;
 constexpr float kDashAttackSpeed = 14.0f;
 constexpr float kCarriedSpeed = 0.2f;
+constexpr float kAirSkillCarriedSpeed = 0.1f;
 
 // An attack begins: not yet connected, one hit, and the companion's replay learns of it.
 void AttackStart(Hestra& f) {
@@ -142,6 +143,26 @@ bool StartOwnAction(Hestra& f) {
             return true;
         case 418:
             DashAttackStart(f);
+            return true;
+        case 560:
+        case 561:
+        case 565:
+        case 566:
+        case 570:
+        case 571:
+            f.ClearMotion();
+            f.hitResult = 0;
+            f.actionCounters[0] = 0;
+            f.actionFlags[0] = 1;
+            return true;
+        case 572:
+        case 573:
+            f.ay = 0.0f;
+            f.hitResult = 0;
+            f.vx *= kAirSkillCarriedSpeed;
+            f.vy *= kAirSkillCarriedSpeed;
+            f.actionCounters[0] = 0;
+            f.actionFlags[0] = 1;
             return true;
         default:
             return false;

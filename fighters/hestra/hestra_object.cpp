@@ -21,6 +21,9 @@ struct ObjectHandler {
 constexpr ObjectHandler kObjectHandlers[] = {
     {800, &HestraObject::StartVolley, &HestraObject::UpdateVolley},
     {801, &HestraObject::StartSpiralShot, &HestraObject::UpdateSpiralShot},
+    {813, &HestraObject::StartPetal, &HestraObject::UpdatePetal},
+    {818, &HestraObject::StartRing, &HestraObject::UpdateRing},
+    {823, &HestraObject::StartWeavingShot, &HestraObject::UpdateWeavingShot},
     {848, nullptr, &HestraObject::UpdateThrustEffect},
     {899, &HestraObject::StartCompanion, &HestraObject::UpdateCompanion},
 };

@@ -75,4 +75,10 @@ public:
     void UpdateCompanion();  // 899
     void StartSpiralShot();   // 801
     void UpdateSpiralShot();  // 801
+    void StartPetal();   // 813
+    void UpdatePetal();  // 813
+    void StartRing();   // 818
+    void UpdateRing();  // 818
+    void StartWeavingShot();   // 823
+    void UpdateWeavingShot();  // 823
 };

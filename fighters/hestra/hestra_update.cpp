@@ -18,7 +18,8 @@ constexpr FamilyRange kDispatch[] = {
     {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
     {311, 311, F::kMeleeNormal}, {320, 323, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal},
     {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal},
-    {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
+    {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},  {560, 561, F::kCompanionSkill},
+    {565, 566, F::kCompanionSkill}, {570, 573, F::kCompanionSkill},
 };
 
 // The ids the framework's common actions run.
@@ -91,6 +92,9 @@ void Hestra::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kCompanionSkill:
+            UpdateCompanionSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

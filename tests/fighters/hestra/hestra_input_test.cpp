@@ -25,6 +25,8 @@ struct Situation {
     int16_t cardFreeze = 0;     // the framework's time stop of system card 2
     int16_t seal = 0;
     uint32_t commands = 0;  // the special-command word
+    int8_t card107 = 0;     // learned levels of skill cards 107 and 111
+    int8_t card111 = 0;
 };
 
 struct Case {
@@ -63,6 +65,8 @@ struct HestraMoveStarter : HestraFixture {
         f.timeStopTimer = s.cardFreeze;
         f.markTimer = s.seal;
         f.specialCommands = s.commands;
+        f.skillLevels[7] = s.card107;
+        f.skillLevels[11] = s.card111;
         f.HandleInput();
         return f.action;
     }
@@ -146,12 +150,56 @@ TEST_F(HestraMoveStarter, TheMoveWindowTheTimeStopAndTheSeal) {
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(HestraMoveStarter, The22MotionPicksTheVariantOfTheLearnedCard) {
+    struct Learned {
+        int8_t card107;
+        int8_t card111;
+        uint32_t command;
+        bool air;
+        int16_t expected;
+    };
+    const Learned cases[] = {
+        {0, 0, 0x20000000, false, 560}, {0, 0, 0x40000000, false, 561}, {1, 0, 0x20000000, false, 565},
+        {1, 0, 0x40000000, false, 566}, {1, 1, 0x20000000, false, 570}, {0, 1, 0x40000000, false, 571},
+        {0, 1, 0x20000000, true, 572},  {0, 1, 0x40000000, true, 573},  {1, 0, 0x20000000, true, kActionFall},
+    };
+    for (const Learned& c : cases) {
+        for (int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.expected << " facing " << int{facing});
+            EXPECT_EQ(Run({.air = c.air, .commands = c.command, .card107 = c.card107, .card111 = c.card111}, facing),
+                      c.expected);
+        }
+    }
+}
+
 TEST_F(HestraMoveStarter, MotionCommandsOfMovesStillToComeStartNothingAndTheNormalsStillRun) {
     const Case cases[] = {
         {"236B and A", {.button = kA, .commands = 0x2}, 300},
-        {"22C alone", {.commands = 0x40000000}, kActionStand},
+        {"623C alone", {.commands = 0x400}, kActionStand},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(HestraMoveStarter, ACardAtTheHeadOfTheHandStartsItsMoveAndIsLearnedOrStaysWhenItsMoveIsStillToCome) {
+    Hestra& f = *hestra;
+    const auto withHead = [&f](int16_t card) {
+        f.Reset();
+        f.hand.clear();
+        f.hand.push_back(HandCard{card, 1, {}});
+        f.hand.push_back(HandCard{200, 1, {}});
+        f.cardsInHand = 2;
+        f.buttons[5] = 1;
+    };
+    withHead(103);
+    f.SetAction(kActionStand);
+    f.HandleInput();
+    EXPECT_EQ(f.action, 560) << "card 103: the 22 move";
+    EXPECT_EQ(f.hand.front().id, 200) << "the card is used";
+    withHead(100);
+    f.SetAction(kActionStand);
+    f.HandleInput();
+    EXPECT_EQ(f.action, kActionStand) << "card 100's move is still to come";
+    EXPECT_EQ(f.hand.front().id, 100);
 }
 
 }  // namespace

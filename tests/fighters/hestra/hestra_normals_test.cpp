@@ -188,6 +188,53 @@ TEST_F(HestraNormals, TheMirroringCompanionShowsHerPoseTenFramesLateGreyUntilThe
     EXPECT_EQ(companion->filterMode, 0);
 }
 
+TEST_F(HestraNormals, The22MoveSendsTheCompanionThroughTheOpponentAndAHitMakesItChase) {
+    Hestra& f = *hestra;
+    harness.Step(60);
+    HestraObject* companion = Companion(f);
+    ASSERT_NE(companion, nullptr);
+    dummy->x = companion->x + 200.0f * f.direction;
+    dummy->y = std::max(0.0f, companion->y - 100.0f);
+    const int16_t lifeBefore = dummy->life;
+    const int16_t spiritBefore = f.spirit;
+    f.SetAction(560);
+    bool dashed = false, petals = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        harness.Step();
+        dashed = dashed || companion->sequenceIndex == 8;
+        petals = petals || !Objects(f, 813).empty();
+    }
+    EXPECT_TRUE(dashed);
+    EXPECT_TRUE(petals);
+    EXPECT_EQ(f.spirit, spiritBefore - 200) << "the order is paid once";
+    EXPECT_LT(dummy->life, lifeBefore);
+    EXPECT_GT(f.companionChaseTimer, 0) << "6 x 30 frames at level 0, counting down";
+    EXPECT_LE(f.companionChaseTimer, 180);
+}
+
+TEST_F(HestraNormals, OrdersFiveAndSixMakeTheCompanionSpreadRingsAndFireWeavingShots) {
+    Hestra& f = *hestra;
+    harness.Step(30);
+    HestraObject* companion = Companion(f);
+    ASSERT_NE(companion, nullptr);
+    f.SetAction(565);
+    int rings = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+        harness.Step();
+        rings = std::max(rings, static_cast<int>(Objects(f, 818, 0).size()));
+    }
+    EXPECT_GE(rings, 2);
+    harness.Step(120);
+    ASSERT_EQ(companion->sequenceIndex, 0) << "back to idle after 120 frames";
+    f.SetAction(570);
+    int shots = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        harness.Step();
+        shots = std::max(shots, static_cast<int>(Objects(f, 823, 5).size()));
+    }
+    EXPECT_EQ(shots, 3) << "n + 1 shots at level 0 (n = 2), of the kind of sequence 5";
+}
+
 TEST_F(HestraNormals, TheFlightEndsAtOnceWithoutSpiritEvenWithDHeld) {
     Hestra& f = *hestra;
     f.y = 200.0f;

@@ -52,6 +52,7 @@ PatternManifest HestraPatternManifest() {
     manifest.textures = {"body.bmp"};
     AddHestraMovementActions(manifest);
     AddHestraNormalActions(manifest);
+    AddHestraSkillActions(manifest);
     AddHestraObjectActions(manifest);
     return manifest;
 }

@@ -18,6 +18,7 @@ using namespace stand_in_pattern;
 constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
+constexpr int16_t kLevelSkill = 40;
 
 // What a strike of hers deals from its attack box.
 struct Strike {
@@ -43,6 +44,8 @@ void AddHestraMovementActions(PatternManifest& manifest);
 // hestra_pattern_normals.cpp: the strikes 300-309, 311, 320-323, 330, the shots and orders
 // 400-418.
 void AddHestraNormalActions(PatternManifest& manifest);
+// hestra_pattern_skills.cpp: the slot-3 orders 560, 561, 565, 566, 570-573.
+void AddHestraSkillActions(PatternManifest& manifest);
 // hestra_pattern_objects.cpp: the volley 800, the spiral shots 801, the thrust effect 848 and the
 // companion 899.
 void AddHestraObjectActions(PatternManifest& manifest);

@@ -26,15 +26,11 @@ enum : int16_t {
 
 constexpr int32_t kDashDust = 124;
 constexpr int32_t kHighJumpRing = 63;
-constexpr int32_t kFlightTrail = 125;
 constexpr int32_t kSoundLaunch = 31;
-constexpr int kButtonD = 3;
 
 constexpr float kDashCruise = 12.0f;
 constexpr float kHighJumpFallLimit = -20.0f;
 constexpr int16_t kHighJumpGrazeFrames = 2;
-constexpr float kFlightCeiling = 680.0f;
-constexpr float kFlightTopSpeed = 12.0f;
 
 void RaiseDust(Quessa& f, bool back) {
     if (f.sequenceElapsed % 5 == 0)
@@ -231,50 +227,16 @@ void UpdateHighJump(Quessa& f, const HighJump& jump) {
 
 // ---- Flight 214 ----
 
-void Fly(Quessa& f) {
-    int16_t& frames = f.actionCounters[3];
-    float& speed = f.actionValues[0];
-    float& angle = f.actionValues[1];
-    const bool calm = f.weather == 0;
-    // a.
-    ++frames;
-    int32_t d = f.actionCounters[1] - static_cast<int32_t>(angle);
-    if (d > 180)
-        d -= 360;
-    else if (d < -180)
-        d += 360;
-    // b.
-    const float turnRate = calm ? 1.5f : 0.5f;
-    if (d > 0)
-        angle += turnRate;
-    else if (d < 0)
-        angle -= turnRate;
-    // c.
-    f.vx = CosDeg(angle) * speed;
-    f.vy = SinDeg(angle) * speed;
-    if (f.vy > 0.0f && f.y > kFlightCeiling)
-        f.vy = 0.0f;
-    // d.
-    speed = std::min(kFlightTopSpeed, speed + 0.3f);
-    // e.
-    f.ConsumeSpirit(calm ? 5 : 10, 1);
-    // f.
-    f.rotationZ = f.vx < 0.0f ? 180.0f - angle : -angle;
-    // g. Flying backward shows the back-flight sequences.
-    const int16_t sequence = f.sequenceIndex;
-    if (sequence == 1 && f.vx < 0.0f)
-        f.SetSequence(3);
-    else if (sequence == 2 && f.vx < 0.0f)
-        f.SetSequence(4);
-    else if (sequence == 3 && f.vx >= 0.0f)
-        f.SetSequence(1);
-    else if (sequence == 4 && f.vx >= 0.0f)
-        f.SetSequence(2);
-    // h.
-    if (f.sequenceElapsed % 5 == 1)
-        f.SpawnEffect(kFlightTrail, f.AheadX(CosDeg(angle) * 100.0f), f.y + 100.0f + SinDeg(angle) * 100.0f,
-                      f.direction, 1);
-}
+constexpr CharacterEx::FlightTuning kFlightTuning = {
+    .calmTurn = 1.5f,
+    .turn = 0.5f,
+    .topSpeed = 12.0f,
+    .calmCost = 5,
+    .calmDelay = 1,
+    .cost = 10,
+    .delay = 1,
+    .shortestFrames = 10,
+};
 
 void UpdateFlight(Quessa& f) {
     // 1.
@@ -295,14 +257,8 @@ void UpdateFlight(Quessa& f) {
     if (f.sequenceIndex == 5 || f.sequenceIndex == 6)
         f.vy -= f.ay;
     // 5.
-    if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4) {
-        Fly(f);
-        // i.
-        if ((f.buttons[kButtonD] == 0 && f.actionCounters[3] > 10) || f.spirit < 1) {
-            f.EndFlight();
-            return;
-        }
-    }
+    if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4 && !f.FlyFrame(kFlightTuning))
+        return;
     // 6.
     if (f.HasLanded()) {
         f.y = f.GetFloorHeight();
@@ -316,13 +272,6 @@ void UpdateFlight(Quessa& f) {
             f.SetAction(kFlightLanding);
         }
     }
-}
-
-void UpdateFlightLanding(Quessa& f) {
-    f.CheckGroundLost();
-    f.BrakeToward0(0.75f);
-    if (f.StepAnimation())
-        f.SetAction(kActionStand);
 }
 
 }  // namespace
@@ -356,7 +305,7 @@ void Quessa::UpdateMovementAction() {
             UpdateFlight(*this);
             return;
         case kFlightLanding:
-            ::UpdateFlightLanding(*this);  // her own landing, not the framework's member
+            UpdateFlightLanding();
             return;
         default:
             UpdateFallback();

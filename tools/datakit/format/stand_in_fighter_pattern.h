@@ -5,6 +5,7 @@
 // fighters share (stand to landing, dashes, high jumps, flights). Timings, boxes and frame
 // parameters are the stand-in data's own.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -81,5 +82,58 @@ void AddDashes(PatternManifest& manifest);
 void AddHighJumps(PatternManifest& manifest);
 // Flights 214, 217 and the flight landing 215.
 void AddFlights(PatternManifest& manifest);
+
+// The blocks of attack moves: frames that hit, frames that may be cancelled, sequences that carry
+// a move's level. In a namespace of their own: a fighter's family files that define their own
+// take what they need by name.
+namespace attacks {
+
+// First flag word: the frame takes attack input (the move starter may cancel it).
+constexpr uint32_t kTakesAttackInput = 0x20;
+
+// Attack flags: which guard suits the attack, and whether a guard in the air holds it.
+constexpr uint32_t kGuardHigh = 0x2;
+constexpr uint32_t kGuardLow = 0x4;
+constexpr uint32_t kAirGuardable = 0x8;
+constexpr uint32_t kMayCounter = 0x400;
+// A standing target takes the lighter row of hurt actions (a shorter slide back).
+constexpr uint32_t kLightReel = 0x1;
+constexpr uint32_t kMid = kGuardHigh | kGuardLow | kAirGuardable;
+constexpr uint32_t kLowHit = kGuardLow | kAirGuardable;
+constexpr uint32_t kOverhead = kGuardHigh | kAirGuardable;
+
+// The values of one attack.
+struct Hit {
+    PatternBox box;  // x forward, y down from the feet
+    int16_t damage;
+    int16_t proration;  // permille kept for the rest of the combo
+    int16_t hitStun;
+    int16_t hitStop;  // both sides
+    uint16_t hitLevel;
+    int16_t pushBack;  // hundredths: the target's speed away from the attacker
+    uint32_t flags;
+};
+
+// An active frame of the pose with the attack's box and values; cancellable.
+PatternFrame Active(Pose pose, int16_t duration, const Hit& hit);
+// A frame after the active ones: still cancellable.
+PatternFrame After(Pose pose, int16_t duration);
+// A frame whose shot point (frame parameters 4 and 5: x forward, y down) is where the move fires
+// or places its object.
+PatternFrame WithSpawnPoint(PatternFrame frame, int32_t forward, int32_t up);
+// Frames of one pose and the given durations.
+std::vector<PatternFrame> Frames(Pose pose, std::initializer_list<int16_t> durations, uint32_t stateFlags = 0);
+std::vector<PatternFrame> Join(std::vector<PatternFrame> first, std::initializer_list<PatternFrame> more);
+// Every sequence of a move carries its level and cancels into higher levels only.
+PatternSequence Run(std::vector<PatternFrame> frames, int16_t level);
+PatternSequence Loop(std::vector<PatternFrame> frames, int16_t level);
+// Fire frames of a shot: cancellable, their shot point at the muzzle.
+std::vector<PatternFrame> FireFrames(Pose pose, std::initializer_list<int16_t> durations, int32_t forward, int32_t up);
+// A shot's frames from a list of durations, the fire frame (and those after it) cancellable, the
+// fire frame with its shot point.
+std::vector<PatternFrame> ShotFrames(Pose pose, std::initializer_list<int16_t> durations, size_t fireFrame,
+                                     int32_t forward, int32_t up);
+
+}  // namespace attacks
 
 }  // namespace stand_in_pattern

@@ -10,38 +10,13 @@
 #include "tools/datakit/content/fighters/vantor/vantor_pattern.h"
 
 using namespace vantor_pattern;
+using namespace stand_in_pattern::attacks;
 
 namespace {
 
 constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
-
-// First flag word: the frame takes attack input (the move starter may cancel it).
-constexpr uint32_t kTakesAttackInput = 0x20;
-
-// Attack flags: which guard suits the attack, and whether a guard in the air holds it.
-constexpr uint32_t kGuardHigh = 0x2;
-constexpr uint32_t kGuardLow = 0x4;
-constexpr uint32_t kAirGuardable = 0x8;
-constexpr uint32_t kMayCounter = 0x400;
-// A standing target takes the lighter row of hurt actions (a shorter slide back).
-constexpr uint32_t kLightReel = 0x1;
-constexpr uint32_t kMid = kGuardHigh | kGuardLow | kAirGuardable;
-constexpr uint32_t kLowHit = kGuardLow | kAirGuardable;
-constexpr uint32_t kOverhead = kGuardHigh | kAirGuardable;
-
-// The values of one attack.
-struct Hit {
-    PatternBox box;  // x forward, y down from the feet
-    int16_t damage;
-    int16_t proration;  // permille kept for the rest of the combo
-    int16_t hitStun;
-    int16_t hitStop;  // both sides
-    uint16_t hitLevel;
-    int16_t pushBack;  // hundredths: the target's speed away from the attacker
-    uint32_t flags;
-};
 
 constexpr Hit kJab{{10, -84, 96, -52}, 300, 900, 12, 6, 0, 300, kMid};
 constexpr Hit kChainJab{{10, -80, 100, -48}, 300, 900, 12, 6, 0, 300, kMid};
@@ -62,63 +37,6 @@ constexpr Hit kChainSweep{{10, -40, 110, 0}, 500, 850, 16, 8, 1, 400, kLowHit};
 constexpr Hit kChainFinish{{20, -90, 130, -30}, 800, 800, 20, 10, 2, 900, kMid | kMayCounter};
 constexpr Hit kHopKick{{0, -90, 90, -40}, 600, 800, 16, 8, 1, 500, kOverhead};
 constexpr Hit kRisingKick{{0, -140, 80, -40}, 800, 800, 20, 10, 2, 700, kMid | kMayCounter};
-
-PatternFrame Active(Pose pose, int16_t duration, const Hit& hit) {
-    PatternFrame frame = PoseFrame(pose, duration, kTakesAttackInput);
-    frame.attackBoxes = {{hit.box, {}}};
-    frame.attack.damage = hit.damage;
-    frame.attack.proration = hit.proration;
-    frame.attack.chipDamage = static_cast<int16_t>(hit.damage / 10);
-    frame.attack.spiritDamage = 50;
-    frame.attack.hitStun = hit.hitStun;
-    frame.attack.armourBreak = 100;  // a clean hit: the target reels at once
-    frame.attack.comboLimitGain = 10;
-    frame.attack.attackerHitStop = hit.hitStop;
-    frame.attack.targetHitStop = hit.hitStop;
-    frame.attack.attackerGuardStop = static_cast<int16_t>(hit.hitStop - 2);
-    frame.attack.targetGuardStop = static_cast<int16_t>(hit.hitStop - 2);
-    frame.attack.cardGainOnHit = static_cast<int16_t>(hit.damage / 20);
-    frame.attack.cardGainOnGuard = static_cast<int16_t>(hit.damage / 40);
-    frame.pushSpeedX = hit.pushBack;
-    frame.hitSound = 1;
-    frame.hitLevel = hit.hitLevel;
-    frame.attackFlags = hit.flags;
-    return frame;
-}
-
-// A frame after the active ones: still cancellable.
-PatternFrame After(Pose pose, int16_t duration) {
-    return PoseFrame(pose, duration, kTakesAttackInput);
-}
-
-// A frame whose shot point (frame parameters 4 and 5: x forward, y down) is where the move fires
-// or places its object.
-PatternFrame WithSpawnPoint(PatternFrame frame, int32_t forward, int32_t up) {
-    frame.params[4] = forward;
-    frame.params[5] = -up;
-    return frame;
-}
-
-// Frames of one pose and the given durations.
-std::vector<PatternFrame> Frames(Pose pose, std::initializer_list<int16_t> durations, uint32_t stateFlags = 0) {
-    std::vector<PatternFrame> frames;
-    for (int16_t duration : durations)
-        frames.push_back(PoseFrame(pose, duration, stateFlags));
-    return frames;
-}
-
-std::vector<PatternFrame> Join(std::vector<PatternFrame> first, std::initializer_list<PatternFrame> more) {
-    first.insert(first.end(), more);
-    return first;
-}
-
-// Every sequence of a move carries its level and cancels into higher levels only.
-PatternSequence Run(std::vector<PatternFrame> frames, int16_t level) {
-    return Sequence(std::move(frames), 0, level, static_cast<int16_t>(level + 1));
-}
-PatternSequence Loop(std::vector<PatternFrame> frames, int16_t level) {
-    return Sequence(std::move(frames), 1, level, static_cast<int16_t>(level + 1));
-}
 
 // 300, 320, 330: frame 3 swings.
 PatternAction Swing(int32_t id, const Hit& hit) {
@@ -219,14 +137,6 @@ void AddMeleeNormals(PatternManifest& manifest) {
                                  Run(Frames(kPoseStand, {1}), kLevelHeavy)}});
 }
 
-// Fire frames of a shot: cancellable, their shot point at the muzzle.
-std::vector<PatternFrame> FireFrames(Pose pose, std::initializer_list<int16_t> durations, int32_t forward, int32_t up) {
-    std::vector<PatternFrame> frames;
-    for (int16_t duration : durations)
-        frames.push_back(WithSpawnPoint(After(pose, duration), forward, up));
-    return frames;
-}
-
 // The bursts: 0 to 3 the quick form (2 fires, looping), 4 to 7 the charged form (4 charges and
 // 6 fires, looping), 8 the air forms' landing.
 PatternAction Burst(int32_t id, Pose pose, int32_t muzzleForward, int32_t muzzleUp, bool air) {
@@ -240,16 +150,6 @@ PatternAction Burst(int32_t id, Pose pose, int32_t muzzleForward, int32_t muzzle
     if (air)
         action.sequences.push_back(Run({After(kPoseCrouch, 3), After(kPoseCrouch, 3)}, kLevelShot));
     return action;
-}
-
-// A C shot's frames from a list of durations, the fire frame cancellable with its shot point.
-std::vector<PatternFrame> ShotFrames(Pose pose, std::initializer_list<int16_t> durations, size_t fireFrame,
-                                     int32_t forward, int32_t up) {
-    std::vector<PatternFrame> frames = Frames(pose, durations);
-    for (size_t i = fireFrame; i < frames.size(); ++i)
-        frames[i].stateFlags |= kTakesAttackInput;
-    frames[fireFrame] = WithSpawnPoint(frames[fireFrame], forward, up);
-    return frames;
 }
 
 void AddShotNormals(PatternManifest& manifest) {

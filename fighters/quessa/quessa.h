@@ -70,9 +70,11 @@ public:
     void UpdateFallback();
     // The handler families of the dispatch.
     enum class HandlerFamily {
-        kBasic,     // quessa_basic_actions.cpp
-        kMovement,  // quessa_movement.cpp
-        kCommon,    // the framework's common actions
+        kBasic,        // quessa_basic_actions.cpp
+        kMovement,     // quessa_movement.cpp
+        kMeleeNormal,  // quessa_melee_normals.cpp
+        kShotNormal,   // quessa_shot_normals.cpp
+        kCommon,       // the framework's common actions
     };
     static HandlerFamily FamilyOf(int16_t action);
     // The orbit step of the frame part (public for the tests of the orbit).
@@ -96,6 +98,13 @@ public:
     // ---- quessa_movement.cpp: dashes 200-204, high jumps 208-212, flight 214, 215, guard
     // escapes 220-226 ----
     void UpdateMovementAction();
+
+    // ---- quessa_melee_normals.cpp: 300-309, 320-322, 330 ----
+    void UpdateMeleeNormal();
+
+    // ---- quessa_shot_normals.cpp: 400-418, the orbit variants 420-432, the skill 500 and its
+    // follow-up 504 ----
+    void UpdateShotNormal();
 
     // ---- quessa_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

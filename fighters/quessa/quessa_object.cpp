@@ -1,6 +1,10 @@
 #include "fighters/quessa/quessa_object.h"
 
+#include "battle/battle_manager_base.h"
 #include "fighter/shared_object_conventions.h"
+
+using shared_objects::DiceF;
+using shared_objects::SetScale;
 
 namespace {
 
@@ -11,6 +15,129 @@ struct ObjectStart {
     StartValues values;
 };
 
+void EnterChosen(QuessaObject& o) {
+    shared_objects::EnterChosenSequence(o);
+}
+
+// 800: the star shot; its spinning stars (2..5) and debris (7) come from its bursts.
+void Start800(QuessaObject& o) {
+    SetScale(o, 2.0f);
+    o.hitCounter = 1;
+    o.rotationZ = o.P(0);
+    EnterChosen(o);
+    const int16_t s = o.sequenceIndex;
+    if (s == 0 && o.P(3) != 0.0f)
+        o.AttachTrail(989, 15.0f, 5, 1, 2);
+    if (s >= 2 && s <= 5)
+        SetScale(o, 1.0f);
+    if (s == 7) {
+        SetScale(o, 2.0f + 0.01f * DiceF(200));
+        o.rotationZ = DiceF(360);
+        o.P(1) = 10.0f + 0.1f * DiceF(15);
+    }
+}
+
+// 801: the homing orb, its puffs (2), bursts (3, 4), debris (5) and rings (6, 7).
+void Start801(QuessaObject& o) {
+    o.hitCounter = 1;
+    EnterChosen(o);
+    switch (o.sequenceIndex) {
+        case 0:
+        case 1:
+            o.AttachTrail(989, 20.0f, 6, 2, 2);
+            break;
+        case 2:
+            o.rotationZ = o.P(0) + DiceF(80) - 40.0f;
+            break;
+        case 3:
+            o.hitCounter = 3;
+            break;
+        case 4:
+            o.hitCounter = 5;
+            break;
+        case 5:
+            SetScale(o, 2.0f + 0.01f * DiceF(200));
+            o.rotationZ = DiceF(360);
+            o.P(1) = 10.0f + 0.1f * DiceF(15);
+            o.P(0) = DiceF(360);
+            break;
+        default:
+            break;
+    }
+}
+
+// 802: the flask, lobbed by its charge P1; its blast (1), debris (2, 3) and ring (4).
+void Start802(QuessaObject& o) {
+    o.hitCounter = 1;
+    EnterChosen(o);
+    const int16_t s = o.sequenceIndex;
+    if (s == 0) {
+        o.vx = 6.0f * o.P(1) + 6.0f;
+        o.vy = 6.0f * o.P(1) + 12.5f;
+    }
+    if (s == 2 || s == 3) {
+        o.objectValues[0] = DiceF(10) - 5.0f;
+        SetScale(o, 1.0f + 0.01f * DiceF(200));
+        o.rotationZ = DiceF(360);
+        o.P(1) = 15.0f + 0.1f * DiceF(15);
+        o.P(0) = DiceF(360);
+    }
+}
+
+// 803: the beam; its body (4) makes its root and tip flares (3, 5) as children.
+void Start803(QuessaObject& o) {
+    o.hitCounter = 10;
+    EnterChosen(o);
+    const int16_t s = o.sequenceIndex;
+    if (s <= 2)
+        o.pivotOffsetX = -40.0f;
+    if (s == 4) {
+        o.SetSpriteRect(0.0f, 0.0f, 0.0f, 256.0f);
+        o.scaleX = 1.0f;
+        o.hitCounter = 10;
+        const float root[] = {0.0f, 0.0f, 3.0f};
+        const float tip[] = {0.0f, 0.0f, 5.0f};
+        o.CreateChildObject(803, o.x, o.y, o.direction, 1, root, 3);
+        o.CreateChildObject(803, o.x, o.y, o.direction, 1, tip, 3);
+        o.SetSpriteRect(0.0f, 0.0f, 0.0f, 256.0f);
+        o.objectValues[2] = 35.0f;
+    }
+}
+
+void Start804(QuessaObject& o) {
+    o.hitCounter = 1;
+}
+
+// 810: the dash skill's trailing star.
+void Start810(QuessaObject& o) {
+    o.rotationZ = DiceF(360);
+    EnterChosen(o);
+    SetScale(o, 0.5f + 0.01f * DiceF(50));
+}
+
+// 848: the hand glows; their sparks (2) spin one way or the other.
+void Start848(QuessaObject& o) {
+    o.rotationZ = o.P(0);
+    EnterChosen(o);
+    if (o.sequenceIndex == 2) {
+        o.rotationZ = o.P(0);
+        o.objectValues[1] = DiceF(100) >= 50.0f ? -1.0f : 1.0f;
+    }
+}
+
+// 849: the dash skill's flare.
+void Start849(QuessaObject& o) {
+    o.rotationZ = o.P(0);
+    EnterChosen(o);
+    const int16_t s = o.sequenceIndex;
+    if (s == 2)
+        SetScale(o, 2.0f);
+    if (s >= 3 && s <= 5) {
+        o.skillIndex = 5;
+        o.hitCounter = 5;
+    }
+}
+
 // 998: the guard glint.
 void Start998(QuessaObject& o) {
     o.rotationZ = 0.0f;
@@ -19,16 +146,16 @@ void Start998(QuessaObject& o) {
 
 // 999: the scenario object; its sequence 4 flies.
 void Start999(QuessaObject& o) {
-    shared_objects::EnterChosenSequence(o);
+    EnterChosen(o);
     if (o.sequenceIndex == 4) {
-        o.vx = o.Param(0);
-        o.vy = o.Param(1);
+        o.vx = o.P(0);
+        o.vy = o.P(1);
     }
 }
 
 constexpr ObjectStart kObjectStarts[] = {
-    {998, Start998},
-    {999, Start999},
+    {800, Start800}, {801, Start801}, {802, Start802}, {803, Start803}, {804, Start804},
+    {810, Start810}, {848, Start848}, {849, Start849}, {998, Start998}, {999, Start999},
 };
 
 const ObjectStart* FindStart(int16_t action) {
@@ -47,7 +174,8 @@ struct ObjectHandler {
 
 // The own actions with per-frame code; the rest of 800..999 is left to the framework.
 constexpr ObjectHandler kObjectHandlers[] = {
-    {0, nullptr},
+    {800, &QuessaObject::UpdateStarShot}, {801, &QuessaObject::UpdateHomingOrb}, {802, &QuessaObject::UpdateFlask},
+    {803, &QuessaObject::UpdateBeam},     {804, &QuessaObject::UpdateShard},     {848, &QuessaObject::UpdateHandGlow},
 };
 
 constexpr int16_t kSparkleEmitter = 980;
@@ -73,7 +201,7 @@ void QuessaObject::OnActionStart() {
 void QuessaObject::Update() {
     if (action >= kFirstOwnAction && action <= kLastOwnAction) {
         for (const ObjectHandler& handler : kObjectHandlers) {
-            if (handler.update != nullptr && action == handler.action) {
+            if (action == handler.action) {
                 (this->*handler.update)();
                 return;
             }
@@ -81,9 +209,103 @@ void QuessaObject::Update() {
     }
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
-        if (alive != 0 && StepAnimation())
-            shared_objects::End(*this);
+        if (alive != 0)
+            Animate();
         return;
     }
     UpdateCommonAction();
+}
+
+float& QuessaObject::P(int i) {
+    return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+void QuessaObject::Die() {
+    shared_objects::End(*this);
+}
+
+void QuessaObject::Aim() {
+    SetVelocityByAngle(P(0), P(1));
+}
+
+void QuessaObject::Aim(float speed) {
+    SetVelocityByAngle(P(0), speed);
+}
+
+void QuessaObject::Move(float yFactor) {
+    x += static_cast<float>(direction) * vx;
+    y += yFactor * vy;
+}
+
+bool QuessaObject::Animate() {
+    if (StepAnimation()) {
+        Die();
+        return false;
+    }
+    return true;
+}
+
+bool QuessaObject::Fade(int32_t a, int32_t b) {
+    const int32_t alpha = shared_objects::Alpha(*this);
+    if (alpha < a) {
+        Die();
+        return false;
+    }
+    shared_objects::SetAlpha(*this, alpha - b);
+    return true;
+}
+
+void QuessaObject::TakeColour(int32_t red, int32_t green, int32_t blue) {
+    const auto byte = [this](int shift, int32_t amount) {
+        const uint32_t value = ((colour >> shift) - static_cast<uint32_t>(amount)) & 0xFFu;
+        colour = (colour & ~(0xFFu << shift)) | value << shift;
+    };
+    byte(16, red);
+    byte(8, green);
+    byte(0, blue);
+}
+
+void QuessaObject::RearmEvery(int16_t n, int c, bool oneHit) {
+    if (hitResult == 0)
+        return;
+    if (++objectCounters[c] < n)
+        return;
+    objectCounters[c] = 0;
+    hitResult = 0;
+    if (oneHit)
+        hitCounter = 1;
+}
+
+void QuessaObject::RearmGuarded() {
+    if (hitResult == kHitGrazed) {
+        hitResult = 0;
+        ++hitCounter;
+    }
+}
+
+bool QuessaObject::Shatter(int32_t mode, int16_t a, int16_t b) {
+    if (!ShatterIfOwnerHurt(mode, a, b))
+        return false;
+    Die();
+    return true;
+}
+
+bool QuessaObject::CulledA() {
+    if (x < -100.0f || x > 1380.0f || y < -100.0f || y > 1000.0f) {
+        Die();
+        return true;
+    }
+    return false;
+}
+
+bool QuessaObject::FloorReaches(float height) const {
+    return GetFloorHeight() >= height;
+}
+
+bool QuessaObject::Entered(int16_t s) const {
+    return sequenceIndex == s && shared_objects::SequenceJustBegun(*this);
+}
+
+int16_t QuessaObject::OwnerAction() const {
+    return ownerFighter != nullptr ? ownerFighter->action : int16_t{-1};
 }

@@ -29,4 +29,45 @@ public:
     // The handler of the action; 980 is the sparkle emitter; every other id (shared ones, and
     // own ones without a handler) goes to the framework, which disarms, steps and ends the latter.
     void Update() override;
+
+    // The conventions every handler is written in.
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // Dies: the pool frees it after this update; the handler returns after it.
+    void Die();
+    // Aim: the speeds from the angle P0 and the speed P1 (or the speed given).
+    void Aim();
+    void Aim(float speed);
+    // Move: x += direction x vx, y += vy (x factor on vy).
+    void Move(float yFactor = 1.0f);
+    // Animate: one animation step; dies and false when the action's chain ran through.
+    bool Animate();
+    // Fade a / -b: below alpha a it dies (false); otherwise alpha - b.
+    bool Fade(int32_t a, int32_t b);
+    // Red, green and blue bytes lowered by the amounts, wrapping as bytes.
+    void TakeColour(int32_t red, int32_t green, int32_t blue);
+    int32_t Red() const { return static_cast<int32_t>((colour >> 16) & 0xFF); }
+    int32_t Green() const { return static_cast<int32_t>((colour >> 8) & 0xFF); }
+    // Re-arm every n: after a contact counter c counts up; at n the object may hit again.
+    void RearmEvery(int16_t n, int c, bool oneHit = false);
+    // A guarded hit re-arms at once.
+    void RearmGuarded();
+    // Shatter (m, a, b): true (and dead) when the owner was hurt.
+    bool Shatter(int32_t mode, int16_t a, int16_t b);
+    // Cull box A: dies (true) outside x -100..1380, y -100..1000.
+    bool CulledA();
+    // The floor at x is at or above height.
+    bool FloorReaches(float height) const;
+    // The sequence has just been entered (after the animation step).
+    bool Entered(int16_t s) const;
+    // The owner's current action, or -1 without an owner.
+    int16_t OwnerAction() const;
+
+    // ---- quessa_objects_normals.cpp: the objects of the normal attacks ----
+    void UpdateStarShot();   // 800
+    void UpdateHomingOrb();  // 801
+    void UpdateFlask();      // 802
+    void UpdateBeam();       // 803
+    void UpdateShard();      // 804
+    void UpdateHandGlow();   // 848
 };

@@ -34,8 +34,11 @@ struct FamilyRange {
 
 using F = Quessa::HandlerFamily;
 constexpr FamilyRange kDispatch[] = {
-    {0, 10, F::kBasic},       {197, 199, F::kBasic},    {200, 204, F::kMovement},
-    {208, 212, F::kMovement}, {214, 215, F::kMovement}, {220, 226, F::kMovement},
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},      {200, 204, F::kMovement},    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},    {220, 226, F::kMovement},   {300, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal},
+    {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal}, {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
+    {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal}, {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
+    {420, 422, F::kShotNormal},  {430, 432, F::kShotNormal}, {500, 500, F::kShotNormal},  {504, 504, F::kShotNormal},
 };
 
 // The ids the framework's common actions run.
@@ -135,6 +138,12 @@ void Quessa::Update() {
             return;
         case HandlerFamily::kMovement:
             UpdateMovementAction();
+            return;
+        case HandlerFamily::kMeleeNormal:
+            UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

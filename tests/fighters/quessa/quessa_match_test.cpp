@@ -64,7 +64,7 @@ struct QuessaMatch : ::testing::Test {
     }
 };
 
-// Computer against computer: Quessa against Vantor in both orders. Each
+// Computer against computer: Quessa against herself, and against Vantor in both orders. Each
 // match reaches a result, runs alike a second time and through its replay.
 TEST_F(QuessaMatch, ComputerMatchesReachAResultAlikeEveryRunAndThroughTheReplay) {
     struct Case {
@@ -72,7 +72,7 @@ TEST_F(QuessaMatch, ComputerMatchesReachAResultAlikeEveryRunAndThroughTheReplay)
         int32_t right;
         uint32_t seed;
     };
-    for (const Case c : {Case{kQuessa, kVantor, 5}, Case{kVantor, kQuessa, 5}}) {
+    for (const Case c : {Case{kQuessa, kQuessa, 21}, Case{kQuessa, kVantor, 5}, Case{kVantor, kQuessa, 5}}) {
         SCOPED_TRACE(testing::Message() << c.left << " against " << c.right);
         MatchSetup setup{kModeVersusComputer, c.seed, 3, {kComputer, kComputer}};
         setup.characterIds[0] = c.left;

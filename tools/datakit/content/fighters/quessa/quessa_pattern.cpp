@@ -20,6 +20,8 @@ PatternManifest QuessaPatternManifest() {
     PatternManifest manifest;
     manifest.textures = {"body.bmp"};
     AddQuessaMovementActions(manifest);
+    AddQuessaNormalActions(manifest);
+    AddQuessaObjectActions(manifest);
     AddQuessaSupportObjects(manifest);
     return manifest;
 }

@@ -11,5 +11,10 @@ using namespace stand_in_pattern;
 
 // quessa_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 220-226.
 void AddQuessaMovementActions(PatternManifest& manifest);
+// quessa_pattern_normals.cpp: 300-309, 320-322, 330, 400-418, 420-432, 500, 504.
+void AddQuessaNormalActions(PatternManifest& manifest);
+// quessa_pattern_objects.cpp: the objects of the normals and the dash skill (800-804, 810, 848,
+// 849) and the trail picture 989.
+void AddQuessaObjectActions(PatternManifest& manifest);
 // quessa_pattern_support.cpp: the guard glint 998 and the scenario object 999.
 void AddQuessaSupportObjects(PatternManifest& manifest);

@@ -1,0 +1,141 @@
+// Quessa's move starter as a table: the situation (seen facing right; the stick is mirrored for
+// the left facing), the button, and the action it starts.
+#include <gtest/gtest.h>
+
+#include "quessa_fixture.h"
+
+namespace quessa_test {
+namespace {
+
+enum Button { kNone = -1, kA = 0, kB = 1, kC = 2 };
+
+struct Situation {
+    bool air = false;
+    int16_t running = kActionStand;
+    int16_t runningSequence = 0;
+    int16_t runningFrame = 0;
+    int32_t hitResult = 0;
+    int16_t spirit = 1000;
+    int32_t stickX = 0;
+    int32_t stickY = 0;
+    Button button = kNone;
+    float distance = 80.0f;
+    uint32_t commands = 0;
+    int16_t card = -1;  // head card of the hand, used with the card button
+    bool orbit = false;
+    int16_t timeStop = 0;
+};
+
+struct Case {
+    const char* what;
+    Situation s;
+    int16_t expected;
+};
+
+struct QuessaInput : QuessaFixture {
+    int16_t Run(const Situation& s, int8_t facing) {
+        Quessa& q = Start();
+        q.direction = facing;
+        q.x = 600.0f;
+        dummy->x = q.x + s.distance * static_cast<float>(facing);
+        q.y = s.air ? 200.0f : 0.0f;
+        q.vy = s.air ? -1.0f : 0.0f;
+        q.SetAction(s.running);
+        if (s.runningSequence != 0)
+            q.SetSequence(s.runningSequence);
+        if (s.runningFrame != 0)
+            q.SetFrame(s.runningFrame);
+        q.hitResult = s.hitResult;
+        q.spirit = s.spirit;
+        q.stickX = s.stickX * facing;
+        q.stickY = s.stickY;
+        if (s.button != kNone)
+            q.buttons[s.button] = 2;
+        q.specialCommands = s.commands;
+        if (s.card >= 0) {
+            q.hand.clear();
+            q.hand.push_back(HandCard{s.card, 1, {}});
+            q.cardsInHand = 1;
+            q.buttons[5] = 1;
+        }
+        if (s.orbit) {
+            q.orbitTimer = 300;
+            q.orbitMode = Quessa::kOrbitSlowSpin;
+            q.orbitModeTimer = 30;
+        }
+        q.timeStopTimer = s.timeStop;
+        q.HandleInput();
+        return q.action;
+    }
+};
+
+TEST_F(QuessaInput, TheNormalsStartAsTheTablesSay) {
+    const Case cases[] = {
+        {"A", {.button = kA}, 300},
+        {"A far", {.button = kA, .distance = 200.0f}, 301},
+        {"A at exactly 90", {.button = kA, .distance = 90.0f}, 300},
+        {"down-forward A before down A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
+        {"down A", {.stickY = 1, .button = kA}, 303},
+        {"forward A", {.stickX = 1, .button = kA}, 302},
+        {"back A", {.stickX = -1, .button = kA}, 330},
+        {"dash A", {.running = 200, .runningSequence = 1, .stickX = 1, .button = kA}, 305},
+        {"the chain after a connected 300, whatever the level",
+         {.running = 300, .runningFrame = 4, .hitResult = 1, .button = kA},
+         320},
+        {"an unconnected 300 starts nothing", {.running = 300, .runningFrame = 4, .hitResult = 0, .button = kA}, 300},
+        {"air up A", {.air = true, .running = kActionFall, .stickY = -1, .button = kA}, 309},
+        {"air down A", {.air = true, .running = kActionFall, .stickY = 1, .button = kA}, 308},
+        {"air forward A", {.air = true, .running = kActionFall, .stickX = 1, .button = kA}, 307},
+        {"air A", {.air = true, .running = kActionFall, .button = kA}, 306},
+        {"B", {.button = kB}, 400},
+        {"forward B", {.stickX = 1, .button = kB}, 401},
+        {"down B", {.stickY = 1, .button = kB}, 402},
+        {"B without an orb of spirit", {.spirit = 100, .button = kB}, kActionStand},
+        {"dash B needs no spirit", {.running = 200, .runningSequence = 1, .spirit = 0, .stickX = 1, .button = kB}, 408},
+        {"air down B", {.air = true, .running = kActionFall, .stickY = 1, .button = kB}, 406},
+        {"air B", {.air = true, .running = kActionFall, .button = kB}, 404},
+        {"C", {.button = kC}, 410},
+        {"forward C", {.stickX = 1, .button = kC}, 411},
+        {"down C", {.stickY = 1, .button = kC}, 412},
+        {"dash C", {.running = 200, .runningSequence = 1, .stickX = 1, .button = kC}, 418},
+        {"air forward C", {.air = true, .running = kActionFall, .stickX = 1, .button = kC}, 415},
+        {"air down C", {.air = true, .running = kActionFall, .stickY = 1, .button = kC}, 416},
+        {"air C", {.air = true, .running = kActionFall, .button = kC}, 414},
+        {"orbit: B", {.button = kB, .orbit = true}, 420},
+        {"orbit: forward B", {.stickX = 1, .button = kB, .orbit = true}, 420},
+        {"orbit: down B", {.stickY = 1, .button = kB, .orbit = true}, 421},
+        {"orbit: air B", {.air = true, .running = kActionFall, .button = kB, .orbit = true}, 422},
+        {"orbit: forward C", {.stickX = 1, .button = kC, .orbit = true}, 430},
+        {"orbit: down C", {.stickY = 1, .button = kC, .orbit = true}, 431},
+        {"orbit: air C", {.air = true, .running = kActionFall, .button = kC, .orbit = true}, 432},
+        {"the opponent's freeze leaves only movement", {.button = kA, .timeStop = 10}, kActionStand},
+        {"214 + B", {.commands = 0x20}, 500},
+        {"214 + C in the air starts the same skill", {.air = true, .running = kActionFall, .commands = 0x40}, 500},
+        {"skill card 100", {.card = 100}, 500},
+        {"a skill card whose move has no code stays", {.card = 101}, kActionStand},
+    };
+    for (const Case& c : cases) {
+        for (const int8_t facing : {int8_t{1}, int8_t{-1}}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
+            EXPECT_EQ(Run(c.s, facing), c.expected);
+        }
+    }
+}
+
+// While the orbit runs, a forward B starts 401 and replaces it at once by 420: 401's start values
+// come first, then 420's (which clear the orbit's mode).
+TEST_F(QuessaInput, AnOrbitVariantTakesItsBasesStartValuesFirst) {
+    EXPECT_EQ(Run({.stickX = 1, .button = kB, .orbit = true}, 1), 420);
+    EXPECT_EQ(fighter->actionFlags[0], 1) << "401's held flag";
+    EXPECT_EQ(fighter->orbitMode, 0);
+    EXPECT_EQ(fighter->orbitModeTimer, 0);
+}
+
+TEST_F(QuessaInput, ASkillCardIsSpentOnceAndASkillNeedsAnOrbOfSpirit) {
+    EXPECT_EQ(Run({.card = 100}, 1), 500);
+    EXPECT_TRUE(fighter->hand.empty());
+    EXPECT_EQ(Run({.spirit = 100, .commands = 0x20}, 1), kActionStand);
+}
+
+}  // namespace
+}  // namespace quessa_test

@@ -1,0 +1,140 @@
+// The objects of Quessa's normals, spawned by hand and stepped through the harness.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/util/random.h"
+#include "fighters/quessa/quessa_object.h"
+#include "quessa_fixture.h"
+
+namespace quessa_test {
+namespace {
+
+// How many numbers the shared generator gave out since it was seeded with `seed`.
+int DrawsSinceSeed(uint32_t seed) {
+    const uint32_t next = RandomU32();
+    std::mt19937 reference(seed);
+    for (int draws = 0; draws < 100000; ++draws)
+        if (static_cast<uint32_t>(reference()) == next)
+            return draws;
+    return -1;
+}
+
+struct QuessaObjects : QuessaFixture {
+    QuessaObject* Spawn(int16_t action, float atX, float atY, std::vector<float> params) {
+        fighter->x = 200.0f;
+        dummy->x = 1100.0f;
+        auto* object = static_cast<QuessaObject*>(
+            fighter->SpawnObject(action, atX, atY, 1, 1, params.data(), static_cast<int32_t>(params.size())));
+        return object;
+    }
+    size_t CountIn(int16_t action, int16_t sequence) const {
+        size_t count = 0;
+        for (CharacterObjectExBase* o : Objects(action))
+            count += o->sequenceIndex == sequence ? 1 : 0;
+        return count;
+    }
+};
+
+// A star shot that touches the floor bursts into six debris and a ring, drawing six angles.
+TEST_F(QuessaObjects, AStarShotAtTheFloorBurstsIntoDebrisAndARing) {
+    Start();
+    QuessaObject* shot = Spawn(800, 600.0f, 100.0f, {90.0f, 30.0f, 0.0f});
+    ASSERT_NE(shot, nullptr);
+    SeedRandom(11);
+    for (int frame = 0; frame < 20 && shot->alive != 0; ++frame)
+        shot->Update();
+    EXPECT_EQ(shot->alive, 0);
+    EXPECT_EQ(CountIn(800, 7), 6u);
+    EXPECT_EQ(CountIn(800, 8), 1u);
+    // Each debris draws its scale, turn and speed as it starts: 6 angles + 6 x 3.
+    EXPECT_EQ(DrawsSinceSeed(11), 24);
+}
+
+TEST_F(QuessaObjects, StarDebrisMovesTwiceAFrame) {
+    Start();
+    QuessaObject* debris = Spawn(800, 600.0f, 400.0f, {0.0f, 0.0f, 7.0f});
+    ASSERT_NE(debris, nullptr);
+    debris->P(1) = 2.0f;
+    const float before = debris->x;
+    debris->Update();
+    // Aimed at speed 2 before the slowing, it moves that far in its own step and in the tail.
+    EXPECT_NEAR(debris->x - before, 2.0f * 2.0f, 0.01f);
+    EXPECT_FLOAT_EQ(debris->P(1), 1.6f);
+}
+
+// The beam stops growing and following once Quessa leaves the move, thins out and dies; with
+// Quessa hurt it breaks at once.
+TEST_F(QuessaObjects, TheBeamStopsWithItsMoveAndBreaksWhenQuessaIsHurt) {
+    Quessa& q = Start();
+    q.SetAction(411);
+    q.SetSequence(3);
+    QuessaObject* beam = Spawn(803, q.x + 44.0f, q.y + 85.0f, {0.0f, 0.0f, 4.0f});
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(Objects(803).size(), 3u) << "the beam and its two flares";
+    for (int frame = 0; frame < 5; ++frame)
+        beam->Update();
+    const float grown = beam->objectValues[1];
+    EXPECT_GT(grown, 0.0f);
+    q.SetAction(kActionStand);
+    beam->Update();
+    EXPECT_EQ(beam->objectCounters[0], 1);
+    EXPECT_EQ(beam->hitCounter, 10) << "the frame it stops keeps its hits";
+    const float pace = beam->objectValues[2];
+    beam->Update();
+    EXPECT_EQ(beam->hitCounter, 0);
+    EXPECT_FLOAT_EQ(beam->objectValues[2], pace * 0.8f);
+    for (int frame = 0; frame < 200 && beam->alive != 0; ++frame)
+        beam->Update();
+    EXPECT_EQ(beam->alive, 0);
+
+    q.SetAction(411);
+    QuessaObject* second = Spawn(803, q.x + 44.0f, q.y + 85.0f, {0.0f, 0.0f, 4.0f});
+    ASSERT_NE(second, nullptr);
+    second->Update();
+    q.SetAction(60);
+    second->Update();
+    EXPECT_EQ(second->alive, 0);
+}
+
+TEST_F(QuessaObjects, AThrownShardBurstsAtTheFloor) {
+    Start();
+    QuessaObject* shard = Spawn(804, 600.0f, 40.0f, {90.0f, 20.0f});
+    ASSERT_NE(shard, nullptr);
+    for (int frame = 0; frame < 10 && shard->sequenceIndex == 0; ++frame)
+        shard->Update();
+    EXPECT_EQ(shard->sequenceIndex, 1);
+    EXPECT_FLOAT_EQ(shard->scaleX, 2.0f);
+}
+
+TEST_F(QuessaObjects, TheAuraGlowGoesWhenQuessaLeavesHerMove) {
+    Quessa& q = Start();
+    q.SetAction(322);
+    QuessaObject* glow = Spawn(848, q.x, q.y, {0.0f, 0.0f, 0.0f});
+    ASSERT_NE(glow, nullptr);
+    glow->Update();
+    EXPECT_NE(glow->alive, 0);
+    q.SetAction(kActionStand);
+    glow->Update();
+    EXPECT_EQ(glow->alive, 0);
+}
+
+// A flask that lands bursts through Quessa into a blast, sixteen debris and a ring, sixteen draws.
+TEST_F(QuessaObjects, TheFlaskBurstsIntoItsBlastDebrisAndRing) {
+    Start();
+    QuessaObject* flask = Spawn(802, 600.0f, 5.0f, {0.0f, 0.0f, 0.0f});
+    ASSERT_NE(flask, nullptr);
+    flask->vy = -10.0f;
+    flask->Update();
+    EXPECT_NE(flask->alive, 0);
+    flask->Update();
+    EXPECT_EQ(flask->alive, 0);
+    EXPECT_EQ(CountIn(802, 1), 1u);
+    EXPECT_EQ(CountIn(802, 2), 8u);
+    EXPECT_EQ(CountIn(802, 3), 8u);
+    EXPECT_EQ(CountIn(802, 4), 1u);
+}
+
+}  // namespace
+}  // namespace quessa_test

@@ -148,9 +148,8 @@ bool LirrowMoveStarter::UseCard(bool grounded) {
 
 bool LirrowMoveStarter::UseSkillCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSkillCard || card > 199 || CancelLevel() > kSkillCardLevel || !Contact())
-        return false;
-    if (card > kLastSkillCard)
+    // Skill cards 112..199 start nothing.
+    if (card < kFirstSkillCard || card > kLastSkillCard || CancelLevel() > kSkillCardLevel || !Contact())
         return false;
     const SkillCard& row = kSkillCards[card - kFirstSkillCard];
     const int16_t action = grounded ? row.floorAction : row.airAction;

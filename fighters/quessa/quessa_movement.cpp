@@ -59,7 +59,11 @@ void UpdateGroundDash(Quessa& f) {
     f.dashMomentum = 1;
     if (!escape && f.vx > kDashCruise)
         f.vx = std::max(kDashCruise, f.vx - 0.5f);
-    f.StepAnimation();
+    // The run loops until a rule ends it; a pattern without it ends the dash when it runs out.
+    if (f.StepAnimation()) {
+        f.SetAction(kDashStop);
+        return;
+    }
     // The escape launches as its run begins, once.
     if (escape && f.SequenceBegins(1) && f.actionCounters[0] == 0) {
         f.SetSpeedX(7.5f);
@@ -147,14 +151,13 @@ struct AirDash {
     int16_t launchFrame;     // 0 on entering the sequence
     float height;            // of the dash burst
     bool turns;              // entering sequence 2: toward the opponent
-    bool fallsAtEnd;         // the animation's end falls (9)
 };
 
 constexpr AirDash kAirDashes[] = {
-    {kAirDashForward, false, 0, 1, 2, 0, 2, 110.0f, true, false},
-    {kAirDashBack, true, 0, 0, 2, 0, 3, 120.0f, true, false},
-    {kAirEscapeBack, true, 1, 2, 99, 1, 0, 120.0f, true, true},
-    {kAirEscapeForward, false, 0, 1, 1, 1, 0, 110.0f, true, true},
+    {kAirDashForward, false, 0, 1, 2, 0, 2, 110.0f, true},
+    {kAirDashBack, true, 0, 0, 2, 0, 3, 120.0f, true},
+    {kAirEscapeBack, true, 1, 2, 99, 1, 0, 120.0f, true},
+    {kAirEscapeForward, false, 0, 1, 1, 1, 0, 110.0f, true},
 };
 
 void UpdateAirDash(Quessa& f, const AirDash& dash) {
@@ -166,7 +169,9 @@ void UpdateAirDash(Quessa& f, const AirDash& dash) {
     }
     if (f.sequenceIndex >= dash.dustFrom && f.sequenceIndex <= dash.dustTo)
         RaiseDust(f, dash.back);
-    if (f.StepAnimation() && dash.fallsAtEnd) {
+    // The escapes fall when they run out; so do the air dashes, whose last sequence loops until
+    // the landing, when a pattern lacks it.
+    if (f.StepAnimation()) {
         f.SetAction(kActionFall);
         return;
     }

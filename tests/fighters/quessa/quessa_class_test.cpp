@@ -6,6 +6,7 @@
 #include "fighters/quessa/quessa_object.h"
 #include "frontend/system/match_settings.h"
 #include "quessa_fixture.h"
+#include "support/frame_builder.h"
 
 namespace quessa_test {
 namespace {
@@ -73,6 +74,35 @@ TEST_F(QuessaLife, AnOwnActionWithoutPatternOrCodeFallsBackToStanding) {
         q.SetAction(action);
         harness.Step(200);
         EXPECT_EQ(q.action, kActionStand);
+    }
+}
+
+}  // namespace
+}  // namespace quessa_test
+
+namespace quessa_test {
+namespace {
+
+// A pattern whose moves lack the sequences and frames their handlers wait for (one frame each):
+// every handler plays through and the fighter comes back to standing or falling, never stuck.
+TEST_F(QuessaLife, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
+    const int16_t moves[] = {200, 201, 202, 214, 300, 302, 304, 307, 400, 402, 404,
+                             410, 411, 412, 414, 416, 420, 430, 432, 500, 504};
+    for (const int16_t move : moves) {
+        SCOPED_TRACE(move);
+        Quessa& q = Start();
+        FrameBook book;
+        for (const int16_t id : moves) {
+            book.Put(q.actions, id, FrameBuilder());
+            q.actions[id]->loop = 0;  // one frame, played once
+        }
+        q.spirit = 1000;
+        q.y = move == 202 || move == 214 || (move >= 404 && move <= 416 && move % 2 == 0) ? 200.0f : 0.0f;
+        q.SetAction(move);
+        harness.Step(300);
+        EXPECT_TRUE(q.action == kActionStand || q.action == kActionCrouching || q.action == kActionFall ||
+                    q.action == kActionStandAlt)
+            << "stuck in " << q.action;
     }
 }
 

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kIniFile = "configexzq.ini";
 constexpr uint32_t kDataVersionWithSibling = 210;
 constexpr uint32_t kDataVersionWithoutSibling = 0x100D2;
-constexpr int kPaletteCount = 8;
 constexpr int kDifficultyCount = 4;
 constexpr int kLastGameMode = kModePractice;
 // Suffixes tried before giving up on a free file name.
@@ -24,10 +23,6 @@ constexpr int kMaxNameSuffix = 100000;
 
 bool IsStoryName(uint8_t mode) {
     return mode == kModeStory || mode == kModeChallenge;
-}
-
-bool IsFighterId(int32_t id) {
-    return (id >= 0 && id < 20) || id == 21;
 }
 
 // The word a recorded player's manager produced this frame.

@@ -34,6 +34,13 @@ enum PlayerControl : uint8_t {
 };
 
 constexpr int32_t kRandomCharacterId = 20;
+// Palettes a fighter offers.
+constexpr int kPaletteCount = 8;
+
+// The fighter ids that exist: 0..19 on the select screen and 21, which it does not offer.
+inline bool IsFighterId(int32_t id) {
+    return (id >= 0 && id < 20) || id == 21;
+}
 
 // One player block of the match record.
 struct MatchPlayer {

@@ -1,8 +1,10 @@
 #include "net/network_base.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/util/utf8.h"
+#include "frontend/save/default_deck.h"
 #include "frontend/save/profile.h"
 #include "frontend/system/id_maps.h"
 
@@ -30,6 +32,7 @@ void CNetworkBase::SetPlayerName(const char* name, bool spectators) {
 
 void CNetworkBase::StartSession(CInputManager* input, CProfile* profile1P, CProfile*) {
     localInput = activeInput = dynamic_cast<CInputManagerEx*>(input);
+    localProfile = profile1P;
     localBinding = profile1P != nullptr ? &profile1P->inputBinding : nullptr;
     {
         CScopedLock session(sessionLock);
@@ -58,6 +61,9 @@ void CNetworkBase::Reset() {
     inputPacket.frame = 0;
     inputPacket.words.clear();
     peerTerminated = 0;
+    peerInfoArrived = 0;
+    localInfoReady = 0;
+    hostInfoArrived = 0;
 }
 
 InputWord CNetworkBase::LocalWord() const {
@@ -144,5 +150,40 @@ bool CNetworkBase::MeetInScene(uint8_t scene) {
         Reset();
         inputPacket.scene = scene;
     }
+    return true;
+}
+
+bool CNetworkBase::IsAcceptableDeck(const std::deque<uint16_t>& deck) {
+    return deck.size() <= static_cast<size_t>(kDeckCards);
+}
+
+void CNetworkBase::RefuseMatchInfo(const char* why) {
+    refusedMatchInfo.fetch_add(1);
+    std::fprintf(stderr, "[net] refused the peer's match information: %s\n", why);
+}
+
+bool CNetworkBase::GetMatchSettings(MatchSettings& out) {
+    if (!peerInfoArrived.load())
+        return false;
+    {
+        CScopedLock input(inputLock);
+        matchId = static_cast<uint8_t>(matchId == 255 ? 1 : matchId + 1);
+    }
+    CScopedLock guard(settingsLock);
+    for (int i = 0; i < 2; ++i) {
+        MatchPlayer& player = out.players[i];
+        const MatchPlayer& agreed = settings.players[i];
+        player.characterId = agreed.characterId;
+        player.side = static_cast<uint8_t>(i);
+        player.palette = agreed.palette;
+        player.control = agreed.control;
+        player.deckSlot = agreed.deckSlot;
+        player.deck = agreed.deck;
+        player.inputBinding = &bindings[i];
+    }
+    out.stageId = settings.stageId;
+    out.musicId = settings.musicId;
+    out.randomSeed = settings.randomSeed;
+    peerInfoArrived = 0;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/input/input_manager.h"
 #include "frontend/save/input_binding.h"
+#include "frontend/system/match_settings.h"
 #include "net/join_records.h"
 #include "net/network_udp.h"
 #include "net/session_packets.h"
@@ -58,10 +59,28 @@ public:
     virtual void UpdateDelay(int value) = 0;
     virtual int8_t GetDelay() = 0;
 
+    // --- Match set-up and the end of the select screen's input stream ---
+    // Stores this side's part of the selected match (game thread, once per match).
+    virtual void SetLocalSettings(const MatchSettings& selected) = 0;
+    // True once the select screen's input stream is closed on both sides (called every tick).
+    virtual bool Terminate() = 0;
+    // Asks the peer for its part (called every tick until GetMatchSettings succeeds).
+    virtual void RequestMatchInfo() = 0;
+    // Receive thread: answers the peer's request when this side's part is ready.
+    virtual void SendMatchInfo() = 0;
+    // Receive thread: takes the peer's part, once it has been checked.
+    virtual void OnMatchInfo(const CDPP_ACK_INFO& packet) = 0;
+    // True once the peer's part has arrived: `out` is the agreed match, a new match number begins.
+    bool GetMatchSettings(MatchSettings& out);
+    // Match information refused because it named something that does not exist.
+    uint32_t RefusedMatchInfo() const { return refusedMatchInfo.load(); }
+
     static constexpr InputWord kWordMask = 0x3FF;
     static constexpr uint32_t kSceneLifetimeMs = 80;
     static constexpr uint32_t kInputLifetimeMs = 80;
     static constexpr uint32_t kTerminateLifetimeMs = 80;
+    static constexpr uint32_t kHostRequestLifetimeMs = 32;
+    static constexpr uint32_t kClientRequestLifetimeMs = 80;
     static constexpr uint8_t kNoScene = 255;
     static constexpr int8_t kMaxBaseDelay = 8;
 
@@ -85,6 +104,18 @@ public:
     InputBinding* localBinding = nullptr;
     CInputManagerEx* localInput = nullptr;
     CInputManagerEx* activeInput = nullptr;
+    CProfile* localProfile = nullptr;
+
+    MatchSettings settings;
+    CCriticalSection settingsLock;
+    std::atomic<uint8_t> peerInfoArrived{0};
+    std::atomic<uint8_t> localInfoReady{0};
+    // Client: the host's part has arrived in this stream. Unlike peerInfoArrived it is not
+    // consumed by GetMatchSettings, so a host request that comes late is still answered.
+    std::atomic<uint8_t> hostInfoArrived{0};
+    // The number of the current match: 0 before the first, then 1 to 255 (guarded by inputLock).
+    uint8_t matchId = 0;
+    std::atomic<uint32_t> refusedMatchInfo{0};
 
     // The players' names (host's, then the fighting client's, each zero-terminated) and the
     // host's data-set flag, as the accept of a join carries them.
@@ -108,6 +139,9 @@ protected:
     void ReleaseFrame();
     // Under inputLock: the words of one frame join the players' queues.
     void QueueFrame(InputWord player1, InputWord player2);
+    // A deck a peer may send: no more cards than a deck holds.
+    static bool IsAcceptableDeck(const std::deque<uint16_t>& deck);
+    void RefuseMatchInfo(const char* why);
     void SendToServer(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace);
     void SendToPeer(uint32_t slot, const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frontend/save/profile.h"
+
 CNetworkClient::CNetworkClient() {
     udp.SetHandler(this);
 }
@@ -54,6 +56,15 @@ void CNetworkClient::OnReceiveFromServer(const uint8_t* packet, uint32_t length)
     if (DispatchStreamPacket(packet, length))
         return;
     switch (packet[0]) {
+        case DPP_ACK_INFO: {
+            CDPP_ACK_INFO info;
+            if (info.Parse(packet, length))
+                OnMatchInfo(info);
+            return;
+        }
+        case DPP_REQ_INFO:
+            SendMatchInfo();
+            return;
         case DPP_TERMINATE: {
             SendToServer(CDPP_TERMINATE(), kTerminateLifetimeMs, nullptr);
             CScopedLock session(sessionLock);
@@ -151,4 +162,68 @@ int8_t CNetworkClient::GetDelay() {
 
 void CNetworkClient::SendToOtherSide(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace) {
     SendToServer(packet, lifetimeMs, replace);
+}
+
+void CNetworkClient::SetLocalSettings(const MatchSettings& selected) {
+    CScopedLock guard(settingsLock);
+    bindings[1].comboMode = localBinding != nullptr ? localBinding->comboMode : 0;
+    settings.players[0].control = selected.players[0].control;
+    settings.players[1].control = selected.players[1].control;
+    localInfoReady = 1;
+}
+
+bool CNetworkClient::Terminate() {
+    CScopedLock session(sessionLock);
+    if (peerTerminated)
+        return true;
+    SendToServer(inputPacket, kInputLifetimeMs, &inputPacket.handle);
+    return false;
+}
+
+void CNetworkClient::RequestMatchInfo() {
+    SendToServer(CDPP_REQ_INFO(), kClientRequestLifetimeMs, nullptr);
+}
+
+void CNetworkClient::SendMatchInfo() {
+    // Answered whenever the host's part has come in this stream, however often the host asks.
+    if (!localInfoReady.load() || !hostInfoArrived.load())
+        return;
+    CDPP_ACK_INFO info;
+    {
+        CScopedLock guard(settingsLock);
+        info.deck[1] = settings.players[1].deck;
+        info.keyOption[1] = bindings[1].comboMode;
+    }
+    SendToServer(info, 0, nullptr);
+}
+
+void CNetworkClient::OnMatchInfo(const CDPP_ACK_INFO& packet) {
+    for (int i = 0; i < 2; ++i) {
+        if (!IsFighterId(packet.character[i]) || packet.palette[i] >= kPaletteCount ||
+            packet.deckSlot[i] >= CProfile::kDeckSlots) {
+            RefuseMatchInfo("it names a fighter, palette or deck slot that does not exist");
+            return;
+        }
+    }
+    if (!IsAcceptableDeck(packet.deck[0])) {
+        RefuseMatchInfo("the host's deck holds more cards than a deck may");
+        return;
+    }
+    CScopedLock guard(settingsLock);
+    for (int i = 0; i < 2; ++i) {
+        settings.players[i].characterId = packet.character[i];
+        settings.players[i].palette = packet.palette[i];
+        settings.players[i].deckSlot = packet.deckSlot[i];
+    }
+    settings.players[0].deck = packet.deck[0];
+    bindings[0].comboMode = packet.keyOption[0];
+    std::deque<uint16_t> ownDeck;
+    if (localProfile != nullptr)
+        localProfile->GetDeck(&ownDeck, packet.character[1], packet.deckSlot[1]);
+    settings.players[1].deck = ownDeck;
+    settings.stageId = packet.stage;
+    settings.musicId = packet.music;
+    settings.randomSeed = packet.seed;
+    peerInfoArrived = 1;
+    hostInfoArrived = 1;
 }

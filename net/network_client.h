@@ -28,6 +28,11 @@ public:
     // Sets the base delay (clamped to 0..8) and tells the host.
     void UpdateDelay(int value) override;
     int8_t GetDelay() override;
+    void SetLocalSettings(const MatchSettings& selected) override;
+    bool Terminate() override;
+    void RequestMatchInfo() override;
+    void SendMatchInfo() override;
+    void OnMatchInfo(const CDPP_ACK_INFO& packet) override;
 
     // 1 when this node joined as a watcher.
     std::atomic<int32_t> spectatorMode{0};

@@ -82,6 +82,15 @@ void CNetworkServer::OnReceiveFromClient(uint32_t slot, const uint8_t* packet, u
     if (DispatchStreamPacket(packet, length))
         return;
     switch (packet[0]) {
+        case DPP_ACK_INFO: {
+            CDPP_ACK_INFO info;
+            if (info.Parse(packet, length))
+                OnMatchInfo(info);
+            return;
+        }
+        case DPP_REQ_INFO:
+            SendMatchInfo();
+            return;
         case DPP_DELAY: {
             CDPP_DELAY received;
             if (!received.Parse(packet, length))
@@ -178,4 +187,65 @@ int8_t CNetworkServer::GetDelay() {
 
 void CNetworkServer::SendToOtherSide(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace) {
     SendToPeer(0, packet, lifetimeMs, replace);
+}
+
+void CNetworkServer::SetLocalSettings(const MatchSettings& selected) {
+    CScopedLock guard(settingsLock);
+    settings.players[0].deck = selected.players[0].deck;
+    bindings[0].comboMode = localBinding != nullptr ? localBinding->comboMode : 0;
+    for (int i = 0; i < 2; ++i) {
+        settings.players[i].characterId = selected.players[i].characterId;
+        settings.players[i].palette = selected.players[i].palette;
+        settings.players[i].deckSlot = selected.players[i].deckSlot;
+        settings.players[i].control = selected.players[i].control;
+    }
+    settings.stageId = selected.stageId;
+    settings.musicId = selected.musicId;
+    settings.randomSeed = selected.randomSeed;
+    localInfoReady = 1;
+}
+
+bool CNetworkServer::Terminate() {
+    CScopedLock session(sessionLock);
+    if (inputPacket.frame != peerAckFrame) {
+        SendToPeer(0, inputPacket, kInputLifetimeMs, &inputPacket.handle);
+        return false;
+    }
+    SendToPeer(0, CDPP_TERMINATE(), kTerminateLifetimeMs, nullptr);
+    return peerTerminated != 0;
+}
+
+void CNetworkServer::RequestMatchInfo() {
+    SendToPeer(0, CDPP_REQ_INFO(), kHostRequestLifetimeMs, nullptr);
+}
+
+void CNetworkServer::SendMatchInfo() {
+    if (!localInfoReady.load())
+        return;
+    CDPP_ACK_INFO info;
+    {
+        CScopedLock guard(settingsLock);
+        for (int i = 0; i < 2; ++i) {
+            info.character[i] = static_cast<uint8_t>(settings.players[i].characterId);
+            info.palette[i] = settings.players[i].palette;
+            info.deckSlot[i] = settings.players[i].deckSlot;
+        }
+        info.deck[0] = settings.players[0].deck;
+        info.keyOption[0] = bindings[0].comboMode;
+        info.stage = settings.stageId;
+        info.music = settings.musicId;
+        info.seed = settings.randomSeed;
+    }
+    SendToPeer(0, info, 0, nullptr);
+}
+
+void CNetworkServer::OnMatchInfo(const CDPP_ACK_INFO& packet) {
+    if (!IsAcceptableDeck(packet.deck[1])) {
+        RefuseMatchInfo("the client's deck holds more cards than a deck may");
+        return;
+    }
+    CScopedLock guard(settingsLock);
+    settings.players[1].deck = packet.deck[1];
+    bindings[1].comboMode = packet.keyOption[1];
+    peerInfoArrived = 1;
 }

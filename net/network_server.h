@@ -22,6 +22,11 @@ public:
     bool SyncScene(uint8_t scene) override;
     void UpdateDelay(int value) override;
     int8_t GetDelay() override;
+    void SetLocalSettings(const MatchSettings& selected) override;
+    bool Terminate() override;
+    void RequestMatchInfo() override;
+    void SendMatchInfo() override;
+    void OnMatchInfo(const CDPP_ACK_INFO& packet) override;
 
     static constexpr int8_t kStartDelay = 2;
     static constexpr int8_t kMaxDelay = 10;

@@ -202,9 +202,10 @@ TEST(NetworkLockstep, TwoSessionsReleaseTheSameInputPairsThroughLossAndReorderin
         host.StartSession(&hostDevice, nullptr, nullptr);
         client.StartSession(&clientDevice, nullptr, nullptr);
         bool hostReady = false, clientReady = false;
+        // A side that is ready goes on sending its input each tick, as its scene's Update does.
         for (int tick = 0; tick < 5000 && !(hostReady && clientReady); ++tick) {
-            hostReady = hostReady || host.SyncScene(kBattle);
-            clientReady = clientReady || client.SyncScene(kBattle);
+            hostReady ? host.SendInput() : void(hostReady = host.SyncScene(kBattle));
+            clientReady ? client.SendInput() : void(clientReady = client.SyncScene(kBattle));
             platform::SleepMs(2);
         }
         ASSERT_TRUE(hostReady && clientReady);

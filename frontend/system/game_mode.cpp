@@ -1,6 +1,7 @@
 #include "frontend/system/game_mode.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/util/random.h"
 #include "frontend/save/config.h"
@@ -11,6 +12,8 @@
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/system_input.h"
 #include "net/network_base.h"
+#include "net/network_client.h"
+#include "net/network_server.h"
 
 namespace {
 
@@ -70,6 +73,20 @@ MatchSettings* GetMatchSettings() { return &matchSettingsInstance; }
 CNetworkBase* GetNetSession() { return netBaseInstance; }
 bool ProgressMayChange() { return replayState != kReplayPlayback && netBaseInstance == nullptr; }
 void SetGameModeForTesting(int32_t mode) { gameMode = mode; }
+
+CNetworkServer* CreateNetServer() {
+    DeleteNetSession();
+    auto* server = new (std::nothrow) CNetworkServer();
+    netBaseInstance = server;
+    return server;
+}
+
+CNetworkClient* CreateNetClient() {
+    DeleteNetSession();
+    auto* client = new (std::nothrow) CNetworkClient();
+    netBaseInstance = client;
+    return client;
+}
 
 void DeleteNetSession() {
     if (netBaseInstance == nullptr)
@@ -144,8 +161,14 @@ void SetupMatchForMode() {
     case kModeNetClient:
         if (gameMode == kModeNetHost)
             TakeProfileDeck(p1, 0);
-        // The session's two input managers drive both fighters; netplay binds them.
+        // The session's two player inputs drive both fighters; this machine's player sends what
+        // the 1P profile's device produces.
         GetPlayerProfile(0)->SetInputDevice(GetPlayerDevice(0));
+        if (netBaseInstance != nullptr) {
+            netBaseInstance->activeInput = &GetPlayerProfile(0)->inputManager;
+            p1.inputBinding = &netBaseInstance->bindings[0];
+            p2.inputBinding = &netBaseInstance->bindings[1];
+        }
         break;
     case kModePractice:
         TakeProfileDeck(p1, 0);

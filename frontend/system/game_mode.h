@@ -5,6 +5,8 @@
 #include "frontend/system/match_settings.h"
 
 class CNetworkBase;
+class CNetworkClient;
+class CNetworkServer;
 
 // The current game mode and replay state; set only by BeginGameMode (and SetReplayState).
 int32_t GetGameMode();
@@ -16,6 +18,9 @@ MatchSettings* GetMatchSettings();
 
 // The current network session, null offline.
 CNetworkBase* GetNetSession();
+// Make a host's or a client's session the current one (an earlier one is deleted first).
+CNetworkServer* CreateNetServer();
+CNetworkClient* CreateNetClient();
 // Closes and deletes the session, when there is one.
 void DeleteNetSession();
 

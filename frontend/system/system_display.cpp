@@ -6,7 +6,9 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "frontend/save/config.h"
+#include "frontend/system/game_mode.h"
 #include "frontend/system/game_system.h"
+#include "net/network_base.h"
 
 namespace {
 CNumber statusNumber;
@@ -40,4 +42,12 @@ void DrawFrameRateInfo() {
         return;
     // The game rate the application frame measured over the last whole second.
     statusNumber.DrawInteger(CApplicationInstance.GameRate(), 640.0f, 466.0f, 0, 0);
+    // In network play, the session's input delay, starting at x = 10 (the number is placed by its
+    // right edge).
+    if (CNetworkBase* session = GetNetSession()) {
+        const int32_t delay = session->GetDelay();
+        const float width = (delay >= 10 ? 2.0f : 1.0f) * (statusNumber.cellWidth + statusNumber.spacing) *
+                            statusNumber.scale;
+        statusNumber.DrawInteger(delay, 10.0f + width, 466.0f, 0, 0);
+    }
 }

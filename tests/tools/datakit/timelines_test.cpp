@@ -56,7 +56,9 @@ TEST_F(Timelines, TheOpeningTweensEveryPropertyChangesTempoAndCuesItsMusic) {
             std::vector<uint32_t> picture;
             for (const auto& quad : graphics.Draws<SpriteVertex>())
                 for (const SpriteVertex& corner : quad)
-                    picture.insert(picture.end(), {uint32_t(corner.x), uint32_t(corner.y), corner.color});
+                    // Corners may lie left of or above the screen: whole pixels as signed numbers.
+                    picture.insert(picture.end(), {static_cast<uint32_t>(static_cast<int32_t>(corner.x)),
+                                                   static_cast<uint32_t>(static_cast<int32_t>(corner.y)), corner.color});
             pictures.insert(picture);
         }
         now += 16;

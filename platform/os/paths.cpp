@@ -1,5 +1,6 @@
 #include "platform/os/paths.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,15 +23,17 @@ std::string ExecutableDir() {
     return path.substr(0, slash);
 }
 
-bool SetWorkingDir(const std::string& dir) { return chdir(dir.c_str()) == 0; }
+bool SetWorkingDir(const std::string& dir) {
+    return chdir(dir.c_str()) == 0;
+}
 
 bool FileExists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -38,6 +41,24 @@ bool MakeDirectory(const std::string& path) {
     if (mkdir(path.c_str(), 0755) == 0)
         return true;
     return errno == EEXIST && DirectoryExists(path);
+}
+
+bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
+    entries.clear();
+    DIR* folder = opendir(path.c_str());
+    if (folder == nullptr)
+        return false;
+    while (const dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
+            isFolder = DirectoryExists(path + "/" + name);
+        entries.push_back({name, isFolder});
+    }
+    closedir(folder);
+    return true;
 }
 
 }  // namespace platform

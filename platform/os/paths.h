@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,5 +15,13 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates one folder; true when it exists afterwards.
 bool MakeDirectory(const std::string& path);
+
+struct FolderEntry {
+    std::string name;
+    bool isFolder = false;
+};
+// The entries of a folder other than "." and "..", in the order the file system gives them; false
+// (and no entries) when the folder cannot be read.
+bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries);
 
 }  // namespace platform

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/gfx/font_desc.h"
 #include "engine/gfx/text_renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/save/save_file.h"
 #include "frontend/system/game_mode.h"
+#include "frontend/system/menu_layer.h"
 #include "platform/os/paths.h"
 
 namespace {
@@ -73,18 +73,6 @@ std::vector<std::string> Scan(const std::string& folder, const std::string& glob
     return names;
 }
 
-FontDesc ListFont() {
-    FontDesc font;
-    font.SetFaceName("SimHei");
-    font.size = 14;
-    font.weight = 300;
-    font.topRed = font.topGreen = font.topBlue = 255;
-    font.bottomRed = 160;
-    font.bottomGreen = 160;
-    font.bottomBlue = 255;
-    return font;
-}
-
 }  // namespace
 
 CFileList::~CFileList() {
@@ -119,7 +107,7 @@ void CFileList::BuildTexture() {
     lineTextures.clear();
     lineTiles.clear();
     CTextRenderer renderer;
-    renderer.SetFont(ListFont());
+    renderer.SetFont(MenuFontDesc());
     for (size_t first = 0; first < items.size(); first += kRowsPerTexture) {
         std::string text;
         size_t widest = 0;

@@ -25,6 +25,18 @@ float CurtainOpening(uint8_t level) {
 
 }  // namespace
 
+FontDesc MenuFontDesc() {
+    FontDesc font;
+    font.SetFaceName("SimHei");
+    font.size = 14;
+    font.weight = 300;
+    font.topRed = font.topGreen = font.topBlue = 255;
+    font.bottomRed = 160;
+    font.bottomGreen = 160;
+    font.bottomBlue = 255;
+    return font;
+}
+
 MenuLayer& GetMenuLayer() {
     static MenuLayer layer;
     return layer;
@@ -47,15 +59,7 @@ void MenuLayer::Init(CInputManagerCluster* input) {
     input_ = input;
     gearAngle_ = 0.0f;
 
-    FontDesc font;
-    font.SetFaceName("SimHei");
-    font.size = 14;
-    font.weight = 300;
-    font.topRed = font.topGreen = font.topBlue = 255;
-    font.bottomRed = 160;
-    font.bottomGreen = 160;
-    font.bottomBlue = 255;
-    font_.SetFont(font);
+    font_.SetFont(MenuFontDesc());
 
     gearUpper_.Load("data/menu/gear/gearUpper.dat");
     gearLower_.Load("data/menu/gear/gearLower.dat");

@@ -58,6 +58,8 @@ private:
 };
 
 MenuLayer& GetMenuLayer();
+// The menus' font: 14 pixels, a gradient from white to light blue.
+FontDesc MenuFontDesc();
 
 // The stack's operations as the scenes and menus call them.
 void PushMenu(Menu* menu);

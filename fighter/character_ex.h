@@ -206,6 +206,11 @@ public:
     bool FlyFrame(const FlightTuning& tuning);
     // The flight landing 215: on the floor, braking by 0.75 a frame, then standing.
     void UpdateFlightLanding();
+    // One frame of a steered flight (214) as most fighters fly it: the step (the chain run out or
+    // sequence 6 begun: a fall), the launch sound at the start of sequence 1, the target angle
+    // from the stick, the glide down in sequences 5 and 6, the flying frame in 1..4, and on the
+    // floor the flight landing 215 (from the flying sequences) or the landing 10.
+    void UpdateSteeredFlight(const FlightTuning& tuning);
 
     // Move starters: each returns true when it started its action. level is the level of the
     // running move; an action starts only when level <= its own level (GetActionLevel) unless

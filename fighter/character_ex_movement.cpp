@@ -142,6 +142,38 @@ bool CharacterEx::FlyFrame(const FlightTuning& tuning) {
     return true;
 }
 
+void CharacterEx::UpdateSteeredFlight(const FlightTuning& tuning) {
+    constexpr int32_t kSoundLaunch = 31;
+    constexpr int16_t kFlightLanding = 215;
+    if (StepAnimation()) {
+        SetAction(kActionFall);
+        return;
+    }
+    if (SequenceBegins(1))
+        PlaySE(kSoundLaunch);
+    if (SequenceBegins(6)) {
+        SetAction(kActionFall);
+        return;
+    }
+    actionCounters[1] = FlightStickAngle(actionCounters[1]);
+    if (sequenceIndex == 5 || sequenceIndex == 6)
+        vy -= ay;
+    if (sequenceIndex >= 1 && sequenceIndex <= 4 && !FlyFrame(tuning))
+        return;
+    if (HasLanded()) {
+        y = GetFloorHeight();
+        ay = 0.0f;
+        vy = 0.0f;
+        if (sequenceIndex < 5) {
+            ResetRenderState();
+            SetAction(kFlightLanding);
+        } else {
+            SetAction(kActionStandAlt);
+            ClearMotion();
+        }
+    }
+}
+
 void CharacterEx::UpdateFlightLanding() {
     CheckGroundLost();
     BrakeToward0(0.75f);

@@ -34,7 +34,6 @@ enum : int16_t {
 
 constexpr int32_t kDust = 124;
 constexpr int32_t kHighJumpRing = 63;
-constexpr int32_t kSoundLaunch = 31;
 constexpr uint32_t kDashAfterimageColour = 0xFFFF00;
 
 constexpr float kHighJumpFallLimit = -20.0f;
@@ -229,41 +228,6 @@ void UpdateHighJump(Hestra& f, const HighJump& jump) {
 // Her speed stays at the 14.5 the start gives it.
 constexpr CharacterEx::FlightTuning kFlightTuning = {1.0f, 0.25f, 14.5f, 6, 1, 12, 1, 10};
 
-void UpdateFlight(Hestra& f) {
-    // 1.
-    if (f.StepAnimation()) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    if (f.SequenceBegins(1))
-        f.PlaySE(kSoundLaunch);
-    if (f.SequenceBegins(6)) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    // 2.
-    f.actionCounters[1] = f.FlightStickAngle(f.actionCounters[1]);
-    // 3.
-    if (f.sequenceIndex == 5 || f.sequenceIndex == 6)
-        f.vy -= f.ay;
-    // 4, 5.
-    if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4 && !f.FlyFrame(kFlightTuning))
-        return;
-    // 6.
-    if (f.HasLanded()) {
-        f.y = f.GetFloorHeight();
-        f.ay = 0.0f;
-        f.vy = 0.0f;
-        if (f.sequenceIndex > 4) {
-            f.SetAction(kActionStandAlt);
-            f.ClearMotion();
-        } else {
-            f.ResetRenderState();
-            f.SetAction(kFlightLanding);
-        }
-    }
-}
-
 }  // namespace
 
 void Hestra::UpdateMovementAction() {
@@ -294,7 +258,7 @@ void Hestra::UpdateMovementAction() {
             UpdateAirDash(*this);
             return;
         case kFlight:
-            UpdateFlight(*this);
+            UpdateSteeredFlight(kFlightTuning);
             return;
         case kFlightLanding:
             CharacterEx::UpdateFlightLanding();

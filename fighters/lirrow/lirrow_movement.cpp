@@ -34,7 +34,6 @@ enum : int16_t {
 
 constexpr int32_t kDust = 124;
 constexpr int32_t kHighJumpRing = 63;
-constexpr int32_t kSoundLaunch = 31;
 
 constexpr float kDashCruise = 11.0f;
 constexpr int16_t kDashLongest = 45;
@@ -216,41 +215,6 @@ void UpdateHighJump(Lirrow& f, const HighJump& jump) {
 
 constexpr CharacterEx::FlightTuning kFlightTuning = {1.0f, 0.5f, 12.0f, 5, 1, 10, 1, 10};
 
-void UpdateFlight(Lirrow& f) {
-    // 1.
-    if (f.StepAnimation()) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    if (f.SequenceBegins(1))
-        f.PlaySE(kSoundLaunch);
-    if (f.SequenceBegins(6)) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    // 2.
-    f.actionCounters[1] = f.FlightStickAngle(f.actionCounters[1]);
-    // 3.
-    if (f.sequenceIndex == 5 || f.sequenceIndex == 6)
-        f.Fall();
-    // 4.
-    if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4 && !f.FlyFrame(kFlightTuning))
-        return;
-    // 5.
-    if (f.HasLanded()) {
-        f.y = f.GetFloorHeight();
-        f.ay = 0.0f;
-        f.vy = 0.0f;
-        if (f.sequenceIndex < 5) {
-            f.ResetRenderState();
-            f.SetAction(kFlightLanding);
-        } else {
-            f.SetAction(kActionStandAlt);
-            f.ClearMotion();
-        }
-    }
-}
-
 }  // namespace
 
 void Lirrow::UpdateMovementAction() {
@@ -279,7 +243,7 @@ void Lirrow::UpdateMovementAction() {
             UpdateAirDash(*this);
             return;
         case kFlight:
-            UpdateFlight(*this);
+            UpdateSteeredFlight(kFlightTuning);
             return;
         case kFlightLanding:
             CharacterEx::UpdateFlightLanding();

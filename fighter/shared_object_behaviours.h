@@ -24,4 +24,10 @@ void UpdateGaugeOrnament(CharacterObjectExBase& object);
 void StartCounterDisplay(CharacterObjectExBase& object);
 void UpdateCounterDisplay(CharacterObjectExBase& object);
 
+// The guard flash, a fighter's own object 998: beside its fighter (57 ahead, at the height of the
+// guard) while it guards (150..158); then it lets the next guard have one (guardEffectShown 0) and
+// fades by 10. It turns by spin degrees a frame.
+void StartGuardFlash(CharacterObjectExBase& object);
+void UpdateGuardFlash(CharacterObjectExBase& object, float spin);
+
 }  // namespace shared_objects

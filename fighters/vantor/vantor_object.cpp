@@ -5,6 +5,7 @@
 
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
+#include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
 
 using shared_objects::Alpha;
@@ -429,10 +430,7 @@ void Start971(VantorObject& o, bool) {
     }
 }
 
-void Start998(VantorObject& o, bool) {
-    o.rotationZ = 0.0f;
-    o.rotationY = 60.0f;
-}
+void Start998(VantorObject& o, bool) { shared_objects::StartGuardFlash(o); }
 
 void Start999(VantorObject& o, bool) {
     if (o.sequenceIndex == 4) {

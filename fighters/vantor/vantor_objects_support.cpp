@@ -1,9 +1,10 @@
 // The objects that go with Vantor's own states rather than an attack: the follower 951 that stays
-// with him while he is knocked about, the guard-contact effect 998 of each guard, and the
-// scenario object 999 that carries him horizontally through a scripted fall.
+// with him while he is knocked about, the guard-contact effect 998 of each guard (the framework's
+// guard flash), and the scenario object 999 that carries him horizontally through a scripted fall.
 #include <algorithm>
 #include <initializer_list>
 
+#include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/vantor/vantor_object.h"
 
@@ -94,31 +95,6 @@ void UpdateFollower(VantorObject& o, Vantor& owner) {
         owner.followerObjectActive = 0;
 }
 
-// ---- 998 ----
-
-void UpdateGuardEffect(VantorObject& o, Vantor& owner) {
-    // 1.
-    o.rotationZ += 5.0f;
-    // 2.
-    if (o.sequenceIndex == 0) {
-        const int16_t a = owner.action;
-        if (a >= 150 && a <= 158) {
-            o.x = owner.x + static_cast<float>(o.direction) * 57.0f;
-            o.y = owner.y + (a <= 153 ? 94.0f : a <= 157 ? 60.0f : 100.0f);
-        } else {
-            o.NextSequence();
-            owner.guardEffectShown = 0;  // the next guard shows it again
-        }
-    }
-    // 3.
-    if (o.sequenceIndex == 1 && !o.FadeOutBy(10))
-        return;
-    // 4. A guard effect that ends while its guard still shows it lets the next guard have one.
-    const bool guarding = o.sequenceIndex == 0;
-    if (!o.StepDieAtEnd() && guarding)
-        owner.guardEffectShown = 0;
-}
-
 // ---- 999 ----
 
 void UpdateScenarioObject(VantorObject& o, Vantor& owner) {
@@ -180,7 +156,7 @@ void VantorObject::UpdateSupportObject() {
             UpdateFollower(*this, *owner);
             return;
         case kGuardEffect:
-            UpdateGuardEffect(*this, *owner);
+            shared_objects::UpdateGuardFlash(*this, 5.0f);
             return;
         case 999:
             UpdateScenarioObject(*this, *owner);

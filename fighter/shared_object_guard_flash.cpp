@@ -1,0 +1,46 @@
+#include "fighter/character_ex.h"
+#include "fighter/shared_object_behaviours.h"
+#include "fighter/shared_object_conventions.h"
+
+namespace shared_objects {
+
+void StartGuardFlash(CharacterObjectExBase& object) {
+    object.rotationZ = 0.0f;
+    object.rotationY = 60.0f;
+}
+
+void UpdateGuardFlash(CharacterObjectExBase& object, float spin) {
+    CharacterEx* owner = object.ownerFighter;
+    if (owner == nullptr) {
+        End(object);
+        return;
+    }
+    // 1.
+    object.rotationZ += spin;
+    // 2.
+    if (object.sequenceIndex == 0) {
+        const int16_t a = owner->action;
+        if (a >= 150 && a <= 158) {
+            object.x = owner->x + static_cast<float>(object.direction) * 57.0f;
+            object.y = owner->y + (a <= 153 ? 94.0f : a <= 157 ? 60.0f : 100.0f);
+        } else {
+            object.NextSequence();
+            owner->guardEffectShown = 0;  // the next guard shows it again
+        }
+    }
+    // 3.
+    if (object.sequenceIndex == 1) {
+        if (Alpha(object) < 10) {
+            SetAlpha(object, 0);
+            End(object);
+            return;
+        }
+        SetAlpha(object, Alpha(object) - 10);
+    }
+    // 4. A guard flash that ends while its guard still shows it lets the next guard have one.
+    const bool guarding = object.sequenceIndex == 0;
+    if (!StepEndOnWrap(object) && guarding)
+        owner->guardEffectShown = 0;
+}
+
+}  // namespace shared_objects

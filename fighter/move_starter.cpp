@@ -71,8 +71,12 @@ void MoveStarter::StartSkill(int16_t action, bool learnCard) {
         fighter_.skillSlotUsed[slot] = 1;
     }
     fighter_.ApplySkillCardWeather();
-    if (learnCard)
-        fighter_.LearnSkillCard();
+    if (learnCard) {
+        if (threeVariantCards_)
+            fighter_.LearnSkillCard3();
+        else
+            fighter_.LearnSkillCard();
+    }
     fighter_.StartSkillAction(action, level_);
 }
 

@@ -44,7 +44,8 @@ protected:
     // in the running chain.
     bool SkillRule(int16_t action, int16_t ruleAction) const;
     // The skill start: a move slot's first skill of a chain lengthens the chain; the weather
-    // rule; the card learned when the card started it.
+    // rule; the card learned when the card started it (LearnSkillCard, or LearnSkillCard3 for a
+    // fighter whose starter sets threeVariantCards_).
     void StartSkill(int16_t action, bool learnCard);
     // Rotation 0, the action, the buffer of fresh presses cleared.
     void StartNormalAction(int16_t action);
@@ -64,6 +65,9 @@ protected:
     bool HasSpirit() const { return fighter_.spirit >= Character::kSpiritPerOrb; }
     bool Dashing() const { return fighter_.action == 200; }
     int16_t CancelLevel() const { return level_; }
+
+    // Five move slots of three card variants each (cards 100..114) instead of four of four.
+    bool threeVariantCards_ = false;
 
 private:
     CharacterEx& fighter_;

@@ -1,5 +1,6 @@
 #include "fighter/character_manager.h"
 
+#include <new>
 #include <utility>
 
 #include "engine/gfx/renderer.h"
@@ -56,7 +57,9 @@ CCharacterManager::~CCharacterManager() {
         fighter.reset();
 }
 
-void CCharacterManager::LoaderThreadProc(void* manager) { static_cast<CCharacterManager*>(manager)->LoaderLoop(); }
+void CCharacterManager::LoaderThreadProc(void* manager) {
+    static_cast<CCharacterManager*>(manager)->LoaderLoop();
+}
 
 void CCharacterManager::DeleterThreadProc(void* manager) {
     static_cast<CCharacterManager*>(manager)->DeleterLoop();
@@ -140,7 +143,15 @@ void CCharacterManager::CreateCharacter(int32_t slot, const MatchPlayer* block) 
 }
 
 void CCharacterManager::BuildAndStore(int32_t slot, uint32_t generation, const MatchPlayer& block) {
-    std::unique_ptr<Character> fighter = CreateCharacterOfClass(block);
+    std::unique_ptr<Character> fighter;
+    try {
+        fighter = CreateCharacterOfClass(block);
+    } catch (const std::bad_alloc&) {
+        // A fighter whose pool could not be made is not built at all.
+        LogFighterProblem("character id %d could not be built (out of memory); slot %d stays empty",
+                          static_cast<int>(block.characterId), static_cast<int>(slot));
+        return;
+    }
     if (!fighter) {
         LogFighterProblem("character id %d has no fighter class; slot %d stays empty",
                           static_cast<int>(block.characterId), static_cast<int>(slot));

@@ -1,14 +1,16 @@
+#include "fighter/character_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "fighter/character_factory.h"
-#include "fighter/character_manager.h"
 #include "fighter/character_object_manager.h"
 #include "platform/os/clock.h"
 #include "support/battle_harness.h"
@@ -224,6 +226,20 @@ TEST_F(ManagerFixture, IdsWithoutAClassAndSlotsOutsideTheTableMakeNothing) {
     EXPECT_EQ(liveFighters.load(), 0);
 }
 
+// A fighter class whose construction runs out of memory (its object pool) leaves the slot empty
+// and is reported; the loader goes on.
+TEST_F(ManagerFixture, AFighterThatCannotBeBuiltLeavesItsSlotEmpty) {
+    OverrideCharacterClass(kOtherId, [](const MatchPlayer&) -> std::unique_ptr<Character> { throw std::bad_alloc(); });
+    CCharacterManager manager;
+    const MatchPlayer failing = Block(kOtherId, 0);
+    EXPECT_EQ(manager.Create(0, &failing, false), 1);
+    EXPECT_EQ(manager.GetCharacter(0), nullptr);
+    const MatchPlayer working = Block(kTestId, 0);
+    EXPECT_EQ(manager.Create(1, &working, false), 1);
+    EXPECT_NE(manager.GetCharacter(1), nullptr);
+    OverrideCharacterClass(kOtherId, nullptr);
+}
+
 TEST_F(ManagerFixture, SwappingSlotsLeavesTheActiveListForTheCaller) {
     CCharacterManager manager;
     const MatchPlayer blocks[3] = {Block(kTestId, 0), Block(kTestId, 1), Block(kTestId, 2)};
@@ -270,8 +286,8 @@ TEST_F(ManagerFixture, EachFramePassRunsOverAllFightersBeforeTheNext) {
         uint8_t top;
     };
     const Row rows[] = {
-        {300, 0, kTestId, 0}, {300, 300, kTestId, 0}, {0, 0, kTestId, 0}, {0, 500, kTestId, 1},
-        {300, 300, kTestId, 1}, {300, 0, kTestId, 0}, {0, 500, 21, 0},
+        {300, 0, kTestId, 0},   {300, 300, kTestId, 0}, {0, 0, kTestId, 0}, {0, 500, kTestId, 1},
+        {300, 300, kTestId, 1}, {300, 0, kTestId, 0},   {0, 500, 21, 0},
     };
     for (const Row& row : rows) {
         first->action = row.firstAction;

@@ -2,6 +2,7 @@
 //     {0, &MakeCharacter<Vantor>},
 // Ids without a line build nothing.
 #include "fighter/character_factory.h"
+#include "fighters/dorrick/dorrick.h"
 #include "fighters/hestra/hestra.h"
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/quessa/quessa.h"
@@ -13,6 +14,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {0, &MakeCharacter<Vantor>},
     {1, &MakeCharacter<Quessa>},
     {2, &MakeCharacter<Lirrow>},
+    {4, &MakeCharacter<Dorrick>},
     {5, &MakeCharacter<Hestra>},
 };
 

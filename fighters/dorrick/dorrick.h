@@ -1,0 +1,96 @@
+#pragma once
+
+// Dorrick, character id 4: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (story cards, protection, the card gauge blocks of spell cards 605
+// and 606, the push on the opponent, the object hit signal, the guard flash, the freeze gate) and
+// then hands the frame to exactly one handler family by action id; each family's entry function
+// switches on the action inside its own file and ends in UpdateFallback for ids it does not run.
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class DorrickObject;
+
+class Dorrick : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 4;
+
+    // ---- dorrick.cpp: construction, reset, the pool ----
+    explicit Dorrick(const MatchPlayer& block);
+    ~Dorrick() override;
+    // Always the folder of character id 4, whatever id the match record gave.
+    std::string FolderName() const override;
+    // Shadow height -6, every own field 0, CharacterEx::Reset, then the fifth move slot's base
+    // card 104 known at level 0.
+    void Reset() override;
+
+    // Own fields (all 0 after Reset).
+    int16_t spell605Timer = 0;    // frames left of spell card 605's lasting effect
+    int16_t objectHitSignal = 0;  // 2 when a wave 825 connected; counts down; stops the others
+    int16_t object817Count = 0;   // small orbs 817 stuck to the opponent
+    int16_t protectionTimer = 0;  // frames left of the protection of 590 / 591
+    int16_t spell606Timer = 0;    // frames left of spell card 606's effect
+    float opponentPush = 0.0f;    // speed at which the opponent drifts away
+
+    // The computer players' working values, kept in fighterCounters.
+    enum ComputerCounter : int {
+        kAiRoll = 0,
+        kAiPlan = 1,
+        kAiTimer = 2,
+        kAiState = 3,
+        kAiCounter = 4,
+        kAiWork = 5,
+    };
+
+    // ---- dorrick_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    // The shared-range actions Dorrick's own handlers run (cards start those only for a fighter
+    // that runs them).
+    bool RunsOwnAction(int16_t id) const override;
+    // The end of every handler family for an id it has no code for: shared ids play their
+    // common behaviour; own ids play through and fall back to the neutral action.
+    void UpdateFallback();
+    // The handler families of the dispatch.
+    enum class HandlerFamily {
+        kBasic,        // dorrick_basic_actions.cpp
+        kMovement,     // dorrick_movement.cpp
+        kMeleeNormal,  // dorrick_melee_normals.cpp
+        kShotNormal,   // dorrick_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+
+    // ---- dorrick_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- dorrick_input.cpp: the move starter ----
+    void HandleInput() override;
+    // True when the move has code to run it: the pattern holds it and its handler family runs
+    // it. A card whose move has no code is not playable (nothing starts, the card stays).
+    virtual bool HasActionCode(int16_t id) const;
+
+    // ---- dorrick_basic_actions.cpp: 0-10, 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- dorrick_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 215, 217,
+    // guard escapes 220-226 ----
+    void UpdateMovementAction();
+
+    // ---- dorrick_melee_normals.cpp: the A normals 300-310, 320-322, 330 ----
+    void UpdateMeleeNormal();
+    // Eight fragments 820 in a ring around x + c d, each at a random angle of its eighth.
+    void ThrowFragmentRing(float centreOffset, float speed);
+
+    // ---- dorrick_shot_normals.cpp: the B and C normals 400-402, 404, 406-412, 414-416, 418 ----
+    void UpdateShotNormal();
+
+    // ---- dorrick_story_computer_player.cpp: the story computer player and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

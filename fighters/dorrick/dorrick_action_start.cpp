@@ -1,0 +1,152 @@
+// Dorrick's start values: what every action of the fighter sets at the moment it begins, before
+// its first frame (SetAction and SetActionSequence run OnActionStart, a restart of the running
+// action included). Ids it does not list take the common start values.
+#include <array>
+
+#include "fighters/dorrick/dorrick.h"
+
+namespace {
+
+// What a start does to the motion it inherits, after the row's own speeds.
+enum class Motion : uint8_t {
+    kKeep,
+    kStop,               // ClearMotion
+    kStopUnlessSliding,  // a dash slide keeps carrying the fighter into the attack
+    kSlow,               // the fighter keeps a fifth of its speeds
+};
+
+constexpr int8_t kKeep = -1;       // a byte field the row leaves as it was
+constexpr float kSame = -1000.0f;  // a speed the row leaves as it was
+constexpr float kSlowFactor = 0.2f;
+
+// Per-action counters a row clears: bit n is actionCounters[n].
+enum Counters : uint8_t {
+    kC0 = 0x01,
+    kC1 = 0x02,
+    kC3 = 0x08,
+    kC4 = 0x10,
+};
+
+// One row of the start table; the ids of a row share every value. buttonHeld is actionFlags[0]:
+// a hold-to-extend attack keeps it while its button stays held.
+struct ActionStart {
+    std::array<int16_t, 4> ids;  // 0 ends the list
+    float xSpeed;
+    float ySpeed;
+    float gravity;
+    Motion motion;
+    int8_t hitResult;
+    int8_t hitCounter;
+    int8_t sliding;  // 0: the start ends a dash slide
+    uint8_t counters;
+    int8_t buttonHeld;
+};
+
+using M = Motion;
+constexpr float k_ = kSame;
+constexpr int8_t K = kKeep;
+
+// clang-format off
+constexpr ActionStart kActionStarts[] = {
+    // ids                  xSpeed ySpeed gravity motion                 hit hits slide counters             held
+    {{4},                   4.0f,  k_,    k_,     M::kKeep,              K,  K,   K,    0,                   K},
+    {{5},                   -4.0f, k_,    k_,     M::kKeep,              K,  K,   K,    0,                   K},
+    {{197},                 11.0f, k_,    k_,     M::kKeep,              K,  K,   K,    0,                   K},
+    {{198},                 -11.0f, k_,   k_,     M::kKeep,              K,  K,   K,    0,                   K},
+    // The A normals.
+    {{300, 301, 330},       k_,    k_,    k_,     M::kStopUnlessSliding, 0,  1,   K,    0,                   1},
+    {{302},                 k_,    k_,    k_,     M::kStopUnlessSliding, 0,  1,   0,    0,                   1},
+    {{303, 321, 322},       k_,    k_,    k_,     M::kStopUnlessSliding, 0,  1,   K,    0,                   K},
+    {{304},                 k_,    k_,    k_,     M::kStop,              0,  1,   0,    0,                   1},
+    {{305},                 10.0f, k_,    k_,     M::kKeep,              0,  1,   0,    0,                   K},
+    {{306},                 k_,    k_,    k_,     M::kKeep,              0,  3,   K,    kC0,                 K},
+    {{307},                 k_,    k_,    0.0f,   M::kSlow,              0,  1,   K,    0,                   1},
+    {{308},                 k_,    k_,    k_,     M::kKeep,              0,  1,   K,    0,                   1},
+    {{309},                 k_,    k_,    k_,     M::kKeep,              0,  0,   K,    0,                   1},
+    {{310},                 0.0f,  0.0f,  0.5f,   M::kKeep,              0,  99,  K,    kC0,                 K},
+    {{320},                 k_,    k_,    k_,     M::kStop,              0,  3,   0,    kC0,                 K},
+    // The B and C normals.
+    {{400, 401, 402, 407},  k_,    k_,    k_,     M::kStop,              0,  K,   K,    kC0 | kC1 | kC3,     1},
+    {{404, 406, 409, 415},  k_,    k_,    0.0f,   M::kSlow,              0,  K,   K,    kC0 | kC1 | kC3,     1},
+    {{408},                 10.0f, 0.0f,  0.0f,   M::kKeep,              0,  3,   0,    kC0,                 K},
+    {{410},                 k_,    k_,    k_,     M::kStop,              0,  K,   K,    kC0 | kC1 | kC3 | kC4, 1},
+    {{411},                 k_,    k_,    k_,     M::kStop,              0,  K,   K,    kC0 | kC1,           1},
+    {{412},                 k_,    k_,    k_,     M::kStop,              1,  K,   K,    kC0 | kC1 | kC3 | kC4, K},
+    {{414},                 k_,    k_,    0.0f,   M::kSlow,              0,  K,   K,    kC0 | kC1 | kC3 | kC4, 1},
+    {{416},                 k_,    k_,    k_,     M::kKeep,              0,  1,   K,    kC4,                 K},
+    // 8.5 survives only out of a dash.
+    {{418},                 8.5f,  k_,    k_,     M::kStopUnlessSliding, 0,  1,   K,    0,                   K},
+};
+// clang-format on
+
+const ActionStart* FindActionStart(int16_t id) {
+    for (const ActionStart& row : kActionStarts)
+        for (const int16_t listed : row.ids)
+            if (listed == id)
+                return &row;
+    return nullptr;
+}
+
+void ApplyActionStart(Dorrick& f, const ActionStart& row) {
+    if (row.xSpeed != kSame)
+        f.vx = row.xSpeed;
+    if (row.ySpeed != kSame)
+        f.vy = row.ySpeed;
+    if (row.gravity != kSame)
+        f.ay = row.gravity;
+    switch (row.motion) {
+        case Motion::kKeep:
+            break;
+        case Motion::kStop:
+            f.ClearMotion();
+            break;
+        case Motion::kStopUnlessSliding:
+            if (f.dashMomentum == 0)
+                f.ClearMotion();
+            break;
+        case Motion::kSlow:
+            f.vx *= kSlowFactor;
+            f.vy *= kSlowFactor;
+            break;
+    }
+    if (row.hitResult != kKeep)
+        f.hitResult = row.hitResult;
+    if (row.hitCounter != kKeep)
+        f.hitCounter = row.hitCounter;
+    if (row.sliding != kKeep)
+        f.dashMomentum = static_cast<uint8_t>(row.sliding);
+    for (int n = 0; n < 5; ++n)
+        if ((row.counters & (1u << n)) != 0)
+            f.actionCounters[n] = 0;
+    if (row.buttonHeld != kKeep)
+        f.actionFlags[0] = static_cast<uint8_t>(row.buttonHeld);
+}
+
+// The flights: still, gravity 0.6, speed 9.0; the homing flight turns about its body centre.
+void StartFlight(Dorrick& f, bool homing) {
+    f.ResetRenderState();
+    f.vx = 0.0f;
+    f.vy = 0.0f;
+    f.ay = 0.6f;
+    f.actionCounters[3] = 0;
+    f.actionValues[0] = 9.0f;
+    f.actionValues[4] = 0.0f;
+    if (homing) {
+        f.pivotOffsetX = 0.0f;
+        f.pivotOffsetY = 95.0f;
+    }
+}
+
+}  // namespace
+
+void Dorrick::OnActionStart() {
+    if (action == 214 || action == 217) {
+        StartFlight(*this, action == 217);
+        return;
+    }
+    if (const ActionStart* row = FindActionStart(action)) {
+        ApplyActionStart(*this, *row);
+        return;
+    }
+    OnCommonActionStart();
+}

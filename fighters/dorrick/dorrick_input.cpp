@@ -1,0 +1,327 @@
+// Dorrick's move starter: the decoded input of a frame (a player's or a computer player's) becomes
+// at most one new action: the card cycle, the movement starters, cards, motion skills, normals.
+#include <array>
+#include <cstdlib>
+#include <span>
+
+#include "fighter/move_starter.h"
+#include "fighters/dorrick/dorrick.h"
+
+namespace {
+
+// Motion commands of the special-command word (from the facing side, one bit per button).
+constexpr uint32_t k236B = 0x2, k236C = 0x4;
+constexpr uint32_t k214B = 0x20, k214C = 0x40;
+constexpr uint32_t k623B = 0x200, k623C = 0x400;
+constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
+constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
+
+constexpr int16_t kSkillCardLevel = 50;
+constexpr int16_t kSpellCardLevel = 100;
+constexpr float kFarDistance = 120.0f;
+
+constexpr int16_t kNothing = 0;
+
+// Five move slots of three variants: card 100 + slot + 5 x variant.
+constexpr int kSlots = 5;
+constexpr int16_t kFirstSkillCard = 100;
+constexpr int16_t kLastSkillCard = 114;
+
+// The ground action each skill card starts, by card id - 100.
+constexpr int16_t kGroundSkillCards[] = {
+    500, 520, 540, 560, 580,  // 100..104
+    505, 525, 545, 565, 585,  // 105..109
+    510, 530, 550, 570, 590,  // 110..114
+};
+
+struct CardAction {
+    int16_t card;
+    int16_t action;
+};
+constexpr CardAction kAirSkillCards[] = {{100, 502}, {105, 507}, {106, 527}, {107, 547}, {108, 567}, {111, 532}};
+
+constexpr int16_t kFirstSpellCard = 200;
+constexpr int16_t kLastSpellCard = 299;
+constexpr CardAction kGroundSpellCards[] = {
+    {200, 600}, {201, 601}, {202, 602}, {203, 603}, {204, 604}, {205, 605},
+    {206, 606}, {207, 607}, {210, 610}, {211, 611}, {212, 612}, {213, 613},
+};
+constexpr CardAction kAirSpellCards[] = {{201, 651}, {211, 661}};
+
+// A motion command on the ground: the slot's variants, tried from the second down to the base.
+struct GroundSkill {
+    uint32_t command;
+    int slot;
+    std::array<int16_t, 3> actions;  // base, first variant, second variant
+};
+
+// clang-format off
+constexpr GroundSkill kGroundSkills[] = {
+    {k623C, 2, {541, 546, 551}}, {k623B, 2, {540, 545, 550}},
+    {k421C, 4, {581, 585, 591}}, {k421B, 4, {580, 585, 590}},
+    {k236C, 0, {501, 506, 511}}, {k236B, 0, {500, 505, 510}},
+    {k214C, 3, {561, 566, 571}}, {k214B, 3, {560, 565, 570}},
+    {k22C,  1, {521, 526, 531}}, {k22B,  1, {520, 525, 530}},
+};
+// clang-format on
+
+// A motion command in the air: the options in order, each with the card that must be learned
+// (-1: the first two variants of the slot both unlearned, the base's own air move).
+struct AirOption {
+    int16_t action;
+    int card;
+};
+struct AirSkill {
+    uint32_t command;
+    int slot;
+    std::array<AirOption, 2> options;  // action 0 ends the list
+};
+constexpr int kBaseOnly = -1;
+
+// clang-format off
+constexpr AirSkill kAirSkills[] = {
+    {k623C, 2, {{{548, 7}, {}}}},            {k623B, 2, {{{547, 7}, {}}}},
+    {k236C, 0, {{{508, 5}, {503, kBaseOnly}}}}, {k236B, 0, {{{507, 5}, {502, kBaseOnly}}}},
+    {k214C, 3, {{{568, 8}, {}}}},            {k214B, 3, {{{567, 8}, {}}}},
+    {k22C,  1, {{{533, 11}, {528, 6}}}},     {k22B,  1, {{{532, 11}, {527, 6}}}},
+};
+// clang-format on
+
+// One call of Dorrick's move starter over the framework's frame tests.
+class DorrickMoveStarter : public MoveStarter {
+public:
+    explicit DorrickMoveStarter(Dorrick& fighter) : MoveStarter(fighter), f_(fighter) { threeVariantCards_ = true; }
+
+    void Run();
+
+private:
+    bool UseGroundCard();
+    bool UseAirCard();
+    bool UseSpellCard(std::span<const CardAction> cards);
+    bool StartGroundSkill();
+    bool StartAirSkill();
+    bool StartNormal(bool grounded);
+    bool StartNormalA(bool grounded);
+    bool StartNormalB(bool grounded);
+    bool StartNormalC(bool grounded);
+
+    // The skill rule, for a move that has code.
+    bool SkillAccepted(int16_t action) const { return f_.HasActionCode(action) && SkillRule(action, action); }
+    bool Learned(int card) const { return f_.skillLevels[card] >= 1; }
+    bool Connected() const { return f_.hitResult != 0 && f_.hitResult != 3; }
+    bool CardUsable() const { return CardPressed() && f_.CanUseCard(0) && f_.cardDashHeld == 0; }
+
+    Dorrick& f_;
+};
+
+void DorrickMoveStarter::Run() {
+    // 1.
+    if (f_.HandleCardCycleButton())
+        return;
+    // 2.
+    if (AcceptsMovement() && StartMovement())
+        return;
+    // 3.
+    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+        return;
+    // 4. A seal leaves the fighter its normals only.
+    const bool grounded = f_.IsGrounded();
+    if (f_.markTimer == 0) {
+        // 5..8
+        if (grounded) {
+            if (UseGroundCard() || (f_.CanUseSpiritMove() && StartGroundSkill()))
+                return;
+        } else if (UseAirCard() || (f_.CanUseSpiritMove() && StartAirSkill())) {
+            return;
+        }
+    }
+    // 9.
+    StartNormal(grounded);
+}
+
+// 5.
+bool DorrickMoveStarter::UseGroundCard() {
+    if (!CardUsable())
+        return false;
+    if (f_.TryUseSystemCard(CancelLevel()))
+        return true;
+    const int16_t card = f_.hand.front().id;
+    if (card >= kFirstSkillCard && card <= kLastSkillCard) {
+        const int16_t action = kGroundSkillCards[card - kFirstSkillCard];
+        // A card whose move has no code yet stays in the hand.
+        if (CancelLevel() > kSkillCardLevel || !Contact() || !f_.HasActionCode(action))
+            return false;
+        StartSkill(action, true);
+        return true;
+    }
+    return UseSpellCard(kGroundSpellCards);
+}
+
+// 7.
+bool DorrickMoveStarter::UseAirCard() {
+    if (!CardUsable())
+        return false;
+    const int16_t card = f_.hand.front().id;
+    if (card >= kFirstSkillCard && card <= kLastSkillCard) {
+        if (CancelLevel() > kSkillCardLevel || !Contact())
+            return false;
+        for (const CardAction& row : kAirSkillCards) {
+            if (row.card != card)
+                continue;
+            if (!f_.HasActionCode(row.action))
+                return false;
+            StartSkill(row.action, true);
+            return true;
+        }
+        return false;
+    }
+    return UseSpellCard(kAirSpellCards);
+}
+
+bool DorrickMoveStarter::UseSpellCard(std::span<const CardAction> cards) {
+    const int16_t card = f_.hand.front().id;
+    if (card < kFirstSpellCard || card > kLastSpellCard || CancelLevel() > kSpellCardLevel || f_.stickX != 0 ||
+        !Contact())
+        return false;
+    for (const CardAction& row : cards) {
+        if (row.card != card)
+            continue;
+        if (!f_.HasActionCode(row.action))
+            return false;
+        f_.StartSpellCardAction(row.action, CancelLevel());
+        return true;
+    }
+    return false;
+}
+
+// 6. For each command set, its variants from the second down to the base.
+bool DorrickMoveStarter::StartGroundSkill() {
+    for (const GroundSkill& skill : kGroundSkills) {
+        if ((f_.specialCommands & skill.command) == 0)
+            continue;
+        for (int variant = 2; variant >= 0; --variant) {
+            const int16_t action = skill.actions[static_cast<size_t>(variant)];
+            if (variant > 0 && !Learned(skill.slot + kSlots * variant))
+                continue;
+            if (!SkillAccepted(action))
+                continue;
+            StartSkill(action, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+// 8.
+bool DorrickMoveStarter::StartAirSkill() {
+    for (const AirSkill& skill : kAirSkills) {
+        if ((f_.specialCommands & skill.command) == 0)
+            continue;
+        for (const AirOption& option : skill.options) {
+            if (option.action == kNothing)
+                break;
+            const bool learned = option.card == kBaseOnly ? f_.skillLevels[skill.slot + kSlots] == 0 &&
+                                                                f_.skillLevels[skill.slot + 2 * kSlots] == 0
+                                                          : Learned(option.card);
+            if (!learned || !SkillAccepted(option.action))
+                continue;
+            StartSkill(option.action, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+// 9. A pressed button whose tree starts nothing hands over to the next one.
+bool DorrickMoveStarter::StartNormal(bool grounded) {
+    return (Pressed(kButtonA) && StartNormalA(grounded)) || (Pressed(kButtonB) && StartNormalB(grounded)) ||
+           (Pressed(kButtonC) && StartNormalC(grounded));
+}
+
+bool DorrickMoveStarter::StartNormalA(bool grounded) {
+    if (!grounded) {
+        if (!Contact())
+            return false;
+        return Start(Up() && f_.stickX == 0, 309) || Start(Down() && Forward(), 308) || Start(Down(), 308) ||
+               Start(Level() && Forward(), 307) || Start(true, 306);
+    }
+    // 1.
+    if (Start(Dashing() && Level() && Forward(), 305))
+        return true;
+    // 2, 3.
+    if (Contact() && (Start(Down() && Forward(), 304) || Start(Down(), 303) || Start(Level() && Forward(), 302) ||
+                      Start(f_.stickY >= 0 && Back(), 330)))
+        return true;
+    // 4. The chain goes on whatever the level once the running attack has connected.
+    const int16_t chained = f_.action == 320 ? 321 : f_.action == 300 ? 320 : kNothing;
+    if (Connected() && chained != kNothing && f_.HasAction(chained)) {
+        StartNormalAction(chained);
+        return true;
+    }
+    if (!Contact())
+        return false;
+    // 5, 6.
+    const Character* opponent = f_.Opponent();
+    const bool far = opponent != nullptr && std::abs(f_.x - opponent->x) > kFarDistance;
+    return Start(far, 301) || Start(true, 300);
+}
+
+bool DorrickMoveStarter::StartNormalB(bool grounded) {
+    if (!grounded) {
+        if (!Contact())
+            return false;
+        if (Down() && HasSpirit() && Start(true, 406))
+            return true;
+        if (Level() && Back())
+            return HasSpirit() ? Start(true, 409) : false;
+        return HasSpirit() && Start(true, 404);
+    }
+    // 1.
+    if (Dashing() && Level() && Forward() && f_.HasAction(408)) {
+        StartNormalAction(408);
+        return true;
+    }
+    if (!Contact())
+        return false;
+    // 2.
+    if (HasSpirit() && (Start(Down() && Forward(), 402) || Start(Down(), 402) || Start(Level() && Back(), 407)))
+        return true;
+    // 3, 4. Without the spirit the press goes on to C.
+    if (!HasSpirit())
+        return false;
+    return Start(Level() && Forward(), 401) || Start(true, 400);
+}
+
+bool DorrickMoveStarter::StartNormalC(bool grounded) {
+    if (!grounded) {
+        if (!Contact())
+            return false;
+        if (f_.stickY > 0)
+            return HasSpirit() && Start(true, 416);
+        return HasSpirit() && (Start(Forward(), 415) || Start(true, 414));
+    }
+    // 1.
+    if (Dashing() && Level() && Forward() && f_.HasAction(418)) {
+        StartNormalAction(418);
+        return true;
+    }
+    if (!Contact())
+        return false;
+    // 2.
+    if (HasSpirit() && (Start(Down() && Forward(), 412) || Start(Down(), 412)))
+        return true;
+    // 3, 4.
+    if (!HasSpirit())
+        return false;
+    return Start(Level() && Forward(), 411) || Start(true, 410);
+}
+
+}  // namespace
+
+void Dorrick::HandleInput() {
+    DorrickMoveStarter(*this).Run();
+}
+
+bool Dorrick::HasActionCode(int16_t id) const {
+    return HasAction(id) && FamilyOf(id) != HandlerFamily::kCommon;
+}

@@ -1,0 +1,211 @@
+#include "fighters/dorrick/dorrick_object.h"
+
+#include "fighter/shared_object_behaviours.h"
+#include "fighter/shared_object_conventions.h"
+
+using shared_objects::Alpha;
+using shared_objects::DiceF;
+using shared_objects::SetAlpha;
+using shared_objects::SetScale;
+
+namespace {
+
+using StartValues = void (*)(DorrickObject&);
+
+// Every own action with start values takes its start sequence from P2 first.
+struct ObjectStart {
+    int16_t action;
+    StartValues values;
+};
+
+// 1 + RandomInt(50) hundredths, one draw for both scales.
+void RandomGrowth(DorrickObject& o) {
+    SetScale(o, 1.0f + 0.01f * DiceF(50));
+}
+
+void Start800(DorrickObject& o) {
+    o.rotationZ = o.P(0);
+    shared_objects::EnterChosenSequence(o);
+    if (o.sequenceIndex == 0)
+        o.hitCounter = 1;
+    else if (o.sequenceIndex == 1)
+        RandomGrowth(o);
+    else if (o.sequenceIndex == 2)
+        o.hitCounter = 3;
+}
+
+void Start801(DorrickObject& o) {
+    o.hitCounter = 1;
+    o.rotationZ = o.P(0);
+    shared_objects::EnterChosenSequence(o);
+    switch (o.sequenceIndex) {
+        case 2:
+            o.objectValues[0] = 0.7f;
+            break;
+        case 6:
+            o.SetVelocityByAngle(o.P(0), o.P(1));
+            break;
+        case 8:
+            o.objectValues[0] = 0.5f;
+            o.SetVelocityByAngle(o.P(0), o.P(1));
+            RandomGrowth(o);
+            break;
+        case 10:
+            RandomGrowth(o);
+            o.objectValues[0] = DiceF(10) - 5.0f;
+            break;
+        case 12:
+            o.ay = 1.0f;
+            o.hitCounter = 3;
+            o.vx = o.P(0);
+            o.vy = o.P(1);
+            break;
+        default:
+            break;
+    }
+}
+
+void Start848(DorrickObject& o) {
+    shared_objects::EnterChosenSequence(o);
+    const Dorrick* owner = o.fighter;
+    switch (o.sequenceIndex) {
+        case 5:
+        case 8:
+            SetScale(o, 0.2f);
+            if (owner != nullptr) {
+                o.objectValues[0] = o.x - owner->x;
+                o.objectValues[1] = o.y - owner->y;
+            }
+            o.hitCounter = o.sequenceIndex == 5 ? 4 : 0;
+            break;
+        case 7:
+            if (o.P(1) == 1.0f)
+                SetScale(o, 1.5f);
+            break;
+        case 9:
+        case 12:
+            o.hitCounter = 0;
+            o.objectCounters[0] = 1;
+            break;
+        case 10:
+            o.objectCounters[0] = 1;
+            o.Child(848, 0.0f, 0.0f, 11.0f);
+            break;
+        case 11:
+            o.rotationY = 70.0f;
+            o.objectCounters[0] = 1;
+            break;
+        case 13:
+            o.objectCounters[0] = 1;
+            o.objectValues[0] = 5.0f + DiceF(10);
+            o.rotationX = 50.0f + DiceF(80);
+            o.rotationY = DiceF(80) - 40.0f;
+            o.rotationZ = DiceF(360);
+            break;
+        default:
+            break;
+    }
+}
+
+void Start998(DorrickObject& o) {
+    shared_objects::StartGuardFlash(o);
+}
+
+constexpr ObjectStart kObjectStarts[] = {
+    {800, Start800},
+    {801, Start801},
+    {848, Start848},
+    {998, Start998},
+};
+
+using Handler = void (DorrickObject::*)();
+
+struct ObjectHandler {
+    int16_t action;
+    Handler update;
+};
+
+// The own actions with per-frame code; the rest of 800..999 is left to the framework.
+constexpr ObjectHandler kObjectHandlers[] = {
+    {800, &DorrickObject::UpdateShotB},
+    {801, &DorrickObject::UpdateShotC},
+    {848, &DorrickObject::UpdateNormalsObject},
+};
+
+constexpr int16_t kSparkleEmitter = 980;
+constexpr int16_t kGuardFlash = 998;
+constexpr float kGuardFlashSpin = 1.0f;
+
+}  // namespace
+
+void DorrickObject::OnActionStart() {
+    ClearActionState();
+    shared_objects::EnsureParams(*this);
+    if (action >= kFirstOwnAction && action <= kLastOwnAction) {
+        for (const ObjectStart& row : kObjectStarts) {
+            if (row.action == action) {
+                row.values(*this);
+                return;
+            }
+        }
+    }
+    if (action == kSparkleEmitter) {
+        InitSpiralEmitter();
+        return;
+    }
+    OnCommonActionStart();
+}
+
+void DorrickObject::Update() {
+    if (action >= kFirstOwnAction && action <= kLastOwnAction) {
+        for (const ObjectHandler& handler : kObjectHandlers) {
+            if (handler.action == action) {
+                (this->*handler.update)();
+                return;
+            }
+        }
+        if (action == kGuardFlash) {
+            shared_objects::UpdateGuardFlash(*this, kGuardFlashSpin);
+            return;
+        }
+        if (action != kSparkleEmitter) {
+            // An own action without behaviour (819, which attack 322 asks for) ends at once
+            // instead of standing on the stage until the next reset.
+            Die();
+            return;
+        }
+    }
+    if (action == kSparkleEmitter) {
+        UpdateSpiralEmitter();
+        if (alive != 0)
+            StepDieAtEnd();
+        return;
+    }
+    UpdateCommonAction();
+}
+
+float& DorrickObject::P(int i) {
+    return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+void DorrickObject::Die() {
+    shared_objects::End(*this);
+}
+
+bool DorrickObject::FadeOutBy(int32_t n) {
+    if (Alpha(*this) < n) {
+        SetAlpha(*this, 0);
+        Die();
+        return false;
+    }
+    SetAlpha(*this, Alpha(*this) - n);
+    return true;
+}
+
+bool DorrickObject::StepDieAtEnd() {
+    return shared_objects::StepEndOnWrap(*this);
+}
+
+void DorrickObject::Child(int16_t childAction, float p0, float p1, float p2) {
+    shared_objects::Spawn(*this, childAction, x, y, direction, 1, p0, p1, p2);
+}

@@ -1,0 +1,257 @@
+#include "engine/util/math.h"
+#include "fighter/shared_object_conventions.h"
+#include "fighter/world_boxes.h"
+#include "fighters/dorrick/dorrick.h"
+#include "frontend/system/match_settings.h"
+
+namespace {
+
+constexpr int16_t kStoryCardBreakAction = 149;
+constexpr int32_t kStoryCardBreakEffect = 53;
+constexpr int16_t kStoryOpeningFrames = 300;
+constexpr int16_t kStoryOpeningRecoveryLock = 6000;
+constexpr int16_t kGaugeObject = 1201;
+constexpr int16_t kGuardFlash = 998;
+
+// The skill cards whose levels the frame reads: the push (102) and the protection (114).
+constexpr int kPushCard = 2;
+constexpr int kProtectionCard = 14;
+
+constexpr int16_t kSpellCardBlockingGauge = 605;
+
+// Story cards 0..11 in groups of four: the break-gauge factor of the running card, and of its
+// frames marked 1 and 2.
+struct StoryCardFactors {
+    float base;
+    float marked[2];
+};
+constexpr StoryCardFactors kStoryCardFactors[3] = {
+    {2.0f, {3.0f, 6.0f}},
+    {1.0f, {4.0f, 7.0f}},
+    {1.0f, {3.0f, 6.0f}},
+};
+
+// Values of the story card's gauge display.
+constexpr int16_t kGaugeNone = 0;
+constexpr int16_t kGaugeRunning = 1;
+constexpr int16_t kGaugeBroken = 2;
+constexpr int16_t kGaugeWeak = 3;
+
+bool IsStoryCard(int16_t id) {
+    return id >= 0 && id <= 11;
+}
+
+// Inclusive id ranges of one handler family.
+struct FamilyRange {
+    int16_t first;
+    int16_t last;
+    Dorrick::HandlerFamily family;
+};
+
+using F = Dorrick::HandlerFamily;
+constexpr FamilyRange kDispatch[] = {
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},   {208, 212, F::kMovement},
+    {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},   {300, 310, F::kMeleeNormal},
+    {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal}, {404, 404, F::kShotNormal},
+    {406, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
+};
+
+// The ids the framework's common actions run.
+bool InSharedRange(int16_t id) {
+    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
+}
+
+bool Alive(const Character* fighter) {
+    return fighter == nullptr || fighter->life > 0;
+}
+
+void UpdateStoryCard(Dorrick& f) {
+    const bool hasCard = !f.hand.empty();
+    const bool storyCard = hasCard && IsStoryCard(f.hand.front().id);
+    // 2.1
+    if (storyCard) {
+        const StoryCardFactors& factors = kStoryCardFactors[f.hand.front().id / 4];
+        f.guardDisableTimer = 2;
+        f.defenceFactor = 0.25f;
+        f.armourFactor = 0.0f;
+        f.gaugeState = kGaugeRunning;
+        f.damageTallyFactor = factors.base;
+        const int16_t mark = f.FrameValue(kFrameValueB);
+        if (mark == 1 || mark == 2) {
+            f.gaugeState = kGaugeWeak;
+            f.damageTallyFactor = factors.marked[mark - 1];
+        }
+    }
+    // 2.2
+    if (f.storyCardPhase == 1) {
+        if (f.damageTally >= f.maxLife && f.knockedOut == 0) {
+            f.gaugeState = kGaugeBroken;
+            f.storyCardPhase = 2;
+            f.TurnTowardOpponent();
+            f.SetAction(kStoryCardBreakAction);
+            f.SpawnEffect(kStoryCardBreakEffect, f.x, f.y + 100.0f, f.direction, 1);
+            if (storyCard) {
+                f.storyOpeningTimer = kStoryOpeningFrames;
+                f.storyOpeningLength = kStoryOpeningFrames;
+            }
+        }
+        if (f.life <= 0)
+            f.storyCardPhase = 2;
+    }
+    // 2.3
+    if (f.storyOpeningTimer > 0) {
+        if (f.comboLimit >= 1 && f.comboLimit <= 99)
+            f.comboLimit = 0;
+        if (f.storyOpeningTimer != 1 && f.life > 0) {
+            f.gaugeState = kGaugeBroken;
+            f.guardDisableTimer = 2;
+            f.armourFactor = 1.0f;
+            f.defenceFactor = 1.0f;
+            --f.storyOpeningTimer;
+            f.airRecoveryDelay = kStoryOpeningRecoveryLock;
+        } else {
+            f.guardDisableTimer = 0;
+            f.storyOpeningTimer = 0;
+            f.airRecoveryDelay = 0;
+            f.damageTally = 0;
+            f.fighterCounters[Dorrick::kAiCounter] = 0;
+            f.fighterCounters[Dorrick::kAiState] = 1;
+            f.fighterCounters[Dorrick::kAiPlan] = 0;
+            f.fighterCounters[Dorrick::kAiTimer] = 0;
+            f.fighterCounters[Dorrick::kAiRoll] = 0;
+            f.storyCardPhase = 1;
+            if (f.life > 0)
+                f.SpawnObject(kGaugeObject, 180.0f, 130.0f, 1, 2, 0.0f, 0.0f, 0.0f);
+        }
+    }
+    // 2.4
+    if (f.life <= 0)
+        f.gaugeState = kGaugeNone;
+}
+
+bool TintTimersRun(const Dorrick& f) {
+    return f.redTintTimer != 0 || f.invincibleTimer != 0;
+}
+
+// 3. Damage taken shrinks with card 114's level and nothing staggers, under a pulsing yellow
+// tint, until the first damage.
+void UpdateProtection(Dorrick& f) {
+    constexpr int32_t kGreyscale = 1;
+    constexpr int32_t kRgbTint = 3;
+    if (f.protectionTimer > 0) {
+        --f.protectionTimer;
+        f.armourFactor = 0.0f;
+        f.defenceFactor *= 0.9f - 0.1f * static_cast<float>(f.skillLevels[kProtectionCard]);
+        if (!TintTimersRun(f) && f.filterMode != kGreyscale) {
+            if (f.filterMode == 0)
+                f.filterMode = kRgbTint;
+            f.tintPhase += 8.0f;
+            const int32_t v = TruncToInt(127.0f - 127.0f * CosDeg(f.tintPhase));
+            shared_objects::SetFilterRgb(f, v, v, 0);
+        }
+        if (f.damageTally > 0)
+            f.protectionTimer = 0;
+        return;
+    }
+    if (!TintTimersRun(f) && f.filterMode != 0 && f.filterMode != kGreyscale)
+        f.filterMode = 0;
+}
+
+// 6. The opponent drifts away from Dorrick, whichever way it faces.
+void PushOpponent(Dorrick& f) {
+    if (f.opponentPush > 0.0f) {
+        f.opponentPush -= 0.4f - 0.05f * static_cast<float>(f.skillLevels[kPushCard]);
+        if (f.opponentPush < 0.0f)
+            f.opponentPush = 0.0f;
+    }
+    const Character* opponent = f.Opponent();
+    const bool facesAway = opponent != nullptr && ((f.x < opponent->x && opponent->direction > 0) ||
+                                                   (f.x > opponent->x && opponent->direction < 0));
+    f.pushOpponentX = facesAway ? f.opponentPush : -f.opponentPush;
+}
+
+}  // namespace
+
+Dorrick::HandlerFamily Dorrick::FamilyOf(int16_t id) {
+    for (const FamilyRange& range : kDispatch)
+        if (id >= range.first && id <= range.last)
+            return range.family;
+    return HandlerFamily::kCommon;
+}
+
+bool Dorrick::RunsOwnAction(int16_t id) const {
+    return FamilyOf(id) != HandlerFamily::kCommon;
+}
+
+void Dorrick::UpdateFallback() {
+    if (InSharedRange(action))
+        UpdateCommonAction();
+    else
+        FinishUncodedAction();
+}
+
+void Dorrick::Update() {
+    // 1.
+    downOffset[0] = 0;
+    downOffset[1] = 103;
+
+    // 2.
+    if (controlMode == kControlStoryComputer)
+        UpdateStoryCard(*this);
+
+    // 3.
+    UpdateProtection(*this);
+
+    // 4.
+    if (spell606Timer > 0) {
+        --spell606Timer;
+        cardGainFactor = 0.0f;
+        if (!Alive(this) || !Alive(Opponent()))
+            spell606Timer = 0;
+    }
+
+    // 5. Any other spell card, or 605 declared again, ends the block.
+    if (spell605Timer > 0) {
+        --spell605Timer;
+        cardGainFactor = 0.0f;
+        const bool otherCard =
+            action >= kActionFirstSpell && action <= 689 && (action != kSpellCardBlockingGauge || sequenceIndex == 0);
+        if (otherCard)
+            spell605Timer = 0;
+        if (!Alive(this) || !Alive(Opponent()))
+            spell605Timer = 0;
+    }
+
+    // 6.
+    PushOpponent(*this);
+
+    // 7.
+    if (objectHitSignal > 0)
+        --objectHitSignal;
+
+    // 8.
+    ShowGuardEffectOnce(kGuardFlash);
+
+    // 9. Hit-stop and the opponent's freeze stop everything below; the timers above still run.
+    if (hitStop != 0 || (Opponent() != nullptr && Opponent()->opponentFreeze != 0))
+        return;
+
+    // 10.
+    switch (FamilyOf(action)) {
+        case HandlerFamily::kBasic:
+            UpdateBasicAction();
+            return;
+        case HandlerFamily::kMovement:
+            UpdateMovementAction();
+            return;
+        case HandlerFamily::kMeleeNormal:
+            UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
+            return;
+        case HandlerFamily::kCommon:
+            UpdateFallback();
+            return;
+    }
+}

@@ -15,6 +15,13 @@ endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
   list(APPEND SKYVAULT_DETERMINISM_FLAGS -msse2 -mfpmath=sse)
 endif()
+# GCC's SSA back-propagation drops a fabs whose sign a later square seems not to need, ignoring
+# -frounding-math: under upward rounding 1.5 * -d and 1.5 * d differ, and the gcc -O2 build then
+# computes other bits than gcc -O0 and clang do.
+check_cxx_compiler_flag(-fno-ssa-backprop SKYVAULT_HAS_NO_SSA_BACKPROP)
+if(SKYVAULT_HAS_NO_SSA_BACKPROP)
+  list(APPEND SKYVAULT_DETERMINISM_FLAGS -fno-ssa-backprop)
+endif()
 
 if(SKYVAULT_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/os/rounding.h"
@@ -15,6 +16,14 @@ float Opaque(float value) {
 
 uint32_t Bits(float value) {
     return std::bit_cast<uint32_t>(value);
+}
+
+// The camera's spread: a distance scaled, then squared. Out of line, so the compiler's passes over
+// the function see it as the camera's code is seen.
+[[gnu::noinline]] float SquaredScaledDistance(float a, float b) {
+    const float distance = std::fabs(a - b);
+    const float scaled = 1.5f * distance;
+    return scaled * scaled;
 }
 
 }  // namespace
@@ -39,4 +48,19 @@ TEST(DeterminismBuild, ArithmeticRoundsUpwardInTheOrderWritten) {
     volatile float nineteen = 19.0f;
     volatile float quotient = three / nineteen;
     EXPECT_EQ(Bits(3.0f / 19.0f), Bits(quotient)) << "constant arithmetic folded to nearest";
+}
+
+// A pass that finds the sign of a value irrelevant because the value is squared later (gcc's SSA
+// back-propagation) drops the fabs, but under upward rounding 1.5 * -d rounds to other bits than
+// 1.5 * d: the optimised build then moves the camera's zoom by an ulp or two on some frames. The
+// determinism flags switch the pass off.
+TEST(DeterminismBuild, ADistanceKeepsItsSignDroppedBeforeItIsScaledAndSquared) {
+    platform::ScopedRoundingUpward rounding;
+    const float a = Opaque(0.1f);
+    const float b = Opaque(7.3f);
+    volatile float difference = a - b;
+    volatile float distance = std::fabs(difference);
+    volatile float scaled = 1.5f * distance;
+    volatile float squared = scaled * scaled;
+    EXPECT_EQ(Bits(SquaredScaledDistance(a, b)), Bits(squared)) << "the fabs before the square was dropped";
 }

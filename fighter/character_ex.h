@@ -20,6 +20,9 @@
 //   UpdateStoryComputerInput()     the same for a story opponent (control mode 2).
 //   HandleCharacterScenarioCommand(code)  the fighter's own scenario codes; true while busy, false
 //                                  when done and for every code it does not know.
+//   HashOwnState(hasher)           every field the class adds, one hasher.Add each: the battle's
+//                                  state hash (replays and the determinism tests compare it frame
+//                                  by frame) sees the class's own fields through it alone.
 //
 // What it calls: the toolkit below (motion, starters, cards and weather, camera), the common
 // actions, SpawnObject for its objects, and Character's services (cards, spirit, input, sounds).
@@ -50,6 +53,7 @@
 #include "fighter/character.h"
 
 class CharacterObjectExBase;
+class StateHasher;
 
 // The six i32 frame parameters are three points (x forward, y downward in pattern pixels, placed
 // at (x + direction * px, y - py)); the three i16 ones are per-frame marks.
@@ -103,6 +107,12 @@ public:
     void UpdateComputerInputB();
     // 14.
     virtual bool HandleCharacterScenarioCommand(int32_t code) = 0;
+    // The fighter class's own fields for the battle's state hash: one hasher.Add per field (an
+    // array whole, a float by its bits), in declaration order. Every field the class adds goes
+    // in, so that a run that differs in one shows it in the frame it differs; pointers never
+    // (hash whether they are set, or what they point at). An object class that adds fields fills
+    // CharacterObjectExBase::HashOwnState the same way.
+    virtual void HashOwnState(StateHasher& hasher) const = 0;
 
     // The reset two fighter classes share: shadow height -6, then Reset.
     void ResetWithShadowOffset();

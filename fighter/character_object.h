@@ -11,6 +11,7 @@
 
 class CharacterEx;
 class CharacterObjectExBase;
+class StateHasher;
 
 // Everything a fighter throws, summons, places or shows beside itself: an attack object that
 // plays an action of its fighter's pattern, can hit and be hit, and lives in its fighter's pool
@@ -60,6 +61,9 @@ public:
     // Null does nothing; otherwise parent links set and this object appended to the parent's
     // children. Parent and child belong to the same fighter's pool.
     virtual void SetParent(CharacterObjectExBase* newParent) = 0;
+    // The object class's own fields for the battle's state hash, one hasher.Add per field, as
+    // CharacterEx::HashOwnState; classes that add no fields leave it.
+    virtual void HashOwnState(StateHasher&) const {}
 
     // Creates the extra attack box when there is none, then sets it: the sides sorted, then angle
     // and pivot. It stays until the object is released.

@@ -1,5 +1,6 @@
 #include "fighters/dorrick/dorrick.h"
 
+#include "engine/util/state_hasher.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/dorrick/dorrick_object.h"
 #include "frontend/system/id_maps.h"
@@ -37,4 +38,13 @@ void Dorrick::Reset() {
     opponentPush = 0.0f;
     CharacterEx::Reset();
     learnedSkillLevels[kFifthSlotBaseCard] = 0;
+}
+
+void Dorrick::HashOwnState(StateHasher& hasher) const {
+    hasher.Add(spell605Timer);
+    hasher.Add(objectHitSignal);
+    hasher.Add(object817Count);
+    hasher.Add(protectionTimer);
+    hasher.Add(spell606Timer);
+    hasher.Add(opponentPush);
 }

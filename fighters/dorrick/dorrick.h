@@ -28,8 +28,10 @@ public:
     // Shadow height -6, every own field 0, CharacterEx::Reset, then the fifth move slot's base
     // card 104 known at level 0.
     void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
 
-    // Own fields (all 0 after Reset).
+    // Own fields (all 0 after Reset; each one is hashed by HashOwnState).
     int16_t spell605Timer = 0;    // frames left of spell card 605's lasting effect
     int16_t objectHitSignal = 0;  // 2 when a wave 825 connected; counts down; stops the others
     int16_t object817Count = 0;   // small orbs 817 stuck to the opponent

@@ -1,5 +1,6 @@
 #include "fighters/hestra/hestra.h"
 
+#include "engine/util/state_hasher.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/hestra/hestra_object.h"
 #include "frontend/system/id_maps.h"
@@ -31,6 +32,37 @@ void Hestra::Reset() {
     spellTimer = 0;
     spellTimerMode = 0;
     CharacterEx::ResetWithShadowOffset();
+}
+
+namespace {
+
+// A pose record: its values, and whether it has a frame (not where the frame lies).
+void HashSnapshot(StateHasher& hasher, const HestraSnapshot& s) {
+    hasher.Add(static_cast<uint8_t>(s.frame != nullptr));
+    for (float value :
+         {s.x, s.y, s.pivotOffsetX, s.pivotOffsetY, s.scaleX, s.scaleY, s.rotationX, s.rotationY, s.rotationZ})
+        hasher.Add(value);
+    hasher.Add(s.direction);
+    hasher.Add(s.attackEvent);
+}
+
+}  // namespace
+
+void Hestra::HashOwnState(StateHasher& hasher) const {
+    HashSnapshot(hasher, snapshot);
+    hasher.Add(static_cast<uint32_t>(snapshots.size()));
+    for (const HestraSnapshot& record : snapshots)
+        HashSnapshot(hasher, record);
+    hasher.Add(companionSpawned);
+    hasher.Add(companionBusy);
+    hasher.Add(companionOrder);
+    hasher.Add(companionChaseTimer);
+    hasher.Add(spellTimer);
+    hasher.Add(spellTimerMode);
+    hasher.Add(markX);
+    hasher.Add(markY);
+    hasher.Add(markAngle);
+    hasher.Add(markSet);
 }
 
 void Hestra::PreUpdate() {

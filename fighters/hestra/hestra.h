@@ -55,6 +55,8 @@ public:
     // Shadow height -6, the snapshot's frame and event and every own field cleared, then
     // CharacterEx::Reset. The pose history runs on across resets.
     void Reset() override;
+    // The own fields below, the pose history among them, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
     // Records this frame's pose at the front of the history (at most 60 kept), then the
     // framework's PreUpdate.
     void PreUpdate() override;

@@ -1,5 +1,6 @@
 #include "fighters/lirrow/lirrow.h"
 
+#include "engine/util/state_hasher.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/lirrow/lirrow_object.h"
 #include "frontend/system/id_maps.h"
@@ -25,4 +26,13 @@ void Lirrow::Reset() {
     comboFactorTimer = 0;
     orbitKnifeCount = 0;
     knifeLaunchFlag = 0;
+}
+
+void Lirrow::HashOwnState(StateHasher& hasher) const {
+    hasher.Add(ownTimeStopTimer);
+    hasher.Add(slowTimeTimer);
+    hasher.Add(opponentHoldTimer);
+    hasher.Add(comboFactorTimer);
+    hasher.Add(orbitKnifeCount);
+    hasher.Add(knifeLaunchFlag);
 }

@@ -1,5 +1,6 @@
 #include "fighters/quessa/quessa.h"
 
+#include "engine/util/state_hasher.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/quessa/quessa_object.h"
 #include "frontend/system/id_maps.h"
@@ -41,4 +42,19 @@ void Quessa::Reset() {
     shadowHeight = kShadowHeight;
     // 3.
     CharacterEx::Reset();
+}
+
+void Quessa::HashOwnState(StateHasher& hasher) const {
+    hasher.Add(orbitMode);
+    hasher.Add(orbitTimer);
+    hasher.Add(orbitModeTimer);
+    hasher.Add(orbitAngle);
+    hasher.Add(orbitSpin);
+    hasher.Add(spellAnchorX);
+    hasher.Add(spellAnchorY);
+    hasher.Add(orbitOrbActive);
+    hasher.Add(pivotX);
+    hasher.Add(pivotY);
+    hasher.Add(storyBreakTime);
+    hasher.Add(storyBreakLength);
 }

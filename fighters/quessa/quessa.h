@@ -26,6 +26,8 @@ public:
     std::string FolderName() const override;
     // Every own field its start value, shadow height -6, then CharacterEx::Reset.
     void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
 
     // The orbit of spell card 615, read by its objects (start values given by Reset). The orbit
     // is active while orbitTimer is above 0 and orbitMode is not kOrbitSecondForm; the B and C

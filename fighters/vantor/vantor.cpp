@@ -1,5 +1,6 @@
 #include "fighters/vantor/vantor.h"
 
+#include "engine/util/state_hasher.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/vantor/vantor_object.h"
 #include "frontend/system/id_maps.h"
@@ -31,4 +32,16 @@ void Vantor::Reset() {
     pivotX = 0;
     pivotY = 0;
     CharacterEx::Reset();
+}
+
+void Vantor::HashOwnState(StateHasher& hasher) const {
+    hasher.Add(followerObjectActive);
+    hasher.Add(hitWindowTimer);
+    hasher.Add(hitWindowCount);
+    hasher.Add(hitWindowCounted);
+    hasher.Add(airSkillUsed);
+    hasher.Add(storyBreakTime);
+    hasher.Add(storyBreakLength);
+    hasher.Add(pivotX);
+    hasher.Add(pivotY);
 }

@@ -30,8 +30,10 @@ public:
     std::string FolderName() const override;
     // Shadow height -6, every own field its start value, then CharacterEx::Reset.
     void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
 
-    // Own fields (start values given by Reset).
+    // Own fields (start values given by Reset; each one is hashed by HashOwnState).
     int16_t followerObjectActive = 0;  // the follower object 951 exists
     int16_t hitWindowTimer = 0;        // frames left of the window that action 619 arms
     int16_t hitWindowCount = 0;        // hits counted inside the window

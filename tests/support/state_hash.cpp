@@ -5,9 +5,11 @@
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager_base.h"
+#include "battle/weather/weather_effect_driver.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
+#include "fighter/character_ex.h"
 #include "fighter/character_object_manager.h"
 
 namespace {
@@ -102,6 +104,9 @@ void HashWeather(StateHasher& hasher, const CWeatherManager& w) {
     for (float value : {w.tintIntensity, w.tintRed, w.tintGreen, w.tintBlue})
         hasher.Add(value);
     HashEffectPool(hasher, w.weatherEffects);
+    // The driver counts the frames of the shown weather (its pieces come on a schedule of them).
+    hasher.Add(WeatherEffectDriver::lastWeather);
+    hasher.Add(WeatherEffectDriver::frameCount);
 }
 
 void HashHud(StateHasher& hasher, const CInfoManagerBase& hud) {
@@ -184,7 +189,74 @@ void HashCharacterObject(StateHasher& hasher, const CharacterObjectExBase& o) {
     hasher.Add(o.orbitRadius);
     hasher.Add(o.grazeCount);
     hasher.Add(o.clashCount);
+    o.HashOwnState(hasher);
 }
+
+namespace {
+
+// The framework's extension of every fighter class, then the class's own fields.
+void HashCharacterEx(StateHasher& hasher, const CharacterEx& f) {
+    hasher.Add(f.actionCounters);
+    hasher.Add(f.actionValues);
+    hasher.Add(f.aimAngle);
+    hasher.Add(f.actionFlags);
+    hasher.Add(f.recoveryMarkShown);
+    hasher.Add(f.cardGaugeBlock);
+    hasher.Add(f.skillSlotUsed);
+    hasher.Add(f.swayPhase);
+    hasher.Add(f.hardLanding);
+    hasher.Add(f.ambientSparkle);
+    hasher.Add(f.opponentInSpellCard);
+    hasher.Add(f.ambientSparkleDelay);
+    hasher.Add(f.ambientSparkleTimer);
+    hasher.Add(f.fighterCounters);
+    hasher.Add(f.returnToStand);
+    hasher.Add(f.speedUpLevel);
+    hasher.Add(f.cardDashHeld);
+    hasher.Add(f.slideBack);
+    hasher.Add(f.pushGuardUsed);
+    hasher.Add(f.defenceUpLevel);
+    hasher.Add(f.attackUpLevel);
+    hasher.Add(f.spiritRegenTimer);
+    hasher.Add(f.timeStopTimer);
+    hasher.Add(f.redTintTimer);
+    hasher.Add(f.invincibleUses);
+    hasher.Add(f.invincibleTimer);
+    hasher.Add(f.storyWalkSpeeds);
+    hasher.Add(f.storyJump);
+    hasher.Add(f.fighterFlag);
+    hasher.Add(f.gaugeState);
+    hasher.Add(f.stayDown);
+    hasher.Add(f.gaugeMode);
+    hasher.Add(f.gaugeValue);
+    hasher.Add(f.gaugeMax);
+    hasher.Add(f.counterDisplayValue);
+    hasher.Add(f.downOffset);
+    hasher.Add(f.weather11Once);
+    hasher.Add(f.weather13Guard);
+    hasher.Add(f.weather14Active);
+    hasher.Add(f.weather14Amount);
+    hasher.Add(f.floorModified);
+    for (const float(&segment)[2] : f.floorSegments)
+        hasher.Add(segment);
+    hasher.Add(f.holdingOpponent);
+    hasher.Add(f.tintPhase);
+    hasher.Add(f.guardEffectShown);
+    hasher.Add(f.objectSignal);
+    hasher.Add(f.storySignal);
+    hasher.Add(f.scenarioObjectLanded);
+    hasher.Add(f.scenarioAirFlag);
+    hasher.Add(f.storyEngaged);
+    hasher.Add(f.storyCardPhase);
+    hasher.Add(f.storyOpeningTimer);
+    hasher.Add(f.storyOpeningLength);
+    hasher.Add(f.storyCountdownFrames);
+    hasher.Add(f.storyMoveFrames);
+    hasher.Add(f.cpuCycleCount);
+    f.HashOwnState(hasher);
+}
+
+}  // namespace
 
 void HashCharacter(StateHasher& hasher, const Character& f) {
     HashAttackObject(hasher, f);
@@ -291,6 +363,8 @@ void HashCharacter(StateHasher& hasher, const Character& f) {
     hasher.Add(f.afterimageCapture);
     for (uint16_t word : f.commandHistory)
         hasher.Add(word);
+    if (const auto* extended = dynamic_cast<const CharacterEx*>(&f))
+        HashCharacterEx(hasher, *extended);
     // The fighter's objects, in creation order.
     if (f.objects) {
         std::vector<CharacterObjectExBase*> objects;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/util/state_hasher.h"
 #include "fighter/character_ex.h"
 #include "fighter/character_object.h"
 
@@ -23,6 +24,7 @@ public:
     void Update() override;
     void OnActionStart() override;
     void Draw() override { ++draws; }
+    void HashOwnState(StateHasher& hasher) const override { hasher.Add(updates); }
 
     // Tests of the pool's stepping and drawing rules.
     int32_t updates = 0;
@@ -63,6 +65,10 @@ public:
     // Counts its calls and runs the computer player chosen below.
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override { ++storyComputerInputs; }
+    void HashOwnState(StateHasher& hasher) const override {
+        hasher.Add(computerPlayer);
+        hasher.Add(actionEnds);
+    }
     bool RunsOwnAction(int16_t id) const override {
         return (id >= 200 && id <= 203) || (id >= 208 && id <= 210) || id == 695;
     }

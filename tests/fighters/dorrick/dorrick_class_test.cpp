@@ -5,6 +5,7 @@
 #include "dorrick_fixture.h"
 #include "fighter/character_factory.h"
 #include "frontend/system/match_settings.h"
+#include "support/state_hash_coverage.h"
 
 namespace dorrick_test {
 namespace {
@@ -28,6 +29,20 @@ TEST_F(DorrickLife, LoadsItsPatternAndStandsThroughAQuietBattle) {
     harness.Step(120);
     EXPECT_EQ(dorrick->action, kActionStand);
     EXPECT_TRUE(Objects().empty());
+}
+
+// Each of his own fields is in the battle's state hash (through his hook), so a replay or a second
+// run that differs in one shows it in that frame.
+TEST_F(DorrickLife, EachOwnFieldChangesTheStateHash) {
+    Dorrick& d = Start();
+    test_support::ExpectEachChangesStateHash(harness, {
+                                                          {"spell605Timer", [&] { d.spell605Timer = 100; }},
+                                                          {"objectHitSignal", [&] { d.objectHitSignal = 2; }},
+                                                          {"object817Count", [&] { d.object817Count = 3; }},
+                                                          {"protectionTimer", [&] { d.protectionTimer = 60; }},
+                                                          {"spell606Timer", [&] { d.spell606Timer = 50; }},
+                                                          {"opponentPush", [&] { d.opponentPush = 2.5f; }},
+                                                      });
 }
 
 TEST_F(DorrickLife, ResetClearsHisFieldsAndObjectsAndKnowsTheFifthSlotsBaseCard) {

@@ -6,6 +6,7 @@
 
 #include "fighter/character_factory.h"
 #include "hestra_fixture.h"
+#include "support/state_hash_coverage.h"
 
 namespace hestra_test {
 namespace {
@@ -84,6 +85,30 @@ TEST_F(HestraLife, ResetClearsTheCompanionAndMarkFieldsAndKeepsThePoseHistory) {
     EXPECT_EQ(f.snapshot.frame, nullptr);
     EXPECT_EQ(f.shadowHeight, -6.0f);
     EXPECT_EQ(f.snapshots.size(), history);
+}
+
+// Each of her own fields, the pose history the companion replays among them, is in the battle's
+// state hash (through her hook), so a replay or a second run that differs in one shows it.
+TEST_F(HestraLife, EachOwnFieldChangesTheStateHash) {
+    Hestra& f = StartVersusDummy();
+    harness.Step(3);
+    ASSERT_FALSE(f.snapshots.empty());
+    test_support::ExpectEachChangesStateHash(
+        harness, {
+                     {"snapshot", [&] { f.snapshot.attackEvent = 2; }},
+                     {"a pose of the history", [&] { f.snapshots.back().rotationZ += 1.0f; }},
+                     {"the history's length", [&] { f.snapshots.pop_back(); }},
+                     {"companionSpawned", [&] { f.companionSpawned ^= 1; }},
+                     {"companionBusy", [&] { f.companionBusy ^= 1; }},
+                     {"companionOrder", [&] { f.companionOrder = 3; }},
+                     {"companionChaseTimer", [&] { f.companionChaseTimer = 40; }},
+                     {"spellTimer", [&] { f.spellTimer = 300; }},
+                     {"spellTimerMode", [&] { f.spellTimerMode = 1; }},
+                     {"markX", [&] { f.markX = 100.0f; }},
+                     {"markY", [&] { f.markY = 50.0f; }},
+                     {"markAngle", [&] { f.markAngle = 45.0f; }},
+                     {"markSet", [&] { f.markSet = 1; }},
+                 });
 }
 
 TEST_F(HestraLife, TheHistoryKeepsTheLastSixtyPosesNewestFirst) {

@@ -4,6 +4,7 @@
 
 #include "fighter/character_factory.h"
 #include "lirrow_fixture.h"
+#include "support/state_hash_coverage.h"
 
 namespace lirrow_test {
 namespace {
@@ -45,6 +46,20 @@ TEST_F(LirrowLife, ResetClearsHerTimersAndKnivesAndKeepsTheShadowBelowHer) {
     EXPECT_EQ(f.knifeLaunchFlag, 0);
     EXPECT_EQ(f.guardEffectShown, 0);
     EXPECT_EQ(f.shadowHeight, -6.0f);
+}
+
+// Each of her own fields is in the battle's state hash (through her hook), so a replay or a second
+// run that differs in one shows it in that frame.
+TEST_F(LirrowLife, EachOwnFieldChangesTheStateHash) {
+    Lirrow& f = StartVersusDummy();
+    test_support::ExpectEachChangesStateHash(harness, {
+                                                          {"ownTimeStopTimer", [&] { f.ownTimeStopTimer = 100; }},
+                                                          {"slowTimeTimer", [&] { f.slowTimeTimer = 90; }},
+                                                          {"opponentHoldTimer", [&] { f.opponentHoldTimer = 80; }},
+                                                          {"comboFactorTimer", [&] { f.comboFactorTimer = 70; }},
+                                                          {"orbitKnifeCount", [&] { f.orbitKnifeCount = 3; }},
+                                                          {"knifeLaunchFlag", [&] { f.knifeLaunchFlag = 1; }},
+                                                      });
 }
 
 TEST_F(LirrowLife, HerObjectsAreLirrowObjectsAndAnActionWithoutCodeEndsItself) {

@@ -7,6 +7,7 @@
 #include "frontend/system/match_settings.h"
 #include "quessa_fixture.h"
 #include "support/frame_builder.h"
+#include "support/state_hash_coverage.h"
 
 namespace quessa_test {
 namespace {
@@ -53,6 +54,26 @@ TEST_F(QuessaLife, ResetClearsTheOrbitAndWhatThePreviousBattleLeft) {
     EXPECT_EQ(q.storyBreakTime, 0);
     EXPECT_EQ(q.guardEffectShown, 0);
     EXPECT_EQ(q.shadowHeight, -6.0f);
+}
+
+// Each of her own fields is in the battle's state hash (through her hook), so a replay or a second
+// run that differs in one shows it in that frame.
+TEST_F(QuessaLife, EachOwnFieldChangesTheStateHash) {
+    Quessa& q = Start();
+    test_support::ExpectEachChangesStateHash(harness, {
+                                                          {"orbitMode", [&] { q.orbitMode = Quessa::kOrbitSlowSpin; }},
+                                                          {"orbitTimer", [&] { q.orbitTimer = 500; }},
+                                                          {"orbitModeTimer", [&] { q.orbitModeTimer = 40; }},
+                                                          {"orbitAngle", [&] { q.orbitAngle = 90.0f; }},
+                                                          {"orbitSpin", [&] { q.orbitSpin = 12.0f; }},
+                                                          {"spellAnchorX", [&] { q.spellAnchorX = 640.0f; }},
+                                                          {"spellAnchorY", [&] { q.spellAnchorY = 100.0f; }},
+                                                          {"orbitOrbActive", [&] { q.orbitOrbActive = 1; }},
+                                                          {"pivotX", [&] { q.pivotX = 4; }},
+                                                          {"pivotY", [&] { q.pivotY = -4; }},
+                                                          {"storyBreakTime", [&] { q.storyBreakTime = 120; }},
+                                                          {"storyBreakLength", [&] { q.storyBreakLength = 300; }},
+                                                      });
 }
 
 // The reserve of 256 is a start size, not a limit: a 257th object alive at once is made anew.

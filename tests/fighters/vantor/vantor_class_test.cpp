@@ -10,6 +10,7 @@
 #include "fighter/character_object_manager.h"
 #include "fighters/vantor/vantor_object.h"
 #include "frontend/system/match_settings.h"
+#include "support/state_hash_coverage.h"
 #include "vantor_fixture.h"
 
 namespace vantor_test {
@@ -55,6 +56,23 @@ TEST_F(VantorLife, ResetClearsWhatThePreviousBattleLeft) {
     EXPECT_EQ(v.guardEffectShown, 0);
     EXPECT_EQ(v.gaugeState, 0);
     EXPECT_EQ(v.shadowHeight, -6.0f);
+}
+
+// Each of Vantor's own fields is in the battle's state hash (through his hook), so a replay or a
+// second run that differs in one shows it in that frame.
+TEST_F(VantorLife, EachOwnFieldChangesTheStateHash) {
+    Vantor& v = StartVersusDummy();
+    test_support::ExpectEachChangesStateHash(harness, {
+                                                          {"followerObjectActive", [&] { v.followerObjectActive = 1; }},
+                                                          {"hitWindowTimer", [&] { v.hitWindowTimer = 900; }},
+                                                          {"hitWindowCount", [&] { v.hitWindowCount = 5; }},
+                                                          {"hitWindowCounted", [&] { v.hitWindowCounted = 1; }},
+                                                          {"airSkillUsed", [&] { v.airSkillUsed = 1; }},
+                                                          {"storyBreakTime", [&] { v.storyBreakTime = 120; }},
+                                                          {"storyBreakLength", [&] { v.storyBreakLength = 300; }},
+                                                          {"pivotX", [&] { v.pivotX = 4; }},
+                                                          {"pivotY", [&] { v.pivotY = -4; }},
+                                                      });
 }
 
 uint32_t SlotOf(CharacterObjectExBase* object) {

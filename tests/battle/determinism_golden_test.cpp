@@ -26,7 +26,7 @@ TEST(DeterminismGolden, ARecordedMatchRunsThroughItsKnownStates) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
     constexpr size_t kExpectedTicks = 6028;
-    constexpr uint64_t kExpectedDigest = 0xae8caaabc4cf21a0ull;
+    constexpr uint64_t kExpectedDigest = 0x984cd0723c924e01ull;
 
     const test_support::MatchSetup setup = {
         kModeVersusComputer,

@@ -71,7 +71,8 @@ public:
     // (ShutdownBattleSystem).
     void StartBattleSystem();
     // The game mode (replay off) and the match record (GetMatchSettings): both players of the class
-    // that maker builds, under kFighterClassId, driven by the scripted input; palettes 0 and 1.
+    // that maker builds, under kFighterClassId, driven by the scripted input; palettes 0 and 1. A
+    // null maker puts nothing under the id: the caller names registered classes in the record.
     void PrepareMatch(int32_t mode, uint32_t seed, CharacterMaker maker);
     // Loader jobs 2 and 3 on this thread: the battle manager for the mode and the match record as
     // it stands loaded into it (tests may change the record between PrepareMatch and this).

@@ -20,8 +20,10 @@ namespace test_support {
 
 namespace {
 
-constexpr int32_t kComputerAClassId = BattleHarness::kFighterClassId + 1;
-constexpr int32_t kComputerBClassId = BattleHarness::kFighterClassId + 2;
+// Fighter ids (a replay names its fighters by id) whose classes come last to the roster: the test
+// fighters under them must not hide a registered fighter whose replay is played back.
+constexpr int32_t kComputerAClassId = 18;
+constexpr int32_t kComputerBClassId = 19;
 
 // A test fighter under one of the computer players (or none), with a fifth of the usual life so
 // that whole matches stay short.
@@ -97,20 +99,38 @@ int32_t ClassIdOf(MatchPlayerKind kind) {
 
 }  // namespace
 
-MatchRun::ClassOverrides::ClassOverrides() {
+MatchRun::ClassOverrides::ClassOverrides(bool install) : installed(install) {
+    if (!installed)
+        return;
     OverrideCharacterClass(kComputerAClassId, &MakeCharacter<ComputerAFighter>);
     OverrideCharacterClass(kComputerBClassId, &MakeCharacter<ComputerBFighter>);
 }
 
 MatchRun::ClassOverrides::~ClassOverrides() {
+    if (!installed)
+        return;
     OverrideCharacterClass(kComputerAClassId, nullptr);
     OverrideCharacterClass(kComputerBClassId, nullptr);
 }
 
-MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) {
+namespace {
+
+bool OnlyRegisteredClasses(const MatchSetup& setup) {
+    return setup.characterIds[0] >= 0 && setup.characterIds[1] >= 0;
+}
+
+// The class the harness puts under its own id: none when every side plays a registered class.
+CharacterMaker HarnessMaker(const MatchSetup& setup) {
+    if (OnlyRegisteredClasses(setup))
+        return nullptr;
+    return setup.fighter != nullptr ? setup.fighter : &MakeCharacter<MasherFighter>;
+}
+
+}  // namespace
+
+MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) : classes_(!OnlyRegisteredClasses(setup)) {
     harness_.StartBattleSystem();
-    harness_.PrepareMatch(setup.mode, setup.seed,
-                          setup.fighter != nullptr ? setup.fighter : &MakeCharacter<MasherFighter>);
+    harness_.PrepareMatch(setup.mode, setup.seed, HarnessMaker(setup));
     SetReplayState(kReplayRecording);
     MatchSettings& match = *GetMatchSettings();
     match.difficulty = setup.difficulty;
@@ -131,7 +151,7 @@ MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) {
     harness_.LoadMatch();
 }
 
-MatchRun::MatchRun(const std::vector<uint8_t>& replay, CharacterMaker fighter) {
+MatchRun::MatchRun(const std::vector<uint8_t>& replay, CharacterMaker fighter) : classes_(true) {
     static std::atomic<uint32_t> fileCounter{0};
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() /

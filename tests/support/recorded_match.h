@@ -25,7 +25,8 @@ struct MatchSetup {
     // The class both sides play (under the harness's class id): a masher side is bound, any other
     // side runs the class's own computer player. Null: the test fighters of the kinds.
     CharacterMaker fighter = nullptr;
-    // Sides that play a registered fighter class instead (its character id); -1: as above.
+    // Sides that play a registered fighter class instead (its character id), built by the character
+    // factory as for a match chosen on the select screen; -1: as above.
     int32_t characterIds[2] = {-1, -1};
 };
 
@@ -59,9 +60,12 @@ public:
     BattleHarness& Harness() { return harness_; }
 
 private:
+    // The test fighters of the computer kinds under character ids of their own; left out when
+    // every side plays a registered class, whose ids they would hide.
     struct ClassOverrides {
-        ClassOverrides();
+        explicit ClassOverrides(bool install);
         ~ClassOverrides();
+        bool installed;
     };
 
     ClassOverrides classes_;  // outlives the fighters of the match

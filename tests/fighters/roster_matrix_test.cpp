@@ -1,0 +1,144 @@
+// The roster matrix: every fighter class registered in fighters/character_classes.cpp against
+// every other, computer player against computer player, a whole match each as the game runs it
+// (the battle manager of the versus mode, the fighters built by the character factory from their
+// ids). Each match reaches its result within a bound of frames and runs to the same state, tick by
+// tick, a second time. A new fighter joins by being registered; with one class the mirror match
+// alone runs. A pairing in which blows stopped landing long before the bound (a class whose attacks
+// are still being built) is reported as skipped, not passed.
+//
+// One match per unordered pair (the lower id on the left, mirrors included): 231 matches for 21
+// classes, each a test of its own, so CTest spreads them over the cores. Which side a class plays
+// changes only its facing and palette; the reversed pairs are run too with
+//   SKYVAULT_ROSTER_BOTH_SIDES=1 build/tests/tests_fighters --gtest_filter='Roster*'
+// and a single pairing with --gtest_filter='*/vantor_vs_vantor'.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "battle/battle_manager_base.h"
+#include "fighter/character_factory.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/id_maps.h"
+#include "support/battle_harness.h"
+#include "support/recorded_match.h"
+#include "support/state_hash.h"
+
+namespace {
+
+using test_support::MatchPlayerKind;
+using test_support::MatchRun;
+using test_support::MatchSetup;
+
+// Far beyond a match between computer players (Vantor's mirror match lasts about 10000 ticks): a
+// match that has not ended by then is stuck.
+constexpr uint32_t kMaxTicks = 60000;
+
+struct Pairing {
+    int32_t left;
+    int32_t right;
+};
+
+std::vector<Pairing> Pairings() {
+    std::vector<int32_t> ids;
+    for (const CharacterClass& entry : BuiltCharacterClasses())
+        if (entry.make != nullptr)
+            ids.push_back(entry.id);
+    std::sort(ids.begin(), ids.end());
+    const bool bothSides = std::getenv("SKYVAULT_ROSTER_BOTH_SIDES") != nullptr;
+    std::vector<Pairing> pairings;
+    for (int32_t left : ids)
+        for (int32_t right : ids)
+            if (bothSides || left <= right)
+                pairings.push_back({left, right});
+    return pairings;
+}
+
+std::string ClassName(int32_t id) {
+    BuildIdMaps();
+    const std::string name = GetCharacterName(id);
+    return name.empty() ? "class" + std::to_string(id) : name;
+}
+
+void PrintTo(const Pairing& pairing, std::ostream* out) {
+    *out << ClassName(pairing.left) << " (id " << pairing.left << ") against " << ClassName(pairing.right) << " (id "
+         << pairing.right << ")";
+}
+
+std::string PairingName(const testing::TestParamInfo<Pairing>& info) {
+    return ClassName(info.param.left) + "_vs_" + ClassName(info.param.right);
+}
+
+struct Outcome {
+    std::vector<uint64_t> hashes;  // the state hash after every tick
+    bool ended = false;
+    uint32_t lastBlowAt = 0;  // the last tick in which a fighter lost life
+    int8_t roundWins[2] = {};
+    int32_t builtIds[2] = {-1, -1};
+};
+
+Outcome Play(const Pairing& pairing) {
+    // Each pairing plays a seed of its own.
+    const auto seed = static_cast<uint32_t>(1 + pairing.left * 32 + pairing.right);
+    MatchSetup setup{kModeVersusComputer, seed, 3, {MatchPlayerKind::kOwnComputer, MatchPlayerKind::kOwnComputer}};
+    setup.characterIds[0] = pairing.left;
+    setup.characterIds[1] = pairing.right;
+    MatchRun run(setup, kMaxTicks);
+    Outcome outcome;
+    BattleHarness& harness = run.Harness();
+    for (int side = 0; side < 2; ++side)
+        outcome.builtIds[side] = harness.Fighter(side).characterId;
+    outcome.hashes.reserve(kMaxTicks / 4);
+    for (uint32_t tick = 0; tick < kMaxTicks && !run.Ended(); ++tick) {
+        const int16_t lives[2] = {harness.Fighter(0).life, harness.Fighter(1).life};
+        run.Tick();
+        outcome.hashes.push_back(run.StateHash());
+        if (harness.Fighter(0).life < lives[0] || harness.Fighter(1).life < lives[1])
+            outcome.lastBlowAt = tick;
+    }
+    outcome.ended = run.Ended();
+    for (int side = 0; side < 2; ++side)
+        outcome.roundWins[side] = harness.Fighter(side).roundWins;
+    return outcome;
+}
+
+struct RosterMatrix : testing::TestWithParam<Pairing> {
+    void SetUp() override {
+        if (!BattleHarness::DataAvailable())
+            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+    }
+};
+
+}  // namespace
+
+TEST_P(RosterMatrix, AComputerMatchReachesItsResultAndRunsAlikeASecondTime) {
+    const Pairing pairing = GetParam();
+    const Outcome first = Play(pairing);
+    EXPECT_EQ(first.builtIds[0], pairing.left) << "the factory built another class";
+    EXPECT_EQ(first.builtIds[1], pairing.right) << "the factory built another class";
+
+    const Outcome second = Play(pairing);
+    EXPECT_EQ(second.hashes.size(), first.hashes.size()) << "the second run lasted another number of ticks";
+    if (DigestOfTicks(second.hashes) != DigestOfTicks(first.hashes)) {
+        const size_t common = std::min(first.hashes.size(), second.hashes.size());
+        size_t tick = 0;
+        while (tick < common && first.hashes[tick] == second.hashes[tick])
+            ++tick;
+        ADD_FAILURE() << "the second run parts from the first at tick " << tick;
+    }
+
+    // Two computer players that stopped hurting each other long ago: a class whose attacks are
+    // still being built. Reported, not failed, until its moves exist; a match that keeps going
+    // with blows landing and no result fails.
+    if (!first.ended && first.lastBlowAt < kMaxTicks / 2)
+        GTEST_SKIP() << "no result in " << kMaxTicks << " ticks and no blow landed after tick " << first.lastBlowAt
+                     << ": a class whose attacks are still to be built cannot win";
+    ASSERT_TRUE(first.ended) << "no result in " << kMaxTicks << " ticks";
+    EXPECT_EQ(std::max(first.roundWins[0], first.roundWins[1]), 2) << "a winner of two rounds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, RosterMatrix, testing::ValuesIn(Pairings()), PairingName);

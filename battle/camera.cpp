@@ -39,6 +39,9 @@ void CCamera::Init(float* x1, float* y1, float* x2, float* y2) {
     forceXEnabled = 0;
     forceYEnabled = 0;
     forceScaleEnabled = 0;
+    forcedX = 0.0f;
+    forcedY = 0.0f;
+    forcedScale = 0.0f;
     scale = 1.0f;
     Bind(x1, y1, x2, y2);
     ComputeTarget();

@@ -11,8 +11,8 @@ class CEffectSprite;
 // steps it once per battle frame. Game thread only.
 class CCamera {
 public:
-    // Start of every battle: clears the shake and the pins, binds the fighters and jumps to the
-    // target.
+    // Start of every battle: clears the shake and the pins (flags and values), binds the fighters
+    // and jumps to the target.
     void Init(float* x1, float* y1, float* x2, float* y2);
     // Rebinds the fighters' position fields (after a fighter was replaced); nothing else.
     void Bind(float* x1, float* y1, float* x2, float* y2);

@@ -180,11 +180,15 @@ TEST_F(CameraFixture, PinnedValuesReplaceTheComputedOnes) {
     camera.ComputeTarget();
     EXPECT_EQ(camera.targetScale, 0.5f);
 
-    // The next battle clears every pin.
+    // The next battle clears every pin, and the pinned values with them: the battle's state hash
+    // reads them, so a match after a pinned one would otherwise differ from the same match alone.
     Start();
     EXPECT_EQ(camera.forceXEnabled, 0);
     EXPECT_EQ(camera.forceYEnabled, 0);
     EXPECT_EQ(camera.forceScaleEnabled, 0);
+    EXPECT_EQ(camera.forcedX, 0.0f);
+    EXPECT_EQ(camera.forcedY, 0.0f);
+    EXPECT_EQ(camera.forcedScale, 0.0f);
     EXPECT_EQ(camera.scale, 1.0f);
 }
 

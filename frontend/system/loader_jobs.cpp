@@ -8,6 +8,7 @@
 #include "frontend/system/music_front.h"
 #include "frontend/system/system_display.h"
 #include "platform/os/event.h"
+#include "platform/os/rounding.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ CThread loaderThread;
 
 void LoaderThreadMain(void*) {
     int32_t job = loaderJob.load();
+    // The match set-up is game logic: it computes as the game thread does, whichever thread
+    // started the job (a new thread would inherit that thread's mode).
+    platform::SetRoundingUpward();
     platform::SetCurrentThreadPriority(job == kJobUnloadBattle ? platform::ThreadPriority::Idle
                                                                : platform::ThreadPriority::Normal);
     switch (job) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "battle/battle_system.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/loader_jobs.h"
+#include "platform/os/rounding.h"
+#include "support/battle_harness.h"
+#include "support/test_fighter.h"
 
 namespace {
 void WaitIdle() {
@@ -45,4 +49,41 @@ TEST(LoaderJobs, StartWaitsForThePreviousJobAndRunsJobsInOrder) {
     EXPECT_EQ(GetCurrentBattleKind(), BattleKind::Story);
     DestroyBattle();
     EXPECT_EQ(GetLoaderJob(), kJobIdle);
+}
+
+namespace {
+
+std::atomic<int> resets{0};
+std::atomic<int> upwardResets{0};
+
+// A test fighter that notes the rounding mode its reset computes in.
+class RoundingProbe : public TestFighter {
+public:
+    using TestFighter::TestFighter;
+    void Reset() override {
+        ++resets;
+        if (platform::IsRoundingUpward())
+            ++upwardResets;
+        TestFighter::Reset();
+    }
+};
+
+}  // namespace
+
+// The match set-up on the loader thread is game logic: it rounds upward as the game thread does,
+// also when the job was started from a thread that rounds to nearest.
+TEST(LoaderJobs, TheMatchSetUpRoundsUpwardWhicheverThreadStartedIt) {
+    if (!BattleHarness::DataAvailable())
+        GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+    BattleHarness harness;
+    harness.StartBattleSystem();
+    harness.PrepareMatch(kModeVersusPlayers, 1, &MakeCharacter<RoundingProbe>);
+    CreateBattleManagerForMode();
+    ASSERT_FALSE(platform::IsRoundingUpward());
+    resets = 0;
+    upwardResets = 0;
+    ASSERT_TRUE(StartLoaderJob(kJobLoadMatch));
+    WaitIdle();
+    EXPECT_GT(resets.load(), 0);
+    EXPECT_EQ(upwardResets.load(), resets.load());
 }

@@ -1,12 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "battle/battle_manager_base.h"
 #include "engine/gfx/graphics_device.h"
 #include "engine/gfx/renderer.h"
+#include "fighter/character_factory.h"
+#include "frontend/system/id_maps.h"
 #include "frontend/system/match_settings.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
@@ -20,18 +25,15 @@ constexpr double kFramesPerSecondOfPlay = 62.5;
 // followed by the next seed's (its set-up is not timed). The manager records the replay, as in a
 // recorded match. With `draw`, every frame is also drawn
 // on the recording backend and presented, as the game's render step does.
-void RunBattleFrames(benchmark::State& state, bool draw) {
+void RunBattleFrames(benchmark::State& state, bool draw, test_support::MatchSetup base) {
     if (!BattleHarness::DataAvailable()) {
         state.SkipWithError("the stand-in data set is missing");
         return;
     }
     uint32_t seed = 1;
-    const auto begin = [&seed] {
-        const test_support::MatchSetup setup = {
-            kModeVersusComputer,
-            seed++,
-            3,
-            {test_support::MatchPlayerKind::kComputerA, test_support::MatchPlayerKind::kComputerB}};
+    const auto begin = [&seed, &base] {
+        test_support::MatchSetup setup = base;
+        setup.seed = seed++;
         return std::make_unique<test_support::MatchRun>(setup, 0);
     };
     auto run = begin();
@@ -72,14 +74,51 @@ void RunBattleFrames(benchmark::State& state, bool draw) {
     state.counters["matches"] = static_cast<double>(seed - 1);
 }
 
+// Two test fighters under computer players A and B.
+const test_support::MatchSetup kTestFighters = {
+    kModeVersusComputer, 0, 3, {test_support::MatchPlayerKind::kComputerA, test_support::MatchPlayerKind::kComputerB}};
+
 void BM_BattleFramesHeadless(benchmark::State& state) {
-    RunBattleFrames(state, false);
+    RunBattleFrames(state, false, kTestFighters);
 }
 BENCHMARK(BM_BattleFramesHeadless)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
 
 void BM_BattleFramesDrawnRecording(benchmark::State& state) {
-    RunBattleFrames(state, true);
+    RunBattleFrames(state, true, kTestFighters);
 }
 BENCHMARK(BM_BattleFramesDrawnRecording)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
+
+// Every pair of registered fighter classes (each unordered pair once, mirrors included), each under
+// its own computer player, headless: the target is 100 times real time for every pair. A new
+// fighter joins by being registered; one pair alone runs with
+//   build/bench/skyvault_bench --benchmark_filter='BM_RosterPairHeadless/vantor_vs_vantor'
+const bool kRosterPairsRegistered = [] {
+    BuildIdMaps();
+    std::vector<int32_t> ids;
+    for (const CharacterClass& entry : BuiltCharacterClasses())
+        if (entry.make != nullptr)
+            ids.push_back(entry.id);
+    std::sort(ids.begin(), ids.end());
+    for (int32_t left : ids)
+        for (int32_t right : ids) {
+            if (right < left)
+                continue;
+            test_support::MatchSetup setup = {
+                kModeVersusComputer,
+                0,
+                3,
+                {test_support::MatchPlayerKind::kOwnComputer, test_support::MatchPlayerKind::kOwnComputer}};
+            setup.characterIds[0] = left;
+            setup.characterIds[1] = right;
+            const std::string name =
+                std::string("BM_RosterPairHeadless/") + GetCharacterName(left) + "_vs_" + GetCharacterName(right);
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [setup](benchmark::State& state) { RunBattleFrames(state, false, setup); })
+                ->Unit(benchmark::kMicrosecond)
+                ->MinTime(1.0)
+                ->UseRealTime();
+        }
+    return true;
+}();
 
 }  // namespace

@@ -54,6 +54,12 @@ bool CMenuCursor::Step() {
     return true;
 }
 
+uint8_t CMenuCursor::StepPair(CMenuCursor& second) {
+    const bool secondMoved = second.Step();
+    const bool moved = Step();
+    return static_cast<uint8_t>((moved ? 1 : 0) | (secondMoved ? 2 : 0));
+}
+
 bool CMenuCursor::CanPage() const {
     return axis != nullptr && visibleRows > 0 && count >= visibleRows;
 }

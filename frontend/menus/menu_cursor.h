@@ -13,6 +13,9 @@ struct CMenuCursor {
     void InitHorizontal(CInputManager* manager, int32_t newCount, int32_t newVisibleRows);
     // One frame of movement; true whenever a step fires (also over a single entry).
     bool Step();
+    // Steps this cursor and a second one (two axes of one choice, stepped every frame, the second
+    // first): bit 0 set when this one moved, bit 1 when the second one did.
+    uint8_t StepPair(CMenuCursor& second);
     // One page of visibleRows rows; a list shorter than a page does not page.
     void PageNext();
     void PagePrevious();

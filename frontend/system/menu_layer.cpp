@@ -5,7 +5,9 @@
 #include "engine/input/input_manager.h"
 #include "engine/util/math.h"
 #include "frontend/menus/menu_dialog.h"
+#include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/new_card_list.h"
+#include "frontend/menus/profile_widgets.h"
 #include "frontend/save/profile.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/menu_gears.h"
@@ -97,6 +99,8 @@ void MenuLayer::Init(CInputManagerCluster* input) {
     }
     menuWindow_.Load("data/menu/menuWindow.dat");
     InitMenuDialog(&menuWindow_, &font_);
+    InitMenuHighlight();
+    InitProfileWidgets();
     menuProfileEdit_.Load("data/menu/menuProfileEdit.dat");
     if (CDesignObjectBase* edit = menuProfileEdit_.FindObject(100))
         edit->visible = 1;
@@ -115,6 +119,9 @@ void MenuLayer::Init(CInputManagerCluster* input) {
 void MenuLayer::Release() {
     stack_.Clear();
     ReleaseMenuDialog();
+    ReleaseMenuHighlight();
+    ReleaseProfileWidgets();
+    profileList.ReleaseTextures();
     GetNewCardList().Release();
     for (CDesignBase* design : {&gearUpper_, &gearLower_, &menuProfile_, &menuWindow_, &menuProfileEdit_})
         design->Clear();

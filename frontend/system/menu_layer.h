@@ -6,6 +6,7 @@
 #include "engine/gfx/design_base.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/text_renderer.h"
+#include "frontend/menus/file_list.h"
 #include "frontend/system/menu_stack.h"
 
 class CInputManagerCluster;
@@ -34,7 +35,11 @@ public:
     float GearAngle() const { return gearAngle_; }
     // The rotation of a gear of the curtain; false when the designs have no such gear.
     bool GearRotation(int32_t id, float& rotation) const;
+    // The frame the profile menus draw a name label in; its object 100 anchors the label.
+    CDesignBase& ProfileEditFrame() { return menuProfileEdit_; }
     uint8_t showSessionNames = 0;
+    // The profile folder's list, shared by the menus that pick a profile.
+    CProfileList profileList;
 
 private:
     void UpdateMenuGears();

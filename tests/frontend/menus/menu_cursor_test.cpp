@@ -94,3 +94,23 @@ TEST(MenuCursor, PagesMoveByTheVisibleRowsAndWrapByPage) {
         EXPECT_EQ(cursor.top, c.wantTop) << (c.next ? "next" : "previous") << " from " << c.index;
     }
 }
+
+TEST(MenuCursor, AStepPairReportsWhichOfTheTwoCursorsMoved) {
+    struct Case {
+        int32_t horizontal, vertical;
+        uint8_t want;
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 0, 1}, {0, -1, 2}, {-1, 1, 3}, {5, 0, 0}};
+    for (const Case& c : cases) {
+        CInputManager input;
+        CMenuCursor deck;
+        CMenuCursor palette;
+        deck.InitHorizontal(&input, 5, 0);
+        palette.InitVertical(&input, 8, 0);
+        input.horizontal = c.horizontal;
+        input.vertical = c.vertical;
+        EXPECT_EQ(deck.StepPair(palette), c.want) << c.horizontal << ", " << c.vertical;
+        EXPECT_EQ(deck.index, (c.want & 1) != 0 ? (c.horizontal > 0 ? 1 : 4) : 0);
+        EXPECT_EQ(palette.index, (c.want & 2) != 0 ? (c.vertical > 0 ? 1 : 7) : 0);
+    }
+}

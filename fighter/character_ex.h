@@ -222,6 +222,55 @@ public:
     // floor the flight landing 215 (from the flying sequences) or the landing 10.
     void UpdateSteeredFlight(const FlightTuning& tuning);
 
+    // Landing on the feet out of a jump or an air dash: the motion stopped and put on the floor,
+    // then the landing 10 (kStopFirst), or the landing set before the stop (kStandFirst), which
+    // lets the motion the landing's start values give be cleared as well.
+    enum class LandingOrder : uint8_t { kStopFirst, kStandFirst };
+    void LandOnFeet(LandingOrder order);
+    // Dash dust (RaiseDashDust) on every fifth frame of the running sequence.
+    void RaiseDashDustEvery5(int32_t pattern, bool back);
+    // The dash stop 204: on the floor, braking by `deceleration` a frame (the dash momentum ends
+    // with the speed), standing when the animation ends.
+    void UpdateDashStop(float deceleration);
+    // The high jumps (208..212) and the guard-escape jumps (220..222): launched as sequence 1
+    // begins with (vx, vy) and the gravity, falling no faster than 20, grazing while on the floor
+    // or rising, sequence 1 going on to 2 once the rise slows below 4 (unless the row keeps it),
+    // dust every fifth frame of sequence 1 where the row names one, landing on the feet.
+    struct HighJump {
+        int16_t action;
+        float vx;
+        float vy;
+        float gravity;
+        int32_t dust = -1;    // the dust effect, -1: none
+        bool topsOut = true;  // sequence 1 goes on to 2 once the rise slows below 4
+    };
+    // Runs the row of the running action; false when no row names it.
+    bool UpdateHighJumpAction(std::span<const HighJump> jumps, LandingOrder landing);
+    // The air dashes (202, 203) and the air guard escapes (225, 226): falling from `gravityFrom`,
+    // landing on the feet, dust in sequences dustFrom..dustTo, the launch at frame launchFrame of
+    // launchSequence (0: as the sequence begins) with the row's speeds and the dash burst at
+    // `burstHeight`, toward the opponent as turnSequence begins, and when the animation runs out
+    // a fall (fallsAtEnd) or nothing more this frame.
+    struct AirDash {
+        int16_t action;
+        bool back;
+        float speed;
+        float rise;
+        float gravity;
+        float burstHeight;
+        int16_t launchSequence;
+        int16_t launchFrame;
+        int16_t gravityFrom;
+        int16_t dustFrom;
+        int16_t dustTo;
+        int16_t turnSequence = 2;  // -1: never turns
+        bool fallsAtEnd = false;
+        bool resetsDashCounter = false;  // actionCounters[0] = 0 at the launch
+        bool launchFirst = false;        // the launch is tested before the fall and the step
+    };
+    // Runs the row of the running action; false when no row names it.
+    bool UpdateAirDashAction(std::span<const AirDash> dashes, int32_t dustPattern);
+
     // Move starters: each returns true when it started its action. level is the level of the
     // running move; an action starts only when level <= its own level (GetActionLevel) unless
     // force is given where taken.

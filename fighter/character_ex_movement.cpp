@@ -180,3 +180,108 @@ void CharacterEx::UpdateFlightLanding() {
     if (StepAnimation())
         SetAction(kActionStand);
 }
+
+void CharacterEx::LandOnFeet(LandingOrder order) {
+    if (order == LandingOrder::kStandFirst) {
+        SetAction(kActionStandAlt);
+        y = GetFloorHeight();
+        ClearMotion();
+        return;
+    }
+    ClearMotion();
+    y = GetFloorHeight();
+    SetAction(kActionStandAlt);
+}
+
+void CharacterEx::RaiseDashDustEvery5(int32_t pattern, bool back) {
+    if (sequenceElapsed % 5 == 0)
+        RaiseDashDust(pattern, back);
+}
+
+void CharacterEx::UpdateDashStop(float deceleration) {
+    CheckGroundLost();
+    vx -= deceleration;
+    if (vx < 0.0f) {
+        vx = 0.0f;
+        dashMomentum = 0;
+    }
+    if (StepAnimation()) {
+        SetAction(kActionStand);
+        dashMomentum = 0;
+    }
+}
+
+bool CharacterEx::UpdateHighJumpAction(std::span<const HighJump> jumps, LandingOrder landing) {
+    constexpr int32_t kHighJumpRing = 63;
+    constexpr float kFallLimit = -20.0f;
+    constexpr int16_t kGrazeFrames = 2;
+    const auto row = std::find_if(jumps.begin(), jumps.end(), [this](const HighJump& j) { return j.action == action; });
+    if (row == jumps.end())
+        return false;
+    const HighJump& jump = *row;
+    if (sequenceIndex == 0)
+        CheckGroundLost();
+    if (HasLanded()) {
+        LandOnFeet(landing);
+        return true;
+    }
+    // Still on the floor or rising, the jumper grazes projectiles.
+    if (IsGrounded() || vy > 0.0f)
+        grazeTimer = kGrazeFrames;
+    if (sequenceIndex > 0)
+        vy = std::max(kFallLimit, vy - ay);
+    if (jump.dust >= 0 && sequenceIndex == 1)
+        RaiseDashDustEvery5(jump.dust, false);
+    if (jump.topsOut && sequenceIndex == 1 && vy < 4.0f)
+        SetSequence(2);
+    StepAnimation();
+    if (SequenceBegins(1)) {
+        SetSpeedX(jump.vx);
+        vy = jump.vy;
+        ay = jump.gravity;
+        dashMomentum = 0;
+        SpawnEffect(kHighJumpRing, x, y, direction, 1);
+    }
+    return true;
+}
+
+bool CharacterEx::UpdateAirDashAction(std::span<const AirDash> dashes, int32_t dustPattern) {
+    const auto row =
+        std::find_if(dashes.begin(), dashes.end(), [this](const AirDash& d) { return d.action == action; });
+    if (row == dashes.end())
+        return false;
+    const AirDash& dash = *row;
+    const auto atLaunch = [&] {
+        return dash.launchFrame == 0 ? SequenceBegins(dash.launchSequence)
+                                     : FrameBegins(dash.launchSequence, dash.launchFrame);
+    };
+    const auto launch = [&] {
+        if (dash.resetsDashCounter)
+            actionCounters[0] = 0;
+        SetSpeedX(dash.back ? -dash.speed : dash.speed);
+        vy = dash.rise;
+        ay = dash.gravity;
+        const float height = y + dash.burstHeight;
+        LaunchDashBurst(dash.back ? x : AheadX(80.0f), height, x, height, dash.back);
+    };
+    if (dash.launchFirst && atLaunch())
+        launch();
+    if (sequenceIndex >= dash.gravityFrom)
+        vy -= ay;
+    if (HasLanded()) {
+        LandOnFeet(LandingOrder::kStopFirst);
+        return true;
+    }
+    if (sequenceIndex >= dash.dustFrom && sequenceIndex <= dash.dustTo)
+        RaiseDashDustEvery5(dustPattern, dash.back);
+    if (StepAnimation()) {
+        if (dash.fallsAtEnd)
+            SetAction(kActionFall);
+        return true;
+    }
+    if (!dash.launchFirst && atLaunch())
+        launch();
+    if (dash.turnSequence >= 0 && SequenceBegins(dash.turnSequence))
+        TurnTowardOpponent();
+    return true;
+}

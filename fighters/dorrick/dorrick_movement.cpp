@@ -32,34 +32,12 @@ enum : int16_t {
 };
 
 constexpr int32_t kDust = 124;
-constexpr int32_t kHighJumpRing = 63;
 constexpr int32_t kFlightTrail = 125;
 constexpr int32_t kSoundLaunch = 31;
 constexpr int kButtonD = 3;
 
 constexpr float kHighJumpGravity = 0.6f;
-constexpr float kHighJumpFallLimit = -20.0f;
-constexpr int16_t kHighJumpGrazeFrames = 2;
 constexpr float kFlightCeiling = 680.0f;
-
-// Dust every 5 ticks of the sequence around the feet.
-void RaiseDust(Dorrick& f, bool back) {
-    if (f.sequenceElapsed % 5 == 0)
-        f.RaiseDashDust(kDust, back);
-}
-
-// Landings: order A sets the action first, order B stops first.
-void LandA(Dorrick& f) {
-    f.SetAction(kActionStandAlt);
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-}
-
-void LandB(Dorrick& f) {
-    f.ClearMotion();
-    f.y = f.GetFloorHeight();
-    f.SetAction(kActionStandAlt);
-}
 
 bool FallStepLanded(Dorrick& f) {
     f.vy -= f.ay;
@@ -74,7 +52,7 @@ void UpdateGroundDash(Dorrick& f) {
     f.dashMomentum = 1;
     f.StepAnimation();
     if (f.sequenceIndex == 1) {
-        RaiseDust(f, false);
+        f.RaiseDashDustEvery5(kDust, false);
         if (!escape && f.stickY < 0) {
             f.SetAction(f.stickX * f.direction > 0 ? kDashJumpForward : kDashJump);
             return;
@@ -92,19 +70,6 @@ void UpdateGroundDash(Dorrick& f) {
     }
 }
 
-void UpdateDashStop(Dorrick& f) {
-    f.CheckGroundLost();
-    f.vx -= 0.5f;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
-    if (f.StepAnimation()) {
-        f.SetAction(kActionStand);
-        f.dashMomentum = 0;
-    }
-}
-
 // ---- The back dash 201 and the guard escape 224 ----
 
 void UpdateBackDash(Dorrick& f) {
@@ -115,7 +80,7 @@ void UpdateBackDash(Dorrick& f) {
             f.vx = 0.0f;
     }
     if (!f.IsGrounded())
-        RaiseDust(f, true);
+        f.RaiseDashDustEvery5(kDust, true);
     if (f.sequenceIndex <= 1 && FallStepLanded(f)) {
         f.ClearMotion();
         f.y = f.GetFloorHeight();
@@ -136,49 +101,51 @@ void UpdateBackDash(Dorrick& f) {
 
 // ---- The air dashes 202, 203 and the air guard escapes 225, 226 ----
 
-void UpdateAirDashForward(Dorrick& f) {
-    if (FallStepLanded(f)) {
-        LandB(f);
-        return;
-    }
-    if (f.sequenceIndex == 1 || f.sequenceIndex == 2)
-        RaiseDust(f, false);
-    f.StepAnimation();
-    if (f.FrameBegins(0, 2)) {
-        f.SetSpeedX(8.0f);
-        f.vy = 3.0f;
-        f.ay = 0.4f;
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 110.0f, f.x, f.y + 110.0f, false);
-    }
-    if (f.SequenceBegins(2))
-        f.TurnTowardOpponent();
-}
+constexpr CharacterEx::AirDash kAirDashes[] = {
+    {.action = kAirDashForward,
+     .back = false,
+     .speed = 8.0f,
+     .rise = 3.0f,
+     .gravity = 0.4f,
+     .burstHeight = 110.0f,
+     .launchSequence = 0,
+     .launchFrame = 2,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 2},
+    {.action = kAirDashBack,
+     .back = true,
+     .speed = 8.0f,
+     .rise = 3.0f,
+     .gravity = 0.4f,
+     .burstHeight = 120.0f,
+     .launchSequence = 0,
+     .launchFrame = 1,
+     .gravityFrom = 0,
+     .dustFrom = 0,
+     .dustTo = 2},
+    {.action = kAirEscapeForward,
+     .back = false,
+     .speed = 8.0f,
+     .rise = 3.0f,
+     .gravity = 0.4f,
+     .burstHeight = 110.0f,
+     .launchSequence = 1,
+     .launchFrame = 0,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 1,
+     .resetsDashCounter = true},
+};
 
-void UpdateAirDashBack(Dorrick& f) {
-    if (FallStepLanded(f)) {
-        LandB(f);
-        return;
-    }
-    if (f.sequenceIndex <= 2)
-        RaiseDust(f, true);
-    f.StepAnimation();
-    if (f.FrameBegins(0, 1)) {
-        f.SetSpeedX(-8.0f);
-        f.vy = 3.0f;
-        f.ay = 0.4f;
-        f.LaunchDashBurst(f.x, f.y + 120.0f, f.x, f.y + 120.0f, true);
-    }
-    if (f.SequenceBegins(2))
-        f.TurnTowardOpponent();
-}
-
+// The air escape back neither falls nor lands before it launches.
 void UpdateAirEscapeBack(Dorrick& f) {
     if (f.sequenceIndex >= 1 && FallStepLanded(f)) {
-        LandB(f);
+        f.LandOnFeet(CharacterEx::LandingOrder::kStopFirst);
         return;
     }
     if (f.sequenceIndex >= 2)
-        RaiseDust(f, true);
+        f.RaiseDashDustEvery5(kDust, true);
     if (f.StepAnimation()) {
         f.SetAction(kActionFall);
         return;
@@ -191,64 +158,14 @@ void UpdateAirEscapeBack(Dorrick& f) {
     }
 }
 
-void UpdateAirEscapeForward(Dorrick& f) {
-    if (FallStepLanded(f)) {
-        LandB(f);
-        return;
-    }
-    if (f.sequenceIndex == 1)
-        RaiseDust(f, false);
-    f.StepAnimation();
-    if (f.SequenceBegins(1)) {
-        f.actionCounters[0] = 0;
-        f.SetSpeedX(8.0f);
-        f.vy = 3.0f;
-        f.ay = 0.4f;
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 110.0f, f.x, f.y + 110.0f, false);
-    }
-    if (f.SequenceBegins(2))
-        f.TurnTowardOpponent();
-}
-
 // ---- The high jumps 208..212 and the guard-escape jumps 220..222 ----
 
-struct HighJump {
-    int16_t action;
-    float vx;
-    float vy;
+constexpr CharacterEx::HighJump kHighJumps[] = {
+    {kHighJumpUp, 0.0f, 19.0f, kHighJumpGravity},      {kEscapeUp, 0.0f, 19.0f, kHighJumpGravity},
+    {kHighJumpForward, 8.5f, 15.0f, kHighJumpGravity}, {kDashJumpForward, 8.5f, 15.0f, kHighJumpGravity},
+    {kEscapeForward, 8.5f, 15.0f, kHighJumpGravity},   {kHighJumpBack, -8.5f, 15.0f, kHighJumpGravity},
+    {kEscapeBack, -8.5f, 15.0f, kHighJumpGravity},     {kDashJump, 3.0f, 19.0f, kHighJumpGravity},
 };
-
-constexpr HighJump kHighJumps[] = {
-    {kHighJumpUp, 0.0f, 19.0f},      {kEscapeUp, 0.0f, 19.0f},      {kHighJumpForward, 8.5f, 15.0f},
-    {kDashJumpForward, 8.5f, 15.0f}, {kEscapeForward, 8.5f, 15.0f}, {kHighJumpBack, -8.5f, 15.0f},
-    {kEscapeBack, -8.5f, 15.0f},     {kDashJump, 3.0f, 19.0f},
-};
-
-void UpdateHighJump(Dorrick& f, const HighJump& jump) {
-    if (f.sequenceIndex == 0)
-        f.CheckGroundLost();
-    if (f.HasLanded()) {
-        LandA(f);
-        return;
-    }
-    if (f.IsGrounded() || f.vy > 0.0f)
-        f.grazeTimer = kHighJumpGrazeFrames;
-    if (f.sequenceIndex > 0) {
-        f.vy -= f.ay;
-        if (f.vy < kHighJumpFallLimit)
-            f.vy = kHighJumpFallLimit;
-    }
-    if (f.sequenceIndex == 1 && f.vy < 4.0f)
-        f.SetSequence(2);
-    f.StepAnimation();
-    if (f.SequenceBegins(1)) {
-        f.SetSpeedX(jump.vx);
-        f.vy = jump.vy;
-        f.ay = kHighJumpGravity;
-        f.dashMomentum = 0;
-        f.SpawnEffect(kHighJumpRing, f.x, f.y, f.direction, 1);
-    }
-}
 
 // ---- The flights 214 and 217 ----
 
@@ -494,12 +411,8 @@ void BrakeOutOfFlight(Dorrick& f) {
 }  // namespace
 
 void Dorrick::UpdateMovementAction() {
-    for (const HighJump& jump : kHighJumps) {
-        if (jump.action == action) {
-            UpdateHighJump(*this, jump);
-            return;
-        }
-    }
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDashAction(kAirDashes, kDust))
+        return;
     switch (action) {
         case kDash:
         case kEscapeDash:
@@ -510,19 +423,10 @@ void Dorrick::UpdateMovementAction() {
             UpdateBackDash(*this);
             return;
         case kDashStop:
-            UpdateDashStop(*this);
-            return;
-        case kAirDashForward:
-            UpdateAirDashForward(*this);
-            return;
-        case kAirDashBack:
-            UpdateAirDashBack(*this);
+            UpdateDashStop(0.5f);
             return;
         case kAirEscapeBack:
             UpdateAirEscapeBack(*this);
-            return;
-        case kAirEscapeForward:
-            UpdateAirEscapeForward(*this);
             return;
         case kFlight:
             UpdateFlight(*this);

@@ -33,29 +33,14 @@ enum : int16_t {
 };
 
 constexpr int32_t kDust = 124;
-constexpr int32_t kHighJumpRing = 63;
 constexpr uint32_t kDashAfterimageColour = 0xFFFF00;
 
-constexpr float kHighJumpFallLimit = -20.0f;
-constexpr int16_t kHighJumpGrazeFrames = 2;
 constexpr float kAirDashGravity = 0.5f;
 constexpr int16_t kDashLongest = 60;
-
-// Dust every 5 frames of the sequence.
-void Dust(Hestra& f, bool back) {
-    if (f.sequenceElapsed % 5 == 0)
-        f.RaiseDashDust(kDust, back);
-}
 
 // The dash flash: effect 125 dx ahead at height dy, 126 at her feet's x, then sound 31.
 void DashFlash(Hestra& f, float dx, float dy, bool back) {
     f.LaunchDashBurst(f.AheadX(dx), f.y + dy, f.x, f.y + dy, back);
-}
-
-void Land(Hestra& f) {
-    f.ClearMotion();
-    f.y = f.GetFloorHeight();
-    f.SetAction(kActionStandAlt);
 }
 
 // ---- Ground dashes 200 and 223 ----
@@ -68,7 +53,7 @@ void UpdateGroundDash(Hestra& f) {
         f.StartAfterimages(3, 4, kDashAfterimageColour);
     f.StepAnimation();
     if (f.sequenceIndex == 1) {
-        Dust(f, false);
+        f.RaiseDashDustEvery5(kDust, false);
         if (!escape && f.stickY < 0) {
             f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
             return;
@@ -91,7 +76,7 @@ void UpdateGroundDash(Hestra& f) {
 void UpdateBackDash(Hestra& f) {
     f.CheckGroundLost();
     f.vx = std::min(0.0f, f.vx + 1.75f);
-    Dust(f, true);
+    f.RaiseDashDustEvery5(kDust, true);
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         f.vx = 0.0f;
@@ -111,7 +96,7 @@ void UpdateEscapeBackDash(Hestra& f) {
     if (f.sequenceIndex == 3)
         f.vx = std::min(0.0f, f.vx + 2.0f);
     if (!f.IsGrounded())
-        Dust(f, true);
+        f.RaiseDashDustEvery5(kDust, true);
     if (f.sequenceIndex < 3) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
@@ -135,93 +120,66 @@ void UpdateEscapeBackDash(Hestra& f) {
     }
 }
 
-void UpdateDashStop(Hestra& f) {
-    f.CheckGroundLost();
-    f.vx -= 0.75f;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
-    if (f.StepAnimation()) {
-        f.SetAction(kActionStand);
-        f.dashMomentum = 0;
-    }
-}
-
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
 
-void UpdateAirDash(Hestra& f) {
-    const bool back = f.action == kAirDashBack || f.action == kAirEscapeBack;
-    const bool escape = f.action == kAirEscapeBack || f.action == kAirEscapeForward;
-    f.vy -= f.ay;
-    if (f.HasLanded()) {
-        Land(f);
-        return;
-    }
-    if (back ? f.sequenceIndex < 3 : f.sequenceIndex == 1 || f.sequenceIndex == 2)
-        Dust(f, back);
-    if (f.StepAnimation()) {
-        if (escape)
-            f.SetAction(kActionFall);
-        return;
-    }
-    if (!back && f.FrameBegins(0, 1)) {
-        if (f.action == kAirEscapeForward)
-            f.actionCounters[0] = 0;
-        f.SetSpeedX(10.0f);
-        f.vy = 5.0f;
-        f.ay = kAirDashGravity;
-        DashFlash(f, 80.0f, 110.0f, false);
-    }
-    if (back && f.SequenceBegins(1)) {
-        f.SetSpeedX(-10.0f);
-        f.vy = 5.0f;
-        f.ay = kAirDashGravity;
-        DashFlash(f, 0.0f, 120.0f, true);
-    }
-    if (f.SequenceBegins(2))
-        f.TurnTowardOpponent();
-}
+constexpr CharacterEx::AirDash kAirDashes[] = {
+    {.action = kAirDashForward,
+     .back = false,
+     .speed = 10.0f,
+     .rise = 5.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 110.0f,
+     .launchSequence = 0,
+     .launchFrame = 1,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 2},
+    {.action = kAirDashBack,
+     .back = true,
+     .speed = 10.0f,
+     .rise = 5.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 120.0f,
+     .launchSequence = 1,
+     .launchFrame = 0,
+     .gravityFrom = 0,
+     .dustFrom = 0,
+     .dustTo = 2},
+    {.action = kAirEscapeBack,
+     .back = true,
+     .speed = 10.0f,
+     .rise = 5.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 120.0f,
+     .launchSequence = 1,
+     .launchFrame = 0,
+     .gravityFrom = 0,
+     .dustFrom = 0,
+     .dustTo = 2,
+     .fallsAtEnd = true},
+    {.action = kAirEscapeForward,
+     .back = false,
+     .speed = 10.0f,
+     .rise = 5.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 110.0f,
+     .launchSequence = 0,
+     .launchFrame = 1,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 2,
+     .fallsAtEnd = true,
+     .resetsDashCounter = true},
+};
 
 // ---- High jumps 208..212 and the guard escapes 220, 222 ----
 
-struct HighJump {
-    int16_t action;
-    float vx;
-    float vy;
-    float gravity;
-};
-
-constexpr HighJump kHighJumps[] = {
-    {kHighJumpUp, 0.0f, 23.0f, 0.75f},       {kEscapeUp, 0.0f, 23.0f, 0.75f},
-    {kHighJumpForward, 11.0f, 17.5f, 0.8f},  {kDashJumpForward, 11.0f, 17.5f, 0.8f},
-    {kHighJumpBack, -11.0f, 17.5f, 0.8f},    {kEscapeBack, -11.0f, 17.5f, 0.8f},
+constexpr CharacterEx::HighJump kHighJumps[] = {
+    {kHighJumpUp, 0.0f, 23.0f, 0.75f},      {kEscapeUp, 0.0f, 23.0f, 0.75f},
+    {kHighJumpForward, 11.0f, 17.5f, 0.8f}, {kDashJumpForward, 11.0f, 17.5f, 0.8f},
+    {kHighJumpBack, -11.0f, 17.5f, 0.8f},   {kEscapeBack, -11.0f, 17.5f, 0.8f},
     {kDashJump, 3.0f, 23.0f, 0.75f},
 };
-
-void UpdateHighJump(Hestra& f, const HighJump& jump) {
-    if (f.sequenceIndex == 0)
-        f.CheckGroundLost();
-    if (f.HasLanded()) {
-        Land(f);
-        return;
-    }
-    // Still on the floor or rising, the jumper grazes projectiles.
-    if (f.IsGrounded() || f.vy > 0.0f)
-        f.grazeTimer = kHighJumpGrazeFrames;
-    if (f.sequenceIndex > 0)
-        f.vy = std::max(kHighJumpFallLimit, f.vy - f.ay);
-    if (f.sequenceIndex == 1 && f.vy < 4.0f)
-        f.SetSequence(2);
-    f.StepAnimation();
-    if (f.SequenceBegins(1)) {
-        f.SetSpeedX(jump.vx);
-        f.vy = jump.vy;
-        f.ay = jump.gravity;
-        f.dashMomentum = 0;
-        f.SpawnEffect(kHighJumpRing, f.x, f.y, f.direction, 1);
-    }
-}
 
 // ---- Flight 214 ----
 
@@ -231,12 +189,8 @@ constexpr CharacterEx::FlightTuning kFlightTuning = {1.0f, 0.25f, 14.5f, 6, 1, 1
 }  // namespace
 
 void Hestra::UpdateMovementAction() {
-    for (const HighJump& jump : kHighJumps) {
-        if (jump.action == action) {
-            UpdateHighJump(*this, jump);
-            return;
-        }
-    }
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStopFirst) || UpdateAirDashAction(kAirDashes, kDust))
+        return;
     switch (action) {
         case kDash:
         case kEscapeDash:
@@ -249,13 +203,7 @@ void Hestra::UpdateMovementAction() {
             UpdateEscapeBackDash(*this);
             return;
         case kDashStop:
-            UpdateDashStop(*this);
-            return;
-        case kAirDashForward:
-        case kAirDashBack:
-        case kAirEscapeBack:
-        case kAirEscapeForward:
-            UpdateAirDash(*this);
+            UpdateDashStop(0.75f);
             return;
         case kFlight:
             UpdateSteeredFlight(kFlightTuning);

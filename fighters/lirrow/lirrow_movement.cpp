@@ -33,30 +33,15 @@ enum : int16_t {
 };
 
 constexpr int32_t kDust = 124;
-constexpr int32_t kHighJumpRing = 63;
 
 constexpr float kDashCruise = 11.0f;
 constexpr int16_t kDashLongest = 45;
 constexpr float kHighJumpGravity = 0.7f;
-constexpr float kHighJumpFallLimit = -20.0f;
-constexpr int16_t kHighJumpGrazeFrames = 2;
 constexpr float kAirDashGravity = 0.6f;
-
-// Dust every 5 frames of the sequence.
-void Dust(Lirrow& f, bool back) {
-    if (f.sequenceElapsed % 5 == 0)
-        f.RaiseDashDust(kDust, back);
-}
 
 // The dash flash (dx, dy): effect 125 at (x + dx, y + dy), 126 at (x, y + dy), then sound 31.
 void DashFlash(Lirrow& f, float dx, float dy, bool back) {
     f.LaunchDashBurst(f.x + dx, f.y + dy, f.x, f.y + dy, back);
-}
-
-void Land(Lirrow& f, int16_t landing) {
-    f.ClearMotion();
-    f.y = f.GetFloorHeight();
-    f.SetAction(landing);
 }
 
 // ---- Ground dashes 200 and 223 ----
@@ -69,7 +54,7 @@ void UpdateGroundDash(Lirrow& f) {
         f.vx = std::max(kDashCruise, f.vx - 0.75f);
     f.StepAnimation();
     if (f.sequenceIndex == 1) {
-        Dust(f, false);
+        f.RaiseDashDustEvery5(kDust, false);
         if (!escape && f.stickY < 0) {
             f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
             return;
@@ -98,7 +83,7 @@ void UpdateBackDash(Lirrow& f) {
         f.SetSpeedX(0.0f);
     if (!f.IsGrounded()) {
         f.vx = std::min(-10.0f, f.vx + 10.0f);
-        Dust(f, true);
+        f.RaiseDashDustEvery5(kDust, true);
     }
     if (f.sequenceIndex <= 2) {
         f.Fall();
@@ -125,91 +110,67 @@ void UpdateBackDash(Lirrow& f) {
     }
 }
 
-void UpdateDashStop(Lirrow& f) {
-    f.CheckGroundLost();
-    f.vx -= 0.5f;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
-    if (f.StepAnimation()) {
-        f.SetAction(kActionStand);
-        f.dashMomentum = 0;
-    }
-}
-
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
 
-void UpdateAirDash(Lirrow& f) {
-    const bool back = f.action == kAirDashBack || f.action == kAirEscapeBack;
-    const bool escape = f.action == kAirEscapeBack || f.action == kAirEscapeForward;
-    f.Fall();
-    if (f.HasLanded()) {
-        Land(f, kActionStandAlt);
-        return;
-    }
-    if (back ? f.sequenceIndex <= 2 : f.sequenceIndex == 1 || f.sequenceIndex == 2)
-        Dust(f, back);
-    if (f.StepAnimation()) {
-        if (escape)
-            f.SetAction(kActionFall);
-        return;
-    }
-    const float dir = static_cast<float>(f.direction);
-    if (!back && f.FrameBegins(0, 2)) {
-        f.actionCounters[0] = 0;
-        f.SetSpeedX(11.0f);
-        f.vy = 5.0f;
-        f.ay = kAirDashGravity;
-        DashFlash(f, 80.0f * dir, 110.0f, false);
-    }
-    if (back && f.SequenceBegins(1)) {
-        f.SetSpeedX(-11.0f);
-        f.vy = 5.0f;
-        f.ay = kAirDashGravity;
-        DashFlash(f, 0.0f, 120.0f, true);
-    }
-    if (f.SequenceBegins(2))
-        f.TurnTowardOpponent();
-}
+constexpr CharacterEx::AirDash kAirDashes[] = {
+    {.action = kAirDashForward,
+     .back = false,
+     .speed = 11.0f,
+     .rise = 5.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 110.0f,
+     .launchSequence = 0,
+     .launchFrame = 2,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 2,
+     .resetsDashCounter = true},
+    {.action = kAirDashBack,
+     .back = true,
+     .speed = 11.0f,
+     .rise = 5.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 120.0f,
+     .launchSequence = 1,
+     .launchFrame = 0,
+     .gravityFrom = 0,
+     .dustFrom = 0,
+     .dustTo = 2},
+    {.action = kAirEscapeBack,
+     .back = true,
+     .speed = 11.0f,
+     .rise = 5.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 120.0f,
+     .launchSequence = 1,
+     .launchFrame = 0,
+     .gravityFrom = 0,
+     .dustFrom = 0,
+     .dustTo = 2,
+     .fallsAtEnd = true},
+    {.action = kAirEscapeForward,
+     .back = false,
+     .speed = 11.0f,
+     .rise = 5.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 110.0f,
+     .launchSequence = 0,
+     .launchFrame = 2,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 2,
+     .fallsAtEnd = true,
+     .resetsDashCounter = true},
+};
 
 // ---- High jumps 208..212 and the guard escapes 220..222 ----
 
-struct HighJump {
-    int16_t action;
-    float vx;
-    float vy;
+constexpr CharacterEx::HighJump kHighJumps[] = {
+    {kHighJumpUp, 0.0f, 20.0f, kHighJumpGravity},       {kEscapeUp, 0.0f, 20.0f, kHighJumpGravity},
+    {kHighJumpForward, 10.0f, 15.0f, kHighJumpGravity}, {kDashJumpForward, 10.0f, 15.0f, kHighJumpGravity},
+    {kEscapeForward, 10.0f, 15.0f, kHighJumpGravity},   {kHighJumpBack, -10.0f, 15.0f, kHighJumpGravity},
+    {kEscapeBack, -10.0f, 15.0f, kHighJumpGravity},     {kDashJump, 2.5f, 20.0f, kHighJumpGravity},
 };
-
-constexpr HighJump kHighJumps[] = {
-    {kHighJumpUp, 0.0f, 20.0f},       {kEscapeUp, 0.0f, 20.0f},       {kHighJumpForward, 10.0f, 15.0f},
-    {kDashJumpForward, 10.0f, 15.0f}, {kEscapeForward, 10.0f, 15.0f}, {kHighJumpBack, -10.0f, 15.0f},
-    {kEscapeBack, -10.0f, 15.0f},     {kDashJump, 2.5f, 20.0f},
-};
-
-void UpdateHighJump(Lirrow& f, const HighJump& jump) {
-    if (f.sequenceIndex == 0)
-        f.CheckGroundLost();
-    if (f.HasLanded()) {
-        Land(f, kActionStandAlt);
-        return;
-    }
-    // Still on the floor or rising, the jumper grazes projectiles.
-    if (f.IsGrounded() || f.vy > 0.0f)
-        f.grazeTimer = kHighJumpGrazeFrames;
-    if (f.sequenceIndex > 0)
-        f.vy = std::max(kHighJumpFallLimit, f.vy - f.ay);
-    if (f.sequenceIndex == 1 && f.vy < 4.0f)
-        f.SetSequence(2);
-    f.StepAnimation();
-    if (f.SequenceBegins(1)) {
-        f.SetSpeedX(jump.vx);
-        f.vy = jump.vy;
-        f.ay = kHighJumpGravity;
-        f.dashMomentum = 0;
-        f.SpawnEffect(kHighJumpRing, f.x, f.y, f.direction, 1);
-    }
-}
 
 // ---- Flight 214 ----
 
@@ -218,12 +179,8 @@ constexpr CharacterEx::FlightTuning kFlightTuning = {1.0f, 0.5f, 12.0f, 5, 1, 10
 }  // namespace
 
 void Lirrow::UpdateMovementAction() {
-    for (const HighJump& jump : kHighJumps) {
-        if (jump.action == action) {
-            UpdateHighJump(*this, jump);
-            return;
-        }
-    }
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStopFirst) || UpdateAirDashAction(kAirDashes, kDust))
+        return;
     switch (action) {
         case kDash:
         case kEscapeDash:
@@ -234,13 +191,7 @@ void Lirrow::UpdateMovementAction() {
             UpdateBackDash(*this);
             return;
         case kDashStop:
-            UpdateDashStop(*this);
-            return;
-        case kAirDashForward:
-        case kAirDashBack:
-        case kAirEscapeBack:
-        case kAirEscapeForward:
-            UpdateAirDash(*this);
+            UpdateDashStop(0.5f);
             return;
         case kFlight:
             UpdateSteeredFlight(kFlightTuning);

@@ -25,17 +25,8 @@ enum : int16_t {
 };
 
 constexpr int32_t kDashDust = 124;
-constexpr int32_t kHighJumpRing = 63;
-constexpr int32_t kSoundLaunch = 31;
 
 constexpr float kDashCruise = 12.0f;
-constexpr float kHighJumpFallLimit = -20.0f;
-constexpr int16_t kHighJumpGrazeFrames = 2;
-
-void RaiseDust(Quessa& f, bool back) {
-    if (f.sequenceElapsed % 5 == 0)
-        f.RaiseDashDust(kDashDust, back);
-}
 
 void ForwardBurst(Quessa& f, float height) {
     f.LaunchDashBurst(f.AheadX(80.0f), f.y + height, f.x, f.y + height, false);
@@ -43,12 +34,6 @@ void ForwardBurst(Quessa& f, float height) {
 
 void BackwardBurst(Quessa& f, float height) {
     f.LaunchDashBurst(f.x, f.y + height, f.x, f.y + height, true);
-}
-
-void Land(Quessa& f) {
-    f.ClearMotion();
-    f.y = f.GetFloorHeight();
-    f.SetAction(kActionStandAlt);
 }
 
 // ---- Ground dashes 200 and 223 ----
@@ -70,7 +55,7 @@ void UpdateGroundDash(Quessa& f) {
         ForwardBurst(f, 80.0f);
     }
     if (f.sequenceIndex == 1) {
-        RaiseDust(f, false);
+        f.RaiseDashDustEvery5(kDashDust, false);
         if (!escape && f.stickY < 0) {
             f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
             return;
@@ -97,7 +82,7 @@ void UpdateBackDash(Quessa& f) {
     if (f.sequenceIndex == 3)
         f.vx = std::min(0.0f, f.vx + 2.0f);
     if (!f.IsGrounded())
-        RaiseDust(f, true);
+        f.RaiseDashDustEvery5(kDashDust, true);
     if (f.sequenceIndex <= 2) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
@@ -126,109 +111,69 @@ void UpdateBackDash(Quessa& f) {
     }
 }
 
-void UpdateDashStop(Quessa& f) {
-    f.CheckGroundLost();
-    f.vx -= 0.5f;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
-    if (f.StepAnimation()) {
-        f.SetAction(kActionStand);
-        f.dashMomentum = 0;
-    }
-}
-
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
 
-struct AirDash {
-    int16_t action;
-    bool back;
-    int16_t gravityFrom;  // the first sequence that falls
-    int16_t dustFrom;     // dust in sequences dustFrom..dustTo
-    int16_t dustTo;
-    int16_t launchSequence;  // the launch: frame launchFrame of launchSequence
-    int16_t launchFrame;     // 0 on entering the sequence
-    float height;            // of the dash burst
-    bool turns;              // entering sequence 2: toward the opponent
+// The escapes fall when they run out; so do the air dashes, whose last sequence loops until the
+// landing, when a pattern lacks it.
+constexpr CharacterEx::AirDash kAirDashes[] = {
+    {.action = kAirDashForward,
+     .back = false,
+     .speed = 11.0f,
+     .rise = 4.0f,
+     .gravity = 0.5f,
+     .burstHeight = 110.0f,
+     .launchSequence = 0,
+     .launchFrame = 2,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 2,
+     .fallsAtEnd = true,
+     .resetsDashCounter = true},
+    {.action = kAirDashBack,
+     .back = true,
+     .speed = 11.0f,
+     .rise = 4.0f,
+     .gravity = 0.5f,
+     .burstHeight = 120.0f,
+     .launchSequence = 0,
+     .launchFrame = 3,
+     .gravityFrom = 0,
+     .dustFrom = 0,
+     .dustTo = 2,
+     .fallsAtEnd = true},
+    {.action = kAirEscapeBack,
+     .back = true,
+     .speed = 11.0f,
+     .rise = 4.0f,
+     .gravity = 0.5f,
+     .burstHeight = 120.0f,
+     .launchSequence = 1,
+     .launchFrame = 0,
+     .gravityFrom = 1,
+     .dustFrom = 2,
+     .dustTo = 99,
+     .fallsAtEnd = true},
+    {.action = kAirEscapeForward,
+     .back = false,
+     .speed = 11.0f,
+     .rise = 4.0f,
+     .gravity = 0.5f,
+     .burstHeight = 110.0f,
+     .launchSequence = 1,
+     .launchFrame = 0,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 1,
+     .fallsAtEnd = true,
+     .resetsDashCounter = true},
 };
-
-constexpr AirDash kAirDashes[] = {
-    {kAirDashForward, false, 0, 1, 2, 0, 2, 110.0f, true},
-    {kAirDashBack, true, 0, 0, 2, 0, 3, 120.0f, true},
-    {kAirEscapeBack, true, 1, 2, 99, 1, 0, 120.0f, true},
-    {kAirEscapeForward, false, 0, 1, 1, 1, 0, 110.0f, true},
-};
-
-void UpdateAirDash(Quessa& f, const AirDash& dash) {
-    if (f.sequenceIndex >= dash.gravityFrom)
-        f.vy -= f.ay;
-    if (f.HasLanded()) {
-        Land(f);
-        return;
-    }
-    if (f.sequenceIndex >= dash.dustFrom && f.sequenceIndex <= dash.dustTo)
-        RaiseDust(f, dash.back);
-    // The escapes fall when they run out; so do the air dashes, whose last sequence loops until
-    // the landing, when a pattern lacks it.
-    if (f.StepAnimation()) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    const bool launch = dash.launchFrame == 0 ? f.SequenceBegins(dash.launchSequence)
-                                              : f.FrameBegins(dash.launchSequence, dash.launchFrame);
-    if (launch) {
-        if (!dash.back)
-            f.actionCounters[0] = 0;
-        f.SetSpeedX(dash.back ? -11.0f : 11.0f);
-        f.vy = 4.0f;
-        f.ay = 0.5f;
-        if (dash.back)
-            BackwardBurst(f, dash.height);
-        else
-            ForwardBurst(f, dash.height);
-    }
-    if (dash.turns && f.SequenceBegins(2))
-        f.TurnTowardOpponent();
-}
 
 // ---- High jumps 208..212 and the guard escapes 220..222 ----
 
-struct HighJump {
-    int16_t action;
-    float vx;
-    float vy;
-    float gravity;
-};
-
-constexpr HighJump kHighJumps[] = {
+constexpr CharacterEx::HighJump kHighJumps[] = {
     {208, 0.0f, 22.5f, 0.85f}, {209, 10.0f, 18.0f, 0.85f}, {210, -10.0f, 18.0f, 0.85f}, {211, 3.0f, 22.5f, 0.85f},
     {212, 10.0f, 16.0f, 0.7f}, {220, 0.0f, 22.5f, 0.85f},  {221, 10.0f, 18.0f, 0.85f},  {222, -10.0f, 18.0f, 0.85f},
 };
-
-void UpdateHighJump(Quessa& f, const HighJump& jump) {
-    if (f.sequenceIndex == 0)
-        f.CheckGroundLost();
-    if (f.HasLanded()) {
-        f.LandingTail();
-        return;
-    }
-    // Rising or still on the floor, the jumper grazes projectiles.
-    if (f.IsGrounded() || f.vy > 0.0f)
-        f.grazeTimer = kHighJumpGrazeFrames;
-    if (f.sequenceIndex >= 1)
-        f.vy = std::max(kHighJumpFallLimit, f.vy - f.ay);
-    if (f.sequenceIndex == 1 && f.vy < 4.0f)
-        f.SetSequence(2);
-    f.StepAnimation();
-    if (f.SequenceBegins(1)) {
-        f.SetSpeedX(jump.vx);
-        f.vy = jump.vy;
-        f.ay = jump.gravity;
-        f.dashMomentum = 0;
-        f.SpawnEffect(kHighJumpRing, f.x, f.y, f.direction, 1);
-    }
-}
 
 // ---- Flight 214 ----
 
@@ -243,57 +188,11 @@ constexpr CharacterEx::FlightTuning kFlightTuning = {
     .shortestFrames = 10,
 };
 
-void UpdateFlight(Quessa& f) {
-    // 1.
-    if (f.StepAnimation()) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    // 2.
-    if (f.SequenceBegins(1))
-        f.PlaySE(kSoundLaunch);
-    if (f.SequenceBegins(6)) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    // 3.
-    f.actionCounters[1] = f.FlightStickAngle(f.actionCounters[1]);
-    // 4.
-    if (f.sequenceIndex == 5 || f.sequenceIndex == 6)
-        f.vy -= f.ay;
-    // 5.
-    if (f.sequenceIndex >= 1 && f.sequenceIndex <= 4 && !f.FlyFrame(kFlightTuning))
-        return;
-    // 6.
-    if (f.HasLanded()) {
-        f.y = f.GetFloorHeight();
-        f.ay = 0.0f;
-        f.vy = 0.0f;
-        if (f.sequenceIndex >= 5) {
-            f.SetAction(kActionStandAlt);
-            f.ClearMotion();
-        } else {
-            f.ResetRenderState();
-            f.SetAction(kFlightLanding);
-        }
-    }
-}
-
 }  // namespace
 
 void Quessa::UpdateMovementAction() {
-    for (const AirDash& dash : kAirDashes) {
-        if (dash.action == action) {
-            UpdateAirDash(*this, dash);
-            return;
-        }
-    }
-    for (const HighJump& jump : kHighJumps) {
-        if (jump.action == action) {
-            UpdateHighJump(*this, jump);
-            return;
-        }
-    }
+    if (UpdateAirDashAction(kAirDashes, kDashDust) || UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst))
+        return;
     switch (action) {
         case kDash:
         case kEscapeDash:
@@ -304,10 +203,10 @@ void Quessa::UpdateMovementAction() {
             UpdateBackDash(*this);
             return;
         case kDashStop:
-            UpdateDashStop(*this);
+            UpdateDashStop(0.5f);
             return;
         case kFlight:
-            UpdateFlight(*this);
+            UpdateSteeredFlight(kFlightTuning);
             return;
         case kFlightLanding:
             UpdateFlightLanding();

@@ -34,27 +34,11 @@ enum : int16_t {
 
 constexpr int32_t kDashDust = 124;
 constexpr int32_t kHighJumpDust = 123;
-constexpr int32_t kHighJumpRing = 63;
 constexpr int32_t kSoundLaunch = 31;
 
 constexpr float kHighJumpGravity = 0.65f;
-constexpr float kHighJumpFallLimit = -20.0f;
-constexpr int16_t kHighJumpGrazeFrames = 2;
 constexpr float kAirDashGravity = 0.45f;
 constexpr float kFlightTopSpeed = 10.0f;
-
-// Dust every 5 frames of the sequence, scattered around the feet.
-void RaiseDust(Vantor& f, int16_t sequence, int32_t pattern, bool back) {
-    if (f.sequenceIndex == sequence && f.sequenceElapsed % 5 == 0)
-        f.RaiseDashDust(pattern, back);
-}
-
-// Air dashes and high jumps land on their feet wherever the floor is.
-void Land(Vantor& f) {
-    f.ClearMotion();
-    f.y = f.GetFloorHeight();
-    f.SetAction(kActionStandAlt);
-}
 
 // ---- Ground dashes 200 and 223 ----
 
@@ -66,7 +50,7 @@ void UpdateGroundDash(Vantor& f) {
         f.vx = std::max(8.0f, f.vx - 0.5f);
     f.StepAnimation();
     if (f.sequenceIndex == 1) {
-        RaiseDust(f, 1, kDashDust, false);
+        f.RaiseDashDustEvery5(kDashDust, false);
         if (!escape && f.stickY < 0) {
             f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
             return;
@@ -99,7 +83,7 @@ void UpdateBackDash(Vantor& f) {
     if (sequence == 3)
         f.vx = std::min(0.0f, f.vx + (escape ? 2.0f : 3.0f));
     if (!f.IsGrounded())
-        RaiseDust(f, f.sequenceIndex, kDashDust, true);
+        f.RaiseDashDustEvery5(kDashDust, true);
     if (f.sequenceIndex <= 2 && f.HasLanded()) {
         f.vy = 0.0f;
         if (!escape)
@@ -122,124 +106,74 @@ void UpdateBackDash(Vantor& f) {
     }
 }
 
-void UpdateDashStop(Vantor& f) {
-    f.CheckGroundLost();
-    f.vx -= 0.75f;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
-    if (f.StepAnimation()) {
-        f.SetAction(kActionStand);
-        f.dashMomentum = 0;
-    }
-}
-
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
 
-struct AirDash {
-    int16_t action;
-    bool back;
-    int16_t gravityFrom;  // the first sequence that falls
-    int16_t dustSequence;
-    int16_t launchSequence;
-    int16_t launchFrame;
-    int16_t turnSequence;  // -1: never turns
-    bool fallsAtEnd;       // the animation's end falls (9)
+constexpr CharacterEx::AirDash kAirDashes[] = {
+    {.action = kAirDashForward,
+     .back = false,
+     .speed = 10.0f,
+     .rise = 4.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 110.0f,
+     .launchSequence = 0,
+     .launchFrame = 3,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 1,
+     .resetsDashCounter = true},
+    {.action = kAirDashBack,
+     .back = true,
+     .speed = 10.0f,
+     .rise = 4.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 120.0f,
+     .launchSequence = 0,
+     .launchFrame = 0,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 1,
+     .launchFirst = true},
+    {.action = kAirEscapeBack,
+     .back = true,
+     .speed = 10.0f,
+     .rise = 4.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 120.0f,
+     .launchSequence = 1,
+     .launchFrame = 0,
+     .gravityFrom = 1,
+     .dustFrom = 2,
+     .dustTo = 2,
+     .turnSequence = -1,
+     .fallsAtEnd = true},
+    {.action = kAirEscapeForward,
+     .back = false,
+     .speed = 10.0f,
+     .rise = 4.0f,
+     .gravity = kAirDashGravity,
+     .burstHeight = 110.0f,
+     .launchSequence = 1,
+     .launchFrame = 0,
+     .gravityFrom = 0,
+     .dustFrom = 2,
+     .dustTo = 2,
+     .turnSequence = 3,
+     .fallsAtEnd = true,
+     .resetsDashCounter = true},
 };
-
-constexpr AirDash kAirDashes[] = {
-    {kAirDashForward, false, 0, 1, 0, 3, 2, false},
-    {kAirDashBack, true, 0, 1, 0, 0, 2, false},
-    {kAirEscapeBack, true, 1, 2, 1, 0, -1, true},
-    {kAirEscapeForward, false, 0, 2, 1, 0, 3, true},
-};
-
-void LaunchAirDash(Vantor& f, const AirDash& dash) {
-    const float dir = static_cast<float>(f.direction);
-    if (dash.back) {
-        f.SetSpeedX(-10.0f);
-    } else {
-        f.actionCounters[0] = 0;
-        f.SetSpeedX(10.0f);
-    }
-    f.vy = 4.0f;
-    f.ay = kAirDashGravity;
-    if (dash.back)
-        f.LaunchDashBurst(f.x, f.y + 120.0f, f.x, f.y + 120.0f, true);
-    else
-        f.LaunchDashBurst(f.x + 80.0f * dir, f.y + 110.0f, f.x, f.y + 110.0f, false);
-}
-
-bool AtLaunch(const Vantor& f, const AirDash& dash) {
-    return dash.launchFrame == 0 ? f.SequenceBegins(dash.launchSequence)
-                                 : f.FrameBegins(dash.launchSequence, dash.launchFrame);
-}
-
-void UpdateAirDash(Vantor& f, const AirDash& dash) {
-    // The back dash leaves before it falls; the others test their launch after the step.
-    const bool launchFirst = dash.action == kAirDashBack;
-    if (launchFirst && AtLaunch(f, dash))
-        LaunchAirDash(f, dash);
-    if (f.sequenceIndex >= dash.gravityFrom)
-        f.vy -= f.ay;
-    if (f.HasLanded()) {
-        Land(f);
-        return;
-    }
-    RaiseDust(f, dash.dustSequence, kDashDust, dash.back);
-    if (f.StepAnimation() && dash.fallsAtEnd) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    if (!launchFirst && AtLaunch(f, dash))
-        LaunchAirDash(f, dash);
-    if (dash.turnSequence >= 0 && f.SequenceBegins(dash.turnSequence))
-        f.TurnTowardOpponent();
-}
 
 // ---- High jumps 208..212 and the guard escapes 220..222 ----
 
-struct HighJump {
-    int16_t action;
-    float vx;
-    float vy;
-    bool dust;
-    bool topsOut;  // sequence 1 goes on to sequence 2 once the rise slows below 4
+constexpr CharacterEx::HighJump kHighJumps[] = {
+    {kHighJumpUp, 0.0f, 20.0f, kHighJumpGravity, kHighJumpDust},
+    {kHighJumpForward, 8.0f, 17.5f, kHighJumpGravity},
+    {kHighJumpBack, -8.0f, 17.5f, kHighJumpGravity},
+    {kDashJump, 3.0f, 20.0f, kHighJumpGravity, kHighJumpDust, false},
+    {kDashJumpForward, 9.0f, 15.0f, kHighJumpGravity, -1, false},
+    {kEscapeUp, 0.0f, 20.0f, kHighJumpGravity, kHighJumpDust},
+    {kEscapeForward, 8.0f, 17.5f, kHighJumpGravity, kHighJumpDust},
+    {kEscapeBack, -8.0f, 17.5f, kHighJumpGravity, kHighJumpDust},
 };
-
-constexpr HighJump kHighJumps[] = {
-    {kHighJumpUp, 0.0f, 20.0f, true, true},        {kHighJumpForward, 8.0f, 17.5f, false, true},
-    {kHighJumpBack, -8.0f, 17.5f, false, true},    {kDashJump, 3.0f, 20.0f, true, false},
-    {kDashJumpForward, 9.0f, 15.0f, false, false}, {kEscapeUp, 0.0f, 20.0f, true, true},
-    {kEscapeForward, 8.0f, 17.5f, true, true},     {kEscapeBack, -8.0f, 17.5f, true, true},
-};
-
-void UpdateHighJump(Vantor& f, const HighJump& jump) {
-    if (f.sequenceIndex == 0)
-        f.CheckGroundLost();
-    if (f.HasLanded()) {
-        Land(f);
-        return;
-    }
-    // Rising or still on the floor, the jumper grazes projectiles.
-    if (f.IsGrounded() || f.vy > 0.0f)
-        f.grazeTimer = kHighJumpGrazeFrames;
-    if (f.sequenceIndex > 0)
-        f.vy = std::max(kHighJumpFallLimit, f.vy - f.ay);
-    if (jump.dust)
-        RaiseDust(f, 1, kHighJumpDust, false);
-    if (jump.topsOut && f.sequenceIndex == 1 && f.vy < 4.0f)
-        f.NextSequence();
-    f.StepAnimation();
-    if (f.SequenceBegins(1)) {
-        f.SetSpeedX(jump.vx);
-        f.vy = jump.vy;
-        f.ay = kHighJumpGravity;
-        f.dashMomentum = 0;
-        f.SpawnEffect(kHighJumpRing, f.x, f.y, f.direction, 1);
-    }
-}
 
 // ---- Flights 214 and 217 ----
 
@@ -291,18 +225,8 @@ void UpdateFlight(Vantor& f) {
 }  // namespace
 
 void Vantor::UpdateMovementAction() {
-    for (const AirDash& dash : kAirDashes) {
-        if (dash.action == action) {
-            UpdateAirDash(*this, dash);
-            return;
-        }
-    }
-    for (const HighJump& jump : kHighJumps) {
-        if (jump.action == action) {
-            UpdateHighJump(*this, jump);
-            return;
-        }
-    }
+    if (UpdateAirDashAction(kAirDashes, kDashDust) || UpdateHighJumpAction(kHighJumps, LandingOrder::kStopFirst))
+        return;
     switch (action) {
         case kDash:
         case kEscapeDash:
@@ -313,7 +237,7 @@ void Vantor::UpdateMovementAction() {
             UpdateBackDash(*this);
             return;
         case kDashStop:
-            UpdateDashStop(*this);
+            UpdateDashStop(0.75f);
             return;
         case kFlight:
         case kHomingFlight:

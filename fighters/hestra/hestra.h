@@ -65,7 +65,7 @@ public:
     // An attack of hers starts or arms a further hit: the next record carries it.
     void MarkAttackEvent(uint8_t hits) { snapshot.attackEvent = hits; }
 
-    HestraSnapshot snapshot;              // assembled by PreUpdate; moves write only its event
+    HestraSnapshot snapshot;               // assembled by PreUpdate; moves write only its event
     std::deque<HestraSnapshot> snapshots;  // index 0 this frame's, i the one of i frames before
     uint8_t companionSpawned = 0;          // the companion is out since the last reset
     uint8_t companionBusy = 0;             // the companion carries out an order (status only)
@@ -84,12 +84,16 @@ public:
     // common behaviour; own ids play through and fall back to the neutral action.
     void UpdateFallback();
     enum class HandlerFamily {
-        kBasic,        // hestra_basic_actions.cpp
-        kMovement,     // hestra_movement.cpp
-        kMeleeNormal,  // hestra_melee_normals.cpp
-        kShotNormal,   // hestra_shot_normals.cpp
+        kBasic,           // hestra_basic_actions.cpp
+        kMovement,        // hestra_movement.cpp
+        kMeleeNormal,     // hestra_melee_normals.cpp
+        kShotNormal,      // hestra_shot_normals.cpp
+        kShotSkill,       // hestra_skills_shots.cpp
+        kRisingSkill,     // hestra_skills_rising.cpp
+        kGrabSkill,       // hestra_skills_grab.cpp
+        kDashSkill,       // hestra_skills_dash.cpp
         kCompanionSkill,  // hestra_skills_companion.cpp
-        kCommon,       // the framework's common actions (and own ids without code)
+        kCommon,          // the framework's common actions (and own ids without code)
     };
     static HandlerFamily FamilyOf(int16_t action);
 
@@ -119,6 +123,21 @@ public:
     void UpdateShotNormal();
     // The companion takes an order when it next idles (one given while it is busy is lost).
     void OrderCompanion(int16_t order);
+
+    // ---- hestra_skills_shots.cpp: slot 0, the orb 500, the wave 505, 506, the boomerangs 510,
+    // 511 ----
+    void UpdateShotSkill();
+
+    // ---- hestra_skills_rising.cpp: slot 1, the rising slashes 520, 521 and the counter 530,
+    // 531 ----
+    void UpdateRisingSkill();
+
+    // ---- hestra_skills_grab.cpp: slot 1, the grab 525, 526 and its rush 529 ----
+    void UpdateGrabSkill();
+
+    // ---- hestra_skills_dash.cpp: slot 2, the slash chain 540, 541, the lunge 545, 546, the leap
+    // and dive 550, 551 ----
+    void UpdateDashSkill();
 
     // ---- hestra_skills_companion.cpp: the slot-3 orders 560, 561, 565, 566, 570-573 ----
     void UpdateCompanionSkill();

@@ -144,6 +144,62 @@ bool StartOwnAction(Hestra& f) {
         case 418:
             DashAttackStart(f);
             return true;
+        case 500:
+        case 510:
+        case 511:
+            f.ClearMotion();
+            f.hitResult = 0;
+            f.actionFlags[0] = 1;
+            return true;
+        case 520:
+        case 521:
+            AttackStart(f);
+            f.ClearMotion();
+            if (f.skillLevels[1] >= 1)
+                f.strikeInvulnerable = 2;
+            f.actionFlags[0] = 1;
+            return true;
+        case 525:
+        case 526:
+            AttackStart(f);
+            f.ClearMotion();
+            f.actionFlags[0] = 1;
+            // From level 2 of card 105 the grab starts in the quicker sequence of that number.
+            if (f.skillLevels[5] >= 2)
+                f.SetSequence(f.skillLevels[5]);
+            return true;
+        case 529:
+            f.dashMomentum = 0;
+            AttackStart(f);
+            f.actionFlags[0] = 1;
+            f.ClearMotion();
+            return true;
+        case 530:
+        case 531:
+            f.hitResult = 0;
+            f.hitCounter = 0;
+            f.ClearMotion();
+            f.actionFlags[0] = 1;
+            return true;
+        case 540:
+        case 541:
+        case 545:
+        case 550:
+        case 551:
+            AttackStart(f);
+            f.ClearMotion();
+            f.actionFlags[0] = 1;
+            return true;
+        case 546:
+            f.hitResult = 0;
+            f.hitCounter = 3;
+            f.MarkAttackEvent(3);
+            f.ClearMotion();
+            f.actionCounters[0] = 0;
+            f.actionFlags[0] = 1;
+            return true;
+        case 505:
+        case 506:
         case 560:
         case 561:
         case 565:

@@ -21,8 +21,16 @@ struct ObjectHandler {
 constexpr ObjectHandler kObjectHandlers[] = {
     {800, &HestraObject::StartVolley, &HestraObject::UpdateVolley},
     {801, &HestraObject::StartSpiralShot, &HestraObject::UpdateSpiralShot},
+    {810, &HestraObject::StartOrb, &HestraObject::UpdateOrb},
+    {811, nullptr, &HestraObject::UpdateRisingSlashBox},
+    {812, nullptr, &HestraObject::UpdateChainSlashBox},
     {813, &HestraObject::StartPetal, &HestraObject::UpdatePetal},
+    {815, &HestraObject::StartWave, &HestraObject::UpdateWave},
+    {817, &HestraObject::StartBladeWave, &HestraObject::UpdateBladeWave},
     {818, &HestraObject::StartRing, &HestraObject::UpdateRing},
+    {820, &HestraObject::StartBoomerang, &HestraObject::UpdateBoomerang},
+    {821, &HestraObject::StartCounterBeam, &HestraObject::UpdateCounterBeam},
+    {822, &HestraObject::StartDiveObject, &HestraObject::UpdateDiveObject},
     {823, &HestraObject::StartWeavingShot, &HestraObject::UpdateWeavingShot},
     {848, nullptr, &HestraObject::UpdateThrustEffect},
     {899, &HestraObject::StartCompanion, &HestraObject::UpdateCompanion},
@@ -66,9 +74,8 @@ void HestraObject::Update() {
 bool HestraObject::ApplyOwnerSnapshot(int32_t framesBack) {
     // Early in a battle the history may hold fewer records than asked for: the object then keeps
     // its own pose for the frame.
-    const HestraSnapshot* record = fighter != nullptr && framesBack >= 0
-                                       ? fighter->SnapshotAt(static_cast<size_t>(framesBack))
-                                       : nullptr;
+    const HestraSnapshot* record =
+        fighter != nullptr && framesBack >= 0 ? fighter->SnapshotAt(static_cast<size_t>(framesBack)) : nullptr;
     if (record == nullptr)
         return false;
     if (record->frame != CurrentFrameData()) {

@@ -66,19 +66,42 @@ public:
     void OwnerSound(int32_t slot);
 
     // ---- hestra_objects_normals.cpp: the objects of the normals ----
-    void StartVolley();   // 800
-    void UpdateVolley();  // 800
+    void StartVolley();         // 800
+    void UpdateVolley();        // 800
     void UpdateThrustEffect();  // 848
 
+    // ---- hestra_objects_shots.cpp: the projectiles of the slot-0 skills ----
+    void StartOrb();   // 810
+    void UpdateOrb();  // 810
+    bool OrbSmallLoop();
+    bool OrbLargeLoop();
+    void OrbShards();
+    void StartWave();        // 815
+    void UpdateWave();       // 815
+    void StartBoomerang();   // 820
+    void UpdateBoomerang();  // 820
+
+    // ---- hestra_objects_strikes.cpp: the objects that ride with the skill strikes ----
+    // One frame ahead of her: her place plus her speeds.
+    void FollowAhead();
+    void UpdateRisingSlashBox();  // 811
+    void UpdateChainSlashBox();   // 812
+    void StartBladeWave();        // 817
+    void UpdateBladeWave();       // 817
+    void StartCounterBeam();      // 821
+    void UpdateCounterBeam();     // 821
+    void StartDiveObject();       // 822
+    void UpdateDiveObject();      // 822
+
     // ---- hestra_objects_companion.cpp: the companion and its shots ----
-    void StartCompanion();   // 899
-    void UpdateCompanion();  // 899
-    void StartSpiralShot();   // 801
-    void UpdateSpiralShot();  // 801
-    void StartPetal();   // 813
-    void UpdatePetal();  // 813
-    void StartRing();   // 818
-    void UpdateRing();  // 818
+    void StartCompanion();     // 899
+    void UpdateCompanion();    // 899
+    void StartSpiralShot();    // 801
+    void UpdateSpiralShot();   // 801
+    void StartPetal();         // 813
+    void UpdatePetal();        // 813
+    void StartRing();          // 818
+    void UpdateRing();         // 818
     void StartWeavingShot();   // 823
     void UpdateWeavingShot();  // 823
 };

@@ -14,12 +14,37 @@ struct FamilyRange {
 
 using F = Hestra::HandlerFamily;
 constexpr FamilyRange kDispatch[] = {
-    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
-    {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
-    {311, 311, F::kMeleeNormal}, {320, 323, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal},
-    {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal},
-    {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},  {560, 561, F::kCompanionSkill},
-    {565, 566, F::kCompanionSkill}, {570, 573, F::kCompanionSkill},
+    {0, 10, F::kBasic},
+    {197, 199, F::kBasic},
+    {200, 204, F::kMovement},
+    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},
+    {220, 220, F::kMovement},
+    {222, 226, F::kMovement},
+    {300, 309, F::kMeleeNormal},
+    {311, 311, F::kMeleeNormal},
+    {320, 323, F::kMeleeNormal},
+    {330, 330, F::kMeleeNormal},
+    {400, 402, F::kShotNormal},
+    {404, 404, F::kShotNormal},
+    {406, 406, F::kShotNormal},
+    {408, 408, F::kShotNormal},
+    {410, 412, F::kShotNormal},
+    {414, 416, F::kShotNormal},
+    {418, 418, F::kShotNormal},
+    {500, 500, F::kShotSkill},
+    {505, 506, F::kShotSkill},
+    {510, 511, F::kShotSkill},
+    {520, 521, F::kRisingSkill},
+    {530, 531, F::kRisingSkill},
+    {525, 526, F::kGrabSkill},
+    {529, 529, F::kGrabSkill},
+    {540, 541, F::kDashSkill},
+    {545, 546, F::kDashSkill},
+    {550, 551, F::kDashSkill},
+    {560, 561, F::kCompanionSkill},
+    {565, 566, F::kCompanionSkill},
+    {570, 573, F::kCompanionSkill},
 };
 
 // The ids the framework's common actions run.
@@ -92,6 +117,18 @@ void Hestra::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kShotSkill:
+            UpdateShotSkill();
+            return;
+        case HandlerFamily::kRisingSkill:
+            UpdateRisingSkill();
+            return;
+        case HandlerFamily::kGrabSkill:
+            UpdateGrabSkill();
+            return;
+        case HandlerFamily::kDashSkill:
+            UpdateDashSkill();
             return;
         case HandlerFamily::kCompanionSkill:
             UpdateCompanionSkill();

@@ -31,13 +31,15 @@ struct HestraFixture : ::testing::Test {
         return *hestra;
     }
 
-    // Her live objects of one action (and sequence, when given), in creation order.
+    // Her live objects of one action (every action for -1; and sequence, when given), in creation
+    // order.
     std::vector<HestraObject*> Objects(Hestra& f, int16_t action, int16_t sequence = -1) {
         std::vector<CharacterObjectExBase*> all;
         f.objects->GetObjects(all);
         std::vector<HestraObject*> out;
         for (CharacterObjectExBase* object : all)
-            if (object->action == action && object->alive != 0 && (sequence < 0 || object->sequenceIndex == sequence))
+            if ((action < 0 || object->action == action) && object->alive != 0 &&
+                (sequence < 0 || object->sequenceIndex == sequence))
                 out.push_back(static_cast<HestraObject*>(object));
         return out;
     }

@@ -27,6 +27,8 @@ struct Situation {
     uint32_t commands = 0;  // the special-command word
     int8_t card107 = 0;     // learned levels of skill cards 107 and 111
     int8_t card111 = 0;
+    int8_t learned = -1;  // one more skill card 100 + learned at level 1
+    int8_t level102 = 0;  // the level of skill card 102 (the 214 follow-up)
 };
 
 struct Case {
@@ -67,6 +69,9 @@ struct HestraMoveStarter : HestraFixture {
         f.specialCommands = s.commands;
         f.skillLevels[7] = s.card107;
         f.skillLevels[11] = s.card111;
+        if (s.learned >= 0)
+            f.skillLevels[s.learned] = 1;
+        f.skillLevels[2] = s.level102;
         f.HandleInput();
         return f.action;
     }
@@ -172,12 +177,59 @@ TEST_F(HestraMoveStarter, The22MotionPicksTheVariantOfTheLearnedCard) {
     }
 }
 
-TEST_F(HestraMoveStarter, MotionCommandsOfMovesStillToComeStartNothingAndTheNormalsStillRun) {
+TEST_F(HestraMoveStarter, TheOtherMotionsPickTheVariantOfTheLearnedCard) {
+    constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k214C = 0x40, k623B = 0x200, k623C = 0x400;
     const Case cases[] = {
-        {"236B and A", {.button = kA, .commands = 0x2}, 300},
-        {"623C alone", {.commands = 0x400}, kActionStand},
+        {"236B", {.commands = k236B}, 500},
+        {"236C", {.commands = k236C}, 500},
+        {"236B card 104", {.commands = k236B, .learned = 4}, 505},
+        {"236C card 104", {.commands = k236C, .learned = 4}, 506},
+        {"236B card 108", {.commands = k236B, .learned = 8}, 510},
+        {"236C card 108", {.commands = k236C, .learned = 8}, 511},
+        {"623B", {.commands = k623B}, 520},
+        {"623C", {.commands = k623C}, 521},
+        {"623B card 105", {.commands = k623B, .learned = 5}, 525},
+        {"623C card 105", {.commands = k623C, .learned = 5}, 526},
+        {"623B card 109", {.commands = k623B, .learned = 9}, 530},
+        {"623C card 109", {.commands = k623C, .learned = 9}, 531},
+        {"214B", {.commands = k214B}, 540},
+        {"214C", {.commands = k214C}, 541},
+        {"214B card 106", {.commands = k214B, .learned = 6}, 545},
+        {"214C card 106", {.commands = k214C, .learned = 6}, 546},
+        {"214B card 110", {.commands = k214B, .learned = 10}, 550},
+        {"214C card 110", {.commands = k214C, .learned = 10}, 551},
+        {"623 before 214 and 236", {.commands = k623B | k214B | k236B}, 520},
+        {"236B with A: the skill first", {.button = kA, .commands = k236B}, 500},
+        {"236B without an orb", {.spirit = 199, .commands = k236B}, kActionStand},
+        {"236B in the air", {.air = true, .commands = k236B}, kActionFall},
+        {"236B under the seal: the normal", {.button = kA, .seal = 30, .commands = k236B}, 300},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(HestraMoveStarter, ASecond214LateInTheSlashChainSendsItOnIntoItsNextPart) {
+    constexpr uint32_t k214B = 0x20, k214C = 0x40;
+    struct FollowUp {
+        const char* what;
+        Situation s;
+        int16_t sequence;
+    };
+    const FollowUp cases[] = {
+        {"214B late in the first slash", {.running = 540, .frame = 7, .commands = k214B}, 1},
+        {"214B late in the second", {.running = 541, .sequence = 1, .frame = 6, .commands = k214B}, 2},
+        {"214C at level 2: the high leap", {.running = 540, .frame = 8, .commands = k214C, .level102 = 2}, 6},
+        {"214C below level 2: the leap", {.running = 540, .sequence = 1, .frame = 7, .commands = k214C}, 2},
+    };
+    for (const FollowUp& c : cases)
+        for (int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.what << " facing " << int{facing});
+            EXPECT_EQ(Run(c.s, facing), 540);
+            EXPECT_EQ(hestra->sequenceIndex, c.sequence);
+        }
+    for (int8_t facing : {1, -1}) {
+        EXPECT_EQ(Run({.running = 540, .frame = 5, .commands = k214B}, facing), 540) << "too early";
+        EXPECT_EQ(hestra->sequenceIndex, 0);
+    }
 }
 
 TEST_F(HestraMoveStarter, ACardAtTheHeadOfTheHandStartsItsMoveAndIsLearnedOrStaysWhenItsMoveIsStillToCome) {
@@ -186,20 +238,23 @@ TEST_F(HestraMoveStarter, ACardAtTheHeadOfTheHandStartsItsMoveAndIsLearnedOrStay
         f.Reset();
         f.hand.clear();
         f.hand.push_back(HandCard{card, 1, {}});
-        f.hand.push_back(HandCard{200, 1, {}});
+        f.hand.push_back(HandCard{201, 1, {}});
         f.cardsInHand = 2;
         f.buttons[5] = 1;
+        f.SetAction(kActionStand);
+        f.HandleInput();
     };
-    withHead(103);
-    f.SetAction(kActionStand);
-    f.HandleInput();
-    EXPECT_EQ(f.action, 560) << "card 103: the 22 move";
-    EXPECT_EQ(f.hand.front().id, 200) << "the card is used";
-    withHead(100);
-    f.SetAction(kActionStand);
-    f.HandleInput();
-    EXPECT_EQ(f.action, kActionStand) << "card 100's move is still to come";
-    EXPECT_EQ(f.hand.front().id, 100);
+    const int16_t skillActions[] = {500, 520, 540, 560, 505, 525, 545, 565, 510, 530, 550, 570};
+    for (int16_t card = 100; card <= 111; ++card) {
+        SCOPED_TRACE(card);
+        withHead(card);
+        EXPECT_EQ(f.action, skillActions[card - 100]);
+        EXPECT_EQ(f.hand.front().id, 201) << "the card is used";
+        EXPECT_EQ(f.skillLevels[card - 100], 1) << "and learned";
+    }
+    withHead(200);
+    EXPECT_EQ(f.action, kActionStand) << "spell card 200's move is still to come";
+    EXPECT_EQ(f.hand.front().id, 200);
 }
 
 }  // namespace

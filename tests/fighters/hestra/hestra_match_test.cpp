@@ -155,15 +155,19 @@ struct HestraInAMatch : HestraFixture {
 
     Hestra& Side(int side) { return static_cast<Hestra&>(harness.Fighter(side)); }
 
-    // Ticks until the opponent loses life (at most 200 ticks); her objects of `action` that hit.
+    // Ticks until the opponent loses life (at most 200 ticks); her objects of `action` that hit
+    // (action 0: she herself, her own frames or the hold she throws from).
     bool OpponentHurtBy(int16_t action) {
         const int16_t before = Side(1).life;
         for (int tick = 0; tick < 200; ++tick) {
             harness.Tick();
-            if (Side(1).life < before)
-                for (HestraObject* o : Objects(Side(0), action))
-                    if (o->hitResult != 0)
-                        return true;
+            if (Side(1).life >= before)
+                continue;
+            if (action == 0)
+                return true;
+            for (HestraObject* o : Objects(Side(0), action))
+                if (o->hitResult != 0)
+                    return true;
         }
         return false;
     }
@@ -184,6 +188,46 @@ TEST_F(HestraInAMatch, HerCompanionsDashHurtsTheOpponent) {
     Side(1).x = companion->x + 250.0f * f.direction;
     f.SetAction(411);
     EXPECT_TRUE(OpponentHurtBy(Hestra::kCompanion));
+}
+
+TEST_F(HestraInAMatch, EachSkillHurtsTheOpponent) {
+    struct Case {
+        int16_t action;
+        int card;  // learned at level 1 (-1 none)
+        float distance;
+        int16_t hurtBy;  // her object that hits, 0 herself
+    };
+    const Case cases[] = {
+        {500, -1, 60.0f, 810}, {505, 4, 250.0f, 815}, {510, 8, 150.0f, 820}, {520, -1, 60.0f, 0},
+        {521, -1, 150.0f, 0},  {525, 5, 60.0f, 0},    {530, 9, 150.0f, 0},   {540, -1, 80.0f, 0},
+        {545, 6, 200.0f, 817}, {550, 10, 250.0f, 0},
+    };
+    Hestra& f = Side(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        // Both back on their feet, the last skill's objects gone (the companion stays).
+        for (int tick = 0; tick < 600 && (f.action > kActionStandAlt || Side(1).action > kActionStandAlt); ++tick)
+            harness.Tick();
+        for (HestraObject* o : Objects(f, -1))
+            if (o->action != Hestra::kCompanion)
+                o->alive = 0;
+        Side(1).life = Side(1).maxLife;
+        f.x = 400.0f;
+        f.direction = 1;
+        if (c.card >= 0) {
+            f.learnedSkillLevels[c.card] = 1;
+            f.UpdateSkillLevels();
+        }
+        f.spirit = f.maxSpirit;
+        Side(1).x = f.x + c.distance * static_cast<float>(f.direction);
+        f.SetAction(c.action);
+        if (c.action == 530) {
+            // The stance catches what its frames meet; here it has caught.
+            harness.Tick();
+            f.hitResult = 3;
+        }
+        EXPECT_TRUE(OpponentHurtBy(c.hurtBy));
+    }
 }
 
 }  // namespace

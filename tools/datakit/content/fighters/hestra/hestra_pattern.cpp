@@ -40,9 +40,8 @@ using namespace hestra_pattern;
 // Hestra's cards: the skill cards 100-111 of her four slots (three variants each), the spell cards
 // 200-208 and 212, and the default deck built from them.
 DATAKIT_FIGHTER_CARDS(Hestra, 5) {
-    return {12,
-            {200, 201, 202, 203, 204, 205, 206, 207, 208, 212},
-            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 200, 201, 201, 205, 205, 203, 203}};
+    return {12, {200, 201, 202, 203, 204, 205, 206, 207, 208, 212}, {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
+                                                                     106, 107, 200, 200, 201, 201, 205, 205, 203, 203}};
 }
 
 namespace {
@@ -54,6 +53,7 @@ PatternManifest HestraPatternManifest() {
     AddHestraNormalActions(manifest);
     AddHestraSkillActions(manifest);
     AddHestraObjectActions(manifest);
+    AddHestraSkillObjectActions(manifest);
     return manifest;
 }
 

@@ -44,8 +44,10 @@ void AddHestraMovementActions(PatternManifest& manifest);
 // hestra_pattern_normals.cpp: the strikes 300-309, 311, 320-323, 330, the shots and orders
 // 400-418.
 void AddHestraNormalActions(PatternManifest& manifest);
-// hestra_pattern_skills.cpp: the slot-3 orders 560, 561, 565, 566, 570-573.
+// hestra_pattern_skills.cpp: the skills 500-551 and the slot-3 orders 560, 561, 565, 566, 570-573.
 void AddHestraSkillActions(PatternManifest& manifest);
 // hestra_pattern_objects.cpp: the volley 800, the spiral shots 801, the thrust effect 848 and the
 // companion 899.
 void AddHestraObjectActions(PatternManifest& manifest);
+// hestra_pattern_skill_objects.cpp: the objects of the skills 810-812, 815, 817, 820-822.
+void AddHestraSkillObjectActions(PatternManifest& manifest);

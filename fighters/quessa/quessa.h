@@ -76,6 +76,8 @@ public:
         kMovement,     // quessa_movement.cpp
         kMeleeNormal,  // quessa_melee_normals.cpp
         kShotNormal,   // quessa_shot_normals.cpp
+        kRisingSkill,  // quessa_skills_rising.cpp
+        kHeldShot,     // quessa_skills_held.cpp
         kCommon,       // the framework's common actions
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -107,6 +109,22 @@ public:
     // ---- quessa_shot_normals.cpp: 400-418, the orbit variants 420-432, the skill 500 and its
     // follow-up 504 ----
     void UpdateShotNormal();
+
+    // ---- quessa_skills_rising.cpp: the skills of move slots 0 and 1 beside 500 (505, 506,
+    // 510-513, 520, 521, 525, 526, 530, 531) ----
+    void UpdateRisingSkill();
+    // Their start values; false for any other id.
+    bool StartRisingSkill();
+    // A skill fires: one orb of spirit (regeneration delay 120) and 50 to the card gauge.
+    void PaySkill();
+    // Lands: on the floor under her, all motion stopped, in the move's landing sequence.
+    void LandInto(int16_t sequence);
+
+    // ---- quessa_skills_held.cpp: the skills of move slots 2 and 3 (540-553, 560-573), most of
+    // them stronger while their button is held ----
+    void UpdateHeldShot();
+    // Their start values; false for any other id.
+    bool StartHeldShot();
 
     // ---- quessa_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

@@ -161,6 +161,8 @@ void Quessa::OnActionStart() {
         default:
             break;
     }
+    if (StartRisingSkill() || StartHeldShot())
+        return;
     if (const AttackStart* row = FindAttackStart(action)) {
         ApplyAttackStart(*this, *row);
         // The dash C keeps the dash's speed only from the dash (x speed 17.5, then as 300).

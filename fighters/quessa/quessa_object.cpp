@@ -1,5 +1,7 @@
 #include "fighters/quessa/quessa_object.h"
 
+#include <algorithm>
+
 #include "battle/battle_manager_base.h"
 #include "fighter/shared_object_conventions.h"
 
@@ -174,8 +176,15 @@ struct ObjectHandler {
 
 // The own actions with per-frame code; the rest of 800..999 is left to the framework.
 constexpr ObjectHandler kObjectHandlers[] = {
-    {800, &QuessaObject::UpdateStarShot}, {801, &QuessaObject::UpdateHomingOrb}, {802, &QuessaObject::UpdateFlask},
-    {803, &QuessaObject::UpdateBeam},     {804, &QuessaObject::UpdateShard},     {848, &QuessaObject::UpdateHandGlow},
+    {800, &QuessaObject::UpdateStarShot},    {801, &QuessaObject::UpdateHomingOrb},
+    {802, &QuessaObject::UpdateFlask},       {803, &QuessaObject::UpdateBeam},
+    {804, &QuessaObject::UpdateShard},       {848, &QuessaObject::UpdateHandGlow},
+    {810, &QuessaObject::UpdateSparkle},     {811, &QuessaObject::UpdateBurstCannon},
+    {812, &QuessaObject::UpdateBlade},       {817, &QuessaObject::UpdateCanister},
+    {849, &QuessaObject::UpdateSkillGlow},   {820, &QuessaObject::UpdateBottle},
+    {821, &QuessaObject::UpdatePillarFlask}, {822, &QuessaObject::UpdateFusedBomb},
+    {825, &QuessaObject::UpdateCurvingOrb},  {826, &QuessaObject::UpdateGreatBeam},
+    {827, &QuessaObject::UpdateBladeBall},
 };
 
 constexpr int16_t kSparkleEmitter = 980;
@@ -190,6 +199,8 @@ void QuessaObject::OnActionStart() {
             row->values(*this);
             return;
         }
+        if (StartRisingSkillObject() || StartHeldShotObject())
+            return;
     }
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -308,4 +319,27 @@ bool QuessaObject::Entered(int16_t s) const {
 
 int16_t QuessaObject::OwnerAction() const {
     return ownerFighter != nullptr ? ownerFighter->action : int16_t{-1};
+}
+
+void QuessaObject::SetRedGreen(int32_t value) {
+    const uint32_t byte = static_cast<uint32_t>(value) & 0xFFu;
+    colour = (colour & 0xFF0000FFu) | byte << 16 | byte << 8;
+}
+
+void QuessaObject::DimWhileGreen(int32_t step) {
+    if (Green() >= step)
+        TakeColour(step, step, 0);
+}
+
+void QuessaObject::PlayOwnerSound(int32_t slot) {
+    if (ownerFighter != nullptr)
+        ownerFighter->PlayCharacterSE(slot);
+}
+
+bool QuessaObject::Debris(float slow, float slowest, int32_t fade) {
+    Aim();
+    P(1) = std::max(slowest, P(1) - slow);
+    Move(0.25f);
+    shared_objects::AddScale(*this, 0.01f);
+    return Fade(fade, fade);
 }

@@ -70,4 +70,50 @@ public:
     void UpdateBeam();       // 803
     void UpdateShard();      // 804
     void UpdateHandGlow();   // 848
+
+    // The parts of a beam, shared by the beam 803 and the great beam 826: each false when the
+    // object died or its frame's work ended (no animation step).
+    struct BeamShape {
+        int32_t boxStart;    // the attack box begins this far along the beam (negative: behind it)
+        bool growthInParam;  // the growth per frame is P(growthIndex), else work value growthIndex
+        int growthIndex;
+        bool clashStops;                    // a clash that ends its hits also stops the beam
+        bool (*followHand)(QuessaObject&);  // to the casting hand; false once the move is over
+    };
+    bool UpdateBeamBody(const BeamShape& shape);
+    bool UpdateMuzzleEnd();
+    bool UpdateRootFlare();  // rides its parent, shrinking once the parent stopped
+    bool UpdateTipFlare();   // rides its parent's tip
+    bool OwnerHurt() const;
+    // The owner was hurt: 40 pieces laid along the beam's line, and it dies.
+    void BreakIntoPieces();
+
+    // ---- quessa_objects_skills.cpp: the objects of the skills of slots 0 and 1 ----
+    // Start values of 811, 812 and 817; false for other ids.
+    bool StartRisingSkillObject();
+    void UpdateSparkle();      // 810
+    void UpdateBurstCannon();  // 811
+    void UpdateBlade();        // 812
+    void UpdateCanister();     // 817
+    void UpdateSkillGlow();    // 849
+
+    // ---- quessa_objects_skills_held.cpp: the objects of the skills of slots 2 and 3 ----
+    // Start values of 820 to 827; false for other ids.
+    bool StartHeldShotObject();
+    void UpdateBottle();       // 820
+    void UpdatePillarFlask();  // 821
+    void UpdateFusedBomb();    // 822
+    void UpdateCurvingOrb();   // 825
+    void UpdateGreatBeam();    // 826
+    void UpdateBladeBall();    // 827
+
+    // Helpers of the skill objects.
+    // Sets red and green to value (the pulsing bytes of the explosions).
+    void SetRedGreen(int32_t value);
+    // Red and green down by step while green is at least step.
+    void DimWhileGreen(int32_t step);
+    void PlayOwnerSound(int32_t slot);
+    // The spark or debris pattern: Aim, speed lowered toward slowest, Move 0.25, grown by 0.01,
+    // faded; false when it faded out.
+    bool Debris(float slow, float slowest, int32_t fade);
 };

@@ -29,11 +29,6 @@ void Copy(QuessaObject& o, float p0, float p1, float s) {
     o.CreateObject(o.action, o.x, o.y, o.direction, 1, params, 3);
 }
 
-void PlayOwnerSound(QuessaObject& o, int32_t slot) {
-    if (o.ownerFighter != nullptr)
-        o.ownerFighter->PlayCharacterSE(slot);
-}
-
 // Debris that flies out, slows and fades: Aim, speed lowered (not below a floor), Move, shrink.
 void FlyDebris(QuessaObject& o, float slow, float slowest) {
     o.Aim();
@@ -78,7 +73,7 @@ void QuessaObject::UpdateStarShot() {
             rotationZ = P(0);
             SteerTowardOpponent(0.0f, P(3), 100.0f);
             if (frameTimer > 180 || hitResult != 0 || FloorReaches(y)) {
-                PlayOwnerSound(*this, kOwnSoundStarBurst);
+                PlayOwnerSound(kOwnSoundStarBurst);
                 Die();
                 float angle = 0.0f;
                 for (int i = 0; i < 6; ++i) {
@@ -153,7 +148,7 @@ void QuessaObject::UpdateHomingOrb() {
             return;
         CheckGuardedCount(0);
         if (sequenceElapsed > 180 || hitResult != 0 || FloorReaches(y)) {
-            PlayOwnerSound(*this, kOwnSoundBurst);
+            PlayOwnerSound(kOwnSoundBurst);
             Die();
             Copy(*this, 0.0f, 0.0f, s == 0 ? 3.0f : 4.0f);
             float angle = 0.0f;
@@ -229,7 +224,7 @@ void QuessaObject::UpdateFlask() {
             }
             if (hitResult != 0 || FloorReaches(y)) {
                 Die();
-                PlayOwnerSound(*this, kOwnSoundBurst);
+                PlayOwnerSound(kOwnSoundBurst);
                 if (ownerFighter == nullptr)
                     return;
                 CharacterEx& owner = *ownerFighter;
@@ -305,23 +300,113 @@ bool FollowCastingHand(QuessaObject& o) {
     return true;
 }
 
-bool OwnerHurt(const QuessaObject& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->IsInHurtAction();
-}
+constexpr QuessaObject::BeamShape kBeam803{0, false, 2, false, FollowCastingHand};
 
 }  // namespace
 
+bool QuessaObject::OwnerHurt() const {
+    return ownerFighter != nullptr && ownerFighter->IsInHurtAction();
+}
+
+void QuessaObject::BreakIntoPieces() {
+    for (int j = 0; j < 40; ++j)
+        SpawnEffect(kEffectPiece, x + 30.0f * static_cast<float>(j * direction) + DiceF(15), y, direction, 1);
+    Die();
+}
+
+bool QuessaObject::UpdateMuzzleEnd() {
+    hitCounter = 0;
+    scaleY *= 0.8f;
+    scaleX += 0.1f;
+    if (sequenceElapsed >= 40) {
+        Die();
+        return false;
+    }
+    return true;
+}
+
+bool QuessaObject::UpdateRootFlare() {
+    rotationZ = DiceF(360);
+    if (Shatter(0, 0, 0))
+        return false;
+    if (parent != nullptr) {
+        x = parent->x;
+        y = parent->y;
+    }
+    if (parent == nullptr || parent->objectCounters[0] != 0) {
+        MultiplyScale(*this, 0.85f);
+        if (scaleX < 0.01f) {
+            Die();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QuessaObject::UpdateBeamBody(const BeamShape& shape) {
+    float& growth = shape.growthInParam ? P(shape.growthIndex) : objectValues[shape.growthIndex];
+    objectValues[0] -= 20.0f;
+    objectValues[1] += growth;
+    if (objectCounters[0] == 0) {
+        growth += 3.0f;
+        SetExtraHitBox(shape.boxStart, TruncToInt(35.0f * scaleY), TruncToInt(objectValues[1]),
+                       TruncToInt(-35.0f * scaleY), static_cast<int16_t>(TruncToInt(P(0))), 0, 0);
+        CheckGuardedCount(0);
+        RearmEvery(3, 1);
+        if (CheckClashCount(2)) {
+            hitCounter = 0;
+            if (shape.clashStops)
+                objectCounters[0] = 1;
+        }
+        if (OwnerHurt()) {
+            LayPieces(*this, 256.0f * scaleX);
+            Die();
+            return false;
+        }
+        // The beam stops growing and following, keeping its length, once the move ends.
+        if (hitCounter < 1 || !shape.followHand(*this)) {
+            objectCounters[0] = 1;
+            return false;
+        }
+    } else {
+        growth *= 0.8f;
+        hitCounter = 0;
+        scaleY *= 0.85f;
+        if (scaleY <= 0.01f) {
+            Die();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QuessaObject::UpdateTipFlare() {
+    rotationZ = DiceF(360);
+    if (parent == nullptr) {
+        Die();
+        return false;
+    }
+    x = parent->x + parent->objectValues[1] * CosDeg(-parent->rotationZ) * static_cast<float>(parent->direction);
+    y = parent->y + parent->objectValues[1] * SinDeg(-parent->rotationZ);
+    if (parent->objectCounters[0] != 0) {
+        MultiplyScale(*this, 0.8f);
+        if (scaleX <= 0.01f) {
+            Die();
+            return false;
+        }
+    }
+    return true;
+}
+
 void QuessaObject::UpdateBeam() {
+    bool animates = true;
     switch (sequenceIndex) {
         case 0:
         case 1:
             if (objectCounters[0] % 3 == 0)
                 hitResult = 0;
-            if (OwnerHurt(*this)) {
-                for (int j = 0; j < 40; ++j)
-                    SpawnEffect(kEffectPiece, x + 30.0f * static_cast<float>(j * direction) + DiceF(15), y, direction,
-                                1);
-                Die();
+            if (OwnerHurt()) {
+                BreakIntoPieces();
                 return;
             }
             if (!FollowCastingHand(*this))
@@ -329,82 +414,21 @@ void QuessaObject::UpdateBeam() {
             ++objectCounters[0];
             break;
         case 2:
-            hitCounter = 0;
-            scaleY *= 0.8f;
-            scaleX += 0.1f;
-            if (sequenceElapsed >= 40) {
-                Die();
-                return;
-            }
+            animates = UpdateMuzzleEnd();
             break;
         case 3:
-            rotationZ = DiceF(360);
-            if (Shatter(0, 0, 0))
-                return;
-            if (parent != nullptr) {
-                x = parent->x;
-                y = parent->y;
-            }
-            if (parent == nullptr || parent->objectCounters[0] != 0) {
-                MultiplyScale(*this, 0.85f);
-                if (scaleX < 0.01f) {
-                    Die();
-                    return;
-                }
-            }
+            animates = UpdateRootFlare();
             break;
         case 4:
-            objectValues[0] -= 20.0f;
-            objectValues[1] += objectValues[2];
-            if (objectCounters[0] == 0) {
-                objectValues[2] += 3.0f;
-                SetExtraHitBox(0, TruncToInt(35.0f * scaleY), TruncToInt(objectValues[1]), TruncToInt(-35.0f * scaleY),
-                               static_cast<int16_t>(TruncToInt(P(0))), 0, 0);
-                CheckGuardedCount(0);
-                RearmEvery(3, 1);
-                if (CheckClashCount(2))
-                    hitCounter = 0;
-                if (OwnerHurt(*this)) {
-                    LayPieces(*this, 256.0f * scaleX);
-                    Die();
-                    return;
-                }
-                // The beam stops growing and following, keeping its length, once the move ends.
-                if (hitCounter < 1 || !FollowCastingHand(*this)) {
-                    objectCounters[0] = 1;
-                    return;
-                }
-            } else {
-                objectValues[2] *= 0.8f;
-                hitCounter = 0;
-                scaleY *= 0.85f;
-                if (scaleY <= 0.01f) {
-                    Die();
-                    return;
-                }
-            }
+            animates = UpdateBeamBody(kBeam803);
             break;
         case 5:
-            rotationZ = DiceF(360);
-            if (parent == nullptr) {
-                Die();
-                return;
-            }
-            x = parent->x +
-                parent->objectValues[1] * CosDeg(-parent->rotationZ) * static_cast<float>(parent->direction);
-            y = parent->y + parent->objectValues[1] * SinDeg(-parent->rotationZ);
-            if (parent->objectCounters[0] != 0) {
-                MultiplyScale(*this, 0.8f);
-                if (scaleX <= 0.01f) {
-                    Die();
-                    return;
-                }
-            }
+            animates = UpdateTipFlare();
             break;
         default:
             break;
     }
-    if (!Animate())
+    if (!animates || !Animate())
         return;
     if (sequenceIndex == 4)
         SetSpriteRect(objectValues[0], 0.0f, objectValues[1], 256.0f);

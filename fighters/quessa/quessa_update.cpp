@@ -34,11 +34,14 @@ struct FamilyRange {
 
 using F = Quessa::HandlerFamily;
 constexpr FamilyRange kDispatch[] = {
-    {0, 10, F::kBasic},          {197, 199, F::kBasic},      {200, 204, F::kMovement},    {208, 212, F::kMovement},
-    {214, 215, F::kMovement},    {220, 226, F::kMovement},   {300, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal},
-    {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal}, {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
-    {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal}, {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
-    {420, 422, F::kShotNormal},  {430, 432, F::kShotNormal}, {500, 500, F::kShotNormal},  {504, 504, F::kShotNormal},
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},    {220, 226, F::kMovement},    {300, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal},
+    {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
+    {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
+    {420, 422, F::kShotNormal},  {430, 432, F::kShotNormal},  {500, 500, F::kShotNormal},  {504, 504, F::kShotNormal},
+    {505, 506, F::kRisingSkill}, {510, 513, F::kRisingSkill}, {520, 521, F::kRisingSkill}, {525, 526, F::kRisingSkill},
+    {530, 531, F::kRisingSkill}, {540, 543, F::kHeldShot},    {545, 548, F::kHeldShot},    {550, 553, F::kHeldShot},
+    {560, 563, F::kHeldShot},    {565, 568, F::kHeldShot},    {570, 573, F::kHeldShot},
 };
 
 // The ids the framework's common actions run.
@@ -144,6 +147,12 @@ void Quessa::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kRisingSkill:
+            UpdateRisingSkill();
+            return;
+        case HandlerFamily::kHeldShot:
+            UpdateHeldShot();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

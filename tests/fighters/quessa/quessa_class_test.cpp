@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "fighter/character_factory.h"
 #include "fighters/quessa/quessa_object.h"
@@ -89,7 +90,7 @@ TEST_F(QuessaLife, ThePoolGrowsPastItsReserve) {
 // An own action the pattern lacks plays a placeholder and falls back to standing instead of
 // freezing.
 TEST_F(QuessaLife, AnOwnActionWithoutPatternOrCodeFallsBackToStanding) {
-    for (const int16_t action : {int16_t{540}, int16_t{650}}) {
+    for (const int16_t action : {int16_t{600}, int16_t{650}}) {
         SCOPED_TRACE(action);
         Quessa& q = Start();
         q.SetAction(action);
@@ -107,8 +108,10 @@ namespace {
 // A pattern whose moves lack the sequences and frames their handlers wait for (one frame each):
 // every handler plays through and the fighter comes back to standing or falling, never stuck.
 TEST_F(QuessaLife, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
-    const int16_t moves[] = {200, 201, 202, 214, 300, 302, 304, 307, 400, 402, 404,
-                             410, 411, 412, 414, 416, 420, 430, 432, 500, 504};
+    const int16_t moves[] = {200, 201, 202, 214, 300, 302, 304, 307, 400, 402, 404, 410, 411,
+                             412, 414, 416, 420, 430, 432, 500, 504, 505, 510, 512, 520, 525,
+                             530, 540, 542, 545, 547, 550, 552, 560, 562, 565, 567, 570, 572};
+    const std::set<int16_t> airSkills = {512, 542, 547, 552, 562, 567, 572};
     for (const int16_t move : moves) {
         SCOPED_TRACE(move);
         Quessa& q = Start();
@@ -118,7 +121,9 @@ TEST_F(QuessaLife, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
             q.actions[id]->loop = 0;  // one frame, played once
         }
         q.spirit = 1000;
-        q.y = move == 202 || move == 214 || (move >= 404 && move <= 416 && move % 2 == 0) ? 200.0f : 0.0f;
+        q.y = move == 202 || move == 214 || (move >= 404 && move <= 416 && move % 2 == 0) || airSkills.count(move) != 0
+                  ? 200.0f
+                  : 0.0f;
         q.SetAction(move);
         harness.Step(300);
         EXPECT_TRUE(q.action == kActionStand || q.action == kActionCrouching || q.action == kActionFall ||

@@ -24,6 +24,8 @@ struct Situation {
     int16_t card = -1;  // head card of the hand, used with the card button
     bool orbit = false;
     int16_t timeStop = 0;
+    int8_t learnedCard = -1;  // skill-card index learned at learnedLevel
+    int8_t learnedLevel = 1;
 };
 
 struct Case {
@@ -64,6 +66,10 @@ struct QuessaInput : QuessaFixture {
             q.orbitModeTimer = 30;
         }
         q.timeStopTimer = s.timeStop;
+        if (s.learnedCard >= 0) {
+            q.learnedSkillLevels[s.learnedCard] = s.learnedLevel;
+            q.skillLevels[s.learnedCard] = s.learnedLevel;
+        }
         q.HandleInput();
         return q.action;
     }
@@ -112,7 +118,63 @@ TEST_F(QuessaInput, TheNormalsStartAsTheTablesSay) {
         {"214 + B", {.commands = 0x20}, 500},
         {"214 + C in the air starts the same skill", {.air = true, .running = kActionFall, .commands = 0x40}, 500},
         {"skill card 100", {.card = 100}, 500},
-        {"a skill card whose move has no code stays", {.card = 101}, kActionStand},
+        {"a spell card whose move has no code stays", {.card = 200}, kActionStand},
+    };
+    for (const Case& c : cases) {
+        for (const int8_t facing : {int8_t{1}, int8_t{-1}}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
+            EXPECT_EQ(Run(c.s, facing), c.expected);
+        }
+    }
+}
+
+// Each skill slot's motion starts its variant by the learned card (variant 2 before 1 before 0),
+// on the floor and in the air; each skill card its own move.
+TEST_F(QuessaInput, TheSkillsStartFromTheirMotionsAndCards) {
+    constexpr Situation kAir{.air = true, .running = kActionFall};
+    const auto air = [&](Situation s) {
+        s.air = kAir.air;
+        s.running = kAir.running;
+        return s;
+    };
+    const Case cases[] = {
+        {"623 + B", {.commands = 0x200}, 520},
+        {"623 + C", {.commands = 0x400}, 521},
+        {"623 + B, card 105", {.commands = 0x200, .learnedCard = 5}, 525},
+        {"623 + C, card 109", {.commands = 0x400, .learnedCard = 9}, 531},
+        {"623 in the air starts nothing", air({.commands = 0x200}), kActionFall},
+        {"236 + B", {.commands = 0x2}, 560},
+        {"236 + C, card 107", {.commands = 0x4, .learnedCard = 7}, 566},
+        {"236 + B, card 111", {.commands = 0x2, .learnedCard = 11}, 570},
+        {"air 236 + C", air({.commands = 0x4}), 563},
+        {"air 236 + B, card 107", air({.commands = 0x2, .learnedCard = 7}), 567},
+        {"air 236 + C, card 111", air({.commands = 0x4, .learnedCard = 11}), 573},
+        {"214 + B, card 104", {.commands = 0x20, .learnedCard = 4}, 505},
+        {"air 214 + C, card 104", air({.commands = 0x40, .learnedCard = 4}), 506},
+        {"214 + C, card 108", {.commands = 0x40, .learnedCard = 8}, 511},
+        {"air 214 + B, card 108", air({.commands = 0x20, .learnedCard = 8}), 512},
+        {"22 + B", {.commands = 0x20000000}, 540},
+        {"22 + C, card 106", {.commands = 0x40000000, .learnedCard = 6}, 546},
+        {"22 + B, card 110", {.commands = 0x20000000, .learnedCard = 10}, 550},
+        {"air 22 + C", air({.commands = 0x40000000}), 543},
+        {"air 22 + B, card 106 at level 1: nothing", air({.commands = 0x20000000, .learnedCard = 6}), kActionFall},
+        {"air 22 + B, card 106 at level 2", air({.commands = 0x20000000, .learnedCard = 6, .learnedLevel = 2}), 547},
+        {"air 22 + C, card 110 at level 2", air({.commands = 0x40000000, .learnedCard = 10, .learnedLevel = 2}), 553},
+        {"card 101", {.card = 101}, 520},
+        {"card 101 in the air: nothing", air({.card = 101}), kActionFall},
+        {"card 102 in the air", air({.card = 102}), 542},
+        {"card 104 in the air", air({.card = 104}), 505},
+        {"card 105", {.card = 105}, 525},
+        {"card 106", {.card = 106}, 545},
+        {"card 106 in the air, unlearned: nothing", air({.card = 106}), kActionFall},
+        {"card 106 in the air, learned", air({.card = 106, .learnedCard = 6}), 547},
+        {"card 107 in the air", air({.card = 107}), 567},
+        {"card 108", {.card = 108}, 510},
+        {"card 109", {.card = 109}, 530},
+        {"card 110", {.card = 110}, 550},
+        {"card 110 in the air, learned", air({.card = 110, .learnedCard = 10}), 552},
+        {"card 111 in the air", air({.card = 111}), 572},
+        {"a running skill that has not connected takes no other", {.running = 560, .commands = 0x200}, 560},
     };
     for (const Case& c : cases) {
         for (const int8_t facing : {int8_t{1}, int8_t{-1}}) {

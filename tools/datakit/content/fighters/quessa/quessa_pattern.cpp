@@ -22,6 +22,8 @@ PatternManifest QuessaPatternManifest() {
     AddQuessaMovementActions(manifest);
     AddQuessaNormalActions(manifest);
     AddQuessaObjectActions(manifest);
+    AddQuessaSkillActions(manifest);
+    AddQuessaSkillObjectActions(manifest);
     AddQuessaSupportObjects(manifest);
     return manifest;
 }

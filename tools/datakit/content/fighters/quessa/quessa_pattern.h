@@ -7,6 +7,19 @@
 
 namespace quessa_pattern {
 using namespace stand_in_pattern;
+
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// One sequence of an object: its frame durations, whether it loops, and what its frames hit
+// with (null: nothing).
+struct Shape {
+    std::initializer_list<int16_t> durations;
+    bool loop;
+    const ObjectHit* hit;
+};
+// An object action of one sequence per shape.
+PatternAction Object(int32_t id, std::initializer_list<Shape> shapes);
 }  // namespace quessa_pattern
 
 // quessa_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 220-226.
@@ -16,5 +29,10 @@ void AddQuessaNormalActions(PatternManifest& manifest);
 // quessa_pattern_objects.cpp: the objects of the normals and the dash skill (800-804, 810, 848,
 // 849) and the trail picture 989.
 void AddQuessaObjectActions(PatternManifest& manifest);
+// quessa_pattern_skills.cpp: the skills 505-573 beside the dash skill.
+void AddQuessaSkillActions(PatternManifest& manifest);
+// quessa_pattern_skill_objects.cpp: the objects of those skills (811-827) and the trail pictures
+// 991-994.
+void AddQuessaSkillObjectActions(PatternManifest& manifest);
 // quessa_pattern_support.cpp: the guard glint 998 and the scenario object 999.
 void AddQuessaSupportObjects(PatternManifest& manifest);

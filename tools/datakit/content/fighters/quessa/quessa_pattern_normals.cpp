@@ -40,6 +40,13 @@ PatternSequence Recovery(Pose pose, int16_t level, int16_t last = 6) {
     return Run({After(pose, 4), After(pose, last)}, level);
 }
 
+// A swing that bats a bomb lying within 100 of its point (70 ahead, 40 up) away, harder by kind
+// (1 to 3).
+PatternFrame Bat(PatternFrame frame, int16_t kind) {
+    frame.shortParams[1] = kind;  // the frame's second mark
+    return WithSpawnPoint(frame, 70, 40);
+}
+
 // A held sequence: the handler leaves it when the button is let go or its time is up.
 PatternSequence Held(int16_t level) {
     return Loop(Frames(kHold, {3, 3}), level);
@@ -50,15 +57,15 @@ PatternSequence Held(int16_t level) {
 void AddAAttacks(PatternManifest& manifest) {
     // 300, 320, 330: swing at frame 3, the sound at frame 2 (320) or 4.
     for (int32_t id : {300, 320, 330})
-        manifest.actions.push_back(
-            {id,
-             {Run(Join(Frames(kStand, {2, 2, 2}), {Active(kPoseWalk, 3, kJab), After(kStand, 4), After(kStand, 6)}),
-                  kLevelLight)}});
+        manifest.actions.push_back({id,
+                                    {Run(Join(Frames(kStand, {2, 2, 2}),
+                                              {Bat(Active(kPoseWalk, 3, kJab), 1), After(kStand, 4), After(kStand, 6)}),
+                                         kLevelLight)}});
     // 301: the lunge at frames 3 and 4, slowing from frame 5.
     manifest.actions.push_back(
         {301,
-         {Run(Join(Frames(kStand, {3, 3, 2}),
-                   {Active(kPoseWalk, 3, kLunge), Active(kPoseWalk, 3, kLunge), After(kStand, 4), After(kStand, 8)}),
+         {Run(Join(Frames(kStand, {3, 3, 2}), {Bat(Active(kPoseWalk, 3, kLunge), 2), Active(kPoseWalk, 3, kLunge),
+                                               After(kStand, 4), After(kStand, 8)}),
               kLevelHeavy)}});
     // 302: 0 wind-up, 1 the hold, 2 the short hop and 3 the long one (until landing), 4 the short
     // landing (running on into 5, which stands), 5 the long landing.
@@ -80,8 +87,8 @@ void AddAAttacks(PatternManifest& manifest) {
     manifest.actions.push_back(
         {304,
          {Run(Join(Frames(kCrouch, {3, 3, 3, 3}), {Active(kCrouch, 3, kLowJab), After(kCrouch, 6)}), kLevelHeavy),
-          Run(Join(Frames(kHold, {3}), {Active(kCrouch, 3, kSweep), Active(kCrouch, 3, kSweep), After(kCrouch, 3),
-                                        After(kCrouch, 4), After(kCrouch, 6)}),
+          Run(Join(Frames(kHold, {3}), {Bat(Active(kCrouch, 3, kSweep), 3), Active(kCrouch, 3, kSweep),
+                                        After(kCrouch, 3), After(kCrouch, 4), After(kCrouch, 6)}),
               kLevelHeavy)}});
     // 305: the dash A, its sound at frame 4, slowing from frame 5.
     manifest.actions.push_back(

@@ -18,16 +18,9 @@ constexpr ObjectHit kBeam{{0, -20, 40, 20}, 60, 10, 3};
 constexpr ObjectHit kShard{{-14, -14, 14, 14}, 500, 16, 8};
 constexpr ObjectHit kDashFlare{{-30, -30, 30, 30}, 150, 12, 4};
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
+}  // namespace
 
-struct Shape {
-    std::initializer_list<int16_t> durations;
-    bool loop;
-    const ObjectHit* hit;
-};
-
-PatternAction Object(int32_t id, std::initializer_list<Shape> shapes) {
+PatternAction quessa_pattern::Object(int32_t id, std::initializer_list<Shape> shapes) {
     PatternAction action{id, {}};
     for (const Shape& shape : shapes) {
         std::vector<PatternFrame> frames;
@@ -40,8 +33,6 @@ PatternAction Object(int32_t id, std::initializer_list<Shape> shapes) {
     }
     return action;
 }
-
-}  // namespace
 
 void AddQuessaObjectActions(PatternManifest& manifest) {
     // 800: 0, 1 the shot; 2..5 the spinning stars (gone at 10 frames); 6 flash; 7 debris; 8 ring.
@@ -63,9 +54,9 @@ void AddQuessaObjectActions(PatternManifest& manifest) {
     manifest.actions.push_back(Object(803, {beam, beam, fading, fading, beam, fading}));
     // 804: 0 the shard; 1 its burst.
     manifest.actions.push_back(Object(804, {{{3, 3}, kLoop, &kShard}, fading}));
-    // 810: the dash skill's trailing stars, four looks that play once.
+    // 810: the sparkles, six looks that play once (the charge orbs shed look 5).
     const Shape twinkle{{3, 3}, kOnce, nullptr};
-    manifest.actions.push_back(Object(810, {twinkle, twinkle, twinkle, twinkle}));
+    manifest.actions.push_back(Object(810, {twinkle, twinkle, twinkle, twinkle, twinkle, twinkle}));
     // 848: 0 the aura; 1 the hand flash (a spark at frame 3); 2 the spark.
     manifest.actions.push_back(Object(848, {fading, {{3, 3, 3, 3, 3, 3}, kOnce, nullptr}, fading}));
     // 849: the dash skill's flare: 0..2 without a hit, 3..5 with one.

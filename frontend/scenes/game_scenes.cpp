@@ -8,7 +8,7 @@
 #include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/scenes/select_scenario_standin.h"
-#include "frontend/scenes/select_standin.h"
+#include "frontend/scenes/select.h"
 #include "frontend/scenes/title.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/loader_jobs.h"

@@ -6,7 +6,7 @@
 
 #include "frontend/scenes/battle_scene.h"
 #include "frontend/scenes/loading_scene.h"
-#include "frontend/scenes/select_standin.h"
+#include "frontend/scenes/select.h"
 
 // The network host's and client's character select.
 class CSelectSV : public CSelect {

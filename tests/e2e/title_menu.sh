@@ -3,8 +3,8 @@
 # skipped with Z (decide) the twelve items slide in with the first one highlighted; the arrow
 # keys move the highlight (wrapping from the first item to the last); decide on an item whose
 # menu is not built yet opens a message window over the closed curtain, which X (cancel) closes;
-# "Versus computer" begins the mode and, with no character select yet, comes back to the title
-# with that item highlighted; Esc moves the highlight to "Quit" and decide there ends the
+# "Versus computer" begins the mode and opens the character select, which Esc leaves for the
+# title with that item highlighted; Esc moves the highlight to "Quit" and decide there ends the
 # program with status 0. Screenshots of each step are checked by their colours.
 #
 #   title_menu.sh <folder of the skyvault program and its archives>
@@ -58,11 +58,13 @@ matches "${kBackdrop[1]}" && fail "the curtain did not close over the title"
 press x
 expect_chosen 10 menu-after-options
 
-# Versus computer begins its mode and comes back to the title with its item chosen.
+# Versus computer begins its mode at the character select (the portraits' gold frames); Esc
+# there comes back to the title with its item chosen.
 press Down Down Down Down
 expect_chosen 2 menu-versus
 press z
-sleep 1
+wait_for_picture character-select "15 100 $kGold" "447 100 $kGold"
+press Escape
 expect_chosen 2 menu-back-from-versus
 
 # Esc only moves the highlight to Quit; decide there ends the program.

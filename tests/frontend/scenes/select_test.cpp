@@ -1,0 +1,292 @@
+#include "frontend/scenes/select.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/util/random.h"
+#include "frontend/save/score_data.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/system_input.h"
+#include "platform/input/dik_codes.h"
+#include "support/recording_graphics.h"
+#include "support/recording_music.h"
+#include "support/scoped_data_set.h"
+
+namespace {}  // namespace
+
+TEST(SelectLists, TheRosterAndStagesFollowTheTablesTheUnlocksAndTheBuiltFighters) {
+    CScoreData score;
+    for (int32_t id : {0, 1, 4, 15})
+        score.characterUnlocked[id] = 1;
+    score.unlockedStages = {10, 11, 31};
+    const auto built = [](int32_t id) { return id != 15; };
+    struct Case {
+        const char* name;
+        bool reduced, session;
+        uint32_t cleared;
+        std::vector<int32_t> roster, stages, music;
+    };
+    const std::vector<int32_t> fullRoster = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 16, 17, 18, 19, 10, 11, 12, 13, 14, 20};
+    const Case cases[] = {
+        {"reduced, offline", true, false, 0, {4, 1, 0, 20}, {99, 10, 11, 31}, {99, 40, 41, 30}},
+        {"reduced, offline, a difficulty cleared",
+         true,
+         false,
+         1,
+         {4, 1, 0, 20},
+         {99, 10, 11, 31},
+         {99, 40, 41, 30, 34}},
+        {"reduced, in a session",
+         true,
+         true,
+         0,
+         {4, 3, 1, 0, 16, 17, 18, 19, 20},
+         {99, 10, 11, 13, 14, 30, 31, 32, 33, 34},
+         {99, 40, 41, 42, 43, 31, 30, 32, 33, 35, 34}},
+        {"full, offline", false, false, 0, {4, 1, 0, 20}, {99, 10, 11, 31}, {99, 40, 41, 30, 10, 11}},
+        {"full, in a session",
+         false,
+         true,
+         0,
+         fullRoster,
+         {99, 0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 18, 30, 31, 32, 33, 34},
+         {99, 0,  1,  2,  3,  4,  5,  40, 41, 12, 42, 43, 14, 17, 16,
+          20, 31, 30, 32, 33, 35, 19, 18, 22, 21, 10, 11, 13, 15, 34}},
+    };
+    for (const Case& c : cases) {
+        score.clearedDifficulties = c.cleared;
+        SelectListSource source;
+        source.reduced = c.reduced;
+        source.networkSession = c.session;
+        source.score = &score;
+        source.fighterBuilt = built;
+        const SelectLists lists = BuildSelectLists(source);
+        EXPECT_EQ(lists.offeredCharacters, c.roster) << c.name;
+        EXPECT_EQ(lists.selectableCount, static_cast<int32_t>(c.roster.size()) - 1) << c.name;
+        EXPECT_EQ(lists.stageIds, c.stages) << c.name;
+        EXPECT_EQ(lists.musicIds, c.music) << c.name;
+        EXPECT_EQ(lists.alternativeMusic.size(), lists.stageIds.size()) << c.name;
+    }
+}
+
+TEST(SelectLists, OnlyFightersWithAClassInThisBuildAreOffered) {
+    EXPECT_TRUE(IsFighterClassBuilt(0));
+    EXPECT_FALSE(IsFighterClassBuilt(kRandomCharacterId));
+    SelectListSource source;
+    source.networkSession = true;
+    source.fighterBuilt = IsFighterClassBuilt;
+    const SelectLists lists = BuildSelectLists(source);
+    for (int32_t k = 0; k < lists.selectableCount; ++k)
+        EXPECT_TRUE(IsFighterClassBuilt(lists.offeredCharacters[k])) << lists.offeredCharacters[k];
+    EXPECT_EQ(lists.offeredCharacters.back(), kRandomCharacterId);
+}
+
+namespace {
+
+// The select scene over the data set with a fixed roster (Quessa, Vantor, Dorrick), driven frame
+// by frame: each player's presses go to that player's input manager.
+class SelectScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.Mounted());
+        InitSystemInput(1);
+        GetMenuLayer().Init(GetInputCluster());
+        ClearPlayerInput(0);
+        ClearPlayerInput(1);
+        SetPlayerDevice(0, kDeviceKeyboard);
+        SeedRandom(7);
+    }
+    void TearDown() override {
+        if (scene)
+            scene->OnLeave(kSceneTitle);
+        scene.reset();
+        GetMenuLayer().Release();
+        ClearPlayerInput(0);
+        ClearPlayerInput(1);
+    }
+    void Enter(int32_t mode) {
+        SetGameModeForTesting(mode);
+        MatchSettings& match = *GetMatchSettings();
+        match = MatchSettings();
+        match.players[0].characterId = 4;
+        match.players[1].characterId = 15;
+        match.stageRandom = match.musicRandom = 1;
+        scene = std::make_unique<CSelect>();
+        SelectListSource source;
+        source.networkSession = true;
+        source.reduced = true;
+        source.fighterBuilt = [](int32_t id) { return id == 0 || id == 1 || id == 4; };
+        scene->lists = BuildSelectLists(source);
+        ASSERT_EQ(scene->lists.offeredCharacters, (std::vector<int32_t>{4, 1, 0, 20}));
+        scene->OnEnter(kSceneTitle);
+    }
+
+    enum Key { kNone, kLeft, kRight, kUp, kDown, kDecide, kCancel, kRandom };
+    // One frame with a key down on the device of a player slot (0 the keyboard, 1 the joystick).
+    SceneId Frame(Key key = kNone, int32_t device = 0) {
+        CInputManager* input = device == 0 ? static_cast<CInputManager*>(GetKeyboardInput()) : GetPadInput(0);
+        int32_t* counter = nullptr;
+        int32_t value = 1;
+        switch (key) {
+            case kLeft:
+                counter = &input->horizontal, value = -1;
+                break;
+            case kRight:
+                counter = &input->horizontal;
+                break;
+            case kUp:
+                counter = &input->vertical, value = -1;
+                break;
+            case kDown:
+                counter = &input->vertical;
+                break;
+            case kDecide:
+                counter = &input->buttons[0];
+                break;
+            case kCancel:
+                counter = &input->buttons[1];
+                break;
+            case kRandom:
+                counter = &input->buttons[3];
+                break;
+            default:
+                break;
+        }
+        if (counter != nullptr)
+            *counter = value;
+        GetMenuLayer().Update(false);
+        const SceneId next = scene->Update();
+        if (counter != nullptr)
+            *counter = 0;
+        return next;
+    }
+    std::string States() const {
+        return std::to_string(scene->playerState[0]) + std::to_string(scene->playerState[1]) + " phase " +
+               std::to_string(scene->phase);
+    }
+    const MatchPlayer& Player(int32_t p) const { return GetMatchSettings()->players[p]; }
+
+    test_support::ScopedDataSet data;
+    test_support::RecordingGraphics graphics;
+    test_support::RecordingMusic music;
+    std::unique_ptr<CSelect> scene;
+};
+
+}  // namespace
+
+TEST_F(SelectScene, OneDeviceChoosesBothFightersInTurnAndCancelWalksBackToTheTitle) {
+    Enter(kModeVersusComputer);
+    EXPECT_EQ(Player(1).characterId, 4) << "a fighter that is not offered becomes the one under the cursor";
+    struct Step {
+        Key key;
+        const char* states;
+        SceneId result;
+    };
+    const Step steps[] = {
+        {kRight, "00 phase 0", kSceneSelect},   // 1P's fighter
+        {kDecide, "10 phase 0", kSceneSelect},  // 1P's palette and deck
+        {kCancel, "00 phase 0", kSceneSelect},  // back to the fighter
+        {kDecide, "10 phase 0", kSceneSelect},
+        {kDecide, "30 phase 0", kSceneSelect},  // 1P ready: the device now chooses for 2P
+        {kDecide, "31 phase 0", kSceneSelect},
+        {kDecide, "33 phase 1", kSceneSelect},  // both ready: the stage panel
+        {kCancel, "00 phase 0", kSceneSelect},  // the stage panel cancels to the fighters
+        {kDecide, "10 phase 0", kSceneSelect},
+        {kDecide, "30 phase 0", kSceneSelect},
+        {kCancel, "00 phase 0", kSceneSelect},  // while 2P is at its fighter, cancel sends 1P back
+        {kCancel, "00 phase 0", kSceneTitle},   // cancel at 1P's fighter choice leaves for the title
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(Frame(step.key), step.result) << "after key " << step.key << " at " << States();
+        EXPECT_EQ(States(), step.states) << "after key " << step.key;
+    }
+    EXPECT_EQ(Player(0).characterId, 1);
+}
+
+TEST_F(SelectScene, VersusTheComputerPlaysAfterTheStageIsConfirmedOnceThePanelIsUp) {
+    Enter(kModeVersusComputer);
+    Frame(kRight);
+    Frame(kRight);  // 1P on Vantor
+    Frame(kDecide);
+    Frame(kDecide);  // 1P ready with deck 0
+    EXPECT_EQ(States(), "30 phase 0");
+    Frame(kRight);  // 2P's cursor: Quessa
+    Frame(kDecide);
+    EXPECT_EQ(Frame(kDecide), kSceneSelect);
+    EXPECT_EQ(States(), "33 phase 1");
+    int32_t frames = 0;
+    while (Frame(kDecide) == kSceneSelect) {
+        ++frames;
+        ASSERT_LT(frames, 200);
+    }
+    EXPECT_EQ(frames, 59) << "the panel takes its confirmation on its 60th frame, once it has faded in";
+    const MatchSettings& match = *GetMatchSettings();
+    EXPECT_EQ(Player(0).characterId, 0);
+    EXPECT_EQ(Player(1).characterId, 1);
+    EXPECT_EQ(match.stageRandom, 1);
+    EXPECT_TRUE(match.stageId == 10 || match.stageId == 11 || match.stageId == 13 || match.stageId == 14 ||
+                (match.stageId >= 30 && match.stageId <= 34))
+        << int(match.stageId);
+}
+
+TEST_F(SelectScene, TheSecondPlayerOnTheSameFighterSkipsTheFirstPlayersPalette) {
+    Enter(kModeVersusComputer);
+    Frame(kDecide);  // 1P: Dorrick, palette 0
+    Frame(kDecide);
+    Frame(kDecide);  // 2P: Dorrick too; palette 0 is taken, so 1
+    EXPECT_EQ(Player(0).palette, 0);
+    EXPECT_EQ(Player(1).palette, 1);
+    Frame(kUp);  // up from 1 would land on 0: the cursor goes on to 7
+    EXPECT_EQ(Player(1).palette, 7);
+    Frame(kDown);  // down from 7 lands on 0: on to 1
+    EXPECT_EQ(Player(1).palette, 1);
+}
+
+TEST_F(SelectScene, RandomPicksResolveAtTheConfirmationFromTheOfferedFighters) {
+    Enter(kModeVersusComputer);
+    Frame(kRandom);  // 1P random: ready at once
+    EXPECT_EQ(Player(0).characterId, kRandomCharacterId);
+    Frame(kDecide);
+    Frame(kRandom);  // 2P random deck
+    EXPECT_EQ(States(), "33 phase 1");
+    for (int frame = 0; frame < 60; ++frame)
+        Frame();
+    Frame(kDown);  // stage row 1 (Stage 10) with its own music
+    ASSERT_EQ(Frame(kDecide), kSceneLoading);
+    const MatchSettings& match = *GetMatchSettings();
+    EXPECT_TRUE(Player(0).characterId == 0 || Player(0).characterId == 1 || Player(0).characterId == 4);
+    EXPECT_EQ(match.characterRandom[0], 1);
+    EXPECT_EQ(match.deckRandom[0], 1);
+    EXPECT_EQ(match.characterRandom[1], 0);
+    EXPECT_EQ(match.deckRandom[1], 1);
+    EXPECT_EQ(match.stageId, 10);
+    EXPECT_EQ(match.musicId, 40);
+    EXPECT_EQ(match.stageRandom, 0);
+    EXPECT_EQ(match.musicRandom, 0);
+    if (Player(0).characterId == Player(1).characterId) {
+        EXPECT_NE(Player(0).palette, Player(1).palette);
+    }
+}
+
+TEST_F(SelectScene, TwoPlayersOnTwoDevicesChooseAtTheSameTime) {
+    SetPlayerDevice(1, 0);
+    Enter(kModeVersusPlayers);
+    Frame(kDecide, 1);  // 2P first, on the joystick
+    EXPECT_EQ(States(), "01 phase 0");
+    Frame(kDecide, 0);
+    EXPECT_EQ(States(), "11 phase 0");
+    EXPECT_EQ(Frame(kCancel, 1), kSceneSelect);
+    EXPECT_EQ(States(), "10 phase 0");
+    EXPECT_EQ(Frame(kCancel, 1), kSceneTitle) << "2P on a device of its own may leave too";
+}
+
+TEST_F(SelectScene, EscLeavesForTheTitle) {
+    Enter(kModeVersusComputer);
+    SetKeyState(platform::dik::Escape, 1);
+    EXPECT_EQ(scene->Update(), kSceneTitle);
+    SetKeyState(platform::dik::Escape, 0);
+}

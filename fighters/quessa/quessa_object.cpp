@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle_manager_base.h"
+#include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
 
 using shared_objects::DiceF;
@@ -319,6 +320,10 @@ bool QuessaObject::Entered(int16_t s) const {
 
 int16_t QuessaObject::OwnerAction() const {
     return ownerFighter != nullptr ? ownerFighter->action : int16_t{-1};
+}
+
+float QuessaObject::U32Mod(uint32_t n) {
+    return static_cast<float>(RandomU32() % n);
 }
 
 void QuessaObject::SetRedGreen(int32_t value) {

@@ -108,6 +108,11 @@ public:
     void UpdateBladeBall();    // 827
 
     // Helpers of the skill objects.
+    // Draw layers: in front of the fighters, and behind them (-1).
+    static constexpr uint8_t kLayerFront = 1;
+    static constexpr uint8_t kLayerBehind = 255;
+    // RandomU32() mod n, as a float.
+    static float U32Mod(uint32_t n);
     // Sets red and green to value (the pulsing bytes of the explosions).
     void SetRedGreen(int32_t value);
     // Red and green down by step while green is at least step.

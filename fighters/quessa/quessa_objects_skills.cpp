@@ -20,13 +20,9 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;  // layer -1
+constexpr uint8_t kFront = QuessaObject::kLayerFront;
+constexpr uint8_t kBehind = QuessaObject::kLayerBehind;
 constexpr int32_t kOwnSoundCanisterBlast = 31;
-
-float U32Mod(uint32_t n) {
-    return static_cast<float>(RandomU32() % n);
-}
 
 // A copy of the object with the parameters given.
 void Copy(QuessaObject& o, float p0, float p1, float s, float p3) {
@@ -40,8 +36,8 @@ void ThrowPieces(QuessaObject& o, int16_t action, float atX, float sequence) {
     if (o.ownerFighter == nullptr)
         return;
     for (int i = 0; i < 6; ++i) {
-        const float angle = U32Mod(360) - 180.0f;
-        const float speed = 15.0f + 0.1f * U32Mod(50);
+        const float angle = QuessaObject::U32Mod(360) - 180.0f;
+        const float speed = 15.0f + 0.1f * QuessaObject::U32Mod(50);
         o.ownerFighter->SpawnObject(action, atX, o.y, o.direction, angle < 0.0f ? kFront : kBehind, angle, speed,
                                     sequence);
     }

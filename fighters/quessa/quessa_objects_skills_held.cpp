@@ -21,8 +21,8 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;  // layer -1
+constexpr uint8_t kFront = QuessaObject::kLayerFront;
+constexpr uint8_t kBehind = QuessaObject::kLayerBehind;
 constexpr int32_t kEffectDust = 127;
 constexpr int32_t kEffectShard = 200;
 constexpr int32_t kEffectPiece = 201;
@@ -31,10 +31,6 @@ constexpr int32_t kOwnSoundFarBlast = 1;
 constexpr int32_t kOwnSoundPillar = 27;
 constexpr int32_t kOwnSoundBall = 35;
 constexpr int32_t kOwnSoundBounce = 37;
-
-float U32Mod(uint32_t n) {
-    return static_cast<float>(RandomU32() % n);
-}
 
 int8_t OwnerLevel(const QuessaObject& o, int card) {
     return o.ownerFighter != nullptr ? o.ownerFighter->skillLevels[card] : int8_t{0};

@@ -9,7 +9,7 @@
 #include "engine/input/input_types.h"
 #include "engine/util/math.h"
 #include "fighters/quessa/quessa_object.h"
-#include "quessa_fixture.h"
+#include "quessa_object_fixture.h"
 
 namespace quessa_test {
 namespace {
@@ -293,6 +293,22 @@ TEST_F(QuessaSkills, TheRisingMovesShedSparksAndGuardTheirWindUp) {
         }
     }
     EXPECT_EQ(q.strikeInvulnerable, 0) << "cleared as the rise begins";
+}
+
+// A spark of 520 draws its angle, speed and look (three numbers), one of 525 its angle and speed
+// (two); the sparkle then draws its turn and size as it starts.
+TEST_F(QuessaSkills, EachSparkDrawsItsNumbersInOrder) {
+    for (const int16_t action : {520, 525}) {
+        SCOPED_TRACE(action);
+        Quessa& q = Begin(action);
+        while (q.action == action && !(q.sequenceIndex == 1 && q.sequenceElapsed == 1))
+            harness.Step();
+        ASSERT_EQ(q.action, action);
+        SeedRandom(3);
+        harness.Step(2);
+        ASSERT_EQ(q.sequenceElapsed, 3) << "the frame of the second spark";
+        EXPECT_EQ(DrawsSinceSeed(3), (action == 520 ? 3 : 2) + 2);
+    }
 }
 
 // The dive spins three turns (never falling faster than 1 a frame meanwhile), then flies on and

@@ -93,6 +93,7 @@ public:
         kGrabSkill,       // hestra_skills_grab.cpp
         kDashSkill,       // hestra_skills_dash.cpp
         kCompanionSkill,  // hestra_skills_companion.cpp
+        kSpellCard,       // hestra_spell_cards.cpp
         kCommon,          // the framework's common actions (and own ids without code)
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -141,6 +142,9 @@ public:
 
     // ---- hestra_skills_companion.cpp: the slot-3 orders 560, 561, 565, 566, 570-573 ----
     void UpdateCompanionSkill();
+
+    // ---- hestra_spell_cards.cpp: the spell cards 600-608 and 612 ----
+    void UpdateSpellCard();
 
     // ---- hestra_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

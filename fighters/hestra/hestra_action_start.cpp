@@ -198,6 +198,42 @@ bool StartOwnAction(Hestra& f) {
             f.actionCounters[0] = 0;
             f.actionFlags[0] = 1;
             return true;
+        case 600:
+        case 603:
+        case 612:
+            AttackStart(f);
+            f.ClearMotion();
+            f.actionCounters[0] = 0;
+            return true;
+        case 601:
+        case 604:
+            // Five (six) hits, and the companion's replay knows of them all.
+            f.hitCounter = f.action == 601 ? 5 : 6;
+            f.MarkAttackEvent(static_cast<uint8_t>(f.hitCounter));
+            f.ClearMotion();
+            f.hitResult = 0;
+            f.actionCounters[0] = 0;
+            return true;
+        case 602:
+        case 605:
+        case 606:
+        case 607:
+            f.ClearMotion();
+            f.hitResult = 0;
+            f.actionCounters[0] = 0;
+            return true;
+        case 608:
+            f.ClearMotion();
+            f.hitResult = 0;
+            f.actionCounters[0] = 0;
+            // The blades' cue starts afresh: one left from an earlier counter would end their
+            // spin at once.
+            f.actionCounters[1] = 0;
+            // The counter spends its card as it starts.
+            f.UseCard(0, 0, 60);
+            f.ApplySpellCardWeather();
+            f.AdvanceWeatherForecast();
+            return true;
         case 505:
         case 506:
         case 560:

@@ -33,6 +33,16 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {822, &HestraObject::StartDiveObject, &HestraObject::UpdateDiveObject},
     {823, &HestraObject::StartWeavingShot, &HestraObject::UpdateWeavingShot},
     {848, nullptr, &HestraObject::UpdateThrustEffect},
+    {850, &HestraObject::StartSpellObject, &HestraObject::UpdateSpellObject},
+    {851, &HestraObject::StartSpellObject, &HestraObject::UpdateSpellObject},
+    {852, &HestraObject::StartSpellObject, &HestraObject::UpdateSpellObject},
+    {853, &HestraObject::StartSpellObject, &HestraObject::UpdateSpellObject},
+    {854, &HestraObject::StartSpellObject, &HestraObject::UpdateSpellObject},
+    {855, &HestraObject::StartSpellObject, &HestraObject::UpdateSpellObject},
+    {856, &HestraObject::StartSlash, &HestraObject::UpdateSlash},
+    {857, &HestraObject::StartRushBox, &HestraObject::UpdateRushBox},
+    {858, &HestraObject::StartBlade, &HestraObject::UpdateBlade},
+    {862, &HestraObject::StartChargeSpark, &HestraObject::UpdateChargeSpark},
     {899, &HestraObject::StartCompanion, &HestraObject::UpdateCompanion},
 };
 

@@ -93,6 +93,21 @@ public:
     void StartDiveObject();       // 822
     void UpdateDiveObject();      // 822
 
+    // ---- hestra_objects_spell_cards.cpp: the objects of the spell cards ----
+    void StartSpellObject();   // 850-855
+    void UpdateSpellObject();  // 850, 851, 852, 853, 854, 855
+    void UpdateBurstOrRing();  // 852, 855
+    void UpdateStreak();       // 853
+    void StartSlash();         // 856
+    void UpdateSlash();        // 856
+    void StartRushBox();       // 857
+    void UpdateRushBox();      // 857
+    void StartBlade();         // 858
+    void UpdateBlade();        // 858
+    void BladeStrikes();
+    void StartChargeSpark();   // 862
+    void UpdateChargeSpark();  // 862
+
     // ---- hestra_objects_companion.cpp: the companion and its shots ----
     void StartCompanion();     // 899
     void UpdateCompanion();    // 899

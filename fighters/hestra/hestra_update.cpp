@@ -45,6 +45,8 @@ constexpr FamilyRange kDispatch[] = {
     {560, 561, F::kCompanionSkill},
     {565, 566, F::kCompanionSkill},
     {570, 573, F::kCompanionSkill},
+    {600, 608, F::kSpellCard},
+    {612, 612, F::kSpellCard},
 };
 
 // The ids the framework's common actions run.
@@ -132,6 +134,9 @@ void Hestra::Update() {
             return;
         case HandlerFamily::kCompanionSkill:
             UpdateCompanionSkill();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -232,7 +232,7 @@ TEST_F(HestraMoveStarter, ASecond214LateInTheSlashChainSendsItOnIntoItsNextPart)
     }
 }
 
-TEST_F(HestraMoveStarter, ACardAtTheHeadOfTheHandStartsItsMoveAndIsLearnedOrStaysWhenItsMoveIsStillToCome) {
+TEST_F(HestraMoveStarter, ACardAtTheHeadOfTheHandStartsItsMoveOrStaysWhenItIsNotHers) {
     Hestra& f = *hestra;
     const auto withHead = [&f](int16_t card) {
         f.Reset();
@@ -252,9 +252,17 @@ TEST_F(HestraMoveStarter, ACardAtTheHeadOfTheHandStartsItsMoveAndIsLearnedOrStay
         EXPECT_EQ(f.hand.front().id, 201) << "the card is used";
         EXPECT_EQ(f.skillLevels[card - 100], 1) << "and learned";
     }
-    withHead(200);
-    EXPECT_EQ(f.action, kActionStand) << "spell card 200's move is still to come";
-    EXPECT_EQ(f.hand.front().id, 200);
+    const int16_t spellActions[] = {600, 601, 602, 603, 604, 605, 606, 607, 608};
+    for (int16_t card = 200; card <= 208; ++card) {
+        SCOPED_TRACE(card);
+        withHead(card);
+        EXPECT_EQ(f.action, spellActions[card - 200]);
+    }
+    withHead(212);
+    EXPECT_EQ(f.action, 612);
+    withHead(209);
+    EXPECT_EQ(f.action, kActionStand) << "card 209 is not one of hers";
+    EXPECT_EQ(f.hand.front().id, 209);
 }
 
 }  // namespace

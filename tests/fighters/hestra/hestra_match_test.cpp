@@ -230,5 +230,102 @@ TEST_F(HestraInAMatch, EachSkillHurtsTheOpponent) {
     }
 }
 
+// Each spell card played from the hand; the counter 608 catches (its stance is answered at once),
+// the lasting 602 and 605 hurt through the companion's copy of a strike of hers (the opponent
+// steps in after her own strike is over), and 606's slashes fall where her dash began.
+TEST_F(HestraInAMatch, EachSpellCardFromTheHandHurtsTheOpponent) {
+    struct Case {
+        int16_t card;
+        float distance;
+        int16_t hurtBy;  // her object that hits, 0 any
+    };
+    const Case cases[] = {
+        {200, 150.0f, 0},   {201, 100.0f, 0},   {202, 400.0f, 899}, {203, 150.0f, 0}, {204, 100.0f, 0},
+        {205, 400.0f, 899}, {206, 400.0f, 856}, {207, 100.0f, 857}, {208, 80.0f, 0},  {212, 100.0f, 0},
+    };
+    Hestra& f = Side(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        for (int tick = 0; tick < 900 && (f.action > kActionStandAlt || Side(1).action > kActionStandAlt); ++tick)
+            harness.Tick();
+        for (HestraObject* o : Objects(f, -1))
+            if (o->action != Hestra::kCompanion)
+                o->alive = 0;
+        Side(1).life = Side(1).maxLife;
+        f.x = 400.0f;
+        f.direction = 1;
+        Side(1).x = f.x + c.distance;
+        f.hand = {HandCard{c.card, 1, {}}};
+        f.cardsInHand = 1;
+        f.buttons[5] = 1;
+        f.HandleInput();
+        f.buttons[5] = 0;
+        ASSERT_EQ(f.action, c.card == 212 ? 612 : c.card + 400);
+        if (c.card == 208) {
+            harness.Tick();
+            f.hitResult = 3;
+        }
+        if (c.card == 202 || c.card == 205) {
+            for (int tick = 0; tick < 300 && f.action == c.card + 400; ++tick)
+                harness.Tick();
+            ASSERT_GT(f.spellTimer, 0);
+            f.SetAction(300);
+            for (int tick = 0; tick < 10; ++tick)
+                harness.Tick();
+            Side(1).x = f.x + 60.0f;
+        }
+        if (c.card == 206) {
+            for (int tick = 0; tick < 60 && Objects(f, 856, 5).empty(); ++tick)
+                harness.Tick();
+            ASSERT_FALSE(Objects(f, 856, 5).empty());
+            HestraObject* timer = Objects(f, 856, 5).front();
+            while (timer->sequenceElapsed < 40)
+                harness.Tick();
+            Side(1).x = timer->x;
+        }
+        EXPECT_TRUE(OpponentHurtBy(c.hurtBy));
+        f.spellTimer = 0;
+    }
+}
+
+TEST_F(HestraInAMatch, TheCountersFiveBladesCloseInTogetherAndEachStrikesOnce) {
+    Hestra& f = Side(0);
+    Side(1).x = f.x + 80.0f * static_cast<float>(f.direction);
+    f.hand = {HandCard{208, 1, {}}};
+    f.cardsInHand = 1;
+    f.buttons[5] = 1;
+    f.HandleInput();
+    f.buttons[5] = 0;
+    ASSERT_EQ(f.action, 608);
+    harness.Tick();
+    f.hitResult = 3;
+    const auto blades = [&] {
+        std::vector<HestraObject*> out;
+        for (HestraObject* o : Objects(f, 858))
+            if (o->sequenceIndex <= 3)
+                out.push_back(o);
+        return out;
+    };
+    for (int tick = 0; tick < 100 && blades().size() < 5; ++tick)
+        harness.Tick();
+    ASSERT_EQ(blades().size(), 5u) << "the answer connected and the blades came out";
+    const int16_t before = Side(1).life;
+    int passed = 0;
+    for (int tick = 0; tick < 300 && passed == 0; ++tick) {
+        harness.Tick();
+        for (HestraObject* blade : blades())
+            passed += blade->objectCounters[2];
+    }
+    EXPECT_EQ(passed, 5) << "all five pass her centre in the same frame";
+    EXPECT_LT(Side(1).life, before);
+    EXPECT_EQ(Side(1).action, 72);
+    EXPECT_GT(Side(1).hitStop, 0);
+    for (int tick = 0; tick < 5; ++tick) {
+        const int16_t life = Side(1).life;
+        harness.Tick();
+        EXPECT_EQ(Side(1).life, life) << "each blade strikes once";
+    }
+}
+
 }  // namespace
 }  // namespace hestra_test

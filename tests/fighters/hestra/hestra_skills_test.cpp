@@ -124,9 +124,11 @@ TEST_F(HestraSkills, TheRisingSlashRisesHigherWithItsLevelAndAlwaysLandsThroughS
             top = std::max(top, hestra->y);
         }
         EXPECT_EQ(sequences.count(c.rise), 1u);
-        for (int16_t other : {1, 4, 5})
-            if (other != c.rise)
+        for (int16_t other : {1, 4, 5}) {
+            if (other != c.rise) {
                 EXPECT_EQ(sequences.count(other), 0u) << other;
+            }
+        }
         EXPECT_EQ(sequences.count(3), 1u) << "the landing";
         EXPECT_GT(top, 100.0f);
         EXPECT_EQ(hestra->action, kActionStand);

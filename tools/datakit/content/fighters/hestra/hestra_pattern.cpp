@@ -3,6 +3,7 @@
 #include "tools/datakit/content/fighters/hestra/hestra_pattern.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "tools/datakit/content_registry.h"
 
@@ -54,6 +55,7 @@ PatternManifest HestraPatternManifest() {
     AddHestraSkillActions(manifest);
     AddHestraObjectActions(manifest);
     AddHestraSkillObjectActions(manifest);
+    AddHestraSpellCardActions(manifest);
     return manifest;
 }
 
@@ -112,9 +114,31 @@ Picture HestraPoses() {
     return canvas.GetPicture();
 }
 
+// Her spell-card backgrounds: 3 behind her spell cards, 2 behind her story declarations (0 and 1
+// for the list to reach them). Petals drift over a dusk sky.
+Picture HestraSpellBackground(int index) {
+    static constexpr uint32_t kTops[] = {0xFF502030u, 0xFF302050u, 0xFF602838u, 0xFF702010u};
+    Canvas canvas(256, 256);
+    canvas.VerticalGradient(0, 0, 256, 256, kTops[index], 0xFF100008u);
+    for (int petal = 0; petal < 24; ++petal) {
+        const int32_t px = (petal * 73 + index * 31) % 256;
+        const int32_t py = (petal * 41 + index * 17) % 256;
+        canvas.FillCircle(px, py, 4 + petal % 3, 0x90FFB0C0u);
+    }
+    canvas.FillRing(128, 128, 90, 84, 0x60FFE0A0u);
+    return canvas.GetPicture();
+}
+
+constexpr int kSpellBackgrounds = 4;
+
 }  // namespace
 
 DATAKIT_CONTENT(HestraPattern) {
+    for (int i = 0; i < kSpellBackgrounds; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "data/character/hestra/back/spell%03d.cv2", i);
+        builder.AddPicture(Archive::B, name, HestraSpellBackground(i), 16, true);
+    }
     builder.AddFile(Archive::B, "data/character/hestra/hestra.pat", WriteCharacterPattern(HestraPatternManifest()));
     builder.AddPicture(Archive::B, "data/character/hestra/body.cv2", HestraPoses(), 16, true);
     builder.AddPalette(Archive::B, "data/character/hestra/palette000.pal", 16, HestraPalette(0));

@@ -49,5 +49,8 @@ void AddHestraSkillActions(PatternManifest& manifest);
 // hestra_pattern_objects.cpp: the volley 800, the spiral shots 801, the thrust effect 848 and the
 // companion 899.
 void AddHestraObjectActions(PatternManifest& manifest);
+// hestra_pattern_spell_cards.cpp: the spell cards 600-608, 612 and their objects 850-858, 862,
+// 991.
+void AddHestraSpellCardActions(PatternManifest& manifest);
 // hestra_pattern_skill_objects.cpp: the objects of the skills 810-812, 815, 817, 820-822.
 void AddHestraSkillObjectActions(PatternManifest& manifest);

@@ -59,16 +59,48 @@ public:
     void UpdateFallback();
     // The handler families of the dispatch.
     enum class HandlerFamily {
-        kBasic,        // dorrick_basic_actions.cpp
-        kMovement,     // dorrick_movement.cpp
-        kMeleeNormal,  // dorrick_melee_normals.cpp
-        kShotNormal,   // dorrick_shot_normals.cpp
-        kCommon,       // the framework's common actions, and own actions still without code
+        kBasic,           // dorrick_basic_actions.cpp
+        kMovement,        // dorrick_movement.cpp
+        kMeleeNormal,     // dorrick_melee_normals.cpp
+        kShotNormal,      // dorrick_shot_normals.cpp
+        kSkill236And22,   // dorrick_skills_236_22.cpp
+        kSkill623And214,  // dorrick_skills_623_214.cpp
+        kSkill421,        // dorrick_skills_421.cpp
+        kCommon,          // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
 
     // ---- dorrick_action_start.cpp: start values of every action ----
     void OnActionStart() override;
+
+    // ---- dorrick_skills_start.cpp: start values of the skills 500..591 and their shared steps ----
+    // The start values of a skill; false for any other id.
+    bool StartSkillValues();
+    // The costs of a skill at its firing tick: spirit 200 (regeneration held 60 frames), then the
+    // card gauge + 50.
+    void PaySkillCosts();
+    // The fall step of an air skill: y speed - gravity; true when it landed.
+    bool SkillFallLanded();
+    // The fall step; landed, the move stops on the floor in its landing sequence, and true.
+    bool SkillLandsInto(int16_t landing);
+    // The animation step; when the chain of sequences ran through the fighter stands.
+    void SkillStep();
+    // When the sequence has begun by itself the move is over: `then` (stand, or fall in the air),
+    // and true.
+    bool SkillEndsAt(int16_t sequence, int16_t then);
+    // The level of skill card 100 + index.
+    int32_t SkillLevel(int index) const { return skillLevels[index]; }
+    // Eight fragments 820 on an ellipse of radii (radius, radius / 4) around (centreX, centreY),
+    // each at a random angle of its eighth, with the speed given; behind the fighters from 180
+    // degrees on (the last layer is left in actionCounters[0]).
+    void ThrowFragmentRing(float centreX, float centreY, float radius, float speed);
+
+    // ---- dorrick_skills_236_22.cpp: 500-503, 505-508, 510, 511, 520, 521, 525-528, 530-533 ----
+    void UpdateSkill236And22();
+    // ---- dorrick_skills_623_214.cpp: 540, 541, 545-548, 550, 551, 560, 561, 565-568, 570, 571 ----
+    void UpdateSkill623And214();
+    // ---- dorrick_skills_421.cpp: 580, 581, 585, 586, 590, 591 ----
+    void UpdateSkill421();
 
     // ---- dorrick_input.cpp: the move starter ----
     void HandleInput() override;
@@ -85,8 +117,6 @@ public:
 
     // ---- dorrick_melee_normals.cpp: the A normals 300-310, 320-322, 330 ----
     void UpdateMeleeNormal();
-    // Eight fragments 820 in a ring around x + c d, each at a random angle of its eighth.
-    void ThrowFragmentRing(float centreOffset, float speed);
 
     // ---- dorrick_shot_normals.cpp: the B and C normals 400-402, 404, 406-412, 414-416, 418 ----
     void UpdateShotNormal();

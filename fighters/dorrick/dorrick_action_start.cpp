@@ -144,6 +144,8 @@ void Dorrick::OnActionStart() {
         StartFlight(*this, action == 217);
         return;
     }
+    if (StartSkillValues())
+        return;
     if (const ActionStart* row = FindActionStart(action)) {
         ApplyActionStart(*this, *row);
         return;

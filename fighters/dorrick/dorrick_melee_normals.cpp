@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kButtonA = 0;
 constexpr int16_t kNormalsObject = 848;
-constexpr int16_t kFragment = 820;
 constexpr int16_t kUnusedObject = 819;
 constexpr int32_t kHoldEffect = 62;
 constexpr int32_t kSoundSwing = 27;
@@ -158,7 +157,7 @@ void UpdateForwardA(Dorrick& f) {
         f.vx = 13.0f;
     if (f.FrameBegins(1, 3)) {
         f.PlaySE(kSoundHeavy);
-        f.ThrowFragmentRing(77.0f, 12.0f);
+        f.ThrowFragmentRing(f.AheadX(77.0f), f.y, 50.0f, 12.0f);
     }
 }
 
@@ -198,7 +197,7 @@ void UpdateDownForwardA(Dorrick& f) {
             if (f.vx < 10.0f)
                 f.vx = 10.0f;
             if (f.sequenceElapsed % 10 == 0)
-                f.ThrowFragmentRing(77.0f, 10.0f);
+                f.ThrowFragmentRing(f.AheadX(77.0f), f.y, 50.0f, 10.0f);
         }
         if (f.frameIndex >= 8)
             Brake(f, 0.3f);
@@ -241,7 +240,7 @@ void UpdateThirdA(Dorrick& f) {
     if (f.FrameBegins(6)) {
         f.PlaySE(kSoundHeavy);
         SpawnObject848(f, 101.0f, 111.0f, 0.0f, 0.0f, kSpark321);
-        f.ThrowFragmentRing(101.0f, 12.0f);
+        f.ThrowFragmentRing(f.AheadX(101.0f), f.y, 50.0f, 12.0f);
     }
     if (f.FrameBegins(7)) {
         f.vx -= 10.0f;
@@ -369,17 +368,6 @@ void Update322(Dorrick& f) {
 }
 
 }  // namespace
-
-void Dorrick::ThrowFragmentRing(float centreOffset, float speed) {
-    for (int32_t i = 0; i < 360; i += 45) {
-        const int32_t a = static_cast<int32_t>(RandomInt(30)) + i;
-        const int8_t layer = a < 180 ? 1 : -1;
-        const float angle = static_cast<float>(a);
-        SpawnObject(kFragment, AheadX(centreOffset) + 50.0f * CosDeg(-angle), y + 12.5f * SinDeg(-angle), direction,
-                    static_cast<uint8_t>(layer), angle, speed, 0.0f);
-        actionCounters[0] = layer;
-    }
-}
 
 void Dorrick::UpdateMeleeNormal() {
     switch (action) {

@@ -114,6 +114,21 @@ void Start998(DorrickObject& o) {
 constexpr ObjectStart kObjectStarts[] = {
     {800, Start800},
     {801, Start801},
+    {810, [](DorrickObject& o) { o.Start236Object(); }},
+    {811, [](DorrickObject& o) { o.Start236Object(); }},
+    {812, [](DorrickObject& o) { o.Start236Object(); }},
+    {815, [](DorrickObject& o) { o.Start22Object(); }},
+    {816, [](DorrickObject& o) { o.Start22Object(); }},
+    {817, [](DorrickObject& o) { o.Start22Object(); }},
+    {820, [](DorrickObject& o) { o.Start623Object(); }},
+    {821, [](DorrickObject& o) { o.Start623Object(); }},
+    {822, [](DorrickObject& o) { o.Start623Object(); }},
+    {825, [](DorrickObject& o) { o.Start214Object(); }},
+    {826, [](DorrickObject& o) { o.Start214Object(); }},
+    {827, [](DorrickObject& o) { o.Start214Object(); }},
+    {830, [](DorrickObject& o) { o.Start421Object(); }},
+    {831, [](DorrickObject& o) { o.Start421Object(); }},
+    {832, [](DorrickObject& o) { o.Start421Object(); }},
     {848, Start848},
     {998, Start998},
 };
@@ -127,9 +142,15 @@ struct ObjectHandler {
 
 // The own actions with per-frame code; the rest of 800..999 is left to the framework.
 constexpr ObjectHandler kObjectHandlers[] = {
-    {800, &DorrickObject::UpdateShotB},
-    {801, &DorrickObject::UpdateShotC},
-    {848, &DorrickObject::UpdateNormalsObject},
+    {800, &DorrickObject::UpdateShotB},     {801, &DorrickObject::UpdateShotC},
+    {810, &DorrickObject::Update236Object}, {811, &DorrickObject::Update236Object},
+    {812, &DorrickObject::Update236Object}, {815, &DorrickObject::Update22Object},
+    {816, &DorrickObject::Update22Object},  {817, &DorrickObject::Update22Object},
+    {820, &DorrickObject::Update623Object}, {821, &DorrickObject::Update623Object},
+    {822, &DorrickObject::Update623Object}, {825, &DorrickObject::Update214Object},
+    {826, &DorrickObject::Update214Object}, {827, &DorrickObject::Update214Object},
+    {830, &DorrickObject::Update421Object}, {831, &DorrickObject::Update421Object},
+    {832, &DorrickObject::Update421Object}, {848, &DorrickObject::UpdateNormalsObject},
 };
 
 constexpr int16_t kSparkleEmitter = 980;
@@ -208,4 +229,83 @@ bool DorrickObject::StepDieAtEnd() {
 
 void DorrickObject::Child(int16_t childAction, float p0, float p1, float p2) {
     shared_objects::Spawn(*this, childAction, x, y, direction, 1, p0, p1, p2);
+}
+
+DorrickObject* DorrickObject::Make(int16_t newAction, float atX, float atY, int8_t facing, int32_t layer,
+                                   std::initializer_list<float> values, bool child) {
+    const auto count = static_cast<int32_t>(values.size());
+    const auto drawLayer = static_cast<uint8_t>(layer);
+    CharacterObjectExBase* made = child
+                                      ? CreateChildObject(newAction, atX, atY, facing, drawLayer, values.begin(), count)
+                                      : CreateObject(newAction, atX, atY, facing, drawLayer, values.begin(), count);
+    return static_cast<DorrickObject*>(made);
+}
+
+int32_t DorrickObject::CardLevel() const {
+    if (fighter == nullptr || skillIndex < 0)
+        return 0;
+    return fighter->skillLevels[skillIndex];
+}
+
+void DorrickObject::OwnerSound(int32_t slot) const {
+    if (fighter != nullptr)
+        fighter->PlayCharacterSE(slot);
+}
+
+bool DorrickObject::LeftStage() {
+    if (x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f) {
+        Die();
+        return true;
+    }
+    return false;
+}
+
+bool DorrickObject::FadeDownTo(int32_t n) {
+    if (Alpha(*this) <= n) {
+        Die();
+        return false;
+    }
+    SetAlpha(*this, Alpha(*this) - n);
+    return true;
+}
+
+int32_t DorrickObject::Channel(int shift) const {
+    return static_cast<int32_t>((colour >> shift) & 0xFFu);
+}
+
+void DorrickObject::LowerChannel(int shift, int32_t n) {
+    const uint32_t lowered = static_cast<uint32_t>(Channel(shift) - n) & 0xFFu;
+    colour = (colour & ~(0xFFu << shift)) | lowered << shift;
+}
+
+bool DorrickObject::Overrun() {
+    if (hitResult != kHitClashOverrun)
+        return false;
+    Die();
+    return true;
+}
+
+void DorrickObject::MaskAt(float atX, float atY, float maskScaleX, float maskScaleY) {
+    constexpr int16_t kMaskAction = 990;
+    CreateMaskSprite(kMaskAction);
+    objectValues[4] = atY;
+    if (!maskSprite)
+        return;
+    maskSprite->x = atX;
+    maskSprite->y = atY;
+    maskSprite->scaleX = maskScaleX;
+    maskSprite->scaleY = maskScaleY;
+    maskSprite->direction = direction;
+}
+
+float DorrickObject::FramePointX() const {
+    if (fighter == nullptr)
+        return x;
+    return fighter->x + static_cast<float>(direction) * static_cast<float>(fighter->FramePointX(kFrameSpawnPoint));
+}
+
+float DorrickObject::FramePointY() const {
+    if (fighter == nullptr)
+        return y;
+    return fighter->y - static_cast<float>(fighter->FramePointY(kFrameSpawnPoint));
 }

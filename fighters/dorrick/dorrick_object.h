@@ -12,6 +12,7 @@
 // are objectCounters and objectValues.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "fighter/character_object.h"
 #include "fighters/dorrick/dorrick.h"
@@ -39,6 +40,49 @@ public:
     bool StepDieAtEnd();
     // The object's creation point of a child: at its own place and facing, layer 1.
     void Child(int16_t childAction, float p0, float p1, float p2);
+
+    // A new object of Dorrick's pool at (atX, atY) with these parameters; with child set this one
+    // is its parent. Null when the pool is full.
+    DorrickObject* Make(int16_t newAction, float atX, float atY, int8_t facing, int32_t layer,
+                        std::initializer_list<float> values, bool child = false);
+    // The level of the skill card that scales this object (0 without an owner or a card).
+    int32_t CardLevel() const;
+    void OwnerSound(int32_t slot) const;
+    // The usual stage box: outside it (x > 1380, x < -100, y > 1060, y < -100) the object ends
+    // and true.
+    bool LeftStage();
+    // Fade at most n: alpha n or less ends the object and false; otherwise alpha - n.
+    bool FadeDownTo(int32_t n);
+    // Colour channels by shift (16 red, 8 green, 0 blue); lowering one wraps around as a byte.
+    int32_t Channel(int shift) const;
+    void LowerChannel(int shift, int32_t n);
+    // Removed by a hit result 5 (overrun in a clash); true when it ended.
+    bool Overrun();
+    // A clip mask from action 990 at (atX, atY) in the object's facing and these scales; the
+    // mask's line is kept in F4 as well, for the handlers that measure against it.
+    void MaskAt(float atX, float atY, float maskScaleX, float maskScaleY);
+    // The effect point of Dorrick's current frame, in this object's facing.
+    float FramePointX() const;
+    float FramePointY() const;
+
+    // ---- dorrick_objects_236.cpp: the shot 810, the stream orb 811, the lunge's field 812 ----
+    void Start236Object();
+    void Update236Object();
+    // ---- dorrick_objects_22.cpp: the marker and pillar 815, the bobbing orb 816, the small and
+    // giant orbs 817 ----
+    void Start22Object();
+    void Update22Object();
+    // ---- dorrick_objects_623.cpp: the fragments and rings 820, the charge orb and its shot 821,
+    // the leap's body box and beams 822 ----
+    void Start623Object();
+    void Update623Object();
+    // ---- dorrick_objects_214.cpp: the markers and waves 825, the discs 826, the blades 827 ----
+    void Start214Object();
+    void Update214Object();
+    // ---- dorrick_objects_421.cpp: the rocks 830, the columns and dust 831, the flash, aura and
+    // shards 832 ----
+    void Start421Object();
+    void Update421Object();
 
     // ---- dorrick_objects_shots.cpp: the shots of the B and C normals ----
     void UpdateShotB();  // 800

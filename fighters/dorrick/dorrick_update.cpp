@@ -50,10 +50,36 @@ struct FamilyRange {
 
 using F = Dorrick::HandlerFamily;
 constexpr FamilyRange kDispatch[] = {
-    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},   {208, 212, F::kMovement},
-    {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},   {300, 310, F::kMeleeNormal},
-    {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal}, {404, 404, F::kShotNormal},
-    {406, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
+    {0, 10, F::kBasic},
+    {197, 199, F::kBasic},
+    {200, 204, F::kMovement},
+    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},
+    {217, 217, F::kMovement},
+    {220, 226, F::kMovement},
+    {300, 310, F::kMeleeNormal},
+    {320, 322, F::kMeleeNormal},
+    {330, 330, F::kMeleeNormal},
+    {400, 402, F::kShotNormal},
+    {404, 404, F::kShotNormal},
+    {406, 412, F::kShotNormal},
+    {414, 416, F::kShotNormal},
+    {418, 418, F::kShotNormal},
+    {500, 503, F::kSkill236And22},
+    {505, 508, F::kSkill236And22},
+    {510, 511, F::kSkill236And22},
+    {520, 521, F::kSkill236And22},
+    {525, 528, F::kSkill236And22},
+    {530, 533, F::kSkill236And22},
+    {540, 541, F::kSkill623And214},
+    {545, 548, F::kSkill623And214},
+    {550, 551, F::kSkill623And214},
+    {560, 561, F::kSkill623And214},
+    {565, 568, F::kSkill623And214},
+    {570, 571, F::kSkill623And214},
+    {580, 581, F::kSkill421},
+    {585, 586, F::kSkill421},
+    {590, 591, F::kSkill421},
 };
 
 // The ids the framework's common actions run.
@@ -249,6 +275,15 @@ void Dorrick::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill236And22:
+            UpdateSkill236And22();
+            return;
+        case HandlerFamily::kSkill623And214:
+            UpdateSkill623And214();
+            return;
+        case HandlerFamily::kSkill421:
+            UpdateSkill421();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

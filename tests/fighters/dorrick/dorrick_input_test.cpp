@@ -130,7 +130,7 @@ TEST_F(DorrickMoveStarter, TheNormalsFollowTheStickTheAirTheDashAndTheSpirit) {
 
 // A card whose move has no code yet is not playable: nothing starts and the card stays.
 TEST_F(DorrickMoveStarter, ACardWhoseMoveHasNoCodeStaysInTheHand) {
-    for (const int16_t card : {int16_t{100}, int16_t{200}}) {
+    for (const int16_t card : {int16_t{200}, int16_t{207}}) {
         Dorrick& d = *dorrick;
         Run({}, 1);
         HandCard held;

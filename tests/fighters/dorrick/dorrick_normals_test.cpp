@@ -6,6 +6,7 @@
 
 #include "dorrick_fixture.h"
 #include "engine/input/input_types.h"
+#include "engine/util/math.h"
 #include "engine/util/random.h"
 
 namespace dorrick_test {
@@ -115,20 +116,24 @@ TEST_F(DorrickNormals, StandingCReleasesSevenOrbsAndItsFlash) {
     EXPECT_EQ(d.hitResult, 1) << "a fired attack counts as connected";
 }
 
-// The fragment ring: eight fragments 820, one random draw each in the order of their eighths,
-// each at a + its eighth, in front of Dorrick below 180 degrees and behind him above.
+// The fragment ring: eight fragments 820, one random draw each in the order of their eighths
+// (each fragment then draws its spin as it starts), each at a + its eighth, in front of Dorrick
+// below 180 degrees and behind him above.
 TEST_F(DorrickNormals, TheFragmentRingDrawsOncePerFragmentInOrder) {
     Dorrick& d = Start(9);
     SeedRandom(77);
-    d.ThrowFragmentRing(77.0f, 12.0f);
+    d.ThrowFragmentRing(d.AheadX(77.0f), d.y, 50.0f, 12.0f);
     std::vector<DorrickObject*> fragments = Objects(820);
     ASSERT_EQ(fragments.size(), 8u);
     SeedRandom(77);
     for (size_t i = 0; i < fragments.size(); ++i) {
         const float a = static_cast<float>(RandomInt(30)) + 45.0f * static_cast<float>(i);
+        EXPECT_EQ(fragments[i]->objectValues[0], 5.0f + static_cast<float>(RandomInt(10))) << "its spin";
         EXPECT_EQ(fragments[i]->Param(0), a) << i;
         EXPECT_EQ(fragments[i]->Param(1), 12.0f);
         EXPECT_EQ(fragments[i]->layer, a < 180.0f ? 1 : 255) << i;
+        EXPECT_FLOAT_EQ(fragments[i]->x, d.AheadX(77.0f) + 50.0f * CosDeg(-a)) << "not mirrored";
+        EXPECT_FLOAT_EQ(fragments[i]->y, d.y + 12.5f * SinDeg(-a));
     }
     EXPECT_EQ(d.actionCounters[0], -1) << "the last fragment's layer";
 }

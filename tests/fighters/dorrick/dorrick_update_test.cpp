@@ -149,8 +149,8 @@ TEST_F(DorrickFrame, AStoryCardSetsItsArmourByGroupAndNothingFromCard12On) {
 // Own actions without code yet (the skills) play through and fall back to standing.
 TEST_F(DorrickFrame, AnOwnActionWithoutCodeFallsBackToStanding) {
     Dorrick& d = Start();
-    EXPECT_FALSE(d.HasActionCode(500));
-    d.SetAction(500);
+    EXPECT_FALSE(d.HasActionCode(600));
+    d.SetAction(600);
     harness.Step(20);
     EXPECT_EQ(d.action, kActionStand);
 }

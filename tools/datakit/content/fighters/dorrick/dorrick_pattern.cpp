@@ -7,11 +7,11 @@
 using namespace dorrick_pattern;
 
 // Dorrick's cards: the skill cards 100-114 of his five slots (three variants each), his ground
-// spell cards 200-207 and 210-213, and the default deck built from them.
+// spell cards 200-207 and 210-213, and the default deck built from them: every skill card once.
 DATAKIT_FIGHTER_CARDS(Dorrick, 4) {
     return {15,
             {200, 201, 202, 203, 204, 205, 206, 207, 210, 211, 212, 213},
-            {100, 100, 101, 101, 102, 102, 103, 103, 104, 104, 105, 106, 107, 108, 200, 200, 201, 201, 210, 203}};
+            {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 200, 200, 201, 210, 203}};
 }
 
 namespace {
@@ -22,6 +22,8 @@ PatternManifest DorrickPatternManifest() {
     AddDorrickMovementActions(manifest);
     AddDorrickNormalActions(manifest);
     AddDorrickObjectActions(manifest);
+    AddDorrickSkillActions(manifest);
+    AddDorrickSkillObjectActions(manifest);
     return manifest;
 }
 

@@ -18,12 +18,21 @@ constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 
+// One sequence of object frames of these durations, hitting with `hit` unless it is null.
+PatternSequence ObjectRun(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop);
+
 }  // namespace dorrick_pattern
 
 // dorrick_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 217, 220-226.
 void AddDorrickMovementActions(PatternManifest& manifest);
 // dorrick_pattern_normals.cpp: the A normals 300-310, 320-322, 330 and the B and C normals 400-418.
 void AddDorrickNormalActions(PatternManifest& manifest);
-// dorrick_pattern_objects.cpp: the shots 800 and 801, the normals' object 848, the fragment 820,
-// the trail texture 991 and the guard flash 998.
+// dorrick_pattern_objects.cpp: the shots 800 and 801, the normals' object 848, the trail texture
+// 991 and the guard flash 998.
 void AddDorrickObjectActions(PatternManifest& manifest);
+// dorrick_pattern_skills.cpp: the skills 500-503, 505-508, 510, 511, 520, 521, 525-528, 530-533,
+// 540, 541, 545-548, 550, 551, 560, 561, 565-568, 570, 571, 580, 581, 585, 586, 590, 591.
+void AddDorrickSkillActions(PatternManifest& manifest);
+// dorrick_pattern_skill_objects.cpp: the skills' objects 810-812, 815-817, 820-822, 825-827,
+// 830-832 and the clip mask 990.
+void AddDorrickSkillObjectActions(PatternManifest& manifest);

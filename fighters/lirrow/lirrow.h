@@ -50,12 +50,20 @@ public:
         kMovement,     // lirrow_movement.cpp
         kMeleeNormal,  // lirrow_melee_normals.cpp
         kShotNormal,   // lirrow_shot_normals.cpp
+        kSpiralSkill,  // lirrow_skills_spiral.cpp
+        kUpwardSkill,  // lirrow_skills_upward.cpp
+        kFanSkill,     // lirrow_skills_fan.cpp
+        kBlinkSkill,   // lirrow_skills_blink.cpp
         kCommon,       // the framework's common actions (and own ids without code)
     };
     static HandlerFamily FamilyOf(int16_t action);
 
     // ---- lirrow_action_start.cpp: start values of every action ----
     void OnActionStart() override;
+
+    // ---- lirrow_skills_start.cpp: start values of the skills 500-571 ----
+    // False for an action that is not one of her skills.
+    bool StartSkillValues();
 
     // ---- lirrow_input.cpp: the move starter ----
     void HandleInput() override;
@@ -80,6 +88,27 @@ public:
     // ---- lirrow_shot_normals.cpp: the B volleys 400-406, the C throws 410-416, the dash
     // attacks 408 and 418 ----
     void UpdateShotNormal();
+
+    // ---- lirrow_skills_spiral.cpp: the 623 moves: the knife spiral 500-503, the knife ring 505,
+    // 506, the orbiting knives 510 and their release 511 ----
+    void UpdateSpiralSkill();
+
+    // ---- lirrow_skills_upward.cpp: the 214 shots: the volleys 520, 521, the heavy knife 525, 526,
+    // the launcher 530, 531 ----
+    void UpdateUpwardSkill();
+
+    // ---- lirrow_skills_fan.cpp: the 236 moves: the fans 540-543, the knife walls 545-548, the
+    // curving knives 550-553 ----
+    void UpdateFanSkill();
+
+    // ---- lirrow_skills_blink.cpp: the 22 moves: the teleports 560-563, the parry stance 565-568,
+    // the knife and dash 570, 571 ----
+    void UpdateBlinkSkill();
+    // The opponent stands in front of her, at most `reach` away (not level with her).
+    bool OpponentInFrontWithin(float reach) const;
+
+    // The firing cost of every skill: one orb (regeneration delay as given) and the card gauge.
+    void PaySkill(int16_t spiritDelay = 120);
 
     // ---- lirrow_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

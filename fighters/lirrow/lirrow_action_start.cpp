@@ -139,6 +139,8 @@ void StartFlight(Lirrow& f) {
 }  // namespace
 
 void Lirrow::OnActionStart() {
+    if (StartSkillValues())
+        return;
     if (const AttackStart* row = FindAttackStart(action)) {
         ApplyAttackStart(*this, *row);
         return;

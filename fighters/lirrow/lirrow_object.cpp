@@ -68,8 +68,24 @@ void Start849(LirrowObject& o) {
 void StartNothingMore(LirrowObject&) {}
 
 constexpr ObjectStart kObjectStarts[] = {
-    {800, true, Start800}, {801, true, Start801}, {802, true, Start802},
-    {803, true, Start803}, {849, true, Start849}, {998, false, StartNothingMore},
+    {800, true, Start800},
+    {801, true, Start801},
+    {802, true, Start802},
+    {803, true, Start803},
+    {810, true, [](LirrowObject& o) { o.StartSpiralKnife(); }},
+    {811, true, [](LirrowObject& o) { o.StartVolleyBouncer(); }},
+    {812, true, [](LirrowObject& o) { o.StartFastKnife(); }},
+    {813, true, [](LirrowObject& o) { o.StartDebris(); }},
+    {815, true, [](LirrowObject& o) { o.StartRingKnife(); }},
+    {816, true, [](LirrowObject& o) { o.StartHeavyKnife(); }},
+    {817, true, [](LirrowObject& o) { o.StartWallKnife(); }},
+    {818, true, [](LirrowObject& o) { o.StartParryKnife(); }},
+    {820, true, [](LirrowObject& o) { o.StartOrbitKnife(); }},
+    {821, true, [](LirrowObject& o) { o.StartLauncher(); }},
+    {822, true, [](LirrowObject& o) { o.StartEmitter(); }},
+    {823, true, [](LirrowObject& o) { o.StartDashKnife(); }},
+    {849, true, Start849},
+    {998, false, StartNothingMore},
 };
 
 const ObjectStart* FindStart(int16_t action) {
@@ -90,6 +106,12 @@ struct ObjectHandler {
 constexpr ObjectHandler kObjectHandlers[] = {
     {800, &LirrowObject::UpdateVolleyKnife},  {801, &LirrowObject::UpdateFanKnife},
     {802, &LirrowObject::UpdatePausingKnife}, {803, &LirrowObject::UpdateBouncingKnife},
+    {810, &LirrowObject::UpdateSpiralKnife},  {811, &LirrowObject::UpdateVolleyBouncer},
+    {812, &LirrowObject::UpdateFastKnife},    {813, &LirrowObject::UpdateDebris},
+    {815, &LirrowObject::UpdateRingKnife},    {816, &LirrowObject::UpdateHeavyKnife},
+    {817, &LirrowObject::UpdateWallKnife},    {818, &LirrowObject::UpdateParryKnife},
+    {820, &LirrowObject::UpdateOrbitKnife},   {821, &LirrowObject::UpdateLauncher},
+    {822, &LirrowObject::UpdateEmitter},      {823, &LirrowObject::UpdateDashKnife},
     {849, &LirrowObject::UpdatePinnedEffect}, {998, &LirrowObject::UpdateGuardEffect},
 };
 
@@ -209,4 +231,68 @@ bool LirrowObject::FollowParentInFrame(int16_t parentFrame) {
     x = parent->x;
     y = parent->y;
     return true;
+}
+
+bool LirrowObject::FadeBelow(int32_t step, int32_t threshold) {
+    if (Alpha(*this) < threshold) {
+        Die();
+        return false;
+    }
+    SetAlpha(*this, Alpha(*this) - step);
+    return true;
+}
+
+bool LirrowObject::LeftBox(float left, float right, float bottom, float top) {
+    if (x < left || x > right || y < bottom || y > top) {
+        Die();
+        return true;
+    }
+    return false;
+}
+
+void LirrowObject::ReboundB(float xFactor) {
+    vx *= xFactor;
+    vy = 6.0f + DiceF(40) * 0.1f;
+}
+
+bool LirrowObject::BounceTumble() {
+    rotationZ += 30.0f;
+    vy -= 0.5f;
+    if (vy < 0.0f && y + vy <= 0.0f)
+        vy = -vy * 0.5f;
+    return sequenceElapsed < 30 || FadeBy(20);
+}
+
+bool LirrowObject::FadeOutValue() {
+    float& fade = objectValues[1];
+    fade -= 20.0f;
+    if (fade < 0.0f) {
+        Die();
+        return false;
+    }
+    SetAlpha(*this, static_cast<int32_t>(fade));
+    SetTrailAlpha(static_cast<uint8_t>(fade));
+    return true;
+}
+
+bool LirrowObject::RideParent() {
+    if (parent == nullptr) {
+        Die();
+        return false;
+    }
+    direction = parent->direction;
+    x = parent->x + static_cast<float>(direction) * parent->vx;
+    y = parent->y + parent->vy;
+    return true;
+}
+
+void LirrowObject::DimChannel(int shift, int32_t n) {
+    const int32_t value = std::max(0, Channel(shift) - n);
+    colour = (colour & ~(0xFFu << shift)) | (static_cast<uint32_t>(value) << shift);
+}
+
+int8_t LirrowObject::OwnerLevel(int index) const {
+    if (fighter == nullptr)
+        return 0;
+    return std::max<int8_t>(0, fighter->skillLevels[index]);
 }

@@ -11,10 +11,17 @@
 // fewer). Most objects make their own companions as copies of themselves in later sequences: the
 // glow children that ride on a flying knife.
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "fighter/character_object.h"
 #include "fighters/lirrow/lirrow.h"
+
+// The hit result is one of the codes.
+inline bool IsOneOf(int32_t result, std::initializer_list<int32_t> codes) {
+    return std::find(codes.begin(), codes.end(), result) != codes.end();
+}
 
 class LirrowObject : public CharacterObjectEx<Lirrow, LirrowObject> {
 public:
@@ -60,6 +67,28 @@ public:
     bool AtFlightStart() const { return frameIndex == 0 && frameTimer == 0; }
     // A glow child on its parent while the parent is in `parentFrame`: false (and dead) otherwise.
     bool FollowParentInFrame(int16_t parentFrame);
+    // Alpha - step; false (and dead) when alpha was already below `threshold`.
+    bool FadeBelow(int32_t step, int32_t threshold);
+    // Leaves the box x left..right, y bottom..top: true (and dead).
+    bool LeftBox(float left, float right, float bottom, float top);
+    // Cull box B: x -400..1680, y -160..1000.
+    bool LeftCullBoxB() { return LeftBox(-400.0f, 1680.0f, -160.0f, 1000.0f); }
+    // Rebound B: x speed x factor, y speed 6 + RandomInt(40) x 0.1.
+    void ReboundB(float xFactor);
+    // A knife falling after a deflection: it spins, skips on the ground line and fades from
+    // sequence time 30. False (and dead) once faded.
+    bool BounceTumble();
+    // A knife whose hits are spent: work value 1 down by 20, alpha and trail alpha from it. False
+    // (and dead) once below 0.
+    bool FadeOutValue();
+    // Rides on its parent moving with it: the parent's place plus its speeds, its facing. False
+    // (and dead) without a parent.
+    bool RideParent();
+    // Red (shift 16), green (8) or blue (0) down by n, not below 0.
+    void DimChannel(int shift, int32_t n);
+    int32_t Channel(int shift) const { return static_cast<int32_t>((colour >> shift) & 0xFFu); }
+    // The owner's level of skill card 100 + index, forgotten read as 0.
+    int8_t OwnerLevel(int index) const;
 
     // ---- lirrow_objects_normals.cpp: the knives of the normals and the guard effect ----
     void UpdateVolleyKnife();    // 800
@@ -68,4 +97,32 @@ public:
     void UpdateBouncingKnife();  // 803
     void UpdatePinnedEffect();   // 849
     void UpdateGuardEffect();    // 998
+
+    // ---- lirrow_objects_skill_knives.cpp: the knives of the skills 500-526 and 560-563 ----
+    void StartSpiralKnife();      // 810
+    void StartVolleyBouncer();    // 811
+    void StartFastKnife();        // 812
+    void StartDebris();           // 813
+    void StartRingKnife();        // 815
+    void StartHeavyKnife();       // 816
+    void UpdateSpiralKnife();     // 810
+    void UpdateVolleyBouncer();   // 811
+    void UpdateFastKnife();       // 812
+    void UpdateDebris();          // 813
+    void UpdateRingKnife();       // 815
+    void UpdateHeavyKnife();      // 816
+
+    // ---- lirrow_objects_owner_driven.cpp: the knives her moves hold and release ----
+    void StartWallKnife();        // 817
+    void StartParryKnife();       // 818
+    void StartOrbitKnife();       // 820
+    void StartLauncher();         // 821
+    void StartEmitter();          // 822
+    void StartDashKnife();        // 823
+    void UpdateWallKnife();       // 817
+    void UpdateParryKnife();      // 818
+    void UpdateOrbitKnife();      // 820
+    void UpdateLauncher();        // 821
+    void UpdateEmitter();         // 822
+    void UpdateDashKnife();       // 823
 };

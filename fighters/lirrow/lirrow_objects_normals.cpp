@@ -25,10 +25,6 @@ constexpr int16_t kTumbling = 2;
 constexpr int16_t kPausingTumble = 4;
 constexpr int16_t kTrailPicture = 994;
 
-bool IsOneOf(int32_t result, std::initializer_list<int32_t> codes) {
-    return std::find(codes.begin(), codes.end(), result) != codes.end();
-}
-
 void AttachKnifeTrail(LirrowObject& o, int32_t length) {
     o.AttachTrail(kTrailPicture, 4.0f, length, 2, 2);
 }
@@ -212,14 +208,8 @@ void LirrowObject::UpdateBouncingKnife() {
         }
         if (hitCounter == 0) {
             // Its hit is spent: it fades out over 13 frames.
-            float& fade = objectValues[1];
-            fade -= 20.0f;
-            if (fade < 0.0f) {
-                Die();
+            if (!FadeOutValue())
                 return;
-            }
-            SetAlpha(*this, static_cast<int32_t>(fade));
-            SetTrailAlpha(static_cast<uint8_t>(fade));
         } else if (s == 0 && vy < 0.0f && GetFloorHeight() >= y) {
             PlayDeflectSound();
             vy = -vy;
@@ -238,14 +228,8 @@ void LirrowObject::UpdateBouncingKnife() {
         }
     }
     // 2. Bounce tumble: it skips on the ground line and fades from sequence time 30.
-    if (knife && frameIndex == 1) {
-        rotationZ += 30.0f;
-        vy -= 0.5f;
-        if (vy < 0.0f && y + vy <= 0.0f)
-            vy = -vy * 0.5f;
-        if (sequenceElapsed >= 30 && !FadeBy(20))
-            return;
-    }
+    if (knife && frameIndex == 1 && !BounceTumble())
+        return;
     // 3.
     if (s == 2) {
         if (parent == nullptr) {

@@ -27,6 +27,9 @@ constexpr FamilyRange kDispatch[] = {
     {214, 215, F::kMovement},    {220, 226, F::kMovement},   {300, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal},
     {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal}, {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
     {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal}, {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
+    {500, 503, F::kSpiralSkill}, {505, 506, F::kSpiralSkill}, {510, 511, F::kSpiralSkill}, {520, 521, F::kUpwardSkill},
+    {525, 526, F::kUpwardSkill}, {530, 531, F::kUpwardSkill}, {540, 543, F::kFanSkill},    {545, 548, F::kFanSkill},
+    {550, 553, F::kFanSkill},    {560, 563, F::kBlinkSkill}, {565, 568, F::kBlinkSkill},  {570, 571, F::kBlinkSkill},
 };
 
 // The ids the framework's common actions run.
@@ -154,6 +157,18 @@ void Lirrow::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSpiralSkill:
+            UpdateSpiralSkill();
+            return;
+        case HandlerFamily::kUpwardSkill:
+            UpdateUpwardSkill();
+            return;
+        case HandlerFamily::kFanSkill:
+            UpdateFanSkill();
+            return;
+        case HandlerFamily::kBlinkSkill:
+            UpdateBlinkSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -24,6 +24,10 @@ struct Situation {
     bool far = false;           // 200 apart instead of 80
     int16_t cardFreeze = 0;     // the framework's card freeze of the opponent
     int16_t seal = 0;
+    uint32_t commands = 0;  // motion commands recognised this frame
+    uint16_t learned = 0;   // bit k: skill card 100 + k learnt (level 1)
+    int16_t orbit = 0;      // orbiting knives out
+    int16_t card = 0;       // the hand's head card, F pressed
 };
 
 struct Case {
@@ -61,6 +65,17 @@ struct LirrowMoveStarter : LirrowFixture {
             f.buttons[s.button] = 2;
         f.timeStopTimer = s.cardFreeze;
         f.markTimer = s.seal;
+        for (int k = 0; k < 12; ++k)
+            f.learnedSkillLevels[k] = (s.learned & (1u << k)) != 0 ? 1 : k < 4 ? 0 : -1;
+        f.UpdateSkillLevels();
+        f.orbitKnifeCount = s.orbit;
+        f.specialCommands = s.commands;
+        f.hand.clear();
+        if (s.card != 0) {
+            f.hand = {HandCard{s.card, 1, {}}, HandCard{201, 1, {}}};
+            f.buttons[5] = 1;
+        }
+        f.cardsInHand = static_cast<int8_t>(f.hand.size());
         f.HandleInput();
         return f.action;
     }
@@ -127,24 +142,75 @@ TEST_F(LirrowMoveStarter, TheCardFreezeStopsAttacksAndASealOnlyCardsAndSkills) {
     Check(std::begin(cases), std::end(cases));
 }
 
-// Her skills and spell cards are still to come: their cards are not playable and stay in the
-// hand, and their motions start nothing.
-TEST_F(LirrowMoveStarter, CardsAndMotionsOfMovesWithoutCodeStartNothing) {
-    for (const int16_t card : {int16_t{100}, int16_t{108}, int16_t{200}, int16_t{212}}) {
-        Lirrow& f = *lirrow;
-        Run({}, 1);
-        f.hand = {HandCard{card, 1, {}}, HandCard{101, 1, {}}};
-        f.cardsInHand = 2;
-        f.buttons[5] = 1;
-        f.HandleInput();
-        EXPECT_EQ(f.action, kActionStand) << card;
-        EXPECT_EQ(f.hand.size(), 2u) << card;
-    }
-    Lirrow& f = *lirrow;
-    Run({}, 1);
-    f.specialCommands = 0x200 | 0x2 | 0x20 | 0x20000000;
-    f.HandleInput();
-    EXPECT_EQ(f.action, kActionStand);
+constexpr uint32_t k623B = 0x200, k623C = 0x400, k236B = 0x2, k236C = 0x4;
+constexpr uint32_t k214B = 0x20, k214C = 0x40, k22B = 0x20000000, k22C = 0x40000000;
+constexpr uint16_t Card(int k) {
+    return static_cast<uint16_t>(1u << k);
+}
+
+// Motions pick the variant of the slot's learnt card (2, then 1, then the default); the air has
+// its own rows.
+TEST_F(LirrowMoveStarter, MotionSkillsFollowTheLearntCardsOfTheirSlot) {
+    const Case cases[] = {
+        {"623B", {.commands = k623B}, 500},
+        {"623C", {.commands = k623C}, 501},
+        {"623B with card 104", {.commands = k623B, .learned = Card(4)}, 505},
+        {"623C with card 104", {.commands = k623C, .learned = Card(4)}, 506},
+        {"623B with card 108", {.commands = k623B, .learned = Card(8)}, 510},
+        {"623C with card 108 and no knives out", {.commands = k623C, .learned = Card(8)}, 510},
+        {"623C with card 108 and knives out", {.commands = k623C, .learned = Card(8), .orbit = 2}, 511},
+        {"214B", {.commands = k214B}, 520},
+        {"214C with card 105", {.commands = k214C, .learned = Card(5)}, 526},
+        {"214B with card 109", {.commands = k214B, .learned = Card(9)}, 530},
+        {"236B", {.commands = k236B}, 540},
+        {"236C with card 106", {.commands = k236C, .learned = Card(6)}, 546},
+        {"236C with card 110", {.commands = k236C, .learned = Card(10)}, 551},
+        {"22B", {.commands = k22B}, 560},
+        {"22C with card 107", {.commands = k22C, .learned = Card(7)}, 566},
+        {"22B with card 111", {.commands = k22B, .learned = Card(11)}, 570},
+        {"623B in the air", {.air = true, .commands = k623B}, 502},
+        {"623C in the air", {.air = true, .commands = k623C}, 503},
+        {"623B in the air with card 104", {.air = true, .commands = k623B, .learned = Card(4)}, 9},
+        {"214B in the air", {.air = true, .commands = k214B}, 9},
+        {"236B in the air", {.air = true, .commands = k236B}, 542},
+        {"236C in the air with card 106", {.air = true, .commands = k236C, .learned = Card(6)}, 548},
+        {"236B in the air with card 110", {.air = true, .commands = k236B, .learned = Card(10)}, 552},
+        {"22B in the air without card 103", {.air = true, .commands = k22B}, 9},
+        {"22B in the air with card 103", {.air = true, .commands = k22B, .learned = Card(3)}, 562},
+        {"22C in the air with card 107", {.air = true, .commands = k22C, .learned = Card(7)}, 568},
+        {"623B without an orb", {.spirit = 150, .commands = k623B}, 0},
+        {"623B under a seal", {.seal = 30, .commands = k623B}, 0},
+        {"623B over a missed volley", {.running = 400, .frame = 6, .commands = k623B}, 400},
+        {"623B over a connected volley", {.running = 400, .frame = 6, .hitResult = 1, .commands = k623B}, 500},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A skill card starts the B form of its slot and variant and is used; in the air only the slots
+// with air forms.
+TEST_F(LirrowMoveStarter, SkillCardsStartTheirMoveAndSpellCardsStayUntilTheyHaveCode) {
+    const Case cases[] = {
+        {"card 100", {.card = 100}, 500},      {"card 101", {.card = 101}, 520},
+        {"card 102", {.card = 102}, 540},      {"card 103", {.card = 103}, 560},
+        {"card 104", {.card = 104}, 505},      {"card 105", {.card = 105}, 525},
+        {"card 106", {.card = 106}, 545},      {"card 107", {.card = 107}, 565},
+        {"card 108", {.card = 108}, 510},      {"card 109", {.card = 109}, 530},
+        {"card 110", {.card = 110}, 550},      {"card 111", {.card = 111}, 570},
+        {"card 100 in the air", {.air = true, .card = 100}, 502},
+        {"card 104 in the air", {.air = true, .card = 104}, 9},
+        {"card 106 in the air", {.air = true, .card = 106}, 547},
+        {"card 107 in the air", {.air = true, .card = 107}, 567},
+        {"card 110 in the air", {.air = true, .card = 110}, 552},
+        {"spell card 200", {.card = 200}, 0},
+        {"spell card 212", {.card = 212}, 0},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A used skill card leaves the hand and its level rises; a spell card without code stays.
+    EXPECT_EQ(Run({.card = 105}, 1), 525);
+    EXPECT_EQ(lirrow->hand.size(), 1u);
+    EXPECT_EQ(lirrow->skillLevels[5], 1);
+    EXPECT_EQ(Run({.card = 203}, 1), 0);
+    EXPECT_EQ(lirrow->hand.size(), 2u);
 }
 
 }  // namespace

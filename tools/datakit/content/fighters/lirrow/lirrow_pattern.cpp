@@ -37,11 +37,11 @@ void PutAction(PatternManifest& manifest, PatternAction action) {
 using namespace lirrow_pattern;
 
 // Lirrow's cards: the skill cards 100-111 of her four slots (three variants each), the spell cards
-// 200-212 and the default deck built from them.
+// 200-212 and the default deck built from them (every skill card once).
 DATAKIT_FIGHTER_CARDS(Lirrow, 2) {
     return {12,
             {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212},
-            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 200, 201, 201, 206, 206, 203, 203}};
+            {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 200, 200, 201, 201, 206, 206, 203, 203}};
 }
 
 namespace {
@@ -52,6 +52,8 @@ PatternManifest LirrowPatternManifest() {
     AddLirrowMovementActions(manifest);
     AddLirrowNormalActions(manifest);
     AddLirrowObjectActions(manifest);
+    AddLirrowSkillActions(manifest);
+    AddLirrowSkillObjectActions(manifest);
     return manifest;
 }
 

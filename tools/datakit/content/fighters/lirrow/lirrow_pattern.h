@@ -33,6 +33,11 @@ void PutAction(PatternManifest& manifest, PatternAction action);
 void AddLirrowMovementActions(PatternManifest& manifest);
 // lirrow_pattern_normals.cpp: the strikes 300-309, 320-322, 330, the volleys and throws 400-418.
 void AddLirrowNormalActions(PatternManifest& manifest);
+// lirrow_pattern_skills.cpp: the skills 500-503, 505, 506, 510, 511, 520, 521, 525, 526, 530,
+// 531, 540-543, 545-548, 550-553, 560-563, 565-568, 570, 571.
+void AddLirrowSkillActions(PatternManifest& manifest);
+// lirrow_pattern_skill_objects.cpp: the skill knives 810-813, 815-818, 820-823.
+void AddLirrowSkillObjectActions(PatternManifest& manifest);
 // lirrow_pattern_objects.cpp: the knives 800-803, the pinned effect 849, the trail pictures 990
 // and 994 and the guard effect 998.
 void AddLirrowObjectActions(PatternManifest& manifest);

@@ -11,9 +11,11 @@ namespace {
 
 constexpr uint32_t kTakesAttackInput = 0x20;
 // Attack flags: which guard suits the attack, and whether a guard in the air holds it.
-constexpr uint32_t kMid = 0x2 | 0x4 | 0x8;
-constexpr uint32_t kLow = 0x4 | 0x8;
-constexpr uint32_t kOverhead = 0x2 | 0x8;
+// Her blade strikes are attacks of kind 3: a parrying frame (state 0x20000) catches them.
+constexpr uint32_t kBlade = 0x8000;
+constexpr uint32_t kMid = 0x2 | 0x4 | 0x8 | kBlade;
+constexpr uint32_t kLow = 0x4 | 0x8 | kBlade;
+constexpr uint32_t kOverhead = 0x2 | 0x8 | kBlade;
 
 struct Strike {
     PatternBox box;  // x forward, y down from the feet
@@ -138,9 +140,41 @@ void AddThrows(PatternManifest& manifest) {
     manifest.actions.push_back({418, {Strike1(kPoseWalk, 4, kLunge, 4, kLevelHeavy)}});
 }
 
+// The order a strike gives the orbiting knives of skill 510 on its first active frame: launch the
+// newest one (1 slow, 2 fast, 3 fastest with a glow) at the angle.
+struct OrbitOrder {
+    int32_t action;
+    int16_t command;
+    int16_t angle;
+};
+constexpr OrbitOrder kOrbitOrders[] = {
+    {300, 1, 0},   {320, 1, 0},  {330, 1, 0},  {303, 1, 15}, {306, 1, 20},  {301, 2, 0}, {321, 2, 0},
+    {302, 2, -20}, {305, 2, 0},  {307, 2, 40}, {308, 2, 40}, {309, 2, -40}, {408, 2, 0}, {418, 2, 0},
+    {322, 3, 0},   {304, 3, -45},
+};
+
+void AddOrbitOrders(PatternManifest& manifest) {
+    for (const OrbitOrder& order : kOrbitOrders) {
+        for (PatternAction& action : manifest.actions) {
+            if (action.id != order.action)
+                continue;
+            PatternFrame* first = nullptr;
+            for (PatternSequence& sequence : action.sequences)
+                for (PatternFrame& frame : sequence.frames)
+                    if (first == nullptr && !frame.attackBoxes.empty())
+                        first = &frame;
+            if (first != nullptr) {
+                first->shortParams[0] = order.command;
+                first->shortParams[1] = order.angle;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void AddLirrowNormalActions(PatternManifest& manifest) {
     AddStrikes(manifest);
     AddThrows(manifest);
+    AddOrbitOrders(manifest);
 }

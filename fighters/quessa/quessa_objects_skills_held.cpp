@@ -380,7 +380,9 @@ void QuessaObject::UpdatePillarFlask() {
             if (FloorReaches(y + vy)) {
                 SetSequence(3);
                 vx = vy = 0.0f;
-                y = 0.0f;
+                // On the floor under it, also where the floor was raised (the pillars would
+                // otherwise rise from under a raised floor).
+                y = GetFloorHeight();
                 return;
             }
             rotationZ += 8.0f;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
+#include "battle/battle_state.h"
 #include "engine/util/random.h"
 #include "quessa_object_fixture.h"
 
@@ -79,6 +80,25 @@ TEST_F(QuessaSkillObjects, ThePillarFlaskRaisesMorePillarsByLevel) {
         for (size_t i = 1; i < xs.size(); ++i)
             EXPECT_FLOAT_EQ(xs[i] - xs[i - 1], 120.0f);
     }
+}
+
+// On a floor raised under it the flask stops on the floor, and its pillars rise from there.
+TEST_F(QuessaSkillObjects, ThePillarFlaskStopsOnARaisedFloor) {
+    Start();
+    std::fill(std::begin(BattleStateInstance.floorHeights) + 400, std::begin(BattleStateInstance.floorHeights) + 800,
+              50.0f);
+    QuessaObject* flask = Spawn(821, 500.0f, 90.0f, {0.0f, 0.0f, -20.0f});
+    ASSERT_NE(flask, nullptr);
+    for (int frame = 0; frame < 5 && flask->sequenceIndex == 0; ++frame)
+        flask->Update();
+    ASSERT_EQ(flask->sequenceIndex, 3);
+    EXPECT_FLOAT_EQ(flask->y, 50.0f);
+    flask->Update();
+    ASSERT_EQ(CountIn(821, 5), 1u);
+    for (CharacterObjectExBase* o : Objects(821))
+        if (o->sequenceIndex == 5) {
+            EXPECT_FLOAT_EQ(o->y, 50.0f) << "the pillar";
+        }
 }
 
 // The bottle lands into a burst that grows with the level of card 102 (8, 9, 10), a ring and

@@ -53,6 +53,13 @@ constexpr StageEntry kStages[] = {
 
 }  // namespace
 
+bool IsStageId(int32_t stageId) {
+    for (const StageEntry& stage : kStages)
+        if (stage.stageId == stageId)
+            return true;
+    return false;
+}
+
 std::unique_ptr<BackgroundBase> CBackgroundManager::MakeStageBackground(int32_t stageId) {
     const StageEntry* entry = &kStages[0];  // ids without a stage of their own show stage 0
     for (const StageEntry& stage : kStages)

@@ -45,6 +45,9 @@ static_assert(sizeof(OverlayVertex) == 36);
 // builds requested backgrounds; the deleter thread deletes retired ones at idle priority. The list
 // lock guards the requests, the live list and the deletion list; it is never held while pictures
 // load or a background is deleted. Everything else is the game thread's.
+// True for the ids of the stages that exist (a match naming another id shows stage 0).
+bool IsStageId(int32_t stageId);
+
 class CBackgroundManager {
 public:
     // Makes the background of a stage id; tests put their own in.

@@ -44,6 +44,19 @@ using MasherFighter = MatchTestFighter<TestFighter::ComputerPlayer::kNone>;
 using ComputerAFighter = MatchTestFighter<TestFighter::ComputerPlayer::kA>;
 using ComputerBFighter = MatchTestFighter<TestFighter::ComputerPlayer::kB>;
 
+int32_t ClassIdOf(MatchPlayerKind kind) {
+    switch (kind) {
+        case MatchPlayerKind::kComputerA:
+            return kComputerAClassId;
+        case MatchPlayerKind::kComputerB:
+            return kComputerBClassId;
+        default:
+            return BattleHarness::kFighterClassId;
+    }
+}
+
+}  // namespace
+
 // A masher's words: a stick position held for a few frames at a time and single-frame presses of
 // buttons 1 to 4, now and then the card button. Its own generator: the shared one belongs to the
 // game thread's simulation.
@@ -85,19 +98,6 @@ std::vector<InputWord> MasherWords(uint32_t seed, uint32_t ticks) {
     }
     return words;
 }
-
-int32_t ClassIdOf(MatchPlayerKind kind) {
-    switch (kind) {
-        case MatchPlayerKind::kComputerA:
-            return kComputerAClassId;
-        case MatchPlayerKind::kComputerB:
-            return kComputerBClassId;
-        default:
-            return BattleHarness::kFighterClassId;
-    }
-}
-
-}  // namespace
 
 MatchRun::ClassOverrides::ClassOverrides(bool install) : installed(install) {
     if (!installed)

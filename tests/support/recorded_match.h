@@ -9,6 +9,10 @@
 
 namespace test_support {
 
+// A masher's words for `ticks` ticks: a stick position held for a few frames at a time and
+// single-frame presses of buttons 1 to 4, now and then the card button (never pause).
+std::vector<InputWord> MasherWords(uint32_t seed, uint32_t ticks);
+
 // Who plays a side of a match between test fighters.
 enum class MatchPlayerKind : uint8_t {
     kMasher,       // a bound player pressing pseudo-random input; its words go into the replay

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/card_table.h"
+#include "battle/stage/background_manager.h"
+#include "engine/gfx/text_renderer.h"
+#include "engine/gfx/texture_manager.h"
 #include "engine/util/utf8.h"
 #include "frontend/save/default_deck.h"
 #include "frontend/save/profile.h"
@@ -19,6 +23,51 @@ CNetworkBase::CNetworkBase() {
 
 CNetworkBase::~CNetworkBase() {
     udp.Close();
+    ReleaseNames();
+}
+
+FontDesc CNetworkBase::NameFont(size_t length, int player) {
+    // The client's label shrinks one byte earlier than the host's.
+    const size_t fits = player == 0 ? 16 : 15;
+    const int shrink = length > fits ? static_cast<int>((length - fits) / 2) : 0;
+    static constexpr uint8_t kBottom[2][3] = {{160, 160, 255}, {255, 128, 128}};
+    FontDesc font;
+    font.size = 14 - shrink;
+    font.weight = 300;
+    font.italic = 0;
+    font.outline = 1;
+    font.wrap = 0;
+    font.topRed = font.topGreen = font.topBlue = 255;
+    font.bottomRed = kBottom[player][0];
+    font.bottomGreen = kBottom[player][1];
+    font.bottomBlue = kBottom[player][2];
+    font.limit = 100000;
+    font.leftMargin = 0;
+    font.topMargin = shrink / 2;
+    font.characterSpacing = 0;
+    font.lineSpacing = 2;
+    return font;
+}
+
+void CNetworkBase::RenderNames() {
+    ReleaseNames();
+    const char* names[2] = {replyBlock.hostName, replyBlock.clientName};
+    static constexpr int32_t kSpriteHeights[2] = {16, 32};
+    for (int player = 0; player < 2; ++player) {
+        const std::string name(names[player], strnlen(names[player], kNameBytes));
+        CTextRenderer renderer;
+        renderer.SetFont(NameFont(name.size(), player));
+        CTextureManagerInstance.CreateForText(nameTextures[player], name.c_str(), &renderer, 128, 32, nullptr, nullptr);
+        nameSprites[player].CreateNoOrigin(nameTextures[player], 0, 0, 128, kSpriteHeights[player]);
+    }
+}
+
+void CNetworkBase::ReleaseNames() {
+    for (ManagedHandle& texture : nameTextures) {
+        if (texture != 0)
+            CTextureManagerInstance.Release(texture);
+        texture = 0;
+    }
 }
 
 void CNetworkBase::SetPlayerName(const char* name, bool spectators) {
@@ -44,6 +93,7 @@ void CNetworkBase::StartSession(CInputManager* input, CProfile* profile1P, CProf
         inputPacket.scene = kNoScene;
     }
     Reset();
+    RenderNames();
 }
 
 void CNetworkBase::Reset() {
@@ -155,6 +205,22 @@ bool CNetworkBase::MeetInScene(uint8_t scene) {
 
 bool CNetworkBase::IsAcceptableDeck(const std::deque<uint16_t>& deck) {
     return deck.size() <= static_cast<size_t>(kDeckCards);
+}
+
+bool CNetworkBase::DeckCardsExist(int32_t characterId, const std::deque<uint16_t>& deck) {
+    if (deck.empty())
+        return true;
+    CardTable table;
+    if (!table.LoadCharacterCards(characterId, false, false))
+        return true;
+    for (uint16_t id : deck)
+        if (table.FindCard(id) == nullptr)
+            return false;
+    return true;
+}
+
+bool CNetworkBase::IsAcceptableStage(uint8_t stage, uint8_t music) {
+    return IsStageId(stage) && music < kMusicIdLimit;
 }
 
 void CNetworkBase::RefuseMatchInfo(const char* why) {

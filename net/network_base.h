@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/app/critical_section.h"
+#include "engine/gfx/font_desc.h"
 #include "engine/gfx/sprite.h"
 #include "engine/input/input_manager.h"
 #include "frontend/save/input_binding.h"
@@ -15,8 +16,7 @@
 
 // The network session as the rest of the game sees it: the host's CNetworkServer, or the
 // CNetworkClient of a fighting client or a spectator. It owns the transport, the two player
-// names, the join decision and the lockstep input exchange. The match set-up exchange and the
-// spectator relay are not built yet.
+// names, the join decision, the lockstep input exchange and the match set-up exchange.
 
 class CProfile;
 class CReplayStore;
@@ -36,6 +36,11 @@ public:
     // Binds the local input (whose produced word this side sends) and the players' bindings to
     // the session's player inputs once the connection is made, and starts the input exchange.
     void StartSession(CInputManager* localInput, CProfile* profile1P, CProfile* profile2P);
+    // The two name labels: the host's name and the fighting client's, each rendered into a text
+    // texture of its own (released with the session).
+    void RenderNames();
+    // The font of a name label of `length` bytes: longer names are drawn smaller.
+    static FontDesc NameFont(size_t length, int player);
     // Closes the transport (tells the peers, stops its threads).
     void Close() { udp.Close(); }
     // Host: the fighting client went silent (it is dropped); client: the link is lost.
@@ -120,6 +125,7 @@ public:
     // The players' names (host's, then the fighting client's, each zero-terminated) and the
     // host's data-set flag, as the accept of a join carries them.
     JoinReplyBlock replyBlock;
+    ManagedHandle nameTextures[2] = {0, 0};
     CSprite nameSprites[2];
     // Host: a fighting client has been accepted.
     std::atomic<uint8_t> clientJoined{0};
@@ -141,6 +147,14 @@ protected:
     void QueueFrame(InputWord player1, InputWord player2);
     // A deck a peer may send: no more cards than a deck holds.
     static bool IsAcceptableDeck(const std::deque<uint16_t>& deck);
+    // A deck of the fighter whose every card exists in its card table (or the common one). A
+    // fighter whose table cannot be read here is not judged: the battle drops a card without a
+    // record from the pile, alike on every peer.
+    static bool DeckCardsExist(int32_t characterId, const std::deque<uint16_t>& deck);
+    // A stage that exists and a music number that names a stage track ("st00" to "st99").
+    static bool IsAcceptableStage(uint8_t stage, uint8_t music);
+    static constexpr uint8_t kMusicIdLimit = 100;
+    void ReleaseNames();
     void RefuseMatchInfo(const char* why);
     void SendToServer(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace);
     void SendToPeer(uint32_t slot, const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace);

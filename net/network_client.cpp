@@ -209,6 +209,14 @@ void CNetworkClient::OnMatchInfo(const CDPP_ACK_INFO& packet) {
         RefuseMatchInfo("the host's deck holds more cards than a deck may");
         return;
     }
+    if (!DeckCardsExist(packet.character[0], packet.deck[0])) {
+        RefuseMatchInfo("the host's deck holds a card its fighter does not have");
+        return;
+    }
+    if (!IsAcceptableStage(packet.stage, packet.music)) {
+        RefuseMatchInfo("it names a stage or music that does not exist");
+        return;
+    }
     CScopedLock guard(settingsLock);
     for (int i = 0; i < 2; ++i) {
         settings.players[i].characterId = packet.character[i];

@@ -244,6 +244,15 @@ void CNetworkServer::OnMatchInfo(const CDPP_ACK_INFO& packet) {
         RefuseMatchInfo("the client's deck holds more cards than a deck may");
         return;
     }
+    int32_t clientFighter;
+    {
+        CScopedLock guard(settingsLock);
+        clientFighter = settings.players[1].characterId;
+    }
+    if (!DeckCardsExist(clientFighter, packet.deck[1])) {
+        RefuseMatchInfo("the client's deck holds a card its fighter does not have");
+        return;
+    }
     CScopedLock guard(settingsLock);
     settings.players[1].deck = packet.deck[1];
     bindings[1].comboMode = packet.keyOption[1];

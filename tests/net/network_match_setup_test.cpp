@@ -7,6 +7,7 @@
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net_test_support.h"
+#include "support/battle_harness.h"
 #include "platform/os/clock.h"
 #include "support/impairment_relay.h"
 
@@ -67,7 +68,7 @@ MatchSettings Selected(int32_t p1, int32_t p2) {
     selected.players[1].palette = 5;
     selected.players[1].deckSlot = 3;
     selected.players[1].control = 0;
-    selected.stageId = 7;
+    selected.stageId = 12;
     selected.musicId = 9;
     selected.randomSeed = 0xC0FFEE;
     return selected;
@@ -184,6 +185,11 @@ TEST(NetworkMatchSetup, MatchInformationNamingWhatDoesNotExistIsRefused) {
         {"deck slot 4", [](CDPP_ACK_INFO& p) { p.deckSlot[1] = 4; }, false},
         {"deck slot 255", [](CDPP_ACK_INFO& p) { p.deckSlot[0] = 255; }, false},
         {"a deck of 21 cards", [](CDPP_ACK_INFO& p) { p.deck[0].assign(21, 100); }, false},
+        {"stage 38", [](CDPP_ACK_INFO& p) { p.stage = 38; }, true},
+        {"stage 7", [](CDPP_ACK_INFO& p) { p.stage = 7; }, false},
+        {"stage 255", [](CDPP_ACK_INFO& p) { p.stage = 255; }, false},
+        {"music 99", [](CDPP_ACK_INFO& p) { p.music = 99; }, true},
+        {"music 100", [](CDPP_ACK_INFO& p) { p.music = 100; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,6 +206,39 @@ TEST(NetworkMatchSetup, MatchInformationNamingWhatDoesNotExistIsRefused) {
     host.OnMatchInfo(answer);
     EXPECT_EQ(host.peerInfoArrived.load(), 0);
     EXPECT_EQ(host.RefusedMatchInfo(), 1u);
+}
+
+// A deck is checked against its fighter's card table (and the common one) where the data set is
+// there to read it.
+TEST(NetworkMatchSetup, ADeckHoldingACardItsFighterLacksIsRefused) {
+    if (!BattleHarness::DataAvailable())
+        GTEST_SKIP() << "the data set is missing";
+    BattleHarness mountsTheData;
+    struct Case {
+        const char* name;
+        std::deque<uint16_t> deck;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the fighter's own cards", std::deque<uint16_t>(20, 100), true},
+        {"an empty deck", {}, true},
+        {"one card 9999", {100, 101, 9999}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNetworkClient client;
+        CDPP_ACK_INFO info = HostInfo();
+        info.deck[0] = c.deck;
+        client.OnMatchInfo(info);
+        EXPECT_EQ(client.peerInfoArrived.load() == 1, c.accepted);
+
+        CNetworkServer host;
+        host.settings.players[1].characterId = 0;
+        CDPP_ACK_INFO answer;
+        answer.deck[1] = c.deck;
+        host.OnMatchInfo(answer);
+        EXPECT_EQ(host.peerInfoArrived.load() == 1, c.accepted);
+    }
 }
 
 TEST(NetworkMatchSetup, MatchNumbersRunFrom1To255AndWrapTo1) {

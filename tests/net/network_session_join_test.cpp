@@ -207,3 +207,30 @@ TEST(NetworkSessionJoin, AShortOrLongReplyBlockIsZeroFilledAndTerminated) {
         EXPECT_EQ(client.dataSetFlag.load(), c.flag);
     }
 }
+
+// Long names are drawn smaller and lower so that they fit their label; the client's shrinks one
+// byte earlier than the host's.
+TEST(NetworkSessionJoin, NameLabelsShrinkWithTheNamesLength) {
+    struct Case {
+        size_t length;
+        int player;
+        int32_t size;
+        int32_t topMargin;
+    };
+    const Case cases[] = {
+        {0, 0, 14, 0},  {16, 0, 14, 0}, {17, 0, 14, 0}, {18, 0, 13, 0}, {20, 0, 12, 1},
+        {31, 0, 7, 3},  {15, 1, 14, 0}, {17, 1, 13, 0}, {20, 1, 12, 1}, {31, 1, 6, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("length " + std::to_string(c.length) + ", player " + std::to_string(c.player));
+        const FontDesc font = CNetworkBase::NameFont(c.length, c.player);
+        EXPECT_EQ(font.size, c.size);
+        EXPECT_EQ(font.topMargin, c.topMargin);
+        EXPECT_EQ(font.weight, 300);
+        EXPECT_EQ(font.outline, 1);
+        EXPECT_EQ(font.lineSpacing, 2);
+    }
+    EXPECT_EQ(CNetworkBase::NameFont(4, 0).bottomBlue, 255) << "the host's name fades to blue";
+    EXPECT_EQ(CNetworkBase::NameFont(4, 1).bottomRed, 255) << "the client's to red";
+    EXPECT_EQ(CNetworkBase::NameFont(4, 1).bottomBlue, 128);
+}

@@ -1,0 +1,200 @@
+// Two peers fight one real match: the host's session drives the battle as the game does (its two
+// player inputs bound to the fighters, one battle frame per released frame), the client's
+// released frames drive a second run of the same match, and both runs agree frame by frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/battle_manager_base.h"
+#include "battle/battle_system.h"
+#include "fighter/character.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/match_settings.h"
+#include "net/network_client.h"
+#include "net/network_server.h"
+#include "net_test_support.h"
+#include "platform/os/clock.h"
+#include "platform/os/rounding.h"
+#include "support/battle_harness.h"
+#include "support/impairment_relay.h"
+#include "support/recorded_match.h"
+
+using namespace net_test;
+using platform::NetAddress;
+
+namespace {
+
+const NetAddress kLoopback = NetAddress::LoopbackV4(0);
+constexpr uint8_t kBattleScene = 5;
+constexpr int32_t kVantor = 0;
+constexpr uint32_t kSeed = 9090;
+constexpr uint32_t kMaxTicks = 60000;
+
+using Pair = std::pair<InputWord, InputWord>;
+
+// What one side saw of the match: the state hash after each battle frame, its final battle state
+// and the rounds each fighter won.
+struct SideRun {
+    std::vector<uint64_t> hashes;
+    int32_t endState = -1;
+    uint8_t roundWins[2] = {};
+};
+
+// A Vantor mirror match in the mode, its fighters reading the given bindings (null: the
+// harness's own scripted inputs).
+void BeginVantorMatch(BattleHarness& harness, int32_t mode, InputBinding* bindings) {
+    harness.StartBattleSystem();
+    harness.PrepareMatch(mode, kSeed, nullptr);
+    MatchSettings& match = *GetMatchSettings();
+    for (int side = 0; side < 2; ++side) {
+        match.players[side].characterId = kVantor;
+        if (bindings != nullptr)
+            match.players[side].inputBinding = &bindings[side];
+    }
+    harness.LoadMatch();
+}
+
+// A player who walks at the other and attacks: the stick held toward the opponent, now and then
+// down, with a button (1 to 3, from the masher's words) pressed every fourth frame.
+std::vector<InputWord> Aggressor(uint32_t seed, InputWord forward) {
+    std::vector<InputWord> words = test_support::MasherWords(seed, kMaxTicks);
+    for (size_t tick = 0; tick < words.size(); ++tick) {
+        const InputWord stick = (tick / 64) % 4 == 3 ? input_bits::Down : forward;
+        const InputWord button = tick % 4 == 0 ? input_bits::Button(1 + static_cast<int>((tick / 4 + seed) % 3)) : 0;
+        words[tick] = static_cast<InputWord>(stick | button | (words[tick] & input_bits::Button(6)));
+    }
+    return words;
+}
+
+bool MatchOver(const BattleHarness& harness, int32_t result) {
+    return result != kBattleContinue || harness.Manager()->state >= kBattleResult;
+}
+
+void Finish(BattleHarness& harness, SideRun& run) {
+    run.endState = harness.Manager()->state;
+    for (int side = 0; side < 2; ++side)
+        run.roundWins[side] = harness.Fighter(side).roundWins;
+}
+
+// One battle frame as the battle scene runs it.
+int32_t BattleFrame() {
+    platform::ScopedRoundingUpward rounding;
+    return UpdateCurrentBattle();
+}
+
+}  // namespace
+
+TEST(NetworkBattle, HostAndClientPlayTheSameMatchFrameByFrameThroughLoss) {
+    if (!BattleHarness::DataAvailable())
+        GTEST_SKIP() << "the data set is missing";
+    struct Case {
+        double loss;
+        uint32_t seed;
+    };
+    const Case cases[] = {{0.0, 31}, {0.1, 32}, {0.3, 33}};
+    const std::vector<InputWord> hostWords = Aggressor(1, input_bits::Right);
+    const std::vector<InputWord> clientWords = Aggressor(2, input_bits::Left);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("loss " + std::to_string(c.loss));
+        // The host's session is the game's current one, as in a network battle.
+        CNetworkServer& host = *CreateNetServer();
+        CNetworkClient client;
+        for (CNetworkBase* session : {static_cast<CNetworkBase*>(&host), static_cast<CNetworkBase*>(&client)}) {
+            session->udp.SetBindHost(kLoopback);
+            session->udp.Drops().SetLogging(false);
+            ASSERT_TRUE(session->udp.Open(TestIdentifier(1), 0));
+        }
+        host.SetPlayerName("Host", false);
+        ImpairmentRelay relay;
+        ASSERT_TRUE(
+            relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), {c.seed, c.loss, 0.1, 30}, 120000));
+        JoinPayload payload;
+        payload.kind = JoinPayload::kFight;
+        payload.nameLength = 1;
+        payload.name[0] = 'C';
+        ASSERT_TRUE(client.udp.Connect("127.0.0.1", relay.FrontAddress().port, &payload, sizeof payload));
+        ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 20000));
+
+        CInputManagerEx hostDevice, clientDevice;
+        host.StartSession(&hostDevice, nullptr, nullptr);
+        client.StartSession(&clientDevice, nullptr, nullptr);
+        bool hostReady = false, clientReady = false;
+        for (int tick = 0; tick < 5000 && !(hostReady && clientReady); ++tick) {
+            hostReady ? host.SendInput() : void(hostReady = host.SyncScene(kBattleScene));
+            clientReady ? client.SendInput() : void(clientReady = client.SyncScene(kBattleScene));
+            platform::SleepMs(1);
+        }
+        ASSERT_TRUE(hostReady && clientReady);
+
+        // The host plays the match live; the client's released pairs are kept for its own run.
+        SideRun hostRun;
+        std::vector<Pair> clientPairs;
+        int stalledTicks = 0;
+        {
+            BattleHarness harness;
+            BeginVantorMatch(harness, kModeNetHost, host.bindings);
+            bool over = false;
+            for (uint32_t tick = 0; tick < kMaxTicks && (!over || clientPairs.size() < hostRun.hashes.size());
+                 ++tick) {
+                // Each side's word follows the frames it has made or received, so the match's
+                // course depends little on the link's timing.
+                hostDevice.producedWord = hostWords[host.inputPacket.frame % kMaxTicks];
+                clientDevice.producedWord = clientWords[client.inputPacket.frame % kMaxTicks];
+                if (!over)
+                    host.SendInput();
+                client.SendInput();
+                bool played = false;
+                while (!over && host.PopInput()) {
+                    const int32_t result = BattleFrame();
+                    hostRun.hashes.push_back(harness.StateHash());
+                    played = true;
+                    over = MatchOver(harness, result);
+                }
+                while (client.PopInput()) {
+                    clientPairs.emplace_back(client.players[0].input.suppliedWord,
+                                             client.players[1].input.suppliedWord);
+                    played = true;
+                }
+                stalledTicks += played ? 0 : 1;
+                platform::SleepMs(1);
+            }
+            ASSERT_TRUE(over) << "the match did not end within " << kMaxTicks << " ticks";
+            Finish(harness, hostRun);
+        }
+        relay.Stop();
+        DeleteNetSession();
+        ASSERT_GE(clientPairs.size(), hostRun.hashes.size());
+        EXPECT_GT(hostRun.roundWins[0] + hostRun.roundWins[1], 0) << "a whole match is fought";
+        RecordProperty("frames_" + std::to_string(c.seed), static_cast<int>(hostRun.hashes.size()));
+        RecordProperty("stalled_ticks_" + std::to_string(c.seed), stalledTicks);
+
+        // The client's side of the same match: its released pairs are its fighters' input.
+        SideRun clientRun;
+        CreateNetClient();  // a session is current on the client too (it is not connected)
+        {
+            BattleHarness harness;
+            BeginVantorMatch(harness, kModeNetClient, nullptr);
+            std::vector<InputWord> p1, p2;
+            for (const Pair& pair : clientPairs) {
+                p1.push_back(pair.first);
+                p2.push_back(pair.second);
+            }
+            harness.SetInputScript(0, std::move(p1));
+            harness.SetInputScript(1, std::move(p2));
+            for (size_t frame = 0; frame < hostRun.hashes.size(); ++frame) {
+                harness.Tick();
+                clientRun.hashes.push_back(harness.StateHash());
+            }
+            Finish(harness, clientRun);
+        }
+        DeleteNetSession();
+        ASSERT_EQ(clientRun.hashes.size(), hostRun.hashes.size());
+        for (size_t frame = 0; frame < hostRun.hashes.size(); ++frame)
+            ASSERT_EQ(clientRun.hashes[frame], hostRun.hashes[frame]) << "frame " << frame;
+        EXPECT_EQ(clientRun.endState, hostRun.endState);
+        EXPECT_EQ(clientRun.roundWins[0], hostRun.roundWins[0]);
+        EXPECT_EQ(clientRun.roundWins[1], hostRun.roundWins[1]);
+    }
+}

@@ -278,6 +278,114 @@ TEST_F(DorrickSkills, TheSmallOrbStreamDrawsAngleThenSpeedOnEveryThirdTick) {
     }
 }
 
+// 531 draws its angles from -10 to 4 (a signed draw), upward or nearly level.
+TEST_F(DorrickSkills, TheCVersionOfTheSmallOrbStreamAimsFromMinusTenToFour) {
+    DorrickSkillFixture::Prepare(0.0f, {{11, 3}});
+    dorrick->SetAction(531);
+    RunWhile(531);
+    const std::vector<SkillSpawn> orbs = Of(817, 0.0f);
+    ASSERT_GE(orbs.size(), 3u);
+    for (const SkillSpawn& orb : orbs) {
+        EXPECT_GE(orb.p[0], -10.0f);
+        EXPECT_LE(orb.p[0], 4.0f);
+    }
+}
+
+// The charge of 545: with B held, another button sends it to sequence 3 at once (the orb goes
+// with a flash and fires nothing); B let go ends the hold on the next tick and the orb fires its
+// shot; held alone, the hold ends at elapsed 120.
+TEST_F(DorrickSkills, TheChargeEndsByTheButtonsOrAfter120Ticks) {
+    struct ChargeCase {
+        const char* what;
+        int holdB;   // frames B is held from the start
+        int pressC;  // frame from which C is held too (-1: never)
+        int16_t sequenceAfterHold;
+        size_t shots;
+    };
+    const ChargeCase cases[] = {
+        {"C pressed during the hold", 200, 30, 3, 0},
+        {"B let go during the hold", 30, -1, 2, 1},
+        {"B held alone", 400, -1, 2, 1},
+    };
+    for (const ChargeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DorrickSkillFixture::Prepare(0.0f, {{7, 1}});
+        std::vector<InputWord> script(harness.FramesRun(), 0);
+        for (int frame = 0; frame < 400; ++frame) {
+            InputWord word = frame < c.holdB ? input_bits::Button(2) : InputWord{0};
+            if (c.pressC >= 0 && frame >= c.pressC)
+                word |= input_bits::Button(3);
+            script.push_back(word);
+        }
+        harness.SetInputScript(0, script);
+        dorrick->buttons[kB] = 1;
+        dorrick->SetAction(545);
+        int holdTicks = 0;
+        int16_t after = -1;
+        for (int frame = 0; frame < 400 && dorrick->action == 545; ++frame) {
+            const int16_t before = dorrick->sequenceIndex;
+            Step();
+            if (dorrick->sequenceIndex == 1)
+                ++holdTicks;
+            if (before == 1 && dorrick->sequenceIndex != 1 && after < 0)
+                after = dorrick->sequenceIndex;
+        }
+        EXPECT_EQ(after, c.sequenceAfterHold);
+        if (c.pressC < 0 && c.holdB > 200) {
+            EXPECT_EQ(holdTicks, 1 + 120) << "the frame it began, then elapsed 0..119 before the step";
+        }
+        RunWhile(kActionStand, 3);
+        EXPECT_EQ(Of(821, 3).size(), c.shots) << "the shot";
+    }
+}
+
+// 560 with B held and level 4 of card 103 fires volleys 0..5: one marker, then five pairs at
+// +-6 n.
+TEST_F(DorrickSkills, TheHeldFanFiresSixVolleysAtLevelFour) {
+    DorrickSkillFixture::Prepare(0.0f, {{3, 4}});
+    Hold({kB}, 60);
+    dorrick->SetAction(560);
+    RunWhile(560);
+    const std::vector<SkillSpawn> markers = Of(825, 0.0f);
+    ASSERT_EQ(markers.size(), 11u);
+    EXPECT_EQ(markers[0].p[0], 0.0f);
+    for (size_t n = 1; n <= 5; ++n) {
+        EXPECT_EQ(markers[2 * n - 1].p[0], 6.0f * static_cast<float>(n));
+        EXPECT_EQ(markers[2 * n].p[0], -6.0f * static_cast<float>(n));
+    }
+}
+
+// The leap's beams by the level of card 112: the first pair (with the base) at elapsed 25, the
+// second at 28 from level 3, the third at 31 at level 4; each beam with its mirrored twin.
+TEST_F(DorrickSkills, TheLeapFiresMoreBeamPairsAtHigherLevels) {
+    struct LeapCase {
+        int8_t level;
+        size_t laterBeams;
+    };
+    for (const LeapCase& c : {LeapCase{2, 0}, LeapCase{3, 4}, LeapCase{4, 8}}) {
+        DorrickSkillFixture::Prepare(0.0f, {{12, c.level}});
+        dorrick->SetAction(550);
+        RunWhile(550);
+        EXPECT_EQ(Of(822, 3).size(), 2u) << int{c.level};
+        EXPECT_EQ(Of(822, 2).size(), 1u) << int{c.level};
+        EXPECT_EQ(Of(822, 4).size(), c.laterBeams) << int{c.level};
+        EXPECT_EQ(Of(822, 0).size(), 1u) << "the body box";
+    }
+}
+
+// The discs aim at the opponent at most 45 degrees down; 568's two are 90 degrees apart.
+TEST_F(DorrickSkills, TheDiscsAimAtMost45DegreesAndTheCPairIs90Apart) {
+    opponentX = 500.0f;
+    DorrickSkillFixture::Prepare(400.0f, {{8, 1}});
+    dorrick->SetAction(568);
+    RunWhile(568);
+    const std::vector<SkillSpawn> discs = Of(826, 0.0f);
+    ASSERT_EQ(discs.size(), 2u);
+    EXPECT_EQ(discs[0].p[0], 90.0f);
+    EXPECT_EQ(discs[1].p[0], 0.0f);
+    EXPECT_EQ(dorrick->actionValues[2], 45.0f);
+}
+
 // 570: six blades at elapsed 0, 3, ..., 15 of sequence 1 at level 0 of card 113 (eight at level
 // 4), spread over 300 across Dorrick and 200 to 275 above him, each waiting E frames more.
 TEST_F(DorrickSkills, TheBladesDropOnEveryThirdTickAboveDorrick) {

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 #include "dorrick_skill_fixture.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "support/frame_builder.h"
 
 namespace dorrick_test {
 namespace {
@@ -460,6 +462,30 @@ TEST_F(DorrickSkills, TheProtectionGrowsWithTheCardUpToItsCap) {
         EXPECT_EQ(Of(831, 1.0f).size(), 10u) << "the dust ring";
         for (const SkillSpawn& dust : Of(831, 1.0f))
             EXPECT_TRUE(dust.layer == -1 || dust.layer == 1);
+    }
+}
+
+// A pattern whose skill has a single one-frame sequence (bad data) plays it without a crash: the
+// handlers' sequences and frames that are missing fall back, and the move ends.
+TEST_F(DorrickSkills, ASkillWithTooFewSequencesEndsWithoutACrash) {
+    std::deque<CharacterSequence> shortened;
+    for (const SkillCase& c : kSkills) {
+        SCOPED_TRACE(c.what);
+        Prepare(c);
+        CharacterSequence& sequence = shortened.emplace_back();
+        sequence.frames.push_back(FrameBuilder().With([](CharacterFrameData& f) { f.duration = 2; }).Frame());
+        sequence.level = 40;
+        sequence.cancelLevel = 41;
+        sequence.next = &sequence;
+        auto* const original = dorrick->actions[c.action];
+        dorrick->actions[c.action] = &sequence;
+        dorrick->SetAction(c.action);
+        RunWhile(c.action, 300);
+        EXPECT_NE(dorrick->action, c.action);
+        harness.Step(300);
+        dorrick->objects->ReleaseAll();
+        dorrick->SetAction(kActionStand);
+        dorrick->actions[c.action] = original;
     }
 }
 

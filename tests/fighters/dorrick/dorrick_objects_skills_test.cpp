@@ -380,6 +380,72 @@ TEST_F(DorrickSkillObjects, AColumnRaisesItsTwinOnDorricksOtherSide) {
     EXPECT_EQ(Count(831, 1), 12u) << "six dust at each base";
 }
 
+// The lunge's field reports every hit result to Dorrick (guards and clashes too) and is armed
+// again ten frames later; it goes when he leaves the lunge.
+TEST_F(DorrickSkillObjects, TheFieldReportsItsHitsToDorrickAndRearms) {
+    for (const int32_t result : {kHitLanded, kHitGuarded, kHitClashHeld}) {
+        dorrick->objects->ReleaseAll();
+        dorrick->SetAction(510);
+        dorrick->hitResult = 0;
+        DorrickObject* field = Spawn(812, dorrick->x, dorrick->y, {0.0f, 0.0f, 2.0f});
+        field->hitResult = result;
+        harness.Step();
+        EXPECT_EQ(dorrick->hitResult, result);
+        harness.Step(8);
+        EXPECT_EQ(field->hitResult, result);
+        harness.Step();
+        EXPECT_EQ(field->hitResult, kHitNone) << "armed again on the tenth frame";
+        const ManagedHandle handle = field->handle;
+        dorrick->SetAction(kActionStand);
+        harness.Step();
+        EXPECT_TRUE(Gone(handle));
+    }
+}
+
+// A blade that starts its dive at or below the floor sticks in that frame, with no afterimage.
+TEST_F(DorrickSkillObjects, ABladeDivingFromTheFloorSticksAtOnce) {
+    DorrickObject* blade = Spawn(827, 600.0f, 0.0f, {40.0f, 40.0f, 2.0f, 0.0f});
+    harness.Step();
+    EXPECT_EQ(blade->sequenceIndex, 3);
+    EXPECT_EQ(Count(827, 8), 0u);
+}
+
+// The disc passes through what it hits while it has hits left (three below level 2 of card 108)
+// and goes once they are spent; a lost clash spends them all.
+TEST_F(DorrickSkillObjects, TheDiscPassesThroughUntilItsHitsAreSpent) {
+    DorrickObject* disc = Spawn(826, 300.0f, 500.0f, {0.0f, 5.0f, 0.0f});
+    const ManagedHandle handle = disc->handle;
+    EXPECT_EQ(disc->hitCounter, 3);
+    for (int hit = 0; hit < 2; ++hit) {
+        disc->hitResult = kHitLanded;
+        --disc->hitCounter;
+        harness.Step();
+        EXPECT_EQ(disc->hitResult, kHitNone) << "it flies on";
+    }
+    disc->hitResult = kHitClashLost;
+    harness.Step();
+    EXPECT_EQ(disc->hitCounter, 0);
+    harness.Step();
+    EXPECT_TRUE(Gone(handle));
+}
+
+// The aura lasts as long as the protection, and a new protection move replaces it.
+TEST_F(DorrickSkillObjects, TheAuraLastsAsLongAsTheProtection) {
+    dorrick->protectionTimer = 3;
+    const ManagedHandle aura = Spawn(832, dorrick->x, dorrick->y, {0.0f, 0.0f, 1.0f})->handle;
+    harness.Step(2);
+    EXPECT_FALSE(Gone(aura));
+    harness.Step(2);
+    EXPECT_TRUE(Gone(aura));
+    dorrick->protectionTimer = 300;
+    const ManagedHandle second = Spawn(832, dorrick->x, dorrick->y, {0.0f, 0.0f, 1.0f})->handle;
+    harness.Step();
+    EXPECT_FALSE(Gone(second));
+    dorrick->SetAction(590);
+    harness.Step();
+    EXPECT_TRUE(Gone(second));
+}
+
 // A shard leaves upward whatever the sign of its angle.
 TEST_F(DorrickSkillObjects, AShardAlwaysLeavesUpward) {
     for (const float angle : {50.0f, -50.0f}) {

@@ -30,8 +30,8 @@ public:
     // The own fields below, for the battle's state hash.
     void HashOwnState(StateHasher& hasher) const override;
 
-    // Own fields (0 after Reset; each one is hashed by HashOwnState). The four timers count down in the frame part of Update.
-    // Frames of Lirrow's own time stop (the framework's timeStopTimer is system card 2's).
+    // Own fields (0 after Reset; each one is hashed by HashOwnState). The four timers count down in the frame part of
+    // Update. Frames of Lirrow's own time stop (the framework's timeStopTimer is system card 2's).
     int16_t ownTimeStopTimer = 0;
     int16_t slowTimeTimer = 0;      // frames of slow time: the opponent moves every second frame
     int16_t opponentHoldTimer = 0;  // frames the opponent is still held in hit-stop

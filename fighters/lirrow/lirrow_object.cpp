@@ -12,6 +12,7 @@ namespace {
 constexpr int32_t kSoundDeflect = 3;
 constexpr int32_t kLayerBehind = -1;
 constexpr float kFadeOutStart = 255.0f;  // work value 1 of knives that fade once their hit is spent
+constexpr int16_t kTrailPicture = 994;
 
 using StartValues = void (*)(LirrowObject&);
 
@@ -253,6 +254,32 @@ bool LirrowObject::LeftBox(float left, float right, float bottom, float top) {
 void LirrowObject::ReboundB(float xFactor) {
     vx *= xFactor;
     vy = 6.0f + DiceF(40) * 0.1f;
+}
+
+void LirrowObject::TurnBack(float xFactor) {
+    DeleteTrail();
+    NextFrame();
+    PlayDeflectSound();
+    sequenceElapsed = 0;
+    ReboundB(xFactor);
+}
+
+bool LirrowObject::TumbleSlowly() {
+    rotationZ -= 30.0f;
+    vy -= 0.35f;
+    return FadeBelow(10, 11);
+}
+
+void LirrowObject::KnifeTrail(int32_t length) {
+    AttachTrail(kTrailPicture, 4.0f, length, 2, 2);
+}
+
+void LirrowObject::MoveInBoxBAndAnimate() {
+    Move();
+    if (LeftCullBoxB() || !Animate())
+        return;
+    if (sequenceIndex == 1 && shared_objects::SequenceJustBegun(*this))
+        Die();
 }
 
 bool LirrowObject::BounceTumble() {

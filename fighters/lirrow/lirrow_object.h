@@ -75,6 +75,16 @@ public:
     bool LeftCullBoxB() { return LeftBox(-400.0f, 1680.0f, -160.0f, 1000.0f); }
     // Rebound B: x speed x factor, y speed 6 + RandomInt(40) x 0.1.
     void ReboundB(float xFactor);
+    // Turned back from its flying frame: no trail, the next (tumbling) frame, owner sound 3,
+    // sequence time 0, rebound B.
+    void TurnBack(float xFactor);
+    // Tumbles slowly: rotation z - 30, y speed - 0.35, alpha - 10; false (and dead) below 11.
+    bool TumbleSlowly();
+    // A knife's trail from picture 994, 4 wide, of the given length.
+    void KnifeTrail(int32_t length);
+    // The end of a flying skill knife's update: move, cull box B, animate, and on a new sequence 1
+    // it dies.
+    void MoveInBoxBAndAnimate();
     // A knife falling after a deflection: it spins, skips on the ground line and fades from
     // sequence time 30. False (and dead) once faded.
     bool BounceTumble();
@@ -99,30 +109,30 @@ public:
     void UpdateGuardEffect();    // 998
 
     // ---- lirrow_objects_skill_knives.cpp: the knives of the skills 500-526 and 560-563 ----
-    void StartSpiralKnife();      // 810
-    void StartVolleyBouncer();    // 811
-    void StartFastKnife();        // 812
-    void StartDebris();           // 813
-    void StartRingKnife();        // 815
-    void StartHeavyKnife();       // 816
-    void UpdateSpiralKnife();     // 810
-    void UpdateVolleyBouncer();   // 811
-    void UpdateFastKnife();       // 812
-    void UpdateDebris();          // 813
-    void UpdateRingKnife();       // 815
-    void UpdateHeavyKnife();      // 816
+    void StartSpiralKnife();     // 810
+    void StartVolleyBouncer();   // 811
+    void StartFastKnife();       // 812
+    void StartDebris();          // 813
+    void StartRingKnife();       // 815
+    void StartHeavyKnife();      // 816
+    void UpdateSpiralKnife();    // 810
+    void UpdateVolleyBouncer();  // 811
+    void UpdateFastKnife();      // 812
+    void UpdateDebris();         // 813
+    void UpdateRingKnife();      // 815
+    void UpdateHeavyKnife();     // 816
 
     // ---- lirrow_objects_owner_driven.cpp: the knives her moves hold and release ----
-    void StartWallKnife();        // 817
-    void StartParryKnife();       // 818
-    void StartOrbitKnife();       // 820
-    void StartLauncher();         // 821
-    void StartEmitter();          // 822
-    void StartDashKnife();        // 823
-    void UpdateWallKnife();       // 817
-    void UpdateParryKnife();      // 818
-    void UpdateOrbitKnife();      // 820
-    void UpdateLauncher();        // 821
-    void UpdateEmitter();         // 822
-    void UpdateDashKnife();       // 823
+    void StartWallKnife();    // 817
+    void StartParryKnife();   // 818
+    void StartOrbitKnife();   // 820
+    void StartLauncher();     // 821
+    void StartEmitter();      // 822
+    void StartDashKnife();    // 823
+    void UpdateWallKnife();   // 817
+    void UpdateParryKnife();  // 818
+    void UpdateOrbitKnife();  // 820
+    void UpdateLauncher();    // 821
+    void UpdateEmitter();     // 822
+    void UpdateDashKnife();   // 823
 };

@@ -23,12 +23,6 @@ constexpr int16_t kFlying = 0;
 constexpr int16_t kSpark = 1;
 constexpr int16_t kTumbling = 2;
 constexpr int16_t kPausingTumble = 4;
-constexpr int16_t kTrailPicture = 994;
-
-void AttachKnifeTrail(LirrowObject& o, int32_t length) {
-    o.AttachTrail(kTrailPicture, 4.0f, length, 2, 2);
-}
-
 }  // namespace
 
 void LirrowObject::UpdateVolleyKnife() {
@@ -73,7 +67,7 @@ void LirrowObject::UpdateVolleyKnife() {
             return;
         }
         if (AtFlightStart())
-            AttachKnifeTrail(*this, 5);
+            KnifeTrail(5);
         if (frameIndex <= kSpark && IsOneOf(hitResult, {kHitGuarded, kHitClashLost, kHitClashHeld})) {
             PlayDeflectSound();
             SetFrame(kTumbling);
@@ -103,7 +97,7 @@ void LirrowObject::UpdateFanKnife() {
             return;
         }
         if (AtFlightStart())
-            AttachKnifeTrail(*this, 10);
+            KnifeTrail(10);
         if (frameIndex <= kSpark) {
             CheckGuardedCount(10);
             if (IsOneOf(hitResult, {kHitGuarded, kHitClashLost, kHitGrazed, kHitClashHeld})) {
@@ -140,7 +134,7 @@ void LirrowObject::UpdatePausingKnife() {
     // 1.
     if (knife) {
         if (AtFlightStart())
-            AttachKnifeTrail(*this, 10);
+            KnifeTrail(10);
         if (frameIndex <= 2) {
             if (ShatterIfOwnerHurt(0, 2, 5)) {
                 Die();
@@ -174,7 +168,7 @@ void LirrowObject::UpdatePausingKnife() {
         return;
     }
     if (knife && EnteredFrame(2)) {
-        AttachKnifeTrail(*this, 10);
+        KnifeTrail(10);
         GlowChild(P(0), 3);
     }
 }
@@ -193,7 +187,7 @@ void LirrowObject::UpdateBouncingKnife() {
             return;
         }
         if (AtFlightStart())
-            AttachKnifeTrail(*this, 10);
+            KnifeTrail(10);
         if (IsOneOf(hitResult, {kHitGuarded, kHitClashLost, kHitThroughArmour, kHitGrazed, kHitClashHeld})) {
             DeleteTrail();
             if (s <= 1)

@@ -26,10 +26,6 @@ constexpr int32_t kFilterNone = 0;
 constexpr int32_t kFilterGrey = 1;
 constexpr int16_t kTrailPicture = 994;
 
-void KnifeTrail(LirrowObject& o, int32_t length) {
-    o.AttachTrail(kTrailPicture, 4.0f, length, 2, 2);
-}
-
 // Rides on the parent (place, angle) while the parent is in `frame`: false (and dead) otherwise.
 bool SitOnParent(LirrowObject& o, int16_t frame) {
     if (!o.FollowParentInFrame(frame))
@@ -75,7 +71,7 @@ void LirrowObject::UpdateWallKnife() {
         }
         // 2. Just released.
         if (frameIndex == 2 && frameTimer == 0) {
-            KnifeTrail(*this, 10);
+            KnifeTrail(10);
             GlowChild(P(0), 3);
         }
         // 3.
@@ -157,7 +153,7 @@ void LirrowObject::UpdateParryKnife() {
             if (owner == nullptr || owner->opponentFreeze == 0) {
                 NextFrame();
                 freezeExempt = 0;
-                KnifeTrail(*this, 10);
+                KnifeTrail(10);
                 GlowChild(P(0), 1);
                 return;
             }
@@ -313,7 +309,7 @@ void LirrowObject::UpdateOrbitKnife() {
                 SetSequence(7);
                 Launched(*this, *owner);
                 GlowChild(P(0), 2);
-                KnifeTrail(*this, 8);
+                KnifeTrail(8);
                 return;
             }
             if (command >= 1 && command <= 3 && TruncToInt(P(3)) == owner->orbitKnifeCount &&
@@ -325,7 +321,7 @@ void LirrowObject::UpdateOrbitKnife() {
                 Launched(*this, *owner);
                 if (launch.glow)
                     GlowChild(P(0), 2);
-                KnifeTrail(*this, launch.trailLength);
+                KnifeTrail(launch.trailLength);
                 return;
             }
             if (!KeepsOrbit(*owner)) {
@@ -338,9 +334,7 @@ void LirrowObject::UpdateOrbitKnife() {
     // 2. Launched.
     if (s == 1 || s == 5 || s == 6 || s == 7) {
         if (frameIndex != 0) {
-            rotationZ -= 30.0f;
-            vy -= 0.35f;
-            if (!FadeBelow(10, 11))
+            if (!TumbleSlowly())
                 return;
         } else {
             Aim();
@@ -349,11 +343,7 @@ void LirrowObject::UpdateOrbitKnife() {
                 return;
             }
             if (IsOneOf(hitResult, {kHitGrazed, kHitGuarded, kHitClashLost, kHitThroughArmour, kHitClashHeld})) {
-                DeleteTrail();
-                NextFrame();
-                PlayDeflectSound();
-                sequenceElapsed = 0;
-                ReboundB(0.5f);
+                TurnBack(0.5f);
                 return;
             }
             if (hitCounter == 0) {
@@ -384,11 +374,7 @@ void LirrowObject::UpdateOrbitKnife() {
         }
     }
     // 5.
-    Move();
-    if (LeftCullBoxB() || !Animate())
-        return;
-    if (sequenceIndex == 1 && shared_objects::SequenceJustBegun(*this))
-        Die();
+    MoveInBoxBAndAnimate();
 }
 
 // ---- 821: the launcher and its knives ----
@@ -476,9 +462,7 @@ void LirrowObject::UpdateLauncher() {
     // 2. A fired knife.
     if (s == 1) {
         if (frameIndex != 0) {
-            rotationZ -= 30.0f;
-            vy -= 0.35f;
-            if (!FadeBelow(10, 11))
+            if (!TumbleSlowly())
                 return;
         } else {
             if (ShatterIfOwnerHurt(0, 0, 4)) {
@@ -487,11 +471,7 @@ void LirrowObject::UpdateLauncher() {
             }
             if (GetFloorHeight() >= y ||
                 IsOneOf(hitResult, {kHitGuarded, kHitClashLost, kHitThroughArmour, kHitClashHeld})) {
-                DeleteTrail();
-                NextFrame();
-                PlayDeflectSound();
-                sequenceElapsed = 0;
-                ReboundB(0.5f);
+                TurnBack(0.5f);
                 return;
             }
         }
@@ -500,11 +480,7 @@ void LirrowObject::UpdateLauncher() {
     if ((s == 2 || s == 3) && !SitOnParent(*this, kFlying))
         return;
     // 4.
-    Move();
-    if (LeftCullBoxB() || !Animate())
-        return;
-    if (sequenceIndex == 1 && shared_objects::SequenceJustBegun(*this))
-        Die();
+    MoveInBoxBAndAnimate();
 }
 
 // ---- 822: the emitter of the curving knives and the knives it leaves ----
@@ -558,9 +534,7 @@ void LirrowObject::UpdateEmitter() {
             if (!FadeBelow(10, 10))
                 return;
         } else if (frameIndex == 2) {
-            vy -= 0.35f;
-            rotationZ -= 30.0f;
-            if (!FadeBelow(10, 11))
+            if (!TumbleSlowly())
                 return;
         }
     }
@@ -583,7 +557,7 @@ void LirrowObject::UpdateEmitter() {
                 if (Alpha(*this) >= 253) {
                     objectValues[0] = 1.0f;
                     filterMode = kFilterNone;
-                    KnifeTrail(*this, 8);
+                    KnifeTrail(8);
                     SetAlpha(*this, 255);
                     objectCounters[0] = 1;
                     hitCounter = 1;
@@ -625,11 +599,7 @@ void LirrowObject::UpdateEmitter() {
         rotationZ = parent->rotationZ;
     }
     // 5.
-    Move();
-    if (LeftCullBoxB() || !Animate())
-        return;
-    if (sequenceIndex == 1 && shared_objects::SequenceJustBegun(*this))
-        Die();
+    MoveInBoxBAndAnimate();
 }
 
 // ---- 823: the knives of 570 and 571 ----
@@ -694,8 +664,8 @@ void LirrowObject::UpdateDashKnife() {
         return;
     if ((s == 2 || s == 6) && sequenceIndex == s && EnteredFrame(2)) {
         vx = 17.5f;
-    } else if (s == 8 && sequenceIndex == 8 && hitResult != 0 && hitResult != kHitGuarded &&
-               hitResult != kHitGrazed && ownerAction == 571 && owner->sequenceIndex == 1) {
+    } else if (s == 8 && sequenceIndex == 8 && hitResult != 0 && hitResult != kHitGuarded && hitResult != kHitGrazed &&
+               ownerAction == 571 && owner->sequenceIndex == 1) {
         // Its hit landed: her move goes on to the follow-up dash.
         owner->NextSequence();
         return;

@@ -178,9 +178,7 @@ void LirrowObject::UpdateFastKnife() {
     // 2.
     if (sequenceIndex == 0) {
         if (frameIndex != kFlying) {
-            vy -= 0.35f;
-            rotationZ -= 30.0f;
-            if (!FadeBelow(10, 11))
+            if (!TumbleSlowly())
                 return;
         } else {
             if (ShatterIfOwnerHurt(0, 2, 2)) {
@@ -190,11 +188,7 @@ void LirrowObject::UpdateFastKnife() {
             Aim();
             CheckGuardedCount(10);
             if (IsOneOf(hitResult, {kHitGuarded, kHitClashLost, kHitThroughArmour, kHitClashHeld})) {
-                DeleteTrail();
-                NextFrame();
-                PlayDeflectSound();
-                sequenceElapsed = 0;
-                ReboundB(-0.25f);
+                TurnBack(-0.25f);
                 return;
             }
         }
@@ -203,11 +197,7 @@ void LirrowObject::UpdateFastKnife() {
     if (sequenceIndex == 1 && !GlowOnParent(*this))
         return;
     // 4.
-    Move();
-    if (LeftCullBoxB() || !Animate())
-        return;
-    if (sequenceIndex == 1 && shared_objects::SequenceJustBegun(*this))
-        Die();
+    MoveInBoxBAndAnimate();
 }
 
 // ---- 813: debris and sparks of the teleports ----

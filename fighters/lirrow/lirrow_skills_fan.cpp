@@ -29,10 +29,10 @@ struct FanSkill {
 };
 
 constexpr FanSkill kFanSkills[] = {
-    {540, Throw::kFan, false, false},     {541, Throw::kFan, false, true},      {542, Throw::kFan, true, false},
-    {543, Throw::kFan, true, true},       {545, Throw::kWall, false, false},    {546, Throw::kWall, false, true},
-    {547, Throw::kWall, true, false},     {548, Throw::kWall, true, true},      {550, Throw::kCurving, false, false},
-    {551, Throw::kCurving, false, true},  {552, Throw::kCurving, true, false},  {553, Throw::kCurving, true, true},
+    {540, Throw::kFan, false, false},    {541, Throw::kFan, false, true},     {542, Throw::kFan, true, false},
+    {543, Throw::kFan, true, true},      {545, Throw::kWall, false, false},   {546, Throw::kWall, false, true},
+    {547, Throw::kWall, true, false},    {548, Throw::kWall, true, true},     {550, Throw::kCurving, false, false},
+    {551, Throw::kCurving, false, true}, {552, Throw::kCurving, true, false}, {553, Throw::kCurving, true, true},
 };
 
 const FanSkill* FindSkill(int16_t action) {

@@ -16,7 +16,6 @@ constexpr int16_t kRingKnife = 815;
 constexpr int16_t kOrbitKnife = 820;
 constexpr int32_t kSkillFlash = 128;
 constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 0xFF;  // -1: behind the fighters
 constexpr float kClimbAngle = -50.0f;
 constexpr int16_t kRearmFrames = 8;
 
@@ -25,10 +24,10 @@ enum SpiralSequence : int16_t { kSpinStart = 1, kSpin = 2, kFallStart = 3, kFall
 struct Spiral {
     int16_t action;
     bool air;
-    int32_t spinFrames;   // sequence 2 runs this long
-    float knifeRadius;    // P1 of the knives: the orbit they open to
-    float climbSpeed;     // 0: no climb
-    int32_t fallToFall;   // frames of sequence 4 before an air form becomes a fall; 0 never
+    int32_t spinFrames;  // sequence 2 runs this long
+    float knifeRadius;   // P1 of the knives: the orbit they open to
+    float climbSpeed;    // 0: no climb
+    int32_t fallToFall;  // frames of sequence 4 before an air form becomes a fall; 0 never
 };
 
 constexpr Spiral kSpirals[] = {

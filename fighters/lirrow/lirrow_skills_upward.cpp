@@ -31,8 +31,8 @@ struct UpwardSkill {
 };
 
 constexpr UpwardSkill kUpwardSkills[] = {
-    {520, Shot::kVolley, kButtonB, 1},   {521, Shot::kVolley, kButtonC, 1}, {525, Shot::kHeavy, kButtonB, 5},
-    {526, Shot::kHeavy, kButtonC, 5},    {530, Shot::kLauncher, kButtonB, 9}, {531, Shot::kLauncher, kButtonC, 9},
+    {520, Shot::kVolley, kButtonB, 1}, {521, Shot::kVolley, kButtonC, 1},   {525, Shot::kHeavy, kButtonB, 5},
+    {526, Shot::kHeavy, kButtonC, 5},  {530, Shot::kLauncher, kButtonB, 9}, {531, Shot::kLauncher, kButtonC, 9},
 };
 
 const UpwardSkill* FindSkill(int16_t action) {

@@ -23,13 +23,13 @@ struct FamilyRange {
 
 using F = Lirrow::HandlerFamily;
 constexpr FamilyRange kDispatch[] = {
-    {0, 10, F::kBasic},          {197, 199, F::kBasic},      {200, 204, F::kMovement},    {208, 212, F::kMovement},
-    {214, 215, F::kMovement},    {220, 226, F::kMovement},   {300, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal},
-    {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal}, {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
-    {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal}, {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},    {220, 226, F::kMovement},    {300, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal},
+    {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
+    {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
     {500, 503, F::kSpiralSkill}, {505, 506, F::kSpiralSkill}, {510, 511, F::kSpiralSkill}, {520, 521, F::kUpwardSkill},
     {525, 526, F::kUpwardSkill}, {530, 531, F::kUpwardSkill}, {540, 543, F::kFanSkill},    {545, 548, F::kFanSkill},
-    {550, 553, F::kFanSkill},    {560, 563, F::kBlinkSkill}, {565, 568, F::kBlinkSkill},  {570, 571, F::kBlinkSkill},
+    {550, 553, F::kFanSkill},    {560, 563, F::kBlinkSkill},  {565, 568, F::kBlinkSkill},  {570, 571, F::kBlinkSkill},
 };
 
 // The ids the framework's common actions run.

@@ -10,6 +10,7 @@
 
 #include "engine/input/input_types.h"
 #include "lirrow_skill_fixture.h"
+#include "support/frame_builder.h"
 
 namespace lirrow_test {
 namespace {
@@ -32,14 +33,14 @@ TEST_F(LirrowSkills, EverySkillPaysOneOrbOnceOnItsFiringFrame) {
         int card;  // learnt at level 3 (-1: none)
     };
     const Case cases[] = {
-        {500, 0, 120, 1, 0, -1},   {501, 0, 120, 1, 0, -1},   {502, 300, 120, 1, 0, -1}, {503, 300, 120, 1, 0, -1},
-        {505, 0, 120, 1, 0, 4},    {506, 0, 120, 1, 0, 4},    {510, 0, 120, 1, 0, 8},    {520, 0, 120, 0, 5, -1},
-        {521, 0, 120, 0, 5, -1},   {525, 0, 120, 0, 5, 5},    {526, 0, 120, 0, 5, 5},    {530, 0, 120, 0, 5, 9},
-        {531, 0, 120, 0, 5, 9},    {540, 0, 120, 0, 7, -1},   {541, 0, 120, 0, 7, -1},   {542, 300, 120, 0, 5, -1},
-        {543, 300, 120, 0, 5, -1}, {545, 0, 60, 1, 0, 6},     {546, 0, 60, 1, 0, 6},     {547, 300, 60, 1, 0, 6},
-        {548, 300, 60, 1, 0, 6},   {550, 0, 120, 0, 7, 10},   {551, 0, 120, 0, 7, 10},   {552, 300, 120, 0, 5, 10},
-        {553, 300, 120, 0, 5, 10}, {560, 0, 120, 1, 0, -1},   {561, 0, 120, 1, 0, -1},   {562, 300, 120, 1, 0, 3},
-        {563, 300, 120, 1, 0, 3},  {565, 0, 120, 0, 4, 7},    {566, 0, 120, 0, 4, 7},    {567, 300, 120, 0, 4, 7},
+        {500, 0, 120, 1, 0, -1},   {501, 0, 120, 1, 0, -1}, {502, 300, 120, 1, 0, -1}, {503, 300, 120, 1, 0, -1},
+        {505, 0, 120, 1, 0, 4},    {506, 0, 120, 1, 0, 4},  {510, 0, 120, 1, 0, 8},    {520, 0, 120, 0, 5, -1},
+        {521, 0, 120, 0, 5, -1},   {525, 0, 120, 0, 5, 5},  {526, 0, 120, 0, 5, 5},    {530, 0, 120, 0, 5, 9},
+        {531, 0, 120, 0, 5, 9},    {540, 0, 120, 0, 7, -1}, {541, 0, 120, 0, 7, -1},   {542, 300, 120, 0, 5, -1},
+        {543, 300, 120, 0, 5, -1}, {545, 0, 60, 1, 0, 6},   {546, 0, 60, 1, 0, 6},     {547, 300, 60, 1, 0, 6},
+        {548, 300, 60, 1, 0, 6},   {550, 0, 120, 0, 7, 10}, {551, 0, 120, 0, 7, 10},   {552, 300, 120, 0, 5, 10},
+        {553, 300, 120, 0, 5, 10}, {560, 0, 120, 1, 0, -1}, {561, 0, 120, 1, 0, -1},   {562, 300, 120, 1, 0, 3},
+        {563, 300, 120, 1, 0, 3},  {565, 0, 120, 0, 4, 7},  {566, 0, 120, 0, 4, 7},    {567, 300, 120, 0, 4, 7},
         {570, 0, 120, 0, 2, 11},   {571, 0, 120, 1, 0, 11},
     };
     for (const Case& c : cases) {
@@ -203,7 +204,7 @@ TEST_F(LirrowSkills, TheUpwardVolleysByHoldAndLevel) {
     RunWhile(520);
     knives = Of(811, 0);
     ASSERT_EQ(knives.size(), 20u);
-    EXPECT_EQ(knives[1].p[0], -50.0f);  // -45 - 5 i
+    EXPECT_EQ(knives[1].p[0], -50.0f);   // -45 - 5 i
     EXPECT_EQ(knives[16].p[0], -57.0f);  // the fifth volley: -45 - 12
     EXPECT_EQ(effects.Count(62), 1);
     // 521 throws backward.
@@ -430,8 +431,9 @@ TEST_F(LirrowSkills, TheKnifeDashStopsNearTheOpponent) {
         }
         ASSERT_EQ(lirrow->sequenceIndex, 2);
         EXPECT_EQ(dashFrames, c.dashFrames);
-        if (c.dashFrames == 0)
+        if (c.dashFrames == 0) {
             EXPECT_LE(dummy->x - stoppedAt, 200.0f + 17.5f);
+        }
         EXPECT_EQ(Of(823).size(), 1u);
     }
 }
@@ -454,6 +456,28 @@ TEST_F(LirrowSkills, SkillIdsWithoutCodeFallBack) {
         Start(action);
         Step(100);
         EXPECT_EQ(lirrow->action, kActionStand) << action;
+    }
+}
+
+// A pattern whose skills lack the sequences and frames their handlers wait for (one frame each):
+// every skill plays through and she comes back to standing or falling, never stuck.
+TEST_F(LirrowSkills, SkillsWithoutTheirSequencesPlayThroughAndFallBack) {
+    const int16_t skills[] = {500, 501, 502, 503, 505, 506, 510, 511, 520, 521, 525, 526, 530, 531, 540, 541, 542, 543,
+                              545, 546, 547, 548, 550, 551, 552, 553, 560, 561, 562, 563, 565, 566, 567, 568, 570, 571};
+    FrameBook book;
+    for (const int16_t id : skills) {
+        book.Put(lirrow->actions, id, FrameBuilder());
+        lirrow->actions[id]->loop = 0;  // one frame, played once
+    }
+    for (const int16_t skill : skills) {
+        SCOPED_TRACE(skill);
+        const bool air = skill == 502 || skill == 503 || skill == 542 || skill == 543 || skill == 547 || skill == 548 ||
+                         skill == 552 || skill == 553 || skill == 562 || skill == 563 || skill == 567 || skill == 568;
+        Start(skill, air ? 200.0f : 0.0f);
+        Step(300);
+        EXPECT_TRUE(lirrow->action == kActionStand || lirrow->action == kActionFall ||
+                    lirrow->action == kActionStandAlt)
+            << "stuck in " << lirrow->action;
     }
 }
 

@@ -64,24 +64,22 @@ void AddLirrowSkillObjectActions(PatternManifest& manifest) {
         Seq({Frame(1), Frame(kWaiting), Frame(kLong, &kSkillKnife), Frame(1), Frame(kLong)}, kOnce);
     PutAction(manifest, {817, {waiting, waiting, waiting, Effect()}});
     // 818: aimed 0, halted 1, flying 2, hit spark 3, tumbling 4; the glow 1; the burst 2.
-    PutAction(manifest,
-              {818,
-               {Seq({Frame(1), Frame(kWaiting), Frame(kLong, &kSkillKnife), Frame(30), Frame(kLong)}, kOnce), Effect(),
-                Seq({Frame(30)}, kOnce)}});
+    PutAction(manifest, {818,
+                         {Seq({Frame(1), Frame(kWaiting), Frame(kLong, &kSkillKnife), Frame(30), Frame(kLong)}, kOnce),
+                          Effect(), Seq({Frame(30)}, kOnce)}});
     // 820: orbiting 0 (harmless until launched; frame 1 dropped), launched 1, 5, 6, 7; glows 2, 3; the companion 4.
     PutAction(manifest, {820,
-                         {Seq({Frame(kWaiting), Frame(kLong)}, kLoop), Knife(kSkillKnife), Effect(),
-                          Effect(), Effect(), Knife(kSkillKnife), Knife(kSkillKnife), Knife(kSkillKnife)}});
+                         {Seq({Frame(kWaiting), Frame(kLong)}, kLoop), Knife(kSkillKnife), Effect(), Effect(), Effect(),
+                          Knife(kSkillKnife), Knife(kSkillKnife), Knife(kSkillKnife)}});
     // 821: the launcher 0, a fired knife 1, glows 2, 3.
-    PutAction(manifest, {821,
-                         {Seq({Frame(kWaiting, &kSkillKnife), Frame(kLong)}, kOnce), Knife(kSkillKnife), Effect(),
-                          Effect()}});
+    PutAction(
+        manifest,
+        {821, {Seq({Frame(kWaiting, &kSkillKnife), Frame(kLong)}, kOnce), Knife(kSkillKnife), Effect(), Effect()}});
     // 822: the emitter 0, unused 1, an emitted knife 2 (flying, spark, tumbling), its glow 3, the
     // emitter's companion 4.
-    PutAction(manifest,
-              {822,
-               {Seq({Frame(kWaiting), Frame(30), Frame(kLong)}, kOnce), Effect(),
-                Seq({Frame(kLong, &kSkillKnife), Frame(20), Frame(kLong)}, kOnce), Effect(), Effect()}});
+    PutAction(manifest, {822,
+                         {Seq({Frame(kWaiting), Frame(30), Frame(kLong)}, kOnce), Effect(),
+                          Seq({Frame(kLong, &kSkillKnife), Frame(20), Frame(kLong)}, kOnce), Effect(), Effect()}});
     // 823: 570's knife: thrown 0, waiting 1, shot 2 (flying from frame 2), in flight 3, slowing 4,
     // fading 5; 571's: shot 6, in flight 7, slowing 8 (the sound at frame 4), fading 9.
     const PatternSequence shot = Seq({Frame(3), Frame(3), Frame(6, &kSkillKnife)}, kOnce);

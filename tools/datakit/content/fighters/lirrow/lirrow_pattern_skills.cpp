@@ -76,7 +76,7 @@ void AddUpwardShots(PatternManifest& manifest) {
                    {Skill(With(Frames(kPoseStand, {3, 3, 3, 3, 3}), {PoseFrame(kPoseStand, 6, kTakesAttackInput),
                                                                      PoseFrame(kPoseStand, 6, kTakesAttackInput)})),
                     Skill(With(Frames(kPoseStand, {3, 3}), {PoseFrame(kPoseStand, 12, kTakesAttackInput),
-                                                           PoseFrame(kPoseStand, 4, kTakesAttackInput)}))}});
+                                                            PoseFrame(kPoseStand, 4, kTakesAttackInput)}))}});
 }
 
 // 540-543, 550-553: sequence 0 throws at frame 7 (ground) or 5 (air, the hover ends at 7); 1 is
@@ -84,17 +84,26 @@ void AddUpwardShots(PatternManifest& manifest) {
 // start of 1, 2 and 3 the recovery, 4 the air landing.
 void AddFans(PatternManifest& manifest) {
     const std::vector<PatternFrame> throwFrames =
-        With(Frames(kPoseStand, {2, 2, 2, 2, 2, 2, 2}), {PoseFrame(kPoseStand, 6, kTakesAttackInput),
-                                                         PoseFrame(kPoseStand, 6, kTakesAttackInput)});
+        With(Frames(kPoseStand, {2, 2, 2, 2, 2, 2, 2}),
+             {PoseFrame(kPoseStand, 6, kTakesAttackInput), PoseFrame(kPoseStand, 6, kTakesAttackInput)});
     const std::vector<PatternFrame> airThrowFrames =
-        With(Frames(kPoseJump, {2, 2, 2, 2, 2}), {PoseFrame(kPoseJump, 4, kTakesAttackInput),
-                                                  PoseFrame(kPoseJump, 4, kTakesAttackInput),
-                                                  PoseFrame(kPoseJump, 12, kTakesAttackInput)});
+        With(Frames(kPoseJump, {2, 2, 2, 2, 2}),
+             {PoseFrame(kPoseJump, 4, kTakesAttackInput), PoseFrame(kPoseJump, 4, kTakesAttackInput),
+              PoseFrame(kPoseJump, 12, kTakesAttackInput)});
     const PatternSequence landing = Skill(Recovery(kPoseCrouch, {4, 4}));
-    for (int32_t id : {540, 541, 550, 551})
+    for (int32_t id : {540, 541})
         PutAction(manifest, {id, {Skill(throwFrames)}});
-    for (int32_t id : {542, 543, 552, 553})
+    for (int32_t id : {542, 543})
         PutAction(manifest, {id, {Skill(airThrowFrames), landing}});
+    // The curving knives' emitters live while the move runs: a longer follow-through.
+    std::vector<PatternFrame> curving = throwFrames;
+    curving.back().duration = 30;
+    std::vector<PatternFrame> airCurving = airThrowFrames;
+    airCurving.back().duration = 30;
+    for (int32_t id : {550, 551})
+        PutAction(manifest, {id, {Skill(curving)}});
+    for (int32_t id : {552, 553})
+        PutAction(manifest, {id, {Skill(airCurving), landing}});
     const PatternSequence windUp = Skill(Frames(kPoseStand, {2, 4, 2, 2, 2, 2, 2, 2, 3}));
     const PatternSequence place = Skill(Frames(kPoseStand, {4, 4}));
     const PatternSequence hold = Skill(Frames(kPoseStand, {6}));
@@ -108,11 +117,10 @@ void AddFans(PatternManifest& manifest) {
 // (long enough to land from the jump's height), the landing 4.
 void AddTeleports(PatternManifest& manifest) {
     for (int32_t id = 560; id <= 563; ++id)
-        PutAction(manifest,
-                  {id,
-                   {Skill(Frames(kPoseCrouch, {3, 3, 3})), Skill({GoneFrame(kPoseJump, 14)}),
-                    Skill({GoneFrame(kPoseJump, 4), PoseFrame(kPoseJump, 4)}), Skill(Frames(kPoseJump, {40})),
-                    Skill(Recovery(kPoseCrouch, {4, 4}))}});
+        PutAction(manifest, {id,
+                             {Skill(Frames(kPoseCrouch, {3, 3, 3})), Skill({GoneFrame(kPoseJump, 14)}),
+                              Skill({GoneFrame(kPoseJump, 4), PoseFrame(kPoseJump, 4)}), Skill(Frames(kPoseJump, {40})),
+                              Skill(Recovery(kPoseCrouch, {4, 4}))}});
 }
 
 // 565-568: the stance 0 (frames 2..8 parry; the air forms fall from frame 9), the parry 1 (within
@@ -135,17 +143,19 @@ void AddStances(PatternManifest& manifest) {
 // (long enough for the knife to reach the opponent), the follow-up 2 (the dash at its frame 2), the
 // dash 3, the stop 4.
 void AddKnifeDashes(PatternManifest& manifest) {
-    PutAction(manifest,
-              {570,
-               {Skill(Frames(kPoseStand, {3, 3, 3, 3, 3, 3})),
-                Skill({Hitting(kPoseWalk, 4, kDashCut), Hitting(kPoseWalk, 4, kDashCut)}, kLoop),
-                Skill(With(Frames(kPoseStand, {3, 3, 3, 3, 3, 3, 3}), {PoseFrame(kPoseStand, 36, kTakesAttackInput)}))}});
-    PutAction(manifest,
-              {571,
-               {Skill(Frames(kPoseStand, {3, 3, 3})), Skill(Frames(kPoseStand, {8, 8, 8, 8})),
-                Skill(Frames(kPoseStand, {3, 3, 3})),
-                Skill({Hitting(kPoseWalk, 4, kDashCut), Hitting(kPoseWalk, 4, kDashCut)}, kLoop),
-                Skill(With(Frames(kPoseStand, {3, 3, 3, 3, 3, 3, 3}), {PoseFrame(kPoseStand, 12, kTakesAttackInput)}))}});
+    PutAction(
+        manifest,
+        {570,
+         {Skill(Frames(kPoseStand, {3, 3, 3, 3, 3, 3})),
+          Skill({Hitting(kPoseWalk, 4, kDashCut), Hitting(kPoseWalk, 4, kDashCut)}, kLoop),
+          Skill(With(Frames(kPoseStand, {3, 3, 3, 3, 3, 3, 3}), {PoseFrame(kPoseStand, 36, kTakesAttackInput)}))}});
+    PutAction(
+        manifest,
+        {571,
+         {Skill(Frames(kPoseStand, {3, 3, 3})), Skill(Frames(kPoseStand, {8, 8, 8, 8})),
+          Skill(Frames(kPoseStand, {3, 3, 3})),
+          Skill({Hitting(kPoseWalk, 4, kDashCut), Hitting(kPoseWalk, 4, kDashCut)}, kLoop),
+          Skill(With(Frames(kPoseStand, {3, 3, 3, 3, 3, 3, 3}), {PoseFrame(kPoseStand, 12, kTakesAttackInput)}))}});
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void UpdateJump(CharacterEx& f, const BasicActionTuning& t) {
     if (f.SequenceBegins(1)) {
         const float back = t.jumpBackSpeedX != 0.0f ? t.jumpBackSpeedX : -t.jumpSpeedX;
         f.SetSpeedX(f.action == kActionJumpForward ? t.jumpSpeedX : f.action == kActionJumpBack ? back : 0.0f);
-        f.vy = t.jumpSpeedY;
+        f.vy = f.action == kActionJumpUp && t.jumpUpSpeedY != 0.0f ? t.jumpUpSpeedY : t.jumpSpeedY;
         f.ay = t.jumpGravity;
         f.dashMomentum = 0;
     }
@@ -138,6 +138,32 @@ void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
 }
 
 }  // namespace
+
+void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop) {
+    constexpr int16_t kHopLanding = 3;
+    if (f.sequenceIndex == 0 || f.sequenceIndex == kHopLanding)
+        f.CheckGroundLost();
+    if (f.sequenceIndex < kHopLanding) {
+        f.vy -= f.ay;
+        if (f.HasLanded()) {
+            f.y = f.GetFloorHeight();
+            f.ClearMotion();
+            f.SetSequence(kHopLanding);
+            return;
+        }
+    }
+    if (f.StepAnimation()) {
+        EndWakeUp(f);
+        return;
+    }
+    if (f.FrameBegins(kHopLanding, 2))
+        f.FaceOpponent();
+    if (f.SequenceBegins(1)) {
+        f.vy = hop.speedY;
+        f.vx = hop.speedX;
+        f.ay = hop.gravity;
+    }
+}
 
 void EndWakeUp(CharacterEx& f) {
     if (f.controlMode == kControlStoryComputer) {

@@ -31,6 +31,7 @@ struct BasicActionTuning {
     // mirror the forward values.
     float walkBackSpeed = 0.0f;                 // SetSpeedX of walking back; 0: -walkSpeed
     float jumpBackSpeedX = 0.0f;                // SetSpeedX of the back jump; 0: -jumpSpeedX
+    float jumpUpSpeedY = 0.0f;                  // y speed of the jump straight up; 0: jumpSpeedY
     FramePoint backRollLaunch = {-1, -1};       // 198 leaves here; -1: at rollLaunch
     int16_t backRollGroundCheckLastFrame = -1;  // 198 checks up to this frame; -1: as 197
 };
@@ -38,6 +39,17 @@ struct BasicActionTuning {
 // The end of a wake-up: a story opponent idles, untouchable for a moment; anyone else stands, or
 // crouches with the stick down.
 void EndWakeUp(CharacterEx& f);
+
+// A wake-up that hops (the rolls 197 and 198, and 199 for a fighter whose get-up hops too): off
+// the floor at the start of sequence 1 with these speeds (speedX forward), through the air in
+// sequences 1 and 2, down into sequence 3 (on the floor, motion stopped), turned toward the
+// opponent at its frame 2, and ended as EndWakeUp says.
+struct WakeUpHop {
+    float speedX;
+    float speedY;
+    float gravity;
+};
+void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop);
 
 // One frame of the fighter's basic action with the fighter's values; false for any other id.
 bool UpdateBasicAction(CharacterEx& f, const BasicActionTuning& tuning);

@@ -348,10 +348,19 @@ public:
     void FinishUncodedAction();
 
     // Objects and spirit.
-    // The guard flash object beside the fighter, once per unbroken run of guard actions (150..158):
-    // at 94 above the feet for the standing guards 150..153, 60 for the crouching ones 154..157
-    // and 100 for 158, 57 ahead. The object clears guardEffectShown when the guard ends.
-    void ShowGuardEffectOnce(int16_t objectAction);
+    // Where the guard flash stands beside its fighter, ahead and above the feet: for the standing
+    // guards 150..153, the crouching ones 154..157 and the air guard 158.
+    struct GuardFlashPoints {
+        float ahead[3];
+        float above[3];
+        // The point of the guard action (150..158).
+        int Row(int16_t guardAction) const { return guardAction <= 153 ? 0 : guardAction <= 157 ? 1 : 2; }
+    };
+    // Most fighters': 57 ahead; 94, 60 and 100 above.
+    static constexpr GuardFlashPoints kGuardFlashPoints = {{57.0f, 57.0f, 57.0f}, {94.0f, 60.0f, 100.0f}};
+    // The guard flash object beside the fighter, once per unbroken run of guard actions (150..158),
+    // at the point of the guard. The object clears guardEffectShown when the guard ends.
+    void ShowGuardEffectOnce(int16_t objectAction, const GuardFlashPoints& points = kGuardFlashPoints);
     // A new object of the fighter's pool with no parent and this fighter as spawner; null when
     // the fighter has no pool. The object reads parameters beyond count as 0.
     CharacterObjectExBase* SpawnObject(int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer,

@@ -430,10 +430,10 @@ void CharacterEx::FinishUncodedAction() {
         SetAction(kActionStand);
 }
 
-void CharacterEx::ShowGuardEffectOnce(int16_t objectAction) {
+void CharacterEx::ShowGuardEffectOnce(int16_t objectAction, const GuardFlashPoints& points) {
     if (action < 150 || action > 158 || guardEffectShown != 0)
         return;
     guardEffectShown = 1;
-    const float height = action <= 153 ? 94.0f : action <= 157 ? 60.0f : 100.0f;
-    SpawnObject(objectAction, AheadX(57.0f), y + height, direction, 1, nullptr, 0);
+    const int row = points.Row(action);
+    SpawnObject(objectAction, AheadX(points.ahead[row]), y + points.above[row], direction, 1, nullptr, 0);
 }

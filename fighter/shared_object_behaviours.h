@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fighter/character_ex.h"
 #include "fighter/character_object.h"
 
 // Start values and per-frame behaviour of each shared object family. The object operations
@@ -24,10 +25,11 @@ void UpdateGaugeOrnament(CharacterObjectExBase& object);
 void StartCounterDisplay(CharacterObjectExBase& object);
 void UpdateCounterDisplay(CharacterObjectExBase& object);
 
-// The guard flash, a fighter's own object 998: beside its fighter (57 ahead, at the height of the
-// guard) while it guards (150..158); then it lets the next guard have one (guardEffectShown 0) and
-// fades by 10. It turns by spin degrees a frame.
+// The guard flash, a fighter's own object 998: beside its fighter (at the guard's point, the
+// fighter's own points or most fighters') while it guards (150..158); then it lets the next guard
+// have one (guardEffectShown 0) and fades by 10. It turns by spin degrees a frame.
 void StartGuardFlash(CharacterObjectExBase& object);
-void UpdateGuardFlash(CharacterObjectExBase& object, float spin);
+void UpdateGuardFlash(CharacterObjectExBase& object, float spin,
+                      const CharacterEx::GuardFlashPoints& points = CharacterEx::kGuardFlashPoints);
 
 }  // namespace shared_objects

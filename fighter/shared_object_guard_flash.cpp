@@ -9,7 +9,7 @@ void StartGuardFlash(CharacterObjectExBase& object) {
     object.rotationY = 60.0f;
 }
 
-void UpdateGuardFlash(CharacterObjectExBase& object, float spin) {
+void UpdateGuardFlash(CharacterObjectExBase& object, float spin, const CharacterEx::GuardFlashPoints& points) {
     CharacterEx* owner = object.ownerFighter;
     if (owner == nullptr) {
         End(object);
@@ -21,8 +21,9 @@ void UpdateGuardFlash(CharacterObjectExBase& object, float spin) {
     if (object.sequenceIndex == 0) {
         const int16_t a = owner->action;
         if (a >= 150 && a <= 158) {
-            object.x = owner->x + static_cast<float>(object.direction) * 57.0f;
-            object.y = owner->y + (a <= 153 ? 94.0f : a <= 157 ? 60.0f : 100.0f);
+            const int row = points.Row(a);
+            object.x = owner->x + static_cast<float>(object.direction) * points.ahead[row];
+            object.y = owner->y + points.above[row];
         } else {
             object.NextSequence();
             owner->guardEffectShown = 0;  // the next guard shows it again

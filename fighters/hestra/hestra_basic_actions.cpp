@@ -8,7 +8,6 @@ namespace {
 
 constexpr int16_t kRollForward = 197;
 constexpr int16_t kRollBack = 198;
-constexpr int16_t kRollLanding = 3;
 
 constexpr BasicActionTuning kHestraBasics = {
     .walkSpeed = 4.0f,
@@ -24,38 +23,12 @@ constexpr BasicActionTuning kHestraBasics = {
     .faceOpponent = {{3, 2}, {3, 2}, {0, 6}},
 };
 
-// 197, 198: off the floor at the start of sequence 1, down again into sequence 3, turned toward
-// the opponent at its frame 2.
-void UpdateRoll(Hestra& f) {
-    if (f.sequenceIndex == 0 || f.sequenceIndex == kRollLanding)
-        f.CheckGroundLost();
-    if (f.sequenceIndex < kRollLanding) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            f.SetSequence(kRollLanding);
-            return;
-        }
-    }
-    if (f.StepAnimation()) {
-        EndWakeUp(f);
-        return;
-    }
-    if (f.FrameBegins(kRollLanding, 2))
-        f.FaceOpponent();
-    if (f.SequenceBegins(1)) {
-        f.vy = kHestraBasics.rollSpeedY;
-        f.vx = f.action == kRollForward ? kHestraBasics.rollSpeedX : -kHestraBasics.rollSpeedX;
-        f.ay = kHestraBasics.rollGravity;
-    }
-}
-
 }  // namespace
 
 void Hestra::UpdateBasicAction() {
     if (action == kRollForward || action == kRollBack) {
-        UpdateRoll(*this);
+        const float speedX = action == kRollForward ? kHestraBasics.rollSpeedX : -kHestraBasics.rollSpeedX;
+        UpdateHoppingWakeUp(*this, {speedX, kHestraBasics.rollSpeedY, kHestraBasics.rollGravity});
         return;
     }
     if (!::UpdateBasicAction(*this, kHestraBasics))

@@ -1,6 +1,7 @@
 // The building blocks of the stand-in fighter patterns.
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "tools/datakit/format/canvas.h"
@@ -48,6 +49,15 @@ uint32_t HurtRowOf(Pose pose) {
 }
 
 }  // namespace
+
+void PutAction(PatternManifest& manifest, PatternAction action) {
+    auto same = [&action](const PatternAction& a) { return a.id == action.id; };
+    auto it = std::find_if(manifest.actions.begin(), manifest.actions.end(), same);
+    if (it != manifest.actions.end())
+        *it = std::move(action);
+    else
+        manifest.actions.push_back(std::move(action));
+}
 
 PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags) {
     PatternFrame frame;

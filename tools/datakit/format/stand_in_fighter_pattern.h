@@ -28,6 +28,8 @@ constexpr uint32_t kAttackProjectile = 0x400000;
 // A frame of the pose with its hurt box (and body box for fighter poses).
 PatternFrame PoseFrame(Pose pose, int16_t duration, uint32_t stateFlags = 0);
 PatternSequence Sequence(std::vector<PatternFrame> frames, uint8_t loop, int16_t level = 0, int16_t cancelLevel = 0);
+// The action of that id replaced by the given one (or added when missing).
+void PutAction(PatternManifest& manifest, PatternAction action);
 // A frame of the pose while the body is out of sight: nothing to hit, nothing to push.
 PatternFrame GoneFrame(Pose pose, int16_t duration);
 // An action of `count` non-looping sequences of two frames of `duration` each, all in one pose.

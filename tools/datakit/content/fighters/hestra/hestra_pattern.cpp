@@ -2,7 +2,6 @@
 // holds the cards, the picture and the palettes, and writes the data.
 #include "tools/datakit/content/fighters/hestra/hestra_pattern.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "tools/datakit/content_registry.h"
@@ -23,15 +22,6 @@ PatternSequence Moves(Pose pose, std::initializer_list<int16_t> durations, int16
         ++index;
     }
     return Sequence(std::move(frames), loop ? 1 : 0, level, static_cast<int16_t>(level + 1));
-}
-
-void PutAction(PatternManifest& manifest, PatternAction action) {
-    auto same = [&action](const PatternAction& a) { return a.id == action.id; };
-    auto it = std::find_if(manifest.actions.begin(), manifest.actions.end(), same);
-    if (it != manifest.actions.end())
-        *it = std::move(action);
-    else
-        manifest.actions.push_back(std::move(action));
 }
 
 }  // namespace hestra_pattern

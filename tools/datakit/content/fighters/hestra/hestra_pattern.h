@@ -34,8 +34,6 @@ struct Strike {
 // on take attack input, so a connected strike can be cancelled.
 PatternSequence Moves(Pose pose, std::initializer_list<int16_t> durations, int16_t level, bool loop = false,
                       const Strike* strike = nullptr, int hitFrom = -1, int hitTo = -1);
-// The action of that id replaced by the given one (or added when missing).
-void PutAction(PatternManifest& manifest, PatternAction action);
 
 }  // namespace hestra_pattern
 

@@ -2,8 +2,6 @@
 // holds the cards, the picture and the palettes, and writes the data.
 #include "tools/datakit/content/fighters/lirrow/lirrow_pattern.h"
 
-#include <algorithm>
-
 #include "tools/datakit/content_registry.h"
 
 namespace lirrow_pattern {
@@ -21,15 +19,6 @@ PatternSequence Run(std::vector<PatternFrame> frames, int16_t level) {
 
 PatternSequence Loop(std::vector<PatternFrame> frames, int16_t level) {
     return Sequence(std::move(frames), 1, level, static_cast<int16_t>(level + 1));
-}
-
-void PutAction(PatternManifest& manifest, PatternAction action) {
-    auto same = [&action](const PatternAction& a) { return a.id == action.id; };
-    auto it = std::find_if(manifest.actions.begin(), manifest.actions.end(), same);
-    if (it != manifest.actions.end())
-        *it = std::move(action);
-    else
-        manifest.actions.push_back(std::move(action));
 }
 
 }  // namespace lirrow_pattern

@@ -24,8 +24,6 @@ std::vector<PatternFrame> Frames(Pose pose, std::initializer_list<int16_t> durat
 // A sequence of a move at its level that cancels into higher levels only; once or looping.
 PatternSequence Run(std::vector<PatternFrame> frames, int16_t level);
 PatternSequence Loop(std::vector<PatternFrame> frames, int16_t level);
-// The action of that id replaced by the given one (or added when missing).
-void PutAction(PatternManifest& manifest, PatternAction action);
 
 }  // namespace lirrow_pattern
 

@@ -1,0 +1,79 @@
+#pragma once
+
+// Zaphine, character id 6: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (the spin pivot of the hurt actions, the guard flash, the life-drain
+// state) and then hands the frame to exactly one handler family by action id; each family's entry
+// function switches on the action inside its own file and ends in UpdateFallback for ids it does
+// not run.
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class ZaphineObject;
+
+class Zaphine : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 6;
+    // Frames of the life-drain state a spell card starts.
+    static constexpr int16_t kDrainFrames = 600;
+
+    // ---- zaphine.cpp: construction, reset, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Zaphine(const MatchPlayer& block);
+    ~Zaphine() override;
+    // Always the folder of character id 6, whatever id the match record gave.
+    std::string FolderName() const override;
+    // Shadow height -6, the drain state ended, then CharacterEx::Reset.
+    void Reset() override;
+    // The own field below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // Frames left of the life-drain state (drain factor 0.75, damage taken x 1.2); 0 after Reset.
+    int16_t drainTimer = 0;
+
+    // ---- zaphine_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    // The end of every handler family for an id it has no code for: shared ids play their
+    // common behaviour; own ids play through and fall back to the neutral action.
+    void UpdateFallback();
+    enum class HandlerFamily {
+        kBasic,        // zaphine_basic_actions.cpp
+        kMovement,     // zaphine_movement.cpp
+        kMeleeNormal,  // zaphine_melee_normals.cpp
+        kShotNormal,   // zaphine_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+
+    // ---- zaphine_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- zaphine_input.cpp: the move starter ----
+    void HandleInput() override;
+    // True when the move has code to run it: the pattern holds it and its handler family runs
+    // it. A card whose move has no code is not playable (nothing starts, the card stays).
+    bool HasActionCode(int16_t id) const;
+
+    // ---- zaphine_basic_actions.cpp: 0-10, 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- zaphine_movement.cpp: dashes 200-204, high jumps 208-210, flight 214, 215, guard
+    // escapes 220, 222-226 ----
+    void UpdateMovementAction();
+
+    // ---- zaphine_melee_normals.cpp: the A normals 300-304, 306-309, 320-322, 325, 330 ----
+    void UpdateMeleeNormal();
+
+    // ---- zaphine_shot_normals.cpp: the bullet volleys 400-406 and the homing shots 410-416 ----
+    void UpdateShotNormal();
+
+    // ---- zaphine_story_computer_player.cpp: the computer players and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

@@ -1,0 +1,147 @@
+// Zaphine's start values: what every action of the fighter sets at the moment it begins, before
+// its first frame (SetAction and SetActionSequence run OnActionStart, a restart of the running
+// action included). Ids it does not list take the common start values.
+#include "fighters/zaphine/zaphine.h"
+
+namespace {
+
+constexpr float kWalkSpeed = 6.5f;
+constexpr float kFlightGravity = 0.6f;
+constexpr float kFlightPivotY = 75.0f;
+constexpr float kFlightSpeed = 25.0f;
+constexpr float kCarriedSpeed = 0.2f;
+constexpr float kHoverGravity = 0.025f;
+
+// An attack begins: not yet connected, with its hits.
+void AttackStart(Zaphine& f, int8_t hits = 1) {
+    f.hitResult = 0;
+    f.hitCounter = hits;
+}
+
+// A dash slide keeps carrying the fighter into the attack.
+void KeepSlide(Zaphine& f) {
+    if (f.dashMomentum == 0)
+        f.ClearMotion();
+}
+
+// The air shots: the jump's speed carried at a fifth, no gravity until the move sets its own.
+void CarrySpeed(Zaphine& f, float gravity) {
+    f.ay = gravity;
+    f.vx *= kCarriedSpeed;
+    f.vy *= kCarriedSpeed;
+}
+
+void ClearCounters(Zaphine& f) {
+    f.actionCounters[0] = 0;
+    f.actionCounters[1] = 0;
+    f.actionCounters[3] = 0;
+    f.actionCounters[4] = 0;
+}
+
+void StartFlight(Zaphine& f) {
+    f.vx = 0.0f;
+    f.vy = 0.0f;
+    f.ay = kFlightGravity;
+    f.pivotOffsetX = 0.0f;
+    f.pivotOffsetY = kFlightPivotY;
+    f.actionValues[0] = kFlightSpeed;
+    f.actionCounters[3] = 0;
+    f.actionValues[4] = 0.0f;
+}
+
+// The start values of an own action; false for the ids the framework starts.
+bool StartOwnAction(Zaphine& f) {
+    switch (f.action) {
+        case kActionWalkForward:
+            f.vx = kWalkSpeed;
+            return true;
+        case kActionWalkBack:
+            f.vx = -kWalkSpeed;
+            return true;
+        case 214:
+            StartFlight(f);
+            return true;
+        case 300:
+        case 301:
+        case 303:
+        case 322:
+        case 330:
+            AttackStart(f);
+            KeepSlide(f);
+            return true;
+        case 302:
+            AttackStart(f);
+            KeepSlide(f);
+            f.dashMomentum = 0;
+            f.actionFlags[0] = 1;
+            return true;
+        case 304:
+            f.dashMomentum = 0;
+            AttackStart(f);
+            f.ClearMotion();
+            f.actionFlags[0] = 1;
+            return true;
+        case 306:
+        case 325:
+            f.actionCounters[0] = 0;
+            AttackStart(f);
+            return true;
+        case 307:
+            f.ClearMotion();
+            AttackStart(f);
+            f.actionFlags[0] = 1;
+            return true;
+        case 308:
+        case 309:
+            AttackStart(f);
+            f.actionFlags[0] = 1;
+            return true;
+        case 320:
+            f.dashMomentum = 0;
+            AttackStart(f);
+            return true;
+        case 321:
+            KeepSlide(f);
+            AttackStart(f, 2);
+            return true;
+        case 400:
+        case 401:
+        case 402:
+        case 410:
+            f.hitResult = 0;
+            f.ClearMotion();
+            f.actionFlags[0] = 1;
+            return true;
+        case 404:
+        case 406:
+            f.hitResult = 0;
+            f.actionFlags[0] = 1;
+            CarrySpeed(f, 0.0f);
+            return true;
+        case 412:
+            f.hitResult = 0;
+            f.ClearMotion();
+            ClearCounters(f);
+            return true;
+        case 414:
+            f.hitResult = 0;
+            ClearCounters(f);
+            f.actionFlags[0] = 1;
+            CarrySpeed(f, kHoverGravity);
+            return true;
+        case 416:
+            f.hitResult = 0;
+            f.actionFlags[0] = 1;
+            CarrySpeed(f, kHoverGravity);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void Zaphine::OnActionStart() {
+    if (!StartOwnAction(*this))
+        OnCommonActionStart();
+}

@@ -1,0 +1,227 @@
+#include "fighters/zaphine/zaphine_object.h"
+
+#include "fighter/shared_object_behaviours.h"
+#include "fighter/shared_object_conventions.h"
+
+using shared_objects::Alpha;
+using shared_objects::DiceF;
+using shared_objects::SetAlpha;
+using shared_objects::SetScale;
+
+namespace {
+
+constexpr int16_t kTrailTexture = 991;
+constexpr int16_t kSparkleEmitter = 980;
+constexpr int16_t kGuardFlash = 998;
+constexpr CharacterEx::GuardFlashPoints kZaphineGuardFlash = {{35.0f, 55.0f, 85.0f}, {95.0f, 55.0f, 90.0f}};
+
+using StartValues = void (*)(ZaphineObject&);
+
+struct ObjectStart {
+    int16_t action;
+    StartValues values;
+};
+
+// R(10) x 0.05 + 1 for both scales.
+void RandomScale(ZaphineObject& o) {
+    SetScale(o, DiceF(10) * 0.05f + 1.0f);
+}
+
+void Start800(ZaphineObject& o) {
+    o.EnterChosenSequence();
+    switch (o.sequenceIndex) {
+        case 0:
+            o.hitCounter = 1;
+            o.Fly();
+            o.rotationZ = o.P(0);
+            o.SpawnChild(800, o.x, o.y, o.direction, -1, {o.P(0), 0.0f, 1.0f});
+            o.AttachTrail(kTrailTexture, 5.0f, 5, 1, 2);
+            break;
+        case 1:
+            o.rotationZ = o.P(0);
+            break;
+        case 2:
+        case 3:
+            o.rotationZ = DiceF(360);
+            RandomScale(o);
+            o.Fly();
+            break;
+        default:
+            break;
+    }
+}
+
+void Start801(ZaphineObject& o) {
+    o.EnterChosenSequence();
+    if (o.sequenceIndex != 0 && o.sequenceIndex != 2)
+        return;
+    o.hitCounter = o.sequenceIndex == 0 ? 10 : 7;
+    o.Fly();
+    o.rotationZ = o.P(0);
+    o.AttachTrail(kTrailTexture, 20.0f, 20, 1, 2);
+}
+
+void Start848(ZaphineObject& o) {
+    o.rotationZ = o.P(0);
+    o.EnterChosenSequence();
+}
+
+void Start998(ZaphineObject& o) {
+    shared_objects::StartGuardFlash(o);
+}
+
+constexpr ObjectStart kObjectStarts[] = {
+    {800, Start800},
+    {801, Start801},
+    {848, Start848},
+    {998, Start998},
+};
+
+using Handler = void (ZaphineObject::*)();
+
+struct ObjectHandler {
+    int16_t action;
+    Handler update;
+};
+
+// The own actions with per-frame code; the rest of 800..999 is left to the framework.
+constexpr ObjectHandler kObjectHandlers[] = {
+    {800, &ZaphineObject::UpdateBullet},
+    {801, &ZaphineObject::UpdateHomingShot},
+    {848, &ZaphineObject::UpdateSwingEffect},
+};
+
+uint8_t LayerByte(int32_t layer) {
+    return static_cast<uint8_t>(layer & 0xFF);
+}
+
+}  // namespace
+
+void ZaphineObject::OnActionStart() {
+    ClearActionState();
+    shared_objects::EnsureParams(*this);
+    if (action >= kFirstOwnAction && action <= kLastOwnAction) {
+        for (const ObjectStart& row : kObjectStarts) {
+            if (row.action == action) {
+                row.values(*this);
+                return;
+            }
+        }
+    }
+    if (action == kSparkleEmitter) {
+        InitSpiralEmitter();
+        return;
+    }
+    OnCommonActionStart();
+}
+
+void ZaphineObject::Update() {
+    if (action >= kFirstOwnAction && action <= kLastOwnAction) {
+        for (const ObjectHandler& handler : kObjectHandlers) {
+            if (handler.action == action) {
+                (this->*handler.update)();
+                return;
+            }
+        }
+        if (action == kGuardFlash) {
+            shared_objects::UpdateGuardFlash(*this, 0.0f, kZaphineGuardFlash);
+            return;
+        }
+    }
+    if (action == kSparkleEmitter) {
+        UpdateSpiralEmitter();
+        if (!Ended())
+            Step();
+        return;
+    }
+    UpdateCommonAction();
+}
+
+float& ZaphineObject::P(int i) {
+    return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+void ZaphineObject::EnterChosenSequence() {
+    shared_objects::EnterChosenSequence(*this);
+}
+
+void ZaphineObject::End() {
+    shared_objects::End(*this);
+}
+
+void ZaphineObject::Move() {
+    shared_objects::Move(*this);
+}
+
+void ZaphineObject::Fly() {
+    SetVelocityByAngle(P(0), P(1));
+}
+
+bool ZaphineObject::Step() {
+    return shared_objects::StepEndOnWrap(*this);
+}
+
+bool ZaphineObject::LeftStage() {
+    if (x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f) {
+        End();
+        return true;
+    }
+    return false;
+}
+
+bool ZaphineObject::AlphaFade(int32_t n, bool atN) {
+    const int32_t alpha = Alpha(*this);
+    if (alpha < n || (atN && alpha == n)) {
+        End();
+        return false;
+    }
+    SetAlpha(*this, alpha - n);
+    return true;
+}
+
+bool ZaphineObject::Fade(int32_t n, bool atN) {
+    if (!AlphaFade(n, atN))
+        return false;
+    // Green and blue lose n by byte arithmetic (they may wrap).
+    const auto amount = static_cast<uint32_t>(n);
+    const uint32_t green = ((colour >> 8) - amount) & 0xFFu;
+    const uint32_t blue = (colour - amount) & 0xFFu;
+    colour = (colour & 0xFFFF0000u) | green << 8 | blue;
+    return true;
+}
+
+void ZaphineObject::Grow(float d) {
+    shared_objects::AddScale(*this, d);
+}
+
+void ZaphineObject::ScaleBy(float factor) {
+    shared_objects::MultiplyScale(*this, factor);
+}
+
+bool ZaphineObject::Shatter(int32_t mode, int16_t a, int16_t b) {
+    if (!ShatterIfOwnerHurt(mode, a, b))
+        return false;
+    End();
+    return true;
+}
+
+ZaphineObject* ZaphineObject::Spawn(int16_t newAction, float atX, float atY, int8_t facing, int32_t drawLayer,
+                                    std::initializer_list<float> values) {
+    return static_cast<ZaphineObject*>(CreateObject(newAction, atX, atY, facing, LayerByte(drawLayer), values.begin(),
+                                                    static_cast<int32_t>(values.size())));
+}
+
+ZaphineObject* ZaphineObject::SpawnChild(int16_t newAction, float atX, float atY, int8_t facing, int32_t drawLayer,
+                                         std::initializer_list<float> values) {
+    return static_cast<ZaphineObject*>(CreateChildObject(newAction, atX, atY, facing, LayerByte(drawLayer),
+                                                         values.begin(), static_cast<int32_t>(values.size())));
+}
+
+bool ZaphineObject::OwnerRuns(std::initializer_list<int16_t> actions) const {
+    if (fighter == nullptr)
+        return false;
+    for (int16_t a : actions)
+        if (fighter->action == a)
+            return true;
+    return false;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// Zaphine's objects: bullets, homing shots, chains, pillars, waves and effects of character id 6,
+// all from the fighter's pool. The object action alone says which object it is: 800..999 are
+// Zaphine's own (start values and dispatch in zaphine_object.cpp, the per-frame handlers by family
+// in zaphine_objects_*.cpp), every other id is a shared object of the framework. One declaration
+// block per source file below, each headed by the file's name.
+//
+// Parameters: P0 an angle in degrees (negative upward), P1 a speed, P2 the start sequence, P3 and
+// P4 a count or a flag for the few objects that read them. Handlers change P0 and P1 while they
+// fly; the cells always exist (zero-filled when the spawner gave fewer). W0.. and F0.. are
+// objectCounters and objectValues.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "fighter/character_object.h"
+#include "fighters/zaphine/zaphine.h"
+
+class ZaphineObject : public CharacterObjectEx<Zaphine, ZaphineObject> {
+public:
+    static constexpr int16_t kFirstOwnAction = 800;
+    static constexpr int16_t kLastOwnAction = 999;
+
+    // ---- zaphine_object.cpp: start values, dispatch and the steps every handler shares ----
+    // Clears the per-action state, then the start values of the action just set: Zaphine's own
+    // table, the sparkle emitter 980, or the framework's shared start.
+    void OnActionStart() override;
+    // The handler of the action; 980 is the sparkle emitter, 998 the framework's guard flash;
+    // every other id (shared ones, and own ones without a handler) goes to the framework, which
+    // disarms, steps and ends the latter.
+    void Update() override;
+
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // The start sequence the spawner chose (P2).
+    void EnterChosenSequence();
+    // Ends: the pool removes it after this update (ending twice is ending once).
+    void End();
+    bool Ended() const { return alive == 0; }
+    // x += direction vx; y += vy.
+    void Move();
+    // Speeds along P0 at P1.
+    void Fly();
+    // One animation step; ends the object and false when the action ran through.
+    bool Step();
+    // Outside x -100..1380 or y -100..1060: ends and true.
+    bool LeftStage();
+    // Alpha below n ends the object (false); otherwise alpha, green and blue lose n, so the object
+    // turns red as it fades. With `atN`, an alpha of exactly n ends it too.
+    bool Fade(int32_t n, bool atN = false);
+    // The same for alpha alone.
+    bool AlphaFade(int32_t n, bool atN = false);
+    // Both scales grow by d / are multiplied by factor.
+    void Grow(float d);
+    void ScaleBy(float factor);
+    // The owner hurt (mode 0: any hurt action): the shards a and b, and the object ends; true then.
+    bool Shatter(int32_t mode, int16_t a, int16_t b);
+    // A guarded hit re-arms it, without limit.
+    void Rearm() { CheckGuardedCount(0); }
+    // A new object of the same fighter at (atX, atY) with these parameters (layer -1 as 255).
+    ZaphineObject* Spawn(int16_t newAction, float atX, float atY, int8_t facing, int32_t drawLayer,
+                         std::initializer_list<float> values);
+    ZaphineObject* SpawnChild(int16_t newAction, float atX, float atY, int8_t facing, int32_t drawLayer,
+                              std::initializer_list<float> values);
+    // The owner runs one of these actions.
+    bool OwnerRuns(std::initializer_list<int16_t> actions) const;
+
+    // ---- zaphine_objects_normals.cpp: the objects of the normal attacks ----
+    void UpdateBullet();       // 800
+    void UpdateHomingShot();   // 801
+    void UpdateSwingEffect();  // 848
+};

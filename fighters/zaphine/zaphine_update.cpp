@@ -1,0 +1,91 @@
+#include "fighters/zaphine/zaphine.h"
+
+namespace {
+
+constexpr int16_t kSpinPivotX = 0;
+constexpr int16_t kSpinPivotY = 76;
+constexpr int16_t kGuardFlash = 998;
+constexpr CharacterEx::GuardFlashPoints kZaphineGuardFlash = {{35.0f, 55.0f, 85.0f}, {95.0f, 55.0f, 90.0f}};
+constexpr float kDrainFactor = 0.75f;
+constexpr float kDrainDefence = 1.2f;
+
+// Inclusive id ranges of one handler family.
+struct FamilyRange {
+    int16_t first;
+    int16_t last;
+    Zaphine::HandlerFamily family;
+};
+
+using F = Zaphine::HandlerFamily;
+constexpr FamilyRange kDispatch[] = {
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 210, F::kMovement},
+    {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 304, F::kMeleeNormal},
+    {306, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal}, {325, 325, F::kMeleeNormal}, {330, 330, F::kMeleeNormal},
+    {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {410, 410, F::kShotNormal},
+    {412, 412, F::kShotNormal},  {414, 414, F::kShotNormal},  {416, 416, F::kShotNormal},
+};
+
+// The ids the framework's common actions run.
+bool InSharedRange(int16_t id) {
+    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
+}
+
+// 3. The life-drain state: she drains while it runs and takes a fifth more damage (the framework
+// sets both factors afresh every frame). A knock-out or the declaration of a spell card ends it.
+void RunDrainState(Zaphine& f) {
+    if (f.drainTimer <= 0)
+        return;
+    --f.drainTimer;
+    f.drainFactor = kDrainFactor;
+    f.defenceFactor *= kDrainDefence;
+    const bool declaring = f.action >= 600 && f.action <= 689 && f.sequenceIndex == 0 && f.frameIndex == 0;
+    if (f.life < 1 || declaring)
+        f.drainTimer = 0;
+}
+
+}  // namespace
+
+Zaphine::HandlerFamily Zaphine::FamilyOf(int16_t id) {
+    for (const FamilyRange& range : kDispatch)
+        if (id >= range.first && id <= range.last)
+            return range.family;
+    return HandlerFamily::kCommon;
+}
+
+void Zaphine::UpdateFallback() {
+    if (InSharedRange(action))
+        UpdateCommonAction();
+    else
+        FinishUncodedAction();
+}
+
+void Zaphine::Update() {
+    // 1.
+    downOffset[0] = kSpinPivotX;
+    downOffset[1] = kSpinPivotY;
+    // 2.
+    ShowGuardEffectOnce(kGuardFlash, kZaphineGuardFlash);
+    // 3.
+    RunDrainState(*this);
+    // 4. Hit-stop and the opponent's freeze stop everything below.
+    if (hitStop != 0 || (target != nullptr && target->opponentFreeze != 0))
+        return;
+    // 5.
+    switch (FamilyOf(action)) {
+        case HandlerFamily::kBasic:
+            UpdateBasicAction();
+            return;
+        case HandlerFamily::kMovement:
+            UpdateMovementAction();
+            return;
+        case HandlerFamily::kMeleeNormal:
+            UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
+            return;
+        case HandlerFamily::kCommon:
+            UpdateFallback();
+            return;
+    }
+}

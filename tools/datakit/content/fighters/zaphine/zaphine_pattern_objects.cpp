@@ -1,0 +1,47 @@
+// Zaphine's objects of the normal attacks: the B bullets 800, the C homing shots 801, the swing
+// effects 848, the shot trails' texture 991 and the guard flash 998, with the sequences their
+// handlers move between.
+#include <initializer_list>
+#include <vector>
+
+#include "tools/datakit/content/fighters/zaphine/zaphine_pattern.h"
+
+using namespace zaphine_pattern;
+
+namespace {
+
+// The boxes reach further below the shot than above it, so that shots fired at her own height meet
+// a standing opponent.
+constexpr ObjectHit kBullet{{-14, -14, 14, 40}, 120, 10, 4};
+constexpr ObjectHit kShot{{-20, -20, 20, 40}, 150, 12, 5};
+
+// One sequence of object frames of these durations, hitting with `hit` unless it is null.
+PatternSequence Shape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop) {
+    std::vector<PatternFrame> frames;
+    for (int16_t duration : durations) {
+        PatternFrame frame = ObjectFrame(hit);
+        frame.duration = duration;
+        frames.push_back(frame);
+    }
+    return Sequence(std::move(frames), loop ? 1 : 0);
+}
+
+PatternSequence Held() {
+    return Shape({4, 4}, nullptr, true);
+}
+
+}  // namespace
+
+void AddZaphineObjectActions(PatternManifest& manifest) {
+    // 800: 0 the bullet, whose one frame outlasts its 25 ticks; 1 its follower; 2 and 3 fragments.
+    manifest.actions.push_back({800, {Shape({40}, &kBullet, true), Held(), Held(), Held()}});
+    // 801: 0 and 2 the shots, 1 the burst flash.
+    manifest.actions.push_back({801, {Shape({3, 3}, &kShot, true), Held(), Shape({3, 3}, &kShot, true)}});
+    // 848: one swing shown once per attack (302 and 322, the two of 321, 303, 308).
+    manifest.actions.push_back({848,
+                                {Shape({2, 2, 2}, nullptr, false), Shape({2, 2}, nullptr, false),
+                                 Shape({2, 2}, nullptr, false), Shape({2, 2}, nullptr, false),
+                                 Shape({2, 2, 2}, nullptr, false)}});
+    manifest.actions.push_back({991, {Shape({1}, nullptr, false)}});
+    manifest.actions.push_back({998, {Held(), Held()}});
+}

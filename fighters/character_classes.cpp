@@ -7,6 +7,7 @@
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/zaphine/zaphine.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {2, &MakeCharacter<Lirrow>},
     {4, &MakeCharacter<Dorrick>},
     {5, &MakeCharacter<Hestra>},
+    {6, &MakeCharacter<Zaphine>},
 };
 
 }  // namespace

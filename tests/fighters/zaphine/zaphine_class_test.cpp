@@ -2,12 +2,26 @@
 // the life-drain state, the guard flash and the hit-stop gate.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "fighter/character_factory.h"
 #include "support/frame_builder.h"
 #include "support/state_hash_coverage.h"
 #include "zaphine_fixture.h"
 
 namespace zaphine_test {
 namespace {
+
+TEST(ZaphineClass, TheFactoryBuildsZaphineWithHerPoolForCharacterIdSix) {
+    MatchPlayer block;
+    block.characterId = 6;
+    std::unique_ptr<Character> fighter = CreateCharacterOfClass(block);
+    ASSERT_NE(dynamic_cast<Zaphine*>(fighter.get()), nullptr);
+    EXPECT_EQ(fighter->FolderName(), "zaphine");
+    // No fighter exists without her pool: a failed allocation throws out of the constructor.
+    ASSERT_NE(fighter->objects, nullptr);
+    EXPECT_EQ(fighter->objects->ObjectCount(), 0u);
+}
 
 using ZaphineFrame = ZaphineFixture;
 

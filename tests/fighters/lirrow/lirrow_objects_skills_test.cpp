@@ -300,6 +300,28 @@ TEST_F(LirrowSkillObjects, TheDashKnifeVanishesWithItsMove) {
     EXPECT_TRUE(Objects(*lirrow, 823).empty());
 }
 
+// The 571 knife sends her on to the follow-up dash when it lands a hit, not when it is guarded or
+// grazed.
+TEST_F(LirrowSkillObjects, TheThrownKnifeStartsTheFollowUpOnlyOnAHit) {
+    for (const int32_t result : {int32_t{kHitGuarded}, int32_t{kHitGrazed}, int32_t{kHitLanded}}) {
+        SCOPED_TRACE(result);
+        opponentX = 1250.0f;
+        Start(571, 0.0f, {{11, 1}});
+        LirrowObject* knife = nullptr;
+        for (int i = 0; i < 60 && lirrow->action == 571 && (knife == nullptr || knife->sequenceIndex != 8); ++i) {
+            Step();
+            if (knife == nullptr && !Objects(*lirrow, 823).empty())
+                knife = Objects(*lirrow, 823).front();
+        }
+        ASSERT_NE(knife, nullptr);
+        ASSERT_EQ(knife->sequenceIndex, 8);
+        ASSERT_EQ(lirrow->sequenceIndex, 1);
+        knife->hitResult = result;
+        Step();
+        EXPECT_EQ(lirrow->sequenceIndex, result == kHitLanded ? 2 : 1);
+    }
+}
+
 // Debris draws its angle, its three spin choices, two spin rates and its speeds at its start:
 // eight numbers; the streaks draw none.
 TEST_F(LirrowSkillObjects, DebrisDrawsEightNumbersAndStreaksNone) {

@@ -36,6 +36,46 @@ TEST_F(LirrowSkillsInAMatch, AKnifeFanFromItsMotionHurtsTheOpponent) {
     EXPECT_TRUE(hurt);
 }
 
+// The skills that strike hurt the opponent through the battle's hit resolution: by their own
+// frames (the spin, the dashes' slides) or by their knives. (The launcher's fans bracket a
+// standing opponent and pass it by.)
+TEST_F(LirrowSkillsInAMatch, TheStrikingSkillsHurtTheOpponent) {
+    struct Case {
+        int16_t action;
+        int card;  // learnt at level 1
+        float apart;
+    };
+    const Case cases[] = {
+        {500, 0, 70}, {505, 4, 160}, {525, 5, 500}, {540, 2, 600}, {550, 10, 300}, {570, 11, 400}, {571, 11, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Lirrow& her = Side(0);
+        Lirrow& opponent = Side(1);
+        her.objects->ReleaseAll();
+        her.SetAction(kActionStand);
+        opponent.SetAction(kActionStand);
+        her.x = 300.0f;
+        her.y = 0.0f;
+        opponent.x = 300.0f + c.apart;
+        opponent.y = 0.0f;
+        her.direction = 1;
+        opponent.direction = -1;
+        her.learnedSkillLevels[c.card] = 1;
+        her.UpdateSkillLevels();
+        her.spirit = her.maxSpirit;
+        opponent.life = opponent.maxLife;
+        her.life = her.maxLife;
+        const int16_t life = opponent.life;
+        her.SetAction(c.action);
+        for (int frame = 0; frame < 240 && opponent.life == life; ++frame)
+            harness.Tick();
+        EXPECT_LT(opponent.life, life);
+        for (int frame = 0; frame < 120 && her.action != kActionStand; ++frame)
+            harness.Tick();
+    }
+}
+
 TEST_F(LirrowSkillsInAMatch, TheParryStanceCatchesARealStrike) {
     Lirrow& her = Side(0);
     Lirrow& striker = Side(1);

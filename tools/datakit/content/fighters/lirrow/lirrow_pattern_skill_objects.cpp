@@ -84,7 +84,10 @@ void AddLirrowSkillObjectActions(PatternManifest& manifest) {
     // fading 5; 571's: shot 6, in flight 7, slowing 8 (the sound at frame 4), fading 9.
     const PatternSequence shot = Seq({Frame(3), Frame(3), Frame(6, &kSkillKnife)}, kOnce);
     const PatternSequence inFlight = Seq({Frame(4, &kSkillKnife), Frame(4, &kSkillKnife)}, kLoop);
-    const PatternSequence slowing = Seq({Frame(3), Frame(3), Frame(3), Frame(3), Frame(3), Frame(3)}, kOnce);
+    // Slowing, it still cuts in its first four frames: it reaches the opponent there.
+    const PatternSequence slowing = Seq({Frame(3, &kSkillKnife), Frame(3, &kSkillKnife), Frame(3, &kSkillKnife),
+                                         Frame(3, &kSkillKnife), Frame(3), Frame(3)},
+                                        kOnce);
     PutAction(manifest, {823,
                          {Seq({Frame(4)}, kOnce), Effect(), shot, inFlight, slowing, Effect(), shot, inFlight, slowing,
                           Effect()}});

@@ -138,24 +138,26 @@ void AddStances(PatternManifest& manifest) {
         PutAction(manifest, {id, {Skill(stance), parry, behind, Skill(Recovery(kPoseCrouch, {4, 4}))}});
 }
 
-// 570: the knife at frame 2 of 0 and the dash from frame 4, the dash 1 (its body cuts), the stop 2
-// (the sound at frame 4, frame 7 long enough for the level's cut). 571: wind-up 0, the throw 1
-// (long enough for the knife to reach the opponent), the follow-up 2 (the dash at its frame 2), the
-// dash 3, the stop 4.
+// 570: the knife at frame 2 of 0 and the dash from frame 4, the dash 1, the stop 2 (it slides on
+// into the opponent and cuts in its first four frames; the sound at frame 4, frame 7 long enough
+// for the level's cut). 571: wind-up 0, the throw 1 (long enough for the knife to reach the
+// opponent), the follow-up 2 (the dash at its frame 2), the dash 3, the stop 4 (as 570's).
+std::vector<PatternFrame> DashStop(int16_t lastFrame) {
+    std::vector<PatternFrame> frames;
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(Hitting(kPoseWalk, 3, kDashCut));
+    return With(std::move(frames), {PoseFrame(kPoseStand, 3), PoseFrame(kPoseStand, 3), PoseFrame(kPoseStand, 3),
+                                    PoseFrame(kPoseStand, lastFrame, kTakesAttackInput)});
+}
+
 void AddKnifeDashes(PatternManifest& manifest) {
-    PutAction(
-        manifest,
-        {570,
-         {Skill(Frames(kPoseStand, {3, 3, 3, 3, 3, 3})),
-          Skill({Hitting(kPoseWalk, 4, kDashCut), Hitting(kPoseWalk, 4, kDashCut)}, kLoop),
-          Skill(With(Frames(kPoseStand, {3, 3, 3, 3, 3, 3, 3}), {PoseFrame(kPoseStand, 36, kTakesAttackInput)}))}});
-    PutAction(
-        manifest,
-        {571,
-         {Skill(Frames(kPoseStand, {3, 3, 3})), Skill(Frames(kPoseStand, {8, 8, 8, 8})),
-          Skill(Frames(kPoseStand, {3, 3, 3})),
-          Skill({Hitting(kPoseWalk, 4, kDashCut), Hitting(kPoseWalk, 4, kDashCut)}, kLoop),
-          Skill(With(Frames(kPoseStand, {3, 3, 3, 3, 3, 3, 3}), {PoseFrame(kPoseStand, 12, kTakesAttackInput)}))}});
+    PutAction(manifest, {570,
+                         {Skill(Frames(kPoseStand, {3, 3, 3, 3, 3, 3})), Skill(Frames(kPoseWalk, {4, 4}), kLoop),
+                          Skill(DashStop(36))}});
+    PutAction(manifest,
+              {571,
+               {Skill(Frames(kPoseStand, {3, 3, 3})), Skill(Frames(kPoseStand, {8, 8, 8, 8})),
+                Skill(Frames(kPoseStand, {3, 3, 3})), Skill(Frames(kPoseWalk, {4, 4}), kLoop), Skill(DashStop(12))}});
 }
 
 }  // namespace

@@ -111,6 +111,10 @@ void Window::PumpEvents() {
                     focused_ = false;
                 else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                     RequestClose();
+                // The window reaches its full-screen (or restored) size only after the request, when
+                // the display server has done it: the picture is fitted to the size it has now.
+                else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    UpdateDrawableSize();
                 break;
             case SDL_KEYDOWN:
                 if ((event.key.keysym.mod & KMOD_ALT) == 0 || event.key.repeat)
@@ -128,13 +132,26 @@ void Window::PumpEvents() {
     }
 }
 
+// Full screen is a borderless window over the whole display rather than the display server's
+// full-screen state: that state needs a window manager to resize the window, and without one the
+// window kept its size while the picture was scaled for the display, enlarged and cut off.
 bool Window::SetFullscreen(bool fullscreen) {
     auto* native = static_cast<SDL_Window*>(native_);
-    if (SDL_SetWindowFullscreen(native, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        return false;
-    fullscreen_ = fullscreen;
-    if (!fullscreen)
+    if (fullscreen) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(native), &bounds) != 0)
+            return false;
+        SDL_GetWindowSize(native, &windowedWidth_, &windowedHeight_);
+        SDL_SetWindowBordered(native, SDL_FALSE);
+        SDL_SetWindowPosition(native, bounds.x, bounds.y);
+        SDL_SetWindowSize(native, bounds.w, bounds.h);
+        SDL_RaiseWindow(native);
+    } else {
+        SDL_SetWindowBordered(native, SDL_TRUE);
+        SDL_SetWindowSize(native, windowedWidth_, windowedHeight_);
         SDL_SetWindowPosition(native, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    fullscreen_ = fullscreen;
     UpdateDrawableSize();
     return true;
 }

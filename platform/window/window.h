@@ -60,6 +60,8 @@ private:
     std::atomic<bool> closeRequested_{false};
     std::atomic<bool> focused_{true};
     std::atomic<bool> fullscreen_{false};
+    int windowedWidth_ = 640;
+    int windowedHeight_ = 480;
     std::atomic<uint64_t> drawableSize_{0};  // width << 32 | height
     std::function<void()> toggleHandler_;
     std::function<void()> closeHandler_;

@@ -1,12 +1,7 @@
 #include "frontend/menus/battle_menus_standin.h"
 
-#include <string>
-
 #include "battle/battle_manager_base.h"
 #include "battle/practice_controller.h"
-#include "frontend/save/config.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
 #include "frontend/system/music_front.h"
 #include "frontend/system/scene_request.h"
 #include "frontend/system/system_input.h"
@@ -32,15 +27,6 @@ int32_t Wrap(int32_t value, int32_t count) {
     return count <= 0 ? 0 : ((value % count) + count) % count;
 }
 
-// Leaving the battle: a recorded match is saved first when the settings say so at once.
-void SaveReplayByPolicy() {
-    if (GetReplayState() != kReplayRecording)
-        return;
-    const uint8_t policy = GetConfig()->replaySavePolicy;
-    if (policy == kReplaySaveAll || policy == kReplaySaveOffline)
-        SaveMatchReplay();
-}
-
 void RequestExit(CBattleManagerBase* manager, int32_t result) {
     if (manager != nullptr)
         manager->menuResult = result;
@@ -53,52 +39,6 @@ bool PendingExit(const CBattleManagerBase* manager) {
 }
 
 }  // namespace
-
-CMenuBattle::CMenuBattle(CBattleManagerBase* manager) : manager_(manager) {
-    switch (GetGameMode()) {
-        case kModeStory:
-        case kModeArcade:
-        case kModeVersusComputer:
-            items_ = {kResume, kKeyConfig1, kToSelect, kToTitle};
-            break;
-        case kModeChallenge:
-            items_ = {kResume, kKeyConfig1, kToTitle};
-            break;
-        default:
-            items_ = {kResume, kKeyConfig1, kKeyConfig2, kToSelect, kToTitle};
-            break;
-    }
-}
-
-bool CMenuBattle::Update() {
-    if (PendingExit(manager_))
-        return true;
-    const SystemInput input = GetSystemInput();
-    if (const int32_t step = Step(input.vertical); step != 0) {
-        row_ = static_cast<size_t>(Wrap(static_cast<int32_t>(row_) + step, static_cast<int32_t>(items_.size())));
-        PlaySE(kCursorSound);
-    }
-    if (input.buttons[0] == 1) {
-        PlaySE(kDecideSound);
-        switch (items_[row_]) {
-            case kResume:
-                return false;
-            case kToSelect:
-            case kToTitle:
-                SaveReplayByPolicy();
-                RequestExit(manager_, items_[row_] == kToSelect ? 1 : 2);
-                return true;
-            default:
-                // The key configuration menus come with the front end's menus.
-                return true;
-        }
-    }
-    if (input.buttons[1] == 1 || EscPressed()) {
-        PlaySE(kCancelSound);
-        return false;
-    }
-    return true;
-}
 
 CMenuPractice::CMenuPractice(CBattleManagerBase* manager) : manager_(manager) {}
 

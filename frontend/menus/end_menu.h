@@ -9,14 +9,13 @@
 #include <cstdint>
 
 #include "engine/gfx/design_base.h"
+#include "frontend/menus/replay_notices.h"
 #include "frontend/system/menu.h"
 
 class CBattleManagerBase;
 
-// The end menu's texts.
+// The end menu's question.
 inline constexpr const char* kAskSaveReplayText = "确定保存游戏录像？";
-inline constexpr const char* kReplaySaveFailedText = "文档创建失败";
-inline constexpr const char* kReplaySavedText = "录像已保存";
 
 class CMenuEnd : public Menu {
 public:

@@ -22,6 +22,7 @@
 #include "fighter/character_manager.h"
 #include "frontend/menus/battle_menus_standin.h"
 #include "frontend/menus/end_menu.h"
+#include "frontend/menus/pause_menu.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/save/score_card_tables.h"
 #include "frontend/save/score_data.h"

@@ -1,76 +1,16 @@
 #include "frontend/menus/end_menu.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 #include "frontend/menus/menu_dialog.h"
-#include "frontend/save/config.h"
-#include "frontend/save/replay_store.h"
-#include "frontend/save/save_file.h"
 #include "frontend/scenes/scene_ids.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/menu_layer.h"
-#include "frontend/system/scene_request.h"
-#include "frontend/system/system_input.h"
-#include "support/recording_graphics.h"
-#include "support/scoped_data_set.h"
+#include "replay_menu_fixture.h"
 
 namespace {
 
-// The end menu opened by the title (no battle), over a save folder of the test's own.
-class EndMenu : public ::testing::Test {
+// The end menu opened by the title (no battle).
+class EndMenu : public ReplayMenuTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.Mounted());
-        folder = std::filesystem::path(::testing::TempDir()) / ("skyvault_end_menu_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        SetSaveFolder(folder.string());
-        InitSystemInput(0);
-        GetMenuLayer().Init(GetInputCluster());
-        SetSceneRequest(kNoSceneRequest);
-    }
-    void TearDown() override {
-        GetMenuLayer().Release();
-        SetSceneRequest(kNoSceneRequest);
-        SetReplayState(kReplayOff);
-        GetConfig()->replaySavePolicy = kReplaySaveAll;
-        SetSaveFolder("");
-        std::filesystem::remove_all(folder);
-    }
-    // A recorded match in the replay store; when `savable` is false a file stands where the
-    // replay folder must be made, so that saving it fails.
-    void Record(int32_t mode, bool savable) {
-        SetGameModeForTesting(mode);
-        SetReplayState(kReplayRecording);
-        CReplayStore* store = GetReplayStore();
-        store->Reset(1, mode);
-        store->StoreMatchSettings(0, *GetMatchSettings());
-        std::filesystem::remove_all(folder / "replay");
-        if (!savable)
-            std::ofstream(folder / "replay") << "not a folder";
-    }
-    static void Decide(CMenuEnd& menu) {
-        GetInputCluster()->buttons[0] = 1;
-        menu.Update();
-        GetInputCluster()->buttons[0] = 0;
-    }
-    int ReplayFiles() const {
-        int count = 0;
-        if (std::filesystem::is_directory(folder / "replay"))
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "replay"))
-                count += entry.is_regular_file() ? 1 : 0;
-        return count;
-    }
-
-    test_support::ScopedDataSet data;
-    test_support::RecordingGraphics graphics;
-    std::filesystem::path folder;
+    EndMenu() : ReplayMenuTest("skyvault_end_menu_") {}
+    static void Decide(CMenuEnd& menu) { Press(menu, GetInputCluster()->buttons[0]); }
 };
 
 }  // namespace

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# End to end: a versus match against the computer played from the title with the keyboard, as a
+# player does it, on a wide display. The title's "Versus computer" opens the character select;
+# 1P takes Vantor (fighter and deck), the same keys choose 2P's fighter, the stage panel slides
+# in and decide starts the match. During the fight Esc opens the pause menu and Esc resumes. The
+# computer wins, the end menu shows the result, decide and cancel (the replay question) lead
+# back to the character select. Alt+Enter there shows the whole 640 x 480 picture scaled to the
+# display's height between black bars, and Alt+Enter again restores the window. Esc leaves for
+# the title, and Quit ends the program with status 0. Each screen is checked by its colours, and
+# the select screen and the fight must change from screenshot to screenshot.
+#
+#   versus_match.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: versus_match.sh <program folder>}" && pwd)"
+    export SKYVAULT_E2E_SCREEN=1280x720
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+readonly kGold="232 208 112"
+# The title's highlight bar on a row (0 to 11).
+chosen() { echo "596 $((220 + 20 * $1)) $kGold"; }
+# The character select: both portrait cards in their gold frames; 1P's card in Vantor's colour.
+readonly kSelect=("15 100 $kGold" "447 100 $kGold")
+readonly kVantorCard="30 76 60 60 80"
+# The fight: both players' rows of spell-card orbs under the stage.
+readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
+
+# True when the window shows more than a handful of colours and a second screenshot a little later
+# differs from the first: the screen is drawn and moving.
+changing() {
+    local name="$1" first second colours
+    shot
+    cp "$work/shot.png" "$work/$name-1.png"
+    colours=$(convert "$work/shot.png" -format "%k" info:)
+    ((colours > 16)) || fail "the $name shows only $colours colours"
+    sleep 0.5
+    shot
+    cp "$work/shot.png" "$work/$name-2.png"
+    first=$(convert "$work/$name-1.png" rgb:- | md5sum)
+    second=$(convert "$work/$name-2.png" rgb:- | md5sum)
+    [[ "$first" != "$second" ]] || fail "the $name did not change from one screenshot to the next"
+}
+
+start_program
+wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
+# Decide skips the opening; once the title waits for a key, decide shows the menu.
+for _ in $(seq 1 60); do
+    shot && matches "$(chosen 0)" && break
+    press z
+    sleep 0.5
+done
+wait_for_picture title-menu "$(chosen 0)"
+press Down Down
+wait_for_picture title-versus "$(chosen 2)"
+press z
+
+wait_for_picture character-select "${kSelect[@]}"
+changing character-select
+for _ in 1 2 3 4 5; do
+    shot && matches "$kVantorCard" && break
+    press Right
+    sleep 0.3
+done
+wait_for_picture select-vantor "${kSelect[@]}" "$kVantorCard"
+# 1P's fighter and deck, then the computer's fighter and deck with the same keys.
+press z z z z
+# The stage panel over the closed curtain: the centre row's stage picture in its white frame.
+wait_for_picture stage-panel "121 201 255 255 255"
+sleep 1.5
+press z
+
+wait_for_picture fight "${kFight[@]}"
+changing fight
+# Past the round call and its flash.
+sleep 5
+press Escape
+# The pause menu over the curtain: its heading in a gold frame above the rows.
+wait_for_picture pause-menu "193 160 $kGold" "446 160 $kGold"
+press Escape
+wait_for_picture fight-resumed "${kFight[@]}"
+changing fight-resumed
+
+# The computer wins; the end menu's result panel follows.
+deadline=$((SECONDS + 240))
+until shot && matches "41 200 $kGold" "41 300 $kGold"; do
+    ((SECONDS < deadline)) || fail "no result within four minutes"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended during the match:"$'\n'"$(cat "$log")"
+    sleep 1
+done
+cp "$work/shot.png" "$work/result.png"
+press z
+sleep 1
+# The replay question (the settings ask); cancel leaves without saving.
+press x
+wait_for_picture back-at-select "${kSelect[@]}"
+
+# Full screen on the 16:9 display: the picture 960 x 720 in the middle, black bars beside it.
+press alt+Return
+wait_for_picture full-screen "80 360 0 0 0" "1200 360 0 0 0" "183 150 $kGold" "830 150 $kGold"
+press alt+Return
+wait_for_picture windowed-again "${kSelect[@]}"
+[[ "$(identify -format %wx%h "$work/windowed-again.png")" == "640x480" ]] || fail "the window did not come back"
+
+press Escape
+wait_for_picture title-after-match "$(chosen 2)"
+press Escape
+wait_for_picture title-quit "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+
+echo "a versus match was chosen, fought, paused, finished and left, and the full screen showed the whole picture"
+exit 0

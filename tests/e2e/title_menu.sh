@@ -10,6 +10,7 @@
 #   title_menu.sh <folder of the skyvault program and its archives>
 set -uo pipefail
 source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
 
 if [[ "${1:-}" != "--inner" ]]; then
     require_x_tools
@@ -22,10 +23,6 @@ fi
 work="$2"
 enter_display
 
-readonly kGold="232 208 112"
-# The highlight bar of item row (0 to 11) at its right end, where it lies only once the menu has
-# slid in (the menu shows 160 pixels further left while the title waits for a key).
-chosen() { echo "596 $((220 + 20 * $1)) $kGold"; }
 # The title's sky and hill around the menu.
 readonly kBackdrop=("4 4 16 32 80" "200 460 47 106 48")
 # Waits for the menu with the row highlighted, and checks that the row before it is not.

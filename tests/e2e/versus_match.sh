@@ -12,6 +12,7 @@
 #   versus_match.sh <folder of the skyvault program and its archives>
 set -uo pipefail
 source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
 
 if [[ "${1:-}" != "--inner" ]]; then
     require_x_tools
@@ -25,9 +26,6 @@ fi
 work="$2"
 enter_display
 
-readonly kGold="232 208 112"
-# The title's highlight bar on a row (0 to 11).
-chosen() { echo "596 $((220 + 20 * $1)) $kGold"; }
 # The character select: both portrait cards in their gold frames; 1P's card in Vantor's colour.
 readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 readonly kVantorCard="30 76 60 60 80"

@@ -61,6 +61,8 @@ public:
 
     void SetPortrait(int32_t player, int32_t character);
     void SetStandAnimation(int32_t player, int32_t character, int32_t palette, bool reloadCircle);
+    // The player's stand animation; null before the first fighter is decided.
+    const CSelectObject* StandObject(int32_t player) const { return standObjects_[player]; }
 
     int32_t phase = kSelectPlayers;
     MatchSettings* match = nullptr;

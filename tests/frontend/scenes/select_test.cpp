@@ -290,3 +290,77 @@ TEST_F(SelectScene, EscLeavesForTheTitle) {
     EXPECT_EQ(scene->Update(), kSceneTitle);
     SetKeyState(platform::dik::Escape, 0);
 }
+
+TEST_F(SelectScene, TheRandomDeckRowLetsTheDirectionsPickTheDeckAndTheStandStrikesItsPose) {
+    Enter(kModeVersusComputer);
+    EXPECT_EQ(scene->StandObject(0), nullptr);
+    Frame(kDecide);
+    const CSelectObject* stand = scene->StandObject(0);
+    ASSERT_NE(stand, nullptr);
+    EXPECT_NE(stand->currentFrame, nullptr) << "the fighter's stand pattern plays";
+    EXPECT_EQ(stand->action, 0);
+    Frame(kLeft);  // deck row 4, the random deck
+    EXPECT_EQ(scene->randomDeck[0], 1);
+    Frame(kDecide);
+    EXPECT_EQ(States(), "20 phase 0");
+    struct Pick {
+        Key key;
+        uint8_t deck;
+    };
+    for (const Pick& pick : {Pick{kUp, 0}, Pick{kDown, 1}, Pick{kLeft, 2}, Pick{kRight, 3}}) {
+        Frame(pick.key);
+        EXPECT_EQ(Player(0).deckSlot, pick.deck) << "key " << pick.key;
+    }
+    Frame(kCancel);
+    EXPECT_EQ(States(), "10 phase 0");
+    Frame(kDecide);
+    Frame(kDecide);
+    EXPECT_EQ(States(), "30 phase 0");
+    EXPECT_EQ(scene->StandObject(0)->action, 1) << "the chosen pose";
+    for (int frame = 0; frame < 80; ++frame)
+        Frame();
+    EXPECT_EQ(scene->StandObject(0)->action, 2) << "the pose runs once and holds";
+    EXPECT_EQ(scene->randomDeck[0], 1) << "the random deck icon stays for a deck picked by direction";
+}
+
+TEST_F(SelectScene, ComingBackAfterAMatchShowsThePreviousChoices) {
+    MatchSettings& match = *GetMatchSettings();
+    Enter(kModeVersusComputer);
+    match.stageId = 11;
+    match.musicId = 41;
+    match.stageRandom = 0;
+    match.musicRandom = 0;
+    match.deckRandom[0] = 1;
+    match.players[1].palette = 5;
+    scene->OnEnter(kSceneBattle);
+    EXPECT_EQ(scene->stageCursor.index, 2);
+    EXPECT_EQ(scene->musicCursor.index, 2);
+    EXPECT_EQ(scene->deckCursor[0].index, CSelect::kRandomDeckRow);
+    EXPECT_EQ(match.deckRandom[0], 0);
+    EXPECT_EQ(scene->paletteCursor[1].index, 5);
+    graphics.Forget();
+    EXPECT_TRUE(scene->Draw());
+    EXPECT_GT(graphics.Draws<SpriteVertex>().size(), 10u);
+}
+
+TEST_F(SelectScene, VersusPlayersOnOneKeyboardChooseInTurnUntilASecondDeviceJoins) {
+    GetInputCluster()->sourceDevice = kDeviceKeyboard;  // only the keyboard has been used
+    Enter(kModeVersusPlayers);
+    EXPECT_EQ(scene->waitingFor2P, 1);
+    Frame(kDecide);
+    Frame(kDecide);
+    EXPECT_EQ(States(), "30 phase 0");
+    Frame(kDecide);  // the keyboard chooses for 2P now
+    EXPECT_EQ(States(), "31 phase 0");
+    Frame(kCancel);
+    EXPECT_EQ(States(), "30 phase 0");
+    // A joystick's button: it becomes 2P's device and chooses for 2P from the next frame.
+    GetInputCluster()->sourceDevice = 0;
+    Frame();
+    EXPECT_EQ(scene->waitingFor2P, 0);
+    EXPECT_EQ(GetPlayerDevice(1), 0);
+    Frame(kDecide, 0);
+    EXPECT_EQ(States(), "30 phase 0") << "the keyboard no longer chooses for 2P";
+    Frame(kDecide, 1);
+    EXPECT_EQ(States(), "31 phase 0");
+}

@@ -577,6 +577,8 @@ void CharacterEx::FallFromHold() {
     ResetRenderState();
     knockbackX = 0.0f;
     knockbackY = 0.0f;
+    // A hold may have kept it in a long hit-stop; the fall starts now.
+    hitStop = 0;
     SetAction(71);
 }
 

@@ -46,6 +46,10 @@ public:
         kMovement,     // zaphine_movement.cpp
         kMeleeNormal,  // zaphine_melee_normals.cpp
         kShotNormal,   // zaphine_shot_normals.cpp
+        kRushSkill,    // zaphine_skills_rush.cpp
+        kClawSkill,    // zaphine_skills_claw.cpp
+        kRisingSkill,  // zaphine_skills_rising.cpp
+        kDiveSkill,    // zaphine_skills_dive.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -71,6 +75,33 @@ public:
 
     // ---- zaphine_shot_normals.cpp: the bullet volleys 400-406 and the homing shots 410-416 ----
     void UpdateShotNormal();
+
+    // ---- zaphine_skills.cpp: what every special move shares ----
+    // The skill card index (card 100 + k) of a special move, whose level scales its damage; -1
+    // for any other action.
+    static int8_t SkillCardOf(int16_t action);
+    // Eight shots 810 around her at a random angle within each eighth, those aimed downward
+    // behind her.
+    void BurstOf810();
+    // The current frame's effect point.
+    float FrameSpawnX() const;
+    float FrameSpawnY() const;
+
+    // ---- zaphine_skills_rush.cpp: slot 0, the jumping dashes 500, 501, the rush 505, 506 and the
+    // turning dashes 510, 511 ----
+    void UpdateRushSkill();
+
+    // ---- zaphine_skills_claw.cpp: slot 1, the ring shot 520, 521, the claw 525-528 and the lances
+    // 530, 531 ----
+    void UpdateClawSkill();
+
+    // ---- zaphine_skills_rising.cpp: slot 2, the rising claw 540, 541, the pillar 545, 546 and the
+    // draining grab 550, 551 ----
+    void UpdateRisingSkill();
+
+    // ---- zaphine_skills_dive.cpp: slot 3, the diving kick 560, 561 with its bounce 564, the leap
+    // and stomp 565, 566 and the hop and double shot 570, 571 ----
+    void UpdateDiveSkill();
 
     // ---- zaphine_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

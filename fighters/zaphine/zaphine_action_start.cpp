@@ -49,6 +49,94 @@ void StartFlight(Zaphine& f) {
     f.actionValues[4] = 0.0f;
 }
 
+// The special moves: the card's index, the motion stopped (a dash's slide never carries into
+// them), and the values of the move.
+bool StartSkill(Zaphine& f) {
+    const int8_t card = Zaphine::SkillCardOf(f.action);
+    if (card < 0 || f.action == 564)
+        return false;
+    f.skillIndex = card;
+    f.ClearMotion();
+    if (f.action <= 531)
+        f.dashMomentum = 0;
+    switch (f.action) {
+        case 500:
+        case 501:
+            f.actionCounters[0] = 0;
+            AttackStart(f);
+            break;
+        case 505:
+        case 506:
+            AttackStart(f);
+            f.actionFlags[0] = 1;
+            break;
+        case 510:
+        case 511:
+            AttackStart(f);
+            // The card's level shortens the wind-up: 3 from level 2, 4 from level 4.
+            if (f.skillLevels[8] >= 2)
+                f.SetSequence(3);
+            if (f.skillLevels[8] >= 4)
+                f.SetSequence(4);
+            break;
+        case 520:
+        case 521:
+            f.actionFlags[0] = 1;
+            f.hitResult = 1;
+            break;
+        case 525:
+        case 526:
+        case 527:
+        case 528:
+            f.actionCounters[0] = 0;
+            f.actionFlags[0] = 1;
+            f.hitResult = 1;
+            break;
+        case 530:
+        case 531:
+            f.hitCounter = 0;
+            f.hitResult = 1;
+            f.actionFlags[0] = 1;
+            break;
+        case 540:
+        case 541:
+            f.actionCounters[0] = 0;
+            AttackStart(f, 4);
+            f.actionFlags[0] = 1;
+            if (f.skillLevels[2] >= 1)
+                f.strikeInvulnerable = 2;
+            break;
+        case 545:
+        case 546:
+            f.hitResult = 0;
+            ClearCounters(f);
+            f.actionFlags[0] = 0;
+            break;
+        case 550:
+        case 551:
+            AttackStart(f, 0);
+            break;
+        case 560:
+        case 561:
+            AttackStart(f);
+            f.actionCounters[0] = 0;
+            f.actionCounters[1] = 0;
+            f.actionCounters[3] = 0;
+            f.actionFlags[0] = 1;
+            break;
+        case 565:
+        case 566:
+            AttackStart(f);
+            f.actionFlags[0] = 1;
+            break;
+        default:  // 570, 571
+            f.hitResult = 0;
+            f.actionFlags[0] = 1;
+            break;
+    }
+    return true;
+}
+
 // The start values of an own action; false for the ids the framework starts.
 bool StartOwnAction(Zaphine& f) {
     switch (f.action) {
@@ -142,6 +230,6 @@ bool StartOwnAction(Zaphine& f) {
 }  // namespace
 
 void Zaphine::OnActionStart() {
-    if (!StartOwnAction(*this))
+    if (!StartOwnAction(*this) && !StartSkill(*this))
         OnCommonActionStart();
 }

@@ -66,6 +66,152 @@ void Start848(ZaphineObject& o) {
     o.EnterChosenSequence();
 }
 
+void Start810(ZaphineObject& o) {
+    o.skillIndex = 0;
+    o.EnterChosenSequence();
+    if (o.sequenceIndex == 0) {
+        o.rotationZ = DiceF(360);
+        RandomScale(o);
+    }
+}
+
+void Start811(ZaphineObject& o) {
+    o.EnterChosenSequence();
+}
+
+void Start815(ZaphineObject& o) {
+    o.hitCounter = 1;
+    o.rotationZ = o.P(0);
+    o.skillIndex = 1;
+    o.EnterChosenSequence();
+    switch (o.sequenceIndex) {
+        case 0:
+            o.rotationY = 70.0f;
+            o.objectValues[0] = 1.0f;
+            o.objectValues[1] = DiceF(360) - 180.0f;
+            o.objectValues[3] = o.objectValues[1] < 0.0f ? 2.0f : 0.0f;
+            o.objectValues[4] = 10.0f;
+            break;
+        case 1:
+            o.AttachTrail(kTrailTexture, 10.0f, 20, 1, 2);
+            o.hitCounter = 2;
+            o.Fly();
+            o.rotationZ = o.P(0);
+            break;
+        case 2:
+            o.rotationY = 70.0f;
+            o.objectValues[0] = 0.15f;
+            break;
+        case 3:
+            o.rotationY = 70.0f;
+            o.objectValues[0] = 0.2f;
+            o.objectValues[1] = 12.0f;
+            break;
+        default:
+            break;
+    }
+}
+
+// A later link of the grabbing chain is armed only while the link that made it still held its
+// hit (the first one, made by her with four values, always).
+void Start816(ZaphineObject& o) {
+    o.rotationZ = o.P(0);
+    o.skillIndex = 5;
+    o.EnterChosenSequence();
+    if (o.sequenceIndex <= 4)
+        o.hitCounter = 1;
+    else if (o.sequenceIndex == 5 || o.sequenceIndex == 6)
+        o.hitCounter = o.P(3) == 0.0f || o.P(4) != 0.0f ? 1 : 0;
+}
+
+void Start817(ZaphineObject& o) {
+    o.hitCounter = 1;
+    o.rotationZ = o.P(0);
+    o.skillIndex = 9;
+    o.EnterChosenSequence();
+    if (o.sequenceIndex == 0)
+        o.Fly();
+}
+
+void Start820(ZaphineObject& o) {
+    o.EnterChosenSequence();
+}
+
+void Start821(ZaphineObject& o) {
+    o.skillIndex = 6;
+    o.rotationZ = o.P(0);
+    o.EnterChosenSequence();
+    if (o.sequenceIndex == 0 || o.sequenceIndex == 3 || o.sequenceIndex == 4)
+        o.hitCounter = 4;
+}
+
+void Start825(ZaphineObject& o) {
+    o.skillIndex = 3;
+    o.EnterChosenSequence();
+    if (o.sequenceIndex == 0) {
+        o.pivotOffsetX = 0.0f;
+        o.pivotOffsetY = 80.0f;
+        o.rotationZ = o.P(0);
+    }
+}
+
+void Start826(ZaphineObject& o) {
+    o.skillIndex = 7;
+    o.EnterChosenSequence();
+    const auto dir = static_cast<float>(o.direction);
+    switch (o.sequenceIndex) {
+        case 0:
+            o.rotationZ = DiceF(360);
+            o.rotationX = dir * 85.0f;
+            break;
+        case 1:
+            o.rotationZ = DiceF(360);
+            o.objectValues[1] = DiceF(20) * 0.1f - 1.0f;
+            break;
+        case 3:
+            o.rotationZ = DiceF(360);
+            o.rotationX = (DiceF(20) + 50.0f) * dir;
+            if (DiceF(100) < 50.0f)
+                o.rotationY = 180.0f;
+            SetScale(o, DiceF(40) * 0.01f + 0.8f);
+            break;
+        case 4:
+        case 6:
+            o.hitCounter = 1;
+            break;
+        case 5:
+        case 7:
+            o.scaleX = DiceF(200) * 0.01f + 1.0f;
+            o.scaleY = DiceF(100) * 0.01f + 1.0f;
+            break;
+        default:
+            break;
+    }
+}
+
+void Start827(ZaphineObject& o) {
+    o.skillIndex = 11;
+    o.EnterChosenSequence();
+    switch (o.sequenceIndex) {
+        case 0:
+        case 5: {
+            o.Fly();
+            const int8_t level = o.fighter != nullptr ? o.fighter->skillLevels[11] : int8_t{0};
+            o.hitCounter = level >= 3 ? 5 : level >= 2 ? 4 : 3;
+            break;
+        }
+        case 2:
+            o.rotationZ = DiceF(360);
+            SetScale(o, DiceF(50) * 0.01f + 0.75f);
+            break;
+        case 4:
+            o.rotationZ = o.P(0);
+            break;
+        default:
+            break;
+    }
+}
+
 void Start998(ZaphineObject& o) {
     shared_objects::StartGuardFlash(o);
 }
@@ -73,6 +219,16 @@ void Start998(ZaphineObject& o) {
 constexpr ObjectStart kObjectStarts[] = {
     {800, Start800},
     {801, Start801},
+    {810, Start810},
+    {811, Start811},
+    {815, Start815},
+    {816, Start816},
+    {817, Start817},
+    {820, Start820},
+    {821, Start821},
+    {825, Start825},
+    {826, Start826},
+    {827, Start827},
     {848, Start848},
     {998, Start998},
 };
@@ -88,6 +244,16 @@ struct ObjectHandler {
 constexpr ObjectHandler kObjectHandlers[] = {
     {800, &ZaphineObject::UpdateBullet},
     {801, &ZaphineObject::UpdateHomingShot},
+    {810, &ZaphineObject::UpdateBurstShot},
+    {811, &ZaphineObject::UpdateRushEffect},
+    {815, &ZaphineObject::UpdateRingShot},
+    {816, &ZaphineObject::UpdateChain},
+    {817, &ZaphineObject::UpdateLance},
+    {820, &ZaphineObject::UpdateRisingEffect},
+    {821, &ZaphineObject::UpdatePillar},
+    {825, &ZaphineObject::UpdateDiveEffect},
+    {826, &ZaphineObject::UpdateStompPiece},
+    {827, &ZaphineObject::UpdateSpinningShot},
     {848, &ZaphineObject::UpdateSwingEffect},
 };
 

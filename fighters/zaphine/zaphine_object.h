@@ -70,4 +70,33 @@ public:
     void UpdateBullet();       // 800
     void UpdateHomingShot();   // 801
     void UpdateSwingEffect();  // 848
+
+    // ---- zaphine_objects_skills.cpp: the objects of the special moves ----
+    void UpdateBurstShot();     // 810
+    void UpdateRushEffect();    // 811
+    void UpdateRingShot();      // 815
+    void UpdateLance();         // 817
+    void UpdateRisingEffect();  // 820
+    void UpdatePillar();        // 821
+    void UpdateDiveEffect();    // 825
+    void UpdateStompPiece();    // 826
+    void UpdateSpinningShot();  // 827
+
+    // ---- zaphine_objects_chain.cpp: the claw's chain 816 ----
+    void UpdateChain();
+    // The angle at the opponent (100 above its feet) in the object's facing.
+    float AimAngle();
+    // The link's growth: F2 becomes the angle of the next link, turned toward the opponent by at
+    // most maxTurn degrees from this link's P0.
+    void Link(float maxTurn);
+    // The link's tip, 28 along P0: where the next link, the joint and the end piece begin.
+    float TipX();
+    float TipY();
+
+private:
+    void UpdateChainBase();
+    void UpdatePlainLink();
+    void UpdateChainPiece();
+    void UpdateGrabbingLink();
+    void EndGrabbingLink(bool sound);
 };

@@ -22,7 +22,10 @@ constexpr FamilyRange kDispatch[] = {
     {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 304, F::kMeleeNormal},
     {306, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal}, {325, 325, F::kMeleeNormal}, {330, 330, F::kMeleeNormal},
     {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {410, 410, F::kShotNormal},
-    {412, 412, F::kShotNormal},  {414, 414, F::kShotNormal},  {416, 416, F::kShotNormal},
+    {412, 412, F::kShotNormal},  {414, 414, F::kShotNormal},  {416, 416, F::kShotNormal},  {500, 501, F::kRushSkill},
+    {505, 506, F::kRushSkill},   {510, 511, F::kRushSkill},   {520, 521, F::kClawSkill},   {525, 528, F::kClawSkill},
+    {530, 531, F::kClawSkill},   {540, 541, F::kRisingSkill}, {545, 546, F::kRisingSkill}, {550, 551, F::kRisingSkill},
+    {560, 561, F::kDiveSkill},   {564, 566, F::kDiveSkill},   {570, 571, F::kDiveSkill},
 };
 
 // The ids the framework's common actions run.
@@ -83,6 +86,22 @@ void Zaphine::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kRushSkill:
+            skillIndex = SkillCardOf(action);
+            UpdateRushSkill();
+            return;
+        case HandlerFamily::kClawSkill:
+            skillIndex = SkillCardOf(action);
+            UpdateClawSkill();
+            return;
+        case HandlerFamily::kRisingSkill:
+            skillIndex = SkillCardOf(action);
+            UpdateRisingSkill();
+            return;
+        case HandlerFamily::kDiveSkill:
+            skillIndex = SkillCardOf(action);
+            UpdateDiveSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -37,6 +37,12 @@ struct ZaphineFixture : ::testing::Test {
         return *zaphine;
     }
 
+    // Skill card 100 + card learnt at the level (the framework derives the levels her moves read).
+    void Learn(int card, int8_t level) {
+        zaphine->learnedSkillLevels[card] = level;
+        zaphine->UpdateSkillLevels();
+    }
+
     // Zaphine's live objects of the action (all of them for -1), oldest first.
     std::vector<ZaphineObject*> Objects(int16_t action = -1) const {
         std::vector<CharacterObjectExBase*> live;

@@ -137,6 +137,77 @@ TEST_F(ZaphineMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheSpirit) {
             EXPECT_EQ(Run(c.s, facing), c.expected) << c.what << ", facing " << int{facing};
 }
 
+// The motion skills: the table's rows in order, a variant needing its card learnt; in the air
+// only the claw (card 105) and the 22 moves act.
+TEST_F(ZaphineMoveStarter, TheMotionSkillsPickTheVariantOfTheLearntCard) {
+    constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k214C = 0x40;
+    constexpr uint32_t k623B = 0x200, k623C = 0x400, k22B = 0x20000000, k22C = 0x40000000;
+    const Case cases[] = {
+        {"236B", {.commands = k236B}, 500},
+        {"236C", {.commands = k236C}, 501},
+        {"236B with card 104", {.commands = k236B, .learned = 4}, 505},
+        {"236C with card 108", {.commands = k236C, .learned = 8}, 511},
+        {"214B", {.commands = k214B}, 520},
+        {"214C with card 105", {.commands = k214C, .learned = 5}, 526},
+        {"214B with card 109", {.commands = k214B, .learned = 9}, 530},
+        {"623B", {.commands = k623B}, 540},
+        {"623C with card 106", {.commands = k623C, .learned = 6}, 546},
+        {"623B with card 110", {.commands = k623B, .learned = 10}, 550},
+        {"22B", {.commands = k22B}, 560},
+        {"22C with card 107", {.commands = k22C, .learned = 7}, 566},
+        {"22B with card 111", {.commands = k22B, .learned = 11}, 570},
+        {"623 before 236 when both are in", {.commands = k623B | k236B}, 540},
+        {"236B without spirit", {.spirit = 150, .commands = k236B}, 0},
+        {"236B under the seal", {.seal = 60, .commands = k236B}, 0},
+        {"236B on a frame that takes no attack", {.flags = kForce, .commands = k236B}, 0},
+        {"air 214B without card 105", {.air = true, .running = 9, .commands = k214B}, 9},
+        {"air 214B with card 105", {.air = true, .running = 9, .commands = k214B, .learned = 5}, 527},
+        {"air 214C with card 105", {.air = true, .running = 9, .commands = k214C, .learned = 5}, 528},
+        {"air 22B", {.air = true, .running = 9, .commands = k22B}, 560},
+        {"air 22C with card 107", {.air = true, .running = 9, .commands = k22C, .learned = 7}, 566},
+        {"air 22B with card 111 only starts nothing", {.air = true, .running = 9, .commands = k22B, .learned = 11}, 9},
+        {"air 236B starts nothing", {.air = true, .running = 9, .commands = k236B}, 9},
+    };
+    for (const int8_t facing : {int8_t{1}, int8_t{-1}})
+        for (const Case& c : cases)
+            EXPECT_EQ(Run(c.s, facing), c.expected) << c.what << ", facing " << int{facing};
+}
+
+// A skill card at the head of the hand starts its move and is used (learnt); in the air only
+// cards 103, 105 and 107 act.
+TEST_F(ZaphineMoveStarter, SkillCardsStartTheirMoveOnTheFloorAndThreeOfThemInTheAir) {
+    struct CardCase {
+        int16_t card;
+        bool air;
+        int16_t expected;  // 0 / 9: nothing started, the card stays
+    };
+    const CardCase cases[] = {{100, false, 500}, {104, false, 505}, {109, false, 530}, {111, false, 570},
+                              {103, true, 560},  {105, true, 527},  {107, true, 565},  {100, true, 9},
+                              {106, true, 9}};
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : ""));
+        Zaphine& z = *zaphine;
+        Run({.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);
+        HandCard held;
+        held.id = c.card;
+        held.cost = 1;
+        z.hand.clear();
+        z.hand.push_back(held);
+        z.cardsInHand = 1;
+        z.buttons[5] = 1;
+        z.HandleInput();
+        EXPECT_EQ(z.action, c.expected);
+        const bool started = c.expected >= 500;
+        EXPECT_EQ(z.hand.empty(), started);
+        if (started) {
+            EXPECT_GE(z.learnedSkillLevels[c.card - 100], 1);
+        }
+        z.hand.clear();
+        z.cardsInHand = 0;
+        z.buttons[5] = 0;
+    }
+}
+
 // A card whose move has no code yet is not playable: nothing starts and the card stays.
 TEST_F(ZaphineMoveStarter, ACardWhoseMoveHasNoCodeStaysInTheHand) {
     for (const int16_t card : {int16_t{200}, int16_t{210}}) {

@@ -2,78 +2,14 @@
 // the real objects.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <vector>
 
-#include "battle/battle_manager_base.h"
-#include "engine/input/input_types.h"
-#include "fighter/character_factory.h"
-#include "frontend/system/game_mode.h"
-#include "support/fighter_arena.h"
-#include "zaphine_fixture.h"
+#include "zaphine_match_fixture.h"
 
 namespace zaphine_test {
 namespace {
 
 using test_support::Script;
-
-// A mirror match run by the battle manager from its fight call on, a new one for every case;
-// player 1 enters a script from close by (the melee normals) or further off (the shots), on the
-// floor or falling from a height.
-struct ZaphineInAMatch : ::testing::Test {
-    void SetUp() override {
-        if (!BattleHarness::DataAvailable())
-            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-    }
-
-    void Begin() {
-        harness.reset();
-        harness = std::make_unique<BattleHarness>();
-        harness->BeginMatch(kModeVersusPlayers, 7, &MakeCharacter<Zaphine>);
-        for (int frame = 0; frame < 400 && harness->Manager()->state != kBattleFight; ++frame)
-            harness->Tick();
-        ASSERT_EQ(harness->Manager()->state, kBattleFight);
-    }
-
-    Zaphine& Side(int side) { return static_cast<Zaphine&>(harness->Fighter(side)); }
-
-    // True when player 1 started `action` and player 2 lost life from then on in a hurt action
-    // within 300 ticks of the script.
-    bool HurtsWith(const std::vector<InputWord>& input, int16_t action, float distance, float height,
-                   float targetHeight) {
-        Zaphine& attacker = Side(0);
-        Zaphine& target = Side(1);
-        attacker.x = 500.0f;
-        target.x = 500.0f + distance;
-        attacker.spirit = 1000;
-        if (height > 0.0f) {
-            attacker.y = height;
-            attacker.SetAction(kActionFall);
-        }
-        if (targetHeight > 0.0f) {
-            target.y = targetHeight;
-            target.SetAction(kActionFall);
-        }
-        std::vector<InputWord> script(harness->FramesRun(), 0);
-        script.insert(script.end(), input.begin(), input.end());
-        harness->SetInputScript(0, script);
-        bool started = false;
-        int16_t lifeAtStart = 0;
-        for (int frame = 0; frame < 300; ++frame) {
-            harness->Tick();
-            if (!started && attacker.action == action) {
-                started = true;
-                lifeAtStart = target.life;
-            }
-            if (started && target.life < lifeAtStart && target.IsInHurtAction())
-                return true;
-        }
-        return false;
-    }
-
-    std::unique_ptr<BattleHarness> harness;
-};
 
 constexpr InputWord kA = input_bits::Button(1);
 constexpr InputWord kB = input_bits::Button(2);
@@ -88,36 +24,34 @@ TEST_F(ZaphineInAMatch, EachNormalHurtsTheOpponent) {
         const char* what;
         std::vector<InputWord> input;
         int16_t action;
-        float distance;
-        float height = 0.0f;        // the attacker falls from there
-        float targetHeight = 0.0f;  // the target falls from there (the anti-air shots)
+        Setting setting;
     };
     const std::vector<Case> cases = {
-        {"A", Script({{kA, 2}}), 300, 70.0f},
-        {"far A", Script({{kA, 2}}), 301, 130.0f},
-        {"forward A", Script({{kForward, 2}, {kForward | kA, 2}}), 302, 110.0f},
-        {"down A", Script({{kDown, 4}, {kDown | kA, 2}}), 303, 70.0f},
-        {"down-forward A", Script({{kDown | kForward, 4}, {kDown | kForward | kA, 2}}), 304, 90.0f},
-        {"back A", Script({{kBack, 2}, {kBack | kA, 2}}), 330, 70.0f},
-        {"the chain's second A", Script({{kA, 2}, {0, 6}, {kA, 2}}), 320, 70.0f},
-        {"the chain's third A", Script({{kA, 2}, {0, 6}, {kA, 2}, {0, 6}, {kA, 2}}), 321, 70.0f},
-        {"air A", Script({{kA, 2}}), 306, 60.0f, 70.0f},
-        {"air forward A", Script({{kForward, 2}, {kForward | kA, 2}}), 307, 90.0f, 70.0f},
-        {"air down A", Script({{kDown, 2}, {kDown | kA, 2}}), 308, 40.0f, 70.0f},
-        {"air up A", Script({{kUp, 2}, {kUp | kA, 2}}), 309, 40.0f, 40.0f},
-        {"B", Script({{kB, 2}}), 400, 260.0f},
-        {"forward B", Script({{kForward, 2}, {kForward | kB, 2}}), 401, 100.0f, 0.0f, 220.0f},
-        {"down B", Script({{kDown, 4}, {kDown | kB, 2}}), 402, 100.0f, 0.0f, 200.0f},
-        {"air B", Script({{kB, 2}}), 404, 200.0f, 30.0f},
-        {"C", Script({{kC, 2}}), 410, 260.0f},
-        {"down C", Script({{kDown, 4}, {kDown | kC, 2}}), 412, 100.0f, 0.0f, 200.0f},
-        {"air C", Script({{kC, 2}}), 414, 260.0f, 30.0f},
-        {"air down C", Script({{kDown, 2}, {kDown | kC, 2}}), 416, 90.0f, 100.0f},
+        {"A", Script({{kA, 2}}), 300, {70.0f}},
+        {"far A", Script({{kA, 2}}), 301, {130.0f}},
+        {"forward A", Script({{kForward, 2}, {kForward | kA, 2}}), 302, {110.0f}},
+        {"down A", Script({{kDown, 4}, {kDown | kA, 2}}), 303, {70.0f}},
+        {"down-forward A", Script({{kDown | kForward, 4}, {kDown | kForward | kA, 2}}), 304, {90.0f}},
+        {"back A", Script({{kBack, 2}, {kBack | kA, 2}}), 330, {70.0f}},
+        {"the chain's second A", Script({{kA, 2}, {0, 6}, {kA, 2}}), 320, {70.0f}},
+        {"the chain's third A", Script({{kA, 2}, {0, 6}, {kA, 2}, {0, 6}, {kA, 2}}), 321, {70.0f}},
+        {"air A", Script({{kA, 2}}), 306, {60.0f, 70.0f}},
+        {"air forward A", Script({{kForward, 2}, {kForward | kA, 2}}), 307, {90.0f, 70.0f}},
+        {"air down A", Script({{kDown, 2}, {kDown | kA, 2}}), 308, {40.0f, 70.0f}},
+        {"air up A", Script({{kUp, 2}, {kUp | kA, 2}}), 309, {40.0f, 40.0f}},
+        {"B", Script({{kB, 2}}), 400, {260.0f}},
+        {"forward B", Script({{kForward, 2}, {kForward | kB, 2}}), 401, {100.0f, 0.0f, 220.0f}},
+        {"down B", Script({{kDown, 4}, {kDown | kB, 2}}), 402, {100.0f, 0.0f, 200.0f}},
+        {"air B", Script({{kB, 2}}), 404, {200.0f, 30.0f}},
+        {"C", Script({{kC, 2}}), 410, {260.0f}},
+        {"down C", Script({{kDown, 4}, {kDown | kC, 2}}), 412, {100.0f, 0.0f, 200.0f}},
+        {"air C", Script({{kC, 2}}), 414, {260.0f, 30.0f}},
+        {"air down C", Script({{kDown, 2}, {kDown | kC, 2}}), 416, {90.0f, 100.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Begin();
-        EXPECT_TRUE(HurtsWith(c.input, c.action, c.distance, c.height, c.targetHeight));
+        EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
     }
 }
 

@@ -41,8 +41,9 @@ TEST_F(ZaphineNormals, AChargeHeldSkipsIntoTheChargedSequenceAndOneLetGoEndsUnch
             }
             EXPECT_EQ(charged, held);
             EXPECT_EQ(effects.Count(62), held ? 1 : 0);
-            if (!held)
+            if (!held) {
                 EXPECT_EQ(z.action, c.air ? kActionFall : kActionStand);
+            }
         }
     }
 }

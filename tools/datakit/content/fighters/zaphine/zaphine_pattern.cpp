@@ -21,6 +21,7 @@ PatternManifest ZaphinePatternManifest() {
     manifest.textures = {"body.bmp"};
     AddZaphineMovementActions(manifest);
     AddZaphineNormalActions(manifest);
+    AddZaphineSkillActions(manifest);
     AddZaphineObjectActions(manifest);
     return manifest;
 }

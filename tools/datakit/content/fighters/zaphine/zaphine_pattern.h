@@ -26,6 +26,8 @@ void AddZaphineMovementActions(PatternManifest& manifest);
 // zaphine_pattern_normals.cpp: the A normals 300-304, 306-309, 320-322, 325, 330 and the B and C
 // normals 400-416.
 void AddZaphineNormalActions(PatternManifest& manifest);
-// zaphine_pattern_objects.cpp: the bullets 800, the homing shots 801, the swing effects 848, the
-// trail texture 991 and the guard flash 998.
+// zaphine_pattern_skills.cpp: the special moves 500-571 and the bounce 564.
+void AddZaphineSkillActions(PatternManifest& manifest);
+// zaphine_pattern_objects.cpp: the bullets 800, the homing shots 801, the objects of the special
+// moves 810-827, the swing effects 848, the trail texture 991 and the guard flash 998.
 void AddZaphineObjectActions(PatternManifest& manifest);

@@ -30,6 +30,39 @@ PatternSequence Held() {
     return Shape({4, 4}, nullptr, true);
 }
 
+constexpr ObjectHit kBurstShot{{-12, -12, 12, 30}, 80, 8, 3};
+constexpr ObjectHit kRingShot{{-16, -16, 16, 40}, 150, 12, 5};
+constexpr ObjectHit kLink{{-16, -16, 16, 16}, 100, 10, 4};
+constexpr ObjectHit kLanceHit{{-30, -12, 30, 40}, 200, 14, 5};
+constexpr ObjectHit kPillarHit{{-24, -24, 24, 40}, 150, 12, 5};
+constexpr ObjectHit kWave{{-24, -60, 24, 0}, 200, 14, 5};
+constexpr ObjectHit kSpin{{-20, -20, 20, 40}, 120, 10, 4};
+
+// The objects of the special moves.
+void AddSkillObjects(PatternManifest& manifest) {
+    manifest.actions.push_back({810, {Shape({3, 3}, &kBurstShot, true)}});
+    manifest.actions.push_back(
+        {811, {Shape({3, 3, 3}, nullptr, false), Shape({3, 3, 3}, nullptr, false), Shape({3, 3, 3}, nullptr, false)}});
+    manifest.actions.push_back({815,
+                                {Shape({3, 3}, &kRingShot, true), Shape({3, 3}, &kRingShot, true), Held(), Held()}});
+    // 816: the links hold each frame long enough to stay where the handler puts them (frame 0 until
+    // the next link is made, frame 1 after).
+    const PatternSequence link = Shape({200, 200}, &kLink, true);
+    manifest.actions.push_back({816, {Held(), link, link, Held(), Shape({4, 4}, &kLink, true), link, link,
+                                      Shape({4, 4}, &kLink, true)}});
+    manifest.actions.push_back({817, {Shape({3, 3}, &kLanceHit, true), Held(), Held()}});
+    manifest.actions.push_back({820, {Held(), Held()}});
+    manifest.actions.push_back({821,
+                                {Shape({3, 3}, &kPillarHit, true), Held(), Held(), Shape({3, 3}, &kPillarHit, true),
+                                 Shape({3, 3}, &kPillarHit, true)}});
+    manifest.actions.push_back({825, {Held()}});
+    manifest.actions.push_back({826,
+                                {Held(), Held(), Held(), Held(), Shape({3, 3}, &kWave, true), Held(), Shape({3, 3}, &kWave, true),
+                                 Held()}});
+    manifest.actions.push_back({827,
+                                {Shape({3, 3}, &kSpin, true), Held(), Held(), Held(), Held(), Shape({3, 3}, &kSpin, true), Held()}});
+}
+
 }  // namespace
 
 void AddZaphineObjectActions(PatternManifest& manifest) {
@@ -42,6 +75,7 @@ void AddZaphineObjectActions(PatternManifest& manifest) {
                                 {Shape({2, 2, 2}, nullptr, false), Shape({2, 2}, nullptr, false),
                                  Shape({2, 2}, nullptr, false), Shape({2, 2}, nullptr, false),
                                  Shape({2, 2, 2}, nullptr, false)}});
+    AddSkillObjects(manifest);
     manifest.actions.push_back({991, {Shape({1}, nullptr, false)}});
     manifest.actions.push_back({998, {Held(), Held()}});
 }

@@ -131,16 +131,67 @@ TEST_F(ZaphineSkills, TheRushGoesOnIntoItsSecondStageOnA236AndPaysOnce) {
 }
 
 // Card 108's level picks the turning dash's wind-up: 0 below level 2, 3 at levels 2 and 3, 4 at
-// level 4.
+// level 4; 510 turns round for its dash, 511 does not.
 TEST_F(ZaphineSkills, TheTurningDashesWindUpIsShorterByTheCardsLevel) {
     for (const auto& [level, sequence] : std::vector<std::pair<int8_t, int16_t>>{{0, 0}, {2, 3}, {4, 4}}) {
+        for (const int16_t action : {int16_t{510}, int16_t{511}}) {
+            SCOPED_TRACE(testing::Message() << action << " at level " << int{level});
+            Zaphine& z = Start();
+            dummy->x = 1100.0f;
+            Learn(8, level);
+            Begin(action);
+            EXPECT_EQ(z.sequenceIndex, sequence);
+            const int8_t facing = z.direction;
+            while (z.action == action && z.sequenceIndex != 1)
+                harness.Step();
+            EXPECT_EQ(z.direction, action == 510 ? -facing : facing);
+        }
+    }
+}
+
+// The first frame's spawns of the moves whose objects the card's level shapes: how many, and the
+// parameters of the first and the last.
+TEST_F(ZaphineSkills, TheCardsLevelShapesTheObjectsAMoveSpawns) {
+    struct Case {
+        const char* what;
+        int16_t action;
+        int card;
+        int8_t level;
+        int16_t object;
+        size_t count;
+        std::vector<float> first;
+        std::vector<float> last;
+    };
+    const Case cases[] = {
+        {"ring at level 0", 520, 1, 0, 815, 5, {0.0f, 7.0f, 0.0f, 60.0f}, {240.0f, 7.0f, 3.0f, 0.0f}},
+        {"ring at level 4", 521, 1, 4, 815, 7, {0.0f, 9.0f, 0.0f, 60.0f}, {288.0f, 9.0f, 3.0f, 0.0f}},
+        {"pillar at level 2", 545, 6, 2, 821, 2, {-70.0f, 20.0f, 3.0f, 0.0f}, {0.0f, 0.5f, 2.0f, 0.0f}},
+        {"pillar at level 4", 546, 6, 4, 821, 2, {-50.0f, 20.0f, 4.0f, 0.0f}, {0.0f, 0.5f, 2.0f, 0.0f}},
+        {"double shot at level 3", 570, 11, 3, 827, 2, {45.0f, 20.0f, 0.0f, 0.0f}, {45.0f, 0.3f, 4.0f, 0.0f}},
+        {"double shot at level 0", 571, 11, 0, 827, 2, {30.0f, 20.0f, 5.0f, 0.0f}, {30.0f, 0.3f, 4.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Zaphine& z = Start();
-        Learn(8, level);
-        Begin(510);
-        EXPECT_EQ(z.sequenceIndex, sequence) << "level " << int{level};
-        const int8_t facing = z.direction;
-        RunWhile(510, 200);
-        (void)facing;
+        dummy->x = 1100.0f;
+        z.spirit = 1000;
+        Learn(c.card, c.level);
+        Begin(c.action);
+        // As she made them, before their first update.
+        std::vector<std::vector<float>> made;
+        harness.afterFighterUpdates = [&] {
+            if (!made.empty())
+                return;
+            for (const ZaphineObject* o : Objects(c.object))
+                made.push_back({o->Param(0), o->Param(1), o->Param(2), o->Param(3)});
+        };
+        for (int frame = 0; frame < 100 && made.empty() && z.action == c.action; ++frame)
+            harness.Step();
+        harness.afterFighterUpdates = nullptr;
+        ASSERT_EQ(made.size(), c.count);
+        EXPECT_EQ(made.front(), c.first);
+        EXPECT_EQ(made.back(), c.last);
+        EXPECT_EQ(z.spirit, 800) << "one orb";
     }
 }
 

@@ -126,7 +126,10 @@ public:
     void RedrawHand();
     bool CanUseCard(int8_t slot) const;
     void UseCard(int8_t slot, int8_t count, int32_t showFrames);
-    int32_t DeclareCard(int32_t showFrames);
+    // Shows the head card's name (and, when showFrames is not 0, starts its timer and cut-in and
+    // counts a challenge try, unless countTry is false: a story opponent that declares the same
+    // card again after a hit counts it once).
+    int32_t DeclareCard(int32_t showFrames, bool countTry = true);
     bool UseStoryCard();
 
     // Spirit.
@@ -144,7 +147,7 @@ public:
     Character* Opponent() const { return target; }
 
     int32_t characterId = 0;
-    uint8_t side = 0;     // 0 left / player 1, 1 right / player 2
+    uint8_t side = 0;  // 0 left / player 1, 1 right / player 2
     uint8_t palette = 0;
     ManagedHandle faceTexture = 0;
     CSprite faceSprite;  // mirrored for side 1
@@ -216,7 +219,7 @@ public:
     uint8_t defeated = 0;
     uint8_t readyForNextRound = 0;
     CardDeck deck;
-    int16_t cardGauge = 0;  // 0..500; reaching 500 draws a card
+    int16_t cardGauge = 0;   // 0..500; reaching 500 draws a card
     int8_t cardsInHand = 0;  // the hand's length
     int8_t handCapacity = kHandCapacity;
     std::deque<HandCard> hand;  // the head is the selected card
@@ -225,7 +228,7 @@ public:
     int8_t learnedSkillLevels[32] = {};  // -1: never used; card 100 + k is entry k
     int32_t storySpellTimer = -1;
     int32_t storyTimeValue = -1;
-    uint8_t storyCardDeclared = 0;  // set by the fighter when it declares the current story card
+    uint8_t storyCardDeclared = 0;                     // set by the fighter when it declares the current story card
     std::unique_ptr<ICharacterObjectManager> objects;  // made by the fighter class's constructor
     // The fighter's pattern: the action map and texture list start as copies of the common
     // pattern's (shared sequences and handles); its own sequences live in its own store.
@@ -239,10 +242,10 @@ public:
     int16_t spellBackgroundTimer = 0;
     int8_t spellBackgroundIndex = 0;
     std::array<ManagedHandle, kSoundSlotCount> soundSlots{};
-    float pushX = 0.0f;          // extra x speed in the fighter's facing
-    float pushOpponentX = 0.0f;  // x speed imposed on the opponent this frame
+    float pushX = 0.0f;                    // extra x speed in the fighter's facing
+    float pushOpponentX = 0.0f;            // x speed imposed on the opponent this frame
     InputBinding* inputBinding = nullptr;  // null for a computer fighter
-    int32_t stickX = 0;  // hold counters: < 0 left / up, > 0 right / down
+    int32_t stickX = 0;                    // hold counters: < 0 left / up, > 0 right / down
     int32_t stickY = 0;
     int32_t buttons[6] = {};  // A, B, C, D, 5, 6
     int32_t bufferedInput[8] = {};

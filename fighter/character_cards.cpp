@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int32_t kWeatherCheaperCards = 2;     // every card costs one less
-constexpr int32_t kWeatherHandFull = 7;         // a card lost to the gauge slows the weather
-constexpr int32_t kWeatherAnyCard = 11;         // any card in hand is usable
-constexpr int32_t kWeatherQuickSpirit = 4;      // spirit regenerates twice as fast
-constexpr int32_t kWeatherQuickRepair = 8;      // broken orbs repair ten times as fast
+constexpr int32_t kWeatherCheaperCards = 2;  // every card costs one less
+constexpr int32_t kWeatherHandFull = 7;      // a card lost to the gauge slows the weather
+constexpr int32_t kWeatherAnyCard = 11;      // any card in hand is usable
+constexpr int32_t kWeatherQuickSpirit = 4;   // spirit regenerates twice as fast
+constexpr int32_t kWeatherQuickRepair = 8;   // broken orbs repair ten times as fast
 constexpr int32_t kCardLostEffect = 160;
 constexpr float kCardLostEffectHeight = 100.0f;
 constexpr int32_t kOrbBreakNotice = 1;
@@ -48,7 +48,9 @@ int32_t CardsAfterWeather(int32_t count, int32_t weather) {
     return std::max(count, 1);
 }
 
-int16_t SaturatedGauge(int32_t value) { return static_cast<int16_t>(std::clamp<int32_t>(value, -32768, 32767)); }
+int16_t SaturatedGauge(int32_t value) {
+    return static_cast<int16_t>(std::clamp<int32_t>(value, -32768, 32767));
+}
 
 }  // namespace
 
@@ -146,14 +148,15 @@ void Character::UseCard(int8_t slot, int8_t count, int32_t showFrames) {
     cardsInHand = static_cast<int8_t>(hand.size());
 }
 
-int32_t Character::DeclareCard(int32_t showFrames) {
+int32_t Character::DeclareCard(int32_t showFrames, bool countTry) {
     if (hand.empty())
         return 0;
     const int16_t id = hand.front().id;
     if (showFrames != 0) {
         if (storyTimeValue >= 0)
             storySpellTimer = storyTimeValue;
-        if (CScoreData* score = GetScoreData())
+        CScoreData* score = countTry ? GetScoreData() : nullptr;
+        if (score != nullptr)
             score->CountChallengeTry(target != nullptr ? target->characterId : -1, characterId,
                                      static_cast<uint16_t>(id));
         cutIn.Start();

@@ -94,9 +94,12 @@ public:
         kDashSkill,       // hestra_skills_dash.cpp
         kCompanionSkill,  // hestra_skills_companion.cpp
         kSpellCard,       // hestra_spell_cards.cpp
+        kStory,           // hestra_story_actions.cpp
         kCommon,          // the framework's common actions (and own ids without code)
     };
     static HandlerFamily FamilyOf(int16_t action);
+    // The system-card actions 695 and 696 and her story actions are hers.
+    bool RunsOwnAction(int16_t id) const override;
 
     // ---- hestra_action_start.cpp: the companion's spawn and the start values ----
     void OnActionStart() override;
@@ -145,6 +148,14 @@ public:
 
     // ---- hestra_spell_cards.cpp: the spell cards 600-608 and 612 ----
     void UpdateSpellCard();
+    // The stretch of her dashes (spell cards and story actions): wider and flatter by 0.2 a frame
+    // (to 3 and 0), and back (to 1 and 1).
+    void StretchOut();
+    void StretchBack();
+
+    // ---- hestra_story_actions.cpp: the system cards 695, 696 and the story actions 710-740, 770,
+    // 795, 797, 798 ----
+    void UpdateStoryAction();
 
     // ---- hestra_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

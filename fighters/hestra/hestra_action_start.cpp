@@ -234,6 +234,32 @@ bool StartOwnAction(Hestra& f) {
             f.ApplySpellCardWeather();
             f.AdvanceWeatherForecast();
             return true;
+        case 695:
+        case 696:
+            f.OnCommonActionStart();
+            return true;
+        case 710:
+            f.ClearMotion();
+            f.hitResult = 0;
+            f.actionCounters[0] = 0;
+            return true;
+        case 720:
+        case 730:
+            f.ClearMotion();
+            f.hitResult = 0;
+            f.actionCounters[1] = 0;
+            f.actionCounters[2] = 0;
+            f.actionCounters[0] = 0;
+            return true;
+        case 797:
+        case 798:
+            f.ClearMotion();
+            f.PlaySE(31);
+            f.vx = 17.5f;
+            f.actionCounters[0] = 0;
+            f.vy = 0.0f;
+            f.ay = 1.2f;
+            return true;
         case 505:
         case 506:
         case 560:

@@ -44,6 +44,12 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {858, &HestraObject::StartBlade, &HestraObject::UpdateBlade},
     {862, &HestraObject::StartChargeSpark, &HestraObject::UpdateChargeSpark},
     {899, &HestraObject::StartCompanion, &HestraObject::UpdateCompanion},
+    {900, &HestraObject::StartSlashBeam, &HestraObject::UpdateSlashBeam},
+    {901, &HestraObject::StartFlower, &HestraObject::UpdateFlower},
+    {902, &HestraObject::StartRunner, &HestraObject::UpdateRunner},
+    {930, &HestraObject::StartStoryBarrage, &HestraObject::UpdateStoryBarrageShot},
+    {980, &HestraObject::StartSparkle, &HestraObject::UpdateSparkle},
+    {999, &HestraObject::StartScenarioProp, &HestraObject::UpdateScenarioProp},
 };
 
 const ObjectHandler* FindHandler(int16_t action) {
@@ -144,6 +150,16 @@ bool HestraObject::Fade(int32_t n) {
 bool HestraObject::AlphaFade(int32_t n) {
     const int32_t alpha = Alpha(*this);
     if (alpha < n) {
+        End();
+        return false;
+    }
+    SetAlpha(*this, alpha - n);
+    return true;
+}
+
+bool HestraObject::AlphaFadeOut(int32_t n) {
+    const int32_t alpha = Alpha(*this);
+    if (alpha <= n) {
         End();
         return false;
     }

@@ -48,6 +48,8 @@ public:
     bool Fade(int32_t n);
     // Alpha loses n; false (and ended) when alpha was below n.
     bool AlphaFade(int32_t n);
+    // Alpha loses n; false (and ended) at alpha n or less (alpha n itself ends it).
+    bool AlphaFadeOut(int32_t n);
     void Grow(float d);
     // Outside x -100..1380, y -120..1200: ended, true.
     bool OffStage();
@@ -93,6 +95,26 @@ public:
     void StartDiveObject();       // 822
     void UpdateDiveObject();      // 822
 
+    // ---- hestra_objects_story.cpp: the story objects, the shared emitter and the scenario prop,
+    // and the companion's story states 11 and 12 with their barrage ----
+    void UpdateStoryFlight();       // 899, state 11
+    void UpdateStoryBarrage();      // 899, state 12
+    void StartStoryBarrage();       // 930
+    void UpdateStoryBarrageShot();  // 930
+    void StartSlashBeam();          // 900
+    void UpdateSlashBeam();         // 900
+    void FireTip();
+    void StartFlower();   // 901
+    void UpdateFlower();  // 901
+    void Bloom();
+    void StartRunner();   // 902
+    void UpdateRunner();  // 902
+    void UpdateRunnerTrail();
+    void StartSparkle();        // 980
+    void UpdateSparkle();       // 980
+    void StartScenarioProp();   // 999
+    void UpdateScenarioProp();  // 999
+
     // ---- hestra_objects_spell_cards.cpp: the objects of the spell cards ----
     void StartSpellObject();   // 850-855
     void UpdateSpellObject();  // 850, 851, 852, 853, 854, 855
@@ -109,6 +131,10 @@ public:
     void UpdateChargeSpark();  // 862
 
     // ---- hestra_objects_companion.cpp: the companion and its shots ----
+    static constexpr int16_t kStoryFlight = 11;  // the companion's states of her story flight 740
+    static constexpr int16_t kStoryBarrage = 12;
+    // The companion's pulse of its size and, every tenth degree, a trail spark.
+    void PulseAndTrail();
     void StartCompanion();     // 899
     void UpdateCompanion();    // 899
     void StartSpiralShot();    // 801

@@ -48,8 +48,11 @@ bool OwnerInSpellGuard(const Character& owner) {
     return owner.action == 602 || owner.action == 605;
 }
 
+}  // namespace
+
 // The pulse of its size and, every tenth degree, a trail spark.
-void PulseAndTrail(HestraObject& o) {
+void HestraObject::PulseAndTrail() {
+    HestraObject& o = *this;
     o.objectCounters[0] = static_cast<int16_t>((o.objectCounters[0] + 2) % 360);
     shared_objects::SetScale(o, SinDeg(static_cast<float>(o.objectCounters[0])) * 0.2f + 1.0f);
     if (o.objectCounters[0] % 10 == 0) {
@@ -58,6 +61,8 @@ void PulseAndTrail(HestraObject& o) {
         o.Create(Hestra::kCompanion, o.x + dx, o.y + dy, kLayerBehind, 0.0f, 0.0f, kTrailSpark);
     }
 }
+
+namespace {
 
 // Back to idle.
 void Rest(HestraObject& o, Hestra& f) {
@@ -106,7 +111,7 @@ void UpdateIdle(HestraObject& o, Hestra& f) {
         Hover(o, f);
     }
     // 3.
-    PulseAndTrail(o);
+    o.PulseAndTrail();
     // 4.
     const int16_t order = f.companionOrder;
     int16_t next = -1;
@@ -140,6 +145,10 @@ void UpdateIdle(HestraObject& o, Hestra& f) {
             next = kVolley;
             sound = 1;
             break;
+        case 10:
+            // Her story flight: the order stays (the flight clears it when she leaves 740).
+            o.SetSequence(HestraObject::kStoryFlight);
+            break;
         default:
             break;
     }
@@ -171,8 +180,8 @@ void UpdateSpiral(HestraObject& o, Hestra& f) {
         const float angle = static_cast<float>(o.objectCounters[0]) * (a ? 20.0f : 25.0f);
         const float lifetime = a ? 15.0f : 8.0f;
         for (const float shot : {angle, angle + 180.0f}) {
-            o.Create(801, o.x + static_cast<float>(o.direction) * CosDeg(-shot) * 50.0f,
-                     o.y + SinDeg(-shot) * 50.0f, 1, shot, 0.0f, 1.0f, lifetime);
+            o.Create(801, o.x + static_cast<float>(o.direction) * CosDeg(-shot) * 50.0f, o.y + SinDeg(-shot) * 50.0f, 1,
+                     shot, 0.0f, 1.0f, lifetime);
         }
         ++o.objectCounters[0];
     }
@@ -187,8 +196,8 @@ void UpdateSpiral(HestraObject& o, Hestra& f) {
 void UpdateDash(HestraObject& o, Hestra& f) {
     f.companionOrder = 0;
     o.Rearm();
-    const bool goes = o.life >= 0 && o.sequenceElapsed < 14 && o.x >= kStageLeft && o.x <= kStageRight &&
-                      !f.IsInHurtAction();
+    const bool goes =
+        o.life >= 0 && o.sequenceElapsed < 14 && o.x >= kStageLeft && o.x <= kStageRight && !f.IsInHurtAction();
     if (goes) {
         o.Create(Hestra::kCompanion, o.x, o.y, 1, o.P(1), 0.0f, kAfterimage);
         o.Fly();
@@ -214,8 +223,8 @@ void UpdateDashThrough(HestraObject& o, Hestra& f) {
     if (o.hitResult == 1)
         f.companionChaseTimer = static_cast<int16_t>((level + 6) * 30);
     const int32_t lifeFloor = o.objectCounters[0] == 0 ? 0 : -150 * level;
-    const bool goes = o.sequenceElapsed < 14 && o.x >= kStageLeft && o.x <= kStageRight && !f.IsInHurtAction() &&
-                      o.life >= lifeFloor;
+    const bool goes =
+        o.sequenceElapsed < 14 && o.x >= kStageLeft && o.x <= kStageRight && !f.IsInHurtAction() && o.life >= lifeFloor;
     if (goes) {
         o.Create(813, o.x, o.y, 1, o.P(1), 0.0f, 1.0f);
         if (o.sequenceElapsed % 2 == 0) {
@@ -418,6 +427,12 @@ void HestraObject::UpdateCompanion() {
             return;
         case kVolley:
             UpdateCompanionVolley(*this, f);
+            return;
+        case kStoryFlight:
+            UpdateStoryFlight();
+            return;
+        case kStoryBarrage:
+            UpdateStoryBarrage();
             return;
         default:
             // A state whose orders are still to come rests.

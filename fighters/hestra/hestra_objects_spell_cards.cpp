@@ -44,24 +44,13 @@ bool RedFade(HestraObject& o, int32_t n) {
     return true;
 }
 
-// Alpha loses n; false (and ended) at alpha n or less.
-bool AlphaFadeOut(HestraObject& o, int32_t n) {
-    const int32_t alpha = Alpha(o);
-    if (alpha <= n) {
-        o.End();
-        return false;
-    }
-    SetAlpha(o, alpha - n);
-    return true;
-}
-
 // A ring of 602 or 605: spinning down to at least 0.1 degrees a frame, growing ever slower.
 bool SpinRing(HestraObject& o) {
     o.rotationZ += o.objectValues[0];
     o.objectValues[0] = std::max(o.objectValues[0] * 0.98f, 0.1f);
     SetScale(o, o.scaleX + o.objectValues[1]);
     o.objectValues[1] *= 0.9f;
-    return AlphaFadeOut(o, 5);
+    return o.AlphaFadeOut(5);
 }
 
 void StartRingSpin(HestraObject& o, float growth) {
@@ -193,7 +182,7 @@ void HestraObject::UpdateBurstOrRing() {
             SetVelocityByAngle(P(0), 6.0f);
             scaleX += 0.05f;
             scaleY *= 0.99f;
-            if (sequenceElapsed >= 10 && !AlphaFadeOut(*this, 5))
+            if (sequenceElapsed >= 10 && !AlphaFadeOut(5))
                 return;
             Move();
             break;

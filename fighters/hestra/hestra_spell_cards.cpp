@@ -68,16 +68,6 @@ bool StepToStand(Hestra& f) {
     return true;
 }
 
-// The stretch of a dash: wider and flatter a frame at a time, then back.
-void StretchOut(Hestra& f) {
-    f.scaleX = std::min(f.scaleX + 0.2f, 3.0f);
-    f.scaleY = std::max(f.scaleY - 0.2f, 0.0f);
-}
-void StretchBack(Hestra& f) {
-    f.scaleX = std::max(f.scaleX - 0.2f, 1.0f);
-    f.scaleY = std::min(f.scaleY + 0.2f, 1.0f);
-}
-
 void DashBurst(Hestra& f, float speed) {
     f.vx = speed;
     f.SpawnEffect(kEffectRush, f.AheadX(200.0f), f.y, f.direction, kEffectLayerBehind);
@@ -96,11 +86,11 @@ void DashPulse(Hestra& f, float speed, int32_t sound) {
     if (f.sequenceIndex != 0)
         return;
     if (f.frameIndex == 7)
-        StretchOut(f);
+        f.StretchOut();
     if (f.FrameBegins(0, 9))
         f.vx = 25.0f;
     if (f.frameIndex == 9)
-        StretchBack(f);
+        f.StretchBack();
     if (f.frameIndex >= 9)
         f.SlowBy(1.0f);
     if (f.FrameBegins(0, 10))
@@ -485,9 +475,9 @@ void UpdateCharge(Hestra& f) {
     if (f.FrameBegins(2, 7))
         f.vx = 15.0f;
     if (f.frameIndex == 5)
-        StretchOut(f);
+        f.StretchOut();
     if (f.frameIndex == 7)
-        StretchBack(f);
+        f.StretchBack();
     if (f.frameIndex >= 7)
         f.vx = std::max(f.vx - 0.75f, f.frameIndex < 9 ? 2.0f : 0.0f);
     if (f.FrameBegins(2, 8))
@@ -495,6 +485,16 @@ void UpdateCharge(Hestra& f) {
 }
 
 }  // namespace
+
+void Hestra::StretchOut() {
+    scaleX = std::min(scaleX + 0.2f, 3.0f);
+    scaleY = std::max(scaleY - 0.2f, 0.0f);
+}
+
+void Hestra::StretchBack() {
+    scaleX = std::max(scaleX - 0.2f, 1.0f);
+    scaleY = std::min(scaleY + 0.2f, 1.0f);
+}
 
 void Hestra::UpdateSpellCard() {
     SetSpellBackground(kSpellPicture, kPictureAfter);

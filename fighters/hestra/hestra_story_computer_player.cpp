@@ -1,19 +1,242 @@
-// Hestra under a computer's control. Her ordinary computer player is the framework's shared
-// routine A. Her story moves and scenario codes are still to come: until then a story Hestra
-// fights as the ordinary computer player does, and she answers every scenario code of her own
-// with "done", so that no script waits on her.
+// Hestra under a computer's control. Her ordinary computer player is the framework's shared routine
+// A. As the story opponent she reads the story card at the head of her hand: she declares it (770,
+// at full life; a hit makes her declare again), then hops and slashes (cards 0..3), throws flowers
+// (4..7), hops and runs her ground attacks (8..11), or flies to the middle of the stage for her
+// companion's barrage (12..15); cards 248..255 hand her to the ordinary computer player. The scenario
+// codes of her story scenes place and pose her and move the camera.
+//
+// The story player writes no stick, button or command input of its own: it starts its moves
+// directly.
+#include "battle/camera.h"
+#include "battle/environment.h"
+#include "engine/util/random.h"
 #include "fighters/hestra/hestra.h"
+
+namespace {
+
+enum CpuField { kCpuCounterA = 0, kCpuCounterB = 1, kCpuTimer = 2, kCpuState = 3, kCpuValue = 4 };
+
+constexpr int16_t kHop = 701;
+constexpr int16_t kSlashBeam = 710;
+constexpr int16_t kFlowers = 720;
+constexpr int16_t kRunner = 730;
+constexpr int16_t kRush = 731;
+constexpr int16_t kFlight = 740;
+constexpr int16_t kDeclaration = 770;
+constexpr int16_t kScenarioProp = 999;
+constexpr float kStageMiddleX = 640.0f;
+
+bool IsHurtAction(int16_t id) {
+    return id >= 50 && id <= 149;
+}
+
+void ForceCamera(bool enable) {
+    CharacterEx::ForceCameraX(enable, kStageMiddleX);
+    CharacterEx::ForceCameraY(enable, 0.0f);
+    CharacterEx::ForceCameraZoom(enable, 1.0f);
+}
+
+// The hop toward the opponent; the x speed is drawn before the y speed.
+void Hop(Hestra& f) {
+    f.TurnTowardOpponent();
+    f.storyJump[0] = static_cast<float>(RandomInt(20));
+    f.storyJump[1] = static_cast<float>(RandomInt(4)) + 10.0f;
+    f.storyJump[2] = 0.5f;
+    f.SetAction(kHop);
+    f.fighterCounters[kCpuState] = 2;
+}
+
+// Cards 0..3 and 8..11: a hop, then the attack when she is idle again.
+void HopThenAttack(Hestra& f, bool idle, bool opponentUp, bool ground) {
+    int16_t& state = f.fighterCounters[kCpuState];
+    if (state == 1) {
+        if (opponentUp && idle)
+            Hop(f);
+        return;
+    }
+    if (state != 2)
+        return;
+    if (!opponentUp) {
+        state = 1;
+        return;
+    }
+    if (!idle)
+        return;
+    f.TurnTowardOpponent();
+    f.SetAction(ground ? (RandomInt(100) > 50 ? kRunner : kRush) : kSlashBeam);
+    state = 1;
+}
+
+}  // namespace
 
 void Hestra::UpdateComputerInput() {
     UpdateComputerInputA();
 }
 
 void Hestra::UpdateStoryComputerInput() {
-    if (action == kActionStoryIdle)
-        SetAction(kActionStand);
-    UpdateComputerInputA();
+    int16_t& state = fighterCounters[kCpuState];
+    // 1.
+    --fighterCounters[kCpuTimer];
+    movementCommands = 0;
+    specialCommands = 0;
+    stickX = 0;
+    stickY = 0;
+    for (int32_t& button : buttons)
+        button = 0;
+    // 2.
+    if (IsHurtAction(action)) {
+        fighterCounters[kCpuValue] = 0;
+        state = 0;
+        fighterCounters[kCpuCounterB] = 0;
+        fighterCounters[kCpuTimer] = 0;
+        fighterCounters[kCpuCounterA] = 0;
+    }
+    if (action < 200) {
+        fighterCounters[kCpuValue] = 0;
+        fighterCounters[kCpuCounterA] = 0;
+    }
+    // 3.
+    if (hand.empty())
+        return;
+    const int16_t card = hand.front().id;
+    if (card >= 248 && card <= 255) {
+        if (action == kActionStoryIdle)
+            SetAction(kActionStand);
+        UpdateComputerInput();
+        return;
+    }
+    if (card < 0 || card > 15)
+        return;
+    const bool idle = action == kActionStoryIdle || action == kActionStand;
+    // 4.
+    if (state == 0) {
+        if (idle) {
+            SetAction(kDeclaration);
+            state = 1;
+        }
+        return;
+    }
+    const Character* opponent = Opponent();
+    const bool opponentUp = opponent != nullptr && opponent->life >= 1;
+    switch (card / 4) {
+        case 0:
+            HopThenAttack(*this, idle, opponentUp, false);
+            return;
+        case 1:
+            if (state == 1 && idle)
+                SetAction(kFlowers);
+            return;
+        case 2:
+            HopThenAttack(*this, idle, opponentUp, true);
+            return;
+        default:
+            if (state == 1 && idle) {
+                state = 2;
+                SetAction(kFlight);
+            }
+            return;
+    }
 }
 
-bool Hestra::HandleCharacterScenarioCommand(int32_t) {
-    return false;
+bool Hestra::HandleCharacterScenarioCommand(int32_t code) {
+    switch (code) {
+        case 1:
+            actionCounters[0] = 640;
+            x = 100.0f;
+            actionCounters[1] = 0;
+            [[fallthrough]];
+        case 2:
+        case 11:
+            ForceCamera(true);
+            CCameraInstance.Snap();
+            return false;
+        case 3:
+            ForceCamera(false);
+            return false;
+        case 4:
+            ForceCamera(true);
+            return false;
+        case 5:
+            x = 0.0f;
+            y = 0.0f;
+            ClearMotion();
+            SetAction(kActionStand);
+            return false;
+        case 6:
+            SetAction(790);
+            SetSequence(2);
+            x = 480.0f;
+            y = 800.0f;
+            vx = 0.0f;
+            vy = 0.0f;
+            ay = 0.25f;
+            return false;
+        case 7:
+        case 51:
+            return action != kActionStand;
+        case 8:
+            SetAction(139);
+            SpawnObject(kScenarioProp, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
+            return false;
+        case 9:
+            SetAction(795);
+            x = 70.0f;
+            y = 240.0f;
+            ClearMotion();
+            vx = 15.0f;
+            vy = 0.0f;
+            ay = 0.5f;
+            return false;
+        case 50:
+            SetAction(797);
+            x = 1218.0f;
+            y = 160.0f;
+            return false;
+        case 101:
+            x = 1218.0f;
+            y = 160.0f;
+            SetAction(798);
+            return false;
+        case 102:
+        case 106:
+        case 111:
+        case 121:
+            return action != kActionStoryIdle;
+        case 103:
+            Environment::ShowWeather(3);
+            ambientSparkle = 1;
+            ambientSparkleDelay = 0;
+            ambientSparkleTimer = 180;
+            return false;
+        case 104:
+            x = 100.0f;
+            y = 0.0f;
+            direction = 1;
+            vx = 13.0f;
+            vy = 15.0f;
+            ay = 0.5f;
+            SetAction(796);
+            return false;
+        case 105:
+            y = 960.0f;
+            if (const Character* opponent = Opponent()) {
+                x = opponent->x + static_cast<float>(opponent->direction) * 250.0f;
+                direction = static_cast<int8_t>(-opponent->direction);
+            }
+            SetAction(795);
+            return false;
+        case 110:
+            SetAction(796);
+            return false;
+        case 113:
+            Environment::ShowWeather(3);
+            return false;
+        case 120:
+            direction = 1;
+            SetAction(796);
+            return false;
+        default:
+            // A code she does not know is done: a script must never wait on it for ever.
+            return false;
+    }
 }

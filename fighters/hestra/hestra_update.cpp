@@ -47,6 +47,14 @@ constexpr FamilyRange kDispatch[] = {
     {570, 573, F::kCompanionSkill},
     {600, 608, F::kSpellCard},
     {612, 612, F::kSpellCard},
+    {695, 696, F::kStory},
+    {710, 710, F::kStory},
+    {720, 720, F::kStory},
+    {730, 731, F::kStory},
+    {740, 740, F::kStory},
+    {770, 770, F::kStory},
+    {795, 795, F::kStory},
+    {797, 798, F::kStory},
 };
 
 // The ids the framework's common actions run.
@@ -85,6 +93,10 @@ Hestra::HandlerFamily Hestra::FamilyOf(int16_t id) {
         if (id >= range.first && id <= range.last)
             return range.family;
     return HandlerFamily::kCommon;
+}
+
+bool Hestra::RunsOwnAction(int16_t id) const {
+    return FamilyOf(id) != HandlerFamily::kCommon;
 }
 
 void Hestra::UpdateFallback() {
@@ -137,6 +149,9 @@ void Hestra::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -46,6 +46,7 @@ PatternManifest HestraPatternManifest() {
     AddHestraObjectActions(manifest);
     AddHestraSkillObjectActions(manifest);
     AddHestraSpellCardActions(manifest);
+    AddHestraStoryActions(manifest);
     return manifest;
 }
 

@@ -50,5 +50,8 @@ void AddHestraObjectActions(PatternManifest& manifest);
 // hestra_pattern_spell_cards.cpp: the spell cards 600-608, 612 and their objects 850-858, 862,
 // 991.
 void AddHestraSpellCardActions(PatternManifest& manifest);
+// hestra_pattern_story.cpp: the system cards 695, 696, the story actions 710-798 and the story
+// objects 900-902, 930, 999.
+void AddHestraStoryActions(PatternManifest& manifest);
 // hestra_pattern_skill_objects.cpp: the objects of the skills 810-812, 815, 817, 820-822.
 void AddHestraSkillObjectActions(PatternManifest& manifest);

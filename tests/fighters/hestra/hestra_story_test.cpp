@@ -1,0 +1,367 @@
+// Hestra as the story opponent: her story computer player's patterns by head card, the story
+// actions by difficulty, the scenario codes of her story scenes, and a story stage against her run
+// to its end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "battle/battle_manager_base.h"
+#include "battle/battle_state.h"
+#include "frontend/save/config.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/save/score_data.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/id_maps.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/match_settings.h"
+#include "frontend/system/menu_layer.h"
+#include "hestra_skill_fixture.h"
+
+namespace hestra_test {
+namespace {
+
+enum CpuField { kCpuState = 3 };
+
+struct HestraStory : HestraFixture {
+    void SetUp() override {
+        HestraFixture::SetUp();
+        hestra = &harness.AddFighter<Hestra>(0, "hestra", 0, {}, kControlStoryComputer);
+        dummy = &harness.AddFighter<TestFighter>(1, "testfighter", 1);
+        harness.StartBattle(9);
+        harness.ResolveHitsWith(&manager);
+        ASSERT_EQ(hestra->controlMode, kControlStoryComputer);
+    }
+    void TearDown() override { BattleStateInstance.difficulty = 0; }
+
+    // The head card, standing in story idle at x 300 facing the opponent at 800, nothing declared.
+    void Prepare(int16_t card) {
+        Hestra& f = *hestra;
+        f.hand = {HandCard{card, 1, {}}};
+        f.cardsInHand = 1;
+        f.SetAction(kActionStoryIdle);
+        f.x = 300.0f;
+        f.y = 0.0f;
+        f.direction = 1;
+        f.life = f.maxLife;
+        for (int16_t& counter : f.fighterCounters)
+            counter = 0;
+        dummy->x = 800.0f;
+        dummy->life = dummy->maxLife;
+    }
+
+    // The actions she starts in the next `frames` frames, in order, each once.
+    std::vector<int16_t> ActionsOver(int frames) {
+        std::vector<int16_t> seen;
+        for (int frame = 0; frame < frames; ++frame) {
+            harness.Step();
+            if (seen.empty() || seen.back() != hestra->action)
+                seen.push_back(hestra->action);
+        }
+        return seen;
+    }
+
+    static bool Has(const std::vector<int16_t>& actions, int16_t id) {
+        return std::find(actions.begin(), actions.end(), id) != actions.end();
+    }
+
+    StubBattleManager manager;
+};
+
+TEST_F(HestraStory, EachCardGroupDeclaresThenRunsItsPattern) {
+    struct Case {
+        int16_t card;
+        std::vector<int16_t> expected;  // in this order among what she runs
+    };
+    const Case cases[] = {
+        {0, {770, 701, 710}}, {3, {770, 701, 710}}, {4, {770, 720}}, {8, {770, 701}}, {12, {770, 740}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Prepare(c.card);
+        const std::vector<int16_t> actions = ActionsOver(400);
+        auto from = actions.begin();
+        for (int16_t id : c.expected) {
+            from = std::find(from, actions.end(), id);
+            ASSERT_NE(from, actions.end()) << id;
+        }
+        EXPECT_EQ(hestra->life, hestra->maxLife);
+        EXPECT_EQ(hestra->storyCardDeclared, 1);
+        if (c.card == 8) {
+            EXPECT_TRUE(Has(actions, 730) || Has(actions, 731));
+        }
+    }
+}
+
+TEST_F(HestraStory, AgainstAKnockedOutOpponentSheHopsNoMoreAndAFreeFightGoesToTheComputerPlayer) {
+    Prepare(0);
+    hestra->fighterCounters[kCpuState] = 2;
+    dummy->life = 0;
+    harness.Step();
+    EXPECT_EQ(hestra->fighterCounters[kCpuState], 1);
+    EXPECT_NE(hestra->action, 710);
+    Prepare(250);
+    harness.Step();
+    EXPECT_NE(hestra->action, kActionStoryIdle) << "the ordinary computer player stands her up";
+    EXPECT_FALSE(Has(ActionsOver(120), 770));
+}
+
+TEST_F(HestraStory, AHitMakesHerDeclareAgainAtFullLifeAndTheCardCountsOneChallengeTry) {
+    SetGameModeForTesting(kModeStory);
+    CScoreData& score = *GetScoreData();
+    dummy->characterId = 0;
+    auto& records = score.challengeRecords[0];
+    records.push_back(ChallengeRecord{hestra->characterId, 0, 4, 0, 0, 0});
+    const size_t record = records.size() - 1;
+    Prepare(4);
+    ActionsOver(30);
+    EXPECT_EQ(records[record].tries, 1);
+    ASSERT_EQ(hestra->fighterCounters[kCpuState], 1);
+    hestra->SetAction(60);
+    hestra->life = 100;
+    harness.Step();
+    EXPECT_EQ(hestra->fighterCounters[kCpuState], 0);
+    const std::vector<int16_t> after = ActionsOver(300);
+    EXPECT_TRUE(Has(after, 770));
+    EXPECT_EQ(hestra->life, hestra->maxLife);
+    EXPECT_EQ(records[record].tries, 1) << "declared again, counted once";
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(record));
+    SetGameModeForTesting(kModeVersusPlayers);
+}
+
+TEST_F(HestraStory, TheSlashBeamFiresASecondBeamAtTheHardestDifficultyOnly) {
+    for (int32_t difficulty : {0, 3}) {
+        SCOPED_TRACE(difficulty);
+        BattleStateInstance.difficulty = difficulty;
+        Prepare(200);
+        hestra->hand.clear();
+        hestra->objects->ReleaseAll();
+        hestra->companionSpawned = 1;
+        hestra->SetAction(710);
+        int beams = 0;
+        for (int frame = 0; frame < 40 && beams == 0; ++frame) {
+            harness.Step();
+            beams = static_cast<int>(Objects(*hestra, 900, 0).size());
+        }
+        EXPECT_EQ(beams, difficulty == 3 ? 2 : 1);
+        EXPECT_EQ(Objects(*hestra, 900, 5).size(), 8u) << "the ring of debris";
+    }
+}
+
+TEST_F(HestraStory, TheFlowerBarrageThrowsItsFlowersOnTheLastSettingOrOneHomingEmitter) {
+    BattleStateInstance.difficulty = 1;
+    int barrages = 0, emitters = 0;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        Prepare(200);
+        hestra->hand.clear();
+        hestra->SetAction(720);
+        int flowers = 0;
+        bool emitter = false;
+        while (hestra->action == 720) {
+            harness.Step();
+            emitter = emitter || !Objects(*hestra, 901, 6).empty();
+            flowers = std::max(flowers, static_cast<int>(hestra->actionCounters[0]));
+        }
+        if (emitter) {
+            ++emitters;
+            EXPECT_EQ(flowers, 0);
+        } else {
+            ++barrages;
+            EXPECT_EQ(flowers, 20) << "every 10 frames, 20 flowers, whatever the difficulty";
+        }
+        EXPECT_EQ(hestra->action, kActionStoryIdle);
+    }
+    EXPECT_GT(barrages + emitters, 0);
+}
+
+TEST_F(HestraStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
+    struct Case {
+        int32_t code;
+        int16_t action;  // -1: unchanged
+        float x;         // -1: not checked
+        float y;
+        bool busy;
+    };
+    const Case cases[] = {
+        {1, -1, 100.0f, -1.0f, false},      {3, -1, -1.0f, -1.0f, false},     {5, 0, 0.0f, 0.0f, false},
+        {6, 790, 480.0f, 800.0f, false},    {9, 795, 70.0f, 240.0f, false},   {50, 797, 1218.0f, 160.0f, false},
+        {101, 798, 1218.0f, 160.0f, false}, {104, 796, 100.0f, 0.0f, false},  {110, 796, -1.0f, -1.0f, false},
+        {120, 796, -1.0f, -1.0f, false},    {12345, -1, -1.0f, -1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Prepare(200);
+        hestra->hand.clear();
+        const int16_t before = hestra->action;
+        EXPECT_EQ(hestra->HandleScenarioCommand(c.code), c.busy);
+        EXPECT_EQ(hestra->action, c.action < 0 ? before : c.action);
+        if (c.x >= 0.0f) {
+            EXPECT_FLOAT_EQ(hestra->x, c.x);
+        }
+        if (c.y >= 0.0f) {
+            EXPECT_FLOAT_EQ(hestra->y, c.y);
+        }
+    }
+    // The waits: 7 until she stands, 102 until she idles in her story pose.
+    Prepare(200);
+    hestra->SetAction(kActionStoryIdle);
+    EXPECT_TRUE(hestra->HandleScenarioCommand(7));
+    EXPECT_FALSE(hestra->HandleScenarioCommand(102));
+    hestra->SetAction(kActionStand);
+    EXPECT_FALSE(hestra->HandleScenarioCommand(7));
+    EXPECT_TRUE(hestra->HandleScenarioCommand(102));
+    // 103 switches the sparkle emitter on for 180 frames.
+    EXPECT_FALSE(hestra->HandleScenarioCommand(103));
+    EXPECT_EQ(hestra->ambientSparkle, 1);
+    EXPECT_EQ(hestra->ambientSparkleTimer, 180);
+    // 8 lays her down on the prop that carries her.
+    EXPECT_FALSE(hestra->HandleScenarioCommand(8));
+    EXPECT_EQ(hestra->action, 139);
+    ASSERT_EQ(Objects(*hestra, 999).size(), 1u);
+    HestraObject* prop = Objects(*hestra, 999)[0];
+    prop->x = 700.0f;
+    harness.Step();
+    EXPECT_FLOAT_EQ(hestra->x, prop->x);
+}
+
+TEST_F(HestraStory, TheFlightSendsTheCompanionToTheMiddleForItsBarrage) {
+    Prepare(200);
+    hestra->hand.clear();
+    harness.Step();
+    HestraObject* companion = Companion(*hestra);
+    ASSERT_NE(companion, nullptr);
+    hestra->SetAction(740);
+    bool barrage = false;
+    for (int frame = 0; frame < 400 && hestra->action == 740; ++frame) {
+        harness.Step();
+        barrage = barrage || companion->sequenceIndex == HestraObject::kStoryBarrage;
+    }
+    EXPECT_TRUE(barrage);
+    EXPECT_FALSE(Objects(*hestra, 930).empty()) << "rings and aimed lines";
+}
+
+// Her story objects spawned directly, as tables by difficulty.
+struct HestraStoryObjects : HestraStory {
+    HestraObject* Spawn(int16_t action, float atX, float atY, float p0, float p1, float p2) {
+        return static_cast<HestraObject*>(hestra->SpawnObject(action, atX, atY, 1, 1, p0, p1, p2));
+    }
+    // Objects of the action and sequence that came out over `frames` frames.
+    int CountMade(int16_t action, int16_t sequence, int frames) {
+        std::set<ManagedHandle> seen;
+        for (int frame = 0; frame < frames; ++frame) {
+            harness.Step();
+            for (HestraObject* o : Objects(*hestra, action, sequence))
+                seen.insert(o->handle);
+        }
+        return static_cast<int>(seen.size());
+    }
+};
+
+TEST_F(HestraStoryObjects, TheHomingEmitterDropsItsFlowersByDifficulty) {
+    constexpr int kFlowers[] = {4, 7, 10, 12};
+    for (int32_t difficulty = 0; difficulty < 4; ++difficulty) {
+        SCOPED_TRACE(difficulty);
+        BattleStateInstance.difficulty = difficulty;
+        Prepare(200);
+        hestra->hand.clear();
+        hestra->objects->ReleaseAll();
+        hestra->companionSpawned = 1;
+        HestraObject* emitter = Spawn(901, 600.0f, 300.0f, 0.0f, 20.0f, 6.0f);
+        ASSERT_EQ(emitter->objectCounters[2], kFlowers[difficulty]);
+        EXPECT_EQ(CountMade(901, 5, 250), kFlowers[difficulty]);
+        EXPECT_TRUE(Objects(*hestra, 901, 6).empty()) << "the emitter ends with its last flower";
+    }
+}
+
+TEST_F(HestraStoryObjects, ABarrageBulletBurstsOnTheMarkedLineAboveTheLowestDifficulty) {
+    struct Case {
+        int32_t difficulty;
+        int bullets;  // -1: it does not burst
+    };
+    for (const Case c : {Case{0, -1}, Case{1, 3}, Case{3, 7}}) {
+        SCOPED_TRACE(c.difficulty);
+        BattleStateInstance.difficulty = c.difficulty;
+        Prepare(200);
+        hestra->hand.clear();
+        hestra->objects->ReleaseAll();
+        hestra->companionSpawned = 1;
+        HestraObject* bullet = Spawn(930, 600.0f, 300.0f, 0.0f, 0.0f, 3.0f);
+        const ManagedHandle handle = bullet->handle;
+        hestra->markSet = 1;
+        hestra->markX = 500.0f;
+        hestra->markY = 310.0f;  // the line runs level, 10 below the bullet
+        hestra->markAngle = 0.0f;
+        harness.Step();
+        const auto live = Objects(*hestra, 930, 3);
+        const bool burst = std::none_of(live.begin(), live.end(), [&](HestraObject* o) { return o->handle == handle; });
+        EXPECT_EQ(burst, c.bullets >= 0);
+        if (c.bullets >= 0) {
+            EXPECT_EQ(static_cast<int>(Objects(*hestra, 930, 2).size()), c.bullets);
+        }
+    }
+}
+
+TEST_F(HestraStoryObjects, ADebrisSpinNeverSettlesBelowHalfADegree) {
+    Prepare(200);
+    hestra->hand.clear();
+    HestraObject* debris = Spawn(902, 600.0f, 300.0f, -90.0f, 10.0f, 10.0f);
+    for (float spin : {0.1f, -0.2f, 2.0f}) {
+        debris->objectValues[0] = spin;
+        harness.Step();
+        EXPECT_GE(std::fabs(debris->objectValues[0]), 0.5f * 0.98f - 1e-6f) << spin;
+    }
+}
+
+}  // namespace
+}  // namespace hestra_test
+
+namespace hestra_test {
+namespace {
+
+// A story stage against a story-computer Hestra, run by the game's story manager from its intro
+// to its end. The stand-in story table gives every opponent the same story card ids, none of which
+// are in her groups; once the fight is called her hand holds her own (the slash, the flowers, the
+// ground attacks, the flight). The player stands still, so she wins the stage.
+struct HestraStoryStage : ::testing::Test {
+    void SetUp() override {
+        if (!BattleHarness::DataAvailable())
+            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+        BuildIdMaps();
+        GetConfig()->replaySavePolicy = kReplaySaveNone;
+    }
+    void TearDown() override {
+        JoinLoaderThread();
+        PopMenusToMark();
+        SetReplayState(kReplayOff);
+    }
+    BattleHarness harness;
+};
+
+TEST_F(HestraStoryStage, RunsToItsEnd) {
+    harness.BeginMatch(kModeStory, 13, &MakeCharacter<Hestra>);
+    CBattleManagerBase* manager = harness.Manager();
+    ASSERT_NE(manager, nullptr);
+    for (int tick = 0; tick < 2000 && manager->state != kBattleFight; ++tick)
+        harness.Tick();
+    ASSERT_EQ(manager->state, kBattleFight);
+    Character& story = *manager->fighters[1];
+    ASSERT_EQ(story.controlMode, kControlStoryComputer);
+    story.hand = {HandCard{0, 1, {}}, HandCard{4, 1, {}}, HandCard{8, 1, {}}, HandCard{12, 1, {}}};
+    story.cardsInHand = 4;
+    std::set<int16_t> actions;
+    for (int tick = 0; tick < 60000 && manager->state < kBattleFinished; ++tick) {
+        harness.Tick();
+        actions.insert(manager->fighters[1]->action);
+    }
+    EXPECT_GE(manager->state, kBattleFinished);
+    EXPECT_EQ(actions.count(770), 1u) << "she declared";
+    EXPECT_EQ(actions.count(710), 1u) << "and slashed";
+    EXPECT_EQ(manager->fighters[0]->defeated, 1);
+}
+
+}  // namespace
+}  // namespace hestra_test

@@ -178,6 +178,22 @@ TEST_F(HestraStory, TheFlowerBarrageThrowsItsFlowersOnTheLastSettingOrOneHomingE
     EXPECT_GT(barrages + emitters, 0);
 }
 
+TEST_F(HestraStory, ABarrageWithoutAnIntervalThrowsNothing) {
+    Prepare(200);
+    hestra->hand.clear();
+    hestra->SetAction(720);
+    hestra->SetSequence(2);
+    hestra->actionCounters[1] = 0;
+    hestra->actionCounters[2] = 20;
+    int flowers = 0;
+    for (int frame = 0; frame < 120 && hestra->action == 720; ++frame) {
+        harness.Step();
+        flowers += static_cast<int>(Objects(*hestra, 901, 8).size());
+    }
+    EXPECT_EQ(flowers, 0);
+    EXPECT_EQ(hestra->actionCounters[0], 0);
+}
+
 TEST_F(HestraStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
     struct Case {
         int32_t code;

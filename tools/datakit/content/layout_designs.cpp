@@ -55,8 +55,13 @@ void MenuProfile(DataSetBuilder& builder) {
                     DesignAnchorRecord(100, 8, 440), DesignAnchorRecord(101, 376, 440)};
     AddDesign(builder, "data/menu/menuProfile.dat", file);
 
+    // The frame of a profile's name in the profile menus: the plate without a player number.
+    Canvas blank(256, 32, kClear);
+    blank.FillRect(0, 0, 256, 32, kFrame);
+    blank.FrameRect(0, 0, 256, 32, 1, kGold);
+    builder.AddPicture(Archive::A, "data/menu/layout_plate_blank.cv2", blank.GetPicture(), 32, true);
     DesignFile edit;
-    edit.pictures = {{"layout_plate.bmp", 0, 0, 256, 32}};
+    edit.pictures = {{"layout_plate_blank.bmp", 0, 0, 256, 32}};
     edit.objects = {DesignSpriteRecord(0, 0, 0, 0), DesignAnchorRecord(100, 0, 0)};
     AddDesign(builder, "data/menu/menuProfileEdit.dat", edit);
 }

@@ -92,13 +92,9 @@ void SharedPictures(DataSetBuilder& builder) {
     Canvas parts(1024, 512, kClear);
     parts.FillRect(0, 0, 256, 28, kPanel);
     parts.DrawText(8, 6, "CHARACTER SELECT", 2, kGold);
-    parts.FillRect(0, 32, 256, 28, kPanel);
-    parts.FrameRect(0, 32, 256, 28, 1, kGold);
     parts.FillRect(0, 64, 176, 40, kPanel);
     parts.DrawText(6, 70, "UP/DOWN: COLOUR", 1, kWhite);
     parts.DrawText(6, 86, "LEFT/RIGHT: DECK", 1, kWhite);
-    parts.FillRect(0, 112, 64, 20, kPanel);
-    parts.DrawText(6, 118, "DECK", 1, kGold);
     parts.FrameRect(256, 0, 52, 56, 3, kRed);
     parts.DrawText(260, 44, "1P", 1, kRed);
     parts.FrameRect(320, 0, 52, 56, 3, kBlue);
@@ -106,6 +102,11 @@ void SharedPictures(DataSetBuilder& builder) {
     parts.FillRect(512, 0, 200, 300, 0x60000000u);
     parts.FrameRect(512, 0, 200, 300, 1, 0x80E8D070u);
     AddSelectPicture(builder, "select_parts", parts.GetPicture());
+    // The name-label plate is read by its place (the label stands 88 right, 10 down of it), so its
+    // picture starts at its texture's corner.
+    Canvas plate(256, 28, kPanel);
+    plate.FrameRect(0, 0, 256, 28, 1, kGold);
+    AddSelectPicture(builder, "select_plate", plate.GetPicture());
 
     for (int32_t p = 1; p <= 2; ++p) {
         Canvas wheel(72, 72, kClear);
@@ -129,8 +130,8 @@ void SharedPictures(DataSetBuilder& builder) {
 void CharacterDesign(DataSetBuilder& builder) {
     DesignFile file;
     file.pictures = {{"select_back.bmp", 0, 0, 640, 480},   {"select_strip.bmp", 0, 0, 640, 48},
-                     {"select_parts.bmp", 0, 0, 256, 28},   {"select_parts.bmp", 0, 32, 256, 28},
-                     {"select_parts.bmp", 0, 64, 176, 40},  {"select_parts.bmp", 0, 112, 64, 20},
+                     {"select_parts.bmp", 0, 0, 256, 28},   {"select_plate.bmp", 0, 0, 256, 28},
+                     {"select_parts.bmp", 0, 64, 176, 40},  {"select_parts.bmp", 0, 112, 64, 20},  // clear
                      {"select_parts.bmp", 256, 0, 52, 56},  {"select_parts.bmp", 320, 0, 52, 56},
                      {"select_parts.bmp", 512, 0, 200, 300}};
     file.objects = {
@@ -156,7 +157,7 @@ void CharacterDesign(DataSetBuilder& builder) {
         DesignPlacedSpriteRecord(file, 320, 5, 190, 340),
         DesignPlacedSpriteRecord(file, 321, 5, 386, 340),
         DesignAnchorRecord(720, 240, 330),
-        DesignAnchorRecord(721, 368, 330),
+        DesignAnchorRecord(721, 404, 150),
         DesignAnchorRecord(100, 14, 300),
         DesignAnchorRecord(101, 446, 300),
         DesignAnchorRecord(700, 272, 370),

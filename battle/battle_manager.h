@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
-#include "script/scenario_data_standin.h"
+#include "script/scenario_data.h"
 
 // The battle manager of every match that is not a story battle: versus against the computer or a
 // second player, practice, network and spectator battles and replay playback. It adds to the

@@ -27,7 +27,7 @@
 #include "frontend/system/music_front.h"
 #include "frontend/system/system_input.h"
 #include "platform/os/clock.h"
-#include "script/story_session_standin.h"
+#include "script/story_session.h"
 
 namespace {
 
@@ -393,7 +393,7 @@ int32_t CBattleManagerStory::UpdateResult() {
 
 bool CBattleManagerStory::StagesRemain() const {
     const CStorySession* const session = CStorySessionInstance;
-    return session != nullptr && session->stageCounter < session->stageCount;
+    return session != nullptr && session->stageIndex < session->stageCount;
 }
 
 void CBattleManagerStory::Draw() {

@@ -21,7 +21,7 @@
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/match_settings.h"
 #include "frontend/system/menu_layer.h"
-#include "script/story_session_standin.h"
+#include "script/story_session.h"
 
 namespace {
 
@@ -260,7 +260,7 @@ void CBattleManagerStory::BringInNextOpponent() {
     CReplayStore* const replays = GetReplayStore();
     CStorySession* const session = CStorySessionInstance;
     CCharacterManager* const characters = CCharacterManagerInstance;
-    const int32_t record = session != nullptr ? session->stageCounter : 0;
+    const int32_t record = session != nullptr ? session->stageIndex : 0;
     // 1.
     if (GetReplayState() == kReplayPlayback)
         replays->LoadMatchSettings(record, *GetMatchSettings());
@@ -313,7 +313,7 @@ void CBattleManagerStory::Continue() {
     CCameraInstance.Snap();
     // 3.
     if (session != nullptr) {
-        session->phases = session->savedPhases;
+        session->phaseCodes = session->keptPhaseCodes;
         session->scenario.Reset();
     }
     // 4. The wall holders start free, as at every battle start.

@@ -21,7 +21,7 @@
 #include "fighter/character_pattern_loader.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/match_settings.h"
-#include "script/story_session_standin.h"
+#include "script/story_session.h"
 
 std::map<uint32_t, uint16_t> BgmTitleMap;
 

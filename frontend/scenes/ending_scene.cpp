@@ -10,7 +10,7 @@
 #include "frontend/system/scene_request.h"
 #include "frontend/system/system_input.h"
 #include "platform/input/dik_codes.h"
-#include "script/story_session_standin.h"
+#include "script/story_session.h"
 
 void Ending::OnEnter(SceneId /*previous*/) {
     char path[260];
@@ -33,7 +33,7 @@ SceneId Ending::Update() {
     if (storyRunning_ && session) {
         if (!session->Update())
             storyRunning_ = 0;
-        if (session->staffRoll)
+        if (session->scenario.staffRollRequested != 0)
             staffRollRunning_ = 1;
     }
     if (staffRollRunning_) {
@@ -43,7 +43,7 @@ SceneId Ending::Update() {
         }
         // The staff roll's notify event lets the waiting ending script go on.
         if (timeline_.notified && storyRunning_ && session)
-            session->waiting = 0;
+            session->scenario.waiting = false;
     }
     if (storyRunning_)
         return kSceneEnding;

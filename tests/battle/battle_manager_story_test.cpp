@@ -21,7 +21,7 @@
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/system_input.h"
 #include "platform/os/rounding.h"
-#include "script/story_session_standin.h"
+#include "script/story_session.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
 
@@ -119,7 +119,7 @@ TEST_F(StoryBattleFixture, LivesRunOutThenAContinueRestartsTheStage) {
     EXPECT_EQ(Player().roundWins, CBattleManagerStory::kSpareLives);
     EXPECT_EQ(Player().defeated, 0);
     EXPECT_EQ(Player().knockedOut, 0);
-    EXPECT_EQ(CStorySessionInstance->phases, CStorySessionInstance->savedPhases) << "the stage's phases start over";
+    EXPECT_EQ(CStorySessionInstance->phaseCodes, CStorySessionInstance->keptPhaseCodes) << "the stage's phases start over";
     EXPECT_EQ(GetReplayState(), kReplayOff) << "a continued run is no longer recorded";
     ASSERT_TRUE(TickUntil(kBattleFight)) << "the restarted stage is fought again";
 }
@@ -182,9 +182,9 @@ TEST_F(StoryBattleFixture, CardsBeatenLeadThroughPhasesToTheNextStageAndTheEndin
     Player().roundWins = 1;
     ASSERT_TRUE(TickUntil(kBattleIntro)) << "the second stage begins";
     EXPECT_NE(&Opponent(), beaten);
-    EXPECT_EQ(session.stageCounter, 2);
+    EXPECT_EQ(session.stageIndex, 2);
     EXPECT_EQ(BattleStateInstance.stageId, 11);
-    EXPECT_EQ(session.phases, (std::vector<uint8_t>{0, 4}));
+    EXPECT_EQ(session.phaseCodes, (std::vector<uint8_t>{0, 4}));
     EXPECT_EQ(Player().roundWins, 1) << "the player is not reset between stages";
     EXPECT_EQ(manager->damageScoreDelta, 0);
     // The last stage won: the ending follows its "Win" scene.
@@ -195,9 +195,13 @@ TEST_F(StoryBattleFixture, CardsBeatenLeadThroughPhasesToTheNextStageAndTheEndin
     KnockOut(Opponent());
     EXPECT_EQ(manager->state, kBattleMatchEnd);
     ASSERT_TRUE(TickUntil(kBattleResult));
-    for (int i = 0; i < 100 && lastResult == kBattleContinue; ++i)
+    // The "Win" scene: its page, the result screen (in 105 frames, closed by the held key, out in
+    // 60), then the portraits slide out.
+    int resultTicks = 0;
+    for (; resultTicks < 400 && lastResult == kBattleContinue; ++resultTicks)
         lastResult = harness.Tick();
     EXPECT_EQ(lastResult, kBattleToEnding);
+    EXPECT_GT(resultTicks, 165) << "the result screen was shown and closed";
 }
 
 TEST_F(StoryBattleFixture, DamageGradeBounds) {

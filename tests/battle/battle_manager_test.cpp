@@ -103,10 +103,11 @@ TEST_F(BattleManagerFixture, AScriptedMatchRunsFromTheIntroToTheEnd) {
     ASSERT_NE(harness.Manager()->fighters[1], nullptr);
     EXPECT_EQ(manager.state, kBattleIntro);
     const std::vector<ScriptedMatch::Phase> phases = ScriptedMatch::Run(harness);
-    // The result lasts while the winner's quote runs: its page shows for a frame, then it ends.
+    // The result lasts while the winner's quote runs: its page shows for a frame, the held key
+    // ends it, and the portrait that had begun to slide in slides out again.
     const std::vector<ScriptedMatch::Phase> expected = {
         {kBattleIntro, 61},    {kBattleRoundCall, 121}, {kBattleFight, 10},  {kBattleRoundEnd, 50},
-        {kBattleRoundCall, 121}, {kBattleFight, 10},    {kBattleMatchEnd, 361}, {kBattleResult, 2},
+        {kBattleRoundCall, 121}, {kBattleFight, 10},    {kBattleMatchEnd, 361}, {kBattleResult, 3},
         {kBattleFinished, 1},  {-kBattleToSelect, 0},
     };
     ASSERT_EQ(phases.size(), expected.size());

@@ -17,7 +17,7 @@
 #include "fighter/character_manager.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/loader_jobs.h"
-#include "script/story_session_standin.h"
+#include "script/story_session.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
 
@@ -165,7 +165,7 @@ TEST_F(BattleSystemFixture, PreloadReadsTheStoryOpponentFirst) {
     ASSERT_NE(CStorySessionInstance, nullptr);
     CStorySessionInstance->Init(BattleHarness::kFighterClassId, nullptr, 3);
     PreloadNextOpponent();
-    EXPECT_EQ(CStorySessionInstance->phases, (std::vector<uint8_t>{1, 12, 3})) << "the session read the next battle";
+    EXPECT_EQ(CStorySessionInstance->phaseCodes, (std::vector<uint8_t>{1, 12, 3})) << "the session read the next battle";
     EXPECT_NE(CCharacterManagerInstance->GetCharacter(2), nullptr);
 
     // Without a session (the spell-card challenge) only slot 2 is built from the block as it is.

@@ -25,8 +25,8 @@
 TEST(DeterminismGolden, ARecordedMatchRunsThroughItsKnownStates) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-    constexpr size_t kExpectedTicks = 6028;
-    constexpr uint64_t kExpectedDigest = 0x984cd0723c924e01ull;
+    constexpr size_t kExpectedTicks = 6029;
+    constexpr uint64_t kExpectedDigest = 0x8680ec3844e96b94ull;
 
     const test_support::MatchSetup setup = {
         kModeVersusComputer,

@@ -503,6 +503,7 @@ TEST_F(VersusManagerTest, TheArcadeBringsInTheNextOpponent) {
         run.PrepareMatch(kModeArcade, 31, &MakeCharacter<FallingFighter>);
         LoadMatch(kReplayOff);
         auto& arcade = dynamic_cast<CBattleManagerArcade&>(*run.Manager());
+        arcade.winQuote.Init(&run.SceneKeys());  // the held key runs the winner's quote through
         // The ladder: the seven pool ids in a random order, then 18 and 19; the first is fighting.
         std::vector<int32_t> ladder = {run.Fighter(1).characterId};
         ladder.insert(ladder.end(), arcade.opponentList.begin(), arcade.opponentList.end());
@@ -565,8 +566,9 @@ TEST(WinQuoteTest, AQuoteWithOnlyCommonLabelsShowsOneOfThem) {
             ChooseWinQuoteLabel("nimbel", [&quote](const std::string& wanted) { return quote.GotoLabel(wanted); });
         ASSERT_EQ(label.rfind("common", 0), 0u) << label;
         quote.Update();
-        EXPECT_EQ(quote.PageText(), std::string(1, static_cast<char>('A' + (label.back() - '0')))) << label;
-        pages.insert(quote.PageText());
+        EXPECT_EQ(quote.ShownText(), std::string(1, static_cast<char>('A' + (label.back() - '0')))) << label;
+        pages.insert(quote.ShownText());
+        quote.Reset();  // the game loads the quote afresh for every match
     }
     EXPECT_EQ(pages.size(), 4u);
 }
@@ -583,10 +585,11 @@ TEST_F(VersusManagerTest, TheResultShowsTheWinnersQuote) {
         manager.SetState(kBattleResult);
     }
     ASSERT_TRUE(manager.winQuote.Update());
-    const std::string page = manager.winQuote.PageText();
+    const std::string page = manager.winQuote.ShownText();
     EXPECT_TRUE(page.find("nimbel") != std::string::npos) << page;
+    EXPECT_EQ(manager.winQuote.Characters().size(), 2u) << "the winner and the loser";
     manager.ReleaseScenario();
-    EXPECT_FALSE(manager.winQuote.Update()) << "nothing is left once the scenario is released";
+    EXPECT_TRUE(manager.winQuote.Characters().empty()) << "the portraits go with the battle";
 }
 
 // The practice menu edits the controller's settings with left and right, wrapping at both ends;

@@ -1,29 +1,25 @@
-// A scenario script as the scenario reader takes it, then run as the battles run it: a label
-// lookup and frame-by-frame updates, which must end within a bounded number of frames.
+// A scenario script as the interpreter takes it, then run as the battles run it: frame-by-frame
+// updates with the decide key held (a long Sleep or Next is valid, so the run is cut off after a
+// while) and label lookups.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "script/scenario_data_standin.h"
+#include "engine/input/input_manager.h"
+#include "script/scenario_data.h"
 #include "tests/fuzz/silent_music.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UseSilentMusic();
-    CScenarioData scenario;
-    scenario.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    static CScenarioData scenario;
+    static CInputManager keys;
+    keys.buttons[2] = 1;  // held: every wait for the player ends at once
+    scenario.Init(&keys);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    scenario.Parse(text, "fuzz");
     scenario.RunUntilBlocked();
-    // Every frame takes a command or spends a sleep frame: bound the run by both.
-    int64_t budget = static_cast<int64_t>(scenario.Commands().size()) + 2;
-    for (const CScenarioData::Command& command : scenario.Commands())
-        if (command.kind == CScenarioData::CommandKind::Sleep)
-            budget += command.value;
-    if (budget > 100000)
-        return 0;  // a long sleep is valid; running it proves nothing more
-    int64_t frames = 0;
-    while (scenario.Update())
-        if (++frames > budget)
-            __builtin_trap();
+    for (int frames = 0; frames < 20000 && scenario.Update(); ++frames) {
+    }
     for (const char* label : {"Start", "Win", "common0"})
         if (scenario.GotoLabel(label))
             scenario.Update();

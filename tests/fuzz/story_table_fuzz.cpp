@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "script/story_session_standin.h"
+#include "script/story_session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const StoryTable table = StoryTable::Parse(std::string_view(reinterpret_cast<const char*>(data), size));

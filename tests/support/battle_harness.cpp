@@ -3,6 +3,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "battle/battle_manager.h"
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/battle_system.h"
@@ -21,11 +22,14 @@
 #include "frontend/system/menu_layer.h"
 #include "platform/os/paths.h"
 #include "platform/os/rounding.h"
+#include "script/story_session.h"
 #include "support/state_hash.h"
 
 namespace {
 
 constexpr const char* kArchives[] = {"varnoa.dat", "varnob.dat", "varnoc.dat"};
+// Held, button 3 runs the story's text on.
+constexpr int kSceneSkipButton = 2;
 
 // The data set is mounted and the common pattern loaded once per test program, as the game does
 // once per run.
@@ -107,6 +111,8 @@ void BattleHarness::PrepareMatch(int32_t mode, uint32_t seed, CharacterMaker mak
         player.inputBinding = &bindings_[side];
     }
     framesRun_ = 0;
+    sceneKeys_ = CInputManager{};
+    sceneKeys_.buttons[kSceneSkipButton] = 1;
 }
 
 void BattleHarness::BeginMatch(int32_t mode, uint32_t seed, CharacterMaker maker) {
@@ -119,6 +125,15 @@ void BattleHarness::LoadMatch() {
     CreateBattleManagerForMode();
     platform::ScopedRoundingUpward rounding;
     InitCurrentBattle(GetMatchSettings());
+    UseSceneKeys();
+}
+
+void BattleHarness::UseSceneKeys() {
+    // The game gives them player 1's keys and every device's.
+    if (CStorySessionInstance != nullptr)
+        CStorySessionInstance->scenario.Init(&sceneKeys_);
+    if (auto* versus = dynamic_cast<CBattleManager*>(Manager()))
+        versus->winQuote.Init(&sceneKeys_);
 }
 
 int32_t BattleHarness::Tick() {

@@ -82,6 +82,13 @@ public:
     // One tick of the battle scene: this tick's scripted words, then the battle manager's Update;
     // its result.
     int32_t Tick();
+    // The keys that end the scenes' waits in a story match (the story's text input): button 3 is
+    // held from PrepareMatch on, so every page goes on in the frame it is shown. A test that steps
+    // through the pages releases it and presses decide (button 1 at a count of 1).
+    CInputManager& SceneKeys() { return sceneKeys_; }
+    // The story's text and the winner's quote advance on SceneKeys (LoadMatch does this; a test
+    // that loads the match itself calls it).
+    void UseSceneKeys();
     // The match's battle manager; null before BeginMatch.
     CBattleManagerBase* Manager() const;
 
@@ -118,6 +125,7 @@ private:
     std::array<bool, 2> patternLoaded_{};
     std::array<CInputManagerEx, 2> inputs_;
     std::array<InputBinding, 2> bindings_;
+    CInputManager sceneKeys_;
     std::array<std::vector<InputWord>, 2> scripts_;
     uint32_t framesRun_ = 0;
     CBattleManagerBase* hitResolver_ = nullptr;

@@ -107,6 +107,7 @@ void BeginMatchWithReplay(BattleHarness& harness, int32_t replayState, uint32_t 
     CreateBattleManagerForMode();
     platform::ScopedRoundingUpward rounding;
     InitCurrentBattle(GetMatchSettings());
+    harness.UseSceneKeys();
 }
 
 struct VantorMatch : VantorFixture {

@@ -10,7 +10,7 @@
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/vantor/vantor_object.h"
-#include "script/scenario_data_standin.h"
+#include "script/scenario_data.h"
 #include "vantor_fixture.h"
 
 namespace vantor_test {
@@ -524,7 +524,7 @@ TEST_F(ScriptedScenario, AnActionHoldsTheScriptUntilVantorAnswersDone) {
     scenario.Parse(
         "Character:vantor,100,0,1\nAction:nobody,1\nAction:vantor,1\nAction:vantor,2\nAction:vantor,12\nAfter@\n");
     int updates = 0;
-    while (scenario.PageText() != "After" && updates < 1000) {
+    while (scenario.ShownText() != "After" && updates < 1000) {
         EXPECT_TRUE(scenario.Update());
         ++updates;
     }
@@ -540,7 +540,7 @@ TEST_F(ScriptedScenario, TheScriptedFallCarriesHimOnTheScenarioObject) {
     CScenarioData scenario;
     scenario.Parse("Character:vantor,100,0,0\nAction:vantor,8\nFallen@\n");
     EXPECT_TRUE(scenario.Update());
-    EXPECT_EQ(scenario.PageText(), "Fallen") << "code 8 is done at once";
+    EXPECT_EQ(scenario.ShownText(), "Fallen") << "code 8 is done at once";
     EXPECT_EQ(fighter.action, 139);
     std::vector<CharacterObjectExBase*> objects;
     fighter.objects->GetObjects(objects);

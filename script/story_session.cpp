@@ -1,4 +1,4 @@
-#include "script/story_session_standin.h"
+#include "script/story_session.h"
 
 #include <cstdio>
 
@@ -7,6 +7,7 @@
 #include "frontend/system/game_system.h"
 #include "frontend/system/id_maps.h"
 #include "frontend/system/match_settings.h"
+#include "script/script_log.h"
 
 CStorySession* CStorySessionInstance = nullptr;
 
@@ -15,10 +16,13 @@ namespace {
 constexpr int32_t kDifficultyCount = 4;
 
 // A cell read as an integer in 0..limit; anything else (no digits, out of range) reads as 0.
-int32_t ReadBounded(CCsvReader& reader, int32_t limit) {
+int32_t ReadBounded(CCsvReader& reader, int32_t limit, const char* what) {
     int32_t value = 0;
-    if (!CCsvReader::ParseInt(reader.NextString(), value) || value < 0 || value > limit)
+    const std::string cell = reader.NextString();
+    if (!CCsvReader::ParseInt(cell, value) || value < 0 || value > limit) {
+        LogScriptProblem("story table: %s \"%s\" is not a number from 0 to %d; read as 0", what, cell.c_str(), limit);
         return 0;
+    }
     return value;
 }
 
@@ -29,24 +33,31 @@ StoryTable StoryTable::Read(CCsvReader& reader) {
     reader.Rewind();
     if (reader.RowCount() == 0)
         return table;
-    const int32_t declaredStages = ReadBounded(reader, UINT8_MAX);
+    const int32_t declaredStages = ReadBounded(reader, UINT8_MAX, "the stage count");
     bool rowsLeft = reader.NextRow();
     for (int32_t s = 0; s < declaredStages && rowsLeft; ++s) {
         StoryStage stage;
         reader.NextString();  // not read
         stage.opponentFolder = reader.NextString();
-        const int32_t entryCount = ReadBounded(reader, kMaxEntries);
+        const int32_t entryCount = ReadBounded(reader, kMaxEntries, "an entry count");
         rowsLeft = reader.NextRow();
-        for (int32_t e = 0; e < entryCount && rowsLeft; ++e) {
+        for (int32_t e = 0; e < entryCount; ++e) {
+            if (!rowsLeft) {
+                LogScriptProblem("story table: stage %d lists %d entries but the table ends after %d", s, entryCount,
+                                 e);
+                break;
+            }
             StoryStage::Entry entry;
             for (uint16_t& card : entry.cards)
-                card = static_cast<uint16_t>(ReadBounded(reader, UINT16_MAX));
-            entry.phaseCode = static_cast<uint8_t>(ReadBounded(reader, kMaxPhaseCode));
+                card = static_cast<uint16_t>(ReadBounded(reader, UINT16_MAX, "a card id"));
+            entry.phaseCode = static_cast<uint8_t>(ReadBounded(reader, kMaxPhaseCode, "a phase code"));
             stage.entries.push_back(entry);
             rowsLeft = reader.NextRow();
         }
         table.stages.push_back(std::move(stage));
     }
+    if (static_cast<int32_t>(table.stages.size()) < declaredStages)
+        LogScriptProblem("story table: %d stages declared, %zu written", declaredStages, table.stages.size());
     table.stageCount = static_cast<uint8_t>(table.stages.size());
     return table;
 }
@@ -61,10 +72,10 @@ void CStorySession::Init(int32_t characterId, CInputManager* input, int32_t diff
     const char* folder = GetCharacterName(characterId);
     folder_ = folder != nullptr ? folder : "";
     difficulty_ = difficulty;
-    stageCounter = 0;
+    stageIndex = 0;
     nextBattle_ = 0;
-    phases.clear();
-    savedPhases.clear();
+    phaseCodes.clear();
+    keptPhaseCodes.clear();
     CCsvReader reader;
     // A fighter without a story table has a story of no stages.
     table_ = reader.Load("data/csv/" + folder_ + "/story.csv") ? StoryTable::Read(reader) : StoryTable{};
@@ -83,41 +94,38 @@ void CStorySession::ReadNextBattle(MatchPlayer* opponent) {
     opponent->inputBinding = nullptr;
     // 2.
     opponent->deck.clear();
-    savedPhases.clear();
-    phases.clear();
+    keptPhaseCodes.clear();
+    phaseCodes.clear();
     // 3.
     const int32_t column = difficulty_ >= 0 && difficulty_ < kDifficultyCount ? difficulty_ : 0;
     if (stage != nullptr) {
         for (const StoryStage::Entry& entry : stage->entries) {
             opponent->deck.push_back(entry.cards[column]);
-            savedPhases.push_back(entry.phaseCode);
+            keptPhaseCodes.push_back(entry.phaseCode);
         }
     }
     // 4.
-    phases = savedPhases;
+    phaseCodes = keptPhaseCodes;
 }
 
 void CStorySession::LoadNextStage() {
     char path[300];
-    std::snprintf(path, sizeof path, "data/scenario/%s/%03d.txt", folder_.c_str(), stageCounter);
+    std::snprintf(path, sizeof path, "data/scenario/%s/%03d.txt", folder_.c_str(), stageIndex);
     scenario.Load(path);
     scenario.RunUntilBlocked();
-    ++stageCounter;
+    ++stageIndex;
 }
 
 uint8_t CStorySession::PopPhaseCode() {
-    if (phases.empty())
+    if (phaseCodes.empty())
         return 0;
-    const uint8_t code = phases.front();
-    phases.erase(phases.begin());
+    const uint8_t code = phaseCodes.front();
+    phaseCodes.erase(phaseCodes.begin());
     return code;
 }
 
 bool CStorySession::Update() {
-    const bool running = scenario.Update();
-    staffRoll = scenario.staffRollRequested != 0 ? 1 : staffRoll;
-    waiting = scenario.waiting ? 1 : 0;
-    return running;
+    return scenario.Update();
 }
 
 void CStorySession::LoadEnding() {

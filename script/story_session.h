@@ -1,17 +1,19 @@
 #pragma once
 
-// Stand-in for the story session until scripts and story are built; the scripts subsystem
-// replaces it. It reads the story fighter's story table ("data/csv/<folder>/story.csv"), hands the
-// battle each stage's opponent, story deck and phase codes, and runs the stage scripts
-// ("data/scenario/<folder>/%03d.txt") through the scenario stand-in, whose scenes end by
-// themselves. The ending records the story as cleared and runs the ending script.
+// The story session: one fighter's story, a fixed sequence of stages, each a battle against an
+// opponent with a prepared deck, framed by the stage's scenario script (before the fight, between
+// its phases and after it), and an ending with a staff roll after the last stage. It reads the
+// fighter's story table ("data/csv/<folder>/story.csv"), hands the battle each stage's opponent,
+// story deck and phase codes, and runs the stage scripts ("data/scenario/<folder>/%03d.txt") and
+// the ending script ("ed.txt") in its scenario interpreter. One session exists while a story
+// match is loaded; the story battle manager drives it and the ending scene plays its ending.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "script/scenario_data_standin.h"
+#include "script/scenario_data.h"
 
 class CCsvReader;
 class CInputManager;
@@ -28,9 +30,11 @@ struct StoryStage {
     std::vector<Entry> entries;
 };
 
-// The story table. Counts and ids are checked against what the table holds: a stage whose
-// entries run past the table keeps the rows that exist, the stage count never exceeds the stages
-// read, and a card id or phase code out of its range reads as 0.
+// The story table: a row whose first cell is the number of stages, then for each stage a header
+// row [not read, the opponent's folder, N] and N entry rows [card id for difficulties 0 to 3,
+// phase code]. Counts and ids are checked against what the table holds: a stage whose entries
+// run past the table keeps the rows that exist, the stage count never exceeds the stages read,
+// and a card id or phase code out of its range reads as 0; each of these is logged.
 struct StoryTable {
     // A phase code is an 8-bit signed value in the battle; one above this reads as 0.
     static constexpr int32_t kMaxPhaseCode = 127;
@@ -47,13 +51,17 @@ struct StoryTable {
 
 class CStorySession {
 public:
+    CStorySession() = default;
+    CStorySession(const CStorySession&) = delete;
+    CStorySession& operator=(const CStorySession&) = delete;
+
     // Takes the fighter's folder, opens its story table and sets the scenario's input.
     void Init(int32_t characterId, CInputManager* input, int32_t difficulty);
     // Fills the opponent's block (character, story deck at the session's difficulty, story
-    // control) for the next stage of the table and rebuilds the phase list and its saved copy.
+    // control) for the next stage of the table and rebuilds the phase codes and their kept copy.
     void ReadNextBattle(MatchPlayer* opponent);
-    // Loads the stage script of the stage counter and runs it until it blocks (its set-up up to
-    // "Start"); raises the stage counter.
+    // Loads the stage script of stageIndex and runs it until it blocks (its set-up up to
+    // "Start"); raises stageIndex.
     void LoadNextStage();
     // Removes and returns the first phase code; 0 when the list is empty.
     uint8_t PopPhaseCode();
@@ -69,14 +77,17 @@ public:
 
     const std::string& Folder() const { return folder_; }
 
-    uint8_t stageCounter = 0;
+    // The scenario's characters and effects go first.
+    ~CStorySession() { scenario.Clear(); }
+
+    // The number of the next stage script to load; another stage follows while it is below
+    // stageCount.
+    uint8_t stageIndex = 0;
     uint8_t stageCount = 0;
-    std::vector<uint8_t> phases;
-    std::vector<uint8_t> savedPhases;
-    // Set to 1 when the scenario asks for the staff roll.
-    int32_t staffRoll = 0;
-    // 1 while the scenario waits (for the staff roll's notify event).
-    uint8_t waiting = 0;
+    // The phase codes of the current stage as read (restored on a continue), and those still to
+    // come in the battle.
+    std::vector<uint8_t> keptPhaseCodes;
+    std::vector<uint8_t> phaseCodes;
     CScenarioData scenario;
 
 private:

@@ -50,13 +50,7 @@ changing() {
 
 start_program
 wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
-# Decide skips the opening; once the title waits for a key, decide shows the menu.
-for _ in $(seq 1 60); do
-    shot && matches "$(chosen 0)" && break
-    press z
-    sleep 0.5
-done
-wait_for_picture title-menu "$(chosen 0)"
+to_title_menu
 press Down Down
 wait_for_picture title-versus "$(chosen 2)"
 press z

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# End to end: two players on one keyboard. The title's "Versus player" opens the character
+# select, where the keyboard chooses 1P's fighter and deck and then 2P's; the match starts from
+# the stage panel. Esc pauses it; the pause menu's last row leaves for the title, asking first
+# whether to save the replay: Yes saves it and a notice says so, which decide confirms. Back at
+# the title a replay file is in the replay folder, and Quit ends the program with status 0.
+#
+#   versus_players.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: versus_players.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+readonly kSelect=("15 100 $kGold" "447 100 $kGold")
+readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
+# The shared message window's gold frame (the question and the notice).
+readonly kDialog=("201 240 $kGold" "438 240 $kGold")
+
+start_program
+wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
+to_title_menu
+press Down Down Down
+wait_for_picture title-versus-player "$(chosen 3)"
+press z
+wait_for_picture character-select "${kSelect[@]}"
+press z z z z
+wait_for_picture stage-panel "121 201 255 255 255"
+sleep 1.5
+press z
+wait_for_picture fight "${kFight[@]}"
+sleep 5
+
+# Pause; the last of the five rows leaves for the title.
+press Escape
+wait_for_picture pause-menu "193 160 $kGold" "446 160 $kGold"
+press Up
+press z
+wait_for_picture replay-question "${kDialog[@]}"
+# The question shows its answers under the text (No highlighted); the notice after it does not.
+readonly kAnswers="380 262"
+question_answers=$(pixels "$kAnswers")
+press Left
+press z
+sleep 1
+wait_for_picture replay-saved "${kDialog[@]}"
+[[ "$(pixels "$kAnswers")" != "$question_answers" ]] || fail "no notice followed the question"
+press z
+wait_for_picture title-after-match "$(chosen 3)"
+replays=$(find "$work/game/replay" -name '*.rep' 2>/dev/null | wc -l)
+((replays == 1)) || fail "$replays replay files after saving one"
+
+press Escape
+wait_for_picture title-quit "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+
+echo "two players chose on one keyboard, fought, paused, saved the replay and left for the title"
+exit 0

@@ -270,6 +270,11 @@ public:
     };
     // Runs the row of the running action; false when no row names it.
     bool UpdateAirDashAction(std::span<const AirDash> dashes, int32_t dustPattern);
+    // The guard escape back 224 as a hop: launched backward as sequence 1 begins (once per
+    // action, actionCounters[0] marking it) at (vx, vy) with the gravity and the dash burst behind
+    // at 80 up, dust every fifth frame while in the air, down into sequence 3, where the slide
+    // back runs out by 2 a frame; standing, x speed and gravity 0, when the animation ends.
+    void UpdateEscapeHopBack(float vx, float vy, float gravity, int32_t dustPattern);
 
     // Move starters: each returns true when it started its action. level is the level of the
     // running move; an action starts only when level <= its own level (GetActionLevel) unless

@@ -285,3 +285,36 @@ bool CharacterEx::UpdateAirDashAction(std::span<const AirDash> dashes, int32_t d
         TurnTowardOpponent();
     return true;
 }
+
+void CharacterEx::UpdateEscapeHopBack(float speedX, float speedY, float gravity, int32_t dustPattern) {
+    constexpr int16_t kSlide = 3;
+    if (sequenceIndex == 0 || sequenceIndex == kSlide)
+        CheckGroundLost();
+    if (sequenceIndex == kSlide)
+        vx = std::min(0.0f, vx + 2.0f);
+    if (!IsGrounded())
+        RaiseDashDustEvery5(dustPattern, true);
+    if (sequenceIndex < kSlide) {
+        vy -= ay;
+        if (HasLanded()) {
+            vy = 0.0f;
+            ay = 0.0f;
+            y = GetFloorHeight();
+            SetSequence(kSlide);
+            return;
+        }
+    }
+    if (StepAnimation()) {
+        SetAction(kActionStand);
+        vx = 0.0f;
+        ay = 0.0f;
+        return;
+    }
+    if (SequenceBegins(1) && actionCounters[0] == 0) {
+        actionCounters[0] = 1;
+        SetSpeedX(speedX);
+        vy = speedY;
+        ay = gravity;
+        LaunchDashBurst(x, y + 80.0f, x, y + 80.0f, true);
+    }
+}

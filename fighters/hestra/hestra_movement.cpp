@@ -88,38 +88,6 @@ void UpdateBackDash(Hestra& f) {
     }
 }
 
-// ---- The guard escape back 224: a hop back that lands into its sequence 3 ----
-
-void UpdateEscapeBackDash(Hestra& f) {
-    if (f.sequenceIndex == 0 || f.sequenceIndex == 3)
-        f.CheckGroundLost();
-    if (f.sequenceIndex == 3)
-        f.vx = std::min(0.0f, f.vx + 2.0f);
-    if (!f.IsGrounded())
-        f.RaiseDashDustEvery5(kDust, true);
-    if (f.sequenceIndex < 3) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.vy = 0.0f;
-            f.ay = 0.0f;
-            f.y = f.GetFloorHeight();
-            f.SetSequence(3);
-            return;
-        }
-    }
-    if (f.StepAnimation()) {
-        f.SetAction(kActionStand);
-        f.vx = 0.0f;
-        return;
-    }
-    if (f.SequenceBegins(1)) {
-        f.SetSpeedX(-15.0f);
-        f.vy = 5.0f;
-        f.ay = 0.75f;
-        DashFlash(f, 0.0f, 80.0f, true);
-    }
-}
-
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
 
 constexpr CharacterEx::AirDash kAirDashes[] = {
@@ -200,7 +168,7 @@ void Hestra::UpdateMovementAction() {
             UpdateBackDash(*this);
             return;
         case kEscapeBackDash:
-            UpdateEscapeBackDash(*this);
+            UpdateEscapeHopBack(-15.0f, 5.0f, 0.75f, kDust);
             return;
         case kDashStop:
             UpdateDashStop(0.75f);

@@ -3,10 +3,8 @@
 // 220 and 222, the straight flight 214 with its landing 215, and the guard-escape dashes 223 and
 // 224.
 //
-// Fields: actionCounters[0] the escape dashes' frame count; in the flight actionValues[0] the
+// Fields: actionCounters[0] the escape dash's frame count; in the flight actionValues[0] the
 // speed and actionValues[1] the angle the stick chose (0 forward, 90 up, 180 back).
-#include <algorithm>
-
 #include "engine/util/math.h"
 #include "fighters/zaphine/zaphine.h"
 
@@ -189,7 +187,7 @@ void UpdateLandingFromFlight(Zaphine& f) {
         f.SetAction(kActionStand);
 }
 
-// ---- The guard-escape dashes 223 (a run) and 224 (a hop back) ----
+// ---- The guard-escape dash 223 (a run; 224 is the framework's hop back) ----
 
 void UpdateEscapeDash(Zaphine& f) {
     f.CheckGroundLost();
@@ -210,38 +208,6 @@ void UpdateEscapeDash(Zaphine& f) {
     ++f.actionCounters[0];
     if ((f.direction * f.stickX < 1 && f.actionCounters[0] >= 16) || f.actionCounters[0] >= 46)
         f.NextSequence();
-}
-
-void UpdateEscapeBackDash(Zaphine& f) {
-    if (f.sequenceIndex == 0 || f.sequenceIndex == 3)
-        f.CheckGroundLost();
-    if (f.sequenceIndex == 3)
-        f.vx = std::min(0.0f, f.vx + 2.0f);
-    if (!f.IsGrounded())
-        f.RaiseDashDustEvery5(kDust, true);
-    if (f.sequenceIndex < 3) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.vy = 0.0f;
-            f.ay = 0.0f;
-            f.y = f.GetFloorHeight();
-            f.SetSequence(3);
-            return;
-        }
-    }
-    if (f.StepAnimation()) {
-        f.SetAction(kActionStand);
-        f.vx = 0.0f;
-        f.ay = 0.0f;
-        return;
-    }
-    if (f.SequenceBegins(1) && f.actionCounters[0] == 0) {
-        f.actionCounters[0] = 1;
-        f.SetSpeedX(-15.0f);
-        f.vy = 4.5f;
-        f.ay = 0.5f;
-        f.LaunchDashBurst(f.x, f.y + 80.0f, f.x, f.y + 80.0f, true);
-    }
 }
 
 }  // namespace
@@ -273,7 +239,7 @@ void Zaphine::UpdateMovementAction() {
             UpdateEscapeDash(*this);
             return;
         case kEscapeBackDash:
-            UpdateEscapeBackDash(*this);
+            UpdateEscapeHopBack(-15.0f, 4.5f, 0.5f, kDust);
             return;
         default:
             UpdateFallback();

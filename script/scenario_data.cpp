@@ -415,10 +415,15 @@ bool CScenarioData::Update() {
         waiting = false;
     }
     // 11. The script is finite and only moves forward, so this loop ends.
+    bool ranCommands = false;
     while (CCommandBase* command = script_.NextCommand()) {
         if (RunCommand(*command) || waiting)
             return true;
+        ranCommands = true;
     }
+    // Lines without a closing marker were never shown.
+    if (ranCommands && pageText_ != shownText_ && pageText_ != shownText_ + kLineBreak)
+        LogScriptProblem("scenario: the script ends inside a page; its last lines are not shown");
     return false;
 }
 

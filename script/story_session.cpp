@@ -116,6 +116,15 @@ void CStorySession::LoadNextStage() {
     ++stageIndex;
 }
 
+bool CStorySession::GotoLabel(const std::string& label) {
+    if (scenario.GotoLabel(label))
+        return true;
+    // The scene simply ends (the script stands at its end); the battle goes on.
+    LogScriptProblem("story %s, stage %d: the script has no label \"%s\"; the scene is skipped", folder_.c_str(),
+                     stageIndex - 1, label.c_str());
+    return false;
+}
+
 uint8_t CStorySession::PopPhaseCode() {
     if (phaseCodes.empty())
         return 0;

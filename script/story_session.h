@@ -70,7 +70,7 @@ public:
     // The scenario's pictures, message window and balloons, inside a begun scene.
     void Draw() { scenario.Draw(); }
     // False when the script has no such label.
-    bool GotoLabel(const std::string& label) { return scenario.GotoLabel(label); }
+    bool GotoLabel(const std::string& label);
     // Records the story as cleared at the session's difficulty, then starts the character's ending
     // script and runs it until it blocks.
     void LoadEnding();

@@ -3,8 +3,8 @@
 # player does it, on a wide display. The title's "Versus computer" opens the character select;
 # 1P takes Vantor (fighter and deck), the same keys choose 2P's fighter, the stage panel slides
 # in and decide starts the match. During the fight Esc opens the pause menu and Esc resumes. The
-# computer wins, the end menu shows the result, decide and cancel (the replay question) lead
-# back to the character select. Alt+Enter there shows the whole 640 x 480 picture scaled to the
+# computer wins, its winner's quote waits in the message window for decide, the end menu shows
+# the result, decide and cancel (the replay question) lead back to the character select. Alt+Enter there shows the whole 640 x 480 picture scaled to the
 # display's height between black bars, and Alt+Enter again restores the window. Esc leaves for
 # the title, and Quit ends the program with status 0. Each screen is checked by its colours, and
 # the select screen and the fight must change from screenshot to screenshot.
@@ -31,6 +31,8 @@ readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 readonly kVantorCard="30 76 60 60 80"
 # The fight: both players' rows of spell-card orbs under the stage.
 readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
+# The win quote: the middle of the winner's face on 2P's side.
+readonly kWinnerFace="480 300 240 208 176"
 
 # True when the window shows more than a handful of colours and a second screenshot a little later
 # differs from the first: the screen is drawn and moving.
@@ -81,14 +83,20 @@ press Escape
 wait_for_picture fight-resumed "${kFight[@]}"
 changing fight-resumed
 
-# The computer wins; the end menu's result panel follows.
+# The computer wins: the HUD slides away and the winner's portrait (2P's side, its face at the
+# card's skin colour) stays up with the quote in the message window until decide; the end menu's
+# result panel follows.
 deadline=$((SECONDS + 240))
-until shot && matches "41 200 $kGold" "41 300 $kGold"; do
-    ((SECONDS < deadline)) || fail "no result within four minutes"
+until shot && ! matches "${kFight[@]}" && matches "$kWinnerFace"; do
+    ((SECONDS < deadline)) || fail "no win quote within four minutes"
     kill -0 "$pid" 2>/dev/null || fail "the program ended during the match:"$'\n'"$(cat "$log")"
     sleep 1
 done
-cp "$work/shot.png" "$work/result.png"
+cp "$work/shot.png" "$work/win-quote.png"
+sleep 1
+wait_for_picture win-quote-waits "$kWinnerFace"
+press z
+wait_for_picture result "41 200 $kGold" "41 300 $kGold"
 press z
 sleep 1
 # The replay question (the settings ask); cancel leaves without saving.

@@ -50,10 +50,15 @@ protected:
 }  // namespace
 
 TEST_F(StoryPictures, EveryFaceOfTheStoryScriptsHasItsPortrait) {
-    for (const char* folder : {"vantor", "nimbel"}) {
-        const std::string scenario = std::string("data/scenario/") + folder + "/";
-        for (const char* script : {"000.txt", "001.txt", "ed.txt"})
-            ExpectFacesLoad(scenario + script, {});
+    const struct {
+        const char* folder;
+        int stages;
+    } stories[] = {{"vantor", 5}, {"nimbel", 2}};
+    for (const auto& story : stories) {
+        const std::string scenario = std::string("data/scenario/") + story.folder + "/";
+        for (int stage = 0; stage < story.stages; ++stage)
+            ExpectFacesLoad(scenario + "00" + std::to_string(stage) + ".txt", {});
+        ExpectFacesLoad(scenario + "ed.txt", {});
     }
     for (int32_t character = 0; character < kCharacterIdCount; ++character) {
         const std::string winner = GetCharacterName(character);

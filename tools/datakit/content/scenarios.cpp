@@ -1,6 +1,7 @@
-// The story data the story mode reads: the story table and the stage scripts of the fighter the
-// test harness fights with (it builds its test fighter under Nimbel's id) and of Vantor, the
-// ending scripts, and a win quote for every fighter with the labels the win-quote pick counts.
+// The story data the story mode reads: the story table, the stage scripts and the ending of the
+// fighter the test harness fights with (it builds its test fighter under Nimbel's id; Vantor's
+// story is vantor_story.cpp), and a win quote for every fighter with the labels the win-quote pick
+// counts.
 #include <cstdio>
 #include <string>
 
@@ -97,22 +98,14 @@ std::string WinQuote(const std::string& winner) {
 }  // namespace
 
 DATAKIT_CONTENT(Scenarios) {
-    for (const char* storyFolder : {"nimbel", "vantor"}) {
-        const std::string folder = storyFolder;
-        std::string table = kStoryTable;
-        if (folder != "nimbel") {
-            // Vantor's story is fought against Vantor, the one fighter class built so far.
-            for (size_t at = table.find("nimbel"); at != std::string::npos; at = table.find("nimbel", at))
-                table.replace(at, 6, folder);
-        }
-        builder.AddTable(Archive::B, "data/csv/" + folder + "/story.cv1", table);
-        for (int stage = 0; stage < 2; ++stage) {
-            char name[64];
-            std::snprintf(name, sizeof name, "data/scenario/%s/%03d.cv0", storyFolder, stage);
-            builder.AddText(Archive::B, name, StageScript(folder, stage));
-        }
-        builder.AddText(Archive::B, "data/scenario/" + folder + "/ed.cv0", EndingScript(folder));
+    const std::string folder = "nimbel";
+    builder.AddTable(Archive::B, "data/csv/" + folder + "/story.cv1", kStoryTable);
+    for (int stage = 0; stage < 2; ++stage) {
+        char name[64];
+        std::snprintf(name, sizeof name, "data/scenario/%s/%03d.cv0", folder.c_str(), stage);
+        builder.AddText(Archive::B, name, StageScript(folder, stage));
     }
+    builder.AddText(Archive::B, "data/scenario/" + folder + "/ed.cv0", EndingScript(folder));
     for (int32_t character = 0; character < kCharacterIdCount; ++character) {
         const std::string winner = GetCharacterName(character);
         if (!winner.empty())

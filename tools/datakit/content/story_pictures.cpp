@@ -1,5 +1,6 @@
 // The pictures of the story scenes: the portraits a scenario shows ("data/character/<folder>/
-// stand/<face>.bmp": every fighter's "normal", "lose" and "win" faces, and the story rival's), and
+// stand/<face>.bmp": every fighter's "normal", "lose" and "win" faces, the story rival's and
+// Vantor's reflection's), and
 // the five pieces of the speech balloon's frame ("data/scenario/effect/window*.bmp": the two ends,
 // the middle that stretches to the text, and the two tails).
 #include <string>
@@ -107,6 +108,8 @@ DATAKIT_CONTENT(StoryPictures) {
             AddPortraits(builder, folder, kHairs[character % 6], kCoats[character % 6]);
     }
     AddPortraits(builder, "rival", 0xFFE0E0E0u, 0xFF202020u);
+    // Vantor's reflection in his story's last stage.
+    AddPortraits(builder, "shadow", 0xFF101018u, 0xFF501010u);
 
     builder.AddPicture(Archive::A, "data/scenario/effect/windowLeft.cv2", BalloonEnd(true), 32, true);
     builder.AddPicture(Archive::A, "data/scenario/effect/windowRight.cv2", BalloonEnd(false), 32, true);

@@ -1,0 +1,183 @@
+// Vantor's whole story headless, on the data kit's data and the real fighter classes: every
+// stage's scenes (the keys held, so each page goes on as it shows), its fight (each opponent card
+// knocked out 60 fight frames in), the round ends and intermissions between the cards, the result
+// screen, the next opponent brought in, and after the last stage the ending script with the staff
+// roll's timeline. The run is recorded; its replay, played back without a key, reaches every
+// battle frame with the same state hash.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/battle_manager_story.h"
+#include "battle/battle_state.h"
+#include "battle/battle_system.h"
+#include "fighter/character.h"
+#include "frontend/save/config.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/save/save_file.h"
+#include "frontend/save/score_data.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/id_maps.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/match_settings.h"
+#include "frontend/system/menu_layer.h"
+#include "platform/os/rounding.h"
+#include "script/story_session.h"
+#include "script/timeline_player.h"
+#include "support/battle_harness.h"
+
+namespace {
+
+constexpr int32_t kVantor = 0;
+constexpr uint32_t kKnockOutFrame = 60;
+constexpr uint32_t kGetUpFrame = 49;
+
+struct StoryRun {
+    int32_t result = kBattleContinue;
+    // The state hash after each tick, by the battle frame it ended on.
+    std::map<uint32_t, uint64_t> hashes;
+    std::vector<int32_t> opponents;  // character ids, stage by stage
+    // Counted at the ticks' starts: a replay passes its scenes within a tick.
+    int32_t intermissions = 0;
+    int32_t results = 0;
+};
+
+StoryRun RunStory(BattleHarness& harness) {
+    StoryRun run;
+    auto& manager = dynamic_cast<CBattleManagerStory&>(*harness.Manager());
+    int32_t lastState = -1;
+    const Character* lastOpponent = nullptr;
+    for (int tick = 0; tick < 40000; ++tick) {
+        Character& player = *manager.fighters[0];
+        Character& opponent = *manager.fighters[1];
+        if (&opponent != lastOpponent)
+            run.opponents.push_back(opponent.characterId);
+        lastOpponent = &opponent;
+        if (manager.state == kBattleIntermission && lastState != kBattleIntermission)
+            ++run.intermissions;
+        if (manager.state == kBattleResult && lastState != kBattleResult)
+            ++run.results;
+        lastState = manager.state;
+        if (manager.state == kBattleFight && manager.stateFrame == kKnockOutFrame)
+            manager.ApplyDamage(&player, &opponent, opponent.life + 100, 1000, 1, false);
+        if (manager.state == kBattleRoundEnd && manager.stateFrame == kGetUpFrame) {
+            opponent.knockedOut = 0;
+            opponent.readyForNextRound = 1;
+            player.readyForNextRound = 1;
+        }
+        run.result = harness.Tick();
+        // The tick that leaves the battle is left out (a replay leaves at its last match end
+        // without entering the result).
+        if (run.result != kBattleContinue)
+            break;
+        run.hashes[BattleStateInstance.frameCount] = harness.StateHash();
+    }
+    return run;
+}
+
+struct VantorStory : ::testing::Test {
+    void SetUp() override {
+        if (!BattleHarness::DataAvailable())
+            GTEST_FAIL() << "the data kit's archives are missing";
+        BuildIdMaps();
+        GetConfig()->replaySavePolicy = kReplaySaveNone;
+        folder_ = std::filesystem::path(::testing::TempDir()) / ("skyvault_vantor_story_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        SetSaveFolder(folder_.string());
+    }
+    void TearDown() override {
+        JoinLoaderThread();
+        PopMenusToMark();
+        SetReplayState(kReplayOff);
+        SetSaveFolder("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+TEST_F(VantorStory, RunsFromTheFirstSceneToTheStaffRollAndPlaysBackAlike) {
+    BattleHarness harness;
+    harness.StartBattleSystem();
+    harness.PrepareMatch(kModeStory, 77, nullptr);
+    GetMatchSettings()->players[0].characterId = kVantor;
+    harness.LoadMatch();
+    CStorySession& session = *CStorySessionInstance;
+    EXPECT_EQ(session.stageCount, 5);
+    EXPECT_EQ(BattleStateInstance.stageId, 11) << "the first script chose Quessa's stage";
+
+    const StoryRun recorded = RunStory(harness);
+    ASSERT_EQ(recorded.result, kBattleToEnding);
+    EXPECT_EQ(recorded.opponents, (std::vector<int32_t>{1, 2, 4, 5, 0}));
+    EXPECT_EQ(recorded.intermissions, 5) << "the 12s of stages 2 to 5 and the 13 of stage 5";
+    EXPECT_EQ(recorded.results, 5);
+    EXPECT_EQ(session.stageIndex, session.stageCount);
+
+    // The ending as the ending scene plays it: the script until it asks for the staff roll, then
+    // the staff roll's timeline, whose beat carries the last page on.
+    session.LoadEnding();
+    EXPECT_NE(GetScoreData()->storyCleared[kVantor], 0) << "the story is marked cleared";
+    CTimelinePlayer staffRoll;
+    uint64_t clock = 0;
+    staffRoll.SetClock([&clock]() { return clock; });
+    staffRoll.RegisterCommands();
+    ASSERT_TRUE(staffRoll.Load("data/scene/staffroll/staffroll_vantor.txt"));
+    bool storyRunning = true;
+    bool rolling = false;
+    bool notified = false;
+    int frames = 0;
+    for (; frames < 20000; ++frames) {
+        if (storyRunning) {
+            storyRunning = session.Update();
+            rolling = rolling || session.scenario.staffRollRequested != 0;
+        }
+        if (!rolling)
+            continue;
+        clock += 16;
+        if (!staffRoll.Update())
+            break;
+        if (staffRoll.notified && storyRunning) {
+            session.scenario.waiting = false;
+            notified = true;
+        }
+    }
+    EXPECT_TRUE(rolling) << "the ending asked for the staff roll";
+    EXPECT_TRUE(notified);
+    EXPECT_FALSE(storyRunning) << "the last page went on at the staff roll's beat and the script ended";
+    EXPECT_LT(frames, 20000) << "the staff roll ended";
+
+    // The replay file: the same story without a key, each wait ended by its recorded frame.
+    ASSERT_TRUE(GetReplayStore()->Save("replay/vantor_story.rep")) << GetReplayStore()->LastError();
+    ASSERT_TRUE(GetReplayStore()->Load("replay/vantor_story.rep")) << GetReplayStore()->LastError();
+    EXPECT_EQ(GetReplayStore()->matches.size(), 5u) << "one record per stage";
+    harness.SceneKeys().buttons[2] = 0;
+    SetReplayState(kReplayPlayback);
+    CreateBattleManagerForMode();
+    {
+        platform::ScopedRoundingUpward rounding;
+        InitCurrentBattle(GetMatchSettings());
+    }
+    const StoryRun replayed = RunStory(harness);
+    EXPECT_EQ(replayed.result, kBattleToTitle) << "a replay ends at its last match end";
+    EXPECT_EQ(replayed.opponents, recorded.opponents);
+    size_t compared = 0;
+    for (const auto& [frame, hash] : replayed.hashes) {
+        const auto found = recorded.hashes.find(frame);
+        ASSERT_NE(found, recorded.hashes.end()) << "battle frame " << frame;
+        ASSERT_EQ(hash, found->second) << "battle frame " << frame;
+        ++compared;
+    }
+    EXPECT_GT(compared, replayed.hashes.size() / 2);
+    EXPECT_GE(replayed.hashes.rbegin()->first + 400, recorded.hashes.rbegin()->first)
+        << "the replay reached the last stage's match end";
+}
+
+}  // namespace

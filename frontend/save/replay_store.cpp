@@ -280,6 +280,11 @@ void CReplayStore::ClearCurrentLog() {
         current->inputLog.clear();
 }
 
+size_t CReplayStore::CurrentInputCount() {
+    CScopedLock guard(lock);
+    return current ? current->inputLog.size() : 0;
+}
+
 // ---- file names ----
 
 std::string CReplayStore::MakeFileName(const char* playerName1, const char* playerName2) const {

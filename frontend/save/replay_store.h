@@ -82,6 +82,8 @@ public:
     bool IsPlaybackFinished();
     void CopyInputsSince(std::deque<uint16_t>& mirror);
     void ClearCurrentLog();
+    // The words of the current record's input log (in playback: those not yet played).
+    size_t CurrentInputCount();
 
     // A free file name for the recorded run, relative to the save folder ("replay/...rep"),
     // built from the date, the mode and the fighters, or from the patterns of

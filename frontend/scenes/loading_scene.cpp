@@ -10,7 +10,11 @@ constexpr float kGearX[2] = {582.0f, 605.0f};
 constexpr float kGearY[2] = {446.0f, 428.0f};
 }  // namespace
 
-CLoading::CLoading() {
+CLoading::CLoading() : CLoading(PicturesOnly{}) {
+    StartLoaderJob(kJobLoadMatch);
+}
+
+CLoading::CLoading(PicturesOnly) {
     CTextureManagerInstance.CreateFromFile(backdropTexture_, "data/scene/logo/plenk.bmp", nullptr, nullptr);
     backdrop_.CreateNoOrigin(backdropTexture_, 0, 0, 640, 480);
     uint32_t width = 0;
@@ -20,7 +24,6 @@ CLoading::CLoading() {
     gear_.Create(gearTexture_, 0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height), 0, 0);
     gear_.originX = static_cast<float>(width) * 0.5f - 0.5f;
     gear_.originY = static_cast<float>(height) * 0.5f - 0.5f;
-    StartLoaderJob(kJobLoadMatch);
 }
 
 CLoading::~CLoading() {
@@ -37,6 +40,12 @@ bool CLoading::Draw() {
     if (!CRendererInstance.BeginScene())
         return false;
     CRendererInstance.Clear();
+    DrawPictures();
+    CRendererInstance.EndScene();
+    return true;
+}
+
+void CLoading::DrawPictures() {
     backdrop_.Draw(0.0f, 0.0f);
     // The two gears turn a degree per frame, in opposite directions.
     CRendererInstance.SetFilterMode(2);
@@ -45,6 +54,4 @@ bool CLoading::Draw() {
     gear_.rotation = -static_cast<float>(counter_);
     gear_.Draw(kGearX[1], kGearY[1]);
     CRendererInstance.SetFilterMode(1);
-    CRendererInstance.EndScene();
-    return true;
 }

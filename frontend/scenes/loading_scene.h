@@ -18,6 +18,12 @@ public:
     bool Draw() override;
 
 protected:
+    // The pictures alone: a scene that starts the loader itself when its match is known.
+    struct PicturesOnly {};
+    explicit CLoading(PicturesOnly);
+    // The backdrop and the turning gears, inside a scene the caller began.
+    void DrawPictures();
+
     ManagedHandle backdropTexture_ = 0;
     CSprite backdrop_;
     ManagedHandle gearTexture_ = 0;

@@ -93,6 +93,9 @@ void CNetworkBase::StartSession(CInputManager* input, CProfile* profile1P, CProf
         inputPacket.scene = kNoScene;
     }
     Reset();
+    replayNextPos = kNoReplayPosition;
+    catchUpFrames = 0;
+    replayEnd = 0;
     RenderNames();
 }
 
@@ -231,25 +234,61 @@ void CNetworkBase::RefuseMatchInfo(const char* why) {
 bool CNetworkBase::GetMatchSettings(MatchSettings& out) {
     if (!peerInfoArrived.load())
         return false;
+    const bool watcher = IsWatcher();
     {
         CScopedLock input(inputLock);
-        matchId = static_cast<uint8_t>(matchId == 255 ? 1 : matchId + 1);
+        // A watcher keeps the number of the match its feeding node named.
+        if (!watcher)
+            matchId = static_cast<uint8_t>(matchId == 255 ? 1 : matchId + 1);
+        relayLog.clear();
+        relayMatch = matchId;
+        replayNextPos = 0;
+        replayEnd = 0;
     }
-    CScopedLock guard(settingsLock);
+    {
+        CScopedLock guard(settingsLock);
+        for (int i = 0; i < 2; ++i) {
+            MatchPlayer& player = out.players[i];
+            const MatchPlayer& agreed = settings.players[i];
+            player.characterId = agreed.characterId;
+            player.side = static_cast<uint8_t>(i);
+            player.palette = agreed.palette;
+            player.control = agreed.control;
+            player.deckSlot = agreed.deckSlot;
+            player.deck = agreed.deck;
+            player.inputBinding = &bindings[i];
+        }
+        out.stageId = settings.stageId;
+        out.musicId = settings.musicId;
+        out.randomSeed = settings.randomSeed;
+        peerInfoArrived = 0;
+    }
+    if (watcher)
+        SetScene(kWatchedBattleScene);
+    return true;
+}
+
+bool CNetworkBase::IsAcceptableMatchInfo(const CDPP_ACK_INFO& packet, bool checkBothDecks) {
     for (int i = 0; i < 2; ++i) {
-        MatchPlayer& player = out.players[i];
-        const MatchPlayer& agreed = settings.players[i];
-        player.characterId = agreed.characterId;
-        player.side = static_cast<uint8_t>(i);
-        player.palette = agreed.palette;
-        player.control = agreed.control;
-        player.deckSlot = agreed.deckSlot;
-        player.deck = agreed.deck;
-        player.inputBinding = &bindings[i];
+        if (!IsFighterId(packet.character[i]) || packet.palette[i] >= kPaletteCount ||
+            packet.deckSlot[i] >= CProfile::kDeckSlots) {
+            RefuseMatchInfo("it names a fighter, palette or deck slot that does not exist");
+            return false;
+        }
     }
-    out.stageId = settings.stageId;
-    out.musicId = settings.musicId;
-    out.randomSeed = settings.randomSeed;
-    peerInfoArrived = 0;
+    for (int i = 0; i < (checkBothDecks ? 2 : 1); ++i) {
+        if (!IsAcceptableDeck(packet.deck[i])) {
+            RefuseMatchInfo("a deck holds more cards than a deck may");
+            return false;
+        }
+        if (!DeckCardsExist(packet.character[i], packet.deck[i])) {
+            RefuseMatchInfo("a deck holds a card its fighter does not have");
+            return false;
+        }
+    }
+    if (!IsAcceptableStage(packet.stage, packet.music)) {
+        RefuseMatchInfo("it names a stage or music that does not exist");
+        return false;
+    }
     return true;
 }

@@ -75,8 +75,29 @@ public:
     virtual void SendMatchInfo() = 0;
     // Receive thread: takes the peer's part, once it has been checked.
     virtual void OnMatchInfo(const CDPP_ACK_INFO& packet) = 0;
-    // True once the peer's part has arrived: `out` is the agreed match, a new match number begins.
+    // True once the peer's part has arrived: `out` is the agreed match, a new match number begins
+    // (a watcher takes the feeding node's number) and the relay log restarts.
     bool GetMatchSettings(MatchSettings& out);
+
+    // --- Spectator relay ---
+    // Fighting nodes, once per battle tick: the words the battle recorded join the relay log.
+    void FlushReplayInput();
+    // The match's end is the relay log's length now (kept once set).
+    void MarkReplayEnd();
+    // Watchers, every tick: every fourth call asks the feeding node for the words from
+    // replayNextPos on.
+    void RequestReplay();
+    // Receive thread: a watcher below this node asks for words (or learns of a new match).
+    void AnswerReplayRequest(uint32_t slot, const CDPP_REQ_REPLAY& request);
+    // Watcher's receive thread: words of the feeding node's relay log.
+    void OnReplay(const CDPP_REPLAY& packet);
+    // Watcher, once its replay store is set up for the match: the store's input becomes the
+    // relay log's words (those that came while it was being set up included).
+    void RefillPlayback();
+    // Watcher, leaving a watched match: the relay log saved as a replay when the settings say so.
+    bool SaveNetReplay();
+    // This node joined as a watcher.
+    virtual bool IsWatcher() const { return false; }
     // Match information refused because it named something that does not exist.
     uint32_t RefusedMatchInfo() const { return refusedMatchInfo.load(); }
 
@@ -87,7 +108,14 @@ public:
     static constexpr uint32_t kHostRequestLifetimeMs = 32;
     static constexpr uint32_t kClientRequestLifetimeMs = 80;
     static constexpr uint8_t kNoScene = 255;
+    static constexpr uint8_t kSelectScene = 3;
+    static constexpr uint8_t kWatchedBattleScene = 5;
     static constexpr int8_t kMaxBaseDelay = 8;
+    static constexpr uint32_t kReplayRequestLifetimeMs = 32;
+    static constexpr uint32_t kReplayLifetimeMs = 160;
+    static constexpr uint32_t kReplayRequestEvery = 4;
+    static constexpr uint32_t kReplayWordsPerAnswer = 60;
+    static constexpr uint32_t kNoReplayPosition = 0xFFFFFFFF;
 
     CInputManagerEx* inputs[2] = {nullptr, nullptr};
     CReplayStore* replayLink = nullptr;
@@ -121,6 +149,17 @@ public:
     // The number of the current match: 0 before the first, then 1 to 255 (guarded by inputLock).
     uint8_t matchId = 0;
     std::atomic<uint32_t> refusedMatchInfo{0};
+
+    // The spectator relay: every word of the current match in recording order (player 1's, then
+    // player 2's, of each frame), under inputLock; relayMatch is the match whose words it holds,
+    // so that words of an older match are never relayed as the new one's.
+    std::deque<uint16_t> relayLog;
+    uint8_t relayMatch = 0;
+    std::atomic<uint32_t> replayEnd{0};
+    std::atomic<uint32_t> replayNextPos{kNoReplayPosition};
+    // Watcher pacing (game thread only).
+    uint32_t catchUpFrames = 0;
+    uint32_t replayRequestTicks = 0;
 
     // The players' names (host's, then the fighting client's, each zero-terminated) and the
     // host's data-set flag, as the accept of a join carries them.
@@ -166,6 +205,12 @@ protected:
     virtual void SendToOtherSide(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace) = 0;
     // The scene and input packets of the peer; false for any other type.
     bool DispatchStreamPacket(const uint8_t* packet, uint32_t length);
+    // A match the peer names: fighters, palettes, deck slots, decks, stage and music that exist.
+    bool IsAcceptableMatchInfo(const CDPP_ACK_INFO& packet, bool checkBothDecks);
+    // Watcher: the feeding node's match (a new one ends the watched battle).
+    void OnWatchedMatchInfo(const CDPP_ACK_INFO& packet);
+    // Watcher: whether one frame of the watched match may be played now.
+    bool PopWatchedInput();
     // The first two steps of SyncScene: true once both sides are in the scene (the input stream
     // then restarts once, the first time they meet there).
     bool MeetInScene(uint8_t scene);

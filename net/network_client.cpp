@@ -71,9 +71,22 @@ void CNetworkClient::OnReceiveFromServer(const uint8_t* packet, uint32_t length)
             peerTerminated = 1;
             return;
         }
+        case DPP_REPLAY:
+        case DPP_REPLAY_OLD: {
+            CDPP_REPLAY replay;
+            if (replay.Parse(packet, length))
+                OnReplay(replay);
+            return;
+        }
         default:
             return;
     }
+}
+
+void CNetworkClient::OnReceiveFromClient(uint32_t slot, const uint8_t* packet, uint32_t length) {
+    CDPP_REQ_REPLAY request;
+    if (length > 0 && packet[0] == DPP_REQ_REPLAY && request.Parse(packet, length))
+        AnswerReplayRequest(slot, request);
 }
 
 void CNetworkClient::SendInput() {
@@ -103,6 +116,8 @@ void CNetworkClient::OnInput(const CDPP_INPUT& packet) {
 }
 
 bool CNetworkClient::PopInput() {
+    if (IsWatcher())
+        return PopWatchedInput();
     // 1.
     if (waitTicks > 0) {
         --waitTicks;
@@ -198,25 +213,12 @@ void CNetworkClient::SendMatchInfo() {
 }
 
 void CNetworkClient::OnMatchInfo(const CDPP_ACK_INFO& packet) {
-    for (int i = 0; i < 2; ++i) {
-        if (!IsFighterId(packet.character[i]) || packet.palette[i] >= kPaletteCount ||
-            packet.deckSlot[i] >= CProfile::kDeckSlots) {
-            RefuseMatchInfo("it names a fighter, palette or deck slot that does not exist");
-            return;
-        }
-    }
-    if (!IsAcceptableDeck(packet.deck[0])) {
-        RefuseMatchInfo("the host's deck holds more cards than a deck may");
+    if (IsWatcher()) {
+        OnWatchedMatchInfo(packet);
         return;
     }
-    if (!DeckCardsExist(packet.character[0], packet.deck[0])) {
-        RefuseMatchInfo("the host's deck holds a card its fighter does not have");
+    if (!IsAcceptableMatchInfo(packet, false))
         return;
-    }
-    if (!IsAcceptableStage(packet.stage, packet.music)) {
-        RefuseMatchInfo("it names a stage or music that does not exist");
-        return;
-    }
     CScopedLock guard(settingsLock);
     for (int i = 0; i < 2; ++i) {
         settings.players[i].characterId = packet.character[i];

@@ -20,6 +20,9 @@ public:
                       uint16_t* replyLength) override;
 
     void OnReceiveFromServer(const uint8_t* packet, uint32_t length) override;
+    // The replay requests of the watchers below this node.
+    void OnReceiveFromClient(uint32_t slot, const uint8_t* packet, uint32_t length) override;
+    bool IsWatcher() const override { return spectatorMode.load() != 0; }
 
     void SendInput() override;
     void OnInput(const CDPP_INPUT& packet) override;

@@ -76,9 +76,15 @@ int CNetworkServer::OnJoinRequest(uint32_t slot, int32_t* code, const uint8_t* p
 }
 
 void CNetworkServer::OnReceiveFromClient(uint32_t slot, const uint8_t* packet, uint32_t length) {
-    // Watchers' replay requests (the other slots) are not served yet.
-    if (slot != 0 || length == 0)
+    if (length == 0)
         return;
+    // The other slots hold watchers: only their replay requests are served.
+    if (slot != 0) {
+        CDPP_REQ_REPLAY request;
+        if (packet[0] == DPP_REQ_REPLAY && request.Parse(packet, length))
+            AnswerReplayRequest(slot, request);
+        return;
+    }
     if (DispatchStreamPacket(packet, length))
         return;
     switch (packet[0]) {

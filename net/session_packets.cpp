@@ -179,7 +179,8 @@ bool CDPP_REPLAY::Parse(const uint8_t* data, size_t length) {
         return false;
     const size_t count = body[9];
     words.clear();
-    if (count > kMaxWords) {
+    overCount = count > kMaxWords;
+    if (overCount) {
         position = 0;
         end = 0;
         matchId = body[8];

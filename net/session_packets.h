@@ -137,6 +137,8 @@ public:
     uint32_t end = 0;
     uint8_t matchId = 0;
     std::deque<uint16_t> words;
+    // The body claimed more than kMaxWords words: nothing of it may be believed.
+    bool overCount = false;
 };
 
 class CDPP_REQ_REPLAY : public IPacket {

@@ -1,0 +1,223 @@
+// The spectator relay of a network session: every node keeps the current match's words in its
+// relay log and answers the watchers below it from there; a watcher fills its own log (and its
+// replay store) from the node it joined and paces its playback.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "frontend/save/config.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/system/game_system.h"
+#include "net/network_base.h"
+
+void CNetworkBase::FlushReplayInput() {
+    if (replayLink == nullptr)
+        return;
+    CScopedLock input(inputLock);
+    replayLink->CopyInputsSince(relayLog);
+}
+
+void CNetworkBase::MarkReplayEnd() {
+    CScopedLock input(inputLock);
+    if (replayEnd.load() == 0)
+        replayEnd = static_cast<uint32_t>(relayLog.size());
+}
+
+void CNetworkBase::RequestReplay() {
+    if (++replayRequestTicks % kReplayRequestEvery != 0)
+        return;
+    CDPP_REQ_REPLAY request;
+    request.position = replayNextPos.load();
+    {
+        CScopedLock input(inputLock);
+        request.matchId = matchId;
+    }
+    SendToServer(request, kReplayRequestLifetimeMs, nullptr);
+}
+
+void CNetworkBase::AnswerReplayRequest(uint32_t slot, const CDPP_REQ_REPLAY& request) {
+    uint8_t current;
+    {
+        CScopedLock input(inputLock);
+        current = matchId;
+        if (request.matchId == current) {
+            // Until this node's own log has restarted for the match it names, it holds the
+            // previous match's words: none are sent, the watcher asks again.
+            if (relayMatch != current)
+                return;
+            CDPP_REPLAY answer;
+            answer.position = request.position;
+            answer.end = replayEnd.load();
+            answer.matchId = current;
+            const uint64_t first = request.position;
+            const uint64_t last = first + kReplayWordsPerAnswer;
+            if (last <= kNoReplayPosition) {
+                for (uint64_t i = first; i < relayLog.size() && i < last; ++i) {
+                    answer.words.push_front(relayLog[static_cast<size_t>(i)]);
+                    ++answer.position;
+                }
+            }
+            SendToPeer(slot, answer, kReplayLifetimeMs, nullptr);
+            return;
+        }
+    }
+    // The watcher is a whole match behind: it gets the match itself.
+    CDPP_ACK_INFO info;
+    {
+        CScopedLock guard(settingsLock);
+        for (int i = 0; i < 2; ++i) {
+            const MatchPlayer& player = settings.players[i];
+            info.character[i] = static_cast<uint8_t>(player.characterId);
+            info.palette[i] = player.palette;
+            info.deckSlot[i] = player.deckSlot;
+            info.deck[i] = player.deck;
+            info.keyOption[i] = bindings[i].comboMode;
+        }
+        info.stage = settings.stageId;
+        info.music = settings.musicId;
+        info.seed = settings.randomSeed;
+    }
+    info.matchId = current;
+    SendToPeer(slot, info, 0, nullptr);
+}
+
+void CNetworkBase::OnWatchedMatchInfo(const CDPP_ACK_INFO& packet) {
+    if (!IsAcceptableMatchInfo(packet, true))
+        return;
+    bool newMatch;
+    {
+        CScopedLock input(inputLock);
+        newMatch = packet.matchId != matchId;
+        if (newMatch) {
+            matchId = packet.matchId;
+            replayNextPos = 0;
+            replayEnd = 0;
+        }
+    }
+    {
+        CScopedLock guard(settingsLock);
+        if (newMatch) {
+            for (int i = 0; i < 2; ++i) {
+                MatchPlayer& player = settings.players[i];
+                player.characterId = packet.character[i];
+                player.palette = packet.palette[i];
+                player.deckSlot = packet.deckSlot[i];
+                player.deck = packet.deck[i];
+                bindings[i].comboMode = packet.keyOption[i];
+            }
+            settings.stageId = packet.stage;
+            settings.musicId = packet.music;
+            settings.randomSeed = packet.seed;
+        }
+        peerInfoArrived = 1;
+    }
+    // The feeding node counts as back in its select scene, which ends the watched battle.
+    if (newMatch)
+        SetScene(kSelectScene);
+}
+
+void CNetworkBase::OnReplay(const CDPP_REPLAY& packet) {
+    // A body that claimed too many words says nothing, not even where the match ends.
+    if (packet.overCount)
+        return;
+    {
+        CScopedLock input(inputLock);
+        if (packet.matchId != matchId || relayMatch != matchId) {
+            SetScene(kSelectScene);
+            return;
+        }
+    }
+    replayEnd = packet.end;
+    // Words before what this node holds, or beyond a gap, are ignored; the rest is appended once
+    // and in order, however answers are repeated or reordered.
+    const uint32_t fresh = packet.position - replayNextPos.load();
+    if (fresh > packet.words.size())
+        return;
+    replayNextPos = packet.position;
+    // The log and the store grow together, so that RefillPlayback sees them alike.
+    CScopedLock input(inputLock);
+    for (uint32_t j = fresh; j-- > 0;) {
+        const uint16_t word = packet.words[j];
+        relayLog.push_back(word);
+        if (replayLink != nullptr)
+            replayLink->PushInput(word);
+    }
+}
+
+void CNetworkBase::RefillPlayback() {
+    if (replayLink == nullptr)
+        return;
+    CScopedLock input(inputLock);
+    replayLink->ClearCurrentLog();
+    for (uint16_t word : relayLog)
+        replayLink->PushInput(word);
+}
+
+bool CNetworkBase::PopWatchedInput() {
+    // 1.
+    if (waitTicks > 0) {
+        --waitTicks;
+        return false;
+    }
+    size_t received;
+    {
+        CScopedLock input(inputLock);
+        received = relayLog.size();
+    }
+    const size_t remaining = replayLink != nullptr ? replayLink->CurrentInputCount() : 0;
+    // 2. Within 30 words of the end the watched match is over (the battle's end scenes need no
+    // more input).
+    const uint32_t end = replayEnd.load();
+    if (end > 0 && received - remaining + 30 >= end)
+        SetScene(kSelectScene);
+    // 3.
+    if (remaining <= 2) {
+        if (popStreak == 0)
+            waitTicks = 4;
+        popStreak = 0;
+        return false;
+    }
+    // 4.
+    if (popStreak == 0) {
+        popStreak = 1;
+        return true;
+    }
+    // 5. Far behind: as many frames as it takes.
+    if (remaining > 64) {
+        catchUpFrames = 30;
+        return true;
+    }
+    // 6.
+    if (remaining < 4) {
+        ++waitTicks;
+        catchUpFrames = 0;
+        popStreak = 0;
+        return false;
+    }
+    // 7.
+    if (catchUpFrames > 0) {
+        --catchUpFrames;
+        return true;
+    }
+    popStreak = 0;
+    return false;
+}
+
+bool CNetworkBase::SaveNetReplay() {
+    const uint8_t policy = GetConfig()->replaySavePolicy;
+    if (replayLink == nullptr || (policy != kReplaySaveAll && policy != kReplaySaveNetwork))
+        return false;
+    CScopedLock input(inputLock);
+    replayLink->ClearCurrentLog();
+    for (uint16_t word : relayLog)
+        replayLink->PushInput(word);
+    // The names come from the peers: the file name makes them safe for a path.
+    const std::string hostName(replyBlock.hostName, strnlen(replyBlock.hostName, kNameBytes));
+    const std::string clientName(replyBlock.clientName, strnlen(replyBlock.clientName, kNameBytes));
+    const std::string path = replayLink->MakeFileName(hostName.c_str(), clientName.c_str());
+    const bool saved = replayLink->Save(path);
+    if (!saved)
+        std::fprintf(stderr, "[net] the watched match could not be saved: %s\n", replayLink->LastError().c_str());
+    replayLink->ClearCurrentLog();
+    return saved;
+}

@@ -1,0 +1,290 @@
+// The spectator relay: watchers lined up below the fighting client receive the match's words
+// from the node they joined, follow a change of match, ignore stale and damaged answers, and pace
+// their playback.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/save/replay_store.h"
+#include "net/network_client.h"
+#include "net/network_server.h"
+#include "net_test_support.h"
+#include "platform/os/clock.h"
+
+using namespace net_test;
+using platform::NetAddress;
+
+namespace {
+
+const NetAddress kLoopback = NetAddress::LoopbackV4(0);
+
+JoinPayload Payload(uint8_t kind) {
+    JoinPayload payload;
+    payload.kind = kind;
+    if (kind == JoinPayload::kFight) {
+        payload.nameLength = 1;
+        payload.name[0] = 'C';
+    }
+    return payload;
+}
+
+std::deque<uint16_t> Words(uint32_t first, uint32_t count) {
+    std::deque<uint16_t> words;
+    for (uint32_t i = 0; i < count; ++i)
+        words.push_back(static_cast<uint16_t>((first + i) & 0x3FF));
+    return words;
+}
+
+// A replay store whose current record is the first of one match in the mode.
+void StartRecord(CReplayStore& store, int32_t mode) {
+    store.Reset(1, mode);
+    MatchSettings match;
+    store.StoreMatchSettings(0, match);
+}
+
+// A match the fighting nodes agreed on (its decks empty, so no card table is needed).
+void AgreeOnMatch(CNetworkBase& node, uint32_t seed) {
+    {
+        CScopedLock guard(node.settingsLock);
+        node.settings.players[0].characterId = 0;
+        node.settings.players[1].characterId = 2;
+        node.settings.randomSeed = seed;
+        node.peerInfoArrived = 1;
+    }
+    MatchSettings out;
+    ASSERT_TRUE(node.GetMatchSettings(out));
+}
+
+// Host, fighting client and two watchers, the second below the first, over loopback.
+struct RelayChain {
+    RelayChain() {
+        for (CNetworkBase* node : Nodes()) {
+            node->udp.SetBindHost(kLoopback);
+            node->udp.Drops().SetLogging(false);
+            opened = opened && node->udp.Open(TestIdentifier(1), 0);
+        }
+        host.SetPlayerName("Host", true);
+        host.udp.SetPeerLimit(1);
+        client.udp.SetPeerLimit(1);
+        joined = opened && Join(client, host, JoinPayload::kFight) && Join(watcher1, client, JoinPayload::kWatch) &&
+                 Join(watcher2, watcher1, JoinPayload::kWatch);
+        for (CNetworkBase* node : Nodes())
+            node->StartSession(nullptr, nullptr, nullptr);
+        client.replayLink = &clientStore;
+        watcher1.replayLink = &watcher1Store;
+        watcher2.replayLink = &watcher2Store;
+    }
+
+    static bool Join(CNetworkClient& joiner, CNetworkBase& node, uint8_t kind) {
+        const JoinPayload payload = Payload(kind);
+        return joiner.udp.Connect("127.0.0.1", node.udp.GetLocalPort(), &payload, sizeof payload) &&
+               WaitUntil([&] { return joiner.udp.GetState() == Joined; }, 20000);
+    }
+
+    std::vector<CNetworkBase*> Nodes() { return {&host, &client, &watcher1, &watcher2}; }
+
+    // One tick of a watcher's scenes: it asks, sets up a new match as its loading scene does,
+    // and plays what its pacing releases.
+    static void WatchTick(CNetworkClient& watcher, CReplayStore& store) {
+        watcher.RequestReplay();
+        MatchSettings match;
+        if (watcher.GetMatchSettings(match)) {
+            store.Reset(1, kModeNetSpectator);
+            store.AttachPlayback(0, match);
+        }
+        while (watcher.PopInput())
+            store.PlaybackFrame();
+    }
+
+    CNetworkServer host;
+    CNetworkClient client, watcher1, watcher2;
+    CReplayStore clientStore, watcher1Store, watcher2Store;
+    bool opened = true;
+    bool joined = false;
+};
+
+}  // namespace
+
+TEST(NetworkRelay, WatchersBelowTheClientReceiveEveryWordAndFollowAChangeOfMatch) {
+    RelayChain chain;
+    ASSERT_TRUE(chain.joined);
+    EXPECT_TRUE(chain.watcher1.IsWatcher());
+    EXPECT_FALSE(chain.client.IsWatcher());
+
+    for (uint32_t match = 1; match <= 2; ++match) {
+        SCOPED_TRACE("match " + std::to_string(match));
+        AgreeOnMatch(chain.client, 100 + match);
+        StartRecord(chain.clientStore, kModeNetClient);
+        // The battle records two words a frame; the client flushes them into its log each tick.
+        const std::deque<uint16_t> played = Words(match * 1000, 600);
+        size_t next = 0;
+        bool ended = false;
+        for (int tick = 0; tick < 20000; ++tick) {
+            for (int frame = 0; frame < 2 && next < played.size(); ++frame, next += 2) {
+                chain.clientStore.PushInput(played[next]);
+                chain.clientStore.PushInput(played[next + 1]);
+            }
+            chain.client.FlushReplayInput();
+            if (next == played.size() && !ended) {
+                chain.client.MarkReplayEnd();
+                ended = true;
+            }
+            RelayChain::WatchTick(chain.watcher1, chain.watcher1Store);
+            RelayChain::WatchTick(chain.watcher2, chain.watcher2Store);
+            CScopedLock w1(chain.watcher1.inputLock);
+            CScopedLock w2(chain.watcher2.inputLock);
+            if (ended && chain.watcher1.relayLog.size() == played.size() &&
+                chain.watcher2.relayLog.size() == played.size())
+                break;
+            platform::SleepMs(2);
+        }
+        EXPECT_EQ(chain.client.relayLog, played);
+        EXPECT_EQ(chain.watcher1.relayLog, played);
+        EXPECT_EQ(chain.watcher2.relayLog, played) << "the second watcher is fed by the first";
+        EXPECT_EQ(chain.watcher1.matchId, match);
+        EXPECT_EQ(chain.watcher2.matchId, match);
+        EXPECT_EQ(chain.watcher1.replayEnd.load(), played.size());
+        // Played to within 30 words of the end, the watched battle is over.
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                RelayChain::WatchTick(chain.watcher1, chain.watcher1Store);
+                return chain.watcher1.GetScene() == CNetworkBase::kSelectScene;
+            },
+            5000));
+    }
+}
+
+TEST(NetworkRelay, AnAnswerCarriesUpTo60WordsFromTheAskedPosition) {
+    struct Case {
+        uint32_t logLength;
+        uint32_t expectedNext;
+    };
+    for (const Case& c : {Case{130, 130}, Case{400, 160}}) {
+        SCOPED_TRACE("a log of " + std::to_string(c.logLength));
+        RelayChain chain;
+        ASSERT_TRUE(chain.joined);
+        AgreeOnMatch(chain.client, 7);
+        {
+            CScopedLock input(chain.client.inputLock);
+            chain.client.relayLog = Words(0, c.logLength);
+        }
+        // The watcher holds the match and the words before 100.
+        {
+            CScopedLock input(chain.watcher1.inputLock);
+            chain.watcher1.matchId = chain.client.matchId;
+            chain.watcher1.relayMatch = chain.client.matchId;
+        }
+        chain.watcher1.replayNextPos = 100;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                chain.watcher1.RequestReplay();
+                return chain.watcher1.replayNextPos.load() != 100;
+            },
+            5000));
+        EXPECT_EQ(chain.watcher1.replayNextPos.load(), c.expectedNext);
+        CScopedLock input(chain.watcher1.inputLock);
+        EXPECT_EQ(chain.watcher1.relayLog, Words(100, c.expectedNext - 100)) << "oldest first";
+    }
+}
+
+TEST(NetworkRelay, AWatcherTakesEachWordOnceAndIgnoresStaleOrDamagedAnswers) {
+    CNetworkClient watcher;
+    watcher.spectatorMode = 1;
+    watcher.StartSession(nullptr, nullptr, nullptr);
+    watcher.matchId = 3;
+    watcher.relayMatch = 3;
+    watcher.replayNextPos = 160;
+    auto answer = [](uint32_t position, std::deque<uint16_t> newestFirst, uint8_t match = 3) {
+        CDPP_REPLAY packet;
+        packet.position = position;
+        packet.end = 0;
+        packet.matchId = match;
+        packet.words = std::move(newestFirst);
+        return packet;
+    };
+    auto newestFirst = [](uint32_t first, uint32_t count) {
+        std::deque<uint16_t> words = Words(first, count);
+        return std::deque<uint16_t>(words.rbegin(), words.rend());
+    };
+
+    watcher.OnReplay(answer(130, newestFirst(70, 60)));
+    EXPECT_TRUE(watcher.relayLog.empty()) << "an answer older than what the watcher holds";
+    watcher.OnReplay(answer(200, newestFirst(140, 60)));
+    EXPECT_EQ(watcher.relayLog, Words(160, 40)) << "only the 40 words from 160 on, in order";
+    watcher.OnReplay(answer(200, newestFirst(140, 60)));
+    EXPECT_EQ(watcher.relayLog.size(), 40u) << "a repeated answer adds nothing";
+    watcher.OnReplay(answer(300, newestFirst(240, 60)));
+    EXPECT_EQ(watcher.relayLog.size(), 40u) << "an answer beyond a gap is ignored";
+
+    CDPP_REPLAY damaged = answer(260, newestFirst(200, 60));
+    damaged.end = 999;
+    damaged.overCount = true;
+    watcher.OnReplay(damaged);
+    EXPECT_EQ(watcher.replayEnd.load(), 0u) << "a body that claimed too many words sets nothing";
+
+    EXPECT_EQ(watcher.GetScene(), -1);
+    watcher.OnReplay(answer(260, newestFirst(200, 60), 4));
+    EXPECT_EQ(watcher.GetScene(), CNetworkBase::kSelectScene) << "words of another match end the watched one";
+    EXPECT_EQ(watcher.relayLog.size(), 40u);
+
+    // Match information of the same match only says it is there; of another match it sets up
+    // that match and ends the watched one.
+    watcher.SetScene(CNetworkBase::kWatchedBattleScene);
+    CDPP_ACK_INFO info;
+    info.character[0] = 2;
+    info.matchId = 3;
+    watcher.OnMatchInfo(info);
+    EXPECT_EQ(watcher.peerInfoArrived.load(), 1);
+    EXPECT_EQ(watcher.settings.players[0].characterId, 0) << "a stale match information changes nothing";
+    EXPECT_EQ(watcher.GetScene(), CNetworkBase::kWatchedBattleScene);
+    info.matchId = 4;
+    watcher.OnMatchInfo(info);
+    EXPECT_EQ(watcher.settings.players[0].characterId, 2);
+    EXPECT_EQ(watcher.matchId, 4);
+    EXPECT_EQ(watcher.replayNextPos.load(), 0u);
+    EXPECT_EQ(watcher.GetScene(), CNetworkBase::kSelectScene);
+    // Until its own log restarts for match 4, the watcher relays none of match 3's words.
+    EXPECT_NE(watcher.relayMatch, watcher.matchId);
+}
+
+TEST(NetworkRelay, AWatcherCatchesUpAtFullSpeedAndPausesWhenShort) {
+    struct Case {
+        uint32_t unplayed;
+        // Frames played in the first tick, then in each of the next five ticks.
+        std::vector<int> framesPerTick;
+    };
+    const Case cases[] = {
+        // 70 words: past 64 without limit, then 30 more while 4 or more remain; the last 4 give
+        // one frame, and the 2 left pause the watcher.
+        {70, {33, 1, 0, 0, 0, 0}},
+        {20, {1, 1, 1, 1, 1, 1}},
+        // 2 words: nothing this tick and the next four.
+        {2, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unplayed) + " words");
+        CNetworkClient watcher;
+        watcher.spectatorMode = 1;
+        CReplayStore store;
+        watcher.replayLink = &store;
+        store.Reset(1, kModeNetSpectator);
+        MatchSettings match;
+        match.players[0].inputBinding = &watcher.bindings[0];
+        match.players[1].inputBinding = &watcher.bindings[1];
+        store.AttachPlayback(0, match);
+        for (uint16_t word : Words(0, c.unplayed))
+            store.PushInput(word);
+        std::vector<int> played;
+        for (size_t tick = 0; tick < c.framesPerTick.size(); ++tick) {
+            int frames = 0;
+            while (watcher.PopInput()) {
+                store.PlaybackFrame();
+                ++frames;
+            }
+            played.push_back(frames);
+        }
+        EXPECT_EQ(played, c.framesPerTick);
+    }
+}

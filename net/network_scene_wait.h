@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// A network scene's wait for its peer, stepped once per tick instead of blocking the game thread:
+// the condition is tried each tick, and the wait is given up when the link is lost, the player
+// presses Escape, or it has lasted too long.
+class NetSceneWait {
+public:
+    enum Outcome : uint8_t { kWaiting, kReady, kGiveUp };
+
+    // About a minute of 16 ms ticks: longer than a peer spends on its result screen's questions.
+    static constexpr uint32_t kTimeoutTicks = 3750;
+
+    void Begin() {
+        active_ = true;
+        ticks_ = 0;
+    }
+    bool Active() const { return active_; }
+    // One tick: kReady once the condition holds (the wait is then over), kGiveUp when it cannot.
+    Outcome Step(bool disconnected, bool escapePressed, const std::function<bool()>& ready);
+
+private:
+    bool active_ = false;
+    uint32_t ticks_ = 0;
+};

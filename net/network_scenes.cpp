@@ -1,0 +1,300 @@
+// The network scenes: the host's and client's select, loading and battle, the spectator's loading
+// and battle. Every wait for the peer is a state of the scene's Update (Escape leaves it, a lost
+// link and a long silence end it), never a block of the game thread.
+#include "frontend/scenes/network_scenes.h"
+
+#include "battle/battle_manager_base.h"
+#include "battle/battle_system.h"
+#include "engine/gfx/renderer.h"
+#include "engine/input/direct_input.h"
+#include "frontend/menus/menu_sounds.h"
+#include "frontend/save/config.h"
+#include "frontend/save/profile.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/music_front.h"
+#include "frontend/system/system_input.h"
+#include "net/network_base.h"
+
+namespace {
+
+constexpr int32_t kBattleOver = 1;
+constexpr int32_t kBattleLeft = 2;
+constexpr int kShiftKeys[2] = {42, 54};
+constexpr int kDigitOneKey = 2;  // scan codes 2 to 10 are the digits 1 to 9
+constexpr int32_t kWatchGuide = 22;
+constexpr uint32_t kWordsBeforeWatching = 5;
+constexpr const char* kWatchMusic = "data/bgm/op2.ogg";
+
+bool EscapePressed() {
+    return IsKeyPressed(kMenuEscKey, false, false, false);
+}
+
+// A spectator may also leave with decide or cancel.
+bool WatcherLeaves() {
+    const SystemInput input = GetSystemInput();
+    return EscapePressed() || input.buttons[0] == 1 || input.buttons[1] == 1;
+}
+
+}  // namespace
+
+// ---- select ----
+
+void CNetSelect::OnEnter(SceneId previous) {
+    previous_ = previous;
+    confirmed_ = 0;
+    wait_.Begin();
+}
+
+SceneId CNetSelect::Update() {
+    CNetworkBase* session = GetNetSession();
+    if (session == nullptr)
+        return kSceneTitle;
+    const bool escape = EscapePressed();
+    if (wait_.Active()) {
+        switch (wait_.Step(session->IsDisconnected(), escape, [session] { return session->SyncScene(CNetworkBase::kSelectScene); })) {
+            case NetSceneWait::kWaiting:
+                return OwnId();
+            case NetSceneWait::kGiveUp:
+                return kSceneTitle;
+            case NetSceneWait::kReady:
+                // During the select screen the session sends the local device's word.
+                session->activeInput = session->localInput;
+                CSelect::OnEnter(previous_);
+                confirmed_ = 0;
+                return OwnId();
+        }
+    }
+    if (escape || session->IsDisconnected() || !BeforeSelection())
+        return kSceneTitle;
+    if (confirmed_) {
+        if (session->Terminate()) {
+            session->RequestMatchInfo();
+            if (session->GetMatchSettings(*GetMatchSettings()))
+                return LoadingId();
+        }
+        return OwnId();
+    }
+    session->SendInput();
+    BindSessionInputs(*session);
+    while (session->PopInput()) {
+        for (CInputManagerEx* input : session->inputs)
+            input->Update();
+        const SceneId next = UpdateSelection();
+        // Both sides run the same frames, so both leave together.
+        if (next == kSceneTitle)
+            return kSceneTitle;
+        if (next == kSceneLoading) {
+            session->SetLocalSettings(*GetMatchSettings());
+            confirmed_ = 1;
+            break;
+        }
+    }
+    return OwnId();
+}
+
+void CNetSelect::BindSessionInputs(CNetworkBase& session) {
+    mergedInput.members.clear();
+    for (int32_t p = 0; p < 2; ++p) {
+        CInputManager* input = session.inputs[p];
+        playerInput[p] = input;
+        characterCursor[p].axis = &input->horizontal;
+        deckCursor[p].axis = &input->horizontal;
+        paletteCursor[p].axis = &input->vertical;
+        mergedInput.members.push_back(input);
+    }
+}
+
+bool CSelectCL::BeforeSelection() {
+    if (GetGameMode() != kModeNetClient)
+        return false;
+    // Shift with a digit sets the base delay (digit 1 gives 0 ... digit 9 gives 8).
+    if (CDirectInputInstance.IsKeyDown(kShiftKeys[0]) || CDirectInputInstance.IsKeyDown(kShiftKeys[1])) {
+        for (int digit = 1; digit <= 9; ++digit)
+            if (CDirectInputInstance.IsKeyDown(kDigitOneKey + digit - 1))
+                GetNetSession()->UpdateDelay(digit - 1);
+    }
+    return true;
+}
+
+// ---- loading ----
+
+SceneId CLoadingSV::Update() {
+    return CLoading::Update() == kSceneLoading ? kSceneLoadingSV : kSceneBattleSV;
+}
+
+SceneId CLoadingCL::Update() {
+    return CLoading::Update() == kSceneLoading ? kSceneLoadingCL : kSceneBattleCL;
+}
+
+CLoadingWatch::CLoadingWatch() : CLoading(PicturesOnly{}) {
+    guide_.Load(kWatchGuide);
+    guide_.shown = true;
+    // The feeding node counts as in its select scene until the next match is set up.
+    if (CNetworkBase* session = GetNetSession())
+        session->SetScene(CNetworkBase::kSelectScene);
+}
+
+void CLoadingWatch::OnEnter(SceneId previous) {
+    if (previous != kSceneTitle)
+        PlayBgm(kWatchMusic);
+}
+
+SceneId CLoadingWatch::Update() {
+    ++counter_;
+    guide_.Update();
+    CNetworkBase* session = GetNetSession();
+    if (session == nullptr)
+        return kSceneTitle;
+    session->RequestReplay();
+    if (loading_)
+        return GetLoaderJob() == kJobLoadMatch ? kSceneLoadingWatch : kSceneBattleWatch;
+    if (session->IsDisconnected() || WatcherLeaves())
+        return kSceneTitle;
+    MatchSettings& match = *GetMatchSettings();
+    if (session->GetMatchSettings(match)) {
+        CReplayStore* store = GetReplayStore();
+        store->Reset(1, GetGameMode());
+        store->AttachPlayback(0, match);
+        // Words that came while the store was being reset are played too.
+        session->RefillPlayback();
+        StartLoaderJob(kJobLoadMatch);
+        loading_ = 1;
+    }
+    return kSceneLoadingWatch;
+}
+
+bool CLoadingWatch::Draw() {
+    if (!CRendererInstance.BeginScene())
+        return false;
+    CRendererInstance.Clear();
+    DrawPictures();
+    guide_.Draw();
+    CRendererInstance.EndScene();
+    return true;
+}
+
+// ---- battle ----
+
+void CNetBattle::OnEnter(SceneId /*previous*/) {
+    wait_.Begin();
+    localInput_ = &GetPlayerProfile(0)->inputManager;
+}
+
+SceneId CNetBattle::EndMatch() {
+    CNetworkBase* session = GetNetSession();
+    // The last tick's words first, then the end.
+    session->FlushReplayInput();
+    session->MarkReplayEnd();
+    return SelectId();
+}
+
+SceneId CNetBattle::Update() {
+    CNetworkBase* session = GetNetSession();
+    if (session == nullptr)
+        return kSceneTitle;
+    if (wait_.Active()) {
+        switch (wait_.Step(session->IsDisconnected(), EscapePressed(),
+                           [session] { return session->SyncScene(CNetworkBase::kWatchedBattleScene); })) {
+            case NetSceneWait::kWaiting:
+                return OwnId();
+            case NetSceneWait::kGiveUp:
+                return kSceneTitle;
+            case NetSceneWait::kReady:
+                break;
+        }
+    }
+    // 1.
+    if (session->IsDisconnected())
+        return kSceneTitle;
+    // 2. With a menu open or the result shown no input is exchanged.
+    const CBattleManagerBase* manager = CBattleManagerBaseInstance;
+    if (IsMenuOpen() || (manager != nullptr && manager->state == kBattleResult)) {
+        session->FlushReplayInput();
+        session->MarkReplayEnd();
+        const int32_t result = UpdateCurrentBattle();
+        if (result == kBattleOver) {
+            if (OwnId() == kSceneBattleCL)
+                GetInputCluster()->ResetCounters();
+            return SelectId();
+        }
+        return result == 0 ? OwnId() : kSceneTitle;
+    }
+    // 3.
+    if (localInput_ != nullptr)
+        localInput_->Update();
+    session->SendInput();
+    // 4. The peer is back in its select scene.
+    if (session->GetScene() == CNetworkBase::kSelectScene)
+        return EndMatch();
+    // 5.
+    while (session->PopInput()) {
+        const int32_t result = UpdateCurrentBattle();
+        if (result == kBattleOver)
+            return EndMatch();
+        if (result != 0)
+            return kSceneTitle;
+    }
+    // 6.
+    session->FlushReplayInput();
+    return OwnId();
+}
+
+void CBattleWatch::OnEnter(SceneId /*previous*/) {
+    wait_.Begin();
+}
+
+SceneId CBattleWatch::Update() {
+    CNetworkBase* session = GetNetSession();
+    if (session == nullptr)
+        return kSceneTitle;
+    CReplayStore* store = GetReplayStore();
+    if (wait_.Active()) {
+        // A few words are buffered before the match starts; the next match's words are never
+        // played as this one's.
+        const auto ready = [session, store] {
+            session->RequestReplay();
+            return session->GetScene() == CNetworkBase::kSelectScene ||
+                   store->CurrentInputCount() >= kWordsBeforeWatching;
+        };
+        switch (wait_.Step(session->IsDisconnected(), WatcherLeaves(), ready)) {
+            case NetSceneWait::kWaiting:
+                return kSceneBattleWatch;
+            case NetSceneWait::kGiveUp:
+                return kSceneTitle;
+            case NetSceneWait::kReady:
+                if (session->GetScene() == CNetworkBase::kSelectScene)
+                    return kSceneLoadingWatch;
+                return kSceneBattleWatch;
+        }
+    }
+    // 1.
+    if (session->IsDisconnected() || WatcherLeaves())
+        return kSceneTitle;
+    // 2.
+    session->RequestReplay();
+    // 3. The feeding node moved on, or the match is played to its end.
+    if (session->GetScene() == CNetworkBase::kSelectScene) {
+        session->SaveNetReplay();
+        return kSceneLoadingWatch;
+    }
+    // 4.
+    while (session->PopInput()) {
+        const int32_t result = UpdateCurrentBattle();
+        if (result == kBattleOver || result == kBattleLeft)
+            return kSceneLoadingWatch;
+        if (CBattleManagerBaseInstance != nullptr && CBattleManagerBaseInstance->state == kBattleResult) {
+            session->SaveNetReplay();
+            return kSceneLoadingWatch;
+        }
+    }
+    // 5.
+    return kSceneBattleWatch;
+}
+
+void CBattleWatch::OnLeave(SceneId /*next*/) {
+    SetSEVolume(GetConfig()->seVolume);
+}

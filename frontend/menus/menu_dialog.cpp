@@ -152,6 +152,15 @@ void DrawMenuDialog() {
 bool IsMenuDialogShown() {
     return dialog.shown;
 }
+
+bool MenuDialogPosition(float& x, float& y) {
+    const CDesignObjectBase* frame = dialog.window != nullptr ? dialog.window->FindObject(kFrameId) : nullptr;
+    if (frame == nullptr)
+        return false;
+    x = frame->x + frame->offsetX;
+    y = frame->y + frame->offsetY;
+    return true;
+}
 int32_t MenuYesNoIndex() {
     return dialog.answer.index;
 }

@@ -35,6 +35,9 @@ void HideMenuDialog();
 void DrawMenuDialog();
 
 bool IsMenuDialogShown();
+// The top-left corner of the window's frame on the screen, where menus place what goes with the
+// text; false when the window has no frame.
+bool MenuDialogPosition(float& x, float& y);
 // The answer under the cursor: 0 yes, 1 no.
 int32_t MenuYesNoIndex();
 // The text last shown.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the menus the title opens that are not built yet (network connection, replays,
+// Stand-ins for the menus the title opens that are not built yet (replays,
 // music room, records, profiles, options): each shows the shared message window saying that the
 // menu is not available yet and closes on decide, cancel or Esc.
 

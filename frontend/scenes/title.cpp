@@ -8,6 +8,7 @@
 #include "engine/util/math.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_sounds.h"
+#include "frontend/menus/connect_menu.h"
 #include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/system/game_mode.h"
@@ -257,7 +258,9 @@ SceneId CTitle::Decide(int32_t item) {
         BeginGameMode(entry.mode, entry.replayState);
         return entry.next;
     }
-    if (item != kItemQuit)
+    if (item == kItemNetwork)
+        PushMenu(new CMenuConnect());
+    else if (item != kItemQuit)
         PushMenu(new MenuNotAvailable(entry.name));
     return entry.next;
 }

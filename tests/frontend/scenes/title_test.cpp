@@ -2,19 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "battle/battle_system.h"
+#include "frontend/menus/connect_menu.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
 #include "frontend/menus/title_menus_standin.h"
+#include "frontend/save/config.h"
+#include "frontend/save/profile.h"
+#include "frontend/save/save_file.h"
 #include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/id_maps.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/scene_request.h"
 #include "frontend/system/system_input.h"
+#include "net/join_records.h"
+#include "net/network_client.h"
+#include "net/network_server.h"
 #include "platform/input/dik_codes.h"
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"
@@ -138,8 +150,8 @@ TEST_F(TitleScene, EachModeItemBeginsItsModeAndNamesTheNextScene) {
 }
 
 TEST_F(TitleScene, MenusNotBuiltYetSayTheyAreNotAvailableAndCloseOnCancel) {
-    const int32_t items[] = {CTitle::kItemNetwork, CTitle::kItemReplay,  CTitle::kItemMusicRoom,
-                             CTitle::kItemRecords, CTitle::kItemProfile, CTitle::kItemOptions};
+    const int32_t items[] = {CTitle::kItemReplay, CTitle::kItemMusicRoom, CTitle::kItemRecords,
+                             CTitle::kItemProfile, CTitle::kItemOptions};
     ToMenu();
     for (int32_t item : items) {
         SelectItem(item);
@@ -219,4 +231,141 @@ TEST_F(TitleScene, DrawsTheBackdropTheGearAndTheNames) {
     // Sky, far layer twice or three times, hill, clouds twice, mist twice; the gear and its
     // shadow; the decorations; twelve names and the highlighted one.
     EXPECT_GE(menu, 1u + 2u + 1u + 2u + 2u + 2u + 3u + 13u);
+}
+
+// A port of this test program's own for the network menu's host (another program may use 10800).
+uint16_t TestPort(uint16_t offset) {
+    return static_cast<uint16_t>(20000 + (::getpid() % 20000) + offset);
+}
+
+// The connect menu lists the profile folder (making the default profiles in an empty one): a save
+// folder of the test's own.
+class ScopedSaveFolder {
+public:
+    ScopedSaveFolder()
+        : folder_(std::filesystem::path(::testing::TempDir()) / ("skyvault_connect_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder_);
+        SetSaveFolder(folder_.string());
+    }
+    ~ScopedSaveFolder() {
+        SetSaveFolder("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+// The network item opens the connect menu; hosting on a port, the host waits until a client has
+// joined, and the title then starts the host's game mode and its select screen.
+TEST_F(TitleScene, TheNetworkItemHostsAMatchThatAClientJoins) {
+    ScopedSaveFolder saves;
+    GetConfig()->hostPort = TestPort(0);
+    ToMenu();
+    SelectItem(CTitle::kItemNetwork);
+    EXPECT_EQ(Decide(), kSceneTitle);
+    auto* menu = dynamic_cast<CMenuConnect*>(GetMenuLayer().Stack().Top());
+    ASSERT_NE(menu, nullptr);
+    Frame();
+    Decide();  // host
+    EXPECT_EQ(menu->mode(), CMenuConnect::kHost);
+    EXPECT_TRUE(IsMenuDialogShown()) << "the port entry";
+    Decide();  // the port as it stands
+    Frame();
+    Decide();  // spectators allowed
+    Frame();
+    ASSERT_NE(GetNetSession(), nullptr);
+    EXPECT_EQ(MenuDialogText(), "等待连接中");
+
+    CNetworkClient client;
+    udp_wire::Identifier id{};
+    MakeHandshakeId(id.data());
+    ASSERT_TRUE(client.udp.Open(id, 0));
+    JoinPayload payload;
+    payload.kind = JoinPayload::kFight;
+    payload.nameLength = 2;
+    payload.name[0] = 'C';
+    payload.name[1] = 'L';
+    ASSERT_TRUE(client.udp.Connect("127.0.0.1", TestPort(0), &payload, sizeof payload));
+    SceneId next = kSceneTitle;
+    for (int frame = 0; frame < 2000 && next == kSceneTitle; ++frame) {
+        next = Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(next, kSceneSelectSV);
+    EXPECT_EQ(GetGameMode(), kModeNetHost);
+    EXPECT_EQ(client.joinReplyCode.load(), 16) << "a fighter at a host that allows spectators";
+    client.udp.Close();
+    DeleteNetSession();
+}
+
+// Joining from the history: the entry, the question to fight, the connection, and the client's
+// game mode and select screen; the entry stays at the front of the history.
+TEST_F(TitleScene, TheNetworkItemJoinsAHostFromTheHistory) {
+    ScopedSaveFolder saves;
+    CNetworkServer host;
+    udp_wire::Identifier id{};
+    MakeHandshakeId(id.data());
+    host.SetPlayerName("Host", false);
+    ASSERT_TRUE(host.udp.Open(id, TestPort(1)));
+    udp_wire::Identifier reduced{};
+    MakeHandshakeIdNoSibling(reduced.data());
+    host.udp.SetAlternateIdentifier(reduced);
+    host.udp.SetPeerLimit(1);
+    const std::string entry = "127.0.0.1:" + std::to_string(TestPort(1));
+    GetConfig()->connectHistory = {entry, "10.0.0.9:10800"};
+    GetPlayerProfile(0)->displayName = "Guest";  // the name a fighter joins with
+
+    ToMenu();
+    SelectItem(CTitle::kItemNetwork);
+    Decide();
+    auto* menu = dynamic_cast<CMenuConnect*>(GetMenuLayer().Stack().Top());
+    ASSERT_NE(menu, nullptr);
+    Frame();
+    for (int i = 0; i < 3; ++i)
+        Down();
+    Decide();  // history
+    EXPECT_EQ(menu->mode(), CMenuConnect::kHistory);
+    EXPECT_EQ(menu->entries().size(), 2u);
+    Decide();  // the first entry
+    EXPECT_EQ(menu->target(), (JoinTarget{"127.0.0.1", TestPort(1)}));
+    Frame();
+    Decide();  // fight
+    Frame();
+    SceneId next = kSceneTitle;
+    for (int frame = 0; frame < 3000 && next == kSceneTitle; ++frame) {
+        next = Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(next, kSceneSelectCL);
+    EXPECT_EQ(GetGameMode(), kModeNetClient);
+    EXPECT_EQ(host.clientJoined.load(), 1);
+    EXPECT_STREQ(host.replyBlock.clientName, "Guest");
+    EXPECT_EQ(GetConfig()->connectHistory.front(), entry);
+    EXPECT_EQ(GetConfig()->connectHistory.size(), 2u);
+    DeleteNetSession();
+    host.udp.Close();
+}
+
+// An address that cannot be joined is told before any connection is tried.
+TEST_F(TitleScene, TheNetworkItemRefusesAnAddressThatCannotBeJoined) {
+    ScopedSaveFolder saves;
+    GetConfig()->connectHistory = {"300.1.1.1:10800"};
+    ToMenu();
+    SelectItem(CTitle::kItemNetwork);
+    Decide();
+    auto* menu = dynamic_cast<CMenuConnect*>(GetMenuLayer().Stack().Top());
+    ASSERT_NE(menu, nullptr);
+    Frame();
+    for (int i = 0; i < 3; ++i)
+        Down();
+    Decide();
+    Decide();
+    Frame();
+    EXPECT_EQ(menu->step(), CMenuConnect::kMessageStep);
+    EXPECT_EQ(MenuDialogText(), kBadIpAddressText);
+    EXPECT_EQ(GetNetSession(), nullptr);
+    Decide();
+    EXPECT_EQ(menu->mode(), CMenuConnect::kMain);
 }

@@ -1,5 +1,6 @@
 #include "net/network_scene_wait.h"
 
+#include <atomic>
 #include <cstdio>
 
 
@@ -17,6 +18,20 @@ NetSceneWait::Outcome NetSceneWait::Step(bool disconnected, bool escapePressed, 
     if (why == nullptr)
         return kWaiting;
     std::fprintf(stderr, "[net] stopped waiting for the other side: %s\n", why);
+    if (!escapePressed)
+        NoteSessionLost();
     active_ = false;
     return kGiveUp;
+}
+
+namespace {
+std::atomic<bool> sessionLost{false};
+}  // namespace
+
+void NoteSessionLost() {
+    sessionLost = true;
+}
+
+bool TakeSessionLostNote() {
+    return sessionLost.exchange(false);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // A network scene's wait for its peer, stepped once per tick instead of blocking the game thread:
 // the condition is tried each tick, and the wait is given up when the link is lost, the player
@@ -25,3 +26,11 @@ private:
     bool active_ = false;
     uint32_t ticks_ = 0;
 };
+
+// What the player is told when a network session ended on its own (a lost link, a peer that did
+// not come): noted by the network scenes, taken by the menu that started the session once the
+// title shows it again.
+inline constexpr char kSessionLostText[] = "连接中断";
+void NoteSessionLost();
+// True once after a session was lost.
+bool TakeSessionLostNote();

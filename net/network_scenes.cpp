@@ -3,6 +3,8 @@
 // link and a long silence end it), never a block of the game thread.
 #include "frontend/scenes/network_scenes.h"
 
+#include <cstdio>
+
 #include "battle/battle_manager_base.h"
 #include "battle/battle_system.h"
 #include "engine/gfx/renderer.h"
@@ -28,6 +30,13 @@ constexpr int kDigitOneKey = 2;  // scan codes 2 to 10 are the digits 1 to 9
 constexpr int32_t kWatchGuide = 22;
 constexpr uint32_t kWordsBeforeWatching = 5;
 constexpr const char* kWatchMusic = "data/bgm/op2.ogg";
+
+// Back to the title because the link was lost: the connect menu tells the player.
+SceneId LinkLost() {
+    std::fprintf(stderr, "[net] the connection was lost\n");
+    NoteSessionLost();
+    return kSceneTitle;
+}
 
 bool EscapePressed() {
     return IsKeyPressed(kMenuEscKey, false, false, false);
@@ -68,7 +77,9 @@ SceneId CNetSelect::Update() {
                 return OwnId();
         }
     }
-    if (escape || session->IsDisconnected() || !BeforeSelection())
+    if (session->IsDisconnected())
+        return LinkLost();
+    if (escape || !BeforeSelection())
         return kSceneTitle;
     if (confirmed_) {
         if (session->Terminate()) {
@@ -152,7 +163,9 @@ SceneId CLoadingWatch::Update() {
     session->RequestReplay();
     if (loading_)
         return GetLoaderJob() == kJobLoadMatch ? kSceneLoadingWatch : kSceneBattleWatch;
-    if (session->IsDisconnected() || WatcherLeaves())
+    if (session->IsDisconnected())
+        return LinkLost();
+    if (WatcherLeaves())
         return kSceneTitle;
     MatchSettings& match = *GetMatchSettings();
     if (session->GetMatchSettings(match)) {
@@ -209,7 +222,7 @@ SceneId CNetBattle::Update() {
     }
     // 1.
     if (session->IsDisconnected())
-        return kSceneTitle;
+        return LinkLost();
     // 2. With a menu open or the result shown no input is exchanged.
     const CBattleManagerBase* manager = CBattleManagerBaseInstance;
     if (IsMenuOpen() || (manager != nullptr && manager->state == kBattleResult)) {
@@ -272,7 +285,9 @@ SceneId CBattleWatch::Update() {
         }
     }
     // 1.
-    if (session->IsDisconnected() || WatcherLeaves())
+    if (session->IsDisconnected())
+        return LinkLost();
+    if (WatcherLeaves())
         return kSceneTitle;
     // 2.
     session->RequestReplay();

@@ -26,6 +26,7 @@
 #include "net/join_records.h"
 #include "net/network_base.h"
 #include "net/network_client.h"
+#include "net/network_scene_wait.h"
 #include "net/network_server.h"
 
 namespace {
@@ -55,7 +56,7 @@ enum MainItem : int32_t {
 constexpr int8_t kHostAsk = 1, kHostWaiting = 2;
 constexpr int8_t kJoinAsk = 1, kJoinAnswer = 2, kJoinWaitFight = 3, kJoinWatchInstead = 5, kJoinWaitWatch = 6;
 
-constexpr char kDigitSheetText[] = "０１２３４５６７８９<br>▲<br>　　　.　　　.　　　.　　　:";
+constexpr char kCaretText[] = "▲";
 constexpr char kChooseTargetText[] = "请选择连接点";
 constexpr char kAboutToConnectText[] = " 即将被连接";
 constexpr char kPortPromptText[] = "请输入使用到的端口号";
@@ -100,11 +101,14 @@ CMenuConnect::CMenuConnect() {
     config_ = GetConfig();
     session_ = GetNetSession();
     design_.Load("data/menu/connect/connect.dat");
-    CTextureManagerInstance.CreateForText(digitSheet_, kDigitSheetText, &GetMenuLayer().Font(), 256, 256, nullptr,
-                                          nullptr);
-    digitNumber_.Setup(digitSheet_, 1, 0, 15, 16, 10, 0.0f, 0, 0, 0);
-    caret_.Create(digitSheet_, 0, 16, 16, 16, 15, -13);
-    addressTemplate_.CreateNoOrigin(digitSheet_, 0, 32, 256, 16);
+    for (int32_t i = 0; i < kItems; ++i)
+        if (CDesignObjectBase* item = design_.FindObject(kFirstItem + i))
+            item->visible = 1;
+    uint32_t caretWidth = 0, caretHeight = 0;
+    CTextureManagerInstance.CreateForText(caretTexture_, kCaretText, &GetMenuLayer().Font(), 32, 32, &caretWidth,
+                                          &caretHeight);
+    caret_.CreateNoOrigin(caretTexture_, 0, 0, static_cast<int32_t>(caretWidth), static_cast<int32_t>(caretHeight));
+    caretWidth_ = static_cast<float>(caretWidth);
     mainCursor_.InitVertical(GetInputCluster(), kItems, 0);
     HideMenuDialog();
     mode_ = kMain;
@@ -116,7 +120,8 @@ CMenuConnect::CMenuConnect() {
 
 CMenuConnect::~CMenuConnect() {
     GetMenuLayer().profileList.ReleaseTextures();
-    CTextureManagerInstance.Release(digitSheet_);
+    CTextureManagerInstance.Release(caretTexture_);
+    CTextureManagerInstance.Release(entryTexture_);
     CTextureManagerInstance.Release(listTexture_);
     design_.Clear();
     SetSceneRequest(kNoSceneRequest);
@@ -124,8 +129,13 @@ CMenuConnect::~CMenuConnect() {
 
 void CMenuConnect::Reset() {
     mode_ = kMain;
+    step_ = 0;
+    session_ = nullptr;  // the title deleted it
     HideMenuDialog();
     SetSceneRequest(kNoSceneRequest);
+    // A session that ended on its own is told when the menu comes back.
+    if (TakeSessionLostNote())
+        ShowMessage(kSessionLostText);
 }
 
 bool CMenuConnect::Update() {
@@ -146,6 +156,12 @@ bool CMenuConnect::Update() {
     const bool decide = input.buttons[0] == 1;
     const bool escape = IsKeyPressed(kMenuEscKey, false, false, false);
     const bool cancel = input.buttons[1] == 1 || escape;
+    if (mode_ == kMain && step_ == kMessageStep) {
+        ShowGuide(kGuideMessage);
+        if (UpdateMenuDialog() != kMenuDialogOpen)
+            step_ = 0;
+        return true;
+    }
     switch (mode_) {
         case kMain:
             return UpdateMain(decide, cancel, escape);
@@ -572,8 +588,34 @@ void CMenuConnect::ShowMessage(const char* text) {
 
 void CMenuConnect::Abandon() {
     mode_ = kMain;
+    step_ = 0;
     DeleteNetSession();
     session_ = nullptr;
+}
+
+void CMenuConnect::DrawEntry(float x, float y) {
+    char text[32];
+    int32_t caretChar = digitCursor_.index;
+    if (mode_ == kHost) {
+        std::snprintf(text, sizeof text, "%05u", EntryNumber(0, 5));
+    } else {
+        std::snprintf(text, sizeof text, "%03u.%03u.%03u.%03u:%05u", EntryNumber(0, 3), EntryNumber(3, 3),
+                      EntryNumber(6, 3), EntryNumber(9, 3), EntryNumber(12, 5));
+        // Past each group its dot (or the colon) takes a character.
+        caretChar += digitCursor_.index / 3 < 4 ? digitCursor_.index / 3 : 4;
+    }
+    if (entryText_ != text || entryTexture_ == 0) {
+        entryText_ = text;
+        CTextureManagerInstance.Release(entryTexture_);
+        entryTexture_ = 0;
+        uint32_t width = 0, height = 0;
+        CTextureManagerInstance.CreateForText(entryTexture_, text, &GetMenuLayer().Font(), 256, 32, &width, &height);
+        entrySprite_.CreateNoOrigin(entryTexture_, 0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height));
+        entryCharWidth_ = static_cast<float>(width) / static_cast<float>(entryText_.size());
+    }
+    const float left = x + 32.0f;
+    entrySprite_.Draw(left, y);
+    caret_.Draw(left + entryCharWidth_ * (static_cast<float>(caretChar) + 0.5f) - caretWidth_ / 2.0f, y + 16.0f);
 }
 
 void CMenuConnect::Draw() {
@@ -590,22 +632,10 @@ void CMenuConnect::Draw() {
     float x = 0.0f;
     float y = 0.0f;
     if (step_ == 0 && IsMenuDialogShown() && MenuDialogPosition(x, y)) {
-        const float row = y + 32.0f;
-        const int32_t p = digitCursor_.index;
-        if (mode_ == kHost) {
-            digitNumber_.DrawInteger(static_cast<int32_t>(EntryNumber(0, 5)), x + 192.0f, row, 5, 0);
-            caret_.Draw(x + 192.0f - 14.0f * static_cast<float>(4 - p), row);
-        } else if (mode_ == kTypedAddress) {
-            addressTemplate_.Draw(x + 32.0f, row);
-            for (int32_t g = 0; g < 4; ++g)
-                digitNumber_.DrawInteger(static_cast<int32_t>(EntryNumber(3 * g, 3)),
-                                         x + 74.0f + 49.0f * static_cast<float>(g), row, 3, 0);
-            digitNumber_.DrawInteger(static_cast<int32_t>(EntryNumber(12, 5)), x + 298.0f, row, 5, 0);
-            const int32_t cells = 2 * p + (p >= 3) + (p >= 6) + (p >= 9) + (p >= 12);
-            caret_.Draw(x + 46.0f + 7.0f * static_cast<float>(cells), row);
-        } else if ((mode_ == kAddressList || mode_ == kHistory) && listTexture_ != 0) {
+        if (mode_ == kHost || mode_ == kTypedAddress)
+            DrawEntry(x, y + 32.0f);
+        else if ((mode_ == kAddressList || mode_ == kHistory) && listTexture_ != 0)
             listTile_.DrawCell(x + 44.0f, y + 40.0f, 0, listCursor_.index);
-        }
     }
     // 4.
     for (CGuideBar& guide : guides_)

@@ -369,3 +369,14 @@ TEST_F(TitleScene, TheNetworkItemRefusesAnAddressThatCannotBeJoined) {
     Decide();
     EXPECT_EQ(menu->mode(), CMenuConnect::kMain);
 }
+
+// The data set draws the connect menu's seven items.
+TEST_F(TitleScene, TheConnectMenuDesignHoldsItsSevenItems) {
+    CDesignBase design;
+    design.Load("data/menu/connect/connect.dat");
+    for (int32_t id = 100; id < 107; ++id) {
+        const CDesignObjectBase* item = design.FindObject(id);
+        EXPECT_NE(item, nullptr) << id;
+    }
+    design.Clear();
+}

@@ -18,16 +18,18 @@ constexpr int32_t kItemX = 48;
 constexpr int32_t kItemY = 112;
 constexpr int32_t kItemStep = 36;
 
-// Items 100 to 106, one row of the sheet each, down the left of the screen (the profile list
-// stands on the right).
+// Items 100 to 106, a picture each, down the left of the screen (the profile list stands on the
+// right).
 void ConnectDesign(DataSetBuilder& builder) {
-    Canvas sheet(256, 256, kClear);
-    for (int32_t i = 0; i < 7; ++i)
-        sheet.DrawText(8, i * kItemHeight + 4, kItems[i], 2, kWhite);
-    builder.AddPicture(Archive::A, "data/menu/connect/connect_items.cv2", sheet.GetPicture(), 32, true);
     DesignFile file;
     for (int32_t i = 0; i < 7; ++i) {
-        file.pictures.push_back({"connect_items.bmp", 0, i * kItemHeight, 256, kItemHeight});
+        Canvas item(256, kItemHeight, kClear);
+        item.DrawText(8, 4, kItems[i], 2, kWhite);
+        char name[64];
+        std::snprintf(name, sizeof name, "data/menu/connect/connect_item%d.cv2", i);
+        builder.AddPicture(Archive::A, name, item.GetPicture(), 32, true);
+        std::snprintf(name, sizeof name, "connect_item%d.bmp", i);
+        file.pictures.push_back({name, 0, 0, 256, kItemHeight});
         file.objects.push_back(DesignSpriteRecord(static_cast<uint32_t>(100 + i), static_cast<uint32_t>(i), kItemX,
                                                   kItemY + i * kItemStep));
     }

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# End to end: two programs fight over the network, a third watches. Each runs in a scratch folder
+# of its own. The first opens the title's network menu and hosts on a loopback port of the
+# test's choosing, allowing spectators; the second joins it from its address list to fight; both
+# reach the character select in lockstep, each player picks a fighter and the stage, and both
+# load the match and fight it (the host's player attacks). A third program joins from its address
+# list to watch: the host sends it on to the client, and it shows the match being fought.
+# Closing the client mid-match brings the host and the watcher back to the title within a few
+# seconds, where their network menu says that the connection was lost; they then quit from the
+# title with status 0.
+#
+#   netplay.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: netplay.sh <program folder>}" && pwd)"
+    for role in host client watcher; do
+        mkdir -p "$work/$role" "$work/runtime-$role"
+        chmod 700 "$work/runtime-$role"
+        cp "$work/game/skyvault" "$work/game"/varno[abc].dat "$work/$role/" || fail "cannot copy the program"
+    done
+    # Three windows side by side: a window covered by another shows nothing of its own.
+    export SKYVAULT_E2E_SCREEN=2000x520x24
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+declare -A pids wids logs
+trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done' EXIT
+
+readonly kGold="232 208 112"
+readonly kBackdrop=("4 4 16 32 80" "200 460 47 106 48")
+# The title menu with row r highlighted (its bar's right end).
+chosen() { echo "596 $((220 + 20 * $1)) $kGold"; }
+readonly kNetworkRow=4
+readonly kQuitRow=11
+# The message window's gold frame, over the closed curtain.
+readonly kWindow=("201 240 $kGold" "438 240 $kGold")
+# The connect menu: the profile list's seat (its gold frame) right of the items.
+readonly kConnectMenu=("353 120 $kGold" "638 120 $kGold")
+# The select screen's portrait frames.
+readonly kSelect=("15 100 $kGold" "447 100 $kGold")
+
+# A port for this run, away from the default 10800 that other programs may hold: the port entry
+# starts at 10800 and its ten-thousands digit stays; Up on the thousands digit counts it up.
+thousands=$((RANDOM % 8 + 1))
+port=$((10800 + 1000 * thousands))
+
+# True when the window shows the picture within the seconds given.
+shows_within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while ((SECONDS < deadline)); do
+        shot && matches "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Makes `role` the program that the library's steps (press, shot, wait_for_picture) act on.
+use() {
+    pid="${pids[$1]}"
+    wid="${wids[$1]}"
+    log="${logs[$1]}"
+}
+
+# Starts the program of a role in its folder, with a runtime folder of its own (one instance per
+# runtime folder), and finds its window by its process.
+start_role() {
+    local role="$1" w=""
+    cd "$work/$role"
+    XDG_RUNTIME_DIR="$work/runtime-$role" ./skyvault >"$work/$role.log" 2>&1 &
+    pids[$role]=$!
+    logs[$role]="$work/$role.log"
+    for _ in $(seq 1 600); do
+        w="$(xdotool search --all --pid "${pids[$role]}" --name '^Skyvault' 2>/dev/null | head -n 1)"
+        [[ -n "$w" ]] && break
+        kill -0 "${pids[$role]}" 2>/dev/null || fail "the $role ended before its window appeared:"$'\n'"$(cat "$work/$role.log")"
+        sleep 0.1
+    done
+    [[ -n "$w" ]] || fail "no window of the $role"
+    wids[$role]="$w"
+    local x
+    case "$role" in host) x=0 ;; client) x=660 ;; *) x=1320 ;; esac
+    for _ in $(seq 1 50); do
+        xdotool windowmove --sync "$w" "$x" 0 2>/dev/null
+        [[ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')" == "$x" ]] && break
+        sleep 0.1
+    done
+    use "$role"
+}
+
+# From the logo to the title menu, then the network item: the connect menu over the curtain.
+open_connect_menu() {
+    local role="$1"
+    use "$role"
+    wait_for_picture "$role-opening" "10 10 8 16 48" "630 10 8 16 48"
+    sleep 3
+    # Decide skips the opening; once more if the first press came before the window took keys.
+    local tries
+    for tries in 1 2 3 4 5; do
+        press z
+        shows_within 5 "$(chosen 0)" "${kBackdrop[@]}" && break
+    done
+    wait_for_picture "$role-menu" "$(chosen 0)" "${kBackdrop[@]}"
+    local i
+    for i in $(seq 1 $kNetworkRow); do press Down; done
+    wait_for_picture "$role-menu-network" "$(chosen $kNetworkRow)" "${kBackdrop[@]}"
+    press z
+    wait_for_picture "$role-connect-menu" "${kConnectMenu[@]}"
+}
+
+# Back at the title, whose connect menu comes back telling that the connection was lost.
+expect_lost_connection() {
+    local role="$1"
+    use "$role"
+    wait_for_picture "$role-connection-lost" "${kConnectMenu[@]}" "${kWindow[@]}"
+}
+
+quit_from_title() {
+    local role="$1"
+    use "$role"
+    # Decide closes the message, Escape the connect menu; the next Escape moves the highlight to
+    # Quit.
+    press z
+    sleep 0.5
+    press Escape
+    wait_for_picture "$role-title" "${kBackdrop[@]}"
+    press Escape
+    wait_for_picture "$role-quit" "$(chosen $kQuitRow)" "${kBackdrop[@]}"
+    press z
+    expect_clean_exit "decide on Quit ($role)"
+}
+
+# ---- The host ----
+start_role host
+open_connect_menu host
+press z                              # host a match: the port entry, at 10800
+wait_for_picture host-port-entry "${kWindow[@]}"
+press Right
+for _ in $(seq 1 $thousands); do press Up; done
+press z                              # the port; then allow spectators (yes is preselected)
+sleep 0.5
+press z
+sleep 1
+
+# ---- The client joins from its address list ----
+printf '127.0.0.1:%d\r\n' "$port" >"$work/client/address.txt"
+start_role client
+open_connect_menu client
+press Down Down z                    # the address list
+wait_for_picture client-address-list "${kWindow[@]}"
+press z                              # its one line; then fight (yes is preselected)
+sleep 0.5
+press z
+
+use host
+wait_for_picture host-select "${kSelect[@]}"
+use client
+wait_for_picture client-select "${kSelect[@]}"
+
+# Each player picks the fighter under the cursor and its first deck, then the stage.
+use host
+press z
+sleep 0.5
+press z
+use client
+press z
+sleep 0.5
+press z
+sleep 1
+use host
+press z
+# The battle on both: its two full life gauges.
+readonly kBattle=("100 37 208 180 56" "540 37 208 180 56")
+use host
+wait_for_picture host-battle "${kBattle[@]}"
+use client
+wait_for_picture client-battle "${kBattle[@]}"
+
+# The host's player walks at the other and attacks for a while.
+use host
+xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+xdotool keydown Right
+for _ in $(seq 1 40); do
+    xdotool key z
+    sleep 0.1
+done
+xdotool keyup Right
+
+# ---- A watcher joins from its address list: the host sends it on to the client ----
+printf '127.0.0.1:%d\r\n' "$port" >"$work/watcher/address.txt"
+start_role watcher
+open_connect_menu watcher
+press Down Down z
+wait_for_picture watcher-address-list "${kWindow[@]}"
+press z
+sleep 0.5
+press Right z                        # no: watch instead of fighting
+# The watcher asks the client for the match, loads it and plays it as it arrives.
+wait_for_picture watcher-battle "100 37 208 180 56" "20 450 255 255 255"
+
+# ---- The client goes away mid-match ----
+kill -9 "${pids[client]}"
+wait "${pids[client]}" 2>/dev/null
+unset 'pids[client]'
+start=$SECONDS
+expect_lost_connection host
+(( SECONDS - start <= 20 )) || fail "the host took $((SECONDS - start)) s to come back to the title"
+expect_lost_connection watcher
+
+quit_from_title host
+quit_from_title watcher
+echo "two programs met over the network from their menus, fought, a third watched, and losing one brought the others back to the title"
+exit 0

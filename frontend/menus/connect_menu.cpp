@@ -156,10 +156,11 @@ bool CMenuConnect::Update() {
     const bool decide = input.buttons[0] == 1;
     const bool escape = IsKeyPressed(kMenuEscKey, false, false, false);
     const bool cancel = input.buttons[1] == 1 || escape;
-    if (mode_ == kMain && step_ == kMessageStep) {
+    // A message of any mode: once answered, back to the main list without a session.
+    if (step_ == kMessageStep) {
         ShowGuide(kGuideMessage);
         if (UpdateMenuDialog() != kMenuDialogOpen)
-            step_ = 0;
+            Abandon();
         return true;
     }
     switch (mode_) {
@@ -339,11 +340,6 @@ void CMenuConnect::UpdateHost(bool cancel) {
                 step_ = 0;
             }
             return;
-        case kMessageStep:
-            ShowGuide(kGuideMessage);
-            if (UpdateMenuDialog() != kMenuDialogOpen)
-                Abandon();
-            return;
         default:
             return;
     }
@@ -491,11 +487,6 @@ void CMenuConnect::UpdateJoin(bool decide, bool cancel) {
                 default:
                     return;
             }
-        case kMessageStep:
-            ShowGuide(kGuideMessage);
-            if (UpdateMenuDialog() != kMenuDialogOpen)
-                Abandon();
-            return;
         default:
             return;
     }

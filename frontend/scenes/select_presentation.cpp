@@ -13,6 +13,7 @@
 #include "frontend/system/id_maps.h"
 #include "frontend/system/match_settings.h"
 #include "frontend/system/menu_layer.h"
+#include "net/network_base.h"
 
 namespace {
 
@@ -103,13 +104,15 @@ CSelect::CSelect() {
 
     const bool session = GetNetSession() != nullptr;
     SelectListSource source;
-    source.reduced = IsSiblingDataMissing() != 0;
+    // Both machines of a network match offer the host's roster.
+    source.reduced = session ? GetNetSession()->dataSetFlag.load() != 0 : IsSiblingDataMissing() != 0;
     source.networkSession = session;
     source.score = GetScoreData();
     source.fighterBuilt = IsFighterClassBuilt;
     lists = BuildSelectLists(source);
+    // In network play the labels show the two players' names as the session holds them.
     for (int32_t p = 0; p < 2; ++p)
-        nameLabels_[p] = &GetPlayerProfile(p)->nameLabelSprite;
+        nameLabels_[p] = session ? &GetNetSession()->nameSprites[p] : &GetPlayerProfile(p)->nameLabelSprite;
 
     for (int32_t id : {11, 500, 1000, 1001, 710, 711, 320, 321, 310, 311, 400, 401})
         if (CDesignObjectBase* object = Object(id))

@@ -12,6 +12,7 @@
 #   netplay.sh <folder of the skyvault program and its archives>
 set -uo pipefail
 source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
 
 if [[ "${1:-}" != "--inner" ]]; then
     require_x_tools
@@ -22,7 +23,7 @@ if [[ "${1:-}" != "--inner" ]]; then
         cp "$work/game/skyvault" "$work/game"/varno[abc].dat "$work/$role/" || fail "cannot copy the program"
     done
     # Three windows side by side: a window covered by another shows nothing of its own.
-    export SKYVAULT_E2E_SCREEN=2000x520x24
+    export SKYVAULT_E2E_SCREEN=2000x520
     run_inner "$0"
     exit $?
 fi
@@ -33,10 +34,7 @@ enter_display
 declare -A pids wids logs
 trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done' EXIT
 
-readonly kGold="232 208 112"
 readonly kBackdrop=("4 4 16 32 80" "200 460 47 106 48")
-# The title menu with row r highlighted (its bar's right end).
-chosen() { echo "596 $((220 + 20 * $1)) $kGold"; }
 readonly kNetworkRow=4
 readonly kQuitRow=11
 # The message window's gold frame, over the closed curtain.

@@ -7,7 +7,8 @@
 # list to watch: the host sends it on to the client, and it shows the match being fought.
 # Closing the client mid-match brings the host and the watcher back to the title within a few
 # seconds, where their network menu says that the connection was lost; they then quit from the
-# title with status 0.
+# title with status 0. A second pair of programs does the same through a link that loses a tenth
+# of the datagrams, doubles some and delays them up to 30 ms (lib/udp_relay.py).
 #
 #   netplay.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -17,7 +18,8 @@ source "$(dirname "$0")/lib/title_screen.bash"
 if [[ "${1:-}" != "--inner" ]]; then
     require_x_tools
     prepare_scratch_copy "$(cd "${1:?usage: netplay.sh <program folder>}" && pwd)"
-    for role in host client watcher; do
+    command -v python3 >/dev/null 2>&1 || fail "python3 is missing (the lossy link is a Python script)"
+    for role in host client watcher host2 client2; do
         mkdir -p "$work/$role" "$work/runtime-$role"
         chmod 700 "$work/runtime-$role"
         cp "$work/game/skyvault" "$work/game"/varno[abc].dat "$work/$role/" || fail "cannot copy the program"
@@ -30,6 +32,7 @@ fi
 
 # ---- Inside the virtual display ----
 work="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
 enter_display
 declare -A pids wids logs
 trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done' EXIT
@@ -41,6 +44,8 @@ readonly kQuitRow=11
 readonly kWindow=("201 240 $kGold" "438 240 $kGold")
 # The connect menu: the profile list's seat (its gold frame) right of the items.
 readonly kConnectMenu=("353 120 $kGold" "638 120 $kGold")
+# The battle: its two full life gauges.
+readonly kBattle=("100 37 208 180 56" "540 37 208 180 56")
 # The select screen's portrait frames.
 readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 
@@ -84,7 +89,7 @@ start_role() {
     [[ -n "$w" ]] || fail "no window of the $role"
     wids[$role]="$w"
     local x
-    case "$role" in host) x=0 ;; client) x=660 ;; *) x=1320 ;; esac
+    case "$role" in host*) x=0 ;; client*) x=660 ;; *) x=1320 ;; esac
     for _ in $(seq 1 50); do
         xdotool windowmove --sync "$w" "$x" 0 2>/dev/null
         [[ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')" == "$x" ]] && break
@@ -135,63 +140,75 @@ quit_from_title() {
     expect_clean_exit "decide on Quit ($role)"
 }
 
-# ---- The host ----
-start_role host
-open_connect_menu host
-press z                              # host a match: the port entry, at 10800
-wait_for_picture host-port-entry "${kWindow[@]}"
-press Right
-for _ in $(seq 1 $thousands); do press Up; done
-press z                              # the port; then allow spectators (yes is preselected)
-sleep 0.5
-press z
-sleep 1
+# One match set up from the menus: the host role hosts on its port (spectators allowed), the
+# client role joins the address given from its address list to fight; both reach the character
+# select in lockstep, pick the fighter under the cursor, its first deck and the stage, and load
+# the battle, where the host's player walks at the other and attacks for a while.
+play_round() {
+    local host="$1" client="$2" digit="$3" address="$4"
+    start_role "$host"
+    open_connect_menu "$host"
+    press z                          # host a match: the port entry, at 10800
+    wait_for_picture "$host-port-entry" "${kWindow[@]}"
+    press Right
+    for _ in $(seq 1 "$digit"); do press Up; done
+    press z                          # the port; then allow spectators (yes is preselected)
+    sleep 0.5
+    press z
+    sleep 1
 
-# ---- The client joins from its address list ----
-printf '127.0.0.1:%d\r\n' "$port" >"$work/client/address.txt"
-start_role client
-open_connect_menu client
-press Down Down z                    # the address list
-wait_for_picture client-address-list "${kWindow[@]}"
-press z                              # its one line; then fight (yes is preselected)
-sleep 0.5
-press z
+    printf '%s\r\n' "$address" >"$work/$client/address.txt"
+    start_role "$client"
+    open_connect_menu "$client"
+    press Down Down z                # the address list
+    wait_for_picture "$client-address-list" "${kWindow[@]}"
+    press z                          # its one line; then fight (yes is preselected)
+    sleep 0.5
+    press z
 
-use host
-wait_for_picture host-select "${kSelect[@]}"
-use client
-wait_for_picture client-select "${kSelect[@]}"
+    use "$host"
+    wait_for_picture "$host-select" "${kSelect[@]}"
+    use "$client"
+    wait_for_picture "$client-select" "${kSelect[@]}"
+    # Decide on both until the battle shows: the fighter under the cursor, its first deck, then
+    # the stage (a tap that a busy machine lets pass between two frames is simply made again).
+    local tries
+    for tries in $(seq 1 30); do
+        use "$client"
+        press z
+        use "$host"
+        press z
+        shows_within 2 "${kBattle[@]}" && break
+    done
+    wait_for_picture "$host-battle" "${kBattle[@]}"
+    use "$client"
+    wait_for_picture "$client-battle" "${kBattle[@]}"
 
-# Each player picks the fighter under the cursor and its first deck, then the stage.
-use host
-press z
-sleep 0.5
-press z
-use client
-press z
-sleep 0.5
-press z
-sleep 1
-use host
-press z
-# The battle on both: its two full life gauges.
-readonly kBattle=("100 37 208 180 56" "540 37 208 180 56")
-use host
-wait_for_picture host-battle "${kBattle[@]}"
-use client
-wait_for_picture client-battle "${kBattle[@]}"
+    use "$host"
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    xdotool keydown Right
+    for _ in $(seq 1 40); do
+        xdotool key z
+        sleep 0.1
+    done
+    xdotool keyup Right
+}
 
-# The host's player walks at the other and attacks for a while.
-use host
-xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-xdotool keydown Right
-for _ in $(seq 1 40); do
-    xdotool key z
-    sleep 0.1
-done
-xdotool keyup Right
+# The client role goes away mid-match: the others come back to the title within seconds.
+lose_client() {
+    local client="$1" host="$2" start
+    kill -9 "${pids[$client]}"
+    wait "${pids[$client]}" 2>/dev/null
+    unset "pids[$client]"
+    start=$SECONDS
+    expect_lost_connection "$host"
+    (( SECONDS - start <= 20 )) || fail "the $host took $((SECONDS - start)) s to come back to the title"
+}
 
-# ---- A watcher joins from its address list: the host sends it on to the client ----
+# ---- Over loopback, with a watcher ----
+play_round host client "$thousands" "127.0.0.1:$port"
+# A watcher joins from its address list: the host sends it on to the client, from which it
+# takes the match, loads it and plays it as it arrives.
 printf '127.0.0.1:%d\r\n' "$port" >"$work/watcher/address.txt"
 start_role watcher
 open_connect_menu watcher
@@ -200,19 +217,22 @@ wait_for_picture watcher-address-list "${kWindow[@]}"
 press z
 sleep 0.5
 press Right z                        # no: watch instead of fighting
-# The watcher asks the client for the match, loads it and plays it as it arrives.
 wait_for_picture watcher-battle "100 37 208 180 56" "20 450 255 255 255"
-
-# ---- The client goes away mid-match ----
-kill -9 "${pids[client]}"
-wait "${pids[client]}" 2>/dev/null
-unset 'pids[client]'
-start=$SECONDS
-expect_lost_connection host
-(( SECONDS - start <= 20 )) || fail "the host took $((SECONDS - start)) s to come back to the title"
+lose_client client host
 expect_lost_connection watcher
-
 quit_from_title host
 quit_from_title watcher
-echo "two programs met over the network from their menus, fought, a third watched, and losing one brought the others back to the title"
+
+# ---- Through a link that loses, doubles and delays datagrams ----
+thousands2=$((thousands % 8 + 1))
+port2=$((10800 + 1000 * thousands2))
+front=$((port2 + 57))
+python3 "$here/lib/udp_relay.py" "$front" "$port2" 0.1 0.05 30 "$RANDOM" &
+relay=$!
+pids[relay]=$relay
+play_round host2 client2 "$thousands2" "127.0.0.1:$front"
+lose_client client2 host2
+quit_from_title host2
+kill "$relay" 2>/dev/null
+echo "two programs met over the network from their menus (directly and through a lossy link), fought, a third watched, and losing one brought the others back to the title"
 exit 0

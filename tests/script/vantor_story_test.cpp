@@ -19,7 +19,6 @@
 #include "fighter/character.h"
 #include "frontend/save/config.h"
 #include "frontend/save/replay_store.h"
-#include "frontend/save/save_file.h"
 #include "frontend/save/score_data.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/game_system.h"
@@ -31,6 +30,7 @@
 #include "script/story_session.h"
 #include "script/timeline_player.h"
 #include "support/battle_harness.h"
+#include "support/scoped_save_folder.h"
 
 namespace {
 
@@ -87,21 +87,14 @@ struct VantorStory : ::testing::Test {
             GTEST_FAIL() << "the data kit's archives are missing";
         BuildIdMaps();
         GetConfig()->replaySavePolicy = kReplaySaveNone;
-        folder_ = std::filesystem::path(::testing::TempDir()) / ("skyvault_vantor_story_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        SetSaveFolder(folder_.string());
     }
     void TearDown() override {
         JoinLoaderThread();
         PopMenusToMark();
         SetReplayState(kReplayOff);
-        SetSaveFolder("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
-private:
-    std::filesystem::path folder_;
+    test_support::ScopedSaveFolder saveFolder{"skyvault_vantor_story"};
 };
 
 TEST_F(VantorStory, RunsFromTheFirstSceneToTheStaffRollAndPlaysBackAlike) {

@@ -20,6 +20,7 @@
 #include "battle/hud/info_manager_base.h"
 #include "battle/weather/weather_manager.h"
 #include "platform/os/rounding.h"
+#include "support/scoped_save_folder.h"
 #include "support/state_hash.h"
 #include "vantor_fixture.h"
 
@@ -111,21 +112,9 @@ void BeginMatchWithReplay(BattleHarness& harness, int32_t replayState, uint32_t 
 }
 
 struct VantorMatch : VantorFixture {
-    void SetUp() override {
-        VantorFixture::SetUp();
-        folder_ = std::filesystem::path(::testing::TempDir()) / ("skyvault_vantor_match_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        SetSaveFolder(folder_.string());
-    }
-    void TearDown() override {
-        SetReplayState(kReplayOff);
-        SetSaveFolder("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void TearDown() override { SetReplayState(kReplayOff); }
 
-private:
-    std::filesystem::path folder_;
+    test_support::ScopedSaveFolder saveFolder{"skyvault_vantor_match"};
 };
 
 // The whole path: a Vantor mirror match with scripted input from the round call to the

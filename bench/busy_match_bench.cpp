@@ -2,14 +2,23 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "battle/battle_manager_base.h"
 #include "battle/effect/effect_object.h"
 #include "bench/allocation_counter.h"
+#include "engine/gfx/graphics_device.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/texture_manager.h"
 #include "fighter/character.h"
 #include "fighter/character_object_manager.h"
 #include "frontend/system/match_settings.h"
+#include "platform/gfx/device.h"
+#include "platform/gfx/recording/recording_backend.h"
+#include "platform/window/window.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
 
@@ -27,6 +36,48 @@ size_t LiveObjectsAndEffects(BattleHarness& harness) {
     return count;
 }
 
+test_support::MatchSetup BusyVantorMatch(uint32_t seed) {
+    test_support::MatchSetup setup = {
+        kModeVersusComputer,
+        seed,
+        3,
+        {test_support::MatchPlayerKind::kComputerA, test_support::MatchPlayerKind::kComputerA}};
+    setup.characterIds[0] = 0;
+    setup.characterIds[1] = 0;
+    return setup;
+}
+
+size_t DrawCount(const platform::gfx::CommandList& frame) {
+    return static_cast<size_t>(
+        std::count_if(frame.commands.begin(), frame.commands.end(),
+                      [](const platform::gfx::Command& c) { return c.op == platform::gfx::Op::Draw; }));
+}
+
+// Draws the frames of a whole busy Vantor match on the recording backend and keeps the one with
+// the most draws (its textures stay alive through the copy's references).
+platform::gfx::CommandList BusiestRecordedFrame(int maxFrames) {
+    test_support::MatchRun run(BusyVantorMatch(1), 0);
+    platform::gfx::CommandList busiest;
+    size_t most = 0;
+    for (int frame = 0; frame < maxFrames && !run.Ended(); ++frame) {
+        run.Tick();
+        while (!CRendererInstance.BeginScene())
+            std::this_thread::yield();
+        run.Harness().Manager()->Draw();
+        CRendererInstance.EndScene();
+        CRendererInstance.SetFramePending(true);
+        while (!CRendererInstance.Present())
+            std::this_thread::yield();
+        const platform::gfx::CommandList& drawn = run.Harness().Graphics().Backend().LastFrame();
+        if (const size_t draws = DrawCount(drawn); draws > most) {
+            most = draws;
+            busiest = drawn;
+        }
+        run.Harness().Graphics().Forget();
+    }
+    return busiest;
+}
+
 // Whole matches of two computer Vantors at full life, frame by frame as the game runs them: the
 // frames that matter for speed are the crowded ones (shots, spell cards, their effects), which
 // the test fighters of the other battle benchmarks seldom make. Reports the frame time, how many
@@ -38,16 +89,7 @@ void BM_BusyVantorMatchHeadless(benchmark::State& state) {
         return;
     }
     uint32_t seed = 1;
-    const auto begin = [&seed] {
-        test_support::MatchSetup setup = {
-            kModeVersusComputer,
-            seed++,
-            3,
-            {test_support::MatchPlayerKind::kComputerA, test_support::MatchPlayerKind::kComputerA}};
-        setup.characterIds[0] = 0;
-        setup.characterIds[1] = 0;
-        return std::make_unique<test_support::MatchRun>(setup, 0);
-    };
+    const auto begin = [&seed] { return std::make_unique<test_support::MatchRun>(BusyVantorMatch(seed++), 0); };
     auto run = begin();
     using Clock = std::chrono::steady_clock;
     Clock::duration setUp{};
@@ -91,5 +133,43 @@ void BM_BusyVantorMatchHeadless(benchmark::State& state) {
     state.counters["matches"] = static_cast<double>(seed - 1);
 }
 BENCHMARK(BM_BusyVantorMatchHeadless)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
+
+// The busiest frame of a busy Vantor match, drawn again and again through the OpenGL backend (on
+// a machine without a GPU driver, Mesa's software rasteriser): the time from handing the frame
+// over until the backend has drawn it. The budget is 4 ms of a 16 ms tick. Run it under a
+// display (Xvfb) to measure what a player sees; without one it draws offscreen.
+void BM_BusyVantorFrameDrawnOpenGl(benchmark::State& state) {
+    if (!BattleHarness::DataAvailable()) {
+        state.SkipWithError("the stand-in data set is missing");
+        return;
+    }
+    const platform::gfx::CommandList busiest = BusiestRecordedFrame(20000);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    platform::Window::Options options;
+    options.visible = false;
+    std::string error;
+    auto window = platform::Window::Create(options, &error);
+    if (!window || !GraphicsDevice::Create(640, 480, window.get(), false)) {
+        state.SkipWithError(("no OpenGL device: " + error).c_str());
+        return;
+    }
+    platform::gfx::Backend& backend = GraphicsDevice::Device()->GetBackend();
+    platform::gfx::CommandList frame;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frame = busiest;
+        state.ResumeTiming();
+        while (!backend.Submit(frame))
+            std::this_thread::yield();
+        while (backend.IsBusy())
+            std::this_thread::yield();
+    }
+    state.counters["draws"] = static_cast<double>(DrawCount(busiest));
+    state.counters["commands"] = static_cast<double>(busiest.commands.size());
+    CTextureManagerInstance.ForgetBindings();
+    GraphicsDevice::Release();
+}
+BENCHMARK(BM_BusyVantorFrameDrawnOpenGl)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace

@@ -60,8 +60,7 @@ CharacterObjectExBase* CharacterObjectExBase::CreateObject(int16_t newAction, fl
 }
 
 CharacterObjectExBase* CharacterObjectExBase::CreateChildObject(int16_t newAction, float atX, float atY, int8_t facing,
-                                                                uint8_t drawLayer, const float* values,
-                                                                int32_t count) {
+                                                                uint8_t drawLayer, const float* values, int32_t count) {
     if (ownerFighter == nullptr || !ownerFighter->objects)
         return nullptr;
     return ownerFighter->objects->CreateObject(this, spawner, newAction, atX, atY, facing, drawLayer, values, count);
@@ -105,7 +104,7 @@ void CharacterObjectExBase::AttachTrailFrame(int16_t trailAction, int16_t frameI
                           static_cast<int>(frameIndex), static_cast<int>(trailAction));
         return;
     }
-    trail = std::make_unique<CRibbonTrail>();
+    trail = MakeRibbonTrail();
     trail->Init(this, sequence->frames[static_cast<size_t>(frameIndex)], width, maxPoints, subdivisions, blendMode);
 }
 

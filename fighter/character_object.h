@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -12,6 +14,18 @@
 class CharacterEx;
 class CharacterObjectExBase;
 class StateHasher;
+
+// The creation parameters of an object, kept inside it (up to eight values), since pooled objects
+// are made anew at every spawn and a steady battle should not allocate. Reads and compares as a
+// list of floats.
+class ObjectParams : public boost::container::small_vector<float, 8> {
+public:
+    using boost::container::small_vector<float, 8>::small_vector;
+    operator std::vector<float>() const { return {begin(), end()}; }
+    bool operator==(const std::vector<float>& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+};
 
 // Everything a fighter throws, summons, places or shows beside itself: an attack object that
 // plays an action of its fighter's pattern, can hit and be hit, and lives in its fighter's pool
@@ -37,10 +51,10 @@ public:
         return i >= 0 && static_cast<size_t>(i) < params.size() ? params[static_cast<size_t>(i)] : 0.0f;
     }
 
-    std::unique_ptr<CRibbonTrail> trail;
+    RibbonTrailPtr trail;
     uint8_t layer = 0;  // the draw pass the object belongs to
     // A copy of the creation parameters; empty when created with none.
-    std::vector<float> params;
+    ObjectParams params;
     int16_t freezeExempt = 0;  // not 0: keeps running while its spawner holds an opponent freeze
 };
 
@@ -56,8 +70,8 @@ public:
     CharacterObjectExBase* CreateObject(int16_t newAction, float atX, float atY, int8_t facing, uint8_t drawLayer,
                                         const float* values, int32_t count);
     // The same, with this object as the new object's parent.
-    CharacterObjectExBase* CreateChildObject(int16_t newAction, float atX, float atY, int8_t facing,
-                                             uint8_t drawLayer, const float* values, int32_t count);
+    CharacterObjectExBase* CreateChildObject(int16_t newAction, float atX, float atY, int8_t facing, uint8_t drawLayer,
+                                             const float* values, int32_t count);
     // Null does nothing; otherwise parent links set and this object appended to the parent's
     // children. Parent and child belong to the same fighter's pool.
     virtual void SetParent(CharacterObjectExBase* newParent) = 0;
@@ -72,8 +86,8 @@ public:
     // action the pattern lacks, or a frame index outside the sequence, leaves the object without
     // a trail.
     void AttachTrail(int16_t trailAction, float width, int32_t maxPoints, int32_t subdivisions, uint32_t blendMode);
-    void AttachTrailFrame(int16_t trailAction, int16_t frameIndex, float width, int32_t maxPoints,
-                          int32_t subdivisions, uint32_t blendMode);
+    void AttachTrailFrame(int16_t trailAction, int16_t frameIndex, float width, int32_t maxPoints, int32_t subdivisions,
+                          uint32_t blendMode);
     // A white band of that opacity, when there is a trail.
     void SetTrailAlpha(uint8_t alpha);
     void DeleteTrail() { trail.reset(); }
@@ -117,7 +131,7 @@ public:
     // At or below the floor and moving down.
     bool HasLanded() const;
 
-    CharacterEx* ownerFighter = nullptr;  // the fighter whose pool made the object
+    CharacterEx* ownerFighter = nullptr;            // the fighter whose pool made the object
     CharacterObjectExBase* parentObject = nullptr;  // null without a parent or once it was released
     int16_t objectCounters[5] = {};
     float objectValues[5] = {};

@@ -10,8 +10,39 @@ namespace {
 
 constexpr int32_t kFilterPoint = 1;
 constexpr int32_t kFilterLinear = 2;
+// More spares than a crowded frame drops are freed.
+constexpr size_t kMostSpareTrails = 64;
+
+struct SpareTrails {
+    SpareTrails() { trails.reserve(kMostSpareTrails); }
+    std::vector<std::unique_ptr<CRibbonTrail>> trails;
+};
+
+SpareTrails& Spares() {
+    thread_local SpareTrails spares;
+    return spares;
+}
 
 }  // namespace
+
+void RibbonTrailRecycler::operator()(CRibbonTrail* trail) const {
+    std::unique_ptr<CRibbonTrail> owned(trail);
+    SpareTrails& spares = Spares();
+    if (spares.trails.size() < kMostSpareTrails) {
+        owned->owner = nullptr;
+        owned->active = 0;
+        spares.trails.push_back(std::move(owned));
+    }
+}
+
+RibbonTrailPtr MakeRibbonTrail() {
+    SpareTrails& spares = Spares();
+    if (spares.trails.empty())
+        return RibbonTrailPtr(new CRibbonTrail());
+    RibbonTrailPtr trail(spares.trails.back().release());
+    spares.trails.pop_back();
+    return trail;
+}
 
 void CRibbonTrail::Init(AnimationObject* trailOwner, const FrameData& frame, float bandWidth, int32_t pointLimit,
                         int32_t segmentSubdivisions, uint32_t blend) {
@@ -54,7 +85,9 @@ void CRibbonTrail::SetColor(uint32_t argb) {
         vertex.color = argb;
 }
 
-Vec2 CRibbonTrail::OwnerPosition() const { return owner != nullptr ? Vec2{owner->x, owner->y} : Vec2{}; }
+Vec2 CRibbonTrail::OwnerPosition() const {
+    return owner != nullptr ? Vec2{owner->x, owner->y} : Vec2{};
+}
 
 void CRibbonTrail::EmitSegment(Vec2 newer, Vec2 newerTangent, Vec2 older, Vec2 olderTangent) {
     Vec2 previous = older;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/effect/animation_object.h"
@@ -32,13 +33,13 @@ public:
     int32_t subdivisions = 0;  // vertex pairs per segment between two positions
     float width = 0.0f;        // half-width: each vertex lies this far from the curve
     uint32_t blendMode = 0;
-    float uSpan = 0.0f;  // texture coordinates reached across the band
-    float vSpan = 0.0f;  // and along it
-    ManagedHandle texture = 0;  // an entry of the owner's texture list; not owned
-    uint8_t active = 0;         // 1: every update records a new position
-    int8_t shrink = 0;          // k > 0: k segments are dropped per update
-    RingDeque<Vec2> positions;  // newest first
-    RingDeque<Vec2> strip;      // band vertices, newest pair first
+    float uSpan = 0.0f;                  // texture coordinates reached across the band
+    float vSpan = 0.0f;                  // and along it
+    ManagedHandle texture = 0;           // an entry of the owner's texture list; not owned
+    uint8_t active = 0;                  // 1: every update records a new position
+    int8_t shrink = 0;                   // k > 0: k segments are dropped per update
+    RingDeque<Vec2> positions;           // newest first
+    RingDeque<Vec2> strip;               // band vertices, newest pair first
     std::vector<SpriteVertex> vertices;  // room for the longest strip
 
 private:
@@ -47,3 +48,13 @@ private:
     // the front from the older end on, so the newer position's pair ends up first.
     void EmitSegment(Vec2 newer, Vec2 newerTangent, Vec2 older, Vec2 olderTangent);
 };
+
+// Trails come and go with the objects that drag them (a pooled object is made anew at every
+// spawn). A dropped trail waits, with the room it grew, for the next object that attaches one, so
+// that a steady battle allocates nothing; each thread keeps its own spares.
+struct RibbonTrailRecycler {
+    void operator()(CRibbonTrail* trail) const;
+};
+using RibbonTrailPtr = std::unique_ptr<CRibbonTrail, RibbonTrailRecycler>;
+// A trail to Init: a spare one, or a new one when none waits.
+RibbonTrailPtr MakeRibbonTrail();

@@ -50,6 +50,7 @@ public:
         kClawSkill,    // zaphine_skills_claw.cpp
         kRisingSkill,  // zaphine_skills_rising.cpp
         kDiveSkill,    // zaphine_skills_dive.cpp
+        kSpellCard,    // zaphine_spell_cards.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -102,6 +103,12 @@ public:
     // ---- zaphine_skills_dive.cpp: slot 3, the diving kick 560, 561 with its bounce 564, the leap
     // and stomp 565, 566 and the hop and double shot 570, 571 ----
     void UpdateDiveSkill();
+    // The hop's way to the wall (sequences 1 and 2 of 560, 561 and 606): she falls; in 2 a wall
+    // is clung to (all motion stopped, on into 3; true) and a landing puts her in 5.
+    bool HopToWall();
+
+    // ---- zaphine_spell_cards.cpp: the spell cards 600-609 and the system-card actions 695, 696 ----
+    void UpdateSpellCard();
 
     // ---- zaphine_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

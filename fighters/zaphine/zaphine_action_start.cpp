@@ -227,9 +227,56 @@ bool StartOwnAction(Zaphine& f) {
     }
 }
 
+// The spell cards 600-609: each starts still, armed or not as its strike needs.
+bool StartSpellCard(Zaphine& f) {
+    switch (f.action) {
+        case 600:
+            f.actionValues[0] = 240.0f;
+            f.hitResult = 1;
+            break;
+        case 601:
+        case 604:
+            f.hitResult = 1;
+            break;
+        case 602:
+        case 605:
+            f.actionCounters[0] = 0;
+            f.actionCounters[1] = 0;
+            AttackStart(f, 20);
+            break;
+        case 603:
+            f.hitResult = 1;
+            f.actionValues[0] = 320.0f;
+            break;
+        case 606:
+            f.actionCounters[0] = 0;
+            f.actionCounters[1] = 0;
+            AttackStart(f);
+            break;
+        case 607:
+            f.hitResult = 1;
+            f.actionValues[0] = 0.0f;
+            f.actionValues[2] = 0.0f;
+            break;
+        case 608:
+            f.actionCounters[0] = 0;
+            f.actionCounters[1] = 0;
+            f.hitResult = 1;
+            break;
+        case 609:
+            f.actionCounters[0] = 0;
+            AttackStart(f);
+            break;
+        default:
+            return false;
+    }
+    f.ClearMotion();
+    return true;
+}
+
 }  // namespace
 
 void Zaphine::OnActionStart() {
-    if (!StartOwnAction(*this) && !StartSkill(*this))
+    if (!StartOwnAction(*this) && !StartSkill(*this) && !StartSpellCard(*this))
         OnCommonActionStart();
 }

@@ -217,20 +217,9 @@ void Start998(ZaphineObject& o) {
 }
 
 constexpr ObjectStart kObjectStarts[] = {
-    {800, Start800},
-    {801, Start801},
-    {810, Start810},
-    {811, Start811},
-    {815, Start815},
-    {816, Start816},
-    {817, Start817},
-    {820, Start820},
-    {821, Start821},
-    {825, Start825},
-    {826, Start826},
-    {827, Start827},
-    {848, Start848},
-    {998, Start998},
+    {800, Start800}, {801, Start801}, {810, Start810}, {811, Start811}, {815, Start815},
+    {816, Start816}, {817, Start817}, {820, Start820}, {821, Start821}, {825, Start825},
+    {826, Start826}, {827, Start827}, {848, Start848}, {998, Start998},
 };
 
 using Handler = void (ZaphineObject::*)();
@@ -242,19 +231,18 @@ struct ObjectHandler {
 
 // The own actions with per-frame code; the rest of 800..999 is left to the framework.
 constexpr ObjectHandler kObjectHandlers[] = {
-    {800, &ZaphineObject::UpdateBullet},
-    {801, &ZaphineObject::UpdateHomingShot},
-    {810, &ZaphineObject::UpdateBurstShot},
-    {811, &ZaphineObject::UpdateRushEffect},
-    {815, &ZaphineObject::UpdateRingShot},
-    {816, &ZaphineObject::UpdateChain},
-    {817, &ZaphineObject::UpdateLance},
-    {820, &ZaphineObject::UpdateRisingEffect},
-    {821, &ZaphineObject::UpdatePillar},
-    {825, &ZaphineObject::UpdateDiveEffect},
-    {826, &ZaphineObject::UpdateStompPiece},
-    {827, &ZaphineObject::UpdateSpinningShot},
-    {848, &ZaphineObject::UpdateSwingEffect},
+    {800, &ZaphineObject::UpdateBullet},      {801, &ZaphineObject::UpdateHomingShot},
+    {810, &ZaphineObject::UpdateBurstShot},   {811, &ZaphineObject::UpdateRushEffect},
+    {815, &ZaphineObject::UpdateRingShot},    {816, &ZaphineObject::UpdateChain},
+    {817, &ZaphineObject::UpdateLance},       {820, &ZaphineObject::UpdateRisingEffect},
+    {821, &ZaphineObject::UpdatePillar},      {825, &ZaphineObject::UpdateDiveEffect},
+    {826, &ZaphineObject::UpdateStompPiece},  {827, &ZaphineObject::UpdateSpinningShot},
+    {848, &ZaphineObject::UpdateSwingEffect}, {850, &ZaphineObject::UpdateRisePillar},
+    {851, &ZaphineObject::UpdateSpear},       {852, &ZaphineObject::UpdateSpinPiece},
+    {853, &ZaphineObject::UpdateRainPillar},  {854, &ZaphineObject::UpdateSpear},
+    {855, &ZaphineObject::UpdateSpinPiece},   {856, &ZaphineObject::UpdateSpinPiece},
+    {857, &ZaphineObject::UpdateLanceChain},  {858, &ZaphineObject::UpdateContractAura},
+    {859, &ZaphineObject::UpdateBurst},
 };
 
 uint8_t LayerByte(int32_t layer) {
@@ -266,6 +254,8 @@ uint8_t LayerByte(int32_t layer) {
 void ZaphineObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
+    if (StartSpellCardObject())
+        return;
     if (action >= kFirstOwnAction && action <= kLastOwnAction) {
         for (const ObjectStart& row : kObjectStarts) {
             if (row.action == action) {

@@ -82,6 +82,20 @@ public:
     void UpdateStompPiece();    // 826
     void UpdateSpinningShot();  // 827
 
+    // ---- zaphine_objects_spell_cards.cpp: the objects of the spell cards ----
+    // The start values of 850-859; false for any other action.
+    bool StartSpellCardObject();
+    void UpdateRisePillar();    // 850
+    void UpdateSpear();         // 851, 854
+    void UpdateSpinPiece();     // 852, 855, 856
+    void UpdateRainPillar();    // 853
+    void UpdateLanceChain();    // 857
+    void UpdateContractAura();  // 858
+    void UpdateBurst();         // 859
+    // Fade(n), then both scales grow by F0, the turn F1 is taken off rotationZ, and both shrink
+    // by a tenth; false when the fade ended it.
+    bool SpinFade(int32_t n);
+
     // ---- zaphine_objects_chain.cpp: the claw's chain 816 ----
     void UpdateChain();
     // The angle at the opponent (100 above its feet) in the object's facing.
@@ -93,10 +107,14 @@ public:
     float TipX();
     float TipY();
 
-private:
-    void UpdateChainBase();
-    void UpdatePlainLink();
+    // The base of a chain in her hand (816, 857): at her hand while it follows, otherwise it
+    // shrinks and fades.
+    void UpdateChainBase(bool follows);
+    // Joints and end pieces of a chain (816, 857).
     void UpdateChainPiece();
+
+private:
+    void UpdatePlainLink();
     void UpdateGrabbingLink();
     void EndGrabbingLink(bool sound);
 };

@@ -72,7 +72,7 @@ void ZaphineObject::UpdateChain() {
     }
     switch (sequenceIndex) {
         case 0:
-            UpdateChainBase();
+            UpdateChainBase(OwnerInClaw(*this) && fighter->sequenceIndex < 3);
             return;
         case 1:
         case 2:
@@ -88,8 +88,8 @@ void ZaphineObject::UpdateChain() {
     }
 }
 
-void ZaphineObject::UpdateChainBase() {
-    if (OwnerInClaw(*this) && fighter->sequenceIndex < 3) {
+void ZaphineObject::UpdateChainBase(bool follows) {
+    if (follows) {
         FollowOwner(20, 100);
     } else {
         ScaleBy(0.9f);

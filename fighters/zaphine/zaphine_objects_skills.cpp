@@ -34,10 +34,6 @@ bool SequenceEntered(const ZaphineObject& o, int16_t sequence) {
     return o.sequenceIndex == sequence && shared_objects::SequenceJustBegun(o);
 }
 
-bool OwnerIn(const ZaphineObject& o, int16_t first, int16_t last) {
-    return o.fighter != nullptr && o.fighter->action >= first && o.fighter->action <= last;
-}
-
 }  // namespace
 
 // ---- 810 ----

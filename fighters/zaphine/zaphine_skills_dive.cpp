@@ -35,6 +35,31 @@ void BounceOff(Zaphine& f) {
     f.ay = 0.5f;
 }
 
+}  // namespace
+
+bool Zaphine::HopToWall() {
+    if (sequenceIndex != 1 && sequenceIndex != 2)
+        return false;
+    vy -= ay;
+    if (sequenceIndex != 2)
+        return false;
+    if (GetWallSide() != 0) {
+        vx = 0.0f;
+        vy = 0.0f;
+        ay = 0.0f;
+        NextSequence();
+        return true;
+    }
+    if (HasLanded()) {
+        ClearMotion();
+        SetSequence(5);
+        y = GetFloorHeight();
+    }
+    return false;
+}
+
+namespace {
+
 void UpdateDivingKick(Zaphine& f) {
     const bool forward = f.action == 561;
     const int8_t level = f.skillLevels[3];
@@ -43,24 +68,9 @@ void UpdateDivingKick(Zaphine& f) {
         f.CheckGroundLost();
     if (f.buttons[kButtonB] == 0)
         f.actionFlags[0] = 0;
-    // 4. The hop: a wall met on the way down is clung to.
-    if (s == 1 || s == 2) {
-        f.vy -= f.ay;
-        if (s == 2) {
-            if (f.GetWallSide() != 0) {
-                f.vx = 0.0f;
-                f.vy = 0.0f;
-                f.ay = 0.0f;
-                f.NextSequence();
-                return;
-            }
-            if (f.HasLanded()) {
-                f.ClearMotion();
-                f.SetSequence(5);
-                f.y = f.GetFloorHeight();
-            }
-        }
-    }
+    // 4.
+    if (f.HopToWall())
+        return;
     // 6. The dive: a landing, a wall or a caught opponent ends it.
     if (f.sequenceIndex == 4) {
         if (f.HasLanded()) {

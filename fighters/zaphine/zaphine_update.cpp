@@ -25,7 +25,8 @@ constexpr FamilyRange kDispatch[] = {
     {412, 412, F::kShotNormal},  {414, 414, F::kShotNormal},  {416, 416, F::kShotNormal},  {500, 501, F::kRushSkill},
     {505, 506, F::kRushSkill},   {510, 511, F::kRushSkill},   {520, 521, F::kClawSkill},   {525, 528, F::kClawSkill},
     {530, 531, F::kClawSkill},   {540, 541, F::kRisingSkill}, {545, 546, F::kRisingSkill}, {550, 551, F::kRisingSkill},
-    {560, 561, F::kDiveSkill},   {564, 566, F::kDiveSkill},   {570, 571, F::kDiveSkill},
+    {560, 561, F::kDiveSkill},   {564, 566, F::kDiveSkill},   {570, 571, F::kDiveSkill},   {600, 609, F::kSpellCard},
+    {695, 696, F::kSpellCard},
 };
 
 // The ids the framework's common actions run.
@@ -102,6 +103,9 @@ void Zaphine::Update() {
         case HandlerFamily::kDiveSkill:
             skillIndex = SkillCardOf(action);
             UpdateDiveSkill();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -103,7 +103,8 @@ TEST_F(ZaphineMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheSpirit) {
         {"down A", {.stickY = 1, .button = kA}, 303},
         {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
         {"back A", {.stickX = -1, .button = kA}, 330},
-        {"back A again out of its own connected swing", {.running = 330, .hitResult = 1, .stickX = -1, .button = kA},
+        {"back A again out of its own connected swing",
+         {.running = 330, .hitResult = 1, .stickX = -1, .button = kA},
          330},
         {"A after near A connected", {.running = 300, .hitResult = 1, .button = kA}, 320},
         {"A after the second A connected", {.running = 320, .hitResult = 1, .button = kA}, 321},
@@ -181,9 +182,9 @@ TEST_F(ZaphineMoveStarter, SkillCardsStartTheirMoveOnTheFloorAndThreeOfThemInThe
         bool air;
         int16_t expected;  // 0 / 9: nothing started, the card stays
     };
-    const CardCase cases[] = {{100, false, 500}, {104, false, 505}, {109, false, 530}, {111, false, 570},
-                              {103, true, 560},  {105, true, 527},  {107, true, 565},  {100, true, 9},
-                              {106, true, 9}};
+    const CardCase cases[] = {{100, false, 500}, {104, false, 505}, {109, false, 530},
+                              {111, false, 570}, {103, true, 560},  {105, true, 527},
+                              {107, true, 565},  {100, true, 9},    {106, true, 9}};
     for (const CardCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : ""));
         Zaphine& z = *zaphine;
@@ -210,7 +211,7 @@ TEST_F(ZaphineMoveStarter, SkillCardsStartTheirMoveOnTheFloorAndThreeOfThemInThe
 
 // A card whose move has no code yet is not playable: nothing starts and the card stays.
 TEST_F(ZaphineMoveStarter, ACardWhoseMoveHasNoCodeStaysInTheHand) {
-    for (const int16_t card : {int16_t{200}, int16_t{210}}) {
+    for (const int16_t card : {int16_t{210}, int16_t{299}}) {
         Zaphine& z = *zaphine;
         Run({}, 1);
         HandCard held;

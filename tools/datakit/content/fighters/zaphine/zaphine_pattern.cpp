@@ -2,6 +2,8 @@
 // holds the cards, the picture and the palettes, and writes the data.
 #include "tools/datakit/content/fighters/zaphine/zaphine_pattern.h"
 
+#include <cstdio>
+
 #include "tools/datakit/content_registry.h"
 
 using namespace zaphine_pattern;
@@ -9,9 +11,8 @@ using namespace zaphine_pattern;
 // Zaphine's cards: the skill cards 100-111 of her four slots (three variants each), the spell cards
 // 200-209, and the default deck built from them.
 DATAKIT_FIGHTER_CARDS(Zaphine, 6) {
-    return {12,
-            {200, 201, 202, 203, 204, 205, 206, 207, 208, 209},
-            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 200, 201, 204, 206, 206, 203, 203}};
+    return {12, {200, 201, 202, 203, 204, 205, 206, 207, 208, 209}, {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
+                                                                     106, 107, 200, 200, 201, 204, 206, 206, 203, 203}};
 }
 
 namespace {
@@ -23,6 +24,7 @@ PatternManifest ZaphinePatternManifest() {
     AddZaphineNormalActions(manifest);
     AddZaphineSkillActions(manifest);
     AddZaphineObjectActions(manifest);
+    AddZaphineSpellCardActions(manifest);
     return manifest;
 }
 
@@ -77,9 +79,27 @@ Picture ZaphinePoses() {
     return canvas.GetPicture();
 }
 
+// Her spell-card backgrounds: 6 behind her spell cards (0 to 5 for the list to reach it). Chains
+// cross a night sky red with a blood moon.
+Picture ZaphineSpellBackground(int index) {
+    Canvas canvas(256, 256);
+    canvas.VerticalGradient(0, 0, 256, 256, 0xFF200818u + static_cast<uint32_t>(index) * 0x00080004u, 0xFF080004u);
+    canvas.FillCircle(170, 70, 36, 0xC0C02030u);
+    for (int link = 0; link < 16; ++link)
+        canvas.FillRing(16 * link + 8, 200 - 8 * link, 9, 6, 0x90909098u);
+    return canvas.GetPicture();
+}
+
+constexpr int kSpellBackgrounds = 7;
+
 }  // namespace
 
 DATAKIT_CONTENT(ZaphinePattern) {
+    for (int i = 0; i < kSpellBackgrounds; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "data/character/zaphine/back/spell%03d.cv2", i);
+        builder.AddPicture(Archive::B, name, ZaphineSpellBackground(i), 16, true);
+    }
     builder.AddFile(Archive::B, "data/character/zaphine/zaphine.pat", WriteCharacterPattern(ZaphinePatternManifest()));
     builder.AddPicture(Archive::B, "data/character/zaphine/body.cv2", ZaphinePoses(), 16, true);
     builder.AddPalette(Archive::B, "data/character/zaphine/palette000.pal", 16, ZaphinePalette(0));

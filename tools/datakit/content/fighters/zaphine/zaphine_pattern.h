@@ -5,6 +5,8 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <initializer_list>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace zaphine_pattern {
@@ -19,6 +21,11 @@ constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
 
+// One sequence of object frames of these durations, hitting with `hit` unless it is null.
+PatternSequence Shape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop);
+// Two frames of 4 that loop: an object whose handler decides when it ends.
+PatternSequence Held(const ObjectHit* hit = nullptr);
+
 }  // namespace zaphine_pattern
 
 // zaphine_pattern_movement.cpp: 0-10, 197-204, 208-210, 214, 215, 220-226.
@@ -31,3 +38,6 @@ void AddZaphineSkillActions(PatternManifest& manifest);
 // zaphine_pattern_objects.cpp: the bullets 800, the homing shots 801, the objects of the special
 // moves 810-827, the swing effects 848, the trail texture 991 and the guard flash 998.
 void AddZaphineObjectActions(PatternManifest& manifest);
+// zaphine_pattern_spell_cards.cpp: the spell cards 600-609, the system-card actions 695 and 696,
+// their objects 850-859 and the pillar mask 990.
+void AddZaphineSpellCardActions(PatternManifest& manifest);

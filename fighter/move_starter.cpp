@@ -39,7 +39,7 @@ bool MoveStarter::StartMovement() {
     }
     const int8_t airMoves = f.weather == kWeatherExtraAirMove ? 3 : 2;
     return f.TryAirGuardEscape() || f.TryAirDashForward(level_, force, airMoves, 2) ||
-           f.TryAirDashBack(level_, force, airMoves, 2) || f.TryFlight(level_, force, airMoves);
+           f.TryAirDashBack(level_, force, airMoves, airDashBackMinSequence_) || f.TryFlight(level_, force, airMoves);
 }
 
 bool MoveStarter::CardPressed() const {

@@ -68,6 +68,8 @@ protected:
 
     // Five move slots of three card variants each (cards 100..114) instead of four of four.
     bool threeVariantCards_ = false;
+    // The sequence from which the back air dash may start (most fighters': 2).
+    int16_t airDashBackMinSequence_ = 2;
 
 private:
     CharacterEx& fighter_;

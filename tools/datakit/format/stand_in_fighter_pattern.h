@@ -84,6 +84,9 @@ void AddDashes(PatternManifest& manifest);
 void AddHighJumps(PatternManifest& manifest);
 // Flights 214, 217 and the flight landing 215.
 void AddFlights(PatternManifest& manifest);
+// The posed flight 214: 0 take-off, 1 and 2 forward, 3 turning up, 4 and 5 up or down, 6 and 7
+// backward, 8 turning up from backward, 9..11 the end poses.
+PatternAction PosedFlight();
 
 // The blocks of attack moves: frames that hit, frames that may be cancelled, sequences that carry
 // a move's level. In a namespace of their own: a fighter's family files that define their own

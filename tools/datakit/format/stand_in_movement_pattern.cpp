@@ -100,4 +100,12 @@ void AddFlights(PatternManifest& manifest) {
     manifest.actions.push_back({215, {PoseRun(kPoseCrouch, 2, 4, kOnce)}});
 }
 
+PatternAction PosedFlight() {
+    auto moving = [](int16_t duration, bool loop) { return PoseRun(kPoseJump, 2, duration, loop); };
+    return {214,
+            {moving(4, kOnce), moving(3, kOnce), moving(4, kLoop), moving(3, kOnce), moving(3, kOnce), moving(4, kLoop),
+             moving(3, kOnce), moving(4, kLoop), moving(3, kOnce), moving(6, kOnce), moving(6, kOnce),
+             moving(6, kOnce)}};
+}
+
 }  // namespace stand_in_pattern

@@ -50,16 +50,10 @@ void AddOwnDashes(PatternManifest& manifest) {
         {226, {Moving(kPoseJump, 2, 3, kOnce), Moving(kPoseJump, 2, 4, kOnce), Moving(kPoseJump, 2, 5, kLoop)}});
 }
 
-// 214: 0 take-off, 1 and 2 forward, 3 turning up, 4 and 5 up or down, 6 and 7 backward, 8 turning
-// up from backward, 9..11 the end poses. 217: 0 take-off, 1 and 2 along the facing, 3 and 4
+// 214: the shared posed flight. 217: 0 take-off, 1 and 2 along the facing, 3 and 4
 // against it, 5 and 6 the end poses. 215 the landing.
 void AddOwnFlights(PatternManifest& manifest) {
-    manifest.actions.push_back(
-        {214,
-         {Moving(kPoseJump, 2, 4, kOnce), Moving(kPoseJump, 2, 3, kOnce), Moving(kPoseJump, 2, 4, kLoop),
-          Moving(kPoseJump, 2, 3, kOnce), Moving(kPoseJump, 2, 3, kOnce), Moving(kPoseJump, 2, 4, kLoop),
-          Moving(kPoseJump, 2, 3, kOnce), Moving(kPoseJump, 2, 4, kLoop), Moving(kPoseJump, 2, 3, kOnce),
-          Moving(kPoseJump, 2, 6, kOnce), Moving(kPoseJump, 2, 6, kOnce), Moving(kPoseJump, 2, 6, kOnce)}});
+    manifest.actions.push_back(PosedFlight());
     manifest.actions.push_back(
         {217,
          {Moving(kPoseJump, 2, 4, kOnce), Moving(kPoseJump, 2, 3, kOnce), Moving(kPoseJump, 2, 4, kLoop),

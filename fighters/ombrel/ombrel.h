@@ -1,0 +1,89 @@
+#pragma once
+
+// Ombrel, character id 7: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (the spin pivot of the hurt actions, the guard flash, the count-down
+// of the summons' working time) and then hands the frame to exactly one handler family by action
+// id; each family's entry function switches on the action inside its own file and ends in
+// UpdateFallback for ids it does not run.
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class OmbrelObject;
+
+class Ombrel : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 7;
+    // Summoned shapes (object 822) in play at most.
+    static constexpr int32_t kMaxSummons = 8;
+
+    // ---- ombrel.cpp: construction, reset, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Ombrel(const MatchPlayer& block);
+    ~Ombrel() override;
+    // Always the folder of character id 7, whatever id the match record gave.
+    std::string FolderName() const override;
+    // Shadow height -6, the own fields 0, then CharacterEx::Reset.
+    void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // Own fields: all 0 after Reset and kept from one round to the next.
+    int32_t storyWaveTimer = 0;  // the story wave attack's count-down
+    int32_t storyWaveCount = 0;  // rings of the story wave attack released in its series
+    int32_t spellUseLevel = 0;   // 0..4: declarations of spell card 619 in this battle
+    int32_t summonCount = 0;     // 0..kMaxSummons: summoned shapes in play
+    int32_t summonTimer = 0;     // frames the summoned shapes keep attacking
+
+    // A summoned shape is gone, however it ended: the count drops by one, never below 0.
+    void SummonEnded();
+
+    // ---- ombrel_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    // The end of every handler family for an id it has no code for: shared ids play their
+    // common behaviour; own ids play through and fall back to the neutral action.
+    void UpdateFallback();
+    enum class HandlerFamily {
+        kBasic,        // ombrel_basic_actions.cpp
+        kMovement,     // ombrel_movement.cpp
+        kMeleeNormal,  // ombrel_melee_normals.cpp
+        kShotNormal,   // ombrel_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    // The dash 200 is hers (a card may start it).
+    bool RunsOwnAction(int16_t id) const override;
+
+    // ---- ombrel_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- ombrel_input.cpp: the move starter ----
+    void HandleInput() override;
+    // True when the move has code to run it: the pattern holds it and its handler family runs
+    // it. A card whose move has no code is not playable (nothing starts, the card stays).
+    bool HasActionCode(int16_t id) const;
+
+    // ---- ombrel_basic_actions.cpp: 0-10, 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- ombrel_movement.cpp: dashes 200-204, high jumps 208-212, flight 214, 215, guard
+    // escapes 220, 222-226 ----
+    void UpdateMovementAction();
+
+    // ---- ombrel_melee_normals.cpp: the A normals 300-309, 320, 321, 330 and the dash attacks
+    // 408, 418 ----
+    void UpdateMeleeNormal();
+
+    // ---- ombrel_shot_normals.cpp: the B bullets 400-406 and the C shots 410-416 ----
+    void UpdateShotNormal();
+
+    // ---- ombrel_story_computer_player.cpp: the computer players and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

@@ -1,0 +1,146 @@
+// Ombrel's start values: what every action of the fighter sets at the moment it begins, before
+// its first frame (SetAction and SetActionSequence run OnActionStart, a restart of the running
+// action included). Ids she does not list take the common start values.
+#include "fighters/ombrel/ombrel.h"
+
+namespace {
+
+constexpr float kWalkSpeed = 4.0f;
+constexpr float kFlightGravity = 0.6f;
+constexpr float kFlightPivotY = 95.0f;
+constexpr float kFlightSpeed = 9.0f;
+constexpr float kCarriedSpeed = 0.2f;
+
+// An attack begins: not yet connected, with its hits.
+void AttackStart(Ombrel& f, int8_t hits = 1) {
+    f.hitResult = 0;
+    f.hitCounter = hits;
+}
+
+// A dash slide keeps carrying the fighter into the attack.
+void KeepSlide(Ombrel& f) {
+    if (f.dashMomentum == 0)
+        f.ClearMotion();
+}
+
+// The shots begin unfired, the button counted as held.
+void ShotStart(Ombrel& f) {
+    f.hitResult = 0;
+    f.actionCounters[0] = 0;
+    f.actionCounters[1] = 0;
+    f.actionCounters[2] = 0;
+    f.actionFlags[0] = 1;
+}
+
+// The air shots keep a fifth of the speed they had and take their own gravity.
+void CarrySpeed(Ombrel& f, float gravity) {
+    f.ay = gravity;
+    f.vx *= kCarriedSpeed;
+    f.vy *= kCarriedSpeed;
+}
+
+void StartFlight(Ombrel& f) {
+    f.actionCounters[3] = 0;
+    f.vx = 0.0f;
+    f.vy = 0.0f;
+    f.ay = kFlightGravity;
+    f.pivotOffsetX = 0.0f;
+    f.pivotOffsetY = kFlightPivotY;
+    f.actionValues[0] = kFlightSpeed;
+    f.actionValues[4] = 0.0f;
+}
+
+// The start values of an own action; false for the ids the framework starts.
+bool StartOwnAction(Ombrel& f) {
+    switch (f.action) {
+        case kActionWalkForward:
+            f.vx = kWalkSpeed;
+            return true;
+        case kActionWalkBack:
+            f.vx = -kWalkSpeed;
+            return true;
+        case 214:
+            StartFlight(f);
+            return true;
+        case 300:
+        case 301:
+        case 303:
+        case 330:
+            KeepSlide(f);
+            AttackStart(f);
+            return true;
+        case 302:
+            KeepSlide(f);
+            AttackStart(f);
+            f.actionFlags[0] = 1;
+            return true;
+        case 304:
+            f.dashMomentum = 0;
+            AttackStart(f);
+            f.ClearMotion();
+            f.actionFlags[0] = 1;
+            return true;
+        case 305:
+            f.vy = 0.0f;
+            f.dashMomentum = 0;
+            f.vx = 12.0f;
+            f.ay = 0.0f;
+            AttackStart(f);
+            return true;
+        case 306:
+        case 307:
+        case 309:
+            AttackStart(f);
+            return true;
+        case 308:
+            AttackStart(f, 4);
+            return true;
+        case 320:
+            f.dashMomentum = 0;
+            f.ClearMotion();
+            AttackStart(f);
+            return true;
+        case 321:
+            f.ClearMotion();
+            AttackStart(f);
+            return true;
+        case 408:
+            f.vx = 14.5f;
+            f.dashMomentum = 0;
+            f.vy = 0.0f;
+            AttackStart(f);
+            return true;
+        case 418:
+            f.vx = 15.0f;
+            AttackStart(f);
+            return true;
+        case 400:
+        case 411:
+        case 402:
+        case 410:
+        case 412:
+            ShotStart(f);
+            f.ClearMotion();
+            return true;
+        case 404:
+        case 406:
+        case 415:
+            ShotStart(f);
+            CarrySpeed(f, 0.0f);
+            return true;
+        case 414:
+        case 416:
+            ShotStart(f);
+            CarrySpeed(f, 0.05f);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void Ombrel::OnActionStart() {
+    if (!StartOwnAction(*this))
+        OnCommonActionStart();
+}

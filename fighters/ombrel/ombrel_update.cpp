@@ -1,0 +1,87 @@
+#include "fighters/ombrel/ombrel.h"
+
+namespace {
+
+constexpr int16_t kSpinPivotX = 0;
+constexpr int16_t kSpinPivotY = 90;
+constexpr int16_t kGuardFlash = 998;
+
+// Inclusive id ranges of one handler family.
+struct FamilyRange {
+    int16_t first;
+    int16_t last;
+    Ombrel::HandlerFamily family;
+};
+
+using F = Ombrel::HandlerFamily;
+constexpr FamilyRange kDispatch[] = {
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},        {200, 204, F::kMovement},    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},    {220, 220, F::kMovement},     {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
+    {320, 321, F::kMeleeNormal}, {330, 330, F::kMeleeNormal},  {408, 408, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
+    {400, 400, F::kShotNormal},  {402, 402, F::kShotNormal},   {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
+    {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},
+};
+
+// The ids the framework's common actions run.
+bool InSharedRange(int16_t id) {
+    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
+}
+
+// 3. The summons work while the timer runs; it runs down every frame, and a hurt Ombrel stops them.
+void CountDownSummonTime(Ombrel& f) {
+    if (f.summonTimer >= 1)
+        --f.summonTimer;
+    if (f.IsInHurtAction())
+        f.summonTimer = 0;
+}
+
+}  // namespace
+
+Ombrel::HandlerFamily Ombrel::FamilyOf(int16_t id) {
+    for (const FamilyRange& range : kDispatch)
+        if (id >= range.first && id <= range.last)
+            return range.family;
+    return HandlerFamily::kCommon;
+}
+
+bool Ombrel::RunsOwnAction(int16_t id) const {
+    return FamilyOf(id) != HandlerFamily::kCommon;
+}
+
+void Ombrel::UpdateFallback() {
+    if (InSharedRange(action))
+        UpdateCommonAction();
+    else
+        FinishUncodedAction();
+}
+
+void Ombrel::Update() {
+    // 1.
+    downOffset[0] = kSpinPivotX;
+    downOffset[1] = kSpinPivotY;
+    // 2.
+    ShowGuardEffectOnce(kGuardFlash);
+    // 3.
+    CountDownSummonTime(*this);
+    // 4. Hit-stop and the opponent's freeze stop everything below.
+    if (hitStop != 0 || (target != nullptr && target->opponentFreeze != 0))
+        return;
+    // 5.
+    switch (FamilyOf(action)) {
+        case HandlerFamily::kBasic:
+            UpdateBasicAction();
+            return;
+        case HandlerFamily::kMovement:
+            UpdateMovementAction();
+            return;
+        case HandlerFamily::kMeleeNormal:
+            UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
+            return;
+        case HandlerFamily::kCommon:
+            UpdateFallback();
+            return;
+    }
+}

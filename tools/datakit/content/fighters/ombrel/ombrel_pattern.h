@@ -1,0 +1,30 @@
+#pragma once
+
+// Ombrel's pattern manifest (character id 7, folder "ombrel"): one function per family file that
+// adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+namespace ombrel_pattern {
+
+using namespace stand_in_pattern;
+
+// Levels: a move may cancel the running one when its own level is at least the running
+// sequence's cancel level (its level + 1). Basic actions are level 0, movement 1, light normals
+// 10, heavy ones 20, the B and C normals 30.
+constexpr int16_t kLevelLight = 10;
+constexpr int16_t kLevelHeavy = 20;
+constexpr int16_t kLevelShot = 30;
+
+}  // namespace ombrel_pattern
+
+// ombrel_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 220-226.
+void AddOmbrelMovementActions(PatternManifest& manifest);
+// ombrel_pattern_normals.cpp: the A normals 300-309, 320, 321, 330, the dash attacks 408, 418 and
+// the B and C normals 400-416.
+void AddOmbrelNormalActions(PatternManifest& manifest);
+// ombrel_pattern_objects.cpp: the bullets 800, the shots 801, the strike visuals 848, the trail
+// texture 990 and the guard flash 998.
+void AddOmbrelObjectActions(PatternManifest& manifest);

@@ -317,6 +317,11 @@ public:
     void ApplySpellCardWeather() const;
     // While no weather runs, the forecast moves to the next kind (18 to the random 19, 19 to 0).
     static void AdvanceWeatherForecast();
+    // The declaration of a spell card as most cards make it: the opponent frozen for 40 frames,
+    // system sound 23, the flash 115 at (atX, atY) in front, the hand's head card used with its
+    // own cost (banner 60 frames), the card's weather and, unless the card keeps it, the forecast
+    // moved on.
+    void DeclareSpellCardAt(float atX, float atY, bool advanceForecast = true);
     // Card gauge + amount x cardGainFactor (truncated), saturating.
     void AddCardGaugeScaled(int32_t amount);
 

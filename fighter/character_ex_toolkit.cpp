@@ -394,6 +394,20 @@ void CharacterEx::AdvanceWeatherForecast() {
         Environment::SetForecastWeather(0);
 }
 
+void CharacterEx::DeclareSpellCardAt(float atX, float atY, bool advanceForecast) {
+    constexpr int16_t kFreezeFrames = 40;
+    constexpr int32_t kSound = 23;
+    constexpr int32_t kFlash = 115;
+    constexpr int32_t kBannerFrames = 60;
+    FreezeOpponent(kFreezeFrames);
+    PlaySE(kSound);
+    SpawnEffect(kFlash, atX, atY, direction, 1);
+    UseCard(0, 0, kBannerFrames);
+    ApplySpellCardWeather();
+    if (advanceForecast)
+        AdvanceWeatherForecast();
+}
+
 void CharacterEx::AddCardGaugeScaled(int32_t amount) {
     const auto gain = static_cast<int32_t>(static_cast<float>(amount) * cardGainFactor);
     cardGauge = static_cast<int16_t>(std::clamp<int32_t>(cardGauge + gain, INT16_MIN, INT16_MAX));

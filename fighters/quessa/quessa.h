@@ -78,6 +78,7 @@ public:
         kShotNormal,   // quessa_shot_normals.cpp
         kRisingSkill,  // quessa_skills_rising.cpp
         kHeldShot,     // quessa_skills_held.cpp
+        kSpellCard,    // quessa_spell_cards.cpp
         kCommon,       // the framework's common actions
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -125,6 +126,11 @@ public:
     void UpdateHeldShot();
     // Their start values; false for any other id.
     bool StartHeldShot();
+
+    // ---- quessa_spell_cards.cpp: the spell cards 600-607 ----
+    void UpdateSpellCard();
+    // Their start values; false for any other id.
+    bool StartSpellCard();
 
     // ---- quessa_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

@@ -161,7 +161,7 @@ void Quessa::OnActionStart() {
         default:
             break;
     }
-    if (StartRisingSkill() || StartHeldShot())
+    if (StartRisingSkill() || StartHeldShot() || StartSpellCard())
         return;
     if (const AttackStart* row = FindAttackStart(action)) {
         ApplyAttackStart(*this, *row);

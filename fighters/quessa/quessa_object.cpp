@@ -177,15 +177,19 @@ struct ObjectHandler {
 
 // The own actions with per-frame code; the rest of 800..999 is left to the framework.
 constexpr ObjectHandler kObjectHandlers[] = {
-    {800, &QuessaObject::UpdateStarShot},    {801, &QuessaObject::UpdateHomingOrb},
-    {802, &QuessaObject::UpdateFlask},       {803, &QuessaObject::UpdateBeam},
-    {804, &QuessaObject::UpdateShard},       {848, &QuessaObject::UpdateHandGlow},
-    {810, &QuessaObject::UpdateSparkle},     {811, &QuessaObject::UpdateBurstCannon},
-    {812, &QuessaObject::UpdateBlade},       {817, &QuessaObject::UpdateCanister},
-    {849, &QuessaObject::UpdateSkillGlow},   {820, &QuessaObject::UpdateBottle},
-    {821, &QuessaObject::UpdatePillarFlask}, {822, &QuessaObject::UpdateFusedBomb},
-    {825, &QuessaObject::UpdateCurvingOrb},  {826, &QuessaObject::UpdateGreatBeam},
-    {827, &QuessaObject::UpdateBladeBall},
+    {800, &QuessaObject::UpdateStarShot},      {801, &QuessaObject::UpdateHomingOrb},
+    {802, &QuessaObject::UpdateFlask},         {803, &QuessaObject::UpdateBeam},
+    {804, &QuessaObject::UpdateShard},         {848, &QuessaObject::UpdateHandGlow},
+    {810, &QuessaObject::UpdateSparkle},       {811, &QuessaObject::UpdateBurstCannon},
+    {812, &QuessaObject::UpdateBlade},         {817, &QuessaObject::UpdateCanister},
+    {849, &QuessaObject::UpdateSkillGlow},     {820, &QuessaObject::UpdateBottle},
+    {821, &QuessaObject::UpdatePillarFlask},   {822, &QuessaObject::UpdateFusedBomb},
+    {825, &QuessaObject::UpdateCurvingOrb},    {826, &QuessaObject::UpdateGreatBeam},
+    {827, &QuessaObject::UpdateBladeBall},     {850, &QuessaObject::UpdateHandLaser},
+    {851, &QuessaObject::UpdateSweepingLaser}, {852, &QuessaObject::UpdateThickLaser},
+    {853, &QuessaObject::UpdateAimedLaser},    {854, &QuessaObject::UpdateOrbCircle},
+    {855, &QuessaObject::UpdateDashGlow},      {857, &QuessaObject::UpdateGiant},
+    {990, &QuessaObject::UpdateBackdrop},
 };
 
 constexpr int16_t kSparkleEmitter = 980;
@@ -200,7 +204,7 @@ void QuessaObject::OnActionStart() {
             row->values(*this);
             return;
         }
-        if (StartRisingSkillObject() || StartHeldShotObject())
+        if (StartRisingSkillObject() || StartHeldShotObject() || StartSpellCardObject())
             return;
     }
     if (action == kSparkleEmitter) {

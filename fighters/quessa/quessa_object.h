@@ -107,6 +107,21 @@ public:
     void UpdateGreatBeam();    // 826
     void UpdateBladeBall();    // 827
 
+    // ---- quessa_objects_spell_cards.cpp: the objects of the spell cards 600-607 ----
+    // Start values of 850 to 857 and 990; false for other ids.
+    bool StartSpellCardObject();
+    void UpdateHandLaser();      // 850
+    void UpdateSweepingLaser();  // 851
+    void UpdateThickLaser();     // 852
+    void UpdateAimedLaser();     // 853
+    void UpdateOrbCircle();      // 854
+    void UpdateDashGlow();       // 855
+    void UpdateGiant();          // 857
+    void UpdateBackdrop();       // 990
+    // The parts of 854, each false when the object died.
+    bool UpdateCirclingOrb();
+    bool UpdateOrbBeam(bool hits);
+
     // Helpers of the skill objects.
     // Draw layers: in front of the fighters, and behind them (-1).
     static constexpr uint8_t kLayerFront = 1;

@@ -118,7 +118,8 @@ TEST_F(QuessaInput, TheNormalsStartAsTheTablesSay) {
         {"214 + B", {.commands = 0x20}, 500},
         {"214 + C in the air starts the same skill", {.air = true, .running = kActionFall, .commands = 0x40}, 500},
         {"skill card 100", {.card = 100}, 500},
-        {"a spell card whose move has no code stays", {.card = 200}, kActionStand},
+        {"spell card 200", {.card = 200}, 600},
+        {"spell card 216 names a move she has not: the card stays", {.card = 216}, kActionStand},
     };
     for (const Case& c : cases) {
         for (const int8_t facing : {int8_t{1}, int8_t{-1}}) {

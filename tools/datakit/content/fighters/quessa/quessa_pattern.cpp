@@ -2,6 +2,8 @@
 // the cards and writes the data.
 #include "tools/datakit/content/fighters/quessa/quessa_pattern.h"
 
+#include <cstdio>
+
 #include "tools/datakit/content_registry.h"
 
 using namespace quessa_pattern;
@@ -24,6 +26,7 @@ PatternManifest QuessaPatternManifest() {
     AddQuessaObjectActions(manifest);
     AddQuessaSkillActions(manifest);
     AddQuessaSkillObjectActions(manifest);
+    AddQuessaSpellCardActions(manifest);
     AddQuessaSupportObjects(manifest);
     return manifest;
 }
@@ -42,9 +45,31 @@ Picture QuessaPoses() {
     return DrawRobedFigurePoses({0xFFF0D8B8u, 0xFF181818u, 0xFF101010u, 0xFFF0C020u});
 }
 
+// Her spell-card backgrounds: 5 behind her spell cards, the others for the list to reach it. Stars
+// wheel over a night sky.
+Picture QuessaSpellBackground(int index) {
+    static constexpr uint32_t kTops[] = {0xFF101840u, 0xFF182050u, 0xFF201030u, 0xFF102030u, 0xFF281808u, 0xFF181040u};
+    Canvas canvas(256, 256);
+    canvas.VerticalGradient(0, 0, 256, 256, kTops[index], 0xFF000008u);
+    for (int star = 0; star < 32; ++star) {
+        const int32_t sx = (star * 89 + index * 23) % 256;
+        const int32_t sy = (star * 53 + index * 11) % 256;
+        canvas.FillCircle(sx, sy, 1 + star % 3, 0xC0FFF0A0u);
+    }
+    canvas.FillRing(128, 128, 100, 94, 0x70F0C020u);
+    return canvas.GetPicture();
+}
+
+constexpr int kSpellBackgrounds = 6;
+
 }  // namespace
 
 DATAKIT_CONTENT(QuessaPattern) {
+    for (int i = 0; i < kSpellBackgrounds; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "data/character/quessa/back/spell%03d.cv2", i);
+        builder.AddPicture(Archive::B, name, QuessaSpellBackground(i), 16, true);
+    }
     builder.AddFile(Archive::B, "data/character/quessa/quessa.pat", WriteCharacterPattern(QuessaPatternManifest()));
     builder.AddPicture(Archive::B, "data/character/quessa/body.cv2", QuessaPoses(), 16, true);
     builder.AddPalette(Archive::B, "data/character/quessa/palette000.pal", 16, QuessaPalette(0));

@@ -34,5 +34,8 @@ void AddQuessaSkillActions(PatternManifest& manifest);
 // quessa_pattern_skill_objects.cpp: the objects of those skills (811-827) and the trail pictures
 // 991-994.
 void AddQuessaSkillObjectActions(PatternManifest& manifest);
+// quessa_pattern_spell_cards.cpp: the spell cards 600-607, their objects 850-857 and the backdrop
+// 990.
+void AddQuessaSpellCardActions(PatternManifest& manifest);
 // quessa_pattern_support.cpp: the guard glint 998 and the scenario object 999.
 void AddQuessaSupportObjects(PatternManifest& manifest);

@@ -1,0 +1,50 @@
+// Each of Quessa's spell cards, played from the hand in a match, hurts the opponent through the
+// battle's own hit resolution, her body or her real objects.
+#include <gtest/gtest.h>
+
+#include "quessa_match_fixture.h"
+
+namespace quessa_test {
+namespace {
+
+TEST_F(QuessaInAMatch, EachSpellCardFromTheHandHurtsTheOpponent) {
+    struct Case {
+        int16_t card;
+        float distance;
+        float height = 0.0f;  // above 0: the opponent is held at this height
+    };
+    // 602's laser rises at 30 degrees.
+    const Case cases[] = {
+        {200, 300.0f}, {201, 300.0f}, {202, 300.0f, 320.0f}, {203, 150.0f},
+        {204, 150.0f}, {205, 300.0f}, {206, 80.0f},          {207, 300.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Begin();
+        Quessa& attacker = Side(0);
+        Quessa& target = Side(1);
+        attacker.x = 400.0f;
+        target.x = 400.0f + c.distance;
+        attacker.hand = {HandCard{c.card, 1, {}}};
+        attacker.cardsInHand = 1;
+        attacker.buttons[5] = 1;
+        attacker.HandleInput();
+        attacker.buttons[5] = 0;
+        ASSERT_EQ(attacker.action, c.card + 400);
+        const int16_t lifeBefore = target.life;
+        bool hurt = false;
+        for (int frame = 0; frame < 400 && !hurt; ++frame) {
+            if (c.height > 0.0f) {
+                target.y = c.height;
+                target.vy = 0.0f;
+            }
+            harness->Tick();
+            hurt = target.life < lifeBefore && target.IsInHurtAction();
+        }
+        EXPECT_TRUE(hurt);
+        EXPECT_TRUE(attacker.hand.empty()) << "the card was spent";
+    }
+}
+
+}  // namespace
+}  // namespace quessa_test

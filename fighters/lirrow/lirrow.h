@@ -54,6 +54,7 @@ public:
         kUpwardSkill,  // lirrow_skills_upward.cpp
         kFanSkill,     // lirrow_skills_fan.cpp
         kBlinkSkill,   // lirrow_skills_blink.cpp
+        kSpellCard,    // lirrow_spell_cards.cpp, lirrow_spell_cards_barrages.cpp
         kCommon,       // the framework's common actions (and own ids without code)
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -109,6 +110,23 @@ public:
 
     // The firing cost of every skill: one orb (regeneration delay as given) and the card gauge.
     void PaySkill(int16_t spiritDelay = 120);
+
+    // ---- lirrow_spell_cards.cpp: start values, the declaration and the time cards 601, 604, 611 ----
+    // False for an action that is not one of her spell cards.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
+    // The top of a card's frame: the ground check (false when she fell: nothing more this frame),
+    // then her spell background kept for two more frames.
+    bool SpellCardFrame(bool checkGroundLost = true, bool background = true);
+    // The animation step; at its end the neutral stand (true).
+    bool StepToNeutral();
+    // The declaration with its effect at (atX, atY): the opponent's freeze, the time effects of an
+    // earlier card ended, sound and effect, then the card used, its weather and the forecast.
+    void DeclareSpellCard(float atX, float atY);
+
+    // ---- lirrow_spell_cards_barrages.cpp: 600, 602, 603, 605-610, 612, 653, 656 ----
+    // False for an action that is not one of these.
+    bool UpdateKnifeBarrage();
 
     // ---- lirrow_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

@@ -139,7 +139,7 @@ void StartFlight(Lirrow& f) {
 }  // namespace
 
 void Lirrow::OnActionStart() {
-    if (StartSkillValues())
+    if (StartSkillValues() || StartSpellCardValues())
         return;
     if (const AttackStart* row = FindAttackStart(action)) {
         ApplyAttackStart(*this, *row);

@@ -1,5 +1,6 @@
 #include "fighters/lirrow/lirrow_object.h"
 
+#include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 
@@ -86,6 +87,19 @@ constexpr ObjectStart kObjectStarts[] = {
     {822, true, [](LirrowObject& o) { o.StartEmitter(); }},
     {823, true, [](LirrowObject& o) { o.StartDashKnife(); }},
     {849, true, Start849},
+    {850, true, [](LirrowObject& o) { o.StartHoveringKnife(); }},
+    {851, true, [](LirrowObject& o) { o.StartTimeOverlay(); }},
+    {852, true, [](LirrowObject& o) { o.StartStreamEffect(); }},
+    {853, true, [](LirrowObject& o) { o.StartTripleSeed(); }},
+    {854, true, [](LirrowObject& o) { o.StartTimeOverlay(); }},
+    {855, true, [](LirrowObject& o) { o.StartSlashEffect(); }},
+    {856, true, [](LirrowObject& o) { o.StartOnceBouncer(); }},
+    {857, true, [](LirrowObject& o) { o.StartAcceleratingKnife(); }},
+    {858, true, [](LirrowObject& o) { o.StartViewRicochet(); }},
+    {859, true, [](LirrowObject& o) { o.StartClockFace(); }},
+    {860, true, [](LirrowObject& o) { o.StartBigRicochet(); }},
+    {861, true, [](LirrowObject& o) { o.StartTimeStopKnife(); }},
+    {862, true, [](LirrowObject& o) { o.StartTimeStopClock(); }},
     {998, false, StartNothingMore},
 };
 
@@ -105,15 +119,22 @@ struct ObjectHandler {
 
 // The own actions with per-frame code; the rest of 800..999 is left to the framework.
 constexpr ObjectHandler kObjectHandlers[] = {
-    {800, &LirrowObject::UpdateVolleyKnife},  {801, &LirrowObject::UpdateFanKnife},
-    {802, &LirrowObject::UpdatePausingKnife}, {803, &LirrowObject::UpdateBouncingKnife},
-    {810, &LirrowObject::UpdateSpiralKnife},  {811, &LirrowObject::UpdateVolleyBouncer},
-    {812, &LirrowObject::UpdateFastKnife},    {813, &LirrowObject::UpdateDebris},
-    {815, &LirrowObject::UpdateRingKnife},    {816, &LirrowObject::UpdateHeavyKnife},
-    {817, &LirrowObject::UpdateWallKnife},    {818, &LirrowObject::UpdateParryKnife},
-    {820, &LirrowObject::UpdateOrbitKnife},   {821, &LirrowObject::UpdateLauncher},
-    {822, &LirrowObject::UpdateEmitter},      {823, &LirrowObject::UpdateDashKnife},
-    {849, &LirrowObject::UpdatePinnedEffect}, {998, &LirrowObject::UpdateGuardEffect},
+    {800, &LirrowObject::UpdateVolleyKnife},     {801, &LirrowObject::UpdateFanKnife},
+    {802, &LirrowObject::UpdatePausingKnife},    {803, &LirrowObject::UpdateBouncingKnife},
+    {810, &LirrowObject::UpdateSpiralKnife},     {811, &LirrowObject::UpdateVolleyBouncer},
+    {812, &LirrowObject::UpdateFastKnife},       {813, &LirrowObject::UpdateDebris},
+    {815, &LirrowObject::UpdateRingKnife},       {816, &LirrowObject::UpdateHeavyKnife},
+    {817, &LirrowObject::UpdateWallKnife},       {818, &LirrowObject::UpdateParryKnife},
+    {820, &LirrowObject::UpdateOrbitKnife},      {821, &LirrowObject::UpdateLauncher},
+    {822, &LirrowObject::UpdateEmitter},         {823, &LirrowObject::UpdateDashKnife},
+    {849, &LirrowObject::UpdatePinnedEffect},    {998, &LirrowObject::UpdateGuardEffect},
+    {850, &LirrowObject::UpdateHoveringKnife},   {851, &LirrowObject::UpdateSlowTimeOverlay},
+    {852, &LirrowObject::UpdateStreamEffect},    {853, &LirrowObject::UpdateTripleSeed},
+    {854, &LirrowObject::UpdateTimeStopOverlay}, {855, &LirrowObject::UpdateSlashEffect},
+    {856, &LirrowObject::UpdateOnceBouncer},     {857, &LirrowObject::UpdateAcceleratingKnife},
+    {858, &LirrowObject::UpdateViewRicochet},    {859, &LirrowObject::UpdateClockFace},
+    {860, &LirrowObject::UpdateBigRicochet},     {861, &LirrowObject::UpdateTimeStopKnife},
+    {862, &LirrowObject::UpdateTimeStopClock},
 };
 
 constexpr int16_t kSparkleEmitter = 980;
@@ -165,6 +186,28 @@ void LirrowObject::Die() {
     shared_objects::End(*this);
 }
 
+bool LirrowObject::DiesOfClashOverrun() {
+    if (hitResult != kHitClashOverrun)
+        return false;
+    Die();
+    return true;
+}
+
+bool LirrowObject::EndFlightOnContact() {
+    if (IsOneOf(hitResult, {kHitGrazed, kHitGuarded, kHitClashLost, kHitClashHeld})) {
+        DeleteTrail();
+        PlayDeflectSound();
+        SetFrame(2);
+        ReboundA(0.1f);
+        return true;
+    }
+    if (hitResult == 0)
+        return false;
+    DeleteTrail();
+    NextFrame();
+    return true;
+}
+
 void LirrowObject::Aim() {
     SetVelocityByAngle(P(0), P(1));
 }
@@ -173,8 +216,9 @@ void LirrowObject::TurnToFlight() {
     rotationZ = -Atan2Deg(vy, vx);
 }
 
-void LirrowObject::GlowChild(float angle, int16_t s) {
-    shared_objects::SpawnChild(*this, action, x, y, direction, kLayerBehind, angle, 0.0f, shared_objects::AsParam(s));
+void LirrowObject::GlowChildOf(int16_t childAction, float angle, int16_t s) {
+    shared_objects::SpawnChild(*this, childAction, x, y, direction, kLayerBehind, angle, 0.0f,
+                               shared_objects::AsParam(s));
 }
 
 void LirrowObject::PlayDeflectSound() {

@@ -40,13 +40,19 @@ public:
     float& P(int i);
     // Dies: the pool frees it right after this update. The handler returns after it.
     void Die();
+    // A clash it lost by too much ends it: true (and dead).
+    bool DiesOfClashOverrun();
+    // A flying knife's contact: guarded, grazed or clashed it turns back tumbling (frame 2,
+    // rebound A); any other result ends its flight (the next frame). True when it ended its flight.
+    bool EndFlightOnContact();
     // Aim: the speeds from the angle P0 and the speed P1 (angle 0 flies forward, toward -90 up).
     void Aim();
     // Turn to the flight: rotation z along the speeds.
     void TurnToFlight();
     // A glow child: a copy of this action in sequence s, at this object's place and facing,
-    // behind it (layer -1), with params {angle, 0, s}.
-    void GlowChild(float angle, int16_t s);
+    // behind it (layer -1), with params {angle, 0, s}; or the same of another action.
+    void GlowChild(float angle, int16_t s) { GlowChildOf(action, angle, s); }
+    void GlowChildOf(int16_t childAction, float angle, int16_t s);
     // The knife turns back: owner sound 3.
     void PlayDeflectSound();
     // Rebound A: x speed x -(0.5 - RandomInt(30) x 0.01), then y speed 5 + RandomInt(30) x step.
@@ -100,6 +106,51 @@ public:
     // The owner's level of skill card 100 + index, forgotten read as 0.
     int8_t OwnerLevel(int index) const;
 
+    // ---- lirrow_objects_spell_cards.cpp: the objects of the spell cards 600-606 ----
+    // The angle to a point 100 above the target's feet, in the object's facing (0 without one).
+    float AngleToTarget() const;
+    // An overlay tied to a timer of hers: alpha up by 25 while it runs (255 once past 220), then
+    // for good down by 10. False (and dead) once faded.
+    bool FadeWithTimer(int16_t timer);
+    // The edge of the view (or the ground line y 0) the object is moving into, if any.
+    enum class ViewEdge : uint8_t { kNone, kRight, kLeft, kTop, kGround };
+    ViewEdge TouchedEdge() const;
+    // The speed across that edge negated.
+    void TurnAtEdge(ViewEdge edge);
+    void StartHoveringKnife();     // 850
+    void StartTimeOverlay();       // 851, 854
+    void StartStreamEffect();      // 852
+    void StartTripleSeed();        // 853
+    void StartSlashEffect();       // 855
+    void StartOnceBouncer();       // 856
+    void UpdateHoveringKnife();    // 850
+    void UpdateSlowTimeOverlay();  // 851
+    void UpdateStreamEffect();     // 852
+    void UpdateTripleSeed();       // 853
+    void UpdateTimeStopOverlay();  // 854
+    void UpdateSlashEffect();      // 855
+    void UpdateOnceBouncer();      // 856
+
+    // ---- lirrow_objects_spell_cards_late.cpp: the objects of the spell cards 607-612 ----
+    // The target stands inside the clock face: a point 100 above its feet within 90 x scale.
+    bool TargetInClock() const;
+    // Placed 100 above the target's feet; false without a target.
+    bool SitOnTarget();
+    // One frame of the time-stop clock's body. False (and dead) once it ended.
+    bool SwingClock();
+    void StartAcceleratingKnife();   // 857
+    void StartViewRicochet();        // 858
+    void StartClockFace();           // 859
+    void StartBigRicochet();         // 860
+    void StartTimeStopKnife();       // 861
+    void StartTimeStopClock();       // 862
+    void UpdateAcceleratingKnife();  // 857
+    void UpdateViewRicochet();       // 858
+    void UpdateClockFace();          // 859
+    void UpdateBigRicochet();        // 860
+    void UpdateTimeStopKnife();      // 861
+    void UpdateTimeStopClock();      // 862
+
     // ---- lirrow_objects_normals.cpp: the knives of the normals and the guard effect ----
     void UpdateVolleyKnife();    // 800
     void UpdateFanKnife();       // 801
@@ -120,7 +171,12 @@ public:
     void UpdateFastKnife();      // 812
     void UpdateDebris();         // 813
     void UpdateRingKnife();      // 815
-    void UpdateHeavyKnife();     // 816
+    // The sparks of a ring knife's hit, also shed by the clock faces: a streak that stretches and
+    // flattens, or a star that grows evenly and turns by P1 (slowing). Both fade their green and
+    // blue, then their alpha. False (and dead) once faded.
+    enum class Spark : uint8_t { kStreak, kStar };
+    bool UpdateSpark(Spark kind);
+    void UpdateHeavyKnife();  // 816
 
     // ---- lirrow_objects_owner_driven.cpp: the knives her moves hold and release ----
     void StartWallKnife();    // 817

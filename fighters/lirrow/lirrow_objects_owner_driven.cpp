@@ -563,18 +563,8 @@ void LirrowObject::UpdateEmitter() {
                     hitCounter = 1;
                 }
             }
-            if (IsOneOf(hitResult, {kHitGrazed, kHitGuarded, kHitClashLost, kHitClashHeld})) {
-                DeleteTrail();
-                PlayDeflectSound();
-                SetFrame(2);
-                ReboundA(0.1f);
+            if (EndFlightOnContact())
                 return;
-            }
-            if (hitResult != 0) {
-                DeleteTrail();
-                NextFrame();
-                return;
-            }
         } else if (frameIndex == 1) {
             if (!FadeBelow(15, 16))
                 return;

@@ -310,6 +310,18 @@ void GrowSpark(LirrowObject& o) {
 
 }  // namespace
 
+bool LirrowObject::UpdateSpark(Spark kind) {
+    GrowSpark(*this);
+    if (kind == Spark::kStreak) {
+        scaleY = sequenceElapsed >= 4 ? scaleY * 0.9f : scaleY + 0.5f;
+    } else {
+        scaleY = scaleX;
+        rotationZ += P(1);
+        P(1) *= 0.95f;
+    }
+    return FadeSpark(*this);
+}
+
 void LirrowObject::StartRingKnife() {
     skillIndex = 4;
     rotationX = 0.0f;
@@ -407,17 +419,8 @@ void LirrowObject::UpdateRingKnife() {
             Die();
             return;
         }
-    } else if (s == 2) {
-        GrowSpark(*this);
-        scaleY = sequenceElapsed >= 4 ? scaleY * 0.9f : scaleY + 0.5f;
-        if (!FadeSpark(*this))
-            return;
-    } else if (s == 3 || s == 4) {
-        GrowSpark(*this);
-        scaleY = scaleX;
-        rotationZ += P(1);
-        P(1) *= 0.95f;
-        if (!FadeSpark(*this))
+    } else if (s >= 2 && s <= 4) {
+        if (!UpdateSpark(s == 2 ? Spark::kStreak : Spark::kStar))
             return;
     } else if (s == 5) {
         rotationZ -= 30.0f;

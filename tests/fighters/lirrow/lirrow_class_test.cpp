@@ -66,11 +66,11 @@ TEST_F(LirrowLife, HerObjectsAreLirrowObjectsAndAnActionWithoutCodeEndsItself) {
     Lirrow& f = StartVersusDummy();
     CharacterObjectExBase* knife = f.SpawnObject(800, f.x, f.y + 100.0f, f.direction, 1, 0.0f, 5.0f, 0.0f);
     ASSERT_NE(dynamic_cast<LirrowObject*>(knife), nullptr);
-    // 850 belongs to a spell card still to come: it disarms, plays through and ends.
-    CharacterObjectExBase* uncoded = f.SpawnObject(850, f.x, f.y + 100.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
+    // 870 is in her range without a behaviour: it disarms, plays through and ends.
+    CharacterObjectExBase* uncoded = f.SpawnObject(870, f.x, f.y + 100.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
     ASSERT_NE(uncoded, nullptr);
     harness.Step(30);
-    EXPECT_TRUE(Objects(f, 850).empty());
+    EXPECT_TRUE(Objects(f, 870).empty());
 }
 
 TEST_F(LirrowLife, AMoveWithoutCodeInHerRangeFallsBackToStanding) {

@@ -188,7 +188,7 @@ TEST_F(LirrowMoveStarter, MotionSkillsFollowTheLearntCardsOfTheirSlot) {
 
 // A skill card starts the B form of its slot and variant and is used; in the air only the slots
 // with air forms.
-TEST_F(LirrowMoveStarter, SkillCardsStartTheirMoveAndSpellCardsStayUntilTheyHaveCode) {
+TEST_F(LirrowMoveStarter, SkillCardsStartTheirMoveAndSpellCardsStartTheirCard) {
     const Case cases[] = {
         {"card 100", {.card = 100}, 500},
         {"card 101", {.card = 101}, 520},
@@ -207,15 +207,19 @@ TEST_F(LirrowMoveStarter, SkillCardsStartTheirMoveAndSpellCardsStayUntilTheyHave
         {"card 106 in the air", {.air = true, .card = 106}, 547},
         {"card 107 in the air", {.air = true, .card = 107}, 567},
         {"card 110 in the air", {.air = true, .card = 110}, 552},
-        {"spell card 200", {.card = 200}, 0},
-        {"spell card 212", {.card = 212}, 0},
+        {"spell card 200", {.card = 200}, 600},
+        {"spell card 212", {.card = 212}, 612},
+        {"spell card 203 in the air", {.air = true, .card = 203}, 653},
+        {"spell card 206 in the air", {.air = true, .card = 206}, 656},
+        {"spell card 201 has no air form", {.air = true, .card = 201}, 9},
     };
     Check(std::begin(cases), std::end(cases));
-    // A used skill card leaves the hand and its level rises; a spell card without code stays.
+    // A used skill card leaves the hand and its level rises; a spell card stays in the hand until
+    // its declaration.
     EXPECT_EQ(Run({.card = 105}, 1), 525);
     EXPECT_EQ(lirrow->hand.size(), 1u);
     EXPECT_EQ(lirrow->skillLevels[5], 1);
-    EXPECT_EQ(Run({.card = 203}, 1), 0);
+    EXPECT_EQ(Run({.card = 203}, 1), 603);
     EXPECT_EQ(lirrow->hand.size(), 2u);
 }
 

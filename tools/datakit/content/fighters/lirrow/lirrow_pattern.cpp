@@ -43,6 +43,8 @@ PatternManifest LirrowPatternManifest() {
     AddLirrowObjectActions(manifest);
     AddLirrowSkillActions(manifest);
     AddLirrowSkillObjectActions(manifest);
+    AddLirrowSpellCardActions(manifest);
+    AddLirrowSpellCardObjectActions(manifest);
     return manifest;
 }
 

@@ -36,6 +36,10 @@ void AddLirrowNormalActions(PatternManifest& manifest);
 void AddLirrowSkillActions(PatternManifest& manifest);
 // lirrow_pattern_skill_objects.cpp: the skill knives 810-813, 815-818, 820-823.
 void AddLirrowSkillObjectActions(PatternManifest& manifest);
+// lirrow_pattern_spell_cards.cpp: the spell cards 600-612, 653, 656.
+void AddLirrowSpellCardActions(PatternManifest& manifest);
+// lirrow_pattern_spell_card_objects.cpp: the spell-card objects 850-862.
+void AddLirrowSpellCardObjectActions(PatternManifest& manifest);
 // lirrow_pattern_objects.cpp: the knives 800-803, the pinned effect 849, the trail pictures 990
 // and 994 and the guard effect 998.
 void AddLirrowObjectActions(PatternManifest& manifest);

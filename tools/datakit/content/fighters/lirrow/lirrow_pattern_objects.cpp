@@ -44,7 +44,7 @@ void AddLirrowObjectActions(PatternManifest& manifest) {
         {849,
          {Sequence({KnifeFrame(4, false), KnifeFrame(4, false)}, 1),
           Sequence({KnifeFrame(4, false), KnifeFrame(4, false)}, 1), Sequence({KnifeFrame(20, false)}, 0)}});
-    manifest.actions.push_back({990, {Sequence({KnifeFrame(1, false)}, 1)}});
+    manifest.actions.push_back({990, {Sequence({KnifeFrame(1, false), KnifeFrame(1, false)}, 1)}});
     manifest.actions.push_back({994, {Sequence({KnifeFrame(1, false)}, 1)}});
     // 998: beside her while she guards, then fades.
     manifest.actions.push_back(

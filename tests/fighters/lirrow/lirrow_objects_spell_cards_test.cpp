@@ -1,0 +1,128 @@
+// Lirrow's spell-card objects against the test fighter: the time overlays follow her timers, the
+// hovering knife waits its frames before it aims, the ring knife bounces once, the clock faces
+// hold the opponent, and the time-stop clock starts her time stop after three full swings.
+#include <gtest/gtest.h>
+
+#include "battle/camera.h"
+#include "engine/util/math.h"
+#include "fighter/shared_object_conventions.h"
+#include "lirrow_fixture.h"
+
+namespace lirrow_test {
+namespace {
+
+struct LirrowSpellCardObjects : LirrowFixture {
+    void SetUp() override {
+        LirrowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        StartVersusDummy(5);
+        lirrow->x = 400.0f;
+        lirrow->direction = 1;
+        dummy->x = 800.0f;
+    }
+
+    LirrowObject* Spawn(int16_t action, float atX, float atY, float p0, float p1, float p2, float p3 = 0.0f) {
+        return static_cast<LirrowObject*>(lirrow->SpawnObject(action, atX, atY, 1, 1, p0, p1, p2, p3));
+    }
+};
+
+TEST_F(LirrowSpellCardObjects, TheOverlaysFollowHerTimers) {
+    struct Case {
+        int16_t action;
+        int16_t Lirrow::*timer;
+    };
+    for (const Case& c : {Case{851, &Lirrow::slowTimeTimer}, Case{854, &Lirrow::ownTimeStopTimer}}) {
+        SCOPED_TRACE(c.action);
+        // Made when the timer has run down, it never shows.
+        lirrow->*c.timer = 0;
+        Spawn(c.action, 640.0f, 480.0f, 0, 0, 0);
+        harness.Step();
+        EXPECT_TRUE(Objects(*lirrow, c.action).empty());
+        // While the timer runs it fades in to full; once it has run down it fades out and goes.
+        lirrow->*c.timer = 30;
+        LirrowObject* overlay = Spawn(c.action, 640.0f, 480.0f, 0, 0, 0);
+        harness.Step(10);
+        EXPECT_EQ(shared_objects::Alpha(*overlay), 255);
+        harness.Step(25);
+        ASSERT_EQ(Objects(*lirrow, c.action).size(), 1u);
+        EXPECT_LT(shared_objects::Alpha(*overlay), 255);
+        harness.Step(30);
+        EXPECT_TRUE(Objects(*lirrow, c.action).empty());
+    }
+}
+
+// 850 brakes to a hover, waits exactly P3 frames, then flies at a point 100 above the opponent.
+TEST_F(LirrowSpellCardObjects, TheHoveringKnifeWaitsItsFramesThenAims) {
+    LirrowObject* knife = Spawn(850, 400.0f, 150.0f, 90.0f, 15.0f, 0.0f, 20.0f);
+    int frames = 0;
+    while (knife->sequenceIndex == 0 && frames < 30) {
+        harness.Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 8);  // 15 down by 2 a frame below 1
+    int hovering = 0;
+    while (knife->sequenceIndex == 1 && hovering < 60) {
+        harness.Step();
+        ++hovering;
+    }
+    EXPECT_EQ(hovering, 20);  // P3 frames
+    ASSERT_EQ(knife->sequenceIndex, 2);
+    const float toTarget = -Atan2Deg(dummy->y + 100.0f - knife->y, dummy->x - knife->x);
+    EXPECT_NEAR(knife->Param(0), toTarget, 2.0f);
+    harness.Step();
+    EXPECT_GT(knife->vx, 30.0f);
+}
+
+// 856 bounces once off the view's edge, then leaves.
+TEST_F(LirrowSpellCardObjects, TheRingKnifeBouncesOnceOffTheView) {
+    const float right = CCameraInstance.viewRight;
+    LirrowObject* knife = Spawn(856, right - 20.0f, 300.0f, 0.0f, 6.0f, 0.0f);
+    for (int i = 0; i < 10 && knife->sequenceIndex == 0; ++i)
+        harness.Step();
+    ASSERT_EQ(knife->sequenceIndex, 1);
+    EXPECT_LT(knife->vx, 0.0f);
+    // Sent back across the view to the other edge, it goes on through it.
+    knife->x = CCameraInstance.viewLeft + 3.0f;
+    harness.Step(2);
+    EXPECT_LT(knife->vx, 0.0f);
+    EXPECT_EQ(knife->sequenceIndex, 1);
+}
+
+// 859 grows in over 20 frames and then holds the opponent while it is inside the face.
+TEST_F(LirrowSpellCardObjects, AClockFaceHoldsTheOpponentInsideIt) {
+    LirrowObject* clock = Spawn(859, dummy->x, dummy->y + 100.0f, 0.0f, 0.0f, 0.0f);
+    harness.Step(25);
+    EXPECT_FLOAT_EQ(clock->scaleX, 1.0f);
+    EXPECT_GT(lirrow->opponentHoldTimer, 0);
+    EXPECT_EQ(clock->children.size(), 3u);
+    // A new 609 ends it: it shrinks and fades away.
+    lirrow->SetAction(609);
+    harness.Step();
+    EXPECT_EQ(clock->objectCounters[0], 2);
+    harness.Step(40);
+    EXPECT_TRUE(Objects(*lirrow, 859).empty());
+}
+
+// 862 on the opponent: three swings of 30 frames, then her time stop of 210 frames; it goes at
+// once when the opponent has no life left.
+TEST_F(LirrowSpellCardObjects, TheTimeStopClockStartsHerTimeStopAfterThreeSwings) {
+    Spawn(862, dummy->x, dummy->y + 100.0f, 720.0f, 0.0f, 1.0f);
+    harness.Step(89);
+    EXPECT_EQ(lirrow->ownTimeStopTimer, 0);
+    harness.Step();
+    EXPECT_EQ(lirrow->ownTimeStopTimer, 210);
+    EXPECT_EQ(lirrow->comboFactorTimer, 210);
+    EXPECT_EQ(Objects(*lirrow, 854).size(), 1u);
+    lirrow->objects->ReleaseAll();
+    lirrow->ownTimeStopTimer = 0;
+
+    Spawn(862, dummy->x, dummy->y + 100.0f, 720.0f, 0.0f, 1.0f);
+    dummy->life = 0;
+    harness.Step();
+    for (LirrowObject* o : Objects(*lirrow, 862))
+        EXPECT_NE(o->sequenceIndex, 1);
+}
+
+}  // namespace
+}  // namespace lirrow_test

@@ -55,6 +55,7 @@ public:
         kFanSkill,     // lirrow_skills_fan.cpp
         kBlinkSkill,   // lirrow_skills_blink.cpp
         kSpellCard,    // lirrow_spell_cards.cpp, lirrow_spell_cards_barrages.cpp
+        kStory,        // lirrow_story_actions.cpp
         kCommon,       // the framework's common actions (and own ids without code)
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -127,6 +128,15 @@ public:
     // ---- lirrow_spell_cards_barrages.cpp: 600, 602, 603, 605-610, 612, 653, 656 ----
     // False for an action that is not one of these.
     bool UpdateKnifeBarrage();
+
+    // ---- lirrow_story_actions.cpp: the system-card looks 695, 696, the story actions 710-740, 770
+    // and the entrances 795, 797, 798 ----
+    // False for an action that is not one of these with start values.
+    bool StartStoryValues();
+    void UpdateStoryAction();
+    // The battle's computer difficulty, which the story paths scale by (never read in network play,
+    // which does not exchange it).
+    static int32_t StoryDifficulty();
 
     // ---- lirrow_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

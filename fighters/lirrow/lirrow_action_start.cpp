@@ -139,7 +139,7 @@ void StartFlight(Lirrow& f) {
 }  // namespace
 
 void Lirrow::OnActionStart() {
-    if (StartSkillValues() || StartSpellCardValues())
+    if (StartSkillValues() || StartSpellCardValues() || StartStoryValues())
         return;
     if (const AttackStart* row = FindAttackStart(action)) {
         ApplyAttackStart(*this, *row);

@@ -100,6 +100,11 @@ constexpr ObjectStart kObjectStarts[] = {
     {860, true, [](LirrowObject& o) { o.StartBigRicochet(); }},
     {861, true, [](LirrowObject& o) { o.StartTimeStopKnife(); }},
     {862, true, [](LirrowObject& o) { o.StartTimeStopClock(); }},
+    {900, true, [](LirrowObject& o) { o.StartOnceBouncer(); }},
+    {901, true, [](LirrowObject& o) { o.StartStoryClock(); }},
+    {920, true, [](LirrowObject& o) { o.StartWaitingKnife(); }},
+    {930, true, [](LirrowObject& o) { o.StartWaitingKnife(); }},
+    {999, false, [](LirrowObject& o) { o.StartScenarioProp(); }},
     {998, false, StartNothingMore},
 };
 
@@ -134,7 +139,9 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {856, &LirrowObject::UpdateOnceBouncer},     {857, &LirrowObject::UpdateAcceleratingKnife},
     {858, &LirrowObject::UpdateViewRicochet},    {859, &LirrowObject::UpdateClockFace},
     {860, &LirrowObject::UpdateBigRicochet},     {861, &LirrowObject::UpdateTimeStopKnife},
-    {862, &LirrowObject::UpdateTimeStopClock},
+    {862, &LirrowObject::UpdateTimeStopClock},   {900, &LirrowObject::UpdateStoryKnife},
+    {901, &LirrowObject::UpdateStoryClock},      {920, &LirrowObject::UpdateCurtainKnife},
+    {930, &LirrowObject::UpdateEncirclingKnife}, {999, &LirrowObject::UpdateScenarioProp},
 };
 
 constexpr int16_t kSparkleEmitter = 980;

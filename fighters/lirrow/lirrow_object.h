@@ -150,6 +150,20 @@ public:
     void UpdateBigRicochet();        // 860
     void UpdateTimeStopKnife();      // 861
     void UpdateTimeStopClock();      // 862
+    // A clock's hands (sequences 1-3) and sparks (4-6). False (and dead) once it ended.
+    bool UpdateClockPart();
+    void StartStoryClock();   // 901
+    void UpdateStoryClock();  // 901
+
+    // ---- lirrow_objects_story.cpp: the story knives and the scenario prop ----
+    void StartWaitingKnife();      // 920, 930
+    void StartScenarioProp();      // 999
+    void UpdateStoryKnife();       // 900
+    void UpdateCurtainKnife();     // 920
+    void UpdateEncirclingKnife();  // 930
+    void UpdateScenarioProp();     // 999
+    // The shared end of the waiting knives' update. False when the update is over.
+    bool WaitingKnifeTail();
 
     // ---- lirrow_objects_normals.cpp: the knives of the normals and the guard effect ----
     void UpdateVolleyKnife();    // 800

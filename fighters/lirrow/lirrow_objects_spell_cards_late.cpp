@@ -199,7 +199,7 @@ void LirrowObject::StartClockFace() {
             shared_objects::SetScale(*this, 0.0f);
             SetAlpha(*this, 128);
             for (const int16_t s : {1, 2, 3})
-                Child(*this, kClockFace, 1, kLayerBehind, {P(0), 0.0f, shared_objects::AsParam(s)});
+                Child(*this, action, 1, kLayerBehind, {P(0), 0.0f, shared_objects::AsParam(s)});
             Aim();
             break;
         case 1:
@@ -256,24 +256,108 @@ void LirrowObject::UpdateClockFace() {
                 return;
             break;
         }
+        default:
+            if (!UpdateClockPart())
+                return;
+            break;
+    }
+    Animate();
+}
+
+bool LirrowObject::UpdateClockPart() {
+    switch (sequenceIndex) {
         case 1:
         case 2:
         case 3:
             rotationZ += sequenceIndex == 1 ? -2.0f : sequenceIndex == 2 ? 6.0f : 1.0f;
-            if (!HandOnClock(*this))
-                return;
-            break;
+            return HandOnClock(*this);
         case 4:
-            if (!UpdateSpark(Spark::kStreak))
-                return;
-            break;
+            return UpdateSpark(Spark::kStreak);
         case 5:
         case 6:
-            if (!UpdateSpark(Spark::kStar))
+            return UpdateSpark(Spark::kStar);
+        default:
+            return true;
+    }
+}
+
+// ---- 901: the story clock of 720 and 721, and its knives ----
+
+void LirrowObject::StartStoryClock() {
+    if (sequenceIndex <= 6) {
+        StartClockFace();
+    } else if (sequenceIndex == 7) {
+        hitCounter = 1;
+        rotationZ = P(0);
+        Aim();
+        GlowChild(P(0), 8);
+    } else if (sequenceIndex == 8) {
+        rotationZ = P(0);
+    }
+}
+
+void LirrowObject::UpdateStoryClock() {
+    switch (sequenceIndex) {
+        case 0: {
+            rotationZ += 1.0f;
+            int16_t& phase = objectCounters[0];
+            if (phase == 0) {
+                scaleX += 0.05f;
+                if (scaleX >= 1.0f) {
+                    scaleX = 1.0f;
+                    phase = 1;
+                }
+                scaleY = scaleX;
+            } else if (phase == 1) {
+                if (++objectCounters[1] >= 600 || objectCounters[2] >= 181) {
+                    phase = 2;
+                } else if (TargetInClock()) {
+                    ++objectCounters[2];
+                    target->hitStop = 2;
+                }
+            } else {
+                shared_objects::AddScale(*this, -0.025f);
+                if (!FadeBy(10))
+                    return;
+            }
+            Aim();
+            P(1) = std::max(1.5f, P(1) * 0.9f);
+            break;
+        }
+        case 7:
+            if (frameIndex <= 1) {
+                CheckGuardedCount(10);
+                const bool ownerDown = fighter == nullptr || fighter->life < 1;
+                if (ownerDown || IsOneOf(hitResult, {kHitGuarded, kHitClashLost, kHitGrazed, kHitClashHeld})) {
+                    hitCounter = 0;
+                    SetFrame(2);
+                    PlayDeflectSound();
+                    sequenceElapsed = 0;
+                    ReboundA(0.1f);
+                    return;
+                }
+            } else if (frameIndex == 2 && !Tumble()) {
                 return;
+            }
+            break;
+        case 8:
+            if (parent == nullptr || parent->frameIndex != kFlying || parent->alive == 0) {
+                Die();
+                return;
+            }
+            direction = parent->direction;
+            x = parent->x;
+            y = parent->y;
             break;
         default:
+            if (!UpdateClockPart())
+                return;
             break;
+    }
+    if (sequenceIndex == 0 || sequenceIndex == 7) {
+        Move();
+        if (LeftBox(-200.0f, 1480.0f, -260.0f, 1000.0f))
+            return;
     }
     Animate();
 }

@@ -30,7 +30,9 @@ constexpr FamilyRange kDispatch[] = {
     {500, 503, F::kSpiralSkill}, {505, 506, F::kSpiralSkill}, {510, 511, F::kSpiralSkill}, {520, 521, F::kUpwardSkill},
     {525, 526, F::kUpwardSkill}, {530, 531, F::kUpwardSkill}, {540, 543, F::kFanSkill},    {545, 548, F::kFanSkill},
     {550, 553, F::kFanSkill},    {560, 563, F::kBlinkSkill},  {565, 568, F::kBlinkSkill},  {570, 571, F::kBlinkSkill},
-    {600, 612, F::kSpellCard},   {653, 653, F::kSpellCard},   {656, 656, F::kSpellCard},
+    {600, 612, F::kSpellCard},   {653, 653, F::kSpellCard},   {656, 656, F::kSpellCard},   {695, 696, F::kStory},
+    {710, 711, F::kStory},       {720, 722, F::kStory},       {730, 730, F::kStory},       {740, 740, F::kStory},
+    {770, 770, F::kStory},       {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
 // The ids the framework's common actions run.
@@ -173,6 +175,9 @@ void Lirrow::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -45,6 +45,7 @@ PatternManifest LirrowPatternManifest() {
     AddLirrowSkillObjectActions(manifest);
     AddLirrowSpellCardActions(manifest);
     AddLirrowSpellCardObjectActions(manifest);
+    AddLirrowStoryActions(manifest);
     return manifest;
 }
 

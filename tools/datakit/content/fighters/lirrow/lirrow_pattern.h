@@ -40,6 +40,9 @@ void AddLirrowSkillObjectActions(PatternManifest& manifest);
 void AddLirrowSpellCardActions(PatternManifest& manifest);
 // lirrow_pattern_spell_card_objects.cpp: the spell-card objects 850-862.
 void AddLirrowSpellCardObjectActions(PatternManifest& manifest);
+// lirrow_pattern_story.cpp: the system-card looks 695, 696, the story actions 710-740, 770, the
+// entrances 795, 797, 798 and the story objects 900, 901, 920, 930, 999.
+void AddLirrowStoryActions(PatternManifest& manifest);
 // lirrow_pattern_objects.cpp: the knives 800-803, the pinned effect 849, the trail pictures 990
 // and 994 and the guard effect 998.
 void AddLirrowObjectActions(PatternManifest& manifest);

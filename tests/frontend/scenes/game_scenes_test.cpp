@@ -12,7 +12,7 @@
 #include "frontend/scenes/logo_scene.h"
 #include "frontend/scenes/network_scenes.h"
 #include "frontend/scenes/opening_scene.h"
-#include "frontend/scenes/select_scenario_standin.h"
+#include "frontend/scenes/select_scenario.h"
 #include "frontend/scenes/title.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/game_system.h"

@@ -12,6 +12,7 @@
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/system_input.h"
 #include "platform/input/dik_codes.h"
+#include "scene_keys.h"
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"
 #include "support/scoped_data_set.h"
@@ -89,7 +90,7 @@ namespace {
 
 // The select scene over the data set with a fixed roster (Quessa, Vantor, Dorrick), driven frame
 // by frame: each player's presses go to that player's input manager.
-class SelectScene : public ::testing::Test {
+class SelectScene : public ::testing::Test, protected SceneKeys {
 protected:
     void SetUp() override {
         ASSERT_TRUE(data.Mounted());
@@ -125,37 +126,11 @@ protected:
         scene->OnEnter(kSceneTitle);
     }
 
-    enum Key { kNone, kLeft, kRight, kUp, kDown, kDecide, kCancel, kRandom };
     // One frame with a key down on the device of a player slot (0 the keyboard, 1 the joystick).
     SceneId Frame(Key key = kNone, int32_t device = 0) {
         CInputManager* input = device == 0 ? static_cast<CInputManager*>(GetKeyboardInput()) : GetPadInput(0);
-        int32_t* counter = nullptr;
         int32_t value = 1;
-        switch (key) {
-            case kLeft:
-                counter = &input->horizontal, value = -1;
-                break;
-            case kRight:
-                counter = &input->horizontal;
-                break;
-            case kUp:
-                counter = &input->vertical, value = -1;
-                break;
-            case kDown:
-                counter = &input->vertical;
-                break;
-            case kDecide:
-                counter = &input->buttons[0];
-                break;
-            case kCancel:
-                counter = &input->buttons[1];
-                break;
-            case kRandom:
-                counter = &input->buttons[3];
-                break;
-            default:
-                break;
-        }
+        int32_t* counter = KeyCounter(input, key, value);
         if (counter != nullptr)
             *counter = value;
         GetMenuLayer().Update(false);

@@ -36,7 +36,8 @@ Picture ProfileSeat() {
 }
 
 // The guide bars by number: the select screen's two phases (90, 91; 3 and 4 in the modes that
-// choose from the network), and the key configuration's taking and saving (16, 17).
+// choose from the network), the story and arcade select's two phases (92, 93), and the key
+// configuration's taking and saving (16, 17).
 struct GuideText {
     int32_t number;
     const char* text;
@@ -49,6 +50,8 @@ constexpr GuideText kGuides[] = {
     {17, "LEFT/RIGHT: BUTTON COMBINATIONS  Z: SAVE  ESC: QUIT"},
     {90, "Z: DECIDE  X: BACK  A: RANDOM  LEFT/RIGHT: FIGHTER  UP/DOWN: COLOUR"},
     {91, "UP/DOWN: STAGE  LEFT/RIGHT: MUSIC  Z: FIGHT  X: BACK"},
+    {92, "UP/DOWN: FIGHTER  Z: DECIDE  X: TITLE"},
+    {93, "UP/DOWN: LEVEL OR DECK  LEFT/RIGHT: CHANGE  Z: START  X: BACK"},
 };
 
 Picture Guide(const char* text) {

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# End to end: story and arcade started from the title with the keyboard, as a player does it. The
+# title's "Story" opens the one-player select: Vantor's stand picture beside the list of fighters;
+# decide opens the level and deck panel, cancel closes it, decide twice starts the story. The
+# first stage's dialogue shows in the message window and the text advances with decide until the
+# fight begins. Esc and the pause menu's way out lead back to the title; "Arcade" opens the same
+# select with the arcade title and reaches its first fight. Each screen is checked by its colours.
+#
+#   story_mode.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: story_mode.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+# The one-player select: Vantor's stand picture (his body in his colour), the frame of the chosen
+# row and the mode's title; the level and deck panel in its gold frame.
+readonly kVantorStand="160 300 60 60 80"
+readonly kChosenRow="413 270 $kGold"
+readonly kModeTitle="430 37 $kGold"
+readonly kOptionPanel="225 240 $kGold"
+# The story's dialogue: Vantor's portrait (face and hair) over the first stage.
+readonly kDialogue=("160 300 240 208 176" "160 230 48 56 72")
+# The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
+readonly kFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
+
+# Presses decide until the picture shows (the dialogue's pages end on decide), at most 30 s.
+decide_until() {
+    local name="$1" deadline=$((SECONDS + 30))
+    shift
+    until shot && matches "$@"; do
+        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
+        press z
+        sleep 0.5
+    done
+    cp "$work/shot.png" "$work/$name.png"
+}
+
+start_program
+wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
+to_title_menu
+press z
+wait_for_picture story-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
+press z
+wait_for_picture story-options "$kVantorStand" "$kOptionPanel"
+press x
+sleep 0.5
+shot && matches "$kOptionPanel" && fail "cancel did not close the level and deck panel"
+press z
+wait_for_picture story-options-again "$kOptionPanel"
+press z
+
+wait_for_picture story-dialogue "${kDialogue[@]}"
+decide_until story-fight "${kFight[@]}"
+sleep 3
+# The pause menu's "Character select" asks about the replay (starting on No): decide leaves
+# without saving, back at the one-player select with the fighter kept.
+press Escape
+sleep 1
+press Down Down z
+sleep 1
+press z
+wait_for_picture story-select-again "$kVantorStand" "$kChosenRow" "$kModeTitle"
+press x
+wait_for_picture title-after-story "$(chosen 0)"
+
+press Down
+wait_for_picture title-arcade "$(chosen 1)"
+press z
+wait_for_picture arcade-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
+# The ladder draws its opponents at random, also from fighters this build cannot build yet: such
+# a match ends at once and the select comes back, and the player starts again.
+fought=""
+for attempt in $(seq 1 15); do
+    press z
+    wait_for_picture arcade-options "$kOptionPanel"
+    press z
+    deadline=$((SECONDS + 60))
+    while ((SECONDS < deadline)); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended in arcade:"$'\n'"$(cat "$log")"
+        shot
+        if matches "${kFight[@]}"; then
+            fought=yes
+            break
+        fi
+        matches "$kVantorStand" "$kChosenRow" "$kModeTitle" && ! matches "$kOptionPanel" && break
+        sleep 0.1
+    done
+    [[ -n "$fought" ]] && break
+    sleep 1
+done
+[[ -n "$fought" ]] || fail "arcade never reached a fight"
+cp "$work/shot.png" "$work/arcade-fight.png"
+sleep 3
+# The pause menu's "Title", the replay question's No, the title.
+press Escape
+sleep 1
+press Down Down Down z
+sleep 1
+press z
+wait_for_picture title-after-arcade "$(chosen 1)"
+press Escape
+wait_for_picture title-quit "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+
+echo "story and arcade were started from the title: the story's dialogue led into its fight, and arcade reached its first fight"
+exit 0

@@ -23,6 +23,7 @@ public:
     // playerIndex 0 or 1 re-binds that player slot after saving; any other value re-binds none.
     CProfileKeyConfig(CProfile* profile, int32_t playerIndex);
     ~CProfileKeyConfig() override;
+    int32_t PlayerIndex() const { return playerIndex_; }
 
     bool Update() override;
     void Draw() override;

@@ -2,6 +2,7 @@
 
 #include "engine/util/random.h"
 #include "frontend/menus/menu_sounds.h"
+#include "frontend/menus/select_menu.h"
 #include "frontend/save/config.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/game_system.h"
@@ -111,8 +112,13 @@ void CSelect::OnLeave(SceneId /*next*/) {
 SceneId CSelect::Update() {
     if (IsMenuOpen())
         return GetSceneRequest() == kSceneTitle ? kSceneTitle : kSceneSelect;
-    // The select-screen menu (profiles, decks, key configuration) is not part of the game yet:
-    // button 3 does nothing here.
+    for (CInputManager* input : playerInput) {
+        if (Pressed(input, 2)) {
+            PlaySE(kMenuDecideSound);
+            PushMenu(new CMenuSelect());
+            return kSceneSelect;
+        }
+    }
     if (IsKeyPressed(kMenuEscKey, false, false, false))
         return kSceneTitle;
     BindInputs();

@@ -12,6 +12,7 @@
 #include "engine/util/math.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
+#include "frontend/menus/select_menu.h"
 #include "frontend/save/profile.h"
 #include "frontend/save/score_data.h"
 #include "frontend/scenes/select_lists.h"
@@ -208,8 +209,11 @@ void CSelectScenario::OnLeave(SceneId /*next*/) {
 SceneId CSelectScenario::Update() {
     if (IsMenuOpen())
         return GetSceneRequest() == kSceneTitle ? kSceneTitle : kSceneSelectScenario;
-    // The select-screen menu (profiles, decks, key configuration) is not part of the game yet:
-    // button 3 does nothing here.
+    if (Pressed(input, 2)) {
+        PlaySE(kMenuDecideSound);
+        PushMenu(new CMenuSelect());
+        return kSceneSelectScenario;
+    }
     if (IsKeyPressed(kMenuEscKey, false, false, false))
         return kSceneTitle;
     return UpdateSelection();

@@ -61,10 +61,14 @@ void LoadProfile(int32_t n, const std::string& configured) {
 
 void MakeNameLabels() {
     for (int32_t n = 0; n < 2; ++n)
-        GetPlayerProfile(n)->MakeNameLabel(kNameLabelColours[n][0], kNameLabelColours[n][1], kNameLabelColours[n][2]);
+        MakePlayerNameLabel(n);
 }
 
 }  // namespace
+
+void MakePlayerNameLabel(int32_t n) {
+    GetPlayerProfile(n)->MakeNameLabel(kNameLabelColours[n][0], kNameLabelColours[n][1], kNameLabelColours[n][2]);
+}
 
 int32_t GetGameMode() { return gameMode; }
 int32_t GetReplayState() { return replayState; }

@@ -46,6 +46,8 @@ void ReloadPlayerProfiles();
 void CreateDefaultProfiles();
 // Keeps both profiles' file names in the settings and saves the settings file.
 bool SaveConfigWithProfiles();
+// Renders player n's profile name label again in that player's colour.
+void MakePlayerNameLabel(int32_t n);
 
 // Sets the mode without beginning it (tests of the mode-dependent parts).
 void SetGameModeForTesting(int32_t mode);

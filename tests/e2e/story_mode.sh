@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End to end: story and arcade started from the title with the keyboard, as a player does it. The
 # title's "Story" opens the one-player select: Vantor's stand picture beside the list of fighters;
-# decide opens the level and deck panel, cancel closes it, decide twice starts the story. The
-# first stage's dialogue shows in the message window and the text advances with decide until the
-# fight begins. Esc and the pause menu's way out lead back to the title; "Arcade" opens the same
-# select with the arcade title and reaches its first fight. Each screen is checked by its colours.
+# button 3 opens the select-screen menu and cancel closes it; decide opens the level and deck
+# panel, cancel closes it, decide twice starts the story. The first stage's dialogue shows in the
+# message window and the text advances with decide until the fight begins. Esc and the pause
+# menu's way out lead back to the title; "Arcade" opens the same select with the arcade title and
+# reaches its first fight. Each screen is checked by its colours.
 #
 #   story_mode.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -28,6 +29,7 @@ readonly kVantorStand="160 300 60 60 80"
 readonly kChosenRow="413 270 $kGold"
 readonly kModeTitle="430 37 $kGold"
 readonly kOptionPanel="225 240 $kGold"
+readonly kSelectMenu="49 84 $kGold"
 # The story's dialogue: Vantor's portrait (face and hair) over the first stage.
 readonly kDialogue=("160 300 240 208 176" "160 230 48 56 72")
 # The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
@@ -51,6 +53,12 @@ wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170
 to_title_menu
 press z
 wait_for_picture story-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
+# Button 3 (C) opens the select-screen menu over the curtain: its heading in a gold frame beside
+# the profile list; cancel closes it.
+press c
+wait_for_picture select-menu "$kSelectMenu"
+press x
+wait_for_picture story-select-after-menu "$kVantorStand" "$kChosenRow" "$kModeTitle"
 press z
 wait_for_picture story-options "$kVantorStand" "$kOptionPanel"
 press x

@@ -16,7 +16,7 @@
 #include "frontend/system/match_settings.h"
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/system_input.h"
-#include "scene_keys.h"
+#include "scene_fixture.h"
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"
 #include "support/scoped_data_set.h"
@@ -76,25 +76,9 @@ namespace {
 
 // The scene over the data set with a list set by the test, driven frame by frame on 1P's
 // keyboard.
-class ScenarioSelectScene : public ::testing::Test, protected SceneKeys {
+class ScenarioSelectScene : public SceneFixture<CSelectScenario> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.Mounted());
-        InitSystemInput(1);
-        GetMenuLayer().Init(GetInputCluster());
-        ClearPlayerInput(0);
-        ClearPlayerInput(1);
-        SetPlayerDevice(0, kDeviceKeyboard);
-        SeedRandom(3);
-    }
-    void TearDown() override {
-        if (scene)
-            scene->OnLeave(kSceneTitle);
-        scene.reset();
-        GetMenuLayer().Release();
-        ClearPlayerInput(0);
-        ClearPlayerInput(1);
-    }
+    ScenarioSelectScene() : SceneFixture(3) {}
     // A fresh record as the title leaves it, then the scene over the list.
     void Enter(int32_t mode, std::vector<int32_t> list, SceneId previous = kSceneTitle) {
         SetGameModeForTesting(mode);
@@ -131,11 +115,6 @@ protected:
         return std::any_of(music.calls.begin(), music.calls.end(),
                            [&](const std::string& call) { return call.find(what) != std::string::npos; });
     }
-
-    test_support::ScopedDataSet data;
-    test_support::RecordingGraphics graphics;
-    test_support::RecordingMusic music;
-    std::unique_ptr<CSelectScenario> scene;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/system_input.h"
 #include "platform/input/dik_codes.h"
-#include "scene_keys.h"
+#include "scene_fixture.h"
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"
 #include "support/scoped_data_set.h"
@@ -90,25 +90,9 @@ namespace {
 
 // The select scene over the data set with a fixed roster (Quessa, Vantor, Dorrick), driven frame
 // by frame: each player's presses go to that player's input manager.
-class SelectScene : public ::testing::Test, protected SceneKeys {
+class SelectScene : public SceneFixture<CSelect> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.Mounted());
-        InitSystemInput(1);
-        GetMenuLayer().Init(GetInputCluster());
-        ClearPlayerInput(0);
-        ClearPlayerInput(1);
-        SetPlayerDevice(0, kDeviceKeyboard);
-        SeedRandom(7);
-    }
-    void TearDown() override {
-        if (scene)
-            scene->OnLeave(kSceneTitle);
-        scene.reset();
-        GetMenuLayer().Release();
-        ClearPlayerInput(0);
-        ClearPlayerInput(1);
-    }
+    SelectScene() : SceneFixture(7) {}
     void Enter(int32_t mode) {
         SetGameModeForTesting(mode);
         MatchSettings& match = *GetMatchSettings();
@@ -145,10 +129,6 @@ protected:
     }
     const MatchPlayer& Player(int32_t p) const { return GetMatchSettings()->players[p]; }
 
-    test_support::ScopedDataSet data;
-    test_support::RecordingGraphics graphics;
-    test_support::RecordingMusic music;
-    std::unique_ptr<CSelect> scene;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The menus a player opens during a battle: the pause menu's three layouts (one row picture per
-// item, rows 100, 110, ...) and the key configuration with its entry labels, its two option
+// The menus a player opens during a battle or on a select screen: the pause menu's three layouts
+// and the select-screen menu's (one row picture per item, rows 100, 110, ...), and the key
+// configuration with its entry labels, its two option
 // labels and the sheets that name every key and every joystick input.
 #include <SDL.h>
 
@@ -20,16 +21,16 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 // Each row a picture of its own at the texture's corner, so that the row object stands where its
 // picture shows; the highlight bar is drawn under the rows and shows through their backing.
-void PauseDesign(DataSetBuilder& builder, const std::string& name, const std::vector<const char*>& rows) {
-    const std::string folder = "data/menu/battle/";
+void RowMenuDesign(DataSetBuilder& builder, const std::string& folder, const std::string& name, const char* heading,
+                   int32_t x, int32_t y, const std::vector<const char*>& rows) {
     Canvas title(256, 40, kClear);
     title.FillRect(0, 0, 256, 40, kPanel);
     title.FrameRect(0, 0, 256, 40, 2, kGold);
-    title.DrawText(16, 10, "PAUSE", 3, kGold);
+    title.DrawText(16, 10, heading, 3, kGold);
     builder.AddPicture(Archive::A, folder + name + "_title.cv2", title.GetPicture(), 32, true);
     DesignFile file;
     file.pictures.push_back({name + "_title.bmp", 0, 0, 256, 40});
-    file.objects.push_back(DesignSpriteRecord(0, 0, 192, 140));
+    file.objects.push_back(DesignSpriteRecord(0, 0, x, y));
     for (size_t row = 0; row < rows.size(); ++row) {
         Canvas picture(256, 28, 0x90000000u);
         picture.DrawText(12, 7, rows[row], 2, kWhite);
@@ -38,7 +39,7 @@ void PauseDesign(DataSetBuilder& builder, const std::string& name, const std::ve
         file.pictures.push_back({rowName + ".bmp", 0, 0, 256, 28});
         const auto r = static_cast<int32_t>(row);
         file.objects.push_back(
-            DesignSpriteRecord(static_cast<uint32_t>(100 + 10 * r), static_cast<uint32_t>(1 + r), 192, 188 + 32 * r));
+            DesignSpriteRecord(static_cast<uint32_t>(100 + 10 * r), static_cast<uint32_t>(1 + r), x, y + 48 + 32 * r));
     }
     builder.AddFile(Archive::A, folder + name + ".dat", EncodeDesignFile(file));
 }
@@ -106,9 +107,16 @@ Picture PadNames() {
 }  // namespace
 
 DATAKIT_CONTENT(BattleAndKeyMenus) {
-    PauseDesign(builder, "pauseStory", {"RESUME", "KEY CONFIG", "CHARACTER SELECT", "TITLE"});
-    PauseDesign(builder, "pausePractice", {"RESUME", "KEY CONFIG", "TITLE"});
-    PauseDesign(builder, "pause", {"RESUME", "KEY CONFIG 1P", "KEY CONFIG 2P", "CHARACTER SELECT", "TITLE"});
+    const std::string pause = "data/menu/battle/";
+    RowMenuDesign(builder, pause, "pauseStory", "PAUSE", 192, 140,
+                  {"RESUME", "KEY CONFIG", "CHARACTER SELECT", "TITLE"});
+    RowMenuDesign(builder, pause, "pausePractice", "PAUSE", 192, 140, {"RESUME", "KEY CONFIG", "TITLE"});
+    RowMenuDesign(builder, pause, "pause", "PAUSE", 192, 140,
+                  {"RESUME", "KEY CONFIG 1P", "KEY CONFIG 2P", "CHARACTER SELECT", "TITLE"});
+    // Left of the profile picker's seat, which shows beside it.
+    RowMenuDesign(
+        builder, "data/menu/select/", "select", "MENU", 48, 64,
+        {"1P PROFILE", "2P PROFILE", "1P DECKS", "2P DECKS", "1P KEY CONFIG", "2P KEY CONFIG", "TITLE", "CLOSE"});
     KeyConfigDesign(builder);
     builder.AddPicture(Archive::A, "data/profile/keyconfig/010_KeyConfig_moji1.cv2", KeyNames(), 32, true);
     builder.AddPicture(Archive::A, "data/profile/keyconfig/011_KeyConfig_moji2.cv2", PadNames(), 32, true);

@@ -81,9 +81,11 @@ TEST_F(SelectMenu, EachRowDoesItsPart) {
 }
 
 TEST_F(SelectMenu, APickedProfileIsLoadedLabelledAndRememberedAndABrokenOneChangesNothing) {
+    // Longer than the list shows.
+    const std::string longName = "alpha_whose_name_runs_long.pf";
     CProfile alpha;
     alpha.SetDefaults();
-    ASSERT_TRUE(alpha.Save("alpha.pf"));
+    ASSERT_TRUE(alpha.Save(longName));
     std::ofstream(folder / "profile" / "broken.pf") << "not a profile";
     CProfile* player2 = GetPlayerProfile(1);
     player2->SetDefaults();
@@ -98,11 +100,11 @@ TEST_F(SelectMenu, APickedProfileIsLoadedLabelledAndRememberedAndABrokenOneChang
     EXPECT_TRUE(Decide(menu));
     EXPECT_EQ(menu.state, CMenuSelect::kProfilePick) << "the picker stays open";
     EXPECT_EQ(player2->fileName, "before.pf");
-    Up(menu);  // alpha.pf
+    Up(menu);  // alpha
     EXPECT_TRUE(Decide(menu));
     EXPECT_EQ(menu.state, CMenuSelect::kItemList);
-    EXPECT_EQ(player2->fileName, "alpha.pf");
-    EXPECT_EQ(GetConfig()->profileFile2P, "alpha.pf");
+    EXPECT_EQ(player2->fileName, longName);
+    EXPECT_EQ(GetConfig()->profileFile2P, longName);
     EXPECT_TRUE(std::filesystem::exists(folder / CConfig::kFileName)) << "the settings are saved";
 
     // Cancel leaves the picker, then closes the menu.

@@ -2,10 +2,10 @@
 # End to end: story and arcade started from the title with the keyboard, as a player does it. The
 # title's "Story" opens the one-player select: Vantor's stand picture beside the list of fighters;
 # button 3 opens the select-screen menu and cancel closes it; decide opens the level and deck
-# panel, cancel closes it, decide twice starts the story. The first stage's dialogue shows in the
-# message window and the text advances with decide until the fight begins. Esc and the pause
-# menu's way out lead back to the title; "Arcade" opens the same select with the arcade title and
-# reaches its first fight. Each screen is checked by its colours.
+# panel, cancel closes it, decide twice starts the story. The first stage shows its title over its
+# picture, and decide runs its dialogue on until the fight begins. The pause menu's way out leads
+# back to the one-player select and cancel to the title; "Arcade" opens the same select with the
+# arcade title and reaches its first fight. Each screen is checked by its colours.
 #
 #   story_mode.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -30,8 +30,8 @@ readonly kChosenRow="413 270 $kGold"
 readonly kModeTitle="430 37 $kGold"
 readonly kOptionPanel="225 240 $kGold"
 readonly kSelectMenu="49 84 $kGold"
-# The story's dialogue: Vantor's portrait (face and hair) over the first stage.
-readonly kDialogue=("160 300 240 208 176" "160 230 48 56 72")
+# The first stage's title over the picture of the climb: its moon.
+readonly kStageTitle="560 70 244 231 189"
 # The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
 readonly kFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
 
@@ -68,7 +68,7 @@ press z
 wait_for_picture story-options-again "$kOptionPanel"
 press z
 
-wait_for_picture story-dialogue "${kDialogue[@]}"
+wait_for_picture story-stage-title "$kStageTitle"
 decide_until story-fight "${kFight[@]}"
 sleep 3
 # The pause menu's "Character select" asks about the replay (starting on No): decide leaves

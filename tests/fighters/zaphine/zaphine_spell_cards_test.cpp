@@ -214,5 +214,36 @@ TEST_F(ZaphineSpellCards, TheBurstLaunchesTwentySparksInFrontOfHerAndTwentyShots
     EXPECT_EQ(shots, 20);
 }
 
+// The rising pillar under her hits again six frames after a contact while card 600 runs, and
+// closes (stops hitting) as soon as the card passes its hover; the spins re-arm every third frame.
+TEST_F(ZaphineSpellCards, ThePillarRearmsEverySixthFrameAndClosesAfterTheHoverTheSpinEveryThird) {
+    PlayFromHand(200);
+    for (int frame = 0; frame < 200 && Objects(850).empty(); ++frame)
+        harness.Step();
+    ASSERT_EQ(Objects(850).size(), 1u);
+    ZaphineObject* pillar = Objects(850).front();
+    pillar->hitResult = 1;
+    pillar->hitCounter = 0;
+    int rearmedAfter = 0;
+    for (; rearmedAfter < 20 && pillar->hitResult != 0; ++rearmedAfter)
+        harness.Step();
+    EXPECT_EQ(rearmedAfter, 6);
+    EXPECT_EQ(pillar->hitCounter, 1);
+    while (zaphine->action == 600 && zaphine->sequenceIndex < 4)
+        harness.Step();
+    harness.Step();
+    EXPECT_EQ(pillar->sequenceIndex, 2);
+    EXPECT_EQ(pillar->hitCounter, 0);
+
+    PlayFromHand(202);
+    while (zaphine->sequenceIndex < 1)
+        harness.Step();
+    zaphine->hitResult = 1;
+    int frames = 0;
+    for (; frames < 20 && zaphine->hitResult != 0; ++frames)
+        harness.Step();
+    EXPECT_EQ(frames, 3);
+}
+
 }  // namespace
 }  // namespace zaphine_test

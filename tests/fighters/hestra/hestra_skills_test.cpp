@@ -345,16 +345,20 @@ TEST_F(HestraSkills, TheLargeOrbHitsAgainEverySixthFrameTheSmallOneOnce) {
         const ManagedHandle handle = orb->handle;
         int hits = 0;
         int lastHit = -100;
-        for (int frame = 0; frame < 120; ++frame) {
+        // A pooled object is destroyed when it ends: read it only while its handle is live.
+        const auto alive = [&] {
             const auto live = Live();
-            if (std::none_of(live.begin(), live.end(), [&](HestraObject* o) { return o->handle == handle; }))
-                break;
+            return std::any_of(live.begin(), live.end(), [&](HestraObject* o) { return o->handle == handle; });
+        };
+        for (int frame = 0; frame < 120 && alive(); ++frame) {
             // The opponent stands in the orb.
             dummy->x = orb->x;
             dummy->y = orb->y - 50.0f;
             dummy->vy = 0.0f;
             const int32_t before = orb->hitResult;
             Step();
+            if (!alive())
+                break;
             if (before == 0 && orb->hitResult != 0) {
                 EXPECT_GE(frame - lastHit, 6);
                 lastHit = frame;

@@ -325,6 +325,20 @@ public:
     // Card gauge + amount x cardGainFactor (truncated), saturating.
     void AddCardGaugeScaled(int32_t amount);
 
+    // A spell card's declaration with its effect 115 at (atX, atY): the opponent's freeze (40
+    // frames unless told), system sound 23, the effect, then the head card used (its banner for 60
+    // frames), its weather and the forecast; with cardFirst the card, weather and forecast come
+    // first.
+    void DeclareSpellCard(float atX, float atY, bool cardFirst = false, int16_t freezeFrames = 40);
+    // The same, card first, with no effect (a card declared while the fighter is out of sight).
+    void DeclareSpellCardUnseen();
+    // The burst of light of system card 0 (action 695): system sound 55, three sparks and a ring
+    // above the fighter, a glow at its feet, both of these behind it.
+    void ShowCardZeroBurst();
+    // The system sounds of the spell cards. Virtual so that tests can hear them (the harness has
+    // no sound device).
+    virtual void PlaySpellCardSystemSound(int32_t id);
+
     // Opponent and camera.
     void FreezeOpponent(int16_t frames);
     // A move that catches the opponent into a held pose marks the hold, and ends it through

@@ -451,3 +451,54 @@ void CharacterEx::ShowGuardEffectOnce(int16_t objectAction, const GuardFlashPoin
     const int row = points.Row(action);
     SpawnObject(objectAction, AheadX(points.ahead[row]), y + points.above[row], direction, 1, nullptr, 0);
 }
+
+namespace {
+
+constexpr int16_t kDeclarationFreeze = 40;
+constexpr int32_t kDeclarationSound = 23;
+constexpr int32_t kDeclarationEffect = 115;
+constexpr uint8_t kDeclarationLayer = 1;
+constexpr int32_t kCardShowFrames = 60;
+
+// The declaration; `effectAt` null declares without the effect.
+void Declare(CharacterEx& f, const float* effectAt, bool cardFirst, int16_t freezeFrames) {
+    const auto playCard = [&f] {
+        f.UseCard(0, 0, kCardShowFrames);
+        f.ApplySpellCardWeather();
+        f.AdvanceWeatherForecast();
+    };
+    if (cardFirst)
+        playCard();
+    f.FreezeOpponent(freezeFrames);
+    f.PlaySpellCardSystemSound(kDeclarationSound);
+    if (effectAt != nullptr)
+        f.SpawnEffect(kDeclarationEffect, effectAt[0], effectAt[1], f.direction, kDeclarationLayer);
+    if (!cardFirst)
+        playCard();
+}
+
+}  // namespace
+
+void CharacterEx::DeclareSpellCard(float atX, float atY, bool cardFirst, int16_t freezeFrames) {
+    const float at[] = {atX, atY};
+    Declare(*this, at, cardFirst, freezeFrames);
+}
+
+void CharacterEx::DeclareSpellCardUnseen() {
+    Declare(*this, nullptr, true, kDeclarationFreeze);
+}
+
+void CharacterEx::PlaySpellCardSystemSound(int32_t id) {
+    PlaySE(id);
+}
+
+void CharacterEx::ShowCardZeroBurst() {
+    constexpr int32_t kSound = 55;
+    constexpr int32_t kSpark = 140, kRing = 141, kGlow = 142;
+    constexpr int32_t kBehind = -1;
+    PlaySpellCardSystemSound(kSound);
+    for (int i = 0; i < 3; ++i)
+        SpawnEffect(kSpark, x, y + 100.0f, direction, kDeclarationLayer);
+    SpawnEffect(kRing, x, y + 100.0f, direction, kBehind);
+    SpawnEffect(kGlow, x, y, direction, kBehind);
+}

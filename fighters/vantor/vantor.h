@@ -136,16 +136,10 @@ public:
     // The top of every frame of a spell-card action: the card's picture stays the stage overlay
     // for two more frames; then, unless told not to, the ground check.
     void SpellCardFrame(bool checkGroundLost = true);
-    // The declaration with its effect at (atX, atY): the opponent's freeze (40 frames unless
-    // told), sound, effect, then the card, its weather and the forecast; with cardFirst the card,
-    // weather and forecast come first.
-    void DeclareSpellCard(float atX, float atY, bool cardFirst = false, int16_t freezeFrames = 40);
-    // The same, card first, with no effect (a card declared while the fighter is out of sight).
-    void DeclareSpellCardUnseen();
-    // The sounds of the spell cards: Vantor's own sound slots and the system's sounds. Virtual so
-    // that tests can hear them (the harness has no sound device).
+    // The sounds of the spell cards from Vantor's own sound slots (the system's sounds are the
+    // framework's PlaySpellCardSystemSound). Virtual so that tests can hear them (the harness has
+    // no sound device).
     virtual void PlaySpellCardSound(int32_t slot);
-    virtual void PlaySpellCardSystemSound(int32_t id);
 
     // ---- vantor_spell_cards_window_air.cpp: the hit window 619 and its finisher 669, the air
     // spell cards 650, 651, 657, 658 ----

@@ -22,12 +22,8 @@ namespace {
 
 constexpr int8_t kSpellPicture = 6;
 constexpr int16_t kOverlayFrames = 2;
-constexpr int16_t kDeclarationFreeze = 40;
-constexpr int32_t kDeclarationSound = 23;
-constexpr int32_t kDeclarationEffect = 115;
 constexpr uint8_t kLayerFront = 1;
 constexpr uint8_t kLayerBehind = static_cast<uint8_t>(shared_objects::kLayerBehind);
-constexpr int32_t kCardShowFrames = 60;
 
 enum : int16_t {
     kOrbsBarrage = 600,
@@ -519,42 +515,8 @@ void Vantor::SpellCardFrame(bool checkGroundLost) {
     SetSpellBackground(kSpellPicture, kOverlayFrames);
 }
 
-namespace {
-
-// The declaration; `effectAt` null declares without the effect.
-void Declare(Vantor& f, const float* effectAt, bool cardFirst, int16_t freezeFrames) {
-    const auto playCard = [&f] {
-        f.UseCard(0, 0, kCardShowFrames);
-        f.ApplySpellCardWeather();
-        f.AdvanceWeatherForecast();
-    };
-    if (cardFirst)
-        playCard();
-    f.FreezeOpponent(freezeFrames);
-    f.PlaySpellCardSystemSound(kDeclarationSound);
-    if (effectAt != nullptr)
-        f.SpawnEffect(kDeclarationEffect, effectAt[0], effectAt[1], f.direction, kLayerFront);
-    if (!cardFirst)
-        playCard();
-}
-
-}  // namespace
-
-void Vantor::DeclareSpellCard(float atX, float atY, bool cardFirst, int16_t freezeFrames) {
-    const float at[] = {atX, atY};
-    Declare(*this, at, cardFirst, freezeFrames);
-}
-
-void Vantor::DeclareSpellCardUnseen() {
-    Declare(*this, nullptr, true, kDeclarationFreeze);
-}
-
 void Vantor::PlaySpellCardSound(int32_t slot) {
     PlayCharacterSE(slot);
-}
-
-void Vantor::PlaySpellCardSystemSound(int32_t id) {
-    PlaySE(id);
 }
 
 void Vantor::UpdateSpellCard() {

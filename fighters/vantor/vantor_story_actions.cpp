@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint8_t kLayerFront = 1;
 constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
-constexpr int32_t kEffectLayerFront = 1;
 constexpr int32_t kEffectLayerBehind = -1;
 
 constexpr int32_t kSoundLand = 30;
@@ -74,13 +73,8 @@ void UpdateCardBurst(Vantor& f) {
         f.SetAction(kActionStand);
         return;
     }
-    if (f.FrameBegins(0, 6)) {
-        f.PlaySE(55);
-        for (int i = 0; i < 3; ++i)
-            f.SpawnEffect(140, f.x, f.y + 100.0f, f.direction, kEffectLayerFront);
-        f.SpawnEffect(141, f.x, f.y + 100.0f, f.direction, kEffectLayerBehind);
-        f.SpawnEffect(142, f.x, f.y, f.direction, kEffectLayerBehind);
-    }
+    if (f.FrameBegins(0, 6))
+        f.ShowCardZeroBurst();
 }
 
 void UpdateGuardCounter(Vantor& f) {

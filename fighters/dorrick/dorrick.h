@@ -66,6 +66,9 @@ public:
         kSkill236And22,   // dorrick_skills_236_22.cpp
         kSkill623And214,  // dorrick_skills_623_214.cpp
         kSkill421,        // dorrick_skills_421.cpp
+        kSpellCard,       // dorrick_spell_cards.cpp
+        kLaterOrAirSpellCard,  // dorrick_spell_cards_later_air.cpp
+        kStoryAction,     // dorrick_story_actions.cpp
         kCommon,          // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -83,8 +86,8 @@ public:
     bool SkillFallLanded();
     // The fall step; landed, the move stops on the floor in its landing sequence, and true.
     bool SkillLandsInto(int16_t landing);
-    // The animation step; when the chain of sequences ran through the fighter stands.
-    void SkillStep();
+    // The animation step; when the chain of sequences ran through the fighter stands, and true.
+    bool SkillStep();
     // When the sequence has begun by itself the move is over: `then` (stand, or fall in the air),
     // and true.
     bool SkillEndsAt(int16_t sequence, int16_t then);
@@ -101,6 +104,20 @@ public:
     void UpdateSkill623And214();
     // ---- dorrick_skills_421.cpp: 580, 581, 585, 586, 590, 591 ----
     void UpdateSkill421();
+
+    // ---- dorrick_spell_cards.cpp: the spell cards 600-607 and the steps the cards share ----
+    void UpdateSpellCard();
+    // The top of every frame of a spell card: his spell picture stays up two more frames; then,
+    // unless told not to, the ground check.
+    void SpellCardFrame(bool checkGroundLost);
+    // The spray of 601 and 651 from (atX, atY), before the animation step: once actionCounters[0]
+    // runs, it counts a tick and widens the spray by 0.5 (actionValues[0]); on odd counts, up to
+    // 20 volleys (actionCounters[1]), two shots 851 and a muzzle flash.
+    void SpraySpellCardVolley(float atX, float atY);
+    // ---- dorrick_spell_cards_later_air.cpp: the spell cards 610-613 and the air cards 651, 661 ----
+    void UpdateLaterOrAirSpellCard();
+    // ---- dorrick_story_actions.cpp: the system-card actions 695, 696 ----
+    void UpdateStoryAction();
 
     // ---- dorrick_input.cpp: the move starter ----
     void HandleInput() override;

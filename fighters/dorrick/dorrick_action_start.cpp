@@ -76,6 +76,14 @@ constexpr ActionStart kActionStarts[] = {
     {{416},                 k_,    k_,    k_,     M::kKeep,              0,  1,   K,    kC4,                 K},
     // 8.5 survives only out of a dash.
     {{418},                 8.5f,  k_,    k_,     M::kStopUnlessSliding, 0,  1,   K,    0,                   K},
+    // The spell cards (601 and 651 also start the spray's width at 10).
+    {{600, 604},            k_,    k_,    k_,     M::kStop,              0,  K,   K,    0,                   K},
+    {{601, 603, 611, 651},  k_,    k_,    k_,     M::kStop,              0,  K,   K,    kC0 | kC1,           K},
+    {{661},                 k_,    k_,    k_,     M::kStop,              0,  K,   K,    kC0 | kC1,           K},
+    {{602},                 k_,    k_,    k_,     M::kStop,              0,  99,  K,    kC0,                 K},
+    {{605, 606},            k_,    k_,    k_,     M::kStop,              0,  K,   0,    0,                   K},
+    {{607},                 k_,    k_,    k_,     M::kStop,              K,  K,   0,    0,                   K},
+    {{610, 612, 613},       k_,    k_,    k_,     M::kStop,              1,  K,   K,    0,                   K},
 };
 // clang-format on
 
@@ -137,6 +145,19 @@ void StartFlight(Dorrick& f, bool homing) {
     }
 }
 
+// Taking up the head skill card: the card's flash, then the card learned (five slots of three
+// variants).
+void StartLearnSkill(Dorrick& f) {
+    constexpr int32_t kCardFlash = 71;
+    f.SpawnEffect(kCardFlash, f.x, f.y + 100.0f, f.direction, 1);
+    f.actionCounters[0] = 0;
+    f.actionCounters[1] = 0;
+    f.hitResult = 1;
+    f.ClearMotion();
+    if (!f.hand.empty())
+        f.LearnSkillCard3();
+}
+
 }  // namespace
 
 void Dorrick::OnActionStart() {
@@ -146,8 +167,14 @@ void Dorrick::OnActionStart() {
     }
     if (StartSkillValues())
         return;
+    if (action == 690) {
+        StartLearnSkill(*this);
+        return;
+    }
     if (const ActionStart* row = FindActionStart(action)) {
         ApplyActionStart(*this, *row);
+        if (action == 601 || action == 651)
+            actionValues[0] = 10.0f;
         return;
     }
     OnCommonActionStart();

@@ -130,6 +130,19 @@ constexpr ObjectStart kObjectStarts[] = {
     {831, [](DorrickObject& o) { o.Start421Object(); }},
     {832, [](DorrickObject& o) { o.Start421Object(); }},
     {848, Start848},
+    {850, [](DorrickObject& o) { o.StartSpell200Object(); }},
+    {851, [](DorrickObject& o) { o.StartSpell200Object(); }},
+    {852, [](DorrickObject& o) { o.StartSpell202Object(); }},
+    {853, [](DorrickObject& o) { o.StartSpell202Object(); }},
+    {854, [](DorrickObject& o) { o.StartSpell204Object(); }},
+    {855, [](DorrickObject& o) { o.StartSpell204Object(); }},
+    {856, [](DorrickObject& o) { o.StartSpell206Object(); }},
+    {857, [](DorrickObject& o) { o.StartSpell206Object(); }},
+    {860, [](DorrickObject& o) { o.StartSpell210Object(); }},
+    {861, [](DorrickObject& o) { o.StartSpell210Object(); }},
+    {862, [](DorrickObject& o) { o.StartSpell210Object(); }},
+    {863, [](DorrickObject& o) { o.StartSpell210Object(); }},
+    {890, [](DorrickObject& o) { o.StartSpell200Object(); }},
     {998, Start998},
 };
 
@@ -151,6 +164,13 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {826, &DorrickObject::Update214Object}, {827, &DorrickObject::Update214Object},
     {830, &DorrickObject::Update421Object}, {831, &DorrickObject::Update421Object},
     {832, &DorrickObject::Update421Object}, {848, &DorrickObject::UpdateNormalsObject},
+    {850, &DorrickObject::UpdateSpell200Object}, {851, &DorrickObject::UpdateSpell200Object},
+    {852, &DorrickObject::UpdateSpell202Object}, {853, &DorrickObject::UpdateSpell202Object},
+    {854, &DorrickObject::UpdateSpell204Object}, {855, &DorrickObject::UpdateSpell204Object},
+    {856, &DorrickObject::UpdateSpell206Object}, {857, &DorrickObject::UpdateSpell206Object},
+    {860, &DorrickObject::UpdateSpell210Object}, {861, &DorrickObject::UpdateSpell210Object},
+    {862, &DorrickObject::UpdateSpell210Object}, {863, &DorrickObject::UpdateSpell210Object},
+    {890, &DorrickObject::UpdateSpell200Object},
 };
 
 constexpr int16_t kSparkleEmitter = 980;
@@ -308,4 +328,21 @@ float DorrickObject::FramePointY() const {
     if (fighter == nullptr)
         return y;
     return fighter->y - static_cast<float>(fighter->FramePointY(kFrameSpawnPoint));
+}
+
+bool DorrickObject::FadeTinted(int32_t n, int shiftA, int shiftB) {
+    if (!FadeOutBy(n))
+        return false;
+    LowerChannel(shiftA, n);
+    LowerChannel(shiftB, n);
+    return true;
+}
+
+bool DorrickObject::RideOwnerIn(int16_t ownerAction, int32_t dx, int32_t dy) {
+    if (fighter == nullptr || fighter->action != ownerAction) {
+        Die();
+        return false;
+    }
+    FollowOwner(dx, dy);
+    return true;
 }

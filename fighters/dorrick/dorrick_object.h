@@ -61,6 +61,15 @@ public:
     // A clip mask from action 990 at (atX, atY) in the object's facing and these scales; the
     // mask's line is kept in F4 as well, for the handlers that measure against it.
     void MaskAt(float atX, float atY, float maskScaleX, float maskScaleY);
+    // Colour bytes by their shift.
+    static constexpr int kRed = 16;
+    static constexpr int kGreen = 8;
+    static constexpr int kBlue = 0;
+    // Fade n with two colour bytes dropping by n as well; false when it ended.
+    bool FadeTinted(int32_t n, int shiftA, int shiftB);
+    // Removed unless Dorrick is in `ownerAction`; otherwise it rides on him at (dx, dy) and turns
+    // with him. False when it ended.
+    bool RideOwnerIn(int16_t ownerAction, int32_t dx, int32_t dy);
     // The effect point of Dorrick's current frame, in this object's facing.
     float FramePointX() const;
     float FramePointY() const;
@@ -87,6 +96,27 @@ public:
     // ---- dorrick_objects_shots.cpp: the shots of the B and C normals ----
     void UpdateShotB();  // 800
     void UpdateShotC();  // 801
+
+    // ---- dorrick_objects_spell_200_201.cpp: the sphere 850 and marker 890 of spell card 200,
+    // the spray 851 of 201 ----
+    void StartSpell200Object();
+    void UpdateSpell200Object();
+    // ---- dorrick_objects_spell_202_203.cpp: the orbs 852 of spell card 202, the core and blast
+    // 853 of 203 ----
+    void StartSpell202Object();
+    void UpdateSpell202Object();
+    // ---- dorrick_objects_spell_204_205.cpp: the ring and pillars 854 of spell card 204, the
+    // skill orbs and missiles 855 of 205 ----
+    void StartSpell204Object();
+    void UpdateSpell204Object();
+    // ---- dorrick_objects_spell_206_207.cpp: the barrier 856 of spell card 206, the rising orbs
+    // 857 of 207 ----
+    void StartSpell206Object();
+    void UpdateSpell206Object();
+    // ---- dorrick_objects_spell_210_213.cpp: the field 860, the beam shots 861, the pillars 862
+    // and the hub 863 of spell cards 210 to 213 ----
+    void StartSpell210Object();
+    void UpdateSpell210Object();
 
     // ---- dorrick_objects_normals.cpp: the object of the normal attacks ----
     void UpdateNormalsObject();  // 848

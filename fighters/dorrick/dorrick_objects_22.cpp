@@ -46,8 +46,6 @@ enum OrbSequence : int16_t {
 };
 enum SmallOrbSequence : int16_t { kArmed = 0, kStuck = 1, kGiantOrb = 3 };
 
-constexpr int kRed = 16;
-constexpr int kGreen = 8;
 constexpr int32_t kSoundPillar = 5;
 constexpr int32_t kSoundPop = 13;
 constexpr int16_t kStuckForGiant = 10;
@@ -61,14 +59,6 @@ struct PillarSize {
     float speed;
 };
 constexpr PillarSize kPillarSizes[] = {{1.25f, 60.0f}, {1.5f, 60.0f}, {1.75f, 70.0f}, {2.0f, 70.0f}, {3.0f, 80.0f}};
-
-bool FadeWithRedGreen(DorrickObject& o, int32_t n) {
-    if (!o.FadeOutBy(n))
-        return false;
-    o.LowerChannel(kGreen, n);
-    o.LowerChannel(kRed, n);
-    return true;
-}
 
 bool DorrickStartsPillar(const Dorrick* d) {
     return d != nullptr && (d->action == 520 || d->action == 521) && d->sequenceIndex == 0 && d->frameIndex == 0;
@@ -146,7 +136,7 @@ bool PillarObjectStep(DorrickObject& o) {
                 o.objectValues[0] -= 0.1f;
             if (o.objectValues[0] <= 0.0f) {
                 o.objectValues[0] = 0.0f;
-                if (!FadeWithRedGreen(o, 5))
+                if (!o.FadeTinted(5, DorrickObject::kGreen, DorrickObject::kRed))
                     return false;
             }
             o.scaleY = (o.scaleY + o.objectValues[0]) * 0.98f;
@@ -159,7 +149,7 @@ bool PillarObjectStep(DorrickObject& o) {
                     SetAlpha(o, 255);
                     o.objectCounters[0] = 1;
                 }
-            } else if (!FadeWithRedGreen(o, 10)) {
+            } else if (!o.FadeTinted(10, DorrickObject::kGreen, DorrickObject::kRed)) {
                 return false;
             }
             AddScale(o, 0.025f);
@@ -169,7 +159,7 @@ bool PillarObjectStep(DorrickObject& o) {
         case kDebris:
             o.vx *= 0.95f;
             o.vy -= 0.35f;
-            return FadeWithRedGreen(o, 5);
+            return o.FadeTinted(5, DorrickObject::kGreen, DorrickObject::kRed);
         default:
             return true;
     }

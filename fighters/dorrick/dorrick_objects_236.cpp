@@ -81,15 +81,6 @@ bool Fly(DorrickObject& o, bool large) {
     return true;
 }
 
-// A fade of n that takes green and blue down with alpha; false when it ended.
-bool FadeGreenBlue(DorrickObject& o, int32_t n) {
-    if (!o.FadeOutBy(n))
-        return false;
-    o.LowerChannel(kGreen, n);
-    o.LowerChannel(kBlue, n);
-    return true;
-}
-
 bool ShotStep(DorrickObject& o) {
     switch (o.sequenceIndex) {
         case kProjectile:
@@ -118,7 +109,7 @@ bool ShotStep(DorrickObject& o) {
             o.rotationZ += o.objectValues[0];
             o.objectValues[0] *= 0.92f;
             AddScale(o, 0.05f);
-            if (!FadeGreenBlue(o, 8))
+            if (!o.FadeTinted(8, DorrickObject::kGreen, DorrickObject::kBlue))
                 return false;
             o.vy += 0.1f;
             return true;
@@ -128,7 +119,7 @@ bool ShotStep(DorrickObject& o) {
             o.P(1) *= 0.95f;
             if (o.sequenceElapsed >= 15) {
                 o.hitCounter = 0;
-                return FadeGreenBlue(o, 10);
+                return o.FadeTinted(10, DorrickObject::kGreen, DorrickObject::kBlue);
             }
             return true;
         default:

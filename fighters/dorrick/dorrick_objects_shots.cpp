@@ -20,23 +20,6 @@ namespace {
 
 constexpr int16_t kTrailTexture = 991;
 
-// Colour bytes lowered by plain 8-bit subtraction (they may wrap), alpha kept.
-enum ColourByte : uint32_t { kBlue = 0, kGreen = 8, kRed = 16 };
-void LowerByte(DorrickObject& o, ColourByte byte, uint32_t amount) {
-    const uint32_t shift = byte;
-    const uint32_t value = ((o.colour >> shift) - amount) & 0xFFu;
-    o.colour = (o.colour & ~(0xFFu << shift)) | value << shift;
-}
-
-// Fade n with two colour bytes lowered alike; false when the object ended.
-bool FadeWith(DorrickObject& o, int32_t n, ColourByte a, ColourByte b) {
-    if (!o.FadeOutBy(n))
-        return false;
-    LowerByte(o, a, static_cast<uint32_t>(n));
-    LowerByte(o, b, static_cast<uint32_t>(n));
-    return true;
-}
-
 bool JustEntered(const DorrickObject& o, int16_t sequence) {
     return o.sequenceIndex == sequence && shared_objects::SequenceJustBegun(o);
 }
@@ -220,8 +203,8 @@ bool LobbedOrb(DorrickObject& o) {
             return false;
         }
         SetAlpha(o, Alpha(o) - 20);
-        LowerByte(o, kBlue, 20);
-        LowerByte(o, kGreen, 20);
+        o.LowerChannel(DorrickObject::kBlue, 20);
+        o.LowerChannel(DorrickObject::kGreen, 20);
         return true;
     }
     o.CheckGuardedCount(6);
@@ -300,15 +283,15 @@ void DorrickObject::UpdateShotC() {
         case 2:
             SetScale(*this, scaleX + objectValues[0]);
             objectValues[0] *= 0.8f;
-            FadeWith(*this, 15, kGreen, kBlue);
+            FadeTinted(15, kGreen, kBlue);
             break;
         case 3:
             SetScale(*this, scaleX - 0.02f);
-            FadeWith(*this, 15, kGreen, kBlue);
+            FadeTinted(15, kGreen, kBlue);
             break;
         case 4:
             SetScale(*this, scaleX + 0.2f);
-            FadeWith(*this, 25, kGreen, kBlue);
+            FadeTinted(25, kGreen, kBlue);
             break;
         case 5:
             rotationZ = P(0);
@@ -322,7 +305,7 @@ void DorrickObject::UpdateShotC() {
             break;
         case 7:
             SetScale(*this, scaleX + 0.01f);
-            FadeWith(*this, 30, kGreen, kRed);
+            FadeTinted(30, kGreen, kRed);
             break;
         case 8:
             SetScale(*this, scaleX + objectValues[0]);

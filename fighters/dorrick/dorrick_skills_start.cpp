@@ -144,9 +144,11 @@ bool Dorrick::SkillLandsInto(int16_t landing) {
     return true;
 }
 
-void Dorrick::SkillStep() {
-    if (StepAnimation())
-        SetAction(kActionStand);
+bool Dorrick::SkillStep() {
+    if (!StepAnimation())
+        return false;
+    SetAction(kActionStand);
+    return true;
 }
 
 bool Dorrick::SkillEndsAt(int16_t sequence, int16_t then) {

@@ -80,6 +80,11 @@ constexpr FamilyRange kDispatch[] = {
     {580, 581, F::kSkill421},
     {585, 586, F::kSkill421},
     {590, 591, F::kSkill421},
+    {600, 607, F::kSpellCard},
+    {610, 613, F::kLaterOrAirSpellCard},
+    {651, 651, F::kLaterOrAirSpellCard},
+    {661, 661, F::kLaterOrAirSpellCard},
+    {695, 696, F::kStoryAction},
 };
 
 // The ids the framework's common actions run.
@@ -284,6 +289,15 @@ void Dorrick::Update() {
             return;
         case HandlerFamily::kSkill421:
             UpdateSkill421();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
+            return;
+        case HandlerFamily::kLaterOrAirSpellCard:
+            UpdateLaterOrAirSpellCard();
+            return;
+        case HandlerFamily::kStoryAction:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -128,9 +128,9 @@ TEST_F(DorrickMoveStarter, TheNormalsFollowTheStickTheAirTheDashAndTheSpirit) {
             EXPECT_EQ(Run(c.s, facing), c.expected) << c.what << ", facing " << int{facing};
 }
 
-// A card whose move has no code yet is not playable: nothing starts and the card stays.
-TEST_F(DorrickMoveStarter, ACardWhoseMoveHasNoCodeStaysInTheHand) {
-    for (const int16_t card : {int16_t{200}, int16_t{207}}) {
+// A spell card without a move of Dorrick's is not playable: nothing starts and the card stays.
+TEST_F(DorrickMoveStarter, ACardWithoutAMoveStaysInTheHand) {
+    for (const int16_t card : {int16_t{208}, int16_t{214}}) {
         Dorrick& d = *dorrick;
         Run({}, 1);
         HandCard held;

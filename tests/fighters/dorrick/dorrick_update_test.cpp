@@ -149,8 +149,8 @@ TEST_F(DorrickFrame, AStoryCardSetsItsArmourByGroupAndNothingFromCard12On) {
 // Own actions without code yet (the skills) play through and fall back to standing.
 TEST_F(DorrickFrame, AnOwnActionWithoutCodeFallsBackToStanding) {
     Dorrick& d = Start();
-    EXPECT_FALSE(d.HasActionCode(600));
-    d.SetAction(600);
+    EXPECT_FALSE(d.HasActionCode(620));
+    d.SetAction(620);
     harness.Step(20);
     EXPECT_EQ(d.action, kActionStand);
 }

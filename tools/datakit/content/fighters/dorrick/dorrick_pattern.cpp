@@ -2,6 +2,8 @@
 // them and writes the data.
 #include "tools/datakit/content/fighters/dorrick/dorrick_pattern.h"
 
+#include <cstdio>
+
 #include "tools/datakit/content_registry.h"
 
 using namespace dorrick_pattern;
@@ -24,6 +26,8 @@ PatternManifest DorrickPatternManifest() {
     AddDorrickObjectActions(manifest);
     AddDorrickSkillActions(manifest);
     AddDorrickSkillObjectActions(manifest);
+    AddDorrickSpellCardActions(manifest);
+    AddDorrickSpellCardObjects(manifest);
     return manifest;
 }
 
@@ -74,9 +78,32 @@ Picture DorrickPoses() {
     return canvas.GetPicture();
 }
 
+// His spell-card backgrounds 0 to 5 (the list ends at the first one missing; his spell cards show
+// 5): sparks rising over a dark forge.
+Picture DorrickSpellBackground(int index) {
+    static constexpr uint32_t kTops[] = {0xFF402010u, 0xFF401810u, 0xFF502008u,
+                                         0xFF381808u, 0xFF482818u, 0xFF602810u};
+    Canvas canvas(256, 256);
+    canvas.VerticalGradient(0, 0, 256, 256, kTops[index], 0xFF080400u);
+    for (int spark = 0; spark < 28; ++spark) {
+        const int32_t px = (spark * 67 + index * 29) % 256;
+        const int32_t py = (spark * 37 + index * 13) % 256;
+        canvas.FillCircle(px, py, 2 + spark % 3, 0xA0FFA040u);
+    }
+    canvas.FillRing(128, 128, 96, 88, 0x60FFC080u);
+    return canvas.GetPicture();
+}
+
+constexpr int kSpellBackgrounds = 6;
+
 }  // namespace
 
 DATAKIT_CONTENT(DorrickPattern) {
+    for (int i = 0; i < kSpellBackgrounds; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "data/character/dorrick/back/spell%03d.cv2", i);
+        builder.AddPicture(Archive::B, name, DorrickSpellBackground(i), 16, true);
+    }
     builder.AddFile(Archive::B, "data/character/dorrick/dorrick.pat", WriteCharacterPattern(DorrickPatternManifest()));
     builder.AddPicture(Archive::B, "data/character/dorrick/body.cv2", DorrickPoses(), 16, true);
     builder.AddPalette(Archive::B, "data/character/dorrick/palette000.pal", 16, DorrickPalette(0));

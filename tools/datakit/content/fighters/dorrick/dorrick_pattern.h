@@ -36,3 +36,9 @@ void AddDorrickSkillActions(PatternManifest& manifest);
 // dorrick_pattern_skill_objects.cpp: the skills' objects 810-812, 815-817, 820-822, 825-827,
 // 830-832 and the clip mask 990.
 void AddDorrickSkillObjectActions(PatternManifest& manifest);
+// dorrick_pattern_spell_cards.cpp: the spell cards 600-607, 610-613, 651, 661 and the system-card
+// actions 695, 696.
+void AddDorrickSpellCardActions(PatternManifest& manifest);
+// dorrick_pattern_spell_card_objects.cpp: the spell cards' objects 850-857, 860-863, 890 and the
+// trail textures 992-995.
+void AddDorrickSpellCardObjects(PatternManifest& manifest);

@@ -317,11 +317,6 @@ public:
     void ApplySpellCardWeather() const;
     // While no weather runs, the forecast moves to the next kind (18 to the random 19, 19 to 0).
     static void AdvanceWeatherForecast();
-    // The declaration of a spell card as most cards make it: the opponent frozen for 40 frames,
-    // system sound 23, the flash 115 at (atX, atY) in front, the hand's head card used with its
-    // own cost (banner 60 frames), the card's weather and, unless the card keeps it, the forecast
-    // moved on.
-    void DeclareSpellCardAt(float atX, float atY, bool advanceForecast = true);
     // Card gauge + amount x cardGainFactor (truncated), saturating.
     void AddCardGaugeScaled(int32_t amount);
 
@@ -330,6 +325,9 @@ public:
     // frames), its weather and the forecast; with cardFirst the card, weather and forecast come
     // first.
     void DeclareSpellCard(float atX, float atY, bool cardFirst = false, int16_t freezeFrames = 40);
+    // The same as most cards make it (the card after the effect, a 40-frame freeze); a card that
+    // keeps the weather forecast passes advanceForecast false.
+    void DeclareSpellCardAt(float atX, float atY, bool advanceForecast = true);
     // The same, card first, with no effect (a card declared while the fighter is out of sight).
     void DeclareSpellCardUnseen();
     // The burst of light of system card 0 (action 695): system sound 55, three sparks and a ring

@@ -394,20 +394,6 @@ void CharacterEx::AdvanceWeatherForecast() {
         Environment::SetForecastWeather(0);
 }
 
-void CharacterEx::DeclareSpellCardAt(float atX, float atY, bool advanceForecast) {
-    constexpr int16_t kFreezeFrames = 40;
-    constexpr int32_t kSound = 23;
-    constexpr int32_t kFlash = 115;
-    constexpr int32_t kBannerFrames = 60;
-    FreezeOpponent(kFreezeFrames);
-    PlaySE(kSound);
-    SpawnEffect(kFlash, atX, atY, direction, 1);
-    UseCard(0, 0, kBannerFrames);
-    ApplySpellCardWeather();
-    if (advanceForecast)
-        AdvanceWeatherForecast();
-}
-
 void CharacterEx::AddCardGaugeScaled(int32_t amount) {
     const auto gain = static_cast<int32_t>(static_cast<float>(amount) * cardGainFactor);
     cardGauge = static_cast<int16_t>(std::clamp<int32_t>(cardGauge + gain, INT16_MIN, INT16_MAX));
@@ -461,11 +447,12 @@ constexpr uint8_t kDeclarationLayer = 1;
 constexpr int32_t kCardShowFrames = 60;
 
 // The declaration; `effectAt` null declares without the effect.
-void Declare(CharacterEx& f, const float* effectAt, bool cardFirst, int16_t freezeFrames) {
-    const auto playCard = [&f] {
+void Declare(CharacterEx& f, const float* effectAt, bool cardFirst, int16_t freezeFrames, bool advanceForecast = true) {
+    const auto playCard = [&f, advanceForecast] {
         f.UseCard(0, 0, kCardShowFrames);
         f.ApplySpellCardWeather();
-        f.AdvanceWeatherForecast();
+        if (advanceForecast)
+            f.AdvanceWeatherForecast();
     };
     if (cardFirst)
         playCard();
@@ -482,6 +469,11 @@ void Declare(CharacterEx& f, const float* effectAt, bool cardFirst, int16_t free
 void CharacterEx::DeclareSpellCard(float atX, float atY, bool cardFirst, int16_t freezeFrames) {
     const float at[] = {atX, atY};
     Declare(*this, at, cardFirst, freezeFrames);
+}
+
+void CharacterEx::DeclareSpellCardAt(float atX, float atY, bool advanceForecast) {
+    const float at[] = {atX, atY};
+    Declare(*this, at, false, kDeclarationFreeze, advanceForecast);
 }
 
 void CharacterEx::DeclareSpellCardUnseen() {

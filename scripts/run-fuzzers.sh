@@ -15,6 +15,9 @@ if [[ ${#targets[@]} -eq 0 ]]; then
     echo "0 passed, 0 failed"
     exit 0
 fi
+# The system libraries' process-wide caches (fontconfig's, for the targets that draw text) are
+# not leaks of the code under test.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work="$dir/fuzz-work"
 mkdir -p "$work"
 rm -f "$work"/*.status

@@ -5,6 +5,7 @@
 #include "fighters/dorrick/dorrick.h"
 #include "fighters/hestra/hestra.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/ombrel/ombrel.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/vantor/vantor.h"
 #include "fighters/zaphine/zaphine.h"
@@ -18,6 +19,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {4, &MakeCharacter<Dorrick>},
     {5, &MakeCharacter<Hestra>},
     {6, &MakeCharacter<Zaphine>},
+    {7, &MakeCharacter<Ombrel>},
 };
 
 }  // namespace

@@ -5,12 +5,23 @@
 
 #include <memory>
 
+#include "fighter/character_factory.h"
 #include "ombrel_fixture.h"
 #include "support/frame_builder.h"
 #include "support/state_hash_coverage.h"
 
 namespace ombrel_test {
 namespace {
+
+TEST(OmbrelClass, TheFactoryBuildsOmbrelWithHerPoolForCharacterIdSeven) {
+    MatchPlayer block;
+    block.characterId = 7;
+    std::unique_ptr<Character> fighter = CreateCharacterOfClass(block);
+    ASSERT_NE(dynamic_cast<Ombrel*>(fighter.get()), nullptr);
+    EXPECT_EQ(fighter->FolderName(), "ombrel");
+    ASSERT_NE(fighter->objects, nullptr);
+    EXPECT_EQ(fighter->objects->ObjectCount(), 0u);
+}
 
 using OmbrelFrame = OmbrelFixture;
 

@@ -70,14 +70,9 @@ press z
 
 wait_for_picture story-stage-title "$kStageTitle"
 decide_until story-fight "${kFight[@]}"
-sleep 3
 # The pause menu's "Character select" asks about the replay (starting on No): decide leaves
 # without saving, back at the one-player select with the fighter kept.
-press Escape
-sleep 1
-press Down Down z
-sleep 1
-press z
+leave_fight_by_pause_row 2 ask
 wait_for_picture story-select-again "$kVantorStand" "$kChosenRow" "$kModeTitle"
 press x
 wait_for_picture title-after-story "$(chosen 0)"
@@ -109,13 +104,8 @@ for attempt in $(seq 1 15); do
 done
 [[ -n "$fought" ]] || fail "arcade never reached a fight"
 cp "$work/shot.png" "$work/arcade-fight.png"
-sleep 3
-# The pause menu's "Title", the replay question's No, the title.
-press Escape
-sleep 1
-press Down Down Down z
-sleep 1
-press z
+# The pause menu's "Title" leads straight to the title: arcade records no replay, so nothing asks.
+leave_fight_by_pause_row 3
 wait_for_picture title-after-arcade "$(chosen 1)"
 press Escape
 wait_for_picture title-quit "$(chosen 11)"

@@ -74,11 +74,7 @@ press z
 
 wait_for_picture fight "${kFight[@]}"
 changing fight
-# Past the round call and its flash.
-sleep 5
-press Escape
-# The pause menu over the curtain: its heading in a gold frame above the rows.
-wait_for_picture pause-menu "193 160 $kGold" "446 160 $kGold"
+pause_fight
 press Escape
 wait_for_picture fight-resumed "${kFight[@]}"
 changing fight-resumed

@@ -24,7 +24,6 @@ enter_display
 readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
 # The shared message window's gold frame (the question and the notice).
-readonly kDialog=("201 240 $kGold" "438 240 $kGold")
 
 start_program
 wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
@@ -38,11 +37,9 @@ wait_for_picture stage-panel "121 201 255 255 255"
 sleep 1.5
 press z
 wait_for_picture fight "${kFight[@]}"
-sleep 5
 
 # Pause; the last of the five rows leaves for the title.
-press Escape
-wait_for_picture pause-menu "193 160 $kGold" "446 160 $kGold"
+pause_fight
 press Up
 press z
 wait_for_picture replay-question "${kDialog[@]}"

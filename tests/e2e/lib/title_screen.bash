@@ -28,3 +28,40 @@ to_title_menu() {
     done
     fail "the title menu did not appear"
 }
+
+# The pause menu over the curtain (its heading in a gold frame above the rows) and the question
+# window that follows its ways out (the replay question).
+readonly kPauseMenu=("193 160 $kGold" "446 160 $kGold")
+readonly kDialog=("201 240 $kGold" "438 240 $kGold")
+# Pauses the fight: Esc until the pause menu shows. The fight takes no pause during its round call,
+# which a loaded machine can stretch, so a press that brought nothing is repeated.
+pause_fight() {
+    local deadline=$((SECONDS + 60)) wait_until
+    while ((SECONDS < deadline)); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before the pause menu:"$'\n'"$(cat "$log")"
+        press Escape
+        wait_until=$((SECONDS + 4))
+        while ((SECONDS < wait_until)); do
+            if shot && matches "${kPauseMenu[@]}"; then
+                cp "$work/shot.png" "$work/pause-menu.png"
+                # The menu takes keys a few frames after it has opened.
+                sleep 0.3
+                return 0
+            fi
+            sleep 0.1
+        done
+    done
+    fail "the pause menu did not appear; last colours: $(pixels "${kPauseMenu[@]}" | tr '\n' ';')"
+}
+# Leaves the fight by the pause menu's row <rows> below the first; with "ask", a recorded match
+# asks about its replay first, which the first answer, No, leaves unsaved.
+leave_fight_by_pause_row() {
+    pause_fight
+    local _
+    for _ in $(seq 1 "$1"); do press Down; done
+    press z
+    if [[ "${2:-}" == ask ]]; then
+        wait_for_picture replay-question "${kDialog[@]}"
+        press z
+    fi
+}

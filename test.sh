@@ -4,16 +4,19 @@
 #   ./test.sh --asan   AddressSanitizer + UndefinedBehaviorSanitizer build, every test
 #   ./test.sh --tsan   ThreadSanitizer build, every test
 #   ./test.sh --fuzz   libFuzzer targets (clang), side by side, each for a short bounded time
+# Arguments after the mode go to ctest: ./test.sh -- -R Vantor runs only Vantor's tests, and
+# ./test.sh --asan -E e2e leaves the end-to-end runs out.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$root"
 mode="${1:-}"
+[[ $# -gt 0 ]] && shift
 
 "$root/scripts/setup-deps.sh"
 
 jobs=$(nproc)
 case "$mode" in
-"")
+""|--)
     dir=build
     "$root/scripts/build.sh" "$dir"
     ;;
@@ -38,10 +41,10 @@ case "$mode" in
     exec "$root/scripts/run-fuzzers.sh" "$dir"
     ;;
 *)
-    echo "usage: ./test.sh [--asan | --tsan | --fuzz]" >&2
+    echo "usage: ./test.sh [-- | --asan | --tsan | --fuzz] [ctest arguments...]" >&2
     exit 2
     ;;
 esac
 
 cd "$dir"
-ctest --output-on-failure --parallel "$jobs" --timeout 600
+ctest --output-on-failure --parallel "$jobs" --timeout 600 "$@"

@@ -4,84 +4,12 @@
 // case: player 1 enters a script and the test asks whether player 2 was hurt by the move it
 // started.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
-#include "battle/battle_manager_base.h"
-#include "engine/input/input_types.h"
-#include "fighter/character_factory.h"
-#include "frontend/system/game_mode.h"
 #include "support/fighter_arena.h"
+#include "support/fighter_match_arena.h"
 #include "zaphine_fixture.h"
 
 namespace zaphine_test {
 
-struct ZaphineInAMatch : ::testing::Test {
-    void SetUp() override {
-        if (!BattleHarness::DataAvailable())
-            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-    }
-
-    void Begin() {
-        harness.reset();
-        harness = std::make_unique<BattleHarness>();
-        harness->BeginMatch(kModeVersusPlayers, 7, &MakeCharacter<Zaphine>);
-        for (int frame = 0; frame < 400 && harness->Manager()->state != kBattleFight; ++frame)
-            harness->Tick();
-        ASSERT_EQ(harness->Manager()->state, kBattleFight);
-    }
-
-    Zaphine& Side(int side) { return static_cast<Zaphine&>(harness->Fighter(side)); }
-
-    // Where the two stand and what player 1 knows: the distance between them, the heights they fall
-    // from (0: standing), and a skill card 100 + card learnt at level 1 (-1: none).
-    struct Setting {
-        float distance;
-        float height = 0.0f;
-        float targetHeight = 0.0f;
-        int8_t card = -1;
-    };
-
-    // True when player 1 started `action` and player 2 lost life from then on in a hurt action
-    // within 400 ticks of the script.
-    bool HurtsWith(const std::vector<InputWord>& input, int16_t action, const Setting& setting) {
-        Zaphine& attacker = Side(0);
-        Zaphine& target = Side(1);
-        attacker.x = 450.0f;
-        target.x = 450.0f + setting.distance;
-        attacker.spirit = 1000;
-        if (setting.card >= 0) {
-            attacker.learnedSkillLevels[setting.card] = 1;
-            attacker.UpdateSkillLevels();
-        }
-        if (setting.height > 0.0f) {
-            attacker.y = setting.height;
-            attacker.SetAction(kActionFall);
-        }
-        if (setting.targetHeight > 0.0f) {
-            target.y = setting.targetHeight;
-            target.SetAction(kActionFall);
-        }
-        std::vector<InputWord> script(harness->FramesRun(), 0);
-        script.insert(script.end(), input.begin(), input.end());
-        harness->SetInputScript(0, script);
-        bool started = false;
-        int16_t lifeAtStart = 0;
-        for (int frame = 0; frame < 400; ++frame) {
-            harness->Tick();
-            if (!started && attacker.action == action) {
-                started = true;
-                lifeAtStart = target.life;
-            }
-            if (started && target.life < lifeAtStart && target.IsInHurtAction())
-                return true;
-        }
-        return false;
-    }
-
-    std::unique_ptr<BattleHarness> harness;
-};
+using ZaphineInAMatch = test_support::FighterMatchArena<Zaphine>;
 
 }  // namespace zaphine_test

@@ -4,39 +4,13 @@
 
 #include <vector>
 
-#include "battle/battle_state.h"
 #include "dorrick_fixture.h"
-#include "support/frame_builder.h"
+#include "support/move_starter_table.h"
 
 namespace dorrick_test {
 namespace {
 
-constexpr uint32_t kAttack = 0x20;     // the frame accepts attack input
-constexpr uint32_t kForce = 0x200000;  // the frame may be cancelled into movement only
-constexpr int16_t kLevel = 50;
-
-enum Button { kNone = -1, kA = 0, kB = 1, kC = 2 };
-
-// The situation seen facing right (the stick's x is mirrored for the left facing).
-struct Situation {
-    bool air = false;
-    int16_t running = 0;
-    uint32_t flags = kAttack;
-    int32_t hitResult = 0;
-    int16_t spirit = 1000;
-    int32_t stickX = 0;
-    int32_t stickY = 0;
-    Button button = kNone;  // on its second frame held
-    Button second = kNone;
-    bool far = false;  // the opponent 200 away instead of 80
-    int16_t seal = 0;
-};
-
-struct Case {
-    const char* what;
-    Situation s;
-    int16_t expected;
-};
+using namespace move_starter;
 
 struct DorrickMoveStarter : DorrickFixture {
     void SetUp() override {
@@ -51,38 +25,9 @@ struct DorrickMoveStarter : DorrickFixture {
             Give(id, kAttack);
     }
 
-    void Give(int16_t id, uint32_t flags) { book.Put(dorrick->actions, id, FrameBuilder().State(flags), kLevel, 0); }
+    void Give(int16_t id, uint32_t flags) { move_starter::Give(book, *dorrick, id, flags); }
 
-    int16_t Run(const Situation& s, int8_t facing) {
-        Dorrick& d = *dorrick;
-        d.Reset();
-        d.direction = facing;
-        d.x = facing > 0 ? 400.0f : 480.0f;
-        dummy->x = d.x + (s.far ? 200.0f : 80.0f) * facing;
-        d.y = s.air ? 200.0f : 0.0f;
-        d.vy = s.air ? -1.0f : 0.0f;
-        Give(s.running, s.flags);
-        d.SetAction(s.running);
-        d.hitResult = s.hitResult;
-        d.spirit = s.spirit;
-        d.stickX = s.stickX * facing;
-        d.stickY = s.stickY;
-        for (int32_t& button : d.buttons)
-            button = 0;
-        for (int32_t& released : d.releasedButtons)
-            released = 0;
-        d.ClearButtonBuffer();
-        if (s.button != kNone)
-            d.buttons[s.button] = 2;
-        if (s.second != kNone)
-            d.buttons[s.second] = 2;
-        d.specialCommands = 0;
-        d.movementCommands = 0;
-        d.markTimer = s.seal;
-        d.weather = kWeatherNone;
-        d.HandleInput();
-        return d.action;
-    }
+    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *dorrick, *dummy, s, facing); }
 
     FrameBook book;
 };

@@ -4,40 +4,13 @@
 
 #include <vector>
 
-#include "battle/battle_state.h"
 #include "ombrel_fixture.h"
-#include "support/frame_builder.h"
+#include "support/move_starter_table.h"
 
 namespace ombrel_test {
 namespace {
 
-constexpr uint32_t kAttack = 0x20;     // the frame accepts attack input
-constexpr uint32_t kForce = 0x200000;  // the frame may be cancelled into movement only
-constexpr int16_t kLevel = 50;
-
-enum Button { kNone = -1, kA = 0, kB = 1, kC = 2 };
-
-// The situation seen facing right (the stick's x is mirrored for the left facing).
-struct Situation {
-    bool air = false;
-    int16_t running = 0;
-    uint32_t flags = kAttack;
-    int32_t hitResult = 0;
-    int16_t spirit = 1000;
-    int32_t stickX = 0;
-    int32_t stickY = 0;
-    Button button = kNone;  // on its second frame held
-    Button second = kNone;
-    bool far = false;  // the opponent 200 away instead of 80
-    int16_t seal = 0;
-    int16_t timeStop = 0;
-};
-
-struct Case {
-    const char* what;
-    Situation s;
-    int16_t expected;
-};
+using namespace move_starter;
 
 struct OmbrelMoveStarter : OmbrelFixture {
     void SetUp() override {
@@ -52,39 +25,9 @@ struct OmbrelMoveStarter : OmbrelFixture {
             Give(id, kAttack);
     }
 
-    void Give(int16_t id, uint32_t flags) { book.Put(ombrel->actions, id, FrameBuilder().State(flags), kLevel, 0); }
+    void Give(int16_t id, uint32_t flags) { move_starter::Give(book, *ombrel, id, flags); }
 
-    int16_t Run(const Situation& s, int8_t facing) {
-        Ombrel& o = *ombrel;
-        o.Reset();
-        o.direction = facing;
-        o.x = facing > 0 ? 400.0f : 480.0f;
-        dummy->x = o.x + (s.far ? 200.0f : 80.0f) * facing;
-        o.y = s.air ? 200.0f : 0.0f;
-        o.vy = s.air ? -1.0f : 0.0f;
-        Give(s.running, s.flags);
-        o.SetAction(s.running);
-        o.hitResult = s.hitResult;
-        o.spirit = s.spirit;
-        o.stickX = s.stickX * facing;
-        o.stickY = s.stickY;
-        for (int32_t& button : o.buttons)
-            button = 0;
-        for (int32_t& released : o.releasedButtons)
-            released = 0;
-        o.ClearButtonBuffer();
-        if (s.button != kNone)
-            o.buttons[s.button] = 2;
-        if (s.second != kNone)
-            o.buttons[s.second] = 2;
-        o.specialCommands = 0;
-        o.movementCommands = 0;
-        o.markTimer = s.seal;
-        o.timeStopTimer = s.timeStop;
-        o.weather = kWeatherNone;
-        o.HandleInput();
-        return o.action;
-    }
+    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *ombrel, *dummy, s, facing); }
 
     FrameBook book;
 };

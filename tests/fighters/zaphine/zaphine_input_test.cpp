@@ -4,42 +4,13 @@
 
 #include <vector>
 
-#include "battle/battle_state.h"
-#include "support/frame_builder.h"
 #include "zaphine_fixture.h"
+#include "support/move_starter_table.h"
 
 namespace zaphine_test {
 namespace {
 
-constexpr uint32_t kAttack = 0x20;     // the frame accepts attack input
-constexpr uint32_t kForce = 0x200000;  // the frame may be cancelled into movement only
-constexpr int16_t kLevel = 50;
-
-enum Button { kNone = -1, kA = 0, kB = 1, kC = 2 };
-
-// The situation seen facing right (the stick's x is mirrored for the left facing).
-struct Situation {
-    bool air = false;
-    int16_t running = 0;
-    uint32_t flags = kAttack;
-    int32_t hitResult = 0;
-    int16_t spirit = 1000;
-    int32_t stickX = 0;
-    int32_t stickY = 0;
-    Button button = kNone;  // on its second frame held
-    Button second = kNone;
-    bool far = false;  // the opponent 200 away instead of 80
-    int16_t seal = 0;
-    int16_t timeStop = 0;
-    uint32_t commands = 0;
-    int8_t learned = -1;  // a skill card (index) learnt at level 1
-};
-
-struct Case {
-    const char* what;
-    Situation s;
-    int16_t expected;
-};
+using namespace move_starter;
 
 struct ZaphineMoveStarter : ZaphineFixture {
     void SetUp() override {
@@ -56,41 +27,9 @@ struct ZaphineMoveStarter : ZaphineFixture {
             Give(id, kAttack);
     }
 
-    void Give(int16_t id, uint32_t flags) { book.Put(zaphine->actions, id, FrameBuilder().State(flags), kLevel, 0); }
+    void Give(int16_t id, uint32_t flags) { move_starter::Give(book, *zaphine, id, flags); }
 
-    int16_t Run(const Situation& s, int8_t facing) {
-        Zaphine& z = *zaphine;
-        z.Reset();
-        z.direction = facing;
-        z.x = facing > 0 ? 400.0f : 480.0f;
-        dummy->x = z.x + (s.far ? 200.0f : 80.0f) * facing;
-        z.y = s.air ? 200.0f : 0.0f;
-        z.vy = s.air ? -1.0f : 0.0f;
-        Give(s.running, s.flags);
-        z.SetAction(s.running);
-        z.hitResult = s.hitResult;
-        z.spirit = s.spirit;
-        z.stickX = s.stickX * facing;
-        z.stickY = s.stickY;
-        for (int32_t& button : z.buttons)
-            button = 0;
-        for (int32_t& released : z.releasedButtons)
-            released = 0;
-        z.ClearButtonBuffer();
-        if (s.button != kNone)
-            z.buttons[s.button] = 2;
-        if (s.second != kNone)
-            z.buttons[s.second] = 2;
-        z.specialCommands = s.commands;
-        z.movementCommands = 0;
-        z.markTimer = s.seal;
-        z.timeStopTimer = s.timeStop;
-        if (s.learned >= 0)
-            z.skillLevels[s.learned] = 1;
-        z.weather = kWeatherNone;
-        z.HandleInput();
-        return z.action;
-    }
+    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *zaphine, *dummy, s, facing); }
 
     FrameBook book;
 };

@@ -1,62 +1,8 @@
-// Whole matches with Dorrick, run by the game's battle manager from the round call to the result:
-// a scripted Dorrick against the computer Vantor, and two computer Dorricks (the shared computer
-// player A), each alike on a second run and through its replay.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <vector>
-
-#include "battle/battle_manager_base.h"
+// Whole matches with Dorrick against himself and against Vantor, as computer players and with a
+// scripted player, each alike on a second run and through its replay.
 #include "fighters/dorrick/dorrick.h"
-#include "fighters/vantor/vantor.h"
-#include "frontend/system/game_mode.h"
-#include "support/battle_harness.h"
-#include "support/recorded_match.h"
+#include "support/whole_match_tests.h"
 
-namespace {
-
-using test_support::MatchPlayerKind;
-using test_support::MatchSetup;
-using test_support::RecordedMatch;
-
-constexpr uint32_t kMaxTicks = 60000;
-
-struct DorrickMatch : ::testing::Test {
-    void SetUp() override {
-        if (!BattleHarness::DataAvailable())
-            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-    }
-
-    static void ExpectSameReplay(const RecordedMatch& recorded, const std::vector<uint64_t>& played) {
-        // The playback runs to the end of the match end, where the recording goes on to the result.
-        ASSERT_GE(played.size(), recorded.fightOverAt) << "the replay ended early (or was refused)";
-        ASSERT_LE(played.size(), recorded.hashes.size());
-        for (size_t tick = 0; tick < played.size(); ++tick)
-            ASSERT_EQ(played[tick], recorded.hashes[tick]) << "first difference at tick " << tick;
-    }
-};
-
-TEST_F(DorrickMatch, AScriptedDorrickAgainstTheComputerVantorReachesAResultAndReplaysAlike) {
-    MatchSetup setup{
-        kModeVersusPlayers, 5, 3, {MatchPlayerKind::kMasher, MatchPlayerKind::kOwnComputer}, &MakeCharacter<Dorrick>};
-    setup.characterIds[1] = Vantor::kCharacterId;
-    const RecordedMatch recorded = test_support::RecordMatch(setup, kMaxTicks);
-    ASSERT_TRUE(recorded.ended) << "no result in " << kMaxTicks << " ticks";
-    ExpectSameReplay(recorded,
-                     test_support::PlayBackMatch(recorded.replay, recorded.hashes.size(), &MakeCharacter<Dorrick>));
-}
-
-TEST_F(DorrickMatch, TwoComputerDorricksFightToAResultAlikeEveryRun) {
-    const MatchSetup setup{kModeVersusComputer,
-                           17,
-                           3,
-                           {MatchPlayerKind::kOwnComputer, MatchPlayerKind::kOwnComputer},
-                           &MakeCharacter<Dorrick>};
-    const RecordedMatch first = test_support::RecordMatch(setup, kMaxTicks);
-    ASSERT_TRUE(first.ended) << "no result in " << kMaxTicks << " ticks";
-    const RecordedMatch second = test_support::RecordMatch(setup, kMaxTicks);
-    ASSERT_EQ(second.hashes, first.hashes);
-    ExpectSameReplay(first, test_support::PlayBackMatch(first.replay, first.hashes.size(), &MakeCharacter<Dorrick>));
-}
-
-}  // namespace
+namespace test_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Dorrick, WholeMatches, ::testing::Types<Dorrick>);
+}  // namespace test_support

@@ -330,6 +330,11 @@ public:
     void DeclareSpellCardAt(float atX, float atY, bool advanceForecast = true);
     // The same, card first, with no effect (a card declared while the fighter is out of sight).
     void DeclareSpellCardUnseen();
+    // A story opponent declares the story card at the head of its hand: the card's banner stays
+    // up, the story picture 2 behind the fighter, full life, the story routine's memory
+    // (fighterCounters 0..4) cleared with its phase counter at 1, system sound 23. A hit makes the
+    // opponent declare the card again; only its first declaration counts a challenge try.
+    void DeclareStoryCard(int phaseCounter);
     // The burst of light of system card 0 (action 695): system sound 55, three sparks and a ring
     // above the fighter, a glow at its feet, both of these behind it.
     void ShowCardZeroBurst();
@@ -348,6 +353,15 @@ public:
     static void ForceCameraX(bool enable, float atX);
     static void ForceCameraY(bool enable, float atY);
     static void ForceCameraZoom(bool enable, float zoom);
+    // The story camera: pinned over the middle of the stage (x 640) at the height offset, zoom 1;
+    // with enable false it is let go.
+    static void PinStoryCamera(bool enable, float offsetY);
+    // The pan of the story scenes' scenario codes 1 and 2: StartCameraPan pins the camera 640 high
+    // and snaps it there; each StepCameraPan pins it at the offset and lowers that by 5 until 0,
+    // where it holds for 60 calls; true while the pan is busy (code 2 repeated after code 1 is
+    // done on its 187th call). actionCounters[0] and [1] keep the offset and the calls held.
+    void StartCameraPan();
+    bool StepCameraPan();
 
     // The story card's profile, the first part of the frame of a story opponent (control mode 2)
     // whose hand holds story cards in groups of four: while a story card is the head card the

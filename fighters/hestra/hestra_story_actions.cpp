@@ -27,7 +27,7 @@ constexpr int16_t kSlashObject = 900;
 constexpr int16_t kFlowerObject = 901;
 constexpr int16_t kRunnerObject = 902;
 
-enum CpuField { kCpuCounterA = 0, kCpuCounterB = 1, kCpuTimer = 2, kCpuState = 3, kCpuValue = 4 };
+enum CpuField { kCpuState = 3 };
 
 bool StepInto(Hestra& f, int16_t after) {
     if (!f.StepAnimation())
@@ -232,20 +232,9 @@ void UpdateFlight(Hestra& f) {
 void UpdateDeclaration(Hestra& f) {
     if (StepInto(f, kActionStoryIdle))
         return;
-    if (!f.FrameBegins(0, 7))
-        return;
-    // Every hit makes her declare again, at full life; the card's challenge counts one try.
-    const bool first = f.storyCardDeclared == 0;
-    f.storyCardDeclared = 1;
-    f.DeclareCard(-1, first);
-    f.SetSpellBackground(2, -1);
-    f.RestoreLife();
-    f.fighterCounters[kCpuValue] = 0;
-    f.fighterCounters[kCpuState] = 1;
-    f.fighterCounters[kCpuCounterB] = 0;
-    f.fighterCounters[kCpuTimer] = 0;
-    f.fighterCounters[kCpuCounterA] = 0;
-    f.PlaySE(23);
+    // Every hit makes her declare again, at full life.
+    if (f.FrameBegins(0, 7))
+        f.DeclareStoryCard(kCpuState);
 }
 
 // ---- 795, 797, 798 ----

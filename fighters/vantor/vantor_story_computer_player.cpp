@@ -38,22 +38,11 @@ constexpr StoryMove kStoryMoves[3] = {
     {740, 480},  // cards 12..15: the drifting barrage
 };
 
-// The camera pan of codes 1 and 2: down from this offset by kPanStep a frame, then held.
-constexpr int16_t kPanStart = 640;
-constexpr int16_t kPanStep = 5;
-constexpr int16_t kPanHoldFrames = 60;
-
 constexpr int32_t kSparkleFrames = 180;
 constexpr int32_t kWeatherNone = 0;
 constexpr int32_t kSoundStompStart = 25;
 
 bool IsHurtAction(int16_t action) { return action >= 50 && action <= 149; }
-
-void ForceCamera(bool enable, float offsetY) {
-    CharacterEx::ForceCameraX(enable, kStageMiddle);
-    CharacterEx::ForceCameraY(enable, offsetY);
-    CharacterEx::ForceCameraZoom(enable, 1.0f);
-}
 
 }  // namespace
 
@@ -171,28 +160,17 @@ void Vantor::UpdateStoryComputerInput() {
 }
 
 bool Vantor::HandleCharacterScenarioCommand(int32_t code) {
-    int16_t& panOffset = actionCounters[0];
-    int16_t& panHeld = actionCounters[1];
     switch (code) {
         case 1:
-            panOffset = kPanStart;
-            panHeld = 0;
-            ForceCamera(true, static_cast<float>(kPanStart));
-            CCameraInstance.Snap();
+            StartCameraPan();
             return false;
         case 2:
-            ForceCamera(true, static_cast<float>(panOffset));
-            panOffset = static_cast<int16_t>(panOffset - kPanStep);
-            if (panOffset <= 0) {
-                panOffset = 0;
-                ++panHeld;
-            }
-            return panHeld < kPanHoldFrames;
+            return StepCameraPan();
         case 3:
-            ForceCamera(false, 0.0f);
+            PinStoryCamera(false, 0.0f);
             return false;
         case 4:
-            ForceCamera(true, 0.0f);
+            PinStoryCamera(true, 0.0f);
             return false;
         case 5:
             x = 0.0f;
@@ -225,7 +203,7 @@ bool Vantor::HandleCharacterScenarioCommand(int32_t code) {
             SetAction(795);
             return false;
         case 11:
-            ForceCamera(true, 0.0f);
+            PinStoryCamera(true, 0.0f);
             CCameraInstance.Snap();
             return false;
         case 101:

@@ -10,16 +10,10 @@
 
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
-#include "frontend/save/config.h"
-#include "frontend/save/replay_store.h"
 #include "frontend/save/score_data.h"
 #include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/id_maps.h"
-#include "frontend/system/loader_jobs.h"
-#include "frontend/system/match_settings.h"
-#include "frontend/system/menu_layer.h"
 #include "hestra_skill_fixture.h"
+#include "support/story_stage_run.h"
 
 namespace hestra_test {
 namespace {
@@ -338,41 +332,13 @@ TEST_F(HestraStoryObjects, ADebrisSpinNeverSettlesBelowHalfADegree) {
 namespace hestra_test {
 namespace {
 
-// A story stage against a story-computer Hestra, run by the game's story manager from its intro
-// to its end. The stand-in story table gives every opponent the same story card ids, none of which
-// are in her groups; once the fight is called her hand holds her own (the slash, the flowers, the
-// ground attacks, the flight). The player stands still, so she wins the stage.
-struct HestraStoryStage : ::testing::Test {
-    void SetUp() override {
-        if (!BattleHarness::DataAvailable())
-            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-        BuildIdMaps();
-        GetConfig()->replaySavePolicy = kReplaySaveNone;
-    }
-    void TearDown() override {
-        JoinLoaderThread();
-        PopMenusToMark();
-        SetReplayState(kReplayOff);
-    }
-    BattleHarness harness;
-};
-
-TEST_F(HestraStoryStage, RunsToItsEnd) {
-    harness.BeginMatch(kModeStory, 13, &MakeCharacter<Hestra>);
+// The stand-in story table gives every opponent the same story card ids, none of which are in her
+// groups; her hand holds her own (the slash, the flowers, the ground attacks, the flight).
+TEST_F(StoryStageRun, AStageAgainstTheStoryHestraRunsToItsEnd) {
+    const std::set<int16_t> actions =
+        Run(&MakeCharacter<Hestra>, {HandCard{0, 1, {}}, HandCard{4, 1, {}}, HandCard{8, 1, {}}, HandCard{12, 1, {}}});
     CBattleManagerBase* manager = harness.Manager();
     ASSERT_NE(manager, nullptr);
-    for (int tick = 0; tick < 2000 && manager->state != kBattleFight; ++tick)
-        harness.Tick();
-    ASSERT_EQ(manager->state, kBattleFight);
-    Character& story = *manager->fighters[1];
-    ASSERT_EQ(story.controlMode, kControlStoryComputer);
-    story.hand = {HandCard{0, 1, {}}, HandCard{4, 1, {}}, HandCard{8, 1, {}}, HandCard{12, 1, {}}};
-    story.cardsInHand = 4;
-    std::set<int16_t> actions;
-    for (int tick = 0; tick < 60000 && manager->state < kBattleFinished; ++tick) {
-        harness.Tick();
-        actions.insert(manager->fighters[1]->action);
-    }
     EXPECT_GE(manager->state, kBattleFinished);
     EXPECT_EQ(actions.count(770), 1u) << "she declared";
     EXPECT_EQ(actions.count(710), 1u) << "and slashed";

@@ -1,0 +1,62 @@
+#pragma once
+
+// A story stage against a story-computer fighter, run by the game's story manager from its intro to
+// its end: both sides are built as the fighter's class, and once the fight is called the story
+// opponent's hand holds the story cards the test gives it. The player stands still, so the
+// opponent wins the stage.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "battle/battle_manager_base.h"
+#include "frontend/save/config.h"
+#include "frontend/save/replay_store.h"
+#include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/id_maps.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/match_settings.h"
+#include "frontend/system/menu_layer.h"
+#include "support/battle_harness.h"
+
+struct StoryStageRun : ::testing::Test {
+    void SetUp() override {
+        if (!BattleHarness::DataAvailable())
+            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+        BuildIdMaps();
+        GetConfig()->replaySavePolicy = kReplaySaveNone;
+    }
+    void TearDown() override {
+        JoinLoaderThread();
+        PopMenusToMark();
+        SetReplayState(kReplayOff);
+    }
+
+    // Runs the stage to its end (or 60000 ticks) with these story cards in the opponent's hand
+    // from the fight call on; every action the opponent ran. Fails the test when the fight is not
+    // called.
+    std::set<int16_t> Run(CharacterMaker maker, std::vector<HandCard> cards) {
+        std::set<int16_t> actions;
+        harness.BeginMatch(kModeStory, 13, maker);
+        CBattleManagerBase* manager = harness.Manager();
+        EXPECT_NE(manager, nullptr);
+        if (manager == nullptr)
+            return actions;
+        for (int tick = 0; tick < 2000 && manager->state != kBattleFight; ++tick)
+            harness.Tick();
+        EXPECT_EQ(manager->state, kBattleFight);
+        Character& story = *manager->fighters[1];
+        EXPECT_EQ(story.controlMode, kControlStoryComputer);
+        story.cardsInHand = static_cast<int8_t>(cards.size());
+        story.hand.assign(cards.begin(), cards.end());
+        for (int tick = 0; tick < 60000 && manager->state < kBattleFinished; ++tick) {
+            harness.Tick();
+            actions.insert(manager->fighters[1]->action);
+        }
+        return actions;
+    }
+
+    BattleHarness harness;
+};

@@ -51,6 +51,7 @@ public:
         kRisingSkill,  // zaphine_skills_rising.cpp
         kDiveSkill,    // zaphine_skills_dive.cpp
         kSpellCard,    // zaphine_spell_cards.cpp
+        kStory,        // zaphine_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -110,7 +111,15 @@ public:
     // ---- zaphine_spell_cards.cpp: the spell cards 600-609 and the system-card actions 695, 696 ----
     void UpdateSpellCard();
 
+    // ---- zaphine_story_actions.cpp: the story actions 710, 720, 721, 730, 731, 740, 741, 770 and
+    // the entrances 795, 797, 798 ----
+    void UpdateStoryAction();
+    // The battle's computer difficulty, 0..3, by which the story actions grow.
+    static int32_t StoryDifficulty();
+
     // ---- zaphine_story_computer_player.cpp: the computer players and the scenario codes ----
+    // The story computer player's memory in fighterCounters.
+    enum StoryCounter : int { kCpuCounterA = 0, kCpuCounterB = 1, kCpuTimer = 2, kCpuState = 3, kCpuValue = 4 };
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;

@@ -274,9 +274,44 @@ bool StartSpellCard(Zaphine& f) {
     return true;
 }
 
+// The story actions she starts with values of her own (741, 770 and 795 take the common ones).
+bool StartStoryAction(Zaphine& f) {
+    switch (f.action) {
+        case 710:
+            f.hitResult = 1;
+            f.actionValues[0] = 0.0f;
+            f.actionValues[2] = 0.0f;
+            break;
+        case 720:
+        case 721:
+            f.actionCounters[0] = 0;
+            AttackStart(f);
+            break;
+        case 730:
+        case 731:
+        case 740:
+            f.actionCounters[0] = 0;
+            f.actionCounters[1] = 0;
+            AttackStart(f, 0);
+            break;
+        case 797:
+        case 798:
+            f.ClearMotion();
+            f.actionCounters[0] = 0;
+            f.vx = 12.0f;
+            f.vy = 0.0f;
+            f.ay = 0.5f;
+            return true;
+        default:
+            return false;
+    }
+    f.ClearMotion();
+    return true;
+}
+
 }  // namespace
 
 void Zaphine::OnActionStart() {
-    if (!StartOwnAction(*this) && !StartSkill(*this) && !StartSpellCard(*this))
+    if (!StartOwnAction(*this) && !StartSkill(*this) && !StartSpellCard(*this) && !StartStoryAction(*this))
         OnCommonActionStart();
 }

@@ -158,35 +158,10 @@ void Start825(ZaphineObject& o) {
 void Start826(ZaphineObject& o) {
     o.skillIndex = 7;
     o.EnterChosenSequence();
-    const auto dir = static_cast<float>(o.direction);
-    switch (o.sequenceIndex) {
-        case 0:
-            o.rotationZ = DiceF(360);
-            o.rotationX = dir * 85.0f;
-            break;
-        case 1:
-            o.rotationZ = DiceF(360);
-            o.objectValues[1] = DiceF(20) * 0.1f - 1.0f;
-            break;
-        case 3:
-            o.rotationZ = DiceF(360);
-            o.rotationX = (DiceF(20) + 50.0f) * dir;
-            if (DiceF(100) < 50.0f)
-                o.rotationY = 180.0f;
-            SetScale(o, DiceF(40) * 0.01f + 0.8f);
-            break;
-        case 4:
-        case 6:
-            o.hitCounter = 1;
-            break;
-        case 5:
-        case 7:
-            o.scaleX = DiceF(200) * 0.01f + 1.0f;
-            o.scaleY = DiceF(100) * 0.01f + 1.0f;
-            break;
-        default:
-            break;
-    }
+    if (o.StartDebris(o.sequenceIndex == 7 ? ZaphineObject::kDebrisTrail : o.sequenceIndex))
+        return;
+    if (o.sequenceIndex == 4 || o.sequenceIndex == 6)
+        o.hitCounter = 1;
 }
 
 void Start827(ZaphineObject& o) {
@@ -242,7 +217,9 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {853, &ZaphineObject::UpdateRainPillar},  {854, &ZaphineObject::UpdateSpear},
     {855, &ZaphineObject::UpdateSpinPiece},   {856, &ZaphineObject::UpdateSpinPiece},
     {857, &ZaphineObject::UpdateLanceChain},  {858, &ZaphineObject::UpdateContractAura},
-    {859, &ZaphineObject::UpdateBurst},
+    {859, &ZaphineObject::UpdateBurst},       {900, &ZaphineObject::UpdateStoryLanceChain},
+    {901, &ZaphineObject::UpdateDivePiece},   {902, &ZaphineObject::UpdateBarrageShot},
+    {903, &ZaphineObject::UpdateHoverPiece},  {999, &ZaphineObject::UpdateScenery},
 };
 
 uint8_t LayerByte(int32_t layer) {
@@ -254,7 +231,7 @@ uint8_t LayerByte(int32_t layer) {
 void ZaphineObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartSpellCardObject())
+    if (StartSpellCardObject() || StartStoryObject())
         return;
     if (action >= kFirstOwnAction && action <= kLastOwnAction) {
         for (const ObjectStart& row : kObjectStarts) {
@@ -295,6 +272,33 @@ void ZaphineObject::Update() {
 
 float& ZaphineObject::P(int i) {
     return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+bool ZaphineObject::StartDebris(int16_t form) {
+    const auto dir = static_cast<float>(direction);
+    switch (form) {
+        case 0:
+            rotationZ = DiceF(360);
+            rotationX = dir * 85.0f;
+            return true;
+        case 1:
+            rotationZ = DiceF(360);
+            objectValues[1] = DiceF(20) * 0.1f - 1.0f;
+            return true;
+        case 3:
+            rotationZ = DiceF(360);
+            rotationX = (DiceF(20) + 50.0f) * dir;
+            if (DiceF(100) < 50.0f)
+                rotationY = 180.0f;
+            SetScale(*this, DiceF(40) * 0.01f + 0.8f);
+            return true;
+        case kDebrisTrail:
+            scaleX = DiceF(200) * 0.01f + 1.0f;
+            scaleY = DiceF(100) * 0.01f + 1.0f;
+            return true;
+        default:
+            return false;
+    }
 }
 
 void ZaphineObject::EnterChosenSequence() {

@@ -81,6 +81,12 @@ public:
     void UpdateDiveEffect();    // 825
     void UpdateStompPiece();    // 826
     void UpdateSpinningShot();  // 827
+    // The debris of the stomp's pieces 826 and the story dive's 901 by its form: 0 a flash, 1 a
+    // piece flying off, 3 a spinning piece, kDebrisTrail a wave's trail. The start values (false
+    // for another form) and a frame of it (false when it ended).
+    static constexpr int16_t kDebrisTrail = 5;
+    bool StartDebris(int16_t form);
+    bool UpdateDebris(int16_t form);
 
     // ---- zaphine_objects_spell_cards.cpp: the objects of the spell cards ----
     // The start values of 850-859; false for any other action.
@@ -90,11 +96,35 @@ public:
     void UpdateSpinPiece();     // 852, 855, 856
     void UpdateRainPillar();    // 853
     void UpdateLanceChain();    // 857
+    // A link of a lance chain (857, 900; P3 its index): while the chain grows it makes the next
+    // link at its tip once, turning at most 7 degrees toward the opponent; after `life` frames it
+    // ends with an end piece, at once when her life is spent.
+    void UpdateLanceLink(bool grows, int16_t life);
     void UpdateContractAura();  // 858
     void UpdateBurst();         // 859
     // Fade(n), then both scales grow by F0, the turn F1 is taken off rotationZ, and both shrink
     // by a tenth; false when the fade ended it.
     bool SpinFade(int32_t n);
+
+    // ---- zaphine_objects_story.cpp: the objects of the story actions ----
+    // The start values of 900-903; false for any other action.
+    bool StartStoryObject();
+    void UpdateStoryLanceChain();  // 900
+    void UpdateDivePiece();        // 901
+    void UpdateBarrageShot();      // 902
+    void UpdateHoverPiece();       // 903
+    void UpdateScenery();          // 999
+    // The flashes of 902 and 903: from nothing to four times their size, turned at random, fading
+    // from their 15th frame; false when the flash ended.
+    void StartFlash();
+    bool UpdateFlash();
+    // A shot of 902 bursts: the burst in its place, and the shot ends.
+    void BurstShot();
+    // The straight shots of 902 and 903: along P0 and turned that way; false when they left the
+    // stage's band and ended.
+    bool FlyStraight();
+    // A burst or spent shot of 902 and 903 shrinking and fading; false when it ended.
+    bool ShrinkAway();
 
     // ---- zaphine_objects_chain.cpp: the claw's chain 816 ----
     void UpdateChain();

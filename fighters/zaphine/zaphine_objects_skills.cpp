@@ -276,18 +276,9 @@ void ZaphineObject::UpdateStompPiece() {
     const int16_t s = sequenceIndex;
     switch (s) {
         case 0:
-            Grow(0.2f);
-            if (!Fade(15))
-                return;
-            break;
         case 1:
-            Fly();
-            P(1) = std::max(0.5f, P(1) - 0.5f);
-            x += static_cast<float>(direction) * vx;
-            y += vy * 0.25f;
-            rotationZ += objectValues[1];
-            Grow(0.02f);
-            if (!AlphaFade(5, true))
+        case 3:
+            if (!UpdateDebris(s))
                 return;
             break;
         case 2:
@@ -297,12 +288,6 @@ void ZaphineObject::UpdateStompPiece() {
             }
             x = fighter->x + static_cast<float>(direction) * fighter->vx;
             y = fighter->y + fighter->vy;
-            break;
-        case 3:
-            rotationZ += 5.0f;
-            Grow(0.05f);
-            if (!AlphaFade(10, true))
-                return;
             break;
         case 4:
         case 6: {
@@ -325,9 +310,7 @@ void ZaphineObject::UpdateStompPiece() {
             break;
         }
         default:
-            scaleX += 0.05f;
-            scaleY *= 0.98f;
-            if (!Fade(10, true))
+            if (!UpdateDebris(kDebrisTrail))
                 return;
             break;
     }
@@ -335,6 +318,30 @@ void ZaphineObject::UpdateStompPiece() {
         return;
     if (SequenceEntered(*this, 5) || SequenceEntered(*this, 7))
         End();
+}
+
+bool ZaphineObject::UpdateDebris(int16_t form) {
+    switch (form) {
+        case 0:
+            Grow(0.2f);
+            return Fade(15);
+        case 1:
+            Fly();
+            P(1) = std::max(0.5f, P(1) - 0.5f);
+            x += static_cast<float>(direction) * vx;
+            y += vy * 0.25f;
+            rotationZ += objectValues[1];
+            Grow(0.02f);
+            return AlphaFade(5, true);
+        case 3:
+            rotationZ += 5.0f;
+            Grow(0.05f);
+            return AlphaFade(10, true);
+        default:
+            scaleX += 0.05f;
+            scaleY *= 0.98f;
+            return Fade(10, true);
+    }
 }
 
 // ---- 827 ----

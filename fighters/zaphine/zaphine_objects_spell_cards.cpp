@@ -352,29 +352,33 @@ void ZaphineObject::UpdateLanceChain() {
             return;
         case 1:
         case 2:
-            if (fighter == nullptr || fighter->life <= 0) {
-                End();
-                return;
-            }
-            if (sequenceElapsed == 1 && OwnerRuns({607}) && fighter->sequenceIndex <= 1 && P(3) <= kLastLance) {
-                Link(7.0f);
-                const float next = sequenceIndex == 1 ? 2.0f : 1.0f;
-                Spawn(857, TipX(), TipY(), direction, 1, {objectValues[2], 0.0f, next, P(3) + 1.0f});
-                Spawn(857, TipX(), TipY(), direction, 1, {objectValues[2], 0.0f, 3.0f, P(3) + 1.0f});
-                NextFrame();
-            }
-            if (sequenceElapsed >= kLanceLife) {
-                Spawn(857, TipX(), TipY(), direction, 1, {0.0f, 0.0f, 4.0f, 0.0f});
-                fighter->PlayCharacterSE(kOwnSoundChainEnd);
-                End();
-                return;
-            }
-            Step();
+            UpdateLanceLink(OwnerRuns({607}) && fighter->sequenceIndex <= 1 && P(3) <= kLastLance, kLanceLife);
             return;
         default:
             UpdateChainPiece();
             return;
     }
+}
+
+void ZaphineObject::UpdateLanceLink(bool grows, int16_t life) {
+    if (fighter == nullptr || fighter->life <= 0) {
+        End();
+        return;
+    }
+    if (sequenceElapsed == 1 && grows) {
+        Link(7.0f);
+        const float next = sequenceIndex == 1 ? 2.0f : 1.0f;
+        Spawn(action, TipX(), TipY(), direction, 1, {objectValues[2], 0.0f, next, P(3) + 1.0f});
+        Spawn(action, TipX(), TipY(), direction, 1, {objectValues[2], 0.0f, 3.0f, P(3) + 1.0f});
+        NextFrame();
+    }
+    if (sequenceElapsed >= life) {
+        Spawn(action, TipX(), TipY(), direction, 1, {0.0f, 0.0f, 4.0f, 0.0f});
+        fighter->PlayCharacterSE(kOwnSoundChainEnd);
+        End();
+        return;
+    }
+    Step();
 }
 
 // 858: fades in over her while the life-drain state lasts, out once it is over.

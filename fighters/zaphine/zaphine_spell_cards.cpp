@@ -20,10 +20,6 @@ namespace {
 
 constexpr int8_t kSpellPicture = 6;
 constexpr int16_t kPictureAfter = 2;
-constexpr int32_t kDeclarationSound = 23;
-constexpr int16_t kDeclarationFreeze = 40;
-constexpr int32_t kDeclarationEffect = 115;
-constexpr int32_t kCardShowFrames = 60;
 constexpr uint8_t kLayerFront = 1;
 constexpr uint8_t kLayerBehind = 255;
 constexpr int16_t kMultiHitFrames = 3;
@@ -32,19 +28,9 @@ void Background(Zaphine& f) {
     f.SetSpellBackground(kSpellPicture, kPictureAfter);
 }
 
-// The declaration: the opponent frozen, the sound, the flash at (dx, dy) from her, the head card
-// spent with its banner, and the card's weather.
-void DeclareAt(Zaphine& f, float atX, float atY) {
-    f.FreezeOpponent(kDeclarationFreeze);
-    f.PlaySE(kDeclarationSound);
-    f.SpawnEffect(kDeclarationEffect, atX, atY, f.direction, kLayerFront);
-    f.UseCard(0, 0, kCardShowFrames);
-    f.ApplySpellCardWeather();
-    f.AdvanceWeatherForecast();
-}
-
+// The declaration with its flash at (dx, dy) from her.
 void Declare(Zaphine& f, float dx, float dy) {
-    DeclareAt(f, f.AheadX(dx), f.y + dy);
+    f.DeclareSpellCardAt(f.AheadX(dx), f.y + dy);
 }
 
 // The very first tick of the action, before its first step.
@@ -319,7 +305,7 @@ void UpdateChargeAndBurst(Zaphine& f) {
     if (StepToStand(f))
         return;
     if (f.FrameBegins(0, 6))
-        DeclareAt(f, f.FrameSpawnX(), f.FrameSpawnY());
+        f.DeclareSpellCardAt(f.FrameSpawnX(), f.FrameSpawnY());
     if (f.SequenceBegins(1)) {
         f.PlayCharacterSE(64);
         f.SpawnObject(859, f.FrameSpawnX(), f.FrameSpawnY(), f.direction, kLayerBehind, 0.0f, 0.0f, 1.0f);
@@ -345,13 +331,8 @@ void UpdateCardBurst(Zaphine& f) {
     f.CheckGroundLost();
     if (StepToStand(f))
         return;
-    if (!f.FrameBegins(0, 7))
-        return;
-    f.PlaySE(55);
-    for (int i = 0; i < 3; ++i)
-        f.SpawnEffect(140, f.x, f.y + 100.0f, f.direction, kLayerFront);
-    f.SpawnEffect(141, f.x, f.y + 100.0f, f.direction, -1);
-    f.SpawnEffect(142, f.x, f.y, f.direction, -1);
+    if (f.FrameBegins(0, 7))
+        f.ShowCardZeroBurst();
 }
 
 void UpdateGuardCounter(Zaphine& f) {

@@ -26,7 +26,8 @@ constexpr FamilyRange kDispatch[] = {
     {505, 506, F::kRushSkill},   {510, 511, F::kRushSkill},   {520, 521, F::kClawSkill},   {525, 528, F::kClawSkill},
     {530, 531, F::kClawSkill},   {540, 541, F::kRisingSkill}, {545, 546, F::kRisingSkill}, {550, 551, F::kRisingSkill},
     {560, 561, F::kDiveSkill},   {564, 566, F::kDiveSkill},   {570, 571, F::kDiveSkill},   {600, 609, F::kSpellCard},
-    {695, 696, F::kSpellCard},
+    {695, 696, F::kSpellCard},   {710, 710, F::kStory},       {720, 721, F::kStory},       {730, 731, F::kStory},
+    {740, 741, F::kStory},       {770, 770, F::kStory},       {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
 // The ids the framework's common actions run.
@@ -106,6 +107,9 @@ void Zaphine::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

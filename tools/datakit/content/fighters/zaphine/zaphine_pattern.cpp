@@ -25,6 +25,7 @@ PatternManifest ZaphinePatternManifest() {
     AddZaphineSkillActions(manifest);
     AddZaphineObjectActions(manifest);
     AddZaphineSpellCardActions(manifest);
+    AddZaphineStoryActions(manifest);
     return manifest;
 }
 

@@ -21,6 +21,15 @@ constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
 
+// Spell cards and story actions: above every other move.
+constexpr int16_t kLevelSpell = 60;
+
+// Sequences of the spell cards and story actions in one pose: played once, looping (a handler
+// decides when it ends), and hitting with `hit` on every frame.
+PatternSequence Still(Pose pose, std::initializer_list<int16_t> durations);
+PatternSequence Waiting(Pose pose, std::initializer_list<int16_t> durations);
+PatternSequence Striking(Pose pose, std::initializer_list<int16_t> durations, const attacks::Hit& hit, bool loop);
+
 // One sequence of object frames of these durations, hitting with `hit` unless it is null.
 PatternSequence Shape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop);
 // Two frames of 4 that loop: an object whose handler decides when it ends.
@@ -41,3 +50,6 @@ void AddZaphineObjectActions(PatternManifest& manifest);
 // zaphine_pattern_spell_cards.cpp: the spell cards 600-609, the system-card actions 695 and 696,
 // their objects 850-859 and the pillar mask 990.
 void AddZaphineSpellCardActions(PatternManifest& manifest);
+// zaphine_pattern_story.cpp: the story actions 710-741, 770, the entrances 795, 797, 798 and their
+// objects 900-903 and 999.
+void AddZaphineStoryActions(PatternManifest& manifest);

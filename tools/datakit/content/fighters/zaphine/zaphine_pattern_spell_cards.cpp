@@ -12,9 +12,23 @@
 using namespace zaphine_pattern;
 using namespace stand_in_pattern::attacks;
 
-namespace {
+PatternSequence zaphine_pattern::Still(Pose pose, std::initializer_list<int16_t> durations) {
+    return Run(Frames(pose, durations), kLevelSpell);
+}
 
-constexpr int16_t kLevelSpell = 60;
+PatternSequence zaphine_pattern::Waiting(Pose pose, std::initializer_list<int16_t> durations) {
+    return Loop(Frames(pose, durations), kLevelSpell);
+}
+
+PatternSequence zaphine_pattern::Striking(Pose pose, std::initializer_list<int16_t> durations, const Hit& hit,
+                                          bool loop) {
+    std::vector<PatternFrame> frames = Frames(pose, durations);
+    for (PatternFrame& frame : frames)
+        frame = Active(pose, frame.duration, hit);
+    return loop ? Loop(std::move(frames), kLevelSpell) : Run(std::move(frames), kLevelSpell);
+}
+
+namespace {
 
 constexpr Hit kSpin{{-20, -160, 110, -10}, 90, 950, 14, 3, 1, 200, kMid};
 constexpr Hit kDive{{-30, -80, 130, 30}, 1200, 800, 24, 10, 1, 600, kOverhead};
@@ -27,21 +41,6 @@ constexpr ObjectHit kSpear{{-50, -20, 50, 150}, 500, 20, 8};
 constexpr ObjectHit kRainPillar{{-30, -200, 30, 0}, 150, 12, 5};
 constexpr ObjectHit kLance{{-16, -16, 16, 16}, 140, 10, 4};
 constexpr ObjectHit kBurstShot{{-16, -16, 16, 30}, 160, 12, 5};
-
-PatternSequence Still(Pose pose, std::initializer_list<int16_t> durations) {
-    return Run(Frames(pose, durations), kLevelSpell);
-}
-
-PatternSequence Waiting(Pose pose, std::initializer_list<int16_t> durations) {
-    return Loop(Frames(pose, durations), kLevelSpell);
-}
-
-PatternSequence Striking(Pose pose, std::initializer_list<int16_t> durations, const Hit& hit, bool loop) {
-    std::vector<PatternFrame> frames = Frames(pose, durations);
-    for (PatternFrame& frame : frames)
-        frame = Active(pose, frame.duration, hit);
-    return loop ? Loop(std::move(frames), kLevelSpell) : Run(std::move(frames), kLevelSpell);
-}
 
 // The effect point (frame parameters 4 and 5) on every frame of the sequence.
 PatternSequence WithPoint(PatternSequence sequence, int32_t forward, int32_t up) {

@@ -5,6 +5,7 @@
 #include "engine/gfx/font_desc.h"
 #include "engine/gfx/text_renderer.h"
 #include "engine/gfx/texture_manager.h"
+#include "engine/util/utf8.h"
 #include "frontend/save/default_deck.h"
 #include "frontend/save/save_bytes.h"
 #include "frontend/save/save_file.h"
@@ -83,6 +84,28 @@ void CProfile::SetDefaults() {
 std::string CProfile::MakeDisplayName(const std::string& fileName) {
     std::string name = fileName.size() >= 3 ? fileName.substr(0, fileName.size() - 3) : std::string();
     return CutAtCharacter(name, kMaxDisplayNameBytes);
+}
+
+std::string CProfile::NameRefusal(const std::string& name) {
+    if (name.empty())
+        return "the name is empty";
+    if (name.size() > kMaxDisplayNameBytes)
+        return "the name is longer than " + std::to_string(kMaxDisplayNameBytes) + " bytes";
+    for (std::string_view rest = name; !rest.empty();) {
+        const Utf8Char c = DecodeUtf8(rest);
+        if (!c.valid)
+            return "the name is not valid text";
+        if (c.code < 0x20 || c.code == 0x7F)
+            return "the name holds a control character";
+        rest.remove_prefix(c.length);
+    }
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
+        return "the name holds \"/\" or \"\\\"";
+    if (name.find("..") != std::string::npos || name[0] == '.')
+        return "the name holds \"..\" or begins with \".\"";
+    if (SanitiseFileName(name) != name)
+        return "the name holds a character that file names refuse";
+    return "";
 }
 
 int CProfile::NameLabelShrink(size_t bytes) {

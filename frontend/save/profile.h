@@ -67,6 +67,10 @@ public:
 
     // `fileName` without its extension, cut to 24 bytes on a character boundary.
     static std::string MakeDisplayName(const std::string& fileName);
+    // Why a name the player typed cannot name a profile file, "" when it can: it must be 1 to 24
+    // bytes of valid UTF-8 without control characters, path separators, "..", a leading dot (the
+    // file would be hidden from the list) or characters that file names refuse.
+    static std::string NameRefusal(const std::string& name);
     // How many points smaller than 14 the label font is for a name of `bytes` bytes.
     static int NameLabelShrink(size_t bytes);
     // The shipped key configurations of a profile.

@@ -127,8 +127,10 @@ ReadResult ReadSavedFile(const std::string& path, size_t maxBytes, std::vector<u
     return ReadResult::kOk;
 }
 
-bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
-    const std::string temporary = path + ".tmp";
+namespace {
+
+// Writes `bytes` into `temporary`, flushed and closed; on failure nothing is left behind.
+bool WriteTemporary(const std::string& temporary, std::span<const uint8_t> bytes, std::string* error) {
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.Get() < 0) {
         if (error)
@@ -161,11 +163,106 @@ bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes,
             *error = ErrorText("cannot close", temporary, code);
         return false;
     }
+    return true;
+}
+
+// Gives `from` the second name `to` unless `to` exists. Folders whose file system has no hard
+// links fall back to a check and a rename.
+bool LinkNoReplace(const std::string& from, const std::string& to, std::string* error, bool* existed) {
+    if (::link(from.c_str(), to.c_str()) == 0)
+        return true;
+    const int code = errno;
+    if (code == EEXIST || ((code == EPERM || code == EOPNOTSUPP) && SavedFileExists(to))) {
+        if (existed)
+            *existed = true;
+        if (error)
+            *error = ErrorText("will not replace", to, EEXIST);
+        return false;
+    }
+    if (code == EPERM || code == EOPNOTSUPP) {
+        if (::rename(from.c_str(), to.c_str()) == 0)
+            return true;
+    }
+    if (error)
+        *error = ErrorText("cannot make", to, code);
+    return false;
+}
+
+}  // namespace
+
+bool SavedFileExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+    const std::string temporary = path + ".tmp";
+    if (!WriteTemporary(temporary, bytes, error))
+        return false;
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         int code = errno;
         ::unlink(temporary.c_str());
         if (error)
             *error = ErrorText("cannot replace", path, code);
+        return false;
+    }
+    SyncFolder(ParentFolder(path));
+    return true;
+}
+
+bool WriteNewFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error, bool* existed) {
+    if (existed)
+        *existed = false;
+    if (SavedFileExists(path)) {
+        if (existed)
+            *existed = true;
+        if (error)
+            *error = ErrorText("will not replace", path, EEXIST);
+        return false;
+    }
+    const std::string temporary = path + ".tmp";
+    if (!WriteTemporary(temporary, bytes, error))
+        return false;
+    const bool placed = LinkNoReplace(temporary, path, error, existed);
+    ::unlink(temporary.c_str());
+    if (placed)
+        SyncFolder(ParentFolder(path));
+    return placed;
+}
+
+bool MoveSavedFile(const std::string& from, const std::string& to, bool replace, std::string* error, bool* existed) {
+    if (existed)
+        *existed = false;
+    if (!SavedFileExists(from)) {
+        if (error)
+            *error = ErrorText("cannot move", from, ENOENT);
+        return false;
+    }
+    if (replace) {
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            if (error)
+                *error = ErrorText("cannot move to", to, errno);
+            return false;
+        }
+    } else {
+        if (!LinkNoReplace(from, to, error, existed))
+            return false;
+        if (SavedFileExists(from) && ::unlink(from.c_str()) != 0) {
+            const int code = errno;
+            ::unlink(to.c_str());
+            if (error)
+                *error = ErrorText("cannot move", from, code);
+            return false;
+        }
+    }
+    SyncFolder(ParentFolder(to));
+    return true;
+}
+
+bool RemoveSavedFile(const std::string& path, std::string* error) {
+    if (::unlink(path.c_str()) != 0) {
+        if (error)
+            *error = ErrorText("cannot delete", path, errno);
         return false;
     }
     SyncFolder(ParentFolder(path));

@@ -29,6 +29,18 @@ ReadResult ReadSavedFile(const std::string& path, size_t maxBytes, std::vector<u
 // stays untouched on failure; `error` then says why.
 bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes, std::string* error);
 
+// True when anything, even a broken link, has the name `path`.
+bool SavedFileExists(const std::string& path);
+// Writes `bytes` as a new file `path`, complete or not at all; an existing file is never
+// replaced (false, with `existed` set).
+bool WriteNewFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error,
+                  bool* existed = nullptr);
+// Gives a file a new name in one step. With `replace` a file already named `to` is replaced (it
+// stays whole when the move fails); without it the move fails, `existed` set, and both files stay.
+bool MoveSavedFile(const std::string& from, const std::string& to, bool replace, std::string* error,
+                   bool* existed = nullptr);
+bool RemoveSavedFile(const std::string& path, std::string* error);
+
 // Creates a folder and every missing parent ("mkdir -p"); true when it exists afterwards.
 // Otherwise `error` names the path that failed and the system's reason.
 bool MakeFolderPath(const std::string& folder, std::string* error = nullptr);

@@ -119,6 +119,38 @@ TEST_F(Profile, NamesAreMadeSafeForTheDisk) {
     EXPECT_FALSE(other.LastError().empty());
 }
 
+TEST_F(Profile, TypedNamesThatCannotNameAFileAreRefusedWithTheReason) {
+    struct Case {
+        std::string name;
+        const char* reason;  // a word of the reason, "" for a usable name
+    };
+    const Case cases[] = {
+        {"ace", ""},
+        {"玩家一", ""},
+        {"abcdefghijklmnopqrstuvwx", ""},
+        {"", "empty"},
+        {"abcdefghijklmnopqrstuvwxy", "longer"},
+        {"一二三四五六七八九", "longer"},
+        {"a/b", "\"/\""},
+        {"a\\b", "\"/\""},
+        {"..", "\"..\""},
+        {"a..b", "\"..\""},
+        {".hidden", "begins"},
+        {"tab\there", "control"},
+        {"del\x7f", "control"},
+        {"bad\xff\xfe", "valid"},
+        {"cut\xe7\x8e", "valid"},
+        {"what?", "refuse"},
+    };
+    for (const Case& c : cases) {
+        const std::string reason = CProfile::NameRefusal(c.name);
+        if (c.reason[0] == '\0')
+            EXPECT_EQ(reason, "") << c.name;
+        else
+            EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;
+    }
+}
+
 TEST_F(Profile, DecksOutOfRangeAreEmpty) {
     CProfile profile;
     profile.SetDefaults();

@@ -59,3 +59,55 @@ TEST_F(SaveFile, TheSaveFoldersKeepTheirMessageAndAddThePathAndTheReason) {
     }
 }
 }  // namespace
+
+TEST_F(SaveFile, ANewFileNeverReplacesOneOfItsName) {
+    bool existed = true;
+    std::string error;
+    EXPECT_TRUE(WriteNewFile(PathOf("new.dat"), std::vector<uint8_t>{1, 2}, &error, &existed)) << error;
+    EXPECT_FALSE(existed);
+    EXPECT_EQ(ReadBytes("new.dat"), (std::vector<uint8_t>{1, 2}));
+    EXPECT_FALSE(WriteNewFile(PathOf("new.dat"), std::vector<uint8_t>{3}, &error, &existed));
+    EXPECT_TRUE(existed);
+    EXPECT_EQ(ReadBytes("new.dat"), (std::vector<uint8_t>{1, 2})) << "the first file stays";
+    EXPECT_FALSE(Exists("new.dat.tmp"));
+    existed = true;
+    EXPECT_FALSE(WriteNewFile(PathOf("missing/new.dat"), std::vector<uint8_t>{3}, &error, &existed));
+    EXPECT_FALSE(existed) << "a folder that is not there is a failure, not a name taken";
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+TEST_F(SaveFile, AMoveReplacesOnlyWithLeaveAndLosesNothingWhenItFails) {
+    struct Case {
+        const char* name;
+        bool destinationThere;
+        bool replace;
+        bool moved;
+        std::vector<uint8_t> destinationAfter;
+    };
+    const Case cases[] = {
+        {"to a free name", false, false, true, {1}},
+        {"onto a file, not allowed", true, false, false, {2}},
+        {"onto a file, allowed", true, true, true, {1}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(PathOf("to.dat"));
+        WriteBytes("from.dat", {1});
+        if (c.destinationThere)
+            WriteBytes("to.dat", {2});
+        bool existed = false;
+        EXPECT_EQ(MoveSavedFile(PathOf("from.dat"), PathOf("to.dat"), c.replace, nullptr, &existed), c.moved)
+            << c.name;
+        EXPECT_EQ(existed, c.destinationThere && !c.replace) << c.name;
+        EXPECT_EQ(ReadBytes("to.dat"), c.destinationAfter) << c.name;
+        EXPECT_EQ(Exists("from.dat"), !c.moved) << c.name;
+    }
+    // A file that went meanwhile: the move fails and the file of the new name stays.
+    std::string error;
+    EXPECT_FALSE(MoveSavedFile(PathOf("gone.dat"), PathOf("to.dat"), true, &error));
+    EXPECT_EQ(ReadBytes("to.dat"), std::vector<uint8_t>{1});
+    EXPECT_NE(error.find("gone.dat"), std::string::npos) << error;
+    EXPECT_TRUE(RemoveSavedFile(PathOf("to.dat"), &error));
+    EXPECT_FALSE(Exists("to.dat"));
+    EXPECT_FALSE(RemoveSavedFile(PathOf("to.dat"), &error));
+    EXPECT_NE(error.find("to.dat"), std::string::npos) << error;
+}

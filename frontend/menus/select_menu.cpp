@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "frontend/menus/deck_character_select.h"
 #include "frontend/menus/key_config_menu.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/profile_widgets.h"
-#include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/profile.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_mode.h"
@@ -85,9 +85,8 @@ bool CMenuSelect::Decide(int32_t row) {
             return true;
         case kDecks1P:
         case kDecks2P:
-            // The deck editor is not part of the game yet.
             profileSlot = static_cast<uint8_t>(row - kDecks1P);
-            PushMenu(new MenuNotAvailable("Deck editing"));
+            PushMenu(new CProfileCharacterSelect(GetPlayerProfile(profileSlot)));
             return true;
         case kKeys1P:
             PushMenu(new CProfileKeyConfig(GetPlayerProfile(0), 0));

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frontend/menus/key_config_menu.h"
-#include "frontend/menus/title_menus_standin.h"
+#include "frontend/menus/deck_character_select.h"
 #include "frontend/save/config.h"
 #include "frontend/save/profile.h"
 #include "frontend/scenes/scene_ids.h"
@@ -39,15 +39,15 @@ TEST_F(SelectMenu, EachRowDoesItsPart) {
         int32_t mode, row;
         bool open;
         const char* top;  // the menu pushed over it
-        int32_t keyPlayer;
+        int32_t player;  // whose key configuration or decks
         int32_t request;
         uint8_t state;
     };
     const Case cases[] = {
         {kModeVersusComputer, CMenuSelect::kProfile1P, true, "", -1, kNoSceneRequest, CMenuSelect::kProfilePick},
         {kModeVersusComputer, CMenuSelect::kProfile2P, true, "", -1, kNoSceneRequest, CMenuSelect::kProfilePick},
-        {kModeStory, CMenuSelect::kDecks1P, true, "not available", -1, kNoSceneRequest, CMenuSelect::kItemList},
-        {kModeStory, CMenuSelect::kDecks2P, true, "not available", -1, kNoSceneRequest, CMenuSelect::kItemList},
+        {kModeStory, CMenuSelect::kDecks1P, true, "decks", 0, kNoSceneRequest, CMenuSelect::kItemList},
+        {kModeStory, CMenuSelect::kDecks2P, true, "decks", 1, kNoSceneRequest, CMenuSelect::kItemList},
         {kModeStory, CMenuSelect::kKeys1P, true, "keys", 0, kNoSceneRequest, CMenuSelect::kItemList},
         {kModeStory, CMenuSelect::kKeys2P, true, "keys", -1, kNoSceneRequest, CMenuSelect::kItemList},
         {kModeVersusPlayers, CMenuSelect::kKeys2P, true, "keys", 1, kNoSceneRequest, CMenuSelect::kItemList},
@@ -64,12 +64,13 @@ TEST_F(SelectMenu, EachRowDoesItsPart) {
         EXPECT_EQ(menu.state, c.state) << "row " << c.row;
         EXPECT_EQ(GetSceneRequest(), c.request) << "row " << c.row;
         Menu* top = GetMenuLayer().Stack().Top();
-        if (std::string(c.top) == "not available") {
-            ASSERT_NE(dynamic_cast<MenuNotAvailable*>(top), nullptr) << "row " << c.row;
+        if (std::string(c.top) == "decks") {
+            ASSERT_NE(dynamic_cast<CProfileCharacterSelect*>(top), nullptr) << "row " << c.row;
+            EXPECT_EQ(menu.profileSlot, c.player) << "row " << c.row;
         } else if (std::string(c.top) == "keys") {
             auto* keys = dynamic_cast<CProfileKeyConfig*>(top);
             ASSERT_NE(keys, nullptr) << "row " << c.row;
-            EXPECT_EQ(keys->PlayerIndex(), c.keyPlayer) << "row " << c.row;
+            EXPECT_EQ(keys->PlayerIndex(), c.player) << "row " << c.row;
         } else {
             EXPECT_EQ(top, nullptr) << "row " << c.row;
         }

@@ -9,6 +9,7 @@
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/connect_menu.h"
+#include "frontend/menus/profile_menu.h"
 #include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/system/game_mode.h"
@@ -260,6 +261,8 @@ SceneId CTitle::Decide(int32_t item) {
     }
     if (item == kItemNetwork)
         PushMenu(new CMenuConnect());
+    else if (item == kItemProfile)
+        PushMenu(new CProfileMenu());
     else if (item != kItemQuit)
         PushMenu(new MenuNotAvailable(entry.name));
     return entry.next;

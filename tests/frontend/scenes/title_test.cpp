@@ -13,6 +13,7 @@
 #include "frontend/menus/connect_menu.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
+#include "frontend/menus/profile_menu.h"
 #include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/config.h"
 #include "frontend/save/profile.h"
@@ -151,7 +152,7 @@ TEST_F(TitleScene, EachModeItemBeginsItsModeAndNamesTheNextScene) {
 
 TEST_F(TitleScene, MenusNotBuiltYetSayTheyAreNotAvailableAndCloseOnCancel) {
     const int32_t items[] = {CTitle::kItemReplay, CTitle::kItemMusicRoom, CTitle::kItemRecords,
-                             CTitle::kItemProfile, CTitle::kItemOptions};
+                             CTitle::kItemOptions};
     ToMenu();
     for (int32_t item : items) {
         SelectItem(item);
@@ -379,4 +380,18 @@ TEST_F(TitleScene, TheConnectMenuDesignHoldsItsSevenItems) {
         EXPECT_NE(item, nullptr) << id;
     }
     design.Clear();
+}
+
+TEST_F(TitleScene, ProfilesOpenTheProfileMenuOverTheTitle) {
+    ScopedSaveFolder saves;
+    ToMenu();
+    SelectItem(CTitle::kItemProfile);
+    EXPECT_EQ(Decide(), kSceneTitle);
+    ASSERT_NE(dynamic_cast<CProfileMenu*>(GetMenuLayer().Stack().Top()), nullptr);
+    Cancel();
+    for (int frame = 0; frame < 2; ++frame)
+        Frame();
+    EXPECT_FALSE(IsMenuOpen());
+    // The menu reads the players' profiles again as it goes: while the save folder is the test's.
+    GetMenuLayer().Stack().Clear();
 }

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# End to end: a player makes a profile, edits its decks and plays with it, all from the keyboard.
+# The title's "Profiles" opens the profile menu; "Create" opens the name box, where the name is
+# typed and Enter makes the profile file, which a message confirms. "Edit decks" picks the new
+# profile from the list and opens the fighter tiles; decide on Vantor opens his deck editor with
+# his default deck of 20 cards as thumbnails. The deck filter, decide and left take one copy of
+# the first card out (its thumbnail goes); leaving asks, and Yes is refused with a notice while
+# the deck holds 19 cards. Right puts the copy back, and Yes then saves the profile and closes the
+# editor. Back at the title, "Versus computer" opens the character select, whose select-screen
+# menu gives 1P the new profile; the match with Vantor starts. Each screen is checked by its
+# colours, and the profile file by its presence and its time of writing.
+#
+#   profile_decks.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: profile_decks.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+# The profile menu: its heading's gold frame and the profile list's seat; the highlight bar's
+# middle on a row (0 to 6), under the row's dark backing; the name box's gold frame.
+readonly kProfileMenu=("49 52 $kGold" "353 200 $kGold")
+row_chosen() { echo "290 $((91 + 36 * $1)) 73 63 33"; }
+readonly kNameBox="41 370 $kGold"
+# The shared message window's gold frame (messages and questions).
+readonly kDialog=("201 240 $kGold" "438 240 $kGold")
+# The fighter tiles: the heading's frame and Vantor's tile with its colour mark.
+readonly kFighterTiles=("17 60 $kGold" "20 112 60 60 80")
+# The deck editor: the card panel's frame, the first and the twentieth thumbnail of the deck.
+readonly kDeckEditor="273 250 $kGold"
+readonly kFirstThumbnail="283 240 48 112 192"
+readonly kLastThumbnail="463 270 192 48 80"
+# The character select and the fight, as the versus scripts see them.
+readonly kSelect=("15 100 $kGold" "447 100 $kGold")
+readonly kVantorCard="30 76 60 60 80"
+readonly kSelectMenu="49 84 $kGold"
+readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
+
+profile="$work/game/profile/ace.pf"
+written() { stat -c %y "$profile" 2>/dev/null; }
+
+start_program
+wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
+to_title_menu
+press Up Up Up
+wait_for_picture title-profiles "$(chosen 9)"
+press z
+wait_for_picture profile-menu "${kProfileMenu[@]}" "$(row_chosen 0)"
+
+# Create: the name is typed into the box; Enter is pressed until the message shows (the box takes
+# Enter once it has shown every letter typed).
+press Down Down
+wait_for_picture create-row "$(row_chosen 2)"
+press z
+wait_for_picture name-box "$kNameBox"
+xdotool type --delay 100 "ace"
+deadline=$((SECONDS + 30))
+until shot && matches "${kDialog[@]}"; do
+    ((SECONDS < deadline)) || fail "no message after the name was typed"
+    press Return
+    sleep 0.5
+done
+cp "$work/shot.png" "$work/created.png"
+[[ -f "$profile" ]] || fail "no profile file after the creation was confirmed: $(ls "$work/game/profile")"
+created=$(written)
+press z
+wait_for_picture profile-menu-again "${kProfileMenu[@]}" "$(row_chosen 2)"
+
+# Edit decks: the new profile is first in the list.
+press Up Up
+wait_for_picture edit-decks-row "$(row_chosen 0)"
+press z z
+wait_for_picture fighter-tiles "${kFighterTiles[@]}"
+press z
+wait_for_picture deck-editor "$kDeckEditor" "$kFirstThumbnail" "$kLastThumbnail"
+
+# Left from the first filter lands on the deck's; decide and left take a copy of its first card.
+press Left
+sleep 0.3
+press z Left
+deadline=$((SECONDS + 20))
+while shot && matches "$kLastThumbnail"; do
+    ((SECONDS < deadline)) || fail "the deck kept its twentieth card"
+    sleep 0.1
+done
+cp "$work/shot.png" "$work/deck-of-19.png"
+# Decide ends the change; cancel asks to leave; Yes is refused with a notice.
+press z x
+wait_for_picture leave-question "${kDialog[@]}"
+press Left z
+sleep 0.5
+wait_for_picture not-twenty-notice "${kDialog[@]}"
+press z
+sleep 0.5
+shot && matches "${kDialog[@]}" && fail "the notice did not close"
+[[ "$(written)" == "$created" ]] || fail "a deck of 19 cards was saved"
+# The copy goes back; leaving with Yes saves and closes the editor.
+press z Right
+wait_for_picture deck-of-20 "$kDeckEditor" "$kLastThumbnail"
+press z x
+wait_for_picture leave-question-again "${kDialog[@]}"
+press Left z
+wait_for_picture fighter-tiles-again "${kFighterTiles[@]}"
+[[ "$(written)" != "$created" ]] || fail "the decks were not saved"
+
+# Cancel through the tiles, the picker and the menu back to the title.
+press x
+sleep 0.3
+press x
+wait_for_picture profile-menu-closing "${kProfileMenu[@]}" "$(row_chosen 0)"
+press x
+wait_for_picture title-after-profiles "$(chosen 9)"
+
+# Versus computer with the new profile for 1P.
+press Down Down Down Down Down
+wait_for_picture title-versus "$(chosen 2)"
+press z
+wait_for_picture character-select "${kSelect[@]}"
+press c
+wait_for_picture select-menu "$kSelectMenu"
+press z z
+sleep 0.5
+press x
+wait_for_picture character-select-again "${kSelect[@]}"
+grep -q "ace.pf" "$work/game/configzq.dat" 2>/dev/null || fail "the settings do not name 1P's new profile"
+for _ in 1 2 3 4 5; do
+    shot && matches "$kVantorCard" && break
+    press Right
+    sleep 0.3
+done
+wait_for_picture select-vantor "${kSelect[@]}" "$kVantorCard"
+press z z z z
+wait_for_picture stage-panel "121 201 255 255 255"
+sleep 1.5
+press z
+wait_for_picture fight "${kFight[@]}"
+
+kill "$pid" 2>/dev/null
+echo "a profile was typed, its deck edited and saved, and it played a versus match"
+exit 0

@@ -33,6 +33,7 @@ row_chosen() { echo "290 $((91 + 36 * $1)) 73 63 33"; }
 readonly kNameBox="41 370 $kGold"
 # The shared message window's gold frame (messages and questions).
 readonly kDialog=("201 240 $kGold" "438 240 $kGold")
+readonly kAnswers="380 262"
 # The fighter tiles: the heading's frame and Vantor's tile with its colour mark.
 readonly kFighterTiles=("17 60 $kGold" "20 112 60 60 80")
 # The deck editor: the card panel's frame, the first and the twentieth thumbnail of the deck.
@@ -44,6 +45,15 @@ readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 readonly kVantorCard="30 76 60 60 80"
 readonly kSelectMenu="49 84 $kGold"
 readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
+
+# Keys that must reach the game in separate frames, even on a busy machine.
+taps() {
+    local key
+    for key in "$@"; do
+        press "$key"
+        sleep 0.3
+    done
+}
 
 profile="$work/game/profile/ace.pf"
 written() { stat -c %y "$profile" 2>/dev/null; }
@@ -78,44 +88,49 @@ wait_for_picture profile-menu-again "${kProfileMenu[@]}" "$(row_chosen 2)"
 # Edit decks: the new profile is first in the list.
 press Up Up
 wait_for_picture edit-decks-row "$(row_chosen 0)"
-press z z
+taps z z
 wait_for_picture fighter-tiles "${kFighterTiles[@]}"
 press z
 wait_for_picture deck-editor "$kDeckEditor" "$kFirstThumbnail" "$kLastThumbnail"
 
 # Left from the first filter lands on the deck's; decide and left take a copy of its first card.
-press Left
-sleep 0.3
-press z Left
+taps Left z Left
 deadline=$((SECONDS + 20))
 while shot && matches "$kLastThumbnail"; do
     ((SECONDS < deadline)) || fail "the deck kept its twentieth card"
     sleep 0.1
 done
 cp "$work/shot.png" "$work/deck-of-19.png"
-# Decide ends the change; cancel asks to leave; Yes is refused with a notice.
-press z x
+# Decide ends the change; cancel asks to leave; Yes is refused with a notice, which shows no
+# answers under its text.
+taps z x
 wait_for_picture leave-question "${kDialog[@]}"
-press Left z
-sleep 0.5
-wait_for_picture not-twenty-notice "${kDialog[@]}"
+question_answers=$(pixels "$kAnswers")
+taps Left z
+deadline=$((SECONDS + 30))
+until shot && matches "${kDialog[@]}" && [[ "$(pixels "$kAnswers")" != "$question_answers" ]]; do
+    ((SECONDS < deadline)) || fail "no notice after Yes with 19 cards"
+    sleep 0.1
+done
+cp "$work/shot.png" "$work/not-twenty-notice.png"
 press z
-sleep 0.5
-shot && matches "${kDialog[@]}" && fail "the notice did not close"
+deadline=$((SECONDS + 30))
+while shot && matches "${kDialog[@]}"; do
+    ((SECONDS < deadline)) || fail "the notice did not close"
+    sleep 0.1
+done
 [[ "$(written)" == "$created" ]] || fail "a deck of 19 cards was saved"
 # The copy goes back; leaving with Yes saves and closes the editor.
-press z Right
+taps z Right
 wait_for_picture deck-of-20 "$kDeckEditor" "$kLastThumbnail"
-press z x
+taps z x
 wait_for_picture leave-question-again "${kDialog[@]}"
-press Left z
+taps Left z
 wait_for_picture fighter-tiles-again "${kFighterTiles[@]}"
 [[ "$(written)" != "$created" ]] || fail "the decks were not saved"
 
 # Cancel through the tiles, the picker and the menu back to the title.
-press x
-sleep 0.3
-press x
+taps x x
 wait_for_picture profile-menu-closing "${kProfileMenu[@]}" "$(row_chosen 0)"
 press x
 wait_for_picture title-after-profiles "$(chosen 9)"
@@ -127,15 +142,13 @@ press z
 wait_for_picture character-select "${kSelect[@]}"
 press c
 wait_for_picture select-menu "$kSelectMenu"
-press z z
-sleep 0.5
-press x
+taps z z x
 wait_for_picture character-select-again "${kSelect[@]}"
 grep -q "ace.pf" "$work/game/configzq.dat" 2>/dev/null || fail "the settings do not name 1P's new profile"
 for _ in 1 2 3 4 5; do
     shot && matches "$kVantorCard" && break
     press Right
-    sleep 0.3
+    sleep 0.6
 done
 wait_for_picture select-vantor "${kSelect[@]}" "$kVantorCard"
 press z z z z

@@ -272,7 +272,7 @@ TEST_F(ProfileMenu, RenameMovesTheFileAndReplacesAnotherOnlyAfterYes) {
     EXPECT_EQ(Marker("def.pf"), 5);
 }
 
-TEST_F(ProfileMenu, DecksAndKeysOpenOnALoadedCopyAndAVanishedProfileIsReported) {
+TEST_F(ProfileMenu, DecksAndKeysOpenOnALoadedCopyAndAVanishedOrDamagedProfileIsReported) {
     WriteProfile("abc.pf", 5);
     WriteProfile("def.pf", 6);
     CProfileMenu* menu = new CProfileMenu();
@@ -293,9 +293,18 @@ TEST_F(ProfileMenu, DecksAndKeysOpenOnALoadedCopyAndAVanishedProfileIsReported) 
     EXPECT_NE(MenuDialogText().find("def.pf"), std::string::npos) << MenuDialogText();
     EXPECT_FALSE(GetMenuLayer().profileList.Contains("def.pf")) << "the list is made again";
     Decide(*menu);
+    // A file damaged meanwhile is kept aside, not lost, and reported.
+    std::ofstream(folder / "profile" / "abc.pf") << "not a profile";
+    Pick(*menu, "abc.pf");
+    EXPECT_EQ(GetMenuLayer().Stack().Top(), menu);
+    EXPECT_NE(MenuDialogText().find("damaged"), std::string::npos) << MenuDialogText();
+    EXPECT_TRUE(Exists("abc.pf.bad"));
+    Decide(*menu);
     Cancel(*menu);
     EXPECT_EQ(menu->mode, CProfileMenu::kList);
 
+    WriteProfile("abc.pf", 5);
+    OpenProfilePicker();
     Enter(*menu, 1);
     Pick(*menu, "abc.pf");
     auto* keys = dynamic_cast<CProfileKeyConfig*>(GetMenuLayer().Stack().Top());

@@ -78,7 +78,7 @@ public:
         kShotNormal,   // quessa_shot_normals.cpp
         kRisingSkill,  // quessa_skills_rising.cpp
         kHeldShot,     // quessa_skills_held.cpp
-        kSpellCard,    // quessa_spell_cards.cpp
+        kSpellCard,    // quessa_spell_cards.cpp, quessa_spell_cards_later.cpp
         kCommon,       // the framework's common actions
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -127,10 +127,14 @@ public:
     // Their start values; false for any other id.
     bool StartHeldShot();
 
-    // ---- quessa_spell_cards.cpp: the spell cards 600-607 ----
+    // ---- quessa_spell_cards.cpp: the spell cards 600-607 (and the dispatch of the later ones) ----
     void UpdateSpellCard();
     // Their start values; false for any other id.
     bool StartSpellCard();
+
+    // ---- quessa_spell_cards_later.cpp: the spell cards 608-614 and 658 ----
+    void UpdateLaterSpellCard();
+    bool StartLaterSpellCard();
 
     // ---- quessa_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

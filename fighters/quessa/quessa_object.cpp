@@ -189,6 +189,9 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {851, &QuessaObject::UpdateSweepingLaser}, {852, &QuessaObject::UpdateThickLaser},
     {853, &QuessaObject::UpdateAimedLaser},    {854, &QuessaObject::UpdateOrbCircle},
     {855, &QuessaObject::UpdateDashGlow},      {857, &QuessaObject::UpdateGiant},
+    {858, &QuessaObject::UpdateHomingStar},    {859, &QuessaObject::UpdateFallingStar},
+    {861, &QuessaObject::UpdateWheel},         {862, &QuessaObject::UpdateBomb},
+    {863, &QuessaObject::UpdatePausedBomb},    {864, &QuessaObject::UpdateGiantBomb},
     {990, &QuessaObject::UpdateBackdrop},
 };
 
@@ -204,7 +207,7 @@ void QuessaObject::OnActionStart() {
             row->values(*this);
             return;
         }
-        if (StartRisingSkillObject() || StartHeldShotObject() || StartSpellCardObject())
+        if (StartRisingSkillObject() || StartHeldShotObject() || StartSpellCardObject() || StartLaterSpellCardObject())
             return;
     }
     if (action == kSparkleEmitter) {

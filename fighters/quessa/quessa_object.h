@@ -103,9 +103,16 @@ public:
     void UpdateBottle();       // 820
     void UpdatePillarFlask();  // 821
     void UpdateFusedBomb();    // 822
-    void UpdateCurvingOrb();   // 825
-    void UpdateGreatBeam();    // 826
-    void UpdateBladeBall();    // 827
+    // The fused bomb's start values (by sequence: thrown, blast, debris), shared with the giant
+    // bomb 864.
+    void StartFusedBomb();
+    // The fused bomb's roll, shared with the giant bomb 864: batted by her swings, spinning,
+    // falling, slowing on the floor, bouncing off it and the stage edges, and glowing from 120
+    // frames on (its glow holds at full from 184 frames when glowHolds).
+    void RollFusedBomb(bool glowHolds);
+    void UpdateCurvingOrb();  // 825
+    void UpdateGreatBeam();   // 826
+    void UpdateBladeBall();   // 827
 
     // ---- quessa_objects_spell_cards.cpp: the objects of the spell cards 600-607 ----
     // Start values of 850 to 857 and 990; false for other ids.
@@ -121,6 +128,16 @@ public:
     // The parts of 854, each false when the object died.
     bool UpdateCirclingOrb();
     bool UpdateOrbBeam(bool hits);
+
+    // ---- quessa_objects_spell_cards_later.cpp: the objects of the spell cards 608-614 ----
+    // Start values of 858 to 864; false for other ids.
+    bool StartLaterSpellCardObject();
+    void UpdateHomingStar();   // 858
+    void UpdateFallingStar();  // 859
+    void UpdateWheel();        // 861
+    void UpdateBomb();         // 862
+    void UpdatePausedBomb();   // 863
+    void UpdateGiantBomb();    // 864
 
     // Helpers of the skill objects.
     // Draw layers: in front of the fighters, and behind them (-1).

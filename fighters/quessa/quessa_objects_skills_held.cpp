@@ -130,18 +130,7 @@ bool QuessaObject::StartHeldShotObject() {
             return true;
         case 822:
             skillIndex = 10;
-            shared_objects::EnterChosenSequence(*this);
-            if (sequenceIndex == 0) {
-                vx = P(0);
-                vy = P(1);
-                shadow = 1;
-                shadowHeight = -6.0f;
-            } else if (sequenceIndex == 1) {
-                hitCounter = 1;
-            } else if (sequenceIndex == 2) {
-                SetScale(*this, 1.0f + 0.01f * U32Mod(100));
-                rotationZ = U32Mod(360);
-            }
+            StartFusedBomb();
             return true;
         case 825:
             skillIndex = 3;
@@ -485,6 +474,51 @@ void TryBat(QuessaObject& o) {
 
 }  // namespace
 
+void QuessaObject::StartFusedBomb() {
+    shared_objects::EnterChosenSequence(*this);
+    if (sequenceIndex == 0) {
+        vx = P(0);
+        vy = P(1);
+        shadow = 1;
+        shadowHeight = -6.0f;
+    } else if (sequenceIndex == 1) {
+        hitCounter = 1;
+    } else if (sequenceIndex == 2) {
+        SetScale(*this, 1.0f + 0.01f * U32Mod(100));
+        rotationZ = U32Mod(360);
+    }
+}
+
+void QuessaObject::RollFusedBomb(bool glowHolds) {
+    TryBat(*this);
+    rotationZ += 8.0f;
+    const float floor = GetFloorHeight();
+    if (floor < y)
+        vy -= 0.35f;
+    else
+        vx = vx > 0.0f ? std::max(0.0f, vx - 0.1f) : std::min(0.0f, vx + 0.1f);
+    if (vy < 0.0f && floor >= y) {
+        PlayOwnerSound(kOwnSoundBounce);
+        if (vy > -2.0f) {
+            vy = 0.0f;
+        } else {
+            vx *= 0.85f;
+            vy *= -0.8f;
+        }
+    }
+    const float nextX = x + static_cast<float>(direction) * vx;
+    if (nextX > 1280.0f || nextX < 0.0f) {
+        PlayOwnerSound(kOwnSoundBounce);
+        vx *= -0.8f;
+    }
+    if (sequenceElapsed >= 120) {
+        if (filterMode == 0)
+            filterMode = 3;
+        const int32_t glow = glowHolds && sequenceElapsed >= 184 ? 255 : (4 * (sequenceElapsed - 120)) % 256;
+        shared_objects::SetFilterRgb(*this, glow, glow, glow);
+    }
+}
+
 void QuessaObject::UpdateFusedBomb() {
     if (hitResult == kHitClashOverrun) {
         Die();
@@ -494,33 +528,7 @@ void QuessaObject::UpdateFusedBomb() {
         case 0: {
             if (Shatter(0, 4, 5))
                 return;
-            TryBat(*this);
-            rotationZ += 8.0f;
-            const float floor = GetFloorHeight();
-            if (floor < y)
-                vy -= 0.35f;
-            else
-                vx = vx > 0.0f ? std::max(0.0f, vx - 0.1f) : std::min(0.0f, vx + 0.1f);
-            if (vy < 0.0f && floor >= y) {
-                PlayOwnerSound(kOwnSoundBounce);
-                if (vy > -2.0f) {
-                    vy = 0.0f;
-                } else {
-                    vx *= 0.85f;
-                    vy *= -0.8f;
-                }
-            }
-            const float nextX = x + static_cast<float>(direction) * vx;
-            if (nextX > 1280.0f || nextX < 0.0f) {
-                PlayOwnerSound(kOwnSoundBounce);
-                vx *= -0.8f;
-            }
-            if (sequenceElapsed >= 120) {
-                if (filterMode == 0)
-                    filterMode = 3;
-                const int32_t glow = (4 * (sequenceElapsed - 120)) % 256;
-                shared_objects::SetFilterRgb(*this, glow, glow, glow);
-            }
+            RollFusedBomb(false);
             if (sequenceElapsed < 180) {
                 Move();
                 break;

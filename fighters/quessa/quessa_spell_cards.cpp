@@ -17,14 +17,11 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/quessa/quessa.h"
+#include "fighters/quessa/quessa_action_steps.h"
+
+using namespace quessa_steps;
 
 namespace {
-
-constexpr int8_t kSpellPicture = 5;
-constexpr int16_t kPictureFrames = 2;
-constexpr int32_t kEffectDust = 127;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 
 constexpr int16_t kSparkle = 810;
 constexpr int16_t kSkillGlow = 849;
@@ -36,37 +33,6 @@ constexpr int16_t kRingOrb = 854;
 constexpr int16_t kDashGlow = 855;
 constexpr int16_t kGiant = 857;
 constexpr int16_t kBackdrop = 990;
-
-void ShowPicture(Quessa& f) {
-    f.SetSpellBackground(kSpellPicture, kPictureFrames);
-}
-
-// CheckGroundLost and the picture, the frame part most cards share; false when she fell.
-bool SpellFrame(Quessa& f) {
-    if (f.CheckGroundLost())
-        return false;
-    ShowPicture(f);
-    return true;
-}
-
-bool StepToStand(Quessa& f) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(kActionStand);
-    return true;
-}
-
-void LandOnFloor(Quessa& f) {
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-}
-
-float PointX(const Quessa& f) {
-    return f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint)));
-}
-float PointY(const Quessa& f) {
-    return f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint));
-}
 
 // Three objects of one kind at one point, starting in sequences 0, 2 and 4 (the head and its
 // glows), with the angle given.
@@ -412,7 +378,7 @@ bool Quessa::StartSpellCard() {
             actionCounters[0] = 0;
             return true;
         default:
-            return false;
+            return StartLaterSpellCard();
     }
 }
 
@@ -443,7 +409,7 @@ void Quessa::UpdateSpellCard() {
             UpdateGiantCharge(*this);
             return;
         default:
-            UpdateFallback();
+            UpdateLaterSpellCard();
             return;
     }
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "engine/input/input_types.h"
 #include "engine/util/math.h"
 #include "fighters/quessa/quessa_object.h"
@@ -133,6 +134,11 @@ TEST_F(QuessaSpellCards, EachCardFromTheHandDeclaresOnceSpendsItsCardAndEnds) {
         {203, true, 603, 853, 13, kActionStand},  {204, false, 604, 854, 5, kActionStand},
         {205, false, 605, 855, 1, kActionStand},  {205, true, 605, 855, 1, kActionStand},
         {206, false, 606, 849, 1, kActionStand},  {207, false, 607, 857, 3, kActionStand},
+        {208, false, 608, 858, 4, kActionStand},  {208, true, 658, 858, 4, kActionStand},
+        {209, false, 609, 859, 19, kActionStand}, {210, false, 610, 861, 60, kActionStand},
+        {211, false, 611, 861, 1, kActionStand},  {211, true, 611, 861, 1, kActionStand},
+        {212, false, 612, 862, 5, kActionStand},  {213, false, 613, 863, 1, kActionStand},
+        {214, false, 614, 864, 1, kActionStand},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : ""));
@@ -144,6 +150,9 @@ TEST_F(QuessaSpellCards, EachCardFromTheHandDeclaresOnceSpendsItsCardAndEnds) {
         EXPECT_EQ(fighter->hand.front().id, 100);
         EXPECT_EQ(effects.Count(115), 1) << "one declaration flash";
         EXPECT_GE(Of(c.object).size(), c.count);
+        // 658 falls from its last sequence and lands.
+        for (int frame = 0; frame < 200 && fighter->action != c.endsIn; ++frame)
+            Step();
         EXPECT_EQ(fighter->action, c.endsIn);
         EXPECT_EQ(fighter->y, 0.0f);
     }
@@ -388,6 +397,145 @@ TEST_F(QuessaSpellCards, TheRingsOrbsAreDrawnBehindHerOnTheFarSideOnly) {
     }
     EXPECT_EQ(layersSeen.size(), 2u);
     EXPECT_GT(fighter->actionValues[0], 0.0f) << "the spin the beams turn by";
+}
+
+// ---- the later cards ----
+
+TEST_F(QuessaSpellCards, TheStreamsShotsFollowTheWaveEveryFourthFrame) {
+    PlayFromHand(208);
+    ASSERT_EQ(fighter->action, 608);
+    RunCard(608);
+    const std::vector<Made> stars = Of(858);
+    std::vector<Made> thrown;
+    // The stars fly at 10 and faster; their fading copies stand still.
+    for (const Made& m : stars)
+        if (m.sequence < 4 && m.p1 >= 10.0f)
+            thrown.push_back(m);
+    ASSERT_GE(thrown.size(), 4u);
+    // Seen after their first frame, in which they may turn by up to a degree toward the opponent.
+    const float expected[] = {0.0f, 17.3205f, -17.3205f, 0.0f};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(thrown[i].p0, expected[i], 1.0f) << i;
+        if (i > 0) {
+            EXPECT_EQ(thrown[i].frame - thrown[i - 1].frame, 4);
+        }
+    }
+}
+
+TEST_F(QuessaSpellCards, TheWheelsKeepTheForecastAndShowNoPicture) {
+    const int32_t forecast = BattleStateInstance.forecastWeather;
+    const int32_t weather = BattleStateInstance.weather;
+    BattleStateInstance.weather = kWeatherNone;
+    BattleStateInstance.forecastWeather = 3;
+    PlayFromHand(210);
+    ASSERT_EQ(fighter->action, 610);
+    bool picture = false;
+    for (int frame = 0; frame < 400 && fighter->action == 610; ++frame) {
+        Step();
+        picture = picture || fighter->spellBackgroundTimer > 0;
+    }
+    EXPECT_EQ(effects.Count(115), 1);
+    EXPECT_EQ(BattleStateInstance.forecastWeather, 3);
+    EXPECT_FALSE(picture);
+    // One object a frame for 60 frames, in sequences 0..3 by turn: a wheel every fourth frame.
+    EXPECT_GE(Of(861).size(), 60u);
+    EXPECT_GE(Of(861, 0).size(), 15u);
+    // Any other card moves the forecast on.
+    PlayFromHand(209);
+    RunCard(609);
+    EXPECT_EQ(BattleStateInstance.forecastWeather, 4);
+    BattleStateInstance.forecastWeather = forecast;
+    BattleStateInstance.weather = weather;
+}
+
+TEST_F(QuessaSpellCards, TheAimedWheelHopsBackAndSlidesUntilItLands) {
+    for (const bool air : {false, true}) {
+        SCOPED_TRACE(air ? "in the air" : "on the floor");
+        PlayFromHand(211, air);
+        ASSERT_EQ(fighter->action, 611);
+        for (int frame = 0; frame < 100 && fighter->sequenceIndex != 1; ++frame)
+            Step();
+        ASSERT_EQ(fighter->sequenceIndex, 1);
+        EXPECT_FLOAT_EQ(fighter->vx, -25.0f);
+        ASSERT_EQ(Of(861, 0).size(), 1u);
+        EXPECT_FLOAT_EQ(Of(861, 0)[0].p1, 25.0f);
+        float slowest = -25.0f;
+        while (fighter->action == 611 && fighter->sequenceIndex < 3) {
+            Step();
+            if (fighter->sequenceIndex < 3)
+                slowest = std::max(slowest, fighter->vx);
+        }
+        EXPECT_FLOAT_EQ(slowest, -1.0f);
+        EXPECT_EQ(fighter->y, 0.0f);
+    }
+}
+
+TEST_F(QuessaSpellCards, TheFallingStarComesDownAboveTheOpponent) {
+    opponentX = 1000.0f;
+    PlayFromHand(209);
+    QuessaObject* star = nullptr;
+    for (int frame = 0; frame < 100 && star == nullptr; ++frame) {
+        Step();
+        for (CharacterObjectExBase* o : Objects(859))
+            if (o->sequenceIndex == 5)
+                star = static_cast<QuessaObject*>(o);
+    }
+    ASSERT_NE(star, nullptr);
+    for (int frame = 0; frame < 200 && star->alive != 0 && star->sequenceIndex == 5; ++frame)
+        Step();
+    ASSERT_EQ(star->sequenceIndex, 6);
+    EXPECT_FLOAT_EQ(star->x, dummy->x);
+    EXPECT_FLOAT_EQ(star->y, 960.0f);
+    EXPECT_FLOAT_EQ(star->rotationZ, 90.0f);
+    for (int frame = 0; frame < 100 && star->alive != 0; ++frame)
+        Step();
+    EXPECT_EQ(star->alive, 0);
+    size_t blasts = 0;
+    for (CharacterObjectExBase* o : Objects(859))
+        blasts += o->sequenceIndex == 1 ? 1 : 0;
+    EXPECT_EQ(blasts, 1u) << "its blast where it fell";
+}
+
+TEST_F(QuessaSpellCards, TheBombFromThePauseFliesAndBurstsWhereItLands) {
+    PlayFromHand(213);
+    ASSERT_EQ(fighter->action, 613);
+    QuessaObject* bomb = nullptr;
+    for (int frame = 0; frame < 100 && bomb == nullptr; ++frame) {
+        Step();
+        const std::vector<CharacterObjectExBase*> found = Objects(863);
+        if (!found.empty())
+            bomb = static_cast<QuessaObject*>(found.front());
+    }
+    ASSERT_NE(bomb, nullptr);
+    const float startX = bomb->x;
+    for (int frame = 0; frame < 200 && bomb->alive != 0; ++frame)
+        Step();
+    EXPECT_EQ(bomb->alive, 0);
+    ASSERT_FALSE(Objects(862).empty());
+    EXPECT_GT(Objects(862).front()->x, startX);
+}
+
+TEST_F(QuessaSpellCards, AHomingStarThatNeverConnectsLives241Frames) {
+    PlayFromHand(208);
+    QuessaObject* star = nullptr;
+    for (int frame = 0; frame < 200 && star == nullptr; ++frame) {
+        Step();
+        for (CharacterObjectExBase* o : Objects(858))
+            if (o->sequenceIndex < 4 && o->frameIndex == 0)
+                star = static_cast<QuessaObject*>(o);
+    }
+    ASSERT_NE(star, nullptr);
+    // Kept on the stage, clear of the opponent, it runs its flying frame out (it stands still
+    // while the declaration holds the opponent).
+    for (int frame = 0; frame < 100 && fighter->opponentFreeze != 0; ++frame)
+        Step();
+    int lived = star->frameTimer;
+    for (; lived < 400 && star->alive != 0; ++lived) {
+        star->x = 640.0f;
+        star->y = 400.0f;
+        Step();
+    }
+    EXPECT_NEAR(lived, 241, 2);
 }
 
 }  // namespace

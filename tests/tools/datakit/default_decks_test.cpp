@@ -19,8 +19,9 @@ TEST_F(DefaultDecksInTheDataSet, EverySelectableFighterHasTwentyCards) {
         LoadDefaultDeck(deck, character);
         ASSERT_EQ(deck.size(), 20u) << character;
         EXPECT_EQ(deck.front(), 100) << character;
-        // Vantor's deck holds only spell cards his hand plays, Quessa's only her skill cards.
-        EXPECT_EQ(deck.back(), character == 0 ? 206 : character == 1 ? 111 : 203) << character;
+        // Vantor's deck holds only spell cards his hand plays, Quessa's her skill cards and then her
+        // spell cards.
+        EXPECT_EQ(deck.back(), character == 0 ? 206 : character == 1 ? 214 : 203) << character;
     }
 }
 

@@ -9,11 +9,12 @@
 using namespace quessa_pattern;
 
 // Quessa's cards: the skill cards 100-111 of her four slots (three variants each) and her spell
-// cards 200-219; the default deck is built from the skill cards her moves play.
+// cards 200-219; the default deck holds the base skill cards of the four slots and a spread of her
+// spell cards, so that a new player meets both.
 DATAKIT_FIGHTER_CARDS(Quessa, 1) {
     return {12,
             {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219},
-            {100, 100, 100, 100, 101, 101, 102, 102, 103, 103, 104, 104, 105, 105, 106, 107, 108, 109, 110, 111}};
+            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 200, 201, 203, 205, 208, 209, 210, 211, 212, 214}};
 }
 
 namespace {
@@ -27,6 +28,7 @@ PatternManifest QuessaPatternManifest() {
     AddQuessaSkillActions(manifest);
     AddQuessaSkillObjectActions(manifest);
     AddQuessaSpellCardActions(manifest);
+    AddQuessaLaterSpellCardActions(manifest);
     AddQuessaSupportObjects(manifest);
     return manifest;
 }

@@ -20,6 +20,12 @@ struct Shape {
 };
 // An object action of one sequence per shape.
 PatternAction Object(int32_t id, std::initializer_list<Shape> shapes);
+
+// Sequences of a spell card (quessa_pattern_spell_cards.cpp): every sequence carries the spell
+// level. Frames of one pose played once or looping, and played once with the spawn point on each.
+PatternSequence SpellOnce(Pose pose, std::initializer_list<int16_t> durations);
+PatternSequence SpellLoop(Pose pose, std::initializer_list<int16_t> durations);
+PatternSequence SpellPointed(Pose pose, std::initializer_list<int16_t> durations, int32_t forward, int32_t up);
 }  // namespace quessa_pattern
 
 // quessa_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 220-226.
@@ -37,5 +43,7 @@ void AddQuessaSkillObjectActions(PatternManifest& manifest);
 // quessa_pattern_spell_cards.cpp: the spell cards 600-607, their objects 850-857 and the backdrop
 // 990.
 void AddQuessaSpellCardActions(PatternManifest& manifest);
+// quessa_pattern_spell_cards_later.cpp: the spell cards 608-614 and 658 and their objects 858-864.
+void AddQuessaLaterSpellCardActions(PatternManifest& manifest);
 // quessa_pattern_support.cpp: the guard glint 998 and the scenario object 999.
 void AddQuessaSupportObjects(PatternManifest& manifest);

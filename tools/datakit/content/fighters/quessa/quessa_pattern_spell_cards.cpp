@@ -26,12 +26,6 @@ constexpr ObjectHit kAimedLaser{{0, -40, 700, 40}, 60, 10, 2};
 constexpr ObjectHit kOrbBeam{{0, -35, 60, 35}, 50, 10, 2};
 constexpr ObjectHit kGiant{{-160, -200, 160, 300}, 1200, 30, 10};
 
-PatternSequence Once(Pose pose, std::initializer_list<int16_t> durations) {
-    return Run(Frames(pose, durations), kLevelSpell);
-}
-PatternSequence Looping(Pose pose, std::initializer_list<int16_t> durations) {
-    return Loop(Frames(pose, durations), kLevelSpell);
-}
 // A looping sequence whose every frame strikes.
 PatternSequence Striking(Pose pose, int frames, const Hit& hit) {
     std::vector<PatternFrame> all;
@@ -39,15 +33,8 @@ PatternSequence Striking(Pose pose, int frames, const Hit& hit) {
         all.push_back(Active(pose, 2, hit));
     return Loop(std::move(all), kLevelSpell);
 }
-// The frames of a sequence, the spawn point on each.
-PatternSequence PointedOnce(Pose pose, std::initializer_list<int16_t> durations, int32_t forward, int32_t up) {
-    std::vector<PatternFrame> frames;
-    for (const int16_t d : durations)
-        frames.push_back(WithSpawnPoint(PoseFrame(pose, d), forward, up));
-    return Run(std::move(frames), kLevelSpell);
-}
 PatternSequence PointedLoop(Pose pose, std::initializer_list<int16_t> durations, int32_t forward, int32_t up) {
-    PatternSequence sequence = PointedOnce(pose, durations, forward, up);
+    PatternSequence sequence = SpellPointed(pose, durations, forward, up);
     sequence.loop = 1;
     return sequence;
 }
@@ -56,25 +43,28 @@ void AddCards(PatternManifest& manifest) {
     const Pose stand = kPoseStand;
     const Pose air = kPoseJump;
     for (int32_t id : {600, 601})
-        manifest.actions.push_back({id, {Once(stand, {3, 3, 3, 3}), Looping(stand, {4, 4}), Once(stand, {4, 6})}});
-    manifest.actions.push_back({602, {Once(stand, {3, 3, 3, 3}), Looping(stand, {4, 4}), Once(stand, {4, 6})}});
+        manifest.actions.push_back(
+            {id, {SpellOnce(stand, {3, 3, 3, 3}), SpellLoop(stand, {4, 4}), SpellOnce(stand, {4, 6})}});
     manifest.actions.push_back(
-        {603,
-         {Once(stand, {3, 3, 3, 3, 3}), Once(air, {2, 2, 2, 2, 2, 2, 2, 2, 2, 3}), Once(air, {3, 3, 3, 3}),
-          Looping(air, {4, 4}), Once(air, {3, 3, 3}), Looping(air, {4}), Once(kPoseCrouch, {4, 6})}});
+        {602, {SpellOnce(stand, {3, 3, 3, 3}), SpellLoop(stand, {4, 4}), SpellOnce(stand, {4, 6})}});
+    manifest.actions.push_back({603,
+                                {SpellOnce(stand, {3, 3, 3, 3, 3}), SpellOnce(air, {2, 2, 2, 2, 2, 2, 2, 2, 2, 3}),
+                                 SpellOnce(air, {3, 3, 3, 3}), SpellLoop(air, {4, 4}), SpellOnce(air, {3, 3, 3}),
+                                 SpellLoop(air, {4}), SpellOnce(kPoseCrouch, {4, 6})}});
     manifest.actions.push_back(
         {604,
-         {Once(stand, {3, 3, 3}), PointedOnce(stand, {4, 4}, 0, 120), PointedOnce(stand, {3, 3, 3, 3}, 0, 120),
-          PointedLoop(stand, {4, 4}, 0, 120), PointedLoop(stand, {4, 4}, 0, 120), Once(stand, {4, 6})}});
+         {SpellOnce(stand, {3, 3, 3}), SpellPointed(stand, {4, 4}, 0, 120), SpellPointed(stand, {3, 3, 3, 3}, 0, 120),
+          PointedLoop(stand, {4, 4}, 0, 120), PointedLoop(stand, {4, 4}, 0, 120), SpellOnce(stand, {4, 6})}});
     manifest.actions.push_back({605,
-                                {Once(stand, {3, 3, 3, 3}), Striking(stand, 2, kDashBody), Once(air, {4, 4}),
-                                 Looping(air, {4}), Once(kPoseCrouch, {4, 6})}});
+                                {SpellOnce(stand, {3, 3, 3, 3}), Striking(stand, 2, kDashBody), SpellOnce(air, {4, 4}),
+                                 SpellLoop(air, {4}), SpellOnce(kPoseCrouch, {4, 6})}});
     manifest.actions.push_back({606,
-                                {Once(kPoseCrouch, {3, 3, 3, 3, 3}), Striking(air, 2, kRisingBody), Once(air, {4, 4}),
-                                 Looping(air, {4}), Once(kPoseCrouch, {4, 6})}});
-    manifest.actions.push_back({607,
-                                {Once(stand, {3, 3, 3}), Looping(air, {4, 4}), Loop({GoneFrame(air, 4)}, kLevelSpell),
-                                 Looping(air, {4}), Once(kPoseCrouch, {4, 6})}});
+                                {SpellOnce(kPoseCrouch, {3, 3, 3, 3, 3}), Striking(air, 2, kRisingBody),
+                                 SpellOnce(air, {4, 4}), SpellLoop(air, {4}), SpellOnce(kPoseCrouch, {4, 6})}});
+    manifest.actions.push_back(
+        {607,
+         {SpellOnce(stand, {3, 3, 3}), SpellLoop(air, {4, 4}), Loop({GoneFrame(air, 4)}, kLevelSpell),
+          SpellLoop(air, {4}), SpellOnce(kPoseCrouch, {4, 6})}});
 }
 
 // The frames of the action's sequence 0 turn their attack boxes with the object (the lasers aim
@@ -134,3 +124,22 @@ void AddQuessaSpellCardActions(PatternManifest& manifest) {
     AddCards(manifest);
     AddObjects(manifest);
 }
+
+namespace quessa_pattern {
+
+PatternSequence SpellOnce(Pose pose, std::initializer_list<int16_t> durations) {
+    return Run(Frames(pose, durations), kLevelSpell);
+}
+
+PatternSequence SpellLoop(Pose pose, std::initializer_list<int16_t> durations) {
+    return Loop(Frames(pose, durations), kLevelSpell);
+}
+
+PatternSequence SpellPointed(Pose pose, std::initializer_list<int16_t> durations, int32_t forward, int32_t up) {
+    std::vector<PatternFrame> frames;
+    for (const int16_t d : durations)
+        frames.push_back(WithSpawnPoint(PoseFrame(pose, d), forward, up));
+    return Run(std::move(frames), kLevelSpell);
+}
+
+}  // namespace quessa_pattern

@@ -132,7 +132,7 @@ public:
     // Their start values; false for any other id.
     bool StartSpellCard();
 
-    // ---- quessa_spell_cards_later.cpp: the spell cards 608-614 and 658 ----
+    // ---- quessa_spell_cards_later.cpp: the spell cards 608-615, 619 and 658 ----
     void UpdateLaterSpellCard();
     bool StartLaterSpellCard();
 

@@ -192,6 +192,7 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {858, &QuessaObject::UpdateHomingStar},    {859, &QuessaObject::UpdateFallingStar},
     {861, &QuessaObject::UpdateWheel},         {862, &QuessaObject::UpdateBomb},
     {863, &QuessaObject::UpdatePausedBomb},    {864, &QuessaObject::UpdateGiantBomb},
+    {865, &QuessaObject::UpdateSatellites},    {869, &QuessaObject::UpdateGiantLaser},
     {990, &QuessaObject::UpdateBackdrop},
 };
 
@@ -207,7 +208,8 @@ void QuessaObject::OnActionStart() {
             row->values(*this);
             return;
         }
-        if (StartRisingSkillObject() || StartHeldShotObject() || StartSpellCardObject() || StartLaterSpellCardObject())
+        if (StartRisingSkillObject() || StartHeldShotObject() || StartSpellCardObject() ||
+            StartLaterSpellCardObject() || StartOrbitObject())
             return;
     }
     if (action == kSparkleEmitter) {
@@ -354,4 +356,33 @@ bool QuessaObject::Debris(float slow, float slowest, int32_t fade) {
     Move(0.25f);
     shared_objects::AddScale(*this, 0.01f);
     return Fade(fade, fade);
+}
+
+void QuessaObject::PlaceAtOwner(float dx, float dy) {
+    if (ownerFighter == nullptr)
+        return;
+    x = ownerFighter->x + dx * static_cast<float>(direction);
+    y = ownerFighter->y + dy;
+}
+
+bool QuessaObject::FadeWithRedGreen(int32_t a, int32_t b) {
+    if (b < 0)
+        b = a;
+    TakeColour(b, b, 0);
+    return Fade(a, b);
+}
+
+void QuessaObject::MakeCopy(uint8_t layer, float p0, float p1, float p2, float p3) {
+    const float params[] = {p0, p1, p2, p3};
+    CreateObject(action, x, y, direction, layer, params, 4);
+}
+
+void QuessaObject::MakeChild(uint8_t layer, float p0, float p1, float p2, float p3) {
+    const float params[] = {p0, p1, p2, p3};
+    CreateChildObject(action, x, y, direction, layer, params, 4);
+}
+
+void QuessaObject::MakeOwnerCopy(uint8_t layer, float p0, float p1, float p2, float p3) {
+    if (ownerFighter != nullptr)
+        ownerFighter->SpawnObject(action, x, y, direction, layer, p0, p1, p2, p3);
 }

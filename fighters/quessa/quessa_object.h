@@ -62,6 +62,17 @@ public:
     bool Entered(int16_t s) const;
     // The owner's current action, or -1 without an owner.
     int16_t OwnerAction() const;
+    // The owner as Quessa (the pool that makes these objects is hers), or null.
+    Quessa* Owner() const { return static_cast<Quessa*>(ownerFighter); }
+    // At the owner, (dx, dy) from her in this object's direction.
+    void PlaceAtOwner(float dx, float dy);
+    // Fade a / -b with red and green lowered by b as well (b = a when not given).
+    bool FadeWithRedGreen(int32_t a, int32_t b = -1);
+    // A copy of this object's action at its place with the parameters given: made by this object,
+    // as its child, or through the owner (a copy that outlives nothing of this object's).
+    void MakeCopy(uint8_t layer, float p0, float p1, float p2, float p3 = 0.0f);
+    void MakeChild(uint8_t layer, float p0, float p1, float p2, float p3 = 0.0f);
+    void MakeOwnerCopy(uint8_t layer, float p0, float p1, float p2, float p3 = 0.0f);
 
     // ---- quessa_objects_normals.cpp: the objects of the normal attacks ----
     void UpdateStarShot();   // 800
@@ -138,6 +149,12 @@ public:
     void UpdateBomb();         // 862
     void UpdatePausedBomb();   // 863
     void UpdateGiantBomb();    // 864
+
+    // ---- quessa_objects_spell_cards_orbit.cpp: the objects of the spell cards 615 and 619 ----
+    // Start values of 865 and 869; false for other ids.
+    bool StartOrbitObject();
+    void UpdateSatellites();  // 865
+    void UpdateGiantLaser();  // 869
 
     // Helpers of the skill objects.
     // Draw layers: in front of the fighters, and behind them (-1).

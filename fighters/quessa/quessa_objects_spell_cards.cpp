@@ -35,14 +35,6 @@ void HitEvery3(QuessaObject& o) {
     }
 }
 
-// At the owner's hand, (dx, dy) from her.
-void AtOwner(QuessaObject& o, float dx, float dy) {
-    if (o.ownerFighter == nullptr)
-        return;
-    o.x = o.ownerFighter->x + dx * static_cast<float>(o.direction);
-    o.y = o.ownerFighter->y + dy;
-}
-
 bool OwnerIn(const QuessaObject& o, int16_t action, int16_t sequence) {
     return o.ownerFighter != nullptr && o.ownerFighter->action == action && o.ownerFighter->sequenceIndex == sequence;
 }
@@ -92,12 +84,6 @@ void AtAimingHand(QuessaObject& o) {
 
 bool AimedFiring(const QuessaObject& o) {
     return OwnerIn(o, 603, 2) || OwnerIn(o, 603, 3);
-}
-
-// Fade a / -b with red and green lowered by b as well.
-bool FadeRedGreen(QuessaObject& o, int32_t a, int32_t b) {
-    o.TakeColour(b, b, 0);
-    return o.Fade(a, b);
 }
 
 }  // namespace
@@ -224,7 +210,7 @@ void QuessaObject::UpdateHandLaser() {
     switch (sequenceIndex) {
         case 0:
             HitEvery3(*this);
-            AtOwner(*this, 25.0f, 87.0f);
+            PlaceAtOwner(25.0f, 87.0f);
             if (!firing || sequenceElapsed > 60)
                 NextSequence();
             scaleY -= 0.01f;
@@ -235,7 +221,7 @@ void QuessaObject::UpdateHandLaser() {
             x += 30.0f * static_cast<float>(direction);
             break;
         case 2:
-            AtOwner(*this, 25.0f, 87.0f);
+            PlaceAtOwner(25.0f, 87.0f);
             LeaveAfter(*this, firing && sequenceElapsed <= 60, 41);
             break;
         case 3:
@@ -244,7 +230,7 @@ void QuessaObject::UpdateHandLaser() {
                 return;
             break;
         case 4:
-            AtOwner(*this, 25.0f, 87.0f);
+            PlaceAtOwner(25.0f, 87.0f);
             scaleY += 0.1f;
             scaleX += 0.05f;
             if (!Fade(16, 15))
@@ -271,7 +257,7 @@ void QuessaObject::UpdateSweepingLaser() {
                 objectValues[0] += 9.0f;
             else
                 HitEvery3(*this);
-            AtOwner(*this, 25.0f, 87.0f);
+            PlaceAtOwner(25.0f, 87.0f);
             LeaveAfter(*this, firing, 90);
             scaleY -= 0.01f;
             break;
@@ -285,7 +271,7 @@ void QuessaObject::UpdateSweepingLaser() {
             Move();
             break;
         case 2:
-            AtOwner(*this, 25.0f, 87.0f);
+            PlaceAtOwner(25.0f, 87.0f);
             LeaveAfter(*this, firing, 90);
             break;
         case 3:
@@ -310,7 +296,7 @@ void QuessaObject::UpdateThickLaser() {
                 scaleY += 0.25f;
             else
                 HitEvery3(*this);
-            AtOwner(*this, 25.0f, 150.0f);
+            PlaceAtOwner(25.0f, 150.0f);
             LeaveAfter(*this, firing, 91);
             scaleY += 0.001f;
             break;
@@ -321,7 +307,7 @@ void QuessaObject::UpdateThickLaser() {
             Move();
             break;
         case 2:
-            AtOwner(*this, 25.0f, 150.0f);
+            PlaceAtOwner(25.0f, 150.0f);
             LeaveAfter(*this, firing, 71);
             break;
         case 3:
@@ -330,7 +316,7 @@ void QuessaObject::UpdateThickLaser() {
                 return;
             break;
         case 4:
-            AtOwner(*this, 25.0f, 150.0f);
+            PlaceAtOwner(25.0f, 150.0f);
             AddScale(*this, 0.15f);
             if (!Fade(21, 20))
                 return;
@@ -402,20 +388,20 @@ void QuessaObject::UpdateAimedLaser() {
                 return;
             }
             // The emitter rides with her while the card runs.
-            AtOwner(*this, 0.0f, 0.0f);
+            PlaceAtOwner(0.0f, 0.0f);
             if (ownerFighter->sequenceIndex == 0) {
                 SetScale(*this, 1.0f - objectValues[0]);
                 objectValues[0] *= 0.8f;
                 const float afterimage[] = {rotationZ, scaleX, 11.0f};
                 CreateObject(853, x, y, direction, kFront, afterimage, 3);
-            } else if (!FadeRedGreen(*this, 6, 5)) {
+            } else if (!FadeWithRedGreen(6, 5)) {
                 return;
             }
             break;
         }
         case 11:
             AddScale(*this, 0.05f);
-            if (!FadeRedGreen(*this, 51, 50))
+            if (!FadeWithRedGreen(51, 50))
                 return;
             break;
         default:
@@ -516,7 +502,7 @@ void QuessaObject::UpdateOrbCircle() {
             break;
         case 5:
             AddScale(*this, 0.025f);
-            if (!FadeRedGreen(*this, 5, 5))
+            if (!FadeWithRedGreen(5, 5))
                 return;
             if (parent == nullptr) {
                 Die();
@@ -566,9 +552,9 @@ void QuessaObject::UpdateDashGlow() {
         return;
     }
     if (sequenceIndex == 0)
-        AtOwner(*this, 0.0f, 0.0f);
+        PlaceAtOwner(0.0f, 0.0f);
     else
-        AtOwner(*this, 61.0f, 232.0f);
+        PlaceAtOwner(61.0f, 232.0f);
     if (ownerFighter->hitStop != 0)
         return;
     Animate();
@@ -652,6 +638,6 @@ void QuessaObject::UpdateBackdrop() {
         Die();
         return;
     }
-    AtOwner(*this, -82.0f, 132.0f);
+    PlaceAtOwner(-82.0f, 132.0f);
     Animate();
 }

@@ -23,16 +23,6 @@ constexpr uint8_t kFront = QuessaObject::kLayerFront;
 constexpr uint8_t kBehind = QuessaObject::kLayerBehind;
 constexpr int32_t kEffectDust = 127;
 
-void Copy(QuessaObject& o, uint8_t layer, float p0, float p1, float p2, float p3 = 0.0f) {
-    const float params[] = {p0, p1, p2, p3};
-    o.CreateObject(o.action, o.x, o.y, o.direction, layer, params, 4);
-}
-
-void OwnerCopy(QuessaObject& o, uint8_t layer, float p0, float p1, float p2, float p3 = 0.0f) {
-    if (o.ownerFighter != nullptr)
-        o.ownerFighter->SpawnObject(o.action, o.x, o.y, o.direction, layer, p0, p1, p2, p3);
-}
-
 bool CulledB(QuessaObject& o) {
     if (o.x < -100.0f || o.x > 1380.0f || o.y < -100.0f || o.y > 1060.0f) {
         o.Die();
@@ -41,25 +31,19 @@ bool CulledB(QuessaObject& o) {
     return false;
 }
 
-// Fade a / -a with red and green lowered by a as well.
-bool FadeRedGreen(QuessaObject& o, int32_t a) {
-    o.TakeColour(a, a, 0);
-    return o.Fade(a, a);
-}
-
 // A blast on the floor: dust both ways, the blast and its ring through the owner, the camera
 // shaken, and twenty pieces all round (in front when they fly upward).
 void BurstOnTheFloor(QuessaObject& o) {
     o.SpawnEffect(kEffectDust, o.x, o.y, o.direction, -1);
     o.SpawnEffect(kEffectDust, o.x, o.y, -o.direction, -1);
-    OwnerCopy(o, kFront, 0.0f, 0.0f, 1.0f);
-    OwnerCopy(o, kFront, 0.0f, 0.0f, 3.0f);
+    o.MakeOwnerCopy(kFront, 0.0f, 0.0f, 1.0f);
+    o.MakeOwnerCopy(kFront, 0.0f, 0.0f, 3.0f);
     o.ShakeCamera(20.0f);
     o.PlayOwnerSound(40);
     for (int k = 0; k < 20; ++k) {
         const float a = QuessaObject::U32Mod(30) + 18.0f * static_cast<float>(k);
         const float speed = 15.0f + 0.1f * QuessaObject::U32Mod(100);
-        Copy(o, SinDeg(-a) > 0.0f ? kBehind : kFront, a, speed, 2.0f);
+        o.MakeCopy(SinDeg(-a) > 0.0f ? kBehind : kFront, a, speed, 2.0f);
     }
     o.Die();
 }
@@ -78,7 +62,7 @@ bool QuessaObject::StartLaterSpellCardObject() {
                 rotationZ = DiceF(360);
                 hitCounter = 1;
                 hitResult = 0;
-                OwnerCopy(*this, kFront, 0.0f, 0.0f, 4.0f, static_cast<float>(sequenceIndex));
+                MakeOwnerCopy(kFront, 0.0f, 0.0f, 4.0f, static_cast<float>(sequenceIndex));
             } else if (sequenceIndex < 4 && frameIndex == 1) {
                 rotationZ = P(0);
             }
@@ -98,7 +82,7 @@ bool QuessaObject::StartLaterSpellCardObject() {
                     Aim();
                     rotationZ = P(0);
                     hitCounter = 1;
-                    Copy(*this, kFront, 0.0f, 0.0f, 7.0f);
+                    MakeCopy(kFront, 0.0f, 0.0f, 7.0f);
                     SetScale(*this, 1.5f);
                     break;
                 case 8:
@@ -118,7 +102,7 @@ bool QuessaObject::StartLaterSpellCardObject() {
                 case 0: {
                     objectValues[0] = 5.0f;
                     hitCounter = 6;
-                    Copy(*this, kFront, P(0), 0.0f, 3.0f);
+                    MakeCopy(kFront, P(0), 0.0f, 3.0f);
                     const float aura[] = {P(0), 0.0f, 4.0f, 0.0f};
                     CreateChildObject(861, x, y, direction, kFront, aura, 4);
                     break;
@@ -160,9 +144,9 @@ bool QuessaObject::StartLaterSpellCardObject() {
                     for (int k = 0; k < 8; ++k) {
                         a = DiceF(20) + 45.0f * static_cast<float>(k);
                         const float speed = DiceF(5) + 20.0f;
-                        Copy(*this, SinDeg(-a) > 0.0f ? kBehind : kFront, a, speed, 4.0f);
+                        MakeCopy(SinDeg(-a) > 0.0f ? kBehind : kFront, a, speed, 4.0f);
                     }
-                    Copy(*this, kBehind, a, 0.75f, 3.0f);
+                    MakeCopy(kBehind, a, 0.75f, 3.0f);
                     break;
                 }
                 case 3:
@@ -209,10 +193,10 @@ void QuessaObject::UpdateHomingStar() {
         if (CulledA())
             return;
         if (frameTimer % 2 == 0)
-            OwnerCopy(*this, kFront, rotationZ, 0.0f, static_cast<float>(sequenceIndex), 1.0f);
+            MakeOwnerCopy(kFront, rotationZ, 0.0f, static_cast<float>(sequenceIndex), 1.0f);
         RearmGuarded();
         if (frameTimer >= 241 || hitResult != 0) {
-            OwnerCopy(*this, kFront, rotationZ, 0.0f, static_cast<float>(sequenceIndex), 1.0f);
+            MakeOwnerCopy(kFront, rotationZ, 0.0f, static_cast<float>(sequenceIndex), 1.0f);
             Die();
             return;
         }
@@ -238,7 +222,7 @@ void StarSparks(QuessaObject& o) {
     if (o.sequenceElapsed % 2 == 0) {
         const float angle = DiceF(360);
         const float speed = DiceF(10) + 10.0f;
-        Copy(o, o.layer, angle, speed, 9.0f);
+        o.MakeCopy(o.layer, angle, speed, 9.0f);
     }
     o.RearmEvery(2, 1, true);
 }
@@ -259,7 +243,7 @@ void QuessaObject::UpdateFallingStar() {
             break;
         case 3:
             AddScale(*this, 0.5f);
-            if (!FadeRedGreen(*this, 15))
+            if (!FadeWithRedGreen(15))
                 return;
             break;
         case 4:
@@ -313,7 +297,7 @@ void QuessaObject::UpdateFallingStar() {
         return;
     }
     if (sequenceIndex == 1 && frameIndex == 13 && frameTimer == 0)
-        Copy(*this, kBehind, 0.0f, 0.0f, 4.0f);
+        MakeCopy(kBehind, 0.0f, 0.0f, 4.0f);
 }
 
 // ---- 861: the accelerating wheel ----
@@ -341,7 +325,7 @@ void QuessaObject::UpdateWheel() {
                     Die();
                     PlayOwnerSound(21);
                     for (int i = 0; i < 12; ++i)
-                        Copy(*this, kFront, 0.0f, 0.0f, 2.0f);
+                        MakeCopy(kFront, 0.0f, 0.0f, 2.0f);
                     return;
                 }
                 if (hitResult == kHitClashLost)
@@ -441,7 +425,7 @@ void QuessaObject::UpdateBomb() {
             if (sequenceIndex == 2 && sequenceElapsed >= 2) {
                 hitCounter = 0;
                 scaleX *= 0.95f;
-                if (!FadeRedGreen(*this, 15))
+                if (!FadeWithRedGreen(15))
                     return;
             }
             Move();
@@ -457,7 +441,7 @@ void QuessaObject::UpdateBomb() {
             vy = 0.2f * vy + objectValues[0];
             rotationZ += objectValues[1];
             AddScale(*this, 0.01f);
-            if (!FadeRedGreen(*this, 8))
+            if (!FadeWithRedGreen(8))
                 return;
             Move();
             break;

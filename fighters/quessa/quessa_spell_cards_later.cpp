@@ -1,14 +1,16 @@
 // Quessa's later spell cards: the stream of homing stars 608 (658 in the air), the star that
 // leaves the screen and falls on the opponent 609, the turning stream of wheels 610, the hop back
 // with one aimed wheel 611 (also in the air), the five thrown bombs 612, the bomb thrown from a
-// pause in the air 613 and the giant fused bomb 614.
+// pause in the air 613, the giant fused bomb 614, the orbit of four satellites 615 (a second use
+// while it lasts sends out the orbit orb instead) and the charged giant laser 619.
 //
 // As the first cards: picture 5 while the card runs (610 keeps none), one declaration at the frame
 // named (610 leaves the weather forecast as it is), bookkeeping before the animation step and the
 // timed events after it.
 //
 // Fields: actionCounters[0] the stream's frame count (608, 658) and the wheels' count (610),
-// actionCounters[1] the wheels' turn (610); actionValues[0] the stream's wave.
+// actionCounters[1] the wheels' turn (610); actionValues[0] the stream's wave. The orbit of 615
+// lives in Quessa's orbit fields and outlives the card.
 #include <algorithm>
 
 #include "engine/util/math.h"
@@ -26,6 +28,10 @@ constexpr int16_t kWheel = 861;
 constexpr int16_t kBomb = 862;
 constexpr int16_t kPausedBomb = 863;
 constexpr int16_t kGiantBomb = 864;
+constexpr int16_t kSatellite = 865;
+constexpr int16_t kGiantLaser = 869;
+constexpr int16_t kHandGlow = 848;
+constexpr int16_t kBackdrop = 990;
 
 // Sequence `sequence` is left once its time exceeds `frames`; true when it was.
 bool LeaveAfter(Quessa& f, int16_t sequence, int32_t frames) {
@@ -253,6 +259,65 @@ void UpdateGiantBombThrow(Quessa& f) {
     }
 }
 
+// ---- 615: the orbit, and its second form while the orbit lasts ----
+
+void UpdateOrbit(Quessa& f) {
+    if (!SpellFrame(f))
+        return;
+    const bool firstForm = f.sequenceIndex == 0;
+    if (StepToStand(f))
+        return;
+    // The first form ends where the second begins.
+    if (firstForm && f.SequenceBegins(1)) {
+        f.SetAction(kActionStand);
+        return;
+    }
+    if (f.FrameBegins(0, 3))
+        f.DeclareSpellCardAt(f.AheadX(-36.0f), f.y + 83.0f);
+    if (f.FrameBegins(0, 7)) {
+        f.PlayCharacterSE(24);
+        f.orbitTimer = 600;
+        f.orbitMode = Quessa::kOrbitIdle;
+        for (int k = 0; k < 4; ++k)
+            f.SpawnObject(kSatellite, f.x, f.y + 100.0f, f.direction, kBehind, 90.0f * static_cast<float>(k), 0.0f,
+                          static_cast<float>(k));
+        for (int a = 0; a < 360; a += 45) {
+            const float p = static_cast<float>(a + 30 + RandomInt(40));
+            f.SpawnObject(kHandGlow, f.x, f.y, f.direction, p >= 0.0f && p <= 180.0f ? kFront : kBehind, p, 13.0f,
+                          2.0f);
+        }
+    }
+    if (f.FrameBegins(1, 3))
+        f.DeclareSpellCardAt(f.AheadX(61.0f), f.y + 95.0f);
+    if (f.FrameBegins(1, 5)) {
+        f.PlayCharacterSE(24);
+        f.orbitMode = Quessa::kOrbitSecondForm;
+        f.AimAtOpponent(20.0f, -20.0f);
+        f.SpawnObject(kSatellite, f.x, f.y + 100.0f, f.direction, kBehind, f.aimAngle, 15.0f, 22.0f);
+        f.spellAnchorX = f.x;
+        f.spellAnchorY = f.y + 100.0f;
+    }
+}
+
+// ---- 619: the charged giant laser ----
+
+void UpdateGiantLaser(Quessa& f) {
+    if (!SpellFrame(f))
+        return;
+    if (LeaveAfter(f, 1, 44) || LeaveAfter(f, 4, 89) || LeaveAfter(f, 5, 39))
+        return;
+    if (StepToStand(f))
+        return;
+    if (f.FrameBegins(0, 3))
+        f.DeclareSpellCardAt(f.AheadX(-16.0f), f.y + 100.0f);
+    if (f.FrameBegins(0, 5)) {
+        f.SpawnObject(kGiantLaser, f.AheadX(100.0f), f.y + 105.0f, f.direction, kFront, 0.0f, 0.0f, 11.0f);
+        f.PlayCharacterSE(10);
+    }
+    if (f.SequenceBegins(4))
+        f.SpawnObject(kBackdrop, f.AheadX(-80.0f), f.y + 130.0f, f.direction, kFront, nullptr, 0);
+}
+
 }  // namespace
 
 bool Quessa::StartLaterSpellCard() {
@@ -291,6 +356,18 @@ bool Quessa::StartLaterSpellCard() {
             ClearMotion();
             hitResult = 0;
             return true;
+        case 615:
+            hitResult = 1;
+            ClearMotion();
+            actionCounters[0] = actionCounters[1] = actionCounters[3] = actionCounters[4] = 0;
+            // An orbit from an earlier use still runs: the second form at once.
+            if (orbitTimer > 0)
+                SetSequence(1);
+            return true;
+        case 619:
+            actionCounters[0] = actionCounters[1] = 0;
+            ClearMotion();
+            return true;
         default:
             return false;
     }
@@ -321,6 +398,12 @@ void Quessa::UpdateLaterSpellCard() {
             return;
         case 614:
             UpdateGiantBombThrow(*this);
+            return;
+        case 615:
+            UpdateOrbit(*this);
+            return;
+        case 619:
+            UpdateGiantLaser(*this);
             return;
         default:
             UpdateFallback();

@@ -41,8 +41,8 @@ constexpr FamilyRange kDispatch[] = {
     {420, 422, F::kShotNormal},  {430, 432, F::kShotNormal},  {500, 500, F::kShotNormal},  {504, 504, F::kShotNormal},
     {505, 506, F::kRisingSkill}, {510, 513, F::kRisingSkill}, {520, 521, F::kRisingSkill}, {525, 526, F::kRisingSkill},
     {530, 531, F::kRisingSkill}, {540, 543, F::kHeldShot},    {545, 548, F::kHeldShot},    {550, 553, F::kHeldShot},
-    {560, 563, F::kHeldShot},    {565, 568, F::kHeldShot},    {570, 573, F::kHeldShot},    {600, 614, F::kSpellCard},
-    {658, 658, F::kSpellCard},
+    {560, 563, F::kHeldShot},    {565, 568, F::kHeldShot},    {570, 573, F::kHeldShot},    {600, 615, F::kSpellCard},
+    {619, 619, F::kSpellCard},   {658, 658, F::kSpellCard},
 };
 
 // The ids the framework's common actions run.

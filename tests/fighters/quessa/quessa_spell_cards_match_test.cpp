@@ -13,11 +13,12 @@ TEST_F(QuessaInAMatch, EachSpellCardFromTheHandHurtsTheOpponent) {
         float distance;
         float height = 0.0f;  // above 0: the opponent is held at this height
     };
-    // 602's laser rises at 30 degrees; 614's bomb bounces a long way before it bursts.
+    // 602's laser rises at 30 degrees; 614's bomb bounces a long way before it bursts. 615's
+    // satellites strike only as her normals command them or around the orbit orb.
     const Case cases[] = {
-        {200, 300.0f}, {201, 300.0f}, {202, 300.0f, 320.0f}, {203, 150.0f}, {204, 150.0f},
-        {205, 300.0f}, {206, 80.0f},  {207, 300.0f},         {208, 300.0f}, {209, 400.0f},
-        {210, 200.0f}, {211, 300.0f}, {212, 200.0f},         {213, 250.0f}, {214, 480.0f},
+        {200, 300.0f}, {201, 300.0f}, {202, 300.0f, 320.0f}, {203, 150.0f}, {204, 150.0f}, {205, 300.0f},
+        {206, 80.0f},  {207, 300.0f}, {208, 300.0f},         {209, 400.0f}, {210, 200.0f}, {211, 300.0f},
+        {212, 200.0f}, {213, 250.0f}, {214, 480.0f},         {219, 400.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);

@@ -1,123 +1,20 @@
-// Quessa's spell cards 600-607 through their real frames: each played from the hand declares once
-// and spends its card, what each places and when, the flight's steering, the dash's rebound and
-// the giant's report; and the objects they make: when the lasers end, the orbs' sides and the
-// giant's run.
+// Quessa's spell cards through their real frames: each played from the hand declares once and
+// spends its card, what each places and when, the flight's steering, the dash's rebound, the
+// giant's report, the stream's wave, the wheels' forecast and the hop back; and the objects they
+// make: when the lasers end, the orbs' sides, the giant's run, the falling star, the bomb from the
+// pause and the homing star's life.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <vector>
 
-#include "battle/battle_state.h"
 #include "engine/input/input_types.h"
 #include "engine/util/math.h"
-#include "fighters/quessa/quessa_object.h"
-#include "quessa_fixture.h"
-#include "support/hit_arena.h"
-#include "support/stub_battle_manager.h"
+#include "quessa_spell_card_fixture.h"
 
 namespace quessa_test {
 namespace {
-
-// An object as it appeared, seen after the frame that made it.
-struct Made {
-    int16_t action;
-    int16_t sequence;
-    float p0, p1, p2;
-    float dx, dy;  // from Quessa, in her facing
-    uint8_t layer;
-    int frame;  // frames since the card started
-};
-
-struct QuessaSpellCards : QuessaFixture {
-    void SetUp() override {
-        BattleEffectManager = &effects;
-        Start();
-        harness.ResolveHitsWith(&manager);
-        harness.Step(2);
-    }
-    void TearDown() override { BattleEffectManager = nullptr; }
-
-    // Standing at x 400 facing right, the opponent at opponentX; the card at the head of the
-    // hand (another behind it), pressed.
-    void PlayFromHand(int16_t card, bool air = false) {
-        Quessa& q = *fighter;
-        harness.SetInputScript(0, {});
-        q.SetAction(air ? kActionFall : kActionStand);
-        q.x = 400.0f;
-        q.y = air ? 300.0f : 0.0f;
-        q.ClearMotion();
-        q.direction = 1;
-        q.hitResult = 0;
-        dummy->x = opponentX;
-        dummy->life = dummy->maxLife;
-        for (CharacterObjectExBase* o : Objects(-1))
-            o->alive = 0;
-        harness.Step();
-        effects.created.clear();
-        made.clear();
-        seen.clear();
-        frames = 0;
-        q.hand.clear();
-        q.hand.push_back(HandCard{card, 1, {}});
-        q.hand.push_back(HandCard{100, 1, {}});
-        q.cardsInHand = 2;
-        q.buttons[5] = 1;
-        q.HandleInput();
-        q.buttons[5] = 0;
-    }
-
-    std::vector<CharacterObjectExBase*> Objects(int16_t action) const {
-        std::vector<CharacterObjectExBase*> all;
-        fighter->objects->GetObjects(all);
-        std::vector<CharacterObjectExBase*> found;
-        for (CharacterObjectExBase* o : all)
-            if (o->alive != 0 && (action < 0 || o->action == action))
-                found.push_back(o);
-        return found;
-    }
-
-    // One frame; what it made (objects without a parent) is noted.
-    void Step() {
-        const Quessa& q = *fighter;
-        const float x = q.x;
-        const float y = q.y;
-        harness.Step();
-        ++frames;
-        for (CharacterObjectExBase* o : Objects(-1))
-            if (seen.insert(static_cast<CObjectBase&>(*o).handle).second && o->parentObject == nullptr)
-                made.push_back({o->action, o->sequenceIndex, o->Param(0), o->Param(1), o->Param(2),
-                                (o->x - x) * static_cast<float>(q.direction), o->y - y, o->layer, frames});
-    }
-
-    // Steps while the action runs; the frames on which the head card left the hand.
-    std::vector<int> RunCard(int16_t action, int limit = 600) {
-        std::vector<int> spent;
-        size_t before = fighter->hand.size();
-        for (int frame = 0; frame < limit && fighter->action == action; ++frame) {
-            Step();
-            if (fighter->hand.size() < before)
-                spent.push_back(frames);
-            before = fighter->hand.size();
-        }
-        return spent;
-    }
-
-    std::vector<Made> Of(int16_t action, int16_t sequence = -1) const {
-        std::vector<Made> found;
-        for (const Made& m : made)
-            if (m.action == action && (sequence < 0 || m.sequence == sequence))
-                found.push_back(m);
-        return found;
-    }
-
-    float opponentX = 1200.0f;
-    StubBattleManager manager;
-    RecordingEffects effects;
-    std::set<ManagedHandle> seen;
-    std::vector<Made> made;
-    int frames = 0;
-};
 
 TEST_F(QuessaSpellCards, EachCardFromTheHandDeclaresOnceSpendsItsCardAndEnds) {
     struct Case {
@@ -138,7 +35,8 @@ TEST_F(QuessaSpellCards, EachCardFromTheHandDeclaresOnceSpendsItsCardAndEnds) {
         {209, false, 609, 859, 19, kActionStand}, {210, false, 610, 861, 60, kActionStand},
         {211, false, 611, 861, 1, kActionStand},  {211, true, 611, 861, 1, kActionStand},
         {212, false, 612, 862, 5, kActionStand},  {213, false, 613, 863, 1, kActionStand},
-        {214, false, 614, 864, 1, kActionStand},
+        {214, false, 614, 864, 1, kActionStand},  {219, false, 619, 869, 1, kActionStand},
+        {215, false, 615, 865, 4, kActionStand},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : ""));
@@ -473,23 +371,24 @@ TEST_F(QuessaSpellCards, TheAimedWheelHopsBackAndSlidesUntilItLands) {
 TEST_F(QuessaSpellCards, TheFallingStarComesDownAboveTheOpponent) {
     opponentX = 1000.0f;
     PlayFromHand(209);
-    QuessaObject* star = nullptr;
-    for (int frame = 0; frame < 100 && star == nullptr; ++frame) {
+    ManagedHandle star = 0;
+    for (int frame = 0; frame < 100 && star == 0; ++frame) {
         Step();
         for (CharacterObjectExBase* o : Objects(859))
             if (o->sequenceIndex == 5)
-                star = static_cast<QuessaObject*>(o);
+                star = HandleOf(o);
     }
-    ASSERT_NE(star, nullptr);
-    for (int frame = 0; frame < 200 && star->alive != 0 && star->sequenceIndex == 5; ++frame)
+    ASSERT_NE(star, 0u);
+    for (int frame = 0; frame < 200 && Live(star) != nullptr && Live(star)->sequenceIndex == 5; ++frame)
         Step();
-    ASSERT_EQ(star->sequenceIndex, 6);
-    EXPECT_FLOAT_EQ(star->x, dummy->x);
-    EXPECT_FLOAT_EQ(star->y, 960.0f);
-    EXPECT_FLOAT_EQ(star->rotationZ, 90.0f);
-    for (int frame = 0; frame < 100 && star->alive != 0; ++frame)
+    ASSERT_NE(Live(star), nullptr);
+    ASSERT_EQ(Live(star)->sequenceIndex, 6);
+    EXPECT_FLOAT_EQ(Live(star)->x, dummy->x);
+    EXPECT_FLOAT_EQ(Live(star)->y, 960.0f);
+    EXPECT_FLOAT_EQ(Live(star)->rotationZ, 90.0f);
+    for (int frame = 0; frame < 100 && Live(star) != nullptr; ++frame)
         Step();
-    EXPECT_EQ(star->alive, 0);
+    EXPECT_EQ(Live(star), nullptr);
     size_t blasts = 0;
     for (CharacterObjectExBase* o : Objects(859))
         blasts += o->sequenceIndex == 1 ? 1 : 0;
@@ -499,40 +398,43 @@ TEST_F(QuessaSpellCards, TheFallingStarComesDownAboveTheOpponent) {
 TEST_F(QuessaSpellCards, TheBombFromThePauseFliesAndBurstsWhereItLands) {
     PlayFromHand(213);
     ASSERT_EQ(fighter->action, 613);
-    QuessaObject* bomb = nullptr;
-    for (int frame = 0; frame < 100 && bomb == nullptr; ++frame) {
+    ManagedHandle bomb = 0;
+    float startX = 0.0f;
+    for (int frame = 0; frame < 100 && bomb == 0; ++frame) {
         Step();
         const std::vector<CharacterObjectExBase*> found = Objects(863);
-        if (!found.empty())
-            bomb = static_cast<QuessaObject*>(found.front());
+        if (!found.empty()) {
+            bomb = HandleOf(found.front());
+            startX = found.front()->x;
+        }
     }
-    ASSERT_NE(bomb, nullptr);
-    const float startX = bomb->x;
-    for (int frame = 0; frame < 200 && bomb->alive != 0; ++frame)
+    ASSERT_NE(bomb, 0u);
+    for (int frame = 0; frame < 200 && Live(bomb) != nullptr; ++frame)
         Step();
-    EXPECT_EQ(bomb->alive, 0);
+    EXPECT_EQ(Live(bomb), nullptr);
     ASSERT_FALSE(Objects(862).empty());
     EXPECT_GT(Objects(862).front()->x, startX);
 }
 
 TEST_F(QuessaSpellCards, AHomingStarThatNeverConnectsLives241Frames) {
     PlayFromHand(208);
-    QuessaObject* star = nullptr;
-    for (int frame = 0; frame < 200 && star == nullptr; ++frame) {
+    ManagedHandle star = 0;
+    for (int frame = 0; frame < 200 && star == 0; ++frame) {
         Step();
         for (CharacterObjectExBase* o : Objects(858))
             if (o->sequenceIndex < 4 && o->frameIndex == 0)
-                star = static_cast<QuessaObject*>(o);
+                star = HandleOf(o);
     }
-    ASSERT_NE(star, nullptr);
+    ASSERT_NE(star, 0u);
     // Kept on the stage, clear of the opponent, it runs its flying frame out (it stands still
     // while the declaration holds the opponent).
     for (int frame = 0; frame < 100 && fighter->opponentFreeze != 0; ++frame)
         Step();
-    int lived = star->frameTimer;
-    for (; lived < 400 && star->alive != 0; ++lived) {
-        star->x = 640.0f;
-        star->y = 400.0f;
+    ASSERT_NE(Live(star), nullptr);
+    int lived = Live(star)->frameTimer;
+    for (; lived < 400 && Live(star) != nullptr; ++lived) {
+        Live(star)->x = 640.0f;
+        Live(star)->y = 400.0f;
         Step();
     }
     EXPECT_NEAR(lived, 241, 2);

@@ -21,7 +21,7 @@ TEST_F(DefaultDecksInTheDataSet, EverySelectableFighterHasTwentyCards) {
         EXPECT_EQ(deck.front(), 100) << character;
         // Vantor's deck holds only spell cards his hand plays, Quessa's her skill cards and then her
         // spell cards.
-        EXPECT_EQ(deck.back(), character == 0 ? 206 : character == 1 ? 214 : 203) << character;
+        EXPECT_EQ(deck.back(), character == 0 ? 206 : character == 1 ? 219 : 203) << character;
     }
 }
 

@@ -1,4 +1,4 @@
-// Quessa's later spell cards 608-614 and 658 and their objects 858-864. Frame numbers below are the
+// Quessa's later spell cards 608-615, 619 and 658 and their objects 858-869. Frame numbers below are the
 // handlers': 608 and 658 declare as 1 begins (left after 40 frames), start their stream at frame 2
 // of 2, stream on through 3 (left after 40) and 4 and end as 5 begins (658 falls from 4, gravity
 // from its frame 5, and lands into 5); 609 declares as 1 begins and throws at frame 4 of 2; 610
@@ -6,7 +6,10 @@
 // ends as 5 begins; 611 declares at frame 9, hops back in 1, falls in 2 and lands in 3; 612
 // declares as 1 begins and throws at frame 2 of 2; 613 pauses and declares at frame 3, throws at 6,
 // falls in 1 (after 21 frames into the fall) and lands in 2; 614 declares at frame 4 and throws at
-// 7. The frames where a card places its objects carry their spawn point.
+// 7; 615 declares at frame 3 and sends its satellites at 7, or (second form, sequence 1) declares
+// at 3 and sends the orbit orb at 5; 619 declares at frame 3 and places its charge at 5, charges in
+// 1 (left after 45 frames), fires in 4 (left after 90) and holds in 5 (left after 40). The frames
+// where a card places its objects carry their spawn point.
 #include "tools/datakit/content/fighters/quessa/quessa_pattern.h"
 
 using namespace quessa_pattern;
@@ -20,6 +23,11 @@ constexpr ObjectHit kWheel{{-24, -24, 24, 24}, 110, 10, 3};
 constexpr ObjectHit kBombBlast{{-60, -60, 60, 60}, 300, 14, 6};
 constexpr ObjectHit kGiantBlast{{-150, -200, 150, 20}, 1000, 26, 10};
 constexpr ObjectHit kThrownBomb{{-12, -12, 12, 12}, 80, 8, 3};
+constexpr ObjectHit kSatellite{{-30, -30, 30, 30}, 100, 10, 3};
+constexpr ObjectHit kSatelliteShot{{-16, -16, 16, 16}, 80, 8, 3};
+constexpr ObjectHit kFinaleBeam{{0, -20, 500, 20}, 40, 10, 2};
+constexpr ObjectHit kGiantLaser{{0, -60, 900, 60}, 60, 12, 2};
+constexpr ObjectHit kChargeOrb{{-30, -30, 30, 30}, 40, 10, 2};
 
 void AddCards(PatternManifest& manifest) {
     const Pose stand = kPoseStand;
@@ -47,6 +55,12 @@ void AddCards(PatternManifest& manifest) {
     manifest.actions.push_back(
         {613, {SpellOnce(air, {3, 3, 3, 3, 3, 3, 3, 4, 4}), SpellLoop(air, {4}), SpellOnce(kPoseCrouch, {4, 6})}});
     manifest.actions.push_back({614, {SpellPointed(stand, {3, 3, 3, 3, 3, 3, 3, 4, 6}, 60, 140)}});
+    manifest.actions.push_back(
+        {615, {SpellOnce(stand, {3, 3, 3, 3, 3, 3, 3, 4, 6, 8}), SpellOnce(stand, {3, 3, 3, 3, 3, 4, 6, 8})}});
+    manifest.actions.push_back(
+        {619,
+         {SpellOnce(stand, {3, 3, 3, 3, 3, 4}), SpellLoop(stand, {4, 4}), SpellOnce(stand, {4, 4}),
+          SpellOnce(stand, {4, 4}), SpellLoop(stand, {4, 4}), SpellLoop(stand, {4, 4}), SpellOnce(stand, {4, 6})}});
 }
 
 void AddObjects(PatternManifest& manifest) {
@@ -83,6 +97,37 @@ void AddObjects(PatternManifest& manifest) {
     // 864: 0 the giant bomb, 1 its blast (14 frames, then gone), 2 debris, 3 ring, 4 the flash.
     const Shape giantBlast{{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, kOnce, &kGiantBlast};
     manifest.actions.push_back(Object(864, {fading, giantBlast, fading, fading, fading}));
+    // 865: 0..5 the satellites (striking while they circle the orbit orb), 6 and 7 the flashes
+    // they burst into, 8 a shot, 9 and 10 its flashes, 11..18 unused, 19 and 20 the finale beams,
+    // 21 a beam's glow, 22 the orbit orb, 23 a satellite's trail, 24 a sparkle.
+    const Shape satellite{{3, 3}, kLoop, &kSatellite};
+    const Shape finale{{3, 3}, kLoop, &kFinaleBeam};
+    manifest.actions.push_back(Object(865, {satellite, satellite, satellite,
+                                            satellite, satellite, satellite,
+                                            fading,    fading,    {{3, 3}, kLoop, &kSatelliteShot},
+                                            fading,    fading,    fading,
+                                            fading,    fading,    fading,
+                                            fading,    fading,    fading,
+                                            fading,    finale,    finale,
+                                            fading,    fading,    fading,
+                                            fading}));
+    // 869: 0 unused, 1, 3 and 5 the laser, 2, 4 and 6 its glows, 7 the charge emitter, 8 unused,
+    // 9 a converging spark, 10 the charge orb (the laser it turns into is 5), 11 the charge point,
+    // 12 a spark.
+    const Shape laser{{3, 3}, kLoop, &kGiantLaser};
+    manifest.actions.push_back(Object(869, {once,
+                                            laser,
+                                            fading,
+                                            laser,
+                                            fading,
+                                            laser,
+                                            fading,
+                                            fading,
+                                            once,
+                                            fading,
+                                            {{3, 3}, kLoop, &kChargeOrb},
+                                            fading,
+                                            fading}));
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ public:
         kRisingSkill,  // quessa_skills_rising.cpp
         kHeldShot,     // quessa_skills_held.cpp
         kSpellCard,    // quessa_spell_cards.cpp, quessa_spell_cards_later.cpp
+        kStory,        // quessa_story_actions.cpp
         kCommon,       // the framework's common actions
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -135,6 +136,14 @@ public:
     // ---- quessa_spell_cards_later.cpp: the spell cards 608-615, 619 and 658 ----
     void UpdateLaterSpellCard();
     bool StartLaterSpellCard();
+
+    // ---- quessa_story_actions.cpp: the system-card looks 695 and 696, the story attacks 710, 720,
+    // 721, 730 and 733, the story card's declaration 770 and the scripted actions 788, 795, 797 and
+    // 798 ----
+    void UpdateStoryAction();
+    // Their start values; false for any other id (695, 696, 770, 788 and 795 start as the
+    // framework starts them).
+    bool StartStoryAction();
 
     // ---- quessa_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

@@ -161,7 +161,7 @@ void Quessa::OnActionStart() {
         default:
             break;
     }
-    if (StartRisingSkill() || StartHeldShot() || StartSpellCard())
+    if (StartRisingSkill() || StartHeldShot() || StartSpellCard() || StartStoryAction())
         return;
     if (const AttackStart* row = FindAttackStart(action)) {
         ApplyAttackStart(*this, *row);

@@ -4,6 +4,7 @@
 
 #include "battle/battle_manager_base.h"
 #include "engine/util/random.h"
+#include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
 
 using shared_objects::DiceF;
@@ -143,8 +144,7 @@ void Start849(QuessaObject& o) {
 
 // 998: the guard glint.
 void Start998(QuessaObject& o) {
-    o.rotationZ = 0.0f;
-    o.rotationY = 60.0f;
+    shared_objects::StartGuardFlash(o);
 }
 
 // 999: the scenario object; its sequence 4 flies.
@@ -193,6 +193,9 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {861, &QuessaObject::UpdateWheel},         {862, &QuessaObject::UpdateBomb},
     {863, &QuessaObject::UpdatePausedBomb},    {864, &QuessaObject::UpdateGiantBomb},
     {865, &QuessaObject::UpdateSatellites},    {869, &QuessaObject::UpdateGiantLaser},
+    {900, &QuessaObject::UpdateStoryOrb},      {910, &QuessaObject::UpdateComet},
+    {920, &QuessaObject::UpdateStoryBeam},     {970, &QuessaObject::UpdateChargeParticle},
+    {998, &QuessaObject::UpdateGuardGlint},    {999, &QuessaObject::UpdateScenarioCarrier},
     {990, &QuessaObject::UpdateBackdrop},
 };
 
@@ -209,7 +212,7 @@ void QuessaObject::OnActionStart() {
             return;
         }
         if (StartRisingSkillObject() || StartHeldShotObject() || StartSpellCardObject() ||
-            StartLaterSpellCardObject() || StartOrbitObject())
+            StartLaterSpellCardObject() || StartOrbitObject() || StartStoryObject())
             return;
     }
     if (action == kSparkleEmitter) {

@@ -156,6 +156,16 @@ public:
     void UpdateSatellites();  // 865
     void UpdateGiantLaser();  // 869
 
+    // ---- quessa_objects_story.cpp: the objects of the story actions and the support objects ----
+    // Start values of 900, 910, 920 and 970; false for other ids.
+    bool StartStoryObject();
+    void UpdateStoryOrb();         // 900
+    void UpdateComet();            // 910
+    void UpdateStoryBeam();        // 920
+    void UpdateChargeParticle();   // 970
+    void UpdateGuardGlint();       // 998
+    void UpdateScenarioCarrier();  // 999
+
     // Helpers of the skill objects.
     // Draw layers: in front of the fighters, and behind them (-1).
     static constexpr uint8_t kLayerFront = 1;

@@ -42,7 +42,9 @@ constexpr FamilyRange kDispatch[] = {
     {505, 506, F::kRisingSkill}, {510, 513, F::kRisingSkill}, {520, 521, F::kRisingSkill}, {525, 526, F::kRisingSkill},
     {530, 531, F::kRisingSkill}, {540, 543, F::kHeldShot},    {545, 548, F::kHeldShot},    {550, 553, F::kHeldShot},
     {560, 563, F::kHeldShot},    {565, 568, F::kHeldShot},    {570, 573, F::kHeldShot},    {600, 615, F::kSpellCard},
-    {619, 619, F::kSpellCard},   {658, 658, F::kSpellCard},
+    {619, 619, F::kSpellCard},   {658, 658, F::kSpellCard},   {695, 696, F::kStory},       {710, 710, F::kStory},
+    {720, 721, F::kStory},       {730, 730, F::kStory},       {733, 733, F::kStory},       {770, 770, F::kStory},
+    {788, 788, F::kStory},       {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
 // The ids the framework's common actions run.
@@ -157,6 +159,9 @@ void Quessa::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -33,9 +33,9 @@ struct QuessaSpellCards : QuessaFixture {
     }
     void TearDown() override { BattleEffectManager = nullptr; }
 
-    // Standing at x 400 facing right, the opponent at opponentX; the card at the head of the
-    // hand (another behind it), pressed.
-    void PlayFromHand(int16_t card, bool air = false) {
+    // Standing (or falling from 300) at x 400 facing right, unturned, the opponent at opponentX
+    // with full life, nothing on the stage, nothing noted yet.
+    void Ready(bool air = false) {
         Quessa& q = *fighter;
         harness.SetInputScript(0, {});
         q.SetAction(air ? kActionFall : kActionStand);
@@ -44,6 +44,7 @@ struct QuessaSpellCards : QuessaFixture {
         q.ClearMotion();
         q.direction = 1;
         q.hitResult = 0;
+        q.rotationZ = 0.0f;
         dummy->x = opponentX;
         dummy->life = dummy->maxLife;
         for (CharacterObjectExBase* o : Objects(-1))
@@ -53,6 +54,12 @@ struct QuessaSpellCards : QuessaFixture {
         made.clear();
         seen.clear();
         frames = 0;
+    }
+
+    // Ready, the card at the head of the hand (another behind it), pressed.
+    void PlayFromHand(int16_t card, bool air = false) {
+        Ready(air);
+        Quessa& q = *fighter;
         q.hand.clear();
         q.hand.push_back(HandCard{card, 1, {}});
         q.hand.push_back(HandCard{100, 1, {}});

@@ -29,6 +29,7 @@ PatternManifest QuessaPatternManifest() {
     AddQuessaSkillObjectActions(manifest);
     AddQuessaSpellCardActions(manifest);
     AddQuessaLaterSpellCardActions(manifest);
+    AddQuessaStoryActions(manifest);
     AddQuessaSupportObjects(manifest);
     return manifest;
 }

@@ -45,5 +45,8 @@ void AddQuessaSkillObjectActions(PatternManifest& manifest);
 void AddQuessaSpellCardActions(PatternManifest& manifest);
 // quessa_pattern_spell_cards_later.cpp: the spell cards 608-614 and 658 and their objects 858-864.
 void AddQuessaLaterSpellCardActions(PatternManifest& manifest);
+// quessa_pattern_story.cpp: the system-card looks 695 and 696, the story actions 710-733 and 770,
+// the scripted actions 788, 795, 797 and 798, and their objects 900, 910, 920 and 970.
+void AddQuessaStoryActions(PatternManifest& manifest);
 // quessa_pattern_support.cpp: the guard glint 998 and the scenario object 999.
 void AddQuessaSupportObjects(PatternManifest& manifest);

@@ -1,24 +1,21 @@
-// The guard glint 998 and the scenario object 999: neither hits nor can be hit, and both play
-// through once and are gone.
+// The guard glint 998 and the scenario object 999: neither hits nor can be hit.
 #include "tools/datakit/content/fighters/quessa/quessa_pattern.h"
 
 using namespace quessa_pattern;
 
-namespace {
-
-PatternAction SupportObject(int32_t id, int sequences, int frames, int16_t duration) {
-    PatternFrame frame = ObjectFrame(nullptr);
-    frame.duration = duration;
-    PatternAction action{id, {}};
-    for (int s = 0; s < sequences; ++s)
-        action.sequences.push_back(Sequence(std::vector<PatternFrame>(static_cast<size_t>(frames), frame), 0));
-    return action;
-}
-
-}  // namespace
-
 void AddQuessaSupportObjects(PatternManifest& manifest) {
-    manifest.actions.push_back(SupportObject(998, 1, 4, 3));
-    // The scenario object's sequences 0..8, sequence 4 the flight its creator launches.
-    manifest.actions.push_back(SupportObject(999, 9, 2, 4));
+    // The guard glint stays while the guard lasts (0) and fades once it ends (1).
+    manifest.actions.push_back(Object(998, {{{3, 3}, kLoop, nullptr}, {{3, 3}, kLoop, nullptr}}));
+    // The scenario object: carrying her, it rests (0), then flies off the stage (1); its sequence
+    // 4 is the flight its creator launches; the others play through.
+    const Shape through{{4, 4}, kOnce, nullptr};
+    manifest.actions.push_back(Object(999, {{{30, 30}, kOnce, nullptr},
+                                            {{4, 4}, kLoop, nullptr},
+                                            through,
+                                            through,
+                                            through,
+                                            through,
+                                            through,
+                                            through,
+                                            through}));
 }

@@ -257,6 +257,7 @@ bool CNetworkBase::GetMatchSettings(MatchSettings& out) {
             player.deckSlot = agreed.deckSlot;
             player.deck = agreed.deck;
             player.inputBinding = &bindings[i];
+            bindings[i].comboMode = keyOptions[i];
         }
         out.stageId = settings.stageId;
         out.musicId = settings.musicId;

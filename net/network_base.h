@@ -140,6 +140,10 @@ public:
     CProfile* localProfile = nullptr;
 
     MatchSettings settings;
+    // The players' key options of the match being agreed (guarded by settingsLock, like
+    // settings): the receive thread may write them while a loaded battle reads its bindings, so
+    // they reach the bindings only through GetMatchSettings.
+    uint8_t keyOptions[2] = {0, 0};
     CCriticalSection settingsLock;
     std::atomic<uint8_t> peerInfoArrived{0};
     std::atomic<uint8_t> localInfoReady{0};

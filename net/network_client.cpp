@@ -181,7 +181,7 @@ void CNetworkClient::SendToOtherSide(const IPacket& packet, uint32_t lifetimeMs,
 
 void CNetworkClient::SetLocalSettings(const MatchSettings& selected) {
     CScopedLock guard(settingsLock);
-    bindings[1].comboMode = localBinding != nullptr ? localBinding->comboMode : 0;
+    keyOptions[1] = localBinding != nullptr ? localBinding->comboMode : 0;
     settings.players[0].control = selected.players[0].control;
     settings.players[1].control = selected.players[1].control;
     localInfoReady = 1;
@@ -207,7 +207,7 @@ void CNetworkClient::SendMatchInfo() {
     {
         CScopedLock guard(settingsLock);
         info.deck[1] = settings.players[1].deck;
-        info.keyOption[1] = bindings[1].comboMode;
+        info.keyOption[1] = keyOptions[1];
     }
     SendToServer(info, 0, nullptr);
 }
@@ -226,7 +226,7 @@ void CNetworkClient::OnMatchInfo(const CDPP_ACK_INFO& packet) {
         settings.players[i].deckSlot = packet.deckSlot[i];
     }
     settings.players[0].deck = packet.deck[0];
-    bindings[0].comboMode = packet.keyOption[0];
+    keyOptions[0] = packet.keyOption[0];
     std::deque<uint16_t> ownDeck;
     if (localProfile != nullptr)
         localProfile->GetDeck(&ownDeck, packet.character[1], packet.deckSlot[1]);

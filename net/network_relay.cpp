@@ -71,7 +71,7 @@ void CNetworkBase::AnswerReplayRequest(uint32_t slot, const CDPP_REQ_REPLAY& req
             info.palette[i] = player.palette;
             info.deckSlot[i] = player.deckSlot;
             info.deck[i] = player.deck;
-            info.keyOption[i] = bindings[i].comboMode;
+            info.keyOption[i] = keyOptions[i];
         }
         info.stage = settings.stageId;
         info.music = settings.musicId;
@@ -103,7 +103,7 @@ void CNetworkBase::OnWatchedMatchInfo(const CDPP_ACK_INFO& packet) {
                 player.palette = packet.palette[i];
                 player.deckSlot = packet.deckSlot[i];
                 player.deck = packet.deck[i];
-                bindings[i].comboMode = packet.keyOption[i];
+                keyOptions[i] = packet.keyOption[i];
             }
             settings.stageId = packet.stage;
             settings.musicId = packet.music;
@@ -120,12 +120,15 @@ void CNetworkBase::OnReplay(const CDPP_REPLAY& packet) {
     // A body that claimed too many words says nothing, not even where the match ends.
     if (packet.overCount)
         return;
+    bool otherMatch;
     {
         CScopedLock input(inputLock);
-        if (packet.matchId != matchId || relayMatch != matchId) {
-            SetScene(kSelectScene);
-            return;
-        }
+        otherMatch = packet.matchId != matchId || relayMatch != matchId;
+    }
+    // The scene is set without the input lock: the session lock comes first wherever both are held.
+    if (otherMatch) {
+        SetScene(kSelectScene);
+        return;
     }
     replayEnd = packet.end;
     // Words before what this node holds, or beyond a gap, are ignored; the rest is appended once

@@ -198,7 +198,7 @@ void CNetworkServer::SendToOtherSide(const IPacket& packet, uint32_t lifetimeMs,
 void CNetworkServer::SetLocalSettings(const MatchSettings& selected) {
     CScopedLock guard(settingsLock);
     settings.players[0].deck = selected.players[0].deck;
-    bindings[0].comboMode = localBinding != nullptr ? localBinding->comboMode : 0;
+    keyOptions[0] = localBinding != nullptr ? localBinding->comboMode : 0;
     for (int i = 0; i < 2; ++i) {
         settings.players[i].characterId = selected.players[i].characterId;
         settings.players[i].palette = selected.players[i].palette;
@@ -237,7 +237,7 @@ void CNetworkServer::SendMatchInfo() {
             info.deckSlot[i] = settings.players[i].deckSlot;
         }
         info.deck[0] = settings.players[0].deck;
-        info.keyOption[0] = bindings[0].comboMode;
+        info.keyOption[0] = keyOptions[0];
         info.stage = settings.stageId;
         info.music = settings.musicId;
         info.seed = settings.randomSeed;
@@ -261,6 +261,6 @@ void CNetworkServer::OnMatchInfo(const CDPP_ACK_INFO& packet) {
     }
     CScopedLock guard(settingsLock);
     settings.players[1].deck = packet.deck[1];
-    bindings[1].comboMode = packet.keyOption[1];
+    keyOptions[1] = packet.keyOption[1];
     peerInfoArrived = 1;
 }

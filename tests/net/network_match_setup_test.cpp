@@ -28,12 +28,7 @@ struct Pair {
             opened = session->udp.Open(TestIdentifier(1), 0) && opened;
         }
         opened = opened && relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), schedule, 60000);
-        JoinPayload payload;
-        payload.kind = JoinPayload::kFight;
-        payload.nameLength = 1;
-        payload.name[0] = 'C';
-        opened = opened && client.udp.Connect("127.0.0.1", relay.FrontAddress().port, &payload, sizeof payload) &&
-                 WaitUntil([&] { return client.udp.GetState() == Joined; }, 20000);
+        opened = opened && JoinAsFighter(client, relay.FrontAddress().port, host);
         host.StartSession(&hostDevice, &hostProfile, nullptr);
         client.StartSession(&clientDevice, &clientProfile, nullptr);
     }
@@ -118,6 +113,9 @@ TEST(NetworkMatchSetup, BothSidesAgreeOnTheMatchThroughLoss) {
             }
             platform::SleepMs(2);
         }
+        // Each side's key option travels with its part: any value but 0 keeps buttons 5 and 6 apart.
+        pair.hostProfile.inputBinding.comboMode = 2;
+        pair.clientProfile.inputBinding.comboMode = 1;
         pair.host.SetLocalSettings(Selected(0, 1));
         pair.client.SetLocalSettings(Selected(4, 4));  // the client's own picks do not count
 
@@ -138,6 +136,10 @@ TEST(NetworkMatchSetup, BothSidesAgreeOnTheMatchThroughLoss) {
         }
         ASSERT_TRUE(hostDone && clientDone);
         ExpectSameMatch(hostMatch, clientMatch);
+        for (const MatchSettings* match : {&hostMatch, &clientMatch}) {
+            EXPECT_EQ(match->players[0].inputBinding->comboMode, 2);
+            EXPECT_EQ(match->players[1].inputBinding->comboMode, 1);
+        }
         EXPECT_EQ(hostMatch.players[0].deck, std::deque<uint16_t>(20, 101));
         EXPECT_EQ(clientMatch.players[1].deck, pair.clientProfile.GetDeck(nullptr, 1, 3))
             << "player 2's deck is the client's own";

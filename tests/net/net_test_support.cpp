@@ -131,6 +131,15 @@ platform::NetAddress TestNode::Address() const {
     return loopbackHost.WithPort(udp.GetLocalPort());
 }
 
+bool JoinAsFighter(CNetworkClient& client, uint16_t port, CNetworkServer& host) {
+    JoinPayload payload;
+    payload.kind = JoinPayload::kFight;
+    payload.nameLength = 1;
+    payload.name[0] = 'C';
+    return client.udp.Connect("127.0.0.1", port, &payload, sizeof payload) &&
+           WaitUntil([&] { return client.udp.GetState() == Joined && host.clientJoined.load() != 0; }, 20000);
+}
+
 std::vector<uint8_t> JoinRawPeer(TestNode& node, RawPeer& peer) {
     peer.Send(node.Address(), MakeJoin(TestIdentifier(1), {1, 2, 3}));
     return peer.ReceiveType(UDP_JOIN_ACCEPT, 2000);

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "net/network_client.h"
+#include "net/network_server.h"
 #include "net/network_udp.h"
 #include "platform/net/udp_socket.h"
 
@@ -129,6 +131,11 @@ struct TestNode {
     platform::NetAddress loopbackHost;
     bool opened = false;
 };
+
+// Joins the client as the fighter "C" through `port` (the host's own or a relay's in front of it)
+// and waits until both sides know it: the client is joined and the host holds its name (the host's
+// receive thread writes it, so it is read only after the host says so, as its connect menu does).
+bool JoinAsFighter(CNetworkClient& client, uint16_t port, CNetworkServer& host);
 
 // Joins a raw peer to the node (identifier 1, payload 1 2 3) and returns the accept it got.
 std::vector<uint8_t> JoinRawPeer(TestNode& node, RawPeer& peer);

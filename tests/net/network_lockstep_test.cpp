@@ -191,12 +191,7 @@ TEST(NetworkLockstep, TwoSessionsReleaseTheSameInputPairsThroughLossAndReorderin
         ImpairmentRelay relay;
         ASSERT_TRUE(
             relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), {c.seed, c.loss, 0.1, 30}, 60000));
-        JoinPayload payload;
-        payload.kind = JoinPayload::kFight;
-        payload.nameLength = 1;
-        payload.name[0] = 'C';
-        ASSERT_TRUE(client.udp.Connect("127.0.0.1", relay.FrontAddress().port, &payload, sizeof payload));
-        ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 20000));
+        ASSERT_TRUE(JoinAsFighter(client, relay.FrontAddress().port, host));
 
         CInputManagerEx hostDevice, clientDevice;
         host.StartSession(&hostDevice, nullptr, nullptr);

@@ -20,16 +20,6 @@ namespace {
 
 const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 
-JoinPayload Payload(uint8_t kind) {
-    JoinPayload payload;
-    payload.kind = kind;
-    if (kind == JoinPayload::kFight) {
-        payload.nameLength = 1;
-        payload.name[0] = 'C';
-    }
-    return payload;
-}
-
 std::deque<uint16_t> Words(uint32_t first, uint32_t count) {
     std::deque<uint16_t> words;
     for (uint32_t i = 0; i < count; ++i)
@@ -68,8 +58,8 @@ struct RelayChain {
         host.SetPlayerName("Host", true);
         host.udp.SetPeerLimit(1);
         client.udp.SetPeerLimit(1);
-        joined = opened && Join(client, host, JoinPayload::kFight) && Join(watcher1, client, JoinPayload::kWatch) &&
-                 Join(watcher2, watcher1, JoinPayload::kWatch);
+        joined = opened && JoinAsFighter(client, host.udp.GetLocalPort(), host) &&
+                 JoinAsWatcher(watcher1, client) && JoinAsWatcher(watcher2, watcher1);
         for (CNetworkBase* node : Nodes())
             node->StartSession(nullptr, nullptr, nullptr);
         client.replayLink = &clientStore;
@@ -77,8 +67,9 @@ struct RelayChain {
         watcher2.replayLink = &watcher2Store;
     }
 
-    static bool Join(CNetworkClient& joiner, CNetworkBase& node, uint8_t kind) {
-        const JoinPayload payload = Payload(kind);
+    static bool JoinAsWatcher(CNetworkClient& joiner, CNetworkBase& node) {
+        JoinPayload payload;
+        payload.kind = JoinPayload::kWatch;
         return joiner.udp.Connect("127.0.0.1", node.udp.GetLocalPort(), &payload, sizeof payload) &&
                WaitUntil([&] { return joiner.udp.GetState() == Joined; }, 20000);
     }

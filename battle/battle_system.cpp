@@ -35,6 +35,7 @@ constexpr uint16_t kTitledMusic[] = {0,  1,  2,  3,  4,  5,  10, 11, 12, 13, 14,
                                      19, 20, 21, 22, 30, 31, 32, 33, 34, 35, 40, 41, 42, 43};
 constexpr uint16_t kMusicTitleNoticeBase = 900;
 constexpr int32_t kPreloadSlot = 2;
+constexpr int32_t kAlphaBlendMode = 1;
 
 // The long-lived objects, from InitBattleSystem to ShutdownBattleSystem; each is published through
 // its global pointer while it exists.
@@ -188,6 +189,9 @@ void DrawCurrentBattle() {
         return;
     }
     CBattleManagerBaseInstance->Draw();
+    // Objects draw with their own blend and leave it set; what is drawn after the battle (the
+    // menus' curtain, the scene fade, the next scene) blends as alpha.
+    CRendererInstance.SetBlendMode(kAlphaBlendMode);
 }
 
 BattleKind GetCurrentBattleKind() { return currentKind; }

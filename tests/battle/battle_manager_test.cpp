@@ -6,6 +6,7 @@
 
 #include "battle/battle_manager.h"
 #include "battle/battle_state.h"
+#include "battle/battle_system.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager_base.h"
 #include "engine/gfx/renderer.h"
@@ -464,5 +465,23 @@ TEST_F(BattleManagerFixture, TheFightCallStartsTheRoundWithOrWithoutItsEffects) 
         run.Tick();
         EXPECT_EQ(manager.state, kBattleFight) << (withEffects ? "" : "without effects");
         EXPECT_EQ(fightCallFrom, withEffects ? 91u : 0u) << "the fight call follows the round call's 91 frames";
+    }
+}
+
+// What is drawn after the battle (the menus' curtain, the scene fade, the next scene) assumes alpha
+// blending: whatever the battle drew last, even a round call that glows (the stand-in data draws
+// the second round's additively, on the HUD's top layer), it leaves alpha blending on.
+TEST_F(BattleManagerFixture, EveryDrawnBattleFrameLeavesAlphaBlendingOn) {
+    CBattleManager& manager = Begin();
+    harness.Tick();
+    manager.roundCounter = 1;
+    manager.SetState(kBattleRoundCall);
+    for (int frame = 0; frame < 30; ++frame) {
+        harness.Tick();
+        harness.Graphics().Forget();
+        ASSERT_TRUE(CRendererInstance.BeginScene());
+        DrawCurrentBattle();
+        CRendererInstance.EndScene();
+        ASSERT_EQ(CRendererInstance.BlendMode(), 1) << "frame " << frame;  // 1: alpha blending
     }
 }

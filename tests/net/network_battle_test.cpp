@@ -10,7 +10,9 @@
 #include "battle/battle_manager_base.h"
 #include "battle/battle_system.h"
 #include "fighter/character.h"
+#include "frontend/save/replay_store.h"
 #include "frontend/system/game_mode.h"
+#include "frontend/system/game_system.h"
 #include "frontend/system/match_settings.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
@@ -43,8 +45,10 @@ struct SideRun {
 };
 
 // A Vantor mirror match in the mode, its fighters reading the given bindings (null: the
-// harness's own scripted inputs).
-void BeginVantorMatch(BattleHarness& harness, int32_t mode, InputBinding* bindings) {
+// harness's own scripted inputs). Recording, the battle keeps what it plays in the game's replay
+// store; playing back, it plays the store's words (pushed after this).
+void BeginVantorMatch(BattleHarness& harness, int32_t mode, InputBinding* bindings,
+                      int32_t replayState = kReplayOff) {
     harness.StartBattleSystem();
     harness.PrepareMatch(mode, kSeed, nullptr);
     MatchSettings& match = *GetMatchSettings();
@@ -53,7 +57,29 @@ void BeginVantorMatch(BattleHarness& harness, int32_t mode, InputBinding* bindin
         if (bindings != nullptr)
             match.players[side].inputBinding = &bindings[side];
     }
+    SetReplayState(replayState);
+    if (replayState == kReplayPlayback) {
+        GetReplayStore()->Reset(1, mode);
+        GetReplayStore()->AttachPlayback(0, match);
+    }
     harness.LoadMatch();
+}
+
+void OpenOnLoopback(CNetworkBase& session) {
+    session.udp.SetBindHost(kLoopback);
+    session.udp.Drops().SetLogging(false);
+    ASSERT_TRUE(session.udp.Open(TestIdentifier(1), 0));
+}
+
+// Host and client meet in the battle scene: both input streams start there.
+bool MeetInBattle(CNetworkServer& host, CNetworkClient& client) {
+    bool hostReady = false, clientReady = false;
+    for (int tick = 0; tick < 5000 && !(hostReady && clientReady); ++tick) {
+        hostReady ? host.SendInput() : void(hostReady = host.SyncScene(kBattleScene));
+        clientReady ? client.SendInput() : void(clientReady = client.SyncScene(kBattleScene));
+        platform::SleepMs(1);
+    }
+    return hostReady && clientReady;
 }
 
 // A player who walks at the other and attacks: the stick held toward the opponent, now and then
@@ -101,11 +127,8 @@ TEST(NetworkBattle, HostAndClientPlayTheSameMatchFrameByFrameThroughLoss) {
         // The host's session is the game's current one, as in a network battle.
         CNetworkServer& host = *CreateNetServer();
         CNetworkClient client;
-        for (CNetworkBase* session : {static_cast<CNetworkBase*>(&host), static_cast<CNetworkBase*>(&client)}) {
-            session->udp.SetBindHost(kLoopback);
-            session->udp.Drops().SetLogging(false);
-            ASSERT_TRUE(session->udp.Open(TestIdentifier(1), 0));
-        }
+        OpenOnLoopback(host);
+        OpenOnLoopback(client);
         host.SetPlayerName("Host", false);
         ImpairmentRelay relay;
         ASSERT_TRUE(
@@ -115,13 +138,7 @@ TEST(NetworkBattle, HostAndClientPlayTheSameMatchFrameByFrameThroughLoss) {
         CInputManagerEx hostDevice, clientDevice;
         host.StartSession(&hostDevice, nullptr, nullptr);
         client.StartSession(&clientDevice, nullptr, nullptr);
-        bool hostReady = false, clientReady = false;
-        for (int tick = 0; tick < 5000 && !(hostReady && clientReady); ++tick) {
-            hostReady ? host.SendInput() : void(hostReady = host.SyncScene(kBattleScene));
-            clientReady ? client.SendInput() : void(clientReady = client.SyncScene(kBattleScene));
-            platform::SleepMs(1);
-        }
-        ASSERT_TRUE(hostReady && clientReady);
+        ASSERT_TRUE(MeetInBattle(host, client));
 
         // The host plays the match live; the client's released pairs are kept for its own run.
         SideRun hostRun;
@@ -192,4 +209,138 @@ TEST(NetworkBattle, HostAndClientPlayTheSameMatchFrameByFrameThroughLoss) {
         EXPECT_EQ(clientRun.roundWins[0], hostRun.roundWins[0]);
         EXPECT_EQ(clientRun.roundWins[1], hostRun.roundWins[1]);
     }
+}
+
+// A watcher behind a link that loses a fifth of the datagrams, doubles some and delays them
+// follows a whole match as the host plays it. It is fed here by the host itself (every node keeps
+// a relay log and answers the watchers below it alike): it receives every word the host's battle
+// recorded, its pacing plays the match to its end, and those words replay the host's match frame
+// by frame.
+TEST(NetworkBattle, AWatcherBehindALossyLinkSeesTheHostsMatchFrameByFrame) {
+    if (!BattleHarness::DataAvailable())
+        GTEST_SKIP() << "the data set is missing";
+    const std::vector<InputWord> hostWords = Aggressor(1, input_bits::Right);
+    const std::vector<InputWord> clientWords = Aggressor(2, input_bits::Left);
+    CNetworkServer& host = *CreateNetServer();
+    CNetworkClient client, watcher;
+    OpenOnLoopback(host);
+    OpenOnLoopback(client);
+    OpenOnLoopback(watcher);
+    host.SetPlayerName("Host", true);
+    host.udp.SetPeerLimit(2);
+    const NetAddress hostAddress = kLoopback.WithPort(host.udp.GetLocalPort());
+    ImpairmentRelay fightLink, watchLink;
+    ASSERT_TRUE(fightLink.Start(kLoopback, hostAddress, {41, 0.1, 0.1, 30}, 120000));
+    ASSERT_TRUE(JoinAsFighter(client, fightLink.FrontAddress().port, host));
+    ASSERT_TRUE(watchLink.Start(kLoopback, hostAddress, {42, 0.2, 0.1, 30}, 120000));
+    JoinPayload watch;
+    watch.kind = JoinPayload::kWatch;
+    ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", watchLink.FrontAddress().port, &watch, sizeof watch));
+    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 20000));
+    ASSERT_TRUE(watcher.IsWatcher());
+
+    CInputManagerEx hostDevice, clientDevice;
+    host.StartSession(&hostDevice, nullptr, nullptr);
+    client.StartSession(&clientDevice, nullptr, nullptr);
+    watcher.StartSession(nullptr, nullptr, nullptr);
+    ASSERT_TRUE(MeetInBattle(host, client));
+    // The match both sides agreed on starts the host's relay log.
+    {
+        CScopedLock guard(host.settingsLock);
+        for (MatchPlayer& player : host.settings.players)
+            player.characterId = kVantor;
+        host.settings.randomSeed = kSeed;
+        host.peerInfoArrived = 1;
+    }
+    MatchSettings agreed;
+    ASSERT_TRUE(host.GetMatchSettings(agreed));
+    host.replayLink = GetReplayStore();
+    CReplayStore watcherStore;
+    watcher.replayLink = &watcherStore;
+
+    // The host plays and records the match; the watcher asks, takes the match and paces its
+    // playback every tick, as its scenes do.
+    SideRun hostRun;
+    size_t watchedFrames = 0;
+    bool watchedToTheEnd = false;
+    {
+        BattleHarness harness;
+        BeginVantorMatch(harness, kModeNetHost, host.bindings, kReplayRecording);
+        bool over = false;
+        for (uint32_t tick = 0; tick < kMaxTicks && !watchedToTheEnd; ++tick) {
+            if (!over) {
+                hostDevice.producedWord = hostWords[host.inputPacket.frame % kMaxTicks];
+                clientDevice.producedWord = clientWords[client.inputPacket.frame % kMaxTicks];
+                host.SendInput();
+                client.SendInput();
+                while (!over && host.PopInput()) {
+                    const int32_t result = BattleFrame();
+                    hostRun.hashes.push_back(harness.StateHash());
+                    over = MatchOver(harness, result);
+                }
+                while (client.PopInput()) {
+                }
+                host.FlushReplayInput();
+                if (over)
+                    host.MarkReplayEnd();
+            }
+            watcher.RequestReplay();
+            MatchSettings watched;
+            if (watcher.GetMatchSettings(watched)) {
+                watcherStore.Reset(1, kModeNetSpectator);
+                watcherStore.AttachPlayback(0, watched);
+                watcher.RefillPlayback();
+            }
+            while (watcher.PopInput()) {
+                watcherStore.PlaybackFrame();
+                ++watchedFrames;
+            }
+            // Played to within 30 words of the match's end, the watched battle is over.
+            watchedToTheEnd = over && watcher.GetScene() == CNetworkBase::kSelectScene;
+            platform::SleepMs(1);
+        }
+        ASSERT_TRUE(over) << "the match did not end within " << kMaxTicks << " ticks";
+        Finish(harness, hostRun);
+    }
+    fightLink.Stop();
+    watchLink.Stop();
+    EXPECT_TRUE(watchedToTheEnd) << "the watcher did not play the match to its end";
+    EXPECT_GT(hostRun.roundWins[0] + hostRun.roundWins[1], 0) << "a whole match is fought";
+    std::deque<uint16_t> received;
+    {
+        CScopedLock input(host.inputLock);
+        CScopedLock watched(watcher.inputLock);
+        EXPECT_EQ(watcher.relayLog, host.relayLog) << "every word, once and in order";
+        EXPECT_EQ(watcher.replayEnd.load(), host.relayLog.size());
+        received = watcher.relayLog;
+    }
+    EXPECT_GE(watchedFrames + 15, received.size() / 2) << "the pacing played the match to within 30 words";
+    watcher.Close();
+    DeleteNetSession();
+
+    // The words the watcher received, played back as its watch battle plays them.
+    CreateNetClient();
+    SideRun watcherRun;
+    {
+        BattleHarness harness;
+        BeginVantorMatch(harness, kModeNetSpectator, host.bindings, kReplayPlayback);
+        for (uint16_t word : received)
+            GetReplayStore()->PushInput(word);
+        for (size_t frame = 0; frame < hostRun.hashes.size(); ++frame) {
+            if (harness.Tick() != kBattleContinue)
+                break;
+            watcherRun.hashes.push_back(harness.StateHash());
+        }
+        Finish(harness, watcherRun);
+    }
+    DeleteNetSession();
+    SetReplayState(kReplayOff);
+    RecordProperty("host_frames", static_cast<int>(hostRun.hashes.size()));
+    RecordProperty("replayed_frames", static_cast<int>(watcherRun.hashes.size()));
+    // Played back, the match ends at its knock-out's slow motion instead of the result.
+    ASSERT_GT(watcherRun.hashes.size(), hostRun.hashes.size() / 2);
+    for (size_t frame = 0; frame < watcherRun.hashes.size(); ++frame)
+        ASSERT_EQ(watcherRun.hashes[frame], hostRun.hashes[frame]) << "frame " << frame;
+    EXPECT_EQ(watcherRun.roundWins[0], hostRun.roundWins[0]);
+    EXPECT_EQ(watcherRun.roundWins[1], hostRun.roundWins[1]);
 }

@@ -3,6 +3,7 @@
 // their playback.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "net/network_server.h"
 #include "net_test_support.h"
 #include "platform/os/clock.h"
+#include "support/impairment_relay.h"
 
 using namespace net_test;
 using platform::NetAddress;
@@ -278,4 +280,56 @@ TEST(NetworkRelay, AWatcherCatchesUpAtFullSpeedAndPausesWhenShort) {
         }
         EXPECT_EQ(played, c.framesPerTick);
     }
+}
+
+// A watcher whose feeding node vanishes (a killed program tells no one) keeps its link while the
+// node answers, and reports it lost after its eleventh keep-alive unanswered, about five and a half
+// seconds of its own clock after the node went; its scenes then go back to the title. Both clocks
+// run a keep-alive pass every 20 ms of real time; meanwhile the watcher asks for words every
+// tick, as its scenes do, and the node answers each request.
+TEST(NetworkRelay, AWatcherWhoseNodeVanishesLosesItsLinkAfterItsEleventhSilentKeepAlive) {
+    ManualNetClock watcherClock(1000, 0, 20);
+    ManualNetClock nodeClock(1000, 0, 20);
+    CNetworkClient node, watcher;
+    node.udp.SetClock(&nodeClock);
+    watcher.udp.SetClock(&watcherClock);
+    for (CNetworkClient* session : {&node, &watcher}) {
+        session->udp.SetBindHost(kLoopback);
+        session->udp.Drops().SetLogging(false);
+        ASSERT_TRUE(session->udp.Open(TestIdentifier(1), 0));
+    }
+    // A fighting client whose host allows spectators.
+    node.allowSpectators = 1;
+    node.udp.SetPeerLimit(1);
+    // Everything between the two passes the link, which goes at once when it stops.
+    ImpairmentRelay link;
+    ASSERT_TRUE(link.Start(kLoopback, kLoopback.WithPort(node.udp.GetLocalPort()), {}, 120000));
+    JoinPayload payload;
+    payload.kind = JoinPayload::kWatch;
+    ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", link.FrontAddress().port, &payload, sizeof payload));
+    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 20000));
+    ASSERT_TRUE(watcher.IsWatcher());
+    node.StartSession(nullptr, nullptr, nullptr);
+    watcher.StartSession(nullptr, nullptr, nullptr);
+    const auto watcherTicksUntil = [&](const std::function<bool()>& done) {
+        return WaitUntil(
+            [&] {
+                watcher.RequestReplay();
+                return done();
+            },
+            20000);
+    };
+
+    const uint32_t joinedAt = watcherClock.Peek();
+    ASSERT_TRUE(watcherTicksUntil([&] { return watcher.IsDisconnected() || watcherClock.Peek() - joinedAt >= 15000; }));
+    EXPECT_FALSE(watcher.IsDisconnected()) << "fifteen seconds of answered requests and keep-alives";
+
+    link.Stop();
+    const uint32_t vanishedAt = watcherClock.Peek();
+    ASSERT_TRUE(watcherTicksUntil([&] { return watcher.IsDisconnected(); }));
+    const uint32_t lostAt = watcherClock.Peek();
+    EXPECT_EQ(watcher.udp.GetState(), Failed);
+    // Eleven passes of 501 ms; the one under way when the node went may have been answered.
+    EXPECT_GE(lostAt - vanishedAt, 10u * 501u);
+    EXPECT_LE(lostAt - vanishedAt, 12u * 501u);
 }

@@ -131,6 +131,12 @@ platform::NetAddress TestNode::Address() const {
     return loopbackHost.WithPort(udp.GetLocalPort());
 }
 
+bool OpenOnLoopback(CNetworkBase& session) {
+    session.udp.SetBindHost(platform::NetAddress::LoopbackV4(0));
+    session.udp.Drops().SetLogging(false);
+    return session.udp.Open(TestIdentifier(1), 0);
+}
+
 bool JoinAsFighter(CNetworkClient& client, uint16_t port, CNetworkServer& host) {
     JoinPayload payload;
     payload.kind = JoinPayload::kFight;

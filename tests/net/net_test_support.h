@@ -132,6 +132,9 @@ struct TestNode {
     bool opened = false;
 };
 
+// Opens the session's transport on the IPv4 loopback address and any free port, quiet in the log.
+bool OpenOnLoopback(CNetworkBase& session);
+
 // Joins the client as the fighter "C" through `port` (the host's own or a relay's in front of it)
 // and waits until both sides know it: the client is joined and the host holds its name (the host's
 // receive thread writes it, so it is read only after the host says so, as its connect menu does).

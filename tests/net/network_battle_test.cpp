@@ -65,12 +65,6 @@ void BeginVantorMatch(BattleHarness& harness, int32_t mode, InputBinding* bindin
     harness.LoadMatch();
 }
 
-void OpenOnLoopback(CNetworkBase& session) {
-    session.udp.SetBindHost(kLoopback);
-    session.udp.Drops().SetLogging(false);
-    ASSERT_TRUE(session.udp.Open(TestIdentifier(1), 0));
-}
-
 // Host and client meet in the battle scene: both input streams start there.
 bool MeetInBattle(CNetworkServer& host, CNetworkClient& client) {
     bool hostReady = false, clientReady = false;
@@ -127,8 +121,8 @@ TEST(NetworkBattle, HostAndClientPlayTheSameMatchFrameByFrameThroughLoss) {
         // The host's session is the game's current one, as in a network battle.
         CNetworkServer& host = *CreateNetServer();
         CNetworkClient client;
-        OpenOnLoopback(host);
-        OpenOnLoopback(client);
+        ASSERT_TRUE(OpenOnLoopback(host));
+        ASSERT_TRUE(OpenOnLoopback(client));
         host.SetPlayerName("Host", false);
         ImpairmentRelay relay;
         ASSERT_TRUE(
@@ -223,9 +217,9 @@ TEST(NetworkBattle, AWatcherBehindALossyLinkSeesTheHostsMatchFrameByFrame) {
     const std::vector<InputWord> clientWords = Aggressor(2, input_bits::Left);
     CNetworkServer& host = *CreateNetServer();
     CNetworkClient client, watcher;
-    OpenOnLoopback(host);
-    OpenOnLoopback(client);
-    OpenOnLoopback(watcher);
+    ASSERT_TRUE(OpenOnLoopback(host));
+    ASSERT_TRUE(OpenOnLoopback(client));
+    ASSERT_TRUE(OpenOnLoopback(watcher));
     host.SetPlayerName("Host", true);
     host.udp.SetPeerLimit(2);
     const NetAddress hostAddress = kLoopback.WithPort(host.udp.GetLocalPort());

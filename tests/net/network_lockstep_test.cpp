@@ -182,11 +182,7 @@ TEST(NetworkLockstep, TwoSessionsReleaseTheSameInputPairsThroughLossAndReorderin
         SCOPED_TRACE("loss " + std::to_string(c.loss));
         CNetworkServer host;
         CNetworkClient client;
-        for (CNetworkBase* session : {static_cast<CNetworkBase*>(&host), static_cast<CNetworkBase*>(&client)}) {
-            session->udp.SetBindHost(kLoopback);
-            session->udp.Drops().SetLogging(false);
-            ASSERT_TRUE(session->udp.Open(TestIdentifier(1), 0));
-        }
+        ASSERT_TRUE(OpenOnLoopback(host) && OpenOnLoopback(client));
         host.SetPlayerName("H", false);
         ImpairmentRelay relay;
         ASSERT_TRUE(

@@ -22,11 +22,7 @@ constexpr uint8_t kSelect = 3;
 // A host and a client joined through the relay, their input streams in the select scene.
 struct Pair {
     explicit Pair(const ImpairmentSchedule& schedule) {
-        for (CNetworkBase* session : {static_cast<CNetworkBase*>(&host), static_cast<CNetworkBase*>(&client)}) {
-            session->udp.SetBindHost(kLoopback);
-            session->udp.Drops().SetLogging(false);
-            opened = session->udp.Open(TestIdentifier(1), 0) && opened;
-        }
+        opened = OpenOnLoopback(host) && OpenOnLoopback(client);
         opened = opened && relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), schedule, 60000);
         opened = opened && JoinAsFighter(client, relay.FrontAddress().port, host);
         host.StartSession(&hostDevice, &hostProfile, nullptr);

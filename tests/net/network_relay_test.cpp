@@ -52,11 +52,8 @@ void AgreeOnMatch(CNetworkBase& node, uint32_t seed) {
 // Host, fighting client and two watchers, the second below the first, over loopback.
 struct RelayChain {
     RelayChain() {
-        for (CNetworkBase* node : Nodes()) {
-            node->udp.SetBindHost(kLoopback);
-            node->udp.Drops().SetLogging(false);
-            opened = opened && node->udp.Open(TestIdentifier(1), 0);
-        }
+        for (CNetworkBase* node : Nodes())
+            opened = opened && OpenOnLoopback(*node);
         host.SetPlayerName("Host", true);
         host.udp.SetPeerLimit(1);
         client.udp.SetPeerLimit(1);
@@ -293,11 +290,7 @@ TEST(NetworkRelay, AWatcherWhoseNodeVanishesLosesItsLinkAfterItsEleventhSilentKe
     CNetworkClient node, watcher;
     node.udp.SetClock(&nodeClock);
     watcher.udp.SetClock(&watcherClock);
-    for (CNetworkClient* session : {&node, &watcher}) {
-        session->udp.SetBindHost(kLoopback);
-        session->udp.Drops().SetLogging(false);
-        ASSERT_TRUE(session->udp.Open(TestIdentifier(1), 0));
-    }
+    ASSERT_TRUE(OpenOnLoopback(node) && OpenOnLoopback(watcher));
     // A fighting client whose host allows spectators.
     node.allowSpectators = 1;
     node.udp.SetPeerLimit(1);

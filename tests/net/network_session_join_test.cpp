@@ -27,12 +27,6 @@ std::vector<uint8_t> Payload(uint8_t kind, uint8_t nameLength, size_t length = s
     return bytes;
 }
 
-void OpenOnLoopback(CNetworkBase& session) {
-    session.udp.SetBindHost(kLoopback);
-    session.udp.Drops().SetLogging(false);
-    ASSERT_TRUE(session.udp.Open(TestIdentifier(1), 0));
-}
-
 NetAddress AddressOf(CNetworkBase& session) {
     return kLoopback.WithPort(session.udp.GetLocalPort());
 }
@@ -86,7 +80,7 @@ TEST(NetworkSessionJoin, TheHostAcceptsOneFighterAndThenOnlyWatchers) {
         SCOPED_TRACE(c.name);
         CNetworkServer host;
         host.SetPlayerName("Host player", c.spectators);
-        OpenOnLoopback(host);
+        ASSERT_TRUE(OpenOnLoopback(host));
         RawPeer fighter(kLoopback);
         if (c.fighterFirst) {
             std::vector<uint8_t> zed = Payload(1, 3);
@@ -129,7 +123,7 @@ TEST(NetworkSessionJoin, AFightingClientTakesOnlyWatchersAndOnlyWhenSpectatorsAr
         client.allowSpectators = c.spectators ? 1 : 0;
         std::strcpy(client.replyBlock.hostName, "H");
         std::strcpy(client.replyBlock.clientName, "C");
-        OpenOnLoopback(client);
+        ASSERT_TRUE(OpenOnLoopback(client));
         RawPeer joiner(kLoopback);
         const Answer answer = Ask(joiner, AddressOf(client), Payload(c.kind, c.kind ? 4 : 0));
         EXPECT_EQ(answer.accepted, c.accepted);
@@ -145,9 +139,9 @@ TEST(NetworkSessionJoin, AFightingClientTakesOnlyWatchersAndOnlyWhenSpectatorsAr
 TEST(NetworkSessionJoin, AClientTakesItsRoleAndTheNamesFromTheAccept) {
     CNetworkServer host;
     host.SetPlayerName("Aurelie", true);
-    OpenOnLoopback(host);
+    ASSERT_TRUE(OpenOnLoopback(host));
     CNetworkClient fighter;
-    OpenOnLoopback(fighter);
+    ASSERT_TRUE(OpenOnLoopback(fighter));
     std::vector<uint8_t> payload = Payload(1, 4);
     std::memcpy(payload.data() + 2, "Bram", 4);
     ASSERT_TRUE(fighter.udp.Connect("127.0.0.1", host.udp.GetLocalPort(), payload.data(),
@@ -162,7 +156,7 @@ TEST(NetworkSessionJoin, AClientTakesItsRoleAndTheNamesFromTheAccept) {
     EXPECT_FALSE(host.IsDisconnected());
 
     CNetworkClient watcher;
-    OpenOnLoopback(watcher);
+    ASSERT_TRUE(OpenOnLoopback(watcher));
     const std::vector<uint8_t> watch = Payload(0, 0);
     ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", fighter.udp.GetLocalPort(), watch.data(),
                                     static_cast<uint16_t>(watch.size())));
@@ -174,7 +168,7 @@ TEST(NetworkSessionJoin, AClientTakesItsRoleAndTheNamesFromTheAccept) {
 
     // A refusal leaves its code for the connect menu.
     CNetworkClient late;
-    OpenOnLoopback(late);
+    ASSERT_TRUE(OpenOnLoopback(late));
     ASSERT_TRUE(
         late.udp.Connect("127.0.0.1", host.udp.GetLocalPort(), payload.data(), static_cast<uint16_t>(payload.size())));
     ASSERT_TRUE(WaitUntil([&] { return late.udp.GetState() == Refused; }, 5000));

@@ -219,12 +219,11 @@ sleep 0.5
 press Right z                        # no: watch instead of fighting
 wait_for_picture watcher-battle "100 37 208 180 56" "20 450 255 255 255"
 lose_client client host
-# A watcher fed by the client that went away does not always notice it yet (it can stay on its
-# last picture); it is stopped here rather than waited for.
-kill -9 "${pids[watcher]}"
-wait "${pids[watcher]}" 2>/dev/null
-unset "pids[watcher]"
+# The watcher loses the client it watches through too, and comes back to the title's network
+# menu telling so.
+expect_lost_connection watcher
 quit_from_title host
+quit_from_title watcher
 
 # ---- Through a link that loses, doubles and delays datagrams ----
 thousands2=$((thousands % 8 + 1))

@@ -49,10 +49,12 @@ readonly kBattle=("100 37 208 180 56" "540 37 208 180 56")
 # The select screen's portrait frames.
 readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 
-# A port for this run, away from the default 10800 that other programs may hold: the port entry
-# starts at 10800 and its ten-thousands digit stays; Up on the thousands digit counts it up.
-thousands=$((RANDOM % 8 + 1))
-port=$((10800 + 1000 * thousands))
+# Ports for this run's two hosts, 1k8tu with k from 2 to 8 (the ten-thousands and hundreds digits of
+# the entry's 10800 stay): away from the default 10800 that other programs may hold, from the
+# probe sockets' 11000 to 11999, and unlikely to meet another run's on a shared machine.
+random_port() { echo $((10800 + 1000 * $1 + RANDOM % 100)); }
+thousands=$((RANDOM % 7 + 2))
+port=$(random_port "$thousands")
 
 # True when the window shows the picture within the seconds given.
 shows_within() {
@@ -145,13 +147,18 @@ quit_from_title() {
 # select in lockstep, pick the fighter under the cursor, its first deck and the stage, and load
 # the battle, where the host's player walks at the other and attacks for a while.
 play_round() {
-    local host="$1" client="$2" digit="$3" address="$4"
+    local host="$1" client="$2" port="$3" address="$4"
     start_role "$host"
     open_connect_menu "$host"
     press z                          # host a match: the port entry, at 10800
     wait_for_picture "$host-port-entry" "${kWindow[@]}"
+    # Up counts the digit under the cursor up from 0: the thousands, then the tens and the units.
     press Right
-    for _ in $(seq 1 "$digit"); do press Up; done
+    for _ in $(seq 1 $((port / 1000 % 10))); do press Up; done
+    press Right Right
+    for _ in $(seq 1 $((port / 10 % 10))); do press Up; done
+    press Right
+    for _ in $(seq 1 $((port % 10))); do press Up; done
     press z                          # the port; then allow spectators (yes is preselected)
     sleep 0.5
     press z
@@ -206,7 +213,7 @@ lose_client() {
 }
 
 # ---- Over loopback, with a watcher ----
-play_round host client "$thousands" "127.0.0.1:$port"
+play_round host client "$port" "127.0.0.1:$port"
 # A watcher joins from its address list: the host sends it on to the client, from which it
 # takes the match, loads it and plays it as it arrives.
 printf '127.0.0.1:%d\r\n' "$port" >"$work/watcher/address.txt"
@@ -226,13 +233,12 @@ quit_from_title host
 quit_from_title watcher
 
 # ---- Through a link that loses, doubles and delays datagrams ----
-thousands2=$((thousands % 8 + 1))
-port2=$((10800 + 1000 * thousands2))
+port2=$(random_port $((thousands % 7 + 2)))
 front=$((port2 + 57))
 python3 "$here/lib/udp_relay.py" "$front" "$port2" 0.1 0.05 30 "$RANDOM" &
 relay=$!
 pids[relay]=$relay
-play_round host2 client2 "$thousands2" "127.0.0.1:$front"
+play_round host2 client2 "$port2" "127.0.0.1:$front"
 lose_client client2 host2
 quit_from_title host2
 kill "$relay" 2>/dev/null

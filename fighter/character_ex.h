@@ -362,6 +362,20 @@ public:
     // done on its 187th call). actionCounters[0] and [1] keep the offset and the calls held.
     void StartCameraPan();
     bool StepCameraPan();
+    // The scenario codes a story scene sends that every fighter answering them answers alike: 3
+    // and 4 let the story camera go and pin it, 11 pins it and snaps it there; 5 stands the
+    // fighter at the stage's origin; 6 poses it for a scene (790 from its sequence 2, at 480, 800,
+    // sinking); 8 lays it down (139) on the scenario's prop (object 999); 103 shows the fighter's
+    // story weather with 180 frames of sparkles, 113 the weather alone; 105 drops it in (795) 250
+    // behind the opponent, facing it; 110 plays the scene pose 796. The waits answer true (busy):
+    // 7 until it stands, 102, 106 and 111 until it idles in its story pose, and for the fighters
+    // that answer them 51 as 7 and 121 as 102. Every other code is done (false).
+    struct StorySceneCodes {
+        int32_t weather;
+        bool standWait51;
+        bool idleWait121;
+    };
+    bool HandleStorySceneCode(int32_t code, const StorySceneCodes& rules);
 
     // The story card's profile, the first part of the frame of a story opponent (control mode 2)
     // whose hand holds story cards in groups of four: while a story card is the head card the

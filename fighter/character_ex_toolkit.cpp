@@ -417,40 +417,6 @@ void CharacterEx::ForceCameraZoom(bool enable, float zoom) {
     CCameraInstance.ForceZoom(enable, zoom);
 }
 
-void CharacterEx::PinStoryCamera(bool enable, float offsetY) {
-    constexpr float kStageMiddleX = 640.0f;
-    ForceCameraX(enable, kStageMiddleX);
-    ForceCameraY(enable, offsetY);
-    ForceCameraZoom(enable, 1.0f);
-}
-
-namespace {
-
-constexpr int16_t kPanStart = 640;
-constexpr int16_t kPanStep = 5;
-constexpr int16_t kPanHoldCalls = 60;
-
-}  // namespace
-
-void CharacterEx::StartCameraPan() {
-    actionCounters[0] = kPanStart;
-    actionCounters[1] = 0;
-    PinStoryCamera(true, static_cast<float>(kPanStart));
-    CCameraInstance.Snap();
-}
-
-bool CharacterEx::StepCameraPan() {
-    int16_t& offset = actionCounters[0];
-    int16_t& held = actionCounters[1];
-    PinStoryCamera(true, static_cast<float>(offset));
-    offset = static_cast<int16_t>(offset - kPanStep);
-    if (offset <= 0) {
-        offset = 0;
-        ++held;
-    }
-    return held < kPanHoldCalls;
-}
-
 // ---- Fallbacks ----
 
 void CharacterEx::FinishUncodedAction() {

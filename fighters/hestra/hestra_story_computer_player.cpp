@@ -7,8 +7,6 @@
 //
 // The story player writes no stick, button or command input of its own: it starts its moves
 // directly.
-#include "battle/camera.h"
-#include "battle/environment.h"
 #include "engine/util/random.h"
 #include "fighters/hestra/hestra.h"
 
@@ -23,17 +21,11 @@ constexpr int16_t kRunner = 730;
 constexpr int16_t kRush = 731;
 constexpr int16_t kFlight = 740;
 constexpr int16_t kDeclaration = 770;
-constexpr int16_t kScenarioProp = 999;
-constexpr float kStageMiddleX = 640.0f;
+// Her scenes' weather; she waits for 51 as for 7 and for 121 as for 102.
+constexpr CharacterEx::StorySceneCodes kStoryScenes = {3, true, true};
 
 bool IsHurtAction(int16_t id) {
     return id >= 50 && id <= 149;
-}
-
-void ForceCamera(bool enable) {
-    CharacterEx::ForceCameraX(enable, kStageMiddleX);
-    CharacterEx::ForceCameraY(enable, 0.0f);
-    CharacterEx::ForceCameraZoom(enable, 1.0f);
 }
 
 // The hop toward the opponent; the x speed is drawn before the y speed.
@@ -146,38 +138,8 @@ bool Hestra::HandleCharacterScenarioCommand(int32_t code) {
             actionCounters[1] = 0;
             [[fallthrough]];
         case 2:
-        case 11:
-            ForceCamera(true);
-            CCameraInstance.Snap();
-            return false;
-        case 3:
-            ForceCamera(false);
-            return false;
-        case 4:
-            ForceCamera(true);
-            return false;
-        case 5:
-            x = 0.0f;
-            y = 0.0f;
-            ClearMotion();
-            SetAction(kActionStand);
-            return false;
-        case 6:
-            SetAction(790);
-            SetSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            vx = 0.0f;
-            vy = 0.0f;
-            ay = 0.25f;
-            return false;
-        case 7:
-        case 51:
-            return action != kActionStand;
-        case 8:
-            SetAction(139);
-            SpawnObject(kScenarioProp, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
-            return false;
+            // Pinned and snapped as code 11.
+            return HandleStorySceneCode(11, kStoryScenes);
         case 9:
             SetAction(795);
             x = 70.0f;
@@ -197,17 +159,6 @@ bool Hestra::HandleCharacterScenarioCommand(int32_t code) {
             y = 160.0f;
             SetAction(798);
             return false;
-        case 102:
-        case 106:
-        case 111:
-        case 121:
-            return action != kActionStoryIdle;
-        case 103:
-            Environment::ShowWeather(3);
-            ambientSparkle = 1;
-            ambientSparkleDelay = 0;
-            ambientSparkleTimer = 180;
-            return false;
         case 104:
             x = 100.0f;
             y = 0.0f;
@@ -217,26 +168,11 @@ bool Hestra::HandleCharacterScenarioCommand(int32_t code) {
             ay = 0.5f;
             SetAction(796);
             return false;
-        case 105:
-            y = 960.0f;
-            if (const Character* opponent = Opponent()) {
-                x = opponent->x + static_cast<float>(opponent->direction) * 250.0f;
-                direction = static_cast<int8_t>(-opponent->direction);
-            }
-            SetAction(795);
-            return false;
-        case 110:
-            SetAction(796);
-            return false;
-        case 113:
-            Environment::ShowWeather(3);
-            return false;
         case 120:
             direction = 1;
             SetAction(796);
             return false;
         default:
-            // A code she does not know is done: a script must never wait on it for ever.
-            return false;
+            return HandleStorySceneCode(code, kStoryScenes);
     }
 }

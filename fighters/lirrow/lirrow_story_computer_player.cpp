@@ -9,8 +9,6 @@
 #include <algorithm>
 
 #include "battle/battle_state.h"
-#include "battle/camera.h"
-#include "battle/environment.h"
 #include "engine/util/random.h"
 #include "fighters/lirrow/lirrow.h"
 
@@ -31,9 +29,8 @@ constexpr int16_t kWalkForward = 705;
 constexpr int16_t kWalkBack = 706;
 constexpr int16_t kTeleportToMiddle = 722;
 constexpr float kStoryWalkSpeed = 6.0f;
-constexpr int16_t kScenarioObject = 999;
-constexpr int32_t kNoticeWeather = 2;
-constexpr int32_t kAuraFrames = 180;
+// Her scenes' weather; she waits for 51 as for 7 and for 121 as for 102.
+constexpr CharacterEx::StorySceneCodes kStoryScenes = {2, true, true};
 
 // Cards 4..15 in groups of four: the move of the second idle step, and whether it is followed by a
 // jump (721) before the wait.
@@ -144,12 +141,6 @@ void RunGroupPattern(Lirrow& f, const StoryCardGroup& group) {
     }
 }
 
-void ForceCamera(bool enable) {
-    CharacterEx::ForceCameraX(enable, 640.0f);
-    CharacterEx::ForceCameraY(enable, 0.0f);
-    CharacterEx::ForceCameraZoom(enable, 1.0f);
-}
-
 }  // namespace
 
 void Lirrow::UpdateComputerInput() {
@@ -200,38 +191,8 @@ bool Lirrow::HandleCharacterScenarioCommand(int32_t code) {
             actionCounters[1] = 0;
             [[fallthrough]];
         case 2:
-        case 11:
-            ForceCamera(true);
-            CCameraInstance.Snap();
-            return false;
-        case 3:
-            ForceCamera(false);
-            return false;
-        case 4:
-            ForceCamera(true);
-            return false;
-        case 5:
-            x = 0.0f;
-            y = 0.0f;
-            ClearMotion();
-            SetAction(kActionStand);
-            return false;
-        case 6:
-            SetAction(790);
-            SetSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            vx = 0.0f;
-            vy = 0.0f;
-            ay = 0.25f;
-            return false;
-        case 7:
-        case 51:
-            return action != kActionStand;
-        case 8:
-            SetAction(139);
-            SpawnObject(kScenarioObject, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
-            return false;
+            // Pinned and snapped as code 11.
+            return HandleStorySceneCode(11, kStoryScenes);
         case 9:
         case 50:
             SetAction(code == 9 ? 795 : 797);
@@ -247,37 +208,11 @@ bool Lirrow::HandleCharacterScenarioCommand(int32_t code) {
             y = 0.0f;
             SetAction(798);
             return false;
-        case 102:
-        case 106:
-        case 111:
-        case 121:
-            return action != kActionStoryIdle;
-        case 103:
-            Environment::ShowWeather(kNoticeWeather);
-            ambientSparkle = 1;
-            ambientSparkleDelay = 0;
-            ambientSparkleTimer = kAuraFrames;
-            return false;
-        case 105:
-            y = 960.0f;
-            if (const Character* opponent = Opponent()) {
-                x = opponent->x + 250.0f * static_cast<float>(opponent->direction);
-                direction = static_cast<int8_t>(-opponent->direction);
-            }
-            SetAction(795);
-            return false;
-        case 110:
-            SetAction(796);
-            return false;
-        case 113:
-            Environment::ShowWeather(kNoticeWeather);
-            return false;
         case 120:
             direction = 1;
             SetAction(796);
             return false;
         default:
-            // A code this fighter does not know must not hold the script for good.
-            return false;
+            return HandleStorySceneCode(code, kStoryScenes);
     }
 }

@@ -4,8 +4,6 @@
 //
 // The story player writes no stick, button or command input of its own: it starts its moves
 // directly. Only an ordinary fight (head cards 248..255) hands the frame to computer player B.
-#include "battle/camera.h"
-#include "battle/environment.h"
 #include "engine/util/random.h"
 #include "fighters/quessa/quessa.h"
 
@@ -13,11 +11,10 @@ namespace {
 
 constexpr int16_t kDeclaration = 770;
 constexpr int16_t kStoryJump = 701;
-constexpr int16_t kScenarioObject = 999;
 constexpr int16_t kDeclarationTimer = 600;
 constexpr float kStageMiddle = 640.0f;
-constexpr int32_t kSparkleFrames = 180;
-constexpr int32_t kWeatherSunny = 1;
+// Her scenes' weather (sunny); she waits for 51 as for 7 and for 121 as for 102.
+constexpr CharacterEx::StorySceneCodes kStoryScenes = {1, true, true};
 
 // Story cards 0..11 in groups of four: A leaps and casts, B and C move about the stage.
 enum class StoryGroup { kA, kB, kC };
@@ -36,14 +33,6 @@ constexpr StoryLeap kLeapB = {3, 3, 5.0f, 0.25f};
 // Groups B and C wait this long (RandomInt(180) + base) between their moves; A waits 600 more.
 constexpr int16_t kWaitBase = 240;
 constexpr int16_t kWaitBaseA = 600;
-
-void PinCamera(bool snap) {
-    CharacterEx::ForceCameraX(true, kStageMiddle);
-    CharacterEx::ForceCameraY(true, 0.0f);
-    CharacterEx::ForceCameraZoom(true, 1.0f);
-    if (snap)
-        CCameraInstance.Snap();
-}
 
 // Codes 9 and 50: the entrance from the left, in the air.
 void PlaceForEntrance(Quessa& f) {
@@ -177,42 +166,10 @@ bool Quessa::HandleCharacterScenarioCommand(int32_t code) {
             actionCounters[0] = 640;
             x = 100.0f;
             actionCounters[1] = 0;
-            PinCamera(true);
-            return false;
+            [[fallthrough]];
         case 2:
-        case 11:
-            PinCamera(true);
-            return false;
-        case 3:
-            ForceCameraX(false, kStageMiddle);
-            ForceCameraY(false, 0.0f);
-            ForceCameraZoom(false, 1.0f);
-            return false;
-        case 4:
-            PinCamera(false);
-            return false;
-        case 5:
-            x = 0.0f;
-            y = 0.0f;
-            ClearMotion();
-            SetAction(kActionStand);
-            return false;
-        case 6:
-            SetAction(790);
-            SetSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            vx = 0.0f;
-            vy = 0.0f;
-            ay = 0.25f;
-            return false;
-        case 7:
-        case 51:
-            return action != kActionStand;
-        case 8:
-            SetAction(139);
-            SpawnObject(kScenarioObject, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
-            return false;
+            // Pinned and snapped as code 11.
+            return HandleStorySceneCode(11, kStoryScenes);
         case 9:
             SetAction(795);
             PlaceForEntrance(*this);
@@ -231,33 +188,8 @@ bool Quessa::HandleCharacterScenarioCommand(int32_t code) {
             y = 240.0f;
             SetAction(798);
             return false;
-        case 102:
-        case 106:
-        case 111:
-        case 121:
-            return action != kActionStoryIdle;
-        case 103:
-            Environment::ShowWeather(kWeatherSunny);
-            ambientSparkle = 1;
-            ambientSparkleDelay = 0;
-            ambientSparkleTimer = kSparkleFrames;
-            return false;
-        case 105:
-            y = 960.0f;
-            if (const Character* opponent = Opponent()) {
-                x = opponent->x + 250.0f * static_cast<float>(opponent->direction);
-                direction = static_cast<int8_t>(-opponent->direction);
-            }
-            SetAction(795);
-            return false;
         case 107:
             actionCounters[2] = 1;
-            return false;
-        case 110:
-            SetAction(796);
-            return false;
-        case 113:
-            Environment::ShowWeather(kWeatherSunny);
             return false;
         case 120:
             direction = 1;
@@ -280,7 +212,6 @@ bool Quessa::HandleCharacterScenarioCommand(int32_t code) {
             SetAction(199);
             return false;
         default:
-            // A code this fighter does not know must not hold the script for good.
-            return false;
+            return HandleStorySceneCode(code, kStoryScenes);
     }
 }

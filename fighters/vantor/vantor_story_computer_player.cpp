@@ -5,8 +5,6 @@
 // The story player writes no stick, button or command input of its own: it starts its moves
 // directly. Only an ordinary fight (head cards 248..255) hands the frame to the ordinary computer
 // player, whose input then stands.
-#include "battle/camera.h"
-#include "battle/environment.h"
 #include "engine/util/random.h"
 #include "fighters/vantor/vantor.h"
 
@@ -21,7 +19,6 @@ constexpr int16_t kLeapAndPair = 711;
 constexpr int16_t kFallAndBounce = 780;
 constexpr int16_t kStomp = 788;
 constexpr int16_t kFollower = 951;
-constexpr int16_t kScenarioObject = 999;
 
 constexpr int16_t kDeclarationTimer = 600;
 constexpr int16_t kFollowUpsBeforePair = 3;  // aimed fans before the leap with the aimed pair
@@ -38,8 +35,8 @@ constexpr StoryMove kStoryMoves[3] = {
     {740, 480},  // cards 12..15: the drifting barrage
 };
 
-constexpr int32_t kSparkleFrames = 180;
-constexpr int32_t kWeatherNone = 0;
+// His scenes' weather (none); he answers 51 at once and waits for 121 as for 102.
+constexpr CharacterEx::StorySceneCodes kStoryScenes = {0, false, true};
 constexpr int32_t kSoundStompStart = 25;
 
 bool IsHurtAction(int16_t action) { return action >= 50 && action <= 149; }
@@ -166,33 +163,6 @@ bool Vantor::HandleCharacterScenarioCommand(int32_t code) {
             return false;
         case 2:
             return StepCameraPan();
-        case 3:
-            PinStoryCamera(false, 0.0f);
-            return false;
-        case 4:
-            PinStoryCamera(true, 0.0f);
-            return false;
-        case 5:
-            x = 0.0f;
-            y = 0.0f;
-            ClearMotion();
-            SetAction(kActionStand);
-            return false;
-        case 6:
-            SetAction(790);
-            SetSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            vx = 0.0f;
-            vy = 0.0f;
-            ay = 0.25f;
-            return false;
-        case 7:
-            return action != kActionStand;
-        case 8:
-            SetAction(139);
-            SpawnObject(kScenarioObject, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
-            return false;
         case 9:
             x = 100.0f;
             y = 2.0f;
@@ -202,40 +172,10 @@ bool Vantor::HandleCharacterScenarioCommand(int32_t code) {
             ay = 0.5f;
             SetAction(795);
             return false;
-        case 11:
-            PinStoryCamera(true, 0.0f);
-            CCameraInstance.Snap();
-            return false;
         case 101:
             x = 1218.0f;
             y = 240.0f;
             SetAction(798);
-            return false;
-        case 102:
-        case 106:
-        case 111:
-        case 121:
-            return action != kActionStoryIdle;
-        case 103:
-            Environment::ShowWeather(kWeatherNone);
-            ambientSparkle = 1;
-            ambientSparkleDelay = 0;
-            ambientSparkleTimer = kSparkleFrames;
-            return false;
-        case 105:
-            // Down from above, just behind the opponent, facing him.
-            y = 960.0f;
-            if (const Character* opponent = Opponent()) {
-                x = opponent->x + 250.0f * static_cast<float>(opponent->direction);
-                direction = static_cast<int8_t>(-opponent->direction);
-            }
-            SetAction(795);
-            return false;
-        case 110:
-            SetAction(796);
-            return false;
-        case 113:
-            Environment::ShowWeather(kWeatherNone);
             return false;
         case 120:
             direction = 1;
@@ -295,7 +235,6 @@ bool Vantor::HandleCharacterScenarioCommand(int32_t code) {
             SetActionSequence(kStomp, 9);
             return false;
         default:
-            // A code this fighter does not know must not hold the script for good.
-            return false;
+            return HandleStorySceneCode(code, kStoryScenes);
     }
 }

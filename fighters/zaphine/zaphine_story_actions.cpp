@@ -179,7 +179,6 @@ void UpdateMarkedDive(Zaphine& f) {
     if (seq == 4 || seq == 5) {
         if (Zaphine::StoryDifficulty() == 3 && TouchesWallBehind(f)) {
             f.ClearMotion();
-            f.ay = 0.0f;
             f.SetActionSequence(721, 3);
             f.hitCounter = 1;
             return;
@@ -232,7 +231,6 @@ void UpdateRush(Zaphine& f) {
     if (f.sequenceIndex == 2) {
         if (TouchesWallBehind(f)) {
             f.ClearMotion();
-            f.ay = 0.0f;
             f.NextSequence();
             return;
         }

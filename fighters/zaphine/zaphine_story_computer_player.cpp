@@ -8,8 +8,6 @@
 //
 // The story player writes no stick, button or command input of its own: it starts its moves
 // directly.
-#include "battle/camera.h"
-#include "battle/environment.h"
 #include "engine/util/random.h"
 #include "fighters/zaphine/zaphine.h"
 
@@ -23,9 +21,8 @@ constexpr int16_t kHighBarrage = 730;
 constexpr int16_t kLowBarrage = 731;
 constexpr int16_t kRiseToMiddle = 740;
 constexpr int16_t kDeclaration = 770;
-constexpr int16_t kScenarioProp = 999;
-constexpr int32_t kStoryWeather = 6;
-constexpr int32_t kSparkleFrames = 180;
+// Her scenes' weather; she waits for code 51 as for 7, and answers 121 at once.
+constexpr CharacterEx::StorySceneCodes kStoryScenes = {6, true, false};
 
 enum CardGroup { kLanceGroup = 0, kDiveGroup = 1, kBarrageGroup = 2, kHoverGroup = 3 };
 
@@ -140,33 +137,6 @@ bool Zaphine::HandleCharacterScenarioCommand(int32_t code) {
             return false;
         case 2:
             return StepCameraPan();
-        case 3:
-            PinStoryCamera(false, 0.0f);
-            return false;
-        case 4:
-            PinStoryCamera(true, 0.0f);
-            return false;
-        case 5:
-            x = 0.0f;
-            y = 0.0f;
-            ClearMotion();
-            SetAction(kActionStand);
-            return false;
-        case 6:
-            SetActionSequence(790, 2);
-            x = 480.0f;
-            y = 800.0f;
-            vx = 0.0f;
-            vy = 0.0f;
-            ay = 0.25f;
-            return false;
-        case 7:
-        case 51:
-            return action != kActionStand;
-        case 8:
-            SetAction(139);
-            SpawnObject(kScenarioProp, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
-            return false;
         case 9:
             // The walk-in's own start values take over from these.
             x = 100.0f;
@@ -176,10 +146,6 @@ bool Zaphine::HandleCharacterScenarioCommand(int32_t code) {
             vy = 15.0f;
             ay = 0.5f;
             SetAction(797);
-            return false;
-        case 11:
-            PinStoryCamera(true, 0.0f);
-            CCameraInstance.Snap();
             return false;
         case 50:
             x = 70.0f;
@@ -191,32 +157,7 @@ bool Zaphine::HandleCharacterScenarioCommand(int32_t code) {
             y = 240.0f;
             SetAction(798);
             return false;
-        case 102:
-        case 106:
-        case 111:
-            return action != kActionStoryIdle;
-        case 103:
-            Environment::ShowWeather(kStoryWeather);
-            ambientSparkle = 1;
-            ambientSparkleDelay = 0;
-            ambientSparkleTimer = kSparkleFrames;
-            return false;
-        case 105:
-            y = 960.0f;
-            if (const Character* opponent = Opponent()) {
-                x = opponent->x + static_cast<float>(opponent->direction) * 250.0f;
-                direction = static_cast<int8_t>(-opponent->direction);
-            }
-            SetAction(795);
-            return false;
-        case 110:
-            SetAction(796);
-            return false;
-        case 113:
-            Environment::ShowWeather(kStoryWeather);
-            return false;
         default:
-            // A code she does not know is done: a script must never wait on it for ever.
-            return false;
+            return HandleStorySceneCode(code, kStoryScenes);
     }
 }

@@ -191,6 +191,7 @@ TEST_F(ZaphineStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
     zaphine->SetAction(kActionStand);
     EXPECT_FALSE(zaphine->HandleScenarioCommand(7));
     EXPECT_TRUE(zaphine->HandleScenarioCommand(102));
+    EXPECT_FALSE(zaphine->HandleScenarioCommand(121)) << "not one of her waits";
     // 103 switches the sparkle emitter on for 180 frames.
     EXPECT_FALSE(zaphine->HandleScenarioCommand(103));
     EXPECT_EQ(zaphine->ambientSparkle, 1);

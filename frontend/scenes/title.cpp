@@ -6,6 +6,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/math.h"
+#include "frontend/menus/config_menu.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/connect_menu.h"
@@ -263,6 +264,8 @@ SceneId CTitle::Decide(int32_t item) {
         PushMenu(new CMenuConnect());
     else if (item == kItemProfile)
         PushMenu(new CProfileMenu());
+    else if (item == kItemOptions)
+        PushMenu(new CMenuConfig());
     else if (item != kItemQuit)
         PushMenu(new MenuNotAvailable(entry.name));
     return entry.next;

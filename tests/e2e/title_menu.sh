@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End to end: the title menu answers the keyboard as a player uses it. After the opening is
 # skipped with Z (decide) the twelve items slide in with the first one highlighted; the arrow
-# keys move the highlight (wrapping from the first item to the last); decide on an item whose
-# menu is not built yet opens a message window over the closed curtain, which X (cancel) closes;
+# keys move the highlight (wrapping from the first item to the last); decide on Options opens its
+# menu over the closed curtain, which X (cancel) closes;
 # "Versus computer" begins the mode and opens the character select, which Esc leaves for the
 # title with that item highlighted; Esc moves the highlight to "Quit" and decide there ends the
 # program with status 0. Screenshots of each step are checked by their colours.
@@ -48,9 +48,9 @@ expect_chosen 11 menu-wrapped-to-quit
 press Up
 expect_chosen 10 menu-options
 
-# Options is not built yet: its message window (gold frame) over the closed curtain.
+# Options opens its panel (gold frame) over the closed curtain; cancel closes it.
 press z
-wait_for_picture options-not-available "201 240 $kGold" "438 240 $kGold"
+wait_for_picture options "21 240 $kGold" "618 240 $kGold"
 matches "${kBackdrop[1]}" && fail "the curtain did not close over the title"
 press x
 expect_chosen 10 menu-after-options

@@ -66,11 +66,17 @@ enter_display() {
 sanitizer_report() { grep -E "Sanitizer|runtime error:" "$1" >/dev/null 2>&1; }
 
 # Window-relative screenshot, and the colours of points "x y ..." of it as one "r g b" line each.
+# Points are given on the game's 640 x 480 picture; a script that shows it scaled (full screen)
+# sets picture_scale to the factor as "numerator denominator".
+picture_scale="1 1"
 shot() { import -window "$wid" "$work/shot.png" 2>/dev/null; }
 pixels() {
-    local format="" p x y
+    local format="" p x y num den
+    read -r num den <<<"$picture_scale"
     for p in "$@"; do
         read -r x y _ <<<"$p"
+        x=$((x * num / den))
+        y=$((y * num / den))
         format+="%[fx:round(255*p{$x,$y}.r)] %[fx:round(255*p{$x,$y}.g)] %[fx:round(255*p{$x,$y}.b)]\n"
     done
     convert "$work/shot.png" -format "$format" info: 2>/dev/null

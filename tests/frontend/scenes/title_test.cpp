@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "battle/battle_system.h"
+#include "frontend/menus/config_menu.h"
 #include "frontend/menus/connect_menu.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
@@ -32,6 +33,7 @@
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"
 #include "support/scoped_data_set.h"
+#include "support/scoped_save_folder.h"
 
 using test_support::RecordingGraphics;
 
@@ -150,24 +152,31 @@ TEST_F(TitleScene, EachModeItemBeginsItsModeAndNamesTheNextScene) {
     }
 }
 
-TEST_F(TitleScene, MenusNotBuiltYetSayTheyAreNotAvailableAndCloseOnCancel) {
-    const int32_t items[] = {CTitle::kItemReplay, CTitle::kItemMusicRoom, CTitle::kItemRecords,
-                             CTitle::kItemOptions};
+TEST_F(TitleScene, EachMenuItemOpensItsMenuOverTheTitleAndCancelClosesIt) {
+    struct Case {
+        int32_t item;
+        bool (*isItsMenu)(Menu*);
+    };
+    const Case cases[] = {
+        {CTitle::kItemReplay, [](Menu* m) { return dynamic_cast<MenuNotAvailable*>(m) != nullptr; }},
+        {CTitle::kItemMusicRoom, [](Menu* m) { return dynamic_cast<MenuNotAvailable*>(m) != nullptr; }},
+        {CTitle::kItemRecords, [](Menu* m) { return dynamic_cast<MenuNotAvailable*>(m) != nullptr; }},
+        {CTitle::kItemOptions, [](Menu* m) { return dynamic_cast<CMenuConfig*>(m) != nullptr; }},
+    };
+    // The menus that save (the options) write into a folder of the test's own.
+    test_support::ScopedSaveFolder saves("skyvault_title_menus");
     ToMenu();
-    for (int32_t item : items) {
-        SelectItem(item);
+    for (const Case& c : cases) {
+        SelectItem(c.item);
         EXPECT_EQ(Decide(), kSceneTitle);
-        ASSERT_TRUE(IsMenuOpen()) << CTitle::ItemName(item);
-        auto* menu = dynamic_cast<MenuNotAvailable*>(GetMenuLayer().Stack().Top());
-        ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->Text(), std::string(CTitle::ItemName(item)) + " is not available yet.");
-        EXPECT_TRUE(IsMenuDialogShown());
+        ASSERT_TRUE(IsMenuOpen()) << CTitle::ItemName(c.item);
+        EXPECT_TRUE(c.isItsMenu(GetMenuLayer().Stack().Top())) << CTitle::ItemName(c.item);
         Down();
-        EXPECT_EQ(title->CursorIndex(), item) << "the title does not move under its menu";
+        EXPECT_EQ(title->CursorIndex(), c.item) << "the title does not move under its menu";
         Cancel();
         for (int frame = 0; frame < 2; ++frame)
             Frame();
-        EXPECT_FALSE(IsMenuOpen()) << CTitle::ItemName(item);
+        EXPECT_FALSE(IsMenuOpen()) << CTitle::ItemName(c.item);
         EXPECT_FALSE(IsMenuDialogShown());
     }
 }

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# End to end: the options menu from the title changes the settings as a player does and they
+# survive a restart. Left on the music row turns the music down a step (its bar shortens), right
+# on the screen row switches to full screen (the window fills the display), cancel leaves with
+# the settings saved. Started again, the program comes up in full screen with the music bar as
+# left; the screen row goes back to a window and the music back up, and the program quits from
+# the title. Screenshots of each step are checked by their colours.
+#
+#   options_menu.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: options_menu.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+# The options panel's gold frame, and the value chips: light when chosen, dimmed grey otherwise
+# (points left of each chip's text). Rows: 0 difficulty, 1 music, 3 screen.
+readonly kPanel="22 240 $kGold"
+readonly kChosen="240 232 200"
+readonly kDimmed="120 116 100"
+chip() { echo "$((266 + 64 * $2)) $((106 + 40 * $1)) ${3}"; }
+# The music bar's last step (volumes 95 to 100) over its black trough.
+readonly kMusicFull="516 146 64 176 120"
+readonly kMusicDown="516 146 0 0 0"
+
+# Waits (up to 60 s) until the window has the size.
+wait_for_size() {
+    local size="$1" deadline=$((SECONDS + 60)) geometry=""
+    while ((SECONDS < deadline)); do
+        geometry="$(xdotool getwindowgeometry "$wid" 2>/dev/null | sed -n 's/.*Geometry: //p')"
+        [[ "$geometry" == "$size" ]] && return 0
+        sleep 0.1
+    done
+    fail "the window stayed $geometry, not $size"
+}
+open_options() {
+    press Up Up
+    wait_for_picture "menu-options-$1" "$(chosen 10)"
+    press z
+    wait_for_picture "options-$1" "$kPanel" "$(chip 0 1 "$kChosen")" "$(chip 0 0 "$kDimmed")"
+}
+quit_from_title() {
+    wait_for_picture "title-after-options-$1" "$(chosen 10)"
+    press Escape
+    wait_for_picture "title-quit-$1" "$(chosen 11)"
+    press z
+    expect_clean_exit "decide on Quit ($1)"
+}
+
+start_program
+to_title_menu
+open_options first
+wait_for_picture music-full "$kMusicFull"
+press Down Left
+wait_for_picture music-down "$kMusicDown"
+press Down Down
+wait_for_picture screen-window "$(chip 3 0 "$kChosen")" "$(chip 3 1 "$kDimmed")"
+press Right
+wait_for_size 1024x768
+picture_scale="8 5"
+wait_for_picture screen-full "$(chip 3 1 "$kChosen")" "$(chip 3 0 "$kDimmed")" "$kMusicDown"
+press x
+quit_from_title first
+
+# Started again: full screen at once, the music as it was left.
+picture_scale="1 1"
+start_program
+wait_for_size 1024x768
+picture_scale="8 5"
+to_title_menu
+open_options again
+wait_for_picture kept "$kMusicDown" "$(chip 3 1 "$kChosen")"
+press Down Down Down Left
+wait_for_size 640x480
+picture_scale="1 1"
+wait_for_picture windowed-again "$(chip 3 0 "$kChosen")" "$(chip 3 1 "$kDimmed")"
+press Up Up Right
+wait_for_picture music-up "$kMusicFull"
+press x
+quit_from_title again
+
+echo "the options menu turned the music down and the screen to full, and both survived a restart"
+exit 0

@@ -11,6 +11,7 @@
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/connect_menu.h"
 #include "frontend/menus/profile_menu.h"
+#include "frontend/menus/replay_menu.h"
 #include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/system/game_mode.h"
@@ -266,6 +267,8 @@ SceneId CTitle::Decide(int32_t item) {
         PushMenu(new CProfileMenu());
     else if (item == kItemOptions)
         PushMenu(new CMenuConfig());
+    else if (item == kItemReplay)
+        PushMenu(new CMenuReplay());
     else if (item != kItemQuit)
         PushMenu(new MenuNotAvailable(entry.name));
     return entry.next;

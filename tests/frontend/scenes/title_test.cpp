@@ -1,7 +1,6 @@
 #include "frontend/scenes/title.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +14,7 @@
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
 #include "frontend/menus/profile_menu.h"
+#include "frontend/menus/replay_menu.h"
 #include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/config.h"
 #include "frontend/save/profile.h"
@@ -158,7 +158,7 @@ TEST_F(TitleScene, EachMenuItemOpensItsMenuOverTheTitleAndCancelClosesIt) {
         bool (*isItsMenu)(Menu*);
     };
     const Case cases[] = {
-        {CTitle::kItemReplay, [](Menu* m) { return dynamic_cast<MenuNotAvailable*>(m) != nullptr; }},
+        {CTitle::kItemReplay, [](Menu* m) { return dynamic_cast<CMenuReplay*>(m) != nullptr; }},
         {CTitle::kItemMusicRoom, [](Menu* m) { return dynamic_cast<MenuNotAvailable*>(m) != nullptr; }},
         {CTitle::kItemRecords, [](Menu* m) { return dynamic_cast<MenuNotAvailable*>(m) != nullptr; }},
         {CTitle::kItemOptions, [](Menu* m) { return dynamic_cast<CMenuConfig*>(m) != nullptr; }},

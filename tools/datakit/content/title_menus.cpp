@@ -238,7 +238,8 @@ void PracticeMenu(DataSetBuilder& builder) {
                         kPracticeRowY + kPracticeRowStep * group.row + 6);
     }
     // Weather: the icon is drawn 18 right of value object 0, a small frame.
-    sheet.Place(1100, sheet.AddOwn(16, 16, [](Canvas& c, int32_t x, int32_t y) { c.FrameRect(x, y, 16, 16, 2, kGold); }),
+    sheet.Place(1100,
+                sheet.AddOwn(16, 16, [](Canvas& c, int32_t x, int32_t y) { c.FrameRect(x, y, 16, 16, 2, kGold); }),
                 kPracticeValueX, kPracticeRowY + kPracticeRowStep + 4);
     // Position: the bar of 16 stops and its marker, moved 16 pixels a step.
     const int32_t positionY = kPracticeRowY + kPracticeRowStep * 4 + 6;

@@ -3,7 +3,7 @@
 
 #include "battle/practice_controller.h"
 #include "fighter/character.h"
-#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/practice_menu.h"
 #include "frontend/menus/pause_menu.h"
 #include "frontend/save/input_binding.h"
 #include "frontend/save/replay_store.h"

@@ -20,7 +20,7 @@
 #include "engine/util/random.h"
 #include "fighter/character_factory.h"
 #include "fighter/character_manager.h"
-#include "frontend/menus/battle_menus_standin.h"
+#include "frontend/menus/practice_menu.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/pause_menu.h"
 #include "frontend/save/replay_store.h"

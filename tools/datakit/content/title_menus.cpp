@@ -208,14 +208,21 @@ constexpr const char* kMusicLimitTable =
     "data/bgm/st01.ogg,Quessa's Closed Sky\n"
     "data/bgm/st03.ogg,Stone Does Not Move\n";
 
-// Practice: rows 1000 + 100 r, their value objects 1000 + 100 r + k.
-constexpr int32_t kPracticeRowY = 40;
-constexpr int32_t kPracticeRowStep = 40;
+// Practice: rows 1000 + 100 r, their value objects 1001 + 100 r + k.
+constexpr int32_t kPracticeRowY = 52;
+constexpr int32_t kPracticeRowStep = 38;
 constexpr int32_t kPracticeValueX = 256;
 
 void PracticeMenu(DataSetBuilder& builder) {
     Sheet sheet("practice");
-    sheet.Place(0, sheet.Panel(600, 428, "PRACTICE"), 20, 0);
+    sheet.Place(0,
+                sheet.Add(600, 436,
+                          [](Canvas& c, int32_t x, int32_t y) {
+                              c.FillRect(x, y, 600, 436, kShade);
+                              c.FrameRect(x, y, 600, 436, 3, kGold);
+                              c.DrawText(x + 20, y + 12, "PRACTICE", 2, kGold);
+                          }),
+                20, 4);
     const char* rows[] = {"RESUME", "WEATHER", "SPIRIT",      "STANCE",           "POSITION",
                           "GUARD",  "COUNTER", "AIR RECOVER", "CHARACTER SELECT", "TITLE"};
     for (int32_t r = 0; r < 10; ++r)
@@ -233,17 +240,17 @@ void PracticeMenu(DataSetBuilder& builder) {
     for (const Chips& group : chips) {
         const int32_t width = group.names.size() > 5 ? 40 : 56;
         for (size_t k = 0; k < group.names.size(); ++k)
-            sheet.Place(static_cast<uint32_t>(1000 + 100 * group.row) + static_cast<uint32_t>(k),
+            sheet.Place(static_cast<uint32_t>(1001 + 100 * group.row) + static_cast<uint32_t>(k),
                         sheet.Chip(group.names[k], width), kPracticeValueX + (width + 8) * static_cast<int32_t>(k),
                         kPracticeRowY + kPracticeRowStep * group.row + 6);
     }
     // Weather: the icon is drawn 18 right of value object 0, a small frame.
-    sheet.Place(1100,
+    sheet.Place(1101,
                 sheet.AddOwn(16, 16, [](Canvas& c, int32_t x, int32_t y) { c.FrameRect(x, y, 16, 16, 2, kGold); }),
                 kPracticeValueX, kPracticeRowY + kPracticeRowStep + 4);
     // Position: the bar of 16 stops and its marker, moved 16 pixels a step.
     const int32_t positionY = kPracticeRowY + kPracticeRowStep * 4 + 6;
-    sheet.Place(1400,
+    sheet.Place(1401,
                 sheet.Add(16 * 16 + 12, 16,
                           [](Canvas& c, int32_t x, int32_t y) {
                               c.FillRect(x, y, 16 * 16 + 12, 16, kChip);
@@ -251,7 +258,7 @@ void PracticeMenu(DataSetBuilder& builder) {
                                   c.FillRect(x + 7 + 16 * stop, y + 3, 2, 10, kInk);
                           }),
                 kPracticeValueX, positionY);
-    sheet.Place(1401, sheet.Add(12, 20, [](Canvas& c, int32_t x, int32_t y) { c.FillRect(x, y, 12, 20, 0xFFE04020u); }),
+    sheet.Place(1402, sheet.Add(12, 20, [](Canvas& c, int32_t x, int32_t y) { c.FillRect(x, y, 12, 20, 0xFFE04020u); }),
                 kPracticeValueX + 2, positionY - 2);
     sheet.Write(builder, "data/menu/practice/");
 

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# End to end: practice from the title. The character select starts a practice battle; Esc opens
+# the practice menu over it, where down and right set the dummy's spirit (its value chip lights
+# up) and the weather (its icon beside the row changes); up from the first row goes to the last,
+# "title", and decide there leaves the battle for the title with "Practice" chosen. Quit ends
+# the program with status 0.
+#
+#   practice_menu.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: practice_menu.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+readonly kSelect=("15 100 $kGold" "447 100 $kGold")
+readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
+# The practice panel's gold frame; the spirit row's chips (0 to 5, "full"), light when chosen.
+readonly kPanel=("21 240 $kGold" "618 240 $kGold")
+spirit_chip() { echo "$((258 + 48 * $1)) 142 $2"; }
+readonly kChosen="240 232 200"
+readonly kDimmed="120 116 100"
+# The weather icon beside its row: grey for none, blue for a weather.
+readonly kNoWeather="360 99 96 96 96"
+readonly kFirstWeather="360 99 57 156 224"
+
+start_program
+to_title_menu
+press Down Down Down Down Down
+wait_for_picture title-practice "$(chosen 5)"
+press z
+wait_for_picture character-select "${kSelect[@]}"
+press z z z z
+wait_for_picture stage-panel "121 201 255 255 255"
+sleep 1.5
+press z
+wait_for_picture fight "${kFight[@]}"
+
+# Esc until the practice menu shows (no pause is taken during the round call).
+deadline=$((SECONDS + 60))
+until shot && matches "${kPanel[@]}"; do
+    ((SECONDS < deadline)) || fail "the practice menu did not appear"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before the practice menu:"$'\n'"$(cat "$log")"
+    press Escape
+    sleep 2
+done
+wait_for_picture practice-menu "${kPanel[@]}" "$(spirit_chip 5 "$kChosen")" "$(spirit_chip 6 "$kDimmed")" \
+    "$kNoWeather"
+press Down Down Right
+wait_for_picture spirit-full "$(spirit_chip 6 "$kChosen")" "$(spirit_chip 5 "$kDimmed")"
+press Up Right
+wait_for_picture weather-set "$kFirstWeather"
+
+# Up from the first row wraps to "title".
+press Up Up
+press z
+wait_for_picture title-after-practice "$(chosen 5)"
+press Escape
+wait_for_picture title-quit "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+
+echo "the practice menu opened over a practice battle, changed the dummy's settings and left for the title"
+exit 0

@@ -107,7 +107,10 @@ void CFileList::BuildTexture() {
     lineTextures.clear();
     lineTiles.clear();
     CTextRenderer renderer;
-    renderer.SetFont(MenuFontDesc());
+    // Lines advance by the font size and its spacing: one line to each row the tiles cut.
+    FontDesc font = MenuFontDesc();
+    font.lineSpacing = kRowHeight - font.size;
+    renderer.SetFont(font);
     for (size_t first = 0; first < items.size(); first += kRowsPerTexture) {
         std::string text;
         size_t widest = 0;

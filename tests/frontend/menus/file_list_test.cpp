@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/texture_manager.h"
 #include "frontend/save/save_file.h"
 #include "support/recording_graphics.h"
 
@@ -80,7 +81,7 @@ TEST_F(FileLists, NamesAreCutToTheirWidthOnCharacterBoundaries) {
         {36, 4, forty + ".rep", forty.substr(0, 36)},
         {24, 3, "x.pf", "x"},
         {24, 3, "简体中文简体中文简体中文.pf", "简体中文简体中文"},  // 8 characters of 3 bytes
-        {24, 3, "a简体中文简体中文简体.pf", "a简体中文简体中文"},  // the one starting at byte 22 stays whole
+        {24, 3, "a简体中文简体中文简体.pf", "a简体中文简体中文"},    // the one starting at byte 22 stays whole
         {0, 0, "whole.name", "whole.name"},
         {24, 3, ".pf", ""},
         {24, 5, "ab", ""},  // an extension longer than the name
@@ -147,4 +148,30 @@ TEST_F(FileLists, AnEmptyProfileFolderGetsTheTwoDefaultProfiles) {
     list.ReleaseTextures();
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_TRUE(list.lineTextures.empty());
+}
+
+TEST_F(FileLists, EveryNameStandsInItsOwnSixteenPixelRowOfTheTexture) {
+    CFileList list;
+    list.extensionLength = 0;
+    for (int i = 0; i < CFileList::kRowsPerTexture; ++i)
+        list.items.push_back("Ag");
+    list.BuildTexture();
+    ASSERT_EQ(list.lineTextures.size(), 1u);
+    const platform::gfx::TextureRef texture = CTextureManagerInstance.Find(list.lineTextures[0]);
+    ASSERT_TRUE(texture);
+    // The first inked pixel row of each 16-pixel row: the same in every row.
+    std::vector<int> firstInk(CFileList::kRowsPerTexture, -1);
+    texture->Read([&](const uint8_t* pixels, uint64_t) {
+        for (uint32_t y = 0; y < texture->Height() && y < 16u * CFileList::kRowsPerTexture; ++y)
+            for (uint32_t x = 0; x < texture->Width(); ++x)
+                if (pixels[y * texture->Pitch() + 4 * x + 3] != 0) {
+                    int& first = firstInk[y / 16];
+                    if (first < 0)
+                        first = static_cast<int>(y % 16);
+                    break;
+                }
+    });
+    ASSERT_GE(firstInk[0], 0) << "the first name was drawn";
+    for (int row = 1; row < CFileList::kRowsPerTexture; ++row)
+        EXPECT_EQ(firstInk[row], firstInk[0]) << "row " << row;
 }

@@ -446,15 +446,21 @@ ChallengeRecord* CScoreData::FindChallengeRecord(int32_t playerCharacter, int32_
     return nullptr;
 }
 
+// A story battle and a spell-card challenge started from the records count their cards' tries
+// and clears (a challenge is the way to better a record).
+bool CScoreData::CountsChallenges() {
+    return (GetGameMode() == kModeStory || GetGameMode() == kModeChallenge) && ProgressMayChange();
+}
+
 void CScoreData::CountChallengeTry(int32_t playerCharacter, int32_t owner, uint16_t cardId) {
-    if (GetGameMode() != kModeStory || !ProgressMayChange())
+    if (!CountsChallenges())
         return;
     if (ChallengeRecord* record = FindChallengeRecord(playerCharacter, owner, cardId))
         ++record->tries;
 }
 
 void CScoreData::CountChallengeClear(int32_t playerCharacter, int32_t owner, uint16_t cardId, int32_t value) {
-    if (GetGameMode() != kModeStory || !ProgressMayChange())
+    if (!CountsChallenges())
         return;
     if (ChallengeRecord* record = FindChallengeRecord(playerCharacter, owner, cardId)) {
         ++record->clears;

@@ -59,7 +59,7 @@ public:
     bool IsStageUnlocked(int32_t stage) const { return unlockedStages.count(stage) != 0; }
     bool IsMusicHeard(const char* path) const;
 
-    // Challenge records: only in story mode and never during playback.
+    // Challenge records: only in story mode and in spell-card challenges, never during playback.
     void CountChallengeTry(int32_t playerCharacter, int32_t owner, uint16_t cardId);
     void CountChallengeClear(int32_t playerCharacter, int32_t owner, uint16_t cardId, int32_t value);
 
@@ -105,6 +105,7 @@ public:
     std::array<std::vector<ChallengeRecord>, kFighterCount> challengeRecords;
 
 private:
+    static bool CountsChallenges();
     void AddChallengeRecordsFromStory(int32_t character);
     ChallengeRecord* FindChallengeRecord(int32_t playerCharacter, int32_t owner, int32_t cardId);
 

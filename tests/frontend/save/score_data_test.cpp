@@ -154,7 +154,7 @@ TEST_F(ScoreData, ClearingAStoryOpensTheNextAndSaves) {
     EXPECT_EQ(read.storyAvailable[16], 1);
 }
 
-TEST_F(ScoreData, NoProgressDuringPlaybackOrOutsideStory) {
+TEST_F(ScoreData, NoProgressDuringPlaybackAndChallengeRecordsInStoriesAndChallengesOnly) {
     CScoreData score;
     score.SetDefaults();
     SetReplayState(kReplayPlayback);
@@ -169,15 +169,18 @@ TEST_F(ScoreData, NoProgressDuringPlaybackOrOutsideStory) {
     EXPECT_FALSE(Exists(CScoreData::kFileName));
 
     SetReplayState(kReplayRecording);
+    SetGameModeForTesting(kModeArcade);
+    score.CountChallengeTry(0, 1, 100);
+    EXPECT_EQ(score.challengeRecords[0][0].tries, 0) << "records count in story mode and challenges only";
     SetGameModeForTesting(kModeChallenge);
     score.CountChallengeTry(0, 1, 100);
-    EXPECT_EQ(score.challengeRecords[0][0].tries, 0) << "records count in story mode only";
+    EXPECT_EQ(score.challengeRecords[0][0].tries, 1) << "a challenge counts its own tries";
     SetGameModeForTesting(kModeStory);
     score.CountChallengeTry(0, 1, 100);
     score.CountChallengeClear(0, 1, 100, 50);
     score.CountChallengeClear(0, 1, 100, 20);
     score.CountChallengeTry(0, 1, 999);  // no record: no change
-    EXPECT_EQ(score.challengeRecords[0][0].tries, 1);
+    EXPECT_EQ(score.challengeRecords[0][0].tries, 2);
     EXPECT_EQ(score.challengeRecords[0][0].clears, 2);
     EXPECT_EQ(score.challengeRecords[0][0].best, 50);
     score.MarkCharacterPlayed(5);

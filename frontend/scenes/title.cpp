@@ -10,7 +10,9 @@
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/connect_menu.h"
+#include "frontend/menus/music_room.h"
 #include "frontend/menus/profile_menu.h"
+#include "frontend/menus/records_menu.h"
 #include "frontend/menus/replay_menu.h"
 #include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/replay_store.h"
@@ -269,6 +271,10 @@ SceneId CTitle::Decide(int32_t item) {
         PushMenu(new CMenuConfig());
     else if (item == kItemReplay)
         PushMenu(new CMenuReplay());
+    else if (item == kItemMusicRoom)
+        PushMenu(new CMenuMusic());
+    else if (item == kItemRecords)
+        PushMenu(new CMenuResult());
     else if (item != kItemQuit)
         PushMenu(new MenuNotAvailable(entry.name));
     return entry.next;

@@ -13,7 +13,9 @@
 #include "frontend/menus/connect_menu.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
+#include "frontend/menus/music_room.h"
 #include "frontend/menus/profile_menu.h"
+#include "frontend/menus/records_menu.h"
 #include "frontend/menus/replay_menu.h"
 #include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/config.h"
@@ -159,8 +161,8 @@ TEST_F(TitleScene, EachMenuItemOpensItsMenuOverTheTitleAndCancelClosesIt) {
     };
     const Case cases[] = {
         {CTitle::kItemReplay, [](Menu* m) { return dynamic_cast<CMenuReplay*>(m) != nullptr; }},
-        {CTitle::kItemMusicRoom, [](Menu* m) { return dynamic_cast<MenuNotAvailable*>(m) != nullptr; }},
-        {CTitle::kItemRecords, [](Menu* m) { return dynamic_cast<MenuNotAvailable*>(m) != nullptr; }},
+        {CTitle::kItemMusicRoom, [](Menu* m) { return dynamic_cast<CMenuMusic*>(m) != nullptr; }},
+        {CTitle::kItemRecords, [](Menu* m) { return dynamic_cast<CMenuResult*>(m) != nullptr; }},
         {CTitle::kItemOptions, [](Menu* m) { return dynamic_cast<CMenuConfig*>(m) != nullptr; }},
     };
     // The menus that save (the options) write into a folder of the test's own.

@@ -3,7 +3,7 @@
 #include "engine/io/csv_reader.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
-#include "frontend/menus/title_menus_standin.h"
+#include "frontend/menus/profile_menu.h"
 #include "frontend/save/score_data.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/id_maps.h"
@@ -93,7 +93,7 @@ bool CMenuMusic::UpdateRoom() {
         }
     } else if (input.buttons[2] == 1) {
         PlaySE(kMenuDecideSound);
-        PushMenu(new MenuNotAvailable("Profiles"));
+        PushMenu(new CProfileMenu());
     } else if (input.buttons[1] == 1 || IsKeyPressed(kMenuEscKey, false, false, false)) {
         PlaySE(kMenuCancelSound);
         PlayBgm(kTitleMusic);

@@ -6,7 +6,7 @@
 #include "engine/gfx/texture_manager.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
-#include "frontend/menus/title_menus_standin.h"
+#include "frontend/menus/profile_menu.h"
 #include "frontend/save/score_data.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/scenes/select_lists.h"
@@ -169,7 +169,7 @@ bool CMenuResult::UpdatePage() {
             StartChallenge(row);
     } else if (input.buttons[2] == 1) {
         PlaySE(kMenuDecideSound);
-        PushMenu(new MenuNotAvailable("Profiles"));
+        PushMenu(new CProfileMenu());
     } else if (input.buttons[1] == 1 || IsKeyPressed(kMenuEscKey, false, false, false)) {
         PlaySE(kMenuCancelSound);
         return false;

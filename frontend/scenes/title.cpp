@@ -7,14 +7,13 @@
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/math.h"
 #include "frontend/menus/config_menu.h"
+#include "frontend/menus/connect_menu.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_sounds.h"
-#include "frontend/menus/connect_menu.h"
 #include "frontend/menus/music_room.h"
 #include "frontend/menus/profile_menu.h"
 #include "frontend/menus/records_menu.h"
 #include "frontend/menus/replay_menu.h"
-#include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/replay_store.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/game_system.h"
@@ -275,8 +274,6 @@ SceneId CTitle::Decide(int32_t item) {
         PushMenu(new CMenuMusic());
     else if (item == kItemRecords)
         PushMenu(new CMenuResult());
-    else if (item != kItemQuit)
-        PushMenu(new MenuNotAvailable(entry.name));
     return entry.next;
 }
 

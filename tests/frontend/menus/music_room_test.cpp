@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/io/csv_reader.h"
-#include "frontend/menus/title_menus_standin.h"
+#include "frontend/menus/profile_menu.h"
 #include "frontend/save/score_data.h"
 #include "frontend/system/game_mode.h"
 #include "frontend/system/game_system.h"
@@ -17,6 +17,7 @@
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"
 #include "support/scoped_data_set.h"
+#include "support/scoped_save_folder.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ protected:
 
     test_support::ScopedDataSet data;
     test_support::RecordingGraphics graphics;
+    // The profile menu that button 3 opens makes its profiles here.
+    test_support::ScopedSaveFolder folder{"skyvault_music_room"};
     test_support::RecordingMusic music;
     std::set<uint32_t> saved;
 };
@@ -106,7 +109,7 @@ TEST_F(MusicRoom, DecidePlaysAHeardTrackAgainAndCancelBringsBackTheTitleMusic) {
 
     // Button 3 opens the profiles over the room.
     PressFor(menu, Input().buttons[2]);
-    EXPECT_NE(dynamic_cast<MenuNotAvailable*>(GetMenuLayer().Stack().Top()), nullptr);
+    EXPECT_NE(dynamic_cast<CProfileMenu*>(GetMenuLayer().Stack().Top()), nullptr);
     GetMenuLayer().Stack().PopTop();
 
     music.calls.clear();

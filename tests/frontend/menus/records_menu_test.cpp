@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "battle/battle_system.h"
+#include "frontend/menus/profile_menu.h"
 #include "frontend/save/score_data.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_mode.h"
@@ -20,6 +21,7 @@
 #include "platform/input/dik_codes.h"
 #include "support/recording_graphics.h"
 #include "support/scoped_data_set.h"
+#include "support/scoped_save_folder.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ protected:
 
     test_support::ScopedDataSet data;
     test_support::RecordingGraphics graphics;
+    // The profile menu that button 3 opens makes its profiles here.
+    test_support::ScopedSaveFolder folder{"skyvault_records_screen"};
     std::array<std::vector<ChallengeRecord>, CScoreData::kFighterCount> saved;
 };
 
@@ -109,13 +113,16 @@ TEST_F(RecordsScreen, ATriedLineStartsAChallengeAgainstTheCardsOwnerWithThatOneC
     EXPECT_EQ(GetSceneRequestMode(), kModeChallenge);
 }
 
-TEST_F(RecordsScreen, APageWithoutRecordsClosesTheScreenAndCancelLeaves) {
+TEST_F(RecordsScreen, APageWithoutRecordsClosesTheScreenButtonThreeOpensTheProfilesAndCancelLeaves) {
     GetScoreData()->challengeRecords[kVantor].clear();
     CMenuResult empty;
     EXPECT_FALSE(empty.Update());
 
     GetScoreData()->challengeRecords[kVantor] = {{kQuessa, 1, 150, 2, 2, 30}};
     CMenuResult menu;
+    PressFor(menu, Input().buttons[2]);
+    EXPECT_NE(dynamic_cast<CProfileMenu*>(GetMenuLayer().Stack().Top()), nullptr) << "button 3: the profiles";
+    GetMenuLayer().Stack().PopTop();
     graphics.Forget();
     menu.Draw();
     EXPECT_GE(graphics.Draws<SpriteVertex>().size(), 3u) << "portrait, highlight and the line";

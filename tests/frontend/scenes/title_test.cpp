@@ -17,7 +17,6 @@
 #include "frontend/menus/profile_menu.h"
 #include "frontend/menus/records_menu.h"
 #include "frontend/menus/replay_menu.h"
-#include "frontend/menus/title_menus_standin.h"
 #include "frontend/save/config.h"
 #include "frontend/save/profile.h"
 #include "frontend/save/save_file.h"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# End to end: the records screen from the title. It opens on the page of the story's fighter,
+# his portrait dimmed behind a line per story card of his opponents, question marks for the cards
+# never met; decide on such a line starts nothing, cancel goes back to the title with "Records"
+# chosen, and Quit ends the program with status 0. (A challenge starts only from a card met in a
+# story; the unit tests start one.)
+#
+#   records_screen.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: records_screen.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+# The records panel's gold frame and the highlight's right end on the first line.
+readonly kRecords=("21 250 $kGold" "618 250 $kGold")
+readonly kFirstLine="544 92 188 169 91"
+
+start_program
+to_title_menu
+press Up Up Up Up
+wait_for_picture title-records "$(chosen 8)"
+press z
+wait_for_picture records "${kRecords[@]}" "$kFirstLine"
+# Decide on a card never met starts nothing: the screen stays, and cancel still closes it.
+press z x
+wait_for_picture title-after-records "$(chosen 8)"
+press Escape
+wait_for_picture title-quit "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+
+echo "the records screen showed the story fighter's card lines and went back to the title"
+exit 0

@@ -45,11 +45,16 @@ public:
         shelf_ = std::max(shelf_, height);
         return static_cast<uint32_t>(file.pictures.size() - 1);
     }
-    uint32_t Panel(int32_t width, int32_t height, const char* heading) {
+    // A shaded panel in a gold frame with its heading at the top left (text of `scale`), and
+    // whatever `extra` adds.
+    uint32_t Panel(int32_t width, int32_t height, const char* heading, int32_t scale = 3,
+                   const std::function<void(Canvas&, int32_t, int32_t)>& extra = nullptr) {
         return Add(width, height, [&](Canvas& c, int32_t x, int32_t y) {
             c.FillRect(x, y, width, height, kShade);
             c.FrameRect(x, y, width, height, 3, kGold);
-            c.DrawText(x + 20, y + 14, heading, 3, kGold);
+            c.DrawText(x + 20, y + 12, heading, scale, kGold);
+            if (extra)
+                extra(c, x, y);
         });
     }
     // A picture of its own at its texture's corner, for the objects whose place the menus read
@@ -165,29 +170,21 @@ void ReplayMenu(DataSetBuilder& builder) {
 void RecordsScreen(DataSetBuilder& builder) {
     Sheet sheet("record");
     sheet.Place(0,
-                sheet.Add(600, 340,
-                          [](Canvas& c, int32_t x, int32_t y) {
-                              c.FillRect(x, y, 600, 340, kShade);
-                              c.FrameRect(x, y, 600, 340, 2, kGold);
-                              c.DrawText(x + 16, y + 10, "SPELL CARD RECORDS", 2, kGold);
-                              c.DrawText(x + 16, y + 318, "LEFT/RIGHT: FIGHTER  Z: CHALLENGE", 1, kWhite);
-                          }),
+                sheet.Panel(600, 340, "SPELL CARD RECORDS", 2,
+                            [](Canvas& c, int32_t x, int32_t y) {
+                                c.DrawText(x + 20, y + 318, "LEFT/RIGHT: FIGHTER  Z: CHALLENGE", 1, kWhite);
+                            }),
                 20, 50);
     sheet.file.objects.push_back(DesignAnchorRecord(100, -24, 84));
     sheet.Write(builder, "data/menu/result/");
 }
 
-// The music room: the panel behind the two columns (anchor 100).
+// The music room: the panel behind the two columns (anchor 100), a line between them.
 void MusicRoom(DataSetBuilder& builder) {
     Sheet sheet("musicroom");
     sheet.Place(0,
-                sheet.Add(560, 340,
-                          [](Canvas& c, int32_t x, int32_t y) {
-                              c.FillRect(x, y, 560, 340, kShade);
-                              c.FrameRect(x, y, 560, 340, 3, kGold);
-                              c.DrawText(x + 20, y + 12, "MUSIC ROOM", 3, kGold);
-                              c.FillRect(x + 278, y + 48, 2, 280, kGold);
-                          }),
+                sheet.Panel(560, 340, "MUSIC ROOM", 3,
+                            [](Canvas& c, int32_t x, int32_t y) { c.FillRect(x + 278, y + 48, 2, 280, kGold); }),
                 40, 60);
     sheet.file.objects.push_back(DesignAnchorRecord(100, 60, 116));
     sheet.Write(builder, "data/menu/musicroom/");
@@ -215,14 +212,7 @@ constexpr int32_t kPracticeValueX = 256;
 
 void PracticeMenu(DataSetBuilder& builder) {
     Sheet sheet("practice");
-    sheet.Place(0,
-                sheet.Add(600, 436,
-                          [](Canvas& c, int32_t x, int32_t y) {
-                              c.FillRect(x, y, 600, 436, kShade);
-                              c.FrameRect(x, y, 600, 436, 3, kGold);
-                              c.DrawText(x + 20, y + 12, "PRACTICE", 2, kGold);
-                          }),
-                20, 4);
+    sheet.Place(0, sheet.Panel(600, 436, "PRACTICE", 2), 20, 4);
     const char* rows[] = {"RESUME", "WEATHER", "SPIRIT",      "STANCE",           "POSITION",
                           "GUARD",  "COUNTER", "AIR RECOVER", "CHARACTER SELECT", "TITLE"};
     for (int32_t r = 0; r < 10; ++r)

@@ -38,7 +38,7 @@ Picture ProfileSeat() {
 // The guide bars by number: the select screen's two phases (90, 91; 3 and 4 in the modes that
 // choose from the network), the story and arcade select's two phases (92, 93), and the key
 // configuration's taking and saving (16, 17). The select-screen menu shares the network menus'
-// 5 (a list) and 11 (the profile picker).
+// 5 (a list) and 11 (a list that pages, the profile picker).
 struct GuideText {
     int32_t number;
     const char* text;

@@ -36,6 +36,8 @@ void ConnectDesign(DataSetBuilder& builder) {
     builder.AddFile(Archive::A, "data/menu/connect/connect.dat", EncodeDesignFile(file));
 }
 
+// 5 and 11 serve every menu with a list (the connect menu, the select-screen menu, the replay
+// menu, the records screen), 11 for a list that pages.
 struct GuideText {
     int32_t number;
     const char* text;
@@ -45,10 +47,10 @@ constexpr GuideText kGuides[] = {
     {0, "LEFT/RIGHT: DIGIT  UP/DOWN: VALUE  Z: DECIDE  X: BACK"},
     {1, "WAITING FOR THE OTHER SIDE  X: STOP"},
     {2, "LEFT/RIGHT: YES OR NO  Z: DECIDE  X: BACK"},
-    {5, "UP/DOWN: CHOOSE  Z: CONNECT  X: BACK"},
+    {5, "UP/DOWN: CHOOSE  Z: DECIDE  X: BACK"},
     {8, "UP/DOWN: CHOOSE  Z: DECIDE  X: BACK"},
     {10, "Z: OK"},
-    {11, "UP/DOWN: PROFILE  LEFT/RIGHT: PAGE  Z: CHOOSE  X: BACK"},
+    {11, "UP/DOWN: CHOOSE  LEFT/RIGHT: PAGE  Z: DECIDE  X: BACK"},
     {22, "WATCHING: WAITING FOR THE NEXT MATCH  Z, X OR ESC: LEAVE"},
 };
 

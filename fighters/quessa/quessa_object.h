@@ -134,6 +134,7 @@ public:
     void UpdateAimedLaser();     // 853
     void UpdateOrbCircle();      // 854
     void UpdateDashGlow();       // 855
+    void UpdateCirclingOrbs();   // 856
     void UpdateGiant();          // 857
     void UpdateBackdrop();       // 990
     // The parts of 854, each false when the object died.

@@ -185,6 +185,13 @@ bool QuessaObject::StartSpellCardObject() {
             rotationZ = P(0);
             shared_objects::EnterChosenSequence(*this);
             return true;
+        case 856:
+            shared_objects::EnterChosenSequence(*this);
+            if (sequenceIndex == 6) {
+                hitResult = 0;
+                hitCounter = 1;
+            }
+            return true;
         case 857:
             freezeExempt = 1;
             shared_objects::EnterChosenSequence(*this);
@@ -561,6 +568,70 @@ void QuessaObject::UpdateDashGlow() {
 }
 
 // ---- 857: the charging giant of 607 ----
+
+// ---- 856: the circling orbs ----
+
+namespace {
+
+// At its parent while the parent has not begun to shrink (its frame 2).
+bool OnGrowingParent(QuessaObject& o) {
+    if (o.parent == nullptr || o.parent->frameIndex >= 2)
+        return false;
+    o.x = o.parent->x;
+    o.y = o.parent->y;
+    return true;
+}
+
+}  // namespace
+
+void QuessaObject::UpdateCirclingOrbs() {
+    const int16_t s = sequenceIndex;
+    if (s <= 5) {
+        if (frameIndex == 0) {
+            objectValues[0] += P(1);
+            P(1) = std::max(0.2f, P(1) - 0.5f);
+            if (static_cast<float>(sequenceElapsed) == P(3)) {
+                NextFrame();
+                PlayOwnerSound(25);
+                MakeChild(kFront, 0.0f, 0.0f, 6.0f);
+            }
+        } else if (frameIndex == 1) {
+            SetScale(*this, 1.0f + 0.1f * static_cast<float>(frameTimer % 3));
+            if (frameTimer % 5 == 0)
+                MakeChild(kFront, 0.0f, 0.0f, 8.0f);
+            if (frameTimer == 60)
+                NextFrame();
+        } else {
+            MultiplyScale(*this, 0.85f);
+            if (scaleX <= 0.05f) {
+                Die();
+                return;
+            }
+        }
+        if (ownerFighter != nullptr) {
+            const float angle = 3.0f * static_cast<float>(sequenceElapsed) + P(0);
+            x = ownerFighter->x + static_cast<float>(direction) * objectValues[0] * CosDeg(angle);
+            y = ownerFighter->y + 100.0f + objectValues[0] * SinDeg(angle);
+        }
+    } else if (s == 6 || s == 7) {
+        OnGrowingParent(*this);
+        if (s == 7 && sequenceElapsed >= 6) {
+            hitCounter = 0;
+            hitResult = 0;
+            scaleY *= 0.85f;
+            if (scaleY <= 0.05f) {
+                Die();
+                return;
+            }
+        }
+    } else if (s == 8) {
+        OnGrowingParent(*this);
+        AddScale(*this, 0.3f);
+        if (!Fade(20, 20))
+            return;
+    }
+    Animate();
+}
 
 void QuessaObject::UpdateGiant() {
     CharacterEx* owner = ownerFighter;

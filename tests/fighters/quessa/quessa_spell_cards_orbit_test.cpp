@@ -1,7 +1,7 @@
 // Quessa's orbit card 215 and giant laser 219 through their real frames: the four satellites that
 // circle her chest and fire as the orbit mode names them, the second use that sends the orbit orb
 // out and back while the satellites stay, the satellites' burst when the orbit runs out, and the
-// laser that grows from the charge and stops with the card.
+// laser that grows from the charge and stops with the card; and the circling orb.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -204,6 +204,36 @@ TEST_F(QuessaSpellCards, TheGiantLaserGrowsFromTheChargeAndStopsWithTheCard) {
     for (int frame = 0; frame < 100 && laser() != nullptr; ++frame)
         Step();
     EXPECT_EQ(laser(), nullptr);
+}
+
+// The circling orb 856 (no card of hers makes it): around her chest, it grows until its time,
+// strikes for 60 frames shedding rings, then shrinks away.
+TEST_F(QuessaSpellCards, ACirclingOrbGrowsStrikesAndShrinksAroundHer) {
+    Ready();
+    fighter->SpawnObject(856, fighter->x, fighter->y + 100.0f, 1, 1, 0.0f, 10.0f, 0.0f, 20.0f);
+    ASSERT_EQ(Objects(856).size(), 1u);
+    const ManagedHandle orb = HandleOf(Objects(856).front());
+    for (int frame = 0; frame < 100 && Live(orb) != nullptr && Live(orb)->frameIndex == 0; ++frame)
+        Step();
+    ASSERT_NE(Live(orb), nullptr);
+    ASSERT_EQ(Live(orb)->frameIndex, 1);
+    const CharacterObjectExBase& o = *Live(orb);
+    const float dx = o.x - fighter->x;
+    const float dy = o.y - (fighter->y + 100.0f);
+    EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), o.objectValues[0], 0.01f);
+    EXPECT_GT(o.objectValues[0], 50.0f);
+    size_t flashes = 0;
+    for (CharacterObjectExBase* child : Objects(856))
+        flashes += child->sequenceIndex == 6 ? 1 : 0;
+    EXPECT_EQ(flashes, 1u);
+    bool rings = false;
+    for (int frame = 0; frame < 300 && Live(orb) != nullptr; ++frame) {
+        Step();
+        for (CharacterObjectExBase* child : Objects(856))
+            rings = rings || child->sequenceIndex == 8;
+    }
+    EXPECT_EQ(Live(orb), nullptr) << "it shrank away";
+    EXPECT_TRUE(rings);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr ObjectHit kSweepingLaser{{0, -40, 700, 40}, 60, 10, 2};
 constexpr ObjectHit kThickLaser{{0, -50, 700, 50}, 70, 10, 2};
 constexpr ObjectHit kAimedLaser{{0, -40, 700, 40}, 60, 10, 2};
 constexpr ObjectHit kOrbBeam{{0, -35, 60, 35}, 50, 10, 2};
+constexpr ObjectHit kCirclingFlash{{-40, -40, 40, 40}, 80, 10, 3};
 constexpr ObjectHit kGiant{{-160, -200, 160, 300}, 1200, 30, 10};
 
 // A looping sequence whose every frame strikes.
@@ -110,6 +111,18 @@ void AddObjects(PatternManifest& manifest) {
         854, {fading, fading, fading, fading, fading, fading, fading, {{3, 3}, kLoop, &kOrbBeam}, fading, fading}));
     // 855: 0 the glow on her body, 1 the glow at her hand.
     manifest.actions.push_back(Object(855, {fading, fading}));
+    // 856: 0..5 the circling orbs (growing, striking and shrinking, each frame as long as its
+    // handler keeps it), 6 and 7 the flashes on an orb (6 strikes), 8 the rings it sheds.
+    const Shape circling{{600, 600, 600}, kOnce, nullptr};
+    manifest.actions.push_back(Object(856, {circling,
+                                            circling,
+                                            circling,
+                                            circling,
+                                            circling,
+                                            circling,
+                                            {{3, 3, 3, 3}, kOnce, &kCirclingFlash},
+                                            fading,
+                                            fading}));
     // 857: 0 unused, 1 and 2 the giant leaving upward, 3 the giant running across the stage, 4
     // what strikes with it, 5 debris.
     manifest.actions.push_back(

@@ -33,6 +33,17 @@ constexpr int kBufferedButtonBase = 2;
 
 }  // namespace
 
+// The hit resolution's lists are made ahead for a crowded frame, so that a fight allocates none.
+CBattleManagerBase::CBattleManagerBase() {
+    constexpr size_t kListedObjectsAhead = 128;
+    for (int side = 0; side < 2; ++side) {
+        attackers[side].reserve(kListedObjectsAhead);
+        hurtables[side].reserve(kListedObjectsAhead);
+        contacts[side].reserve(kListedObjectsAhead);
+    }
+    objectScratch.reserve(kListedObjectsAhead);
+}
+
 CBattleManagerBase::~CBattleManagerBase() = default;
 
 void CBattleManagerBase::StartBattle() {

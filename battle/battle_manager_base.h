@@ -57,7 +57,7 @@ public:
     // 91 HUD updates and its fight call raises it in its own 31st.
     static constexpr uint32_t kFightCallFrame = 121;
 
-    CBattleManagerBase() = default;
+    CBattleManagerBase();
     virtual ~CBattleManagerBase();
     CBattleManagerBase(const CBattleManagerBase&) = delete;
     CBattleManagerBase& operator=(const CBattleManagerBase&) = delete;

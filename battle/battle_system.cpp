@@ -28,7 +28,9 @@ std::map<uint32_t, uint16_t> BgmTitleMap;
 namespace {
 
 constexpr const char* kBattleEffectPattern = "data/effect/effect.pat";
-constexpr uint32_t kBattleEffectCount = 256;
+// Battle effects made ahead: a crowded fight (sparks on every hit, weather orbs and their sparkles)
+// holds some 350 at once, and a fight should create its effects without allocating.
+constexpr uint32_t kBattleEffectCount = 512;
 // The music numbers that have a title notice, in the order the map is filled; each notice id is
 // the number + 900.
 constexpr uint16_t kTitledMusic[] = {0,  1,  2,  3,  4,  5,  10, 11, 12, 13, 14, 15, 16, 17, 18,

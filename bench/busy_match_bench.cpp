@@ -81,8 +81,8 @@ platform::gfx::CommandList BusiestRecordedFrame(int maxFrames) {
 // Whole matches of two computer Vantors at full life, frame by frame as the game runs them: the
 // frames that matter for speed are the crowded ones (shots, spell cards, their effects), which
 // the test fighters of the other battle benchmarks seldom make. Reports the frame time, how many
-// objects and effects a frame holds on average and at most, and how many allocations a frame
-// makes once a match is under way (a steady frame should make none).
+// objects and effects a frame holds on average and at most, and how many allocations a frame of
+// the fight makes once a match is under way (a steady frame should make none).
 void BM_BusyVantorMatchHeadless(benchmark::State& state) {
     if (!BattleHarness::DataAvailable()) {
         state.SkipWithError("the stand-in data set is missing");
@@ -100,6 +100,9 @@ void BM_BusyVantorMatchHeadless(benchmark::State& state) {
     uint64_t matchFrames = 0;
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
+        // Steady: a frame of the fight itself, once the first seconds of loading and setting up
+        // are over (the round call, the knock-out and the result make and show new things).
+        const bool steady = ++matchFrames > 300 && run->Harness().Manager()->state == kBattleFight;
         const uint64_t allocationsBefore = AllocationCount();
         run->Tick();
         const uint64_t allocations = AllocationCount() - allocationsBefore;
@@ -113,8 +116,7 @@ void BM_BusyVantorMatchHeadless(benchmark::State& state) {
             state.ResumeTiming();
             continue;
         }
-        // The first seconds of a match load and set up; after them every frame counts as steady.
-        if (++matchFrames > 300) {
+        if (steady) {
             ++steadyFrames;
             steadyAllocations += allocations;
         }

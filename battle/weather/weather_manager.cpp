@@ -23,6 +23,9 @@ constexpr float kSkyLift = 100.0f;  // the sky's bottom edge lies this far above
 constexpr int32_t kBlendAlpha = 1;
 constexpr int32_t kFilterPoint = 1;
 constexpr int32_t kFilterLinear = 2;
+// The pieces a busy sky shows at once, made ahead so that a fight creates its pieces without
+// allocating.
+constexpr uint32_t kPiecesMadeAhead = 256;
 
 }  // namespace
 
@@ -36,7 +39,7 @@ CWeatherManager::~CWeatherManager() {
 }
 
 void CWeatherManager::Load() {
-    weatherEffects.LoadPattern(kPiecePattern, 0);
+    weatherEffects.LoadPattern(kPiecePattern, kPiecesMadeAhead);
 
     for (int32_t i = 0; i < kSkyPictureCount; ++i) {
         char name[32];

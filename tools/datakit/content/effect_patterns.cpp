@@ -127,11 +127,12 @@ EffectPatternFile PatternOf(const char* texture, const std::vector<ActionShape>&
     return file;
 }
 
-// Battle effects, ids 1 to 309. A spark plays 32 steps; most fades end an effect sooner. Where a
-// behaviour counts frames or waits in a frame, its action lasts long enough for it.
+// Battle effects, ids 0 to 309 (0 the plain spark of the stand-in fighters' hits). A spark plays
+// 32 steps; most fades end an effect sooner. Where a behaviour counts frames or waits in a frame,
+// its action lasts long enough for it.
 std::vector<ActionShape> BattleEffectShapes() {
     return {
-        {{1, 309}, Frames(8, 4)},
+        {{0, 309}, Frames(8, 4)},
         {{71, 71}, {6, 30}},                // shrinks in frame 0, swells and fades in frame 1
         {{112, 112}, {32767, 30}},          // combo-limit marks: frame 0 holds while the limit does
         {{137, 137}, {32767, 30}},

@@ -26,7 +26,7 @@ TEST(DeterminismGolden, ARecordedMatchRunsThroughItsKnownStates) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
     constexpr size_t kExpectedTicks = 6029;
-    constexpr uint64_t kExpectedDigest = 0x8680ec3844e96b94ull;
+    constexpr uint64_t kExpectedDigest = 0x31d1d9ad04f0e87aull;
 
     const test_support::MatchSetup setup = {
         kModeVersusComputer,

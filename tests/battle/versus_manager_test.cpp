@@ -586,7 +586,7 @@ TEST_F(VersusManagerTest, TheResultShowsTheWinnersQuote) {
     }
     ASSERT_TRUE(manager.winQuote.Update());
     const std::string page = manager.winQuote.ShownText();
-    EXPECT_TRUE(page.find("nimbel") != std::string::npos) << page;
+    EXPECT_TRUE(page.find(GetCharacterName(BattleHarness::kFighterClassId)) != std::string::npos) << page;
     EXPECT_EQ(manager.winQuote.Characters().size(), 2u) << "the winner and the loser";
     manager.ReleaseScenario();
     EXPECT_TRUE(manager.winQuote.Characters().empty()) << "the portraits go with the battle";

@@ -64,8 +64,9 @@ public:
     // camera, and sets the fighters as each other's opponent.
     void StartBattle(uint32_t seed);
 
-    // The class id under which BeginMatch builds both fighters.
-    static constexpr int32_t kFighterClassId = 3;
+    // The class id under which BeginMatch builds both fighters: an id no fighter class is built
+    // for (the data kit writes the harness's story under its folder).
+    static constexpr int32_t kFighterClassId = 14;
 
     // The battle system of the game (InitBattleSystem) from now until the harness goes
     // (ShutdownBattleSystem).

@@ -1,5 +1,5 @@
 // The story data the story mode reads: the story table, the stage scripts and the ending of the
-// fighter the test harness fights with (it builds its test fighter under Nimbel's id; Vantor's
+// fighter the test harness fights with (it builds its test fighter under Morwick's id; Vantor's
 // story is vantor_story.cpp), and a win quote for every fighter with the labels the win-quote pick
 // counts.
 #include <cstdio>
@@ -18,11 +18,11 @@ namespace {
 // story table lists.
 constexpr const char* kStoryTable =
     "2\n"
-    "0,nimbel,3\n"
+    "0,morwick,3\n"
     "150,150,151,151,1\n"
     "151,151,150,150,12\n"
     "210,210,211,211,3\n"
-    "1,nimbel,2\n"
+    "1,morwick,2\n"
     "150,151,150,151,0\n"
     "211,211,210,210,4\n";
 
@@ -98,7 +98,7 @@ std::string WinQuote(const std::string& winner) {
 }  // namespace
 
 DATAKIT_CONTENT(Scenarios) {
-    const std::string folder = "nimbel";
+    const std::string folder = "morwick";
     builder.AddTable(Archive::B, "data/csv/" + folder + "/story.cv1", kStoryTable);
     for (int stage = 0; stage < 2; ++stage) {
         char name[64];

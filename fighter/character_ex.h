@@ -219,8 +219,9 @@ public:
     // One frame of a steered flight (214) as most fighters fly it: the step (the chain run out or
     // sequence 6 begun: a fall), the launch sound at the start of sequence 1, the target angle
     // from the stick, the glide down in sequences 5 and 6, the flying frame in 1..4, and on the
-    // floor the flight landing 215 (from the flying sequences) or the landing 10.
-    void UpdateSteeredFlight(const FlightTuning& tuning);
+    // floor the flight landing 215 (from the flying sequences) or the landing 10. A homing flight
+    // takes as its target, every frame, the angle toward the point 100 above the opponent.
+    void UpdateSteeredFlight(const FlightTuning& tuning, bool homing = false);
 
     // Landing on the feet out of a jump or an air dash: the motion stopped and put on the floor,
     // then the landing 10 (kStopFirst), or the landing set before the stop (kStandFirst), which
@@ -385,10 +386,12 @@ public:
     // a pause of 300 frames while the card was a story card); when the pause ends the next card
     // starts with the story routine's memory (fighterCounters 0..4) back at its first step and the
     // card gauge object 1201. breakTime and breakLength are the fighter's own counters of the
-    // pause.
+    // pause. A group may take another share of the damage, and may break without the pause.
     struct StoryCardFactors {
         float base;
         float marked[2];
+        float defence = 0.25f;
+        bool pausesAtBreak = true;
     };
     void RunStoryCardProfile(std::span<const StoryCardFactors> groups, int16_t& breakTime, int16_t& breakLength);
 

@@ -142,7 +142,7 @@ bool CharacterEx::FlyFrame(const FlightTuning& tuning) {
     return true;
 }
 
-void CharacterEx::UpdateSteeredFlight(const FlightTuning& tuning) {
+void CharacterEx::UpdateSteeredFlight(const FlightTuning& tuning, bool homing) {
     constexpr int32_t kSoundLaunch = 31;
     constexpr int16_t kFlightLanding = 215;
     if (StepAnimation()) {
@@ -155,7 +155,11 @@ void CharacterEx::UpdateSteeredFlight(const FlightTuning& tuning) {
         SetAction(kActionFall);
         return;
     }
-    actionCounters[1] = FlightStickAngle(actionCounters[1]);
+    if (!homing)
+        actionCounters[1] = FlightStickAngle(actionCounters[1]);
+    else if (target != nullptr)
+        actionCounters[1] =
+            static_cast<int16_t>(Atan2Deg(target->y + 100.0f - y, (target->x - x) * static_cast<float>(direction)));
     if (sequenceIndex == 5 || sequenceIndex == 6)
         vy -= ay;
     if (sequenceIndex >= 1 && sequenceIndex <= 4 && !FlyFrame(tuning))

@@ -30,7 +30,7 @@ void CharacterEx::RunStoryCardProfile(std::span<const StoryCardFactors> groups, 
     if (storyCard) {
         const StoryCardFactors& factors = groups[static_cast<size_t>(headCard / 4)];
         guardDisableTimer = 2;
-        defenceFactor = 0.25f;
+        defenceFactor = factors.defence;
         armourFactor = 0.0f;
         gaugeState = kCardStageRunning;
         damageTallyFactor = factors.base;
@@ -48,7 +48,7 @@ void CharacterEx::RunStoryCardProfile(std::span<const StoryCardFactors> groups, 
             TurnTowardOpponent();
             SetAction(kStoryCardBreakAction);
             SpawnEffect(kStoryCardBreakEffect, x, y + 100.0f, direction, 1);
-            if (storyCard) {
+            if (storyCard && groups[static_cast<size_t>(headCard / 4)].pausesAtBreak) {
                 breakTime = kStoryBreakFrames;
                 breakLength = kStoryBreakFrames;
             }

@@ -5,6 +5,7 @@
 #include "fighters/dorrick/dorrick.h"
 #include "fighters/hestra/hestra.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/nimbel/nimbel.h"
 #include "fighters/ombrel/ombrel.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/vantor/vantor.h"
@@ -16,6 +17,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {0, &MakeCharacter<Vantor>},
     {1, &MakeCharacter<Quessa>},
     {2, &MakeCharacter<Lirrow>},
+    {3, &MakeCharacter<Nimbel>},
     {4, &MakeCharacter<Dorrick>},
     {5, &MakeCharacter<Hestra>},
     {6, &MakeCharacter<Zaphine>},

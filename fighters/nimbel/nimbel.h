@@ -1,0 +1,112 @@
+#pragma once
+
+// Nimbel, character id 3: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (the story card profile, the release signal dropped when hurt, the
+// orbit phase, the counts cleared at a knock-out, the guard flash, the freeze gate) and then hands
+// the frame to exactly one handler family by action id; each family's entry function switches on
+// the action inside its own file and ends in UpdateFallback for ids it does not run.
+//
+// Nimbel fights through strikers: objects it sends out and calls back. Some stay on the stage as
+// placed strikers, entered in the placed table below (a stack of at most four entries).
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class NimbelObject;
+
+class Nimbel : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 3;
+    // Entries of the placed table; orbiting strikers held at most.
+    static constexpr int16_t kPlacedEntries = 4;
+    static constexpr int16_t kMaxOrbiting = 3;
+
+    // ---- nimbel.cpp: construction, reset, the pool, the counts ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Nimbel(const MatchPlayer& block);
+    ~Nimbel() override;
+    // Always the folder of character id 3, whatever id the match record gave.
+    std::string FolderName() const override;
+    // The placed table and every own field 0, then CharacterEx::Reset with the shadow 6 lower.
+    void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // Own fields (all 0 after Reset; each one is hashed by HashOwnState).
+    int16_t orbitCount = 0;        // orbiting strikers held, 0..kMaxOrbiting
+    int16_t placedCount = 0;       // occupied entries of the placed table, 0..kPlacedEntries
+    int16_t orbitPhase = 0;        // 0..359, one step a frame; the orbiting strikers' angle
+    int16_t storyObjectCount = 0;  // ring strikers of the story volley in play
+    float placedX[kPlacedEntries] = {};
+    float placedY[kPlacedEntries] = {};
+    uint8_t releaseSignal = 0;                   // the fighter's word to its orbiting and placed strikers
+    uint8_t placedTrigger[kPlacedEntries] = {};  // set: the entry's placed striker moves on
+
+    // The placed table as a stack that never leaves its bounds: a new striker takes the next entry
+    // (-1 when all are taken, and the count stays); a striker that leaves drops the count, never
+    // below 0.
+    int16_t TakePlacedEntry();
+    void LeavePlacedEntry();
+    // An orbiting striker is added (never more than kMaxOrbiting) or leaves (never below 0).
+    void AddOrbiting();
+    void LeaveOrbiting();
+
+    // The computer players' working values, kept in fighterCounters.
+    enum ComputerCounter : int {
+        kAiRoll = 0,
+        kAiPlan = 1,
+        kAiTimer = 2,
+        kAiState = 3,
+        kAiCounter = 4,
+        kAiWork = 5,
+    };
+
+    // ---- nimbel_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    // The end of every handler family for an id it has no code for: shared ids play their
+    // common behaviour; own ids play through and fall back to the neutral action.
+    void UpdateFallback();
+    enum class HandlerFamily {
+        kBasic,        // nimbel_basic_actions.cpp
+        kMovement,     // nimbel_movement.cpp
+        kMeleeNormal,  // nimbel_melee_normals.cpp
+        kShotNormal,   // nimbel_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    // The dash 200 is his (a card may start it).
+    bool RunsOwnAction(int16_t id) const override;
+
+    // ---- nimbel_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- nimbel_input.cpp: the move starter ----
+    void HandleInput() override;
+    // True when the move has code to run it: the pattern holds it and its handler family runs
+    // it. A card whose move has no code is not playable (nothing starts, the card stays).
+    virtual bool HasActionCode(int16_t id) const;
+
+    // ---- nimbel_basic_actions.cpp: 0-10, 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- nimbel_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 215, 217, guard
+    // escapes 220-226 ----
+    void UpdateMovementAction();
+
+    // ---- nimbel_melee_normals.cpp: the A normals 300-309, 320-322, 330 ----
+    void UpdateMeleeNormal();
+
+    // ---- nimbel_shot_normals.cpp: the B and C normals 400-402, 404-406, 408, 410-412, 414-416,
+    // 418, 419 ----
+    void UpdateShotNormal();
+
+    // ---- nimbel_story_computer_player.cpp: the computer players and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

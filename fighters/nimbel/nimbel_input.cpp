@@ -1,0 +1,338 @@
+// Nimbel's move starter: the decoded input of a frame (a player's or a computer player's) becomes
+// at most one new action: the card cycle, a story action, the movement starters, cards, motion
+// skills, normals. Several of his skills depend on his strikers: the 22 moves act on the placed
+// strikers or gather, launch and convert orbiting ones.
+#include <cstdlib>
+#include <span>
+
+#include "fighter/move_starter.h"
+#include "fighters/nimbel/nimbel.h"
+
+namespace {
+
+// Motion commands of the special-command word (from the facing side, one bit per button).
+constexpr uint32_t k236B = 0x2, k236C = 0x4;
+constexpr uint32_t k214B = 0x20, k214C = 0x40;
+constexpr uint32_t k623B = 0x200, k623C = 0x400;
+constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
+
+constexpr int16_t kSkillCardLevel = 50;
+constexpr int16_t kSpellCardLevel = 100;
+constexpr float kFarDistance = 140.0f;
+constexpr int16_t kNothing = 0;
+
+// What a skill variant needs besides the skill rule: skill cards learnt (card - 100), the placed
+// and orbiting strikers held.
+enum class Needs : uint8_t {
+    kAlways,
+    kCard,           // card learnt
+    kNeither,        // neither card nor other learnt
+    kPlaced,         // a placed striker
+    kPlacedAndCard,  // a placed striker and the card learnt
+    kCardOrbitFrom,  // the card learnt and at least `count` orbiting strikers
+    kCardOrbitUpTo,  // the card learnt and at most `count` orbiting strikers
+};
+struct Variant {
+    int16_t action;
+    Needs needs = Needs::kAlways;
+    int8_t card = -1;
+    int8_t other = -1;
+    int16_t count = 0;
+    int16_t rule = kNothing;  // the level rule is tested on this action (kNothing: on its own)
+};
+struct MotionSkill {
+    uint32_t command;
+    Variant variants[4];
+};
+
+// clang-format off
+constexpr MotionSkill kGroundSkills[] = {
+    {k623C, {{531, Needs::kCard, 9}, {526, Needs::kCard, 5}, {521}}},
+    {k623B, {{530, Needs::kCard, 9}, {525, Needs::kCard, 5}, {520}}},
+    {k236C, {{511, Needs::kCard, 8}, {506, Needs::kCard, 4}, {501}}},
+    {k236B, {{510, Needs::kCard, 8}, {505, Needs::kCard, 4}, {500}}},
+    {k214C, {{551, Needs::kCard, 10}, {546, Needs::kCard, 6}, {541}}},
+    {k214B, {{550, Needs::kCard, 10}, {545, Needs::kCard, 6}, {540}}},
+    {k22B, {{570, Needs::kPlacedAndCard, 11}, {566, Needs::kCardOrbitFrom, 7, -1, 3},
+            {568, Needs::kCardOrbitUpTo, 7, -1, 2}, {560, Needs::kPlaced}}},
+    {k22C, {{570, Needs::kPlacedAndCard, 11}, {565, Needs::kCardOrbitFrom, 7, -1, 1},
+            {568, Needs::kCardOrbitUpTo, 7, -1, 0}, {560, Needs::kPlaced}}},
+};
+
+constexpr MotionSkill kAirSkills[] = {
+    {k623C, {{523, Needs::kNeither, 5, 9}}},
+    {k623B, {{522, Needs::kNeither, 5, 9}}},
+    {k214C, {{548, Needs::kCard, 6}, {543, Needs::kNeither, 6, 10, 0, 546}}},
+    {k214B, {{547, Needs::kCard, 6}, {542, Needs::kNeither, 6, 10, 0, 545}}},
+    {k236C, {{513, Needs::kCard, 8}, {508, Needs::kCard, 4}}},
+    {k236B, {{512, Needs::kCard, 8}, {507, Needs::kCard, 4}}},
+    {k22B, {{569, Needs::kCardOrbitFrom, 7, -1, 3, 566}}},
+    {k22C, {{567, Needs::kCardOrbitFrom, 7, -1, 1, 565}}},
+};
+// clang-format on
+
+// The skill cards 100..111: the move each starts on the ground and in the air (kNothing: none
+// there), and what it needs of the strikers.
+constexpr int16_t kFirstSkillCard = 100;
+constexpr int16_t kLastSkillCard = 111;
+constexpr int16_t kLastCardId = 199;
+struct SkillCard {
+    Variant ground;
+    Variant air;
+};
+constexpr SkillCard kSkillCards[] = {
+    {{500}, {kNothing}}, {{520}, {522}},
+    {{540}, {542}},      {{560, Needs::kPlaced}, {kNothing}},
+    {{505}, {507}},      {{525}, {kNothing}},
+    {{545}, {547}},      {{566, Needs::kCardOrbitFrom, -1, -1, 3}, {569, Needs::kCardOrbitFrom, -1, -1, 3}},
+    {{510}, {512}},      {{530}, {kNothing}},
+    {{550}, {kNothing}}, {{570, Needs::kPlaced}, {kNothing}},
+};
+// Card 107 on the ground gathers (568) while fewer than three orbiting strikers are held.
+constexpr int16_t kGatheringCard = 107;
+constexpr int16_t kGathering = 568;
+
+constexpr int16_t kFirstSpellCard = 200;
+constexpr int16_t kLastGroundSpellCard = 211;
+constexpr int16_t kLastSpellCard = 299;
+constexpr int16_t kSpellCardActionOffset = 400;
+struct CardAction {
+    int16_t card;
+    int16_t action;
+};
+constexpr CardAction kAirSpellCards[] = {{202, 652}, {207, 657}, {209, 659}, {210, 660}};
+
+// One call of Nimbel's move starter; the order of its steps is the order in which they are tried.
+class NimbelMoveStarter : MoveStarter {
+public:
+    explicit NimbelMoveStarter(Nimbel& fighter) : MoveStarter(fighter), f_(fighter) {}
+
+    void Run();
+
+private:
+    bool UseGroundCard();
+    bool UseAirCard();
+    bool UseSkillCard(bool grounded);
+    bool UseSpellCard(bool grounded);
+    bool StartMotionSkill(std::span<const MotionSkill> skills);
+    bool StartNormalA(bool grounded);
+    bool StartNormalB(bool grounded);
+    bool StartNormalC(bool grounded);
+
+    bool Learned(int8_t card) const { return card >= 0 && f_.skillLevels[card] >= 1; }
+    bool Holds(const Variant& v) const {
+        switch (v.needs) {
+            case Needs::kAlways:
+                return true;
+            case Needs::kCard:
+                return Learned(v.card);
+            case Needs::kNeither:
+                return !Learned(v.card) && !Learned(v.other);
+            case Needs::kPlaced:
+                return f_.placedCount >= 1;
+            case Needs::kPlacedAndCard:
+                return f_.placedCount >= 1 && Learned(v.card);
+            case Needs::kCardOrbitFrom:
+                return (v.card < 0 || Learned(v.card)) && f_.orbitCount >= v.count;
+            case Needs::kCardOrbitUpTo:
+                return Learned(v.card) && f_.orbitCount <= v.count;
+        }
+        return false;
+    }
+    // A move that has code and passes its skill rule.
+    bool SkillAccepted(const Variant& v) const {
+        return f_.HasActionCode(v.action) && SkillRule(v.action, v.rule == kNothing ? v.action : v.rule);
+    }
+    bool Connected() const { return f_.hitResult != 0 && f_.hitResult != 3; }
+    bool CardUsable() const { return CardPressed() && f_.CanUseCard(0) && f_.cardDashHeld == 0; }
+    float Distance() const {
+        const Character* opponent = f_.Opponent();
+        return opponent != nullptr ? std::abs(f_.x - opponent->x) : 0.0f;
+    }
+
+    Nimbel& f_;
+};
+
+void NimbelMoveStarter::Run() {
+    // 1.
+    if (f_.HandleCardCycleButton())
+        return;
+    // 2.
+    if (AcceptsMovement() && (StartStoryCommand() || StartMovement()))
+        return;
+    // 3.
+    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+        return;
+    // 4..6. A seal leaves him the normals only.
+    const bool grounded = f_.IsGrounded();
+    if (f_.markTimer == 0) {
+        if (grounded) {
+            if (UseGroundCard() || (f_.CanUseSpiritMove() && StartMotionSkill(kGroundSkills)))
+                return;
+        } else if (UseAirCard() || (f_.CanUseSpiritMove() && StartMotionSkill(kAirSkills))) {
+            return;
+        }
+    }
+    // 7. A pressed button whose rows all fail hands over to the next one.
+    if (Pressed(kButtonA) && StartNormalA(grounded))
+        return;
+    if (Pressed(kButtonB) && StartNormalB(grounded))
+        return;
+    if (Pressed(kButtonC))
+        StartNormalC(grounded);
+}
+
+// 5.1 A card whose move has no code stays in the hand.
+bool NimbelMoveStarter::UseGroundCard() {
+    if (!CardUsable())
+        return false;
+    if (f_.TryUseSystemCard(CancelLevel()))
+        return true;
+    return UseSkillCard(true) || UseSpellCard(true);
+}
+
+// 6.1 In the air the spell cards come first.
+bool NimbelMoveStarter::UseAirCard() {
+    if (!CardUsable())
+        return false;
+    return UseSpellCard(false) || UseSkillCard(false);
+}
+
+bool NimbelMoveStarter::UseSkillCard(bool grounded) {
+    const int16_t card = f_.hand.front().id;
+    if (card < kFirstSkillCard || card > kLastCardId || CancelLevel() > kSkillCardLevel || !Contact())
+        return false;
+    if (card > kLastSkillCard)
+        return false;
+    const SkillCard& row = kSkillCards[card - kFirstSkillCard];
+    Variant move = grounded ? row.ground : row.air;
+    if (grounded && card == kGatheringCard && !Holds(move))
+        move = {kGathering};
+    if (move.action == kNothing || !Holds(move) || !f_.HasActionCode(move.action))
+        return false;
+    StartSkill(move.action, true);
+    return true;
+}
+
+bool NimbelMoveStarter::UseSpellCard(bool grounded) {
+    const int16_t card = f_.hand.front().id;
+    if (card < kFirstSpellCard || card > kLastSpellCard || CancelLevel() > kSpellCardLevel || f_.stickX != 0 ||
+        !Contact())
+        return false;
+    int16_t action = kNothing;
+    if (grounded && card <= kLastGroundSpellCard)
+        action = static_cast<int16_t>(card + kSpellCardActionOffset);
+    if (!grounded)
+        for (const CardAction& row : kAirSpellCards)
+            if (row.card == card)
+                action = row.action;
+    if (action == kNothing || !f_.HasActionCode(action))
+        return false;
+    f_.StartSpellCardAction(action, CancelLevel());
+    return true;
+}
+
+// 5.2, 6.2 The commands in the table's order; within a command the first variant whose needs hold
+// and whose skill rule passes (a failed one hands over to the next variant, then the next command).
+bool NimbelMoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
+    for (const MotionSkill& skill : skills) {
+        if ((f_.specialCommands & skill.command) == 0)
+            continue;
+        for (const Variant& variant : skill.variants) {
+            if (variant.action == kNothing)
+                break;
+            if (!Holds(variant) || !SkillAccepted(variant))
+                continue;
+            StartSkill(variant.action, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+// 7, A.
+bool NimbelMoveStarter::StartNormalA(bool grounded) {
+    if (!grounded)
+        return Contact() && (Start(Up() && f_.stickX == 0, 309) || Start(Down(), 308) ||
+                             Start(Level() && Forward(), 307) || Start(true, 306));
+    // Out of the dash.
+    if (Start(Dashing() && Level() && Forward(), 305))
+        return true;
+    if (Contact() && (Start(Down() && Forward(), 304) || Start(Down(), 303) || Start(Level() && Forward(), 302)))
+        return true;
+    // Back A that has connected starts again whatever the level.
+    if (Contact() && f_.stickY >= 0 && Back()) {
+        if (f_.action == 330 && f_.HasAction(330)) {
+            StartNormalAction(330);
+            return true;
+        }
+        if (Start(true, 330))
+            return true;
+    }
+    // The chain goes on whatever the level once the running attack has connected.
+    if (Connected()) {
+        const int16_t chained = f_.action == 321 ? 322 : f_.action == 320 ? 321 : f_.action == 300 ? 320 : kNothing;
+        if (chained != kNothing && f_.HasAction(chained)) {
+            StartNormalAction(chained);
+            return true;
+        }
+    }
+    return Contact() && (Start(Distance() > kFarDistance, 301) || Start(true, 300));
+}
+
+// 7, B. Out of the dash the B dash attack needs neither the level nor the spirit; without the
+// spirit a forward or plain B hands over to C.
+bool NimbelMoveStarter::StartNormalB(bool grounded) {
+    if (grounded && Dashing() && Level() && Forward() && f_.HasAction(408)) {
+        StartNormalAction(408);
+        return true;
+    }
+    if (!Contact())
+        return false;
+    if (grounded) {
+        if (Down() && HasSpirit() && Start(true, 402))
+            return true;
+        if (!HasSpirit())
+            return false;
+        return Start(Level() && Forward(), 401) || Start(true, 400);
+    }
+    if (Down() && HasSpirit() && Start(true, 406))
+        return true;
+    if (!HasSpirit())
+        return false;
+    return Start(Forward(), 405) || Start(true, 404);
+}
+
+// 7, C.
+bool NimbelMoveStarter::StartNormalC(bool grounded) {
+    if (grounded && Dashing() && Level() && Forward() && f_.HasAction(418)) {
+        StartNormalAction(418);
+        return true;
+    }
+    if (!Contact())
+        return false;
+    if (grounded) {
+        if (Down() && HasSpirit() && Start(true, 412))
+            return true;
+        if (Level() && Forward() && HasSpirit() && Start(true, 411))
+            return true;
+        if (!HasSpirit())
+            return false;
+        return Start(Level() && Back(), 419) || Start(true, 410);
+    }
+    if (Down() && HasSpirit() && Start(true, 416))
+        return true;
+    if (!HasSpirit())
+        return false;
+    return Start(Level() && Forward(), 415) || Start(true, 414);
+}
+
+}  // namespace
+
+void Nimbel::HandleInput() {
+    NimbelMoveStarter(*this).Run();
+}
+
+bool Nimbel::HasActionCode(int16_t id) const {
+    return HasAction(id) && FamilyOf(id) != HandlerFamily::kCommon;
+}

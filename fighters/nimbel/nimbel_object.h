@@ -1,0 +1,132 @@
+#pragma once
+
+// Nimbel's objects: the strikers he sends out and calls back, the tethers drawn from him to them,
+// their bullets, shards, beams and fields, and the glows, streaks and flashes around them, all from
+// the fighter's pool. The object action alone says which object it is: 800..999 are Nimbel's own
+// (start values and dispatch in nimbel_object.cpp, the per-frame handlers by family in
+// nimbel_objects_*.cpp), every other id is a shared object of the framework. One declaration block
+// per source file below, each headed by the file's name.
+//
+// Parameters: P0 an angle in degrees (0 along the facing, positive downward), P1 a speed, P2 the
+// start sequence, P3 a value of the few objects that read one. Handlers change P0 and P1 while they
+// fly; the cells always exist (zero-filled when the spawner gave fewer). W0.. and F0.. of the
+// object handlers are objectCounters and objectValues.
+//
+// A striker's shared steps: the tether (a line from the point 100 above Nimbel to its striker,
+// scaled from a sprite 256 long), the home flight back to that point, the knocked-away fall when
+// Nimbel is hurt, and the glow ring around an attacking striker.
+
+#include <cstdint>
+
+#include "fighter/character_object.h"
+#include "fighters/nimbel/nimbel.h"
+
+class NimbelObject : public CharacterObjectEx<Nimbel, NimbelObject> {
+public:
+    static constexpr int16_t kFirstOwnAction = 800;
+    static constexpr int16_t kLastOwnAction = 999;
+    static constexpr uint8_t kFront = 1;
+    static constexpr uint8_t kBehind = 255;
+
+    // The entry of Nimbel's placed table a placed striker occupies (-1: none).
+    int16_t placedIndex = -1;
+
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // ---- nimbel_object.cpp: start values, dispatch and the steps every handler shares ----
+    // Clears the per-action state, then the start values of the action just set: Nimbel's own
+    // table, the sparkle emitter 980, or the framework's shared start.
+    void OnActionStart() override;
+    // The handler of the action; 980 is the sparkle emitter, 998 the guard flash; every other id
+    // (shared ones, and own ones without a handler) goes to the framework, which disarms, steps
+    // and ends the latter.
+    void Update() override;
+
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // trunc(P_i).
+    int32_t PInt(int i);
+    // Ends: the pool removes it after this update; ending twice is ending once.
+    void Die();
+    bool Dead() const;
+    // One animation step; ends the object and false when the action ran through.
+    bool Animate();
+    // The animation step has just moved into sequence s.
+    bool Entered(int16_t s) const;
+    // x + dx in the object's facing.
+    float AheadXOf(float dx) const { return x + dx * static_cast<float>(direction); }
+    // x += direction x speed x (directional) or x += speed x (world); y += speed y.
+    void DirectionalMove();
+    void WorldMove();
+    // Speeds from the angle and the speed (x: s cos a, y: -s sin a).
+    void SpeedsFrom(float angle, float speed);
+    // Out of the stage (x > 1380, x < -100, y > 1000, y < -160) it ends, and true.
+    bool LeftArea();
+    // A hit result 5 ends it, and true.
+    bool Overrun();
+    // Nimbel in a hurt action (50..149).
+    bool OwnerHurt() const;
+    // Nimbel's action and sequence.
+    int16_t OwnerAction() const;
+    int16_t OwnerSequence() const;
+    // Alpha n or less ends it (false); otherwise alpha - n.
+    bool FadeAtMost(int32_t n);
+    // Alpha below n ends it (false); otherwise alpha - n.
+    bool FadeBelow(int32_t n);
+    // Alpha and the red and green bytes drop by n (each wrapping as a byte); alpha below `below`
+    // ends it (false).
+    bool FadeRedGreen(int32_t n, int32_t below);
+    // The angle at which a directional move aims at the point 100 above the opponent.
+    float AimAtOpponentPoint() const;
+    // Another object of Nimbel's pool at this one's place and facing; with child set this one is
+    // its parent.
+    NimbelObject* Make(int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer, float p0, float p1,
+                       float p2, float p3 = 0.0f, bool child = false);
+    NimbelObject* MakeChild(int16_t newAction, uint8_t layer, float p0, float p1, float p2, float p3 = 0.0f);
+    // Nimbel's sound slot.
+    void OwnerSound(int32_t slot) const;
+    // The level of skill card 100 + index (0 without an owner).
+    int32_t CardLevel(int index) const;
+
+    // The tether's start values: turned toward the opponent, its length to the parent.
+    void StartTether();
+    // The tether's frame: it sits on the point 100 above Nimbel and reaches to its striker; it
+    // ends (true) without a striker or once the striker is in endSequence.
+    bool Tether(int16_t endSequence);
+    // The home flight begins: behind the fighters, turned toward Nimbel, its speed from 0.
+    void HeadHome();
+    // Turned toward Nimbel (unchanged when level with him).
+    void FaceOwner();
+    // One frame of the home flight's steering: speed +2 up to 20 toward the point 100 above
+    // Nimbel, turned toward him; within 20 of it in both axes it ends (true). It does not move.
+    bool ReturnHome();
+    // ReturnHome, then a world move.
+    void FlyHome();
+    // One frame of the knocked-away fall: speeds held within 5, falling, spinning, fading by
+    // `fade`.
+    void KnockedAwayFall(int32_t fade);
+    // The glow ring's start values at this scale; one frame of it: on its striker while the striker
+    // is in activeSequence (growing to `limit`, then back to `drop`), fading where it is after.
+    void StartGlow(float scale);
+    void UpdateGlow(int16_t activeSequence, float limit, float drop);
+
+    // ---- nimbel_objects_shooting.cpp: the bullet 800, the field striker 801, the shooting
+    // striker 803, the shard 804 ----
+    void StartShootingObject();
+    void UpdateBullet();           // 800
+    void UpdateFieldStriker();     // 801
+    void UpdateShootingStriker();  // 803
+    void UpdateShard();            // 804
+
+    // ---- nimbel_objects_placed.cpp: the thrown striker 805 (placed in Nimbel's table), its
+    // bullets 806 and beam 807, the pursuing striker 825 ----
+    void StartPlacedObject();
+    void UpdateThrownStriker();    // 805
+    void UpdateThrownBullet();     // 806
+    void UpdateBeam();             // 807
+    void UpdatePursuingStriker();  // 825
+
+    // ---- nimbel_objects_normals.cpp: the striker 849 of the normal attacks and its pieces ----
+    void StartNormalsStriker();
+    void UpdateNormalsStriker();
+};

@@ -1,0 +1,105 @@
+#include "fighters/nimbel/nimbel.h"
+#include "frontend/system/match_settings.h"
+
+namespace {
+
+constexpr int16_t kSpinPivotX = 0;
+constexpr int16_t kSpinPivotY = 100;
+constexpr int16_t kGuardFlash = 998;
+constexpr int16_t kFullTurn = 360;
+
+// His guard flash stands 60 ahead: 110 up standing, 60 crouching, 100 in the air.
+constexpr CharacterEx::GuardFlashPoints kNimbelGuardFlash = {{60.0f, 60.0f, 60.0f}, {110.0f, 60.0f, 100.0f}};
+
+// Story spell cards 0..15 in groups of four: a quarter of the damage for 0..11 and half for
+// 12..15, the tally doubled (tripled on frames marked 1, six times on frames marked 2); a card of
+// 12..15 breaks without the pause.
+constexpr CharacterEx::StoryCardFactors kStoryCardFactors[4] = {
+    {2.0f, {3.0f, 6.0f}},
+    {2.0f, {3.0f, 6.0f}},
+    {2.0f, {3.0f, 6.0f}},
+    {2.0f, {3.0f, 6.0f}, 0.5f, false},
+};
+
+// Inclusive id ranges of one handler family.
+struct FamilyRange {
+    int16_t first;
+    int16_t last;
+    Nimbel::HandlerFamily family;
+};
+
+using F = Nimbel::HandlerFamily;
+constexpr FamilyRange kDispatch[] = {
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},   {208, 212, F::kMovement},
+    {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},   {300, 309, F::kMeleeNormal},
+    {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal}, {404, 406, F::kShotNormal},
+    {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal}, {418, 419, F::kShotNormal},
+};
+
+// The ids the framework's common actions run.
+bool InSharedRange(int16_t id) {
+    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
+}
+
+}  // namespace
+
+Nimbel::HandlerFamily Nimbel::FamilyOf(int16_t id) {
+    for (const FamilyRange& range : kDispatch)
+        if (id >= range.first && id <= range.last)
+            return range.family;
+    return HandlerFamily::kCommon;
+}
+
+bool Nimbel::RunsOwnAction(int16_t id) const {
+    return FamilyOf(id) != HandlerFamily::kCommon;
+}
+
+void Nimbel::UpdateFallback() {
+    if (InSharedRange(action))
+        UpdateCommonAction();
+    else
+        FinishUncodedAction();
+}
+
+void Nimbel::Update() {
+    // 1.
+    downOffset[0] = kSpinPivotX;
+    downOffset[1] = kSpinPivotY;
+    // 2. Story spell cards of the story opponent.
+    if (controlMode == kControlStoryComputer)
+        RunStoryCardProfile(kStoryCardFactors, storyOpeningTimer, storyOpeningLength);
+    // 3.
+    if (IsInHurtAction())
+        releaseSignal = 0;
+    // 4.
+    if (++orbitPhase >= kFullTurn)
+        orbitPhase = 0;
+    // 5.
+    if (life <= 0) {
+        orbitCount = 0;
+        placedCount = 0;
+    }
+    // 6.
+    ShowGuardEffectOnce(kGuardFlash, kNimbelGuardFlash);
+    // 7. Hit-stop and the opponent's freeze stop everything below.
+    if (hitStop != 0 || (target != nullptr && target->opponentFreeze != 0))
+        return;
+    // 8.
+    switch (FamilyOf(action)) {
+        case HandlerFamily::kBasic:
+            UpdateBasicAction();
+            return;
+        case HandlerFamily::kMovement:
+            UpdateMovementAction();
+            return;
+        case HandlerFamily::kMeleeNormal:
+            UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
+            return;
+        case HandlerFamily::kCommon:
+            UpdateFallback();
+            return;
+    }
+}

@@ -1,0 +1,72 @@
+// Whole matches with Nimbel, run by the game's battle manager from the round call to the result:
+// a scripted Nimbel against the computer Vantor, two computer Nimbels and the computer Nimbel
+// against the computer Vantor, each alike on a second run and through its replay.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/battle_manager_base.h"
+#include "fighters/nimbel/nimbel.h"
+#include "fighters/vantor/vantor.h"
+#include "frontend/system/game_mode.h"
+#include "support/battle_harness.h"
+#include "support/recorded_match.h"
+
+namespace {
+
+using test_support::MatchPlayerKind;
+using test_support::MatchSetup;
+using test_support::RecordedMatch;
+
+constexpr uint32_t kMaxTicks = 60000;
+
+struct NimbelMatch : ::testing::Test {
+    void SetUp() override {
+        if (!BattleHarness::DataAvailable())
+            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+    }
+
+    static void ExpectSameReplay(const RecordedMatch& recorded, const std::vector<uint64_t>& played) {
+        // The playback runs to the end of the match end, where the recording goes on to the result.
+        ASSERT_GE(played.size(), recorded.fightOverAt) << "the replay ended early (or was refused)";
+        ASSERT_LE(played.size(), recorded.hashes.size());
+        for (size_t tick = 0; tick < played.size(); ++tick)
+            ASSERT_EQ(played[tick], recorded.hashes[tick]) << "first difference at tick " << tick;
+    }
+
+    // A computer match of Nimbel against the fighter of `opponent` (-1: Nimbel): a result, alike on
+    // a second run and through its replay.
+    static void ExpectComputerMatchAlike(uint32_t seed, int32_t opponent) {
+        MatchSetup setup{kModeVersusComputer,
+                         seed,
+                         3,
+                         {MatchPlayerKind::kOwnComputer, MatchPlayerKind::kOwnComputer},
+                         &MakeCharacter<Nimbel>};
+        setup.characterIds[1] = opponent;
+        const RecordedMatch first = test_support::RecordMatch(setup, kMaxTicks);
+        ASSERT_TRUE(first.ended) << "no result in " << kMaxTicks << " ticks";
+        const RecordedMatch second = test_support::RecordMatch(setup, kMaxTicks);
+        ASSERT_EQ(second.hashes, first.hashes);
+        ExpectSameReplay(first, test_support::PlayBackMatch(first.replay, first.hashes.size(), &MakeCharacter<Nimbel>));
+    }
+};
+
+TEST_F(NimbelMatch, AScriptedNimbelAgainstTheComputerVantorReachesAResultAndReplaysAlike) {
+    MatchSetup setup{
+        kModeVersusPlayers, 5, 3, {MatchPlayerKind::kMasher, MatchPlayerKind::kOwnComputer}, &MakeCharacter<Nimbel>};
+    setup.characterIds[1] = Vantor::kCharacterId;
+    const RecordedMatch recorded = test_support::RecordMatch(setup, kMaxTicks);
+    ASSERT_TRUE(recorded.ended) << "no result in " << kMaxTicks << " ticks";
+    ExpectSameReplay(recorded,
+                     test_support::PlayBackMatch(recorded.replay, recorded.hashes.size(), &MakeCharacter<Nimbel>));
+}
+
+TEST_F(NimbelMatch, TwoComputerNimbelsFightToAResultAlikeEveryRun) {
+    ExpectComputerMatchAlike(17, -1);
+}
+
+TEST_F(NimbelMatch, TheComputerNimbelAndTheComputerVantorFightToAResultAlikeEveryRun) {
+    ExpectComputerMatchAlike(29, Vantor::kCharacterId);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+// Nimbel's pattern manifest (character id 3, folder "nimbel"): one function per family file that
+// adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+namespace nimbel_pattern {
+
+using namespace stand_in_pattern;
+
+// Levels: a move may cancel the running one when its own level is at least the running
+// sequence's cancel level (its level + 1). Basic actions are level 0, movement 1, light normals
+// 10, heavy ones 20, the B and C normals 30.
+constexpr int16_t kLevelLight = 10;
+constexpr int16_t kLevelHeavy = 20;
+constexpr int16_t kLevelShot = 30;
+
+}  // namespace nimbel_pattern
+
+// nimbel_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 217, 220-226.
+void AddNimbelMovementActions(PatternManifest& manifest);
+// nimbel_pattern_normals.cpp: the A normals 300-309, 320-322, 330 and the B and C normals 400-419.
+void AddNimbelNormalActions(PatternManifest& manifest);
+// nimbel_pattern_objects.cpp: the strikers and shots 800, 801, 803-807, 825, the striker of the
+// normals 849 and the guard flash 998.
+void AddNimbelObjectActions(PatternManifest& manifest);

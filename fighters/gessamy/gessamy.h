@@ -1,0 +1,91 @@
+#pragma once
+
+// Gessamy, character id 8: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (the spin pivot of the hurt actions, the marks dropped at a K.O., the
+// guard flash) and then hands the frame to exactly one handler family by action id; each family's
+// entry function switches on the action inside its own file and ends in UpdateFallback for ids it
+// does not run.
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class GessamyObject;
+
+class Gessamy : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 8;
+    // Marks (stored positions) she keeps at most.
+    static constexpr int16_t kMaxMarks = 3;
+
+    // ---- gessamy.cpp: construction, reset, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Gessamy(const MatchPlayer& block);
+    ~Gessamy() override;
+    // Always the folder of character id 8, whatever id the match record gave.
+    std::string FolderName() const override;
+    // Shadow height -6, the own fields 0, then CharacterEx::Reset.
+    void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // Own fields: all 0 after Reset and kept from one round to the next.
+    int16_t followerAlive = 0;  // 1 while her follower (object 999) is in play
+    int16_t absorbedCount = 0;  // 0..13: shots taken in by the gaps (object 820)
+    float pairFirstX = 0.0f;    // the two ends of the pair (object 821)
+    float pairSecondX = 0.0f;
+    float pairFirstY = 0.0f;
+    float pairSecondY = 0.0f;
+    int16_t pairCount = 0;  // 0..2: ends of the pair placed
+    int16_t storyTimerA = 0;
+    int16_t storyTimerB = 0;
+    int16_t storyTimerC = 0;
+    int16_t storyTimerD = 0;
+    int16_t storyCount = 0;
+    int16_t markCount = 0;  // 0..kMaxMarks: marks stored in markX, markY
+    float markX[kMaxMarks] = {};
+    float markY[kMaxMarks] = {};
+    int16_t storyStep = 0;
+
+    // Stores a mark at (atX, atY) while fewer than kMaxMarks are stored; false when full.
+    bool StoreMark(float atX, float atY);
+
+    // ---- gessamy_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    // The end of every handler family for an id it has no code for: shared ids play their
+    // common behaviour; own ids play through and fall back to the neutral action.
+    void UpdateFallback();
+    enum class HandlerFamily {
+        kBasic,     // gessamy_basic_actions.cpp
+        kMovement,  // gessamy_movement.cpp
+        kCommon,    // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    // The dash 200 is hers (a card may start it).
+    bool RunsOwnAction(int16_t id) const override;
+
+    // ---- gessamy_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- gessamy_input.cpp: the move starter ----
+    void HandleInput() override;
+    // True when the move has code to run it: the pattern holds it and its handler family runs
+    // it.
+    bool HasActionCode(int16_t id) const;
+
+    // ---- gessamy_basic_actions.cpp: 0-10 and the relocations 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- gessamy_movement.cpp: dashes 200-204, high jumps 208-212, flight 214, 215, guard
+    // escapes 220, 222-226 ----
+    void UpdateMovementAction();
+
+    // ---- gessamy_story_computer_player.cpp: the computer players and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

@@ -1,0 +1,70 @@
+// Gessamy's standing, crouching, walking, jumping, falling and landing actions (0..10): the
+// framework's basic actions with her speeds. Her wake-ups 197..199 are relocations: she vanishes
+// into her gate objects (981), slides unseen (197 forward, 198 back, 199 in place) and comes out of
+// a third gate.
+#include "fighter/basic_actions.h"
+#include "fighters/gessamy/gessamy.h"
+
+namespace {
+
+constexpr BasicActionTuning kGessamyBasics = {
+    .walkSpeed = 4.5f,
+    .jumpSpeedX = 4.0f,
+    .jumpSpeedY = 12.5f,
+    .jumpGravity = 0.55f,
+    .fallGravity = 0.6f,
+    .rollGroundCheckLastFrame = 0,
+    .rollLaunch = {1, 0},
+    .rollSpeedX = 0.0f,
+    .rollSpeedY = 0.0f,
+    .rollGravity = 0.0f,
+    .faceOpponent = {{0, 23}, {0, 23}, {0, 23}},
+};
+
+constexpr int16_t kRelocateForward = 197;
+constexpr int16_t kRelocateInPlace = 199;
+constexpr int16_t kGate = 981;
+constexpr uint8_t kLayerBehind = 255;
+constexpr float kSlideSpeed = 30.0f;
+
+// The first game frame of frame `frame`, in whatever sequence.
+bool AtFrame(const Gessamy& f, int16_t frame) {
+    return f.frameIndex == frame && f.frameTimer == 0;
+}
+
+void OpenGate(Gessamy& f, float sequence) {
+    f.SpawnObject(kGate, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, sequence);
+}
+
+// 197, 198, 199.
+void UpdateRelocation(Gessamy& f) {
+    if (f.frameIndex == 0 || f.frameIndex >= 22)
+        f.CheckGroundLost();
+    if (f.sequenceIndex == 0 && f.sequenceElapsed == 0 && f.frameTimer == 0 && f.frameIndex == 0) {
+        OpenGate(f, 0.0f);
+        OpenGate(f, 6.0f);
+    }
+    if (f.StepAnimation()) {
+        EndWakeUp(f);
+        return;
+    }
+    if (AtFrame(f, 9) && f.action != kRelocateInPlace)
+        f.vx = f.action == kRelocateForward ? kSlideSpeed : -kSlideSpeed;
+    if (AtFrame(f, 10)) {
+        f.vx = 0.0f;
+        OpenGate(f, 3.0f);
+    }
+    if (AtFrame(f, 23))
+        f.FaceOpponent();
+}
+
+}  // namespace
+
+void Gessamy::UpdateBasicAction() {
+    if (action >= kRelocateForward && action <= kRelocateInPlace) {
+        UpdateRelocation(*this);
+        return;
+    }
+    if (!::UpdateBasicAction(*this, kGessamyBasics))
+        UpdateFallback();
+}

@@ -1,0 +1,218 @@
+// Gessamy's movement techniques: the dash 200 with its stop 204, the back dash 201, the air dashes
+// 202 and 203, the high jumps 208..212, the steered flight 214 with its landing 215, and the guard
+// escapes 220 and 222..226.
+//
+// Fields: actionCounters[0] the dash's running frames.
+#include <algorithm>
+
+#include "fighters/gessamy/gessamy.h"
+
+namespace {
+
+enum : int16_t {
+    kDash = 200,
+    kBackDash = 201,
+    kAirDashForward = 202,
+    kAirDashBack = 203,
+    kDashStop = 204,
+    kFlight = 214,
+    kFlightLanding = 215,
+    kEscapeDash = 223,
+    kEscapeBackDash = 224,
+    kAirEscapeBack = 225,
+    kAirEscapeForward = 226,
+};
+
+constexpr int32_t kDust = 124;
+
+// ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----
+
+void UpdateGroundDash(Gessamy& f) {
+    const bool escape = f.action == kEscapeDash;
+    f.CheckGroundLost();
+    f.dashMomentum = 1;
+    if (f.vx > 8.0f)
+        f.vx = std::max(8.0f, f.vx - 0.5f);
+    // A run whose chain ends (a pattern without its looping run) stops as if let go.
+    if (f.StepAnimation()) {
+        f.SetAction(kDashStop);
+        return;
+    }
+    if (f.FrameBegins(0, 3)) {
+        f.SetSpeedX(escape ? 5.5f : 11.0f);
+        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
+    }
+    if (f.sequenceIndex != 1)
+        return;
+    f.RaiseDashDustEvery5(kDust, false);
+    if (!escape && f.stickY < 0) {
+        f.SetAction(f.StickForward() ? 212 : 211);
+        return;
+    }
+    ++f.actionCounters[0];
+    const int16_t shortest = escape ? 14 : 6;
+    if (!((f.StickForward() || f.actionCounters[0] < shortest) && f.actionCounters[0] < 61))
+        f.SetAction(kDashStop);
+}
+
+// ---- The back dash 201 and the guard escape 224: a hop back that lands into sequence 3 ----
+
+void UpdateBackDash(Gessamy& f) {
+    constexpr int16_t kLanded = 3;
+    const int16_t s = f.sequenceIndex;
+    if (s == 0 || s == kLanded)
+        f.CheckGroundLost();
+    if (s == kLanded) {
+        f.vx += 2.0f;
+        if (f.vx > 0.0f)
+            f.vx = 0.0f;
+    }
+    if (!f.IsGrounded())
+        f.RaiseDashDustEvery5(kDust, true);
+    if (s < kLanded) {
+        f.vy -= f.ay;
+        if (f.HasLanded()) {
+            f.vy = 0.0f;
+            f.ay = 0.0f;
+            f.y = f.GetFloorHeight();
+            f.SetSequence(kLanded);
+            return;
+        }
+    }
+    if (f.StepAnimation()) {
+        f.SetAction(kActionStand);
+        f.vx = 0.0f;
+        return;
+    }
+    if (f.SequenceBegins(1)) {
+        f.SetSpeedX(-10.0f);
+        f.vy = 5.0f;
+        f.ay = 0.6f;
+        f.LaunchDashBurst(f.x, f.y + 80.0f, f.x, f.y + 80.0f, true);
+    } else if (f.SequenceBegins(4)) {
+        f.SetAction(kActionStand);
+        f.vx = 0.0f;
+    }
+}
+
+// ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
+
+constexpr CharacterEx::AirDash kAirDashes[] = {
+    {.action = kAirDashForward,
+     .back = false,
+     .speed = 9.0f,
+     .rise = 5.0f,
+     .gravity = 0.45f,
+     .burstHeight = 110.0f,
+     .launchSequence = 0,
+     .launchFrame = 3,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 2,
+     .turnSequence = -1,
+     .fallsAtEnd = true},
+    {.action = kAirEscapeForward,
+     .back = false,
+     .speed = 9.0f,
+     .rise = 5.0f,
+     .gravity = 0.45f,
+     .burstHeight = 110.0f,
+     .launchSequence = 0,
+     .launchFrame = 3,
+     .gravityFrom = 0,
+     .dustFrom = 1,
+     .dustTo = 2,
+     .turnSequence = -1,
+     .fallsAtEnd = true},
+    {.action = kAirDashBack,
+     .back = true,
+     .speed = 9.0f,
+     .rise = 5.0f,
+     .gravity = 0.45f,
+     .burstHeight = 120.0f,
+     .launchSequence = 0,
+     .launchFrame = 1,
+     .gravityFrom = 0,
+     .dustFrom = 0,
+     .dustTo = 2,
+     .turnSequence = -1,
+     .fallsAtEnd = true},
+    {.action = kAirEscapeBack,
+     .back = true,
+     .speed = 9.0f,
+     .rise = 5.0f,
+     .gravity = 0.45f,
+     .burstHeight = 120.0f,
+     .launchSequence = 0,
+     .launchFrame = 2,
+     .gravityFrom = 0,
+     .dustFrom = 0,
+     .dustTo = 0,
+     .turnSequence = -1,
+     .fallsAtEnd = true},
+};
+
+// The forward air dashes turn toward the opponent at frame 2.3, the back one at 0.9.
+void TurnInAirDash(Gessamy& f, int16_t running) {
+    if (f.action != running)
+        return;
+    if (((running == kAirDashForward || running == kAirEscapeForward) && f.FrameBegins(2, 3)) ||
+        (running == kAirDashBack && f.FrameBegins(0, 9)))
+        f.TurnTowardOpponent();
+}
+
+// ---- The high jumps 208..212 and the guard-escape jumps 220, 222 ----
+
+constexpr float kHighJumpGravity = 0.65f;
+constexpr CharacterEx::HighJump kHighJumps[] = {
+    {208, 0.0f, 20.0f, kHighJumpGravity},  {220, 0.0f, 20.0f, kHighJumpGravity},  {209, 9.0f, 15.0f, kHighJumpGravity},
+    {210, -9.0f, 15.0f, kHighJumpGravity}, {222, -9.0f, 15.0f, kHighJumpGravity}, {211, 1.0f, 18.5f, kHighJumpGravity},
+    {212, 10.0f, 15.0f, kHighJumpGravity},
+};
+
+// ---- Flight 214 ----
+
+constexpr CharacterEx::FlightTuning kFlightTuning = {
+    .calmTurn = 3.0f,
+    .turn = 1.0f,
+    .topSpeed = 10.0f,
+    .calmCost = 5,
+    .calmDelay = 1,
+    .cost = 10,
+    .delay = 1,
+    .shortestFrames = 10,
+};
+
+}  // namespace
+
+void Gessamy::UpdateMovementAction() {
+    const int16_t running = action;
+    if (UpdateAirDashAction(kAirDashes, kDust)) {
+        TurnInAirDash(*this, running);
+        return;
+    }
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst))
+        return;
+    switch (action) {
+        case kDash:
+        case kEscapeDash:
+            UpdateGroundDash(*this);
+            return;
+        case kBackDash:
+        case kEscapeBackDash:
+            UpdateBackDash(*this);
+            return;
+        case kDashStop:
+            UpdateDashStop(0.5f);
+            return;
+        case kFlight:
+            UpdateSteeredFlight(kFlightTuning);
+            return;
+        case kFlightLanding:
+            UpdateFlightLanding();
+            return;
+        default:
+            UpdateFallback();
+            return;
+    }
+}

@@ -1,0 +1,90 @@
+#include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_object.h"
+
+namespace {
+
+constexpr int16_t kSpinPivotX = 0;
+constexpr int16_t kSpinPivotY = 100;
+constexpr int16_t kGuardFlash = 998;
+constexpr float kGuardFlashSpin = 10.0f;
+
+// Inclusive id ranges of one handler family.
+struct FamilyRange {
+    int16_t first;
+    int16_t last;
+    Gessamy::HandlerFamily family;
+};
+
+using F = Gessamy::HandlerFamily;
+constexpr FamilyRange kDispatch[] = {
+    {0, 10, F::kBasic},       {197, 199, F::kBasic},    {200, 204, F::kMovement}, {208, 212, F::kMovement},
+    {214, 215, F::kMovement}, {220, 220, F::kMovement}, {222, 226, F::kMovement},
+};
+
+// The ids the framework's common actions run.
+bool InSharedRange(int16_t id) {
+    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
+}
+
+// 4. A pair of guard flashes turning apart, once per unbroken guard; the flashes clear the flag
+// when the guard ends.
+void ShowGuardFlashPair(Gessamy& f) {
+    if (f.action < 150 || f.action > 158 || f.guardEffectShown != 0)
+        return;
+    f.guardEffectShown = 1;
+    const CharacterEx::GuardFlashPoints& points = GessamyObject::kGuardFlashPoints;
+    const int row = points.Row(f.action);
+    for (const float spin : {kGuardFlashSpin, -kGuardFlashSpin})
+        f.SpawnObject(kGuardFlash, f.AheadX(points.ahead[row]), f.y + points.above[row], f.direction, 1, spin);
+}
+
+}  // namespace
+
+Gessamy::HandlerFamily Gessamy::FamilyOf(int16_t id) {
+    for (const FamilyRange& range : kDispatch)
+        if (id >= range.first && id <= range.last)
+            return range.family;
+    return HandlerFamily::kCommon;
+}
+
+bool Gessamy::RunsOwnAction(int16_t id) const {
+    return FamilyOf(id) != HandlerFamily::kCommon;
+}
+
+void Gessamy::UpdateFallback() {
+    if (InSharedRange(action))
+        UpdateCommonAction();
+    else
+        FinishUncodedAction();
+}
+
+void Gessamy::Update() {
+    // 1.
+    downOffset[0] = kSpinPivotX;
+    downOffset[1] = kSpinPivotY;
+    // 2. Her marks go with a K.O. on either side.
+    if (life < 1 || (target != nullptr && target->life < 1))
+        markCount = 0;
+    // 3.
+    if (IsInHurtAction()) {
+        clampToStage = 1;
+        snapToFloor = 1;
+    }
+    // 4.
+    ShowGuardFlashPair(*this);
+    // 5. Hit-stop and the opponent's freeze stop everything below.
+    if (hitStop != 0 || (target != nullptr && target->opponentFreeze != 0))
+        return;
+    // 6.
+    switch (FamilyOf(action)) {
+        case HandlerFamily::kBasic:
+            UpdateBasicAction();
+            return;
+        case HandlerFamily::kMovement:
+            UpdateMovementAction();
+            return;
+        case HandlerFamily::kCommon:
+            UpdateFallback();
+            return;
+    }
+}

@@ -1,0 +1,137 @@
+// Gessamy's movement: the dash that the stick keeps running, its guard-escape twin, the high jumps'
+// launches, and the relocations that vanish into gates and slide.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/input_types.h"
+#include "gessamy_fixture.h"
+
+namespace gessamy_test {
+namespace {
+
+using GessamyMovement = GessamyFixture;
+
+// The dash runs while forward is held and for at least 6 running frames (the guard escape 14);
+// it stops at 61 whatever is held; up turns it into a dash jump (212 with forward held).
+TEST_F(GessamyMovement, TheDashRunsWhileForwardIsHeldWithinItsBounds) {
+    struct Case {
+        const char* what;
+        int16_t dash;
+        int32_t stickX;
+        int16_t stopsAfter;  // running frames before the stop 204
+    };
+    const Case cases[] = {
+        {"let go", 200, 0, 6},
+        {"held", 200, 1, 61},
+        {"escape let go", 223, 0, 14},
+        {"escape held", 223, 1, 61},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Gessamy& g = Start();
+        dummy->x = 1200.0f;
+        harness.SetInputScript(0, std::vector<InputWord>(200, c.stickX != 0 ? input_bits::Right : 0));
+        g.SetAction(c.dash);
+        ASSERT_TRUE(StepUntilSequence(1));
+        int frames = 0;
+        while (g.action == c.dash && frames < 100) {
+            harness.Step();
+            ++frames;
+        }
+        EXPECT_EQ(g.action, 204);
+        EXPECT_EQ(frames + 1, c.stopsAfter);  // the frame that began the run counts
+    }
+}
+
+TEST_F(GessamyMovement, TheDashKicksOffAtItsSpeedAndSlowsToEight) {
+    Gessamy& g = Start();
+    dummy->x = 1200.0f;
+    harness.SetInputScript(0, std::vector<InputWord>(200, input_bits::Right));
+    g.SetAction(200);
+    for (int i = 0; i < 60 && !(g.sequenceIndex == 0 && g.frameIndex == 3); ++i)
+        harness.Step();
+    ASSERT_EQ(g.frameIndex, 3);
+    EXPECT_FLOAT_EQ(g.vx, 11.0f);
+    EXPECT_EQ(EffectsOf(125), 1u);
+    EXPECT_EQ(EffectsOf(126), 1u);
+    harness.Step(30);
+    EXPECT_EQ(g.action, 200);
+    EXPECT_FLOAT_EQ(g.vx, 8.0f);
+}
+
+TEST_F(GessamyMovement, UpInTheRunTurnsTheDashIntoADashJump) {
+    for (const int32_t stickX : {0, 1}) {
+        SCOPED_TRACE(stickX);
+        Gessamy& g = Start();
+        dummy->x = 1200.0f;
+        harness.SetInputScript(0, std::vector<InputWord>(400, input_bits::Right));
+        g.SetAction(200);
+        ASSERT_TRUE(StepUntilSequence(1));
+        harness.SetInputScript(0, std::vector<InputWord>(400, input_bits::Up | (stickX != 0 ? input_bits::Right : 0)));
+        harness.Step();
+        EXPECT_EQ(g.action, stickX != 0 ? 212 : 211);
+    }
+}
+
+// Each high jump leaves the floor as sequence 1 begins with its speeds and gravity 0.65, and lands
+// back on its feet.
+TEST_F(GessamyMovement, TheHighJumpsLeaveWithTheirSpeeds) {
+    struct Case {
+        int16_t jump;
+        float vx;
+        float vy;
+    };
+    const Case cases[] = {{208, 0.0f, 20.0f},  {220, 0.0f, 20.0f}, {209, 9.0f, 15.0f}, {210, -9.0f, 15.0f},
+                          {222, -9.0f, 15.0f}, {211, 1.0f, 18.5f}, {212, 10.0f, 15.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jump);
+        Gessamy& g = Start();
+        dummy->x = 1200.0f;
+        g.SetAction(c.jump);
+        ASSERT_TRUE(StepUntilSequence(1));
+        EXPECT_FLOAT_EQ(g.vx, c.vx);
+        EXPECT_FLOAT_EQ(g.vy, c.vy);
+        EXPECT_FLOAT_EQ(g.ay, 0.65f);
+        EXPECT_EQ(EffectsOf(63), 1u);
+        harness.Step(200);
+        EXPECT_TRUE(g.IsGrounded());
+        EXPECT_EQ(g.action, kActionStand);
+    }
+}
+
+// The relocations open two gates (sequences 0 and 6) on their first frame; 197 and 198 slide 30 a
+// tick through frame 9 (two ticks in the stand-in data), and at frame 10 the third gate opens (sequence 3) where she
+// comes out; she faces the opponent at frame 23 and stands at the end.
+TEST_F(GessamyMovement, TheRelocationsSlideBetweenTheirGates) {
+    struct Case {
+        int16_t action;
+        float moved;
+    };
+    for (const Case c : {Case{197, 60.0f}, Case{198, -60.0f}, Case{199, 0.0f}}) {
+        SCOPED_TRACE(c.action);
+        Gessamy& g = Start();
+        dummy->x = 700.0f;
+        g.SetAction(c.action);
+        harness.Step();
+        std::vector<GessamyObject*> gates = Objects(981);
+        ASSERT_EQ(gates.size(), 2u);
+        EXPECT_FLOAT_EQ(gates[0]->P(2), 0.0f);
+        EXPECT_FLOAT_EQ(gates[1]->P(2), 6.0f);
+        const float startX = g.x;
+        while (g.frameIndex < 11 && g.action == c.action)
+            harness.Step();
+        gates = Objects(981);
+        ASSERT_EQ(gates.size(), 3u);
+        EXPECT_FLOAT_EQ(gates[2]->P(2), 3.0f);
+        EXPECT_FLOAT_EQ(g.vx, 0.0f);
+        EXPECT_FLOAT_EQ(g.x - startX, c.moved);
+        g.direction = -1;
+        harness.Step(120);
+        EXPECT_EQ(g.action, kActionStand);
+        EXPECT_EQ(g.direction, 1);
+    }
+}
+
+}  // namespace
+}  // namespace gessamy_test

@@ -1,0 +1,13 @@
+#pragma once
+
+// Gessamy's pattern manifest (character id 8, folder "gessamy"): one function per family file that
+// adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// gessamy_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 220-226.
+void AddGessamyMovementActions(PatternManifest& manifest);
+// gessamy_pattern_objects.cpp: the relocation gates 981 and the guard flash 998.
+void AddGessamyObjectActions(PatternManifest& manifest);

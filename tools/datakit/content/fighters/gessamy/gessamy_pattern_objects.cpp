@@ -1,0 +1,28 @@
+// Gessamy's objects so far: the relocation gates 981 (the way in 0..2, the way out 3..5, the far gate 6) and the
+// guard flash 998 (held while she guards, then fading).
+#include "tools/datakit/content/fighters/gessamy/gessamy_pattern.h"
+
+using namespace stand_in_pattern;
+
+namespace {
+
+PatternSequence Shape(std::initializer_list<int16_t> durations, bool loop) {
+    std::vector<PatternFrame> frames;
+    for (int16_t duration : durations) {
+        PatternFrame frame = ObjectFrame(nullptr);
+        frame.duration = duration;
+        frames.push_back(frame);
+    }
+    return Sequence(std::move(frames), loop ? 1 : 0);
+}
+
+}  // namespace
+
+void AddGessamyObjectActions(PatternManifest& manifest) {
+    // 0 opens and 1 holds until she is gone, 2 closes (into 3, where the gate ends); 3 opens the way
+    // out and 4 holds until she is out, 5 closes (into 6, where it ends); 6 spins away and fades.
+    manifest.actions.push_back({981,
+                                {Shape({3, 3}, false), Shape({3, 3}, true), Shape({3, 3}, false), Shape({3, 3}, false),
+                                 Shape({3, 3}, true), Shape({3, 3}, false), Shape({4, 4}, true)}});
+    manifest.actions.push_back({998, {Shape({4, 4}, true), Shape({4, 4}, true)}});
+}

@@ -66,6 +66,14 @@ void SetFilterRgb(AnimationObjectBase& object, int32_t red, int32_t green, int32
     object.filterColour = (object.filterColour & 0xFF000000u) | byte(red) << 16 | byte(green) << 8 | byte(blue);
 }
 
+void DarkenColour(AnimationObjectBase& object, int32_t red, int32_t green, int32_t blue) {
+    auto lowered = [&object](int shift, int32_t by) {
+        const auto byte = static_cast<int32_t>((object.colour >> shift) & 0xFFu);
+        return static_cast<uint32_t>(std::max(byte - by, 0)) << shift;
+    };
+    object.colour = (object.colour & 0xFF000000u) | lowered(16, red) | lowered(8, green) | lowered(0, blue);
+}
+
 CharacterObjectExBase* Spawn(CharacterObjectExBase& object, int16_t action, float x, float y, int8_t direction,
                              int32_t layer, float p0, float p1, float p2) {
     const float values[] = {p0, p1, p2};

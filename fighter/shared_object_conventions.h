@@ -83,6 +83,8 @@ bool StepEndOnWrap(CharacterObjectExBase& object);
 bool SequenceJustBegun(const AnimationObject& object);
 // Red, green and blue of the filter colour; its alpha byte kept.
 void SetFilterRgb(AnimationObjectBase& object, int32_t red, int32_t green, int32_t blue);
+// Red, green and blue of the colour lowered by these amounts, none below 0; its alpha byte kept.
+void DarkenColour(AnimationObjectBase& object, int32_t red, int32_t green, int32_t blue);
 
 // A new object of the same fighter with three parameters; a layer of -1 is drawn by pass -1.
 CharacterObjectExBase* Spawn(CharacterObjectExBase& object, int16_t action, float x, float y, int8_t direction,

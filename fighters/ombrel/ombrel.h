@@ -53,6 +53,7 @@ public:
         kMovement,     // ombrel_movement.cpp
         kMeleeNormal,  // ombrel_melee_normals.cpp
         kShotNormal,   // ombrel_shot_normals.cpp
+        kSkill,        // ombrel_skills*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -81,6 +82,36 @@ public:
 
     // ---- ombrel_shot_normals.cpp: the B bullets 400-406 and the C shots 410-416 ----
     void UpdateShotNormal();
+
+    // ---- ombrel_skills.cpp: what the special moves 500-571 share ----
+    // The index k of the skill card 100 + k the move belongs to; -1 for other actions.
+    static int8_t SkillCardOf(int16_t action);
+    // The start values of a special move; false for other actions.
+    bool StartSkillValues();
+    // The move's card index, then its slot's handler.
+    void UpdateSkill();
+    // Gauge +50 and 200 spirit with a regeneration delay of 120.
+    void PaySkill();
+    // An air move begins: a fifth of the speeds kept, no gravity.
+    void AirStart();
+    // Landing in sequence 0 or 1 goes on in the landing pose 2, on the floor and still; true then.
+    bool AirLanding();
+    // The animation step of an air move: once its landing pose runs out she stands, once its
+    // sequence 0 (or 1, when `fallsFrom2`) runs out in the air she falls. True when it ended.
+    bool AirMoveEnded(bool fallsFrom2 = true);
+
+    // ---- ombrel_skills_shots.cpp: slot 0, the fans 500-503, the tethered shots 505-508 and the
+    // streams 510-513 ----
+    void UpdateSkillSlot0();
+    // ---- ombrel_skills_beams.cpp: slot 1, the beams 520-523, the sphere 525, 526 and the hopping
+    // balls 530, 531 ----
+    void UpdateSkillSlot1();
+    // ---- ombrel_skills_grab.cpp: slot 2, the orbs 540-543, the steered core 545, 546 and the
+    // grab 550, 551 ----
+    void UpdateSkillSlot2();
+    // ---- ombrel_skills_dash.cpp: slot 3, the dash strike 560, 561, the spin 565, 566 and the
+    // rising strike 570, 571 ----
+    void UpdateSkillSlot3();
 
     // ---- ombrel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

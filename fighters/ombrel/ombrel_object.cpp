@@ -1,5 +1,9 @@
 #include "fighters/ombrel/ombrel_object.h"
 
+#include <algorithm>
+
+#include "battle/camera.h"
+#include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
@@ -20,13 +24,6 @@ struct ObjectStart {
     StartValues values;
 };
 
-// A spark: a random spin (W0), off along P0 at P1, a random size.
-void StartSpark(OmbrelObject& o) {
-    o.objectValues[0] = DiceF(100) * 0.1f - 5.0f;
-    o.Fly();
-    SetScale(o, DiceF(10) * 0.1f + 0.5f);
-}
-
 void Start800(OmbrelObject& o) {
     o.hitCounter = 1;
     o.rotationZ = o.P(0);
@@ -37,7 +34,7 @@ void Start800(OmbrelObject& o) {
         shared_objects::SpawnChild(o, 800, o.x, o.y, o.direction, shared_objects::kLayerBehind, 0.0f, 0.0f,
                                    static_cast<float>(s + 8));
     } else if (s <= 7) {
-        StartSpark(o);
+        o.StartSpark();
     } else if (s >= 12 && s <= 15) {
         shared_objects::SpawnChild(o, 800, o.x, o.y, o.direction, shared_objects::kLayerBehind, 0.0f, 0.0f,
                                    static_cast<float>(s - 4));
@@ -95,9 +92,26 @@ void Start998(OmbrelObject& o) {
     shared_objects::StartGuardFlash(o);
 }
 
+template <void (OmbrelObject::*start)()>
+void Own(OmbrelObject& o) {
+    (o.*start)();
+}
+
 constexpr ObjectStart kObjectStarts[] = {
     {800, Start800},
     {801, Start801},
+    {810, Own<&OmbrelObject::StartFanShot>},
+    {811, Own<&OmbrelObject::StartTetherShot>},
+    {812, Own<&OmbrelObject::StartStreamShot>},
+    {815, Own<&OmbrelObject::StartBeam>},
+    {816, Own<&OmbrelObject::StartSphere>},
+    {817, Own<&OmbrelObject::StartBall>},
+    {820, Own<&OmbrelObject::StartOrb>},
+    {821, Own<&OmbrelObject::StartCore>},
+    {822, Own<&OmbrelObject::StartSummon>},
+    {825, Own<&OmbrelObject::StartPetal>},
+    {826, Own<&OmbrelObject::StartSparks>},
+    {827, Own<&OmbrelObject::StartFlare>},
     {848, Start848},
     {998, Start998},
 };
@@ -113,6 +127,18 @@ struct ObjectHandler {
 constexpr ObjectHandler kObjectHandlers[] = {
     {800, &OmbrelObject::UpdateBullet},
     {801, &OmbrelObject::UpdateShot},
+    {810, &OmbrelObject::UpdateFanShot},
+    {811, &OmbrelObject::UpdateTetherShot},
+    {812, &OmbrelObject::UpdateStreamShot},
+    {815, &OmbrelObject::UpdateBeam},
+    {816, &OmbrelObject::UpdateSphere},
+    {817, &OmbrelObject::UpdateBall},
+    {820, &OmbrelObject::UpdateOrb},
+    {821, &OmbrelObject::UpdateCore},
+    {822, &OmbrelObject::UpdateSummon},
+    {825, &OmbrelObject::UpdatePetal},
+    {826, &OmbrelObject::UpdateSparks},
+    {827, &OmbrelObject::UpdateFlare},
     {848, &OmbrelObject::UpdateStrike},
 };
 
@@ -140,7 +166,10 @@ void OmbrelObject::Update() {
     if (action >= kFirstOwnAction && action <= kLastOwnAction) {
         for (const ObjectHandler& handler : kObjectHandlers) {
             if (handler.action == action) {
-                (this->*handler.update)();
+                NoteSummonEnd();
+                if (alive != 0)
+                    (this->*handler.update)();
+                NoteSummonEnd();
                 return;
             }
         }
@@ -197,6 +226,20 @@ void OmbrelObject::Burst(int n, int16_t sequence) {
     }
 }
 
+bool OmbrelObject::BulletEnds(int16_t shards, int16_t lifetime, int burst) {
+    if (Shatter(0, 0, shards))
+        return true;
+    if (hitResult == 0 && sequenceElapsed < lifetime)
+        return false;
+    Burst(burst, static_cast<int16_t>(sequenceIndex + 4));
+    return true;
+}
+
+void OmbrelObject::FlyTurned() {
+    Fly();
+    rotationZ = P(0);
+}
+
 void OmbrelObject::RearmAfter(int16_t period) {
     if (hitResult == 0)
         return;
@@ -213,4 +256,68 @@ float OmbrelObject::NearX(uint32_t n) const {
 
 float OmbrelObject::NearY(uint32_t n) const {
     return y + static_cast<float>(RandomSigned(2 * n)) - static_cast<float>(n);
+}
+
+void OmbrelObject::UpdateSpark() {
+    rotationZ += objectValues[0];
+    vx *= 0.97f;
+    vy -= 0.15f;
+    shared_objects::AddScale(*this, -0.01f);
+    FadeFrom(10, 15);
+}
+
+void OmbrelObject::UpdateGlow() {
+    vx = 0.0f;
+    vy = 0.0f;
+    if (parent == nullptr) {
+        shared_objects::End(*this);
+        return;
+    }
+    x = parent->x + static_cast<float>(direction) * parent->vx;
+    y = parent->y + parent->vy;
+    SetScale(*this, 1.0f + 0.5f * SinDeg(6.0f * static_cast<float>(sequenceElapsed)));
+}
+
+bool OmbrelObject::OwnerHurt() const {
+    return ownerFighter != nullptr && ownerFighter->action >= kActionFirstHurt &&
+           ownerFighter->action <= kActionLastHurt;
+}
+
+bool OmbrelObject::OwnerIn(int16_t first, int16_t last) const {
+    return ownerFighter != nullptr && ownerFighter->action >= first && ownerFighter->action <= last;
+}
+
+bool OmbrelObject::AtViewEdge() const {
+    return x >= CCameraInstance.viewRight || x <= CCameraInstance.viewLeft || y >= CCameraInstance.viewTop;
+}
+
+void OmbrelObject::MoveToward(float pointX, float pointY, float step, float limit) {
+    const float along = static_cast<float>(direction) * (x - pointX);
+    if (along < 0.0f)
+        vx = std::min(vx + step, limit);
+    else if (along > 0.0f)
+        vx = std::max(vx - step, -limit);
+    if (y > pointY)
+        vy = std::max(vy - step, -limit);
+    else if (y < pointY)
+        vy = std::min(vy + step, limit);
+}
+
+void OmbrelObject::Shards(int n) {
+    for (int i = 0; i < n; ++i)
+        SpawnEffect(201, x, y, direction, 1);
+}
+
+void OmbrelObject::NoteSummonEnd() {
+    if (alive != 0 || objectCounters[kSummonMark] != 1)
+        return;
+    objectCounters[kSummonMark] = 2;
+    if (fighter != nullptr)
+        fighter->SummonEnded();
+}
+
+void OmbrelObject::StartSpark() {
+    objectValues[0] = DiceF(100) * 0.1f - 5.0f;
+    Fly();
+    SetScale(*this, DiceF(10) * 0.1f + 0.5f);
 }

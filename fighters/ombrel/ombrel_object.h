@@ -44,19 +44,85 @@ public:
     // n objects of this action in the given sequence, each at a random angle and speed; then it
     // ends.
     void Burst(int n, int16_t sequence);
+    // The bullet pattern's end: the owner hurt shatters it (b shards); a hit, or the lifetime run
+    // out, bursts it into `burst` sparks of its sequence + 4. True when it ended.
+    bool BulletEnds(int16_t shards, int16_t lifetime, int burst);
+    // Along P0 at P1, turned to P0.
+    void FlyTurned();
     // A hit spent re-arms after `period` frames while hits are left (S1 counts).
     void RearmAfter(int16_t period);
     // Within +-n of (x, y): the x draw first.
     float NearX(uint32_t n) const;
     float NearY(uint32_t n) const;
 
+    // A spark begins: a random spin (W0), off along P0 at P1, a random size.
+    void StartSpark();
+    // The spark every bullet family has: it spins by W0, slows, sinks, shrinks and fades from
+    // frame 15 on.
+    void UpdateSpark();
+    // The glow riding with its parent where the parent will be after its own move this frame; it
+    // ends with the parent.
+    void UpdateGlow();
+    // The owner (Ombrel) is in one of her hurt actions.
+    bool OwnerHurt() const;
+    // The owner is in one of the actions first..last.
+    bool OwnerIn(int16_t first, int16_t last) const;
+    // At a side or the top of the battle camera's view.
+    bool AtViewEdge() const;
+    // Each speed `step` closer to making the object move toward the point, at most `limit` either
+    // way: vx by the facing, vy up.
+    void MoveToward(float pointX, float pointY, float step, float limit);
+    // n battle effects 201 at the object.
+    void Shards(int n);
+
     // ---- ombrel_objects_normals.cpp: the objects of the normal attacks ----
     void UpdateBullet();       // 800
     void UpdateShot();         // 801
     void UpdateStrike();       // 848
 
+    // ---- ombrel_objects_shots.cpp: the objects of skill slot 0 ----
+    void StartFanShot();       // 810
+    void UpdateFanShot();
+    void StartTetherShot();    // 811
+    void UpdateTetherShot();
+    void StartStreamShot();    // 812
+    void UpdateStreamShot();
+
+    // ---- ombrel_objects_beams.cpp: the objects of skill slot 1 ----
+    void StartBeam();          // 815
+    void UpdateBeam();
+    void StartSphere();        // 816
+    void UpdateSphere();
+    void StartBall();          // 817
+    void UpdateBall();
+
+    // ---- ombrel_objects_orbs.cpp: the objects of skill slot 2 ----
+    void StartOrb();           // 820
+    void UpdateOrb();
+    void StartCore();          // 821
+    void UpdateCore();
+    void StartSummon();        // 822
+    void UpdateSummon();
+    // A summoned shape (822 sent off by the throw), however it ends, is taken off her count once.
+    bool IsSummon() const { return objectCounters[kSummonMark] != 0; }
+    void NoteSummonEnd();
+
+    // ---- ombrel_objects_petals.cpp: the objects of skill slot 3 ----
+    void StartPetal();         // 825
+    void UpdatePetal();
+    void StartSparks();        // 826
+    void UpdateSparks();
+    void StartFlare();         // 827
+    void UpdateFlare();
+
 private:
-    void UpdateBulletSpark();
+    // S4 of an 822 marks a summon (its handler uses S0 only); 2 once it was counted off.
+    static constexpr int kSummonMark = 4;
+
     void UpdateLargeOrb();
     void UpdateStreak();
+    void UpdateSeeker();
+    void UpdateSphereCore();
+    void UpdateOrbitShot();
+    void Blast();
 };

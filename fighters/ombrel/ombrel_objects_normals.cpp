@@ -59,32 +59,20 @@ void OmbrelObject::UpdateBullet() {
     }
     const int16_t s = sequenceIndex;
     if (s <= 3) {
-        if (Shatter(0, 0, 4))
+        if (BulletEnds(4, kBulletLife, 4))
             return;
-        if (hitResult != 0 || sequenceElapsed >= kBulletLife) {
-            Burst(4, static_cast<int16_t>(s + 4));
-            return;
-        }
         if (scaleX < 1.0f)
             SetScale(*this, std::min(1.0f, scaleX + 0.02f));
         else
             AddScale(*this, 0.01f);
         P(1) += 0.2f;
-        Fly();
-        rotationZ = P(0);
+        FlyTurned();
     } else if (s <= 7) {
-        UpdateBulletSpark();
+        UpdateSpark();
     } else if (s <= 11) {
-        // The glow stands where its bullet will be after the bullet's own move this frame.
-        vx = 0.0f;
-        vy = 0.0f;
-        if (parent == nullptr) {
-            End(*this);
+        UpdateGlow();
+        if (Ended(*this))
             return;
-        }
-        x = parent->x + static_cast<float>(direction) * parent->vx;
-        y = parent->y + parent->vy;
-        SetScale(*this, 1.0f + 0.5f * SinDeg(6.0f * static_cast<float>(sequenceElapsed)));
     } else if (s <= 15) {
         if (Shatter(0, 0, 4))
             return;
@@ -101,14 +89,6 @@ void OmbrelObject::UpdateBullet() {
             return;
     }
     Finish();
-}
-
-void OmbrelObject::UpdateBulletSpark() {
-    rotationZ += objectValues[0];
-    vx *= 0.97f;
-    vy -= 0.15f;
-    AddScale(*this, -0.01f);
-    FadeFrom(10, 15);
 }
 
 void OmbrelObject::UpdateShot() {

@@ -156,19 +156,6 @@ bool LandInto2(Ombrel& f) {
     return true;
 }
 
-// The air attacks end standing once sequence 2 runs out, and fall when their form runs out.
-bool StepAir(Ombrel& f, bool longFormEnds) {
-    if (f.StepAnimation()) {
-        f.SetAction(kActionStand);
-        return true;
-    }
-    if (f.SequenceBegins(1) || (longFormEnds && f.SequenceBegins(2))) {
-        f.SetAction(kActionFall);
-        return true;
-    }
-    return false;
-}
-
 // 400
 void UpdateGroundVolley(Ombrel& f) {
     f.CheckGroundLost();
@@ -199,7 +186,7 @@ void UpdateAirVolley(Ombrel& f) {
         return;
     }
     VolleyRule(f);
-    if (StepAir(f, true) || ChooseForm(f, 150.0f))
+    if (f.AirMoveEnded() || ChooseForm(f, 150.0f))
         return;
     if (f.FrameBegins(0, 6) || f.FrameBegins(1, 2)) {
         Aim(f);
@@ -258,7 +245,7 @@ void UpdateAirStream(Ombrel& f) {
     }
     TrackHeld(f, kButtonC);
     StreamRule(f);
-    if (StepAir(f, true) || ChooseForm(f, 155.0f))
+    if (f.AirMoveEnded() || ChooseForm(f, 155.0f))
         return;
     if (f.FrameBegins(0, 7) || f.FrameBegins(1, 3)) {
         Fire(f, kShotDelay);
@@ -290,7 +277,7 @@ void UpdateAirHeavyShot(Ombrel& f) {
         LandInto2(f);
         return;
     }
-    if (StepAir(f, false))
+    if (f.AirMoveEnded(false))
         return;
     if (f.FrameBegins(0, 6))
         HeavyShot(f);

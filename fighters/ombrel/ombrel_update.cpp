@@ -19,7 +19,10 @@ constexpr FamilyRange kDispatch[] = {
     {214, 215, F::kMovement},    {220, 220, F::kMovement},     {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
     {320, 321, F::kMeleeNormal}, {330, 330, F::kMeleeNormal},  {408, 408, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
     {400, 400, F::kShotNormal},  {402, 402, F::kShotNormal},   {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
-    {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},
+    {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {500, 503, F::kSkill},       {505, 508, F::kSkill},
+    {510, 513, F::kSkill},       {520, 523, F::kSkill},        {525, 526, F::kSkill},       {530, 531, F::kSkill},
+    {540, 543, F::kSkill},       {545, 546, F::kSkill},        {550, 551, F::kSkill},       {560, 561, F::kSkill},
+    {565, 566, F::kSkill},       {570, 571, F::kSkill},
 };
 
 // The ids the framework's common actions run.
@@ -79,6 +82,9 @@ void Ombrel::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

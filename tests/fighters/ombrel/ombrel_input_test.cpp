@@ -21,6 +21,8 @@ struct OmbrelMoveStarter : OmbrelFixture {
             ids.push_back(id);
         for (int16_t id = 400; id <= 418; ++id)
             ids.push_back(id);
+        for (int16_t id = 500; id <= 571; ++id)
+            ids.push_back(id);
         for (int16_t id : ids)
             Give(id, kAttack);
     }
@@ -89,20 +91,66 @@ TEST_F(OmbrelMoveStarter, ATapStartsItsNormalOnRelease) {
     EXPECT_EQ(o.action, 300);
 }
 
-// A card whose move has no code yet is not playable: nothing starts and the card stays.
-TEST_F(OmbrelMoveStarter, ACardWhoseMoveHasNoCodeStaysInTheHand) {
-    for (const int16_t card : {int16_t{100}, int16_t{200}, int16_t{219}}) {
+// The motion skills: each command starts the move of the learnt card of its slot, else the slot's
+// first move (the 236 moves of card 101 only while neither 105 nor 109 is learnt); in the air only
+// the cards with air moves act, the 421 ones with card 102.
+TEST_F(OmbrelMoveStarter, TheMotionSkillsFollowTheCardsLearnt) {
+    constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k214C = 0x40;
+    constexpr uint32_t k623B = 0x200, k623C = 0x400, k421B = 0x2000, k421C = 0x4000;
+    const Case cases[] = {
+        {"214B", {.commands = k214B}, 500},
+        {"214C", {.commands = k214C}, 501},
+        {"214B with card 104", {.commands = k214B, .learned = 4}, 505},
+        {"214C with card 108", {.commands = k214C, .learned = 8}, 511},
+        {"236B", {.commands = k236B}, 520},
+        {"236C", {.commands = k236C}, 521},
+        {"236B with card 105", {.commands = k236B, .learned = 5}, 525},
+        {"236C with card 109", {.commands = k236C, .learned = 9}, 531},
+        {"421B", {.commands = k421B}, 540},
+        {"421C with card 106", {.commands = k421C, .learned = 6}, 546},
+        {"421B with card 110", {.commands = k421B, .learned = 10}, 550},
+        {"623B", {.commands = k623B}, 560},
+        {"623C with card 107", {.commands = k623C, .learned = 7}, 566},
+        {"623B with card 111", {.commands = k623B, .learned = 11}, 570},
+        {"air 214B", {.air = true, .running = 9, .commands = k214B}, 502},
+        {"air 214C with card 104", {.air = true, .running = 9, .commands = k214C, .learned = 4}, 508},
+        {"air 214B with card 108", {.air = true, .running = 9, .commands = k214B, .learned = 8}, 512},
+        {"air 236C", {.air = true, .running = 9, .commands = k236C}, 523},
+        {"air 236B with card 105 starts nothing", {.air = true, .running = 9, .commands = k236B, .learned = 5}, 9},
+        {"air 421B without card 102 starts nothing", {.air = true, .running = 9, .commands = k421B}, 9},
+        {"air 421C with card 102", {.air = true, .running = 9, .commands = k421C, .learned = 2}, 543},
+        {"air 623B starts nothing", {.air = true, .running = 9, .commands = k623B}, 9},
+        {"without spirit", {.spirit = 150, .commands = k236B}, 0},
+        {"under the seal", {.seal = 60, .commands = k236B}, 0},
+    };
+    for (const int8_t facing : {int8_t{1}, int8_t{-1}})
+        for (const Case& c : cases)
+            EXPECT_EQ(Run(c.s, facing), c.expected) << c.what << ", facing " << int{facing};
+}
+
+// A skill card at the head of the hand starts its move on the ground or in the air (where it has
+// one); a card whose move has no code yet is not playable: nothing starts and the card stays.
+TEST_F(OmbrelMoveStarter, ACardFromTheHandStartsItsMoveOrStays) {
+    struct CardCase {
+        int16_t card;
+        bool air;
+        int16_t expected;
+    };
+    const CardCase cases[] = {{100, false, 500}, {100, true, 502}, {110, false, 550}, {103, true, 9},
+                              {200, false, 0},   {219, false, 0}};
+    for (const CardCase& c : cases) {
         Ombrel& o = *ombrel;
-        Run({}, 1);
+        Run({.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);
         HandCard held;
-        held.id = card;
+        held.id = c.card;
         held.cost = 1;
         o.hand.push_back(held);
         o.cardsInHand = 1;
         o.buttons[5] = 1;
         o.HandleInput();
-        EXPECT_EQ(o.action, 0) << card;
-        EXPECT_EQ(o.hand.size(), 1u) << card;
+        EXPECT_EQ(o.action, c.expected) << c.card;
+        const bool played = c.expected != 0 && c.expected != 9;
+        EXPECT_EQ(o.hand.size(), played ? 0u : 1u) << c.card;
         o.hand.clear();
         o.cardsInHand = 0;
     }

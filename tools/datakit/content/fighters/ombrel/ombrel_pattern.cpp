@@ -21,6 +21,8 @@ PatternManifest OmbrelPatternManifest() {
     manifest.textures = {"body.bmp"};
     AddOmbrelMovementActions(manifest);
     AddOmbrelNormalActions(manifest);
+    AddOmbrelSkillActions(manifest);
+    AddOmbrelSkillObjectActions(manifest);
     AddOmbrelObjectActions(manifest);
     return manifest;
 }

@@ -13,10 +13,11 @@ using namespace stand_in_pattern;
 
 // Levels: a move may cancel the running one when its own level is at least the running
 // sequence's cancel level (its level + 1). Basic actions are level 0, movement 1, light normals
-// 10, heavy ones 20, the B and C normals 30.
+// 10, heavy ones 20, the B and C normals 30, the special moves 40.
 constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
+constexpr int16_t kLevelSkill = 40;
 
 }  // namespace ombrel_pattern
 
@@ -25,6 +26,10 @@ void AddOmbrelMovementActions(PatternManifest& manifest);
 // ombrel_pattern_normals.cpp: the A normals 300-309, 320, 321, 330, the dash attacks 408, 418 and
 // the B and C normals 400-416.
 void AddOmbrelNormalActions(PatternManifest& manifest);
+// ombrel_pattern_skills.cpp: the special moves 500-571.
+void AddOmbrelSkillActions(PatternManifest& manifest);
+// ombrel_pattern_skill_objects.cpp: the objects of the special moves 810-827.
+void AddOmbrelSkillObjectActions(PatternManifest& manifest);
 // ombrel_pattern_objects.cpp: the bullets 800, the shots 801, the strike visuals 848, the trail
 // texture 990 and the guard flash 998.
 void AddOmbrelObjectActions(PatternManifest& manifest);

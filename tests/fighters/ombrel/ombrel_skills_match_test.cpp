@@ -1,0 +1,132 @@
+// Each special move, started by its motion with its card learnt, hurts the opponent in a match
+// through the battle's own hit resolution and the real objects; and in whole computer matches the
+// summons she leaves are counted right at every round start.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/battle_manager_base.h"
+#include "fighter/character_object_manager.h"
+#include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_object.h"
+#include "support/fighter_arena.h"
+#include "support/fighter_match_arena.h"
+#include "support/recorded_match.h"
+
+namespace ombrel_test {
+namespace {
+
+using test_support::Script;
+
+constexpr InputWord kB = input_bits::Button(2);
+constexpr InputWord kC = input_bits::Button(3);
+constexpr InputWord kDown = input_bits::Down;
+constexpr InputWord kForward = input_bits::Right;
+constexpr InputWord kBack = input_bits::Left;
+
+std::vector<InputWord> Motion(std::initializer_list<InputWord> path, InputWord button) {
+    std::vector<std::pair<InputWord, int>> steps;
+    for (InputWord w : path)
+        steps.emplace_back(w, 3);
+    steps.emplace_back(path.end()[-1] | button, 3);
+    std::vector<InputWord> words;
+    for (const auto& [word, frames] : steps)
+        words.insert(words.end(), static_cast<size_t>(frames), word);
+    return words;
+}
+
+std::vector<InputWord> QuarterForward(InputWord button) {
+    return Motion({kDown, kDown | kForward, kForward}, button);
+}
+std::vector<InputWord> QuarterBack(InputWord button) {
+    return Motion({kDown, kDown | kBack, kBack}, button);
+}
+std::vector<InputWord> Rising(InputWord button) {
+    return Motion({kForward, kDown, kDown | kForward}, button);
+}
+std::vector<InputWord> Sinking(InputWord button) {
+    return Motion({kBack, kDown, kDown | kBack}, button);
+}
+
+using OmbrelSkillsInAMatch = test_support::FighterMatchArena<Ombrel>;
+
+TEST_F(OmbrelSkillsInAMatch, EachSpecialMoveHurtsTheOpponent) {
+    struct Case {
+        const char* what;
+        std::vector<InputWord> input;
+        int16_t action;
+        Setting setting;
+    };
+    const std::vector<Case> cases = {
+        {"the fan", QuarterBack(kB), 500, {300.0f}},
+        {"the fan behind her", QuarterBack(kC), 501, {300.0f}},
+        {"the tethered shots", QuarterBack(kB), 505, {300.0f, 0.0f, 0.0f, 4}},
+        {"the stream", QuarterBack(kB), 510, {150.0f, 0.0f, 0.0f, 8}},
+        {"the leap with the stream", QuarterBack(kC), 511, {100.0f, 0.0f, 0.0f, 8}},
+        {"the beams", QuarterForward(kB), 520, {200.0f}},
+        {"the wide beams", QuarterForward(kC), 521, {200.0f}},
+        {"the sphere", QuarterForward(kB), 525, {250.0f, 0.0f, 0.0f, 5}},
+        {"the hopping balls", QuarterForward(kB), 530, {250.0f, 0.0f, 0.0f, 9}},
+        {"the orbs", Sinking(kB), 540, {200.0f}},
+        {"the steered core", Sinking(kB), 545, {250.0f, 0.0f, 0.0f, 6}},
+        {"the grab", Sinking(kB), 550, {70.0f, 0.0f, 160.0f, 10}},
+        {"the dash strike", Rising(kB), 560, {250.0f}},
+        {"the spin", Rising(kB), 565, {80.0f, 0.0f, 0.0f, 7}},
+        {"the rising strike", Rising(kB), 570, {80.0f, 0.0f, 0.0f, 11}},
+        {"the air fan", QuarterBack(kB), 502, {300.0f, 150.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin();
+        EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
+    }
+}
+
+// Summons come and go for a whole computer match (each computer Ombrel grabs whenever she stands
+// or walks while the other is in the air); at every round start her count is the number of
+// her summons in play: none lost to a summon that ended without being counted off.
+TEST(OmbrelSummons, TheCountMatchesTheSummonsAtEveryRoundStart) {
+    test_support::MatchSetup setup{kModeVersusComputer,
+                                   23,
+                                   3,
+                                   {test_support::MatchPlayerKind::kOwnComputer,
+                                    test_support::MatchPlayerKind::kOwnComputer},
+                                   &MakeCharacter<Ombrel>};
+    test_support::MatchRun run(setup, 60000);
+    int32_t lastState = -1;
+    int roundStarts = 0;
+    int thrown = 0;
+    int countedOff = 0;
+    int32_t lastCount[2] = {};
+    for (uint32_t tick = 0; tick < 60000 && !run.Ended(); ++tick) {
+        run.Tick();
+        CBattleManagerBase* manager = run.Harness().Manager();
+        for (int side = 0; side < 2; ++side) {
+            auto& ombrel = static_cast<Ombrel&>(run.Harness().Fighter(side));
+            const Character& other = run.Harness().Fighter(1 - side);
+            if (manager->state == kBattleFight && ombrel.action <= kActionWalkBack && other.y > 40.0f)
+                ombrel.SetAction(550);
+            if (ombrel.action == 550 && ombrel.sequenceIndex == 4 && ombrel.frameIndex == 1 && ombrel.frameTimer == 0)
+                ++thrown;
+            countedOff += ombrel.summonCount < lastCount[side] ? 1 : 0;
+            lastCount[side] = ombrel.summonCount;
+            if (manager->state == kBattleRoundCall && lastState != kBattleRoundCall) {
+                std::vector<CharacterObjectExBase*> live;
+                ombrel.objects->GetObjects(live);
+                int summons = 0;
+                for (CharacterObjectExBase* object : live)
+                    summons += object->alive != 0 && static_cast<OmbrelObject*>(object)->IsSummon() ? 1 : 0;
+                EXPECT_EQ(ombrel.summonCount, summons) << "side " << side << ", tick " << tick;
+                roundStarts += side;
+            }
+        }
+        lastState = manager->state;
+    }
+    EXPECT_TRUE(run.Ended());
+    EXPECT_GE(roundStarts, 2);
+    EXPECT_GT(thrown, 0) << "no summon was thrown";
+    EXPECT_GT(countedOff, 0) << "no summon ended";
+}
+
+}  // namespace
+}  // namespace ombrel_test

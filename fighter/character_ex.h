@@ -223,6 +223,23 @@ public:
     // takes as its target, every frame, the angle toward the point 100 above the opponent.
     void UpdateSteeredFlight(const FlightTuning& tuning, bool homing = false);
 
+    // The posed flight 214 of the fighters whose pattern poses it in twelve sequences: 0 the
+    // take-off, 1 and 2 forward, 3 turning up, 4 and 5 up or down, 6 and 7 backward, 8 turning up
+    // from backward, 9..11 the end poses. Each frame: the step (the chain run out: a fall), the
+    // launch sound at the start of 1 and the pose of the launch angle, 9 going on in 5 and 10, 11
+    // ending in a fall; the target angle from the stick; gravity in the end poses; in 1..8 the turn
+    // toward the target at speed actionValues[0] (no rising above y 680), 4 or 8 spirit a frame,
+    // the pose of the angle and, once D is let go after 10 frames or the spirit is gone, the end
+    // pose (turned to the opponent first); on the floor the flight landing 215 or the landing 10.
+    struct PosedFlightTuning {
+        float calmTurn;      // degrees a frame in weather 0
+        float turn;          // in any other weather
+        bool keepsTurn;      // the turn still needed is kept in actionCounters[2]
+        bool banks;          // turned along its course, the backward poses while it flies back, a trail
+        bool turnsUpAt120;   // the backward poses turn up at 120 degrees as well as within
+    };
+    void UpdatePosedFlight(const PosedFlightTuning& tuning);
+
     // Landing on the feet out of a jump or an air dash: the motion stopped and put on the floor,
     // then the landing 10 (kStopFirst), or the landing set before the stop (kStandFirst), which
     // lets the motion the landing's start values give be cleared as well.

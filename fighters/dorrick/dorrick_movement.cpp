@@ -169,17 +169,8 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 
 // ---- The flights 214 and 217 ----
 
-// The fighter turns about when the opponent is behind it; true when it did.
-bool TurnIfOpponentBehind(Dorrick& f) {
-    if (f.target == nullptr)
-        return false;
-    const bool behind = f.direction > 0 ? f.target->x < f.x : f.target->x > f.x;
-    if (!behind)
-        return false;
-    f.direction = static_cast<int8_t>(-f.direction);
-    f.vx = -f.vx;
-    return true;
-}
+constexpr CharacterEx::PosedFlightTuning kSteeredFlight{
+    .calmTurn = 5.0f, .turn = 4.0f, .keepsTurn = true, .banks = false, .turnsUpAt120 = false};
 
 // The signed difference from the angle (whole degrees) to the target, within -180..180.
 int32_t TurnNeeded(int32_t target, float angle) {
@@ -207,117 +198,6 @@ void FlyAlong(Dorrick& f, float angle, float speed) {
 
 bool SpiritSpent(const Dorrick& f) {
     return f.spirit <= 0;
-}
-
-// The flying frames of 214; true when the frame ended (a new pose, or the end of the flight).
-bool Fly(Dorrick& f) {
-    float& angle = f.actionValues[1];
-    const bool calm = f.weather == 0;
-    // 6.1
-    ++f.actionCounters[3];
-    // 6.2
-    const int32_t difference = TurnNeeded(f.actionCounters[1], angle);
-    f.actionCounters[2] = static_cast<int16_t>(difference);
-    // 6.3
-    if (angle > 180.0f)
-        angle -= 360.0f;
-    else if (angle < -180.0f)
-        angle += 360.0f;
-    TurnToward(angle, difference, calm ? 5.0f : 4.0f);
-    // 6.4
-    FlyAlong(f, angle, f.actionValues[0]);
-    // 6.5
-    f.ConsumeSpirit(calm ? 4 : 8, 1);
-    // 6.6
-    const int16_t s = f.sequenceIndex;
-    if ((s == 1 || s == 2) && (angle > 60.0f || angle < -60.0f)) {
-        f.SetSequence(3);
-        return true;
-    }
-    if (s == 4 || s == 5) {
-        if (angle >= -45.0f && angle <= 45.0f) {
-            f.SetSequence(1);
-            return true;
-        }
-        if (angle >= 135.0f || angle <= -135.0f) {
-            f.SetSequence(6);
-            return true;
-        }
-    }
-    if ((s == 6 || s == 7) && angle > -120.0f && angle < 120.0f) {
-        f.SetSequence(8);
-        return true;
-    }
-    // 6.7
-    if (SpiritSpent(f) || (f.buttons[kButtonD] == 0 && f.actionCounters[3] > 10)) {
-        TurnIfOpponentBehind(f);
-        const int16_t frame = f.frameIndex;
-        if (s == 1 || s == 2) {
-            f.SetSequence(9);
-        } else if (s == 3) {
-            f.SetSequence(9);
-            f.SetFrame(frame);
-        } else if (s == 4 || s == 5) {
-            f.SetSequence(10);
-        } else if (s == 6 || s == 7) {
-            f.SetSequence(11);
-        } else {
-            f.SetSequence(11);
-            f.SetFrame(frame);
-        }
-        return true;
-    }
-    return false;
-}
-
-void UpdateFlight(Dorrick& f) {
-    // 1.
-    if (f.StepAnimation()) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    // 2.
-    if (f.SequenceBegins(1)) {
-        f.PlaySE(kSoundLaunch);
-        const float a = AbsF(f.actionValues[1]);
-        if (a >= 135.0f) {
-            f.SetSequence(6);
-            return;
-        }
-        if (a > 45.0f) {
-            f.SetSequence(4);
-            return;
-        }
-    }
-    // 3.
-    if (f.SequenceBegins(9)) {
-        f.SetSequence(5);
-    } else if (f.SequenceBegins(10) || f.SequenceBegins(11)) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    // 4.
-    f.actionCounters[1] = f.FlightStickAngle(f.actionCounters[1]);
-    // 5.
-    const int16_t s = f.sequenceIndex;
-    if (s >= 9 && s <= 11)
-        f.vy -= f.ay;
-    // 6.
-    if (s >= 1 && s <= 8 && Fly(f))
-        return;
-    // 7.
-    if (f.HasLanded()) {
-        f.y = f.GetFloorHeight();
-        f.vy = 0.0f;
-        f.ay = 0.0f;
-        if (f.sequenceIndex < 9) {
-            f.ResetRenderState();
-            f.SetAction(kFlightLanding);
-        } else {
-            f.SetAction(kActionStandAlt);
-            f.ClearMotion();
-        }
-    }
 }
 
 // The flying frames of 217; true when the flight ended.
@@ -429,7 +309,7 @@ void Dorrick::UpdateMovementAction() {
             UpdateAirEscapeBack(*this);
             return;
         case kFlight:
-            UpdateFlight(*this);
+            UpdatePosedFlight(kSteeredFlight);
             return;
         case kHomingFlight:
             UpdateHomingFlight(*this);

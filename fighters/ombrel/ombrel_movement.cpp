@@ -2,8 +2,7 @@
 // dashes 202 and 203, the high jumps 208..212, the steered flight 214 with its landing 215, and the
 // guard escapes 220 and 222..226 (high jumps, a dash, a back hop and air dashes of their own).
 //
-// Fields: actionCounters[0] the dash counter; in the flight actionCounters[1] the target angle,
-// [3] the flying frames, actionValues[0] the speed and [1] the angle.
+// Fields: actionCounters[0] the dash counter; the flight's are the framework's.
 #include <algorithm>
 
 #include "engine/util/math.h"
@@ -176,143 +175,11 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
     {kDashJump, 2.0f, 18.5f, 0.55f},
 };
 
-// ---- The flight 214: eight poses by the angle, steered toward the stick's angle at speed 9 ----
+// ---- The flight 214: turning 6 degrees a frame toward the stick's angle (5 in any weather),
+// banked along its course ----
 
-// The signed difference from the angle (whole degrees) to the target, within -180..180.
-int32_t TurnNeeded(int32_t target, float angle) {
-    int32_t d = target - TruncToInt(angle);
-    if (d > 180)
-        d -= 360;
-    else if (d < -180)
-        d += 360;
-    return d;
-}
-
-float Wrapped(float angle) {
-    if (angle > 180.0f)
-        return angle - 360.0f;
-    if (angle < -180.0f)
-        return angle + 360.0f;
-    return angle;
-}
-
-// 7. The end of the flight: turned to the opponent first, then the sequence that ends the pose.
-void LeaveFlight(Ombrel& f) {
-    if (f.target != nullptr && (f.direction > 0 ? f.target->x < f.x : f.target->x > f.x)) {
-        f.direction = static_cast<int8_t>(-f.direction);
-        f.vx = -f.vx;
-    }
-    const int16_t s = f.sequenceIndex;
-    const int16_t frame = f.frameIndex;
-    const int16_t ending = s <= 3 ? 9 : s <= 5 ? 10 : 11;
-    f.SetSequence(ending);
-    if (s == 3 || s == 8)
-        f.SetFrame(frame);
-}
-
-// 5..7. One flying frame (sequences 1..8); true when the frame ended here.
-bool Fly(Ombrel& f) {
-    float& angle = f.actionValues[1];
-    const bool calm = f.weather == 0;
-    ++f.actionCounters[3];
-    const int32_t d = TurnNeeded(f.actionCounters[1], angle);
-    angle = Wrapped(angle);
-    const float step = calm ? 6.0f : 5.0f;
-    if (d > 0)
-        angle += step;
-    else if (d < 0)
-        angle -= step;
-    f.vx = CosDeg(angle) * f.actionValues[0];
-    f.vy = SinDeg(angle) * f.actionValues[0];
-    if (f.y > kFlightCeiling && f.vy > 0.0f)
-        f.vy = 0.0f;
-    f.ConsumeSpirit(calm ? 4 : 8, 1);
-    f.rotationZ = f.vx < 0.0f ? 180.0f - angle : -angle;
-    const int16_t s = f.sequenceIndex;
-    if (f.vx < 0.0f && (s == 1 || s == 2))
-        f.SetSequence(static_cast<int16_t>(s + 2));
-    else if (f.vx >= 0.0f && (s == 3 || s == 4))
-        f.SetSequence(static_cast<int16_t>(s - 2));
-    if (f.sequenceElapsed % 5 == 1)
-        f.SpawnEffect(kFlightTrail, f.AheadX(CosDeg(angle) * 100.0f), f.y + 100.0f + SinDeg(angle) * 100.0f,
-                      f.direction, 1);
-    // 6.
-    const float a = AbsF(angle);
-    const int16_t now = f.sequenceIndex;
-    if ((now == 1 || now == 2) && a > 60.0f) {
-        f.SetSequence(3);
-        return true;
-    }
-    if (now == 4 || now == 5) {
-        if (a <= 45.0f) {
-            f.SetSequence(1);
-            return true;
-        }
-        if (a >= 135.0f) {
-            f.SetSequence(6);
-            return true;
-        }
-    }
-    if ((now == 6 || now == 7) && a <= 120.0f) {
-        f.SetSequence(8);
-        return true;
-    }
-    // 7.
-    if (f.spirit < 1 || (f.buttons[kButtonD] == 0 && f.actionCounters[3] > 10)) {
-        LeaveFlight(f);
-        return true;
-    }
-    return false;
-}
-
-void UpdateFlight(Ombrel& f) {
-    // 1.
-    if (f.StepAnimation()) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    // 2.
-    if (f.SequenceBegins(1)) {
-        f.PlaySE(kSoundLaunch);
-        const float a = AbsF(f.actionValues[1]);
-        if (a >= 135.0f) {
-            f.SetSequence(6);
-            return;
-        }
-        if (a > 45.0f) {
-            f.SetSequence(4);
-            return;
-        }
-    }
-    if (f.SequenceBegins(9)) {
-        f.SetSequence(5);
-    } else if (f.SequenceBegins(10) || f.SequenceBegins(11)) {
-        f.SetAction(kActionFall);
-        return;
-    }
-    // 3.
-    f.actionCounters[1] = f.FlightStickAngle(f.actionCounters[1]);
-    // 4.
-    const int16_t s = f.sequenceIndex;
-    if (s >= 9 && s <= 11)
-        f.vy -= f.ay;
-    // 5..7.
-    if (s >= 1 && s <= 8 && Fly(f))
-        return;
-    // 8.
-    if (f.HasLanded()) {
-        f.y = f.GetFloorHeight();
-        f.ay = 0.0f;
-        f.vy = 0.0f;
-        if (f.sequenceIndex >= 9) {
-            f.SetAction(kActionStandAlt);
-            f.ClearMotion();
-        } else {
-            f.ResetRenderState();
-            f.SetAction(kFlightLanding);
-        }
-    }
-}
+constexpr CharacterEx::PosedFlightTuning kSteeredFlight{
+    .calmTurn = 6.0f, .turn = 5.0f, .keepsTurn = false, .banks = true, .turnsUpAt120 = true};
 
 }  // namespace
 
@@ -332,7 +199,7 @@ void Ombrel::UpdateMovementAction() {
             UpdateDashStop(0.5f);
             return;
         case kFlight:
-            UpdateFlight(*this);
+            UpdatePosedFlight(kSteeredFlight);
             return;
         case kFlightLanding:
             UpdateFlightLanding();

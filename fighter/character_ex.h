@@ -411,6 +411,12 @@ public:
         bool pausesAtBreak = true;
     };
     void RunStoryCardProfile(std::span<const StoryCardFactors> groups, int16_t& breakTime, int16_t& breakLength);
+    // The opening of a story computer player's frame (fighterCounters 0..4 its memory, the step in
+    // 3): the timer (2) runs down, the commands, stick and buttons are cleared, a hurt action forgets
+    // the whole memory and any action below 200 its value (4) and first counter (0). The head card
+    // of the hand, or -1 when the frame is done: the hand empty, or a card 248..255, which plays the
+    // fighter as an ordinary computer opponent (out of the story idle 700 into 0).
+    int32_t BeginStoryComputerFrame();
 
     // The default branch of a fighter's Update for an own action without code: the animation
     // steps, and at its end the fighter stands (falls when in the air, idles as a story opponent

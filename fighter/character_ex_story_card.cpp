@@ -84,3 +84,32 @@ void CharacterEx::RunStoryCardProfile(std::span<const StoryCardFactors> groups, 
     if (life <= 0)
         gaugeState = kCardStageNone;
 }
+
+int32_t CharacterEx::BeginStoryComputerFrame() {
+    constexpr int kCounterA = 0, kTimer = 2, kValue = 4;
+    --fighterCounters[kTimer];
+    movementCommands = 0;
+    specialCommands = 0;
+    stickX = 0;
+    stickY = 0;
+    for (int32_t& button : buttons)
+        button = 0;
+    if (IsInHurtAction()) {
+        for (int counter = 0; counter <= 4; ++counter)
+            fighterCounters[counter] = 0;
+    }
+    if (action < 200) {
+        fighterCounters[kValue] = 0;
+        fighterCounters[kCounterA] = 0;
+    }
+    if (hand.empty())
+        return -1;
+    const int32_t card = hand.front().id;
+    if (card >= 248 && card <= 255) {
+        if (action == kActionStoryIdle)
+            SetAction(kActionStand);
+        UpdateComputerInput();
+        return -1;
+    }
+    return card;
+}

@@ -54,6 +54,7 @@ public:
         kMeleeNormal,  // ombrel_melee_normals.cpp
         kShotNormal,   // ombrel_shot_normals.cpp
         kSkill,        // ombrel_skills*.cpp
+        kStory,        // ombrel_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -112,6 +113,12 @@ public:
     // ---- ombrel_skills_dash.cpp: slot 3, the dash strike 560, 561, the spin 565, 566 and the
     // rising strike 570, 571 ----
     void UpdateSkillSlot3();
+
+    // ---- ombrel_story_actions.cpp: 707-710, 720, 725, 726, 730, 731, 770, 795, 797, 798 ----
+    // The start values of the story actions (700 none at all); false for the ids the framework
+    // starts.
+    bool StartStoryValues();
+    void UpdateStoryAction();
 
     // ---- ombrel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

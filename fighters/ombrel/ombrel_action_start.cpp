@@ -141,6 +141,6 @@ bool StartOwnAction(Ombrel& f) {
 }  // namespace
 
 void Ombrel::OnActionStart() {
-    if (!StartOwnAction(*this) && !StartSkillValues())
+    if (!StartOwnAction(*this) && !StartSkillValues() && !StartStoryValues())
         OnCommonActionStart();
 }

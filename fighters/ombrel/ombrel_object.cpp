@@ -113,6 +113,11 @@ constexpr ObjectStart kObjectStarts[] = {
     {826, Own<&OmbrelObject::StartSparks>},
     {827, Own<&OmbrelObject::StartFlare>},
     {848, Start848},
+    {900, Own<&OmbrelObject::StartRingOrb>},
+    {901, Own<&OmbrelObject::StartBlossomOrb>},
+    {902, Own<&OmbrelObject::StartBlossomShot>},
+    {920, Own<&OmbrelObject::StartWaveOrb>},
+    {922, Own<&OmbrelObject::StartAura>},
     {998, Start998},
 };
 
@@ -140,6 +145,11 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {826, &OmbrelObject::UpdateSparks},
     {827, &OmbrelObject::UpdateFlare},
     {848, &OmbrelObject::UpdateStrike},
+    {900, &OmbrelObject::UpdateRingOrb},
+    {901, &OmbrelObject::UpdateBlossomOrb},
+    {902, &OmbrelObject::UpdateBlossomShot},
+    {920, &OmbrelObject::UpdateWaveOrb},
+    {922, &OmbrelObject::UpdateAura},
 };
 
 }  // namespace

@@ -107,6 +107,18 @@ public:
     bool IsSummon() const { return objectCounters[kSummonMark] != 0; }
     void NoteSummonEnd();
 
+    // ---- ombrel_objects_story.cpp: the objects of the story actions ----
+    void StartRingOrb();       // 900
+    void UpdateRingOrb();
+    void StartBlossomOrb();    // 901
+    void UpdateBlossomOrb();
+    void StartBlossomShot();   // 902
+    void UpdateBlossomShot();
+    void StartWaveOrb();       // 920
+    void UpdateWaveOrb();
+    void StartAura();          // 922
+    void UpdateAura();
+
     // ---- ombrel_objects_petals.cpp: the objects of skill slot 3 ----
     void StartPetal();         // 825
     void UpdatePetal();

@@ -22,7 +22,9 @@ constexpr FamilyRange kDispatch[] = {
     {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {500, 503, F::kSkill},       {505, 508, F::kSkill},
     {510, 513, F::kSkill},       {520, 523, F::kSkill},        {525, 526, F::kSkill},       {530, 531, F::kSkill},
     {540, 543, F::kSkill},       {545, 546, F::kSkill},        {550, 551, F::kSkill},       {560, 561, F::kSkill},
-    {565, 566, F::kSkill},       {570, 571, F::kSkill},
+    {565, 566, F::kSkill},       {570, 571, F::kSkill},        {707, 710, F::kStory},       {720, 720, F::kStory},
+    {725, 726, F::kStory},       {730, 731, F::kStory},        {770, 770, F::kStory},       {795, 795, F::kStory},
+    {797, 798, F::kStory},
 };
 
 // The ids the framework's common actions run.
@@ -85,6 +87,9 @@ void Ombrel::Update() {
             return;
         case HandlerFamily::kSkill:
             UpdateSkill();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -23,6 +23,7 @@ PatternManifest OmbrelPatternManifest() {
     AddOmbrelNormalActions(manifest);
     AddOmbrelSkillActions(manifest);
     AddOmbrelSkillObjectActions(manifest);
+    AddOmbrelStoryActions(manifest);
     AddOmbrelObjectActions(manifest);
     return manifest;
 }

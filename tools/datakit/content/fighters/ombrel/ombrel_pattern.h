@@ -30,6 +30,9 @@ void AddOmbrelNormalActions(PatternManifest& manifest);
 void AddOmbrelSkillActions(PatternManifest& manifest);
 // ombrel_pattern_skill_objects.cpp: the objects of the special moves 810-827.
 void AddOmbrelSkillObjectActions(PatternManifest& manifest);
+// ombrel_pattern_story.cpp: the story actions 707-798 and their objects 900-922, and the scenario's
+// prop 999.
+void AddOmbrelStoryActions(PatternManifest& manifest);
 // ombrel_pattern_objects.cpp: the bullets 800, the shots 801, the strike visuals 848, the trail
 // texture 990 and the guard flash 998.
 void AddOmbrelObjectActions(PatternManifest& manifest);

@@ -170,6 +170,26 @@ TEST_F(OmbrelStory, TheWavesFallBySeries) {
     }
 }
 
+// The hop back 708 lands into its slide and comes to rest in the story idle: its landing does not
+// start the slide again and again; the landing 709 ends in the idle too.
+TEST_F(OmbrelStory, TheHopBackAndTheLandingComeToRest) {
+    for (const int16_t action : {int16_t{708}, int16_t{709}}) {
+        SCOPED_TRACE(action);
+        Prepare(200);
+        ombrel->hand.clear();
+        ombrel->x = 600.0f;
+        if (action == 709) {
+            ombrel->y = 100.0f;
+            ombrel->ay = 0.5f;
+        }
+        ombrel->SetAction(action);
+        const int frames = StepWhile(action, 600);
+        EXPECT_LT(frames, 600);
+        EXPECT_EQ(ombrel->action, kActionStoryIdle);
+        EXPECT_FLOAT_EQ(ombrel->y, 0.0f);
+    }
+}
+
 TEST_F(OmbrelStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
     struct Case {
         int32_t code;

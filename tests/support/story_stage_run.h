@@ -35,22 +35,28 @@ struct StoryStageRun : ::testing::Test {
     }
 
     // Runs the stage to its end (or 60000 ticks) with these story cards in the opponent's hand
-    // from the fight call on; every action the opponent ran. Fails the test when the fight is not
-    // called.
-    std::set<int16_t> Run(CharacterMaker maker, std::vector<HandCard> cards) {
+    // from the fight call on (none given: the cards the story table deals it); every action the
+    // opponent ran from the intro on (it may declare its first card before the fight is called).
+    // Fails the test when the fight is not called.
+    std::set<int16_t> Run(CharacterMaker maker, std::vector<HandCard> cards = {}) {
         std::set<int16_t> actions;
         harness.BeginMatch(kModeStory, 13, maker);
         CBattleManagerBase* manager = harness.Manager();
         EXPECT_NE(manager, nullptr);
         if (manager == nullptr)
             return actions;
-        for (int tick = 0; tick < 2000 && manager->state != kBattleFight; ++tick)
+        for (int tick = 0; tick < 2000 && manager->state != kBattleFight; ++tick) {
             harness.Tick();
+            if (manager->fighters[1] != nullptr)
+                actions.insert(manager->fighters[1]->action);
+        }
         EXPECT_EQ(manager->state, kBattleFight);
         Character& story = *manager->fighters[1];
         EXPECT_EQ(story.controlMode, kControlStoryComputer);
-        story.cardsInHand = static_cast<int8_t>(cards.size());
-        story.hand.assign(cards.begin(), cards.end());
+        if (!cards.empty()) {
+            story.cardsInHand = static_cast<int8_t>(cards.size());
+            story.hand.assign(cards.begin(), cards.end());
+        }
         for (int tick = 0; tick < 60000 && manager->state < kBattleFinished; ++tick) {
             harness.Tick();
             actions.insert(manager->fighters[1]->action);

@@ -69,9 +69,9 @@ TEST_F(CardDataFixture, SeventeenRowsTakeTwoNameTextures) {
     // Without pictures: the records only.
     const std::deque<ManagedHandle> made = table.pictures;
     ASSERT_TRUE(table.LoadFolderCards("testfighter", true, false));
-    EXPECT_EQ(table.records.size(), 4u);
+    EXPECT_EQ(table.records.size(), 16u);
     EXPECT_TRUE(table.pictures.empty());
-    EXPECT_EQ(table.records.at(150).time, 1800);
+    EXPECT_EQ(table.records.at(0).time, 1800);
     for (ManagedHandle handle : made)
         EXPECT_EQ(CTextureManagerInstance.Find(handle), nullptr) << "the earlier load's textures were released";
 }

@@ -67,12 +67,12 @@ TEST_F(StorySessionData, ReadsTheStoryTableStageByStage) {
     session.ReadNextBattle(&opponent);
     EXPECT_EQ(opponent.characterId, FindCharacterId(session.Folder()));
     EXPECT_EQ(opponent.control, kControlStoryComputer);
-    EXPECT_EQ(opponent.deck, (std::deque<uint16_t>{151, 150, 211})) << "the third column at difficulty 2";
+    EXPECT_EQ(opponent.deck, (std::deque<uint16_t>{2, 6, 10})) << "the third column at difficulty 2";
     EXPECT_EQ(session.phaseCodes, (std::vector<uint8_t>{1, 12, 3}));
     EXPECT_EQ(session.PopPhaseCode(), 1);
     EXPECT_EQ(session.keptPhaseCodes, (std::vector<uint8_t>{1, 12, 3})) << "the kept copy stays whole";
     session.ReadNextBattle(&opponent);
-    EXPECT_EQ(opponent.deck, (std::deque<uint16_t>{150, 210}));
+    EXPECT_EQ(opponent.deck, (std::deque<uint16_t>{6, 10}));
     EXPECT_EQ(session.phaseCodes, (std::vector<uint8_t>{0, 4}));
     // Past the table: an opponent of id 0 with no cards.
     session.ReadNextBattle(&opponent);

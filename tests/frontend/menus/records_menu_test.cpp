@@ -40,10 +40,10 @@ protected:
         for (auto& records : GetScoreData()->challengeRecords)
             records.clear();
         GetScoreData()->challengeRecords[kVantor] = {
-            {kQuessa, 0, 150, 0, 0, 0},    // never tried
-            {kQuessa, 2, 151, 3, 1, 125},  // tried three times, cleared once
-            {kQuessa, 0, 999, 4, 4, 60},   // no such story card: no row
-            {kLirrow, 3, 150, 1, 0, 0},    // another owner's table
+            {kQuessa, 0, 0, 0, 0, 0},     // never tried
+            {kQuessa, 2, 2, 3, 1, 125},   // tried three times, cleared once
+            {kQuessa, 0, 999, 4, 4, 60},  // no such story card: no row
+            {kLirrow, 3, 3, 1, 0, 0},     // another owner's table
         };
     }
     void TearDown() override {
@@ -83,9 +83,9 @@ TEST_F(RecordsScreen, EachRecordIsALineNamedByItsOwnersStoryCard) {
     list.Refresh();
     ASSERT_EQ(list.GetCount(), 3) << "the card no table holds has no line";
     EXPECT_EQ(*list.GetItem(0), "<color 808080>？？？？？？？？？？？？？？？？</color>");
-    EXPECT_EQ(*list.GetItem(1), Row("quessa story 1", "H", "001/003", "02.08")) << "125 frames are 2.08 s";
-    EXPECT_EQ(*list.GetItem(2), Row("lirrow story 0", "L", "000/001", "00.00"));
-    EXPECT_EQ(list.cardIds, (std::deque<int16_t>{-1, 151, 150}));
+    EXPECT_EQ(*list.GetItem(1), Row("quessa story 2", "H", "001/003", "02.08")) << "125 frames are 2.08 s";
+    EXPECT_EQ(*list.GetItem(2), Row("lirrow story 3", "L", "000/001", "00.00"));
+    EXPECT_EQ(list.cardIds, (std::deque<int16_t>{-1, 2, 3}));
     EXPECT_EQ(list.owners, (std::deque<int32_t>{kQuessa, kQuessa, kLirrow}));
     EXPECT_EQ(list.difficulties, (std::deque<int32_t>{0, 2, 3}));
 }
@@ -106,7 +106,7 @@ TEST_F(RecordsScreen, ATriedLineStartsAChallengeAgainstTheCardsOwnerWithThatOneC
     const MatchSettings& match = *GetMatchSettings();
     EXPECT_EQ(match.players[0].characterId, kVantor);
     EXPECT_EQ(match.players[1].characterId, kQuessa);
-    EXPECT_EQ(match.players[1].deck, (std::deque<uint16_t>{151}));
+    EXPECT_EQ(match.players[1].deck, (std::deque<uint16_t>{2}));
     EXPECT_EQ(match.players[1].control, kControlStoryComputer);
     EXPECT_EQ(match.difficulty, 2) << "the record's difficulty, not the settings'";
     EXPECT_EQ(GetSceneRequest(), kSceneLoading);
@@ -118,7 +118,7 @@ TEST_F(RecordsScreen, APageWithoutRecordsClosesTheScreenButtonThreeOpensTheProfi
     CMenuResult empty;
     EXPECT_FALSE(empty.Update());
 
-    GetScoreData()->challengeRecords[kVantor] = {{kQuessa, 1, 150, 2, 2, 30}};
+    GetScoreData()->challengeRecords[kVantor] = {{kQuessa, 1, 1, 2, 2, 30}};
     CMenuResult menu;
     PressFor(menu, Input().buttons[2]);
     EXPECT_NE(dynamic_cast<CProfileMenu*>(GetMenuLayer().Stack().Top()), nullptr) << "button 3: the profiles";

@@ -71,8 +71,7 @@ Picture CardPicture(const CardRow& row) {
     return canvas.GetPicture();
 }
 
-// A folder's tables share its card pictures: an id both tables hold (Vantor's spell and story
-// cards 210) has one picture.
+// A folder's tables share its card pictures: an id both tables held would have one picture.
 void AddTableWithPictures(DataSetBuilder& builder, const std::string& folder, const char* table,
                           const std::vector<CardRow>& rows, std::set<std::string>& pictures) {
     builder.AddTable(Archive::B, "data/csv/" + folder + "/" + table + ".cv1", Table(rows));
@@ -112,15 +111,19 @@ std::vector<CardRow> FighterCards(const std::string& title, int spellCount) {
     return FighterCards(title, 8, spellIds);
 }
 
-// A story opponent's cards: two timed story cards, then two spell declarations; the cost is
-// the opponent's life while the card is current.
+// A story opponent's cards: story cards 0 to 15, the four groups of four by which the fighters'
+// story computer players choose their patterns (one card of a group for each difficulty). The
+// cost is the opponent's life while the card is current, the time its limit; a later group asks
+// more.
 std::vector<CardRow> StoryCards(const std::string& title) {
-    return {
-        {150, title + " story 0", kTypeStory, 6000, "A story card", 1800, 1, -1},
-        {151, title + " story 1", kTypeStory, 7000, "A story card", 2400, 1, -1},
-        {210, title + " last word 0", kTypeStory, 8000, "A story spell", 0, 1, -1},
-        {211, title + " last word 1", kTypeStory, 9000, "A story spell", 0, 1, -1},
-    };
+    constexpr int kStoryCardCount = 16;
+    std::vector<CardRow> rows;
+    for (int id = 0; id < kStoryCardCount; ++id) {
+        const int group = id / 4;
+        rows.push_back({id, title + " story " + std::to_string(id), kTypeStory, 6000 + 1000 * group,
+                        "A story card", 1800 + 600 * group, 1 + id % 4, -1});
+    }
+    return rows;
 }
 
 Picture CardBar() {

@@ -14,17 +14,19 @@ namespace {
 // after its second an intermission (phase 12), and its last card ends the stage; the codes after
 // the last card only matter when the player is finally knocked out there (3: "Timeout"). The
 // second opponent has one phase of a round end with the quick notice (0), then its last card.
-// Card columns are difficulties 0 to 3; 150, 151, 210 and 211 are the story cards every fighter's
-// story table lists.
+// Card columns are difficulties 0 to 3, each entry one group of four of the story cards every
+// fighter's story card table lists: the group the opponent's story computer player picks its
+// pattern by. The tests make the opponent of any built class, so only the groups 0..3, 4..7 and
+// 8..11 that every story player declares for are dealt.
 constexpr const char* kStoryTable =
     "2\n"
     "0,morwick,3\n"
-    "150,150,151,151,1\n"
-    "151,151,150,150,12\n"
-    "210,210,211,211,3\n"
+    "0,1,2,3,1\n"
+    "4,5,6,7,12\n"
+    "8,9,10,11,3\n"
     "1,morwick,2\n"
-    "150,151,150,151,0\n"
-    "211,211,210,210,4\n";
+    "4,5,6,7,0\n"
+    "8,9,10,11,4\n";
 
 // A stage: the set-up before "Start" (portraits, the stage and its music), the intro dialogue,
 // then the scenes the battle jumps to.

@@ -11,29 +11,31 @@
 
 namespace {
 
-// Card columns are difficulties 0 to 3 (every fighter's story table holds 150, 151, 210 and
-// 211). Phase codes: up to 9 a round end, above 9 the intermission of that number; the last
-// entry's code counts only when the player's lives run out there (3 to 5: "Timeout").
+// Card columns are difficulties 0 to 3; each entry holds one group of four story cards (0..3,
+// 4..7, 8..11, 12..15), the group by which the opponent's story computer player picks its pattern
+// and declares the card. Quessa's story player knows three groups, the others four. Phase codes:
+// up to 9 a round end, above 9 the intermission of that number; the last entry's code counts only
+// when the player's lives run out there (3 to 5: "Timeout").
 constexpr const char* kStoryTable =
     "5\n"
     "0,quessa,2\n"
-    "150,150,151,151,1\n"
-    "210,210,211,211,3\n"
+    "0,1,2,3,1\n"
+    "8,9,10,11,3\n"
     "1,lirrow,3\n"
-    "150,151,150,151,0\n"
-    "151,151,150,150,12\n"
-    "211,211,210,210,4\n"
+    "0,1,2,3,0\n"
+    "4,5,6,7,12\n"
+    "12,13,14,15,4\n"
     "2,dorrick,2\n"
-    "150,150,151,151,12\n"
-    "210,211,210,211,3\n"
+    "0,1,2,3,12\n"
+    "4,5,6,7,3\n"
     "3,hestra,3\n"
-    "150,151,151,151,1\n"
-    "151,150,150,150,12\n"
-    "210,210,211,211,5\n"
+    "0,1,2,3,1\n"
+    "4,5,6,7,12\n"
+    "12,13,14,15,5\n"
     "4,vantor,3\n"
-    "150,150,151,151,12\n"
-    "151,151,150,150,13\n"
-    "211,211,211,211,3\n";
+    "0,1,2,3,12\n"
+    "4,5,6,7,13\n"
+    "12,13,14,15,3\n";
 
 struct Stage {
     const char* opponent;

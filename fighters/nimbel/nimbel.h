@@ -72,11 +72,12 @@ public:
     // common behaviour; own ids play through and fall back to the neutral action.
     void UpdateFallback();
     enum class HandlerFamily {
-        kBasic,        // nimbel_basic_actions.cpp
-        kMovement,     // nimbel_movement.cpp
-        kMeleeNormal,  // nimbel_melee_normals.cpp
-        kShotNormal,   // nimbel_shot_normals.cpp
-        kCommon,       // the framework's common actions, and own actions still without code
+        kBasic,           // nimbel_basic_actions.cpp
+        kMovement,        // nimbel_movement.cpp
+        kMeleeNormal,     // nimbel_melee_normals.cpp
+        kShotNormal,      // nimbel_shot_normals.cpp
+        kSkill236And623,  // nimbel_skills_236_623.cpp
+        kCommon,          // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
     // The dash 200 is his (a card may start it).
@@ -104,6 +105,12 @@ public:
     // ---- nimbel_shot_normals.cpp: the B and C normals 400-402, 404-406, 408, 410-412, 414-416,
     // 418, 419 ----
     void UpdateShotNormal();
+
+    // ---- nimbel_skills_236_623.cpp: the 236 skills 500, 501, 505-508, 510-513 and the 623 skills
+    // 520-523, 525, 526, 530, 531 ----
+    // Their start values; false for any other id.
+    bool StartSkill236And623();
+    void UpdateSkill236And623();
 
     // ---- nimbel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

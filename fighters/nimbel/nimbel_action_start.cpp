@@ -190,6 +190,6 @@ bool StartBasicAction(Nimbel& f) {
 }  // namespace
 
 void Nimbel::OnActionStart() {
-    if (!StartBasicAction(*this) && !StartMeleeNormal(*this) && !StartShotNormal(*this))
+    if (!StartBasicAction(*this) && !StartMeleeNormal(*this) && !StartShotNormal(*this) && !StartSkill236And623())
         OnCommonActionStart();
 }

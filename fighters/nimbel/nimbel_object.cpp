@@ -42,6 +42,12 @@ constexpr ObjectFamily kObjectFamilies[] = {
     {805, &NimbelObject::StartPlacedObject, &NimbelObject::UpdateThrownStriker},
     {806, &NimbelObject::StartPlacedObject, &NimbelObject::UpdateThrownBullet},
     {807, &NimbelObject::StartPlacedObject, &NimbelObject::UpdateBeam},
+    {810, &NimbelObject::StartHoveringObject, &NimbelObject::UpdateHoveringStriker},
+    {811, &NimbelObject::StartHoveringObject, &NimbelObject::UpdateReturningStriker},
+    {812, &NimbelObject::StartHoveringObject, &NimbelObject::UpdateCirclingStriker},
+    {815, &NimbelObject::StartBurstObject, &NimbelObject::UpdateBurstStriker},
+    {816, &NimbelObject::StartBurstObject, &NimbelObject::UpdateBurstStriker},
+    {817, &NimbelObject::StartBurstObject, &NimbelObject::UpdateBurstStriker},
     {825, &NimbelObject::StartPlacedObject, &NimbelObject::UpdatePursuingStriker},
     {849, &NimbelObject::StartNormalsStriker, &NimbelObject::UpdateNormalsStriker},
 };
@@ -203,6 +209,15 @@ NimbelObject* NimbelObject::Make(int16_t newAction, float atX, float atY, int8_t
 
 NimbelObject* NimbelObject::MakeChild(int16_t newAction, uint8_t layer, float p0, float p1, float p2, float p3) {
     return Make(newAction, x, y, direction, layer, p0, p1, p2, p3, true);
+}
+
+void NimbelObject::RearmEvery(int16_t period) {
+    if (hitResult == 0)
+        return;
+    if (++objectCounters[0] >= period) {
+        objectCounters[0] = 0;
+        hitResult = 0;
+    }
 }
 
 void NimbelObject::OwnerSound(int32_t slot) const {

@@ -83,6 +83,8 @@ public:
     NimbelObject* Make(int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer, float p0, float p1,
                        float p2, float p3 = 0.0f, bool child = false);
     NimbelObject* MakeChild(int16_t newAction, uint8_t layer, float p0, float p1, float p2, float p3 = 0.0f);
+    // After a hit the object counts `period` frames in W0, then may hit again.
+    void RearmEvery(int16_t period);
     // Nimbel's sound slot.
     void OwnerSound(int32_t slot) const;
     // The level of skill card 100 + index (0 without an owner).
@@ -125,6 +127,17 @@ public:
     void UpdateThrownBullet();     // 806
     void UpdateBeam();             // 807
     void UpdatePursuingStriker();  // 825
+
+    // ---- nimbel_objects_hovering.cpp: the hovering striker 810, the returning striker 811, the
+    // circling strikers 812 of the 236 skills ----
+    void StartHoveringObject();
+    void UpdateHoveringStriker();   // 810
+    void UpdateReturningStriker();  // 811
+    void UpdateCirclingStriker();   // 812
+
+    // ---- nimbel_objects_burst.cpp: the burst strikers 815, 816, 817 of the 623 skills ----
+    void StartBurstObject();
+    void UpdateBurstStriker();
 
     // ---- nimbel_objects_normals.cpp: the striker 849 of the normal attacks and its pieces ----
     void StartNormalsStriker();

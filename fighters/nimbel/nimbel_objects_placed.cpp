@@ -104,16 +104,6 @@ void StartPursuingStriker(NimbelObject& o) {
     o.Make(kPursuingTether, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, 4.0f, 0.0f, true);
 }
 
-// After a hit the striker counts `period` frames, then may hit again.
-void RearmEvery(NimbelObject& o, int16_t period) {
-    if (o.hitResult == 0)
-        return;
-    if (++o.objectCounters[0] >= period) {
-        o.objectCounters[0] = 0;
-        o.hitResult = 0;
-    }
-}
-
 }  // namespace
 
 void NimbelObject::StartPlacedObject() {
@@ -327,7 +317,7 @@ void NimbelObject::UpdateBeam() {
             break;
         case 1:
             CheckGuardedCount(0);
-            RearmEvery(*this, 7);
+            RearmEvery(7);
             break;
         case 2:
             hitCounter = 0;
@@ -368,7 +358,7 @@ void NimbelObject::UpdatePursuingStriker() {
                 SetSequence(kPursuitKnockedAway);
                 return;
             }
-            RearmEvery(*this, 4);
+            RearmEvery(4);
             if (sequenceElapsed >= 5 * (CardLevel(kPlacingCard) + 18) || hitCounter <= 0) {
                 NextSequence();
                 HeadHome();

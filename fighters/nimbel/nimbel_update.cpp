@@ -30,10 +30,28 @@ struct FamilyRange {
 
 using F = Nimbel::HandlerFamily;
 constexpr FamilyRange kDispatch[] = {
-    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},   {208, 212, F::kMovement},
-    {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},   {300, 309, F::kMeleeNormal},
-    {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal}, {404, 406, F::kShotNormal},
-    {408, 408, F::kShotNormal},  {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal}, {418, 419, F::kShotNormal},
+    {0, 10, F::kBasic},
+    {197, 199, F::kBasic},
+    {200, 204, F::kMovement},
+    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},
+    {217, 217, F::kMovement},
+    {220, 226, F::kMovement},
+    {300, 309, F::kMeleeNormal},
+    {320, 322, F::kMeleeNormal},
+    {330, 330, F::kMeleeNormal},
+    {400, 402, F::kShotNormal},
+    {404, 406, F::kShotNormal},
+    {408, 408, F::kShotNormal},
+    {410, 412, F::kShotNormal},
+    {414, 416, F::kShotNormal},
+    {418, 419, F::kShotNormal},
+    {500, 501, F::kSkill236And623},
+    {505, 508, F::kSkill236And623},
+    {510, 513, F::kSkill236And623},
+    {520, 523, F::kSkill236And623},
+    {525, 526, F::kSkill236And623},
+    {530, 531, F::kSkill236And623},
 };
 
 // The ids the framework's common actions run.
@@ -97,6 +115,9 @@ void Nimbel::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill236And623:
+            UpdateSkill236And623();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

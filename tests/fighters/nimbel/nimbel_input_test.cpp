@@ -1,7 +1,7 @@
 // Nimbel's move starter as a table: the input of a frame, in both facings, and the action it
 // starts. Each action the starter may start is given one frame at level 50. The skills are tried
-// on a Nimbel whose every move counts as coded (his skills come later); the real one starts no
-// move without code and keeps its card.
+// on a Nimbel whose every move counts as coded (his 214 and 22 skills come later); the real one
+// starts no move without code and keeps its card.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -194,13 +194,15 @@ TEST_F(NimbelMoveStarter, ATapStartsItsNormalOnRelease) {
     EXPECT_EQ(o.action, 300);
 }
 
-// His skills and spell cards have no code yet: a command starts nothing and a card stays.
+// His 214 and 22 skills and his spell cards have no code yet: a command starts nothing and a card
+// stays.
 TEST_F(NimbelMoveStarter, ACommandOrCardWhoseMoveHasNoCodeStartsNothing) {
-    for (const int16_t card : {int16_t{100}, int16_t{107}, int16_t{200}, int16_t{211}}) {
+    for (const int16_t card : {int16_t{102}, int16_t{107}, int16_t{200}, int16_t{211}}) {
         EXPECT_EQ(Run({.card = card}, 1), 0) << card;
         EXPECT_EQ(nimbel->hand.size(), 1u) << card;
     }
-    EXPECT_EQ(Run({.commands = k236B}, 1), 0);
+    EXPECT_EQ(Run({.commands = k214B}, 1), 0);
+    EXPECT_EQ(Run({.commands = k236B}, 1), 500) << "the 236 skills have";
 }
 
 TEST_F(NimbelSkillStarter, TheCommandsPickTheirVariantByTheCardsLearntAndTheStrikersHeld) {

@@ -69,4 +69,28 @@ TEST_F(NimbelMatch, TheComputerNimbelAndTheComputerVantorFightToAResultAlikeEver
     ExpectComputerMatchAlike(29, Vantor::kCharacterId);
 }
 
+// Through a whole computer match the placed table and the orbit count stay within their bounds,
+// and every placed striker holds an entry of the table, checked on every frame.
+TEST_F(NimbelMatch, TheStrikerCountsStayWithinTheirTablesThroughAComputerMatch) {
+    const MatchSetup setup{kModeVersusComputer,
+                           41,
+                           3,
+                           {MatchPlayerKind::kOwnComputer, MatchPlayerKind::kOwnComputer},
+                           &MakeCharacter<Nimbel>};
+    test_support::MatchRun run(setup, kMaxTicks);
+    ASSERT_TRUE(run.Valid());
+    uint32_t ticks = 0;
+    for (; ticks < kMaxTicks && !run.Ended(); ++ticks) {
+        run.Tick();
+        for (int side = 0; side < 2; ++side) {
+            const auto& n = static_cast<const Nimbel&>(run.Harness().Fighter(side));
+            ASSERT_GE(n.placedCount, 0) << "tick " << ticks;
+            ASSERT_LE(n.placedCount, Nimbel::kPlacedEntries) << "tick " << ticks;
+            ASSERT_GE(n.orbitCount, 0) << "tick " << ticks;
+            ASSERT_LE(n.orbitCount, Nimbel::kMaxOrbiting) << "tick " << ticks;
+        }
+    }
+    EXPECT_TRUE(run.Ended()) << "no result in " << kMaxTicks << " ticks";
+}
+
 }  // namespace

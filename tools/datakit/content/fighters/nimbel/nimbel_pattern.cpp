@@ -21,6 +21,7 @@ PatternManifest NimbelPatternManifest() {
     manifest.textures = {"body.bmp"};
     AddNimbelMovementActions(manifest);
     AddNimbelNormalActions(manifest);
+    AddNimbelSkillActions(manifest);
     AddNimbelObjectActions(manifest);
     return manifest;
 }

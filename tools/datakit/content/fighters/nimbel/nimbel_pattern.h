@@ -5,6 +5,8 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <initializer_list>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace nimbel_pattern {
@@ -17,6 +19,12 @@ using namespace stand_in_pattern;
 constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
+constexpr int16_t kLevelSkill = 40;
+
+// An object's sequence of frames of these durations, hitting with `hit` unless it is null; one
+// that holds (loops) until its handler moves the object on.
+PatternSequence ObjectShape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop);
+PatternSequence HeldShape(const ObjectHit* hit = nullptr);
 
 }  // namespace nimbel_pattern
 
@@ -24,6 +32,8 @@ constexpr int16_t kLevelShot = 30;
 void AddNimbelMovementActions(PatternManifest& manifest);
 // nimbel_pattern_normals.cpp: the A normals 300-309, 320-322, 330 and the B and C normals 400-419.
 void AddNimbelNormalActions(PatternManifest& manifest);
+// nimbel_pattern_skills.cpp: the 236 and 623 skills 500-531 and their strikers 810-812, 815-817.
+void AddNimbelSkillActions(PatternManifest& manifest);
 // nimbel_pattern_objects.cpp: the strikers and shots 800, 801, 803-807, 825, the striker of the
 // normals 849 and the guard flash 998.
 void AddNimbelObjectActions(PatternManifest& manifest);

@@ -29,20 +29,12 @@ constexpr uint32_t kRotatedAttackBoxes = 0x400000;
 constexpr bool kLoop = true;
 constexpr bool kOnce = false;
 
-// One sequence of object frames of these durations, hitting with `hit` unless it is null.
 PatternSequence Shape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop) {
-    std::vector<PatternFrame> frames;
-    for (int16_t duration : durations) {
-        PatternFrame frame = ObjectFrame(hit);
-        frame.duration = duration;
-        frames.push_back(frame);
-    }
-    return Sequence(std::move(frames), loop ? 1 : 0);
+    return ObjectShape(durations, hit, loop);
 }
 
-// A sequence that holds until its handler moves on.
 PatternSequence Held() {
-    return Shape({4, 4}, nullptr, kLoop);
+    return HeldShape();
 }
 
 // A flying shot: frame 0 flies (and hits) until its handler bursts it into frame 1.
@@ -100,6 +92,20 @@ PatternAction NormalsStriker() {
 }
 
 }  // namespace
+
+PatternSequence nimbel_pattern::ObjectShape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop) {
+    std::vector<PatternFrame> frames;
+    for (int16_t duration : durations) {
+        PatternFrame frame = ObjectFrame(hit);
+        frame.duration = duration;
+        frames.push_back(frame);
+    }
+    return Sequence(std::move(frames), loop ? 1 : 0);
+}
+
+PatternSequence nimbel_pattern::HeldShape(const ObjectHit* hit) {
+    return ObjectShape({4, 4}, hit, true);
+}
 
 void AddNimbelObjectActions(PatternManifest& manifest) {
     manifest.actions.push_back(Shots(800, kBullet));

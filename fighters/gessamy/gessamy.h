@@ -60,9 +60,10 @@ public:
     // common behaviour; own ids play through and fall back to the neutral action.
     void UpdateFallback();
     enum class HandlerFamily {
-        kBasic,     // gessamy_basic_actions.cpp
-        kMovement,  // gessamy_movement.cpp
-        kCommon,    // the framework's common actions, and own actions still without code
+        kBasic,        // gessamy_basic_actions.cpp
+        kMovement,     // gessamy_movement.cpp
+        kMeleeNormal,  // gessamy_melee_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
     // The dash 200 is hers (a card may start it).
@@ -83,6 +84,10 @@ public:
     // ---- gessamy_movement.cpp: dashes 200-204, high jumps 208-212, flight 214, 215, guard
     // escapes 220, 222-226 ----
     void UpdateMovementAction();
+
+    // ---- gessamy_melee_normals.cpp: the A normals 300-309, 320-322, 330 and the dash attacks
+    // 408, 418 ----
+    void UpdateMeleeNormal();
 
     // ---- gessamy_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

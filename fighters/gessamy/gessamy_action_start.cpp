@@ -22,6 +22,44 @@ void StartFlight(Gessamy& f) {
     f.actionValues[4] = 0.0f;
 }
 
+// An attack begins: not yet connected, with one hit.
+void Arm(Gessamy& f) {
+    f.hitResult = 0;
+    f.hitCounter = 1;
+}
+
+// A dash slide keeps carrying her into a ground attack.
+void KeepSlide(Gessamy& f) {
+    if (f.dashMomentum == 0)
+        f.ClearMotion();
+}
+
+// 300 and 330 play their first step at once: their first frame lasts one frame less.
+void StartNearA(Gessamy& f) {
+    if (f.frameIndex == 0 && f.frameTimer == 0) {
+        KeepSlide(f);
+        Arm(f);
+    }
+    if (f.dashMomentum != 0) {
+        f.vx -= 0.5f;
+        if (f.vx < 0.0f) {
+            f.vx = 0.0f;
+            f.dashMomentum = 0;
+        }
+    }
+    if (f.StepAnimation())
+        f.SetAction(kActionStand);
+}
+
+// A dash attack: her own speed, no slide, no fall.
+void StartDashAttack(Gessamy& f, float speed) {
+    f.vx = speed;
+    f.vy = 0.0f;
+    f.ay = 0.0f;
+    f.dashMomentum = 0;
+    Arm(f);
+}
+
 // The start values of an own action; false for the ids the framework starts.
 bool StartOwnAction(Gessamy& f) {
     switch (f.action) {
@@ -33,6 +71,58 @@ bool StartOwnAction(Gessamy& f) {
             return true;
         case 214:
             StartFlight(f);
+            return true;
+        case 300:
+        case 330:
+            StartNearA(f);
+            return true;
+        case 301:
+        case 303:
+        case 320:
+            KeepSlide(f);
+            Arm(f);
+            return true;
+        case 302:
+            KeepSlide(f);
+            Arm(f);
+            f.actionFlags[0] = 1;
+            return true;
+        case 304:
+            f.vy = 0.0f;
+            f.ay = 0.0f;
+            Arm(f);
+            f.ClearMotion();
+            f.dashMomentum = 0;
+            f.actionFlags[0] = 1;
+            return true;
+        case 305:
+            f.vx = 10.0f;
+            f.hitResult = 0;
+            f.dashMomentum = 0;
+            f.actionCounters[4] = 0;
+            f.hitCounter = 1;
+            return true;
+        case 306:
+        case 307:
+        case 309:
+            f.actionCounters[0] = 0;
+            Arm(f);
+            return true;
+        case 308:
+            Arm(f);
+            f.ClearMotion();
+            return true;
+        case 321:
+            f.dashMomentum = 0;
+            Arm(f);
+            return true;
+        case 322:
+            f.ClearMotion();
+            Arm(f);
+            return true;
+        case 408:
+        case 418:
+            StartDashAttack(f, 12.5f);
             return true;
         default:
             return false;

@@ -5,6 +5,7 @@
 
 namespace {
 
+constexpr int16_t kStrike = 848;
 constexpr int16_t kGate = 981;
 constexpr int16_t kGuardFlash = 998;
 
@@ -19,6 +20,10 @@ void StartGuardFlash(GessamyObject& o) {
 void GessamyObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
+    if (action == kStrike) {
+        shared_objects::EnterChosenSequence(*this);
+        return;
+    }
     if (action == kGate) {
         StartGate();
         return;
@@ -32,6 +37,10 @@ void GessamyObject::OnActionStart() {
 
 // The guard flash turns by its P0 a frame (the pair turns apart, +10 and -10).
 void GessamyObject::Update() {
+    if (action == kStrike) {
+        UpdateStrike();
+        return;
+    }
     if (action == kGate) {
         UpdateGate();
         return;

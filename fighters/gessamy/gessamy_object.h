@@ -2,8 +2,8 @@
 
 // Gessamy's objects, character id 8, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Gessamy's own (start values and dispatch in gessamy_object.cpp),
-// every other id is a shared object of the framework. The relocation gates 981 and the guard flash
-// 998 are hers so far; her other own ids play through in the framework until their handlers come.
+// every other id is a shared object of the framework. The strike bodies 848, the relocation gates 981 and
+// the guard flash 998 are hers so far; her other own ids play through in the framework until their handlers come.
 //
 // Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
 // (zero-filled when the spawner gave fewer).
@@ -31,4 +31,7 @@ public:
     // ---- gessamy_objects_basic.cpp: the objects of the basic actions ----
     void StartGate();   // 981
     void UpdateGate();  // 981
+
+    // ---- gessamy_objects_normals.cpp: the objects of the normal attacks ----
+    void UpdateStrike();  // 848
 };

@@ -17,8 +17,9 @@ struct FamilyRange {
 
 using F = Gessamy::HandlerFamily;
 constexpr FamilyRange kDispatch[] = {
-    {0, 10, F::kBasic},       {197, 199, F::kBasic},    {200, 204, F::kMovement}, {208, 212, F::kMovement},
-    {214, 215, F::kMovement}, {220, 220, F::kMovement}, {222, 226, F::kMovement},
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
+    {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 408, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
 };
 
 // The ids the framework's common actions run.
@@ -82,6 +83,9 @@ void Gessamy::Update() {
             return;
         case HandlerFamily::kMovement:
             UpdateMovementAction();
+            return;
+        case HandlerFamily::kMeleeNormal:
+            UpdateMeleeNormal();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

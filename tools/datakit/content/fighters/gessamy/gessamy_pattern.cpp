@@ -19,6 +19,7 @@ PatternManifest GessamyPatternManifest() {
     PatternManifest manifest;
     manifest.textures = {"body.bmp"};
     AddGessamyMovementActions(manifest);
+    AddGessamyNormalActions(manifest);
     AddGessamyObjectActions(manifest);
     return manifest;
 }

@@ -9,5 +9,8 @@
 
 // gessamy_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 220-226.
 void AddGessamyMovementActions(PatternManifest& manifest);
-// gessamy_pattern_objects.cpp: the relocation gates 981 and the guard flash 998.
+// gessamy_pattern_normals.cpp: the A normals 300-309, 320-322, 330 and the dash attacks 408, 418.
+void AddGessamyNormalActions(PatternManifest& manifest);
+// gessamy_pattern_objects.cpp: the strike bodies 848, the relocation gates 981 and the guard flash
+// 998.
 void AddGessamyObjectActions(PatternManifest& manifest);

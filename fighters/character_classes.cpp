@@ -3,6 +3,7 @@
 // Ids without a line build nothing.
 #include "fighter/character_factory.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/gessamy/gessamy.h"
 #include "fighters/hestra/hestra.h"
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/nimbel/nimbel.h"
@@ -22,6 +23,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {5, &MakeCharacter<Hestra>},
     {6, &MakeCharacter<Zaphine>},
     {7, &MakeCharacter<Ombrel>},
+    {8, &MakeCharacter<Gessamy>},
 };
 
 }  // namespace

@@ -12,6 +12,16 @@
 namespace gessamy_test {
 namespace {
 
+TEST(GessamyClass, TheFactoryBuildsGessamyWithHerPoolForCharacterIdEight) {
+    MatchPlayer block;
+    block.characterId = 8;
+    std::unique_ptr<Character> fighter = CreateCharacterOfClass(block);
+    ASSERT_NE(dynamic_cast<Gessamy*>(fighter.get()), nullptr);
+    EXPECT_EQ(fighter->FolderName(), "gessamy");
+    ASSERT_NE(fighter->objects, nullptr);
+    EXPECT_EQ(fighter->objects->ObjectCount(), 0u);
+}
+
 using GessamyFrame = GessamyFixture;
 
 TEST_F(GessamyFrame, LoadsHerPatternAndStandsThroughAQuietBattle) {

@@ -417,6 +417,11 @@ public:
     // of the hand, or -1 when the frame is done: the hand empty, or a card 248..255, which plays the
     // fighter as an ordinary computer opponent (out of the story idle 700 into 0).
     int32_t BeginStoryComputerFrame();
+    // The story card's declaration by a story opponent whose card breaks under a tally (action 770
+    // of Vantor and Dorrick): DeclareStoryCard with the step counter of RunStoryCardProfile, and the
+    // tally toward the break cleared, the story routine switched on (fighterFlag), the card
+    // running with its gauge bar 1201 and ornament 1202.
+    void DeclareStoryCardWithGauge();
 
     // The default branch of a fighter's Update for an own action without code: the animation
     // steps, and at its end the fighter stands (falls when in the air, idles as a story opponent

@@ -8,6 +8,8 @@ constexpr int32_t kStoryCardBreakEffect = 53;
 constexpr int16_t kStoryBreakFrames = 300;
 constexpr int16_t kStoryBreakRecoveryLock = 6000;
 constexpr int16_t kCardAnnouncement = 1201;  // the shared card-name object
+constexpr int16_t kCardOrnament = 1202;
+constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
 
 // Stage values of the running card (what the gauge ornament shows).
 constexpr int16_t kCardStageNone = 0;
@@ -112,4 +114,14 @@ int32_t CharacterEx::BeginStoryComputerFrame() {
         return -1;
     }
     return card;
+}
+
+void CharacterEx::DeclareStoryCardWithGauge() {
+    DeclareStoryCard(kStoryStep);
+    damageTally = 0;
+    fighterFlag = 1;
+    storyCardPhase = 1;
+    gaugeState = kCardStageRunning;
+    SpawnObject(kCardAnnouncement, 180.0f, 130.0f, 1, 2, 0.0f, 0.0f, 0.0f);
+    SpawnObject(kCardOrnament, x, y + 100.0f, direction, kLayerBehind, 0.0f, 0.0f, 1.0f);
 }

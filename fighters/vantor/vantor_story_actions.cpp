@@ -512,33 +512,13 @@ void UpdateDriftingBarrage(Vantor& f) {
 
 // ---- 770: the story spell card's declaration ----
 
-void DeclareStoryCard(Vantor& f) {
-    f.storyCardDeclared = 1;
-    f.DeclareCard(-1);
-    f.SetSpellBackground(2, -1);
-    f.damageTally = 0;
-    f.RestoreLife();
-    // The story computer player's "active" flag: it starts choosing moves for the new card.
-    f.fighterFlag = 1;
-    f.fighterCounters[Vantor::kAiStep] = 1;
-    f.fighterCounters[Vantor::kAiTimer] = 0;
-    f.fighterCounters[Vantor::kAiRoll] = 0;
-    f.fighterCounters[Vantor::kAiPlan] = 0;
-    f.fighterCounters[Vantor::kAiIdleRoll] = 0;
-    f.PlaySE(23);
-    f.storyCardPhase = 1;
-    f.gaugeState = 1;
-    f.SpawnObject(1201, 180.0f, 130.0f, 1, 2, 0.0f, 0.0f, 0.0f);
-    f.SpawnObject(1202, f.x, f.y + 100.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 1.0f);
-}
-
 void UpdateDeclaration(Vantor& f) {
     if (f.StepAnimation()) {
         f.SetAction(kActionStoryIdle);
         return;
     }
     if (f.FrameBegins(0, 7))
-        DeclareStoryCard(f);
+        f.DeclareStoryCardWithGauge();
 }
 
 // ---- 780: the fall and bounce ----

@@ -116,8 +116,12 @@ public:
     void SpraySpellCardVolley(float atX, float atY);
     // ---- dorrick_spell_cards_later_air.cpp: the spell cards 610-613 and the air cards 651, 661 ----
     void UpdateLaterOrAirSpellCard();
-    // ---- dorrick_story_actions.cpp: the system-card actions 695, 696 ----
+    // ---- dorrick_story_actions.cpp: the system-card actions 695, 696, the story actions 710, 720,
+    // 730, 770 and the scenario actions 788, 795, 797, 798 ----
     void UpdateStoryAction();
+    // The start values of the story and scenario actions 700..710, 720, 730, 797, 798; false for
+    // any other id.
+    bool StartStoryValues();
 
     // ---- dorrick_input.cpp: the move starter ----
     void HandleInput() override;
@@ -142,4 +146,9 @@ public:
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
+    // The phase signal (actionCounters[0]), phase word (actionCounters[1]) and jumps of story
+    // cards 12..15.
+    void UpdatePhaseCards();
+    // The declaration and the object 941 of story cards 16..19.
+    void UpdateLastStoryCards();
 };

@@ -171,6 +171,8 @@ void Dorrick::OnActionStart() {
         StartLearnSkill(*this);
         return;
     }
+    if (StartStoryValues())
+        return;
     if (const ActionStart* row = FindActionStart(action)) {
         ApplyActionStart(*this, *row);
         if (action == 601 || action == 651)

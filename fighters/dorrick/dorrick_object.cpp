@@ -143,6 +143,9 @@ constexpr ObjectStart kObjectStarts[] = {
     {862, [](DorrickObject& o) { o.StartSpell210Object(); }},
     {863, [](DorrickObject& o) { o.StartSpell210Object(); }},
     {890, [](DorrickObject& o) { o.StartSpell200Object(); }},
+    {900, [](DorrickObject& o) { o.StartStoryObject(); }},
+    {910, [](DorrickObject& o) { o.StartStoryObject(); }},
+    {970, [](DorrickObject& o) { o.StartStoryObject(); }},
     {998, Start998},
 };
 
@@ -155,26 +158,28 @@ struct ObjectHandler {
 
 // The own actions with per-frame code; the rest of 800..999 is left to the framework.
 constexpr ObjectHandler kObjectHandlers[] = {
-    {800, &DorrickObject::UpdateShotB},     {801, &DorrickObject::UpdateShotC},
-    {810, &DorrickObject::Update236Object}, {811, &DorrickObject::Update236Object},
-    {812, &DorrickObject::Update236Object}, {815, &DorrickObject::Update22Object},
-    {816, &DorrickObject::Update22Object},  {817, &DorrickObject::Update22Object},
-    {820, &DorrickObject::Update623Object}, {821, &DorrickObject::Update623Object},
-    {822, &DorrickObject::Update623Object}, {825, &DorrickObject::Update214Object},
-    {826, &DorrickObject::Update214Object}, {827, &DorrickObject::Update214Object},
-    {830, &DorrickObject::Update421Object}, {831, &DorrickObject::Update421Object},
-    {832, &DorrickObject::Update421Object}, {848, &DorrickObject::UpdateNormalsObject},
+    {800, &DorrickObject::UpdateShotB},          {801, &DorrickObject::UpdateShotC},
+    {810, &DorrickObject::Update236Object},      {811, &DorrickObject::Update236Object},
+    {812, &DorrickObject::Update236Object},      {815, &DorrickObject::Update22Object},
+    {816, &DorrickObject::Update22Object},       {817, &DorrickObject::Update22Object},
+    {820, &DorrickObject::Update623Object},      {821, &DorrickObject::Update623Object},
+    {822, &DorrickObject::Update623Object},      {825, &DorrickObject::Update214Object},
+    {826, &DorrickObject::Update214Object},      {827, &DorrickObject::Update214Object},
+    {830, &DorrickObject::Update421Object},      {831, &DorrickObject::Update421Object},
+    {832, &DorrickObject::Update421Object},      {848, &DorrickObject::UpdateNormalsObject},
     {850, &DorrickObject::UpdateSpell200Object}, {851, &DorrickObject::UpdateSpell200Object},
     {852, &DorrickObject::UpdateSpell202Object}, {853, &DorrickObject::UpdateSpell202Object},
     {854, &DorrickObject::UpdateSpell204Object}, {855, &DorrickObject::UpdateSpell204Object},
     {856, &DorrickObject::UpdateSpell206Object}, {857, &DorrickObject::UpdateSpell206Object},
     {860, &DorrickObject::UpdateSpell210Object}, {861, &DorrickObject::UpdateSpell210Object},
     {862, &DorrickObject::UpdateSpell210Object}, {863, &DorrickObject::UpdateSpell210Object},
-    {890, &DorrickObject::UpdateSpell200Object},
+    {890, &DorrickObject::UpdateSpell200Object}, {900, &DorrickObject::UpdateStoryObject},
+    {910, &DorrickObject::UpdateStoryObject},    {970, &DorrickObject::UpdateStoryObject},
 };
 
 constexpr int16_t kSparkleEmitter = 980;
 constexpr int16_t kGuardFlash = 998;
+constexpr int16_t kScenarioProp = 999;
 constexpr float kGuardFlashSpin = 1.0f;
 
 }  // namespace
@@ -209,9 +214,14 @@ void DorrickObject::Update() {
             shared_objects::UpdateGuardFlash(*this, kGuardFlashSpin);
             return;
         }
+        if (action == kScenarioProp) {
+            // Scenery a scenario puts down: it stays where it was put until the objects are
+            // released.
+            return;
+        }
         if (action != kSparkleEmitter) {
-            // An own action without behaviour (819, which attack 322 asks for) ends at once
-            // instead of standing on the stage until the next reset.
+            // An own action without behaviour (819, which attack 322 asks for, 941 of story cards
+            // 16..19) ends at once instead of standing on the stage until the next reset.
             Die();
             return;
         }

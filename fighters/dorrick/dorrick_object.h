@@ -118,6 +118,11 @@ public:
     void StartSpell210Object();
     void UpdateSpell210Object();
 
+    // ---- dorrick_objects_story.cpp: the orb ring 900 of story action 710, the emitters 910 of
+    // 720, the gathering particles 970 ----
+    void StartStoryObject();
+    void UpdateStoryObject();
+
     // ---- dorrick_objects_normals.cpp: the object of the normal attacks ----
     void UpdateNormalsObject();  // 848
 };

@@ -85,6 +85,13 @@ constexpr FamilyRange kDispatch[] = {
     {651, 651, F::kLaterOrAirSpellCard},
     {661, 661, F::kLaterOrAirSpellCard},
     {695, 696, F::kStoryAction},
+    {710, 710, F::kStoryAction},
+    {720, 720, F::kStoryAction},
+    {730, 730, F::kStoryAction},
+    {770, 770, F::kStoryAction},
+    {788, 788, F::kStoryAction},
+    {795, 795, F::kStoryAction},
+    {797, 798, F::kStoryAction},
 };
 
 // The ids the framework's common actions run.

@@ -28,6 +28,7 @@ PatternManifest DorrickPatternManifest() {
     AddDorrickSkillObjectActions(manifest);
     AddDorrickSpellCardActions(manifest);
     AddDorrickSpellCardObjects(manifest);
+    AddDorrickStoryActions(manifest);
     return manifest;
 }
 

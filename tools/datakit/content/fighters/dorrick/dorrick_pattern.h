@@ -42,3 +42,6 @@ void AddDorrickSpellCardActions(PatternManifest& manifest);
 // dorrick_pattern_spell_card_objects.cpp: the spell cards' objects 850-857, 860-863, 890 and the
 // trail textures 992-995.
 void AddDorrickSpellCardObjects(PatternManifest& manifest);
+// dorrick_pattern_story.cpp: the story and scenario actions 710, 720, 730, 770, 788, 795, 797, 798
+// and their objects 900, 910, 970, and the scenario prop 999.
+void AddDorrickStoryActions(PatternManifest& manifest);

@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr int16_t kStoryCardBreakAction = 149;
-constexpr int32_t kStoryCardBreakEffect = 53;
-constexpr int16_t kStoryOpeningFrames = 300;
-constexpr int16_t kStoryOpeningRecoveryLock = 6000;
-constexpr int16_t kGaugeObject = 1201;
 constexpr int16_t kGuardFlash = 998;
 
 // The skill cards whose levels the frame reads: the push (102) and the protection (114).
@@ -21,25 +16,11 @@ constexpr int16_t kSpellCardBlockingGauge = 605;
 
 // Story cards 0..11 in groups of four: the break-gauge factor of the running card, and of its
 // frames marked 1 and 2.
-struct StoryCardFactors {
-    float base;
-    float marked[2];
-};
-constexpr StoryCardFactors kStoryCardFactors[3] = {
+constexpr CharacterEx::StoryCardFactors kStoryCardFactors[3] = {
     {2.0f, {3.0f, 6.0f}},
     {1.0f, {4.0f, 7.0f}},
     {1.0f, {3.0f, 6.0f}},
 };
-
-// Values of the story card's gauge display.
-constexpr int16_t kGaugeNone = 0;
-constexpr int16_t kGaugeRunning = 1;
-constexpr int16_t kGaugeBroken = 2;
-constexpr int16_t kGaugeWeak = 3;
-
-bool IsStoryCard(int16_t id) {
-    return id >= 0 && id <= 11;
-}
 
 // Inclusive id ranges of one handler family.
 struct FamilyRange {
@@ -101,70 +82,6 @@ bool InSharedRange(int16_t id) {
 
 bool Alive(const Character* fighter) {
     return fighter == nullptr || fighter->life > 0;
-}
-
-void UpdateStoryCard(Dorrick& f) {
-    const bool hasCard = !f.hand.empty();
-    const bool storyCard = hasCard && IsStoryCard(f.hand.front().id);
-    // 2.1
-    if (storyCard) {
-        const StoryCardFactors& factors = kStoryCardFactors[f.hand.front().id / 4];
-        f.guardDisableTimer = 2;
-        f.defenceFactor = 0.25f;
-        f.armourFactor = 0.0f;
-        f.gaugeState = kGaugeRunning;
-        f.damageTallyFactor = factors.base;
-        const int16_t mark = f.FrameValue(kFrameValueB);
-        if (mark == 1 || mark == 2) {
-            f.gaugeState = kGaugeWeak;
-            f.damageTallyFactor = factors.marked[mark - 1];
-        }
-    }
-    // 2.2
-    if (f.storyCardPhase == 1) {
-        if (f.damageTally >= f.maxLife && f.knockedOut == 0) {
-            f.gaugeState = kGaugeBroken;
-            f.storyCardPhase = 2;
-            f.TurnTowardOpponent();
-            f.SetAction(kStoryCardBreakAction);
-            f.SpawnEffect(kStoryCardBreakEffect, f.x, f.y + 100.0f, f.direction, 1);
-            if (storyCard) {
-                f.storyOpeningTimer = kStoryOpeningFrames;
-                f.storyOpeningLength = kStoryOpeningFrames;
-            }
-        }
-        if (f.life <= 0)
-            f.storyCardPhase = 2;
-    }
-    // 2.3
-    if (f.storyOpeningTimer > 0) {
-        if (f.comboLimit >= 1 && f.comboLimit <= 99)
-            f.comboLimit = 0;
-        if (f.storyOpeningTimer != 1 && f.life > 0) {
-            f.gaugeState = kGaugeBroken;
-            f.guardDisableTimer = 2;
-            f.armourFactor = 1.0f;
-            f.defenceFactor = 1.0f;
-            --f.storyOpeningTimer;
-            f.airRecoveryDelay = kStoryOpeningRecoveryLock;
-        } else {
-            f.guardDisableTimer = 0;
-            f.storyOpeningTimer = 0;
-            f.airRecoveryDelay = 0;
-            f.damageTally = 0;
-            f.fighterCounters[Dorrick::kAiCounter] = 0;
-            f.fighterCounters[Dorrick::kAiState] = 1;
-            f.fighterCounters[Dorrick::kAiPlan] = 0;
-            f.fighterCounters[Dorrick::kAiTimer] = 0;
-            f.fighterCounters[Dorrick::kAiRoll] = 0;
-            f.storyCardPhase = 1;
-            if (f.life > 0)
-                f.SpawnObject(kGaugeObject, 180.0f, 130.0f, 1, 2, 0.0f, 0.0f, 0.0f);
-        }
-    }
-    // 2.4
-    if (f.life <= 0)
-        f.gaugeState = kGaugeNone;
 }
 
 bool TintTimersRun(const Dorrick& f) {
@@ -235,7 +152,7 @@ void Dorrick::Update() {
 
     // 2.
     if (controlMode == kControlStoryComputer)
-        UpdateStoryCard(*this);
+        RunStoryCardProfile(kStoryCardFactors, storyOpeningTimer, storyOpeningLength);
 
     // 3.
     UpdateProtection(*this);

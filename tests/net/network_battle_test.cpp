@@ -313,11 +313,12 @@ TEST(NetworkBattle, AWatcherBehindALossyLinkSeesTheHostsMatchFrameByFrame) {
     DeleteNetSession();
 
     // The words the watcher received, played back as its watch battle plays them.
-    CreateNetClient();
+    // The host's session is gone by now: the watch battle reads the watching node's own bindings.
+    CNetworkClient& replaying = *CreateNetClient();
     SideRun watcherRun;
     {
         BattleHarness harness;
-        BeginVantorMatch(harness, kModeNetSpectator, host.bindings, kReplayPlayback);
+        BeginVantorMatch(harness, kModeNetSpectator, replaying.bindings, kReplayPlayback);
         for (uint16_t word : received)
             GetReplayStore()->PushInput(word);
         for (size_t frame = 0; frame < hostRun.hashes.size(); ++frame) {

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "support/action_trace.h"
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
@@ -51,19 +52,9 @@ struct DorrickStory : DorrickFixture {
     }
 
     // The actions he starts in the next `frames` frames, in order.
-    std::vector<int16_t> ActionsOver(int frames) {
-        std::vector<int16_t> seen;
-        for (int frame = 0; frame < frames; ++frame) {
-            harness.Step();
-            if (seen.empty() || seen.back() != dorrick->action)
-                seen.push_back(dorrick->action);
-        }
-        return seen;
-    }
+    std::vector<int16_t> ActionsOver(int frames) { return test_support::ActionsOver(harness, *dorrick, frames); }
 
-    static bool Has(const std::vector<int16_t>& actions, int16_t id) {
-        return std::find(actions.begin(), actions.end(), id) != actions.end();
-    }
+    static bool Has(const std::vector<int16_t>& actions, int16_t id) { return test_support::HasAction(actions, id); }
 
     size_t Count(int16_t action, int16_t sequence) const {
         size_t n = 0;

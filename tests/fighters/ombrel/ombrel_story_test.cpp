@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "support/action_trace.h"
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "ombrel_fixture.h"
@@ -48,15 +49,7 @@ struct OmbrelStory : OmbrelFixture {
     }
 
     // The actions she starts in the next `frames` frames, in order.
-    std::vector<int16_t> ActionsOver(int frames) {
-        std::vector<int16_t> seen;
-        for (int frame = 0; frame < frames; ++frame) {
-            harness.Step();
-            if (seen.empty() || seen.back() != ombrel->action)
-                seen.push_back(ombrel->action);
-        }
-        return seen;
-    }
+    std::vector<int16_t> ActionsOver(int frames) { return test_support::ActionsOver(harness, *ombrel, frames); }
 
     // Her objects of the action that began in the sequence this frame.
     size_t NewIn(int16_t action, int16_t sequence) const {
@@ -66,9 +59,7 @@ struct OmbrelStory : OmbrelFixture {
         return n;
     }
 
-    static bool Has(const std::vector<int16_t>& actions, int16_t id) {
-        return std::find(actions.begin(), actions.end(), id) != actions.end();
-    }
+    static bool Has(const std::vector<int16_t>& actions, int16_t id) { return test_support::HasAction(actions, id); }
 
     StubBattleManager manager;
 };

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "support/action_trace.h"
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "frontend/save/score_data.h"
@@ -47,19 +48,9 @@ struct ZaphineStory : ZaphineFixture {
     }
 
     // The actions she runs in the next `frames` frames, in order, each run once.
-    std::vector<int16_t> ActionsOver(int frames) {
-        std::vector<int16_t> seen;
-        for (int frame = 0; frame < frames; ++frame) {
-            harness.Step();
-            if (seen.empty() || seen.back() != zaphine->action)
-                seen.push_back(zaphine->action);
-        }
-        return seen;
-    }
+    std::vector<int16_t> ActionsOver(int frames) { return test_support::ActionsOver(harness, *zaphine, frames); }
 
-    static bool Has(const std::vector<int16_t>& actions, int16_t id) {
-        return std::find(actions.begin(), actions.end(), id) != actions.end();
-    }
+    static bool Has(const std::vector<int16_t>& actions, int16_t id) { return test_support::HasAction(actions, id); }
 
     StubBattleManager manager;
 };

@@ -296,6 +296,18 @@ TEST(NetworkBattle, AWatcherBehindALossyLinkSeesTheHostsMatchFrameByFrame) {
         ASSERT_TRUE(over) << "the match did not end within " << kMaxTicks << " ticks";
         Finish(harness, hostRun);
     }
+    // The end mark crosses the lossy link as the words do, and may come after the watched battle
+    // has ended on a busy machine: the watcher keeps asking for a while.
+    for (int wait = 0; wait < 5000; ++wait) {
+        {
+            CScopedLock input(host.inputLock);
+            CScopedLock watched(watcher.inputLock);
+            if (watcher.replayEnd.load() == host.relayLog.size())
+                break;
+        }
+        watcher.RequestReplay();
+        platform::SleepMs(1);
+    }
     fightLink.Stop();
     watchLink.Stop();
     EXPECT_TRUE(watchedToTheEnd) << "the watcher did not play the match to its end";

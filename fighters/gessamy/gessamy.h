@@ -76,7 +76,7 @@ public:
     void HandleInput() override;
     // True when the move has code to run it: the pattern holds it and its handler family runs
     // it.
-    bool HasActionCode(int16_t id) const;
+    virtual bool HasActionCode(int16_t id) const;
 
     // ---- gessamy_basic_actions.cpp: 0-10 and the relocations 197-199 ----
     void UpdateBasicAction();

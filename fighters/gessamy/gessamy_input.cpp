@@ -1,15 +1,104 @@
 // Gessamy's move starter: the decoded input of a frame (a player's or a computer player's) becomes
-// at most one new action: the card cycle, a story action, the movement starters, the A normals and
-// the dash attacks. Her cards, skill commands and the B and C shots follow with their moves.
+// at most one new action: the card cycle, a story action, the movement starters, cards, motion
+// skills, normals. Two of her skill families depend on what she has left on the stage: the pair
+// (545-548) takes at most two ends, the marks (570, 572) as many as card 111's level allows and the
+// recall (571, 573) needs one.
 #include <cstdlib>
+#include <span>
 
 #include "fighter/move_starter.h"
 #include "fighters/gessamy/gessamy.h"
 
 namespace {
 
+// Motion commands of the special-command word (from the facing side, one bit per button).
+constexpr uint32_t k236B = 0x2, k236C = 0x4;
+constexpr uint32_t k214B = 0x20, k214C = 0x40;
+constexpr uint32_t k623B = 0x200, k623C = 0x400;
+constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
+
+constexpr int16_t kSkillCardLevel = 50;
+constexpr int16_t kSpellCardLevel = 100;
 constexpr float kFarDistance = 120.0f;
 constexpr int16_t kNothing = 0;
+
+// What a skill variant needs besides the skill rule: cards learnt (card - 100) and what she has
+// placed.
+enum class Needs : uint8_t {
+    kAlways,
+    kCard,             // `card` learnt
+    kNeither,          // neither `card` nor `other` learnt
+    kCardNeither,      // card 102 learnt, neither `card` nor `other`
+    kPairRoomAndCard,  // at most one end of the pair placed and `card` learnt
+    kMarkRoomAndCard,  // fewer marks than card 111 allows and `card` learnt
+    kMarkAndCard,      // a mark stored and `card` learnt
+    kPairRoom,         // at most one end of the pair placed (the card 106 from the hand)
+    kMarkSlot,         // a free mark slot (the card 111 from the hand)
+};
+struct Variant {
+    int16_t action = kNothing;
+    Needs needs = Needs::kAlways;
+    int8_t card = -1;
+    int8_t other = -1;
+    int16_t rule = kNothing;  // the level rule is tested on this action (kNothing: on its own)
+};
+struct MotionSkill {
+    uint32_t command;
+    Variant variants[3];
+};
+
+// clang-format off
+constexpr MotionSkill kGroundSkills[] = {
+    {k421C, {{571, Needs::kMarkAndCard, 11}, {566, Needs::kCard, 7}, {561, Needs::kNeither, 7, 11}}},
+    {k421B, {{570, Needs::kMarkRoomAndCard, 11}, {565, Needs::kCard, 7}, {560, Needs::kNeither, 7, 11}}},
+    {k623C, {{531, Needs::kCard, 9}, {526, Needs::kCard, 5}, {521}}},
+    {k623B, {{530, Needs::kCard, 9}, {525, Needs::kCard, 5}, {520}}},
+    {k214C, {{551, Needs::kCard, 10}, {546, Needs::kPairRoomAndCard, 6}, {541, Needs::kNeither, 6, 10}}},
+    {k214B, {{550, Needs::kCard, 10}, {545, Needs::kPairRoomAndCard, 6}, {540, Needs::kNeither, 6, 10}}},
+    {k236C, {{511, Needs::kCard, 8}, {506, Needs::kCard, 4}, {501, Needs::kAlways, -1, -1, 500}}},
+    {k236B, {{510, Needs::kCard, 8}, {505, Needs::kCard, 4}, {500}}},
+};
+
+constexpr MotionSkill kAirSkills[] = {
+    {k623C, {{528, Needs::kCard, 5}}},
+    {k623B, {{527, Needs::kCard, 5}}},
+    {k421C, {{573, Needs::kMarkAndCard, 11}, {563, Needs::kNeither, 7, 11}}},
+    {k421B, {{572, Needs::kMarkRoomAndCard, 11}, {562, Needs::kNeither, 7, 11}}},
+    {k214C, {{553, Needs::kCard, 10}, {548, Needs::kPairRoomAndCard, 6}}},
+    {k214B, {{552, Needs::kCard, 10}, {547, Needs::kPairRoomAndCard, 6}, {542, Needs::kCardNeither, 6, 10}}},
+    {k236C, {{513, Needs::kCard, 8}, {503, Needs::kNeither, 4, 8, 500}}},
+    {k236B, {{512, Needs::kCard, 8}, {502, Needs::kNeither, 4, 8}}},
+};
+
+// The skill cards 100..111: the move each starts on the ground and in the air.
+constexpr int16_t kFirstSkillCard = 100;
+constexpr int16_t kLastSkillCard = 111;
+constexpr int16_t kLastCardId = 199;
+struct SkillCard {
+    Variant ground;
+    Variant air;
+};
+constexpr SkillCard kSkillCards[] = {
+    {{500}, {502}}, {{520}, {kNothing}}, {{540}, {542}}, {{560}, {562}},
+    {{505}, {kNothing}}, {{525}, {527}}, {{545, Needs::kPairRoom}, {547, Needs::kPairRoom}}, {{565}, {kNothing}},
+    {{510}, {512}}, {{530}, {kNothing}}, {{550}, {552}}, {{570, Needs::kMarkSlot}, {572, Needs::kMarkSlot}},
+};
+// clang-format on
+
+constexpr int16_t kFirstSpellCard = 200;
+constexpr int16_t kLastGroundSpellCard = 208;
+constexpr int16_t kLateSpellCard = 215;
+constexpr int16_t kLastSpellCard = 299;
+constexpr int16_t kSpellCardActionOffset = 400;
+struct CardAction {
+    int16_t card;
+    int16_t action;
+};
+constexpr CardAction kAirSpellCards[] = {{206, 656}, {207, 657}, {208, 658}};
+
+// The pair holds two ends.
+constexpr int16_t kPairEnds = 2;
+constexpr int8_t kMarkCard = 11;
 
 // One call of the move starter; the order of its steps is the order in which they are tried.
 class GessamyMoveStarter : MoveStarter {
@@ -19,9 +108,49 @@ public:
     void Run();
 
 private:
+    bool UseCard(bool grounded);
+    bool UseSkillCard(bool grounded);
+    bool UseSpellCard(bool grounded);
+    bool StartMotionSkill(std::span<const MotionSkill> skills);
     bool StartNormalA(bool grounded);
+    bool StartNormalB(bool grounded);
+    bool StartNormalC(bool grounded);
     bool StartDashAttack(int16_t action);
+    // A B or C normal: only a move with code starts.
+    bool StartShot(bool condition, int16_t action) { return f_.HasActionCode(action) && Start(condition, action); }
+
+    int8_t CardLevel(int8_t card) const { return card >= 0 ? f_.skillLevels[card] : int8_t{0}; }
+    bool Learned(int8_t card) const { return CardLevel(card) >= 1; }
+    // Card 111 keeps one mark, two from level 2, three from level 4.
+    int16_t MarkLimit() const {
+        const int8_t level = CardLevel(kMarkCard);
+        return level >= 4 ? 3 : level >= 2 ? 2 : 1;
+    }
+    bool Holds(const Variant& v) const {
+        switch (v.needs) {
+            case Needs::kAlways:
+                return true;
+            case Needs::kCard:
+                return Learned(v.card);
+            case Needs::kNeither:
+                return !Learned(v.card) && !Learned(v.other);
+            case Needs::kCardNeither:
+                return Learned(2) && !Learned(v.card) && !Learned(v.other);
+            case Needs::kPairRoomAndCard:
+                return f_.pairCount < kPairEnds && Learned(v.card);
+            case Needs::kMarkRoomAndCard:
+                return f_.markCount < MarkLimit() && Learned(v.card);
+            case Needs::kMarkAndCard:
+                return f_.markCount > 0 && Learned(v.card);
+            case Needs::kPairRoom:
+                return f_.pairCount < kPairEnds;
+            case Needs::kMarkSlot:
+                return f_.markCount < Gessamy::kMaxMarks;
+        }
+        return false;
+    }
     bool Connected() const { return f_.hitResult != 0 && f_.hitResult != 3; }
+    bool CardUsable() const { return CardPressed() && f_.CanUseCard(0) && f_.cardDashHeld == 0; }
     // Also while the move itself runs at a level that would not let it start again.
     bool StartOrRepeat(bool condition, int16_t action) {
         if (!condition)
@@ -50,14 +179,79 @@ void GessamyMoveStarter::Run() {
     // 3.
     if (f_.timeStopTimer != 0 || !AcceptsAttack())
         return;
-    // 8. A pressed button whose rows all fail hands over to the next one.
+    // 4..6. A seal leaves her the normals only.
     const bool grounded = f_.IsGrounded();
+    const std::span<const MotionSkill> skills =
+        grounded ? std::span<const MotionSkill>(kGroundSkills) : std::span<const MotionSkill>(kAirSkills);
+    if (f_.markTimer == 0 && (UseCard(grounded) || (f_.CanUseSpiritMove() && StartMotionSkill(skills))))
+        return;
+    // 8. A pressed button whose rows all fail hands over to the next one.
     if (Pressed(kButtonA) && StartNormalA(grounded))
         return;
-    if (grounded && Pressed(kButtonB) && StartDashAttack(408))
+    if (Pressed(kButtonB) && StartNormalB(grounded))
         return;
-    if (grounded && Pressed(kButtonC))
-        StartDashAttack(418);
+    if (Pressed(kButtonC))
+        StartNormalC(grounded);
+}
+
+// 5. A card whose move has no code stays in the hand.
+bool GessamyMoveStarter::UseCard(bool grounded) {
+    if (!CardUsable())
+        return false;
+    if (grounded && f_.TryUseSystemCard(CancelLevel()))
+        return true;
+    return UseSkillCard(grounded) || UseSpellCard(grounded);
+}
+
+bool GessamyMoveStarter::UseSkillCard(bool grounded) {
+    const int16_t card = f_.hand.front().id;
+    if (card < kFirstSkillCard || card > kLastCardId || CancelLevel() > kSkillCardLevel || !Contact())
+        return false;
+    if (card > kLastSkillCard)
+        return false;
+    const SkillCard& row = kSkillCards[card - kFirstSkillCard];
+    const Variant& move = grounded ? row.ground : row.air;
+    if (move.action == kNothing || !Holds(move) || !f_.HasActionCode(move.action))
+        return false;
+    StartSkill(move.action, true);
+    return true;
+}
+
+bool GessamyMoveStarter::UseSpellCard(bool grounded) {
+    const int16_t card = f_.hand.front().id;
+    if (card < kFirstSpellCard || card > kLastSpellCard || CancelLevel() > kSpellCardLevel || f_.stickX != 0 ||
+        !Contact())
+        return false;
+    int16_t action = kNothing;
+    if (grounded && (card <= kLastGroundSpellCard || card == kLateSpellCard))
+        action = static_cast<int16_t>(card + kSpellCardActionOffset);
+    if (!grounded)
+        for (const CardAction& row : kAirSpellCards)
+            if (row.card == card)
+                action = row.action;
+    if (action == kNothing || !f_.HasActionCode(action))
+        return false;
+    f_.StartSpellCardAction(action, CancelLevel());
+    return true;
+}
+
+// 6. The commands in the table's order; within a command the first variant whose needs hold and
+// whose skill rule passes (a failed one hands over to the next variant, then the next command).
+bool GessamyMoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
+    for (const MotionSkill& skill : skills) {
+        if ((f_.specialCommands & skill.command) == 0)
+            continue;
+        for (const Variant& variant : skill.variants) {
+            if (variant.action == kNothing)
+                break;
+            if (!Holds(variant) || !f_.HasActionCode(variant.action) ||
+                !SkillRule(variant.action, variant.rule == kNothing ? variant.action : variant.rule))
+                continue;
+            StartSkill(variant.action, false);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GessamyMoveStarter::StartNormalA(bool grounded) {
@@ -86,6 +280,28 @@ bool GessamyMoveStarter::StartNormalA(bool grounded) {
 // Out of the forward dash, with the stick level and forward held; no spirit needed.
 bool GessamyMoveStarter::StartDashAttack(int16_t action) {
     return Dashing() && Level() && Forward() && Start(true, action);
+}
+
+// 8, B. Forward B is the plain B.
+bool GessamyMoveStarter::StartNormalB(bool grounded) {
+    if (grounded && StartDashAttack(408))
+        return true;
+    if (!Contact() || !HasSpirit())
+        return false;
+    if (grounded)
+        return StartShot(Down(), 402) || StartShot(true, 400);
+    return StartShot(Down(), 406) || StartShot(true, 404);
+}
+
+// 8, C.
+bool GessamyMoveStarter::StartNormalC(bool grounded) {
+    if (grounded && StartDashAttack(418))
+        return true;
+    if (!Contact() || !HasSpirit())
+        return false;
+    if (grounded)
+        return StartShot(Down(), 412) || StartShot(Level() && Forward(), 411) || StartShot(true, 410);
+    return StartShot(Down(), 416) || StartShot(Level() && Forward(), 415) || StartShot(true, 414);
 }
 
 }  // namespace

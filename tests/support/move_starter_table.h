@@ -47,9 +47,8 @@ inline void Give(FrameBook& book, CharacterEx& fighter, int16_t id, uint32_t fla
     book.Put(fighter.actions, id, FrameBuilder().State(flags), kLevel, 0);
 }
 
-// Puts the fighter (and the opponent beside it) into the situation, runs its input handling once
-// and returns the action it is in afterwards.
-inline int16_t Run(FrameBook& book, CharacterEx& f, Character& opponent, const Situation& s, int8_t facing) {
+// Puts the fighter (and the opponent beside it) into the situation, its input not yet handled.
+inline void Prepare(FrameBook& book, CharacterEx& f, Character& opponent, const Situation& s, int8_t facing) {
     f.Reset();
     f.direction = facing;
     f.x = facing > 0 ? 400.0f : 480.0f;
@@ -78,6 +77,12 @@ inline int16_t Run(FrameBook& book, CharacterEx& f, Character& opponent, const S
     if (s.learned >= 0)
         f.skillLevels[s.learned] = 1;
     f.weather = kWeatherNone;
+}
+
+// Puts the fighter into the situation, runs its input handling once and returns the action it is
+// in afterwards.
+inline int16_t Run(FrameBook& book, CharacterEx& f, Character& opponent, const Situation& s, int8_t facing) {
+    Prepare(book, f, opponent, s, facing);
     f.HandleInput();
     return f.action;
 }

@@ -54,6 +54,7 @@ public:
         kMeleeNormal,  // ombrel_melee_normals.cpp
         kShotNormal,   // ombrel_shot_normals.cpp
         kSkill,        // ombrel_skills*.cpp
+        kSpellCard,    // ombrel_spell_card*.cpp
         kStory,        // ombrel_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
@@ -113,6 +114,15 @@ public:
     // ---- ombrel_skills_dash.cpp: slot 3, the dash strike 560, 561, the spin 565, 566 and the
     // rising strike 570, 571 ----
     void UpdateSkillSlot3();
+
+    // ---- ombrel_spell_cards.cpp: the spell cards 600-609, 651, 656, 657 and the system-card
+    // actions 695, 696 ----
+    // The start values of a spell card (619's included); false for other actions.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
+
+    // ---- ombrel_spell_card_blades.cpp: the blades 619 ----
+    void UpdateBladeSpellCard();
 
     // ---- ombrel_story_actions.cpp: 707-710, 720, 725, 726, 730, 731, 770, 795, 797, 798 ----
     // The start values of the story actions (700 none at all); false for the ids the framework

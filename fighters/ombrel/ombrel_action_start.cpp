@@ -10,6 +10,7 @@ constexpr float kFlightGravity = 0.6f;
 constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightSpeed = 9.0f;
 constexpr float kCarriedSpeed = 0.2f;
+constexpr int32_t kGreyscale = 1;
 
 // An attack begins: not yet connected, with its hits.
 void AttackStart(Ombrel& f, int8_t hits = 1) {
@@ -141,6 +142,9 @@ bool StartOwnAction(Ombrel& f) {
 }  // namespace
 
 void Ombrel::OnActionStart() {
-    if (!StartOwnAction(*this) && !StartSkillValues() && !StartStoryValues())
+    // The grey of the blades 619 ends with the card, also when something breaks it off.
+    if (action != 619 && filterMode == kGreyscale)
+        filterMode = 0;
+    if (!StartOwnAction(*this) && !StartSkillValues() && !StartSpellCardValues() && !StartStoryValues())
         OnCommonActionStart();
 }

@@ -113,6 +113,17 @@ constexpr ObjectStart kObjectStarts[] = {
     {826, Own<&OmbrelObject::StartSparks>},
     {827, Own<&OmbrelObject::StartFlare>},
     {848, Start848},
+    {850, Own<&OmbrelObject::StartCurlingShot>},
+    {851, Own<&OmbrelObject::StartWaveShot>},
+    {852, Own<&OmbrelObject::StartDrainSeal>},
+    {853, Own<&OmbrelObject::StartCurlingShot>},
+    {854, Own<&OmbrelObject::StartEmitter>},
+    {855, Own<&OmbrelObject::StartBlastSeal>},
+    {856, Own<&OmbrelObject::StartCarrier>},
+    {857, Own<&OmbrelObject::StartSpellBeam>},
+    {858, Own<&OmbrelObject::StartSpiralOrb>},
+    {859, Own<&OmbrelObject::StartSpellAura>},
+    {869, Own<&OmbrelObject::StartBlade>},
     {900, Own<&OmbrelObject::StartRingOrb>},
     {901, Own<&OmbrelObject::StartBlossomOrb>},
     {902, Own<&OmbrelObject::StartBlossomShot>},
@@ -145,6 +156,17 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {826, &OmbrelObject::UpdateSparks},
     {827, &OmbrelObject::UpdateFlare},
     {848, &OmbrelObject::UpdateStrike},
+    {850, &OmbrelObject::UpdateCurlingShot},
+    {851, &OmbrelObject::UpdateWaveShot},
+    {852, &OmbrelObject::UpdateDrainSeal},
+    {853, &OmbrelObject::UpdateCurlingShot},
+    {854, &OmbrelObject::UpdateEmitter},
+    {855, &OmbrelObject::UpdateBlastSeal},
+    {856, &OmbrelObject::UpdateCarrier},
+    {857, &OmbrelObject::UpdateSpellBeam},
+    {858, &OmbrelObject::UpdateSpiralOrb},
+    {859, &OmbrelObject::UpdateSpellAura},
+    {869, &OmbrelObject::UpdateBlade},
     {900, &OmbrelObject::UpdateRingOrb},
     {901, &OmbrelObject::UpdateBlossomOrb},
     {902, &OmbrelObject::UpdateBlossomShot},
@@ -318,12 +340,62 @@ void OmbrelObject::Shards(int n) {
         SpawnEffect(201, x, y, direction, 1);
 }
 
+void OmbrelObject::SpawnTrail(int16_t sequence) {
+    const float atX = NearX(25);
+    const float atY = NearY(25);
+    shared_objects::Spawn(*this, action, atX, atY, direction, shared_objects::kLayerBehind, 0.0f, 0.0f,
+                          shared_objects::AsParam(sequence));
+}
+
+bool OmbrelObject::UpdateTrailPuff(float drift) {
+    if (!FadeFrom(13, 0))
+        return false;
+    shared_objects::MultiplyScale(*this, 0.94f);
+    vy += drift;
+    return true;
+}
+
+void OmbrelObject::SplitAimed(float kind) {
+    shared_objects::End(*this);
+    if (fighter != nullptr)
+        fighter->PlayCharacterSE(11);
+    float aim = 0.0f;
+    if (target != nullptr)
+        aim = -Atan2Deg(target->y + 100.0f - y, static_cast<float>(direction) * (target->x - x));
+    for (const float offset : {-15.0f, 0.0f, 15.0f})
+        shared_objects::Spawn(*this, action, x, y, direction, 1, aim + offset, 0.0f, kind);
+}
+
+bool OmbrelObject::StepWithinSequence() {
+    const int16_t sequence = sequenceIndex;
+    if (StepAnimation() || sequenceIndex != sequence) {
+        shared_objects::End(*this);
+        return false;
+    }
+    return true;
+}
+
 void OmbrelObject::NoteSummonEnd() {
     if (alive != 0 || objectCounters[kSummonMark] != 1)
         return;
     objectCounters[kSummonMark] = 2;
     if (fighter != nullptr)
         fighter->SummonEnded();
+}
+
+void OmbrelObject::StartShotFamily(int32_t glowLayer) {
+    hitCounter = 1;
+    rotationZ = P(0);
+    shared_objects::EnterChosenSequence(*this);
+    const int16_t s = sequenceIndex;
+    if (s <= 3) {
+        shared_objects::SpawnChild(*this, action, x, y, direction, glowLayer, 0.0f, 0.0f,
+                                   shared_objects::AsParam(static_cast<int16_t>(s + 8)));
+    } else if (s <= 7) {
+        // The spin is drawn twice; the second draw holds.
+        objectValues[0] = DiceF(100) * 0.1f - 5.0f;
+        StartSpark();
+    }
 }
 
 void OmbrelObject::StartSpark() {

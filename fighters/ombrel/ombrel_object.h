@@ -57,6 +57,9 @@ public:
 
     // A spark begins: a random spin (W0), off along P0 at P1, a random size.
     void StartSpark();
+    // The start of a shot family of the action: one hit, turned to P0, in the sequence P2; a shot
+    // (0..3) brings its glow (its sequence + 8) on `glowLayer`, a spark (4..7) draws its spin twice.
+    void StartShotFamily(int32_t glowLayer);
     // The spark every bullet family has: it spins by W0, slows, sinks, shrinks and fades from
     // frame 15 on.
     void UpdateSpark();
@@ -74,6 +77,16 @@ public:
     void MoveToward(float pointX, float pointY, float step, float limit);
     // n battle effects 201 at the object.
     void Shards(int n);
+    // A puff of this action in `sequence` within +-25 of the object, drawn behind it.
+    void SpawnTrail(int16_t sequence);
+    // A trail puff fades by 13 and shrinks, drifting by `drift` a frame; false once it ended.
+    bool UpdateTrailPuff(float drift);
+    // A carrier at the edge of the view ends in three shots of its action in sequence `kind`,
+    // 15 degrees apart round the aim at the opponent's middle.
+    void SplitAimed(float kind);
+    // The animation step of an object that ends with its sequence: when the step ends the chain or
+    // leaves the sequence, the object ends. False then.
+    bool StepWithinSequence();
 
     // ---- ombrel_objects_normals.cpp: the objects of the normal attacks ----
     void UpdateBullet();       // 800
@@ -106,6 +119,34 @@ public:
     // A summoned shape (822 sent off by the throw), however it ends, is taken off her count once.
     bool IsSummon() const { return objectCounters[kSummonMark] != 0; }
     void NoteSummonEnd();
+
+    // ---- ombrel_objects_spell_shots.cpp: the shots of the spell cards ----
+    void StartCurlingShot();   // 850, 853
+    void UpdateCurlingShot();  // 850, 853
+    void StartWaveShot();      // 851
+    void UpdateWaveShot();
+    void StartEmitter();       // 854
+    void UpdateEmitter();
+    void StartCarrier();       // 856
+    void UpdateCarrier();
+
+    // ---- ombrel_objects_seals.cpp: the seal shots of the spell cards ----
+    void StartDrainSeal();     // 852
+    void UpdateDrainSeal();
+    void StartBlastSeal();     // 855
+    void UpdateBlastSeal();
+
+    // ---- ombrel_objects_spell_beams.cpp: the beams and the spiralling orbs ----
+    void StartSpellBeam();     // 857
+    void UpdateSpellBeam();
+    void StartSpiralOrb();     // 858
+    void UpdateSpiralOrb();
+
+    // ---- ombrel_objects_blades.cpp: the aura and the blades ----
+    void StartSpellAura();     // 859
+    void UpdateSpellAura();
+    void StartBlade();         // 869
+    void UpdateBlade();
 
     // ---- ombrel_objects_story.cpp: the objects of the story actions ----
     void StartRingOrb();       // 900

@@ -46,11 +46,7 @@ void CarrierTrail(OmbrelObject& o, int32_t layer) {
 }
 
 bool TrailPuff(OmbrelObject& o) {
-    if (!o.FadeFrom(13, 0))
-        return false;
-    MultiplyScale(o, 0.94f);
-    o.vy -= 0.1f;
-    return true;
+    return o.UpdateTrailPuff(-0.1f);
 }
 
 // A spark of the action flying off at a random angle and speed.
@@ -64,17 +60,7 @@ void RandomSpark(OmbrelObject& o, int16_t sequence) {
 
 void OmbrelObject::StartFanShot() {
     skillIndex = 0;
-    hitCounter = 1;
-    rotationZ = P(0);
-    shared_objects::EnterChosenSequence(*this);
-    const int16_t s = sequenceIndex;
-    if (s <= 3) {
-        SpawnChild(*this, kFanShot, x, y, direction, shared_objects::kLayerBehind, 0.0f, 0.0f, AsParam(s + 8));
-    } else if (s <= 7) {
-        // The spin is drawn twice; the second draw holds.
-        objectValues[0] = DiceF(100) * 0.1f - 5.0f;
-        StartSpark();
-    }
+    StartShotFamily(shared_objects::kLayerBehind);
 }
 
 void OmbrelObject::UpdateFanShot() {
@@ -97,14 +83,7 @@ void OmbrelObject::UpdateFanShot() {
             return;
         CarrierTrail(*this, shared_objects::kLayerBehind);
         if (AtViewEdge()) {
-            End(*this);
-            if (fighter != nullptr)
-                fighter->PlayCharacterSE(11);
-            float aim = 0.0f;
-            if (target != nullptr)
-                aim = -Atan2Deg(target->y + 100.0f - y, static_cast<float>(direction) * (target->x - x));
-            for (const float offset : {-15.0f, 0.0f, 15.0f})
-                Spawn(*this, kFanShot, x, y, direction, 1, aim + offset, 0.0f, P(3));
+            SplitAimed(P(3));
             return;
         }
         Fly();

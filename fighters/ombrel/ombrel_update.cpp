@@ -15,16 +15,17 @@ struct FamilyRange {
 
 using F = Ombrel::HandlerFamily;
 constexpr FamilyRange kDispatch[] = {
-    {0, 10, F::kBasic},          {197, 199, F::kBasic},        {200, 204, F::kMovement},    {208, 212, F::kMovement},
-    {214, 215, F::kMovement},    {220, 220, F::kMovement},     {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
-    {320, 321, F::kMeleeNormal}, {330, 330, F::kMeleeNormal},  {408, 408, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
-    {400, 400, F::kShotNormal},  {402, 402, F::kShotNormal},   {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
+    {320, 321, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 408, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
+    {400, 400, F::kShotNormal},  {402, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
     {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {500, 503, F::kSkill},       {505, 508, F::kSkill},
-    {510, 513, F::kSkill},       {520, 523, F::kSkill},        {525, 526, F::kSkill},       {530, 531, F::kSkill},
-    {540, 543, F::kSkill},       {545, 546, F::kSkill},        {550, 551, F::kSkill},       {560, 561, F::kSkill},
-    {565, 566, F::kSkill},       {570, 571, F::kSkill},        {707, 710, F::kStory},       {720, 720, F::kStory},
-    {725, 726, F::kStory},       {730, 731, F::kStory},        {770, 770, F::kStory},       {795, 795, F::kStory},
-    {797, 798, F::kStory},
+    {510, 513, F::kSkill},       {520, 523, F::kSkill},       {525, 526, F::kSkill},       {530, 531, F::kSkill},
+    {540, 543, F::kSkill},       {545, 546, F::kSkill},       {550, 551, F::kSkill},       {560, 561, F::kSkill},
+    {565, 566, F::kSkill},       {570, 571, F::kSkill},       {600, 609, F::kSpellCard},   {619, 619, F::kSpellCard},
+    {651, 651, F::kSpellCard},   {656, 657, F::kSpellCard},   {695, 696, F::kSpellCard},   {707, 710, F::kStory},
+    {720, 720, F::kStory},       {725, 726, F::kStory},       {730, 731, F::kStory},       {770, 770, F::kStory},
+    {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
 // The ids the framework's common actions run.
@@ -87,6 +88,9 @@ void Ombrel::Update() {
             return;
         case HandlerFamily::kSkill:
             UpdateSkill();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
             return;
         case HandlerFamily::kStory:
             UpdateStoryAction();

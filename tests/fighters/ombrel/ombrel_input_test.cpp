@@ -23,6 +23,8 @@ struct OmbrelMoveStarter : OmbrelFixture {
             ids.push_back(id);
         for (int16_t id = 500; id <= 571; ++id)
             ids.push_back(id);
+        for (int16_t id : {600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 619, 651, 656, 657})
+            ids.push_back(id);
         for (int16_t id : ids)
             Give(id, kAttack);
     }
@@ -128,16 +130,18 @@ TEST_F(OmbrelMoveStarter, TheMotionSkillsFollowTheCardsLearnt) {
             EXPECT_EQ(Run(c.s, facing), c.expected) << c.what << ", facing " << int{facing};
 }
 
-// A skill card at the head of the hand starts its move on the ground or in the air (where it has
-// one); a card whose move has no code yet is not playable: nothing starts and the card stays.
+// A skill or spell card at the head of the hand starts its move on the ground or in the air (where
+// it has one; the spell card leaves the hand as it declares); a card without a move in the air
+// starts nothing there and stays.
 TEST_F(OmbrelMoveStarter, ACardFromTheHandStartsItsMoveOrStays) {
     struct CardCase {
         int16_t card;
         bool air;
         int16_t expected;
     };
-    const CardCase cases[] = {{100, false, 500}, {100, true, 502}, {110, false, 550}, {103, true, 9},
-                              {200, false, 0},   {219, false, 0}};
+    const CardCase cases[] = {{100, false, 500}, {100, true, 502},  {110, false, 550}, {103, true, 9},
+                              {200, false, 600}, {209, false, 609}, {219, false, 619}, {201, true, 651},
+                              {206, true, 656},  {207, true, 657},  {202, true, 9}};
     for (const CardCase& c : cases) {
         Ombrel& o = *ombrel;
         Run({.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);
@@ -149,8 +153,8 @@ TEST_F(OmbrelMoveStarter, ACardFromTheHandStartsItsMoveOrStays) {
         o.buttons[5] = 1;
         o.HandleInput();
         EXPECT_EQ(o.action, c.expected) << c.card;
-        const bool played = c.expected != 0 && c.expected != 9;
-        EXPECT_EQ(o.hand.size(), played ? 0u : 1u) << c.card;
+        const bool skill = c.expected >= 500 && c.expected < 600;
+        EXPECT_EQ(o.hand.size(), skill ? 0u : 1u) << c.card;
         o.hand.clear();
         o.cardsInHand = 0;
     }

@@ -2,6 +2,8 @@
 // holds the cards, the picture and the palettes, and writes the data.
 #include "tools/datakit/content/fighters/ombrel/ombrel_pattern.h"
 
+#include <cstdio>
+
 #include "tools/datakit/content_registry.h"
 
 using namespace ombrel_pattern;
@@ -23,6 +25,7 @@ PatternManifest OmbrelPatternManifest() {
     AddOmbrelNormalActions(manifest);
     AddOmbrelSkillActions(manifest);
     AddOmbrelSkillObjectActions(manifest);
+    AddOmbrelSpellCardActions(manifest);
     AddOmbrelStoryActions(manifest);
     AddOmbrelObjectActions(manifest);
     return manifest;
@@ -81,9 +84,27 @@ Picture OmbrelPoses() {
     return canvas.GetPicture();
 }
 
+// Her spell-card backgrounds: 2 behind her spell cards and her story declarations (0 and 1 for the
+// list to reach it). A rose dusk under a ring of blades.
+Picture OmbrelSpellBackground(int index) {
+    Canvas canvas(256, 256);
+    canvas.VerticalGradient(0, 0, 256, 256, 0xFF301828u + static_cast<uint32_t>(index) * 0x00080404u, 0xFF100810u);
+    for (int blade = 0; blade < 12; ++blade)
+        canvas.FillRect(16 + 20 * blade, 150 + (blade % 2) * 12, 6, 60, 0xA0F0D0E0u);
+    canvas.FillRing(128, 96, 60, 6, 0x80FF80B0u);
+    return canvas.GetPicture();
+}
+
+constexpr int kSpellBackgrounds = 3;
+
 }  // namespace
 
 DATAKIT_CONTENT(OmbrelPattern) {
+    for (int i = 0; i < kSpellBackgrounds; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "data/character/ombrel/back/spell%03d.cv2", i);
+        builder.AddPicture(Archive::B, name, OmbrelSpellBackground(i), 16, true);
+    }
     builder.AddFile(Archive::B, "data/character/ombrel/ombrel.pat", WriteCharacterPattern(OmbrelPatternManifest()));
     builder.AddPicture(Archive::B, "data/character/ombrel/body.cv2", OmbrelPoses(), 16, true);
     builder.AddPalette(Archive::B, "data/character/ombrel/palette000.pal", 16, OmbrelPalette(0));

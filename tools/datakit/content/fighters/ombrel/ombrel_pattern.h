@@ -5,6 +5,8 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <initializer_list>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace ombrel_pattern {
@@ -18,6 +20,10 @@ constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
+constexpr int16_t kLevelSpell = 60;
+
+// One sequence of object frames of these durations, hitting with `hit` unless it is null.
+PatternSequence Shape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop);
 
 }  // namespace ombrel_pattern
 
@@ -30,6 +36,9 @@ void AddOmbrelNormalActions(PatternManifest& manifest);
 void AddOmbrelSkillActions(PatternManifest& manifest);
 // ombrel_pattern_skill_objects.cpp: the objects of the special moves 810-827.
 void AddOmbrelSkillObjectActions(PatternManifest& manifest);
+// ombrel_pattern_spell_cards.cpp: the spell cards 600-609, 619, 651, 656, 657, the system-card
+// actions 695, 696 and the objects of the cards 850-859, 869.
+void AddOmbrelSpellCardActions(PatternManifest& manifest);
 // ombrel_pattern_story.cpp: the story actions 707-798 and their objects 900-922, and the scenario's
 // prop 999.
 void AddOmbrelStoryActions(PatternManifest& manifest);

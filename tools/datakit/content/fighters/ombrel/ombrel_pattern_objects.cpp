@@ -18,8 +18,9 @@ constexpr ObjectHit kShot{{-16, -16, 16, 40}, 100, 10, 4};
 constexpr ObjectHit kOrb{{-30, -30, 30, 50}, 120, 12, 5};
 constexpr ObjectHit kHeavyShot{{-20, -20, 20, 40}, 200, 14, 5};
 
-// One sequence of object frames of these durations, hitting with `hit` unless it is null.
-PatternSequence Shape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop) {
+}  // namespace
+
+PatternSequence ombrel_pattern::Shape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop) {
     std::vector<PatternFrame> frames;
     for (int16_t duration : durations) {
         PatternFrame frame = ObjectFrame(hit);
@@ -28,6 +29,8 @@ PatternSequence Shape(std::initializer_list<int16_t> durations, const ObjectHit*
     }
     return Sequence(std::move(frames), loop ? 1 : 0);
 }
+
+namespace {
 
 PatternSequence Held() {
     return Shape({4, 4}, nullptr, true);

@@ -131,6 +131,16 @@ PatternFrame ObjectFrame(const ObjectHit* hit) {
     return frame;
 }
 
+PatternSequence ObjectSequence(std::initializer_list<int16_t> durations, bool loop, const ObjectHit* hit) {
+    std::vector<PatternFrame> frames;
+    for (int16_t duration : durations) {
+        PatternFrame frame = ObjectFrame(hit);
+        frame.duration = duration;
+        frames.push_back(frame);
+    }
+    return Sequence(std::move(frames), loop ? 1 : 0);
+}
+
 PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> sequences) {
     PatternAction action{id, {}};
     for (const ObjectHit* hit : sequences)

@@ -53,6 +53,8 @@ struct ObjectHit {
 };
 // An object frame without hurt box; with `hit`, a clean projectile hit (the opponent flinches).
 PatternFrame ObjectFrame(const ObjectHit* hit);
+// One sequence of such frames of these durations, looping or running through.
+PatternSequence ObjectSequence(std::initializer_list<int16_t> durations, bool loop, const ObjectHit* hit = nullptr);
 // One looping sequence of two such frames per entry; null is a sequence that does not hit.
 PatternAction HittingObject(int32_t id, std::initializer_list<const ObjectHit*> sequences);
 

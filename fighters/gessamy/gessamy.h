@@ -63,6 +63,7 @@ public:
         kBasic,        // gessamy_basic_actions.cpp
         kMovement,     // gessamy_movement.cpp
         kMeleeNormal,  // gessamy_melee_normals.cpp
+        kStory,        // gessamy_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -88,6 +89,16 @@ public:
     // ---- gessamy_melee_normals.cpp: the A normals 300-309, 320-322, 330 and the dash attacks
     // 408, 418 ----
     void UpdateMeleeNormal();
+
+    // ---- gessamy_story_actions.cpp: 710, 720, 721, 730, 740, 741, 750, 770, 771, 794, 795, 797,
+    // 798, and the start values of 700, 701 and 708 ----
+    // The story routine's phase step (fighterCounters).
+    static constexpr int kStoryStep = 3;
+    // The battle's computer difficulty, 0..3.
+    static int32_t Difficulty();
+    // The start values of the story actions; false for the ids the framework starts.
+    bool StartStoryValues();
+    void UpdateStoryAction();
 
     // ---- gessamy_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -32,6 +32,8 @@ void GessamyObject::OnActionStart() {
         StartGuardFlash(*this);
         return;
     }
+    if (StartStoryObject())
+        return;
     OnCommonActionStart();
 }
 
@@ -49,6 +51,8 @@ void GessamyObject::Update() {
         shared_objects::UpdateGuardFlash(*this, P(0), kGuardFlashPoints);
         return;
     }
+    if (UpdateStoryObject())
+        return;
     UpdateCommonAction();
 }
 

@@ -14,3 +14,6 @@ void AddGessamyNormalActions(PatternManifest& manifest);
 // gessamy_pattern_objects.cpp: the strike bodies 848, the relocation gates 981 and the guard flash
 // 998.
 void AddGessamyObjectActions(PatternManifest& manifest);
+// gessamy_pattern_story.cpp: the story actions 710-798 and their objects 899-940, the masks 992
+// and 993.
+void AddGessamyStoryActions(PatternManifest& manifest);

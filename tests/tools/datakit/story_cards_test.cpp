@@ -31,6 +31,7 @@ const std::map<std::string, std::vector<CardRange>>& StoryPlayerCards() {
         {"dorrick", {{0, 19}, {248, 255}}},
         {"hestra", {{0, 15}, {248, 255}}},
         {"ombrel", {{0, 11}, {248, 255}}},
+        {"gessamy", {{0, 19}, {248, 255}}},
         // Her hovering group (12..15) rises without a declaration.
         {"zaphine", {{0, 11}, {248, 255}}},
     };

@@ -1,5 +1,5 @@
-// Vantor's story: five stages against the fighters built so far (Quessa, Lirrow, Dorrick, Hestra,
-// then Vantor's own reflection), each a scenario script with dialogue in the message window and
+// Vantor's story: six stages against the fighters built so far (Quessa, Lirrow, Dorrick, Hestra,
+// Gessamy, then Vantor's own reflection), each a scenario script with dialogue in the message window and
 // in speech balloons, portraits, background and full-screen pictures, music, sounds and fighter
 // actions; the story table with the opponents' story cards and phase codes; the ending script
 // that hands over to the staff roll; and the pictures the scripts show.
@@ -13,11 +13,12 @@ namespace {
 
 // Card columns are difficulties 0 to 3; each entry holds one group of four story cards (0..3,
 // 4..7, 8..11, 12..15), the group by which the opponent's story computer player picks its pattern
-// and declares the card. Quessa's story player knows three groups, the others four. Phase codes:
+// and declares the card. Quessa's story player knows three groups, the others four (Gessamy five,
+// of which the table's cards hold four). Phase codes:
 // up to 9 a round end, above 9 the intermission of that number; the last entry's code counts only
 // when the player's lives run out there (3 to 5: "Timeout").
 constexpr const char* kStoryTable =
-    "5\n"
+    "6\n"
     "0,quessa,2\n"
     "0,1,2,3,1\n"
     "8,9,10,11,3\n"
@@ -32,7 +33,11 @@ constexpr const char* kStoryTable =
     "0,1,2,3,1\n"
     "4,5,6,7,12\n"
     "12,13,14,15,5\n"
-    "4,vantor,3\n"
+    "4,gessamy,3\n"
+    "4,5,6,7,1\n"
+    "8,9,10,11,12\n"
+    "12,13,14,15,3\n"
+    "5,vantor,3\n"
     "0,1,2,3,12\n"
     "4,5,6,7,13\n"
     "12,13,14,15,3\n";
@@ -56,6 +61,8 @@ constexpr Stage kStages[] = {
      "You cracked the first wall. There are more.", "...Pass. And walk softly."},
     {"hestra", 15, "data/bgm/st00.ogg", "I have watched you climb. Was it worth it?", "Ask me at the top.",
      "Your cards burn brighter than mine. Why?", "Go. Someone waits for you up there."},
+    {"gessamy", 13, "data/bgm/st02.ogg", "You found the gap in the sky. I sew it shut.", "Then I will cut it open.",
+     "Mind your step. The floor is only a rumour here.", "Go through, then. It closes behind you."},
     {"vantor", 10, "data/bgm/st03.ogg", "At last. I am what you left behind.", "Then I have come to take it back.",
      "We are the same, you and I.", "...Then carry me with you."},
 };
@@ -105,7 +112,7 @@ std::string StageScript(int index, const Stage& stage) {
     s += "Balloon:vantor,2,0,-180\n";
     s += std::string(stage.challenge) + "\\\n";
     s += "Balloon:nobody,0,0,0\n";
-    if (index == 4) {
+    if (index == static_cast<int>(std::size(kStages)) - 1) {
         // A witness from the earlier climb: Hestra steps in beside them (battle slot 3).
         s += "Character:hestra,120,0,3,C0FFC0\n";
         s += "Action:hestra,100\n";

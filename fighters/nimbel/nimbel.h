@@ -77,6 +77,7 @@ public:
         kMeleeNormal,     // nimbel_melee_normals.cpp
         kShotNormal,      // nimbel_shot_normals.cpp
         kSkill236And623,  // nimbel_skills_236_623.cpp
+        kSpellCard,       // nimbel_spell_cards.cpp
         kCommon,          // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -111,6 +112,12 @@ public:
     // Their start values; false for any other id.
     bool StartSkill236And623();
     void UpdateSkill236And623();
+
+    // ---- nimbel_spell_cards.cpp: the spell cards 600-611, 652, 657, 659, 660 and the system-card
+    // actions 695, 696 ----
+    // Their start values; false for any other id (695 and 696 take the common ones).
+    bool StartSpellCard();
+    void UpdateSpellCard();
 
     // ---- nimbel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

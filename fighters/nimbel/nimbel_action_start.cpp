@@ -190,6 +190,7 @@ bool StartBasicAction(Nimbel& f) {
 }  // namespace
 
 void Nimbel::OnActionStart() {
-    if (!StartBasicAction(*this) && !StartMeleeNormal(*this) && !StartShotNormal(*this) && !StartSkill236And623())
+    if (!StartBasicAction(*this) && !StartMeleeNormal(*this) && !StartShotNormal(*this) && !StartSkill236And623() &&
+        !StartSpellCard())
         OnCommonActionStart();
 }

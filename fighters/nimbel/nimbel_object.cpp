@@ -50,6 +50,18 @@ constexpr ObjectFamily kObjectFamilies[] = {
     {817, &NimbelObject::StartBurstObject, &NimbelObject::UpdateBurstStriker},
     {825, &NimbelObject::StartPlacedObject, &NimbelObject::UpdatePursuingStriker},
     {849, &NimbelObject::StartNormalsStriker, &NimbelObject::UpdateNormalsStriker},
+    {850, &NimbelObject::StartSpellCardObject, &NimbelObject::UpdateSpellCardObject},
+    {851, &NimbelObject::StartSpellCardObject, &NimbelObject::UpdateSpellCardObject},
+    {852, &NimbelObject::StartSpellCardBeam, &NimbelObject::UpdateSpellCardBeam},
+    {853, &NimbelObject::StartSpellCardObject, &NimbelObject::UpdateSpellCardObject},
+    {854, &NimbelObject::StartSpellCardObject, &NimbelObject::UpdateSpellCardObject},
+    {855, &NimbelObject::StartSpellCardBeam, &NimbelObject::UpdateSpellCardBeam},
+    {856, &NimbelObject::StartSpellCardBeam, &NimbelObject::UpdateSpellCardBeam},
+    {857, &NimbelObject::StartSpellCardBeam, &NimbelObject::UpdateSpellCardBeam},
+    {858, &NimbelObject::StartSpellCardSteered, &NimbelObject::UpdateSpellCardSteered},
+    {859, &NimbelObject::StartSpellCardSteered, &NimbelObject::UpdateSpellCardSteered},
+    {860, &NimbelObject::StartSpellCardWalker, &NimbelObject::UpdateSpellCardWalker},
+    {861, &NimbelObject::StartSpellCardWalker, &NimbelObject::UpdateSpellCardWalker},
 };
 
 const ObjectFamily* FamilyOf(int16_t action) {
@@ -304,11 +316,14 @@ void NimbelObject::FlyHome() {
         WorldMove();
 }
 
-void NimbelObject::KnockedAwayFall(int32_t fade) {
+void NimbelObject::KnockedAwayFall(int32_t fade, bool directional) {
     vx = std::clamp(vx, -kFallSpeedLimit, kFallSpeedLimit);
     vy = std::clamp(vy, -kFallSpeedLimit, kFallSpeedLimit);
     vy -= 0.5f;
-    WorldMove();
+    if (directional)
+        DirectionalMove();
+    else
+        WorldMove();
     rotationZ += 15.0f;
     FadeBelow(fade);
 }

@@ -105,8 +105,8 @@ public:
     // ReturnHome, then a world move.
     void FlyHome();
     // One frame of the knocked-away fall: speeds held within 5, falling, spinning, fading by
-    // `fade`.
-    void KnockedAwayFall(int32_t fade);
+    // `fade`; a world move, or along the facing when `directional`.
+    void KnockedAwayFall(int32_t fade, bool directional = false);
     // The glow ring's start values at this scale; one frame of it: on its striker while the striker
     // is in activeSequence (growing to `limit`, then back to `drop`), fading where it is after.
     void StartGlow(float scale);
@@ -138,6 +138,39 @@ public:
     // ---- nimbel_objects_burst.cpp: the burst strikers 815, 816, 817 of the 623 skills ----
     void StartBurstObject();
     void UpdateBurstStriker();
+    // The pieces a burst leaves, shared with the spell cards' strikers: the core that hits
+    // (re-armed by every guarded hit, shrinking by `shrink`, fading through red by `fade`; 0: it
+    // does not fade), the ring that flickers between red and pale while it fades (growing by
+    // `growth`, its colours and alpha stepping by `step`), the flare (growing by `growth`, its green
+    // and blue down by `step`, fading by 25) and the column of three cores (sequence `core`) 100
+    // apart.
+    void BurstCoreStep(float shrink, int32_t fade);
+    void BurstRingStep(float growth, int32_t step);
+    void BurstFlareStep(float growth, int32_t step);
+    void BurstColumnStep(int16_t core);
+
+    // ---- nimbel_objects_spell_cards.cpp: the thrown strikers 850 and 853 that burst where they
+    // land, the rings 851 and 854 ----
+    void StartSpellCardObject();
+    void UpdateSpellCardObject();
+
+    // ---- nimbel_objects_spell_cards_beams.cpp: the beam strikers 852 and 855, the swinging beams
+    // 856, the turning cross 857 ----
+    void StartSpellCardBeam();
+    void UpdateSpellCardBeam();
+
+    // ---- nimbel_objects_spell_cards_steered.cpp: the steered striker 858, the placed strikers and
+    // tethers 859 of the tether card ----
+    void StartSpellCardSteered();
+    void UpdateSpellCardSteered();
+    // A placed striker (sequence 1) or its tether (4) turns into an 859 object while Nimbel holds
+    // the tether card: armed once, its hit count cleared.
+    void JoinTetherCard(int16_t sequence);
+
+    // ---- nimbel_objects_spell_cards_walkers.cpp: the scatter strikers 860, the walking strikers
+    // 861 ----
+    void StartSpellCardWalker();
+    void UpdateSpellCardWalker();
 
     // ---- nimbel_objects_normals.cpp: the striker 849 of the normal attacks and its pieces ----
     void StartNormalsStriker();

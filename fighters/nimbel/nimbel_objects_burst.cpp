@@ -111,75 +111,21 @@ void SpentStep(NimbelObject& o) {
     o.DirectionalMove();
 }
 
-// The burst fades through red; it re-arms after every guarded hit.
-void BurstStep(NimbelObject& o) {
-    o.CheckGuardedCount(0);
-    o.scaleX -= 0.01f;
-    o.scaleY -= 0.01f;
-    if (Alpha(o) <= 10) {
-        o.Die();
-        return;
-    }
-    SetAlpha(o, Alpha(o) - 10);
-    SetChannel(o, 8, Channel(o, 8) - 10);
-    SetChannel(o, 0, Channel(o, 0) - 10);
-}
-
-// The glow of sequence 3 alternates between red and pale, its alpha falling every second frame.
-void GlowStep(NimbelObject& o) {
-    shared_objects::AddScale(o, o.action == kLobbedBurst ? 0.04f : 0.02f);
-    if (o.sequenceElapsed < 1)
-        return;
-    if (Channel(o, 0) <= 20) {
-        SetChannel(o, 8, Channel(o, 8) - 20);
-        SetChannel(o, 0, Channel(o, 0) - 20);
-        return;
-    }
-    if (Alpha(o) <= 20) {
-        o.Die();
-        return;
-    }
-    SetChannel(o, 8, 0);
-    SetChannel(o, 0, 0);
-    SetAlpha(o, Alpha(o) - 20);
-}
-
-void FlashStep(NimbelObject& o) {
-    shared_objects::AddScale(o, 0.1f);
-    if (Channel(o, 0) >= 30) {
-        SetChannel(o, 8, Channel(o, 8) - 30);
-        SetChannel(o, 0, Channel(o, 0) - 30);
-    } else {
-        SetChannel(o, 8, 0);
-        SetChannel(o, 0, 0);
-    }
-    o.FadeBelow(25);
-}
-
-// Three bursts rising 100 apart.
-void ColumnStep(NimbelObject& o) {
-    if (o.sequenceElapsed % 2 == 0)
-        o.Make(o.action, o.x, o.y + 50.0f * static_cast<float>(o.sequenceElapsed), o.direction, NimbelObject::kFront,
-               0.0f, 0.0f, static_cast<float>(kBurst));
-    if (o.sequenceElapsed >= 4)
-        o.Die();
-}
-
 // The sequences all three share; true when the sequence was one of them.
 bool SharedStep(NimbelObject& o) {
     if (o.action == kThrownBurst && o.sequenceIndex == kColumn) {
-        BurstStep(o);
+        o.BurstCoreStep(0.01f, 10);
         return true;
     }
     switch (o.sequenceIndex) {
         case kBurst:
-            BurstStep(o);
+            o.BurstCoreStep(0.01f, 10);
             return true;
         case kGlow:
-            GlowStep(o);
+            o.BurstRingStep(o.action == kLobbedBurst ? 0.04f : 0.02f, 20);
             return true;
         case kFlash:
-            FlashStep(o);
+            o.BurstFlareStep(0.1f, 30);
             return true;
         default:
             return false;
@@ -278,7 +224,7 @@ bool LobbedStep(NimbelObject& o) {
             SpentStep(o);
             break;
         case kColumn:
-            ColumnStep(o);
+            o.BurstColumnStep(kBurst);
             break;
         default:
             break;
@@ -405,7 +351,7 @@ bool WalkingStep(NimbelObject& o) {
             SpentStep(o);
             break;
         case kColumn:
-            ColumnStep(o);
+            o.BurstColumnStep(kBurst);
             break;
         default:
             break;
@@ -414,6 +360,59 @@ bool WalkingStep(NimbelObject& o) {
 }
 
 }  // namespace
+
+void NimbelObject::BurstCoreStep(float shrink, int32_t fade) {
+    CheckGuardedCount(0);
+    scaleX -= shrink;
+    scaleY -= shrink;
+    if (fade == 0)
+        return;
+    if (Alpha(*this) <= fade) {
+        Die();
+        return;
+    }
+    SetAlpha(*this, Alpha(*this) - fade);
+    SetChannel(*this, 8, Channel(*this, 8) - fade);
+    SetChannel(*this, 0, Channel(*this, 0) - fade);
+}
+
+void NimbelObject::BurstRingStep(float growth, int32_t step) {
+    shared_objects::AddScale(*this, growth);
+    if (sequenceElapsed < 1)
+        return;
+    if (Channel(*this, 0) <= step) {
+        SetChannel(*this, 8, Channel(*this, 8) - step);
+        SetChannel(*this, 0, Channel(*this, 0) - step);
+        return;
+    }
+    if (Alpha(*this) <= step) {
+        Die();
+        return;
+    }
+    SetChannel(*this, 8, 0);
+    SetChannel(*this, 0, 0);
+    SetAlpha(*this, Alpha(*this) - step);
+}
+
+void NimbelObject::BurstFlareStep(float growth, int32_t step) {
+    shared_objects::AddScale(*this, growth);
+    if (Channel(*this, 0) >= step) {
+        SetChannel(*this, 8, Channel(*this, 8) - step);
+        SetChannel(*this, 0, Channel(*this, 0) - step);
+    } else {
+        SetChannel(*this, 8, 0);
+        SetChannel(*this, 0, 0);
+    }
+    FadeBelow(25);
+}
+
+void NimbelObject::BurstColumnStep(int16_t core) {
+    if (sequenceElapsed % 2 == 0)
+        Make(action, x, y + 50.0f * static_cast<float>(sequenceElapsed), direction, kFront, 0.0f, 0.0f,
+             static_cast<float>(core));
+    if (sequenceElapsed >= 4)
+        Die();
+}
 
 void NimbelObject::StartBurstObject() {
     StartBurstStriker(*this);

@@ -4,7 +4,8 @@
 //   3 fire (8 bullets 3 frames apart fanning round the aim, or the beam for 90 frames), 5 home,
 //   6 knocked away, 7 its tether, 8 placed in Nimbel's table, 9 animation only, 10 after its
 //   trigger (home after 60 frames). Coming home by itself it takes the next free entry of the
-//   table while at most L are placed (L from the levels of cards 103 and 111);
+//   table while at most L are placed (L from the levels of cards 103 and 111); while Nimbel holds
+//   sequence 1 of his tether card (609, 659) a placed striker and its tether turn into 859 objects;
 // - 806, bullet (0..6, frame 0 flying, frame 1 bursting) and sparkle (7 and above) of a 805;
 // - 807, beam of a 805: frame 0 widening, frame 1 hitting (a new hit every 7 frames), frame 2
 //   narrowing away;
@@ -27,6 +28,9 @@ constexpr int16_t kThrownBullet = 806;
 constexpr int16_t kBeam = 807;
 constexpr int16_t kPursuingTether = 810;
 constexpr int16_t kPursuingStriker = 825;
+constexpr int16_t kCardTether = 859;
+constexpr int16_t kCardStriker = 1;  // 859's sequences: a spinning striker, a thick tether
+constexpr int16_t kThickTether = 4;
 constexpr int16_t kLastShape = 6;
 constexpr int16_t kShots = 8;
 constexpr int kPlacingCard = 3;        // card 103
@@ -47,6 +51,11 @@ constexpr int16_t kPursuit = 1;
 constexpr int16_t kPursuitHome = 2;
 constexpr int16_t kPursuitKnockedAway = 3;
 constexpr int16_t kPursuitGlow = 5;
+
+// Nimbel in sequence 1 of his tether card (609, 659).
+bool NimbelHoldsTetherCard(const Nimbel* owner) {
+    return owner != nullptr && (owner->action == 609 || owner->action == 659) && owner->sequenceIndex == 1;
+}
 
 bool NimbelInHeldC(int16_t action) {
     return (action >= 410 && action <= 412) || (action >= 414 && action <= 416);
@@ -189,6 +198,14 @@ void NimbelObject::UpdateThrownStriker() {
                 return;
             break;
         case kTether:
+            // The tether card thickens the tether of a placed striker into one that hits.
+            if (NimbelHoldsTetherCard(owner) && parent != nullptr &&
+                ((parent->action == kThrownStriker && parent->sequenceIndex == kPlaced) ||
+                 parent->action == kCardTether)) {
+                scaleY = 5.0f;
+                JoinTetherCard(kThickTether);
+                return;
+            }
             if (Tether(kKnockedAway))
                 return;
             break;
@@ -220,6 +237,12 @@ void NimbelObject::UpdateThrownStriker() {
                 owner->LeavePlacedEntry();
                 SetAction(kPursuingStriker);
                 SetSequence(kPursuit);
+                return;
+            }
+            // 5. The tether card sets it spinning.
+            if (NimbelHoldsTetherCard(owner)) {
+                owner->LeavePlacedEntry();
+                JoinTetherCard(kCardStriker);
                 return;
             }
             break;

@@ -52,6 +52,11 @@ constexpr FamilyRange kDispatch[] = {
     {520, 523, F::kSkill236And623},
     {525, 526, F::kSkill236And623},
     {530, 531, F::kSkill236And623},
+    {600, 611, F::kSpellCard},
+    {652, 652, F::kSpellCard},
+    {657, 657, F::kSpellCard},
+    {659, 660, F::kSpellCard},
+    {695, 696, F::kSpellCard},
 };
 
 // The ids the framework's common actions run.
@@ -118,6 +123,9 @@ void Nimbel::Update() {
             return;
         case HandlerFamily::kSkill236And623:
             UpdateSkill236And623();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

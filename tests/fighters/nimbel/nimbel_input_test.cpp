@@ -194,10 +194,9 @@ TEST_F(NimbelMoveStarter, ATapStartsItsNormalOnRelease) {
     EXPECT_EQ(o.action, 300);
 }
 
-// His 214 and 22 skills and his spell cards have no code yet: a command starts nothing and a card
-// stays.
+// His 214 and 22 skills have no code yet: a command starts nothing and a card stays.
 TEST_F(NimbelMoveStarter, ACommandOrCardWhoseMoveHasNoCodeStartsNothing) {
-    for (const int16_t card : {int16_t{102}, int16_t{107}, int16_t{200}, int16_t{211}}) {
+    for (const int16_t card : {int16_t{102}, int16_t{107}}) {
         EXPECT_EQ(Run({.card = card}, 1), 0) << card;
         EXPECT_EQ(nimbel->hand.size(), 1u) << card;
     }

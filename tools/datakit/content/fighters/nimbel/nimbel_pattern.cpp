@@ -1,6 +1,8 @@
 // Nimbel's pattern, picture, palettes and cards. The family files add their actions; this file
-// holds the cards, the picture and the palettes, and writes the data.
+// holds the cards, the picture, the palettes and the spell-card backgrounds, and writes the data.
 #include "tools/datakit/content/fighters/nimbel/nimbel_pattern.h"
+
+#include <cstdio>
 
 #include "tools/datakit/content_registry.h"
 
@@ -22,6 +24,7 @@ PatternManifest NimbelPatternManifest() {
     AddNimbelMovementActions(manifest);
     AddNimbelNormalActions(manifest);
     AddNimbelSkillActions(manifest);
+    AddNimbelSpellCardActions(manifest);
     AddNimbelObjectActions(manifest);
     return manifest;
 }
@@ -40,9 +43,32 @@ Picture NimbelPoses() {
     return DrawRobedFigurePoses({0xFFF0D0B0u, 0xFF208070u, 0xFFE0E8F0u, 0xFF60F0D0u});
 }
 
+// His spell-card backgrounds 0 to 3 (the list ends at the first one missing; his spell cards show
+// 3): rings of pale strikers over a deep sea green.
+Picture NimbelSpellBackground(int index) {
+    static constexpr uint32_t kTops[] = {0xFF083028u, 0xFF0A3830u, 0xFF0C2838u, 0xFF104840u};
+    Canvas canvas(256, 256);
+    canvas.VerticalGradient(0, 0, 256, 256, kTops[index], 0xFF000808u);
+    for (int ring = 0; ring < 3; ++ring)
+        canvas.FillRing(128, 128, 48 + 32 * ring, 44 + 32 * ring, 0x5060F0D0u);
+    for (int striker = 0; striker < 12; ++striker) {
+        const int32_t px = 128 + (striker % 4 - 2) * 40 + 20;
+        const int32_t py = 40 + (striker / 4) * 80 + index * 6;
+        canvas.FillCircle(px, py, 6, 0xC0E0E8F0u);
+    }
+    return canvas.GetPicture();
+}
+
+constexpr int kSpellBackgrounds = 4;
+
 }  // namespace
 
 DATAKIT_CONTENT(NimbelPattern) {
+    for (int i = 0; i < kSpellBackgrounds; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "data/character/nimbel/back/spell%03d.cv2", i);
+        builder.AddPicture(Archive::B, name, NimbelSpellBackground(i), 16, true);
+    }
     builder.AddFile(Archive::B, "data/character/nimbel/nimbel.pat", WriteCharacterPattern(NimbelPatternManifest()));
     builder.AddPicture(Archive::B, "data/character/nimbel/body.cv2", NimbelPoses(), 16, true);
     builder.AddPalette(Archive::B, "data/character/nimbel/palette000.pal", 16, NimbelPalette(0));

@@ -34,6 +34,9 @@ void AddNimbelMovementActions(PatternManifest& manifest);
 void AddNimbelNormalActions(PatternManifest& manifest);
 // nimbel_pattern_skills.cpp: the 236 and 623 skills 500-531 and their strikers 810-812, 815-817.
 void AddNimbelSkillActions(PatternManifest& manifest);
+// nimbel_pattern_spell_cards.cpp: the spell cards 600-611, 652, 657, 659, 660, the system-card
+// actions 695, 696 and the strikers of the cards 850-861.
+void AddNimbelSpellCardActions(PatternManifest& manifest);
 // nimbel_pattern_objects.cpp: the strikers and shots 800, 801, 803-807, 825, the striker of the
 // normals 849 and the guard flash 998.
 void AddNimbelObjectActions(PatternManifest& manifest);

@@ -328,6 +328,27 @@ void NimbelObject::KnockedAwayFall(int32_t fade, bool directional) {
     FadeBelow(fade);
 }
 
+void NimbelObject::StreakStep() {
+    scaleX += 0.01f;
+    scaleY *= 0.8f;
+    if (scaleY <= 0.05f) {
+        Die();
+        return;
+    }
+    SpeedsFrom(P(0), 15.0f);
+    DirectionalMove();
+}
+
+bool NimbelObject::FadeGreenBlue(int32_t n) {
+    if (Alpha(*this) < n) {
+        Die();
+        return false;
+    }
+    shared_objects::DarkenColour(*this, 0, n, n);
+    SetAlpha(*this, Alpha(*this) - n);
+    return true;
+}
+
 void NimbelObject::StartGlow(float scale) {
     shared_objects::SetScale(*this, scale);
     rotationX = 70.0f + static_cast<float>(Dice(5));

@@ -76,6 +76,9 @@ public:
     // Alpha and the red and green bytes drop by n (each wrapping as a byte); alpha below `below`
     // ends it (false).
     bool FadeRedGreen(int32_t n, int32_t below);
+    // Alpha below n ends it (false); otherwise alpha, green and blue drop by n (the colours not
+    // below 0).
+    bool FadeGreenBlue(int32_t n);
     // The angle at which a directional move aims at the point 100 above the opponent.
     float AimAtOpponentPoint() const;
     // Another object of Nimbel's pool at this one's place and facing; with child set this one is
@@ -107,6 +110,8 @@ public:
     // One frame of the knocked-away fall: speeds held within 5, falling, spinning, fading by
     // `fade`; a world move, or along the facing when `directional`.
     void KnockedAwayFall(int32_t fade, bool directional = false);
+    // A streak flying off along P0 at 15, widening while it thins out.
+    void StreakStep();
     // The glow ring's start values at this scale; one frame of it: on its striker while the striker
     // is in activeSequence (growing to `limit`, then back to `drop`), fading where it is after.
     void StartGlow(float scale);

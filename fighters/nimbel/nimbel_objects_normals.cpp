@@ -211,17 +211,6 @@ void DartStep(NimbelObject& o) {
     }
 }
 
-void StreakStep(NimbelObject& o) {
-    o.scaleX += 0.01f;
-    o.scaleY *= 0.8f;
-    if (o.scaleY <= 0.05f) {
-        o.Die();
-        return;
-    }
-    o.SpeedsFrom(o.P(0), 15.0f);
-    o.DirectionalMove();
-}
-
 void SatelliteStep(NimbelObject& o) {
     if (o.parent == nullptr) {
         GoHome(o, false);
@@ -439,7 +428,7 @@ void NimbelObject::UpdateNormalsStriker() {
             KnockedAwayFall(20);
             break;
         case kStreak:
-            StreakStep(*this);
+            StreakStep();
             break;
         case kSatellite:
         case kSatelliteFlash:

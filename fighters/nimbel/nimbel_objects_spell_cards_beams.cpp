@@ -41,16 +41,6 @@ float Dir(const NimbelObject& o) {
     return static_cast<float>(o.direction);
 }
 
-// The beam fades through red by `n` (alpha, blue and green); alpha below n ends it.
-void FadeBlueGreen(NimbelObject& o, int32_t n) {
-    if (Alpha(o) < n) {
-        o.Die();
-        return;
-    }
-    shared_objects::DarkenColour(o, 0, n, n);
-    SetAlpha(o, Alpha(o) - n);
-}
-
 // ---- 852, 855 ----
 
 constexpr int16_t kHold = 1;
@@ -581,7 +571,7 @@ void CrossBeamStep(NimbelObject& o) {
     if (state == kClosing) {
         o.hitCounter = 0;
         o.scaleY *= 0.85f;
-        FadeBlueGreen(o, 8);
+        o.FadeGreenBlue(8);
     }
 }
 
@@ -611,7 +601,7 @@ void CrossCoreStep(NimbelObject& o) {
         return;
     }
     shared_objects::MultiplyScale(o, 0.97f);
-    FadeBlueGreen(o, 8);
+    o.FadeGreenBlue(8);
 }
 
 void UpdateCross(NimbelObject& o) {

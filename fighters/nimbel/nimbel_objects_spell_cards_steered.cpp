@@ -603,14 +603,7 @@ void PieceStep(NimbelObject& o) {
             o.Tether(kKnockedAway);
             return;
         case kStreak:
-            o.scaleX += 0.01f;
-            o.scaleY *= 0.8f;
-            if (o.scaleY <= 0.05f) {
-                o.Die();
-                return;
-            }
-            o.SpeedsFrom(o.P(0), 15.0f);
-            o.DirectionalMove();
+            o.StreakStep();
             return;
         case kTrail:
             if (o.objectCounters[0] == 0) {
@@ -740,15 +733,6 @@ void RearmAfterFive(NimbelObject& o) {
     o.hitCounter = 1;
 }
 
-void FadeBlueGreen(NimbelObject& o, int32_t n) {
-    if (Alpha(o) < n) {
-        o.Die();
-        return;
-    }
-    shared_objects::DarkenColour(o, 0, n, n);
-    SetAlpha(o, Alpha(o) - n);
-}
-
 void StartTetherStriker(NimbelObject& o) {
     shared_objects::EnterChosenSequence(o);
     if (o.sequenceIndex == kSpark)
@@ -800,14 +784,14 @@ void UpdateTetherStriker(NimbelObject& o) {
                     o.objectCounters[0] = 1;
             } else {
                 shared_objects::MultiplyScale(o, 0.98f);
-                FadeBlueGreen(o, 6);
+                o.FadeGreenBlue(6);
             }
             break;
         case kSpark:
             o.SpeedsFrom(o.P(0), o.P(1));
             o.P(1) *= 0.95f;
             shared_objects::MultiplyScale(o, 0.99f);
-            FadeBlueGreen(o, 6);
+            o.FadeGreenBlue(6);
             if (!o.Dead())
                 o.DirectionalMove();
             break;

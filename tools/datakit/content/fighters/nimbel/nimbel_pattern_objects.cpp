@@ -94,13 +94,7 @@ PatternAction NormalsStriker() {
 }  // namespace
 
 PatternSequence nimbel_pattern::ObjectShape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop) {
-    std::vector<PatternFrame> frames;
-    for (int16_t duration : durations) {
-        PatternFrame frame = ObjectFrame(hit);
-        frame.duration = duration;
-        frames.push_back(frame);
-    }
-    return Sequence(std::move(frames), loop ? 1 : 0);
+    return ObjectSequence(durations, loop, hit);
 }
 
 PatternSequence nimbel_pattern::HeldShape(const ObjectHit* hit) {

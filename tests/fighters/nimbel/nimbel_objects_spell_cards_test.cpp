@@ -104,6 +104,47 @@ TEST_F(NimbelCardStrikers, TheCrossClosesAtItsTallyAndFallsAwayOnlyAtTheKnockOut
     EXPECT_EQ(second->sequenceIndex, 5);
 }
 
+// The beam striker of 202: its beam opens to 20 hits while Nimbel holds the card; when he is hurt
+// the charger and the beam are gone at once and the striker falls away.
+TEST_F(NimbelCardStrikers, TheBeamOf202HitsTwentyTimesAndBreaksWhenNimbelIsHurt) {
+    Nimbel& n = *nimbel;
+    n.SetAction(602);
+    n.SetSequence(1);
+    NimbelObject* striker = Make(852, 350.0f, 184.0f, 0, 0, 0);
+    StepUntil(striker, 1);
+    StepObjects(10);
+    ASSERT_EQ(Objects(852, 5).size(), 1u);
+    ASSERT_EQ(Objects(852, 6).size(), 1u);
+    NimbelObject* beam = Objects(852, 6).front();
+    EXPECT_EQ(beam->hitCounter, 20);
+    EXPECT_FLOAT_EQ(beam->scaleY, 1.0f);
+    n.SetAction(kActionFirstHurt);
+    StepObjects();
+    EXPECT_EQ(striker->sequenceIndex, 4);
+    EXPECT_TRUE(Objects(852, 5).empty());
+    EXPECT_TRUE(Objects(852, 6).empty());
+}
+
+// A beam of 206 swings by 20 degrees in all (2, then nine tenths of the last step each frame,
+// either way by its striker's count), and goes as soon as its striker flies home.
+TEST_F(NimbelCardStrikers, TheBeamsOf206SwingByTwentyDegreesAndGoWithTheirStriker) {
+    for (const float count : {0.0f, 1.0f}) {
+        SCOPED_TRACE(count);
+        nimbel->objects->ReleaseAll();
+        NimbelObject* striker = Make(856, 400.0f, 110.0f, -60.0f, 20.0f, 0.0f, count);
+        StepUntil(striker, 3);
+        StepObjects();
+        ASSERT_EQ(Objects(856, 8).size(), 1u);
+        NimbelObject* beam = Objects(856, 8).front();
+        const float start = beam->rotationZ;
+        StepObjects(100);
+        EXPECT_NEAR(beam->rotationZ - start, count == 0.0f ? -20.0f : 20.0f, 0.01f);
+        striker->SetSequence(5);
+        StepObjects();
+        EXPECT_EQ(beam->alive, 0);
+    }
+}
+
 // The lunge of a 210 striker starts at 25 and slows by 2 a frame; it stops hitting and fades as
 // soon as its speed is gone.
 TEST_F(NimbelCardStrikers, TheScatterStrikerLungesFrom25AndFadesWhenItsSpeedIsGone) {

@@ -5,7 +5,8 @@
 //   6 knocked away, 7 its tether, 8 placed in Nimbel's table, 9 animation only, 10 after its
 //   trigger (home after 60 frames). Coming home by itself it takes the next free entry of the
 //   table while at most L are placed (L from the levels of cards 103 and 111); while Nimbel holds
-//   sequence 1 of his tether card (609, 659) a placed striker and its tether turn into 859 objects;
+//   sequence 1 of his tether card (609, 659) a placed striker and its tether turn into 859 objects,
+//   and the launch of 566 and 569 makes it an orbiting striker 834;
 // - 806, bullet (0..6, frame 0 flying, frame 1 bursting) and sparkle (7 and above) of a 805;
 // - 807, beam of a 805: frame 0 widening, frame 1 hitting (a new hit every 7 frames), frame 2
 //   narrowing away;
@@ -31,6 +32,8 @@ constexpr int16_t kPursuingStriker = 825;
 constexpr int16_t kCardTether = 859;
 constexpr int16_t kCardStriker = 1;  // 859's sequences: a spinning striker, a thick tether
 constexpr int16_t kThickTether = 4;
+constexpr int16_t kLaunchedStriker = 834;
+constexpr int16_t kLaunched = 7;
 constexpr int16_t kLastShape = 6;
 constexpr int16_t kShots = 8;
 constexpr int kPlacingCard = 3;        // card 103
@@ -243,6 +246,15 @@ void NimbelObject::UpdateThrownStriker() {
             if (NimbelHoldsTetherCard(owner)) {
                 owner->LeavePlacedEntry();
                 JoinTetherCard(kCardStriker);
+                return;
+            }
+            // 6. The launch of 566 and 569 takes it along, turned to the opponent.
+            if ((owner->action == 566 || owner->action == 569) && owner->releaseSignal == 1) {
+                owner->LeavePlacedEntry();
+                SetAction(kLaunchedStriker);
+                SetSequence(kLaunched);
+                if (target != nullptr && target->x != x)
+                    direction = target->x < x ? -1 : 1;
                 return;
             }
             break;

@@ -192,6 +192,29 @@ TEST_F(NimbelCardStrikers, TheTetherCardTurnsPlacedStrikersAndTheirTethers) {
     EXPECT_EQ(tether->alive, 0);
 }
 
+// The launch of 566 and 569 (while his release signal is up) takes a placed striker out of the
+// table as an orbiting striker 834, turned to the opponent.
+TEST_F(NimbelCardStrikers, TheOrbitingLaunchTakesAPlacedStrikerAlong) {
+    Nimbel& n = *nimbel;
+    for (const int16_t launch : {int16_t{566}, int16_t{569}}) {
+        SCOPED_TRACE(launch);
+        n.objects->ReleaseAll();
+        n.placedCount = 0;
+        NimbelObject* striker = Make(805, 800.0f, 150.0f, 0, 0, 8);
+        striker->placedIndex = n.TakePlacedEntry();
+        n.action = launch;
+        n.releaseSignal = 0;
+        StepObjects();
+        EXPECT_EQ(striker->action, 805) << "no release signal";
+        n.releaseSignal = 1;
+        StepObjects();
+        EXPECT_EQ(striker->action, 834);
+        EXPECT_EQ(striker->direction, -1);
+        EXPECT_EQ(n.placedCount, 0);
+    }
+    n.action = kActionStand;
+}
+
 // The steered striker of 208 under Nimbel's stick and buttons, facing right.
 TEST_F(NimbelCardStrikers, TheSteeredStrikerFollowsTheStickAndTheButtons) {
     Nimbel& n = *nimbel;

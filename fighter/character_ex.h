@@ -351,8 +351,9 @@ public:
     // A story opponent declares the story card at the head of its hand: the card's banner stays
     // up, the story picture 2 behind the fighter, full life, the story routine's memory
     // (fighterCounters 0..4) cleared with its phase counter at 1, system sound 23. A hit makes the
-    // opponent declare the card again; only its first declaration counts a challenge try.
-    void DeclareStoryCard(int phaseCounter);
+    // opponent declare the card again; only its first declaration counts a challenge try. A final
+    // card declared with restoreLife false keeps the life the fighter has.
+    void DeclareStoryCard(int phaseCounter, bool restoreLife = true);
     // The burst of light of system card 0 (action 695): system sound 55, three sparks and a ring
     // above the fighter, a glow at its feet, both of these behind it.
     void ShowCardZeroBurst();
@@ -394,6 +395,10 @@ public:
         bool idleWait121;
     };
     bool HandleStorySceneCode(int32_t code, const StorySceneCodes& rules);
+    // The fall of the scenario's drop-in 795 in its sequence 0 (the fighter keeps the motion it
+    // entered with, 0.3 a tick more downward): on landing system sound 30, sequence 1, on the floor,
+    // the motion cleared, and true (the tick ends there).
+    bool LandFromScenarioDrop();
 
     // The story card's profile, the first part of the frame of a story opponent (control mode 2)
     // whose hand holds story cards in groups of four: while a story card is the head card the
@@ -427,6 +432,8 @@ public:
     // steps, and at its end the fighter stands (falls when in the air, idles as a story opponent
     // in a story action).
     void FinishUncodedAction();
+    // The animation step; when the action ran through, SetAction(next) and true.
+    bool StepAnimationInto(int16_t next);
 
     // Objects and spirit.
     // Where the guard flash stands beside its fighter, ahead and above the feet: for the standing

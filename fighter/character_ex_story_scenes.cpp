@@ -116,3 +116,17 @@ bool CharacterEx::HandleStorySceneCode(int32_t code, const StorySceneCodes& rule
             return false;
     }
 }
+
+bool CharacterEx::LandFromScenarioDrop() {
+    constexpr int32_t kLandSound = 30;
+    if (sequenceIndex != 0)
+        return false;
+    vy -= 0.3f;
+    if (!HasLanded())
+        return false;
+    PlaySE(kLandSound);
+    SetSequence(1);
+    y = GetFloorHeight();
+    ClearMotion();
+    return true;
+}

@@ -419,6 +419,13 @@ void CharacterEx::ForceCameraZoom(bool enable, float zoom) {
 
 // ---- Fallbacks ----
 
+bool CharacterEx::StepAnimationInto(int16_t next) {
+    if (!StepAnimation())
+        return false;
+    SetAction(next);
+    return true;
+}
+
 void CharacterEx::FinishUncodedAction() {
     if (!StepAnimation())
         return;
@@ -480,13 +487,14 @@ void CharacterEx::DeclareSpellCardUnseen() {
     Declare(*this, nullptr, true, kDeclarationFreeze);
 }
 
-void CharacterEx::DeclareStoryCard(int phaseCounter) {
+void CharacterEx::DeclareStoryCard(int phaseCounter, bool restoreLife) {
     constexpr int8_t kStoryPicture = 2;
     const bool first = storyCardDeclared == 0;
     storyCardDeclared = 1;
     DeclareCard(-1, first);
     SetSpellBackground(kStoryPicture, -1);
-    RestoreLife();
+    if (restoreLife)
+        RestoreLife();
     for (int i = 0; i < 5; ++i)
         fighterCounters[i] = 0;
     fighterCounters[phaseCounter] = 1;

@@ -78,6 +78,7 @@ public:
         kShotNormal,      // nimbel_shot_normals.cpp
         kSkill236And623,  // nimbel_skills_236_623.cpp
         kSpellCard,       // nimbel_spell_cards.cpp
+        kStory,           // nimbel_story_actions.cpp
         kCommon,          // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -118,6 +119,12 @@ public:
     // Their start values; false for any other id (695 and 696 take the common ones).
     bool StartSpellCard();
     void UpdateSpellCard();
+
+    // ---- nimbel_story_actions.cpp: the story attacks 710, 711, 720, 730, 731, 740, the final card
+    // 750-752, the story card's declarations 770, 771 and the scenario's 788, 795, 797, 798 ----
+    // Their start values (710, 711, 720, 721, 730, 740, 797, 798); false for any other id.
+    bool StartStoryAction();
+    void UpdateStoryAction();
 
     // ---- nimbel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

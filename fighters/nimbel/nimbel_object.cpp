@@ -62,6 +62,20 @@ constexpr ObjectFamily kObjectFamilies[] = {
     {859, &NimbelObject::StartSpellCardSteered, &NimbelObject::UpdateSpellCardSteered},
     {860, &NimbelObject::StartSpellCardWalker, &NimbelObject::UpdateSpellCardWalker},
     {861, &NimbelObject::StartSpellCardWalker, &NimbelObject::UpdateSpellCardWalker},
+    {900, &NimbelObject::StartStoryVolleyObject, &NimbelObject::UpdateStoryVolleyObject},
+    {901, &NimbelObject::StartStoryVolleyObject, &NimbelObject::UpdateStoryVolleyObject},
+    {902, &NimbelObject::StartStoryVolleyObject, &NimbelObject::UpdateStoryVolleyObject},
+    {910, &NimbelObject::StartStoryVolleyObject, &NimbelObject::UpdateStoryVolleyObject},
+    {970, &NimbelObject::StartStoryVolleyObject, &NimbelObject::UpdateStoryVolleyObject},
+    {920, &NimbelObject::StartStoryPatrolObject, &NimbelObject::UpdateStoryPatrolObject},
+    {930, &NimbelObject::StartStoryPatrolObject, &NimbelObject::UpdateStoryPatrolObject},
+    {931, &NimbelObject::StartStoryPatrolObject, &NimbelObject::UpdateStoryPatrolObject},
+    {932, &NimbelObject::StartStoryPatrolObject, &NimbelObject::UpdateStoryPatrolObject},
+    {933, &NimbelObject::StartStoryPatrolObject, &NimbelObject::UpdateStoryPatrolObject},
+    {940, &NimbelObject::StartStoryFinalObject, &NimbelObject::UpdateStoryFinalObject},
+    {941, &NimbelObject::StartStoryFinalObject, &NimbelObject::UpdateStoryFinalObject},
+    {942, &NimbelObject::StartStoryFinalObject, &NimbelObject::UpdateStoryFinalObject},
+    {999, &NimbelObject::StartStoryFinalObject, &NimbelObject::UpdateStoryFinalObject},
 };
 
 const ObjectFamily* FamilyOf(int16_t action) {

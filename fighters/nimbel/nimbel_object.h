@@ -180,4 +180,30 @@ public:
     // ---- nimbel_objects_normals.cpp: the striker 849 of the normal attacks and its pieces ----
     void StartNormalsStriker();
     void UpdateNormalsStriker();
+
+    // ---- nimbel_objects_story_volley.cpp: the volley striker 900, its shots 901 and dive pieces
+    // 902, the large striker and its ring 910, the gathering sparks 970; and the steps the story
+    // objects share ----
+    void StartStoryVolleyObject();
+    void UpdateStoryVolleyObject();
+    // Direction +1 when left of the opponent, else -1.
+    void FaceOpponent();
+    // Alpha and the green and blue bytes drop by n (each wrapping as a byte); alpha below `below`
+    // ends it (false).
+    bool FadeGreenBlue(int32_t n, int32_t below);
+    // A gathering spark's look, and the point it closes in on: Nimbel's frame point, or where its
+    // parent stands now.
+    void StartGatheringSpark(bool followsOwnerFrame);
+    // One frame of it: closing in while it fades in, then fading out (at once when Nimbel is hurt).
+    void GatheringSparkStep();
+
+    // ---- nimbel_objects_story_patrol.cpp: the expanding strikers 920, the patrol strikers 930,
+    // their beams 931, swarm strikers 932 and sparks 933 ----
+    void StartStoryPatrolObject();
+    void UpdateStoryPatrolObject();
+
+    // ---- nimbel_objects_story_final.cpp: the final-card striker 940, its pieces 941 and finale
+    // bursts 942, the scenario prop 999 ----
+    void StartStoryFinalObject();
+    void UpdateStoryFinalObject();
 };

@@ -57,6 +57,15 @@ constexpr FamilyRange kDispatch[] = {
     {657, 657, F::kSpellCard},
     {659, 660, F::kSpellCard},
     {695, 696, F::kSpellCard},
+    {710, 711, F::kStory},
+    {720, 720, F::kStory},
+    {730, 731, F::kStory},
+    {740, 740, F::kStory},
+    {750, 752, F::kStory},
+    {770, 771, F::kStory},
+    {788, 788, F::kStory},
+    {795, 795, F::kStory},
+    {797, 798, F::kStory},
 };
 
 // The ids the framework's common actions run.
@@ -126,6 +135,9 @@ void Nimbel::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -26,6 +26,7 @@ PatternManifest NimbelPatternManifest() {
     AddNimbelSkillActions(manifest);
     AddNimbelSpellCardActions(manifest);
     AddNimbelObjectActions(manifest);
+    AddNimbelStoryActions(manifest);
     return manifest;
 }
 

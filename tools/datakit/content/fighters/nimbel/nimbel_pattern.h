@@ -40,3 +40,6 @@ void AddNimbelSpellCardActions(PatternManifest& manifest);
 // nimbel_pattern_objects.cpp: the strikers and shots 800, 801, 803-807, 825, the striker of the
 // normals 849 and the guard flash 998.
 void AddNimbelObjectActions(PatternManifest& manifest);
+// nimbel_pattern_story.cpp: the story and scenario actions 710-798 and their objects 900-942, 970
+// and the scenario prop 999.
+void AddNimbelStoryActions(PatternManifest& manifest);

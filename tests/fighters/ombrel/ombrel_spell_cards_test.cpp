@@ -9,6 +9,7 @@
 
 #include "engine/util/random.h"
 #include "ombrel_fixture.h"
+#include "support/spell_card_run.h"
 
 namespace ombrel_test {
 namespace {
@@ -35,38 +36,13 @@ struct OmbrelSpellCards : OmbrelFixture {
         o.buttons[5] = 0;
     }
 
-    // One frame; the objects of `action` made in it (those not alive the frame before).
     std::vector<OmbrelObject*> StepAndCollect(int16_t action) {
-        std::set<OmbrelObject*> before;
-        for (OmbrelObject* o : Objects(action))
-            before.insert(o);
-        harness.Step();
-        std::vector<OmbrelObject*> made;
-        for (OmbrelObject* o : Objects(action))
-            if (before.count(o) == 0)
-                made.push_back(o);
-        return made;
+        return test_support::StepAndCollect<OmbrelObject>(harness, *ombrel, action);
     }
 
-    struct Run {
-        std::vector<int> paid;      // frames in which the head card left the hand
-        std::vector<int> declared;  // frames with a declaration flash
-        int made = 0;               // objects of the family made
-        int frames = 0;
-    };
-
-    Run RunCard(int16_t action, int16_t family, int limit = 900) {
-        Run run;
-        for (; run.frames < limit && ombrel->action == action; ++run.frames) {
-            const size_t hand = ombrel->hand.size();
-            effects.created.clear();
-            run.made += static_cast<int>(StepAndCollect(family).size());
-            if (ombrel->hand.size() < hand)
-                run.paid.push_back(run.frames);
-            if (EffectsOf(115) > 0)
-                run.declared.push_back(run.frames);
-        }
-        return run;
+    using Run = test_support::SpellCardRun;
+    Run RunCard(int16_t action, int16_t family) {
+        return test_support::RunSpellCard(harness, *ombrel, effects, action, family);
     }
 
     // Steps until the card reaches the start of `sequence` (at most 600 frames).

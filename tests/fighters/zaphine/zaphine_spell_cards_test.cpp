@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fighter/shared_object_conventions.h"
+#include "support/spell_card_run.h"
 #include "zaphine_fixture.h"
 
 namespace zaphine_test {
@@ -30,39 +31,13 @@ struct ZaphineSpellCards : ZaphineFixture {
         z.buttons[5] = 0;
     }
 
-    // One frame; the objects of `action` made in it (those not alive the frame before).
     std::vector<ZaphineObject*> StepAndCollect(int16_t action) {
-        std::set<ZaphineObject*> before;
-        for (ZaphineObject* o : Objects(action))
-            before.insert(o);
-        harness.Step();
-        std::vector<ZaphineObject*> made;
-        for (ZaphineObject* o : Objects(action))
-            if (before.count(o) == 0)
-                made.push_back(o);
-        return made;
+        return test_support::StepAndCollect<ZaphineObject>(harness, *zaphine, action);
     }
 
-    struct Run {
-        std::vector<int> paid;      // frames in which the head card left the hand
-        std::vector<int> declared;  // frames with a declaration flash
-        int freezeRequests = 0;     // frames that asked for the 40-frame freeze
-        int made = 0;               // objects of the family made
-        int frames = 0;
-    };
-
-    Run RunCard(int16_t action, int16_t family, int limit = 900) {
-        Run run;
-        for (; run.frames < limit && zaphine->action == action; ++run.frames) {
-            const size_t hand = zaphine->hand.size();
-            effects.created.clear();
-            run.made += static_cast<int>(StepAndCollect(family).size());
-            if (zaphine->hand.size() < hand)
-                run.paid.push_back(run.frames);
-            if (effects.Count(115) > 0)
-                run.declared.push_back(run.frames);
-        }
-        return run;
+    using Run = test_support::SpellCardRun;
+    Run RunCard(int16_t action, int16_t family) {
+        return test_support::RunSpellCard(harness, *zaphine, effects, action, family);
     }
 };
 

@@ -1,0 +1,71 @@
+#pragma once
+
+// A spell card followed frame by frame from its press: the frames in which its card left the hand
+// and in which its declaration flash (battle effect 115) went up, and the objects of one action it
+// made, for the tests that play each card of a fighter from the hand.
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "fighter/character_ex.h"
+#include "fighter/character_object_manager.h"
+#include "support/battle_harness.h"
+#include "support/hit_arena.h"
+
+namespace test_support {
+
+// The fighter's live objects of the action.
+inline std::vector<CharacterObjectExBase*> LiveObjectsOf(const CharacterEx& fighter, int16_t action) {
+    std::vector<CharacterObjectExBase*> live;
+    fighter.objects->GetObjects(live);
+    std::vector<CharacterObjectExBase*> found;
+    for (CharacterObjectExBase* object : live)
+        if (object->alive != 0 && object->action == action)
+            found.push_back(object);
+    return found;
+}
+
+// One frame; the objects of `action` made in it (those not alive the frame before), oldest first,
+// as the fighter's object class.
+template <typename FObject = CharacterObjectExBase>
+std::vector<FObject*> StepAndCollect(BattleHarness& harness, const CharacterEx& fighter, int16_t action) {
+    std::set<CharacterObjectExBase*> before;
+    for (CharacterObjectExBase* object : LiveObjectsOf(fighter, action))
+        before.insert(object);
+    harness.Step();
+    std::vector<FObject*> made;
+    for (CharacterObjectExBase* object : LiveObjectsOf(fighter, action))
+        if (before.count(object) == 0)
+            made.push_back(static_cast<FObject*>(object));
+    return made;
+}
+
+struct SpellCardRun {
+    std::vector<int> paid;      // frames in which the head card left the hand
+    std::vector<int> declared;  // frames with a declaration flash
+    int made = 0;               // objects of the family made
+    int frames = 0;
+};
+
+// Steps while the fighter stays in `action` (at most `limit` frames).
+inline SpellCardRun RunSpellCard(BattleHarness& harness, const CharacterEx& fighter, RecordingEffects& effects,
+                                 int16_t action, int16_t family, int limit = 900) {
+    constexpr int32_t kDeclarationFlash = 115;
+    SpellCardRun run;
+    for (; run.frames < limit && fighter.action == action; ++run.frames) {
+        const size_t hand = fighter.hand.size();
+        effects.created.clear();
+        run.made += static_cast<int>(StepAndCollect<>(harness, fighter, family).size());
+        if (fighter.hand.size() < hand)
+            run.paid.push_back(run.frames);
+        for (const CreatedEffect& effect : effects.created)
+            if (effect.id == kDeclarationFlash) {
+                run.declared.push_back(run.frames);
+                break;
+            }
+    }
+    return run;
+}
+
+}  // namespace test_support

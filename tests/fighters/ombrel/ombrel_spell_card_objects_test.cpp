@@ -169,6 +169,29 @@ TEST_F(OmbrelSpellCardObjects, TheBladesHeightAndRearmFollowHerLevel) {
     }
 }
 
+// Each object's start draws as many numbers as its start values name (the spin of a spark twice, the
+// beam its six shots' angles and speeds and their sizes).
+TEST_F(OmbrelSpellCardObjects, EachStartDrawsItsNumbers) {
+    struct Case {
+        int16_t action;
+        float sequence;
+        uint32_t draws;
+    };
+    const Case cases[] = {
+        {850, 0.0f, 0}, {850, 4.0f, 3}, {851, 1.0f, 3}, {851, 2.0f, 2},  {851, 4.0f, 0}, {852, 1.0f, 2},
+        {852, 3.0f, 5}, {853, 4.0f, 3}, {854, 1.0f, 5}, {854, 3.0f, 2},  {854, 5.0f, 4}, {855, 3.0f, 4},
+        {855, 5.0f, 2}, {855, 6.0f, 1}, {855, 9.0f, 2}, {856, 12.0f, 0}, {857, 0.0f, 1}, {857, 12.0f, 18},
+        {858, 1.0f, 0}, {858, 3.0f, 2}, {859, 0.0f, 1}, {859, 1.0f, 3},  {869, 2.0f, 0}, {869, 6.0f, 0},
+    };
+    Begin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << " in " << c.sequence);
+        const uint32_t before = GetRandomState().index;
+        Spawn(c.action, 500.0f, 200.0f, 0.0f, 5.0f, c.sequence);
+        EXPECT_EQ((GetRandomState().index + 624u - before) % 624u, c.draws);
+    }
+}
+
 // A carrier at the edge of the view draws once for the sequence its three aimed shots share.
 TEST_F(OmbrelSpellCardObjects, ACarrierSplitsOnOneDraw) {
     Begin();

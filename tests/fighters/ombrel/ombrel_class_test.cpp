@@ -126,7 +126,8 @@ TEST_F(OmbrelFrame, AGuardRunSpawnsOneGuardFlashAtItsPoint) {
 // every handler plays through and she comes back to standing, crouching or falling, never stuck.
 TEST_F(OmbrelFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
     const int16_t moves[] = {197, 199, 200, 201, 202, 203, 214, 223, 224, 225, 300, 302, 304, 305, 306,
-                             307, 308, 400, 402, 404, 410, 411, 412, 414, 415, 416, 408, 418};
+                             307, 308, 400, 402, 404, 410, 411, 412, 414, 415, 416, 408, 418, 600, 601,
+                             602, 603, 604, 605, 606, 607, 608, 609, 619, 651, 656, 657, 695, 696};
     for (const int16_t move : moves) {
         SCOPED_TRACE(move);
         Ombrel& o = Start();
@@ -137,7 +138,8 @@ TEST_F(OmbrelFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
         }
         o.spirit = 1000;
         const bool air = move == 202 || move == 203 || move == 214 || move == 225 || (move >= 306 && move <= 308) ||
-                         move == 404 || move == 414 || move == 415 || move == 416;
+                         move == 404 || move == 414 || move == 415 || move == 416 || move == 651 || move == 656 ||
+                         move == 657;
         o.y = air ? 200.0f : 0.0f;
         o.SetAction(move);
         harness.Step(300);

@@ -5,8 +5,6 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
-#include <initializer_list>
-
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace ombrel_pattern {
@@ -21,9 +19,6 @@ constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
 constexpr int16_t kLevelSpell = 60;
-
-// One sequence of object frames of these durations, hitting with `hit` unless it is null.
-PatternSequence Shape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop);
 
 }  // namespace ombrel_pattern
 

@@ -18,22 +18,8 @@ constexpr ObjectHit kShot{{-16, -16, 16, 40}, 100, 10, 4};
 constexpr ObjectHit kOrb{{-30, -30, 30, 50}, 120, 12, 5};
 constexpr ObjectHit kHeavyShot{{-20, -20, 20, 40}, 200, 14, 5};
 
-}  // namespace
-
-PatternSequence ombrel_pattern::Shape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop) {
-    std::vector<PatternFrame> frames;
-    for (int16_t duration : durations) {
-        PatternFrame frame = ObjectFrame(hit);
-        frame.duration = duration;
-        frames.push_back(frame);
-    }
-    return Sequence(std::move(frames), loop ? 1 : 0);
-}
-
-namespace {
-
 PatternSequence Held() {
-    return Shape({4, 4}, nullptr, true);
+    return ObjectSequence({4, 4}, true);
 }
 
 // Four sequences alike.
@@ -48,22 +34,23 @@ void AddOmbrelObjectActions(PatternManifest& manifest) {
     // 800: 0..3 the bullets, 4..7 their sparks, 8..11 the glows, 12..15 the slowing bullets,
     // 16..19 the puffs; every one of them runs until its handler ends it.
     PatternAction bullet{800, {}};
-    AddFour(bullet.sequences, Shape({4, 4}, &kBullet, true));
+    AddFour(bullet.sequences, ObjectSequence({4, 4}, true, &kBullet));
     AddFour(bullet.sequences, Held());
     AddFour(bullet.sequences, Held());
-    AddFour(bullet.sequences, Shape({4, 4}, &kSlowBullet, true));
+    AddFour(bullet.sequences, ObjectSequence({4, 4}, true, &kSlowBullet));
     AddFour(bullet.sequences, Held());
     manifest.actions.push_back(bullet);
     // 801: 0 the puff, 1 the rising shot, 2 a spark, 3 the large orb, 4 its spark, 5 the heavy shot.
-    manifest.actions.push_back({801,
-                                {Held(), Shape({3, 3}, &kShot, true), Held(), Shape({3, 3}, &kOrb, true), Held(),
-                                 Shape({3, 3}, &kHeavyShot, true)}});
+    manifest.actions.push_back(
+        {801,
+         {Held(), ObjectSequence({3, 3}, true, &kShot), Held(), ObjectSequence({3, 3}, true, &kOrb), Held(),
+          ObjectSequence({3, 3}, true, &kHeavyShot)}});
     // 848: the strike visuals, shown once each (sequences 1..8 and 12), the streak 10 and its sparks
     // 11.
     PatternAction strike{848, {}};
     for (int s = 0; s <= 12; ++s)
-        strike.sequences.push_back(s == 10 || s == 11 ? Held() : Shape({2, 2, 2}, nullptr, false));
+        strike.sequences.push_back(s == 10 || s == 11 ? Held() : ObjectSequence({2, 2, 2}, false));
     manifest.actions.push_back(strike);
-    manifest.actions.push_back({990, {Shape({1}, nullptr, false)}});
+    manifest.actions.push_back({990, {ObjectSequence({1}, false)}});
     manifest.actions.push_back({998, {Held(), Held()}});
 }

@@ -52,7 +52,7 @@ PatternSequence Striking(Pose pose, std::initializer_list<int16_t> durations, si
 }
 
 PatternSequence Looping(const ObjectHit* hit = nullptr) {
-    return Shape({4, 4}, hit, true);
+    return ObjectSequence({4, 4}, true, hit);
 }
 
 void Repeat(std::vector<PatternSequence>& sequences, int n, const PatternSequence& sequence) {
@@ -116,15 +116,15 @@ void AddCardObjects(PatternManifest& manifest) {
         manifest.actions.push_back(ShotFamily(id, &kShot));
     // 851: 1 the wave shot, 2 sparks, 4 the orb at her hand (one pass).
     manifest.actions.push_back(
-        {851, {Looping(), Looping(&kWaveShot), Looping(), Looping(), Shape({70}, nullptr, false)}});
+        {851, {Looping(), Looping(&kWaveShot), Looping(), Looping(), ObjectSequence({70}, false)}});
     // 852: 0 the shot, 1 and 2 sparks, 3 motes, 4 the seal.
     PatternAction drain{852, {Looping(&kSealShot)}};
     Repeat(drain.sequences, 4, Looping());
     manifest.actions.push_back(drain);
     // 854: 1 the wave shot, 2 sparks, 3 puffs, 4 the emitter (one pass), 5 a spark it leaves.
     manifest.actions.push_back({854,
-                                {Looping(), Looping(&kWaveShot), Looping(), Looping(), Shape({240}, nullptr, false),
-                                 Shape({1}, nullptr, false)}});
+                                {Looping(), Looping(&kWaveShot), Looping(), Looping(), ObjectSequence({240}, false),
+                                 ObjectSequence({1}, false)}});
     // 855: 0 the shot, 1 and 2 sparks, 3 motes, 4 the seal, 5 and 6 sparks, 7 the blast, 8 its ring,
     // 9 debris.
     PatternAction blast{855, {Looping(&kSealShot)}};
@@ -138,13 +138,13 @@ void AddCardObjects(PatternManifest& manifest) {
     manifest.actions.push_back(carriers);
     // 857: 12 the beam (one pass), 13 its flash, 14 the charge, 15 the ring.
     PatternAction beams = ShotFamily(857, &kShot);
-    beams.sequences.push_back(Shape({40}, &kBeam, false));
+    beams.sequences.push_back(ObjectSequence({40}, false, &kBeam));
     Repeat(beams.sequences, 3, Looping());
     manifest.actions.push_back(beams);
     // 858: 1 the orb, 2 its fade, 3 its trail.
     manifest.actions.push_back({858, {Looping(), Looping(&kSpiralOrb), Looping(), Looping()}});
     // 859: 0 the flash (one pass into 1), 1 petals, 2 the aura.
-    manifest.actions.push_back({859, {Shape({4, 4, 4}, nullptr, false), Looping(), Looping()}});
+    manifest.actions.push_back({859, {ObjectSequence({4, 4, 4}, false), Looping(), Looping()}});
     // 869: 2 and 4 the blades, 1 and 3 their glows, 5 and 8 flashes, 6 and 9 shots, 7 and 10 their
     // glows.
     manifest.actions.push_back({869,

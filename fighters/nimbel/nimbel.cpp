@@ -58,6 +58,16 @@ void Nimbel::LeavePlacedEntry() {
         --placedCount;
 }
 
+int16_t Nimbel::NewestPlacedEntry() const {
+    return placedCount >= 1 && placedCount <= kPlacedEntries ? static_cast<int16_t>(placedCount - 1) : int16_t{-1};
+}
+
+void Nimbel::PaySkill(int32_t cardGain, int16_t regenerationDelay) {
+    constexpr int16_t kSkillCost = 200;
+    ConsumeSpirit(kSkillCost, regenerationDelay);
+    AddCardGaugeScaled(cardGain);
+}
+
 void Nimbel::AddOrbiting() {
     if (orbitCount < kMaxOrbiting)
         ++orbitCount;

@@ -55,6 +55,11 @@ public:
     // An orbiting striker is added (never more than kMaxOrbiting) or leaves (never below 0).
     void AddOrbiting();
     void LeaveOrbiting();
+    // The entry of the newest placed striker (-1: none).
+    int16_t NewestPlacedEntry() const;
+    // A skill's costs, paid once at its launch: 200 spirit (its regeneration held that long) and
+    // the card gauge.
+    void PaySkill(int32_t cardGain, int16_t regenerationDelay = 120);
 
     // The computer players' working values, kept in fighterCounters.
     enum ComputerCounter : int {
@@ -77,6 +82,7 @@ public:
         kMeleeNormal,     // nimbel_melee_normals.cpp
         kShotNormal,      // nimbel_shot_normals.cpp
         kSkill236And623,  // nimbel_skills_236_623.cpp
+        kSkill214And22,   // nimbel_skills_214_22.cpp
         kSpellCard,       // nimbel_spell_cards.cpp
         kStory,           // nimbel_story_actions.cpp
         kCommon,          // the framework's common actions, and own actions still without code
@@ -114,6 +120,11 @@ public:
     bool StartSkill236And623();
     void UpdateSkill236And623();
 
+    // ---- nimbel_skills_214_22.cpp: the 214 skills 540-543, 545-548, 550, 551 and the 22 skills
+    // 560, 565-570 ----
+    // Their start values; false for any other id.
+    bool StartSkill214And22();
+    void UpdateSkill214And22();
     // ---- nimbel_spell_cards.cpp: the spell cards 600-611, 652, 657, 659, 660 and the system-card
     // actions 695, 696 ----
     // Their start values; false for any other id (695 and 696 take the common ones).

@@ -191,6 +191,6 @@ bool StartBasicAction(Nimbel& f) {
 
 void Nimbel::OnActionStart() {
     if (!StartBasicAction(*this) && !StartMeleeNormal(*this) && !StartShotNormal(*this) && !StartSkill236And623() &&
-        !StartSpellCard() && !StartStoryAction())
+        !StartSkill214And22() && !StartSpellCard() && !StartStoryAction())
         OnCommonActionStart();
 }

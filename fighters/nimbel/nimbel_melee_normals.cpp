@@ -30,14 +30,6 @@ void SlideBrake(Nimbel& f) {
         Brake(f, 0.5f, true);
 }
 
-// The animation step; when the move ran through, `then` and true.
-bool Ends(Nimbel& f, int16_t then) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(then);
-    return true;
-}
-
 void Strike(Nimbel& f, float ahead, float up, float p0, float p1, float sequence, uint8_t layer = kFront) {
     f.SpawnObject(kStriker, f.AheadX(ahead), f.y + up, f.direction, layer, p0, p1, sequence);
 }
@@ -72,7 +64,7 @@ void ReleaseDrops(Nimbel& f) {
 void UpdateCloseA(Nimbel& f) {
     f.CheckGroundLost();
     SlideBrake(f);
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (!f.FrameBegins(2))
         return;
@@ -88,7 +80,7 @@ void UpdateForwardA(Nimbel& f) {
     f.CheckGroundLost();
     SlideBrake(f);
     ReleaseDrops(f);
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3)) {
         if (f.actionFlags[0] == 1) {
@@ -113,7 +105,7 @@ void UpdateCrouchingA(Nimbel& f) {
     f.CheckGroundLost();
     if (f.dashMomentum != 0 || f.vx > 0.0f)
         Brake(f, 0.6f, true);
-    if (Ends(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.FrameBegins(2))
         f.vx = 6.0f;
@@ -136,14 +128,14 @@ void UpdateDownForwardA(Nimbel& f) {
         }
         ++f.actionCounters[0];
     }
-    Ends(f, kActionCrouching);
+    f.StepAnimationInto(kActionCrouching);
 }
 
 void UpdateDashA(Nimbel& f) {
     f.CheckGroundLost();
     if (f.frameIndex > 3)
         Brake(f, 0.75f);
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2))
         f.PlaySE(29);
@@ -155,7 +147,7 @@ void UpdateChainA(Nimbel& f) {
     f.CheckGroundLost();
     if (f.frameIndex > (third ? 3 : 1))
         Brake(f, third ? 1.0f : 2.0f);
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(third ? 3 : 2)) {
         f.PlaySE(28);
@@ -170,7 +162,7 @@ void UpdateChainFinisher(Nimbel& f) {
     f.CheckGroundLost();
     Brake(f, 1.5f);
     ReleaseDrops(f);
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -197,7 +189,7 @@ void UpdateChainFinisher(Nimbel& f) {
 // ---- Air ----
 
 void UpdateJumpingA(Nimbel& f) {
-    if (FallLands(f) || Ends(f, kActionFall))
+    if (FallLands(f) || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(4))
         f.PlaySE(27);
@@ -213,7 +205,7 @@ void UpdateJumpingForwardA(Nimbel& f) {
     } else if (f.sequenceIndex == 1) {
         f.CheckGroundLost();
     }
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
@@ -238,7 +230,7 @@ void RearmEachFrameOfSequence1(Nimbel& f) {
 }
 
 void UpdateJumpingDownA(Nimbel& f) {
-    if (FallLands(f) || Ends(f, kActionFall))
+    if (FallLands(f) || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(0, 4))
         StrikerRing(f, 25.0f, 95.0f, 17.0f);
@@ -262,7 +254,7 @@ void UpdateJumpingUpA(Nimbel& f) {
     } else {
         f.CheckGroundLost();
     }
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(kLanding)) {
         f.SetAction(kActionFall);

@@ -48,7 +48,14 @@ constexpr ObjectFamily kObjectFamilies[] = {
     {815, &NimbelObject::StartBurstObject, &NimbelObject::UpdateBurstStriker},
     {816, &NimbelObject::StartBurstObject, &NimbelObject::UpdateBurstStriker},
     {817, &NimbelObject::StartBurstObject, &NimbelObject::UpdateBurstStriker},
+    {820, &NimbelObject::StartDivingObject, &NimbelObject::UpdateDivingStriker},
+    {821, &NimbelObject::StartDivingObject, &NimbelObject::UpdateChargingStriker},
+    {822, &NimbelObject::StartDivingObject, &NimbelObject::UpdateThrowingStriker},
     {825, &NimbelObject::StartPlacedObject, &NimbelObject::UpdatePursuingStriker},
+    {827, &NimbelObject::StartChainingObject, &NimbelObject::UpdateChainingStriker},
+    {830, &NimbelObject::StartOrbitingObject, &NimbelObject::UpdateOrbitingStriker},
+    {831, &NimbelObject::StartOrbitingObject, &NimbelObject::UpdateLaunchedStriker},
+    {834, &NimbelObject::StartOrbitingObject, &NimbelObject::UpdateFormationStriker},
     {849, &NimbelObject::StartNormalsStriker, &NimbelObject::UpdateNormalsStriker},
     {850, &NimbelObject::StartSpellCardObject, &NimbelObject::UpdateSpellCardObject},
     {851, &NimbelObject::StartSpellCardObject, &NimbelObject::UpdateSpellCardObject},
@@ -237,11 +244,11 @@ NimbelObject* NimbelObject::MakeChild(int16_t newAction, uint8_t layer, float p0
     return Make(newAction, x, y, direction, layer, p0, p1, p2, p3, true);
 }
 
-void NimbelObject::RearmEvery(int16_t period) {
+void NimbelObject::RearmEvery(int16_t period, int counter) {
     if (hitResult == 0)
         return;
-    if (++objectCounters[0] >= period) {
-        objectCounters[0] = 0;
+    if (++objectCounters[counter] >= period) {
+        objectCounters[counter] = 0;
         hitResult = 0;
     }
 }

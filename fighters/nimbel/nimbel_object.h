@@ -86,8 +86,8 @@ public:
     NimbelObject* Make(int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer, float p0, float p1,
                        float p2, float p3 = 0.0f, bool child = false);
     NimbelObject* MakeChild(int16_t newAction, uint8_t layer, float p0, float p1, float p2, float p3 = 0.0f);
-    // After a hit the object counts `period` frames in W0, then may hit again.
-    void RearmEvery(int16_t period);
+    // After a hit the object counts `period` frames in W0 (or W`counter`), then may hit again.
+    void RearmEvery(int16_t period, int counter = 0);
     // Nimbel's sound slot.
     void OwnerSound(int32_t slot) const;
     // The level of skill card 100 + index (0 without an owner).
@@ -176,6 +176,24 @@ public:
     // 861 ----
     void StartSpellCardWalker();
     void UpdateSpellCardWalker();
+
+    // ---- nimbel_objects_diving.cpp: the diving strikers 820, charging strikers 821 and throwing
+    // strikers 822 of the 214 skills ----
+    void StartDivingObject();
+    void UpdateDivingStriker();    // 820
+    void UpdateChargingStriker();  // 821
+    void UpdateThrowingStriker();  // 822
+
+    // ---- nimbel_objects_chaining.cpp: the chaining striker 827 of skill 570, its trail and bursts ----
+    void StartChainingObject();
+    void UpdateChainingStriker();  // 827
+
+    // ---- nimbel_objects_orbiting.cpp: the orbiting striker 830 and the beam strikers 831 and 834
+    // it turns into, with their roots and beams ----
+    void StartOrbitingObject();
+    void UpdateOrbitingStriker();  // 830
+    void UpdateLaunchedStriker();  // 831
+    void UpdateFormationStriker();  // 834
 
     // ---- nimbel_objects_normals.cpp: the striker 849 of the normal attacks and its pieces ----
     void StartNormalsStriker();

@@ -45,14 +45,6 @@ void LaunchC(Nimbel& f, const Shot& shot) {
     Launch(f, shot, 60);
 }
 
-// The animation step; when the move ran through, `then` and true.
-bool Ends(Nimbel& f, int16_t then) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(then);
-    return true;
-}
-
 // Sequence 2 (the striker's flight) is cut after `ticks`.
 void CutSequence2(Nimbel& f, int32_t ticks) {
     if (f.sequenceIndex == 2 && f.sequenceElapsed >= ticks)
@@ -84,7 +76,7 @@ constexpr Shot kLongShooter = {kShootingStriker, -74.0f, 104.0f, -74.0f, 40.0f, 
 void UpdateStandingB(Nimbel& f) {
     const bool forward = f.action == 401;
     f.CheckGroundLost();
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
         LaunchB(f, forward ? kLongShooter : kShortShooter);
@@ -105,7 +97,7 @@ void UpdateJumpingB(Nimbel& f) {
         f.vy -= f.ay;
     if (f.sequenceIndex < kLanding && LandsInto(f, kLanding))
         return;
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
         LaunchB(f, forward ? kLongShooter : kShortShooter);
@@ -118,7 +110,7 @@ void UpdateJumpingB(Nimbel& f) {
 
 void UpdateCrouchingB(Nimbel& f) {
     f.CheckGroundLost();
-    if (Ends(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.FrameBegins(4))
         LaunchB(f, {kFieldStriker, 20.0f, 90.0f, 0.0f, 0.0f, 7.0f});
@@ -140,7 +132,7 @@ void HoldOrStand(Nimbel& f) {
 void UpdateStandingC(Nimbel& f) {
     f.CheckGroundLost();
     ReleaseDrops(f);
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3)) {
         switch (f.action) {
@@ -169,7 +161,7 @@ void UpdateCrouchingC(Nimbel& f) {
     ReleaseDrops(f);
     if (f.FrameBegins(0, 10))
         f.vx = 0.0f;
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 9)) {
         LaunchC(f, {kThrownStriker, 5.0f, 108.0f, -80.0f, 40.0f, 0.0f});
@@ -194,7 +186,7 @@ void UpdateJumpingC(Nimbel& f) {
         f.vy -= f.ay;
     if ((f.sequenceIndex == 0 || falling) && LandsInto(f, kLanding))
         return;
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, down ? 5 : 6)) {
         const float angle = f.action == 414 ? 45.0f : down ? 80.0f : 0.0f;
@@ -220,7 +212,7 @@ void UpdateDashB(Nimbel& f) {
         f.vx = 0.0f;
         f.dashMomentum = 0;
     }
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(4))
         f.SpawnObject(kStriker, f.AheadX(30.0f), f.y + 100.0f, f.direction, kFront, 0.0f, 0.0f, 19.0f);
@@ -234,7 +226,7 @@ void UpdateDashC(Nimbel& f) {
         f.vx = 0.0f;
         f.dashMomentum = 0;
     }
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     const bool behind = f.FrameBegins(2) || f.FrameBegins(4);
     const bool front = f.FrameBegins(3) || f.FrameBegins(5);

@@ -45,20 +45,6 @@ float Draw(uint32_t n) {
     return static_cast<float>(static_cast<int32_t>(RandomInt(n)));
 }
 
-// The launch's costs.
-void Pay(Nimbel& f, int32_t cardGain) {
-    f.ConsumeSpirit(kSkillCost, kSkillRegenerationDelay);
-    f.AddCardGaugeScaled(cardGain);
-}
-
-// The animation step; when the move ran through, `then` and true.
-bool Ends(Nimbel& f, int16_t then) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(then);
-    return true;
-}
-
 void Launch(Nimbel& f, int16_t object, float ahead, float up, float p0, float p1, float p2) {
     f.SpawnObject(object, f.AheadX(ahead), f.y + up, f.direction, kFront, p0, p1, p2);
 }
@@ -69,7 +55,7 @@ void Launch(Nimbel& f, int16_t object, float ahead, float up, float p0, float p1
 void UpdateGroundShot(Nimbel& f) {
     const bool returning = f.action >= 505;
     f.CheckGroundLost();
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (!f.FrameBegins(0, returning ? 7 : 3))
         return;
@@ -81,7 +67,7 @@ void UpdateGroundShot(Nimbel& f) {
         Launch(f, kHoveringStriker, 8.0f, 100.0f, IsC(f) ? -5.0f : 20.0f, 30.0f, 0.0f);
         f.PlayCharacterSE(3);
     }
-    Pay(f, 30);
+    f.PaySkill(30);
 }
 
 // 507, 508: a hop back, the returning striker, down into sequence 3.
@@ -98,7 +84,7 @@ void UpdateAirReturning(Nimbel& f) {
             return;
         }
     }
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 5)) {
         f.vx = -5.0f;
@@ -109,7 +95,7 @@ void UpdateAirReturning(Nimbel& f) {
         f.hitResult = 1;
         Launch(f, kReturningStriker, 17.0f, 104.0f, IsC(f) ? 45.0f : 0.0f, 25.0f, 0.0f);
         f.PlayCharacterSE(10);
-        Pay(f, 30);
+        f.PaySkill(30);
     }
     if (f.SequenceBegins(kLanding))
         f.SetAction(kActionFall);
@@ -128,12 +114,12 @@ void ThrowRing(Nimbel& f) {
     }
     f.PlayCharacterSE(3);
     f.hitResult = 1;
-    Pay(f, 50);
+    f.PaySkill(50);
 }
 
 void UpdateGroundRing(Nimbel& f) {
     f.CheckGroundLost();
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
         ThrowRing(f);
@@ -154,7 +140,7 @@ void UpdateAirRing(Nimbel& f) {
     } else {
         f.CheckGroundLost();
     }
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
         ThrowRing(f);
@@ -207,7 +193,7 @@ void UpdateRisingVolley(Nimbel& f) {
             return;
         }
     }
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3) && f.actionFlags[0] == 1) {
         f.SetSequence(4);
@@ -245,7 +231,7 @@ void ThrowLobbedVolley(Nimbel& f, bool held) {
     }
     f.PlayCharacterSE(3);
     f.hitResult = 1;
-    Pay(f, 50);
+    f.PaySkill(50);
 }
 
 // 525, 526: sequence 0 (held at its frame 8 into 1, at most 16 frames), 2 the held volley.
@@ -257,7 +243,7 @@ void UpdateLobbedVolley(Nimbel& f) {
         f.NextSequence();
         return;
     }
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 8) && f.actionFlags[0] == 1) {
         f.NextSequence();
@@ -277,14 +263,14 @@ void UpdateLobbedVolley(Nimbel& f) {
 // 530, 531: the walking striker at frame 3.
 void UpdateWalkingBurst(Nimbel& f) {
     f.CheckGroundLost();
-    if (Ends(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (!f.FrameBegins(0, 3))
         return;
     f.SpawnObject(kWalkingBurst, f.x, f.y + 100.0f, f.direction, kFront, 3.0f, 5.0f, IsC(f) ? 9.0f : 0.0f);
     f.PlayCharacterSE(40);
     f.hitResult = 1;
-    Pay(f, 50);
+    f.PaySkill(50);
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ constexpr FamilyRange kDispatch[] = {
     {520, 523, F::kSkill236And623},
     {525, 526, F::kSkill236And623},
     {530, 531, F::kSkill236And623},
+    {540, 543, F::kSkill214And22},
+    {545, 548, F::kSkill214And22},
+    {550, 551, F::kSkill214And22},
+    {560, 560, F::kSkill214And22},
+    {565, 570, F::kSkill214And22},
     {600, 611, F::kSpellCard},
     {652, 652, F::kSpellCard},
     {657, 657, F::kSpellCard},
@@ -132,6 +137,9 @@ void Nimbel::Update() {
             return;
         case HandlerFamily::kSkill236And623:
             UpdateSkill236And623();
+            return;
+        case HandlerFamily::kSkill214And22:
+            UpdateSkill214And22();
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();

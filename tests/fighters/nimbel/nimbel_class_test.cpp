@@ -184,8 +184,10 @@ TEST_F(NimbelFrame, TheStoryCardsSetHisShareOfTheDamageAndThePauseAfterABreak) {
 // A pattern whose moves lack the sequences and frames their handlers wait for (one frame each):
 // every handler plays through and he comes back to standing, crouching or falling, never stuck.
 TEST_F(NimbelFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
-    const int16_t moves[] = {197, 199, 200, 201, 202, 203, 214, 217, 223, 224, 225, 300, 301, 302, 304, 305,
-                             306, 307, 308, 309, 322, 400, 402, 404, 410, 412, 414, 416, 408, 418, 419};
+    const int16_t moves[] = {197, 199, 200, 201, 202, 203, 214, 217, 223, 224, 225, 300, 301, 302, 304,
+                             305, 306, 307, 308, 309, 322, 400, 402, 404, 410, 412, 414, 416, 408, 418,
+                             419, 540, 541, 542, 545, 546, 547, 548, 550, 560, 565, 566, 567, 568, 569,
+                             570};
     for (const int16_t move : moves) {
         SCOPED_TRACE(move);
         Nimbel& n = Start();
@@ -196,7 +198,8 @@ TEST_F(NimbelFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
         }
         n.spirit = 1000;
         const bool air = move == 202 || move == 203 || move == 214 || move == 217 || move == 225 ||
-                         (move >= 306 && move <= 309) || move == 404 || move == 414 || move == 416;
+                         (move >= 306 && move <= 309) || move == 404 || move == 414 || move == 416 || move == 542 ||
+                         move == 547 || move == 548 || move == 567 || move == 569;
         n.y = air ? 200.0f : 0.0f;
         n.SetAction(move);
         harness.Step(300);

@@ -1,7 +1,7 @@
 // Nimbel's move starter as a table: the input of a frame, in both facings, and the action it
 // starts. Each action the starter may start is given one frame at level 50. The skills are tried
-// on a Nimbel whose every move counts as coded (his 214 and 22 skills come later); the real one
-// starts no move without code and keeps its card.
+// on a Nimbel whose every move counts as coded (his spell cards come later); the real one starts
+// no move without code and keeps its card.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -194,14 +194,19 @@ TEST_F(NimbelMoveStarter, ATapStartsItsNormalOnRelease) {
     EXPECT_EQ(o.action, 300);
 }
 
-// His 214 and 22 skills have no code yet: a command starts nothing and a card stays.
-TEST_F(NimbelMoveStarter, ACommandOrCardWhoseMoveHasNoCodeStartsNothing) {
-    for (const int16_t card : {int16_t{102}, int16_t{107}}) {
-        EXPECT_EQ(Run({.card = card}, 1), 0) << card;
-        EXPECT_EQ(nimbel->hand.size(), 1u) << card;
-    }
-    EXPECT_EQ(Run({.commands = k214B}, 1), 0);
-    EXPECT_EQ(Run({.commands = k236B}, 1), 500) << "the 236 skills have";
+// Every card of his plays from the hand, the skill cards of his 214 and 22 slots and the spell
+// cards alike, and so do the 214 and 22 commands; a card whose move is missing from his pattern
+// starts nothing and stays in the hand.
+TEST_F(NimbelMoveStarter, HisCardsAndCommandsPlayAndACardWhoseMoveIsMissingStays) {
+    EXPECT_EQ(Run({.card = 102}, 1), 540);
+    EXPECT_EQ(Run({.card = 107}, 1), 568);
+    EXPECT_EQ(Run({.card = 203}, 1), 603);
+    EXPECT_EQ(Run({.commands = k214B}, 1), 540);
+    EXPECT_EQ(Run({.commands = k22B, .placed = 1}, 1), 560);
+    EXPECT_EQ(Run({.commands = k236B}, 1), 500);
+    nimbel->actions.erase(540);
+    EXPECT_EQ(Run({.card = 102}, 1), 0);
+    EXPECT_EQ(nimbel->hand.size(), 1u);
 }
 
 TEST_F(NimbelSkillStarter, TheCommandsPickTheirVariantByTheCardsLearntAndTheStrikersHeld) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
+#include "fighter/character_object_manager.h"
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_object.h"
 #include "fighters/vantor/vantor.h"
 #include "frontend/system/game_mode.h"
 #include "support/battle_harness.h"
@@ -70,7 +72,32 @@ TEST_F(NimbelMatch, TheComputerNimbelAndTheComputerVantorFightToAResultAlikeEver
 }
 
 // Through a whole computer match the placed table and the orbit count stay within their bounds,
-// and every placed striker holds an entry of the table, checked on every frame.
+// every placed striker holds an entry of the table and every orbiting striker a slot of the orbit,
+// never more than three of them, checked on every frame.
+void ExpectStrikersInTheirTables(const Nimbel& n, uint32_t tick) {
+    constexpr int16_t kThrownStriker = 805;
+    constexpr int16_t kPlaced = 8;
+    constexpr int16_t kOrbiting = 830;
+    std::vector<CharacterObjectExBase*> live;
+    n.objects->GetObjects(live);
+    int orbiting = 0;
+    for (CharacterObjectExBase* object : live) {
+        const auto* o = static_cast<const NimbelObject*>(object);
+        if (o->alive == 0)
+            continue;
+        if (o->action == kThrownStriker && o->sequenceIndex == kPlaced) {
+            EXPECT_GE(o->placedIndex, 0) << "tick " << tick;
+            EXPECT_LT(o->placedIndex, Nimbel::kPlacedEntries) << "tick " << tick;
+        }
+        if (o->action == kOrbiting && o->sequenceIndex == 0) {
+            ++orbiting;
+            EXPECT_GE(o->Param(2), 1.0f) << "tick " << tick;
+            EXPECT_LE(o->Param(2), static_cast<float>(Nimbel::kMaxOrbiting)) << "tick " << tick;
+        }
+    }
+    EXPECT_LE(orbiting, Nimbel::kMaxOrbiting) << "tick " << tick;
+}
+
 TEST_F(NimbelMatch, TheStrikerCountsStayWithinTheirTablesThroughAComputerMatch) {
     const MatchSetup setup{kModeVersusComputer,
                            41,
@@ -88,6 +115,7 @@ TEST_F(NimbelMatch, TheStrikerCountsStayWithinTheirTablesThroughAComputerMatch) 
             ASSERT_LE(n.placedCount, Nimbel::kPlacedEntries) << "tick " << ticks;
             ASSERT_GE(n.orbitCount, 0) << "tick " << ticks;
             ASSERT_LE(n.orbitCount, Nimbel::kMaxOrbiting) << "tick " << ticks;
+            ExpectStrikersInTheirTables(n, ticks);
         }
     }
     EXPECT_TRUE(run.Ended()) << "no result in " << kMaxTicks << " ticks";

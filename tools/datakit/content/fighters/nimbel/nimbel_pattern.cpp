@@ -24,6 +24,7 @@ PatternManifest NimbelPatternManifest() {
     AddNimbelMovementActions(manifest);
     AddNimbelNormalActions(manifest);
     AddNimbelSkillActions(manifest);
+    AddNimbelSkill214And22Actions(manifest);
     AddNimbelSpellCardActions(manifest);
     AddNimbelObjectActions(manifest);
     AddNimbelStoryActions(manifest);

@@ -5,6 +5,7 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <cstddef>
 #include <initializer_list>
 
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
@@ -25,6 +26,9 @@ constexpr int16_t kLevelSkill = 40;
 // that holds (loops) until its handler moves the object on.
 PatternSequence ObjectShape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop);
 PatternSequence HeldShape(const ObjectHit* hit = nullptr);
+// A skill sequence of these durations, cancellable from frame `from` on (kNever: not at all).
+constexpr size_t kNever = 99;
+PatternSequence Skill(Pose pose, std::initializer_list<int16_t> durations, size_t from, bool loop = false);
 
 }  // namespace nimbel_pattern
 
@@ -34,6 +38,9 @@ void AddNimbelMovementActions(PatternManifest& manifest);
 void AddNimbelNormalActions(PatternManifest& manifest);
 // nimbel_pattern_skills.cpp: the 236 and 623 skills 500-531 and their strikers 810-812, 815-817.
 void AddNimbelSkillActions(PatternManifest& manifest);
+// nimbel_pattern_skills_214_22.cpp: the 214 and 22 skills 540-570 and their strikers 820-822,
+// 827, 830, 831, 834 with the trail picture 991.
+void AddNimbelSkill214And22Actions(PatternManifest& manifest);
 // nimbel_pattern_spell_cards.cpp: the spell cards 600-611, 652, 657, 659, 660, the system-card
 // actions 695, 696 and the strikers of the cards 850-861.
 void AddNimbelSpellCardActions(PatternManifest& manifest);

@@ -22,16 +22,6 @@ constexpr ObjectHit kCircleHit{{-30, -30, 30, 60}, 180, 12, 5};
 constexpr ObjectHit kBurstHit{{-50, -50, 50, 80}, 300, 16, 6};
 constexpr ObjectHit kSmallHit{{-20, -20, 20, 40}, 100, 10, 4};
 
-// A skill sequence of these durations, cancellable from frame `from` on.
-PatternSequence Skill(Pose pose, std::initializer_list<int16_t> durations, size_t from, bool loop = false) {
-    std::vector<PatternFrame> frames = Frames(pose, durations);
-    for (size_t i = from; i < frames.size(); ++i)
-        frames[i].stateFlags |= kTakesAttackInput;
-    return loop ? Loop(std::move(frames), kLevelSkill) : Run(std::move(frames), kLevelSkill);
-}
-
-constexpr size_t kNever = 99;
-
 void AddSkills(PatternManifest& manifest) {
     // 500, 501: the striker at 3; 505, 506: at 7.
     for (int32_t id : {500, 501})
@@ -101,6 +91,13 @@ void AddSkillObjects(PatternManifest& manifest) {
 }
 
 }  // namespace
+
+PatternSequence nimbel_pattern::Skill(Pose pose, std::initializer_list<int16_t> durations, size_t from, bool loop) {
+    std::vector<PatternFrame> frames = Frames(pose, durations);
+    for (size_t i = from; i < frames.size(); ++i)
+        frames[i].stateFlags |= kTakesAttackInput;
+    return loop ? Loop(std::move(frames), kLevelSkill) : Run(std::move(frames), kLevelSkill);
+}
 
 void AddNimbelSkillActions(PatternManifest& manifest) {
     AddSkills(manifest);

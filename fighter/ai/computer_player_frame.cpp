@@ -72,12 +72,12 @@ bool Frame::RunPrologue() {
     return opponent != nullptr && opponent->life > 0;
 }
 
-int32_t Frame::UpdateFollowUpRoll() {
+int32_t Frame::UpdateFollowUpRoll(uint32_t range) {
     int16_t& roll = Memory(kFollowUpRoll);
     if (self.hitResult == 0)
         roll = 0;
-    else if (self.hitResult != 3 && roll == 0)
-        roll = static_cast<int16_t>(R(100));
+    else if (FollowUpRollDue())
+        roll = static_cast<int16_t>(R(range));
     return roll;
 }
 

@@ -52,9 +52,13 @@ public:
     // in hurt actions (with the hurt button mash), clears the rolls below the attacks and draws
     // the frame roll. False when the call ends there (no living opponent).
     bool RunPrologue();
-    // The follow-up roll of an attack action: 0 while hitResult is 0; drawn once when the attack
-    // has connected (not on a clash); kept while the connection lasts.
-    int32_t UpdateFollowUpRoll();
+    // The follow-up roll of an attack action: 0 while hitResult is 0; drawn once (R(range)) when
+    // the attack has connected (not on a clash); kept while the connection lasts.
+    int32_t UpdateFollowUpRoll(uint32_t range = 100);
+    // True when this frame's UpdateFollowUpRoll draws the roll.
+    bool FollowUpRollDue() const {
+        return self.hitResult != 0 && self.hitResult != 3 && self.fighterCounters[kFollowUpRoll] == 0;
+    }
     // The dash's roll, set once per dash (a far dash rolls it); true when the dash may attack.
     bool DashMayAttack();
     // The neutral game's opening: the spare roll when it is 0; then true when it goes on (the

@@ -4,41 +4,6 @@ namespace computer_player {
 
 namespace {
 
-// ---- Table builders ----
-
-constexpr PlanCondition kAlways{};
-constexpr PlanCondition kCornered{PlanPlace::kCornered};
-constexpr PlanCondition kRoomBehind{PlanPlace::kRoomBehind};
-constexpr PlanCondition DYAtLeast(int16_t dY, PlanPlace place = PlanPlace::kAnywhere) {
-    return {place, dY};
-}
-constexpr PlanCondition DYAbove(int16_t dY, PlanPlace place = PlanPlace::kAnywhere) {
-    return {place, static_cast<int16_t>(dY + 1)};
-}
-constexpr PlanCondition CorneredOpponentLower{PlanPlace::kCornered, 0, PlanHeight::kOpponentLower};
-constexpr PlanCondition HighOpponentHigher{PlanPlace::kAnywhere, 321, PlanHeight::kOpponentHigher};  // dY > 320
-constexpr PlanCondition HighOpponentLower{PlanPlace::kAnywhere, 321, PlanHeight::kOpponentLower};
-
-// The jumps keep the timer and end once in the air.
-constexpr PlanBand Jump(int8_t low, int8_t high, int8_t plan, PlanCondition when = kAlways) {
-    return {low, high, when, PlanMove::kPlan, plan};
-}
-constexpr PlanBand Plan(int8_t low, int8_t high, int8_t plan, int8_t range, int8_t base, PlanCondition when = kAlways) {
-    return {low, high, when, PlanMove::kPlan, plan, range, base};
-}
-constexpr PlanBand WalkForward(int8_t low, int8_t high, int8_t range, int8_t base, PlanCondition when = kAlways) {
-    return {low, high, when, PlanMove::kWalkForward, 0, range, base};
-}
-constexpr PlanBand WalkBack(int8_t low, int8_t high, int8_t range, int8_t base, PlanCondition when = kAlways) {
-    return {low, high, when, PlanMove::kWalkBack, 0, range, base};
-}
-constexpr PlanBand DashRight(int8_t low, int8_t high, int8_t range, int8_t base, PlanCondition when = kAlways) {
-    return {low, high, when, PlanMove::kDashRight, 0, range, base};
-}
-constexpr PlanBand DashLeft(int8_t low, int8_t high, int8_t range, int8_t base, PlanCondition when = kAlways) {
-    return {low, high, when, PlanMove::kDashLeft, 0, range, base};
-}
-
 // ---- Both grounded ----
 
 constexpr PlanBand kBothGroundedClose[] = {

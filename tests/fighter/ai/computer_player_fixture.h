@@ -39,6 +39,47 @@ inline uint32_t SeedWhere(std::initializer_list<uint32_t> ranges,
     return 0;
 }
 
+// One wanted draw: RandomInt(range) within [low, high].
+struct Want {
+    uint32_t range;
+    int32_t low;
+    int32_t high;
+};
+inline Want Any(uint32_t range) {
+    return {range, 0, static_cast<int32_t>(range) - 1};
+}
+inline Want Exactly(uint32_t range, int32_t value) {
+    return {range, value, value};
+}
+// A chance draw RandomInt(1000) below k, or from k on.
+inline Want Below(int32_t k) {
+    return {1000, 0, k - 1};
+}
+inline Want NotBelow(int32_t k) {
+    return {1000, k, 999};
+}
+
+// The first seed from 1 on whose first draws are the wanted ones; the drawn values go into
+// `drawn`. Lets a test steer the rolls without touching the generator.
+inline uint32_t SeedFor(const std::vector<Want>& wants, std::vector<int32_t>* drawn = nullptr) {
+    std::vector<int32_t> values(wants.size());
+    for (uint32_t seed = 1; seed < 2000000; ++seed) {
+        SeedRandom(seed);
+        bool found = true;
+        for (size_t i = 0; i < wants.size() && found; ++i) {
+            values[i] = static_cast<int32_t>(RandomInt(wants[i].range));
+            found = values[i] >= wants[i].low && values[i] <= wants[i].high;
+        }
+        if (!found)
+            continue;
+        if (drawn != nullptr)
+            *drawn = values;
+        return seed;
+    }
+    ADD_FAILURE() << "no seed gives the wanted draws";
+    return 0;
+}
+
 // One band of a follow-up row: the fighter in an attack with its roll already set, the neutral
 // game held out, and the input the call writes.
 struct FollowUpCase {
@@ -97,6 +138,19 @@ struct ComputerPlayerArena : ::testing::Test {
         self.cardsInHand = static_cast<int8_t>(self.hand.size());
     }
 
+    // One call of the fighter's own computer player; the number of draws it made.
+    uint32_t Run() {
+        const uint32_t before = GetRandomState().index;
+        self.UpdateComputerInput();
+        return DrawsSince(before);
+    }
+
+    // One call from the first seed that gives the wanted draws; it must make exactly those.
+    void RunWith(const std::vector<Want>& wants, std::vector<int32_t>* drawn = nullptr) {
+        SeedRandom(SeedFor(wants, drawn));
+        EXPECT_EQ(Run(), wants.size()) << "the draws of the call";
+    }
+
     // The input fields: stick x and y | buttons A B C D 5 6 | movement and special commands.
     std::string Inputs() const {
         char line[96];
@@ -109,7 +163,6 @@ struct ComputerPlayerArena : ::testing::Test {
 
 // The shared computer players A and B played by a test fighter.
 struct ComputerPlayerFixture : ComputerPlayerArena<TestFighter> {
-
     // A plan no table chooses: it writes nothing, never ends, and keeps the neutral game out, so
     // a test sees the follow-ups alone.
     void HoldOutsidePlan() { self.fighterCounters[1] = 50; }

@@ -18,6 +18,10 @@
 #include "fighter/character_ex.h"
 
 class NimbelObject;
+namespace computer_player {
+class Frame;
+struct PlanRow;
+}  // namespace computer_player
 
 class Nimbel : public CharacterEx {
 public:
@@ -137,8 +141,18 @@ public:
     bool StartStoryAction();
     void UpdateStoryAction();
 
-    // ---- nimbel_story_computer_player.cpp: the computer players and the scenario codes ----
+    // ---- nimbel_computer_player.cpp: his computer player's frame and its follow-ups ----
+    // The framework's computer-player frame with his own rules: what he presses while his dash, a
+    // normal or a shot runs, his attack rules and the rows of his movement plans.
     void UpdateComputerInput() override;
+
+    // ---- nimbel_computer_player_neutral.cpp: his attack rules and plan rows ----
+    // With no plan running and facing an opponent who is not down: the rules of the situation.
+    static void RunComputerNeutralGame(computer_player::Frame& frame);
+    // The row the next movement plan is chosen from.
+    static const computer_player::PlanRow* ChooseComputerPlanRow(const computer_player::Frame& frame);
+
+    // ---- nimbel_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
 };

@@ -4,10 +4,6 @@
 // cleared) and every own code answers done, so no scenario waits on him.
 #include "fighters/nimbel/nimbel.h"
 
-void Nimbel::UpdateComputerInput() {
-    UpdateComputerInputA();
-}
-
 void Nimbel::UpdateStoryComputerInput() {}
 
 bool Nimbel::HandleCharacterScenarioCommand(int32_t) {

@@ -1,14 +1,16 @@
 // Whole matches with Nimbel, run by the game's battle manager from the round call to the result:
 // a scripted Nimbel against the computer Vantor, two computer Nimbels and the computer Nimbel
-// against the computer Vantor, each alike on a second run and through its replay.
+// against the computer Vantor, Quessa and Lirrow, each alike on a second run and through its replay.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "battle/battle_manager_base.h"
 #include "fighter/character_object_manager.h"
+#include "fighters/lirrow/lirrow.h"
 #include "fighters/nimbel/nimbel.h"
 #include "fighters/nimbel/nimbel_object.h"
+#include "fighters/quessa/quessa.h"
 #include "fighters/vantor/vantor.h"
 #include "frontend/system/game_mode.h"
 #include "support/battle_harness.h"
@@ -69,6 +71,13 @@ TEST_F(NimbelMatch, TwoComputerNimbelsFightToAResultAlikeEveryRun) {
 
 TEST_F(NimbelMatch, TheComputerNimbelAndTheComputerVantorFightToAResultAlikeEveryRun) {
     ExpectComputerMatchAlike(29, Vantor::kCharacterId);
+}
+
+TEST_F(NimbelMatch, TheComputerNimbelAndTheComputerQuessaOrLirrowFightToAResultAlikeEveryRun) {
+    for (const int32_t opponent : {Quessa::kCharacterId, Lirrow::kCharacterId}) {
+        SCOPED_TRACE(opponent);
+        ExpectComputerMatchAlike(31, opponent);
+    }
 }
 
 // Through a whole computer match the placed table and the orbit count stay within their bounds,

@@ -232,11 +232,11 @@ public:
     // the pose of the angle and, once D is let go after 10 frames or the spirit is gone, the end
     // pose (turned to the opponent first); on the floor the flight landing 215 or the landing 10.
     struct PosedFlightTuning {
-        float calmTurn;      // degrees a frame in weather 0
-        float turn;          // in any other weather
-        bool keepsTurn;      // the turn still needed is kept in actionCounters[2]
-        bool banks;          // turned along its course, the backward poses while it flies back, a trail
-        bool turnsUpAt120;   // the backward poses turn up at 120 degrees as well as within
+        float calmTurn;     // degrees a frame in weather 0
+        float turn;         // in any other weather
+        bool keepsTurn;     // the turn still needed is kept in actionCounters[2]
+        bool banks;         // turned along its course, the backward poses while it flies back, a trail
+        bool turnsUpAt120;  // the backward poses turn up at 120 degrees as well as within
     };
     void UpdatePosedFlight(const PosedFlightTuning& tuning);
 
@@ -422,6 +422,21 @@ public:
     // of the hand, or -1 when the frame is done: the hand empty, or a card 248..255, which plays the
     // fighter as an ordinary computer opponent (out of the story idle 700 into 0).
     int32_t BeginStoryComputerFrame();
+    // What the story patterns of several story opponents share (fighterCounters as the story
+    // computer players keep them: 2 the timer, 4 the signal's frames, 5 the frames to the next
+    // switch). Idle: standing or in the story idle 700.
+    bool InStoryIdle() const { return action == kActionStand || action == kActionStoryIdle; }
+    bool OpponentAlive() const { return target != nullptr && target->life > 0; }
+    // The patterns' coin: 2 when RandomInt(100) is above 50, else 1.
+    static int16_t RollStoryStep();
+    // The story jump 701 toward the middle of the stage (x 640), whichever way the fighter faces:
+    // x speed h toward it, y speed v, gravity g.
+    void StoryJumpTowardMiddle(float h, float v, float g);
+    // The phase signal of story cards 12..15, one step a frame: when the frames to the next switch
+    // run out the phase word (actionCounters[1]) goes 0 -> 1, 1 -> 2, 2 -> 1 and is signalled in
+    // actionCounters[0] for 60 frames; the next switch comes 420, 380, 340 or 300 frames later by
+    // the difficulty.
+    void StepStoryPhaseSignal();
     // The story card's declaration by a story opponent whose card breaks under a tally (action 770
     // of Vantor and Dorrick): DeclareStoryCard with the step counter of RunStoryCardProfile, and the
     // tally toward the break cleared, the story routine switched on (fighterFlag), the card

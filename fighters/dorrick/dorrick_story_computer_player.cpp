@@ -22,43 +22,18 @@
 namespace {
 
 constexpr int16_t kDeclaration = 770;
-constexpr int16_t kStoryJump = 701;
 constexpr int16_t kScatter = 710;
 constexpr int16_t kHover = 720;
 constexpr int16_t kGlide = 730;
 constexpr int16_t kLastCardsObject = 941;
 
-constexpr float kStageMiddle = 640.0f;
 constexpr int32_t kWeatherOne = 1;
 // The story weather of codes 103 and 113 is 5; code 51 waits as 7 does; he does not answer 121.
 constexpr CharacterEx::StorySceneCodes kSceneCodes{5, true, false};
 
-bool Idle(const Dorrick& f) {
-    return f.action == kActionStand || f.action == kActionStoryIdle;
-}
-
-bool OpponentAlive(const Dorrick& f) {
-    const Character* opponent = f.Opponent();
-    return opponent != nullptr && opponent->life > 0;
-}
-
-// aiState 2 when the draw is above 50, else 1.
-int16_t Roll() {
-    return RandomInt(100) > 50 ? 2 : 1;
-}
-
-// The story jump always carries him toward the middle of the stage; h is drawn before v.
-void JumpTowardMiddle(Dorrick& f, float h, float v) {
-    const bool facesMiddle = (f.direction < 0 && f.x >= kStageMiddle) || (f.direction > 0 && f.x < kStageMiddle);
-    f.storyJump[0] = facesMiddle ? h : -h;
-    f.storyJump[1] = v;
-    f.storyJump[2] = 0.3f;
-    f.SetAction(kStoryJump);
-}
-
 // The first card of each group declares at the first idle frame; true when it did.
 bool Declare(Dorrick& f, int16_t& state) {
-    if (state != 0 || f.fighterFlag != 0 || !Idle(f))
+    if (state != 0 || f.fighterFlag != 0 || !f.InStoryIdle())
         return false;
     f.SetAction(kDeclaration);
     return true;
@@ -111,25 +86,25 @@ void Dorrick::UpdateStoryComputerInput() {
     }
     if (card >= 0 && card <= 3) {
         if (enabled && IsInHurtAction()) {
-            aiState = Roll();
+            aiState = RollStoryStep();
             aiTimer = 300;
         }
         if (aiState == 0 && Declare(*this, aiState)) {
             aiTimer = 600;
-            aiState = Roll();
+            aiState = RollStoryStep();
             return;
         }
-        if (aiState == 1 && Idle(*this) && OpponentAlive(*this)) {
+        if (aiState == 1 && InStoryIdle() && OpponentAlive()) {
             aiState = 2;
             SetAction(kScatter);
             return;
         }
-        if (aiState == 2 && Idle(*this) && OpponentAlive(*this)) {
+        if (aiState == 2 && InStoryIdle() && OpponentAlive()) {
             TurnTowardOpponent();
             const auto h = static_cast<float>(6 + RandomInt(6));
             const float v = 7.0f + 0.1f * static_cast<float>(RandomInt(50));
             aiState = 1;
-            JumpTowardMiddle(*this, h, v);
+            StoryJumpTowardMiddle(h, v, 0.3f);
         }
         return;
     }
@@ -144,7 +119,7 @@ void Dorrick::UpdateStoryComputerInput() {
             aiState = 1;
             return;
         }
-        if (aiState == 1 && Idle(*this) && OpponentAlive(*this)) {
+        if (aiState == 1 && InStoryIdle() && OpponentAlive()) {
             if (hover) {
                 SetAction(kHover);
             } else {
@@ -181,7 +156,7 @@ void Dorrick::UpdateLastStoryCards() {
     }
     // 3. Only while he is in 751 or 759, which nothing of his starts; a card without life has no
     // ratio to go by.
-    if ((action == 751 || action == 759) && OpponentAlive(*this) && maxLife > 0 && aiTimer <= 0) {
+    if ((action == 751 || action == 759) && OpponentAlive() && maxLife > 0 && aiTimer <= 0) {
         const float ratio = static_cast<float>(life) / static_cast<float>(maxLife);
         if (ratio <= 0.75f) {
             const Character* opponent = Opponent();
@@ -202,8 +177,6 @@ void Dorrick::UpdateLastStoryCards() {
 void Dorrick::UpdatePhaseCards() {
     int16_t& aiTimer = fighterCounters[kAiTimer];
     int16_t& aiState = fighterCounters[kAiState];
-    int16_t& aiCounter = fighterCounters[kAiCounter];
-    int16_t& aiWork = fighterCounters[kAiWork];
     int16_t& signal = actionCounters[0];
     int16_t& phase = actionCounters[1];
     // 1.
@@ -216,38 +189,22 @@ void Dorrick::UpdatePhaseCards() {
         aiTimer = 600;
         signal = 0;
         phase = 0;
-        aiState = Roll();
+        aiState = RollStoryStep();
         return;
     }
     // 3. The card's own move (740) is not his: he goes straight on to the jumps.
-    if (aiState == 1 && Idle(*this)) {
+    if (aiState == 1 && InStoryIdle()) {
         aiState = 2;
         return;
     }
     // 4.
-    --aiWork;
-    --aiCounter;
-    if (aiWork <= 0) {
-        if (phase == 0 || phase == 2)
-            phase = 1;
-        else if (phase == 1)
-            phase = 2;
-        if (phase == 1 || phase == 2)
-            signal = phase;
-        aiCounter = 60;
-        constexpr int16_t kSwitchFrames[] = {420, 380, 340, 300};
-        const int32_t difficulty = BattleStateInstance.difficulty;
-        if (difficulty >= 0 && difficulty <= 3)
-            aiWork = kSwitchFrames[difficulty];
-    }
-    if (aiCounter <= 0)
-        signal = 0;
-    if (aiState == 2 && Idle(*this) && OpponentAlive(*this) && aiTimer <= 0) {
+    StepStoryPhaseSignal();
+    if (aiState == 2 && InStoryIdle() && OpponentAlive() && aiTimer <= 0) {
         TurnTowardOpponent();
         aiTimer = static_cast<int16_t>(RandomInt(120) + 60);
         const auto h = static_cast<float>(6 + RandomInt(3));
         const float v = 10.0f + 0.1f * static_cast<float>(RandomInt(50));
-        JumpTowardMiddle(*this, h, v);
+        StoryJumpTowardMiddle(h, v, 0.3f);
     }
 }
 

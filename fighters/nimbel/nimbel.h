@@ -153,6 +153,10 @@ public:
     static const computer_player::PlanRow* ChooseComputerPlanRow(const computer_player::Frame& frame);
 
     // ---- nimbel_story_computer_player.cpp: the story computer player and the scenario codes ----
+    // Besides fighterCounters it keeps fighterFlag, set while the story card is declared (the
+    // declarations 770, 771 and 750 set it, a knock-out clears it), storyJump, the take-off of his
+    // next story jump 701, and for cards 12..15 the phase signal and word in actionCounters[0] and
+    // [1], which his patrol strikers read.
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
 };

@@ -34,6 +34,19 @@ struct NimbelArena : test_support::FighterArena<F> {
         return *nimbel;
     }
 
+    // Start() with the opponent far off (x 1100), full spirit and skill card 100 + card learnt at
+    // that level (-1: none).
+    F& StartWithCard(int card, int8_t level) {
+        F& n = Start();
+        this->dummy->x = 1100.0f;
+        n.spirit = 1000;
+        if (card >= 0) {
+            n.learnedSkillLevels[card] = level;
+            n.UpdateSkillLevels();
+        }
+        return n;
+    }
+
     // His live objects of the action (all of them for -1), oldest first.
     std::vector<NimbelObject*> Objects(int16_t action = -1) const {
         std::vector<CharacterObjectExBase*> live;

@@ -15,17 +15,6 @@ namespace nimbel_test {
 namespace {
 
 struct Nimbel214And22 : NimbelFixture {
-    Nimbel& StartWith(int card, int8_t level) {
-        Nimbel& n = Start();
-        dummy->x = 1100.0f;
-        n.spirit = 1000;
-        if (card >= 0) {
-            n.learnedSkillLevels[card] = level;
-            n.UpdateSkillLevels();
-        }
-        return n;
-    }
-
     // His own frames only (no battle around them), until an object of the action shows.
     void UpdateUntilObject(Nimbel& n, int16_t object, int limit = 60) {
         for (int frame = 0; frame < limit && Objects(object).empty(); ++frame)
@@ -58,7 +47,7 @@ TEST_F(Nimbel214And22, The214SkillTossesItsFourDivingStrikersAndPaysOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        Nimbel& n = StartWith(-1, 0);
+        Nimbel& n = StartWithCard(-1, 0);
         n.cardGauge = 0;
         n.SetAction(c.action);
         UpdateUntilObject(n, 820);
@@ -90,7 +79,7 @@ TEST_F(Nimbel214And22, ADivingStrikerWaitsItsTurnThenDivesAndSlowsToAHalt) {
     };
     for (const Case c : {Case{0, 0.0f, 19 + 21 + 10}, Case{1, 0.0f, 19 + 1 + 10}, Case{1, 15.0f, 19 + 16 + 10}}) {
         SCOPED_TRACE(testing::Message() << "level " << int{c.level} << " wait " << c.wait);
-        Nimbel& n = StartWith(2, c.level);
+        Nimbel& n = StartWithCard(2, c.level);
         n.SpawnObject(820, n.x, 120.0f, 1, 255, 4.0f, 15.0f, 0.0f, c.wait);
         NimbelObject* s = Objects(820, 0).front();
         int frames = 0;
@@ -123,7 +112,7 @@ TEST_F(Nimbel214And22, AStruckDivingStrikerGoesHomeAndABrokenOneIsKnockedAway) {
     for (const Case c : {Case{0, 10, 0, 4}, Case{0, 0, -200, 5}, Case{1, 0, -200, 3}, Case{4, 0, -950, 5},
                          Case{4, 0, -949, 3}}) {
         SCOPED_TRACE(testing::Message() << "level " << int{c.level} << " life " << c.life);
-        Nimbel& n = StartWith(2, c.level);
+        Nimbel& n = StartWithCard(2, c.level);
         n.SpawnObject(820, n.x, 300.0f, 1, 1, 0.0f, 0.0f, 3.0f);
         NimbelObject* s = Objects(820, 3).front();
         s->damageTally = c.tally;
@@ -139,7 +128,7 @@ TEST_F(Nimbel214And22, AStruckDivingStrikerGoesHomeAndABrokenOneIsKnockedAway) {
 TEST_F(Nimbel214And22, TheSecondVariantScattersChargingStrikersAtTheDrawnPoints) {
     for (const int8_t level : {int8_t{1}, int8_t{4}}) {
         SCOPED_TRACE(int{level});
-        Nimbel& n = StartWith(6, level);
+        Nimbel& n = StartWithCard(6, level);
         n.SetAction(545);
         std::vector<NimbelObject*> seen;
         int sequence2 = 0;
@@ -170,7 +159,7 @@ TEST_F(Nimbel214And22, TheSecondVariantScattersChargingStrikersAtTheDrawnPoints)
 // A charging striker moves 23, 21, ..., 1 in its charge, then -0.5 a frame while it fades; its hit
 // reaches Nimbel while he is in 545..549 only.
 TEST_F(Nimbel214And22, AChargingStrikerSlowsFromItsChargeAndPassesItsHitToHim) {
-    Nimbel& n = StartWith(6, 1);
+    Nimbel& n = StartWithCard(6, 1);
     n.SetAction(545);
     n.SpawnObject(821, n.x, 100.0f, 1, 1, 0.0f, 0.0f, 0.0f);
     NimbelObject* s = Objects(821, 0).front();
@@ -209,7 +198,7 @@ TEST_F(Nimbel214And22, TheFanGrowsWithCard110FromMinus175Degrees) {
     };
     for (const Case c : {Case{1, 6, 15.0f}, Case{2, 8, 10.0f}, Case{3, 10, 9.0f}, Case{4, 12, 8.0f}}) {
         SCOPED_TRACE(int{c.level});
-        Nimbel& n = StartWith(10, c.level);
+        Nimbel& n = StartWithCard(10, c.level);
         n.SetAction(551);
         for (int frame = 0; frame < 60 && Objects(822, 0).empty(); ++frame) {
             SeedRandom(7);
@@ -239,7 +228,7 @@ TEST_F(Nimbel214And22, AThrowingStrikerThrowsWhenHisMoveReachesSequenceOne) {
     };
     for (const Case c : {Case{0.0f, false, 1}, Case{1.0f, false, 1}, Case{5.0f, false, 5}, Case{5.0f, true, -1}}) {
         SCOPED_TRACE(testing::Message() << "delay " << c.delay << (c.leave ? " leaving" : ""));
-        Nimbel& n = StartWith(-1, 0);
+        Nimbel& n = StartWithCard(-1, 0);
         n.SetAction(550);
         n.SpawnObject(822, n.x, 120.0f, 1, 255, -90.0f, 12.0f, 1.0f, c.delay, 0.0f);
         NimbelObject* s = Objects(822, 1).front();
@@ -267,7 +256,7 @@ TEST_F(Nimbel214And22, AThrowingStrikerThrowsWhenHisMoveReachesSequenceOne) {
 // A projectile flies on through 9 won clashes and bounces back at the 10th, at a guard or a lost
 // clash; one that hits sticks in the opponent and follows it; its x speed never falls below 2.
 TEST_F(Nimbel214And22, AProjectileSticksOnAHitAndBouncesOffAGuardOrItsTenthClash) {
-    Nimbel& n = StartWith(-1, 0);
+    Nimbel& n = StartWithCard(-1, 0);
     n.SpawnObject(822, n.x, 300.0f, 1, 1, 0.0f, 2.5f, 6.0f);
     NimbelObject* p = Objects(822, 6).front();
     for (int won = 1; won <= 9; ++won) {
@@ -302,7 +291,7 @@ TEST_F(Nimbel214And22, AProjectileSticksOnAHitAndBouncesOffAGuardOrItsTenthClash
 TEST_F(Nimbel214And22, GatheringAddsAnOrbitingStrikerInTheNextSlot) {
     for (const int16_t held : {int16_t{0}, int16_t{2}, int16_t{3}}) {
         SCOPED_TRACE(held);
-        Nimbel& n = StartWith(7, 1);
+        Nimbel& n = StartWithCard(7, 1);
         n.orbitCount = held;
         n.SetAction(568);
         UpdateUntilObject(n, 830);
@@ -318,7 +307,7 @@ TEST_F(Nimbel214And22, GatheringAddsAnOrbitingStrikerInTheNextSlot) {
 // Orbiting strikers circle 120 degrees apart on a flat ellipse whose radius grows 20, 38.5, 55.5,
 // ... to 143.5 from the 14th frame, in front of him on its lower half.
 TEST_F(Nimbel214And22, OrbitingStrikersCircleApartOnAFlatEllipseInFrontOnItsLowerHalf) {
-    Nimbel& n = StartWith(7, 1);
+    Nimbel& n = StartWithCard(7, 1);
     for (int slot = 1; slot <= 3; ++slot)
         n.SpawnObject(830, n.x, n.y + 120.0f, 1, 255, 0.0f, 0.0f, static_cast<float>(slot));
     const std::vector<NimbelObject*> orbit = Objects(830);
@@ -344,7 +333,7 @@ TEST_F(Nimbel214And22, OrbitingStrikersCircleApartOnAFlatEllipseInFrontOnItsLowe
 // A launch converts only the orbiting striker whose slot is the orbit count and drops the signal;
 // a full-stock move converts every orbiting and every placed striker in the same frame.
 TEST_F(Nimbel214And22, ALaunchTakesTheNewestOrbitingStrikerAndAFullStockTakesThemAll) {
-    Nimbel& n = StartWith(7, 1);
+    Nimbel& n = StartWithCard(7, 1);
     for (int slot = 1; slot <= 3; ++slot)
         n.SpawnObject(830, n.x, n.y + 120.0f, 1, 255, 0.0f, 0.0f, static_cast<float>(slot));
     n.orbitCount = 3;
@@ -373,7 +362,7 @@ TEST_F(Nimbel214And22, ALaunchTakesTheNewestOrbitingStrikerAndAFullStockTakesThe
 TEST_F(Nimbel214And22, ALaunchedStrikerHomesOnItsPointAndFiresForItsCardsTime) {
     for (const int8_t level : {int8_t{1}, int8_t{4}}) {
         SCOPED_TRACE(int{level});
-        Nimbel& n = StartWith(7, level);
+        Nimbel& n = StartWithCard(7, level);
         n.SpawnObject(830, n.x + 100.0f, n.y + 50.0f, 1, 255, 0.0f, 0.0f, 1.0f);
         n.orbitCount = 1;
         n.SetAction(565);
@@ -404,7 +393,7 @@ TEST_F(Nimbel214And22, AHurtNimbelBreaksAGrowingOrFiringBeamButNotAFadingOne) {
     };
     for (const Case c : {Case{831, 0, 30}, Case{831, 1, 30}, Case{834, 1, 20}, Case{831, 2, 0}}) {
         SCOPED_TRACE(testing::Message() << c.action << " phase " << c.phase);
-        Nimbel& n = StartWith(7, 1);
+        Nimbel& n = StartWithCard(7, 1);
         n.SetAction(c.action == 831 ? 565 : 566);
         n.SpawnObject(c.action, n.x, n.y + 100.0f, 1, 1, 0.0f, 0.0f, 6.0f);
         NimbelObject* beam = Objects(c.action, 6).front();
@@ -420,7 +409,7 @@ TEST_F(Nimbel214And22, AHurtNimbelBreaksAGrowingOrFiringBeamButNotAFadingOne) {
 // its place, setting its trigger and turning to the next, then flies at the opponent; the table
 // is empty afterwards. With no placed striker it flies straight and ends once out of the area.
 TEST_F(Nimbel214And22, TheChainingStrikerRunsDownThePlacedTableToTheOpponent) {
-    Nimbel& n = StartWith(11, 2);
+    Nimbel& n = StartWithCard(11, 2);
     Place(n, {{500.0f, 150.0f}, {700.0f, 300.0f}, {900.0f, 150.0f}});
     n.SetAction(570);
     UpdateUntilObject(n, 827);
@@ -437,7 +426,7 @@ TEST_F(Nimbel214And22, TheChainingStrikerRunsDownThePlacedTableToTheOpponent) {
     EXPECT_TRUE(Objects(805, 8).empty()) << "every placed striker left on its trigger";
     EXPECT_TRUE(Objects(827, 0).empty()) << "gone out of the area after the opponent";
 
-    Nimbel& m = StartWith(11, 1);
+    Nimbel& m = StartWithCard(11, 1);
     m.SetAction(570);
     UpdateUntilObject(m, 827);
     NimbelObject* straight = Objects(827, 0).front();
@@ -454,7 +443,7 @@ TEST_F(Nimbel214And22, TheChainingStrikerRunsDownThePlacedTableToTheOpponent) {
 // A chaining striker that has left the area without reaching the newest placed striker (it flies
 // away from it) ends, though placed strikers remain in the table.
 TEST_F(Nimbel214And22, AChainingStrikerThatMissedItsPlacedStrikerEndsOutOfTheArea) {
-    Nimbel& n = StartWith(11, 1);
+    Nimbel& n = StartWithCard(11, 1);
     Place(n, {{500.0f, 150.0f}});
     n.SpawnObject(827, n.x, 300.0f, -1, 255, 0.0f, 30.0f, 0.0f);
     NimbelObject* s = Objects(827, 0).front();
@@ -479,7 +468,7 @@ TEST_F(Nimbel214And22, TheChainingStrikerStopsAfterItsGuardAllowanceOrAnyClash) 
     for (const Case c : {Case{0, kHitGrazed, 0}, Case{4, kHitGrazed, 8}, Case{4, kHitClashHeld, 0},
                          Case{4, kHitClashLost, 0}}) {
         SCOPED_TRACE(testing::Message() << "level " << int{c.level} << " result " << c.result);
-        Nimbel& n = StartWith(11, c.level);
+        Nimbel& n = StartWithCard(11, c.level);
         n.SpawnObject(827, n.x, 300.0f, 1, 255, 0.0f, 1.0f, 0.0f);
         NimbelObject* s = Objects(827, 0).front();
         int rearmed = 0;

@@ -12,17 +12,6 @@ namespace nimbel_test {
 namespace {
 
 struct NimbelSkills : NimbelFixture {
-    Nimbel& StartWith(int card, int8_t level) {
-        Nimbel& n = Start();
-        dummy->x = 1100.0f;
-        n.spirit = 1000;
-        if (card >= 0) {
-            n.learnedSkillLevels[card] = level;
-            n.UpdateSkillLevels();
-        }
-        return n;
-    }
-
     // Steps until an object of the action shows (at most `limit` frames); the frames stepped.
     int StepUntilObject(int16_t object, int limit = 60) {
         int frames = 0;
@@ -37,7 +26,7 @@ struct NimbelSkills : NimbelFixture {
 // The 236 skill pays 200 spirit (regeneration held 120 frames) and 30 of the card gauge at its
 // launch, once; it counts as connected from its first frame.
 TEST_F(NimbelSkills, The236SkillPaysOnceAtItsLaunchAndCountsAsConnectedFromTheStart) {
-    Nimbel& n = StartWith(-1, 0);
+    Nimbel& n = StartWithCard(-1, 0);
     n.cardGauge = 0;
     n.SetAction(500);
     EXPECT_EQ(n.hitResult, 1);
@@ -59,7 +48,7 @@ TEST_F(NimbelSkills, TheRingGrowsWithCard108AndItsFarHalfIsBehindHim) {
     };
     for (const Case c : {Case{0, 4}, Case{1, 4}, Case{2, 5}, Case{3, 5}, Case{4, 6}}) {
         SCOPED_TRACE(int{c.level});
-        Nimbel& n = StartWith(8, c.level);
+        Nimbel& n = StartWithCard(8, c.level);
         n.SetAction(510);
         StepUntilObject(812);
         const std::vector<NimbelObject*> ring = Objects(812, 0);
@@ -81,7 +70,7 @@ TEST_F(NimbelSkills, TheRisingVolleyGrowsWithCard101AndTheHold) {
     };
     for (const Case c : {Case{0, false, 3}, Case{2, false, 4}, Case{4, false, 5}, Case{0, true, 4}, Case{3, true, 6}}) {
         SCOPED_TRACE(testing::Message() << int{c.level} << (c.held ? " held" : ""));
-        Nimbel& n = StartWith(1, c.level);
+        Nimbel& n = StartWithCard(1, c.level);
         n.SetAction(520);
         if (!c.held)
             n.actionFlags[0] = 0;
@@ -98,7 +87,7 @@ TEST_F(NimbelSkills, TheRisingVolleyGrowsWithCard101AndTheHold) {
 TEST_F(NimbelSkills, TheHoveringStrikerFliesThirtyFramesThenHoldsItsHits) {
     for (const int8_t level : {int8_t{0}, int8_t{4}}) {
         SCOPED_TRACE(int{level});
-        Nimbel& n = StartWith(0, level);
+        Nimbel& n = StartWithCard(0, level);
         n.SpawnObject(810, n.x, n.y + 100.0f, 1, 1, 20.0f, 30.0f, 0.0f);
         NimbelObject* striker = Objects(810, 0).front();
         EXPECT_EQ(striker->hitCounter, level == 4 ? 6 : 4);
@@ -117,7 +106,7 @@ TEST_F(NimbelSkills, TheHoveringStrikerFliesThirtyFramesThenHoldsItsHits) {
 TEST_F(NimbelSkills, TheReturningStrikerRearmsForItsWayBackFromLevelThree) {
     for (const int8_t level : {int8_t{2}, int8_t{3}}) {
         SCOPED_TRACE(int{level});
-        Nimbel& n = StartWith(4, level);
+        Nimbel& n = StartWithCard(4, level);
         n.SpawnObject(811, n.x, n.y + 100.0f, 1, 1, 0.0f, 25.0f, 0.0f);
         NimbelObject* striker = Objects(811, 0).front();
         striker->hitCounter = 0;
@@ -140,7 +129,7 @@ TEST_F(NimbelSkills, TheBurstStrikersAreArmedInFlightOnlyAtTheirCardsLevels) {
     };
     for (const Case c : {Case{815, 1, 1, 0}, Case{815, 1, 2, 1}, Case{816, 5, 3, 0}, Case{816, 5, 4, 1}}) {
         SCOPED_TRACE(testing::Message() << c.object << " level " << int{c.level});
-        Nimbel& n = StartWith(c.card, c.level);
+        Nimbel& n = StartWithCard(c.card, c.level);
         n.SpawnObject(c.object, n.x, n.y + 100.0f, 1, 1, 30.0f, 15.0f, 0.0f);
         EXPECT_EQ(Objects(c.object, 0).front()->hitCounter, c.hits);
     }
@@ -149,7 +138,7 @@ TEST_F(NimbelSkills, TheBurstStrikersAreArmedInFlightOnlyAtTheirCardsLevels) {
 // A burst striker that comes down bursts on the floor: its spent self greyed, a burst with two
 // glows.
 TEST_F(NimbelSkills, AThrownBurstStrikerBurstsOnTheFloor) {
-    Nimbel& n = StartWith(-1, 0);
+    Nimbel& n = StartWithCard(-1, 0);
     n.SpawnObject(815, n.x, 20.0f, 1, 1, 45.0f, 15.0f, 0.0f);
     for (int frame = 0; frame < 10 && Objects(815, 2).empty(); ++frame)
         harness.Step();
@@ -162,7 +151,7 @@ TEST_F(NimbelSkills, AThrownBurstStrikerBurstsOnTheFloor) {
 
 // Using the walking striker's move again pops the striker already walking.
 TEST_F(NimbelSkills, ANewWalkingStrikerCastPopsTheOldOne) {
-    Nimbel& n = StartWith(-1, 0);
+    Nimbel& n = StartWithCard(-1, 0);
     n.SetAction(530);
     StepUntilObject(817);
     harness.Step(60);

@@ -1,8 +1,8 @@
-// Vantor's story: six stages against the fighters built so far (Quessa, Lirrow, Dorrick, Hestra,
-// Gessamy, then Vantor's own reflection), each a scenario script with dialogue in the message window and
-// in speech balloons, portraits, background and full-screen pictures, music, sounds and fighter
-// actions; the story table with the opponents' story cards and phase codes; the ending script
-// that hands over to the staff roll; and the pictures the scripts show.
+// Vantor's story: seven stages against the fighters built so far (Quessa, Lirrow, Nimbel, Dorrick,
+// Hestra, Gessamy, then Vantor's own reflection), each a scenario script with dialogue in the
+// message window and in speech balloons, portraits, background and full-screen pictures, music,
+// sounds and fighter actions; the story table with the opponents' story cards and phase codes;
+// the ending script that hands over to the staff roll; and the pictures the scripts show.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,12 +13,12 @@ namespace {
 
 // Card columns are difficulties 0 to 3; each entry holds one group of four story cards (0..3,
 // 4..7, 8..11, 12..15), the group by which the opponent's story computer player picks its pattern
-// and declares the card. Quessa's story player knows three groups, the others four (Gessamy five,
-// of which the table's cards hold four). Phase codes:
+// and declares the card. Quessa's story player knows three groups, the others four (Nimbel and
+// Gessamy five, of which the table's cards hold four). Phase codes:
 // up to 9 a round end, above 9 the intermission of that number; the last entry's code counts only
 // when the player's lives run out there (3 to 5: "Timeout").
 constexpr const char* kStoryTable =
-    "6\n"
+    "7\n"
     "0,quessa,2\n"
     "0,1,2,3,1\n"
     "8,9,10,11,3\n"
@@ -26,18 +26,22 @@ constexpr const char* kStoryTable =
     "0,1,2,3,0\n"
     "4,5,6,7,12\n"
     "12,13,14,15,4\n"
-    "2,dorrick,2\n"
+    "2,nimbel,3\n"
+    "0,1,2,3,1\n"
+    "8,9,10,11,12\n"
+    "12,13,14,15,4\n"
+    "3,dorrick,2\n"
     "0,1,2,3,12\n"
     "4,5,6,7,3\n"
-    "3,hestra,3\n"
+    "4,hestra,3\n"
     "0,1,2,3,1\n"
     "4,5,6,7,12\n"
     "12,13,14,15,5\n"
-    "4,gessamy,3\n"
+    "5,gessamy,3\n"
     "4,5,6,7,1\n"
     "8,9,10,11,12\n"
     "12,13,14,15,3\n"
-    "5,vantor,3\n"
+    "6,vantor,3\n"
     "0,1,2,3,12\n"
     "4,5,6,7,13\n"
     "12,13,14,15,3\n";
@@ -57,6 +61,8 @@ constexpr Stage kStages[] = {
      "You are quicker than I thought.", "Fine, fine. Go on up."},
     {"lirrow", 12, "data/bgm/st02.ogg", "Nobody passes the wind gate without a song.", "I only brought my cards.",
      "Hm! Then hear the second verse!", "The gate is yours. Mind the gusts."},
+    {"nimbel", 17, "data/bgm/st01.ogg", "My strikers have watched you since the first gate.",
+     "Then let them watch this.", "Two rings missed. The third never does.", "Call them back, then. All of them."},
     {"dorrick", 14, "data/bgm/st03.ogg", "Stone does not move for talk.", "Then I will not talk.",
      "You cracked the first wall. There are more.", "...Pass. And walk softly."},
     {"hestra", 15, "data/bgm/st00.ogg", "I have watched you climb. Was it worth it?", "Ask me at the top.",

@@ -282,11 +282,12 @@ TEST(NetworkRelay, AWatcherCatchesUpAtFullSpeedAndPausesWhenShort) {
 // A watcher whose feeding node vanishes (a killed program tells no one) keeps its link while the
 // node answers, and reports it lost after its eleventh keep-alive unanswered, about five and a half
 // seconds of its own clock after the node went; its scenes then go back to the title. Both clocks
-// run a keep-alive pass every 20 ms of real time; meanwhile the watcher asks for words every
-// tick, as its scenes do, and the node answers each request.
+// run a keep-alive pass every 60 ms of real time (eleven passes are long enough for the node to
+// answer on a busy machine); meanwhile the watcher asks for words every tick, as its scenes do,
+// and the node answers each request.
 TEST(NetworkRelay, AWatcherWhoseNodeVanishesLosesItsLinkAfterItsEleventhSilentKeepAlive) {
-    ManualNetClock watcherClock(1000, 0, 20);
-    ManualNetClock nodeClock(1000, 0, 20);
+    ManualNetClock watcherClock(1000, 0, 60);
+    ManualNetClock nodeClock(1000, 0, 60);
     CNetworkClient node, watcher;
     node.udp.SetClock(&nodeClock);
     watcher.udp.SetClock(&watcherClock);

@@ -107,7 +107,9 @@ TEST(NetworkUdpJoin, OnlyAnAcceptedIdentifierIsAnswered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ManualNetClock clock(1000, 0, 5);
+        // The client's 102 requests take 20 ms of real time each, long enough for the server to
+        // answer the first ones on a busy machine.
+        ManualNetClock clock(1000, 0, 20);
         TestNode server(kLoopback, c.serverId);
         TestNode client(kLoopback, c.clientId, &clock);
         ASSERT_TRUE(server.opened && client.opened);

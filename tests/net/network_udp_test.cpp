@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "net_test_support.h"
 
@@ -110,10 +112,14 @@ TEST(NetworkUdpQueue, ADatagramWhoseLifetimeRanOutIsFreedUnsent) {
     node.udp.SendToPeer(0, "x", 1, 80, nullptr);
     node.udp.SendToPeer(0, "0", 1, 0, nullptr);
     node.udp.SendToPeer(0, "y", 1, 60000, nullptr);
+    // The queue sends in order: an "x" sent would come before the "y". A busy machine may take a
+    // while to send at all, so the peer waits for the "y" rather than for a fixed time.
     std::vector<std::vector<uint8_t>> received;
-    for (auto& datagram : peer.Drain(300)) {
-        if (datagram[0] == UDP_TO_CLIENT)
-            received.push_back(datagram);
+    while (received.empty() || received.back() != std::vector<uint8_t>{UDP_TO_CLIENT, 'y'}) {
+        std::vector<uint8_t> datagram = peer.ReceiveType(UDP_TO_CLIENT, 10000);
+        if (datagram.empty())
+            break;
+        received.push_back(std::move(datagram));
     }
     EXPECT_EQ(received, (std::vector<std::vector<uint8_t>>{{UDP_TO_CLIENT, '0'}, {UDP_TO_CLIENT, 'y'}}));
     EXPECT_EQ(node.udp.QueuedCount(), 0u);

@@ -31,8 +31,6 @@ enter_display
 readonly kProfileMenu=("49 52 $kGold" "353 200 $kGold")
 row_chosen() { echo "290 $((91 + 36 * $1)) 73 63 33"; }
 readonly kNameBox="41 370 $kGold"
-# The shared message window's gold frame (messages and questions).
-readonly kDialog=("201 240 $kGold" "438 240 $kGold")
 readonly kAnswers="380 262"
 # The fighter tiles: the heading's frame and Vantor's tile with its colour mark.
 readonly kFighterTiles=("17 60 $kGold" "20 112 60 60 80")

@@ -29,8 +29,8 @@ to_title_menu() {
     fail "the title menu did not appear"
 }
 
-# The pause menu over the curtain (its heading in a gold frame above the rows) and the question
-# window that follows its ways out (the replay question).
+# The pause menu over the curtain (its heading in a gold frame above the rows) and the shared
+# message window (messages and questions, such as the replay question after a recorded fight).
 readonly kPauseMenu=("193 160 $kGold" "446 160 $kGold")
 readonly kDialog=("201 240 $kGold" "438 240 $kGold")
 # Pauses the fight: Esc until the pause menu shows. The fight takes no pause during its round call,

@@ -357,6 +357,9 @@ public:
     // The burst of light of system card 0 (action 695): system sound 55, three sparks and a ring
     // above the fighter, a glow at its feet, both of these behind it.
     void ShowCardZeroBurst();
+    // The pose of system card 0 (action 695) as most fighters run it: the floor test, the
+    // animation (its end stands the fighter), and the burst at frame burstFrame of sequence 0.
+    void UpdateCardBurstAction(int16_t burstFrame);
     // The system sounds of the spell cards. Virtual so that tests can hear them (the harness has
     // no sound device).
     virtual void PlaySpellCardSystemSound(int32_t id);

@@ -505,6 +505,16 @@ void CharacterEx::PlaySpellCardSystemSound(int32_t id) {
     PlaySE(id);
 }
 
+void CharacterEx::UpdateCardBurstAction(int16_t burstFrame) {
+    CheckGroundLost();
+    if (StepAnimation()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (FrameBegins(0, burstFrame))
+        ShowCardZeroBurst();
+}
+
 void CharacterEx::ShowCardZeroBurst() {
     constexpr int32_t kSound = 55;
     constexpr int32_t kSpark = 140, kRing = 141, kGlow = 142;

@@ -67,16 +67,6 @@ int16_t WholeUnitsTimes100(float speed) {
 
 // ---- 695, 696: the system cards ----
 
-void UpdateCardBurst(Vantor& f) {
-    f.CheckGroundLost();
-    if (f.StepAnimation()) {
-        f.SetAction(kActionStand);
-        return;
-    }
-    if (f.FrameBegins(0, 6))
-        f.ShowCardZeroBurst();
-}
-
 void UpdateGuardCounter(Vantor& f) {
     f.CheckGroundLost();
     if (f.vx > 0.0f)
@@ -621,7 +611,7 @@ void UpdateLanding(Vantor& f, const Landing& landing) {
 void Vantor::UpdateStoryAction() {
     switch (action) {
         case 695:
-            UpdateCardBurst(*this);
+            UpdateCardBurstAction(6);
             return;
         case 696:
             UpdateGuardCounter(*this);

@@ -327,14 +327,6 @@ void UpdateChargeAndBurst(Zaphine& f) {
 
 // ---- 695, 696 ----
 
-void UpdateCardBurst(Zaphine& f) {
-    f.CheckGroundLost();
-    if (StepToStand(f))
-        return;
-    if (f.FrameBegins(0, 7))
-        f.ShowCardZeroBurst();
-}
-
 void UpdateGuardCounter(Zaphine& f) {
     f.CheckGroundLost();
     f.SlowBy(0.5f);
@@ -377,7 +369,7 @@ void Zaphine::UpdateSpellCard() {
             UpdateChargeAndBurst(*this);
             return;
         case 695:
-            UpdateCardBurst(*this);
+            UpdateCardBurstAction(7);
             return;
         case 696:
             UpdateGuardCounter(*this);

@@ -63,6 +63,7 @@ public:
         kBasic,        // gessamy_basic_actions.cpp
         kMovement,     // gessamy_movement.cpp
         kMeleeNormal,  // gessamy_melee_normals.cpp
+        kSpellCard,    // gessamy_spell_cards.cpp
         kStory,        // gessamy_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
@@ -89,6 +90,12 @@ public:
     // ---- gessamy_melee_normals.cpp: the A normals 300-309, 320-322, 330 and the dash attacks
     // 408, 418 ----
     void UpdateMeleeNormal();
+
+    // ---- gessamy_spell_cards.cpp: 600-608, 615, 656-658 and the system-card actions 695, 696 ----
+    // The start values of the spell cards (695 and 696 take the shared ones); false for the other
+    // ids.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
 
     // ---- gessamy_story_actions.cpp: 710, 720, 721, 730, 740, 741, 750, 770, 771, 794, 795, 797,
     // 798, and the start values of 700, 701 and 708 ----

@@ -132,6 +132,6 @@ bool StartOwnAction(Gessamy& f) {
 }  // namespace
 
 void Gessamy::OnActionStart() {
-    if (!StartOwnAction(*this) && !StartStoryValues())
+    if (!StartOwnAction(*this) && !StartSpellCardValues() && !StartStoryValues())
         OnCommonActionStart();
 }

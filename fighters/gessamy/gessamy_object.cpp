@@ -32,7 +32,7 @@ void GessamyObject::OnActionStart() {
         StartGuardFlash(*this);
         return;
     }
-    if (StartStoryObject())
+    if (StartSpellCardObject() || StartStoryObject())
         return;
     OnCommonActionStart();
 }
@@ -51,7 +51,7 @@ void GessamyObject::Update() {
         shared_objects::UpdateGuardFlash(*this, P(0), kGuardFlashPoints);
         return;
     }
-    if (UpdateStoryObject())
+    if (UpdateSpellCardObject() || UpdateStoryObject())
         return;
     UpdateCommonAction();
 }

@@ -74,6 +74,11 @@ public:
     void UpdateSwarmSource();   // 856
     void UpdateShowerSource();  // 920
 
+    // ---- gessamy_objects_spell_cards.cpp: the objects of the spell cards ----
+    // False for the ids it does not own.
+    bool StartSpellCardObject();
+    bool UpdateSpellCardObject();
+
     // ---- gessamy_objects_story.cpp: the objects of the story actions ----
     // False for the ids it does not own.
     bool StartStoryObject();

@@ -20,6 +20,7 @@ constexpr FamilyRange kDispatch[] = {
     {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
     {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
     {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 408, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
+    {600, 608, F::kSpellCard},   {615, 615, F::kSpellCard},   {656, 658, F::kSpellCard},   {695, 696, F::kSpellCard},
     {710, 710, F::kStory},       {720, 721, F::kStory},       {730, 730, F::kStory},       {740, 741, F::kStory},
     {750, 750, F::kStory},       {770, 771, F::kStory},       {794, 795, F::kStory},       {797, 798, F::kStory},
 };
@@ -88,6 +89,9 @@ void Gessamy::Update() {
             return;
         case HandlerFamily::kMeleeNormal:
             UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
             return;
         case HandlerFamily::kStory:
             UpdateStoryAction();

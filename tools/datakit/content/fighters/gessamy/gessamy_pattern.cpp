@@ -21,6 +21,7 @@ PatternManifest GessamyPatternManifest() {
     AddGessamyMovementActions(manifest);
     AddGessamyNormalActions(manifest);
     AddGessamyObjectActions(manifest);
+    AddGessamySpellCardActions(manifest);
     AddGessamyStoryActions(manifest);
     return manifest;
 }

@@ -17,3 +17,6 @@ void AddGessamyObjectActions(PatternManifest& manifest);
 // gessamy_pattern_story.cpp: the story actions 710-798 and their objects 899-940, the masks 992
 // and 993.
 void AddGessamyStoryActions(PatternManifest& manifest);
+// gessamy_pattern_spell_cards.cpp: the spell cards 600-608, 615, 656-658, the system-card actions
+// 695 and 696, and their objects 850-858 and 865.
+void AddGessamySpellCardActions(PatternManifest& manifest);

@@ -164,6 +164,46 @@ TEST_F(GessamyStory, TheGlideThrowsRocksByDifficulty) {
     }
 }
 
+// The rush raises rocks before her while the pillar rises under her: none on the lowest
+// difficulty, every second frame on the highest.
+TEST_F(GessamyStory, TheRushRaisesRocksByDifficulty) {
+    for (const int32_t d : {0, 3}) {
+        SCOPED_TRACE(d);
+        Prepare(-1, d);
+        gessamy->SetAction(721);
+        size_t rocks = 0;
+        int risingFrames = 0;
+        for (int frame = 0; frame < 900 && gessamy->action == 721; ++frame) {
+            harness.Step();
+            rocks += Made(910, 12);
+            risingFrames += gessamy->sequenceIndex == 1 && gessamy->frameIndex == 1 ? 1 : 0;
+        }
+        EXPECT_GT(risingFrames, 4);
+        if (d == 0) {
+            EXPECT_EQ(rocks, 0u);
+        } else {
+            EXPECT_GE(rocks, static_cast<size_t>(risingFrames / 2));
+        }
+        EXPECT_EQ(gessamy->action, kActionStoryIdle) << "she lands and idles";
+    }
+}
+
+// A circle sends one far point on difficulty 0, two on 1 and three above.
+TEST_F(GessamyStory, TheCircleSendsFarPointsByDifficulty) {
+    const size_t points[] = {1, 2, 3, 3};
+    for (int32_t d = 0; d <= 3; ++d) {
+        SCOPED_TRACE(d);
+        Prepare(-1, d);
+        ASSERT_NE(gessamy->SpawnObject(930, 640.0f, 200.0f, 1, 1, 0.0f, 0.0f, 0.0f), nullptr);
+        size_t made = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            harness.Step();
+            made += Made(930, 1);
+        }
+        EXPECT_EQ(made, points[d]);
+    }
+}
+
 // 740 places 3, 3, 4 or 5 circles, the first at the opponent; 741 starts the edge volleys that her
 // story player fires: one circle, then pairs 75 farther apart above and below, every 10 frames.
 TEST_F(GessamyStory, CirclesAndEdgeVolleysFollowTheDifficulty) {

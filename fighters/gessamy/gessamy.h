@@ -101,8 +101,6 @@ public:
     // 798, and the start values of 700, 701 and 708 ----
     // The story routine's phase step (fighterCounters).
     static constexpr int kStoryStep = 3;
-    // The battle's computer difficulty, 0..3.
-    static int32_t Difficulty();
     // The start values of the story actions; false for the ids the framework starts.
     bool StartStoryValues();
     void UpdateStoryAction();

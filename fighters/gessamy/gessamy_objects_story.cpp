@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/gessamy/gessamy_object.h"
 
@@ -246,7 +247,7 @@ void RiseRocks(GessamyObject& o) {
         float speed;
     };
     static constexpr RockPace kPace[] = {{0, 1, 0.0f}, {6, 50, 5.0f}, {4, 80, 8.0f}, {2, 100, 10.0f}};
-    const RockPace& pace = kPace[Gessamy::Difficulty()];
+    const RockPace& pace = AtDifficulty(kPace);
     if (pace.every == 0 || o.sequenceElapsed % pace.every != 0)
         return;
     const float angle = -50.0f - DiceF(50);
@@ -386,27 +387,13 @@ void UpdatePillar(GessamyObject& o) {
 
 // ---- 930 ----
 
-GessamyObject::CircleRules StoryCircleRules() {
-    GessamyObject::CircleRules rules{kCircle, {}, 0, false, true, -1, 0.0f};
-    switch (Gessamy::Difficulty()) {
-        case 0:
-            rules.farAt[0] = 50;
-            rules.farCount = 1;
-            break;
-        case 1:
-            rules.farAt[0] = 45;
-            rules.farAt[1] = 50;
-            rules.farCount = 2;
-            break;
-        default:
-            rules.farAt[0] = 40;
-            rules.farAt[1] = 45;
-            rules.farAt[2] = 50;
-            rules.farCount = 3;
-            break;
-    }
-    return rules;
-}
+// The far spawns of the story circles by difficulty: at 50; 45 and 50; 40, 45 and 50.
+constexpr GessamyObject::CircleRules kStoryCircles[] = {
+    {kCircle, {50}, 1, false, true, -1, 0.0f},
+    {kCircle, {45, 50}, 2, false, true, -1, 0.0f},
+    {kCircle, {40, 45, 50}, 3, false, true, -1, 0.0f},
+    {kCircle, {40, 45, 50}, 3, false, true, -1, 0.0f},
+};
 
 // ---- 940 ----
 
@@ -436,7 +423,7 @@ void DropShots(GessamyObject& o) {
     static constexpr int32_t kEvery[] = {20, 10, 8, 6};
     const int32_t e = o.sequenceElapsed;
     const int32_t along = (e - 20) * 10;
-    if (e < 30 || e % kEvery[Gessamy::Difficulty()] != 0 || along > 1480)
+    if (e < 30 || e % AtDifficulty(kEvery) != 0 || along > 1480)
         return;
     if (o.ownerFighter != nullptr)
         o.ownerFighter->PlayCharacterSE(2);
@@ -588,7 +575,7 @@ bool GessamyObject::UpdateStoryObject() {
             UpdateShowerSource();
             return true;
         case kCircle:
-            UpdateCircle(StoryCircleRules());
+            UpdateCircle(AtDifficulty(kStoryCircles));
             return true;
         case kRay:
             if (UpdateRaySequence(*this))

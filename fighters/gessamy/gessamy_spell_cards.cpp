@@ -28,13 +28,6 @@ constexpr uint8_t kLayerFarBehind = 254;
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-bool StepToStand(Gessamy& f) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(kActionStand);
-    return true;
-}
-
 // The declaration with its flash at (dx, dy) from her.
 void Declare(Gessamy& f, float dx, float dy) {
     f.DeclareSpellCardAt(f.AheadX(dx), f.y + dy);
@@ -73,7 +66,7 @@ const Release* FindRelease(int16_t action) {
 
 void UpdateSingleRelease(Gessamy& f, const Release& r) {
     f.CheckGroundLost();
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, r.declareAt))
         Declare(f, r.flashX, r.flashY);
@@ -90,7 +83,7 @@ void UpdateSingleRelease(Gessamy& f, const Release& r) {
 // the card ended.
 bool RunnerCardFrame(Gessamy& f) {
     f.CheckGroundLost();
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return false;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -201,7 +194,7 @@ void UpdateVolleyCard(Gessamy& f) {
     }
     if (air && !FallToLanding(f))
         return;
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3)) {
         Declare(f, -114.0f, 172.0f);
@@ -252,7 +245,7 @@ void UpdateCircles(Gessamy& f) {
         }
         ++frames;
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(air ? kActionFall : kActionStand);
@@ -272,7 +265,7 @@ void UpdateGuardCounter(Gessamy& f) {
     f.CheckGroundLost();
     if (f.frameIndex > 1)
         f.vx = std::max(0.0f, f.vx - 2.0f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3)) {
         f.vx = 5.0f;

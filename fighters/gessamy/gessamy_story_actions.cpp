@@ -12,6 +12,7 @@
 
 #include "battle/battle_state.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/gessamy/gessamy.h"
 
@@ -30,14 +31,6 @@ float AsFloat(int32_t value) {
     return static_cast<float>(value);
 }
 
-// The end of the chain: the action `after`; true when it ended.
-bool StepInto(Gessamy& f, int16_t after) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(after);
-    return true;
-}
-
 // ---- 710: rings of objects 900 from a hover ----
 
 // The ring period by difficulty.
@@ -51,7 +44,7 @@ bool SecondRing(int32_t difficulty, int32_t volley) {
 }
 
 void CastRings(Gessamy& f) {
-    const int32_t d = Gessamy::Difficulty();
+    const int32_t d = BattleStateInstance.difficulty;
     const int16_t volley = f.actionCounters[2];
     f.PlayCharacterSE(2);
     const auto first = static_cast<int8_t>(volley % 2 == 0 ? f.direction : -f.direction);
@@ -87,7 +80,7 @@ void UpdateRings(Gessamy& f) {
                 f.ay = 0.15f;
                 return;
             }
-            if (frames % kRingPeriod[Gessamy::Difficulty()] == 0)
+            if (frames % AtDifficulty(kRingPeriod) == 0)
                 CastRings(f);
             ++frames;
         }
@@ -101,7 +94,7 @@ void UpdateRings(Gessamy& f) {
         }
     }
     // 4.
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     // 5.
     if (f.SequenceBegins(1)) {
@@ -134,7 +127,7 @@ void OpenGapAt01And05(Gessamy& f) {
 bool OpenGap(Gessamy& f) {
     if (f.sequenceIndex == 3 && f.CheckGroundLost())
         return false;
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return false;
     OpenGapAt01And05(f);
     return true;
@@ -171,7 +164,7 @@ constexpr Rocks kRocks[] = {
     {0, 0.0f, 1, 1, 0.0f}, {13, 60.0f, 60, 70, 5.0f}, {18, 50.0f, 80, 80, 8.0f}, {23, 40.0f, 100, 100, 10.0f}};
 
 void ThrowRocks(Gessamy& f) {
-    const Rocks& rocks = kRocks[Gessamy::Difficulty()];
+    const Rocks& rocks = AtDifficulty(kRocks);
     for (int32_t i = 0; i < rocks.count; ++i) {
         const float angle = -rocks.base - shared_objects::DiceF(rocks.angleDraw);
         const float speed = shared_objects::DiceF(rocks.speedDraw) * 0.1f + rocks.speed;
@@ -209,7 +202,7 @@ void UpdateGlide(Gessamy& f) {
         }
         if (f.frameTimer == 60)
             f.vx = 0.0f;
-        if (f.sequenceElapsed >= kArrival[Gessamy::Difficulty()]) {
+        if (f.sequenceElapsed >= AtDifficulty(kArrival)) {
             f.NextFrame();
             f.vx = 0.0f;
         }
@@ -277,7 +270,7 @@ void UpdateShower(Gessamy& f) {
     }
     // 4.
     if (f.SequenceBegins(1))
-        f.storyTimerA = kShowerFrames[Gessamy::Difficulty()];
+        f.storyTimerA = AtDifficulty(kShowerFrames);
     // 5.
     if (f.SequenceBegins(3) && f.y <= f.GetFloorHeight()) {
         f.ClearMotion();
@@ -302,7 +295,7 @@ void PlaceCircle(Gessamy& f, const Character& opponent, bool first) {
 void UpdateCircles(Gessamy& f) {
     static constexpr int16_t kCircles[] = {3, 3, 4, 5};
     // 1.
-    if (f.CheckGroundLost() || StepInto(f, kActionStoryIdle))
+    if (f.CheckGroundLost() || f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -313,7 +306,7 @@ void UpdateCircles(Gessamy& f) {
         int16_t& placed = f.actionCounters[2];
         if (f.actionCounters[1] % 5 == 0) {
             const Character* opponent = f.Opponent();
-            if (placed < kCircles[Gessamy::Difficulty()] && opponent != nullptr) {
+            if (placed < AtDifficulty(kCircles) && opponent != nullptr) {
                 f.PlayCharacterSE(21);
                 PlaceCircle(f, *opponent, placed == 0);
             }
@@ -328,14 +321,14 @@ void UpdateCircles(Gessamy& f) {
 
 void UpdateEdgeVolleys(Gessamy& f) {
     static constexpr int16_t kVolleyFrames[] = {45, 80, 115, 150};
-    if (f.CheckGroundLost() || StepInto(f, kActionStoryIdle))
+    if (f.CheckGroundLost() || f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
         return;
     }
     if (f.FrameBegins(0, 6)) {
-        f.storyTimerD = kVolleyFrames[Gessamy::Difficulty()];
+        f.storyTimerD = AtDifficulty(kVolleyFrames);
         f.storyCount = 0;
     }
 }
@@ -370,7 +363,7 @@ void UpdateCentre(Gessamy& f) {
     if (phase == 1)
         ++frames;
     // 4.
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     // 5.
     if (f.FrameBegins(1, 0) && phase == 1 && frames >= 60)
@@ -378,7 +371,7 @@ void UpdateCentre(Gessamy& f) {
 }
 
 void UpdateDeclaration(Gessamy& f) {
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 4))
         f.DeclareStoryCard(Gessamy::kStoryStep);
@@ -388,7 +381,7 @@ void UpdateFadeOut(Gessamy& f) {
     const int32_t alpha = shared_objects::Alpha(f);
     if (alpha >= 5) {
         shared_objects::SetAlpha(f, alpha - 5);
-        StepInto(f, kActionStoryIdle);
+        f.StepAnimationInto(kActionStoryIdle);
         return;
     }
     shared_objects::SetAlpha(f, 0);
@@ -401,7 +394,7 @@ void UpdateFadeOut(Gessamy& f) {
 // ---- 794, 795, 797, 798: the scenario's poses and entrances ----
 
 void UpdateScenePose(Gessamy& f) {
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 4)) {
         f.SpawnObject(kGap, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 1.0f);
@@ -416,17 +409,9 @@ void UpdateScenePose(Gessamy& f) {
 }
 
 void UpdateDropIn(Gessamy& f) {
-    if (f.sequenceIndex == 0) {
-        f.vy -= 0.3f;
-        if (f.HasLanded()) {
-            f.SetSequence(1);
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            f.PlaySE(30);
-            return;
-        }
-    }
-    StepInto(f, kActionStoryIdle);
+    if (f.LandFromScenarioDrop())
+        return;
+    f.StepAnimationInto(kActionStoryIdle);
 }
 
 // 797 walks in from the left to x 480 and stands; 798 from the right to x 800 and idles.
@@ -441,14 +426,10 @@ void UpdateWalkIn(Gessamy& f) {
         f.SetAction(after);
         return;
     }
-    StepInto(f, after);
+    f.StepAnimationInto(after);
 }
 
 }  // namespace
-
-int32_t Gessamy::Difficulty() {
-    return std::clamp(static_cast<int32_t>(BattleStateInstance.difficulty), 0, 3);
-}
 
 bool Gessamy::StartStoryValues() {
     switch (action) {

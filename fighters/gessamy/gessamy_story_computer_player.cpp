@@ -11,6 +11,7 @@
 // The story player writes no stick, button or command input of its own: it starts her moves
 // directly. Its memory is fighterCounters: 2 the timer, 3 the phase step, 4 the last choice.
 #include "battle/environment.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/gessamy/gessamy.h"
 
@@ -122,7 +123,7 @@ void Shower(Gessamy& f) {
     static constexpr int16_t kEvery[] = {10, 9, 8, 6};
     if (f.life <= 0)
         f.storyTimerA = 0;
-    if (f.storyTimerA % kEvery[Gessamy::Difficulty()] == 0) {
+    if (f.storyTimerA % AtDifficulty(kEvery) == 0) {
         const float up = DiceF(400);
         const float across = DiceF(300);
         f.SpawnObject(kBeamSource, f.x + static_cast<float>(f.direction) * (100.0f - across), f.y + 300.0f - up,
@@ -201,7 +202,7 @@ void WalkAndHop(Gessamy& f, int16_t& state) {
 void CirclesOnTheOpponent(Gessamy& f) {
     static constexpr int16_t kEvery[] = {70, 70, 65, 60};
     if (f.storyTimerC <= 0) {
-        f.storyTimerC = kEvery[Gessamy::Difficulty()];
+        f.storyTimerC = AtDifficulty(kEvery);
         if (const Character* opponent = f.Opponent())
             f.SpawnObject(kCircle, opponent->x, opponent->y + 100.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
     }
@@ -257,7 +258,7 @@ void CirclesAndVolleys(Gessamy& f, int16_t& state) {
 void Rays(Gessamy& f) {
     static constexpr int32_t kRays[] = {6, 6, 8, 10};
     if (f.storyStep % 300 == 0) {
-        const int32_t n = kRays[Gessamy::Difficulty()];
+        const int32_t n = AtDifficulty(kRays);
         const float step = 360.0f / static_cast<float>(n);
         const float base = DiceF(360);
         for (int32_t i = 0; i < n; ++i)

@@ -44,22 +44,13 @@ constexpr CharacterEx::StorySceneCodes kStoryScenes{.weather = 8, .standWait51 =
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-bool Idle(const Gessamy& f) {
-    return f.action == kActionStoryIdle || f.action == kActionStand;
-}
-
-bool OpponentUp(const Gessamy& f) {
-    const Character* opponent = f.Opponent();
-    return opponent != nullptr && opponent->life > 0;
-}
-
 bool DownToAThird(const Gessamy& f) {
     return static_cast<float>(f.life) <= 0.33f * static_cast<float>(f.maxLife);
 }
 
 // A phase opens with its declaration.
 bool Declare(Gessamy& f, int16_t& state) {
-    if (state != 0 || !Idle(f))
+    if (state != 0 || !f.InStoryIdle())
         return false;
     f.SetAction(kDeclaration);
     state = 1;
@@ -96,14 +87,14 @@ void Hop(Gessamy& f, float gravity) {
 void Rings(Gessamy& f, int16_t& state) {
     if (Declare(f, state))
         return;
-    if (state == 1 && OpponentUp(f) && Idle(f)) {
+    if (state == 1 && f.OpponentAlive() && f.InStoryIdle()) {
         f.TurnTowardOpponent();
         f.SetAction(kRings);
     }
 }
 
 void GlideAndRush(Gessamy& f, int16_t& state) {
-    if (Declare(f, state) || !Idle(f))
+    if (Declare(f, state) || !f.InStoryIdle())
         return;
     if (state == 1) {
         f.TurnTowardOpponent();
@@ -184,7 +175,7 @@ void WalkAndHop(Gessamy& f, int16_t& state) {
         return;
     // 4.
     if (state == 1) {
-        if (Idle(f) && OpponentUp(f))
+        if (f.InStoryIdle() && f.OpponentAlive())
             Walk(f);
         else if ((f.action == kWalk || f.action == kWalkBack) && f.fighterCounters[kCpuTimer] <= 0) {
             state = 2;
@@ -192,7 +183,7 @@ void WalkAndHop(Gessamy& f, int16_t& state) {
         }
     }
     // 5.
-    if (state == 2 && Idle(f))
+    if (state == 2 && f.InStoryIdle())
         Hop(f, 0.2f);
 }
 
@@ -238,7 +229,7 @@ void CirclesAndVolleys(Gessamy& f, int16_t& state) {
     if (Declare(f, state))
         return;
     // 4.
-    if (state == 1 && Idle(f)) {
+    if (state == 1 && f.InStoryIdle()) {
         f.TurnTowardOpponent();
         state = 2;
         const bool edge = DownToAThird(f) || f.cpuCycleCount % 2 != 0;
@@ -247,7 +238,7 @@ void CirclesAndVolleys(Gessamy& f, int16_t& state) {
         return;
     }
     // 5.
-    if (state == 2 && Idle(f))
+    if (state == 2 && f.InStoryIdle())
         Hop(f, 0.3f);
 }
 
@@ -272,7 +263,7 @@ void Rays(Gessamy& f) {
 void Centre(Gessamy& f, int16_t& state) {
     if (f.action == kCentre && f.sequenceIndex == 2)
         Rays(f);
-    if (state == 0 && Idle(f)) {
+    if (state == 0 && f.InStoryIdle()) {
         f.SetAction(kFadeOut);
         state = 1;
     }

@@ -420,14 +420,6 @@ void UpdateWalkerCard(Nimbel& f) {
 
 // ---- 695, 696 ----
 
-void UpdateCardBurst(Nimbel& f) {
-    f.CheckGroundLost();
-    if (Ends(f))
-        return;
-    if (f.FrameBegins(0, 7))
-        f.ShowCardZeroBurst();
-}
-
 void UpdateGuardCounter(Nimbel& f) {
     f.CheckGroundLost();
     f.SlowBy(1.5f);
@@ -539,7 +531,7 @@ void Nimbel::UpdateSpellCard() {
             UpdateWalkerCard(*this);
             return;
         case 695:
-            UpdateCardBurst(*this);
+            UpdateCardBurstAction(7);
             return;
         case 696:
             UpdateGuardCounter(*this);

@@ -317,15 +317,8 @@ bool DorrickObject::Overrun() {
 
 void DorrickObject::MaskAt(float atX, float atY, float maskScaleX, float maskScaleY) {
     constexpr int16_t kMaskAction = 990;
-    CreateMaskSprite(kMaskAction);
     objectValues[4] = atY;
-    if (!maskSprite)
-        return;
-    maskSprite->x = atX;
-    maskSprite->y = atY;
-    maskSprite->scaleX = maskScaleX;
-    maskSprite->scaleY = maskScaleY;
-    maskSprite->direction = direction;
+    PlaceMaskSprite(kMaskAction, atX, atY, maskScaleX, maskScaleY);
 }
 
 float DorrickObject::FramePointX() const {

@@ -62,9 +62,12 @@ public:
     enum class HandlerFamily {
         kBasic,        // gessamy_basic_actions.cpp
         kMovement,     // gessamy_movement.cpp
+        kHurt,         // gessamy_hurt_actions.cpp
         kMeleeNormal,  // gessamy_melee_normals.cpp
         kSpellCard,    // gessamy_spell_cards.cpp
         kStory,        // gessamy_story_actions.cpp
+        kShotNormal,   // gessamy_shot_normals.cpp
+        kSkill,        // gessamy_skills*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -82,6 +85,11 @@ public:
 
     // ---- gessamy_basic_actions.cpp: 0-10 and the relocations 197-199 ----
     void UpdateBasicAction();
+
+    // ---- gessamy_hurt_actions.cpp: the launches and flights 71-78, 88, 89, 145 with her follower ----
+    void UpdateHurtAction();
+    // 89's start: the shared one, and the follower.
+    void StartBounce();
 
     // ---- gessamy_movement.cpp: dashes 200-204, high jumps 208-212, flight 214, 215, guard
     // escapes 220, 222-226 ----
@@ -104,6 +112,47 @@ public:
     // The start values of the story actions; false for the ids the framework starts.
     bool StartStoryValues();
     void UpdateStoryAction();
+    // ---- gessamy_shot_normals.cpp: the B and C normals 400-416 ----
+    // Their start values; false for other ids.
+    bool StartShotValues();
+    void UpdateShotNormal();
+
+    // ---- gessamy_skills.cpp: what the special moves 500-573 share and their dispatch ----
+    // The skill card (card - 100) a special belongs to; -1 for other ids.
+    static int8_t SkillCardOf(int16_t id);
+    // The start values of a special; false for other ids.
+    bool StartSkillValues();
+    void UpdateSkill();
+    // The C form of a special (each family of five ids counts B, C, B, C from its first).
+    bool SkillIsC() const { return action % 5 % 2 != 0; }
+    // L(card): the level of skill card 100 + card, 0 when not learnt.
+    int8_t SkillLevel(int8_t card) const;
+    // The release's costs: 200 spirit (regeneration held `delay` frames) and the card gauge.
+    void PaySkill(int32_t cardGain = 50, int16_t delay = 120);
+    // The hold check: the move's button (B for the even forms, C for the odd ones, by the
+    // action's table) let go clears actionFlags[0]; true while it is still held.
+    bool SkillButtonHeld(int button);
+    // When frame `frame` of sequence 0 has run `ticks` ticks (0: never), the rest of it is skipped.
+    void CutFrame(int16_t frame, int16_t ticks);
+    // The animation step; at the end of the chain the move gives way to the stand. True when it
+    // did.
+    bool SkillEnded();
+    // An air special in its air sequences (up to `lastAir`): gravity, and on landing sequence
+    // `landing` with the fighter on the floor; true when it landed.
+    bool SkillAirFrame(int16_t lastAir, int16_t landing);
+    // The frame of a move played in its sequence 0 (the air ones fall through 0 and 1 and land into
+    // 2): the floor or the fall, the step, and the move over as the animation enters 1 (or 2 in the
+    // air), into the stand (the fall in the air). True when it is over.
+    bool SkillOneSequenceFrame(bool air);
+
+    // ---- gessamy_skills_236.cpp: 500-503, 505, 506, 510-513 ----
+    void UpdateSkill236();
+    // ---- gessamy_skills_623.cpp: 520, 521, 525-528, 530, 531 ----
+    void UpdateSkill623();
+    // ---- gessamy_skills_214.cpp: 540-542, 545-548, 550-553 ----
+    void UpdateSkill214();
+    // ---- gessamy_skills_421.cpp: 560-563, 565, 566, 570-573 ----
+    void UpdateSkill421();
 
     // ---- gessamy_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -69,6 +69,9 @@ bool StartOwnAction(Gessamy& f) {
         case kActionWalkBack:
             f.vx = -kWalkSpeed;
             return true;
+        case 89:
+            f.StartBounce();
+            return true;
         case 214:
             StartFlight(f);
             return true;
@@ -132,6 +135,7 @@ bool StartOwnAction(Gessamy& f) {
 }  // namespace
 
 void Gessamy::OnActionStart() {
-    if (!StartOwnAction(*this) && !StartSpellCardValues() && !StartStoryValues())
+    if (!StartOwnAction(*this) && !StartShotValues() && !StartSkillValues() && !StartSpellCardValues() &&
+        !StartStoryValues())
         OnCommonActionStart();
 }

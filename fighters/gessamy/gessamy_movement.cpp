@@ -57,6 +57,28 @@ void UpdateGroundDash(Gessamy& f) {
 
 // ---- The back dash 201 and the guard escape 224: a hop back that lands into sequence 3 ----
 
+// The back dash started with the wall right behind her (from its sequence 4): she vanishes into
+// it (5), comes out beyond the other wall and a carrier brings her in, out of sequence 6 where it
+// touches the floor.
+void UpdateThroughTheWall(Gessamy& f) {
+    constexpr int16_t kThroughTheWall = 5;
+    constexpr int16_t kCarrier = 849;
+    constexpr uint8_t kBehind = 255;
+    if (f.SequenceBegins(kThroughTheWall)) {
+        f.PlayCharacterSE(f.direction == 1 ? 4 : 5);
+        f.SpawnObject(kCarrier, f.x, f.y, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
+    }
+    if (f.sequenceIndex != kThroughTheWall)
+        return;
+    if (f.sequenceElapsed >= 9) {
+        f.x = f.direction == 1 ? 1240.0f : 40.0f;
+        f.y = f.GetFloorHeight();
+    }
+    if (f.sequenceElapsed == 70)
+        f.SpawnObject(kCarrier, f.AheadX(200.0f), f.y + 70.0f, static_cast<int8_t>(-f.direction), kBehind, 0.0f, 0.0f,
+                      1.0f);
+}
+
 void UpdateBackDash(Gessamy& f) {
     constexpr int16_t kLanded = 3;
     const int16_t s = f.sequenceIndex;
@@ -92,7 +114,10 @@ void UpdateBackDash(Gessamy& f) {
     } else if (f.SequenceBegins(4)) {
         f.SetAction(kActionStand);
         f.vx = 0.0f;
+        return;
     }
+    if (f.action == kBackDash)
+        UpdateThroughTheWall(f);
 }
 
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----

@@ -20,6 +20,8 @@ void StartGuardFlash(GessamyObject& o) {
 void GessamyObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
+    if (StartSkillObject())
+        return;
     if (action == kStrike) {
         shared_objects::EnterChosenSequence(*this);
         return;
@@ -39,6 +41,8 @@ void GessamyObject::OnActionStart() {
 
 // The guard flash turns by its P0 a frame (the pair turns apart, +10 and -10).
 void GessamyObject::Update() {
+    if (UpdateSkillObject())
+        return;
     if (action == kStrike) {
         UpdateStrike();
         return;

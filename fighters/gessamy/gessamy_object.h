@@ -2,8 +2,10 @@
 
 // Gessamy's objects, character id 8, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Gessamy's own (start values and dispatch in gessamy_object.cpp),
-// every other id is a shared object of the framework. The strike bodies 848, the relocation gates 981 and
-// the guard flash 998 are hers so far; her other own ids play through in the framework until their handlers come.
+// every other id is a shared object of the framework. Her bullets (800, 801), the objects of her
+// special moves (810..827), the strike bodies 848, the carrier 849, the emitter 980, the relocation
+// gates 981, the guard flash 998 and the follower 999 are hers so far; her other own ids play
+// through in the framework until their handlers come.
 //
 // Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
 // (zero-filled when the spawner gave fewer).
@@ -83,4 +85,66 @@ public:
     // False for the ids it does not own.
     bool StartStoryObject();
     bool UpdateStoryObject();
+    // ---- gessamy_objects_shots.cpp: the bullets 800 and 801 of the B and C normals ----
+    void StartBullet();
+    void UpdateBullet();
+    void StartSpreadBullet();
+    void UpdateSpreadBullet();
+    void BurstSpreadBullet();
+    bool GlideSpreadBullet();
+    bool TurnSpreadBullet(int16_t next, float turn);
+
+    // ---- gessamy_objects_support.cpp: the back dash's carrier 849, the emitter 980, the follower
+    // 999 ----
+    void StartCarrier();
+    void UpdateCarrier();
+    void StartEmitter();
+    void UpdateEmitter();
+    void StartFollower();
+    void UpdateFollower();
+    void EndFollower();
+
+    // ---- gessamy_objects_skills.cpp: the tabled objects (the bullets and the objects of the
+    // special moves) and what they share ----
+    // The start values and the frame of a tabled object; false for other ids.
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    // L(card) of the owner: the level of skill card 100 + card, 0 when not learnt.
+    int8_t OwnerSkillLevel(int8_t card) const;
+    // The step; false when the action's chain ran through and the object ended.
+    bool Step();
+
+    // ---- gessamy_objects_236.cpp: the pillar 810, the fan 811, the circle 812 ----
+    void StartDropPillar();
+    void UpdateDropPillar();
+    void StartFan();
+    void UpdateFan();
+    void StartSkillCircle();
+    void UpdateSkillCircle();
+
+    // ---- gessamy_objects_623.cpp: the whirl 815, the ball 816, the beam 817 ----
+    void StartWhirl();
+    void UpdateWhirl();
+    void StartBall();
+    void UpdateBall();
+    void StartBeam();
+    void UpdateBeam();
+
+    // ---- gessamy_objects_214.cpp: the gap 820, the pair 821, the watcher 822 ----
+    void StartAbsorbingGap();
+    void UpdateAbsorbingGap();
+    void StartPairEnd();
+    void UpdatePairEnd();
+    void UpdateWaitingEnd();
+    void UpdateJoinedGap();
+    void StartSkillWatcher();
+    void UpdateSkillWatcher();
+
+    // ---- gessamy_objects_421.cpp: the sinking gap 825, the burrow's pillar 826, the marker 827 ----
+    void StartSinkGap();
+    void UpdateSinkGap();
+    void StartBurrowPillar();
+    void UpdateBurrowPillar();
+    void StartMarker();
+    void UpdateMarker();
 };

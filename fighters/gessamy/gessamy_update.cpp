@@ -17,12 +17,18 @@ struct FamilyRange {
 
 using F = Gessamy::HandlerFamily;
 constexpr FamilyRange kDispatch[] = {
-    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
-    {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
-    {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 408, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
-    {600, 608, F::kSpellCard},   {615, 615, F::kSpellCard},   {656, 658, F::kSpellCard},   {695, 696, F::kSpellCard},
-    {710, 710, F::kStory},       {720, 721, F::kStory},       {730, 730, F::kStory},       {740, 741, F::kStory},
-    {750, 750, F::kStory},       {770, 771, F::kStory},       {794, 795, F::kStory},       {797, 798, F::kStory},
+    {0, 10, F::kBasic},          {71, 78, F::kHurt},          {88, 89, F::kHurt},          {145, 145, F::kHurt},
+    {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},    {214, 215, F::kMovement},
+    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal},
+    {330, 330, F::kMeleeNormal}, {408, 408, F::kMeleeNormal}, {418, 418, F::kMeleeNormal}, {400, 400, F::kShotNormal},
+    {402, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {410, 412, F::kShotNormal},
+    {414, 416, F::kShotNormal},  {500, 503, F::kSkill},       {505, 506, F::kSkill},       {510, 513, F::kSkill},
+    {520, 521, F::kSkill},       {525, 528, F::kSkill},       {530, 531, F::kSkill},       {540, 542, F::kSkill},
+    {545, 548, F::kSkill},       {550, 553, F::kSkill},       {560, 563, F::kSkill},       {565, 566, F::kSkill},
+    {570, 573, F::kSkill},       {600, 608, F::kSpellCard},   {615, 615, F::kSpellCard},   {656, 658, F::kSpellCard},
+    {695, 696, F::kSpellCard},   {710, 710, F::kStory},       {720, 721, F::kStory},       {730, 730, F::kStory},
+    {740, 741, F::kStory},       {750, 750, F::kStory},       {770, 771, F::kStory},       {794, 795, F::kStory},
+    {797, 798, F::kStory},
 };
 
 // The ids the framework's common actions run.
@@ -87,6 +93,9 @@ void Gessamy::Update() {
         case HandlerFamily::kMovement:
             UpdateMovementAction();
             return;
+        case HandlerFamily::kHurt:
+            UpdateHurtAction();
+            return;
         case HandlerFamily::kMeleeNormal:
             UpdateMeleeNormal();
             return;
@@ -95,6 +104,12 @@ void Gessamy::Update() {
             return;
         case HandlerFamily::kStory:
             UpdateStoryAction();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -16,10 +16,8 @@ constexpr int16_t kActionBounce = 97;
 // flag again when it goes.
 void BringOutFollower(CharacterEx& fighter) {
     auto& f = static_cast<Vantor&>(fighter);
-    if (!f.SequenceBegins(1) || f.followerObjectActive != 0)
-        return;
-    f.followerObjectActive = 1;
-    f.SpawnObject(kFollowerObject, f.x, f.y, f.direction, 1, nullptr, 0);
+    if (f.SequenceBegins(1))
+        f.BringOutFollowerOnce(f.followerObjectActive, kFollowerObject, 1);
 }
 
 constexpr CharacterEx::HurtVariant kPlain{true, nullptr, nullptr};

@@ -16,8 +16,10 @@ struct GessamyMoveStarter : GessamyFixture {
     void SetUp() override {
         GessamyFixture::SetUp();
         Start();
-        std::vector<int16_t> ids = {0, 9, 200, 408, 418};
+        std::vector<int16_t> ids = {0, 9, 200};
         for (int16_t id = 300; id <= 330; ++id)
+            ids.push_back(id);
+        for (int16_t id = 400; id <= 418; ++id)
             ids.push_back(id);
         for (int16_t id : ids)
             move_starter::Give(book, *gessamy, id, kAttack);
@@ -51,7 +53,22 @@ TEST_F(GessamyMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
         {"air up-forward A is no up A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
         {"B out of the dash", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
         {"C out of the dash", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
-        {"B out of the dash without forward", {.running = 200, .button = kB}, 200},
+        {"B out of the dash without forward is the plain B", {.running = 200, .button = kB}, 400},
+        {"B", {.button = kB}, 400},
+        {"forward B is the plain B", {.stickX = 1, .button = kB}, 400},
+        {"down B", {.stickY = 1, .button = kB}, 402},
+        {"down-forward B", {.stickX = 1, .stickY = 1, .button = kB}, 402},
+        {"B without spirit", {.spirit = 150, .button = kB}, 0},
+        {"B without spirit hands over to C, which needs it too", {.spirit = 150, .button = kB, .second = kC}, 0},
+        {"air B", {.air = true, .running = 9, .button = kB}, 404},
+        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
+        {"C", {.button = kC}, 410},
+        {"forward C", {.stickX = 1, .button = kC}, 411},
+        {"down C", {.stickY = 1, .button = kC}, 412},
+        {"down-forward C", {.stickX = 1, .stickY = 1, .button = kC}, 412},
+        {"air C", {.air = true, .running = 9, .button = kC}, 414},
+        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kC}, 415},
+        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
         {"A during the time stop", {.button = kA, .timeStop = 30}, 0},
         {"A in a frame that takes no attack", {.flags = 0, .button = kA}, 0},
         {"nothing pressed", {}, 0},

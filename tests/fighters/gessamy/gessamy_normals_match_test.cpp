@@ -1,4 +1,4 @@
-// Each normal attack built so far hurts the opponent in a match through the battle's own hit
+// Each normal attack hurts the opponent in a match through the battle's own hit
 // resolution.
 #include <gtest/gtest.h>
 
@@ -47,6 +47,17 @@ TEST_F(GessamyInAMatch, EachMeleeNormalHurtsTheOpponent) {
         {"air forward A", Script({{kForward, 2}, {kForward | kA, 2}}), 307, {90.0f, 70.0f}},
         {"air down A", Script({{kDown, 2}, {kDown | kA, 2}}), 308, {40.0f, 70.0f}},
         {"air up A", Script({{kUp, 2}, {kUp | kA, 2}}), 309, {40.0f, 40.0f}},
+        {"B", Script({{kB, 2}}), 400, {250.0f}},
+        {"B held: five-shot volleys", Script({{kB, 20}}), 400, {250.0f}},
+        {"down B: out of the floor", Script({{kDown, 4}, {kDown | kB, 2}}), 402, {120.0f}},
+        {"air B", Script({{kB, 2}}), 404, {250.0f, 60.0f}},
+        {"air down B", Script({{kDown, 2}, {kDown | kB, 2}}), 406, {120.0f, 120.0f}},
+        {"C", Script({{kC, 2}}), 410, {177.0f}},
+        {"forward C", Script({{kForward, 2}, {kForward | kC, 2}}), 411, {250.0f}},
+        {"down C", Script({{kDown, 4}, {kDown | kC, 2}}), 412, {300.0f}},
+        {"air C", Script({{kC, 2}}), 414, {75.0f, 60.0f}},
+        {"air forward C", Script({{kForward, 2}, {kForward | kC, 2}}), 415, {150.0f, 60.0f}},
+        {"air down C", Script({{kDown, 2}, {kDown | kC, 2}}), 416, {100.0f, 120.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

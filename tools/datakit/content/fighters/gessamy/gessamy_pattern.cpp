@@ -20,6 +20,8 @@ PatternManifest GessamyPatternManifest() {
     manifest.textures = {"body.bmp"};
     AddGessamyMovementActions(manifest);
     AddGessamyNormalActions(manifest);
+    AddGessamyShotActions(manifest);
+    AddGessamySkillActions(manifest);
     AddGessamyObjectActions(manifest);
     AddGessamySpellCardActions(manifest);
     AddGessamyStoryActions(manifest);

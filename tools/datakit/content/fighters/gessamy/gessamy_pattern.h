@@ -11,6 +11,11 @@
 void AddGessamyMovementActions(PatternManifest& manifest);
 // gessamy_pattern_normals.cpp: the A normals 300-309, 320-322, 330 and the dash attacks 408, 418.
 void AddGessamyNormalActions(PatternManifest& manifest);
+// gessamy_pattern_shots.cpp: the B and C normals 400-416 and their bullets 800, 801.
+void AddGessamyShotActions(PatternManifest& manifest);
+// gessamy_pattern_skills.cpp: the special moves 500-573, their objects 810-827 and the masks
+// 990-993.
+void AddGessamySkillActions(PatternManifest& manifest);
 // gessamy_pattern_objects.cpp: the strike bodies 848, the relocation gates 981 and the guard flash
 // 998.
 void AddGessamyObjectActions(PatternManifest& manifest);

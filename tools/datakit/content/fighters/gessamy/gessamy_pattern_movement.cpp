@@ -37,6 +37,22 @@ void AddOwnAirDashes(PatternManifest& manifest) {
     PutAction(manifest, {225, {PoseRun(kPoseJump, 10, 2, kOnce), PoseRun(kPoseJump, 2, 5, kOnce)}});
 }
 
+// 201: the shared hop back (0..3), then the way through the wall behind her: 4 turning into it, 5
+// gone until her carrier lands, 6 coming out.
+void AddBackDashThroughTheWall(PatternManifest& manifest) {
+    for (PatternAction& action : manifest.actions) {
+        if (action.id != 201)
+            continue;
+        action.sequences.resize(4, PoseRun(kPoseCrouch, 2, 3, kOnce));
+        action.sequences.push_back(PoseRun(kPoseCrouch, 3, 3, kOnce));
+        PatternSequence gone = PoseRun(kPoseStand, 2, 4, kLoop);
+        for (PatternFrame& frame : gone.frames)
+            frame = GoneFrame(kPoseStand, 4);
+        action.sequences.push_back(gone);
+        action.sequences.push_back(PoseRun(kPoseCrouch, 3, 4, kOnce));
+    }
+}
+
 }  // namespace
 
 void AddGessamyMovementActions(PatternManifest& manifest) {
@@ -48,4 +64,5 @@ void AddGessamyMovementActions(PatternManifest& manifest) {
     std::erase_if(manifest.actions, [](const PatternAction& a) { return a.id == 217; });
     AddRelocations(manifest);
     AddOwnAirDashes(manifest);
+    AddBackDashThroughTheWall(manifest);
 }

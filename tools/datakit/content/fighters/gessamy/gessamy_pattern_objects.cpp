@@ -1,4 +1,5 @@
-// Gessamy's objects so far: the strike bodies 848, the relocation gates 981 (the way in 0..2, the way out 3..5, the far
+// Gessamy's objects of her basic actions and normals: the strike bodies 848, the back dash's carrier
+// 849, the follower 999, the relocation gates 981 (the way in 0..2, the way out 3..5, the far
 // gate 6) and the guard flash 998 (held while she guards, then fading).
 #include "tools/datakit/content/fighters/gessamy/gessamy_pattern.h"
 
@@ -7,13 +8,7 @@ using namespace stand_in_pattern;
 namespace {
 
 PatternSequence Shape(std::initializer_list<int16_t> durations, bool loop) {
-    std::vector<PatternFrame> frames;
-    for (int16_t duration : durations) {
-        PatternFrame frame = ObjectFrame(nullptr);
-        frame.duration = duration;
-        frames.push_back(frame);
-    }
-    return Sequence(std::move(frames), loop ? 1 : 0);
+    return ObjectSequence(durations, loop);
 }
 
 }  // namespace
@@ -30,4 +25,11 @@ void AddGessamyObjectActions(PatternManifest& manifest) {
                                 {Shape({3, 3}, false), Shape({3, 3}, true), Shape({3, 3}, false), Shape({3, 3}, false),
                                  Shape({3, 3}, true), Shape({3, 3}, false), Shape({4, 4}, true)}});
     manifest.actions.push_back({998, {Shape({4, 4}, true), Shape({4, 4}, true)}});
+    // 849: the back dash's carrier drifting away (0) and bringing her back in (1), each held until
+    // its handler ends it.
+    manifest.actions.push_back({849, {Shape({4, 4}, true), Shape({4, 4}, true)}});
+    // 999: the follower spinning at her (0), sitting down by her (1) and sitting (2), leaving (3,
+    // then gone).
+    manifest.actions.push_back(
+        {999, {Shape({4, 4}, true), Shape({3, 3}, false), Shape({4, 4}, true), Shape({3, 3, 3}, false)}});
 }

@@ -1,0 +1,71 @@
+// Gessamy knocked about: her follower comes out as a flight's second sequence begins, one at a
+// time, and goes (letting her bring out a new one) when she is back on her feet; and her back dash
+// against a wall takes her through it and back in from beyond the other wall.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gessamy_fixture.h"
+
+namespace gessamy_test {
+namespace {
+
+using GessamyKnockedAbout = GessamyFixture;
+
+TEST_F(GessamyKnockedAbout, OneFollowerStaysWithHerWhileSheIsKnockedAbout) {
+    for (const int16_t launch : {71, 73, 74, 145}) {
+        SCOPED_TRACE(launch);
+        Gessamy& g = Start();
+        size_t most = 0;
+        bool seen = false;
+        for (int twice = 0; twice < 2; ++twice) {
+            g.knockbackX = 6.0f;
+            g.knockbackY = 12.0f;
+            g.y = 150.0f;
+            g.SetAction(launch);
+            for (int i = 0; i < 240 && g.action != kActionStand; ++i) {
+                harness.Step();
+                most = std::max(most, Objects(999).size());
+                seen = seen || !Objects(999).empty();
+                EXPECT_EQ(g.followerAlive, Objects(999).empty() ? 0 : 1) << "frame " << i;
+            }
+        }
+        EXPECT_TRUE(seen);
+        EXPECT_LE(most, 1u);
+        g.SetAction(kActionStand);
+        harness.Step(2);
+        EXPECT_TRUE(Objects(999).empty());
+        EXPECT_EQ(g.followerAlive, 0);
+    }
+}
+
+// The bounce brings the follower out at once, in front of her.
+TEST_F(GessamyKnockedAbout, TheBounceBringsOutTheFollowerAtItsStart) {
+    Gessamy& g = Start();
+    g.SetAction(89);
+    ASSERT_EQ(Objects(999).size(), 1u);
+    EXPECT_EQ(Objects(999).front()->layer, 1);
+    EXPECT_EQ(g.followerAlive, 1);
+}
+
+// With the wall right behind her the back dash takes her into it, and a carrier brings her back in
+// from beyond the other wall, facing its way.
+TEST_F(GessamyKnockedAbout, TheBackDashAgainstAWallComesOutBeyondTheOtherOne) {
+    Gessamy& g = Start();
+    g.x = 40.0f;
+    g.SetAction(201);
+    g.SetSequence(4);
+    bool carried = false;
+    for (int i = 0; i < 400 && g.action == 201; ++i) {
+        harness.Step();
+        for (GessamyObject* o : Objects(849))
+            carried = carried || o->sequenceIndex == 1;
+    }
+    EXPECT_TRUE(carried);
+    EXPECT_EQ(g.action, kActionStand);
+    EXPECT_GT(g.x, 1000.0f);
+    EXPECT_EQ(g.direction, -1);
+}
+
+}  // namespace
+}  // namespace gessamy_test

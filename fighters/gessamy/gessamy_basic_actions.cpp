@@ -24,6 +24,7 @@ constexpr BasicActionTuning kGessamyBasics = {
 constexpr int16_t kRelocateForward = 197;
 constexpr int16_t kRelocateInPlace = 199;
 constexpr int16_t kGate = 981;
+constexpr int16_t kStoryEntrance = 750;
 constexpr uint8_t kLayerBehind = 255;
 constexpr float kSlideSpeed = 30.0f;
 
@@ -34,6 +35,16 @@ bool AtFrame(const Gessamy& f, int16_t frame) {
 
 void OpenGate(Gessamy& f, float sequence) {
     f.SpawnObject(kGate, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, sequence);
+}
+
+// A story opponent whose head card is one of the story cards 16..19 does not come out of her gate:
+// she enters the story from the middle of the stage instead.
+bool EntersTheStory(const Gessamy& f) {
+    constexpr uint8_t kStoryControl = 2;
+    if (f.cardsInHand <= 0 || f.hand.empty() || f.controlMode != kStoryControl)
+        return false;
+    const int16_t card = f.hand.front().id;
+    return card >= 16 && card <= 19;
 }
 
 // 197, 198, 199.
@@ -52,6 +63,14 @@ void UpdateRelocation(Gessamy& f) {
         f.vx = f.action == kRelocateForward ? kSlideSpeed : -kSlideSpeed;
     if (AtFrame(f, 10)) {
         f.vx = 0.0f;
+        if (f.action == kRelocateInPlace && EntersTheStory(f)) {
+            f.colour &= 0x00FFFFFFu;
+            f.x = 640.0f;
+            f.y = 200.0f;
+            f.SetAction(kStoryEntrance);
+            f.direction = 1;
+            return;
+        }
         OpenGate(f, 3.0f);
     }
     if (AtFrame(f, 23))

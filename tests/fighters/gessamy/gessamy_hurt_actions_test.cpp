@@ -1,6 +1,7 @@
-// Gessamy knocked about: her follower comes out as a flight's second sequence begins, one at a
-// time, and goes (letting her bring out a new one) when she is back on her feet; and her back dash
-// against a wall takes her through it and back in from beyond the other wall.
+// Gessamy knocked about and relocated: her follower comes out as a flight's second sequence
+// begins, one at a time, and goes (letting her bring out a new one) when she is back on her feet;
+// her back dash against a wall takes her through it and back in from beyond the other wall; and as
+// a story opponent her in-place relocation can enter the story instead of coming out of her gate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +66,31 @@ TEST_F(GessamyKnockedAbout, TheBackDashAgainstAWallComesOutBeyondTheOtherOne) {
     EXPECT_EQ(g.action, kActionStand);
     EXPECT_GT(g.x, 1000.0f);
     EXPECT_EQ(g.direction, -1);
+}
+
+// A story Gessamy whose head card is one of the story cards 16..19 leaves the in-place relocation
+// at its frame 10 for the story entrance 750 in the middle of the stage, unseen; any other comes
+// out of her gate.
+TEST_F(GessamyKnockedAbout, TheStoryRelocationEntersTheStoryWithCards16To19) {
+    for (const int16_t card : {int16_t{16}, int16_t{19}, int16_t{20}}) {
+        SCOPED_TRACE(card);
+        Gessamy& g = Start();
+        g.controlMode = 2;
+        HandCard held;
+        held.id = card;
+        held.cost = 1;
+        g.hand.push_back(held);
+        g.cardsInHand = 1;
+        g.SetAction(199);
+        for (int i = 0; i < 60 && g.action == 199 && g.frameIndex < 10; ++i)
+            harness.Step();
+        const bool story = card <= 19;
+        EXPECT_EQ(g.action, story ? 750 : 199);
+        if (story) {
+            EXPECT_FLOAT_EQ(g.x, 640.0f);
+            EXPECT_EQ(g.colour >> 24, 0u);
+        }
+    }
 }
 
 }  // namespace

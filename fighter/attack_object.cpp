@@ -24,8 +24,8 @@ int16_t FrameCountOf(const CharacterSequence* sequence) {
 
 // Fills a world box and its edge-vector entry for a box rotated by (angle, pivot); returns the
 // link.
-const EdgeVectors* StoreRotated(const CharacterBox& box, int32_t angle, int32_t px, int32_t py, int32_t cx, int32_t cy,
-                                int8_t direction, WorldBox& world, EdgeVectors& edges) {
+const EdgeVectors* StoreRotated(const CharacterBox& box, int32_t angle, int32_t px, int32_t py, int32_t cx,
+                                int32_t cy, int8_t direction, WorldBox& world, EdgeVectors& edges) {
     RotatedBox rotated = RotateBox(box, angle, px, py);
     world = SegmentToWorld(rotated.corners, cx, cy, direction);
     edges = FaceEdges(rotated.edges, direction);
@@ -176,17 +176,6 @@ void AttackObject::CreateMaskSprite(int16_t maskAction) {
     maskSprite = std::move(mask);
 }
 
-void AttackObject::PlaceMaskSprite(int16_t maskAction, float atX, float atY, float maskScaleX, float maskScaleY) {
-    CreateMaskSprite(maskAction);
-    if (!maskSprite)
-        return;
-    maskSprite->x = atX;
-    maskSprite->y = atY;
-    maskSprite->scaleX = maskScaleX;
-    maskSprite->scaleY = maskScaleY;
-    maskSprite->direction = direction;
-}
-
 void AttackObject::UpdateCollisionBoxes() {
     // 1. Snapshot.
     recordedLife = life;
@@ -226,9 +215,9 @@ void AttackObject::UpdateCollisionBoxes() {
     // 3. Attack boxes.
     for (int i = 0; i < frameAttacks; ++i) {
         const CharacterBox& box = frame->attackBoxes[static_cast<size_t>(i)];
-        const EdgeVectors* own = static_cast<size_t>(i) < frame->attackBoxEdges.size()
-                                     ? frame->attackBoxEdges[static_cast<size_t>(i)].get()
-                                     : nullptr;
+        const EdgeVectors* own =
+            static_cast<size_t>(i) < frame->attackBoxEdges.size() ? frame->attackBoxEdges[static_cast<size_t>(i)].get()
+                                                                  : nullptr;
         if (own != nullptr) {
             store.attackBoxes[i] = SegmentToWorld(box, cx, cy, direction);
             store.attackEdges[i] = FaceEdges(*own, direction);
@@ -320,8 +309,7 @@ void AttackObject::CopyHitState(const AttackObject& other) {
     auto apply = [&other](AttackObject& object) {
         object.hitResult = other.hitResult;
         object.hitStop = other.hitStop;
-        object.hitCounter =
-            static_cast<int8_t>(other.hitCounter + object.recordedHitCounter - other.recordedHitCounter);
+        object.hitCounter = static_cast<int8_t>(other.hitCounter + object.recordedHitCounter - other.recordedHitCounter);
     };
     apply(*this);
     for (AttackObject* member : hitGroupMembers)

@@ -77,8 +77,6 @@ public:
     // without frames, leaves the object without a mask.
     void CreateMaskSprite(int16_t maskAction);
     void DeleteMaskSprite() { maskSprite.reset(); }
-    // CreateMaskSprite, the mask then placed at (atX, atY) with that scale, facing the object's way.
-    void PlaceMaskSprite(int16_t maskAction, float atX, float atY, float maskScaleX, float maskScaleY);
     // Fills the world box store for the current frame; the hit detection calls it first.
     void UpdateCollisionBoxes();
     // On the group's leader and each member: hitResult = result, hitCounter = the counter

@@ -467,9 +467,6 @@ public:
     // The guard flash object beside the fighter, once per unbroken run of guard actions (150..158),
     // at the point of the guard. The object clears guardEffectShown when the guard ends.
     void ShowGuardEffectOnce(int16_t objectAction, const GuardFlashPoints& points = kGuardFlashPoints);
-    // The follower object that stays with a fighter who is knocked about, at the fighter's feet,
-    // while `alive` says none is out; `alive` is set here and cleared by the object when it goes.
-    void BringOutFollowerOnce(int16_t& alive, int16_t objectAction, uint8_t layer);
     // A new object of the fighter's pool with no parent and this fighter as spawner; null when
     // the fighter has no pool. The object reads parameters beyond count as 0.
     CharacterObjectExBase* SpawnObject(int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer,

@@ -445,13 +445,6 @@ void CharacterEx::ShowGuardEffectOnce(int16_t objectAction, const GuardFlashPoin
     SpawnObject(objectAction, AheadX(points.ahead[row]), y + points.above[row], direction, 1, nullptr, 0);
 }
 
-void CharacterEx::BringOutFollowerOnce(int16_t& alive, int16_t objectAction, uint8_t layer) {
-    if (alive != 0)
-        return;
-    alive = 1;
-    SpawnObject(objectAction, x, y, direction, layer, nullptr, 0);
-}
-
 namespace {
 
 constexpr int16_t kDeclarationFreeze = 40;

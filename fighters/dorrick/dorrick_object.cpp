@@ -1,5 +1,6 @@
 #include "fighters/dorrick/dorrick_object.h"
 
+#include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
 
@@ -318,7 +319,7 @@ bool DorrickObject::Overrun() {
 void DorrickObject::MaskAt(float atX, float atY, float maskScaleX, float maskScaleY) {
     constexpr int16_t kMaskAction = 990;
     objectValues[4] = atY;
-    PlaceMaskSprite(kMaskAction, atX, atY, maskScaleX, maskScaleY);
+    PlaceMaskSprite(*this, kMaskAction, atX, atY, maskScaleX, maskScaleY);
 }
 
 float DorrickObject::FramePointX() const {

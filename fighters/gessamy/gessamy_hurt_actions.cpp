@@ -1,6 +1,7 @@
 // Gessamy's versions of the shared launches and flights 71..78, 88, 89 and 145: the shared
 // handlers with her follower (object 999, drawn behind her) brought out as the flight's second
 // sequence begins; the bounce 89 brings it out at its start, in front of her.
+#include "fighter/mask_and_follower.h"
 #include "fighters/gessamy/gessamy.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr uint8_t kFront = 1;
 void BringOutFollower(CharacterEx& fighter) {
     auto& f = static_cast<Gessamy&>(fighter);
     if (f.SequenceBegins(1))
-        f.BringOutFollowerOnce(f.followerAlive, kFollower, kBehind);
+        BringOutFollowerOnce(f, f.followerAlive, kFollower, kBehind);
 }
 
 constexpr CharacterEx::HurtVariant kPlain{true, nullptr, nullptr};
@@ -23,7 +24,7 @@ constexpr CharacterEx::HurtVariant kFollowerAfterStep{true, nullptr, BringOutFol
 
 void Gessamy::StartBounce() {
     OnCommonActionStart();
-    BringOutFollowerOnce(followerAlive, kFollower, kFront);
+    BringOutFollowerOnce(*this, followerAlive, kFollower, kFront);
 }
 
 void Gessamy::UpdateHurtAction() {

@@ -14,6 +14,7 @@
 // at the edge of the view, which after its delay sends a beam (2) across the circle; echoes (3)
 // and a flash (5) go with it. V0 the circle's opening (0, 4) or the far point's squeeze (1).
 #include "engine/util/math.h"
+#include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/gessamy/gessamy_object.h"
 
@@ -53,7 +54,7 @@ void GessamyObject::StartDropPillar() {
         case 2:
         case 3:
             vy = -25.0f;
-            PlaceMaskSprite(kMaskFall, x, y, 1.0f, 1.0f);
+            PlaceMaskSprite(*this, kMaskFall, x, y, 1.0f, 1.0f);
             break;
         case 5:
             hitCounter = static_cast<int8_t>(TruncToInt(P(0)));
@@ -155,7 +156,8 @@ void GessamyObject::StartFan() {
     if (sequenceIndex == 1) {
         vy = -25.0f;
         const auto d = static_cast<float>(direction);
-        PlaceMaskSprite(kMaskFan, x - d * (CosDeg(-P(0)) * 100.0f - 105.0f), y - SinDeg(-P(0)) * 100.0f, 4.0f, 4.0f);
+        PlaceMaskSprite(*this, kMaskFan, x - d * (CosDeg(-P(0)) * 100.0f - 105.0f), y - SinDeg(-P(0)) * 100.0f, 4.0f,
+                        4.0f);
     }
 }
 

@@ -8,6 +8,7 @@
 //
 // 827, a mark's marker (0, 1) 228 above the mark it shows (P3: the mark's number 1..3), closing
 // (2) once that mark is used; the recall's flash (3) on her.
+#include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/gessamy/gessamy_object.h"
 
@@ -37,14 +38,14 @@ void GessamyObject::StartSinkGap() {
             scaleX = 0.0f;
             objectValues[0] = 0.1f;
             if (f != nullptr) {
-                f->PlaceMaskSprite(kMaskSink, x, y, 2.0f, 2.0f);
+                PlaceMaskSprite(*f, kMaskSink, x, y, 2.0f, 2.0f);
                 if (f->maskSprite)
                     f->maskSprite->direction = direction;
             }
             break;
         case 2:
             if (f != nullptr)
-                f->PlaceMaskSprite(kMaskOut, x, y, 4.0f, 2.0f);
+                PlaceMaskSprite(*f, kMaskOut, x, y, 4.0f, 2.0f);
             break;
         default:
             break;
@@ -112,7 +113,7 @@ void GessamyObject::StartBurrowPillar() {
     shared_objects::EnterChosenSequence(*this);
     switch (sequenceIndex) {
         case 0:
-            PlaceMaskSprite(kMaskFloor, x, fighter != nullptr ? fighter->y : y, 10.0f, 2.0f);
+            PlaceMaskSprite(*this, kMaskFloor, x, fighter != nullptr ? fighter->y : y, 10.0f, 2.0f);
             break;
         case 4:
             rotationX = 85.0f;
@@ -120,7 +121,7 @@ void GessamyObject::StartBurrowPillar() {
             objectValues[0] = DiceF(20) - 10.0f;
             break;
         case 5:
-            PlaceMaskSprite(kMaskFloor, x, y, 2.0f, 2.0f);
+            PlaceMaskSprite(*this, kMaskFloor, x, y, 2.0f, 2.0f);
             break;
         default:
             break;

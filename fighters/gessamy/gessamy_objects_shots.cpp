@@ -8,6 +8,7 @@
 // speeding up with a trail until it hits, when it bursts into a spark (3) and eight splinters (4);
 // the split ones (5, 6) turn back the other way after their delay (7, 8) and bend once by 45
 // degrees. Sequence 2 is the trail's fade after a burst. V0 the trail's alpha, C0 the bend made.
+#include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/gessamy/gessamy_object.h"
 
@@ -33,9 +34,9 @@ void GessamyObject::StartBullet() {
     rotationZ = P(0);
     shared_objects::EnterChosenSequence(*this);
     if (sequenceIndex == 1)
-        PlaceMaskSprite(kMaskFloor, x, GetFloorHeight() - 3.0f, 1.0f, 1.0f);
+        PlaceMaskSprite(*this, kMaskFloor, x, GetFloorHeight() - 3.0f, 1.0f, 1.0f);
     if (sequenceIndex == 2)
-        PlaceMaskSprite(kMaskGate, x, y - 10.0f, 1.0f, 1.0f);
+        PlaceMaskSprite(*this, kMaskGate, x, y - 10.0f, 1.0f, 1.0f);
 }
 
 void GessamyObject::UpdateBullet() {

@@ -5,6 +5,7 @@
 //
 // Fields: actionCounters[0] the entries of the way out (560..563), the frames since the last
 // strike (565, 566); actionValues[1] the drop's direction (561, 563: 1 forward, -1 back).
+#include "fighter/mask_and_follower.h"
 #include "fighters/gessamy/gessamy.h"
 
 namespace {
@@ -159,7 +160,7 @@ void Rearm6(Gessamy& f) {
 }
 
 void Burrow(Gessamy& f) {
-    f.PlaceMaskSprite(kFloorMask, f.x, f.y, 2.0f, 2.0f);
+    PlaceMaskSprite(f, kFloorMask, f.x, f.y, 2.0f, 2.0f);
     f.clampToStage = 0;
     f.snapToFloor = 0;
     f.y -= 250.0f;

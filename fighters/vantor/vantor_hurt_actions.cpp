@@ -3,6 +3,7 @@
 // landings on the floor height (76, 78 and 149 still land at 0); 77 lands its own way.
 #include "battle/battle_state.h"
 #include "fighter/character_common_rules.h"
+#include "fighter/mask_and_follower.h"
 #include "fighters/vantor/vantor.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int16_t kActionBounce = 97;
 void BringOutFollower(CharacterEx& fighter) {
     auto& f = static_cast<Vantor&>(fighter);
     if (f.SequenceBegins(1))
-        f.BringOutFollowerOnce(f.followerObjectActive, kFollowerObject, 1);
+        BringOutFollowerOnce(f, f.followerObjectActive, kFollowerObject, 1);
 }
 
 constexpr CharacterEx::HurtVariant kPlain{true, nullptr, nullptr};

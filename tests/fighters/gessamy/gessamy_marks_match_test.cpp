@@ -2,6 +2,9 @@
 // bounds, checked on every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "fighter/ai/computer_player_frame.h"
 #include "fighters/gessamy/gessamy.h"
 #include "frontend/system/game_mode.h"
 #include "support/battle_harness.h"
@@ -14,6 +17,22 @@ using test_support::MatchSetup;
 
 constexpr uint32_t kMaxTicks = 60000;
 
+// The shared computer player she plays with never enters the 421 commands, so this one adds them
+// now and then: twice a mark (421B), then a return to the newest (421C).
+class MarkingGessamy : public Gessamy {
+public:
+    using Gessamy::Gessamy;
+
+    void UpdateComputerInput() override {
+        Gessamy::UpdateComputerInput();
+        if (++calls_ % 40 == 0)
+            specialCommands |= (calls_ / 40) % 3 == 2 ? computer_player::k421C : computer_player::k421B;
+    }
+
+private:
+    uint32_t calls_ = 0;
+};
+
 TEST(GessamyMatch, TheMarksAndThePairStayWithinTheirBoundsThroughAComputerMatch) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
@@ -21,10 +40,11 @@ TEST(GessamyMatch, TheMarksAndThePairStayWithinTheirBoundsThroughAComputerMatch)
                            43,
                            3,
                            {MatchPlayerKind::kOwnComputer, MatchPlayerKind::kOwnComputer},
-                           &MakeCharacter<Gessamy>};
+                           &MakeCharacter<MarkingGessamy>};
     test_support::MatchRun run(setup, kMaxTicks);
     ASSERT_TRUE(run.Valid());
     uint32_t ticks = 0;
+    int16_t mostMarks = 0;
     for (; ticks < kMaxTicks && !run.Ended(); ++ticks) {
         run.Tick();
         for (int side = 0; side < 2; ++side) {
@@ -41,9 +61,11 @@ TEST(GessamyMatch, TheMarksAndThePairStayWithinTheirBoundsThroughAComputerMatch)
             ASSERT_LE(g.pairCount, 2) << "tick " << ticks;
             ASSERT_GE(g.absorbedCount, 0) << "tick " << ticks;
             ASSERT_LE(g.absorbedCount, 13) << "tick " << ticks;
+            mostMarks = std::max(mostMarks, g.markCount);
         }
     }
     EXPECT_TRUE(run.Ended()) << "no result in " << kMaxTicks << " ticks";
+    EXPECT_EQ(mostMarks, Gessamy::kMaxMarks) << "the match never filled her marks";
 }
 
 }  // namespace

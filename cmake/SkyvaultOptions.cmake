@@ -3,6 +3,14 @@ include(CheckCXXCompilerFlag)
 
 add_compile_options(-Wall -Wextra)
 
+# lld links the test programs, each holding every library with its debug information, several
+# times faster than the system's default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld SKYVAULT_HAS_LLD)
+if(SKYVAULT_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Game logic must compute the same bits in every build (replays, network peers):
 # no contraction into FMA, no assumption about the rounding mode, SSE2 math. Without
 # -frounding-math a compiler folds inexact constants at nearest and turns y - (-a * b) into

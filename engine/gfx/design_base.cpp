@@ -38,9 +38,11 @@ void CDesignBase::Build(const DesignFile& file, const std::string& folder) {
         if (record.type == kDesignSprite) {
             const DesignPicture& picture = file.pictures[record.picture];
             auto sprite = std::make_unique<CDesignSprite>();
-            // The picture is drawn at the object's position moved by its own place in the texture.
+            // The picture is drawn at the object's position moved by its own place in the texture
+            // (a damaged file's place at the int range's lowest value has no negation: the highest).
+            const auto negated = [](int32_t value) { return value == INT32_MIN ? INT32_MAX : -value; };
             sprite->sprite.Create(pictureTextures[record.picture], picture.x, picture.y, picture.width,
-                                    picture.height, -picture.x, -picture.y);
+                                    picture.height, negated(picture.x), negated(picture.y));
             if (mirrored) {
                 sprite->sprite.scaleX = -1.0f;
                 sprite->sprite.scaleY = 1.0f;

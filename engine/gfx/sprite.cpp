@@ -79,8 +79,11 @@ void CSprite::Create(ManagedHandle newTexture, int32_t x, int32_t y, int32_t new
     float tw = 0.0f;
     float th = 0.0f;
     Setup(newTexture, newWidth, newHeight, tw, th);
-    SetQuadUv(vertices, static_cast<float>(x) / tw, static_cast<float>(y) / th, static_cast<float>(x + newWidth) / tw,
-              static_cast<float>(y + newHeight) / th);
+    // A damaged design file may name a rectangle whose far edge lies beyond the int range.
+    const int64_t right = static_cast<int64_t>(x) + newWidth;
+    const int64_t bottom = static_cast<int64_t>(y) + newHeight;
+    SetQuadUv(vertices, static_cast<float>(x) / tw, static_cast<float>(y) / th, static_cast<float>(right) / tw,
+              static_cast<float>(bottom) / th);
     originX = static_cast<float>(newOriginX);
     originY = static_cast<float>(newOriginY);
     scaleX = 1.0f;

@@ -3,7 +3,8 @@
 #   ./test.sh          release build with debug info, every test
 #   ./test.sh --asan   AddressSanitizer + UndefinedBehaviorSanitizer build, every test
 #   ./test.sh --tsan   ThreadSanitizer build, every test
-#   ./test.sh --fuzz   libFuzzer targets (clang), side by side, each for a short bounded time
+#   ./test.sh --fuzz   libFuzzer targets (in the --asan build), side by side, each for a short
+#                      bounded time
 # Arguments after the mode go to ctest: ./test.sh -- -R Vantor runs only Vantor's tests, and
 # ./test.sh --asan -E e2e leaves the end-to-end runs out.
 set -euo pipefail
@@ -15,6 +16,12 @@ mode="${1:-}"
 "$root/scripts/setup-deps.sh"
 
 jobs=$(nproc)
+# The sanitizer build (clang, AddressSanitizer and UndefinedBehaviorSanitizer) also holds the fuzz
+# targets: the libraries are built once for the tests and the fuzzers.
+asan_build() {
+    CC=clang CXX=clang++ "$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DSKYVAULT_SANITIZE=address \
+        -DSKYVAULT_FUZZ=ON -DSKYVAULT_BENCH=OFF -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1
+}
 case "$mode" in
 ""|--)
     dir=build
@@ -24,8 +31,7 @@ case "$mode" in
     dir=build-asan
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DSKYVAULT_SANITIZE=address \
-        -DSKYVAULT_BENCH=OFF -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1
+    asan_build
     ;;
 --tsan)
     dir=build-tsan
@@ -34,11 +40,9 @@ case "$mode" in
         -DSKYVAULT_BENCH=OFF -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1
     ;;
 --fuzz)
-    dir=build-fuzz
-    # Only the fuzz targets, their seeds and the libraries they link.
-    CC=clang CXX=clang++ SKYVAULT_BUILD_TARGETS=fuzz_targets "$root/scripts/build.sh" "$dir" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYVAULT_FUZZ=ON -DSKYVAULT_TESTS=ON -DSKYVAULT_BENCH=OFF
-    exec "$root/scripts/run-fuzzers.sh" "$dir"
+    # Only the fuzz targets, their seeds and the libraries they link; nothing new after --asan.
+    SKYVAULT_BUILD_TARGETS=fuzz_targets asan_build
+    exec "$root/scripts/run-fuzzers.sh" build-asan
     ;;
 *)
     echo "usage: ./test.sh [-- | --asan | --tsan | --fuzz] [ctest arguments...]" >&2

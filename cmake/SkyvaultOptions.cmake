@@ -31,6 +31,22 @@ if(SKYVAULT_HAS_NO_SSA_BACKPROP)
   list(APPEND SKYVAULT_DETERMINISM_FLAGS -fno-ssa-backprop)
 endif()
 
+# The fuzz targets are built in the AddressSanitizer build, beside its tests: one clang build
+# serves both, and fuzzing compiles nothing of its own.
+if(SKYVAULT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SKYVAULT_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  if(SKYVAULT_SANITIZE STREQUAL "")
+    set(SKYVAULT_SANITIZE address)
+  elseif(NOT SKYVAULT_SANITIZE STREQUAL "address")
+    message(FATAL_ERROR "SKYVAULT_FUZZ builds with SKYVAULT_SANITIZE=address")
+  endif()
+  # Coverage for libFuzzer in the code the targets reach (the project's libraries); the tests
+  # linking the same libraries run it without libFuzzer.
+  set(SKYVAULT_COVERAGE_FLAGS -fsanitize=fuzzer-no-link)
+endif()
+
 if(SKYVAULT_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -39,14 +55,6 @@ elseif(SKYVAULT_SANITIZE STREQUAL "thread")
   add_link_options(-fsanitize=thread)
 elseif(NOT SKYVAULT_SANITIZE STREQUAL "")
   message(FATAL_ERROR "SKYVAULT_SANITIZE must be '', 'address' or 'thread'")
-endif()
-
-if(SKYVAULT_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "SKYVAULT_FUZZ needs clang (CC=clang CXX=clang++)")
-  endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
 endif()
 
 # Debug information names the sources relative to the checkout, so that two checkouts in different

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# build.sh <build-dir> [cmake options...]: configures once and builds incrementally (everything, or
-# only the targets named in SKYVAULT_BUILD_TARGETS).
+# build.sh <build-dir> [cmake options...]: configures (again when the options change) and builds
+# incrementally (everything, or only the targets named in SKYVAULT_BUILD_TARGETS).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$1"; shift
@@ -10,8 +10,9 @@ dir="$1"; shift
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-if [[ ! -f "$dir/build.ninja" ]]; then
+if [[ ! -f "$dir/build.ninja" || "$(cat "$dir/.configure-options" 2>/dev/null)" != "$*" ]]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@"
+    printf '%s' "$*" >"$dir/.configure-options"
 fi
 targets=()
 for target in ${SKYVAULT_BUILD_TARGETS:-}; do

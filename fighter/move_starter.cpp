@@ -1,5 +1,7 @@
 #include "fighter/move_starter.h"
 
+#include <cmath>
+
 namespace {
 
 // bufferedInput: the stick, then buttons A..6.
@@ -78,6 +80,11 @@ void MoveStarter::StartSkill(int16_t action, bool learnCard) {
             fighter_.LearnSkillCard();
     }
     fighter_.StartSkillAction(action, level_);
+}
+
+float MoveStarter::Distance() const {
+    const Character* opponent = fighter_.Opponent();
+    return opponent != nullptr ? std::abs(fighter_.x - opponent->x) : 0.0f;
 }
 
 void MoveStarter::StartNormalAction(int16_t action) {

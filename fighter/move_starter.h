@@ -64,6 +64,8 @@ protected:
     bool Contact() const { return fighter_.PassesCancelRule(); }
     bool HasSpirit() const { return fighter_.spirit >= Character::kSpiritPerOrb; }
     bool Dashing() const { return fighter_.action == 200; }
+    // How far apart the two fighters stand on the floor (0 without an opponent).
+    float Distance() const;
     int16_t CancelLevel() const { return level_; }
 
     // Five move slots of three card variants each (cards 100..114) instead of four of four.

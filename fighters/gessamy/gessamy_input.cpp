@@ -161,10 +161,6 @@ private:
         }
         return Start(true, action);
     }
-    float Distance() const {
-        const Character* opponent = f_.Opponent();
-        return opponent != nullptr ? std::abs(f_.x - opponent->x) : 0.0f;
-    }
 
     Gessamy& f_;
 };

@@ -79,10 +79,6 @@ private:
     bool StartNormalB(bool grounded);
     void StartNormalC(bool grounded);
     bool Learned(int8_t card) const { return f_.skillLevels[card] >= 1; }
-    float Distance() const {
-        const Character* opponent = f_.Opponent();
-        return opponent != nullptr ? std::abs(f_.x - opponent->x) : 0.0f;
-    }
 
     Hestra& f_;
 };

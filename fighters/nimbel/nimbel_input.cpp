@@ -145,10 +145,6 @@ private:
     }
     bool Connected() const { return f_.hitResult != 0 && f_.hitResult != 3; }
     bool CardUsable() const { return CardPressed() && f_.CanUseCard(0) && f_.cardDashHeld == 0; }
-    float Distance() const {
-        const Character* opponent = f_.Opponent();
-        return opponent != nullptr ? std::abs(f_.x - opponent->x) : 0.0f;
-    }
 
     Nimbel& f_;
 };

@@ -101,10 +101,6 @@ private:
                f_.stickX == 0 && Contact();
     }
     bool StartSpellCard(int16_t card);
-    float Distance() const {
-        const Character* opponent = f_.Opponent();
-        return opponent != nullptr ? std::abs(f_.x - opponent->x) : 0.0f;
-    }
 
     Zaphine& f_;
 };

@@ -46,10 +46,6 @@ public:
     bool OwnerDown() const;
     // Alpha lowered by n with red and green; false when the object ended.
     bool FadeDarker(int32_t n);
-    // The holder's mask sprite, from the first frame of `picture`, at (atX, atY) with that scale and
-    // facing.
-    static void PlaceMask(AttackObject& holder, int16_t picture, float atX, float atY, float sx, float sy,
-                          int8_t facing);
     // Ends the object when it stands outside x0..x1 / y0..y1; false when it ended.
     bool StayWithin(float x0, float x1, float y0, float y1);
 

@@ -7,6 +7,7 @@
 // flash's growth; objectCounters[0] closing, [1] the frames the swarm's source waited.
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighter/mask_and_follower.h"
 #include "fighters/gessamy/gessamy_object.h"
 
 using shared_objects::DiceF;
@@ -92,7 +93,7 @@ void GessamyObject::StartBeamSource(bool runsDuringFreeze) {
         case 1:
             SetVelocityByAngle(P(0), P(1));
             hitCounter = 1;
-            PlaceMask(*this, kMask, x, y, 1.0f, 1.0f, direction);
+            PlaceMaskSprite(*this, kMask, x, y, 1.0f, 1.0f);
             scaleX = 1.5f;
             scaleY = DiceF(5) * 0.1f + 0.5f;
             return;

@@ -19,6 +19,7 @@
 #include "battle/camera.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighter/mask_and_follower.h"
 #include "fighters/gessamy/gessamy_object.h"
 
 using shared_objects::AddScale;
@@ -850,7 +851,7 @@ void StartWave(GessamyObject& o) {
         o.objectValues[0] = 0.3f;
     } else if (o.sequenceIndex == 1) {
         o.shadow = 1;
-        GessamyObject::PlaceMask(o, kBodyMask, o.x, o.y, 20.0f, 4.0f, o.direction);
+        PlaceMaskSprite(o, kBodyMask, o.x, o.y, 20.0f, 4.0f);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighter/mask_and_follower.h"
 #include "fighters/gessamy/gessamy_object.h"
 
 using shared_objects::AddScale;
@@ -62,13 +63,13 @@ void StartGap(GessamyObject& o) {
             o.scaleX = 0.0f;
             o.objectValues[0] = 0.1f;
             if (o.ownerFighter != nullptr)
-                GessamyObject::PlaceMask(*o.ownerFighter, kBodyMask, o.x, o.y, 2.0f, 2.0f, o.ownerFighter->direction);
+                PlaceMaskSprite(*o.ownerFighter, kBodyMask, o.x, o.y, 2.0f, 2.0f);
             return;
         case 4:
             StartSpark(o);
             return;
         case 5:
-            GessamyObject::PlaceMask(o, kGapMask, o.x, o.y, 2.0f, 2.0f, o.direction);
+            PlaceMaskSprite(o, kGapMask, o.x, o.y, 2.0f, 2.0f);
             return;
         default:
             return;
@@ -177,13 +178,13 @@ void StartPillar(GessamyObject& o) {
     const float ownerY = o.ownerFighter != nullptr ? o.ownerFighter->y : o.y;
     switch (o.sequenceIndex) {
         case 0:
-            GessamyObject::PlaceMask(o, kGapMask, o.x, ownerY, 10.0f, 2.0f, o.direction);
+            PlaceMaskSprite(o, kGapMask, o.x, ownerY, 10.0f, 2.0f);
             return;
         case 4:
             StartSpark(o);
             return;
         case 5:
-            GessamyObject::PlaceMask(o, kGapMask, o.x, o.y, 2.0f, 2.0f, o.direction);
+            PlaceMaskSprite(o, kGapMask, o.x, o.y, 2.0f, 2.0f);
             return;
         case 9:
         case 10:
@@ -195,7 +196,7 @@ void StartPillar(GessamyObject& o) {
                 o.vy = 20.0f;
             }
             o.objectValues[0] = o.sequenceIndex == 9 ? -230.0f : -250.0f;
-            GessamyObject::PlaceMask(o, kGapMask, o.x, ownerY, 10.0f, 2.0f, o.direction);
+            PlaceMaskSprite(o, kGapMask, o.x, ownerY, 10.0f, 2.0f);
             SpawnChild(o, kPillar, o.x, o.y + 130.0f, o.direction, 1, 0.0f, 0.0f, 0.0f);
             return;
         case 12:
@@ -513,18 +514,6 @@ bool GessamyObject::FadeDarker(int32_t n) {
         return false;
     shared_objects::DarkenColour(*this, n, n, 0);
     return true;
-}
-
-void GessamyObject::PlaceMask(AttackObject& holder, int16_t picture, float atX, float atY, float sx, float sy,
-                              int8_t facing) {
-    holder.CreateMaskSprite(picture);
-    if (holder.maskSprite == nullptr)
-        return;
-    holder.maskSprite->x = atX;
-    holder.maskSprite->y = atY;
-    holder.maskSprite->scaleX = sx;
-    holder.maskSprite->scaleY = sy;
-    holder.maskSprite->direction = facing;
 }
 
 bool GessamyObject::StayWithin(float x0, float x1, float y0, float y1) {

@@ -61,13 +61,6 @@ float PointY(const Hestra& f) {
     return f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint));
 }
 
-bool StepToStand(Hestra& f) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(kActionStand);
-    return true;
-}
-
 void DashBurst(Hestra& f, float speed) {
     f.vx = speed;
     f.SpawnEffect(kEffectRush, f.AheadX(200.0f), f.y, f.direction, kEffectLayerBehind);
@@ -114,7 +107,7 @@ void UpdateDash(Hestra& f) {
             return;
         }
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 5))
         Declare(f, f.AheadX(20.0f), f.y + 107.0f);
@@ -140,7 +133,7 @@ void UpdateRings(Hestra& f) {
         f.actionCounters[0] = 0;
         f.hitResult = 0;
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 2))
         Declare(f, f.AheadX(63.0f), f.y + 87.0f);
@@ -161,7 +154,7 @@ void UpdateLasting(Hestra& f) {
         f.NextSequence();
         return;
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         Declare(f, f.x, f.y + 100.0f);
@@ -244,7 +237,7 @@ void UpdateBarrageDash(Hestra& f) {
             return;
         }
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -301,7 +294,7 @@ void UpdateSlashingDash(Hestra& f) {
         }
         ++f.actionCounters[0];
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 5))
         Declare(f, f.AheadX(20.0f), f.y + 107.0f);
@@ -312,7 +305,7 @@ void UpdateSlashingDash(Hestra& f) {
 
 void UpdateRush(Hestra& f) {
     f.CheckGroundLost();
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
         Declare(f, f.x, f.y + 90.0f);
@@ -410,7 +403,7 @@ void UpdateCounter(Hestra& f) {
         default:
             break;
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     // Not countered, or the counter's strike missed.
     if (f.SequenceBegins(1) || (f.FrameBegins(1, 12) && f.hitResult != 1)) {
@@ -438,7 +431,7 @@ void UpdateCharge(Hestra& f) {
     f.CheckGroundLost();
     if (f.sequenceIndex == 2 && f.frameIndex < 4)
         f.SlowBy(0.35f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
         Declare(f, PointX(f), PointY(f));

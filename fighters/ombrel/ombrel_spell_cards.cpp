@@ -53,13 +53,6 @@ bool GroundFrame(Ombrel& f) {
     return true;
 }
 
-bool StepToStand(Ombrel& f) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(kActionStand);
-    return true;
-}
-
 // Before the step: once sequence `sequence` has run `frames`, on to the next one. True then.
 bool LeaveAfter(Ombrel& f, int16_t sequence, int32_t frames) {
     if (f.sequenceIndex != sequence || f.sequenceElapsed < frames)
@@ -179,7 +172,7 @@ bool FiresNow(const Ombrel& f, const VolleyCard& card) {
 void UpdateVolleyCard(Ombrel& f, const VolleyCard& card) {
     if (!GroundFrame(f) || LeaveAfter(f, card.leaveSequence, card.leaveAfter))
         return;
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, card.declareFrame))
         f.DeclareSpellCardAt(f.AheadX(card.declareAhead), f.y + card.declareUp);
@@ -211,7 +204,7 @@ void UpdateSpiralVolleys(Ombrel& f) {
         f.NextSequence();
         return;
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 2))
         f.DeclareSpellCardAt(f.x, f.y + 125.0f);
@@ -232,7 +225,7 @@ void UpdateAirWaveOrb(Ombrel& f) {
         Picture(f);
     if (LeaveAfter(f, 1, 63))
         return;
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 2)) {
         f.actionValues[0] = f.vx;
@@ -267,7 +260,7 @@ void UpdateAirCarriers(Ombrel& f) {
         return;
     if (s < 4)
         Picture(f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 2))
         f.DeclareSpellCardAt(f.x, f.y + 125.0f);
@@ -320,7 +313,7 @@ void DeclareBeams(Ombrel& f) {
 void UpdateBeams(Ombrel& f) {
     if (!GroundFrame(f) || BeamPairs(f, false))
         return;
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
         DeclareBeams(f);
@@ -336,7 +329,7 @@ void UpdateAirBeams(Ombrel& f) {
         Picture(f);
     if (BeamPairs(f, true))
         return;
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
         DeclareBeams(f);
@@ -357,7 +350,7 @@ void UpdateAuraDash(Ombrel& f) {
         f.actionCounters[1] = 0;
         f.hitResult = 0;
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 1))
         f.DeclareSpellCardAt(f.AheadX(5.0f), f.y + 100.0f);
@@ -390,7 +383,7 @@ void UpdateAuraDash(Ombrel& f) {
 
 void UpdateCardBurst(Ombrel& f) {
     f.CheckGroundLost();
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 6))
         f.ShowCardZeroBurst();
@@ -403,7 +396,7 @@ void UpdateGuardStrike(Ombrel& f) {
         f.vx = 0.0f;
         f.dashMomentum = 0;
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 4)) {
         f.SpawnObject(kStrikeVisual, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 4.0f);

@@ -28,14 +28,6 @@ inline bool SpellFrame(Quessa& f) {
     return true;
 }
 
-// The animation step; at the end of the chain she stands (true).
-inline bool StepToStand(Quessa& f) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(kActionStand);
-    return true;
-}
-
 inline void LandOnFloor(Quessa& f) {
     f.y = f.GetFloorHeight();
     f.ClearMotion();

@@ -58,7 +58,7 @@ void UpdateHandLaser(Quessa& f, const HandLaser& card) {
         else if (f.sequenceElapsed % 10 == 0)
             f.SpawnEffect(kEffectDust, f.AheadX(-100.0f), f.y, f.direction, -1);
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 2))
         f.DeclareSpellCardAt(f.AheadX(-23.0f), f.y + 94.0f);
@@ -92,7 +92,7 @@ void UpdateThickLaser(Quessa& f) {
         if (t > 120)
             f.NextSequence();
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
         f.DeclareSpellCardAt(f.AheadX(18.0f), f.y + 83.0f);
@@ -143,7 +143,7 @@ void UpdateLaserFlight(Quessa& f) {
             return;
         }
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
         f.DeclareSpellCardAt(f.AheadX(18.0f), f.y + 83.0f);
@@ -182,7 +182,7 @@ void UpdateOrbRing(Quessa& f) {
         f.NextSequence();
         return;
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
         f.DeclareSpellCardAt(PointX(f), PointY(f));
@@ -237,7 +237,7 @@ void UpdateDash(Quessa& f) {
             return;
         }
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 2))
         f.DeclareSpellCardAt(f.x, f.y + 70.0f);
@@ -285,7 +285,7 @@ void UpdateRisingSparks(Quessa& f) {
             LandOnFloor(f);
         }
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
         f.DeclareSpellCardAt(f.AheadX(66.0f), f.y + 81.0f);
@@ -327,7 +327,7 @@ void UpdateGiantCharge(Quessa& f) {
             LandOnFloor(f);
         }
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SpawnObject(kGiant, f.x, f.y, f.direction, kFront, 0.0f, 0.0f, 1.0f);

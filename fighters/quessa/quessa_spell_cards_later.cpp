@@ -65,7 +65,7 @@ void UpdateStarStream(Quessa& f) {
     Stream(f, 87.0f);
     if (LeaveAfter(f, 1, 40) || LeaveAfter(f, 3, 40))
         return;
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
         f.DeclareSpellCardAt(f.AheadX(-23.0f), f.y + 94.0f);
@@ -93,7 +93,7 @@ void UpdateAirStarStream(Quessa& f) {
             return;
         }
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
         f.DeclareSpellCardAt(f.AheadX(-23.0f), f.y + 106.0f);
@@ -112,7 +112,7 @@ void UpdateFallingStar(Quessa& f) {
     if (f.CheckGroundLost())
         return;
     ShowPicture(f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
         f.DeclareSpellCardAt(PointX(f), PointY(f));
@@ -145,7 +145,7 @@ void UpdateWheelStream(Quessa& f) {
         if (LeaveAfter(f, 1, 60))
             return;
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 2))
         f.DeclareSpellCardAt(f.AheadX(-20.0f), f.y + 80.0f, false);
@@ -172,7 +172,7 @@ void UpdateAimedWheel(Quessa& f) {
             f.SetSequence(3);
         }
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 9))
         f.DeclareSpellCardAt(f.AheadX(-23.0f), f.y + 94.0f);
@@ -193,7 +193,7 @@ void UpdateBombThrow(Quessa& f) {
     ShowPicture(f);
     if (f.CheckGroundLost())
         return;
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
         f.DeclareSpellCardAt(PointX(f), PointY(f));
@@ -226,7 +226,7 @@ void UpdatePausedThrow(Quessa& f) {
             return;
         }
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3)) {
         f.ClearMotion();
@@ -248,7 +248,7 @@ void UpdateGiantBombThrow(Quessa& f) {
     if (f.CheckGroundLost())
         return;
     ShowPicture(f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     // Frame 4 of the first sequence only: the card declares once.
     if (f.FrameBegins(0, 4))
@@ -265,7 +265,7 @@ void UpdateOrbit(Quessa& f) {
     if (!SpellFrame(f))
         return;
     const bool firstForm = f.sequenceIndex == 0;
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     // The first form ends where the second begins.
     if (firstForm && f.SequenceBegins(1)) {
@@ -306,7 +306,7 @@ void UpdateGiantLaser(Quessa& f) {
         return;
     if (LeaveAfter(f, 1, 44) || LeaveAfter(f, 4, 89) || LeaveAfter(f, 5, 39))
         return;
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
         f.DeclareSpellCardAt(f.AheadX(-16.0f), f.y + 100.0f);

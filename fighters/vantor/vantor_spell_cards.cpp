@@ -47,14 +47,6 @@ float Dir(const Vantor& f) {
     return static_cast<float>(f.direction);
 }
 
-// The follow-up of every card: standing once the animation has played out.
-bool StepToStand(Vantor& f) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(kActionStand);
-    return true;
-}
-
 void LandOnFloor(Vantor& f) {
     f.y = f.GetFloorHeight();
     f.ClearMotion();
@@ -115,7 +107,7 @@ void UpdateBarrage(Vantor& f, const Barrage& card) {
             ++f.actionCounters[0];
         }
     }
-    if (StepToStand(f)) {
+    if (f.StepAnimationInto(kActionStand)) {
         if (card.overlayAfter > 0)
             f.SetSpellBackground(kSpellPicture, card.overlayAfter);
         return;
@@ -172,7 +164,7 @@ void UpdateSummon(Vantor& f, const SummonCard& card) {
     // Tested before the step: one game frame later than the frame's beginning seen after it.
     if (f.FrameBegins(0, 6))
         f.DeclareSpellCard(f.x + 7.0f * Dir(f), f.y + 226.0f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 8))
         SummonObjects(f);
@@ -196,7 +188,7 @@ void UpdateSpiralBarrage(Vantor& f) {
             v += 1.0f;
         }
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 5))
         f.DeclareSpellCard(f.x - 2.0f * Dir(f), f.y + 120.0f);
@@ -268,7 +260,7 @@ void UpdateSweepingSummon(Vantor& f) {
         f.NextSequence();
         return;
     }
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 5)) {
         f.SpawnObject(kBeam, f.x + 228.0f * Dir(f), f.y + 93.0f, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
@@ -282,7 +274,7 @@ void UpdateFarSummon(Vantor& f) {
         f.NextSequence();
         return;
     }
-    if (StepToStand(f)) {
+    if (f.StepAnimationInto(kActionStand)) {
         f.SetSpellBackground(kSpellPicture, 120);
         return;
     }
@@ -342,7 +334,7 @@ void UpdateVanishingDive(Vantor& f) {
         }
     }
     // 5.
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     // 6.
     if (f.FrameBegins(0, 3))
@@ -388,7 +380,7 @@ void UpdateRisingTripleStrike(Vantor& f) {
         return;
     }
     // 3.
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     // 4.
     if (f.FrameBegins(0, 1))
@@ -484,7 +476,7 @@ void UpdateHoveringBarrage(Vantor& f) {
         }
     }
     // 2.
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     // 3.
     if (f.SequenceBegins(1)) {

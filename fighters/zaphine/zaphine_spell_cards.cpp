@@ -38,13 +38,6 @@ bool FirstTick(const Zaphine& f) {
     return f.sequenceIndex == 0 && f.frameIndex == 0 && f.frameTimer == 0 && f.sequenceElapsed == 0;
 }
 
-bool StepToStand(Zaphine& f) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(kActionStand);
-    return true;
-}
-
 void Spawn(Zaphine& f, int16_t object, float dx, float dy, float p0, float p1, float p2) {
     f.SpawnObject(object, f.AheadX(dx), f.y + dy, f.direction, kLayerFront, p0, p1, p2);
 }
@@ -110,7 +103,7 @@ void UpdatePillarRise(Zaphine& f) {
     }
     if ((f.sequenceIndex == 4 || f.sequenceIndex == 5) && FallInto(f, 6))
         return;
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (rain && f.FrameBegins(0, 3))
         Declare(f, 0.0f, 200.0f);
@@ -141,7 +134,7 @@ void UpdateSpears(Zaphine& f) {
     }
     f.CheckGroundLost();
     Background(f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (!f.FrameBegins(12))
         return;
@@ -185,7 +178,7 @@ void UpdateSpin(Zaphine& f) {
             return;
     }
     MultiHit(f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, charging ? 1 : 3))
         Declare(f, -53.0f, 76.0f);
@@ -208,7 +201,7 @@ void UpdateLeapAndDive(Zaphine& f) {
         Background(f);
     if (f.sequenceIndex == 5)
         f.CheckGroundLost();
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.actionCounters[0] = 1;
@@ -247,7 +240,7 @@ void UpdateLeapAndDive(Zaphine& f) {
 // Four lances 90 degrees apart from the aim, one every 15 frames.
 void UpdateLances(Zaphine& f) {
     Background(f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
         Declare(f, 0.0f, 100.0f);
@@ -279,7 +272,7 @@ void UpdateLances(Zaphine& f) {
 void UpdateContract(Zaphine& f) {
     f.CheckGroundLost();
     Background(f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3))
         Declare(f, -5.0f, 112.0f);
@@ -302,7 +295,7 @@ void UpdateChargeAndBurst(Zaphine& f) {
     }
     if (f.sequenceIndex == 2)
         SlowNotBelow(f, 1.0f, 0.0f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 6))
         f.DeclareSpellCardAt(f.FrameSpawnX(), f.FrameSpawnY());
@@ -330,7 +323,7 @@ void UpdateChargeAndBurst(Zaphine& f) {
 void UpdateGuardCounter(Zaphine& f) {
     f.CheckGroundLost();
     f.SlowBy(0.5f);
-    if (StepToStand(f))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 6))
         f.vx = 15.0f;

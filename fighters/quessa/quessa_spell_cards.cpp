@@ -200,10 +200,22 @@ void UpdateOrbRing(Quessa& f) {
 
 // ---- 605: the dash and its rebound ----
 
+// An opponent held at the wall she runs toward, close enough to stop her.
+bool OpponentPinnedAhead(const Quessa& f) {
+    const Character* opponent = f.Opponent();
+    if (opponent == nullptr || opponent->GetWallSide() != -f.direction)
+        return false;
+    const float ahead = (opponent->x - f.x) * static_cast<float>(f.direction);
+    return ahead >= 0.0f && ahead < 100.0f;
+}
+
 bool Rebounds(const Quessa& f) {
     const bool intoFarWall = f.GetWallSide() != 0 && f.hitResult != 1 &&
                              ((f.direction > 0 && f.x > 640.0f) || (f.direction < 0 && f.x < 640.0f));
-    return intoFarWall || (f.hitCounter == 0 && f.hitResult == 2);
+    // With her hits spent, an opponent standing at that wall keeps her from ever reaching it:
+    // she rebounds off them instead of dashing in place for ever.
+    const bool spentAgainstPinnedOpponent = f.hitCounter == 0 && OpponentPinnedAhead(f);
+    return intoFarWall || spentAgainstPinnedOpponent || (f.hitCounter == 0 && f.hitResult == 2);
 }
 
 void UpdateDash(Quessa& f) {

@@ -2,6 +2,7 @@
 // battle's own hit resolution, her body or her real objects.
 #include <gtest/gtest.h>
 
+#include "battle/battle_state.h"
 #include "quessa_match_fixture.h"
 
 namespace quessa_test {
@@ -45,6 +46,34 @@ TEST_F(QuessaInAMatch, EachSpellCardFromTheHandHurtsTheOpponent) {
         }
         EXPECT_TRUE(hurt);
         EXPECT_TRUE(attacker.hand.empty()) << "the card was spent";
+    }
+}
+
+// An opponent who stands still at the wall: once her twenty hits are spent she can neither hurt
+// them nor reach the wall, and she rebounds off them instead of dashing in place for ever.
+TEST_F(QuessaInAMatch, TheDashEndsAgainstAnOpponentStandingAtTheWall) {
+    for (const bool leftWall : {true, false}) {
+        SCOPED_TRACE(leftWall ? "left wall" : "right wall");
+        Begin();
+        Quessa& attacker = Side(0);
+        Quessa& target = Side(1);
+        target.x = leftWall ? kStageMinX : kStageMaxX;
+        attacker.x = leftWall ? 300.0f : 980.0f;
+        attacker.direction = leftWall ? -1 : 1;
+        target.direction = static_cast<int8_t>(-attacker.direction);
+        attacker.hand = {HandCard{205, 1, {}}};
+        attacker.cardsInHand = 1;
+        attacker.buttons[5] = 1;
+        attacker.HandleInput();
+        attacker.buttons[5] = 0;
+        ASSERT_EQ(attacker.action, 605);
+        bool rebounded = false;
+        for (int frame = 0; frame < 900 && attacker.action == 605; ++frame) {
+            harness->Tick();
+            rebounded = rebounded || attacker.sequenceIndex >= 2;
+        }
+        EXPECT_TRUE(rebounded);
+        EXPECT_NE(attacker.action, 605) << "the dash never ended";
     }
 }
 

@@ -81,10 +81,11 @@ changing fight-resumed
 
 # The computer wins: the HUD slides away and the winner's portrait (2P's side, its face at the
 # card's skin colour) stays up with the quote in the message window until decide; the end menu's
-# result panel follows.
-deadline=$((SECONDS + 240))
+# result panel follows. Against a player who never moves the slowest computer wins in a little over
+# three minutes of play.
+deadline=$((SECONDS + 360))
 until shot && ! matches "${kFight[@]}" && matches "$kWinnerFace"; do
-    ((SECONDS < deadline)) || fail "no win quote within four minutes"
+    ((SECONDS < deadline)) || fail "no win quote within six minutes"
     kill -0 "$pid" 2>/dev/null || fail "the program ended during the match:"$'\n'"$(cat "$log")"
     sleep 1
 done

@@ -10,6 +10,9 @@ dir="$1"; shift
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+# Room for the release, sanitizer and fuzz builds of two checkouts as the code grows; ccache's
+# default 5 GB already evicts entries that a warm CI run needs.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-15G}"
 if [[ ! -f "$dir/build.ninja" || "$(cat "$dir/.configure-options" 2>/dev/null)" != "$*" ]]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@"
     printf '%s' "$*" >"$dir/.configure-options"

@@ -3,6 +3,7 @@
 // flight landing 215, and the guard escapes 220..226.
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/ground_dash.h"
 #include "fighter/world_boxes.h"
 #include "fighters/dorrick/dorrick.h"
 
@@ -46,29 +47,8 @@ bool FallStepLanded(Dorrick& f) {
 
 // ---- The ground dash 200 and the forward guard escape 223 ----
 
-void UpdateGroundDash(Dorrick& f) {
-    const bool escape = f.action == kEscapeDash;
-    f.CheckGroundLost();
-    f.dashMomentum = 1;
-    f.StepAnimation();
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDust, false);
-        if (!escape && f.stickY < 0) {
-            f.SetAction(f.stickX * f.direction > 0 ? kDashJumpForward : kDashJump);
-            return;
-        }
-        ++f.actionCounters[0];
-        const int16_t quickStop = escape ? 15 : 5;
-        if ((f.actionCounters[0] >= quickStop && !f.StickForward()) || f.actionCounters[0] >= 60) {
-            f.SetAction(kDashStop);
-            return;
-        }
-    }
-    if (f.SequenceBegins(1)) {
-        f.SetSpeedX(escape ? 6.0f : 8.5f);
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
-    }
-}
+constexpr GroundDash kDashRun = {.launchSpeed = 8.5f, .jumps = true, .quickStop = 4, .longest = 59};
+constexpr GroundDash kEscapeRun = {.launchSpeed = 6.0f, .quickStop = 14, .longest = 59};
 
 // ---- The back dash 201 and the guard escape 224 ----
 
@@ -295,8 +275,10 @@ void Dorrick::UpdateMovementAction() {
         return;
     switch (action) {
         case kDash:
+            UpdateGroundDash(*this, kDashRun, kDust);
+            return;
         case kEscapeDash:
-            UpdateGroundDash(*this);
+            UpdateGroundDash(*this, kEscapeRun, kDust);
             return;
         case kBackDash:
         case kEscapeBackDash:

@@ -3,8 +3,7 @@
 // escapes 220 and 222..226.
 //
 // Fields: actionCounters[0] the dash's running frames.
-#include <algorithm>
-
+#include "fighter/ground_dash.h"
 #include "fighters/gessamy/gessamy.h"
 
 namespace {
@@ -27,33 +26,20 @@ constexpr int32_t kDust = 124;
 
 // ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----
 
-void UpdateGroundDash(Gessamy& f) {
-    const bool escape = f.action == kEscapeDash;
-    f.CheckGroundLost();
-    f.dashMomentum = 1;
-    if (f.vx > 8.0f)
-        f.vx = std::max(8.0f, f.vx - 0.5f);
-    // A run whose chain ends (a pattern without its looping run) stops as if let go.
-    if (f.StepAnimation()) {
-        f.SetAction(kDashStop);
-        return;
-    }
-    if (f.FrameBegins(0, 3)) {
-        f.SetSpeedX(escape ? 5.5f : 11.0f);
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
-    }
-    if (f.sequenceIndex != 1)
-        return;
-    f.RaiseDashDustEvery5(kDust, false);
-    if (!escape && f.stickY < 0) {
-        f.SetAction(f.StickForward() ? 212 : 211);
-        return;
-    }
-    ++f.actionCounters[0];
-    const int16_t shortest = escape ? 14 : 6;
-    if (!((f.StickForward() || f.actionCounters[0] < shortest) && f.actionCounters[0] < 61))
-        f.SetAction(kDashStop);
-}
+constexpr GroundDash kDashRun = {.cruiseSpeed = 8.0f,
+                                 .stopsAtChainEnd = true,
+                                 .launchSequence = 0,
+                                 .launchFrame = 3,
+                                 .launchSpeed = 11.0f,
+                                 .jumps = true,
+                                 .longest = 60};
+constexpr GroundDash kEscapeRun = {.cruiseSpeed = 8.0f,
+                                   .stopsAtChainEnd = true,
+                                   .launchSequence = 0,
+                                   .launchFrame = 3,
+                                   .launchSpeed = 5.5f,
+                                   .quickStop = 13,
+                                   .longest = 60};
 
 // ---- The back dash 201 and the guard escape 224: a hop back that lands into sequence 3 ----
 
@@ -220,8 +206,10 @@ void Gessamy::UpdateMovementAction() {
         return;
     switch (action) {
         case kDash:
+            UpdateGroundDash(*this, kDashRun, kDust);
+            return;
         case kEscapeDash:
-            UpdateGroundDash(*this);
+            UpdateGroundDash(*this, kEscapeRun, kDust);
             return;
         case kBackDash:
         case kEscapeBackDash:

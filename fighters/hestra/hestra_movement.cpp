@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/ground_dash.h"
 #include "fighters/hestra/hestra.h"
 
 namespace {
@@ -36,7 +37,6 @@ constexpr int32_t kDust = 124;
 constexpr uint32_t kDashAfterimageColour = 0xFFFF00;
 
 constexpr float kAirDashGravity = 0.5f;
-constexpr int16_t kDashLongest = 60;
 
 // The dash flash: effect 125 dx ahead at height dy, 126 at her feet's x, then sound 31.
 void DashFlash(Hestra& f, float dx, float dy, bool back) {
@@ -45,31 +45,8 @@ void DashFlash(Hestra& f, float dx, float dy, bool back) {
 
 // ---- Ground dashes 200 and 223 ----
 
-void UpdateGroundDash(Hestra& f) {
-    const bool escape = f.action == kEscapeDash;
-    f.CheckGroundLost();
-    f.dashMomentum = 1;
-    if (!escape)
-        f.StartAfterimages(3, 4, kDashAfterimageColour);
-    f.StepAnimation();
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDust, false);
-        if (!escape && f.stickY < 0) {
-            f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
-            return;
-        }
-        const int16_t quickStop = escape ? 15 : 5;
-        ++f.actionCounters[0];
-        if ((!f.StickForward() && f.actionCounters[0] > quickStop) || f.actionCounters[0] > kDashLongest) {
-            f.SetAction(kDashStop);
-            return;
-        }
-    }
-    if (f.SequenceBegins(1)) {
-        f.SetSpeedX(escape ? 7.5f : 15.0f);
-        DashFlash(f, 30.0f, 80.0f, false);
-    }
-}
+constexpr GroundDash kDashRun = {.launchSpeed = 15.0f, .burstAhead = 30.0f, .jumps = true, .longest = 60};
+constexpr GroundDash kEscapeRun = {.launchSpeed = 7.5f, .burstAhead = 30.0f, .quickStop = 15, .longest = 60};
 
 // ---- The back dash 201: a slide back that brakes ----
 
@@ -161,8 +138,11 @@ void Hestra::UpdateMovementAction() {
         return;
     switch (action) {
         case kDash:
+            StartAfterimages(3, 4, kDashAfterimageColour);
+            UpdateGroundDash(*this, kDashRun, kDust);
+            return;
         case kEscapeDash:
-            UpdateGroundDash(*this);
+            UpdateGroundDash(*this, kEscapeRun, kDust);
             return;
         case kBackDash:
             UpdateBackDash(*this);

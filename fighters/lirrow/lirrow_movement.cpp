@@ -6,6 +6,7 @@
 // [3] the flight frames, actionValues[0] the speed and [1] the angle.
 #include <algorithm>
 
+#include "fighter/ground_dash.h"
 #include "fighters/lirrow/lirrow.h"
 
 namespace {
@@ -34,8 +35,6 @@ enum : int16_t {
 
 constexpr int32_t kDust = 124;
 
-constexpr float kDashCruise = 11.0f;
-constexpr int16_t kDashLongest = 45;
 constexpr float kHighJumpGravity = 0.7f;
 constexpr float kAirDashGravity = 0.6f;
 
@@ -46,31 +45,13 @@ void DashFlash(Lirrow& f, float dx, float dy, bool back) {
 
 // ---- Ground dashes 200 and 223 ----
 
-void UpdateGroundDash(Lirrow& f) {
-    const bool escape = f.action == kEscapeDash;
-    f.CheckGroundLost();
-    f.dashMomentum = 1;
-    if (!escape && f.vx > kDashCruise)
-        f.vx = std::max(kDashCruise, f.vx - 0.75f);
-    f.StepAnimation();
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDust, false);
-        if (!escape && f.stickY < 0) {
-            f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
-            return;
-        }
-        const int16_t quickStop = escape ? 13 : 5;
-        ++f.actionCounters[0];
-        if (f.actionCounters[0] > kDashLongest || (!f.StickForward() && f.actionCounters[0] > quickStop)) {
-            f.SetAction(kDashStop);
-            return;
-        }
-    }
-    if (f.FrameBegins(0, 3)) {
-        f.SetSpeedX(escape ? 7.5f : 15.0f);
-        DashFlash(f, 80.0f * static_cast<float>(f.direction), 80.0f, false);
-    }
-}
+constexpr GroundDash kDashRun = {.cruiseSpeed = 11.0f,
+                                 .cruiseBrake = 0.75f,
+                                 .launchSequence = 0,
+                                 .launchFrame = 3,
+                                 .launchSpeed = 15.0f,
+                                 .jumps = true};
+constexpr GroundDash kEscapeRun = {.launchSequence = 0, .launchFrame = 3, .launchSpeed = 7.5f, .quickStop = 13};
 
 // ---- Back dashes 201 and 224: a jump back out of a sudden slide ----
 
@@ -183,8 +164,10 @@ void Lirrow::UpdateMovementAction() {
         return;
     switch (action) {
         case kDash:
+            UpdateGroundDash(*this, kDashRun, kDust);
+            return;
         case kEscapeDash:
-            UpdateGroundDash(*this);
+            UpdateGroundDash(*this, kEscapeRun, kDust);
             return;
         case kBackDash:
         case kEscapeBackDash:

@@ -7,6 +7,7 @@
 // target angle, [3] the flying frames, actionValues[0] the speed and [1] the angle.
 #include <algorithm>
 
+#include "fighter/ground_dash.h"
 #include "fighters/nimbel/nimbel.h"
 
 namespace {
@@ -40,44 +41,14 @@ constexpr float kAirDashGravity = 0.6f;
 
 // ---- The ground dash 200 and the forward guard escape 223: a run the stick keeps going ----
 
-struct Run {
-    float floorSpeed;     // the run never slows below it (0: no floor)
-    int16_t launchFrame;  // of sequence 0
-    float launchSpeed;
-    int16_t quickStop;  // frames of the run without the stick forward
-    bool jumps;         // up in the run jumps at once
-};
-constexpr Run kDashRun = {9.0f, 2, 10.0f, 5, true};
-constexpr Run kEscapeRun = {0.0f, 4, 5.0f, 12, false};
-constexpr int16_t kLongestRun = 45;
-
-void UpdateRun(Nimbel& f, const Run& run) {
-    f.CheckGroundLost();
-    f.dashMomentum = 1;
-    if (run.floorSpeed > 0.0f && f.vx > run.floorSpeed)
-        f.vx = std::max(run.floorSpeed, f.vx - 0.5f);
-    // A run whose chain ends (a pattern without its looping run) stops as if let go.
-    if (f.StepAnimation()) {
-        f.SetAction(kDashStop);
-        return;
-    }
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDust, false);
-        if (run.jumps && f.stickY < 0) {
-            f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
-            return;
-        }
-        ++f.actionCounters[0];
-        if ((!f.StickForward() && f.actionCounters[0] > run.quickStop) || f.actionCounters[0] > kLongestRun) {
-            f.SetAction(kDashStop);
-            return;
-        }
-    }
-    if (f.FrameBegins(0, run.launchFrame)) {
-        f.SetSpeedX(run.launchSpeed);
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
-    }
-}
+constexpr GroundDash kDashRun = {.cruiseSpeed = 9.0f,
+                                 .stopsAtChainEnd = true,
+                                 .launchSequence = 0,
+                                 .launchFrame = 2,
+                                 .launchSpeed = 10.0f,
+                                 .jumps = true};
+constexpr GroundDash kEscapeRun = {
+    .stopsAtChainEnd = true, .launchSequence = 0, .launchFrame = 4, .launchSpeed = 5.0f, .quickStop = 12};
 
 // ---- The back dash 201 and the guard escape 224: a low hop back that slides out in sequence 3 ----
 
@@ -199,10 +170,10 @@ void Nimbel::UpdateMovementAction() {
         return;
     switch (action) {
         case kDash:
-            UpdateRun(*this, kDashRun);
+            UpdateGroundDash(*this, kDashRun, kDust);
             return;
         case kEscapeDash:
-            UpdateRun(*this, kEscapeRun);
+            UpdateGroundDash(*this, kEscapeRun, kDust);
             return;
         case kBackDash:
         case kEscapeBackDash:

@@ -3,9 +3,8 @@
 // guard escapes 220 and 222..226 (high jumps, a dash, a back hop and air dashes of their own).
 //
 // Fields: actionCounters[0] the dash counter; the flight's are the framework's.
-#include <algorithm>
-
 #include "engine/util/math.h"
+#include "fighter/ground_dash.h"
 #include "fighters/ombrel/ombrel.h"
 
 namespace {
@@ -39,35 +38,10 @@ constexpr float kFlightCeiling = 680.0f;
 
 // ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----
 
-void UpdateGroundDash(Ombrel& f) {
-    const bool escape = f.action == kEscapeDash;
-    f.CheckGroundLost();
-    f.dashMomentum = 1;
-    if (f.vx > 6.0f)
-        f.vx = std::max(6.0f, f.vx - 0.5f);
-    // A run whose chain ends (a pattern without its looping run) stops as if let go.
-    if (f.StepAnimation()) {
-        f.SetAction(kDashStop);
-        return;
-    }
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDust, false);
-        if (!escape && f.stickY < 0) {
-            f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
-            return;
-        }
-        const int16_t quickStop = escape ? 15 : 5;
-        ++f.actionCounters[0];
-        if ((!f.StickForward() && f.actionCounters[0] > quickStop) || f.actionCounters[0] > 60) {
-            f.SetAction(kDashStop);
-            return;
-        }
-    }
-    if (f.SequenceBegins(1)) {
-        f.SetSpeedX(escape ? 7.5f : 15.0f);
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
-    }
-}
+constexpr GroundDash kDashRun = {
+    .cruiseSpeed = 6.0f, .stopsAtChainEnd = true, .launchSpeed = 15.0f, .jumps = true, .longest = 60};
+constexpr GroundDash kEscapeRun = {
+    .cruiseSpeed = 6.0f, .stopsAtChainEnd = true, .launchSpeed = 7.5f, .quickStop = 15, .longest = 60};
 
 // ---- The back dash 201 and the guard escape 224: a low hop back that lands into sequence 4 ----
 
@@ -188,8 +162,10 @@ void Ombrel::UpdateMovementAction() {
         return;
     switch (action) {
         case kDash:
+            UpdateGroundDash(*this, kDashRun, kDust);
+            return;
         case kEscapeDash:
-            UpdateGroundDash(*this);
+            UpdateGroundDash(*this, kEscapeRun, kDust);
             return;
         case kBackDash:
         case kEscapeBackDash:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/ground_dash.h"
 #include "fighters/quessa/quessa.h"
 
 namespace {
@@ -26,8 +27,6 @@ enum : int16_t {
 
 constexpr int32_t kDashDust = 124;
 
-constexpr float kDashCruise = 12.0f;
-
 void ForwardBurst(Quessa& f, float height) {
     f.LaunchDashBurst(f.AheadX(80.0f), f.y + height, f.x, f.y + height, false);
 }
@@ -38,39 +37,27 @@ void BackwardBurst(Quessa& f, float height) {
 
 // ---- Ground dashes 200 and 223 ----
 
-void UpdateGroundDash(Quessa& f) {
-    const bool escape = f.action == kEscapeDash;
+constexpr GroundDash kDashRun = {.cruiseSpeed = 12.0f,
+                                 .stopsAtChainEnd = true,
+                                 .launchSequence = 0,
+                                 .launchFrame = 3,
+                                 .launchSpeed = 15.0f,
+                                 .jumps = true};
+constexpr GroundDash kEscapeRun = {.quickStop = 15};
+
+// The escape launches as its run begins, once, before the run's dust.
+void UpdateEscapeDash(Quessa& f) {
     f.CheckGroundLost();
     f.dashMomentum = 1;
-    if (!escape && f.vx > kDashCruise)
-        f.vx = std::max(kDashCruise, f.vx - 0.5f);
-    // The run loops until a rule ends it; a pattern without it ends the dash when it runs out.
     if (f.StepAnimation()) {
         f.SetAction(kDashStop);
         return;
     }
-    // The escape launches as its run begins, once.
-    if (escape && f.SequenceBegins(1) && f.actionCounters[0] == 0) {
+    if (f.SequenceBegins(1) && f.actionCounters[0] == 0) {
         f.SetSpeedX(7.5f);
         ForwardBurst(f, 80.0f);
     }
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDashDust, false);
-        if (!escape && f.stickY < 0) {
-            f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
-            return;
-        }
-        ++f.actionCounters[0];
-        const int16_t quickStop = escape ? 15 : 5;
-        if ((!f.StickForward() && f.actionCounters[0] > quickStop) || f.actionCounters[0] > 45) {
-            f.SetAction(kDashStop);
-            return;
-        }
-    }
-    if (!escape && f.FrameBegins(0, 3)) {
-        f.SetSpeedX(15.0f);
-        ForwardBurst(f, 80.0f);
-    }
+    RunGroundDash(f, kEscapeRun, kDashDust);
 }
 
 // ---- Back dashes 201 and 224: a low hop backward ----
@@ -195,8 +182,10 @@ void Quessa::UpdateMovementAction() {
         return;
     switch (action) {
         case kDash:
+            UpdateGroundDash(*this, kDashRun, kDashDust);
+            return;
         case kEscapeDash:
-            UpdateGroundDash(*this);
+            UpdateEscapeDash(*this);
             return;
         case kBackDash:
         case kEscapeBackDash:

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/ground_dash.h"
 #include "fighters/vantor/vantor.h"
 
 namespace {
@@ -42,34 +43,10 @@ constexpr float kFlightTopSpeed = 10.0f;
 
 // ---- Ground dashes 200 and 223 ----
 
-void UpdateGroundDash(Vantor& f) {
-    const bool escape = f.action == kEscapeDash;
-    f.CheckGroundLost();
-    f.dashMomentum = 1;
-    if (!escape && f.vx > 8.0f)
-        f.vx = std::max(8.0f, f.vx - 0.5f);
-    f.StepAnimation();
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDashDust, false);
-        if (!escape && f.stickY < 0) {
-            f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
-            return;
-        }
-        const int16_t quickStop = escape ? 12 : 5;
-        ++f.actionCounters[0];
-        if ((!f.StickForward() && f.actionCounters[0] > quickStop) || f.actionCounters[0] > 45) {
-            f.SetAction(kDashStop);
-            return;
-        }
-    }
-    if (f.FrameBegins(0, 3)) {
-        f.SetSpeedX(escape ? 7.5f : 15.5f);
-        if (escape)
-            ++f.actionCounters[0];
-        const float dir = static_cast<float>(f.direction);
-        f.LaunchDashBurst(f.x + 80.0f * dir, f.y + 80.0f, f.x, f.y + 80.0f, false);
-    }
-}
+constexpr GroundDash kDashRun = {
+    .cruiseSpeed = 8.0f, .launchSequence = 0, .launchFrame = 3, .launchSpeed = 15.5f, .jumps = true};
+constexpr GroundDash kEscapeRun = {
+    .launchSequence = 0, .launchFrame = 3, .launchSpeed = 7.5f, .launchCountsAsRun = true, .quickStop = 12};
 
 // ---- Back dashes 201 and 224: a low hop backward ----
 
@@ -229,8 +206,10 @@ void Vantor::UpdateMovementAction() {
         return;
     switch (action) {
         case kDash:
+            UpdateGroundDash(*this, kDashRun, kDashDust);
+            return;
         case kEscapeDash:
-            UpdateGroundDash(*this);
+            UpdateGroundDash(*this, kEscapeRun, kDashDust);
             return;
         case kBackDash:
         case kEscapeBackDash:

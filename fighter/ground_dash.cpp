@@ -1,0 +1,50 @@
+#include "fighter/ground_dash.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int16_t kDashStop = 204;
+constexpr int16_t kDashJump = 211;
+constexpr int16_t kDashJumpForward = 212;
+constexpr float kBurstHeight = 80.0f;
+
+}  // namespace
+
+bool RunGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPattern) {
+    if (f.sequenceIndex != 1)
+        return false;
+    f.RaiseDashDustEvery5(dustPattern, false);
+    if (dash.jumps && f.stickY < 0) {
+        f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
+        return true;
+    }
+    int16_t& run = f.actionCounters[0];
+    ++run;
+    if ((!f.StickForward() && run > dash.quickStop) || run > dash.longest) {
+        f.SetAction(kDashStop);
+        return true;
+    }
+    return false;
+}
+
+void UpdateGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPattern) {
+    f.CheckGroundLost();
+    f.dashMomentum = 1;
+    if (dash.cruiseSpeed > 0.0f && f.vx > dash.cruiseSpeed)
+        f.vx = std::max(dash.cruiseSpeed, f.vx - dash.cruiseBrake);
+    if (f.StepAnimation() && dash.stopsAtChainEnd) {
+        f.SetAction(kDashStop);
+        return;
+    }
+    if (RunGroundDash(f, dash, dustPattern))
+        return;
+    const bool launches = dash.launchFrame == 0 ? f.SequenceBegins(dash.launchSequence)
+                                                : f.FrameBegins(dash.launchSequence, dash.launchFrame);
+    if (launches) {
+        f.SetSpeedX(dash.launchSpeed);
+        if (dash.launchCountsAsRun)
+            ++f.actionCounters[0];
+        f.LaunchDashBurst(f.AheadX(dash.burstAhead), f.y + kBurstHeight, f.x, f.y + kBurstHeight, false);
+    }
+}

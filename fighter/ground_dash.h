@@ -1,0 +1,31 @@
+#pragma once
+
+// The ground dash 200 and the guard-escape dash 223 as the fighters run them: a launch, then the
+// run of sequence 1, which the stick keeps going until it is let go or the run is spent.
+
+#include <cstdint>
+
+#include "fighter/character_ex.h"
+
+struct GroundDash {
+    float cruiseSpeed = 0.0f;  // a faster run slows toward it by cruiseBrake a frame (0: never slows)
+    float cruiseBrake = 0.5f;
+    bool stopsAtChainEnd = false;  // a pattern without its looping run ends in the dash stop 204
+    int16_t launchSequence = 1;
+    int16_t launchFrame = 0;  // 0: as the sequence begins
+    float launchSpeed = 0.0f;
+    float burstAhead = 80.0f;        // the front effect of the dash burst, ahead of the feet
+    bool launchCountsAsRun = false;  // the launch frame counts toward the stop
+    bool jumps = false;              // up on the stick jumps (211, forward 212)
+    int16_t quickStop = 5;           // the run stops once it ran more frames than this without the
+                                     // stick forward...
+    int16_t longest = 45;            // ...or more than this at all
+};
+
+// One frame of the dash: on the floor, the dash momentum, the cruise, the step, the run and the
+// launch with the dash burst at 80 up. actionCounters[0] counts the run.
+void UpdateGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPattern);
+
+// The run of sequence 1 alone: dust every fifth frame, the dash jump and the stop. True when it
+// started another action.
+bool RunGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPattern);

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "fighter/movement_actions.h"
+
 namespace {
 
-constexpr int16_t kDashStop = 204;
-constexpr int16_t kDashJump = 211;
-constexpr int16_t kDashJumpForward = 212;
+using namespace movement_action;
+
 constexpr float kBurstHeight = 80.0f;
 
 }  // namespace

@@ -4,23 +4,12 @@
 //
 // Fields: actionCounters[0] the dash's running frames.
 #include "fighter/ground_dash.h"
+#include "fighter/movement_actions.h"
 #include "fighters/gessamy/gessamy.h"
 
 namespace {
 
-enum : int16_t {
-    kDash = 200,
-    kBackDash = 201,
-    kAirDashForward = 202,
-    kAirDashBack = 203,
-    kDashStop = 204,
-    kFlight = 214,
-    kFlightLanding = 215,
-    kEscapeDash = 223,
-    kEscapeBackDash = 224,
-    kAirEscapeBack = 225,
-    kAirEscapeForward = 226,
-};
+using namespace movement_action;
 
 constexpr int32_t kDust = 124;
 
@@ -176,9 +165,10 @@ void TurnInAirDash(Gessamy& f, int16_t running) {
 
 constexpr float kHighJumpGravity = 0.65f;
 constexpr CharacterEx::HighJump kHighJumps[] = {
-    {208, 0.0f, 20.0f, kHighJumpGravity},  {220, 0.0f, 20.0f, kHighJumpGravity},  {209, 9.0f, 15.0f, kHighJumpGravity},
-    {210, -9.0f, 15.0f, kHighJumpGravity}, {222, -9.0f, 15.0f, kHighJumpGravity}, {211, 1.0f, 18.5f, kHighJumpGravity},
-    {212, 10.0f, 15.0f, kHighJumpGravity},
+    {kHighJumpUp, 0.0f, 20.0f, kHighJumpGravity},       {kEscapeUp, 0.0f, 20.0f, kHighJumpGravity},
+    {kHighJumpForward, 9.0f, 15.0f, kHighJumpGravity},  {kHighJumpBack, -9.0f, 15.0f, kHighJumpGravity},
+    {kEscapeBack, -9.0f, 15.0f, kHighJumpGravity},      {kDashJump, 1.0f, 18.5f, kHighJumpGravity},
+    {kDashJumpForward, 10.0f, 15.0f, kHighJumpGravity},
 };
 
 // ---- Flight 214 ----

@@ -5,25 +5,12 @@
 
 #include "engine/util/math.h"
 #include "fighter/ground_dash.h"
+#include "fighter/movement_actions.h"
 #include "fighters/quessa/quessa.h"
 
 namespace {
 
-enum : int16_t {
-    kDash = 200,
-    kBackDash = 201,
-    kAirDashForward = 202,
-    kAirDashBack = 203,
-    kDashStop = 204,
-    kDashJump = 211,
-    kDashJumpForward = 212,
-    kFlight = 214,
-    kFlightLanding = 215,
-    kEscapeDash = 223,
-    kEscapeBackDash = 224,
-    kAirEscapeBack = 225,
-    kAirEscapeForward = 226,
-};
+using namespace movement_action;
 
 constexpr int32_t kDashDust = 124;
 
@@ -158,8 +145,10 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
 // ---- High jumps 208..212 and the guard escapes 220..222 ----
 
 constexpr CharacterEx::HighJump kHighJumps[] = {
-    {208, 0.0f, 22.5f, 0.85f}, {209, 10.0f, 18.0f, 0.85f}, {210, -10.0f, 18.0f, 0.85f}, {211, 3.0f, 22.5f, 0.85f},
-    {212, 10.0f, 16.0f, 0.7f}, {220, 0.0f, 22.5f, 0.85f},  {221, 10.0f, 18.0f, 0.85f},  {222, -10.0f, 18.0f, 0.85f},
+    {kHighJumpUp, 0.0f, 22.5f, 0.85f},      {kHighJumpForward, 10.0f, 18.0f, 0.85f},
+    {kHighJumpBack, -10.0f, 18.0f, 0.85f},  {kDashJump, 3.0f, 22.5f, 0.85f},
+    {kDashJumpForward, 10.0f, 16.0f, 0.7f}, {kEscapeUp, 0.0f, 22.5f, 0.85f},
+    {kEscapeForward, 10.0f, 18.0f, 0.85f},  {kEscapeBack, -10.0f, 18.0f, 0.85f},
 };
 
 // ---- Flight 214 ----

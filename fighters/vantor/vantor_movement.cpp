@@ -6,32 +6,12 @@
 
 #include "engine/util/math.h"
 #include "fighter/ground_dash.h"
+#include "fighter/movement_actions.h"
 #include "fighters/vantor/vantor.h"
 
 namespace {
 
-enum : int16_t {
-    kDash = 200,
-    kBackDash = 201,
-    kAirDashForward = 202,
-    kAirDashBack = 203,
-    kDashStop = 204,
-    kHighJumpUp = 208,
-    kHighJumpForward = 209,
-    kHighJumpBack = 210,
-    kDashJump = 211,
-    kDashJumpForward = 212,
-    kFlight = 214,
-    kFlightLanding = 215,
-    kHomingFlight = 217,
-    kEscapeUp = 220,
-    kEscapeForward = 221,
-    kEscapeBack = 222,
-    kEscapeDash = 223,
-    kEscapeBackDash = 224,
-    kAirEscapeBack = 225,
-    kAirEscapeForward = 226,
-};
+using namespace movement_action;
 
 constexpr int32_t kDashDust = 124;
 constexpr int32_t kHighJumpDust = 123;

@@ -6,28 +6,12 @@
 // Fields: actionCounters[0] the escape dash's frame count; in the flight actionValues[0] the
 // speed and actionValues[1] the angle the stick chose (0 forward, 90 up, 180 back).
 #include "engine/util/math.h"
+#include "fighter/movement_actions.h"
 #include "fighters/zaphine/zaphine.h"
 
 namespace {
 
-enum : int16_t {
-    kDash = 200,
-    kBackDash = 201,
-    kAirDashForward = 202,
-    kAirDashBack = 203,
-    kDashStop = 204,
-    kHighJumpUp = 208,
-    kHighJumpForward = 209,
-    kHighJumpBack = 210,
-    kFlight = 214,
-    kFlightLanding = 215,
-    kEscapeUp = 220,
-    kEscapeBack = 222,
-    kEscapeDash = 223,
-    kEscapeBackDash = 224,
-    kAirEscapeBack = 225,
-    kAirEscapeForward = 226,
-};
+using namespace movement_action;
 
 constexpr int32_t kDust = 124;
 constexpr float kFlightCeiling = 680.0f;

@@ -42,10 +42,8 @@ enter_display
 readonly kTitle=("4 4 16 32 80" "620 4 16 32 80" "200 460 47 106 48")
 # At the title: decide shows the menu, Esc moves to Quit (its gold bar), decide quits.
 quit_from_title() {
-    press z
-    sleep 0.5
-    press Escape
-    wait_for_picture "$1" "596 440 232 208 112"
+    step z "$1-menu" "596 220 232 208 112"
+    step Escape "$1" "596 440 232 208 112"
     press z
     expect_clean_exit "$2"
 }

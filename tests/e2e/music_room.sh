@@ -29,29 +29,23 @@ first_row() { convert "$work/$1.png" -crop 230x14+64+117 rgb:- | md5sum; }
 
 start_program
 to_title_menu
-press Down Down Down Down Down Down Down
-wait_for_picture title-music-room "$(chosen 7)"
-press z
-wait_for_picture music-room "${kRoom[@]}" "$(track_chosen 0 0)"
+move_menu Down 0 7 title-music-room
+step z music-room "${kRoom[@]}" "$(track_chosen 0 0)"
 unheard="$(first_row music-room)"
-press Right
-wait_for_picture right-column "$(track_chosen 1 0)"
-press Down Down
-wait_for_picture last-row-left "$(track_chosen 0 2)"
-press Up
-wait_for_picture opening-track "$(track_chosen 0 1)"
+step Right right-column "$(track_chosen 1 0)"
+step Down right-column-second-row "$(track_chosen 1 1)"
+step Down last-row-left "$(track_chosen 0 2)"
+step Up opening-track "$(track_chosen 0 1)"
+# Decide plays the track; cancel waits until the program has taken it (in the frame that reads
+# both, decide wins).
 press z
-sleep 1
+wait_for_frames
 kill -0 "$pid" 2>/dev/null || fail "the program ended after playing a track:"$'\n'"$(cat "$log")"
-press x
-wait_for_picture title-after-room "$(chosen 7)"
-press z
-wait_for_picture music-room-again "${kRoom[@]}" "$(track_chosen 0 0)"
+step x title-after-room "$(chosen 7)"
+step z music-room-again "${kRoom[@]}" "$(track_chosen 0 0)"
 [[ "$(first_row music-room-again)" != "$unheard" ]] || fail "the title music, heard now, still shows no title"
-press x
-wait_for_picture title-after-second-visit "$(chosen 7)"
-press Escape
-wait_for_picture title-quit "$(chosen 11)"
+step x title-after-second-visit "$(chosen 7)"
+step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 

@@ -46,8 +46,6 @@ readonly kWindow=("201 240 $kGold" "438 240 $kGold")
 readonly kConnectMenu=("353 120 $kGold" "638 120 $kGold")
 # The battle: its two full life gauges.
 readonly kBattle=("100 37 208 180 56" "540 37 208 180 56")
-# The select screen's portrait frames.
-readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 
 # Ports for this run's two hosts, 1k8tu with k from 2 to 8 (the ten-thousands and hundreds digits of
 # the entry's 10800 stay): away from the default 10800 that other programs may hold, from the
@@ -55,17 +53,6 @@ readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 random_port() { echo $((10800 + 1000 * $1 + RANDOM % 100)); }
 thousands=$((RANDOM % 7 + 2))
 port=$(random_port "$thousands")
-
-# True when the window shows the picture within the seconds given.
-shows_within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    while ((SECONDS < deadline)); do
-        shot && matches "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # Makes `role` the program that the library's steps (press, shot, wait_for_picture) act on.
 use() {
@@ -106,18 +93,16 @@ open_connect_menu() {
     use "$role"
     wait_for_picture "$role-opening" "10 10 8 16 48" "630 10 8 16 48"
     sleep 3
-    # Decide skips the opening; once more if the first press came before the window took keys.
+    # Decide skips the opening; once more if the first press came before the window took keys
+    # (long enough after it for the menu to have shown, since decide on the menu chooses).
     local tries
     for tries in 1 2 3 4 5; do
         press z
-        shows_within 5 "$(chosen 0)" "${kBackdrop[@]}" && break
+        shows_within 15 "$(chosen 0)" "${kBackdrop[@]}" && break
     done
     wait_for_picture "$role-menu" "$(chosen 0)" "${kBackdrop[@]}"
-    local i
-    for i in $(seq 1 $kNetworkRow); do press Down; done
-    wait_for_picture "$role-menu-network" "$(chosen $kNetworkRow)" "${kBackdrop[@]}"
-    press z
-    wait_for_picture "$role-connect-menu" "${kConnectMenu[@]}"
+    move_menu Down 0 $kNetworkRow "$role-menu-network"
+    step z "$role-connect-menu" "${kConnectMenu[@]}"
 }
 
 # Back at the title, whose connect menu comes back telling that the connection was lost.
@@ -133,11 +118,9 @@ quit_from_title() {
     # Decide closes the message, Escape the connect menu; the next Escape moves the highlight to
     # Quit.
     press z
-    sleep 0.5
-    press Escape
-    wait_for_picture "$role-title" "${kBackdrop[@]}"
-    press Escape
-    wait_for_picture "$role-quit" "$(chosen $kQuitRow)" "${kBackdrop[@]}"
+    wait_until_gone "$role-message" "${kWindow[@]}"
+    step Escape "$role-title" "${kBackdrop[@]}"
+    step Escape "$role-quit" "$(chosen $kQuitRow)" "${kBackdrop[@]}"
     press z
     expect_clean_exit "decide on Quit ($role)"
 }
@@ -150,28 +133,22 @@ play_round() {
     local host="$1" client="$2" port="$3" address="$4"
     start_role "$host"
     open_connect_menu "$host"
-    press z                          # host a match: the port entry, at 10800
-    wait_for_picture "$host-port-entry" "${kWindow[@]}"
+    step z "$host-port-entry" "${kWindow[@]}"   # host a match: the port entry, at 10800
     # Up counts the digit under the cursor up from 0: the thousands, then the tens and the units.
-    press Right
-    for _ in $(seq 1 $((port / 1000 % 10))); do press Up; done
-    press Right Right
-    for _ in $(seq 1 $((port / 10 % 10))); do press Up; done
-    press Right
-    for _ in $(seq 1 $((port % 10))); do press Up; done
-    press z                          # the port; then allow spectators (yes is preselected)
-    sleep 0.5
-    press z
-    sleep 1
+    taps Right
+    for _ in $(seq 1 $((port / 1000 % 10))); do taps Up; done
+    taps Right Right
+    for _ in $(seq 1 $((port / 10 % 10))); do taps Up; done
+    taps Right
+    for _ in $(seq 1 $((port % 10))); do taps Up; done
+    taps z z                         # the port; then allow spectators (yes is preselected)
 
     printf '%s\r\n' "$address" >"$work/$client/address.txt"
     start_role "$client"
     open_connect_menu "$client"
-    press Down Down z                # the address list
-    wait_for_picture "$client-address-list" "${kWindow[@]}"
-    press z                          # its one line; then fight (yes is preselected)
-    sleep 0.5
-    press z
+    taps Down Down
+    step z "$client-address-list" "${kWindow[@]}"   # the address list
+    taps z z                         # its one line; then fight (yes is preselected)
 
     use "$host"
     wait_for_picture "$host-select" "${kSelect[@]}"
@@ -219,11 +196,9 @@ play_round host client "$port" "127.0.0.1:$port"
 printf '127.0.0.1:%d\r\n' "$port" >"$work/watcher/address.txt"
 start_role watcher
 open_connect_menu watcher
-press Down Down z
-wait_for_picture watcher-address-list "${kWindow[@]}"
-press z
-sleep 0.5
-press Right z                        # no: watch instead of fighting
+taps Down Down
+step z watcher-address-list "${kWindow[@]}"
+taps z Right z                       # no: watch instead of fighting
 wait_for_picture watcher-battle "100 37 208 180 56" "20 450 255 255 255"
 lose_client client host
 # The watcher loses the client it watches through too, and comes back to the title's network

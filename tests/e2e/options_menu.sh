@@ -31,6 +31,8 @@ chip() { echo "$((266 + 64 * $2)) $((106 + 40 * $1)) ${3}"; }
 # The music bar's last step (volumes 95 to 100) over its black trough.
 readonly kMusicFull="516 146 64 176 120"
 readonly kMusicDown="516 146 0 0 0"
+# The highlight bar under a row's name.
+row_chosen() { echo "220 $((104 + 40 * $1)) 66 52 25"; }
 
 # Waits (up to 60 s) until the window has the size.
 wait_for_size() {
@@ -43,15 +45,12 @@ wait_for_size() {
     fail "the window stayed $geometry, not $size"
 }
 open_options() {
-    press Up Up
-    wait_for_picture "menu-options-$1" "$(chosen 10)"
-    press z
-    wait_for_picture "options-$1" "$kPanel" "$(chip 0 1 "$kChosen")" "$(chip 0 0 "$kDimmed")"
+    move_menu Up 0 10 "menu-options-$1"
+    step z "options-$1" "$kPanel" "$(chip 0 1 "$kChosen")" "$(chip 0 0 "$kDimmed")" "$(row_chosen 0)"
 }
 quit_from_title() {
     wait_for_picture "title-after-options-$1" "$(chosen 10)"
-    press Escape
-    wait_for_picture "title-quit-$1" "$(chosen 11)"
+    step Escape "title-quit-$1" "$(chosen 11)"
     press z
     expect_clean_exit "decide on Quit ($1)"
 }
@@ -60,9 +59,10 @@ start_program
 to_title_menu
 open_options first
 wait_for_picture music-full "$kMusicFull"
-press Down Left
-wait_for_picture music-down "$kMusicDown"
-press Down Down
+step Down music-row "$(row_chosen 1)"
+step Left music-down "$kMusicDown"
+step Down sound-row "$(row_chosen 2)"
+step Down screen-row "$(row_chosen 3)"
 wait_for_picture screen-window "$(chip 3 0 "$kChosen")" "$(chip 3 1 "$kDimmed")"
 press Right
 wait_for_size 1024x768
@@ -79,12 +79,16 @@ picture_scale="8 5"
 to_title_menu
 open_options again
 wait_for_picture kept "$kMusicDown" "$(chip 3 1 "$kChosen")"
-press Down Down Down Left
+step Down music-row-again "$(row_chosen 1)"
+step Down sound-row-again "$(row_chosen 2)"
+step Down screen-row-again "$(row_chosen 3)"
+press Left
 wait_for_size 640x480
 picture_scale="1 1"
 wait_for_picture windowed-again "$(chip 3 0 "$kChosen")" "$(chip 3 1 "$kDimmed")"
-press Up Up Right
-wait_for_picture music-up "$kMusicFull"
+step Up sound-row-windowed "$(row_chosen 2)"
+step Up music-row-windowed "$(row_chosen 1)"
+step Right music-up "$kMusicFull"
 press x
 quit_from_title again
 

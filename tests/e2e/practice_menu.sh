@@ -21,12 +21,12 @@ fi
 work="$2"
 enter_display
 
-readonly kSelect=("15 100 $kGold" "447 100 $kGold")
-readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
 # The practice panel's gold frame; the spirit row's chips (0 to 5, "full"), light when chosen.
 readonly kPanel=("21 240 $kGold" "618 240 $kGold")
 spirit_chip() { echo "$((258 + 48 * $1)) 142 $2"; }
 readonly kChosen="240 232 200"
+# The highlight bar under a row of the menu (0 "resume" to 9 "title").
+practice_row() { echo "100 $((64 + 38 * $1)) 66 52 25"; }
 readonly kDimmed="120 116 100"
 # The weather icon beside its row: grey for none, blue for a weather.
 readonly kNoWeather="360 99 96 96 96"
@@ -34,37 +34,32 @@ readonly kFirstWeather="360 99 57 156 224"
 
 start_program
 to_title_menu
-press Down Down Down Down Down
-wait_for_picture title-practice "$(chosen 5)"
-press z
-wait_for_picture character-select "${kSelect[@]}"
-press z z z z
-wait_for_picture stage-panel "121 201 255 255 255"
-sleep 1.5
-press z
-wait_for_picture fight "${kFight[@]}"
+move_menu Down 0 5 title-practice
+step z character-select "${kSelect[@]}"
+select_fighters_and_fight
 
-# Esc until the practice menu shows (no pause is taken during the round call).
-deadline=$((SECONDS + 60))
-until shot && matches "${kPanel[@]}"; do
+# Esc until the practice menu shows (no pause is taken during the round call); Esc on the menu
+# closes it, so a press is repeated only after long enough for the menu to have shown.
+deadline=$((SECONDS + 90))
+until shows_within 10 "${kPanel[@]}"; do
     ((SECONDS < deadline)) || fail "the practice menu did not appear"
     kill -0 "$pid" 2>/dev/null || fail "the program ended before the practice menu:"$'\n'"$(cat "$log")"
     press Escape
-    sleep 2
 done
 wait_for_picture practice-menu "${kPanel[@]}" "$(spirit_chip 5 "$kChosen")" "$(spirit_chip 6 "$kDimmed")" \
     "$kNoWeather"
-press Down Down Right
-wait_for_picture spirit-full "$(spirit_chip 6 "$kChosen")" "$(spirit_chip 5 "$kDimmed")"
-press Up Right
-wait_for_picture weather-set "$kFirstWeather"
+step Down spirit-row "$(practice_row 1)"
+step Down spirit-row "$(practice_row 2)"
+step Right spirit-full "$(spirit_chip 6 "$kChosen")" "$(spirit_chip 5 "$kDimmed")"
+step Up weather-row "$(practice_row 1)"
+step Right weather-set "$kFirstWeather"
 
 # Up from the first row wraps to "title".
-press Up Up
+step Up first-row "$(practice_row 0)"
+step Up title-row "$(practice_row 9)"
 press z
 wait_for_picture title-after-practice "$(chosen 5)"
-press Escape
-wait_for_picture title-quit "$(chosen 11)"
+step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 

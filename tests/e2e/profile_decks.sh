@@ -39,19 +39,8 @@ readonly kDeckEditor="273 250 $kGold"
 readonly kFirstThumbnail="283 240 48 112 192"
 readonly kLastThumbnail="463 270 192 48 80"
 # The character select and the fight, as the versus scripts see them.
-readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 readonly kVantorCard="30 76 60 60 80"
 readonly kSelectMenu="49 84 $kGold"
-readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
-
-# Keys that must reach the game in separate frames, even on a busy machine.
-taps() {
-    local key
-    for key in "$@"; do
-        press "$key"
-        sleep 0.3
-    done
-}
 
 profile="$work/game/profile/ace.pf"
 written() { stat -c %y "$profile" 2>/dev/null; }
@@ -59,33 +48,31 @@ written() { stat -c %y "$profile" 2>/dev/null; }
 start_program
 wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
 to_title_menu
-press Up Up Up
-wait_for_picture title-profiles "$(chosen 9)"
-press z
-wait_for_picture profile-menu "${kProfileMenu[@]}" "$(row_chosen 0)"
+move_menu Up 0 9 title-profiles
+step z profile-menu "${kProfileMenu[@]}" "$(row_chosen 0)"
 
 # Create: the name is typed into the box; Enter is pressed until the message shows (the box takes
 # Enter once it has shown every letter typed).
-press Down Down
-wait_for_picture create-row "$(row_chosen 2)"
-press z
-wait_for_picture name-box "$kNameBox"
+step Down decks-row "$(row_chosen 1)"
+step Down create-row "$(row_chosen 2)"
+step z name-box "$kNameBox"
 xdotool type --delay 100 "ace"
-deadline=$((SECONDS + 30))
+# Enter once more only when the last one brought nothing for long enough: on the message, Enter
+# would close it.
+deadline=$((SECONDS + 60))
 until shot && matches "${kDialog[@]}"; do
     ((SECONDS < deadline)) || fail "no message after the name was typed"
     press Return
-    sleep 0.5
+    shows_within 5 "${kDialog[@]}" && break
 done
 cp "$work/shot.png" "$work/created.png"
 [[ -f "$profile" ]] || fail "no profile file after the creation was confirmed: $(ls "$work/game/profile")"
 created=$(written)
-press z
-wait_for_picture profile-menu-again "${kProfileMenu[@]}" "$(row_chosen 2)"
+step z profile-menu-again "${kProfileMenu[@]}" "$(row_chosen 2)"
 
 # Edit decks: the new profile is first in the list.
-press Up Up
-wait_for_picture edit-decks-row "$(row_chosen 0)"
+step Up decks-row-again "$(row_chosen 1)"
+step Up edit-decks-row "$(row_chosen 0)"
 taps z z
 wait_for_picture fighter-tiles "${kFighterTiles[@]}"
 press z
@@ -130,30 +117,19 @@ wait_for_picture fighter-tiles-again "${kFighterTiles[@]}"
 # Cancel through the tiles, the picker and the menu back to the title.
 taps x x
 wait_for_picture profile-menu-closing "${kProfileMenu[@]}" "$(row_chosen 0)"
-press x
-wait_for_picture title-after-profiles "$(chosen 9)"
+step x title-after-profiles "$(chosen 9)"
 
 # Versus computer with the new profile for 1P.
-press Down Down Down Down Down
-wait_for_picture title-versus "$(chosen 2)"
-press z
-wait_for_picture character-select "${kSelect[@]}"
-press c
-wait_for_picture select-menu "$kSelectMenu"
-taps z z x
+move_menu Down 9 2 title-versus
+step z character-select "${kSelect[@]}"
+step c select-menu "$kSelectMenu"
+taps z z
+press x
+wait_until_gone select-menu "$kSelectMenu"
 wait_for_picture character-select-again "${kSelect[@]}"
 grep -q "ace.pf" "$work/game/configzq.dat" 2>/dev/null || fail "the settings do not name 1P's new profile"
-for _ in 1 2 3 4 5; do
-    shot && matches "$kVantorCard" && break
-    press Right
-    sleep 0.6
-done
 wait_for_picture select-vantor "${kSelect[@]}" "$kVantorCard"
-press z z z z
-wait_for_picture stage-panel "121 201 255 255 255"
-sleep 1.5
-press z
-wait_for_picture fight "${kFight[@]}"
+select_fighters_and_fight
 
 kill "$pid" 2>/dev/null
 echo "a profile was typed, its deck edited and saved, and it played a versus match"

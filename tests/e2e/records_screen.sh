@@ -27,15 +27,15 @@ readonly kFirstLine="544 92 188 169 91"
 
 start_program
 to_title_menu
-press Up Up Up Up
-wait_for_picture title-records "$(chosen 8)"
+move_menu Up 0 8 title-records
+step z records "${kRecords[@]}" "$kFirstLine"
+# Decide on a card never met starts nothing: the screen stays, and cancel still closes it. Cancel
+# waits until the program has taken decide (in the frame that reads both, decide wins).
 press z
-wait_for_picture records "${kRecords[@]}" "$kFirstLine"
-# Decide on a card never met starts nothing: the screen stays, and cancel still closes it.
-press z x
-wait_for_picture title-after-records "$(chosen 8)"
-press Escape
-wait_for_picture title-quit "$(chosen 11)"
+wait_for_frames
+wait_for_picture records-after-decide "${kRecords[@]}" "$kFirstLine"
+step x title-after-records "$(chosen 8)"
+step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 

@@ -22,8 +22,6 @@ fi
 work="$2"
 enter_display
 
-readonly kSelect=("15 100 $kGold" "447 100 $kGold")
-readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
 # The replay menu's seat: its gold frame left and right of the list.
 readonly kSeat=("41 250 $kGold" "598 250 $kGold")
 # The top menu's highlight under row 0 (play), 1 (delete) or 2 (back).
@@ -32,55 +30,52 @@ replays() { find "$work/game/replay" -name '*.rep' 2>/dev/null | wc -l; }
 
 start_program
 to_title_menu
-press Down Down
-wait_for_picture title-versus "$(chosen 2)"
-press z
-wait_for_picture character-select "${kSelect[@]}"
-press z z z z
-wait_for_picture stage-panel "121 201 255 255 255"
-sleep 1.5
-press z
-wait_for_picture fight "${kFight[@]}"
+move_menu Down 0 2 title-versus
+step z character-select "${kSelect[@]}"
+select_fighters_and_fight
 
-# Pause, leave for the title and save the replay.
+# Pause, leave for the title (the last row) and save the replay.
 pause_fight
-press Up z
-wait_for_picture replay-question "${kDialog[@]}"
-press Left z
+step Up pause-last-row "$(pause_row 3)"
+press z
 # Yes saves the replay, and a notice says so.
+save_replay
 deadline=$((SECONDS + 60))
 until (($(replays) == 1)); do
     ((SECONDS < deadline)) || fail "no replay file after Yes"
     sleep 0.1
 done
-wait_for_picture replay-saved "${kDialog[@]}"
-press z
-wait_for_picture title-after-match "$(chosen 2)"
+step z title-after-match "$(chosen 2)"
 
 # The replay menu: play the one replay.
-press Down Down Down Down
-wait_for_picture title-replays "$(chosen 6)"
+move_menu Down 2 6 title-replays
+step z replay-menu "${kSeat[@]}" "$(row_chosen 0)"
 press z
-wait_for_picture replay-menu "${kSeat[@]}" "$(row_chosen 0)"
-press z z
+wait_until_gone replay-menu-rows "$(row_chosen 0)"
+press z
 wait_for_picture playback "${kFight[@]}"
 # The recorded input runs out: back at the title, the replay menu open again over it.
 wait_for_picture menu-after-playback "${kSeat[@]}"
 
 # Back to the rows (the highlight on a row), then delete it.
-press x
-wait_for_picture rows-play "$(row_chosen 0)"
-press Down
-wait_for_picture rows-delete "$(row_chosen 1)"
-press z z
-wait_for_picture delete-question "${kDialog[@]}"
-press Left z
-wait_for_picture deleted "${kDialog[@]}"
+step x rows-play "$(row_chosen 0)"
+step Down rows-delete "$(row_chosen 1)"
+press z
+wait_until_gone delete-rows "$(row_chosen 1)"
+step z delete-question "${kDialog[@]}" "$kNoChosen"
+step Left delete-question-yes "${kDialog[@]}" "$kYesChosen"
+press z
+deadline=$((SECONDS + 60))
+until shot && matches "${kDialog[@]}" && ! matches "$kYesChosen" && ! matches "$kNoChosen"; do
+    ((SECONDS < deadline)) || fail "no notice after deleting the replay"
+    sleep 0.1
+done
+cp "$work/shot.png" "$work/deleted.png"
 (($(replays) == 0)) || fail "the replay is still there after deleting it"
-press z Escape
-wait_for_picture title-after-replays "$(chosen 6)"
-press Escape
-wait_for_picture title-quit "$(chosen 11)"
+press z
+wait_until_gone deleted-notice "${kDialog[@]}"
+step Escape title-after-replays "$(chosen 6)"
+step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 

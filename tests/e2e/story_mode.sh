@@ -33,7 +33,7 @@ readonly kSelectMenu="49 84 $kGold"
 # The first stage's title over the picture of the climb: its moon.
 readonly kStageTitle="560 70 244 231 189"
 # The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
-readonly kFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
+readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
 
 # Presses decide until the picture shows (the dialogue's pages end on decide), at most 30 s.
 decide_until() {
@@ -55,44 +55,38 @@ press z
 wait_for_picture story-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
 # Button 3 (C) opens the select-screen menu over the curtain: its heading in a gold frame beside
 # the profile list; cancel closes it.
-press c
-wait_for_picture select-menu "$kSelectMenu"
+step c select-menu "$kSelectMenu"
 press x
+wait_until_gone select-menu "$kSelectMenu"
 wait_for_picture story-select-after-menu "$kVantorStand" "$kChosenRow" "$kModeTitle"
-press z
-wait_for_picture story-options "$kVantorStand" "$kOptionPanel"
+step z story-options "$kVantorStand" "$kOptionPanel"
 press x
-sleep 0.5
-shot && matches "$kOptionPanel" && fail "cancel did not close the level and deck panel"
-press z
-wait_for_picture story-options-again "$kOptionPanel"
+wait_until_gone story-options "$kOptionPanel"
+wait_for_picture story-select-after-options "$kVantorStand" "$kChosenRow" "$kModeTitle"
+step z story-options-again "$kOptionPanel"
 press z
 
 wait_for_picture story-stage-title "$kStageTitle"
-decide_until story-fight "${kFight[@]}"
+decide_until story-fight "${kStoryFight[@]}"
 # The pause menu's "Character select" asks about the replay (starting on No): decide leaves
 # without saving, back at the one-player select with the fighter kept.
 leave_fight_by_pause_row 2 ask
 wait_for_picture story-select-again "$kVantorStand" "$kChosenRow" "$kModeTitle"
-press x
-wait_for_picture title-after-story "$(chosen 0)"
+step x title-after-story "$(chosen 0)"
 
-press Down
-wait_for_picture title-arcade "$(chosen 1)"
-press z
-wait_for_picture arcade-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
+step Down title-arcade "$(chosen 1)"
+step z arcade-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
 # The ladder draws its opponents at random, also from fighters this build cannot build yet: such
 # a match ends at once and the select comes back, and the player starts again.
 fought=""
 for attempt in $(seq 1 15); do
-    press z
-    wait_for_picture arcade-options "$kOptionPanel"
+    step z arcade-options "$kOptionPanel"
     press z
     deadline=$((SECONDS + 60))
     while ((SECONDS < deadline)); do
         kill -0 "$pid" 2>/dev/null || fail "the program ended in arcade:"$'\n'"$(cat "$log")"
         shot
-        if matches "${kFight[@]}"; then
+        if matches "${kStoryFight[@]}"; then
             fought=yes
             break
         fi
@@ -100,15 +94,13 @@ for attempt in $(seq 1 15); do
         sleep 0.1
     done
     [[ -n "$fought" ]] && break
-    sleep 1
 done
 [[ -n "$fought" ]] || fail "arcade never reached a fight"
 cp "$work/shot.png" "$work/arcade-fight.png"
 # The pause menu's "Title" leads straight to the title: arcade records no replay, so nothing asks.
 leave_fight_by_pause_row 3
 wait_for_picture title-after-arcade "$(chosen 1)"
-press Escape
-wait_for_picture title-quit "$(chosen 11)"
+step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 

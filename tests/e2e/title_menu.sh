@@ -43,7 +43,9 @@ press z
 expect_chosen 0 menu-story
 press Down
 expect_chosen 1 menu-arcade
-press Up Up
+press Up
+expect_chosen 0 menu-story-again
+press Up
 expect_chosen 11 menu-wrapped-to-quit
 press Up
 expect_chosen 10 menu-options
@@ -57,8 +59,10 @@ expect_chosen 10 menu-after-options
 
 # Versus computer begins its mode at the character select (the portraits' gold frames); Esc
 # there comes back to the title with its item chosen.
-press Down Down Down Down
-expect_chosen 2 menu-versus
+for row in 11 0 1 2; do
+    press Down
+    expect_chosen $row menu-versus-$row
+done
 press z
 wait_for_picture character-select "15 100 $kGold" "447 100 $kGold"
 press Escape

@@ -26,57 +26,56 @@ fi
 work="$2"
 enter_display
 
-# The character select: both portrait cards in their gold frames; 1P's card in Vantor's colour.
-readonly kSelect=("15 100 $kGold" "447 100 $kGold")
+# The character select: 1P's card in Vantor's colour.
 readonly kVantorCard="30 76 60 60 80"
-# The fight: both players' rows of spell-card orbs under the stage.
-readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
 # The win quote: the middle of the winner's face on 2P's side.
 readonly kWinnerFace="480 300 240 208 176"
 
-# True when the window shows more than a handful of colours and a second screenshot a little later
-# differs from the first: the screen is drawn and moving.
+# True when the window shows more than a handful of colours and a later screenshot (within 10 s:
+# a busy machine may draw few frames) differs from the first: the screen is drawn and moving.
 changing() {
-    local name="$1" first second colours
+    local name="$1" first second colours deadline=$((SECONDS + 10))
     shot
     cp "$work/shot.png" "$work/$name-1.png"
     colours=$(convert "$work/shot.png" -format "%k" info:)
     ((colours > 16)) || fail "the $name shows only $colours colours"
-    sleep 0.5
-    shot
-    cp "$work/shot.png" "$work/$name-2.png"
     first=$(convert "$work/$name-1.png" rgb:- | md5sum)
-    second=$(convert "$work/$name-2.png" rgb:- | md5sum)
-    [[ "$first" != "$second" ]] || fail "the $name did not change from one screenshot to the next"
+    while :; do
+        sleep 0.2
+        shot
+        second=$(convert "$work/shot.png" rgb:- | md5sum)
+        [[ "$first" != "$second" ]] && break
+        ((SECONDS < deadline)) || fail "the $name did not change within 10 s"
+    done
+    cp "$work/shot.png" "$work/$name-2.png"
 }
+# The checksum of 1P's portrait card.
+first_card() { shot && convert "$work/shot.png" -crop 180x210+15+75 rgb:- | md5sum; }
 
 start_program
 wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
 to_title_menu
-press Down Down
-wait_for_picture title-versus "$(chosen 2)"
-press z
-
-wait_for_picture character-select "${kSelect[@]}"
+move_menu Down 0 2 title-versus
+step z character-select "${kSelect[@]}"
 changing character-select
-for _ in 1 2 3 4 5; do
+# Right until 1P's card shows Vantor, each press once the card has changed.
+for _ in 1 2 3 4 5 6 7 8 9 10; do
     shot && matches "$kVantorCard" && break
+    card=$(first_card)
     press Right
-    sleep 0.3
+    deadline=$((SECONDS + 30))
+    while [[ "$(first_card)" == "$card" ]]; do
+        ((SECONDS < deadline)) || fail "Right did not change 1P's fighter"
+        sleep 0.1
+    done
 done
 wait_for_picture select-vantor "${kSelect[@]}" "$kVantorCard"
-# 1P's fighter and deck, then the computer's fighter and deck with the same keys.
-press z z z z
-# The stage panel over the closed curtain: the centre row's stage picture in its white frame.
-wait_for_picture stage-panel "121 201 255 255 255"
-sleep 1.5
-press z
-
-wait_for_picture fight "${kFight[@]}"
+# 1P's fighter and deck, then the computer's fighter and deck with the same keys; the stage panel
+# over the closed curtain, and the fight.
+select_fighters_and_fight
 changing fight
 pause_fight
-press Escape
-wait_for_picture fight-resumed "${kFight[@]}"
+step Escape fight-resumed "${kFight[@]}"
 changing fight-resumed
 
 # The computer wins: the HUD slides away and the winner's portrait (2P's side, its face at the
@@ -94,11 +93,9 @@ sleep 1
 wait_for_picture win-quote-waits "$kWinnerFace"
 press z
 wait_for_picture result "41 200 $kGold" "41 300 $kGold"
-press z
-sleep 1
 # The replay question (the settings ask); cancel leaves without saving.
-press x
-wait_for_picture back-at-select "${kSelect[@]}"
+step z replay-question "${kDialog[@]}" "$kNoChosen"
+step x back-at-select "${kSelect[@]}"
 
 # Full screen on the 16:9 display: the picture 960 x 720 in the middle, black bars beside it.
 press alt+Return
@@ -107,10 +104,8 @@ press alt+Return
 wait_for_picture windowed-again "${kSelect[@]}"
 [[ "$(identify -format %wx%h "$work/windowed-again.png")" == "640x480" ]] || fail "the window did not come back"
 
-press Escape
-wait_for_picture title-after-match "$(chosen 2)"
-press Escape
-wait_for_picture title-quit "$(chosen 11)"
+step Escape title-after-match "$(chosen 2)"
+step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 

@@ -21,43 +21,26 @@ fi
 work="$2"
 enter_display
 
-readonly kSelect=("15 100 $kGold" "447 100 $kGold")
-readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
 # The shared message window's gold frame (the question and the notice).
 
 start_program
 wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
 to_title_menu
-press Down Down Down
-wait_for_picture title-versus-player "$(chosen 3)"
-press z
-wait_for_picture character-select "${kSelect[@]}"
-press z z z z
-wait_for_picture stage-panel "121 201 255 255 255"
-sleep 1.5
-press z
-wait_for_picture fight "${kFight[@]}"
+move_menu Down 0 3 title-versus-player
+step z character-select "${kSelect[@]}"
+select_fighters_and_fight
 
 # Pause; the last of the five rows leaves for the title.
 pause_fight
-press Up
+step Up pause-last-row "$(pause_row 4)"
 press z
-wait_for_picture replay-question "${kDialog[@]}"
 # The question shows its answers under the text (No highlighted); the notice after it does not.
-readonly kAnswers="380 262"
-question_answers=$(pixels "$kAnswers")
-press Left
-press z
-sleep 1
-wait_for_picture replay-saved "${kDialog[@]}"
-[[ "$(pixels "$kAnswers")" != "$question_answers" ]] || fail "no notice followed the question"
-press z
-wait_for_picture title-after-match "$(chosen 3)"
+save_replay
+step z title-after-match "$(chosen 3)"
 replays=$(find "$work/game/replay" -name '*.rep' 2>/dev/null | wc -l)
 ((replays == 1)) || fail "$replays replay files after saving one"
 
-press Escape
-wait_for_picture title-quit "$(chosen 11)"
+step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 

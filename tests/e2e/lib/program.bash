@@ -98,22 +98,57 @@ matches() {
         done
     done
 }
-# Waits (up to 60 s) until the window shows the picture described by the points; keeps it as
-# "$work/<name>.png".
-wait_for_picture() {
-    local name="$1"
-    shift
-    local deadline=$((SECONDS + 60))
+# wait_for_picture <name> <points...>: waits (up to 60 s) until the window shows the picture
+# described by the points; keeps it as "$work/<name>.png". wait_until_gone: until it no longer
+# shows it (kept as "<name>-gone.png").
+wait_for_picture() { watch_screen shown "$@"; }
+wait_until_gone() { watch_screen gone "$@"; }
+watch_screen() {
+    local want="$1" name="$2" seen
+    shift 2
+    local deadline=$((SECONDS + 60)) kept="$name"
+    [[ "$want" == gone ]] && kept="$name-gone"
     while ((SECONDS < deadline)); do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for the $name (see below)"$'\n'"$(cat "$log")"
-        if shot && matches "$@"; then
-            cp "$work/shot.png" "$work/$name.png"
-            return 0
+        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for the $kept (see below)"$'\n'"$(cat "$log")"
+        if shot; then
+            matches "$@" && seen=shown || seen=gone
+            if [[ "$seen" == "$want" ]]; then
+                cp "$work/shot.png" "$work/$kept.png"
+                return 0
+            fi
         fi
         sleep 0.05
     done
-    cp "$work/shot.png" "$work/$name-timeout.png" 2>/dev/null
+    cp "$work/shot.png" "$work/$kept-timeout.png" 2>/dev/null
+    [[ "$want" == gone ]] && fail "the $name did not go"
     fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
+}
+
+# True when the window shows the picture within the seconds given.
+shows_within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while ((SECONDS < deadline)); do
+        shot && matches "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# On a screen that moves all the time: waits (up to 30 s each) until the window has shown three
+# new pictures, so the program has read its keys at least once since this was called.
+wait_for_frames() {
+    local before now deadline i
+    before=$(import -window "$wid" rgb:- 2>/dev/null | md5sum)
+    for i in 1 2 3; do
+        deadline=$((SECONDS + 30))
+        while :; do
+            ((SECONDS < deadline)) || fail "the window stood still"
+            now=$(import -window "$wid" rgb:- 2>/dev/null | md5sum)
+            [[ "$now" != "$before" ]] && break
+            sleep 0.02
+        done
+        before="$now"
+    done
 }
 
 # Starts the program in its folder (game, or the one given) and finds its window: sets pid and wid.
@@ -133,7 +168,10 @@ start_program() {
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 }
 # Quick taps of keys (xdotool names) on the focused window, through the X server's keyboard, a
-# few frames apart.
+# few frames apart. The program counts a tap shorter than a frame, but two taps of one key that
+# fall between the same two frames count once, and a menu takes one key a frame: on a busy
+# machine only the first key of several is sure to count. A script taps several keys at once
+# only where no picture shows the step between them, and otherwise uses step.
 press() {
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
     local key
@@ -141,6 +179,22 @@ press() {
         xdotool key --clearmodifiers "$key"
         sleep 0.15
     done
+}
+# Taps of keys whose steps show no picture to wait for, each once the program has read the keys
+# (on a screen that moves all the time).
+taps() {
+    local key
+    for key in "$@"; do
+        press "$key"
+        wait_for_frames
+    done
+}
+# step <key> <name> <points...>: one tap, then waits for the picture that it leads to.
+step() {
+    local key="$1"
+    shift
+    press "$key"
+    wait_for_picture "$@"
 }
 # Waits (up to 60 s) for the program to end after "$1", which must end it with status 0.
 expect_clean_exit() {

@@ -4,6 +4,17 @@ readonly kGold="232 208 112"
 # The highlight bar of item row (0 to 11) at its right end, where it lies only once the menu has
 # slid in (the menu shows 160 pixels further left while the title waits for a key).
 chosen() { echo "596 $((220 + 20 * $1)) $kGold"; }
+# move_menu <key> <from row> <to row> <name>: taps Up or Down one at a time from row to row (the
+# menu wraps), waiting for the highlight on each row in between.
+move_menu() {
+    local key="$1" row="$2" to="$3" name="$4" delta=1
+    [[ "$key" == Up ]] && delta=11
+    while ((row != to)); do
+        row=$(((row + delta) % 12))
+        step "$key" "$name-row-$row" "$(chosen "$row")"
+    done
+    cp "$work/$name-row-$row.png" "$work/$name.png"
+}
 # From the logo to the title menu with its first row chosen: decide skips the opening and, once
 # the title waits for a key (its menu 160 pixels further left), shows the menu. Decide is pressed
 # only on those two screens, never on the menu itself, so no item is chosen by accident.
@@ -33,19 +44,24 @@ to_title_menu() {
 # message window (messages and questions, such as the replay question after a recorded fight).
 readonly kPauseMenu=("193 160 $kGold" "446 160 $kGold")
 readonly kDialog=("201 240 $kGold" "438 240 $kGold")
+# The highlight bar under the pause menu's row (0 at the top).
+pause_row() { echo "420 $((198 + 32 * $1)) 63 51 25"; }
+# The message window's answers: the highlight under Yes or under No.
+readonly kYesChosen="250 264 131 125 91"
+readonly kNoChosen="390 264 131 125 91"
 # Pauses the fight: Esc until the pause menu shows. The fight takes no pause during its round call,
-# which a loaded machine can stretch, so a press that brought nothing is repeated.
+# which a loaded machine can stretch, so a press that brought nothing is repeated; only after long
+# enough for the menu to have shown on a slow machine, since Esc on the menu closes it again.
 pause_fight() {
-    local deadline=$((SECONDS + 60)) wait_until
+    local deadline=$((SECONDS + 90)) wait_until
     while ((SECONDS < deadline)); do
         kill -0 "$pid" 2>/dev/null || fail "the program ended before the pause menu:"$'\n'"$(cat "$log")"
         press Escape
-        wait_until=$((SECONDS + 4))
+        wait_until=$((SECONDS + 10))
         while ((SECONDS < wait_until)); do
             if shot && matches "${kPauseMenu[@]}"; then
                 cp "$work/shot.png" "$work/pause-menu.png"
-                # The menu takes keys a few frames after it has opened.
-                sleep 0.3
+                wait_for_picture pause-menu-ready "${kPauseMenu[@]}" "$(pause_row 0)"
                 return 0
             fi
             sleep 0.1
@@ -57,11 +73,44 @@ pause_fight() {
 # asks about its replay first, which the first answer, No, leaves unsaved.
 leave_fight_by_pause_row() {
     pause_fight
-    local _
-    for _ in $(seq 1 "$1"); do press Down; done
+    local row
+    for row in $(seq 1 "$1"); do step Down "pause-row-$row" "$(pause_row "$row")"; done
     press z
     if [[ "${2:-}" == ask ]]; then
-        wait_for_picture replay-question "${kDialog[@]}"
+        wait_for_picture replay-question "${kDialog[@]}" "$kNoChosen"
         press z
     fi
+}
+# At the replay question: Yes, then waits for the notice that the replay was saved (the message
+# window without answers).
+save_replay() {
+    wait_for_picture replay-question "${kDialog[@]}" "$kNoChosen"
+    step Left replay-question-yes "${kDialog[@]}" "$kYesChosen"
+    press z
+    local deadline=$((SECONDS + 60))
+    until shot && matches "${kDialog[@]}" && ! matches "$kYesChosen" && ! matches "$kNoChosen"; do
+        ((SECONDS < deadline)) || fail "no notice after saving the replay"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended while saving the replay:"$'\n'"$(cat "$log")"
+        sleep 0.1
+    done
+    cp "$work/shot.png" "$work/replay-saved.png"
+}
+
+# The two-player character select: both portrait cards in their gold frames. Decide picks the
+# fighter under 1P's cursor (its stand picture shows, arms down), its deck (an arm raised), then
+# 2P's fighter (its stand picture beside) and deck; the stage panel slides in (the centre row's
+# picture in its white frame, shown once the panel takes keys) and decide starts the fight (both
+# players' rows of spell-card orbs under the stage).
+readonly kSelect=("15 100 $kGold" "447 100 $kGold")
+readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
+readonly kFirstStand=("270 250 255 240 160" "240 205 255 240 160")
+readonly kFirstReady="305 160 255 240 160"
+readonly kSecondStand="360 250 179 235 248"
+readonly kStagePanel="121 201 255 255 255"
+select_fighters_and_fight() {
+    step z first-fighter "${kFirstStand[@]}"
+    step z first-deck "$kFirstReady"
+    step z second-fighter "$kSecondStand"
+    step z stage-panel "$kStagePanel"
+    step z fight "${kFight[@]}"
 }

@@ -480,3 +480,10 @@ void CharacterEx::UpdateCommonAction() {
     // frame.
     FinishUncodedAction();
 }
+
+void CharacterEx::UpdateFallback() {
+    if (InSharedRange(action))
+        UpdateCommonAction();
+    else
+        FinishUncodedAction();
+}

@@ -4,10 +4,10 @@
 //
 // What a fighter class fills in (the slots it must override):
 //   Update()                       its per-frame action state machine, one branch per action id.
-//                                  Actions below 50 call AlwaysFalse first; the shared actions
-//                                  50..226 and 690..799 go to UpdateCommonAction. It steps its
-//                                  own animation. Its default branch (own actions without
-//                                  code) calls FinishUncodedAction.
+//                                  Actions below 50 call AlwaysFalse first. It steps its own
+//                                  animation. Its default branch calls UpdateFallback: the
+//                                  shared actions 50..226 and 690..799 go to UpdateCommonAction,
+//                                  own actions without code to FinishUncodedAction.
 //   OnActionStart()                start values of the action just set; shared ids go to
 //                                  OnCommonActionStart.
 //   Reset()                        clears the fighter's own fields, then calls CharacterEx::Reset
@@ -450,6 +450,9 @@ public:
     // steps, and at its end the fighter stands (falls when in the air, idles as a story opponent
     // in a story action).
     void FinishUncodedAction();
+    // The end of every handler family of a fighter's Update for an id it has no code for: shared
+    // ids play their common behaviour, own ids play through and fall back to the neutral action.
+    void UpdateFallback();
     // The animation step; when the action ran through, SetAction(next) and true.
     bool StepAnimationInto(int16_t next);
 

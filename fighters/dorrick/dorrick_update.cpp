@@ -75,11 +75,6 @@ constexpr FamilyRange kDispatch[] = {
     {797, 798, F::kStoryAction},
 };
 
-// The ids the framework's common actions run.
-bool InSharedRange(int16_t id) {
-    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
-}
-
 bool Alive(const Character* fighter) {
     return fighter == nullptr || fighter->life > 0;
 }
@@ -136,13 +131,6 @@ Dorrick::HandlerFamily Dorrick::FamilyOf(int16_t id) {
 
 bool Dorrick::RunsOwnAction(int16_t id) const {
     return FamilyOf(id) != HandlerFamily::kCommon;
-}
-
-void Dorrick::UpdateFallback() {
-    if (InSharedRange(action))
-        UpdateCommonAction();
-    else
-        FinishUncodedAction();
 }
 
 void Dorrick::Update() {

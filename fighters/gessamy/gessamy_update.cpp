@@ -31,11 +31,6 @@ constexpr FamilyRange kDispatch[] = {
     {797, 798, F::kStory},
 };
 
-// The ids the framework's common actions run.
-bool InSharedRange(int16_t id) {
-    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
-}
-
 // 4. A pair of guard flashes turning apart, once per unbroken guard; the flashes clear the flag
 // when the guard ends.
 void ShowGuardFlashPair(Gessamy& f) {
@@ -59,13 +54,6 @@ Gessamy::HandlerFamily Gessamy::FamilyOf(int16_t id) {
 
 bool Gessamy::RunsOwnAction(int16_t id) const {
     return FamilyOf(id) != HandlerFamily::kCommon;
-}
-
-void Gessamy::UpdateFallback() {
-    if (InSharedRange(action))
-        UpdateCommonAction();
-    else
-        FinishUncodedAction();
 }
 
 void Gessamy::Update() {

@@ -80,9 +80,6 @@ public:
 
     // ---- hestra_update.cpp: the frame of the move state machine and the dispatch ----
     void Update() override;
-    // The end of every handler family for an id it has no code for: shared ids play their
-    // common behaviour; own ids play through and fall back to the neutral action.
-    void UpdateFallback();
     enum class HandlerFamily {
         kBasic,           // hestra_basic_actions.cpp
         kMovement,        // hestra_movement.cpp

@@ -57,11 +57,6 @@ constexpr FamilyRange kDispatch[] = {
     {797, 798, F::kStory},
 };
 
-// The ids the framework's common actions run.
-bool InSharedRange(int16_t id) {
-    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
-}
-
 bool IsSpellCardAction(int16_t id) {
     return id >= 600 && id <= 699;
 }
@@ -97,13 +92,6 @@ Hestra::HandlerFamily Hestra::FamilyOf(int16_t id) {
 
 bool Hestra::RunsOwnAction(int16_t id) const {
     return FamilyOf(id) != HandlerFamily::kCommon;
-}
-
-void Hestra::UpdateFallback() {
-    if (InSharedRange(action))
-        UpdateCommonAction();
-    else
-        FinishUncodedAction();
 }
 
 void Hestra::Update() {

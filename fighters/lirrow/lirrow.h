@@ -41,9 +41,6 @@ public:
 
     // ---- lirrow_update.cpp: the frame of the move state machine and the dispatch ----
     void Update() override;
-    // The end of every handler family for an id it has no code for: shared ids play their
-    // common behaviour; own ids play through and fall back to the neutral action.
-    void UpdateFallback();
     // The handler families of the dispatch.
     enum class HandlerFamily {
         kBasic,        // lirrow_basic_actions.cpp

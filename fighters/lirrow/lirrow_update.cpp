@@ -35,11 +35,6 @@ constexpr FamilyRange kDispatch[] = {
     {770, 770, F::kStory},       {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
-// The ids the framework's common actions run.
-bool InSharedRange(int16_t id) {
-    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
-}
-
 bool IsSpellCardAction(int16_t id) {
     return id >= 600 && id <= 689;
 }
@@ -124,13 +119,6 @@ Lirrow::HandlerFamily Lirrow::FamilyOf(int16_t id) {
         if (id >= range.first && id <= range.last)
             return range.family;
     return HandlerFamily::kCommon;
-}
-
-void Lirrow::UpdateFallback() {
-    if (InSharedRange(action))
-        UpdateCommonAction();
-    else
-        FinishUncodedAction();
 }
 
 void Lirrow::Update() {

@@ -73,11 +73,6 @@ constexpr FamilyRange kDispatch[] = {
     {797, 798, F::kStory},
 };
 
-// The ids the framework's common actions run.
-bool InSharedRange(int16_t id) {
-    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
-}
-
 }  // namespace
 
 Nimbel::HandlerFamily Nimbel::FamilyOf(int16_t id) {
@@ -89,13 +84,6 @@ Nimbel::HandlerFamily Nimbel::FamilyOf(int16_t id) {
 
 bool Nimbel::RunsOwnAction(int16_t id) const {
     return FamilyOf(id) != HandlerFamily::kCommon;
-}
-
-void Nimbel::UpdateFallback() {
-    if (InSharedRange(action))
-        UpdateCommonAction();
-    else
-        FinishUncodedAction();
 }
 
 void Nimbel::Update() {

@@ -28,11 +28,6 @@ constexpr FamilyRange kDispatch[] = {
     {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
-// The ids the framework's common actions run.
-bool InSharedRange(int16_t id) {
-    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
-}
-
 // 3. The summons work while the timer runs; it runs down every frame, and a hurt Ombrel stops them.
 void CountDownSummonTime(Ombrel& f) {
     if (f.summonTimer >= 1)
@@ -52,13 +47,6 @@ Ombrel::HandlerFamily Ombrel::FamilyOf(int16_t id) {
 
 bool Ombrel::RunsOwnAction(int16_t id) const {
     return FamilyOf(id) != HandlerFamily::kCommon;
-}
-
-void Ombrel::UpdateFallback() {
-    if (InSharedRange(action))
-        UpdateCommonAction();
-    else
-        FinishUncodedAction();
 }
 
 void Ombrel::Update() {

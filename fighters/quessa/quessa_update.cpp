@@ -47,11 +47,6 @@ constexpr FamilyRange kDispatch[] = {
     {788, 788, F::kStory},       {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
-// The ids the framework's common actions run.
-bool InSharedRange(int16_t id) {
-    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
-}
-
 }  // namespace
 
 Quessa::HandlerFamily Quessa::FamilyOf(int16_t id) {
@@ -63,13 +58,6 @@ Quessa::HandlerFamily Quessa::FamilyOf(int16_t id) {
 
 bool Quessa::RunsOwnAction(int16_t id) const {
     return FamilyOf(id) != HandlerFamily::kCommon;
-}
-
-void Quessa::UpdateFallback() {
-    if (InSharedRange(action))
-        UpdateCommonAction();
-    else
-        FinishUncodedAction();
 }
 
 void Quessa::StepOrbit() {

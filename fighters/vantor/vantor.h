@@ -62,9 +62,6 @@ public:
     // The shared-range actions Vantor's own handlers run (cards start those only for a fighter
     // that runs them).
     bool RunsOwnAction(int16_t id) const override;
-    // The end of every handler family for an id it has no code for: shared ids play their
-    // common behaviour; own ids play through and fall back to the neutral action.
-    void UpdateFallback();
     // The handler families of the dispatch.
     enum class HandlerFamily {
         kBasic,                 // vantor_basic_actions.cpp

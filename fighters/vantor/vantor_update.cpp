@@ -53,9 +53,6 @@ constexpr FamilyRange kDispatch[] = {
     {797, 798, F::kStoryAction},
 };
 
-// The ids the framework's common actions run.
-bool InSharedRange(int16_t id) { return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799); }
-
 }  // namespace
 
 Vantor::HandlerFamily Vantor::FamilyOf(int16_t id) {
@@ -69,13 +66,6 @@ bool Vantor::RunsOwnAction(int16_t id) const {
     if (id == 695 || id == 696)
         return CodesSystemCardAction(id);
     return FamilyOf(id) != HandlerFamily::kCommon;
-}
-
-void Vantor::UpdateFallback() {
-    if (InSharedRange(action))
-        UpdateCommonAction();
-    else
-        FinishUncodedAction();
 }
 
 void Vantor::Update() {

@@ -38,9 +38,6 @@ public:
 
     // ---- zaphine_update.cpp: the frame of the move state machine and the dispatch ----
     void Update() override;
-    // The end of every handler family for an id it has no code for: shared ids play their
-    // common behaviour; own ids play through and fall back to the neutral action.
-    void UpdateFallback();
     enum class HandlerFamily {
         kBasic,        // zaphine_basic_actions.cpp
         kMovement,     // zaphine_movement.cpp

@@ -30,11 +30,6 @@ constexpr FamilyRange kDispatch[] = {
     {740, 741, F::kStory},       {770, 770, F::kStory},       {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
-// The ids the framework's common actions run.
-bool InSharedRange(int16_t id) {
-    return (id >= kActionFirstHurt && id <= 226) || (id >= 690 && id <= 799);
-}
-
 // 3. The life-drain state: she drains while it runs and takes a fifth more damage (the framework
 // sets both factors afresh every frame). A knock-out or the declaration of a spell card ends it.
 void RunDrainState(Zaphine& f) {
@@ -55,13 +50,6 @@ Zaphine::HandlerFamily Zaphine::FamilyOf(int16_t id) {
         if (id >= range.first && id <= range.last)
             return range.family;
     return HandlerFamily::kCommon;
-}
-
-void Zaphine::UpdateFallback() {
-    if (InSharedRange(action))
-        UpdateCommonAction();
-    else
-        FinishUncodedAction();
 }
 
 void Zaphine::Update() {

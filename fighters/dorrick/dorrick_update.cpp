@@ -1,4 +1,5 @@
 #include "engine/util/math.h"
+#include "fighter/action_family_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighter/world_boxes.h"
 #include "fighters/dorrick/dorrick.h"
@@ -22,15 +23,8 @@ constexpr CharacterEx::StoryCardFactors kStoryCardFactors[3] = {
     {1.0f, {3.0f, 6.0f}},
 };
 
-// Inclusive id ranges of one handler family.
-struct FamilyRange {
-    int16_t first;
-    int16_t last;
-    Dorrick::HandlerFamily family;
-};
-
 using F = Dorrick::HandlerFamily;
-constexpr FamilyRange kDispatch[] = {
+constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},
     {197, 199, F::kBasic},
     {200, 204, F::kMovement},
@@ -123,10 +117,7 @@ void PushOpponent(Dorrick& f) {
 }  // namespace
 
 Dorrick::HandlerFamily Dorrick::FamilyOf(int16_t id) {
-    for (const FamilyRange& range : kDispatch)
-        if (id >= range.first && id <= range.last)
-            return range.family;
-    return HandlerFamily::kCommon;
+    return FamilyOfAction(kDispatch, id);
 }
 
 bool Dorrick::RunsOwnAction(int16_t id) const {

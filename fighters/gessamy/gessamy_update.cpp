@@ -1,3 +1,4 @@
+#include "fighter/action_family_table.h"
 #include "fighters/gessamy/gessamy.h"
 #include "fighters/gessamy/gessamy_object.h"
 
@@ -8,15 +9,8 @@ constexpr int16_t kSpinPivotY = 100;
 constexpr int16_t kGuardFlash = 998;
 constexpr float kGuardFlashSpin = 10.0f;
 
-// Inclusive id ranges of one handler family.
-struct FamilyRange {
-    int16_t first;
-    int16_t last;
-    Gessamy::HandlerFamily family;
-};
-
 using F = Gessamy::HandlerFamily;
-constexpr FamilyRange kDispatch[] = {
+constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},          {71, 78, F::kHurt},          {88, 89, F::kHurt},          {145, 145, F::kHurt},
     {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},    {214, 215, F::kMovement},
     {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal},
@@ -46,10 +40,7 @@ void ShowGuardFlashPair(Gessamy& f) {
 }  // namespace
 
 Gessamy::HandlerFamily Gessamy::FamilyOf(int16_t id) {
-    for (const FamilyRange& range : kDispatch)
-        if (id >= range.first && id <= range.last)
-            return range.family;
-    return HandlerFamily::kCommon;
+    return FamilyOfAction(kDispatch, id);
 }
 
 bool Gessamy::RunsOwnAction(int16_t id) const {

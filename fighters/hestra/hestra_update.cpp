@@ -1,3 +1,4 @@
+#include "fighter/action_family_table.h"
 #include "fighters/hestra/hestra.h"
 
 namespace {
@@ -5,15 +6,8 @@ namespace {
 constexpr int16_t kBodyPivotX = 0;
 constexpr int16_t kBodyPivotY = 90;
 
-// Inclusive id ranges of one handler family.
-struct FamilyRange {
-    int16_t first;
-    int16_t last;
-    Hestra::HandlerFamily family;
-};
-
 using F = Hestra::HandlerFamily;
-constexpr FamilyRange kDispatch[] = {
+constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},
     {197, 199, F::kBasic},
     {200, 204, F::kMovement},
@@ -84,10 +78,7 @@ void RunSpellTimer(Hestra& f) {
 }  // namespace
 
 Hestra::HandlerFamily Hestra::FamilyOf(int16_t id) {
-    for (const FamilyRange& range : kDispatch)
-        if (id >= range.first && id <= range.last)
-            return range.family;
-    return HandlerFamily::kCommon;
+    return FamilyOfAction(kDispatch, id);
 }
 
 bool Hestra::RunsOwnAction(int16_t id) const {

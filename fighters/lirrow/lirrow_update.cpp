@@ -1,3 +1,4 @@
+#include "fighter/action_family_table.h"
 #include "fighters/lirrow/lirrow.h"
 
 namespace {
@@ -14,15 +15,8 @@ constexpr int16_t kFreezeFrames = 2;
 constexpr int16_t kHeldHitStop = 2;
 constexpr float kComboProrationFactor = 0.25f;
 
-// Inclusive id ranges of one handler family.
-struct FamilyRange {
-    int16_t first;
-    int16_t last;
-    Lirrow::HandlerFamily family;
-};
-
 using F = Lirrow::HandlerFamily;
-constexpr FamilyRange kDispatch[] = {
+constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
     {214, 215, F::kMovement},    {220, 226, F::kMovement},    {300, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal},
     {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
@@ -115,10 +109,7 @@ void RunComboFactor(Lirrow& f) {
 }  // namespace
 
 Lirrow::HandlerFamily Lirrow::FamilyOf(int16_t id) {
-    for (const FamilyRange& range : kDispatch)
-        if (id >= range.first && id <= range.last)
-            return range.family;
-    return HandlerFamily::kCommon;
+    return FamilyOfAction(kDispatch, id);
 }
 
 void Lirrow::Update() {

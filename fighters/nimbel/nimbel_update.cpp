@@ -1,3 +1,4 @@
+#include "fighter/action_family_table.h"
 #include "fighters/nimbel/nimbel.h"
 #include "frontend/system/match_settings.h"
 
@@ -21,15 +22,8 @@ constexpr CharacterEx::StoryCardFactors kStoryCardFactors[4] = {
     {2.0f, {3.0f, 6.0f}, 0.5f, false},
 };
 
-// Inclusive id ranges of one handler family.
-struct FamilyRange {
-    int16_t first;
-    int16_t last;
-    Nimbel::HandlerFamily family;
-};
-
 using F = Nimbel::HandlerFamily;
-constexpr FamilyRange kDispatch[] = {
+constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},
     {197, 199, F::kBasic},
     {200, 204, F::kMovement},
@@ -76,10 +70,7 @@ constexpr FamilyRange kDispatch[] = {
 }  // namespace
 
 Nimbel::HandlerFamily Nimbel::FamilyOf(int16_t id) {
-    for (const FamilyRange& range : kDispatch)
-        if (id >= range.first && id <= range.last)
-            return range.family;
-    return HandlerFamily::kCommon;
+    return FamilyOfAction(kDispatch, id);
 }
 
 bool Nimbel::RunsOwnAction(int16_t id) const {

@@ -1,3 +1,4 @@
+#include "fighter/action_family_table.h"
 #include "fighters/ombrel/ombrel.h"
 
 namespace {
@@ -6,15 +7,8 @@ constexpr int16_t kSpinPivotX = 0;
 constexpr int16_t kSpinPivotY = 90;
 constexpr int16_t kGuardFlash = 998;
 
-// Inclusive id ranges of one handler family.
-struct FamilyRange {
-    int16_t first;
-    int16_t last;
-    Ombrel::HandlerFamily family;
-};
-
 using F = Ombrel::HandlerFamily;
-constexpr FamilyRange kDispatch[] = {
+constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
     {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 309, F::kMeleeNormal},
     {320, 321, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 408, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
@@ -39,10 +33,7 @@ void CountDownSummonTime(Ombrel& f) {
 }  // namespace
 
 Ombrel::HandlerFamily Ombrel::FamilyOf(int16_t id) {
-    for (const FamilyRange& range : kDispatch)
-        if (id >= range.first && id <= range.last)
-            return range.family;
-    return HandlerFamily::kCommon;
+    return FamilyOfAction(kDispatch, id);
 }
 
 bool Ombrel::RunsOwnAction(int16_t id) const {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/util/random.h"
+#include "fighter/action_family_table.h"
 #include "fighters/quessa/quessa.h"
 
 namespace {
@@ -25,15 +26,8 @@ float SpinTarget(int16_t mode) {
     return 12.0f;  // the attack modes 1..7 and the second form
 }
 
-// Inclusive id ranges of one handler family.
-struct FamilyRange {
-    int16_t first;
-    int16_t last;
-    Quessa::HandlerFamily family;
-};
-
 using F = Quessa::HandlerFamily;
-constexpr FamilyRange kDispatch[] = {
+constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
     {214, 215, F::kMovement},    {220, 226, F::kMovement},    {300, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal},
     {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
@@ -50,10 +44,7 @@ constexpr FamilyRange kDispatch[] = {
 }  // namespace
 
 Quessa::HandlerFamily Quessa::FamilyOf(int16_t id) {
-    for (const FamilyRange& range : kDispatch)
-        if (id >= range.first && id <= range.last)
-            return range.family;
-    return HandlerFamily::kCommon;
+    return FamilyOfAction(kDispatch, id);
 }
 
 bool Quessa::RunsOwnAction(int16_t id) const {

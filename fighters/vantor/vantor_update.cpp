@@ -1,6 +1,7 @@
 #include <cstddef>
 
 #include "battle/battle_manager_base.h"
+#include "fighter/action_family_table.h"
 #include "fighters/vantor/vantor.h"
 #include "frontend/system/music_front.h"
 
@@ -23,15 +24,8 @@ constexpr CharacterEx::StoryCardFactors kStoryCardFactors[4] = {
     {1.0f, {3.0f, 6.0f}},
 };
 
-// Inclusive id ranges of one handler family.
-struct FamilyRange {
-    int16_t first;
-    int16_t last;
-    Vantor::HandlerFamily family;
-};
-
 using F = Vantor::HandlerFamily;
-constexpr FamilyRange kDispatch[] = {
+constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},           {71, 78, F::kHurt},           {88, 89, F::kHurt},
     {145, 145, F::kHurt},         {149, 149, F::kHurt},         {197, 199, F::kBasic},
     {200, 204, F::kMovement},     {208, 212, F::kMovement},     {214, 215, F::kMovement},
@@ -56,10 +50,7 @@ constexpr FamilyRange kDispatch[] = {
 }  // namespace
 
 Vantor::HandlerFamily Vantor::FamilyOf(int16_t id) {
-    for (const FamilyRange& range : kDispatch)
-        if (id >= range.first && id <= range.last)
-            return range.family;
-    return HandlerFamily::kCommon;
+    return FamilyOfAction(kDispatch, id);
 }
 
 bool Vantor::RunsOwnAction(int16_t id) const {

@@ -1,3 +1,4 @@
+#include "fighter/action_family_table.h"
 #include "fighters/zaphine/zaphine.h"
 
 namespace {
@@ -9,15 +10,8 @@ constexpr CharacterEx::GuardFlashPoints kZaphineGuardFlash = {{35.0f, 55.0f, 85.
 constexpr float kDrainFactor = 0.75f;
 constexpr float kDrainDefence = 1.2f;
 
-// Inclusive id ranges of one handler family.
-struct FamilyRange {
-    int16_t first;
-    int16_t last;
-    Zaphine::HandlerFamily family;
-};
-
 using F = Zaphine::HandlerFamily;
-constexpr FamilyRange kDispatch[] = {
+constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 210, F::kMovement},
     {214, 215, F::kMovement},    {220, 220, F::kMovement},    {222, 226, F::kMovement},    {300, 304, F::kMeleeNormal},
     {306, 309, F::kMeleeNormal}, {320, 322, F::kMeleeNormal}, {325, 325, F::kMeleeNormal}, {330, 330, F::kMeleeNormal},
@@ -46,10 +40,7 @@ void RunDrainState(Zaphine& f) {
 }  // namespace
 
 Zaphine::HandlerFamily Zaphine::FamilyOf(int16_t id) {
-    for (const FamilyRange& range : kDispatch)
-        if (id >= range.first && id <= range.last)
-            return range.family;
-    return HandlerFamily::kCommon;
+    return FamilyOfAction(kDispatch, id);
 }
 
 void Zaphine::Update() {

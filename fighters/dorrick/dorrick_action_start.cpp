@@ -3,6 +3,7 @@
 // action included). Ids it does not list take the common start values.
 #include <array>
 
+#include "fighter/action_start_steps.h"
 #include "fighters/dorrick/dorrick.h"
 
 namespace {
@@ -18,6 +19,8 @@ enum class Motion : uint8_t {
 constexpr int8_t kKeep = -1;       // a byte field the row leaves as it was
 constexpr float kSame = -1000.0f;  // a speed the row leaves as it was
 constexpr float kSlowFactor = 0.2f;
+constexpr float kFlightSpeed = 9.0f;
+constexpr float kHomingFlightPivotY = 95.0f;
 
 // Per-action counters a row clears: bit n is actionCounters[n].
 enum Counters : uint8_t {
@@ -130,19 +133,11 @@ void ApplyActionStart(Dorrick& f, const ActionStart& row) {
         f.actionFlags[0] = static_cast<uint8_t>(row.buttonHeld);
 }
 
-// The flights: still, gravity 0.6, speed 9.0; the homing flight turns about its body centre.
+// The flights at speed 9.0; the homing flight turns about its body centre, the other about its
+// feet (where the reset of the render state leaves the pivot).
 void StartFlight(Dorrick& f, bool homing) {
     f.ResetRenderState();
-    f.vx = 0.0f;
-    f.vy = 0.0f;
-    f.ay = 0.6f;
-    f.actionCounters[3] = 0;
-    f.actionValues[0] = 9.0f;
-    f.actionValues[4] = 0.0f;
-    if (homing) {
-        f.pivotOffsetX = 0.0f;
-        f.pivotOffsetY = 95.0f;
-    }
+    BeginFlight(f, homing ? kHomingFlightPivotY : 0.0f, kFlightSpeed);
 }
 
 // Taking up the head skill card: the card's flash, then the card learned (five slots of three

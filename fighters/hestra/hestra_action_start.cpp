@@ -2,6 +2,7 @@
 // first frame (SetAction and SetActionSequence run OnActionStart, a restart of the running action
 // included). The first start after a reset also brings the companion out. Ids it does not list
 // take the common start values.
+#include "fighter/action_start_steps.h"
 #include "fighters/hestra/hestra.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr float kCompanionBehind = 600.0f;
 constexpr float kCompanionAbove = 100.0f;
 constexpr uint8_t kLayerBehind = 255;
 
-constexpr float kFlightGravity = 0.6f;
 constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightSpeed = 14.5f;
 constexpr float kDashAttackSpeed = 14.0f;
@@ -48,17 +48,6 @@ void DashAttackStart(Hestra& f) {
     AttackStart(f);
 }
 
-void StartFlight(Hestra& f) {
-    f.vx = 0.0f;
-    f.actionCounters[3] = 0;
-    f.vy = 0.0f;
-    f.ay = kFlightGravity;
-    f.pivotOffsetX = 0.0f;
-    f.pivotOffsetY = kFlightPivotY;
-    f.actionValues[0] = kFlightSpeed;
-    f.actionValues[4] = 0.0f;
-}
-
 // The start values of an own action; false for the ids the framework starts.
 bool StartOwnAction(Hestra& f) {
     switch (f.action) {
@@ -69,7 +58,7 @@ bool StartOwnAction(Hestra& f) {
             f.vx = -kWalkSpeed;
             return true;
         case 214:
-            StartFlight(f);
+            BeginFlight(f, kFlightPivotY, kFlightSpeed);
             return true;
         case 300:
         case 301:

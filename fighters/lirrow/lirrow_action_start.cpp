@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "fighter/action_start_steps.h"
 #include "fighters/lirrow/lirrow.h"
 
 namespace {
@@ -121,20 +122,8 @@ void ApplyAttackStart(Lirrow& f, const AttackStart& row) {
 }
 
 constexpr float kWalkSpeed = 6.0f;
-constexpr float kFlightGravity = 0.6f;
 constexpr float kFlightPivotY = 75.0f;
 constexpr float kFlightStartSpeed = 10.5f;
-
-void StartFlight(Lirrow& f) {
-    f.actionCounters[3] = 0;
-    f.vx = 0.0f;
-    f.vy = 0.0f;
-    f.ay = kFlightGravity;
-    f.pivotOffsetX = 0.0f;
-    f.pivotOffsetY = kFlightPivotY;
-    f.actionValues[0] = kFlightStartSpeed;
-    f.actionValues[4] = 0.0f;
-}
 
 }  // namespace
 
@@ -153,7 +142,7 @@ void Lirrow::OnActionStart() {
             vx = -kWalkSpeed;
             return;
         case 214:
-            StartFlight(*this);
+            BeginFlight(*this, kFlightPivotY, kFlightStartSpeed);
             return;
         default:
             OnCommonActionStart();

@@ -3,13 +3,13 @@
 // action included). Ids he does not list take the common start values.
 #include <algorithm>
 
+#include "fighter/action_start_steps.h"
 #include "fighters/nimbel/nimbel.h"
 
 namespace {
 
 constexpr float kWalkSpeed = 6.0f;
 constexpr float kRollSpeed = 15.0f;
-constexpr float kFlightGravity = 0.6f;
 constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightSpeed = 12.0f;
 
@@ -37,18 +37,6 @@ void HoldButton(Nimbel& f) {
 void CarrySpeed(Nimbel& f, float share) {
     f.vx *= share;
     f.vy *= share;
-}
-
-void StartFlight(Nimbel& f) {
-    f.ResetRenderState();
-    f.vx = 0.0f;
-    f.vy = 0.0f;
-    f.ay = kFlightGravity;
-    f.actionCounters[3] = 0;
-    f.pivotOffsetX = 0.0f;
-    f.pivotOffsetY = kFlightPivotY;
-    f.actionValues[0] = kFlightSpeed;
-    f.actionValues[4] = 0.0f;
 }
 
 // The start values of the A normals; false for other ids.
@@ -180,7 +168,8 @@ bool StartBasicAction(Nimbel& f) {
             return true;
         case 214:
         case 217:
-            StartFlight(f);
+            f.ResetRenderState();
+            BeginFlight(f, kFlightPivotY, kFlightSpeed);
             return true;
         default:
             return false;

@@ -1,12 +1,12 @@
 // Ombrel's start values: what every action of the fighter sets at the moment it begins, before
 // its first frame (SetAction and SetActionSequence run OnActionStart, a restart of the running
 // action included). Ids she does not list take the common start values.
+#include "fighter/action_start_steps.h"
 #include "fighters/ombrel/ombrel.h"
 
 namespace {
 
 constexpr float kWalkSpeed = 4.0f;
-constexpr float kFlightGravity = 0.6f;
 constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightSpeed = 9.0f;
 constexpr float kCarriedSpeed = 0.2f;
@@ -40,17 +40,6 @@ void CarrySpeed(Ombrel& f, float gravity) {
     f.vy *= kCarriedSpeed;
 }
 
-void StartFlight(Ombrel& f) {
-    f.actionCounters[3] = 0;
-    f.vx = 0.0f;
-    f.vy = 0.0f;
-    f.ay = kFlightGravity;
-    f.pivotOffsetX = 0.0f;
-    f.pivotOffsetY = kFlightPivotY;
-    f.actionValues[0] = kFlightSpeed;
-    f.actionValues[4] = 0.0f;
-}
-
 // The start values of an own action; false for the ids the framework starts.
 bool StartOwnAction(Ombrel& f) {
     switch (f.action) {
@@ -61,7 +50,7 @@ bool StartOwnAction(Ombrel& f) {
             f.vx = -kWalkSpeed;
             return true;
         case 214:
-            StartFlight(f);
+            BeginFlight(f, kFlightPivotY, kFlightSpeed);
             return true;
         case 300:
         case 301:

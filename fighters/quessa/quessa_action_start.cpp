@@ -3,6 +3,7 @@
 // action included). Ids it does not list take the common start values.
 #include <array>
 
+#include "fighter/action_start_steps.h"
 #include "fighters/quessa/quessa.h"
 
 namespace {
@@ -86,7 +87,6 @@ const AttackStart* FindAttackStart(int16_t id) {
 
 constexpr float kWalkForwardSpeed = 6.0f;
 constexpr float kWalkBackSpeed = -5.0f;
-constexpr float kFlightGravity = 0.6f;
 constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightStartSpeed = 12.0f;
 constexpr float kDashAttackSpeed = 17.5f;
@@ -133,18 +133,6 @@ void ApplyAttackStart(Quessa& f, const AttackStart& row) {
     }
 }
 
-void StartFlight(Quessa& f) {
-    f.ResetRenderState();
-    f.vx = 0.0f;
-    f.vy = 0.0f;
-    f.ay = kFlightGravity;
-    f.pivotOffsetX = 0.0f;
-    f.pivotOffsetY = kFlightPivotY;
-    f.actionValues[0] = kFlightStartSpeed;
-    f.actionValues[4] = 0.0f;
-    f.actionCounters[3] = 0;
-}
-
 }  // namespace
 
 void Quessa::OnActionStart() {
@@ -156,7 +144,8 @@ void Quessa::OnActionStart() {
             vx = kWalkBackSpeed;
             return;
         case 214:
-            StartFlight(*this);
+            ResetRenderState();
+            BeginFlight(*this, kFlightPivotY, kFlightStartSpeed);
             return;
         default:
             break;

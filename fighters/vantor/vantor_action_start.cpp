@@ -3,6 +3,7 @@
 // included). Ids it does not list take the common start values.
 #include <array>
 
+#include "fighter/action_start_steps.h"
 #include "fighters/vantor/vantor.h"
 
 namespace {
@@ -138,7 +139,6 @@ constexpr int16_t kBodyPivotY = 85;
 constexpr float kFlightPivotY = 95.0f;
 constexpr float kLowKickPivotY = 105.0f;
 constexpr float kFlightSpeedCap = 10.0f;
-constexpr float kFlightGravity = 0.6f;
 
 constexpr int32_t kEffectShard = 201;
 constexpr int32_t kShardCount = 5;
@@ -254,17 +254,6 @@ void StartHardLanding(Vantor& f) {
     f.rotationZ = 0.0f;
 }
 
-void StartFlight(Vantor& f) {
-    f.vx = 0.0f;
-    f.vy = 0.0f;
-    f.ay = kFlightGravity;
-    f.actionCounters[3] = 0;
-    f.pivotOffsetX = 0.0f;
-    f.pivotOffsetY = kFlightPivotY;
-    f.actionValues[0] = kFlightSpeedCap;
-    f.actionValues[4] = 0.0f;
-}
-
 // Walking, hurt and flight; false for the other ids.
 bool StartMovementOrHurt(Vantor& f) {
     if (const KnockbackStart* row = FindKnockbackStart(f.action)) {
@@ -317,11 +306,11 @@ bool StartMovementOrHurt(Vantor& f) {
             KeepOnStage(f);
             return true;
         case 214:
-            StartFlight(f);
+            BeginFlight(f, kFlightPivotY, kFlightSpeedCap);
             return true;
         case 217:
             f.ResetRenderState();
-            StartFlight(f);
+            BeginFlight(f, kFlightPivotY, kFlightSpeedCap);
             return true;
         default:
             return false;

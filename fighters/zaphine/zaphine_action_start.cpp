@@ -1,12 +1,12 @@
 // Zaphine's start values: what every action of the fighter sets at the moment it begins, before
 // its first frame (SetAction and SetActionSequence run OnActionStart, a restart of the running
 // action included). Ids it does not list take the common start values.
+#include "fighter/action_start_steps.h"
 #include "fighters/zaphine/zaphine.h"
 
 namespace {
 
 constexpr float kWalkSpeed = 6.5f;
-constexpr float kFlightGravity = 0.6f;
 constexpr float kFlightPivotY = 75.0f;
 constexpr float kFlightSpeed = 25.0f;
 constexpr float kCarriedSpeed = 0.2f;
@@ -36,17 +36,6 @@ void ClearCounters(Zaphine& f) {
     f.actionCounters[1] = 0;
     f.actionCounters[3] = 0;
     f.actionCounters[4] = 0;
-}
-
-void StartFlight(Zaphine& f) {
-    f.vx = 0.0f;
-    f.vy = 0.0f;
-    f.ay = kFlightGravity;
-    f.pivotOffsetX = 0.0f;
-    f.pivotOffsetY = kFlightPivotY;
-    f.actionValues[0] = kFlightSpeed;
-    f.actionCounters[3] = 0;
-    f.actionValues[4] = 0.0f;
 }
 
 // The special moves: the card's index, the motion stopped (a dash's slide never carries into
@@ -147,7 +136,7 @@ bool StartOwnAction(Zaphine& f) {
             f.vx = -kWalkSpeed;
             return true;
         case 214:
-            StartFlight(f);
+            BeginFlight(f, kFlightPivotY, kFlightSpeed);
             return true;
         case 300:
         case 301:

@@ -21,6 +21,14 @@ MoveStarter::MoveStarter(CharacterEx& fighter)
       level_(fighter.CurrentSequence() != nullptr ? fighter.CurrentSequence()->cancelLevel : int16_t{0}),
       flags_(fighter.TestFrameFlags(0xFFFFFFFFu)) {}
 
+bool MoveStarter::AttackStepsFollow() {
+    if (fighter_.HandleCardCycleButton())
+        return false;
+    if (AcceptsMovement() && ((takesStoryCommands_ && StartStoryCommand()) || StartMovement()))
+        return false;
+    return fighter_.timeStopTimer == 0 && AcceptsAttack();
+}
+
 bool MoveStarter::StartStoryCommand() {
     constexpr uint32_t kFirstStoryCommand = 700;
     constexpr uint32_t kLastStoryCommand = 799;
@@ -47,6 +55,10 @@ bool MoveStarter::StartMovement() {
 bool MoveStarter::CardPressed() const {
     return fighter_.buttons[kButtonCard] == 1 || fighter_.buttons[kButtonCard] == 2 ||
            fighter_.bufferedInput[kBufferedButtons + kButtonCard] != 0;
+}
+
+bool MoveStarter::CardUsable() const {
+    return CardPressed() && fighter_.CanUseCard(0) && fighter_.cardDashHeld == 0;
 }
 
 bool MoveStarter::Pressed(int button) const {

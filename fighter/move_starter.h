@@ -23,6 +23,11 @@ protected:
     static constexpr int kButtonC = 2;
     static constexpr int kButtonCard = 5;
 
+    // The steps every starter opens with, in this order: the card cycle button; where the frame
+    // accepts movement, a story action (for a starter that takes them) and the movement step. True
+    // when none of them started and an attack may start: no time stop runs and the frame accepts
+    // attacks.
+    bool AttackStepsFollow();
     // The frame accepts attacks, or movement (the movement step runs).
     bool AcceptsAttack() const { return (flags_ & kFrameAcceptsAttack) != 0; }
     bool AcceptsMovement() const { return (flags_ & (kFrameAcceptsAttack | kFrameForcesMovement)) != 0; }
@@ -35,6 +40,8 @@ protected:
     bool StartStoryCommand();
     // The card button: held for one or two frames, or a press still in the buffer.
     bool CardPressed() const;
+    // The card button pressed, the hand's head card usable now and no card dash held.
+    bool CardUsable() const;
     // A tap of one or two frames just let go, the second frame of a hold, or a press still in
     // the buffer.
     bool Pressed(int button) const;
@@ -62,6 +69,8 @@ protected:
     bool Level() const { return fighter_.stickY == 0; }
     // Free: not in an attack, or the running attack has connected.
     bool Contact() const { return fighter_.PassesCancelRule(); }
+    // The running attack connected and was not caught (whatever the action).
+    bool Connected() const { return fighter_.hitResult != 0 && fighter_.hitResult != 3; }
     bool HasSpirit() const { return fighter_.spirit >= Character::kSpiritPerOrb; }
     bool Dashing() const { return fighter_.action == 200; }
     // How far apart the two fighters stand on the floor (0 without an opponent).
@@ -72,6 +81,9 @@ protected:
     bool threeVariantCards_ = false;
     // The sequence from which the back air dash may start (most fighters': 2).
     int16_t airDashBackMinSequence_ = 2;
+    // The starter takes the story actions the story computer player puts into the special-command
+    // word (StartStoryCommand) before the movement step.
+    bool takesStoryCommands_ = true;
 
 private:
     CharacterEx& fighter_;

@@ -90,7 +90,10 @@ constexpr AirSkill kAirSkills[] = {
 // One call of Dorrick's move starter over the framework's frame tests.
 class DorrickMoveStarter : public MoveStarter {
 public:
-    explicit DorrickMoveStarter(Dorrick& fighter) : MoveStarter(fighter), f_(fighter) { threeVariantCards_ = true; }
+    explicit DorrickMoveStarter(Dorrick& fighter) : MoveStarter(fighter), f_(fighter) {
+        threeVariantCards_ = true;
+        takesStoryCommands_ = false;
+    }
 
     void Run();
 
@@ -108,21 +111,13 @@ private:
     // The skill rule, for a move that has code.
     bool SkillAccepted(int16_t action) const { return f_.HasActionCode(action) && SkillRule(action, action); }
     bool Learned(int card) const { return f_.skillLevels[card] >= 1; }
-    bool Connected() const { return f_.hitResult != 0 && f_.hitResult != 3; }
-    bool CardUsable() const { return CardPressed() && f_.CanUseCard(0) && f_.cardDashHeld == 0; }
 
     Dorrick& f_;
 };
 
 void DorrickMoveStarter::Run() {
-    // 1.
-    if (f_.HandleCardCycleButton())
-        return;
-    // 2.
-    if (AcceptsMovement() && StartMovement())
-        return;
-    // 3.
-    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+    // 1..3.
+    if (!AttackStepsFollow())
         return;
     // 4. A seal leaves the fighter its normals only.
     const bool grounded = f_.IsGrounded();

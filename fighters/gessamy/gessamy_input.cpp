@@ -149,8 +149,6 @@ private:
         }
         return false;
     }
-    bool Connected() const { return f_.hitResult != 0 && f_.hitResult != 3; }
-    bool CardUsable() const { return CardPressed() && f_.CanUseCard(0) && f_.cardDashHeld == 0; }
     // Also while the move itself runs at a level that would not let it start again.
     bool StartOrRepeat(bool condition, int16_t action) {
         if (!condition)
@@ -166,14 +164,8 @@ private:
 };
 
 void GessamyMoveStarter::Run() {
-    // 1.
-    if (f_.HandleCardCycleButton())
-        return;
-    // 2.
-    if (AcceptsMovement() && (StartStoryCommand() || StartMovement()))
-        return;
-    // 3.
-    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+    // 1..3.
+    if (!AttackStepsFollow())
         return;
     // 4..6. A seal leaves her the normals only.
     const bool grounded = f_.IsGrounded();

@@ -84,14 +84,8 @@ private:
 };
 
 void HestraMoveStarter::Run() {
-    // 2.
-    if (f_.HandleCardCycleButton())
-        return;
-    // 3.
-    if (AcceptsMovement() && (StartStoryCommand() || StartMovement()))
-        return;
-    // 4.
-    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+    // 2..4.
+    if (!AttackStepsFollow())
         return;
     // 5. A seal leaves her the normals only.
     const bool grounded = f_.IsGrounded();
@@ -117,7 +111,7 @@ void HestraMoveStarter::Run() {
 
 // 5.1, 5.2.
 bool HestraMoveStarter::UseCard(bool grounded) {
-    if (!CardPressed() || !f_.CanUseCard(0) || f_.cardDashHeld != 0)
+    if (!CardUsable())
         return false;
     if (grounded && f_.TryUseSystemCard(CancelLevel()))
         return true;
@@ -243,7 +237,7 @@ bool HestraMoveStarter::StartNormalA(bool grounded) {
         }
     }
     // 6.6: the close chain goes on whatever the level once the running hit has connected.
-    if (f_.action >= 300 && f_.hitResult != 0 && f_.hitResult != 3) {
+    if (f_.action >= 300 && Connected()) {
         const int16_t chained = f_.action == 300   ? 320
                                 : f_.action == 320 ? 321
                                 : f_.action == 321 ? 322

@@ -90,7 +90,7 @@ constexpr MotionSkill kAirSkills[] = {
 // One call of the move starter; the order of its steps is the order in which they are tried.
 class LirrowMoveStarter : MoveStarter {
 public:
-    explicit LirrowMoveStarter(Lirrow& fighter) : MoveStarter(fighter), f_(fighter) {}
+    explicit LirrowMoveStarter(Lirrow& fighter) : MoveStarter(fighter), f_(fighter) { takesStoryCommands_ = false; }
 
     void Run();
 
@@ -110,14 +110,8 @@ private:
 };
 
 void LirrowMoveStarter::Run() {
-    // 1.
-    if (f_.HandleCardCycleButton())
-        return;
-    // 2.
-    if (AcceptsMovement() && StartMovement())
-        return;
-    // 3.
-    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+    // 1..3.
+    if (!AttackStepsFollow())
         return;
     // 4..8. A seal leaves the fighter her normals only.
     const bool grounded = f_.IsGrounded();
@@ -139,7 +133,7 @@ void LirrowMoveStarter::Run() {
 
 // 5.
 bool LirrowMoveStarter::UseCard(bool grounded) {
-    if (!CardPressed() || !f_.CanUseCard(0) || f_.cardDashHeld != 0)
+    if (!CardUsable())
         return false;
     if (grounded && f_.TryUseSystemCard(CancelLevel()))
         return true;
@@ -230,7 +224,7 @@ bool LirrowMoveStarter::StartNormalA(bool grounded) {
         }
     }
     // The close chain goes on whatever the level once the running hit has connected.
-    if (f_.hitResult != 0 && f_.hitResult != 3) {
+    if (Connected()) {
         const int16_t chained = f_.action == 321 ? 322 : f_.action == 320 ? 321 : f_.action == 300 ? 320 : kNothing;
         if (chained != kNothing && f_.HasAction(chained)) {
             StartNormalAction(chained);

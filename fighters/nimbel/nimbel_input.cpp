@@ -143,21 +143,13 @@ private:
     bool SkillAccepted(const Variant& v) const {
         return f_.HasActionCode(v.action) && SkillRule(v.action, v.rule == kNothing ? v.action : v.rule);
     }
-    bool Connected() const { return f_.hitResult != 0 && f_.hitResult != 3; }
-    bool CardUsable() const { return CardPressed() && f_.CanUseCard(0) && f_.cardDashHeld == 0; }
 
     Nimbel& f_;
 };
 
 void NimbelMoveStarter::Run() {
-    // 1.
-    if (f_.HandleCardCycleButton())
-        return;
-    // 2.
-    if (AcceptsMovement() && (StartStoryCommand() || StartMovement()))
-        return;
-    // 3.
-    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+    // 1..3.
+    if (!AttackStepsFollow())
         return;
     // 4..6. A seal leaves him the normals only.
     const bool grounded = f_.IsGrounded();

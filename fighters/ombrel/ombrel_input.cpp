@@ -122,21 +122,13 @@ private:
         }
         return true;
     }
-    bool Connected() const { return f_.hitResult != 0 && f_.hitResult != 3; }
-    bool CardUsable() const { return CardPressed() && f_.CanUseCard(0) && f_.cardDashHeld == 0; }
 
     Ombrel& f_;
 };
 
 void OmbrelMoveStarter::Run() {
-    // 1.
-    if (f_.HandleCardCycleButton())
-        return;
-    // 2.
-    if (AcceptsMovement() && (StartStoryCommand() || StartMovement()))
-        return;
-    // 3.
-    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+    // 1..3.
+    if (!AttackStepsFollow())
         return;
     // 4..6. A seal leaves her the normals only.
     const bool grounded = f_.IsGrounded();

@@ -81,7 +81,9 @@ constexpr int8_t kAir22Cards[2] = {6, 10};
 // One call of the move starter.
 class QuessaMoveStarter : public MoveStarter {
 public:
-    explicit QuessaMoveStarter(Quessa& fighter) : MoveStarter(fighter), f_(fighter) {}
+    explicit QuessaMoveStarter(Quessa& fighter) : MoveStarter(fighter), f_(fighter) {
+        takesStoryCommands_ = false;
+    }
 
     void Run();
 
@@ -102,14 +104,8 @@ private:
 };
 
 void QuessaMoveStarter::Run() {
-    // 1.
-    if (f_.HandleCardCycleButton())
-        return;
-    // 2.
-    if (AcceptsMovement() && StartMovement())
-        return;
-    // 3.
-    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+    // 1..3.
+    if (!AttackStepsFollow())
         return;
     // 4. A seal leaves the fighter its normals only.
     const bool grounded = f_.IsGrounded();
@@ -130,7 +126,7 @@ void QuessaMoveStarter::Run() {
 
 // 4a.
 bool QuessaMoveStarter::UseCard(bool grounded) {
-    if (!CardPressed() || !f_.CanUseCard(0) || f_.cardDashHeld != 0)
+    if (!CardUsable())
         return false;
     if (grounded && f_.TryUseSystemCard(CancelLevel()))
         return true;
@@ -214,7 +210,7 @@ bool QuessaMoveStarter::StartNormalA(bool grounded) {
         return true;
     }
     // The chain goes on whatever the level once the running hit has connected.
-    const bool connected = f_.hitResult != 0 && f_.hitResult != 3;
+    const bool connected = Connected();
     const int16_t chained = f_.action == 300 ? 320 : f_.action == 320 ? 321 : f_.action == 321 ? 322 : kNothing;
     if (connected && chained != kNothing && f_.HasAction(chained)) {
         StartNormalAction(chained);

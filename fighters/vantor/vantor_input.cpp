@@ -110,7 +110,6 @@ public:
     void Run();
 
 private:
-    bool StartMovementOrStory();
     bool UseCard(bool grounded);
     bool UseSkillCard(bool grounded);
     bool UseSpellCard(bool grounded);
@@ -125,14 +124,8 @@ private:
 };
 
 void VantorMoveStarter::Run() {
-    // 2.
-    if (f_.HandleCardCycleButton())
-        return;
-    // 3.
-    if (AcceptsMovement() && StartMovementOrStory())
-        return;
-    // 4.
-    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+    // 2..4.
+    if (!AttackStepsFollow())
         return;
     // 5. A seal (another fighter's move) leaves the fighter its normals only.
     const bool grounded = f_.IsGrounded();
@@ -148,13 +141,9 @@ void VantorMoveStarter::Run() {
     StartNormal(grounded);
 }
 
-bool VantorMoveStarter::StartMovementOrStory() {
-    return StartStoryCommand() || StartMovement();
-}
-
 // 6 and 8.
 bool VantorMoveStarter::UseCard(bool grounded) {
-    if (!CardPressed() || !f_.CanUseCard(0) || f_.cardDashHeld != 0)
+    if (!CardUsable())
         return false;
     if (grounded && f_.TryUseSystemCard(CancelLevel()))
         return true;
@@ -256,7 +245,7 @@ bool VantorMoveStarter::StartNormalA(bool grounded) {
         }
     }
     // The close chain goes on whatever the level once the running hit has touched.
-    const bool touched = f_.action >= kActionFirstAttack && f_.hitResult != 0 && f_.hitResult != 3;
+    const bool touched = f_.action >= kActionFirstAttack && Connected();
     const int16_t chained = f_.action == 300 ? 320 : f_.action == 320 ? 321 : f_.action == 321 ? 322 : kNothing;
     if (touched && chained != kNothing && f_.HasAction(chained)) {
         StartNormalAction(chained);

@@ -94,8 +94,6 @@ private:
     bool StartNormalB(bool grounded);
     void StartNormalC(bool grounded);
     bool Learned(int8_t card) const { return f_.skillLevels[card] >= 1; }
-    bool Connected() const { return f_.hitResult != 0 && f_.hitResult != 3; }
-    bool CardUsable() const { return CardPressed() && f_.CanUseCard(0) && f_.cardDashHeld == 0; }
     bool SpellCardUsable(int16_t card) const {
         return card >= kFirstSpellCard && card <= kLastSpellCard && CancelLevel() <= kSpellCardLevel &&
                f_.stickX == 0 && Contact();
@@ -106,14 +104,8 @@ private:
 };
 
 void ZaphineMoveStarter::Run() {
-    // 2.
-    if (f_.HandleCardCycleButton())
-        return;
-    // 3.
-    if (AcceptsMovement() && (StartStoryCommand() || StartMovement()))
-        return;
-    // 4.
-    if (f_.timeStopTimer != 0 || !AcceptsAttack())
+    // 2..4.
+    if (!AttackStepsFollow())
         return;
     // 5. A seal leaves her the normals only.
     const bool grounded = f_.IsGrounded();

@@ -112,6 +112,29 @@ bool MoveStarter::Start(bool condition, int16_t action) {
     return true;
 }
 
+bool MoveStarter::StartAirA() {
+    return Contact() && (Start(Up() && fighter_.stickX == 0, 309) || Start(Down(), 308) ||
+                         Start(Level() && Forward(), 307) || Start(true, 306));
+}
+
+bool MoveStarter::ContinueChain(std::span<const ChainLink> chain) {
+    if (!Connected())
+        return false;
+    for (const ChainLink& link : chain) {
+        if (link.from != fighter_.action)
+            continue;
+        if (!fighter_.HasAction(link.to))
+            return false;
+        StartNormalAction(link.to);
+        return true;
+    }
+    return false;
+}
+
+bool MoveStarter::StartStandingA(float farDistance) {
+    return Contact() && (Start(Distance() > farDistance, 301) || Start(true, 300));
+}
+
 int MoveStarter::SkillSlot(int16_t action) {
     return (action - kFirstSkillAction) / 20;
 }

@@ -6,12 +6,19 @@
 // starter derives from it and holds its tables and its order of tests.
 
 #include <cstdint>
+#include <span>
 
 #include "fighter/character_ex.h"
 
 class MoveStarter {
 public:
     explicit MoveStarter(CharacterEx& fighter);
+
+    // A link of the close chain of the A normals: a running `from` that connected goes on into `to`.
+    struct ChainLink {
+        int16_t from;
+        int16_t to;
+    };
 
 protected:
     // Bits of the current frame's first flag word.
@@ -58,6 +65,14 @@ protected:
     void StartNormalAction(int16_t action);
     // A row of the normals: its condition and its level rule.
     bool Start(bool condition, int16_t action);
+    // The air A normals: up with the stick level sideways 309, down 308, forward 307, else 306;
+    // all of them need contact.
+    bool StartAirA();
+    // The close chain: the running A normal connected goes on into its link's next normal, when
+    // the fighter has it, whatever the level.
+    bool ContinueChain(std::span<const ChainLink> chain);
+    // The standing A: 301 farther than farDistance from the opponent, else 300; both need contact.
+    bool StartStandingA(float farDistance);
     // The move slot of a skill action: 500-519 slot 0, 520-539 slot 1, 540-559 slot 2, 560-579
     // slot 3.
     static int SkillSlot(int16_t action);

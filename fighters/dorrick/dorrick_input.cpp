@@ -1,7 +1,6 @@
 // Dorrick's move starter: the decoded input of a frame (a player's or a computer player's) becomes
 // at most one new action: the card cycle, the movement starters, cards, motion skills, normals.
 #include <array>
-#include <cstdlib>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -86,6 +85,9 @@ constexpr AirSkill kAirSkills[] = {
     {k22C,  1, {{{533, 11}, {528, 6}}}},     {k22B,  1, {{{532, 11}, {527, 6}}}},
 };
 // clang-format on
+
+// The close chain of the A normals.
+constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}};
 
 // One call of Dorrick's move starter over the framework's frame tests.
 class DorrickMoveStarter : public MoveStarter {
@@ -234,12 +236,8 @@ bool DorrickMoveStarter::StartNormal(bool grounded) {
 }
 
 bool DorrickMoveStarter::StartNormalA(bool grounded) {
-    if (!grounded) {
-        if (!Contact())
-            return false;
-        return Start(Up() && f_.stickX == 0, 309) || Start(Down() && Forward(), 308) || Start(Down(), 308) ||
-               Start(Level() && Forward(), 307) || Start(true, 306);
-    }
+    if (!grounded)
+        return StartAirA();
     // 1.
     if (Start(Dashing() && Level() && Forward(), 305))
         return true;
@@ -248,17 +246,10 @@ bool DorrickMoveStarter::StartNormalA(bool grounded) {
                       Start(f_.stickY >= 0 && Back(), 330)))
         return true;
     // 4. The chain goes on whatever the level once the running attack has connected.
-    const int16_t chained = f_.action == 320 ? 321 : f_.action == 300 ? 320 : kNothing;
-    if (Connected() && chained != kNothing && f_.HasAction(chained)) {
-        StartNormalAction(chained);
+    if (ContinueChain(kCloseChain))
         return true;
-    }
-    if (!Contact())
-        return false;
     // 5, 6.
-    const Character* opponent = f_.Opponent();
-    const bool far = opponent != nullptr && std::abs(f_.x - opponent->x) > kFarDistance;
-    return Start(far, 301) || Start(true, 300);
+    return StartStandingA(kFarDistance);
 }
 
 bool DorrickMoveStarter::StartNormalB(bool grounded) {

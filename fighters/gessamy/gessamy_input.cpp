@@ -3,7 +3,6 @@
 // skills, normals. Two of her skill families depend on what she has left on the stage: the pair
 // (545-548) takes at most two ends, the marks (570, 572) as many as card 111's level allows and the
 // recall (571, 573) needs one.
-#include <cstdlib>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -244,8 +243,7 @@ bool GessamyMoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
 
 bool GessamyMoveStarter::StartNormalA(bool grounded) {
     if (!grounded)
-        return Contact() && (Start(Up() && f_.stickX == 0, 309) || Start(Down(), 308) ||
-                             Start(Level() && Forward(), 307) || Start(true, 306));
+        return StartAirA();
     // 1. Out of the dash.
     if (Dashing() && Level() && Forward() && Start(true, 305))
         return true;
@@ -262,7 +260,7 @@ bool GessamyMoveStarter::StartNormalA(bool grounded) {
         }
     }
     // 5, 6.
-    return Contact() && (Start(Distance() > kFarDistance, 301) || Start(true, 300));
+    return StartStandingA(kFarDistance);
 }
 
 // Out of the forward dash, with the stick level and forward held; no spirit needed.

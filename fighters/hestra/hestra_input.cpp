@@ -2,7 +2,6 @@
 // at most one new action: the card cycle, a story action, the movement starters, cards, the 214
 // follow-up, motion skills, normals.
 #include <array>
-#include <cstdlib>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -61,6 +60,9 @@ constexpr MotionSkill kFloorSkills[] = {
     {k22B,  {{{570, 11}, {565, 7}, {560, -1}}}},
 };
 // clang-format on
+
+// The close chain of the A normals.
+constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 322}, {322, 323}};
 
 // One call of the move starter; the order of its steps is the order in which they are tried.
 class HestraMoveStarter : MoveStarter {
@@ -197,8 +199,7 @@ bool HestraMoveStarter::StartAirMotionSkill() {
 // 6.
 bool HestraMoveStarter::StartNormalA(bool grounded) {
     if (!grounded)
-        return Contact() && (Start(Up() && f_.stickX == 0, 309) || Start(Down() && Forward(), 308) ||
-                             Start(Down(), 308) || Start(Level() && Forward(), 307) || Start(true, 306));
+        return StartAirA();
     // 6.1
     if (Start(Dashing() && Level() && Forward(), 305))
         return true;
@@ -237,19 +238,10 @@ bool HestraMoveStarter::StartNormalA(bool grounded) {
         }
     }
     // 6.6: the close chain goes on whatever the level once the running hit has connected.
-    if (f_.action >= 300 && Connected()) {
-        const int16_t chained = f_.action == 300   ? 320
-                                : f_.action == 320 ? 321
-                                : f_.action == 321 ? 322
-                                : f_.action == 322 ? 323
-                                                   : kNothing;
-        if (chained != kNothing && f_.HasAction(chained)) {
-            StartNormalAction(chained);
-            return true;
-        }
-    }
+    if (ContinueChain(kCloseChain))
+        return true;
     // 6.7, 6.8
-    return Contact() && (Start(Distance() > kFarDistanceA, 301) || Start(true, 300));
+    return StartStandingA(kFarDistanceA);
 }
 
 // 7.

@@ -1,7 +1,6 @@
 // Lirrow's move starter: the decoded input of a frame (a player's or a computer player's) becomes
 // at most one new action: the card cycle, the movement starters, cards, motion skills, normals.
 #include <array>
-#include <cstdlib>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -86,6 +85,9 @@ constexpr MotionSkill kAirSkills[] = {
     {k22B,  {{{567, 567, Needs::kLearned, 7, 0}, {562, 562, Needs::kLearned, 3, 0}, {}, {}}}},
 };
 // clang-format on
+
+// The close chain of the A normals.
+constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 322}};
 
 // One call of the move starter; the order of its steps is the order in which they are tried.
 class LirrowMoveStarter : MoveStarter {
@@ -211,8 +213,7 @@ bool LirrowMoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
 // 9.
 bool LirrowMoveStarter::StartNormalA(bool grounded) {
     if (!grounded)
-        return Contact() && (Start(Up() && f_.stickX == 0, 309) || Start(Down(), 308) ||
-                             Start(Level() && Forward(), 307) || Start(true, 306));
+        return StartAirA();
     if (Start(Dashing() && Level() && Forward(), 305))
         return true;
     if (Contact()) {
@@ -224,16 +225,9 @@ bool LirrowMoveStarter::StartNormalA(bool grounded) {
         }
     }
     // The close chain goes on whatever the level once the running hit has connected.
-    if (Connected()) {
-        const int16_t chained = f_.action == 321 ? 322 : f_.action == 320 ? 321 : f_.action == 300 ? 320 : kNothing;
-        if (chained != kNothing && f_.HasAction(chained)) {
-            StartNormalAction(chained);
-            return true;
-        }
-    }
-    const Character* opponent = f_.Opponent();
-    const bool far = opponent != nullptr && std::abs(f_.x - opponent->x) > kFarDistance;
-    return Contact() && (Start(far, 301) || Start(true, 300));
+    if (ContinueChain(kCloseChain))
+        return true;
+    return StartStandingA(kFarDistance);
 }
 
 // 10.

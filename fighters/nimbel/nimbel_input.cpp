@@ -2,7 +2,6 @@
 // at most one new action: the card cycle, a story action, the movement starters, cards, motion
 // skills, normals. Several of his skills depend on his strikers: the 22 moves act on the placed
 // strikers or gather, launch and convert orbiting ones.
-#include <cstdlib>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -101,6 +100,9 @@ struct CardAction {
     int16_t action;
 };
 constexpr CardAction kAirSpellCards[] = {{202, 652}, {207, 657}, {209, 659}, {210, 660}};
+
+// The close chain of the A normals.
+constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 322}};
 
 // One call of Nimbel's move starter; the order of its steps is the order in which they are tried.
 class NimbelMoveStarter : MoveStarter {
@@ -241,8 +243,7 @@ bool NimbelMoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
 // 7, A.
 bool NimbelMoveStarter::StartNormalA(bool grounded) {
     if (!grounded)
-        return Contact() && (Start(Up() && f_.stickX == 0, 309) || Start(Down(), 308) ||
-                             Start(Level() && Forward(), 307) || Start(true, 306));
+        return StartAirA();
     // Out of the dash.
     if (Start(Dashing() && Level() && Forward(), 305))
         return true;
@@ -258,14 +259,9 @@ bool NimbelMoveStarter::StartNormalA(bool grounded) {
             return true;
     }
     // The chain goes on whatever the level once the running attack has connected.
-    if (Connected()) {
-        const int16_t chained = f_.action == 321 ? 322 : f_.action == 320 ? 321 : f_.action == 300 ? 320 : kNothing;
-        if (chained != kNothing && f_.HasAction(chained)) {
-            StartNormalAction(chained);
-            return true;
-        }
-    }
-    return Contact() && (Start(Distance() > kFarDistance, 301) || Start(true, 300));
+    if (ContinueChain(kCloseChain))
+        return true;
+    return StartStandingA(kFarDistance);
 }
 
 // 7, B. Out of the dash the B dash attack needs neither the level nor the spirit; without the

@@ -2,7 +2,6 @@
 // at most one new action: the card cycle, a story action, the movement starters, cards, motion
 // skills, normals.
 #include <array>
-#include <cstdlib>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -94,6 +93,9 @@ constexpr MotionSkill kAirSkills[] = {
     {k236C, {{Neither(523)}}, 1},
     {k236B, {{Neither(522)}}, 1},
 };
+
+// The close chain of the A normals.
+constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}};
 
 // One call of the move starter; the order of its steps is the order in which they are tried.
 class OmbrelMoveStarter : MoveStarter {
@@ -196,8 +198,7 @@ bool OmbrelMoveStarter::StartMotionSkill(bool grounded) {
 // 7, A.
 bool OmbrelMoveStarter::StartNormalA(bool grounded) {
     if (!grounded)
-        return Contact() && (Start(Up() && f_.stickX == 0, 309) || Start(Down(), 308) ||
-                             Start(Level() && Forward(), 307) || Start(true, 306));
+        return StartAirA();
     // 1. Out of the dash.
     if (Dashing() && Level() && Forward() && Start(true, 305))
         return true;
@@ -206,15 +207,10 @@ bool OmbrelMoveStarter::StartNormalA(bool grounded) {
                       Start(f_.stickY >= 0 && Back(), 330)))
         return true;
     // 4. The chain goes on whatever the level once the running attack has connected.
-    if (Connected()) {
-        const int16_t chained = f_.action == 320 ? 321 : f_.action == 300 ? 320 : kNothing;
-        if (chained != kNothing && f_.HasAction(chained)) {
-            StartNormalAction(chained);
-            return true;
-        }
-    }
+    if (ContinueChain(kCloseChain))
+        return true;
     // 5, 6.
-    return Contact() && (Start(Distance() > kFarDistance, 301) || Start(true, 300));
+    return StartStandingA(kFarDistance);
 }
 
 // 7, B. Out of the dash the B dash attack needs neither the level nor the spirit.

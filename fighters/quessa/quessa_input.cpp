@@ -3,7 +3,6 @@
 // While the orbit of spell card 615 runs, the B and C normals command the orbiting objects
 // through their orbit variants.
 #include <array>
-#include <cstdlib>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -78,12 +77,13 @@ constexpr CommandSkill kCommandSkills[] = {
 // The pair of cards the airborne 22 skills' variant 0 needs unlearned.
 constexpr int8_t kAir22Cards[2] = {6, 10};
 
+// The close chain of the A normals.
+constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 322}};
+
 // One call of the move starter.
 class QuessaMoveStarter : public MoveStarter {
 public:
-    explicit QuessaMoveStarter(Quessa& fighter) : MoveStarter(fighter), f_(fighter) {
-        takesStoryCommands_ = false;
-    }
+    explicit QuessaMoveStarter(Quessa& fighter) : MoveStarter(fighter), f_(fighter) { takesStoryCommands_ = false; }
 
     void Run();
 
@@ -193,12 +193,8 @@ bool QuessaMoveStarter::StartCommandSkill(bool grounded) {
 }
 
 bool QuessaMoveStarter::StartNormalA(bool grounded) {
-    if (!grounded) {
-        if (!Contact())
-            return false;
-        return Start(Up() && f_.stickX == 0, 309) || Start(Down(), 308) || Start(Level() && Forward(), 307) ||
-               Start(true, 306);
-    }
+    if (!grounded)
+        return StartAirA();
     if (Start(Dashing() && Level() && Forward(), 305))
         return true;
     if (!Contact())
@@ -210,15 +206,9 @@ bool QuessaMoveStarter::StartNormalA(bool grounded) {
         return true;
     }
     // The chain goes on whatever the level once the running hit has connected.
-    const bool connected = Connected();
-    const int16_t chained = f_.action == 300 ? 320 : f_.action == 320 ? 321 : f_.action == 321 ? 322 : kNothing;
-    if (connected && chained != kNothing && f_.HasAction(chained)) {
-        StartNormalAction(chained);
+    if (ContinueChain(kCloseChain))
         return true;
-    }
-    const Character* opponent = f_.Opponent();
-    const bool far = opponent != nullptr && std::abs(f_.x - opponent->x) > kFarDistance;
-    return Start(far, 301) || Start(true, 300);
+    return StartStandingA(kFarDistance);
 }
 
 bool QuessaMoveStarter::StartShot(bool condition, int16_t base, int16_t variant, bool replacesBase) {

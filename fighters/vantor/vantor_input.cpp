@@ -1,7 +1,6 @@
 // Vantor's move starter: the decoded input of a frame (a player's or a computer player's) becomes
 // at most one new action: the card cycle, the movement starters, cards, motion skills, normals.
 #include <array>
-#include <cstdlib>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -100,6 +99,9 @@ constexpr MotionSkill kAirSkills[] = {
 bool IsAirSkill(int16_t action) {
     return action == kAirSkillA || action == kAirSkillB;
 }
+
+// The close chain of the A normals.
+constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 322}};
 
 // One call of the move starter. The level is the running sequence's cancel level: an action
 // starts only when its own level reaches it (the level rule).
@@ -228,12 +230,8 @@ bool VantorMoveStarter::StartNormal(bool grounded) {
 }
 
 bool VantorMoveStarter::StartNormalA(bool grounded) {
-    if (!grounded) {
-        if (!Contact())
-            return false;
-        return Start(Up() && f_.stickX == 0, 309) || Start(Down(), 308) || Start(Level() && Forward(), 307) ||
-               Start(true, 306);
-    }
+    if (!grounded)
+        return StartAirA();
     if (Start(Dashing() && Level() && Forward(), 305))
         return true;
     if (Contact()) {
@@ -245,17 +243,9 @@ bool VantorMoveStarter::StartNormalA(bool grounded) {
         }
     }
     // The close chain goes on whatever the level once the running hit has touched.
-    const bool touched = f_.action >= kActionFirstAttack && Connected();
-    const int16_t chained = f_.action == 300 ? 320 : f_.action == 320 ? 321 : f_.action == 321 ? 322 : kNothing;
-    if (touched && chained != kNothing && f_.HasAction(chained)) {
-        StartNormalAction(chained);
+    if (ContinueChain(kCloseChain))
         return true;
-    }
-    if (!Contact())
-        return false;
-    const Character* opponent = f_.Opponent();
-    const bool far = opponent != nullptr && std::abs(f_.x - opponent->x) > kFarDistance;
-    return Start(far, 301) || Start(true, 300);
+    return StartStandingA(kFarDistance);
 }
 
 bool VantorMoveStarter::StartNormalB(bool grounded) {

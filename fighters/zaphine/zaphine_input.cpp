@@ -2,7 +2,6 @@
 // at most one new action: the card cycle, a story action, the movement starters, cards, motion
 // skills, normals.
 #include <array>
-#include <cstdlib>
 
 #include "fighter/move_starter.h"
 #include "fighters/zaphine/zaphine.h"
@@ -241,7 +240,7 @@ bool ZaphineMoveStarter::StartNormalA(bool grounded) {
         }
     }
     // 6, 7.
-    return Contact() && (Start(Distance() > kFarDistance, 301) || Start(true, 300));
+    return StartStandingA(kFarDistance);
 }
 
 // 7.

@@ -16,3 +16,29 @@ void BeginFlight(CharacterEx& f, float pivotY, float speed) {
     f.actionCounters[3] = 0;
     f.actionValues[4] = 0.0f;
 }
+
+void StopUnlessSliding(CharacterEx& f) {
+    if (f.dashMomentum == 0)
+        f.ClearMotion();
+}
+
+void KeepShareOfSpeed(CharacterEx& f, float share) {
+    f.vx *= share;
+    f.vy *= share;
+}
+
+void ApplyStartMotion(CharacterEx& f, StartMotion motion, float share) {
+    switch (motion) {
+        case StartMotion::kKeep:
+            break;
+        case StartMotion::kStop:
+            f.ClearMotion();
+            break;
+        case StartMotion::kStopUnlessSliding:
+            StopUnlessSliding(f);
+            break;
+        case StartMotion::kScale:
+            KeepShareOfSpeed(f, share);
+            break;
+    }
+}

@@ -10,3 +10,17 @@
 // the point pivotY above its feet, flying at `speed` (actionValues[0]), the flight's frame count
 // (actionCounters[3]) and actionValues[4] cleared.
 void BeginFlight(CharacterEx& f, float pivotY, float speed);
+
+// A dash slide (dashMomentum) keeps carrying the fighter into the attack; without one it stops.
+void StopUnlessSliding(CharacterEx& f);
+// The fighter keeps a share of its speeds (an air attack carrying the jump's speed).
+void KeepShareOfSpeed(CharacterEx& f, float share);
+
+// What an attack's start does to the motion it inherits, in a fighter's table of start values.
+enum class StartMotion : uint8_t {
+    kKeep,
+    kStop,               // ClearMotion
+    kStopUnlessSliding,  // StopUnlessSliding
+    kScale,              // KeepShareOfSpeed
+};
+void ApplyStartMotion(CharacterEx& f, StartMotion motion, float share);

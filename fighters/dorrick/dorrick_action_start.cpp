@@ -8,14 +8,6 @@
 
 namespace {
 
-// What a start does to the motion it inherits, after the row's own speeds.
-enum class Motion : uint8_t {
-    kKeep,
-    kStop,               // ClearMotion
-    kStopUnlessSliding,  // a dash slide keeps carrying the fighter into the attack
-    kSlow,               // the fighter keeps a fifth of its speeds
-};
-
 constexpr int8_t kKeep = -1;       // a byte field the row leaves as it was
 constexpr float kSame = -1000.0f;  // a speed the row leaves as it was
 constexpr float kSlowFactor = 0.2f;
@@ -37,7 +29,7 @@ struct ActionStart {
     float xSpeed;
     float ySpeed;
     float gravity;
-    Motion motion;
+    StartMotion motion;
     int8_t hitResult;
     int8_t hitCounter;
     int8_t sliding;  // 0: the start ends a dash slide
@@ -45,7 +37,7 @@ struct ActionStart {
     int8_t buttonHeld;
 };
 
-using M = Motion;
+using M = StartMotion;
 constexpr float k_ = kSame;
 constexpr int8_t K = kKeep;
 
@@ -63,19 +55,19 @@ constexpr ActionStart kActionStarts[] = {
     {{304},                 k_,    k_,    k_,     M::kStop,              0,  1,   0,    0,                   1},
     {{305},                 10.0f, k_,    k_,     M::kKeep,              0,  1,   0,    0,                   K},
     {{306},                 k_,    k_,    k_,     M::kKeep,              0,  3,   K,    kC0,                 K},
-    {{307},                 k_,    k_,    0.0f,   M::kSlow,              0,  1,   K,    0,                   1},
+    {{307},                 k_,    k_,    0.0f,   M::kScale,             0,  1,   K,    0,                   1},
     {{308},                 k_,    k_,    k_,     M::kKeep,              0,  1,   K,    0,                   1},
     {{309},                 k_,    k_,    k_,     M::kKeep,              0,  0,   K,    0,                   1},
     {{310},                 0.0f,  0.0f,  0.5f,   M::kKeep,              0,  99,  K,    kC0,                 K},
     {{320},                 k_,    k_,    k_,     M::kStop,              0,  3,   0,    kC0,                 K},
     // The B and C normals.
     {{400, 401, 402, 407},  k_,    k_,    k_,     M::kStop,              0,  K,   K,    kC0 | kC1 | kC3,     1},
-    {{404, 406, 409, 415},  k_,    k_,    0.0f,   M::kSlow,              0,  K,   K,    kC0 | kC1 | kC3,     1},
+    {{404, 406, 409, 415},  k_,    k_,    0.0f,   M::kScale,             0,  K,   K,    kC0 | kC1 | kC3,     1},
     {{408},                 10.0f, 0.0f,  0.0f,   M::kKeep,              0,  3,   0,    kC0,                 K},
     {{410},                 k_,    k_,    k_,     M::kStop,              0,  K,   K,    kC0 | kC1 | kC3 | kC4, 1},
     {{411},                 k_,    k_,    k_,     M::kStop,              0,  K,   K,    kC0 | kC1,           1},
     {{412},                 k_,    k_,    k_,     M::kStop,              1,  K,   K,    kC0 | kC1 | kC3 | kC4, K},
-    {{414},                 k_,    k_,    0.0f,   M::kSlow,              0,  K,   K,    kC0 | kC1 | kC3 | kC4, 1},
+    {{414},                 k_,    k_,    0.0f,   M::kScale,             0,  K,   K,    kC0 | kC1 | kC3 | kC4, 1},
     {{416},                 k_,    k_,    k_,     M::kKeep,              0,  1,   K,    kC4,                 K},
     // 8.5 survives only out of a dash.
     {{418},                 8.5f,  k_,    k_,     M::kStopUnlessSliding, 0,  1,   K,    0,                   K},
@@ -105,21 +97,7 @@ void ApplyActionStart(Dorrick& f, const ActionStart& row) {
         f.vy = row.ySpeed;
     if (row.gravity != kSame)
         f.ay = row.gravity;
-    switch (row.motion) {
-        case Motion::kKeep:
-            break;
-        case Motion::kStop:
-            f.ClearMotion();
-            break;
-        case Motion::kStopUnlessSliding:
-            if (f.dashMomentum == 0)
-                f.ClearMotion();
-            break;
-        case Motion::kSlow:
-            f.vx *= kSlowFactor;
-            f.vy *= kSlowFactor;
-            break;
-    }
+    ApplyStartMotion(f, row.motion, kSlowFactor);
     if (row.hitResult != kKeep)
         f.hitResult = row.hitResult;
     if (row.hitCounter != kKeep)

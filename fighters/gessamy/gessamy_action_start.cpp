@@ -16,16 +16,10 @@ void Arm(Gessamy& f) {
     f.hitCounter = 1;
 }
 
-// A dash slide keeps carrying her into a ground attack.
-void KeepSlide(Gessamy& f) {
-    if (f.dashMomentum == 0)
-        f.ClearMotion();
-}
-
 // 300 and 330 play their first step at once: their first frame lasts one frame less.
 void StartNearA(Gessamy& f) {
     if (f.frameIndex == 0 && f.frameTimer == 0) {
-        KeepSlide(f);
+        StopUnlessSliding(f);
         Arm(f);
     }
     if (f.dashMomentum != 0) {
@@ -71,11 +65,11 @@ bool StartOwnAction(Gessamy& f) {
         case 301:
         case 303:
         case 320:
-            KeepSlide(f);
+            StopUnlessSliding(f);
             Arm(f);
             return true;
         case 302:
-            KeepSlide(f);
+            StopUnlessSliding(f);
             Arm(f);
             f.actionFlags[0] = 1;
             return true;

@@ -25,12 +25,6 @@ void AttackStart(Hestra& f) {
     f.MarkAttackEvent(1);
 }
 
-// A dash slide keeps carrying the fighter into the attack.
-void KeepSlide(Hestra& f) {
-    if (f.dashMomentum == 0)
-        f.ClearMotion();
-}
-
 // The shots and orders: counted as connected at once (so they cancel freely), the scratch values
 // cleared, the button held.
 void BulletStart(Hestra& f) {
@@ -68,11 +62,11 @@ bool StartOwnAction(Hestra& f) {
         case 322:
         case 323:
         case 330:
-            KeepSlide(f);
+            StopUnlessSliding(f);
             AttackStart(f);
             return true;
         case 302:
-            KeepSlide(f);
+            StopUnlessSliding(f);
             AttackStart(f);
             f.actionCounters[4] = 0;
             f.actionFlags[0] = 1;
@@ -127,8 +121,7 @@ bool StartOwnAction(Hestra& f) {
         case 416:
             BulletStart(f);
             f.ay = 0.0f;
-            f.vx *= kCarriedSpeed;
-            f.vy *= kCarriedSpeed;
+            KeepShareOfSpeed(f, kCarriedSpeed);
             return true;
         case 418:
             DashAttackStart(f);
@@ -266,8 +259,7 @@ bool StartOwnAction(Hestra& f) {
         case 573:
             f.ay = 0.0f;
             f.hitResult = 0;
-            f.vx *= kAirSkillCarriedSpeed;
-            f.vy *= kAirSkillCarriedSpeed;
+            KeepShareOfSpeed(f, kAirSkillCarriedSpeed);
             f.actionCounters[0] = 0;
             f.actionFlags[0] = 1;
             return true;

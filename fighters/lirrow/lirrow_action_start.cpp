@@ -9,14 +9,6 @@
 
 namespace {
 
-// What an attack's start does to the motion it inherits, after the row's own speeds.
-enum class Motion : uint8_t {
-    kKeep,
-    kStop,               // ClearMotion
-    kStopUnlessSliding,  // a dash slide keeps carrying the fighter into the attack
-    kScale,              // the fighter keeps a fifth of its speeds
-};
-
 constexpr int8_t kKeep = -1;       // a byte field the row leaves as it was
 constexpr float kSame = -1000.0f;  // a speed the row leaves as it was
 constexpr float kCarriedSpeed = 0.2f;
@@ -38,7 +30,7 @@ struct AttackStart {
     float minXSpeed;  // x speed raised to at least this
     float ySpeed;
     float gravity;
-    Motion motion;
+    StartMotion motion;
     int8_t hitCounter;
     int8_t sliding;  // the momentum flag
     uint8_t counters;
@@ -46,7 +38,7 @@ struct AttackStart {
     bool clearAngleStep;  // actionValues[0] = 0
 };
 
-using M = Motion;
+using M = StartMotion;
 constexpr float k_ = kSame;
 constexpr int8_t K = kKeep;
 
@@ -92,21 +84,7 @@ void ApplyAttackStart(Lirrow& f, const AttackStart& row) {
         f.vy = row.ySpeed;
     if (row.gravity != kSame)
         f.ay = row.gravity;
-    switch (row.motion) {
-        case Motion::kKeep:
-            break;
-        case Motion::kStop:
-            f.ClearMotion();
-            break;
-        case Motion::kStopUnlessSliding:
-            if (f.dashMomentum == 0)
-                f.ClearMotion();
-            break;
-        case Motion::kScale:
-            f.vx *= kCarriedSpeed;
-            f.vy *= kCarriedSpeed;
-            break;
-    }
+    ApplyStartMotion(f, row.motion, kCarriedSpeed);
     f.hitResult = 0;
     if (row.hitCounter != kKeep)
         f.hitCounter = row.hitCounter;

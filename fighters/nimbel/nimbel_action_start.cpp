@@ -22,21 +22,9 @@ void AttackStart(Nimbel& f, int8_t hits) {
     f.hitCounter = hits;
 }
 
-// A dash slide keeps carrying the fighter into the attack.
-void KeepSlide(Nimbel& f) {
-    if (f.dashMomentum == 0)
-        f.ClearMotion();
-}
-
 // The button that started a hold-to-extend move counts as held.
 void HoldButton(Nimbel& f) {
     f.actionFlags[0] = 1;
-}
-
-// The air attacks keep a share of the jump's speeds.
-void CarrySpeed(Nimbel& f, float share) {
-    f.vx *= share;
-    f.vy *= share;
 }
 
 // The start values of the A normals; false for other ids.
@@ -46,16 +34,16 @@ bool StartMeleeNormal(Nimbel& f) {
         case 303:
         case 321:
         case 330:
-            KeepSlide(f);
+            StopUnlessSliding(f);
             AttackStart(f, 1);
             return true;
         case 301:
-            KeepSlide(f);
+            StopUnlessSliding(f);
             AttackStart(f);
             return true;
         case 302:
             HoldButton(f);
-            KeepSlide(f);
+            StopUnlessSliding(f);
             AttackStart(f);
             return true;
         case 304:
@@ -77,13 +65,13 @@ bool StartMeleeNormal(Nimbel& f) {
             return true;
         case 307:
             AttackStart(f);
-            CarrySpeed(f, 0.25f);
+            KeepShareOfSpeed(f, 0.25f);
             return true;
         case 308:
             AttackStart(f, 4);
             return true;
         case 309:
-            CarrySpeed(f, 0.2f);
+            KeepShareOfSpeed(f, 0.2f);
             f.ay = 0.0f;
             AttackStart(f, 4);
             return true;
@@ -123,14 +111,14 @@ bool StartShotNormal(Nimbel& f) {
         case 405:
         case 406:
             AttackStart(f);
-            CarrySpeed(f, 0.2f);
+            KeepShareOfSpeed(f, 0.2f);
             f.ay = 0.6f;
             return true;
         case 414:
         case 415:
         case 416:
             AttackStart(f);
-            CarrySpeed(f, 0.2f);
+            KeepShareOfSpeed(f, 0.2f);
             f.ay = 0.5f;
             HoldButton(f);
             return true;

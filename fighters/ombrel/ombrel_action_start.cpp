@@ -18,12 +18,6 @@ void AttackStart(Ombrel& f, int8_t hits = 1) {
     f.hitCounter = hits;
 }
 
-// A dash slide keeps carrying the fighter into the attack.
-void KeepSlide(Ombrel& f) {
-    if (f.dashMomentum == 0)
-        f.ClearMotion();
-}
-
 // The shots begin unfired, the button counted as held.
 void ShotStart(Ombrel& f) {
     f.hitResult = 0;
@@ -36,8 +30,7 @@ void ShotStart(Ombrel& f) {
 // The air shots keep a fifth of the speed they had and take their own gravity.
 void CarrySpeed(Ombrel& f, float gravity) {
     f.ay = gravity;
-    f.vx *= kCarriedSpeed;
-    f.vy *= kCarriedSpeed;
+    KeepShareOfSpeed(f, kCarriedSpeed);
 }
 
 // The start values of an own action; false for the ids the framework starts.
@@ -56,11 +49,11 @@ bool StartOwnAction(Ombrel& f) {
         case 301:
         case 303:
         case 330:
-            KeepSlide(f);
+            StopUnlessSliding(f);
             AttackStart(f);
             return true;
         case 302:
-            KeepSlide(f);
+            StopUnlessSliding(f);
             AttackStart(f);
             f.actionFlags[0] = 1;
             return true;

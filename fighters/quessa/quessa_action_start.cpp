@@ -8,14 +8,6 @@
 
 namespace {
 
-// What an attack's start does to the motion it inherits, before the row's own speeds.
-enum class Motion : uint8_t {
-    kKeep,
-    kStop,               // ClearMotion
-    kStopUnlessSliding,  // a dash slide keeps carrying the fighter into the attack
-    kScale,              // the fighter keeps a fifth of its speeds
-};
-
 constexpr int8_t kKeep = -1;       // a byte field the row leaves as it was
 constexpr float kSame = -1000.0f;  // a speed the row leaves as it was
 constexpr float kAirScale = 0.2f;
@@ -33,7 +25,7 @@ enum Counters : uint8_t {
 // hit result.
 struct AttackStart {
     std::array<int16_t, 4> ids;  // 0 ends the list
-    Motion motion;
+    StartMotion motion;
     float xSpeed;
     float ySpeed;
     float gravity;
@@ -46,7 +38,7 @@ struct AttackStart {
     bool clearsOrbit;   // orbitModeTimer and orbitMode 0
 };
 
-using M = Motion;
+using M = StartMotion;
 constexpr float k_ = kSame;
 constexpr int8_t K = kKeep;
 
@@ -92,21 +84,7 @@ constexpr float kFlightStartSpeed = 12.0f;
 constexpr float kDashAttackSpeed = 17.5f;
 
 void ApplyAttackStart(Quessa& f, const AttackStart& row) {
-    switch (row.motion) {
-        case Motion::kKeep:
-            break;
-        case Motion::kStop:
-            f.ClearMotion();
-            break;
-        case Motion::kStopUnlessSliding:
-            if (f.dashMomentum == 0)
-                f.ClearMotion();
-            break;
-        case Motion::kScale:
-            f.vx *= kAirScale;
-            f.vy *= kAirScale;
-            break;
-    }
+    ApplyStartMotion(f, row.motion, kAirScale);
     if (row.xSpeed != kSame)
         f.vx = row.xSpeed;
     if (row.ySpeed != kSame)

@@ -8,14 +8,6 @@
 
 namespace {
 
-// What an attack's start does to the motion it inherits, before the row's own speeds.
-enum class Motion : uint8_t {
-    kKeep,
-    kStop,               // ClearMotion
-    kStopUnlessSliding,  // a dash slide keeps carrying the fighter into the attack
-    kScale,              // the fighter keeps a fraction of its speeds
-};
-
 constexpr int8_t kKeep = -1;       // a byte field the row leaves as it was
 constexpr float kSame = -1000.0f;  // a speed the row leaves as it was
 
@@ -32,7 +24,7 @@ enum Counters : uint8_t {
 // One row of the attack tables (normals, skills, spell cards); the ids of a row share every value.
 struct AttackStart {
     std::array<int16_t, 5> ids;  // 0 ends the list
-    Motion motion;
+    StartMotion motion;
     float scale;  // of kScale
     float xSpeed;
     float ySpeed;
@@ -47,7 +39,7 @@ struct AttackStart {
     bool clearsValue;   // actionValues[0] = 0
 };
 
-using M = Motion;
+using M = StartMotion;
 constexpr float k_ = kSame;
 constexpr int8_t K = kKeep;
 constexpr uint8_t kC1 = kCounter1, kC2 = kCounter2, kC3 = kCounter3, kC5 = kCounter5, kCs = kTheCounters;
@@ -158,21 +150,7 @@ void Stop(Vantor& f) {
 }
 
 void ApplyAttackStart(Vantor& f, const AttackStart& row) {
-    switch (row.motion) {
-        case Motion::kKeep:
-            break;
-        case Motion::kStop:
-            Stop(f);
-            break;
-        case Motion::kStopUnlessSliding:
-            if (f.dashMomentum == 0)
-                Stop(f);
-            break;
-        case Motion::kScale:
-            f.vx *= row.scale;
-            f.vy *= row.scale;
-            break;
-    }
+    ApplyStartMotion(f, row.motion, row.scale);
     if (row.xSpeed != kSame)
         f.vx = row.xSpeed;
     if (row.ySpeed != kSame)

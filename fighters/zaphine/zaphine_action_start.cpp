@@ -18,17 +18,10 @@ void AttackStart(Zaphine& f, int8_t hits = 1) {
     f.hitCounter = hits;
 }
 
-// A dash slide keeps carrying the fighter into the attack.
-void KeepSlide(Zaphine& f) {
-    if (f.dashMomentum == 0)
-        f.ClearMotion();
-}
-
 // The air shots: the jump's speed carried at a fifth, no gravity until the move sets its own.
 void CarrySpeed(Zaphine& f, float gravity) {
     f.ay = gravity;
-    f.vx *= kCarriedSpeed;
-    f.vy *= kCarriedSpeed;
+    KeepShareOfSpeed(f, kCarriedSpeed);
 }
 
 void ClearCounters(Zaphine& f) {
@@ -144,11 +137,11 @@ bool StartOwnAction(Zaphine& f) {
         case 322:
         case 330:
             AttackStart(f);
-            KeepSlide(f);
+            StopUnlessSliding(f);
             return true;
         case 302:
             AttackStart(f);
-            KeepSlide(f);
+            StopUnlessSliding(f);
             f.dashMomentum = 0;
             f.actionFlags[0] = 1;
             return true;
@@ -178,7 +171,7 @@ bool StartOwnAction(Zaphine& f) {
             AttackStart(f);
             return true;
         case 321:
-            KeepSlide(f);
+            StopUnlessSliding(f);
             AttackStart(f, 2);
             return true;
         case 400:

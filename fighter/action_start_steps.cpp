@@ -42,3 +42,9 @@ void ApplyStartMotion(CharacterEx& f, StartMotion motion, float share) {
             break;
     }
 }
+
+void ClearActionCounters(CharacterEx& f, uint8_t mask) {
+    for (int n = 0; n < 5; ++n)
+        if ((mask & (1u << n)) != 0)
+            f.actionCounters[n] = 0;
+}

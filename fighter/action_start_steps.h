@@ -2,6 +2,7 @@
 
 // Steps a fighter's OnActionStart is made of: start values that many fighters' actions share.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "fighter/character_ex.h"
@@ -24,3 +25,16 @@ enum class StartMotion : uint8_t {
     kScale,              // KeepShareOfSpeed
 };
 void ApplyStartMotion(CharacterEx& f, StartMotion motion, float share);
+
+// Clears actionCounters[n] for every bit n of the mask (bits 0..4).
+void ClearActionCounters(CharacterEx& f, uint8_t mask);
+
+// The first row of a fighter's table of start values whose `ids` list the action, or nullptr.
+template <typename Row, std::size_t N>
+const Row* FindStartRow(const Row (&rows)[N], int16_t action) {
+    for (const Row& row : rows)
+        for (const int16_t listed : row.ids)
+            if (listed == action)
+                return &row;
+    return nullptr;
+}

@@ -82,14 +82,6 @@ constexpr ActionStart kActionStarts[] = {
 };
 // clang-format on
 
-const ActionStart* FindActionStart(int16_t id) {
-    for (const ActionStart& row : kActionStarts)
-        for (const int16_t listed : row.ids)
-            if (listed == id)
-                return &row;
-    return nullptr;
-}
-
 void ApplyActionStart(Dorrick& f, const ActionStart& row) {
     if (row.xSpeed != kSame)
         f.vx = row.xSpeed;
@@ -104,9 +96,7 @@ void ApplyActionStart(Dorrick& f, const ActionStart& row) {
         f.hitCounter = row.hitCounter;
     if (row.sliding != kKeep)
         f.dashMomentum = static_cast<uint8_t>(row.sliding);
-    for (int n = 0; n < 5; ++n)
-        if ((row.counters & (1u << n)) != 0)
-            f.actionCounters[n] = 0;
+    ClearActionCounters(f, row.counters);
     if (row.buttonHeld != kKeep)
         f.actionFlags[0] = static_cast<uint8_t>(row.buttonHeld);
 }
@@ -146,7 +136,7 @@ void Dorrick::OnActionStart() {
     }
     if (StartStoryValues())
         return;
-    if (const ActionStart* row = FindActionStart(action)) {
+    if (const ActionStart* row = FindStartRow(kActionStarts, action)) {
         ApplyActionStart(*this, *row);
         if (action == 601 || action == 651)
             actionValues[0] = 10.0f;

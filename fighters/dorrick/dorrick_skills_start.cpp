@@ -7,6 +7,7 @@
 
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/action_start_steps.h"
 #include "fighters/dorrick/dorrick.h"
 
 namespace {
@@ -76,18 +77,10 @@ constexpr int16_t kChargeOrb = 821;
 constexpr float kAirRing = 10.0f;  // 821's ring around Dorrick
 constexpr int kLeapCard = 12;      // card 112: the leap's invulnerable start
 
-const SkillStart* FindSkillStart(int16_t id) {
-    for (const SkillStart& row : kSkillStarts)
-        for (const int16_t listed : row.ids)
-            if (listed == id)
-                return &row;
-    return nullptr;
-}
-
 }  // namespace
 
 bool Dorrick::StartSkillValues() {
-    const SkillStart* row = FindSkillStart(action);
+    const SkillStart* row = FindStartRow(kSkillStarts, action);
     if (row == nullptr)
         return false;
     if ((action == 550 || action == 551) && SkillLevel(kLeapCard) >= 2)
@@ -114,9 +107,7 @@ bool Dorrick::StartSkillValues() {
         actionFlags[0] = static_cast<uint8_t>(row->buttonHeld);
     if (row->endsSlide)
         dashMomentum = 0;
-    for (int n = 0; n < 5; ++n)
-        if ((row->cleared & (1u << n)) != 0)
-            actionCounters[n] = 0;
+    ClearActionCounters(*this, row->cleared);
     if ((row->cleared & kValue2) != 0)
         actionValues[2] = 0.0f;
     // The air charge starts inside a ring of light.

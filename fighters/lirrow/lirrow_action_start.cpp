@@ -65,14 +65,6 @@ constexpr AttackStart kAttackStarts[] = {
 };
 // clang-format on
 
-const AttackStart* FindAttackStart(int16_t id) {
-    for (const AttackStart& row : kAttackStarts)
-        for (const int16_t listed : row.ids)
-            if (listed == id)
-                return &row;
-    return nullptr;
-}
-
 void ApplyAttackStart(Lirrow& f, const AttackStart& row) {
     if (row.launch)
         f.knifeLaunchFlag = 1;
@@ -90,9 +82,7 @@ void ApplyAttackStart(Lirrow& f, const AttackStart& row) {
         f.hitCounter = row.hitCounter;
     if (row.sliding != kKeep)
         f.dashMomentum = static_cast<uint8_t>(row.sliding);
-    for (int n = 0; n < 5; ++n)
-        if ((row.counters & (1u << n)) != 0)
-            f.actionCounters[n] = 0;
+    ClearActionCounters(f, row.counters);
     if (row.holdFlag != kKeep)
         f.actionFlags[0] = static_cast<uint8_t>(row.holdFlag);
     if (row.clearAngleStep)
@@ -108,7 +98,7 @@ constexpr float kFlightStartSpeed = 10.5f;
 void Lirrow::OnActionStart() {
     if (StartSkillValues() || StartSpellCardValues() || StartStoryValues())
         return;
-    if (const AttackStart* row = FindAttackStart(action)) {
+    if (const AttackStart* row = FindStartRow(kAttackStarts, action)) {
         ApplyAttackStart(*this, *row);
         return;
     }

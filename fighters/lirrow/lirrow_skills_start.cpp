@@ -2,6 +2,7 @@
 // skill index is its card (card 100 + index) whose level scales its damage.
 #include <array>
 
+#include "fighter/action_start_steps.h"
 #include "fighters/lirrow/lirrow.h"
 
 namespace {
@@ -62,18 +63,10 @@ constexpr SkillStart kSkillStarts[] = {
 };
 // clang-format on
 
-const SkillStart* FindSkillStart(int16_t id) {
-    for (const SkillStart& row : kSkillStarts)
-        for (const int16_t listed : row.ids)
-            if (listed == id)
-                return &row;
-    return nullptr;
-}
-
 }  // namespace
 
 bool Lirrow::StartSkillValues() {
-    const SkillStart* row = FindSkillStart(action);
+    const SkillStart* row = FindStartRow(kSkillStarts, action);
     if (row == nullptr)
         return false;
     skillIndex = row->skillIndex;
@@ -96,9 +89,7 @@ bool Lirrow::StartSkillValues() {
     hitResult = row->hitResult;
     if (row->sliding != kKeep)
         dashMomentum = static_cast<uint8_t>(row->sliding);
-    for (int n = 0; n < 5; ++n)
-        if ((row->counters & (1u << n)) != 0)
-            actionCounters[n] = 0;
+    ClearActionCounters(*this, row->counters);
     if (row->clearVolleys)
         actionValues[0] = 0.0f;
     if (row->holdFlag != kKeep)

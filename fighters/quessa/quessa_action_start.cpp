@@ -69,14 +69,6 @@ constexpr AttackStart kAttackStarts[] = {
 };
 // clang-format on
 
-const AttackStart* FindAttackStart(int16_t id) {
-    for (const AttackStart& row : kAttackStarts)
-        for (const int16_t listed : row.ids)
-            if (listed == id)
-                return &row;
-    return nullptr;
-}
-
 constexpr float kWalkForwardSpeed = 6.0f;
 constexpr float kWalkBackSpeed = -5.0f;
 constexpr float kFlightPivotY = 95.0f;
@@ -100,9 +92,7 @@ void ApplyAttackStart(Quessa& f, const AttackStart& row) {
         f.actionFlags[0] = static_cast<uint8_t>(row.held);
     if (row.skillIndex != kKeep)
         f.skillIndex = row.skillIndex;
-    for (int n = 0; n < 5; ++n)
-        if ((row.counters & (1u << n)) != 0)
-            f.actionCounters[n] = 0;
+    ClearActionCounters(f, row.counters);
     if (row.clearsCharge)
         f.actionValues[0] = 0.0f;
     if (row.clearsOrbit) {
@@ -130,7 +120,7 @@ void Quessa::OnActionStart() {
     }
     if (StartRisingSkill() || StartHeldShot() || StartSpellCard() || StartStoryAction())
         return;
-    if (const AttackStart* row = FindAttackStart(action)) {
+    if (const AttackStart* row = FindStartRow(kAttackStarts, action)) {
         ApplyAttackStart(*this, *row);
         // The dash C keeps the dash's speed only from the dash (x speed 17.5, then as 300).
         if (action == 418 && dashMomentum != 0)

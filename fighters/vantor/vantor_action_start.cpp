@@ -99,14 +99,6 @@ constexpr AttackStart kAttackStarts[] = {
 };
 // clang-format on
 
-const AttackStart* FindAttackStart(int16_t id) {
-    for (const AttackStart& row : kAttackStarts)
-        for (const int16_t listed : row.ids)
-            if (listed == id)
-                return &row;
-    return nullptr;
-}
-
 // The hurt actions that fly on the hit's knock-back, each with its own gravity.
 struct KnockbackStart {
     int16_t id;
@@ -165,9 +157,7 @@ void ApplyAttackStart(Vantor& f, const AttackStart& row) {
     if (row.sliding != kKeep)
         f.dashMomentum = static_cast<uint8_t>(row.sliding);
     f.hitWindowCounted = row.counted;
-    for (int n = 0; n < 5; ++n)
-        if ((row.counters & (1u << n)) != 0)
-            f.actionCounters[n] = 0;
+    ClearActionCounters(f, row.counters);
     if (row.actionFlag != kKeep)
         f.actionFlags[0] = static_cast<uint8_t>(row.actionFlag);
     if (row.clearsValue)
@@ -347,7 +337,7 @@ bool StartCardOrStoryAction(Vantor& f) {
 void Vantor::OnActionStart() {
     if (StartMovementOrHurt(*this) || StartCardOrStoryAction(*this))
         return;
-    if (const AttackStart* row = FindAttackStart(action)) {
+    if (const AttackStart* row = FindStartRow(kAttackStarts, action)) {
         ApplyAttackStart(*this, *row);
         if (action == 527 || action == 528)
             SpawnObject(kObjectTrapSeed, x, y, direction, static_cast<uint8_t>(kLayerBehind), 0.0f, 0.0f, 8.0f);

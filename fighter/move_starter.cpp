@@ -13,6 +13,11 @@ constexpr int16_t kHighJumpCancelLevel = 10;
 constexpr int32_t kWeatherExtraAirMove = 10;
 constexpr int16_t kFirstSkillAction = 500;
 constexpr int16_t kLastSkillAction = 599;
+constexpr int16_t kFirstSkillCard = 100;
+constexpr int16_t kSkillCardLevel = 50;
+constexpr int16_t kFirstSpellCard = 200;
+constexpr int16_t kLastSpellCard = 299;
+constexpr int16_t kSpellCardLevel = 100;
 
 }  // namespace
 
@@ -59,6 +64,15 @@ bool MoveStarter::CardPressed() const {
 
 bool MoveStarter::CardUsable() const {
     return CardPressed() && fighter_.CanUseCard(0) && fighter_.cardDashHeld == 0;
+}
+
+bool MoveStarter::SkillCardInReach(int16_t card, int16_t lastCard) const {
+    return card >= kFirstSkillCard && card <= lastCard && level_ <= kSkillCardLevel && Contact();
+}
+
+bool MoveStarter::SpellCardInReach(int16_t card) const {
+    return card >= kFirstSpellCard && card <= kLastSpellCard && level_ <= kSpellCardLevel && fighter_.stickX == 0 &&
+           Contact();
 }
 
 bool MoveStarter::Pressed(int button) const {

@@ -49,6 +49,12 @@ protected:
     bool CardPressed() const;
     // The card button pressed, the hand's head card usable now and no card dash held.
     bool CardUsable() const;
+    // A skill card (100..lastCard) may start its move: the running sequence's cancel level at
+    // most 50, and contact.
+    bool SkillCardInReach(int16_t card, int16_t lastCard) const;
+    // A spell card (200..299) may be declared: the cancel level at most 100, the stick level
+    // sideways, and contact.
+    bool SpellCardInReach(int16_t card) const;
     // A tap of one or two frames just let go, the second frame of a hold, or a press still in
     // the buffer.
     bool Pressed(int button) const;

@@ -16,7 +16,6 @@ constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
 constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 
 constexpr int16_t kSkillCardLevel = 50;
-constexpr int16_t kSpellCardLevel = 100;
 constexpr float kFarDistance = 120.0f;
 
 constexpr int16_t kNothing = 0;
@@ -39,8 +38,6 @@ struct CardAction {
 };
 constexpr CardAction kAirSkillCards[] = {{100, 502}, {105, 507}, {106, 527}, {107, 547}, {108, 567}, {111, 532}};
 
-constexpr int16_t kFirstSpellCard = 200;
-constexpr int16_t kLastSpellCard = 299;
 constexpr CardAction kGroundSpellCards[] = {
     {200, 600}, {201, 601}, {202, 602}, {203, 603}, {204, 604}, {205, 605},
     {206, 606}, {207, 607}, {210, 610}, {211, 611}, {212, 612}, {213, 613},
@@ -177,8 +174,7 @@ bool DorrickMoveStarter::UseAirCard() {
 
 bool DorrickMoveStarter::UseSpellCard(std::span<const CardAction> cards) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSpellCard || card > kLastSpellCard || CancelLevel() > kSpellCardLevel || f_.stickX != 0 ||
-        !Contact())
+    if (!SpellCardInReach(card))
         return false;
     for (const CardAction& row : cards) {
         if (row.card != card)

@@ -16,8 +16,6 @@ constexpr uint32_t k214B = 0x20, k214C = 0x40;
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
 
-constexpr int16_t kSkillCardLevel = 50;
-constexpr int16_t kSpellCardLevel = 100;
 constexpr float kFarDistance = 120.0f;
 constexpr int16_t kNothing = 0;
 
@@ -72,7 +70,6 @@ constexpr MotionSkill kAirSkills[] = {
 // The skill cards 100..111: the move each starts on the ground and in the air.
 constexpr int16_t kFirstSkillCard = 100;
 constexpr int16_t kLastSkillCard = 111;
-constexpr int16_t kLastCardId = 199;
 struct SkillCard {
     Variant ground;
     Variant air;
@@ -84,10 +81,8 @@ constexpr SkillCard kSkillCards[] = {
 };
 // clang-format on
 
-constexpr int16_t kFirstSpellCard = 200;
 constexpr int16_t kLastGroundSpellCard = 208;
 constexpr int16_t kLateSpellCard = 215;
-constexpr int16_t kLastSpellCard = 299;
 constexpr int16_t kSpellCardActionOffset = 400;
 struct CardAction {
     int16_t card;
@@ -192,9 +187,7 @@ bool GessamyMoveStarter::UseCard(bool grounded) {
 
 bool GessamyMoveStarter::UseSkillCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSkillCard || card > kLastCardId || CancelLevel() > kSkillCardLevel || !Contact())
-        return false;
-    if (card > kLastSkillCard)
+    if (!SkillCardInReach(card, kLastSkillCard))
         return false;
     const SkillCard& row = kSkillCards[card - kFirstSkillCard];
     const Variant& move = grounded ? row.ground : row.air;
@@ -206,8 +199,7 @@ bool GessamyMoveStarter::UseSkillCard(bool grounded) {
 
 bool GessamyMoveStarter::UseSpellCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSpellCard || card > kLastSpellCard || CancelLevel() > kSpellCardLevel || f_.stickX != 0 ||
-        !Contact())
+    if (!SpellCardInReach(card))
         return false;
     int16_t action = kNothing;
     if (grounded && (card <= kLastGroundSpellCard || card == kLateSpellCard))

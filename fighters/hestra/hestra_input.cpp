@@ -15,8 +15,6 @@ constexpr uint32_t k214B = 0x20, k214C = 0x40;
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 
-constexpr int16_t kSkillCardLevel = 50;
-constexpr int16_t kSpellCardLevel = 100;
 constexpr float kFarDistanceA = 90.0f;
 constexpr float kFarDistanceDown = 80.0f;
 constexpr int16_t kNothing = 0;
@@ -30,8 +28,6 @@ constexpr int16_t kAirSkillCard = 111;
 constexpr int16_t kAirSkillCardAction = 572;
 
 // Spell cards 200..208 start 600..608, 212 starts 612; none in the air.
-constexpr int16_t kFirstSpellCard = 200;
-constexpr int16_t kLastSpellCard = 299;
 constexpr int16_t kSpellCardActionOffset = 400;
 bool FloorSpellCard(int16_t card) {
     return (card >= 200 && card <= 208) || card == 212;
@@ -118,11 +114,11 @@ bool HestraMoveStarter::UseCard(bool grounded) {
     if (grounded && f_.TryUseSystemCard(CancelLevel()))
         return true;
     const int16_t card = f_.hand.front().id;
-    if (card >= kFirstSkillCard && card <= 199 && CancelLevel() <= kSkillCardLevel && Contact()) {
+    if (SkillCardInReach(card, kLastSkillCard)) {
         int16_t action = kNothing;
-        if (grounded && card <= kLastSkillCard)
+        if (grounded)
             action = kSkillCardActions[card - kFirstSkillCard];
-        else if (!grounded && card == kAirSkillCard)
+        else if (card == kAirSkillCard)
             action = kAirSkillCardAction;
         // A card whose move has no code stays in the hand.
         if (action != kNothing && f_.HasActionCode(action)) {
@@ -130,8 +126,7 @@ bool HestraMoveStarter::UseCard(bool grounded) {
             return true;
         }
     }
-    if (card >= kFirstSpellCard && card <= kLastSpellCard && CancelLevel() <= kSpellCardLevel && f_.stickX == 0 &&
-        Contact()) {
+    if (SpellCardInReach(card)) {
         // She declares no spell card in the air: the press is spent.
         if (!grounded) {
             f_.ResetCommandHistory();

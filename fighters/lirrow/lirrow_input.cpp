@@ -14,8 +14,6 @@ constexpr uint32_t k214B = 0x20, k214C = 0x40;
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 
-constexpr int16_t kSkillCardLevel = 50;
-constexpr int16_t kSpellCardLevel = 100;
 constexpr float kFarDistance = 90.0f;
 constexpr int16_t kNothing = 0;  // no action for this card in this position
 
@@ -33,9 +31,7 @@ constexpr int16_t kFirstSkillCard = 100;
 constexpr int16_t kLastSkillCard = 111;
 
 // Spell cards 200..212 start 600..612 on the floor; in the air only these two.
-constexpr int16_t kFirstSpellCard = 200;
 constexpr int16_t kLastFloorSpellCard = 212;
-constexpr int16_t kLastSpellCard = 299;
 constexpr int16_t kSpellCardActionOffset = 400;
 struct AirSpellCard {
     int16_t card;
@@ -145,7 +141,7 @@ bool LirrowMoveStarter::UseCard(bool grounded) {
 bool LirrowMoveStarter::UseSkillCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
     // Skill cards 112..199 start nothing.
-    if (card < kFirstSkillCard || card > kLastSkillCard || CancelLevel() > kSkillCardLevel || !Contact())
+    if (!SkillCardInReach(card, kLastSkillCard))
         return false;
     const SkillCard& row = kSkillCards[card - kFirstSkillCard];
     const int16_t action = grounded ? row.floorAction : row.airAction;
@@ -158,8 +154,7 @@ bool LirrowMoveStarter::UseSkillCard(bool grounded) {
 
 bool LirrowMoveStarter::UseSpellCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSpellCard || card > kLastSpellCard || CancelLevel() > kSpellCardLevel || f_.stickX != 0 ||
-        !Contact())
+    if (!SpellCardInReach(card))
         return false;
     int16_t action = kNothing;
     if (grounded) {

@@ -15,8 +15,6 @@ constexpr uint32_t k214B = 0x20, k214C = 0x40;
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 
-constexpr int16_t kSkillCardLevel = 50;
-constexpr int16_t kSpellCardLevel = 100;
 constexpr float kFarDistance = 140.0f;
 constexpr int16_t kNothing = 0;
 
@@ -74,7 +72,6 @@ constexpr MotionSkill kAirSkills[] = {
 // there), and what it needs of the strikers.
 constexpr int16_t kFirstSkillCard = 100;
 constexpr int16_t kLastSkillCard = 111;
-constexpr int16_t kLastCardId = 199;
 struct SkillCard {
     Variant ground;
     Variant air;
@@ -91,9 +88,7 @@ constexpr SkillCard kSkillCards[] = {
 constexpr int16_t kGatheringCard = 107;
 constexpr int16_t kGathering = 568;
 
-constexpr int16_t kFirstSpellCard = 200;
 constexpr int16_t kLastGroundSpellCard = 211;
-constexpr int16_t kLastSpellCard = 299;
 constexpr int16_t kSpellCardActionOffset = 400;
 struct CardAction {
     int16_t card;
@@ -190,9 +185,7 @@ bool NimbelMoveStarter::UseAirCard() {
 
 bool NimbelMoveStarter::UseSkillCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSkillCard || card > kLastCardId || CancelLevel() > kSkillCardLevel || !Contact())
-        return false;
-    if (card > kLastSkillCard)
+    if (!SkillCardInReach(card, kLastSkillCard))
         return false;
     const SkillCard& row = kSkillCards[card - kFirstSkillCard];
     Variant move = grounded ? row.ground : row.air;
@@ -206,8 +199,7 @@ bool NimbelMoveStarter::UseSkillCard(bool grounded) {
 
 bool NimbelMoveStarter::UseSpellCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSpellCard || card > kLastSpellCard || CancelLevel() > kSpellCardLevel || f_.stickX != 0 ||
-        !Contact())
+    if (!SpellCardInReach(card))
         return false;
     int16_t action = kNothing;
     if (grounded && card <= kLastGroundSpellCard)

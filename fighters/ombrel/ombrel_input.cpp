@@ -15,8 +15,6 @@ constexpr uint32_t k214B = 0x20, k214C = 0x40;
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
 
-constexpr int16_t kSkillCardLevel = 50;
-constexpr int16_t kSpellCardLevel = 100;
 constexpr float kFarDistance = 180.0f;
 constexpr int16_t kNothing = 0;
 
@@ -35,7 +33,6 @@ constexpr CardActions kSkillCardActions[] = {
 constexpr int16_t kFirstSpellCard = 200;
 constexpr int16_t kLastGroundSpellCard = 209;
 constexpr int16_t kLateSpellCard = 219;
-constexpr int16_t kLastSpellCard = 299;
 constexpr int16_t kSpellCardActionOffset = 400;
 // In the air only these spell cards act, each with its own action.
 struct CardAction {
@@ -152,7 +149,7 @@ bool OmbrelMoveStarter::UseCard(bool grounded) {
     if (grounded && f_.TryUseSystemCard(CancelLevel()))
         return true;
     const int16_t card = f_.hand.front().id;
-    if (card >= kFirstSkillCard && card <= kLastSkillCard && CancelLevel() <= kSkillCardLevel && Contact()) {
+    if (SkillCardInReach(card, kLastSkillCard)) {
         const CardActions& row = kSkillCardActions[card - kFirstSkillCard];
         const int16_t action = grounded ? row.ground : row.air;
         if (action != kNothing && f_.HasActionCode(action)) {
@@ -160,8 +157,7 @@ bool OmbrelMoveStarter::UseCard(bool grounded) {
             return true;
         }
     }
-    if (card < kFirstSpellCard || card > kLastSpellCard || CancelLevel() > kSpellCardLevel || f_.stickX != 0 ||
-        !Contact())
+    if (!SpellCardInReach(card))
         return false;
     int16_t action = kNothing;
     if (grounded && ((card >= kFirstSpellCard && card <= kLastGroundSpellCard) || card == kLateSpellCard))

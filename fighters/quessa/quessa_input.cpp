@@ -16,8 +16,6 @@ constexpr uint32_t k214B = 0x20, k214C = 0x40;
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 
-constexpr int16_t kSkillCardLevel = 50;
-constexpr int16_t kSpellCardLevel = 100;
 constexpr float kFarDistance = 90.0f;
 constexpr int16_t kNothing = 0;  // no action for this card in this position
 
@@ -36,8 +34,6 @@ constexpr SkillCard kSkillCards[] = {
 constexpr int16_t kFirstSkillCard = 100;
 constexpr int16_t kLastSkillCard = 111;
 
-constexpr int16_t kFirstSpellCard = 200;
-constexpr int16_t kLastSpellCard = 299;
 constexpr int16_t kOrbitCard = 215;
 struct SpellCard {
     int16_t card;
@@ -135,7 +131,7 @@ bool QuessaMoveStarter::UseCard(bool grounded) {
 
 bool QuessaMoveStarter::UseSkillCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSkillCard || card > kLastSkillCard || CancelLevel() > kSkillCardLevel || !Contact())
+    if (!SkillCardInReach(card, kLastSkillCard))
         return false;
     const SkillCard& row = kSkillCards[card - kFirstSkillCard];
     int16_t action = grounded ? row.floorAction : row.airAction;
@@ -150,8 +146,7 @@ bool QuessaMoveStarter::UseSkillCard(bool grounded) {
 
 bool QuessaMoveStarter::UseSpellCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSpellCard || card > kLastSpellCard || CancelLevel() > kSpellCardLevel || f_.stickX != 0 ||
-        !Contact())
+    if (!SpellCardInReach(card))
         return false;
     int16_t action = kNothing;
     if (grounded) {

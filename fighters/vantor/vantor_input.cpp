@@ -16,8 +16,6 @@ constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
 
 // A computer player may write a story action id into the special-command word instead of bits.
 
-constexpr int16_t kSkillCardLevel = 50;
-constexpr int16_t kSpellCardLevel = 100;
 constexpr float kFarDistance = 120.0f;
 
 constexpr int16_t kAirSkillA = 545;
@@ -48,8 +46,6 @@ constexpr SpellCard kFloorSpellCards[] = {
     {208, 608}, {209, 609}, {210, 610}, {214, 614}, {219, 619},
 };
 constexpr SpellCard kAirSpellCards[] = {{200, 650}, {201, 651}, {207, 657}, {208, 658}};
-constexpr int16_t kFirstSpellCard = 200;
-constexpr int16_t kLastSpellCard = 299;
 
 // A motion skill's option: its action starts when its skill levels allow it.
 enum class Needs : uint8_t {
@@ -154,7 +150,7 @@ bool VantorMoveStarter::UseCard(bool grounded) {
 
 bool VantorMoveStarter::UseSkillCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (card < kFirstSkillCard || card > kLastSkillCard || CancelLevel() > kSkillCardLevel || !Contact())
+    if (!SkillCardInReach(card, kLastSkillCard))
         return false;
     const SkillCard& row = kSkillCards[card - kFirstSkillCard];
     const int16_t action = grounded ? row.floorAction : row.airAction;
@@ -172,8 +168,7 @@ bool VantorMoveStarter::UseSkillCard(bool grounded) {
 
 bool VantorMoveStarter::UseSpellCard(bool grounded) {
     const int16_t card = f_.hand.front().id;
-    if (CancelLevel() > kSpellCardLevel || card < kFirstSpellCard || card > kLastSpellCard || f_.stickX != 0 ||
-        !Contact())
+    if (!SpellCardInReach(card))
         return false;
     if (grounded)
         f_.ResetCommandHistory();

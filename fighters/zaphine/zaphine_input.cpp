@@ -14,8 +14,6 @@ constexpr uint32_t k214B = 0x20, k214C = 0x40;
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 
-constexpr int16_t kSkillCardLevel = 50;
-constexpr int16_t kSpellCardLevel = 100;
 constexpr float kFarDistance = 90.0f;
 constexpr int16_t kNothing = 0;
 
@@ -30,8 +28,6 @@ struct CardAction {
 };
 // In the air only these skill cards act, and only the spell card 206.
 constexpr CardAction kAirSkillCards[] = {{103, 560}, {105, 527}, {107, 565}};
-constexpr int16_t kFirstSpellCard = 200;
-constexpr int16_t kLastSpellCard = 299;
 constexpr int16_t kLastGroundSpellCard = 209;
 constexpr int16_t kAirSpellCard = 206;
 constexpr int16_t kSpellCardActionOffset = 400;
@@ -93,10 +89,6 @@ private:
     bool StartNormalB(bool grounded);
     void StartNormalC(bool grounded);
     bool Learned(int8_t card) const { return f_.skillLevels[card] >= 1; }
-    bool SpellCardUsable(int16_t card) const {
-        return card >= kFirstSpellCard && card <= kLastSpellCard && CancelLevel() <= kSpellCardLevel &&
-               f_.stickX == 0 && Contact();
-    }
     bool StartSpellCard(int16_t card);
 
     Zaphine& f_;
@@ -148,10 +140,9 @@ bool ZaphineMoveStarter::UseGroundCard() {
     if (f_.TryUseSystemCard(CancelLevel()))
         return true;
     const int16_t card = f_.hand.front().id;
-    if (card >= kFirstSkillCard && card <= 199 && CancelLevel() <= kSkillCardLevel && Contact() &&
-        card <= kLastSkillCard && StartCardSkill(kSkillCardActions[card - kFirstSkillCard]))
+    if (SkillCardInReach(card, kLastSkillCard) && StartCardSkill(kSkillCardActions[card - kFirstSkillCard]))
         return true;
-    return SpellCardUsable(card) && card <= kLastGroundSpellCard && StartSpellCard(card);
+    return SpellCardInReach(card) && card <= kLastGroundSpellCard && StartSpellCard(card);
 }
 
 // 5.2
@@ -159,12 +150,12 @@ bool ZaphineMoveStarter::UseAirCard() {
     if (!CardUsable())
         return false;
     const int16_t card = f_.hand.front().id;
-    if (card >= kFirstSkillCard && card <= 199 && CancelLevel() <= kSkillCardLevel && Contact()) {
+    if (SkillCardInReach(card, kLastSkillCard)) {
         for (const CardAction& row : kAirSkillCards)
             if (row.card == card && StartCardSkill(row.action))
                 return true;
     }
-    return SpellCardUsable(card) && card == kAirSpellCard && StartSpellCard(card);
+    return SpellCardInReach(card) && card == kAirSpellCard && StartSpellCard(card);
 }
 
 bool ZaphineMoveStarter::StartSkillIfCoded(int16_t action) {

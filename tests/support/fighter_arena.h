@@ -25,6 +25,44 @@ inline std::vector<InputWord> Script(std::initializer_list<std::pair<InputWord, 
     return words;
 }
 
+// Player 1's words, seen from its starting facing (right, so forward is right), and the motions the
+// command recognizer reads, each step held two frames and the button `hold` frames. A fighter's
+// tests take them with `using namespace test_support::pad;`.
+namespace pad {
+
+constexpr InputWord kA = input_bits::Button(1);
+constexpr InputWord kB = input_bits::Button(2);
+constexpr InputWord kC = input_bits::Button(3);
+constexpr InputWord kCard = input_bits::Button(6);
+constexpr InputWord kUp = input_bits::Up;
+constexpr InputWord kDown = input_bits::Down;
+constexpr InputWord kForward = input_bits::Right;
+constexpr InputWord kBack = input_bits::Left;
+
+inline std::vector<InputWord> Motion236(InputWord button, int hold = 2) {
+    return Script({{kDown, 2}, {kDown | kForward, 2}, {kForward | button, hold}});
+}
+inline std::vector<InputWord> Motion214(InputWord button, int hold = 2) {
+    return Script({{kDown, 2}, {kDown | kBack, 2}, {kBack | button, hold}});
+}
+// The button pressed with down-forward.
+inline std::vector<InputWord> Motion623(InputWord button) {
+    return Script({{kForward, 2}, {kDown, 2}, {kDown | kForward | button, 2}});
+}
+// The 623 motion rolled on to forward, where the button is pressed.
+inline std::vector<InputWord> Motion6236(InputWord button, int hold = 2) {
+    return Script({{kForward, 2}, {kDown, 2}, {kDown | kForward, 2}, {kForward | button, hold}});
+}
+// The button pressed with down-back.
+inline std::vector<InputWord> Motion421(InputWord button, int hold = 2) {
+    return Script({{kBack, 2}, {kDown, 2}, {kDown | kBack | button, hold}});
+}
+inline std::vector<InputWord> Motion22(InputWord button) {
+    return Script({{kDown, 2}, {0, 2}, {kDown | button, 2}});
+}
+
+}  // namespace pad
+
 template <typename F>
 struct FighterArena : ::testing::Test {
     void SetUp() override {

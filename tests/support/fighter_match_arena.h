@@ -81,6 +81,24 @@ struct FighterMatchArena : ::testing::Test {
         return false;
     }
 
+    // One row of a table of moves: what player 1 enters, the action it must start and where the
+    // two stand.
+    struct HurtCase {
+        const char* what;
+        std::vector<InputWord> input;
+        int16_t action;
+        Setting setting;
+    };
+
+    // Each row in a match of its own: the move hurts player 2 (the row named where it does not).
+    void ExpectEachHurts(const std::vector<HurtCase>& cases) {
+        for (const HurtCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            Begin();
+            EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
+        }
+    }
+
     std::unique_ptr<BattleHarness> harness;
 };
 

@@ -11,26 +11,13 @@
 namespace gessamy_test {
 namespace {
 
+using namespace test_support::pad;
 using test_support::Script;
-
-constexpr InputWord kA = input_bits::Button(1);
-constexpr InputWord kB = input_bits::Button(2);
-constexpr InputWord kC = input_bits::Button(3);
-constexpr InputWord kDown = input_bits::Down;
-constexpr InputWord kUp = input_bits::Up;
-constexpr InputWord kForward = input_bits::Right;
-constexpr InputWord kBack = input_bits::Left;
 
 using GessamyInAMatch = test_support::FighterMatchArena<Gessamy>;
 
 TEST_F(GessamyInAMatch, EachMeleeNormalHurtsTheOpponent) {
-    struct Case {
-        const char* what;
-        std::vector<InputWord> input;
-        int16_t action;
-        Setting setting;
-    };
-    const std::vector<Case> cases = {
+    ExpectEachHurts({
         {"A", Script({{kA, 2}}), 300, {70.0f}},
         {"far A", Script({{kA, 2}}), 301, {150.0f}},
         {"forward A", Script({{kForward, 2}, {kForward | kA, 2}}), 302, {110.0f}},
@@ -58,12 +45,7 @@ TEST_F(GessamyInAMatch, EachMeleeNormalHurtsTheOpponent) {
         {"air C", Script({{kC, 2}}), 414, {75.0f, 60.0f}},
         {"air forward C", Script({{kForward, 2}, {kForward | kC, 2}}), 415, {150.0f, 60.0f}},
         {"air down C", Script({{kDown, 2}, {kDown | kC, 2}}), 416, {100.0f, 120.0f}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Begin();
-        EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
-    }
+    });
 }
 
 }  // namespace

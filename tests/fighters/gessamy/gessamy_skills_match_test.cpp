@@ -11,27 +11,9 @@
 namespace gessamy_test {
 namespace {
 
+using namespace test_support::pad;
 using test_support::Script;
 
-constexpr InputWord kB = input_bits::Button(2);
-constexpr InputWord kC = input_bits::Button(3);
-constexpr InputWord kDown = input_bits::Down;
-constexpr InputWord kForward = input_bits::Right;
-constexpr InputWord kBack = input_bits::Left;
-
-std::vector<InputWord> Motion236(InputWord button, int hold = 2) {
-    return Script({{kDown, 2}, {kDown | kForward, 2}, {kForward | button, hold}});
-}
-std::vector<InputWord> Motion623(InputWord button, int hold = 2) {
-    return Script({{kForward, 2}, {kDown, 2}, {kDown | kForward, 2}, {kForward | button, hold}});
-}
-
-std::vector<InputWord> Motion214(InputWord button, int hold = 2) {
-    return Script({{kDown, 2}, {kDown | kBack, 2}, {kBack | button, hold}});
-}
-std::vector<InputWord> Motion421(InputWord button, int hold = 2) {
-    return Script({{kBack, 2}, {kDown, 2}, {kDown | kBack | button, hold}});
-}
 std::vector<InputWord> Join(std::vector<InputWord> a, const std::vector<InputWord>& b,
                             const std::vector<InputWord>& c) {
     a.insert(a.end(), b.begin(), b.end());
@@ -42,13 +24,7 @@ std::vector<InputWord> Join(std::vector<InputWord> a, const std::vector<InputWor
 using GessamySkillsInAMatch = test_support::FighterMatchArena<Gessamy>;
 
 TEST_F(GessamySkillsInAMatch, EachSpecialMoveHurtsTheOpponent) {
-    struct Case {
-        const char* what;
-        std::vector<InputWord> input;
-        int16_t action;
-        Setting setting;
-    };
-    const std::vector<Case> cases = {
+    ExpectEachHurts({
         {"236B: the pillar 300 ahead", Motion236(kB), 500, {300.0f}},
         {"236C: the pillar 600 ahead", Motion236(kC), 501, {600.0f}},
         {"air 236B", Motion236(kB), 502, {300.0f, 150.0f}},
@@ -60,14 +36,14 @@ TEST_F(GessamySkillsInAMatch, EachSpecialMoveHurtsTheOpponent) {
         {"236C with card 108", Motion236(kC), 511, {400.0f, 0.0f, 0.0f, 8}},
         {"air 236B with card 108", Motion236(kB), 512, {200.0f, 150.0f, 0.0f, 8}},
         {"air 236C with card 108", Motion236(kC), 513, {400.0f, 150.0f, 0.0f, 8}},
-        {"623B: the rising spin", Motion623(kB), 520, {80.0f}},
-        {"623C: the spinning dash", Motion623(kC), 521, {150.0f}},
-        {"623B with card 105: the ball", Motion623(kB), 525, {300.0f, 0.0f, 0.0f, 5}},
-        {"623C with card 105 held: thrown upward", Motion623(kC, 40), 526, {90.0f, 0.0f, 0.0f, 5}},
-        {"air 623B with card 105", Motion623(kB), 527, {300.0f, 150.0f, 0.0f, 5}},
-        {"air 623C with card 105", Motion623(kC), 528, {300.0f, 150.0f, 0.0f, 5}},
-        {"623B with card 109: the beam", Motion623(kB), 530, {300.0f, 0.0f, 0.0f, 9}},
-        {"623C with card 109", Motion623(kC), 531, {300.0f, 0.0f, 0.0f, 9}},
+        {"623B: the rising spin", Motion6236(kB), 520, {80.0f}},
+        {"623C: the spinning dash", Motion6236(kC), 521, {150.0f}},
+        {"623B with card 105: the ball", Motion6236(kB), 525, {300.0f, 0.0f, 0.0f, 5}},
+        {"623C with card 105 held: thrown upward", Motion6236(kC, 40), 526, {90.0f, 0.0f, 0.0f, 5}},
+        {"air 623B with card 105", Motion6236(kB), 527, {300.0f, 150.0f, 0.0f, 5}},
+        {"air 623C with card 105", Motion6236(kC), 528, {300.0f, 150.0f, 0.0f, 5}},
+        {"623B with card 109: the beam", Motion6236(kB), 530, {300.0f, 0.0f, 0.0f, 9}},
+        {"623C with card 109", Motion6236(kC), 531, {300.0f, 0.0f, 0.0f, 9}},
         {"214B: the gap", Motion214(kB), 540, {70.0f}},
         {"214C: the gap that lets shots out", Motion214(kC), 541, {70.0f}},
         {"air 214B with card 102", Motion214(kB), 542, {70.0f, 120.0f, 0.0f, 2}},
@@ -85,12 +61,7 @@ TEST_F(GessamySkillsInAMatch, EachSpecialMoveHurtsTheOpponent) {
         {"air 421C", Motion421(kC), 563, {60.0f, 150.0f}},
         {"421B with card 107: the burrow", Motion421(kB), 565, {60.0f, 0.0f, 0.0f, 7}},
         {"421C with card 107: up under the opponent", Motion421(kC), 566, {300.0f, 0.0f, 0.0f, 7}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Begin();
-        EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
-    }
+    });
 }
 
 }  // namespace

@@ -11,26 +11,13 @@
 namespace nimbel_test {
 namespace {
 
+using namespace test_support::pad;
 using test_support::Script;
-
-constexpr InputWord kA = input_bits::Button(1);
-constexpr InputWord kB = input_bits::Button(2);
-constexpr InputWord kC = input_bits::Button(3);
-constexpr InputWord kDown = input_bits::Down;
-constexpr InputWord kUp = input_bits::Up;
-constexpr InputWord kForward = input_bits::Right;
-constexpr InputWord kBack = input_bits::Left;
 
 using NimbelInAMatch = test_support::FighterMatchArena<Nimbel>;
 
 TEST_F(NimbelInAMatch, EachNormalHurtsTheOpponent) {
-    struct Case {
-        const char* what;
-        std::vector<InputWord> input;
-        int16_t action;
-        Setting setting;
-    };
-    const std::vector<Case> cases = {
+    ExpectEachHurts({
         {"A", Script({{kA, 2}}), 300, {70.0f}},
         {"far A", Script({{kA, 2}}), 301, {170.0f}},
         {"forward A", Script({{kForward, 2}, {kForward | kA, 2}}), 302, {150.0f}},
@@ -59,12 +46,7 @@ TEST_F(NimbelInAMatch, EachNormalHurtsTheOpponent) {
         {"air C", Script({{kC, 2}}), 414, {360.0f, 150.0f}},
         {"air forward C", Script({{kForward, 2}, {kForward | kC, 2}}), 415, {480.0f, 100.0f}},
         {"air down C", Script({{kDown, 2}, {kDown | kC, 2}}), 416, {150.0f, 150.0f}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Begin();
-        EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
-    }
+    });
 }
 
 }  // namespace

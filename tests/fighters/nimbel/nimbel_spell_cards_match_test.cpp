@@ -13,10 +13,8 @@
 namespace nimbel_test {
 namespace {
 
+using namespace test_support::pad;
 using test_support::Script;
-
-constexpr InputWord kA = input_bits::Button(1);
-constexpr InputWord kCard = input_bits::Button(6);
 
 struct NimbelSpellCardsInAMatch : test_support::FighterMatchArena<Nimbel> {
     // The card alone in player 1's hand.

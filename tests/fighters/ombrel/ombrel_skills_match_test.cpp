@@ -16,22 +16,14 @@
 namespace ombrel_test {
 namespace {
 
-using test_support::Script;
+using namespace test_support::pad;
 
-constexpr InputWord kB = input_bits::Button(2);
-constexpr InputWord kC = input_bits::Button(3);
-constexpr InputWord kDown = input_bits::Down;
-constexpr InputWord kForward = input_bits::Right;
-constexpr InputWord kBack = input_bits::Left;
-
+// Each direction of the path held three frames, then its last one with the button.
 std::vector<InputWord> Motion(std::initializer_list<InputWord> path, InputWord button) {
-    std::vector<std::pair<InputWord, int>> steps;
-    for (InputWord w : path)
-        steps.emplace_back(w, 3);
-    steps.emplace_back(path.end()[-1] | button, 3);
     std::vector<InputWord> words;
-    for (const auto& [word, frames] : steps)
-        words.insert(words.end(), static_cast<size_t>(frames), word);
+    for (InputWord w : path)
+        words.insert(words.end(), 3, w);
+    words.insert(words.end(), 3, static_cast<InputWord>(path.end()[-1] | button));
     return words;
 }
 
@@ -51,13 +43,7 @@ std::vector<InputWord> Sinking(InputWord button) {
 using OmbrelSkillsInAMatch = test_support::FighterMatchArena<Ombrel>;
 
 TEST_F(OmbrelSkillsInAMatch, EachSpecialMoveHurtsTheOpponent) {
-    struct Case {
-        const char* what;
-        std::vector<InputWord> input;
-        int16_t action;
-        Setting setting;
-    };
-    const std::vector<Case> cases = {
+    ExpectEachHurts({
         {"the fan", QuarterBack(kB), 500, {300.0f}},
         {"the fan behind her", QuarterBack(kC), 501, {300.0f}},
         {"the tethered shots", QuarterBack(kB), 505, {300.0f, 0.0f, 0.0f, 4}},
@@ -74,12 +60,7 @@ TEST_F(OmbrelSkillsInAMatch, EachSpecialMoveHurtsTheOpponent) {
         {"the spin", Rising(kB), 565, {80.0f, 0.0f, 0.0f, 7}},
         {"the rising strike", Rising(kB), 570, {80.0f, 0.0f, 0.0f, 11}},
         {"the air fan", QuarterBack(kB), 502, {300.0f, 150.0f}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Begin();
-        EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
-    }
+    });
 }
 
 // Summons come and go for a whole computer match (each computer Ombrel grabs whenever she stands

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "fighters/ombrel/ombrel.h"
+#include "support/fighter_arena.h"
 #include "support/fighter_match_arena.h"
 
 namespace ombrel_test {
 namespace {
 
-constexpr InputWord kCardButton = input_bits::Button(6);
+using test_support::pad::kCard;
 
 using OmbrelSpellCardsInAMatch = test_support::FighterMatchArena<Ombrel>;
 
@@ -32,7 +33,7 @@ TEST_F(OmbrelSpellCardsInAMatch, EachSpellCardFromTheHandHurtsTheOpponent) {
         Ombrel& ombrel = Side(0);
         ombrel.hand = {HandCard{c.card, 1, {}}};
         ombrel.cardsInHand = 1;
-        EXPECT_TRUE(HurtsWith(std::vector<InputWord>(2, kCardButton), c.action, c.setting));
+        EXPECT_TRUE(HurtsWith(std::vector<InputWord>(2, kCard), c.action, c.setting));
     }
 }
 

@@ -2,38 +2,17 @@
 
 // Quessa against Quessa in a match run by the battle manager, player 1 scripted.
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <vector>
 
-#include "battle/battle_manager_base.h"
 #include "engine/input/input_types.h"
-#include "fighter/character_factory.h"
-#include "frontend/system/game_mode.h"
 #include "quessa_fixture.h"
+#include "support/fighter_match_arena.h"
 
 namespace quessa_test {
 
 // A mirror match run by the battle manager from its fight call on, a new one for every case;
 // player 1 enters a script from close by (the melee normals) or further off (the shots).
-struct QuessaInAMatch : ::testing::Test {
-    void SetUp() override {
-        if (!BattleHarness::DataAvailable())
-            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-    }
-
-    void Begin() {
-        harness.reset();
-        harness = std::make_unique<BattleHarness>();
-        harness->BeginMatch(kModeVersusPlayers, 7, &MakeCharacter<Quessa>);
-        for (int frame = 0; frame < 400 && harness->Manager()->state != kBattleFight; ++frame)
-            harness->Tick();
-        ASSERT_EQ(harness->Manager()->state, kBattleFight);
-    }
-
-    Quessa& Side(int side) { return static_cast<Quessa&>(harness->Fighter(side)); }
-
+struct QuessaInAMatch : test_support::FighterMatchArena<Quessa> {
     // True when player 1 ran `action` and player 2 lost life in a hurt action within `frames`
     // ticks of the script; with skill card index learnedCard (-1: none) learned at `level`.
     bool HurtsWith(const std::vector<InputWord>& input, int16_t action, float distance, int frames = 300,
@@ -63,7 +42,6 @@ struct QuessaInAMatch : ::testing::Test {
         return false;
     }
 
-    std::unique_ptr<BattleHarness> harness;
     float targetHeight = 0.0f;  // above 0: player 2 is held at this height (the anti-air moves)
 };
 

@@ -10,10 +10,7 @@
 namespace quessa_test {
 namespace {
 
-constexpr InputWord kA = input_bits::Button(1);
-constexpr InputWord kB = input_bits::Button(2);
-constexpr InputWord kC = input_bits::Button(3);
-constexpr InputWord kDown = input_bits::Down;
+using namespace test_support::pad;
 
 TEST_F(QuessaInAMatch, EachNormalHurtsTheOpponent) {
     struct Case {
@@ -28,7 +25,7 @@ TEST_F(QuessaInAMatch, EachNormalHurtsTheOpponent) {
         {"B", Script({{kB, 2}}), 400, 260.0f},
         {"down B", Script({{kDown, 4}, {kDown | kB, 2}}), 402, 260.0f},
         {"C", Script({{kC, 2}}), 410, 260.0f},
-        {"forward C", Script({{input_bits::Right, 4}, {input_bits::Right | kC, 2}}), 411, 260.0f},
+        {"forward C", Script({{kForward, 4}, {kForward | kC, 2}}), 411, 260.0f},
         {"down C", Script({{kDown, 4}, {kDown | kC, 2}}), 412, 260.0f},
     };
     for (const Case& c : cases) {

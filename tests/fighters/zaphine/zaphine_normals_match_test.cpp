@@ -9,24 +9,11 @@
 namespace zaphine_test {
 namespace {
 
+using namespace test_support::pad;
 using test_support::Script;
 
-constexpr InputWord kA = input_bits::Button(1);
-constexpr InputWord kB = input_bits::Button(2);
-constexpr InputWord kC = input_bits::Button(3);
-constexpr InputWord kDown = input_bits::Down;
-constexpr InputWord kUp = input_bits::Up;
-constexpr InputWord kForward = input_bits::Right;
-constexpr InputWord kBack = input_bits::Left;
-
 TEST_F(ZaphineInAMatch, EachNormalHurtsTheOpponent) {
-    struct Case {
-        const char* what;
-        std::vector<InputWord> input;
-        int16_t action;
-        Setting setting;
-    };
-    const std::vector<Case> cases = {
+    ExpectEachHurts({
         {"A", Script({{kA, 2}}), 300, {70.0f}},
         {"far A", Script({{kA, 2}}), 301, {130.0f}},
         {"forward A", Script({{kForward, 2}, {kForward | kA, 2}}), 302, {110.0f}},
@@ -47,12 +34,7 @@ TEST_F(ZaphineInAMatch, EachNormalHurtsTheOpponent) {
         {"down C", Script({{kDown, 4}, {kDown | kC, 2}}), 412, {100.0f, 0.0f, 200.0f}},
         {"air C", Script({{kC, 2}}), 414, {260.0f, 30.0f}},
         {"air down C", Script({{kDown, 2}, {kDown | kC, 2}}), 416, {90.0f, 100.0f}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Begin();
-        EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
-    }
+    });
 }
 
 }  // namespace

@@ -9,37 +9,12 @@
 namespace zaphine_test {
 namespace {
 
-using test_support::Script;
-
-constexpr InputWord kB = input_bits::Button(2);
-constexpr InputWord kC = input_bits::Button(3);
-constexpr InputWord kDown = input_bits::Down;
-constexpr InputWord kForward = input_bits::Right;
-constexpr InputWord kBack = input_bits::Left;
-
-std::vector<InputWord> Motion236(InputWord button) {
-    return Script({{kDown, 2}, {kDown | kForward, 2}, {kForward | button, 2}});
-}
-std::vector<InputWord> Motion214(InputWord button) {
-    return Script({{kDown, 2}, {kDown | kBack, 2}, {kBack | button, 2}});
-}
-std::vector<InputWord> Motion623(InputWord button) {
-    return Script({{kForward, 2}, {kDown, 2}, {kDown | kForward | button, 2}});
-}
-std::vector<InputWord> Motion22(InputWord button) {
-    return Script({{kDown, 2}, {0, 2}, {kDown | button, 2}});
-}
+using namespace test_support::pad;
 
 using ZaphineSkillsInAMatch = ZaphineInAMatch;
 
 TEST_F(ZaphineSkillsInAMatch, EachSpecialMoveHurtsTheOpponent) {
-    struct Case {
-        const char* what;
-        std::vector<InputWord> input;
-        int16_t action;
-        Setting setting;
-    };
-    const std::vector<Case> cases = {
+    ExpectEachHurts({
         {"jumping dash", Motion236(kB), 500, {150.0f}},
         {"jumping dash twice", Motion236(kC), 501, {150.0f}},
         {"rush", Motion236(kB), 505, {120.0f, 0.0f, 0.0f, 4}},
@@ -54,12 +29,7 @@ TEST_F(ZaphineSkillsInAMatch, EachSpecialMoveHurtsTheOpponent) {
         {"diving kick", Motion22(kB), 560, {250.0f}},
         {"leap and stomp", Motion22(kB), 565, {150.0f, 0.0f, 0.0f, 7}},
         {"hop and double shot", Motion22(kB), 570, {160.0f, 0.0f, 0.0f, 11}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Begin();
-        EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
-    }
+    });
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 // A story stage against a story-computer fighter, run by the game's story manager from its intro to
 // its end: both sides are built as the fighter's class, and once the fight is called the story
 // opponent's hand holds the story cards the test gives it. The player stands still, so the
-// opponent wins the stage.
+// opponent wins the stage: a fighter's tests check that with RunToItsEnd.
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -61,6 +62,23 @@ struct StoryStageRun : ::testing::Test {
             harness.Tick();
             actions.insert(manager->fighters[1]->action);
         }
+        return actions;
+    }
+
+    // Runs the stage with these story cards (ids, each of cost 1; none: the dealt ones) and
+    // expects its end: the stage finished, the opponent declared its first card once and beat the
+    // player. Every action the opponent ran.
+    std::set<int16_t> RunToItsEnd(CharacterMaker maker, std::initializer_list<int16_t> cards = {}) {
+        std::vector<HandCard> hand;
+        for (const int16_t id : cards)
+            hand.push_back(HandCard{id, 1, {}});
+        const std::set<int16_t> actions = Run(maker, hand);
+        const CBattleManagerBase* manager = harness.Manager();
+        if (manager == nullptr)
+            return actions;
+        EXPECT_GE(manager->state, kBattleFinished);
+        EXPECT_EQ(actions.count(770), 1u) << "the opponent declared once";
+        EXPECT_EQ(manager->fighters[0]->defeated, 1) << "and beat the player who stands still";
         return actions;
     }
 

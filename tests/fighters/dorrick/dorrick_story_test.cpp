@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "support/action_trace.h"
-#include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "dorrick_skill_fixture.h"
@@ -35,20 +34,10 @@ struct DorrickStory : DorrickFixture {
 
     // The head card, standing in story idle at x, facing the opponent at 800, nothing declared.
     void Prepare(int16_t card, float atX = 300.0f) {
-        Dorrick& f = *dorrick;
-        f.objects->ReleaseAll();
-        f.hand = {HandCard{card, 1, {}}};
-        f.cardsInHand = 1;
-        f.SetAction(kActionStoryIdle);
-        f.x = atX;
-        f.y = 0.0f;
-        f.direction = 1;
-        f.life = f.maxLife;
-        f.fighterFlag = 0;
-        for (int16_t& counter : f.fighterCounters)
-            counter = 0;
-        dummy->x = 800.0f;
-        dummy->life = dummy->maxLife;
+        dorrick->objects->ReleaseAll();
+        test_support::StandInStoryIdle(*dorrick, *dummy, card);
+        dorrick->x = atX;
+        dorrick->fighterFlag = 0;
     }
 
     // The actions he starts in the next `frames` frames, in order.
@@ -449,14 +438,8 @@ TEST_F(DorrickStory, TheRingFliesAtTheThrowAndEndsWithItsSpeedOrHisHurt) {
 // (the scatter, the hover, the glide) once the fight is called. The player stands still, so he
 // wins the stage.
 TEST_F(StoryStageRun, AStageAgainstTheStoryDorrickRunsToItsEnd) {
-    const std::set<int16_t> actions =
-        Run(&MakeCharacter<Dorrick>, {HandCard{0, 1, {}}, HandCard{4, 1, {}}, HandCard{8, 1, {}}});
-    CBattleManagerBase* manager = harness.Manager();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_GE(manager->state, kBattleFinished);
-    EXPECT_EQ(actions.count(770), 1u) << "he declared";
-    EXPECT_EQ(actions.count(710), 1u) << "and scattered";
-    EXPECT_EQ(manager->fighters[0]->defeated, 1);
+    const std::set<int16_t> actions = RunToItsEnd(&MakeCharacter<Dorrick>, {0, 4, 8});
+    EXPECT_EQ(actions.count(710), 1u) << "he scattered";
 }
 
 }  // namespace

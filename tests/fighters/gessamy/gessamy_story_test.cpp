@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
-#include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "gessamy_fixture.h"
@@ -36,23 +34,10 @@ struct GessamyStory : GessamyFixture {
     // nothing declared.
     void Prepare(int16_t card, int32_t difficulty = 0) {
         BattleStateInstance.difficulty = difficulty;
-        Gessamy& f = *gessamy;
-        f.hand.clear();
-        if (card >= 0)
-            f.hand = {HandCard{card, 1, {}}};
-        f.cardsInHand = static_cast<int8_t>(f.hand.size());
-        f.SetAction(kActionStoryIdle);
-        f.x = 300.0f;
-        f.y = 0.0f;
-        f.direction = 1;
-        f.life = f.maxLife;
-        for (int16_t& counter : f.fighterCounters)
-            counter = 0;
-        f.storyTimerA = f.storyTimerB = f.storyTimerC = f.storyTimerD = 0;
-        f.objects->ReleaseAll();
-        dummy->x = 800.0f;
+        test_support::StandInStoryIdle(*gessamy, *dummy, card);
+        gessamy->storyTimerA = gessamy->storyTimerB = gessamy->storyTimerC = gessamy->storyTimerD = 0;
+        gessamy->objects->ReleaseAll();
         dummy->y = 0.0f;
-        dummy->life = dummy->maxLife;
     }
 
     std::vector<int16_t> ActionsOver(int frames) { return test_support::ActionsOver(harness, *gessamy, frames); }
@@ -86,11 +71,7 @@ TEST_F(GessamyStory, EachCardGroupDeclaresThenRunsItsPattern) {
         Prepare(c.card);
         gessamy->life = 100;
         const std::vector<int16_t> actions = ActionsOver(2400);
-        auto from = actions.begin();
-        for (int16_t id : c.expected) {
-            from = std::find(from, actions.end(), id);
-            ASSERT_NE(from, actions.end()) << id;
-        }
+        ASSERT_TRUE(test_support::RunsInOrder(actions, c.expected));
         if (c.card == 8) {
             EXPECT_TRUE(test_support::HasAction(actions, 705) || test_support::HasAction(actions, 706))
                 << "she walks between the hops";
@@ -406,12 +387,7 @@ TEST_F(GessamyStory, TheWalkInsStopAtTheirMarks) {
 using GessamyStoryStage = StoryStageRun;
 
 TEST_F(GessamyStoryStage, RunsToItsEnd) {
-    const std::set<int16_t> actions = Run(&MakeCharacter<Gessamy>);
-    CBattleManagerBase* manager = harness.Manager();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_GE(manager->state, kBattleFinished);
-    EXPECT_EQ(actions.count(770), 1u) << "she declared";
-    EXPECT_EQ(manager->fighters[0]->defeated, 1);
+    RunToItsEnd(&MakeCharacter<Gessamy>);
 }
 
 }  // namespace

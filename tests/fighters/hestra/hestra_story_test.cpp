@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "support/action_trace.h"
-#include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "frontend/save/score_data.h"
 #include "frontend/system/game_mode.h"
@@ -33,20 +32,7 @@ struct HestraStory : HestraFixture {
     void TearDown() override { BattleStateInstance.difficulty = 0; }
 
     // The head card, standing in story idle at x 300 facing the opponent at 800, nothing declared.
-    void Prepare(int16_t card) {
-        Hestra& f = *hestra;
-        f.hand = {HandCard{card, 1, {}}};
-        f.cardsInHand = 1;
-        f.SetAction(kActionStoryIdle);
-        f.x = 300.0f;
-        f.y = 0.0f;
-        f.direction = 1;
-        f.life = f.maxLife;
-        for (int16_t& counter : f.fighterCounters)
-            counter = 0;
-        dummy->x = 800.0f;
-        dummy->life = dummy->maxLife;
-    }
+    void Prepare(int16_t card) { test_support::StandInStoryIdle(*hestra, *dummy, card); }
 
     // The actions she starts in the next `frames` frames, in order, each once.
     std::vector<int16_t> ActionsOver(int frames) { return test_support::ActionsOver(harness, *hestra, frames); }
@@ -68,11 +54,7 @@ TEST_F(HestraStory, EachCardGroupDeclaresThenRunsItsPattern) {
         SCOPED_TRACE(c.card);
         Prepare(c.card);
         const std::vector<int16_t> actions = ActionsOver(400);
-        auto from = actions.begin();
-        for (int16_t id : c.expected) {
-            from = std::find(from, actions.end(), id);
-            ASSERT_NE(from, actions.end()) << id;
-        }
+        ASSERT_TRUE(test_support::RunsInOrder(actions, c.expected));
         EXPECT_EQ(hestra->life, hestra->maxLife);
         EXPECT_EQ(hestra->storyCardDeclared, 1);
         if (c.card == 8) {
@@ -326,14 +308,8 @@ namespace {
 // The stand-in story table gives every opponent the same story card ids, none of which are in her
 // groups; her hand holds her own (the slash, the flowers, the ground attacks, the flight).
 TEST_F(StoryStageRun, AStageAgainstTheStoryHestraRunsToItsEnd) {
-    const std::set<int16_t> actions =
-        Run(&MakeCharacter<Hestra>, {HandCard{0, 1, {}}, HandCard{4, 1, {}}, HandCard{8, 1, {}}, HandCard{12, 1, {}}});
-    CBattleManagerBase* manager = harness.Manager();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_GE(manager->state, kBattleFinished);
-    EXPECT_EQ(actions.count(770), 1u) << "she declared";
-    EXPECT_EQ(actions.count(710), 1u) << "and slashed";
-    EXPECT_EQ(manager->fighters[0]->defeated, 1);
+    const std::set<int16_t> actions = RunToItsEnd(&MakeCharacter<Hestra>, {0, 4, 8, 12});
+    EXPECT_EQ(actions.count(710), 1u) << "she slashed";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // played in the battle, and the scenario codes of his story scenes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "battle/battle_state.h"
@@ -47,19 +46,9 @@ struct NimbelStory : NimbelArena<TracingNimbel> {
     // The head card, in the story idle at x 300 facing the opponent at 800, nothing declared.
     void Prepare(int16_t card, int32_t difficulty = 0) {
         BattleStateInstance.difficulty = difficulty;
-        n->hand = {HandCard{card, 1, {}}};
-        n->cardsInHand = 1;
-        n->SetAction(kActionStoryIdle);
-        n->x = 300.0f;
-        n->y = 0.0f;
-        n->direction = 1;
-        n->life = n->maxLife;
+        test_support::StandInStoryIdle(*n, *dummy, card);
         n->fighterFlag = 0;
         n->storyObjectCount = 0;
-        for (int16_t& counter : n->fighterCounters)
-            counter = 0;
-        dummy->x = 800.0f;
-        dummy->life = dummy->maxLife;
     }
 
     int16_t& Timer() { return n->fighterCounters[Nimbel::kAiTimer]; }
@@ -342,12 +331,7 @@ TEST_F(NimbelStory, EachGroupPlaysItsPatternInTheBattle) {
         Prepare(c.card);
         n->started.clear();
         harness.Step(900);
-        const std::vector<int16_t>& actions = n->started;
-        auto from = actions.begin();
-        for (const int16_t id : c.expected) {
-            from = std::find(from, actions.end(), id);
-            ASSERT_NE(from, actions.end()) << id;
-        }
+        ASSERT_TRUE(test_support::RunsInOrder(n->started, c.expected));
     }
     Prepare(0);
     n->started.clear();

@@ -3,12 +3,10 @@
 // to its end.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "support/action_trace.h"
-#include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "ombrel_fixture.h"
 #include "support/story_stage_run.h"
@@ -34,18 +32,7 @@ struct OmbrelStory : OmbrelFixture {
     // The head card, standing in story idle at x 300 facing the opponent at 800, nothing declared.
     void Prepare(int16_t card, int32_t difficulty = 0) {
         BattleStateInstance.difficulty = difficulty;
-        Ombrel& f = *ombrel;
-        f.hand = {HandCard{card, 1, {}}};
-        f.cardsInHand = 1;
-        f.SetAction(kActionStoryIdle);
-        f.x = 300.0f;
-        f.y = 0.0f;
-        f.direction = 1;
-        f.life = f.maxLife;
-        for (int16_t& counter : f.fighterCounters)
-            counter = 0;
-        dummy->x = 800.0f;
-        dummy->life = dummy->maxLife;
+        test_support::StandInStoryIdle(*ombrel, *dummy, card);
     }
 
     // The actions she starts in the next `frames` frames, in order.
@@ -79,11 +66,7 @@ TEST_F(OmbrelStory, EachCardGroupDeclaresThenRunsItsPattern) {
         SCOPED_TRACE(c.card);
         Prepare(c.card);
         const std::vector<int16_t> actions = ActionsOver(900);
-        auto from = actions.begin();
-        for (int16_t id : c.expected) {
-            from = std::find(from, actions.end(), id);
-            ASSERT_NE(from, actions.end()) << id;
-        }
+        ASSERT_TRUE(test_support::RunsInOrder(actions, c.expected));
         EXPECT_EQ(ombrel->storyCardDeclared, 1);
         EXPECT_EQ(ombrel->life, ombrel->maxLife);
     }
@@ -228,13 +211,8 @@ TEST_F(OmbrelStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
 using OmbrelStoryStage = StoryStageRun;
 
 TEST_F(OmbrelStoryStage, RunsToItsEnd) {
-    const std::set<int16_t> actions = Run(&MakeCharacter<Ombrel>, {HandCard{0, 1, {}}, HandCard{4, 1, {}}, HandCard{8, 1, {}}});
-    CBattleManagerBase* manager = harness.Manager();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_GE(manager->state, kBattleFinished);
-    EXPECT_EQ(actions.count(770), 1u) << "she declared";
-    EXPECT_EQ(actions.count(710), 1u) << "and threw her rings";
-    EXPECT_EQ(manager->fighters[0]->defeated, 1);
+    const std::set<int16_t> actions = RunToItsEnd(&MakeCharacter<Ombrel>, {0, 4, 8});
+    EXPECT_EQ(actions.count(710), 1u) << "she threw her rings";
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <set>
 #include <vector>
 
-#include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "fighter/character_factory.h"
 #include "quessa_spell_card_fixture.h"
@@ -232,12 +231,8 @@ TEST_F(QuessaStoryActions, TheScenarioCarrierTakesHerAcrossTheStage) {
 struct QuessaStoryStage : StoryStageRun {};
 
 TEST_F(QuessaStoryStage, RunsToItsEnd) {
-    const std::set<int16_t> actions =
-        Run(&MakeCharacter<Quessa>, {HandCard{0, 1, {}}, HandCard{4, 1, {}}, HandCard{8, 1, {}}});
-    EXPECT_GE(harness.Manager()->state, kBattleFinished);
-    EXPECT_EQ(actions.count(770), 1u) << "she declared";
-    EXPECT_EQ(actions.count(710), 1u) << "and fired her barrage";
-    EXPECT_EQ(harness.Manager()->fighters[0]->defeated, 1);
+    const std::set<int16_t> actions = RunToItsEnd(&MakeCharacter<Quessa>, {0, 4, 8});
+    EXPECT_EQ(actions.count(710), 1u) << "she fired her barrage";
 }
 
 }  // namespace

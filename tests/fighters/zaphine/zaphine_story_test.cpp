@@ -3,12 +3,10 @@
 // stage against her run to its end.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "support/action_trace.h"
-#include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "frontend/save/score_data.h"
 #include "frontend/system/game_mode.h"
@@ -32,19 +30,8 @@ struct ZaphineStory : ZaphineFixture {
 
     // The head card, standing in story idle at x 300 facing the opponent at 800, nothing declared.
     void Prepare(int16_t card) {
-        Zaphine& f = *zaphine;
-        f.hand = {HandCard{card, 1, {}}};
-        f.cardsInHand = 1;
-        f.SetAction(kActionStoryIdle);
-        f.x = 300.0f;
-        f.y = 0.0f;
-        f.direction = 1;
-        f.life = f.maxLife;
-        f.storyCardDeclared = 0;
-        for (int16_t& counter : f.fighterCounters)
-            counter = 0;
-        dummy->x = 800.0f;
-        dummy->life = dummy->maxLife;
+        test_support::StandInStoryIdle(*zaphine, *dummy, card);
+        zaphine->storyCardDeclared = 0;
     }
 
     // The actions she runs in the next `frames` frames, in order, each run once.
@@ -68,12 +55,7 @@ TEST_F(ZaphineStory, EachCardGroupDeclaresThenRunsItsPattern) {
         SCOPED_TRACE(c.card);
         Prepare(c.card);
         const std::vector<int16_t> actions = ActionsOver(900);
-        auto from = actions.begin();
-        for (int16_t id : c.expected) {
-            from = std::find(from, actions.end(), id);
-            ASSERT_NE(from, actions.end()) << id;
-            ++from;
-        }
+        ASSERT_TRUE(test_support::RunsInOrder(actions, c.expected));
         EXPECT_EQ(zaphine->life, zaphine->maxLife);
         EXPECT_EQ(zaphine->storyCardDeclared, 1);
     }
@@ -239,14 +221,8 @@ namespace {
 
 // Her hand holds her own story cards (the lances, the dive, the barrage, the hover).
 TEST_F(StoryStageRun, AStageAgainstTheStoryZaphineRunsToItsEnd) {
-    const std::set<int16_t> actions =
-        Run(&MakeCharacter<Zaphine>, {HandCard{0, 1, {}}, HandCard{4, 1, {}}, HandCard{8, 1, {}}, HandCard{12, 1, {}}});
-    CBattleManagerBase* manager = harness.Manager();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_GE(manager->state, kBattleFinished);
-    EXPECT_EQ(actions.count(770), 1u) << "she declared";
-    EXPECT_EQ(actions.count(710), 1u) << "and threw her lances";
-    EXPECT_EQ(manager->fighters[0]->defeated, 1);
+    const std::set<int16_t> actions = RunToItsEnd(&MakeCharacter<Zaphine>, {0, 4, 8, 12});
+    EXPECT_EQ(actions.count(710), 1u) << "she threw her lances";
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 
 // A mirror match of fighter class F run by the battle manager from its fight call on, a new one
-// for every case: player 1 enters a script and the test asks whether player 2 was hurt by the move
-// it started, through the battle's own hit resolution and the real objects.
+// for every case: player 1 enters a script or plays a card and the test asks whether player 2 was
+// hurt by the move it started, through the battle's own hit resolution and the real objects.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "fighter/character_factory.h"
 #include "frontend/system/game_mode.h"
 #include "support/battle_harness.h"
+#include "support/spell_card_run.h"
 
 namespace test_support {
 
@@ -76,6 +78,35 @@ struct FighterMatchArena : ::testing::Test {
                 lifeAtStart = target.life;
             }
             if (started && target.life < lifeAtStart && target.IsInHurtAction())
+                return true;
+        }
+        return false;
+    }
+
+    // Player 1 at x `x` (`height` up, falling for a tick, when above 0) with player 2 `distance`
+    // ahead presses the card button with `card` alone in its hand.
+    void PlayCard(int16_t card, float x, float distance, float height = 0.0f) {
+        F& player = Side(0);
+        player.x = x;
+        Side(1).x = x + distance;
+        if (height > 0.0f) {
+            player.y = height;
+            player.SetAction(kActionFall);
+            harness->Tick();
+        }
+        PressCardButton(player, {card});
+    }
+
+    // Ticks, at most `ticks`, until player 2 loses life in a hurt action (`beforeTick`, when given,
+    // runs before each tick); true when it did.
+    bool HurtWithin(int ticks, const std::function<void()>& beforeTick = {}) {
+        F& target = Side(1);
+        const int16_t lifeAtStart = target.life;
+        for (int tick = 0; tick < ticks; ++tick) {
+            if (beforeTick)
+                beforeTick();
+            harness->Tick();
+            if (target.life < lifeAtStart && target.IsInHurtAction())
                 return true;
         }
         return false;

@@ -1,10 +1,11 @@
 #pragma once
 
-// A spell card followed frame by frame from its press: the frames in which its card left the hand
-// and in which its declaration flash (battle effect 115) went up, and the objects of one action it
-// made, for the tests that play each card of a fighter from the hand.
+// A spell card pressed from the hand and followed frame by frame: the frames in which its card left
+// the hand and in which its declaration flash (battle effect 115) went up, and the objects of one
+// action it made, for the tests that play each card of a fighter from the hand.
 
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -14,6 +15,18 @@
 #include "support/hit_arena.h"
 
 namespace test_support {
+
+// The hand holds these cards (the first at its head, each of cost 1) and the card button is
+// pressed for one input handling, then let go.
+inline void PressCardButton(Character& fighter, std::initializer_list<int16_t> hand) {
+    fighter.hand.clear();
+    for (const int16_t id : hand)
+        fighter.hand.push_back(HandCard{id, 1, {}});
+    fighter.cardsInHand = static_cast<int8_t>(fighter.hand.size());
+    fighter.buttons[5] = 1;
+    fighter.HandleInput();
+    fighter.buttons[5] = 0;
+}
 
 // The fighter's live objects of the action.
 inline std::vector<CharacterObjectExBase*> LiveObjectsOf(const CharacterEx& fighter, int16_t action) {

@@ -41,30 +41,14 @@ TEST_F(GessamySpellCardsInAMatch, EachSpellCardFromTheHandHurtsTheOpponent) {
         Begin();
         Gessamy& g = Side(0);
         Gessamy& target = Side(1);
-        g.x = 400.0f;
-        target.x = g.x + c.distance;
-        if (c.height > 0.0f) {
-            g.y = c.height;
-            g.SetAction(kActionFall);
-            harness->Tick();
-        }
-        g.hand = {HandCard{c.card, 1, {}}};
-        g.cardsInHand = 1;
-        g.buttons[5] = 1;
-        g.HandleInput();
-        g.buttons[5] = 0;
+        PlayCard(c.card, 400.0f, c.distance, c.height);
         ASSERT_EQ(g.action, c.action);
-        const int16_t lifeAtStart = target.life;
-        bool hurt = false;
-        for (int tick = 0; tick < 900 && !hurt; ++tick) {
+        EXPECT_TRUE(HurtWithin(900, [&] {
             // The watchers fire only at an opponent already hurt: a blow without damage once they
             // are open.
             if (c.card == 208 && !target.IsInHurtAction() && WatchersOpen(g))
                 target.SetAction(60);
-            harness->Tick();
-            hurt = target.life < lifeAtStart && target.IsInHurtAction();
-        }
-        EXPECT_TRUE(hurt);
+        }));
         EXPECT_TRUE(g.hand.empty()) << "the card was used";
     }
 }

@@ -9,6 +9,7 @@
 
 #include "battle/camera.h"
 #include "gessamy_fixture.h"
+#include "support/spell_card_run.h"
 
 namespace gessamy_test {
 namespace {
@@ -21,11 +22,7 @@ struct GessamySpellCards : GessamyFixture {
         Forget();
         gessamy->direction = facing;
         dummy->x = gessamy->x + 300.0f * static_cast<float>(facing);
-        gessamy->hand = {HandCard{card, 1, {}}};
-        gessamy->cardsInHand = 1;
-        gessamy->buttons[5] = 1;
-        gessamy->HandleInput();
-        gessamy->buttons[5] = 0;
+        test_support::PressCardButton(*gessamy, {card});
     }
 
     // Her objects of the action in the sequence not seen before (an object stands still, at its

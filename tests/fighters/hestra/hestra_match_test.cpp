@@ -13,6 +13,7 @@
 #include "hestra_fixture.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
+#include "support/spell_card_run.h"
 
 namespace hestra_test {
 namespace {
@@ -255,11 +256,7 @@ TEST_F(HestraInAMatch, EachSpellCardFromTheHandHurtsTheOpponent) {
         f.x = 400.0f;
         f.direction = 1;
         Side(1).x = f.x + c.distance;
-        f.hand = {HandCard{c.card, 1, {}}};
-        f.cardsInHand = 1;
-        f.buttons[5] = 1;
-        f.HandleInput();
-        f.buttons[5] = 0;
+        test_support::PressCardButton(f, {c.card});
         ASSERT_EQ(f.action, c.card == 212 ? 612 : c.card + 400);
         if (c.card == 208) {
             harness.Tick();
@@ -291,11 +288,7 @@ TEST_F(HestraInAMatch, EachSpellCardFromTheHandHurtsTheOpponent) {
 TEST_F(HestraInAMatch, TheCountersFiveBladesCloseInTogetherAndEachStrikesOnce) {
     Hestra& f = Side(0);
     Side(1).x = f.x + 80.0f * static_cast<float>(f.direction);
-    f.hand = {HandCard{208, 1, {}}};
-    f.cardsInHand = 1;
-    f.buttons[5] = 1;
-    f.HandleInput();
-    f.buttons[5] = 0;
+    test_support::PressCardButton(f, {208});
     ASSERT_EQ(f.action, 608);
     harness.Tick();
     f.hitResult = 3;

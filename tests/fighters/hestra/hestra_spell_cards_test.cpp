@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hestra_skill_fixture.h"
+#include "support/spell_card_run.h"
 
 namespace hestra_test {
 namespace {
@@ -14,14 +15,7 @@ struct HestraSpellCards : HestraSkillFixture {
     // The card at the head of the hand (another behind it), pressed from standing.
     void PlayFromHand(int16_t card) {
         Prepare();
-        Hestra& f = *hestra;
-        f.hand.clear();
-        f.hand.push_back(HandCard{card, 1, {}});
-        f.hand.push_back(HandCard{100, 1, {}});
-        f.cardsInHand = 2;
-        f.buttons[5] = 1;
-        f.HandleInput();
-        f.buttons[5] = 0;
+        test_support::PressCardButton(*hestra, {card, 100});
     }
 
     // Steps while the action runs; the frames in which the head card left the hand.

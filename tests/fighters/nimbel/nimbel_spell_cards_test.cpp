@@ -12,6 +12,7 @@
 
 #include "engine/util/random.h"
 #include "nimbel_fixture.h"
+#include "support/spell_card_run.h"
 
 namespace nimbel_test {
 namespace {
@@ -61,20 +62,12 @@ struct NimbelSpellCards : NimbelArena<ListeningNimbel> {
         n.direction = 1;
         n.opponentFreezeRequest = 0;
         dummy->x = 700.0f;
-        n.hand.clear();
-        HandCard held;
-        held.id = card;
-        held.cost = 1;
-        n.hand.push_back(held);
-        n.cardsInHand = 1;
         for (int32_t& button : n.buttons)
             button = 0;
         n.ClearButtonBuffer();
-        n.buttons[5] = 1;
         n.stickX = n.stickY = 0;
         n.specialCommands = 0;
-        n.HandleInput();
-        n.buttons[5] = 0;
+        test_support::PressCardButton(n, {card});
         tick = 0;
         return n.action;
     }

@@ -27,14 +27,7 @@ struct OmbrelSpellCards : OmbrelFixture {
         Press(card);
     }
 
-    void Press(int16_t card) {
-        Ombrel& o = *ombrel;
-        o.hand = {HandCard{card, 1, {}}, HandCard{100, 1, {}}};
-        o.cardsInHand = 2;
-        o.buttons[5] = 1;
-        o.HandleInput();
-        o.buttons[5] = 0;
-    }
+    void Press(int16_t card) { test_support::PressCardButton(*ombrel, {card, 100}); }
 
     std::vector<OmbrelObject*> StepAndCollect(int16_t action) {
         return test_support::StepAndCollect<OmbrelObject>(harness, *ombrel, action);

@@ -10,6 +10,7 @@
 #include "fighters/quessa/quessa_object.h"
 #include "quessa_fixture.h"
 #include "support/hit_arena.h"
+#include "support/spell_card_run.h"
 #include "support/stub_battle_manager.h"
 
 namespace quessa_test {
@@ -59,14 +60,7 @@ struct QuessaSpellCards : QuessaFixture {
     // Ready, the card at the head of the hand (another behind it), pressed.
     void PlayFromHand(int16_t card, bool air = false) {
         Ready(air);
-        Quessa& q = *fighter;
-        q.hand.clear();
-        q.hand.push_back(HandCard{card, 1, {}});
-        q.hand.push_back(HandCard{100, 1, {}});
-        q.cardsInHand = 2;
-        q.buttons[5] = 1;
-        q.HandleInput();
-        q.buttons[5] = 0;
+        test_support::PressCardButton(*fighter, {card, 100});
     }
 
     std::vector<CharacterObjectExBase*> Objects(int16_t action) const {

@@ -4,6 +4,7 @@
 
 #include "battle/battle_state.h"
 #include "quessa_match_fixture.h"
+#include "support/spell_card_run.h"
 
 namespace quessa_test {
 namespace {
@@ -26,25 +27,14 @@ TEST_F(QuessaInAMatch, EachSpellCardFromTheHandHurtsTheOpponent) {
         Begin();
         Quessa& attacker = Side(0);
         Quessa& target = Side(1);
-        attacker.x = 400.0f;
-        target.x = 400.0f + c.distance;
-        attacker.hand = {HandCard{c.card, 1, {}}};
-        attacker.cardsInHand = 1;
-        attacker.buttons[5] = 1;
-        attacker.HandleInput();
-        attacker.buttons[5] = 0;
+        PlayCard(c.card, 400.0f, c.distance);
         ASSERT_EQ(attacker.action, c.card + 400);
-        const int16_t lifeBefore = target.life;
-        bool hurt = false;
-        for (int frame = 0; frame < 400 && !hurt; ++frame) {
+        EXPECT_TRUE(HurtWithin(400, [&] {
             if (c.height > 0.0f) {
                 target.y = c.height;
                 target.vy = 0.0f;
             }
-            harness->Tick();
-            hurt = target.life < lifeBefore && target.IsInHurtAction();
-        }
-        EXPECT_TRUE(hurt);
+        }));
         EXPECT_TRUE(attacker.hand.empty()) << "the card was spent";
     }
 }
@@ -61,11 +51,7 @@ TEST_F(QuessaInAMatch, TheDashEndsAgainstAnOpponentStandingAtTheWall) {
         attacker.x = leftWall ? 300.0f : 980.0f;
         attacker.direction = leftWall ? -1 : 1;
         target.direction = static_cast<int8_t>(-attacker.direction);
-        attacker.hand = {HandCard{205, 1, {}}};
-        attacker.cardsInHand = 1;
-        attacker.buttons[5] = 1;
-        attacker.HandleInput();
-        attacker.buttons[5] = 0;
+        test_support::PressCardButton(attacker, {205});
         ASSERT_EQ(attacker.action, 605);
         bool rebounded = false;
         for (int frame = 0; frame < 900 && attacker.action == 605; ++frame) {

@@ -29,14 +29,7 @@ struct QuessaOrbit : QuessaSpellCards {
         Step();
     }
     // The card pressed again from standing, the objects on the stage left as they are.
-    void PressAgain(int16_t card) {
-        Quessa& q = *fighter;
-        q.hand = {HandCard{card, 1, {}}, HandCard{100, 1, {}}};
-        q.cardsInHand = 2;
-        q.buttons[5] = 1;
-        q.HandleInput();
-        q.buttons[5] = 0;
-    }
+    void PressAgain(int16_t card) { test_support::PressCardButton(*fighter, {card, 100}); }
     std::vector<CharacterObjectExBase*> Satellites() const {
         std::vector<CharacterObjectExBase*> found;
         for (CharacterObjectExBase* o : Objects(865))

@@ -22,28 +22,9 @@ TEST_F(ZaphineSpellCardsInAMatch, EachAttackingSpellCardFromTheHandHurtsTheOppon
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.card << (c.height > 0.0f ? " in the air" : ""));
         Begin();
-        Zaphine& z = Side(0);
-        Zaphine& target = Side(1);
-        z.x = 450.0f;
-        target.x = z.x + c.distance;
-        if (c.height > 0.0f) {
-            z.y = c.height;
-            z.SetAction(kActionFall);
-            harness->Tick();
-        }
-        z.hand = {HandCard{c.card, 1, {}}};
-        z.cardsInHand = 1;
-        z.buttons[5] = 1;
-        z.HandleInput();
-        z.buttons[5] = 0;
-        ASSERT_EQ(z.action, c.card + 400);
-        const int16_t lifeAtStart = target.life;
-        bool hurt = false;
-        for (int tick = 0; tick < 600 && !hurt; ++tick) {
-            harness->Tick();
-            hurt = target.life < lifeAtStart && target.IsInHurtAction();
-        }
-        EXPECT_TRUE(hurt);
+        PlayCard(c.card, 450.0f, c.distance, c.height);
+        ASSERT_EQ(Side(0).action, c.card + 400);
+        EXPECT_TRUE(HurtWithin(600));
     }
 }
 

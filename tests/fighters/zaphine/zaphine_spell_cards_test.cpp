@@ -24,11 +24,7 @@ struct ZaphineSpellCards : ZaphineFixture {
             z.SetAction(kActionFall);
         }
         harness.Step();
-        z.hand = {HandCard{card, 1, {}}, HandCard{100, 1, {}}};
-        z.cardsInHand = 2;
-        z.buttons[5] = 1;
-        z.HandleInput();
-        z.buttons[5] = 0;
+        test_support::PressCardButton(z, {card, 100});
     }
 
     std::vector<ZaphineObject*> StepAndCollect(int16_t action) {
@@ -153,11 +149,7 @@ TEST_F(ZaphineSpellCards, TheContractDrainsSixHundredFramesFromItsEndAndASecondO
     harness.Step(100);
     EXPECT_GT(zaphine->drainTimer, 400);
 
-    zaphine->hand = {HandCard{208, 1, {}}};
-    zaphine->cardsInHand = 1;
-    zaphine->buttons[5] = 1;
-    zaphine->HandleInput();
-    zaphine->buttons[5] = 0;
+    test_support::PressCardButton(*zaphine, {208});
     ASSERT_EQ(zaphine->action, 608);
     harness.Step();
     EXPECT_EQ(zaphine->drainTimer, 0) << "the declaration of another card ends the state";

@@ -2,9 +2,10 @@
 
 // A fighter's move starter as a table: the input of one frame, in both facings, and the action
 // HandleInput starts from it. The fixture gives each action the starter may start one frame at
-// level 50 (Give), so that a case sees the starter's rules and not the pattern's.
+// level 50 (Give, GiveAll), so that a case sees the starter's rules and not the pattern's.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "battle/battle_state.h"
 #include "fighter/character_ex.h"
@@ -45,6 +46,30 @@ struct Case {
 // Gives action `id` of the fighter one frame with the state flags, at the starter's level.
 inline void Give(FrameBook& book, CharacterEx& fighter, int16_t id, uint32_t flags) {
     book.Put(fighter.actions, id, FrameBuilder().State(flags), kLevel, 0);
+}
+
+// Actions `first` to `last`, for GiveAll.
+struct Span {
+    int16_t first;
+    int16_t last;
+};
+
+// Gives each action of the spans one frame that takes attack input, at the starter's level.
+inline void GiveAll(FrameBook& book, CharacterEx& fighter, std::initializer_list<Span> spans) {
+    for (const Span& span : spans)
+        for (int16_t id = span.first; id <= span.last; ++id)
+            Give(book, fighter, id, kAttack);
+}
+
+// `card` alone in the hand (an empty hand for 0), the card button held with it.
+inline void HoldCard(Character& f, int16_t card) {
+    f.hand.clear();
+    f.cardsInHand = 0;
+    if (card == 0)
+        return;
+    f.hand.push_back(HandCard{card, 1, {}});
+    f.cardsInHand = 1;
+    f.buttons[5] = 1;
 }
 
 // Puts the fighter (and the opponent beside it) into the situation, its input not yet handled.

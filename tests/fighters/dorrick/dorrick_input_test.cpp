@@ -16,13 +16,7 @@ struct DorrickMoveStarter : DorrickFixture {
     void SetUp() override {
         DorrickFixture::SetUp();
         Start();
-        std::vector<int16_t> ids = {0, 9, 200};
-        for (int16_t id = 300; id <= 330; ++id)
-            ids.push_back(id);
-        for (int16_t id = 400; id <= 418; ++id)
-            ids.push_back(id);
-        for (int16_t id : ids)
-            Give(id, kAttack);
+        GiveAll(book, *dorrick, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}});
     }
 
     void Give(int16_t id, uint32_t flags) { move_starter::Give(book, *dorrick, id, flags); }
@@ -78,12 +72,7 @@ TEST_F(DorrickMoveStarter, ACardWithoutAMoveStaysInTheHand) {
     for (const int16_t card : {int16_t{208}, int16_t{214}}) {
         Dorrick& d = *dorrick;
         Run({}, 1);
-        HandCard held;
-        held.id = card;
-        held.cost = 1;
-        d.hand.push_back(held);
-        d.cardsInHand = 1;
-        d.buttons[5] = 1;
+        HoldCard(d, card);
         d.HandleInput();
         EXPECT_EQ(d.action, 0) << card;
         EXPECT_EQ(d.hand.size(), 1u) << card;

@@ -16,13 +16,7 @@ struct GessamyMoveStarter : GessamyFixture {
     void SetUp() override {
         GessamyFixture::SetUp();
         Start();
-        std::vector<int16_t> ids = {0, 9, 200};
-        for (int16_t id = 300; id <= 330; ++id)
-            ids.push_back(id);
-        for (int16_t id = 400; id <= 418; ++id)
-            ids.push_back(id);
-        for (int16_t id : ids)
-            move_starter::Give(book, *gessamy, id, kAttack);
+        GiveAll(book, *gessamy, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}});
     }
 
     int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *gessamy, *dummy, s, facing); }
@@ -125,12 +119,7 @@ struct SkillStarterArena : test_support::FighterArena<F> {
     void SetUp() override {
         test_support::FighterArena<F>::SetUp();
         gessamy = &this->StartVersusDummy("gessamy");
-        for (int16_t id : {int16_t{0}, int16_t{9}})
-            Give(book, *gessamy, id, kAttack);
-        for (int16_t id = 500; id <= 573; ++id)
-            Give(book, *gessamy, id, kAttack);
-        for (int16_t id = 600; id <= 658; ++id)
-            Give(book, *gessamy, id, kAttack);
+        GiveAll(book, *gessamy, {{0, 0}, {9, 9}, {500, 573}, {600, 658}});
     }
 
     int16_t Run(const SkillSituation& k, int8_t facing) {
@@ -146,16 +135,7 @@ struct SkillStarterArena : test_support::FighterArena<F> {
             g.skillLevels[l.card] = l.level;
         g.markCount = k.marks;
         g.pairCount = k.pairEnds;
-        g.hand.clear();
-        g.cardsInHand = 0;
-        if (k.card != 0) {
-            HandCard held;
-            held.id = k.card;
-            held.cost = 1;
-            g.hand.push_back(held);
-            g.cardsInHand = 1;
-            g.buttons[5] = 1;
-        }
+        HoldCard(g, k.card);
         g.HandleInput();
         return g.action;
     }

@@ -9,6 +9,7 @@
 #include "battle/battle_state.h"
 #include "nimbel_fixture.h"
 #include "support/frame_builder.h"
+#include "support/move_starter_table.h"
 
 namespace nimbel_test {
 namespace {
@@ -63,22 +64,11 @@ struct MoveStarterArena : NimbelArena<F> {
     void SetUp() override {
         NimbelArena<F>::SetUp();
         this->Start();
-        std::vector<int16_t> ids = {0, 9, 200};
-        for (int16_t id = 300; id <= 330; ++id)
-            ids.push_back(id);
-        for (int16_t id = 400; id <= 419; ++id)
-            ids.push_back(id);
-        for (int16_t id = 500; id <= 570; ++id)
-            ids.push_back(id);
-        for (int16_t id = 600; id <= 660; ++id)
-            ids.push_back(id);
-        for (int16_t id : ids)
-            Give(id, kAttack);
+        move_starter::GiveAll(book, *this->nimbel,
+                              {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 419}, {500, 570}, {600, 660}});
     }
 
-    void Give(int16_t id, uint32_t flags) {
-        book.Put(this->nimbel->actions, id, FrameBuilder().State(flags), kLevel, 0);
-    }
+    void Give(int16_t id, uint32_t flags) { move_starter::Give(book, *this->nimbel, id, flags); }
 
     int16_t Run(const Situation& s, int8_t facing) {
         F& o = *this->nimbel;
@@ -114,16 +104,7 @@ struct MoveStarterArena : NimbelArena<F> {
             o.skillLevels[card] = 1;
         o.placedCount = s.placed;
         o.orbitCount = s.orbiting;
-        o.hand.clear();
-        o.cardsInHand = 0;
-        if (s.card != 0) {
-            HandCard held;
-            held.id = s.card;
-            held.cost = 1;
-            o.hand.push_back(held);
-            o.cardsInHand = 1;
-            o.buttons[5] = 1;
-        }
+        move_starter::HoldCard(o, s.card);
         o.HandleInput();
         return o.action;
     }

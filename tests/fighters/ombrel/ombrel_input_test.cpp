@@ -16,16 +16,8 @@ struct OmbrelMoveStarter : OmbrelFixture {
     void SetUp() override {
         OmbrelFixture::SetUp();
         Start();
-        std::vector<int16_t> ids = {0, 9, 200};
-        for (int16_t id = 300; id <= 330; ++id)
-            ids.push_back(id);
-        for (int16_t id = 400; id <= 418; ++id)
-            ids.push_back(id);
-        for (int16_t id = 500; id <= 571; ++id)
-            ids.push_back(id);
+        GiveAll(book, *ombrel, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}, {500, 571}});
         for (int16_t id : {600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 619, 651, 656, 657})
-            ids.push_back(id);
-        for (int16_t id : ids)
             Give(id, kAttack);
     }
 
@@ -145,12 +137,7 @@ TEST_F(OmbrelMoveStarter, ACardFromTheHandStartsItsMoveOrStays) {
     for (const CardCase& c : cases) {
         Ombrel& o = *ombrel;
         Run({.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);
-        HandCard held;
-        held.id = c.card;
-        held.cost = 1;
-        o.hand.push_back(held);
-        o.cardsInHand = 1;
-        o.buttons[5] = 1;
+        HoldCard(o, c.card);
         o.HandleInput();
         EXPECT_EQ(o.action, c.expected) << c.card;
         const bool skill = c.expected >= 500 && c.expected < 600;

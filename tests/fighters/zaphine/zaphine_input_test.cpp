@@ -16,15 +16,7 @@ struct ZaphineMoveStarter : ZaphineFixture {
     void SetUp() override {
         ZaphineFixture::SetUp();
         Start();
-        std::vector<int16_t> ids = {0, 9, 200};
-        for (int16_t id = 300; id <= 330; ++id)
-            ids.push_back(id);
-        for (int16_t id = 400; id <= 416; ++id)
-            ids.push_back(id);
-        for (int16_t id = 500; id <= 571; ++id)
-            ids.push_back(id);
-        for (int16_t id : ids)
-            Give(id, kAttack);
+        GiveAll(book, *zaphine, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 416}, {500, 571}});
     }
 
     void Give(int16_t id, uint32_t flags) { move_starter::Give(book, *zaphine, id, flags); }
@@ -128,13 +120,7 @@ TEST_F(ZaphineMoveStarter, SkillCardsStartTheirMoveOnTheFloorAndThreeOfThemInThe
         SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : ""));
         Zaphine& z = *zaphine;
         Run({.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);
-        HandCard held;
-        held.id = c.card;
-        held.cost = 1;
-        z.hand.clear();
-        z.hand.push_back(held);
-        z.cardsInHand = 1;
-        z.buttons[5] = 1;
+        HoldCard(z, c.card);
         z.HandleInput();
         EXPECT_EQ(z.action, c.expected);
         const bool started = c.expected >= 500;
@@ -153,12 +139,7 @@ TEST_F(ZaphineMoveStarter, ACardWhoseMoveHasNoCodeStaysInTheHand) {
     for (const int16_t card : {int16_t{210}, int16_t{299}}) {
         Zaphine& z = *zaphine;
         Run({}, 1);
-        HandCard held;
-        held.id = card;
-        held.cost = 1;
-        z.hand.push_back(held);
-        z.cardsInHand = 1;
-        z.buttons[5] = 1;
+        HoldCard(z, card);
         z.HandleInput();
         EXPECT_EQ(z.action, 0) << card;
         EXPECT_EQ(z.hand.size(), 1u) << card;

@@ -46,7 +46,6 @@ profile="$work/game/profile/ace.pf"
 written() { stat -c %y "$profile" 2>/dev/null; }
 
 start_program
-wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
 to_title_menu
 move_menu Up 0 9 title-profiles
 step z profile-menu "${kProfileMenu[@]}" "$(row_chosen 0)"

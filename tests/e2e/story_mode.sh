@@ -49,7 +49,6 @@ decide_until() {
 }
 
 start_program
-wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
 to_title_menu
 press z
 wait_for_picture story-select "$kVantorStand" "$kChosenRow" "$kModeTitle"

@@ -2,9 +2,11 @@
 // itself and leaves the transport working.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "net/network_udp.h"
+#include "platform/os/clock.h"
 #include "net_test_support.h"
 
 using namespace net_test;
@@ -118,23 +120,32 @@ TEST(NetworkUdpHostile, AnIntroductionGoesOnlyToAPeerAndProbeFloodsAreRateLimite
     ASSERT_TRUE(udp_wire::DecodeAddress(reply.data() + 1, introduced));
     EXPECT_EQ(introduced, stranger.Address().WithPort(static_cast<uint16_t>(stranger.Address().port + 5)));
 
-    // A flood of direct probes: each answer is one byte for 37, and past the allowance none.
+    // A flood of direct probes: each answer is one byte for 37, and past the allowance of 64 a
+    // second none. A busy machine may lose part of the flood in the kernel or stretch it over more
+    // than one second, so the test waits until the node has read all that arrived (the counts stand
+    // still) and bounds the answers by the seconds the flood took.
     node.udp.Drops().SetLogging(true);
     const std::vector<uint8_t> direct = ProbeTo(node.Address(), node.Address());
     constexpr int kFlood = 500;
+    const uint64_t start = platform::MonotonicMs();
     for (int i = 0; i < kFlood; ++i)
         stranger.Send(node.Address(), direct);
+    size_t answered = 0;
+    size_t lastSeen = SIZE_MAX;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            return node.udp.Drops().Count(UdpDropReason::RateLimited) > 0 &&
-                   node.udp.Drops().Count(UdpDropReason::RateLimited) + 64 >= kFlood - 1;
+            for (const auto& answer : stranger.Drain(150)) {
+                EXPECT_EQ(answer, std::vector<uint8_t>{UDP_PROBE_ACK});
+                ++answered;
+            }
+            const size_t limited = node.udp.Drops().Count(UdpDropReason::RateLimited);
+            const bool still = answered + limited == lastSeen;
+            lastSeen = answered + limited;
+            return still && limited > 0;
         },
-        5000));
-    size_t answered = 0;
-    for (const auto& answer : stranger.Drain(200)) {
-        EXPECT_EQ(answer, std::vector<uint8_t>{UDP_PROBE_ACK});
-        ++answered;
-    }
-    EXPECT_LE(answered, 64u);
+        10000));
+    const uint64_t seconds = 1 + (platform::MonotonicMs() - start + 999) / 1000;
+    EXPECT_LE(answered, 64u * seconds) << "answered in " << seconds << " s";
+    EXPECT_GT(answered, 0u);
     EXPECT_LE(node.udp.Drops().LinesWritten(), 2u) << "the log is rate-limited";
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/build_paths.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -112,7 +114,7 @@ protected:
 }  // namespace
 
 TEST(Layering, EngineAndPlatformIncludeNothingOfTheGameAndPlatformNothingOfTheEngine) {
-    const std::vector<UpwardInclude> upward = FindUpwardIncludes(SKYVAULT_SOURCE_DIR);
+    const std::vector<UpwardInclude> upward = FindUpwardIncludes(test_paths::SourceDir());
     EXPECT_TRUE(upward.empty()) << "engine/ and platform/ must not include the game's folders (frontend, battle, "
                                    "fighter, fighters, script, net, app), nor platform/ the engine; these do:\n"
                                 << Describe(upward);

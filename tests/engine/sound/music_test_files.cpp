@@ -1,4 +1,5 @@
 #include "music_test_files.h"
+#include "support/build_paths.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,7 +15,7 @@ namespace music_test {
 namespace {
 
 std::string Folder() {
-    const std::string folder = std::string(SKYVAULT_BINARY_DIR) + "/test-music";
+    const std::string folder = test_paths::BinaryDir() + "/test-music";
     std::filesystem::create_directories(folder);
     return folder;
 }

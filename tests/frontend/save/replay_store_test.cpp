@@ -12,6 +12,7 @@
 #include "frontend/system/id_maps.h"
 #include "frontend/system/match_settings.h"
 #include "save_test_folder.h"
+#include "support/build_paths.h"
 
 namespace {
 constexpr uint8_t kF1 = 59, kF3 = 61, kF6 = 64, kF7 = 65;
@@ -454,7 +455,7 @@ TEST_F(ReplayStore, FileNamesFromTheIniPatterns) {
 TEST_F(ReplayStore, ReadsAFileWrittenByAnotherWriter) {
     // A seed of the replay fuzz target, written by an independent script from the documented
     // layout (its first byte selects the data set for the fuzzer).
-    std::ifstream file(std::string(SKYVAULT_SOURCE_DIR) + "/tests/fuzz/corpus/replay/vs.rep", std::ios::binary);
+    std::ifstream file(test_paths::SourceDir() + "/tests/fuzz/corpus/replay/vs.rep", std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     ASSERT_GT(bytes.size(), 1u);
     ReplayHeader header;

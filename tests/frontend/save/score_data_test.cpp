@@ -11,6 +11,7 @@
 #include "frontend/system/game_mode.h"
 #include "frontend/system/id_maps.h"
 #include "save_test_folder.h"
+#include "support/build_paths.h"
 
 namespace {
 class ScoreData : public SaveFolderTest {
@@ -65,7 +66,7 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
 
 // Seeds of the score fuzz target: the first byte picks the layer, the rest is the file.
 std::vector<uint8_t> CorpusFile(const char* name) {
-    std::vector<uint8_t> bytes = ReadFile(std::string(SKYVAULT_SOURCE_DIR) + "/tests/fuzz/corpus/score/" + name);
+    std::vector<uint8_t> bytes = ReadFile(test_paths::SourceDir() + "/tests/fuzz/corpus/score/" + name);
     return bytes.empty() ? bytes : std::vector<uint8_t>(bytes.begin() + 1, bytes.end());
 }
 }  // namespace

@@ -11,13 +11,14 @@
 #include "engine/io/palette_data.h"
 #include "engine/io/resource_loaders.h"
 #include "engine/io/wave_data.h"
+#include "support/build_paths.h"
 #include "tools/datakit/format/archive_writer.h"
 #include "tools/datakit/format/converted_text.h"
 #include "tools/datakit/format/datakit_error.h"
 
 namespace {
 
-const std::string kDataFolder = std::string(SKYVAULT_BINARY_DIR) + "/bin/";
+const std::string kDataFolder = test_paths::BinaryDir() + "/bin/";
 
 class DataSet : public ::testing::Test {
 protected:
@@ -117,7 +118,7 @@ TEST_F(DataSet, TheSkyTableHasARowOfTwentyTwoPicturesPerStage) {
 
 TEST_F(DataSet, TheKitListsAnArchivesEntries) {
     const std::string command =
-        std::string(SKYVAULT_BINARY_DIR) + "/tools/datakit/datakit --list " + kDataFolder + "varnoa.dat";
+        test_paths::BinaryDir() + "/tools/datakit/datakit --list " + kDataFolder + "varnoa.dat";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -128,7 +129,7 @@ TEST_F(DataSet, TheKitListsAnArchivesEntries) {
     EXPECT_NE(output.find("data/scene/logo/0000.cv2"), std::string::npos) << output;
 
     const std::string missing =
-        std::string(SKYVAULT_BINARY_DIR) + "/tools/datakit/datakit --list /nonexistent.dat 2>/dev/null";
+        test_paths::BinaryDir() + "/tools/datakit/datakit --list /nonexistent.dat 2>/dev/null";
     EXPECT_NE(std::system(missing.c_str()), 0);
 }
 

@@ -10,11 +10,12 @@
 #include "engine/io/file_reader.h"
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
+#include "support/build_paths.h"
 #include "support/recording_graphics.h"
 
 namespace {
 
-const std::string kDataFolder = std::string(SKYVAULT_BINARY_DIR) + "/bin/";
+const std::string kDataFolder = test_paths::BinaryDir() + "/bin/";
 
 TEST(LayoutDesigns, EveryDesignLoadsWholeWithItsPicturesAndIds) {
     PackageRegistry::Instance().Clear();

@@ -7,6 +7,7 @@
 #include "battle/hud/info_manager_base.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
+#include "fighter/character_factory.h"
 #include "fighter/character_manager.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/save/default_deck.h"
@@ -46,24 +47,35 @@ void CBattleManagerArcade::SetOpponent(MatchSettings* settings, int32_t characte
     settings->musicId = GetCharacterBgm(character);
 }
 
-void CBattleManagerArcade::Init(MatchSettings* settings) {
-    // 1.
-    opponentList.clear();
-    const bool siblingMissing = IsSiblingDataMissing() != 0;
-    std::vector<int32_t> pool = siblingMissing ? kPoolWithoutSibling : kPoolWithSibling;
+std::deque<int32_t> CBattleManagerArcade::DrawLadder(bool siblingMissing) {
+    // 1. Only fighters this build has a class for: any other would end its match at once.
+    std::vector<int32_t> pool;
+    for (int32_t id : siblingMissing ? kPoolWithoutSibling : kPoolWithSibling)
+        if (HasCharacterClass(id))
+            pool.push_back(id);
+    std::deque<int32_t> ladder;
     // 2.
     for (int32_t i = 0; i < kPoolDraws && !pool.empty(); ++i) {
         const size_t index = RandomInt(static_cast<uint32_t>(pool.size()));
-        opponentList.push_back(pool[index]);
+        ladder.push_back(pool[index]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
     }
     // 3.
     const int32_t* pair = siblingMissing ? kFinalPairs[0] : kFinalPairs[RandomInt(3)];
-    opponentList.push_back(pair[0]);
-    opponentList.push_back(pair[1]);
-    // 4.
-    SetOpponent(settings, opponentList.front());
-    opponentList.pop_front();
+    for (int32_t k = 0; k < 2; ++k)
+        if (HasCharacterClass(pair[k]))
+            ladder.push_back(pair[k]);
+    return ladder;
+}
+
+void CBattleManagerArcade::Init(MatchSettings* settings) {
+    // 1. to 3.
+    opponentList = DrawLadder(IsSiblingDataMissing() != 0);
+    // 4. (with nobody to fight, player 2 stays as the select left it)
+    if (!opponentList.empty()) {
+        SetOpponent(settings, opponentList.front());
+        opponentList.pop_front();
+    }
     // 5.
     ladderPosition = 1;
     switchingOpponent = 0;

@@ -5,16 +5,19 @@
 
 #include "battle/battle_manager.h"
 
-// The arcade run: nine fights against a generated ladder of opponents. After each won fight the
-// next opponent is built on the loader thread during the match end and brought in behind a
-// 60-frame black fade; a lost fight or the ninth win ends the run at the end menu. There is no
-// continue.
+// The arcade run: up to nine fights against a generated ladder of opponents. After each won
+// fight the next opponent is built on the loader thread during the match end and brought in
+// behind a 60-frame black fade; a lost fight or the last win ends the run at the end menu. There
+// is no continue.
 class CBattleManagerArcade : public CBattleManager {
 public:
     static constexpr int32_t kFights = 9;
 
     ~CBattleManagerArcade() override;
 
+    // The opponents of a run in order: seven drawn from the pool, then a closing pair, each only
+    // when this build has a class for it (so a run may be shorter than nine fights).
+    static std::deque<int32_t> DrawLadder(bool siblingMissing);
     // The ladder, player 2's first opponent with its deck, stage and theme, then the versus Init.
     void Init(MatchSettings* settings) override;
     int32_t UpdateResult() override;

@@ -26,6 +26,18 @@ std::unique_ptr<Character> CreateCharacterOfClass(const MatchPlayer& block) {
     return nullptr;
 }
 
+bool HasCharacterClass(int32_t id) {
+    {
+        std::lock_guard<std::mutex> guard(overridesLock);
+        if (overrides.count(id) != 0)
+            return true;
+    }
+    for (const CharacterClass& entry : BuiltCharacterClasses())
+        if (entry.id == id && entry.make != nullptr)
+            return true;
+    return false;
+}
+
 void OverrideCharacterClass(int32_t id, CharacterMaker make) {
     std::lock_guard<std::mutex> guard(overridesLock);
     if (make != nullptr)

@@ -27,6 +27,10 @@ struct CharacterClass {
 // The fighter classes that exist, by character id.
 std::span<const CharacterClass> BuiltCharacterClasses();
 
+// True when CreateCharacterOfClass makes a fighter for the id (a class of this build, or one a
+// test put there).
+bool HasCharacterClass(int32_t id);
+
 // A new fighter of the block's character id, constructed, nothing loaded; null for an id without
 // a class (20, the select screen's random pick, ids above 21, and fighters not built yet).
 std::unique_ptr<Character> CreateCharacterOfClass(const MatchPlayer& block);

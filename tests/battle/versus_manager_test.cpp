@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -551,6 +552,49 @@ TEST_F(VersusManagerTest, TheArcadeDoubleKnockOutAlwaysGivesAFinalRound) {
     EXPECT_EQ(run.Fighter(0).roundWins, 1);
     EXPECT_EQ(run.Fighter(1).roundWins, 1);
     EXPECT_EQ(arcade.roundCounter, 2);
+}
+
+// The ladder holds only fighters with a class, whichever the data set: an opponent without one
+// would end the run's match at once. Besides this build's classes, 16 and 19 get the test
+// fighter's, so that a pool id and a closing id that only have a class that way are on the
+// ladder too.
+TEST(ArcadeLadderTest, OnlyFightersWithAClassAreDrawn) {
+    struct TestClasses {
+        TestClasses() {
+            for (int32_t id : {16, 19})
+                OverrideCharacterClass(id, &MakeCharacter<TestFighter>);
+        }
+        ~TestClasses() {
+            for (int32_t id : {16, 19})
+                OverrideCharacterClass(id, nullptr);
+        }
+    } const classes;
+    for (const bool siblingMissing : {true, false}) {
+        std::set<int32_t> closers;
+        for (uint32_t seed = 0; seed < 100; ++seed) {
+            SeedRandom(seed);
+            const std::deque<int32_t> ladder = CBattleManagerArcade::DrawLadder(siblingMissing);
+            const std::string at = "seed " + std::to_string(seed) + (siblingMissing ? " without" : " with") +
+                                   " the sibling data";
+            for (int32_t id : ladder)
+                EXPECT_TRUE(HasCharacterClass(id)) << at << ": fighter " << id << " has no class";
+            if (siblingMissing) {
+                // The pool ids with a class in a random order, then 19 of the closing pair (18, 19).
+                ASSERT_EQ(ladder.size(), 6u) << at;
+                EXPECT_EQ(std::set<int32_t>(ladder.begin(), ladder.begin() + 5), (std::set<int32_t>{0, 1, 3, 4, 16}))
+                    << at;
+                EXPECT_EQ(ladder.back(), 19) << at;
+            } else {
+                // Seven different pool ids, then what the closing pair drawn has a class for.
+                ASSERT_GE(ladder.size(), 7u) << at;
+                EXPECT_EQ(std::set<int32_t>(ladder.begin(), ladder.begin() + 7).size(), 7u) << at;
+                closers.insert(ladder.begin() + 7, ladder.end());
+            }
+        }
+        if (!siblingMissing) {
+            EXPECT_EQ(closers, (std::set<int32_t>{8, 19})) << "Gessamy of (8, 9) and 19 of (18, 19) close ladders";
+        }
+    }
 }
 
 // The chooser over the interpreter: a win quote with only the common labels shows one of them,

@@ -75,27 +75,10 @@ step x title-after-story "$(chosen 0)"
 
 step Down title-arcade "$(chosen 1)"
 step z arcade-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
-# The ladder draws its opponents at random, also from fighters this build cannot build yet: such
-# a match ends at once and the select comes back, and the player starts again.
-fought=""
-for attempt in $(seq 1 15); do
-    step z arcade-options "$kOptionPanel"
-    press z
-    deadline=$((SECONDS + 60))
-    while ((SECONDS < deadline)); do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended in arcade:"$'\n'"$(cat "$log")"
-        shot
-        if matches "${kStoryFight[@]}"; then
-            fought=yes
-            break
-        fi
-        matches "$kVantorStand" "$kChosenRow" "$kModeTitle" && ! matches "$kOptionPanel" && break
-        sleep 0.1
-    done
-    [[ -n "$fought" ]] && break
-done
-[[ -n "$fought" ]] || fail "arcade never reached a fight"
-cp "$work/shot.png" "$work/arcade-fight.png"
+# The ladder draws its opponents only from fighters that this build has: the first fight starts.
+step z arcade-options "$kOptionPanel"
+press z
+wait_for_picture arcade-fight "${kStoryFight[@]}"
 # The pause menu's "Title" leads straight to the title: arcade records no replay, so nothing asks.
 leave_fight_by_pause_row 3
 wait_for_picture title-after-arcade "$(chosen 1)"

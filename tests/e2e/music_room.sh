@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# End to end: the music room from the title. Only the tracks heard so far show their titles: the
-# title music, skipped with the opening, is a row of question marks at first. The arrows move the
-# highlight over the two columns (the last row of an odd number of tracks has only a left
-# entry), decide plays a heard track, and cancel brings back the title music and the title. Opened
-# again, the title music, heard meanwhile, shows its title. Quit ends the program with status 0.
+# End to end: the music room from the title. With the sibling program's data set the room lists
+# the full table, six tracks in three rows of two. Only the tracks heard so far show their
+# titles: the title music, skipped with the opening, is a row of question marks at first. The
+# arrows move the highlight over the two columns, decide plays a heard track (the last row's
+# left one, which only the sibling set carries), and cancel brings back the title music and the
+# title. Opened again, the title music, heard meanwhile, shows its title. Quit ends the program
+# with status 0.
 #
 #   music_room.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -34,8 +36,8 @@ step z music-room "${kRoom[@]}" "$(track_chosen 0 0)"
 unheard="$(first_row music-room)"
 step Right right-column "$(track_chosen 1 0)"
 step Down right-column-second-row "$(track_chosen 1 1)"
-step Down last-row-left "$(track_chosen 0 2)"
-step Up opening-track "$(track_chosen 0 1)"
+step Down last-row-right "$(track_chosen 1 2)"
+step Left sibling-track "$(track_chosen 0 2)"
 # Decide plays the track; cancel waits until the program has taken it (in the frame that reads
 # both, decide wins).
 press z

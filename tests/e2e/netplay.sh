@@ -20,9 +20,9 @@ if [[ "${1:-}" != "--inner" ]]; then
     prepare_scratch_copy "$(cd "${1:?usage: netplay.sh <program folder>}" && pwd)"
     command -v python3 >/dev/null 2>&1 || fail "python3 is missing (the lossy link is a Python script)"
     for role in host client watcher host2 client2; do
-        mkdir -p "$work/$role" "$work/runtime-$role"
+        mkdir -p "$work/runtime-$role"
         chmod 700 "$work/runtime-$role"
-        cp "$work/game/skyvault" "$work/game"/varno[abc].dat "$work/$role/" || fail "cannot copy the program"
+        copy_program "$work/game" "$work/$role"
     done
     # Three windows side by side: a window covered by another shows nothing of its own.
     export SKYVAULT_E2E_SCREEN=2000x520

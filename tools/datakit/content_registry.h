@@ -12,13 +12,14 @@
 //         builder.AddFile(Archive::C, "data/bgm/st00.sfl", EncodeLoopPoints(...));
 //     }
 //
-// Each group writes named entries into the builder and picks the archive ("varnoa.dat",
-// "varnob.dat" or "varnoc.dat") that holds each one. Names are the packaged names the game opens
-// (".cv0" scripts, ".cv1" tables, ".cv2" pictures, ".cv3" sounds, ".pal" palettes, and ".ogg",
-// ".sfl", ".pat", ".dat" as they are). A name written twice fails the run. Groups run in the
-// order of their names, so the archives come out the same on every build. Format writers that
-// more than one group or the tests need belong in tools/datakit/format/ (a library the tests
-// link too); a writer only one group needs may stay in that group's file.
+// Each group writes named entries into the builder and picks the archive that holds each one:
+// "varnoa.dat", "varnob.dat" or "varnoc.dat", or the sibling program's "beltoa.dat" or
+// "beltob.dat" for what the program offers only with the sibling data set. Names are the packaged
+// names the game opens (".cv0" scripts, ".cv1" tables, ".cv2" pictures, ".cv3" sounds, ".pal"
+// palettes, and ".ogg", ".sfl", ".pat", ".dat" as they are). A name written twice fails the run.
+// Groups run in the order of their names, so the archives come out the same on every build.
+// Format writers that more than one group or the tests need belong in tools/datakit/format/ (a
+// library the tests link too); a writer only one group needs may stay in that group's file.
 
 #include <cstdint>
 #include <set>
@@ -31,11 +32,18 @@
 #include "tools/datakit/format/picture_writer.h"
 #include "tools/datakit/format/sound_writer.h"
 
-enum class Archive { A, B, C };
+// The program's own archives, then the sibling program's, which the program mounts first so that
+// an own entry of the same name wins.
+enum class Archive { A, B, C, SiblingA, SiblingB };
+inline constexpr int kArchiveCount = 5;
 
-inline constexpr const char* kArchiveFileNames[] = {"varnoa.dat", "varnob.dat", "varnoc.dat"};
+// Where each archive is written, below the output folder: the own ones beside the program, the
+// sibling's in a folder of their own that "configexzq.ini" beside the program names.
+inline constexpr const char* kArchiveFileNames[kArchiveCount] = {"varnoa.dat", "varnob.dat", "varnoc.dat",
+                                                                 "belto/beltoa.dat", "belto/beltob.dat"};
+inline constexpr char kSiblingFolder[] = "belto";
 
-// Collects the entries of the three archives.
+// Collects the entries of the archives.
 class DataSetBuilder {
 public:
     // Adds an entry as it is; throws DataKitError when the name was already written.
@@ -51,7 +59,7 @@ public:
     const std::vector<ArchiveEntryData>& Entries(Archive archive) const;
 
 private:
-    std::vector<ArchiveEntryData> archives_[3];
+    std::vector<ArchiveEntryData> archives_[kArchiveCount];
     std::set<std::string> lowerNames_;  // names compare without case, as the game looks them up
 };
 

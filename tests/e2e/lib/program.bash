@@ -22,6 +22,15 @@ require_x_tools() {
     fi
 }
 
+# copy_program <from> <to>: the program, its archives and the sibling program's data set with the
+# "configexzq.ini" that names its folder, as the build writes them.
+copy_program() {
+    local from="$1" to="$2"
+    mkdir -p "$to" &&
+        cp "$from/skyvault" "$from"/varno[abc].dat "$from/configexzq.ini" "$to/" &&
+        cp -r "$from/belto" "$to/" || fail "cannot copy the program from $from"
+}
+
 # Outside the display: a scratch copy of the program and its data in "$work/game", so that its
 # saved files, its instance lock (in XDG_RUNTIME_DIR) and its sound-server lookup stay inside the
 # test. Sets `work`; the folder goes when the script ends.
@@ -30,9 +39,9 @@ prepare_scratch_copy() {
     [[ -x "$bin_dir/skyvault" ]] || fail "no program in $bin_dir"
     work="$(mktemp -d "${TMPDIR:-/tmp}/skyvault-e2e.XXXXXX")"
     trap 'rm -rf "$work"' EXIT
-    mkdir -p "$work/game" "$work/runtime"
+    mkdir -p "$work/runtime"
     chmod 700 "$work/runtime"
-    cp "$bin_dir/skyvault" "$bin_dir"/varno[abc].dat "$work/game/" || fail "cannot copy the program"
+    copy_program "$bin_dir" "$work/game"
 }
 
 # Outside the display: runs "$script --inner $work" on a display of its own; with

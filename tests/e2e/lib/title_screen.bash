@@ -103,14 +103,21 @@ save_replay() {
 # players' rows of spell-card orbs under the stage).
 readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
-readonly kFirstStand=("270 250 255 240 160" "240 205 255 240 160")
-readonly kFirstReady="305 160 255 240 160"
-readonly kSecondStand="360 250 179 235 248"
 readonly kStagePanel="121 201 255 255 255"
+# The colour of a fighter's stand picture on the select screen (the data kit's: one of four sheet
+# colours by the id, mixed with the id).
+stand_colour() {
+    local id="$1" sheets=(0xFFF0A0 0xA0E0FF 0xFFA0C0 0xC0FFA0) c
+    c=$((sheets[id % 4] ^ (id * 0x130B07 & 0x7F7F7F)))
+    echo "$((c >> 16 & 255)) $((c >> 8 & 255)) $((c & 255))"
+}
+# select_fighters_and_fight [1P's fighter] [2P's fighter]: the ids under the cursors when decide
+# is pressed; at first 1P's is Vantor (0) and 2P's the roster's first, Gessamy (8).
 select_fighters_and_fight() {
-    step z first-fighter "${kFirstStand[@]}"
-    step z first-deck "$kFirstReady"
-    step z second-fighter "$kSecondStand"
+    local first="${1:-0}" second="${2:-8}"
+    step z first-fighter "270 250 $(stand_colour "$first")" "240 205 $(stand_colour "$first")"
+    step z first-deck "305 160 $(stand_colour "$first")"
+    step z second-fighter "360 250 $(stand_colour "$second")"
     step z stage-panel "$kStagePanel"
     step z fight "${kFight[@]}"
 }

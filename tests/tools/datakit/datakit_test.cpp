@@ -1,16 +1,22 @@
 // The data set the build writes, and the data kit's own checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/app/data_archives.h"
 #include "engine/io/csv_reader.h"
+#include "engine/io/file_reader.h"
 #include "engine/io/image_data.h"
 #include "engine/io/package_registry.h"
 #include "engine/io/palette_data.h"
 #include "engine/io/resource_loaders.h"
 #include "engine/io/wave_data.h"
+#include "engine/sound/ogg_decoder.h"
 #include "support/build_paths.h"
 #include "tools/datakit/format/archive_writer.h"
 #include "tools/datakit/format/converted_text.h"
@@ -19,6 +25,9 @@
 namespace {
 
 const std::string kDataFolder = test_paths::BinaryDir() + "/bin/";
+// The program's own archives, and the sibling program's in the order the program mounts them.
+const std::vector<std::string> kOwnArchives = {"varnoa.dat", "varnob.dat", "varnoc.dat"};
+const std::vector<std::string> kSiblingArchives = {"belto/beltob.dat", "belto/beltoa.dat"};
 
 class DataSet : public ::testing::Test {
 protected:
@@ -28,10 +37,10 @@ protected:
     }
     void TearDown() override { PackageRegistry::Instance().Clear(); }
 
-    // The names of every archive's entries, which must also open.
-    static std::set<std::string> AllNames() {
+    // The names of the archives' entries, which must also open.
+    static std::set<std::string> NamesIn(const std::vector<std::string>& archives) {
         std::set<std::string> names;
-        for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"}) {
+        for (const std::string& archive : archives) {
             std::vector<ArchiveIndexRecord> records;
             EXPECT_TRUE(ReadArchiveIndex(kDataFolder + archive, records)) << archive;
             for (const ArchiveIndexRecord& record : records)
@@ -39,10 +48,34 @@ protected:
         }
         return names;
     }
+    static std::set<std::string> AllNames() {
+        std::set<std::string> names = NamesIn(kOwnArchives);
+        names.merge(NamesIn(kSiblingArchives));
+        return names;
+    }
 
-    static void MountAll() {
-        for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"})
+    // The sibling set (unless left out), then the own archives, as the program mounts them.
+    static void Mount(bool withSibling) {
+        if (withSibling) {
+            for (const std::string& archive : kSiblingArchives) {
+                ASSERT_TRUE(MountPackage(kDataFolder + archive)) << archive;
+            }
+        }
+        for (const std::string& archive : kOwnArchives) {
             ASSERT_TRUE(MountPackage(kDataFolder + archive)) << archive;
+        }
+    }
+    static void MountAll() { Mount(true); }
+
+    // The paths of a music-room table's rows.
+    static std::vector<std::string> MusicTableTracks(const std::string& table) {
+        CCsvReader reader;
+        EXPECT_TRUE(reader.Load(table)) << table;
+        std::vector<std::string> tracks;
+        for (const auto& row : reader.Rows())
+            if (!row.empty())
+                tracks.push_back(row.front());
+        return tracks;
     }
 };
 
@@ -131,6 +164,47 @@ TEST_F(DataSet, TheKitListsAnArchivesEntries) {
     const std::string missing =
         test_paths::BinaryDir() + "/tools/datakit/datakit --list /nonexistent.dat 2>/dev/null";
     EXPECT_NE(std::system(missing.c_str()), 0);
+}
+
+// Started in its folder, the program finds the sibling data set through "configexzq.ini" and
+// mounts it: the full roster, stage and music tables apply.
+TEST_F(DataSet, TheProgramMountsTheSiblingSetThatTheIniBesideItNames) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(kDataFolder);
+    EXPECT_TRUE(MountSiblingArchives());
+    EXPECT_TRUE(MountOwnArchives().empty());
+    EXPECT_EQ(PackageRegistry::Instance().MountedCount(), 5u);
+    // The archives are opened by the paths they were mounted with, in the program's folder.
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(ReadWholeFile("data/bgm/st02.ogg", bytes)) << "a track only the sibling set carries";
+    std::filesystem::current_path(previous);
+}
+
+// Each music-room table lists only tracks that its data set holds: the shorter table those of
+// the own archives, the full one those of both sets. The tracks only the full table lists come
+// with the sibling set.
+TEST_F(DataSet, EachMusicTableListsOnlyTracksOfItsDataSet) {
+    Mount(false);
+    const std::vector<std::string> shortTable = MusicTableTracks("data/csv/system/music_limit.csv");
+    const std::vector<std::string> fullTable = MusicTableTracks("data/csv/system/music.csv");
+    ASSERT_FALSE(shortTable.empty());
+    ASSERT_GT(fullTable.size(), shortTable.size());
+    const std::set<std::string> own = NamesIn(kOwnArchives);
+    const std::set<std::string> sibling = NamesIn(kSiblingArchives);
+    for (const std::string& track : shortTable)
+        EXPECT_TRUE(own.count(track)) << track << " is listed without the sibling set but not in the own archives";
+    for (const std::string& track : fullTable) {
+        if (std::find(shortTable.begin(), shortTable.end(), track) == shortTable.end())
+            EXPECT_TRUE(sibling.count(track) && !own.count(track)) << track << " is not the sibling set's";
+        else
+            EXPECT_TRUE(own.count(track)) << track;
+    }
+    PackageRegistry::Instance().Clear();
+    MountAll();
+    for (const std::string& track : fullTable) {
+        COggDecoder decoder;
+        EXPECT_TRUE(decoder.Open(track)) << track;
+    }
 }
 
 TEST(DataKitChecks, TablesTheGameWouldMisreadAreRejected) {

@@ -211,19 +211,24 @@ std::vector<int16_t> ComposeEffect(uint32_t id, uint32_t rate) {
 
 // Music at 44.1 kHz stereo: the title, the opening (played once, so without a loop file) and
 // the first stage pieces. The tempos give a whole number of frames per eighth, so that the loop
-// points fall exactly on the notes.
+// points fall exactly on the notes. A track that the music room lists only with the sibling data
+// set ("music.csv" but not "music_limit.csv") comes with that set.
 struct Track {
     const char* name;
     uint32_t seed;
     int introBars;
     int loopBars;  // 0: no loop points
     double bpm;
+    Archive archive;
 };
 
 constexpr Track kTracks[] = {
-    {"data/bgm/op.ogg", 1, 4, 0, 120.0},    {"data/bgm/op2.ogg", 2, 1, 4, 126.0},
-    {"data/bgm/st00.ogg", 10, 1, 4, 150.0}, {"data/bgm/st01.ogg", 11, 1, 4, 140.0},
-    {"data/bgm/st02.ogg", 12, 2, 4, 135.0}, {"data/bgm/st03.ogg", 13, 1, 4, 168.0},
+    {"data/bgm/op.ogg", 1, 4, 0, 120.0, Archive::B},
+    {"data/bgm/op2.ogg", 2, 1, 4, 126.0, Archive::B},
+    {"data/bgm/st00.ogg", 10, 1, 4, 150.0, Archive::B},
+    {"data/bgm/st01.ogg", 11, 1, 4, 140.0, Archive::B},
+    {"data/bgm/st02.ogg", 12, 2, 4, 135.0, Archive::SiblingB},
+    {"data/bgm/st03.ogg", 13, 1, 4, 168.0, Archive::B},
 };
 
 constexpr uint32_t kMusicRate = 44100;
@@ -257,13 +262,13 @@ DATAKIT_CONTENT(MusicTracks) {
         const auto ogg = EncodeOggVorbis(piece.samples, 2, kMusicRate, kMusicQuality, track.seed);
         if (ogg.empty())
             throw DataKitError(std::string("cannot encode ") + track.name);
-        builder.AddFile(Archive::B, track.name, ogg);
+        builder.AddFile(track.archive, track.name, ogg);
         if (track.loopBars == 0)
             continue;
         const auto loopFile = WriteLoopPointFile(piece.loopStart, piece.loopLength);
         if (loopFile.empty())
             throw DataKitError(std::string("loop points the reader would misread: ") + track.name);
-        builder.AddFile(Archive::B, LoopPointFileName(track.name), loopFile);
+        builder.AddFile(track.archive, LoopPointFileName(track.name), loopFile);
     }
 }
 

@@ -1,7 +1,9 @@
 // The character-select screen: its layout (ids the scene looks up), per fighter a roster picture,
 // a name, a portrait card and a circle, the wheels and deck icons, and the stage panel with a
 // picture and a name per stage and a title per music track. Every picture says what it is.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "frontend/system/id_maps.h"
@@ -166,24 +168,30 @@ void CharacterDesign(DataSetBuilder& builder) {
     builder.AddFile(Archive::A, std::string(kFolder) + "character.dat", EncodeDesignFile(file));
 }
 
-// Stage ids of both stage tables, and the music numbers they name.
+// Stage ids of both stage tables, and the music numbers they name. The rows that only the full
+// table lists (the stages the sibling program's data set adds) have their pictures in that set.
 constexpr int32_t kStageIds[] = {99, 0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 18, 30, 31, 32, 33, 34};
+constexpr int32_t kSiblingStageIds[] = {0, 1, 2, 3, 4, 5, 12, 15, 16, 17, 18};
 constexpr int32_t kMusicIds[] = {99, 0,  1,  2,  3,  4,  5,  10, 11, 12, 13, 14, 15, 16, 17,
                                  18, 19, 20, 21, 22, 30, 31, 32, 33, 34, 35, 40, 41, 42, 43};
 
 void StagePanel(DataSetBuilder& builder) {
     for (int32_t stage : kStageIds) {
+        const Archive archive =
+            std::find(std::begin(kSiblingStageIds), std::end(kSiblingStageIds), stage) != std::end(kSiblingStageIds)
+                ? Archive::SiblingA
+                : Archive::A;
         const std::string label = stage == 99 ? "RANDOM STAGE" : Numbered("STAGE %d", stage);
         Canvas picture(160, 72, kClear);
         picture.VerticalGradient(0, 0, 160, 72, 0xFF000000u | static_cast<uint32_t>(stage * 37 % 200) << 8 | 0x60u,
                                  0xFF203020u);
         picture.FrameRect(0, 0, 160, 72, 2, kWhite);
         CentredText(picture, 28, stage == 99 ? "?" : Numbered("%d", stage), 3, kWhite);
-        builder.AddPicture(Archive::A, Numbered("data/scene/select/bg/bg_pict%02d.cv2", stage), picture.GetPicture(),
-                           32, true);
+        builder.AddPicture(archive, Numbered("data/scene/select/bg/bg_pict%02d.cv2", stage), picture.GetPicture(), 32,
+                           true);
         Canvas name(220, 24, kClear);
         name.DrawText(0, 4, label, 2, kGold);
-        builder.AddPicture(Archive::A, Numbered("data/scene/select/bg/bg_name%02d.cv2", stage), name.GetPicture(), 32,
+        builder.AddPicture(archive, Numbered("data/scene/select/bg/bg_name%02d.cv2", stage), name.GetPicture(), 32,
                            true);
     }
     for (int32_t music : kMusicIds) {

@@ -214,5 +214,53 @@ TEST_F(GessamySpellCards, ANewSpellCardCollapsesTheCutAndTheBall) {
     }
 }
 
+// System card 0 plays 695, which bursts at its frame 4 (three sparks, a ring and a glow) and ends
+// standing. Card 13 from a guard plays 696: a slide at speed 5 from frame 3, 2 slower each frame
+// after, the dash momentum dropped at frames 3 and 4, and standing at its end.
+TEST_F(GessamySpellCards, TheSystemCardsPlayTheirOwnActions) {
+    Play(0);
+    ASSERT_EQ(gessamy->action, 695);
+    std::vector<int16_t> burstFrames;
+    for (int frame = 0; frame < 200 && gessamy->action == 695; ++frame) {
+        effects.created.clear();
+        harness.Step();
+        if (EffectsOf(140) == 0)
+            continue;
+        burstFrames.push_back(gessamy->frameIndex);
+        EXPECT_EQ(EffectsOf(140), 3u);
+        EXPECT_EQ(EffectsOf(141), 1u);
+        EXPECT_EQ(EffectsOf(142), 1u);
+    }
+    EXPECT_EQ(burstFrames, std::vector<int16_t>{4});
+    EXPECT_EQ(gessamy->action, kActionStand);
+
+    Start();
+    dummy->x = 900.0f;
+    gessamy->SetAction(150);
+    gessamy->hand = {HandCard{13, 1, {}}};
+    gessamy->cardsInHand = 1;
+    ASSERT_TRUE(gessamy->TryUseSystemCard(0));
+    ASSERT_EQ(gessamy->action, 696);
+    std::vector<float> slide;  // her speed each frame from frame 3 on
+    for (int frame = 0; frame < 200 && gessamy->action == 696; ++frame) {
+        const int16_t before = gessamy->frameIndex;
+        gessamy->dashMomentum = 1;
+        harness.Step();
+        if (gessamy->action != 696)
+            break;
+        const bool began = gessamy->frameIndex != before;
+        if (began && (gessamy->frameIndex == 3 || gessamy->frameIndex == 4))
+            EXPECT_EQ(gessamy->dashMomentum, 0) << "frame " << gessamy->frameIndex;
+        if (gessamy->frameIndex >= 3)
+            slide.push_back(gessamy->vx);
+    }
+    ASSERT_GE(slide.size(), 4u);
+    EXPECT_FLOAT_EQ(slide[0], 5.0f);
+    EXPECT_FLOAT_EQ(slide[1], 3.0f);
+    EXPECT_FLOAT_EQ(slide[2], 1.0f);
+    EXPECT_FLOAT_EQ(slide[3], 0.0f);
+    EXPECT_EQ(gessamy->action, kActionStand);
+}
+
 }  // namespace
 }  // namespace gessamy_test

@@ -298,5 +298,66 @@ TEST_F(OmbrelSpellCards, AnInterruptedBladeCardEndsTheGrey) {
     EXPECT_EQ(ombrel->filterMode, 0);
 }
 
+// System card 0 plays 695, which bursts at its frame 6 (three sparks, a ring and a glow) and ends
+// standing. Card 13 from a guard plays 696: its strike (848) at frame 4 with a dash at speed 10,
+// slowing by 0.5 a frame and by 1.2 more from frame 6 until it stops, the dash momentum dropped at
+// frame 4, and standing at its end.
+TEST_F(OmbrelSpellCards, TheSystemCardsPlayTheirOwnActions) {
+    PlayFromHand(0);
+    ASSERT_EQ(ombrel->action, 695);
+    std::vector<int16_t> burstFrames;
+    for (int frame = 0; frame < 200 && ombrel->action == 695; ++frame) {
+        effects.created.clear();
+        harness.Step();
+        if (EffectsOf(140) == 0)
+            continue;
+        burstFrames.push_back(ombrel->frameIndex);
+        EXPECT_EQ(EffectsOf(140), 3u);
+        EXPECT_EQ(EffectsOf(141), 1u);
+        EXPECT_EQ(EffectsOf(142), 1u);
+    }
+    EXPECT_EQ(burstFrames, std::vector<int16_t>{6});
+    EXPECT_EQ(ombrel->action, kActionStand);
+
+    Ombrel& o = Start();
+    dummy->x = 900.0f;
+    o.SetAction(150);
+    o.hand = {HandCard{13, 1, {}}};
+    o.cardsInHand = 1;
+    ASSERT_TRUE(o.TryUseSystemCard(0));
+    ASSERT_EQ(o.action, 696);
+    o.vx = 8.0f;  // still sliding as it starts, so that only the strike drops the momentum
+    std::vector<int16_t> strikeFrames;
+    std::vector<float> speeds;  // each frame from the strike on
+    std::vector<int16_t> frames;
+    for (int frame = 0; frame < 200 && o.action == 696; ++frame) {
+        if (o.frameIndex < 4)
+            EXPECT_GT(o.vx, 0.0f);
+        o.dashMomentum = 1;
+        const std::vector<OmbrelObject*> strikes = StepAndCollect(848);
+        if (o.action != 696)
+            break;
+        if (!strikes.empty()) {
+            strikeFrames.push_back(o.frameIndex);
+            EXPECT_EQ(strikes.size(), 1u);
+            EXPECT_EQ(o.dashMomentum, 0);
+        }
+        if (!strikeFrames.empty()) {
+            speeds.push_back(o.vx);
+            frames.push_back(o.frameIndex);
+        }
+    }
+    EXPECT_EQ(strikeFrames, std::vector<int16_t>{4});
+    ASSERT_GE(speeds.size(), 2u);
+    EXPECT_FLOAT_EQ(speeds[0], 10.0f);
+    for (size_t i = 1; i < speeds.size(); ++i) {
+        SCOPED_TRACE(i);
+        const float slowing = frames[i] >= 6 ? 1.7f : 0.5f;
+        EXPECT_NEAR(speeds[i], std::max(0.0f, speeds[i - 1] - slowing), 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(speeds.back(), 0.0f) << "the dash stops before the action ends";
+    EXPECT_EQ(o.action, kActionStand);
+}
+
 }  // namespace
 }  // namespace ombrel_test

@@ -98,6 +98,10 @@ public:
     // codes here, the others through HandleCharacterScenarioCommand.
     bool HandleScenarioCommand(int32_t code) override;
     // 10. HandleInput: the fighter's.
+    // True when the move has code to run it: the pattern holds it and the fighter's handler
+    // family runs it. A card or skill whose move has no code starts nothing (a card stays in the
+    // hand).
+    virtual bool HasActionCode(int16_t id) const = 0;
     // 11. After each push of the command history: the two command words from the motion table.
     void RecognizeCommands() override;
     // 12, 13. UpdateComputerInput, UpdateStoryComputerInput: the fighter's. Most fighters fill

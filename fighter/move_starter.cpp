@@ -1,6 +1,7 @@
 #include "fighter/move_starter.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int16_t kSkillCardLevel = 50;
 constexpr int16_t kFirstSpellCard = 200;
 constexpr int16_t kLastSpellCard = 299;
 constexpr int16_t kSpellCardLevel = 100;
+constexpr int16_t kSpellCardActionOffset = 400;
 
 }  // namespace
 
@@ -55,6 +57,54 @@ bool MoveStarter::StartMovement() {
     const int8_t airMoves = f.weather == kWeatherExtraAirMove ? 3 : 2;
     return f.TryAirGuardEscape() || f.TryAirDashForward(level_, force, airMoves, 2) ||
            f.TryAirDashBack(level_, force, airMoves, airDashBackMinSequence_) || f.TryFlight(level_, force, airMoves);
+}
+
+bool MoveStarter::UseCard(bool grounded) {
+    if (!CardUsable())
+        return false;
+    if (grounded && fighter_.TryUseSystemCard(level_))
+        return true;
+    return UseSkillCard(grounded) || UseSpellCard(grounded);
+}
+
+bool MoveStarter::UseSkillCard(bool grounded) {
+    const int16_t card = HeadCard();
+    const auto lastCard = static_cast<int16_t>(kFirstSkillCard + std::ssize(skillCards_) - 1);
+    if (!SkillCardInReach(card, lastCard))
+        return false;
+    const CardMoves& row = skillCards_[static_cast<size_t>(card - kFirstSkillCard)];
+    return StartSkillCard(grounded ? row.ground : row.air);
+}
+
+bool MoveStarter::UseSpellCard(bool grounded) {
+    const int16_t card = HeadCard();
+    if (!SpellCardInReach(card))
+        return false;
+    int16_t action = kNoMove;
+    if (grounded) {
+        for (const CardRange& range : spellCards_.ground)
+            if (card >= range.first && card <= range.last)
+                action = static_cast<int16_t>(card + kSpellCardActionOffset);
+    } else {
+        for (const CardAction& row : spellCards_.air)
+            if (row.card == card)
+                action = row.action;
+    }
+    return StartSpellCard(action);
+}
+
+bool MoveStarter::StartSkillCard(int16_t action) {
+    if (action == kNoMove || !fighter_.HasActionCode(action))
+        return false;
+    StartSkill(action, true);
+    return true;
+}
+
+bool MoveStarter::StartSpellCard(int16_t action) {
+    if (action == kNoMove || !fighter_.HasActionCode(action))
+        return false;
+    fighter_.StartSpellCardAction(action, level_);
+    return true;
 }
 
 bool MoveStarter::CardPressed() const {

@@ -13,11 +13,36 @@
 class MoveStarter {
 public:
     explicit MoveStarter(CharacterEx& fighter);
+    virtual ~MoveStarter() = default;
 
     // A link of the close chain of the A normals: a running `from` that connected goes on into `to`.
     struct ChainLink {
         int16_t from;
         int16_t to;
+    };
+
+    static constexpr int16_t kNoMove = 0;
+
+    // A skill card's row: the move it starts on the floor and in the air (kNoMove: none there).
+    struct CardMoves {
+        int16_t ground;
+        int16_t air;
+    };
+    // A card that starts its own action.
+    struct CardAction {
+        int16_t card;
+        int16_t action;
+    };
+    // Spell card ids first..last.
+    struct CardRange {
+        int16_t first;
+        int16_t last;
+    };
+    // The spell cards a fighter declares from the hand: on the floor the cards of the ranges,
+    // each starting its id + 400; in the air only the cards of the table, each with its action.
+    struct SpellCards {
+        std::span<const CardRange> ground;
+        std::span<const CardAction> air;
     };
 
 protected:
@@ -45,6 +70,20 @@ protected:
     // A story action (700..799) that the story computer player put into the special-command word
     // starts at once, and the command history is cleared.
     bool StartStoryCommand();
+    // The card step: the card button with a usable head card; on the floor a system card first,
+    // then the head card as a skill card or as a spell card.
+    bool UseCard(bool grounded);
+    // The head card as a skill card in reach: its row of skillCards_ (cards 100 on) starts its
+    // move here. A fighter whose cards need more overrides it.
+    virtual bool UseSkillCard(bool grounded);
+    // The head card as a spell card in reach: spellCards_ gives its action here. A fighter whose
+    // cards need more overrides it.
+    virtual bool UseSpellCard(bool grounded);
+    // A skill card's or a spell card's move starts; kNoMove, or a move without code, starts
+    // nothing and the card stays in the hand.
+    bool StartSkillCard(int16_t action);
+    bool StartSpellCard(int16_t action);
+    int16_t HeadCard() const { return fighter_.hand.front().id; }
     // The card button: held for one or two frames, or a press still in the buffer.
     bool CardPressed() const;
     // The card button pressed, the hand's head card usable now and no card dash held.
@@ -105,6 +144,9 @@ protected:
     // The starter takes the story actions the story computer player puts into the special-command
     // word (StartStoryCommand) before the movement step.
     bool takesStoryCommands_ = true;
+    // The skill cards from 100 on, one row each, and the spell cards the hand declares.
+    std::span<const CardMoves> skillCards_;
+    SpellCards spellCards_;
 
 private:
     CharacterEx& fighter_;

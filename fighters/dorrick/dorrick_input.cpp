@@ -15,34 +15,25 @@ constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
 constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 
-constexpr int16_t kSkillCardLevel = 50;
 constexpr float kFarDistance = 120.0f;
 
 constexpr int16_t kNothing = 0;
 
 // Five move slots of three variants: card 100 + slot + 5 x variant.
 constexpr int kSlots = 5;
-constexpr int16_t kFirstSkillCard = 100;
-constexpr int16_t kLastSkillCard = 114;
 
-// The ground action each skill card starts, by card id - 100.
-constexpr int16_t kGroundSkillCards[] = {
-    500, 520, 540, 560, 580,  // 100..104
-    505, 525, 545, 565, 585,  // 105..109
-    510, 530, 550, 570, 590,  // 110..114
+// The skill cards 100..114: the move each starts on the ground and in the air.
+// clang-format off
+constexpr MoveStarter::CardMoves kSkillCards[] = {
+    {500, 502}, {520, kNothing}, {540, kNothing}, {560, kNothing}, {580, kNothing},  // 100..104
+    {505, 507}, {525, 527},      {545, 547},      {565, 567},      {585, kNothing},  // 105..109
+    {510, kNothing}, {530, 532}, {550, kNothing}, {570, kNothing}, {590, kNothing},  // 110..114
 };
+// clang-format on
 
-struct CardAction {
-    int16_t card;
-    int16_t action;
-};
-constexpr CardAction kAirSkillCards[] = {{100, 502}, {105, 507}, {106, 527}, {107, 547}, {108, 567}, {111, 532}};
-
-constexpr CardAction kGroundSpellCards[] = {
-    {200, 600}, {201, 601}, {202, 602}, {203, 603}, {204, 604}, {205, 605},
-    {206, 606}, {207, 607}, {210, 610}, {211, 611}, {212, 612}, {213, 613},
-};
-constexpr CardAction kAirSpellCards[] = {{201, 651}, {211, 661}};
+// Spell cards 200..207 and 210..213 start card + 400 on the ground; in the air only these.
+constexpr MoveStarter::CardRange kGroundSpellCards[] = {{200, 207}, {210, 213}};
+constexpr MoveStarter::CardAction kAirSpellCards[] = {{201, 651}, {211, 661}};
 
 // A motion command on the ground: the slot's variants, tried from the second down to the base.
 struct GroundSkill {
@@ -92,14 +83,13 @@ public:
     explicit DorrickMoveStarter(Dorrick& fighter) : MoveStarter(fighter), f_(fighter) {
         threeVariantCards_ = true;
         takesStoryCommands_ = false;
+        skillCards_ = kSkillCards;
+        spellCards_ = {kGroundSpellCards, kAirSpellCards};
     }
 
     void Run();
 
 private:
-    bool UseGroundCard();
-    bool UseAirCard();
-    bool UseSpellCard(std::span<const CardAction> cards);
     bool StartGroundSkill();
     bool StartAirSkill();
     bool StartNormal(bool grounded);
@@ -120,71 +110,12 @@ void DorrickMoveStarter::Run() {
         return;
     // 4. A seal leaves the fighter its normals only.
     const bool grounded = f_.IsGrounded();
-    if (f_.markTimer == 0) {
-        // 5..8
-        if (grounded) {
-            if (UseGroundCard() || (f_.CanUseSpiritMove() && StartGroundSkill()))
-                return;
-        } else if (UseAirCard() || (f_.CanUseSpiritMove() && StartAirSkill())) {
-            return;
-        }
-    }
+    // 5..8
+    if (f_.markTimer == 0 &&
+        (UseCard(grounded) || (f_.CanUseSpiritMove() && (grounded ? StartGroundSkill() : StartAirSkill()))))
+        return;
     // 9.
     StartNormal(grounded);
-}
-
-// 5.
-bool DorrickMoveStarter::UseGroundCard() {
-    if (!CardUsable())
-        return false;
-    if (f_.TryUseSystemCard(CancelLevel()))
-        return true;
-    const int16_t card = f_.hand.front().id;
-    if (card >= kFirstSkillCard && card <= kLastSkillCard) {
-        const int16_t action = kGroundSkillCards[card - kFirstSkillCard];
-        // A card whose move has no code yet stays in the hand.
-        if (CancelLevel() > kSkillCardLevel || !Contact() || !f_.HasActionCode(action))
-            return false;
-        StartSkill(action, true);
-        return true;
-    }
-    return UseSpellCard(kGroundSpellCards);
-}
-
-// 7.
-bool DorrickMoveStarter::UseAirCard() {
-    if (!CardUsable())
-        return false;
-    const int16_t card = f_.hand.front().id;
-    if (card >= kFirstSkillCard && card <= kLastSkillCard) {
-        if (CancelLevel() > kSkillCardLevel || !Contact())
-            return false;
-        for (const CardAction& row : kAirSkillCards) {
-            if (row.card != card)
-                continue;
-            if (!f_.HasActionCode(row.action))
-                return false;
-            StartSkill(row.action, true);
-            return true;
-        }
-        return false;
-    }
-    return UseSpellCard(kAirSpellCards);
-}
-
-bool DorrickMoveStarter::UseSpellCard(std::span<const CardAction> cards) {
-    const int16_t card = f_.hand.front().id;
-    if (!SpellCardInReach(card))
-        return false;
-    for (const CardAction& row : cards) {
-        if (row.card != card)
-            continue;
-        if (!f_.HasActionCode(row.action))
-            return false;
-        f_.StartSpellCardAction(row.action, CancelLevel());
-        return true;
-    }
-    return false;
 }
 
 // 6. For each command set, its variants from the second down to the base.

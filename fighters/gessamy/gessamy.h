@@ -76,9 +76,7 @@ public:
 
     // ---- gessamy_input.cpp: the move starter ----
     void HandleInput() override;
-    // True when the move has code to run it: the pattern holds it and its handler family runs
-    // it.
-    virtual bool HasActionCode(int16_t id) const;
+    bool HasActionCode(int16_t id) const override;
 
     // ---- gessamy_basic_actions.cpp: 0-10 and the relocations 197-199 ----
     void UpdateBasicAction();

@@ -29,8 +29,6 @@ enum class Needs : uint8_t {
     kPairRoomAndCard,  // at most one end of the pair placed and `card` learnt
     kMarkRoomAndCard,  // fewer marks than card 111 allows and `card` learnt
     kMarkAndCard,      // a mark stored and `card` learnt
-    kPairRoom,         // at most one end of the pair placed (the card 106 from the hand)
-    kMarkSlot,         // a free mark slot (the card 111 from the hand)
 };
 struct Variant {
     int16_t action = kNothing;
@@ -67,28 +65,20 @@ constexpr MotionSkill kAirSkills[] = {
     {k236B, {{512, Needs::kCard, 8}, {502, Needs::kNeither, 4, 8}}},
 };
 
-// The skill cards 100..111: the move each starts on the ground and in the air.
-constexpr int16_t kFirstSkillCard = 100;
-constexpr int16_t kLastSkillCard = 111;
-struct SkillCard {
-    Variant ground;
-    Variant air;
-};
-constexpr SkillCard kSkillCards[] = {
-    {{500}, {502}}, {{520}, {kNothing}}, {{540}, {542}}, {{560}, {562}},
-    {{505}, {kNothing}}, {{525}, {527}}, {{545, Needs::kPairRoom}, {547, Needs::kPairRoom}}, {{565}, {kNothing}},
-    {{510}, {512}}, {{530}, {kNothing}}, {{550}, {552}}, {{570, Needs::kMarkSlot}, {572, Needs::kMarkSlot}},
+// The skill cards 100..111: the move each starts on the ground and in the air. The pair's card
+// (106) needs room for an end, the marks' card (111) a free mark slot.
+constexpr MoveStarter::CardMoves kSkillCards[] = {
+    {500, 502},      {520, kNothing}, {540, 542}, {560, 562},       // 100..103
+    {505, kNothing}, {525, 527},      {545, 547}, {565, kNothing},  // 104..107
+    {510, 512},      {530, kNothing}, {550, 552}, {570, 572},       // 108..111
 };
 // clang-format on
+constexpr int16_t kPairCardId = 106;
+constexpr int16_t kMarkCardId = 111;
 
-constexpr int16_t kLastGroundSpellCard = 208;
-constexpr int16_t kLateSpellCard = 215;
-constexpr int16_t kSpellCardActionOffset = 400;
-struct CardAction {
-    int16_t card;
-    int16_t action;
-};
-constexpr CardAction kAirSpellCards[] = {{206, 656}, {207, 657}, {208, 658}};
+// Spell cards 200..208 and 215 start card + 400 on the ground; in the air only these.
+constexpr MoveStarter::CardRange kGroundSpellCards[] = {{200, 208}, {215, 215}};
+constexpr MoveStarter::CardAction kAirSpellCards[] = {{206, 656}, {207, 657}, {208, 658}};
 
 // The pair holds two ends.
 constexpr int16_t kPairEnds = 2;
@@ -97,14 +87,15 @@ constexpr int8_t kMarkCard = 11;
 // One call of the move starter; the order of its steps is the order in which they are tried.
 class GessamyMoveStarter : MoveStarter {
 public:
-    explicit GessamyMoveStarter(Gessamy& fighter) : MoveStarter(fighter), f_(fighter) {}
+    explicit GessamyMoveStarter(Gessamy& fighter) : MoveStarter(fighter), f_(fighter) {
+        skillCards_ = kSkillCards;
+        spellCards_ = {kGroundSpellCards, kAirSpellCards};
+    }
 
     void Run();
 
 private:
-    bool UseCard(bool grounded);
-    bool UseSkillCard(bool grounded);
-    bool UseSpellCard(bool grounded);
+    bool UseSkillCard(bool grounded) override;
     bool StartMotionSkill(std::span<const MotionSkill> skills);
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
@@ -136,10 +127,6 @@ private:
                 return f_.markCount < MarkLimit() && Learned(v.card);
             case Needs::kMarkAndCard:
                 return f_.markCount > 0 && Learned(v.card);
-            case Needs::kPairRoom:
-                return f_.pairCount < kPairEnds;
-            case Needs::kMarkSlot:
-                return f_.markCount < Gessamy::kMaxMarks;
         }
         return false;
     }
@@ -176,42 +163,13 @@ void GessamyMoveStarter::Run() {
         StartNormalC(grounded);
 }
 
-// 5. A card whose move has no code stays in the hand.
-bool GessamyMoveStarter::UseCard(bool grounded) {
-    if (!CardUsable())
-        return false;
-    if (grounded && f_.TryUseSystemCard(CancelLevel()))
-        return true;
-    return UseSkillCard(grounded) || UseSpellCard(grounded);
-}
-
+// 5.
 bool GessamyMoveStarter::UseSkillCard(bool grounded) {
-    const int16_t card = f_.hand.front().id;
-    if (!SkillCardInReach(card, kLastSkillCard))
+    const int16_t card = HeadCard();
+    if ((card == kPairCardId && f_.pairCount >= kPairEnds) ||
+        (card == kMarkCardId && f_.markCount >= Gessamy::kMaxMarks))
         return false;
-    const SkillCard& row = kSkillCards[card - kFirstSkillCard];
-    const Variant& move = grounded ? row.ground : row.air;
-    if (move.action == kNothing || !Holds(move) || !f_.HasActionCode(move.action))
-        return false;
-    StartSkill(move.action, true);
-    return true;
-}
-
-bool GessamyMoveStarter::UseSpellCard(bool grounded) {
-    const int16_t card = f_.hand.front().id;
-    if (!SpellCardInReach(card))
-        return false;
-    int16_t action = kNothing;
-    if (grounded && (card <= kLastGroundSpellCard || card == kLateSpellCard))
-        action = static_cast<int16_t>(card + kSpellCardActionOffset);
-    if (!grounded)
-        for (const CardAction& row : kAirSpellCards)
-            if (row.card == card)
-                action = row.action;
-    if (action == kNothing || !f_.HasActionCode(action))
-        return false;
-    f_.StartSpellCardAction(action, CancelLevel());
-    return true;
+    return MoveStarter::UseSkillCard(grounded);
 }
 
 // 6. The commands in the table's order; within a command the first variant whose needs hold and

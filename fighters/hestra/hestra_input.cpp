@@ -19,19 +19,16 @@ constexpr float kFarDistanceA = 90.0f;
 constexpr float kFarDistanceDown = 80.0f;
 constexpr int16_t kNothing = 0;
 
-// The skill cards 100..111 on the floor: variant v of move slot k is card 100 + k + 4 v. In the
-// air only card 111 acts.
-constexpr int16_t kSkillCardActions[] = {500, 520, 540, 560, 505, 525, 545, 565, 510, 530, 550, 570};
-constexpr int16_t kFirstSkillCard = 100;
-constexpr int16_t kLastSkillCard = 111;
-constexpr int16_t kAirSkillCard = 111;
-constexpr int16_t kAirSkillCardAction = 572;
+// The skill cards 100..111: variant v of move slot k is card 100 + k + 4 v. In the air only
+// card 111 acts.
+constexpr MoveStarter::CardMoves kSkillCards[] = {
+    {500, kNothing}, {520, kNothing}, {540, kNothing}, {560, kNothing},  // 100..103
+    {505, kNothing}, {525, kNothing}, {545, kNothing}, {565, kNothing},  // 104..107
+    {510, kNothing}, {530, kNothing}, {550, kNothing}, {570, 572},       // 108..111
+};
 
 // Spell cards 200..208 start 600..608, 212 starts 612; none in the air.
-constexpr int16_t kSpellCardActionOffset = 400;
-bool FloorSpellCard(int16_t card) {
-    return (card >= 200 && card <= 208) || card == 212;
-}
+constexpr MoveStarter::CardRange kFloorSpellCards[] = {{200, 208}, {212, 212}};
 
 // A motion skill's variants, tried left to right: a variant with a card needs that card learnt.
 struct SkillVariant {
@@ -63,12 +60,15 @@ constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 
 // One call of the move starter; the order of its steps is the order in which they are tried.
 class HestraMoveStarter : MoveStarter {
 public:
-    explicit HestraMoveStarter(Hestra& fighter) : MoveStarter(fighter), f_(fighter) {}
+    explicit HestraMoveStarter(Hestra& fighter) : MoveStarter(fighter), f_(fighter) {
+        skillCards_ = kSkillCards;
+        spellCards_ = {kFloorSpellCards, {}};
+    }
 
     void Run();
 
 private:
-    bool UseCard(bool grounded);
+    bool UseSpellCard(bool grounded) override;
     void FollowUp214();
     bool StartMotionSkill();
     bool StartAirMotionSkill();
@@ -107,38 +107,12 @@ void HestraMoveStarter::Run() {
         StartNormalC(grounded);
 }
 
-// 5.1, 5.2.
-bool HestraMoveStarter::UseCard(bool grounded) {
-    if (!CardUsable())
-        return false;
-    if (grounded && f_.TryUseSystemCard(CancelLevel()))
-        return true;
-    const int16_t card = f_.hand.front().id;
-    if (SkillCardInReach(card, kLastSkillCard)) {
-        int16_t action = kNothing;
-        if (grounded)
-            action = kSkillCardActions[card - kFirstSkillCard];
-        else if (card == kAirSkillCard)
-            action = kAirSkillCardAction;
-        // A card whose move has no code stays in the hand.
-        if (action != kNothing && f_.HasActionCode(action)) {
-            StartSkill(action, true);
-            return true;
-        }
-    }
-    if (SpellCardInReach(card)) {
-        // She declares no spell card in the air: the press is spent.
-        if (!grounded) {
-            f_.ResetCommandHistory();
-            return true;
-        }
-        const auto action = static_cast<int16_t>(card + kSpellCardActionOffset);
-        if (FloorSpellCard(card) && f_.HasActionCode(action)) {
-            f_.StartSpellCardAction(action, CancelLevel());
-            return true;
-        }
-    }
-    return false;
+// 5.1, 5.2. She declares no spell card in the air: the press is spent.
+bool HestraMoveStarter::UseSpellCard(bool grounded) {
+    if (grounded || !SpellCardInReach(HeadCard()))
+        return MoveStarter::UseSpellCard(grounded);
+    f_.ResetCommandHistory();
+    return true;
 }
 
 // 5.3: 214B or 214C late in the first or second part of 540 / 541 goes on into its next part (or

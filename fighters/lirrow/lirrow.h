@@ -66,9 +66,7 @@ public:
 
     // ---- lirrow_input.cpp: the move starter ----
     void HandleInput() override;
-    // True when the move has code to run it: the pattern holds it and its handler family runs
-    // it. A skill or card whose move has no code starts nothing (a card stays in the hand).
-    bool HasActionCode(int16_t id) const;
+    bool HasActionCode(int16_t id) const override;
 
     // ---- lirrow_basic_actions.cpp: 0-10, 197-199 ----
     void UpdateBasicAction();

@@ -18,26 +18,15 @@ constexpr float kFarDistance = 90.0f;
 constexpr int16_t kNothing = 0;  // no action for this card in this position
 
 // The skill cards 100..111: variant v of move slot k is card 100 + k + 4 v.
-struct SkillCard {
-    int16_t floorAction;
-    int16_t airAction;
-};
-constexpr SkillCard kSkillCards[] = {
+constexpr MoveStarter::CardMoves kSkillCards[] = {
     {500, 502},      {520, kNothing}, {540, 542}, {560, 562},       // 100..103
     {505, kNothing}, {525, kNothing}, {545, 547}, {565, 567},       // 104..107
     {510, kNothing}, {530, kNothing}, {550, 552}, {570, kNothing},  // 108..111
 };
-constexpr int16_t kFirstSkillCard = 100;
-constexpr int16_t kLastSkillCard = 111;
 
-// Spell cards 200..212 start 600..612 on the floor; in the air only these two.
-constexpr int16_t kLastFloorSpellCard = 212;
-constexpr int16_t kSpellCardActionOffset = 400;
-struct AirSpellCard {
-    int16_t card;
-    int16_t action;
-};
-constexpr AirSpellCard kAirSpellCards[] = {{203, 653}, {206, 656}};
+// Spell cards 200..212 start card + 400 on the floor; in the air only these two.
+constexpr MoveStarter::CardRange kFloorSpellCards[] = {{200, 212}};
+constexpr MoveStarter::CardAction kAirSpellCards[] = {{203, 653}, {206, 656}};
 
 // A motion skill's candidate: its action starts when its skill cards allow it.
 enum class Needs : uint8_t {
@@ -88,14 +77,15 @@ constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 
 // One call of the move starter; the order of its steps is the order in which they are tried.
 class LirrowMoveStarter : MoveStarter {
 public:
-    explicit LirrowMoveStarter(Lirrow& fighter) : MoveStarter(fighter), f_(fighter) { takesStoryCommands_ = false; }
+    explicit LirrowMoveStarter(Lirrow& fighter) : MoveStarter(fighter), f_(fighter) {
+        takesStoryCommands_ = false;
+        skillCards_ = kSkillCards;
+        spellCards_ = {kFloorSpellCards, kAirSpellCards};
+    }
 
     void Run();
 
 private:
-    bool UseCard(bool grounded);
-    bool UseSkillCard(bool grounded);
-    bool UseSpellCard(bool grounded);
     bool StartMotionSkill(std::span<const MotionSkill> skills);
     bool OptionAllowed(const SkillOption& option) const;
     bool StartNormalA(bool grounded);
@@ -127,49 +117,6 @@ void LirrowMoveStarter::Run() {
         return;
     if (Pressed(kButtonC))
         StartNormalC(grounded);
-}
-
-// 5.
-bool LirrowMoveStarter::UseCard(bool grounded) {
-    if (!CardUsable())
-        return false;
-    if (grounded && f_.TryUseSystemCard(CancelLevel()))
-        return true;
-    return UseSkillCard(grounded) || UseSpellCard(grounded);
-}
-
-bool LirrowMoveStarter::UseSkillCard(bool grounded) {
-    const int16_t card = f_.hand.front().id;
-    // Skill cards 112..199 start nothing.
-    if (!SkillCardInReach(card, kLastSkillCard))
-        return false;
-    const SkillCard& row = kSkillCards[card - kFirstSkillCard];
-    const int16_t action = grounded ? row.floorAction : row.airAction;
-    // A card whose move has no code stays in the hand.
-    if (action == kNothing || !f_.HasActionCode(action))
-        return false;
-    StartSkill(action, true);
-    return true;
-}
-
-bool LirrowMoveStarter::UseSpellCard(bool grounded) {
-    const int16_t card = f_.hand.front().id;
-    if (!SpellCardInReach(card))
-        return false;
-    int16_t action = kNothing;
-    if (grounded) {
-        if (card <= kLastFloorSpellCard)
-            action = static_cast<int16_t>(card + kSpellCardActionOffset);
-    } else {
-        for (const AirSpellCard& row : kAirSpellCards)
-            if (row.card == card)
-                action = row.action;
-    }
-    // A card whose move has no code stays in the hand.
-    if (action == kNothing || !f_.HasActionCode(action))
-        return false;
-    f_.StartSpellCardAction(action, CancelLevel());
-    return true;
 }
 
 bool LirrowMoveStarter::OptionAllowed(const SkillOption& option) const {

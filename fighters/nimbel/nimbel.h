@@ -97,9 +97,7 @@ public:
 
     // ---- nimbel_input.cpp: the move starter ----
     void HandleInput() override;
-    // True when the move has code to run it: the pattern holds it and its handler family runs
-    // it. A card whose move has no code is not playable (nothing starts, the card stays).
-    virtual bool HasActionCode(int16_t id) const;
+    bool HasActionCode(int16_t id) const override;
 
     // ---- nimbel_basic_actions.cpp: 0-10, 197-199 ----
     void UpdateBasicAction();

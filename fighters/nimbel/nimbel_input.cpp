@@ -69,32 +69,22 @@ constexpr MotionSkill kAirSkills[] = {
 // clang-format on
 
 // The skill cards 100..111: the move each starts on the ground and in the air (kNothing: none
-// there), and what it needs of the strikers.
-constexpr int16_t kFirstSkillCard = 100;
+// there). The strikers decide three of them: 103 and 111 need a placed striker; 107 launches with
+// three orbiting strikers, and on the ground gathers them (568) while fewer are held.
+constexpr MoveStarter::CardMoves kSkillCards[] = {
+    {500, kNothing}, {520, 522},      {540, 542},      {560, kNothing},  // 100..103
+    {505, 507},      {525, kNothing}, {545, 547},      {566, 569},       // 104..107
+    {510, 512},      {530, kNothing}, {550, kNothing}, {570, kNothing},  // 108..111
+};
 constexpr int16_t kLastSkillCard = 111;
-struct SkillCard {
-    Variant ground;
-    Variant air;
-};
-constexpr SkillCard kSkillCards[] = {
-    {{500}, {kNothing}}, {{520}, {522}},
-    {{540}, {542}},      {{560, Needs::kPlaced}, {kNothing}},
-    {{505}, {507}},      {{525}, {kNothing}},
-    {{545}, {547}},      {{566, Needs::kCardOrbitFrom, -1, -1, 3}, {569, Needs::kCardOrbitFrom, -1, -1, 3}},
-    {{510}, {512}},      {{530}, {kNothing}},
-    {{550}, {kNothing}}, {{570, Needs::kPlaced}, {kNothing}},
-};
-// Card 107 on the ground gathers (568) while fewer than three orbiting strikers are held.
-constexpr int16_t kGatheringCard = 107;
+constexpr int16_t kLaunchCard = 107;
 constexpr int16_t kGathering = 568;
+constexpr int16_t kLaunchOrbiting = 3;
+constexpr int16_t kPlacedStrikerCards[] = {103, 111};
 
-constexpr int16_t kLastGroundSpellCard = 211;
-constexpr int16_t kSpellCardActionOffset = 400;
-struct CardAction {
-    int16_t card;
-    int16_t action;
-};
-constexpr CardAction kAirSpellCards[] = {{202, 652}, {207, 657}, {209, 659}, {210, 660}};
+// Spell cards 200..211 start card + 400 on the ground; in the air only these.
+constexpr MoveStarter::CardRange kGroundSpellCards[] = {{200, 211}};
+constexpr MoveStarter::CardAction kAirSpellCards[] = {{202, 652}, {207, 657}, {209, 659}, {210, 660}};
 
 // The close chain of the A normals.
 constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 322}};
@@ -102,15 +92,15 @@ constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 
 // One call of Nimbel's move starter; the order of its steps is the order in which they are tried.
 class NimbelMoveStarter : MoveStarter {
 public:
-    explicit NimbelMoveStarter(Nimbel& fighter) : MoveStarter(fighter), f_(fighter) {}
+    explicit NimbelMoveStarter(Nimbel& fighter) : MoveStarter(fighter), f_(fighter) {
+        skillCards_ = kSkillCards;
+        spellCards_ = {kGroundSpellCards, kAirSpellCards};
+    }
 
     void Run();
 
 private:
-    bool UseGroundCard();
-    bool UseAirCard();
-    bool UseSkillCard(bool grounded);
-    bool UseSpellCard(bool grounded);
+    bool UseSkillCard(bool grounded) override;
     bool StartMotionSkill(std::span<const MotionSkill> skills);
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
@@ -150,14 +140,10 @@ void NimbelMoveStarter::Run() {
         return;
     // 4..6. A seal leaves him the normals only.
     const bool grounded = f_.IsGrounded();
-    if (f_.markTimer == 0) {
-        if (grounded) {
-            if (UseGroundCard() || (f_.CanUseSpiritMove() && StartMotionSkill(kGroundSkills)))
-                return;
-        } else if (UseAirCard() || (f_.CanUseSpiritMove() && StartMotionSkill(kAirSkills))) {
-            return;
-        }
-    }
+    const std::span<const MotionSkill> skills =
+        grounded ? std::span<const MotionSkill>(kGroundSkills) : std::span<const MotionSkill>(kAirSkills);
+    if (f_.markTimer == 0 && (UseCard(grounded) || (f_.CanUseSpiritMove() && StartMotionSkill(skills))))
+        return;
     // 7. A pressed button whose rows all fail hands over to the next one.
     if (Pressed(kButtonA) && StartNormalA(grounded))
         return;
@@ -167,51 +153,15 @@ void NimbelMoveStarter::Run() {
         StartNormalC(grounded);
 }
 
-// 5.1 A card whose move has no code stays in the hand.
-bool NimbelMoveStarter::UseGroundCard() {
-    if (!CardUsable())
-        return false;
-    if (f_.TryUseSystemCard(CancelLevel()))
-        return true;
-    return UseSkillCard(true) || UseSpellCard(true);
-}
-
-// 6.1 In the air the spell cards come first.
-bool NimbelMoveStarter::UseAirCard() {
-    if (!CardUsable())
-        return false;
-    return UseSpellCard(false) || UseSkillCard(false);
-}
-
+// 5.1, 6.1
 bool NimbelMoveStarter::UseSkillCard(bool grounded) {
-    const int16_t card = f_.hand.front().id;
-    if (!SkillCardInReach(card, kLastSkillCard))
-        return false;
-    const SkillCard& row = kSkillCards[card - kFirstSkillCard];
-    Variant move = grounded ? row.ground : row.air;
-    if (grounded && card == kGatheringCard && !Holds(move))
-        move = {kGathering};
-    if (move.action == kNothing || !Holds(move) || !f_.HasActionCode(move.action))
-        return false;
-    StartSkill(move.action, true);
-    return true;
-}
-
-bool NimbelMoveStarter::UseSpellCard(bool grounded) {
-    const int16_t card = f_.hand.front().id;
-    if (!SpellCardInReach(card))
-        return false;
-    int16_t action = kNothing;
-    if (grounded && card <= kLastGroundSpellCard)
-        action = static_cast<int16_t>(card + kSpellCardActionOffset);
-    if (!grounded)
-        for (const CardAction& row : kAirSpellCards)
-            if (row.card == card)
-                action = row.action;
-    if (action == kNothing || !f_.HasActionCode(action))
-        return false;
-    f_.StartSpellCardAction(action, CancelLevel());
-    return true;
+    const int16_t card = HeadCard();
+    if (card == kLaunchCard && f_.orbitCount < kLaunchOrbiting)
+        return grounded && SkillCardInReach(card, kLastSkillCard) && StartSkillCard(kGathering);
+    for (const int16_t placedCard : kPlacedStrikerCards)
+        if (card == placedCard && f_.placedCount < 1)
+            return false;
+    return MoveStarter::UseSkillCard(grounded);
 }
 
 // 5.2, 6.2 The commands in the table's order; within a command the first variant whose needs hold

@@ -19,27 +19,14 @@ constexpr float kFarDistance = 180.0f;
 constexpr int16_t kNothing = 0;
 
 // The skill cards 100..111: variant v of move slot k is card 100 + k + 4 v.
-constexpr int16_t kFirstSkillCard = 100;
-constexpr int16_t kLastSkillCard = 111;
-struct CardActions {
-    int16_t ground;
-    int16_t air;  // kNothing: the card does nothing in the air
-};
-constexpr CardActions kSkillCardActions[] = {
+constexpr MoveStarter::CardMoves kSkillCards[] = {
     {500, 502}, {520, 522},      {540, 542},      {560, kNothing}, {505, 507},      {525, kNothing},
     {545, kNothing}, {565, kNothing}, {510, 512}, {530, kNothing}, {550, kNothing}, {570, kNothing},
 };
 
-constexpr int16_t kFirstSpellCard = 200;
-constexpr int16_t kLastGroundSpellCard = 209;
-constexpr int16_t kLateSpellCard = 219;
-constexpr int16_t kSpellCardActionOffset = 400;
-// In the air only these spell cards act, each with its own action.
-struct CardAction {
-    int16_t card;
-    int16_t action;
-};
-constexpr CardAction kAirSpellCards[] = {{201, 651}, {206, 656}, {207, 657}};
+// Spell cards 200..209 and 219 start card + 400 on the ground; in the air only these.
+constexpr MoveStarter::CardRange kGroundSpellCards[] = {{200, 209}, {219, 219}};
+constexpr MoveStarter::CardAction kAirSpellCards[] = {{201, 651}, {206, 656}, {207, 657}};
 
 // A motion skill's variants, tried top to bottom: each needs its condition on the learnt cards;
 // the level rule is tested on `rule`.
@@ -99,12 +86,13 @@ class OmbrelMoveStarter : MoveStarter {
 public:
     explicit OmbrelMoveStarter(Ombrel& fighter) : MoveStarter(fighter), f_(fighter) {
         airDashBackMinSequence_ = 1;
+        skillCards_ = kSkillCards;
+        spellCards_ = {kGroundSpellCards, kAirSpellCards};
     }
 
     void Run();
 
 private:
-    bool UseCard(bool grounded);
     bool StartMotionSkill(bool grounded);
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
@@ -140,36 +128,6 @@ void OmbrelMoveStarter::Run() {
         return;
     if (Pressed(kButtonC))
         StartNormalC(grounded);
-}
-
-// 5. A card whose move has no code stays in the hand.
-bool OmbrelMoveStarter::UseCard(bool grounded) {
-    if (!CardUsable())
-        return false;
-    if (grounded && f_.TryUseSystemCard(CancelLevel()))
-        return true;
-    const int16_t card = f_.hand.front().id;
-    if (SkillCardInReach(card, kLastSkillCard)) {
-        const CardActions& row = kSkillCardActions[card - kFirstSkillCard];
-        const int16_t action = grounded ? row.ground : row.air;
-        if (action != kNothing && f_.HasActionCode(action)) {
-            StartSkill(action, true);
-            return true;
-        }
-    }
-    if (!SpellCardInReach(card))
-        return false;
-    int16_t action = kNothing;
-    if (grounded && ((card >= kFirstSpellCard && card <= kLastGroundSpellCard) || card == kLateSpellCard))
-        action = static_cast<int16_t>(card + kSpellCardActionOffset);
-    if (!grounded)
-        for (const CardAction& row : kAirSpellCards)
-            if (row.card == card)
-                action = row.action;
-    if (action == kNothing || !f_.HasActionCode(action))
-        return false;
-    f_.StartSpellCardAction(action, CancelLevel());
-    return true;
 }
 
 // 6. The rows in the table's order; within a row the first allowed variant whose cancel test holds

@@ -88,10 +88,7 @@ public:
 
     // ---- quessa_input.cpp: the move starter ----
     void HandleInput() override;
-    // True when the move has code to run it: the pattern holds it and its handler family runs
-    // it. A card whose move has no code is not playable (nothing starts, the card stays).
-    // Virtual so that tests can stand in for the handlers of moves still to be built.
-    virtual bool HasActionCode(int16_t id) const;
+    bool HasActionCode(int16_t id) const override;
 
     // ---- quessa_basic_actions.cpp: 0-10, 197-199 ----
     void UpdateBasicAction();

@@ -20,28 +20,20 @@ constexpr float kFarDistance = 90.0f;
 constexpr int16_t kNothing = 0;  // no action for this card in this position
 
 // The skill cards 100..111 (variant v of move slot s is card 100 + s + 4 v) and what they start
-// on the floor and in the air; airNeedsLearned: only once the card has been learned.
-struct SkillCard {
-    int16_t floorAction;
-    int16_t airAction;
-    bool airNeedsLearned;
-};
-constexpr SkillCard kSkillCards[] = {
-    {500, 500, false}, {520, kNothing, false}, {540, 542, false}, {560, 562, false},  // 100..103
-    {505, 505, false}, {525, kNothing, false}, {545, 547, true},  {565, 567, false},  // 104..107
-    {510, 512, false}, {530, kNothing, false}, {550, 552, true},  {570, 572, false},  // 108..111
+// on the floor and in the air; in the air 106 and 110 only once the card has been learned.
+constexpr MoveStarter::CardMoves kSkillCards[] = {
+    {500, 500}, {520, kNothing}, {540, 542}, {560, 562},  // 100..103
+    {505, 505}, {525, kNothing}, {545, 547}, {565, 567},  // 104..107
+    {510, 512}, {530, kNothing}, {550, 552}, {570, 572},  // 108..111
 };
 constexpr int16_t kFirstSkillCard = 100;
-constexpr int16_t kLastSkillCard = 111;
+constexpr int16_t kAirLearnedCards[] = {106, 110};
 
+// The floor starts card id + 400 for 200..219 (the orbit card 215 not while its orbit runs); the
+// air only these.
 constexpr int16_t kOrbitCard = 215;
-struct SpellCard {
-    int16_t card;
-    int16_t action;
-};
-// The floor starts card id + 400 for 200..219; the air only these.
-constexpr SpellCard kAirSpellCards[] = {{203, 603}, {205, 605}, {207, 607}, {208, 658}, {211, 611}};
-constexpr int16_t kLastFloorSpellCard = 219;
+constexpr MoveStarter::CardRange kFloorSpellCards[] = {{200, 219}};
+constexpr MoveStarter::CardAction kAirSpellCards[] = {{203, 603}, {205, 605}, {207, 607}, {208, 658}, {211, 611}};
 
 // A command skill's variant: its action starts when the skill card it needs is learned at the
 // level given (0: the variant needs nothing; -1: both cards of the row unlearned).
@@ -79,14 +71,17 @@ constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 
 // One call of the move starter.
 class QuessaMoveStarter : public MoveStarter {
 public:
-    explicit QuessaMoveStarter(Quessa& fighter) : MoveStarter(fighter), f_(fighter) { takesStoryCommands_ = false; }
+    explicit QuessaMoveStarter(Quessa& fighter) : MoveStarter(fighter), f_(fighter) {
+        takesStoryCommands_ = false;
+        skillCards_ = kSkillCards;
+        spellCards_ = {kFloorSpellCards, kAirSpellCards};
+    }
 
     void Run();
 
 private:
-    bool UseCard(bool grounded);
-    bool UseSkillCard(bool grounded);
-    bool UseSpellCard(bool grounded);
+    bool UseSkillCard(bool grounded) override;
+    bool UseSpellCard(bool grounded) override;
     bool StartCommandSkill(bool grounded);
     bool VariantAllowed(const SkillVariant& variant) const;
     bool StartNormalA(bool grounded);
@@ -121,46 +116,19 @@ void QuessaMoveStarter::Run() {
 }
 
 // 4a.
-bool QuessaMoveStarter::UseCard(bool grounded) {
-    if (!CardUsable())
-        return false;
-    if (grounded && f_.TryUseSystemCard(CancelLevel()))
-        return true;
-    return UseSkillCard(grounded) || UseSpellCard(grounded);
-}
-
 bool QuessaMoveStarter::UseSkillCard(bool grounded) {
-    const int16_t card = f_.hand.front().id;
-    if (!SkillCardInReach(card, kLastSkillCard))
-        return false;
-    const SkillCard& row = kSkillCards[card - kFirstSkillCard];
-    int16_t action = grounded ? row.floorAction : row.airAction;
-    if (!grounded && row.airNeedsLearned && f_.skillLevels[card - kFirstSkillCard] <= 0)
-        action = kNothing;
-    // A card whose move has no code stays in the hand.
-    if (action == kNothing || !f_.HasActionCode(action))
-        return false;
-    StartSkill(action, true);
-    return true;
+    const int16_t card = HeadCard();
+    if (!grounded)
+        for (const int16_t learnedCard : kAirLearnedCards)
+            if (card == learnedCard && f_.skillLevels[card - kFirstSkillCard] <= 0)
+                return false;
+    return MoveStarter::UseSkillCard(grounded);
 }
 
 bool QuessaMoveStarter::UseSpellCard(bool grounded) {
-    const int16_t card = f_.hand.front().id;
-    if (!SpellCardInReach(card))
+    if (grounded && HeadCard() == kOrbitCard && f_.orbitOrbActive != 0)
         return false;
-    int16_t action = kNothing;
-    if (grounded) {
-        if (card <= kLastFloorSpellCard && !(card == kOrbitCard && f_.orbitOrbActive != 0))
-            action = static_cast<int16_t>(card + 400);
-    } else {
-        for (const SpellCard& row : kAirSpellCards)
-            if (row.card == card)
-                action = row.action;
-    }
-    if (action == kNothing || !f_.HasActionCode(action))
-        return false;
-    f_.StartSpellCardAction(action, CancelLevel());
-    return true;
+    return MoveStarter::UseSpellCard(grounded);
 }
 
 bool QuessaMoveStarter::VariantAllowed(const SkillVariant& variant) const {

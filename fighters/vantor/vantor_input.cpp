@@ -23,29 +23,18 @@ constexpr int16_t kAirSkillB = 546;
 
 constexpr int16_t kNothing = 0;  // no action for this card in this position
 
-// The skill cards 100..111: variant v of move slot k is card 100 + k + 4 v.
-struct SkillCard {
-    int16_t floorAction;
-    int16_t airAction;
-};
-constexpr SkillCard kSkillCards[] = {
+// The skill cards 100..111: variant v of move slot k is card 100 + k + 4 v. The air skill's card
+// (106) starts it once in an airtime.
+constexpr MoveStarter::CardMoves kSkillCards[] = {
     {500, 502}, {520, 522},      {540, 540},      {560, kNothing},  // 100..103
     {505, 507}, {525, 527},      {545, 545},      {565, kNothing},  // 104..107
     {510, 512}, {530, kNothing}, {550, kNothing}, {570, 572},       // 108..111
 };
-constexpr int16_t kFirstSkillCard = 100;
-constexpr int16_t kLastSkillCard = 111;
+constexpr int16_t kAirSkillCard = 106;
 
-struct SpellCard {
-    int16_t card;
-    int16_t action;
-};
 // Spell cards started from the hand; the others (602, 605, 612, 616) follow from other actions.
-constexpr SpellCard kFloorSpellCards[] = {
-    {200, 600}, {201, 601}, {204, 604}, {206, 606}, {207, 607},
-    {208, 608}, {209, 609}, {210, 610}, {214, 614}, {219, 619},
-};
-constexpr SpellCard kAirSpellCards[] = {{200, 650}, {201, 651}, {207, 657}, {208, 658}};
+constexpr MoveStarter::CardRange kFloorSpellCards[] = {{200, 201}, {204, 204}, {206, 210}, {214, 214}, {219, 219}};
+constexpr MoveStarter::CardAction kAirSpellCards[] = {{200, 650}, {201, 651}, {207, 657}, {208, 658}};
 
 // A motion skill's option: its action starts when its skill levels allow it.
 enum class Needs : uint8_t {
@@ -103,14 +92,16 @@ constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 
 // starts only when its own level reaches it (the level rule).
 class VantorMoveStarter : public MoveStarter {
 public:
-    explicit VantorMoveStarter(Vantor& fighter) : MoveStarter(fighter), f_(fighter) {}
+    explicit VantorMoveStarter(Vantor& fighter) : MoveStarter(fighter), f_(fighter) {
+        skillCards_ = kSkillCards;
+        spellCards_ = {kFloorSpellCards, kAirSpellCards};
+    }
 
     void Run();
 
 private:
-    bool UseCard(bool grounded);
-    bool UseSkillCard(bool grounded);
-    bool UseSpellCard(bool grounded);
+    bool UseSkillCard(bool grounded) override;
+    bool UseSpellCard(bool grounded) override;
     bool StartMotionSkill(std::span<const MotionSkill> skills);
     bool StartNormal(bool grounded);
     bool StartNormalA(bool grounded);
@@ -140,48 +131,20 @@ void VantorMoveStarter::Run() {
 }
 
 // 6 and 8.
-bool VantorMoveStarter::UseCard(bool grounded) {
-    if (!CardUsable())
-        return false;
-    if (grounded && f_.TryUseSystemCard(CancelLevel()))
-        return true;
-    return UseSkillCard(grounded) || UseSpellCard(grounded);
-}
-
 bool VantorMoveStarter::UseSkillCard(bool grounded) {
-    const int16_t card = f_.hand.front().id;
-    if (!SkillCardInReach(card, kLastSkillCard))
+    if (HeadCard() != kAirSkillCard)
+        return MoveStarter::UseSkillCard(grounded);
+    if (f_.airSkillUsed != 0 || !MoveStarter::UseSkillCard(grounded))
         return false;
-    const SkillCard& row = kSkillCards[card - kFirstSkillCard];
-    const int16_t action = grounded ? row.floorAction : row.airAction;
-    // A card whose move has no code yet stays in the hand.
-    if (action == kNothing || !f_.HasActionCode(action))
-        return false;
-    if (IsAirSkill(action)) {
-        if (f_.airSkillUsed != 0)
-            return false;
-        f_.airSkillUsed = 1;
-    }
-    StartSkill(action, true);
+    f_.airSkillUsed = 1;
     return true;
 }
 
+// A spell card in reach on the floor clears the command history, whether it starts or not.
 bool VantorMoveStarter::UseSpellCard(bool grounded) {
-    const int16_t card = f_.hand.front().id;
-    if (!SpellCardInReach(card))
-        return false;
-    if (grounded)
+    if (grounded && SpellCardInReach(HeadCard()))
         f_.ResetCommandHistory();
-    for (const SpellCard& row : grounded ? std::span<const SpellCard>(kFloorSpellCards) : kAirSpellCards) {
-        if (row.card != card)
-            continue;
-        // A card whose move has no code yet stays in the hand.
-        if (!f_.HasActionCode(row.action))
-            return false;
-        f_.StartSpellCardAction(row.action, CancelLevel());
-        return true;
-    }
-    return false;
+    return MoveStarter::UseSpellCard(grounded);
 }
 
 bool VantorMoveStarter::OptionAllowed(const SkillOption& option) const {

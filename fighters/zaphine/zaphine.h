@@ -58,9 +58,7 @@ public:
 
     // ---- zaphine_input.cpp: the move starter ----
     void HandleInput() override;
-    // True when the move has code to run it: the pattern holds it and its handler family runs
-    // it. A card whose move has no code is not playable (nothing starts, the card stays).
-    bool HasActionCode(int16_t id) const;
+    bool HasActionCode(int16_t id) const override;
 
     // ---- zaphine_basic_actions.cpp: 0-10, 197-199 ----
     void UpdateBasicAction();

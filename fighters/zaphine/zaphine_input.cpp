@@ -17,20 +17,17 @@ constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 constexpr float kFarDistance = 90.0f;
 constexpr int16_t kNothing = 0;
 
-// The skill cards 100..111 on the floor: variant v of move slot k is card 100 + k + 4 v.
-constexpr int16_t kFirstSkillCard = 100;
-constexpr int16_t kLastSkillCard = 111;
-constexpr int16_t kSkillCardActions[] = {500, 520, 540, 560, 505, 525, 545, 565, 510, 530, 550, 570};
-
-struct CardAction {
-    int16_t card;
-    int16_t action;
+// The skill cards 100..111: variant v of move slot k is card 100 + k + 4 v. In the air only
+// three of them act.
+constexpr MoveStarter::CardMoves kSkillCards[] = {
+    {500, kNothing}, {520, kNothing}, {540, kNothing}, {560, 560},       // 100..103
+    {505, kNothing}, {525, 527},      {545, kNothing}, {565, 565},       // 104..107
+    {510, kNothing}, {530, kNothing}, {550, kNothing}, {570, kNothing},  // 108..111
 };
-// In the air only these skill cards act, and only the spell card 206.
-constexpr CardAction kAirSkillCards[] = {{103, 560}, {105, 527}, {107, 565}};
-constexpr int16_t kLastGroundSpellCard = 209;
-constexpr int16_t kAirSpellCard = 206;
-constexpr int16_t kSpellCardActionOffset = 400;
+
+// Spell cards 200..209 start card + 400 on the floor; in the air only 206.
+constexpr MoveStarter::CardRange kFloorSpellCards[] = {{200, 209}};
+constexpr MoveStarter::CardAction kAirSpellCards[] = {{206, 606}};
 
 // A motion skill's variants, tried left to right: a variant with a card needs that card learnt.
 struct SkillVariant {
@@ -74,22 +71,21 @@ constexpr AirSkill kAirSkills[] = {
 // One call of the move starter; the order of its steps is the order in which they are tried.
 class ZaphineMoveStarter : MoveStarter {
 public:
-    explicit ZaphineMoveStarter(Zaphine& fighter) : MoveStarter(fighter), f_(fighter) {}
+    explicit ZaphineMoveStarter(Zaphine& fighter) : MoveStarter(fighter), f_(fighter) {
+        skillCards_ = kSkillCards;
+        spellCards_ = {kFloorSpellCards, kAirSpellCards};
+    }
 
     void Run();
 
 private:
-    bool UseGroundCard();
-    bool UseAirCard();
     bool StartGroundSkill();
     bool StartAirSkill();
     bool StartSkillIfCoded(int16_t action);
-    bool StartCardSkill(int16_t action);
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
     void StartNormalC(bool grounded);
     bool Learned(int8_t card) const { return f_.skillLevels[card] >= 1; }
-    bool StartSpellCard(int16_t card);
 
     Zaphine& f_;
 };
@@ -100,14 +96,9 @@ void ZaphineMoveStarter::Run() {
         return;
     // 5. A seal leaves her the normals only.
     const bool grounded = f_.IsGrounded();
-    if (f_.markTimer == 0) {
-        if (grounded) {
-            if (UseGroundCard() || (f_.CanUseSpiritMove() && StartGroundSkill()))
-                return;
-        } else if (UseAirCard() || (f_.CanUseSpiritMove() && StartAirSkill())) {
-            return;
-        }
-    }
+    if (f_.markTimer == 0 &&
+        (UseCard(grounded) || (f_.CanUseSpiritMove() && (grounded ? StartGroundSkill() : StartAirSkill()))))
+        return;
     // 6..8. A pressed button whose rows all fail hands over to the next one.
     if (Pressed(kButtonA) && StartNormalA(grounded))
         return;
@@ -115,47 +106,6 @@ void ZaphineMoveStarter::Run() {
         return;
     if (Pressed(kButtonC))
         StartNormalC(grounded);
-}
-
-// A card whose move has no code stays in the hand.
-bool ZaphineMoveStarter::StartCardSkill(int16_t action) {
-    if (!f_.HasActionCode(action))
-        return false;
-    StartSkill(action, true);
-    return true;
-}
-
-bool ZaphineMoveStarter::StartSpellCard(int16_t card) {
-    const auto action = static_cast<int16_t>(card + kSpellCardActionOffset);
-    if (!f_.HasActionCode(action))
-        return false;
-    f_.StartSpellCardAction(action, CancelLevel());
-    return true;
-}
-
-// 5.1
-bool ZaphineMoveStarter::UseGroundCard() {
-    if (!CardUsable())
-        return false;
-    if (f_.TryUseSystemCard(CancelLevel()))
-        return true;
-    const int16_t card = f_.hand.front().id;
-    if (SkillCardInReach(card, kLastSkillCard) && StartCardSkill(kSkillCardActions[card - kFirstSkillCard]))
-        return true;
-    return SpellCardInReach(card) && card <= kLastGroundSpellCard && StartSpellCard(card);
-}
-
-// 5.2
-bool ZaphineMoveStarter::UseAirCard() {
-    if (!CardUsable())
-        return false;
-    const int16_t card = f_.hand.front().id;
-    if (SkillCardInReach(card, kLastSkillCard)) {
-        for (const CardAction& row : kAirSkillCards)
-            if (row.card == card && StartCardSkill(row.action))
-                return true;
-    }
-    return SpellCardInReach(card) && card == kAirSpellCard && StartSpellCard(card);
 }
 
 bool ZaphineMoveStarter::StartSkillIfCoded(int16_t action) {

@@ -69,6 +69,7 @@ public:
         hasher.Add(computerPlayer);
         hasher.Add(actionEnds);
     }
+    bool HasActionCode(int16_t id) const override { return HasAction(id); }
     bool RunsOwnAction(int16_t id) const override {
         return (id >= 200 && id <= 203) || (id >= 208 && id <= 210) || id == 695;
     }

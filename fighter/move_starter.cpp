@@ -142,6 +142,26 @@ bool MoveStarter::SkillRule(int16_t action, int16_t ruleAction) const {
     return LevelRule(ruleAction) || (inSkill && fighter_.skillSlotUsed[SkillSlot(action)] == 0);
 }
 
+bool MoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
+    const auto learnt = [this](int8_t card) { return card >= 0 && fighter_.skillLevels[card] >= 1; };
+    for (const MotionSkill& skill : skills) {
+        if ((fighter_.specialCommands & skill.command) == 0)
+            continue;
+        for (const SkillVariant& variant : skill.variants) {
+            if (variant.action == kNoMove)
+                break;
+            const bool needsHold = (variant.learnt < 0 || learnt(variant.learnt)) && !learnt(variant.unlearnt) &&
+                                   !learnt(variant.unlearntToo) && (variant.own == 0 || OwnNeedHolds(variant));
+            const int16_t ruleAction = variant.rule == kNoMove ? variant.action : variant.rule;
+            if (!needsHold || !fighter_.HasActionCode(variant.action) || !SkillRule(variant.action, ruleAction))
+                continue;
+            StartSkill(variant.action, false);
+            return true;
+        }
+    }
+    return false;
+}
+
 void MoveStarter::StartSkill(int16_t action, bool learnCard) {
     const int slot = SkillSlot(action);
     if (fighter_.skillSlotUsed[slot] == 0) {

@@ -33,6 +33,35 @@ public:
         int16_t card;
         int16_t action;
     };
+    // A variant of a motion skill: its move (kNoMove ends the row); the skill card (card - 100) it
+    // needs learnt and the two it needs unlearnt (-1: none); a need of the fighter's own (0: none),
+    // which its starter's OwnNeedHolds answers; and the action whose level the skill rule reads
+    // (kNoMove: the move's own). Tables write them with SkillWith, SkillWithout and Skill below.
+    struct SkillVariant {
+        int16_t action = kNoMove;
+        int8_t learnt = -1;
+        int8_t unlearnt = -1;
+        int8_t unlearntToo = -1;
+        uint8_t own = 0;
+        int16_t rule = kNoMove;
+
+        constexpr SkillVariant And(uint8_t ownNeed) const {
+            SkillVariant v = *this;
+            v.own = ownNeed;
+            return v;
+        }
+        constexpr SkillVariant RuledBy(int16_t ruleAction) const {
+            SkillVariant v = *this;
+            v.rule = ruleAction;
+            return v;
+        }
+    };
+    // A motion command and its variants in the order they are tried.
+    struct MotionSkill {
+        uint32_t command;
+        SkillVariant variants[4];
+    };
+
     // Spell card ids first..last.
     struct CardRange {
         int16_t first;
@@ -102,6 +131,12 @@ protected:
     // The level rule of ruleAction, or a skill cancelled into a skill of a move slot not yet used
     // in the running chain.
     bool SkillRule(int16_t action, int16_t ruleAction) const;
+    // The motion skills: the rows in the table's order whose command the special-command word
+    // holds; within a row the first variant whose needs hold, whose move has code and whose skill
+    // rule passes starts (a failed one hands over to the next variant, then the next row).
+    bool StartMotionSkill(std::span<const MotionSkill> skills);
+    // A variant's need of the fighter's own (1 on, in the fighter's numbering).
+    virtual bool OwnNeedHolds(const SkillVariant&) const { return true; }
     // The skill start: a move slot's first skill of a chain lengthens the chain; the weather
     // rule; the card learned when the card started it (LearnSkillCard, or LearnSkillCard3 for a
     // fighter whose starter sets threeVariantCards_).
@@ -153,3 +188,15 @@ private:
     const int16_t level_;
     const uint32_t flags_;
 };
+
+// The variants of a motion skills table: a move that needs nothing, one that needs a skill card
+// (card - 100) learnt, one that needs two unlearnt.
+constexpr MoveStarter::SkillVariant Skill(int16_t action) {
+    return {action};
+}
+constexpr MoveStarter::SkillVariant SkillWith(int16_t action, int8_t card) {
+    return {action, card};
+}
+constexpr MoveStarter::SkillVariant SkillWithout(int16_t action, int8_t card, int8_t other) {
+    return {action, -1, card, other};
+}

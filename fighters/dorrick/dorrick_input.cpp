@@ -1,6 +1,5 @@
 // Dorrick's move starter: the decoded input of a frame (a player's or a computer player's) becomes
 // at most one new action: the card cycle, the movement starters, cards, motion skills, normals.
-#include <array>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -35,42 +34,34 @@ constexpr MoveStarter::CardMoves kSkillCards[] = {
 constexpr MoveStarter::CardRange kGroundSpellCards[] = {{200, 207}, {210, 213}};
 constexpr MoveStarter::CardAction kAirSpellCards[] = {{201, 651}, {211, 661}};
 
-// A motion command on the ground: the slot's variants, tried from the second down to the base.
-struct GroundSkill {
-    uint32_t command;
-    int slot;
-    std::array<int16_t, 3> actions;  // base, first variant, second variant
-};
-
+// A motion command on the ground: the slot's variants from the second down to the base, the
+// variants each with its card (100 + slot + 5 x variant) learnt.
 // clang-format off
-constexpr GroundSkill kGroundSkills[] = {
-    {k623C, 2, {541, 546, 551}}, {k623B, 2, {540, 545, 550}},
-    {k421C, 4, {581, 585, 591}}, {k421B, 4, {580, 585, 590}},
-    {k236C, 0, {501, 506, 511}}, {k236B, 0, {500, 505, 510}},
-    {k214C, 3, {561, 566, 571}}, {k214B, 3, {560, 565, 570}},
-    {k22C,  1, {521, 526, 531}}, {k22B,  1, {520, 525, 530}},
+constexpr MoveStarter::MotionSkill kGroundSkills[] = {
+    {k623C, {SkillWith(551, 12), SkillWith(546, 7), Skill(541)}},
+    {k623B, {SkillWith(550, 12), SkillWith(545, 7), Skill(540)}},
+    {k421C, {SkillWith(591, 14), SkillWith(585, 9), Skill(581)}},
+    {k421B, {SkillWith(590, 14), SkillWith(585, 9), Skill(580)}},
+    {k236C, {SkillWith(511, 10), SkillWith(506, 5), Skill(501)}},
+    {k236B, {SkillWith(510, 10), SkillWith(505, 5), Skill(500)}},
+    {k214C, {SkillWith(571, 13), SkillWith(566, 8), Skill(561)}},
+    {k214B, {SkillWith(570, 13), SkillWith(565, 8), Skill(560)}},
+    {k22C,  {SkillWith(531, 11), SkillWith(526, 6), Skill(521)}},
+    {k22B,  {SkillWith(530, 11), SkillWith(525, 6), Skill(520)}},
 };
-// clang-format on
 
-// A motion command in the air: the options in order, each with the card that must be learned
-// (-1: the first two variants of the slot both unlearned, the base's own air move).
-struct AirOption {
-    int16_t action;
-    int card;
-};
-struct AirSkill {
-    uint32_t command;
-    int slot;
-    std::array<AirOption, 2> options;  // action 0 ends the list
-};
-constexpr int kBaseOnly = -1;
+// In the air the base's own move needs the slot's two variants at level 0 (not merely unlearnt).
+constexpr uint8_t kVariantsAtZero = 1;
 
-// clang-format off
-constexpr AirSkill kAirSkills[] = {
-    {k623C, 2, {{{548, 7}, {}}}},            {k623B, 2, {{{547, 7}, {}}}},
-    {k236C, 0, {{{508, 5}, {503, kBaseOnly}}}}, {k236B, 0, {{{507, 5}, {502, kBaseOnly}}}},
-    {k214C, 3, {{{568, 8}, {}}}},            {k214B, 3, {{{567, 8}, {}}}},
-    {k22C,  1, {{{533, 11}, {528, 6}}}},     {k22B,  1, {{{532, 11}, {527, 6}}}},
+constexpr MoveStarter::MotionSkill kAirSkills[] = {
+    {k623C, {SkillWith(548, 7)}},
+    {k623B, {SkillWith(547, 7)}},
+    {k236C, {SkillWith(508, 5), Skill(503).And(kVariantsAtZero)}},
+    {k236B, {SkillWith(507, 5), Skill(502).And(kVariantsAtZero)}},
+    {k214C, {SkillWith(568, 8)}},
+    {k214B, {SkillWith(567, 8)}},
+    {k22C,  {SkillWith(533, 11), SkillWith(528, 6)}},
+    {k22B,  {SkillWith(532, 11), SkillWith(527, 6)}},
 };
 // clang-format on
 
@@ -90,16 +81,11 @@ public:
     void Run();
 
 private:
-    bool StartGroundSkill();
-    bool StartAirSkill();
+    bool OwnNeedHolds(const SkillVariant& variant) const override;
     bool StartNormal(bool grounded);
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
     bool StartNormalC(bool grounded);
-
-    // The skill rule, for a move that has code.
-    bool SkillAccepted(int16_t action) const { return f_.HasActionCode(action) && SkillRule(action, action); }
-    bool Learned(int card) const { return f_.skillLevels[card] >= 1; }
 
     Dorrick& f_;
 };
@@ -111,49 +97,19 @@ void DorrickMoveStarter::Run() {
     // 4. A seal leaves the fighter its normals only.
     const bool grounded = f_.IsGrounded();
     // 5..8
-    if (f_.markTimer == 0 &&
-        (UseCard(grounded) || (f_.CanUseSpiritMove() && (grounded ? StartGroundSkill() : StartAirSkill()))))
+    const std::span<const MotionSkill> skills =
+        grounded ? std::span<const MotionSkill>(kGroundSkills) : std::span<const MotionSkill>(kAirSkills);
+    if (f_.markTimer == 0 && (UseCard(grounded) || (f_.CanUseSpiritMove() && StartMotionSkill(skills))))
         return;
     // 9.
     StartNormal(grounded);
 }
 
-// 6. For each command set, its variants from the second down to the base.
-bool DorrickMoveStarter::StartGroundSkill() {
-    for (const GroundSkill& skill : kGroundSkills) {
-        if ((f_.specialCommands & skill.command) == 0)
-            continue;
-        for (int variant = 2; variant >= 0; --variant) {
-            const int16_t action = skill.actions[static_cast<size_t>(variant)];
-            if (variant > 0 && !Learned(skill.slot + kSlots * variant))
-                continue;
-            if (!SkillAccepted(action))
-                continue;
-            StartSkill(action, false);
-            return true;
-        }
-    }
-    return false;
-}
-
-// 8.
-bool DorrickMoveStarter::StartAirSkill() {
-    for (const AirSkill& skill : kAirSkills) {
-        if ((f_.specialCommands & skill.command) == 0)
-            continue;
-        for (const AirOption& option : skill.options) {
-            if (option.action == kNothing)
-                break;
-            const bool learned = option.card == kBaseOnly ? f_.skillLevels[skill.slot + kSlots] == 0 &&
-                                                                f_.skillLevels[skill.slot + 2 * kSlots] == 0
-                                                          : Learned(option.card);
-            if (!learned || !SkillAccepted(option.action))
-                continue;
-            StartSkill(option.action, false);
-            return true;
-        }
-    }
-    return false;
+// 6, 8.
+bool DorrickMoveStarter::OwnNeedHolds(const SkillVariant& variant) const {
+    const int slot = SkillSlot(variant.action);
+    return variant.own == kVariantsAtZero && f_.skillLevels[slot + kSlots] == 0 &&
+           f_.skillLevels[slot + 2 * kSlots] == 0;
 }
 
 // 9. A pressed button whose tree starts nothing hands over to the next one.

@@ -19,50 +19,35 @@ constexpr uint32_t k421B = 0x2000, k421C = 0x4000;
 constexpr float kFarDistance = 120.0f;
 constexpr int16_t kNothing = 0;
 
-// What a skill variant needs besides the skill rule: cards learnt (card - 100) and what she has
-// placed.
-enum class Needs : uint8_t {
-    kAlways,
-    kCard,             // `card` learnt
-    kNeither,          // neither `card` nor `other` learnt
-    kCardNeither,      // card 102 learnt, neither `card` nor `other`
-    kPairRoomAndCard,  // at most one end of the pair placed and `card` learnt
-    kMarkRoomAndCard,  // fewer marks than card 111 allows and `card` learnt
-    kMarkAndCard,      // a mark stored and `card` learnt
-};
-struct Variant {
-    int16_t action = kNothing;
-    Needs needs = Needs::kAlways;
-    int8_t card = -1;
-    int8_t other = -1;
-    int16_t rule = kNothing;  // the level rule is tested on this action (kNothing: on its own)
-};
-struct MotionSkill {
-    uint32_t command;
-    Variant variants[3];
+// What a skill variant needs of what she has placed, besides the skill cards learnt.
+enum OwnNeed : uint8_t {
+    kPairRoom = 1,  // at most one end of the pair placed
+    kMarkRoom,      // fewer marks than card 111 allows
+    kMarkStored,    // a mark stored
 };
 
 // clang-format off
-constexpr MotionSkill kGroundSkills[] = {
-    {k421C, {{571, Needs::kMarkAndCard, 11}, {566, Needs::kCard, 7}, {561, Needs::kNeither, 7, 11}}},
-    {k421B, {{570, Needs::kMarkRoomAndCard, 11}, {565, Needs::kCard, 7}, {560, Needs::kNeither, 7, 11}}},
-    {k623C, {{531, Needs::kCard, 9}, {526, Needs::kCard, 5}, {521}}},
-    {k623B, {{530, Needs::kCard, 9}, {525, Needs::kCard, 5}, {520}}},
-    {k214C, {{551, Needs::kCard, 10}, {546, Needs::kPairRoomAndCard, 6}, {541, Needs::kNeither, 6, 10}}},
-    {k214B, {{550, Needs::kCard, 10}, {545, Needs::kPairRoomAndCard, 6}, {540, Needs::kNeither, 6, 10}}},
-    {k236C, {{511, Needs::kCard, 8}, {506, Needs::kCard, 4}, {501, Needs::kAlways, -1, -1, 500}}},
-    {k236B, {{510, Needs::kCard, 8}, {505, Needs::kCard, 4}, {500}}},
+constexpr MoveStarter::MotionSkill kGroundSkills[] = {
+    {k421C, {SkillWith(571, 11).And(kMarkStored), SkillWith(566, 7), SkillWithout(561, 7, 11)}},
+    {k421B, {SkillWith(570, 11).And(kMarkRoom), SkillWith(565, 7), SkillWithout(560, 7, 11)}},
+    {k623C, {SkillWith(531, 9), SkillWith(526, 5), Skill(521)}},
+    {k623B, {SkillWith(530, 9), SkillWith(525, 5), Skill(520)}},
+    {k214C, {SkillWith(551, 10), SkillWith(546, 6).And(kPairRoom), SkillWithout(541, 6, 10)}},
+    {k214B, {SkillWith(550, 10), SkillWith(545, 6).And(kPairRoom), SkillWithout(540, 6, 10)}},
+    {k236C, {SkillWith(511, 8), SkillWith(506, 4), Skill(501).RuledBy(500)}},
+    {k236B, {SkillWith(510, 8), SkillWith(505, 4), Skill(500)}},
 };
 
-constexpr MotionSkill kAirSkills[] = {
-    {k623C, {{528, Needs::kCard, 5}}},
-    {k623B, {{527, Needs::kCard, 5}}},
-    {k421C, {{573, Needs::kMarkAndCard, 11}, {563, Needs::kNeither, 7, 11}}},
-    {k421B, {{572, Needs::kMarkRoomAndCard, 11}, {562, Needs::kNeither, 7, 11}}},
-    {k214C, {{553, Needs::kCard, 10}, {548, Needs::kPairRoomAndCard, 6}}},
-    {k214B, {{552, Needs::kCard, 10}, {547, Needs::kPairRoomAndCard, 6}, {542, Needs::kCardNeither, 6, 10}}},
-    {k236C, {{513, Needs::kCard, 8}, {503, Needs::kNeither, 4, 8, 500}}},
-    {k236B, {{512, Needs::kCard, 8}, {502, Needs::kNeither, 4, 8}}},
+// The air 214B base needs card 102 learnt besides 106 and 110 unlearnt.
+constexpr MoveStarter::MotionSkill kAirSkills[] = {
+    {k623C, {SkillWith(528, 5)}},
+    {k623B, {SkillWith(527, 5)}},
+    {k421C, {SkillWith(573, 11).And(kMarkStored), SkillWithout(563, 7, 11)}},
+    {k421B, {SkillWith(572, 11).And(kMarkRoom), SkillWithout(562, 7, 11)}},
+    {k214C, {SkillWith(553, 10), SkillWith(548, 6).And(kPairRoom)}},
+    {k214B, {SkillWith(552, 10), SkillWith(547, 6).And(kPairRoom), {542, 2, 6, 10}}},
+    {k236C, {SkillWith(513, 8), SkillWithout(503, 4, 8).RuledBy(500)}},
+    {k236B, {SkillWith(512, 8), SkillWithout(502, 4, 8)}},
 };
 
 // The skill cards 100..111: the move each starts on the ground and in the air. The pair's card
@@ -96,7 +81,7 @@ public:
 
 private:
     bool UseSkillCard(bool grounded) override;
-    bool StartMotionSkill(std::span<const MotionSkill> skills);
+    bool OwnNeedHolds(const SkillVariant& variant) const override;
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
     bool StartNormalC(bool grounded);
@@ -104,31 +89,10 @@ private:
     // A B or C normal: only a move with code starts.
     bool StartShot(bool condition, int16_t action) { return f_.HasActionCode(action) && Start(condition, action); }
 
-    int8_t CardLevel(int8_t card) const { return card >= 0 ? f_.skillLevels[card] : int8_t{0}; }
-    bool Learned(int8_t card) const { return CardLevel(card) >= 1; }
     // Card 111 keeps one mark, two from level 2, three from level 4.
     int16_t MarkLimit() const {
-        const int8_t level = CardLevel(kMarkCard);
+        const int8_t level = f_.skillLevels[kMarkCard];
         return level >= 4 ? 3 : level >= 2 ? 2 : 1;
-    }
-    bool Holds(const Variant& v) const {
-        switch (v.needs) {
-            case Needs::kAlways:
-                return true;
-            case Needs::kCard:
-                return Learned(v.card);
-            case Needs::kNeither:
-                return !Learned(v.card) && !Learned(v.other);
-            case Needs::kCardNeither:
-                return Learned(2) && !Learned(v.card) && !Learned(v.other);
-            case Needs::kPairRoomAndCard:
-                return f_.pairCount < kPairEnds && Learned(v.card);
-            case Needs::kMarkRoomAndCard:
-                return f_.markCount < MarkLimit() && Learned(v.card);
-            case Needs::kMarkAndCard:
-                return f_.markCount > 0 && Learned(v.card);
-        }
-        return false;
     }
     // Also while the move itself runs at a level that would not let it start again.
     bool StartOrRepeat(bool condition, int16_t action) {
@@ -172,21 +136,15 @@ bool GessamyMoveStarter::UseSkillCard(bool grounded) {
     return MoveStarter::UseSkillCard(grounded);
 }
 
-// 6. The commands in the table's order; within a command the first variant whose needs hold and
-// whose skill rule passes (a failed one hands over to the next variant, then the next command).
-bool GessamyMoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
-    for (const MotionSkill& skill : skills) {
-        if ((f_.specialCommands & skill.command) == 0)
-            continue;
-        for (const Variant& variant : skill.variants) {
-            if (variant.action == kNothing)
-                break;
-            if (!Holds(variant) || !f_.HasActionCode(variant.action) ||
-                !SkillRule(variant.action, variant.rule == kNothing ? variant.action : variant.rule))
-                continue;
-            StartSkill(variant.action, false);
-            return true;
-        }
+// 6.
+bool GessamyMoveStarter::OwnNeedHolds(const SkillVariant& variant) const {
+    switch (variant.own) {
+        case kPairRoom:
+            return f_.pairCount < kPairEnds;
+        case kMarkRoom:
+            return f_.markCount < MarkLimit();
+        case kMarkStored:
+            return f_.markCount > 0;
     }
     return false;
 }

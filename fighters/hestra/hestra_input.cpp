@@ -1,7 +1,6 @@
 // Hestra's move starter: the decoded input of a frame (a player's or a computer player's) becomes
 // at most one new action: the card cycle, a story action, the movement starters, cards, the 214
 // follow-up, motion skills, normals.
-#include <array>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -30,27 +29,17 @@ constexpr MoveStarter::CardMoves kSkillCards[] = {
 // Spell cards 200..208 start 600..608, 212 starts 612; none in the air.
 constexpr MoveStarter::CardRange kFloorSpellCards[] = {{200, 208}, {212, 212}};
 
-// A motion skill's variants, tried left to right: a variant with a card needs that card learnt.
-struct SkillVariant {
-    int16_t action;
-    int8_t card;  // card - 100, or -1 for none
-};
-
-struct MotionSkill {
-    uint32_t command;
-    std::array<SkillVariant, 3> variants;
-};
-
+// A motion skill's variants, tried left to right.
 // clang-format off
-constexpr MotionSkill kFloorSkills[] = {
-    {k623C, {{{531, 9}, {526, 5}, {521, -1}}}},
-    {k623B, {{{530, 9}, {525, 5}, {520, -1}}}},
-    {k214C, {{{551, 10}, {546, 6}, {541, -1}}}},
-    {k214B, {{{550, 10}, {545, 6}, {540, -1}}}},
-    {k236C, {{{511, 8}, {506, 4}, {500, -1}}}},
-    {k236B, {{{510, 8}, {505, 4}, {500, -1}}}},
-    {k22C,  {{{571, 11}, {566, 7}, {561, -1}}}},
-    {k22B,  {{{570, 11}, {565, 7}, {560, -1}}}},
+constexpr MoveStarter::MotionSkill kFloorSkills[] = {
+    {k623C, {SkillWith(531, 9), SkillWith(526, 5), Skill(521)}},
+    {k623B, {SkillWith(530, 9), SkillWith(525, 5), Skill(520)}},
+    {k214C, {SkillWith(551, 10), SkillWith(546, 6), Skill(541)}},
+    {k214B, {SkillWith(550, 10), SkillWith(545, 6), Skill(540)}},
+    {k236C, {SkillWith(511, 8), SkillWith(506, 4), Skill(500)}},
+    {k236B, {SkillWith(510, 8), SkillWith(505, 4), Skill(500)}},
+    {k22C,  {SkillWith(571, 11), SkillWith(566, 7), Skill(561)}},
+    {k22B,  {SkillWith(570, 11), SkillWith(565, 7), Skill(560)}},
 };
 // clang-format on
 
@@ -70,7 +59,6 @@ public:
 private:
     bool UseSpellCard(bool grounded) override;
     void FollowUp214();
-    bool StartMotionSkill();
     bool StartAirMotionSkill();
     bool StartSkillIfCoded(int16_t action);
     bool StartNormalA(bool grounded);
@@ -92,7 +80,7 @@ void HestraMoveStarter::Run() {
             return;
         if (grounded) {
             FollowUp214();
-            if (f_.CanUseSpiritMove() && StartMotionSkill())
+            if (f_.CanUseSpiritMove() && StartMotionSkill(kFloorSkills))
                 return;
         } else if (f_.CanUseSpiritMove() && Learned(11) && StartAirMotionSkill()) {
             return;
@@ -138,22 +126,6 @@ bool HestraMoveStarter::StartSkillIfCoded(int16_t action) {
         return false;
     StartSkill(action, false);
     return true;
-}
-
-// 5.4: the rows in the table's order; within a row the first variant allowed whose cancel test
-// holds (a failed one hands over to the next variant, then the next row).
-bool HestraMoveStarter::StartMotionSkill() {
-    for (const MotionSkill& skill : kFloorSkills) {
-        if ((f_.specialCommands & skill.command) == 0)
-            continue;
-        for (const SkillVariant& variant : skill.variants) {
-            if (variant.card >= 0 && !Learned(variant.card))
-                continue;
-            if (StartSkillIfCoded(variant.action))
-                return true;
-        }
-    }
-    return false;
 }
 
 // 5.5.

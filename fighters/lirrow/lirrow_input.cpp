@@ -1,6 +1,5 @@
 // Lirrow's move starter: the decoded input of a frame (a player's or a computer player's) becomes
 // at most one new action: the card cycle, the movement starters, cards, motion skills, normals.
-#include <array>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -28,46 +27,28 @@ constexpr MoveStarter::CardMoves kSkillCards[] = {
 constexpr MoveStarter::CardRange kFloorSpellCards[] = {{200, 212}};
 constexpr MoveStarter::CardAction kAirSpellCards[] = {{203, 653}, {206, 656}};
 
-// A motion skill's candidate: its action starts when its skill cards allow it.
-enum class Needs : uint8_t {
-    kNothing,
-    kLearned,           // card a learnt
-    kLearnedWithOrbit,  // card a learnt and an orbiting knife out
-    kNeitherLearned,    // neither card a nor card b learnt
-};
-
-struct SkillOption {
-    int16_t action;
-    int16_t ruleAction;  // the action whose level the cancel test reads
-    Needs needs;
-    int8_t a;  // skill cards as card - 100
-    int8_t b;
-};
-
-struct MotionSkill {
-    uint32_t command;
-    std::array<SkillOption, 4> options;  // action 0 ends the list
-};
+// A motion skill's candidates, tried in order; 623C's first one needs an orbiting knife out.
+constexpr uint8_t kKnifeOrbiting = 1;
 
 // clang-format off
-constexpr MotionSkill kFloorSkills[] = {
-    {k623C, {{{511, 510, Needs::kLearnedWithOrbit, 8, 0}, {510, 510, Needs::kLearned, 8, 0}, {506, 506, Needs::kLearned, 4, 0}, {501, 501, Needs::kNothing, 0, 0}}}},
-    {k623B, {{{510, 510, Needs::kLearned, 8, 0}, {505, 505, Needs::kLearned, 4, 0}, {500, 500, Needs::kNothing, 0, 0}, {}}}},
-    {k236C, {{{551, 551, Needs::kLearned, 10, 0}, {546, 546, Needs::kLearned, 6, 0}, {541, 541, Needs::kNothing, 0, 0}, {}}}},
-    {k236B, {{{550, 550, Needs::kLearned, 10, 0}, {545, 545, Needs::kLearned, 6, 0}, {540, 540, Needs::kNothing, 0, 0}, {}}}},
-    {k214C, {{{531, 531, Needs::kLearned, 9, 0}, {526, 526, Needs::kLearned, 5, 0}, {521, 521, Needs::kNothing, 0, 0}, {}}}},
-    {k214B, {{{530, 530, Needs::kLearned, 9, 0}, {525, 525, Needs::kLearned, 5, 0}, {520, 520, Needs::kNothing, 0, 0}, {}}}},
-    {k22C,  {{{571, 571, Needs::kLearned, 11, 0}, {566, 566, Needs::kLearned, 7, 0}, {561, 561, Needs::kNothing, 0, 0}, {}}}},
-    {k22B,  {{{570, 570, Needs::kLearned, 11, 0}, {565, 565, Needs::kLearned, 7, 0}, {560, 560, Needs::kNothing, 0, 0}, {}}}},
+constexpr MoveStarter::MotionSkill kFloorSkills[] = {
+    {k623C, {SkillWith(511, 8).And(kKnifeOrbiting).RuledBy(510), SkillWith(510, 8), SkillWith(506, 4), Skill(501)}},
+    {k623B, {SkillWith(510, 8), SkillWith(505, 4), Skill(500)}},
+    {k236C, {SkillWith(551, 10), SkillWith(546, 6), Skill(541)}},
+    {k236B, {SkillWith(550, 10), SkillWith(545, 6), Skill(540)}},
+    {k214C, {SkillWith(531, 9), SkillWith(526, 5), Skill(521)}},
+    {k214B, {SkillWith(530, 9), SkillWith(525, 5), Skill(520)}},
+    {k22C,  {SkillWith(571, 11), SkillWith(566, 7), Skill(561)}},
+    {k22B,  {SkillWith(570, 11), SkillWith(565, 7), Skill(560)}},
 };
 
-constexpr MotionSkill kAirSkills[] = {
-    {k623C, {{{503, 503, Needs::kNeitherLearned, 4, 8}, {}, {}, {}}}},
-    {k623B, {{{502, 502, Needs::kNeitherLearned, 4, 8}, {}, {}, {}}}},
-    {k236C, {{{553, 553, Needs::kLearned, 10, 0}, {548, 548, Needs::kLearned, 6, 0}, {543, 543, Needs::kNothing, 0, 0}, {}}}},
-    {k236B, {{{552, 552, Needs::kLearned, 10, 0}, {547, 547, Needs::kLearned, 6, 0}, {542, 542, Needs::kNothing, 0, 0}, {}}}},
-    {k22C,  {{{568, 568, Needs::kLearned, 7, 0}, {563, 563, Needs::kLearned, 3, 0}, {}, {}}}},
-    {k22B,  {{{567, 567, Needs::kLearned, 7, 0}, {562, 562, Needs::kLearned, 3, 0}, {}, {}}}},
+constexpr MoveStarter::MotionSkill kAirSkills[] = {
+    {k623C, {SkillWithout(503, 4, 8)}},
+    {k623B, {SkillWithout(502, 4, 8)}},
+    {k236C, {SkillWith(553, 10), SkillWith(548, 6), Skill(543)}},
+    {k236B, {SkillWith(552, 10), SkillWith(547, 6), Skill(542)}},
+    {k22C,  {SkillWith(568, 7), SkillWith(563, 3)}},
+    {k22B,  {SkillWith(567, 7), SkillWith(562, 3)}},
 };
 // clang-format on
 
@@ -86,13 +67,11 @@ public:
     void Run();
 
 private:
-    bool StartMotionSkill(std::span<const MotionSkill> skills);
-    bool OptionAllowed(const SkillOption& option) const;
+    bool OwnNeedHolds(const SkillVariant& variant) const override;
     bool StartNormalA(bool grounded);
     // The B and C sections; false with `stop` set when a row ends the section, or all input.
     bool StartNormalB(bool grounded);
     bool StartNormalC(bool grounded);
-    bool Learned(int8_t card) const { return f_.skillLevels[card] >= 1; }
 
     Lirrow& f_;
 };
@@ -119,37 +98,9 @@ void LirrowMoveStarter::Run() {
         StartNormalC(grounded);
 }
 
-bool LirrowMoveStarter::OptionAllowed(const SkillOption& option) const {
-    switch (option.needs) {
-        case Needs::kNothing:
-            return true;
-        case Needs::kLearned:
-            return Learned(option.a);
-        case Needs::kLearnedWithOrbit:
-            return Learned(option.a) && f_.orbitKnifeCount > 0;
-        case Needs::kNeitherLearned:
-            return !Learned(option.a) && !Learned(option.b);
-    }
-    return false;
-}
-
-// 6, 7: the commands in the table's order; within a command the first candidate allowed whose
-// cancel test holds (a failed one hands over to the next candidate, then the next command).
-bool LirrowMoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
-    for (const MotionSkill& skill : skills) {
-        if ((f_.specialCommands & skill.command) == 0)
-            continue;
-        for (const SkillOption& option : skill.options) {
-            if (option.action == kNothing)
-                break;
-            if (!OptionAllowed(option) || !f_.HasActionCode(option.action) ||
-                !SkillRule(option.action, option.ruleAction))
-                continue;
-            StartSkill(option.action, false);
-            return true;
-        }
-    }
-    return false;
+// 6, 7.
+bool LirrowMoveStarter::OwnNeedHolds(const SkillVariant& variant) const {
+    return variant.own == kKnifeOrbiting && f_.orbitKnifeCount > 0;
 }
 
 // 9.

@@ -18,53 +18,38 @@ constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 constexpr float kFarDistance = 140.0f;
 constexpr int16_t kNothing = 0;
 
-// What a skill variant needs besides the skill rule: skill cards learnt (card - 100), the placed
-// and orbiting strikers held.
-enum class Needs : uint8_t {
-    kAlways,
-    kCard,           // card learnt
-    kNeither,        // neither card nor other learnt
-    kPlaced,         // a placed striker
-    kPlacedAndCard,  // a placed striker and the card learnt
-    kCardOrbitFrom,  // the card learnt and at least `count` orbiting strikers
-    kCardOrbitUpTo,  // the card learnt and at most `count` orbiting strikers
-};
-struct Variant {
-    int16_t action;
-    Needs needs = Needs::kAlways;
-    int8_t card = -1;
-    int8_t other = -1;
-    int16_t count = 0;
-    int16_t rule = kNothing;  // the level rule is tested on this action (kNothing: on its own)
-};
-struct MotionSkill {
-    uint32_t command;
-    Variant variants[4];
+// What a skill variant needs of the placed and orbiting strikers, besides the skill cards learnt.
+enum OwnNeed : uint8_t {
+    kPlaced = 1,       // a placed striker
+    kOrbitingThree,    // at least three orbiting strikers
+    kOrbitingOne,      // at least one orbiting striker
+    kOrbitingUpToTwo,  // at most two orbiting strikers
+    kOrbitingNone,     // no orbiting striker
 };
 
 // clang-format off
-constexpr MotionSkill kGroundSkills[] = {
-    {k623C, {{531, Needs::kCard, 9}, {526, Needs::kCard, 5}, {521}}},
-    {k623B, {{530, Needs::kCard, 9}, {525, Needs::kCard, 5}, {520}}},
-    {k236C, {{511, Needs::kCard, 8}, {506, Needs::kCard, 4}, {501}}},
-    {k236B, {{510, Needs::kCard, 8}, {505, Needs::kCard, 4}, {500}}},
-    {k214C, {{551, Needs::kCard, 10}, {546, Needs::kCard, 6}, {541}}},
-    {k214B, {{550, Needs::kCard, 10}, {545, Needs::kCard, 6}, {540}}},
-    {k22B, {{570, Needs::kPlacedAndCard, 11}, {566, Needs::kCardOrbitFrom, 7, -1, 3},
-            {568, Needs::kCardOrbitUpTo, 7, -1, 2}, {560, Needs::kPlaced}}},
-    {k22C, {{570, Needs::kPlacedAndCard, 11}, {565, Needs::kCardOrbitFrom, 7, -1, 1},
-            {568, Needs::kCardOrbitUpTo, 7, -1, 0}, {560, Needs::kPlaced}}},
+constexpr MoveStarter::MotionSkill kGroundSkills[] = {
+    {k623C, {SkillWith(531, 9), SkillWith(526, 5), Skill(521)}},
+    {k623B, {SkillWith(530, 9), SkillWith(525, 5), Skill(520)}},
+    {k236C, {SkillWith(511, 8), SkillWith(506, 4), Skill(501)}},
+    {k236B, {SkillWith(510, 8), SkillWith(505, 4), Skill(500)}},
+    {k214C, {SkillWith(551, 10), SkillWith(546, 6), Skill(541)}},
+    {k214B, {SkillWith(550, 10), SkillWith(545, 6), Skill(540)}},
+    {k22B, {SkillWith(570, 11).And(kPlaced), SkillWith(566, 7).And(kOrbitingThree),
+            SkillWith(568, 7).And(kOrbitingUpToTwo), Skill(560).And(kPlaced)}},
+    {k22C, {SkillWith(570, 11).And(kPlaced), SkillWith(565, 7).And(kOrbitingOne),
+            SkillWith(568, 7).And(kOrbitingNone), Skill(560).And(kPlaced)}},
 };
 
-constexpr MotionSkill kAirSkills[] = {
-    {k623C, {{523, Needs::kNeither, 5, 9}}},
-    {k623B, {{522, Needs::kNeither, 5, 9}}},
-    {k214C, {{548, Needs::kCard, 6}, {543, Needs::kNeither, 6, 10, 0, 546}}},
-    {k214B, {{547, Needs::kCard, 6}, {542, Needs::kNeither, 6, 10, 0, 545}}},
-    {k236C, {{513, Needs::kCard, 8}, {508, Needs::kCard, 4}}},
-    {k236B, {{512, Needs::kCard, 8}, {507, Needs::kCard, 4}}},
-    {k22B, {{569, Needs::kCardOrbitFrom, 7, -1, 3, 566}}},
-    {k22C, {{567, Needs::kCardOrbitFrom, 7, -1, 1, 565}}},
+constexpr MoveStarter::MotionSkill kAirSkills[] = {
+    {k623C, {SkillWithout(523, 5, 9)}},
+    {k623B, {SkillWithout(522, 5, 9)}},
+    {k214C, {SkillWith(548, 6), SkillWithout(543, 6, 10).RuledBy(546)}},
+    {k214B, {SkillWith(547, 6), SkillWithout(542, 6, 10).RuledBy(545)}},
+    {k236C, {SkillWith(513, 8), SkillWith(508, 4)}},
+    {k236B, {SkillWith(512, 8), SkillWith(507, 4)}},
+    {k22B, {SkillWith(569, 7).And(kOrbitingThree).RuledBy(566)}},
+    {k22C, {SkillWith(567, 7).And(kOrbitingOne).RuledBy(565)}},
 };
 // clang-format on
 
@@ -101,35 +86,10 @@ public:
 
 private:
     bool UseSkillCard(bool grounded) override;
-    bool StartMotionSkill(std::span<const MotionSkill> skills);
+    bool OwnNeedHolds(const SkillVariant& variant) const override;
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
     bool StartNormalC(bool grounded);
-
-    bool Learned(int8_t card) const { return card >= 0 && f_.skillLevels[card] >= 1; }
-    bool Holds(const Variant& v) const {
-        switch (v.needs) {
-            case Needs::kAlways:
-                return true;
-            case Needs::kCard:
-                return Learned(v.card);
-            case Needs::kNeither:
-                return !Learned(v.card) && !Learned(v.other);
-            case Needs::kPlaced:
-                return f_.placedCount >= 1;
-            case Needs::kPlacedAndCard:
-                return f_.placedCount >= 1 && Learned(v.card);
-            case Needs::kCardOrbitFrom:
-                return (v.card < 0 || Learned(v.card)) && f_.orbitCount >= v.count;
-            case Needs::kCardOrbitUpTo:
-                return Learned(v.card) && f_.orbitCount <= v.count;
-        }
-        return false;
-    }
-    // A move that has code and passes its skill rule.
-    bool SkillAccepted(const Variant& v) const {
-        return f_.HasActionCode(v.action) && SkillRule(v.action, v.rule == kNothing ? v.action : v.rule);
-    }
 
     Nimbel& f_;
 };
@@ -164,20 +124,19 @@ bool NimbelMoveStarter::UseSkillCard(bool grounded) {
     return MoveStarter::UseSkillCard(grounded);
 }
 
-// 5.2, 6.2 The commands in the table's order; within a command the first variant whose needs hold
-// and whose skill rule passes (a failed one hands over to the next variant, then the next command).
-bool NimbelMoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
-    for (const MotionSkill& skill : skills) {
-        if ((f_.specialCommands & skill.command) == 0)
-            continue;
-        for (const Variant& variant : skill.variants) {
-            if (variant.action == kNothing)
-                break;
-            if (!Holds(variant) || !SkillAccepted(variant))
-                continue;
-            StartSkill(variant.action, false);
-            return true;
-        }
+// 5.2, 6.2
+bool NimbelMoveStarter::OwnNeedHolds(const SkillVariant& variant) const {
+    switch (variant.own) {
+        case kPlaced:
+            return f_.placedCount >= 1;
+        case kOrbitingThree:
+            return f_.orbitCount >= 3;
+        case kOrbitingOne:
+            return f_.orbitCount >= 1;
+        case kOrbitingUpToTwo:
+            return f_.orbitCount <= 2;
+        case kOrbitingNone:
+            return f_.orbitCount <= 0;
     }
     return false;
 }

@@ -1,7 +1,6 @@
 // Ombrel's move starter: the decoded input of a frame (a player's or a computer player's) becomes
 // at most one new action: the card cycle, a story action, the movement starters, cards, motion
 // skills, normals.
-#include <array>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -28,54 +27,26 @@ constexpr MoveStarter::CardMoves kSkillCards[] = {
 constexpr MoveStarter::CardRange kGroundSpellCards[] = {{200, 209}, {219, 219}};
 constexpr MoveStarter::CardAction kAirSpellCards[] = {{201, 651}, {206, 656}, {207, 657}};
 
-// A motion skill's variants, tried top to bottom: each needs its condition on the learnt cards;
-// the level rule is tested on `rule`.
-enum class Needs : uint8_t {
-    kAlways,
-    kCard,         // card `card` learnt
-    kNeitherCard,  // neither card 105 nor card 109 learnt
-};
-struct SkillVariant {
-    int16_t action;
-    Needs needs;
-    int8_t card;  // card - 100
-    int16_t rule;
-};
-struct MotionSkill {
-    uint32_t command;
-    std::array<SkillVariant, 3> variants;
-    int count;
-};
-
-constexpr SkillVariant Card(int16_t action, int8_t card) {
-    return {action, Needs::kCard, card, action};
-}
-constexpr SkillVariant Always(int16_t action) {
-    return {action, Needs::kAlways, -1, action};
-}
-constexpr SkillVariant Neither(int16_t action) {
-    return {action, Needs::kNeitherCard, -1, action};
-}
-
-constexpr MotionSkill kGroundSkills[] = {
-    {k623C, {{Card(571, 11), Card(566, 7), Always(561)}}, 3},
-    {k623B, {{Card(570, 11), Card(565, 7), Always(560)}}, 3},
-    {k421C, {{Card(551, 10), Card(546, 6), Always(541)}}, 3},
-    {k421B, {{Card(550, 10), Card(545, 6), Always(540)}}, 3},
-    {k214C, {{Card(511, 8), Card(506, 4), Always(501)}}, 3},
-    {k214B, {{Card(510, 8), Card(505, 4), Always(500)}}, 3},
-    {k236C, {{Card(531, 9), Card(526, 5), Neither(521)}}, 3},
-    {k236B, {{Card(530, 9), Card(525, 5), Neither(520)}}, 3},
+// A motion skill's variants, tried top to bottom.
+constexpr MoveStarter::MotionSkill kGroundSkills[] = {
+    {k623C, {SkillWith(571, 11), SkillWith(566, 7), Skill(561)}},
+    {k623B, {SkillWith(570, 11), SkillWith(565, 7), Skill(560)}},
+    {k421C, {SkillWith(551, 10), SkillWith(546, 6), Skill(541)}},
+    {k421B, {SkillWith(550, 10), SkillWith(545, 6), Skill(540)}},
+    {k214C, {SkillWith(511, 8), SkillWith(506, 4), Skill(501)}},
+    {k214B, {SkillWith(510, 8), SkillWith(505, 4), Skill(500)}},
+    {k236C, {SkillWith(531, 9), SkillWith(526, 5), SkillWithout(521, 5, 9)}},
+    {k236B, {SkillWith(530, 9), SkillWith(525, 5), SkillWithout(520, 5, 9)}},
 };
 
 // In the air there is no 623; the 421 moves need card 102 and take the level of the ground ones.
-constexpr MotionSkill kAirSkills[] = {
-    {k421C, {{{543, Needs::kCard, 2, 541}}}, 1},
-    {k421B, {{{542, Needs::kCard, 2, 540}}}, 1},
-    {k214C, {{Card(513, 8), Card(508, 4), Always(503)}}, 3},
-    {k214B, {{Card(512, 8), Card(507, 4), Always(502)}}, 3},
-    {k236C, {{Neither(523)}}, 1},
-    {k236B, {{Neither(522)}}, 1},
+constexpr MoveStarter::MotionSkill kAirSkills[] = {
+    {k421C, {SkillWith(543, 2).RuledBy(541)}},
+    {k421B, {SkillWith(542, 2).RuledBy(540)}},
+    {k214C, {SkillWith(513, 8), SkillWith(508, 4), Skill(503)}},
+    {k214B, {SkillWith(512, 8), SkillWith(507, 4), Skill(502)}},
+    {k236C, {SkillWithout(523, 5, 9)}},
+    {k236B, {SkillWithout(522, 5, 9)}},
 };
 
 // The close chain of the A normals.
@@ -93,22 +64,9 @@ public:
     void Run();
 
 private:
-    bool StartMotionSkill(bool grounded);
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
     void StartNormalC(bool grounded);
-    bool Learned(int8_t card) const { return f_.skillLevels[card] >= 1; }
-    bool Allowed(const SkillVariant& variant) const {
-        switch (variant.needs) {
-            case Needs::kCard:
-                return Learned(variant.card);
-            case Needs::kNeitherCard:
-                return !Learned(5) && !Learned(9);
-            case Needs::kAlways:
-                break;
-        }
-        return true;
-    }
 
     Ombrel& f_;
 };
@@ -119,7 +77,9 @@ void OmbrelMoveStarter::Run() {
         return;
     // 4..6. A seal leaves her the normals only.
     const bool grounded = f_.IsGrounded();
-    if (f_.markTimer == 0 && (UseCard(grounded) || (f_.CanUseSpiritMove() && StartMotionSkill(grounded))))
+    const std::span<const MotionSkill> skills =
+        grounded ? std::span<const MotionSkill>(kGroundSkills) : std::span<const MotionSkill>(kAirSkills);
+    if (f_.markTimer == 0 && (UseCard(grounded) || (f_.CanUseSpiritMove() && StartMotionSkill(skills))))
         return;
     // 7. A pressed button whose rows all fail hands over to the next one.
     if (Pressed(kButtonA) && StartNormalA(grounded))
@@ -128,25 +88,6 @@ void OmbrelMoveStarter::Run() {
         return;
     if (Pressed(kButtonC))
         StartNormalC(grounded);
-}
-
-// 6. The rows in the table's order; within a row the first allowed variant whose cancel test holds
-// (a failed one hands over to the next variant, then the next row).
-bool OmbrelMoveStarter::StartMotionSkill(bool grounded) {
-    const std::span<const MotionSkill> skills = grounded ? std::span<const MotionSkill>(kGroundSkills)
-                                                         : std::span<const MotionSkill>(kAirSkills);
-    for (const MotionSkill& skill : skills) {
-        if ((f_.specialCommands & skill.command) == 0)
-            continue;
-        for (int i = 0; i < skill.count; ++i) {
-            const SkillVariant& variant = skill.variants[static_cast<size_t>(i)];
-            if (!Allowed(variant) || !f_.HasActionCode(variant.action) || !SkillRule(variant.action, variant.rule))
-                continue;
-            StartSkill(variant.action, false);
-            return true;
-        }
-    }
-    return false;
 }
 
 // 7, A.

@@ -2,7 +2,6 @@
 // at most one new action: the card cycle, the movement starters, cards, motion skills, normals.
 // While the orbit of spell card 615 runs, the B and C normals command the orbiting objects
 // through their orbit variants.
-#include <array>
 #include <span>
 
 #include "fighter/move_starter.h"
@@ -35,35 +34,31 @@ constexpr int16_t kOrbitCard = 215;
 constexpr MoveStarter::CardRange kFloorSpellCards[] = {{200, 219}};
 constexpr MoveStarter::CardAction kAirSpellCards[] = {{203, 603}, {205, 605}, {207, 607}, {208, 658}, {211, 611}};
 
-// A command skill's variant: its action starts when the skill card it needs is learned at the
-// level given (0: the variant needs nothing; -1: both cards of the row unlearned).
-struct SkillVariant {
-    int16_t action;
-    int8_t card;      // skill-card index (card id - 100)
-    int8_t minLevel;  // the card's level at least this
-};
-constexpr int8_t kNeitherLearned = -1;
-
-struct CommandSkill {
-    uint32_t command;
-    std::array<SkillVariant, 3> floor;  // variant 2, 1, 0; action 0: none
-    std::array<SkillVariant, 3> air;
-};
+// The command skills' variants, tried in order; in the air the 22 variants with a card need it
+// at level 2.
+constexpr uint8_t kSecondLevel = 1;
 
 // clang-format off
-constexpr CommandSkill kCommandSkills[] = {
-    {k623C, {{{531, 9, 1}, {526, 5, 1}, {521, 0, 0}}}, {{}}},
-    {k623B, {{{530, 9, 1}, {525, 5, 1}, {520, 0, 0}}}, {{}}},
-    {k236C, {{{571, 11, 1}, {566, 7, 1}, {561, 0, 0}}}, {{{573, 11, 1}, {568, 7, 1}, {563, 0, 0}}}},
-    {k236B, {{{570, 11, 1}, {565, 7, 1}, {560, 0, 0}}}, {{{572, 11, 1}, {567, 7, 1}, {562, 0, 0}}}},
-    {k214C, {{{511, 8, 1}, {506, 4, 1}, {500, 0, 0}}}, {{{513, 8, 1}, {506, 4, 1}, {500, 0, 0}}}},
-    {k214B, {{{510, 8, 1}, {505, 4, 1}, {500, 0, 0}}}, {{{512, 8, 1}, {505, 4, 1}, {500, 0, 0}}}},
-    {k22C,  {{{551, 10, 1}, {546, 6, 1}, {541, 0, 0}}}, {{{553, 10, 2}, {548, 6, 2}, {543, kNeitherLearned, 0}}}},
-    {k22B,  {{{550, 10, 1}, {545, 6, 1}, {540, 0, 0}}}, {{{552, 10, 2}, {547, 6, 2}, {542, kNeitherLearned, 0}}}},
+constexpr MoveStarter::MotionSkill kFloorSkills[] = {
+    {k623C, {SkillWith(531, 9), SkillWith(526, 5), Skill(521)}},
+    {k623B, {SkillWith(530, 9), SkillWith(525, 5), Skill(520)}},
+    {k236C, {SkillWith(571, 11), SkillWith(566, 7), Skill(561)}},
+    {k236B, {SkillWith(570, 11), SkillWith(565, 7), Skill(560)}},
+    {k214C, {SkillWith(511, 8), SkillWith(506, 4), Skill(500)}},
+    {k214B, {SkillWith(510, 8), SkillWith(505, 4), Skill(500)}},
+    {k22C,  {SkillWith(551, 10), SkillWith(546, 6), Skill(541)}},
+    {k22B,  {SkillWith(550, 10), SkillWith(545, 6), Skill(540)}},
+};
+
+constexpr MoveStarter::MotionSkill kAirSkills[] = {
+    {k236C, {SkillWith(573, 11), SkillWith(568, 7), Skill(563)}},
+    {k236B, {SkillWith(572, 11), SkillWith(567, 7), Skill(562)}},
+    {k214C, {SkillWith(513, 8), SkillWith(506, 4), Skill(500)}},
+    {k214B, {SkillWith(512, 8), SkillWith(505, 4), Skill(500)}},
+    {k22C,  {SkillWith(553, 10).And(kSecondLevel), SkillWith(548, 6).And(kSecondLevel), SkillWithout(543, 6, 10)}},
+    {k22B,  {SkillWith(552, 10).And(kSecondLevel), SkillWith(547, 6).And(kSecondLevel), SkillWithout(542, 6, 10)}},
 };
 // clang-format on
-// The pair of cards the airborne 22 skills' variant 0 needs unlearned.
-constexpr int8_t kAir22Cards[2] = {6, 10};
 
 // The close chain of the A normals.
 constexpr MoveStarter::ChainLink kCloseChain[] = {{300, 320}, {320, 321}, {321, 322}};
@@ -82,8 +77,7 @@ public:
 private:
     bool UseSkillCard(bool grounded) override;
     bool UseSpellCard(bool grounded) override;
-    bool StartCommandSkill(bool grounded);
-    bool VariantAllowed(const SkillVariant& variant) const;
+    bool OwnNeedHolds(const SkillVariant& variant) const override;
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
     bool StartNormalC(bool grounded);
@@ -103,7 +97,8 @@ void QuessaMoveStarter::Run() {
     if (f_.markTimer == 0) {
         if (UseCard(grounded))
             return;
-        if (f_.CanUseSpiritMove() && StartCommandSkill(grounded))
+        if (f_.CanUseSpiritMove() && StartMotionSkill(grounded ? std::span<const MotionSkill>(kFloorSkills)
+                                                               : std::span<const MotionSkill>(kAirSkills)))
             return;
     }
     // 5. A button whose rows all fail hands over to the next one.
@@ -131,28 +126,9 @@ bool QuessaMoveStarter::UseSpellCard(bool grounded) {
     return MoveStarter::UseSpellCard(grounded);
 }
 
-bool QuessaMoveStarter::VariantAllowed(const SkillVariant& variant) const {
-    if (variant.card == kNeitherLearned)
-        return f_.skillLevels[kAir22Cards[0]] <= 0 && f_.skillLevels[kAir22Cards[1]] <= 0;
-    return variant.minLevel == 0 || f_.skillLevels[variant.card] >= variant.minLevel;
-}
-
-// 4b: the commands in the table's order, within a command the first variant allowed.
-bool QuessaMoveStarter::StartCommandSkill(bool grounded) {
-    for (const CommandSkill& skill : kCommandSkills) {
-        if ((f_.specialCommands & skill.command) == 0)
-            continue;
-        for (const SkillVariant& variant : grounded ? skill.floor : skill.air) {
-            if (variant.action == kNothing)
-                break;
-            if (!VariantAllowed(variant) || !SkillRule(variant.action, variant.action) ||
-                !f_.HasActionCode(variant.action))
-                continue;
-            StartSkill(variant.action, false);
-            return true;
-        }
-    }
-    return false;
+// 4b.
+bool QuessaMoveStarter::OwnNeedHolds(const SkillVariant& variant) const {
+    return variant.own == kSecondLevel && f_.skillLevels[variant.learnt] >= 2;
 }
 
 bool QuessaMoveStarter::StartNormalA(bool grounded) {

@@ -52,13 +52,13 @@ struct SkillOption {
     int8_t b;
 };
 
-struct MotionSkill {
+struct MotionCommand {
     uint32_t command;
     std::array<SkillOption, 3> options;  // action 0 ends the list
 };
 
 // clang-format off
-constexpr MotionSkill kFloorSkills[] = {
+constexpr MotionCommand kFloorSkills[] = {
     {k421C, {{{551, 551, Needs::kLearned, 10, 0}, {546, 546, Needs::kLearnedAirFree, 6, 0}, {541, 541, Needs::kNeitherLearned, 6, 10}}}},
     {k421B, {{{550, 550, Needs::kLearned, 10, 0}, {545, 545, Needs::kLearnedAirFree, 6, 0}, {540, 540, Needs::kNeitherLearned, 6, 10}}}},
     {k623C, {{{571, 571, Needs::kLearned, 11, 0}, {566, 566, Needs::kLearned, 7, 0}, {561, 561, Needs::kNothing, 0, 0}}}},
@@ -69,7 +69,7 @@ constexpr MotionSkill kFloorSkills[] = {
     {k236B, {{{510, 510, Needs::kLearned, 8, 0}, {505, 505, Needs::kLearned, 4, 0}, {500, 500, Needs::kNothing, 0, 0}}}},
 };
 
-constexpr MotionSkill kAirSkills[] = {
+constexpr MotionCommand kAirSkills[] = {
     {k421C, {{{546, 546, Needs::kLearnedAirFree, 6, 0}, {541, 541, Needs::kNeitherLearned, 6, 10}, {}}}},
     {k421B, {{{545, 545, Needs::kLearnedAirFree, 6, 0}, {540, 540, Needs::kNeitherLearned, 6, 10}, {}}}},
     {k623C, {{{573, 573, Needs::kLearned, 11, 0}, {}, {}}}},
@@ -102,7 +102,7 @@ public:
 private:
     bool UseSkillCard(bool grounded) override;
     bool UseSpellCard(bool grounded) override;
-    bool StartMotionSkill(std::span<const MotionSkill> skills);
+    bool StartMotionSkill(std::span<const MotionCommand> skills);
     bool StartNormal(bool grounded);
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
@@ -122,7 +122,7 @@ void VantorMoveStarter::Run() {
         if (UseCard(grounded))
             return;
         if (f_.CanUseSpiritMove()) {
-            if (StartMotionSkill(grounded ? std::span<const MotionSkill>(kFloorSkills) : kAirSkills))
+            if (StartMotionSkill(grounded ? std::span<const MotionCommand>(kFloorSkills) : kAirSkills))
                 return;
         }
     }
@@ -163,8 +163,8 @@ bool VantorMoveStarter::OptionAllowed(const SkillOption& option) const {
 }
 
 // 7 and 9: the commands in the table's order, within a command the first option allowed.
-bool VantorMoveStarter::StartMotionSkill(std::span<const MotionSkill> skills) {
-    for (const MotionSkill& skill : skills) {
+bool VantorMoveStarter::StartMotionSkill(std::span<const MotionCommand> skills) {
+    for (const MotionCommand& skill : skills) {
         if ((f_.specialCommands & skill.command) == 0)
             continue;
         for (const SkillOption& option : skill.options) {

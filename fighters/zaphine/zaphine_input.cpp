@@ -1,7 +1,7 @@
 // Zaphine's move starter: the decoded input of a frame (a player's or a computer player's) becomes
 // at most one new action: the card cycle, a story action, the movement starters, cards, motion
 // skills, normals.
-#include <array>
+#include <span>
 
 #include "fighter/move_starter.h"
 #include "fighters/zaphine/zaphine.h"
@@ -29,43 +29,28 @@ constexpr MoveStarter::CardMoves kSkillCards[] = {
 constexpr MoveStarter::CardRange kFloorSpellCards[] = {{200, 209}};
 constexpr MoveStarter::CardAction kAirSpellCards[] = {{206, 606}};
 
-// A motion skill's variants, tried left to right: a variant with a card needs that card learnt.
-struct SkillVariant {
-    int16_t action;
-    int8_t card;  // card - 100, or -1 for none
-};
-struct MotionSkill {
-    uint32_t command;
-    std::array<SkillVariant, 3> variants;
-};
-
+// A motion skill's variants, tried left to right.
 // clang-format off
-constexpr MotionSkill kGroundSkills[] = {
-    {k623C, {{{551, 10}, {546, 6}, {541, -1}}}},
-    {k623B, {{{550, 10}, {545, 6}, {540, -1}}}},
-    {k236C, {{{511, 8}, {506, 4}, {501, -1}}}},
-    {k236B, {{{510, 8}, {505, 4}, {500, -1}}}},
-    {k214C, {{{531, 9}, {526, 5}, {521, -1}}}},
-    {k214B, {{{530, 9}, {525, 5}, {520, -1}}}},
-    {k22C,  {{{571, 11}, {566, 7}, {561, -1}}}},
-    {k22B,  {{{570, 11}, {565, 7}, {560, -1}}}},
+constexpr MoveStarter::MotionSkill kGroundSkills[] = {
+    {k623C, {SkillWith(551, 10), SkillWith(546, 6), Skill(541)}},
+    {k623B, {SkillWith(550, 10), SkillWith(545, 6), Skill(540)}},
+    {k236C, {SkillWith(511, 8), SkillWith(506, 4), Skill(501)}},
+    {k236B, {SkillWith(510, 8), SkillWith(505, 4), Skill(500)}},
+    {k214C, {SkillWith(531, 9), SkillWith(526, 5), Skill(521)}},
+    {k214B, {SkillWith(530, 9), SkillWith(525, 5), Skill(520)}},
+    {k22C,  {SkillWith(571, 11), SkillWith(566, 7), Skill(561)}},
+    {k22B,  {SkillWith(570, 11), SkillWith(565, 7), Skill(560)}},
 };
 // clang-format on
 
-// In the air: the 214 claws need card 105; the 22 moves take 565 / 566 with card 107, and 560 /
-// 561 only while neither card 107 nor card 111 is learnt.
-struct AirSkill {
-    uint32_t command;
-    int16_t variant;  // needs card `card`
-    int8_t card;
-    int16_t base;  // kNothing: none; needs both `card` and `blocking` unlearnt
-    int8_t blocking;
-};
-constexpr AirSkill kAirSkills[] = {
-    {k214C, 528, 5, kNothing, -1},
-    {k214B, 527, 5, kNothing, -1},
-    {k22C, 566, 7, 561, 11},
-    {k22B, 565, 7, 560, 11},
+// In the air: the 214 claws need card 105; the 22 moves take 565 / 566 with card 107 (a learnt
+// card 107 whose move fails does not fall back), and 560 / 561 only while neither card 107 nor
+// card 111 is learnt.
+constexpr MoveStarter::MotionSkill kAirSkills[] = {
+    {k214C, {SkillWith(528, 5)}},
+    {k214B, {SkillWith(527, 5)}},
+    {k22C, {SkillWith(566, 7), SkillWithout(561, 7, 11)}},
+    {k22B, {SkillWith(565, 7), SkillWithout(560, 7, 11)}},
 };
 
 // One call of the move starter; the order of its steps is the order in which they are tried.
@@ -79,13 +64,9 @@ public:
     void Run();
 
 private:
-    bool StartGroundSkill();
-    bool StartAirSkill();
-    bool StartSkillIfCoded(int16_t action);
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
     void StartNormalC(bool grounded);
-    bool Learned(int8_t card) const { return f_.skillLevels[card] >= 1; }
 
     Zaphine& f_;
 };
@@ -96,8 +77,9 @@ void ZaphineMoveStarter::Run() {
         return;
     // 5. A seal leaves her the normals only.
     const bool grounded = f_.IsGrounded();
-    if (f_.markTimer == 0 &&
-        (UseCard(grounded) || (f_.CanUseSpiritMove() && (grounded ? StartGroundSkill() : StartAirSkill()))))
+    const std::span<const MotionSkill> skills =
+        grounded ? std::span<const MotionSkill>(kGroundSkills) : std::span<const MotionSkill>(kAirSkills);
+    if (f_.markTimer == 0 && (UseCard(grounded) || (f_.CanUseSpiritMove() && StartMotionSkill(skills))))
         return;
     // 6..8. A pressed button whose rows all fail hands over to the next one.
     if (Pressed(kButtonA) && StartNormalA(grounded))
@@ -106,45 +88,6 @@ void ZaphineMoveStarter::Run() {
         return;
     if (Pressed(kButtonC))
         StartNormalC(grounded);
-}
-
-bool ZaphineMoveStarter::StartSkillIfCoded(int16_t action) {
-    if (!f_.HasActionCode(action) || !SkillRule(action, action))
-        return false;
-    StartSkill(action, false);
-    return true;
-}
-
-// 5.3: the rows in the table's order; within a row the first variant allowed whose cancel test
-// holds (a failed one hands over to the next variant, then the next row).
-bool ZaphineMoveStarter::StartGroundSkill() {
-    for (const MotionSkill& skill : kGroundSkills) {
-        if ((f_.specialCommands & skill.command) == 0)
-            continue;
-        for (const SkillVariant& variant : skill.variants) {
-            if (variant.card >= 0 && !Learned(variant.card))
-                continue;
-            if (StartSkillIfCoded(variant.action))
-                return true;
-        }
-    }
-    return false;
-}
-
-// 5.4: a learnt card 107 whose move fails its test does not fall back to the base move.
-bool ZaphineMoveStarter::StartAirSkill() {
-    for (const AirSkill& skill : kAirSkills) {
-        if ((f_.specialCommands & skill.command) == 0)
-            continue;
-        if (Learned(skill.card)) {
-            if (StartSkillIfCoded(skill.variant))
-                return true;
-            continue;
-        }
-        if (skill.base != kNothing && !Learned(skill.blocking) && StartSkillIfCoded(skill.base))
-            return true;
-    }
-    return false;
 }
 
 // 6.

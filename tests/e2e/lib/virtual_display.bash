@@ -4,7 +4,25 @@
 # returns the command's status. SKYVAULT_E2E_SCREEN ("<width>x<height>") sizes the display,
 # 1024x768 unless set.
 run_on_virtual_display() {
-    local fifo display_number server status
+    local attempt display_number server status
+    # A display number that another script's server has just given up can lose its socket to that
+    # server's clean-up: a display that takes no connection is started again.
+    for attempt in 1 2 3; do
+        start_virtual_display || return 1
+        if DISPLAY=":$display_number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+            DISPLAY=":$display_number" "$@"
+            status=$?
+            stop_virtual_display
+            return $status
+        fi
+        stop_virtual_display
+    done
+    echo "FAIL: the virtual display took no connection" >&2
+    return 1
+}
+
+start_virtual_display() {
+    local fifo
     fifo="$(mktemp -u "${TMPDIR:-/tmp}/skyvault-display.XXXXXX")"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "${SKYVAULT_E2E_SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
@@ -16,9 +34,9 @@ run_on_virtual_display() {
         return 1
     fi
     rm -f "$fifo"
-    DISPLAY=":$display_number" "$@"
-    status=$?
+}
+
+stop_virtual_display() {
     kill "$server" 2>/dev/null
     wait "$server" 2>/dev/null
-    return $status
 }

@@ -2,8 +2,10 @@
 
 // A spell card pressed from the hand and followed frame by frame: the frames in which its card left
 // the hand and in which its declaration flash (battle effect 115) went up, and the objects of one
-// action it made, for the tests that play each card of a fighter from the hand.
+// action it made, for the tests that play each card of a fighter from the hand; and system card 0's
+// burst (action 695) followed frame by frame in the same way.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <set>
@@ -77,6 +79,48 @@ inline SpellCardRun RunSpellCard(BattleHarness& harness, const CharacterEx& figh
                 run.declared.push_back(run.frames);
                 break;
             }
+    }
+    return run;
+}
+
+// One frame of the burst in which sparks (battle effect 140) went up: the fighter's frame after it
+// and the sparks, rings (141) and glows (142) made in it.
+struct BurstFrame {
+    int16_t frameIndex;
+    size_t sparks;
+    size_t rings;
+    size_t glows;
+};
+
+struct BurstRun {
+    std::vector<BurstFrame> bursts;
+
+    std::vector<int16_t> FrameIndices() const {
+        std::vector<int16_t> indices;
+        for (const BurstFrame& burst : bursts)
+            indices.push_back(burst.frameIndex);
+        return indices;
+    }
+};
+
+// Calls `step` (one frame) while the fighter stays in the burst, 695 (at most `limit` frames). The
+// recorded effects are kept: only those each frame adds are counted.
+template <typename Step>
+BurstRun RunBurst(const Character& fighter, const RecordingEffects& effects, Step step, int limit = 200) {
+    constexpr int16_t kBurst = 695;
+    BurstRun run;
+    for (int i = 0; i < limit && fighter.action == kBurst; ++i) {
+        const size_t before = effects.created.size();
+        step();
+        BurstFrame frame{fighter.frameIndex, 0, 0, 0};
+        for (size_t e = before; e < effects.created.size(); ++e) {
+            const int32_t id = effects.created[e].id;
+            frame.sparks += id == 140 ? 1 : 0;
+            frame.rings += id == 141 ? 1 : 0;
+            frame.glows += id == 142 ? 1 : 0;
+        }
+        if (frame.sparks > 0)
+            run.bursts.push_back(frame);
     }
     return run;
 }

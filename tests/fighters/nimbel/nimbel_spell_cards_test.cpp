@@ -331,8 +331,8 @@ TEST_F(NimbelSpellCards, TheStanceOf208EndsWhenDIsHeldOrAfter480Ticks) {
 TEST_F(NimbelSpellCards, TheSystemCardsPlayTheirOwnActions) {
     ListeningNimbel& n = *nimbel;
     ASSERT_EQ(Play(0), 695);
-    for (int i = 0; i < 100 && n.action == 695; ++i)
-        Tick();
+    const auto tick = [this] { Tick(); };
+    test_support::RunBurst(n, effects, tick, 100);
     EXPECT_EQ(std::count(n.heard.begin(), n.heard.end(), 55), 1);
     EXPECT_EQ(EffectsOf(140), 3u);
     Play(13, 0.0f, 150);

@@ -305,18 +305,13 @@ TEST_F(OmbrelSpellCards, AnInterruptedBladeCardEndsTheGrey) {
 TEST_F(OmbrelSpellCards, TheSystemCardsPlayTheirOwnActions) {
     PlayFromHand(0);
     ASSERT_EQ(ombrel->action, 695);
-    std::vector<int16_t> burstFrames;
-    for (int frame = 0; frame < 200 && ombrel->action == 695; ++frame) {
-        effects.created.clear();
-        harness.Step();
-        if (EffectsOf(140) == 0)
-            continue;
-        burstFrames.push_back(ombrel->frameIndex);
-        EXPECT_EQ(EffectsOf(140), 3u);
-        EXPECT_EQ(EffectsOf(141), 1u);
-        EXPECT_EQ(EffectsOf(142), 1u);
+    const test_support::BurstRun burst = test_support::RunBurst(*ombrel, effects, [this] { harness.Step(); });
+    for (const test_support::BurstFrame& frame : burst.bursts) {
+        EXPECT_EQ(frame.sparks, 3u);
+        EXPECT_EQ(frame.rings, 1u);
+        EXPECT_EQ(frame.glows, 1u);
     }
-    EXPECT_EQ(burstFrames, std::vector<int16_t>{6});
+    EXPECT_EQ(burst.FrameIndices(), std::vector<int16_t>{6});
     EXPECT_EQ(ombrel->action, kActionStand);
 
     Ombrel& o = Start();

@@ -35,8 +35,7 @@ expect_chosen() {
 }
 
 start_program
-# The logo at full brightness fades out into the opening, which decide skips.
-wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
+# The logo (which the boot script checks) fades out into the opening, which decide skips.
 wait_for_picture opening "10 10 8 16 48" "630 10 8 16 48"
 sleep 3
 press z

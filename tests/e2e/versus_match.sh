@@ -53,7 +53,6 @@ changing() {
 first_card() { shot && convert "$work/shot.png" -crop 180x210+15+75 rgb:- | md5sum; }
 
 start_program
-wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
 to_title_menu
 move_menu Down 0 2 title-versus
 step z character-select "${kSelect[@]}"

@@ -24,7 +24,6 @@ enter_display
 # The shared message window's gold frame (the question and the notice).
 
 start_program
-wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
 to_title_menu
 move_menu Down 0 3 title-versus-player
 step z character-select "${kSelect[@]}"

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int16_t kShot = 810;
 constexpr int16_t kStreamOrb = 811;
-constexpr int16_t kField = 812;
 
 enum ShotSequence : int16_t {
     kProjectile = 0,

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int16_t kRock = 830;
 constexpr int16_t kColumn = 831;
-constexpr int16_t kFlash = 832;
 
 enum RockSequence : int16_t { kRising = 0, kFalling = 1, kRockDust = 3, kEmber = 4, kPiece = 5 };
 enum ColumnSequence : int16_t { kPlainColumn = 0, kDust = 1, kParticle = 2, kLargeColumn = 3 };

@@ -37,7 +37,6 @@ constexpr int16_t kCircle = 930;
 constexpr int16_t kRay = 940;
 constexpr int16_t kGapMask = 992;
 constexpr int16_t kBodyMask = 993;
-constexpr uint8_t kLayerBehind = 255;
 
 // A spark turns and widens as it fades; false when it ended.
 bool Spark(GessamyObject& o) {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int16_t kStriker = 849;
 constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 constexpr int32_t kHoldFlash = 62;
 constexpr int kButtonA = 0;
 

@@ -23,7 +23,6 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kThrown = 850;
 constexpr int16_t kRing = 851;
 constexpr int16_t kThrownLarge = 853;
 constexpr int16_t kDoubleRing = 854;

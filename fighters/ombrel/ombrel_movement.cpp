@@ -12,11 +12,7 @@ namespace {
 
 using namespace movement_action;
 
-constexpr int kButtonD = 3;
 constexpr int32_t kDust = 124;
-constexpr int32_t kFlightTrail = 125;
-constexpr int32_t kSoundLaunch = 31;
-constexpr float kFlightCeiling = 680.0f;
 
 // ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----
 

@@ -23,7 +23,6 @@ using shared_objects::SpawnChild;
 
 namespace {
 
-constexpr int16_t kFanShot = 810;
 constexpr int16_t kTetherShot = 811;
 constexpr int16_t kStreamShot = 812;
 constexpr int16_t kCarrier = 12;

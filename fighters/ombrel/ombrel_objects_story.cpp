@@ -26,10 +26,8 @@ using shared_objects::Spawn;
 
 namespace {
 
-constexpr int16_t kRingOrb = 900;
 constexpr int16_t kBlossomOrb = 901;
 constexpr int16_t kBlossomShot = 902;
-constexpr int16_t kWaveOrb = 920;
 constexpr int16_t kBulletSpark = 800;
 
 bool OwnerDown(const OmbrelObject& o) {

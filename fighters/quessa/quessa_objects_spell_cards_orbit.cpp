@@ -23,7 +23,6 @@ namespace {
 constexpr uint8_t kFront = QuessaObject::kLayerFront;
 constexpr uint8_t kBehind = QuessaObject::kLayerBehind;
 
-constexpr int16_t kOrbitCard = 615;
 constexpr int16_t kLaserCard = 619;
 
 bool OwnerOrTargetDown(const QuessaObject& o) {

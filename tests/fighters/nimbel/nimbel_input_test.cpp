@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint32_t kAttack = 0x20;     // the frame accepts attack input
 constexpr uint32_t kForce = 0x200000;  // the frame may be cancelled into movement only
-constexpr int16_t kLevel = 50;
 
 constexpr uint32_t k236B = 0x2, k236C = 0x4;
 constexpr uint32_t k214B = 0x20, k214C = 0x40;

@@ -7,6 +7,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# The status of a script whose display was lost before its first program started.
+readonly kDisplayLost=75
 
 # Outside the display: skips (status 77) when the X tools are missing on a developer machine;
 # fails on CI (CI=true).
@@ -169,10 +171,21 @@ start_program() {
     for _ in $(seq 1 600); do
         wid="$(xdotool search --name '^Skyvault Ver1\.10\(beta\)$' 2>/dev/null | head -n 1)"
         [[ -n "$wid" ]] && break
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared:"$'\n'"$(cat "$log")"
+        if ! kill -0 "$pid" 2>/dev/null; then
+            # The display that took a connection before the script began can lose its socket to
+            # another script's server shutting down: the first program then finds no display, and
+            # the script starts again on a new one (nothing has happened on this one yet).
+            if [[ -z "${program_started:-}" ]] && grep -q 'needs a display' "$log"; then
+                echo "the display $DISPLAY was lost before the program's first window:" \
+                    "$(ls /tmp/.X11-unix 2>&1 | tr '\n' ' ')" >&2
+                exit "$kDisplayLost"
+            fi
+            fail "the program ended before its window appeared:"$'\n'"$(cat "$log")"
+        fi
         sleep 0.1
     done
     [[ -n "$wid" ]] || fail "no window with the caption \"Skyvault Ver1.10(beta)\""
+    program_started=1
     # The keyboard goes to the window from the start (there is no window manager to give it).
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 }

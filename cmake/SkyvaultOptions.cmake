@@ -1,5 +1,4 @@
 # Compiler flags shared by every target of the project.
-include(CheckCXXCompilerFlag)
 
 add_compile_options(-Wall -Wextra)
 
@@ -15,20 +14,18 @@ endif()
 # no contraction into FMA, no assumption about the rounding mode, SSE2 math. Without
 # -frounding-math a compiler folds inexact constants at nearest and turns y - (-a * b) into
 # y + a * b, which differ under the game thread's upward rounding: clang needs it as much as gcc.
-set(SKYVAULT_DETERMINISM_FLAGS -ffp-contract=off)
-check_cxx_compiler_flag(-frounding-math SKYVAULT_HAS_ROUNDING_MATH)
-if(SKYVAULT_HAS_ROUNDING_MATH)
-  list(APPEND SKYVAULT_DETERMINISM_FLAGS -frounding-math)
-endif()
+set(skyvault_determinism_common -ffp-contract=off -frounding-math)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
-  list(APPEND SKYVAULT_DETERMINISM_FLAGS -msse2 -mfpmath=sse)
+  list(APPEND skyvault_determinism_common -msse2 -mfpmath=sse)
 endif()
 # GCC's SSA back-propagation drops a fabs whose sign a later square seems not to need, ignoring
 # -frounding-math: under upward rounding 1.5 * -d and 1.5 * d differ, and the gcc -O2 build then
 # computes other bits than gcc -O0 and clang do.
-check_cxx_compiler_flag(-fno-ssa-backprop SKYVAULT_HAS_NO_SSA_BACKPROP)
-if(SKYVAULT_HAS_NO_SSA_BACKPROP)
-  list(APPEND SKYVAULT_DETERMINISM_FLAGS -fno-ssa-backprop)
+set(SKYVAULT_GCC_DETERMINISM_FLAGS ${skyvault_determinism_common} -fno-ssa-backprop)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(SKYVAULT_DETERMINISM_FLAGS ${SKYVAULT_GCC_DETERMINISM_FLAGS})
+else()
+  set(SKYVAULT_DETERMINISM_FLAGS ${skyvault_determinism_common})
 endif()
 
 # The fuzz targets are built in the AddressSanitizer build, beside its tests: one clang build

@@ -13,9 +13,17 @@ export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_f
 # Room for the release, sanitizer and fuzz builds of two checkouts as the code grows; ccache's
 # default 5 GB already evicts entries that a warm CI run needs.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-15G}"
-if [[ ! -f "$dir/build.ninja" || "$(cat "$dir/.configure-options" 2>/dev/null)" != "$*" ]]; then
+# Clang unless CC and CXX name other compilers: it compiles this code about a third faster than gcc
+# (the tests nearly twice as fast), and the sanitizer and fuzz builds need it anyway. The tests
+# check the determinism flags with gcc as well (tests/CMakeLists.txt).
+export CC="${CC:-clang}" CXX="${CXX:-clang++}"
+# A folder is configured afresh when its compilers or options change: CMake keeps a compiler and
+# every option once cached, so a changed one would otherwise be ignored or half applied.
+signature="$CC $CXX $*"
+if [[ ! -f "$dir/build.ninja" || "$(cat "$dir/.configure-options" 2>/dev/null)" != "$signature" ]]; then
+    rm -rf "$dir/CMakeCache.txt" "$dir"/CMakeFiles/[0-9]*.[0-9]*
     cmake -S "$root" -B "$dir" -G Ninja "$@"
-    printf '%s' "$*" >"$dir/.configure-options"
+    printf '%s' "$signature" >"$dir/.configure-options"
 fi
 targets=()
 for target in ${SKYVAULT_BUILD_TARGETS:-}; do

@@ -35,10 +35,8 @@ expect_chosen() {
 }
 
 start_program
-# The logo (which the boot script checks) fades out into the opening, which decide skips.
-wait_for_picture opening "10 10 8 16 48" "630 10 8 16 48"
-sleep 3
-press z
+# Decide skips the opening and, once the title waits for a key, shows the menu.
+to_title_menu
 expect_chosen 0 menu-story
 press Down
 expect_chosen 1 menu-arcade

@@ -12,30 +12,28 @@ namespace {
 std::mutex overridesLock;
 std::map<int32_t, CharacterMaker> overrides;
 
-}  // namespace
-
-std::unique_ptr<Character> CreateCharacterOfClass(const MatchPlayer& block) {
+// The maker for the id: one a test put there, else the build's class; null for neither.
+CharacterMaker MakerOfClass(int32_t id) {
     {
         std::lock_guard<std::mutex> guard(overridesLock);
-        if (auto found = overrides.find(block.characterId); found != overrides.end())
-            return found->second(block);
+        if (auto found = overrides.find(id); found != overrides.end())
+            return found->second;
     }
     for (const CharacterClass& entry : BuiltCharacterClasses())
-        if (entry.id == block.characterId && entry.make != nullptr)
-            return entry.make(block);
+        if (entry.id == id)
+            return entry.make;
     return nullptr;
 }
 
+}  // namespace
+
+std::unique_ptr<Character> CreateCharacterOfClass(const MatchPlayer& block) {
+    const CharacterMaker make = MakerOfClass(block.characterId);
+    return make != nullptr ? make(block) : nullptr;
+}
+
 bool HasCharacterClass(int32_t id) {
-    {
-        std::lock_guard<std::mutex> guard(overridesLock);
-        if (overrides.count(id) != 0)
-            return true;
-    }
-    for (const CharacterClass& entry : BuiltCharacterClasses())
-        if (entry.id == id && entry.make != nullptr)
-            return true;
-    return false;
+    return MakerOfClass(id) != nullptr;
 }
 
 void OverrideCharacterClass(int32_t id, CharacterMaker make) {

@@ -7,14 +7,14 @@ run_on_virtual_display() {
     local attempt display_number server status
     # A display number that another script's server has just given up can lose its socket to that
     # server's clean-up: a display that takes no connection is started again, and so is one that
-    # the command reports lost (status 75) before it did anything on it.
+    # the command reports lost (kDisplayLost, program.bash) before it did anything on it.
     for attempt in 1 2 3; do
         start_virtual_display || return 1
         if DISPLAY=":$display_number" xdotool getdisplaygeometry >/dev/null 2>&1; then
             DISPLAY=":$display_number" "$@"
             status=$?
             stop_virtual_display
-            [[ $status -eq 75 ]] || return $status
+            [[ $status -eq $kDisplayLost ]] || return $status
         else
             stop_virtual_display
         fi

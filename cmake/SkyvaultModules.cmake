@@ -18,6 +18,11 @@ function(skyvault_library folder)
   target_sources(${target} PRIVATE ${all_files})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${SKYVAULT_DETERMINISM_FLAGS} ${SKYVAULT_COVERAGE_FLAGS})
+  # The libraries above the platform layer share one set of precompiled headers (the platform's
+  # own few files compile with its other definitions).
+  if(NOT folder STREQUAL "platform")
+    skyvault_precompiled_headers(${target} game SKYVAULT_PCH_HEADERS)
+  endif()
   target_link_libraries(${target} PUBLIC Threads::Threads)
   foreach(dep IN LISTS ARG_DEPENDS)
     if(TARGET skyvault_${dep})

@@ -9,6 +9,10 @@ dir="$1"; shift
 # information names the sources relative to the checkout (see the prefix map in SkyvaultOptions).
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
+# Depend mode: a file's hash comes from the compiler's own list of what it included, so a miss costs
+# one compile instead of a preprocessor run and a compile, and files that use the precompiled
+# headers are cached too (the preprocessor cannot expand a header precompiled from standard input).
+export CCACHE_DEPEND=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 # Room for the release, sanitizer and fuzz builds of two checkouts as the code grows; ccache's
 # default 5 GB already evicts entries that a warm CI run needs.

@@ -3,6 +3,7 @@
 #   ./test.sh          release build with debug info, every test
 #   ./test.sh --asan   AddressSanitizer + UndefinedBehaviorSanitizer build, every test
 #   ./test.sh --tsan   ThreadSanitizer build, every test
+#                      (there each test program but the roster-wide one runs whole: -R vantor)
 #   ./test.sh --fuzz   libFuzzer targets (in the --asan build), side by side, each for a short
 #                      bounded time
 # Arguments after the mode go to ctest: ./test.sh -- -R Vantor runs only Vantor's tests, and

@@ -15,7 +15,7 @@
 #include "engine/app/frame_clock.h"
 #include "frontend/scenes/game_scenes.h"
 #include "frontend/scenes/scene_ids.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 #include "platform/audio/sound_output.h"
 #include "platform/os/message_box.h"
 #include "platform/os/paths.h"

@@ -5,7 +5,7 @@
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "battle/stage/background_manager.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 
 namespace animation_world {
 

@@ -16,8 +16,8 @@
 #include "fighter/character.h"
 #include "fighter/character_ex.h"
 #include "fighter/character_object_manager.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/music_front.h"
+#include "game/game_mode.h"
+#include "game/music_front.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
 #include "frontend/menus/end_menu.h"
-#include "frontend/save/replay_store.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/match_settings.h"
+#include "game/save/replay_store.h"
+#include "game/save/score_data.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/match_settings.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/music_front.h"
-#include "frontend/system/system_input.h"
+#include "game/music_front.h"
+#include "game/system_input.h"
 
 namespace {
 

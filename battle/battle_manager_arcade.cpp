@@ -10,15 +10,15 @@
 #include "fighter/character_factory.h"
 #include "fighter/character_manager.h"
 #include "frontend/menus/end_menu.h"
-#include "frontend/save/default_deck.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/id_maps.h"
+#include "game/save/default_deck.h"
+#include "game/save/score_data.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/id_maps.h"
 #include "frontend/system/loader_jobs.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "engine/util/random.h"
 #include "fighter/character.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/id_maps.h"
-#include "frontend/system/match_settings.h"
+#include "game/save/score_data.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/id_maps.h"
+#include "game/match_settings.h"
 
 namespace {
 

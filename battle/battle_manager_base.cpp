@@ -13,8 +13,8 @@
 #include "engine/input/input_manager.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 
 CBattleManagerBase* CBattleManagerBaseInstance = nullptr;
 

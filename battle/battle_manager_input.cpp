@@ -5,13 +5,13 @@
 #include "fighter/character.h"
 #include "frontend/menus/practice_menu.h"
 #include "frontend/menus/pause_menu.h"
-#include "frontend/save/input_binding.h"
-#include "frontend/save/replay_store.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/save/input_binding.h"
+#include "game/save/replay_store.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/music_front.h"
-#include "frontend/system/system_input.h"
+#include "game/music_front.h"
+#include "game/system_input.h"
 
 namespace {
 

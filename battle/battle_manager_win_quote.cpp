@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "fighter/character.h"
-#include "frontend/system/id_maps.h"
-#include "frontend/system/system_input.h"
+#include "game/id_maps.h"
+#include "game/system_input.h"
 
 namespace {
 

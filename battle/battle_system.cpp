@@ -19,8 +19,8 @@
 #include "engine/util/random.h"
 #include "fighter/character_manager.h"
 #include "fighter/character_pattern_loader.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/match_settings.h"
+#include "game/game_mode.h"
+#include "game/match_settings.h"
 #include "script/story_session.h"
 
 std::map<uint32_t, uint16_t> BgmTitleMap;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/save/score_card_tables.h"
+#include "game/save/score_card_tables.h"
 
 // The card tables as the score data reads them: the common table of the card catalogue and each
 // fighter's own table, with the columns the awards use (rarity, related cards, the linked

@@ -10,7 +10,7 @@
 #include "engine/io/csv_reader.h"
 #include "engine/util/random.h"
 #include "fighter/fighter_log.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 
 namespace {
 

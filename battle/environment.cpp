@@ -5,8 +5,8 @@
 #include "battle/hud/info_manager_base.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/util/random.h"
-#include "frontend/system/id_maps.h"
-#include "frontend/system/music_front.h"
+#include "game/id_maps.h"
+#include "game/music_front.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "battle/battle_state.h"
 #include "engine/input/input_manager.h"
 #include "fighter/character.h"
-#include "frontend/save/profile.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/system_input.h"
+#include "game/save/profile.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 
 CPracticeController* CPracticeControllerInstance = nullptr;

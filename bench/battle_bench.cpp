@@ -11,8 +11,8 @@
 #include "engine/gfx/graphics_device.h"
 #include "engine/gfx/renderer.h"
 #include "fighter/character_factory.h"
-#include "frontend/system/id_maps.h"
-#include "frontend/system/match_settings.h"
+#include "game/id_maps.h"
+#include "game/match_settings.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
 

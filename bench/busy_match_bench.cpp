@@ -15,7 +15,7 @@
 #include "engine/gfx/texture_manager.h"
 #include "fighter/character.h"
 #include "fighter/character_object_manager.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "platform/gfx/device.h"
 #include "platform/gfx/recording/recording_backend.h"
 #include "platform/window/window.h"

@@ -1,7 +1,7 @@
 #include "fighter/basic_actions.h"
 
 #include "fighter/character_ex.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "battle/practice_controller.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/random.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/match_settings.h"
+#include "game/game_mode.h"
+#include "game/match_settings.h"
 
 void Character::ClearMotion() {
     vx = 0.0f;

@@ -6,9 +6,9 @@
 #include "battle/card_catalog.h"
 #include "battle/hud/info_manager_base.h"
 #include "fighter/character.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/match_settings.h"
+#include "game/save/score_data.h"
+#include "game/game_system.h"
+#include "game/match_settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "battle/battle_state.h"
 #include "battle/environment.h"
 #include "fighter/character_common_rules.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace common_actions {
 

@@ -10,9 +10,9 @@
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/motion_commands.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/match_settings.h"
-#include "frontend/system/music_front.h"
+#include "game/game_system.h"
+#include "game/match_settings.h"
+#include "game/music_front.h"
 
 namespace {
 

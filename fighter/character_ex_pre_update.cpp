@@ -10,7 +10,7 @@
 #include "engine/util/random.h"
 #include "fighter/character_ex.h"
 #include "fighter/hue_colour.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace {
 

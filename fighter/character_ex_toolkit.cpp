@@ -7,7 +7,7 @@
 #include "battle/environment.h"
 #include "engine/util/math.h"
 #include "fighter/character_ex.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace {
 

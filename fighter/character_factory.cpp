@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "fighter/character.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "fighter/character_pattern_loader.h"
 #include "fighter/fighter_log.h"
 #include "fighter/side_picture.h"
-#include "frontend/save/input_binding.h"
-#include "frontend/system/id_maps.h"
-#include "frontend/system/match_settings.h"
-#include "frontend/system/music_front.h"
+#include "game/save/input_binding.h"
+#include "game/id_maps.h"
+#include "game/match_settings.h"
+#include "game/music_front.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/app/critical_section.h"
 #include "engine/app/thread.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "platform/os/event.h"
 
 class Character;

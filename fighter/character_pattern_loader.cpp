@@ -11,7 +11,7 @@
 #include "engine/io/resource_loaders.h"
 #include "fighter/character_pattern_file.h"
 #include "fighter/fighter_log.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 

@@ -3,7 +3,7 @@
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/math.h"
 #include "fighter/side_picture.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "battle/practice_controller.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace {
 

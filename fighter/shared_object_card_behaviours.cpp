@@ -5,7 +5,7 @@
 #include "fighter/character_ex.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 
 namespace shared_objects {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/gfx/text_renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/utf8.h"
-#include "frontend/save/default_deck.h"
-#include "frontend/save/profile.h"
-#include "frontend/system/id_maps.h"
+#include "game/save/default_deck.h"
+#include "game/save/profile.h"
+#include "game/id_maps.h"
 
 CNetworkBase::CNetworkBase() {
     for (int i = 0; i < 2; ++i) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frontend/save/profile.h"
+#include "game/save/profile.h"
 
 CNetworkClient::CNetworkClient() {
     udp.SetHandler(this);

@@ -26,7 +26,7 @@
 
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/text_renderer.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "script/owned_texture.h"
 #include "script/scenario_result.h"
 #include "script/script.h"

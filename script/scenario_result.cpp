@@ -6,8 +6,8 @@
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_system.h"
+#include "game/save/score_data.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "engine/io/csv_reader.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/id_maps.h"
-#include "frontend/system/match_settings.h"
+#include "game/save/score_data.h"
+#include "game/game_system.h"
+#include "game/id_maps.h"
+#include "game/match_settings.h"
 #include "script/script_log.h"
 
 CStorySession* CStorySessionInstance = nullptr;

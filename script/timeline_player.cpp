@@ -6,7 +6,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/math.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 #include "platform/gfx/gfx_types.h"
 #include "platform/os/clock.h"
 #include "script/script_log.h"

@@ -8,7 +8,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 
 CEffectManager<EffectObject>* BattleEffectManager = nullptr;
 

@@ -7,8 +7,8 @@
 #include "battle/battle_state.h"
 #include "battle/hud/info_manager_base.h"
 #include "engine/util/math.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/music_front.h"
+#include "game/game_mode.h"
+#include "game/music_front.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "battle/hud/hud_value_sources.h"
 #include "engine/gfx/renderer.h"
 #include "fighter/character.h"
-#include "frontend/save/profile.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/save/profile.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "net/network_base.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/util/math.h"
 #include "fighter/character.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 
 CInfoManagerBase* CInfoManagerBaseInstance = nullptr;
 

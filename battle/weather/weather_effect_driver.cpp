@@ -3,7 +3,7 @@
 #include "battle/battle_state.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/util/random.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 
 namespace WeatherEffectDriver {
 

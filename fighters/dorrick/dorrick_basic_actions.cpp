@@ -1,7 +1,7 @@
 // Dorrick's standing, crouching, walking, jumping, falling and landing actions (0..10) and the
 // get-ups after a knock-down (197 roll forward, 198 roll back, 199 in place).
 #include "fighters/dorrick/dorrick.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace {
 

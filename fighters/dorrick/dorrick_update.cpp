@@ -3,7 +3,7 @@
 #include "fighter/shared_object_conventions.h"
 #include "fighter/world_boxes.h"
 #include "fighters/dorrick/dorrick.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace {
 

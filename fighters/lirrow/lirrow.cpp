@@ -3,7 +3,7 @@
 #include "engine/util/state_hasher.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/lirrow/lirrow_object.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 
 Lirrow::Lirrow(const MatchPlayer& block) : CharacterEx(block) {
     objects = std::make_unique<CharacterObjectManager<Lirrow, LirrowObject>>(this);

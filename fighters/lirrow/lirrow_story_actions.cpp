@@ -9,8 +9,8 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/lirrow/lirrow.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/match_settings.h"
+#include "game/game_mode.h"
+#include "game/match_settings.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
 #include "fighters/nimbel/nimbel.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/music_front.h"
+#include "game/save/score_data.h"
+#include "game/game_system.h"
+#include "game/music_front.h"
 
 namespace {
 

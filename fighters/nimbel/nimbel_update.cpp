@@ -1,6 +1,6 @@
 #include "fighter/action_family_table.h"
 #include "fighters/nimbel/nimbel.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace {
 

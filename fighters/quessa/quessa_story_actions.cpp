@@ -22,7 +22,7 @@
 #include "engine/util/random.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/quessa/quessa_action_steps.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 
 using namespace quessa_steps;
 

@@ -3,7 +3,7 @@
 #include "engine/util/state_hasher.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/vantor/vantor_object.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 
 namespace {
 

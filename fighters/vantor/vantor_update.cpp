@@ -3,7 +3,7 @@
 #include "battle/battle_manager_base.h"
 #include "fighter/action_family_table.h"
 #include "fighters/vantor/vantor.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 
 namespace {
 

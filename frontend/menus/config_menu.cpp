@@ -6,11 +6,11 @@
 #include "engine/gfx/texture_manager.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
-#include "frontend/save/config.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/music_front.h"
-#include "frontend/system/system_input.h"
+#include "game/save/config.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/music_front.h"
+#include "game/system_input.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "battle/battle_manager_story.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
-#include "frontend/save/config.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/save/config.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/profile_widgets.h"
-#include "frontend/save/profile.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/id_maps.h"
+#include "game/save/profile.h"
+#include "game/save/score_data.h"
+#include "game/game_system.h"
+#include "game/id_maps.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/music_front.h"
-#include "frontend/system/system_input.h"
+#include "game/music_front.h"
+#include "game/system_input.h"
 
 namespace {
 

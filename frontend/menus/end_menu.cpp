@@ -4,13 +4,13 @@
 #include "frontend/menus/menu_dialog.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/new_card_list.h"
-#include "frontend/save/config.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/save/config.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 #include "frontend/system/scene_request.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 
 namespace {
 

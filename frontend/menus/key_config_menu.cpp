@@ -6,9 +6,9 @@
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/profile_widgets.h"
-#include "frontend/save/profile.h"
-#include "frontend/system/music_front.h"
-#include "frontend/system/system_input.h"
+#include "game/save/profile.h"
+#include "game/music_front.h"
+#include "game/system_input.h"
 
 namespace {
 

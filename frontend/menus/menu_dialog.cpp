@@ -5,8 +5,8 @@
 #include "engine/gfx/texture_manager.h"
 #include "frontend/menus/menu_cursor.h"
 #include "frontend/menus/menu_sounds.h"
-#include "frontend/system/music_front.h"
-#include "frontend/system/system_input.h"
+#include "game/music_front.h"
+#include "game/system_input.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture_manager.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/save/score_data.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/input/text_input_box.h"
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu_cursor.h"
-#include "frontend/save/profile.h"
+#include "game/save/profile.h"
 #include "frontend/system/menu.h"
 
 // The profile menu: seven rows (edit decks, key configuration, create, copy, delete, rename,

@@ -5,10 +5,10 @@
 #include "frontend/menus/file_list.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
-#include "frontend/save/profile.h"
+#include "game/save/profile.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/music_front.h"
-#include "frontend/system/system_input.h"
+#include "game/music_front.h"
+#include "game/system_input.h"
 
 namespace {
 

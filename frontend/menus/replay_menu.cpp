@@ -6,14 +6,14 @@
 #include "frontend/menus/menu_dialog.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
-#include "frontend/save/replay_store.h"
-#include "frontend/save/save_file.h"
+#include "game/save/replay_store.h"
+#include "game/save/save_file.h"
 #include "frontend/scenes/scene_ids.h"
-#include "frontend/system/game_system.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 #include "frontend/system/scene_request.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "battle/battle_system.h"
 #include "engine/gfx/renderer.h"
-#include "frontend/save/config.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/save/config.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/menu_layer.h"
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "engine/gfx/renderer.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/id_maps.h"
+#include "game/game_mode.h"
+#include "game/id_maps.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 #include "frontend/system/scene_request.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "script/story_session.h"
 

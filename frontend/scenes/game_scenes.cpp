@@ -10,7 +10,7 @@
 #include "frontend/scenes/select.h"
 #include "frontend/scenes/select_scenario.h"
 #include "frontend/scenes/title.h"
-#include "frontend/system/game_system.h"
+#include "game/game_system.h"
 #include "frontend/system/loader_jobs.h"
 
 namespace {

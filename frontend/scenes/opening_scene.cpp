@@ -1,7 +1,7 @@
 #include "frontend/scenes/opening_scene.h"
 
 #include "engine/gfx/renderer.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 
 Opening::Opening() {
     timeline_.RegisterCommands();

@@ -3,13 +3,13 @@
 #include "engine/util/random.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/select_menu.h"
-#include "frontend/save/config.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/save/config.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 #include "frontend/system/scene_request.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/new_card_list.h"
 #include "frontend/menus/profile_widgets.h"
-#include "frontend/save/profile.h"
-#include "frontend/system/game_system.h"
+#include "game/save/profile.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_gears.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "engine/gfx/sprite_vertex.h"
 #include "engine/input/input_types.h"
 #include "frontend/menus/end_menu.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
 

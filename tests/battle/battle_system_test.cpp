@@ -15,7 +15,7 @@
 #include "battle/weather/weather_manager.h"
 #include "engine/util/hash_name.h"
 #include "fighter/character_manager.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "frontend/system/loader_jobs.h"
 #include "script/story_session.h"
 #include "support/battle_harness.h"

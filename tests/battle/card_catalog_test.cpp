@@ -7,7 +7,7 @@
 #include "battle/card_score_tables.h"
 #include "battle/card_table.h"
 #include "engine/gfx/texture_manager.h"
-#include "frontend/save/default_deck.h"
+#include "game/save/default_deck.h"
 #include "support/battle_harness.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "battle/battle_manager_base.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
 #include "support/state_hash.h"

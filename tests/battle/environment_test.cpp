@@ -11,7 +11,7 @@
 #include "battle/hud/info_manager_base.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/util/random.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 #include "support/battle_harness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "battle/battle_manager_base.h"
 #include "fighter/character_factory.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
 

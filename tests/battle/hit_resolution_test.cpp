@@ -3,7 +3,7 @@
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/practice_controller.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "support/battle_harness.h"
 #include "support/hit_arena.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/os/rounding.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "support/pattern_fixture.h"
 #include "support/test_fighter.h"
 

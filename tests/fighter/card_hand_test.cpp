@@ -10,7 +10,7 @@
 #include "battle/hud/info_manager_base.h"
 #include "engine/util/random.h"
 #include "fighter/cut_in.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "platform/os/rounding.h"
 #include "support/test_fighter.h"
 

@@ -8,7 +8,7 @@
 #include "battle/environment.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/two_fighter_fixture.h"
-#include "frontend/system/game_system.h"
+#include "game/game_system.h"
 
 namespace {
 

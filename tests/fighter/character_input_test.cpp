@@ -9,8 +9,8 @@
 #include "engine/input/input_manager.h"
 #include "engine/util/random.h"
 #include "fighter/motion_commands.h"
-#include "frontend/save/input_binding.h"
-#include "frontend/system/match_settings.h"
+#include "game/save/input_binding.h"
+#include "game/match_settings.h"
 #include "platform/os/rounding.h"
 #include "support/test_fighter.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/util/handle_manager.h"
 #include "fighter/character_object_manager.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "platform/os/rounding.h"
 #include "support/pattern_fixture.h"
 #include "support/test_fighter.h"

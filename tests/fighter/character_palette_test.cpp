@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fighter/character_pattern_loader.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "battle/practice_controller.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "platform/os/rounding.h"
 #include "support/pattern_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "battle/camera.h"
 #include "fighter/character_factory.h"
 #include "fighter/common_action_fixture.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace {
 

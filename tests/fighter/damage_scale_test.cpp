@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fighter/character_pattern.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "platform/os/rounding.h"
 #include "support/test_fighter.h"
 

@@ -7,7 +7,7 @@
 #include "battle/camera.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/two_fighter_fixture.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace {
 

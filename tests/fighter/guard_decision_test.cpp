@@ -6,8 +6,8 @@
 #include "battle/practice_controller.h"
 #include "engine/input/input_manager.h"
 #include "engine/util/random.h"
-#include "frontend/save/input_binding.h"
-#include "frontend/system/match_settings.h"
+#include "game/save/input_binding.h"
+#include "game/match_settings.h"
 #include "platform/os/rounding.h"
 #include "support/test_fighter.h"
 

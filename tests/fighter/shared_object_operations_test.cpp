@@ -4,7 +4,7 @@
 
 #include "battle/battle_manager_base.h"
 #include "fighter/character_object_manager.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "platform/os/rounding.h"
 #include "support/pattern_fixture.h"
 #include "support/test_fighter.h"

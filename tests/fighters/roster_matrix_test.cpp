@@ -22,8 +22,8 @@
 
 #include "battle/battle_manager_base.h"
 #include "fighter/character_factory.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/id_maps.h"
+#include "game/game_mode.h"
+#include "game/id_maps.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
 #include "support/state_hash.h"

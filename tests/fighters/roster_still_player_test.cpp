@@ -14,10 +14,10 @@
 
 #include "battle/battle_manager_base.h"
 #include "fighter/character_factory.h"
-#include "frontend/save/default_deck.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/id_maps.h"
-#include "frontend/system/match_settings.h"
+#include "game/save/default_deck.h"
+#include "game/game_mode.h"
+#include "game/id_maps.h"
+#include "game/match_settings.h"
 #include "support/battle_harness.h"
 
 namespace {

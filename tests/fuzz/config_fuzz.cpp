@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <span>
 
-#include "frontend/save/config.h"
+#include "game/save/config.h"
 
 // The settings reader over arbitrary bytes: refuses or reads, never reads past the end.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

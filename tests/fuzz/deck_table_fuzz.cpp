@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/io/csv_reader.h"
-#include "frontend/save/default_deck.h"
+#include "game/save/default_deck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CCsvReader table;

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "engine/io/ini_file.h"
-#include "frontend/save/replay_store.h"
-#include "frontend/save/save_file.h"
-#include "frontend/system/match_settings.h"
+#include "game/save/replay_store.h"
+#include "game/save/save_file.h"
+#include "game/match_settings.h"
 #include "platform/os/ini.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "frontend/save/replay_store.h"
-#include "frontend/system/id_maps.h"
+#include "game/save/replay_store.h"
+#include "game/id_maps.h"
 
 // The replay reader over arbitrary bytes, under both data sets (the first byte chooses).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

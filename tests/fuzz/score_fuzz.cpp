@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "frontend/save/score_data.h"
+#include "game/save/score_data.h"
 
 // The score reader over arbitrary bytes. The first byte picks the layer: 0 feeds the plaintext
 // parser directly, anything else the stored form (unscramble, inflate, parse).

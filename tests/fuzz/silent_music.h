@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 
 // A music service that plays nothing: fuzz targets run no music service, and scripts ask for
 // music.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/io/csv_reader.h"
-#include "frontend/save/score_data.h"
+#include "game/save/score_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CCsvReader table;

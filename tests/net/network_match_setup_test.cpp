@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frontend/save/profile.h"
+#include "game/save/profile.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net_test_support.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/save/replay_store.h"
+#include "game/save/replay_store.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net_test_support.h"

@@ -6,7 +6,7 @@
 
 #include "frontend/scenes/game_scenes.h"
 #include "frontend/scenes/scene_ids.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "frontend/system/loader_jobs.h"
 #include "net/network_base.h"
 #include "net/network_scene_wait.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/input/input_manager.h"
-#include "frontend/system/id_maps.h"
-#include "frontend/system/match_settings.h"
+#include "game/id_maps.h"
+#include "game/match_settings.h"
 #include "support/battle_harness.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/character_pattern_loader.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/menu_layer.h"
 #include "platform/os/paths.h"

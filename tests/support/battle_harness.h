@@ -10,8 +10,8 @@
 #include "engine/input/input_manager.h"
 #include "fighter/character.h"
 #include "fighter/character_factory.h"
-#include "frontend/save/input_binding.h"
-#include "frontend/system/match_settings.h"
+#include "game/save/input_binding.h"
+#include "game/match_settings.h"
 #include "support/recording_graphics.h"
 
 class CBattleManagerBase;

@@ -13,7 +13,7 @@
 #include "battle/battle_manager_base.h"
 #include "engine/input/input_types.h"
 #include "fighter/character_factory.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "support/battle_harness.h"
 #include "support/spell_card_run.h"
 

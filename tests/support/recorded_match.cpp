@@ -10,10 +10,10 @@
 #include "battle/battle_manager_base.h"
 #include "engine/input/input_types.h"
 #include "fighter/character_factory.h"
-#include "frontend/save/replay_store.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/match_settings.h"
+#include "game/save/replay_store.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/match_settings.h"
 #include "support/test_fighter.h"
 
 namespace test_support {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 
 namespace test_support {
 

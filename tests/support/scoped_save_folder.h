@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "frontend/save/save_file.h"
+#include "game/save/save_file.h"
 
 namespace test_support {
 

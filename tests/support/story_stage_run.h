@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
-#include "frontend/save/config.h"
-#include "frontend/save/replay_store.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
-#include "frontend/system/id_maps.h"
+#include "game/save/config.h"
+#include "game/save/replay_store.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/id_maps.h"
 #include "frontend/system/loader_jobs.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "frontend/system/menu_layer.h"
 #include "support/battle_harness.h"
 

@@ -11,7 +11,7 @@
 
 #include "battle/hud/hud_design_objects.h"
 #include "engine/util/math.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "hud_fixture.h"
 
 namespace {

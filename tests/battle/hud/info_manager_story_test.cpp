@@ -8,7 +8,7 @@
 #include <string>
 
 #include "battle/hud/hud_design_objects.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "hud_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "battle/hud/hud_value_sources.h"
 #include "engine/io/package_registry.h"
 #include "engine/util/hash_name.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 #include "hud_fixture.h"
 #include "tools/datakit/format/archive_writer.h"
 #include "tools/datakit/format/design_writer.h"

@@ -12,9 +12,9 @@
 #include "battle/stage/background_manager.h"
 #include "battle/stage/bg12.h"
 #include "fighter/character_factory.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "frontend/system/loader_jobs.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/util/random.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "platform/os/rounding.h"
 #include "support/test_fighter.h"
 

@@ -4,7 +4,7 @@
 
 #include "dorrick_fixture.h"
 #include "fighter/character_factory.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "support/state_hash_coverage.h"
 
 namespace dorrick_test {

@@ -8,7 +8,7 @@
 #include "battle/battle_manager_base.h"
 #include "dorrick_skill_fixture.h"
 #include "fighters/dorrick/dorrick.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
 

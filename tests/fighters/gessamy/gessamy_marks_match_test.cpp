@@ -6,7 +6,7 @@
 
 #include "fighter/ai/computer_player_frame.h"
 #include "fighters/gessamy/gessamy.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
 

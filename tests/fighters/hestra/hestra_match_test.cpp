@@ -8,8 +8,8 @@
 
 #include "battle/battle_manager_base.h"
 #include "fighters/hestra/hestra.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/match_settings.h"
+#include "game/game_mode.h"
+#include "game/match_settings.h"
 #include "hestra_fixture.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"

@@ -11,7 +11,7 @@
 #include "fighter/character_object_manager.h"
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/lirrow/lirrow_object.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
 

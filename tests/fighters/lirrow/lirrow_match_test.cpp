@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "lirrow_fixture.h"
 #include "support/recorded_match.h"
 

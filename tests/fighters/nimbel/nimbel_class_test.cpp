@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "fighter/character_factory.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "nimbel_fixture.h"
 #include "support/frame_builder.h"
 #include "support/state_hash_coverage.h"

@@ -11,7 +11,7 @@
 
 #include "fighter/ai/computer_player_fixture.h"
 #include "fighters/nimbel/nimbel.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "nimbel_fixture.h"
 
 namespace nimbel_test {

@@ -12,7 +12,7 @@
 #include "fighters/nimbel/nimbel_object.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/vantor/vantor.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
 

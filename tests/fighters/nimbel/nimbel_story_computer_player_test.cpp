@@ -8,7 +8,7 @@
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "fighter/ai/computer_player_fixture.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "nimbel_fixture.h"
 #include "support/action_trace.h"
 

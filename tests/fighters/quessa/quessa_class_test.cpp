@@ -5,7 +5,7 @@
 
 #include "fighter/character_factory.h"
 #include "fighters/quessa/quessa_object.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "quessa_fixture.h"
 #include "support/frame_builder.h"
 #include "support/state_hash_coverage.h"

@@ -7,7 +7,7 @@
 
 #include "battle/battle_manager_base.h"
 #include "fighters/quessa/quessa.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
 

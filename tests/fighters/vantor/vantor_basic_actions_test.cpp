@@ -5,7 +5,7 @@
 
 #include "battle/environment.h"
 #include "fighters/vantor/vantor_movement_fixture.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 
 namespace vantor_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "fighter/character_factory.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/vantor/vantor_object.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "support/state_hash_coverage.h"
 #include "vantor_fixture.h"
 

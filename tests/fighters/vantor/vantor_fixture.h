@@ -12,7 +12,7 @@
 #include "battle/battle_manager_base.h"
 #include "engine/input/input_types.h"
 #include "fighters/vantor/vantor.h"
-#include "frontend/system/match_settings.h"
+#include "game/match_settings.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
 

@@ -5,7 +5,7 @@
 
 #include "fighter/character_object_manager.h"
 #include "fighters/vantor/vantor_object.h"
-#include "frontend/system/music_front.h"
+#include "game/music_front.h"
 #include "vantor_fixture.h"
 
 namespace vantor_test {

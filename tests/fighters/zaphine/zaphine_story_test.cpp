@@ -8,8 +8,8 @@
 
 #include "support/action_trace.h"
 #include "battle/battle_state.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_mode.h"
+#include "game/save/score_data.h"
+#include "game/game_mode.h"
 #include "support/story_stage_run.h"
 #include "zaphine_fixture.h"
 

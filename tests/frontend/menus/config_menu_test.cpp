@@ -6,11 +6,11 @@
 #include <iterator>
 
 #include "engine/app/window_mode.h"
-#include "frontend/save/config.h"
-#include "frontend/save/save_file.h"
-#include "frontend/system/game_system.h"
+#include "game/save/config.h"
+#include "game/save/save_file.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "menu_test_support.h"
 #include "platform/input/dik_codes.h"
 #include "support/recording_graphics.h"

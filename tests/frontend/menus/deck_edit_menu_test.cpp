@@ -12,8 +12,8 @@
 #include "battle/card_catalog.h"
 #include "frontend/menus/deck_character_select.h"
 #include "frontend/menus/menu_dialog.h"
-#include "frontend/save/profile.h"
-#include "frontend/save/score_data.h"
+#include "game/save/profile.h"
+#include "game/save/score_data.h"
 #include "replay_menu_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/gfx/texture_manager.h"
-#include "frontend/save/save_file.h"
+#include "game/save/save_file.h"
 #include "support/recording_graphics.h"
 
 namespace {

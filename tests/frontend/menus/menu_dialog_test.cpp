@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "support/recording_graphics.h"
 #include "support/scoped_data_set.h"

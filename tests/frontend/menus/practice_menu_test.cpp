@@ -4,7 +4,7 @@
 
 #include "battle/practice_controller.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "menu_test_support.h"
 #include "platform/input/dik_codes.h"
 #include "support/recording_graphics.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "frontend/menus/guide_bar.h"
-#include "frontend/save/save_file.h"
+#include "game/save/save_file.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "support/recording_graphics.h"
 #include "support/scoped_data_set.h"

@@ -7,14 +7,14 @@
 #include <fstream>
 #include <string>
 
-#include "frontend/save/config.h"
-#include "frontend/save/replay_store.h"
-#include "frontend/save/save_file.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/save/config.h"
+#include "game/save/replay_store.h"
+#include "game/save/save_file.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/scene_request.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "support/recording_graphics.h"
 #include "support/scoped_data_set.h"
 

@@ -7,8 +7,8 @@
 
 #include "frontend/menus/key_config_menu.h"
 #include "frontend/menus/deck_character_select.h"
-#include "frontend/save/config.h"
-#include "frontend/save/profile.h"
+#include "game/save/config.h"
+#include "game/save/profile.h"
 #include "frontend/scenes/scene_ids.h"
 #include "replay_menu_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "frontend/save/config.h"
+#include "game/save/config.h"
 #include "frontend/scenes/battle_scene.h"
 #include "frontend/scenes/ending_scene.h"
 #include "frontend/scenes/game_scenes.h"
@@ -14,10 +14,10 @@
 #include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/select_scenario.h"
 #include "frontend/scenes/title.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "frontend/system/loader_jobs.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "support/recording_graphics.h"
 

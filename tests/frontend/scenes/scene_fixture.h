@@ -9,7 +9,7 @@
 #include "engine/util/random.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"
 #include "support/scoped_data_set.h"

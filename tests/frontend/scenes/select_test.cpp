@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/util/random.h"
-#include "frontend/save/score_data.h"
-#include "frontend/system/game_mode.h"
-#include "frontend/system/game_system.h"
+#include "game/save/score_data.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "scene_fixture.h"
 #include "support/recording_graphics.h"

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "battle/battle_system.h"
-#include "frontend/system/game_mode.h"
+#include "game/game_mode.h"
 #include "frontend/system/loader_jobs.h"
 #include "platform/os/rounding.h"
 #include "support/battle_harness.h"

@@ -2,7 +2,7 @@
 
 #include "engine/io/package_registry.h"
 #include "frontend/system/menu_layer.h"
-#include "frontend/system/system_input.h"
+#include "game/system_input.h"
 #include "support/battle_harness.h"
 #include "support/recording_graphics.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
-#include "frontend/save/default_deck.h"
-#include "frontend/save/profile.h"
+#include "game/save/default_deck.h"
+#include "game/save/profile.h"
 #include "tests/tools/datakit/data_set_test.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/gfx/texture_manager.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 #include "script/script.h"
 #include "support/recording_graphics.h"
 #include "tests/tools/datakit/data_set_test.h"

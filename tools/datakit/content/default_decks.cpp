@@ -3,8 +3,8 @@
 // fresh score data start from it.
 #include <string>
 
-#include "frontend/save/default_deck.h"
-#include "frontend/system/id_maps.h"
+#include "game/save/default_deck.h"
+#include "game/id_maps.h"
 #include "tools/datakit/content_registry.h"
 
 namespace {

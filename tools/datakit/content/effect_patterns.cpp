@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/effect_pattern_writer.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/design_writer.h"
 

@@ -3,7 +3,7 @@
 // clear mark, a stand picture per fighter, and the two guide bars.
 #include <string>
 
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/design_writer.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 #include "tools/datakit/content_registry.h"
 
 namespace {

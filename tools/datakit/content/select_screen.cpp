@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/design_writer.h"
 

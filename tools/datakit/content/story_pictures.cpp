@@ -5,7 +5,7 @@
 // the middle that stretches to the text, and the two tails).
 #include <string>
 
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 #include "tools/datakit/content_registry.h"
 
 namespace {

@@ -1,0 +1,159 @@
+#include "game/save/config.h"
+
+#include <algorithm>
+
+#include "game/save/save_bytes.h"
+#include "game/save/save_file.h"
+#include "game/id_maps.h"
+#include "platform/os/message_box.h"
+
+namespace {
+constexpr uint32_t kDefaultPort = 10800;
+
+// Text of a counted field up to its first zero byte.
+std::string UpToZero(const std::string& bytes) {
+    return bytes.substr(0, bytes.find('\0'));
+}
+}  // namespace
+
+CConfig::CConfig()
+    : profileFile1P("Profile1P.dat"),
+      profileFile2P("Profile2P.dat"),
+      hostPort(kDefaultPort),
+      lastAddress{192, 168, 0, 1},
+      lastPort(kDefaultPort),
+      reservedFlags{1, 1, 1},
+      reservedValue(1),
+      difficulty(1),
+      bgmVolume(100),
+      seVolume(100),
+      fullScreen(0),
+      halfRateBattleDraw(0),
+      showFrameRate(0),
+      replaySavePolicy(kReplaySaveAsk) {}
+
+std::vector<uint8_t> CConfig::Serialise() const {
+    ByteWriter out;
+    out.U32(GetDataVersionId());
+    for (const std::string* name : {&profileFile1P, &profileFile2P}) {
+        std::string kept = FitToBytes(*name, kMaxNameBytes);
+        out.U32(static_cast<uint32_t>(kept.size()));
+        out.Bytes(kept.data(), kept.size());
+    }
+    out.U32(hostPort);
+    for (uint16_t octet : lastAddress)
+        out.U16(octet);
+    out.U32(lastPort);
+    size_t entries = std::min(connectHistory.size(), kMaxHistoryEntries);
+    out.U32(static_cast<uint32_t>(entries));
+    for (size_t i = 0; i < entries; ++i) {
+        std::string kept = FitToBytes(connectHistory[i], kMaxHistoryEntryBytes);
+        out.U32(static_cast<uint32_t>(kept.size()));
+        out.Bytes(kept.data(), kept.size());
+    }
+    out.Bytes(reservedFlags, sizeof(reservedFlags));
+    out.I32(reservedValue);
+    out.I32(difficulty);
+    out.I32(bgmVolume);
+    out.I32(seVolume);
+    out.U8(fullScreen);
+    out.U8(halfRateBattleDraw);
+    out.U8(showFrameRate);
+    out.U8(replaySavePolicy);
+    return std::move(out.Data());
+}
+
+bool CConfig::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
+    ByteReader in(bytes.data(), bytes.size());
+    CConfig read = *this;
+    uint32_t version;
+    if (!in.Read(version))
+        return RefuseRead(error, "it ends inside the version id");
+    // Either data version id is accepted: the settings do not depend on the data set.
+    for (std::string* name : {&read.profileFile1P, &read.profileFile2P}) {
+        uint32_t length;
+        std::string text;
+        if (!in.Read(length) || length > kMaxNameBytes || !ReadText(in, text, length))
+            return RefuseRead(error, "a profile name is cut off or too long");
+        // An empty name, or one that is no plain file name, keeps the current one.
+        text = UpToZero(text);
+        if (IsPlainFileName(text))
+            *name = text;
+    }
+    if (!in.Read(read.hostPort))
+        return RefuseRead(error, "it ends inside the network settings");
+    for (uint16_t& octet : read.lastAddress)
+        if (!in.Read(octet))
+            return RefuseRead(error, "it ends inside the network settings");
+    uint32_t entries;
+    if (!in.Read(read.lastPort) || !in.Read(entries))
+        return RefuseRead(error, "it ends inside the network settings");
+    if (entries > kMaxHistoryEntries)
+        return RefuseRead(error, "the connect history is too long");
+    for (uint32_t i = 0; i < entries; ++i) {
+        uint32_t length;
+        std::string text;
+        if (!in.Read(length) || length > kMaxHistoryEntryBytes || !ReadText(in, text, length))
+            return RefuseRead(error, "a connect history entry is cut off or too long");
+        text = UpToZero(text);
+        if (!text.empty())
+            read.connectHistory.push_back(text);
+    }
+    if (!in.ReadBytes(read.reservedFlags, sizeof(read.reservedFlags)) || !in.Read(read.reservedValue) ||
+        !in.Read(read.difficulty) || !in.Read(read.bgmVolume) || !in.Read(read.seVolume) || !in.Read(read.fullScreen) ||
+        !in.Read(read.halfRateBattleDraw) || !in.Read(read.showFrameRate) || !in.Read(read.replaySavePolicy))
+        return RefuseRead(error, "it ends inside the options");
+    if (in.Remaining() != 0)
+        return RefuseRead(error, "it has bytes after the options");
+    read.ClampValues();
+    read.lastError_ = lastError_;
+    *this = std::move(read);
+    return true;
+}
+
+void CConfig::ClampValues() {
+    difficulty = std::clamp(difficulty, 0, 3);
+    bgmVolume = std::clamp(bgmVolume, 0, 100);
+    seVolume = std::clamp(seVolume, 0, 100);
+    if (replaySavePolicy > kReplaySaveAsk)
+        replaySavePolicy = kReplaySaveAsk;
+    for (uint16_t& octet : lastAddress)
+        octet = std::min<uint16_t>(octet, 255);
+    if (hostPort > 65535)
+        hostPort = kDefaultPort;
+    if (lastPort > 65535)
+        lastPort = kDefaultPort;
+}
+
+bool CConfig::Save() {
+    lastError_.clear();
+    std::vector<uint8_t> bytes = Serialise();
+    return WriteFileReplacing(SavePath(kFileName), bytes, &lastError_);
+}
+
+bool CConfig::Load() {
+    lastError_.clear();
+    const std::string path = SavePath(kFileName);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    switch (ReadSavedFile(path, kMaxFileBytes, bytes, &error)) {
+        case ReadResult::kMissing:
+            return false;
+        case ReadResult::kFailed:
+            // Kept aside as the score data are: whatever stands in the file's place (a folder, a file
+            // that cannot be opened) would otherwise block every later save.
+            break;
+        case ReadResult::kTooLarge:
+            error = "it is too large to be a settings file";
+            break;
+        case ReadResult::kOk:
+            if (Deserialise(bytes, &error))
+                return true;
+            break;
+    }
+    const std::string aside = KeepAsideAsBad(path);
+    lastError_ = "The settings file is damaged (" + error + "); the defaults are used" +
+                 (aside.empty() ? "." : ", and the old file was kept as \"" + aside + "\".");
+    platform::ShowMessageBox(lastError_, "Skyvault");
+    return false;
+}

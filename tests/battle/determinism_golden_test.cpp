@@ -25,8 +25,8 @@
 TEST(DeterminismGolden, ARecordedMatchRunsThroughItsKnownStates) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-    constexpr size_t kExpectedTicks = 6029;
-    constexpr uint64_t kExpectedDigest = 0x31d1d9ad04f0e87aull;
+    constexpr size_t kExpectedTicks = 5252;
+    constexpr uint64_t kExpectedDigest = 0x929c466d0df5e773ull;
 
     const test_support::MatchSetup setup = {
         kModeVersusComputer,

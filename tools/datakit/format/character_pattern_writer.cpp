@@ -1,5 +1,6 @@
 #include "tools/datakit/format/character_pattern_writer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "tools/datakit/format/byte_writer.h"
@@ -42,7 +43,7 @@ void AppendFrame(std::vector<uint8_t>& out, uint8_t version, const PatternFrame&
                           a.comboLimitGain, a.attackerHitStop, a.targetHitStop, a.attackerGuardStop, a.targetGuardStop,
                           a.cardGainOnHit, a.cardGainOnGuard, a.airHitAction, a.groundHitAction})
         AppendBytes(out, value);
-    for (int16_t value : {frame.pushSpeedX, frame.pushSpeedY, frame.hitSound, frame.hitEffect})
+    for (int16_t value : {frame.pushSpeedX, frame.pushSpeedY, frame.hitSound, WrittenHitEffect(frame)})
         AppendBytes(out, value);
     AppendBytes(out, frame.hitLevel);
     AppendBytes(out, frame.comboFlags);
@@ -81,6 +82,12 @@ void AppendSequence(std::vector<uint8_t>& out, uint8_t version, int32_t id, cons
 }
 
 }  // namespace
+
+int16_t WrittenHitEffect(const PatternFrame& frame) {
+    if (frame.hitEffect != kHitSparkOfLevel)
+        return frame.hitEffect;
+    return static_cast<int16_t>(std::min<int32_t>(kFirstHitSpark + frame.hitLevel, kLastHitSpark));
+}
 
 std::vector<uint8_t> WriteCharacterPattern(const PatternManifest& manifest) {
     if (manifest.textures.size() > 32767)

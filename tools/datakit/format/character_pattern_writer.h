@@ -58,6 +58,10 @@ struct PatternAttack {
     int16_t groundHitAction = 0;
 };
 
+// A frame's hitEffect that stands for the spark of its hit level: effect 1 + level (1 to 4).
+constexpr int16_t kHitSparkOfLevel = -1;
+constexpr int16_t kFirstHitSpark = 1;
+constexpr int16_t kLastHitSpark = 4;
 struct PatternFrame {
     int32_t texture = 0;  // index into the file's own textures
     int16_t rectX = 0;
@@ -73,7 +77,10 @@ struct PatternFrame {
     int16_t pushSpeedX = 0;  // hundredths
     int16_t pushSpeedY = 0;
     int16_t hitSound = 0;
-    int16_t hitEffect = 0;
+    // The battle effect a hit spawns; by default the spark of the hit's strength (a light hit's
+    // small spark up to the heaviest's burst), each of which plays out and ends. Effect 0 has no
+    // behaviour in the battle and would stay on the screen for the rest of the battle.
+    int16_t hitEffect = kHitSparkOfLevel;
     uint16_t hitLevel = 0;
     uint8_t comboFlags = 0;
     uint32_t stateFlags = 0;
@@ -84,6 +91,9 @@ struct PatternFrame {
     int32_t params[6] = {};       // written from version 4 on
     int16_t shortParams[3] = {};
 };
+
+// The battle effect that a frame's hit spawns, as written into the pattern.
+int16_t WrittenHitEffect(const PatternFrame& frame);
 
 struct PatternSequence {
     int16_t level = 0;

@@ -14,6 +14,7 @@
 #include "game/save/replay_store.h"
 #include "game/save/score_data.h"
 #include "game/game_mode.h"
+#include "game/net_session.h"
 #include "game/game_system.h"
 #include "game/match_settings.h"
 #include "frontend/system/menu_layer.h"
@@ -99,7 +100,7 @@ int32_t CBattleManager::Update() {
     if (IsMenuOpen())
         return menuResult;
     // 2.
-    if (GetNetSession() != nullptr) {
+    if (CurrentNetSession() != nullptr) {
         if (EscPressed()) {
             PlaySE(kCancelSound);
             return kBattleToSelect;

@@ -8,6 +8,7 @@
 #include "game/save/input_binding.h"
 #include "game/save/replay_store.h"
 #include "game/game_mode.h"
+#include "game/net_session.h"
 #include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
@@ -57,7 +58,7 @@ void CBattleManager::UpdateInput() {
         if (fighter != nullptr)
             fighter->SampleInput();
     // 4. Both players may pause in the same frame: two menus, the later one on top.
-    if (GetNetSession() == nullptr && !playback) {
+    if (CurrentNetSession() == nullptr && !playback) {
         for (Character* fighter : fighters) {
             const InputBinding* binding = fighter != nullptr ? fighter->inputBinding : nullptr;
             if (binding != nullptr && binding->manager != nullptr && binding->manager->buttons[kPauseButton] == 1)

@@ -19,6 +19,7 @@
 #include "game/save/replay_store.h"
 #include "game/save/score_data.h"
 #include "game/game_mode.h"
+#include "game/net_session.h"
 #include "game/game_system.h"
 #include "frontend/system/loader_jobs.h"
 #include "game/id_maps.h"
@@ -211,7 +212,7 @@ void CBattleManagerStory::UpdateInput() {
         if (fighter != nullptr)
             fighter->SampleInput();
     // 3.
-    if (GetNetSession() == nullptr && !playback) {
+    if (CurrentNetSession() == nullptr && !playback) {
         for (Character* fighter : fighters) {
             const InputBinding* binding = fighter != nullptr ? fighter->inputBinding : nullptr;
             if (binding != nullptr && binding->manager != nullptr && binding->manager->buttons[kPauseButton] == 1)

@@ -8,6 +8,7 @@
 #include "fighter/character.h"
 #include "game/save/profile.h"
 #include "game/game_mode.h"
+#include "game/net_session.h"
 #include "game/game_system.h"
 #include "game/system_input.h"
 #include "platform/input/dik_codes.h"
@@ -203,7 +204,7 @@ void CPracticeController::ApplyVersusFrame(Character* const fighters[2]) {
 
 void CPracticeController::HandleKeys() {
     // 1.
-    if (GetNetSession() != nullptr || CBattleManagerBaseInstance == nullptr)
+    if (CurrentNetSession() != nullptr || CBattleManagerBaseInstance == nullptr)
         return;
     Character* p1 = CBattleManagerBaseInstance->fighters[0];
     Character* p2 = CBattleManagerBaseInstance->fighters[1];

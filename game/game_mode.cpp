@@ -9,18 +9,16 @@
 #include "game/save/profile.h"
 #include "game/save/replay_store.h"
 #include "game/game_system.h"
-#include "frontend/system/loader_jobs.h"
 #include "game/system_input.h"
-#include "net/network_base.h"
-#include "net/network_client.h"
-#include "net/network_server.h"
+#include "game/net_session.h"
 
 namespace {
 
 int32_t gameMode = kModeStory;
 int32_t replayState = kReplayOff;
 MatchSettings matchSettingsInstance;
-CNetworkBase* netBaseInstance = nullptr;
+NetSession* netBaseInstance = nullptr;
+GameModeHooks modeHooks;
 
 constexpr const char* kDefaultProfileNames[2] = {"profile1p.pf", "profile2p.pf"};
 constexpr uint8_t kNameLabelColours[2][3] = {{160, 160, 255}, {255, 128, 128}};
@@ -74,22 +72,15 @@ int32_t GetGameMode() { return gameMode; }
 int32_t GetReplayState() { return replayState; }
 void SetReplayState(int32_t state) { replayState = state; }
 MatchSettings* GetMatchSettings() { return &matchSettingsInstance; }
-CNetworkBase* GetNetSession() { return netBaseInstance; }
+NetSession* CurrentNetSession() { return netBaseInstance; }
 bool ProgressMayChange() { return replayState != kReplayPlayback && netBaseInstance == nullptr; }
 void SetGameModeForTesting(int32_t mode) { gameMode = mode; }
+void InstallGameModeHooks(const GameModeHooks& hooks) { modeHooks = hooks; }
 
-CNetworkServer* CreateNetServer() {
-    DeleteNetSession();
-    auto* server = new (std::nothrow) CNetworkServer();
-    netBaseInstance = server;
-    return server;
-}
-
-CNetworkClient* CreateNetClient() {
-    DeleteNetSession();
-    auto* client = new (std::nothrow) CNetworkClient();
-    netBaseInstance = client;
-    return client;
+void SetNetSession(NetSession* session) {
+    if (session != netBaseInstance)
+        DeleteNetSession();
+    netBaseInstance = session;
 }
 
 void DeleteNetSession() {
@@ -123,10 +114,10 @@ void BeginGameMode(int32_t mode, int32_t newReplayState) {
     match.difficulty = GetConfig()->difficulty;
 
     if (netBaseInstance != nullptr && (mode == kModeNetHost || mode == kModeNetClient || mode == kModeNetSpectator)) {
-        netBaseInstance->StartSession(GetPlayerInput(0), GetPlayerProfile(0), GetPlayerProfile(1));
-        netBaseInstance->replayLink = GetReplayStore();
+        netBaseInstance->BeginNetworkMode(GetPlayerInput(0), GetPlayerProfile(0), GetPlayerProfile(1), GetReplayStore());
     }
-    StartLoaderJob(kJobBattleManager);
+    if (modeHooks.startBattleLoading != nullptr)
+        modeHooks.startBattleLoading();
 }
 
 void SetupMatchForMode() {
@@ -168,11 +159,8 @@ void SetupMatchForMode() {
         // The session's two player inputs drive both fighters; this machine's player sends what
         // the 1P profile's device produces.
         GetPlayerProfile(0)->SetInputDevice(GetPlayerDevice(0));
-        if (netBaseInstance != nullptr) {
-            netBaseInstance->activeInput = &GetPlayerProfile(0)->inputManager;
-            p1.inputBinding = &netBaseInstance->bindings[0];
-            p2.inputBinding = &netBaseInstance->bindings[1];
-        }
+        if (netBaseInstance != nullptr)
+            netBaseInstance->BindMatchPlayers(p1, p2, &GetPlayerProfile(0)->inputManager);
         break;
     case kModePractice:
         TakeProfileDeck(p1, 0);

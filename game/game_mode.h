@@ -4,10 +4,6 @@
 
 #include "game/match_settings.h"
 
-class CNetworkBase;
-class CNetworkClient;
-class CNetworkServer;
-
 // The current game mode and replay state; set only by BeginGameMode (and SetReplayState).
 int32_t GetGameMode();
 int32_t GetReplayState();
@@ -16,17 +12,16 @@ void SetReplayState(int32_t state);
 // The match record being set up or played.
 MatchSettings* GetMatchSettings();
 
-// The current network session, null offline.
-CNetworkBase* GetNetSession();
-// Make a host's or a client's session the current one (an earlier one is deleted first).
-CNetworkServer* CreateNetServer();
-CNetworkClient* CreateNetClient();
-// Closes and deletes the session, when there is one.
-void DeleteNetSession();
-
 // True when progress data (unlocks, heard music, won cards, challenge counts) may change: never
 // while a replay is played back or a network session exists.
 bool ProgressMayChange();
+
+// What beginning a mode starts in the layers above the game-wide state: the loader's battle job.
+// The front end installs it at start-up (MakeGameSceneManager); without it nothing is loaded.
+struct GameModeHooks {
+    void (*startBattleLoading)() = nullptr;
+};
+void InstallGameModeHooks(const GameModeHooks& hooks);
 
 // Starts a mode: the match record's defaults, the mode and replay state, 1P bound to the device
 // last used, and loader job 2 (the battle manager for the mode).

@@ -99,6 +99,26 @@ void CNetworkBase::StartSession(CInputManager* input, CProfile* profile1P, CProf
     RenderNames();
 }
 
+void CNetworkBase::BeginNetworkMode(CInputManager* input, CProfile* profile1P, CProfile* profile2P,
+                                    CReplayStore* replays) {
+    StartSession(input, profile1P, profile2P);
+    replayLink = replays;
+}
+
+void CNetworkBase::BindMatchPlayers(MatchPlayer& p1, MatchPlayer& p2, CInputManagerEx* active) {
+    activeInput = active;
+    p1.inputBinding = &bindings[0];
+    p2.inputBinding = &bindings[1];
+}
+
+const char* CNetworkBase::PlayerName(int32_t side) const {
+    return side == 0 ? replyBlock.hostName : replyBlock.clientName;
+}
+
+CSprite* CNetworkBase::PlayerNameLabel(int32_t side) {
+    return &nameSprites[side == 0 ? 0 : 1];
+}
+
 void CNetworkBase::Reset() {
     CScopedLock session(sessionLock);
     CScopedLock input(inputLock);

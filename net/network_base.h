@@ -10,6 +10,7 @@
 #include "engine/input/input_manager.h"
 #include "game/save/input_binding.h"
 #include "game/match_settings.h"
+#include "game/net_session.h"
 #include "net/join_records.h"
 #include "net/network_udp.h"
 #include "net/session_packets.h"
@@ -21,7 +22,9 @@
 class CProfile;
 class CReplayStore;
 
-class CNetworkBase {
+static_assert(NetSession::kPlayerNameBytes == JoinReplyBlock::kNameBytes, "the HUD reads names of the join reply's length");
+
+class CNetworkBase : public NetSession {
 public:
     static constexpr size_t kNameBytes = JoinReplyBlock::kNameBytes;
 
@@ -42,7 +45,15 @@ public:
     // The font of a name label of `length` bytes: longer names are drawn smaller.
     static FontDesc NameFont(size_t length, int player);
     // Closes the transport (tells the peers, stops its threads).
-    void Close() { udp.Close(); }
+    void Close() override { udp.Close(); }
+
+    // NetSession: a network mode begins, a network match binds its players, the names the HUD
+    // shows.
+    void BeginNetworkMode(CInputManager* localInput, CProfile* profile1P, CProfile* profile2P,
+                          CReplayStore* replays) override;
+    void BindMatchPlayers(MatchPlayer& p1, MatchPlayer& p2, CInputManagerEx* active) override;
+    const char* PlayerName(int32_t side) const override;
+    CSprite* PlayerNameLabel(int32_t side) override;
     // Host: the fighting client went silent (it is dropped); client: the link is lost.
     virtual bool IsDisconnected() = 0;
 

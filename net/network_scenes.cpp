@@ -20,6 +20,7 @@
 #include "game/music_front.h"
 #include "game/system_input.h"
 #include "net/network_base.h"
+#include "net/network_session.h"
 
 namespace {
 

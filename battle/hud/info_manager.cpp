@@ -11,8 +11,8 @@
 #include "fighter/character.h"
 #include "game/save/profile.h"
 #include "game/game_mode.h"
+#include "game/net_session.h"
 #include "game/game_system.h"
-#include "net/network_base.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void CInfoManager::Draw() {
 }
 
 void CInfoManager::DrawPlayerNames(float slide) {
-    CNetworkBase* session = GetNetSession();
+    NetSession* session = CurrentNetSession();
     for (int32_t side = 0; side < 2; ++side) {
         const Character* fighter = panels[side].fighter;
         if (fighter == nullptr || fighter->controlMode != 0)
@@ -131,9 +131,8 @@ void CInfoManager::DrawPlayerNames(float slide) {
         CSprite* label = nullptr;
         size_t nameBytes = 0;
         if (session != nullptr) {
-            const char* name = side == 0 ? session->replyBlock.hostName : session->replyBlock.clientName;
-            nameBytes = strnlen(name, CNetworkBase::kNameBytes);
-            label = &session->nameSprites[side];
+            nameBytes = strnlen(session->PlayerName(side), NetSession::kPlayerNameBytes);
+            label = session->PlayerNameLabel(side);
         } else if (GetReplayState() != kReplayPlayback) {
             if (CProfile* profile = GetPlayerProfile(side); profile != nullptr && profile->nameLabelTexture != 0) {
                 nameBytes = profile->displayName.size();

@@ -28,6 +28,7 @@
 #include "net/network_client.h"
 #include "net/network_scene_wait.h"
 #include "net/network_server.h"
+#include "net/network_session.h"
 
 namespace {
 

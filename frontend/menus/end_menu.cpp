@@ -11,6 +11,7 @@
 #include "game/music_front.h"
 #include "frontend/system/scene_request.h"
 #include "game/system_input.h"
+#include "net/network_session.h"
 
 namespace {
 

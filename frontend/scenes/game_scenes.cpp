@@ -10,8 +10,11 @@
 #include "frontend/scenes/select.h"
 #include "frontend/scenes/select_scenario.h"
 #include "frontend/scenes/title.h"
-#include "game/game_system.h"
 #include "frontend/system/loader_jobs.h"
+#include "frontend/system/system_display.h"
+#include "frontend/system/system_lifecycle.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 
 namespace {
 
@@ -39,13 +42,27 @@ const SceneTableEntry kGameScenes[] = {
     {kSceneEnding, &Build<Ending>},
 };
 
+void StartBattleLoading() {
+    StartLoaderJob(kJobBattleManager);
+}
+
 bool StartGameSystem() {
     return InitGameSystem() && StartLoaderJob(kJobSystemResources);
 }
 
 }  // namespace
 
+void InstallFrontEndHooks() {
+    GameModeHooks mode;
+    mode.startBattleLoading = &StartBattleLoading;
+    InstallGameModeHooks(mode);
+    GameDisplayHooks display;
+    display.drawFrameRateInfo = &DrawSystemFrameRateInfo;
+    InstallGameDisplayHooks(display);
+}
+
 std::unique_ptr<CSceneManager> MakeGameSceneManager() {
+    InstallFrontEndHooks();
     GameSystemHooks system;
     system.init = &StartGameSystem;
     system.update = &UpdateGameSystem;

@@ -14,6 +14,7 @@
 #include "game/match_settings.h"
 #include "frontend/system/menu_layer.h"
 #include "net/network_base.h"
+#include "net/network_session.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "frontend/menus/replay_menu.h"
 #include "game/save/replay_store.h"
 #include "game/game_mode.h"
+#include "game/net_session.h"
 #include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
 #include "game/music_front.h"

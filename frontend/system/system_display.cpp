@@ -9,6 +9,7 @@
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "net/network_base.h"
+#include "net/network_session.h"
 
 namespace {
 CNumber statusNumber;
@@ -37,7 +38,7 @@ bool DrawFullScreenColour(uint32_t argb) {
     return true;
 }
 
-void DrawFrameRateInfo() {
+void DrawSystemFrameRateInfo() {
     if (!GetConfig()->showFrameRate)
         return;
     // The game rate the application frame measured over the last whole second.

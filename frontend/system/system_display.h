@@ -13,3 +13,7 @@ void ReleaseSystemDisplay();
 
 // One drawing pass with a 640 x 480 quad of the colour; false when the pass could not begin.
 bool DrawFullScreenColour(uint32_t argb);
+
+// Draws the frame rate (and the network delay) when the settings ask for it; the game-wide
+// state's DrawFrameRateInfo calls it once the front end has installed it.
+void DrawSystemFrameRateInfo();

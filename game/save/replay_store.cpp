@@ -6,6 +6,7 @@
 #include "game/save/save_bytes.h"
 #include "game/save/save_file.h"
 #include "game/game_mode.h"
+#include "game/net_session.h"
 #include "game/id_maps.h"
 #include "game/match_settings.h"
 #include "game/system_input.h"
@@ -216,7 +217,7 @@ void CReplayStore::AttachPlayback(int32_t matchIndex, MatchSettings& settings) {
 void CReplayStore::RecordFrame() {
     uint16_t functionKeys = 0;
     // Function keys steer replays and practice offline only: a network peer never sees them.
-    if (!GetNetSession()) {
+    if (!CurrentNetSession()) {
         for (int k = 0; k < 6; ++k) {
             if (IsKeyPressed(kFunctionKeyCodes[k], false, false, false))
                 functionKeys |= kFunctionKeyBits[k];

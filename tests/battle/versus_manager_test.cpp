@@ -28,6 +28,7 @@
 #include "game/save/score_card_tables.h"
 #include "game/save/score_data.h"
 #include "game/game_mode.h"
+#include "frontend/system/system_lifecycle.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
 #include "frontend/system/loader_jobs.h"

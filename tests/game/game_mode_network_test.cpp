@@ -11,6 +11,7 @@
 #include "game/system_input.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
+#include "net/network_session.h"
 
 namespace {
 void WaitForLoader() {

@@ -8,6 +8,7 @@
 #include "game/save/profile.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
+#include "frontend/scenes/game_scenes.h"
 #include "frontend/system/loader_jobs.h"
 #include "game/system_input.h"
 
@@ -21,6 +22,7 @@ void WaitForLoader() {
 class GameModes : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallFrontEndHooks();
         InitSystemInput(0);
         GetConfig()->difficulty = 2;
         for (int n = 0; n < 2; ++n)

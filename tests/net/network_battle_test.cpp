@@ -16,6 +16,7 @@
 #include "game/match_settings.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
+#include "net/network_session.h"
 #include "net_test_support.h"
 #include "platform/os/clock.h"
 #include "platform/os/rounding.h"

@@ -10,6 +10,7 @@
 #include "frontend/system/loader_jobs.h"
 #include "net/network_base.h"
 #include "net/network_scene_wait.h"
+#include "net/network_session.h"
 #include "support/recording_graphics.h"
 
 TEST(NetworkScenes, EveryNetworkSceneWhoseLinkIsLostGoesBackToTheTitleAndSaysSo) {

@@ -30,6 +30,7 @@
 #include "net/join_records.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
+#include "net/network_session.h"
 #include "platform/input/dik_codes.h"
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"

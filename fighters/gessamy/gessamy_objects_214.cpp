@@ -262,9 +262,11 @@ void GessamyObject::UpdateWaitingEnd() {
     // 2.
     rotationZ += first ? 0.5f : -0.5f;
     // 3.
-    if (sequenceElapsed % 60 == 0)
-        shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kFront, DiceF(360), (DiceF(10) - 5.0f) * 0.2f,
-                                   4.0f);
+    if (sequenceElapsed % 60 == 0) {
+        const float angle = DiceF(360);
+        const float spin = (DiceF(10) - 5.0f) * 0.2f;
+        shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kFront, angle, spin, 4.0f);
+    }
     // 4.
     if (f.pairCount == 0) {
         NextSequence();
@@ -345,10 +347,16 @@ void GessamyObject::UpdateJoinedGap() {
             objectCounters[0] = 0;
             hitResult = 0;
         }
-        if (sequenceElapsed % 3 == 0)
-            shared_objects::Spawn(*this, kPairEnd, x, y, direction, kFront, DiceF(360), DiceF(20) + 10.0f, 5.0f);
-        if (sequenceElapsed % 7 == 0)
-            shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kFront, DiceF(360), DiceF(20) - 10.0f, 6.0f);
+        if (sequenceElapsed % 3 == 0) {
+            const float angle = DiceF(360);
+            const float speed = DiceF(20) + 10.0f;
+            shared_objects::Spawn(*this, kPairEnd, x, y, direction, kFront, angle, speed, 5.0f);
+        }
+        if (sequenceElapsed % 7 == 0) {
+            const float angle = DiceF(360);
+            const float spin = DiceF(20) - 10.0f;
+            shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kFront, angle, spin, 6.0f);
+        }
     }
     const auto elapsed = static_cast<float>(sequenceElapsed);
     scaleX = (CosDeg(elapsed * 50.0f) * 0.5f + 1.5f) * opening;

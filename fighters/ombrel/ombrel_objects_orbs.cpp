@@ -168,8 +168,11 @@ void OmbrelObject::UpdateCore() {
         if (ownerFighter != nullptr && ownerFighter->IsInHurtAction())
             state = 2;
         if (state == 0 && OwnerIn(545, 548) && ownerFighter->sequenceIndex <= 2) {
-            if (e % 4 == 0)
-                SpawnChild(*this, kCore, x, y, direction, 1, DiceF(360), DiceF(125) + 50.0f, 3.0f);
+            if (e % 4 == 0) {
+                const float angle = DiceF(360);
+                const float distance = DiceF(125) + 50.0f;
+                SpawnChild(*this, kCore, x, y, direction, 1, angle, distance, 3.0f);
+            }
             if (e % 6 == 0 && objectValues[0] < 5.0f) {
                 SpawnChild(*this, kCore, ownerFighter->x + static_cast<float>(direction) * 55.0f,
                            ownerFighter->y + 180.0f, direction, 1, P(0) + 144.0f - 72.0f * objectValues[0], 6.0f,
@@ -305,8 +308,11 @@ void OmbrelObject::UpdateSummon() {
         case 0:
             if (state < 2) {
                 if (OwnerIn(550, 551) && ownerFighter->sequenceIndex == 3) {
-                    if (e % 3 == 0)
-                        Spawn(*this, kSummon, x, y, direction, 1, DiceF(360), DiceF(75) * 0.1f + 7.5f, 1.0f);
+                    if (e % 3 == 0) {
+                        const float angle = DiceF(360);
+                        const float speed = DiceF(75) * 0.1f + 7.5f;
+                        Spawn(*this, kSummon, x, y, direction, 1, angle, speed, 1.0f);
+                    }
                     AtOwner(*this, 67.0f, 150.0f);
                     if (state == 0) {
                         if (shared_objects::Alpha(*this) > 245) {
@@ -332,8 +338,11 @@ void OmbrelObject::UpdateSummon() {
         case 2:
             if (state == 0) {
                 if (OwnerIn(550, 551) && ownerFighter->sequenceIndex == 1) {
-                    if (e % 4 == 0)
-                        Spawn(*this, kSummon, x, y, direction, 1, DiceF(360), DiceF(25) * 0.1f + 2.5f, 1.0f);
+                    if (e % 4 == 0) {
+                        const float angle = DiceF(360);
+                        const float speed = DiceF(25) * 0.1f + 2.5f;
+                        Spawn(*this, kSummon, x, y, direction, 1, angle, speed, 1.0f);
+                    }
                     AtOwner(*this, 51.0f, 157.0f);
                 } else {
                     state = 1;

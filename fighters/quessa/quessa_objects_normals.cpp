@@ -526,6 +526,9 @@ void QuessaObject::UpdateHandGlow() {
         Die();
         return;
     }
-    if (sequenceIndex == 1 && frameIndex == 3 && frameTimer == 0)
-        Copy(*this, DiceF(360), 1.0f + 0.1f * DiceF(10), 2.0f);
+    if (sequenceIndex == 1 && frameIndex == 3 && frameTimer == 0) {
+        const float angle = DiceF(360);
+        const float speed = 1.0f + 0.1f * DiceF(10);
+        Copy(*this, angle, speed, 2.0f);
+    }
 }

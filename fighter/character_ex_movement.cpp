@@ -133,7 +133,8 @@ bool CharacterEx::FlyFrame(const FlightTuning& tuning) {
         SetSequence(static_cast<int16_t>(sequence - 2));
     if (sequenceElapsed % 5 == 1) {
         const float dir = static_cast<float>(direction);
-        SpawnEffect(kFlightTrail, x + dir * CosDeg(angle) * 100.0f, y + 100.0f + SinDeg(angle) * 100.0f, direction, 1);
+        SpawnEffect(kFlightTrail, x + dir * CosDeg(angle) * 100.0f, y + tuning.trailAbove + SinDeg(angle) * 100.0f,
+                    direction, 1);
     }
     if ((buttons[kButtonD] == 0 && frames > tuning.shortestFrames) || spirit <= 0) {
         EndFlight();

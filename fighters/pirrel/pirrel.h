@@ -1,0 +1,78 @@
+#pragma once
+
+// Pirrel, character id 11: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (the spin pivot of the hurt actions, the guard flash, the haste and
+// the storm's link time) and then hands the frame to exactly one handler family by action id; each
+// family's entry function switches on the action inside its own file and ends in UpdateFallback
+// for ids it does not run.
+//
+// Names of the framework that Pirrel's moves use under other words: the gravity is `ay`, the
+// pivot offsets `pivotOffsetX/Y`, the sequence's frames `sequenceElapsed`, the opponent `target`,
+// the per-move registers `actionCounters` / `actionValues` (the flight's angle state lives there),
+// `keepMomentum` is `dashMomentum`, the speed factor `moveSpeedFactor`, the card-gauge factor
+// `cardGainFactor`, the guardable frames of the high jumps `grazeTimer`, the seal `markTimer`,
+// the time stop `timeStopTimer`, the hurt actions' spin pivot `downOffset`, the guard flash's flag
+// `guardEffectShown`, the skill chain's count `skillChainCount`.
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class PirrelObject;
+
+class Pirrel : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 11;
+    // Objects gathered above the stage that the rain may spend, at most.
+    static constexpr int16_t kMaxGathered = 20;
+
+    // ---- pirrel.cpp: construction, reset, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Pirrel(const MatchPlayer& block);
+    ~Pirrel() override;
+    // Always the folder of character id 11, whatever id the match record gave.
+    std::string FolderName() const override;
+    // Shadow height -6, the own fields 0, then CharacterEx::Reset.
+    void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // Own fields: all 0 after Reset and kept from one round to the next.
+    int16_t gatherCount = 0;  // 0..kMaxGathered: objects gathered above the stage for the rain
+    int16_t hasteFrames = 0;  // frames left of the haste of a spell card: double speed, no card gain
+    int16_t linkFrames = 0;   // frames left of the storm of spell card 602: no card gain meanwhile
+
+    // ---- pirrel_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    enum class HandlerFamily {
+        kBasic,     // pirrel_basic_actions.cpp
+        kMovement,  // pirrel_movement.cpp
+        kCommon,    // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    // The dash 200 is hers (a card may start it).
+    bool RunsOwnAction(int16_t id) const override;
+
+    // ---- pirrel_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- pirrel_input.cpp: the move starter ----
+    void HandleInput() override;
+    bool HasActionCode(int16_t id) const override;
+
+    // ---- pirrel_basic_actions.cpp: 0-10 and the wake-ups 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- pirrel_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 215, 217, guard
+    // escapes 220-226 ----
+    void UpdateMovementAction();
+
+    // ---- pirrel_computer_player.cpp: the computer players and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

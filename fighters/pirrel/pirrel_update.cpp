@@ -1,0 +1,67 @@
+#include "fighter/action_family_table.h"
+#include "fighters/pirrel/pirrel.h"
+
+namespace {
+
+constexpr int16_t kSpinPivotX = 0;
+constexpr int16_t kSpinPivotY = 101;
+constexpr int16_t kGuardFlash = 998;
+constexpr float kHasteSpeedFactor = 2.0f;
+
+using F = Pirrel::HandlerFamily;
+constexpr ActionFamilyRange<F> kDispatch[] = {
+    {0, 10, F::kBasic},       {197, 199, F::kBasic},    {200, 204, F::kMovement}, {208, 212, F::kMovement},
+    {214, 215, F::kMovement}, {217, 217, F::kMovement}, {220, 226, F::kMovement},
+};
+
+// 3, 4. The haste doubles her speed and the haste and the storm's link stop the card gauge; both
+// run down in every frame, hit-stop and the opponent's freeze included, and the link ends with
+// either fighter's life.
+void RunOwnTimers(Pirrel& f) {
+    if (f.hasteFrames > 0) {
+        f.cardGainFactor = 0.0f;
+        f.moveSpeedFactor = kHasteSpeedFactor;
+        --f.hasteFrames;
+    }
+    if (f.linkFrames > 0) {
+        f.cardGainFactor = 0.0f;
+        --f.linkFrames;
+        if (f.life <= 0 || (f.target != nullptr && f.target->life <= 0))
+            f.linkFrames = 0;
+    }
+}
+
+}  // namespace
+
+Pirrel::HandlerFamily Pirrel::FamilyOf(int16_t id) {
+    return FamilyOfAction(kDispatch, id);
+}
+
+bool Pirrel::RunsOwnAction(int16_t id) const {
+    return FamilyOf(id) != HandlerFamily::kCommon;
+}
+
+void Pirrel::Update() {
+    // 1.
+    downOffset[0] = kSpinPivotX;
+    downOffset[1] = kSpinPivotY;
+    // 2.
+    ShowGuardEffectOnce(kGuardFlash);
+    // 3, 4.
+    RunOwnTimers(*this);
+    // 5. Hit-stop and the opponent's freeze stop everything below.
+    if (hitStop != 0 || (target != nullptr && target->opponentFreeze != 0))
+        return;
+    // 6.
+    switch (FamilyOf(action)) {
+        case HandlerFamily::kBasic:
+            UpdateBasicAction();
+            return;
+        case HandlerFamily::kMovement:
+            UpdateMovementAction();
+            return;
+        case HandlerFamily::kCommon:
+            UpdateFallback();
+            return;
+    }
+}

@@ -1,0 +1,110 @@
+// Pirrel's move starter as a table: the input of a frame, in both facings, and the action it
+// starts. Each action the starter may start is given one frame at level 50.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pirrel_fixture.h"
+#include "support/move_starter_table.h"
+
+namespace pirrel_test {
+namespace {
+
+using namespace move_starter;
+
+struct PirrelMoveStarter : PirrelFixture {
+    void SetUp() override {
+        PirrelFixture::SetUp();
+        Start();
+        GiveAll(book, *pirrel, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}});
+    }
+
+    void Give(int16_t id, uint32_t flags) { move_starter::Give(book, *pirrel, id, flags); }
+
+    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *pirrel, *dummy, s, facing); }
+
+    FrameBook book;
+};
+
+TEST_F(PirrelMoveStarter, TheNormalsFollowTheStickTheAirTheChainTheDashAndTheSpirit) {
+    const Case cases[] = {
+        {"A near", {.button = kA}, 300},
+        {"A far (more than 90 away)", {.button = kA, .far = true}, 301},
+        {"forward A", {.stickX = 1, .button = kA}, 302},
+        {"down A", {.stickY = 1, .button = kA}, 303},
+        {"down A again while it runs", {.running = 303, .hitResult = 1, .stickY = 1, .button = kA}, 303},
+        {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
+        {"back A", {.stickX = -1, .button = kA}, 330},
+        {"down-back A is a down A", {.stickX = -1, .stickY = 1, .button = kA}, 303},
+        {"A out of the dash", {.running = 200, .stickX = 1, .button = kA}, 305},
+        {"A after near A connected", {.running = 300, .hitResult = 1, .button = kA}, 320},
+        {"A after the second A connected", {.running = 320, .hitResult = 1, .button = kA}, 321},
+        {"A after the third A connected", {.running = 321, .hitResult = 1, .button = kA}, 322},
+        {"A in an attack that has not connected", {.running = 300, .button = kA}, 300},
+        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = kA}, 300},
+        {"air A", {.air = true, .running = 9, .button = kA}, 306},
+        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = kA}, 307},
+        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = kA}, 308},
+        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = kA}, 309},
+        {"air up-forward A is no up A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
+        {"B", {.button = kB}, 400},
+        {"forward B", {.stickX = 1, .button = kB}, 401},
+        {"down B", {.stickY = 1, .button = kB}, 402},
+        {"down-forward B", {.stickX = 1, .stickY = 1, .button = kB}, 402},
+        {"B out of the dash", {.running = 200, .stickX = 1, .button = kB}, 408},
+        {"B out of the dash needs no spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
+        {"B without spirit", {.spirit = 150, .button = kB}, 0},
+        {"B without spirit hands over to C, which needs it too", {.spirit = 150, .button = kB, .second = kC}, 0},
+        {"B without spirit hands over to A", {.spirit = 150, .button = kB, .second = kA}, 300},
+        {"air B", {.air = true, .running = 9, .button = kB}, 404},
+        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
+        {"C", {.button = kC}, 410},
+        {"forward C", {.stickX = 1, .button = kC}, 411},
+        {"down C", {.stickY = 1, .button = kC}, 412},
+        {"C out of the dash", {.running = 200, .stickX = 1, .button = kC}, 418},
+        {"C out of the dash needs no spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
+        {"air C", {.air = true, .running = 9, .button = kC}, 414},
+        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kC}, 415},
+        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
+        {"air down-forward C", {.air = true, .running = 9, .stickX = 1, .stickY = 1, .button = kC}, 416},
+        {"a frame that takes movement only", {.flags = kForce, .button = kA}, 0},
+        {"the time stop leaves only movement", {.button = kA, .timeStop = 30}, 0},
+        {"the seal leaves the normals", {.button = kA, .seal = 60}, 300},
+    };
+    for (const int8_t facing : {int8_t{1}, int8_t{-1}})
+        for (const Case& c : cases)
+            EXPECT_EQ(Run(c.s, facing), c.expected) << c.what << ", facing " << int{facing};
+}
+
+// A tap of A starts its normal once let go after one or two frames; a hold of three frames does
+// not, and a started normal clears the buffer, so one press starts one normal.
+TEST_F(PirrelMoveStarter, ATapStartsItsNormalOnRelease) {
+    Pirrel& p = *pirrel;
+    for (const int32_t held : {1, 2, 3}) {
+        Run({}, 1);
+        p.releasedButtons[0] = held;
+        p.HandleInput();
+        EXPECT_EQ(p.action, held < 3 ? 300 : 0) << held;
+    }
+}
+
+// A story action the story computer put into the command word starts on any frame that takes
+// movement, and the movement starters run on a frame that takes movement only.
+TEST_F(PirrelMoveStarter, AStoryActionAndTheMovementStartOnMovementFrames) {
+    Pirrel& p = *pirrel;
+    Give(710, kAttack);
+    for (const uint32_t flags : {kAttack, kForce}) {
+        Prepare(book, p, *dummy, {.flags = flags}, 1);
+        p.specialCommands = 710;
+        p.HandleInput();
+        EXPECT_EQ(p.action, 710) << flags;
+    }
+    Give(208, kAttack);
+    Prepare(book, p, *dummy, {.flags = kForce, .stickY = -1}, 1);
+    p.movementCommands = 0x04;  // the N08 motion: up from neutral
+    p.HandleInput();
+    EXPECT_EQ(p.action, 208);
+}
+
+}  // namespace
+}  // namespace pirrel_test

@@ -1,13 +1,14 @@
 // The battle is the world of the animated objects (engine/effect/animation_world.h).
-#include "engine/effect/animation_world.h"
+#include "battle/animation_world.h"
 
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "battle/stage/background_manager.h"
+#include "engine/effect/animation_world.h"
 #include "game/music_front.h"
 
-namespace animation_world {
+namespace {
 
 void ApplyCamera(CEffectSprite* sprite) { CCameraInstance.Apply(sprite); }
 
@@ -24,10 +25,18 @@ EffectObject* SpawnEffect(int32_t patternId, float x, float y, int32_t facing, i
     return BattleEffectManager->Create(patternId, x, y, facing, layer, parent);
 }
 
-float FloorHeightAt(float x) { return GetFloorHeightAtX(x); }
+void PlaySystemSE(int32_t id) { PlaySE(id); }
 
-int8_t WallSideAt(float x) { return GetWallSideAtX(x); }
+}  // namespace
 
-void PlaySE(int32_t id) { ::PlaySE(id); }
-
-}  // namespace animation_world
+void InstallBattleAnimationWorld() {
+    AnimationWorld world;
+    world.applyCamera = &ApplyCamera;
+    world.shakeCamera = &ShakeCamera;
+    world.setupShadow = &SetupShadow;
+    world.spawnEffect = &SpawnEffect;
+    world.floorHeightAt = &GetFloorHeightAtX;
+    world.wallSideAt = &GetWallSideAtX;
+    world.playSE = &PlaySystemSE;
+    InstallAnimationWorld(world);
+}

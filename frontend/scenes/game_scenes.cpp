@@ -1,5 +1,6 @@
 #include "frontend/scenes/game_scenes.h"
 
+#include "battle/animation_world.h"
 #include "frontend/scenes/battle_scene.h"
 #include "frontend/scenes/ending_scene.h"
 #include "frontend/scenes/loading_scene.h"
@@ -52,7 +53,8 @@ bool StartGameSystem() {
 
 }  // namespace
 
-void InstallFrontEndHooks() {
+void InstallGameHooks() {
+    InstallBattleAnimationWorld();
     GameModeHooks mode;
     mode.startBattleLoading = &StartBattleLoading;
     InstallGameModeHooks(mode);
@@ -62,7 +64,7 @@ void InstallFrontEndHooks() {
 }
 
 std::unique_ptr<CSceneManager> MakeGameSceneManager() {
-    InstallFrontEndHooks();
+    InstallGameHooks();
     GameSystemHooks system;
     system.init = &StartGameSystem;
     system.update = &UpdateGameSystem;

@@ -22,7 +22,7 @@ void WaitForLoader() {
 class GameModes : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallFrontEndHooks();
+        InstallGameHooks();
         InitSystemInput(0);
         GetConfig()->difficulty = 2;
         for (int n = 0; n < 2; ++n)

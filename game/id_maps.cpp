@@ -35,9 +35,10 @@ constexpr const char* kQuietTracks[] = {
     "data/bgm/st18.ogg", "data/bgm/st19.ogg", "data/bgm/st20.ogg", "data/bgm/st21.ogg", "data/bgm/st22.ogg",
 };
 
-// Any two distinct values serve, as long as every peer of one build uses the same pair.
-constexpr uint32_t kHandshakeWords[4] = {0x53564C54u, 0x2D4E4554u, 0x00010000u, 0x0000D200u};
-constexpr uint32_t kHandshakeWordsNoSibling[4] = {0x53564C54u, 0x2D4E4554u, 0x00010000u, 0x0001D200u};
+// The two protocol identifiers of a network join, each four words stored little-endian: every
+// program that speaks this protocol sends and accepts these same two, so they never change.
+constexpr uint32_t kHandshakeWords[4] = {0x3a7b1c9eu, 0x5d20f4a6u, 0x7e9c0b13u, 0x61d8a2f5u};
+constexpr uint32_t kHandshakeWordsNoSibling[4] = {0x2f4e8a71u, 0x0c93b6d2u, 0x58a1e7c4u, 0x16f0d93bu};
 
 std::set<uint32_t> quietBgmSet;
 uint8_t siblingDataMissing = 1;

@@ -51,8 +51,7 @@ bool CNetworkUDP::Connect(const char* host, uint16_t port, const void* payload, 
     candidates.list.assign(1, hostAddress);
     candidates.index = 0;
 
-    std::vector<uint8_t> joinDatagram(
-        std::max(udp_wire::kJoinPaddedLength, sizeof(udp_wire::JoinHeader) + joinPayload.size()));
+    std::vector<uint8_t> joinDatagram(sizeof(udp_wire::JoinHeader) + joinPayload.size());
     joinDatagram.resize(udp_wire::WriteJoin(joinDatagram, identifier, localPort, limit, joinPayload));
 
     linkState = Probing;
@@ -283,12 +282,13 @@ void CNetworkUDP::OnJoinRequest(const NetAddress& source, std::span<const uint8_
             Drop(UdpDropReason::UnknownIdentifier, source);
             return;
         }
-        // No answer is larger than the request that drew it.
-        if (datagram.size() < udp_wire::kJoinPaddedLength) {
+        // No answer goes beyond the amplification bound: a join too short for the largest answer
+        // (an accept with a full reply block) gets none, so none of its answers can exceed it.
+        if (datagram.size() < udp_wire::kShortestAnsweredJoin) {
             Drop(UdpDropReason::ReplyTooLarge, source);
             return;
         }
-        uint8_t answer[udp_wire::kJoinPaddedLength];
+        uint8_t answer[udp_wire::kMaxJoinAnswer];
         auto [first, last] = peerMap.equal_range(HostKey(source));
         for (auto entry = first; entry != last; ++entry) {
             const UdpPeerSlot& peer = peerSlots[entry->second];
@@ -323,7 +323,7 @@ void CNetworkUDP::OnJoinRequest(const NetAddress& source, std::span<const uint8_
             if (reply == nullptr)
                 replyLength = 0;
             replyLength = std::min<uint16_t>(replyLength, udp_wire::kMaxJoinReply);
-            uint8_t answer[udp_wire::kJoinPaddedLength];
+            uint8_t answer[udp_wire::kMaxJoinAnswer];
             {
                 CScopedLock peers(peerLock);
                 UdpPeerSlot& peer = peerSlots[slot];

@@ -112,7 +112,7 @@ size_t WriteJoin(std::span<uint8_t> out, const Identifier& identifier, uint16_t 
                  std::span<const uint8_t> payload) {
     if (payload.size() > kMaxJoinPayload)
         return 0;
-    const size_t length = std::max(sizeof(JoinHeader) + payload.size(), kJoinPaddedLength);
+    const size_t length = sizeof(JoinHeader) + payload.size();
     auto* header = Begin<JoinHeader>(out, length);
     if (header == nullptr)
         return 0;

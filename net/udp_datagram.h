@@ -36,12 +36,22 @@ constexpr size_t kMaxSessionPacket = kMaxDatagram - 1;
 constexpr size_t kIdentifierBytes = 16;
 constexpr size_t kAddressBytes = 16;
 constexpr size_t kRedirectEntries = 4;
-// A join reply block the transport keeps per peer and sends again with a repeated accept.
-constexpr size_t kMaxJoinReply = 128;
-// A JOIN is padded to this length so that its accept, reply block included, is never larger than
-// the request that drew it.
-constexpr size_t kJoinPaddedLength = 13 + kMaxJoinReply;
+// A join reply block the transport keeps per peer and sends again with a repeated accept: the
+// session's block of the two names and the data-set flag.
+constexpr size_t kMaxJoinReply = 68;
 constexpr size_t kMaxJoinPayload = kMaxDatagram - 25;
+// The bound on amplification a server keeps: no answer to a join is more than 5/4 of the join's
+// own length. A player's join (25 + 40 bytes) draws at most an accept of 13 + 68 bytes (1.25
+// times); a shorter join, which no client sends, gets no accept or redirect.
+constexpr bool AnswerWithinBound(size_t answerLength, size_t requestLength) {
+    return answerLength * 4 <= requestLength * 5;
+}
+// The largest answer to a join (an accept with a full reply block; a redirect is 69 bytes) and
+// the shortest join that may draw it.
+constexpr size_t kMaxJoinAnswer = 13 + kMaxJoinReply;
+constexpr size_t kShortestAnsweredJoin = (kMaxJoinAnswer * 4 + 4) / 5;
+static_assert(kShortestAnsweredJoin == 65 && AnswerWithinBound(kMaxJoinAnswer, kShortestAnsweredJoin) &&
+              !AnswerWithinBound(kMaxJoinAnswer, kShortestAnsweredJoin - 1) && AnswerWithinBound(69, 65));
 
 using Identifier = std::array<uint8_t, kIdentifierBytes>;
 using WireAddress = std::array<uint8_t, kAddressBytes>;
@@ -124,7 +134,7 @@ size_t WriteProbe(std::span<uint8_t> out, const platform::NetAddress& destinatio
 size_t WriteProbeReply(std::span<uint8_t> out, const platform::NetAddress& introduced);
 size_t WriteProbeAck(std::span<uint8_t> out);
 size_t WriteKeepAlive(std::span<uint8_t> out, uint32_t capacity);
-// The join request, padded with zeros to kJoinPaddedLength.
+// The join request: 25 bytes and the payload.
 size_t WriteJoin(std::span<uint8_t> out, const Identifier& identifier, uint16_t localPort, uint32_t peerLimit,
                  std::span<const uint8_t> payload);
 size_t WriteJoinAccept(std::span<uint8_t> out, uint8_t slot, uint16_t serverPort, int32_t code,

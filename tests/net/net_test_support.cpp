@@ -58,8 +58,10 @@ std::vector<std::vector<uint8_t>> RawPeer::Drain(uint32_t timeoutMs) {
 }
 
 std::vector<uint8_t> MakeJoin(const udp_wire::Identifier& identifier, const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> datagram(udp_wire::kJoinPaddedLength + payload.size());
+    std::vector<uint8_t> datagram(sizeof(udp_wire::JoinHeader) + payload.size());
     datagram.resize(udp_wire::WriteJoin(datagram, identifier, 0, 1, payload));
+    if (datagram.size() < udp_wire::kShortestAnsweredJoin)
+        datagram.resize(udp_wire::kShortestAnsweredJoin, 0);
     return datagram;
 }
 

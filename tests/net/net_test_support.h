@@ -59,7 +59,8 @@ private:
     platform::NetAddress address_;
 };
 
-// The JOIN a node of this project sends, with the given identifier and payload.
+// A JOIN with the given identifier and payload, zero-padded to the shortest join a server answers
+// in full (as long as a player's join), so that test payloads of any length draw an answer.
 std::vector<uint8_t> MakeJoin(const udp_wire::Identifier& identifier, const std::vector<uint8_t>& payload);
 std::vector<uint8_t> MakeKeepAlive(uint32_t capacity);
 

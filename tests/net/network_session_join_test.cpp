@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/id_maps.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net/wire_bytes.h"
@@ -227,4 +228,120 @@ TEST(NetworkSessionJoin, NameLabelsShrinkWithTheNamesLength) {
     EXPECT_EQ(CNetworkBase::NameFont(4, 0).bottomBlue, 255) << "the host's name fades to blue";
     EXPECT_EQ(CNetworkBase::NameFont(4, 1).bottomRed, 255) << "the client's to red";
     EXPECT_EQ(CNetworkBase::NameFont(4, 1).bottomBlue, 128);
+}
+
+// A join laid out byte by byte as the protocol gives it (type, the 16-byte identifier, local port,
+// peer limit, reserved, payload length, reserved, the 40-byte payload): 65 bytes in all.
+std::vector<uint8_t> ProtocolJoin(const std::vector<uint8_t>& identifier, const char* name) {
+    std::vector<uint8_t> join = {0x05};
+    join.insert(join.end(), identifier.begin(), identifier.end());
+    join.insert(join.end(), {0x30, 0x2A, 0x01, 0x00, 40, 0x00, 0x00, 0x00});
+    std::vector<uint8_t> payload(40, 0);
+    payload[0] = 1;  // to fight
+    payload[1] = static_cast<uint8_t>(std::strlen(name));
+    std::memcpy(payload.data() + 2, name, std::strlen(name));
+    join.insert(join.end(), payload.begin(), payload.end());
+    return join;
+}
+
+const std::vector<uint8_t> kFullDataIdentifier = {0x9e, 0x1c, 0x7b, 0x3a, 0xa6, 0xf4, 0x20, 0x5d,
+                                                  0x13, 0x0b, 0x9c, 0x7e, 0xf5, 0xa2, 0xd8, 0x61};
+const std::vector<uint8_t> kReducedDataIdentifier = {0x71, 0x8a, 0x4e, 0x2f, 0xd2, 0xb6, 0x93, 0x0c,
+                                                     0xc4, 0xe7, 0xa1, 0x58, 0x3b, 0xd9, 0xf0, 0x16};
+
+TEST(NetworkSessionJoin, AJoinLaidOutByteByByteWithTheProtocolIdentifiersIsAccepted) {
+    udp_wire::Identifier own{}, reduced{};
+    MakeHandshakeId(own.data());
+    MakeHandshakeIdNoSibling(reduced.data());
+    EXPECT_EQ(std::vector<uint8_t>(own.begin(), own.end()), kFullDataIdentifier);
+    EXPECT_EQ(std::vector<uint8_t>(reduced.begin(), reduced.end()), kReducedDataIdentifier);
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> identifier;
+        bool hostHasReducedData;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"full data set at a full host", kFullDataIdentifier, false, true},
+        {"reduced data set at a full host", kReducedDataIdentifier, false, false},
+        {"reduced data set at a reduced host", kReducedDataIdentifier, true, true},
+        {"full data set at a reduced host", kFullDataIdentifier, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNetworkServer host;
+        host.SetPlayerName("Host", false);
+        host.udp.SetBindHost(kLoopback);
+        host.udp.Drops().SetLogging(false);
+        ASSERT_TRUE(host.udp.Open(own, 0));
+        if (c.hostHasReducedData)
+            host.udp.SetAlternateIdentifier(reduced);
+        host.udp.SetPeerLimit(1);
+        RawPeer joiner(kLoopback);
+        const std::vector<uint8_t> join = ProtocolJoin(c.identifier, "P2");
+        ASSERT_EQ(join.size(), 65u);
+        joiner.Send(AddressOf(host), join);
+        const std::vector<uint8_t> answer = joiner.Receive(c.answered ? 2000 : 300);
+        if (!c.answered) {
+            EXPECT_TRUE(answer.empty());
+            continue;
+        }
+        ASSERT_EQ(answer.size(), 13u + 68u);
+        EXPECT_EQ(answer[0], UDP_JOIN_ACCEPT);
+        EXPECT_EQ(wire_bytes::GetU32(&answer[5]), 0u) << "a fighter at a host without spectators";
+        EXPECT_STREQ(reinterpret_cast<const char*>(&answer[13]), "Host");
+        EXPECT_STREQ(reinterpret_cast<const char*>(&answer[13 + 32]), "P2");
+        EXPECT_TRUE(WaitUntil([&] { return host.clientJoined.load() != 0; }, 2000));
+    }
+}
+
+// No answer to a join is more than 5/4 of its length: the player's 65-byte join draws its 81-byte
+// accept (again when repeated) or a 69-byte redirect, a shorter join no accept at all.
+TEST(NetworkSessionJoin, NoAnswerToAJoinExceedsFiveQuartersOfIt) {
+    udp_wire::Identifier own{};
+    MakeHandshakeId(own.data());
+    CNetworkServer host;
+    host.SetPlayerName("Host", true);
+    host.udp.SetBindHost(kLoopback);
+    host.udp.Drops().SetLogging(false);
+    ASSERT_TRUE(host.udp.Open(own, 0));
+    host.udp.SetPeerLimit(1);
+    const std::vector<uint8_t> join = ProtocolJoin(kFullDataIdentifier, "P2");
+
+    std::vector<std::pair<size_t, size_t>> exchanges;  // request length, answer length
+    const auto ask = [&](RawPeer& peer, const std::vector<uint8_t>& request) {
+        peer.Send(AddressOf(host), request);
+        // The answer to the join, past the keep-alives a joined peer also gets.
+        std::vector<uint8_t> answer;
+        for (const std::vector<uint8_t>& datagram : peer.Drain(300)) {
+            if (answer.empty() && datagram[0] >= UDP_JOIN_ACCEPT && datagram[0] <= UDP_REDIRECT)
+                answer = datagram;
+        }
+        exchanges.emplace_back(request.size(), answer.size());
+        return answer;
+    };
+    RawPeer shortPeer(kLoopback);
+    for (size_t length : {25u, 27u, 64u})
+        EXPECT_TRUE(ask(shortPeer, std::vector<uint8_t>(join.begin(), join.begin() + length)).empty()) << length;
+
+    RawPeer fighter(kLoopback);
+    EXPECT_EQ(ask(fighter, join).size(), 81u);
+    EXPECT_EQ(ask(fighter, join).size(), 81u) << "a repeated accept carries the block again";
+    EXPECT_TRUE(ask(fighter, std::vector<uint8_t>(join.begin(), join.begin() + 64)).empty());
+    // The fighter takes part (a session packet) and reports room: a second join is redirected.
+    fighter.Send(AddressOf(host), {UDP_TO_SERVER, DPP_SCENE, 255});
+    fighter.Send(AddressOf(host), MakeKeepAlive(1));
+    ASSERT_TRUE(WaitUntil([&] { return host.udp.GetPeerCount() == 1; }, 1000));
+    RawPeer second(kLoopback);
+    std::vector<uint8_t> redirect;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            redirect = ask(second, join);
+            return !redirect.empty();
+        },
+        3000));
+    EXPECT_EQ(redirect[0], UDP_REDIRECT);
+    for (const auto& [request, answer] : exchanges)
+        EXPECT_TRUE(udp_wire::AnswerWithinBound(answer, request)) << request << " -> " << answer;
 }

@@ -16,7 +16,12 @@ namespace {
 
 const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 const std::vector<uint8_t> kReplyBlock(68, 0x5C);
-const std::vector<uint8_t> kPayload = {1, 5, 'h', 'e', 'l', 'l', 'o'};
+// A join payload as long as a player's (40 bytes), so that its join is answered in full.
+std::vector<uint8_t> PlayerLengthPayload(std::vector<uint8_t> bytes) {
+    bytes.resize(40, 0);
+    return bytes;
+}
+const std::vector<uint8_t> kPayload = PlayerLengthPayload({1, 5, 'h', 'e', 'l', 'l', 'o'});
 
 std::vector<uint8_t> Redirect(std::initializer_list<NetAddress> peers) {
     std::vector<uint8_t> datagram(69);
@@ -174,11 +179,12 @@ TEST(NetworkUdpJoin, ARepeatedJoinIsAcceptedAgainWithItsReplyBlock) {
     EXPECT_EQ(second, first) << "same slot, code and reply block";
     EXPECT_EQ(server.handler.joinRequests().size(), 1u) << "the handler is not asked twice";
 
-    // A join too short to carry its answer gets none (no reply larger than the request).
+    // A join shorter than a player's gets no answer (the answers keep within 5/4 of a request).
     RawPeer shortJoin(kLoopback);
-    std::vector<uint8_t> unpadded(25 + kPayload.size());
-    std::copy(join.begin(), join.begin() + 25, unpadded.begin());
-    std::copy(kPayload.begin(), kPayload.end(), unpadded.begin() + 25);
+    std::vector<uint8_t> unpadded(udp_wire::kMaxDatagram);
+    unpadded.resize(udp_wire::WriteJoin(unpadded, TestIdentifier(1), 0, 1,
+                                        std::vector<uint8_t>(kPayload.begin(), kPayload.begin() + 7)));
+    ASSERT_EQ(unpadded.size(), 32u);
     shortJoin.Send(server.Address(), unpadded);
     EXPECT_TRUE(shortJoin.Receive(200).empty());
     EXPECT_EQ(server.udp.Drops().Count(UdpDropReason::ReplyTooLarge), 1u);

@@ -210,9 +210,12 @@ TEST(NetworkUdpPeers, RunsOverIPv6Loopback) {
     TestNode client(v6);
     ASSERT_TRUE(client.opened);
     const std::string port = std::to_string(server.udp.GetLocalPort());
-    ASSERT_TRUE(client.udp.Connect("::1", server.udp.GetLocalPort(), "me", 2));
+    std::vector<uint8_t> payload(40, 0);  // as long as a player's
+    payload[0] = 'm';
+    payload[1] = 'e';
+    ASSERT_TRUE(client.udp.Connect("::1", server.udp.GetLocalPort(), payload.data(), 40));
     ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 5000));
-    EXPECT_EQ(server.handler.joinPayloads(), (std::vector<std::vector<uint8_t>>{{'m', 'e'}}));
+    EXPECT_EQ(server.handler.joinPayloads(), (std::vector<std::vector<uint8_t>>{payload}));
 
     client.udp.SendToServer("up", 2, 0, nullptr);
     server.udp.SendToPeer(0, "down", 4, 0, nullptr);

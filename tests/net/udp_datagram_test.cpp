@@ -52,7 +52,6 @@ TEST(UdpDatagram, EveryDatagramHasItsGoldenBytes) {
                                         std::vector<uint8_t>(id.begin(), id.end()),
                                         {0x30, 0x2A, 0x04, 0x00, 0x03, 0x00, 0x00, 0x00},
                                         payload});
-    join.resize(udp_wire::kJoinPaddedLength, 0);  // zero padding after the payload
     EXPECT_EQ(Bytes(buffer, length), join);
 
     const std::vector<uint8_t> reply = {0xAA, 0xBB};

@@ -181,7 +181,11 @@ private:
     void OnJoinRefused(const platform::NetAddress& source, std::span<const uint8_t> datagram);
     void OnRedirect(const platform::NetAddress& source, std::span<const uint8_t> datagram);
     void OnServerDisconnect();
-    bool AllowProbeAnswer();
+    // Under the global cap, each source address (with its port) has a small bucket of answers.
+    bool AllowProbeAnswer(const platform::NetAddress& source);
+    // While probing: an ack from the target's host (any port, for address translation) or from one
+    // of the addresses the introducer listed.
+    bool IsExpectedProbeAck(const platform::NetAddress& source);
     bool RedirectList(std::vector<platform::NetAddress>& list);
 
     std::array<udp_wire::Identifier, 2> acceptedIds{};
@@ -220,8 +224,23 @@ private:
     TransmitHook transmitHook;
     std::atomic<bool> sendingPaused{false};
     UdpDropCounters drops;
-    // Probe answers allowed per second (the rest are dropped).
+
+public:
+    // Probe answers allowed per second to all senders together (the rest are dropped).
     static constexpr uint32_t kProbeAnswersPerSecond = 64;
+    // One sender's bucket: this many answers at once, one more every kProbeRefillMs. A genuine
+    // prober needs one answer; a flood from one address leaves the rest of the cap to the others.
+    static constexpr uint32_t kProbeBurst = 4;
+    static constexpr uint32_t kProbeRefillMs = 250;
+    // Buckets kept at most; a full one that has been idle is forgotten first.
+    static constexpr size_t kProbeSourcesKept = 1024;
+
+private:
+    struct ProbeBucket {
+        uint32_t tokens = kProbeBurst;
+        uint32_t refilledMs = 0;
+    };
     uint32_t probeWindowMs = 0;
     uint32_t probeAnswers = 0;
+    std::map<uint64_t, ProbeBucket> probeBuckets;
 };

@@ -87,12 +87,7 @@ void CNetworkUDP::ConnectThread(std::vector<uint8_t> joinDatagram) {
     platform::UdpSocket secondSocket;
     const auto secondPort = static_cast<uint16_t>(kSecondSocketBase + (clock->NowMs() % 65536u) % 1000u);
     secondSocket.Open(bindHost.WithPort(secondPort));
-    {
-        CScopedLock link(linkLock);
-        candidates.index = 0;
-        if (!candidates.list.empty())
-            targetAddress = candidates.list[0];
-    }
+    // Connect has set the target: an ack that came before this thread began has already moved it.
     uint32_t probeCount = 0;
     uint32_t joinCount = 0;
     while (ConnectPass(probeCount, joinCount, secondSocket, joinDatagram))
@@ -158,7 +153,7 @@ bool CNetworkUDP::ConnectPass(uint32_t& probeCount, uint32_t& joinCount, platfor
 // ---------------------------------------------------------------------------------------------
 // Probes
 
-bool CNetworkUDP::AllowProbeAnswer() {
+bool CNetworkUDP::AllowProbeAnswer(const NetAddress& source) {
     std::lock_guard guard(probeAllowanceLock);
     const uint32_t now = clock->NowMs();
     if (now - probeWindowMs >= 1000) {
@@ -167,6 +162,28 @@ bool CNetworkUDP::AllowProbeAnswer() {
     }
     if (probeAnswers >= kProbeAnswersPerSecond)
         return false;
+    const uint64_t key = (uint64_t{HostKey(source)} << 16) | source.port;
+    auto found = probeBuckets.find(key);
+    if (found == probeBuckets.end()) {
+        if (probeBuckets.size() >= kProbeSourcesKept) {
+            // Buckets that have filled up again are the same as new ones.
+            std::erase_if(probeBuckets, [now](const auto& entry) {
+                return now - entry.second.refilledMs >= kProbeBurst * kProbeRefillMs;
+            });
+            if (probeBuckets.size() >= kProbeSourcesKept)
+                return false;
+        }
+        found = probeBuckets.emplace(key, ProbeBucket{kProbeBurst, now}).first;
+    }
+    ProbeBucket& bucket = found->second;
+    const uint32_t refills = (now - bucket.refilledMs) / kProbeRefillMs;
+    if (refills > 0) {
+        bucket.tokens = std::min(kProbeBurst, bucket.tokens + std::min(refills, kProbeBurst));
+        bucket.refilledMs += refills * kProbeRefillMs;
+    }
+    if (bucket.tokens == 0)
+        return false;
+    --bucket.tokens;
     ++probeAnswers;
     return true;
 }
@@ -178,7 +195,7 @@ void CNetworkUDP::OnProbe(const NetAddress& source, std::span<const uint8_t> dat
         return;
     }
     if (probe.IsDirect()) {
-        if (!AllowProbeAnswer()) {
+        if (!AllowProbeAnswer(source)) {
             Drop(UdpDropReason::RateLimited, source);
             return;
         }
@@ -197,7 +214,7 @@ void CNetworkUDP::OnProbe(const NetAddress& source, std::span<const uint8_t> dat
         Drop(UdpDropReason::NotIntroducible, source);
         return;
     }
-    if (!AllowProbeAnswer()) {
+    if (!AllowProbeAnswer(source)) {
         Drop(UdpDropReason::RateLimited, source);
         return;
     }
@@ -222,7 +239,7 @@ void CNetworkUDP::OnProbeReply(const NetAddress& source, std::span<const uint8_t
         Drop(UdpDropReason::BadAddress, source);
         return;
     }
-    if (!AllowProbeAnswer()) {
+    if (!AllowProbeAnswer(source)) {
         Drop(UdpDropReason::RateLimited, source);
         return;
     }
@@ -230,10 +247,22 @@ void CNetworkUDP::OnProbeReply(const NetAddress& source, std::span<const uint8_t
     Transmit(introduced, ack, udp_wire::WriteProbeAck(ack));
 }
 
+bool CNetworkUDP::IsExpectedProbeAck(const NetAddress& source) {
+    // Called under linkLock.
+    if (source.family == targetAddress.family && source.ip == targetAddress.ip)
+        return true;
+    return std::find(candidates.list.begin(), candidates.list.end(), source) != candidates.list.end();
+}
+
 void CNetworkUDP::OnProbeAck(const NetAddress& source) {
     CScopedLock link(linkLock);
     if (linkState != Probing) {
         Drop(UdpDropReason::WrongState, source);
+        return;
+    }
+    // A forged ack from elsewhere would send the join, and the player's name, to its sender.
+    if (!IsExpectedProbeAck(source)) {
+        Drop(UdpDropReason::NotFromTarget, source);
         return;
     }
     targetAddress = source;

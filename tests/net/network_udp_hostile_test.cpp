@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "net/network_udp.h"
-#include "platform/os/clock.h"
 #include "net_test_support.h"
+#include "platform/os/clock.h"
 
 using namespace net_test;
 using platform::NetAddress;
@@ -148,4 +150,51 @@ TEST(NetworkUdpHostile, AnIntroductionGoesOnlyToAPeerAndProbeFloodsAreRateLimite
     EXPECT_LE(answered, 64u * seconds) << "answered in " << seconds << " s";
     EXPECT_GT(answered, 0u);
     EXPECT_LE(node.udp.Drops().LinesWritten(), 2u) << "the log is rate-limited";
+}
+
+// The probe answers are counted per source address on a virtual clock, the datagrams handed to
+// the transport directly and every answer caught by its hook (no socket, no thread): a flood from
+// one port is held to its small bucket, and the global cap is left to every other sender.
+TEST(NetworkUdpHostile, AProbeFloodFromOneAddressLeavesTheOthersTheirAnswers) {
+    ManualNetClock clock(5000);
+    CNetworkUDP udp;
+    std::mutex sentLock;
+    std::map<uint16_t, int> acksTo;  // port -> acks sent there
+    udp.SetClock(&clock);
+    udp.SetBindHost(kLoopback);
+    udp.Drops().SetLogging(false);
+    udp.SetTransmitHook([&](const NetAddress& to, const uint8_t* data, size_t length) {
+        std::lock_guard guard(sentLock);
+        if (length == 1 && data[0] == UDP_PROBE_ACK)
+            ++acksTo[to.port];
+    });
+    const NetAddress self = kLoopback.WithPort(10800);
+    StopSignal never;
+    const std::vector<uint8_t> direct = ProbeTo(self, self);
+    const auto probe = [&](uint16_t port, int times) {
+        for (int i = 0; i < times; ++i)
+            udp.Dispatch(kLoopback.WithPort(port), direct.data(), direct.size());
+    };
+    const auto acks = [&](uint16_t port) {
+        std::lock_guard guard(sentLock);
+        return acksTo[port];
+    };
+
+    probe(40000, 1000);
+    EXPECT_EQ(acks(40000), static_cast<int>(CNetworkUDP::kProbeBurst)) << "one burst for the flooder";
+    probe(40001, 1);
+    EXPECT_EQ(acks(40001), 1) << "a second address is answered during the flood";
+    // A quarter of a second later the flooder has earned one more answer, and no more.
+    clock.Wait(CNetworkUDP::kProbeRefillMs, never);
+    probe(40000, 1000);
+    EXPECT_EQ(acks(40000), static_cast<int>(CNetworkUDP::kProbeBurst) + 1);
+
+    // Many senders of one probe each still share the global cap.
+    clock.Wait(1000, never);
+    int answered = 0;
+    for (uint16_t port = 41000; port < 41200; ++port) {
+        probe(port, 1);
+        answered += acks(port);
+    }
+    EXPECT_EQ(answered, static_cast<int>(CNetworkUDP::kProbeAnswersPerSecond));
 }

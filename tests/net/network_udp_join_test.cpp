@@ -302,3 +302,32 @@ TEST(NetworkUdpJoin, AClientWhoseServerLeavesJoinsAgainWithTheSamePayload) {
     ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 5000));
     EXPECT_EQ(client.handler.accepted().size(), 2u);
 }
+
+// While probing, an ack counts only from the target's host (any port: address translation may
+// change it) or from an address the introducer listed; a forged ack from elsewhere on the
+// loopback range is dropped and draws no join.
+TEST(NetworkUdpJoin, AProbingClientTakesAnAckOnlyFromItsTargetOrAListedPeer) {
+    TestNode client(kLoopback);
+    ASSERT_TRUE(client.opened);
+    RawPeer server(kLoopback);
+    const uint8_t ack[1] = {UDP_PROBE_ACK};
+    const NetAddress forger = NetAddress::IPv4(127, 0, 0, 2, 4000);
+    ASSERT_TRUE(Connect(client, server.Address()));
+    client.udp.Dispatch(forger, ack, 1);
+    EXPECT_EQ(client.udp.GetState(), Probing);
+    EXPECT_EQ(client.udp.Drops().Count(UdpDropReason::NotFromTarget), 1u);
+    // The target's host from another port (a translated port) is the target.
+    RawPeer translated(kLoopback);
+    client.udp.Dispatch(translated.Address(), ack, 1);
+    EXPECT_EQ(client.udp.GetState(), Joining);
+    EXPECT_FALSE(translated.ReceiveType(UDP_JOIN, 2000).empty()) << "the join goes where the ack came from";
+
+    // Sent on by a redirect to two listed peers, the client takes an ack from the second one.
+    const NetAddress listed[2] = {NetAddress::IPv4(127, 0, 0, 3, 5000), NetAddress::IPv4(127, 0, 0, 2, 6000)};
+    translated.Send(client.Address(), Redirect({listed[0], listed[1]}));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Probing; }, 2000));
+    client.udp.Dispatch(listed[1].WithPort(6001), ack, 1);
+    EXPECT_EQ(client.udp.GetState(), Probing) << "not a listed address";
+    client.udp.Dispatch(listed[1], ack, 1);
+    EXPECT_EQ(client.udp.GetState(), Joining);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "battle/battle_front_end.h"
 #include "battle/battle_state.h"
 #include "battle/environment.h"
 #include "battle/hud/info_manager_base.h"
@@ -10,14 +11,12 @@
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
-#include "frontend/menus/end_menu.h"
 #include "game/save/replay_store.h"
 #include "game/save/score_data.h"
 #include "game/game_mode.h"
 #include "game/net_session.h"
 #include "game/game_system.h"
 #include "game/match_settings.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
 #include "game/system_input.h"
 
@@ -97,7 +96,7 @@ void CBattleManager::Init(MatchSettings* settings) {
 
 int32_t CBattleManager::Update() {
     // 1.
-    if (IsMenuOpen())
+    if (battle_front_end::IsMenuOpen())
         return menuResult;
     // 2.
     if (CurrentNetSession() != nullptr) {
@@ -328,7 +327,7 @@ void CBattleManager::SetState(int32_t newState) {
         PickWinQuote();
         break;
     case kBattleFinished:
-        PushMenu(new CMenuEnd(this));
+        battle_front_end::OpenEndMenu(this);
         break;
     default:
         break;

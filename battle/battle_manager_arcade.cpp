@@ -4,20 +4,18 @@
 #include <cstdio>
 #include <vector>
 
+#include "battle/battle_front_end.h"
 #include "battle/hud/info_manager_base.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "fighter/character_factory.h"
 #include "fighter/character_manager.h"
-#include "frontend/menus/end_menu.h"
 #include "game/save/default_deck.h"
 #include "game/save/score_data.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
-#include "frontend/system/loader_jobs.h"
 #include "game/match_settings.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
 
 namespace {
@@ -124,7 +122,7 @@ void CBattleManagerArcade::SetState(int32_t newState) {
             score->AwardUsedCards(p1->characterId, UsedCardsOf(*p1));
         for (int32_t i = 0; i < arcadePoints; ++i)
             score->AwardRandomCard();
-        PushMenu(new CMenuEnd(this));
+        battle_front_end::OpenEndMenu(this);
         break;
     }
     default:
@@ -140,13 +138,13 @@ void CBattleManagerArcade::PrepareNextOpponent() {
     MatchSettings* settings = GetMatchSettings();
     SetOpponent(settings, opponentList.front());
     // The id stays listed until the opponent is brought in.
-    StartLoaderJob(kJobPreloadOpponent);
+    battle_front_end::StartLoaderJob(kJobPreloadOpponent);
 }
 
 int32_t CBattleManagerArcade::UpdateResult() {
     if (switchingOpponent != 0) {
         // 1.
-        if (IsScreenFadingToColour() || GetLoaderJob() != kJobIdle)
+        if (IsScreenFadingToColour() || battle_front_end::LoaderJob() != kJobIdle)
             return kBattleContinue;
         BringInNextOpponent();
         FadeScreenFromColour(kOpaqueBlack, kFadeFrames);

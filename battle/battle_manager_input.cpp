@@ -1,16 +1,14 @@
 // The versus manager's input step, pause menus and replay speed-up.
+#include "battle/battle_front_end.h"
 #include "battle/battle_manager.h"
 
 #include "battle/practice_controller.h"
 #include "fighter/character.h"
-#include "frontend/menus/practice_menu.h"
-#include "frontend/menus/pause_menu.h"
 #include "game/save/input_binding.h"
 #include "game/save/replay_store.h"
 #include "game/game_mode.h"
 #include "game/net_session.h"
 #include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
 #include "game/system_input.h"
 
@@ -40,9 +38,9 @@ int32_t CBattleManager::ReplayFramesThisTick() {
 void CBattleManager::PushPauseMenu() {
     PlaySE(kCancelSound);
     if (GetGameMode() == kModePractice)
-        PushMenu(new CMenuPractice(this));
+        battle_front_end::OpenPracticeMenu(this);
     else
-        PushMenu(new CMenuBattle(this));
+        battle_front_end::OpenPauseMenu(this);
 }
 
 void CBattleManager::UpdateInput() {

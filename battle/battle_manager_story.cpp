@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "battle/battle_front_end.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
@@ -12,8 +13,6 @@
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
-#include "frontend/menus/end_menu.h"
-#include "frontend/menus/pause_menu.h"
 #include "game/save/config.h"
 #include "game/save/input_binding.h"
 #include "game/save/replay_store.h"
@@ -21,10 +20,8 @@
 #include "game/game_mode.h"
 #include "game/net_session.h"
 #include "game/game_system.h"
-#include "frontend/system/loader_jobs.h"
 #include "game/id_maps.h"
 #include "game/match_settings.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
 #include "game/system_input.h"
 #include "platform/os/clock.h"
@@ -60,7 +57,7 @@ bool PlaybackLeaves() {
 
 void PushPauseMenu(CBattleManagerBase* manager) {
     PlaySE(kCancelSound);
-    PushMenu(new CMenuBattle(manager));
+    battle_front_end::OpenPauseMenu(manager);
 }
 
 }  // namespace
@@ -128,7 +125,7 @@ void CBattleManagerStory::ReleaseScenario() {
 
 int32_t CBattleManagerStory::Update() {
     // 1.
-    if (IsMenuOpen())
+    if (battle_front_end::IsMenuOpen())
         return menuResult;
     // 2.
     if (IsKeyPressed(kEscKey, false, false, false)) {
@@ -358,7 +355,7 @@ int32_t CBattleManagerStory::FinishMatchEnd() {
         return kBattleToTitle;
     case kReplaySaveAsk:
         GetScoreData()->ClearNewCards();
-        PushMenu(new CMenuEnd(this));
+        battle_front_end::OpenEndMenu(this);
         return kBattleContinue;
     default:
         return kBattleToTitle;
@@ -379,7 +376,7 @@ int32_t CBattleManagerStory::UpdateResult() {
         if (!StagesRemain())
             return kBattleToEnding;
         // The next opponent was preloaded by job 4, started when the match end began.
-        while (GetLoaderJob() != kJobIdle)
+        while (battle_front_end::LoaderJob() != kJobIdle)
             platform::SleepMs(kLoaderPollMs);
         BringInNextOpponent();
         if (fighters[1] == nullptr)

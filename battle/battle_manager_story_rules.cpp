@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_front_end.h"
 #include "battle/battle_manager_story.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
@@ -12,15 +13,11 @@
 #include "battle/hud/info_manager_story.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
-#include "frontend/menus/end_menu.h"
-#include "frontend/menus/continue_menu.h"
 #include "game/save/replay_store.h"
 #include "game/save/score_data.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
-#include "frontend/system/loader_jobs.h"
 #include "game/match_settings.h"
-#include "frontend/system/menu_layer.h"
 #include "script/story_session.h"
 
 namespace {
@@ -213,13 +210,13 @@ void CBattleManagerStory::SetState(int32_t newState) {
         if (player->defeated != 0) {
             const bool onTime = player->knockedOut == kKnockedOutOnTime;
             if (onTime && session != nullptr && StagesRemain())
-                StartLoaderJob(kJobPreloadOpponent);
+                battle_front_end::StartLoaderJob(kJobPreloadOpponent);
             else if (!onTime || session != nullptr)
                 GetScoreData()->AwardUsedCards(player->characterId, UsedCards(*player));
             SpawnCentreNotice(kMatchEndNotice);
         } else {
             if (session != nullptr && StagesRemain())
-                StartLoaderJob(kJobPreloadOpponent);
+                battle_front_end::StartLoaderJob(kJobPreloadOpponent);
             else
                 GetScoreData()->AwardUsedCards(player->characterId, UsedCards(*player));
             if (opponent->knockedOut != kKnockedOutOnTime)
@@ -246,9 +243,9 @@ void CBattleManagerStory::SetState(int32_t newState) {
     }
     case kBattleFinished:
         if (continuesLeft >= 1)
-            PushMenu(new CMenuContinue(this));
+            battle_front_end::OpenContinueMenu(this);
         else
-            PushMenu(new CMenuEnd(this));
+            battle_front_end::OpenEndMenu(this);
         break;
     default:
         break;

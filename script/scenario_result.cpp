@@ -8,7 +8,7 @@
 #include "engine/util/random.h"
 #include "game/save/score_data.h"
 #include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
+#include "battle/battle_front_end.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ void CScenarioResult::Draw() {
         return;
     if (fade != 0) {
         CRendererInstance.DrawRect(0.0f, 0.0f, 640.0f, 480.0f, static_cast<uint32_t>(fade * 3 / 4) << 24, true);
-        GetMenuLayer().SlideMenuGears(fade);
+        battle_front_end::SlideMenuGears(fade);
     }
     if (panel_)
         panel_->SetColor(static_cast<uint32_t>(fade) << 24 | 0xFFFFFFu);

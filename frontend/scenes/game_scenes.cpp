@@ -1,6 +1,11 @@
 #include "frontend/scenes/game_scenes.h"
 
 #include "battle/animation_world.h"
+#include "battle/battle_front_end.h"
+#include "frontend/menus/continue_menu.h"
+#include "frontend/menus/end_menu.h"
+#include "frontend/menus/pause_menu.h"
+#include "frontend/menus/practice_menu.h"
 #include "frontend/scenes/battle_scene.h"
 #include "frontend/scenes/ending_scene.h"
 #include "frontend/scenes/loading_scene.h"
@@ -12,6 +17,7 @@
 #include "frontend/scenes/select_scenario.h"
 #include "frontend/scenes/title.h"
 #include "frontend/system/loader_jobs.h"
+#include "frontend/system/menu_layer.h"
 #include "frontend/system/system_display.h"
 #include "frontend/system/system_lifecycle.h"
 #include "game/game_mode.h"
@@ -43,6 +49,13 @@ const SceneTableEntry kGameScenes[] = {
     {kSceneEnding, &Build<Ending>},
 };
 
+template <class MenuClass, class Manager>
+void OpenMenu(Manager* manager) {
+    PushMenu(new MenuClass(manager));
+}
+
+void SlideMenuGears(uint8_t level) { GetMenuLayer().SlideMenuGears(level); }
+
 void StartBattleLoading() {
     StartLoaderJob(kJobBattleManager);
 }
@@ -61,6 +74,16 @@ void InstallGameHooks() {
     GameDisplayHooks display;
     display.drawFrameRateInfo = &DrawSystemFrameRateInfo;
     InstallGameDisplayHooks(display);
+    BattleFrontEnd battle;
+    battle.openPauseMenu = &OpenMenu<CMenuBattle, CBattleManagerBase>;
+    battle.openPracticeMenu = &OpenMenu<CMenuPractice, CBattleManagerBase>;
+    battle.openEndMenu = &OpenMenu<CMenuEnd, CBattleManagerBase>;
+    battle.openContinueMenu = &OpenMenu<CMenuContinue, CBattleManagerStory>;
+    battle.isMenuOpen = &IsMenuOpen;
+    battle.slideMenuGears = &SlideMenuGears;
+    battle.startLoaderJob = &StartLoaderJob;
+    battle.loaderJob = &GetLoaderJob;
+    InstallBattleFrontEnd(battle);
 }
 
 std::unique_ptr<CSceneManager> MakeGameSceneManager() {

@@ -2,16 +2,10 @@
 
 #include <cstdint>
 
-// The system loader: one worker thread that runs one numbered job at a time while the game
-// thread keeps drawing. The job number returns to 0 when the job is done; scenes poll it.
-enum LoaderJobId : int32_t {
-    kJobIdle = 0,
-    kJobSystemResources = 1,
-    kJobBattleManager = 2,
-    kJobLoadMatch = 3,
-    kJobPreloadOpponent = 4,
-    kJobUnloadBattle = 5,
-};
+#include "battle/battle_front_end.h"
+
+// The system loader: one worker thread that runs one numbered job at a time (LoaderJobId) while
+// the game thread keeps drawing. The job number returns to 0 when the job is done; scenes poll it.
 
 // Waits (in 16 ms steps) until the previous job's thread has ended, then starts `job`.
 // True when the thread started.

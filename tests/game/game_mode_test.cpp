@@ -8,7 +8,6 @@
 #include "game/save/profile.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
-#include "frontend/scenes/game_scenes.h"
 #include "frontend/system/loader_jobs.h"
 #include "game/system_input.h"
 
@@ -22,7 +21,6 @@ void WaitForLoader() {
 class GameModes : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallGameHooks();
         InitSystemInput(0);
         GetConfig()->difficulty = 2;
         for (int n = 0; n < 2; ++n)

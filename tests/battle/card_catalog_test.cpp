@@ -114,7 +114,7 @@ TEST_F(CardDataFixture, TheScoreDataReadsTheAwardColumnsOfTheTables) {
     ASSERT_TRUE(LoadCommonCards(255, 96, 96));
     const ScoreCardList& common = GetBattleCardTables().CommonCards();
     ASSERT_EQ(common.size(), 21u);
-    EXPECT_EQ(common.at(3).name, "System card 3");
+    EXPECT_EQ(common.at(3).name, "Quick Step");
     EXPECT_EQ(common.at(3).rarity, 4) << "column 7";
     EXPECT_EQ(common.at(3).linkedCharacter, 3) << "column 14";
     ScoreCardList own;

@@ -23,9 +23,10 @@ fi
 work="$2"
 enter_display
 
-# The one-player select: Vantor's stand picture (his body in his colour), the frame of the chosen
-# row and the mode's title; the level and deck panel in its gold frame.
-readonly kVantorStand="160 300 60 60 80"
+# The one-player select: the chosen fighter's stand picture (the faint white frame round its
+# body), the frame of the chosen row and the mode's title; the level and deck panel in its gold
+# frame.
+readonly kVantorStand="97 300 146 144 162"
 readonly kChosenRow="413 270 $kGold"
 readonly kModeTitle="430 37 $kGold"
 readonly kOptionPanel="225 240 $kGold"

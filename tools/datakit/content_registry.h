@@ -22,6 +22,7 @@
 // library the tests link too); a writer only one group needs may stay in that group's file.
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -80,6 +81,9 @@ struct FighterCardSet {
     int skillCardCount = 0;
     std::vector<int> spellCardIds;
     std::vector<int> defaultDeck;
+    // The name of a card as its banner, the deck editor and the records show it, by card id; a
+    // card left out gets a stand-in name ("Nimbel - Gale Step"), one of its own per card.
+    std::map<int, std::string> cardNames;
 };
 using FighterCardSetMaker = FighterCardSet (*)();
 

@@ -83,8 +83,8 @@ TEST_F(RecordsScreen, EachRecordIsALineNamedByItsOwnersStoryCard) {
     list.Refresh();
     ASSERT_EQ(list.GetCount(), 3) << "the card no table holds has no line";
     EXPECT_EQ(*list.GetItem(0), "<color 808080>？？？？？？？？？？？？？？？？</color>");
-    EXPECT_EQ(*list.GetItem(1), Row("quessa story 2", "H", "001/003", "02.08")) << "125 frames are 2.08 s";
-    EXPECT_EQ(*list.GetItem(2), Row("lirrow story 3", "L", "000/001", "00.00"));
+    EXPECT_EQ(*list.GetItem(1), Row("Quessa - Sun Trial I", "H", "001/003", "02.08")) << "125 frames are 2.08 s";
+    EXPECT_EQ(*list.GetItem(2), Row("Lirrow - Storm Trial I", "L", "000/001", "00.00"));
     EXPECT_EQ(list.cardIds, (std::deque<int16_t>{-1, 2, 3}));
     EXPECT_EQ(list.owners, (std::deque<int32_t>{kQuessa, kQuessa, kLirrow}));
     EXPECT_EQ(list.difficulties, (std::deque<int32_t>{0, 2, 3}));

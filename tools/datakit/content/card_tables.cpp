@@ -2,6 +2,7 @@
 // cards (from the card set its data folder declares, otherwise skill cards 100..107 and spell
 // cards 200..205; the test fighter has 17 so that its names need two name textures) and its story opponent cards, one picture per card, and the card bar.
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,22 +84,55 @@ void AddTableWithPictures(DataSetBuilder& builder, const std::string& folder, co
     }
 }
 
+// The system cards' stand-in names, one per card 0..20.
+const char* const kSystemCardNames[] = {
+    "Spirit Burst",  "Second Wind",   "Iron Guard",   "Quick Step",    "Deep Breath",  "Focus",
+    "Light Feet",    "Steady Hand",   "Bright Eye",   "Firm Stance",   "Rising Will",  "Calm Mind",
+    "Sudden Gust",   "Hidden Blade",  "Old Charm",    "Lucky Coin",    "Warm Tea",     "Paper Shield",
+    "Clear Sky",     "Long Shadow",   "Last Stand",
+};
+
+// A fighter's stand-in card names: "<Fighter> - <first> <second>", the words chosen by the card's
+// place among its kind so that no two cards of a fighter share a name.
+const char* const kSkillFirst[] = {"Gale", "Iron", "Ember", "Frost", "Thunder", "Silver", "Shadow", "Crescent"};
+const char* const kSkillSecond[] = {"Step", "Palm", "Kick", "Edge", "Spin", "Dash", "Arc", "Blow"};
+const char* const kSpellFirst[] = {"Star", "Moon", "Sun", "Storm", "Tide", "Bloom", "Void", "Dawn"};
+const char* const kSpellSecond[] = {"Lance", "Gate", "Veil", "Crown", "Tempest", "Prism", "Halo", "Requiem"};
+
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+std::string StandInCardName(const std::string& fighter, bool spell, int index) {
+    const char* const* first = spell ? kSpellFirst : kSkillFirst;
+    const char* const* second = spell ? kSpellSecond : kSkillSecond;
+    constexpr int kWords = 8;
+    return Capitalised(fighter) + " - " + first[index % kWords] + " " + second[(index / kWords + index) % kWords];
+}
+
 std::vector<CardRow> CommonCards() {
     std::vector<CardRow> rows;
     for (int id = 0; id <= 20; ++id)
-        rows.push_back({id, "System card " + std::to_string(id), kTypeSystem, 1 + id % 3, "A system card", 0,
-                        1 + id % 5, id < 20 ? id : -1});
+        rows.push_back({id, kSystemCardNames[id], kTypeSystem, 1 + id % 3, "A system card", 0, 1 + id % 5,
+                        id < 20 ? id : -1});
     return rows;
 }
 
-std::vector<CardRow> FighterCards(const std::string& title, int skillCount, const std::vector<int>& spellIds) {
+std::vector<CardRow> FighterCards(const std::string& title, int skillCount, const std::vector<int>& spellIds,
+                                  const std::map<int, std::string>& names = {}) {
+    const auto nameOf = [&](int id, bool spell, int index) {
+        const auto named = names.find(id);
+        return named != names.end() ? named->second : StandInCardName(title, spell, index);
+    };
     std::vector<CardRow> rows;
     for (int id = 100; id < 100 + skillCount; ++id)
-        rows.push_back({id, title + " skill " + std::to_string(id - 100), kTypeSkill, 1, "A skill card", 0,
-                        1 + (id - 100) % 3, -1});
-    for (int id : spellIds) {
+        rows.push_back({id, nameOf(id, false, id - 100), kTypeSkill, 1, "A skill card", 0, 1 + (id - 100) % 3, -1});
+    for (size_t n = 0; n < spellIds.size(); ++n) {
+        const int id = spellIds[n];
         const int i = id - 200;
-        rows.push_back({id, title + " spell " + std::to_string(i), kTypeSpell, 1 + i % 5, "A spell card", 0,
+        rows.push_back({id, nameOf(id, true, static_cast<int>(n)), kTypeSpell, 1 + i % 5, "A spell card", 0,
                         2 + i % 4, -1});
     }
     return rows;
@@ -120,7 +154,10 @@ std::vector<CardRow> StoryCards(const std::string& title) {
     std::vector<CardRow> rows;
     for (int id = 0; id < kStoryCardCount; ++id) {
         const int group = id / 4;
-        rows.push_back({id, title + " story " + std::to_string(id), kTypeStory, 6000 + 1000 * group,
+        const char* const kGroups[] = {"I", "II", "III", "IV"};
+        const std::string name =
+            Capitalised(title) + " - " + kSpellFirst[id % 8] + " Trial " + kGroups[group];
+        rows.push_back({id, name, kTypeStory, 6000 + 1000 * group,
                         "A story card", 1800 + 600 * group, 1 + id % 4, -1});
     }
     return rows;
@@ -145,7 +182,7 @@ DATAKIT_CONTENT(CardTables) {
             continue;
         const FighterCardSet* own = FindFighterCardSet(character);
         AddTableWithPictures(builder, folder, "spellcard",
-                             own ? FighterCards(folder, own->skillCardCount, own->spellCardIds)
+                             own ? FighterCards(folder, own->skillCardCount, own->spellCardIds, own->cardNames)
                                  : FighterCards(folder, 6),
                              pictures);
         AddTableWithPictures(builder, folder, "storySpell", StoryCards(folder), pictures);

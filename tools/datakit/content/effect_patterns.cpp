@@ -21,17 +21,42 @@ constexpr int32_t kCellCount = 16;
 constexpr uint32_t kSheetColours[4] = {0xFFFFF0A0u, 0xFFA0E0FFu, 0xFFFFA0C0u, 0xFFC0FFA0u};
 
 // Labels written over the first cells of the info sheet, so that HUD notices can be told apart.
-const char* const kInfoLabels[] = {"ROUND", "FIGHT", "K.O.", "WIN", "WTHR", "NEXT", "CARD", "BGM"};
+// None of them is shown mirrored: the HUD creates its notices facing right.
+const char* const kInfoLabels[] = {"ROUND", "FIGHT", "K.O.", "WIN", "WTHR", "NEXT", "", "BGM"};
+
+// The card highlights (info effects 32 and 33) frame the head card and the other cards of the hand
+// that the head card's cost takes. Side 1's are mirrored about the card's right edge, so they are
+// frames without text. Cell row 4 of the info sheet: the head card's frame, then a small card's,
+// each bright and then dimmed, so the frame pulses.
+constexpr int32_t kHighlightRow = 4;
+constexpr int32_t kHighlightMargin = 2;
+constexpr int32_t kHeadCardSize[2] = {32, 48};
+constexpr int32_t kSmallCardSize[2] = {24, 36};
+constexpr uint32_t kHighlightColours[2] = {0xFFFFE070u, 0xA0C0A040u};
+
+void DrawCardHighlights(Canvas& canvas) {
+    const int32_t top = kHighlightRow * kCell;
+    for (int32_t card = 0; card < 2; ++card) {
+        const int32_t* size = card == 0 ? kHeadCardSize : kSmallCardSize;
+        for (int32_t pulse = 0; pulse < 2; ++pulse) {
+            const int32_t left = (card * 2 + pulse) * kCell;
+            canvas.FrameRect(left, top, size[0] + 2 * kHighlightMargin, size[1] + 2 * kHighlightMargin, 3,
+                             kHighlightColours[pulse]);
+        }
+    }
+}
 
 Picture EffectSheet(bool labelled) {
-    Canvas canvas(kCell * kCellsPerRow, kCell * kCellsPerRow, 0);
+    Canvas canvas(kCell * kCellsPerRow, kCell * (kCellsPerRow + (labelled ? 1 : 0)), 0);
+    if (labelled)
+        DrawCardHighlights(canvas);
     for (int32_t cell = 0; cell < kCellCount; ++cell) {
         const int32_t left = cell % kCellsPerRow * kCell;
         const int32_t top = cell / kCellsPerRow * kCell;
         const uint32_t colour = kSheetColours[cell / kCellsPerRow];
         const int32_t cx = left + kCell / 2;
         const int32_t cy = top + kCell / 2;
-        if (labelled && cell < static_cast<int32_t>(std::size(kInfoLabels))) {
+        if (labelled && cell < static_cast<int32_t>(std::size(kInfoLabels)) && kInfoLabels[cell][0] != '\0') {
             canvas.FillRect(left + 2, top + 22, kCell - 4, 20, 0xC0202040u);
             const std::string label = kInfoLabels[cell];
             canvas.DrawText(cx - Canvas::TextWidth(label, 2) / 2, top + 25, label, 2, colour);
@@ -75,6 +100,29 @@ FrameData SheetFrame(int32_t cell, int16_t duration, uint8_t renderKind) {
         frame.renderState->blendMode = 2;  // additive: sparks glow
     }
     return frame;
+}
+
+// The highlight of card 0 (the head card) or of a small card: its frame around the card, anchored
+// at the card's top left corner (the slot's point; the top right corner when mirrored).
+EffectPatternEntry CardHighlight(int32_t id, int32_t card) {
+    EffectPatternEntry entry;
+    entry.id = id;
+    entry.loop = 1;
+    const int32_t* size = card == 0 ? kHeadCardSize : kSmallCardSize;
+    for (int32_t pulse = 0; pulse < 2; ++pulse) {
+        FrameData frame;
+        frame.textureIndex = 0;
+        frame.rectX = static_cast<int16_t>((card * 2 + pulse) * kCell);
+        frame.rectY = static_cast<int16_t>(kHighlightRow * kCell);
+        frame.rectWidth = static_cast<int16_t>(size[0] + 2 * kHighlightMargin);
+        frame.rectHeight = static_cast<int16_t>(size[1] + 2 * kHighlightMargin);
+        frame.offsetX = kHighlightMargin;
+        frame.offsetY = kHighlightMargin;
+        frame.duration = 10;
+        frame.renderKind = kRenderStoredSize;
+        entry.frames.push_back(std::move(frame));
+    }
+    return entry;
 }
 
 struct IdRange {
@@ -158,7 +206,6 @@ constexpr int32_t kKnockOutCell = 2;
 constexpr int32_t kWinCell = 3;
 constexpr int32_t kWeatherCell = 4;
 constexpr int32_t kForecastCell = 5;
-constexpr int32_t kCardCell = 6;
 constexpr int32_t kMusicCell = 7;
 
 // HUD effects: marks and calls below 100, the weather notices from 100 to 399 and the music
@@ -173,7 +220,6 @@ std::vector<ActionShape> InfoEffectShapes() {
         {{17, 17}, Frames(1, 8), 1, kWinCell},
         {{18, 18}, Frames(1, 8), 1, kKnockOutCell},
         {{20, 22}, Frames(2, 4), 1},
-        {{32, 33}, Frames(1, 8), 1, kCardCell},
         {{100, 399}, Frames(1, 8), 1, kWeatherCell},
         // A title fades from frame timer 151 and is gone 51 steps later.
         {{900, 943}, Frames(1, 300), 0, kMusicCell},
@@ -251,7 +297,12 @@ EffectPatternFile StandPattern() {
 
 DATAKIT_CONTENT(EffectPatterns) {
     AddPattern(builder, "data/effect/", "effect.bmp", PatternOf("effect.bmp", BattleEffectShapes()), false);
-    AddPattern(builder, "data/infoEffect/", "info.bmp", PatternOf("info.bmp", InfoEffectShapes()), true);
+    EffectPatternFile info = PatternOf("info.bmp", InfoEffectShapes());
+    for (EffectPatternEntry& entry : info.entries) {
+        if (entry.id == 32 || entry.id == 33)
+            entry = CardHighlight(entry.id, entry.id == 32 ? 0 : 1);
+    }
+    AddPattern(builder, "data/infoEffect/", "info.bmp", info, true);
 }
 
 DATAKIT_CONTENT(SelectStandPatterns) {

@@ -42,16 +42,19 @@ void MenuWindow(DataSetBuilder& builder) {
     AddDesign(builder, "data/menu/menuWindow.dat", file);
 }
 
-// The profile name plates: anchors 100 (1P) and 101 (2P) over two plates.
+// The profile name plates: anchors 100 (1P) and 101 (2P) over two plates, each naming its side.
 void MenuProfile(DataSetBuilder& builder) {
-    Canvas plate(256, 32, kClear);
-    plate.FillRect(0, 0, 256, 32, kFrame);
-    plate.FrameRect(0, 0, 256, 32, 1, kGold);
-    plate.DrawText(6, 9, "1P", 2, kGold);
-    builder.AddPicture(Archive::A, "data/menu/layout_plate.cv2", plate.GetPicture(), 32, true);
+    for (int32_t side = 0; side < 2; ++side) {
+        Canvas plate(256, 32, kClear);
+        plate.FillRect(0, 0, 256, 32, kFrame);
+        plate.FrameRect(0, 0, 256, 32, 1, kGold);
+        plate.DrawText(6, 9, side == 0 ? "1P" : "2P", 2, kGold);
+        builder.AddPicture(Archive::A, side == 0 ? "data/menu/layout_plate.cv2" : "data/menu/layout_plate2.cv2",
+                           plate.GetPicture(), 32, true);
+    }
     DesignFile file;
-    file.pictures = {{"layout_plate.bmp", 0, 0, 256, 32}};
-    file.objects = {DesignSpriteRecord(0, 0, 8, 440), DesignSpriteRecord(0, 0, 376, 440),
+    file.pictures = {{"layout_plate.bmp", 0, 0, 256, 32}, {"layout_plate2.bmp", 0, 0, 256, 32}};
+    file.objects = {DesignSpriteRecord(0, 0, 8, 440), DesignSpriteRecord(0, 1, 376, 440),
                     DesignAnchorRecord(100, 8, 440), DesignAnchorRecord(101, 376, 440)};
     AddDesign(builder, "data/menu/menuProfile.dat", file);
 
@@ -67,14 +70,16 @@ void MenuProfile(DataSetBuilder& builder) {
 }
 
 // The menu gears: ids 100 to 120 in the upper design, 200 to 217 and the two axle caps 300 and
-// 301 in the lower one. Sizes cover the tooth-size classes the gear train uses.
+// 301 in the lower one. Sizes cover the tooth-size classes the gear train uses. The gears turn
+// over the menus' lists and names, so they are faint and keep to the top and bottom edges.
+constexpr uint32_t kFaintSteel = 0x608090A8u;
 void MenuGears(DataSetBuilder& builder) {
     const int32_t sizes[] = {40, 64, 96, 128};
     Canvas sheet(256, 256, kClear);
     const int32_t corners[][2] = {{0, 0}, {40, 0}, {104, 0}, {0, 128}};
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t r = sizes[i] / 2;
-        sheet.FillGear(corners[i][0] + r, corners[i][1] + r, r - 2, 8 + 2 * i, kSteel);
+        sheet.FillGear(corners[i][0] + r, corners[i][1] + r, r - 2, 8 + 2 * i, kFaintSteel);
     }
     sheet.FillCircle(208, 216, 8, kGold);
     builder.AddPicture(Archive::A, "data/menu/gear/layout_gears.cv2", sheet.GetPicture(), 32, true);
@@ -86,15 +91,15 @@ void MenuGears(DataSetBuilder& builder) {
     upper.pictures = pictures;
     for (uint32_t id = 100; id <= 120; ++id)
         upper.objects.push_back(
-            DesignPlacedSpriteRecord(upper, id, id % 4, static_cast<int32_t>(id - 100) * 30, -40 + (id % 3) * 20));
+            DesignPlacedSpriteRecord(upper, id, id % 4, static_cast<int32_t>(id - 100) * 30, -60 + (id % 3) * 12));
     AddDesign(builder, "data/menu/gear/gearUpper.dat", upper);
     DesignFile lower;
     lower.pictures = pictures;
     for (uint32_t id = 200; id <= 217; ++id)
         lower.objects.push_back(
-            DesignPlacedSpriteRecord(lower, id, id % 4, static_cast<int32_t>(id - 200) * 36, 400 + (id % 3) * 16));
-    lower.objects.push_back(DesignPlacedSpriteRecord(lower, 300, 4, 40, 420));
-    lower.objects.push_back(DesignPlacedSpriteRecord(lower, 301, 4, 560, 420));
+            DesignPlacedSpriteRecord(lower, id, id % 4, static_cast<int32_t>(id - 200) * 36, 452 + (id % 3) * 12));
+    lower.objects.push_back(DesignPlacedSpriteRecord(lower, 300, 4, 40, 466));
+    lower.objects.push_back(DesignPlacedSpriteRecord(lower, 301, 4, 560, 466));
     AddDesign(builder, "data/menu/gear/gearLower.dat", lower);
 }
 

@@ -34,7 +34,9 @@ void OptionPanel(DataSetBuilder& builder) {
     words.DrawText(4, 12, "LEVEL", 1, kWhite);
     words.DrawText(4, 44, "DECK", 1, kWhite);
     AddScenarioPicture(builder, "2_moji", words);
-    // Each name is drawn about its origin, a little left of its middle.
+    // Each name is drawn about its origin, a little left of its middle, with the picture's top at
+    // the level row's top (212): the text stands 9 pixels lower, in the middle of the row's
+    // highlight bar.
     const struct {
         const char* file;
         const char* text;
@@ -45,8 +47,8 @@ void OptionPanel(DataSetBuilder& builder) {
                  {"lunatic", "LUNATIC", 0xFFF06080u}};
     for (const auto& name : names) {
         const int32_t width = Canvas::TextWidth(name.text, 1);
-        Canvas picture(width + 4, 12, kClear);
-        picture.DrawText(2, 2, name.text, 1, name.colour);
+        Canvas picture(width + 4, 20, kClear);
+        picture.DrawText(2, 9, name.text, 1, name.colour);
         AddScenarioPicture(builder, name.file, picture);
     }
     Canvas star(16, 16, kClear);
@@ -95,15 +97,17 @@ void Layout(DataSetBuilder& builder) {
     builder.AddFile(Archive::A, std::string(kFolder) + "sc.dat", EncodeDesignFile(file));
 }
 
-// A figure with the fighter's name; the scene draws it 64 pixels left of the screen's edge.
+// A figure with the fighter's name; the scene draws it 64 pixels left of the screen's edge. The
+// records and deck screens draw it behind their card lists, so the figure is faint and only the
+// name under it, below the lists, is solid.
 void StandPicture(DataSetBuilder& builder, int32_t id) {
     const std::string name = GetCharacterName(id);
-    const uint32_t colour = 0xFF000000u | static_cast<uint32_t>(60 + id * 53 % 160) << 16 |
+    const uint32_t colour = 0x58000000u | static_cast<uint32_t>(60 + id * 53 % 160) << 16 |
                             static_cast<uint32_t>(60 + id * 97 % 160) << 8 | static_cast<uint32_t>(80 + id * 31 % 160);
     Canvas stand(384, 448, kClear);
-    stand.FillCircle(224, 110, 56, 0xFFF0D0B0u);
+    stand.FillCircle(224, 110, 56, 0x58F0D0B0u);
     stand.FillRect(160, 170, 128, 230, colour);
-    stand.FrameRect(160, 170, 128, 230, 2, kWhite);
+    stand.FrameRect(160, 170, 128, 230, 4, 0x80FFFFFFu);
     stand.DrawText(224 - Canvas::TextWidth(Upper(name), 3) / 2, 410, Upper(name), 3, kGold);
     builder.AddPicture(Archive::A, "data/stand/" + name + ".cv2", stand.GetPicture(), 32, true);
 }

@@ -19,8 +19,10 @@ constexpr int32_t kBalloonHeight = 96;
 enum class Face { Normal, Lose, Win };
 
 // A bust over a clear background, its bottom centre where the scenario places it; the hair and
-// coat take the character's colours, the face shows the mood, the name stands on the coat.
-Picture Portrait(const std::string& name, uint32_t hair, uint32_t coat, Face face) {
+// coat take the character's colours, the face shows the mood, a badge in the hair's colour sits on
+// the coat. A scene shows the portrait of the right-hand speaker mirrored, so it carries no text
+// and is drawn the same on both halves.
+Picture Portrait(uint32_t hair, uint32_t coat, Face face) {
     Canvas canvas(256, 320, kClear);
     canvas.FillCircle(128, 330, 120, coat);
     canvas.FillRect(108, 170, 40, 50, 0xFFF0D0B0u);
@@ -45,7 +47,8 @@ Picture Portrait(const std::string& name, uint32_t hair, uint32_t coat, Face fac
             canvas.FillRect(144, 162, 6, 4, kInk);
             break;
     }
-    canvas.DrawText(128 - Canvas::TextWidth(name, 3) / 2, 276, name, 3, 0xFFFFFFFFu);
+    canvas.FillCircle(128, 284, 22, 0xFFFFFFFFu);
+    canvas.FillCircle(128, 284, 17, hair);
     return canvas.GetPicture();
 }
 
@@ -91,12 +94,9 @@ void AddPortraits(DataSetBuilder& builder, const std::string& folder, uint32_t h
         const char* file;
         Face face;
     } faces[] = {{"normal", Face::Normal}, {"lose", Face::Lose}, {"win", Face::Win}};
-    std::string label = folder;
-    for (char& c : label)
-        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     for (const auto& face : faces)
         builder.AddPicture(Archive::B, "data/character/" + folder + "/stand/" + face.file + ".cv2",
-                           Portrait(label, hair, coat, face.face), 32, true);
+                           Portrait(hair, coat, face.face), 32, true);
 }
 
 }  // namespace

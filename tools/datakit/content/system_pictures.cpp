@@ -48,8 +48,10 @@ Picture Door(bool left) {
     Canvas canvas(320, 480);
     canvas.VerticalGradient(0, 0, 320, 480, 0xFF503020u, 0xFF2A180Eu);
     canvas.FrameRect(0, 0, 320, 480, 10, 0xFF8A6A30u);
+    // Panels and a knob, no text: the doors stay half-seen behind every menu.
+    for (int32_t row = 0; row < 2; ++row)
+        canvas.FrameRect(40, 40 + row * 220, 240, 180, 4, 0xFF6E4A26u);
     canvas.FillCircle(left ? 290 : 30, 240, 14, 0xFFE8D070u);
-    DrawCentredText(canvas, 220, left ? "DOOR L" : "DOOR R", 4, 0xFFE8D070u);
     return canvas.GetPicture();
 }
 

@@ -252,19 +252,18 @@ void PracticeMenu(DataSetBuilder& builder) {
                 kPracticeValueX + 2, positionY - 2);
     sheet.Write(builder, "data/menu/practice/");
 
-    // Row k: no weather (k = 0) or weather k - 1.
+    // Row k: no weather (k = 0) or weather k - 1, each under a stand-in name.
+    const char* const kWeatherNames[20] = {
+        "NONE",      "CLEAR",    "DRIZZLE", "OVERCAST", "GALE",  "HAIL",      "HAZE",
+        "FOG",       "SNOWFALL", "THUNDER", "SLEET",    "STORM", "AURORA",    "DUSK",
+        "HEATWAVE",  "FROST",    "SANDSTORM", "RAINBOW", "ECLIPSE", "STILL AIR"};
     Canvas icons(96, 24 * 20, kClear);
     for (int32_t k = 0; k < 20; ++k) {
         const uint32_t colour = k == 0 ? 0xFF606060u
                                        : 0xFF000000u | (0x30u + 9u * static_cast<uint32_t>(k)) << 16 |
                                              (0xA0u - 4u * static_cast<uint32_t>(k)) << 8 | 0xE0u;
         icons.FillRect(0, 24 * k + 2, 96, 20, colour);
-        char name[16];
-        if (k == 0)
-            std::snprintf(name, sizeof name, "NONE");
-        else
-            std::snprintf(name, sizeof name, "WEATHER %d", k - 1);
-        icons.DrawText(4, 24 * k + 8, name, 1, kWhite);
+        icons.DrawText(4, 24 * k + 8, kWeatherNames[k], 1, kWhite);
     }
     builder.AddPicture(Archive::A, "data/menu/practice/Weather_list.cv2", icons.GetPicture(), 32, true);
 }
@@ -275,7 +274,7 @@ struct GuideText {
     const char* text;
 };
 constexpr GuideText kGuides[] = {
-    {7, "UP/DOWN: SETTING  LEFT/RIGHT: CHANGE  Z: RESUME  X: BACK"},
+    {7, "UP/DOWN: SETTING  LEFT/RIGHT: CHANGE  Z: DECIDE  X: BACK"},
     {20, "UP/DOWN: SETTING  LEFT/RIGHT: CHANGE  X: SAVE AND LEAVE"},
     {21, "ARROWS: CHOOSE  Z: PLAY  C: PROFILES  X: BACK"},
 };

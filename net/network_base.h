@@ -226,6 +226,9 @@ protected:
     void OnWatchedMatchInfo(const CDPP_ACK_INFO& packet);
     // Watcher: whether one frame of the watched match may be played now.
     bool PopWatchedInput();
+    // Watcher that joined again: the watched match ends and the next one is asked for afresh, as
+    // by a new watcher (the node now feeding it numbers its matches on its own).
+    void ForgetWatchedMatch();
     // The first two steps of SyncScene: true once both sides are in the scene (the input stream
     // then restarts once, the first time they meet there).
     bool MeetInScene(uint8_t scene);

@@ -22,6 +22,13 @@ void CNetworkClient::OnJoinAccepted(int32_t code, const void* reply, uint16_t re
     spectatorMode = code & join_codes::kWatcherBit;
     if (spectatorMode)
         udp.SetPeerLimit(kWatcherPeerLimit);
+    // A fighter's select and battle run on the host session's frames, which a host that leaves
+    // and hosts again does not continue: its leaving ends this session instead of a join to the
+    // new one. A watcher joins again (the same host sends it on to the new fighter) and starts
+    // its watching afresh.
+    udp.SetReconnectOnServerLeave(spectatorMode != 0);
+    if (joinsAccepted++ > 0)
+        ForgetWatchedMatch();
     allowSpectators = (code & join_codes::kSpectatorsBit) != 0 ? 1 : 0;
     // A short or missing block (an older accept repeated) leaves zeros, never stale bytes.
     replyBlock.AdoptReceived(reply, replyLength);
@@ -85,8 +92,10 @@ void CNetworkClient::OnReceiveFromServer(const uint8_t* packet, uint32_t length)
 
 void CNetworkClient::OnReceiveFromClient(uint32_t slot, const uint8_t* packet, uint32_t length) {
     CDPP_REQ_REPLAY request;
-    if (length > 0 && packet[0] == DPP_REQ_REPLAY && request.Parse(packet, length))
+    if (length > 0 && packet[0] == DPP_REQ_REPLAY && request.Parse(packet, length)) {
+        udp.ConfirmPeer(slot);
         AnswerReplayRequest(slot, request);
+    }
 }
 
 void CNetworkClient::SendInput() {

@@ -39,6 +39,8 @@ public:
 
     // 1 when this node joined as a watcher.
     std::atomic<int32_t> spectatorMode{0};
+    // Accepts taken in this session (a watcher's second one is a join after its server left).
+    uint32_t joinsAccepted = 0;
 
 protected:
     CDPP_SCENE& OwnScene() override { return clientScene; }

@@ -116,6 +116,17 @@ void CNetworkBase::OnWatchedMatchInfo(const CDPP_ACK_INFO& packet) {
         SetScene(kSelectScene);
 }
 
+void CNetworkBase::ForgetWatchedMatch() {
+    {
+        CScopedLock input(inputLock);
+        matchId = 0;
+        replayNextPos = kNoReplayPosition;
+        replayEnd = 0;
+    }
+    peerInfoArrived = 0;
+    SetScene(kSelectScene);
+}
+
 void CNetworkBase::OnReplay(const CDPP_REPLAY& packet) {
     // A body that claimed too many words says nothing, not even where the match ends.
     if (packet.overCount)

@@ -25,13 +25,21 @@ NetSceneWait::Outcome NetSceneWait::Step(bool disconnected, bool escapePressed, 
 }
 
 namespace {
-std::atomic<bool> sessionLost{false};
+std::atomic<const char*> sessionNote{nullptr};
 }  // namespace
 
 void NoteSessionLost() {
-    sessionLost = true;
+    NoteSessionEnded(kSessionLostText);
+}
+
+void NoteSessionEnded(const char* text) {
+    sessionNote = text;
 }
 
 bool TakeSessionLostNote() {
-    return sessionLost.exchange(false);
+    return TakeSessionNote() != nullptr;
+}
+
+const char* TakeSessionNote() {
+    return sessionNote.exchange(nullptr);
 }

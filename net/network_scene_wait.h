@@ -31,6 +31,12 @@ private:
 // not come): noted by the network scenes, taken by the menu that started the session once the
 // title shows it again.
 inline constexpr char kSessionLostText[] = "连接中断";
+// The host's player turned away an opponent that had not yet met it on the select screen.
+inline constexpr char kOpponentRefusedText[] = "已拒绝对手";
 void NoteSessionLost();
+// Notes another line for the menu (a text that lives as long as the program).
+void NoteSessionEnded(const char* text);
 // True once after a session was lost.
 bool TakeSessionLostNote();
+// The line noted last, once (null when none).
+const char* TakeSessionNote();

@@ -37,7 +37,7 @@ int CNetworkServer::OnJoinRequest(uint32_t slot, int32_t* code, const uint8_t* p
     JoinPayload request;
     const bool readable = ReadJoinPayload(payload, payloadLength, request);
     if (slot == 0) {
-        if (clientJoined || !readable) {
+        if (clientJoined || sessionStarted || !readable) {
             *code = kRefuseInvalid;
             return kRefuse;
         }
@@ -81,8 +81,10 @@ void CNetworkServer::OnReceiveFromClient(uint32_t slot, const uint8_t* packet, u
     // The other slots hold watchers: only their replay requests are served.
     if (slot != 0) {
         CDPP_REQ_REPLAY request;
-        if (packet[0] == DPP_REQ_REPLAY && request.Parse(packet, length))
+        if (packet[0] == DPP_REQ_REPLAY && request.Parse(packet, length)) {
+            udp.ConfirmPeer(slot);
             AnswerReplayRequest(slot, request);
+        }
         return;
     }
     if (DispatchStreamPacket(packet, length))
@@ -113,6 +115,31 @@ void CNetworkServer::OnReceiveFromClient(uint32_t slot, const uint8_t* packet, u
         default:
             return;
     }
+}
+
+void CNetworkServer::OnPeerDropped(uint32_t slot) {
+    if (slot != 0)
+        return;
+    {
+        CScopedLock session(sessionLock);
+        clientScene.scene = kNoScene;
+    }
+    if (sessionStarted)
+        return;
+    std::memset(replyBlock.clientName, 0, kNameBytes);
+    clientJoined = 0;
+    ++opponentsDropped;
+}
+
+bool CNetworkServer::IsOpponentReady() {
+    if (!clientJoined)
+        return false;
+    CScopedLock session(sessionLock);
+    return clientScene.scene == kSelectScene;
+}
+
+void CNetworkServer::CancelOpponent() {
+    udp.DropPeer(0);
 }
 
 void CNetworkServer::Reset() {
@@ -151,6 +178,8 @@ void CNetworkServer::OnInput(const CDPP_INPUT& packet) {
         return;
     clientLastInput = packet.words.empty() ? 0 : static_cast<InputWord>(packet.words.front() & kWordMask);
     peerAckFrame = std::max(peerAckFrame, packet.frame);
+    // The client plays the session's input: it keeps its slot.
+    udp.ConfirmPeer(0);
 }
 
 bool CNetworkServer::PopInput() {
@@ -164,6 +193,7 @@ bool CNetworkServer::PopInput() {
 bool CNetworkServer::SyncScene(uint8_t scene) {
     if (!MeetInScene(scene))
         return false;
+    sessionStarted = 1;
     if (QueuedFrames() < static_cast<size_t>(std::max<int8_t>(delay, 0))) {
         SendInput();
         return false;

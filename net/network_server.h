@@ -14,6 +14,15 @@ public:
     int OnJoinRequest(uint32_t slot, int32_t* code, const uint8_t* payload, uint16_t payloadLength, const void** reply,
                       uint16_t* replyLength) override;
     void OnReceiveFromClient(uint32_t slot, const uint8_t* packet, uint32_t length) override;
+    // The fighting client's slot was freed (it left, went silent, or took no part in time): until
+    // the session has started, the slot is open to the next fighter.
+    void OnPeerDropped(uint32_t slot) override;
+
+    // The fighter has joined and its select screen is there (it asked for the select scene): the
+    // host's player can go to the select screen to meet it.
+    bool IsOpponentReady();
+    // The host's player turns the joined fighter away (it hears that the host left).
+    void CancelOpponent();
 
     void Reset() override;
     void SendInput() override;
@@ -37,6 +46,11 @@ public:
     int32_t leadSum = 0;
     // The highest host frame the client has acknowledged.
     uint32_t peerAckFrame = 0;
+    // Fighting clients that were dropped before the session started (the connect menu tells the
+    // host's player of each), and whether it has started: once both sides met on the select
+    // screen, no other fighter is taken.
+    std::atomic<uint32_t> opponentsDropped{0};
+    std::atomic<uint8_t> sessionStarted{0};
 
 protected:
     CDPP_SCENE& OwnScene() override { return hostScene; }

@@ -1,6 +1,7 @@
 #include "net/network_udp.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 using platform::AddressFamily;
@@ -167,6 +168,17 @@ void CNetworkUDP::DropPeer(uint32_t slot) {
     NetAddress address;
     if (ReleaseSlot(slot, address))
         ReportDropped(slot, address);
+}
+
+void CNetworkUDP::ConfirmPeer(uint32_t slot) {
+    CScopedLock peers(peerLock);
+    if (slot < peerSlots.size() && peerSlots[slot].id >= 0)
+        peerSlots[slot].confirmed = true;
+}
+
+bool CNetworkUDP::IsPeerConfirmed(uint32_t slot) {
+    CScopedLock peers(peerLock);
+    return slot < peerSlots.size() && peerSlots[slot].id >= 0 && peerSlots[slot].confirmed;
 }
 
 bool CNetworkUDP::IsPeerDead(uint32_t slot) {
@@ -352,6 +364,7 @@ void CNetworkUDP::KeepAlivePass() {
     for (uint32_t slot = 0; slot < kPeerSlots && running.load(); ++slot) {
         bool occupied = false;
         bool silent = false;
+        bool notSetUp = false;
         {
             CScopedLock peers(peerLock);
             UdpPeerSlot& peer = peerSlots[slot];
@@ -360,9 +373,13 @@ void CNetworkUDP::KeepAlivePass() {
                 Transmit(peer.address, keepAlive, keepAliveLength);
                 silent = peer.missCount >= kMissLimit;
                 ++peer.missCount;
+                notSetUp = !peer.confirmed && clock->NowMs() - peer.acceptedMs >= setUpMs.load();
             }
         }
-        if (silent)
+        if (notSetUp)
+            std::fprintf(stderr, "[net] the peer in slot %u took no part within %u ms: its slot is free again\n", slot,
+                         setUpMs.load());
+        if (silent || notSetUp)
             DropPeer(slot);
         if (occupied)
             clock->Wait(period, stopSignal);

@@ -71,6 +71,10 @@ struct UdpPeerSlot {
     // The reply block of the accept, sent again when the peer repeats its join.
     std::array<uint8_t, udp_wire::kMaxJoinReply> reply{};
     uint16_t replyLength = 0;
+    // When the peer was accepted, and whether the session has since seen it take part (a peer
+    // that does not within the set-up time is dropped and its slot reopened).
+    uint32_t acceptedMs = 0;
+    bool confirmed = false;
 };
 
 class CNetworkUDP : public CNetworkWinsock {
@@ -82,6 +86,9 @@ public:
     static constexpr uint32_t kConnectPassMs = 128;
     static constexpr uint32_t kProbePassesPerCandidate = 34;
     static constexpr uint32_t kJoinRequests = 102;
+    // A joined peer has this long to take part in the session (its first select-screen input, a
+    // watcher's first request) before it is dropped: a stranger's join holds no slot for longer.
+    static constexpr uint32_t kSetUpMs = 8000;
     // Datagrams waiting to be sent beyond this many are dropped.
     static constexpr size_t kMaxQueued = 4096;
 
@@ -98,6 +105,12 @@ public:
     void SetHandler(INetworkUDPEventProc* newHandler);
     // The slot of the peer at that address and port, or -1.
     int32_t FindPeer(const platform::NetAddress& address);
+    // The session saw the peer take part: it keeps its slot past the set-up time and may be named
+    // in redirects.
+    void ConfirmPeer(uint32_t slot);
+    bool IsPeerConfirmed(uint32_t slot);
+    // Tests shorten the set-up time.
+    void SetSetUpTimeMs(uint32_t milliseconds) { setUpMs.store(milliseconds); }
 
     // --- Queueing (the session calls these on the game and receive threads) ---
     void SendToServer(const void* data, uint32_t length, uint32_t lifetimeMs, ManagedHandle* replace);
@@ -106,6 +119,9 @@ public:
     // --- Connecting and joining ---
     // `host` null starts over at the address of the last Connect; `length` 65535 keeps its payload.
     bool Connect(const char* host, uint16_t port, const void* payload, uint16_t length);
+    // Whether a server's disconnect starts the connect over (the default) or fails the link: a
+    // fighting client's session cannot go on with another host session, so it ends instead.
+    void SetReconnectOnServerLeave(bool reconnect) { reconnectOnServerLeave.store(reconnect); }
     UdpLinkState GetState();
     // True while the thread of the last Connect runs (a new Connect is refused until it ends).
     bool IsConnectThreadRunning();
@@ -223,6 +239,8 @@ private:
     StopSignal stopSignal;
     TransmitHook transmitHook;
     std::atomic<bool> sendingPaused{false};
+    std::atomic<uint32_t> setUpMs{kSetUpMs};
+    std::atomic<bool> reconnectOnServerLeave{true};
     UdpDropCounters drops;
 
 public:

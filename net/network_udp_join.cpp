@@ -276,8 +276,10 @@ bool CNetworkUDP::RedirectList(std::vector<NetAddress>& list) {
     // Called under peerLock. The start is the first occupied slot with the smallest capacity above 0.
     int32_t start = -1;
     for (uint32_t slot = 0; slot < kPeerSlots; ++slot) {
+        // A peer still setting up (perhaps a stranger's join that will never take part) takes no
+        // one else.
         const UdpPeerSlot& peer = peerSlots[slot];
-        if (peer.id < 0 || peer.capacity == 0)
+        if (peer.id < 0 || !peer.confirmed || peer.capacity == 0)
             continue;
         if (start < 0 || peer.capacity < peerSlots[static_cast<size_t>(start)].capacity)
             start = static_cast<int32_t>(slot);
@@ -286,7 +288,7 @@ bool CNetworkUDP::RedirectList(std::vector<NetAddress>& list) {
         return false;
     for (uint32_t step = 0; step < udp_wire::kRedirectEntries; ++step) {
         const UdpPeerSlot& peer = peerSlots[(static_cast<uint32_t>(start) + step) % kPeerSlots];
-        if (peer.id >= 0 && peer.capacity > 0 && peer.address.family == platform::AddressFamily::IPv4)
+        if (peer.id >= 0 && peer.confirmed && peer.capacity > 0 && peer.address.family == platform::AddressFamily::IPv4)
             list.push_back(peer.address);
     }
     return !list.empty();
@@ -361,6 +363,8 @@ void CNetworkUDP::OnJoinRequest(const NetAddress& source, std::span<const uint8_
                 peer.missCount = 0;
                 peer.acceptCode = code;
                 peer.capacity = 0;
+                peer.acceptedMs = clock->NowMs();
+                peer.confirmed = false;
                 peer.replyLength = replyLength;
                 if (replyLength > 0)
                     std::memcpy(peer.reply.data(), reply, replyLength);
@@ -472,5 +476,11 @@ void CNetworkUDP::OnRedirect(const NetAddress& source, std::span<const uint8_t> 
 void CNetworkUDP::OnServerDisconnect() {
     if (!running.load())
         return;
+    if (!reconnectOnServerLeave.load()) {
+        CScopedLock link(linkLock);
+        if (linkState == Joined)
+            linkState = Failed;
+        return;
+    }
     Connect(nullptr, 0, nullptr, kKeepPayload);
 }

@@ -24,7 +24,7 @@ enum class UdpDropReason : uint8_t {
     BadCount,           // a redirect count below 1
     RedirectToTarget,   // a redirect listing the current target
     RateLimited,        // probe answers beyond the allowance
-    ReplyTooLarge,      // a join whose answer would be larger than the request
+    ReplyTooLarge,      // a join too short for its answer to stay within 5/4 of it
     Count
 };
 

@@ -71,6 +71,11 @@ constexpr char kAlreadyFightingText[] = "已经在对战中";
 constexpr char kWatchInsteadText[] = "已经在对战中 确定观战吗？";
 constexpr char kCannotWatchText[] = "无法进行观战";
 constexpr char kCannotFightText[] = "无法进行对战";
+// The host's waiting window while a joined opponent has not yet reached its select screen, and
+// the lines it shows when the host turned one away or one went without taking part.
+constexpr char kOpponentComingText[] = "对手连接中（取消键：拒绝）";
+constexpr char kOpponentTurnedAwayText[] = "已拒绝对手 等待连接中";
+constexpr char kOpponentGoneText[] = "对手未响应已断开 等待连接中";
 constexpr const char* kAddressListFile = "address.txt";
 constexpr uint32_t kItemGrey = 0xFF808080u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -135,8 +140,8 @@ void CMenuConnect::Reset() {
     HideMenuDialog();
     SetSceneRequest(kNoSceneRequest);
     // A session that ended on its own is told when the menu comes back.
-    if (TakeSessionLostNote())
-        ShowMessage(kSessionLostText);
+    if (const char* note = TakeSessionNote())
+        ShowMessage(note);
 }
 
 bool CMenuConnect::Update() {
@@ -325,13 +330,29 @@ void CMenuConnect::UpdateHost(bool cancel) {
                 default:
                     return;
             }
-        case kHostWaiting:
+        case kHostWaiting: {
             ShowGuide(kGuideWaiting);
-            if (session_ != nullptr && session_->clientJoined.load()) {
+            auto* server = static_cast<CNetworkServer*>(session_);
+            if (server != nullptr && server->opponentsDropped.load() != opponentsSeen_) {
+                // A joined opponent that took no part in time: its slot is open again.
+                opponentsSeen_ = server->opponentsDropped.load();
+                ShowMenuDialog(kOpponentGoneText);
+            }
+            if (server != nullptr && server->IsOpponentReady()) {
                 PlaySE(kClientJoinedSound);
                 SetSceneRequest(kSceneSelectSV);
                 SetSceneRequestMode(kModeNetHost);
                 step_ = kSceneRequested;
+            } else if (server != nullptr && server->clientJoined.load()) {
+                // Joined, but its select screen is not there yet: cancel turns it away.
+                if (MenuDialogText() != kOpponentComingText)
+                    ShowMenuDialog(kOpponentComingText);
+                if (cancel) {
+                    PlaySE(kMenuCancelSound);
+                    server->CancelOpponent();
+                    opponentsSeen_ = server->opponentsDropped.load();
+                    ShowMenuDialog(kOpponentTurnedAwayText);
+                }
             } else if (cancel) {
                 PlaySE(kMenuCancelSound);
                 HideMenuDialog();
@@ -341,6 +362,7 @@ void CMenuConnect::UpdateHost(bool cancel) {
                 step_ = 0;
             }
             return;
+        }
         default:
             return;
     }
@@ -363,6 +385,7 @@ void CMenuConnect::OpenHost() {
     if (IsSiblingDataMissing())
         server->udp.SetAlternateIdentifier(Identifier(MakeHandshakeIdNoSibling));
     server->udp.SetPeerLimit(1);
+    opponentsSeen_ = 0;
 }
 
 bool CMenuConnect::OpenClient() {

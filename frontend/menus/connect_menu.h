@@ -89,6 +89,8 @@ private:
     std::vector<std::string> entries_;
     uint8_t fightFlag_ = 1;
     uint8_t allowSpectators_ = 1;
+    // The host session's count of dropped opponents already told.
+    uint32_t opponentsSeen_ = 0;
     CMenuCursor mainCursor_;
     CMenuCursor listCursor_;
     CMenuCursor digitCursor_;

@@ -10,16 +10,17 @@
 #include "engine/gfx/renderer.h"
 #include "engine/input/direct_input.h"
 #include "frontend/menus/menu_sounds.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/menu_layer.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/music_front.h"
 #include "game/save/config.h"
 #include "game/save/profile.h"
 #include "game/save/replay_store.h"
-#include "game/game_mode.h"
-#include "game/game_system.h"
-#include "frontend/system/loader_jobs.h"
-#include "frontend/system/menu_layer.h"
-#include "game/music_front.h"
 #include "game/system_input.h"
 #include "net/network_base.h"
+#include "net/network_server.h"
 #include "net/network_session.h"
 
 namespace {
@@ -65,6 +66,12 @@ SceneId CNetSelect::Update() {
         return kSceneTitle;
     const bool escape = EscapePressed();
     if (wait_.Active()) {
+        // The host's player may turn away an opponent that has not met it here.
+        if (OwnId() == kSceneSelectSV && GetSystemInput().buttons[1] == 1) {
+            static_cast<CNetworkServer*>(session)->CancelOpponent();
+            NoteSessionEnded(kOpponentRefusedText);
+            return kSceneTitle;
+        }
         switch (wait_.Step(session->IsDisconnected(), escape, [session] { return session->SyncScene(CNetworkBase::kSelectScene); })) {
             case NetSceneWait::kWaiting:
                 return OwnId();

@@ -141,7 +141,8 @@ bool OpenOnLoopback(CNetworkBase& session);
 // receive thread writes it, so it is read only after the host says so, as its connect menu does).
 bool JoinAsFighter(CNetworkClient& client, uint16_t port, CNetworkServer& host);
 
-// Joins a raw peer to the node (identifier 1, payload 1 2 3) and returns the accept it got.
+// Joins a raw peer to the node (identifier 1, payload 1 2 3), counts it as taking part, and returns
+// the accept it got.
 std::vector<uint8_t> JoinRawPeer(TestNode& node, RawPeer& peer);
 
 }  // namespace net_test

@@ -329,8 +329,9 @@ TEST(NetworkSessionJoin, NoAnswerToAJoinExceedsFiveQuartersOfIt) {
     EXPECT_EQ(ask(fighter, join).size(), 81u);
     EXPECT_EQ(ask(fighter, join).size(), 81u) << "a repeated accept carries the block again";
     EXPECT_TRUE(ask(fighter, std::vector<uint8_t>(join.begin(), join.begin() + 64)).empty());
-    // The fighter takes part (a session packet) and reports room: a second join is redirected.
-    fighter.Send(AddressOf(host), {UDP_TO_SERVER, DPP_SCENE, 255});
+    // The fighter takes part (an input packet of the host's stream) and reports room: a second
+    // join is redirected.
+    fighter.Send(AddressOf(host), {UDP_TO_SERVER, DPP_INPUT, 0, 0, 0, 0, 255, 1, 0, 0});
     fighter.Send(AddressOf(host), MakeKeepAlive(1));
     ASSERT_TRUE(WaitUntil([&] { return host.udp.GetPeerCount() == 1; }, 1000));
     RawPeer second(kLoopback);

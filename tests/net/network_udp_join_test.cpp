@@ -210,6 +210,7 @@ TEST(NetworkUdpJoin, AFullServerRedirectsToItsPeersWithRoom) {
             peers.back()->Send(server.Address(), MakeJoin(TestIdentifier(1), {}));
             ASSERT_FALSE(peers.back()->ReceiveType(UDP_JOIN_ACCEPT, 2000).empty());
             peers.back()->Send(server.Address(), MakeKeepAlive(capacity));
+            server.udp.ConfirmPeer(static_cast<uint32_t>(peers.size() - 1));
         }
         RawPeer joiner(kLoopback);
         joiner.Send(server.Address(), MakeJoin(TestIdentifier(1), {}));
@@ -229,6 +230,33 @@ TEST(NetworkUdpJoin, AFullServerRedirectsToItsPeersWithRoom) {
     }
 }
 
+// A peer that has not taken part yet (a join that may be a stranger's) is never named in a
+// redirect, and once the set-up time has passed without its taking part it is dropped and told.
+TEST(NetworkUdpJoin, APeerThatTakesNoPartIsNamedInNoRedirectAndDropped) {
+    TestNode server(kLoopback);
+    ASSERT_TRUE(server.opened);
+    server.udp.SetPeerLimit(1);
+    server.udp.SetSetUpTimeMs(600);
+    RawPeer idle(kLoopback);
+    RawPeer joiner(kLoopback);
+    idle.Send(server.Address(), MakeJoin(TestIdentifier(1), {}));
+    ASSERT_FALSE(idle.ReceiveType(UDP_JOIN_ACCEPT, 2000).empty());
+    idle.Send(server.Address(), MakeKeepAlive(1));
+    joiner.Send(server.Address(), MakeJoin(TestIdentifier(1), {}));
+    EXPECT_TRUE(joiner.ReceiveType(UDP_REDIRECT, 300).empty());
+    EXPECT_FALSE(idle.ReceiveType(UDP_DISCONNECT, 3000).empty());
+    ASSERT_TRUE(WaitUntil([&] { return server.handler.dropped() == std::vector<uint32_t>{0}; }, 2000));
+    // The slot is open again; a peer that takes part keeps it past the set-up time.
+    ASSERT_FALSE(JoinRawPeer(server, joiner).empty());  // which counts it as taking part
+    EXPECT_TRUE(server.udp.IsPeerConfirmed(0));
+    for (int i = 0; i < 10; ++i) {
+        joiner.Send(server.Address(), MakeKeepAlive(1));
+        platform::SleepMs(100);
+    }
+    EXPECT_EQ(server.udp.GetPeerCount(), 1u);
+    EXPECT_EQ(server.handler.dropped(), std::vector<uint32_t>{0});
+}
+
 TEST(NetworkUdpJoin, AWatcherIsRedirectedFromTheHostToTheClient) {
     TestNode host(kLoopback);
     TestNode client(kLoopback);
@@ -241,6 +269,7 @@ TEST(NetworkUdpJoin, AWatcherIsRedirectedFromTheHostToTheClient) {
 
     ASSERT_TRUE(Connect(client, host.Address()));
     ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 5000));
+    host.udp.ConfirmPeer(0);  // the client takes part, as its select screen's input shows a session
     ASSERT_TRUE(Connect(watcher, host.Address()));
     ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 15000)) << watcher.udp.GetState();
     EXPECT_EQ(watcher.udp.GetServerAddress(), client.Address());

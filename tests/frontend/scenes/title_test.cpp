@@ -300,8 +300,19 @@ TEST_F(TitleScene, TheNetworkItemHostsAMatchThatAClientJoins) {
     payload.name[0] = 'C';
     payload.name[1] = 'L';
     ASSERT_TRUE(client.udp.Connect("127.0.0.1", TestPort(0), &payload, sizeof payload));
+    // Joined, the client is not yet on its select screen: the host's player waits in the menu,
+    // told that the opponent is coming and that cancel would turn it away.
+    for (int frame = 0; frame < 2000 && client.udp.GetState() != Joined; ++frame) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(client.udp.GetState(), Joined);
+    EXPECT_EQ(Frame(), kSceneTitle);
+    EXPECT_EQ(MenuDialogText(), "对手连接中（取消键：拒绝）");
+    // The client's select screen asks for the scene: the host goes to its own.
     SceneId next = kSceneTitle;
     for (int frame = 0; frame < 2000 && next == kSceneTitle; ++frame) {
+        client.SyncScene(CNetworkBase::kSelectScene);
         next = Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -309,6 +320,65 @@ TEST_F(TitleScene, TheNetworkItemHostsAMatchThatAClientJoins) {
     EXPECT_EQ(GetGameMode(), kModeNetHost);
     EXPECT_EQ(client.joinReplyCode.load(), 16) << "a fighter at a host that allows spectators";
     client.udp.Close();
+    DeleteNetSession();
+}
+
+// Hosting, the player turns away a joined opponent whose select screen has not come (cancel):
+// the window says so in one line and the host goes on waiting, and the next opponent is taken.
+TEST_F(TitleScene, TheHostsPlayerTurnsAwayAnOpponentThatHasNotComeAndHostsOn) {
+    ScopedSaveFolder saves;
+    GetConfig()->hostPort = TestPort(2);
+    ToMenu();
+    SelectItem(CTitle::kItemNetwork);
+    Decide();
+    Frame();
+    Decide();  // host
+    Decide();  // the port as it stands
+    Frame();
+    Decide();  // spectators allowed
+    Frame();
+    auto* server = dynamic_cast<CNetworkServer*>(GetNetSession());
+    ASSERT_NE(server, nullptr);
+    udp_wire::Identifier id{};
+    MakeHandshakeId(id.data());
+    JoinPayload payload;
+    payload.kind = JoinPayload::kFight;
+    payload.nameLength = 1;
+    payload.name[0] = 'U';
+    const auto joinAndWait = [&](CNetworkClient& client) {
+        if (!client.udp.Open(id, 0) || !client.udp.Connect("127.0.0.1", TestPort(2), &payload, sizeof payload))
+            return false;
+        for (int frame = 0; frame < 2000 && !server->clientJoined.load(); ++frame) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        Frame();
+        return server->clientJoined.load() != 0;
+    };
+    CNetworkClient unwanted;
+    ASSERT_TRUE(joinAndWait(unwanted));
+    EXPECT_EQ(MenuDialogText(), "对手连接中（取消键：拒绝）");
+    EXPECT_EQ(Cancel(), kSceneTitle);
+    Frame();
+    EXPECT_EQ(MenuDialogText(), "已拒绝对手 等待连接中");
+    EXPECT_EQ(server->clientJoined.load(), 0);
+    EXPECT_EQ(GetNetSession(), server) << "still hosting";
+    // The turned-away fighter hears it and ends its session rather than joining again by itself.
+    for (int frame = 0; frame < 2000 && unwanted.udp.GetState() == Joined; ++frame)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(unwanted.udp.GetState(), Failed);
+
+    CNetworkClient next;
+    ASSERT_TRUE(joinAndWait(next));
+    SceneId scene = kSceneTitle;
+    for (int frame = 0; frame < 2000 && scene == kSceneTitle; ++frame) {
+        next.SyncScene(CNetworkBase::kSelectScene);
+        scene = Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(scene, kSceneSelectSV);
+    unwanted.udp.Close();
+    next.udp.Close();
     DeleteNetSession();
 }
 

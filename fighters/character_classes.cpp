@@ -3,6 +3,7 @@
 // Ids without a line build nothing.
 #include "fighter/character_factory.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/ferrow/ferrow.h"
 #include "fighters/gessamy/gessamy.h"
 #include "fighters/hestra/hestra.h"
 #include "fighters/lirrow/lirrow.h"
@@ -24,6 +25,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {6, &MakeCharacter<Zaphine>},
     {7, &MakeCharacter<Ombrel>},
     {8, &MakeCharacter<Gessamy>},
+    {10, &MakeCharacter<Ferrow>},
 };
 
 }  // namespace

@@ -1,0 +1,131 @@
+#include "fighters/ferrow/ferrow_object.h"
+
+#include <algorithm>
+
+#include "fighter/shared_object_conventions.h"
+
+namespace {
+
+constexpr int16_t kSpiral = 980;
+
+}  // namespace
+
+void FerrowObject::OnActionStart() {
+    ClearActionState();
+    shared_objects::EnsureParams(*this);
+    switch (action) {
+        case Ferrow::kBullet:
+            StartBullet();
+            return;
+        case Ferrow::kBolt:
+            StartBolt();
+            return;
+        case Ferrow::kCloseBlast:
+            StartCloseBlast();
+            return;
+        case Ferrow::kClone:
+            StartClone();
+            return;
+        case Ferrow::kDecoy:
+            StartShell();
+            return;
+        case Ferrow::kSlashTrail:
+            shared_objects::EnterChosenSequence(*this);
+            return;
+        case kSpiral:
+            InitSpiralEmitter();
+            return;
+        case Ferrow::kGuardOrnament:
+            return;
+        default:
+            OnCommonActionStart();
+            return;
+    }
+}
+
+void FerrowObject::Update() {
+    switch (action) {
+        case Ferrow::kBullet:
+            UpdateBullet();
+            return;
+        case Ferrow::kBolt:
+            UpdateBolt();
+            return;
+        case Ferrow::kCloseBlast:
+            UpdateCloseBlast();
+            return;
+        case Ferrow::kClone:
+            UpdateClone();
+            return;
+        case Ferrow::kDecoy:
+            UpdateShell();
+            return;
+        case Ferrow::kSlashTrail:
+            UpdateSlashTrail();
+            return;
+        case kSpiral:
+            UpdateSpiralEmitter();
+            Step();
+            return;
+        case Ferrow::kGuardOrnament:
+            UpdateGuardOrnament();
+            return;
+        default:
+            UpdateCommonAction();
+            return;
+    }
+}
+
+float& FerrowObject::P(int i) {
+    return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+bool FerrowObject::Fade(int32_t k, bool red, bool green, bool blue, bool orEqual) {
+    const int32_t alpha = shared_objects::Alpha(*this);
+    if (alpha < k || (orEqual && alpha <= k)) {
+        shared_objects::End(*this);
+        return false;
+    }
+    shared_objects::SetAlpha(*this, alpha - k);
+    shared_objects::DarkenColour(*this, red ? k : 0, green ? k : 0, blue ? k : 0);
+    return true;
+}
+
+bool FerrowObject::StayOnStage(float lowest) {
+    if (x > 1380.0f || x < -100.0f || y > 1060.0f || y < lowest) {
+        shared_objects::End(*this);
+        return false;
+    }
+    return true;
+}
+
+void FerrowObject::Aim() {
+    SetVelocityByAngle(P(0), P(1));
+}
+
+bool FerrowObject::Step() {
+    return shared_objects::StepEndOnWrap(*this);
+}
+
+bool FerrowObject::Entered(int16_t sequence) const {
+    return sequenceIndex == sequence && shared_objects::SequenceJustBegun(*this);
+}
+
+bool FerrowObject::OwnerIn(int16_t first, int16_t last) const {
+    return fighter->action >= first && fighter->action <= last;
+}
+
+bool FerrowObject::Shatter(int32_t mode, int16_t countA, int16_t countB) {
+    if (!ShatterIfOwnerHurt(mode, countA, countB))
+        return false;
+    shared_objects::End(*this);
+    return true;
+}
+
+void FerrowObject::SpawnHere(int16_t id, float p0, float p1, float p2, int32_t layer) {
+    shared_objects::Spawn(*this, id, x, y, direction, layer, p0, p1, p2);
+}
+
+void FerrowObject::ChildHere(int16_t id, float p0, float p1, float p2, int32_t layer) {
+    shared_objects::SpawnChild(*this, id, x, y, direction, layer, p0, p1, p2);
+}

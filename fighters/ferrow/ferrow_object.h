@@ -1,0 +1,70 @@
+#pragma once
+
+// Ferrow's objects, character id 10, all from the fighter's pool. The object action alone says
+// which object it is: 800..999 are Ferrow's own (start values and dispatch in ferrow_object.cpp),
+// every other id is a shared object of the framework. Her bullets and bolts (800, 801), the close
+// blast (802), her clones (847), the decoys and shells (848), the slash trail (849), the emitter
+// 980 and the guard ornaments (998) are hers so far; her other own ids play through in the
+// framework until their handlers come.
+//
+// Parameters: P0 an angle in degrees (positive downward), P1 a speed, P2 the start sequence; the
+// cells always exist (zero-filled when the spawner gave fewer).
+
+#include <cstdint>
+
+#include "fighter/character_object.h"
+#include "fighters/ferrow/ferrow.h"
+
+class FerrowObject : public CharacterObjectEx<Ferrow, FerrowObject> {
+public:
+    // ---- ferrow_object.cpp: start values, dispatch and the steps every object is written in ----
+    void OnActionStart() override;
+    void Update() override;
+
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // The owner as Ferrow (never null for an object of her pool).
+    Ferrow& Owner() const { return *fighter; }
+    // "fades k" over the listed colour bytes: the object ends when its alpha is below k (orEqual:
+    // at k or below); otherwise alpha and each listed byte drop by k. False when it ended.
+    bool Fade(int32_t k, bool red, bool green, bool blue, bool orEqual = false);
+    // The off-stage rule (with its own lower bound where given): false when the object ended.
+    bool StayOnStage(float lowest = -100.0f);
+    // Moves along P0 at P1 (SetVelocityByAngle), then x and y by the speeds.
+    void Aim();
+    // The step; false when the action ran out and the object ended.
+    bool Step();
+    // The animation has just entered the sequence on its own.
+    bool Entered(int16_t sequence) const;
+    // The owner's action is one of first..last.
+    bool OwnerIn(int16_t first, int16_t last) const;
+    // ShatterIfOwnerHurt; true when the object broke and ended.
+    bool Shatter(int32_t mode, int16_t countA, int16_t countB);
+    // Spawns (or as a child spawns) one of her objects where this one stands, facing its way.
+    void SpawnHere(int16_t id, float p0, float p1, float p2, int32_t layer = 1);
+    void ChildHere(int16_t id, float p0, float p1, float p2, int32_t layer = 1);
+
+    // ---- ferrow_objects_particles.cpp: the particle sequences many objects share ----
+    // The burst ring that arms `hits` hits once it has grown.
+    void UpdateRing(int16_t hits);
+    void StartSwirl(float growthBase, uint32_t growthDraw);
+    void UpdateSwirl(bool turnsBack);
+    void StartAfterimage();
+    void UpdateAfterimage();
+
+    // ---- ferrow_objects_normals.cpp: the objects of the normal attacks ----
+    void StartBullet();      // 800
+    void UpdateBullet();     // 800
+    void StartBolt();        // 801
+    void UpdateBolt();       // 801
+    void StartCloseBlast();  // 802
+    void UpdateCloseBlast();
+    void StartShell();  // 848
+    void UpdateShell();
+    void UpdateSlashTrail();  // 849
+
+    // ---- ferrow_objects_support.cpp: the clones, the guard ornaments ----
+    void StartClone();  // 847
+    void UpdateClone();
+    void UpdateGuardOrnament();  // 998
+};

@@ -1,0 +1,70 @@
+// The particle sequences Ferrow's objects share: the burst ring, the swirling debris and the
+// afterimage. C0/C1 are objectCounters[0]/[1], V0/V1 objectValues[0]/[1].
+#include "fighter/shared_object_conventions.h"
+#include "fighters/ferrow/ferrow_object.h"
+
+using shared_objects::AddScale;
+using shared_objects::DiceF;
+using shared_objects::SetScale;
+
+// The ring grows from 0.2 to full size, arms `hits` hits and pulses; a lost clash disarms it; a hit
+// re-arms it every sixth frame while hits are left; with none left it shrinks away (frame 1).
+void FerrowObject::UpdateRing(int16_t hits) {
+    if (frameIndex == 0) {
+        if (scaleX < 1.0f) {
+            AddScale(*this, 0.2f);
+            if (scaleX >= 1.0f) {
+                SetScale(*this, 1.0f);
+                hitCounter = static_cast<int8_t>(hits);
+                objectCounters[1] = 1;
+            }
+        }
+        if (objectCounters[1] == 1)
+            SetScale(*this, 1.0f + 0.1f * static_cast<float>(sequenceElapsed % 2));
+        CheckGuardedCount(0);
+        if (hitResult != 0) {
+            if (hitResult == 4)
+                hitCounter = 0;
+            if (hitCounter > 0 && ++objectCounters[0] > 5) {
+                objectCounters[0] = 0;
+                hitResult = 0;
+            }
+        }
+        if (hitCounter == 0 && scaleX >= 1.0f)
+            SetFrame(1);
+    }
+    if (frameIndex == 1) {
+        AddScale(*this, -0.1f);
+        if (scaleX <= 0.0f)
+            shared_objects::End(*this);
+    }
+}
+
+// The draws in this order: turn, tilt x, tilt y, spin, growth, scale.
+void FerrowObject::StartSwirl(float growthBase, uint32_t growthDraw) {
+    rotationZ = DiceF(360);
+    rotationX = 30.0f - DiceF(60);
+    rotationY = 30.0f - DiceF(60);
+    objectValues[0] = 4.0f + DiceF(8);
+    objectValues[1] = growthBase + DiceF(growthDraw) * 0.01f;
+    SetScale(*this, 1.0f + DiceF(100) * 0.01f);
+}
+
+// A spins forward and slows by a tenth, B spins back and slows by a twentieth; both fade by 5.
+void FerrowObject::UpdateSwirl(bool turnsBack) {
+    rotationZ += turnsBack ? -objectValues[0] : objectValues[0];
+    objectValues[0] *= turnsBack ? 0.95f : 0.9f;
+    AddScale(*this, objectValues[1]);
+    objectValues[1] *= turnsBack ? 0.85f : 0.95f;
+    Fade(5, false, false, false);
+}
+
+void FerrowObject::StartAfterimage() {
+    SetScale(*this, 1.0f + DiceF(100) * 0.01f);
+}
+
+// It grows and turns red as it fades.
+void FerrowObject::UpdateAfterimage() {
+    AddScale(*this, 0.04f);
+    Fade(10, false, true, true);
+}

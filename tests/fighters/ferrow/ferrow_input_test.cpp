@@ -1,0 +1,115 @@
+// Ferrow's move starter as a table: the input of a frame, in both facings, and the action it
+// starts. Each action the starter may start is given one frame at level 50; the skill and
+// spell-card moves are given too, so that their tables are read as the starter reads them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ferrow_fixture.h"
+#include "support/move_starter_table.h"
+
+namespace ferrow_test {
+namespace {
+
+using namespace move_starter;
+
+struct FerrowMoveStarter : FerrowFixture {
+    void SetUp() override {
+        FerrowFixture::SetUp();
+        Start();
+        GiveAll(book, *ferrow, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}});
+    }
+
+    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *ferrow, *dummy, s, facing); }
+
+    FrameBook book;
+};
+
+TEST_F(FerrowMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
+    const Case cases[] = {
+        {"A near", {.button = kA}, 300},
+        {"A far (200 away, more than 90)", {.button = kA, .far = true}, 301},
+        {"forward A", {.stickX = 1, .button = kA}, 302},
+        {"down A", {.stickY = 1, .button = kA}, 303},
+        {"down A again during down A (it restarts itself)", {.running = 303, .stickY = 1, .button = kA}, 303},
+        {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
+        {"back A", {.stickX = -1, .button = kA}, 330},
+        {"back A again during back A", {.running = 330, .stickX = -1, .button = kA}, 330},
+        {"up-back A is no back A", {.stickX = -1, .stickY = -1, .button = kA}, 300},
+        {"A out of the dash", {.running = 200, .stickX = 1, .button = kA}, 305},
+        {"A after a near A connected, far away", {.running = 300, .hitResult = 1, .button = kA, .far = true}, 320},
+        {"A after the second A connected", {.running = 320, .hitResult = 1, .button = kA}, 321},
+        {"A after the third A connected", {.running = 321, .hitResult = 1, .button = kA}, 322},
+        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = kA}, 300},
+        {"air A", {.air = true, .running = 9, .button = kA}, 306},
+        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = kA}, 307},
+        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = kA}, 308},
+        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = kA}, 309},
+        {"air up-forward A is no up A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
+        {"B out of the dash, no spirit needed", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
+        {"C out of the dash, no spirit needed", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
+        {"B", {.button = kB}, 400},
+        {"forward B", {.stickX = 1, .button = kB}, 401},
+        {"down B", {.stickY = 1, .button = kB}, 402},
+        {"down-forward B", {.stickX = 1, .stickY = 1, .button = kB}, 402},
+        {"B without spirit", {.spirit = 150, .button = kB}, 0},
+        {"forward B without spirit hands over to C, which stops there too",
+         {.spirit = 150, .stickX = 1, .button = kB, .second = kC},
+         0},
+        {"air B", {.air = true, .running = 9, .button = kB}, 404},
+        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
+        {"C", {.button = kC}, 410},
+        {"forward C", {.stickX = 1, .button = kC}, 411},
+        {"down C", {.stickY = 1, .button = kC}, 412},
+        {"air C", {.air = true, .running = 9, .button = kC}, 414},
+        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kC}, 415},
+        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
+        {"air down C without spirit", {.air = true, .running = 9, .spirit = 150, .stickY = 1, .button = kC}, 9},
+        {"B in a running B that has not connected", {.running = 400, .button = kB}, 400},
+        {"A during the time stop", {.button = kA, .timeStop = 30}, 0},
+        {"A in a frame that takes no attack", {.flags = 0, .button = kA}, 0},
+        {"nothing pressed", {}, 0},
+    };
+    for (const Case& c : cases)
+        for (const int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
+            EXPECT_EQ(Run(c.s, facing), c.expected);
+        }
+}
+
+// The chain's third and fourth hits leave the pose she was in behind (object 848, the frame shown
+// in P1) and start unseen; the second one does not.
+TEST_F(FerrowMoveStarter, TheChainsLaterHitsLeaveADecoyAndStartUnseen) {
+    struct Row {
+        int16_t running;
+        int16_t next;
+        bool decoy;
+        float sequence;
+    };
+    for (const Row r : {Row{300, 320, false, 0.0f}, Row{320, 321, true, 1.0f}, Row{321, 322, true, 2.0f}}) {
+        SCOPED_TRACE(r.running);
+        ASSERT_EQ(Run({.running = r.running, .hitResult = 1, .button = kA}, 1), r.next);
+        const std::vector<FerrowObject*> decoys = Objects(Ferrow::kDecoy);
+        ASSERT_EQ(decoys.size(), r.decoy ? 1u : 0u);
+        EXPECT_EQ(ferrow->baseAlpha, r.decoy ? 0 : 255);
+        if (r.decoy) {
+            EXPECT_EQ(decoys.back()->sequenceIndex, static_cast<int16_t>(r.sequence));
+            EXPECT_FLOAT_EQ(decoys.back()->x, ferrow->x);
+        }
+    }
+}
+
+// Her skills and spell cards have no code yet: their cards start nothing and stay in the hand.
+TEST_F(FerrowMoveStarter, CardsStartNothingWhoseMoveSheDoesNotRun) {
+    for (const int16_t card : {100, 104, 111, 200, 201, 205, 211}) {
+        SCOPED_TRACE(card);
+        Prepare(book, *ferrow, *dummy, {}, 1);
+        HoldCard(*ferrow, card);
+        ferrow->HandleInput();
+        EXPECT_EQ(ferrow->action, 0);
+        EXPECT_EQ(ferrow->cardsInHand, 1);
+    }
+}
+
+}  // namespace
+}  // namespace ferrow_test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
+#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager_base.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/environment.h"
+#include "fighter/hit_result.h"
 #include "fighter/world_boxes.h"
 
 class AttackObject;
@@ -30,21 +31,6 @@ enum BattleUpdateResult : int32_t {
     kBattleToSelect = 1,  // the select screen of the mode (the title while a replay plays back)
     kBattleToTitle = 2,
     kBattleToEnding = 3,
-};
-
-// Hit result codes an attack (and sometimes its target) carries after the hit resolution; the
-// objects' own code reacts to them on their next update.
-enum HitResultCode : int32_t {
-    kHitNone = 0,
-    kHitLanded = 1,
-    kHitGuarded = 2,
-    kHitCaught = 3,
-    kHitClashLost = 4,
-    kHitClashOverrun = 5,
-    kHitGrazed = 6,
-    kHitThroughArmour = 7,
-    kHitClashHeld = 8,
-    kHitObject = 9,
 };
 
 // The battle engine every game mode's manager shares: the two fighters, the state machine, the

@@ -2,6 +2,7 @@
 // starts, and the gauge drains at half speed while it runs.
 #include "battle/battle_manager.h"
 
+#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
 #include "battle/environment.h"
 #include "battle/practice_controller.h"

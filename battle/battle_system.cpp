@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "battle/animation_world.h"
+#include "battle/battle_services.h"
 #include "battle/stage/background_manager.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_manager_arcade.h"
@@ -96,7 +96,7 @@ void CreateBattle(BattleKind kind, HudKind hudKind, bool withStorySession) {
 }  // namespace
 
 void InitBattleSystem() {
-    InstallBattleAnimationWorld();
+    InstallBattleServices();
     // 6.
     LoadCommonPattern();
     // 7. The character manager publishes itself when its threads run.

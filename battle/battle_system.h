@@ -7,7 +7,7 @@
 #include <map>
 
 // LoadCommonCards and UnloadCommonCards: the card bar, the card font and the common card table.
-#include "battle/card_catalog.h"
+#include "fighter/card_catalog.h"
 
 struct MatchSettings;
 

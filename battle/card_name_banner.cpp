@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/card_catalog.h"
-#include "battle/card_table.h"
+#include "fighter/card_catalog.h"
+#include "fighter/card_table.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
 

@@ -1,7 +1,7 @@
 #include "battle/card_score_tables.h"
 
-#include "battle/card_catalog.h"
-#include "battle/card_table.h"
+#include "fighter/card_catalog.h"
+#include "fighter/card_table.h"
 
 namespace {
 

@@ -15,11 +15,6 @@
 
 CPracticeController* CPracticeControllerInstance = nullptr;
 
-const CPracticeController& CurrentPracticeSettings() {
-    static const CPracticeController battleStart;
-    return CPracticeControllerInstance != nullptr ? *CPracticeControllerInstance : battleStart;
-}
-
 namespace {
 
 namespace dik = platform::dik;
@@ -57,18 +52,9 @@ Character* PlayerTwo() { return CBattleManagerBaseInstance != nullptr ? CBattleM
 }  // namespace
 
 void CPracticeController::Init() {
-    lifeStep = 0;
-    weatherLock = 0;
-    dummyGuarding = 0;
+    static_cast<PracticeSettings&>(*this) = PracticeSettings{};
     recordState = kRecordIdle;
     playPosition = 0;
-    weatherSetting = 0;
-    spiritSetting = 5;
-    stanceSetting = 0;
-    positionSetting = 16;
-    guardSetting = 1;
-    counterSetting = 1;
-    recoverySetting = 3;
     ReleaseSuppliedInput();
 }
 

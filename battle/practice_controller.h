@@ -5,6 +5,7 @@
 
 #include "battle/environment.h"
 #include "engine/input/input_types.h"
+#include "game/practice_settings.h"
 
 class Character;
 class CInputManagerEx;
@@ -15,16 +16,12 @@ class CInputManagerEx;
 // input. The practice menu edits the settings; the dummy's stick, guard and air recovery and the
 // counter-hit rule read them. One controller lives for the whole run; Init resets it at every
 // battle start.
-class CPracticeController : public Environment {
+class CPracticeController : public Environment, public PracticeSettings {
 public:
     // Dummy recording states.
     static constexpr int32_t kRecordIdle = 0;
     static constexpr int32_t kRecording = 1;
     static constexpr int32_t kPlayingBack = 2;
-    // The stance in which player 2's device drives the dummy, so its input can be recorded.
-    static constexpr int32_t kStancePlayerTwo = 3;
-    // The guard setting that guards only after being hit.
-    static constexpr int32_t kGuardAfterHit = 4;
 
     // Every setting to its battle-start value; the recording is kept.
     void Init();
@@ -42,22 +39,9 @@ public:
     // The setting a row of the practice menu edits (1 weather ... 7 recovery); null for others.
     int32_t* MenuSetting(int32_t row);
 
-    int32_t lifeStep = 0;  // practice: the dummy's life held 1000 x this below its maximum (0..10);
-                           // versus: 1 refills both fighters every frame
-    int32_t weatherLock = 0;     // 1: a weather picked with F5 or F6 in versus keeps a full gauge
-    int32_t dummyGuarding = 0;   // worked out every frame from guardSetting: above 0 the dummy guards
     int32_t recordState = kRecordIdle;
     uint32_t playPosition = 0;         // index of the next recorded word to play
     std::deque<InputWord> recording;   // player 2's recorded input; kept across battles, emptied by F5
-    int32_t weatherSetting = 0;        // 0 none, 1..19 weather 0..18
-    int32_t spiritSetting = 5;         // the dummy's spirit orbs 0..5, 6 always full
-    int32_t stanceSetting = 0;         // 0 standing, 1 crouching, 2 jumping, 3 player 2's input
-    // Where the dummy walks: 0 left wall, 1..14 stage x = p x 1200 / 15 + 40, 15 right wall,
-    // 16 stays.
-    int32_t positionSetting = 16;
-    int32_t guardSetting = 1;     // 0 guards always, 1 never, 2 standing, 3 crouching, 4 after being hit
-    int32_t counterSetting = 1;   // 0: in practice the first hit of every combo is a counter hit
-    int32_t recoverySetting = 3;  // air recovery: 0 action 180, 1 action 181, 2 either at random, 3 none
 
 private:
     void ApplyPracticeFrame(Character& p1, Character& p2);
@@ -77,6 +61,3 @@ private:
 // Made by InitBattleSystem; null before. Readers without a battle take the battle-start
 // settings.
 extern CPracticeController* CPracticeControllerInstance;
-
-// The controller's settings, or the battle-start settings when there is no controller.
-const CPracticeController& CurrentPracticeSettings();

@@ -1,7 +1,7 @@
 #include "fighter/character.h"
 
+#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
-#include "battle/practice_controller.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/random.h"
 #include "game/game_mode.h"
@@ -91,7 +91,7 @@ void Character::TryAirRecovery() {
         return;
     }
     // 4. The practice dummy, by its recovery setting.
-    const int32_t setting = CPracticeControllerInstance != nullptr ? CPracticeControllerInstance->recoverySetting : 3;
+    const int32_t setting = CurrentPracticeSettings().recoverySetting;
     switch (setting) {
         case 0:
             recover(kActionAirRecoveryForward);

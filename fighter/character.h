@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/card_table.h"
+#include "fighter/card_table.h"
 #include "engine/gfx/sprite.h"
 #include "fighter/afterimage_list.h"
 #include "fighter/attack_object.h"

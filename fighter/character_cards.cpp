@@ -1,10 +1,9 @@
 // A fighter's card hand, card gauge and spirit gauge.
 #include <algorithm>
 
-#include "battle/battle_manager_base.h"
+#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
-#include "battle/card_catalog.h"
-#include "battle/hud/info_manager_base.h"
+#include "fighter/card_catalog.h"
 #include "fighter/character.h"
 #include "game/save/score_data.h"
 #include "game/game_system.h"
@@ -23,21 +22,12 @@ constexpr int32_t kOrbBreakNotice = 1;
 constexpr int32_t kOrbRepairNotice = 2;
 constexpr int16_t kStoryCardIdLimit = 200;
 
-// The HUD banner of a side, null outside a battle.
-CCardNameBanner* BannerOf(uint8_t side) {
-    return CInfoManagerBaseInstance != nullptr ? &CInfoManagerBaseInstance->cardBanners[side & 1] : nullptr;
-}
-
 int32_t ShowCardName(uint8_t side, int16_t id, int32_t frames) {
-    CCardNameBanner* banner = BannerOf(side);
-    if (banner == nullptr)
-        return frames;
-    return banner->Show(static_cast<uint16_t>(id), frames);
+    return battle_link::ShowCardName(side, static_cast<uint16_t>(id), frames);
 }
 
 void SpawnOrbNotice(int32_t effectId, uint8_t side, int32_t orbIndex) {
-    if (CInfoManagerBaseInstance != nullptr)
-        CInfoManagerBaseInstance->SpawnPlayerEffect(effectId, side, orbIndex);
+    battle_link::SpawnOrbNotice(effectId, side, orbIndex);
 }
 
 // Cards needed, or removed, for a given count under the fighter's weather: one less under
@@ -268,6 +258,5 @@ void Character::RegenerateSpirit() {
 }
 
 void Character::DamageOpponent(int32_t damage, int32_t proration, int32_t hits, bool scaled) {
-    if (CBattleManagerBaseInstance != nullptr)
-        CBattleManagerBaseInstance->ApplyDamage(this, target, damage, proration, hits, scaled);
+    battle_link::ApplyDamage(this, target, damage, proration, hits, scaled);
 }

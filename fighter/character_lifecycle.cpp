@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/stage/background_manager.h"
+#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
-#include "battle/practice_controller.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/input/input_manager.h"
 #include "engine/sound/sound_effect_manager.h"
@@ -152,15 +151,10 @@ void Character::SetSpellBackground(int8_t index, int16_t frames) {
     spellBackgroundIndex = index;
     // An index beyond the pictures loaded leaves the overlay as it is; the timer still runs.
     const bool known = index >= 0 && static_cast<size_t>(index) < spellBackgrounds.size();
-    if (known && CBackgroundManagerInstance != nullptr) {
+    if (known) {
         const ManagedHandle picture = spellBackgrounds[static_cast<size_t>(index)];
         const bool opponentRunning = target != nullptr && target->spellBackgroundTimer > 0;
-        if (spellBackgroundTimer > 0 || opponentRunning) {
-            CBackgroundManagerInstance->overlayTexture[side & 1] = picture;
-        } else {
-            CBackgroundManagerInstance->overlayTexture[0] = picture;
-            CBackgroundManagerInstance->overlayTexture[1] = picture;
-        }
+        battle_link::ShowSpellPicture(side, picture, !(spellBackgroundTimer > 0 || opponentRunning));
     }
     spellBackgroundTimer = frames;
 }
@@ -420,7 +414,7 @@ void Character::BuildTransform() {
 }
 
 void Character::UpdatePracticeDummyInput() {
-    const CPracticeController& settings = CurrentPracticeSettings();
+    const PracticeSettings& settings = CurrentPracticeSettings();
     // 1.
     switch (settings.stanceSetting) {
     case 0:

@@ -1,6 +1,6 @@
 // Whether, and how, a fighter guards an attack that meets it.
+#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
-#include "battle/practice_controller.h"
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "game/match_settings.h"

@@ -1,6 +1,7 @@
 // The objects of the system cards: the homing shot (card 7), the rising column (card 16) and the
 // falling rock (card 20), each with its particles. Every random draw is taken into a local
 // before it is used, so the order of draws is the order written here.
+#include "fighter/hit_result.h"
 #include "engine/util/math.h"
 #include "fighter/character_ex.h"
 #include "fighter/shared_object_behaviours.h"

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "battle/battle_manager_base.h"
 #include "engine/util/random.h"
 #include "fighter/character_object.h"
+#include "fighter/hit_result.h"
 #include "fighter/world_boxes.h"
 
 // The small steps every shared object behaviour is written in: alpha fades, moving, stepping,

@@ -4,7 +4,7 @@
 // sequence 0, tens in 1 and 2, ones in 3 and 4).
 #include <algorithm>
 
-#include "battle/hud/info_manager_base.h"
+#include "fighter/battle_link.h"
 #include "engine/util/math.h"
 #include "fighter/character_ex.h"
 #include "fighter/shared_object_behaviours.h"
@@ -437,8 +437,7 @@ void StartCounterDisplay(CharacterObjectExBase& object) {
 void UpdateCounterDisplay(CharacterObjectExBase& object) {
     const int16_t sequence = object.sequenceIndex;
     // The counter leaves with the HUD when it slides out.
-    if (sequence >= kCounterBase && sequence <= kOnesSwitched && CInfoManagerBaseInstance != nullptr &&
-        CInfoManagerBaseInstance->slideCounter != 0) {
+    if (sequence >= kCounterBase && sequence <= kOnesSwitched && battle_link::HudSlidingOut()) {
         End(object);
         return;
     }

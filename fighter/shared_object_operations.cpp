@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "battle/battle_manager_base.h"
+#include "fighter/hit_result.h"
 #include "engine/util/math.h"
 #include "fighter/character_ex.h"
 #include "fighter/hue_colour.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/card_table.h"
+#include "fighter/card_table.h"
 #include "battle/stage/background_manager.h"
 #include "engine/gfx/text_renderer.h"
 #include "engine/gfx/texture_manager.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/card_catalog.h"
+#include "fighter/card_catalog.h"
 #include "battle/hud/hud_design_objects.h"
 #include "battle/hud/hud_value_sources.h"
 #include "engine/gfx/texture_manager.h"

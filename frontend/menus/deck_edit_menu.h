@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "battle/card_table.h"
+#include "fighter/card_table.h"
 #include "engine/gfx/design_base.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/text_renderer.h"

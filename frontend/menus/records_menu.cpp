@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/card_table.h"
+#include "fighter/card_table.h"
 #include "engine/gfx/texture_manager.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"

@@ -1,6 +1,6 @@
 #include "frontend/scenes/game_scenes.h"
 
-#include "battle/animation_world.h"
+#include "battle/battle_services.h"
 #include "battle/battle_front_end.h"
 #include "frontend/menus/continue_menu.h"
 #include "frontend/menus/end_menu.h"
@@ -67,7 +67,7 @@ bool StartGameSystem() {
 }  // namespace
 
 void InstallGameHooks() {
-    InstallBattleAnimationWorld();
+    InstallBattleServices();
     GameModeHooks mode;
     mode.startBattleLoading = &StartBattleLoading;
     InstallGameModeHooks(mode);

@@ -5,8 +5,8 @@
 #include <deque>
 #include <map>
 
-#include "battle/card_catalog.h"
-#include "battle/card_table.h"
+#include "fighter/card_catalog.h"
+#include "fighter/card_table.h"
 #include "engine/util/random.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/card_name_banner.h"
-#include "battle/card_table.h"
+#include "fighter/card_table.h"
 #include "platform/os/rounding.h"
 
 namespace {

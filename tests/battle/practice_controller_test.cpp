@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
+#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
 #include "battle/practice_controller.h"
 #include "engine/input/keyboard_watcher.h"

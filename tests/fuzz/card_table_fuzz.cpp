@@ -5,7 +5,7 @@
 #include <deque>
 #include <string_view>
 
-#include "battle/card_table.h"
+#include "fighter/card_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CardDeck deck;

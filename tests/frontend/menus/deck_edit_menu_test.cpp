@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/card_catalog.h"
+#include "fighter/card_catalog.h"
 #include "frontend/menus/deck_character_select.h"
 #include "frontend/menus/menu_dialog.h"
 #include "game/save/profile.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/card_table.h"
+#include "fighter/card_table.h"
 #include "engine/io/csv_reader.h"
 #include "tests/tools/datakit/data_set_test.h"
 

@@ -1,4 +1,4 @@
-#include "battle/card_catalog.h"
+#include "fighter/card_catalog.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <mutex>
 
-#include "battle/card_table.h"
+#include "fighter/card_table.h"
 #include "engine/gfx/text_renderer.h"
 
 // The card state every table shares: the common cards, the card bar picture, the font that draws

@@ -1,11 +1,11 @@
-#include "battle/card_table.h"
+#include "fighter/card_table.h"
 
 #include <algorithm>
 #include <cctype>
 #include <set>
 #include <vector>
 
-#include "battle/card_catalog.h"
+#include "fighter/card_catalog.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/io/csv_reader.h"
 #include "engine/util/random.h"

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "battle/card_catalog.h"
+#include "fighter/card_catalog.h"
 #include "battle/card_score_tables.h"
-#include "battle/card_table.h"
+#include "fighter/card_table.h"
 #include "engine/gfx/texture_manager.h"
 #include "game/save/default_deck.h"
 #include "support/battle_harness.h"

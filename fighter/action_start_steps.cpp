@@ -17,6 +17,11 @@ void BeginFlight(CharacterEx& f, float pivotY, float speed) {
     f.actionValues[4] = 0.0f;
 }
 
+void StartAttack(CharacterEx& f, int8_t hits) {
+    f.hitResult = 0;
+    f.hitCounter = hits;
+}
+
 void StopUnlessSliding(CharacterEx& f) {
     if (f.dashMomentum == 0)
         f.ClearMotion();

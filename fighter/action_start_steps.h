@@ -12,6 +12,9 @@
 // (actionCounters[3]) and actionValues[4] cleared.
 void BeginFlight(CharacterEx& f, float pivotY, float speed);
 
+// An attack begins: not yet connected, with its hits.
+void StartAttack(CharacterEx& f, int8_t hits = 1);
+
 // A dash slide (dashMomentum) keeps carrying the fighter into the attack; without one it stops.
 void StopUnlessSliding(CharacterEx& f);
 // The fighter keeps a share of its speeds (an air attack carrying the jump's speed).

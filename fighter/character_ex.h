@@ -183,6 +183,9 @@ public:
     float AheadX(float dx) const;
     // x speed down by amount, not below 0.
     void SlowBy(float amount);
+    // While a dash's momentum carries the fighter into a move, its x speed loses `brake` a frame;
+    // below 0 it stops and the momentum ends.
+    void SlideOnMomentum(float brake);
 
     // Movement techniques (character_ex_movement.cpp).
     // Dash dust: effect `pattern` scattered around the feet (two draws, the height's first), in

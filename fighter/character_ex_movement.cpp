@@ -37,6 +37,16 @@ void CharacterEx::SlowBy(float amount) {
     vx = std::max(0.0f, vx - amount);
 }
 
+void CharacterEx::SlideOnMomentum(float brake) {
+    if (dashMomentum == 0)
+        return;
+    vx -= brake;
+    if (vx < 0.0f) {
+        vx = 0.0f;
+        dashMomentum = 0;
+    }
+}
+
 void CharacterEx::RaiseDashDust(int32_t pattern, bool back) {
     const uint32_t a = RandomU32();
     const uint32_t b = RandomU32();

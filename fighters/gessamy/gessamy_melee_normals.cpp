@@ -23,17 +23,6 @@ void Strike(Gessamy& f, int16_t k, uint8_t layer = 1) {
     f.SpawnObject(kStrike, f.x, f.y, f.direction, layer, 0.0f, 0.0f, static_cast<float>(k));
 }
 
-// While the slide of a dash runs, the speed falls by d a frame; the slide ends at 0.
-void SlideDecay(Gessamy& f, float d = 0.5f) {
-    if (f.dashMomentum == 0)
-        return;
-    f.vx -= d;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
-}
-
 // The ground normals' opening: the floor checked, the take-over test that never takes over.
 void GroundOpening(Gessamy& f) {
     f.CheckGroundLost();
@@ -60,7 +49,7 @@ bool FallOrLand(Gessamy& f) {
 // 300, 320, 330
 void UpdateNearA(Gessamy& f) {
     GroundOpening(f);
-    SlideDecay(f);
+    f.SlideOnMomentum(0.5f);
     if (Step(f, kActionStand))
         return;
     if (f.FrameBegins(f.action == 320 ? 2 : 3)) {
@@ -72,7 +61,7 @@ void UpdateNearA(Gessamy& f) {
 // 301
 void UpdateFarA(Gessamy& f) {
     GroundOpening(f);
-    SlideDecay(f);
+    f.SlideOnMomentum(0.5f);
     if (f.frameIndex > 4)
         f.SlowBy(0.2f);
     if (Step(f, kActionStand))
@@ -91,7 +80,7 @@ void UpdateFarA(Gessamy& f) {
 // 302: held through frame 0.2 it goes on to the second lunge of sequence 1.
 void UpdateForwardA(Gessamy& f) {
     GroundOpening(f);
-    SlideDecay(f);
+    f.SlideOnMomentum(0.5f);
     if (f.buttons[kButtonA] == 0)
         f.actionFlags[0] = 0;
     if (Step(f, kActionStand))
@@ -127,7 +116,7 @@ void UpdateForwardA(Gessamy& f) {
 // 303
 void UpdateCrouchingA(Gessamy& f) {
     GroundOpening(f);
-    SlideDecay(f, 0.6f);
+    f.SlideOnMomentum(0.6f);
     if (Step(f, kActionCrouching))
         return;
     if (f.FrameBegins(3))
@@ -141,7 +130,7 @@ void UpdateLowStrike(Gessamy& f) {
         f.dashMomentum = 0;
         f.SlowBy(0.5f);
     } else {
-        SlideDecay(f);
+        f.SlideOnMomentum(0.5f);
     }
     if (Step(f, kActionCrouching))
         return;

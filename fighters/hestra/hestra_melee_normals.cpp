@@ -16,18 +16,6 @@ constexpr int16_t kThrustEffect = 848;
 constexpr int32_t kHeldFlash = 62;
 constexpr float kDiveAngle = 15.0f;
 
-// With the slide of a dash the x speed loses `amount` a frame; below 0 it stops and the slide
-// ends.
-void SlideDecay(Hestra& f, float amount) {
-    if (f.dashMomentum == 0)
-        return;
-    f.vx -= amount;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
-}
-
 // From frame `from` on, the x speed loses `amount` a frame, not below 0.
 void DecayFrom(Hestra& f, int16_t from, float amount) {
     if (f.frameIndex >= from)
@@ -70,7 +58,7 @@ void SpawnThrustEffect(Hestra& f, float sequence) {
 // 300, 330.
 void UpdateClose(Hestra& f) {
     f.CheckGroundLost();
-    SlideDecay(f, 0.5f);
+    f.SlideOnMomentum(0.5f);
     if (StepInto(f, kActionStand))
         return;
     if (f.FrameBegins(2)) {
@@ -82,7 +70,7 @@ void UpdateClose(Hestra& f) {
 // 301: a lunge.
 void UpdateFar(Hestra& f) {
     f.CheckGroundLost();
-    SlideDecay(f, 0.5f);
+    f.SlideOnMomentum(0.5f);
     DecayFrom(f, 4, 1.5f);
     if (StepInto(f, kActionStand))
         return;
@@ -116,7 +104,7 @@ constexpr Thrust kRisingThrust{5, -95.0f, 118.0f, 10.0f, 6, 1.0f, 1, 15.0f, 2};
 void UpdateThrust(Hestra& f, const Thrust& t) {
     f.CheckGroundLost();
     WatchRelease(f);
-    SlideDecay(f, 0.5f);
+    f.SlideOnMomentum(0.5f);
     if (StepInto(f, kActionStand, true))
         return;
     if (f.sequenceIndex == 0) {
@@ -149,7 +137,7 @@ void UpdateThrust(Hestra& f, const Thrust& t) {
 // 303: a low strike that ends crouched.
 void UpdateLow(Hestra& f) {
     f.CheckGroundLost();
-    SlideDecay(f, 0.6f);
+    f.SlideOnMomentum(0.6f);
     if (StepInto(f, kActionCrouching))
         return;
     if (f.FrameBegins(1))
@@ -272,7 +260,7 @@ void UpdateRisingStrike(Hestra& f) {
 // 311: the far low strike.
 void UpdateFarLow(Hestra& f) {
     f.CheckGroundLost();
-    SlideDecay(f, 0.6f);
+    f.SlideOnMomentum(0.6f);
     if (StepInto(f, kActionCrouching))
         return;
     if (f.FrameBegins(2)) {

@@ -12,12 +12,6 @@ constexpr float kFlightSpeed = 9.0f;
 constexpr float kCarriedSpeed = 0.2f;
 constexpr int32_t kGreyscale = 1;
 
-// An attack begins: not yet connected, with its hits.
-void AttackStart(Ombrel& f, int8_t hits = 1) {
-    f.hitResult = 0;
-    f.hitCounter = hits;
-}
-
 // The shots begin unfired, the button counted as held.
 void ShotStart(Ombrel& f) {
     f.hitResult = 0;
@@ -50,16 +44,16 @@ bool StartOwnAction(Ombrel& f) {
         case 303:
         case 330:
             StopUnlessSliding(f);
-            AttackStart(f);
+            StartAttack(f);
             return true;
         case 302:
             StopUnlessSliding(f);
-            AttackStart(f);
+            StartAttack(f);
             f.actionFlags[0] = 1;
             return true;
         case 304:
             f.dashMomentum = 0;
-            AttackStart(f);
+            StartAttack(f);
             f.ClearMotion();
             f.actionFlags[0] = 1;
             return true;
@@ -68,34 +62,34 @@ bool StartOwnAction(Ombrel& f) {
             f.dashMomentum = 0;
             f.vx = 12.0f;
             f.ay = 0.0f;
-            AttackStart(f);
+            StartAttack(f);
             return true;
         case 306:
         case 307:
         case 309:
-            AttackStart(f);
+            StartAttack(f);
             return true;
         case 308:
-            AttackStart(f, 4);
+            StartAttack(f, 4);
             return true;
         case 320:
             f.dashMomentum = 0;
             f.ClearMotion();
-            AttackStart(f);
+            StartAttack(f);
             return true;
         case 321:
             f.ClearMotion();
-            AttackStart(f);
+            StartAttack(f);
             return true;
         case 408:
             f.vx = 14.5f;
             f.dashMomentum = 0;
             f.vy = 0.0f;
-            AttackStart(f);
+            StartAttack(f);
             return true;
         case 418:
             f.vx = 15.0f;
-            AttackStart(f);
+            StartAttack(f);
             return true;
         case 400:
         case 411:

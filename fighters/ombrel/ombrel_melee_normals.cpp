@@ -23,17 +23,6 @@ void Strike(Ombrel& f, int16_t k) {
     f.SpawnObject(kStrike, f.x, f.y, f.direction, 1, 0.0f, 0.0f, static_cast<float>(k));
 }
 
-// While the slide of a dash runs, the speed falls by d a frame; the slide ends at 0.
-void SlideDecay(Ombrel& f, float d) {
-    if (f.dashMomentum == 0)
-        return;
-    f.vx -= d;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
-}
-
 // From frame `from` on, the speed falls by d a frame, not below 0.
 void DecayFrom(Ombrel& f, int16_t from, float d) {
     if (f.frameIndex >= from)
@@ -66,7 +55,7 @@ bool FallOrLand(Ombrel& f) {
 // 300, 330
 void UpdateNearA(Ombrel& f) {
     f.CheckGroundLost();
-    SlideDecay(f, 0.5f);
+    f.SlideOnMomentum(0.5f);
     if (Step(f, kActionStand))
         return;
     if (f.FrameBegins(2))
@@ -80,7 +69,7 @@ void UpdateNearA(Ombrel& f) {
 // 301, 320
 void UpdateFarA(Ombrel& f) {
     f.CheckGroundLost();
-    SlideDecay(f, 0.5f);
+    f.SlideOnMomentum(0.5f);
     DecayFrom(f, 5, 0.15f);
     if (Step(f, kActionStand))
         return;
@@ -99,7 +88,7 @@ void UpdateFarA(Ombrel& f) {
 void UpdateForwardA(Ombrel& f) {
     f.CheckGroundLost();
     TrackHeldA(f);
-    SlideDecay(f, 0.5f);
+    f.SlideOnMomentum(0.5f);
     if (Step(f, kActionStand))
         return;
     if (f.SequenceBegins(1)) {
@@ -135,7 +124,7 @@ void UpdateForwardA(Ombrel& f) {
 // 303
 void UpdateCrouchingA(Ombrel& f) {
     f.CheckGroundLost();
-    SlideDecay(f, 0.6f);
+    f.SlideOnMomentum(0.6f);
     if (Step(f, kActionCrouching))
         return;
     if (f.FrameBegins(1)) {
@@ -148,7 +137,7 @@ void UpdateCrouchingA(Ombrel& f) {
 void UpdateSweepA(Ombrel& f) {
     f.CheckGroundLost();
     TrackHeldA(f);
-    SlideDecay(f, 0.6f);
+    f.SlideOnMomentum(0.6f);
     if (Step(f, kActionCrouching))
         return;
     if (f.SequenceBegins(1)) {

@@ -12,12 +12,6 @@ constexpr float kFlightSpeed = 25.0f;
 constexpr float kCarriedSpeed = 0.2f;
 constexpr float kHoverGravity = 0.025f;
 
-// An attack begins: not yet connected, with its hits.
-void AttackStart(Zaphine& f, int8_t hits = 1) {
-    f.hitResult = 0;
-    f.hitCounter = hits;
-}
-
 // The air shots: the jump's speed carried at a fifth, no gravity until the move sets its own.
 void CarrySpeed(Zaphine& f, float gravity) {
     f.ay = gravity;
@@ -45,16 +39,16 @@ bool StartSkill(Zaphine& f) {
         case 500:
         case 501:
             f.actionCounters[0] = 0;
-            AttackStart(f);
+            StartAttack(f);
             break;
         case 505:
         case 506:
-            AttackStart(f);
+            StartAttack(f);
             f.actionFlags[0] = 1;
             break;
         case 510:
         case 511:
-            AttackStart(f);
+            StartAttack(f);
             // The card's level shortens the wind-up: 3 from level 2, 4 from level 4.
             if (f.skillLevels[8] >= 2)
                 f.SetSequence(3);
@@ -83,7 +77,7 @@ bool StartSkill(Zaphine& f) {
         case 540:
         case 541:
             f.actionCounters[0] = 0;
-            AttackStart(f, 4);
+            StartAttack(f, 4);
             f.actionFlags[0] = 1;
             if (f.skillLevels[2] >= 1)
                 f.strikeInvulnerable = 2;
@@ -96,11 +90,11 @@ bool StartSkill(Zaphine& f) {
             break;
         case 550:
         case 551:
-            AttackStart(f, 0);
+            StartAttack(f, 0);
             break;
         case 560:
         case 561:
-            AttackStart(f);
+            StartAttack(f);
             f.actionCounters[0] = 0;
             f.actionCounters[1] = 0;
             f.actionCounters[3] = 0;
@@ -108,7 +102,7 @@ bool StartSkill(Zaphine& f) {
             break;
         case 565:
         case 566:
-            AttackStart(f);
+            StartAttack(f);
             f.actionFlags[0] = 1;
             break;
         default:  // 570, 571
@@ -136,43 +130,43 @@ bool StartOwnAction(Zaphine& f) {
         case 303:
         case 322:
         case 330:
-            AttackStart(f);
+            StartAttack(f);
             StopUnlessSliding(f);
             return true;
         case 302:
-            AttackStart(f);
+            StartAttack(f);
             StopUnlessSliding(f);
             f.dashMomentum = 0;
             f.actionFlags[0] = 1;
             return true;
         case 304:
             f.dashMomentum = 0;
-            AttackStart(f);
+            StartAttack(f);
             f.ClearMotion();
             f.actionFlags[0] = 1;
             return true;
         case 306:
         case 325:
             f.actionCounters[0] = 0;
-            AttackStart(f);
+            StartAttack(f);
             return true;
         case 307:
             f.ClearMotion();
-            AttackStart(f);
+            StartAttack(f);
             f.actionFlags[0] = 1;
             return true;
         case 308:
         case 309:
-            AttackStart(f);
+            StartAttack(f);
             f.actionFlags[0] = 1;
             return true;
         case 320:
             f.dashMomentum = 0;
-            AttackStart(f);
+            StartAttack(f);
             return true;
         case 321:
             StopUnlessSliding(f);
-            AttackStart(f, 2);
+            StartAttack(f, 2);
             return true;
         case 400:
         case 401:
@@ -224,7 +218,7 @@ bool StartSpellCard(Zaphine& f) {
         case 605:
             f.actionCounters[0] = 0;
             f.actionCounters[1] = 0;
-            AttackStart(f, 20);
+            StartAttack(f, 20);
             break;
         case 603:
             f.hitResult = 1;
@@ -233,7 +227,7 @@ bool StartSpellCard(Zaphine& f) {
         case 606:
             f.actionCounters[0] = 0;
             f.actionCounters[1] = 0;
-            AttackStart(f);
+            StartAttack(f);
             break;
         case 607:
             f.hitResult = 1;
@@ -247,7 +241,7 @@ bool StartSpellCard(Zaphine& f) {
             break;
         case 609:
             f.actionCounters[0] = 0;
-            AttackStart(f);
+            StartAttack(f);
             break;
         default:
             return false;
@@ -267,14 +261,14 @@ bool StartStoryAction(Zaphine& f) {
         case 720:
         case 721:
             f.actionCounters[0] = 0;
-            AttackStart(f);
+            StartAttack(f);
             break;
         case 730:
         case 731:
         case 740:
             f.actionCounters[0] = 0;
             f.actionCounters[1] = 0;
-            AttackStart(f, 0);
+            StartAttack(f, 0);
             break;
         case 797:
         case 798:

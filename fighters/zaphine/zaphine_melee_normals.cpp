@@ -28,17 +28,6 @@ void ShowSwing(Zaphine& f, int16_t sequence) {
     f.SpawnObject(kSwingEffect, f.x, f.y, f.direction, 1, 0.0f, 0.0f, static_cast<float>(sequence));
 }
 
-// A grounded attack slides on out of a dash, losing `brake` a frame; the slide ends at 0.
-void SlideDecay(Zaphine& f, float brake = 0.5f) {
-    if (f.dashMomentum == 0)
-        return;
-    f.vx -= brake;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
-}
-
 // The swing's sound; the dash's slide ends with it.
 void Swing(Zaphine& f, int32_t sound) {
     f.PlaySE(sound);
@@ -61,7 +50,7 @@ bool Step(Zaphine& f, int16_t then) {
 // 300, 330
 void UpdateNearA(Zaphine& f) {
     f.CheckGroundLost();
-    SlideDecay(f);
+    f.SlideOnMomentum(0.5f);
     if (Step(f, kActionStand))
         return;
     if (f.FrameBegins(3))
@@ -70,7 +59,7 @@ void UpdateNearA(Zaphine& f) {
 
 void UpdateFarA(Zaphine& f) {
     f.CheckGroundLost();
-    SlideDecay(f);
+    f.SlideOnMomentum(0.5f);
     if (f.frameIndex >= 5)
         f.SlowBy(4.0f);
     if (Step(f, kActionStand))
@@ -86,7 +75,7 @@ void UpdateFarA(Zaphine& f) {
 // 302: held through frame 5 it charges into the longer thrust of sequence 1.
 void UpdateForwardA(Zaphine& f) {
     f.CheckGroundLost();
-    SlideDecay(f);
+    f.SlideOnMomentum(0.5f);
     if (f.buttons[kButtonA] == 0)
         f.actionFlags[0] = 0;
     if ((f.sequenceIndex == 0 && f.frameIndex >= 6) || (f.sequenceIndex == 1 && f.frameIndex >= 3))
@@ -118,7 +107,7 @@ void UpdateForwardA(Zaphine& f) {
 
 void UpdateCrouchingA(Zaphine& f) {
     f.CheckGroundLost();
-    SlideDecay(f, 0.6f);
+    f.SlideOnMomentum(0.6f);
     if (Step(f, kActionCrouching))
         return;
     if (f.FrameBegins(2)) {
@@ -276,7 +265,7 @@ void UpdateChainSecond(Zaphine& f) {
 
 void UpdateChainLast(Zaphine& f) {
     f.CheckGroundLost();
-    SlideDecay(f);
+    f.SlideOnMomentum(0.5f);
     if (f.sequenceIndex == 0 && f.frameIndex >= 6)
         f.SlowBy(2.0f);
     if (Step(f, kActionStand))

@@ -9,6 +9,7 @@
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/nimbel/nimbel.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/pirrel/pirrel.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/vantor/vantor.h"
 #include "fighters/zaphine/zaphine.h"
@@ -26,6 +27,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {7, &MakeCharacter<Ombrel>},
     {8, &MakeCharacter<Gessamy>},
     {10, &MakeCharacter<Ferrow>},
+    {11, &MakeCharacter<Pirrel>},
 };
 
 }  // namespace

@@ -50,7 +50,10 @@ public:
     void Update() override;
     enum class HandlerFamily {
         kBasic,     // pirrel_basic_actions.cpp
-        kMovement,  // pirrel_movement.cpp
+        kMovement,     // pirrel_movement.cpp
+        kMeleeNormal,  // pirrel_melee_normals.cpp
+        kShotNormal,   // pirrel_shot_normals.cpp
+        kSkill,        // pirrel_skills*.cpp
         kCommon,    // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -70,6 +73,31 @@ public:
     // ---- pirrel_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 215, 217, guard
     // escapes 220-226 ----
     void UpdateMovementAction();
+
+    // ---- pirrel_melee_normals.cpp: the A normals 300-310, 320-322, 330 and the dash attacks 408,
+    // 409, 418 ----
+    void UpdateMeleeNormal();
+
+    // ---- pirrel_shot_normals.cpp: the B and C normals 400-402, 404, 406, 410-412, 414-416 ----
+    void UpdateShotNormal();
+
+    // ---- pirrel_skills.cpp: what the skills 500-573 share and their dispatch ----
+    void UpdateSkill();
+    // The level of skill card 100 + card (0 when not learnt).
+    int8_t SkillLevel(int8_t card) const;
+    // The skill's payment: 200 spirit (regeneration held 120 frames) and 50 to the card gauge.
+    void SpendSkill();
+    // A skill's throw: its sound, the move counted as connected, the payment.
+    void ShootSkill(int32_t sound);
+    // On the floor, the motion stopped.
+    void LandSnap();
+
+    // ---- pirrel_skills_shots.cpp: move slot 0, 500, 502, 505-508, 510, 511 ----
+    void UpdateSkillShots();
+    // ---- pirrel_skills_rush.cpp: move slot 1, the rushes 520-523, 525-529 ----
+    void UpdateSkillRush();
+    // ---- pirrel_skills_leap.cpp: move slot 1, the leaps 530-533 ----
+    void UpdateSkillLeap();
 
     // ---- pirrel_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -6,64 +6,63 @@
 namespace {
 
 constexpr int16_t kSparkleEmitter = 980;
-constexpr int16_t kDust = 990;
-constexpr int16_t kGuardFlash = 998;
 constexpr float kGuardFlashSpin = 15.0f;
 constexpr float kDustGrowth = 0.3f;
-
-using StartValues = void (*)(PirrelObject&);
-
-struct ObjectStart {
-    int16_t action;
-    StartValues values;
-};
 
 // 990, 998: upright, turned 60 degrees about the vertical.
 void StartTurnedFlat(PirrelObject& o) {
     shared_objects::StartGuardFlash(o);
 }
 
-constexpr ObjectStart kObjectStarts[] = {
-    {kDust, StartTurnedFlat},
-    {kGuardFlash, StartTurnedFlat},
-};
-
-// 990: the wake-up's dust grows as it plays once.
-void UpdateDust(PirrelObject& o) {
-    shared_objects::AddScale(o, kDustGrowth);
-    shared_objects::StepEndOnWrap(o);
+template <void (PirrelObject::*method)()>
+void Own(PirrelObject& o) {
+    (o.*method)();
 }
 
-// 998: the guard flash beside her while she guards.
-void UpdateGuardFlash(PirrelObject& o) {
-    shared_objects::UpdateGuardFlash(o, kGuardFlashSpin);
-}
+using Step = void (*)(PirrelObject&);
 
-using Handler = void (*)(PirrelObject&);
-
-struct ObjectHandler {
+struct ObjectAction {
     int16_t action;
-    Handler update;
+    Step start;   // null: no start values of its own
+    Step update;  // null: the framework's
 };
 
-// The own actions with per-frame code; the rest of 800..999 is left to the framework.
-constexpr ObjectHandler kObjectHandlers[] = {
-    {kDust, UpdateDust},
-    {kGuardFlash, UpdateGuardFlash},
+// Pirrel's own objects with start values or per-frame code; the rest of 800..999 is left to the
+// framework (803 among them: armed by its start values, then disarmed, stepped and ended there).
+constexpr ObjectAction kObjectActions[] = {
+    {800, Own<&PirrelObject::StartBullet>, Own<&PirrelObject::UpdateBullet>},
+    {801, Own<&PirrelObject::StartTurningBullet>, Own<&PirrelObject::UpdateTurningBullet>},
+    {803, Own<&PirrelObject::StartArmedShard>, nullptr},
+    {804, Own<&PirrelObject::StartStraightShot>, Own<&PirrelObject::UpdateStraightShot>},
+    {807, Own<&PirrelObject::StartDisc>, Own<&PirrelObject::UpdateDisc>},
+    {810, Own<&PirrelObject::StartSingleShot>, Own<&PirrelObject::UpdateSingleShot>},
+    {811, Own<&PirrelObject::StartFanShot>, Own<&PirrelObject::UpdateFanShot>},
+    {812, Own<&PirrelObject::StartColumn>, Own<&PirrelObject::UpdateColumn>},
+    {815, Own<&PirrelObject::StartAura>, Own<&PirrelObject::UpdateStraightAura>},
+    {816, Own<&PirrelObject::StartAura>, Own<&PirrelObject::UpdateTurningAura>},
+    {817, Own<&PirrelObject::StartBackShot>, Own<&PirrelObject::UpdateBackShot>},
+    {990, StartTurnedFlat, Own<&PirrelObject::UpdateDust>},
+    {998, StartTurnedFlat, Own<&PirrelObject::UpdateGuardFlash>},
 };
+
+const ObjectAction* FindOwn(int16_t action) {
+    if (action < PirrelObject::kFirstOwnAction || action > PirrelObject::kLastOwnAction)
+        return nullptr;
+    for (const ObjectAction& row : kObjectActions)
+        if (row.action == action)
+            return &row;
+    return nullptr;
+}
 
 }  // namespace
 
 void PirrelObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (action >= kFirstOwnAction && action <= kLastOwnAction) {
-        for (const ObjectStart& row : kObjectStarts) {
-            if (row.action == action) {
-                row.values(*this);
-                return;
-            }
-        }
+    const ObjectAction* own = FindOwn(action);
+    if (own != nullptr && own->start != nullptr) {
+        own->start(*this);
+        return;
     }
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -73,13 +72,10 @@ void PirrelObject::OnActionStart() {
 }
 
 void PirrelObject::Update() {
-    if (action >= kFirstOwnAction && action <= kLastOwnAction) {
-        for (const ObjectHandler& handler : kObjectHandlers) {
-            if (handler.action == action) {
-                handler.update(*this);
-                return;
-            }
-        }
+    const ObjectAction* own = FindOwn(action);
+    if (own != nullptr && own->update != nullptr) {
+        own->update(*this);
+        return;
     }
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -92,4 +88,91 @@ void PirrelObject::Update() {
 
 float& PirrelObject::P(int i) {
     return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+bool PirrelObject::SurvivesResult5() {
+    if (hitResult != 5)
+        return true;
+    shared_objects::End(*this);
+    return false;
+}
+
+void PirrelObject::Fly() {
+    SetVelocityByAngle(P(0), P(1));
+    Drift();
+}
+
+void PirrelObject::Drift() {
+    shared_objects::Move(*this);
+}
+
+bool PirrelObject::WithinBounds() {
+    if (x > 1380.0f || x < -100.0f || y > 1000.0f || y < -160.0f) {
+        shared_objects::End(*this);
+        return false;
+    }
+    return true;
+}
+
+bool PirrelObject::SurvivesOwnerHurt(int16_t a, int16_t b) {
+    if (!ShatterIfOwnerHurt(0, a, b))
+        return true;
+    shared_objects::End(*this);
+    return false;
+}
+
+bool PirrelObject::Step(int16_t entry) {
+    if (!shared_objects::StepEndOnWrap(*this))
+        return false;
+    if (entry >= 0 && sequenceIndex == entry && shared_objects::SequenceJustBegun(*this)) {
+        shared_objects::End(*this);
+        return false;
+    }
+    return true;
+}
+
+bool PirrelObject::Fade(int32_t n, bool inclusive) {
+    const int32_t alpha = shared_objects::Alpha(*this);
+    if (alpha < n || (inclusive && alpha == n)) {
+        shared_objects::End(*this);
+        return false;
+    }
+    shared_objects::SetAlpha(*this, alpha - n);
+    return true;
+}
+
+void PirrelObject::Grow(float a) {
+    scaleX += a;
+    scaleY = scaleX;
+}
+
+void PirrelObject::Grow(float ax, float ay) {
+    scaleX += ax;
+    scaleY += ay;
+}
+
+void PirrelObject::Trail(int16_t a, float q, int32_t n) {
+    if (sequenceElapsed % n != 0)
+        return;
+    const float params[] = {P(0), 0.0f, q};
+    CreateObject(a, x, y, direction, 1, params, 3);
+}
+
+int8_t PirrelObject::OwnerLevel(int8_t card) const {
+    return fighter != nullptr ? fighter->SkillLevel(card) : int8_t{0};
+}
+
+bool PirrelObject::OwnerIn(int16_t first, int16_t last) const {
+    return fighter != nullptr && fighter->action >= first && fighter->action <= last;
+}
+
+// 990: the wake-up's dust grows as it plays once.
+void PirrelObject::UpdateDust() {
+    Grow(kDustGrowth);
+    Step();
+}
+
+// 998: the guard flash beside her while she guards.
+void PirrelObject::UpdateGuardFlash() {
+    shared_objects::UpdateGuardFlash(*this, kGuardFlashSpin);
 }

@@ -31,4 +31,58 @@ public:
 
     // P_i as a cell the handler may change.
     float& P(int i);
+
+    // The steps the handlers are written in. Those returning bool answer whether the object still
+    // lives (false: it was removed and the frame is over).
+    // A contact of result 5 removes the object at the start of its frame.
+    bool SurvivesResult5();
+    // Along P0 at P1, then the move.
+    void Fly();
+    // The move at the speeds it has.
+    void Drift();
+    // Removed beyond x -100..1380 or y -160..1000.
+    bool WithinBounds();
+    // The owner hurt: a effects 200 and b effects 201, and the object is removed.
+    bool SurvivesOwnerHurt(int16_t a, int16_t b);
+    // The step; removed when the chain ran out, and when it entered sequence `entry` (-1: none).
+    bool Step(int16_t entry = -1);
+    // Alpha down by n; removed below n (at n or below when inclusive).
+    bool Fade(int32_t n, bool inclusive = false);
+    void Grow(float a);
+    void Grow(float ax, float ay);
+    // A trail particle of action a in sequence q every n frames of the sequence.
+    void Trail(int16_t a, float q, int32_t n);
+    // The owner's level of skill card 100 + card.
+    int8_t OwnerLevel(int8_t card) const;
+    // The owner runs one of the actions first..last.
+    bool OwnerIn(int16_t first, int16_t last) const;
+
+    // ---- pirrel_objects_normals.cpp: the objects of the normal attacks ----
+    void StartBullet();      // 800
+    void UpdateBullet();
+    void StartTurningBullet();  // 801
+    void UpdateTurningBullet();
+    void UpdateBulletRemains();  // 801, 811: the burst and the trail
+    void StartArmedShard();     // 803 (its frames run in the framework's update)
+    void StartStraightShot();   // 804
+    void UpdateStraightShot();
+    void StartDisc();           // 807
+    void UpdateDisc();
+
+    // ---- pirrel_objects_skills.cpp: the objects of move slots 0 and 1 ----
+    void StartSingleShot();  // 810
+    void UpdateSingleShot();
+    void StartFanShot();     // 811
+    void UpdateFanShot();
+    void StartColumn();      // 812
+    void UpdateColumn();
+    void StartAura();        // 815, 816
+    void UpdateStraightAura();  // 815
+    void UpdateTurningAura();   // 816
+    void StartBackShot();    // 817
+    void UpdateBackShot();
+
+    // 990, 998.
+    void UpdateDust();
+    void UpdateGuardFlash();
 };

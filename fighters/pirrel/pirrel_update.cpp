@@ -10,8 +10,12 @@ constexpr float kHasteSpeedFactor = 2.0f;
 
 using F = Pirrel::HandlerFamily;
 constexpr ActionFamilyRange<F> kDispatch[] = {
-    {0, 10, F::kBasic},       {197, 199, F::kBasic},    {200, 204, F::kMovement}, {208, 212, F::kMovement},
-    {214, 215, F::kMovement}, {217, 217, F::kMovement}, {220, 226, F::kMovement},
+    {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},    {208, 212, F::kMovement},
+    {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},    {300, 310, F::kMeleeNormal},
+    {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
+    {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {410, 412, F::kShotNormal},
+    {414, 416, F::kShotNormal},  {500, 500, F::kSkill},       {502, 502, F::kSkill},       {505, 508, F::kSkill},
+    {510, 511, F::kSkill},       {520, 523, F::kSkill},       {525, 533, F::kSkill},
 };
 
 // 3, 4. The haste doubles her speed and the haste and the storm's link stop the card gauge; both
@@ -59,6 +63,15 @@ void Pirrel::Update() {
             return;
         case HandlerFamily::kMovement:
             UpdateMovementAction();
+            return;
+        case HandlerFamily::kMeleeNormal:
+            UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

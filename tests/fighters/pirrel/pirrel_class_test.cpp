@@ -7,12 +7,25 @@
 
 #include "engine/input/input_types.h"
 
+#include <memory>
+
+#include "fighter/character_factory.h"
 #include "pirrel_fixture.h"
 #include "support/frame_builder.h"
 #include "support/state_hash_coverage.h"
 
 namespace pirrel_test {
 namespace {
+
+TEST(PirrelClass, TheFactoryBuildsPirrelWithHerPoolForCharacterIdEleven) {
+    MatchPlayer block;
+    block.characterId = 11;
+    std::unique_ptr<Character> fighter = CreateCharacterOfClass(block);
+    ASSERT_NE(dynamic_cast<Pirrel*>(fighter.get()), nullptr);
+    EXPECT_EQ(fighter->FolderName(), "pirrel");
+    ASSERT_NE(fighter->objects, nullptr);
+    EXPECT_EQ(fighter->objects->ObjectCount(), 0u);
+}
 
 using PirrelFrame = PirrelFixture;
 

@@ -16,7 +16,7 @@ struct PirrelMoveStarter : PirrelFixture {
     void SetUp() override {
         PirrelFixture::SetUp();
         Start();
-        GiveAll(book, *pirrel, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}});
+        GiveAll(book, *pirrel, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}, {500, 533}});
     }
 
     void Give(int16_t id, uint32_t flags) { move_starter::Give(book, *pirrel, id, flags); }
@@ -104,6 +104,69 @@ TEST_F(PirrelMoveStarter, AStoryActionAndTheMovementStartOnMovementFrames) {
     p.movementCommands = 0x04;  // the N08 motion: up from neutral
     p.HandleInput();
     EXPECT_EQ(p.action, 208);
+}
+
+// The motion skills of move slots 0 and 1 (2 and 3 once they have code): each command starts the
+// move of the learnt card of its slot, else the slot's first move; in the air the first moves
+// only while the other cards of the slot are unlearnt.
+TEST_F(PirrelMoveStarter, TheMotionSkillsFollowTheCardsLearnt) {
+    constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k214C = 0x40, k2N2B = 0x20000000;
+    const Case cases[] = {
+        {"236B", {.commands = k236B}, 500},
+        {"236C", {.commands = k236C}, 500},
+        {"236B with card 104", {.commands = k236B, .learned = 4}, 505},
+        {"236C with card 104", {.commands = k236C, .learned = 4}, 506},
+        {"236B with card 108", {.commands = k236B, .learned = 8}, 510},
+        {"236C with card 108", {.commands = k236C, .learned = 8}, 511},
+        {"214B", {.commands = k214B}, 520},
+        {"214C", {.commands = k214C}, 521},
+        {"214B with card 105", {.commands = k214B, .learned = 5}, 525},
+        {"214C with card 109", {.commands = k214C, .learned = 9}, 531},
+        {"air 236B", {.air = true, .running = 9, .commands = k236B}, 502},
+        {"air 236C with card 104", {.air = true, .running = 9, .commands = k236C, .learned = 4}, 508},
+        {"air 236C with card 108 starts nothing", {.air = true, .running = 9, .commands = k236C, .learned = 8}, 9},
+        {"air 214B", {.air = true, .running = 9, .commands = k214B}, 522},
+        {"air 214C with card 105", {.air = true, .running = 9, .commands = k214C, .learned = 5}, 528},
+        {"air 214B with card 109", {.air = true, .running = 9, .commands = k214B, .learned = 9}, 532},
+        {"2N2B without card 110 falls through to the normals", {.button = kA, .commands = k2N2B}, 300},
+        {"without spirit", {.spirit = 150, .commands = k236B}, 0},
+        {"under the seal", {.seal = 60, .commands = k236B}, 0},
+    };
+    for (const int8_t facing : {int8_t{1}, int8_t{-1}})
+        for (const Case& c : cases)
+            EXPECT_EQ(Run(c.s, facing), c.expected) << c.what << ", facing " << int{facing};
+}
+
+// A skill card at the head of the hand starts the B form of its move on the ground or in the air,
+// is learnt and leaves the hand; one without a move there, or reached at a cancel level above 50,
+// stays in the hand.
+TEST_F(PirrelMoveStarter, ASkillCardFromTheHandStartsItsMoveOrStays) {
+    struct CardCase {
+        int16_t card;
+        bool air;
+        int16_t expected;
+    };
+    const CardCase cases[] = {{100, false, 500}, {100, true, 502}, {104, true, 507}, {108, false, 510},
+                              {108, true, 9},    {101, false, 520}, {105, true, 527}, {109, false, 530}};
+    for (const CardCase& c : cases) {
+        Pirrel& p = *pirrel;
+        Run({.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);
+        HoldCard(p, c.card);
+        p.HandleInput();
+        EXPECT_EQ(p.action, c.expected) << c.card;
+        const bool started = c.expected >= 500;
+        EXPECT_EQ(p.hand.size(), started ? 0u : 1u) << c.card;
+        if (started)
+            EXPECT_EQ(p.learnedSkillLevels[c.card - 100], 1) << c.card;
+    }
+    // The cancel level above 50.
+    Pirrel& p = *pirrel;
+    Prepare(book, p, *dummy, {.running = 300, .hitResult = 1}, 1);
+    p.actions[300]->cancelLevel = 51;
+    HoldCard(p, 100);
+    p.HandleInput();
+    EXPECT_EQ(p.action, 300);
+    EXPECT_EQ(p.hand.size(), 1u);
 }
 
 }  // namespace

@@ -11,7 +11,23 @@ using namespace pirrel_pattern;
 DATAKIT_FIGHTER_CARDS(Pirrel, 11) {
     return {12,
             {200, 201, 202, 203, 205, 206, 207, 208, 211, 212},
-            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 200, 201, 202, 206, 207, 211, 203}};
+            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 200, 201, 202, 206, 207, 211, 203},
+            {}};
+}
+
+PatternSequence pirrel_pattern::Timed(Pose pose, int frames, int16_t duration, int hitFrom, int hits,
+                                      const stand_in_pattern::attacks::Hit* hit, int16_t level, bool loop) {
+    using namespace stand_in_pattern::attacks;
+    std::vector<PatternFrame> list;
+    for (int i = 0; i < frames; ++i) {
+        if (hit != nullptr && i >= hitFrom && i < hitFrom + hits)
+            list.push_back(Active(pose, duration, *hit));
+        else if (hit != nullptr && i >= hitFrom)
+            list.push_back(After(pose, duration));
+        else
+            list.push_back(PoseFrame(pose, duration));
+    }
+    return loop ? Loop(std::move(list), level) : Run(std::move(list), level);
 }
 
 namespace {
@@ -20,6 +36,8 @@ PatternManifest PirrelPatternManifest() {
     PatternManifest manifest;
     manifest.textures = {"body.bmp"};
     AddPirrelMovementActions(manifest);
+    AddPirrelNormalActions(manifest);
+    AddPirrelSkillActions(manifest);
     AddPirrelObjectActions(manifest);
     return manifest;
 }

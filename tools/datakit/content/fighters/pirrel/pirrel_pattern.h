@@ -11,9 +11,28 @@ namespace pirrel_pattern {
 
 using namespace stand_in_pattern;
 
+// Levels: a move may cancel the running one when its own level is at least the running
+// sequence's cancel level (its level + 1). Basic actions are level 0, movement 1, light normals
+// 10, heavy ones 20, the B and C normals 30, the skills 40.
+constexpr int16_t kLevelLight = 10;
+constexpr int16_t kLevelHeavy = 20;
+constexpr int16_t kLevelShot = 30;
+constexpr int16_t kLevelSkill = 40;
+
+// A sequence of `frames` frames of `duration` in the pose, frames hitFrom .. hitFrom + hits - 1
+// hitting with `hit` (none with hits 0); cancellable from the first hit on.
+PatternSequence Timed(Pose pose, int frames, int16_t duration, int hitFrom, int hits,
+                      const stand_in_pattern::attacks::Hit* hit, int16_t level, bool loop = false);
+
 }  // namespace pirrel_pattern
 
 // pirrel_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 217, 220-226.
 void AddPirrelMovementActions(PatternManifest& manifest);
-// pirrel_pattern_objects.cpp: the wake-up dust 990 and the guard flash 998.
+// pirrel_pattern_normals.cpp: the A normals 300-310, 320-322, 330, the dash attacks 408, 409, 418
+// and the B and C normals 400-416.
+void AddPirrelNormalActions(PatternManifest& manifest);
+// pirrel_pattern_skills.cpp: the skills of move slots 0 and 1, 500-533.
+void AddPirrelSkillActions(PatternManifest& manifest);
+// pirrel_pattern_objects.cpp: the objects of the normals and skills 800-817, the wake-up dust 990
+// and the guard flash 998.
 void AddPirrelObjectActions(PatternManifest& manifest);

@@ -1,10 +1,61 @@
-// Pirrel's small shared objects: the wake-up's dust 990, played once, and the guard flash 998,
-// held while she guards and then fading.
+// Pirrel's objects of the normals and skills (800..817), the wake-up dust 990 and the guard flash
+// 998, with the sequences their handlers move between: the flying forms loop and hit until their
+// handler ends them, bursts and trails play once.
 #include "tools/datakit/content/fighters/pirrel/pirrel_pattern.h"
 
 using namespace pirrel_pattern;
 
+namespace {
+
+constexpr ObjectHit kBullet{{-14, -14, 14, 40}, 60, 8, 3};
+constexpr ObjectHit kTurning{{-16, -16, 16, 40}, 100, 10, 4};
+constexpr ObjectHit kStraight{{-24, -24, 24, 40}, 180, 14, 5};
+constexpr ObjectHit kDisc{{-30, -20, 30, 30}, 120, 12, 4};
+constexpr ObjectHit kSkillShot{{-24, -24, 24, 40}, 200, 16, 6};
+constexpr ObjectHit kColumn{{-40, -20, 40, 140}, 90, 10, 3};
+constexpr ObjectHit kBackShot{{-20, -20, 20, 40}, 120, 12, 4};
+
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+PatternSequence Flying(const ObjectHit* hit) {
+    return ObjectSequence({3, 3}, kLoop, hit);
+}
+PatternSequence Held() {
+    return ObjectSequence({4, 4}, kLoop);
+}
+PatternSequence Once() {
+    return ObjectSequence({3, 3, 3}, kOnce);
+}
+
+}  // namespace
+
 void AddPirrelObjectActions(PatternManifest& manifest) {
-    manifest.actions.push_back({990, {ObjectSequence({2, 2, 2}, false)}});
-    manifest.actions.push_back({998, {ObjectSequence({4, 4}, true), ObjectSequence({4, 4}, true)}});
+    // 800: 0 flying, 1 its burst.
+    manifest.actions.push_back({800, {Flying(&kBullet), Once()}});
+    // 801: 0 flying, 1 its burst (into 2, where it ends), 2 its trail.
+    manifest.actions.push_back({801, {Flying(&kTurning), Once(), Once()}});
+    // 803: a shard that plays out.
+    manifest.actions.push_back({803, {ObjectSequence({3, 3}, kOnce, &kBullet)}});
+    // 804: 0 flying, 1 its end.
+    manifest.actions.push_back({804, {Flying(&kStraight), Once()}});
+    // 807: 0 skimming (40 frames, then it turns into a trail disc), 1 a trail disc, 2 its burst.
+    manifest.actions.push_back(
+        {807, {ObjectSequence({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, kOnce, &kDisc), Held(), Once()}});
+    // 810: 0 flying, 1 falling, 2 running along the ground, 3 its burst (into 4, where it ends),
+    // 4 and 5 the stronger flying forms.
+    manifest.actions.push_back({810,
+                                {Flying(&kSkillShot), Flying(&kSkillShot), Flying(&kSkillShot), Once(),
+                                 Flying(&kSkillShot), Flying(&kSkillShot)}});
+    // 811: as 801.
+    manifest.actions.push_back({811, {Flying(&kSkillShot), Once(), Once()}});
+    // 812: 0 a segment, 1 its end (into 2, where it ends), 2 debris.
+    manifest.actions.push_back({812, {Flying(&kColumn), Once(), Once()}});
+    // 815, 816: 0 and 1 riding with her, 2 playing out.
+    for (int32_t id : {815, 816})
+        manifest.actions.push_back({id, {Held(), Held(), Once()}});
+    // 817: 0 flying, 1 its companion glow, 2 its trail (both fading out), 3 the second flight.
+    manifest.actions.push_back({817, {Flying(&kBackShot), Held(), Held(), Flying(&kBackShot)}});
+    manifest.actions.push_back({990, {ObjectSequence({2, 2, 2}, kOnce)}});
+    manifest.actions.push_back({998, {Held(), Held()}});
 }

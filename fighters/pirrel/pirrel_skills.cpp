@@ -1,0 +1,47 @@
+// What Pirrel's skills (special moves 500..573) share: their skill cards, their payment, and the
+// dispatch to the files of their move slots.
+#include "fighters/pirrel/pirrel.h"
+
+namespace {
+
+constexpr int16_t kSkillCost = 200;
+constexpr int16_t kSkillDelay = 120;
+constexpr int32_t kSkillGauge = 50;
+
+}  // namespace
+
+int8_t Pirrel::SkillLevel(int8_t card) const {
+    return card >= 0 && card < 32 ? skillLevels[card] : int8_t{0};
+}
+
+void Pirrel::SpendSkill() {
+    ConsumeSpirit(kSkillCost, kSkillDelay);
+    AddCardGaugeScaled(kSkillGauge);
+}
+
+void Pirrel::ShootSkill(int32_t sound) {
+    PlayCharacterSE(sound);
+    hitResult = 1;
+    SpendSkill();
+}
+
+void Pirrel::LandSnap() {
+    y = GetFloorHeight();
+    ClearMotion();
+}
+
+void Pirrel::UpdateSkill() {
+    if (action >= 500 && action <= 519) {
+        UpdateSkillShots();
+        return;
+    }
+    if (action >= 520 && action <= 529) {
+        UpdateSkillRush();
+        return;
+    }
+    if (action >= 530 && action <= 533) {
+        UpdateSkillLeap();
+        return;
+    }
+    UpdateFallback();
+}

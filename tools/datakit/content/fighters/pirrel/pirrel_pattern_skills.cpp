@@ -1,0 +1,94 @@
+// Pirrel's skills of move slots 0 and 1 (500..533): the sequences and frames each handler times its
+// steps by. The shots and the leap hit through their objects; the rushes hit with their bodies.
+#include "tools/datakit/content/fighters/pirrel/pirrel_pattern.h"
+
+using namespace pirrel_pattern;
+using namespace stand_in_pattern::attacks;
+
+namespace {
+
+constexpr Hit kRushHit{{-20, -120, 110, -20}, 700, 800, 20, 9, 2, 600, kMid};
+
+constexpr bool kLoop = true;
+
+PatternSequence Still(Pose pose, int frames, int16_t duration = 3, bool loop = false) {
+    return Timed(pose, frames, duration, 0, 0, nullptr, kLevelSkill, loop);
+}
+
+// A throw: the frames after `fire` take input.
+PatternSequence Throw(Pose pose, int frames, int fire) {
+    std::vector<PatternFrame> list;
+    for (int i = 0; i < frames; ++i)
+        list.push_back(i >= fire ? After(pose, 3) : PoseFrame(pose, 3));
+    return Run(std::move(list), kLevelSkill);
+}
+
+PatternSequence Rushing(bool loop = kLoop) {
+    return Timed(kPoseWalk, 2, 3, 0, 2, &kRushHit, kLevelSkill, loop);
+}
+
+void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
+    PutAction(manifest, {id, std::move(sequences)});
+}
+
+void AddShots(PatternManifest& manifest) {
+    // 500: the shot at 4; 502 in the air, landing into 1.
+    Put(manifest, 500, {Throw(kPoseStand, 8, 4), Still(kPoseStand, 1)});
+    Put(manifest, 502, {Throw(kPoseJump, 8, 4), Still(kPoseCrouch, 2)});
+    // 505, 506: the fan at 4; 507, 508 in the air, falling from 8, landing into 2.
+    for (int32_t id : {505, 506})
+        Put(manifest, id, {Throw(kPoseStand, 8, 4), Still(kPoseStand, 1)});
+    for (int32_t id : {507, 508})
+        Put(manifest, id, {Throw(kPoseJump, 12, 4), Still(kPoseJump, 2, 3, kLoop), Still(kPoseCrouch, 2)});
+    // 510, 511: the column at 5.
+    for (int32_t id : {510, 511})
+        Put(manifest, id, {Throw(kPoseStand, 9, 5), Still(kPoseStand, 1)});
+}
+
+void AddRushes(PatternManifest& manifest) {
+    // 520: wind-up (the rush at 1, a frame sooner with the card), rebound 2 and 3, stop 4, landing 5.
+    Put(manifest, 520,
+        {Still(kPoseCrouch, 6), Rushing(), Still(kPoseJump, 2), Still(kPoseJump, 2, 3, kLoop), Still(kPoseStand, 3),
+         Still(kPoseCrouch, 3)});
+    // 521..523: the same with a fall after the stop (5) and the landing 6.
+    for (int32_t id : {521, 522, 523})
+        Put(manifest, id,
+            {Still(kPoseCrouch, 6), Rushing(), Still(kPoseJump, 2), Still(kPoseJump, 2, 3, kLoop), Still(kPoseJump, 3),
+             Still(kPoseJump, 2, 3, kLoop), Still(kPoseCrouch, 3)});
+    // 525..528: wind-up, rush, after contact, stop 3 and 4 (4 lasts until the landing in the air
+    // forms), landing 5.
+    for (int32_t id : {525, 526, 527, 528})
+        Put(manifest, id,
+            {Still(kPoseCrouch, 4), Rushing(), Rushing(), Still(kPoseJump, 2), Still(kPoseJump, 2, 3, kLoop),
+             Still(kPoseCrouch, 3)});
+    // 529: wind-up, three per direction (rush, continuation, stop), the ground stop 16, the fall
+    // 17 and 18, the landing 19.
+    std::vector<PatternSequence> redirected = {Still(kPoseCrouch, 2, 2)};
+    for (int direction = 0; direction < 5; ++direction) {
+        redirected.push_back(Rushing(false));
+        redirected.push_back(Rushing());
+        redirected.push_back(Still(kPoseJump, 2, 3, kLoop));
+    }
+    redirected.push_back(Still(kPoseStand, 3));
+    redirected.push_back(Still(kPoseJump, 2));
+    redirected.push_back(Still(kPoseJump, 2, 3, kLoop));
+    redirected.push_back(Still(kPoseCrouch, 3));
+    Put(manifest, 529, std::move(redirected));
+}
+
+void AddLeaps(PatternManifest& manifest) {
+    // 530..533: take-off (the leap at 5 or 6), rising 1, airborne 2 (the shot at 5) and 3,
+    // landing 4.
+    for (int32_t id : {530, 531, 532, 533})
+        Put(manifest, id,
+            {Still(kPoseCrouch, 8), Still(kPoseJump, 2), Throw(kPoseJump, 7, 5), Still(kPoseJump, 2, 3, kLoop),
+             Still(kPoseCrouch, 3)});
+}
+
+}  // namespace
+
+void AddPirrelSkillActions(PatternManifest& manifest) {
+    AddShots(manifest);
+    AddRushes(manifest);
+    AddLeaps(manifest);
+}

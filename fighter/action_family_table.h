@@ -22,3 +22,12 @@ constexpr Family FamilyOfAction(const ActionFamilyRange<Family> (&table)[N], int
             return range.family;
     return Family::kCommon;
 }
+
+// The first row of a fighter's table of moves whose `action` is the id, or nullptr.
+template <typename Row, std::size_t N>
+constexpr const Row* FindActionRow(const Row (&rows)[N], int16_t action) {
+    for (const Row& row : rows)
+        if (row.action == action)
+            return &row;
+    return nullptr;
+}

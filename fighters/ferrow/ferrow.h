@@ -73,6 +73,7 @@ public:
         kMovement,     // ferrow_movement.cpp
         kMeleeNormal,  // ferrow_melee_normals.cpp
         kShotNormal,   // ferrow_shot_normals.cpp
+        kSkill,        // ferrow_skills*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -111,6 +112,28 @@ public:
     void UpdateShotNormal();
     // The aim toward the opponent in degrees (positive downward), clamped to lo..hi.
     float AimAt(float lo, float hi) const;
+
+    // ---- ferrow_skills.cpp: what the skills 500..573 share and their dispatch ----
+    // The skill index (move slot + 4 x variant) of a skill action; -1 for other ids.
+    static int8_t SkillIndexOf(int16_t id);
+    // The start values of a skill; false for other ids.
+    bool StartSkillValues();
+    void UpdateSkill();
+    // The skill cost: 200 spirit (regeneration held 120 frames) and 50 card gauge.
+    void PaySkill();
+    // Fire: hitResult 1 (the skill counts as connected) and the skill cost.
+    void FireSkill();
+    // The aim toward the opponent clamped to lo..hi, kept in actionValues[2].
+    float AimSkill(float lo, float hi);
+    // The frame of a ground skill up to its events: the ground check, the hold test on `button`, the
+    // step (standing when the action ran out) and the end at the start of `endSequence`. True when
+    // the skill ended this frame.
+    bool GroundSkillFrame(int button, int16_t endSequence);
+
+    // ---- ferrow_skills_shots.cpp: 500, 501, 505..508, 510, 511 ----
+    void UpdateShotSkill();
+    // ---- ferrow_skills_beams.cpp: 520, 521, 525..529, 530..533 ----
+    void UpdateBeamSkill();
 
     // ---- ferrow_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

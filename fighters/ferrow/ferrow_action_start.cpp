@@ -132,7 +132,7 @@ void Ferrow::OnActionStart() {
         default:
             break;
     }
-    if (StartNormal(*this))
+    if (StartNormal(*this) || StartSkillValues())
         return;
     const float offsetX = pivotOffsetX;
     const float offsetY = pivotOffsetY;

@@ -35,6 +35,24 @@ void FerrowObject::OnActionStart() {
         case kSpiral:
             InitSpiralEmitter();
             return;
+        case 810:
+            StartMissile();
+            return;
+        case 811:
+            StartShardBolt();
+            return;
+        case 812:
+            StartHeldOrb();
+            return;
+        case 815:
+            StartFlame();
+            return;
+        case 816:
+            StartSweepBeam();
+            return;
+        case 817:
+            StartDisc();
+            return;
         case Ferrow::kGuardOrnament:
             return;
         default:
@@ -66,6 +84,24 @@ void FerrowObject::Update() {
         case kSpiral:
             UpdateSpiralEmitter();
             Step();
+            return;
+        case 810:
+            UpdateMissile();
+            return;
+        case 811:
+            UpdateShardBolt();
+            return;
+        case 812:
+            UpdateHeldOrb();
+            return;
+        case 815:
+            UpdateFlame();
+            return;
+        case 816:
+            UpdateSweepBeam();
+            return;
+        case 817:
+            UpdateDisc();
             return;
         case Ferrow::kGuardOrnament:
             UpdateGuardOrnament();

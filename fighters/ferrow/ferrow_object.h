@@ -51,6 +51,21 @@ public:
     void UpdateSwirl(bool turnsBack);
     void StartAfterimage();
     void UpdateAfterimage();
+    // A spark slowing by `slowing` to 0.5 at the least, shrinking and fading from `fadeFrom`.
+    void StartSpark();
+    void UpdateSpark(float slowing = 0.5f, int32_t fadeFrom = 15);
+    // A puff of smoke drifting, growing and fading by `fade` (red kept).
+    void StartPuff();
+    void UpdatePuff(float slowing = 0.5f, int32_t fade = 10);
+    // A flash tilted by P0, spinning and growing as it fades.
+    void StartFlash();
+    void UpdateFlash();
+    // A pop halving its size every frame, gone after `frames` frames.
+    void StartPop();
+    void UpdatePop(int32_t frames = 1);
+    // The point 35 back along the object's heading P0.
+    float BehindX() const;
+    float BehindY() const;
 
     // ---- ferrow_objects_normals.cpp: the objects of the normal attacks ----
     void StartBullet();      // 800
@@ -62,6 +77,23 @@ public:
     void StartShell();  // 848
     void UpdateShell();
     void UpdateSlashTrail();  // 849
+
+    // ---- ferrow_objects_skill_shots.cpp: the objects of the skills of move slot 0 ----
+    void StartMissile();  // 810
+    void UpdateMissile();
+    void StartShardBolt();  // 811
+    void UpdateShardBolt();
+    void UpdateShardRing();
+    void StartHeldOrb();  // 812
+    void UpdateHeldOrb();
+
+    // ---- ferrow_objects_skill_beams.cpp: the objects of the skills of move slot 1 ----
+    void StartFlame();  // 815
+    void UpdateFlame();
+    void StartSweepBeam();  // 816
+    void UpdateSweepBeam();
+    void StartDisc();  // 817
+    void UpdateDisc();
 
     // ---- ferrow_objects_support.cpp: the clones, the guard ornaments ----
     void StartClone();  // 847

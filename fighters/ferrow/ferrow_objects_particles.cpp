@@ -1,5 +1,9 @@
-// The particle sequences Ferrow's objects share: the burst ring, the swirling debris and the
-// afterimage. C0/C1 are objectCounters[0]/[1], V0/V1 objectValues[0]/[1].
+// The particle sequences Ferrow's objects share: the burst ring, the swirling debris, the
+// afterimage, the spark, the puff, the flash and the pop. C0/C1 are objectCounters[0]/[1], V0/V1
+// objectValues[0]/[1].
+#include <algorithm>
+
+#include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ferrow/ferrow_object.h"
 
@@ -67,4 +71,65 @@ void FerrowObject::StartAfterimage() {
 void FerrowObject::UpdateAfterimage() {
     AddScale(*this, 0.04f);
     Fade(10, false, true, true);
+}
+
+void FerrowObject::StartSpark() {
+    SetScale(*this, 1.0f + DiceF(100) * 0.01f);
+}
+
+void FerrowObject::UpdateSpark(float slowing, int32_t fadeFrom) {
+    P(1) = std::max(0.5f, P(1) - slowing);
+    Aim();
+    if (sequenceElapsed >= fadeFrom) {
+        shared_objects::MultiplyScale(*this, 0.95f);
+        if (!Fade(10, false, false, false))
+            return;
+    }
+    shared_objects::Move(*this);
+}
+
+// The scale is drawn before the turn.
+void FerrowObject::StartPuff() {
+    SetScale(*this, 0.8f + DiceF(40) * 0.01f);
+    rotationZ = DiceF(360);
+}
+
+void FerrowObject::UpdatePuff(float slowing, int32_t fade) {
+    P(1) = std::max(1.0f, P(1) - slowing);
+    Aim();
+    shared_objects::Move(*this);
+    AddScale(*this, 0.05f);
+    Fade(fade, false, true, true, true);
+}
+
+// The scale, the tilt y, then the turn.
+void FerrowObject::StartFlash() {
+    SetScale(*this, 0.8f + DiceF(40) * 0.01f);
+    rotationX = P(0);
+    rotationY = 45.0f + DiceF(30);
+    rotationZ = DiceF(360);
+}
+
+void FerrowObject::UpdateFlash() {
+    rotationZ += 10.0f;
+    AddScale(*this, 0.25f);
+    Fade(10, false, true, true, true);
+}
+
+void FerrowObject::StartPop() {
+    rotationZ = DiceF(360);
+}
+
+void FerrowObject::UpdatePop(int32_t frames) {
+    shared_objects::MultiplyScale(*this, 0.5f);
+    if (sequenceElapsed > frames)
+        shared_objects::End(*this);
+}
+
+float FerrowObject::BehindX() const {
+    return x - 35.0f * CosDeg(Param(0)) * static_cast<float>(direction);
+}
+
+float FerrowObject::BehindY() const {
+    return y + 35.0f * SinDeg(Param(0));
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/action_family_table.h"
 #include "fighters/ferrow/ferrow.h"
 
 namespace {
@@ -62,14 +63,6 @@ constexpr Spread kSpreads[] = {
     {414, {62.0f, 127.0f}, -10, 10, 40.0f, 9.0f}, {415, {62.0f, 127.0f}, -10, 10, 40.0f, 9.0f},
     {416, {64.0f, 105.0f}, 20, 50, 40.0f, 8.0f},
 };
-
-template <typename Row, size_t N>
-const Row* RowOf(const Row (&rows)[N], int16_t action) {
-    for (const Row& row : rows)
-        if (row.action == action)
-            return &row;
-    return nullptr;
-}
 
 bool InAir(int16_t action) {
     return action == 404 || action == 406 || action >= 414;
@@ -258,11 +251,11 @@ void Ferrow::UpdateShotNormal() {
         UpdateCloseBlast(*this);
         return;
     }
-    if (const Volley* volley = RowOf(kVolleys, action)) {
+    if (const Volley* volley = FindActionRow(kVolleys, action)) {
         UpdateVolley(*this, *volley);
         return;
     }
-    if (const Spread* spread = RowOf(kSpreads, action)) {
+    if (const Spread* spread = FindActionRow(kSpreads, action)) {
         UpdateSpread(*this, *spread);
         return;
     }

@@ -24,7 +24,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},    {300, 310, F::kMeleeNormal},
     {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
     {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {410, 412, F::kShotNormal},
-    {414, 416, F::kShotNormal},
+    {414, 416, F::kShotNormal},  {500, 501, F::kSkill},       {505, 511, F::kSkill},       {520, 521, F::kSkill},
+    {525, 533, F::kSkill},
 };
 
 // Where the two guard ornaments stand beside her (near, far ahead; above the feet): the standing
@@ -203,6 +204,9 @@ void Ferrow::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

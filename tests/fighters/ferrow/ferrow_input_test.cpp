@@ -99,16 +99,60 @@ TEST_F(FerrowMoveStarter, TheChainsLaterHitsLeaveADecoyAndStartUnseen) {
     }
 }
 
-// Her skills and spell cards have no code yet: their cards start nothing and stay in the hand.
-TEST_F(FerrowMoveStarter, CardsStartNothingWhoseMoveSheDoesNotRun) {
-    for (const int16_t card : {100, 104, 111, 200, 201, 205, 211}) {
-        SCOPED_TRACE(card);
-        Prepare(book, *ferrow, *dummy, {}, 1);
-        HoldCard(*ferrow, card);
+// The skill cards start their variant directly (on the floor and, for some, in the air) while the
+// running sequence's level is at most 50; the spell cards, whose moves have no code yet, start
+// nothing and stay in the hand, as do the skill cards of moves still without code.
+TEST_F(FerrowMoveStarter, SkillCardsStartTheirOwnVariant) {
+    GiveAll(book, *ferrow, {{500, 573}});
+    struct CardCase {
+        int16_t card;
+        bool air;
+        int16_t running;
+        int16_t expected;
+    };
+    const CardCase cases[] = {
+        {100, false, 0, 500}, {104, false, 0, 505}, {108, false, 0, 510}, {101, false, 0, 520},
+        {105, false, 0, 525}, {109, false, 0, 530}, {104, true, 9, 507},  {105, true, 9, 527},
+        {109, true, 9, 532},  {100, true, 9, 9},    {101, true, 9, 9},    {200, false, 0, 0},
+        {201, false, 0, 0},   {211, false, 0, 0},
+    };
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "card " << c.card << (c.air ? " in the air" : ""));
+        Prepare(book, *ferrow, *dummy, {.air = c.air, .running = c.running}, 1);
+        HoldCard(*ferrow, c.card);
         ferrow->HandleInput();
-        EXPECT_EQ(ferrow->action, 0);
-        EXPECT_EQ(ferrow->cardsInHand, 1);
+        EXPECT_EQ(ferrow->action, c.expected);
+        EXPECT_EQ(ferrow->cardsInHand, c.expected == c.running ? 1 : 0);
     }
+}
+
+// The motion skills: the commands in her order, each variant from the highest whose card is learnt;
+// the air forms need their cards.
+TEST_F(FerrowMoveStarter, MotionSkillsTakeTheHighestLearntVariant) {
+    GiveAll(book, *ferrow, {{500, 573}});
+    constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k214C = 0x40;
+    const Case cases[] = {
+        {"236B", {.commands = k236B}, 500},
+        {"236C", {.commands = k236C}, 501},
+        {"236B with card 104", {.commands = k236B, .learned = 4}, 505},
+        {"236C with card 104", {.commands = k236C, .learned = 4}, 506},
+        {"236B with card 108", {.commands = k236B, .learned = 8}, 510},
+        {"214B", {.commands = k214B}, 520},
+        {"214C with card 105", {.commands = k214C, .learned = 5}, 526},
+        {"214B with card 109", {.commands = k214B, .learned = 9}, 530},
+        {"air 236B with card 104", {.air = true, .running = 9, .commands = k236B, .learned = 4}, 507},
+        {"air 236C with card 104", {.air = true, .running = 9, .commands = k236C, .learned = 4}, 508},
+        {"air 236B without it", {.air = true, .running = 9, .commands = k236B}, 9},
+        {"air 214C with card 105", {.air = true, .running = 9, .commands = k214C, .learned = 5}, 528},
+        {"air 214B with card 109", {.air = true, .running = 9, .commands = k214B, .learned = 9}, 532},
+        {"236B without spirit", {.spirit = 150, .commands = k236B}, 0},
+        {"236B under the seal", {.seal = 30, .commands = k236B}, 0},
+    };
+    for (const Case& c : cases)
+        for (const int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
+            EXPECT_EQ(Run(c.s, facing), c.expected);
+        }
 }
 
 }  // namespace

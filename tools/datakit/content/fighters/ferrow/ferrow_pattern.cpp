@@ -9,8 +9,13 @@ using namespace stand_in_pattern;
 // Ferrow's cards: the skill cards 100-111 of her four slots (three variants each), the spell cards
 // 200-211, and the default deck built from them.
 DATAKIT_FIGHTER_CARDS(Ferrow, 10) {
-    return {12, {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211},
-            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 108, 110, 200, 202, 205, 209, 210, 203}};
+    return {12,
+            {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211},
+            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 108, 110, 200, 202, 205, 209, 210, 203},
+            {{100, "Ferrow - Seeker Shell"},   {101, "Ferrow - Palm Flare"},      {102, "Ferrow - Veil Snare"},
+             {103, "Ferrow - Clockwork Gunner"}, {104, "Ferrow - Splinter Bolt"},  {105, "Ferrow - Sweeping Ray"},
+             {106, "Ferrow - Mirror Snare"},   {107, "Ferrow - Ring of Rays"},    {108, "Ferrow - Tethered Orb"},
+             {109, "Ferrow - Tilted Disc"},    {110, "Ferrow - Warding Aura"},    {111, "Ferrow - Blink Step"}}};
 }
 
 namespace {
@@ -21,6 +26,7 @@ PatternManifest FerrowPatternManifest() {
     AddFerrowMovementActions(manifest);
     AddFerrowNormalActions(manifest);
     AddFerrowShotActions(manifest);
+    AddFerrowSkillActions(manifest);
     AddFerrowObjectActions(manifest);
     return manifest;
 }

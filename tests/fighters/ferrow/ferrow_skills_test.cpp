@@ -1,0 +1,174 @@
+// Ferrow's skills frame by frame: what they pay, when and what they release, and the rules of their
+// objects that the skill cards' levels change.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ferrow_fixture.h"
+#include "fighter/shared_object_conventions.h"
+
+namespace ferrow_test {
+namespace {
+
+struct FerrowSkills : FerrowFixture {
+    // Ferrow with skill card 100 + card at `level`, the opponent far ahead.
+    Ferrow& StartWith(int8_t card, int8_t level) {
+        Ferrow& f = Start();
+        dummy->x = 1100.0f;
+        if (card >= 0) {
+            f.learnedSkillLevels[card] = level;
+            f.UpdateSkillLevels();
+        }
+        f.spirit = 1000;
+        f.cardGauge = 0;
+        return f;
+    }
+    bool StepUntilSpawned(int16_t action, int limit = 60) {
+        for (int i = 0; i < limit && Objects(action).empty(); ++i)
+            harness.Step();
+        return !Objects(action).empty();
+    }
+    std::vector<FerrowObject*> InSequence(int16_t action, int16_t sequence) const {
+        std::vector<FerrowObject*> found;
+        for (FerrowObject* o : Objects(action))
+            if (o->sequenceIndex == sequence)
+                found.push_back(o);
+        return found;
+    }
+};
+
+// Each ground shot pays the skill cost once as it fires and counts as connected; 507 adds the card
+// gauge twice, 508 once and pays with a shorter delay.
+TEST_F(FerrowSkills, TheShotsPayOnceAndTheAirBoltsAddTheirGauge) {
+    struct Case {
+        int16_t action;
+        int16_t object;
+        bool air;
+        int16_t gauge;
+        int16_t delay;
+    };
+    for (const Case c : {Case{500, 810, false, 50, 120}, Case{505, 811, false, 50, 120}, Case{510, 812, false, 50, 120},
+                         Case{507, 811, true, 100, 120}, Case{508, 811, true, 50, 60}}) {
+        SCOPED_TRACE(c.action);
+        Ferrow& f = StartWith(4, 1);
+        if (c.air) {
+            f.y = 200.0f;
+            f.SetAction(kActionFall);
+        }
+        f.SetAction(c.action);
+        ASSERT_TRUE(StepUntilSpawned(c.object));
+        EXPECT_EQ(f.spirit, 800);
+        EXPECT_EQ(f.cardGauge, c.gauge);
+        EXPECT_GE(f.spiritDelay, c.delay - 1);
+        EXPECT_LE(f.spiritDelay, c.delay);
+        harness.Step(10);
+        EXPECT_EQ(f.spirit, 800) << "paid once";
+    }
+}
+
+// The missile explodes into one ring of sequence 1 below level 3 and of sequence 8 from level 3.
+TEST_F(FerrowSkills, TheMissilesRingGrowsWithTheCardLevel) {
+    for (const int8_t level : {0, 2, 3, 4}) {
+        SCOPED_TRACE(int{level});
+        Ferrow& f = StartWith(0, level);
+        auto* missile = static_cast<FerrowObject*>(f.SpawnObject(810, 600.0f, 300.0f, 1, 1, 0.0f, 1.0f, 0.0f));
+        missile->hitResult = 1;
+        missile->Update();
+        EXPECT_EQ(missile->alive, 0);
+        EXPECT_EQ(InSequence(810, level >= 3 ? 8 : 1).size(), 1u);
+        EXPECT_EQ(InSequence(810, level >= 3 ? 1 : 8).size(), 0u);
+        EXPECT_EQ(InSequence(810, 2).size(), 8u);
+    }
+}
+
+// An orb let go bursts into 2L + 4 fragments; a new orb of the same skill fizzles the old one.
+TEST_F(FerrowSkills, TheOrbBurstsIntoMoreFragmentsAtHigherLevelsAndANewOrbFizzlesTheOld) {
+    for (const int8_t level : {0, 4}) {
+        SCOPED_TRACE(int{level});
+        Ferrow& f = StartWith(8, level);
+        auto* orb = static_cast<FerrowObject*>(f.SpawnObject(812, 600.0f, 300.0f, 1, 1, -40.0f, 30.0f, 0.0f, 0.0f));
+        for (int i = 0; i < 45 && orb->alive != 0; ++i)
+            orb->Update();
+        ASSERT_NE(orb->alive, 0);
+        orb->Update();
+        EXPECT_EQ(orb->alive, 0);
+        EXPECT_EQ(InSequence(812, 1).size(), static_cast<size_t>(2 * level + 4));
+    }
+    Ferrow& f = StartWith(8, 1);
+    auto* held = static_cast<FerrowObject*>(f.SpawnObject(812, 600.0f, 300.0f, 1, 1, -40.0f, 30.0f, 0.0f, 1.0f));
+    f.buttons[1] = 5;
+    held->Update();
+    EXPECT_NE(held->alive, 0) << "held";
+    f.SetAction(510);
+    held->Update();
+    EXPECT_EQ(held->alive, 0);
+    EXPECT_EQ(InSequence(812, 1).size(), 0u) << "a fizzle, no fragments";
+}
+
+// The sweep speed falls by 0.2 a frame to its lowest and stays there; the pairs of swaying beams
+// come every 40 - 5 x level frames while the button is held.
+TEST_F(FerrowSkills, TheBeamSweepsSlowerAndSlowerButNeverStops) {
+    Ferrow& f = StartWith(5, 2);
+    harness.SetInputScript(0, std::vector<InputWord>(200, test_support::pad::kB));
+    f.SetAction(525);
+    for (int i = 0; i < 40 && f.actionValues[0] == 0.0f; ++i)
+        harness.Step();
+    ASSERT_FLOAT_EQ(f.actionValues[0], 0.8f);
+    std::vector<float> speeds;
+    for (int i = 0; i < 5; ++i) {
+        harness.Step();
+        speeds.push_back(f.actionValues[0]);
+    }
+    EXPECT_NEAR(speeds[0], 0.6f, 1e-5f);
+    EXPECT_NEAR(speeds[1], 0.4f, 1e-5f);
+    EXPECT_NEAR(speeds[2], 0.2f, 1e-5f);
+    EXPECT_FLOAT_EQ(speeds[3], 0.125f);
+    EXPECT_FLOAT_EQ(speeds[4], 0.125f);
+    for (int i = 0; i < 40 && f.sequenceIndex != 1; ++i)
+        harness.Step();
+    ASSERT_EQ(f.sequenceIndex, 1);
+    std::vector<int32_t> pairsAt;
+    for (int i = 0; i < 61; ++i) {
+        size_t fresh = 0;
+        for (const FerrowObject* o : InSequence(816, 4))
+            fresh += o->sequenceElapsed == 1 ? 1 : 0;
+        if (fresh > 0) {
+            EXPECT_EQ(fresh, 2u);
+            pairsAt.push_back(f.sequenceElapsed);
+        }
+        harness.Step();
+    }
+    EXPECT_EQ(pairsAt, (std::vector<int32_t>{1, 31, 61})) << "a pair every 30 frames at level 2";
+}
+
+// An opponent inside the swept cone gets a second impact.
+TEST_F(FerrowSkills, OnlyAnOpponentInsideTheSweptConeTakesTheSecondImpact) {
+    for (const float above : {0.0f, 400.0f}) {
+        SCOPED_TRACE(above);
+        Ferrow& f = StartWith(5, 1);
+        dummy->x = 700.0f;
+        dummy->y = above;
+        f.SetAction(525);
+        f.sweepAngle = 10.0f;
+        f.SetSequence(2);
+        f.Update();
+        EXPECT_EQ(InSequence(816, 3).size(), 1u);
+        EXPECT_EQ(InSequence(816, 1).size(), above == 0.0f ? 1u : 0u);
+    }
+}
+
+// Holding the button past the charge check gives the charged disc and no plain one.
+TEST_F(FerrowSkills, TheDiscChargesWhileTheButtonIsHeld) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        Ferrow& f = StartWith(9, 1);
+        harness.SetInputScript(0, std::vector<InputWord>(held ? 60 : 1, test_support::pad::kB));
+        f.SetAction(530);
+        ASSERT_TRUE(StepUntilSpawned(817));
+        EXPECT_EQ(InSequence(817, 0).size(), held ? 0u : 1u);
+        EXPECT_EQ(InSequence(817, 1).size(), held ? 1u : 0u);
+    }
+}
+
+}  // namespace
+}  // namespace ferrow_test

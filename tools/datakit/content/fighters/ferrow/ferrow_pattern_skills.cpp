@@ -1,0 +1,147 @@
+// Ferrow's skills 500-533 and their objects 810-817, with the sequences and frames their handlers
+// time their steps by: the shots fire at frame 4 of sequence 0 and stand again as sequence 1
+// begins, the flames release at frame 8 (520) or 4 (521) and hold in a sequence 2, the beams
+// release at frame 8 (6 in the air) and hold in a looping sequence 1, the discs charge into a
+// sequence 1, the air forms land into a sequence of their own.
+#include <initializer_list>
+#include <vector>
+
+#include "tools/datakit/content/fighters/ferrow/ferrow_pattern.h"
+
+using namespace stand_in_pattern;
+using namespace stand_in_pattern::attacks;
+
+namespace {
+
+constexpr int16_t kLevelSkill = 40;
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+constexpr ObjectHit kMissileHit{{-24, -16, 24, 16}, 180, 16, 5};
+constexpr ObjectHit kRingHit{{-50, -50, 50, 50}, 70, 12, 3};
+constexpr ObjectHit kBoltHit{{-20, -20, 20, 20}, 150, 14, 4};
+constexpr ObjectHit kFragmentHit{{-16, -16, 16, 16}, 60, 10, 3};
+constexpr ObjectHit kBlastHit{{-45, -45, 45, 45}, 70, 12, 3};
+constexpr ObjectHit kFlameHit{{-10, -40, 110, 40}, 50, 10, 3};
+constexpr ObjectHit kBeamHit{{0, -8, 40, 8}, 60, 10, 3};
+constexpr ObjectHit kImpactHit{{-50, -60, 50, 60}, 50, 10, 3};
+constexpr ObjectHit kDiscHit{{-20, -50, 20, 50}, 160, 16, 5};
+
+// Frames of one pose, cancellable from frame `from` on.
+PatternSequence Pose(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations, int from = 99,
+                     bool loop = kOnce) {
+    std::vector<PatternFrame> frames = Frames(pose, durations);
+    for (size_t i = static_cast<size_t>(from); i < frames.size(); ++i)
+        frames[i].stateFlags |= kTakesAttackInput;
+    return loop ? Loop(std::move(frames), kLevelSkill) : Run(std::move(frames), kLevelSkill);
+}
+
+// An object sequence whose first frame hits (and lasts `hold`) and whose second does not.
+PatternSequence HitThenFade(const ObjectHit& hit, int16_t hold, int16_t fade) {
+    PatternFrame hitting = ObjectFrame(&hit);
+    hitting.duration = hold;
+    PatternFrame fading = ObjectFrame(nullptr);
+    fading.duration = fade;
+    return Sequence({hitting, fading}, 1);
+}
+PatternSequence Plain(bool loop = kLoop) {
+    return ObjectSequence({4, 4}, loop);
+}
+PatternSequence Hitting(const ObjectHit& hit) {
+    return ObjectSequence({200, 200}, kLoop, &hit);
+}
+
+void AddShotSkills(PatternManifest& manifest) {
+    // 500, 501, 505, 506, 510, 511: the shot at 4 of sequence 0; sequence 1 stands her up.
+    for (int32_t id : {500, 501, 505, 506, 510, 511})
+        manifest.actions.push_back(
+            {id, {Pose(kPoseGuard, {3, 3, 3, 3, 4, 8, 8}, 5), Pose(kPoseStand, {4}, 0)}});
+    // 507, 508: the shot at 4, falling again from 13; 1 the fall, 2 the landing.
+    for (int32_t id : {507, 508})
+        manifest.actions.push_back({id,
+                                    {Pose(kPoseJump, {2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6}, 5),
+                                     Pose(kPoseJump, {4}, 0), Pose(kPoseCrouch, {3, 5}, 0)}});
+}
+
+void AddBeamSkills(PatternManifest& manifest) {
+    // 520: the release at 8 (level 1 cuts frame 6 after 5 ticks); 2 held, 4 ends it.
+    manifest.actions.push_back({520,
+                                {Pose(kPoseGuard, {2, 2, 2, 2, 2, 2, 8, 2, 4, 6}), Pose(kPoseGuard, {4, 4}),
+                                 Pose(kPoseGuard, {4, 4}, 99, kLoop), Pose(kPoseStand, {4, 4}),
+                                 Pose(kPoseStand, {4})}});
+    // 521: the release at 4 (level 2 cuts frame 2 after 6 ticks).
+    manifest.actions.push_back({521,
+                                {Pose(kPoseCrouch, {2, 2, 9, 2, 4, 6}), Pose(kPoseCrouch, {4, 4}),
+                                 Pose(kPoseCrouch, {4, 4}, 99, kLoop), Pose(kPoseCrouch, {4, 4}),
+                                 Pose(kPoseCrouch, {4})}});
+    // 525, 526: the release at 8, 1 held while the button is, 2 the strike at the opponent.
+    for (int32_t id : {525, 526})
+        manifest.actions.push_back({id,
+                                    {Pose(kPoseGuard, {2, 2, 2, 2, 2, 2, 2, 2, 4}), Pose(kPoseGuard, {4, 4}, 99, kLoop),
+                                     Pose(kPoseGuard, {4, 4, 6, 8}, 2)}});
+    // 527, 528: the release at 6; 3 the fall; 529 the landing.
+    for (int32_t id : {527, 528})
+        manifest.actions.push_back({id,
+                                    {Pose(kPoseJump, {2, 2, 2, 2, 2, 2, 4}), Pose(kPoseJump, {4, 4}, 99, kLoop),
+                                     Pose(kPoseJump, {4, 4, 6}, 2), Pose(kPoseJump, {4, 4}, 0, kLoop)}});
+    manifest.actions.push_back({529, {Pose(kPoseCrouch, {3, 5}, 0)}});
+    // 530, 531: the charge check at 4 (3), the plain disc at 6 (5); 1 the charged disc at 3 (2).
+    manifest.actions.push_back({530,
+                                {Pose(kPoseGuard, {2, 2, 2, 2, 3, 3, 4, 8, 6}, 7),
+                                 Pose(kPoseGuard, {3, 3, 3, 4, 8, 6}, 4)}});
+    manifest.actions.push_back({531,
+                                {Pose(kPoseCrouch, {2, 2, 2, 3, 3, 4, 8, 6}, 6),
+                                 Pose(kPoseCrouch, {3, 3, 4, 8, 6}, 3)}});
+    // 532, 533: the charge check at 5, the plain disc at 6, falling from 9; charged at 2, falling
+    // from 5; 2 the landing.
+    for (int32_t id : {532, 533})
+        manifest.actions.push_back({id,
+                                    {Pose(kPoseJump, {2, 2, 2, 2, 2, 3, 3, 3, 3, 4, 8}, 7),
+                                     Pose(kPoseJump, {3, 3, 3, 3, 3, 4, 8}, 3), Pose(kPoseCrouch, {3, 5}, 0)}});
+}
+
+void AddShotSkillObjects(PatternManifest& manifest) {
+    // 810: 0 the missile, 1 and 8 its rings, 2 sparks, 3 exhaust, 4 the flash, 5 the pop, 6 and 7
+    // debris.
+    manifest.actions.push_back({810,
+                                {Hitting(kMissileHit), HitThenFade(kRingHit, 40, 400), Plain(), Plain(), Plain(),
+                                 Plain(), Plain(), Plain(), HitThenFade(kRingHit, 50, 400)}});
+    // 811: 0 the bolt, 1 and 6 hit flashes, 2 the shock flash, 3 a flash, 4 the pop, 5 exhaust, 7 a
+    // shard, 8, 10 and 11 the shards' rings, 9 sparks.
+    manifest.actions.push_back({811,
+                                {Hitting(kBoltHit), HitThenFade(kBlastHit, 6, 400), Plain(), Plain(), Plain(), Plain(),
+                                 HitThenFade(kBlastHit, 6, 400), Plain(), HitThenFade(kRingHit, 400, 400), Plain(),
+                                 HitThenFade(kRingHit, 400, 400), HitThenFade(kRingHit, 400, 400)}});
+    // 812: 0 the orb, 1 a fragment, 2 the fizzle, 3 a fragment's blast, 4 a flash, 5 the pop, 6 a
+    // glow, 7 exhaust.
+    manifest.actions.push_back({812,
+                                {Plain(), Hitting(kFragmentHit), HitThenFade(kBlastHit, 20, 400),
+                                 HitThenFade(kBlastHit, 20, 400), Plain(), Plain(), Plain(), Plain()}});
+}
+
+void AddBeamSkillObjects(PatternManifest& manifest) {
+    // 815: 0 the flame (into 1, held), 2 its fading into 3, where it ends; 3 the glow; 4 the stronger
+    // flame (into 5), 6 its fading, the last sequence.
+    manifest.actions.push_back({815,
+                                {ObjectSequence({4, 4}, kOnce, &kFlameHit), ObjectSequence({4, 4}, kLoop, &kFlameHit),
+                                 ObjectSequence({4, 4, 4}, kOnce), Plain(), ObjectSequence({4, 4}, kOnce, &kFlameHit),
+                                 ObjectSequence({4, 4}, kLoop, &kFlameHit), ObjectSequence({4, 4, 4}, kOnce)}});
+    // 816: 0 the beam (held at frame 0, fading in 1), 1 the impact, 2 sparks, 3 the hand's glow, 4
+    // a swaying beam.
+    manifest.actions.push_back({816,
+                                {HitThenFade(kBeamHit, 400, 400), Hitting(kImpactHit), Plain(), Plain(),
+                                 HitThenFade(kBeamHit, 400, 400)}});
+    // 817: 0 thrown and 1 charged (flying at frame 0, fading at 1), 2 an afterimage, 3 an armed one.
+    manifest.actions.push_back({817,
+                                {HitThenFade(kDiscHit, 400, 400), HitThenFade(kDiscHit, 400, 400), Plain(),
+                                 HitThenFade(kDiscHit, 400, 400)}});
+}
+
+}  // namespace
+
+void AddFerrowSkillActions(PatternManifest& manifest) {
+    AddShotSkills(manifest);
+    AddBeamSkills(manifest);
+    AddShotSkillObjects(manifest);
+    AddBeamSkillObjects(manifest);
+}

@@ -10,6 +10,7 @@
 // frames to re-arm), actionValues[0] the speed 304 resumes with, actionFlags[0] the button held.
 #include <algorithm>
 
+#include "fighter/action_start_steps.h"
 #include "fighters/ferrow/ferrow.h"
 
 namespace {
@@ -22,17 +23,6 @@ constexpr int32_t kHeldEffect = 62;
 
 bool FirstFrame(const Ferrow& f) {
     return f.sequenceIndex == 0 && f.frameIndex == 0 && f.frameTimer == 0 && f.sequenceElapsed == 0;
-}
-
-// S3: while sliding the speed runs down by `step`; below 0 the slide is over.
-void SlideDecay(Ferrow& f, float step) {
-    if (f.dashMomentum == 0)
-        return;
-    f.vx -= step;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
 }
 
 // The landing of the air attacks.
@@ -51,11 +41,6 @@ bool FallAndLand(Ferrow& f) {
     return true;
 }
 
-void Arm(Ferrow& f) {
-    f.hitCounter = 1;
-    f.hitResult = 0;
-}
-
 void Slash(Ferrow& f, float sequence) {
     f.SpawnAt(Ferrow::kSlashTrail, 0.0f, 0.0f, 0.0f, 0.0f, sequence);
 }
@@ -63,7 +48,7 @@ void Slash(Ferrow& f, float sequence) {
 // 300, 330.
 void UpdateJab(Ferrow& f) {
     f.CheckGroundLost();
-    SlideDecay(f, 0.5f);
+    f.SlideOnMomentum(0.5f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(4)) {
@@ -101,7 +86,7 @@ void UpdateVanishingDash(Ferrow& f) {
     if (f.sequenceIndex == 1 && f.sequenceElapsed == 0)
         f.vx = 17.5f;
     if (f.sequenceIndex == 0 && f.vx > 0.0f)
-        f.vx = std::max(0.0f, f.vx - 0.75f);
+        f.SlowBy(0.75f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
@@ -147,7 +132,7 @@ void UpdateVanishingDash(Ferrow& f) {
                 f.NextSequence();
             return;
         case 5:
-            f.vx = std::max(0.0f, f.vx - 1.0f);
+            f.SlowBy(1.0f);
             return;
         default:
             return;
@@ -160,9 +145,9 @@ void UpdateLowJab(Ferrow& f) {
     if (FirstFrame(f)) {
         if (f.dashMomentum == 0)
             f.ClearMotion();
-        Arm(f);
+        StartAttack(f);
     }
-    SlideDecay(f, 0.6f);
+    f.SlideOnMomentum(0.6f);
     if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.FrameBegins(2))
@@ -175,7 +160,7 @@ void UpdateVanishingDashAttack(Ferrow& f) {
     f.CheckGroundLost();
     if (FirstFrame(f)) {
         f.dashMomentum = 0;
-        Arm(f);
+        StartAttack(f);
         f.ClearMotion();
         f.actionFlags[0] = 1;
     }
@@ -186,7 +171,7 @@ void UpdateVanishingDashAttack(Ferrow& f) {
     f.ClearHeldUnless(kButtonA);
     const int16_t s = f.sequenceIndex;
     if ((s == 0 || s == 2 || s == 4) && f.vx > 0.0f)
-        f.vx = std::max(0.0f, f.vx - 1.0f);
+        f.SlowBy(1.0f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(3) || f.SequenceBegins(5)) {
@@ -225,7 +210,7 @@ void UpdateVanishingDashAttack(Ferrow& f) {
 void UpdateDashJab(Ferrow& f) {
     f.CheckGroundLost();
     if (f.frameIndex > 5)
-        f.vx = std::max(0.0f, f.vx - 0.5f);
+        f.SlowBy(0.5f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3)) {
@@ -358,7 +343,7 @@ void UpdateChainSecond(Ferrow& f) {
     f.CheckGroundLost();
     if (f.frameIndex == 0 && f.frameTimer == 0) {
         f.dashMomentum = 0;
-        Arm(f);
+        StartAttack(f);
     }
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -375,10 +360,10 @@ void UpdateChainStep(Ferrow& f) {
     if (f.frameIndex == 0 && f.frameTimer == 0) {
         if (f.dashMomentum == 0)
             f.ClearMotion();
-        Arm(f);
+        StartAttack(f);
     }
     if (f.frameIndex > 4)
-        f.vx = std::max(0.0f, f.vx - (fourth ? 0.5f : 0.75f));
+        f.SlowBy(fourth ? 0.5f : 0.75f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3)) {
@@ -403,12 +388,12 @@ void UpdateVanishingLunge(Ferrow& f) {
     f.CheckGroundLost();
     if (FirstFrame(f)) {
         f.dashMomentum = 0;
-        Arm(f);
+        StartAttack(f);
         f.ClearMotion();
         f.actionFlags[0] = 1;
     }
     if (f.sequenceIndex == 2 && f.vx > 0.0f)
-        f.vx = std::max(0.0f, f.vx - 1.0f);
+        f.SlowBy(1.0f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 1)) {
@@ -428,7 +413,7 @@ void UpdateFollowUp(Ferrow& f) {
         f.ay = 0.35f;
         f.dashMomentum = 0;
         f.actionCounters[0] = 0;
-        Arm(f);
+        StartAttack(f);
     }
     if (FallAndLand(f))
         return;
@@ -454,7 +439,7 @@ void UpdateVanishingLeap(Ferrow& f) {
         return;
     }
     if (s == 0 && f.frameIndex == 0)
-        f.vx = std::max(0.0f, f.vx - 0.5f);
+        f.SlowBy(0.5f);
     if (s == 1 && f.sequenceElapsed > 23) {
         f.NextSequence();
         return;

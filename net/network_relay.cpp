@@ -19,8 +19,13 @@ void CNetworkBase::FlushReplayInput() {
 
 void CNetworkBase::MarkReplayEnd() {
     CScopedLock input(inputLock);
-    if (replayEnd.load() == 0)
-        replayEnd = static_cast<uint32_t>(relayLog.size());
+    if (replayEnd.load() != 0 || relayLog.empty())
+        return;
+    replayEnd = static_cast<uint32_t>(relayLog.size());
+    // Both fighters record the same words up to here; what their replays hold after it (the
+    // result screen's frames) is each side's own.
+    std::fprintf(stderr, "[net] match %u ended after %u recorded words\n", static_cast<unsigned>(matchId),
+                 static_cast<unsigned>(relayLog.size()));
 }
 
 void CNetworkBase::RequestReplay() {

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# End to end: two programs fight over the network, a third watches. Each runs in a scratch folder
-# of its own. The first opens the title's network menu and hosts on a loopback port of the
-# test's choosing, allowing spectators; the second joins it from its address list to fight; both
-# reach the character select in lockstep, each player picks a fighter and the stage, and both
-# load the match and fight it (the host's player attacks). A third program joins from its address
-# list to watch: the host sends it on to the client, and it shows the match being fought.
-# Closing the client mid-match brings the host and the watcher back to the title within a few
-# seconds, where their network menu says that the connection was lost; they then quit from the
-# title with status 0. A second pair of programs does the same through a link that loses a tenth
-# of the datagrams, doubles some and delays them up to 30 ms (lib/udp_relay.py).
+# End to end: two programs fight over the network, a third watches, and strangers try to get in.
+# Each program runs in a scratch folder of its own. The first opens the title's network menu and
+# hosts on a loopback port of the test's choosing, allowing spectators. Strangers (lib/
+# udp_strangers.py) then send the host random datagrams and, every few seconds from a new port, a
+# well-formed join to fight that takes no part afterwards: the first is dropped after the set-up
+# time while the host's player waits in the menu. The second program joins from its address list
+# to fight while the strangers go on; both reach the character select in lockstep, each player
+# picks a fighter and the stage, and both load the match and fight it to its end (the host's
+# player attacks). A third program joins from its address list to watch: the host sends it on to
+# the client, and it shows the match being fought. After the match both fighters save its replay,
+# and the two replays are compared frame by frame (lib/replay_frames.py). Closing the client
+# then brings the host and the watcher back to the title within a few seconds, where their
+# network menu says that the connection was lost; they then quit from the title with status 0. A
+# second pair of programs fights part of a match through a link that loses a tenth of the
+# datagrams, doubles some and delays them up to 30 ms (lib/udp_relay.py).
 #
 #   netplay.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -46,6 +51,8 @@ readonly kWindow=("201 240 $kGold" "438 240 $kGold")
 readonly kConnectMenu=("353 120 $kGold" "638 120 $kGold")
 # The battle: its two full life gauges.
 readonly kBattle=("100 37 208 180 56" "540 37 208 180 56")
+# The end of a match: the result's two gold frames.
+readonly kResult=("41 200 $kGold" "41 300 $kGold")
 
 # Ports for this run's two hosts, 1k8tu with k from 2 to 8 (the ten-thousands and hundreds digits of
 # the entry's 10800 stay): away from the default 10800 that other programs may hold, from the
@@ -125,12 +132,9 @@ quit_from_title() {
     expect_clean_exit "decide on Quit ($role)"
 }
 
-# One match set up from the menus: the host role hosts on its port (spectators allowed), the
-# client role joins the address given from its address list to fight; both reach the character
-# select in lockstep, pick the fighter under the cursor, its first deck and the stage, and load
-# the battle, where the host's player walks at the other and attacks for a while.
-play_round() {
-    local host="$1" client="$2" port="$3" address="$4"
+# The host role hosts on its port (spectators allowed) and waits in its network menu.
+host_match() {
+    local host="$1" port="$2"
     start_role "$host"
     open_connect_menu "$host"
     step z "$host-port-entry" "${kWindow[@]}"   # host a match: the port entry, at 10800
@@ -142,6 +146,16 @@ play_round() {
     taps Right
     for _ in $(seq 1 $((port % 10))); do taps Up; done
     taps z z                         # the port; then allow spectators (yes is preselected)
+}
+
+# One match set up from the menus: the host role hosts on its port (spectators allowed) unless
+# it already does, the client role joins the address given from its address list to fight; both
+# reach the character select in lockstep, pick the fighter under the cursor, its first deck and
+# the stage, and load the battle, where the host's player walks at the other and attacks for a
+# while.
+play_round() {
+    local host="$1" client="$2" port="$3" address="$4"
+    [[ -n "${pids[$host]:-}" ]] || host_match "$host" "$port"
 
     printf '%s\r\n' "$address" >"$work/$client/address.txt"
     start_role "$client"
@@ -178,6 +192,70 @@ play_round() {
     xdotool keyup Right
 }
 
+# The host's player attacks until the match is over: its life gauge, which the idle client never
+# empties, goes with the rest of the battle's display when the winner's words show.
+fight_to_the_end() {
+    local host="$1" deadline=$((SECONDS + 600)) over=""
+    use "$host"
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    xdotool keydown Right
+    while [[ -z "$over" ]]; do
+        if ((SECONDS >= deadline)); then
+            xdotool keyup Right
+            fail "the match did not end within ten minutes"
+        fi
+        kill -0 "$pid" 2>/dev/null || fail "the $host ended during the match:"$'\n'"$(cat "$log")"
+        xdotool key z
+        # A screenshot after every attack, so that no attack falls on the result.
+        shot && ! matches "${kBattle[0]}" && over=1
+    done
+    xdotool keyup Right
+    cp "$work/shot.png" "$work/$host-match-over.png"
+}
+
+# At the end of the match a fighter's player leaves the winner's words and the result with decide
+# and saves the replay; the newest replay file of the role is then in "$work/<role>.rep".
+save_match_replay() {
+    local role="$1" tries file
+    use "$role"
+    touch "$work/$role-before-save"
+    # The question fades in: each press is given two seconds to bring it before the next one.
+    for tries in $(seq 1 15); do
+        shows_within 2 "${kDialog[@]}" "$kNoChosen" && break
+        press z
+    done
+    save_replay
+    cp "$work/shot.png" "$work/$role-replay-saved.png"
+    file="$(find "$work/$role" -name '*.rep' -newer "$work/$role-before-save" -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)"
+    [[ -n "$file" ]] || fail "the $role saved no replay file"
+    cp "$file" "$work/$role.rep"
+    # Decide closes the notice, and the fighter goes back to the character select (where it
+    # waits for the other).
+    press z
+    wait_until_gone "$role-replay-notice" "${kDialog[@]}"
+}
+
+# The two fighters' replays hold the same match: both say it ended after the same number of
+# recorded words, and over those their replays hold the same set-up and the same two words in
+# every frame (the header's game mode tells the host's from the client's, and the result screen's
+# frames after the match are each side's own).
+compare_replays() {
+    local host="$1" client="$2" words frames
+    words="$(grep -o 'ended after [0-9]* recorded words' "$work/$host.log" | tail -n 1 | grep -o '[0-9]*')"
+    [[ -n "$words" ]] || fail "the $host did not tell where the match ended"
+    grep -q "ended after $words recorded words" "$work/$client.log" ||
+        fail "the $client's match did not end where the $host's did ($words words): $(grep 'ended after' "$work/$client.log")"
+    python3 "$here/lib/replay_frames.py" "$work/$host.rep" "$words" >"$work/$host-replay.txt" || fail "the $host's replay does not read"
+    python3 "$here/lib/replay_frames.py" "$work/$client.rep" "$words" >"$work/$client-replay.txt" ||
+        fail "the $client's replay does not read"
+    frames=$(grep -c ' frame ' "$work/$host-replay.txt")
+    ((frames * 2 == words && frames > 600)) || fail "the $host's replay holds $frames frames of the $words words' match"
+    diff <(tail -n +2 "$work/$host-replay.txt") <(tail -n +2 "$work/$client-replay.txt") >"$work/replay-diff.log" ||
+        fail "the two replays differ:"$'\n'"$(head -n 20 "$work/replay-diff.log")"
+    tail -n +2 "$work/$host-replay.txt" >"$work/replay-frames.log"
+    echo "the host's and the client's replays hold the same $frames frames of the match"
+}
+
 # The client role goes away mid-match: the others come back to the title within seconds.
 lose_client() {
     local client="$1" host="$2" start
@@ -189,7 +267,19 @@ lose_client() {
     (( SECONDS - start <= 20 )) || fail "the $host took $((SECONDS - start)) s to come back to the title"
 }
 
-# ---- Over loopback, with a watcher ----
+# ---- Over loopback, with strangers and a watcher: a whole match ----
+host_match host "$port"
+python3 "$here/lib/udp_strangers.py" "$port" 900 "$RANDOM" "$work/strangers.txt" >"$work/strangers.log" 2>&1 &
+pids[strangers]=$!
+# The first stranger's join is accepted and, taking no part, dropped after the set-up time; the
+# host's player stays in the menu meanwhile, told so.
+for _ in $(seq 1 300); do
+    grep -q "took no part" "$work/host.log" && break
+    sleep 0.1
+done
+grep -q "took no part" "$work/host.log" || fail "no stranger was dropped from the host's slot:"$'\n'"$(cat "$work/host.log")"
+use host
+wait_for_picture host-stranger-dropped "${kConnectMenu[@]}" "${kWindow[@]}"
 play_round host client "$port" "127.0.0.1:$port"
 # A watcher joins from its address list: the host sends it on to the client, from which it
 # takes the match, loads it and plays it as it arrives.
@@ -200,6 +290,19 @@ taps Down Down
 step z watcher-address-list "${kWindow[@]}"
 taps z Right z                       # no: watch instead of fighting
 wait_for_picture watcher-battle "100 37 208 180 56" "20 450 255 255 255"
+fight_to_the_end host
+save_match_replay host
+save_match_replay client
+compare_replays host client
+# Both are back at the character select, in lockstep again.
+use host
+wait_for_picture host-select-again "${kSelect[@]}"
+use client
+wait_for_picture client-select-again "${kSelect[@]}"
+kill "${pids[strangers]}" 2>/dev/null
+wait "${pids[strangers]}" 2>/dev/null
+unset "pids[strangers]"
+echo "$(cat "$work/strangers.txt" 2>/dev/null)"
 lose_client client host
 # The watcher loses the client it watches through too, and comes back to the title's network
 # menu telling so.

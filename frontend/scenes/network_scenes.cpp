@@ -9,6 +9,7 @@
 #include "battle/battle_system.h"
 #include "engine/gfx/renderer.h"
 #include "engine/input/direct_input.h"
+#include "frontend/menus/menu_dialog.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/menu_layer.h"
@@ -32,6 +33,8 @@ constexpr int kDigitOneKey = 2;  // scan codes 2 to 10 are the digits 1 to 9
 constexpr int32_t kWatchGuide = 22;
 constexpr uint32_t kWordsBeforeWatching = 5;
 constexpr const char* kWatchMusic = "data/bgm/op2.ogg";
+// The select screen's line while it waits for the other side.
+constexpr char kWaitingForOtherSideText[] = "等待对方（Esc：离开）";
 
 // Back to the title because the link was lost: the connect menu tells the player.
 SceneId LinkLost() {
@@ -66,13 +69,22 @@ SceneId CNetSelect::Update() {
         return kSceneTitle;
     const bool escape = EscapePressed();
     if (wait_.Active()) {
-        // The host's player may turn away an opponent that has not met it here.
-        if (OwnId() == kSceneSelectSV && GetSystemInput().buttons[1] == 1) {
+        // The host's player may turn away an opponent that has not met it here yet.
+        if (OwnId() == kSceneSelectSV && GetSystemInput().buttons[1] == 1 &&
+            !static_cast<CNetworkServer*>(session)->sessionStarted.load()) {
+            HideMenuDialog();
             static_cast<CNetworkServer*>(session)->CancelOpponent();
             NoteSessionEnded(kOpponentRefusedText);
             return kSceneTitle;
         }
-        switch (wait_.Step(session->IsDisconnected(), escape, [session] { return session->SyncScene(CNetworkBase::kSelectScene); })) {
+        const NetSceneWait::Outcome outcome = wait_.Step(
+            session->IsDisconnected(), escape, [session] { return session->SyncScene(CNetworkBase::kSelectScene); });
+        if (outcome != NetSceneWait::kWaiting) {
+            HideMenuDialog();
+        } else if (!IsMenuDialogShown()) {
+            ShowMenuDialog(kWaitingForOtherSideText);
+        }
+        switch (outcome) {
             case NetSceneWait::kWaiting:
                 return OwnId();
             case NetSceneWait::kGiveUp:
@@ -113,6 +125,11 @@ SceneId CNetSelect::Update() {
         }
     }
     return OwnId();
+}
+
+void CNetSelect::DrawOverlay() {
+    if (wait_.Active())
+        DrawMenuDialog();
 }
 
 void CNetSelect::BindSessionInputs(CNetworkBase& session) {

@@ -22,6 +22,8 @@ class CNetSelect : public CSelect {
 public:
     SceneId Update() override;
     void OnEnter(SceneId previous) override;
+    // While it waits for the other side, one line says so (and that Esc leaves).
+    void DrawOverlay() override;
 
 protected:
     virtual SceneId OwnId() const = 0;

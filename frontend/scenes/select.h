@@ -58,6 +58,8 @@ public:
     // One selection step: the loading scene's id once the stage is confirmed (the match record is
     // complete), the title's when a player cancelled out of the fighter choice, else the select's.
     virtual SceneId UpdateSelection();
+    // Drawn over the screen, last (the network select's waiting line).
+    virtual void DrawOverlay() {}
 
     void SetPortrait(int32_t player, int32_t character);
     void SetStandAnimation(int32_t player, int32_t character, int32_t palette, bool reloadCircle);

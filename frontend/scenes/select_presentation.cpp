@@ -305,6 +305,7 @@ bool CSelect::Draw() {
     CRendererInstance.SetFilterMode(1);
     for (CGuideBar& guide : guides_)
         guide.Draw();
+    DrawOverlay();
     CRendererInstance.EndScene();
     return true;
 }

@@ -229,10 +229,10 @@ save_match_replay() {
     file="$(find "$work/$role" -name '*.rep' -newer "$work/$role-before-save" -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)"
     [[ -n "$file" ]] || fail "the $role saved no replay file"
     cp "$file" "$work/$role.rep"
-    # Decide closes the notice, and the fighter goes back to the character select (where it
-    # waits for the other).
+    # Decide closes the notice and the result, and the fighter goes back to the character select
+    # (where it may wait for the other).
     press z
-    wait_until_gone "$role-replay-notice" "${kDialog[@]}"
+    wait_until_gone "$role-result" "${kResult[@]}"
 }
 
 # The two fighters' replays hold the same match: both say it ended after the same number of
@@ -292,6 +292,9 @@ taps z Right z                       # no: watch instead of fighting
 wait_for_picture watcher-battle "100 37 208 180 56" "20 450 255 255 255"
 fight_to_the_end host
 save_match_replay host
+# Back first, the host waits on its select screen for the client, saying so in one line.
+use host
+wait_for_picture host-waits-for-client "${kDialog[@]}"
 save_match_replay client
 compare_replays host client
 # Both are back at the character select, in lockstep again.

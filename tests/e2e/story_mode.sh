@@ -27,7 +27,7 @@ enter_display
 # body), the frame of the chosen row and the mode's title; the level and deck panel in its gold
 # frame.
 readonly kVantorStand="97 300 146 144 162"
-readonly kChosenRow="413 270 $kGold"
+readonly kChosenRow="413 230 $kGold"
 readonly kModeTitle="430 37 $kGold"
 readonly kOptionPanel="225 240 $kGold"
 readonly kSelectMenu="49 84 $kGold"
@@ -38,9 +38,11 @@ readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240
 
 # Presses decide until the picture shows (the dialogue's pages end on decide), at most 30 s.
 decide_until() {
-    local name="$1" deadline=$((SECONDS + 30))
+    local name="$1" deadline=$((SECONDS + 30)) seen=0
     shift
     until shot && matches "$@"; do
+        # Each picture decide is pressed on (the stage's dialogue) is kept to be looked at.
+        cp "$work/shot.png" "$work/$name-before-$((seen++)).png"
         ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
         kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
         press z

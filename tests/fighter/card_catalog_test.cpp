@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "battle/card_score_tables.h"
 #include "fighter/card_table.h"
 #include "engine/gfx/texture_manager.h"
+#include "game/id_maps.h"
 #include "game/save/default_deck.h"
 #include "support/battle_harness.h"
 
@@ -88,16 +90,19 @@ TEST_F(CardDataFixture, ADeckLoadsOnlyItsOwnCards) {
     EXPECT_EQ(deck.records.at(207).nameRow, 16) << "the second card of its batch";
     EXPECT_EQ(deck.pictures.size(), 3u);
 
-    // Every fighter of the data set has its card tables, and its default deck is a legal deck of
-    // cards its table holds.
+    // Every built fighter of the data set has its card tables, and its default deck is a legal deck
+    // of cards its table holds. A fighter not built yet (19, 21) has only its story opponent's
+    // cards, so no list or draw shows a card of a fighter that cannot be played.
     for (int32_t id : {0, 1, 19, 21}) {
         CardTable own;
         EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
+        if (id == 19 || id == 21) {
+            EXPECT_FALSE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;
+            continue;
+        }
         EXPECT_TRUE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;
         // Vantor has twelve skill cards and eleven spell cards of his own, Quessa twelve and twenty.
-        EXPECT_EQ(own.records.size(), id == 0 ? 23u : id == 1 ? 32u : 14u);
-        if (id == 21)
-            continue;  // not selectable yet: no default deck
+        EXPECT_EQ(own.records.size(), id == 0 ? 23u : 32u);
         std::deque<uint16_t> defaults;
         LoadDefaultDeck(defaults, id);
         EXPECT_TRUE(CardDeck::IsValidDeck(defaults)) << "fighter " << id;
@@ -118,11 +123,34 @@ TEST_F(CardDataFixture, TheScoreDataReadsTheAwardColumnsOfTheTables) {
     EXPECT_EQ(common.at(3).rarity, 4) << "column 7";
     EXPECT_EQ(common.at(3).linkedCharacter, 3) << "column 14";
     ScoreCardList own;
-    EXPECT_TRUE(GetBattleCardTables().LoadCharacterCards(19, own));
-    EXPECT_EQ(own.size(), 14u);
+    EXPECT_TRUE(GetBattleCardTables().LoadCharacterCards(0, own));
+    EXPECT_EQ(own.size(), 23u);
     EXPECT_EQ(own.at(201).rarity, 3);
+    EXPECT_EQ(own.at(201).name, "Vantor - Moon Gate");
     EXPECT_FALSE(GetBattleCardTables().LoadCharacterCards(20, own));
     EXPECT_TRUE(own.empty());
+    UnloadCommonCards();
+}
+
+// Card banners, the deck editor and the records show a card by its name: each of a built fighter's
+// cards and each system card has one of its own, which names the fighter ("Vantor - Moon Gate").
+TEST_F(CardDataFixture, EveryCardOfABuiltFighterHasANameOfItsOwn) {
+    ASSERT_TRUE(LoadCommonCards(255, 96, 96));
+    std::set<std::string> systemNames;
+    for (const auto& [id, card] : GetBattleCardTables().CommonCards())
+        EXPECT_TRUE(systemNames.insert(card.name).second) << "system card " << id << ": " << card.name;
+    for (int32_t fighter : {0, 3, 8}) {
+        ScoreCardList own;
+        ASSERT_TRUE(GetBattleCardTables().LoadCharacterCards(fighter, own)) << "fighter " << fighter;
+        std::set<std::string> names;
+        for (const auto& [id, card] : own) {
+            EXPECT_TRUE(names.insert(card.name).second) << "fighter " << fighter << ", card " << id << ": " << card.name;
+            EXPECT_EQ(card.name.rfind(std::string(1, static_cast<char>(std::toupper(GetCharacterName(fighter)[0]))), 0),
+                      0u)
+                << card.name;
+            EXPECT_NE(card.name.find(" - "), std::string::npos) << card.name;
+        }
+    }
     UnloadCommonCards();
 }
 

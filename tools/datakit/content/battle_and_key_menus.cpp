@@ -44,9 +44,11 @@ void RowMenuDesign(DataSetBuilder& builder, const std::string& folder, const std
     builder.AddFile(Archive::A, folder + name + ".dat", EncodeDesignFile(file));
 }
 
-// The list's anchor 103; the entries run diagonally from it, 16 right and 20 down each.
+// The list's anchor 103; the entries run diagonally from it, 16 right and 20 down each, the key
+// of each 176 right of its entry.
 constexpr int32_t kListX = 64;
 constexpr int32_t kListY = 96;
+constexpr int32_t kPlateWidth = 176 + 72;
 
 void KeyConfigDesign(DataSetBuilder& builder) {
     const char* entries[] = {"UP",       "DOWN",     "LEFT",     "RIGHT",    "BUTTON 1", "BUTTON 2",
@@ -56,16 +58,31 @@ void KeyConfigDesign(DataSetBuilder& builder) {
     sheet.FillRect(0, 0, 600, 380, 0x90102038u);
     sheet.FrameRect(0, 0, 600, 380, 2, kGold);
     sheet.DrawText(16, 10, "KEY CONFIGURATION", 2, kGold);
-    for (int32_t n = 0; n < 11; ++n)
-        sheet.DrawText(kListX - 20 + 16 * n + 8, kListY - 40 + 20 * n + 4, entries[n], 1, kWhite);
-    sheet.DrawText(8, 400, "5/6 ALSO FROM 1+2 AND 2+3", 1, kWhite);
-    sheet.DrawText(8, 420, "5/6 ONLY FROM THEIR OWN KEYS", 1, kWhite);
+    // Each entry is a plate from its name to its key, stepped like the highlight that runs down
+    // the stair of entries, so the slant reads as the design's own.
+    for (int32_t n = 0; n < 11; ++n) {
+        const int32_t left = kListX - 20 + 16 * n;
+        const int32_t top = kListY - 40 + 20 * n;
+        sheet.FillRect(left, top, kPlateWidth, 16, 0x30E8D070u);
+        sheet.FillRect(left, top + 15, kPlateWidth, 1, 0x90E8D070u);
+        sheet.DrawText(left + 8, top + 4, entries[n], 1, kWhite);
+    }
+    // The option (objects 120 and 121) is the twelfth step of the stair, where the highlight goes
+    // once the eleven entries are set.
+    const int32_t optionLeft = kListX - 20 + 16 * 11;
+    const int32_t optionTop = kListY - 40 + 20 * 11;
+    sheet.FillRect(optionLeft, optionTop, 600 - 8 - optionLeft, 16, 0x30E8D070u);
+    sheet.FillRect(optionLeft, optionTop + 15, 600 - 8 - optionLeft, 1, 0x90E8D070u);
+    sheet.DrawText(4, 400, "5/6 ALSO FROM 1+2 AND 2+3", 1, kWhite);
+    sheet.DrawText(4, 420, "5/6 ONLY FROM THEIR OWN KEYS", 1, kWhite);
     builder.AddPicture(Archive::A, "data/profile/keyconfig/keyconfig.cv2", sheet.GetPicture(), 32, true);
     DesignFile file;
     file.pictures = {
-        {"keyconfig.bmp", 0, 0, 600, 380}, {"keyconfig.bmp", 0, 396, 240, 16}, {"keyconfig.bmp", 0, 416, 240, 16}};
+        {"keyconfig.bmp", 0, 0, 600, 380}, {"keyconfig.bmp", 0, 396, 164, 16}, {"keyconfig.bmp", 0, 416, 176, 16}};
+    const int32_t optionY = kListY + 20 * 11;
     file.objects = {DesignPlacedSpriteRecord(file, 100, 0, 20, 40), DesignAnchorRecord(103, kListX, kListY),
-                    DesignPlacedSpriteRecord(file, 120, 1, 40, 340), DesignPlacedSpriteRecord(file, 121, 2, 320, 340)};
+                    DesignPlacedSpriteRecord(file, 120, 1, kListX + 16 * 11 + 4, optionY),
+                    DesignPlacedSpriteRecord(file, 121, 2, kListX + 16 * 11 + 4 + 172, optionY)};
     builder.AddFile(Archive::A, "data/profile/keyconfig/keyconfig.dat", EncodeDesignFile(file));
 }
 

@@ -180,11 +180,13 @@ DATAKIT_CONTENT(CardTables) {
         const std::string folder = GetCharacterName(character);
         if (folder.empty())
             continue;
-        const FighterCardSet* own = FindFighterCardSet(character);
-        AddTableWithPictures(builder, folder, "spellcard",
-                             own ? FighterCards(folder, own->skillCardCount, own->spellCardIds, own->cardNames)
-                                 : FighterCards(folder, 6),
-                             pictures);
+        // Only a built fighter (one whose data folder declares its cards) has a card table of its
+        // own: the won-card draws, the records and the deck lists show no card of a fighter that
+        // cannot be played.
+        if (const FighterCardSet* own = FindFighterCardSet(character))
+            AddTableWithPictures(builder, folder, "spellcard",
+                                 FighterCards(folder, own->skillCardCount, own->spellCardIds, own->cardNames),
+                                 pictures);
         AddTableWithPictures(builder, folder, "storySpell", StoryCards(folder), pictures);
     }
     AddTableWithPictures(builder, "testfighter", "spellcard", FighterCards("Tester", 9), pictures);

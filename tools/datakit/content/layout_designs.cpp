@@ -97,9 +97,9 @@ void MenuGears(DataSetBuilder& builder) {
     lower.pictures = pictures;
     for (uint32_t id = 200; id <= 217; ++id)
         lower.objects.push_back(
-            DesignPlacedSpriteRecord(lower, id, id % 4, static_cast<int32_t>(id - 200) * 36, 452 + (id % 3) * 12));
-    lower.objects.push_back(DesignPlacedSpriteRecord(lower, 300, 4, 40, 466));
-    lower.objects.push_back(DesignPlacedSpriteRecord(lower, 301, 4, 560, 466));
+            DesignPlacedSpriteRecord(lower, id, id % 4, static_cast<int32_t>(id - 200) * 36, 500 + (id % 3) * 12));
+    lower.objects.push_back(DesignPlacedSpriteRecord(lower, 300, 4, 40, 514));
+    lower.objects.push_back(DesignPlacedSpriteRecord(lower, 301, 4, 560, 514));
     AddDesign(builder, "data/menu/gear/gearLower.dat", lower);
 }
 

@@ -87,11 +87,12 @@ void Layout(DataSetBuilder& builder) {
                      {"sc_parts.bmp", 0, 32, 196, 40},  {"sc_parts.bmp", 200, 32, 24, 11},
                      {"sc_parts.bmp", 200, 48, 24, 11}};
     // The list's rows are centred on the chosen one at object 200; the frame (500) marks it, the
-    // arrows above and below say that the list turns.
+    // arrows above and below say that the list turns. The list stands high enough that its lowest
+    // row clears the guide bar and the menu gears turning along the bottom edge.
     file.objects = {
-        DesignPlacedSpriteRecord(file, 0, 0, 0, 0),       DesignPlacedSpriteRecord(file, 500, 4, 412, 260),
-        DesignPlacedSpriteRecord(file, 501, 5, 498, 236), DesignAnchorRecord(200, 420, 268),
-        DesignPlacedSpriteRecord(file, 502, 6, 498, 304), DesignPlacedSpriteRecord(file, 300, 1, 0, 432),
+        DesignPlacedSpriteRecord(file, 0, 0, 0, 0),       DesignPlacedSpriteRecord(file, 500, 4, 412, 220),
+        DesignPlacedSpriteRecord(file, 501, 5, 498, 196), DesignAnchorRecord(200, 420, 228),
+        DesignPlacedSpriteRecord(file, 502, 6, 498, 264), DesignPlacedSpriteRecord(file, 300, 1, 0, 432),
         DesignPlacedSpriteRecord(file, 400, 2, 420, 24),  DesignPlacedSpriteRecord(file, 401, 3, 420, 24),
     };
     builder.AddFile(Archive::A, std::string(kFolder) + "sc.dat", EncodeDesignFile(file));

@@ -14,7 +14,7 @@ constexpr uint32_t kClear = 0x00000000u;
 constexpr uint32_t kInk = 0xFF202030u;
 constexpr uint32_t kBalloonFill = 0xF0F8F4E8u;
 constexpr uint32_t kBalloonEdge = 0xFF403828u;
-constexpr int32_t kBalloonHeight = 96;
+constexpr int32_t kBalloonHeight = 128;
 
 enum class Face { Normal, Lose, Win };
 
@@ -54,32 +54,46 @@ Picture Portrait(uint32_t hair, uint32_t coat, Face face) {
 
 // The balloon's pieces are one height; the ends are rounded, the middle is a plain band, and a
 // tail hangs below the band from its left edge (the second one is a row of bubbles, for thoughts).
+// The scene writes the text 28 pixels below the top; the font's first line shows some 49 to 63
+// pixels down and its second 31 lower, so the band (22 to 110) holds both lines with room round
+// them.
+constexpr int32_t kBandTop = 22;
+constexpr int32_t kBandBottom = 110;
+constexpr int32_t kEdge = 3;
+
 Picture BalloonEnd(bool left) {
     Canvas canvas(32, kBalloonHeight, kClear);
     const int32_t centre = left ? 32 : 0;
-    canvas.FillCircle(centre, 40, 30, kBalloonEdge);
-    canvas.FillCircle(centre, 40, 27, kBalloonFill);
+    constexpr int32_t kRadius = 30;
+    const int32_t upper = kBandTop + kRadius;
+    const int32_t lower = kBandBottom - kRadius;
+    canvas.FillCircle(centre, upper, kRadius, kBalloonEdge);
+    canvas.FillCircle(centre, lower, kRadius, kBalloonEdge);
+    canvas.FillRect(left ? 2 : 0, upper, 30, lower - upper, kBalloonEdge);
+    canvas.FillCircle(centre, upper, kRadius - kEdge, kBalloonFill);
+    canvas.FillCircle(centre, lower, kRadius - kEdge, kBalloonFill);
+    canvas.FillRect(left ? 2 + kEdge : 0, upper, 30 - kEdge, lower - upper, kBalloonFill);
     return canvas.GetPicture();
 }
 
 Picture BalloonMiddle() {
     Canvas canvas(32, kBalloonHeight, kClear);
-    canvas.FillRect(0, 10, 32, 60, kBalloonEdge);
-    canvas.FillRect(0, 13, 32, 54, kBalloonFill);
+    canvas.FillRect(0, kBandTop, 32, kBandBottom - kBandTop, kBalloonEdge);
+    canvas.FillRect(0, kBandTop + kEdge, 32, kBandBottom - kBandTop - 2 * kEdge, kBalloonFill);
     return canvas.GetPicture();
 }
 
 Picture BalloonTail(bool thought) {
     Canvas canvas(32, kBalloonHeight, kClear);
     if (thought) {
-        canvas.FillCircle(12, 78, 6, kBalloonEdge);
-        canvas.FillCircle(12, 78, 4, kBalloonFill);
-        canvas.FillCircle(5, 90, 4, kBalloonEdge);
-        canvas.FillCircle(5, 90, 2, kBalloonFill);
+        canvas.FillCircle(12, kBandBottom + 5, 5, kBalloonEdge);
+        canvas.FillCircle(12, kBandBottom + 5, 3, kBalloonFill);
+        canvas.FillCircle(5, kBandBottom + 14, 3, kBalloonEdge);
+        canvas.FillCircle(5, kBandBottom + 14, 1, kBalloonFill);
     } else {
-        for (int32_t row = 0; row < 26; ++row) {
-            canvas.FillRect(0, 67 + row, 24 - row, 1, kBalloonEdge);
-            canvas.FillRect(2, 67 + row, 19 - row, 1, kBalloonFill);
+        for (int32_t row = 0; row < kBalloonHeight - kBandBottom + kEdge; ++row) {
+            canvas.FillRect(0, kBandBottom - kEdge + row, 24 - row, 1, kBalloonEdge);
+            canvas.FillRect(2, kBandBottom - kEdge + row, 19 - row, 1, kBalloonFill);
         }
     }
     return canvas.GetPicture();

@@ -156,7 +156,7 @@ void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop) {
         EndWakeUp(f);
         return;
     }
-    if (f.FrameBegins(kHopLanding, 2))
+    if (f.FrameBegins(kHopLanding, hop.faceFrame))
         f.FaceOpponent();
     if (f.SequenceBegins(1)) {
         f.vy = hop.speedY;

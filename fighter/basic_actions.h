@@ -43,11 +43,12 @@ void EndWakeUp(CharacterEx& f);
 // A wake-up that hops (the rolls 197 and 198, and 199 for a fighter whose get-up hops too): off
 // the floor at the start of sequence 1 with these speeds (speedX forward), through the air in
 // sequences 1 and 2, down into sequence 3 (on the floor, motion stopped), turned toward the
-// opponent at its frame 2, and ended as EndWakeUp says.
+// opponent at its frame faceFrame, and ended as EndWakeUp says.
 struct WakeUpHop {
     float speedX;
     float speedY;
     float gravity;
+    int16_t faceFrame = 2;
 };
 void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop);
 

@@ -2,6 +2,7 @@
 //     {0, &MakeCharacter<Vantor>},
 // Ids without a line build nothing.
 #include "fighter/character_factory.h"
+#include "fighters/bellweth/bellweth.h"
 #include "fighters/dorrick/dorrick.h"
 #include "fighters/ferrow/ferrow.h"
 #include "fighters/gessamy/gessamy.h"
@@ -28,6 +29,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {8, &MakeCharacter<Gessamy>},
     {10, &MakeCharacter<Ferrow>},
     {11, &MakeCharacter<Pirrel>},
+    {12, &MakeCharacter<Bellweth>},
 };
 
 }  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+// Bellweth, character id 12: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (the drawing pivot of the spinning hurt actions, the count-down of
+// the signal to her objects) and then hands the frame to exactly one handler family by action id;
+// each family's entry function switches on the action inside its own file and ends in
+// UpdateFallback for ids it does not run.
+//
+// The signal to her objects is the framework's objectSignal: the down C 412 raises it to 10 as
+// it releases, and every object that listens turns into a flash and a ring while it runs (see
+// BellwethObject::ReactToOwnerSignal).
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class BellwethObject;
+
+class Bellweth : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 12;
+
+    // ---- bellweth.cpp: construction, reset, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Bellweth(const MatchPlayer& block);
+    ~Bellweth() override;
+    // Always the folder of character id 12, whatever id the match record gave.
+    std::string FolderName() const override;
+    // The signal to her objects 0, then shadow height -6 and CharacterEx::Reset.
+    void Reset() override;
+    // She adds no fields of her own (the signal is the framework's objectSignal).
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // Frames the signal to her objects still runs after the down C's release.
+    static constexpr int16_t kSignalFrames = 10;
+
+    // ---- bellweth_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    enum class HandlerFamily {
+        kBasic,        // bellweth_basic_actions.cpp
+        kMovement,     // bellweth_movement.cpp
+        kMeleeNormal,  // bellweth_melee_normals.cpp
+        kShotNormal,   // bellweth_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    // The dash 200 is hers (a card may start it).
+    bool RunsOwnAction(int16_t id) const override;
+
+    // ---- bellweth_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- bellweth_input.cpp: the move starter ----
+    void HandleInput() override;
+    bool HasActionCode(int16_t id) const override;
+
+    // ---- bellweth_basic_actions.cpp: 0-10, 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- bellweth_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 217 with the
+    // landing 215, guard escapes 220-226 ----
+    void UpdateMovementAction();
+
+    // ---- bellweth_melee_normals.cpp: the A normals 300-310, 320-322, 330 and the dash and air
+    // attacks 408, 409, 418 ----
+    void UpdateMeleeNormal();
+
+    // ---- bellweth_shot_normals.cpp: the coin sprays 400-406 and the scythe throws 410-416 ----
+    void UpdateShotNormal();
+    // The aim at the opponent's feet in the facing (0 ahead, positive downward), clamped to
+    // low..high and kept in actionValues[2].
+    float TakeAim(float low, float high);
+
+    // ---- bellweth_story_computer_player.cpp: the computer players and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

@@ -1,0 +1,39 @@
+// Bellweth's standing, crouching, walking, jumping, falling and landing actions (0..10): the
+// framework's basic actions with her speeds. The wake-ups 197 and 198 hop and land into a sequence
+// 3 of their own, where she turns toward the opponent at its frame 1; getting up in place (199)
+// turns at frame 12.
+#include "fighter/basic_actions.h"
+#include "fighters/bellweth/bellweth.h"
+
+namespace {
+
+constexpr BasicActionTuning kBellwethBasics = {
+    .walkSpeed = 4.5f,
+    .jumpSpeedX = 4.5f,
+    .jumpSpeedY = 15.0f,
+    .jumpGravity = 0.6f,
+    .fallGravity = 0.6f,
+    .rollGroundCheckLastFrame = 0,
+    .rollLaunch = {1, 0},
+    .rollSpeedX = 12.5f,
+    .rollSpeedY = 6.0f,
+    .rollGravity = 0.35f,
+    .faceOpponent = {{3, 1}, {3, 1}, {0, 12}},
+};
+
+// 197, 198.
+constexpr WakeUpHop kHops[] = {
+    {12.5f, 6.0f, 0.35f, 1},
+    {-12.5f, 6.0f, 0.35f, 1},
+};
+
+}  // namespace
+
+void Bellweth::UpdateBasicAction() {
+    if (action == 197 || action == 198) {
+        UpdateHoppingWakeUp(*this, kHops[action - 197]);
+        return;
+    }
+    if (!::UpdateBasicAction(*this, kBellwethBasics))
+        UpdateFallback();
+}

@@ -1,0 +1,8 @@
+// Whole matches with Bellweth against herself and against Vantor, as computer players and with a
+// scripted player, each alike on a second run and through its replay.
+#include "fighters/bellweth/bellweth.h"
+#include "support/whole_match_tests.h"
+
+namespace test_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Bellweth, WholeMatches, ::testing::Types<Bellweth>);
+}  // namespace test_support

@@ -1,0 +1,30 @@
+#pragma once
+
+// Bellweth's pattern manifest (character id 12, folder "bellweth"): one function per family file
+// that adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+namespace bellweth_pattern {
+
+using namespace stand_in_pattern;
+
+// Levels: a move may cancel the running one when its own level is at least the running
+// sequence's cancel level (its level + 1). Basic actions are level 0, movement 1, light normals
+// 10, heavy ones 20, the B and C normals 30.
+constexpr int16_t kLevelLight = 10;
+constexpr int16_t kLevelHeavy = 20;
+constexpr int16_t kLevelShot = 30;
+
+}  // namespace bellweth_pattern
+
+// bellweth_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 217, 220-226.
+void AddBellwethMovementActions(PatternManifest& manifest);
+// bellweth_pattern_normals.cpp: the A normals 300-310, 320-322, 330, the dash and air attacks
+// 408, 409, 418 and the B and C normals 400-416.
+void AddBellwethNormalActions(PatternManifest& manifest);
+// bellweth_pattern_objects.cpp: the objects 800-830 of the normals and skills, 808 and 824, and the
+// trail textures 991, 993 and 994.
+void AddBellwethObjectActions(PatternManifest& manifest);

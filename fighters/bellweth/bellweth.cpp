@@ -2,7 +2,7 @@
 
 #include "fighter/character_object_manager.h"
 #include "fighters/bellweth/bellweth_object.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 
 // The pool's 256 objects are made here; a failed allocation throws out of the constructor, so no
 // fighter exists without its pool.

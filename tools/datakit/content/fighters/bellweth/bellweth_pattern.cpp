@@ -12,7 +12,7 @@ using namespace bellweth_pattern;
 // cards 200-207 and 211, and the default deck built from them.
 DATAKIT_FIGHTER_CARDS(Bellweth, 12) {
     return {12, {200, 201, 202, 203, 204, 205, 206, 207, 211}, {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
-                                                                106, 107, 200, 200, 202, 203, 205, 206, 207, 211}};
+                                                                106, 107, 200, 200, 202, 205, 206, 207, 211, 203}};
 }
 
 namespace {

@@ -259,7 +259,7 @@ public:
     // with the speed), standing when the animation ends.
     void UpdateDashStop(float deceleration);
     // The high jumps (208..212) and the guard-escape jumps (220..222): launched as sequence 1
-    // begins with (vx, vy) and the gravity, falling no faster than 20, grazing while on the floor
+    // begins with (vx, vy) and the gravity, falling no faster than 20 (unless the row says so), grazing while on the floor
     // or rising, sequence 1 going on to 2 once the rise slows below 4 (unless the row keeps it),
     // dust every fifth frame of sequence 1 where the row names one, landing on the feet.
     struct HighJump {
@@ -267,8 +267,9 @@ public:
         float vx;
         float vy;
         float gravity;
-        int32_t dust = -1;    // the dust effect, -1: none
-        bool topsOut = true;  // sequence 1 goes on to 2 once the rise slows below 4
+        int32_t dust = -1;       // the dust effect, -1: none
+        bool topsOut = true;     // sequence 1 goes on to 2 once the rise slows below 4
+        bool limitsFall = true;  // the fall is held to 20 a frame
     };
     // Runs the row of the running action; false when no row names it.
     bool UpdateHighJumpAction(std::span<const HighJump> jumps, LandingOrder landing);

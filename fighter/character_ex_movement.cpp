@@ -244,7 +244,7 @@ bool CharacterEx::UpdateHighJumpAction(std::span<const HighJump> jumps, LandingO
     if (IsGrounded() || vy > 0.0f)
         grazeTimer = kGrazeFrames;
     if (sequenceIndex > 0)
-        vy = std::max(kFallLimit, vy - ay);
+        vy = jump.limitsFall ? std::max(kFallLimit, vy - ay) : vy - ay;
     if (jump.dust >= 0 && sequenceIndex == 1)
         RaiseDashDustEvery5(jump.dust, false);
     if (jump.topsOut && sequenceIndex == 1 && vy < 4.0f)

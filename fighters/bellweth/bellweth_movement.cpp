@@ -90,12 +90,18 @@ bool UpdateAirDash(Bellweth& f) {
     return true;
 }
 
-// ---- High jumps 208..212 and the guard-escape jumps 220..222 ----
+// ---- High jumps 208..212 and the guard-escape jumps 220..222: the jump up and the escapes fall
+// no faster than 20, the other jumps fall freely ----
 
 constexpr CharacterEx::HighJump kHighJumps[] = {
-    {kHighJumpUp, 0.0f, 20.0f, 0.65f},     {kEscapeUp, 0.0f, 20.0f, 0.65f},     {kHighJumpForward, 8.0f, 16.0f, 0.6f},
-    {kDashJumpForward, 8.0f, 16.0f, 0.6f}, {kEscapeForward, 8.0f, 16.0f, 0.6f}, {kHighJumpBack, -8.0f, 16.0f, 0.6f},
-    {kEscapeBack, -8.0f, 16.0f, 0.6f},     {kDashJump, 2.0f, 20.0f, 0.65f},
+    {kHighJumpUp, 0.0f, 20.0f, 0.65f},
+    {kEscapeUp, 0.0f, 20.0f, 0.65f},
+    {kEscapeForward, 8.0f, 16.0f, 0.6f},
+    {kEscapeBack, -8.0f, 16.0f, 0.6f},
+    {kHighJumpForward, 8.0f, 16.0f, 0.6f, -1, true, false},
+    {kDashJumpForward, 8.0f, 16.0f, 0.6f, -1, true, false},
+    {kHighJumpBack, -8.0f, 16.0f, 0.6f, -1, true, false},
+    {kDashJump, 2.0f, 20.0f, 0.65f, -1, true, false},
 };
 
 // ---- Flights 214 and 217: half a degree a frame of turn, three times that in weather 0; the

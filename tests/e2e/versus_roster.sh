@@ -28,9 +28,10 @@ card_of() {
     local id="$1"
     echo "30 76 $((60 + id * 53 % 160)) $((60 + id * 97 % 160)) $((80 + id * 31 % 160))"
 }
-# The roster row from the right: the cursor starts on Vantor (0), and Right walks on to Bellweth
-# (12), then down the ids (there is no 9 or 11 yet) and back to Vantor.
-readonly kRightFrom0=(12 10 8 7 6 5 4 3 2 1 0)
+# The roster row from the right: the cursor starts on Vantor (0), and Right walks on to Ferrow
+# (10) and Bellweth (12), then down the ids from Gessamy (8; there is no 9 or 11 yet) and back to
+# Vantor.
+readonly kRightFrom0=(10 12 8 7 6 5 4 3 2 1 0)
 
 start_program
 to_title_menu
@@ -41,10 +42,10 @@ wait_for_picture select-vantor "${kSelect[@]}" "$(card_of 0)"
 for id in "${kRightFrom0[@]}"; do
     step Right "select-fighter-$id" "$(card_of "$id")"
 done
-# On past Bellweth and Ferrow to Gessamy, who is offered only with the sibling data set: 1P takes
+# On past Ferrow and Bellweth to Gessamy, who is offered only with the sibling data set: 1P takes
 # it, the computer takes its fighter, and the match starts.
-step Right select-bellweth "${kSelect[@]}" "$(card_of 12)"
 step Right select-ferrow "${kSelect[@]}" "$(card_of 10)"
+step Right select-bellweth "${kSelect[@]}" "$(card_of 12)"
 step Right select-gessamy "${kSelect[@]}" "$(card_of 8)"
 select_fighters_and_fight 8 8
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the whole built roster offline. With the data set the build writes (the sibling
 # program's set included), the title's "Versus computer" opens the character select, where Right
-# walks 1P's card over all eleven built fighters and back to the first. 1P takes Gessamy, a fighter
+# walks 1P's card over all twelve built fighters and back to the first. 1P takes Gessamy, a fighter
 # that the select offers only with the sibling set; the computer takes its fighter and the match
 # starts and runs. The pause menu's "Title" row leaves for the title (the replay question's No
 # leaves the replay unsaved), and Quit ends the program with status 0.
@@ -29,9 +29,9 @@ card_of() {
     echo "30 76 $((60 + id * 53 % 160)) $((60 + id * 97 % 160)) $((80 + id * 31 % 160))"
 }
 # The roster row from the right: the cursor starts on Vantor (0), and Right walks on to Ferrow
-# (10) and Bellweth (12), then down the ids from Gessamy (8; there is no 9 or 11 yet) and back to
-# Vantor.
-readonly kRightFrom0=(10 12 8 7 6 5 4 3 2 1 0)
+# (10), Pirrel (11) and Bellweth (12), then down the ids from Gessamy (8; there is no 9 yet) and
+# back to Vantor.
+readonly kRightFrom0=(10 11 12 8 7 6 5 4 3 2 1 0)
 
 start_program
 to_title_menu
@@ -42,9 +42,10 @@ wait_for_picture select-vantor "${kSelect[@]}" "$(card_of 0)"
 for id in "${kRightFrom0[@]}"; do
     step Right "select-fighter-$id" "$(card_of "$id")"
 done
-# On past Ferrow and Bellweth to Gessamy, who is offered only with the sibling data set: 1P takes
-# it, the computer takes its fighter, and the match starts.
+# On past Ferrow, Pirrel and Bellweth to Gessamy, who is offered only with the sibling data set:
+# 1P takes it, the computer takes its fighter, and the match starts.
 step Right select-ferrow "${kSelect[@]}" "$(card_of 10)"
+step Right select-pirrel "${kSelect[@]}" "$(card_of 11)"
 step Right select-bellweth "${kSelect[@]}" "$(card_of 12)"
 step Right select-gessamy "${kSelect[@]}" "$(card_of 8)"
 select_fighters_and_fight 8 8
@@ -56,5 +57,5 @@ step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 
-echo "the character select offered all eleven built fighters offline, and 1P fought a match as Gessamy"
+echo "the character select offered all twelve built fighters offline, and 1P fought a match as Gessamy"
 exit 0

@@ -9,10 +9,32 @@
 using namespace bellweth_pattern;
 
 // Bellweth's cards: the skill cards 100-111 of her four slots (three variants each), the spell
-// cards 200-207 and 211, and the default deck built from them.
+// cards 200-207 and 211, the default deck built from them, and their names.
 DATAKIT_FIGHTER_CARDS(Bellweth, 12) {
-    return {12, {200, 201, 202, 203, 204, 205, 206, 207, 211}, {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
-                                                                106, 107, 200, 200, 202, 205, 206, 207, 211, 203}};
+    return {12,
+            {200, 201, 202, 203, 204, 205, 206, 207, 211},
+            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 200, 202, 205, 206, 207, 211, 203},
+            {{100, "Riverwake"},
+             {101, "Stones of the Ford"},
+             {102, "Ferry Crossing"},
+             {103, "Lantern Volley"},
+             {104, "Toll Strike"},
+             {105, "Scythe Whirl"},
+             {106, "Pillar of Mist"},
+             {107, "Wandering Lights"},
+             {108, "Far Shore Tide"},
+             {109, "Oarsman's Rush"},
+             {110, "Undertow"},
+             {111, "Soul Harvest"},
+             {200, "Ferry Sign \"Rushing Current\""},
+             {201, "Toll Sign \"Seizing Blow\""},
+             {202, "Lantern Sign \"Fan of Lights\""},
+             {203, "River Sign \"Sweeping Waves\""},
+             {204, "Soul Sign \"Exchange of Lives\""},
+             {205, "Lantern Sign \"Wandering Souls\""},
+             {206, "Stone Sign \"Sinking Stone\""},
+             {207, "Shore Sign \"Marching Pillars\""},
+             {211, "Mist Sign \"Holding Column\""}}};
 }
 
 namespace {

@@ -134,6 +134,10 @@ public:
     void UpdateShotSkill();
     // ---- ferrow_skills_beams.cpp: 520, 521, 525..529, 530..533 ----
     void UpdateBeamSkill();
+    // ---- ferrow_skills_traps.cpp: 540, 541, 545, 546, 550, 551 ----
+    void UpdateTrapSkill();
+    // ---- ferrow_skills_teleport.cpp: 560, 561, 565..568, 570..573 ----
+    void UpdateTeleportSkill();
 
     // ---- ferrow_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

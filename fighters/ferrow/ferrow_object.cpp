@@ -53,6 +53,23 @@ void FerrowObject::OnActionStart() {
         case 817:
             StartDisc();
             return;
+        case 820:
+        case 821:
+            StartTrap();
+            return;
+        case 822:
+            StartAura();
+            return;
+        case 825:
+            StartPuppet();
+            return;
+        case 826:
+            StartRadialBeam();
+            return;
+        case 827:
+            skillIndex = 11;
+            shared_objects::EnterChosenSequence(*this);
+            return;
         case Ferrow::kGuardOrnament:
             return;
         default:
@@ -102,6 +119,22 @@ void FerrowObject::Update() {
             return;
         case 817:
             UpdateDisc();
+            return;
+        case 820:
+        case 821:
+            UpdateTrap();
+            return;
+        case 822:
+            UpdateAura();
+            return;
+        case 825:
+            UpdatePuppet();
+            return;
+        case 826:
+            UpdateRadialBeam();
+            return;
+        case 827:
+            UpdateRingPiece();
             return;
         case Ferrow::kGuardOrnament:
             UpdateGuardOrnament();

@@ -34,6 +34,8 @@ public:
     void Aim();
     // The step; false when the action ran out and the object ended.
     bool Step();
+    // The first tick of frame `frame` of whatever sequence runs.
+    bool FrameBegins(int16_t frame) const;
     // The animation has just entered the sequence on its own.
     bool Entered(int16_t sequence) const;
     // The owner's action is one of first..last.
@@ -63,11 +65,21 @@ public:
     // A pop halving its size every frame, gone after `frames` frames.
     void StartPop();
     void UpdatePop(int32_t frames = 1);
+    // A pulse of light growing from `scale` as it flares up and down, over 30 frames.
+    void StartPulse(float scale);
+    void UpdatePulse();
+    // A trap opening to its full size P0 over 18 frames; true on the frame it is open (and has
+    // moved on to its next sequence).
+    bool UpdateTrapAppear();
     // The point 35 back along the object's heading P0.
     float BehindX() const;
     float BehindY() const;
 
     // ---- ferrow_objects_normals.cpp: the objects of the normal attacks ----
+    // The flight of a bullet (800's, the puppet's): it breaks when she is hurt, slows to 3, leaves
+    // the stage, re-arms after a first won clash (`clashes`), and after 120 frames or a contact
+    // bursts into five sparks. False when it ended.
+    bool FlyBullet(bool clashes);
     void StartBullet();      // 800
     void UpdateBullet();     // 800
     void StartBolt();        // 801
@@ -94,6 +106,19 @@ public:
     void UpdateSweepBeam();
     void StartDisc();  // 817
     void UpdateDisc();
+
+    // ---- ferrow_objects_traps.cpp: the objects of the skills of move slot 2 ----
+    void StartTrap();  // 820, 821
+    void UpdateTrap();
+    void StartAura();  // 822
+    void UpdateAura();
+
+    // ---- ferrow_objects_puppet.cpp: the objects of the skills of move slot 3 ----
+    void StartPuppet();  // 825
+    void UpdatePuppet();
+    void StartRadialBeam();  // 826
+    void UpdateRadialBeam();
+    void UpdateRingPiece();  // 827
 
     // ---- ferrow_objects_support.cpp: the clones, the guard ornaments ----
     void StartClone();  // 847

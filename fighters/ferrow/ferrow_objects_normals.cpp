@@ -65,27 +65,11 @@ void FerrowObject::UpdateBullet() {
     }
     switch (sequenceIndex) {
         case 0:
-        case 4: {
-            if (Shatter(0, 0, 3))
-                return;
-            P(1) = std::max(3.0f, P(1) - 0.5f);
-            Aim();
-            if (!StayOnStage())
-                return;
+        case 4:
             // A first won clash re-arms the bullet; a second, or a lost one, bursts it.
-            CheckClashCount(2);
-            if (sequenceElapsed > 120 || hitResult != 0) {
-                for (int i = 0; i < 5; ++i) {
-                    const float angle = DiceF(360);
-                    const float speed = 10.0f + DiceF(15);
-                    SpawnHere(Ferrow::kBullet, angle, speed, 2.0f);
-                }
-                End(*this);
+            if (!FlyBullet(true))
                 return;
-            }
-            shared_objects::Move(*this);
             break;
-        }
         case 1:
             AddScale(*this, -0.1f);
             break;
@@ -119,6 +103,28 @@ void FerrowObject::UpdateBullet() {
     }
     if (Step() && (Entered(1) || Entered(2)))
         End(*this);
+}
+
+bool FerrowObject::FlyBullet(bool clashes) {
+    if (Shatter(0, 0, 3))
+        return false;
+    P(1) = std::max(3.0f, P(1) - 0.5f);
+    Aim();
+    if (!StayOnStage())
+        return false;
+    if (clashes)
+        CheckClashCount(2);
+    if (sequenceElapsed > 120 || hitResult != 0) {
+        for (int i = 0; i < 5; ++i) {
+            const float angle = DiceF(360);
+            const float speed = 10.0f + DiceF(15);
+            SpawnHere(Ferrow::kBullet, angle, speed, 2.0f);
+        }
+        End(*this);
+        return false;
+    }
+    shared_objects::Move(*this);
+    return true;
 }
 
 // ---- 801: the bolt ----

@@ -1,5 +1,5 @@
 // The particle sequences Ferrow's objects share: the burst ring, the swirling debris, the
-// afterimage, the spark, the puff, the flash and the pop. C0/C1 are objectCounters[0]/[1], V0/V1
+// afterimage, the spark, the puff, the flash, the pop, the pulse and the trap's opening. C0/C1 are objectCounters[0]/[1], V0/V1
 // objectValues[0]/[1].
 #include <algorithm>
 
@@ -132,4 +132,29 @@ float FerrowObject::BehindX() const {
 
 float FerrowObject::BehindY() const {
     return y + 35.0f * SinDeg(Param(0));
+}
+
+void FerrowObject::StartPulse(float scale) {
+    SetScale(*this, scale);
+    shared_objects::SetAlpha(*this, 0);
+}
+
+// It grows and flares up and down over 30 frames.
+void FerrowObject::UpdatePulse() {
+    AddScale(*this, 0.02f);
+    const int32_t degrees = 6 * sequenceElapsed;
+    if (degrees >= 180) {
+        shared_objects::End(*this);
+        return;
+    }
+    shared_objects::SetAlpha(*this, static_cast<int32_t>(255.0f * SinDeg(static_cast<float>(degrees))));
+}
+
+bool FerrowObject::UpdateTrapAppear() {
+    objectValues[0] = std::min(90.0f, objectValues[0] + 5.0f);
+    SetScale(*this, SinDeg(objectValues[0]) * P(0));
+    if (objectValues[0] < 90.0f)
+        return false;
+    NextSequence();
+    return true;
 }

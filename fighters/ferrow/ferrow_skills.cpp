@@ -131,6 +131,8 @@ void Ferrow::UpdateSkill() {
         UpdateShotSkill();
     else if (action < 540)
         UpdateBeamSkill();
+    else if (action < 560)
+        UpdateTrapSkill();
     else
-        UpdateFallback();
+        UpdateTeleportSkill();
 }

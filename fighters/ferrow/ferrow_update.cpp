@@ -25,7 +25,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
     {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {410, 412, F::kShotNormal},
     {414, 416, F::kShotNormal},  {500, 501, F::kSkill},       {505, 511, F::kSkill},       {520, 521, F::kSkill},
-    {525, 533, F::kSkill},
+    {525, 533, F::kSkill},       {540, 541, F::kSkill},       {545, 546, F::kSkill},       {550, 551, F::kSkill},
+    {560, 561, F::kSkill},       {565, 573, F::kSkill},
 };
 
 // Where the two guard ornaments stand beside her (near, far ahead; above the feet): the standing

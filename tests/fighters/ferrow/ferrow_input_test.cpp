@@ -99,9 +99,9 @@ TEST_F(FerrowMoveStarter, TheChainsLaterHitsLeaveADecoyAndStartUnseen) {
     }
 }
 
-// The skill cards start their variant directly (on the floor and, for some, in the air) while the
-// running sequence's level is at most 50; the spell cards, whose moves have no code yet, start
-// nothing and stay in the hand, as do the skill cards of moves still without code.
+// The skill cards start their variant directly, on the floor and (for some) in the air; the air
+// teleport's card needs card 111 at level 2 already and the lock clear. The spell cards, whose
+// moves have no code yet, start nothing and stay in the hand.
 TEST_F(FerrowMoveStarter, SkillCardsStartTheirOwnVariant) {
     GiveAll(book, *ferrow, {{500, 573}});
     struct CardCase {
@@ -109,16 +109,28 @@ TEST_F(FerrowMoveStarter, SkillCardsStartTheirOwnVariant) {
         bool air;
         int16_t running;
         int16_t expected;
+        int8_t teleportLevel = 0;
+        uint8_t lock = 0;
     };
     const CardCase cases[] = {
-        {100, false, 0, 500}, {104, false, 0, 505}, {108, false, 0, 510}, {101, false, 0, 520},
-        {105, false, 0, 525}, {109, false, 0, 530}, {104, true, 9, 507},  {105, true, 9, 527},
-        {109, true, 9, 532},  {100, true, 9, 9},    {101, true, 9, 9},    {200, false, 0, 0},
-        {201, false, 0, 0},   {211, false, 0, 0},
+        {100, false, 0, 500},       {104, false, 0, 505},       {108, false, 0, 510},    {101, false, 0, 520},
+        {105, false, 0, 525},       {109, false, 0, 530},       {102, false, 0, 540},    {106, false, 0, 545},
+        {110, false, 0, 550},       {103, false, 0, 560},       {107, false, 0, 565},    {111, false, 0, 570},
+        {104, true, 9, 507},        {105, true, 9, 527},        {109, true, 9, 532},     {107, true, 9, 567},
+        {111, true, 9, 9, 1},       {111, true, 9, 572, 2},     {111, true, 9, 9, 2, 1}, {100, true, 9, 9},
+        {101, true, 9, 9},          {200, false, 0, 0},         {201, false, 0, 0},      {211, false, 0, 0},
+        {100, false, 400, 400},
     };
     for (const CardCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "card " << c.card << (c.air ? " in the air" : ""));
+        SCOPED_TRACE(testing::Message() << "card " << c.card << (c.air ? " in the air" : "") << ", teleport level "
+                                        << int{c.teleportLevel} << (c.lock != 0 ? ", locked" : ""));
         Prepare(book, *ferrow, *dummy, {.air = c.air, .running = c.running}, 1);
+        ferrow->skillLevels[11] = c.teleportLevel;
+        ferrow->airSkillLock = c.lock;
+        if (c.running == 400)
+            book.Put(ferrow->actions, 400, FrameBuilder().State(kAttack), kLevel, 60);  // cancel level 60
+        if (c.running == 400)
+            ferrow->SetAction(400);
         HoldCard(*ferrow, c.card);
         ferrow->HandleInput();
         EXPECT_EQ(ferrow->action, c.expected);

@@ -64,5 +64,93 @@ TEST_F(FerrowSkillsInAMatch, EachSkillOfTheFirstTwoSlotsHurtsTheOpponentAtEveryL
     });
 }
 
+TEST_F(FerrowSkillsInAMatch, EachAttackOfTheLastTwoSlotsHurtsTheOpponentAtEveryLevel) {
+    ExpectEachHurtsAtEveryLevel({
+        {"623B with card 110: the aura", Motion623(kB), 550, {80.0f, 0.0f, 0.0f, 10}},
+        {"623C with card 110", Motion623(kC), 551, {80.0f, 0.0f, 0.0f, 10}},
+        {"2N2B: the puppet left behind", Motion22(kB), 560, {80.0f}},
+        {"2N2C: the puppet thrown up", Motion22(kC), 561, {250.0f}},
+        {"2N2B with card 107: the beams around her", Motion22(kB), 565, {80.0f, 0.0f, 0.0f, 7}},
+        {"2N2C with card 107", Motion22(kC), 566, {80.0f, 0.0f, 0.0f, 7}},
+        {"air 2N2B with card 107", Motion22(kB), 567, {80.0f, 60.0f, 0.0f, 7}},
+        {"air 2N2C with card 107", Motion22(kC), 568, {80.0f, 60.0f, 0.0f, 7}},
+    });
+}
+
+// The traps, at every level of their cards: with the opponent inside, the invisibility trap fades
+// her out and the clone trap gives her clones.
+TEST_F(FerrowSkillsInAMatch, TheTrapsWorkOnAnOpponentInsideThemAtEveryLevel) {
+    struct TrapCase {
+        const char* what;
+        std::vector<InputWord> input;
+        int16_t action;
+        int8_t card;
+        bool clones;
+    };
+    const TrapCase cases[] = {
+        {"623B: the invisibility trap behind her", Motion623(kB), 540, -1, false},
+        {"623C: the invisibility trap at the opponent", Motion623(kC), 541, -1, false},
+        {"623B with card 106: the clone trap", Motion623(kB), 545, 6, true},
+        {"623C with card 106: at the opponent", Motion623(kC), 546, 6, true},
+    };
+    for (const TrapCase& c : cases) {
+        for (int8_t level = c.card >= 0 ? 1 : 0; level <= 4; ++level) {
+            SCOPED_TRACE(testing::Message() << c.what << ", level " << int{level});
+            Begin();
+            Ferrow& f = Side(0);
+            f.learnedSkillLevels[c.card >= 0 ? c.card : 2] = level;
+            f.UpdateSkillLevels();
+            f.x = 450.0f;
+            Side(1).x = 530.0f;
+            f.spirit = 1000;
+            std::vector<InputWord> script(harness->FramesRun(), 0);
+            script.insert(script.end(), c.input.begin(), c.input.end());
+            harness->SetInputScript(0, script);
+            bool started = false;
+            bool worked = false;
+            for (int tick = 0; tick < 200 && !worked; ++tick) {
+                harness->Tick();
+                started = started || f.action == c.action;
+                worked = started && (c.clones ? f.cloneCount >= 1 : f.visibility < 0.5f);
+            }
+            EXPECT_TRUE(started);
+            EXPECT_TRUE(worked);
+        }
+    }
+}
+
+// The teleport, at every level of card 111: she lands well ahead of where she charged (the C form
+// drifts back while it charges but jumps ahead with the stick neutral).
+TEST_F(FerrowSkillsInAMatch, TheTeleportCarriesHerAheadAtEveryLevel) {
+    for (const bool c : {false, true}) {
+        for (int8_t level = 1; level <= 4; ++level) {
+            SCOPED_TRACE(testing::Message() << (c ? "2N2C" : "2N2B") << ", level " << int{level});
+            Begin();
+            Ferrow& f = Side(0);
+            f.learnedSkillLevels[11] = level;
+            f.UpdateSkillLevels();
+            f.x = 300.0f;
+            Side(1).x = 1100.0f;
+            f.spirit = 1000;
+            std::vector<InputWord> script(harness->FramesRun(), 0);
+            const std::vector<InputWord> motion = Motion22(c ? kC : kB);
+            script.insert(script.end(), motion.begin(), motion.end());
+            harness->SetInputScript(0, script);
+            float from = 0.0f;
+            bool jumped = false;
+            for (int tick = 0; tick < 200 && !jumped; ++tick) {
+                const int16_t before = f.sequenceIndex;
+                const bool charging = f.action == (c ? 571 : 570) && before == 1;
+                if (charging)
+                    from = f.x;
+                harness->Tick();
+                jumped = charging && f.sequenceIndex == 2;
+            }
+            ASSERT_TRUE(jumped);
+            EXPECT_GT(f.x - from, 250.0f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ferrow_test

@@ -170,5 +170,89 @@ TEST_F(FerrowSkills, TheDiscChargesWhileTheButtonIsHeld) {
     }
 }
 
+// The teleport's distance: 278 with the phase limit 10, 273 with 5 (570 from level 2, 572 only
+// from level 4); into a corner the opponent holds she stops just inside the wall.
+TEST_F(FerrowSkills, TheTeleportJumpsFartherWithTheLongerCharge) {
+    struct Case {
+        int16_t action;
+        int8_t level;
+        float distance;
+    };
+    for (const Case c : {Case{570, 1, 278.0f}, Case{570, 2, 273.0f}, Case{572, 3, 278.0f}, Case{572, 4, 273.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.action << " at level " << int{c.level});
+        Ferrow& f = StartWith(11, c.level);
+        f.y = c.action == 572 ? 200.0f : 0.0f;
+        f.SetAction(c.action);
+        f.SetSequence(1);
+        f.actionValues[1] = 40.0f;  // the charge's speed, as sequence 1 begins
+        float lastX = f.x;
+        int frames = 0;
+        while (f.sequenceIndex == 1 && frames < 40) {
+            lastX = f.x;
+            f.Update();
+            ++frames;
+        }
+        ASSERT_EQ(f.sequenceIndex, 2);
+        EXPECT_FLOAT_EQ(f.actionValues[0], c.distance);
+        EXPECT_NEAR(f.x - lastX, c.distance, 0.01f);
+    }
+    Ferrow& f = StartWith(11, 2);
+    f.x = 1100.0f;
+    dummy->x = 1240.0f;  // against the right wall
+    f.SetAction(570);
+    f.SetSequence(1);
+    f.actionValues[1] = 40.0f;
+    for (int i = 0; i < 40 && f.sequenceIndex == 1; ++i)
+        f.Update();
+    EXPECT_FLOAT_EQ(f.x, 1239.0f);
+}
+
+// The standing puppet fires 4, 5, 6, 6 and 7 bullets at levels 0 to 4.
+TEST_F(FerrowSkills, ThePuppetFiresMoreBulletsAtHigherLevels) {
+    const size_t expected[] = {4, 5, 6, 6, 7};
+    for (int8_t level = 0; level <= 4; ++level) {
+        SCOPED_TRACE(int{level});
+        Ferrow& f = StartWith(3, level);
+        auto* puppet = static_cast<FerrowObject*>(f.SpawnObject(825, 600.0f, 0.0f, 1, 1, 0.0f, 0.0f, 0.0f));
+        size_t bullets = 0;
+        for (int i = 0; i < 80 && puppet->alive != 0; ++i) {
+            puppet->Update();
+            for (const FerrowObject* o : InSequence(825, 8))
+                bullets += o->sequenceElapsed == 0 ? 1 : 0;
+            for (FerrowObject* o : InSequence(825, 8))
+                o->sequenceElapsed += 1000;  // counted
+        }
+        EXPECT_EQ(bullets, expected[level]);
+    }
+}
+
+// The beams' full set (level 4) is the parent and five partners, one hit group.
+TEST_F(FerrowSkills, TheFullSetOfBeamsIsSixBeamsSharingOneHit) {
+    Ferrow& f = StartWith(7, 4);
+    f.SetAction(565);
+    auto* first = static_cast<FerrowObject*>(f.SpawnObject(826, f.x, f.y, 1, 1, 0.0f, 0.0f, 1.0f, 3.0f));
+    const std::vector<FerrowObject*> beams = InSequence(826, 1);
+    ASSERT_EQ(beams.size(), 6u);
+    for (const FerrowObject* beam : beams)
+        if (beam != first)
+            EXPECT_EQ(beam->hitGroupLeader, static_cast<AttackObject*>(first));
+}
+
+// At level 4 the aura projectile-guards through its whole wind-up; from level 2, 550 skips frame 3.
+TEST_F(FerrowSkills, TheAuraGuardsProjectilesThroughItsWindUpAtLevelFour) {
+    for (const int8_t level : {1, 4}) {
+        SCOPED_TRACE(int{level});
+        Ferrow& f = StartWith(10, level);
+        f.SetAction(550);
+        bool guardedThroughout = true;
+        for (int i = 0; i < 60 && f.sequenceIndex == 0 && f.action == 550; ++i) {
+            harness.Step();
+            guardedThroughout = guardedThroughout && (f.sequenceIndex != 0 || f.grazeTimer > 0);
+        }
+        EXPECT_EQ(guardedThroughout, level == 4);
+        EXPECT_EQ(InSequence(822, 0).size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace ferrow_test

@@ -14,7 +14,7 @@ void AddFerrowMovementActions(PatternManifest& manifest);
 void AddFerrowNormalActions(PatternManifest& manifest);
 // ferrow_pattern_shots.cpp: the B and C normals 400-416 and their objects 800-802.
 void AddFerrowShotActions(PatternManifest& manifest);
-// ferrow_pattern_skills.cpp: the skills 500-533 and their objects 810-817.
+// ferrow_pattern_skills.cpp: the skills 500-573 and their objects 810-827.
 void AddFerrowSkillActions(PatternManifest& manifest);
 // ferrow_pattern_objects.cpp: the clone 847, the decoys 848, the slash trail 849, the trail
 // picture 991 and the guard ornament 998.

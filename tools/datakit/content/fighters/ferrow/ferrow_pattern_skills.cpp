@@ -1,8 +1,9 @@
-// Ferrow's skills 500-533 and their objects 810-817, with the sequences and frames their handlers
+// Ferrow's skills 500-573 and their objects 810-827, with the sequences and frames their handlers
 // time their steps by: the shots fire at frame 4 of sequence 0 and stand again as sequence 1
 // begins, the flames release at frame 8 (520) or 4 (521) and hold in a sequence 2, the beams
 // release at frame 8 (6 in the air) and hold in a looping sequence 1, the discs charge into a
-// sequence 1, the air forms land into a sequence of their own.
+// sequence 1, the traps, the aura, the puppet, the beams around her and the teleport act as their
+// sequence 1 begins, the air forms land into a sequence of their own.
 #include <initializer_list>
 #include <vector>
 
@@ -26,6 +27,9 @@ constexpr ObjectHit kFlameHit{{-10, -40, 110, 40}, 50, 10, 3};
 constexpr ObjectHit kBeamHit{{0, -8, 40, 8}, 60, 10, 3};
 constexpr ObjectHit kImpactHit{{-50, -60, 50, 60}, 50, 10, 3};
 constexpr ObjectHit kDiscHit{{-20, -50, 20, 50}, 160, 16, 5};
+constexpr ObjectHit kAuraHit{{-70, -70, 70, 70}, 40, 10, 3};
+constexpr ObjectHit kPuppetBulletHit{{-16, -16, 16, 16}, 70, 10, 3};
+constexpr ObjectHit kRadialBeamHit{{-30, -30, 30, 30}, 90, 12, 4};
 
 // Frames of one pose, cancellable from frame `from` on.
 PatternSequence Pose(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations, int from = 99,
@@ -137,11 +141,86 @@ void AddBeamSkillObjects(PatternManifest& manifest) {
                                  HitThenFade(kDiscHit, 400, 400)}});
 }
 
+void AddTrapSkills(PatternManifest& manifest) {
+    // 540, 541, 545, 546: the trap laid as 1 begins, 2 held 12 frames, 4 ends it.
+    for (int32_t id : {540, 541, 545, 546})
+        manifest.actions.push_back({id,
+                                    {Pose(kPoseGuard, {3, 3, 4}), Pose(kPoseGuard, {4, 4}), Pose(kPoseGuard, {4, 4}, 99, kLoop),
+                                     Pose(kPoseStand, {4, 4}), Pose(kPoseStand, {4})}});
+    // 550, 551: the wind-up (550 skips frame 3 from level 2), the aura as 1 begins (held 18 or 25
+    // frames), the recovery.
+    for (int32_t id : {550, 551})
+        manifest.actions.push_back({id,
+                                    {Pose(kPoseGuard, {3, 3, 3, 6, 3}), Pose(kPoseGuard, {4, 4}, 99, kLoop),
+                                     Pose(kPoseStand, {4, 6}, 0)}});
+}
+
+void AddPuppetSkills(PatternManifest& manifest) {
+    // 560: the puppet as 1 begins and her hop back through 1 and 2 until she lands; 561: in place.
+    manifest.actions.push_back({560,
+                                {Pose(kPoseCrouch, {3, 3, 3}), Pose(kPoseJump, {4, 4}), Pose(kPoseJump, {4, 4}, 0, kLoop)}});
+    manifest.actions.push_back({561, {Pose(kPoseCrouch, {3, 3, 3}), Pose(kPoseGuard, {4, 4}), Pose(kPoseStand, {4, 6}, 0)}});
+    // 565, 566: the beams as 1 begins, held until they are back; 567, 568 likewise in the air,
+    // falling from 6 of sequence 2, 4 the landing.
+    for (int32_t id : {565, 566})
+        manifest.actions.push_back({id,
+                                    {Pose(kPoseGuard, {3, 3, 3}), Pose(kPoseGuard, {4, 4}, 99, kLoop),
+                                     Pose(kPoseStand, {4, 6}, 0)}});
+    for (int32_t id : {567, 568})
+        manifest.actions.push_back({id,
+                                    {Pose(kPoseJump, {3, 3, 3}), Pose(kPoseJump, {4, 4}, 99, kLoop),
+                                     Pose(kPoseJump, {2, 2, 2, 2, 2, 2, 4}, 6), Pose(kPoseJump, {4, 4}, 0, kLoop),
+                                     Pose(kPoseCrouch, {3, 5}, 0)}});
+    // 570..573: the charge as 1 begins, held until she jumps, then 2 into the fall.
+    for (int32_t id : {570, 571, 572, 573})
+        manifest.actions.push_back(
+            {id, {Pose(kPoseJump, {3, 3}), Pose(kPoseJump, {4, 4}, 99, kLoop), Pose(kPoseJump, {4, 6}, 0)}});
+}
+
+void AddTrapSkillObjects(PatternManifest& manifest) {
+    // 820, 821: 0 opening, 1 armed, 2 fading, 3 the pulses.
+    for (int32_t id : {820, 821})
+        manifest.actions.push_back({id, {Plain(), Plain(), Plain(), Plain()}});
+    // 822: 0 the aura, 1 sparks, 2 a pulse, 3 wisps.
+    manifest.actions.push_back({822, {Hitting(kAuraHit), Plain(), Plain(), Plain()}});
+}
+
+// A sequence of `count` frames of two ticks, played once.
+PatternSequence Ticks(int count, bool loop = kOnce) {
+    std::vector<PatternFrame> frames;
+    for (int i = 0; i < count; ++i) {
+        PatternFrame frame = ObjectFrame(nullptr);
+        frame.duration = 2;
+        frames.push_back(frame);
+    }
+    return Sequence(std::move(frames), loop ? 1 : 0);
+}
+
+void AddPuppetSkillObjects(PatternManifest& manifest) {
+    // 825: 0 standing, 1 the fan (frames 2..20, the last at 21), 2 thrown (where the standing one
+    // ends), 3 the fan in the air (4..22, the last at 23), 4 and 6 the aimed shots at 4, 5 and 7
+    // their pauses (7 falling until it leaves the stage or withdraws); 8 a bullet, 9 a homing bolt,
+    // 10 its ring.
+    manifest.actions.push_back({825,
+                                {Ticks(6), Ticks(24), Ticks(8), Ticks(26), Ticks(8), Ticks(6), Ticks(8), Ticks(4, kLoop),
+                                 Hitting(kPuppetBulletHit), Hitting(kBoltHit), HitThenFade(kRingHit, 40, 400)}});
+    // 826: 1..3 a beam going out, holding and coming back (0 and 4 unused), 5 a flash.
+    manifest.actions.push_back({826,
+                                {Plain(), Hitting(kRadialBeamHit), Hitting(kRadialBeamHit), Hitting(kRadialBeamHit),
+                                 Plain(), Plain()}});
+    // 827: the ring pieces (1 and 2, 0 unused).
+    manifest.actions.push_back({827, {Plain(), Plain(), Plain()}});
+}
+
 }  // namespace
 
 void AddFerrowSkillActions(PatternManifest& manifest) {
     AddShotSkills(manifest);
     AddBeamSkills(manifest);
+    AddTrapSkills(manifest);
+    AddPuppetSkills(manifest);
     AddShotSkillObjects(manifest);
     AddBeamSkillObjects(manifest);
+    AddTrapSkillObjects(manifest);
+    AddPuppetSkillObjects(manifest);
 }

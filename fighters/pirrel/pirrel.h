@@ -98,6 +98,10 @@ public:
     void UpdateSkillRush();
     // ---- pirrel_skills_leap.cpp: move slot 1, the leaps 530-533 ----
     void UpdateSkillLeap();
+    // ---- pirrel_skills_air.cpp: move slot 2, 540, 545, 546, 550-554 ----
+    void UpdateSkillAir();
+    // ---- pirrel_skills_storm.cpp: move slot 3, 560-563, 565, 567, 570, 571, 573 ----
+    void UpdateSkillStorm();
 
     // ---- pirrel_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

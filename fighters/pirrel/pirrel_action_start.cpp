@@ -202,6 +202,65 @@ bool StartSkill(Pirrel& f) {
             f.hitResult = 1;
             f.dashMomentum = 0;
             return true;
+        case 540:
+            f.skillIndex = 2;
+            f.hitResult = 0;
+            f.ClearMotion();
+            f.ay = 0.0f;
+            ClearActionCounters(f, 0b11011);
+            KeepShareOfSpeed(f, 0.25f);
+            return true;
+        case 545:
+        case 546:
+            // The heavy dive hits with its objects only.
+            f.skillIndex = 6;
+            f.hitCounter = f.action == 545 ? 1 : 0;
+            f.vx = 0.0f;
+            f.vy = 0.0f;
+            f.hitResult = 0;
+            return true;
+        case 550:
+        case 551:
+        case 552:
+        case 553:
+            f.skillIndex = 10;
+            f.actionCounters[0] = 0;
+            StartAttack(f);
+            f.ClearMotion();
+            return true;
+        case 554:
+            f.skillIndex = 10;
+            StartAttack(f);
+            return true;
+        case 560:
+        case 561:
+        case 565:
+        case 567:
+            f.skillIndex = f.action <= 561 ? 3 : 7;
+            ClearActionCounters(f, 0b11);
+            f.ClearMotion();
+            f.hitResult = 0;
+            return true;
+        case 562:
+        case 563:
+            f.skillIndex = 3;
+            f.ay = 0.0f;
+            ClearActionCounters(f, 0b11);
+            KeepShareOfSpeed(f, 0.1f);
+            f.hitResult = 0;
+            return true;
+        case 570:
+        case 571:
+            f.skillIndex = 11;
+            f.ClearMotion();
+            f.hitResult = 0;
+            return true;
+        case 573:
+            f.skillIndex = 11;
+            f.ay = 0.0f;
+            f.hitResult = 0;
+            KeepShareOfSpeed(f, 0.15f);
+            return true;
         default:
             return false;
     }

@@ -41,6 +41,12 @@ constexpr ObjectAction kObjectActions[] = {
     {815, Own<&PirrelObject::StartAura>, Own<&PirrelObject::UpdateStraightAura>},
     {816, Own<&PirrelObject::StartAura>, Own<&PirrelObject::UpdateTurningAura>},
     {817, Own<&PirrelObject::StartBackShot>, Own<&PirrelObject::UpdateBackShot>},
+    {820, Own<&PirrelObject::StartSpiral>, Own<&PirrelObject::UpdateSpiral>},
+    {821, Own<&PirrelObject::StartShockWave>, Own<&PirrelObject::UpdateShockWave>},
+    {822, Own<&PirrelObject::StartFollowShot>, Own<&PirrelObject::UpdateFollowShot>},
+    {825, Own<&PirrelObject::StartHomingOrb>, Own<&PirrelObject::UpdateHomingOrb>},
+    {826, Own<&PirrelObject::StartBarrier>, Own<&PirrelObject::UpdateBarrier>},
+    {827, Own<&PirrelObject::StartGathering>, Own<&PirrelObject::UpdateGathering>},
     {990, StartTurnedFlat, Own<&PirrelObject::UpdateDust>},
     {998, StartTurnedFlat, Own<&PirrelObject::UpdateGuardFlash>},
 };

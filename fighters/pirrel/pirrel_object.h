@@ -79,8 +79,23 @@ public:
     void StartAura();        // 815, 816
     void UpdateStraightAura();  // 815
     void UpdateTurningAura();   // 816
+    void StartTumblingShot(int8_t card);  // 817, 822
     void StartBackShot();    // 817
     void UpdateBackShot();
+
+    // ---- pirrel_objects_storm.cpp: the objects of move slots 2 and 3 ----
+    void StartSpiral();      // 820
+    void UpdateSpiral();
+    void StartShockWave();   // 821
+    void UpdateShockWave();
+    void StartFollowShot();  // 822
+    void UpdateFollowShot();
+    void StartHomingOrb();   // 825
+    void UpdateHomingOrb();
+    void StartBarrier();     // 826
+    void UpdateBarrier();
+    void StartGathering();   // 827
+    void UpdateGathering();
 
     // 990, 998.
     void UpdateDust();

@@ -254,13 +254,19 @@ void PirrelObject::UpdateTurningAura() {
 // ---- 817 ----
 
 void PirrelObject::StartBackShot() {
-    skillIndex = kCardBackShot;
+    StartTumblingShot(kCardBackShot);
+}
+
+// 817, 822: in sequence 0 the shot with its companion glow (1), in 2 a trail spark tumbling at
+// random.
+void PirrelObject::StartTumblingShot(int8_t card) {
+    skillIndex = card;
     shared_objects::EnterChosenSequence(*this);
     if (sequenceIndex == 0) {
         hitCounter = 1;
         rotationZ = P(0);
         const float companion[] = {0.0f, 0.0f, 1.0f};
-        CreateObject(817, x, y, direction, 1, companion, 3);
+        CreateObject(action, x, y, direction, 1, companion, 3);
     } else if (sequenceIndex == 2) {
         SetScale(*this, static_cast<float>(RandomU32() % 10u) * 0.1f + 1.0f);
         rotationZ = DiceF(360);

@@ -43,5 +43,13 @@ void Pirrel::UpdateSkill() {
         UpdateSkillLeap();
         return;
     }
+    if (action >= 540 && action <= 554) {
+        UpdateSkillAir();
+        return;
+    }
+    if (action >= 560 && action <= 573) {
+        UpdateSkillStorm();
+        return;
+    }
     UpdateFallback();
 }

@@ -15,7 +15,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
     {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {410, 412, F::kShotNormal},
     {414, 416, F::kShotNormal},  {500, 500, F::kSkill},       {502, 502, F::kSkill},       {505, 508, F::kSkill},
-    {510, 511, F::kSkill},       {520, 523, F::kSkill},       {525, 533, F::kSkill},
+    {510, 511, F::kSkill},       {520, 523, F::kSkill},       {525, 533, F::kSkill},       {540, 540, F::kSkill},
+    {545, 546, F::kSkill},       {550, 554, F::kSkill},       {560, 563, F::kSkill},       {565, 565, F::kSkill},
+    {567, 567, F::kSkill},       {570, 571, F::kSkill},       {573, 573, F::kSkill},
 };
 
 // 3, 4. The haste doubles her speed and the haste and the storm's link stop the card gauge; both

@@ -90,5 +90,49 @@ TEST_F(PirrelInAMatch, EachSkillOfTheFirstTwoMoveSlotsHurtsTheOpponent) {
     });
 }
 
+std::vector<InputWord> Then(std::vector<InputWord> first, const std::vector<InputWord>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+TEST_F(PirrelInAMatch, EachSkillOfTheLastTwoMoveSlotsHurtsTheOpponent) {
+    ExpectEachHurts({
+        {"the hover, leaping back as its shots dive ahead", Then(Motion22(kB), Script({{kUp | kBack, 40}})), 540,
+         {200.0f, 300.0f, 0.0f, 2}},
+        {"the dive", Motion22(kB), 545, {100.0f, 300.0f, 0.0f, 6}},
+        {"the heavy dive's shock waves", Motion22(kC), 546, {400.0f, 300.0f, 0.0f, 6}},
+        {"the leap", Motion22(kB), 550, {50.0f, 0.0f, 0.0f, 10}},
+        {"the long leap", Motion22(kC), 551, {100.0f, 0.0f, 0.0f, 10}},
+        {"the leap from the air", Motion22(kB), 552, {450.0f, 200.0f, 0.0f, 10}},
+        {"the long leap from the air", Motion22(kC), 553, {50.0f, 200.0f, 200.0f, 10}},
+        {"the volley over her", Motion421(kB), 560, {200.0f}},
+        {"the volley over the opponent", Motion421(kC), 561, {300.0f}},
+        {"the volley from the air", Motion421(kB), 562, {300.0f, 200.0f, 0.0f, 3}},
+        {"the barrier", Motion421(kB), 565, {50.0f, 0.0f, 0.0f, 7}},
+        {"the barrier in the air", Motion421(kB), 567, {50.0f, 200.0f, 0.0f, 7}},
+        {"the gathering", Motion421(kB), 570, {50.0f, 0.0f, 0.0f, 11}},
+    });
+}
+
+// The rain falls over the opponent while she has gathered drops for it.
+TEST_F(PirrelInAMatch, TheRainHurtsTheOpponentWithTheGatheredDrops) {
+    struct Case {
+        const char* what;
+        std::vector<InputWord> input;
+        int16_t action;
+        Setting setting;
+    };
+    const Case cases[] = {
+        {"the rain", Motion421(kC), 571, {300.0f, 0.0f, 0.0f, 11}},
+        {"the rain from the air", Motion421(kB), 573, {300.0f, 200.0f, 0.0f, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin();
+        Side(0).gatherCount = Pirrel::kMaxGathered;
+        EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
+    }
+}
+
 }  // namespace
 }  // namespace pirrel_test

@@ -60,6 +60,14 @@ struct PirrelFixture : test_support::FighterArena<Pirrel> {
         return n;
     }
 
+    // Skill card 100 + card learnt at that level (the harness's battles otherwise give every card
+    // its full level).
+    static void Learn(Pirrel& p, int8_t card, int8_t level) {
+        p.allSkills = 0;
+        p.learnedSkillLevels[card] = level;
+        p.UpdateSkillLevels();
+    }
+
     // Her input from the next frame on: the harness reads a script by its frame count, so the
     // words are put after the frames already run.
     void Play(const std::vector<InputWord>& words) {

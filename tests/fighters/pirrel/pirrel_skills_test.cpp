@@ -13,13 +13,6 @@ namespace {
 
 using PirrelSkills = PirrelFixture;
 
-// The card at that level (the harness's battles otherwise give every card its full level).
-void Learn(Pirrel& p, int8_t card, int8_t level) {
-    p.allSkills = 0;
-    p.learnedSkillLevels[card] = level;
-    p.UpdateSkillLevels();
-}
-
 // Steps until the action reaches the frame of the sequence (at most 120 frames).
 void StepTo(PirrelFixture& t, int16_t sequence, int16_t frame) {
     Pirrel& p = *t.pirrel;

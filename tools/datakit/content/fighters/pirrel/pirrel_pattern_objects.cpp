@@ -14,6 +14,11 @@ constexpr ObjectHit kDisc{{-30, -20, 30, 30}, 120, 12, 4};
 constexpr ObjectHit kSkillShot{{-24, -24, 24, 40}, 200, 16, 6};
 constexpr ObjectHit kColumn{{-40, -20, 40, 140}, 90, 10, 3};
 constexpr ObjectHit kBackShot{{-20, -20, 20, 40}, 120, 12, 4};
+constexpr ObjectHit kSpiralShot{{-20, -20, 20, 40}, 110, 12, 4};
+constexpr ObjectHit kWave{{-40, -20, 40, 60}, 150, 14, 5};
+constexpr ObjectHit kOrb{{-24, -24, 24, 40}, 100, 12, 4};
+constexpr ObjectHit kBarrier{{-50, -50, 50, 50}, 90, 10, 4};
+constexpr ObjectHit kDrop{{-10, -10, 10, 30}, 40, 8, 2};
 
 constexpr bool kLoop = true;
 constexpr bool kOnce = false;
@@ -56,6 +61,28 @@ void AddPirrelObjectActions(PatternManifest& manifest) {
         manifest.actions.push_back({id, {Held(), Held(), Once()}});
     // 817: 0 flying, 1 its companion glow, 2 its trail (both fading out), 3 the second flight.
     manifest.actions.push_back({817, {Flying(&kBackShot), Held(), Held(), Flying(&kBackShot)}});
+    // 820: 0 the core, 1 its end, 2 and 3 sparks, 4 the diving shot, 5 its end (into 6, where it
+    // ends), 6 the other diving shot.
+    manifest.actions.push_back({820,
+                                {Flying(&kSpiralShot), Held(), Held(), Held(), Flying(&kSpiralShot), Once(),
+                                 Flying(&kSpiralShot)}});
+    // 821: 0 a pulse (into 1, where it ends), 1 a particle, 2 sitting at her, 3 along the ground, 4
+    // drifting (into 5, where it ends), 5 and 6 bursts, 7 a pulse.
+    manifest.actions.push_back({821,
+                                {ObjectSequence({3, 3, 3, 3}, kOnce, &kWave), Held(), Flying(&kWave), Flying(&kWave),
+                                 Once(), Flying(&kWave), Flying(&kWave), ObjectSequence({3, 3, 3, 3}, kOnce, &kWave)}});
+    // 822: 0 flying, 1 its glow, 2 its trail.
+    manifest.actions.push_back({822, {Flying(&kBackShot), Held(), Held()}});
+    // 825: 0 closing in, 1 diving, 2 drifting away.
+    manifest.actions.push_back({825, {Flying(&kOrb), Flying(&kOrb), Held()}});
+    // 826: 0 above her, 1 its end.
+    manifest.actions.push_back({826, {Flying(&kBarrier), Once()}});
+    // 827: 0 the burst (into 1, where it ends), 1 rising, 2 a spark, 3 a drop, 4 a splash, 5 the
+    // rain's emitter.
+    manifest.actions.push_back(
+        {827, {Once(), Flying(&kDrop), Held(), Flying(&kDrop), Held(), Held()}});
+    // 861: the barrier's shard, played once.
+    manifest.actions.push_back({861, {Once()}});
     manifest.actions.push_back({990, {ObjectSequence({2, 2, 2}, kOnce)}});
     manifest.actions.push_back({998, {Held(), Held()}});
 }

@@ -1,4 +1,4 @@
-// Pirrel's skills of move slots 0 and 1 (500..533): the sequences and frames each handler times its
+// Pirrel's skills (500..573): the sequences and frames each handler times its
 // steps by. The shots and the leap hit through their objects; the rushes hit with their bodies.
 #include "tools/datakit/content/fighters/pirrel/pirrel_pattern.h"
 
@@ -85,10 +85,45 @@ void AddLeaps(PatternManifest& manifest) {
              Still(kPoseCrouch, 3)});
 }
 
+void AddSlotTwo(PatternManifest& manifest) {
+    // 540: the stance (the core at 5), the hover 1, the leaps 2 (forward), 3 (up), 4 (back), each
+    // running on into a fall, and the fall 5.
+    Put(manifest, 540,
+        {Throw(kPoseJump, 7, 5), Still(kPoseJump, 2, 4, kLoop), Still(kPoseJump, 4), Still(kPoseJump, 4),
+         Still(kPoseJump, 4), Still(kPoseJump, 4)});
+    // 545, 546: the dive at 4, diving in 1 until the landing 2.
+    for (int32_t id : {545, 546})
+        Put(manifest, id, {Throw(kPoseJump, 6, 4), Rushing(), Still(kPoseCrouch, 4)});
+    // 550..553: crouch, rising 1 and 2, descent 3 and 4, recoil 5 and 6, landing 7.
+    for (int32_t id : {550, 551, 552, 553})
+        Put(manifest, id,
+            {Still(kPoseCrouch, 3), Rushing(false), Rushing(false), Rushing(false), Rushing(), Still(kPoseJump, 3),
+             Still(kPoseJump, 2, 3, kLoop), Still(kPoseCrouch, 3)});
+    // 554: the dive (0, diving in 1, landing 2), the drop (3, falling in 4, landing 5), the aimed
+    // shot 6, after which she falls in 4.
+    Put(manifest, 554,
+        {Throw(kPoseJump, 6, 4), Rushing(), Still(kPoseCrouch, 3), Still(kPoseJump, 6), Still(kPoseJump, 2, 3, kLoop),
+         Still(kPoseCrouch, 3), Throw(kPoseJump, 6, 3)});
+}
+
+void AddSlotThree(PatternManifest& manifest) {
+    // 560..563: the volley from 1 over 48 ticks (the air forms fall from 14), landing 1.
+    for (int32_t id : {560, 561, 562, 563})
+        Put(manifest, id, {Throw(kPoseStand, 16, 1), Still(kPoseCrouch, 3)});
+    // 565, 567: the barrier at 8.
+    for (int32_t id : {565, 567})
+        Put(manifest, id, {Throw(kPoseStand, 11, 8)});
+    // 570: the gathering at 6; 571, 573: the rain at 4 (573 falls from 10), landing 1.
+    for (int32_t id : {570, 571, 573})
+        Put(manifest, id, {Throw(kPoseStand, 12, 4), Still(kPoseCrouch, 3)});
+}
+
 }  // namespace
 
 void AddPirrelSkillActions(PatternManifest& manifest) {
     AddShots(manifest);
     AddRushes(manifest);
     AddLeaps(manifest);
+    AddSlotTwo(manifest);
+    AddSlotThree(manifest);
 }

@@ -2,10 +2,13 @@
 // itself and leaves the transport working.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "net/network_udp.h"
 #include "net_test_support.h"
@@ -197,4 +200,38 @@ TEST(NetworkUdpHostile, AProbeFloodFromOneAddressLeavesTheOthersTheirAnswers) {
         answered += acks(port);
     }
     EXPECT_EQ(answered, static_cast<int>(CNetworkUDP::kProbeAnswersPerSecond));
+}
+
+// A real client joins while another address floods the host with direct probes: the flooder's
+// answers stay within its bucket and the client's probes are still answered, so it joins. The
+// flood is bounded (a few thousand probes, a few seconds) and stays on the loopback address.
+TEST(NetworkUdpHostile, AClientJoinsThroughAProbeFloodFromAnotherAddress) {
+    TestNode host(kLoopback);
+    TestNode client(kLoopback);
+    ASSERT_TRUE(host.opened && client.opened);
+    host.udp.SetPeerLimit(1);
+    RawPeer flooder(kLoopback);
+    const std::vector<uint8_t> direct = ProbeTo(host.Address(), host.Address());
+    std::atomic<bool> flooding{true};
+    std::thread flood([&] {
+        for (int i = 0; i < 20000 && flooding.load(); ++i) {
+            flooder.Send(host.Address(), direct);
+            if (i % 50 == 49)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    ASSERT_TRUE(WaitUntil([&] { return host.udp.Drops().Count(UdpDropReason::RateLimited) > 100; }, 5000))
+        << "the flood is under way before the client comes";
+    std::vector<uint8_t> payload(40, 0);
+    payload[0] = 1;
+    ASSERT_TRUE(client.udp.Connect("127.0.0.1", host.udp.GetLocalPort(), payload.data(), 40));
+    const bool joined = WaitUntil([&] { return client.udp.GetState() == Joined; }, 10000);
+    flooding = false;
+    flood.join();
+    EXPECT_TRUE(joined) << "state " << client.udp.GetState();
+    EXPECT_EQ(host.udp.GetPeerCount(), 1u);
+    size_t acks = 0;
+    for (const auto& answer : flooder.Drain(200))
+        acks += answer == std::vector<uint8_t>{UDP_PROBE_ACK} ? 1 : 0;
+    EXPECT_LE(acks, 64u) << "the flooder got no more than a few buckets' worth";
 }

@@ -64,6 +64,14 @@ void ShowSpellPicture(uint8_t side, ManagedHandle picture, bool bothSides) {
 
 const PracticeSettings* PracticeSettingsOfTheController() { return CPracticeControllerInstance; }
 
+CameraView ViewOfTheCamera() {
+    return {CCameraInstance.scale, CCameraInstance.translateX, CCameraInstance.translateY};
+}
+void PinCameraX(bool enable, float x) { CCameraInstance.ForceX(enable, x); }
+void PinCameraY(bool enable, float y) { CCameraInstance.ForceY(enable, y); }
+void PinCameraZoom(bool enable, float scale) { CCameraInstance.ForceZoom(enable, scale); }
+void SnapCamera() { CCameraInstance.Snap(); }
+
 }  // namespace
 
 void InstallBattleServices() {
@@ -84,5 +92,10 @@ void InstallBattleServices() {
     link.hudSlidingOut = &HudSlidingOut;
     link.showSpellPicture = &ShowSpellPicture;
     link.practiceSettings = &PracticeSettingsOfTheController;
+    link.cameraView = &ViewOfTheCamera;
+    link.pinCameraX = &PinCameraX;
+    link.pinCameraY = &PinCameraY;
+    link.pinCameraZoom = &PinCameraZoom;
+    link.snapCamera = &SnapCamera;
     InstallBattleLink(link);
 }

@@ -8,7 +8,6 @@
 #include "battle/stage/background_manager.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_manager_arcade.h"
-#include "battle/battle_manager_story.h"
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager.h"
@@ -22,7 +21,6 @@
 #include "fighter/character_pattern_loader.h"
 #include "game/game_mode.h"
 #include "game/match_settings.h"
-#include "script/story_session.h"
 
 std::map<uint32_t, uint16_t> BgmTitleMap;
 
@@ -51,7 +49,7 @@ std::unique_ptr<CPracticeController> practiceController;
 // The match's objects, from a Create function to DestroyBattle.
 std::unique_ptr<CBattleManagerBase> battleManager;
 std::unique_ptr<CInfoManagerBase> hud;
-std::unique_ptr<CStorySession> storySession;
+StoryBattles storyBattles;
 std::atomic<BattleKind> currentKind{BattleKind::None};
 
 // The published pointer goes null before its object is deleted, so nothing reaches a half-gone
@@ -76,8 +74,8 @@ enum class HudKind { Versus, Story };
 void CreateBattle(BattleKind kind, HudKind hudKind, bool withStorySession) {
     if (kind == BattleKind::Arcade)
         battleManager = std::make_unique<CBattleManagerArcade>();
-    else if (kind == BattleKind::Story || kind == BattleKind::Challenge)
-        battleManager = std::make_unique<CBattleManagerStory>();
+    else if ((kind == BattleKind::Story || kind == BattleKind::Challenge) && storyBattles.makeManager != nullptr)
+        battleManager.reset(storyBattles.makeManager());
     else
         battleManager = std::make_unique<CBattleManager>();
     CBattleManagerBaseInstance = battleManager.get();
@@ -86,10 +84,8 @@ void CreateBattle(BattleKind kind, HudKind hudKind, bool withStorySession) {
         hud = std::make_unique<CInfoManagerStory>();
     else
         hud = std::make_unique<CInfoManager>();
-    if (withStorySession) {
-        storySession = std::make_unique<CStorySession>();
-        CStorySessionInstance = storySession.get();
-    }
+    if (withStorySession && storyBattles.beginSession != nullptr)
+        storyBattles.beginSession();
     currentKind = kind;
 }
 
@@ -138,7 +134,8 @@ void ShutdownBattleSystem() {
 void DestroyBattle() {
     Retire(CBattleManagerBaseInstance, battleManager);
     Retire(CInfoManagerBaseInstance, hud);
-    Retire(CStorySessionInstance, storySession);
+    if (storyBattles.endSession != nullptr)
+        storyBattles.endSession();
     currentKind = BattleKind::None;
 }
 
@@ -161,8 +158,8 @@ void InitCurrentBattle(MatchSettings* settings) {
 
 void PreloadNextOpponent() {
     MatchPlayer& opponent = GetMatchSettings()->players[1];
-    if (CStorySessionInstance != nullptr)
-        CStorySessionInstance->ReadNextBattle(&opponent);
+    if (storyBattles.readNextBattle != nullptr)
+        storyBattles.readNextBattle(&opponent);
     if (CCharacterManagerInstance != nullptr)
         CCharacterManagerInstance->Create(kPreloadSlot, &opponent, false);
 }
@@ -199,4 +196,6 @@ void DrawCurrentBattle() {
 }
 
 BattleKind GetCurrentBattleKind() { return currentKind; }
-bool HasStorySession() { return CStorySessionInstance != nullptr; }
+bool HasStorySession() { return storyBattles.hasSession != nullptr && storyBattles.hasSession(); }
+
+void InstallStoryBattles(const StoryBattles& story) { storyBattles = story; }

@@ -9,6 +9,8 @@
 // LoadCommonCards and UnloadCommonCards: the card bar, the card font and the common card table.
 #include "fighter/card_catalog.h"
 
+class CBattleManagerBase;
+struct MatchPlayer;
 struct MatchSettings;
 
 // Loader job 1: the common pattern, the character manager, the background and weather managers,
@@ -50,6 +52,22 @@ enum class BattleKind { None, Story, Arcade, Challenge, Versus };
 BattleKind GetCurrentBattleKind();
 // True while a story session exists (made with the story battle).
 bool HasStorySession();
+
+// The story above the battle lends it the story and challenge battles' manager and the story
+// session that a story battle plays (script/story_battles.cpp); the program installs them at
+// start-up (InstallGameHooks, through InstallStoryServices). Without them a story or challenge battle has the versus manager
+// and no session.
+struct StoryBattles {
+    // A new story battle manager, owned by the battle system from then on.
+    CBattleManagerBase* (*makeManager)() = nullptr;
+    // The story session of a story battle: begun with the battle, ended by DestroyBattle.
+    void (*beginSession)() = nullptr;
+    void (*endSession)() = nullptr;
+    bool (*hasSession)() = nullptr;
+    // The session reads player 2's next block (loader job 4); nothing without a session.
+    void (*readNextBattle)(MatchPlayer* opponent) = nullptr;
+};
+void InstallStoryBattles(const StoryBattles& story);
 
 // The music title notice of each track: HashName of "data/bgm/stNN.ogg" -> notice id NN + 900.
 // Filled by InitBattleSystem; the HUD looks the playing track up in it.

@@ -1,6 +1,6 @@
 #include "fighter/afterimage_list.h"
 
-#include "battle/camera.h"
+#include "engine/effect/animation_world.h"
 #include "engine/gfx/renderer.h"
 
 namespace {
@@ -38,7 +38,7 @@ void CAfterimageList::Draw() {
         FighterSprite copy = entry.sprite;
         copy.SetColor((captured & colourMask & 0x00FFFFFFu) | alpha << 24);
         // 3.
-        CCameraInstance.Apply(&copy);
+        animation_world::ApplyCamera(&copy);
         copy.Draw();
     }
 }

@@ -30,6 +30,28 @@ void ShowSpellPicture(uint8_t side, ManagedHandle picture, bool bothSides) {
         installedLink.showSpellPicture(side, picture, bothSides);
 }
 
+CameraView GetCameraView() { return installedLink.cameraView != nullptr ? installedLink.cameraView() : CameraView{}; }
+
+void PinCameraX(bool enable, float x) {
+    if (installedLink.pinCameraX != nullptr)
+        installedLink.pinCameraX(enable, x);
+}
+
+void PinCameraY(bool enable, float y) {
+    if (installedLink.pinCameraY != nullptr)
+        installedLink.pinCameraY(enable, y);
+}
+
+void PinCameraZoom(bool enable, float scale) {
+    if (installedLink.pinCameraZoom != nullptr)
+        installedLink.pinCameraZoom(enable, scale);
+}
+
+void SnapCamera() {
+    if (installedLink.snapCamera != nullptr)
+        installedLink.snapCamera();
+}
+
 }  // namespace battle_link
 
 const PracticeSettings& CurrentPracticeSettings() {

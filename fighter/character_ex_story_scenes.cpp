@@ -1,7 +1,7 @@
 // What a story scene's scenario codes do to a fighter: the camera pan of codes 1 and 2 and the
 // codes that every fighter answering them answers alike.
-#include "battle/camera.h"
 #include "battle/environment.h"
+#include "fighter/battle_link.h"
 #include "fighter/character_ex.h"
 
 void CharacterEx::PinStoryCamera(bool enable, float offsetY) {
@@ -23,7 +23,7 @@ void CharacterEx::StartCameraPan() {
     actionCounters[0] = kPanStart;
     actionCounters[1] = 0;
     PinStoryCamera(true, static_cast<float>(kPanStart));
-    CCameraInstance.Snap();
+    battle_link::SnapCamera();
 }
 
 bool CharacterEx::StepCameraPan() {
@@ -59,7 +59,7 @@ bool CharacterEx::HandleStorySceneCode(int32_t code, const StorySceneCodes& rule
             return false;
         case 11:
             PinStoryCamera(true, 0.0f);
-            CCameraInstance.Snap();
+            battle_link::SnapCamera();
             return false;
         case 5:
             x = 0.0f;

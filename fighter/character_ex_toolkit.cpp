@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/battle_state.h"
-#include "battle/camera.h"
 #include "battle/environment.h"
 #include "engine/util/math.h"
+#include "fighter/battle_link.h"
 #include "fighter/character_ex.h"
 #include "game/match_settings.h"
 
@@ -406,15 +406,15 @@ void CharacterEx::FreezeOpponent(int16_t frames) {
 }
 
 void CharacterEx::ForceCameraX(bool enable, float atX) {
-    CCameraInstance.ForceX(enable, atX);
+    battle_link::PinCameraX(enable, atX);
 }
 
 void CharacterEx::ForceCameraY(bool enable, float atY) {
-    CCameraInstance.ForceY(enable, atY);
+    battle_link::PinCameraY(enable, atY);
 }
 
 void CharacterEx::ForceCameraZoom(bool enable, float zoom) {
-    CCameraInstance.ForceZoom(enable, zoom);
+    battle_link::PinCameraZoom(enable, zoom);
 }
 
 // ---- Fallbacks ----

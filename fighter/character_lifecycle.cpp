@@ -6,7 +6,7 @@
 
 #include "fighter/battle_link.h"
 #include "battle/battle_state.h"
-#include "battle/camera.h"
+#include "engine/effect/animation_world.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/input/input_manager.h"
 #include "engine/sound/sound_effect_manager.h"
@@ -410,7 +410,7 @@ void Character::BuildTransform() {
             afterimages.PopFront();
         }
     }
-    CCameraInstance.Apply(&sprite);
+    animation_world::ApplyCamera(&sprite);
 }
 
 void Character::UpdatePracticeDummyInput() {

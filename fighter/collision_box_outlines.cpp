@@ -1,6 +1,6 @@
 // The debug outlines of an object's world boxes.
-#include "battle/camera.h"
 #include "engine/gfx/renderer.h"
+#include "fighter/battle_link.h"
 #include "fighter/attack_object.h"
 
 namespace {
@@ -15,7 +15,7 @@ struct ScreenPoint {
 };
 
 ScreenPoint ToScreen(float x, float y) {
-    const CCamera& camera = CCameraInstance;
+    const CameraView camera = battle_link::GetCameraView();
     return {camera.scale * (camera.translateX + x), camera.scale * (camera.translateY + y)};
 }
 

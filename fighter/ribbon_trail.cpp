@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/camera.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
+#include "fighter/battle_link.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void CRibbonTrail::Draw() {
     if (count < 3)
         return;
     // 1.
-    const CCamera& camera = CCameraInstance;
+    const CameraView camera = battle_link::GetCameraView();
     for (size_t j = 0; j < count; ++j) {
         vertices[j].x = camera.scale * (camera.translateX + strip[j].x);
         vertices[j].y = camera.scale * (camera.translateY - strip[j].y);

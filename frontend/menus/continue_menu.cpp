@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/battle_manager_story.h"
+#include "script/battle_manager_story.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
 #include "game/save/config.h"

@@ -20,6 +20,7 @@
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/system_display.h"
 #include "frontend/system/system_lifecycle.h"
+#include "script/story_battles.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 
@@ -68,6 +69,7 @@ bool StartGameSystem() {
 
 void InstallGameHooks() {
     InstallBattleServices();
+    InstallStoryServices();
     GameModeHooks mode;
     mode.startBattleLoading = &StartBattleLoading;
     InstallGameModeHooks(mode);

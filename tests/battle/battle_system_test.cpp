@@ -6,7 +6,7 @@
 
 #include "battle/stage/background_manager.h"
 #include "battle/battle_manager.h"
-#include "battle/battle_manager_story.h"
+#include "script/battle_manager_story.h"
 #include "battle/battle_system.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager.h"

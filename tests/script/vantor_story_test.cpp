@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_manager_story.h"
+#include "script/battle_manager_story.h"
 #include "battle/battle_state.h"
 #include "battle/battle_system.h"
 #include "fighter/character.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/battle_manager_story.h"
+#include "script/battle_manager_story.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
 #include "game/save/config.h"

@@ -1,4 +1,4 @@
-#include "battle/battle_manager_story.h"
+#include "script/battle_manager_story.h"
 
 #include <gtest/gtest.h>
 

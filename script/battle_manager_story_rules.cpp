@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/battle_front_end.h"
-#include "battle/battle_manager_story.h"
+#include "script/battle_manager_story.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"

@@ -9,7 +9,7 @@ class EffectObject;
 // What an animated object needs of the world it lives in: the camera that puts it on the screen,
 // the stage's floor, walls and shadows, the effect pool and the sound effects. The engine
 // includes nothing of the game, so the world is handed in at start-up: the battle installs its
-// camera, stage and effect pool (battle/animation_world.cpp). Until a world is installed an
+// camera, stage and effect pool (battle/battle_services.cpp). Until a world is installed an
 // object lives in an empty one: no camera moves it, the floor is at 0, there are no walls, no
 // effect pool and no sounds. Game thread only.
 struct AnimationWorld {

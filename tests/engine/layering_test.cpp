@@ -1,9 +1,13 @@
-// The engine and the platform layer include nothing of the game above them, and the platform layer
-// nothing of the engine: every include of every file under engine/ and platform/ is read and
-// resolved the way the compiler resolves it.
+// The program's folders are layers, each including only the layers below it:
+//     platform <- engine <- game <- fighter <- battle <- fighters <- script <- net <- frontend <- app
+// Every include of every file under them is read and resolved the way the compiler resolves it.
+// Where the design makes a lower layer reach a higher one, the seam is one named header, listed
+// below with the folder that may include it and why; everything else a lower layer needs of a
+// higher one is handed to it at start-up (hooks and links the higher layer installs).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -16,29 +20,48 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each lower folder and the folders above it, which it must not include.
-struct LowerFolder {
-    const char* folder;
-    std::vector<std::string> above;
+// The layers from the bottom up.
+const std::vector<std::string> kLayers = {"platform", "engine", "game",  "fighter",  "battle",
+                                          "fighters", "script", "net",   "frontend", "app"};
+
+// The seams where a layer includes one header of a layer above it.
+struct Seam {
+    const char* folder;  // the lower layer that may include it
+    const char* header;
+    const char* reason;
 };
 
-const LowerFolder kLowerFolders[] = {
-    {"engine", {"frontend", "battle", "fighter", "fighters", "script", "net", "app"}},
-    {"platform", {"frontend", "battle", "fighter", "fighters", "script", "net", "app", "engine"}},
+const Seam kSeams[] = {
+    {"fighter", "battle/battle_state.h",
+     "the fighters read the battle-wide state (stage floor and walls, weather, difficulty, frame count) every frame"},
+    {"fighter", "battle/environment.h",
+     "the fighters call the battle's environment operations (stage, weather, floor) as every battle object does"},
+    {"battle", "script/scenario_data.h", "the versus battle plays the winner's quote, a scenario script, as a member"},
 };
+
+// The layer of a path relative to the source root, or -1 for a folder outside the layers.
+int LayerOf(const fs::path& relative) {
+    if (relative.empty())
+        return -1;
+    const std::string top = relative.begin()->string();
+    for (size_t i = 0; i < kLayers.size(); ++i)
+        if (kLayers[i] == top)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool IsSeam(const std::string& folder, const std::string& header) {
+    for (const Seam& seam : kSeams)
+        if (folder == seam.folder && header == seam.header)
+            return true;
+    return false;
+}
 
 struct UpwardInclude {
     std::string file;  // relative to the source root
     int line = 0;
     std::string include;  // the directive as written
 };
-
-bool IsAbove(const LowerFolder& lower, const std::string& folder) {
-    for (const std::string& above : lower.above)
-        if (folder == above)
-            return true;
-    return false;
-}
 
 // The source-tree file an include names, relative to the root; empty when it names none (a
 // system or library header). A quoted include is looked for beside the including file first.
@@ -58,25 +81,29 @@ fs::path IncludedFile(const fs::path& root, const fs::path& includer, const std:
     return {};
 }
 
-// Every include under the lower folders of the tree at root that names a file of a folder above.
+// Every include of the tree at root that names a file of a higher layer, other than the seams.
 std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root) {
     static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
     std::vector<UpwardInclude> found;
-    for (const LowerFolder& lower : kLowerFolders) {
-        if (!fs::is_directory(root / lower.folder))
+    for (const std::string& layer : kLayers) {
+        if (!fs::is_directory(root / layer))
             continue;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / lower.folder)) {
-            if (!entry.is_regular_file())
-                continue;
-            std::ifstream in(entry.path());
+        const int rank = LayerOf(layer);
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / layer))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            std::ifstream in(file);
             std::string text;
             for (int line = 1; std::getline(in, text); ++line) {
                 std::smatch match;
                 if (!std::regex_search(text, match, kInclude))
                     continue;
-                const fs::path target = IncludedFile(root, entry.path(), match[2].str(), match[1].str() == "\"");
-                if (!target.empty() && IsAbove(lower, target.begin()->string()))
-                    found.push_back({entry.path().lexically_relative(root).generic_string(), line, text});
+                const fs::path target = IncludedFile(root, file, match[2].str(), match[1].str() == "\"");
+                if (LayerOf(target) > rank && !IsSeam(layer, target.generic_string()))
+                    found.push_back({file.lexically_relative(root).generic_string(), line, text});
             }
         }
     }
@@ -113,15 +140,24 @@ protected:
 
 }  // namespace
 
-TEST(Layering, EngineAndPlatformIncludeNothingOfTheGameAndPlatformNothingOfTheEngine) {
+TEST(Layering, EveryLayerIncludesOnlyTheLayersBelowItAndTheNamedSeams) {
     const std::vector<UpwardInclude> upward = FindUpwardIncludes(test_paths::SourceDir());
-    EXPECT_TRUE(upward.empty()) << "engine/ and platform/ must not include the game's folders (frontend, battle, "
-                                   "fighter, fighters, script, net, app), nor platform/ the engine; these do:\n"
+    EXPECT_TRUE(upward.empty()) << "each folder includes only the folders below it (platform <- engine <- game <- "
+                                   "fighter <- battle <- fighters <- script <- net <- frontend <- app) and the "
+                                   "seams listed in this test; these do not:\n"
                                 << Describe(upward);
 }
 
-TEST_F(LayeringFixture, EveryWayOfReachingAGameFolderIsNamedWithItsFileAndLine) {
-    for (const char* header : {"battle/camera.h", "frontend/menu.h", "fighter/character.h", "app/main.h"})
+TEST(Layering, EverySeamIsAHeaderThatExistsAndLiesAboveTheFolderThatIncludesIt) {
+    for (const Seam& seam : kSeams) {
+        EXPECT_TRUE(fs::is_regular_file(fs::path(test_paths::SourceDir()) / seam.header)) << seam.header;
+        EXPECT_GT(LayerOf(seam.header), LayerOf(seam.folder)) << seam.header << " is no seam for " << seam.folder;
+    }
+}
+
+TEST_F(LayeringFixture, EveryWayOfReachingAHigherLayerIsNamedWithItsFileAndLine) {
+    for (const char* header : {"battle/camera.h", "battle/battle_state.h", "frontend/menu.h", "fighter/character.h",
+                               "app/main.h", "net/session.h"})
         Write(header, "#pragma once\n");
     Write("engine/effect/own.h", "#pragma once\n");
     Write("engine/effect/battle/local.h", "#pragma once\n");
@@ -138,17 +174,32 @@ TEST_F(LayeringFixture, EveryWayOfReachingAGameFolderIsNamedWithItsFileAndLine) 
           "// #include \"app/main.h\" in a comment is no include\n"
           "#include \"app/main.h\"\n"
           "#include \"engine/effect/own.h\"\n");
+    Write("fighter/frame.cpp",
+          "#include \"battle/battle_state.h\"\n"  // a seam of the fighter layer
+          "#include \"battle/camera.h\"\n"
+          "#include \"fighter/character.h\"\n");
+    Write("game/mode.cpp",
+          "#include \"battle/battle_state.h\"\n"  // a seam of another layer is none of this one's
+          "#include \"net/session.h\"\n");
+    Write("frontend/title.cpp", "#include \"net/session.h\"\n#include \"app/main.h\"\n");
 
     const std::vector<UpwardInclude> upward = FindUpwardIncludes(root_);
-    ASSERT_EQ(upward.size(), 5u) << Describe(upward);
-    EXPECT_EQ(upward[0].file, "engine/effect/draw.cpp");
-    EXPECT_EQ(upward[0].line, 6);
-    EXPECT_EQ(upward[0].include, "#include \"battle/camera.h\"");
-    EXPECT_EQ(upward[1].line, 7);
-    EXPECT_EQ(upward[2].include, "#include \"../../fighter/character.h\"");
-    EXPECT_EQ(upward[3].file, "platform/os/start.cpp");
-    EXPECT_EQ(upward[3].line, 2);
-    EXPECT_EQ(upward[4].include, "#include \"engine/effect/own.h\"") << "the platform layer is below the engine";
+    ASSERT_EQ(upward.size(), 9u) << Describe(upward);
+    EXPECT_EQ(upward[0].file, "platform/os/start.cpp");
+    EXPECT_EQ(upward[0].line, 2);
+    EXPECT_EQ(upward[1].include, "#include \"engine/effect/own.h\"") << "the platform layer is below the engine";
+    EXPECT_EQ(upward[2].file, "engine/effect/draw.cpp");
+    EXPECT_EQ(upward[2].line, 6);
+    EXPECT_EQ(upward[2].include, "#include \"battle/camera.h\"");
+    EXPECT_EQ(upward[3].line, 7);
+    EXPECT_EQ(upward[4].include, "#include \"../../fighter/character.h\"");
+    EXPECT_EQ(upward[5].file, "game/mode.cpp");
+    EXPECT_EQ(upward[5].line, 1);
+    EXPECT_EQ(upward[6].line, 2);
+    EXPECT_EQ(upward[7].file, "fighter/frame.cpp");
+    EXPECT_EQ(upward[7].line, 2) << "the camera is no seam";
+    EXPECT_EQ(upward[8].file, "frontend/title.cpp");
+    EXPECT_EQ(upward[8].line, 2);
     EXPECT_NE(Describe(upward).find("engine/effect/draw.cpp:8: #include \"../../fighter/character.h\""),
               std::string::npos);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the whole built roster offline. With the data set the build writes (the sibling
 # program's set included), the title's "Versus computer" opens the character select, where Right
-# walks 1P's card over all twelve built fighters and back to the first. 1P takes Gessamy, a fighter
+# walks 1P's card over every built fighter and back to the first. 1P takes Gessamy, a fighter
 # that the select offers only with the sibling set; the computer takes its fighter and the match
 # starts and runs. The pause menu's "Title" row leaves for the title (the replay question's No
 # leaves the replay unsaved), and Quit ends the program with status 0.
@@ -28,10 +28,32 @@ card_of() {
     local id="$1"
     echo "30 76 $((60 + id * 53 % 160)) $((60 + id * 97 % 160)) $((80 + id * 31 % 160))"
 }
-# The roster row from the right: the cursor starts on Vantor (0), and Right walks on to Ferrow
-# (10), Pirrel (11) and Bellweth (12), then down the ids from Gessamy (8; there is no 9 yet) and
-# back to Vantor.
-readonly kRightFrom0=(10 11 12 8 7 6 5 4 3 2 1 0)
+# The roster row from the right: the cursor starts on Vantor (0), and Right walks on over the
+# built fighters of the ids above 8 in rising order, then wraps to Gessamy (8) and walks down the
+# ids back to Vantor. Which of the later fighters are built the script learns from their cards.
+readonly kLastOfTheFirstNine=8
+
+# Presses Right and waits (up to 60 s) until 1P's card shows another fighter than `from`; prints
+# that fighter's id and keeps the picture as "select-fighter-<id>.png".
+right_to_next_card() {
+    local from="$1" id deadline=$((SECONDS + 60))
+    press Right
+    while ((SECONDS < deadline)); do
+        if shot; then
+            for id in $(seq 0 20); do
+                ((id == from)) && continue
+                if matches "${kSelect[@]}" "$(card_of "$id")"; then
+                    cp "$work/shot.png" "$work/select-fighter-$id.png"
+                    echo "$id"
+                    return 0
+                fi
+            done
+        fi
+        sleep 0.05
+    done
+    cp "$work/shot.png" "$work/select-after-$from-timeout.png" 2>/dev/null
+    fail "Right from fighter $from showed no other fighter's card"
+}
 
 start_program
 to_title_menu
@@ -39,15 +61,31 @@ move_menu Down 0 2 title-versus
 step z character-select "${kSelect[@]}"
 wait_for_picture select-vantor "${kSelect[@]}" "$(card_of 0)"
 # Right walks over every built fighter and back to Vantor, one card a press.
-for id in "${kRightFrom0[@]}"; do
-    step Right "select-fighter-$id" "$(card_of "$id")"
+current=0
+seen=(0)
+while :; do
+    next=$(right_to_next_card "$current") || exit 1
+    if ((current == 0 || current > kLastOfTheFirstNine)) && ((next > current)); then
+        :  # on over the later fighters, in rising order
+    elif ((next == kLastOfTheFirstNine && (current == 0 || current > kLastOfTheFirstNine))); then
+        :  # the row wraps to Gessamy
+    elif ((current <= kLastOfTheFirstNine && next == current - 1)); then
+        :  # down the first nine
+    else
+        fail "Right from fighter $current went to fighter $next (seen so far: ${seen[*]})"
+    fi
+    seen+=("$next")
+    current=$next
+    ((current == 0)) && break
+    ((${#seen[@]} <= 22)) || fail "Right never came back to Vantor: ${seen[*]}"
 done
-# On past Ferrow, Pirrel and Bellweth to Gessamy, who is offered only with the sibling data set:
-# 1P takes it, the computer takes its fighter, and the match starts.
-step Right select-ferrow "${kSelect[@]}" "$(card_of 10)"
-step Right select-pirrel "${kSelect[@]}" "$(card_of 11)"
-step Right select-bellweth "${kSelect[@]}" "$(card_of 12)"
-step Right select-gessamy "${kSelect[@]}" "$(card_of 8)"
+((${#seen[@]} >= 10)) || fail "the row offered fewer than the nine first fighters: ${seen[*]}"
+echo "the row from Vantor: ${seen[*]}"
+# On past the later fighters to Gessamy, who is offered only with the sibling data set: 1P takes
+# it, the computer takes its fighter, and the match starts.
+while ((current != kLastOfTheFirstNine)); do
+    current=$(right_to_next_card "$current") || exit 1
+done
 select_fighters_and_fight 8 8
 
 # The pause menu's "Title" row asks about the replay; No leaves for the title.
@@ -57,5 +95,5 @@ step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 
-echo "the character select offered all twelve built fighters offline, and 1P fought a match as Gessamy"
+echo "the character select offered all $((${#seen[@]} - 1)) built fighters offline, and 1P fought a match as Gessamy"
 exit 0

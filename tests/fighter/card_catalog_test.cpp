@@ -8,6 +8,7 @@
 #include "battle/card_score_tables.h"
 #include "fighter/card_table.h"
 #include "engine/gfx/texture_manager.h"
+#include "fighter/character_factory.h"
 #include "game/id_maps.h"
 #include "game/save/default_deck.h"
 #include "support/battle_harness.h"
@@ -90,19 +91,23 @@ TEST_F(CardDataFixture, ADeckLoadsOnlyItsOwnCards) {
     EXPECT_EQ(deck.records.at(207).nameRow, 16) << "the second card of its batch";
     EXPECT_EQ(deck.pictures.size(), 3u);
 
-    // Every built fighter of the data set has its card tables, and its default deck is a legal deck
-    // of cards its table holds. A fighter not built yet (19, 21) has only its story opponent's
-    // cards, so no list or draw shows a card of a fighter that cannot be played.
-    for (int32_t id : {0, 1, 19, 21}) {
+    // Every built fighter has its card tables (its data folder declares its cards), and its default
+    // deck is a legal deck of cards its table holds. A fighter not built yet (19, 21) has only its
+    // story opponent's cards, so no list or draw shows a card of a fighter that cannot be played.
+    for (int32_t id : {19, 21}) {
         CardTable own;
         EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
-        if (id == 19 || id == 21) {
-            EXPECT_FALSE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;
-            continue;
-        }
-        EXPECT_TRUE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;
+        EXPECT_FALSE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;
+    }
+    ASSERT_GE(BuiltCharacterClasses().size(), 2u);
+    for (const CharacterClass& built : BuiltCharacterClasses()) {
+        const int32_t id = built.id;
+        CardTable own;
+        EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
+        ASSERT_TRUE(own.LoadCharacterCards(id, false, false)) << "fighter " << id << " has no card table";
         // Vantor has twelve skill cards and eleven spell cards of his own, Quessa twelve and twenty.
-        EXPECT_EQ(own.records.size(), id == 0 ? 23u : 32u);
+        if (id == 0 || id == 1)
+            EXPECT_EQ(own.records.size(), id == 0 ? 23u : 32u);
         std::deque<uint16_t> defaults;
         LoadDefaultDeck(defaults, id);
         EXPECT_TRUE(CardDeck::IsValidDeck(defaults)) << "fighter " << id;

@@ -57,9 +57,10 @@ Picture EffectSheet(bool labelled) {
         const int32_t cx = left + kCell / 2;
         const int32_t cy = top + kCell / 2;
         if (labelled && cell < static_cast<int32_t>(std::size(kInfoLabels)) && kInfoLabels[cell][0] != '\0') {
-            canvas.FillRect(left + 2, top + 22, kCell - 4, 20, 0xC0202040u);
+            // Low in the cell: the notices shown at (320, 32) stay under the round timer.
+            canvas.FillRect(left + 2, top + 27, kCell - 4, 20, 0xC0202040u);
             const std::string label = kInfoLabels[cell];
-            canvas.DrawText(cx - Canvas::TextWidth(label, 2) / 2, top + 25, label, 2, colour);
+            canvas.DrawText(cx - Canvas::TextWidth(label, 2) / 2, top + 30, label, 2, colour);
             continue;
         }
         switch (cell % 4) {

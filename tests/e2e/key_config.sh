@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# End to end: the key configuration from the versus select screen's menu. Its entries stand on a
+# stair of plates, the highlight on the first; eleven keys pressed one after another move the
+# highlight down the stair, and after the last it stands on the button-option step with the option
+# labels on it (where there is text, not empty panel). Esc leaves without saving, back at the
+# select-screen menu, cancel closes it, and Quit ends the program with status 0.
+#
+#   key_config.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: key_config.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+# The select-screen menu's heading in its gold frame.
+readonly kSelectMenu="49 84 $kGold"
+# The highlight bar lit or not on the first entry's plate and on the option step; the chosen
+# option label (white) at the start of the option step.
+readonly kFirstLit="300 104 145 117 57"
+readonly kFirstDark="300 104 74 56 31"
+readonly kOptionLit="300 322 152 128 63"
+readonly kOptionDark="300 322 64 53 27"
+readonly kOptionLabel="260 323 255 255 255"
+
+start_program
+to_title_menu
+move_menu Down 0 3 title-versus-player
+step z character-select "${kSelect[@]}"
+step c select-menu "$kSelectMenu"
+# Rows: 1P profile, 2P profile, 1P decks, 2P decks, 1P key config.
+for _ in 1 2 3 4; do
+    press Down
+    sleep 0.5
+done
+step z key-config "$kFirstLit" "$kOptionDark" "$kOptionLabel"
+# Up, down, left, right and buttons 1 to 7, each a key of its own.
+for key in Up Down Left Right z x c a s d; do
+    press "$key"
+    sleep 0.4
+done
+wait_for_picture key-config-last-entry "$kFirstDark" "$kOptionDark"
+step q key-config-option "$kFirstDark" "$kOptionLit" "$kOptionLabel"
+# Esc leaves for the select-screen menu it was opened from; cancel closes that.
+press Escape
+wait_until_gone key-config-option "$kOptionLit"
+wait_for_picture select-menu-again "$kSelectMenu"
+press x
+wait_until_gone select-menu-again "$kSelectMenu"
+wait_for_picture select-after-key-config "${kSelect[@]}"
+step Escape title-after-select "$(chosen 3)"
+step Escape title-quit "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+
+echo "the key configuration took eleven keys down its stair, its highlight ended on the option, and Esc left it"
+exit 0

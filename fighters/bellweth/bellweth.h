@@ -45,6 +45,8 @@ public:
         kMovement,     // bellweth_movement.cpp
         kMeleeNormal,  // bellweth_melee_normals.cpp
         kShotNormal,   // bellweth_shot_normals.cpp
+        kSkill,        // bellweth_skills*.cpp
+        kSpellCard,    // bellweth_spell_cards.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -68,12 +70,52 @@ public:
     // ---- bellweth_melee_normals.cpp: the A normals 300-310, 320-322, 330 and the dash and air
     // attacks 408, 409, 418 ----
     void UpdateMeleeNormal();
+    // The step-in attacks 301, 320 and the system card 696: a dash slide braked by 0.5 (not 320), a
+    // step in at `stepFrame`, the strike's sound at `strikeFrame`, braked from frame 7 on.
+    void UpdateStepIn(int16_t stepFrame, int16_t strikeFrame, int32_t sound);
 
     // ---- bellweth_shot_normals.cpp: the coin sprays 400-406 and the scythe throws 410-416 ----
     void UpdateShotNormal();
     // The aim at the opponent's feet in the facing (0 ahead, positive downward), clamped to
     // low..high and kept in actionValues[2].
     float TakeAim(float low, float high);
+
+    // ---- bellweth_skills.cpp: what the skills 500..571 share ----
+    // The index k of the skill card 100 + k the move belongs to; -1 for other actions.
+    static int8_t SkillCardOf(int16_t action);
+    // The move's card index every frame, then its slot's handler.
+    void UpdateSkill();
+    // Gauge +50 and 200 spirit with a regeneration delay of 120.
+    void PaySkill();
+    // Streaks (object 817) around the point, one each `step` degrees from 30 on, each turned by a
+    // draw of `jitter` (in order), at `speed`; the ones that point down or ahead in front of her.
+    void StreakRing(int step, uint32_t jitter, float speed, float atX, float atY);
+    // Six streaks at speed 10 (the ring) and eight at 13 (the wide ring).
+    void Ring(float atX, float atY) { StreakRing(60, 30, 10.0f, atX, atY); }
+    void WideRing(float atX, float atY) { StreakRing(45, 40, 13.0f, atX, atY); }
+    // The release of the down C and the harvester: a decoration 801 behind her at (84, 0), then two
+    // in front, each turned by two draws (x first).
+    void ThrowReleaseDecorations();
+    // A spark (object `object` in `sequence`) thrown from 80 ahead of her feet: up at 45..135
+    // degrees and speed 5..9, or forward at 10..69 degrees up and 10..14 (angle drawn first).
+    void ThrowSpark(int16_t object, bool upward, float sequence);
+
+    // ---- bellweth_skills_waves.cpp: slot 0, the ground waves 500, 501, 510, 511 and the standing
+    // hits 505-508 ----
+    void UpdateSkillSlot0();
+    // ---- bellweth_skills_rush.cpp: slot 1, the stones 520, 521, the spin 525, 526 and the rush
+    // 530, 531 ----
+    void UpdateSkillSlot1();
+    // ---- bellweth_skills_exchange.cpp: slot 2, the exchange of places 540-543, the column 545,
+    // 546 and the pull 550, 551 ----
+    void UpdateSkillSlot2();
+    // ---- bellweth_skills_orbs.cpp: slot 3, the orbs 560, 561, 565, 566, the harvester 570, 571
+    // and the air forms 562, 567 ----
+    void UpdateSkillSlot3();
+
+    // ---- bellweth_spell_cards.cpp: the spell cards 600-607, 611 and the system-card actions 695,
+    // 696 ----
+    void UpdateSpellCard();
 
     // ---- bellweth_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -164,9 +164,150 @@ bool StartOwnAction(Bellweth& f) {
     }
 }
 
+// The skills 500..571: each sets its skill card's index, then its own values.
+bool StartSkill(Bellweth& f) {
+    const int8_t card = Bellweth::SkillCardOf(f.action);
+    if (card < 0)
+        return false;
+    f.skillIndex = card;
+    switch (f.action) {
+        case 500:
+        case 501:
+        case 510:
+        case 511:
+            f.ClearMotion();
+            f.hitCounter = 0;
+            f.dashMomentum = 0;
+            f.hitResult = 1;
+            return true;
+        case 505:
+        case 506:
+            f.ClearMotion();
+            f.hitCounter = 0;
+            f.dashMomentum = 0;
+            f.hitResult = 1;
+            f.actionFlags[0] = 1;
+            return true;
+        case 507:
+        case 508:
+            KeepShareOfSpeed(f, 0.1f);
+            f.hitCounter = 0;
+            f.dashMomentum = 0;
+            f.hitResult = 1;
+            f.actionFlags[0] = 1;
+            f.ay = 0.0f;
+            return true;
+        case 520:
+        case 521:
+            f.ClearMotion();
+            f.hitResult = 1;
+            f.dashMomentum = 0;
+            ClearActionCounters(f, 0b111);
+            return true;
+        case 525:
+        case 526:
+            f.ClearMotion();
+            f.hitCounter = f.action == 525 ? 8 : 12;
+            f.hitResult = 0;
+            f.dashMomentum = 0;
+            f.actionCounters[0] = 0;
+            return true;
+        case 530:
+        case 531:
+            f.ClearMotion();
+            Armed(f);
+            f.dashMomentum = 0;
+            f.actionCounters[0] = 0;
+            return true;
+        case 540:
+        case 541:
+        case 542:
+        case 543:
+            f.actionCounters[4] = 0;
+            f.hitResult = 1;
+            f.ClearMotion();
+            f.actionFlags[0] = 0;
+            return true;
+        case 545:
+        case 546:
+            f.hitResult = 1;
+            f.ClearMotion();
+            f.actionFlags[0] = 1;
+            return true;
+        case 550:
+        case 551:
+            f.actionValues[0] = f.action == 550 ? 0.0f : 1.0f;
+            Armed(f);
+            f.ClearMotion();
+            f.actionFlags[0] = 1;
+            return true;
+        case 560:
+        case 561:
+        case 565:
+        case 566:
+            f.hitResult = f.action <= 561 ? 0 : 1;
+            f.ClearMotion();
+            ClearActionCounters(f, 0b1111);
+            f.actionFlags[0] = 1;
+            return true;
+        case 570:
+        case 571:
+            f.hitResult = 0;
+            f.ClearMotion();
+            f.actionFlags[0] = 1;
+            return true;
+        default:
+            // The air forms 562 and 567 take the common start values.
+            return false;
+    }
+}
+
+// The spell cards 600..611.
+bool StartSpellCard(Bellweth& f) {
+    switch (f.action) {
+        case 600:
+            f.actionCounters[0] = 0;
+            Armed(f);
+            f.ClearMotion();
+            return true;
+        case 601:
+            Armed(f);
+            f.ClearMotion();
+            return true;
+        case 602:
+        case 605:
+        case 606:
+            f.ClearMotion();
+            ClearActionCounters(f, 0b111);
+            return true;
+        case 603:
+            f.actionCounters[0] = 0;
+            f.hitCounter = 0;
+            f.hitResult = 1;
+            f.ClearMotion();
+            return true;
+        case 604:
+            Armed(f);
+            f.ClearMotion();
+            ClearActionCounters(f, 0b11);
+            return true;
+        case 607:
+            f.hitResult = 0;
+            f.ClearMotion();
+            f.actionFlags[0] = 1;
+            return true;
+        case 611:
+            Armed(f);
+            f.ClearMotion();
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void Bellweth::OnActionStart() {
-    if (!StartOwnAction(*this))
+    if (!StartOwnAction(*this) && !StartSkill(*this) && !StartSpellCard(*this))
         OnCommonActionStart();
 }

@@ -5,7 +5,6 @@
 //
 // Fields: actionFlags[0] the button still held (the lunges 302 and 304 turn into their burst of
 // streaks when it is).
-#include "engine/util/random.h"
 #include "fighters/bellweth/bellweth.h"
 
 namespace {
@@ -15,7 +14,6 @@ constexpr int32_t kSoundLight = 27;
 constexpr int32_t kSoundThrust = 28;
 constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kHeldEffect = 62;
-constexpr int16_t kStreak = 817;
 
 // S2: the button let go clears the held mark.
 void TrackHeld(Bellweth& f, int button) {
@@ -51,16 +49,6 @@ bool FallAndLand(Bellweth& f) {
     return true;
 }
 
-// The held form of a lunge: eight streaks around the blade at `dx`, each a little turned at random
-// (one draw per streak, in order), the ones that point down or ahead in front of her.
-void ThrowStreaks(Bellweth& f, float dx) {
-    for (int k = 0; k < 8; ++k) {
-        const float angle = 30.0f + 45.0f * static_cast<float>(k) + static_cast<float>(RandomInt(40));
-        const uint8_t layer = angle >= 0.0f && angle <= 180.0f ? 1 : static_cast<uint8_t>(-1);
-        f.SpawnObject(kStreak, f.AheadX(dx), f.y, f.direction, layer, angle, 10.0f, 2.0f);
-    }
-}
-
 // 300, 330.
 void UpdateJab(Bellweth& f) {
     f.CheckGroundLost();
@@ -72,28 +60,6 @@ void UpdateJab(Bellweth& f) {
         f.PlaySE(kSoundLight);
         f.dashMomentum = 0;
     }
-}
-
-// 301 and 320: a step in at `stepFrame`, the strike at `strikeFrame`, the step braked from frame 7.
-void UpdateStepIn(Bellweth& f, int16_t stepFrame, int16_t strikeFrame, int32_t sound) {
-    f.CheckGroundLost();
-    if (f.action == 301)
-        SlideDown(f, 0.5f);
-    if (f.frameIndex >= 7) {
-        f.vx -= 0.5f;
-        if (f.vx < 0.0f)
-            f.vx = 0.0f;
-    }
-    if (f.StepAnimationInto(kActionStand))
-        return;
-    if (f.FrameBegins(stepFrame))
-        f.vx = 10.0f;
-    if (f.FrameBegins(strikeFrame)) {
-        f.PlaySE(sound);
-        f.dashMomentum = 0;
-    }
-    if (f.FrameBegins(7))
-        f.vx *= 0.25f;
 }
 
 // 302: a lunge; held at frame 4, the burst of streaks.
@@ -122,7 +88,7 @@ void UpdateLunge(Bellweth& f) {
     }
     if (f.FrameBegins(1, 1)) {
         f.PlaySE(kSoundHeavy);
-        ThrowStreaks(f, 228.0f);
+        f.StreakRing(45, 40, 10.0f, f.AheadX(228.0f), f.y);
     }
     f.SlowBy(5.0f);
 }
@@ -165,7 +131,7 @@ void UpdateSweep(Bellweth& f) {
     }
     if (f.FrameBegins(1, 1)) {
         f.PlaySE(kSoundHeavy);
-        ThrowStreaks(f, 228.0f);
+        f.StreakRing(45, 40, 10.0f, f.AheadX(228.0f), f.y);
     }
 }
 
@@ -294,6 +260,27 @@ void UpdateFallingStrike(Bellweth& f) {
 
 }  // namespace
 
+void Bellweth::UpdateStepIn(int16_t stepFrame, int16_t strikeFrame, int32_t sound) {
+    CheckGroundLost();
+    if (action != 320)
+        SlideDown(*this, 0.5f);
+    if (frameIndex >= 7) {
+        vx -= 0.5f;
+        if (vx < 0.0f)
+            vx = 0.0f;
+    }
+    if (StepAnimationInto(kActionStand))
+        return;
+    if (FrameBegins(stepFrame))
+        vx = 10.0f;
+    if (FrameBegins(strikeFrame)) {
+        PlaySE(sound);
+        dashMomentum = 0;
+    }
+    if (FrameBegins(7))
+        vx *= 0.25f;
+}
+
 void Bellweth::UpdateMeleeNormal() {
     switch (action) {
         case 300:
@@ -301,10 +288,10 @@ void Bellweth::UpdateMeleeNormal() {
             UpdateJab(*this);
             return;
         case 301:
-            UpdateStepIn(*this, 3, 4, kSoundHeavy);
+            UpdateStepIn(3, 4, kSoundHeavy);
             return;
         case 320:
-            UpdateStepIn(*this, 3, 5, kSoundThrust);
+            UpdateStepIn(3, 5, kSoundThrust);
             return;
         case 302:
             UpdateLunge(*this);

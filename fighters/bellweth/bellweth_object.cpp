@@ -40,6 +40,15 @@ constexpr ObjectHandlers kObjects[] = {
     {826, &BellwethObject::StartRemnant, &BellwethObject::UpdateRemnant},
     {827, &BellwethObject::StartHomingOrb, &BellwethObject::UpdateHomingOrb},
     {830, &BellwethObject::StartHarvester, &BellwethObject::UpdateHarvester},
+    {850, &BellwethObject::StartRisingSpark, &BellwethObject::UpdateRisingSpark},
+    {851, &BellwethObject::StartGatheringLight, &BellwethObject::UpdateGatheringLight},
+    {852, &BellwethObject::StartSpellOrb, &BellwethObject::UpdateSpellOrb},
+    {853, &BellwethObject::StartWaveOrb, &BellwethObject::UpdateWaveOrb},
+    {854, &BellwethObject::StartSpirit, &BellwethObject::UpdateSpirit},
+    {855, &BellwethObject::StartSignalOrb, &BellwethObject::UpdateSignalOrb},
+    {856, &BellwethObject::StartDroppedStone, &BellwethObject::UpdateDroppedStone},
+    {857, &BellwethObject::StartPillar, &BellwethObject::UpdatePillar},
+    {861, &BellwethObject::StartHoldingColumn, &BellwethObject::UpdateHoldingColumn},
 };
 
 const ObjectHandlers* FindObject(int16_t action) {

@@ -96,6 +96,23 @@ public:
     // The sparks of the waves: they slow by a tenth a frame and, after their own number of frames
     // (C0), shrink and fade.
     void SlowingSpark();
+    // Each speed 0.2 closer to carrying the object toward the point 100 above the opponent, at most
+    // 6 either way.
+    void ChaseOpponent();
+    // A spirit released at the opponent that heals its fighter: it drifts (P1 shrinking by `drift`
+    // down to `slowest`, rising ever faster up to `riseLimit`), or is drawn in while she charges the
+    // down C; reaching her it throws six sparkles and heals `heal` up to her full life; a hurt
+    // fighter, or `lifetime` frames, stop it where it is and it fades. Spirits that listen make the
+    // signal check.
+    struct HealingSpirit {
+        float drift;
+        float slowest;
+        float riseLimit;
+        int16_t heal;
+        int32_t lifetime;
+        bool listens;
+    };
+    void RunHealingSpirit(const HealingSpirit& spirit);
     // The ring of a signal or a flash: it widens by a shrinking step (P1) and fades by 6.
     void Widen();
     // A flash that hits for `frames` frames (its guarded contacts re-armed), then shrinks and fades.
@@ -135,4 +152,24 @@ public:
     void UpdateHomingOrb();
     void StartHarvester();  // 830
     void UpdateHarvester();
+
+    // ---- bellweth_objects_spell_cards.cpp: the objects of the spell cards ----
+    void StartRisingSpark();  // 850
+    void UpdateRisingSpark();
+    void StartGatheringLight();  // 851
+    void UpdateGatheringLight();
+    void StartSpellOrb();  // 852
+    void UpdateSpellOrb();
+    void StartWaveOrb();  // 853
+    void UpdateWaveOrb();
+    void StartSpirit();  // 854
+    void UpdateSpirit();
+    void StartSignalOrb();  // 855
+    void UpdateSignalOrb();
+    void StartDroppedStone();  // 856
+    void UpdateDroppedStone();
+    void StartPillar();  // 857
+    void UpdatePillar();
+    void StartHoldingColumn();  // 861
+    void UpdateHoldingColumn();
 };

@@ -388,23 +388,7 @@ void BellwethObject::StartHomingOrb() {
         hitCounter = 1;
 }
 
-namespace {
-
-// Each speed 0.2 closer to carrying the orb toward the point 100 above the opponent, at most 6.
-void ChaseOpponent(BellwethObject& o, const Character& opponent) {
-    const float along = static_cast<float>(o.direction) * (o.x - opponent.x);
-    if (along < 0.0f)
-        o.vx = std::min(6.0f, o.vx + 0.2f);
-    else if (along > 0.0f)
-        o.vx = std::max(-6.0f, o.vx - 0.2f);
-    const float above = o.y - opponent.y - 100.0f;
-    if (above > 0.0f)
-        o.vy = std::max(-6.0f, o.vy - 0.2f);
-    else if (above < 0.0f)
-        o.vy = std::min(6.0f, o.vy + 0.2f);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void BellwethObject::UpdateHomingOrb() {
     if (hitResult == kClashLostOutright) {
@@ -421,8 +405,7 @@ void BellwethObject::UpdateHomingOrb() {
                 return;
             }
             SetScale(*this, 1.0f + 0.2f * SinDeg(3.0f * static_cast<float>(sequenceElapsed)));
-            if (target != nullptr)
-                ChaseOpponent(*this, *target);
+            ChaseOpponent();
             if (sequenceElapsed >= (level + 6) * 60 || OwnerStarts(565) || OwnerStarts(566)) {
                 Burst(kHomingOrb, 5.0f, 50, 1.0f);
                 EmitHere(kRemnant, vx, vy, 0.0f);
@@ -504,60 +487,6 @@ void Harvest(BellwethObject& o) {
     o.CheckGuardedCount(0);
 }
 
-// A spirit stops where it is (and then fades).
-void StopSpirit(BellwethObject& o) {
-    o.objectCounters[0] = 1;
-    o.vx = 0.0f;
-    o.vy = 0.0f;
-}
-
-// A released spirit drifts, or is drawn in while she charges the down C; reaching her it heals 15.
-void RunSpirit(BellwethObject& o) {
-    if (o.objectCounters[0] != 0) {
-        MultiplyScale(o, 0.98f);
-        o.Fade(10);
-        return;
-    }
-    Bellweth* owner = o.fighter;
-    if (owner == nullptr)
-        return;
-    if (o.OwnerHurt()) {
-        StopSpirit(o);
-        return;
-    }
-    if (o.ReactToOwnerSignal()) {
-        End(o);
-        return;
-    }
-    if (owner->action == 412 && owner->sequenceIndex <= 1) {
-        o.P(1) = std::min(10.0f, o.P(1) + 0.25f);
-        o.P(0) = -Atan2Deg(owner->y + 100.0f - o.y, static_cast<float>(o.direction) * (owner->x - o.x));
-        o.objectValues[1] = 0.0f;
-        o.Fly();
-    } else {
-        o.P(1) = std::max(0.5f, o.P(1) * 0.96f);
-        o.Fly();
-        o.objectValues[1] = std::min(1.0f, o.objectValues[1] + 0.01f);
-        o.vy += o.objectValues[1];
-    }
-    const float dx = owner->x - o.x;
-    const float dy = owner->y + 100.0f - o.y;
-    if (dx * dx + dy * dy <= 10000.0f) {
-        owner->PlayCharacterSE(22);
-        for (int i = 0; i < 6; ++i) {
-            const float angle = DiceF(360);
-            const float speed = DiceF(8) + 4.0f;
-            o.EmitHere(kHarvester, angle, speed, 3.0f);
-        }
-        if (owner->life > 0)
-            owner->life = static_cast<int16_t>(std::min<int32_t>(owner->life + 15, owner->maxLife));
-        End(o);
-        return;
-    }
-    if (o.sequenceElapsed >= o.OwnerLevel(11) * 60 + 210)
-        StopSpirit(o);
-}
-
 }  // namespace
 
 void BellwethObject::UpdateHarvester() {
@@ -568,7 +497,7 @@ void BellwethObject::UpdateHarvester() {
             Harvest(*this);
             break;
         case 1:
-            RunSpirit(*this);
+            RunHealingSpirit({0.96f, 0.5f, 1.0f, 15, OwnerLevel(11) * 60 + 210, true});
             break;
         case 2:
             MultiplyScale(*this, 0.97f);
@@ -593,4 +522,70 @@ void BellwethObject::UpdateHarvester() {
         return;
     shared_objects::Move(*this);
     StandardEnd({1, 2, 4, 6});
+}
+
+void BellwethObject::ChaseOpponent() {
+    if (target == nullptr)
+        return;
+    const float along = static_cast<float>(direction) * (x - target->x);
+    if (along < 0.0f)
+        vx = std::min(6.0f, vx + 0.2f);
+    else if (along > 0.0f)
+        vx = std::max(-6.0f, vx - 0.2f);
+    const float above = y - target->y - 100.0f;
+    if (above > 0.0f)
+        vy = std::max(-6.0f, vy - 0.2f);
+    else if (above < 0.0f)
+        vy = std::min(6.0f, vy + 0.2f);
+}
+
+void BellwethObject::RunHealingSpirit(const HealingSpirit& spirit) {
+    const auto stop = [this] {
+        objectCounters[0] = 1;
+        vx = 0.0f;
+        vy = 0.0f;
+    };
+    if (objectCounters[0] != 0) {
+        MultiplyScale(*this, 0.98f);
+        Fade(10);
+        return;
+    }
+    Bellweth* owner = fighter;
+    if (owner == nullptr)
+        return;
+    if (OwnerHurt()) {
+        stop();
+        return;
+    }
+    if (spirit.listens && ReactToOwnerSignal()) {
+        End(*this);
+        return;
+    }
+    if (owner->action == 412 && owner->sequenceIndex <= 1) {
+        P(1) = std::min(10.0f, P(1) + 0.25f);
+        P(0) = -Atan2Deg(owner->y + 100.0f - y, static_cast<float>(direction) * (owner->x - x));
+        objectValues[1] = 0.0f;
+        Fly();
+    } else {
+        P(1) = std::max(spirit.slowest, P(1) * spirit.drift);
+        Fly();
+        objectValues[1] = std::min(spirit.riseLimit, objectValues[1] + 0.01f);
+        vy += objectValues[1];
+    }
+    const float dx = owner->x - x;
+    const float dy = owner->y + 100.0f - y;
+    if (dx * dx + dy * dy <= 10000.0f) {
+        owner->PlayCharacterSE(22);
+        for (int i = 0; i < 6; ++i) {
+            const float angle = DiceF(360);
+            const float speed = DiceF(8) + 4.0f;
+            EmitHere(action, angle, speed, 3.0f);
+        }
+        if (owner->life > 0)
+            owner->life = static_cast<int16_t>(std::min<int32_t>(owner->life + spirit.heal, owner->maxLife));
+        End(*this);
+        return;
+    }
+    if (sequenceElapsed >= spirit.lifetime)
+        stop();
 }

@@ -23,7 +23,6 @@ constexpr int16_t kCoin = 800;
 constexpr int16_t kOrb = 801;
 constexpr int16_t kCirclingSpirit = 822;
 constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
 constexpr int16_t kNoFrame = -1;
 
 struct Offset {
@@ -376,13 +375,7 @@ void UpdateChargedScythe(Bellweth& f) {
     f.ConsumeSpirit(200, 60);
     f.objectSignal = Bellweth::kSignalFrames;
     f.PlayCharacterSE(15);
-    const float atX = f.AheadX(84.0f);
-    f.SpawnObject(kOrb, atX, f.y, f.direction, kLayerBehind, 0.0f, 88.0f, 4.0f);
-    for (int i = 0; i < 2; ++i) {
-        const auto turnX = static_cast<float>(RandomSigned(80)) - 40.0f;
-        const auto turnY = static_cast<float>(RandomSigned(80)) - 40.0f;
-        f.SpawnObject(kOrb, atX, f.y, f.direction, kLayerFront, turnX, turnY, 4.0f);
-    }
+    f.ThrowReleaseDecorations();
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},    {300, 310, F::kMeleeNormal},
     {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
     {400, 402, F::kShotNormal},  {404, 406, F::kShotNormal},  {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},
+    {500, 501, F::kSkill},       {505, 508, F::kSkill},       {510, 511, F::kSkill},       {520, 521, F::kSkill},
+    {525, 526, F::kSkill},       {530, 531, F::kSkill},       {540, 543, F::kSkill},       {545, 546, F::kSkill},
+    {550, 551, F::kSkill},       {560, 562, F::kSkill},       {565, 567, F::kSkill},       {570, 571, F::kSkill},
+    {600, 607, F::kSpellCard},   {611, 611, F::kSpellCard},   {695, 696, F::kSpellCard},
 };
 
 }  // namespace
@@ -49,6 +53,12 @@ void Bellweth::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -16,7 +16,9 @@ struct BellwethMoveStarter : BellwethFixture {
     void SetUp() override {
         BellwethFixture::SetUp();
         Start();
-        GiveAll(book, *bellweth, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}});
+        GiveAll(book, *bellweth, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}, {500, 571}});
+        for (int16_t id : {600, 601, 602, 603, 604, 605, 606, 607, 611})
+            Give(id, kAttack);
     }
 
     void Give(int16_t id, uint32_t flags) { move_starter::Give(book, *bellweth, id, flags); }
@@ -91,20 +93,67 @@ TEST_F(BellwethMoveStarter, ATapStartsItsNormalOnRelease) {
     EXPECT_EQ(b.frameIndex, 0);
 }
 
-// A skill or spell card whose move has no code here starts nothing and stays in the hand, on the
-// ground and in the air.
-TEST_F(BellwethMoveStarter, ACardWhoseMoveHasNoCodeStaysInTheHand) {
-    for (const int16_t card : {100, 102, 104, 111, 200, 204, 211}) {
-        for (const bool air : {false, true}) {
-            Bellweth& b = *bellweth;
-            Run({.air = air, .running = static_cast<int16_t>(air ? 9 : 0)}, 1);
-            HoldCard(b, card);
-            b.HandleInput();
-            EXPECT_EQ(b.action, air ? 9 : 0) << card;
-            EXPECT_EQ(b.hand.size(), 1u) << card;
-            b.hand.clear();
-            b.cardsInHand = 0;
-        }
+// The motion skills: each command starts the variant of the learnt card of its slot (2, then 1),
+// else the slot's first; in the air only 236 with card 104 and 2N2 while neither other card of
+// slot 2 is learnt.
+TEST_F(BellwethMoveStarter, TheMotionSkillsFollowTheCardsLearnt) {
+    constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k214C = 0x40;
+    constexpr uint32_t k623B = 0x200, k623C = 0x400, k2N2B = 0x20000000, k2N2C = 0x40000000;
+    const Case cases[] = {
+        {"236B", {.commands = k236B}, 500},
+        {"236C", {.commands = k236C}, 501},
+        {"236B with card 104", {.commands = k236B, .learned = 4}, 505},
+        {"236C with card 108", {.commands = k236C, .learned = 8}, 511},
+        {"623B", {.commands = k623B}, 520},
+        {"623C with card 105", {.commands = k623C, .learned = 5}, 526},
+        {"623B with card 109", {.commands = k623B, .learned = 9}, 530},
+        {"2N2B", {.commands = k2N2B}, 540},
+        {"2N2C with card 106", {.commands = k2N2C, .learned = 6}, 546},
+        {"2N2B with card 110", {.commands = k2N2B, .learned = 10}, 550},
+        {"214B", {.commands = k214B}, 560},
+        {"214C with card 107", {.commands = k214C, .learned = 7}, 566},
+        {"214B with card 111", {.commands = k214B, .learned = 11}, 570},
+        {"623 before 236 when both complete", {.commands = k236B | k623B}, 520},
+        {"air 236B with card 104", {.air = true, .running = 9, .commands = k236B, .learned = 4}, 507},
+        {"air 236C with card 104", {.air = true, .running = 9, .commands = k236C, .learned = 4}, 508},
+        {"air 236B without card 104", {.air = true, .running = 9, .commands = k236B}, 9},
+        {"air 2N2B", {.air = true, .running = 9, .commands = k2N2B}, 542},
+        {"air 2N2C", {.air = true, .running = 9, .commands = k2N2C}, 543},
+        {"air 2N2B with card 106 learnt", {.air = true, .running = 9, .commands = k2N2B, .learned = 6}, 9},
+        {"air 623B starts nothing", {.air = true, .running = 9, .commands = k623B}, 9},
+        {"without spirit", {.spirit = 150, .commands = k236B}, 0},
+        {"under the seal", {.seal = 60, .commands = k236B}, 0},
+        {"a skill of another slot out of a skill that connected",
+         {.running = 500, .hitResult = 1, .commands = k623B},
+         520},
+    };
+    for (const int8_t facing : {int8_t{1}, int8_t{-1}})
+        for (const Case& c : cases)
+            EXPECT_EQ(Run(c.s, facing), c.expected) << c.what << ", facing " << int{facing};
+}
+
+// A skill or spell card at the head of the hand starts its move (the skill card learnt and spent,
+// the spell card leaving the hand as it declares); in the air only cards 102 and 104 act, any other
+// card stays in the hand.
+TEST_F(BellwethMoveStarter, ACardFromTheHandStartsItsMoveOrStays) {
+    struct CardCase {
+        int16_t card;
+        bool air;
+        int16_t expected;
+    };
+    const CardCase cases[] = {{100, false, 500}, {104, false, 505}, {111, false, 570}, {102, true, 542},
+                              {104, true, 507},  {100, true, 9},    {200, false, 600}, {204, false, 604},
+                              {211, false, 611}, {208, false, 0},   {201, true, 9}};
+    for (const CardCase& c : cases) {
+        Bellweth& b = *bellweth;
+        Run({.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);
+        HoldCard(b, c.card);
+        b.HandleInput();
+        EXPECT_EQ(b.action, c.expected) << c.card;
+        const bool skill = c.expected >= 500 && c.expected < 600;
+        EXPECT_EQ(b.hand.size(), skill ? 0u : 1u) << c.card;
+        b.hand.clear();
+        b.cardsInHand = 0;
     }
 }
 

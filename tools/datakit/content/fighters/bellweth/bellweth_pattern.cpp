@@ -44,7 +44,10 @@ PatternManifest BellwethPatternManifest() {
     manifest.textures = {"body.bmp"};
     AddBellwethMovementActions(manifest);
     AddBellwethNormalActions(manifest);
+    AddBellwethSkillActions(manifest);
+    AddBellwethSpellCardActions(manifest);
     AddBellwethObjectActions(manifest);
+    AddBellwethSpellObjectActions(manifest);
     return manifest;
 }
 

@@ -25,6 +25,13 @@ void AddBellwethMovementActions(PatternManifest& manifest);
 // bellweth_pattern_normals.cpp: the A normals 300-310, 320-322, 330, the dash and air attacks
 // 408, 409, 418 and the B and C normals 400-416.
 void AddBellwethNormalActions(PatternManifest& manifest);
+// bellweth_pattern_skills.cpp: the skills 500-571 and the air forms 562, 567.
+void AddBellwethSkillActions(PatternManifest& manifest);
+// bellweth_pattern_spell_cards.cpp: the spell cards 600-607, 611 and the system-card actions 695,
+// 696.
+void AddBellwethSpellCardActions(PatternManifest& manifest);
+// bellweth_pattern_spell_objects.cpp: the objects 850-861 of the spell cards.
+void AddBellwethSpellObjectActions(PatternManifest& manifest);
 // bellweth_pattern_objects.cpp: the objects 800-830 of the normals and skills, 808 and 824, and the
 // trail textures 991, 993 and 994.
 void AddBellwethObjectActions(PatternManifest& manifest);

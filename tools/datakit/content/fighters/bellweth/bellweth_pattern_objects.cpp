@@ -17,12 +17,16 @@ constexpr ObjectHit kDisc{{-20, -20, 20, 40}, 100, 10, 4};
 constexpr ObjectHit kWave{{-30, -10, 30, 60}, 110, 12, 4};
 constexpr ObjectHit kPillar{{-30, -40, 30, 80}, 120, 12, 4};
 constexpr ObjectHit kStandingHit{{-60, -40, 60, 140}, 150, 14, 5};
+// The standing hits placed behind her (506, 508: sequences 1, 2, 4, 5) sweep forward past her.
+constexpr ObjectHit kSweepingHit{{-40, -220, 400, 40}, 150, 14, 5};
 constexpr ObjectHit kStone{{-24, -24, 24, 40}, 110, 12, 4};
 constexpr ObjectHit kBubble{{-30, -30, 30, 50}, 100, 10, 4};
 constexpr ObjectHit kColumn{{-50, -20, 50, 300}, 80, 10, 3};
 // The flashes of the signal reach down to a standing opponent under an orb thrown at head height.
 constexpr ObjectHit kFlash{{-50, -50, 50, 120}, 90, 10, 4};
 constexpr ObjectHit kExplosion{{-60, -60, 60, 80}, 160, 14, 5};
+// The harvester stands where she released it, at her feet; its reach is wide and tall.
+constexpr ObjectHit kHarvester{{-40, -160, 220, 20}, 120, 12, 4};
 
 // A looping sequence of two object frames, hitting with `hit` unless it is null.
 PatternSequence Looping(const ObjectHit* hit) {
@@ -64,10 +68,10 @@ void AddBellwethObjectActions(PatternManifest& manifest) {
     manifest.actions.push_back({824, {Sequence({ObjectFrame(nullptr), ObjectFrame(nullptr)}, 0)}});
     // 810: 0 the wave, 1 the pillar, 2 smoke, 3 sparks, 4 and 5 slanted pillars.
     manifest.actions.push_back(Plain(810, {&kWave, &kPillar, nullptr, nullptr, &kPillar, &kPillar}));
-    // 811: the standing hits 0..5, one pass each.
+    // 811: the standing hits 0..5, one pass each: 0 and 3 where they stand, the others sweeping forward.
     PatternAction standing{811, {}};
     for (int s = 0; s < 6; ++s)
-        standing.sequences.push_back(Once(&kStandingHit));
+        standing.sequences.push_back(Once(s == 0 || s == 3 ? &kStandingHit : &kSweepingHit));
     manifest.actions.push_back(standing);
     // 812: 0 the wave, 1 sparks, 2 the wave throwing debris, 3 debris.
     manifest.actions.push_back(Plain(812, {&kWave, nullptr, &kWave, nullptr}));
@@ -90,7 +94,8 @@ void AddBellwethObjectActions(PatternManifest& manifest) {
     manifest.actions.push_back(Plain(827, {nullptr, nullptr, &kExplosion, &kExplosion}));
     // 830: 0, 4, 5 the harvesting orb, 1 spirits, 2 the release burst, 3 sparkles, 6 the signal's
     // flash, 7 its ring.
-    manifest.actions.push_back(Plain(830, {&kOrb, nullptr, nullptr, nullptr, &kOrb, &kOrb, &kFlash, nullptr}));
+    manifest.actions.push_back(
+        Plain(830, {&kHarvester, nullptr, nullptr, nullptr, &kHarvester, &kHarvester, &kFlash, nullptr}));
     // The ribbon trails' textures.
     for (int32_t id : {991, 993, 994})
         manifest.actions.push_back({id, {ObjectSequence({1}, false)}});

@@ -1,0 +1,118 @@
+// Each skill, started by its motion with its card learnt, and each spell card, pressed from the
+// hand, hurts the opponent in a match through the battle's own hit resolution and the real
+// objects; the homing orbs (565, 566 and the card 205), which do not hit as they fly, hurt once her
+// down C's signal makes them explode. The exchange of places has no hit (its test is with the
+// holds).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fighters/bellweth/bellweth.h"
+#include "support/fighter_arena.h"
+#include "support/fighter_match_arena.h"
+
+namespace bellweth_test {
+namespace {
+
+using namespace test_support::pad;
+using test_support::Script;
+
+// Each direction of the path held three frames, then its last one with the button.
+std::vector<InputWord> Motion(std::initializer_list<InputWord> path, InputWord button) {
+    std::vector<InputWord> words;
+    for (InputWord w : path)
+        words.insert(words.end(), 3, w);
+    words.insert(words.end(), 3, static_cast<InputWord>(path.end()[-1] | button));
+    return words;
+}
+std::vector<InputWord> QuarterForward(InputWord button) {
+    return Motion({kDown, kDown | kForward, kForward}, button);
+}
+std::vector<InputWord> QuarterBack(InputWord button) {
+    return Motion({kDown, kDown | kBack, kBack}, button);
+}
+std::vector<InputWord> Rising(InputWord button) {
+    return Motion({kForward, kDown, kDown | kForward}, button);
+}
+std::vector<InputWord> DownTwice(InputWord button) {
+    return Motion({kDown, 0, kDown}, button);
+}
+// The input, a wait, then the down C whose signal the orbs explode on.
+std::vector<InputWord> ThenSignal(std::vector<InputWord> words, int wait) {
+    words.insert(words.end(), static_cast<size_t>(wait), 0);
+    for (InputWord w : Script({{kDown, 4}, {kDown | kC, 2}}))
+        words.push_back(w);
+    return words;
+}
+
+using BellwethSkillsInAMatch = test_support::FighterMatchArena<Bellweth>;
+
+TEST_F(BellwethSkillsInAMatch, EachSkillHurtsTheOpponent) {
+    ExpectEachHurts({
+        {"the ground wave", QuarterForward(kB), 500, {250.0f}},
+        {"the fast ground wave", QuarterForward(kC), 501, {250.0f}},
+        {"the standing hit", QuarterForward(kB), 505, {80.0f, 0.0f, 0.0f, 4}},
+        {"the sweeping hit", QuarterForward(kC), 506, {150.0f, 0.0f, 0.0f, 4}},
+        {"the wave from ahead", QuarterForward(kB), 510, {150.0f, 0.0f, 0.0f, 8}},
+        {"the wave from behind", QuarterForward(kC), 511, {150.0f, 0.0f, 0.0f, 8}},
+        {"the stones", Rising(kB), 520, {150.0f}},
+        {"the far stones", Rising(kC), 521, {150.0f}},
+        {"the spin", Rising(kB), 525, {80.0f, 0.0f, 0.0f, 5}},
+        {"the long spin", Rising(kC), 526, {150.0f, 0.0f, 0.0f, 5}},
+        {"the rush", Rising(kB), 530, {150.0f, 0.0f, 0.0f, 9}},
+        {"the other rush", Rising(kC), 531, {150.0f, 0.0f, 0.0f, 9}},
+        {"the column", DownTwice(kB), 545, {150.0f, 0.0f, 0.0f, 6}},
+        {"the column under the opponent", DownTwice(kC), 546, {150.0f, 0.0f, 0.0f, 6}},
+        {"the pull", DownTwice(kB), 550, {80.0f, 0.0f, 0.0f, 10}},
+        {"the pull into its follow-up", DownTwice(kC), 551, {80.0f, 0.0f, 0.0f, 10}},
+        {"the volley", QuarterBack(kB), 560, {150.0f}},
+        {"the other volley at an opponent above", QuarterBack(kC), 561, {80.0f, 0.0f, 200.0f}},
+        {"the homing orb, exploded by the signal", ThenSignal(QuarterBack(kB), 40), 412, {80.0f, 0.0f, 0.0f, 7}},
+        {"the other homing orb, exploded by the signal", ThenSignal(QuarterBack(kC), 40), 412, {80.0f, 0.0f, 0.0f, 7}},
+        {"the harvester", QuarterBack(kB), 570, {80.0f, 0.0f, 0.0f, 11}},
+        {"the other harvester", QuarterBack(kC), 571, {150.0f, 0.0f, 0.0f, 11}},
+    });
+}
+
+TEST_F(BellwethSkillsInAMatch, EachSpellCardFromTheHandHurtsTheOpponent) {
+    struct Case {
+        int16_t card;
+        int16_t action;
+        float distance;
+    };
+    const Case cases[] = {{200, 600, 150.0f}, {201, 601, 150.0f}, {202, 602, 250.0f}, {203, 603, 150.0f},
+                          {204, 604, 80.0f},  {206, 606, 150.0f}, {207, 607, 250.0f}, {211, 611, 150.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.card << " (" << c.action << ")");
+        Begin();
+        Bellweth& bellweth = Side(0);
+        bellweth.hand = {HandCard{c.card, 1, {}}};
+        bellweth.cardsInHand = 1;
+        EXPECT_TRUE(HurtsWith(std::vector<InputWord>(2, kCard), c.action, {c.distance}));
+    }
+    // The homing orbs of card 205 follow the opponent and explode on the down C's signal.
+    Begin();
+    Bellweth& bellweth = Side(0);
+    bellweth.hand = {HandCard{205, 1, {}}};
+    bellweth.cardsInHand = 1;
+    EXPECT_TRUE(HurtsWith(ThenSignal(std::vector<InputWord>(2, kCard), 90), 412, {150.0f}));
+}
+
+// The seizing blow takes half of the opponent's life and throws it.
+TEST_F(BellwethSkillsInAMatch, TheSeizingBlowTakesHalfTheOpponentsLife) {
+    Begin();
+    Bellweth& bellweth = Side(0);
+    Bellweth& opponent = Side(1);
+    opponent.life = 8000;
+    bellweth.hand = {HandCard{201, 1, {}}};
+    bellweth.cardsInHand = 1;
+    ASSERT_TRUE(HurtsWith(std::vector<InputWord>(2, kCard), 601, {150.0f}));
+    for (int tick = 0; tick < 300 && opponent.action != 74; ++tick)
+        harness->Tick();
+    ASSERT_EQ(opponent.action, 74);
+    EXPECT_LE(opponent.life, 4000);
+    EXPECT_GE(opponent.life, 3900);
+}
+
+}  // namespace
+}  // namespace bellweth_test

@@ -47,6 +47,7 @@ public:
         kShotNormal,   // bellweth_shot_normals.cpp
         kSkill,        // bellweth_skills*.cpp
         kSpellCard,    // bellweth_spell_cards.cpp
+        kStory,        // bellweth_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -89,7 +90,8 @@ public:
     void PaySkill();
     // Streaks (object 817) around the point, one each `step` degrees from 30 on, each turned by a
     // draw of `jitter` (in order), at `speed`; the ones that point down or ahead in front of her.
-    void StreakRing(int step, uint32_t jitter, float speed, float atX, float atY);
+    // The last streak's angle.
+    float StreakRing(int step, uint32_t jitter, float speed, float atX, float atY);
     // Six streaks at speed 10 (the ring) and eight at 13 (the wide ring).
     void Ring(float atX, float atY) { StreakRing(60, 30, 10.0f, atX, atY); }
     void WideRing(float atX, float atY) { StreakRing(45, 40, 13.0f, atX, atY); }
@@ -116,6 +118,11 @@ public:
     // ---- bellweth_spell_cards.cpp: the spell cards 600-607, 611 and the system-card actions 695,
     // 696 ----
     void UpdateSpellCard();
+
+    // ---- bellweth_story_actions.cpp: the story card attacks 710, 711, 720, 730 and 732 ----
+    // The start values of the story attacks; false for the ids the framework starts.
+    bool StartStoryValues();
+    void UpdateStoryAction();
 
     // ---- bellweth_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -308,6 +308,6 @@ bool StartSpellCard(Bellweth& f) {
 }  // namespace
 
 void Bellweth::OnActionStart() {
-    if (!StartOwnAction(*this) && !StartSkill(*this) && !StartSpellCard(*this))
+    if (!StartOwnAction(*this) && !StartSkill(*this) && !StartSpellCard(*this) && !StartStoryValues())
         OnCommonActionStart();
 }

@@ -49,6 +49,10 @@ constexpr ObjectHandlers kObjects[] = {
     {856, &BellwethObject::StartDroppedStone, &BellwethObject::UpdateDroppedStone},
     {857, &BellwethObject::StartPillar, &BellwethObject::UpdatePillar},
     {861, &BellwethObject::StartHoldingColumn, &BellwethObject::UpdateHoldingColumn},
+    {900, &BellwethObject::StartCharge, &BellwethObject::UpdateCharge},
+    {901, &BellwethObject::StartColumnAndStone, &BellwethObject::UpdateColumnAndStone},
+    {902, &BellwethObject::StartStoryBullet, &BellwethObject::UpdateStoryBullet},
+    {930, &BellwethObject::StartAura, &BellwethObject::UpdateAura},
 };
 
 const ObjectHandlers* FindObject(int16_t action) {

@@ -142,7 +142,7 @@ public:
     // other skills ----
     void StartStone();  // 815
     void UpdateStone();
-    void StartAura();  // 820
+    void StartAura();  // 820, 930
     void UpdateAura();
     void StartColumn();  // 821
     void UpdateColumn();
@@ -172,4 +172,13 @@ public:
     void UpdatePillar();
     void StartHoldingColumn();  // 861
     void UpdateHoldingColumn();
+
+    // ---- bellweth_objects_story.cpp: the objects of the story card attacks (930, the story
+    // exchange's aura, is 820's handler) ----
+    void StartCharge();  // 900
+    void UpdateCharge();
+    void StartColumnAndStone();  // 901
+    void UpdateColumnAndStone();
+    void StartStoryBullet();  // 902
+    void UpdateStoryBullet();
 };

@@ -24,6 +24,7 @@ constexpr int32_t kClashLostOutright = 5;
 constexpr int16_t kStone = 815;
 constexpr int16_t kParticles = 817;
 constexpr int16_t kAura = 820;
+constexpr int16_t kStoryAura = 930;
 constexpr int16_t kColumn = 821;
 constexpr int16_t kWeavingOrb = 825;
 constexpr int16_t kRemnant = 826;
@@ -120,7 +121,7 @@ void BellwethObject::UpdateStone() {
     MoveWithin(-100.0f, 1380.0f, -100.0f, 1360.0f);
 }
 
-// ---- 820 ----
+// ---- 820, and the story exchange's aura 930 (sequences 0..3 alike) ----
 
 void BellwethObject::StartAura() {
     skillIndex = 2;
@@ -133,7 +134,7 @@ void BellwethObject::StartAura() {
             for (int i = 0; i < 12; ++i) {
                 const float angle = DiceF(360);
                 const float speed = DiceF(30) + 10.0f;
-                EmitHere(kAura, angle, speed, 3.0f);
+                EmitHere(action, angle, speed, 3.0f);
             }
             break;
         case 3:
@@ -160,8 +161,13 @@ void RideAura(BellwethObject& o) {
     if (o.objectCounters[0] < 2) {
         AddScale(o, 0.005f);
         const Bellweth* owner = o.fighter;
-        const bool exchangeOver = owner == nullptr || owner->action < 540 ||
-                                  (owner->action > 544 && owner->action != 731) || owner->actionCounters[4] == 1;
+        // 820 follows while the exchange of places 540..544 (or the story's 731) runs, 930 while the
+        // story exchange 732 does; either stops once the exchange has happened.
+        const bool exchangeRuns =
+            owner != nullptr &&
+            (o.action == kStoryAura ? owner->action == 732
+                                    : (owner->action >= 540 && owner->action <= 544) || owner->action == 731);
+        const bool exchangeOver = !exchangeRuns || owner->actionCounters[4] == 1;
         if (exchangeOver) {
             o.objectCounters[0] = 2;
             return;

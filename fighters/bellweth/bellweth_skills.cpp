@@ -48,12 +48,14 @@ void Bellweth::PaySkill() {
     AddCardGaugeScaled(50);
 }
 
-void Bellweth::StreakRing(int step, uint32_t jitter, float speed, float atX, float atY) {
+float Bellweth::StreakRing(int step, uint32_t jitter, float speed, float atX, float atY) {
+    float angle = 0.0f;
     for (int i = 0; i < 360; i += step) {
-        const float angle = static_cast<float>(i + 30) + static_cast<float>(RandomInt(jitter));
+        angle = static_cast<float>(i + 30) + static_cast<float>(RandomInt(jitter));
         const uint8_t layer = angle >= 0.0f && angle <= 180.0f ? kLayerFront : kLayerBehind;
         SpawnObject(kStreak, atX, atY, direction, layer, angle, speed, 2.0f);
     }
+    return angle;
 }
 
 void Bellweth::ThrowReleaseDecorations() {

@@ -48,6 +48,7 @@ PatternManifest BellwethPatternManifest() {
     AddBellwethSpellCardActions(manifest);
     AddBellwethObjectActions(manifest);
     AddBellwethSpellObjectActions(manifest);
+    AddBellwethStoryActions(manifest);
     return manifest;
 }
 

@@ -32,6 +32,8 @@ void AddBellwethSkillActions(PatternManifest& manifest);
 void AddBellwethSpellCardActions(PatternManifest& manifest);
 // bellweth_pattern_spell_objects.cpp: the objects 850-861 of the spell cards.
 void AddBellwethSpellObjectActions(PatternManifest& manifest);
+// bellweth_pattern_story.cpp: the story card attacks 710-732 and their objects 900-930.
+void AddBellwethStoryActions(PatternManifest& manifest);
 // bellweth_pattern_objects.cpp: the objects 800-830 of the normals and skills, 808 and 824, and the
 // trail textures 991, 993 and 994.
 void AddBellwethObjectActions(PatternManifest& manifest);

@@ -74,6 +74,7 @@ public:
         kMeleeNormal,  // ferrow_melee_normals.cpp
         kShotNormal,   // ferrow_shot_normals.cpp
         kSkill,        // ferrow_skills*.cpp
+        kSpellCard,    // ferrow_spell_cards.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -138,6 +139,11 @@ public:
     void UpdateTrapSkill();
     // ---- ferrow_skills_teleport.cpp: 560, 561, 565..568, 570..573 ----
     void UpdateTeleportSkill();
+
+    // ---- ferrow_spell_cards.cpp: 600, 602..611, 650, 652, 655 and the system-card actions 695, 696 ----
+    // The start values of the spell cards (695 and 696 take the shared ones); false for other ids.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
 
     // ---- ferrow_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -132,7 +132,7 @@ void Ferrow::OnActionStart() {
         default:
             break;
     }
-    if (StartNormal(*this) || StartSkillValues())
+    if (StartNormal(*this) || StartSkillValues() || StartSpellCardValues())
         return;
     const float offsetX = pivotOffsetX;
     const float offsetY = pivotOffsetY;

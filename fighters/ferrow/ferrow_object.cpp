@@ -70,6 +70,35 @@ void FerrowObject::OnActionStart() {
             skillIndex = 11;
             shared_objects::EnterChosenSequence(*this);
             return;
+        case 850:
+        case 853:
+            StartCardDisc();
+            return;
+        case 852:
+            StartBurstBullet();
+            return;
+        case 854:
+            StartHandBeam();
+            return;
+        case 855:
+            StartSwellingBlast();
+            return;
+        case 856:
+        case 857:
+            StartBomb();
+            return;
+        case 858:
+            StartPoison();
+            return;
+        case 859:
+            StartPowerBurst();
+            return;
+        case 860:
+            StartCloneAura();
+            return;
+        case 861:
+            StartWard();
+            return;
         case Ferrow::kGuardOrnament:
             return;
         default:
@@ -136,6 +165,35 @@ void FerrowObject::Update() {
         case 827:
             UpdateRingPiece();
             return;
+        case 850:
+        case 853:
+            UpdateCardDisc();
+            return;
+        case 852:
+            UpdateBurstBullet();
+            return;
+        case 854:
+            UpdateHandBeam();
+            return;
+        case 855:
+            UpdateSwellingBlast();
+            return;
+        case 856:
+        case 857:
+            UpdateBomb();
+            return;
+        case 858:
+            UpdatePoison();
+            return;
+        case 859:
+            UpdatePowerBurst();
+            return;
+        case 860:
+            UpdateCloneAura();
+            return;
+        case 861:
+            UpdateWard();
+            return;
         case Ferrow::kGuardOrnament:
             UpdateGuardOrnament();
             return;
@@ -197,4 +255,19 @@ void FerrowObject::SpawnHere(int16_t id, float p0, float p1, float p2, int32_t l
 
 void FerrowObject::ChildHere(int16_t id, float p0, float p1, float p2, int32_t layer) {
     shared_objects::SpawnChild(*this, id, x, y, direction, layer, p0, p1, p2);
+}
+
+void FerrowObject::RearmAfter(int16_t frames) {
+    if (hitResult != 0 && ++objectCounters[0] > frames) {
+        objectCounters[0] = 0;
+        hitResult = 0;
+    }
+}
+
+void FerrowObject::ShedWisp() {
+    if (sequenceElapsed % 8 != 0)
+        return;
+    const float angle = shared_objects::DiceF(360);
+    const int8_t facing = shared_objects::Dice(100) > 50 ? -1 : 1;
+    shared_objects::SpawnChild(*this, action, x, y, facing, 1, angle, 0.0f, 3.0f);
 }

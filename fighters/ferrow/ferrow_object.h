@@ -42,6 +42,12 @@ public:
     bool OwnerIn(int16_t first, int16_t last) const;
     // ShatterIfOwnerHurt; true when the object broke and ended.
     bool Shatter(int32_t mode, int16_t countA, int16_t countB);
+    // After a contact the object is re-armed once more than `frames` frames have passed
+    // (objectCounters[0] counts them).
+    void RearmAfter(int16_t frames);
+    // On every eighth frame a wisp (sequence 3) of its own action as a child, turned at random and
+    // facing either way (the angle drawn first).
+    void ShedWisp();
     // Spawns (or as a child spawns) one of her objects where this one stands, facing its way.
     void SpawnHere(int16_t id, float p0, float p1, float p2, int32_t layer = 1);
     void ChildHere(int16_t id, float p0, float p1, float p2, int32_t layer = 1);
@@ -119,6 +125,30 @@ public:
     void StartRadialBeam();  // 826
     void UpdateRadialBeam();
     void UpdateRingPiece();  // 827
+
+    // ---- ferrow_objects_spell_discs.cpp: the objects of the spell cards 600..605 ----
+    void StartCardDisc();  // 850, 853
+    void UpdateCardDisc();
+    void StartBurstBullet();  // 852
+    void UpdateBurstBullet();
+    void StartHandBeam();  // 854
+    void UpdateHandBeam();
+    void StartSwellingBlast();  // 855
+    void UpdateSwellingBlast();
+
+    // ---- ferrow_objects_spell_bombs.cpp: the objects of the spell cards 606..608 ----
+    void StartBomb();  // 856, 857
+    void UpdateBomb();
+    void StartPoison();  // 858
+    void UpdatePoison();
+
+    // ---- ferrow_objects_spell_auras.cpp: the objects of the spell cards 609..611 ----
+    void StartPowerBurst();  // 859
+    void UpdatePowerBurst();
+    void StartCloneAura();  // 860
+    void UpdateCloneAura();
+    void StartWard();  // 861
+    void UpdateWard();
 
     // ---- ferrow_objects_support.cpp: the clones, the guard ornaments ----
     void StartClone();  // 847

@@ -82,14 +82,9 @@ void FerrowObject::UpdateFlame() {
             return;
         }
         CheckGuardedCount(0);
-        if (hitResult != 0) {
-            if (hitResult == kClashLost)
-                hitCounter = 0;
-            if (++objectCounters[0] > 3) {
-                objectCounters[0] = 0;
-                hitResult = 0;
-            }
-        }
+        if (hitResult == kClashLost)
+            hitCounter = 0;
+        RearmAfter(3);
         if (sequenceElapsed >= 30 || hitCounter <= 0) {
             NextSequence();
             return;
@@ -140,10 +135,7 @@ void FerrowObject::UpdateSweepBeam() {
             break;
         case 1:
             shared_objects::SetScale(*this, 1.0f);
-            if (hitResult != 0 && ++objectCounters[0] >= 3) {
-                objectCounters[0] = 0;
-                hitResult = 0;
-            }
+            RearmAfter(2);
             if (sequenceElapsed % 5 == 0)
                 SpawnHere(kBeam, DiceF(360), 0.0f, 2.0f);
             if (hitCounter <= 0 || sequenceElapsed >= 30 || Owner().action < 525 || Owner().action > 528) {

@@ -114,15 +114,8 @@ void FerrowObject::UpdateAura() {
             FollowOwner(0, 120);
             if (sequenceElapsed % 5 == 0)
                 SpawnHere(kAura, 0.0f, 0.0f, 1.0f);
-            if (sequenceElapsed % 8 == 0) {
-                const float angle = DiceF(360);
-                const int8_t facing = Dice(100) > 50 ? -1 : 1;
-                shared_objects::SpawnChild(*this, kAura, x, y, facing, 1, angle, 0.0f, 3.0f);
-            }
-            if (hitResult != 0 && ++objectCounters[0] > 3) {
-                objectCounters[0] = 0;
-                hitResult = 0;
-            }
+            ShedWisp();
+            RearmAfter(3);
             break;
         case 1:
             rotationZ += 10.0f;

@@ -26,7 +26,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {410, 412, F::kShotNormal},
     {414, 416, F::kShotNormal},  {500, 501, F::kSkill},       {505, 511, F::kSkill},       {520, 521, F::kSkill},
     {525, 533, F::kSkill},       {540, 541, F::kSkill},       {545, 546, F::kSkill},       {550, 551, F::kSkill},
-    {560, 561, F::kSkill},       {565, 573, F::kSkill},
+    {560, 561, F::kSkill},       {565, 573, F::kSkill},       {600, 600, F::kSpellCard},   {602, 611, F::kSpellCard},
+    {650, 650, F::kSpellCard},   {652, 652, F::kSpellCard},   {655, 655, F::kSpellCard},   {695, 696, F::kSpellCard},
 };
 
 // Where the two guard ornaments stand beside her (near, far ahead; above the feet): the standing
@@ -208,6 +209,9 @@ void Ferrow::Update() {
             return;
         case HandlerFamily::kSkill:
             UpdateSkill();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -100,10 +100,10 @@ TEST_F(FerrowMoveStarter, TheChainsLaterHitsLeaveADecoyAndStartUnseen) {
 }
 
 // The skill cards start their variant directly, on the floor and (for some) in the air; the air
-// teleport's card needs card 111 at level 2 already and the lock clear. The spell cards, whose
-// moves have no code yet, start nothing and stay in the hand.
+// teleport's card needs card 111 at level 2 already and the lock clear. The spell cards start card
+// + 400 on the floor (201 nothing) and only 200, 202 and 205 in the air.
 TEST_F(FerrowMoveStarter, SkillCardsStartTheirOwnVariant) {
-    GiveAll(book, *ferrow, {{500, 573}});
+    GiveAll(book, *ferrow, {{500, 573}, {600, 611}, {650, 655}});
     struct CardCase {
         int16_t card;
         bool air;
@@ -118,7 +118,9 @@ TEST_F(FerrowMoveStarter, SkillCardsStartTheirOwnVariant) {
         {110, false, 0, 550},       {103, false, 0, 560},       {107, false, 0, 565},    {111, false, 0, 570},
         {104, true, 9, 507},        {105, true, 9, 527},        {109, true, 9, 532},     {107, true, 9, 567},
         {111, true, 9, 9, 1},       {111, true, 9, 572, 2},     {111, true, 9, 9, 2, 1}, {100, true, 9, 9},
-        {101, true, 9, 9},          {200, false, 0, 0},         {201, false, 0, 0},      {211, false, 0, 0},
+        {101, true, 9, 9},          {200, false, 0, 600},       {201, false, 0, 0},      {211, false, 0, 611},
+        {205, false, 0, 605},       {200, true, 9, 650},        {202, true, 9, 652},     {205, true, 9, 655},
+        {203, true, 9, 9},
         {100, false, 400, 400},
     };
     for (const CardCase& c : cases) {
@@ -134,7 +136,8 @@ TEST_F(FerrowMoveStarter, SkillCardsStartTheirOwnVariant) {
         HoldCard(*ferrow, c.card);
         ferrow->HandleInput();
         EXPECT_EQ(ferrow->action, c.expected);
-        EXPECT_EQ(ferrow->cardsInHand, c.expected == c.running ? 1 : 0);
+        // A spell card is spent as it declares itself, later.
+        EXPECT_EQ(ferrow->cardsInHand, c.card >= 200 || c.expected == c.running ? 1 : 0);
     }
 }
 

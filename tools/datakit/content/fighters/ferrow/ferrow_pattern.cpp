@@ -27,6 +27,7 @@ PatternManifest FerrowPatternManifest() {
     AddFerrowNormalActions(manifest);
     AddFerrowShotActions(manifest);
     AddFerrowSkillActions(manifest);
+    AddFerrowSpellCardActions(manifest);
     AddFerrowObjectActions(manifest);
     return manifest;
 }

@@ -36,6 +36,7 @@ void AddFerrowObjectActions(PatternManifest& manifest) {
                                  ObjectSequence({4, 4}, kLoop), ObjectSequence({3, 3}, kOnce),
                                  ObjectSequence({4, 4}, kLoop), ObjectSequence({3, 3}, kOnce),
                                  ObjectSequence({4, 4}, kLoop), ObjectSequence({4, 4}, kLoop)}});
-    manifest.actions.push_back({991, {ObjectSequence({4}, kLoop)}});
+    // 991: the trails' picture (the clone aura's streaks take its second frame).
+    manifest.actions.push_back({991, {ObjectSequence({4, 4}, kLoop)}});
     manifest.actions.push_back({998, {ObjectSequence({4, 4}, kLoop)}});
 }

@@ -11,12 +11,20 @@
 
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
+using ferrow_pattern::HitThenFade;
+using ferrow_pattern::Hitting;
+using ferrow_pattern::Plain;
 
 namespace {
 
 constexpr int16_t kLevelSkill = 40;
 constexpr bool kLoop = true;
 constexpr bool kOnce = false;
+
+PatternSequence Pose(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations, int from = 99,
+                     bool loop = kOnce) {
+    return ferrow_pattern::Pose(pose, durations, kLevelSkill, from, loop);
+}
 
 constexpr ObjectHit kMissileHit{{-24, -16, 24, 16}, 180, 16, 5};
 constexpr ObjectHit kRingHit{{-50, -50, 50, 50}, 70, 12, 3};
@@ -31,29 +39,6 @@ constexpr ObjectHit kAuraHit{{-70, -70, 70, 70}, 40, 10, 3};
 constexpr ObjectHit kPuppetBulletHit{{-16, -16, 16, 16}, 70, 10, 3};
 constexpr ObjectHit kRadialBeamHit{{-30, -30, 30, 30}, 90, 12, 4};
 
-// Frames of one pose, cancellable from frame `from` on.
-PatternSequence Pose(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations, int from = 99,
-                     bool loop = kOnce) {
-    std::vector<PatternFrame> frames = Frames(pose, durations);
-    for (size_t i = static_cast<size_t>(from); i < frames.size(); ++i)
-        frames[i].stateFlags |= kTakesAttackInput;
-    return loop ? Loop(std::move(frames), kLevelSkill) : Run(std::move(frames), kLevelSkill);
-}
-
-// An object sequence whose first frame hits (and lasts `hold`) and whose second does not.
-PatternSequence HitThenFade(const ObjectHit& hit, int16_t hold, int16_t fade) {
-    PatternFrame hitting = ObjectFrame(&hit);
-    hitting.duration = hold;
-    PatternFrame fading = ObjectFrame(nullptr);
-    fading.duration = fade;
-    return Sequence({hitting, fading}, 1);
-}
-PatternSequence Plain(bool loop = kLoop) {
-    return ObjectSequence({4, 4}, loop);
-}
-PatternSequence Hitting(const ObjectHit& hit) {
-    return ObjectSequence({200, 200}, kLoop, &hit);
-}
 
 void AddShotSkills(PatternManifest& manifest) {
     // 500, 501, 505, 506, 510, 511: the shot at 4 of sequence 0; sequence 1 stands her up.

@@ -1,0 +1,93 @@
+// Ferrow's spell cards frame by frame: the counts of what they release, the smoke drawn behind her,
+// and the card-gauge bomb's penalty, which spares a story opponent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ferrow_fixture.h"
+#include "game/match_settings.h"
+
+namespace ferrow_test {
+namespace {
+
+struct FerrowSpellCards : FerrowFixture {
+    // Plays the card's action from its start until she leaves it (at most `limit` frames), and
+    // lists every object of `id` that appeared, in order.
+    std::vector<FerrowObject*> Released(int16_t action, int16_t id, int limit = 400) {
+        Ferrow& f = Start();
+        dummy->x = 1100.0f;
+        f.SetAction(action);
+        std::vector<FerrowObject*> seen;
+        for (int i = 0; i < limit && f.action == action; ++i) {
+            harness.Step();
+            for (FerrowObject* o : Objects(id))
+                if (std::find(seen.begin(), seen.end(), o) == seen.end() && o->sequenceIndex != 1 &&
+                    o->sequenceIndex != 2)
+                    seen.push_back(o);
+        }
+        return seen;
+    }
+};
+
+// 603 releases exactly ten discs, the tenth of the larger kind; 605 exactly sixteen blasts, the
+// last one marked.
+TEST_F(FerrowSpellCards, TheStreamsReleaseExactlyTheirCount) {
+    const std::vector<FerrowObject*> discs = Released(603, 853);
+    size_t large = 0;
+    size_t plain = 0;
+    for (const FerrowObject* o : discs) {
+        large += o->sequenceIndex == 3 ? 1 : 0;
+        plain += o->sequenceIndex == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(plain, 9u);
+    EXPECT_EQ(large, 1u);
+    Ferrow& f = Start();
+    f.SetAction(605);
+    int blasts = 0;
+    for (int i = 0; i < 400 && f.action == 605; ++i) {
+        const int16_t before = f.actionCounters[0];
+        harness.Step();
+        blasts += f.actionCounters[0] - before;
+    }
+    EXPECT_EQ(blasts, 16);
+}
+
+// The six smoke puffs of 606: those blown to 180..360 degrees are drawn behind her.
+TEST_F(FerrowSpellCards, SmokeBlownBackwardIsDrawnBehindHer) {
+    Ferrow& f = Start();
+    dummy->x = 1100.0f;
+    f.SetAction(606);
+    std::vector<FerrowObject*> smoke;
+    for (int i = 0; i < 60 && smoke.empty(); ++i) {
+        harness.Step();
+        for (FerrowObject* o : Objects(856))
+            if (o->sequenceIndex == 8)
+                smoke.push_back(o);
+    }
+    ASSERT_EQ(smoke.size(), 6u);
+    for (FerrowObject* o : smoke) {
+        const float angle = o->P(0);
+        EXPECT_EQ(o->layer, angle >= 0.0f && angle <= 180.0f ? 1 : 255) << angle;
+    }
+}
+
+// A bomb that hit drains the opponent's card gauge and seals its cards and skills, except against a
+// story opponent.
+TEST_F(FerrowSpellCards, TheBombsPenaltySparesAStoryOpponent) {
+    for (const uint8_t control : {uint8_t{0}, uint8_t{kControlStoryComputer}}) {
+        SCOPED_TRACE(int{control});
+        Ferrow& f = Start();
+        dummy->controlMode = control;
+        dummy->markTimer = 0;
+        auto* bomb = static_cast<FerrowObject*>(f.SpawnObject(856, 700.0f, 100.0f, 1, 1, 0.0f, 10.0f, 0.0f));
+        bomb->hitResult = 1;
+        for (int i = 0; i < 80 && bomb->sequenceIndex == 0; ++i)
+            bomb->Update();
+        ASSERT_EQ(bomb->sequenceIndex, 1);
+        EXPECT_EQ(dummy->markTimer, control == 0 ? 360 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace ferrow_test

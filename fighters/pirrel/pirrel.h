@@ -54,6 +54,7 @@ public:
         kMeleeNormal,  // pirrel_melee_normals.cpp
         kShotNormal,   // pirrel_shot_normals.cpp
         kSkill,        // pirrel_skills*.cpp
+        kSpellCard,    // pirrel_spell_cards.cpp
         kCommon,    // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -102,6 +103,12 @@ public:
     void UpdateSkillAir();
     // ---- pirrel_skills_storm.cpp: move slot 3, 560-563, 565, 567, 570, 571, 573 ----
     void UpdateSkillStorm();
+
+    // ---- pirrel_spell_cards.cpp: 600-602, 604, 605, 607, 608, 611, 612, 657, 658, 661, 662 and the
+    // system-card actions 695, 696 ----
+    // The start values of the spell cards (695 and 696 take the shared ones); false for other ids.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
 
     // ---- pirrel_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

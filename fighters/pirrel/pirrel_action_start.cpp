@@ -288,6 +288,6 @@ bool StartOwnAction(Pirrel& f) {
 }  // namespace
 
 void Pirrel::OnActionStart() {
-    if (!StartOwnAction(*this))
+    if (!StartOwnAction(*this) && !StartSpellCardValues())
         OnCommonActionStart();
 }

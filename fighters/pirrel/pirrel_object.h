@@ -97,6 +97,35 @@ public:
     void StartGathering();   // 827
     void UpdateGathering();
 
+    // ---- pirrel_objects_spell_cards.cpp: the objects of the spell cards ----
+    void StartGust();         // 850
+    void UpdateGust();
+    void StartWhirlwind();    // 851
+    void UpdateWhirlwind();
+    void StartStorm();        // 852
+    void UpdateStorm();
+    void StartHomingBullet();  // 854
+    void UpdateHomingBullet();
+    void StartGroundRush();   // 855
+    void UpdateGroundRush();
+    void StartHasteAura();    // 857
+    void UpdateHasteAura();
+    // A particle of the aura round her (five draws: angle, speed, kind, height, spread).
+    void SpawnAuraParticle();
+    void StartShowerOrb();    // 858
+    void UpdateShowerOrb();
+    void StartShard();        // 861
+    void UpdateShard();
+    void StartChargeAura();   // 862
+    void UpdateChargeAura();
+    // The barriers 826 and 861 above her: removed when `ends`, when she is hurt, with their hits
+    // spent, or once she no longer stands as she stood when they came (on the floor or not, P0);
+    // else 100 above her, a shard every `shardEvery` frames (two draws every frame). False when
+    // removed.
+    bool HoldBarrierAbove(bool ends, int32_t shardEvery);
+    // The end of the barriers above her: fading, swelling and turning.
+    void FadeOutAbove();
+
     // 990, 998.
     void UpdateDust();
     void UpdateGuardFlash();

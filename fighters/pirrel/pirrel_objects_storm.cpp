@@ -330,24 +330,10 @@ void PirrelObject::UpdateBarrier() {
         const Pirrel* f = fighter;
         const bool restarted = f != nullptr && (f->action == 565 || f->action == 567) && f->sequenceIndex == 0 &&
                                f->frameIndex == 0;
-        const bool hurt = f != nullptr && f->action >= 50 && f->action <= 149;
         const bool otherMove = f != nullptr && f->action >= 500 && f->action <= 700 && f->action != 565 &&
                                f->action != 567;
-        const bool airborne = P(0) == 1.0f;
-        const bool onFloor = f != nullptr && f->IsOnFloor();
-        if (f == nullptr || restarted || hurt || otherMove || hitCounter == 0 || (onFloor && airborne) ||
-            (!onFloor && !airborne)) {
-            shared_objects::End(*this);
+        if (!HoldBarrierAbove(restarted || otherMove, 20))
             return;
-        }
-        x = f->x;
-        y = f->y + 100.0f;
-        const float r1 = DiceF(100) - 50.0f;
-        const float r2 = DiceF(100) - 50.0f;
-        if (sequenceElapsed % 20 == 0) {
-            const float shard[] = {r1, r2, 1.0f};
-            CreateObject(861, x, y, direction, 1, shard, 3);
-        }
         if (CheckGuardedCount(5)) {
             shared_objects::End(*this);
             return;
@@ -356,16 +342,42 @@ void PirrelObject::UpdateBarrier() {
             hitResult = 0;
             objectCounters[0] = 0;
         }
-    } else if (sequenceIndex == 1 && fighter != nullptr) {
-        x = fighter->x;
-        y = fighter->y + 100.0f;
-        shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) - 10);
-        scaleX += objectValues[0];
-        scaleY += objectValues[0];
-        rotationZ += 20.0f;
-        objectValues[0] = std::max(0.01f, objectValues[0] - 0.03f);
+    } else if (sequenceIndex == 1) {
+        FadeOutAbove();
     }
     Step();
+}
+
+bool PirrelObject::HoldBarrierAbove(bool ends, int32_t shardEvery) {
+    const Pirrel* f = fighter;
+    const bool airborne = P(0) == 1.0f;
+    const bool onFloor = f != nullptr && f->IsOnFloor();
+    if (f == nullptr || ends || (f->action >= 50 && f->action <= 149) || hitCounter == 0 || (onFloor && airborne) ||
+        (!onFloor && !airborne)) {
+        shared_objects::End(*this);
+        return false;
+    }
+    x = f->x;
+    y = f->y + 100.0f;
+    const float r1 = DiceF(100) - 50.0f;
+    const float r2 = DiceF(100) - 50.0f;
+    if (sequenceElapsed % shardEvery == 0) {
+        const float shard[] = {r1, r2, 1.0f};
+        CreateObject(861, x, y, direction, 1, shard, 3);
+    }
+    return true;
+}
+
+void PirrelObject::FadeOutAbove() {
+    if (fighter == nullptr)
+        return;
+    x = fighter->x;
+    y = fighter->y + 100.0f;
+    shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) - 10);
+    scaleX += objectValues[0];
+    scaleY += objectValues[0];
+    rotationZ += 20.0f;
+    objectValues[0] = std::max(0.01f, objectValues[0] - 0.03f);
 }
 
 // ---- 827 ----

@@ -2,6 +2,8 @@
 // holds the cards, the picture and the palettes, and writes the data.
 #include "tools/datakit/content/fighters/pirrel/pirrel_pattern.h"
 
+#include <cstdio>
+
 #include "tools/datakit/content_registry.h"
 
 using namespace pirrel_pattern;
@@ -39,6 +41,7 @@ PatternManifest PirrelPatternManifest() {
     AddPirrelNormalActions(manifest);
     AddPirrelSkillActions(manifest);
     AddPirrelObjectActions(manifest);
+    AddPirrelSpellCardActions(manifest);
     return manifest;
 }
 
@@ -56,9 +59,27 @@ Picture PirrelPoses() {
     return DrawRobedFigurePoses({0xFFF8E0D0u, 0xFF40A0E0u, 0xFF506070u, 0xFFF0F8FFu});
 }
 
+// Her spell-card backgrounds: 2 behind her spell cards (0 and 1 for the list to reach it). A storm
+// sky over rain.
+Picture PirrelSpellBackground(int index) {
+    Canvas canvas(256, 256);
+    canvas.VerticalGradient(0, 0, 256, 256, 0xFF203048u + static_cast<uint32_t>(index) * 0x00040408u, 0xFF081018u);
+    for (int drop = 0; drop < 24; ++drop)
+        canvas.FillRect(8 + 10 * drop, 40 + (drop * 37) % 180, 2, 18, 0xA0C0E0FFu);
+    canvas.FillRing(128, 80, 50, 6, 0x8080C0FFu);
+    return canvas.GetPicture();
+}
+
+constexpr int kSpellBackgrounds = 3;
+
 }  // namespace
 
 DATAKIT_CONTENT(PirrelPattern) {
+    for (int i = 0; i < kSpellBackgrounds; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "data/character/pirrel/back/spell%03d.cv2", i);
+        builder.AddPicture(Archive::B, name, PirrelSpellBackground(i), 16, true);
+    }
     builder.AddFile(Archive::B, "data/character/pirrel/pirrel.pat", WriteCharacterPattern(PirrelPatternManifest()));
     builder.AddPicture(Archive::B, "data/character/pirrel/body.cv2", PirrelPoses(), 16, true);
     builder.AddPalette(Archive::B, "data/character/pirrel/palette000.pal", 16, PirrelPalette(0));

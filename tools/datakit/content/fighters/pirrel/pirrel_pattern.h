@@ -24,6 +24,18 @@ constexpr int16_t kLevelSkill = 40;
 PatternSequence Timed(Pose pose, int frames, int16_t duration, int hitFrom, int hits,
                       const stand_in_pattern::attacks::Hit* hit, int16_t level, bool loop = false);
 
+// Object sequences: a flying one that loops and hits, one held until its handler ends it, one
+// played once.
+inline PatternSequence Flying(const ObjectHit* hit) {
+    return ObjectSequence({3, 3}, true, hit);
+}
+inline PatternSequence Held() {
+    return ObjectSequence({4, 4}, true);
+}
+inline PatternSequence Once() {
+    return ObjectSequence({3, 3, 3}, false);
+}
+
 }  // namespace pirrel_pattern
 
 // pirrel_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 217, 220-226.
@@ -33,6 +45,9 @@ void AddPirrelMovementActions(PatternManifest& manifest);
 void AddPirrelNormalActions(PatternManifest& manifest);
 // pirrel_pattern_skills.cpp: the skills of move slots 0 and 1, 500-533.
 void AddPirrelSkillActions(PatternManifest& manifest);
+// pirrel_pattern_spell_cards.cpp: the spell cards 600-662, the system-card actions 695, 696 and the
+// objects of the cards 850-862.
+void AddPirrelSpellCardActions(PatternManifest& manifest);
 // pirrel_pattern_objects.cpp: the objects of the normals and skills 800-817, the wake-up dust 990
 // and the guard flash 998.
 void AddPirrelObjectActions(PatternManifest& manifest);

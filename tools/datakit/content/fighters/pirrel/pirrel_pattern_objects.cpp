@@ -20,18 +20,7 @@ constexpr ObjectHit kOrb{{-24, -24, 24, 40}, 100, 12, 4};
 constexpr ObjectHit kBarrier{{-50, -50, 50, 50}, 90, 10, 4};
 constexpr ObjectHit kDrop{{-10, -10, 10, 30}, 40, 8, 2};
 
-constexpr bool kLoop = true;
 constexpr bool kOnce = false;
-
-PatternSequence Flying(const ObjectHit* hit) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
-PatternSequence Held() {
-    return ObjectSequence({4, 4}, kLoop);
-}
-PatternSequence Once() {
-    return ObjectSequence({3, 3, 3}, kOnce);
-}
 
 }  // namespace
 
@@ -81,8 +70,6 @@ void AddPirrelObjectActions(PatternManifest& manifest) {
     // rain's emitter.
     manifest.actions.push_back(
         {827, {Once(), Flying(&kDrop), Held(), Flying(&kDrop), Held(), Held()}});
-    // 861: the barrier's shard, played once.
-    manifest.actions.push_back({861, {Once()}});
     manifest.actions.push_back({990, {ObjectSequence({2, 2, 2}, kOnce)}});
     manifest.actions.push_back({998, {Held(), Held()}});
 }

@@ -1,0 +1,87 @@
+// Pirrel's spell cards (600..612 and their air forms 657..662), the system-card actions 695 and 696,
+// and the objects of the cards (850..862): the sequences and frames each handler times its steps
+// by. The cards hit through their objects, the charge with its body.
+#include "tools/datakit/content/fighters/pirrel/pirrel_pattern.h"
+
+using namespace pirrel_pattern;
+using namespace stand_in_pattern::attacks;
+
+namespace {
+
+constexpr int16_t kLevelSpell = 60;
+constexpr Hit kChargeHit{{-20, -120, 120, -20}, 800, 800, 24, 10, 2, 700, kMid};
+constexpr ObjectHit kGust{{-60, -200, 60, 0}, 70, 10, 3};
+constexpr ObjectHit kWhirlwind{{-140, -220, 140, 0}, 70, 10, 3};
+constexpr ObjectHit kDebris{{-20, -20, 20, 20}, 40, 8, 2};
+constexpr ObjectHit kBullet{{-16, -16, 16, 40}, 90, 10, 4};
+constexpr ObjectHit kRush{{-60, -40, 60, 110}, 110, 12, 4};  // reaching down to the floor from 100 up
+constexpr ObjectHit kOrb{{-24, -24, 24, 40}, 100, 12, 4};
+constexpr ObjectHit kShard{{-50, -50, 50, 50}, 80, 10, 4};
+
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+PatternSequence Still(Pose pose, int frames, int16_t duration = 3, bool loop = false) {
+    return Timed(pose, frames, duration, 0, 0, nullptr, kLevelSpell, loop);
+}
+
+void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
+    PutAction(manifest, {id, std::move(sequences)});
+}
+
+void AddCards(PatternManifest& manifest) {
+    // 600, 601, 602: the declaration at 3, the object at 6, the card's hold in 1 (602's storm runs
+    // on without her), the recovery 2.
+    for (int32_t id : {600, 601, 602})
+        Put(manifest, id, {Still(kPoseStand, 8), Still(kPoseStand, 2, 4, kLoop), Still(kPoseStand, 4)});
+    // 604: the declaration at 2, the volley from 5.
+    Put(manifest, 604, {Still(kPoseStand, 14), Still(kPoseStand, 1)});
+    // 605, 607, 611: the declaration at 3 or 2, the object at 6 or 8.
+    for (int32_t id : {605, 607, 611})
+        Put(manifest, id, {Still(kPoseStand, 12)});
+    for (int32_t id : {657, 661})
+        Put(manifest, id, {Still(kPoseJump, 12)});
+    // 608, 658: the declaration at 4, the shower in 1 until it ends into 2 (658 falls from its
+    // frame 4), landing 3.
+    for (int32_t id : {608, 658})
+        Put(manifest, id,
+            {Still(kPoseStand, 6), Still(kPoseStand, 2, 4, kLoop), Still(kPoseStand, 6), Still(kPoseCrouch, 3)});
+    // 612, 662: the declaration at 3, the charge 1, rebound 2 and 3, stop 4, landing 5 (662: fall
+    // 4 and 5, landing 6).
+    Put(manifest, 612,
+        {Still(kPoseCrouch, 5), Timed(kPoseWalk, 2, 3, 0, 2, &kChargeHit, kLevelSpell, kLoop), Still(kPoseJump, 2),
+         Still(kPoseJump, 2, 3, kLoop), Still(kPoseStand, 3), Still(kPoseCrouch, 3)});
+    Put(manifest, 662,
+        {Still(kPoseJump, 5), Timed(kPoseWalk, 2, 3, 0, 2, &kChargeHit, kLevelSpell, kLoop), Still(kPoseJump, 2),
+         Still(kPoseJump, 2, 3, kLoop), Still(kPoseJump, 3), Still(kPoseJump, 2, 3, kLoop), Still(kPoseCrouch, 3)});
+    // 695, 696: the system cards, their moments at 7 and 3.
+    for (int32_t id : {695, 696})
+        Put(manifest, id, {Still(kPoseStand, 10)});
+}
+
+void AddObjects(PatternManifest& manifest) {
+    // 850, 851: 0 gathering, 1 hitting (its handler ends it), 2 fading out.
+    manifest.actions.push_back({850, {ObjectSequence({4, 4, 4}, kOnce), Flying(&kGust), Once()}});
+    manifest.actions.push_back({851, {ObjectSequence({4, 4, 4}, kOnce), Flying(&kWhirlwind), Once()}});
+    // 852: 0 the controller, 1 a streak, 2 and 3 debris.
+    manifest.actions.push_back({852, {Held(), Held(), Flying(&kDebris), Flying(&kDebris)}});
+    // 854: as the turning bullet 801.
+    manifest.actions.push_back({854, {Flying(&kBullet), Once(), Once()}});
+    // 855: 0 rising, 1 rushing along the ground, 2 its end.
+    manifest.actions.push_back({855, {ObjectSequence({3, 3}, kOnce), Flying(&kRush), Once()}});
+    // 857: 0 round her, 1 and 2 particles.
+    manifest.actions.push_back({857, {Held(), Held(), Held()}});
+    // 858: 0 closing in, 1 diving, 2 drifting away.
+    manifest.actions.push_back({858, {Flying(&kOrb), Flying(&kOrb), Held()}});
+    // 861: 0 above her (or a shard), 1 its end.
+    manifest.actions.push_back({861, {Flying(&kShard), Once()}});
+    // 862: 0 and 1 round her, 2 playing out (into 3, where it ends).
+    manifest.actions.push_back({862, {Held(), Held(), Once(), Once()}});
+}
+
+}  // namespace
+
+void AddPirrelSpellCardActions(PatternManifest& manifest) {
+    AddCards(manifest);
+    AddObjects(manifest);
+}

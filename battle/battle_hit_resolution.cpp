@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
-#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager_base.h"
 #include "battle/practice_controller.h"
+#include "fighter/battle_link.h"
 #include "fighter/character.h"
 #include "fighter/character_ex.h"
 #include "fighter/character_object_manager.h"

@@ -11,13 +11,13 @@
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
-#include "game/save/replay_store.h"
-#include "game/save/score_data.h"
 #include "game/game_mode.h"
-#include "game/net_session.h"
 #include "game/game_system.h"
 #include "game/match_settings.h"
 #include "game/music_front.h"
+#include "game/net_session.h"
+#include "game/save/replay_store.h"
+#include "game/save/score_data.h"
 #include "game/system_input.h"
 
 namespace {

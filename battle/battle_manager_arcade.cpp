@@ -10,13 +10,13 @@
 #include "fighter/character.h"
 #include "fighter/character_factory.h"
 #include "fighter/character_manager.h"
-#include "game/save/default_deck.h"
-#include "game/save/score_data.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
 #include "game/match_settings.h"
 #include "game/music_front.h"
+#include "game/save/default_deck.h"
+#include "game/save/score_data.h"
 
 namespace {
 

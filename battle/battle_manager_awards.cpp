@@ -7,11 +7,11 @@
 
 #include "engine/util/random.h"
 #include "fighter/character.h"
-#include "game/save/score_data.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
 #include "game/match_settings.h"
+#include "game/save/score_data.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/stage/background_manager.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager_base.h"
 #include "battle/practice_controller.h"
+#include "battle/stage/background_manager.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/gfx/renderer.h"
 #include "engine/input/input_manager.h"

@@ -4,12 +4,12 @@
 
 #include "battle/practice_controller.h"
 #include "fighter/character.h"
-#include "game/save/input_binding.h"
-#include "game/save/replay_store.h"
 #include "game/game_mode.h"
-#include "game/net_session.h"
 #include "game/game_system.h"
 #include "game/music_front.h"
+#include "game/net_session.h"
+#include "game/save/input_binding.h"
+#include "game/save/replay_store.h"
 #include "game/system_input.h"
 
 namespace {

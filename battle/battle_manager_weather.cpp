@@ -2,11 +2,11 @@
 // starts, and the gauge drains at half speed while it runs.
 #include "battle/battle_manager.h"
 
-#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
 #include "battle/environment.h"
 #include "battle/practice_controller.h"
 #include "engine/util/random.h"
+#include "fighter/battle_link.h"
 
 namespace {
 

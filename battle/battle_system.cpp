@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "battle/battle_services.h"
-#include "battle/stage/background_manager.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_manager_arcade.h"
+#include "battle/battle_services.h"
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager.h"
 #include "battle/hud/info_manager_story.h"
 #include "battle/practice_controller.h"
+#include "battle/stage/background_manager.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/gfx/renderer.h"
 #include "engine/util/hash_name.h"

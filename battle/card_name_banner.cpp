@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "fighter/card_catalog.h"
-#include "fighter/card_table.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
+#include "fighter/card_catalog.h"
+#include "fighter/card_table.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "battle/environment.h"
 
-#include "battle/stage/background_manager.h"
 #include "battle/battle_state.h"
 #include "battle/hud/info_manager_base.h"
+#include "battle/stage/background_manager.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/util/random.h"
 #include "game/id_maps.h"

@@ -6,10 +6,10 @@
 #include "battle/battle_state.h"
 #include "engine/input/input_manager.h"
 #include "fighter/character.h"
-#include "game/save/profile.h"
 #include "game/game_mode.h"
-#include "game/net_session.h"
 #include "game/game_system.h"
+#include "game/net_session.h"
+#include "game/save/profile.h"
 #include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 

@@ -5,8 +5,8 @@
 #include <deque>
 #include <mutex>
 
-#include "fighter/card_table.h"
 #include "engine/gfx/text_renderer.h"
+#include "fighter/card_table.h"
 
 // The card state every table shares: the common cards, the card bar picture, the font that draws
 // card names and the size of the card pictures. The common table is loaded and reloaded only

@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "fighter/card_catalog.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/io/csv_reader.h"
 #include "engine/util/random.h"
+#include "fighter/card_catalog.h"
 #include "fighter/fighter_log.h"
 #include "game/id_maps.h"
 

@@ -1,9 +1,9 @@
 #include "fighter/character.h"
 
-#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/random.h"
+#include "fighter/battle_link.h"
 #include "game/game_mode.h"
 #include "game/match_settings.h"
 

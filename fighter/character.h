@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "fighter/card_table.h"
 #include "engine/gfx/sprite.h"
 #include "fighter/afterimage_list.h"
 #include "fighter/attack_object.h"
+#include "fighter/card_table.h"
 #include "fighter/character_pattern.h"
 #include "fighter/cut_in.h"
 #include "fighter/hand_card.h"

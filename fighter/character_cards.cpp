@@ -1,13 +1,13 @@
 // A fighter's card hand, card gauge and spirit gauge.
 #include <algorithm>
 
-#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
+#include "fighter/battle_link.h"
 #include "fighter/card_catalog.h"
 #include "fighter/character.h"
-#include "game/save/score_data.h"
 #include "game/game_system.h"
 #include "game/match_settings.h"
+#include "game/save/score_data.h"
 
 namespace {
 

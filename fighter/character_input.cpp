@@ -8,8 +8,8 @@
 #include "engine/util/random.h"
 #include "fighter/character.h"
 #include "fighter/motion_commands.h"
-#include "game/save/input_binding.h"
 #include "game/match_settings.h"
+#include "game/save/input_binding.h"
 
 namespace {
 

@@ -4,21 +4,21 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
 #include "engine/effect/animation_world.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/input/input_manager.h"
 #include "engine/sound/sound_effect_manager.h"
+#include "fighter/battle_link.h"
 #include "fighter/character.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/character_pattern_loader.h"
 #include "fighter/fighter_log.h"
 #include "fighter/side_picture.h"
-#include "game/save/input_binding.h"
 #include "game/id_maps.h"
 #include "game/match_settings.h"
 #include "game/music_front.h"
+#include "game/save/input_binding.h"
 
 namespace {
 

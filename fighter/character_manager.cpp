@@ -8,8 +8,8 @@
 #include "fighter/character_factory.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/fighter_log.h"
-#include "game/save/score_data.h"
 #include "game/game_system.h"
+#include "game/save/score_data.h"
 
 CCharacterManager* CCharacterManagerInstance = nullptr;
 

@@ -1,7 +1,7 @@
 // The debug outlines of an object's world boxes.
 #include "engine/gfx/renderer.h"
-#include "fighter/battle_link.h"
 #include "fighter/attack_object.h"
+#include "fighter/battle_link.h"
 
 namespace {
 

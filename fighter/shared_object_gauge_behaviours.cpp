@@ -4,8 +4,8 @@
 // sequence 0, tens in 1 and 2, ones in 3 and 4).
 #include <algorithm>
 
-#include "fighter/battle_link.h"
 #include "engine/util/math.h"
+#include "fighter/battle_link.h"
 #include "fighter/character_ex.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "fighter/hit_result.h"
 #include "engine/util/math.h"
 #include "fighter/character_ex.h"
+#include "fighter/hit_result.h"
 #include "fighter/hue_colour.h"
 #include "fighter/shared_object_conventions.h"
 

@@ -4,13 +4,13 @@
 #include <new>
 
 #include "engine/util/random.h"
+#include "game/game_system.h"
+#include "game/net_session.h"
 #include "game/save/config.h"
 #include "game/save/default_deck.h"
 #include "game/save/profile.h"
 #include "game/save/replay_store.h"
-#include "game/game_system.h"
 #include "game/system_input.h"
-#include "game/net_session.h"
 
 namespace {
 

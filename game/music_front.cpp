@@ -6,10 +6,10 @@
 #include "engine/sound/bgm_manager.h"
 #include "engine/sound/sound_effect_manager.h"
 #include "engine/util/hash_name.h"
-#include "game/save/score_data.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
+#include "game/save/score_data.h"
 
 namespace {
 

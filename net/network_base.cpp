@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fighter/card_table.h"
 #include "battle/stage/background_manager.h"
 #include "engine/gfx/text_renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/utf8.h"
+#include "fighter/card_table.h"
+#include "game/id_maps.h"
 #include "game/save/default_deck.h"
 #include "game/save/profile.h"
-#include "game/id_maps.h"
 
 CNetworkBase::CNetworkBase() {
     for (int i = 0; i < 2; ++i) {

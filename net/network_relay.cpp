@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "game/game_system.h"
 #include "game/save/config.h"
 #include "game/save/replay_store.h"
-#include "game/game_system.h"
 #include "net/network_base.h"
 
 void CNetworkBase::FlushReplayInput() {

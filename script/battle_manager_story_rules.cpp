@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "battle/battle_front_end.h"
-#include "script/battle_manager_story.h"
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager_story.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
-#include "game/save/replay_store.h"
-#include "game/save/score_data.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/match_settings.h"
+#include "game/save/replay_store.h"
+#include "game/save/score_data.h"
+#include "script/battle_manager_story.h"
 #include "script/story_session.h"
 
 namespace {

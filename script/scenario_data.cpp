@@ -11,11 +11,11 @@
 #include "engine/util/math.h"
 #include "fighter/character.h"
 #include "fighter/character_manager.h"
-#include "game/save/replay_store.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
 #include "game/music_front.h"
+#include "game/save/replay_store.h"
 #include "platform/os/clock.h"
 #include "script/script_log.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/battle_front_end.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
-#include "game/save/score_data.h"
 #include "game/game_system.h"
-#include "battle/battle_front_end.h"
+#include "game/save/score_data.h"
 
 namespace {
 

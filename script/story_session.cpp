@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "engine/io/csv_reader.h"
-#include "game/save/score_data.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
 #include "game/match_settings.h"
+#include "game/save/score_data.h"
 #include "script/script_log.h"
 
 CStorySession* CStorySessionInstance = nullptr;

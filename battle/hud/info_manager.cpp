@@ -9,10 +9,10 @@
 #include "battle/hud/hud_value_sources.h"
 #include "engine/gfx/renderer.h"
 #include "fighter/character.h"
-#include "game/save/profile.h"
 #include "game/game_mode.h"
-#include "game/net_session.h"
 #include "game/game_system.h"
+#include "game/net_session.h"
+#include "game/save/profile.h"
 
 namespace {
 

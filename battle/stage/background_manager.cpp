@@ -16,8 +16,8 @@
 #include "battle/weather/weather_manager.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
-#include "game/save/score_data.h"
 #include "game/game_system.h"
+#include "game/save/score_data.h"
 #include "platform/gfx/effect.h"
 #include "platform/gfx/gfx_types.h"
 

@@ -6,10 +6,10 @@
 #include "engine/gfx/texture_manager.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
-#include "game/save/config.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/music_front.h"
+#include "game/save/config.h"
 #include "game/system_input.h"
 
 namespace {

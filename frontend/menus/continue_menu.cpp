@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "script/battle_manager_story.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
-#include "game/save/config.h"
+#include "frontend/system/menu_layer.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
+#include "game/save/config.h"
+#include "script/battle_manager_story.h"
 
 namespace {
 

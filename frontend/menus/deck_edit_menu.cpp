@@ -4,20 +4,20 @@
 #include <cstdio>
 #include <string>
 
-#include "fighter/card_catalog.h"
 #include "battle/hud/hud_design_objects.h"
 #include "battle/hud/hud_value_sources.h"
 #include "engine/gfx/texture_manager.h"
+#include "fighter/card_catalog.h"
 #include "frontend/menus/menu_dialog.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/profile_widgets.h"
-#include "game/save/profile.h"
-#include "game/save/score_data.h"
+#include "frontend/system/menu_layer.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
+#include "game/save/profile.h"
+#include "game/save/score_data.h"
 #include "game/system_input.h"
 
 namespace {

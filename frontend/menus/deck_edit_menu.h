@@ -5,12 +5,12 @@
 #include <map>
 #include <vector>
 
-#include "fighter/card_table.h"
 #include "engine/gfx/design_base.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/text_renderer.h"
 #include "engine/gfx/tile.h"
 #include "engine/util/handle_manager.h"
+#include "fighter/card_table.h"
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu_cursor.h"
 #include "frontend/system/menu.h"

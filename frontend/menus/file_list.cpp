@@ -7,10 +7,10 @@
 
 #include "engine/gfx/text_renderer.h"
 #include "engine/gfx/texture_manager.h"
+#include "frontend/system/menu_layer.h"
+#include "game/game_mode.h"
 #include "game/save/replay_store.h"
 #include "game/save/save_file.h"
-#include "game/game_mode.h"
-#include "frontend/system/menu_layer.h"
 #include "platform/os/paths.h"
 
 namespace {

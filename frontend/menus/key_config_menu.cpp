@@ -6,8 +6,8 @@
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/profile_widgets.h"
-#include "game/save/profile.h"
 #include "game/music_front.h"
+#include "game/save/profile.h"
 #include "game/system_input.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/profile_menu.h"
-#include "game/save/score_data.h"
+#include "frontend/system/menu_layer.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
+#include "game/save/score_data.h"
 #include "game/system_input.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture_manager.h"
-#include "game/save/score_data.h"
+#include "frontend/system/menu_layer.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
+#include "game/save/score_data.h"
 
 namespace {
 

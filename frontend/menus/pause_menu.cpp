@@ -6,12 +6,12 @@
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/replay_notices.h"
-#include "game/save/config.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/scene_request.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
-#include "frontend/system/scene_request.h"
+#include "game/save/config.h"
 #include "game/system_input.h"
 
 namespace {

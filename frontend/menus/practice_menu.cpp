@@ -8,8 +8,8 @@
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/scenes/scene_ids.h"
-#include "game/music_front.h"
 #include "frontend/system/scene_request.h"
+#include "game/music_front.h"
 #include "game/system_input.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/profile_widgets.h"
-#include "game/save/save_file.h"
-#include "game/game_mode.h"
 #include "frontend/system/menu_layer.h"
-#include "game/music_front.h"
 #include "frontend/system/scene_request.h"
+#include "game/game_mode.h"
+#include "game/music_front.h"
+#include "game/save/save_file.h"
 #include "game/system_input.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/input/text_input_box.h"
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu_cursor.h"
-#include "game/save/profile.h"
 #include "frontend/system/menu.h"
+#include "game/save/profile.h"
 
 // The profile menu: seven rows (edit decks, key configuration, create, copy, delete, rename,
 // back). Deck editing and key configuration open their menus on a working copy of a profile

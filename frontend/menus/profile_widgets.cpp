@@ -5,9 +5,9 @@
 #include "frontend/menus/file_list.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
-#include "game/save/profile.h"
 #include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
+#include "game/save/profile.h"
 #include "game/system_input.h"
 
 namespace {

@@ -2,21 +2,21 @@
 
 #include <cstdio>
 
-#include "fighter/card_table.h"
 #include "engine/gfx/texture_manager.h"
+#include "fighter/card_table.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/profile_menu.h"
-#include "game/save/score_data.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/scenes/select_lists.h"
 #include "frontend/scenes/select_scenario.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/scene_request.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
-#include "frontend/system/scene_request.h"
+#include "game/save/score_data.h"
 #include "game/system_input.h"
 
 namespace {

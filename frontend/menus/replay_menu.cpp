@@ -6,13 +6,13 @@
 #include "frontend/menus/menu_dialog.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
+#include "frontend/scenes/scene_ids.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/scene_request.h"
+#include "game/game_system.h"
+#include "game/music_front.h"
 #include "game/save/replay_store.h"
 #include "game/save/save_file.h"
-#include "frontend/scenes/scene_ids.h"
-#include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
-#include "game/music_front.h"
-#include "frontend/system/scene_request.h"
 #include "game/system_input.h"
 
 namespace {

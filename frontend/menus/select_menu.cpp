@@ -7,13 +7,13 @@
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/profile_widgets.h"
-#include "game/save/profile.h"
 #include "frontend/scenes/scene_ids.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/scene_request.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
-#include "frontend/system/scene_request.h"
+#include "game/save/profile.h"
 #include "game/system_input.h"
 
 namespace {

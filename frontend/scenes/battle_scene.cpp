@@ -2,11 +2,11 @@
 
 #include "battle/battle_system.h"
 #include "engine/gfx/renderer.h"
-#include "game/save/config.h"
-#include "game/game_mode.h"
-#include "game/game_system.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/menu_layer.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/save/config.h"
 
 namespace {
 // Results of the battle manager's update.

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "engine/gfx/renderer.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/scene_request.h"
 #include "game/game_mode.h"
 #include "game/id_maps.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
-#include "frontend/system/scene_request.h"
 #include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "script/story_session.h"

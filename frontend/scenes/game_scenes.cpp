@@ -1,7 +1,7 @@
 #include "frontend/scenes/game_scenes.h"
 
-#include "battle/battle_services.h"
 #include "battle/battle_front_end.h"
+#include "battle/battle_services.h"
 #include "frontend/menus/continue_menu.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/pause_menu.h"
@@ -20,9 +20,9 @@
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/system_display.h"
 #include "frontend/system/system_lifecycle.h"
-#include "script/story_battles.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
+#include "script/story_battles.h"
 
 namespace {
 

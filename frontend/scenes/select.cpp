@@ -3,12 +3,12 @@
 #include "engine/util/random.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/select_menu.h"
-#include "game/save/config.h"
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/scene_request.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
 #include "game/music_front.h"
-#include "frontend/system/scene_request.h"
+#include "game/save/config.h"
 #include "game/system_input.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "fighter/character_factory.h"
-#include "game/save/score_data.h"
 #include "game/match_settings.h"
+#include "game/save/score_data.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "frontend/menus/profile_menu.h"
 #include "frontend/menus/records_menu.h"
 #include "frontend/menus/replay_menu.h"
-#include "game/save/replay_store.h"
-#include "game/game_mode.h"
-#include "game/net_session.h"
-#include "game/game_system.h"
 #include "frontend/system/menu_layer.h"
-#include "game/music_front.h"
 #include "frontend/system/scene_request.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/music_front.h"
+#include "game/net_session.h"
+#include "game/save/replay_store.h"
 #include "game/system_input.h"
 
 namespace {

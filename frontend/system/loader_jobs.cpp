@@ -4,9 +4,9 @@
 
 #include "battle/battle_system.h"
 #include "engine/app/thread.h"
+#include "frontend/system/system_display.h"
 #include "game/game_mode.h"
 #include "game/music_front.h"
-#include "frontend/system/system_display.h"
 #include "platform/os/event.h"
 #include "platform/os/rounding.h"
 

@@ -8,9 +8,9 @@
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/new_card_list.h"
 #include "frontend/menus/profile_widgets.h"
-#include "game/save/profile.h"
-#include "game/game_system.h"
 #include "frontend/system/menu_gears.h"
+#include "game/game_system.h"
+#include "game/save/profile.h"
 #include "game/system_input.h"
 
 namespace {

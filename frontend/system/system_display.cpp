@@ -5,9 +5,9 @@
 #include "engine/gfx/number.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
-#include "game/save/config.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
+#include "game/save/config.h"
 #include "net/network_base.h"
 #include "net/network_session.h"
 

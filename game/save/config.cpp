@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/id_maps.h"
 #include "game/save/save_bytes.h"
 #include "game/save/save_file.h"
-#include "game/id_maps.h"
 #include "platform/os/message_box.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/save/save_bytes.h"
-#include "game/save/save_file.h"
 #include "game/game_mode.h"
-#include "game/net_session.h"
 #include "game/id_maps.h"
 #include "game/match_settings.h"
+#include "game/net_session.h"
+#include "game/save/save_bytes.h"
+#include "game/save/save_file.h"
 #include "game/system_input.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"

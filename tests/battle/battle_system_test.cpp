@@ -4,19 +4,19 @@
 #include <cstring>
 #include <thread>
 
-#include "battle/stage/background_manager.h"
 #include "battle/battle_manager.h"
-#include "script/battle_manager_story.h"
 #include "battle/battle_system.h"
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager.h"
 #include "battle/hud/info_manager_story.h"
 #include "battle/practice_controller.h"
+#include "battle/stage/background_manager.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/util/hash_name.h"
 #include "fighter/character_manager.h"
-#include "game/game_mode.h"
 #include "frontend/system/loader_jobs.h"
+#include "game/game_mode.h"
+#include "script/battle_manager_story.h"
 #include "script/story_session.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"

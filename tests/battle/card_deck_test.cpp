@@ -5,9 +5,9 @@
 #include <deque>
 #include <map>
 
+#include "engine/util/random.h"
 #include "fighter/card_catalog.h"
 #include "fighter/card_table.h"
-#include "engine/util/random.h"
 
 namespace {
 

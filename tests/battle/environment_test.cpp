@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "battle/stage/background_manager.h"
 #include "battle/battle_state.h"
 #include "battle/effect/effect_object.h"
 #include "battle/environment.h"
 #include "battle/hud/info_manager_base.h"
+#include "battle/stage/background_manager.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/util/random.h"
 #include "game/id_maps.h"

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
-#include "fighter/battle_link.h"
 #include "battle/battle_state.h"
 #include "battle/practice_controller.h"
 #include "engine/input/keyboard_watcher.h"
-#include "game/save/profile.h"
+#include "fighter/battle_link.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/match_settings.h"
+#include "game/save/profile.h"
 #include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "platform/os/rounding.h"

@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "battle/battle_system.h"
-#include "game/save/profile.h"
+#include "frontend/system/loader_jobs.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
-#include "frontend/system/loader_jobs.h"
+#include "game/save/profile.h"
 #include "game/system_input.h"
 #include "net/network_client.h"
 #include "net/network_server.h"

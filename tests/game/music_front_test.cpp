@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/util/hash_name.h"
-#include "game/save/score_data.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
+#include "game/save/score_data.h"
 #include "support/recording_music.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net_test_support.h"
-#include "support/battle_harness.h"
 #include "platform/os/clock.h"
+#include "support/battle_harness.h"
 #include "support/impairment_relay.h"
 
 using namespace net_test;

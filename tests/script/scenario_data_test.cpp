@@ -8,10 +8,10 @@
 
 #include "battle/battle_state.h"
 #include "engine/input/input_manager.h"
-#include "game/save/replay_store.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/match_settings.h"
+#include "game/save/replay_store.h"
 #include "support/battle_harness.h"
 #include "support/recording_graphics.h"
 #include "support/scoped_data_set.h"

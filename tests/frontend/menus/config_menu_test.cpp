@@ -6,10 +6,10 @@
 #include <iterator>
 
 #include "engine/app/window_mode.h"
+#include "frontend/system/menu_layer.h"
+#include "game/game_system.h"
 #include "game/save/config.h"
 #include "game/save/save_file.h"
-#include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
 #include "game/system_input.h"
 #include "menu_test_support.h"
 #include "platform/input/dik_codes.h"

@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <string>
 
-#include "script/battle_manager_story.h"
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
+#include "frontend/system/menu_layer.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "game/save/config.h"
 #include "game/save/replay_store.h"
 #include "game/save/save_file.h"
-#include "game/game_mode.h"
-#include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
 #include "game/system_input.h"
+#include "script/battle_manager_story.h"
 #include "support/recording_graphics.h"
 #include "support/scoped_data_set.h"
 

@@ -10,10 +10,10 @@
 
 #include "engine/input/direct_input.h"
 #include "frontend/menus/menu_dialog.h"
+#include "frontend/system/menu_layer.h"
+#include "game/game_system.h"
 #include "game/save/profile.h"
 #include "game/save/save_file.h"
-#include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
 #include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "support/input_events.h"

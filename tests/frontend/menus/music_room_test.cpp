@@ -6,11 +6,11 @@
 
 #include "engine/io/csv_reader.h"
 #include "frontend/menus/profile_menu.h"
-#include "game/save/score_data.h"
+#include "frontend/system/menu_layer.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/id_maps.h"
-#include "frontend/system/menu_layer.h"
+#include "game/save/score_data.h"
 #include "game/system_input.h"
 #include "menu_test_support.h"
 #include "platform/input/dik_codes.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "frontend/menus/guide_bar.h"
-#include "game/save/save_file.h"
 #include "frontend/system/menu_layer.h"
+#include "game/save/save_file.h"
 #include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "support/recording_graphics.h"

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <string>
 
+#include "frontend/system/menu_layer.h"
+#include "frontend/system/scene_request.h"
+#include "game/game_mode.h"
+#include "game/game_system.h"
 #include "game/save/config.h"
 #include "game/save/replay_store.h"
 #include "game/save/save_file.h"
-#include "game/game_mode.h"
-#include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
-#include "frontend/system/scene_request.h"
 #include "game/system_input.h"
 #include "support/recording_graphics.h"
 #include "support/scoped_data_set.h"

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <string>
 
-#include "frontend/menus/key_config_menu.h"
 #include "frontend/menus/deck_character_select.h"
+#include "frontend/menus/key_config_menu.h"
+#include "frontend/scenes/scene_ids.h"
 #include "game/save/config.h"
 #include "game/save/profile.h"
-#include "frontend/scenes/scene_ids.h"
 #include "replay_menu_fixture.h"
 
 namespace {

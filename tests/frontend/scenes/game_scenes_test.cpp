@@ -4,7 +4,6 @@
 #include <memory>
 #include <typeinfo>
 
-#include "game/save/config.h"
 #include "frontend/scenes/battle_scene.h"
 #include "frontend/scenes/ending_scene.h"
 #include "frontend/scenes/game_scenes.h"
@@ -14,9 +13,10 @@
 #include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/select_scenario.h"
 #include "frontend/scenes/title.h"
+#include "frontend/system/loader_jobs.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
-#include "frontend/system/loader_jobs.h"
+#include "game/save/config.h"
 #include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "support/recording_graphics.h"

@@ -6,8 +6,8 @@
 
 #include "frontend/scenes/game_scenes.h"
 #include "frontend/scenes/scene_ids.h"
-#include "game/game_mode.h"
 #include "frontend/system/loader_jobs.h"
+#include "game/game_mode.h"
 #include "net/network_base.h"
 #include "net/network_scene_wait.h"
 #include "net/network_session.h"

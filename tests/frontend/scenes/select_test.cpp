@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/util/random.h"
-#include "game/save/score_data.h"
+#include "frontend/system/menu_layer.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
-#include "frontend/system/menu_layer.h"
+#include "game/save/score_data.h"
 #include "game/system_input.h"
 #include "platform/input/dik_codes.h"
 #include "scene_fixture.h"

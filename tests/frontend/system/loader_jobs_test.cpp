@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "battle/battle_system.h"
-#include "game/game_mode.h"
 #include "frontend/system/loader_jobs.h"
+#include "game/game_mode.h"
 #include "platform/os/rounding.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "game/save/save_bytes.h"
 #include "game/id_maps.h"
+#include "game/save/save_bytes.h"
 #include "save_test_folder.h"
 
 namespace {

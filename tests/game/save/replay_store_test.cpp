@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "engine/input/keyboard_watcher.h"
-#include "game/save/save_bytes.h"
 #include "game/game_mode.h"
 #include "game/id_maps.h"
 #include "game/match_settings.h"
+#include "game/save/save_bytes.h"
 #include "save_test_folder.h"
 #include "support/build_paths.h"
 

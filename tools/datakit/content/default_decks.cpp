@@ -3,8 +3,8 @@
 // fresh score data start from it.
 #include <string>
 
-#include "game/save/default_deck.h"
 #include "game/id_maps.h"
+#include "game/save/default_deck.h"
 #include "tools/datakit/content_registry.h"
 
 namespace {

@@ -294,6 +294,9 @@ public:
         bool fallsAtEnd = false;
         bool resetsDashCounter = false;  // actionCounters[0] = 0 at the launch
         bool launchFirst = false;        // the launch is tested before the fall and the step
+        // Above 0: sequence 1 gives way to sequence 2 once it has run this many frames, turned
+        // toward the opponent (nothing more that frame).
+        int16_t sequence1Frames = 0;
     };
     // Runs the row of the running action; false when no row names it.
     bool UpdateAirDashAction(std::span<const AirDash> dashes, int32_t dustPattern);

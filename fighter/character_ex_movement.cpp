@@ -289,6 +289,11 @@ bool CharacterEx::UpdateAirDashAction(std::span<const AirDash> dashes, int32_t d
     }
     if (sequenceIndex >= dash.dustFrom && sequenceIndex <= dash.dustTo)
         RaiseDashDustEvery5(dustPattern, dash.back);
+    if (dash.sequence1Frames > 0 && sequenceIndex == 1 && sequenceElapsed >= dash.sequence1Frames) {
+        NextSequence();
+        TurnTowardOpponent();
+        return true;
+    }
     if (StepAnimation()) {
         if (dash.fallsAtEnd)
             SetAction(kActionFall);

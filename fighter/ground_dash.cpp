@@ -15,15 +15,16 @@ constexpr float kBurstHeight = 80.0f;
 bool RunGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPattern) {
     if (f.sequenceIndex != 1)
         return false;
-    f.RaiseDashDustEvery5(dustPattern, false);
+    f.RaiseDashDustEvery5(dustPattern, dash.back);
     if (dash.jumps && f.stickY < 0) {
         f.SetAction(f.StickForward() ? kDashJumpForward : kDashJump);
         return true;
     }
     int16_t& run = f.actionCounters[0];
     ++run;
-    if ((!f.StickForward() && run > dash.quickStop) || run > dash.longest) {
-        f.SetAction(kDashStop);
+    const bool held = dash.back ? f.StickBack() : f.StickForward();
+    if ((!held && run > dash.quickStop) || run > dash.longest) {
+        f.SetAction(dash.back ? kBackDashStop : kDashStop);
         return true;
     }
     return false;
@@ -46,6 +47,19 @@ void UpdateGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPatter
         f.SetSpeedX(dash.launchSpeed);
         if (dash.launchCountsAsRun)
             ++f.actionCounters[0];
-        f.LaunchDashBurst(f.AheadX(dash.burstAhead), f.y + kBurstHeight, f.x, f.y + kBurstHeight, false);
+        f.LaunchDashBurst(f.AheadX(dash.burstAhead), f.y + kBurstHeight, f.x, f.y + kBurstHeight, dash.back);
+    }
+}
+
+void UpdateBackDashStop(CharacterEx& f, float deceleration) {
+    f.CheckGroundLost();
+    f.vx += deceleration;
+    if (f.vx > 0.0f) {
+        f.vx = 0.0f;
+        f.dashMomentum = 0;
+    }
+    if (f.StepAnimation()) {
+        f.SetAction(kActionStand);
+        f.dashMomentum = 0;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The ground dash 200 and the guard-escape dash 223 as the fighters run them: a launch, then the
-// run of sequence 1, which the stick keeps going until it is let go or the run is spent.
+// run of sequence 1, which the stick keeps going until it is let go or the run is spent. A fighter
+// whose back dash (201, 224) is a run of the same kind runs it backward.
 
 #include <cstdint>
 
@@ -20,6 +21,9 @@ struct GroundDash {
     int16_t quickStop = 5;           // the run stops once it ran more frames than this without the
                                      // stick forward...
     int16_t longest = 45;            // ...or more than this at all
+    // The run goes backward: the launch speed is given negative, the dust and the burst face back,
+    // the stick held back keeps it going, and it stops in the back-dash stop 205.
+    bool back = false;
 };
 
 // One frame of the dash: on the floor, the dash momentum, the cruise, the step, the run and the
@@ -29,3 +33,7 @@ void UpdateGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPatter
 // The run of sequence 1 alone: dust every fifth frame, the dash jump and the stop. True when it
 // started another action.
 bool RunGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPattern);
+
+// The back-dash stop 205: on the floor, the backward speed braking by `deceleration` a frame (the
+// dash momentum ends with the speed), standing when the animation ends.
+void UpdateBackDashStop(CharacterEx& f, float deceleration);

@@ -13,6 +13,7 @@ enum : int16_t {
     kAirDashForward = 202,
     kAirDashBack = 203,
     kDashStop = 204,
+    kBackDashStop = 205,
     kHighJumpUp = 208,
     kHighJumpForward = 209,
     kHighJumpBack = 210,

@@ -12,6 +12,7 @@
 #include "fighters/ombrel/ombrel.h"
 #include "fighters/pirrel/pirrel.h"
 #include "fighters/quessa/quessa.h"
+#include "fighters/tundrel/tundrel.h"
 #include "fighters/vantor/vantor.h"
 #include "fighters/zaphine/zaphine.h"
 
@@ -27,6 +28,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {6, &MakeCharacter<Zaphine>},
     {7, &MakeCharacter<Ombrel>},
     {8, &MakeCharacter<Gessamy>},
+    {9, &MakeCharacter<Tundrel>},
     {10, &MakeCharacter<Ferrow>},
     {11, &MakeCharacter<Pirrel>},
     {12, &MakeCharacter<Bellweth>},

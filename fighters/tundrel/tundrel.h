@@ -1,0 +1,86 @@
+#pragma once
+
+// Tundrel, character id 9: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (the spin pivot of the hurt actions, the spirit drain, the half
+// damage, the air-skill lock, the armour of the charged blow) and then hands the frame to exactly
+// one handler family by action id; each family's entry function switches on the action inside its
+// own file and ends in UpdateFallback for ids it does not run.
+//
+// Names of the framework that Tundrel's moves use under other names elsewhere: the slide is
+// dashMomentum, gravity ay, the hits left hitCounter, the opponent target, the damage taken since
+// the action began damageTally, the stagger factor armourFactor, the damage-taken factor
+// defenceFactor, the projectile-guard timer grazeTimer, the held-button flag actionFlags[0], the
+// hurt pivot downOffset.
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class TundrelObject;
+
+class Tundrel : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 9;
+
+    // ---- tundrel.cpp: construction, reset, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Tundrel(const MatchPlayer& block);
+    ~Tundrel() override;
+    // Always the folder of character id 9, whatever id the match record gave.
+    std::string FolderName() const override;
+    // Shadow height -6, then CharacterEx::Reset, then the own fields 0.
+    void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // Own fields: all 0 after Reset.
+    int16_t spiritDrainFrames = 0;  // the opponent loses 2 spirit a frame while it runs
+    int16_t halfDamageFrames = 0;   // Tundrel takes half damage while it runs
+    uint8_t airSkillLock = 0;       // 1 after an air flight skill, until he stands on the floor
+
+    // ---- tundrel_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    enum class HandlerFamily {
+        kBasic,        // tundrel_basic_actions.cpp
+        kMovement,     // tundrel_movement.cpp
+        kMeleeNormal,  // tundrel_melee_normals.cpp
+        kShotNormal,   // tundrel_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    // The frame part before the hit-stop test: the countdowns and the armour.
+    void RunFramePart();
+
+    // ---- tundrel_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- tundrel_input.cpp: the move starter ----
+    void HandleInput() override;
+    bool HasActionCode(int16_t id) const override;
+
+    // ---- tundrel_basic_actions.cpp: 0-10 and the wake-ups 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- tundrel_movement.cpp: dashes 200-205, high jumps 208-212, flights 214, 215, 217, guard
+    // escapes 220-226 ----
+    void UpdateMovementAction();
+
+    // ---- tundrel_melee_normals.cpp: the A normals 300-310, 320-322, 330, the dash attacks 408 and
+    // 418 and the air follow-up 409 ----
+    void UpdateMeleeNormal();
+
+    // ---- tundrel_shot_normals.cpp: the rock throws 400-406 and 410-416 ----
+    void UpdateShotNormal();
+    // The aim of the forward throws: toward the opponent, held to minAngle..maxAngle, kept in
+    // actionValues[2].
+    float AimThrow(float minAngle, float maxAngle);
+
+    // ---- tundrel_story_computer_player.cpp: the computer players and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

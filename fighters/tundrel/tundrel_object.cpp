@@ -1,0 +1,142 @@
+#include "fighters/tundrel/tundrel_object.h"
+
+#include "fighter/shared_object_behaviours.h"
+#include "fighter/shared_object_conventions.h"
+
+namespace {
+
+enum : int16_t {
+    kBouncingRock = 800,
+    kBurstingRock = 801,
+    kHand = 848,
+    kEmitter = 980,
+    kGuardOrnament = 998,
+    kSpark = 999,
+};
+constexpr float kGuardOrnamentSpin = 5.0f;
+
+// Stage bounds of the off-stage rule.
+constexpr float kStageLeft = -100.0f;
+constexpr float kStageRight = 1380.0f;
+constexpr float kStageBottom = -100.0f;
+constexpr float kStageTop = 1060.0f;
+
+uint32_t Lowered(uint32_t colour, int shift, int32_t k) {
+    const int32_t value = static_cast<int32_t>((colour >> shift) & 0xFFu) - k;
+    const uint32_t clamped = static_cast<uint32_t>(value < 0 ? 0 : value);
+    return (colour & ~(0xFFu << shift)) | (clamped << shift);
+}
+
+// Alpha and the channels lowered by k (none below 0).
+void LowerColour(TundrelObject& o, int32_t k, uint8_t channels) {
+    uint32_t c = Lowered(o.colour, 24, k);
+    if ((channels & TundrelObject::kRed) != 0)
+        c = Lowered(c, 16, k);
+    if ((channels & TundrelObject::kGreen) != 0)
+        c = Lowered(c, 8, k);
+    if ((channels & TundrelObject::kBlue) != 0)
+        c = Lowered(c, 0, k);
+    o.colour = c;
+}
+
+}  // namespace
+
+void TundrelObject::OnActionStart() {
+    ClearActionState();
+    shared_objects::EnsureParams(*this);
+    switch (action) {
+        case kBouncingRock:
+            StartBouncingRock();
+            return;
+        case kBurstingRock:
+            StartBurstingRock();
+            return;
+        case kHand:
+            StartHand();
+            return;
+        case kEmitter:
+            InitSpiralEmitter();
+            return;
+        case kGuardOrnament:
+            shared_objects::StartGuardFlash(*this);
+            return;
+        case kSpark:
+            StartSpark();
+            return;
+        default:
+            OnCommonActionStart();
+            return;
+    }
+}
+
+void TundrelObject::Update() {
+    switch (action) {
+        case kBouncingRock:
+            UpdateBouncingRock();
+            return;
+        case kBurstingRock:
+            UpdateBurstingRock();
+            return;
+        case kHand:
+            UpdateHand();
+            return;
+        case kEmitter:
+            UpdateSpiralEmitter();
+            if (!shared_objects::Ended(*this))
+                shared_objects::StepEndOnWrap(*this);
+            return;
+        case kGuardOrnament:
+            shared_objects::UpdateGuardFlash(*this, kGuardOrnamentSpin);
+            return;
+        case kSpark:
+            UpdateSpark();
+            return;
+        default:
+            UpdateCommonAction();
+            return;
+    }
+}
+
+float& TundrelObject::P(int i) {
+    return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+bool TundrelObject::FadeBy(int32_t k, uint8_t channels) {
+    if (shared_objects::Alpha(*this) <= k) {
+        shared_objects::End(*this);
+        return false;
+    }
+    LowerColour(*this, k, channels);
+    return true;
+}
+
+bool TundrelObject::ThinBy(int32_t k, uint8_t channels) {
+    if (shared_objects::Alpha(*this) < k) {
+        shared_objects::End(*this);
+        return false;
+    }
+    LowerColour(*this, k, channels);
+    return true;
+}
+
+void TundrelObject::VelocityFromParams() {
+    SetVelocityByAngle(P(0), P(1));
+}
+
+bool TundrelObject::StayOnStage() {
+    if (x > kStageRight || x < kStageLeft || y > kStageTop || y < kStageBottom) {
+        shared_objects::End(*this);
+        return false;
+    }
+    return true;
+}
+
+bool TundrelObject::StandardStep() {
+    shared_objects::Move(*this);
+    return shared_objects::StepEndOnWrap(*this);
+}
+
+void TundrelObject::PlayOwnerSound(int32_t slot) {
+    if (ownerFighter != nullptr)
+        ownerFighter->PlayCharacterSE(slot);
+}

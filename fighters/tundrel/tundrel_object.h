@@ -1,0 +1,53 @@
+#pragma once
+
+// Tundrel's objects, character id 9, all from the fighter's pool. The object action alone says
+// which object it is: 800..999 are Tundrel's own (start values and dispatch in tundrel_object.cpp),
+// every other id is a shared object of the framework. His thrown rocks (800, 801), the hand
+// decoration 848, the emitter 980, the guard ornament 998 and the rising spark 999 are his so far;
+// his other own ids disarm, play through and end in the framework until their handlers come.
+//
+// Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
+// (zero-filled when the spawner gave fewer).
+
+#include <cstdint>
+
+#include "fighter/character_object.h"
+#include "fighters/tundrel/tundrel.h"
+
+class TundrelObject : public CharacterObjectEx<Tundrel, TundrelObject> {
+public:
+    // ---- tundrel_object.cpp: start values, dispatch and the steps the object actions share ----
+    void OnActionStart() override;
+    void Update() override;
+
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // The colour channels a fade lowers besides the alpha.
+    enum Channel : uint8_t { kRed = 1, kGreen = 2, kBlue = 4 };
+    // Alpha and the channels lowered by k; the object ends when the alpha is k or less before the
+    // fade. False when it ended.
+    bool FadeBy(int32_t k, uint8_t channels);
+    // The same, except that the object ends only when the alpha is below k.
+    bool ThinBy(int32_t k, uint8_t channels);
+    // The speeds from P0 and P1 (angle and speed).
+    void VelocityFromParams();
+    // Ends the object outside x -100..1380, y -100..1060; false when it ended.
+    bool StayOnStage();
+    // x and y move by the speeds, then the animation steps; the object ends when its action ran
+    // through. False when it ended.
+    bool StandardStep();
+    // The owner's pattern sound.
+    void PlayOwnerSound(int32_t slot);
+
+    // ---- tundrel_objects_normals.cpp: the objects of the normal attacks ----
+    void StartBouncingRock();  // 800
+    void UpdateBouncingRock();
+    void StartBurstingRock();  // 801
+    void UpdateBurstingRock();
+    void StartHand();  // 848
+    void UpdateHand();
+
+    // ---- tundrel_objects_support.cpp: the emitter 980, the guard ornament 998, the spark 999 ----
+    void StartSpark();
+    void UpdateSpark();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+// Tundrel's pattern manifest (character id 9, folder "tundrel"): one function per family file that
+// adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// tundrel_pattern_movement.cpp: 0-10, 197-205, 208-212, 214, 215, 217, 220-226.
+void AddTundrelMovementActions(PatternManifest& manifest);
+// tundrel_pattern_normals.cpp: the A normals 300-310, 320-322, 330 and the dash attacks 408, 409,
+// 418.
+void AddTundrelNormalActions(PatternManifest& manifest);
+// tundrel_pattern_shots.cpp: the throws 400-406, 410-416 and their rocks 800, 801 and debris 811.
+void AddTundrelShotActions(PatternManifest& manifest);
+// tundrel_pattern_objects.cpp: the hand decoration 848, the guard ornament 998 and the spark 999.
+void AddTundrelObjectActions(PatternManifest& manifest);

@@ -36,7 +36,7 @@ void UpdateGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPatter
     if (dash.cruiseSpeed > 0.0f && f.vx > dash.cruiseSpeed)
         f.vx = std::max(dash.cruiseSpeed, f.vx - dash.cruiseBrake);
     if (f.StepAnimation() && dash.stopsAtChainEnd) {
-        f.SetAction(kDashStop);
+        f.SetAction(dash.back ? kBackDashStop : kDashStop);
         return;
     }
     if (RunGroundDash(f, dash, dustPattern))

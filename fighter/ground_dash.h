@@ -11,7 +11,7 @@
 struct GroundDash {
     float cruiseSpeed = 0.0f;  // a faster run slows toward it by cruiseBrake a frame (0: never slows)
     float cruiseBrake = 0.5f;
-    bool stopsAtChainEnd = false;  // a pattern without its looping run ends in the dash stop 204
+    bool stopsAtChainEnd = false;  // a pattern without its looping run ends in its stop (204, or 205)
     int16_t launchSequence = 1;
     int16_t launchFrame = 0;  // 0: as the sequence begins
     float launchSpeed = 0.0f;

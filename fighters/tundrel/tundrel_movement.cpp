@@ -16,13 +16,28 @@ constexpr float kDashStopBrake = 0.5f;
 
 // ---- The dash 200, the guard escape 223, and the back runs 201 and 224 ----
 
-constexpr GroundDash kDashRun = {
-    .launchSequence = 0, .launchFrame = 3, .launchSpeed = 10.0f, .jumps = true, .quickStop = 0, .longest = 60};
-constexpr GroundDash kEscapeRun = {.launchSequence = 0, .launchFrame = 3, .launchSpeed = 5.0f, .quickStop = 9, .longest = 60};
-constexpr GroundDash kBackRun = {
-    .launchSequence = 0, .launchFrame = 3, .launchSpeed = -10.0f, .quickStop = 9, .longest = 60, .back = true};
+// The runs loop in sequence 1 until the stick or the count stops them; a pattern without the run
+// ends them in their stop instead of leaving them running on the spot.
+constexpr GroundDash kDashRun = {.stopsAtChainEnd = true,
+                                 .launchSequence = 0,
+                                 .launchFrame = 3,
+                                 .launchSpeed = 10.0f,
+                                 .jumps = true,
+                                 .quickStop = 0,
+                                 .longest = 60};
+constexpr GroundDash kEscapeRun = {
+    .stopsAtChainEnd = true, .launchSequence = 0, .launchFrame = 3, .launchSpeed = 5.0f, .quickStop = 9, .longest = 60};
+constexpr GroundDash kBackRun = {.stopsAtChainEnd = true,
+                                 .launchSequence = 0,
+                                 .launchFrame = 3,
+                                 .launchSpeed = -10.0f,
+                                 .quickStop = 9,
+                                 .longest = 60,
+                                 .back = true};
 
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
+// The air dashes' last sequence loops until the landing; a pattern whose chain runs out before
+// that lets them fall instead of hanging where they are.
 
 constexpr float kAirDashSpeed = 11.0f;
 constexpr float kAirDashRise = 4.0f;
@@ -42,6 +57,7 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 1,
      .dustTo = 2,
      .turnSequence = 2,
+     .fallsAtEnd = true,
      .resetsDashCounter = true,
      .sequence1Frames = kAirDashGlide},
     {.action = kAirDashBack,
@@ -56,6 +72,7 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 0,
      .dustTo = 1,
      .turnSequence = 3,
+     .fallsAtEnd = true,
      .sequence1Frames = kAirDashGlide},
     {.action = kAirEscapeForward,
      .back = false,

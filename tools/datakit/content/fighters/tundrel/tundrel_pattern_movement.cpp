@@ -31,15 +31,15 @@ void AddBackRuns(PatternManifest& manifest) {
 }
 
 // 202, 226 turn as sequence 2 begins, 203, 225 as 3 begins; all launch at frame 2 of sequence 0
-// and glide through a sequence 1 of 16 frames at most.
+// and glide through a sequence 1 that the dashes 202 and 203 leave after 16 frames.
 void AddAirDashes(PatternManifest& manifest) {
     for (int32_t id : {202, 226})
         PutAction(manifest, {id,
-                             {PoseRun(kPoseJump, 4, 2, kOnce), PoseRun(kPoseJump, 3, 5, kOnce),
+                             {PoseRun(kPoseJump, 4, 2, kOnce), PoseRun(kPoseJump, 4, 5, kOnce),
                               PoseRun(kPoseJump, 2, 6, id == 202, id == 202 ? kStateAcceptsInput : 0)}});
     for (int32_t id : {203, 225})
         PutAction(manifest, {id,
-                             {PoseRun(kPoseJump, 4, 2, kOnce), PoseRun(kPoseJump, 3, 5, kOnce),
+                             {PoseRun(kPoseJump, 4, 2, kOnce), PoseRun(kPoseJump, 4, 5, kOnce),
                               PoseRun(kPoseJump, 2, 3, kOnce),
                               PoseRun(kPoseJump, 2, 6, id == 203, id == 203 ? kStateAcceptsInput : 0)}});
 }

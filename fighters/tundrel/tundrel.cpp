@@ -3,7 +3,7 @@
 #include "engine/util/state_hasher.h"
 #include "fighter/character_object_manager.h"
 #include "fighters/tundrel/tundrel_object.h"
-#include "frontend/system/id_maps.h"
+#include "game/id_maps.h"
 
 // The pool's 256 objects are made here; a failed allocation throws out of the constructor, so no
 // fighter exists without its pool.

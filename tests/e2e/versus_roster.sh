@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the whole built roster offline. With the data set the build writes (the sibling
 # program's set included), the title's "Versus computer" opens the character select, where Right
-# walks 1P's card over every built fighter and back to the first. 1P takes Gessamy, a fighter
+# walks 1P's card over every built fighter and back to the first. 1P takes Tundrel, a fighter
 # that the select offers only with the sibling set; the computer takes its fighter and the match
 # starts and runs. The pause menu's "Title" row leaves for the title (the replay question's No
 # leaves the replay unsaved), and Quit ends the program with status 0.
@@ -29,9 +29,9 @@ card_of() {
     echo "30 76 $((60 + id * 53 % 160)) $((60 + id * 97 % 160)) $((80 + id * 31 % 160))"
 }
 # The roster row from the right: the cursor starts on Vantor (0), and Right walks on over the
-# built fighters of the ids above 8 in rising order, then wraps to Gessamy (8) and walks down the
+# built fighters of the ids above 9 in rising order, then wraps to Tundrel (9) and walks down the
 # ids back to Vantor. Which of the later fighters are built the script learns from their cards.
-readonly kLastOfTheFirstNine=8
+readonly kLastOfTheFirstTen=9
 
 # Presses Right and waits (up to 60 s) until 1P's card shows another fighter than `from`; prints
 # that fighter's id and keeps the picture as "select-fighter-<id>.png".
@@ -65,12 +65,12 @@ current=0
 seen=(0)
 while :; do
     next=$(right_to_next_card "$current") || exit 1
-    if ((current == 0 || current > kLastOfTheFirstNine)) && ((next > current)); then
+    if ((current == 0 || current > kLastOfTheFirstTen)) && ((next > current)); then
         :  # on over the later fighters, in rising order
-    elif ((next == kLastOfTheFirstNine && (current == 0 || current > kLastOfTheFirstNine))); then
-        :  # the row wraps to Gessamy
-    elif ((current <= kLastOfTheFirstNine && next == current - 1)); then
-        :  # down the first nine
+    elif ((next == kLastOfTheFirstTen && (current == 0 || current > kLastOfTheFirstTen))); then
+        :  # the row wraps to Tundrel
+    elif ((current <= kLastOfTheFirstTen && next == current - 1)); then
+        :  # down the first ten
     else
         fail "Right from fighter $current went to fighter $next (seen so far: ${seen[*]})"
     fi
@@ -79,14 +79,14 @@ while :; do
     ((current == 0)) && break
     ((${#seen[@]} <= 22)) || fail "Right never came back to Vantor: ${seen[*]}"
 done
-((${#seen[@]} >= 10)) || fail "the row offered fewer than the nine first fighters: ${seen[*]}"
+((${#seen[@]} >= 11)) || fail "the row offered fewer than the ten first fighters: ${seen[*]}"
 echo "the row from Vantor: ${seen[*]}"
-# On past the later fighters to Gessamy, who is offered only with the sibling data set: 1P takes
-# it, the computer takes its fighter, and the match starts.
-while ((current != kLastOfTheFirstNine)); do
+# On past the later fighters to Tundrel, who is offered only with the sibling data set: 1P takes
+# him, the computer takes its fighter, and the match starts.
+while ((current != kLastOfTheFirstTen)); do
     current=$(right_to_next_card "$current") || exit 1
 done
-select_fighters_and_fight 8 8
+select_fighters_and_fight 9 9
 
 # The pause menu's "Title" row asks about the replay; No leaves for the title.
 leave_fight_by_pause_row 3 ask

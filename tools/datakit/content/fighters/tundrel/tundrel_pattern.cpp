@@ -10,7 +10,7 @@ using namespace stand_in_pattern;
 // cards 200-208 and 212, and the default deck built from them.
 DATAKIT_FIGHTER_CARDS(Tundrel, 9) {
     return {12, {200, 201, 202, 203, 204, 205, 206, 207, 208, 212}, {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
-                                                                     108, 110, 200, 200, 201, 202, 204, 205, 207, 212}};
+                                                                     108, 110, 200, 200, 201, 202, 204, 207, 212, 203}};
 }
 
 namespace {

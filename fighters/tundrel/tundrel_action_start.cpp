@@ -22,12 +22,6 @@ constexpr uint8_t kCounters01 = 0x3;
 constexpr uint8_t kCounters012 = 0x7;
 constexpr uint8_t kCounters013 = 0xB;
 
-// An attack begins: not yet connected, with its hits.
-void Arm(Tundrel& f, int8_t hits = 1) {
-    f.hitResult = 0;
-    f.hitCounter = hits;
-}
-
 // The A normal whose button is watched for a hold.
 void WatchButton(Tundrel& f) {
     f.actionFlags[0] = 1;
@@ -91,46 +85,46 @@ bool StartMoveValues(Tundrel& f) {
         case 303:
             WatchButton(f);
             StopUnlessSliding(f);
-            Arm(f);
+            StartAttack(f);
             return true;
         case 418:
             f.vx = 10.0f;
             StopUnlessSliding(f);
-            Arm(f);
+            StartAttack(f);
             return true;
         case 321:
         case 322:
             StopUnlessSliding(f);
-            Arm(f);
+            StartAttack(f);
             return true;
         case 302:
         case 304:
             f.ClearMotion();
             f.dashMomentum = 0;
-            Arm(f);
+            StartAttack(f);
             WatchButton(f);
             return true;
         case 305:
             f.vy = 0.0f;
             f.dashMomentum = 0;
             f.vx = 9.0f;
-            Arm(f, 2);
+            StartAttack(f, 2);
             return true;
         case 306:
             f.actionCounters[0] = 0;
-            Arm(f);
+            StartAttack(f);
             return true;
         case 307:
-            Arm(f);
+            StartAttack(f);
             WatchButton(f);
             Hang(f);
             return true;
         case 308:
-            Arm(f);
+            StartAttack(f);
             WatchButton(f);
             return true;
         case 309:
-            Arm(f);
+            StartAttack(f);
             f.vx = std::clamp(f.vx, -8.0f, 8.0f);
             WatchButton(f);
             return true;
@@ -138,12 +132,12 @@ bool StartMoveValues(Tundrel& f) {
             f.vx = 0.0f;
             f.actionCounters[0] = 0;
             f.vy = 0.0f;
-            Arm(f, 99);
+            StartAttack(f, 99);
             f.ay = 0.5f;
             return true;
         case 320:
             f.dashMomentum = 0;
-            Arm(f);
+            StartAttack(f);
             return true;
         case 400:
             StartThrow(f, kCounters012);
@@ -165,13 +159,13 @@ bool StartMoveValues(Tundrel& f) {
             f.dashMomentum = 0;
             f.vy = 0.0f;
             f.actionCounters[0] = 0;
-            Arm(f, 3);
+            StartAttack(f, 3);
             return true;
         case 409:
             f.dashMomentum = 0;
             f.ay = 0.35f;
             f.actionCounters[0] = 0;
-            Arm(f);
+            StartAttack(f);
             return true;
         case 410:
             StartThrow(f, 0x2);
@@ -225,7 +219,7 @@ bool StartStoryValues(Tundrel& f) {
         case 730:
             f.actionCounters[0] = 0;
             f.actionValues[0] = 2.0f;
-            Arm(f);
+            StartAttack(f);
             f.ClearMotion();
             return true;
         case 740:
@@ -233,13 +227,13 @@ bool StartStoryValues(Tundrel& f) {
             f.actionValues[1] = 0.0f;
             f.actionValues[3] = 0.0f;
             ClearActionCounters(f, kCounters012);
-            Arm(f, 0);
+            StartAttack(f, 0);
             f.ClearMotion();
             return true;
         case 751:
             f.ClearMotion();
             f.actionValues[0] = 0.0f;
-            Arm(f, 0);
+            StartAttack(f, 0);
             f.dashMomentum = 0;
             ClearActionCounters(f, kCounters01);
             return true;

@@ -9,8 +9,31 @@ using namespace stand_in_pattern;
 // Tundrel's cards: the skill cards 100-111 of his four slots (three variants each), the spell
 // cards 200-208 and 212, and the default deck built from them.
 DATAKIT_FIGHTER_CARDS(Tundrel, 9) {
-    return {12, {200, 201, 202, 203, 204, 205, 206, 207, 208, 212}, {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
-                                                                     108, 110, 200, 200, 201, 202, 204, 207, 212, 203}};
+    return {12,
+            {200, 201, 202, 203, 204, 205, 206, 207, 208, 212},
+            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 108, 110, 200, 200, 201, 202, 204, 207, 212, 203},
+            {{100, "Charged Blow"},
+             {101, "Rising Dive"},
+             {102, "Scattering Creatures"},
+             {103, "Pulling Gale"},
+             {104, "Boulder Toss"},
+             {105, "Cloudburst"},
+             {106, "Mist Flight"},
+             {107, "Shooting Gale"},
+             {108, "Leap and Quake"},
+             {109, "Rock Lob"},
+             {110, "Homing Stones"},
+             {111, "Vortex Throw"},
+             {200, "Earth Sign \"Rising Burst\""},
+             {201, "Grip Sign \"Long Hold\""},
+             {202, "Giant Sign \"Mountain Stamp\""},
+             {203, "Throw Sign \"Leaping Fall\""},
+             {204, "Drain Sign \"Sapping Grip\""},
+             {205, "Giant Sign \"Walking Mountain\""},
+             {206, "Stone Sign \"Seeking Orbs\""},
+             {207, "Stone Sign \"Great Boulder\""},
+             {208, "Slam Sign \"Threefold Slam\""},
+             {212, "Rush Sign \"Threefold Rush\""}}};
 }
 
 namespace {

@@ -95,5 +95,5 @@ step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 
-echo "the character select offered all $((${#seen[@]} - 1)) built fighters offline, and 1P fought a match as Gessamy"
+echo "the character select offered all $((${#seen[@]} - 1)) built fighters offline, and 1P fought a match as Tundrel"
 exit 0

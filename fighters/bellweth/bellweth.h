@@ -124,7 +124,9 @@ public:
     bool StartStoryValues();
     void UpdateStoryAction();
 
-    // ---- bellweth_story_computer_player.cpp: the computer players and the scenario codes ----
+    // ---- bellweth_story_computer_player.cpp: the computer players, the scenario codes and the
+    // story actions 770 (the declaration), 795, 797 and 798 (the entrances) ----
+    void UpdateStoryEntrance();
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;

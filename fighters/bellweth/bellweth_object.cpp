@@ -53,6 +53,7 @@ constexpr ObjectHandlers kObjects[] = {
     {901, &BellwethObject::StartColumnAndStone, &BellwethObject::UpdateColumnAndStone},
     {902, &BellwethObject::StartStoryBullet, &BellwethObject::UpdateStoryBullet},
     {930, &BellwethObject::StartAura, &BellwethObject::UpdateAura},
+    {999, &BellwethObject::StartCarrier, &BellwethObject::UpdateCarrier},
 };
 
 const ObjectHandlers* FindObject(int16_t action) {

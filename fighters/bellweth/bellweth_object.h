@@ -181,4 +181,6 @@ public:
     void UpdateColumnAndStone();
     void StartStoryBullet();  // 902
     void UpdateStoryBullet();
+    void StartCarrier();  // 999
+    void UpdateCarrier();
 };

@@ -2,7 +2,10 @@
 // of 711, sparks 1 and 5, the hit 2, its flash 3, the homing bullets 4 of the hardest difficulty,
 // the cue's ring 6), the column and stones 901 of 720 (gathering light 0, opening column 1, column
 // 2, glow 3, glow 4 and ring 8 of the stone, spinning debris 6, debris 7, ring 9, the falling stones
-// 10..13), and the bullets 902 of 730 (bullet 0, pieces 1, ring 2, flash 3).
+// 10..13), the bullets 902 of 730 (bullet 0, pieces 1, ring 2, flash 3), and the carrier 999 of
+// the scenario that takes her off the scene (carrying 0 and 1, falling 2, landed 3, waiting 4,
+// flying off 5 and 6), in a handshake with the script: it tells her when it lands
+// (scenarioObjectLanded) and waits until the script lets it go (storySignal).
 #include <algorithm>
 
 #include "battle/battle_state.h"
@@ -369,4 +372,55 @@ void BellwethObject::UpdateStoryBullet() {
     }
     if (!Ended(*this))
         StepEnd();
+}
+
+// ---- 999 ----
+
+void BellwethObject::StartCarrier() {
+    shared_objects::EnterChosenSequence(*this);
+    if (sequenceIndex == 2) {
+        vx = P(0);
+        vy = P(1);
+    }
+}
+
+void BellwethObject::UpdateCarrier() {
+    const int16_t s = sequenceIndex;
+    if (s <= 1) {
+        if (fighter != nullptr)
+            fighter->x = x;
+        if (x > 1480.0f || x < -200.0f) {
+            End(*this);
+            return;
+        }
+        if (s == 1)
+            vy -= ay;
+    } else if (s == 2) {
+        vy -= 0.35f;
+        if (GetFloorHeight() >= y + vy) {
+            if (fighter != nullptr)
+                fighter->scenarioObjectLanded = 1;
+            y = GetFloorHeight();
+            vx = 0.0f;
+            vy = 0.0f;
+            ay = 0.0f;
+            SetSequence(3);
+            return;
+        }
+    } else if (s == 4) {
+        if (fighter != nullptr && fighter->storySignal == 1) {
+            NextSequence();
+            direction = 1;
+            return;
+        }
+    } else if (s == 6) {
+        vy -= ay;
+    }
+    shared_objects::Move(*this);
+    StepEnd();
+    if (!Ended(*this) && shared_objects::SequenceJustBegun(*this) && (sequenceIndex == 1 || sequenceIndex == 6)) {
+        vx = 15.0f;
+        vy = 15.0f;
+        ay = 0.2f;
+    }
 }

@@ -198,6 +198,15 @@ bool Bellweth::StartStoryValues() {
             actionCounters[0] = 0;
             actionCounters[4] = 0;
             return true;
+        case 797:
+        case 798:
+            ClearMotion();
+            PlaySE(31);
+            vx = 12.0f;
+            actionCounters[0] = 0;
+            vy = 0.0f;
+            ay = 0.5f;
+            return true;
         default:
             return false;
     }
@@ -219,6 +228,12 @@ void Bellweth::UpdateStoryAction() {
             return;
         case 732:
             UpdateStoryExchange(*this);
+            return;
+        case 770:
+        case 795:
+        case 797:
+        case 798:
+            UpdateStoryEntrance();
             return;
         default:
             UpdateFallback();

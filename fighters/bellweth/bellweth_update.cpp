@@ -16,7 +16,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {525, 526, F::kSkill},       {530, 531, F::kSkill},       {540, 543, F::kSkill},       {545, 546, F::kSkill},
     {550, 551, F::kSkill},       {560, 562, F::kSkill},       {565, 567, F::kSkill},       {570, 571, F::kSkill},
     {600, 607, F::kSpellCard},   {611, 611, F::kSpellCard},   {695, 696, F::kSpellCard},   {710, 711, F::kStory},
-    {720, 720, F::kStory},       {730, 730, F::kStory},       {732, 732, F::kStory},
+    {720, 720, F::kStory},       {730, 730, F::kStory},       {732, 732, F::kStory},       {770, 770, F::kStory},
+    {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
 }  // namespace

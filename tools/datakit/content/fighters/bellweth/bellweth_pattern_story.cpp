@@ -1,4 +1,5 @@
-// Bellweth's story card attacks 710, 711, 720, 730 and 732 and their objects 900, 901, 902 and 930,
+// Bellweth's story actions: the card attacks 710, 711, 720, 730 and 732, the declaration 770 and the
+// entrances 795, 797 and 798, and their objects 900, 901, 902, 930 and the scenario's carrier 999,
 // with the sequences and frames their handlers time their steps by. The attacks' sequence 1 holds
 // until its handler moves on; the objects run until their handlers end them.
 #include <vector>
@@ -48,6 +49,17 @@ void AddBellwethStoryActions(PatternManifest& manifest) {
         {732,
          {Once(kPoseGuard, 4), Once(kPoseGuard, 8), Once(kPoseStand, 4), Once(kPoseStand, 2), Once(kPoseJump, 4, 6)}});
 
+    // 770: the declaration at frame 8; 795: the drop (0, until the landing) and the landing (1);
+    // 797, 798: the leap in (0..2, the last until the landing) and the slide (3).
+    manifest.actions.push_back({770, {Once(kPoseGuard, 12)}});
+    // 740 and 750: the poses of the shared story actions her routines D and E start.
+    for (int32_t id : {740, 750})
+        manifest.actions.push_back({id, {Once(kPoseGuard, 6, 4)}});
+    manifest.actions.push_back({795, {Holding(kPoseJump), Once(kPoseCrouch, 3, 4)}});
+    for (int32_t id : {797, 798})
+        manifest.actions.push_back(
+            {id, {Once(kPoseJump, 2), Once(kPoseJump, 2), Holding(kPoseJump), Once(kPoseCrouch, 6, 4)}});
+
     // 900: 0 the charge, 1 and 5 sparks, 2 its hit, 3 the flash, 4 the homing bullets, 6 the ring.
     manifest.actions.push_back({900,
                                 {Looping(nullptr), Looping(nullptr), Looping(&kChargeHit), Looping(nullptr),
@@ -60,6 +72,12 @@ void AddBellwethStoryActions(PatternManifest& manifest) {
     manifest.actions.push_back(column);
     // 902: 0 the bullet, 1 pieces, 2 the ring, 3 the flash.
     manifest.actions.push_back({902, {Looping(&kBullet), Looping(nullptr), Looping(nullptr), Looping(nullptr)}});
+    // 999: the carrier: 0 and 1 carrying, 2 falling, 3 landed, 4 waiting for the script, 5 and 6
+    // flying off (sequences 0, 3 and 5 pass once into the next).
+    manifest.actions.push_back(
+        {999,
+         {ObjectSequence({3, 3}, false), Looping(nullptr), Looping(nullptr), ObjectSequence({3, 3}, false),
+          Looping(nullptr), ObjectSequence({3, 3}, false), Looping(nullptr)}});
     // 930: 0 the aura, 1 and 2 rings, 3 sparks.
     manifest.actions.push_back({930, {Looping(nullptr), Looping(nullptr), Looping(nullptr), Looping(nullptr)}});
 }

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-static std::string LockPath(const std::string& name) {
+std::string SingleInstanceLock::LockPath(const std::string& name) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::string dir = (runtime && *runtime) ? runtime : "/tmp";
     std::string file;

@@ -17,6 +17,9 @@ public:
     // False when another process already holds the lock.
     bool Acquired() const { return fd_ >= 0; }
 
+    // The lock file `name` stands for. It stays when the lock goes: holding it is the lock.
+    static std::string LockPath(const std::string& name);
+
 private:
     int fd_ = -1;
 };

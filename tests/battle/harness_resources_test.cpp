@@ -21,8 +21,7 @@ size_t OpenFileCount() {
 // without its threads, so the harness itself must free what they would have: long runs of many
 // matches (the benchmarks, the roster matrix) would otherwise run out of files.
 TEST(BattleHarnessResources, MatchesOneAfterAnotherLeaveNoFileOpen) {
-    if (!BattleHarness::DataAvailable())
-        GTEST_SKIP() << "no data set";
+    SKYVAULT_REQUIRE_DATA_SET();
     auto playMatch = [](uint32_t seed) {
         BattleHarness run;
         run.BeginMatch(kModeVersusPlayers, seed, &MakeCharacter<TestFighter>);

@@ -108,8 +108,7 @@ int32_t BattleFrame() {
 }  // namespace
 
 TEST(NetworkBattle, HostAndClientPlayTheSameMatchFrameByFrameThroughLoss) {
-    if (!BattleHarness::DataAvailable())
-        GTEST_SKIP() << "the data set is missing";
+    SKYVAULT_REQUIRE_DATA_SET();
     struct Case {
         double loss;
         uint32_t seed;
@@ -212,8 +211,7 @@ TEST(NetworkBattle, HostAndClientPlayTheSameMatchFrameByFrameThroughLoss) {
 // recorded, its pacing plays the match to its end, and those words replay the host's match frame
 // by frame.
 TEST(NetworkBattle, AWatcherBehindALossyLinkSeesTheHostsMatchFrameByFrame) {
-    if (!BattleHarness::DataAvailable())
-        GTEST_SKIP() << "the data set is missing";
+    SKYVAULT_REQUIRE_DATA_SET();
     const std::vector<InputWord> hostWords = Aggressor(1, input_bits::Right);
     const std::vector<InputWord> clientWords = Aggressor(2, input_bits::Left);
     CNetworkServer& host = *CreateNetServer();

@@ -209,8 +209,7 @@ TEST(NetworkMatchSetup, MatchInformationNamingWhatDoesNotExistIsRefused) {
 // A deck is checked against its fighter's card table (and the common one) where the data set is
 // there to read it.
 TEST(NetworkMatchSetup, ADeckHoldingACardItsFighterLacksIsRefused) {
-    if (!BattleHarness::DataAvailable())
-        GTEST_SKIP() << "the data set is missing";
+    SKYVAULT_REQUIRE_DATA_SET();
     BattleHarness mountsTheData;
     struct Case {
         const char* name;

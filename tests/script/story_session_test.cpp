@@ -48,8 +48,7 @@ TEST(StoryTable, CountsAreCheckedAgainstTheRows) {
 class StorySessionData : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!BattleHarness::DataAvailable())
-            GTEST_SKIP() << "the data kit's archives are missing";
+        SKYVAULT_REQUIRE_DATA_SET();
         BuildIdMaps();
         harness_ = std::make_unique<BattleHarness>();  // mounts the data set
         keys_.buttons[2] = 1;                          // held: the text runs on

@@ -13,6 +13,7 @@
 #include "game/save/input_binding.h"
 #include "game/match_settings.h"
 #include "support/recording_graphics.h"
+#include "support/running_in_ci.h"
 
 class CBattleManagerBase;
 
@@ -133,3 +134,12 @@ private:
     bool battleSystemRunning_ = false;
     bool classOverridden_ = false;
 };
+
+// For a test that needs the data set the build writes: without it the test fails on the CI server
+// (CI=true), where a broken data step must not pass as skipped, and is skipped elsewhere.
+#define SKYVAULT_REQUIRE_DATA_SET()                                                       \
+    if (!BattleHarness::DataAvailable()) {                                               \
+        if (::test_support::RunningInCi())                                               \
+            FAIL() << "the data set the build writes is missing from " << BattleHarness::DataFolder(); \
+        GTEST_SKIP() << "the data set the build writes is missing from " << BattleHarness::DataFolder(); \
+    }

@@ -1,7 +1,5 @@
 #include "gl_test_device.h"
 
-#include <cstdlib>
-#include <cstring>
 
 namespace test_support {
 
@@ -18,11 +16,6 @@ GlTestDevice GlTestDevice::Make() {
     params.kind = platform::gfx::BackendKind::OpenGL;
     result.device = platform::gfx::Device::Create(params, &result.failure);
     return result;
-}
-
-bool RunningInCi() {
-    const char* ci = std::getenv("CI");
-    return ci && std::strcmp(ci, "true") == 0;
 }
 
 }  // namespace test_support

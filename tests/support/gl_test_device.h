@@ -5,6 +5,7 @@
 
 #include "platform/gfx/device.h"
 #include "platform/window/window.h"
+#include "support/running_in_ci.h"
 
 namespace test_support {
 
@@ -18,9 +19,6 @@ struct GlTestDevice {
     static GlTestDevice Make();
     explicit operator bool() const { return device != nullptr; }
 };
-
-// True on the CI server (CI=true): a missing GL context is then a failure, never a skip.
-bool RunningInCi();
 
 }  // namespace test_support
 

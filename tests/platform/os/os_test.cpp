@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -40,8 +41,12 @@ TEST(SingleInstanceLock, SecondHolderIsRefusedUntilTheFirstGoes) {
         platform::SingleInstanceLock second(name);
         EXPECT_FALSE(second.Acquired());
     }
-    platform::SingleInstanceLock third(name);
-    EXPECT_TRUE(third.Acquired());
+    {
+        platform::SingleInstanceLock third(name);
+        EXPECT_TRUE(third.Acquired());
+    }
+    // The lock file outlives the lock; the test takes away the one it made.
+    EXPECT_EQ(std::remove(platform::SingleInstanceLock::LockPath(name).c_str()), 0);
 }
 
 TEST(MessageBox, GoesToTheInstalledSinkOrStandardError) {

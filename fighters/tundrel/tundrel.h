@@ -49,6 +49,7 @@ public:
         kMovement,     // tundrel_movement.cpp
         kMeleeNormal,  // tundrel_melee_normals.cpp
         kShotNormal,   // tundrel_shot_normals.cpp
+        kSkill,        // tundrel_skills*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -78,6 +79,31 @@ public:
     // The aim of the forward throws: toward the opponent, held to minAngle..maxAngle, kept in
     // actionValues[2].
     float AimThrow(float minAngle, float maxAngle);
+
+    // ---- tundrel_skills.cpp: what the skills 500-599 share, their start values and dispatch ----
+    // The skill index (move slot + 4 x variant) of a skill action; -1 for other ids.
+    static int8_t SkillIndexOf(int16_t id);
+    // The start values of a skill; false for other ids.
+    bool StartSkillValues();
+    void UpdateSkill();
+    // Lv(i): the level of skill index i (a forgotten card counts 0).
+    int8_t Lv(int8_t index) const { return skillLevels[index]; }
+    // The B forms are the even ids, the C forms the odd ones.
+    bool SkillIsC() const { return action % 2 != 0; }
+    // The release's costs: 200 spirit (regeneration held 120 frames), then 50 to the card gauge.
+    void PaySkill();
+    // The form's button (B or C) let go clears actionFlags[0].
+    void WatchSkillButton();
+    // The animation step; at the end of the chain the skill stands. True when it did.
+    bool SkillStepStands();
+    // k debris pieces (811) at (dx, dy), each drawing its angle (60 i - 20 + 0..39), then its
+    // speed (30..37); a piece flying upward is drawn in front.
+    void DebrisBurst(int k, float dx, float dy);
+
+    // ---- tundrel_skills_236.cpp: the charged blow 500, 501 ----
+    void UpdateChargedBlow();
+    // ---- tundrel_skills_623.cpp: the rising dive 520-523 ----
+    void UpdateRisingDive();
 
     // ---- tundrel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -254,6 +254,6 @@ bool StartStoryValues(Tundrel& f) {
 }  // namespace
 
 void Tundrel::OnActionStart() {
-    if (!StartMoveValues(*this) && !StartStoryValues(*this))
+    if (!StartMoveValues(*this) && !StartSkillValues() && !StartStoryValues(*this))
         OnCommonActionStart();
 }

@@ -8,6 +8,8 @@ namespace {
 enum : int16_t {
     kBouncingRock = 800,
     kBurstingRock = 801,
+    kShockWave = 810,
+    kPillar = 811,
     kHand = 848,
     kEmitter = 980,
     kGuardOrnament = 998,
@@ -51,6 +53,12 @@ void TundrelObject::OnActionStart() {
         case kBurstingRock:
             StartBurstingRock();
             return;
+        case kShockWave:
+            StartShockWave();
+            return;
+        case kPillar:
+            StartPillar();
+            return;
         case kHand:
             StartHand();
             return;
@@ -76,6 +84,12 @@ void TundrelObject::Update() {
             return;
         case kBurstingRock:
             UpdateBurstingRock();
+            return;
+        case kShockWave:
+            UpdateShockWave();
+            return;
+        case kPillar:
+            UpdatePillar();
             return;
         case kHand:
             UpdateHand();

@@ -3,7 +3,8 @@
 // Tundrel's objects, character id 9, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Tundrel's own (start values and dispatch in tundrel_object.cpp),
 // every other id is a shared object of the framework. His thrown rocks (800, 801), the hand
-// decoration 848, the emitter 980, the guard ornament 998 and the rising spark 999 are his so far;
+// decoration 848, the shock wave 810, the rock pillar and debris 811, the emitter 980, the guard
+// ornament 998 and the rising spark 999 are his so far;
 // his other own ids disarm, play through and end in the framework until their handlers come.
 //
 // Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
@@ -46,6 +47,12 @@ public:
     void UpdateBurstingRock();
     void StartHand();  // 848
     void UpdateHand();
+
+    // ---- tundrel_objects_skills.cpp: the objects of the skills ----
+    void StartShockWave();  // 810
+    void UpdateShockWave();
+    void StartPillar();  // 811
+    void UpdatePillar();
 
     // ---- tundrel_objects_support.cpp: the emitter 980, the guard ornament 998, the spark 999 ----
     void StartSpark();

@@ -44,6 +44,7 @@ PatternManifest TundrelPatternManifest() {
     AddTundrelMovementActions(manifest);
     AddTundrelNormalActions(manifest);
     AddTundrelShotActions(manifest);
+    AddTundrelSkillActions(manifest);
     AddTundrelObjectActions(manifest);
     return manifest;
 }

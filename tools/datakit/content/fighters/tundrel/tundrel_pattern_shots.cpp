@@ -3,7 +3,7 @@
 // and 13 of sequence 1), the down B slams at frame 4 (held, again at 3 of sequence 1), the C
 // throws fire at frame 6 (412 at 3); the air ones fall from frame 9 and land into their sequence 2.
 // The bouncing rock 800 and the bursting rock 801 hit in their flying sequences; the debris 811
-// flies out of the slam.
+// of the slam is the skills' (tundrel_pattern_skills.cpp).
 #include <initializer_list>
 #include <vector>
 
@@ -23,7 +23,6 @@ constexpr ObjectHit kRockHit{{-30, -30, 30, 30}, 420, 18, 6};
 constexpr ObjectHit kStraightRockHit{{-50, -50, 50, 50}, 500, 20, 7};
 constexpr ObjectHit kBurstingRockHit{{-30, -30, 30, 30}, 300, 14, 5};
 constexpr ObjectHit kRingHit{{-20, -20, 20, 20}, 120, 10, 3};
-constexpr ObjectHit kDebrisHit{{-20, -20, 20, 20}, 100, 10, 3};
 
 // The slam of the down B reaches along the floor to its burst, 200 ahead.
 constexpr Hit kSlam{{20, -60, 230, 0}, 650, 850, 18, 9, 1, 500, kLowHit | kMayCounter};
@@ -95,9 +94,6 @@ void AddRocks(PatternManifest& manifest) {
     manifest.actions.push_back({801,
                                 {Held(&kBurstingRockHit), Held(&kRingHit), ObjectSequence({2}, kOnce), Held(),
                                  Held()}});
-    // 811: a debris piece of the slam, out of sight after 24 frames.
-    manifest.actions.push_back(
-        {811, {ObjectSequence({4, 4, 4, 4, 4, 4}, kOnce, &kDebrisHit), ObjectSequence({4, 4, 4, 4, 4, 4}, kOnce, &kDebrisHit)}});
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+// Tundrel's objects of the charged blow and the rising dive: the travelling shock wave 810 (0 and 4
+// the wave, which leaves smoke rings 1 and 5 and flashes 2 behind it every fifth frame, 3 a smoke
+// puff) and the rock pillar 811 (0 and 3 a pillar that raises the next one 100 ahead at card 101's
+// level 4, 4 the last pillar, 1 flying debris, 2 dust).
+#include <initializer_list>
+#include <vector>
+
+#include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_object.h"
+
+namespace {
+
+using shared_objects::Dice;
+using shared_objects::DiceF;
+
+constexpr int16_t kShockWave = 810;
+constexpr int16_t kPillar = 811;
+constexpr int32_t kClashLost = 5;
+constexpr int32_t kClashLostKept = 4;
+constexpr int32_t kGuarded = 6;
+constexpr int16_t kPillarClashes = 5;
+constexpr uint8_t kABG = TundrelObject::kBlue | TundrelObject::kGreen;
+
+void Spawn(TundrelObject& o, int16_t action, float atX, std::initializer_list<float> values) {
+    const std::vector<float> params(values);
+    o.CreateObject(action, atX, o.y, o.direction, 1, params.data(), static_cast<int32_t>(params.size()));
+}
+
+// 810, sequences 0 and 4: the wave leaves its rings and flashes and lasts P3 frames.
+void RunWave(TundrelObject& o) {
+    if (o.ShatterIfOwnerHurt(1, 3, 5)) {
+        shared_objects::End(o);
+        return;
+    }
+    if (o.sequenceElapsed % 5 == 0) {
+        Spawn(o, kShockWave, o.x, {0.0f, 0.0f, o.sequenceIndex == 0 ? 1.0f : 5.0f, 0.0f});
+        Spawn(o, kShockWave, o.x, {0.0f, 0.0f, 2.0f, 0.0f});
+    }
+    if (static_cast<float>(o.sequenceElapsed) >= o.P(3))
+        shared_objects::End(o);
+}
+
+// 811, the pillars: guarded contacts re-arm them always, lost clashes five times.
+void RearmPillar(TundrelObject& o) {
+    o.CheckGuardedCount(0);
+    if (o.hitResult == kClashLostKept && o.objectCounters[0] < kPillarClashes) {
+        ++o.objectCounters[0];
+        o.hitResult = 0;
+        ++o.hitCounter;
+    }
+}
+
+}  // namespace
+
+// ---- 810 ----
+
+void TundrelObject::StartShockWave() {
+    skillIndex = 0;
+    hitCounter = 1;
+    rotationZ = P(0);
+    VelocityFromParams();
+    shared_objects::EnterChosenSequence(*this);
+    switch (sequenceIndex) {
+        case 1:
+        case 5:
+            for (int i = 0; i < 4; ++i) {
+                const float angle = DiceF(360);
+                const auto speed = static_cast<float>(Dice(8) + 4);
+                Spawn(*this, kShockWave, x, {angle, speed, 3.0f});
+            }
+            break;
+        case 2: {
+            const float turnX = DiceF(360);
+            rotationX = turnX;
+            rotationY = DiceF(360);
+            break;
+        }
+        case 3: {
+            objectValues[0] = DiceF(100) * 0.1f - 5.0f;
+            rotationZ = DiceF(360);
+            const float scale = 1.0f + DiceF(10) * 0.1f;
+            shared_objects::SetScale(*this, scale);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TundrelObject::UpdateShockWave() {
+    if (hitResult == kClashLost) {
+        shared_objects::End(*this);
+        return;
+    }
+    switch (sequenceIndex) {
+        case 0:
+        case 4:
+            RunWave(*this);
+            break;
+        case 1:
+        case 5:
+            shared_objects::AddScale(*this, -0.05f);
+            FadeBy(20, kABG);
+            break;
+        case 2:
+            shared_objects::AddScale(*this, 0.4f);
+            FadeBy(15, kABG);
+            break;
+        case 3:
+            P(1) *= 0.95f;
+            objectValues[0] *= 0.995f;
+            rotationZ += objectValues[0];
+            shared_objects::AddScale(*this, 0.01f);
+            if (FadeBy(10, kABG))
+                VelocityFromParams();
+            break;
+        default:
+            break;
+    }
+    if (!shared_objects::Ended(*this) && StayOnStage())
+        StandardStep();
+}
+
+// ---- 811 ----
+
+void TundrelObject::StartPillar() {
+    skillIndex = 1;
+    hitCounter = 1;
+    shared_objects::EnterChosenSequence(*this);
+    switch (sequenceIndex) {
+        case 0:
+        case 3:
+        case 4:
+            VelocityFromParams();
+            break;
+        case 1: {
+            rotationZ = DiceF(360);
+            const float scale = 1.0f + DiceF(10) * 0.05f;
+            shared_objects::SetScale(*this, scale);
+            break;
+        }
+        case 2:
+            rotationX = 80.0f;
+            break;
+        default:
+            break;
+    }
+}
+
+void TundrelObject::UpdatePillar() {
+    constexpr int8_t kPillarCard = 1;
+    if (hitResult == kClashLost) {
+        shared_objects::End(*this);
+        return;
+    }
+    const int16_t sequence = sequenceIndex;
+    switch (sequence) {
+        case 0:
+        case 3:
+        case 4:
+            if (hitResult == kGuarded || hitResult == kClashLostKept)
+                RearmPillar(*this);
+            if (sequence != 4 && sequenceElapsed == 6 && ownerFighter != nullptr &&
+                ownerFighter->skillLevels[kPillarCard] == 4)
+                Spawn(*this, kPillar, x + 100.0f * static_cast<float>(direction), {0.0f, 0.0f, sequence == 0 ? 3.0f : 4.0f});
+            break;
+        case 1:
+            P(1) *= 0.9f;
+            VelocityFromParams();
+            if (!ThinBy(10, 0))
+                return;
+            x += vx * static_cast<float>(direction);
+            y += vy * 0.25f;
+            break;
+        case 2:
+            shared_objects::AddScale(*this, 0.4f);
+            if (!FadeBy(30, kABG))
+                return;
+            break;
+        default:
+            break;
+    }
+    if (!shared_objects::StepEndOnWrap(*this))
+        return;
+    const bool ends = sequenceIndex == 1 || sequenceIndex == 4 || sequenceIndex == 5;
+    if (ends && sequenceIndex != sequence && shared_objects::SequenceJustBegun(*this))
+        shared_objects::End(*this);
+}

@@ -1,0 +1,110 @@
+// What Tundrel's skills share: their skill indices, start values and dispatch, their costs, the
+// button they watch and the debris they throw up. The skills themselves are in the files by their
+// motion (tundrel_skills_236.cpp, tundrel_skills_623.cpp).
+#include "engine/util/random.h"
+#include "fighter/action_start_steps.h"
+#include "fighters/tundrel/tundrel.h"
+
+namespace {
+
+constexpr int kButtonB = 1;
+constexpr int kButtonC = 2;
+constexpr int16_t kDebris = 811;
+constexpr int16_t kSkillSpirit = 200;
+constexpr int16_t kSkillRegenDelay = 120;
+constexpr int32_t kSkillGauge = 50;
+
+struct SkillRange {
+    int16_t first;
+    int16_t last;
+    int8_t index;
+};
+constexpr SkillRange kSkillIndices[] = {
+    {500, 501, 0}, {505, 508, 4},  {510, 513, 8},  {520, 523, 1}, {525, 526, 5}, {530, 531, 9},  {540, 543, 2},
+    {545, 548, 6}, {550, 551, 10}, {560, 562, 3}, {565, 566, 7}, {570, 571, 11},
+};
+
+}  // namespace
+
+int8_t Tundrel::SkillIndexOf(int16_t id) {
+    for (const SkillRange& row : kSkillIndices)
+        if (id >= row.first && id <= row.last)
+            return row.index;
+    return -1;
+}
+
+bool Tundrel::StartSkillValues() {
+    switch (action) {
+        case 500:
+        case 501:
+            actionFlags[0] = 1;
+            skillIndex = 0;
+            ClearMotion();
+            hitResult = 0;
+            armourFactor = 0.0f;
+            dashMomentum = 0;
+            ClearActionCounters(*this, 0x3);
+            damageTally = 0;
+            hitCounter = 1;
+            return true;
+        case 520:
+        case 521:
+        case 522:
+        case 523:
+            skillIndex = 1;
+            ClearMotion();
+            // The rise of the ground forms hits only from card 101's level 2.
+            StartAttack(*this, action >= 522 || Lv(1) >= 2 ? 1 : 0);
+            dashMomentum = 0;
+            actionCounters[0] = 0;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Tundrel::UpdateSkill() {
+    skillIndex = SkillIndexOf(action);
+    switch (action) {
+        case 500:
+        case 501:
+            UpdateChargedBlow();
+            return;
+        case 520:
+        case 521:
+        case 522:
+        case 523:
+            UpdateRisingDive();
+            return;
+        default:
+            UpdateFallback();
+            return;
+    }
+}
+
+void Tundrel::PaySkill() {
+    ConsumeSpirit(kSkillSpirit, kSkillRegenDelay);
+    AddCardGaugeScaled(kSkillGauge);
+}
+
+void Tundrel::WatchSkillButton() {
+    if (buttons[SkillIsC() ? kButtonC : kButtonB] == 0)
+        actionFlags[0] = 0;
+}
+
+bool Tundrel::SkillStepStands() {
+    if (!StepAnimation())
+        return false;
+    SetAction(kActionStand);
+    return true;
+}
+
+void Tundrel::DebrisBurst(int k, float dx, float dy) {
+    for (int i = 0; i < k; ++i) {
+        const int32_t angle = RandomSigned(40) + 60 * i - 20;
+        const int32_t speed = RandomSigned(8) + 30;
+        const uint8_t layer = angle >= 0 && angle <= 180 ? 1 : 255;
+        SpawnObject(kDebris, AheadX(dx), y + dy, direction, layer, static_cast<float>(angle), static_cast<float>(speed),
+                    1.0f);
+    }
+}

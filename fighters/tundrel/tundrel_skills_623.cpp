@@ -1,0 +1,86 @@
+// Tundrel's rising dive: 623B 520 and 623C 521 rise (sequences 1 and 2) and dive (3); the air forms
+// 522 and 523 dive at once (2). The dive lands with a rock pillar (811) and debris and rebounds
+// backward (4 and 5, air 3 and 4) into the landing (6, air 5).
+#include "fighters/tundrel/tundrel.h"
+
+namespace {
+
+constexpr int16_t kPillar = 811;
+constexpr int32_t kVoiceLanding = 12;
+constexpr int32_t kVoiceDive = 11;
+constexpr float kSlowestRebound = -5.0f;
+
+// The sequences of a form: the ground forms' numbers, the air forms' one lower.
+struct DiveSequences {
+    int16_t dive, reboundFirst, reboundLast, landing;
+};
+DiveSequences SequencesOf(const Tundrel& f) {
+    const int16_t shift = f.action >= 522 ? 1 : 0;
+    return {static_cast<int16_t>(3 - shift), static_cast<int16_t>(4 - shift), static_cast<int16_t>(5 - shift),
+            static_cast<int16_t>(6 - shift)};
+}
+
+// The dive lands: the pillar and its dust out of the floor, the debris, and the rebound.
+void LandDive(Tundrel& f, const DiveSequences& s) {
+    f.PlayCharacterSE(kVoiceLanding);
+    f.ShakeCamera(6.0f);
+    f.SetSequence(s.reboundFirst);
+    f.y = f.GetFloorHeight();
+    f.vx = -12.5f;
+    f.vy = 5.5f;
+    f.ay = 0.35f;
+    f.SpawnObject(kPillar, f.AheadX(40.0f), f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);
+    f.SpawnObject(kPillar, f.AheadX(40.0f), f.y, f.direction, 255, 0.0f, 0.0f, 2.0f);
+    f.DebrisBurst(6, 40.0f, 0.0f);
+}
+
+}  // namespace
+
+void Tundrel::UpdateRisingDive() {
+    const bool ground = action <= 521;
+    const DiveSequences s = SequencesOf(*this);
+    const bool rebounding = sequenceIndex == s.reboundFirst || sequenceIndex == s.reboundLast;
+    // 1, 2.
+    if ((ground && sequenceIndex == 0) || sequenceIndex == s.landing)
+        CheckGroundLost();
+    vy -= ay;
+    // 3. The rebound slides back at least at 5.
+    if (rebounding) {
+        vx += 0.5f;
+        if (vx > kSlowestRebound)
+            vx = kSlowestRebound;
+    }
+    // 4.
+    if (HasLanded()) {
+        if (sequenceIndex == s.dive) {
+            LandDive(*this, s);
+            return;
+        }
+        if (rebounding) {
+            SetSequence(s.landing);
+            y = GetFloorHeight();
+            ClearMotion();
+            return;
+        }
+    }
+    // 5.
+    if (SkillStepStands())
+        return;
+    // 6.
+    if (ground && SequenceBegins(1)) {
+        vx = action == 520 ? 3.0f : 9.0f;
+        vy = action == 520 ? 12.5f : 17.5f;
+        ay = 0.25f;
+    }
+    // 7.
+    if (SequenceBegins(s.dive)) {
+        vx = 18.0f;
+        vy = -18.0f;
+        PlayCharacterSE(kVoiceDive);
+        PaySkill();
+        if (ground) {
+            hitResult = 0;
+            hitCounter = 1;
+        }
+    }
+}

@@ -1,0 +1,69 @@
+// Each of Tundrel's built skills hurts the opponent in a match, through the battle's own hit
+// resolution and his real objects, at every level of its skill card.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fighters/tundrel/tundrel.h"
+#include "support/fighter_arena.h"
+#include "support/fighter_match_arena.h"
+
+namespace tundrel_test {
+namespace {
+
+using namespace test_support::pad;
+
+using TundrelSkillsInAMatch = test_support::FighterMatchArena<Tundrel>;
+
+TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
+    struct Case {
+        const char* what;
+        std::vector<InputWord> input;
+        int16_t action;
+        int8_t index;  // the skill index whose level the case sets
+        float distance;
+        float height;       // Tundrel's, 0 on the floor
+        float targetHeldAt;  // the opponent held this high (0: standing)
+    };
+    const Case cases[] = {
+        {"236B: the shock wave along the floor", Motion236(kB), 500, 0, 250.0f, 0.0f, 0.0f},
+        {"236B held: the full wave", Motion236(kB, 45), 500, 0, 400.0f, 0.0f, 0.0f},
+        {"236C: the wave up at an opponent in the air", Motion236(kC), 501, 0, 200.0f, 0.0f, 300.0f},
+        {"623B: the dive after the rise", Motion623(kB), 520, 1, 250.0f, 0.0f, 0.0f},
+        {"623C: the higher, longer dive", Motion623(kC), 521, 1, 400.0f, 0.0f, 0.0f},
+        {"air 623B: the dive", Motion623(kB), 522, 1, 150.0f, 150.0f, 0.0f},
+        {"air 623C: the dive", Motion623(kC), 523, 1, 150.0f, 150.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        for (int8_t level = 0; level <= 4; ++level) {
+            SCOPED_TRACE(testing::Message() << c.what << ", level " << int{level});
+            Begin();
+            Tundrel& attacker = Side(0);
+            Tundrel& target = Side(1);
+            attacker.learnedSkillLevels[c.index] = level;
+            attacker.UpdateSkillLevels();
+            attacker.x = 400.0f;
+            target.x = 400.0f + c.distance;
+            attacker.spirit = 1000;
+            if (c.height > 0.0f) {
+                attacker.y = c.height;
+                attacker.SetAction(kActionFall);
+            }
+            std::vector<InputWord> script(harness->FramesRun(), 0);
+            script.insert(script.end(), c.input.begin(), c.input.end());
+            harness->SetInputScript(0, script);
+            bool started = false;
+            EXPECT_TRUE(HurtWithin(300, [&] {
+                started = started || attacker.action == c.action;
+                if (c.targetHeldAt > 0.0f && !target.IsInHurtAction()) {
+                    target.y = c.targetHeldAt;
+                    target.vy = 0.0f;
+                }
+            }));
+            EXPECT_TRUE(started);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tundrel_test

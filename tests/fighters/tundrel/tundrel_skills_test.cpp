@@ -1,0 +1,92 @@
+// Tundrel's skills frame by frame: the charged blow's release by the charge and the card's level,
+// its wave's speed and length, the rising dive's rebound, and the pillar that raises the next one
+// only at card 101's level 4.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/input_types.h"
+#include "tundrel_fixture.h"
+
+namespace tundrel_test {
+namespace {
+
+using TundrelSkills = TundrelFixture;
+
+// Released at once (the button up) a short wave: speed 8, 15 + 5 x level frames; held past 30
+// frames the full one: speed 25, 120 frames, whenever it is let go. The B form releases into
+// sequence 2 up to level 1, 3 at levels 2 and 3, 4 at level 4.
+TEST_F(TundrelSkills, TheChargedBlowReleasesByItsChargeAndItsCardsLevel) {
+    struct Case {
+        int8_t level;
+        int holdFrames;
+        int16_t release;
+        float speed;
+        float lifetime;
+    };
+    const Case cases[] = {{0, 0, 2, 8.0f, 15.0f},  {1, 0, 2, 8.0f, 20.0f},   {2, 0, 3, 8.0f, 25.0f},
+                          {3, 0, 3, 8.0f, 30.0f},  {4, 0, 4, 8.0f, 35.0f},   {0, 60, 2, 25.0f, 120.0f},
+                          {4, 200, 4, 25.0f, 120.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << int{c.level} << ", held " << c.holdFrames);
+        Tundrel& t = Start();
+        harness.SetInputScript(0, std::vector<InputWord>(static_cast<size_t>(c.holdFrames), input_bits::Button(2)));
+        t.learnedSkillLevels[0] = c.level;
+        t.UpdateSkillLevels();
+        t.SetAction(500);
+        for (int i = 0; i < 300 && t.sequenceIndex <= 1 && t.action == 500; ++i)
+            harness.Step();
+        ASSERT_EQ(t.action, 500);
+        EXPECT_EQ(t.sequenceIndex, c.release);
+        for (int i = 0; i < 30 && Objects(810).empty(); ++i)
+            harness.Step();
+        const std::vector<TundrelObject*> waves = Objects(810);
+        ASSERT_FALSE(waves.empty());
+        EXPECT_FLOAT_EQ(waves[0]->P(1), c.speed);
+        EXPECT_FLOAT_EQ(waves[0]->P(3), c.lifetime);
+        EXPECT_EQ(EffectsOf(62), c.holdFrames > 30 ? 1u : 0u);
+    }
+}
+
+// The dive lands into the rebound at -12.5 backward, which slows by 0.5 a frame to no slower than 5.
+TEST_F(TundrelSkills, TheRisingDivesReboundNeverSlowsBelowFive) {
+    Tundrel& t = Start();
+    t.y = 200.0f;
+    t.SetAction(522);
+    for (int i = 0; i < 100 && t.sequenceIndex != 3; ++i)
+        harness.Step();
+    ASSERT_EQ(t.sequenceIndex, 3);
+    EXPECT_FLOAT_EQ(t.vx, -12.5f);
+    EXPECT_EQ(Objects(811).size(), 8u);  // the pillar, its dust and six pieces of debris
+    std::vector<float> speeds;  // while it rebounds
+    for (int i = 0; i < 60; ++i) {
+        harness.Step();
+        if (t.sequenceIndex != 3 && t.sequenceIndex != 4)
+            break;
+        speeds.push_back(t.vx);
+    }
+    ASSERT_GE(speeds.size(), 2u);
+    EXPECT_FLOAT_EQ(speeds[0], -12.0f);
+    for (const float speed : speeds)
+        EXPECT_LE(speed, -5.0f);
+    EXPECT_EQ(t.sequenceIndex, 5);
+}
+
+// The pillar raises the next one 100 ahead at its sixth frame only at card 101's level 4.
+TEST_F(TundrelSkills, ThePillarChainsOnlyAtLevelFour) {
+    for (const int8_t level : {int8_t{3}, int8_t{4}}) {
+        SCOPED_TRACE(int{level});
+        Tundrel& t = Start();
+        t.learnedSkillLevels[1] = level;
+        t.UpdateSkillLevels();
+        t.SpawnObject(811, 500.0f, 0.0f, 1, 1, 0.0f, 0.0f, 0.0f);
+        harness.Step(8);
+        size_t pillars = 0;
+        for (TundrelObject* o : Objects(811))
+            pillars += o->sequenceIndex == 0 || o->sequenceIndex == 3 ? 1 : 0;
+        EXPECT_EQ(pillars, level == 4 ? 2u : 1u);
+    }
+}
+
+}  // namespace
+}  // namespace tundrel_test

@@ -19,6 +19,8 @@ public:
         ticks_ = 0;
     }
     bool Active() const { return active_; }
+    // Ticks waited so far.
+    uint32_t Ticks() const { return ticks_; }
     // One tick: kReady once the condition holds (the wait is then over), kGiveUp when it cannot.
     Outcome Step(bool disconnected, bool escapePressed, const std::function<bool()>& ready);
 

@@ -42,6 +42,7 @@ bool CBattle::Draw() {
     if (!CRendererInstance.BeginScene())
         return false;
     DrawCurrentBattle();
+    DrawOverlay();
     CRendererInstance.EndScene();
     return true;
 }

@@ -18,5 +18,8 @@ public:
     void OnLeave(SceneId next) override;
 
 protected:
+    // Drawn over the battle, last (the network battles' waiting line).
+    virtual void DrawOverlay() {}
+
     uint8_t drawToggle_ = 0;
 };

@@ -47,6 +47,16 @@ bool EscapePressed() {
     return IsKeyPressed(kMenuEscKey, false, false, false);
 }
 
+// The one line a network scene shows while it waits for the other side, gone once the wait is;
+// a wait shorter than half a second (the usual meeting) shows none.
+void ShowWaitingLine(NetSceneWait::Outcome outcome, const NetSceneWait& wait) {
+    constexpr uint32_t kQuietTicks = 30;
+    if (outcome != NetSceneWait::kWaiting)
+        HideMenuDialog();
+    else if (wait.Ticks() >= kQuietTicks && !IsMenuDialogShown())
+        ShowMenuDialog(kWaitingForOtherSideText);
+}
+
 // A spectator may also leave with decide or cancel.
 bool WatcherLeaves() {
     const SystemInput input = GetSystemInput();
@@ -79,11 +89,7 @@ SceneId CNetSelect::Update() {
         }
         const NetSceneWait::Outcome outcome = wait_.Step(
             session->IsDisconnected(), escape, [session] { return session->SyncScene(CNetworkBase::kSelectScene); });
-        if (outcome != NetSceneWait::kWaiting) {
-            HideMenuDialog();
-        } else if (!IsMenuDialogShown()) {
-            ShowMenuDialog(kWaitingForOtherSideText);
-        }
+        ShowWaitingLine(outcome, wait_);
         switch (outcome) {
             case NetSceneWait::kWaiting:
                 return OwnId();
@@ -235,8 +241,11 @@ SceneId CNetBattle::Update() {
     if (session == nullptr)
         return kSceneTitle;
     if (wait_.Active()) {
-        switch (wait_.Step(session->IsDisconnected(), EscapePressed(),
-                           [session] { return session->SyncScene(CNetworkBase::kWatchedBattleScene); })) {
+        const NetSceneWait::Outcome outcome = wait_.Step(session->IsDisconnected(), EscapePressed(), [session] {
+            return session->SyncScene(CNetworkBase::kWatchedBattleScene);
+        });
+        ShowWaitingLine(outcome, wait_);
+        switch (outcome) {
             case NetSceneWait::kWaiting:
                 return OwnId();
             case NetSceneWait::kGiveUp:
@@ -298,7 +307,9 @@ SceneId CBattleWatch::Update() {
             return session->GetScene() == CNetworkBase::kSelectScene ||
                    store->CurrentInputCount() >= kWordsBeforeWatching;
         };
-        switch (wait_.Step(session->IsDisconnected(), WatcherLeaves(), ready)) {
+        const NetSceneWait::Outcome outcome = wait_.Step(session->IsDisconnected(), WatcherLeaves(), ready);
+        ShowWaitingLine(outcome, wait_);
+        switch (outcome) {
             case NetSceneWait::kWaiting:
                 return kSceneBattleWatch;
             case NetSceneWait::kGiveUp:
@@ -333,6 +344,16 @@ SceneId CBattleWatch::Update() {
     }
     // 5.
     return kSceneBattleWatch;
+}
+
+void CNetBattle::DrawOverlay() {
+    if (wait_.Active())
+        DrawMenuDialog();
+}
+
+void CBattleWatch::DrawOverlay() {
+    if (wait_.Active())
+        DrawMenuDialog();
 }
 
 void CBattleWatch::OnLeave(SceneId /*next*/) {

@@ -84,6 +84,8 @@ public:
     void OnEnter(SceneId previous) override;
 
 protected:
+    // While it waits for the other side, one line says so.
+    void DrawOverlay() override;
     virtual SceneId OwnId() const = 0;
     virtual SceneId SelectId() const = 0;
     // Leaving for the select screen: the relay log is complete and the match's end fixed.
@@ -111,6 +113,10 @@ public:
     SceneId Update() override;
     void OnEnter(SceneId previous) override;
     void OnLeave(SceneId next) override;
+
+protected:
+    // While it waits for the first words of the match, one line says so.
+    void DrawOverlay() override;
 
 private:
     NetSceneWait wait_;

@@ -348,12 +348,14 @@ TEST_F(TitleScene, TheHostsPlayerTurnsAwayAnOpponentThatHasNotComeAndHostsOn) {
     const auto joinAndWait = [&](CNetworkClient& client) {
         if (!client.udp.Open(id, 0) || !client.udp.Connect("127.0.0.1", TestPort(2), &payload, sizeof payload))
             return false;
-        for (int frame = 0; frame < 2000 && !server->clientJoined.load(); ++frame) {
+        // Until the host has taken it and it has heard so (the host takes it before its accept goes).
+        for (int frame = 0; frame < 2000 && !(server->clientJoined.load() && client.udp.GetState() == Joined);
+             ++frame) {
             Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         Frame();
-        return server->clientJoined.load() != 0;
+        return server->clientJoined.load() != 0 && client.udp.GetState() == Joined;
     };
     CNetworkClient unwanted;
     ASSERT_TRUE(joinAndWait(unwanted));

@@ -245,6 +245,9 @@ public:
         bool keepsTurn;     // the turn still needed is kept in actionCounters[2]
         bool banks;         // turned along its course, the backward poses while it flies back, a trail
         bool turnsUpAt120;  // the backward poses turn up at 120 degrees as well as within
+        // The fighter's own step on the frames the flight is not in its end poses (a protection it
+        // keeps up while flying); null: none.
+        void (*whileFlying)(CharacterEx&) = nullptr;
     };
     void UpdatePosedFlight(const PosedFlightTuning& tuning);
 
@@ -270,6 +273,8 @@ public:
         int32_t dust = -1;       // the dust effect, -1: none
         bool topsOut = true;     // sequence 1 goes on to 2 once the rise slows below 4
         bool limitsFall = true;  // the fall is held to 20 a frame
+        // The fighter's own step on the frames the jumper grazes (on the floor or rising); null: none.
+        void (*whileGrazing)(CharacterEx&) = nullptr;
     };
     // Runs the row of the running action; false when no row names it.
     bool UpdateHighJumpAction(std::span<const HighJump> jumps, LandingOrder landing);
@@ -297,6 +302,9 @@ public:
         // Above 0: sequence 1 gives way to sequence 2 once it has run this many frames, turned
         // toward the opponent (nothing more that frame).
         int16_t sequence1Frames = 0;
+        int16_t dustBeforeFrame = -1;    // dust only on frames below this index (-1: any frame)
+        // The fighter's own step on every frame that does not land, before the dust; null: none.
+        void (*whileDashing)(CharacterEx&) = nullptr;
     };
     // Runs the row of the running action; false when no row names it.
     bool UpdateAirDashAction(std::span<const AirDash> dashes, int32_t dustPattern);
@@ -372,6 +380,11 @@ public:
     // The pose of system card 0 (action 695) as most fighters run it: the floor test, the
     // animation (its end stands the fighter), and the burst at frame burstFrame of sequence 0.
     void UpdateCardBurstAction(int16_t burstFrame);
+    // A fighter's own pulsing yellow tint while one of its states runs (`running`): an RGB tint
+    // whose red and green go from 0 to twice `amplitude` and back every 45 frames (tintPhase + 8
+    // degrees a frame), blue kept or, with clearsBlue, 0. The framework's two tints and a greyscale
+    // win over it; once the state is over the tint goes, unless one of those shows.
+    void PulseOwnTint(bool running, float amplitude, bool clearsBlue = false);
     // The system sounds of the spell cards. Virtual so that tests can hear them (the harness has
     // no sound device).
     virtual void PlaySpellCardSystemSound(int32_t id);

@@ -241,8 +241,11 @@ bool CharacterEx::UpdateHighJumpAction(std::span<const HighJump> jumps, LandingO
         return true;
     }
     // Still on the floor or rising, the jumper grazes projectiles.
-    if (IsGrounded() || vy > 0.0f)
+    if (IsGrounded() || vy > 0.0f) {
+        if (jump.whileGrazing != nullptr)
+            jump.whileGrazing(*this);
         grazeTimer = kGrazeFrames;
+    }
     if (sequenceIndex > 0)
         vy = jump.limitsFall ? std::max(kFallLimit, vy - ay) : vy - ay;
     if (jump.dust >= 0 && sequenceIndex == 1)
@@ -287,7 +290,10 @@ bool CharacterEx::UpdateAirDashAction(std::span<const AirDash> dashes, int32_t d
         LandOnFeet(LandingOrder::kStopFirst);
         return true;
     }
-    if (sequenceIndex >= dash.dustFrom && sequenceIndex <= dash.dustTo)
+    if (dash.whileDashing != nullptr)
+        dash.whileDashing(*this);
+    if (sequenceIndex >= dash.dustFrom && sequenceIndex <= dash.dustTo &&
+        (dash.dustBeforeFrame < 0 || frameIndex < dash.dustBeforeFrame))
         RaiseDashDustEvery5(dustPattern, dash.back);
     if (dash.sequence1Frames > 0 && sequenceIndex == 1 && sequenceElapsed >= dash.sequence1Frames) {
         NextSequence();

@@ -127,6 +127,8 @@ void CharacterEx::UpdatePosedFlight(const PosedFlightTuning& tuning) {
     const int16_t s = sequenceIndex;
     if (s >= 9 && s <= 11)
         vy -= ay;
+    else if (tuning.whileFlying != nullptr)
+        tuning.whileFlying(*this);
     if (s >= 1 && s <= 8 && Fly(*this, tuning))
         return;
     if (HasLanded()) {

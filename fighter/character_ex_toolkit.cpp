@@ -525,3 +525,21 @@ void CharacterEx::ShowCardZeroBurst() {
     SpawnEffect(kRing, x, y + 100.0f, direction, kBehind);
     SpawnEffect(kGlow, x, y, direction, kBehind);
 }
+
+void CharacterEx::PulseOwnTint(bool running, float amplitude, bool clearsBlue) {
+    constexpr int32_t kGreyscale = 1;
+    constexpr int32_t kRgbTint = 3;
+    constexpr float kPhaseStep = 8.0f;
+    if (redTintTimer != 0 || invincibleTimer != 0 || filterMode == kGreyscale)
+        return;
+    if (!running) {
+        filterMode = 0;
+        return;
+    }
+    if (filterMode == 0)
+        filterMode = kRgbTint;
+    tintPhase += kPhaseStep;
+    const auto level = static_cast<uint32_t>(std::clamp(TruncToInt(amplitude - amplitude * CosDeg(tintPhase)), 0, 255));
+    const uint32_t blue = clearsBlue ? 0u : filterColour & 0xFFu;
+    filterColour = (filterColour & 0xFF000000u) | level << 16 | level << 8 | blue;
+}

@@ -1,7 +1,4 @@
-#include "engine/util/math.h"
 #include "fighter/action_family_table.h"
-#include "fighter/shared_object_conventions.h"
-#include "fighter/world_boxes.h"
 #include "fighters/dorrick/dorrick.h"
 #include "game/match_settings.h"
 
@@ -73,32 +70,19 @@ bool Alive(const Character* fighter) {
     return fighter == nullptr || fighter->life > 0;
 }
 
-bool TintTimersRun(const Dorrick& f) {
-    return f.redTintTimer != 0 || f.invincibleTimer != 0;
-}
-
 // 3. Damage taken shrinks with card 114's level and nothing staggers, under a pulsing yellow
 // tint, until the first damage.
 void UpdateProtection(Dorrick& f) {
-    constexpr int32_t kGreyscale = 1;
-    constexpr int32_t kRgbTint = 3;
-    if (f.protectionTimer > 0) {
+    constexpr float kPulse = 127.0f;
+    const bool running = f.protectionTimer > 0;
+    if (running) {
         --f.protectionTimer;
         f.armourFactor = 0.0f;
         f.defenceFactor *= 0.9f - 0.1f * static_cast<float>(f.skillLevels[kProtectionCard]);
-        if (!TintTimersRun(f) && f.filterMode != kGreyscale) {
-            if (f.filterMode == 0)
-                f.filterMode = kRgbTint;
-            f.tintPhase += 8.0f;
-            const int32_t v = TruncToInt(127.0f - 127.0f * CosDeg(f.tintPhase));
-            shared_objects::SetFilterRgb(f, v, v, 0);
-        }
-        if (f.damageTally > 0)
-            f.protectionTimer = 0;
-        return;
     }
-    if (!TintTimersRun(f) && f.filterMode != 0 && f.filterMode != kGreyscale)
-        f.filterMode = 0;
+    f.PulseOwnTint(running, kPulse, true);
+    if (running && f.damageTally > 0)
+        f.protectionTimer = 0;
 }
 
 // 6. The opponent drifts away from Dorrick, whichever way it faces.

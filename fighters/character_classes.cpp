@@ -3,6 +3,7 @@
 // Ids without a line build nothing.
 #include "fighter/character_factory.h"
 #include "fighters/bellweth/bellweth.h"
+#include "fighters/clovan/clovan.h"
 #include "fighters/dorrick/dorrick.h"
 #include "fighters/ferrow/ferrow.h"
 #include "fighters/gessamy/gessamy.h"
@@ -32,6 +33,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {10, &MakeCharacter<Ferrow>},
     {11, &MakeCharacter<Pirrel>},
     {12, &MakeCharacter<Bellweth>},
+    {13, &MakeCharacter<Clovan>},
 };
 
 }  // namespace

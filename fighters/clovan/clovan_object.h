@@ -1,0 +1,81 @@
+#pragma once
+
+// Clovan's objects, character id 13, all from the fighter's pool. The object action alone says
+// which object it is: 800..999 are Clovan's own (start values and dispatch in clovan_object.cpp),
+// every other id is a shared object of the framework. Her shots (800, 801, 802), the claws and
+// sparks 815, the blast 899 and the guard flash 998 are hers so far; her other own ids play
+// through in the framework until their handlers come.
+//
+// Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
+// P2 the start sequence, P3 an extra value; the cells always exist (zero-filled when the spawner
+// gave fewer). Objects write their decaying speed and turning angle back into them.
+//
+// The framework's names for the object fields: objectCounters[0..4] the work counters,
+// objectValues[0..4] the work values, hitCounter the hits left, grazeCount the guarded count.
+
+#include <cstdint>
+
+#include "fighter/character_object.h"
+#include "fighters/clovan/clovan.h"
+
+class ClovanObject : public CharacterObjectEx<Clovan, ClovanObject> {
+public:
+    static constexpr int16_t kFirstOwnAction = 800;
+    static constexpr int16_t kLastOwnAction = 999;
+    // Where her guard flash stands beside her: for the standing guards, the crouching ones and the
+    // air guard.
+    static constexpr CharacterEx::GuardFlashPoints kGuardFlashPoints = {{71.0f, 58.0f, 43.0f}, {137.0f, 87.0f, 136.0f}};
+
+    // ---- clovan_object.cpp: start values, dispatch and the conventions every object follows ----
+    void OnActionStart() override;
+    void Update() override;
+
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // The trail (when there is one) records the object's position (1) or not (0), and drops that
+    // many points a frame.
+    void SetTrailState(uint8_t recording, uint8_t dropPerFrame);
+
+    // The object's animation has just entered the sequence.
+    bool Begun(int16_t sequence) const;
+    // The step; false when the action's chain ran through and the object ended.
+    bool Step();
+    // x += vx x direction, y += vy, then the step; false when the object ended.
+    bool MoveAndStep();
+    // The stage with its margin (x -100..1380, y -100..1060); false when the object left it and
+    // ended.
+    bool WithinBounds();
+    // Alpha down by n, and red and green with it (their bytes wrap): the sprite turns blue as it
+    // fades. False when the object ended.
+    bool FadeBlue(int32_t n);
+    // The owner hurt: the object bursts into a of effect 200 and b of effect 201 and ends. True
+    // when it ended.
+    bool OwnerHurtEnds(int32_t mode, int16_t a, int16_t b);
+    // Armed again `every` frames after a contact (counter in objectCounters[index]); a lost clash
+    // (result 4) takes the hits left first when `clashLoses`.
+    void ReArm(int index, int16_t every, bool clashLoses);
+    // The owner's level of skill card 100 + card, as a signed byte (forgotten reads below 0).
+    int8_t OwnerSkillLevel(int card) const;
+    // The owner's action is that one.
+    bool OwnerIn(int16_t ownerAction) const;
+    // A new object at this one, facing as it does, on layer 1.
+    CharacterObjectExBase* Create(int16_t newAction, float p0, float p1, float p2);
+    CharacterObjectExBase* CreateChild(int16_t newAction, float p0, float p1, float p2);
+
+    // ---- clovan_objects_normals.cpp: the objects of the normal attacks and of the guard ----
+    // False for the ids they do not own.
+    bool StartNormalObject();
+    bool UpdateNormalObject();
+    void UpdateShot();       // 800
+    void UpdateBolt();       // 801
+    void UpdateLeapBolt();   // 802
+    void UpdateBlast();      // 899
+    void UpdateGuardFlash(); // 998
+
+    // ---- clovan_objects_skills.cpp: the objects of the skills ----
+    // False for the ids they do not own.
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    void UpdateClaws();  // 815, sequences 0, 1, 3, 4
+    void UpdateSpark();  // 815, sequence 2
+};

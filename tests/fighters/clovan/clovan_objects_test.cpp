@@ -1,0 +1,117 @@
+// Clovan's objects of her normals: the spark burst's draws and layers, the shot that bursts on a
+// contact or on the ground line, the bolt that splits after 60 frames, the blast that follows its
+// strike, and an own object without behaviour that ends by itself.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "clovan_fixture.h"
+#include "engine/util/random.h"
+
+namespace clovan_test {
+namespace {
+
+using ClovanObjects = ClovanFixture;
+
+// Six sparks 60 degrees apart, each turned by 30 + a draw below 30 (drawn in order, one per spark,
+// and the spark's own spin draw after it), in front of her when the angle points 0..180, behind
+// otherwise; then the blast of the strike.
+TEST_F(ClovanObjects, TheSparkBurstDrawsItsAnglesInOrderAndLayersThem) {
+    Clovan& c = Start();
+    SeedRandom(77);
+    std::vector<float> expected;
+    for (int i = 0; i < 6; ++i) {
+        expected.push_back(static_cast<float>(60 * i + 30 + static_cast<int32_t>(RandomInt(30))));
+        RandomInt(100);  // the spark's spin
+    }
+    SeedRandom(77);
+    c.SpawnSparkBurst(155.0f, 9);
+    const std::vector<ClovanObject*> sparks = Objects(815);
+    ASSERT_EQ(sparks.size(), 6u);
+    for (size_t i = 0; i < sparks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(sparks[i]->P(0), expected[i]);
+        EXPECT_FLOAT_EQ(sparks[i]->P(1), 25.0f);
+        EXPECT_EQ(sparks[i]->sequenceIndex, 2);
+        EXPECT_FLOAT_EQ(sparks[i]->x, c.x + 155.0f);
+        EXPECT_EQ(sparks[i]->layer, expected[i] <= 180.0f ? 1 : 255);
+    }
+    const std::vector<ClovanObject*> blasts = Objects(899);
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_EQ(blasts[0]->sequenceIndex, 9);
+}
+
+// A shot bursts (sequence 1) on a contact, and on reaching the ground line however high the floor
+// is; the burst grows and ends as its animation runs out.
+TEST_F(ClovanObjects, AShotBurstsOnAContactOrOnTheGroundLine) {
+    for (const bool contact : {true, false}) {
+        SCOPED_TRACE(contact);
+        Clovan& c = Start();
+        c.SpawnObject(800, 300.0f, contact ? 100.0f : 4.0f, 1, 1, 40.0f, 8.0f, 0.0f);
+        ClovanObject& shot = *Objects(800).front();
+        if (contact)
+            shot.hitResult = 2;
+        shot.Update();
+        EXPECT_EQ(shot.sequenceIndex, contact ? 1 : 0);
+        if (!contact) {
+            shot.Update();
+            EXPECT_EQ(shot.sequenceIndex, 1);
+        }
+        EXPECT_EQ(shot.vx, 0.0f);
+        const float scale = shot.scaleX;
+        shot.Update();
+        EXPECT_FLOAT_EQ(shot.scaleX, scale + 0.05f);
+        for (int i = 0; i < 30 && shot.alive != 0; ++i)
+            shot.Update();
+        EXPECT_EQ(shot.alive, 0);
+    }
+}
+
+// The main bolt slows by 0.5 a frame down to 2 and splits into four shots (45, 135, 225, 315) on
+// its 60th frame.
+TEST_F(ClovanObjects, TheMainBoltSlowsAndSplitsIntoFourAfterSixtyFrames) {
+    Clovan& c = Start();
+    dummy->x = 1200.0f;
+    c.SpawnObject(801, 300.0f, 300.0f, 1, 1, 0.0f, 15.0f, 0.0f);
+    ClovanObject& bolt = *Objects(801).front();
+    EXPECT_EQ(bolt.hitCounter, 3);
+    bolt.Update();
+    EXPECT_FLOAT_EQ(bolt.P(1), 14.5f);
+    for (int i = 0; i < 80 && bolt.alive != 0; ++i)
+        bolt.Update();
+    EXPECT_EQ(bolt.alive, 0);
+    std::vector<float> angles;
+    for (ClovanObject* o : Objects(801))
+        if (o != &bolt) {
+            EXPECT_EQ(o->sequenceIndex, 1);
+            angles.push_back(o->P(0));
+        }
+    EXPECT_EQ(angles, (std::vector<float>{45.0f, 135.0f, 225.0f, 315.0f}));
+}
+
+// The blast of 408 stays at her fist while the strike runs and shrinks away after its frame 7; it
+// ends at once when she leaves the strike early.
+TEST_F(ClovanObjects, TheDashStrikesBlastFollowsItsStrikeOnly) {
+    Clovan& c = Start();
+    dummy->x = 1200.0f;
+    c.SetAction(408);
+    c.SpawnBlast(166.0f, 137.0f, 4);
+    ClovanObject& blast = *Objects(899).front();
+    c.x += 30.0f;
+    blast.Update();
+    EXPECT_FLOAT_EQ(blast.x, c.x + 166.0f);
+    c.SetAction(kActionStand);
+    blast.Update();
+    EXPECT_EQ(blast.alive, 0);
+}
+
+// An object id of hers without behaviour (807, which a skill spawns) plays through and ends.
+TEST_F(ClovanObjects, AnOwnObjectWithoutBehaviourEndsByItself) {
+    Clovan& c = Start();
+    c.SpawnObject(807, 300.0f, 100.0f, 1, 1, 0.0f, 0.0f, 0.0f);
+    harness.Step(200);
+    EXPECT_TRUE(Objects(807).empty());
+}
+
+}  // namespace
+}  // namespace clovan_test

@@ -1,0 +1,22 @@
+#pragma once
+
+// Clovan's pattern manifest (character id 13, folder "clovan"): one function per family file that
+// adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// clovan_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 217, 220-226.
+void AddClovanMovementActions(PatternManifest& manifest);
+// clovan_pattern_normals.cpp: the A normals 300-310, 320-323, 330 and the dash attacks 408, 409,
+// 418.
+void AddClovanNormalActions(PatternManifest& manifest);
+// clovan_pattern_shots.cpp: the B and C normals 400-417 and their shots 800, 801, 802 with the
+// trail picture 991.
+void AddClovanShotActions(PatternManifest& manifest);
+// clovan_pattern_objects.cpp: the claws and sparks 815, the blasts 899 and the guard flash 998.
+void AddClovanObjectActions(PatternManifest& manifest);
+// clovan_pattern_spell_cards.cpp: the guard card 608 with its ward 858, and the system-card
+// actions 695 and 696.
+void AddClovanSpellCardActions(PatternManifest& manifest);

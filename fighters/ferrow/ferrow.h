@@ -75,6 +75,7 @@ public:
         kShotNormal,   // ferrow_shot_normals.cpp
         kSkill,        // ferrow_skills*.cpp
         kSpellCard,    // ferrow_spell_cards.cpp
+        kStory,        // ferrow_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -144,6 +145,15 @@ public:
     // The start values of the spell cards (695 and 696 take the shared ones); false for other ids.
     bool StartSpellCardValues();
     void UpdateSpellCard();
+
+    // ---- ferrow_story_actions.cpp: 710, 725, 726, 730, 770, 795, 797, 798 ----
+    // The story routine's phase among the framework's story fields (fighterCounters).
+    static constexpr int kStoryPhase = 3;
+    // The battle's computer difficulty, 0..3.
+    static int32_t StoryDifficulty();
+    // The start values of the story actions; false for the ids the framework starts.
+    bool StartStoryValues();
+    void UpdateStoryAction();
 
     // ---- ferrow_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

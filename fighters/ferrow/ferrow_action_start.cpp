@@ -132,7 +132,7 @@ void Ferrow::OnActionStart() {
         default:
             break;
     }
-    if (StartNormal(*this) || StartSkillValues() || StartSpellCardValues())
+    if (StartNormal(*this) || StartSkillValues() || StartSpellCardValues() || StartStoryValues())
         return;
     const float offsetX = pivotOffsetX;
     const float offsetY = pivotOffsetY;

@@ -99,6 +99,21 @@ void FerrowObject::OnActionStart() {
         case 861:
             StartWard();
             return;
+        case 900:
+            StartStoryMissile();
+            return;
+        case 910:
+            StartGhostBullet();
+            return;
+        case 911:
+            StartDriftingTrap();
+            return;
+        case 912:
+            StartStoryBeam();
+            return;
+        case 920:
+            StartGunner();
+            return;
         case Ferrow::kGuardOrnament:
             return;
         default:
@@ -193,6 +208,21 @@ void FerrowObject::Update() {
             return;
         case 861:
             UpdateWard();
+            return;
+        case 900:
+            UpdateStoryMissile();
+            return;
+        case 910:
+            UpdateGhostBullet();
+            return;
+        case 911:
+            UpdateDriftingTrap();
+            return;
+        case 912:
+            UpdateStoryBeam();
+            return;
+        case 920:
+            UpdateGunner();
             return;
         case Ferrow::kGuardOrnament:
             UpdateGuardOrnament();

@@ -86,6 +86,10 @@ public:
     // the stage, re-arms after a first won clash (`clashes`), and after 120 frames or a contact
     // bursts into five sparks. False when it ended.
     bool FlyBullet(bool clashes);
+    // The bullet's spark and its glow behind it (800's sequences 2 and 3, also 910's and 920's);
+    // false when it ended.
+    bool UpdateBulletSpark();
+    bool UpdateBulletGlow();
     void StartBullet();      // 800
     void UpdateBullet();     // 800
     void StartBolt();        // 801
@@ -114,6 +118,10 @@ public:
     void UpdateDisc();
 
     // ---- ferrow_objects_traps.cpp: the objects of the skills of move slot 2 ----
+    // A trap's armed frame (820, 821, 911): the countdown held at 3 while the opponent stands in
+    // it, a pulse every fifteenth frame, dimmed by 10, and closing once its time (P1) is out. False
+    // when it closed this frame.
+    bool HoldTrap(int16_t& countdown);
     void StartTrap();  // 820, 821
     void UpdateTrap();
     void StartAura();  // 822
@@ -149,6 +157,18 @@ public:
     void UpdateCloneAura();
     void StartWard();  // 861
     void UpdateWard();
+
+    // ---- ferrow_objects_story.cpp: the objects of the story actions ----
+    void StartStoryMissile();  // 900
+    void UpdateStoryMissile();
+    void StartGhostBullet();  // 910
+    void UpdateGhostBullet();
+    void StartDriftingTrap();  // 911
+    void UpdateDriftingTrap();
+    void StartStoryBeam();  // 912
+    void UpdateStoryBeam();
+    void StartGunner();  // 920
+    void UpdateGunner();
 
     // ---- ferrow_objects_support.cpp: the clones, the guard ornaments ----
     void StartClone();  // 847

@@ -74,29 +74,12 @@ void FerrowObject::UpdateBullet() {
             AddScale(*this, -0.1f);
             break;
         case 2:
-            AddScale(*this, -0.01f);
-            if ((scaleX < 0.5f || sequenceElapsed > 10) && !Fade(10, false, false, false))
+            if (!UpdateBulletSpark())
                 return;
-            if (scaleX <= 0.0f || shared_objects::Alpha(*this) == 0) {
-                End(*this);
-                return;
-            }
-            P(1) = std::max(1.0f, P(1) - 1.25f);
-            Aim();
-            if (!StayOnStage())
-                return;
-            shared_objects::Move(*this);
             break;
         case 3:
-            if (parent == nullptr) {
-                End(*this);
+            if (!UpdateBulletGlow())
                 return;
-            }
-            direction = parent->direction;
-            x = parent->x + parent->vx * static_cast<float>(direction);
-            y = parent->y + parent->vy;
-            rotationZ = parent->rotationZ;
-            shared_objects::SetAlpha(*this, shared_objects::Alpha(*parent));
             break;
         default:
             break;
@@ -124,6 +107,35 @@ bool FerrowObject::FlyBullet(bool clashes) {
         return false;
     }
     shared_objects::Move(*this);
+    return true;
+}
+
+bool FerrowObject::UpdateBulletSpark() {
+    AddScale(*this, -0.01f);
+    if ((scaleX < 0.5f || sequenceElapsed > 10) && !Fade(10, false, false, false))
+        return false;
+    if (scaleX <= 0.0f || shared_objects::Alpha(*this) == 0) {
+        End(*this);
+        return false;
+    }
+    P(1) = std::max(1.0f, P(1) - 1.25f);
+    Aim();
+    if (!StayOnStage())
+        return false;
+    shared_objects::Move(*this);
+    return true;
+}
+
+bool FerrowObject::UpdateBulletGlow() {
+    if (parent == nullptr) {
+        End(*this);
+        return false;
+    }
+    direction = parent->direction;
+    x = parent->x + parent->vx * static_cast<float>(direction);
+    y = parent->y + parent->vy;
+    rotationZ = parent->rotationZ;
+    shared_objects::SetAlpha(*this, shared_objects::Alpha(*parent));
     return true;
 }
 

@@ -42,23 +42,10 @@ void FerrowObject::UpdateTrap() {
             if (UpdateTrapAppear())
                 return;
             break;
-        case 1: {
-            if (target != nullptr) {
-                const float dx = x - target->x;
-                const float dy = y - target->y - 100.0f;
-                const float reach = scaleX * 100.0f;
-                if (dx * dx + dy * dy < reach * reach)
-                    (action == kInvisibilityTrap ? Owner().trapInvisibleFrames : Owner().trapCloneFrames) = 3;
-            }
-            if (sequenceElapsed % 15 == 0)
-                SpawnHere(action, P(0), 0.0f, 3.0f);
-            shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) - 10);
-            if (static_cast<float>(sequenceElapsed) >= P(1)) {
-                NextSequence();
+        case 1:
+            if (!HoldTrap(action == kInvisibilityTrap ? Owner().trapInvisibleFrames : Owner().trapCloneFrames))
                 return;
-            }
             break;
-        }
         case 2:
             if (!Fade(10, false, false, false))
                 return;
@@ -71,6 +58,23 @@ void FerrowObject::UpdateTrap() {
     }
     if (!Ended(*this))
         Step();
+}
+
+bool FerrowObject::HoldTrap(int16_t& countdown) {
+    if (target != nullptr) {
+        const float dx = x - target->x;
+        const float dy = y - target->y - 100.0f;
+        const float reach = scaleX * 100.0f;
+        if (dx * dx + dy * dy < reach * reach)
+            countdown = 3;
+    }
+    if (sequenceElapsed % 15 == 0)
+        SpawnHere(action, P(0), 0.0f, 3.0f);
+    shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) - 10);
+    if (static_cast<float>(sequenceElapsed) < P(1))
+        return true;
+    NextSequence();
+    return false;
 }
 
 // ---- 822: the aura ----

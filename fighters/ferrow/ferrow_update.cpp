@@ -28,6 +28,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {525, 533, F::kSkill},       {540, 541, F::kSkill},       {545, 546, F::kSkill},       {550, 551, F::kSkill},
     {560, 561, F::kSkill},       {565, 573, F::kSkill},       {600, 600, F::kSpellCard},   {602, 611, F::kSpellCard},
     {650, 650, F::kSpellCard},   {652, 652, F::kSpellCard},   {655, 655, F::kSpellCard},   {695, 696, F::kSpellCard},
+    {710, 710, F::kStory},       {725, 726, F::kStory},       {730, 730, F::kStory},       {770, 770, F::kStory},
+    {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
 // Where the two guard ornaments stand beside her (near, far ahead; above the feet): the standing
@@ -212,6 +214,9 @@ void Ferrow::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

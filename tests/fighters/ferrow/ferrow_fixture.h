@@ -25,8 +25,8 @@ struct FerrowFixture : test_support::FighterArena<Ferrow> {
 
     // Ferrow at x 400 facing right against the test fighter at x 480, both reset; the frames of
     // the real pattern.
-    Ferrow& Start(uint32_t seed = 1) {
-        ferrow = &StartVersusDummy("ferrow", seed);
+    Ferrow& Start(uint32_t seed = 1, uint8_t control = 0) {
+        ferrow = &StartVersusDummy("ferrow", seed, control);
         ferrow->x = 400.0f;
         dummy->x = 480.0f;
         effects.created.clear();

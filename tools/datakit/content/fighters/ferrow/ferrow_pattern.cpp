@@ -28,6 +28,7 @@ PatternManifest FerrowPatternManifest() {
     AddFerrowShotActions(manifest);
     AddFerrowSkillActions(manifest);
     AddFerrowSpellCardActions(manifest);
+    AddFerrowStoryActions(manifest);
     AddFerrowObjectActions(manifest);
     return manifest;
 }

@@ -36,6 +36,8 @@ void AddFerrowSkillActions(PatternManifest& manifest);
 // ferrow_pattern_spell_cards.cpp: the spell cards 600-655, the system-card actions 695, 696 and
 // their objects 850-861.
 void AddFerrowSpellCardActions(PatternManifest& manifest);
+// ferrow_pattern_story.cpp: the story actions 710-798 and their objects 900-920.
+void AddFerrowStoryActions(PatternManifest& manifest);
 // ferrow_pattern_objects.cpp: the clone 847, the decoys 848, the slash trail 849, the trail
 // picture 991 and the guard ornament 998.
 void AddFerrowObjectActions(PatternManifest& manifest);

@@ -100,8 +100,9 @@ public:
     // speed (30..37); a piece flying upward is drawn in front.
     void DebrisBurst(int k, float dx, float dy);
 
-    // ---- tundrel_skills_236.cpp: the charged blow 500, 501 ----
+    // ---- tundrel_skills_236.cpp: the charged blow 500, 501 and the leap and quake 510-513 ----
     void UpdateChargedBlow();
+    void UpdateLeapAndQuake();
     // ---- tundrel_skills_623.cpp: the rising dive 520-523 ----
     void UpdateRisingDive();
 

@@ -10,6 +10,7 @@ enum : int16_t {
     kBurstingRock = 801,
     kShockWave = 810,
     kPillar = 811,
+    kQuakeDebris = 820,
     kHand = 848,
     kEmitter = 980,
     kGuardOrnament = 998,
@@ -59,6 +60,9 @@ void TundrelObject::OnActionStart() {
         case kPillar:
             StartPillar();
             return;
+        case kQuakeDebris:
+            StartQuakeDebris();
+            return;
         case kHand:
             StartHand();
             return;
@@ -90,6 +94,9 @@ void TundrelObject::Update() {
             return;
         case kPillar:
             UpdatePillar();
+            return;
+        case kQuakeDebris:
+            UpdateQuakeDebris();
             return;
         case kHand:
             UpdateHand();

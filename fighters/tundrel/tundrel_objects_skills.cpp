@@ -1,7 +1,8 @@
 // Tundrel's objects of the charged blow and the rising dive: the travelling shock wave 810 (0 and 4
 // the wave, which leaves smoke rings 1 and 5 and flashes 2 behind it every fifth frame, 3 a smoke
-// puff) and the rock pillar 811 (0 and 3 a pillar that raises the next one 100 ahead at card 101's
-// level 4, 4 the last pillar, 1 flying debris, 2 dust).
+// puff), the rock pillar 811 (0 and 3 a pillar that raises the next one 100 ahead at card 101's
+// level 4, 4 the last pillar, 1 flying debris, 2 dust) and the quake's debris 820.
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -185,4 +186,70 @@ void TundrelObject::UpdatePillar() {
     const bool ends = sequenceIndex == 1 || sequenceIndex == 4 || sequenceIndex == 5;
     if (ends && sequenceIndex != sequence && shared_objects::SequenceJustBegun(*this))
         shared_objects::End(*this);
+}
+
+// ---- 820: the quake's debris (no hits): 0 a flat ring, 1 dust, 2 a flash, 3 a pebble ----
+
+void TundrelObject::StartQuakeDebris() {
+    shared_objects::EnterChosenSequence(*this);
+    switch (sequenceIndex) {
+        case 0:
+            shared_objects::SetScale(*this, P(1));
+            break;
+        case 1: {
+            rotationZ = DiceF(360);
+            const float scale = 1.0f + DiceF(10) * 0.1f;
+            shared_objects::SetScale(*this, scale);
+            objectValues[0] = 5.0f - DiceF(100) * 0.1f;
+            break;
+        }
+        case 3: {
+            scaleX = DiceF(10) * 0.1f + 0.5f;
+            scaleY = DiceF(10) * 0.1f + 0.5f;
+            rotationZ = DiceF(360);
+            VelocityFromParams();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TundrelObject::UpdateQuakeDebris() {
+    if (hitResult == kClashLost) {
+        shared_objects::End(*this);
+        return;
+    }
+    bool going = true;
+    switch (sequenceIndex) {
+        case 0:
+            scaleY *= 0.98f;
+            scaleX += 0.1f;
+            going = FadeBy(20, 0);
+            break;
+        case 1:
+            shared_objects::AddScale(*this, 0.01f);
+            P(1) *= 0.98f;
+            VelocityFromParams();
+            vy *= 0.15f;
+            rotationZ += objectValues[0];
+            objectValues[0] *= 0.98f;
+            going = ThinBy(5, 0);
+            break;
+        case 2:
+            shared_objects::AddScale(*this, P(1));
+            P(1) = std::max(P(1) * 0.92f, 0.01f);
+            going = ThinBy(5, 0);
+            break;
+        case 3:
+            vy -= 0.75f;
+            if (y < GetFloorHeight() && vy < 0.0f)
+                vy *= -0.75f;
+            going = ThinBy(10, 0);
+            break;
+        default:
+            break;
+    }
+    if (going && StayOnStage())
+        StandardStep();
 }

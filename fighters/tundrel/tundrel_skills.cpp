@@ -47,6 +47,17 @@ bool Tundrel::StartSkillValues() {
             damageTally = 0;
             hitCounter = 1;
             return true;
+        case 510:
+        case 511:
+        case 512:
+        case 513:
+            actionFlags[0] = 1;
+            skillIndex = 8;
+            ClearMotion();
+            StartAttack(*this);
+            dashMomentum = 0;
+            ClearActionCounters(*this, 0x3);
+            return true;
         case 520:
         case 521:
         case 522:
@@ -69,6 +80,12 @@ void Tundrel::UpdateSkill() {
         case 500:
         case 501:
             UpdateChargedBlow();
+            return;
+        case 510:
+        case 511:
+        case 512:
+        case 513:
+            UpdateLeapAndQuake();
             return;
         case 520:
         case 521:

@@ -2,8 +2,12 @@
 // let go after its least charge, or at 120 frames; charged 30 frames it is full. The blow sends a
 // travelling shock wave (810) from sequence 2 (or 3 and 4 for the B form at card 100's levels 2
 // and 4). The C form is armoured (tundrel_update.cpp).
+// His leap and quake (with card 108: 236B 510, 236C 511, air 512, 513): a leap (sequences 1, 2)
+// that lands in a quake of debris (820), larger with the card's level, into the landing 3, 4 or 5.
 //
 // Fields: actionFlags[0] the button held; actionCounters[0] the charge frames, [1] 1 once full.
+#include "engine/util/math.h"
+#include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
 
 namespace {
@@ -14,6 +18,8 @@ constexpr int32_t kFloorBurst = 128;
 constexpr int32_t kVoiceBlow = 10;
 constexpr int16_t kFullCharge = 30;
 constexpr int16_t kLongestCharge = 120;
+constexpr int16_t kQuakeDebris = 820;
+constexpr int32_t kVoiceQuake = 12;
 
 // The blow: a full charge sends a fast wave that lasts 120 frames, a short one a slow wave whose
 // length grows with the card's level.
@@ -54,7 +60,85 @@ bool Charge(Tundrel& f) {
     return false;
 }
 
+// The quake by card 108's level: a ring of debris, six bursts, the closing ring (and at level 4 a
+// flash), then the landing it goes on in.
+struct Quake {
+    int ring;
+    int32_t step;
+    float base;
+    float closing;
+    bool flash;
+    int16_t landing;
+    float shake;
+};
+constexpr Quake kQuakes[] = {
+    {10, 36, 10.0f, 1.0f, false, 3, 10.0f},  // levels 0, 1
+    {15, 24, 15.0f, 1.5f, false, 4, 12.0f},  // levels 2, 3
+    {15, 24, 15.0f, 2.0f, true, 5, 15.0f},   // level 4
+};
+
+// A piece drawn behind when it flies upward on the screen (its angle's sine below 0).
+uint8_t LayerBySine(float angle) {
+    return SinDeg(-angle) > 0.0f ? 255 : 1;
+}
+
+void SpawnDebris(Tundrel& f, float angle, float speed, float sequence, uint8_t layer) {
+    f.SpawnObject(kQuakeDebris, f.x, f.y, f.direction, layer, angle, speed, sequence);
+}
+
+void Shake(Tundrel& f) {
+    const int8_t level = f.Lv(8);
+    const Quake& q = kQuakes[level >= 4 ? 2 : level >= 2 ? 1 : 0];
+    for (int i = 0; i < q.ring; ++i) {
+        const auto angle = static_cast<float>(RandomSigned(20) + q.step * i);
+        const float speed = static_cast<float>(RandomSigned(25)) * 0.1f + q.base;
+        SpawnDebris(f, angle, speed, 1.0f, LayerBySine(angle));
+    }
+    float last = 0.0f;
+    for (int i = 0; i < 6; ++i) {
+        last = static_cast<float>(RandomSigned(160) + 10);
+        const float speed = static_cast<float>(RandomSigned(25)) * 0.1f + 10.0f;
+        SpawnDebris(f, last, speed, 3.0f, LayerBySine(last));
+    }
+    SpawnDebris(f, last, q.closing, 0.0f, 1);
+    if (q.flash)
+        SpawnDebris(f, last, 0.5f, 2.0f, 255);
+    f.SetSequence(q.landing);
+    f.PlayCharacterSE(kVoiceQuake);
+    f.ShakeCamera(q.shake);
+}
+
 }  // namespace
+
+void Tundrel::UpdateLeapAndQuake() {
+    const bool air = action >= 512;
+    // 1, 2.
+    if ((!air && sequenceIndex == 0) || sequenceIndex >= 3)
+        CheckGroundLost();
+    // 3.
+    if (sequenceIndex == 1 || sequenceIndex == 2) {
+        vy -= ay;
+        if (HasLanded()) {
+            ClearMotion();
+            y = GetFloorHeight();
+            Shake(*this);
+            return;
+        }
+    }
+    // 4.
+    if (SkillStepStands())
+        return;
+    // 5.
+    if (SequenceBegins(1)) {
+        vx = SkillIsC() ? 12.5f : 7.5f;
+        vy = SkillIsC() ? 15.0f : 13.5f;
+        ay = 1.25f;
+        PaySkill();
+    }
+    // 6.
+    if (SequenceBegins(4) || SequenceBegins(5))
+        SetAction(kActionStand);
+}
 
 void Tundrel::UpdateChargedBlow() {
     // 1.

@@ -29,13 +29,19 @@ TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
         {"236B: the shock wave along the floor", Motion236(kB), 500, 0, 250.0f, 0.0f, 0.0f},
         {"236B held: the full wave", Motion236(kB, 45), 500, 0, 400.0f, 0.0f, 0.0f},
         {"236C: the wave up at an opponent in the air", Motion236(kC), 501, 0, 200.0f, 0.0f, 300.0f},
+        {"236B with card 108: the leap and quake", Motion236(kB), 510, 8, 170.0f, 0.0f, 0.0f},
+        {"236C with card 108: the longer leap", Motion236(kC), 511, 8, 300.0f, 0.0f, 0.0f},
+        {"air 236B with card 108", Motion236(kB), 512, 8, 220.0f, 150.0f, 0.0f},
+        {"air 236C with card 108", Motion236(kC), 513, 8, 400.0f, 150.0f, 0.0f},
         {"623B: the dive after the rise", Motion623(kB), 520, 1, 250.0f, 0.0f, 0.0f},
         {"623C: the higher, longer dive", Motion623(kC), 521, 1, 400.0f, 0.0f, 0.0f},
         {"air 623B: the dive", Motion623(kB), 522, 1, 150.0f, 150.0f, 0.0f},
         {"air 623C: the dive", Motion623(kC), 523, 1, 150.0f, 150.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        for (int8_t level = 0; level <= 4; ++level) {
+        // The leap is card 108's: learnt at level 1 at least.
+        const int8_t lowest = c.index == 8 ? 1 : 0;
+        for (int8_t level = lowest; level <= 4; ++level) {
             SCOPED_TRACE(testing::Message() << c.what << ", level " << int{level});
             Begin();
             Tundrel& attacker = Side(0);

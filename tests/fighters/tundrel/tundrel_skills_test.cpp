@@ -72,6 +72,29 @@ TEST_F(TundrelSkills, TheRisingDivesReboundNeverSlowsBelowFive) {
     EXPECT_EQ(t.sequenceIndex, 5);
 }
 
+// The quake throws up its ring, six bursts and the closing ring (and a flash at level 4) in the
+// frame it lands: 17 pieces of debris at levels 0 and 1, 22 at 2 and 3, 23 at 4, and lands into
+// its sequence 3, 4 or 5.
+TEST_F(TundrelSkills, TheQuakeGrowsWithItsCardsLevel) {
+    struct Case {
+        int8_t level;
+        size_t pieces;
+        int16_t landing;
+    };
+    for (const Case c : {Case{1, 17u, 3}, Case{2, 22u, 4}, Case{3, 22u, 4}, Case{4, 23u, 5}}) {
+        SCOPED_TRACE(int{c.level});
+        Tundrel& t = Start();
+        t.learnedSkillLevels[8] = c.level;
+        t.UpdateSkillLevels();
+        t.SetAction(510);
+        for (int i = 0; i < 100 && Objects(820).empty(); ++i)
+            harness.Step();
+        EXPECT_EQ(Objects(820).size(), c.pieces);
+        EXPECT_EQ(t.sequenceIndex, c.landing);
+        EXPECT_EQ(t.y, 0.0f);
+    }
+}
+
 // The pillar raises the next one 100 ahead at its sixth frame only at card 101's level 4.
 TEST_F(TundrelSkills, ThePillarChainsOnlyAtLevelFour) {
     for (const int8_t level : {int8_t{3}, int8_t{4}}) {

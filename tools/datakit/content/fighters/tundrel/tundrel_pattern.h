@@ -14,8 +14,8 @@ void AddTundrelMovementActions(PatternManifest& manifest);
 void AddTundrelNormalActions(PatternManifest& manifest);
 // tundrel_pattern_shots.cpp: the throws 400-406, 410-416 and their rocks 800, 801.
 void AddTundrelShotActions(PatternManifest& manifest);
-// tundrel_pattern_skills.cpp: the charged blow 500, 501, the rising dive 520-523, the shock wave
-// 810 and the rock pillar and debris 811.
+// tundrel_pattern_skills.cpp: the charged blow 500, 501, the leap and quake 510-513, the rising dive
+// 520-523, the shock wave 810, the rock pillar and debris 811 and the quake's debris 820.
 void AddTundrelSkillActions(PatternManifest& manifest);
 // tundrel_pattern_objects.cpp: the hand decoration 848, the guard ornament 998 and the spark 999.
 void AddTundrelObjectActions(PatternManifest& manifest);

@@ -104,14 +104,14 @@ TEST_F(VantorStory, RunsFromTheFirstSceneToTheStaffRollAndPlaysBackAlike) {
     GetMatchSettings()->players[0].characterId = kVantor;
     harness.LoadMatch();
     CStorySession& session = *CStorySessionInstance;
-    EXPECT_EQ(session.stageCount, 7);
+    EXPECT_EQ(session.stageCount, 8);
     EXPECT_EQ(BattleStateInstance.stageId, 11) << "the first script chose Quessa's stage";
 
     const StoryRun recorded = RunStory(harness);
     ASSERT_EQ(recorded.result, kBattleToEnding);
-    EXPECT_EQ(recorded.opponents, (std::vector<int32_t>{1, 2, 3, 4, 5, 8, 0}));
-    EXPECT_EQ(recorded.intermissions, 7) << "the 12s of stages 2 to 7 and the 13 of stage 7";
-    EXPECT_EQ(recorded.results, 7);
+    EXPECT_EQ(recorded.opponents, (std::vector<int32_t>{1, 2, 3, 4, 5, 8, 12, 0}));
+    EXPECT_EQ(recorded.intermissions, 8) << "the 12s of stages 2 to 8 and the 13 of stage 8";
+    EXPECT_EQ(recorded.results, 8);
     EXPECT_EQ(session.stageIndex, session.stageCount);
 
     // The ending as the ending scene plays it: the script until it asks for the staff roll, then
@@ -150,7 +150,7 @@ TEST_F(VantorStory, RunsFromTheFirstSceneToTheStaffRollAndPlaysBackAlike) {
     // The replay file: the same story without a key, each wait ended by its recorded frame.
     ASSERT_TRUE(GetReplayStore()->Save("replay/vantor_story.rep")) << GetReplayStore()->LastError();
     ASSERT_TRUE(GetReplayStore()->Load("replay/vantor_story.rep")) << GetReplayStore()->LastError();
-    EXPECT_EQ(GetReplayStore()->matches.size(), 7u) << "one record per stage";
+    EXPECT_EQ(GetReplayStore()->matches.size(), 8u) << "one record per stage";
     harness.SceneKeys().buttons[2] = 0;
     SetReplayState(kReplayPlayback);
     CreateBattleManagerForMode();

@@ -34,6 +34,8 @@ const std::map<std::string, std::vector<CardRange>>& StoryPlayerCards() {
         {"gessamy", {{0, 19}, {248, 255}}},
         // Her hovering group (12..15) rises without a declaration.
         {"zaphine", {{0, 11}, {248, 255}}},
+        // Her routines D and E (12..19) start shared story actions.
+        {"bellweth", {{0, 19}, {248, 255}}},
     };
     return cards;
 }

@@ -1,5 +1,5 @@
-// Vantor's story: seven stages against the fighters built so far (Quessa, Lirrow, Nimbel, Dorrick,
-// Hestra, Gessamy, then Vantor's own reflection), each a scenario script with dialogue in the
+// Vantor's story: eight stages against the fighters built so far (Quessa, Lirrow, Nimbel, Dorrick,
+// Hestra, Gessamy, Bellweth, then Vantor's own reflection), each a scenario script with dialogue in the
 // message window and in speech balloons, portraits, background and full-screen pictures, music,
 // sounds and fighter actions; the story table with the opponents' story cards and phase codes;
 // the ending script that hands over to the staff roll; and the pictures the scripts show.
@@ -18,7 +18,7 @@ namespace {
 // up to 9 a round end, above 9 the intermission of that number; the last entry's code counts only
 // when the player's lives run out there (3 to 5: "Timeout").
 constexpr const char* kStoryTable =
-    "7\n"
+    "8\n"
     "0,quessa,2\n"
     "0,1,2,3,1\n"
     "8,9,10,11,3\n"
@@ -41,7 +41,11 @@ constexpr const char* kStoryTable =
     "4,5,6,7,1\n"
     "8,9,10,11,12\n"
     "12,13,14,15,3\n"
-    "6,vantor,3\n"
+    "6,bellweth,3\n"
+    "0,1,2,3,1\n"
+    "4,5,6,7,12\n"
+    "8,9,10,11,3\n"
+    "7,vantor,3\n"
     "0,1,2,3,12\n"
     "4,5,6,7,13\n"
     "12,13,14,15,3\n";
@@ -54,6 +58,8 @@ struct Stage {
     const char* challenge;  // Vantor's answer
     const char* taunt;      // the opponent at the intermission
     const char* yield;      // the opponent beaten
+    // Scenario codes the opponent is sent before the fight, one "Action" line each (none: "").
+    const char* entrance = "";
 };
 
 constexpr Stage kStages[] = {
@@ -69,6 +75,11 @@ constexpr Stage kStages[] = {
      "Your cards burn brighter than mine. Why?", "Go. Someone waits for you up there."},
     {"gessamy", 13, "data/bgm/st02.ogg", "You found the gap in the sky. I sew it shut.", "Then I will cut it open.",
      "Mind your step. The floor is only a rumour here.", "Go through, then. It closes behind you."},
+    {"bellweth", 16, "data/bgm/st01.ogg", "Every climber pays the ferry toll.", "I brought cards, not coins.",
+     "The river keeps what it takes. Mind your footing.", "The toll is paid. Cross.",
+     // She comes in from the right and slides to her mark, waits until she idles in her story pose
+     // and shows her weather with its sparkles.
+     "Action:bellweth,101\nAction:bellweth,102\nAction:bellweth,103\n"},
     {"vantor", 10, "data/bgm/st03.ogg", "At last. I am what you left behind.", "Then I have come to take it back.",
      "We are the same, you and I.", "...Then carry me with you."},
 };
@@ -125,6 +136,7 @@ std::string StageScript(int index, const Stage& stage) {
         s += "Face:hestra,normal\n";
         s += "I will watch this one.\\\n";
     }
+    s += stage.entrance;
     s += "Next:90\n";
     s += "Face:" + rival + ",win\n";
     s += "Here I come!\\\n";

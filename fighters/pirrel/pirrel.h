@@ -104,7 +104,7 @@ public:
     // ---- pirrel_skills_storm.cpp: move slot 3, 560-563, 565, 567, 570, 571, 573 ----
     void UpdateSkillStorm();
 
-    // ---- pirrel_spell_cards.cpp: 600-602, 604, 605, 607, 608, 611, 612, 657, 658, 661, 662 and the
+    // ---- pirrel_spell_cards.cpp: 600-605, 607, 608, 611, 612, 657, 658, 661, 662 and the
     // system-card actions 695, 696 ----
     // The start values of the spell cards (695 and 696 take the shared ones); false for other ids.
     bool StartSpellCardValues();

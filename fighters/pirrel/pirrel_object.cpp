@@ -50,6 +50,7 @@ constexpr ObjectAction kObjectActions[] = {
     {850, Own<&PirrelObject::StartGust>, Own<&PirrelObject::UpdateGust>},
     {851, Own<&PirrelObject::StartWhirlwind>, Own<&PirrelObject::UpdateWhirlwind>},
     {852, Own<&PirrelObject::StartStorm>, Own<&PirrelObject::UpdateStorm>},
+    {853, Own<&PirrelObject::StartBolt>, Own<&PirrelObject::UpdateBolt>},
     {854, Own<&PirrelObject::StartHomingBullet>, Own<&PirrelObject::UpdateHomingBullet>},
     {855, Own<&PirrelObject::StartGroundRush>, Own<&PirrelObject::UpdateGroundRush>},
     {857, Own<&PirrelObject::StartHasteAura>, Own<&PirrelObject::UpdateHasteAura>},

@@ -104,6 +104,9 @@ public:
     void UpdateWhirlwind();
     void StartStorm();        // 852
     void UpdateStorm();
+    void StartBolt();         // 853
+    void UpdateBolt();
+    bool BoltShotFlies(int16_t guarded, int16_t end);
     void StartHomingBullet();  // 854
     void UpdateHomingBullet();
     void StartGroundRush();   // 855

@@ -1,5 +1,6 @@
 // The objects of Pirrel's spell cards: the gust 850 (0 gathering, 1 hitting, then fading), the
-// whirlwind 851 round her, the storm 852 (0 the controller that pushes the opponent while her link
+// whirlwind 851 round her, the storm 852, the bolt 853 (0 the charge round her, 2 and 3 its sparks,
+// 9 the bolt's segments, 12 its impact, 13 and 14 the impact's waves) (0 the controller that pushes the opponent while her link
 // time lasts, 1 streaks, 2 and 3 debris), the homing bullets 854 (0 flying, 1 the burst, 2 the
 // trail), the ground rush 855, the haste aura 857 (0 round her, 1 and 2 its particles), the shower's
 // orbs 858, the barrier 861 (0 above her, 1 its end; also the shards of object 826) and the
@@ -170,6 +171,167 @@ void PirrelObject::UpdateStorm() {
     }
     Drift();
     Step();
+}
+
+// ---- 853 ----
+
+void PirrelObject::StartBolt() {
+    objectValues[0] = 0.5f;
+    shared_objects::EnterChosenSequence(*this);
+    const int16_t s = sequenceIndex;
+    if (s == 0)
+        freezeExempt = 1;
+    if (s == 2 || s == 3) {
+        freezeExempt = 1;
+        SetScale(*this, static_cast<float>(RandomU32() % 50u) * 0.01f);
+        rotationX = static_cast<float>(RandomU32() % 60u) + 60.0f;
+        rotationY = static_cast<float>(RandomU32() % 60u) - 30.0f;
+        rotationZ = static_cast<float>(RandomU32() % 360u);
+    }
+    if (s == 4 || s == 6)
+        SetVelocityByAngle(P(0), P(1));
+    if (s >= 4 && s <= 7) {
+        hitCounter = 1;
+        scaleX = DiceF(35) * 0.01f + 0.85f;
+        rotationZ = P(0);
+    }
+    if (s == 8)
+        rotationZ = 180.0f;
+    if (s == 9) {
+        hitCounter = 1;
+        rotationZ = P(0);
+        SetScale(*this, DiceF(50) * 0.01f + 1.25f);
+    }
+    if (s == 12)
+        hitCounter = 1;
+    if (s == 13 || s == 14) {
+        rotationZ = P(0);
+        SetScale(*this, DiceF(50) * 0.01f + 0.75f);
+    }
+}
+
+// A shot of the bolt's family: a hit or the floor ends its flight in `end`.
+bool PirrelObject::BoltShotFlies(int16_t guarded, int16_t end) {
+    CheckGuardedCount(guarded);
+    if (hitResult != 0 || IsOnFloor()) {
+        SetSequence(end);
+        return false;
+    }
+    if (x > 1380.0f || x < -100.0f || y > 1000.0f) {
+        shared_objects::End(*this);
+        return false;
+    }
+    Drift();
+    return true;
+}
+
+// The charge round her sparks until her card moves on; the bolt builds itself down from where she
+// leapt, 75 a segment, to its impact on the ground, whose waves spread.
+void PirrelObject::UpdateBolt() {
+    if (!SurvivesResult5())
+        return;
+    const int16_t s = sequenceIndex;
+    // 1.
+    if (s == 0) {
+        rotationZ += 10.0f;
+        if (fighter != nullptr) {
+            x = fighter->x;
+            y = fighter->y;
+        }
+        if (sequenceElapsed % 5 == 0) {
+            const float spark[] = {0.0f, 0.0f, static_cast<float>(RandomU32() & 1u) + 2.0f};
+            CreateObject(853, x, y, direction, 1, spark, 3);
+        }
+        if (!OwnerIn(603, 603) || fighter->sequenceIndex > 1)
+            NextSequence();
+    }
+    // 2.
+    if (sequenceIndex == 1) {
+        rotationZ += 10.0f;
+        Grow(0.3f);
+        if (!Fade(15, true))
+            return;
+    } else if (sequenceIndex == 2 || sequenceIndex == 3) {
+        rotationZ += 30.0f;
+        scaleX += objectValues[0];
+        objectValues[0] = std::max(0.01f, objectValues[0] - 0.05f);
+        scaleY = scaleX;
+        if (!Fade(15, true))
+            return;
+    }
+    // 3, 4.
+    if (s == 4 || s == 6) {
+        if (s == 4)
+            CheckClashCount(3);
+        if (!BoltShotFlies(s == 4 ? 20 : 5, static_cast<int16_t>(s + 1)))
+            return;
+    } else if (s == 5 || s == 7) {
+        Grow(0.05f);
+        P(1) = std::max(1.0f, P(1) - 3.0f);
+        Fly();
+    }
+    // 5.
+    if (s == 8)
+        Grow(0.2f, 0.1f);
+    // 6.
+    if (s == 9) {
+        Grow(0.05f);
+        if (sequenceElapsed == 2) {
+            if (y < 75.0f) {
+                const float impact[] = {0.0f, 0.0f, 12.0f};
+                CreateObject(853, x, 0.0f, direction, 1, impact, 3);
+            } else {
+                const float segment[] = {DiceF(20) - 10.0f, 75.0f, 9.0f};
+                CreateObject(853, x, y - 75.0f, direction, 1, segment, 3);
+            }
+        }
+        CheckGuardedCount(0);
+        if (sequenceElapsed >= 10) {
+            NextSequence();
+            return;
+        }
+    }
+    // 7.
+    if (s == 10)
+        Grow(0.05f);
+    // 8.
+    if (s == 12) {
+        if (sequenceElapsed % 26 == 0) {
+            const float wave[] = {0.0f, DiceF(25) * 0.02f + 0.2f, 13.0f};
+            CreateObject(853, x, y, direction, 1, wave, 3);
+        }
+        if (sequenceElapsed % 10 == 0) {
+            const float a = DiceF(50) - 25.0f;
+            const float growth = DiceF(25) * 0.01f + 0.1f;
+            const float wave[] = {a, growth, 14.0f};
+            CreateObject(853, x, y, direction, 1, wave, 3);
+        }
+        CheckGuardedCount(0);
+        if (hitResult != 0 && ++objectCounters[0] >= 6) {
+            objectCounters[0] = 0;
+            hitResult = 0;
+            hitCounter = 1;
+        }
+        if (sequenceElapsed >= 70) {
+            shared_objects::End(*this);
+            return;
+        }
+    }
+    // 9.
+    if (s == 13 || s == 14) {
+        Grow(P(1));
+        P(1) *= 0.92f;
+    }
+    // 10.
+    if (!Step())
+        return;
+    constexpr int16_t kEndsOnEntering[] = {6, 7, 8, 9, 11, 12, 13, 14};
+    for (const int16_t entry : kEndsOnEntering) {
+        if (sequenceIndex == entry && shared_objects::SequenceJustBegun(*this)) {
+            shared_objects::End(*this);
+            return;
+        }
+    }
 }
 
 // ---- 854 ----

@@ -1,4 +1,5 @@
-// Pirrel's spell cards: the gust 600, the whirlwind 601, the storm 602, the homing volley 604, the
+// Pirrel's spell cards: the gust 600, the whirlwind 601, the storm 602, the bolt 603 (air), the
+// homing volley 604, the
 // ground rush 605, the haste 607 (air 657), the shower 608 (air 658), the barrier 611 (air 661)
 // and the charge 612 (air 662), and the system-card actions 695 and 696 she runs herself. Each
 // declares at its frame (the opponent frozen 40 frames, effect 115, the card used with its weather
@@ -135,6 +136,46 @@ void UpdateSimpleCard(Pirrel& f, const SimpleCard& card) {
         Declare(f, card.declareAt);
     if (f.FrameBegins(0, card.objectFrame))
         SpawnCardObject(f, card);
+}
+
+// ---- 603 (air): the charge and the bolt from above ----
+
+void UpdateFallingStrike(Pirrel& f) {
+    // 1, 2.
+    KeepSpellPicture(f);
+    if (f.sequenceIndex == 1 && f.sequenceElapsed >= 40) {
+        f.NextSequence();
+        return;
+    }
+    // 3.
+    if (f.sequenceIndex >= 2) {
+        f.vy -= f.ay;
+        if (f.HasLanded()) {
+            f.SetAction(kActionStandAlt);
+            f.LandSnap();
+            return;
+        }
+    }
+    // 4.
+    if (f.StepAnimationInto(kActionFall))
+        return;
+    // 5.
+    if (f.SequenceBegins(1))
+        Declare(f, {0.0f, 120.0f});
+    // 6. The bolt comes down where she leaps up from.
+    if (f.SequenceBegins(3)) {
+        f.PlayCharacterSE(24);
+        f.SpawnObject(853, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 8.0f);
+        f.SpawnObject(853, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 9.0f);
+        f.vx = 0.0f;
+        f.vy = 17.5f;
+        f.ay = 0.75f;
+    }
+    // 7.
+    if (f.FrameBegins(0, 5)) {
+        f.PlayCharacterSE(6);
+        f.SpawnObject(853, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);
+    }
 }
 
 // ---- 604: three pairs of homing bullets ----
@@ -324,6 +365,15 @@ bool Pirrel::StartSpellCardValues() {
             hitResult = 1;
             ClearMotion();
             return true;
+        case 603:
+            hitResult = 0;
+            ClearMotion();
+            ay = 0.0f;
+            actionCounters[0] = 0;
+            actionCounters[1] = 0;
+            actionCounters[3] = 0;
+            actionCounters[4] = 0;
+            return true;
         case 612:
         case 662:
             ClearMotion();
@@ -345,6 +395,9 @@ void Pirrel::UpdateSpellCard() {
         }
     }
     switch (action) {
+        case 603:
+            UpdateFallingStrike(*this);
+            return;
         case 604:
             UpdateVolley(*this);
             return;

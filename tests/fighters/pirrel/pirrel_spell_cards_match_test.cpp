@@ -36,7 +36,7 @@ TEST_F(PirrelSpellCardsInAMatch, EachStrikingSpellCardFromTheHandHurtsTheOpponen
         {200, 600, {200.0f}},         {201, 601, {100.0f}},        {202, 602, {300.0f}},
         {205, 605, {300.0f}},         {208, 608, {300.0f}},        {211, 611, {50.0f}},
         {212, 612, {300.0f}},         {208, 658, {300.0f, 200.0f}}, {211, 661, {50.0f, 150.0f}},
-        {212, 662, {300.0f, 150.0f, 150.0f}},
+        {212, 662, {300.0f, 150.0f, 150.0f}}, {203, 603, {50.0f, 150.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.card << " (" << c.action << ")");

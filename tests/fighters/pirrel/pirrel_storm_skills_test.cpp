@@ -3,6 +3,7 @@
 // fills her count and the rain that spends it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/input/input_types.h"
@@ -120,6 +121,29 @@ TEST_F(PirrelStormSkills, TheGatheringFillsTheCountAndTheRainSpendsIt) {
     harness.Step();
     EXPECT_EQ(p.gatherCount, 0);
     EXPECT_TRUE(Objects(827, 5).empty());
+}
+
+using PirrelSpellCardObjects = PirrelFixture;
+
+// The bolt of 603 started at height 200 builds its segments at 125 and 50, then its impact at the
+// ground.
+TEST_F(PirrelSpellCardObjects, TheBoltBuildsItselfDownToItsImpact) {
+    Pirrel& p = Start();
+    dummy->x = 1100.0f;
+    p.SpawnObject(853, 600.0f, 200.0f, 1, 1, 0.0f, 75.0f, 9.0f);
+    std::vector<float> heights;
+    bool impact = false;
+    for (int i = 0; i < 30; ++i) {
+        harness.Step();
+        for (const PirrelObject* o : Objects(853, 9))
+            if (std::find(heights.begin(), heights.end(), o->y) == heights.end())
+                heights.push_back(o->y);
+        impact = impact || !Objects(853, 12).empty();
+    }
+    EXPECT_EQ(heights, (std::vector<float>{200.0f, 125.0f, 50.0f}));
+    EXPECT_TRUE(impact);
+    for (const PirrelObject* o : Objects(853, 12))
+        EXPECT_FLOAT_EQ(o->y, 0.0f);
 }
 
 }  // namespace

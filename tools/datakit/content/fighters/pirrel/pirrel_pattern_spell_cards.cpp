@@ -1,4 +1,4 @@
-// Pirrel's spell cards (600..612 and their air forms 657..662), the system-card actions 695 and 696,
+// Pirrel's spell cards (600..612, 603 in the air, and the air forms 657..662), the system-card actions 695 and 696,
 // and the objects of the cards (850..862): the sequences and frames each handler times its steps
 // by. The cards hit through their objects, the charge with its body.
 #include "tools/datakit/content/fighters/pirrel/pirrel_pattern.h"
@@ -14,6 +14,8 @@ constexpr ObjectHit kGust{{-60, -200, 60, 0}, 70, 10, 3};
 constexpr ObjectHit kWhirlwind{{-140, -220, 140, 0}, 70, 10, 3};
 constexpr ObjectHit kDebris{{-20, -20, 20, 20}, 40, 8, 2};
 constexpr ObjectHit kBullet{{-16, -16, 16, 40}, 90, 10, 4};
+constexpr ObjectHit kBolt{{-30, -40, 30, 80}, 90, 12, 4};
+constexpr ObjectHit kImpact{{-90, -120, 90, 20}, 70, 10, 3};
 constexpr ObjectHit kRush{{-60, -40, 60, 110}, 110, 12, 4};  // reaching down to the floor from 100 up
 constexpr ObjectHit kOrb{{-24, -24, 24, 40}, 100, 12, 4};
 constexpr ObjectHit kShard{{-50, -50, 50, 50}, 80, 10, 4};
@@ -34,6 +36,10 @@ void AddCards(PatternManifest& manifest) {
     // on without her), the recovery 2.
     for (int32_t id : {600, 601, 602})
         Put(manifest, id, {Still(kPoseStand, 8), Still(kPoseStand, 2, 4, kLoop), Still(kPoseStand, 4)});
+    // 603: the charge at 5, the declaration as 1 begins, the hold 1 (40 frames), the rise 2, the leap
+    // up as 3 begins, falling in 3.
+    Put(manifest, 603,
+        {Still(kPoseJump, 7), Still(kPoseJump, 2, 4, kLoop), Still(kPoseJump, 3), Still(kPoseJump, 2, 4, kLoop)});
     // 604: the declaration at 2, the volley from 5.
     Put(manifest, 604, {Still(kPoseStand, 14), Still(kPoseStand, 1)});
     // 605, 607, 611: the declaration at 3 or 2, the object at 6 or 8.
@@ -65,6 +71,12 @@ void AddObjects(PatternManifest& manifest) {
     manifest.actions.push_back({851, {ObjectSequence({4, 4, 4}, kOnce), Flying(&kWhirlwind), Once()}});
     // 852: 0 the controller, 1 a streak, 2 and 3 debris.
     manifest.actions.push_back({852, {Held(), Held(), Flying(&kDebris), Flying(&kDebris)}});
+    // 853: 0 the charge round her, 1 its end, 2 and 3 sparks, 4 and 6 shots with their ends 5 and 7,
+    // 8 the flash where she leaps, 9 a segment of the bolt (into 10), 10 and 11 its end, 12 the
+    // impact, 13 and 14 its waves.
+    manifest.actions.push_back({853,
+                                {Held(), Held(), Held(), Held(), Flying(&kBolt), Held(), Flying(&kBolt), Held(), Once(),
+                                 Flying(&kBolt), Once(), Once(), Flying(&kImpact), Once(), Once()}});
     // 854: as the turning bullet 801.
     manifest.actions.push_back({854, {Flying(&kBullet), Once(), Once()}});
     // 855: 0 rising, 1 rushing along the ground, 2 its end.

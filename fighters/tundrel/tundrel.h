@@ -103,8 +103,9 @@ public:
     // ---- tundrel_skills_236.cpp: the charged blow 500, 501 and the leap and quake 510-513 ----
     void UpdateChargedBlow();
     void UpdateLeapAndQuake();
-    // ---- tundrel_skills_623.cpp: the rising dive 520-523 ----
+    // ---- tundrel_skills_623.cpp: the rising dive 520-523 and the cloud burst 525, 526 ----
     void UpdateRisingDive();
+    void UpdateCloudBurst();
 
     // ---- tundrel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

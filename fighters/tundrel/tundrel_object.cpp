@@ -10,6 +10,7 @@ enum : int16_t {
     kBurstingRock = 801,
     kShockWave = 810,
     kPillar = 811,
+    kCloud = 816,
     kQuakeDebris = 820,
     kHand = 848,
     kEmitter = 980,
@@ -60,6 +61,9 @@ void TundrelObject::OnActionStart() {
         case kPillar:
             StartPillar();
             return;
+        case kCloud:
+            StartCloud();
+            return;
         case kQuakeDebris:
             StartQuakeDebris();
             return;
@@ -94,6 +98,9 @@ void TundrelObject::Update() {
             return;
         case kPillar:
             UpdatePillar();
+            return;
+        case kCloud:
+            UpdateCloud();
             return;
         case kQuakeDebris:
             UpdateQuakeDebris();

@@ -3,8 +3,8 @@
 // Tundrel's objects, character id 9, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Tundrel's own (start values and dispatch in tundrel_object.cpp),
 // every other id is a shared object of the framework. His thrown rocks (800, 801), the hand
-// decoration 848, the shock wave 810, the rock pillar and debris 811, the quake's debris 820, the
-// emitter 980, the guard ornament 998 and the rising spark 999 are his so far; his other own ids
+// decoration 848, the shock wave 810, the rock pillar and debris 811, the clouds 816, the quake's debris
+// 820, the emitter 980, the guard ornament 998 and the rising spark 999 are his so far; his other own ids
 // disarm, play through and end in the framework until their handlers come.
 //
 // Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
@@ -55,6 +55,10 @@ public:
     void UpdatePillar();
     void StartQuakeDebris();  // 820
     void UpdateQuakeDebris();
+    static constexpr int16_t kCloudPuffAction = 816;
+    void StartCloud();  // 816
+    void UpdateCloud();
+    bool DriftCloud();
 
     // ---- tundrel_objects_support.cpp: the emitter 980, the guard ornament 998, the spark 999 ----
     void StartSpark();

@@ -253,3 +253,99 @@ void TundrelObject::UpdateQuakeDebris() {
     if (going && StayOnStage())
         StandardStep();
 }
+
+// ---- 816: the cloud (0), which pops on a contact or after 45 frames, its puffs (1), wisps (2)
+// and ring (3) ----
+
+void TundrelObject::StartCloud() {
+    skillIndex = 5;
+    rotationZ = P(0);
+    shared_objects::EnterChosenSequence(*this);
+    switch (sequenceIndex) {
+        case 0:
+            hitCounter = 1;
+            VelocityFromParams();
+            break;
+        case 1:
+            vy = 5.0f;
+            break;
+        case 2: {
+            rotationZ = DiceF(360);
+            const float scale = 1.0f + DiceF(10) * 0.05f;
+            shared_objects::SetScale(*this, scale);
+            break;
+        }
+        case 3:
+            rotationX = 80.0f;
+            break;
+        default:
+            break;
+    }
+}
+
+// 816, sequence 0; false when nothing more runs this frame.
+bool TundrelObject::DriftCloud() {
+    constexpr int16_t kPopped = 1;
+    if (ShatterIfOwnerHurt(0, 0, 3)) {
+        shared_objects::End(*this);
+        return false;
+    }
+    CheckGuardedCount(5);
+    CheckClashCount(3);
+    if (objectCounters[0] != kPopped) {
+        if (hitResult != 0 || sequenceElapsed > 44) {
+            objectCounters[0] = kPopped;
+            shared_objects::SetScale(*this, 3.0f);
+            return false;
+        }
+        if (sequenceElapsed % 10 == 0) {
+            const auto dy = static_cast<float>(Dice(50) - 25);
+            const auto dx = static_cast<float>(Dice(50) - 25);
+            shared_objects::Spawn(*this, kCloudPuffAction, x + dx, y + dy, direction, shared_objects::kLayerBehind,
+                                  0.0f, 0.0f, 1.0f);
+        }
+    } else {
+        shared_objects::MultiplyScale(*this, 0.9f);
+        if (!ThinBy(15, 0))
+            return false;
+    }
+    VelocityFromParams();
+    P(1) = std::max(P(1) * 0.96f, 0.5f);
+    x += vx * static_cast<float>(direction);
+    y += vy;
+    return true;
+}
+
+void TundrelObject::UpdateCloud() {
+    if (hitResult == kClashLost) {
+        shared_objects::End(*this);
+        return;
+    }
+    bool going = true;
+    switch (sequenceIndex) {
+        case 0:
+            going = DriftCloud();
+            break;
+        case 1:
+            going = ThinBy(13, 0);
+            shared_objects::MultiplyScale(*this, 0.94f);
+            vy -= 0.1f;
+            shared_objects::Move(*this);
+            break;
+        case 2:
+            P(1) *= 0.9f;
+            VelocityFromParams();
+            going = ThinBy(10, 0);
+            x += vx * static_cast<float>(direction);
+            y += vy * 0.25f;
+            break;
+        case 3:
+            shared_objects::AddScale(*this, 0.4f);
+            going = FadeBy(20, kABG);
+            break;
+        default:
+            break;
+    }
+    if (going && StayOnStage())
+        shared_objects::StepEndOnWrap(*this);
+}

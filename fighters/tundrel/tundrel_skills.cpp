@@ -69,6 +69,14 @@ bool Tundrel::StartSkillValues() {
             dashMomentum = 0;
             actionCounters[0] = 0;
             return true;
+        case 525:
+        case 526:
+            skillIndex = 5;
+            ClearMotion();
+            StartAttack(*this);
+            dashMomentum = 0;
+            actionCounters[0] = 0;
+            return true;
         default:
             return false;
     }
@@ -92,6 +100,10 @@ void Tundrel::UpdateSkill() {
         case 522:
         case 523:
             UpdateRisingDive();
+            return;
+        case 525:
+        case 526:
+            UpdateCloudBurst();
             return;
         default:
             UpdateFallback();

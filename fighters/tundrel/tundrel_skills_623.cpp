@@ -1,6 +1,9 @@
 // Tundrel's rising dive: 623B 520 and 623C 521 rise (sequences 1 and 2) and dive (3); the air forms
 // 522 and 523 dive at once (2). The dive lands with a rock pillar (811) and debris and rebounds
 // backward (4 and 5, air 3 and 4) into the landing (6, air 5).
+// His cloud burst (with card 105: 623B 525, 623C 526) throws up wisps and a cloud ring and sends
+// clouds (816) drifting up ahead, more and faster with the card's level.
+#include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
 
 namespace {
@@ -9,6 +12,9 @@ constexpr int16_t kPillar = 811;
 constexpr int32_t kVoiceLanding = 12;
 constexpr int32_t kVoiceDive = 11;
 constexpr float kSlowestRebound = -5.0f;
+constexpr int16_t kCloud = 816;
+constexpr int32_t kCloudRing = 127;
+constexpr int32_t kVoiceClouds = 18;
 
 // The sequences of a form: the ground forms' numbers, the air forms' one lower.
 struct DiveSequences {
@@ -34,7 +40,42 @@ void LandDive(Tundrel& f, const DiveSequences& s) {
     f.DebrisBurst(6, 40.0f, 0.0f);
 }
 
+// The burst at frame 6: six wisps (each drawing its angle, then its speed; a wisp flying upward in
+// front), a ring along the last of them behind, then the clouds, each drawing its upward angle,
+// then its speed.
+void BurstClouds(Tundrel& f) {
+    f.ShakeCamera(8.0f);
+    const float atX = f.AheadX(103.0f);
+    float angle = 0.0f;
+    float speed = 0.0f;
+    for (int i = 0; i < 6; ++i) {
+        const int32_t a = RandomSigned(40) + 60 * i - 20;
+        angle = static_cast<float>(a);
+        speed = static_cast<float>(RandomSigned(8) + 30);
+        f.SpawnObject(kCloud, atX, f.y, f.direction, a >= 0 && a <= 180 ? 1 : 255, angle, speed, 2.0f);
+    }
+    f.SpawnObject(kCloud, atX, f.y, f.direction, 255, angle, speed, 3.0f);
+    const bool c = f.SkillIsC();
+    const int clouds = f.Lv(5) + (c ? 7 : 5);
+    for (int i = 0; i < clouds; ++i) {
+        const auto rise = static_cast<float>(-RandomSigned(80) - 20);
+        const auto drift = static_cast<float>(c ? RandomSigned(20) + 10 : RandomSigned(18) + 7);
+        f.SpawnObject(kCloud, atX, f.y, f.direction, 1, rise, drift, 0.0f);
+    }
+    f.SpawnEffect(kCloudRing, f.x, f.y, f.direction, -1);
+    f.PlayCharacterSE(kVoiceClouds);
+    f.PaySkill();
+}
+
 }  // namespace
+
+void Tundrel::UpdateCloudBurst() {
+    CheckGroundLost();
+    if (SkillStepStands())
+        return;
+    if (FrameBegins(6))
+        BurstClouds(*this);
+}
 
 void Tundrel::UpdateRisingDive() {
     const bool ground = action <= 521;

@@ -37,10 +37,12 @@ TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
         {"623C: the higher, longer dive", Motion623(kC), 521, 1, 400.0f, 0.0f, 0.0f},
         {"air 623B: the dive", Motion623(kB), 522, 1, 150.0f, 150.0f, 0.0f},
         {"air 623C: the dive", Motion623(kC), 523, 1, 150.0f, 150.0f, 0.0f},
+        {"623B with card 105: the clouds", Motion623(kB), 525, 5, 150.0f, 0.0f, 0.0f},
+        {"623C with card 105: more, faster clouds", Motion623(kC), 526, 5, 150.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        // The leap is card 108's: learnt at level 1 at least.
-        const int8_t lowest = c.index == 8 ? 1 : 0;
+        // The leap and the clouds are variants of their cards' own: learnt at level 1 at least.
+        const int8_t lowest = c.index == 8 || c.index == 5 ? 1 : 0;
         for (int8_t level = lowest; level <= 4; ++level) {
             SCOPED_TRACE(testing::Message() << c.what << ", level " << int{level});
             Begin();

@@ -21,6 +21,7 @@ constexpr Hit kDive{{-20, -120, 140, 40}, 900, 800, 20, 10, 1, 600, kOverhead};
 constexpr Hit kQuake{{-150, -60, 150, 0}, 700, 850, 18, 9, 1, 500, kLowHit};
 constexpr ObjectHit kWaveHit{{-60, -80, 60, 80}, 700, 20, 8};
 constexpr ObjectHit kPillarHit{{-40, -200, 40, 0}, 600, 20, 8};
+constexpr ObjectHit kCloudHit{{-40, -40, 40, 40}, 350, 14, 5};
 constexpr ObjectHit kDebrisHit{{-20, -20, 20, 20}, 100, 10, 3};
 
 void AddChargedBlows(PatternManifest& manifest) {
@@ -43,6 +44,12 @@ void AddLeapsAndQuakes(PatternManifest& manifest) {
                                      Run({Active(kPoseJump, 4, kDive), Active(kPoseJump, 4, kDive)}, kLevelSkill),
                                      Loop({Active(kPoseJump, 4, kDive), Active(kPoseWalk, 4, kDive)}, kLevelSkill),
                                      landing, landing, landing}});
+}
+
+// 525, 526: the burst at frame 6.
+void AddCloudBursts(PatternManifest& manifest) {
+    for (int32_t id : {525, 526})
+        manifest.actions.push_back({id, {Run(Frames(kPoseGuard, {2, 2, 2, 2, 3, 3, 4, 4, 6, 8}), kLevelSkill)}});
 }
 
 void AddRisingDives(PatternManifest& manifest) {
@@ -70,6 +77,8 @@ void AddSkillObjects(PatternManifest& manifest) {
     // 811: the pillar out of the floor for 24 frames (0 and 3 then run into the sequence that ends
     // them), flying debris and dust held until they fade, the last pillar (4), an end (5).
     const PatternSequence pillar = ObjectSequence({4, 4, 4, 4, 4, 4}, kOnce, &kPillarHit);
+    // 816: the cloud (hitting), its puffs, wisps and ring, held until they fade or pop.
+    manifest.actions.push_back({816, {ObjectSequence({4, 4}, kLoop, &kCloudHit), held, held, held}});
     // 820: the quake's ring, dust, flash and pebbles, held until they fade.
     manifest.actions.push_back({820, {held, held, held, held}});
     manifest.actions.push_back({811,
@@ -83,5 +92,6 @@ void AddTundrelSkillActions(PatternManifest& manifest) {
     AddChargedBlows(manifest);
     AddLeapsAndQuakes(manifest);
     AddRisingDives(manifest);
+    AddCloudBursts(manifest);
     AddSkillObjects(manifest);
 }

@@ -57,6 +57,7 @@ public:
         kMovement,     // clovan_movement.cpp
         kMeleeNormal,  // clovan_melee_normals.cpp
         kShotNormal,   // clovan_shot_normals.cpp
+        kSkill,        // clovan_skills*.cpp
         kSpellCard,    // clovan_spell_cards.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
@@ -98,6 +99,27 @@ public:
     // Their start values; false for other ids.
     bool StartShotValues();
     void UpdateShotNormal();
+
+    // ---- clovan_skills.cpp: what the skills 500-573 share and their dispatch ----
+    // The skill card (card - 100) a skill belongs to: slot by the family of 20 ids, variant by the
+    // family of 5 within it; -1 for other ids.
+    static int8_t SkillCardOf(int16_t id);
+    // The start values of a skill; false for other ids.
+    bool StartSkillValues();
+    void UpdateSkill();
+    // lvl(card): the effective level of skill card 100 + card (0 when not learnt or forgotten).
+    int8_t SkillLevel(int8_t card) const;
+    // A skill's release: 200 spirit (regeneration held 120 frames) and 50 to the card gauge.
+    void PaySkill();
+    // Six sparks (815) of that speed around the point (ahead, up), each turned by a draw.
+    void SpawnSparkRing(float ahead, float up, float speed);
+
+    // ---- clovan_skills_236.cpp: the lunge 500, 501, the claws 505, 506, the dash 510, 511 ----
+    void StartSkill236();
+    void UpdateSkill236();
+    // ---- clovan_skills_623.cpp: the discharge 520, 521, the orb 525-528, the grab 530, 531 ----
+    void StartSkill623();
+    void UpdateSkill623();
 
     // ---- clovan_spell_cards.cpp: the guard card 608 and the system-card actions 695, 696 ----
     // Their start values (695 and 696 take the shared ones); false for the other ids.

@@ -35,6 +35,7 @@ bool StartOwnBasicAction(Clovan& f) {
 }  // namespace
 
 void Clovan::OnActionStart() {
-    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSpellCardValues())
+    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues() &&
+        !StartSpellCardValues())
         OnCommonActionStart();
 }

@@ -8,7 +8,6 @@
 // count of the multi-hit attacks; actionValues[0] the rising speed of 309.
 #include <algorithm>
 
-#include "engine/util/random.h"
 #include "fighter/action_start_steps.h"
 #include "fighters/clovan/clovan.h"
 
@@ -16,14 +15,12 @@ namespace {
 
 constexpr int kButtonA = 0;
 constexpr int16_t kBlast = 899;
-constexpr int16_t kSpark = 815;
 constexpr int32_t kHoldEffect = 62;
 constexpr int32_t kSoundSwing = 27;
 constexpr int32_t kSoundStrike = 28;
 constexpr int32_t kSoundHeavy = 29;
 constexpr float kSparkSpeed = 25.0f;
 constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 // 300, 301, 303, 321, 322, 323: a dash's slide carries into the attack.
 void StartSlidingStrike(Clovan& f) {
@@ -373,13 +370,8 @@ void Clovan::SpawnBlast(float dx, float dy, int16_t sequence) {
     SpawnObject(kBlast, AheadX(dx), y + dy, direction, kLayerFront, 0.0f, 0.0f, static_cast<float>(sequence));
 }
 
-// The six angles are drawn in order, one per spark, before each spark is made.
 void Clovan::SpawnSparkBurst(float ahead, int16_t blastSequence) {
-    for (int32_t i = 0; i < 360; i += 60) {
-        const auto angle = static_cast<float>(i + 30 + static_cast<int32_t>(RandomInt(30)));
-        const uint8_t layer = angle >= 0.0f && angle <= 180.0f ? kLayerFront : kLayerBehind;
-        SpawnObject(kSpark, AheadX(ahead), y, direction, layer, angle, kSparkSpeed, 2.0f);
-    }
+    SpawnSparkRing(ahead, 0.0f, kSparkSpeed);
     SpawnObject(kBlast, x, y, direction, kLayerFront, 0.0f, 0.0f, static_cast<float>(blastSequence));
 }
 

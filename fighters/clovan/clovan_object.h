@@ -3,7 +3,8 @@
 // Clovan's objects, character id 13, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Clovan's own (start values and dispatch in clovan_object.cpp),
 // every other id is a shared object of the framework. Her shots (800, 801, 802), the claws and
-// sparks 815, the blast 899 and the guard flash 998 are hers so far; her other own ids play
+// sparks 815, the blast 899, the guard flash 998 and the objects of her first two move slots' skills
+// (810, 811, 816, 820, 821) are hers so far; her other own ids play
 // through in the framework until their handlers come.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
@@ -71,11 +72,29 @@ public:
     void UpdateLeapBolt();   // 802
     void UpdateBlast();      // 899
     void UpdateGuardFlash(); // 998
+    // What the leaping bolt (802) and the falling ball (816) share: the debris they scatter (their
+    // sequence 2), the debris' flight (2 flat, 5 tall), the ring that follows them (3) with its
+    // waves (4), and the impact (1).
+    void ScatterDebris(float atY);
+    void RunDebris(bool tall);
+    void RunFollowingRing(bool shotFalling, float waveAngle);
+    void RunRingWave();
+    void RunImpact();
+    // Alpha down by n; the object ends instead once alpha is n or less. False when it ended.
+    bool FadeAbove(int32_t n);
 
     // ---- clovan_objects_skills.cpp: the objects of the skills ----
     // False for the ids they do not own.
     bool StartSkillObject();
     bool UpdateSkillObject();
-    void UpdateClaws();  // 815, sequences 0, 1, 3, 4
-    void UpdateSpark();  // 815, sequence 2
+    void StartClawsOrSpark();
+    void StartFallingBall();
+    void StartGrabSparks();
+    void UpdateCloseStrike();    // 810
+    void UpdateDischargeBody();  // 811
+    void UpdateClaws();          // 815, sequences 0, 1, 3, 4
+    void UpdateSpark();          // 815, sequence 2
+    void UpdateFallingBall();    // 816
+    void UpdateGroundGlow();     // 820
+    void UpdateGrabSparks();     // 821
 };

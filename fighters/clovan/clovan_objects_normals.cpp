@@ -207,80 +207,10 @@ void UpdateFallingBolt(ClovanObject& o) {
         }
     }
     const float floor = o.GetFloorHeight();
-    if (o.sequenceElapsed % 20 == 0 && o.y - floor <= 200.0f) {
-        for (int32_t i = 0; i < 360; i += 60) {
-            const float a = static_cast<float>(i + 30) + DiceF(30);
-            const uint8_t layer = a >= 0.0f && a <= 180.0f ? kLayerFront : kLayerBehind;
-            shared_objects::Spawn(o, kLeapBolt, o.x, floor, o.direction, layer, a, 20.0f, 2.0f);
-        }
-    }
+    if (o.sequenceElapsed % 20 == 0 && o.y - floor <= 200.0f)
+        o.ScatterDebris(floor);
     o.P(1) = std::max(3.0f, o.P(1) - 0.5f);
     o.SetVelocityByAngle(o.P(0), o.P(1));
-    shared_objects::Move(o);
-    o.Step();
-}
-
-// 2, 5: debris, flung flat (2) or tall (5).
-void UpdateDebris(ClovanObject& o, bool tall) {
-    o.SetVelocityByAngle(o.P(0), o.P(1));
-    o.P(1) = std::max(0.5f, o.P(1) * 0.9f);
-    o.rotationZ += o.objectValues[1];
-    Grow(o, 0.02f);
-    if (Alpha(o) < 6) {
-        End(o);
-        return;
-    }
-    shared_objects::SetAlpha(o, Alpha(o) - 5);
-    const float dir = static_cast<float>(o.direction);
-    o.x += o.vx * dir * (tall ? 0.25f : 1.0f);
-    o.y += o.vy * (tall ? 1.0f : 0.25f);
-    o.Step();
-}
-
-// Fade by n, dying while alpha is at or below n.
-bool FadeOrEnd(ClovanObject& o, int32_t n) {
-    if (Alpha(o) <= n) {
-        End(o);
-        return false;
-    }
-    shared_objects::SetAlpha(o, Alpha(o) - n);
-    return true;
-}
-
-// 3: the ring about the falling shot, sending ring waves every 10 frames while the shot falls.
-void UpdateBoltRing(ClovanObject& o) {
-    o.rotationZ -= 25.0f;
-    const CharacterObjectExBase* shot = o.parentObject;
-    if (shot != nullptr) {
-        o.x = shot->x;
-        o.y = shot->y;
-        if (shot->sequenceIndex == 0) {
-            if (o.sequenceElapsed % 10 == 0)
-                o.Create(kLeapBolt, o.rotationX, 0.0f, 4.0f);
-            o.Step();
-            return;
-        }
-        Grow(o, -0.02f);
-    }
-    if (FadeOrEnd(o, 10))
-        o.Step();
-}
-
-void UpdateRingWave(ClovanObject& o) {
-    o.rotationZ -= 25.0f;
-    Grow(o, 0.05f);
-    o.vx *= 0.95f;
-    if (!FadeOrEnd(o, 10))
-        return;
-    shared_objects::Move(o);
-    o.Step();
-}
-
-void UpdateImpact(ClovanObject& o) {
-    o.rotationZ += 38.0f;
-    shared_objects::MultiplyScale(o, 0.85f);
-    if (!shared_objects::FadeOut(o, 7))
-        return;
     shared_objects::Move(o);
     o.Step();
 }
@@ -489,6 +419,78 @@ bool ClovanObject::UpdateNormalObject() {
     }
 }
 
+// Six pieces of debris around the object's x at the height atY, each turned by a draw, in front of
+// the fighters when the angle points 0..180, behind them otherwise.
+void ClovanObject::ScatterDebris(float atY) {
+    for (int32_t i = 0; i < 360; i += 60) {
+        const float a = static_cast<float>(i + 30) + DiceF(30);
+        const uint8_t layer = a >= 0.0f && a <= 180.0f ? kLayerFront : kLayerBehind;
+        shared_objects::Spawn(*this, action, x, atY, direction, layer, a, 20.0f, 2.0f);
+    }
+}
+
+// Debris, flung flat or tall: slowing, spinning, growing and fading by 5.
+void ClovanObject::RunDebris(bool tall) {
+    SetVelocityByAngle(P(0), P(1));
+    P(1) = std::max(0.5f, P(1) * 0.9f);
+    rotationZ += objectValues[1];
+    Grow(*this, 0.02f);
+    if (!FadeAbove(5))
+        return;
+    const float dir = static_cast<float>(direction);
+    x += vx * dir * (tall ? 0.25f : 1.0f);
+    y += vy * (tall ? 1.0f : 0.25f);
+    Step();
+}
+
+bool ClovanObject::FadeAbove(int32_t n) {
+    if (Alpha(*this) <= n) {
+        End(*this);
+        return false;
+    }
+    shared_objects::SetAlpha(*this, Alpha(*this) - n);
+    return true;
+}
+
+// The ring about a falling shot: it sends a ring wave (its sequence 4, turned by waveAngle) every 10
+// frames while the shot falls, then shrinks and fades; without its shot it only fades.
+void ClovanObject::RunFollowingRing(bool shotFalling, float waveAngle) {
+    rotationZ -= 25.0f;
+    const CharacterObjectExBase* shot = parentObject;
+    if (shot != nullptr) {
+        x = shot->x;
+        y = shot->y;
+        if (shotFalling) {
+            if (sequenceElapsed % 10 == 0)
+                Create(action, waveAngle, 0.0f, 4.0f);
+            Step();
+            return;
+        }
+        Grow(*this, -0.02f);
+    }
+    if (FadeAbove(10))
+        Step();
+}
+
+void ClovanObject::RunRingWave() {
+    rotationZ -= 25.0f;
+    Grow(*this, 0.05f);
+    vx *= 0.95f;
+    if (!FadeAbove(10))
+        return;
+    shared_objects::Move(*this);
+    Step();
+}
+
+void ClovanObject::RunImpact() {
+    rotationZ += 38.0f;
+    shared_objects::MultiplyScale(*this, 0.85f);
+    if (!shared_objects::FadeOut(*this, 7))
+        return;
+    shared_objects::Move(*this);
+    Step();
+}
+
 void ClovanObject::UpdateShot() {
     if (sequenceIndex == 0) {
         if (OwnerHurtEnds(0, 0, 3))
@@ -547,17 +549,17 @@ void ClovanObject::UpdateLeapBolt() {
             UpdateFallingBolt(*this);
             return;
         case 1:
-            UpdateImpact(*this);
+            RunImpact();
             return;
         case 2:
         case 5:
-            UpdateDebris(*this, sequenceIndex == 5);
+            RunDebris(sequenceIndex == 5);
             return;
         case 3:
-            UpdateBoltRing(*this);
+            RunFollowingRing(parentObject != nullptr && parentObject->sequenceIndex == 0, rotationX);
             return;
         case 4:
-            UpdateRingWave(*this);
+            RunRingWave();
             return;
         default:
             Step();

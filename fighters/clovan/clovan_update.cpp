@@ -16,7 +16,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},   {300, 310, F::kMeleeNormal},
     {320, 323, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
     {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal}, {410, 412, F::kShotNormal},
-    {414, 417, F::kShotNormal},  {608, 608, F::kSpellCard},   {695, 696, F::kSpellCard},
+    {414, 417, F::kShotNormal},  {500, 501, F::kSkill},       {505, 506, F::kSkill},      {510, 511, F::kSkill},
+    {520, 521, F::kSkill},       {525, 528, F::kSkill},       {530, 531, F::kSkill},      {608, 608, F::kSpellCard},
+    {695, 696, F::kSpellCard},
 };
 
 bool KnockedOut(const Character* fighter) {
@@ -89,6 +91,9 @@ void Clovan::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();

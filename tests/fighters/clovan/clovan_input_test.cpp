@@ -92,7 +92,7 @@ TEST_F(ClovanMoveStarter, TheGuardCardTurnsACardPressInAGuardIntoItsCounter) {
         {"crouching guard, a skill card at the head", {.running = 155}, 600, 100, 608, 3, 0},
         {"air guard", {.air = true, .running = 158}, 1, 207, 608, 4, 0},
         {"the state over: the card is played as a card", {.running = 0}, 0, 208, 608, 0, 0},
-        {"the state over, in a guard", {.running = 150}, 0, 100, 150, 0, 1},
+        {"the state over, in a guard", {.running = 150}, 0, 204, 150, 0, 1},
     };
     for (const GuardCase& c : cases)
         for (const int8_t facing : {1, -1}) {

@@ -23,6 +23,7 @@ PatternManifest ClovanPatternManifest() {
     AddClovanMovementActions(manifest);
     AddClovanNormalActions(manifest);
     AddClovanShotActions(manifest);
+    AddClovanSkillActions(manifest);
     AddClovanObjectActions(manifest);
     AddClovanSpellCardActions(manifest);
     return manifest;

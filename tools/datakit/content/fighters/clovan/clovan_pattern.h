@@ -15,6 +15,8 @@ void AddClovanNormalActions(PatternManifest& manifest);
 // clovan_pattern_shots.cpp: the B and C normals 400-417 and their shots 800, 801, 802 with the
 // trail picture 991.
 void AddClovanShotActions(PatternManifest& manifest);
+// clovan_pattern_skills.cpp: the skills 500-531 and their objects 810, 811, 816, 820, 821.
+void AddClovanSkillActions(PatternManifest& manifest);
 // clovan_pattern_objects.cpp: the claws and sparks 815, the blasts 899 and the guard flash 998.
 void AddClovanObjectActions(PatternManifest& manifest);
 // clovan_pattern_spell_cards.cpp: the guard card 608 with its ward 858, and the system-card

@@ -10,7 +10,8 @@ namespace {
 constexpr bool kLoop = true;
 constexpr bool kOnce = false;
 
-constexpr ObjectHit kClawHit{{-40, -60, 60, 40}, 80, 10, 3};
+// The claws ride at chest or head height and reach down to a standing opponent.
+constexpr ObjectHit kClawHit{{-40, -60, 60, 130}, 80, 10, 3};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/network_udp.h"
+#include "net/udp_datagram.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> datagram(data + 1, data + size);
     answeredBytes = 0;
     harness->udp.Dispatch(source, datagram.data(), datagram.size());
-    if (answeredBytes > datagram.size())
+    // No datagram draws more than the amplification bound allows (a join's accept is the largest
+    // answer, 5/4 of the shortest join that may draw it).
+    if (!udp_wire::AnswerWithinBound(answeredBytes, datagram.size()))
         std::abort();
     return 0;
 }

@@ -57,7 +57,8 @@ void CNetworkBase::RenderNames() {
         const std::string name(names[player], strnlen(names[player], kNameBytes));
         CTextRenderer renderer;
         renderer.SetFont(NameFont(name.size(), player));
-        CTextureManagerInstance.CreateForText(nameTextures[player], name.c_str(), &renderer, 128, 32, nullptr, nullptr);
+        const std::string shown = EscapeMarkup(name);
+        CTextureManagerInstance.CreateForText(nameTextures[player], shown.c_str(), &renderer, 128, 32, nullptr, nullptr);
         nameSprites[player].CreateNoOrigin(nameTextures[player], 0, 0, 128, kSpriteHeights[player]);
     }
 }

@@ -105,6 +105,18 @@ void WritePixel(const CTextRenderer::PixelTarget& target, int64_t x, int64_t y, 
 
 }  // namespace
 
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            escaped += "<lt>";
+        else
+            escaped.push_back(c);
+    }
+    return escaped;
+}
+
 CTextRenderer::CTextRenderer() = default;
 CTextRenderer::~CTextRenderer() = default;
 
@@ -217,6 +229,8 @@ void CTextRenderer::HandleTag(std::string_view content) {
     SplitTag(content, name, argument);
     if (name == "br") {
         NewLine();
+    } else if (name == "lt") {
+        DrawGlyph(U'<');
     } else if (name == "ruby") {
         if (!argument.empty()) {
             ruby_ = true;

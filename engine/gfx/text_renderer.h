@@ -18,7 +18,12 @@ struct GlyphBitmap;
 // glyph's grey levels become the alpha, the colour comes from the font (one colour or a vertical
 // gradient) or from colour tags. Tags, in angle brackets: "br" (new line), "color RRGGBB" and
 // "/color", "ruby TEXT" and "/ruby" (small text above the span), "accent" and "/accent" (dots
-// above the characters). Every write stays inside the target.
+// above the characters), "lt" (draws '<'). Every write stays inside the target.
+// A text that is not mark-up (a file name, a profile name, a network peer's name) made safe to
+// place among tags: every '<' becomes the "lt" tag, so the text draws as itself and nothing in it
+// can colour, break or hide what follows.
+std::string EscapeMarkup(std::string_view text);
+
 class CTextRenderer {
 public:
     // A block of 32-bit pixels: rows of width pixels, pitch bytes apart.

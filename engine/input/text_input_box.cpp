@@ -128,8 +128,8 @@ ManagedHandle CTextInputBox::RenderText(const std::string& text, ManagedHandle p
     CTextureManagerInstance.Release(previous);
     ManagedHandle handle = 0;
     if (renderer_ != nullptr)
-        CTextureManagerInstance.CreateForText(handle, text.c_str(), renderer_, kTextureWidth, kTextureHeight, nullptr,
-                                              nullptr);
+        CTextureManagerInstance.CreateForText(handle, EscapeMarkup(text).c_str(), renderer_, kTextureWidth,
+                                              kTextureHeight, nullptr, nullptr);
     return handle;
 }
 

@@ -589,7 +589,7 @@ void CMenuConnect::LoadEntries(const std::vector<std::string>& lines) {
         return;
     std::string text;
     for (const std::string& line : entries_)
-        text += line + "<br>";
+        text += EscapeMarkup(line) + "<br>";
     CTextureManagerInstance.CreateForText(listTexture_, text.c_str(), &GetMenuLayer().Font(), 256, 256, nullptr,
                                           nullptr);
     listTile_.CreateNoOrigin(listTexture_, 0, 0, 256, 16);

@@ -140,7 +140,7 @@ void CFileList::ReleaseTextures() {
 
 size_t CFileList::AppendItemText(std::string& text, const std::deque<std::string>& list, size_t index) const {
     const std::string shown = CutName(list[index]);
-    text += shown;
+    text += EscapeMarkup(shown);
     return shown.size();
 }
 
@@ -219,13 +219,13 @@ CReplayList::CReplayList() {
 size_t CReplayList::AppendItemText(std::string& text, const std::deque<std::string>& list, size_t index) const {
     const std::string& name = list[index];
     if (IsFolder(static_cast<int32_t>(index))) {
-        text += "<color 40FF40>" + name + "</color>";
+        text += "<color 40FF40>" + EscapeMarkup(name) + "</color>";
         return name.size();
     }
     const std::string shown = CutName(name);
     if (CReplayStore::IsPlayableVersion(CReplayStore::PeekVersion(folder + "/" + name)))
-        text += shown;
+        text += EscapeMarkup(shown);
     else
-        text += "<color 404040>" + shown + "</color>";
+        text += "<color 404040>" + EscapeMarkup(shown) + "</color>";
     return shown.size();
 }

@@ -101,8 +101,8 @@ void CMenuReplay::UpdateNameLabel() {
     CTextureManagerInstance.Release(nameLabelTexture_);
     const std::string path = EntryPath();
     nameLabelText_ = path.size() > kRootPrefix ? path.substr(kRootPrefix) : std::string();
-    CTextureManagerInstance.CreateForText(nameLabelTexture_, nameLabelText_.c_str(), &textRenderer_, 512, 32, nullptr,
-                                          nullptr);
+    const std::string shown = EscapeMarkup(nameLabelText_);
+    CTextureManagerInstance.CreateForText(nameLabelTexture_, shown.c_str(), &textRenderer_, 512, 32, nullptr, nullptr);
     nameLabel_.CreateNoOrigin(nameLabelTexture_, 0, 0, 480, 32);
 }
 

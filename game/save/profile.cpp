@@ -261,7 +261,8 @@ void CProfile::MakeNameLabel(uint8_t r, uint8_t g, uint8_t b) {
     CTextRenderer renderer;
     renderer.SetFont(font);
     ReleaseNameLabel();
-    CTextureManagerInstance.CreateForText(nameLabelTexture, displayName.c_str(), &renderer, 256, 64, nullptr, nullptr);
+    const std::string shown = EscapeMarkup(displayName);
+    CTextureManagerInstance.CreateForText(nameLabelTexture, shown.c_str(), &renderer, 256, 64, nullptr, nullptr);
     nameLabelSprite.CreateNoOrigin(nameLabelTexture, 0, 0, 256, 32);
 }
 

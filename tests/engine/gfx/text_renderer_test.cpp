@@ -222,6 +222,20 @@ TEST_F(TextRendererTest, TagWithoutClosingBracketEndsTheText) {
     }
 }
 
+TEST_F(TextRendererTest, EscapedTextDrawsEveryCharacterOnOneLineInTheFontColour) {
+    // Size 16: every glyph here is 8 wide and advances 10.
+    for (const std::string text : {"<color=FF0000>red", "a<br>b", "<ruby=x>y</ruby>", "<", "a<b", "<<br>>", "<lt>"}) {
+        const std::string escaped = EscapeMarkup(text);
+        GuardedCanvas canvas(512, 64);
+        const Extent extent = Draw(canvas, SolidFont(16), escaped.c_str());
+        EXPECT_EQ(extent.width, 10u * static_cast<uint32_t>(text.size()) - 2u) << text;
+        EXPECT_TRUE(canvas.Ink(0, 16, 512, 64).Empty()) << text << ": nothing on a second line";
+        EXPECT_EQ(canvas.Colour(0, 0), 0xFFFFFFu) << text;
+        EXPECT_EQ(canvas.Colour(static_cast<int>(extent.width) - 1, 0), 0xFFFFFFu) << text;
+    }
+    EXPECT_EQ(EscapeMarkup("plain > text"), "plain > text");
+}
+
 TEST_F(TextRendererTest, RightEdgeDropsOrWraps) {
     FontDesc font = SolidFont(16);  // glyphs 8 wide, 10 apart
     {

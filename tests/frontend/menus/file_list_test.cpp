@@ -175,3 +175,36 @@ TEST_F(FileLists, EveryNameStandsInItsOwnSixteenPixelRowOfTheTexture) {
     for (int row = 1; row < CFileList::kRowsPerTexture; ++row)
         EXPECT_EQ(firstInk[row], firstInk[0]) << "row " << row;
 }
+
+TEST_F(FileLists, NamesHoldingMarkupShowAsThemselvesInTheirOwnRows) {
+    // Each would colour, break or end the list text if it were read as mark-up.
+    const std::vector<std::string> names = {"<color FF0000>red.rep", "<br>broken.rep", "<ruby x>top.rep", "a<b.rep",
+                                            "zz.rep"};
+    for (const std::string& name : names)
+        Touch("replay/" + name);
+    CReplayList list;
+    list.Refresh();
+    ASSERT_EQ(list.GetCount(), static_cast<int32_t>(names.size()));
+    ASSERT_EQ(list.lineTextures.size(), 1u);
+    const platform::gfx::TextureRef texture = CTextureManagerInstance.Find(list.lineTextures[0]);
+    ASSERT_TRUE(texture);
+    std::vector<int> inkedPixels(CFileList::kRowsPerTexture, 0);
+    int reddish = 0;
+    texture->Read([&](const uint8_t* pixels, uint64_t) {
+        for (uint32_t y = 0; y < texture->Height() && y < 16u * CFileList::kRowsPerTexture; ++y)
+            for (uint32_t x = 0; x < texture->Width(); ++x) {
+                const uint8_t* pixel = pixels + y * texture->Pitch() + 4 * x;
+                if (pixel[3] == 0)
+                    continue;
+                ++inkedPixels[y / 16];
+                // BGRA: a red tag would leave red far above green and blue.
+                if (pixel[2] > pixel[1] + 64 && pixel[2] > pixel[0] + 64)
+                    ++reddish;
+            }
+    });
+    for (size_t row = 0; row < names.size(); ++row)
+        EXPECT_GT(inkedPixels[row], 0) << "row " << row << " (" << list.items[row] << ") is drawn";
+    for (size_t row = names.size(); row < inkedPixels.size(); ++row)
+        EXPECT_EQ(inkedPixels[row], 0) << "no name pushes the rows down: row " << row;
+    EXPECT_EQ(reddish, 0) << "no name colours the list";
+}

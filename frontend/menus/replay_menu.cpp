@@ -6,6 +6,7 @@
 #include "frontend/menus/menu_dialog.h"
 #include "frontend/menus/menu_highlight.h"
 #include "frontend/menus/menu_sounds.h"
+#include "frontend/menus/replay_notices.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/menu_layer.h"
 #include "frontend/system/scene_request.h"
@@ -201,14 +202,28 @@ void CMenuReplay::GoUp() {
 }
 
 void CMenuReplay::UpdatePlay() {
+    if (loadNotice_) {
+        if (UpdateMenuDialog() != kMenuDialogOpen)
+            loadNotice_ = false;
+        return;
+    }
     MoveListCursor();
     const SystemInput input = GetSystemInput();
     if (input.buttons[0] == 1) {
         if (list_.IsFolder(listCursor_.index)) {
             EnterFolder();
-        } else if (list_.GetItem(listCursor_.index) != nullptr && GetReplayStore()->Load(EntryPath())) {
-            PlaySE(kMenuDecideSound);
-            SetSceneRequest(kSceneLoading);
+        } else if (list_.GetItem(listCursor_.index) != nullptr) {
+            if (GetReplayStore()->Load(EntryPath())) {
+                PlaySE(kMenuDecideSound);
+                SetSceneRequest(kSceneLoading);
+            } else {
+                // Another data version or a damaged file: the player learns why nothing starts.
+                PlaySE(kMenuCancelSound);
+                std::fprintf(stderr, "[replay] %s cannot be played: %s\n", EntryPath().c_str(),
+                             GetReplayStore()->LastError().c_str());
+                ShowMenuDialog(kReplayLoadFailedText);
+                loadNotice_ = true;
+            }
         }
     } else if (input.buttons[1] == 1) {
         GoUp();

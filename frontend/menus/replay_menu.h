@@ -43,6 +43,8 @@ public:
 
     uint8_t GetView() const { return view_; }
     uint8_t GetDeleteStep() const { return deleteStep_; }
+    // True while the notice that the chosen replay could not be loaded is shown.
+    bool IsLoadNoticeShown() const { return loadNotice_; }
     int32_t Row() const { return rowCursor_.index; }
     int32_t ListIndex() const { return listCursor_.index; }
     int32_t ListTop() const { return listCursor_.top; }
@@ -64,6 +66,7 @@ private:
 
     uint8_t view_ = kTop;
     uint8_t deleteStep_ = kBrowsing;
+    bool loadNotice_ = false;
     CTextRenderer textRenderer_;
     ManagedHandle seatTexture_ = 0;
     CSprite seat_;

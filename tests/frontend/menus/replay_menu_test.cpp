@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "frontend/menus/menu_dialog.h"
+#include "frontend/menus/replay_notices.h"
 #include "frontend/scenes/scene_ids.h"
 #include "menu_test_support.h"
 #include "platform/input/dik_codes.h"
@@ -117,6 +118,15 @@ TEST_F(ReplayMenu, AGoodReplayIsPlayedAndBadOnesNeverLoad) {
         EXPECT_TRUE(Decide(menu)) << bad;
         EXPECT_EQ(GetSceneRequest(), kNoSceneRequest) << bad << " started";
         EXPECT_EQ(GetReplayStore()->header.gameMode, kModeStory) << bad << " changed the store";
+        EXPECT_TRUE(menu.IsLoadNoticeShown()) << bad << ": the player is told";
+        EXPECT_TRUE(IsMenuDialogShown()) << bad;
+        EXPECT_EQ(MenuDialogText(), kReplayLoadFailedText) << bad;
+        const int32_t row = menu.ListIndex();
+        Down(menu);
+        EXPECT_EQ(menu.ListIndex(), row) << bad << ": the list waits while the notice is shown";
+        Decide(menu);
+        EXPECT_FALSE(menu.IsLoadNoticeShown()) << bad << ": decide closes the notice";
+        EXPECT_EQ(menu.GetView(), CMenuReplay::kPlay) << bad << ": back in the list";
     }
     ChooseEntry(menu, "a_good.rep");
     EXPECT_TRUE(Decide(menu));

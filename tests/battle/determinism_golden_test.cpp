@@ -26,7 +26,7 @@ TEST(DeterminismGolden, ARecordedMatchRunsThroughItsKnownStates) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
     constexpr size_t kExpectedTicks = 5252;
-    constexpr uint64_t kExpectedDigest = 0x929c466d0df5e773ull;
+    constexpr uint64_t kExpectedDigest = 0x1f4b0bd8a93e13fdull;
 
     const test_support::MatchSetup setup = {
         kModeVersusComputer,

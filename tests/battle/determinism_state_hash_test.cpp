@@ -55,6 +55,34 @@ TEST_F(StateHashCoverage, AnObjectClasssOwnFieldsChangeTheHash) {
     EXPECT_NE(harness.StateHash(), before);
 }
 
+// What a desync shows first on an object: whom it belongs to and aims at, the box its code adds,
+// its mask and its trail, and the frame it shows.
+TEST_F(StateHashCoverage, AnObjectsLinksExtraBoxMaskTrailAndFrameChangeTheHash) {
+    auto* shot = static_cast<TestFighterObject*>(
+        p1->SpawnObject(TestFighterObject::kActionShot, p1->x, 0.0f, p1->direction, 1, 0.0f));
+    ASSERT_NE(shot, nullptr);
+    auto* other = static_cast<TestFighterObject*>(
+        p1->SpawnObject(TestFighterObject::kActionShot, p1->x, 0.0f, p1->direction, 1, 0.0f));
+    ASSERT_NE(other, nullptr);
+    Character& p2 = harness.Fighter(1);
+    test_support::ExpectEachChangesStateHash(
+        harness, {
+                     {"target", [&] { shot->target = shot->target == &p2 ? nullptr : &p2; }},
+                     {"owner", [&] { shot->owner = &p2; }},
+                     {"spawner", [&] { shot->spawner = &p2; }},
+                     {"parentObject", [&] { shot->SetParent(other); }},
+                     {"hitGroupLeader", [&] { shot->JoinHitGroup(other); }},
+                     {"extraAttackBox", [&] { shot->SetExtraHitBox(0, 0, 20, 20, 0, 0, 0); }},
+                     {"extraAttackBox angle", [&] { shot->extraAttackBox->angle = 45; }},
+                     {"maskSprite", [&] { shot->maskSprite = std::make_unique<CMaskSprite>(); }},
+                     {"maskSprite x", [&] { shot->maskSprite->x = 12.0f; }},
+                     {"trail", [&] { shot->trail = MakeRibbonTrail(); }},
+                     {"trail active", [&] { shot->trail->active = 1; }},
+                     {"trail positions", [&] { shot->trail->positions.push_front({3.0f, 4.0f}); }},
+                     {"currentFrame", [&] { shot->currentFrame = nullptr; }},
+                 });
+}
+
 // The weather-effect driver schedules its pieces by the frames the shown weather has lasted.
 TEST_F(StateHashCoverage, TheWeatherDriversFrameCountAndLastWeatherChangeTheHash) {
     harness.StartBattleSystem();

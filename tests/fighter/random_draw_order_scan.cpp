@@ -1,5 +1,7 @@
 #include "random_draw_order_scan.h"
 
+#include "support/source_tokens.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -11,120 +13,8 @@ namespace draw_order {
 
 namespace {
 
-struct Token {
-    std::string text;
-    int line = 0;
-    bool identifier = false;
-};
-
-bool IdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-bool IdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-
-// Tokens of the text without comments, literals' contents and preprocessor lines. A literal stays
-// as one token ("" or '') so that it still separates what stands around it.
-std::vector<Token> Tokenize(const std::string& s) {
-    static const char* const kLong[] = {"<=>", "<<=", ">>=", "->*", "...", "::", "->", ".*", "++", "--", "<<", ">>",
-                                        "<=",  ">=",  "==",  "!=",  "&&",  "||", "+=", "-=", "*=", "/=", "%=", "&=",
-                                        "|=",  "^=",  "##"};
-    std::vector<Token> tokens;
-    const size_t n = s.size();
-    size_t i = 0;
-    int line = 1;
-    bool lineStart = true;
-    const auto skipQuoted = [&](char quote) {
-        for (++i; i < n && s[i] != quote; ++i) {
-            if (s[i] == '\\')
-                ++i;
-            else if (s[i] == '\n')
-                ++line;
-        }
-        ++i;
-    };
-    while (i < n) {
-        const char c = s[i];
-        const char next = i + 1 < n ? s[i + 1] : '\0';
-        if (c == '\n') {
-            ++line;
-            lineStart = true;
-            ++i;
-            continue;
-        }
-        if (std::isspace(static_cast<unsigned char>(c)) != 0) {
-            ++i;
-            continue;
-        }
-        if (c == '/' && next == '/') {
-            while (i < n && s[i] != '\n')
-                ++i;
-            continue;
-        }
-        if (c == '/' && next == '*') {
-            for (i += 2; i + 1 < n && !(s[i] == '*' && s[i + 1] == '/'); ++i)
-                if (s[i] == '\n')
-                    ++line;
-            i += 2;
-            continue;
-        }
-        if (lineStart && c == '#') {
-            for (; i < n && s[i] != '\n'; ++i)
-                if (s[i] == '\\' && i + 1 < n && s[i + 1] == '\n') {
-                    ++line;
-                    ++i;
-                }
-            continue;
-        }
-        lineStart = false;
-        const int tokenLine = line;
-        if (IdentifierStart(c)) {
-            const size_t start = i;
-            while (i < n && IdentifierChar(s[i]))
-                ++i;
-            const std::string word = s.substr(start, i - start);
-            if (i < n && s[i] == '"' && (word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR")) {
-                // A raw string: R"delimiter( ... )delimiter".
-                const size_t open = s.find('(', i);
-                const std::string close = ")" + s.substr(i + 1, open - i - 1) + "\"";
-                const size_t end = s.find(close, open);
-                const size_t stop = end == std::string::npos ? n : end + close.size();
-                for (size_t k = i; k < stop; ++k)
-                    if (s[k] == '\n')
-                        ++line;
-                i = stop;
-                tokens.push_back({"\"\"", tokenLine, false});
-                continue;
-            }
-            if (i < n && (s[i] == '"' || s[i] == '\'') && (word == "u8" || word == "u" || word == "U" || word == "L"))
-                continue;  // an encoding prefix: the literal follows
-            tokens.push_back({word, tokenLine, true});
-            continue;
-        }
-        if (std::isdigit(static_cast<unsigned char>(c)) != 0 ||
-            (c == '.' && std::isdigit(static_cast<unsigned char>(next)) != 0)) {
-            const size_t start = i;
-            while (i < n && (IdentifierChar(s[i]) || s[i] == '.' || s[i] == '\'' ||
-                             ((s[i] == '+' || s[i] == '-') && std::strchr("eEpP", s[i - 1]) != nullptr)))
-                ++i;
-            tokens.push_back({s.substr(start, i - start), tokenLine, false});
-            continue;
-        }
-        if (c == '"' || c == '\'') {
-            skipQuoted(c);
-            tokens.push_back({c == '"' ? "\"\"" : "''", tokenLine, false});
-            continue;
-        }
-        std::string punctuator(1, c);
-        for (const char* candidate : kLong) {
-            const size_t length = std::char_traits<char>::length(candidate);
-            if (s.compare(i, length, candidate) == 0) {
-                punctuator = candidate;
-                break;
-            }
-        }
-        i += punctuator.size();
-        tokens.push_back({punctuator, tokenLine, false});
-    }
-    return tokens;
-}
+using source_tokens::Token;
+using source_tokens::Tokenize;
 
 bool IsOpener(const std::string& t) { return t == "(" || t == "[" || t == "{"; }
 bool IsCloser(const std::string& t) { return t == ")" || t == "]" || t == "}"; }

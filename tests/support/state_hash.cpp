@@ -11,6 +11,7 @@
 #include "fighter/character.h"
 #include "fighter/character_ex.h"
 #include "fighter/character_object_manager.h"
+#include "fighter/ribbon_trail.h"
 
 namespace {
 
@@ -22,6 +23,97 @@ void HashBox(StateHasher& hasher, const WorldBox& box) {
 void HashEdges(StateHasher& hasher, const EdgeVectors& edges) {
     for (int32_t value : {edges.x1, edges.y1, edges.x2, edges.y2})
         hasher.Add(value);
+}
+
+// The frame shown: what the pattern gives it (pointers differ between runs; the values do not).
+void HashFrame(StateHasher& hasher, const FrameData* frame) {
+    hasher.Add(static_cast<uint8_t>(frame != nullptr));
+    if (frame == nullptr)
+        return;
+    for (int16_t value : {frame->offsetX, frame->offsetY, frame->duration, frame->textureIndex, frame->rectX,
+                          frame->rectY, frame->rectWidth, frame->rectHeight})
+        hasher.Add(value);
+    hasher.Add(frame->renderKind);
+}
+
+void HashMask(StateHasher& hasher, const CMaskSprite* mask) {
+    hasher.Add(static_cast<uint8_t>(mask != nullptr));
+    if (mask == nullptr)
+        return;
+    for (float value : {mask->x, mask->y, mask->pivotX, mask->pivotY, mask->scaleX, mask->scaleY, mask->angle})
+        hasher.Add(value);
+    hasher.Add(mask->direction);
+}
+
+void HashExtraAttackBox(StateHasher& hasher, const AttackBoxExtra* extra) {
+    hasher.Add(static_cast<uint8_t>(extra != nullptr));
+    if (extra == nullptr)
+        return;
+    const CharacterBox& box = extra->box;
+    for (int32_t value : {box.left, box.top, box.right, box.bottom})
+        hasher.Add(value);
+    hasher.Add(extra->angle);
+    hasher.Add(extra->pivotX);
+    hasher.Add(extra->pivotY);
+}
+
+// A sequence of the pattern by what it holds, and a frame by its place in the sequence (-1: none,
+// or one of another sequence).
+void HashSequence(StateHasher& hasher, const CharacterSequence* sequence) {
+    hasher.Add(static_cast<uint8_t>(sequence != nullptr));
+    if (sequence == nullptr)
+        return;
+    hasher.Add(static_cast<uint32_t>(sequence->frames.size()));
+    hasher.Add(sequence->level);
+    hasher.Add(sequence->cancelLevel);
+    hasher.Add(sequence->loop);
+}
+
+int32_t FrameIndexIn(const CharacterSequence* sequence, const FrameData* frame) {
+    if (sequence == nullptr || frame == nullptr)
+        return -1;
+    for (size_t i = 0; i < sequence->frames.size(); ++i)
+        if (&sequence->frames[i] == frame)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+// A link to a fighter or an object as the match knows it: a fighter by its side, an object by its
+// fighter's side and its handle in that fighter's pool (handles are issued in the same order in
+// every run); -1 for none.
+int64_t LinkId(const AttackObject* linked) {
+    if (linked == nullptr)
+        return -1;
+    if (const auto* fighter = dynamic_cast<const Character*>(linked))
+        return fighter->side;
+    const auto* object = dynamic_cast<const CharacterObjectExBase*>(linked);
+    if (object == nullptr)
+        return -2;
+    const int64_t side = object->ownerFighter != nullptr ? object->ownerFighter->side : 3;
+    return (side + 1) << 32 | object->handle;
+}
+
+// The trail an object drags: its settings and the positions it recorded (the band's vertices and
+// texture serve drawing only).
+void HashTrail(StateHasher& hasher, const CRibbonTrail* trail, const AttackObject& object) {
+    hasher.Add(static_cast<uint8_t>(trail != nullptr));
+    if (trail == nullptr)
+        return;
+    hasher.Add(static_cast<uint8_t>(trail->owner == &object));
+    hasher.Add(trail->maxPoints);
+    hasher.Add(trail->subdivisions);
+    hasher.Add(trail->width);
+    hasher.Add(trail->blendMode);
+    hasher.Add(trail->uSpan);
+    hasher.Add(trail->vSpan);
+    hasher.Add(trail->active);
+    hasher.Add(trail->shrink);
+    hasher.Add(static_cast<uint32_t>(trail->positions.size()));
+    for (size_t i = 0; i < trail->positions.size(); ++i) {
+        hasher.Add(trail->positions[i].x);
+        hasher.Add(trail->positions[i].y);
+    }
+    hasher.Add(static_cast<uint32_t>(trail->strip.size()));
 }
 
 }  // namespace
@@ -54,6 +146,8 @@ void HashAnimationObject(StateHasher& hasher, const AnimationObject& o) {
     hasher.Add(o.sequenceElapsed);
     hasher.Add(o.frameCount);
     hasher.Add(o.frameDuration);
+    HashFrame(hasher, o.currentFrame);
+    HashMask(hasher, o.maskSprite.get());
 }
 
 namespace {
@@ -130,6 +224,13 @@ void HashBattleManager(StateHasher& hasher, const CBattleManagerBase& m) {
 
 void HashAttackObject(StateHasher& hasher, const AttackObject& o) {
     HashAnimationObject(hasher, o);
+    // Links, and the sequence stepped through.
+    hasher.Add(LinkId(o.owner));
+    hasher.Add(LinkId(o.spawner));
+    hasher.Add(LinkId(o.target));
+    HashSequence(hasher, o.CurrentSequence());
+    hasher.Add(FrameIndexIn(o.CurrentSequence(), o.currentFrame));
+    HashExtraAttackBox(hasher, o.extraAttackBox.get());
     // Hit state.
     hasher.Add(o.life);
     hasher.Add(o.maxLife);
@@ -147,13 +248,18 @@ void HashAttackObject(StateHasher& hasher, const AttackObject& o) {
     hasher.Add(o.knockbackY);
     hasher.Add(o.damageable);
     hasher.Add(static_cast<uint32_t>(o.hitGroupMembers.size()));
-    hasher.Add(static_cast<uint8_t>(o.hitGroupLeader != nullptr));
+    for (const AttackObject* member : o.hitGroupMembers)
+        hasher.Add(LinkId(member));
+    hasher.Add(LinkId(o.hitGroupLeader));
     // World boxes as of the last update.
     hasher.Add(o.recordedLife);
     hasher.Add(o.recordedHitResult);
     hasher.Add(o.recordedHitCounter);
     hasher.Add(o.recordedAction);
     hasher.Add(o.recordedDirection);
+    hasher.Add(static_cast<uint8_t>(o.recordedSequence == o.CurrentSequence()));
+    HashSequence(hasher, o.recordedSequence);
+    hasher.Add(FrameIndexIn(o.recordedSequence, o.boxFrame));
     hasher.Add(o.attackBoxCount);
     hasher.Add(o.hurtBoxCount);
     const WorldBoxStore& store = o.worldBoxes;
@@ -177,12 +283,15 @@ void HashAttackObject(StateHasher& hasher, const AttackObject& o) {
 void HashCharacterObject(StateHasher& hasher, const CharacterObjectExBase& o) {
     HashAttackObject(hasher, o);
     hasher.Add(o.alive);
+    hasher.Add(o.handle);
+    hasher.Add(LinkId(o.ownerFighter));
     hasher.Add(o.layer);
+    HashTrail(hasher, o.trail.get(), o);
     hasher.Add(static_cast<uint32_t>(o.params.size()));
     for (float value : o.params)
         hasher.Add(value);
     hasher.Add(o.freezeExempt);
-    hasher.Add(static_cast<uint8_t>(o.parentObject != nullptr));
+    hasher.Add(LinkId(o.parentObject));
     hasher.Add(o.objectCounters);
     hasher.Add(o.objectValues);
     hasher.Add(o.orbitAngle);

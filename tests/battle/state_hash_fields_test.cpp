@@ -76,7 +76,8 @@ const NotHashed kNotHashed[] = {
     {"Character", "afterimages", "the drawn afterimages (whether they are captured, afterimageCapture, is hashed)"},
     {"Character", "spellBackgrounds", "the loaded spell card backgrounds"},
     {"Character", "soundSlots", "the loaded sounds"},
-    {"Character", "inputBinding", "the device a player's input comes from (its words are hashed as stickX, buttons...)"},
+    {"Character", "inputBinding",
+     "the device a player's input comes from (its words are hashed as stickX, buttons...)"},
 };
 
 // The same for the fields of the fighters' classes and of the test fighter.

@@ -1,13 +1,13 @@
 #include "random_draw_order_scan.h"
 
-#include "support/source_tokens.h"
-
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <utility>
+
+#include "support/source_tokens.h"
 
 namespace draw_order {
 
@@ -16,8 +16,12 @@ namespace {
 using source_tokens::Token;
 using source_tokens::Tokenize;
 
-bool IsOpener(const std::string& t) { return t == "(" || t == "[" || t == "{"; }
-bool IsCloser(const std::string& t) { return t == ")" || t == "]" || t == "}"; }
+bool IsOpener(const std::string& t) {
+    return t == "(" || t == "[" || t == "{";
+}
+bool IsCloser(const std::string& t) {
+    return t == ")" || t == "]" || t == "}";
+}
 
 bool IsControlKeyword(const std::string& t) {
     return t == "if" || t == "while" || t == "for" || t == "switch" || t == "catch" || t == "constexpr";
@@ -26,9 +30,9 @@ bool IsControlKeyword(const std::string& t) {
 // Words before a parenthesis that make it no call: what follows is a grouping, a condition or an
 // operand.
 bool IsNonCallWord(const std::string& t) {
-    return IsControlKeyword(t) || t == "return" || t == "co_return" || t == "co_yield" || t == "throw" ||
-           t == "case" || t == "sizeof" || t == "alignof" || t == "decltype" || t == "noexcept" || t == "and" ||
-           t == "or" || t == "not" || t == "else" || t == "do";
+    return IsControlKeyword(t) || t == "return" || t == "co_return" || t == "co_yield" || t == "throw" || t == "case" ||
+           t == "sizeof" || t == "alignof" || t == "decltype" || t == "noexcept" || t == "and" || t == "or" ||
+           t == "not" || t == "else" || t == "do";
 }
 
 // The tokens with their brackets matched and their bracket level (an opener and its closer are at
@@ -118,8 +122,8 @@ struct Structure {
     // opens something else (a statement's block, a lambda's body).
     std::pair<std::string, long> FunctionOfBody(long k) const {
         long j = k - 1;
-        while (j >= 0 && (Text(j) == "const" || Text(j) == "override" || Text(j) == "final" ||
-                          Text(j) == "noexcept" || Text(j) == "mutable" || Text(j) == "&" || Text(j) == "&&"))
+        while (j >= 0 && (Text(j) == "const" || Text(j) == "override" || Text(j) == "final" || Text(j) == "noexcept" ||
+                          Text(j) == "mutable" || Text(j) == "&" || Text(j) == "&&"))
             --j;
         // A constructor's member initialisers: back over them to its parameters.
         for (int guard = 0; guard < 256 && j >= 0 && (Text(j) == ")" || Text(j) == "}"); ++guard) {
@@ -150,13 +154,13 @@ struct Precedence {
 // pair look unordered.
 bool BinaryOperator(const std::string& t, Precedence& out) {
     static const std::map<std::string, Precedence> kOperators = {
-        {",", {1, false}},    {"=", {2, true}},    {"+=", {2, true}},  {"-=", {2, true}},   {"*=", {2, true}},
-        {"/=", {2, true}},    {"%=", {2, true}},   {"<<=", {2, true}}, {">>=", {2, true}},  {"&=", {2, true}},
-        {"|=", {2, true}},    {"^=", {2, true}},   {"?", {2, true}},   {":", {2, true}},    {"||", {3, true}},
-        {"&&", {4, true}},    {"|", {5, false}},   {"^", {6, false}},  {"&", {7, false}},   {"==", {8, false}},
-        {"!=", {8, false}},   {"<", {9, false}},   {">", {9, false}},  {"<=", {9, false}},  {">=", {9, false}},
-        {"<=>", {10, false}}, {"<<", {11, true}},  {">>", {11, true}}, {"+", {12, false}},  {"-", {12, false}},
-        {"*", {13, false}},   {"/", {13, false}},  {"%", {13, false}}, {".*", {14, false}}, {"->*", {14, false}},
+        {",", {1, false}},    {"=", {2, true}},   {"+=", {2, true}},  {"-=", {2, true}},   {"*=", {2, true}},
+        {"/=", {2, true}},    {"%=", {2, true}},  {"<<=", {2, true}}, {">>=", {2, true}},  {"&=", {2, true}},
+        {"|=", {2, true}},    {"^=", {2, true}},  {"?", {2, true}},   {":", {2, true}},    {"||", {3, true}},
+        {"&&", {4, true}},    {"|", {5, false}},  {"^", {6, false}},  {"&", {7, false}},   {"==", {8, false}},
+        {"!=", {8, false}},   {"<", {9, false}},  {">", {9, false}},  {"<=", {9, false}},  {">=", {9, false}},
+        {"<=>", {10, false}}, {"<<", {11, true}}, {">>", {11, true}}, {"+", {12, false}},  {"-", {12, false}},
+        {"*", {13, false}},   {"/", {13, false}}, {"%", {13, false}}, {".*", {14, false}}, {"->*", {14, false}},
     };
     const auto found = kOperators.find(t);
     if (found == kOperators.end())

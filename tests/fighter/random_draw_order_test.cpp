@@ -87,17 +87,21 @@ TEST(RandomDrawOrder, FindsTheSevenPlacesThatPartedGccAndClangBuilds) {
          "if (count % 4 == 0)\n"
          "    SpawnChild(*this, kCore, x, y, direction, 1, DiceF(360), DiceF(125) + 50.0f, 3.0f);",
          {2}},
-        {"Ombrel's fast summons", "Spawn(*this, kSummon, x, y, direction, 1, DiceF(360), DiceF(75) * 0.1f + 7.5f, 1.0f);",
+        {"Ombrel's fast summons",
+         "Spawn(*this, kSummon, x, y, direction, 1, DiceF(360), DiceF(75) * 0.1f + 7.5f, 1.0f);",
          {1}},
-        {"Ombrel's slow summons", "Spawn(*this, kSummon, x, y, direction, 1, DiceF(360), DiceF(25) * 0.1f + 2.5f, 1.0f);",
+        {"Ombrel's slow summons",
+         "Spawn(*this, kSummon, x, y, direction, 1, DiceF(360), DiceF(25) * 0.1f + 2.5f, 1.0f);",
          {1}},
         {"Gessamy's pair ends, over two lines",
          "if (sequenceElapsed % 60 == 0)\n"
-         "    shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kFront, DiceF(360), (DiceF(10) - 5.0f) * 0.2f,\n"
+         "    shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kFront, DiceF(360), (DiceF(10) - 5.0f) * "
+         "0.2f,\n"
          "                               4.0f);",
          {2}},
         {"Gessamy's rising pair ends",
-         "shared_objects::Spawn(*this, kPairEnd, x, y, direction, kFront, DiceF(360), DiceF(20) + 10.0f, 5.0f);", {1}},
+         "shared_objects::Spawn(*this, kPairEnd, x, y, direction, kFront, DiceF(360), DiceF(20) + 10.0f, 5.0f);",
+         {1}},
         {"Gessamy's falling pair ends",
          "shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kFront, DiceF(360), DiceF(20) - 10.0f, 6.0f);",
          {1}},
@@ -159,9 +163,10 @@ TEST(RandomDrawOrder, TellsOpenOrdersFromFixedOnes) {
 // with no list to keep; and the helpers the fighters use today are among them.
 TEST(RandomDrawOrder, FindsTheFunctionsThatDraw) {
     const std::vector<SourceFile> files = {
-        {"a.cpp", "float Angle() { return DiceF(360); }\n"
-                  "Thing::Thing(int n) : count(n), angle(Angle()) {}\n"
-                  "float Quiet(int n) const { return n * 2.0f; }\n"},
+        {"a.cpp",
+         "float Angle() { return DiceF(360); }\n"
+         "Thing::Thing(int n) : count(n), angle(Angle()) {}\n"
+         "float Quiet(int n) const { return n * 2.0f; }\n"},
         {"b.h", kHelpers},
     };
     const std::set<std::string> drawing = draw_order::DrawingFunctions(files, kGeneratorDraws);

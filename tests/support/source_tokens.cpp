@@ -9,15 +9,19 @@ namespace source_tokens {
 
 namespace {
 
-bool IdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-bool IdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+bool IdentifierStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+bool IdentifierChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
 
 }  // namespace
 
 std::vector<Token> Tokenize(const std::string& s) {
-    static const char* const kLong[] = {"<=>", "<<=", ">>=", "->*", "...", "::", "->", ".*", "++", "--", "<<", ">>",
-                                        "<=",  ">=",  "==",  "!=",  "&&",  "||", "+=", "-=", "*=", "/=", "%=", "&=",
-                                        "|=",  "^=",  "##"};
+    static const char* const kLong[] = {"<=>", "<<=", ">>=", "->*", "...", "::", "->", ".*", "++",
+                                        "--",  "<<",  ">>",  "<=",  ">=",  "==", "!=", "&&", "||",
+                                        "+=",  "-=",  "*=",  "/=",  "%=",  "&=", "|=", "^=", "##"};
     std::vector<Token> tokens;
     const size_t n = s.size();
     size_t i = 0;
@@ -72,7 +76,8 @@ std::vector<Token> Tokenize(const std::string& s) {
             while (i < n && IdentifierChar(s[i]))
                 ++i;
             const std::string word = s.substr(start, i - start);
-            if (i < n && s[i] == '"' && (word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR")) {
+            if (i < n && s[i] == '"' &&
+                (word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR")) {
                 // A raw string: R"delimiter( ... )delimiter".
                 const size_t open = s.find('(', i);
                 const std::string close = ")" + s.substr(i + 1, open - i - 1) + "\"";
@@ -118,10 +123,11 @@ std::vector<Token> Tokenize(const std::string& s) {
     return tokens;
 }
 
-
 namespace {
 
-bool IsAccess(const std::string& t) { return t == "public" || t == "private" || t == "protected"; }
+bool IsAccess(const std::string& t) {
+    return t == "public" || t == "private" || t == "protected";
+}
 
 // The brace pair of the body of the class or struct named name: {open, close}; {0, 0} when the
 // text does not define it.
@@ -147,8 +153,8 @@ std::pair<size_t, size_t> ClassBody(const std::vector<Token>& tokens, const std:
 
 // The names a member declaration (its tokens without the closing ;) declares; none for a function.
 void DeclaredNames(const std::vector<const Token*>& statement, std::vector<Member>& out) {
-    static const std::set<std::string> kNotData = {"using",   "typedef", "friend", "static", "template",
-                                                   "enum",    "struct",  "class",  "union",  "static_assert",
+    static const std::set<std::string> kNotData = {"using",   "typedef",  "friend",  "static", "template",
+                                                   "enum",    "struct",   "class",   "union",  "static_assert",
                                                    "virtual", "explicit", "operator"};
     if (statement.empty() || kNotData.count(statement.front()->text) != 0)
         return;
@@ -164,7 +170,7 @@ void DeclaredNames(const std::vector<const Token*>& statement, std::vector<Membe
         if (parens == 0 && angles == 0 && braces == 0) {
             if (s == "(" && !named)
                 return;  // a function
-            if (s == "," ) {
+            if (s == ",") {
                 if (last != nullptr)
                     out.push_back({last->text, last->line});
                 last = nullptr;
@@ -227,10 +233,9 @@ std::vector<Member> DataMembers(const std::vector<Token>& tokens, const std::str
                 if (s->text == ")")
                     --parens;
             }
-            const bool type = !statement.empty() && (statement.front()->text == "enum" ||
-                                                     statement.front()->text == "struct" ||
-                                                     statement.front()->text == "class" ||
-                                                     statement.front()->text == "union");
+            const bool type =
+                !statement.empty() && (statement.front()->text == "enum" || statement.front()->text == "struct" ||
+                                       statement.front()->text == "class" || statement.front()->text == "union");
             int depth = 0;
             size_t end = k;
             for (; end < close; ++end) {
@@ -305,8 +310,8 @@ std::vector<std::string> FunctionBodyIdentifiers(const std::vector<Token>& token
         const bool qualified = i >= 2 && tokens[i - 1].text == "::" && tokens[i - 2].text == className;
         if (!className.empty() && !qualified)
             continue;
-        if (className.empty() && i >= 1 && (tokens[i - 1].text == "::" || tokens[i - 1].text == "." ||
-                                            tokens[i - 1].text == "->"))
+        if (className.empty() && i >= 1 &&
+            (tokens[i - 1].text == "::" || tokens[i - 1].text == "." || tokens[i - 1].text == "->"))
             continue;
         std::vector<std::string> names = bodyFrom(i + 1);
         if (!names.empty())

@@ -14,11 +14,12 @@
 
 #include "battle/battle_manager_base.h"
 #include "fighter/character_factory.h"
-#include "game/save/default_deck.h"
 #include "game/game_mode.h"
 #include "game/id_maps.h"
 #include "game/match_settings.h"
+#include "game/save/default_deck.h"
 #include "support/battle_harness.h"
+#include "support/roster.h"
 
 namespace {
 
@@ -27,18 +28,8 @@ constexpr uint32_t kMaxTicks = 12000;     // longer than any of these matches la
 constexpr int kLongestAction = 1800;      // half a minute in one action: stuck
 constexpr uint8_t kStages = 10;
 
-std::vector<int32_t> RegisteredIds() {
-    std::vector<int32_t> ids;
-    for (const CharacterClass& entry : BuiltCharacterClasses())
-        if (entry.make != nullptr)
-            ids.push_back(entry.id);
-    return ids;
-}
-
 std::string ClassName(const testing::TestParamInfo<int32_t>& info) {
-    BuildIdMaps();
-    const std::string name = GetCharacterName(info.param);
-    return name.empty() ? "class" + std::to_string(info.param) : name;
+    return test_support::FighterName(info.param);
 }
 
 struct Longest {
@@ -103,4 +94,4 @@ TEST_P(RosterStillPlayer, TheComputerNeverStaysInOneActionForHalfAMinute) {
             }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, RosterStillPlayer, testing::ValuesIn(RegisteredIds()), ClassName);
+INSTANTIATE_TEST_SUITE_P(Roster, RosterStillPlayer, testing::ValuesIn(test_support::RegisteredFighterIds()), ClassName);

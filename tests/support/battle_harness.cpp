@@ -1,5 +1,6 @@
 #include "support/battle_harness.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -17,9 +18,9 @@
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/character_pattern_loader.h"
-#include "game/game_mode.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/menu_layer.h"
+#include "game/game_mode.h"
 #include "platform/os/paths.h"
 #include "platform/os/rounding.h"
 #include "script/story_session.h"
@@ -46,7 +47,13 @@ void PrepareData() {
 
 }  // namespace
 
-std::string BattleHarness::DataFolder() { return platform::ExecutableDir() + "/../bin"; }
+std::string BattleHarness::DataFolder() {
+    // A test program built in a folder of its own (the gcc build of the goldens) is pointed at the
+    // data set of the build it belongs to.
+    if (const char* folder = std::getenv("SKYVAULT_TEST_DATA"); folder != nullptr && *folder != '\0')
+        return folder;
+    return platform::ExecutableDir() + "/../bin";
+}
 
 bool BattleHarness::DataAvailable() {
     for (const char* archive : kArchives)
@@ -145,7 +152,9 @@ int32_t BattleHarness::Tick() {
     return result;
 }
 
-CBattleManagerBase* BattleHarness::Manager() const { return CBattleManagerBaseInstance; }
+CBattleManagerBase* BattleHarness::Manager() const {
+    return CBattleManagerBaseInstance;
+}
 
 Character& BattleHarness::Fighter(int side) {
     if (fighters_[static_cast<size_t>(side)] == nullptr && Manager() != nullptr)

@@ -10,8 +10,8 @@
 #include "engine/input/input_manager.h"
 #include "fighter/character.h"
 #include "fighter/character_factory.h"
-#include "game/save/input_binding.h"
 #include "game/match_settings.h"
+#include "game/save/input_binding.h"
 #include "support/recording_graphics.h"
 #include "support/running_in_ci.h"
 
@@ -34,8 +34,9 @@ public:
     BattleHarness(const BattleHarness&) = delete;
     BattleHarness& operator=(const BattleHarness&) = delete;
 
-    // The folder holding varnoa/b/c.dat; false when the data set is missing (the data kit writes
-    // it with every build).
+    // The folder holding varnoa/b/c.dat (bin/ beside the test program's folder, or
+    // $SKYVAULT_TEST_DATA); false when the data set is missing (the data kit writes it with every
+    // build).
     static std::string DataFolder();
     static bool DataAvailable();
 

@@ -10,10 +10,10 @@
 #include "battle/battle_manager_base.h"
 #include "engine/input/input_types.h"
 #include "fighter/character_factory.h"
-#include "game/save/replay_store.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/match_settings.h"
+#include "game/save/replay_store.h"
 #include "support/test_fighter.h"
 
 namespace test_support {
@@ -134,6 +134,7 @@ MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) : classes_(!OnlyR
     SetReplayState(kReplayRecording);
     MatchSettings& match = *GetMatchSettings();
     match.difficulty = setup.difficulty;
+    match.stageId = setup.stage;
     for (int side = 0; side < 2; ++side) {
         const MatchPlayerKind kind = setup.players[side];
         MatchPlayer& player = match.players[side];
@@ -141,6 +142,7 @@ MatchRun::MatchRun(const MatchSetup& setup, uint32_t maxTicks) : classes_(!OnlyR
             player.characterId = setup.characterIds[side];
         else if (setup.fighter == nullptr)
             player.characterId = ClassIdOf(kind);
+        player.deck = setup.decks[side];
         if (kind == MatchPlayerKind::kMasher) {
             harness_.SetInputScript(side, MasherWords(setup.seed * 2u + static_cast<uint32_t>(side), maxTicks));
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct MatchSetup {
     // Sides that play a registered fighter class instead (its character id), built by the character
     // factory as for a match chosen on the select screen; -1: as above.
     int32_t characterIds[2] = {-1, -1};
+    // The stage fought on.
+    uint8_t stage = 0;
+    // Each side's deck (card ids, 20 for a valid deck); empty: no cards in hand.
+    std::deque<uint16_t> decks[2] = {};
 };
 
 // A whole match between test fighters as the game runs it (the battle system, the manager of the

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fighter/character_factory.h"
+#include "game/id_maps.h"
+
+namespace test_support {
+
+// The character ids of the fighter classes this build registers (fighters/character_classes.cpp),
+// in the table's order: what the roster-wide tests run over.
+inline std::vector<int32_t> RegisteredFighterIds() {
+    std::vector<int32_t> ids;
+    for (const CharacterClass& entry : BuiltCharacterClasses())
+        if (entry.make != nullptr)
+            ids.push_back(entry.id);
+    return ids;
+}
+
+// The fighter's folder name ("vantor"), or "class<id>" for an id without one.
+inline std::string FighterName(int32_t id) {
+    BuildIdMaps();
+    const char* name = GetCharacterName(id);
+    return name != nullptr && *name != '\0' ? name : "class" + std::to_string(id);
+}
+
+}  // namespace test_support

@@ -57,6 +57,17 @@ struct FighterObjectArena : FighterArena<F> {
         return found;
     }
 
+    // Steps frame by frame until the running action is in the sequence (at most `limit` frames);
+    // false when it never got there.
+    bool StepUntilSequence(int16_t sequence, int limit = 120) {
+        for (int i = 0; i < limit; ++i) {
+            if (this->fighter->sequenceIndex == sequence)
+                return true;
+            this->harness.Step();
+        }
+        return this->fighter->sequenceIndex == sequence;
+    }
+
     // The effects of that pattern id recorded so far.
     size_t EffectsOf(int32_t id) const {
         size_t n = 0;

@@ -86,6 +86,10 @@ int main() {
         return kExitStartFailed;
     }
 
+    // From here the title shows what no system dialog could (a damaged save file without a
+    // display) in the game's own message window.
+    platform::KeepUnshownMessages(true);
+
     // 5. The start-up block.
     ApplicationParams params;
     params.window = window.get();

@@ -11,6 +11,7 @@
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_sounds.h"
 #include "frontend/menus/music_room.h"
+#include "frontend/menus/notice_menu.h"
 #include "frontend/menus/profile_menu.h"
 #include "frontend/menus/records_menu.h"
 #include "frontend/menus/replay_menu.h"
@@ -288,6 +289,9 @@ SceneId CTitle::Update() {
         return kSceneTitle;
     if (afterEnding_ != 0)
         return UpdateAfterEnding();
+    // What no system dialog could show (a damaged save file without a display) is shown here.
+    if (state_ != kOpening && OpenWaitingNotices())
+        return kSceneTitle;
 
     const SystemInput input = GetSystemInput();
     if (DecidePressed(input) && state_ != kMenu) {

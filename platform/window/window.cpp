@@ -30,7 +30,7 @@ bool AcquireVideo(std::string* error) {
 void ShowDialogOrLog(const std::string& text, const std::string& caption) {
     if (HasDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0)
         return;
-    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    ReportUnshownMessage(text, caption);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "frontend/menus/end_menu.h"
 #include "frontend/menus/menu_dialog.h"
 #include "frontend/menus/music_room.h"
+#include "frontend/menus/notice_menu.h"
 #include "frontend/menus/profile_menu.h"
 #include "frontend/menus/records_menu.h"
 #include "frontend/menus/replay_menu.h"
@@ -32,6 +33,7 @@
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "platform/input/dik_codes.h"
+#include "platform/os/message_box.h"
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"
 #include "support/scoped_data_set.h"
@@ -477,4 +479,38 @@ TEST_F(TitleScene, ProfilesOpenTheProfileMenuOverTheTitle) {
     EXPECT_FALSE(IsMenuOpen());
     // The menu reads the players' profiles again as it goes: while the save folder is the test's.
     GetMenuLayer().Stack().Clear();
+}
+
+TEST_F(TitleScene, ADamagedSaveFileNoDialogCouldShowIsToldInTheGamesMessageWindow) {
+    test_support::ScopedSaveFolder saves("skyvault_title_notices");
+    platform::KeepUnshownMessages(true);
+    // A damaged profile: the test has no display, so no dialog shows what its loading says.
+    const std::string name = "odd.pf";
+    ASSERT_TRUE(MakeFolderPath(SavePath("profile")));
+    ASSERT_TRUE(WriteFileReplacing(SavePath("profile/" + name), std::vector<uint8_t>(7, 0xEE), nullptr));
+    CProfile profile;
+    EXPECT_FALSE(profile.Load(name));
+    ASSERT_TRUE(platform::HasUnshownMessages());
+    // A message naming a file whose name holds mark-up.
+    platform::ReportUnshownMessage("Kept as <br>x<color FF0000>.bad", "Skyvault");
+
+    ToMenu();
+    ASSERT_TRUE(IsMenuOpen()) << "the notice opens over the title";
+    auto* notice = dynamic_cast<CMenuNotice*>(GetMenuLayer().Stack().Top());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(platform::HasUnshownMessages()) << "handed over once";
+    std::string shown;
+    for (int page = 0; page < 20 && IsMenuOpen(); ++page) {
+        ASSERT_TRUE(IsMenuDialogShown());
+        EXPECT_EQ(MenuDialogText().find("<br>"), std::string::npos) << "the name is shown as itself";
+        EXPECT_EQ(MenuDialogText().find("<color"), std::string::npos);
+        shown += MenuDialogText() + " ";
+        Decide();
+        Frame();
+    }
+    EXPECT_FALSE(IsMenuOpen()) << "decide turns the pages and closes the notice after the last";
+    EXPECT_NE(shown.find("damaged"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\"odd.pf\" is damaged"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("<lt>br>x<lt>color FF0000>.bad"), std::string::npos) << shown;
+    platform::KeepUnshownMessages(false);
 }

@@ -65,3 +65,24 @@ TEST(MessageBox, GoesToTheInstalledSinkOrStandardError) {
 TEST(Paths, ExecutableFolderExists) {
     EXPECT_TRUE(platform::DirectoryExists(platform::ExecutableDir()));
 }
+
+TEST(MessageBox, MessagesNoDialogShowedWaitForTheGameOnlyWhileItKeepsThem) {
+    testing::internal::CaptureStderr();
+    platform::ReportUnshownMessage("not kept", "Skyvault");
+    EXPECT_FALSE(platform::HasUnshownMessages()) << "tests and early start-up keep nothing";
+    platform::KeepUnshownMessages(true);
+    // No sink installed: the standard-error fallback keeps it too.
+    platform::ShowMessageBox("first", "Skyvault");
+    for (size_t n = 0; n < platform::kMaxUnshownMessages; ++n)
+        platform::ReportUnshownMessage("more " + std::to_string(n), "Skyvault");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("[Skyvault] more 0"), std::string::npos)
+        << "the terminal still gets every message";
+    const std::vector<std::string> taken = platform::TakeUnshownMessages();
+    ASSERT_EQ(taken.size(), platform::kMaxUnshownMessages);
+    EXPECT_EQ(taken.front(), "more 0") << "beyond the limit the oldest goes";
+    EXPECT_EQ(taken.back(), "more " + std::to_string(platform::kMaxUnshownMessages - 1));
+    EXPECT_TRUE(platform::TakeUnshownMessages().empty()) << "handed over once";
+    platform::ReportUnshownMessage("dropped", "Skyvault");
+    platform::KeepUnshownMessages(false);
+    EXPECT_FALSE(platform::HasUnshownMessages());
+}

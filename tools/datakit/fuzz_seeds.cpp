@@ -83,4 +83,16 @@ void WriteFuzzSeeds(const std::string& folder) {
     tables.Add("1,2,3\n4,five,6\n");
     tables.Add("# comment\r\n\"a\nb\",\"c,d\"\r\n-12x, 7 ,\n");
     tables.Add("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,21\n");
+
+    // The connect menu's address texts: address list files (one address a line) and clipboard
+    // texts with an address somewhere inside.
+    SeedFolder addresses(folder, "connect_address");
+    addresses.Add("192.168.0.10:10800\r\nexample.org:7500\r\n\r\n10.0.0.1\n");
+    addresses.Add("127.0.0.1:1\n255.255.255.255:65535\n256.1.1.1:10800\n1.2.3.4:0\n:10800\nhost:99999:extra\n");
+    addresses.Add("Join me at 203.0.113.7:10800 tonight (or 203.0.113.8:10801)");
+    addresses.Add("1.2.3:4 1.2.3.4.5:6 999.1.1.1:123456 12.34.56.78:9");
+    std::string longList;
+    for (int line = 0; line < 20; ++line)
+        longList += "10.0.0." + std::to_string(line) + ":" + std::to_string(10800 + line) + "\n";
+    addresses.Add(longList);
 }

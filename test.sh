@@ -5,7 +5,9 @@
 #   ./test.sh --tsan   ThreadSanitizer build, every test
 #                      (there each test program but the roster-wide one runs whole: -R vantor)
 #   ./test.sh --fuzz   libFuzzer targets (in the --asan build), side by side, each for a short
-#                      bounded time
+#                      bounded time (FUZZ_SECONDS, default 20)
+#   ./test.sh --fuzz --long   the same search for hours: each target for an hour (or FUZZ_SECONDS);
+#                      what it finds is merged into tests/fuzz/corpus/ to be committed
 # Arguments after the mode go to ctest: ./test.sh -- -R Vantor runs only Vantor's tests, and
 # ./test.sh --asan -E e2e leaves the end-to-end runs out.
 set -euo pipefail
@@ -43,10 +45,13 @@ case "$mode" in
 --fuzz)
     # Only the fuzz targets, their seeds and the libraries they link; nothing new after --asan.
     SKYVAULT_BUILD_TARGETS=fuzz_targets asan_build
+    if [[ "${1:-}" == --long ]]; then
+        export FUZZ_SECONDS="${FUZZ_SECONDS:-3600}"
+    fi
     exec "$root/scripts/run-fuzzers.sh" build-asan
     ;;
 *)
-    echo "usage: ./test.sh [-- | --asan | --tsan | --fuzz] [ctest arguments...]" >&2
+    echo "usage: ./test.sh [-- | --asan | --tsan | --fuzz [--long]] [ctest arguments...]" >&2
     exit 2
     ;;
 esac

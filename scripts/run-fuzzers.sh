@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # run-fuzzers.sh <build-dir>: runs every fuzz target for FUZZ_SECONDS (default 20) each, as many at
-# once as there are cores (FUZZ_JOBS), starting from its seed corpus in tests/fuzz/corpus/<name>
-# and the data kit's seeds when there are. The targets' own log lines go to a log file per target
-# (fuzz-work/<name>.log), shown only for a target that finds a problem. Fails on any finding.
+# once as there are cores (FUZZ_JOBS), starting from the corpus the checkout keeps for it in
+# tests/fuzz/corpus/<name> and the data kit's seeds when there are. The targets' own log lines go
+# to a log file per target (fuzz-work/<name>.log), shown only for a target that finds a problem.
+# Fails on any finding.
+#
+# The kept corpus grows: after a clean run, the inputs that reached code the kept corpus and the
+# seeds did not are merged into tests/fuzz/corpus/<name> (libFuzzer's -merge=1, which keeps only
+# inputs that add coverage), so the next run starts where this one left off; commit what it adds.
+# A kept corpus larger than FUZZ_CORPUS_FILES files (default 100) or FUZZ_CORPUS_BYTES bytes
+# (default 131072) is minimised again, largest inputs dropped first; files with names of their own
+# (not libFuzzer's hash names) are regression inputs and are always kept.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$(cd "$1" && pwd)"
 seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
+max_files="${FUZZ_CORPUS_FILES:-100}"
+max_bytes="${FUZZ_CORPUS_BYTES:-131072}"
 shopt -s nullglob
 targets=("$dir"/fuzz/fuzz_*)
 if [[ ${#targets[@]} -eq 0 ]]; then
@@ -22,27 +32,88 @@ work="$dir/fuzz-work"
 mkdir -p "$work"
 rm -f "$work"/*.status
 
-# One target: its corpus grows in fuzz-work/<name>; the status file records how it ended.
+# libFuzzer names the inputs it keeps by their SHA-1; any other name was given by a person.
+is_hash_name() {
+    [[ "$(basename "$1")" =~ ^[0-9a-f]{40}$ ]]
+}
+
+# Merges this run's finds (fuzz-work/<name>) into the kept corpus, then holds it to the caps.
+keep_new_inputs() {
+    local target="$1" name="$2" kept="$3" found="$4" log="$5"
+    shift 5
+    local seeds=("$@")
+    local options=(-timeout=10 -rss_limit_mb=2048 -close_fd_mask=3)
+    # What is already covered, the kept corpus and the seeds, then whatever of the finds adds to it.
+    local merged="$work/$name.merged"
+    rm -rf "$merged"
+    mkdir -p "$merged"
+    local file
+    for file in "$kept"/*; do cp "$file" "$merged/"; done
+    for seed in "${seeds[@]}"; do
+        for file in "$seed"/*; do cp "$file" "$merged/seed-$(basename "$file")"; done
+    done
+    local before
+    before="$(ls "$merged")"
+    "$target" -merge=1 "${options[@]}" "$merged" "$found" >>"$log" 2>&1 || return 1
+    for file in "$merged"/*; do
+        grep -qxF "$(basename "$file")" <<<"$before" || cp "$file" "$kept/"
+    done
+    rm -rf "$merged"
+
+    local files=("$kept"/*) bytes
+    bytes=$(cat "$kept"/* 2>/dev/null | wc -c)
+    [[ ${#files[@]} -le $max_files && $bytes -le $max_bytes ]] && return 0
+    # Over a cap: the smallest set of the libFuzzer-named inputs that covers what they cover,
+    # beside the named ones; then the largest dropped until it fits.
+    local fresh="$work/$name.fresh" hashed="$work/$name.hashed"
+    rm -rf "$fresh" "$hashed"
+    mkdir -p "$fresh" "$hashed"
+    for file in "$kept"/*; do
+        if is_hash_name "$file"; then mv "$file" "$hashed/"; else cp "$file" "$fresh/"; fi
+    done
+    "$target" -merge=1 "${options[@]}" "$fresh" "$hashed" >>"$log" 2>&1 || return 1
+    for file in "$fresh"/*; do
+        is_hash_name "$file" && cp "$file" "$kept/"
+    done
+    rm -rf "$fresh" "$hashed"
+    while :; do
+        files=("$kept"/*)
+        bytes=$(cat "$kept"/* 2>/dev/null | wc -c)
+        [[ ${#files[@]} -le $max_files && $bytes -le $max_bytes ]] && break
+        local largest
+        largest="$(for file in "$kept"/*; do is_hash_name "$file" && printf '%s %s\n' "$(wc -c <"$file")" "$file"; done |
+            sort -n | tail -n 1 | cut -d' ' -f2-)"
+        [[ -n "$largest" ]] || break
+        rm -f "$largest"
+    done
+    echo "kept corpus of $name minimised to ${#files[@]} files, $bytes bytes" >>"$log"
+}
+
+# One target: this run's finds go to fuzz-work/<name>, then into the kept corpus; the status file
+# records how it ended.
 run_one() {
-    local target="$1" name corpus
+    local target="$1" name kept found log
     name="$(basename "$target")"
     name="${name#fuzz_}"
-    corpus="$work/$name"
-    mkdir -p "$corpus"
+    kept="$root/tests/fuzz/corpus/$name"
+    found="$work/$name"
+    log="$work/$name.log"
+    rm -rf "$found"
+    mkdir -p "$found" "$kept"
     local seeds=()
-    [[ -d "$root/tests/fuzz/corpus/$name" ]] && seeds+=("$root/tests/fuzz/corpus/$name")
     [[ -d "$dir/fuzz-seeds/$name" ]] && seeds+=("$dir/fuzz-seeds/$name")
     # close_fd_mask=3: the code under test prints nothing; libFuzzer and the sanitizers keep their
     # own copy of stderr for what they report.
     if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
-        -print_final_stats=1 -artifact_prefix="$work/$name-" "$corpus" "${seeds[@]}" >"$work/$name.log" 2>&1; then
+        -print_final_stats=1 -artifact_prefix="$work/$name-" "$found" "$kept" "${seeds[@]}" >"$log" 2>&1 &&
+        keep_new_inputs "$target" "$name" "$kept" "$found" "$log" "${seeds[@]}"; then
         echo passed >"$work/$name.status"
     else
         echo failed >"$work/$name.status"
     fi
 }
-export -f run_one
-export root dir work seconds
+export -f run_one keep_new_inputs is_hash_name
+export root dir work seconds max_files max_bytes
 
 echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $jobs at a time"
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$1"' _ {}

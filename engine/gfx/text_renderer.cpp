@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "engine/util/utf8.h"
 #include "platform/font/glyph_source.h"
@@ -409,8 +410,39 @@ void CTextRenderer::DrawRuby() {
 void CTextRenderer::ApplyOutline(const PixelTarget& source, const PixelTarget& target) {
     const int64_t width = std::min(source.width, target.width);
     const int64_t height = std::min(source.height, target.height);
+    if (width < 3 || height < 3)
+        return;
+    // A text covers a small part of its texture. Where a target row is all zero, only the pixels
+    // next to ink in the source (alpha above zero, in this row or a neighbouring one) can change:
+    // the rest would take alpha zero again. So such a row is walked only across its inked columns,
+    // and not at all when the three source rows hold no ink.
+    const std::vector<uint8_t> zeros(static_cast<size_t>(width) * 4, 0);
+    const auto blankRow = [&zeros](const PixelTarget& pixels, int64_t y) {
+        return std::memcmp(pixels.pixels + y * pixels.pitch, zeros.data(), zeros.size()) == 0;
+    };
+    // The first and last inked column of each source row; first > last when it has none.
+    std::vector<int64_t> firstInk(static_cast<size_t>(height), width);
+    std::vector<int64_t> lastInk(static_cast<size_t>(height), -1);
+    for (int64_t y = 0; y < height; ++y) {
+        if (blankRow(source, y))
+            continue;
+        const size_t row = static_cast<size_t>(y);
+        for (int64_t x = 0; x < width && firstInk[row] == width; ++x)
+            if (ReadPixel(source, x, y) >> 24 != 0)
+                firstInk[row] = x;
+        for (int64_t x = width - 1; x >= firstInk[row] && lastInk[row] < 0; --x)
+            if (ReadPixel(source, x, y) >> 24 != 0)
+                lastInk[row] = x;
+    }
     for (int64_t y = 1; y + 1 < height; ++y) {
-        for (int64_t x = 1; x + 1 < width; ++x) {
+        int64_t from = 1;
+        int64_t to = width - 2;
+        if (blankRow(target, y)) {
+            const size_t row = static_cast<size_t>(y);
+            from = std::max(from, std::min({firstInk[row - 1], firstInk[row], firstInk[row + 1]}) - 1);
+            to = std::min(to, std::max({lastInk[row - 1], lastInk[row], lastInk[row + 1]}) + 1);
+        }
+        for (int64_t x = from; x <= to; ++x) {
             const uint32_t pixel = ReadPixel(source, x, y);
             const uint32_t alpha = pixel >> 24;
             if (alpha > 0) {

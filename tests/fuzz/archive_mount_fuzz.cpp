@@ -18,6 +18,7 @@
 #include "engine/io/resource_loaders.h"
 #include "engine/io/text_file.h"
 #include "engine/io/wave_data.h"
+#include "tests/fuzz/scratch_folder.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ void DecodeEntry(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char scratch[] = "/tmp/skyvault-archive-fuzz.XXXXXX";
-    if (::mkdtemp(scratch) == nullptr)
-        std::abort();
-    archivePath = std::string(scratch) + "/varnoa.dat";
+    archivePath = MakeScratchFolder("skyvault-archive-fuzz") + "/varnoa.dat";
     UsePackagedData = true;
     std::atexit([] {
         std::remove(archivePath.c_str());

@@ -16,6 +16,7 @@
 #include "game/save/save_file.h"
 #include "game/match_settings.h"
 #include "platform/os/ini.h"
+#include "tests/fuzz/scratch_folder.h"
 
 namespace {
 
@@ -40,11 +41,10 @@ bool LeavesTheReplayFolder(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char scratch[] = "/tmp/skyvault-ini-fuzz.XXXXXX";
     char current[4096];
-    if (::mkdtemp(scratch) == nullptr || ::getcwd(current, sizeof current) == nullptr)
+    if (::getcwd(current, sizeof current) == nullptr)
         std::abort();
-    folder = scratch;
+    folder = MakeScratchFolder("skyvault-ini-fuzz");
     startFolder = current;
     SetSaveFolder(folder);
     std::atexit([] {

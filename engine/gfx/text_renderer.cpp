@@ -426,11 +426,20 @@ void CTextRenderer::ApplyOutline(const PixelTarget& source, const PixelTarget& t
     for (int64_t y = 0; y < height; ++y) {
         if (blankRow(source, y))
             continue;
+        // Whole runs of zero pixels are passed over sixteen at a time.
         const size_t row = static_cast<size_t>(y);
-        for (int64_t x = 0; x < width && firstInk[row] == width; ++x)
+        const uint8_t* line = source.pixels + y * source.pitch;
+        constexpr int64_t kRun = 16;
+        int64_t start = 0;
+        while (start + kRun <= width && std::memcmp(line + start * 4, zeros.data(), kRun * 4) == 0)
+            start += kRun;
+        int64_t end = width;
+        while (end - kRun >= start && std::memcmp(line + (end - kRun) * 4, zeros.data(), kRun * 4) == 0)
+            end -= kRun;
+        for (int64_t x = start; x < end && firstInk[row] == width; ++x)
             if (ReadPixel(source, x, y) >> 24 != 0)
                 firstInk[row] = x;
-        for (int64_t x = width - 1; x >= firstInk[row] && lastInk[row] < 0; --x)
+        for (int64_t x = end - 1; x >= firstInk[row] && lastInk[row] < 0; --x)
             if (ReadPixel(source, x, y) >> 24 != 0)
                 lastInk[row] = x;
     }

@@ -40,5 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     script->Parse(text, "fuzz");
     if (script->CommandCount() != count)
         __builtin_trap();
+    // The commands go with the input: libFuzzer looks for leaks (a slow scan of the whole heap)
+    // after every input that leaves more blocks allocated than it found.
+    script->ClearCommands();
     return 0;
 }

@@ -23,5 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* label : {"Start", "Win", "common0"})
         if (scenario.GotoLabel(label))
             scenario.Update();
+    // What the input made (commands, pages, pictures) goes with it: libFuzzer looks for leaks (a
+    // slow scan of the whole heap) after every input that leaves more blocks allocated than it
+    // found.
+    scenario.Parse({}, "fuzz");
     return 0;
 }

@@ -445,6 +445,51 @@ TEST(ApplyOutline, ScalesColoursAndSpreadsAlpha) {
     EXPECT_EQ(at(target, 2, 0), 0x00123456u) << "outermost rows are not written";
 }
 
+// The outline passes over the blank rows and columns of a zero target; the result must be the
+// one every pixel's own walk gives, on a texture wider than the runs it skips, with ink at its
+// edges and in the middle, and a target row that already holds a colour.
+TEST(ApplyOutline, SkippingBlankPartsChangesNothing) {
+    constexpr int kWidth = 70;
+    constexpr int kHeight = 9;
+    std::vector<uint32_t> source(kWidth * kHeight, 0);
+    auto at = [](std::vector<uint32_t>& pixels, int x, int y) -> uint32_t& { return pixels[y * kWidth + x]; };
+    at(source, 0, 2) = 0xFF102030u;
+    at(source, 17, 2) = 0x80102030u;
+    at(source, 18, 3) = 0x00FFFFFFu;  // colour without alpha is no ink
+    at(source, 40, 4) = 0x20102030u;
+    at(source, 69, 4) = 0xFF102030u;
+    at(source, 68, 7) = 0x40102030u;
+    at(source, 33, 8) = 0xFF102030u;  // on the outermost row: borders the row above
+    std::vector<uint32_t> target(kWidth * kHeight, 0);
+    at(target, 50, 6) = 0x00ABCDEFu;
+    at(target, 5, 1) = 0x7F000001u;
+    // Every pixel's own walk.
+    std::vector<uint32_t> expected = target;
+    auto alphaAt = [&](int x, int y) { return at(source, x, y) >> 24; };
+    for (int y = 1; y + 1 < kHeight; ++y) {
+        for (int x = 1; x + 1 < kWidth; ++x) {
+            const uint32_t pixel = at(source, x, y);
+            if (alphaAt(x, y) > 0) {
+                const uint32_t e = alphaAt(x, y) < 223 ? alphaAt(x, y) + 33 : 256;
+                uint32_t outlined = 0xFF000000u;
+                for (int shift : {16, 8, 0})
+                    outlined |= (((pixel >> shift) & 0xFFu) * e / 256) << shift;
+                at(expected, x, y) = outlined;
+            } else {
+                const uint32_t border =
+                    std::max({alphaAt(x - 1, y), alphaAt(x + 1, y), alphaAt(x, y - 1), alphaAt(x, y + 1)});
+                at(expected, x, y) = (at(target, x, y) & 0x00FFFFFFu) | (border << 24);
+            }
+        }
+    }
+    const CTextRenderer::PixelTarget from{reinterpret_cast<uint8_t*>(source.data()), kWidth * 4, kWidth, kHeight};
+    const CTextRenderer::PixelTarget to{reinterpret_cast<uint8_t*>(target.data()), kWidth * 4, kWidth, kHeight};
+    CTextRenderer::ApplyOutline(from, to);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            EXPECT_EQ(at(target, x, y), at(expected, x, y)) << "at " << x << "," << y;
+}
+
 TEST_F(TextRendererTest, NothingToDrawGivesZeroExtents) {
     GuardedCanvas canvas(32, 32);
     for (const char* text : {"", "<br>", "###", "<accent></accent>"}) {

@@ -92,6 +92,7 @@ keep_new_inputs() {
 # One target: this run's finds go to fuzz-work/<name>, then into the kept corpus; the status file
 # records how it ended.
 run_one() {
+    shopt -s nullglob
     local target="$1" name kept found log
     name="$(basename "$target")"
     name="${name#fuzz_}"

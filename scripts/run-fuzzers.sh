@@ -37,32 +37,32 @@ is_hash_name() {
     [[ "$(basename "$1")" =~ ^[0-9a-f]{40}$ ]]
 }
 
+# The kept corpus's file count and byte count.
+corpus_size() {
+    find "$1" -maxdepth 1 -type f -printf '%s\n' | awk '{ n++; b += $1 } END { print n + 0, b + 0 }'
+}
+
 # Merges this run's finds (fuzz-work/<name>) into the kept corpus, then holds it to the caps.
 keep_new_inputs() {
     local target="$1" name="$2" kept="$3" found="$4" log="$5"
     shift 5
-    local seeds=("$@")
     local options=(-timeout=10 -rss_limit_mb=2048 -close_fd_mask=3)
     # What is already covered, the kept corpus and the seeds, then whatever of the finds adds to it.
-    local merged="$work/$name.merged"
+    local merged="$work/$name.merged" seed file
     rm -rf "$merged"
     mkdir -p "$merged"
-    local file
-    for file in "$kept"/*; do cp "$file" "$merged/"; done
-    for seed in "${seeds[@]}"; do
+    cp -r "$kept/." "$merged/"
+    for seed in "$@"; do
         for file in "$seed"/*; do cp "$file" "$merged/seed-$(basename "$file")"; done
     done
-    local before
-    before="$(ls "$merged")"
+    ls "$merged" | sort >"$merged.before"
     "$target" -merge=1 "${options[@]}" "$merged" "$found" >>"$log" 2>&1 || return 1
-    for file in "$merged"/*; do
-        grep -qxF "$(basename "$file")" <<<"$before" || cp "$file" "$kept/"
-    done
-    rm -rf "$merged"
+    ls "$merged" | sort | comm -13 "$merged.before" - | while read -r file; do cp "$merged/$file" "$kept/"; done
+    rm -rf "$merged" "$merged.before"
 
-    local files=("$kept"/*) bytes
-    bytes=$(cat "$kept"/* 2>/dev/null | wc -c)
-    [[ ${#files[@]} -le $max_files && $bytes -le $max_bytes ]] && return 0
+    local count bytes
+    read -r count bytes < <(corpus_size "$kept")
+    [[ $count -le $max_files && $bytes -le $max_bytes ]] && return 0
     # Over a cap: the smallest set of the libFuzzer-named inputs that covers what they cover,
     # beside the named ones; then the largest dropped until it fits.
     local fresh="$work/$name.fresh" hashed="$work/$name.hashed"
@@ -76,17 +76,16 @@ keep_new_inputs() {
         is_hash_name "$file" && cp "$file" "$kept/"
     done
     rm -rf "$fresh" "$hashed"
-    while :; do
-        files=("$kept"/*)
-        bytes=$(cat "$kept"/* 2>/dev/null | wc -c)
-        [[ ${#files[@]} -le $max_files && $bytes -le $max_bytes ]] && break
-        local largest
-        largest="$(for file in "$kept"/*; do is_hash_name "$file" && printf '%s %s\n' "$(wc -c <"$file")" "$file"; done |
-            sort -n | tail -n 1 | cut -d' ' -f2-)"
-        [[ -n "$largest" ]] || break
-        rm -f "$largest"
-    done
-    echo "kept corpus of $name minimised to ${#files[@]} files, $bytes bytes" >>"$log"
+    read -r count bytes < <(corpus_size "$kept")
+    local size
+    while read -r size file; do
+        [[ $count -le $max_files && $bytes -le $max_bytes ]] && break
+        rm -f "$file"
+        count=$((count - 1))
+        bytes=$((bytes - size))
+    done < <(find "$kept" -maxdepth 1 -type f -regextype posix-extended -regex '.*/[0-9a-f]{40}' -printf '%s %p\n' |
+        sort -rn)
+    echo "kept corpus of $name minimised to $count files, $bytes bytes" >>"$log"
 }
 
 # One target: this run's finds go to fuzz-work/<name>, then into the kept corpus; the status file
@@ -113,7 +112,7 @@ run_one() {
         echo failed >"$work/$name.status"
     fi
 }
-export -f run_one keep_new_inputs is_hash_name
+export -f run_one keep_new_inputs is_hash_name corpus_size
 export root dir work seconds max_files max_bytes
 
 echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $jobs at a time"

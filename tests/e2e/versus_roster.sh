@@ -33,21 +33,28 @@ card_of() {
 # ids back to Vantor. Which of the later fighters are built the script learns from their cards.
 readonly kLastOfTheFirstTen=9
 
-# Presses Right and waits (up to 60 s) until 1P's card shows another fighter than `from`; prints
-# that fighter's id and keeps the picture as "select-fighter-<id>.png".
+# Presses Right and waits (up to 60 s) until 1P's card shows another fighter than `from` in two
+# screenshots running (a card between two colours can pass near a third fighter's); prints that
+# fighter's id and keeps the picture as "select-fighter-<id>.png".
 right_to_next_card() {
-    local from="$1" id deadline=$((SECONDS + 60))
+    local from="$1" id seen candidate=-1 deadline=$((SECONDS + 60))
     press Right
     while ((SECONDS < deadline)); do
         if shot; then
+            seen=-1
             for id in $(seq 0 20); do
                 ((id == from)) && continue
                 if matches "${kSelect[@]}" "$(card_of "$id")"; then
-                    cp "$work/shot.png" "$work/select-fighter-$id.png"
-                    echo "$id"
-                    return 0
+                    seen=$id
+                    break
                 fi
             done
+            if ((seen >= 0 && seen == candidate)); then
+                cp "$work/shot.png" "$work/select-fighter-$seen.png"
+                echo "$seen"
+                return 0
+            fi
+            candidate=$seen
         fi
         sleep 0.05
     done

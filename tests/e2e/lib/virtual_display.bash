@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts. run_on_virtual_display <command...> starts a virtual X display
-# of its own (Xvfb picks a free display number itself, so end-to-end runs of several checkouts at
-# once never share or race for one), runs the command with DISPLAY set, stops the display and
+# of its own (a display number drawn at random, so end-to-end runs of several checkouts at once
+# never share or race for one), runs the command with DISPLAY set, stops the display and
 # returns the command's status. SKYVAULT_E2E_SCREEN ("<width>x<height>") sizes the display,
 # 1024x768 unless set.
 run_on_virtual_display() {
@@ -24,18 +24,30 @@ run_on_virtual_display() {
 }
 
 start_virtual_display() {
-    local fifo
-    fifo="$(mktemp -u "${TMPDIR:-/tmp}/skyvault-display.XXXXXX")"
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${SKYVAULT_E2E_SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    server=$!
-    if ! read -r -t 30 display_number <"$fifo"; then
+    local fifo try
+    # A display number of its own, drawn from a wide range, never the lowest free one: a server
+    # that has just given a number up removes its socket after its lock, and a new server that
+    # took the number in between would lose its socket to that clean-up.
+    for try in 1 2 3 4 5 6 7 8; do
+        display_number=$((1000 + (RANDOM * 32768 + RANDOM) % 59000))
+        [[ -e "/tmp/.X$display_number-lock" || -e "/tmp/.X11-unix/X$display_number" ]] && continue
+        fifo="$(mktemp -u "${TMPDIR:-/tmp}/skyvault-display.XXXXXX")"
+        mkfifo "$fifo"
+        Xvfb ":$display_number" -displayfd 3 -screen 0 "${SKYVAULT_E2E_SCREEN:-1024x768}x24" -nolisten tcp \
+            3>"$fifo" >/dev/null 2>&1 &
+        server=$!
+        # The server writes its number once it takes connections, and closes the pipe unwritten
+        # when it cannot start (the number was taken meanwhile).
+        if read -r -t 30 display_number <"$fifo" && [[ -n "$display_number" ]]; then
+            rm -f "$fifo"
+            return 0
+        fi
         rm -f "$fifo"
         kill "$server" 2>/dev/null
-        echo "FAIL: the virtual display did not start" >&2
-        return 1
-    fi
-    rm -f "$fifo"
+        wait "$server" 2>/dev/null
+    done
+    echo "FAIL: the virtual display did not start" >&2
+    return 1
 }
 
 stop_virtual_display() {

@@ -52,9 +52,9 @@ start_program
 geometry="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')"
 [[ "$geometry" == "640x480" ]] || fail "the window is $geometry, not 640x480"
 
-# The logo at full brightness (after its fade-in): the gold bar under the arch and the sky
-# gradient of the data kit's logo picture.
-wait_for_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
+# The logo (at full brightness or in its fades): the gold bar under the arch and the sky gradient
+# of the data kit's logo picture.
+wait_for_faded_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
 # The opening plays over the title: its dusk sky fills in, then the picture keeps changing (stars,
 # clouds, the rising sun, a turning gear, the name) from one screenshot to the next.
 wait_for_picture opening "10 10 8 16 48" "630 10 8 16 48"

@@ -109,11 +109,38 @@ matches() {
         done
     done
 }
+# True when the screenshot shows the points' colours all dimmed by one factor (from a third to full
+# brightness), each within 12 of its dimmed colour: a picture caught while it fades in or out.
+matches_dimmed() {
+    local got i c k=-1 r g b
+    mapfile -t got < <(pixels "$@")
+    ((${#got[@]} == $#)) || return 1
+    for i in $(seq 0 $(($# - 1))); do
+        local point=("${@:i+1:1}")
+        read -r _ _ r g b <<<"${point[0]}"
+        local want=($r $g $b) have=(${got[i]}) top=0
+        for c in 1 2; do ((want[c] > want[top])) && top=$c; done
+        # The factor in thousandths, from the brightest channel of the first point.
+        if ((k < 0)); then
+            ((want[top] > 0)) || return 1
+            k=$((have[top] * 1000 / want[top]))
+            ((k >= 330 && k <= 1060)) || return 1
+        fi
+        for c in 0 1 2; do
+            local d=$((have[c] - want[c] * k / 1000))
+            ((d < 0)) && d=$((-d))
+            ((d <= 12)) || return 1
+        done
+    done
+}
 # wait_for_picture <name> <points...>: waits (up to 60 s) until the window shows the picture
 # described by the points; keeps it as "$work/<name>.png". wait_until_gone: until it no longer
 # shows it (kept as "<name>-gone.png").
 wait_for_picture() { watch_screen shown "$@"; }
 wait_until_gone() { watch_screen gone "$@"; }
+# wait_for_faded_picture: as wait_for_picture, at any brightness from a third up (a picture that is
+# on screen only for a moment, in a fade, which a loaded machine's slow screenshots can miss at full).
+wait_for_faded_picture() { match=matches_dimmed watch_screen shown "$@"; }
 watch_screen() {
     local want="$1" name="$2" seen
     shift 2
@@ -122,7 +149,7 @@ watch_screen() {
     while ((SECONDS < deadline)); do
         kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for the $kept (see below)"$'\n'"$(cat "$log")"
         if shot; then
-            matches "$@" && seen=shown || seen=gone
+            "${match:-matches}" "$@" && seen=shown || seen=gone
             if [[ "$seen" == "$want" ]]; then
                 cp "$work/shot.png" "$work/$kept.png"
                 return 0

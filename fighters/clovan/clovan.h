@@ -100,7 +100,8 @@ public:
     bool StartShotValues();
     void UpdateShotNormal();
 
-    // ---- clovan_skills.cpp: what the skills 500-573 share and their dispatch ----
+    // ---- clovan_skills.cpp: what the skills 500-573 share and their dispatch, and the row of
+    // shots 599 ----
     // The skill card (card - 100) a skill belongs to: slot by the family of 20 ids, variant by the
     // family of 5 within it; -1 for other ids.
     static int8_t SkillCardOf(int16_t id);
@@ -113,6 +114,9 @@ public:
     void PaySkill();
     // Six sparks (815) of that speed around the point (ahead, up), each turned by a draw.
     void SpawnSparkRing(float ahead, float up, float speed);
+    // Where the hold point of the current frame stands: its offsets ahead and down from her.
+    float HoldX() const;
+    float HoldY() const;
 
     // ---- clovan_skills_236.cpp: the lunge 500, 501, the claws 505, 506, the dash 510, 511 ----
     void StartSkill236();
@@ -120,6 +124,13 @@ public:
     // ---- clovan_skills_623.cpp: the discharge 520, 521, the orb 525-528, the grab 530, 531 ----
     void StartSkill623();
     void UpdateSkill623();
+    // ---- clovan_skills_2n2.cpp: the pillar 540, 541, the lightning 545, 546 with the backward hop
+    // 547, the beam 550, 551 ----
+    void StartSkill2N2();
+    void UpdateSkill2N2();
+    // ---- clovan_skills_214.cpp: the orb 560-563, the volleys 565-568, the blade 570-573 ----
+    void StartSkill214();
+    void UpdateSkill214();
 
     // ---- clovan_spell_cards.cpp: the guard card 608 and the system-card actions 695, 696 ----
     // Their start values (695 and 696 take the shared ones); false for the other ids.

@@ -33,7 +33,7 @@ bool EndsOnResult5(int16_t action) {
 void ClovanObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartNormalObject() || StartSkillObject())
+    if (StartNormalObject() || StartSkillObject() || StartObject2N2() || StartObject214())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -48,7 +48,7 @@ void ClovanObject::Update() {
         shared_objects::End(*this);
         return;
     }
-    if (UpdateNormalObject() || UpdateSkillObject())
+    if (UpdateNormalObject() || UpdateSkillObject() || UpdateObject2N2() || UpdateObject214())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -129,6 +129,22 @@ int8_t ClovanObject::OwnerSkillLevel(int card) const {
 
 bool ClovanObject::OwnerIn(int16_t ownerAction) const {
     return ownerFighter != nullptr && ownerFighter->action == ownerAction;
+}
+
+bool ClovanObject::OwnerInRange(int16_t first, int16_t last) const {
+    return ownerFighter != nullptr && ownerFighter->action >= first && ownerFighter->action <= last;
+}
+
+float ClovanObject::OwnerHoldX() const {
+    return static_cast<const Clovan*>(ownerFighter)->HoldX();
+}
+
+float ClovanObject::OwnerHoldY() const {
+    return static_cast<const Clovan*>(ownerFighter)->HoldY();
+}
+
+bool ClovanObject::OwnerRestarted(int16_t first, int16_t last) const {
+    return OwnerInRange(first, last) && ownerFighter->sequenceIndex == 0 && ownerFighter->frameIndex == 0;
 }
 
 CharacterObjectExBase* ClovanObject::Create(int16_t newAction, float p0, float p1, float p2) {

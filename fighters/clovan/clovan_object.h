@@ -3,9 +3,9 @@
 // Clovan's objects, character id 13, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Clovan's own (start values and dispatch in clovan_object.cpp),
 // every other id is a shared object of the framework. Her shots (800, 801, 802), the claws and
-// sparks 815, the blast 899, the guard flash 998 and the objects of her first two move slots' skills
-// (810, 811, 816, 820, 821) are hers so far; her other own ids play
-// through in the framework until their handlers come.
+// sparks 815, the blast 899, the guard flash 998 and the objects of her skills (810..813, 816..818,
+// 820..823) are hers so far; her other own ids play through in the framework until their handlers
+// come.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
 // P2 the start sequence, P3 an extra value; the cells always exist (zero-filled when the spawner
@@ -57,8 +57,14 @@ public:
     void ReArm(int index, int16_t every, bool clashLoses);
     // The owner's level of skill card 100 + card, as a signed byte (forgotten reads below 0).
     int8_t OwnerSkillLevel(int card) const;
-    // The owner's action is that one.
+    // The owner's action is that one, or one of first..last.
     bool OwnerIn(int16_t ownerAction) const;
+    bool OwnerInRange(int16_t first, int16_t last) const;
+    // The hold point of the owner's current frame (her hand); call with an owner only.
+    float OwnerHoldX() const;
+    float OwnerHoldY() const;
+    // The owner is at frame 0 of sequence 0 of one of first..last: she started the move again.
+    bool OwnerRestarted(int16_t first, int16_t last) const;
     // A new object at this one, facing as it does, on layer 1.
     CharacterObjectExBase* Create(int16_t newAction, float p0, float p1, float p2);
     CharacterObjectExBase* CreateChild(int16_t newAction, float p0, float p1, float p2);
@@ -97,4 +103,36 @@ public:
     void UpdateFallingBall();    // 816
     void UpdateGroundGlow();     // 820
     void UpdateGrabSparks();     // 821
+
+    // ---- clovan_objects_2n2.cpp: the pillar 812, the lightning 817, the beam 822 ----
+    // False for the ids they do not own.
+    bool StartObject2N2();
+    bool UpdateObject2N2();
+    void StartLightning();
+    void StartBeam();
+    void UpdatePillar();     // 812
+    void UpdateLightning();  // 817
+    void UpdateBeam();       // 822
+    void UpdateBeamRay();    // 822, sequence 1
+    // The strike of the lightning: where the opponent stands (the second button's) or she does.
+    void StrikeLightning();
+    // The strike's landing: its blast, flash, sparkle and eight pieces of debris.
+    void LandLightning();
+    // Heavy debris (812 and 817, sequence 4): flung along P0, slowing, shrinking, fading by 5 from
+    // frame 12.
+    void RunHeavyDebris();
+
+    // ---- clovan_objects_214.cpp: the orb 813, the homing shot 818, the blade 823 ----
+    bool StartObject214();
+    bool UpdateObject214();
+    void StartOrb();
+    void StartHomingShot();
+    void StartBlade();
+    void UpdateOrb();         // 813
+    void UpdateOrbInFlight(); // 813, sequences 0 and 6
+    void UpdateChargedOrb();  // 813, sequence 3
+    void UpdateHomingShot();  // 818
+    void UpdateBlade();       // 823
+    void UpdateBladeItself(); // 823, sequence 2
+    void UpdateBladeBall();   // 823, sequence 0
 };

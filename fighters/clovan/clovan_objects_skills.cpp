@@ -38,16 +38,11 @@ constexpr int8_t kStrongClawsLevel = 3;
 constexpr int8_t kBallCard = 5;   // skill card 105
 constexpr int8_t kGrabCard = 9;   // skill card 109
 constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 // The falling ball's lifetime by card 105's level (its short form lives half as long).
 int32_t BallLifetime(int8_t level, bool shortForm) {
     const int32_t frames = level >= 4 ? 180 : level >= 3 ? 150 : level >= 2 ? 120 : 90;
     return shortForm ? frames / 2 : frames;
-}
-
-bool OwnerActionIn(const ClovanObject& o, int16_t first, int16_t last) {
-    return o.ownerFighter != nullptr && o.ownerFighter->action >= first && o.ownerFighter->action <= last;
 }
 
 // The claws of each sequence: the move that holds them, whether they ride lower (506's), the
@@ -269,8 +264,7 @@ void ClovanObject::UpdateFallingBall() {
             }
             rotationZ += 38.0f;
             const int32_t lifetime = BallLifetime(OwnerSkillLevel(kBallCard), sequenceIndex == 6);
-            const bool restarted = OwnerActionIn(*this, 525, 528) && ownerFighter->sequenceIndex == 0 &&
-                                   ownerFighter->frameIndex == 0;
+            const bool restarted = OwnerRestarted(525, 528);
             if (sequenceElapsed >= lifetime || restarted) {
                 ScatterDebris(y);
                 SetSequence(1);
@@ -346,11 +340,11 @@ void ClovanObject::UpdateGrabSparks() {
                 End(*this);
                 return;
             }
-            x = owner->AheadX(static_cast<float>(owner->FramePointX(kFrameSpawnPoint)));
-            y = owner->y - static_cast<float>(owner->FramePointY(kFrameSpawnPoint)) - 75.0f;
+            x = OwnerHoldX();
+            y = OwnerHoldY() - 75.0f;
             break;
         case 4:
-            if (!OwnerActionIn(*this, 530, 534)) {
+            if (!OwnerInRange(530, 534)) {
                 End(*this);
                 return;
             }

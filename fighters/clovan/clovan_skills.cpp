@@ -1,14 +1,49 @@
 // What Clovan's skills share: their start values and dispatch, the spark ring many of them scatter,
-// and the cost of a skill's release.
+// and the cost of a skill's release; and the row of shots 599 that walks forward from her (no
+// command starts it; it runs whenever her action is set to it).
+//
+// Fields of 599: actionCounters[0] the pairs made so far (from 1, once frame 5 began),
+// actionCounters[2] the draw that turns each pair's shot.
 #include "fighters/clovan/clovan.h"
 
 #include "engine/util/random.h"
 
 namespace {
 
+constexpr int16_t kShotRow = 599;
+constexpr int16_t kRowShot = 807;
+constexpr int16_t kBolt = 801;
 constexpr int16_t kSpark = 815;
 constexpr uint8_t kLayerFront = 1;
 constexpr uint8_t kLayerBehind = 255;
+constexpr int16_t kLastRowPair = 11;
+constexpr int16_t kRowStopFrame = 7;
+
+// 599: from the update after frame 5 begins one pair (a shot and a bolt) a frame, 40, 60, ... 240
+// ahead of her, until eleven pairs or frame 7; its draws in the order they are read.
+void UpdateShotRow(Clovan& f) {
+    int16_t& made = f.actionCounters[0];
+    // 1.
+    if (made > 0 && made <= kLastRowPair && f.frameIndex < kRowStopFrame) {
+        f.actionCounters[2] = static_cast<int16_t>(RandomU32() % 35u);
+        const float ahead = f.AheadX(20.0f * static_cast<float>(made + 1));
+        const auto speed = static_cast<float>(RandomU32() % 5u + 10u);
+        f.SpawnObject(kRowShot, ahead, f.y, f.direction, kLayerFront, -20.0f - f.actionCounters[2], speed, 0.0f);
+        const auto turn = static_cast<float>(RandomU32() % 360u);
+        f.SpawnObject(kBolt, ahead, f.y, f.direction, kLayerFront, turn, 0.0f, 1.0f);
+        if (made == 1) {
+            f.PlayCharacterSE(0);
+            f.ConsumeSpirit(200, 120);
+        }
+        ++made;
+    }
+    // 2.
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    // 3.
+    if (f.FrameBegins(5))
+        made = 1;
+}
 
 }  // namespace
 
@@ -17,6 +52,9 @@ int8_t Clovan::SkillCardOf(int16_t id) {
     // card 104, 510-514 card 108, 520-524 card 101, 525-529 card 105, 530-534 card 109, ...
     if (id < 500 || id > 579)
         return -1;
+    // The backward hop with its ball belongs to the pillar's card.
+    if (id == 547)
+        return 2;
     const int32_t slot = (id - 500) / 20;
     const int32_t variant = (id - 500) % 20 / 5;
     return variant > 2 ? int8_t{-1} : static_cast<int8_t>(slot + 4 * variant);
@@ -41,22 +79,47 @@ void Clovan::SpawnSparkRing(float ahead, float up, float speed) {
     }
 }
 
+float Clovan::HoldX() const {
+    return AheadX(static_cast<float>(FramePointX(kFrameSpawnPoint)));
+}
+
+float Clovan::HoldY() const {
+    return y - static_cast<float>(FramePointY(kFrameSpawnPoint));
+}
+
 bool Clovan::StartSkillValues() {
-    const int8_t card = SkillCardOf(action);
-    if (card < 0 || FamilyOf(action) != HandlerFamily::kSkill)
+    if (FamilyOf(action) != HandlerFamily::kSkill)
         return false;
-    skillIndex = card;
+    if (action == kShotRow) {
+        hitResult = 1;
+        ClearMotion();
+        actionCounters[3] = actionCounters[4] = actionCounters[1] = actionCounters[0] = 0;
+        return true;
+    }
+    skillIndex = SkillCardOf(action);
     if (action < 520)
         StartSkill236();
-    else
+    else if (action < 540)
         StartSkill623();
+    else if (action < 560)
+        StartSkill2N2();
+    else
+        StartSkill214();
     return true;
 }
 
 void Clovan::UpdateSkill() {
+    if (action == kShotRow) {
+        UpdateShotRow(*this);
+        return;
+    }
     skillIndex = SkillCardOf(action);
     if (action < 520)
         UpdateSkill236();
-    else
+    else if (action < 540)
         UpdateSkill623();
+    else if (action < 560)
+        UpdateSkill2N2();
+    else
+        UpdateSkill214();
 }

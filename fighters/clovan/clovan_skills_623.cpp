@@ -91,8 +91,8 @@ void HoldOpponent(Clovan& f, Character& opponent) {
     if (opponent.action != pose)
         opponent.SetAction(pose);
     opponent.direction = static_cast<int8_t>(-f.direction);
-    opponent.x = f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint)));
-    opponent.y = f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint));
+    opponent.x = f.HoldX();
+    opponent.y = f.HoldY();
 }
 
 // The damage of a shock (100) or of the throw (900): a fifth more at level 4, a quarter more in
@@ -112,17 +112,15 @@ void Catch(Clovan& f, Character& opponent) {
         f.SetSequence(kCatch);
     opponent.ClearMotion();
     HoldOpponent(f, opponent);
-    const float holdX = static_cast<float>(f.FramePointX(kFrameSpawnPoint));
-    const float holdY = static_cast<float>(f.FramePointY(kFrameSpawnPoint));
-    f.SpawnObject(kGrabSparks, f.AheadX(holdX), f.y - holdY - 75.0f, f.direction, kLayerFront, 0.0f, 0.0f, 3.0f);
+    f.SpawnObject(kGrabSparks, f.HoldX(), f.HoldY() - 75.0f, f.direction, kLayerFront, 0.0f, 0.0f, 3.0f);
 }
 
 // 7. A shock of the hold at the hold point, scattered by four draws (each pair's height first).
 void Shock(Clovan& f) {
     f.PlaySE(3);
     f.DamageOpponent(GrabDamage(f, 100.0f), 990, 1, true);
-    const float atX = f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))) + 100.0f;
-    const float atY = f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)) + 50.0f;
+    const float atX = f.HoldX() + 100.0f;
+    const float atY = f.HoldY() + 50.0f;
     const auto effectUp = static_cast<float>(RandomInt(150));
     const auto effectBack = static_cast<float>(RandomInt(200));
     f.SpawnEffect(2, atX - effectBack, atY - effectUp, f.direction, 1);
@@ -140,8 +138,8 @@ void Throw(Clovan& f, Character& opponent) {
     opponent.comboLimit = 100;
     opponent.SetAction(kThrown);
     opponent.direction = static_cast<int8_t>(-f.direction);
-    opponent.x = f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint)));
-    opponent.y = f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint));
+    opponent.x = f.HoldX();
+    opponent.y = f.HoldY();
     f.DamageOpponent(GrabDamage(f, 900.0f), 850, 1, true);
     for (int32_t k = 0; k < 360; k += 30) {
         const auto a = static_cast<float>(k + 30 + static_cast<int32_t>(RandomInt(30)));

@@ -17,7 +17,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {320, 323, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
     {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal}, {410, 412, F::kShotNormal},
     {414, 417, F::kShotNormal},  {500, 501, F::kSkill},       {505, 506, F::kSkill},      {510, 511, F::kSkill},
-    {520, 521, F::kSkill},       {525, 528, F::kSkill},       {530, 531, F::kSkill},      {608, 608, F::kSpellCard},
+    {520, 521, F::kSkill},       {525, 528, F::kSkill},       {530, 531, F::kSkill},      {540, 541, F::kSkill},
+    {545, 547, F::kSkill},       {550, 551, F::kSkill},       {560, 563, F::kSkill},      {565, 568, F::kSkill},
+    {570, 573, F::kSkill},       {599, 599, F::kSkill},       {608, 608, F::kSpellCard},
     {695, 696, F::kSpellCard},
 };
 

@@ -1,4 +1,4 @@
-// Clovan's skills of her first two move slots: the starter's tables for them, the grab's catch,
+// Clovan's skills: the starter's tables for them, the grab's catch,
 // hold and throw with the opponent freed when it is broken off, the dash that repeats itself, and
 // the objects' counts and draws.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ namespace {
 using namespace move_starter;
 
 constexpr uint32_t k236B = 0x2, k236C = 0x4, k623B = 0x200, k623C = 0x400;
+constexpr uint32_t k214B = 0x20, k214C = 0x40, k2N2B = 0x20000000, k2N2C = 0x40000000;
 
 struct ClovanSkillStarter : ClovanFixture {
     void SetUp() override {
@@ -41,6 +42,16 @@ TEST_F(ClovanSkillStarter, TheCommandsStartTheVariantOfTheLearntCard) {
         {"air 623C with card 105", {.air = true, .running = 9, .commands = k623C, .learned = 5}, 528},
         {"air 623B without card 105", {.air = true, .running = 9, .commands = k623B}, 9},
         {"air 236B", {.air = true, .running = 9, .commands = k236B}, 9},
+        {"2N2B", {.commands = k2N2B}, 540},
+        {"2N2C with card 106", {.commands = k2N2C, .learned = 6}, 546},
+        {"2N2B with card 110", {.commands = k2N2B, .learned = 10}, 550},
+        {"214B", {.commands = k214B}, 560},
+        {"214C with card 107", {.commands = k214C, .learned = 7}, 566},
+        {"214B with card 111", {.commands = k214B, .learned = 11}, 570},
+        {"air 214B", {.air = true, .running = 9, .commands = k214B}, 562},
+        {"air 214C with card 107", {.air = true, .running = 9, .commands = k214C, .learned = 7}, 568},
+        {"air 214B with card 111", {.air = true, .running = 9, .commands = k214B, .learned = 11}, 572},
+        {"air 2N2B", {.air = true, .running = 9, .commands = k2N2B}, 9},
         {"236B without spirit", {.spirit = 100, .commands = k236B}, 0},
         {"236B under a seal", {.commands = k236B, .seal = 30}, 0},
     };

@@ -24,6 +24,7 @@ PatternManifest ClovanPatternManifest() {
     AddClovanNormalActions(manifest);
     AddClovanShotActions(manifest);
     AddClovanSkillActions(manifest);
+    AddClovanLateSkillActions(manifest);
     AddClovanObjectActions(manifest);
     AddClovanSpellCardActions(manifest);
     return manifest;

@@ -17,6 +17,9 @@ void AddClovanNormalActions(PatternManifest& manifest);
 void AddClovanShotActions(PatternManifest& manifest);
 // clovan_pattern_skills.cpp: the skills 500-531 and their objects 810, 811, 816, 820, 821.
 void AddClovanSkillActions(PatternManifest& manifest);
+// clovan_pattern_skills_2n2_214.cpp: the skills 540-573 and 599 and their objects 807, 812, 813,
+// 817, 818, 822, 823 with the trail picture 990.
+void AddClovanLateSkillActions(PatternManifest& manifest);
 // clovan_pattern_objects.cpp: the claws and sparks 815, the blasts 899 and the guard flash 998.
 void AddClovanObjectActions(PatternManifest& manifest);
 // clovan_pattern_spell_cards.cpp: the guard card 608 with its ward 858, and the system-card

@@ -53,7 +53,7 @@ TEST_F(ClovanSkillStarter, TheCommandsStartTheVariantOfTheLearntCard) {
         {"air 214B with card 111", {.air = true, .running = 9, .commands = k214B, .learned = 11}, 572},
         {"air 2N2B", {.air = true, .running = 9, .commands = k2N2B}, 9},
         {"236B without spirit", {.spirit = 100, .commands = k236B}, 0},
-        {"236B under a seal", {.commands = k236B, .seal = 30}, 0},
+        {"236B under a seal", {.seal = 30, .commands = k236B}, 0},
     };
     for (const Case& c : cases)
         for (const int8_t facing : {1, -1}) {

@@ -88,8 +88,9 @@ public:
     void UpdateSkill();
     // Lv(i): the level of skill index i (a forgotten card counts 0).
     int8_t Lv(int8_t index) const { return skillLevels[index]; }
-    // The B forms are the even ids, the C forms the odd ones.
-    bool SkillIsC() const { return action % 2 != 0; }
+    // The C form of a skill: the second of each B / C pair of its family (501, 506, 508, 511, 513,
+    // 521, 523, 526, 531, ...).
+    bool SkillIsC() const;
     // The release's costs: 200 spirit (regeneration held 120 frames), then 50 to the card gauge.
     void PaySkill();
     // The form's button (B or C) let go clears actionFlags[0].
@@ -100,12 +101,16 @@ public:
     // speed (30..37); a piece flying upward is drawn in front.
     void DebrisBurst(int k, float dx, float dy);
 
-    // ---- tundrel_skills_236.cpp: the charged blow 500, 501 and the leap and quake 510-513 ----
+    // ---- tundrel_skills_236.cpp: the charged blow 500, 501, the boulder toss 505-508 and the leap
+    // and quake 510-513 ----
     void UpdateChargedBlow();
+    void UpdateBoulderToss();
     void UpdateLeapAndQuake();
-    // ---- tundrel_skills_623.cpp: the rising dive 520-523 and the cloud burst 525, 526 ----
+    // ---- tundrel_skills_623.cpp: the rising dive 520-523, the cloud burst 525, 526 and the rock lob
+    // 530, 531 ----
     void UpdateRisingDive();
     void UpdateCloudBurst();
+    void UpdateRockLob();
 
     // ---- tundrel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -10,8 +10,10 @@ enum : int16_t {
     kBurstingRock = 801,
     kShockWave = 810,
     kPillar = 811,
+    kBoulder = 815,
     kCloud = 816,
     kQuakeDebris = 820,
+    kArcingBoulder = 821,
     kHand = 848,
     kEmitter = 980,
     kGuardOrnament = 998,
@@ -61,6 +63,12 @@ void TundrelObject::OnActionStart() {
         case kPillar:
             StartPillar();
             return;
+        case kBoulder:
+            StartBoulder();
+            return;
+        case kArcingBoulder:
+            StartArcingBoulder();
+            return;
         case kCloud:
             StartCloud();
             return;
@@ -98,6 +106,12 @@ void TundrelObject::Update() {
             return;
         case kPillar:
             UpdatePillar();
+            return;
+        case kBoulder:
+            UpdateBoulder();
+            return;
+        case kArcingBoulder:
+            UpdateArcingBoulder();
             return;
         case kCloud:
             UpdateCloud();

@@ -33,6 +33,13 @@ int8_t Tundrel::SkillIndexOf(int16_t id) {
     return -1;
 }
 
+bool Tundrel::SkillIsC() const {
+    for (const SkillRange& row : kSkillIndices)
+        if (action >= row.first && action <= row.last)
+            return (action - row.first) % 2 != 0;
+    return false;
+}
+
 bool Tundrel::StartSkillValues() {
     switch (action) {
         case 500:
@@ -46,6 +53,33 @@ bool Tundrel::StartSkillValues() {
             ClearActionCounters(*this, 0x3);
             damageTally = 0;
             hitCounter = 1;
+            return true;
+        case 505:
+        case 506:
+        case 507:
+        case 508:
+            skillIndex = 4;
+            actionFlags[0] = 1;
+            if (action <= 506) {
+                ClearMotion();
+            } else {
+                vx *= 0.1f;
+                vy *= 0.1f;
+                ay = 0.025f;
+            }
+            hitResult = 1;
+            hitCounter = 0;
+            actionCounters[0] = 0;
+            dashMomentum = 0;
+            actionCounters[1] = 0;
+            return true;
+        case 530:
+        case 531:
+            skillIndex = 9;
+            ClearMotion();
+            hitCounter = 0;
+            dashMomentum = 0;
+            hitResult = 1;
             return true;
         case 510:
         case 511:
@@ -89,11 +123,21 @@ void Tundrel::UpdateSkill() {
         case 501:
             UpdateChargedBlow();
             return;
+        case 505:
+        case 506:
+        case 507:
+        case 508:
+            UpdateBoulderToss();
+            return;
         case 510:
         case 511:
         case 512:
         case 513:
             UpdateLeapAndQuake();
+            return;
+        case 530:
+        case 531:
+            UpdateRockLob();
             return;
         case 520:
         case 521:

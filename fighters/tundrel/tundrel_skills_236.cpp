@@ -2,10 +2,15 @@
 // let go after its least charge, or at 120 frames; charged 30 frames it is full. The blow sends a
 // travelling shock wave (810) from sequence 2 (or 3 and 4 for the B form at card 100's levels 2
 // and 4). The C form is armoured (tundrel_update.cpp).
+// His boulder toss (with card 104: 236B 505, 236C 506, air 507, 508): a boulder (815) grows above
+// him while the button is held (sequence 1, at most 180 frames) and is thrown at frame 2 of
+// sequence 2 with a burst of debris; the air forms hang, recoil backward at the throw and land into
+// sequence 3.
 // His leap and quake (with card 108: 236B 510, 236C 511, air 512, 513): a leap (sequences 1, 2)
 // that lands in a quake of debris (820), larger with the card's level, into the landing 3, 4 or 5.
 //
-// Fields: actionFlags[0] the button held; actionCounters[0] the charge frames, [1] 1 once full.
+// Fields: actionFlags[0] the button held; actionCounters[0] the charge (or lifting) frames, [1] 1
+// once full (the boulder: 1 once thrown).
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
@@ -19,6 +24,8 @@ constexpr int32_t kVoiceBlow = 10;
 constexpr int16_t kFullCharge = 30;
 constexpr int16_t kLongestCharge = 120;
 constexpr int16_t kQuakeDebris = 820;
+constexpr int16_t kBoulder = 815;
+constexpr int16_t kLongestLift = 180;
 constexpr int32_t kVoiceQuake = 12;
 
 // The blow: a full charge sends a fast wave that lasts 120 frames, a short one a slow wave whose
@@ -109,6 +116,57 @@ void Shake(Tundrel& f) {
 }
 
 }  // namespace
+
+void Tundrel::UpdateBoulderToss() {
+    const bool air = action >= 507;
+    // 1. The ground forms fall when the floor goes; the air forms only once landed.
+    if ((!air || sequenceIndex == 3) && CheckGroundLost())
+        return;
+    // 2.
+    WatchSkillButton();
+    // 3.
+    if (air && sequenceIndex <= 2) {
+        vy -= ay;
+        if (HasLanded()) {
+            ClearMotion();
+            y = GetFloorHeight();
+            SetSequence(3);
+        }
+    }
+    // 4.
+    if (SkillStepStands())
+        return;
+    if (air && SequenceBegins(3)) {
+        SetAction(kActionFall);
+        return;
+    }
+    // 5. The boulder above him; the C forms' grows into its larger throws.
+    if (FrameBegins(0, 2)) {
+        const float big = action == 506 || action == 508 ? 1.0f : 0.0f;
+        SpawnObject(kBoulder, AheadX(-10.0f), y + 250.0f, direction, 1, 0.0f, 0.0f, 7.0f, big);
+        PaySkill();
+    }
+    // 6. Lifting while the button is held.
+    if (sequenceIndex == 1) {
+        if (actionFlags[0] == 0 || actionCounters[0] >= kLongestLift)
+            NextSequence();
+        else
+            ++actionCounters[0];
+    }
+    // 7. The throw.
+    if (FrameBegins(2, 2)) {
+        actionCounters[1] = 1;
+        DebrisBurst(6, 40.0f, 0.0f);
+        if (air) {
+            ay = 0.5f;
+            vx = -6.0f;
+            vy = 7.5f;
+        }
+    }
+    // 8.
+    if (air && FrameBegins(2, 8))
+        ay = 0.5f;
+}
 
 void Tundrel::UpdateLeapAndQuake() {
     const bool air = action >= 512;

@@ -1,6 +1,7 @@
 // Tundrel's rising dive: 623B 520 and 623C 521 rise (sequences 1 and 2) and dive (3); the air forms
 // 522 and 523 dive at once (2). The dive lands with a rock pillar (811) and debris and rebounds
 // backward (4 and 5, air 3 and 4) into the landing (6, air 5).
+// His rock lob (with card 109: 623B 530, 623C 531) throws an arcing boulder (821) high ahead.
 // His cloud burst (with card 105: 623B 525, 623C 526) throws up wisps and a cloud ring and sends
 // clouds (816) drifting up ahead, more and faster with the card's level.
 #include "engine/util/random.h"
@@ -15,6 +16,8 @@ constexpr float kSlowestRebound = -5.0f;
 constexpr int16_t kCloud = 816;
 constexpr int32_t kCloudRing = 127;
 constexpr int32_t kVoiceClouds = 18;
+constexpr int16_t kArcingBoulder = 821;
+constexpr int32_t kVoiceLob = 23;
 
 // The sequences of a form: the ground forms' numbers, the air forms' one lower.
 struct DiveSequences {
@@ -75,6 +78,29 @@ void Tundrel::UpdateCloudBurst() {
         return;
     if (FrameBegins(6))
         BurstClouds(*this);
+}
+
+void Tundrel::UpdateRockLob() {
+    // 1.
+    if (CheckGroundLost())
+        return;
+    // 2.
+    if (SkillStepStands())
+        return;
+    if (SequenceBegins(1)) {
+        SetAction(kActionStand);
+        return;
+    }
+    // 3. The C form throws higher and faster.
+    if (FrameBegins(0, 7)) {
+        hitResult = 1;
+        ShakeCamera(8.0f);
+        const bool c = SkillIsC();
+        SpawnObject(kArcingBoulder, AheadX(100.0f), y, direction, 1, c ? -70.0f : -80.0f, c ? 35.0f : 25.0f, 0.0f);
+        SpawnEffect(kCloudRing, x, y, direction, -1);
+        PlayCharacterSE(kVoiceLob);
+        PaySkill();
+    }
 }
 
 void Tundrel::UpdateRisingDive() {

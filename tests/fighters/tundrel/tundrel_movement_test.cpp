@@ -13,13 +13,6 @@ namespace {
 
 using TundrelMovement = TundrelFixture;
 
-// Steps until the fighter is in the sequence (at most `limit` frames); false when it never got there.
-bool StepUntilSequence(TundrelFixture& t, int16_t sequence, int limit = 120) {
-    for (int i = 0; i < limit && t.tundrel->sequenceIndex != sequence; ++i)
-        t.harness.Step();
-    return t.tundrel->sequenceIndex == sequence;
-}
-
 // The dash stops on its first running frame without forward held, the guard escape and the back
 // runs once they ran 10 frames without their stick; every run stops at 61 whatever is held.
 TEST_F(TundrelMovement, TheRunsGoOnWhileTheirStickIsHeldWithinTheirBounds) {
@@ -89,7 +82,7 @@ TEST_F(TundrelMovement, TheHighJumpsLeaveWithTheirSpeeds) {
         SCOPED_TRACE(c.jump);
         Tundrel& t = Start();
         t.SetAction(c.jump);
-        ASSERT_TRUE(StepUntilSequence(*this, 1));
+        ASSERT_TRUE(StepUntilSequence(1));
         EXPECT_FLOAT_EQ(t.vx, c.vx);
         EXPECT_FLOAT_EQ(t.vy, c.vy);
         EXPECT_FLOAT_EQ(t.ay, c.gravity);
@@ -111,7 +104,7 @@ TEST_F(TundrelMovement, TheAirDashGlidesSixteenFramesAndTurnsTowardTheOpponent) 
         harness.Step();
     EXPECT_FLOAT_EQ(t.vx, 11.0f);
     EXPECT_FLOAT_EQ(t.vy, 4.0f);
-    ASSERT_TRUE(StepUntilSequence(*this, 1));
+    ASSERT_TRUE(StepUntilSequence(1));
     // The frame that entered sequence 1 has elapsed 0; the one that finds 16 leaves it.
     int frames = 0;
     while (t.sequenceIndex == 1 && frames < 40) {
@@ -130,9 +123,9 @@ TEST_F(TundrelMovement, TheWakeUpsStrideStopAndTurnToTheOpponent) {
     Tundrel& t = Start();
     dummy->x = 200.0f;
     t.SetAction(197);
-    ASSERT_TRUE(StepUntilSequence(*this, 1));
+    ASSERT_TRUE(StepUntilSequence(1));
     EXPECT_FLOAT_EQ(t.vx, 15.0f);
-    ASSERT_TRUE(StepUntilSequence(*this, 2));
+    ASSERT_TRUE(StepUntilSequence(2));
     EXPECT_FLOAT_EQ(t.vx, 0.0f);
     EXPECT_EQ(t.direction, 1);
     harness.Step(40);
@@ -155,7 +148,7 @@ TEST_F(TundrelMovement, AFlightEndsWhenItsSpiritIsGone) {
     t.spirit = 1000;
     harness.SetInputScript(0, std::vector<InputWord>(400, input_bits::Button(4)));
     t.SetAction(214);
-    ASSERT_TRUE(StepUntilSequence(*this, 1));
+    ASSERT_TRUE(StepUntilSequence(1));
     harness.Step(30);
     ASSERT_EQ(t.action, 214);
     EXPECT_LT(t.sequenceIndex, 5);

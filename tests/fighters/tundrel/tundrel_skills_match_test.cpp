@@ -24,11 +24,18 @@ TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
         float distance;
         float height;       // Tundrel's, 0 on the floor
         float targetHeldAt;  // the opponent held this high (0: standing)
+        float from = 400.0f;  // where Tundrel stands
     };
     const Case cases[] = {
         {"236B: the shock wave along the floor", Motion236(kB), 500, 0, 250.0f, 0.0f, 0.0f},
         {"236B held: the full wave", Motion236(kB, 45), 500, 0, 400.0f, 0.0f, 0.0f},
         {"236C: the wave up at an opponent in the air", Motion236(kC), 501, 0, 200.0f, 0.0f, 300.0f},
+        {"236B with card 104: the boulder", Motion236(kB), 505, 4, 300.0f, 0.0f, 0.0f},
+        {"236C with card 104 held: the boulder grown", Motion236(kC, 80), 506, 4, 300.0f, 0.0f, 0.0f},
+        {"air 236B with card 104: the boulder from above", Motion236(kB), 507, 4, 300.0f, 150.0f, 0.0f},
+        {"air 236C with card 104", Motion236(kC), 508, 4, 300.0f, 150.0f, 0.0f},
+        {"623B with card 109: the rock lob", Motion623(kB), 530, 9, 365.0f, 0.0f, 0.0f},
+        {"623C with card 109: the long lob", Motion623(kC), 531, 9, 1080.0f, 0.0f, 0.0f, 150.0f},
         {"236B with card 108: the leap and quake", Motion236(kB), 510, 8, 170.0f, 0.0f, 0.0f},
         {"236C with card 108: the longer leap", Motion236(kC), 511, 8, 300.0f, 0.0f, 0.0f},
         {"air 236B with card 108", Motion236(kB), 512, 8, 220.0f, 150.0f, 0.0f},
@@ -41,8 +48,8 @@ TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
         {"623C with card 105: more, faster clouds", Motion623(kC), 526, 5, 150.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        // The leap and the clouds are variants of their cards' own: learnt at level 1 at least.
-        const int8_t lowest = c.index == 8 || c.index == 5 ? 1 : 0;
+        // The variants of slots 0 and 1 need their cards: learnt at level 1 at least.
+        const int8_t lowest = c.index >= 4 ? 1 : 0;
         for (int8_t level = lowest; level <= 4; ++level) {
             SCOPED_TRACE(testing::Message() << c.what << ", level " << int{level});
             Begin();
@@ -50,8 +57,8 @@ TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
             Tundrel& target = Side(1);
             attacker.learnedSkillLevels[c.index] = level;
             attacker.UpdateSkillLevels();
-            attacker.x = 400.0f;
-            target.x = 400.0f + c.distance;
+            attacker.x = c.from;
+            target.x = c.from + c.distance;
             attacker.spirit = 1000;
             if (c.height > 0.0f) {
                 attacker.y = c.height;

@@ -1,6 +1,7 @@
 // Tundrel's skills frame by frame: the charged blow's release by the charge and the card's level,
-// its wave's speed and length, the rising dive's rebound, and the pillar that raises the next one
-// only at card 101's level 4.
+// its wave's speed and length, the rising dive's rebound, the pillar that raises the next one
+// only at card 101's level 4, the boulder that grows while held and is thrown at the speed of its
+// size and level, and the arcing boulder's small rocks by card 109's level.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -108,6 +109,97 @@ TEST_F(TundrelSkills, ThePillarChainsOnlyAtLevelFour) {
         for (TundrelObject* o : Objects(811))
             pillars += o->sequenceIndex == 0 || o->sequenceIndex == 3 ? 1 : 0;
         EXPECT_EQ(pillars, level == 4 ? 2u : 1u);
+    }
+}
+
+// Held, the boulder grows from small to medium after 45 frames (30 at card 104's level 4) and to
+// large after 60 more (40); let go, it is thrown at the speed of its size, level and kind (the C
+// forms' flies faster), and a toss left before the throw takes the held boulder with it.
+TEST_F(TundrelSkills, TheBoulderGrowsWhileHeldAndIsThrownAtTheSpeedOfItsSize) {
+    struct Case {
+        int16_t move;
+        int8_t level;
+        int held;  // frames the button is held
+        int16_t thrown;
+        float speed;
+    };
+    const Case cases[] = {{505, 1, 0, 0, 30.0f},   {505, 1, 60, 1, 30.0f},  {505, 2, 60, 1, 20.0f},
+                          {506, 3, 60, 1, 35.0f},  {505, 4, 45, 1, 12.5f},  {506, 4, 90, 2, 40.0f},
+                          {505, 3, 130, 2, 13.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.move << " level " << int{c.level} << " held " << c.held);
+        Tundrel& t = Start();
+        dummy->x = 700.0f;
+        t.spirit = 1000;
+        t.learnedSkillLevels[4] = c.level;
+        t.UpdateSkillLevels();
+        const InputWord button = input_bits::Button(c.move == 505 ? 2 : 3);
+        harness.SetInputScript(0, std::vector<InputWord>(static_cast<size_t>(c.held), button));
+        t.SetAction(c.move);
+        std::vector<TundrelObject*> thrown;
+        for (int i = 0; i < 300 && thrown.empty(); ++i) {
+            harness.Step();
+            for (int16_t s = 0; s <= 2; ++s)
+                for (TundrelObject* o : Objects(815, s))
+                    thrown.push_back(o);
+        }
+        ASSERT_EQ(thrown.size(), 1u);
+        EXPECT_EQ(thrown[0]->sequenceIndex, c.thrown);
+        EXPECT_FLOAT_EQ(thrown[0]->P(1), c.speed);
+    }
+    Tundrel& t = Start();
+    t.spirit = 1000;
+    harness.SetInputScript(0, std::vector<InputWord>(40, input_bits::Button(2)));
+    t.SetAction(505);
+    harness.Step(10);
+    ASSERT_EQ(Objects(815, 7).size(), 1u);
+    t.SetAction(kActionStand);
+    harness.Step();
+    EXPECT_TRUE(Objects(815, 7).empty());
+}
+
+// The cloud burst sends card 105's level + 5 clouds in its B form (525) and level + 7 in its C form
+// (526), besides its six wisps and their ring; the B form watches button B, the C form button C.
+TEST_F(TundrelSkills, TheCloudBurstSendsMoreCloudsInItsCForm) {
+    for (const auto& [move, clouds] : {std::pair<int16_t, size_t>{525, 7}, {526, 9}}) {
+        SCOPED_TRACE(move);
+        Tundrel& t = Start();
+        t.spirit = 1000;
+        t.learnedSkillLevels[5] = 2;
+        t.UpdateSkillLevels();
+        t.SetAction(move);
+        for (int i = 0; i < 40 && Objects(816, 2).empty(); ++i)
+            t.Update();
+        EXPECT_EQ(Objects(816, 0).size(), clouds);
+        EXPECT_EQ(Objects(816, 2).size(), 6u);
+    }
+    for (const auto& [move, held] : {std::pair<int16_t, int>{505, 1}, {506, 2}, {507, 1}, {508, 2}}) {
+        SCOPED_TRACE(move);
+        Tundrel& t = Start();
+        t.SetAction(move);
+        t.buttons[held] = 1;
+        t.buttons[3 - held] = 0;
+        t.Update();
+        EXPECT_EQ(t.actionFlags[0], 1) << "the form's own button is held";
+    }
+}
+
+// The arcing boulder leaves no small rocks up to card 109's level 1, four at level 2, six at 3 and
+// eight at 4 where it lands.
+TEST_F(TundrelSkills, TheArcingBoulderLeavesSmallRocksByTheCardsLevel) {
+    for (const auto& [level, rocks] : {std::pair<int8_t, size_t>{1, 0}, {2, 4}, {3, 6}, {4, 8}}) {
+        SCOPED_TRACE(int{level});
+        Tundrel& t = Start();
+        t.learnedSkillLevels[9] = level;
+        t.UpdateSkillLevels();
+        t.SpawnObject(821, 600.0f, 300.0f, 1, 1, 0.0f, 0.0f, 0.0f);
+        TundrelObject* boulder = Objects(821, 0).front();
+        for (int i = 0; i < 100 && boulder->alive != 0; ++i)
+            boulder->Update();
+        EXPECT_EQ(boulder->alive, 0);
+        EXPECT_EQ(Objects(821, 6).size(), rocks);
+        EXPECT_EQ(Objects(821, 3).size(), 8u) << "the thrown pieces";
+        EXPECT_EQ(Objects(821, 4).size(), 6u) << "the rolling pieces";
     }
 }
 

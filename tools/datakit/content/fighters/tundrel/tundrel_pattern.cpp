@@ -45,6 +45,7 @@ PatternManifest TundrelPatternManifest() {
     AddTundrelNormalActions(manifest);
     AddTundrelShotActions(manifest);
     AddTundrelSkillActions(manifest);
+    AddTundrelThrowSkillActions(manifest);
     AddTundrelObjectActions(manifest);
     return manifest;
 }

@@ -17,5 +17,8 @@ void AddTundrelShotActions(PatternManifest& manifest);
 // tundrel_pattern_skills.cpp: the charged blow 500, 501, the leap and quake 510-513, the rising dive
 // 520-523, the shock wave 810, the rock pillar and debris 811 and the quake's debris 820.
 void AddTundrelSkillActions(PatternManifest& manifest);
+// tundrel_pattern_skills_throws.cpp: the boulder toss 505-508, the rock lob 530, 531 and their
+// boulders 815 and 821.
+void AddTundrelThrowSkillActions(PatternManifest& manifest);
 // tundrel_pattern_objects.cpp: the hand decoration 848, the guard ornament 998 and the spark 999.
 void AddTundrelObjectActions(PatternManifest& manifest);

@@ -112,6 +112,12 @@ public:
     void UpdateCloudBurst();
     void UpdateRockLob();
 
+    // ---- tundrel_skills_2n2.cpp: the whirlwind 560, 561, the whirlwind with shots 565, 566 and the
+    // vortex throw 570, 571 ----
+    void UpdateWhirlwind();
+    void UpdateShootingWhirlwind();
+    void UpdateVortexThrow();
+
     // ---- tundrel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;

@@ -10,10 +10,13 @@ enum : int16_t {
     kBurstingRock = 801,
     kShockWave = 810,
     kPillar = 811,
+    kWhirlwind = 813,
     kBoulder = 815,
     kCloud = 816,
     kQuakeDebris = 820,
+    kShootingWhirlwind = 818,
     kArcingBoulder = 821,
+    kVortex = 823,
     kHand = 848,
     kEmitter = 980,
     kGuardOrnament = 998,
@@ -63,6 +66,13 @@ void TundrelObject::OnActionStart() {
         case kPillar:
             StartPillar();
             return;
+        case kWhirlwind:
+        case kShootingWhirlwind:
+            StartWhirlwind();
+            return;
+        case kVortex:
+            StartVortex();
+            return;
         case kBoulder:
             StartBoulder();
             return;
@@ -106,6 +116,13 @@ void TundrelObject::Update() {
             return;
         case kPillar:
             UpdatePillar();
+            return;
+        case kWhirlwind:
+        case kShootingWhirlwind:
+            UpdateWhirlwind();
+            return;
+        case kVortex:
+            UpdateVortex();
             return;
         case kBoulder:
             UpdateBoulder();

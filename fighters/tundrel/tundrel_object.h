@@ -3,8 +3,9 @@
 // Tundrel's objects, character id 9, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Tundrel's own (start values and dispatch in tundrel_object.cpp),
 // every other id is a shared object of the framework. His thrown rocks (800, 801), the hand
-// decoration 848, the shock wave 810, the rock pillar and debris 811, the boulder 815, the clouds 816,
-// the quake's debris 820, the arcing boulder 821, the emitter 980, the guard ornament 998 and the rising spark 999 are his so far; his other own ids
+// decoration 848, the shock wave 810, the rock pillar and debris 811, the whirlwind 813, the boulder 815,
+// the clouds 816, the whirlwind with shots 818, the quake's debris 820, the arcing boulder 821, the
+// vortex 823, the emitter 980, the guard ornament 998 and the rising spark 999 are his so far; his other own ids
 // disarm, play through and end in the framework until their handlers come.
 //
 // Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
@@ -68,6 +69,12 @@ public:
     void StartArcingBoulder();  // 821
     void UpdateArcingBoulder();
     void LandArcingBoulder();
+
+    // ---- tundrel_objects_whirlwinds.cpp: the whirlwinds 813, 818 and the vortex 823 ----
+    void StartWhirlwind();  // 813, 818
+    void UpdateWhirlwind();
+    void StartVortex();  // 823
+    void UpdateVortex();
 
     // ---- tundrel_objects_support.cpp: the emitter 980, the guard ornament 998, the spark 999 ----
     void StartSpark();

@@ -73,6 +73,29 @@ bool Tundrel::StartSkillValues() {
             dashMomentum = 0;
             actionCounters[1] = 0;
             return true;
+        case 560:
+        case 561:
+            skillIndex = 3;
+            hitResult = 1;
+            ClearMotion();
+            actionFlags[0] = 1;
+            return true;
+        case 565:
+        case 566:
+            skillIndex = 7;
+            hitResult = 1;
+            ClearMotion();
+            actionCounters[3] = actionCounters[0] = actionCounters[1] = 0;
+            actionFlags[0] = 1;
+            return true;
+        case 570:
+        case 571:
+            skillIndex = 11;
+            actionCounters[0] = actionCounters[1] = 0;
+            hitCounter = 0;
+            hitResult = 0;
+            ClearMotion();
+            return true;
         case 530:
         case 531:
             skillIndex = 9;
@@ -138,6 +161,18 @@ void Tundrel::UpdateSkill() {
         case 530:
         case 531:
             UpdateRockLob();
+            return;
+        case 560:
+        case 561:
+            UpdateWhirlwind();
+            return;
+        case 565:
+        case 566:
+            UpdateShootingWhirlwind();
+            return;
+        case 570:
+        case 571:
+            UpdateVortexThrow();
             return;
         case 520:
         case 521:

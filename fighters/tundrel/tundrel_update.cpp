@@ -22,7 +22,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 406, F::kShotNormal},
     {408, 409, F::kMeleeNormal}, {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {418, 418, F::kMeleeNormal},
     {500, 501, F::kSkill},       {505, 508, F::kSkill},       {510, 513, F::kSkill},       {520, 523, F::kSkill},
-    {525, 526, F::kSkill},       {530, 531, F::kSkill},
+    {525, 526, F::kSkill},       {530, 531, F::kSkill},       {560, 561, F::kSkill},       {565, 566, F::kSkill},
+    {570, 571, F::kSkill},
 };
 
 bool EitherDown(const Tundrel& f) {

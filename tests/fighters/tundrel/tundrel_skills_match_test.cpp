@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/camera.h"
 #include "fighters/tundrel/tundrel.h"
 #include "support/fighter_arena.h"
 #include "support/fighter_match_arena.h"
@@ -36,6 +37,12 @@ TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
         {"air 236C with card 104", Motion236(kC), 508, 4, 300.0f, 150.0f, 0.0f},
         {"623B with card 109: the rock lob", Motion623(kB), 530, 9, 365.0f, 0.0f, 0.0f},
         {"623C with card 109: the long lob", Motion623(kC), 531, 9, 1080.0f, 0.0f, 0.0f, 150.0f},
+        {"2N2B: the whirlwind", Motion22(kB), 560, 3, 200.0f, 0.0f, 0.0f},
+        {"2N2C: the faster whirlwind", Motion22(kC), 561, 3, 300.0f, 0.0f, 0.0f},
+        {"2N2B with card 107: the whirlwind's shots", Motion22(kB), 565, 7, 300.0f, 0.0f, 0.0f},
+        {"2N2C with card 107: the faster whirlwind's shots", Motion22(kC), 566, 7, 600.0f, 0.0f, 0.0f},
+        {"2N2B with card 111: the vortex throw", Motion22(kB), 570, 11, 90.0f, 0.0f, 0.0f},
+        {"2N2C with card 111: the vortex throw", Motion22(kC), 571, 11, 90.0f, 0.0f, 0.0f},
         {"236B with card 108: the leap and quake", Motion236(kB), 510, 8, 170.0f, 0.0f, 0.0f},
         {"236C with card 108: the longer leap", Motion236(kC), 511, 8, 300.0f, 0.0f, 0.0f},
         {"air 236B with card 108", Motion236(kB), 512, 8, 220.0f, 150.0f, 0.0f},
@@ -77,6 +84,51 @@ TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
             }));
             EXPECT_TRUE(started);
         }
+    }
+}
+
+// The vortex throw catches the opponent into its hold, carries it up under a pinned camera and
+// slams it down for 1500, then lets the camera go; broken off in the air (Tundrel hit), the hold
+// lets the opponent fall out of its held pose and frees the camera.
+using TundrelThrow = test_support::FighterMatchArena<Tundrel>;
+
+TEST_F(TundrelThrow, TheVortexThrowSlamsAndABrokenThrowFreesTheOpponentAndTheCamera) {
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken);
+        Begin();
+        Tundrel& t = Side(0);
+        Tundrel& held = Side(1);
+        t.x = 450.0f;
+        held.x = 540.0f;
+        t.spirit = 1000;
+        t.SetAction(570);
+        for (int i = 0; i < 150 && t.action == 570 && t.sequenceIndex < 3; ++i)
+            harness->Tick();
+        ASSERT_EQ(t.action, 570);
+        ASSERT_EQ(t.sequenceIndex, 3) << "the vortex caught nothing";
+        EXPECT_EQ(held.action, 100);
+        EXPECT_EQ(t.holdingOpponent, 1);
+        if (broken) {
+            for (int i = 0; i < 60 && t.sequenceIndex != 5; ++i)
+                harness->Tick();
+            ASSERT_EQ(t.sequenceIndex, 5);
+            EXPECT_NE(CCameraInstance.forceXEnabled, 0);
+            t.SetAction(60);  // hit out of the throw
+            harness->Tick();
+            EXPECT_EQ(t.holdingOpponent, 0);
+            EXPECT_NE(held.action, 107) << "still in the held pose";
+            EXPECT_TRUE(held.IsInHurtAction());
+            EXPECT_EQ(CCameraInstance.forceXEnabled, 0);
+            continue;
+        }
+        const int16_t lifeBefore = held.life;
+        for (int i = 0; i < 200 && t.action == 570 && t.sequenceIndex != 7; ++i)
+            harness->Tick();
+        ASSERT_EQ(t.sequenceIndex, 7);
+        EXPECT_LE(held.life, lifeBefore - 1000);
+        EXPECT_EQ(t.holdingOpponent, 0);
+        EXPECT_EQ(CCameraInstance.forceXEnabled, 0);
+        EXPECT_EQ(held.hitStop, 0);
     }
 }
 

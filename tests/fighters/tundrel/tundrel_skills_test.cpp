@@ -184,6 +184,26 @@ TEST_F(TundrelSkills, TheCloudBurstSendsMoreCloudsInItsCForm) {
     }
 }
 
+// Held through frame 4 the whirlwind with shots shows its flash and goes on into its stronger
+// whirlwind (the one that stands longer); let go before, it throws the ordinary one.
+TEST_F(TundrelSkills, TheHeldButtonChoosesTheStrongerShootingWhirlwind) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        Tundrel& t = Start();
+        t.spirit = 1000;
+        t.learnedSkillLevels[7] = 1;
+        t.UpdateSkillLevels();
+        harness.SetInputScript(0, std::vector<InputWord>(held ? 40 : 1, input_bits::Button(3)));
+        t.SetAction(566);
+        for (int i = 0; i < 60 && t.action == 566 && Objects(818).empty(); ++i)
+            harness.Step();
+        ASSERT_EQ(Objects(818).size(), 1u);
+        EXPECT_EQ(t.sequenceIndex, held ? 1 : 0);
+        EXPECT_FLOAT_EQ(Objects(818).front()->P(3), held ? 1.0f : 0.0f);
+        EXPECT_EQ(EffectsOf(62), held ? 1u : 0u);
+    }
+}
+
 // The arcing boulder leaves no small rocks up to card 109's level 1, four at level 2, six at 3 and
 // eight at 4 where it lands.
 TEST_F(TundrelSkills, TheArcingBoulderLeavesSmallRocksByTheCardsLevel) {

@@ -46,6 +46,7 @@ PatternManifest TundrelPatternManifest() {
     AddTundrelShotActions(manifest);
     AddTundrelSkillActions(manifest);
     AddTundrelThrowSkillActions(manifest);
+    AddTundrelSlotThreeSkillActions(manifest);
     AddTundrelObjectActions(manifest);
     return manifest;
 }

@@ -20,5 +20,8 @@ void AddTundrelSkillActions(PatternManifest& manifest);
 // tundrel_pattern_skills_throws.cpp: the boulder toss 505-508, the rock lob 530, 531 and their
 // boulders 815 and 821.
 void AddTundrelThrowSkillActions(PatternManifest& manifest);
+// tundrel_pattern_skills_2n2.cpp: the whirlwinds 560, 561, 565, 566, the vortex throw 570, 571 and
+// their objects 813, 818, 823.
+void AddTundrelSlotThreeSkillActions(PatternManifest& manifest);
 // tundrel_pattern_objects.cpp: the hand decoration 848, the guard ornament 998 and the spark 999.
 void AddTundrelObjectActions(PatternManifest& manifest);

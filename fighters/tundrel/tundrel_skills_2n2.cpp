@@ -1,0 +1,262 @@
+// Tundrel's skills of his fourth move slot (2N2 with B or C): the whirlwind 560 / 561 (813) that
+// drifts out, stands and pulls the opponent in; the whirlwind with shots 565 / 566 (card 107, 818),
+// the stronger one of sequence 1 when the button is held through frame 4; the vortex throw 570 /
+// 571 (card 111): a vortex (823) with rings of motes that draw the opponent in (sequence 1); a
+// caught opponent is held (3), carried up in a spinning leap (4, 5) under a pinned camera and
+// slammed down (6) before he hops back (7, 8). A throw broken off lets the opponent fall and frees
+// the camera (the framework's hold).
+//
+// Fields: actionFlags[0] the button held.
+#include "engine/util/math.h"
+#include "engine/util/random.h"
+#include "fighters/tundrel/tundrel.h"
+
+namespace {
+
+constexpr int16_t kWhirlwind = 813;
+constexpr int16_t kShootingWhirlwind = 818;
+constexpr int16_t kVortex = 823;
+constexpr int16_t kSlamSmoke = 858;
+constexpr int32_t kHoldFlash = 62;
+constexpr int32_t kSlamEffect = 4;
+constexpr int32_t kVoiceWhirlwind = 14;
+constexpr int32_t kVoiceVortex = 15;
+constexpr int32_t kVoiceSlam = 51;
+constexpr int32_t kVoiceLanding = 12;
+constexpr int16_t kHeld = 100;
+constexpr int16_t kHeldHigh = 107;
+constexpr int16_t kSlammed = 97;
+constexpr int8_t kThrowIndex = 11;
+
+// The opponent held at (dx, dy) from him, carried with his speed; turned, and put in the pose
+// when one is given (-1: the pose it has).
+void HoldAt(Tundrel& f, Character& o, float dx, float dy, float rotation, int16_t pose) {
+    o.x = f.x + (f.vx + dx) * static_cast<float>(f.direction);
+    o.y = f.y + dy + f.vy;
+    o.rotationZ = rotation;
+    if (pose >= 0 && o.action != pose)
+        o.SetAction(pose);
+}
+
+void PinCamera(const Tundrel& f) {
+    CharacterEx::ForceCameraX(true, f.x);
+    CharacterEx::ForceCameraY(true, f.y);
+}
+
+// The spin of sequence 5, frame by frame.
+struct SpinHold {
+    float dx;
+    float dy;
+    float rotation;
+};
+constexpr SpinHold kSpin[7] = {{44.0f, 128.0f, -135.0f}, {50.0f, 85.0f, -60.0f},  {20.0f, 60.0f, -10.0f},
+                               {-28.0f, 50.0f, 45.0f},   {-55.0f, 100.0f, 90.0f}, {-50.0f, 140.0f, 135.0f},
+                               {-5.0f, 150.0f, 180.0f}};
+
+// 11. The slam: the opponent down on its floor ahead of him, 1500 before the per-frame factor, and
+// kept in hit-stop until he hops back.
+void Slam(Tundrel& f, Character& o) {
+    o.direction = static_cast<int8_t>(-f.direction);
+    o.vx = o.vy = 0.0f;
+    o.SetAction(kSlammed);
+    f.PlayCharacterSE(kVoiceSlam);
+    f.ShakeCamera(20.0f);
+    f.PlayCharacterSE(kVoiceLanding);
+    o.x = f.AheadX(60.0f);
+    o.y = o.GetFloorHeight();
+    f.DamageOpponent(TruncToInt(1500.0f * f.skillFactorB), 750, 1, true);
+    f.SpawnEffect(kSlamEffect, f.AheadX(37.0f), f.y + 10.0f, f.direction, 1);
+    o.rotationZ = 0.0f;
+    o.hitStop = 44;
+    f.SpawnObject(kSlamSmoke, f.AheadX(37.0f), f.y, f.direction, 255, 0.0f, 0.0f, 2.0f);
+}
+
+// 2. Before the step; true when the frame's code ends here.
+bool VortexBeforeStep(Tundrel& f, Character* o) {
+    switch (f.sequenceIndex) {
+        case 1:
+            if (f.sequenceElapsed % 20 == 0) {
+                for (int i = 0; i < 12; ++i) {
+                    const auto a = static_cast<float>(RandomSigned(20) + 30 * i);
+                    const uint8_t layer = SinDeg(-a) > 0.0f ? 255 : 1;
+                    f.SpawnObject(kVortex, f.AheadX(250.0f * CosDeg(-a)), f.y + 50.0f * SinDeg(-a), f.direction, layer,
+                                  a, 250.0f, 2.0f);
+                }
+            }
+            if ((f.hitResult == 1 || f.hitResult == 7) && o != nullptr) {
+                f.ClearMotion();
+                f.SetSequence(3);
+                o->ClearMotion();
+                HoldAt(f, *o, 70.0f, 0.0f, 0.0f, kHeld);
+                f.StartHold();
+                return true;
+            }
+            return false;
+        case 4:
+        case 5:
+            f.vy -= f.ay;
+            if (f.HasLanded()) {
+                f.ClearMotion();
+                f.SetSequence(6);
+                f.y = f.GetFloorHeight();
+                if (o != nullptr)
+                    HoldAt(f, *o, 21.0f, 140.0f, 180.0f, kHeldHigh);
+                return true;
+            }
+            return false;
+        case 7:
+        case 8:
+            f.vy -= f.ay;
+            if (f.HasLanded()) {
+                f.y = f.GetFloorHeight();
+                f.SetAction(kActionStandAlt);
+                f.ClearMotion();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void Tundrel::UpdateWhirlwind() {
+    // 1.
+    if (CheckGroundLost())
+        return;
+    // 2.
+    if (SkillStepStands())
+        return;
+    if (SequenceBegins(1)) {
+        SetAction(kActionStand);
+        return;
+    }
+    // 3, 4. The C form's whirlwind drifts out faster.
+    const float speed = SkillIsC() ? 15.0f : 7.0f;
+    const bool first = FrameBegins(0, 6);
+    if (first || FrameBegins(1, 3)) {
+        SpawnObject(kWhirlwind, AheadX(100.0f), y + 85.0f, direction, 255, speed, 6.0f, first ? 0.0f : 3.0f);
+        PaySkill();
+        PlayCharacterSE(kVoiceWhirlwind);
+    }
+}
+
+void Tundrel::UpdateShootingWhirlwind() {
+    // 1. The button is watched, so that only a button held through frame 4 chooses the stronger
+    // whirlwind.
+    if (CheckGroundLost())
+        return;
+    WatchSkillButton();
+    // 2.
+    if (SkillStepStands())
+        return;
+    if (SequenceBegins(1)) {
+        SetAction(kActionStand);
+        return;
+    }
+    // 3.
+    if (FrameBegins(0, 4) && actionFlags[0] != 0) {
+        NextSequence();
+        SpawnEffect(kHoldFlash, AheadX(-40.0f), y + 70.0f, direction, 1);
+        return;
+    }
+    // 4, 5.
+    const float speed = SkillIsC() ? 15.0f : 7.0f;
+    const bool first = FrameBegins(0, 6);
+    if (first || FrameBegins(1, 3)) {
+        const float strong = first ? 0.0f : 1.0f;
+        SpawnObject(kShootingWhirlwind, AheadX(100.0f), y + 85.0f, direction, 1, speed, 10.0f, first ? 0.0f : 3.0f,
+                    strong);
+        PaySkill();
+        PlayCharacterSE(kVoiceWhirlwind);
+    }
+}
+
+void Tundrel::UpdateVortexThrow() {
+    Character* o = Opponent();
+    // 2.
+    if (VortexBeforeStep(*this, o))
+        return;
+    // 3.
+    if (SkillStepStands())
+        return;
+    // 4. Higher levels reach the vortex sooner.
+    const int32_t level = Lv(kThrowIndex);
+    if (sequenceIndex == 0 && frameIndex == 4 && frameTimer >= (SkillIsC() ? 27 : 16) - 2 * level) {
+        NextFrame();
+        return;
+    }
+    // 5.
+    if (SequenceBegins(1)) {
+        PaySkill();
+        PlayCharacterSE(kVoiceVortex);
+        const float pull = SkillIsC() ? static_cast<float>(level) * 1.25f + 9.0f : static_cast<float>(level + 7);
+        SpawnObject(kVortex, x, y + 100.0f, direction, 255, 0.0f, pull, 0.0f);
+    }
+    // 6. The catch stays armed for 40 frames.
+    if (sequenceIndex == 1) {
+        hitCounter = 1;
+        if (sequenceElapsed >= 40) {
+            NextSequence();
+            return;
+        }
+    }
+    // 7. The miss ran out.
+    if (SequenceBegins(3)) {
+        SetAction(kActionStand);
+        return;
+    }
+    // 12.
+    if (SequenceBegins(4)) {
+        vx = 2.0f;
+        vy = 25.0f;
+        ay = 0.85f;
+    }
+    if (SequenceBegins(7)) {
+        vx = -10.0f;
+        vy = 7.0f;
+        ay = 0.5f;
+        ForceCameraX(false, x);
+        ForceCameraY(false, y);
+        if (o != nullptr)
+            o->hitStop = 0;
+        ReleaseHold();
+        return;
+    }
+    if (o == nullptr)
+        return;
+    // 8..11.
+    switch (sequenceIndex) {
+        case 3:
+            if (frameIndex == 0)
+                HoldAt(*this, *o, 70.0f, 0.0f, 0.0f, kHeld);
+            else if (frameIndex == 1)
+                HoldAt(*this, *o, 48.0f, 120.0f, 0.0f, kHeldHigh);
+            return;
+        case 4:
+            o->direction = direction;
+            PinCamera(*this);
+            HoldAt(*this, *o, 45.0f, 120.0f, o->rotationZ, kHeldHigh);
+            return;
+        case 5: {
+            PinCamera(*this);
+            const SpinHold& spin = kSpin[frameIndex >= 0 && frameIndex < 7 ? frameIndex : 6];
+            HoldAt(*this, *o, spin.dx, spin.dy, spin.rotation, -1);
+            return;
+        }
+        case 6:
+            PinCamera(*this);
+            if (FrameBegins(6, 2)) {
+                Slam(*this, *o);
+            } else if (frameIndex == 0) {
+                HoldAt(*this, *o, 21.0f, 140.0f, 180.0f, kHeldHigh);
+            } else if (frameIndex == 1) {
+                HoldAt(*this, *o, 85.0f, 85.0f, 120.0f, kHeldHigh);
+                o->direction = static_cast<int8_t>(-direction);
+            }
+            return;
+        default:
+            return;
+    }
+}

@@ -196,6 +196,30 @@ bool MoveStarter::Start(bool condition, int16_t action) {
     return true;
 }
 
+bool MoveStarter::StartOrRepeat(bool condition, int16_t action) {
+    if (!condition)
+        return false;
+    if (fighter_.action == action && fighter_.HasActionCode(action)) {
+        StartNormalAction(action);
+        return true;
+    }
+    return Start(true, action);
+}
+
+bool MoveStarter::StartDashAttack(int16_t action) {
+    if (!Dashing() || !Level() || !Forward() || !fighter_.HasActionCode(action))
+        return false;
+    StartNormalAction(action);
+    return true;
+}
+
+bool MoveStarter::StartGroundAOpeners() {
+    if (Dashing() && Level() && Forward() && Start(true, 305))
+        return true;
+    return Contact() && (Start(Down() && Forward(), 304) || StartOrRepeat(Down(), 303) ||
+                         Start(Level() && Forward(), 302) || StartOrRepeat(fighter_.stickY >= 0 && Back(), 330));
+}
+
 bool MoveStarter::StartAirA() {
     return Contact() && (Start(Up() && fighter_.stickX == 0, 309) || Start(Down(), 308) ||
                          Start(Level() && Forward(), 307) || Start(true, 306));

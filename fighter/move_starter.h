@@ -145,6 +145,15 @@ protected:
     void StartNormalAction(int16_t action);
     // A row of the normals: its condition and its level rule.
     bool Start(bool condition, int16_t action);
+    // A row of the normals that also starts over its own action while it runs, whatever the level.
+    bool StartOrRepeat(bool condition, int16_t action);
+    // A dash attack: out of the dash with the stick level and forward, at once, with neither the
+    // level rule nor spirit; only a move with code.
+    bool StartDashAttack(int16_t action);
+    // The ground A normals before the close chain: 305 out of the dash; then, with contact, 304
+    // down-forward, 303 down (or again while it runs), 302 forward, 330 back with the stick not
+    // up (or again while it runs).
+    bool StartGroundAOpeners();
     // The air A normals: up with the stick level sideways 309, down 308, forward 307, else 306;
     // all of them need contact.
     bool StartAirA();

@@ -73,14 +73,6 @@ private:
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
     bool StartNormalC(bool grounded);
-    // Out of the dash with the stick level and forward, at once: no level rule, no spirit.
-    bool StartDashAttack(int16_t action) {
-        if (!Dashing() || !Level() || !Forward() || !f_.HasActionCode(action))
-            return false;
-        StartNormalAction(action);
-        return true;
-    }
-
     Clovan& f_;
 };
 

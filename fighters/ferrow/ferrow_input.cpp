@@ -76,10 +76,8 @@ private:
     bool StartNormalB(bool grounded);
     bool StartNormalC(bool grounded);
     // Out of the forward dash with the stick level and forward: no level test, no spirit.
-    bool StartDashAttack(int16_t action);
     bool ContinueChainWithDecoy();
     // Also while the move itself runs at a level that would not let it start again.
-    bool StartOrRepeat(bool condition, int16_t action);
 
     Ferrow& f_;
 };
@@ -118,16 +116,6 @@ bool FerrowMoveStarter::OwnNeedHolds(const SkillVariant& variant) const {
     return true;
 }
 
-bool FerrowMoveStarter::StartOrRepeat(bool condition, int16_t action) {
-    if (!condition)
-        return false;
-    if (f_.action == action && f_.HasActionCode(action)) {
-        StartNormalAction(action);
-        return true;
-    }
-    return Start(true, action);
-}
-
 // 8.4. The chain goes on whatever the level once the running attack has connected; its third and
 // fourth hits leave the pose she was in behind as a decoy and start unseen.
 bool FerrowMoveStarter::ContinueChainWithDecoy() {
@@ -145,22 +133,11 @@ bool FerrowMoveStarter::ContinueChainWithDecoy() {
     return true;
 }
 
-bool FerrowMoveStarter::StartDashAttack(int16_t action) {
-    if (!Dashing() || !Level() || !Forward() || !f_.HasActionCode(action))
-        return false;
-    StartNormalAction(action);
-    return true;
-}
-
 bool FerrowMoveStarter::StartNormalA(bool grounded) {
     if (!grounded)
         return StartAirA();
-    // 1. Out of the dash.
-    if (Dashing() && Level() && Forward() && Start(true, 305))
-        return true;
-    // 2, 3.
-    if (Contact() && (Start(Down() && Forward(), 304) || StartOrRepeat(Down(), 303) ||
-                      Start(Level() && Forward(), 302) || StartOrRepeat(f_.stickY >= 0 && Back(), 330)))
+    // 1..3.
+    if (StartGroundAOpeners())
         return true;
     // 4.
     if (ContinueChainWithDecoy())

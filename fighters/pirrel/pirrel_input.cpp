@@ -71,8 +71,6 @@ public:
 private:
     bool OwnNeedHolds(const SkillVariant& variant) const override;
     bool UseSkillCard(bool grounded) override;
-    // A normal that starts when its level allows it or when it is already running (a repeat).
-    bool StartOrRepeat(bool condition, int16_t action);
     bool StartNormalA(bool grounded);
     bool StartNormalB(bool grounded);
     void StartNormalC(bool grounded);
@@ -110,23 +108,12 @@ bool PirrelMoveStarter::UseSkillCard(bool grounded) {
     return MoveStarter::UseSkillCard(grounded);
 }
 
-bool PirrelMoveStarter::StartOrRepeat(bool condition, int16_t action) {
-    if (!condition || !f_.HasAction(action) || !(LevelRule(action) || f_.action == action))
-        return false;
-    StartNormalAction(action);
-    return true;
-}
-
 // 8.
 bool PirrelMoveStarter::StartNormalA(bool grounded) {
     if (!grounded)
         return StartAirA();
-    // 1. Out of the dash.
-    if (Dashing() && Level() && Forward() && Start(true, 305))
-        return true;
-    // 2, 3.
-    if (Contact() && (Start(Down() && Forward(), 304) || StartOrRepeat(Down(), 303) ||
-                      Start(Level() && Forward(), 302) || StartOrRepeat(f_.stickY >= 0 && Back(), 330)))
+    // 1..3.
+    if (StartGroundAOpeners())
         return true;
     // 4. The chain goes on whatever the level once the running attack has connected.
     if (ContinueChain(kCloseChain))
@@ -137,10 +124,8 @@ bool PirrelMoveStarter::StartNormalA(bool grounded) {
 
 // 9. Out of the dash the B dash attack needs neither the level nor the spirit.
 bool PirrelMoveStarter::StartNormalB(bool grounded) {
-    if (grounded && Dashing() && Level() && Forward() && f_.HasAction(408)) {
-        StartNormalAction(408);
+    if (grounded && StartDashAttack(408))
         return true;
-    }
     if (!Contact() || !HasSpirit())
         return false;
     if (grounded)

@@ -30,6 +30,20 @@ PatternFrame After(Pose pose, int16_t duration) {
     return PoseFrame(pose, duration, kTakesAttackInput);
 }
 
+PatternSequence Timed(Pose pose, int frames, int16_t duration, int hitFrom, int hits, const Hit* hit, int16_t level,
+                      bool loop) {
+    std::vector<PatternFrame> list;
+    for (int i = 0; i < frames; ++i) {
+        if (hit != nullptr && i >= hitFrom && i < hitFrom + hits)
+            list.push_back(Active(pose, duration, *hit));
+        else if (hit != nullptr && i >= hitFrom)
+            list.push_back(After(pose, duration));
+        else
+            list.push_back(PoseFrame(pose, duration));
+    }
+    return loop ? Loop(std::move(list), level) : Run(std::move(list), level);
+}
+
 PatternFrame WithSpawnPoint(PatternFrame frame, int32_t forward, int32_t up) {
     frame.params[4] = forward;
     frame.params[5] = -up;

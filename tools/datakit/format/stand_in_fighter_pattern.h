@@ -134,6 +134,10 @@ std::vector<PatternFrame> Join(std::vector<PatternFrame> first, std::initializer
 // Every sequence of a move carries its level and cancels into higher levels only.
 PatternSequence Run(std::vector<PatternFrame> frames, int16_t level);
 PatternSequence Loop(std::vector<PatternFrame> frames, int16_t level);
+// A sequence of `frames` frames of `duration` in the pose, frames hitFrom .. hitFrom + hits - 1
+// hitting with `hit` (none with hits 0); cancellable from the first hit on.
+PatternSequence Timed(Pose pose, int frames, int16_t duration, int hitFrom, int hits, const Hit* hit, int16_t level,
+                      bool loop = false);
 // Fire frames of a shot: cancellable, their shot point at the muzzle.
 std::vector<PatternFrame> FireFrames(Pose pose, std::initializer_list<int16_t> durations, int32_t forward, int32_t up);
 // A shot's frames from a list of durations, the fire frame (and those after it) cancellable, the

@@ -17,21 +17,6 @@ DATAKIT_FIGHTER_CARDS(Pirrel, 11) {
             {}};
 }
 
-PatternSequence pirrel_pattern::Timed(Pose pose, int frames, int16_t duration, int hitFrom, int hits,
-                                      const stand_in_pattern::attacks::Hit* hit, int16_t level, bool loop) {
-    using namespace stand_in_pattern::attacks;
-    std::vector<PatternFrame> list;
-    for (int i = 0; i < frames; ++i) {
-        if (hit != nullptr && i >= hitFrom && i < hitFrom + hits)
-            list.push_back(Active(pose, duration, *hit));
-        else if (hit != nullptr && i >= hitFrom)
-            list.push_back(After(pose, duration));
-        else
-            list.push_back(PoseFrame(pose, duration));
-    }
-    return loop ? Loop(std::move(list), level) : Run(std::move(list), level);
-}
-
 namespace {
 
 PatternManifest PirrelPatternManifest() {

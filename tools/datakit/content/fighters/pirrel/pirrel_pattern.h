@@ -19,11 +19,6 @@ constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
 
-// A sequence of `frames` frames of `duration` in the pose, frames hitFrom .. hitFrom + hits - 1
-// hitting with `hit` (none with hits 0); cancellable from the first hit on.
-PatternSequence Timed(Pose pose, int frames, int16_t duration, int hitFrom, int hits,
-                      const stand_in_pattern::attacks::Hit* hit, int16_t level, bool loop = false);
-
 // Object sequences: a flying one that loops and hits, one held until its handler ends it, one
 // played once.
 inline PatternSequence Flying(const ObjectHit* hit) {

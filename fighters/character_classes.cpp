@@ -8,6 +8,7 @@
 #include "fighters/ferrow/ferrow.h"
 #include "fighters/gessamy/gessamy.h"
 #include "fighters/hestra/hestra.h"
+#include "fighters/jossary/jossary.h"
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/nimbel/nimbel.h"
 #include "fighters/ombrel/ombrel.h"
@@ -34,6 +35,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {11, &MakeCharacter<Pirrel>},
     {12, &MakeCharacter<Bellweth>},
     {13, &MakeCharacter<Clovan>},
+    {17, &MakeCharacter<Jossary>},
 };
 
 }  // namespace

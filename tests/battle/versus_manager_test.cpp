@@ -581,8 +581,9 @@ TEST(ArcadeLadderTest, OnlyFightersWithAClassAreDrawn) {
                 EXPECT_TRUE(HasCharacterClass(id)) << at << ": fighter " << id << " has no class";
             if (siblingMissing) {
                 // The pool ids with a class in a random order, then 19 of the closing pair (18, 19).
-                ASSERT_EQ(ladder.size(), 6u) << at;
-                EXPECT_EQ(std::set<int32_t>(ladder.begin(), ladder.begin() + 5), (std::set<int32_t>{0, 1, 3, 4, 16}))
+                ASSERT_EQ(ladder.size(), 7u) << at;
+                EXPECT_EQ(std::set<int32_t>(ladder.begin(), ladder.begin() + 6),
+                          (std::set<int32_t>{0, 1, 3, 4, 16, 17}))
                     << at;
                 EXPECT_EQ(ladder.back(), 19) << at;
             } else {

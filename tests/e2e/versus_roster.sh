@@ -29,9 +29,19 @@ card_of() {
     echo "30 76 $((60 + id * 53 % 160)) $((60 + id * 97 % 160)) $((80 + id * 31 % 160))"
 }
 # The roster row from the right: the cursor starts on Vantor (0), and Right walks on over the
-# built fighters of the ids above 9 in rising order, then wraps to Tundrel (9) and walks down the
-# ids back to Vantor. Which of the later fighters are built the script learns from their cards.
+# built fighters of the ids above 9 in the row's order (15 to 19, then 10 to 14), then wraps to
+# Tundrel (9) and walks down the ids back to Vantor. Which of the later fighters are built the
+# script learns from their cards.
 readonly kLastOfTheFirstTen=9
+readonly kLaterRow=(15 16 17 18 19 10 11 12 13 14)
+# The place of a fighter in the row after Vantor (Vantor himself: -1).
+place_in_row() {
+    local i
+    for i in "${!kLaterRow[@]}"; do
+        ((kLaterRow[i] == $1)) && { echo "$i"; return; }
+    done
+    echo -1
+}
 
 # Presses Right and waits (up to 60 s) until 1P's card shows another fighter than `from` in two
 # screenshots running (a card between two colours can pass near a third fighter's); prints that
@@ -72,8 +82,8 @@ current=0
 seen=(0)
 while :; do
     next=$(right_to_next_card "$current") || exit 1
-    if ((current == 0 || current > kLastOfTheFirstTen)) && ((next > current)); then
-        :  # on over the later fighters, in rising order
+    if ((current == 0 || current > kLastOfTheFirstTen)) && (($(place_in_row "$next") > $(place_in_row "$current"))); then
+        :  # on over the later fighters, in the row's order
     elif ((next == kLastOfTheFirstTen && (current == 0 || current > kLastOfTheFirstTen))); then
         :  # the row wraps to Tundrel
     elif ((current <= kLastOfTheFirstTen && next == current - 1)); then

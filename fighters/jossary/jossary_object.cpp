@@ -1,0 +1,93 @@
+#include "fighters/jossary/jossary_object.h"
+
+#include "fighter/shared_object_behaviours.h"
+#include "fighter/shared_object_conventions.h"
+
+namespace {
+
+constexpr float kGuardFlashSpin = -10.0f;
+
+// 998: upright, turned 60 degrees about the vertical.
+void StartGuardFlash(JossaryObject& o) {
+    shared_objects::StartGuardFlash(o);
+}
+
+template <void (JossaryObject::*method)()>
+void Own(JossaryObject& o) {
+    (o.*method)();
+}
+
+using Step = void (*)(JossaryObject&);
+
+struct ObjectAction {
+    int16_t action;
+    Step start;   // null: no start values of its own
+    Step update;  // null: the framework's
+};
+
+// Jossary's own objects with start values or per-frame code; the rest of 800..999 is left to the
+// framework.
+constexpr ObjectAction kObjectActions[] = {
+    {848, Own<&JossaryObject::StartPiece>, Own<&JossaryObject::UpdatePiece>},
+    {998, StartGuardFlash, Own<&JossaryObject::UpdateGuardFlash>},
+};
+
+const ObjectAction* FindOwn(int16_t action) {
+    if (action < JossaryObject::kFirstOwnAction || action > JossaryObject::kLastOwnAction)
+        return nullptr;
+    for (const ObjectAction& row : kObjectActions)
+        if (row.action == action)
+            return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+void JossaryObject::OnActionStart() {
+    ClearActionState();
+    shared_objects::EnsureParams(*this);
+    const ObjectAction* own = FindOwn(action);
+    if (own != nullptr && own->start != nullptr) {
+        own->start(*this);
+        return;
+    }
+    OnCommonActionStart();
+}
+
+void JossaryObject::Update() {
+    const ObjectAction* own = FindOwn(action);
+    if (own != nullptr && own->update != nullptr) {
+        own->update(*this);
+        return;
+    }
+    UpdateCommonAction();
+}
+
+float& JossaryObject::P(int i) {
+    return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+void JossaryObject::EnterChosenSequence() {
+    shared_objects::EnterChosenSequence(*this);
+}
+
+bool JossaryObject::Begun(int16_t sequence) const {
+    return sequenceIndex == sequence && shared_objects::SequenceJustBegun(*this);
+}
+
+bool JossaryObject::Step() {
+    return shared_objects::StepEndOnWrap(*this);
+}
+
+int16_t JossaryObject::OwnerAction() const {
+    return fighter != nullptr ? fighter->action : int16_t{-1};
+}
+
+bool JossaryObject::OwnerInHitStop() const {
+    return fighter != nullptr && fighter->hitStop != 0;
+}
+
+// 998: the guard flash beside her while she guards, turning back by 10 degrees a frame.
+void JossaryObject::UpdateGuardFlash() {
+    shared_objects::UpdateGuardFlash(*this, kGuardFlashSpin);
+}

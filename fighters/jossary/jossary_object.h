@@ -1,0 +1,53 @@
+#pragma once
+
+// Jossary's objects, character id 17, all from the fighter's pool. The object action alone says
+// which object it is: 800..999 are Jossary's own (start values and dispatch in jossary_object.cpp,
+// the per-frame handlers by family in jossary_objects_*.cpp), every other id is a shared object of
+// the framework. Her own ids without a handler yet play through in the framework and end.
+//
+// Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed (or a
+// scale), P2 the start sequence, further cells per action; the cells always exist (zero-filled
+// when the spawner gave fewer).
+//
+// The framework's names for the object fields: objectCounters[0..4] the work counters,
+// objectValues[0..4] the work values (work0..work4), hitCounter the hits left, grazeCount the
+// guarded count.
+
+#include <cstdint>
+
+#include "fighter/character_object.h"
+#include "fighters/jossary/jossary.h"
+
+class JossaryObject : public CharacterObjectEx<Jossary, JossaryObject> {
+public:
+    static constexpr int16_t kFirstOwnAction = 800;
+    static constexpr int16_t kLastOwnAction = 999;
+
+    // ---- jossary_object.cpp: start values, dispatch and the steps every handler shares ----
+    // Clears the per-action state, then the start values of the action just set: Jossary's own
+    // table, or the framework's shared start.
+    void OnActionStart() override;
+    // The handler of the action; every other id goes to the framework, which disarms, steps and
+    // ends her own ids without a handler.
+    void Update() override;
+
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // SetSequence(trunc(P2)).
+    void EnterChosenSequence();
+    // The object's animation has just entered the sequence.
+    bool Begun(int16_t sequence) const;
+    // The step; false when the action's chain ran through and the object ended.
+    bool Step();
+    // The owner's action.
+    int16_t OwnerAction() const;
+    // The owner is in hit-stop.
+    bool OwnerInHitStop() const;
+
+    // ---- jossary_objects_normals.cpp: the objects of the normal attacks ----
+    void StartPiece();   // 848
+    void UpdatePiece();
+
+    // 998.
+    void UpdateGuardFlash();
+};

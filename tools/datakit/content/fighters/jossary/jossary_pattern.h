@@ -1,0 +1,27 @@
+#pragma once
+
+// Jossary's pattern manifest (character id 17, folder "jossary"): one function per family file that
+// adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+namespace jossary_pattern {
+
+using namespace stand_in_pattern;
+
+// Levels: a move may cancel the running one when its own level is at least the running
+// sequence's cancel level (its level + 1). Basic actions are level 0, movement 1, light normals
+// 10, heavy ones 20, the B and C normals 30, the skills 40.
+constexpr int16_t kLevelLight = 10;
+constexpr int16_t kLevelHeavy = 20;
+
+}  // namespace jossary_pattern
+
+// jossary_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 217, 220-226.
+void AddJossaryMovementActions(PatternManifest& manifest);
+// jossary_pattern_normals.cpp: the A normals 300-310, 320-324, 330.
+void AddJossaryNormalActions(PatternManifest& manifest);
+// jossary_pattern_objects.cpp: the piece 848 and the guard flash 998.
+void AddJossaryObjectActions(PatternManifest& manifest);

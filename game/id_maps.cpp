@@ -41,11 +41,15 @@ constexpr uint32_t kHandshakeWords[4] = {0x3a7b1c9eu, 0x5d20f4a6u, 0x7e9c0b13u, 
 constexpr uint32_t kHandshakeWordsNoSibling[4] = {0x2f4e8a71u, 0x0c93b6d2u, 0x58a1e7c4u, 0x16f0d93bu};
 
 std::set<uint32_t> quietBgmSet;
+// The one character outside the game's ids (NameExtraCharacter); its id is -1 while there is none.
+CharacterEntry extraCharacter = {-1, "", 0, 0};
 uint8_t siblingDataMissing = 1;
 
 const CharacterEntry* FindEntry(int32_t id) {
     auto found = std::find_if(kCharacters.begin(), kCharacters.end(), [id](const auto& e) { return e.id == id; });
-    return found == kCharacters.end() ? nullptr : &*found;
+    if (found != kCharacters.end())
+        return &*found;
+    return id >= 0 && id == extraCharacter.id ? &extraCharacter : nullptr;
 }
 
 bool EqualNoCase(const char* a, const std::string& b) {
@@ -84,8 +88,22 @@ int32_t FindCharacterId(const std::string& name) {
         if (EqualNoCase(entry.folder, name))
             return entry.id;
     }
+    if (extraCharacter.id >= 0 && EqualNoCase(extraCharacter.folder, name))
+        return extraCharacter.id;
     return 0;
 }
+
+void NameExtraCharacter(int32_t id, const char* folder, uint8_t stage, uint8_t bgm) {
+    if (id < kCharacterIdCount || folder == nullptr || folder[0] == '\0')
+        return;
+    // Naming it again as it is writes nothing: a loader thread may be reading it.
+    if (extraCharacter.id == id && std::strcmp(extraCharacter.folder, folder) == 0 && extraCharacter.stage == stage &&
+        extraCharacter.bgm == bgm)
+        return;
+    extraCharacter = {id, folder, stage, bgm};
+}
+
+bool IsExtraCharacterId(int32_t id) { return id >= 0 && id == extraCharacter.id; }
 
 uint8_t GetCharacterStage(int32_t id) {
     const CharacterEntry* entry = FindEntry(id);

@@ -16,6 +16,13 @@ const char* GetCharacterName(int32_t id);
 int32_t FindCharacterId(const std::string& name);
 uint8_t GetCharacterStage(int32_t id);
 uint8_t GetCharacterBgm(int32_t id);
+// Names one character outside the game's ids (above 21), for the program's life: the tests build a
+// fighter of their own under it, with a data folder of its own, so that nothing of theirs poses as a
+// fighter of the roster. An id of the game's own is left as it is. Call before any thread reads
+// the maps.
+void NameExtraCharacter(int32_t id, const char* folder, uint8_t stage, uint8_t bgm);
+// True for the id NameExtraCharacter named (never in the game itself).
+bool IsExtraCharacterId(int32_t id);
 // The first HUD notice id of a weather's notice block (0 for an id outside 0..21).
 int32_t GetWeatherInfoEffect(int32_t weather);
 // True when the music path plays at volume 0.9 instead of 1.0.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "game/id_maps.h"
+
 struct InputBinding;
 
 // The game modes. A mode lasts from BeginGameMode until the next one.
@@ -37,9 +39,11 @@ constexpr int32_t kRandomCharacterId = 20;
 // Palettes a fighter offers.
 constexpr int kPaletteCount = 8;
 
-// The fighter ids that exist: 0..19 on the select screen and 21, which it does not offer.
+// The fighter ids that exist: 0..19 on the select screen and 21, which it does not offer, and in a
+// test program the one id it named for its own fighter (NameExtraCharacter), so that its replays
+// and network matches hold.
 inline bool IsFighterId(int32_t id) {
-    return (id >= 0 && id < 20) || id == 21;
+    return (id >= 0 && id < 20) || id == 21 || IsExtraCharacterId(id);
 }
 
 // One player block of the match record.

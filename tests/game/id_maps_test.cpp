@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/id_maps.h"
+#include "game/match_settings.h"
 
 TEST(IdMaps, CharacterTables) {
     BuildIdMaps();
@@ -34,6 +35,26 @@ TEST(IdMaps, FindCharacterIdIgnoresCaseAndUnknownNamesGiveZero) {
     EXPECT_EQ(FindCharacterId("QuEsSa"), 1);
     EXPECT_EQ(FindCharacterId("nobody"), 0);
     EXPECT_EQ(FindCharacterId(""), 0);
+}
+
+// A test program names its own fighter outside the game's ids; no game id, nor the random pick,
+// can be renamed that way, so a test's fighter never poses as one of the roster.
+TEST(IdMaps, AnExtraCharacterTakesOnlyAnIdOutsideTheGames) {
+    for (int32_t id : {14, 20, 21, -1})
+        NameExtraCharacter(id, "impostor", 1, 1);
+    EXPECT_STREQ(GetCharacterName(14), "morwick");
+    EXPECT_STREQ(GetCharacterName(20), "");
+    EXPECT_EQ(FindCharacterId("impostor"), 0);
+    EXPECT_FALSE(IsFighterId(20));
+
+    NameExtraCharacter(30, "extrafighter", 7, 9);
+    EXPECT_STREQ(GetCharacterName(30), "extrafighter");
+    EXPECT_EQ(FindCharacterId("ExtraFighter"), 30);
+    EXPECT_EQ(GetCharacterStage(30), 7);
+    EXPECT_EQ(GetCharacterBgm(30), 9);
+    EXPECT_TRUE(IsFighterId(30)) << "its replays and network matches hold";
+    EXPECT_FALSE(IsFighterId(31));
+    EXPECT_STREQ(GetCharacterName(31), "");
 }
 
 TEST(IdMaps, WeatherNoticeIds) {

@@ -21,6 +21,7 @@
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/menu_layer.h"
 #include "game/game_mode.h"
+#include "game/id_maps.h"
 #include "platform/os/paths.h"
 #include "platform/os/rounding.h"
 #include "script/story_session.h"
@@ -63,6 +64,8 @@ bool BattleHarness::DataAvailable() {
 }
 
 BattleHarness::BattleHarness() {
+    // Its story's stages and music are those of a roster fighter's (stage 5, track 5).
+    NameExtraCharacter(kFighterClassId, kFighterFolder, 5, 5);
     PrepareData();
     std::memset(&BattleStateInstance, 0, sizeof BattleStateInstance);
     for (size_t side = 0; side < inputs_.size(); ++side) {

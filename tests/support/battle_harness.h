@@ -66,9 +66,11 @@ public:
     // camera, and sets the fighters as each other's opponent.
     void StartBattle(uint32_t seed);
 
-    // The class id under which BeginMatch builds both fighters: an id no fighter class is built
-    // for (the data kit writes the harness's story under its folder).
-    static constexpr int32_t kFighterClassId = 14;
+    // The class id under which BeginMatch builds both fighters: an id outside the game's, named
+    // kFighterFolder for the program's life by the first harness (the test fighter's own data
+    // folder, where the data kit writes the harness's story, win quote and portraits).
+    static constexpr int32_t kFighterClassId = 22;
+    static constexpr const char* kFighterFolder = "testfighter";
 
     // The battle system of the game (InitBattleSystem) from now until the harness goes
     // (ShutdownBattleSystem).

@@ -26,8 +26,6 @@ const std::map<std::string, std::vector<CardRange>>& StoryPlayerCards() {
         {"quessa", {{0, 11}, {248, 255}}},
         {"lirrow", {{0, 15}, {248, 255}}},
         {"nimbel", {{0, 19}, {248, 255}}},
-        // The test harness's story: its opponent is whichever built fighter a test makes.
-        {"morwick", {{0, 11}, {248, 255}}},
         {"dorrick", {{0, 19}, {248, 255}}},
         {"hestra", {{0, 15}, {248, 255}}},
         {"ombrel", {{0, 11}, {248, 255}}},
@@ -36,6 +34,8 @@ const std::map<std::string, std::vector<CardRange>>& StoryPlayerCards() {
         {"zaphine", {{0, 11}, {248, 255}}},
         // Her routines D and E (12..19) start shared story actions.
         {"bellweth", {{0, 19}, {248, 255}}},
+        // The test harness's story: its opponent is whichever built fighter a test makes.
+        {"testfighter", {{0, 11}, {248, 255}}},
     };
     return cards;
 }
@@ -52,7 +52,7 @@ using StoryCards = DataSetTest;
 }  // namespace
 
 TEST_F(StoryCards, EveryStoryOpponentHoldsCardsItsStoryPlayerActsOn) {
-    for (const char* story : {"vantor", "morwick"}) {
+    for (const char* story : {"vantor", "testfighter"}) {
         CCsvReader table;
         ASSERT_TRUE(table.Load(std::string("data/csv/") + story + "/story.csv")) << story;
         const int32_t stages = table.NextInt();

@@ -53,7 +53,7 @@ TEST_F(StoryPictures, EveryFaceOfTheStoryScriptsHasItsPortrait) {
     const struct {
         const char* folder;
         int stages;
-    } stories[] = {{"vantor", 7}, {"morwick", 2}};
+    } stories[] = {{"vantor", 7}, {"testfighter", 2}};
     for (const auto& story : stories) {
         const std::string scenario = std::string("data/scenario/") + story.folder + "/";
         for (int stage = 0; stage < story.stages; ++stage)

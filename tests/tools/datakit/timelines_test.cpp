@@ -70,7 +70,7 @@ TEST_F(Timelines, TheOpeningTweensEveryPropertyChangesTempoAndCuesItsMusic) {
 }
 
 TEST_F(Timelines, TheStaffRollsReleaseTheEndingBeforeTheyEnd) {
-    for (const char* folder : {"vantor", "morwick"}) {
+    for (const char* folder : {"vantor", "testfighter"}) {
         const std::string path = std::string("data/scene/staffroll/staffroll_") + folder + ".txt";
         player.Clear();
         Load(path.c_str());

@@ -1,9 +1,10 @@
 // The story data the story mode reads: the story table, the stage scripts and the ending of the
-// fighter the test harness fights with (it builds its test fighter under Morwick's id; Vantor's
-// story is vantor_story.cpp), and a win quote for every fighter with the labels the win-quote pick
-// counts.
+// test fighter the test harness fights with (in its own folder "testfighter", under an id outside
+// the roster's; Vantor's story is vantor_story.cpp), and a win quote for every fighter and the test
+// fighter with the labels the win-quote pick counts.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/id_maps.h"
 #include "tools/datakit/content_registry.h"
@@ -20,11 +21,11 @@ namespace {
 // 8..11 that every story player declares for are dealt.
 constexpr const char* kStoryTable =
     "2\n"
-    "0,morwick,3\n"
+    "0,testfighter,3\n"
     "0,1,2,3,1\n"
     "4,5,6,7,12\n"
     "8,9,10,11,3\n"
-    "1,morwick,2\n"
+    "1,testfighter,2\n"
     "4,5,6,7,0\n"
     "8,9,10,11,4\n";
 
@@ -77,6 +78,18 @@ std::string EndingScript(const std::string& folder) {
            "End:\n";
 }
 
+constexpr const char* kTestFolder = "testfighter";
+
+// The folders that have a win quote: every fighter's and the test fighter's.
+std::vector<std::string> QuoteFolders() {
+    std::vector<std::string> folders;
+    for (int32_t character = 0; character < kCharacterIdCount; ++character)
+        if (GetCharacterName(character)[0] != '\0')
+            folders.push_back(GetCharacterName(character));
+    folders.push_back(kTestFolder);
+    return folders;
+}
+
 // The win quote of a winner: for every loser its own labels ("<loser>0", "<loser>1", and one
 // "<loser>U0"), and the common labels used when a chosen group has none.
 std::string WinQuote(const std::string& winner) {
@@ -84,10 +97,7 @@ std::string WinQuote(const std::string& winner) {
     const auto quote = [&script](const std::string& label, const std::string& text) {
         script += "Label:" + label + "\nFace:win,win\n" + text + "\\\nEnd:\n";
     };
-    for (int32_t character = 0; character < kCharacterIdCount; ++character) {
-        const std::string loser = GetCharacterName(character);
-        if (loser.empty())
-            continue;
+    for (const std::string& loser : QuoteFolders()) {
         quote(loser + "0", "Well fought " + loser + ".");
         quote(loser + "1", "Again whenever you like " + loser + ".");
         quote(loser + "U0", "That was close " + loser + ".");
@@ -100,7 +110,7 @@ std::string WinQuote(const std::string& winner) {
 }  // namespace
 
 DATAKIT_CONTENT(Scenarios) {
-    const std::string folder = "morwick";
+    const std::string folder = kTestFolder;
     builder.AddTable(Archive::B, "data/csv/" + folder + "/story.cv1", kStoryTable);
     for (int stage = 0; stage < 2; ++stage) {
         char name[64];
@@ -108,9 +118,6 @@ DATAKIT_CONTENT(Scenarios) {
         builder.AddText(Archive::B, name, StageScript(folder, stage));
     }
     builder.AddText(Archive::B, "data/scenario/" + folder + "/ed.cv0", EndingScript(folder));
-    for (int32_t character = 0; character < kCharacterIdCount; ++character) {
-        const std::string winner = GetCharacterName(character);
-        if (!winner.empty())
-            builder.AddText(Archive::B, "data/scenario/" + winner + "/win.cv0", WinQuote(winner));
-    }
+    for (const std::string& winner : QuoteFolders())
+        builder.AddText(Archive::B, "data/scenario/" + winner + "/win.cv0", WinQuote(winner));
 }

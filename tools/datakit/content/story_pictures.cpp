@@ -121,6 +121,8 @@ DATAKIT_CONTENT(StoryPictures) {
         if (!folder.empty())
             AddPortraits(builder, folder, kHairs[character % 6], kCoats[character % 6]);
     }
+    // The test fighter the tests' story is played with.
+    AddPortraits(builder, "testfighter", 0xFF808080u, 0xFF404040u);
     AddPortraits(builder, "rival", 0xFFE0E0E0u, 0xFF202020u);
     // Vantor's reflection in his story's last stage.
     AddPortraits(builder, "shadow", 0xFF101018u, 0xFF501010u);

@@ -224,7 +224,7 @@ struct Story {
     const char* folder;
     const char* title;
 };
-constexpr Story kStories[] = {{"morwick", "THE STORY OF MORWICK"}, {"vantor", "THE STORY OF VANTOR"}};
+constexpr Story kStories[] = {{"testfighter", "THE STORY OF THE TEST FIGHTER"}, {"vantor", "THE STORY OF VANTOR"}};
 
 }  // namespace
 

@@ -53,6 +53,7 @@ public:
         kBasic,        // jossary_basic_actions.cpp
         kMovement,     // jossary_movement.cpp
         kMeleeNormal,  // jossary_melee_normals.cpp
+        kShotNormal,   // jossary_shot_normals.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -81,6 +82,11 @@ public:
     // Their start values; false for other ids.
     bool StartMeleeValues();
     void UpdateMeleeNormal();
+
+    // ---- jossary_shot_normals.cpp: the B and C normals 400-402, 404-406, 408-412, 414-416, 418 ----
+    // Their start values; false for other ids.
+    bool StartShotValues();
+    void UpdateShotNormal();
 
     // ---- jossary_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

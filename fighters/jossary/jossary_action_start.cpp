@@ -35,6 +35,6 @@ bool StartOwnBasicAction(Jossary& f) {
 }  // namespace
 
 void Jossary::OnActionStart() {
-    if (!StartOwnBasicAction(*this) && !StartMeleeValues())
+    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues())
         OnCommonActionStart();
 }

@@ -28,6 +28,12 @@ struct ObjectAction {
 // Jossary's own objects with start values or per-frame code; the rest of 800..999 is left to the
 // framework.
 constexpr ObjectAction kObjectActions[] = {
+    {800, Own<&JossaryObject::StartShortShot>, Own<&JossaryObject::UpdateShortShot>},
+    {801, Own<&JossaryObject::StartParticleOrShot>, Own<&JossaryObject::UpdateFanShotOrParticle>},
+    {802, Own<&JossaryObject::StartHeldShot>, Own<&JossaryObject::UpdateHeldShot>},
+    {805, Own<&JossaryObject::StartHeavyShot>, Own<&JossaryObject::UpdateHeavyShot>},
+    {806, Own<&JossaryObject::StartHomingShot>, Own<&JossaryObject::UpdateHomingShot>},
+    {809, Own<&JossaryObject::StartStillPiece>, nullptr},
     {848, Own<&JossaryObject::StartPiece>, Own<&JossaryObject::UpdatePiece>},
     {998, StartGuardFlash, Own<&JossaryObject::UpdateGuardFlash>},
 };
@@ -85,6 +91,34 @@ int16_t JossaryObject::OwnerAction() const {
 
 bool JossaryObject::OwnerInHitStop() const {
     return fighter != nullptr && fighter->hitStop != 0;
+}
+
+bool JossaryObject::PassesDeathTests() {
+    if (hitResult == 5) {
+        shared_objects::End(*this);
+        return false;
+    }
+    return WithinArea(-100.0f, 1380.0f, -100.0f, 1000.0f);
+}
+
+bool JossaryObject::WithinArea(float minX, float maxX, float minY, float maxY) {
+    if (x > maxX || x < minX || y > maxY || y < minY) {
+        shared_objects::End(*this);
+        return false;
+    }
+    return true;
+}
+
+bool JossaryObject::MoveAndStep() {
+    shared_objects::Move(*this);
+    return Step();
+}
+
+bool JossaryObject::FadeAndDarken(int32_t k, int32_t red, int32_t green, int32_t blue) {
+    if (!shared_objects::FadeOut(*this, k))
+        return false;
+    shared_objects::DarkenColour(*this, red, green, blue);
+    return true;
 }
 
 // 998: the guard flash beside her while she guards, turning back by 10 degrees a frame.

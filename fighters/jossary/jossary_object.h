@@ -43,10 +43,41 @@ public:
     int16_t OwnerAction() const;
     // The owner is in hit-stop.
     bool OwnerInHitStop() const;
+    // The standard death tests of the flying objects: erased in a clash (result 5), or out of the
+    // play area x -100..1380, y -100..1000. False when the object ended.
+    bool PassesDeathTests();
+    // Within x minX..maxX and y minY..maxY; otherwise the object ends and false.
+    bool WithinArea(float minX, float maxX, float minY, float maxY);
+    // x += direction x vx, y += vy, then the step; false when the object ended.
+    bool MoveAndStep();
+    // Alpha down by k (the object ends below k) and red, green and blue down by these; false when
+    // the object ended.
+    bool FadeAndDarken(int32_t k, int32_t red, int32_t green, int32_t blue);
 
     // ---- jossary_objects_normals.cpp: the objects of the normal attacks ----
     void StartPiece();   // 848
     void UpdatePiece();
+
+    // ---- jossary_objects_shots.cpp: the shots of the B and C normals ----
+    void StartShortShot();  // 800
+    void UpdateShortShot();
+    void StartParticleOrShot();  // 801
+    void UpdateFanShotOrParticle();
+    void StartParticle();  // the particles 7..13 of 801, 811, 827
+    void UpdateParticle();
+    // One particle of that action shed beside the shot; six of them, and the shot ends.
+    void ShedParticle(int16_t particle);
+    void Burst(int16_t particle);
+    // The shot of 801 and 811.
+    void UpdateFanShot(int16_t particle, int32_t burstAfter);
+    void StartHeldShot();  // 802
+    void UpdateHeldShot();
+    void StartHeavyShot();  // 805
+    void UpdateHeavyShot();
+    void ShedArcParticle(bool secondForm);
+    void StartHomingShot();  // 806
+    void UpdateHomingShot();
+    void StartStillPiece();  // 809
 
     // 998.
     void UpdateGuardFlash();

@@ -24,7 +24,8 @@ using F = Jossary::HandlerFamily;
 constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},   {208, 212, F::kMovement},
     {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},   {300, 310, F::kMeleeNormal},
-    {320, 324, F::kMeleeNormal}, {330, 330, F::kMeleeNormal},
+    {320, 324, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 406, F::kShotNormal},
+    {408, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
 };
 
 }  // namespace
@@ -88,6 +89,9 @@ void Jossary::Update() {
             return;
         case HandlerFamily::kMeleeNormal:
             UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -39,6 +39,22 @@ TEST_F(JossaryInAMatch, EachNormalHurtsTheOpponent) {
         {"air forward A", Script({{kForward, 2}, {kForward | kA, 2}}), 307, {130.0f, 160.0f}},
         {"air down A", Script({{kDown, 2}, {kDown | kA, 2}}), 308, {60.0f, 70.0f}},
         {"air up A", Script({{kUp, 2}, {kUp | kA, 2}}), 309, {50.0f, 40.0f}},
+        {"dash B", Script({{kForward, 2}, {0, 2}, {kForward, 14}, {kForward | kB, 2}}), 408, {300.0f}},
+        {"dash C", Script({{kForward, 2}, {0, 2}, {kForward, 14}, {kForward | kC, 2}}), 418, {350.0f}},
+        {"B", Script({{kB, 2}}), 400, {110.0f}},
+        {"B held", Script({{kB, 20}}), 400, {110.0f}},
+        {"forward B", Script({{kForward, 2}, {kForward | kB, 2}}), 401, {250.0f}},
+        {"down B", Script({{kDown, 4}, {kDown | kB, 2}}), 402, {160.0f}},
+        {"C", Script({{kC, 2}}), 410, {200.0f}},
+        {"C held", Script({{kC, 20}}), 410, {200.0f}},
+        {"forward C", Script({{kForward, 2}, {kForward | kC, 2}}), 411, {300.0f}},
+        {"forward C held", Script({{kForward, 2}, {kForward | kC, 30}}), 411, {300.0f}},
+        {"down C", Script({{kDown, 4}, {kDown | kC, 2}}), 412, {120.0f}},
+        {"air B", Script({{kB, 2}}), 404, {90.0f, 150.0f, 150.0f}},
+        {"air forward B", Script({{kForward, 2}, {kForward | kB, 2}}), 405, {250.0f, 200.0f}},
+        {"air down B", Script({{kDown, 2}, {kDown | kB, 2}}), 406, {200.0f, 300.0f}},
+        {"air C", Script({{kC, 2}}), 414, {150.0f, 150.0f, 150.0f}},
+        {"air forward C", Script({{kForward, 2}, {kForward | kC, 2}}), 415, {300.0f, 60.0f}},
     });
 }
 

@@ -22,6 +22,7 @@ PatternManifest JossaryPatternManifest() {
     manifest.textures = {"body.bmp"};
     AddJossaryMovementActions(manifest);
     AddJossaryNormalActions(manifest);
+    AddJossaryShotActions(manifest);
     AddJossaryObjectActions(manifest);
     return manifest;
 }

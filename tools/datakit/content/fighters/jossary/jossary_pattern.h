@@ -23,5 +23,7 @@ constexpr int16_t kLevelHeavy = 20;
 void AddJossaryMovementActions(PatternManifest& manifest);
 // jossary_pattern_normals.cpp: the A normals 300-310, 320-324, 330.
 void AddJossaryNormalActions(PatternManifest& manifest);
+// jossary_pattern_shots.cpp: the B and C normals 400-418 and their shots 800-806, 809, 993.
+void AddJossaryShotActions(PatternManifest& manifest);
 // jossary_pattern_objects.cpp: the piece 848 and the guard flash 998.
 void AddJossaryObjectActions(PatternManifest& manifest);

@@ -54,6 +54,7 @@ public:
         kMovement,     // jossary_movement.cpp
         kMeleeNormal,  // jossary_melee_normals.cpp
         kShotNormal,   // jossary_shot_normals.cpp
+        kSkill,        // jossary_skills*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -87,6 +88,31 @@ public:
     // Their start values; false for other ids.
     bool StartShotValues();
     void UpdateShotNormal();
+
+    // ---- jossary_skills.cpp: what the skills 500-573 and 599 share and their dispatch ----
+    // Their start values (504, 567 and 568 have start values only); false for other ids.
+    bool StartSkillValues();
+    void UpdateSkill();
+    // The level of skill card 100 + card (0 when not learnt).
+    int8_t SkillLevel(int card) const;
+    // A skill's cost: 200 spirit (regeneration held 120 frames) and 50 to the card gauge.
+    void PaySkill();
+    // The effect point of the running frame: x ahead in her facing, y up.
+    float EffectPointX() const;
+    float EffectPointY() const;
+
+    // ---- jossary_skills_slot0.cpp: the dashing strike 500, 501, the volley 505, 506, the rising
+    // strike 510-513 ----
+    bool StartSkillSlot0Values();
+    void UpdateSkillSlot0();
+    // ---- jossary_skills_slot1.cpp: the burst 520, 521, the held burst 525, 526, the power-up 530,
+    // 531 ----
+    bool StartSkillSlot1Values();
+    void UpdateSkillSlot1();
+    // ---- jossary_skills_slot23.cpp: the waves 540-546, the rush 550, 551, the pulse 560, 561, the
+    // barrage 565, 566, the spray 570-573 and the row 599 ----
+    bool StartSkillSlot23Values();
+    void UpdateSkillSlot23();
 
     // ---- jossary_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -35,6 +35,7 @@ bool StartOwnBasicAction(Jossary& f) {
 }  // namespace
 
 void Jossary::OnActionStart() {
-    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues())
+    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() &&
+        !StartSkillValues())
         OnCommonActionStart();
 }

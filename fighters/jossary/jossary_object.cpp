@@ -34,7 +34,20 @@ constexpr ObjectAction kObjectActions[] = {
     {805, Own<&JossaryObject::StartHeavyShot>, Own<&JossaryObject::UpdateHeavyShot>},
     {806, Own<&JossaryObject::StartHomingShot>, Own<&JossaryObject::UpdateHomingShot>},
     {809, Own<&JossaryObject::StartStillPiece>, nullptr},
+    {810, Own<&JossaryObject::StartGlow>, Own<&JossaryObject::UpdateGlow>},
+    {811, Own<&JossaryObject::StartVolleyShot>, Own<&JossaryObject::UpdateVolleyShot>},
+    {812, Own<&JossaryObject::StartOrb>, Own<&JossaryObject::UpdateOrb>},
+    {815, Own<&JossaryObject::StartBurstShape>, Own<&JossaryObject::UpdateBurstShape>},
+    {816, Own<&JossaryObject::StartHeldShape>, Own<&JossaryObject::UpdateHeldShape>},
+    {817, Own<&JossaryObject::StartPowerColumn>, Own<&JossaryObject::UpdatePowerColumn>},
+    {820, Own<&JossaryObject::StartWaveShape>, Own<&JossaryObject::UpdateWaveShape>},
+    {821, Own<&JossaryObject::StartFloorWave>, Own<&JossaryObject::UpdateFloorWave>},
+    {822, Own<&JossaryObject::StartRushPiece>, Own<&JossaryObject::UpdateRushPiece>},
+    {825, Own<&JossaryObject::StartPulseShape>, Own<&JossaryObject::UpdatePulseShape>},
+    {826, Own<&JossaryObject::StartBarragePiece>, Own<&JossaryObject::UpdateBarragePiece>},
+    {827, Own<&JossaryObject::StartSprayShot>, Own<&JossaryObject::UpdateSprayShot>},
     {848, Own<&JossaryObject::StartPiece>, Own<&JossaryObject::UpdatePiece>},
+    {849, Own<&JossaryObject::StartMoveShape>, Own<&JossaryObject::UpdateMoveShape>},
     {998, StartGuardFlash, Own<&JossaryObject::UpdateGuardFlash>},
 };
 
@@ -87,6 +100,11 @@ bool JossaryObject::Step() {
 
 int16_t JossaryObject::OwnerAction() const {
     return fighter != nullptr ? fighter->action : int16_t{-1};
+}
+
+bool JossaryObject::OwnerRuns(int16_t first, int16_t last) const {
+    const int16_t a = OwnerAction();
+    return a >= first && a <= last;
 }
 
 bool JossaryObject::OwnerInHitStop() const {

@@ -41,6 +41,8 @@ public:
     bool Step();
     // The owner's action.
     int16_t OwnerAction() const;
+    // The owner runs one of the actions first..last.
+    bool OwnerRuns(int16_t first, int16_t last) const;
     // The owner is in hit-stop.
     bool OwnerInHitStop() const;
     // The standard death tests of the flying objects: erased in a clash (result 5), or out of the
@@ -78,6 +80,46 @@ public:
     void StartHomingShot();  // 806
     void UpdateHomingShot();
     void StartStillPiece();  // 809
+
+    // ---- jossary_objects_skills.cpp: the objects of move slots 0 and 1 ----
+    // The owner's effect point, in her facing or the object's.
+    float OwnerEffectX(bool ownersDirection) const;
+    float OwnerEffectY() const;
+    // Alpha, blue and green down by k; false when the object ended.
+    bool FadeBlueGreen(int32_t k);
+    // scaleX up by objectValues[0], which falls by 0.1 to the floor; scaleY alike.
+    void GrowEvenly(float floor);
+    void StartGlow();  // 810
+    void UpdateGlow();
+    void StartVolleyShot();  // 811
+    void UpdateVolleyShot();
+    void StartOrb();  // 812
+    void UpdateOrb();
+    void BurstOrb();
+    void StartBurstShape();  // 815
+    void UpdateBurstShape();
+    void StartHeldShape();  // 816
+    void UpdateHeldShape();
+    void StartPowerColumn();  // 817
+    void UpdatePowerColumn();
+    void FollowPowerUp();
+    void StartMoveShape();  // 849
+    void UpdateMoveShape();
+
+    // ---- jossary_objects_slots23.cpp: the objects of move slots 2 and 3 ----
+    void StartWaveShape();  // 820
+    void UpdateWaveShape();
+    void StartFloorWave();  // 821
+    void UpdateFloorWave();
+    void StartRushPiece();  // 822
+    void UpdateRushPiece();
+    void StartPulseShape();  // 825
+    void UpdatePulseShape();
+    void StartBarragePiece();  // 826
+    void UpdateBarragePiece();
+    bool BarrageHeld() const;
+    void StartSprayShot();  // 827
+    void UpdateSprayShot();
 
     // 998.
     void UpdateGuardFlash();

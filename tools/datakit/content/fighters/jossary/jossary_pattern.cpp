@@ -23,6 +23,7 @@ PatternManifest JossaryPatternManifest() {
     AddJossaryMovementActions(manifest);
     AddJossaryNormalActions(manifest);
     AddJossaryShotActions(manifest);
+    AddJossarySkillActions(manifest);
     AddJossaryObjectActions(manifest);
     return manifest;
 }

@@ -25,5 +25,7 @@ void AddJossaryMovementActions(PatternManifest& manifest);
 void AddJossaryNormalActions(PatternManifest& manifest);
 // jossary_pattern_shots.cpp: the B and C normals 400-418 and their shots 800-806, 809, 993.
 void AddJossaryShotActions(PatternManifest& manifest);
+// jossary_pattern_skills.cpp: the skills 500-599 and their objects 810-827, 849, and 995.
+void AddJossarySkillActions(PatternManifest& manifest);
 // jossary_pattern_objects.cpp: the piece 848 and the guard flash 998.
 void AddJossaryObjectActions(PatternManifest& manifest);

@@ -53,3 +53,24 @@ void ClearActionCounters(CharacterEx& f, uint8_t mask) {
         if ((mask & (1u << n)) != 0)
             f.actionCounters[n] = 0;
 }
+
+void ApplyActionStartRow(CharacterEx& f, const ActionStartRow& row) {
+    if (row.xSpeed != kStartSame)
+        f.vx = row.xSpeed;
+    if (row.ySpeed != kStartSame)
+        f.vy = row.ySpeed;
+    if (row.gravity != kStartSame)
+        f.ay = row.gravity;
+    ApplyStartMotion(f, row.motion, row.share);
+    if (row.hitResult != kStartKeep)
+        f.hitResult = row.hitResult;
+    if (row.hitCounter != kStartKeep)
+        f.hitCounter = row.hitCounter;
+    if (row.sliding != kStartKeep)
+        f.dashMomentum = static_cast<uint8_t>(row.sliding);
+    ClearActionCounters(f, row.counters);
+    if (row.buttonHeld != kStartKeep)
+        f.actionFlags[0] = static_cast<uint8_t>(row.buttonHeld);
+    if (row.skillIndex != kStartKeep)
+        f.skillIndex = row.skillIndex;
+}

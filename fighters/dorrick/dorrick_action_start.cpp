@@ -1,48 +1,21 @@
 // Dorrick's start values: what every action of the fighter sets at the moment it begins, before
 // its first frame (SetAction and SetActionSequence run OnActionStart, a restart of the running
 // action included). Ids it does not list take the common start values.
-#include <array>
-
 #include "fighter/action_start_steps.h"
 #include "fighters/dorrick/dorrick.h"
 
 namespace {
 
-constexpr int8_t kKeep = -1;       // a byte field the row leaves as it was
-constexpr float kSame = -1000.0f;  // a speed the row leaves as it was
-constexpr float kSlowFactor = 0.2f;
 constexpr float kFlightSpeed = 9.0f;
 constexpr float kHomingFlightPivotY = 95.0f;
 
-// Per-action counters a row clears: bit n is actionCounters[n].
-enum Counters : uint8_t {
-    kC0 = 0x01,
-    kC1 = 0x02,
-    kC3 = 0x08,
-    kC4 = 0x10,
-};
-
-// One row of the start table; the ids of a row share every value. buttonHeld is actionFlags[0]:
-// a hold-to-extend attack keeps it while its button stays held.
-struct ActionStart {
-    std::array<int16_t, 4> ids;  // 0 ends the list
-    float xSpeed;
-    float ySpeed;
-    float gravity;
-    StartMotion motion;
-    int8_t hitResult;
-    int8_t hitCounter;
-    int8_t sliding;  // 0: the start ends a dash slide
-    uint8_t counters;
-    int8_t buttonHeld;
-};
-
 using M = StartMotion;
-constexpr float k_ = kSame;
-constexpr int8_t K = kKeep;
+constexpr float k_ = kStartSame;
+constexpr int8_t K = kStartKeep;
+constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1, kC3 = kStartC3, kC4 = kStartC4;
 
 // clang-format off
-constexpr ActionStart kActionStarts[] = {
+constexpr ActionStartRow kActionStarts[] = {
     // ids                  xSpeed ySpeed gravity motion                 hit hits slide counters             held
     {{4},                   4.0f,  k_,    k_,     M::kKeep,              K,  K,   K,    0,                   K},
     {{5},                   -4.0f, k_,    k_,     M::kKeep,              K,  K,   K,    0,                   K},
@@ -82,25 +55,6 @@ constexpr ActionStart kActionStarts[] = {
 };
 // clang-format on
 
-void ApplyActionStart(Dorrick& f, const ActionStart& row) {
-    if (row.xSpeed != kSame)
-        f.vx = row.xSpeed;
-    if (row.ySpeed != kSame)
-        f.vy = row.ySpeed;
-    if (row.gravity != kSame)
-        f.ay = row.gravity;
-    ApplyStartMotion(f, row.motion, kSlowFactor);
-    if (row.hitResult != kKeep)
-        f.hitResult = row.hitResult;
-    if (row.hitCounter != kKeep)
-        f.hitCounter = row.hitCounter;
-    if (row.sliding != kKeep)
-        f.dashMomentum = static_cast<uint8_t>(row.sliding);
-    ClearActionCounters(f, row.counters);
-    if (row.buttonHeld != kKeep)
-        f.actionFlags[0] = static_cast<uint8_t>(row.buttonHeld);
-}
-
 // The flights at speed 9.0; the homing flight turns about its body centre, the other about its
 // feet (where the reset of the render state leaves the pivot).
 void StartFlight(Dorrick& f, bool homing) {
@@ -136,8 +90,8 @@ void Dorrick::OnActionStart() {
     }
     if (StartStoryValues())
         return;
-    if (const ActionStart* row = FindStartRow(kActionStarts, action)) {
-        ApplyActionStart(*this, *row);
+    if (const ActionStartRow* row = FindStartRow(kActionStarts, action)) {
+        ApplyActionStartRow(*this, *row);
         if (action == 601 || action == 651)
             actionValues[0] = 10.0f;
         return;

@@ -38,6 +38,14 @@ struct FighterObjectArena : FighterArena<F> {
         return f;
     }
 
+    // The fighter's input from the next frame on: the harness reads a script by its frame count,
+    // so the words are put after the frames already run.
+    void Play(const std::vector<InputWord>& words) {
+        std::vector<InputWord> script(this->harness.FramesRun(), InputWord{0});
+        script.insert(script.end(), words.begin(), words.end());
+        this->harness.SetInputScript(0, std::move(script));
+    }
+
     // The live objects of the action (all of them for -1), oldest first.
     std::vector<FObject*> Objects(int16_t action = -1) const {
         std::vector<CharacterObjectExBase*> live;

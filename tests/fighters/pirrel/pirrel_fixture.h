@@ -25,14 +25,6 @@ struct PirrelFixture : test_support::FighterObjectArena<Pirrel, PirrelObject> {
         p.UpdateSkillLevels();
     }
 
-    // Her input from the next frame on: the harness reads a script by its frame count, so the
-    // words are put after the frames already run.
-    void Play(const std::vector<InputWord>& words) {
-        std::vector<InputWord> script(harness.FramesRun(), InputWord{0});
-        script.insert(script.end(), words.begin(), words.end());
-        harness.SetInputScript(0, std::move(script));
-    }
-
     Pirrel* pirrel = nullptr;
 };
 

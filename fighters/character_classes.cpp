@@ -5,6 +5,7 @@
 #include "fighters/bellweth/bellweth.h"
 #include "fighters/clovan/clovan.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/drummel/drummel.h"
 #include "fighters/ferrow/ferrow.h"
 #include "fighters/gessamy/gessamy.h"
 #include "fighters/hestra/hestra.h"
@@ -36,6 +37,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {12, &MakeCharacter<Bellweth>},
     {13, &MakeCharacter<Clovan>},
     {17, &MakeCharacter<Jossary>},
+    {18, &MakeCharacter<Drummel>},
 };
 
 }  // namespace

@@ -87,6 +87,8 @@ const NotHashed kNotHashedOwn[] = {
     {"TestFighter", "storyComputerInputs", "a count of calls that tests read"},
     {"TestFighter", "lastScenarioCode", "what the scenario codes passed on, for tests"},
     {"TestFighterObject", "draws", "a count of draws that tests read"},
+    {"Drummel", "limitMode", "a setting read once at construction: how he is drawn"},
+    {"Drummel", "backTexture", "a loaded picture, drawn only"},
 };
 
 template <size_t N>

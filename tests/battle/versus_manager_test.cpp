@@ -580,12 +580,12 @@ TEST(ArcadeLadderTest, OnlyFightersWithAClassAreDrawn) {
             for (int32_t id : ladder)
                 EXPECT_TRUE(HasCharacterClass(id)) << at << ": fighter " << id << " has no class";
             if (siblingMissing) {
-                // The pool ids with a class in a random order, then 19 of the closing pair (18, 19).
-                ASSERT_EQ(ladder.size(), 7u) << at;
+                // The pool ids with a class in a random order, then the closing pair (18, 19).
+                ASSERT_EQ(ladder.size(), 8u) << at;
                 EXPECT_EQ(std::set<int32_t>(ladder.begin(), ladder.begin() + 6),
                           (std::set<int32_t>{0, 1, 3, 4, 16, 17}))
                     << at;
-                EXPECT_EQ(ladder.back(), 19) << at;
+                EXPECT_EQ(std::set<int32_t>(ladder.begin() + 6, ladder.end()), (std::set<int32_t>{18, 19})) << at;
             } else {
                 // Seven different pool ids, then what the closing pair drawn has a class for.
                 ASSERT_GE(ladder.size(), 7u) << at;
@@ -594,8 +594,8 @@ TEST(ArcadeLadderTest, OnlyFightersWithAClassAreDrawn) {
             }
         }
         if (!siblingMissing) {
-            EXPECT_EQ(closers, (std::set<int32_t>{8, 9, 13, 19}))
-                << "Gessamy or Tundrel of (8, 9), Clovan of (13, 14) and 19 of (18, 19) close ladders";
+            EXPECT_EQ(closers, (std::set<int32_t>{8, 9, 13, 18, 19}))
+                << "Gessamy or Tundrel of (8, 9), Clovan of (13, 14) and Drummel and 19 of (18, 19) close ladders";
         }
     }
 }

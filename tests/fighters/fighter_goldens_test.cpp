@@ -74,6 +74,7 @@ constexpr GoldenMatch kGoldenMatches[] = {
     {"bellweth", "pirrel", 13, 3, 1, {200, 201, 202, 205, 211}},
     {"clovan", "tundrel", 15, 3, 1, {200, 201, 202, 205, 211}},
     {"jossary", "vantor", 17, 3, 1, {200, 201, 205, 206, 207}},
+    {"drummel", "clovan", 9, 3, 1, {200, 201, 205, 206, 211}},
 };
 
 // Far beyond a whole match between computer players.

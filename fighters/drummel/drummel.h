@@ -1,0 +1,126 @@
+#pragma once
+
+// Drummel, character id 18: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Drummel is drawn through the sprite shader with a second picture, his back texture, showing
+// inside the key-coloured parts of his sprite and drifting slowly across his body (RenderSprite);
+// with [etc] limit = 1 in the sibling program's ini he is drawn plainly. Update runs the frame part
+// (the back texture's drift, the spin pivot, the story card's profile, the heat tint, the
+// overdrive, the guard spark) and then hands the frame to exactly one handler family by action id;
+// each family's entry function switches on the action inside its own file and ends in
+// UpdateFallback for ids it does not run.
+//
+// Names of the framework that Drummel's moves use under other words: the gravity is `ay`, the
+// momentum flag `dashMomentum`, the per-move registers `actionCounters` / `actionValues`, the
+// held-button flag `actionFlags[0]`, the hits left `hitCounter`, the skill card of an attack
+// `skillIndex`, the cannot-guard timer `guardDisableTimer`, the stage walls `clampToStage`, the
+// spin pivot `downOffset`, the guard spark's flag `guardEffectShown`, the two framework tints
+// `redTintTimer` / `invincibleTimer`, the seal `markTimer`, the time stop `timeStopTimer`.
+//
+// His computer player is the framework's shared one (B).
+
+#include <cstdint>
+#include <string>
+
+#include "engine/util/handle_manager.h"
+#include "fighter/character_ex.h"
+
+class DrummelObject;
+
+class Drummel : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 18;
+    // The picture that shows inside his sprite, and the setting that draws him plainly instead.
+    static constexpr const char* kBackTextureName = "data/character/drummel/backA000.bmp";
+    static constexpr const char* kLimitIni = "configexzq.ini";
+    // The back texture drifts this far a frame and starts over past kBackScrollWrap.
+    static constexpr float kBackScrollStep = 0.25f;
+    static constexpr float kBackScrollWrap = 255.0f;
+    // The homing flight that no move of his starts (a scenario may), beside the framework's 217.
+    static constexpr int16_t kSecondHomingFlight = 216;
+
+    // ---- drummel.cpp: construction, reset, the pool, the drawing ----
+    // The pool is built here, then the back texture is loaded (a picture that cannot be loaded
+    // leaves the handle 0) and the limit setting read.
+    explicit Drummel(const MatchPlayer& block);
+    // Releases the back texture.
+    ~Drummel() override;
+    // Always the folder of character id 18, whatever id the match record gave.
+    std::string FolderName() const override;
+    // Shadow height -6, the overdrive and the heat 0, CharacterEx::Reset, the released shot 0, the
+    // companion 990 at the anchor point of the frame, the back texture's drift 0.
+    void Reset() override;
+    // The own fields below, for the battle's state hash (the texture handle is a loaded resource
+    // and the limit a setting: neither is game state).
+    void HashOwnState(StateHasher& hasher) const override;
+    // limitMode: drawn as any animation object. Otherwise, by the filter mode: 0 the back texture
+    // inside the sprite (pass 4), 1 the same in grey (pass 6), 2 the framework's ARGB tint without
+    // the back texture, 3 the back texture tinted (pass 5); any other mode draws nothing.
+    void RenderSprite() override;
+    // The region of the back texture that shows inside the current frame: x, y, width, height
+    // (width negative while he faces left). False without a frame.
+    bool BackRegion(float region[4]) const;
+
+    // Own fields.
+    uint8_t limitMode = 0;          // 1: [etc] limit = 1 in the ini; drawn plainly
+    ManagedHandle backTexture = 0;  // owned; 0 when the picture could not be loaded
+    float backScroll = 0.0f;        // 0.0 .. 255.0: the back texture's drift in stage units
+    // Set by a shooting normal on the frame its charged shot is let go; the waiting shot reads it.
+    uint8_t releaseShot = 0;
+    int32_t overdriveFrames = 0;  // frames left of the lasting state of spell card 616
+    int32_t heatGlow = 0;         // strength of the heat tint; 0 none
+    // The story card's break pause (the frame's story card profile).
+    int16_t storyBreakTime = 0;
+    int16_t storyBreakLength = 0;
+
+    // ---- drummel_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    enum class HandlerFamily {
+        kBasic,        // drummel_basic_actions.cpp
+        kMovement,     // drummel_movement.cpp
+        kMeleeNormal,  // drummel_melee_normals.cpp
+        kShotNormal,   // drummel_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    bool RunsOwnAction(int16_t id) const override;
+
+    // ---- drummel_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- drummel_input.cpp: the move starter ----
+    void HandleInput() override;
+    bool HasActionCode(int16_t id) const override;
+
+    // ---- drummel_basic_actions.cpp: 0-10 and the get-ups 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- drummel_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 216, 217 with the
+    // landing 215, guard escapes 220-226 ----
+    void UpdateMovementAction();
+
+    // ---- drummel_melee_normals.cpp: the A normals 300-310, 320-322, 330 and the dash attacks 408,
+    // 409, 418 ----
+    void UpdateMeleeNormal();
+    // The step of an attack whose sequence 0 alone is its unheld form: it ends into `then` when the
+    // animation ran through or flowed by itself into sequence 1. True when it ended.
+    bool EndsUnheld(int16_t then);
+    // The held flag of the chargeable attacks: let go for one frame, it stays clear. True while
+    // it is set.
+    bool AttackButtonHeld(int button);
+    // At (sequence 0, frame) with the button still held: effect 62 at (dx ahead, dy up) and on into
+    // the next sequence. True when it went on.
+    bool HeldBranch(int16_t frame, float dx, float dy);
+    // The attack glow 848 on his body, in that sequence.
+    void SpawnGlow(int16_t sequence);
+
+    // ---- drummel_shot_normals.cpp: the B and C normals 400-416 ----
+    void UpdateShotNormal();
+
+    // ---- drummel_story.cpp: the story computer player and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

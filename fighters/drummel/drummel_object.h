@@ -1,0 +1,73 @@
+#pragma once
+
+// Drummel's objects, character id 18, all from the fighter's pool. The object action alone says
+// which object it is: 800..999 are Drummel's own (start values and dispatch in drummel_object.cpp),
+// every other id is a shared object of the framework. His own ids without a handler yet play
+// through in the framework: disarmed, stepped and ended.
+//
+// Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down) or an orbit
+// angle, P1 a speed, radius or growth step, P2 the start sequence (truncated toward zero), P3 an
+// extra value; the cells always exist (zero-filled when the spawner gave fewer). Objects write
+// their decaying speeds and turning angles back into them.
+//
+// The framework's names for the object fields: objectCounters[0..4] the work counters (I0..I4),
+// objectValues[0..4] the work values (F0..F4), hitCounter the hits left, grazeCount the guarded
+// count, freezeExempt the ignore-freeze flag, parentObject the parent.
+
+#include <cstdint>
+
+#include "fighter/character_object.h"
+#include "fighters/drummel/drummel.h"
+
+class DrummelObject : public CharacterObjectEx<Drummel, DrummelObject> {
+public:
+    static constexpr int16_t kFirstOwnAction = 800;
+    static constexpr int16_t kLastOwnAction = 999;
+    // The layer byte 255 draws behind the fighters (as -1).
+    static constexpr uint8_t kLayerBehind = 255;
+
+    // ---- drummel_object.cpp: start values, dispatch and the conventions every object follows ----
+    void OnActionStart() override;
+    void Update() override;
+
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // The object's animation has just flowed into the sequence.
+    bool Entered(int16_t sequence) const;
+    // The step; false when the action's chain ran through and the object ended.
+    bool Step();
+    // x += vx x direction, y += vy.
+    void Move();
+    // The object ends (once; nothing more happens this frame).
+    void Die();
+    // *alpha -k*: the object ends when alpha is below k, else alpha - k. False when it ended.
+    bool FadeOut(int32_t k);
+    // *fade in +k*: alpha + k, held at 255.
+    void FadeIn(int32_t k);
+    // The owner's hand point (its frame's spawn point), facing as `facing` says.
+    float HandPointX(int8_t facing) const;
+    float HandPointY() const;
+    // A new object at (atX, atY), facing as this one, on the layer.
+    CharacterObjectExBase* Create(int16_t newAction, float atX, float atY, uint8_t drawLayer, float p0, float p1,
+                                  float p2);
+    CharacterObjectExBase* CreateChild(int16_t newAction, float atX, float atY, uint8_t drawLayer, float p0,
+                                       float p1, float p2);
+    // Places the object on an ellipse of radius `radius` x (scaleX, scaleY) about (centreX,
+    // centreY) at `angle`, the ellipse turned by `tilt` degrees; its direction mirrors x.
+    void EllipsePlace(float radius, float angle, float tilt, float centreX, float centreY, float ellipseScaleX,
+                      float ellipseScaleY);
+
+    // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
+    // spark 998 and the scenario carrier 999 ----
+    // False for the ids they do not own.
+    bool StartSupportObject();
+    bool UpdateSupportObject();
+    void UpdateGlow();        // 848
+    void UpdateBackdrop();    // 970
+    void UpdateCompanion();   // 990
+    void UpdateGuardSpark();  // 998
+    void UpdateCarrier();     // 999
+    // The sparks' and the motes' fade: alpha - 5, the object ending once alpha is below 6. False
+    // when it ended.
+    bool FadeOutFrom6();
+};

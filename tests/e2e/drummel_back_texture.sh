@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# End to end: Drummel's back texture. A first start only writes the score file, in which Drummel is
+# then marked as played (lib/unlock_fighter.py), as meeting him unlocks him. 1P takes Drummel in a versus match against the computer; his
+# robe is drawn in the key colour, which the sprite shader replaces by his back texture (a night
+# sky), so no key-coloured pixel shows while he stands on the stage. With [etc] limit = 1 in the
+# sibling program's ini he is drawn plainly: the key colour of his robe shows. Each match is left
+# by the pause menu's "Title" row, and Quit ends the program with status 0.
+#
+#   drummel_back_texture.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: drummel_back_texture.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+readonly kDrummel=18
+# 1P's portrait card near its top, in the data kit's colour of the fighter's id.
+readonly kDrummelCard="30 76 $((60 + kDrummel * 53 % 160)) $((60 + kDrummel * 97 % 160)) $((80 + kDrummel * 31 % 160))"
+
+# The number of pixels of the screenshot within `fuzz` of the colour.
+colour_pixels() {
+    convert "$work/shot.png" -fuzz "$2" -fill black +opaque "$1" -fill white -opaque "$1" \
+        -format "%[fx:round(mean*w*h)]" info: 2>/dev/null
+}
+# The key colour (magenta, exactly: an additive trail over his robe can come near it), and the deep
+# blue of the back texture's sky.
+key_pixels() { colour_pixels "#FF00FF" 2%; }
+sky_pixels() { colour_pixels "#141A50" 5%; }
+
+# From the title to a fight with 1P as Drummel. Then 20 screenshots over about 10 s (the computer's
+# moves and spell cards come and go over him): sets most_key and most_sky to the most key-coloured
+# and sky-coloured pixels one of them showed, and keeps that one as "<name>-key.png" and
+# "<name>-sky.png".
+fight_as_drummel() {
+    local name="$1" key sky
+    start_program
+    to_title_menu
+    move_menu Down 0 2 title-versus
+    step z character-select "${kSelect[@]}"
+    for _ in $(seq 1 25); do
+        shows_within 1 "$kDrummelCard" && break
+        press Right
+    done
+    wait_for_picture select-drummel "${kSelect[@]}" "$kDrummelCard"
+    select_fighters_and_fight "$kDrummel" 9
+    most_key=-1
+    most_sky=-1
+    for _ in $(seq 1 20); do
+        sleep 0.5
+        shot || continue
+        key=$(key_pixels)
+        sky=$(sky_pixels)
+        if ((key > most_key)); then
+            most_key=$key
+            cp "$work/shot.png" "$work/$name-key.png"
+        fi
+        if ((sky > most_sky)); then
+            most_sky=$sky
+            cp "$work/shot.png" "$work/$name-sky.png"
+        fi
+    done
+}
+
+leave_to_title_and_quit() {
+    leave_fight_by_pause_row 3 ask
+    wait_for_picture title-after-match "$(chosen 2)"
+    step Escape title-quit "$(chosen 11)"
+    press z
+    expect_clean_exit "decide on Quit"
+}
+
+# The first start writes the score file; Drummel is then unlocked in it.
+start_program
+to_title_menu
+step Escape title-quit "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+python3 "$here/lib/unlock_fighter.py" "$work/game/scorezq.dat" "$kDrummel" || fail "the score file does not read"
+
+# Through the back texture: never a key-coloured pixel, and his robe the back texture's deep blue.
+fight_as_drummel fight-back-texture
+((most_key == 0)) || fail "$most_key key-coloured pixels show through the back texture (fight-back-texture-key.png)"
+((most_sky > 600)) || fail "at most $most_sky pixels of the back texture's sky show (fight-back-texture-sky.png)"
+leave_to_title_and_quit
+
+# [etc] limit = 1: drawn plainly, the robe's key colour shows.
+printf '\n[etc]\nlimit=1\n' >>"$work/game/configexzq.ini"
+fight_as_drummel fight-limit
+((most_key > 200)) || fail "at most $most_key key-coloured pixels with limit = 1 (fight-limit-key.png)"
+leave_to_title_and_quit
+
+echo "Drummel's robe showed his back texture, and with limit = 1 its plain key colour"
+exit 0

@@ -1,0 +1,92 @@
+// Drummel's move starter as a table: the input of a frame, in both facings, and the action it
+// starts; his cards, and the rules that leave his normals alone.
+#include <gtest/gtest.h>
+
+#include "drummel_fixture.h"
+#include "support/move_starter_table.h"
+
+namespace drummel_test {
+namespace {
+
+using namespace move_starter;
+
+struct DrummelMoveStarter : DrummelFixture {
+    void SetUp() override {
+        DrummelFixture::SetUp();
+        Start();
+        GiveAll(book, *drummel, {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}});
+    }
+
+    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *drummel, *dummy, s, facing); }
+
+    FrameBook book;
+};
+
+TEST_F(DrummelMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
+    const Case cases[] = {
+        {"A near", {.button = kA}, 300},
+        {"A far (200 away, more than 180)", {.button = kA, .far = true}, 301},
+        {"forward A", {.stickX = 1, .button = kA}, 302},
+        {"down A", {.stickY = 1, .button = kA}, 303},
+        {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
+        {"back A", {.stickX = -1, .button = kA}, 330},
+        {"down-back A is the down A", {.stickX = -1, .stickY = 1, .button = kA}, 303},
+        {"up-back A is no back A", {.stickX = -1, .stickY = -1, .button = kA}, 300},
+        {"A out of the dash", {.running = 200, .stickX = 1, .button = kA}, 305},
+        {"A after a near A connected", {.running = 300, .hitResult = 1, .button = kA}, 320},
+        {"A after 320 connected", {.running = 320, .hitResult = 1, .button = kA}, 321},
+        {"A after 321 connected", {.running = 321, .hitResult = 1, .button = kA}, 322},
+        {"A after 322 connected starts over", {.running = 322, .hitResult = 1, .button = kA}, 300},
+        {"A in an unconnected attack", {.running = 300, .button = kA}, 300},
+        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .stickX = 1, .button = kA}, 300},
+        {"air A", {.air = true, .running = 9, .button = kA}, 306},
+        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = kA}, 307},
+        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = kA}, 308},
+        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = kA}, 309},
+        {"air up-forward A is the plain air A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
+        {"B out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
+        {"C out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
+        {"B", {.button = kB}, 400},
+        {"forward B", {.stickX = 1, .button = kB}, 401},
+        {"down B", {.stickY = 1, .button = kB}, 402},
+        {"B without spirit", {.spirit = 150, .button = kB}, 0},
+        {"B without spirit hands over to C, which needs it too", {.spirit = 150, .button = kB, .second = kC}, 0},
+        {"B without spirit hands over to A", {.spirit = 150, .button = kA, .second = kB}, 300},
+        {"air B", {.air = true, .running = 9, .button = kB}, 404},
+        {"air forward B", {.air = true, .running = 9, .stickX = 1, .button = kB}, 405},
+        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
+        {"C", {.button = kC}, 410},
+        {"forward C", {.stickX = 1, .button = kC}, 411},
+        {"down C", {.stickY = 1, .button = kC}, 412},
+        {"air C", {.air = true, .running = 9, .button = kC}, 414},
+        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kC}, 415},
+        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
+        {"air down-forward C is the low one", {.air = true, .running = 9, .stickX = 1, .stickY = 1, .button = kC}, 416},
+        {"A under a seal", {.button = kA, .seal = 30}, 300},
+        {"A during the time stop", {.button = kA, .timeStop = 30}, 0},
+        {"A in a frame that takes no attack", {.flags = 0, .button = kA}, 0},
+        {"A in a frame that takes movement only", {.flags = kForce, .button = kA}, 0},
+        {"nothing pressed", {}, 0},
+    };
+    for (const Case& c : cases)
+        for (const int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
+            EXPECT_EQ(Run(c.s, facing), c.expected);
+        }
+}
+
+// Cards whose moves have no code start nothing: the card stays in the hand and the normals go on.
+// The spell cards 215 and 217..219 have no move at all.
+TEST_F(DrummelMoveStarter, ACardWithoutItsMoveStaysInTheHandAndTheNormalsGoOn) {
+    for (const int16_t card : {100, 104, 200, 215, 217, 219}) {
+        SCOPED_TRACE(card);
+        Prepare(book, *drummel, *dummy, {.button = kA}, 1);
+        HoldCard(*drummel, card);
+        drummel->HandleInput();
+        EXPECT_EQ(drummel->action, 300);
+        EXPECT_EQ(drummel->cardsInHand, 1);
+    }
+}
+
+}  // namespace
+}  // namespace drummel_test

@@ -1,0 +1,20 @@
+#pragma once
+
+// Drummel's pattern manifest (character id 18, folder "drummel"): one function per family file that
+// adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by. Every frame of his own actions carries the anchor point the
+// companion 990 follows (frame parameters 0 and 1: behind his shoulder).
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// drummel_pattern_movement.cpp: 0-10, 197-204, 208-212, 214-217, 220-226.
+void AddDrummelMovementActions(PatternManifest& manifest);
+// drummel_pattern_normals.cpp: the A normals 300-310, 320-322, 330 and the dash attacks 408, 409,
+// 418.
+void AddDrummelNormalActions(PatternManifest& manifest);
+// drummel_pattern_shots.cpp: the B and C normals 400-416 and the orbs they throw, 800-803.
+void AddDrummelShotActions(PatternManifest& manifest);
+// drummel_pattern_objects.cpp: the glow 848, the backdrop 970, the companion 990 with its trail
+// picture 992, the guard spark 998 and the scenario carrier 999.
+void AddDrummelObjectActions(PatternManifest& manifest);

@@ -78,7 +78,7 @@ void UpdateJump(CharacterEx& f, const BasicActionTuning& t) {
         const float back = t.jumpBackSpeedX != 0.0f ? t.jumpBackSpeedX : -t.jumpSpeedX;
         f.SetSpeedX(f.action == kActionJumpForward ? t.jumpSpeedX : f.action == kActionJumpBack ? back : 0.0f);
         f.vy = f.action == kActionJumpUp && t.jumpUpSpeedY != 0.0f ? t.jumpUpSpeedY : t.jumpSpeedY;
-        f.ay = t.jumpGravity;
+        f.ay = f.action == kActionJumpUp && t.jumpUpGravity != 0.0f ? t.jumpUpGravity : t.jumpGravity;
         f.dashMomentum = 0;
     }
 }

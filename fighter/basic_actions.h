@@ -32,6 +32,7 @@ struct BasicActionTuning {
     float walkBackSpeed = 0.0f;                 // SetSpeedX of walking back; 0: -walkSpeed
     float jumpBackSpeedX = 0.0f;                // SetSpeedX of the back jump; 0: -jumpSpeedX
     float jumpUpSpeedY = 0.0f;                  // y speed of the jump straight up; 0: jumpSpeedY
+    float jumpUpGravity = 0.0f;                 // gravity of the jump straight up; 0: jumpGravity
     FramePoint backRollLaunch = {-1, -1};       // 198 leaves here; -1: at rollLaunch
     int16_t backRollGroundCheckLastFrame = -1;  // 198 checks up to this frame; -1: as 197
 };

@@ -35,6 +35,7 @@ struct Situation {
     int16_t timeStop = 0;
     uint32_t commands = 0;  // the special-command word
     int8_t learned = -1;    // a skill card (index) learnt at level 1
+    int16_t mark = 0;       // the running frame's first mark (a fighter's posture or stance)
 };
 
 struct Case {
@@ -43,9 +44,12 @@ struct Case {
     int16_t expected;
 };
 
-// Gives action `id` of the fighter one frame with the state flags, at the starter's level.
-inline void Give(FrameBook& book, CharacterEx& fighter, int16_t id, uint32_t flags) {
-    book.Put(fighter.actions, id, FrameBuilder().State(flags), kLevel, 0);
+// Gives action `id` of the fighter one frame with the state flags (and first mark), at the starter's
+// level.
+inline void Give(FrameBook& book, CharacterEx& fighter, int16_t id, uint32_t flags, int16_t mark = 0) {
+    FrameBuilder frame;
+    frame.State(flags).With([mark](CharacterFrameData& data) { data.frameShortParams[0] = mark; });
+    book.Put(fighter.actions, id, frame, kLevel, 0);
 }
 
 // Actions `first` to `last`, for GiveAll.
@@ -80,7 +84,7 @@ inline void Prepare(FrameBook& book, CharacterEx& f, Character& opponent, const 
     opponent.x = f.x + (s.far ? 200.0f : 80.0f) * facing;
     f.y = s.air ? 200.0f : 0.0f;
     f.vy = s.air ? -1.0f : 0.0f;
-    Give(book, f, s.running, s.flags);
+    Give(book, f, s.running, s.flags, s.mark);
     f.SetAction(s.running);
     f.hitResult = s.hitResult;
     f.spirit = s.spirit;

@@ -10,6 +10,7 @@
 #include "fighters/gessamy/gessamy.h"
 #include "fighters/hestra/hestra.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/kitterby/kitterby.h"
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/nimbel/nimbel.h"
 #include "fighters/ombrel/ombrel.h"
@@ -38,6 +39,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {13, &MakeCharacter<Clovan>},
     {17, &MakeCharacter<Jossary>},
     {18, &MakeCharacter<Drummel>},
+    {19, &MakeCharacter<Kitterby>},
 };
 
 }  // namespace

@@ -92,9 +92,9 @@ TEST_F(CardDataFixture, ADeckLoadsOnlyItsOwnCards) {
     EXPECT_EQ(deck.pictures.size(), 3u);
 
     // Every built fighter has its card tables (its data folder declares its cards), and its default
-    // deck is a legal deck of cards its table holds. A fighter not built yet (19, 21) has only its
-    // story opponent's cards, so no list or draw shows a card of a fighter that cannot be played.
-    for (int32_t id : {19, 21}) {
+    // deck is a legal deck of cards its table holds. A fighter not built yet (21) has only its story
+    // opponent's cards, so no list or draw shows a card of a fighter that cannot be played.
+    for (int32_t id : {21}) {
         CardTable own;
         EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
         EXPECT_FALSE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;

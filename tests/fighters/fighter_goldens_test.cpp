@@ -75,6 +75,7 @@ constexpr GoldenMatch kGoldenMatches[] = {
     {"clovan", "tundrel", 15, 3, 1, {200, 201, 202, 205, 211}},
     {"jossary", "vantor", 17, 3, 1, {200, 201, 205, 206, 207}},
     {"drummel", "clovan", 9, 3, 1, {200, 201, 205, 206, 211}},
+    {"kitterby", "clovan", 16, 3, 1, {200, 201, 205, 206, 208}},
 };
 
 // Far beyond a whole match between computer players.

@@ -1,0 +1,111 @@
+#pragma once
+
+// Kitterby, character id 19: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Her frames carry a posture (the frame's companion mark, FrameValue(kFrameMarker)): 0 her plain
+// stance, 1 and 2 the two stances in which her cards, commands and normals start other moves, and
+// in which posture 2 hops (206, 207) and high-jumps from the fourth sequence.
+//
+// Update runs the frame part (the spin pivot, the story card's profile, the guard flash, the timed
+// effect of skill cards 103 and 107 and the surge of card 111) and then hands the frame to exactly
+// one handler family by action id; each family's entry function switches on the action inside its
+// own file and ends in UpdateFallback for ids it does not run.
+//
+// Her computer player is the framework's shared one (B).
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class KitterbyObject;
+
+class Kitterby : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 19;
+    // Objects of her frame part: the stance marker (990, made at every reset), the guard flash
+    // (998), the sparks of the timed effect (825) and the surge's orbiters (827).
+    static constexpr int16_t kStanceMarker = 990;
+    static constexpr int16_t kGuardFlash = 998;
+    static constexpr int16_t kBuffSpark = 825;
+    static constexpr int16_t kSurgeOrbiter = 827;
+
+    // ---- kitterby.cpp: construction, reset, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Kitterby(const MatchPlayer& block);
+    ~Kitterby() override;
+    // Always the folder of character id 19, whatever id the match record gave.
+    std::string FolderName() const override;
+    // Shadow height -6, CharacterEx::Reset, the own fields 0, then the stance marker 990 under her.
+    void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
+    // The posture of the frame she shows: 0, 1 or 2 (the frame's companion mark).
+    int16_t Posture() const;
+
+    // Own fields, all 0 after Reset.
+    // Set by the normals 412 and 414 on the frame they let their orbiting objects go; an object
+    // circling her launches itself when it sees it.
+    uint8_t releaseOrbiters = 0;
+    // The timed effect an object of skill card 103 or 107 grants: 1 the opponent's defence down, 2
+    // the guard breaker, 3 the life drain; the frames it has left.
+    int32_t buffKind = 0;
+    // The opponent's state that arms the surge of skill card 111: 1 a knock-down (143..145), 2 a
+    // guard, 3 an attack (300 on), 4 a dash, high jump or flight (200..226); 0 none.
+    int32_t surgeTrigger = 0;
+    uint8_t orbitersOut = 0;  // the surge's three orbiters 827 exist
+    int32_t buffFrames = 0;
+    int32_t surgeFrames = 0;
+
+    // ---- kitterby_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    enum class HandlerFamily {
+        kBasic,     // kitterby_basic_actions.cpp
+        kHurt,      // kitterby_hurt_actions.cpp
+        kMovement,  // kitterby_movement.cpp
+        kMeleeNormal,  // kitterby_melee_normals.cpp
+        kShotNormal,   // kitterby_shot_normals.cpp
+        kCommon,    // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    // surgeTrigger drawn afresh (RandomInt(4) + 1) while card 111 has a level; nothing otherwise.
+    void RerollSurgeTrigger();
+    // The timed effect of skill cards 103 and 107, one frame (step 4).
+    void RunBuff();
+    // The surge of skill card 111, one frame (step 5).
+    void RunSurge();
+    // An object near the opponent from three draws: the facing (d1 > 50 faces left), the height
+    // (above + d2) and the x (75 - d3).
+    void SpawnNearOpponent(int16_t objectAction, float above, float kind);
+
+    // ---- kitterby_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- kitterby_input.cpp: the move starter ----
+    void HandleInput() override;
+    bool HasActionCode(int16_t id) const override;
+
+    // ---- kitterby_basic_actions.cpp: 0-10, the hop walks 4, 5, lying 99 and the wake-ups
+    // 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- kitterby_hurt_actions.cpp: the launches and falls 71-78, 88, 89 ----
+    void UpdateHurtAction();
+
+    // ---- kitterby_movement.cpp: dashes 200-204, the hops 206, 207, high jumps 208-212, flights
+    // 214, 217 with the landing 215, the dives 218, 219, guard escapes 220-226 ----
+    void UpdateMovementAction();
+
+    // ---- kitterby_melee_normals.cpp: the A normals 300-310, 320-322, 330-332 ----
+    void UpdateMeleeNormal();
+
+    // ---- kitterby_shot_normals.cpp: the B and C normals 400-418 ----
+    void UpdateShotNormal();
+
+    // ---- kitterby_story_computer_player.cpp: the computer players and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

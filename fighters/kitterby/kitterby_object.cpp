@@ -1,0 +1,161 @@
+#include "fighters/kitterby/kitterby_object.h"
+
+#include "engine/util/math.h"
+#include "fighter/mask_and_follower.h"
+#include "fighter/shared_object_conventions.h"
+
+namespace {
+
+constexpr int16_t kSparkleEmitter = 980;
+constexpr int16_t kMaskPicture = 995;
+
+}  // namespace
+
+void KitterbyObject::OnActionStart() {
+    ClearActionState();
+    shared_objects::EnsureParams(*this);
+    if (StartEffectObject() || StartNormalObject())
+        return;
+    if (action == kSparkleEmitter) {
+        InitSpiralEmitter();
+        return;
+    }
+    OnCommonActionStart();
+}
+
+void KitterbyObject::Update() {
+    if (UpdateEffectObject() || UpdateNormalObject())
+        return;
+    if (action == kSparkleEmitter) {
+        UpdateSpiralEmitter();
+        Step();
+        return;
+    }
+    UpdateCommonAction();
+}
+
+float& KitterbyObject::P(int i) {
+    return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+bool KitterbyObject::Begun(int16_t sequence) const {
+    return sequenceIndex == sequence && shared_objects::SequenceJustBegun(*this);
+}
+
+bool KitterbyObject::Step() {
+    return shared_objects::StepEndOnWrap(*this);
+}
+
+bool KitterbyObject::Fade(int32_t n) {
+    return shared_objects::FadeOut(*this, n);
+}
+
+bool KitterbyObject::FadeGreenBlue(int32_t n) {
+    return FadeWith(FadePair::kGreenBlue, n);
+}
+
+bool KitterbyObject::FadeWith(FadePair pair, int32_t n, int32_t endBelow) {
+    const int32_t alpha = shared_objects::Alpha(*this);
+    if (alpha < (endBelow > 0 ? endBelow : n)) {
+        shared_objects::End(*this);
+        return false;
+    }
+    const auto down = static_cast<uint32_t>(n);
+    const auto lower = [this, down](int shift) {
+        const uint32_t value = (((colour >> shift) & 0xFFu) - down) & 0xFFu;
+        colour = (colour & ~(0xFFu << shift)) | value << shift;
+    };
+    lower(8);
+    lower(pair == FadePair::kGreenRed ? 16 : 0);
+    colour = (colour & 0x00FFFFFFu) | static_cast<uint32_t>(alpha - n) << 24;
+    return true;
+}
+
+bool KitterbyObject::Struck() {
+    if (hitResult != 5)
+        return false;
+    shared_objects::End(*this);
+    return true;
+}
+
+bool KitterbyObject::Shatter(int16_t a, int16_t b) {
+    if (!ShatterIfOwnerHurt(0, a, b))
+        return false;
+    shared_objects::End(*this);
+    return true;
+}
+
+bool KitterbyObject::Spent(int16_t guardLimit, int16_t clashLimit) {
+    CheckGuardedCount(guardLimit);
+    CheckClashCount(clashLimit);
+    if (hitResult == 0)
+        return false;
+    if (hitResult == 4 || hitResult == 6 || hitResult == 8 || hitCounter < 1)
+        return true;
+    hitResult = 0;
+    return false;
+}
+
+bool KitterbyObject::WithinBox(float minX, float maxX, float minY, float maxY) {
+    if (x > maxX || x < minX || y > maxY || y < minY) {
+        shared_objects::End(*this);
+        return false;
+    }
+    return true;
+}
+
+bool KitterbyObject::OwnerIn(int16_t ownerAction) const {
+    return ownerFighter != nullptr && ownerFighter->action == ownerAction;
+}
+
+CharacterObjectExBase* KitterbyObject::Create(int16_t newAction, float atX, float atY, int32_t drawLayer, float p0,
+                                              float p1, float p2) {
+    return shared_objects::Spawn(*this, newAction, atX, atY, direction, drawLayer, p0, p1, p2);
+}
+
+CharacterObjectExBase* KitterbyObject::CreateChild(int16_t newAction, float atX, float atY, int32_t drawLayer, float p0,
+                                                   float p1, float p2) {
+    return shared_objects::SpawnChild(*this, newAction, atX, atY, direction, drawLayer, p0, p1, p2);
+}
+
+void KitterbyObject::MaskFrom995(float atX, float atY, float scale) {
+    PlaceMaskSprite(*this, kMaskPicture, atX, atY, scale, scale);
+}
+
+void KitterbyObject::Splash(int m, float firstAngle, float angleStep, int n, float d, float chipAngle) {
+    using shared_objects::DiceF;
+    constexpr int16_t kSplashPiece = 989;
+    for (int i = 0; i < m; ++i) {
+        const float angle = firstAngle + angleStep * static_cast<float>(i) + DiceF(10);
+        const float speed = 10.0f + DiceF(20);
+        const int32_t drawLayer = SinDeg(angle) > 0.0f ? shared_objects::kLayerBehind : 1;
+        Create(kSplashPiece, x + static_cast<float>(direction) * 100.0f, y, drawLayer, angle, speed, 2.0f);
+    }
+    for (int i = 0; i < n; ++i) {
+        const float angle = chipAngle - DiceF(60);
+        const float speed = 5.0f + DiceF(10);
+        const float sequence = shared_objects::Dice(10) > 5 ? 4.0f : 3.0f;
+        const float ahead = d + DiceF(200);
+        Create(kSplashPiece, x + static_cast<float>(direction) * ahead, y, 1, angle, speed, sequence);
+    }
+}
+
+void KitterbyObject::StartSpark() {
+    using shared_objects::DiceF;
+    rotationZ = DiceF(360);
+    shared_objects::SetScale(*this, 0.75f + 0.1f * DiceF(5));
+    objectValues[0] = DiceF(9) - 4.0f;
+    SetVelocityByAngle(P(0), P(1));
+}
+
+bool KitterbyObject::RunSpark() {
+    if (!Fade(7))
+        return false;
+    rotationZ += objectValues[0];
+    objectValues[0] *= 0.95f;
+    vy -= 0.5f;
+    if (vy < 0.0f && y <= GetFloorHeight())
+        vy *= -0.85f;
+    shared_objects::Move(*this);
+    return true;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+// Kitterby's objects, character id 19, all from the fighter's pool. The object action alone says
+// which object it is: 800..999 are Kitterby's own (start values and dispatch in
+// kitterby_object.cpp), every other id is a shared object of the framework. So far hers are the
+// effects that serve many moves: the splash, sparks and remote hit boxes 989, the stance marker
+// 990 and the guard flash 998 (kitterby_objects_effects.cpp); her other own ids play through in
+// the framework until their handlers come.
+//
+// Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
+// P2 the start sequence, P3 an extra value; the cells always exist (zero-filled when the spawner
+// gave fewer). Objects write their decaying speed and turning angle back into them.
+//
+// The framework's names for the object fields: objectCounters[0..4] the work counters,
+// objectValues[0..4] the work values, hitCounter the hits left, grazeCount the guarded count.
+
+#include <cstdint>
+
+#include "fighter/character_object.h"
+#include "fighters/kitterby/kitterby.h"
+
+class KitterbyObject : public CharacterObjectEx<Kitterby, KitterbyObject> {
+public:
+    static constexpr int16_t kFirstOwnAction = 800;
+    static constexpr int16_t kLastOwnAction = 999;
+
+    // ---- kitterby_object.cpp: start values, dispatch and the conventions every object follows ----
+    void OnActionStart() override;
+    void Update() override;
+
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // The object's animation has just entered the sequence.
+    bool Begun(int16_t sequence) const;
+    // The step; false when the action's chain ran through and the object ended.
+    bool Step();
+    // Alpha down by n; the object ends instead once alpha is below n. False when it ended.
+    bool Fade(int32_t n);
+    // Alpha and the green and blue bytes (which wrap) down by n. False when it ended.
+    bool FadeGreenBlue(int32_t n);
+    // The owner's action is that one.
+    bool OwnerIn(int16_t ownerAction) const;
+    // A new object, facing as this one does, with three parameters.
+    CharacterObjectExBase* Create(int16_t newAction, float atX, float atY, int32_t drawLayer, float p0, float p1,
+                                  float p2);
+    CharacterObjectExBase* CreateChild(int16_t newAction, float atX, float atY, int32_t drawLayer, float p0, float p1,
+                                       float p2);
+    // The clip mask from action 995 at (atX, atY), scaled by `scale` both ways, facing as the object.
+    void MaskFrom995(float atX, float atY, float scale);
+    // The Splash: m drops 989 {angle_i + r10, 10 + r20, 2} ahead at 100, each behind when its angle
+    // points down, then n chips {chipAngle - r60, 5 + r10, 3, or 4 when r10 > 5} at d + r200 ahead.
+    void Splash(int m, float firstAngle, float angleStep, int n, float d, float chipAngle = -30.0f);
+    // Alpha and two colour bytes (which wrap) down by n: green and red (kGreenRed) or green and
+    // blue (kGreenBlue). The object ends instead once alpha is below `endBelow` (n when 0). False
+    // when it ended.
+    enum class FadePair : uint8_t { kGreenRed, kGreenBlue };
+    bool FadeWith(FadePair pair, int32_t n, int32_t endBelow = 0);
+    // The struck test: a hit result of 5 ends the object. True when it ended.
+    bool Struck();
+    // shatter(a, b): the owner hurt bursts the object into effects and ends it. True when it ended.
+    bool Shatter(int16_t a, int16_t b);
+    // The spend test with the guard and clash limits: true when the object is spent; otherwise a
+    // result is cleared and it stays armed.
+    bool Spent(int16_t guardLimit, int16_t clashLimit);
+    // The bounds boxes: the object ends outside x minX..maxX, y minY..maxY. False when it ended.
+    bool WithinBox(float minX, float maxX, float minY, float maxY);
+    bool WithinBoxA() { return WithinBox(-100.0f, 1380.0f, -200.0f, 1200.0f); }
+    bool WithinBoxB() { return WithinBox(-400.0f, 1480.0f, -300.0f, 1100.0f); }
+    bool WithinBoxC() { return WithinBox(-300.0f, 1580.0f, -200.0f, 1200.0f); }
+    // Velocity from P0 and P1.
+    void Velocity() { SetVelocityByAngle(P(0), P(1)); }
+    // The Spark kit: its start, and one frame of it.
+    void StartSpark();
+    bool RunSpark();
+
+    // ---- kitterby_objects_effects.cpp: the splash and hit boxes 989, the stance marker 990, the
+    // guard flash 998 ----
+    // False for the ids they do not own.
+    bool StartEffectObject();
+    bool UpdateEffectObject();
+    void StartSplashPiece();   // 989
+    void UpdateSplashPiece();  // 989
+    void StartStanceMarker();  // 990
+    void UpdateStanceMarker(); // 990
+    void UpdateGuardFlash();   // 998
+
+    // ---- kitterby_objects_normals.cpp: the shots of the B and C normals ----
+    // False for the ids they do not own.
+    bool StartNormalObject();
+    bool UpdateNormalObject();
+    void UpdateOrb();        // 800
+    void UpdateDisc();       // 801
+    void UpdateGroundWave(); // 805
+    void UpdateShard();      // 806
+    void UpdateBomb();       // 807
+    void UpdateDrop();       // 808
+    void UpdateBall();       // 809
+};

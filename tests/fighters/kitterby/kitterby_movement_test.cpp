@@ -1,0 +1,140 @@
+// Kitterby's movement: the walk that hops while forward is held, posture 2's hop and its high jump
+// from the pose, the hopping flight and its cost, the dives with their splash, the dash's run.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/battle_state.h"
+#include "engine/input/input_types.h"
+#include "engine/util/math.h"
+#include "kitterby_fixture.h"
+
+namespace kitterby_test {
+namespace {
+
+using KitterbyMovement = KitterbyFixture;
+
+// Holding forward she hops again on landing; let go, she slides out and stands.
+TEST_F(KitterbyMovement, TheWalkHopsAgainWhileForwardIsHeld) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        Kitterby& f = Start();
+        dummy->x = 1200.0f;
+        std::vector<InputWord> script(5, input_bits::Right);
+        script.resize(200, held ? input_bits::Right : 0);
+        harness.SetInputScript(0, script);
+        f.SetAction(kActionWalkForward);
+        ASSERT_TRUE(StepUntilSequence(1));
+        EXPECT_FLOAT_EQ(f.vy, 8.5f);
+        EXPECT_FLOAT_EQ(f.ay, 0.5f);
+        int frames = 0;
+        while (f.sequenceIndex != 0 && f.sequenceIndex != 3 && frames++ < 100)
+            harness.Step();
+        EXPECT_EQ(f.sequenceIndex, held ? 0 : 3);
+        EXPECT_FLOAT_EQ(f.y, 0.0f);
+        if (!held) {
+            EXPECT_GT(StepWhile(kActionWalkForward), 0);
+            EXPECT_EQ(f.action, kActionStand);
+        }
+    }
+}
+
+// Posture 2's hop leaves 80 up; the high jump started at its pose (sequence 4) leaves 100 higher
+// when the pose runs out, at the jump's speeds.
+TEST_F(KitterbyMovement, PostureTwoHopsLowAndLeapsFromThePose) {
+    Kitterby& f = Start();
+    dummy->x = 1200.0f;
+    f.SetAction(206);
+    ASSERT_TRUE(StepUntilSequence(1));
+    EXPECT_GE(f.y, 80.0f);
+    EXPECT_GT(StepWhile(206), 0);
+    EXPECT_EQ(f.action, kActionStand);
+
+    Kitterby& g = Start();
+    dummy->x = 1200.0f;
+    g.SetActionSequence(209, 4);
+    int frames = 0;
+    while (g.sequenceIndex == 4 && frames++ < 60) {
+        EXPECT_FLOAT_EQ(g.y, 0.0f) << "the pose waits on the floor";
+        harness.Step();
+    }
+    EXPECT_EQ(g.sequenceIndex, 1);
+    EXPECT_EQ(g.action, 209);
+    EXPECT_GE(g.y, 100.0f);
+    EXPECT_FLOAT_EQ(g.vy, 16.0f);
+    EXPECT_FLOAT_EQ(g.ay, 0.65f);
+}
+
+// Each hop of the flight costs 50 spirit; held D hops again from the hop's fifth frame on while the
+// spirit lasts, and the flight comes down on the floor.
+TEST_F(KitterbyMovement, TheFlightHopsOnEveryPressOfDWhileTheSpiritLasts) {
+    Kitterby& f = Start();
+    dummy->x = 1200.0f;
+    f.y = 200.0f;
+    f.spirit = 160;
+    BattleStateInstance.weather = kWeatherNone;
+    harness.SetInputScript(0, std::vector<InputWord>(400, input_bits::Button(4)));
+    f.actionValues[1] = 1.0f;
+    f.SetAction(214);
+    int hops = 0;
+    int16_t spirit = f.spirit;
+    for (int i = 0; i < 400 && f.action == 214; ++i) {
+        harness.Step();
+        if (f.spirit < spirit)
+            ++hops;
+        spirit = f.spirit;
+    }
+    EXPECT_EQ(hops, 3) << "160 spirit pays three hops of 50";
+    EXPECT_NE(f.action, 214);
+    EXPECT_FLOAT_EQ(f.y, f.GetFloorHeight());
+}
+
+// The straight dive lands in a splash of ten drops 820 (those thrown upward behind her) and turns
+// into the dash; the dive forward does too.
+TEST_F(KitterbyMovement, TheDivesLandInASplashAndTurnIntoTheDash) {
+    for (const int16_t dive : {218, 219}) {
+        SCOPED_TRACE(dive);
+        Kitterby& f = Start();
+        dummy->x = 1200.0f;
+        f.y = 250.0f;
+        f.spirit = 1000;
+        f.SetAction(dive);
+        // Down to the frame on which she lands, which her own frame runs alone (the drops play
+        // through in the objects' pass).
+        int frames = 0;
+        while (!(f.y <= 0.0f && f.vy < 0.0f) && frames++ < 200)
+            harness.Step();
+        f.Update();
+        ASSERT_EQ(f.sequenceIndex, 2);
+        EXPECT_FLOAT_EQ(f.y, 0.0f);
+        EXPECT_EQ(f.spirit, 800);
+        const std::vector<KitterbyObject*> drops = Objects(820);
+        ASSERT_EQ(drops.size(), 10u);
+        for (const KitterbyObject* drop : drops)
+            EXPECT_EQ(drop->layer, SinDeg(drop->Param(0)) >= 0.0f ? 255 : 1) << drop->Param(0);
+        EXPECT_GT(StepWhile(dive), 0);
+        EXPECT_EQ(f.action, 200);
+    }
+}
+
+// The dash runs while forward is held until 25 frames of its run have passed; let go, once 4 have.
+TEST_F(KitterbyMovement, TheDashRunsWhileForwardIsHeld) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        Kitterby& f = Start();
+        dummy->x = 1200.0f;
+        harness.SetInputScript(0, std::vector<InputWord>(200, held ? input_bits::Right : 0));
+        f.SetAction(200);
+        ASSERT_TRUE(StepUntilSequence(1));
+        EXPECT_GT(f.vx, 0.0f);
+        int frames = 0;
+        while (f.sequenceIndex == 1 && frames < 100) {
+            harness.Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, held ? 26 : 6);
+    }
+}
+
+}  // namespace
+}  // namespace kitterby_test

@@ -1,0 +1,162 @@
+// Kitterby's effect objects: the ground shock of the splash family that makes three children in its
+// hit group, a hit box that passes only its first hit on to her, the guard flash that follows her
+// guard and fades once it ends, the stance marker that shows with her stance.
+#include <gtest/gtest.h>
+
+#include "kitterby_fixture.h"
+
+namespace kitterby_test {
+namespace {
+
+using KitterbyObjects = KitterbyFixture;
+
+TEST_F(KitterbyObjects, TheGroundShockMakesThreeChildrenInItsHitGroup) {
+    Kitterby& f = Start();
+    CharacterObjectExBase* shock = f.SpawnObject(989, 500.0f, 0.0f, 1, 1, 75.0f, 0.0f, 8.0f, 1.0f);
+    ASSERT_NE(shock, nullptr);
+    const std::vector<KitterbyObject*> pieces = Objects(989, 8);
+    ASSERT_EQ(pieces.size(), 4u);
+    for (KitterbyObject* piece : pieces) {
+        if (piece == shock)
+            continue;
+        EXPECT_EQ(piece->parentObject, shock);
+        EXPECT_EQ(piece->HitGroupLeader(), shock->HitGroupLeader());
+    }
+}
+
+TEST_F(KitterbyObjects, AHitBoxPassesOnlyItsFirstHitToHer) {
+    Kitterby& f = Start();
+    f.SetAction(302);
+    CharacterObjectExBase* box = f.SpawnObject(989, f.x, f.y, 1, 1, 0.0f, 0.0f, 5.0f);
+    ASSERT_NE(box, nullptr);
+    f.hitResult = 0;
+    box->hitResult = 7;
+    box->Update();
+    EXPECT_EQ(f.hitResult, 7);
+    f.hitResult = 0;
+    box->hitResult = 1;
+    box->Update();
+    EXPECT_EQ(f.hitResult, 0) << "a later hit is not passed on";
+    f.SetAction(kActionStand);
+    box->Update();
+    EXPECT_EQ(box->hitCounter, 0) << "she left the action: the box hits no more";
+}
+
+TEST_F(KitterbyObjects, TheGuardFlashFollowsTheGuardAndFadesOnceItEnds) {
+    Kitterby& f = Start();
+    f.SetAction(155);
+    harness.Step();
+    ASSERT_EQ(Objects(998, 0).size(), 1u);
+    KitterbyObject& flash = *Objects(998, 0).front();
+    f.x += 30.0f;
+    flash.Update();
+    EXPECT_FLOAT_EQ(flash.x, f.x + 40.0f);
+    EXPECT_FLOAT_EQ(flash.y, f.y + 148.0f);
+    f.SetAction(kActionStand);
+    flash.Update();
+    EXPECT_EQ(f.guardEffectShown, 0);
+    int frames = 0;
+    while (flash.alive != 0 && frames++ < 60)
+        flash.Update();
+    EXPECT_EQ(flash.alive, 0) << "the flash fades away";
+}
+
+TEST_F(KitterbyObjects, TheStanceMarkerShowsWithPostureTwoAndHidesWithoutIt) {
+    Kitterby& f = Start();
+    ASSERT_EQ(Objects(990, 4).size(), 1u);
+    KitterbyObject& marker = *Objects(990, 4).front();
+    StandInPosture(f, 2);
+    harness.Step();
+    EXPECT_EQ(marker.sequenceIndex, 5);
+    EXPECT_EQ(marker.colour >> 24, 255u);
+    EXPECT_FLOAT_EQ(marker.x, f.x);
+    StandInPosture(f, 0);
+    harness.Step();
+    EXPECT_EQ(marker.colour >> 24, 0u);
+    EXPECT_EQ(Objects(990, 8).size(), 1u) << "it leaves its afterglow";
+}
+
+}  // namespace
+}  // namespace kitterby_test
+
+namespace kitterby_test {
+namespace {
+
+using KitterbyShots = KitterbyFixture;
+
+// A disc made with P3 bounces takes 4 x P3 + 6 guards and 4 x (P3 + 1) clashes before it is spent,
+// and bounces off the floor P3 times, with a splash each time.
+TEST_F(KitterbyShots, TheDiscsLimitsAndBouncesFollowItsBounceWord) {
+    for (const float bounces : {0.0f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(bounces);
+        Kitterby& f = Start();
+        CharacterObjectExBase* disc = f.SpawnObject(801, 600.0f, 40.0f, 1, 1, 45.0f, 10.0f, 0.0f, bounces);
+        ASSERT_NE(disc, nullptr);
+        EXPECT_EQ(disc->objectCounters[1], static_cast<int16_t>(4 * bounces + 6));
+        EXPECT_EQ(disc->objectCounters[2], static_cast<int16_t>(4 * (bounces + 1)));
+        int floorBounces = 0;
+        for (int i = 0; i < 40 && disc->alive != 0; ++i) {
+            const float before = disc->vy;
+            disc->Update();
+            if (before < 0.0f && disc->vy > 0.0f)
+                ++floorBounces;
+        }
+        EXPECT_EQ(floorBounces, bounces > 0.0f ? 1 : 0) << "one floor contact in this flight";
+        EXPECT_EQ(disc->Param(3), bounces > 0.0f ? bounces - 1.0f : 0.0f);
+    }
+}
+
+// An orb that meets nothing for 180 frames bursts into its flash and three fragments.
+TEST_F(KitterbyShots, AnOrbBurstsAfterOneHundredAndEightyFrames) {
+    Kitterby& f = Start();
+    CharacterObjectExBase* orb = f.SpawnObject(800, 600.0f, 400.0f, 1, 1, -90.0f, 0.0f, 0.0f);
+    ASSERT_NE(orb, nullptr);
+    orb->x = 600.0f;
+    int frames = 0;
+    while (orb->alive != 0 && frames < 400) {
+        orb->params[1] = 0.0f;  // held in place: no bounds end it first
+        orb->y = 400.0f;
+        orb->x = 600.0f;
+        orb->Update();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 182);
+    EXPECT_EQ(Objects(800, 2).size(), 1u);
+    EXPECT_EQ(Objects(800, 1).size(), 3u);
+}
+
+// A shard whose owner leaves the throw before the release drops and fades instead of flying.
+TEST_F(KitterbyShots, AShardDropsWhenSheLeavesTheThrowBeforeTheRelease) {
+    Kitterby& f = Start();
+    f.SetAction(412);
+    CharacterObjectExBase* shard = f.SpawnObject(806, f.x, f.y, 1, 1, 0.0f, 100.0f, 0.0f);
+    ASSERT_NE(shard, nullptr);
+    shard->Update();
+    EXPECT_EQ(shard->objectCounters[0], 0);
+    f.SetAction(kActionStand);
+    shard->Update();
+    EXPECT_EQ(shard->objectCounters[0], 2);
+    EXPECT_EQ(shard->hitCounter, 0);
+    f.SetAction(412);
+    f.releaseOrbiters = 1;
+    shard->Update();
+    EXPECT_EQ(shard->objectCounters[0], 2) << "a dropped shard does not launch";
+}
+
+// The dive of air down C lands in thirteen bombs 807: the glow, six puffs and three mirrored pairs.
+TEST_F(KitterbyShots, TheBombDiveLandsInThirteenBombs) {
+    Kitterby& f = Start();
+    f.spirit = 1000;
+    f.y = 200.0f;
+    f.SetAction(416);
+    int frames = 0;
+    while (!(f.y <= 0.0f && f.vy < 0.0f) && frames++ < 200)
+        harness.Step();
+    f.Update();
+    ASSERT_EQ(f.sequenceIndex, 2);
+    EXPECT_EQ(Objects(807).size(), 13u);
+    EXPECT_EQ(f.spirit, 800);
+}
+
+}  // namespace
+}  // namespace kitterby_test

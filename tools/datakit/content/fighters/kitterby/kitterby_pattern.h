@@ -1,0 +1,21 @@
+#pragma once
+
+// Kitterby's pattern manifest (character id 19, folder "kitterby"): one function per family file
+// that adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by. Her frames carry her posture in their first mark (0 plain, 1
+// and 2 her two other stances): her standing loop passes through all three.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// kitterby_pattern_movement.cpp: 0-10, 197-204, 206-212, 214, 215, 217-226.
+void AddKitterbyMovementActions(PatternManifest& manifest);
+// kitterby_pattern_normals.cpp: the A normals 300-310, 320-322, 330-332.
+void AddKitterbyNormalActions(PatternManifest& manifest);
+// kitterby_pattern_shots.cpp: the B and C normals 400-418 and their shots 800, 801, 805-809 with
+// the orb's trail picture 991.
+void AddKitterbyShotActions(PatternManifest& manifest);
+// kitterby_pattern_objects.cpp: the splash and hit boxes 989, the stance marker 990, the guard flash
+// 998, the clip mask 995, and the drops, sparks and glows her frame and movement make (811, 820,
+// 825, 827, 948).
+void AddKitterbyObjectActions(PatternManifest& manifest);

@@ -55,6 +55,7 @@ public:
         kMeleeNormal,  // jossary_melee_normals.cpp
         kShotNormal,   // jossary_shot_normals.cpp
         kSkill,        // jossary_skills*.cpp
+        kSpellCard,    // jossary_spell_cards.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -113,6 +114,11 @@ public:
     // barrage 565, 566, the spray 570-573 and the row 599 ----
     bool StartSkillSlot23Values();
     void UpdateSkillSlot23();
+
+    // ---- jossary_spell_cards.cpp: the spell cards 600-609 and 611 ----
+    // Their start values; false for other ids.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
 
     // ---- jossary_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

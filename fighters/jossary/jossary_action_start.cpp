@@ -36,6 +36,6 @@ bool StartOwnBasicAction(Jossary& f) {
 
 void Jossary::OnActionStart() {
     if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() &&
-        !StartSkillValues())
+        !StartSkillValues() && !StartSpellCardValues())
         OnCommonActionStart();
 }

@@ -102,7 +102,7 @@ public:
     void UpdateHeldShape();
     void StartPowerColumn();  // 817
     void UpdatePowerColumn();
-    void FollowPowerUp();
+    void FollowPowerUp(int16_t first, int16_t last, int16_t endSequence);
     void StartMoveShape();  // 849
     void UpdateMoveShape();
 
@@ -120,6 +120,30 @@ public:
     bool BarrageHeld() const;
     void StartSprayShot();  // 827
     void UpdateSprayShot();
+
+    // ---- jossary_objects_spell_cards.cpp: the objects of the spell cards ----
+    void StartCardGlow();  // 850, 851
+    void UpdateCardGlow();
+    void StartChargedShot();  // 852, 853
+    void UpdateChargedShot();
+    void ChargeShot();
+    static bool Ended(const JossaryObject& o);
+    void StartCardShape();  // 854, 855
+    void UpdateCardShape();
+    void StartColourPiece(float tilt);
+    void UpdateColourPiece(float fadeBelow, float shrink, float slowing, int32_t fade);
+    void StartStreak();  // 856
+    void UpdateStreak();
+    void ThrowTwentySixParticles();
+    void StartRushShape();  // 857
+    void UpdateRushShape();
+    void StartOrbitPiece();  // 858
+    void UpdateOrbitPiece();
+    void PlaceOnOrbit();
+    void StartHoldShape();  // 859
+    void UpdateHoldShape();
+    void StartCardColumn();  // 861
+    void UpdateCardColumn();
 
     // 998.
     void UpdateGuardFlash();

@@ -401,13 +401,13 @@ void JossaryObject::StartPowerColumn() {
     }
 }
 
-// The power-up's columns stay at her while she powers up (530..534, before her sequence 2).
-void JossaryObject::FollowPowerUp() {
+// A power-up's columns stay at her while she runs first..last before her sequence endSequence.
+void JossaryObject::FollowPowerUp(int16_t first, int16_t last, int16_t endSequence) {
     if (objectCounters[0] != 0)
         return;
     x = OwnerEffectX(false);
     y = fighter != nullptr ? fighter->y : y;
-    if (!OwnerRuns(530, 534) || fighter->sequenceIndex >= 2)
+    if (!OwnerRuns(first, last) || fighter->sequenceIndex >= endSequence)
         objectCounters[0] = 1;
 }
 
@@ -423,14 +423,14 @@ void JossaryObject::UpdatePowerColumn() {
             const int32_t alpha = std::min(255, shared_objects::Alpha(*this) + rise);
             const uint32_t blueGreen = std::min<uint32_t>(255u, (colour & 0xFFu) + static_cast<uint32_t>(rise));
             colour = static_cast<uint32_t>(alpha) << 24 | (colour & 0x00FF0000u) | blueGreen << 8 | blueGreen;
-            FollowPowerUp();
+            FollowPowerUp(530, 534, 2);
         } else {
             if (shared_objects::Alpha(*this) > 9)
                 FadeBlueGreen(10);
             shared_objects::MultiplyScale(*this, s == 0 ? 0.99f : 0.98f);
         }
     } else if (s == 1) {
-        FollowPowerUp();
+        FollowPowerUp(530, 534, 2);
         if (shared_objects::Alpha(*this) > 9)
             FadeBlueGreen(10);
         scaleX *= 0.95f;

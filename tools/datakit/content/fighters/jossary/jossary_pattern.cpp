@@ -24,6 +24,7 @@ PatternManifest JossaryPatternManifest() {
     AddJossaryNormalActions(manifest);
     AddJossaryShotActions(manifest);
     AddJossarySkillActions(manifest);
+    AddJossarySpellCardActions(manifest);
     AddJossaryObjectActions(manifest);
     return manifest;
 }
@@ -42,9 +43,19 @@ Picture JossaryPoses() {
     return DrawRobedFigurePoses({0xFFF0D8C8u, 0xFF803060u, 0xFF203060u, 0xFFE0C040u});
 }
 
+// Her spell-card background: a plum night with a ring of gold.
+Picture JossarySpellBackground() {
+    Canvas canvas(256, 256);
+    canvas.VerticalGradient(0, 0, 256, 256, 0xFF402040u, 0xFF100818u);
+    canvas.FillRing(128, 128, 90, 8, 0xA0E0C040u);
+    canvas.FillRing(128, 128, 50, 4, 0x80F0E0A0u);
+    return canvas.GetPicture();
+}
+
 }  // namespace
 
 DATAKIT_CONTENT(JossaryPattern) {
+    builder.AddPicture(Archive::B, "data/character/jossary/back/spell000.cv2", JossarySpellBackground(), 16, true);
     builder.AddFile(Archive::B, "data/character/jossary/jossary.pat", WriteCharacterPattern(JossaryPatternManifest()));
     builder.AddPicture(Archive::B, "data/character/jossary/body.cv2", JossaryPoses(), 16, true);
     builder.AddPalette(Archive::B, "data/character/jossary/palette000.pal", 16, JossaryPalette(0));

@@ -27,5 +27,7 @@ void AddJossaryNormalActions(PatternManifest& manifest);
 void AddJossaryShotActions(PatternManifest& manifest);
 // jossary_pattern_skills.cpp: the skills 500-599 and their objects 810-827, 849, and 995.
 void AddJossarySkillActions(PatternManifest& manifest);
+// jossary_pattern_spell_cards.cpp: the spell cards 600-611 and their objects 850-861.
+void AddJossarySpellCardActions(PatternManifest& manifest);
 // jossary_pattern_objects.cpp: the piece 848 and the guard flash 998.
 void AddJossaryObjectActions(PatternManifest& manifest);

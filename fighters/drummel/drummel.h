@@ -82,6 +82,7 @@ public:
         kMovement,     // drummel_movement.cpp
         kMeleeNormal,  // drummel_melee_normals.cpp
         kShotNormal,   // drummel_shot_normals.cpp
+        kSkill,        // drummel_skills*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -118,6 +119,19 @@ public:
 
     // ---- drummel_shot_normals.cpp: the B and C normals 400-416 ----
     void UpdateShotNormal();
+
+    // ---- drummel_skills.cpp: what the skills 500-599 share and their dispatch ----
+    // The start values of a skill; false for other ids.
+    bool StartSkillValues();
+    void UpdateSkill();
+    // The effective level of skill card 100 + card (0 when not learnt or forgotten).
+    int8_t SkillLevel(int8_t card) const;
+    // A skill's cost: 200 spirit (regeneration held 120 frames) and 50 to the card gauge.
+    void PaySkill();
+
+    // ---- drummel_skills_first_slot.cpp: the pillar strike 500, 501, the rushes 505-508 and the
+    // command grab 510 ----
+    void UpdateFirstSlotSkill();
 
     // ---- drummel_story.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

@@ -82,6 +82,8 @@ void Drummel::OnActionStart() {
         BeginFlight(*this, kFlightPivotY, FlightStartSpeed(action));
         return;
     }
+    if (StartSkillValues())
+        return;
     if (const ActionStartRow* row = FindStartRow(kActionStarts, action)) {
         ApplyActionStartRow(*this, *row);
         if (ClearsReleasedShot(action))

@@ -15,6 +15,7 @@
 // count, freezeExempt the ignore-freeze flag, parentObject the parent.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "fighter/character_object.h"
 #include "fighters/drummel/drummel.h"
@@ -56,6 +57,47 @@ public:
     // centreY) at `angle`, the ellipse turned by `tilt` degrees; its direction mirrors x.
     void EllipsePlace(float radius, float angle, float tilt, float centreX, float centreY, float ellipseScaleX,
                       float ellipseScaleY);
+
+    // ---- drummel_objects_shots.cpp: the orbs 800, 801, 802 and the beam 803 of the B and C shots ----
+    // False for the ids they do not own.
+    bool StartShotObject();
+    bool UpdateShotObject();
+    void StartHeavyOrb();
+    void UpdateOrb();       // 800
+    void UpdateRingOrb();   // 801
+    void UpdateHeavyOrb();  // 802
+    void UpdateBeam();      // 803
+    // The owner hurt: a effects 200 and b effects 201 where the object is, and it dies. True when it
+    // died.
+    bool Shatter(int16_t a, int16_t b);
+    // A shot's end: the burst sound, the next sequence, at rest and at full size.
+    void BurstIntoNextSequence();
+    // A ring on its parent orb (800 sequences 2 and 3, 801 sequences 2 and 3).
+    void RunOrbRing(float swellDecay);
+    void RunFanShot();  // 800 sequence 4
+    void RunHeldOrb();  // 800 sequences 5 and 6
+    // Alpha down by k and the colour bytes of the channels (shifts 16 red, 8 green, 0 blue) with
+    // it, 8-bit, wrapping; the object ends once alpha is below k. False when it ended. FadeRed takes
+    // blue and green down (the object turns red as it fades), FadeBlue red and green.
+    bool FadeChannels(int32_t k, std::initializer_list<int> channels);
+    bool FadeRed(int32_t k);
+    bool FadeBlue(int32_t k);
+    // The beams (803, and the skill beam 815): the origin while the owner's move fires (false
+    // outside its window), the break into effects 201 along `length`, the far end, the origin
+    // glow and the sparks.
+    bool BeamOrigin(float& atX, float& atY) const;
+    void BreakBeam(float length);
+    void RunBeamEnd(int16_t sparkAction);
+    void RunBeamOrigin(int16_t a, int16_t b, bool sparks);
+    void RunBeamSpark();
+
+    // ---- drummel_objects_first_slot.cpp: the suns 810, the rush's orbs 811, the grab's cloud 812 ----
+    // False for the ids they do not own.
+    bool StartFirstSlotObject();
+    bool UpdateFirstSlotObject();
+    void UpdateSun();      // 810
+    void UpdateRushOrb();  // 811
+    void UpdateCloud();    // 812
 
     // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
     // spark 998 and the scenario carrier 999 ----

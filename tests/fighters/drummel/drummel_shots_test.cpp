@@ -19,11 +19,13 @@ TEST_F(DrummelShots, EachShotPaysAnOrbAndThrowsItsObject) {
         int16_t action;
         bool air;
         int16_t orb;
+        int16_t sequence;  // the orb's own sequence (its rings, sparks and satellites aside)
         int16_t delay;
     };
-    const Case cases[] = {{400, false, 800, 45}, {401, false, 801, 45}, {402, false, 800, 45}, {404, true, 800, 45},
-                          {405, true, 801, 45},  {406, true, 800, 45},  {410, false, 802, 60}, {411, false, 803, 60},
-                          {412, false, 803, 60}, {414, true, 802, 60},  {415, true, 803, 60},  {416, true, 803, 60}};
+    const Case cases[] = {{400, false, 800, 5, 45}, {401, false, 801, 0, 45}, {402, false, 800, 5, 45},
+                          {404, true, 800, 5, 45},  {405, true, 801, 0, 45},  {406, true, 800, 5, 45},
+                          {410, false, 802, 0, 60}, {411, false, 803, 1, 60}, {412, false, 803, 1, 60},
+                          {414, true, 802, 0, 60},  {415, true, 803, 1, 60},  {416, true, 803, 1, 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         Drummel& d = Start();
@@ -36,7 +38,7 @@ TEST_F(DrummelShots, EachShotPaysAnOrbAndThrowsItsObject) {
         // His own frames only: the orb is seen before the pool's step.
         for (int i = 0; i < 40 && d.spirit == 1000; ++i)
             d.Update();
-        EXPECT_EQ(Objects(c.orb).size(), 1u);
+        EXPECT_EQ(Objects(c.orb, c.sequence).size(), 1u);
         EXPECT_EQ(d.spirit, 800);
         EXPECT_GE(d.spiritDelay, c.delay - 1);
         EXPECT_LE(d.spiritDelay, c.delay);

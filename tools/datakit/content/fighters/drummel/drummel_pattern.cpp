@@ -46,6 +46,7 @@ PatternManifest DrummelPatternManifest() {
     AddDrummelMovementActions(manifest);
     AddDrummelNormalActions(manifest);
     AddDrummelShotActions(manifest);
+    AddDrummelSkillActions(manifest);
     AddDrummelObjectActions(manifest);
     SetAnchorPoints(manifest);
     return manifest;

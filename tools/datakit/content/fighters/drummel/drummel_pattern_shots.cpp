@@ -18,8 +18,12 @@ constexpr int16_t kLevelShot = 30;
 constexpr bool kLoop = true;
 constexpr bool kOnce = false;
 
-constexpr ObjectHit kOrbHit{{-24, -24, 24, 80}, 110, 12, 4};
-constexpr ObjectHit kHeavyHit{{-32, -32, 32, 100}, 160, 14, 5};
+// The orbs leave his hand 150 to 180 above his feet: their boxes reach down to a standing opponent.
+constexpr ObjectHit kOrbHit{{-24, -24, 24, 150}, 110, 12, 4};
+constexpr ObjectHit kFanHit{{-20, -20, 20, 150}, 60, 8, 3};
+constexpr ObjectHit kHeavyHit{{-32, -32, 32, 150}, 160, 14, 5};
+constexpr ObjectHit kSatelliteHit{{-20, -20, 20, 40}, 50, 8, 3};
+constexpr ObjectHit kBeamHit{{0, -60, 300, 140}, 70, 10, 3};
 
 // A shot normal's sequence: the frames of those durations in the pose, cancellable from `from` on,
 // the orb's hand point on every frame.
@@ -41,16 +45,20 @@ PatternSequence Hitting(const ObjectHit& hit) {
     return ObjectSequence({3, 3}, kLoop, &hit);
 }
 
+PatternSequence Held() {
+    return ObjectSequence({3, 3}, kLoop);
+}
+
 }  // namespace
 
 void AddDrummelShotActions(PatternManifest& manifest) {
     // 400, 402: the orb at 1, the hold at 4, the release at 7 (402: 6); the charge of 1; the charged
-    // release at 2.3 (402: 2.1).
+    // release at 2.3 (402: 2.1), with time after it for the orb's nine shots.
     for (int32_t id : {400, 402}) {
         const Pose pose = id == 402 ? kPoseCrouch : kPoseGuard;
         manifest.actions.push_back({id,
                                     {Shot(pose, {2, 2, 2, 2, 2, 2, 2, 2, 4, 6}, 7), Shot(pose, {3, 3}, 2, true),
-                                     Shot(pose, {2, 2, 2, 2, 4, 6}, 3)}});
+                                     Shot(pose, {2, 2, 2, 2, 4, 6, 6, 6}, 3)}});
     }
     // 401: the orb 801 at 7.
     manifest.actions.push_back({401, {Shot(kPoseGuard, {2, 2, 2, 2, 2, 2, 2, 2, 4, 6}, 7)}});
@@ -81,13 +89,24 @@ void AddDrummelShotActions(PatternManifest& manifest) {
             {id,
              {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 6}, 7),
               Shot(kPoseJump, {3}, 0), Shot(kPoseJump, {3}, 0), Landing()}});
-    // The orbs: 800 the charge orb (0 in the hand, 1 flying, 2 its burst), 801 the straight orb,
-    // 802 the heavy orb (0 flying, 1 its burst), 803 the lobbed orb (0 rising, 1 falling, 2 its
-    // burst).
-    manifest.actions.push_back(
-        {800, {ObjectSequence({3, 3}, kLoop), Hitting(kOrbHit), ObjectSequence({3, 3, 3}, kOnce)}});
-    manifest.actions.push_back({801, {Hitting(kOrbHit), ObjectSequence({3, 3, 3}, kOnce)}});
-    manifest.actions.push_back({802, {Hitting(kHeavyHit), ObjectSequence({3, 3, 3}, kOnce)}});
-    manifest.actions.push_back(
-        {803, {Hitting(kHeavyHit), Hitting(kHeavyHit), ObjectSequence({3, 3, 3}, kOnce)}});
+    // 800: 0 the orb shot, 1 its burst (into 2, where it ends), 2, 3 its rings, 4 the fan shot, 5 the
+    // held orb, 6 the firing orb, 7 a spark.
+    manifest.actions.push_back({800,
+                                {Hitting(kOrbHit), ObjectSequence({3, 3, 3, 3}, kOnce), Held(), Held(),
+                                 Hitting(kFanHit), Held(), Held(), Held()}});
+    // 801: 0 the ring orb, 1 its burst, 2, 3 its rings, 4, 5 its satellites.
+    manifest.actions.push_back({801,
+                                {Hitting(kOrbHit), ObjectSequence({3, 3, 3, 3}, kOnce), Held(), Held(),
+                                 Hitting(kSatelliteHit), Hitting(kSatelliteHit)}});
+    // 802: 0 the heavy orb, 1 its launch flash (into 2, where it ends), 2, 3 sparks, 4 glints, 5 the
+    // halo, 6 a satellite.
+    manifest.actions.push_back({802,
+                                {Hitting(kHeavyHit), ObjectSequence({3, 3}, kOnce), Held(), Held(), Held(), Held(),
+                                 Hitting(kSatelliteHit)}});
+    // 803: 0 the beam's origin glow, 1 the beam (its frames hit along its first 300 units; the object
+    // adds a box as long as the beam), 2 its far end, 3 a spark.
+    manifest.actions.push_back({803, {Held(), Hitting(kBeamHit), Held(), Held()}});
+    // 991, 992: the pictures the satellites' and the orbs' trails are drawn with.
+    manifest.actions.push_back({991, {ObjectSequence({4}, kLoop)}});
+    manifest.actions.push_back({992, {ObjectSequence({4}, kLoop)}});
 }

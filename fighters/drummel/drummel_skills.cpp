@@ -1,0 +1,54 @@
+// What Drummel's skills 500-599 share: their start values, their cost and card levels, and the
+// dispatch to the files of their move slots.
+#include "fighter/action_start_steps.h"
+#include "fighters/drummel/drummel.h"
+
+namespace {
+
+using M = StartMotion;
+constexpr float k_ = kStartSame;
+constexpr int8_t K = kStartKeep;
+constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1;
+
+// clang-format off
+constexpr ActionStartRow kSkillStarts[] = {
+    // ids                  xSpeed ySpeed gravity motion    hit hits slide counters    held share skill
+    {{500, 501},            k_,    k_,    k_,     M::kStop, 0,  K,   0,    0,          0,   0.2f, 0},
+    {{505, 506, 507, 508},  k_,    k_,    k_,     M::kStop, 0,  1,   0,    kC0 | kC1,  0,   0.2f, 4},
+    {{510, 512},            k_,    k_,    k_,     M::kStop, 0,  0,   0,    0,          0,   0.2f, 8},
+};
+// clang-format on
+
+constexpr int32_t kRushVoice = 25;
+constexpr int16_t kFirstRush = 505;
+constexpr int16_t kLastRush = 508;
+
+}  // namespace
+
+bool Drummel::StartSkillValues() {
+    const ActionStartRow* row = FindStartRow(kSkillStarts, action);
+    if (row == nullptr)
+        return false;
+    ApplyActionStartRow(*this, *row);
+    if (action >= kFirstRush && action <= kLastRush)
+        PlayCharacterSE(kRushVoice);
+    if (action == 510 || action == 512)
+        actionValues[0] = 0.0f;
+    return true;
+}
+
+int8_t Drummel::SkillLevel(int8_t card) const {
+    return card >= 0 && card < 32 ? skillLevels[card] : int8_t{0};
+}
+
+void Drummel::PaySkill() {
+    ConsumeSpirit(200, 120);
+    AddCardGaugeScaled(50);
+}
+
+void Drummel::UpdateSkill() {
+    if (action >= 500 && action <= 519)
+        UpdateFirstSlotSkill();
+    else
+        UpdateFallback();
+}

@@ -1,0 +1,199 @@
+// Drummel's skills of his first move slot: which move a motion or a card starts, the pillar strike's
+// reach by its card's level, the rushes that leave the stage and come back, and the command grab's
+// hold, squeeze and throw, and its release when he is hit during the hold.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "drummel_fixture.h"
+#include "support/fighter_arena.h"
+#include "support/fighter_match_arena.h"
+#include "support/move_starter_table.h"
+
+namespace drummel_test {
+namespace {
+
+using namespace move_starter;
+
+constexpr uint32_t k623B = 0x200, k623C = 0x400;
+
+struct DrummelFirstSlot : DrummelFixture {
+    void SetUp() override {
+        DrummelFixture::SetUp();
+        Start();
+    }
+    // Skill card 100 + card learnt at that level (the harness's battles otherwise give every card
+    // its full level).
+    void Learn(int8_t card, int8_t level) {
+        drummel->allSkills = 0;
+        drummel->learnedSkillLevels[card] = level;
+        drummel->UpdateSkillLevels();
+    }
+
+    FrameBook book;
+};
+
+TEST_F(DrummelFirstSlot, TheMotionAndTheCardsStartTheFirstSlotsMoves) {
+    GiveAll(book, *drummel, {{0, 0}, {9, 9}, {500, 512}});
+    const Case cases[] = {
+        {"623B", {.commands = k623B}, 500},
+        {"623C", {.commands = k623C}, 501},
+        {"623B with card 104", {.commands = k623B, .learned = 4}, 505},
+        {"623C with card 104", {.commands = k623C, .learned = 4}, 506},
+        {"623B with card 108", {.commands = k623B, .learned = 8}, 510},
+        {"623C with card 108", {.commands = k623C, .learned = 8}, 510},
+        {"air 623B with card 104", {.air = true, .running = 9, .commands = k623B, .learned = 4}, 505},
+        {"air 623B without it", {.air = true, .running = 9, .commands = k623B}, 9},
+        {"623B without spirit", {.spirit = 150, .commands = k623B}, 0},
+        {"623B under a seal", {.seal = 30, .commands = k623B}, 0},
+    };
+    for (const Case& c : cases)
+        for (const int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
+            drummel->allSkills = 0;
+            for (int8_t& level : drummel->skillLevels)
+                level = 0;
+            EXPECT_EQ(move_starter::Run(book, *drummel, *dummy, c.s, facing), c.expected);
+        }
+    struct CardCase {
+        int16_t card;
+        bool air;
+        int16_t expected;
+    };
+    for (const CardCase c : {CardCase{100, false, 500}, CardCase{104, false, 505}, CardCase{104, true, 505},
+                             CardCase{108, false, 510}, CardCase{100, true, 9}}) {
+        SCOPED_TRACE(testing::Message() << "card " << c.card << (c.air ? " in the air" : ""));
+        Prepare(book, *drummel, *dummy, {.air = c.air, .running = int16_t(c.air ? 9 : 0)}, 1);
+        HoldCard(*drummel, c.card);
+        drummel->HandleInput();
+        EXPECT_EQ(drummel->action, c.expected);
+    }
+}
+
+// The side suns stand 120 (500) or 180 (501) away, 150 / 230 from level 2 and 180 / 280 at level 4;
+// from level 3 a glow rises from his hand at frame 7.
+TEST_F(DrummelFirstSlot, ThePillarStrikesSunsReachFartherWithTheCardsLevel) {
+    struct Case {
+        int16_t action;
+        int8_t level;
+        float reach;
+        bool handGlow;
+    };
+    const Case cases[] = {{500, 1, 120.0f, false}, {501, 1, 180.0f, false}, {500, 2, 150.0f, false},
+                          {501, 3, 230.0f, true},  {500, 4, 180.0f, true},  {501, 4, 280.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << " at level " << int{c.level});
+        Drummel& d = Start();
+        dummy->x = 1200.0f;
+        Learn(0, c.level);
+        d.spirit = 1000;
+        d.SetAction(c.action);
+        std::vector<float> reaches;
+        bool glow = false;
+        for (int i = 0; i < 20 && reaches.empty(); ++i) {
+            d.Update();
+            for (DrummelObject* sun : Objects(810))
+                if (sun->sequenceIndex != 1 && sun->sequenceIndex != 3 && sun->sequenceIndex != 6)
+                    reaches.push_back(sun->Param(1));
+        }
+        ASSERT_EQ(reaches.size(), 2u);
+        EXPECT_FLOAT_EQ(reaches[0], c.reach);
+        EXPECT_EQ(d.spirit, 800);
+        for (int i = 0; i < 10; ++i)
+            d.Update();
+        glow = !Objects(810, 6).empty();
+        EXPECT_EQ(glow, c.handGlow);
+    }
+}
+
+using DrummelSkillsInAMatch = test_support::FighterMatchArena<Drummel>;
+
+TEST_F(DrummelSkillsInAMatch, EachFirstSlotSkillHurtsTheOpponent) {
+    ExpectEachHurts({
+        {"pillar strike 623B", test_support::pad::Motion623(test_support::pad::kB), 500, {150.0f}},
+        {"pillar strike 623C", test_support::pad::Motion623(test_support::pad::kC), 501, {200.0f}},
+        {"rush 623B with card 104", test_support::pad::Motion623(test_support::pad::kB), 505, {250.0f, 0.0f, 0.0f, 4}},
+        {"rush 623C with card 104", test_support::pad::Motion623(test_support::pad::kC), 506, {250.0f, 0.0f, 0.0f, 4}},
+        {"command grab with card 108", test_support::pad::Motion623(test_support::pad::kB), 510, {150.0f, 0.0f, 0.0f, 8}},
+    });
+}
+
+// The rush flies off the stage edge untouchable, turns only beyond 2080 and comes back onto the
+// stage, where it ends standing.
+TEST_F(DrummelSkillsInAMatch, TheRushesLeaveTheStageAndComeBack) {
+    for (const int16_t rush : {int16_t{505}, int16_t{506}}) {
+        SCOPED_TRACE(rush);
+        Begin();
+        Drummel& d = Side(0);
+        d.x = 900.0f;
+        Side(1).x = 300.0f;
+        d.spirit = 1000;
+        d.SetAction(rush);
+        float farthest = d.x;
+        bool untouchableOffStage = true;
+        for (int i = 0; i < 600 && d.action == rush; ++i) {
+            harness->Tick();
+            farthest = std::max(farthest, d.x);
+            if (d.x > 1300.0f && d.strikeInvulnerable == 0)
+                untouchableOffStage = false;
+        }
+        EXPECT_NE(d.action, rush) << "the rush ended";
+        EXPECT_GT(farthest, 2080.0f);
+        EXPECT_TRUE(untouchableOffStage);
+        for (int i = 0; i < 120; ++i)
+            harness->Tick();
+        EXPECT_GE(d.x, 40.0f);
+        EXPECT_LE(d.x, 1240.0f);
+        EXPECT_TRUE(d.IsGrounded());
+        EXPECT_EQ(d.clampToStage, 1);
+    }
+}
+
+// Caught, the opponent is held in the poses of his frames, squeezed and thrown; a hit on him during
+// the hold lets it fall free.
+TEST_F(DrummelSkillsInAMatch, TheGrabHoldsSqueezesAndThrowsAndABrokenGrabFreesTheOpponent) {
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken off" : "whole");
+        Begin();
+        Drummel& d = Side(0);
+        Drummel& held = Side(1);
+        d.x = 450.0f;
+        held.x = 650.0f;
+        d.spirit = 1000;
+        d.SetAction(510);
+        for (int i = 0; i < 40 && d.holdingOpponent == 0 && d.action == 510; ++i)
+            harness->Tick();
+        ASSERT_EQ(d.holdingOpponent, 1) << "the grab caught the opponent";
+        EXPECT_TRUE(held.IsInHurtAction());
+        EXPECT_EQ(held.clampToStage, 0);
+        const int16_t lifeAtCatch = held.life;
+        if (broken) {
+            for (int i = 0; i < 40; ++i)
+                harness->Tick();
+            d.SetAction(60);  // hit out of the hold
+            harness->Tick();
+            EXPECT_EQ(d.holdingOpponent, 0);
+            EXPECT_EQ(held.clampToStage, 1) << "let go";
+            EXPECT_EQ(held.snapToFloor, 1);
+            EXPECT_TRUE(held.IsInHurtAction());
+            continue;
+        }
+        int squeezes = 0;
+        int16_t life = lifeAtCatch;
+        for (int i = 0; i < 300 && d.action == 510; ++i) {
+            harness->Tick();
+            if (d.sequenceIndex == 3 && held.life < life)
+                ++squeezes;
+            life = held.life;
+        }
+        // Every fifth frame of the squeeze from 5 to 60: the code sets the sequence, so its frame 0 is
+        // never stepped into.
+        EXPECT_EQ(squeezes, 12);
+        EXPECT_EQ(d.holdingOpponent, 0);
+        EXPECT_LT(held.life, lifeAtCatch);
+        EXPECT_EQ(held.clampToStage, 1);
+    }
+}
+
+}  // namespace
+}  // namespace drummel_test

@@ -155,11 +155,15 @@ void CTextRenderer::DrawText(const char* text, uint32_t* outWidth, uint32_t* out
         return;
 
     // 1. An outlined text is drawn apart first; the outline pass writes the final target.
-    std::vector<uint32_t> outlinePixels;
+    //    Its pixels live in a buffer the renderer keeps, so that drawing text after text allocates
+    //    nothing; it is cleared in one pass.
     drawTarget_ = finalTarget_;
     if (font_.outline != 0) {
-        outlinePixels.assign(static_cast<size_t>(finalTarget_.width) * static_cast<size_t>(finalTarget_.height), 0);
-        drawTarget_ = PixelTarget{reinterpret_cast<uint8_t*>(outlinePixels.data()), finalTarget_.width * 4,
+        const size_t pixels = static_cast<size_t>(finalTarget_.width) * static_cast<size_t>(finalTarget_.height);
+        if (outlinePixels_.size() < pixels)
+            outlinePixels_.resize(pixels);
+        std::memset(outlinePixels_.data(), 0, pixels * sizeof(uint32_t));
+        drawTarget_ = PixelTarget{reinterpret_cast<uint8_t*>(outlinePixels_.data()), finalTarget_.width * 4,
                                   finalTarget_.width, finalTarget_.height};
     }
 

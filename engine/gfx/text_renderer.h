@@ -80,6 +80,7 @@ private:
     ColourMode colourMode_ = ColourMode::Solid;
     std::vector<uint32_t> fontGradient_;  // size entries of 0x00RRGGBB, empty for a solid font
     std::vector<uint32_t> tagGradient_;   // made by a colour tag over a gradient font
+    std::vector<uint32_t> outlinePixels_;  // an outlined text before its outline, kept for the next
     uint32_t solidColour_ = 0;
     bool accent_ = false;
     bool ruby_ = false;

@@ -5,8 +5,10 @@
 # editing a game header rebuilds no more than before, and the precompiled file names no folder of
 # the checkout (scripts/precompile-headers.sh): two checkouts in different folders build the same
 # bytes and share the compiler cache (which then runs in depend mode, see scripts/build.sh).
-# Clang reads from a precompiled header only what a source file uses; GCC loads the whole file
-# into every source file, which costs about what it saves, so GCC builds go without.
+# Clang reads from a precompiled header only what a source file uses. GCC builds go without: a GCC
+# precompiled header does halve a fighter source file's compile (0.9 s to 0.45 s of CPU at -O2),
+# but GCC writes different bytes each time it makes one, so every file that used it would miss the
+# compiler cache in each new build folder (every CI run's clean clone).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(pch_default ON)
 else()

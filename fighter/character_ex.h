@@ -412,7 +412,8 @@ public:
     // The scenario codes a story scene sends that every fighter answering them answers alike: 3
     // and 4 let the story camera go and pin it, 11 pins it and snaps it there; 5 stands the
     // fighter at the stage's origin; 6 poses it for a scene (790 from its sequence 2, at 480, 800,
-    // sinking); 8 lays it down (139) on the scenario's prop (object 999); 103 shows the fighter's
+    // sinking); 8 lays it down (139) on the scenario's prop (object 999), which waits once it has landed
+    // until 190 sets the story signal that lets it go on; 103 shows the fighter's
     // story weather with 180 frames of sparkles, 113 the weather alone; 105 drops it in (795) 250
     // behind the opponent, facing it; 110 plays the scene pose 796. The waits answer true (busy):
     // 7 until it stands, 102, 106 and 111 until it idles in its story pose, and for the fighters
@@ -569,7 +570,7 @@ public:
     float tintPhase = 0.0f;            // degrees of a fighter's own pulsing tint
     uint8_t guardEffectShown = 0;      // the guard flash object of the running guard exists
     int16_t objectSignal = 0;          // the fighter's word to its objects
-    int16_t storySignal = 0;           // set by a scenario code; story props move on at 1
+    int16_t storySignal = 0;           // set by scenario code 190; story props move on at 1
     int16_t scenarioObjectLanded = 0;  // set by a story prop when it lands
     uint8_t scenarioAirFlag = 0;       // scenario poses that move through the air
     uint8_t storyEngaged = 0;          // the story card's opening declaration has run

@@ -138,7 +138,8 @@ void RunRoutine(Bellweth& f, int32_t group) {
             }
             return;
         case 4:
-            if (f.action != kRequested)
+            // Asked for once she idles: asked at once, it would cut her declaration short.
+            if (idle)
                 f.specialCommands = kRequested;
             return;
         default:

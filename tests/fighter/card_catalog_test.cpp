@@ -72,7 +72,7 @@ TEST_F(CardDataFixture, SeventeenRowsTakeTwoNameTextures) {
     // Without pictures: the records only.
     const std::deque<ManagedHandle> made = table.pictures;
     ASSERT_TRUE(table.LoadFolderCards("testfighter", true, false));
-    EXPECT_EQ(table.records.size(), 16u);
+    EXPECT_EQ(table.records.size(), 20u) << "the story cards 0..19";
     EXPECT_TRUE(table.pictures.empty());
     EXPECT_EQ(table.records.at(0).time, 1800);
     for (ManagedHandle handle : made)

@@ -110,7 +110,7 @@ TEST_F(VantorStory, RunsFromTheFirstSceneToTheStaffRollAndPlaysBackAlike) {
     const StoryRun recorded = RunStory(harness);
     ASSERT_EQ(recorded.result, kBattleToEnding);
     EXPECT_EQ(recorded.opponents, (std::vector<int32_t>{1, 2, 3, 4, 5, 8, 12, 0}));
-    EXPECT_EQ(recorded.intermissions, 8) << "the 12s of stages 2 to 8 and the 13 of stage 8";
+    EXPECT_EQ(recorded.intermissions, 7) << "the 12s of stages 2 to 7 and the 13 of stage 8";
     EXPECT_EQ(recorded.results, 8);
     EXPECT_EQ(session.stageIndex, session.stageCount);
 

@@ -30,8 +30,8 @@ const std::map<std::string, std::vector<CardRange>>& StoryPlayerCards() {
         {"hestra", {{0, 15}, {248, 255}}},
         {"ombrel", {{0, 11}, {248, 255}}},
         {"gessamy", {{0, 19}, {248, 255}}},
-        // Her hovering group (12..15) rises without a declaration.
-        {"zaphine", {{0, 11}, {248, 255}}},
+        {"zaphine", {{0, 15}, {248, 255}}},
+        {"ferrow", {{0, 11}, {248, 255}}},
         // Her routines D and E (12..19) start shared story actions.
         {"bellweth", {{0, 19}, {248, 255}}},
         // The test harness's story: its opponent is whichever built fighter a test makes.
@@ -52,7 +52,8 @@ using StoryCards = DataSetTest;
 }  // namespace
 
 TEST_F(StoryCards, EveryStoryOpponentHoldsCardsItsStoryPlayerActsOn) {
-    for (const char* story : {"vantor", "testfighter"}) {
+    for (const char* story :
+         {"vantor", "quessa", "lirrow", "nimbel", "dorrick", "hestra", "zaphine", "ombrel", "gessamy", "testfighter"}) {
         CCsvReader table;
         ASSERT_TRUE(table.Load(std::string("data/csv/") + story + "/story.csv")) << story;
         const int32_t stages = table.NextInt();

@@ -145,16 +145,16 @@ std::vector<CardRow> FighterCards(const std::string& title, int spellCount) {
     return FighterCards(title, 8, spellIds);
 }
 
-// A story opponent's cards: story cards 0 to 15, the four groups of four by which the fighters'
+// A story opponent's cards: story cards 0 to 19, the five groups of four by which the fighters'
 // story computer players choose their patterns (one card of a group for each difficulty). The
 // cost is the opponent's life while the card is current, the time its limit; a later group asks
 // more.
 std::vector<CardRow> StoryCards(const std::string& title) {
-    constexpr int kStoryCardCount = 16;
+    constexpr int kStoryCardCount = 20;
     std::vector<CardRow> rows;
     for (int id = 0; id < kStoryCardCount; ++id) {
         const int group = id / 4;
-        const char* const kGroups[] = {"I", "II", "III", "IV"};
+        const char* const kGroups[] = {"I", "II", "III", "IV", "V"};
         const std::string name =
             Capitalised(title) + " - " + kSpellFirst[id % 8] + " Trial " + kGroups[group];
         rows.push_back({id, name, kTypeStory, 6000 + 1000 * group,

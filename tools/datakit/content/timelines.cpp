@@ -1,11 +1,12 @@
 // The timeline scripts and their pictures: the opening (which the title also plays after the
-// logo) and the staff rolls of the stories the data kit writes. The opening shows, in time with
+// logo) and a staff roll for every fighter's story (titled with the fighter's name). The opening shows, in time with
 // its music, a dusk sky filling in, stars drifting, clouds scrolling, the sun rising, a gear
 // turning, a twinkling spark and the game's name zooming in; half way the tempo doubles and the
 // name pulses on the faster beat; then everything fades out to the title backdrop.
 #include <string>
 #include <vector>
 
+#include "game/id_maps.h"
 #include "tools/datakit/content_registry.h"
 
 namespace {
@@ -220,12 +221,6 @@ std::string StaffRollScript(const std::string& folder, const std::vector<std::st
     return script;
 }
 
-struct Story {
-    const char* folder;
-    const char* title;
-};
-constexpr Story kStories[] = {{"testfighter", "THE STORY OF THE TEST FIGHTER"}, {"vantor", "THE STORY OF VANTOR"}};
-
 }  // namespace
 
 DATAKIT_CONTENT(Timelines) {
@@ -249,11 +244,20 @@ DATAKIT_CONTENT(Timelines) {
         builder.AddPicture(Archive::A, "data/scene/staffroll/credit" + std::to_string(i) + ".cv2",
                            CreditLine(common[i], heading), 32, true);
     }
-    for (const Story& story : kStories) {
-        const std::string folder = story.folder;
-        builder.AddPicture(Archive::A, "data/scene/staffroll/" + folder + "_title.cv2", CreditLine(story.title, true),
-                           32, true);
+    const auto addStaffRoll = [&builder, &common](const std::string& folder, const std::string& title) {
+        builder.AddPicture(Archive::A, "data/scene/staffroll/" + folder + "_title.cv2", CreditLine(title, true), 32,
+                           true);
         builder.AddText(Archive::A, "data/scene/staffroll/staffroll_" + folder + ".cv0",
                         StaffRollScript(folder, common));
+    };
+    for (int32_t id = 0; id < kCharacterIdCount; ++id) {
+        const std::string folder = GetCharacterName(id);
+        if (folder.empty())
+            continue;
+        std::string title = "THE STORY OF " + folder;
+        for (char& c : title)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        addStaffRoll(folder, title);
     }
+    addStaffRoll("testfighter", "THE STORY OF THE TEST FIGHTER");
 }

@@ -3,8 +3,7 @@
 // (the battle manager of the versus mode, the fighters built by the character factory from their
 // ids). Each match reaches its result within a bound of frames and runs to the same state, tick by
 // tick, a second time. A new fighter joins by being registered; with one class the mirror match
-// alone runs. A pairing in which blows stopped landing long before the bound (a class whose attacks
-// are still being built) is reported as skipped, not passed.
+// alone runs. A match without a result fails, naming the pair, the stage and the difficulty.
 //
 // One match per unordered pair (the lower id on the left, mirrors included): 231 matches for 21
 // classes, each a test of its own, so CTest spreads them over the cores. Which side a class plays
@@ -37,6 +36,9 @@ using test_support::MatchSetup;
 // Far beyond a match between computer players (Vantor's mirror match lasts about 10000 ticks): a
 // match that has not ended by then is stuck.
 constexpr uint32_t kMaxTicks = 60000;
+// Every pairing fights on the same stage at the same difficulty.
+constexpr uint8_t kStage = 0;
+constexpr int32_t kDifficulty = 3;
 
 struct Pairing {
     int32_t left;
@@ -84,7 +86,9 @@ struct Outcome {
 Outcome Play(const Pairing& pairing) {
     // Each pairing plays a seed of its own.
     const auto seed = static_cast<uint32_t>(1 + pairing.left * 32 + pairing.right);
-    MatchSetup setup{kModeVersusComputer, seed, 3, {MatchPlayerKind::kOwnComputer, MatchPlayerKind::kOwnComputer}};
+    MatchSetup setup{kModeVersusComputer, seed, kDifficulty,
+                     {MatchPlayerKind::kOwnComputer, MatchPlayerKind::kOwnComputer}};
+    setup.stage = kStage;
     setup.characterIds[0] = pairing.left;
     setup.characterIds[1] = pairing.right;
     MatchRun run(setup, kMaxTicks);
@@ -131,13 +135,9 @@ TEST_P(RosterMatrix, AComputerMatchReachesItsResultAndRunsAlikeASecondTime) {
         ADD_FAILURE() << "the second run parts from the first at tick " << tick;
     }
 
-    // Two computer players that stopped hurting each other long ago: a class whose attacks are
-    // still being built. Reported, not failed, until its moves exist; a match that keeps going
-    // with blows landing and no result fails.
-    if (!first.ended && first.lastBlowAt < kMaxTicks / 2)
-        GTEST_SKIP() << "no result in " << kMaxTicks << " ticks and no blow landed after tick " << first.lastBlowAt
-                     << ": a class whose attacks are still to be built cannot win";
-    ASSERT_TRUE(first.ended) << "no result in " << kMaxTicks << " ticks";
+    ASSERT_TRUE(first.ended) << ClassName(pairing.left) << " against " << ClassName(pairing.right) << " on stage "
+                             << int{kStage} << " at difficulty " << kDifficulty << ": no result in " << kMaxTicks
+                             << " ticks (the last blow landed at tick " << first.lastBlowAt << ")";
     EXPECT_EQ(std::max(first.roundWins[0], first.roundWins[1]), 2) << "a winner of two rounds";
 }
 

@@ -59,7 +59,6 @@ protected:
     }
     static CInputManagerCluster& Input() { return *GetInputCluster(); }
     static bool Down(CMenuResult& menu) { return PressFor(menu, Input().vertical); }
-    static bool Right(CMenuResult& menu) { return PressFor(menu, Input().horizontal); }
     static bool Decide(CMenuResult& menu) { return PressFor(menu, Input().buttons[0]); }
 
     test_support::ScopedDataSet data;
@@ -93,8 +92,6 @@ TEST_F(RecordsScreen, EachRecordIsALineNamedByItsOwnersStoryCard) {
 TEST_F(RecordsScreen, ATriedLineStartsAChallengeAgainstTheCardsOwnerWithThatOneCard) {
     CMenuResult menu;
     ASSERT_FALSE(menu.Pages().empty());
-    EXPECT_EQ(menu.PageCharacter(), kVantor);
-    EXPECT_TRUE(Right(menu)) << "one page: left and right only sound";
     EXPECT_EQ(menu.PageCharacter(), kVantor);
     EXPECT_TRUE(Decide(menu)) << "an untried line";
     EXPECT_EQ(GetSceneRequest(), kNoSceneRequest);

@@ -64,11 +64,12 @@ TEST(ScenarioList, StoryAndArcadeOfferWhatTheScoreOpensAndTheBuildHas) {
     }
 }
 
-TEST(ScenarioList, TheDataHoldsVantorsStory) {
+TEST(ScenarioList, TheDataHoldsAStoryForEachFullyBuiltFighter) {
     test_support::ScopedDataSet data;
     ASSERT_TRUE(data.Mounted());
-    EXPECT_TRUE(IsStoryWritten(0));
-    EXPECT_FALSE(IsStoryWritten(1));
+    for (int32_t id = 0; id <= 8; ++id)
+        EXPECT_TRUE(IsStoryWritten(id)) << "fighter " << id;
+    EXPECT_FALSE(IsStoryWritten(9)) << "Tundrel has no story yet";
     EXPECT_FALSE(IsStoryWritten(kRandomCharacterId));
 }
 

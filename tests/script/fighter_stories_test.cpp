@@ -5,7 +5,8 @@
 // a card it never declares, after a long wait); round ends and intermissions come between the
 // cards; the result screen brings in the next opponent. Each story plays at a difficulty of its own, and every story
 // card its table deals at that difficulty must have been declared, stage by stage, against the
-// opponent the table names.
+// opponent the table names; an opponent whose scene lays it on the scenario's prop comes to the
+// fight with the prop landed and let go (scene codes 8 and 190).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +76,8 @@ struct StoryRun {
     int32_t result = kBattleContinue;
     std::vector<Stage> declared;  // the head cards the opponents declared, stage by stage
     int32_t results = 0;
+    // The stages (from 1) whose opponent came to the fight with its scenario prop landed and let go.
+    std::vector<int32_t> propsLetGo;
 };
 
 StoryRun RunStory(BattleHarness& harness) {
@@ -92,6 +95,12 @@ StoryRun RunStory(BattleHarness& harness) {
         lastOpponent = &opponent;
         if (manager.state == kBattleResult && lastState != kBattleResult)
             ++run.results;
+        if (manager.state == kBattleFight && lastState == kBattleRoundCall) {
+            const auto* story = dynamic_cast<const CharacterEx*>(&opponent);
+            if (story != nullptr && story->scenarioObjectLanded == 1 && story->storySignal == 1 &&
+                (run.propsLetGo.empty() || run.propsLetGo.back() != static_cast<int32_t>(run.declared.size())))
+                run.propsLetGo.push_back(static_cast<int32_t>(run.declared.size()));
+        }
         if (manager.state != kBattleFight)
             declared = false;
         lastState = manager.state;
@@ -136,6 +145,9 @@ StoryRun RunStory(BattleHarness& harness) {
 struct Story {
     const char* folder;
     int32_t difficulty;
+    // The stages whose scenes lay the opponent on a prop that lands (Vantor's, Nimbel's); the
+    // carriers of Lirrow, Hestra and Bellweth leap away with them instead.
+    std::vector<int32_t> propsLetGo;
 };
 
 void PrintTo(const Story& story, std::ostream* out) {
@@ -177,6 +189,7 @@ TEST_P(FighterStories, EveryStageIsFoughtAndEveryDealtStoryCardDeclaredUpToTheEn
     const StoryRun run = RunStory(harness);
     EXPECT_EQ(run.result, kBattleToEnding) << "the story did not reach its ending";
     EXPECT_EQ(run.results, static_cast<int32_t>(dealt.size())) << "a result screen per stage";
+    EXPECT_EQ(run.propsLetGo, story.propsLetGo) << "the stages whose opponent's prop landed and was let go";
     ASSERT_EQ(run.declared.size(), dealt.size()) << "the opponents met";
     for (size_t stage = 0; stage < dealt.size(); ++stage) {
         EXPECT_EQ(run.declared[stage].opponent, dealt[stage].opponent) << "stage " << stage + 1;
@@ -194,7 +207,7 @@ TEST_P(FighterStories, EveryStageIsFoughtAndEveryDealtStoryCardDeclaredUpToTheEn
 }
 
 INSTANTIATE_TEST_SUITE_P(Stories, FighterStories,
-                         ::testing::Values(Story{"vantor", 1}, Story{"quessa", 2}, Story{"lirrow", 3},
-                                           Story{"nimbel", 0}, Story{"dorrick", 1}, Story{"hestra", 2},
-                                           Story{"zaphine", 3}, Story{"ombrel", 0}, Story{"gessamy", 1}),
+                         ::testing::Values(Story{"vantor", 1, {}}, Story{"quessa", 2, {4}}, Story{"lirrow", 3, {3}},
+                                           Story{"nimbel", 0, {}}, Story{"dorrick", 1, {}}, Story{"hestra", 2, {4}},
+                                           Story{"zaphine", 3, {}}, Story{"ombrel", 0, {}}, Story{"gessamy", 1, {}}),
                          [](const ::testing::TestParamInfo<Story>& info) { return std::string(info.param.folder); });

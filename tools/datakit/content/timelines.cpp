@@ -1,8 +1,9 @@
 // The timeline scripts and their pictures: the opening (which the title also plays after the
-// logo) and a staff roll for every fighter's story (titled with the fighter's name). The opening shows, in time with
-// its music, a dusk sky filling in, stars drifting, clouds scrolling, the sun rising, a gear
-// turning, a twinkling spark and the game's name zooming in; half way the tempo doubles and the
-// name pulses on the faster beat; then everything fades out to the title backdrop.
+// logo) and a staff roll for every fighter's story (titled with the fighter's name) and the test
+// fighter's. The opening shows, in time with its music, a dusk sky filling in, stars drifting,
+// clouds scrolling, the sun rising, a gear turning, a twinkling spark and the game's name zooming
+// in; half way the tempo doubles and the name pulses on the faster beat; then everything fades out
+// to the title backdrop.
 #include <string>
 #include <vector>
 

@@ -15,7 +15,7 @@ StoryBook DorrickStory() {
         {"hestra", 15, "data/bgm/st00.ogg", "A mountain that walks. How odd.", "Mountains climb too.",
          "You are warmer than you look.", "Go. The summit is cold.", {{{8, 9, 10, 11}, 12}, {{0, 1, 2, 3}, 3}},
          "Action:dorrick,1\nAction:dorrick,2\nAction:dorrick,3\n",
-         "Action:hestra,8\nSleep:150\nAction:hestra,190\nSleep:40\nAction:hestra,101\nSleep:60\n"},
+         "Action:hestra,9\nSleep:60\nAction:hestra,8\nSleep:200\nAction:hestra,190\nSleep:40\nAction:hestra,101\nSleep:60\n"},
         {"ferrow", 14, "data/bgm/st03.ogg", "Halt. Stone is not on my list.", "Add it.",
          "My gunners cannot dent you. Noted.", "...Pass. I will file a report.",
          {{{4, 5, 6, 7}, 1}, {{8, 9, 10, 11}, 12}, {{0, 1, 2, 3}, 3}}, "",

@@ -15,7 +15,7 @@ StoryBook NimbelStory() {
         {"lirrow", 12, "data/bgm/st02.ogg", "Your strikers hum out of tune.", "They hum in formation.",
          "The wind knows your rings by now.", "Fine. Fly through. Softly.", {{{8, 9, 10, 11}, 12}, {{0, 1, 2, 3}, 3}},
          "Action:nimbel,1\nAction:nimbel,2\nAction:nimbel,3\n",
-         "Action:lirrow,8\nSleep:150\nAction:lirrow,190\nSleep:40\nAction:lirrow,101\nSleep:60\n"},
+         "Action:lirrow,9\nSleep:60\nAction:lirrow,8\nSleep:200\nAction:lirrow,190\nSleep:40\nAction:lirrow,101\nSleep:60\n"},
         {"dorrick", 14, "data/bgm/st03.ogg", "Small wings. Big noise.", "Big rocks. Small talk.",
          "The last wall is the thickest.", "...The mountain lets you pass.", {{{16, 17, 18, 19}, 12}, {{8, 9, 10, 11}, 3}},
          "", "Action:dorrick,101\nSleep:60\nAction:dorrick,104\nAction:dorrick,30\n"},

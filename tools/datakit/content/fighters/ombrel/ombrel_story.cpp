@@ -17,7 +17,7 @@ StoryBook OmbrelStory() {
          "Action:nimbel,120\nSleep:60\nAction:nimbel,400\nAction:nimbel,402\nAction:nimbel,403\n"},
         {"hestra", 15, "data/bgm/st00.ogg", "Your shadow is long tonight.", "Your fire made it.",
          "Come into the light. Just once.", "Keep your dark, then.", {{{8, 9, 10, 11}, 12}, {{12, 13, 14, 15}, 3}}, "",
-         "Action:hestra,8\nSleep:150\nAction:hestra,190\nSleep:40\nAction:hestra,120\nSleep:60\n"},
+         "Action:hestra,9\nSleep:60\nAction:hestra,8\nSleep:200\nAction:hestra,190\nSleep:40\nAction:hestra,120\nSleep:60\n"},
         {"zaphine", 15, "data/bgm/st02.ogg", "Another lonely one. Stay with me.", "I am never alone. I have my shadow.",
          "Your shadow looks tired.", "Go, then. Both of you.", {{{0, 1, 2, 3}, 12}, {{12, 13, 14, 15}, 3}}, "",
          "Action:zaphine,50\nSleep:60\n"},

@@ -145,9 +145,7 @@ StoryRun RunStory(BattleHarness& harness) {
 struct Story {
     const char* folder;
     int32_t difficulty;
-    // The stages whose scenes lay the opponent on a prop that lands (Vantor's, Nimbel's); the
-    // carriers of Lirrow, Hestra and Bellweth leap away with them instead.
-    std::vector<int32_t> propsLetGo;
+    std::vector<int32_t> propsLetGo;  // the stages whose scenes lay the opponent on its prop
 };
 
 void PrintTo(const Story& story, std::ostream* out) {
@@ -208,6 +206,7 @@ TEST_P(FighterStories, EveryStageIsFoughtAndEveryDealtStoryCardDeclaredUpToTheEn
 
 INSTANTIATE_TEST_SUITE_P(Stories, FighterStories,
                          ::testing::Values(Story{"vantor", 1, {}}, Story{"quessa", 2, {4}}, Story{"lirrow", 3, {3}},
-                                           Story{"nimbel", 0, {}}, Story{"dorrick", 1, {}}, Story{"hestra", 2, {4}},
-                                           Story{"zaphine", 3, {}}, Story{"ombrel", 0, {}}, Story{"gessamy", 1, {}}),
+                                           Story{"nimbel", 0, {1}}, Story{"dorrick", 1, {1, 3}},
+                                           Story{"hestra", 2, {4}}, Story{"zaphine", 3, {}}, Story{"ombrel", 0, {2}},
+                                           Story{"gessamy", 1, {3}}),
                          [](const ::testing::TestParamInfo<Story>& info) { return std::string(info.param.folder); });

@@ -73,10 +73,10 @@ void AddBellwethStoryActions(PatternManifest& manifest) {
     // 902: 0 the bullet, 1 pieces, 2 the ring, 3 the flash.
     manifest.actions.push_back({902, {Looping(&kBullet), Looping(nullptr), Looping(nullptr), Looping(nullptr)}});
     // 999: the carrier: 0 and 1 carrying, 2 falling, 3 landed, 4 waiting for the script, 5 and 6
-    // flying off (sequences 0, 3 and 5 pass once into the next).
+    // flying off (sequences 0, 1, 3 and 5 pass once into the next).
     manifest.actions.push_back(
         {999,
-         {ObjectSequence({3, 3}, false), Looping(nullptr), Looping(nullptr), ObjectSequence({3, 3}, false),
+         {ObjectSequence({3, 3}, false), ObjectSequence({3, 3}, false), Looping(nullptr), ObjectSequence({3, 3}, false),
           Looping(nullptr), ObjectSequence({3, 3}, false), Looping(nullptr)}});
     // 930: 0 the aura, 1 and 2 rings, 3 sparks.
     manifest.actions.push_back({930, {Looping(nullptr), Looping(nullptr), Looping(nullptr), Looping(nullptr)}});

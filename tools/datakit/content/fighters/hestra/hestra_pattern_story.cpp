@@ -7,8 +7,8 @@
 // 5; 901 the flash 0, petals 1, 2, the bloom's hits 3, 4, flowers 5 and 8, the emitter 6 and
 // bullets 7; 902 the flash 0, sparks 1, slash lines 2, dust 3, the runner's hit 4, the runner 5,
 // the rush 6 to 8 (7 held until its time is up), flash 9 and debris 10; 930 the warning line 0, the
-// beam 1, bullets 2 and 3, flashes 4, 6, 7; 999 the prop, which leaps away (1), falls (3), lands
-// (4), waits (5) and leaves (6, 7).
+// beam 1, bullets 2 and 3, flashes 4, 6, 7; 999 the prop, which leaps away (1 and 2, passing on
+// into the fall), falls (3), lands (4), waits (5) and leaves (6, 7).
 #include "tools/datakit/content/fighters/hestra/hestra_pattern.h"
 
 using namespace hestra_pattern;
@@ -82,7 +82,7 @@ void AddObjects(PatternManifest& manifest) {
     manifest.actions.push_back(
         {930, {Held(), Held(&kBeamHit), Bullet(kBulletHit), Held(&kBulletHit), Held(), Held(), Held(), Held()}});
     manifest.actions.push_back(
-        {999, {Played({30}), Held(), Held(), Held(), Played({20}), Held(), Played({20}), Held()}});
+        {999, {Played({30}), Played({20}), Played({20}), Held(), Played({20}), Held(), Played({20}), Held()}});
 }
 
 }  // namespace

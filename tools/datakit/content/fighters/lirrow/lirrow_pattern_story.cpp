@@ -80,8 +80,8 @@ void AddLirrowStoryActions(PatternManifest& manifest) {
     // 920, 930: waiting 0 and 1, fired 2, the glow 3.
     for (int32_t id : {920, 930})
         PutAction(manifest, {id, {Knife(), Knife(), Knife(), Effect()}});
-    // 999: thrown 0 -> 1 -> 2 (falling), 3 unused, dropped 4, landed 5, waiting 6, thrown again 7 -> 8.
+    // 999: thrown 0 -> 1 -> 2 -> 3, dropped 4 (falling), landed 5, waiting 6, thrown again 7 -> 8.
     PutAction(manifest, {999,
-                         {Sequence({Frame(30)}, 0), Sequence({Frame(30)}, 0), Effect(), Effect(), Effect(), Effect(),
-                          Effect(), Sequence({Frame(30)}, 0), Effect()}});
+                         {Sequence({Frame(30)}, 0), Sequence({Frame(30)}, 0), Sequence({Frame(10)}, 0),
+                          Sequence({Frame(10)}, 0), Effect(), Effect(), Effect(), Sequence({Frame(30)}, 0), Effect()}});
 }

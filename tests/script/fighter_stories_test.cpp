@@ -3,10 +3,10 @@
 // knocked-down opponent is up again, as a reader's would); in each fight the opponent is knocked
 // down once it has played the story card at the head of its hand a while after declaring it (or,
 // a card it never declares, after a long wait); round ends and intermissions come between the
-// cards; the result screen brings in the next opponent. Each story plays at a difficulty of its own, and every story
-// card its table deals at that difficulty must have been declared, stage by stage, against the
-// opponent the table names; an opponent whose scene lays it on the scenario's prop comes to the
-// fight with the prop landed and let go (scene codes 8 and 190).
+// cards; the result screen brings in the next opponent. Each story plays at a difficulty of its
+// own, and every story card its table deals at that difficulty must have been declared, stage by
+// stage, against the opponent the table names; an opponent whose scene lays it on the scenario's
+// prop comes to the fight with the prop landed and let go (scene codes 8 and 190).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -55,4 +55,3 @@ struct StoryBook {
 
 // Writes the story's table, scripts and pictures into archive B.
 void AddStory(DataSetBuilder& builder, const StoryBook& book);
-

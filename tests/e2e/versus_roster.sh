@@ -22,12 +22,6 @@ fi
 work="$2"
 enter_display
 
-# 1P's portrait card near its top, in the colour of the fighter it shows (the data kit's colour
-# of each id: red 60 + 53 id, green 60 + 97 id, blue 80 + 31 id, each modulo 160).
-card_of() {
-    local id="$1"
-    echo "30 76 $((60 + id * 53 % 160)) $((60 + id * 97 % 160)) $((80 + id * 31 % 160))"
-}
 # The roster row from the right: the cursor starts on Vantor (0), and Right walks on over the
 # built fighters of the ids above 9 in the row's order (15 to 19, then 10 to 14), then wraps to
 # Tundrel (9) and walks down the ids back to Vantor. Which of the later fighters are built the
@@ -41,35 +35,6 @@ place_in_row() {
         ((kLaterRow[i] == $1)) && { echo "$i"; return; }
     done
     echo -1
-}
-
-# Presses Right and waits (up to 60 s) until 1P's card shows another fighter than `from` in two
-# screenshots running (a card between two colours can pass near a third fighter's); prints that
-# fighter's id and keeps the picture as "select-fighter-<id>.png".
-right_to_next_card() {
-    local from="$1" id seen candidate=-1 deadline=$((SECONDS + 60))
-    press Right
-    while ((SECONDS < deadline)); do
-        if shot; then
-            seen=-1
-            for id in $(seq 0 20); do
-                ((id == from)) && continue
-                if matches "${kSelect[@]}" "$(card_of "$id")"; then
-                    seen=$id
-                    break
-                fi
-            done
-            if ((seen >= 0 && seen == candidate)); then
-                cp "$work/shot.png" "$work/select-fighter-$seen.png"
-                echo "$seen"
-                return 0
-            fi
-            candidate=$seen
-        fi
-        sleep 0.05
-    done
-    cp "$work/shot.png" "$work/select-after-$from-timeout.png" 2>/dev/null
-    fail "Right from fighter $from showed no other fighter's card"
 }
 
 start_program

@@ -9,6 +9,7 @@
 #include "fighters/ferrow/ferrow.h"
 #include "fighters/gessamy/gessamy.h"
 #include "fighters/hestra/hestra.h"
+#include "fighters/hollen/hollen.h"
 #include "fighters/jossary/jossary.h"
 #include "fighters/kitterby/kitterby.h"
 #include "fighters/lirrow/lirrow.h"
@@ -37,6 +38,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {11, &MakeCharacter<Pirrel>},
     {12, &MakeCharacter<Bellweth>},
     {13, &MakeCharacter<Clovan>},
+    {15, &MakeCharacter<Hollen>},
     {17, &MakeCharacter<Jossary>},
     {18, &MakeCharacter<Drummel>},
     {19, &MakeCharacter<Kitterby>},

@@ -581,11 +581,11 @@ TEST(ArcadeLadderTest, OnlyFightersWithAClassAreDrawn) {
                 EXPECT_TRUE(HasCharacterClass(id)) << at << ": fighter " << id << " has no class";
             if (siblingMissing) {
                 // The pool ids with a class in a random order, then the closing pair (18, 19).
-                ASSERT_EQ(ladder.size(), 8u) << at;
-                EXPECT_EQ(std::set<int32_t>(ladder.begin(), ladder.begin() + 6),
-                          (std::set<int32_t>{0, 1, 3, 4, 16, 17}))
+                ASSERT_EQ(ladder.size(), 9u) << at;
+                EXPECT_EQ(std::set<int32_t>(ladder.begin(), ladder.begin() + 7),
+                          (std::set<int32_t>{0, 1, 3, 4, 15, 16, 17}))
                     << at;
-                EXPECT_EQ(std::set<int32_t>(ladder.begin() + 6, ladder.end()), (std::set<int32_t>{18, 19})) << at;
+                EXPECT_EQ(std::set<int32_t>(ladder.begin() + 7, ladder.end()), (std::set<int32_t>{18, 19})) << at;
             } else {
                 // Seven different pool ids, then what the closing pair drawn has a class for.
                 ASSERT_GE(ladder.size(), 7u) << at;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: story and arcade started from the title with the keyboard, as a player does it. The
-# title's "Story" opens the one-player select: Vantor's stand picture beside the list of fighters;
-# button 3 opens the select-screen menu and cancel closes it; decide opens the level and deck
+# title's "Story" opens the one-player select, the story fighters' rows first (Hollen's); Down
+# walks to Vantor's row, his stand picture beside the list of fighters; button 3 opens the select-screen menu and cancel closes it; decide opens the level and deck
 # panel, cancel closes it, decide twice starts the story. The first stage shows its title over its
 # picture, and decide runs its dialogue on until the fight begins. The pause menu's way out leads
 # back to the one-player select and cancel to the title; "Arcade" opens the same select with the
@@ -54,6 +54,12 @@ decide_until() {
 start_program
 to_title_menu
 press z
+wait_for_picture story-select-opened "$kChosenRow" "$kModeTitle"
+for _ in 1 2 3 4; do
+    shot && matches "$kVantorStand" && break
+    press Down
+    sleep 0.5
+done
 wait_for_picture story-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
 # Button 3 (C) opens the select-screen menu over the curtain: its heading in a gold frame beside
 # the profile list; cancel closes it.

@@ -64,11 +64,11 @@ done
 ((${#seen[@]} >= 11)) || fail "the row offered fewer than the ten first fighters: ${seen[*]}"
 echo "the row from Vantor: ${seen[*]}"
 # On past the later fighters to Tundrel, who is offered only with the sibling data set: 1P takes
-# him, the computer takes its fighter, and the match starts.
+# him, the computer takes its fighter (Hollen, under its cursor), and the match starts.
 while ((current != kLastOfTheFirstTen)); do
     current=$(right_to_next_card "$current") || exit 1
 done
-select_fighters_and_fight 9 9
+select_fighters_and_fight 9 15
 
 # The pause menu's "Title" row asks about the replay; No leaves for the title.
 leave_fight_by_pause_row 3 ask

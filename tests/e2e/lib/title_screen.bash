@@ -112,9 +112,10 @@ stand_colour() {
     echo "$((c >> 16 & 255)) $((c >> 8 & 255)) $((c & 255))"
 }
 # select_fighters_and_fight [1P's fighter] [2P's fighter]: the ids under the cursors when decide
-# is pressed; at first 1P's is Vantor (0) and 2P's the roster's first, Tundrel (9).
+# is pressed; at first 1P's is Vantor (0) and 2P's Hollen (15), the match settings' first choice
+# for 2P.
 select_fighters_and_fight() {
-    local first="${1:-0}" second="${2:-9}"
+    local first="${1:-0}" second="${2:-15}"
     step z first-fighter "270 250 $(stand_colour "$first")" "240 205 $(stand_colour "$first")"
     step z first-deck "305 160 $(stand_colour "$first")"
     step z second-fighter "360 250 $(stand_colour "$second")"

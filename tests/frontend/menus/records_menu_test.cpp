@@ -28,6 +28,8 @@ namespace {
 constexpr int32_t kVantor = 0;
 constexpr int32_t kQuessa = 1;
 constexpr int32_t kLirrow = 2;
+// The first story fighter: the records screen's first page.
+constexpr int32_t kHollen = 15;
 
 class RecordsScreen : public ::testing::Test {
 protected:
@@ -45,6 +47,8 @@ protected:
             {kQuessa, 0, 999, 4, 4, 60},  // no such story card: no row
             {kLirrow, 3, 3, 1, 0, 0},     // another owner's table
         };
+        // The first page shows a record too, so that the screen stays open on it.
+        GetScoreData()->challengeRecords[kHollen] = {{kQuessa, 2, 2, 1, 1, 90}};
     }
     void TearDown() override {
         GetScoreData()->challengeRecords = saved;
@@ -59,7 +63,15 @@ protected:
     }
     static CInputManagerCluster& Input() { return *GetInputCluster(); }
     static bool Down(CMenuResult& menu) { return PressFor(menu, Input().vertical); }
+    static bool Right(CMenuResult& menu) { return PressFor(menu, Input().horizontal); }
     static bool Decide(CMenuResult& menu) { return PressFor(menu, Input().buttons[0]); }
+    // Right until Vantor's page shows (the story fighters' pages come first); false when it never
+    // did.
+    static bool ToVantorsPage(CMenuResult& menu) {
+        for (size_t i = 0; i < menu.Pages().size() && menu.PageCharacter() != kVantor; ++i)
+            Right(menu);
+        return menu.PageCharacter() == kVantor;
+    }
 
     test_support::ScopedDataSet data;
     test_support::RecordingGraphics graphics;
@@ -92,7 +104,8 @@ TEST_F(RecordsScreen, EachRecordIsALineNamedByItsOwnersStoryCard) {
 TEST_F(RecordsScreen, ATriedLineStartsAChallengeAgainstTheCardsOwnerWithThatOneCard) {
     CMenuResult menu;
     ASSERT_FALSE(menu.Pages().empty());
-    EXPECT_EQ(menu.PageCharacter(), kVantor);
+    EXPECT_EQ(menu.PageCharacter(), menu.Pages().front());
+    ASSERT_TRUE(ToVantorsPage(menu));
     EXPECT_TRUE(Decide(menu)) << "an untried line";
     EXPECT_EQ(GetSceneRequest(), kNoSceneRequest);
 
@@ -112,8 +125,11 @@ TEST_F(RecordsScreen, ATriedLineStartsAChallengeAgainstTheCardsOwnerWithThatOneC
 
 TEST_F(RecordsScreen, APageWithoutRecordsClosesTheScreenButtonThreeOpensTheProfilesAndCancelLeaves) {
     GetScoreData()->challengeRecords[kVantor].clear();
+    GetScoreData()->challengeRecords[kHollen].clear();
     CMenuResult empty;
     EXPECT_FALSE(empty.Update());
+
+    GetScoreData()->challengeRecords[kHollen] = {{kQuessa, 1, 1, 2, 2, 30}};
 
     GetScoreData()->challengeRecords[kVantor] = {{kQuessa, 1, 1, 2, 2, 30}};
     CMenuResult menu;

@@ -147,4 +147,21 @@ std::vector<PatternFrame> ShotFrames(Pose pose, std::initializer_list<int16_t> d
 
 }  // namespace attacks
 
+// Object sequences many fighters' objects take: a flying one that loops and hits, one held until
+// its handler ends it, one played once. In a namespace of their own, which a fighter's pattern
+// header brings in: other fighters' family files define helpers of these names themselves.
+namespace object_runs {
+
+inline PatternSequence Flying(const ObjectHit* hit) {
+    return ObjectSequence({3, 3}, true, hit);
+}
+inline PatternSequence Held() {
+    return ObjectSequence({4, 4}, true);
+}
+inline PatternSequence Once() {
+    return ObjectSequence({3, 3, 3}, false);
+}
+
+}  // namespace object_runs
+
 }  // namespace stand_in_pattern

@@ -1,0 +1,129 @@
+#pragma once
+
+// Hollen, character id 15: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (the spin pivot of the hurt actions, the story card's armour, the
+// unflinching start of spell card 610, the drift that carries her across actions, the decay of the
+// drift and of her two move cooldowns, the guard markers) and then hands the frame to exactly one
+// handler family by action id; each family's entry function switches on the action inside its own
+// file and ends in UpdateFallback for ids it does not run.
+//
+// The drift: her glide 214 sets a speed and an angle that the frame part keeps applying (up to
+// the ceiling 680, never through the floor, never past an opponent standing at a wall) and lowers
+// by 0.2 a frame; the back dash 201 turns a running drift backward.
+//
+// The cooldowns: objects of her third and fourth move slots hold cooldown A or B up while they
+// live; the move starter refuses those slots and four C normals while one runs, and six HUD gauges
+// (object 996) show them.
+//
+// Her computer player is the framework's shared one (B).
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class HollenObject;
+
+class Hollen : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 15;
+    // The drift never lifts her above this height.
+    static constexpr float kDriftCeiling = 680.0f;
+    // What the drift loses a frame while she holds no freeze.
+    static constexpr float kDriftDecay = 0.2f;
+
+    // ---- hollen.cpp: construction, reset, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Hollen(const MatchPlayer& block);
+    ~Hollen() override;
+    // Always the folder of character id 15, whatever id the match record gave.
+    std::string FolderName() const override;
+    // The own fields 0, shadow height -6, CharacterEx::Reset, then (not as a story opponent) the six
+    // cooldown gauges of the HUD.
+    void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // Own fields: all 0 after Reset.
+    float driftSpeed = 0.0f;     // stage units a frame; 0: no drift
+    float driftAngle = 0.0f;     // degrees: 0 along driftDirection, 90 up
+    int8_t driftDirection = 0;   // the facing the drift was set in
+    int32_t cooldownA = 0;       // frames left; refuses slot 2 (540..554) and the normals 411, 415
+    int32_t cooldownB = 0;       // frames left; refuses slot 3 (560..574) and the normals 413, 417
+    int32_t cooldownAStart = 0;  // the length the object gave cooldown A (the gauge's full bar)
+    int32_t cooldownBStart = 0;
+    uint8_t releaseFlagA = 0;  // the ring normals let their waiting rings (800) fly
+    uint8_t releaseFlagB = 0;  // the pillar normals 412, 416 let their pillar (806) rise
+    uint8_t scenarioObjectHold = 0;  // scenario code 315's object 990 stays while it is set
+    int16_t storyBreakTime = 0;      // the pause after a broken story card
+    int16_t storyBreakLength = 0;
+    // Scenario code 330 and its falling and rising objects (981): spawned once, the fall near the
+    // floor (the camera quakes), the fall landed (the code is done).
+    int16_t scenarioSpawned = 0;
+    int16_t scenarioQuake = 0;
+    int16_t scenarioDone = 0;
+
+    // ---- hollen_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    enum class HandlerFamily {
+        kBasic,        // hollen_basic_actions.cpp
+        kMovement,     // hollen_movement.cpp
+        kMeleeNormal,  // hollen_melee_normals.cpp
+        kShotNormal,   // hollen_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    bool RunsOwnAction(int16_t id) const override;
+    // The drift's move of this frame (the frame part's step 4).
+    void ApplyDrift();
+    // The drift and the cooldowns run down (step 5): only while she holds no freeze.
+    void DecayDriftAndCooldowns();
+
+    // ---- hollen_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- hollen_input.cpp: the move starter ----
+    void HandleInput() override;
+    bool HasActionCode(int16_t id) const override;
+
+    // ---- hollen_basic_actions.cpp: 0-10 and the wake-ups 197-199 ----
+    void UpdateBasicAction();
+
+    // ---- hollen_movement.cpp: dashes 200-204, high jumps 208-212, the drift glide 214 with the
+    // landing 215, the homing flight 217, guard escapes 220-226 ----
+    void UpdateMovementAction();
+    // The drift glide's frame (214).
+    void UpdateDriftGlide();
+    // The screen-wide streak (950) of the drift glide and the back dash.
+    void SpawnDriftOverlay();
+
+    // ---- hollen_melee_normals.cpp: the A normals 300-310, 320-322, 330 and the dash attacks 408,
+    // 409, 418 ----
+    // Their start values; false for other ids.
+    bool StartMeleeValues();
+    void UpdateMeleeNormal();
+    // The held-button flag of the holdable attacks: let go for one frame, it stays clear. True
+    // while it is set.
+    bool AttackButtonHeld(int button);
+    // The ten burst particles (848) of a charged 302 or 304 thrown round the point: each its angle
+    // (36 degrees apart and a draw below 25 more), then its speed (15 and a tenth of a draw below
+    // 30); those flying upward go behind her.
+    void SpawnChargeBurst(float atX, float atY);
+    // The frame's effect point.
+    float EffectPointX() const;
+    float EffectPointY() const;
+
+    // ---- hollen_shot_normals.cpp: the ring normals 400-406 and the pillar and wave normals 410-417
+    // ----
+    // Their start values; false for other ids.
+    bool StartShotValues();
+    void UpdateShotNormal();
+
+    // ---- hollen_story_computer_player.cpp: the computer players and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

@@ -1,0 +1,486 @@
+// Hollen's melee normals: near A 300 and back A 330 (one move), far A 301, forward A 302 (held: the
+// charged lunge of sequence 1 with its burst), crouching A 303, down-forward A 304 (held: the long
+// slide of sequence 1 with its burst), the dash A 305, the air attacks 306 to 310, the chain 320,
+// 321, 322 and the dash attacks 408 (B), 409 (in the air) and 418 (C, two hits). The frames' boxes
+// do the hitting.
+//
+// Fields: actionFlags[0] the held button of the holdable attacks; actionValues[0] the x speed 308
+// hit with, which its bounce takes up.
+#include <algorithm>
+
+#include "engine/util/math.h"
+#include "engine/util/random.h"
+#include "fighter/action_start_steps.h"
+#include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_object.h"
+
+namespace {
+
+constexpr int kButtonA = 0;
+constexpr int32_t kHoldEffect = 62;
+constexpr int32_t kSoundSwing = 27;
+constexpr int32_t kSoundStrike = 28;
+constexpr int32_t kSoundHeavy = 29;
+constexpr uint8_t kLayerFront = 1;
+constexpr uint8_t kLayerBehind = 255;
+
+// 300, 301, 303, 321, 330: a dash's slide carries into the attack.
+void StartSlidingStrike(Hollen& f) {
+    StopUnlessSliding(f);
+    StartAttack(f);
+}
+
+// From frame `from` of the running sequence on, the x speed falls by `amount` a frame, not below 0.
+void SlowFrom(Hollen& f, int16_t from, float amount) {
+    if (f.frameIndex >= from)
+        f.SlowBy(amount);
+}
+
+// An air attack falls; on landing into the landing 10 (motion stopped) it is over. True when it
+// landed.
+bool FallOrLand(Hollen& f) {
+    f.vy -= f.ay;
+    if (!f.HasLanded())
+        return false;
+    f.SetAction(kActionStandAlt);
+    f.y = f.GetFloorHeight();
+    f.ClearMotion();
+    return true;
+}
+
+// The hold of 302 and 304: with the button still held at the hold frame, the charge effect at the
+// frame's effect point and on into sequence 1. True when it went on (the frame ends).
+bool ChargesAt(Hollen& f, int16_t holdFrame) {
+    if (!f.FrameBegins(0, holdFrame) || f.actionFlags[0] != 1)
+        return false;
+    f.NextSequence();
+    f.SpawnEffect(kHoldEffect, f.EffectPointX(), f.EffectPointY(), f.direction, kLayerFront);
+    return true;
+}
+
+// 300, 330
+void UpdateNearA(Hollen& f) {
+    f.CheckGroundLost();
+    f.SlideOnMomentum(0.5f);
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (f.FrameBegins(0, 2)) {
+        f.PlaySE(kSoundSwing);
+        f.dashMomentum = 0;
+    }
+}
+
+// 301
+void UpdateFarA(Hollen& f) {
+    f.CheckGroundLost();
+    f.SlideOnMomentum(0.5f);
+    SlowFrom(f, 1, 1.5f);
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (f.FrameBegins(0, 1)) {
+        f.vx = 10.0f;
+        f.dashMomentum = 0;
+    }
+    if (f.FrameBegins(0, 3))
+        f.PlaySE(kSoundStrike);
+}
+
+// 302: held through its frame 4 it goes on to the charged lunge; a sequence 1 reached by the chain
+// (uncharged) ends it.
+void UpdateForwardA(Hollen& f) {
+    f.CheckGroundLost();
+    f.AttackButtonHeld(kButtonA);
+    if (f.vx > 0.0f)
+        f.SlowBy(1.25f);
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (f.SequenceBegins(1)) {
+        f.SetAction(kActionStand);
+        return;
+    }
+    if (f.sequenceIndex == 0) {
+        if (ChargesAt(f, 4))
+            return;
+        if (f.FrameBegins(0, 4)) {
+            f.PlaySE(kSoundHeavy);
+            f.vx = 10.0f;
+        }
+        return;
+    }
+    if (f.FrameBegins(1, 5)) {
+        f.PlaySE(kSoundHeavy);
+        f.vx = 15.0f;
+    }
+    if (f.FrameBegins(1, 6))
+        f.SpawnChargeBurst(f.AheadX(90.0f), f.y);
+}
+
+// 303
+void UpdateCrouchingA(Hollen& f) {
+    f.CheckGroundLost();
+    if (f.dashMomentum != 0)
+        f.SlideOnMomentum(0.6f);
+    else
+        SlowFrom(f, 3, 0.75f);
+    if (f.StepAnimationInto(kActionCrouching))
+        return;
+    if (f.FrameBegins(0, 3)) {
+        f.PlaySE(kSoundStrike);
+        f.vx = 7.5f;
+    }
+}
+
+// 304: held through its frame 3 it goes on to the charged slide.
+void UpdateDownForwardA(Hollen& f) {
+    f.CheckGroundLost();
+    if (f.vx > 0.0f) {
+        f.SlowBy(0.6f);
+        if (f.vx == 0.0f)
+            f.dashMomentum = 0;
+    }
+    f.AttackButtonHeld(kButtonA);
+    if (f.StepAnimationInto(kActionCrouching))
+        return;
+    if (f.SequenceBegins(1)) {
+        f.SetAction(kActionCrouching);
+        return;
+    }
+    if (f.sequenceIndex == 0) {
+        if (ChargesAt(f, 3))
+            return;
+        if (f.FrameBegins(0, 4)) {
+            f.PlaySE(kSoundHeavy);
+            f.vx = 12.0f;
+        }
+        return;
+    }
+    if (f.FrameBegins(1, 2)) {
+        f.PlaySE(kSoundHeavy);
+        f.vx = 17.5f;
+        f.SpawnChargeBurst(f.x, f.y);
+    }
+}
+
+// 305
+void UpdateDashA(Hollen& f) {
+    f.CheckGroundLost();
+    SlowFrom(f, 5, 1.0f);
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (f.FrameBegins(0, 3))
+        f.PlaySE(kSoundStrike);
+}
+
+// 306, 409
+void UpdateAirStrike(Hollen& f) {
+    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+        return;
+    if (f.action == 306 && f.FrameBegins(0, 3))
+        f.PlaySE(kSoundStrike);
+}
+
+// 307: the kick that throws her back up.
+void UpdateAirForwardA(Hollen& f) {
+    f.AttackButtonHeld(kButtonA);
+    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+        return;
+    if (f.SequenceBegins(1)) {
+        f.SetAction(kActionFall);
+        return;
+    }
+    if (f.FrameBegins(0, 4)) {
+        f.PlaySE(kSoundHeavy);
+        f.vx = -4.0f;
+        f.vy = 7.0f;
+        f.ay = 0.5f;
+    }
+}
+
+// 308: the dive; a hit bounces her off (back when the stick is held back, at least 6 either way),
+// a miss gives up after 40 frames of the dive.
+void UpdateAirDive(Hollen& f) {
+    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+        return;
+    if (f.FrameBegins(0, 1))
+        f.PlaySE(kSoundSwing);
+    if (f.sequenceIndex == 1) {
+        if (f.hitResult != 0) {
+            f.actionValues[0] = f.vx;
+            f.ClearMotion();
+            f.NextSequence();
+            return;
+        }
+        if (f.sequenceElapsed > 39)
+            f.SetSequence(4);
+    }
+    if (f.FrameBegins(2, 2)) {
+        if (f.StickBack()) {
+            f.SetSequence(3);
+            f.vx = std::min(-f.actionValues[0], -6.0f);
+        } else {
+            f.vx = std::max(f.actionValues[0], 6.0f);
+        }
+        f.vy = 10.0f;
+        f.ay = 0.5f;
+    }
+    if (f.SequenceBegins(3) || f.SequenceBegins(4)) {
+        f.TurnTowardOpponent();
+        f.SetAction(kActionFall);
+    }
+}
+
+// 309
+void UpdateAirUpA(Hollen& f) {
+    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+        return;
+    if (f.FrameBegins(0, 4)) {
+        f.vx = 2.0f;
+        f.vy = 15.0f;
+        f.ay = 0.85f;
+    }
+    if (f.FrameBegins(0, 5))
+        f.PlaySE(kSoundHeavy);
+}
+
+// 310: lands into its own recovery, which counts as connected so that it cannot hit again.
+void UpdateAirDrop(Hollen& f) {
+    constexpr int16_t kRecovery = 2;
+    if (f.sequenceIndex == kRecovery) {
+        if (f.vx > 0.0f)
+            f.SlowBy(1.0f);
+        f.CheckGroundLost();
+    } else {
+        f.vy -= f.ay;
+        if (f.HasLanded()) {
+            f.SetSequence(kRecovery);
+            f.y = f.GetFloorHeight();
+            f.vy = 0.0f;
+            f.ay = 0.0f;
+            f.hitResult = 1;
+            return;
+        }
+    }
+    if (f.StepAnimation()) {
+        f.SetAction(f.stickY < 1 ? kActionStandUp : kActionCrouching);
+        return;
+    }
+    if (f.FrameBegins(0, 7))
+        f.PlaySE(kSoundHeavy);
+}
+
+// 320, 321, 322: the chain's strikes.
+struct ChainStrike {
+    int16_t action;
+    int16_t brakeFrom;
+    float brake;
+    int16_t launchFrame;  // -1: none
+    float launchSpeed;
+    int16_t soundFrame;
+    int32_t sound;
+};
+constexpr ChainStrike kChain[] = {
+    {320, 2, 2.0f, -1, 0.0f, 2, kSoundStrike},
+    {321, 1, 0.5f, 4, 10.0f, 5, kSoundStrike},
+    {322, 4, 1.5f, 4, 25.0f, 4, kSoundHeavy},
+};
+
+void UpdateChainStrike(Hollen& f) {
+    const ChainStrike* strike = nullptr;
+    for (const ChainStrike& row : kChain)
+        if (row.action == f.action)
+            strike = &row;
+    f.CheckGroundLost();
+    SlowFrom(f, strike->brakeFrom, strike->brake);
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (strike->launchFrame >= 0 && f.FrameBegins(0, strike->launchFrame)) {
+        f.vx = strike->launchSpeed;
+        f.dashMomentum = 0;
+    }
+    if (f.FrameBegins(0, strike->soundFrame)) {
+        f.PlaySE(strike->sound);
+        f.dashMomentum = 0;
+    }
+}
+
+// 408
+void UpdateDashB(Hollen& f) {
+    f.CheckGroundLost();
+    SlowFrom(f, 5, 0.35f);
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (f.FrameBegins(0, 4))
+        f.PlaySE(kSoundHeavy);
+}
+
+// 418: its second swing at frame 9 arms the second hit.
+void UpdateDashC(Hollen& f) {
+    f.CheckGroundLost();
+    if (f.frameIndex >= 9)
+        f.vx -= 0.5f;
+    if (f.vx < 0.0f)
+        f.vx = 0.0f;
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (f.FrameBegins(0, 4)) {
+        f.PlaySE(kSoundHeavy);
+        f.dashMomentum = 0;
+    }
+    if (f.FrameBegins(0, 9)) {
+        f.PlaySE(kSoundHeavy);
+        f.hitResult = 0;
+    }
+}
+
+}  // namespace
+
+void Hollen::SpawnChargeBurst(float atX, float atY) {
+    for (int i = 0; i < 10; ++i) {
+        const auto jitter = static_cast<float>(RandomInt(25));
+        const auto speedDraw = static_cast<float>(RandomInt(30));
+        const float a = static_cast<float>(i * 36) + jitter;
+        const uint8_t layer = SinDeg(-a) >= 0.0f ? kLayerBehind : kLayerFront;
+        SpawnObject(HollenObject::kBurstParticle, atX, atY, direction, layer, a, speedDraw * 0.1f + 15.0f, 2.0f);
+    }
+}
+
+bool Hollen::AttackButtonHeld(int button) {
+    if (buttons[button] == 0)
+        actionFlags[0] = 0;
+    return actionFlags[0] != 0;
+}
+
+float Hollen::EffectPointX() const {
+    return AheadX(static_cast<float>(FramePointX(kFrameSpawnPoint)));
+}
+
+float Hollen::EffectPointY() const {
+    return y - static_cast<float>(FramePointY(kFrameSpawnPoint));
+}
+
+bool Hollen::StartMeleeValues() {
+    switch (action) {
+        case 300:
+        case 301:
+        case 303:
+        case 321:
+        case 330:
+            StartSlidingStrike(*this);
+            return true;
+        case 302:
+            StartSlidingStrike(*this);
+            dashMomentum = 0;
+            actionFlags[0] = 1;
+            return true;
+        case 304:
+            dashMomentum = 0;
+            ClearMotion();
+            StartAttack(*this);
+            actionFlags[0] = 1;
+            return true;
+        case 305:
+            vy = 0.0f;
+            vx = 10.0f;
+            ay = 0.0f;
+            dashMomentum = 0;
+            StartAttack(*this);
+            return true;
+        case 306:
+            actionCounters[0] = 0;
+            StartAttack(*this);
+            return true;
+        case 307:
+        case 309:
+            StartAttack(*this);
+            actionFlags[0] = 1;
+            return true;
+        case 308:
+            StartAttack(*this);
+            vx *= 0.5f;
+            return true;
+        case 310:
+            ay = 0.5f;
+            actionCounters[0] = 0;
+            StartAttack(*this);
+            return true;
+        case 320:
+            dashMomentum = 0;
+            StartAttack(*this);
+            return true;
+        case 322:
+            ClearMotion();
+            StartAttack(*this);
+            return true;
+        case 408:
+            dashMomentum = 0;
+            vx = 10.0f;
+            StartAttack(*this, 3);
+            return true;
+        case 409:
+            dashMomentum = 0;
+            ay = 0.35f;
+            actionCounters[0] = 0;
+            StartAttack(*this);
+            return true;
+        case 418:
+            vx = 8.0f;
+            StartAttack(*this, 2);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Hollen::UpdateMeleeNormal() {
+    switch (action) {
+        case 300:
+        case 330:
+            UpdateNearA(*this);
+            return;
+        case 301:
+            UpdateFarA(*this);
+            return;
+        case 302:
+            UpdateForwardA(*this);
+            return;
+        case 303:
+            UpdateCrouchingA(*this);
+            return;
+        case 304:
+            UpdateDownForwardA(*this);
+            return;
+        case 305:
+            UpdateDashA(*this);
+            return;
+        case 306:
+        case 409:
+            UpdateAirStrike(*this);
+            return;
+        case 307:
+            UpdateAirForwardA(*this);
+            return;
+        case 308:
+            UpdateAirDive(*this);
+            return;
+        case 309:
+            UpdateAirUpA(*this);
+            return;
+        case 310:
+            UpdateAirDrop(*this);
+            return;
+        case 320:
+        case 321:
+        case 322:
+            UpdateChainStrike(*this);
+            return;
+        case 408:
+            UpdateDashB(*this);
+            return;
+        case 418:
+            UpdateDashC(*this);
+            return;
+        default:
+            UpdateFallback();
+            return;
+    }
+}

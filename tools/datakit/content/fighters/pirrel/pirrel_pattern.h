@@ -10,6 +10,7 @@
 namespace pirrel_pattern {
 
 using namespace stand_in_pattern;
+using namespace stand_in_pattern::object_runs;
 
 // Levels: a move may cancel the running one when its own level is at least the running
 // sequence's cancel level (its level + 1). Basic actions are level 0, movement 1, light normals
@@ -18,18 +19,6 @@ constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
-
-// Object sequences: a flying one that loops and hits, one held until its handler ends it, one
-// played once.
-inline PatternSequence Flying(const ObjectHit* hit) {
-    return ObjectSequence({3, 3}, true, hit);
-}
-inline PatternSequence Held() {
-    return ObjectSequence({4, 4}, true);
-}
-inline PatternSequence Once() {
-    return ObjectSequence({3, 3, 3}, false);
-}
 
 }  // namespace pirrel_pattern
 

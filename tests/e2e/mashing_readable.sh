@@ -80,7 +80,17 @@ start_program
 to_title_menu
 move_menu Down 0 5 title-practice
 step z practice-select "${kSelect[@]}"
-select_fighters_and_fight
+# The dummy is Tundrel (9), the fighter this measure was set with: 1P takes Vantor and his
+# deck, then ten taps of Left walk 2P's cursor from its first choice (Hollen, right of Vantor in the
+# row) over the first ten fighters to him.
+step z first-fighter "270 250 $(stand_colour 0)"
+step z first-deck "305 160 $(stand_colour 0)"
+for _ in $(seq 1 10); do
+    taps Left
+done
+step z second-fighter "360 250 $(stand_colour 9)"
+step z stage-panel "$kStagePanel"
+step z fight "${kFight[@]}"
 keep_start practice
 mash
 expect_readable practice

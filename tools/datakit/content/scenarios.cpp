@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/id_maps.h"
+#include "tools/datakit/content/stand_in_story.h"
 #include "tools/datakit/content_registry.h"
 
 namespace {
@@ -28,55 +29,6 @@ constexpr const char* kStoryTable =
     "1,testfighter,2\n"
     "4,5,6,7,0\n"
     "8,9,10,11,4\n";
-
-// A stage: the set-up before "Start" (portraits, the stage and its music), the intro dialogue,
-// then the scenes the battle jumps to.
-// Every scene ends with End; the "Continue" scene never waits, as the battle runs it through.
-std::string StageScript(const std::string& folder, int stage) {
-    const std::string name = "Stage " + std::to_string(stage);
-    return "# " + name + " of the " + folder + " story\n"
-           "Character:" + folder + ",160,0,0,FFFFFF\n"
-           "Character:rival,160,0,1,FFC0C0\n"
-           "Stage:" + std::to_string(10 + stage) + ",0\n"
-           "Bgm:data/bgm/st0" + std::to_string(stage) + ".ogg\n"
-           "Label:Start\n"
-           "Face:" + folder + ",normal\n" +
-           name + " begins.@\n"
-           "Face:rival,normal\n"
-           "Show me what you have.\\\n"
-           "Sleep:20\n"
-           "End:\n"
-           "Label:Intermission12\n"
-           "Face:rival,normal\n"
-           "Not bad. Now the next card.\\\n"
-           "Sleep:10\n"
-           "End:\n"
-           "Label:Win\n"
-           "Face:rival,lose\n"
-           "I yield.\\\n"
-           "Result:\n"
-           "End:\n"
-           "Label:Lose\n"
-           "Face:" + folder + ",lose\n"
-           "Not this time.\\\n"
-           "End:\n"
-           "Label:Timeout\n"
-           "Time ran out.\\\n"
-           "End:\n"
-           "Label:Continue\n"
-           "Face:" + folder + ",normal\n"
-           "Once more\n"
-           "End:\n";
-}
-
-std::string EndingScript(const std::string& folder) {
-    return "Character:" + folder + ",160,0,0,FFFFFF\n"
-           "Face:" + folder + ",normal\n"
-           "The story of " + folder + " ends here.\\\n"
-           "StaffRoll:\n"
-           "Thank you for playing.\\\n"
-           "End:\n";
-}
 
 constexpr const char* kTestFolder = "testfighter";
 
@@ -115,9 +67,55 @@ DATAKIT_CONTENT(Scenarios) {
     for (int stage = 0; stage < 2; ++stage) {
         char name[64];
         std::snprintf(name, sizeof name, "data/scenario/%s/%03d.cv0", folder.c_str(), stage);
-        builder.AddText(Archive::B, name, StageScript(folder, stage));
+        builder.AddText(Archive::B, name, StandInStageScript(folder, stage));
     }
-    builder.AddText(Archive::B, "data/scenario/" + folder + "/ed.cv0", EndingScript(folder));
+    builder.AddText(Archive::B, "data/scenario/" + folder + "/ed.cv0", StandInEndingScript(folder));
     for (const std::string& winner : QuoteFolders())
         builder.AddText(Archive::B, "data/scenario/" + winner + "/win.cv0", WinQuote(winner));
+}
+
+std::string StandInStageScript(const std::string& folder, int stage) {
+    const std::string name = "Stage " + std::to_string(stage);
+    return "# " + name + " of the " + folder + " story\n"
+           "Character:" + folder + ",160,0,0,FFFFFF\n"
+           "Character:rival,160,0,1,FFC0C0\n"
+           "Stage:" + std::to_string(10 + stage) + ",0\n"
+           "Bgm:data/bgm/st0" + std::to_string(stage) + ".ogg\n"
+           "Label:Start\n"
+           "Face:" + folder + ",normal\n" +
+           name + " begins.@\n"
+           "Face:rival,normal\n"
+           "Show me what you have.\\\n"
+           "Sleep:20\n"
+           "End:\n"
+           "Label:Intermission12\n"
+           "Face:rival,normal\n"
+           "Not bad. Now the next card.\\\n"
+           "Sleep:10\n"
+           "End:\n"
+           "Label:Win\n"
+           "Face:rival,lose\n"
+           "I yield.\\\n"
+           "Result:\n"
+           "End:\n"
+           "Label:Lose\n"
+           "Face:" + folder + ",lose\n"
+           "Not this time.\\\n"
+           "End:\n"
+           "Label:Timeout\n"
+           "Time ran out.\\\n"
+           "End:\n"
+           "Label:Continue\n"
+           "Face:" + folder + ",normal\n"
+           "Once more\n"
+           "End:\n";
+}
+
+std::string StandInEndingScript(const std::string& folder) {
+    return "Character:" + folder + ",160,0,0,FFFFFF\n"
+           "Face:" + folder + ",normal\n"
+           "The story of " + folder + " ends here.\\\n"
+           "StaffRoll:\n"
+           "Thank you for playing.\\\n"
+           "End:\n";
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+// The stand-in story scripts of the test fighter's story and of the fighters whose stories are
+// short stand-ins: a stage (the set-up before "Start" with the two portraits, the stage and its
+// music, the intro dialogue, then the scenes the battle jumps to: an intermission, the win, the
+// loss, the time-out and the continue; every scene ends with End, the "Continue" scene never
+// waits, as the battle runs it through) and the ending that hands over to the staff roll.
+
+#include <string>
+
+std::string StandInStageScript(const std::string& folder, int stage);
+std::string StandInEndingScript(const std::string& folder);

@@ -24,12 +24,6 @@ constexpr int32_t kSoundHeavy = 29;
 constexpr uint8_t kLayerFront = 1;
 constexpr uint8_t kLayerBehind = 255;
 
-// 300, 301, 303, 321, 330: a dash's slide carries into the attack.
-void StartSlidingStrike(Hollen& f) {
-    StopUnlessSliding(f);
-    StartAttack(f);
-}
-
 // From frame `from` of the running sequence on, the x speed falls by `amount` a frame, not below 0.
 void SlowFrom(Hollen& f, int16_t from, float amount) {
     if (f.frameIndex >= from)
@@ -359,76 +353,38 @@ float Hollen::EffectPointY() const {
 }
 
 bool Hollen::StartMeleeValues() {
-    switch (action) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 330:
-            StartSlidingStrike(*this);
-            return true;
-        case 302:
-            StartSlidingStrike(*this);
-            dashMomentum = 0;
-            actionFlags[0] = 1;
-            return true;
-        case 304:
-            dashMomentum = 0;
-            ClearMotion();
-            StartAttack(*this);
-            actionFlags[0] = 1;
-            return true;
-        case 305:
-            vy = 0.0f;
-            vx = 10.0f;
-            ay = 0.0f;
-            dashMomentum = 0;
-            StartAttack(*this);
-            return true;
-        case 306:
-            actionCounters[0] = 0;
-            StartAttack(*this);
-            return true;
-        case 307:
-        case 309:
-            StartAttack(*this);
-            actionFlags[0] = 1;
-            return true;
-        case 308:
-            StartAttack(*this);
-            vx *= 0.5f;
-            return true;
-        case 310:
-            ay = 0.5f;
-            actionCounters[0] = 0;
-            StartAttack(*this);
-            return true;
-        case 320:
-            dashMomentum = 0;
-            StartAttack(*this);
-            return true;
-        case 322:
-            ClearMotion();
-            StartAttack(*this);
-            return true;
-        case 408:
-            dashMomentum = 0;
-            vx = 10.0f;
-            StartAttack(*this, 3);
-            return true;
-        case 409:
-            dashMomentum = 0;
-            ay = 0.35f;
-            actionCounters[0] = 0;
-            StartAttack(*this);
-            return true;
-        case 418:
-            vx = 8.0f;
-            StartAttack(*this, 2);
-            return true;
-        default:
-            return false;
-    }
+    // Speeds and gravity, what the start does to the motion, then hit result and hits, the dash
+    // slide, the counters cleared and the held button.
+    constexpr float kSame = kStartSame;
+    constexpr int8_t kKeep = kStartKeep;
+    constexpr StartMotion kAsIs = StartMotion::kKeep;
+    constexpr StartMotion kStop = StartMotion::kStop;
+    constexpr StartMotion kUnlessSliding = StartMotion::kStopUnlessSliding;
+    static constexpr ActionStartRow kRows[] = {
+        {{300, 301, 303, 321}, kSame, kSame, kSame, kUnlessSliding, 0, 1, kKeep, 0, kKeep},
+        {{330}, kSame, kSame, kSame, kUnlessSliding, 0, 1, kKeep, 0, kKeep},
+        {{302}, kSame, kSame, kSame, kUnlessSliding, 0, 1, 0, 0, 1},
+        {{304}, kSame, kSame, kSame, kStop, 0, 1, 0, 0, 1},
+        {{305}, 10.0f, 0.0f, 0.0f, kAsIs, 0, 1, 0, 0, kKeep},
+        {{306}, kSame, kSame, kSame, kAsIs, 0, 1, kKeep, kStartC0, kKeep},
+        {{307, 309}, kSame, kSame, kSame, kAsIs, 0, 1, kKeep, 0, 1},
+        {{308}, kSame, kSame, kSame, kAsIs, 0, 1, kKeep, 0, kKeep},
+        {{310}, kSame, kSame, 0.5f, kAsIs, 0, 1, kKeep, kStartC0, kKeep},
+        {{320}, kSame, kSame, kSame, kAsIs, 0, 1, 0, 0, kKeep},
+        {{322}, kSame, kSame, kSame, kStop, 0, 1, kKeep, 0, kKeep},
+        {{408}, 10.0f, kSame, kSame, kAsIs, 0, 3, 0, 0, kKeep},
+        {{409}, kSame, kSame, 0.35f, kAsIs, 0, 1, 0, kStartC0, kKeep},
+        {{418}, 8.0f, kSame, kSame, kAsIs, 0, 2, kKeep, 0, kKeep},
+    };
+    // (The rows' unused ids are 0: only the attacks look them up.)
+    const ActionStartRow* row = action >= kActionFirstAttack ? FindStartRow(kRows, action) : nullptr;
+    if (row == nullptr)
+        return false;
+    ApplyActionStartRow(*this, *row);
+    // The dive keeps half its forward speed only.
+    if (action == 308)
+        vx *= 0.5f;
+    return true;
 }
 
 void Hollen::UpdateMeleeNormal() {

@@ -218,6 +218,27 @@ bool LandsInto(Hollen& f, int16_t sequence, bool resetsAirMoves) {
     return true;
 }
 
+// The frame of an air C normal up to its own events: falling outside its landing sequence and
+// landing into it, the animation (its end stands her), and a fall once the chain reaches the
+// landing sequence without a landing. True when the frame ends.
+bool RunAirC(Hollen& f, int16_t landing, bool resetsAirMoves) {
+    f.AttackButtonHeld(kButtonC);
+    if (f.sequenceIndex == landing) {
+        f.CheckGroundLost();
+    } else {
+        f.vy -= f.ay;
+        if (LandsInto(f, landing, resetsAirMoves))
+            return true;
+    }
+    if (f.StepAnimationInto(kActionStand))
+        return true;
+    if (f.SequenceBegins(landing)) {
+        f.SetAction(kActionFall);
+        return true;
+    }
+    return false;
+}
+
 // 410
 void UpdateGroundShot(Hollen& f) {
     f.CheckGroundLost();
@@ -281,17 +302,9 @@ void UpdateHop(Hollen& f) {
 // 414
 void UpdateAirShot(Hollen& f) {
     constexpr int16_t kLanding = 2;
-    f.AttackButtonHeld(kButtonC);
-    if (f.sequenceIndex == kLanding) {
-        f.CheckGroundLost();
-    } else {
-        f.vy -= f.ay;
-        if (LandsInto(f, kLanding, true))
-            return;
-    }
-    if (f.StepAnimationInto(kActionStand))
+    if (RunAirC(f, kLanding, true))
         return;
-    if (f.SequenceBegins(1) || f.SequenceBegins(kLanding)) {
+    if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
         return;
     }
@@ -307,21 +320,8 @@ void UpdateAirShot(Hollen& f) {
 
 // 415
 void UpdateAirLowPieces(Hollen& f) {
-    constexpr int16_t kLanding = 3;
-    f.AttackButtonHeld(kButtonC);
-    if (f.sequenceIndex == kLanding) {
-        f.CheckGroundLost();
-    } else {
-        f.vy -= f.ay;
-        if (LandsInto(f, kLanding, true))
-            return;
-    }
-    if (f.StepAnimationInto(kActionStand))
+    if (RunAirC(f, 3, true))
         return;
-    if (f.SequenceBegins(kLanding)) {
-        f.SetAction(kActionFall);
-        return;
-    }
     if (f.FrameBegins(0, 1))
         SpawnLowPieces(f);
     if (f.FrameBegins(2, 4))
@@ -330,21 +330,8 @@ void UpdateAirLowPieces(Hollen& f) {
 
 // 416
 void UpdateAirPillar(Hollen& f) {
-    constexpr int16_t kLanding = 3;
-    f.AttackButtonHeld(kButtonC);
-    if (f.sequenceIndex == kLanding) {
-        f.CheckGroundLost();
-    } else {
-        f.vy -= f.ay;
-        if (LandsInto(f, kLanding, false))
-            return;
-    }
-    if (f.StepAnimationInto(kActionStand))
+    if (RunAirC(f, 3, false))
         return;
-    if (f.SequenceBegins(kLanding)) {
-        f.SetAction(kActionFall);
-        return;
-    }
     if (RunPillar(f))
         return;
     if (f.FrameBegins(2, 6))

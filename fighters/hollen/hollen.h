@@ -55,8 +55,8 @@ public:
     int32_t cooldownB = 0;       // frames left; refuses slot 3 (560..574) and the normals 413, 417
     int32_t cooldownAStart = 0;  // the length the object gave cooldown A (the gauge's full bar)
     int32_t cooldownBStart = 0;
-    uint8_t releaseFlagA = 0;  // the ring normals let their waiting rings (800) fly
-    uint8_t releaseFlagB = 0;  // the pillar normals 412, 416 let their pillar (806) rise
+    uint8_t releaseFlagA = 0;        // the ring normals let their waiting rings (800) fly
+    uint8_t releaseFlagB = 0;        // the pillar normals 412, 416 let their pillar (806) rise
     uint8_t scenarioObjectHold = 0;  // scenario code 315's object 990 stays while it is set
     int16_t storyBreakTime = 0;      // the pause after a broken story card
     int16_t storyBreakLength = 0;

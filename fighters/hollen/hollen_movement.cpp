@@ -146,13 +146,13 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 // weather, 0.25 in any other ----
 
 constexpr CharacterEx::FlightTuning kHomingFlightTuning{.calmTurn = 0.75f,
-                                                  .turn = 0.25f,
-                                                  .topSpeed = 12.0f,
-                                                  .calmCost = 10,
-                                                  .calmDelay = 1,
-                                                  .cost = 15,
-                                                  .delay = 60,
-                                                  .shortestFrames = 20};
+                                                        .turn = 0.25f,
+                                                        .topSpeed = 12.0f,
+                                                        .calmCost = 10,
+                                                        .calmDelay = 1,
+                                                        .cost = 15,
+                                                        .delay = 60,
+                                                        .shortestFrames = 20};
 
 // ---- The drift glide 214 ----
 

@@ -25,13 +25,13 @@ public:
     static constexpr int16_t kLastOwnAction = 999;
 
     // The objects her moves spawn.
-    static constexpr int16_t kRingShot = 800;      // the ring normals' waiting rings
-    static constexpr int16_t kChargedShot = 805;   // 410, 414
-    static constexpr int16_t kPillar = 806;        // 412, 416
-    static constexpr int16_t kLowPieces = 807;     // 411, 415
-    static constexpr int16_t kWave = 808;          // 413, 417
+    static constexpr int16_t kRingShot = 800;       // the ring normals' waiting rings
+    static constexpr int16_t kChargedShot = 805;    // 410, 414
+    static constexpr int16_t kPillar = 806;         // 412, 416
+    static constexpr int16_t kLowPieces = 807;      // 411, 415
+    static constexpr int16_t kWave = 808;           // 413, 417
     static constexpr int16_t kBurstParticle = 848;  // charged 302, 304
-    static constexpr int16_t kDriftOverlay = 950;  // the drift glide and the back dash
+    static constexpr int16_t kDriftOverlay = 950;   // the drift glide and the back dash
     static constexpr int16_t kSparkleEmitter = 980;
     static constexpr int16_t kScenarioFall = 981;  // scenario code 330
     static constexpr int16_t kScenarioHold = 990;  // scenario code 315
@@ -72,11 +72,11 @@ public:
     // False for the ids they do not own.
     bool StartEffectObject();
     bool UpdateEffectObject();
-    void UpdateBurstParticle();  // 848
-    void UpdateDriftOverlay();   // 950
-    void UpdateScenarioFall();   // 981
-    void UpdateScenarioHold();   // 990
-    void UpdateCooldownGauge();  // 996
-    void UpdateGuardMarker();    // 998
+    void UpdateBurstParticle();    // 848
+    void UpdateDriftOverlay();     // 950
+    void UpdateScenarioFall();     // 981
+    void UpdateScenarioHold();     // 990
+    void UpdateCooldownGauge();    // 996
+    void UpdateGuardMarker();      // 998
     void UpdateScenarioCarrier();  // 999
 };

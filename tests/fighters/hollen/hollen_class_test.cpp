@@ -253,8 +253,8 @@ TEST_F(HollenFrame, SpellCard610KeepsHerFromFlinchingUpTo2500Damage) {
 // every handler of hers plays through and she comes back to standing, crouching or falling, never
 // stuck; so do her own actions without code.
 TEST_F(HollenFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
-    const int16_t moves[] = {197, 198, 199, 200, 201, 202, 203, 204, 214, 215, 217, 223, 224, 225, 226, 300, 302,
-                             304, 307, 308, 309, 310, 400, 402, 404, 406, 410, 412, 413, 414, 415, 416, 417, 418, 605};
+    const int16_t moves[] = {197, 198, 199, 200, 201, 202, 203, 204, 214, 215, 217, 223, 224, 225, 226, 300, 302, 304,
+                             307, 308, 309, 310, 400, 402, 404, 406, 410, 412, 413, 414, 415, 416, 417, 418, 605};
     for (const int16_t move : moves) {
         SCOPED_TRACE(move);
         Hollen& h = Start();

@@ -45,8 +45,7 @@ TEST_F(HollenDriftInAMatch, TheDriftTheCooldownsAndTheGaugesWorkUnderEveryWeathe
         h.cooldownAStart = 120;
         h.cooldownA = 120;
         std::vector<InputWord> script(harness->FramesRun(), 0);
-        const std::vector<InputWord> moves =
-            Script({{kUp, 2}, {0, 14}, {kD | kUp | kForward, 16}, {0, 80}});
+        const std::vector<InputWord> moves = Script({{kUp, 2}, {0, 14}, {kD | kUp | kForward, 16}, {0, 80}});
         script.insert(script.end(), moves.begin(), moves.end());
         harness->SetInputScript(0, script);
         bool glided = false;

@@ -16,7 +16,8 @@ struct HollenMoveStarter : HollenFixture {
     void SetUp() override {
         HollenFixture::SetUp();
         Start();
-        GiveAll(book, *hollen, {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}, {600, 619}, {650, 696}});
+        GiveAll(book, *hollen,
+                {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}, {600, 619}, {650, 696}});
     }
 
     int16_t Run(const Situation& s, int8_t facing, int32_t cooldownA = 0, int32_t cooldownB = 0) {

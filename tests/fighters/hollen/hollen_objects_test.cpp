@@ -128,8 +128,8 @@ TEST_F(HollenObjects, TheDriftStreakFollowsTheDriftAndFadesOnTheNextDash) {
     EXPECT_EQ(streak.x, 320.0f);
     EXPECT_EQ(streak.y, 240.0f);
     EXPECT_EQ(streak.scaleX, 2.0f);
-    for (const auto& [speed, alpha] : {std::pair{6.25f, 127u}, std::pair{12.5f, 255u}, std::pair{16.25f, 255u},
-                                       std::pair{0.0f, 0u}}) {
+    for (const auto& [speed, alpha] :
+         {std::pair{6.25f, 127u}, std::pair{12.5f, 255u}, std::pair{16.25f, 255u}, std::pair{0.0f, 0u}}) {
         SCOPED_TRACE(speed);
         h.driftSpeed = speed;
         streak.Update();

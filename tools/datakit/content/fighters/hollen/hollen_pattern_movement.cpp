@@ -26,9 +26,9 @@ void AddBackAirDash(PatternManifest& manifest) {
 }
 
 void AddDriftGlide(PatternManifest& manifest) {
-    PutAction(manifest, {214,
-                         {PoseRun(kPoseJump, 2, 4, kOnce), PoseRun(kPoseJump, 2, 4, kLoop),
-                          PoseRun(kPoseJump, 3, 4, kOnce)}});
+    PutAction(
+        manifest,
+        {214, {PoseRun(kPoseJump, 2, 4, kOnce), PoseRun(kPoseJump, 2, 4, kLoop), PoseRun(kPoseJump, 3, 4, kOnce)}});
 }
 
 }  // namespace

@@ -192,29 +192,46 @@ wait_for_frames() {
 # Starts the program in its folder (game, or the one given) and finds its window: sets pid and wid.
 start_program() {
     cd "$work/${1:-game}"
+    local attempt
+    for attempt in 1 2 3; do
+        launch_program && break
+        # On a loaded machine the display can refuse a connection now and then while it answers
+        # others: the program then finds no display and ends at once. Started again while the
+        # display still answers; a display that does not answer is lost.
+        if ((attempt < 3)) && xdotool getdisplaygeometry >/dev/null 2>&1; then
+            echo "the program found no display on $DISPLAY, which still answers: starting it again" >&2
+            sleep 1
+            continue
+        fi
+        # A display that no longer answers: before the first program's window the script starts
+        # again on a new one (nothing has happened on this one yet); later it fails.
+        if [[ -z "${program_started:-}" ]]; then
+            echo "the display $DISPLAY was lost before the program's first window:" \
+                "$(ls /tmp/.X11-unix 2>&1 | tr '\n' ' ')" >&2
+            exit "$kDisplayLost"
+        fi
+        fail "the program ended before its window appeared:"$'\n'"$(cat "$log")"
+    done
+    program_started=1
+    # The keyboard goes to the window from the start (there is no window manager to give it).
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+}
+# One start of the program, waiting for its window: sets pid and wid. False when the program ended
+# at once for want of a display; any other early end or a window that never shows fails the script.
+launch_program() {
     ./skyvault >"$log" 2>&1 &
     pid=$!
     wid=""
     for _ in $(seq 1 600); do
         wid="$(xdotool search --name '^Skyvault Ver1\.10\(beta\)$' 2>/dev/null | head -n 1)"
-        [[ -n "$wid" ]] && break
+        [[ -n "$wid" ]] && return 0
         if ! kill -0 "$pid" 2>/dev/null; then
-            # The display that took a connection before the script began can lose its socket to
-            # another script's server shutting down: the first program then finds no display, and
-            # the script starts again on a new one (nothing has happened on this one yet).
-            if [[ -z "${program_started:-}" ]] && grep -q 'needs a display' "$log"; then
-                echo "the display $DISPLAY was lost before the program's first window:" \
-                    "$(ls /tmp/.X11-unix 2>&1 | tr '\n' ' ')" >&2
-                exit "$kDisplayLost"
-            fi
+            grep -q 'needs a display' "$log" && return 1
             fail "the program ended before its window appeared:"$'\n'"$(cat "$log")"
         fi
         sleep 0.1
     done
-    [[ -n "$wid" ]] || fail "no window with the caption \"Skyvault Ver1.10(beta)\""
-    program_started=1
-    # The keyboard goes to the window from the start (there is no window manager to give it).
-    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    fail "no window with the caption \"Skyvault Ver1.10(beta)\""
 }
 # Quick taps of keys (xdotool names) on the focused window, through the X server's keyboard, a
 # few frames apart. The program counts a tap shorter than a frame, but two taps of one key that

@@ -20,7 +20,7 @@
 // `cardGainFactor`, the seal `markTimer`, the hurt actions' spin pivot `downOffset`, the story
 // card's break pause `storyOpeningTimer` / `storyOpeningLength`.
 //
-// Her computer player is the framework's shared one (B).
+// Her computer player is the framework's shared one (B); as a story opponent it plays her too.
 
 #include <cstdint>
 #include <string>
@@ -56,6 +56,7 @@ public:
         kShotNormal,   // jossary_shot_normals.cpp
         kSkill,        // jossary_skills*.cpp
         kSpellCard,    // jossary_spell_cards.cpp
+        kStory,        // jossary_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -120,8 +121,17 @@ public:
     bool StartSpellCardValues();
     void UpdateSpellCard();
 
+    // ---- jossary_story_actions.cpp: the system-card actions 695, 696 and the scenario poses 788,
+    // 795, 797, 798 ----
+    // Their start values; false for other ids.
+    bool StartStoryActionValues();
+    void UpdateStoryAction();
+
     // ---- jossary_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
+    void EnterScene(int16_t entry, float atX, float atY);
+    void Pose(int16_t sequence, int8_t facing, int16_t mark);
+    bool InPose(int16_t sequence) const;
 };

@@ -36,6 +36,7 @@ bool StartOwnBasicAction(Jossary& f) {
 
 void Jossary::OnActionStart() {
     if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() &&
-        !StartSkillValues() && !StartSpellCardValues())
+        !StartSkillValues() && !StartSpellCardValues() &&
+        !StartStoryActionValues())
         OnCommonActionStart();
 }

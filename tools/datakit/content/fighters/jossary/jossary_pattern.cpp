@@ -25,6 +25,7 @@ PatternManifest JossaryPatternManifest() {
     AddJossaryShotActions(manifest);
     AddJossarySkillActions(manifest);
     AddJossarySpellCardActions(manifest);
+    AddJossaryStoryActions(manifest);
     AddJossaryObjectActions(manifest);
     return manifest;
 }

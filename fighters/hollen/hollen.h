@@ -73,6 +73,7 @@ public:
         kMovement,     // hollen_movement.cpp
         kMeleeNormal,  // hollen_melee_normals.cpp
         kShotNormal,   // hollen_shot_normals.cpp
+        kSkill,        // hollen_skills*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -121,6 +122,36 @@ public:
     // Their start values; false for other ids.
     bool StartShotValues();
     void UpdateShotNormal();
+
+    // ---- hollen_skills.cpp: what the skills 500-573 share and their dispatch ----
+    // The skill card (card - 100) of a skill: slot by the family of 20 ids, variant by the family
+    // of 5 within it; -1 for other ids.
+    static int8_t SkillCardOf(int16_t id);
+    // The level (0..4) of skill card 100 + card.
+    int8_t SkillLevel(int8_t card) const;
+    // The start values of a skill; false for other ids.
+    bool StartSkillValues();
+    void UpdateSkill();
+    // A skill's release: connected, one spirit orb (regeneration held 120 frames), 50 to the card
+    // gauge.
+    void PaySkill();
+    // The frame of a ground skill: on the floor, the animation; true when it ran through (she
+    // stands).
+    bool StepGroundSkill();
+    // The frame of an air skill: falling outside its landing sequence and landing into it, the
+    // animation; true when it ended (run through, landed, or turned into a fall as the chain
+    // reached the landing sequence without a landing).
+    bool StepAirSkill(int16_t landing);
+
+    // ---- hollen_skills_slot0.cpp: the column 500/501, the pillar chain 505/506, the hovering shots
+    // 510..513 ----
+    void UpdateSkillSlot0();
+    // ---- hollen_skills_slot1.cpp: the piece of chance 520/521, the chasers 525..528, the runner
+    // 530/531 ----
+    void UpdateSkillSlot1();
+    // ---- hollen_skills_slot23.cpp: the dashes 540..543, the beam's posts 545..548, the blocks
+    // 550..553, the sphere's posts 560..563, the rush 565/566, the trap 570/571 ----
+    void UpdateSkillSlot23();
 
     // ---- hollen_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

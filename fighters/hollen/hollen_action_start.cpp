@@ -47,6 +47,6 @@ bool StartOwnBasicAction(Hollen& f) {
 }  // namespace
 
 void Hollen::OnActionStart() {
-    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues())
+    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues())
         OnCommonActionStart();
 }

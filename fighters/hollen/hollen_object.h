@@ -3,9 +3,9 @@
 // Hollen's objects, character id 15, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Hollen's own (start values and dispatch in hollen_object.cpp),
 // every other id is a shared object of the framework. So far her own are the burst particles 848,
-// the drift overlay 950, the sparkle emitter 980, the scenario objects 981, 990 and 999, the
-// cooldown gauges 996 and the guard markers 998; her other own ids play through in the framework
-// until their handlers come.
+// the objects of her B and C normals (800, 805..808), the drift overlay 950, the sparkle emitter 980, the scenario
+// objects 981, 990 and 999, the cooldown gauges 996 and the guard markers 998; her other own ids play through in the
+// framework until their handlers come.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed, P2
 // the start sequence, further cells per action; the cells always exist (zero-filled when the
@@ -15,6 +15,7 @@
 // objectValues[0..4] the work values, hitCounter the hits left, grazeCount the guarded count.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "fighter/character_object.h"
 #include "fighters/hollen/hollen.h"
@@ -30,6 +31,19 @@ public:
     static constexpr int16_t kPillar = 806;         // 412, 416
     static constexpr int16_t kLowPieces = 807;      // 411, 415
     static constexpr int16_t kWave = 808;           // 413, 417
+    static constexpr int16_t kStillPicture = 809;   // half-transparent; no move makes it
+    static constexpr int16_t kColumn = 810;         // 500, 501
+    static constexpr int16_t kPillarChain = 811;    // 505, 506
+    static constexpr int16_t kHoveringShot = 812;   // 510..513
+    static constexpr int16_t kChancePiece = 815;    // 520, 521
+    static constexpr int16_t kChaser = 816;         // 525..528
+    static constexpr int16_t kFloorRunner = 817;    // 530, 531
+    static constexpr int16_t kHeldBody = 820;       // 540..543
+    static constexpr int16_t kBeamPost = 821;       // 545..548
+    static constexpr int16_t kBlockCaller = 822;    // 550..553
+    static constexpr int16_t kSpherePost = 825;     // 560..563
+    static constexpr int16_t kRushBody = 826;       // 565, 566
+    static constexpr int16_t kBuriedTrap = 827;     // 570, 571
     static constexpr int16_t kBurstParticle = 848;  // charged 302, 304
     static constexpr int16_t kDriftOverlay = 950;   // the drift glide and the back dash
     static constexpr int16_t kSparkleEmitter = 980;
@@ -66,6 +80,118 @@ public:
     bool MoveAndStep();
     // Alpha down by n; the object ends instead once alpha is below `below`. False when it ended.
     bool Fade(int32_t n, int32_t below);
+    // The object ends (nothing more happens this frame).
+    void Die();
+    // Outside x1..x2 by y1..y2 the object ends; false when it did.
+    bool WithinArea(float left, float right, float bottom, float top);
+    // The owner hurt (mode 0 any hurt action, 1 from 71 on): a of effect 200 and b of effect 201
+    // where the object is, and it ends. True when it ended.
+    bool OwnerHurtEnds(int32_t mode, int16_t a, int16_t b);
+    // Carried by the owner's drift as she is, without her ceiling and floor.
+    void RideOwnerDrift();
+    // The owner's current action, sequence and frame; -1 without an owner.
+    int16_t OwnerAction() const;
+    // The point of the frame's effect point of an object or fighter: x + direction x effectX,
+    // y - effectY.
+    static float EffectPointX(const AttackObject& of);
+    static float EffectPointY(const AttackObject& of);
+    // The sprite offset from the current frame's effect point: (effectX, -effectY).
+    void TakeFrameOffset();
+    // Red, green or blue bytes of the colour set to 0 (a tint of the remaining ones).
+    void ClearColourBytes(bool red, bool green, bool blue);
+    // A new object of the owner at (atX, atY) facing as this one does, with these cells; with
+    // `child` it is this object's child.
+    CharacterObjectExBase* Make(int16_t newAction, float atX, float atY, uint8_t drawLayer,
+                                std::initializer_list<float> cells, bool child = false);
+    // The ten burst particles (848) thrown up from (atX, the floor under it): each its angle (36
+    // degrees apart and a draw below 15), then its speed (20 and a tenth of a draw below 30); those
+    // flying upward behind.
+    void ThrowFloorBurst(float atX);
+
+    // ---- hollen_objects_normals.cpp: the objects of the B and C normals ----
+    // False for the ids they do not own.
+    bool StartNormalObject();
+    bool UpdateNormalObject();
+    void UpdateRingShot();     // 800
+    void UpdateChargedShot();  // 805
+    void UpdatePillar();       // 806
+    void UpdatePost();         // 807
+    void UpdateRunner();       // 808
+    // What 805 and 806 share: the companion that copies its parent (their sequences 1, 5), the
+    // widening copy (2) and the trail copy (3).
+    void RunCompanion();
+    void RunWideningCopy();
+    void RunTrailCopy();
+    // The spinning blast's and the ring leader's contact: a lost clash spends the hits, and any
+    // contact arms the next hit at once; the hits spent end its attack (counter 1).
+    void RunSpinningContact();
+
+    // ---- hollen_objects_slot0.cpp: the objects of the skills of her first move slot ----
+    // False for the ids they do not own.
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    // The owner's level of the card at this object's skillIndex.
+    int8_t OwnLevel() const;
+    void UpdateColumn();        // 810
+    void UpdatePillarChain();   // 811
+    void UpdateHoveringShot();  // 812
+    bool ColumnContact(bool lostClashSpends);
+    void ThrowColumnParticle();
+
+    // ---- hollen_objects_slot1.cpp: the objects of the skills of her second move slot ----
+    // False for the ids they do not own.
+    bool StartSlot1Object();
+    bool UpdateSlot1Object();
+    void UpdateChancePiece();  // 815
+    void UpdateChaser();       // 816
+    void UpdateFloorRunner();  // 817
+    // 815's landing: the outcome drawn, its pieces made, the piece gone.
+    void DrawOutcome();
+    // A burst of 815: active for `activeFrames`, then shrinking and fading (darkening toward blue).
+    void RunBurst(int32_t activeFrames, bool clashes, bool darkens);
+    // `count` small fragments (817 sequence 4) at the object, each its angle (-angleBase minus a draw
+    // below angleSpan), then its speed (speedBase and a draw below speedSpan).
+    void BreakFragment(int count, int32_t angleSpan, int32_t angleBase, int32_t speedSpan, float speedBase);
+
+    // ---- hollen_objects_slot2.cpp: the objects of the skills of her third move slot ----
+    // False for the ids they do not own.
+    bool StartSlot2Object();
+    bool UpdateSlot2Object();
+    void UpdateHeldBody();     // 820
+    void UpdateBeamPost();     // 821
+    void UpdateBlockCaller();  // 822
+    // What the held pieces of the third and fourth slots share: the thin start at the frame's
+    // effect point, the widening and fading in, the fading out (the sliver grows tall), the seat at
+    // her effect point, and her cooldown A held at its length and a margin.
+    void StartThin();
+    void GrowHeld();
+    bool FadeHeld();
+    void SitAtOwnerPoint();
+    void HoldCooldownA(int32_t length, int32_t margin);
+
+    // ---- hollen_objects_slot3.cpp: the objects of the skills of her fourth move slot ----
+    // False for the ids they do not own.
+    bool StartSlot3Object();
+    bool UpdateSlot3Object();
+    void UpdateSpherePost();  // 825
+    void UpdateRushBody();    // 826
+    void UpdateBuriedTrap();  // 827
+    // The post's thin start: unseen, turning about the point 100 up, a sliver.
+    void StartThinPost();
+    // Her cooldown B held at its length and a margin.
+    void HoldCooldownB(int32_t length, int32_t margin);
+    // The floor's clip mask (made when `create`), kept at the floor under the object.
+    void MaskAtFloor(bool create);
+    // Stopped (objectCounters[0] 1): no hits, the sliver grows tall and fades, cooldown B held at
+    // 180. True when it ran (the frame is over).
+    bool StoppedFade();
+    // The owner's drift at half strength (held above the floor when floorLimit).
+    void RideHalfDrift(bool floorLimit);
+    // The sphere's burst: sound, fifteen particles (faster when its post fades), and near the floor
+    // the burst particles 848.
+    void BurstSphere(bool fromFading);
+    // The trap's eruption from under the floor.
+    void EruptTrap();
 
     // ---- hollen_objects_effects.cpp: particles, overlay, gauges, guard markers, scenario objects
     // ----

@@ -29,6 +29,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},    {300, 310, F::kMeleeNormal},
     {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal}, {418, 418, F::kMeleeNormal},
     {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},  {410, 417, F::kShotNormal},
+    {500, 501, F::kSkill},       {505, 506, F::kSkill},       {510, 513, F::kSkill},       {520, 521, F::kSkill},
+    {525, 528, F::kSkill},       {530, 531, F::kSkill},       {540, 543, F::kSkill},       {545, 548, F::kSkill},
+    {550, 553, F::kSkill},       {560, 563, F::kSkill},       {565, 566, F::kSkill},       {570, 571, F::kSkill},
 };
 
 // 6. The two guard markers (sequences 0 and 1), once per unbroken guard, at the guard's point.
@@ -122,6 +125,9 @@ void Hollen::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -194,14 +194,14 @@ TEST_F(HollenObjects, TheChargedBurstDrawsItsAnglesAndSpeedsInOrderAndLayersThem
     EXPECT_TRUE(Objects(HollenObject::kBurstParticle).empty());
 }
 
-// An own object without behaviour (a normal's object whose handler is still to come) plays its
+// An own object without behaviour (the still picture 809, which no move makes) plays its
 // animation through and ends by itself.
 TEST_F(HollenObjects, AnObjectWithoutBehaviourPlaysOutAndEnds) {
     Hollen& h = Start();
-    h.SpawnObject(HollenObject::kPillar, 300.0f, 0.0f, 1, 1, 0.0f, 0.0f, 0.0f);
-    ASSERT_EQ(Objects(HollenObject::kPillar).size(), 1u);
+    h.SpawnObject(HollenObject::kStillPicture, 300.0f, 0.0f, 1, 1, 0.0f, 1.0f, 0.0f);
+    ASSERT_EQ(Objects(HollenObject::kStillPicture).size(), 1u);
     harness.Step(60);
-    EXPECT_TRUE(Objects(HollenObject::kPillar).empty());
+    EXPECT_TRUE(Objects(HollenObject::kStillPicture).empty());
 }
 
 }  // namespace

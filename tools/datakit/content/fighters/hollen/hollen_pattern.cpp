@@ -23,6 +23,7 @@ PatternManifest HollenPatternManifest() {
     manifest.textures = {"body.bmp", "hud.bmp", "gaugea.bmp", "gaugeb.bmp", "streak.bmp"};
     AddHollenMovementActions(manifest);
     AddHollenNormalActions(manifest);
+    AddHollenSkillActions(manifest);
     AddHollenObjectActions(manifest);
     return manifest;
 }

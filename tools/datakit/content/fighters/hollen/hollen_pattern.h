@@ -51,6 +51,9 @@ void AddHollenMovementActions(PatternManifest& manifest);
 // hollen_pattern_normals.cpp: the A normals 300-310, 320-322, 330, the dash attacks 408, 409, 418
 // and the B and C normals 400-417.
 void AddHollenNormalActions(PatternManifest& manifest);
+// hollen_pattern_skills.cpp: the skills of move slots 0 and 1, 500-531, with their objects 810-817
+// and the trail pictures 992, 993.
+void AddHollenSkillActions(PatternManifest& manifest);
 // hollen_pattern_objects.cpp: the objects of the normals 800-808, the burst particles 848, the
 // drift's streak 950, the scenario objects 981, 990, 999, the cooldown gauges 996 and the guard
 // markers 998.

@@ -103,8 +103,8 @@ void AddRingNormals(PatternManifest& manifest) {
     // 404, 406: the same in the air, landing into 4.
     for (int32_t id : {404, 406})
         Put(manifest, id,
-            {ShotRun(kPoseJump, 4, 3, 4, 50, 110), ShotRun(kPoseJump, 2, 3, 2, 50, 110, kLoop),
-             ShotRun(kPoseJump, 2, 3, 2, 50, 110), ShotRun(kPoseJump, 6, 3, 0, 50, 110), Landing()});
+            {ShotRun(kPoseJump, 4, 3, 4, 50, 60), ShotRun(kPoseJump, 2, 3, 2, 50, 60, kLoop),
+             ShotRun(kPoseJump, 2, 3, 2, 50, 60), ShotRun(kPoseJump, 6, 3, 0, 50, 60), Landing()});
 }
 
 void AddPillarNormals(PatternManifest& manifest) {
@@ -117,14 +117,15 @@ void AddPillarNormals(PatternManifest& manifest) {
     Put(manifest, 415,
         {ShotRun(kPoseJump, 4, 3, 1, 0, 20), ShotRun(kPoseJump, 3, 3, 0, 0, 20), ShotRun(kPoseJump, 6, 3, 0, 0, 20),
          Landing()});
-    // 412, 416: the wind-up, the pillar held ten frames at the effect point, the rise at 1 of
+    // 412, 416: the wind-up, the pillar held ten frames at the effect point high above her (its fan
+    // flies down and forward), the rise at 1 of
     // sequence 2; 416 lighter at 6 of it, landing into 3.
     Put(manifest, 412,
-        {ShotRun(kPoseCrouch, 3, 3, 3, 70, 0), ShotRun(kPoseCrouch, 2, 3, 0, 70, 0, kLoop),
-         ShotRun(kPoseCrouch, 6, 3, 1, 70, 0)});
+        {ShotRun(kPoseCrouch, 3, 3, 3, 70, 200), ShotRun(kPoseCrouch, 2, 3, 0, 70, 200, kLoop),
+         ShotRun(kPoseCrouch, 6, 3, 1, 70, 200)});
     Put(manifest, 416,
-        {ShotRun(kPoseJump, 3, 3, 3, 70, 40), ShotRun(kPoseJump, 2, 3, 0, 70, 40, kLoop),
-         ShotRun(kPoseJump, 9, 3, 1, 70, 40), Landing()});
+        {ShotRun(kPoseJump, 3, 3, 3, 70, 150), ShotRun(kPoseJump, 2, 3, 0, 70, 150, kLoop),
+         ShotRun(kPoseJump, 9, 3, 1, 70, 150), Landing()});
     // 413: the wind-up, the hop (the wave at its start) rising and falling until it lands into 3.
     Put(manifest, 413,
         {ShotRun(kPoseCrouch, 3, 3, 3, 60, 0), ShotRun(kPoseJump, 2, 3, 0, 60, 0, kLoop),

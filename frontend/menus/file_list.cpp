@@ -140,7 +140,7 @@ void CFileList::ReleaseTextures() {
 
 size_t CFileList::AppendItemText(std::string& text, const std::deque<std::string>& list, size_t index) const {
     const std::string shown = CutName(list[index]);
-    text += EscapeMarkup(shown);
+    text += itemsHoldMarkup ? shown : EscapeMarkup(shown);
     return shown.size();
 }
 

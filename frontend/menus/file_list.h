@@ -60,6 +60,9 @@ public:
     std::string folder;
     uint32_t maxNameBytes = 0;
     uint32_t extensionLength = 4;
+    // Rows that are the game's own texts (card names, track titles, the grey "not yet" rows) keep
+    // their mark-up; file names are escaped, so that a name shows as itself.
+    bool itemsHoldMarkup = false;
     bool browseFolders = false;
 };
 

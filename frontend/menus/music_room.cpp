@@ -22,6 +22,7 @@ constexpr float kColumnWidth = 256.0f;
 MusicList::MusicList() {
     maxNameBytes = 0;
     extensionLength = 0;
+    itemsHoldMarkup = true;
 }
 
 void MusicList::Refresh() {

@@ -35,6 +35,7 @@ bool IsListedFighter(int32_t id) {
 ResultList::ResultList() {
     maxNameBytes = 0;
     extensionLength = 0;
+    itemsHoldMarkup = true;
 }
 
 void ResultList::Refresh() {

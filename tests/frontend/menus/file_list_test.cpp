@@ -208,3 +208,38 @@ TEST_F(FileLists, NamesHoldingMarkupShowAsThemselvesInTheirOwnRows) {
         EXPECT_EQ(inkedPixels[row], 0) << "no name pushes the rows down: row " << row;
     EXPECT_EQ(reddish, 0) << "no name colours the list";
 }
+
+TEST_F(FileLists, RowsOfTheGamesOwnTextsKeepTheirMarkup) {
+    // The records' and music room's rows: a grey "not yet" row must not show its tags as letters.
+    struct Drawn {
+        int inked = 0;
+        int reddish = 0;
+    };
+    Drawn drawn[2];
+    for (const bool markup : {false, true}) {
+        CFileList list;
+        list.extensionLength = 0;
+        list.itemsHoldMarkup = markup;
+        list.items.push_back("<color FF0000>AB</color>");
+        list.BuildTexture();
+        ASSERT_EQ(list.lineTextures.size(), 1u);
+        const platform::gfx::TextureRef texture = CTextureManagerInstance.Find(list.lineTextures[0]);
+        ASSERT_TRUE(texture);
+        Drawn& row = drawn[markup ? 1 : 0];
+        texture->Read([&](const uint8_t* pixels, uint64_t) {
+            for (uint32_t y = 0; y < 16u && y < texture->Height(); ++y)
+                for (uint32_t x = 0; x < texture->Width(); ++x) {
+                    const uint8_t* pixel = pixels + y * texture->Pitch() + 4 * x;
+                    if (pixel[3] == 0)
+                        continue;
+                    ++row.inked;
+                    if (pixel[2] > pixel[1] + 64 && pixel[2] > pixel[0] + 64)
+                        ++row.reddish;
+                }
+        });
+        list.ReleaseTextures();
+    }
+    EXPECT_EQ(drawn[0].reddish, 0) << "a file name shows its tags as letters, uncoloured";
+    EXPECT_GT(drawn[1].reddish, 0) << "the game's own row is drawn in its colour";
+    EXPECT_LT(drawn[1].inked * 3, drawn[0].inked) << "without the tags' letters";
+}

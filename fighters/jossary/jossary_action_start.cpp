@@ -35,8 +35,7 @@ bool StartOwnBasicAction(Jossary& f) {
 }  // namespace
 
 void Jossary::OnActionStart() {
-    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() &&
-        !StartSkillValues() && !StartSpellCardValues() &&
-        !StartStoryActionValues())
+    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues() &&
+        !StartSpellCardValues() && !StartStoryActionValues())
         OnCommonActionStart();
 }

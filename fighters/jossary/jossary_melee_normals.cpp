@@ -52,11 +52,11 @@ struct StrikeEvent {
 
 struct GroundStrike {
     int16_t action;
-    float slide;          // momentum brake (the dash's speed runs out), 0: none
-    float brake;          // brake from brakeFrom on, 0: none
+    float slide;  // momentum brake (the dash's speed runs out), 0: none
+    float brake;  // brake from brakeFrom on, 0: none
     int16_t brakeFrom;
     bool brakeUnlessSliding;  // the brake only without the dash momentum
-    bool positiveBrake;   // the brake only while the speed is above 0
+    bool positiveBrake;       // the brake only while the speed is above 0
     int16_t endsIn;
     StrikeEvent events[2];
 };

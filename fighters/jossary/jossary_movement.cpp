@@ -99,10 +99,10 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
 
 constexpr float kHighJumpGravity = 0.8f;
 constexpr CharacterEx::HighJump kHighJumps[] = {
-    {kHighJumpUp, 0.0f, 22.5f, kHighJumpGravity},      {kEscapeUp, 0.0f, 22.5f, kHighJumpGravity},
+    {kHighJumpUp, 0.0f, 22.5f, kHighJumpGravity},       {kEscapeUp, 0.0f, 22.5f, kHighJumpGravity},
     {kHighJumpForward, 10.0f, 18.0f, kHighJumpGravity}, {kEscapeForward, 10.0f, 18.0f, kHighJumpGravity},
-    {kHighJumpBack, -10.0f, 18.0f, kHighJumpGravity},  {kEscapeBack, -10.0f, 18.0f, kHighJumpGravity},
-    {kDashJump, 3.0f, 22.5f, kHighJumpGravity},        {kDashJumpForward, 10.0f, 17.5f, 0.85f},
+    {kHighJumpBack, -10.0f, 18.0f, kHighJumpGravity},   {kEscapeBack, -10.0f, 18.0f, kHighJumpGravity},
+    {kDashJump, 3.0f, 22.5f, kHighJumpGravity},         {kDashJumpForward, 10.0f, 17.5f, 0.85f},
 };
 
 // ---- The flights: the free flight 214 turns 1.5 degrees a frame toward the stick's angle in calm
@@ -110,21 +110,21 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 // 0.75 or 0.25 ----
 
 constexpr CharacterEx::FlightTuning kFreeFlightTuning = {.calmTurn = 1.5f,
-                                                   .turn = 0.5f,
-                                                   .topSpeed = 12.0f,
-                                                   .calmCost = 5,
-                                                   .calmDelay = 1,
-                                                   .cost = 10,
-                                                   .delay = 1,
-                                                   .shortestFrames = 10};
+                                                         .turn = 0.5f,
+                                                         .topSpeed = 12.0f,
+                                                         .calmCost = 5,
+                                                         .calmDelay = 1,
+                                                         .cost = 10,
+                                                         .delay = 1,
+                                                         .shortestFrames = 10};
 constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 0.75f,
-                                                     .turn = 0.25f,
-                                                     .topSpeed = 14.5f,
-                                                     .calmCost = 10,
-                                                     .calmDelay = 1,
-                                                     .cost = 15,
-                                                     .delay = 60,
-                                                     .shortestFrames = 20};
+                                                           .turn = 0.25f,
+                                                           .topSpeed = 14.5f,
+                                                           .calmCost = 10,
+                                                           .calmDelay = 1,
+                                                           .cost = 15,
+                                                           .delay = 60,
+                                                           .shortestFrames = 20};
 
 }  // namespace
 

@@ -57,7 +57,7 @@ public:
     bool FadeAndDarken(int32_t k, int32_t red, int32_t green, int32_t blue);
 
     // ---- jossary_objects_normals.cpp: the objects of the normal attacks ----
-    void StartPiece();   // 848
+    void StartPiece();  // 848
     void UpdatePiece();
 
     // ---- jossary_objects_shots.cpp: the shots of the B and C normals ----

@@ -216,7 +216,8 @@ void JossaryObject::StartBarragePiece() {
             break;
         case 3: {
             const float power = P(3);
-            hitCounter = static_cast<int8_t>(3 + (power >= 2.0f ? 1 : 0) + (power >= 5.0f ? 1 : 0) + (power >= 10.0f ? 1 : 0));
+            hitCounter =
+                static_cast<int8_t>(3 + (power >= 2.0f ? 1 : 0) + (power >= 5.0f ? 1 : 0) + (power >= 10.0f ? 1 : 0));
             const float ring[] = {0.0f, 0.0f, 4.0f};
             CreateChildObject(826, x, y, direction, 1, ring, 3);
             break;
@@ -286,7 +287,8 @@ void JossaryObject::UpdateBarragePiece() {
             }
             objectCounters[1] = static_cast<int16_t>(objectCounters[1] + 6);
             if (sequenceElapsed % 2 == 0)
-                shared_objects::Spawn(*this, 826, x, y, direction, 1, static_cast<float>(objectCounters[1]), 0.0f, 5.0f);
+                shared_objects::Spawn(*this, 826, x, y, direction, 1, static_cast<float>(objectCounters[1]), 0.0f,
+                                      5.0f);
             if (hitCounter <= 0) {
                 shared_objects::End(*this);
                 return;

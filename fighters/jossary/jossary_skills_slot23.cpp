@@ -243,8 +243,7 @@ void UpdateSpray(Jossary& f) {
             const float a = air ? r1 + 40.0f : -r1 - 60.0f;
             const float s = r2 * 0.1f + 10.0f;
             const float dir = static_cast<float>(f.direction);
-            const float atX =
-                f.x + dir * (CosDeg(-a) * s * 8.0f + static_cast<float>(f.FramePointX(kFrameSpawnPoint)));
+            const float atX = f.x + dir * (CosDeg(-a) * s * 8.0f + static_cast<float>(f.FramePointX(kFrameSpawnPoint)));
             const float atY = f.EffectPointY() + SinDeg(-a) * s * 4.0f;
             f.SpawnObject(827, atX, atY, f.direction, 1, a, s, f.actionValues[0]);
             ++shots;

@@ -117,8 +117,8 @@ void ShedPair(Jossary& f) {
                   LayerOfAngle(v), v, 3.0f, kind);
     const float d2 = DiceF(250) + 200.0f;
     f.actionValues[2] = d2;
-    f.SpawnObject(851, f.x + dir * CosDeg(v) * d2, f.y + 150.0f + SinDeg(v) * d2 * 0.25f, f.direction,
-                  LayerOfAngle(-v), -v, 3.0f, kind);
+    f.SpawnObject(851, f.x + dir * CosDeg(v) * d2, f.y + 150.0f + SinDeg(v) * d2 * 0.25f, f.direction, LayerOfAngle(-v),
+                  -v, 3.0f, kind);
     f.actionValues[1] -= 30.0f;
     f.actionValues[0] += 1.0f;
     if (f.actionValues[0] > 6.0f)
@@ -268,8 +268,8 @@ void UpdateCombination(Jossary& f) {
 void ThrowStreak(Jossary& f, float angle, float kind) {
     const float dir = static_cast<float>(f.direction);
     const float cells[] = {angle, 15.0f, 14.0f, kind};
-    f.SpawnObject(856, f.x + dir * (CosDeg(-angle) * 20.0f + 40.0f), f.y + 115.0f + SinDeg(-angle) * 20.0f,
-                  f.direction, 1, cells, 4);
+    f.SpawnObject(856, f.x + dir * (CosDeg(-angle) * 20.0f + 40.0f), f.y + 115.0f + SinDeg(-angle) * 20.0f, f.direction,
+                  1, cells, 4);
 }
 
 void UpdateHeldBarrage(Jossary& f) {

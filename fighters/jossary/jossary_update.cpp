@@ -24,12 +24,12 @@ using F = Jossary::HandlerFamily;
 constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 10, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},   {208, 212, F::kMovement},
     {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},   {300, 310, F::kMeleeNormal},
-    {320, 324, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 406, F::kShotNormal},
-    {408, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},  {500, 501, F::kSkill},
-    {505, 506, F::kSkill},       {510, 513, F::kSkill},       {520, 521, F::kSkill},       {525, 526, F::kSkill},
-    {530, 531, F::kSkill},       {540, 541, F::kSkill},       {545, 546, F::kSkill},       {550, 551, F::kSkill},
-    {560, 561, F::kSkill},       {565, 566, F::kSkill},       {570, 573, F::kSkill},       {599, 599, F::kSkill},
-    {600, 609, F::kSpellCard},   {611, 611, F::kSpellCard},   {695, 696, F::kStory},       {788, 788, F::kStory},
+    {320, 324, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {400, 402, F::kShotNormal}, {404, 406, F::kShotNormal},
+    {408, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal}, {500, 501, F::kSkill},
+    {505, 506, F::kSkill},       {510, 513, F::kSkill},       {520, 521, F::kSkill},      {525, 526, F::kSkill},
+    {530, 531, F::kSkill},       {540, 541, F::kSkill},       {545, 546, F::kSkill},      {550, 551, F::kSkill},
+    {560, 561, F::kSkill},       {565, 566, F::kSkill},       {570, 573, F::kSkill},      {599, 599, F::kSkill},
+    {600, 609, F::kSpellCard},   {611, 611, F::kSpellCard},   {695, 696, F::kStory},      {788, 788, F::kStory},
     {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 

@@ -222,8 +222,8 @@ TEST_F(JossaryFrame, HerObjectsWithoutBehaviourAreDisarmedAndEnd) {
 // A pattern whose moves lack the sequences and frames their handlers wait for (one frame each):
 // every handler plays through and she comes back to standing, crouching or falling, never stuck.
 TEST_F(JossaryFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
-    const int16_t moves[] = {197, 198, 199, 200, 201, 202, 203, 204, 214, 215, 217, 223, 224, 225, 226,
-                             300, 302, 304, 306, 307, 308, 309, 310, 321, 323, 324};
+    const int16_t moves[] = {197, 198, 199, 200, 201, 202, 203, 204, 214, 215, 217, 223, 224,
+                             225, 226, 300, 302, 304, 306, 307, 308, 309, 310, 321, 323, 324};
     for (const int16_t move : moves) {
         SCOPED_TRACE(move);
         Jossary& j = Start();

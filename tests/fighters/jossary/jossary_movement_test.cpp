@@ -74,10 +74,10 @@ TEST_F(JossaryMovement, TheJumpsLeaveWithTheirSpeeds) {
         float vy;
         float gravity;
     };
-    const Case cases[] = {{6, 0.0f, 17.5f, 0.85f},     {7, 6.0f, 17.5f, 0.85f},      {8, -6.0f, 17.5f, 0.85f},
-                          {208, 0.0f, 22.5f, 0.8f},    {220, 0.0f, 22.5f, 0.8f},     {209, 10.0f, 18.0f, 0.8f},
-                          {221, 10.0f, 18.0f, 0.8f},   {210, -10.0f, 18.0f, 0.8f},   {222, -10.0f, 18.0f, 0.8f},
-                          {211, 3.0f, 22.5f, 0.8f},    {212, 10.0f, 17.5f, 0.85f}};
+    const Case cases[] = {{6, 0.0f, 17.5f, 0.85f},   {7, 6.0f, 17.5f, 0.85f},    {8, -6.0f, 17.5f, 0.85f},
+                          {208, 0.0f, 22.5f, 0.8f},  {220, 0.0f, 22.5f, 0.8f},   {209, 10.0f, 18.0f, 0.8f},
+                          {221, 10.0f, 18.0f, 0.8f}, {210, -10.0f, 18.0f, 0.8f}, {222, -10.0f, 18.0f, 0.8f},
+                          {211, 3.0f, 22.5f, 0.8f},  {212, 10.0f, 17.5f, 0.85f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jump);
         Jossary& j = Start();
@@ -148,8 +148,8 @@ TEST_F(JossaryMovement, TheLandingCrouchesWithTheStickUpOrDown) {
         InputWord stick;
         int16_t after;
     };
-    for (const Case c : {Case{0, kActionStand}, Case{input_bits::Down, kActionCrouching},
-                         Case{input_bits::Up, kActionCrouching}}) {
+    for (const Case c :
+         {Case{0, kActionStand}, Case{input_bits::Down, kActionCrouching}, Case{input_bits::Up, kActionCrouching}}) {
         SCOPED_TRACE(c.stick);
         Jossary& j = Start();
         dummy->x = 1200.0f;

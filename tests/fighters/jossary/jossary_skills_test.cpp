@@ -74,14 +74,18 @@ TEST_F(JossarySkillStarter, ACardFromTheHandStartsItsMove) {
         int16_t expected;
     };
     const CardCase cases[] = {
-        {"100", 100, false, 0, 0, 500},   {"105", 105, false, 0, 0, 525},   {"110", 110, false, 0, 0, 550},
-        {"111", 111, false, 0, 0, 570},   {"111 in the air", 111, true, 0, 0, 572},
+        {"100", 100, false, 0, 0, 500},
+        {"105", 105, false, 0, 0, 525},
+        {"110", 110, false, 0, 0, 550},
+        {"111", 111, false, 0, 0, 570},
+        {"111 in the air", 111, true, 0, 0, 572},
         {"108 in the air, unlearnt", 108, true, 0, 0, 9},
         {"108 in the air, learnt", 108, true, 1, 0, 512},
     };
     for (const CardCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Prepare(book, *jossary, *dummy, {.air = c.air, .running = c.air ? int16_t{9} : int16_t{0}, .stickX = c.stickX}, 1);
+        Prepare(book, *jossary, *dummy, {.air = c.air, .running = c.air ? int16_t{9} : int16_t{0}, .stickX = c.stickX},
+                1);
         jossary->allSkills = 0;
         jossary->learnedSkillLevels[8] = c.learnt108;
         jossary->UpdateSkillLevels();
@@ -106,8 +110,11 @@ TEST_F(JossarySkills, TheRisingStrikesLaunchAndArmAtTheirFrames) {
         float vy;
         int16_t arm;
     };
-    const Case cases[] = {{510, 1, 6, 20.0f, 10.0f, 11}, {511, 1, 6, 10.0f, 25.0f, 11}, {510, 3, 6, 20.0f, 10.0f, 10},
-                          {512, 1, 1, 15.0f, 10.0f, 6},  {513, 3, 1, 10.0f, 25.0f, 5}};
+    const Case cases[] = {{510, 1, 6, 20.0f, 10.0f, 11},
+                          {511, 1, 6, 10.0f, 25.0f, 11},
+                          {510, 3, 6, 20.0f, 10.0f, 10},
+                          {512, 1, 1, 15.0f, 10.0f, 6},
+                          {513, 3, 1, 10.0f, 25.0f, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.action << " at level " << int{c.level});
         Jossary& j = Start();
@@ -169,8 +176,8 @@ TEST_F(JossarySkills, TheSprayAndThePulseThrowTheirCountsByLevel) {
         int16_t object;
         size_t count;
     };
-    const Case cases[] = {{570, 11, 0, 827, 13}, {570, 11, 4, 827, 19}, {571, 11, 4, 827, 25},
-                          {560, 3, 1, 825, 3},   {561, 3, 1, 825, 5}};
+    const Case cases[] = {
+        {570, 11, 0, 827, 13}, {570, 11, 4, 827, 19}, {571, 11, 4, 827, 25}, {560, 3, 1, 825, 3}, {561, 3, 1, 825, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.action << " at level " << int{c.level});
         Jossary& j = Start();

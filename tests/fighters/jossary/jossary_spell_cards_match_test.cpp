@@ -21,8 +21,8 @@ TEST_F(JossaryCardsInAMatch, EachSpellCardIsDeclaredOnceAndHurts) {
         int16_t card;
         float distance;
     };
-    const Case cases[] = {{200, 100.0f}, {201, 100.0f}, {202, 300.0f}, {203, 300.0f}, {204, 90.0f},  {205, 90.0f},
-                          {206, 90.0f},  {207, 150.0f}, {208, 250.0f}, {209, 150.0f}};
+    const Case cases[] = {{200, 100.0f}, {201, 100.0f}, {202, 300.0f}, {203, 300.0f}, {204, 90.0f},
+                          {205, 90.0f},  {206, 90.0f},  {207, 150.0f}, {208, 250.0f}, {209, 150.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
         Begin();

@@ -26,17 +26,17 @@ using JossaryScenes = JossaryFixture;
 TEST_F(JossaryScenes, HerScenarioCodesPlaceAndPoseHer) {
     struct Case {
         int32_t code;
-        int16_t action;   // -1: unchanged
+        int16_t action;    // -1: unchanged
         int16_t sequence;  // -1: any
         float x;           // -1: unchanged
         bool busy;
     };
     const Case cases[] = {
-        {9, 795, 0, 70.0f, false},   {50, 797, 0, 70.0f, false},   {101, 798, 0, 1218.0f, false},
-        {20, 0, 0, 480.0f, false},   {300, 788, 9, -1.0f, false},  {301, 788, 11, -1.0f, false},
-        {303, 788, 12, -1.0f, false}, {306, 788, 13, -1.0f, false}, {410, 788, 7, -1.0f, false},
+        {9, 795, 0, 70.0f, false},     {50, 797, 0, 70.0f, false},   {101, 798, 0, 1218.0f, false},
+        {20, 0, 0, 480.0f, false},     {300, 788, 9, -1.0f, false},  {301, 788, 11, -1.0f, false},
+        {303, 788, 12, -1.0f, false},  {306, 788, 13, -1.0f, false}, {410, 788, 7, -1.0f, false},
         {400, 700, -1, 800.0f, false}, {302, -1, -1, -1.0f, true},   {407, -1, -1, -1.0f, true},
-        {7, -1, -1, -1.0f, true},    {999, -1, -1, -1.0f, false},
+        {7, -1, -1, -1.0f, true},      {999, -1, -1, -1.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -11,9 +11,9 @@ constexpr bool kLoop = true;
 }  // namespace
 
 void AddJossaryObjectActions(PatternManifest& manifest) {
-    manifest.actions.push_back({848,
-                                {ObjectSequence({4, 4}, kLoop), ObjectSequence({4, 4}, kLoop),
-                                 ObjectSequence({3, 3, 3, 3, 3, 3}, kLoop)}});
+    manifest.actions.push_back(
+        {848,
+         {ObjectSequence({4, 4}, kLoop), ObjectSequence({4, 4}, kLoop), ObjectSequence({3, 3, 3, 3, 3, 3}, kLoop)}});
     // 998: 0 beside her while she guards, 1 fading out.
     manifest.actions.push_back({998, {ObjectSequence({3, 3, 3}, kLoop), ObjectSequence({3, 3, 3}, kLoop)}});
 }

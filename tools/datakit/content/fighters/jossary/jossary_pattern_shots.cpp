@@ -52,8 +52,7 @@ void AddGroundShots(PatternManifest& manifest) {
     // 411: the branch at 2, the shot at 4; charged: the shot at 8.
     Put(manifest, 411, {Fired(kPoseStand, 7, 4), Fired(kPoseStand, 11, 8)});
     // 412: the crouch, the rise with the shot at 2 (held up until 9), the fall, the landing.
-    Put(manifest, 412,
-        {Fired(kPoseCrouch, 4, 4), Fired(kPoseJump, 12, 2), Fired(kPoseJump, 2, 0, kLoop), Landing()});
+    Put(manifest, 412, {Fired(kPoseCrouch, 4, 4), Fired(kPoseJump, 12, 2), Fired(kPoseJump, 2, 0, kLoop), Landing()});
     // 408, 418: the dash's stamp and sweep at 4.
     Put(manifest, 408, {Timed(kPoseStand, 8, 3, 4, 2, &kStamp, kLevelShot)});
     Put(manifest, 418, {Timed(kPoseCrouch, 8, 3, 4, 2, &kSweep, kLevelShot)});
@@ -77,10 +76,10 @@ void AddAirShots(PatternManifest& manifest) {
 
 void AddShotObjects(PatternManifest& manifest) {
     // 800: 0 and 1 the shot (each its whole life), 2 the expanding flash.
-    manifest.actions.push_back({800,
-                                {ObjectSequence({3, 3, 3, 3, 3, 3}, kOnce, &kShort),
-                                 ObjectSequence({3, 3, 3, 3, 3, 3, 3, 3}, kOnce, &kShort),
-                                 ObjectSequence({3, 3, 3}, kLoop)}});
+    manifest.actions.push_back(
+        {800,
+         {ObjectSequence({3, 3, 3, 3, 3, 3}, kOnce, &kShort), ObjectSequence({3, 3, 3, 3, 3, 3, 3, 3}, kOnce, &kShort),
+          ObjectSequence({3, 3, 3}, kLoop)}});
     // 801: 0..6 the shot, 7..13 the particles.
     std::vector<PatternSequence> fan;
     for (int i = 0; i < 7; ++i)
@@ -89,10 +88,10 @@ void AddShotObjects(PatternManifest& manifest) {
         fan.push_back(ObjectSequence({3, 3}, kLoop));
     manifest.actions.push_back({801, std::move(fan)});
     // 802: 0 the shot held out, 1 its active part, 2 its fading end, 3 a ring, 4 a puff.
-    manifest.actions.push_back({802,
-                                {ObjectSequence({3, 3, 3}, kOnce, &kHeld), ObjectSequence({3, 3}, kLoop, &kHeld),
-                                 ObjectSequence({3, 3}, kLoop), ObjectSequence({3, 3}, kLoop),
-                                 ObjectSequence({3, 3}, kLoop)}});
+    manifest.actions.push_back(
+        {802,
+         {ObjectSequence({3, 3, 3}, kOnce, &kHeld), ObjectSequence({3, 3}, kLoop, &kHeld),
+          ObjectSequence({3, 3}, kLoop), ObjectSequence({3, 3}, kLoop), ObjectSequence({3, 3}, kLoop)}});
     // 805: 0, 1 and 3, 4 the shot, 2 and 5 their slowing ends; 6, 7 and 9, 10 the second form, 8
     // and 11 its ends; 12 the fading pieces.
     std::vector<PatternSequence> heavy;

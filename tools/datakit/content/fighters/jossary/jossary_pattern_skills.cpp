@@ -23,7 +23,8 @@ constexpr ObjectHit kHoming{{-24, -24, 24, 40}, 120, 12, 4};
 
 // `frames` frames of `duration` in the pose, hitting with `hit` from `hitFrom` for `hits` frames;
 // every frame has her hand at (60 ahead, 100 up) and the barrage's second point at (40, 160).
-PatternSequence Hand(Pose pose, int frames, int16_t duration, int hitFrom, int hits, const Hit* hit, bool loop = false) {
+PatternSequence Hand(Pose pose, int frames, int16_t duration, int hitFrom, int hits, const Hit* hit,
+                     bool loop = false) {
     PatternSequence sequence = Timed(pose, frames, duration, hitFrom, hits, hit, kLevelSkill, loop);
     for (PatternFrame& frame : sequence.frames) {
         frame = WithSpawnPoint(frame, 60, 100);
@@ -46,8 +47,8 @@ void AddFirstSlot(PatternManifest& manifest) {
     // the strong strike 3.
     for (int32_t id : {500, 501})
         Put(manifest, id,
-            {Hand(kPoseWalk, 9, 3, 2, 6, &kStrike), Hand(kPoseJump, 2, 3, 0, 2, &kStrike, kLoop),
-             Plain(kPoseCrouch, 4), Hand(kPoseWalk, 9, 3, 6, 3, &kStrike)});
+            {Hand(kPoseWalk, 9, 3, 2, 6, &kStrike), Hand(kPoseJump, 2, 3, 0, 2, &kStrike, kLoop), Plain(kPoseCrouch, 4),
+             Hand(kPoseWalk, 9, 3, 6, 3, &kStrike)});
     // 505, 506: the wind-up, the volley (held until 21 frames), the finish with its flash at 2.
     for (int32_t id : {505, 506})
         Put(manifest, id, {Plain(kPoseStand, 3), Plain(kPoseStand, 2, kLoop), Hand(kPoseStand, 6, 3, 2, 2, &kStrike)});
@@ -55,11 +56,13 @@ void AddFirstSlot(PatternManifest& manifest) {
     // flight in 1, the landing 2.
     for (int32_t id : {510, 511})
         Put(manifest, id,
-            {Hand(kPoseJump, 14, 3, 10, 4, &kStrike), Hand(kPoseJump, 2, 3, 0, 2, &kStrike, kLoop), Plain(kPoseCrouch, 4)});
+            {Hand(kPoseJump, 14, 3, 10, 4, &kStrike), Hand(kPoseJump, 2, 3, 0, 2, &kStrike, kLoop),
+             Plain(kPoseCrouch, 4)});
     // 512, 513: the launch and orb at 1, the second orb at 5, armed from 5 or 6.
     for (int32_t id : {512, 513})
         Put(manifest, id,
-            {Hand(kPoseJump, 9, 3, 5, 4, &kStrike), Hand(kPoseJump, 2, 3, 0, 2, &kStrike, kLoop), Plain(kPoseCrouch, 4)});
+            {Hand(kPoseJump, 9, 3, 5, 4, &kStrike), Hand(kPoseJump, 2, 3, 0, 2, &kStrike, kLoop),
+             Plain(kPoseCrouch, 4)});
     Put(manifest, 504, {Plain(kPoseJump, 6)});
 }
 
@@ -86,8 +89,8 @@ void AddThirdAndFourthSlots(PatternManifest& manifest) {
     // level), the fall, the landing 6.
     for (int32_t id : {550, 551})
         Put(manifest, id,
-            {Plain(kPoseCrouch, 3), Plain(kPoseJump, 2), Hand(kPoseJump, 2, 3, 0, 2, &kStrike, kLoop), Plain(kPoseJump, 3),
-             Plain(kPoseJump, 4), Plain(kPoseJump, 2, kLoop), Plain(kPoseCrouch, 4)});
+            {Plain(kPoseCrouch, 3), Plain(kPoseJump, 2), Hand(kPoseJump, 2, 3, 0, 2, &kStrike, kLoop),
+             Plain(kPoseJump, 3), Plain(kPoseJump, 4), Plain(kPoseJump, 2, kLoop), Plain(kPoseCrouch, 4)});
     // 560: the cost at 8, frame 15 held (cut short by the level); 561: the cost at 15, five shapes
     // in the 30 frames of its frame 15.
     for (int32_t id : {560, 561}) {
@@ -104,7 +107,8 @@ void AddThirdAndFourthSlots(PatternManifest& manifest) {
         Put(manifest, id, {Plain(kPoseStand, 3), Hand(kPoseStand, 10, 3, 0, 0, nullptr), Plain(kPoseStand, 4)});
     for (int32_t id : {572, 573})
         Put(manifest, id,
-            {Plain(kPoseJump, 3), Hand(kPoseJump, 10, 3, 0, 0, nullptr), Plain(kPoseJump, 8, kLoop), Plain(kPoseCrouch, 4)});
+            {Plain(kPoseJump, 3), Hand(kPoseJump, 10, 3, 0, 0, nullptr), Plain(kPoseJump, 8, kLoop),
+             Plain(kPoseCrouch, 4)});
     for (int32_t id : {567, 568})
         Put(manifest, id, {Plain(kPoseJump, 6)});
     // 599: the row from 5 on.
@@ -140,8 +144,7 @@ void AddSkillObjects(PatternManifest& manifest) {
     // 817: 0 and 1 the rising column, 2 the one left standing.
     manifest.actions.push_back({817, {Once(30), Once(30), Once(40)}});
     // 849: 0..2 shapes at her, 3..5 the hitting ones.
-    manifest.actions.push_back(
-        {849, {Held(), Held(), Held(), Held(&kShape), Held(&kShape), Held(&kShape)}});
+    manifest.actions.push_back({849, {Held(), Held(), Held(), Held(&kShape), Held(&kShape), Held(&kShape)}});
     // 820: 0..5 the expanding shapes (each its own life), 6 the thrown pieces.
     manifest.actions.push_back({820,
                                 {Once(12, &kWave), Once(12, &kWave), Once(22, &kWave), Once(22, &kWave),
@@ -154,8 +157,8 @@ void AddSkillObjects(PatternManifest& manifest) {
     manifest.actions.push_back({825, {Once(10, &kShape), Once(10, &kShape), Once(10, &kShape)}});
     // 826: 0, 1 homing pieces, 2 and 5 trails, 3 the shot, 4 its ring, 6 the piece in front, 7
     // rings.
-    manifest.actions.push_back({826,
-                                {Held(), Held(), Held(), Held(&kHoming), Held(), Held(), Held(&kSmallShot), Held()}});
+    manifest.actions.push_back(
+        {826, {Held(), Held(), Held(), Held(&kHoming), Held(), Held(), Held(&kSmallShot), Held()}});
     // 827: 0..6 the falling shots, 7..13 particles, 14 the piece riding on her.
     std::vector<PatternSequence> spray;
     for (int i = 0; i < 7; ++i)

@@ -92,8 +92,7 @@ void AddCardObjects(PatternManifest& manifest) {
     manifest.actions.push_back({851, std::move(glow)});
     // 852, 853: charging 0, the shot 1, its flashes 2 and 3, trail flashes 4, 853's rings 5.
     manifest.actions.push_back({852, {Held(), Held(&kChargedShot), Held(), Held(), Held()}});
-    manifest.actions.push_back(
-        {853, {Held(&kChargedShot), Held(&kChargedShot), Held(), Held(), Held(), Held()}});
+    manifest.actions.push_back({853, {Held(&kChargedShot), Held(&kChargedShot), Held(), Held(), Held(), Held()}});
     // 854, 855: shapes 0..2, 3, the colour piece 4.
     manifest.actions.push_back({854, HeldRun(5)});
     manifest.actions.push_back({855, HeldRun(5)});

@@ -26,7 +26,8 @@ void AddJossaryStoryActions(PatternManifest& manifest) {
     PutAction(manifest, {788, std::move(pose)});
     PutAction(manifest, {795, {PoseRun(kPoseJump, 2, 4, kLoop), PoseRun(kPoseCrouch, 3, 4, kOnce)}});
     PutAction(manifest, {797, {PoseRun(kPoseJump, 2, 4, kLoop), PoseRun(kPoseCrouch, 6, 4, kOnce)}});
-    PutAction(manifest, {798,
-                         {PoseRun(kPoseJump, 2, 4, kLoop), PoseRun(kPoseCrouch, 2, 4, kLoop), PoseRun(kPoseJump, 2, 3, kOnce),
-                          PoseRun(kPoseJump, 2, 4, kLoop), PoseRun(kPoseCrouch, 4, 4, kOnce)}});
+    PutAction(manifest,
+              {798,
+               {PoseRun(kPoseJump, 2, 4, kLoop), PoseRun(kPoseCrouch, 2, 4, kLoop), PoseRun(kPoseJump, 2, 3, kOnce),
+                PoseRun(kPoseJump, 2, 4, kLoop), PoseRun(kPoseCrouch, 4, 4, kOnce)}});
 }

@@ -311,12 +311,16 @@ int32_t CBattleManagerStory::UpdateRoundEnd() {
 int32_t CBattleManagerStory::UpdateIntermission() {
     ClearAllInput();
     SlideHudOut();
-    const bool sceneRuns = CStorySessionInstance != nullptr && CStorySessionInstance->Update();
+    if (intermissionSceneOver == 0 && !(CStorySessionInstance != nullptr && CStorySessionInstance->Update()))
+        intermissionSceneOver = 1;
     UpdateFighters();
     PushApart();
     PostUpdateFighters();
     UpdateViews();
-    if (!sceneRuns)
+    // The fight goes on once the scene has ended and the knocked-out opponent is up again: a scene
+    // skipped at once would otherwise bring it back still knocked out, and its next card would be
+    // used up unplayed.
+    if (intermissionSceneOver != 0 && fighters[0]->readyForNextRound != 0 && fighters[1]->readyForNextRound != 0)
         SetState(kBattleFight);
     return kBattleContinue;
 }

@@ -57,6 +57,9 @@ public:
     int32_t declarationScoreDelta = 0;
     int32_t continuesLeft = kStartingContinues;
     uint8_t continueUsed = 0;
+    // The intermission's scene has ended (its script is not run again while the fight waits for
+    // the knocked-out opponent to get up).
+    uint8_t intermissionSceneOver = 0;
 
 private:
     // The handler of the current state for one battle frame.

@@ -199,6 +199,7 @@ void CBattleManagerStory::SetState(int32_t newState) {
         }
         break;
     case kBattleIntermission: {
+        intermissionSceneOver = 0;
         for (Character* fighter : fighters)
             fighter->readyForNextRound = fighter->knockedOut == 0 ? 1 : 0;
         if (session != nullptr)

@@ -119,7 +119,8 @@ TEST_F(StoryBattleFixture, LivesRunOutThenAContinueRestartsTheStage) {
     EXPECT_EQ(Player().roundWins, CBattleManagerStory::kSpareLives);
     EXPECT_EQ(Player().defeated, 0);
     EXPECT_EQ(Player().knockedOut, 0);
-    EXPECT_EQ(CStorySessionInstance->phaseCodes, CStorySessionInstance->keptPhaseCodes) << "the stage's phases start over";
+    EXPECT_EQ(CStorySessionInstance->phaseCodes, CStorySessionInstance->keptPhaseCodes)
+        << "the stage's phases start over";
     EXPECT_EQ(GetReplayState(), kReplayOff) << "a continued run is no longer recorded";
     ASSERT_TRUE(TickUntil(kBattleFight)) << "the restarted stage is fought again";
 }
@@ -164,8 +165,11 @@ TEST_F(StoryBattleFixture, CardsBeatenLeadThroughPhasesToTheNextStageAndTheEndin
     KnockOut(Opponent());
     EXPECT_EQ(manager->state, kBattleIntermission) << "phase 12: an intermission";
     const int32_t slideBefore = CInfoManagerBaseInstance->slideCounter;
-    ASSERT_TRUE(TickUntil(kBattleFight, 100)) << "the Intermission12 scene ends by itself";
+    EXPECT_FALSE(TickUntil(kBattleFight, 100)) << "the scene has ended, the opponent is still down";
     EXPECT_GT(CInfoManagerBaseInstance->slideCounter, slideBefore) << "the HUD slid out during the scene";
+    EXPECT_EQ(Opponent().cardsInHand, 1) << "the next card waits for it";
+    GetUp();
+    ASSERT_TRUE(TickUntil(kBattleFight, 2)) << "the Intermission12 scene has ended and the opponent is up";
     // The last card: the stage is won, graded by the damage the player took.
     Opponent().storyTimeValue = -1;
     Player().damageTally = 2501;

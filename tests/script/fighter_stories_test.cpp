@@ -1,12 +1,13 @@
 // Every built fighter's story headless, on the data kit's data and the real fighter classes, from
-// its first scene to its ending: the scenes run on with the keys held (an intermission's until the
-// knocked-down opponent is up again, as a reader's would); in each fight the opponent is knocked
-// down once it has played the story card at the head of its hand a while after declaring it (or,
-// a card it never declares, after a long wait); round ends and intermissions come between the
-// cards; the result screen brings in the next opponent. Each story plays at a difficulty of its
-// own, and every story card its table deals at that difficulty must have been declared, stage by
-// stage, against the opponent the table names; an opponent whose scene lays it on the scenario's
-// prop comes to the fight with the prop landed and let go (scene codes 8 and 190).
+// its first scene to its ending: the scenes run on with the keys held (the skip key, so an
+// intermission's scene ends at once and the fight waits for the knocked-down opponent); in each
+// fight the opponent is knocked down once it has played the story card at the head of its hand a
+// while after declaring it (or, a card it never declares, after a long wait); round ends and
+// intermissions come between the cards; the result screen brings in the next opponent. Each story
+// plays at a difficulty of its own, and every story card its table deals at that difficulty must
+// have been declared, stage by stage, against the opponent the table names; an opponent whose
+// scene lays it on the scenario's prop comes to the fight with the prop landed and let go (scene
+// codes 8 and 190).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +42,6 @@ constexpr uint32_t kDeclarationWait = 3000;
 constexpr uint32_t kPlayAfterDeclaration = 90;
 constexpr uint32_t kGetUpFrame = 49;
 constexpr int16_t kKnockDown = 96;
-constexpr int16_t kWakeUp = 199;
 
 struct Stage {
     int32_t opponent = -1;
@@ -126,10 +126,6 @@ StoryRun RunStory(BattleHarness& harness) {
                 }
             }
         }
-        // The intermission's pages wait for the reader until the opponent is back on its feet (a
-        // reader who skips them at once meets the next card's opponent still knocked out).
-        const bool down = opponent.knockedOut != 0 || opponent.IsInHurtAction() || opponent.action == kWakeUp;
-        harness.SceneKeys().buttons[2] = manager.state == kBattleIntermission && down ? 0 : 1;
         if (manager.state == kBattleRoundEnd && manager.stateFrame == kGetUpFrame) {
             opponent.knockedOut = 0;
             opponent.readyForNextRound = 1;

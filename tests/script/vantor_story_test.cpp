@@ -37,6 +37,7 @@ namespace {
 constexpr int32_t kVantor = 0;
 constexpr uint32_t kKnockOutFrame = 60;
 constexpr uint32_t kGetUpFrame = 49;
+constexpr int16_t kKnockDown = 96;
 
 struct StoryRun {
     int32_t result = kBattleContinue;
@@ -64,8 +65,11 @@ StoryRun RunStory(BattleHarness& harness) {
         if (manager.state == kBattleResult && lastState != kBattleResult)
             ++run.results;
         lastState = manager.state;
-        if (manager.state == kBattleFight && manager.stateFrame == kKnockOutFrame)
+        // Knocked down, as by a blow: the opponent gets up by itself during an intermission.
+        if (manager.state == kBattleFight && manager.stateFrame == kKnockOutFrame) {
             manager.ApplyDamage(&player, &opponent, opponent.life + 100, 1000, 1, false);
+            opponent.SetAction(kKnockDown);
+        }
         if (manager.state == kBattleRoundEnd && manager.stateFrame == kGetUpFrame) {
             opponent.knockedOut = 0;
             opponent.readyForNextRound = 1;

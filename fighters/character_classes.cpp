@@ -13,6 +13,7 @@
 #include "fighters/jossary/jossary.h"
 #include "fighters/kitterby/kitterby.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/morwick/morwick.h"
 #include "fighters/nimbel/nimbel.h"
 #include "fighters/ombrel/ombrel.h"
 #include "fighters/pirrel/pirrel.h"
@@ -38,6 +39,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {11, &MakeCharacter<Pirrel>},
     {12, &MakeCharacter<Bellweth>},
     {13, &MakeCharacter<Clovan>},
+    {14, &MakeCharacter<Morwick>},
     {15, &MakeCharacter<Hollen>},
     {17, &MakeCharacter<Jossary>},
     {18, &MakeCharacter<Drummel>},

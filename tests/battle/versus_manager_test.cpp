@@ -594,8 +594,9 @@ TEST(ArcadeLadderTest, OnlyFightersWithAClassAreDrawn) {
             }
         }
         if (!siblingMissing) {
-            EXPECT_EQ(closers, (std::set<int32_t>{8, 9, 13, 18, 19}))
-                << "Gessamy or Tundrel of (8, 9), Clovan of (13, 14) and Drummel and 19 of (18, 19) close ladders";
+            EXPECT_EQ(closers, (std::set<int32_t>{8, 9, 13, 14, 18, 19}))
+                << "Gessamy or Tundrel of (8, 9), Clovan or Morwick of (13, 14) and Drummel and 19 of (18, 19) "
+                   "close ladders";
         }
     }
 }

@@ -1,0 +1,107 @@
+#pragma once
+
+// Morwick, character id 14: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (the spin pivot of the hurt actions, the summons' and the stance's
+// timers, the story knock-down and knock-out event, the guard flash) and then hands the frame to
+// exactly one handler family by action id; each family's entry function switches on the action
+// inside its own file and ends in UpdateFallback for ids it does not run.
+//
+// Her computer player is the framework's shared one (A).
+//
+// Names of the framework for fields the design calls otherwise: gravity is ay, keepMomentum
+// dashMomentum, sequenceFrames sequenceElapsed, opponent target, remainingHits hitCounter,
+// moveCounter0..4 actionCounters[0..4], moveValue0..4 actionValues[0..4], attackButtonHeld
+// actionFlags[0], hurtPivotX/Y downOffset, staggerFactor armourFactor, cardGaugeFactor
+// cardGainFactor, damageTakenFactor defenceFactor, sealFrames markTimer, handCount cardsInHand,
+// storyHoldFlag fighterFlag, stayDownOnce stayDown, roundLost defeated, roundEndReady
+// readyForNextRound, weatherInEffect weather.
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class MorwickObject;
+
+class Morwick : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 14;
+    // The ground columns the story events raise and lower: eight of 160 units.
+    static constexpr int kGroundColumns = 8;
+    static constexpr int kStoryObjects = 12;
+
+    // ---- morwick.cpp: construction, reset, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Morwick(const MatchPlayer& block);
+    ~Morwick() override;
+    // Always the folder of character id 14, whatever id the match record gave.
+    std::string FolderName() const override;
+    // CharacterEx::Reset with shadow height -6, then the own fields 0.
+    void Reset() override;
+    // The own fields below, for the battle's state hash.
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // Own fields: all 0 after Reset.
+    float groundShift[kGroundColumns] = {};  // vertical shift of the story ground columns
+    float storyObjectX[kStoryObjects] = {};  // where each numbered story object 920 stands
+    float storyObjectY[kStoryObjects] = {};  // (-1 once it ended)
+    float storyObjectNext = 0.0f;            // the number the next object 920 takes
+    float backgroundLift = 0.0f;             // stage background offset of the story events
+    uint8_t storyEventFlag = 0;              // a story event's opening has run
+    int16_t summonTimer = 0;                 // frames the summoned bodies (525..529) still stay
+    int16_t summonCommand = 0;               // this frame's order to them (0 none, 1 one flies, 2 all)
+    int32_t summonCount = 0;                 // live summoned bodies
+    int32_t stanceFrames = 0;                // frames left of the stance of spell card 606
+    int32_t storyFrameCount = 0;             // frames of the story computer input
+    uint8_t airSkillUsed = 0;                // an air skill 570..573 was used in this jump
+    int16_t storyKoStage = 0;                // story knock-out: 0 none, 1 started, 2 let go on
+
+    // ---- morwick_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    enum class HandlerFamily {
+        kBasic,        // morwick_basic_actions.cpp (with her own knock-out pose 99)
+        kMovement,     // morwick_movement.cpp
+        kMeleeNormal,  // morwick_melee_normals.cpp
+        kShotNormal,   // morwick_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    bool RunsOwnAction(int16_t id) const override;
+
+    // ---- morwick_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- morwick_input.cpp: the move starter ----
+    void HandleInput() override;
+    bool HasActionCode(int16_t id) const override;
+
+    // ---- morwick_basic_actions.cpp: 0-10, the wake-ups 197-199 and the knock-out pose 99 ----
+    void UpdateBasicAction();
+    void UpdateKnockOut();
+
+    // ---- morwick_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 217 with the
+    // landing 215, guard escapes 220-226 ----
+    void UpdateMovementAction();
+
+    // ---- morwick_melee_normals.cpp: 300-310, 320, 321, 330 and the dash attacks 408, 409, 418 ----
+    // Their start values; false for other ids.
+    bool StartMeleeValues();
+    void UpdateMeleeNormal();
+    // The held-button flag of the holdable attacks: let go for one frame, it stays clear. True
+    // while it is set.
+    bool AttackButtonHeld(int button);
+    // Effect 62 at the frame anchor (e4 ahead, e5 down), the sign of a held attack.
+    void ShowHoldEffect();
+
+    // ---- morwick_shot_normals.cpp: the aimed shots 400-406 and the volleys 410-416 ----
+    bool StartShotValues();
+    void UpdateShotNormal();
+
+    // ---- morwick_story_computer_player.cpp: the story computer player and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

@@ -1,0 +1,98 @@
+#include "fighters/morwick/morwick_object.h"
+
+#include "fighter/shared_object_conventions.h"
+
+namespace {
+
+constexpr int16_t kSparkleEmitter = 980;
+
+}  // namespace
+
+void MorwickObject::OnActionStart() {
+    ClearActionState();
+    shared_objects::EnsureParams(*this);
+    if (StartNormalObject())
+        return;
+    if (action == kSparkleEmitter) {
+        InitSpiralEmitter();
+        return;
+    }
+    OnCommonActionStart();
+}
+
+void MorwickObject::Update() {
+    if (UpdateNormalObject())
+        return;
+    if (action == kSparkleEmitter) {
+        UpdateSpiralEmitter();
+        Step();
+        return;
+    }
+    UpdateCommonAction();
+}
+
+float& MorwickObject::P(int i) {
+    return shared_objects::ParamCell(*this, static_cast<size_t>(i));
+}
+
+Morwick* MorwickObject::Owner() const {
+    return static_cast<Morwick*>(ownerFighter);
+}
+
+bool MorwickObject::Step() {
+    return shared_objects::StepEndOnWrap(*this);
+}
+
+bool MorwickObject::MoveAndStep() {
+    shared_objects::Move(*this);
+    return Step();
+}
+
+bool MorwickObject::WithinBounds(float minX, float maxX, float minY, float maxY) {
+    if (x < minX || x > maxX || y < minY || y > maxY) {
+        shared_objects::End(*this);
+        return false;
+    }
+    return true;
+}
+
+bool MorwickObject::Fade(int32_t n, bool atOrBelow, Tint tint) {
+    const int32_t alpha = shared_objects::Alpha(*this);
+    if (alpha < n || (atOrBelow && alpha == n)) {
+        shared_objects::End(*this);
+        return false;
+    }
+    const auto byteAt = [this](int shift) { return (colour >> shift) & 0xFFu; };
+    const auto down = static_cast<uint32_t>(n);
+    uint32_t red = byteAt(16);
+    uint32_t green = byteAt(8);
+    uint32_t blue = byteAt(0);
+    if (tint == Tint::kToBlue) {
+        red = (red - down) & 0xFFu;
+        green = (green - down) & 0xFFu;
+    } else if (tint == Tint::kToRed) {
+        green = (green - down) & 0xFFu;
+        blue = (blue - down) & 0xFFu;
+    }
+    colour = static_cast<uint32_t>(alpha - n) << 24 | red << 16 | green << 8 | blue;
+    return true;
+}
+
+bool MorwickObject::OwnerHurtEnds(int32_t mode, int16_t a, int16_t b) {
+    if (!ShatterIfOwnerHurt(mode, a, b))
+        return false;
+    shared_objects::End(*this);
+    return true;
+}
+
+bool MorwickObject::OwnerIn(int16_t ownerAction) const {
+    return ownerFighter != nullptr && ownerFighter->action == ownerAction;
+}
+
+bool MorwickObject::OwnerInRange(int16_t first, int16_t last) const {
+    return ownerFighter != nullptr && ownerFighter->action >= first && ownerFighter->action <= last;
+}
+
+CharacterObjectExBase* MorwickObject::CreateAt(int16_t newAction, float atX, float atY, float p0, float p1, float p2) {
+    return shared_objects::Spawn(*this, newAction, atX, atY, direction, 1, p0, p1, p2);
+}

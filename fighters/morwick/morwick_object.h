@@ -1,0 +1,72 @@
+#pragma once
+
+// Morwick's objects, character id 14, all from the fighter's pool. The object action alone says
+// which object it is: 800..999 are Morwick's own (start values and dispatch in morwick_object.cpp),
+// every other id is a shared object of the framework. Her shots (800, 801), the aura and sparks
+// 848, the story knock-out's falling stone 997 and the guard flash 998 are hers so far; her other
+// own ids play through in the framework until their handlers come.
+//
+// Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
+// P2 the start sequence, P3 an extra value; the cells always exist (zero-filled when the spawner
+// gave fewer). Objects write their decaying speed and turning angle back into them.
+//
+// The framework's names for the object fields: objectCounters[0..4] the work counters (step ..
+// step5), objectValues[0..4] the work values (work0 .. work4), hitCounter the hits left,
+// grazeCount the guarded count, ownerFighter the owner.
+
+#include <cstdint>
+
+#include "fighter/character_object.h"
+#include "fighters/morwick/morwick.h"
+
+class MorwickObject : public CharacterObjectEx<Morwick, MorwickObject> {
+public:
+    static constexpr int16_t kFirstOwnAction = 800;
+    static constexpr int16_t kLastOwnAction = 999;
+    static constexpr int16_t kShot = 800;
+    static constexpr int16_t kVolley = 801;
+    static constexpr int16_t kAuraSpark = 848;
+    static constexpr int16_t kFallingStone = 997;
+    static constexpr int16_t kGuardFlash = 998;
+
+    // ---- morwick_object.cpp: start values, dispatch and the conventions every object follows ----
+    void OnActionStart() override;
+    void Update() override;
+
+    // P_i as a cell the handler may change.
+    float& P(int i);
+    // The owner as Morwick; null without one.
+    Morwick* Owner() const;
+    // The step; false when the action's chain ran through and the object ended.
+    bool Step();
+    // x += vx x direction, y += vy, then the step; false when the object ended.
+    bool MoveAndStep();
+    // Within x minX..maxX and y minY..maxY; false when the object left them and ended.
+    bool WithinBounds(float minX, float maxX, float minY, float maxY);
+    // Alpha down by n; the object ends instead once alpha is below n (atOrBelow: n or below).
+    // Red and green (toBlue) or green and blue (toRed) go down with it, wrapping as bytes. False
+    // when the object ended.
+    enum class Tint : uint8_t { kNone, kToBlue, kToRed };
+    bool Fade(int32_t n, bool atOrBelow, Tint tint = Tint::kNone);
+    // The owner hurt: the object bursts into a of effect 200 and b of effect 201 and ends. True
+    // when it ended.
+    bool OwnerHurtEnds(int32_t mode, int16_t a, int16_t b);
+    // The owner's action is that one, or one of first..last.
+    bool OwnerIn(int16_t ownerAction) const;
+    bool OwnerInRange(int16_t first, int16_t last) const;
+    // A new object at (atX, atY), facing as this one does, on layer 1.
+    CharacterObjectExBase* CreateAt(int16_t newAction, float atX, float atY, float p0, float p1, float p2);
+
+    // ---- morwick_objects_normals.cpp: the objects of the normal attacks and of the frame ----
+    // False for the ids they do not own.
+    bool StartNormalObject();
+    bool UpdateNormalObject();
+    void UpdateShot();          // 800
+    bool UpdateLargeShot();     // 800, sequences 4 and 5; false when the frame ended there
+    void UpdateVolley();        // 801
+    void UpdateAnchor();        // 801, sequence 4
+    void UpdateAuraSpark();     // 848
+    void UpdateFallingStone();  // 997
+    // Shards of a shot that broke (800, sequences 7 and 8).
+    void ScatterShards(int count);
+};

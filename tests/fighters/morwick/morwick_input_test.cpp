@@ -1,0 +1,106 @@
+// Morwick's move starter as a table: the input of a frame, in both facings, and the action it
+// starts; her cards and the rules that leave her normals alone.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "morwick_fixture.h"
+#include "support/move_starter_table.h"
+
+namespace morwick_test {
+namespace {
+
+using namespace move_starter;
+
+struct MorwickMoveStarter : MorwickFixture {
+    void SetUp() override {
+        MorwickFixture::SetUp();
+        Start();
+        GiveAll(book, *morwick,
+                {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}, {600, 609}, {657, 696}});
+    }
+
+    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *morwick, *dummy, s, facing); }
+
+    FrameBook book;
+};
+
+TEST_F(MorwickMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
+    const Case cases[] = {
+        {"A near", {.button = kA}, 300},
+        {"A far (200 away, more than 140)", {.button = kA, .far = true}, 301},
+        {"forward A", {.stickX = 1, .button = kA}, 302},
+        {"down A", {.stickY = 1, .button = kA}, 303},
+        {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
+        {"back A", {.stickX = -1, .button = kA}, 330},
+        {"down-back A is the down A", {.stickX = -1, .stickY = 1, .button = kA}, 303},
+        {"up-back A is no back A", {.stickX = -1, .stickY = -1, .button = kA}, 300},
+        {"A out of the dash", {.running = 200, .stickX = 1, .button = kA}, 305},
+        {"A after a near A connected, whatever the level", {.running = 300, .hitResult = 1, .button = kA}, 320},
+        {"A after 320 connected", {.running = 320, .hitResult = 1, .button = kA}, 321},
+        {"A after 321 connected ends the chain", {.running = 321, .hitResult = 1, .button = kA}, 300},
+        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = kA}, 300},
+        {"air A", {.air = true, .running = 9, .button = kA}, 306},
+        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = kA}, 307},
+        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = kA}, 308},
+        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = kA}, 309},
+        {"air up-forward A is no up A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
+        {"B out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
+        {"C out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
+        {"B", {.button = kB}, 400},
+        {"forward B", {.stickX = 1, .button = kB}, 401},
+        {"down B", {.stickY = 1, .button = kB}, 402},
+        {"down-forward B", {.stickX = 1, .stickY = 1, .button = kB}, 402},
+        {"B without spirit", {.spirit = 150, .button = kB}, 0},
+        {"B without spirit hands over to C, which needs it too", {.spirit = 150, .button = kB, .second = kC}, 0},
+        {"air B", {.air = true, .running = 9, .button = kB}, 404},
+        {"air forward B", {.air = true, .running = 9, .stickX = 1, .button = kB}, 405},
+        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
+        {"C", {.button = kC}, 410},
+        {"forward C", {.stickX = 1, .button = kC}, 411},
+        {"down C", {.stickY = 1, .button = kC}, 412},
+        {"air C", {.air = true, .running = 9, .button = kC}, 414},
+        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kC}, 415},
+        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
+        {"air down-back C is the down C", {.air = true, .running = 9, .stickX = -1, .stickY = 1, .button = kC}, 416},
+        {"A under a seal", {.button = kA, .seal = 30}, 300},
+        {"A during the time stop", {.button = kA, .timeStop = 30}, 0},
+        {"A in a frame that takes no attack", {.flags = 0, .button = kA}, 0},
+        {"A in a frame that takes movement only", {.flags = kForce, .button = kA}, 0},
+        {"nothing pressed", {}, 0},
+    };
+    for (const Case& c : cases)
+        for (const int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
+            EXPECT_EQ(Run(c.s, facing), c.expected);
+        }
+}
+
+// A card whose move has no code yet (her spell cards and skills) starts nothing and stays in the
+// hand; the frame's normals go on, in the air as well (a spell card there does not end the input).
+TEST_F(MorwickMoveStarter, ACardWithoutItsMoveStaysInTheHandAndTheNormalsGoOn) {
+    struct CardCase {
+        const char* what;
+        Situation s;
+        int16_t card;
+        int16_t expected;
+    };
+    const CardCase cases[] = {
+        {"spell card 201 on the ground", {.button = kA}, 201, 300},
+        {"spell card 207 in the air", {.air = true, .running = 9, .button = kB}, 207, 404},
+        {"spell card 201 in the air", {.air = true, .running = 9, .button = kB}, 201, 404},
+        {"skill card 105 in the air", {.air = true, .running = 9, .button = kC}, 105, 414},
+        {"skill card 100 on the ground", {.button = kB}, 100, 400},
+    };
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare(book, *morwick, *dummy, c.s, 1);
+        HoldCard(*morwick, c.card);
+        morwick->HandleInput();
+        EXPECT_EQ(morwick->action, c.expected);
+        EXPECT_EQ(morwick->cardsInHand, 1);
+    }
+}
+
+}  // namespace
+}  // namespace morwick_test

@@ -1,0 +1,124 @@
+// Her objects of the normal attacks and of her frame: the shot 800 that falls once it hit and the
+// large one that breaks into six shards when it loses a clash, the anchor 801 that marks her move
+// as having hit and bursts into its ring where its speed runs out, the spark 848 that circles her in
+// 307 (still in her hit-stop, gone as she leaves 307) and the shards of her dive, and the stone 997
+// that bounces off the view's edges and lets the story event go on as it lands.
+#include <gtest/gtest.h>
+
+#include "battle/camera.h"
+#include "morwick_fixture.h"
+
+namespace morwick_test {
+namespace {
+
+using MorwickObjects = MorwickFixture;
+
+MorwickObject& SpawnOf(Morwick& m, int16_t action, float p0, float p1, float p2, float p3 = 0.0f) {
+    return static_cast<MorwickObject&>(
+        *m.SpawnObject(action, m.x + 50.0f, m.y + 100.0f, m.direction, 1, p0, p1, p2, p3));
+}
+
+TEST_F(MorwickObjects, ASmallShotThatHitFallsFromTheNextFrameWithoutMovingOnTheFrameItHit) {
+    Morwick& m = Start();
+    MorwickObject& shot = SpawnOf(m, MorwickObject::kShot, 0.0f, 15.0f, 0.0f);
+    EXPECT_EQ(Objects(MorwickObject::kShot, 2).size(), 1u) << "its glow";
+    EXPECT_EQ(Objects(MorwickObject::kShot, 3).size(), 1u) << "its ring";
+    shot.Update();
+    const float x = shot.x;
+    EXPECT_GT(x, m.x + 50.0f) << "it flies";
+    shot.hitResult = 1;
+    shot.Update();
+    EXPECT_EQ(shot.sequenceIndex, 1);
+    EXPECT_EQ(shot.x, x) << "the frame it hit it stays";
+    EXPECT_GT(shot.vy, 0.0f);
+}
+
+TEST_F(MorwickObjects, ALargeShotThatLosesAClashBreaksIntoSixShards) {
+    Morwick& m = Start();
+    MorwickObject& shot = SpawnOf(m, MorwickObject::kShot, 0.0f, 5.0f, 4.0f, 1.0f);
+    EXPECT_EQ(shot.hitCounter, 8) << "the flagged large shot";
+    shot.Update();
+    EXPECT_FLOAT_EQ(shot.params[1], 7.0f) << "it speeds up by 2";
+    shot.hitResult = 4;
+    shot.Update();
+    EXPECT_EQ(shot.alive, 0);
+    EXPECT_EQ(Objects(MorwickObject::kShot, 7).size() + Objects(MorwickObject::kShot, 8).size(), 6u);
+}
+
+TEST_F(MorwickObjects, TheAnchorMarksHerMoveAsHitAndBurstsIntoItsRingWhereItStops) {
+    Morwick& m = Start();
+    m.action = 410;
+    m.hitResult = 0;
+    MorwickObject& anchor = SpawnOf(m, MorwickObject::kVolley, -10.0f, 20.0f, 4.0f);
+    int frames = 0;
+    while (m.hitResult == 0 && frames < 20) {
+        anchor.Update();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 7) << "20 falls by 3 a frame to 0 or below in the seventh";
+    EXPECT_EQ(m.hitResult, 1);
+    EXPECT_EQ(Objects(MorwickObject::kVolley, 0).size(), 10u);
+    EXPECT_EQ(Objects(MorwickObject::kVolley, 2).size(), 10u);
+    m.action = kActionStand;
+    anchor.Update();
+    anchor.Update();
+    EXPECT_LT(anchor.colour >> 24, 255u) << "once she left the move it fades";
+}
+
+TEST_F(MorwickObjects, TheCirclingSparkFreezesInHerHitStopAndEndsAsSheLeaves307) {
+    Morwick& m = Start();
+    m.action = 307;
+    MorwickObject& spark = SpawnOf(m, MorwickObject::kAuraSpark, 120.0f, 150.0f, 0.0f);
+    spark.Update();
+    EXPECT_FLOAT_EQ(spark.objectValues[0], 135.0f);
+    EXPECT_EQ(static_cast<int8_t>(spark.layer), -1) << "behind her on the upper half";
+    m.hitStop = 3;
+    spark.Update();
+    EXPECT_FLOAT_EQ(spark.objectValues[0], 135.0f);
+    m.hitStop = 0;
+    spark.Update();
+    EXPECT_FLOAT_EQ(spark.objectValues[0], 150.0f);
+    m.action = kActionFall;
+    spark.Update();
+    EXPECT_EQ(spark.alive, 0);
+}
+
+// The dive lands into eight shards, one every 45 degrees plus a draw of 0..29; those pointing below
+// the horizon (0..180) in front of her, the others behind.
+TEST_F(MorwickObjects, TheDiveScattersEightShardsByAngleAndLayer) {
+    Morwick& m = Start();
+    m.y = 300.0f;
+    m.SetAction(308);
+    for (int frame = 0; frame < 200 && Objects(MorwickObject::kAuraSpark, 1).empty(); ++frame)
+        harness.Step();
+    const std::vector<MorwickObject*> shards = Objects(MorwickObject::kAuraSpark, 1);
+    ASSERT_EQ(shards.size(), 8u);
+    for (size_t i = 0; i < shards.size(); ++i) {
+        const float angle = shards[i]->params[0];
+        EXPECT_GE(angle, 45.0f * static_cast<float>(i)) << i;
+        EXPECT_LT(angle, 45.0f * static_cast<float>(i) + 30.0f) << i;
+        EXPECT_EQ(static_cast<int8_t>(shards[i]->layer), angle <= 180.0f ? 1 : -1) << i;
+    }
+}
+
+TEST_F(MorwickObjects, TheStoneBouncesOffTheViewsEdgesAndLetsTheEventGoOnAsItLands) {
+    Morwick& m = Start();
+    MorwickObject& stone = SpawnOf(m, MorwickObject::kFallingStone, 0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(stone.vx, 5.0f);
+    EXPECT_EQ(stone.vy, 20.0f);
+    stone.x = CCameraInstance.viewRight + 1.0f;
+    stone.Update();
+    EXPECT_EQ(stone.vx, -5.0f) << "off the right edge, moving right";
+    stone.Update();
+    EXPECT_EQ(stone.vx, -5.0f) << "moving back in";
+    stone.y = 0.0f;
+    stone.vy = -3.0f;
+    m.storyKoStage = 1;
+    stone.Update();
+    EXPECT_EQ(m.storyKoStage, 2);
+    EXPECT_EQ(stone.sequenceIndex, 1);
+    EXPECT_EQ(stone.vx, 0.0f);
+}
+
+}  // namespace
+}  // namespace morwick_test

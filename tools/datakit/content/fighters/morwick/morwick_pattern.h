@@ -1,0 +1,19 @@
+#pragma once
+
+// Morwick's pattern manifest (character id 14, folder "morwick"): one function per family file that
+// adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// morwick_pattern_movement.cpp: 0-10, 99, 197-204, 208-212, 214, 215, 217, 220-226.
+void AddMorwickMovementActions(PatternManifest& manifest);
+// morwick_pattern_normals.cpp: the A normals 300-310, 320, 321, 330 and the dash attacks 408, 409,
+// 418.
+void AddMorwickNormalActions(PatternManifest& manifest);
+// morwick_pattern_shots.cpp: the B and C normals 400-416 and their objects 800, 801 and 848.
+void AddMorwickShotActions(PatternManifest& manifest);
+// morwick_pattern_objects.cpp: the falling stone 997, the guard flash 998 and a stand-in for the
+// slabs 962.
+void AddMorwickObjectActions(PatternManifest& manifest);

@@ -133,6 +133,10 @@ public:
     // command grab 510 ----
     void UpdateFirstSlotSkill();
 
+    // ---- drummel_skills_second_slot.cpp: the charged shot 520-523, the eruption 525, 526 and the
+    // charging grab 530, 531 ----
+    void UpdateSecondSlotSkill();
+
     // ---- drummel_story.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;

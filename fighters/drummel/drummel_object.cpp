@@ -13,7 +13,7 @@ void DrummelObject::OnActionStart() {
     // The prologue of every start: speeds, work words, hit counters and factors cleared.
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartShotObject() || StartFirstSlotObject() || StartSupportObject())
+    if (StartShotObject() || StartFirstSlotObject() || StartSecondSlotObject() || StartSupportObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -23,7 +23,7 @@ void DrummelObject::OnActionStart() {
 }
 
 void DrummelObject::Update() {
-    if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSupportObject())
+    if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSecondSlotObject() || UpdateSupportObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();

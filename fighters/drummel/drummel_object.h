@@ -90,6 +90,9 @@ public:
     void RunBeamEnd(int16_t sparkAction);
     void RunBeamOrigin(int16_t a, int16_t b, bool sparks);
     void RunBeamSpark();
+    // The end of a beam's frame (F0 its texture's scroll, F1 its length): fading (I0 set) it narrows
+    // and ends once thin; then the step and its texture window.
+    void FinishBeamFrame();
 
     // ---- drummel_objects_first_slot.cpp: the suns 810, the rush's orbs 811, the grab's cloud 812 ----
     // False for the ids they do not own.
@@ -98,6 +101,20 @@ public:
     void UpdateSun();      // 810
     void UpdateRushOrb();  // 811
     void UpdateCloud();    // 812
+
+    // ---- drummel_objects_second_slot.cpp: the skill beam 815, the eruption 816, the charging orb
+    // 817 ----
+    // False for the ids they do not own.
+    bool StartSecondSlotObject();
+    bool UpdateSecondSlotObject();
+    void UpdateSkillBeam();   // 815
+    void UpdateEruption();    // 816
+    void UpdateChargeOrb();   // 817
+    // Where the skill beam starts while his move fires (the sweep's origin or the straight one's);
+    // false outside his firing sequences.
+    bool SkillBeamOrigin(bool sweep, float& atX, float& atY) const;
+    // A ground blast's burst on the floor: a flash and eight pieces of debris (821).
+    void BurstOnFloor();
 
     // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
     // spark 998 and the scenario carrier 999 ----

@@ -675,6 +675,20 @@ void DrummelObject::RunBeamSpark() {
     Step();
 }
 
+void DrummelObject::FinishBeamFrame() {
+    if (objectCounters[0] != 0) {
+        hitCounter = 0;
+        scaleY *= 0.85f;
+        if (scaleY <= 0.01f) {
+            Die();
+            return;
+        }
+    }
+    if (!Step())
+        return;
+    SetSpriteRect(objectValues[0], 0.0f, objectValues[1], 256.0f);
+}
+
 void DrummelObject::UpdateBeam() {
     switch (sequenceIndex) {
         case 0:
@@ -711,17 +725,8 @@ void DrummelObject::UpdateBeam() {
                 }
                 x = atX;
                 y = atY;
-            } else {
-                hitCounter = 0;
-                scaleY *= 0.85f;
-                if (scaleY <= 0.01f) {
-                    Die();
-                    return;
-                }
             }
-            if (!Step())
-                return;
-            SetSpriteRect(objectValues[0], 0.0f, objectValues[1], 256.0f);
+            FinishBeamFrame();
             return;
         }
         case 2:

@@ -16,6 +16,9 @@ constexpr ActionStartRow kSkillStarts[] = {
     {{500, 501},            k_,    k_,    k_,     M::kStop, 0,  K,   0,    0,          0,   0.2f, 0},
     {{505, 506, 507, 508},  k_,    k_,    k_,     M::kStop, 0,  1,   0,    kC0 | kC1,  0,   0.2f, 4},
     {{510, 512},            k_,    k_,    k_,     M::kStop, 0,  0,   0,    0,          0,   0.2f, 8},
+    {{520, 521, 522, 523},  k_,    k_,    k_,     M::kStop, 0,  99,  0,    kC0,        0,   0.2f, 1},
+    {{525, 526},            k_,    k_,    k_,     M::kStop, 0,  K,   0,    0,          0,   0.2f, 5},
+    {{530, 531},            k_,    k_,    k_,     M::kStop, 0,  K,   0,    0,          0,   0.2f, 9},
 };
 // clang-format on
 
@@ -49,6 +52,8 @@ void Drummel::PaySkill() {
 void Drummel::UpdateSkill() {
     if (action >= 500 && action <= 519)
         UpdateFirstSlotSkill();
+    else if (action >= 520 && action <= 539)
+        UpdateSecondSlotSkill();
     else
         UpdateFallback();
 }

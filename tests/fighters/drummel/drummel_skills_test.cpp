@@ -16,6 +16,7 @@ namespace {
 using namespace move_starter;
 
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
+constexpr uint32_t k236B = 0x2, k236C = 0x4;
 
 struct DrummelFirstSlot : DrummelFixture {
     void SetUp() override {
@@ -34,7 +35,7 @@ struct DrummelFirstSlot : DrummelFixture {
 };
 
 TEST_F(DrummelFirstSlot, TheMotionAndTheCardsStartTheFirstSlotsMoves) {
-    GiveAll(book, *drummel, {{0, 0}, {9, 9}, {500, 512}});
+    GiveAll(book, *drummel, {{0, 0}, {9, 9}, {500, 531}});
     const Case cases[] = {
         {"623B", {.commands = k623B}, 500},
         {"623C", {.commands = k623C}, 501},
@@ -46,6 +47,13 @@ TEST_F(DrummelFirstSlot, TheMotionAndTheCardsStartTheFirstSlotsMoves) {
         {"air 623B without it", {.air = true, .running = 9, .commands = k623B}, 9},
         {"623B without spirit", {.spirit = 150, .commands = k623B}, 0},
         {"623B under a seal", {.seal = 30, .commands = k623B}, 0},
+        {"236B", {.commands = k236B}, 520},
+        {"236C", {.commands = k236C}, 521},
+        {"air 236B", {.air = true, .running = 9, .commands = k236B}, 522},
+        {"air 236C", {.air = true, .running = 9, .commands = k236C}, 523},
+        {"236B with card 105", {.commands = k236B, .learned = 5}, 525},
+        {"236C with card 109", {.commands = k236C, .learned = 9}, 531},
+        {"air 236B with card 105: no air form", {.air = true, .running = 9, .commands = k236B, .learned = 5}, 9},
     };
     for (const Case& c : cases)
         for (const int8_t facing : {1, -1}) {
@@ -116,6 +124,37 @@ TEST_F(DrummelSkillsInAMatch, EachFirstSlotSkillHurtsTheOpponent) {
         {"rush 623C with card 104", test_support::pad::Motion623(test_support::pad::kC), 506, {250.0f, 0.0f, 0.0f, 4}},
         {"command grab with card 108", test_support::pad::Motion623(test_support::pad::kB), 510, {150.0f, 0.0f, 0.0f, 8}},
     });
+}
+
+TEST_F(DrummelSkillsInAMatch, EachSecondSlotSkillHurtsTheOpponent) {
+    using test_support::pad::kB;
+    using test_support::pad::kC;
+    using test_support::pad::Motion236;
+    ExpectEachHurts({
+        {"charged shot 236B: the sweep", Motion236(kB), 520, {300.0f}},
+        {"charged shot 236C", Motion236(kC), 521, {300.0f}},
+        {"air charged shot", Motion236(kB), 522, {300.0f, 150.0f}},
+        {"eruption 236B with card 105", Motion236(kB), 525, {125.0f, 0.0f, 0.0f, 5}},
+        {"eruption 236C with card 105", Motion236(kC), 526, {500.0f, 0.0f, 0.0f, 5}},
+        {"charging grab 236B with card 109", Motion236(kB), 530, {250.0f, 0.0f, 0.0f, 9}},
+        {"charging grab 236C with card 109", Motion236(kC), 531, {300.0f, 0.0f, 0.0f, 9}},
+    });
+}
+
+// The sweep turns up by a tenth of its angle a frame from 80 degrees and is live until it is within 5
+// degrees of level: 26 frames, a flash where it strikes each of them and a ground blast every third
+// while it strikes within 1280 (from 136 up, the one of its 25th frame would strike at 1353).
+TEST_F(DrummelFirstSlot, TheSweepStrikesTheFloorUntilItIsNearlyLevel) {
+    Drummel& d = Start();
+    d.SetAction(520);
+    d.sequenceIndex = 1;
+    auto* sweep = static_cast<DrummelObject*>(d.SpawnObject(815, d.AheadX(137.0f), d.y + 136.0f, 1, 1, 80.0f, 0.0f, 5.0f));
+    ASSERT_NE(sweep, nullptr);
+    for (int i = 0; i < 30; ++i)
+        sweep->Update();
+    EXPECT_EQ(sweep->objectCounters[0], 1) << "it fades";
+    EXPECT_EQ(Objects(815, 8).size(), 26u);
+    EXPECT_EQ(Objects(815, 7).size() + Objects(815, 9).size(), 8u);
 }
 
 // The rush flies off the stage edge untouchable, turns only beyond 2080 and comes back onto the

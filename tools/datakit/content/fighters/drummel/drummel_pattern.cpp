@@ -47,6 +47,7 @@ PatternManifest DrummelPatternManifest() {
     AddDrummelNormalActions(manifest);
     AddDrummelShotActions(manifest);
     AddDrummelSkillActions(manifest);
+    AddDrummelSecondSlotActions(manifest);
     AddDrummelObjectActions(manifest);
     SetAnchorPoints(manifest);
     return manifest;

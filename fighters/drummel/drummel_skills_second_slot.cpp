@@ -1,0 +1,180 @@
+// Drummel's skills of his second move slot (cards 101, 105, 109): the charged shot 520 (236 B) and
+// 521 (236 C) on the floor, 522 and 523 in the air, whose beam 815 sweeps down across the floor;
+// the ground eruption 525, 526 (236 with card 105) of object 816 at a point on the floor ahead; and
+// the charging grab 530, 531 (236 with card 109): a run with the orb 817 at his hand and a leap
+// back.
+#include <algorithm>
+
+#include "fighters/drummel/drummel.h"
+
+namespace {
+
+constexpr int16_t kSweep = 815;
+constexpr int16_t kEruption = 816;
+constexpr int16_t kChargeOrb = 817;
+constexpr int8_t kChargeCard = 9;
+constexpr uint8_t kLayerBehind = 255;
+
+// 520..523
+void UpdateChargedBeam(Drummel& f) {
+    f.skillIndex = 1;
+    const bool air = f.action >= 522;
+    constexpr int16_t kLanding = 9;
+    if (air) {
+        if (f.sequenceIndex == kLanding) {
+            f.CheckGroundLost();
+        } else {
+            f.vy -= f.ay;
+            if (f.HasLanded()) {
+                f.y = f.GetFloorHeight();
+                f.ClearMotion();
+                f.SetSequence(kLanding);
+                return;
+            }
+        }
+    } else {
+        f.CheckGroundLost();
+    }
+    // 1.
+    if (f.sequenceIndex == 1 && f.sequenceElapsed == 1)
+        f.hitResult = 1;
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (f.SequenceBegins(1)) {
+        f.PaySkill();
+        f.PlayCharacterSE(40);
+        f.SpawnObject(kSweep, f.AheadX(137.0f), f.y + (air ? 146.0f : 136.0f), f.direction, 1, 80.0f, 0.0f, 5.0f);
+    }
+    // 2., 3.
+    if (!air) {
+        if (f.SequenceBegins(4))
+            f.SetAction(kActionStand);
+        return;
+    }
+    if (f.SequenceBegins(4) || f.SequenceBegins(kLanding)) {
+        f.SetAction(kActionFall);
+        return;
+    }
+    if (f.FrameBegins(3, 4) || f.FrameBegins(8, 4))
+        f.ay = 0.5f;
+}
+
+// 525, 526
+void UpdateEruption(Drummel& f) {
+    f.skillIndex = 5;
+    f.CheckGroundLost();
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (f.SequenceBegins(1)) {
+        f.SetAction(kActionStand);
+        return;
+    }
+    const bool far = f.action == 526;
+    const float pointX = f.AheadX(far ? 500.0f : 125.0f);
+    const float pointY = f.GetFloorHeightAt(pointX);
+    // 1.
+    if (f.FrameBegins(0, 4)) {
+        f.SpawnObject(kEruption, pointX, pointY, f.direction, 1, 0.0f, 0.0f, 9.0f);
+        f.PlayCharacterSE(41);
+        f.ShakeCamera(5.0f);
+    }
+    // 2.
+    if (f.FrameBegins(0, 7)) {
+        if (far)
+            f.SpawnObject(kEruption, pointX, pointY, f.direction, 1, -45.0f, 0.0f, 3.0f);
+        else
+            f.SpawnObject(kEruption, pointX, pointY, f.direction, 1, 45.0f, 0.0f, 0.0f);
+        f.SpawnObject(kEruption, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 6.0f);
+        f.PaySkill();
+        f.hitResult = 1;
+    }
+}
+
+// The run's braking: 0.5 a frame, not below 7.
+void BrakeRun(Drummel& f) {
+    if (f.vx > 7.0f)
+        f.vx = std::max(7.0f, f.vx - 0.5f);
+}
+
+// 530, 531
+void UpdateChargingGrab(Drummel& f) {
+    f.skillIndex = kChargeCard;
+    f.CheckGroundLost();
+    const bool strong = f.action == 531;
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    // 1.
+    if (f.FrameBegins(0, 1)) {
+        f.PlayCharacterSE(42);
+        f.vx = strong ? 20.0f : 15.0f;
+        f.PaySkill();
+    }
+    if (f.SequenceBegins(1))
+        f.SpawnObject(kChargeOrb, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);
+    switch (f.sequenceIndex) {
+        case 1: {
+            // 2. On to the grab once the opponent is close ahead, or after its time.
+            BrakeRun(f);
+            const Character* opponent = f.Opponent();
+            const bool closeAhead = opponent != nullptr && std::abs(opponent->x - f.x) < 200.0f &&
+                                    (opponent->x - f.x) * static_cast<float>(f.direction) > 0.0f;
+            const int32_t frames = f.sequenceElapsed;
+            if ((frames >= 4 && closeAhead) || frames >= (strong ? 20 : 12))
+                f.NextSequence();
+            return;
+        }
+        case 2:
+            // 3.
+            if (f.frameIndex <= 1)
+                BrakeRun(f);
+            if (f.FrameBegins(2, 2)) {
+                const int8_t level = f.SkillLevel(kChargeCard);
+                const float sequence = level >= 4 ? 6.0f : level >= 3 ? 5.0f : 4.0f;
+                f.SpawnObject(kChargeOrb, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
+                              f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), f.direction, 1, 0.0f, 15.0f,
+                              sequence);
+                f.PlayCharacterSE(43);
+                f.vx = -15.0f;
+                if (strong)
+                    f.hitResult = 1;
+            }
+            return;
+        case 3:
+            // 4.
+            f.vx += 0.75f;
+            if (!strong && f.sequenceElapsed == 8)
+                f.hitResult = 1;
+            if (f.vx > -2.0f)
+                f.NextSequence();
+            return;
+        case 4:
+            f.vx = std::min(0.0f, f.vx + 0.4f);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+void Drummel::UpdateSecondSlotSkill() {
+    switch (action) {
+        case 520:
+        case 521:
+        case 522:
+        case 523:
+            UpdateChargedBeam(*this);
+            return;
+        case 525:
+        case 526:
+            UpdateEruption(*this);
+            return;
+        case 530:
+        case 531:
+            UpdateChargingGrab(*this);
+            return;
+        default:
+            UpdateFallback();
+            return;
+    }
+}

@@ -128,6 +128,9 @@ public:
     int8_t SkillLevel(int8_t card) const;
     // A skill's cost: 200 spirit (regeneration held 120 frames) and 50 to the card gauge.
     void PaySkill();
+    // An air skill falls and lands into its landing sequence (motion stopped); in that sequence it
+    // checks the ground. True when it landed this frame (the frame ends there).
+    bool FallIntoLanding(int16_t landing);
 
     // ---- drummel_skills_first_slot.cpp: the pillar strike 500, 501, the rushes 505-508 and the
     // command grab 510 ----
@@ -136,6 +139,9 @@ public:
     // ---- drummel_skills_second_slot.cpp: the charged shot 520-523, the eruption 525, 526 and the
     // charging grab 530, 531 ----
     void UpdateSecondSlotSkill();
+
+    // ---- drummel_skills_fourth_slot.cpp: the hand orb 570-573 ----
+    void UpdateFourthSlotSkill();
 
     // ---- drummel_story.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

@@ -13,7 +13,8 @@ void DrummelObject::OnActionStart() {
     // The prologue of every start: speeds, work words, hit counters and factors cleared.
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartShotObject() || StartFirstSlotObject() || StartSecondSlotObject() || StartSupportObject())
+    if (StartShotObject() || StartFirstSlotObject() || StartSecondSlotObject() || StartFourthSlotObject() ||
+        StartSupportObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -23,7 +24,8 @@ void DrummelObject::OnActionStart() {
 }
 
 void DrummelObject::Update() {
-    if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSecondSlotObject() || UpdateSupportObject())
+    if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSecondSlotObject() || UpdateFourthSlotObject() ||
+        UpdateSupportObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();

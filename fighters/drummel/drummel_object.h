@@ -116,6 +116,12 @@ public:
     // A ground blast's burst on the floor: a flash and eight pieces of debris (821).
     void BurstOnFloor();
 
+    // ---- drummel_objects_fourth_slot.cpp: the hand orb's turret 827 ----
+    // False for the ids they do not own.
+    bool StartFourthSlotObject();
+    bool UpdateFourthSlotObject();
+    void UpdateTurret();  // 827
+
     // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
     // spark 998 and the scenario carrier 999 ----
     // False for the ids they do not own.

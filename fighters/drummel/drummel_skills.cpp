@@ -19,6 +19,8 @@ constexpr ActionStartRow kSkillStarts[] = {
     {{520, 521, 522, 523},  k_,    k_,    k_,     M::kStop, 0,  99,  0,    kC0,        0,   0.2f, 1},
     {{525, 526},            k_,    k_,    k_,     M::kStop, 0,  K,   0,    0,          0,   0.2f, 5},
     {{530, 531},            k_,    k_,    k_,     M::kStop, 0,  K,   0,    0,          0,   0.2f, 9},
+    {{570, 571},            k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,          0,   0.2f, 11},
+    {{572, 573},            k_,    k_,    0.0f,   M::kScale, 0, K,   K,    0,          0,   0.1f, 11},
 };
 // clang-format on
 
@@ -49,11 +51,27 @@ void Drummel::PaySkill() {
     AddCardGaugeScaled(50);
 }
 
+bool Drummel::FallIntoLanding(int16_t landing) {
+    if (sequenceIndex == landing) {
+        CheckGroundLost();
+        return false;
+    }
+    vy -= ay;
+    if (!HasLanded())
+        return false;
+    y = GetFloorHeight();
+    ClearMotion();
+    SetSequence(landing);
+    return true;
+}
+
 void Drummel::UpdateSkill() {
     if (action >= 500 && action <= 519)
         UpdateFirstSlotSkill();
     else if (action >= 520 && action <= 539)
         UpdateSecondSlotSkill();
+    else if (action >= 560 && action <= 579)
+        UpdateFourthSlotSkill();
     else
         UpdateFallback();
 }

@@ -20,21 +20,10 @@ void UpdateChargedBeam(Drummel& f) {
     f.skillIndex = 1;
     const bool air = f.action >= 522;
     constexpr int16_t kLanding = 9;
-    if (air) {
-        if (f.sequenceIndex == kLanding) {
-            f.CheckGroundLost();
-        } else {
-            f.vy -= f.ay;
-            if (f.HasLanded()) {
-                f.y = f.GetFloorHeight();
-                f.ClearMotion();
-                f.SetSequence(kLanding);
-                return;
-            }
-        }
-    } else {
+    if (!air)
         f.CheckGroundLost();
-    }
+    else if (f.FallIntoLanding(kLanding))
+        return;
     // 1.
     if (f.sequenceIndex == 1 && f.sequenceElapsed == 1)
         f.hitResult = 1;

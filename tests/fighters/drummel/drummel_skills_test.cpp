@@ -17,6 +17,7 @@ using namespace move_starter;
 
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k236B = 0x2, k236C = 0x4;
+constexpr uint32_t k214B = 0x20, k214C = 0x40;
 
 struct DrummelFirstSlot : DrummelFixture {
     void SetUp() override {
@@ -35,7 +36,7 @@ struct DrummelFirstSlot : DrummelFixture {
 };
 
 TEST_F(DrummelFirstSlot, TheMotionAndTheCardsStartTheFirstSlotsMoves) {
-    GiveAll(book, *drummel, {{0, 0}, {9, 9}, {500, 531}});
+    GiveAll(book, *drummel, {{0, 0}, {9, 9}, {500, 573}});
     const Case cases[] = {
         {"623B", {.commands = k623B}, 500},
         {"623C", {.commands = k623C}, 501},
@@ -54,6 +55,9 @@ TEST_F(DrummelFirstSlot, TheMotionAndTheCardsStartTheFirstSlotsMoves) {
         {"236B with card 105", {.commands = k236B, .learned = 5}, 525},
         {"236C with card 109", {.commands = k236C, .learned = 9}, 531},
         {"air 236B with card 105: no air form", {.air = true, .running = 9, .commands = k236B, .learned = 5}, 9},
+        {"214B with card 111", {.commands = k214B, .learned = 11}, 570},
+        {"214C with card 111", {.commands = k214C, .learned = 11}, 571},
+        {"air 214B with card 111", {.air = true, .running = 9, .commands = k214B, .learned = 11}, 572},
     };
     for (const Case& c : cases)
         for (const int8_t facing : {1, -1}) {
@@ -139,6 +143,20 @@ TEST_F(DrummelSkillsInAMatch, EachSecondSlotSkillHurtsTheOpponent) {
         {"charging grab 236B with card 109", Motion236(kB), 530, {250.0f, 0.0f, 0.0f, 9}},
         {"charging grab 236C with card 109", Motion236(kC), 531, {300.0f, 0.0f, 0.0f, 9}},
     });
+}
+
+// The hand orb: 214B leaves the turret, 214C gives the signal on which it fires at the opponent.
+TEST_F(DrummelSkillsInAMatch, TheHandOrbsTurretFiresOnTheSignal) {
+    using test_support::Script;
+    using test_support::pad::kB;
+    using test_support::pad::kC;
+    using test_support::pad::Motion214;
+    std::vector<InputWord> input = Motion214(kB);
+    const std::vector<InputWord> pause = Script({{0, 40}});
+    input.insert(input.end(), pause.begin(), pause.end());
+    const std::vector<InputWord> signal = Motion214(kC);
+    input.insert(input.end(), signal.begin(), signal.end());
+    ExpectEachHurts({{"214B, then the signal 214C", input, 571, {250.0f, 0.0f, 0.0f, 11}}});
 }
 
 // The sweep turns up by a tenth of its angle a frame from 80 degrees and is live until it is within 5

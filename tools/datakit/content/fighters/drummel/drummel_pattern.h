@@ -18,8 +18,8 @@ void AddDrummelNormalActions(PatternManifest& manifest);
 void AddDrummelShotActions(PatternManifest& manifest);
 // drummel_pattern_skills.cpp: the skills 500, 501, 505-508, 510 and their objects 810, 811, 812.
 void AddDrummelSkillActions(PatternManifest& manifest);
-// drummel_pattern_skills_second.cpp: the skills 520-523, 525, 526, 530, 531, their objects 815, 816,
-// 817 and the mask picture 995.
+// drummel_pattern_skills_second.cpp: the skills 520-523, 525, 526, 530, 531 and 570-573, their
+// objects 815, 816, 817 and 827 and the mask picture 995.
 void AddDrummelSecondSlotActions(PatternManifest& manifest);
 // drummel_pattern_objects.cpp: the glow 848, the backdrop 970, the companion 990, the guard spark
 // 998 and the scenario carrier 999.

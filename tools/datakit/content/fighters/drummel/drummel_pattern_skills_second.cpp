@@ -24,6 +24,7 @@ constexpr ObjectHit kBeamHit{{-100, -80, 300, 80}, 60, 10, 3};
 constexpr ObjectHit kGroundBlastHit{{-50, -150, 50, 0}, 150, 14, 5};
 constexpr ObjectHit kEruptionHit{{-50, -200, 50, 0}, 140, 14, 5};
 constexpr ObjectHit kOrbHit{{-40, -40, 40, 100}, 150, 14, 5};
+constexpr ObjectHit kTurretShotHit{{-24, -24, 24, 60}, 90, 10, 3};
 
 PatternSequence Plain(std::initializer_list<int16_t> durations, Pose pose, bool loop = kOnce) {
     std::vector<PatternFrame> frames;
@@ -79,6 +80,24 @@ void AddDrummelSecondSlotActions(PatternManifest& manifest) {
                                 {Held(), ObjectSequence({3, 3, 3, 3}, kOnce), Held(),
                                  ObjectSequence({3, 3}, kLoop, &kOrbHit), ObjectSequence({3, 3}, kLoop, &kOrbHit),
                                  ObjectSequence({3, 3}, kLoop, &kOrbHit), ObjectSequence({3, 3}, kLoop, &kOrbHit)}});
+    // 570..573, the hand orb: the marker at 1 (570, 572), the turret or the signal as sequence 1
+    // begins; the air forms fall from the start of 3 (572) or 2.3 (573) and land into 4 (572) or 3
+    // (573).
+    for (int32_t id : {570, 571})
+        manifest.actions.push_back({id,
+                                    {Plain({3, 3, 3}, kPoseGuard), Plain({3, 3, 3, 3}, kPoseGuard),
+                                     Plain({4, 6}, kPoseStand)}});
+    manifest.actions.push_back({572,
+                                {Plain({3, 3, 3}, kPoseJump), Plain({3, 3, 3, 3}, kPoseJump), Plain({4}, kPoseJump),
+                                 Plain({4, 4}, kPoseJump, kLoop), Plain({3, 5}, kPoseCrouch)}});
+    manifest.actions.push_back({573,
+                                {Plain({3, 3, 3}, kPoseJump), Plain({3, 3, 3, 3}, kPoseJump),
+                                 Plain({3, 3, 3, 3, 3}, kPoseJump), Plain({3, 5}, kPoseCrouch)}});
+    // 827: 0 the turret, 1 its shot, 2 the shot's end, 3 its muzzle flash, 4 the hand marker, 5 the
+    // signal's flash, 6 the turret's rings, 7 its sparks.
+    manifest.actions.push_back({827,
+                                {Held(), ObjectSequence({3, 3}, kLoop, &kTurretShotHit), Held(), Held(), Held(), Held(),
+                                 Held(), Held()}});
     // 995: the mask picture the eruption hides behind.
     manifest.actions.push_back({995, {ObjectSequence({4}, kLoop)}});
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End to end: Drummel's back texture. A first start only writes the score file, in which Drummel is
-# then marked as played (lib/unlock_fighter.py), as meeting him unlocks him. 1P takes Drummel in a versus match against the computer; his
-# robe is drawn in the key colour, which the sprite shader replaces by his back texture (a night
-# sky), so no key-coloured pixel shows while he stands on the stage. With [etc] limit = 1 in the
-# sibling program's ini he is drawn plainly: the key colour of his robe shows. Each match is left
-# by the pause menu's "Title" row, and Quit ends the program with status 0.
+# then marked as played (lib/unlock_fighter.py), as meeting him unlocks him. 1P takes Drummel in a
+# versus match against the computer; his robe is drawn in the key colour, which the sprite shader
+# replaces by his back texture (a night sky), so his robe never shows the key colour while he
+# stands on the stage. With [etc] limit = 1 in the sibling program's ini he is drawn plainly: the
+# key colour of his robe shows. Each match is left by the pause menu's "Title" row, and Quit ends
+# the program with status 0.
 #
 #   drummel_back_texture.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -33,11 +34,12 @@ colour_pixels() {
         -format "%[fx:round(mean*w*h)]" info: 2>/dev/null
 }
 # The key colour (magenta, exactly: an additive trail over his robe can come near it), and the deep
-# blue of the back texture's sky.
+# blue of the back texture's sky. His robe in the key colour covers well over a thousand pixels; the
+# companion's ribbon trail can show a few dozen pixels of that colour wherever it passes.
 key_pixels() { colour_pixels "#FF00FF" 2%; }
 sky_pixels() { colour_pixels "#141A50" 5%; }
 
-# From the title to a fight with 1P as Drummel. Then 20 screenshots over about 10 s (the computer's
+# From the title to a fight with 1P as Drummel. Then 40 screenshots over about 10 s (the computer's
 # moves and spell cards come and go over him): sets most_key and most_sky to the most key-coloured
 # and sky-coloured pixels one of them showed, and keeps that one as "<name>-key.png" and
 # "<name>-sky.png".
@@ -52,11 +54,11 @@ fight_as_drummel() {
         press Right
     done
     wait_for_picture select-drummel "${kSelect[@]}" "$kDrummelCard"
-    select_fighters_and_fight "$kDrummel" 9
+    select_fighters_and_fight "$kDrummel"
     most_key=-1
     most_sky=-1
-    for _ in $(seq 1 20); do
-        sleep 0.5
+    for _ in $(seq 1 40); do
+        sleep 0.25
         shot || continue
         key=$(key_pixels)
         sky=$(sky_pixels)
@@ -87,16 +89,16 @@ press z
 expect_clean_exit "decide on Quit"
 python3 "$here/lib/unlock_fighter.py" "$work/game/scorezq.dat" "$kDrummel" || fail "the score file does not read"
 
-# Through the back texture: never a key-coloured pixel, and his robe the back texture's deep blue.
+# Through the back texture: no robe of the key colour, and his robe the back texture's deep blue.
 fight_as_drummel fight-back-texture
-((most_key == 0)) || fail "$most_key key-coloured pixels show through the back texture (fight-back-texture-key.png)"
+((most_key < 300)) || fail "$most_key key-coloured pixels show through the back texture (fight-back-texture-key.png)"
 ((most_sky > 600)) || fail "at most $most_sky pixels of the back texture's sky show (fight-back-texture-sky.png)"
 leave_to_title_and_quit
 
 # [etc] limit = 1: drawn plainly, the robe's key colour shows.
 printf '\n[etc]\nlimit=1\n' >>"$work/game/configexzq.ini"
 fight_as_drummel fight-limit
-((most_key > 200)) || fail "at most $most_key key-coloured pixels with limit = 1 (fight-limit-key.png)"
+((most_key > 600)) || fail "at most $most_key key-coloured pixels with limit = 1 (fight-limit-key.png)"
 leave_to_title_and_quit
 
 echo "Drummel's robe showed his back texture, and with limit = 1 its plain key colour"

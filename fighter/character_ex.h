@@ -472,6 +472,14 @@ public:
     // running with its gauge bar 1201 and ornament 1202.
     void DeclareStoryCardWithGauge();
 
+    // The row of paired objects that several fighters' action 599 runs forward: from the frame after
+    // frame 5 of any sequence begins until frame 7, one pair a frame (at most 11), 40, 60, 80 ...
+    // ahead on the floor line: a bomb 807 thrown up and back by a draw of 35 at a speed of 10 + a
+    // draw of 5, and a disc 801 in its sequence 1 turned by a draw of 360 (drawn in that order); the
+    // first pair plays sound 0 and pays 200 spirit (held 120 frames, no card gauge); the animation
+    // ends it in standing. actionCounters[0] counts the pairs, [2] keeps the last throw's draw.
+    void UpdatePairedRow();
+
     // The default branch of a fighter's Update for an own action without code: the animation
     // steps, and at its end the fighter stands (falls when in the air, idles as a story opponent
     // in a story action).

@@ -7,6 +7,7 @@
 #include "engine/util/math.h"
 #include "fighter/battle_link.h"
 #include "fighter/character_ex.h"
+#include "engine/util/random.h"
 #include "game/match_settings.h"
 
 namespace {
@@ -418,6 +419,30 @@ void CharacterEx::ForceCameraZoom(bool enable, float zoom) {
 }
 
 // ---- Fallbacks ----
+
+void CharacterEx::UpdatePairedRow() {
+    constexpr int16_t kRowBomb = 807;
+    constexpr int16_t kRowDisc = 801;
+    int16_t& pair = actionCounters[0];
+    if (pair >= 1 && pair <= 11 && frameIndex < 7) {
+        const auto r = static_cast<int32_t>(RandomU32() % 35u);
+        actionCounters[2] = static_cast<int16_t>(r);
+        const auto speed = static_cast<float>(RandomU32() % 5u) + 10.0f;
+        const float atX = AheadX(20.0f * static_cast<float>(pair + 1));
+        SpawnObject(kRowBomb, atX, y, direction, 1, -20.0f - static_cast<float>(r), speed, 0.0f);
+        const auto angle = static_cast<float>(RandomU32() % 360u);
+        SpawnObject(kRowDisc, atX, y, direction, 1, angle, 0.0f, 1.0f);
+        if (pair == 1) {
+            PlayCharacterSE(0);
+            ConsumeSpirit(200, 120);
+        }
+        ++pair;
+    }
+    if (StepAnimationInto(kActionStand))
+        return;
+    if (FrameBegins(5))
+        pair = 1;
+}
 
 bool CharacterEx::StepAnimationInto(int16_t next) {
     if (!StepAnimation())

@@ -269,30 +269,6 @@ void UpdateSpray(Jossary& f) {
     }
 }
 
-// ---- 599: a row of paired shots going out 20 further each frame ----
-
-void UpdateRow(Jossary& f) {
-    int16_t& pair = f.actionCounters[0];
-    if (pair >= 1 && pair <= 11 && f.frameIndex < 7) {
-        const auto r = static_cast<int32_t>(RandomU32() % 35u);
-        f.actionCounters[2] = static_cast<int16_t>(r);
-        const auto speed = static_cast<float>(RandomU32() % 5u) + 10.0f;
-        const float atX = f.AheadX(20.0f * static_cast<float>(pair + 1));
-        f.SpawnObject(807, atX, f.y, f.direction, 1, -20.0f - static_cast<float>(r), speed, 0.0f);
-        const auto angle = static_cast<float>(RandomU32() % 360u);
-        f.SpawnObject(801, atX, f.y, f.direction, 1, angle, 0.0f, 1.0f);
-        if (pair == 1) {
-            f.PlayCharacterSE(0);
-            f.ConsumeSpirit(200, 120);
-        }
-        ++pair;
-    }
-    if (f.StepAnimationInto(kActionStand))
-        return;
-    if (f.FrameBegins(5))
-        pair = 1;
-}
-
 }  // namespace
 
 bool Jossary::StartSkillSlot23Values() {
@@ -387,7 +363,7 @@ void Jossary::UpdateSkillSlot23() {
             UpdateSpray(*this);
             return;
         case 599:
-            UpdateRow(*this);
+            UpdatePairedRow();
             return;
         default:
             UpdateFallback();

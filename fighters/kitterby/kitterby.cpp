@@ -46,3 +46,15 @@ int16_t Kitterby::Posture() const {
     const int16_t mark = FrameValue(kFrameMarker);
     return mark >= 0 && mark <= 2 ? mark : int16_t{0};
 }
+
+float Kitterby::HandX() const {
+    return AheadX(static_cast<float>(FramePointX(kFrameSpawnPoint)));
+}
+
+float Kitterby::HandY() const {
+    return y - static_cast<float>(FramePointY(kFrameSpawnPoint));
+}
+
+float Kitterby::Roll(uint32_t n) {
+    return static_cast<float>(RandomSigned(n));
+}

@@ -44,6 +44,11 @@ public:
     void HashOwnState(StateHasher& hasher) const override;
     // The posture of the frame she shows: 0, 1 or 2 (the frame's companion mark).
     int16_t Posture() const;
+    // The frame's hand point (its spawn point), where her shots and skills make their objects.
+    float HandX() const;
+    float HandY() const;
+    // One draw of the shared generator as a float (RandomInt(n)).
+    static float Roll(uint32_t n);
 
     // Own fields, all 0 after Reset.
     // Set by the normals 412 and 414 on the frame they let their orbiting objects go; an object
@@ -67,6 +72,7 @@ public:
         kMovement,  // kitterby_movement.cpp
         kMeleeNormal,  // kitterby_melee_normals.cpp
         kShotNormal,   // kitterby_shot_normals.cpp
+        kSkill,        // kitterby_skills.cpp
         kCommon,    // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -103,6 +109,9 @@ public:
 
     // ---- kitterby_shot_normals.cpp: the B and C normals 400-418 ----
     void UpdateShotNormal();
+
+    // ---- kitterby_skills.cpp: the first move slot's skills 500-513 and the row 599 ----
+    void UpdateSkill();
 
     // ---- kitterby_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

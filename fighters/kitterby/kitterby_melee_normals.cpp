@@ -24,8 +24,7 @@ void Impact(Kitterby& f, float atX, float atY, int16_t sequence) {
 
 // Impact object k at the frame's spawn point.
 void ImpactAtFramePoint(Kitterby& f, int16_t sequence) {
-    Impact(f, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
-           f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), sequence);
+    Impact(f, f.HandX(), f.HandY(), sequence);
 }
 
 // A dash's momentum runs out by 0.5 a frame.
@@ -56,18 +55,11 @@ bool FallAndLand(Kitterby& f) {
     return true;
 }
 
-bool Step(Kitterby& f, int16_t endAction) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(endAction);
-    return true;
-}
-
 // 300, 320, 330: a slap; the dash's slide runs out under it.
 void UpdateSlap(Kitterby& f) {
     f.CheckGroundLost();
     Slide(f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2)) {
         f.PlaySE(27);
@@ -80,7 +72,7 @@ void UpdateFarSlap(Kitterby& f) {
     f.CheckGroundLost();
     HeldTest(f);
     Slide(f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -123,7 +115,7 @@ void UpdateHopKick(Kitterby& f) {
         f.CheckGroundLost();
     }
     HeldTest(f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3) && f.actionFlags[0] != 0) {
         f.SpawnEffect(kDustFlash, f.AheadX(-30.0f), f.y + 20.0f, f.direction, 1);
@@ -145,7 +137,7 @@ void UpdateHopKick(Kitterby& f) {
 // 303, 304: posture 2's strikes, which end crouching.
 void UpdatePostureStrike(Kitterby& f) {
     f.CheckGroundLost();
-    if (Step(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (!f.FrameBegins(0, 5))
         return;
@@ -165,7 +157,7 @@ void UpdatePostureStrike(Kitterby& f) {
 void UpdateDashStrike(Kitterby& f) {
     if (f.frameIndex <= 4)
         f.CheckGroundLost();
-    if (Step(f, 306))
+    if (f.StepAnimationInto(306))
         return;
     if (f.FrameBegins(5)) {
         f.vy = 6.0f;
@@ -179,7 +171,7 @@ void UpdateAirSpin(Kitterby& f) {
         f.SetAction(kActionStandAlt);
         return;
     }
-    if (Step(f, kActionFall))
+    if (f.StepAnimationInto(kActionFall))
         return;
     for (const int16_t hitFrame : {4, 6, 8, 10})
         if (f.FrameBegins(hitFrame)) {
@@ -262,7 +254,7 @@ void UpdateWhirlDrop(Kitterby& f) {
         SpawnWhirlPiece(f, 4.0f);
     if (s == 1 && f.frameIndex == 0)
         f.vx = 0.0f;
-    if (Step(f, kActionFall))
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(1)) {
         for (int i = 0; i < 12; ++i)
@@ -291,7 +283,7 @@ void UpdateRisingKick(Kitterby& f) {
         f.SetSequence(1);
         return;
     }
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
@@ -338,7 +330,7 @@ void UpdateChainLeap(Kitterby& f) {
         f.y = f.GetFloorHeight();
         return;
     }
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.vx = 8.0f;
@@ -374,7 +366,7 @@ void UpdateChainFinish(Kitterby& f) {
         f.y = f.GetFloorHeight();
     if (FallUntilSequence2(f))
         return;
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(3))
         f.vx = 4.0f;
@@ -396,7 +388,7 @@ void UpdateSweep(Kitterby& f) {
     f.CheckGroundLost();
     if (f.vx > 0.0f)
         f.vx = std::max(0.0f, f.vx - 0.5f);
-    if (Step(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.FrameBegins(0, 6)) {
         f.PlayCharacterSE(11);
@@ -421,7 +413,7 @@ void UpdatePostureLeap(Kitterby& f) {
         f.CheckGroundLost();
     if (FallUntilSequence2(f))
         Impact(f, f.x, f.y, 13);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(3)) {
         f.SetAction(200);

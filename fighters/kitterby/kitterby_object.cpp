@@ -1,5 +1,7 @@
 #include "fighters/kitterby/kitterby_object.h"
 
+#include <algorithm>
+
 #include "engine/util/math.h"
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
@@ -14,7 +16,7 @@ constexpr int16_t kMaskPicture = 995;
 void KitterbyObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartEffectObject() || StartNormalObject())
+    if (StartEffectObject() || StartNormalObject() || StartSkillObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -24,7 +26,7 @@ void KitterbyObject::OnActionStart() {
 }
 
 void KitterbyObject::Update() {
-    if (UpdateEffectObject() || UpdateNormalObject())
+    if (UpdateEffectObject() || UpdateNormalObject() || UpdateSkillObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -69,6 +71,20 @@ bool KitterbyObject::FadeWith(FadePair pair, int32_t n, int32_t endBelow) {
     lower(pair == FadePair::kGreenRed ? 16 : 0);
     colour = (colour & 0x00FFFFFFu) | static_cast<uint32_t>(alpha - n) << 24;
     return true;
+}
+
+bool KitterbyObject::RunColumnFlash(int32_t fade, bool alphaOnly, FadePair pair) {
+    scaleX += 0.03f;
+    objectValues[0] = std::max(-0.025f, objectValues[0] - 0.0025f);
+    if (scaleY <= 0.1f)
+        scaleY *= 0.98f;
+    else
+        scaleY = std::max(0.1f, scaleY + objectValues[0]);
+    if (objectValues[0] >= 0.0f)
+        return true;
+    objectValues[1] += 0.0015f;
+    scaleX += objectValues[1];
+    return alphaOnly ? Fade(fade) : FadeWith(pair, fade);
 }
 
 bool KitterbyObject::Struck() {

@@ -67,6 +67,9 @@ public:
     bool WithinBoxA() { return WithinBox(-100.0f, 1380.0f, -200.0f, 1200.0f); }
     bool WithinBoxB() { return WithinBox(-400.0f, 1480.0f, -300.0f, 1100.0f); }
     bool WithinBoxC() { return WithinBox(-300.0f, 1580.0f, -200.0f, 1200.0f); }
+    // The Column flash kit, one frame: wider, first taller then shorter, fading by `fade` (alpha
+    // alone, or with a colour pair) once it shrinks. False when it ended.
+    bool RunColumnFlash(int32_t fade, bool alphaOnly, FadePair pair = FadePair::kGreenRed);
     // Velocity from P0 and P1.
     void Velocity() { SetVelocityByAngle(P(0), P(1)); }
     // The Spark kit: its start, and one frame of it.
@@ -95,4 +98,12 @@ public:
     void UpdateBomb();       // 807
     void UpdateDrop();       // 808
     void UpdateBall();       // 809
+
+    // ---- kitterby_objects_skills.cpp: the objects of the skills ----
+    // False for the ids they do not own.
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    void UpdatePillar();  // 810
+    void UpdateMine();    // 811
+    void UpdateSeed();    // 812
 };

@@ -94,22 +94,6 @@ bool FallAndFade(KitterbyObject& o) {
     return o.Fade(7);
 }
 
-// The column flash: wider and wider, first taller then shorter, fading once it shrinks.
-bool RunColumnFlash(KitterbyObject& o) {
-    o.scaleX += 0.03f;
-    o.objectValues[0] = std::max(-0.025f, o.objectValues[0] - 0.0025f);
-    if (o.scaleY <= 0.1f)
-        o.scaleY *= 0.98f;
-    else
-        o.scaleY = std::max(0.1f, o.scaleY + o.objectValues[0]);
-    if (o.objectValues[0] < 0.0f) {
-        o.objectValues[1] += 0.0015f;
-        o.scaleX += o.objectValues[1];
-        return o.Fade(7);
-    }
-    return true;
-}
-
 // Falling pieces that stop on the floor.
 void StopOnFloor(KitterbyObject& o) {
     o.vy -= 0.5f;
@@ -341,7 +325,7 @@ void KitterbyObject::UpdateSplashPiece() {
             y += vy;
             break;
         case 20:
-            if (!RunColumnFlash(*this))
+            if (!RunColumnFlash(7, true))
                 return;
             break;
         default:

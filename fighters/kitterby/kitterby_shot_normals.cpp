@@ -25,19 +25,8 @@ constexpr int16_t kDrop = 808;
 constexpr int16_t kBall = 809;
 constexpr int16_t kHitBox = 989;
 
-float Dice(uint32_t n) {
-    return static_cast<float>(RandomSigned(n));
-}
-
-float PointX(const Kitterby& f) {
-    return f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint)));
-}
-float PointY(const Kitterby& f) {
-    return f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint));
-}
-
 void ChargeFlash(Kitterby& f) {
-    f.SpawnEffect(kChargeFlash, PointX(f), PointY(f), f.direction, 1);
+    f.SpawnEffect(kChargeFlash, f.HandX(), f.HandY(), f.direction, 1);
 }
 
 void PayB(Kitterby& f) {
@@ -69,13 +58,6 @@ bool FallIntoLanding(Kitterby& f, int16_t landing) {
     return true;
 }
 
-bool Step(Kitterby& f, int16_t endAction) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(endAction);
-    return true;
-}
-
 // The held branch: held at this frame, the flash and the longer form of sequence 1.
 bool HeldBranch(Kitterby& f, int16_t frame) {
     if (!f.FrameBegins(0, frame) || f.actionFlags[0] == 0)
@@ -86,7 +68,7 @@ bool HeldBranch(Kitterby& f, int16_t frame) {
 }
 
 void ThrowDisc(Kitterby& f, float bounces) {
-    f.SpawnObject(kDisc, PointX(f), PointY(f), f.direction, 1, f.aimAngle, 17.5f, 0.0f, bounces);
+    f.SpawnObject(kDisc, f.HandX(), f.HandY(), f.direction, 1, f.aimAngle, 17.5f, 0.0f, bounces);
 }
 
 // ---- Volleys of orbs 800: 400, 402, 404 ----
@@ -118,8 +100,8 @@ void FireVolley(Kitterby& f, const Volley& v) {
         }
         if (v.action == 404)
             f.AimAtOpponent(45.0f, 20.0f);
-        const float angle = f.aimAngle + Dice(v.spread) - v.half;
-        f.SpawnObject(kOrb, PointX(f), PointY(f), f.direction, 1, angle, 7.0f, 0.0f);
+        const float angle = f.aimAngle + Kitterby::Roll(v.spread) - v.half;
+        f.SpawnObject(kOrb, f.HandX(), f.HandY(), f.direction, 1, angle, 7.0f, 0.0f);
     }
     ++count;
 }
@@ -134,7 +116,7 @@ void UpdateVolley(Kitterby& f, const Volley& v) {
     }
     HeldTest(f, 1);
     FireVolley(f, v);
-    if (Step(f, v.end))
+    if (f.StepAnimationInto(v.end))
         return;
     if (f.SequenceBegins(1) || (air && f.SequenceBegins(2))) {
         f.SetAction(air ? int16_t{kActionFall} : v.end);
@@ -205,7 +187,7 @@ void UpdateDiscThrow(Kitterby& f) {
         f.CheckGroundLost();
     }
     HeldTest(f, 1);
-    if (Step(f, kActionStand) || Charge(f))
+    if (f.StepAnimationInto(kActionStand) || Charge(f))
         return;
     if (f.SequenceBegins(3)) {
         f.vx = 2.0f;
@@ -224,7 +206,7 @@ void UpdateLeapingDisc(Kitterby& f) {
         return;
     }
     HeldTest(f, 1);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(2)) {
         f.SetAction(kActionFall);
@@ -255,7 +237,7 @@ void UpdateAirDisc(Kitterby& f) {
         return;
     }
     HeldTest(f, 1);
-    if (Step(f, kActionStand) || Charge(f))
+    if (f.StepAnimationInto(kActionStand) || Charge(f))
         return;
     if (f.SequenceBegins(3)) {
         f.SetAction(kActionFall);
@@ -291,7 +273,7 @@ void UpdateDashLeap(Kitterby& f) {
     } else {
         f.CheckGroundLost();
     }
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SpawnObject(kHitBox, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 5.0f);
@@ -310,7 +292,7 @@ void UpdateAirFall(Kitterby& f) {
         f.y = f.GetFloorHeight();
         return;
     }
-    Step(f, kActionFall);
+    f.StepAnimationInto(kActionFall);
 }
 
 // ---- C: 410, 411 ----
@@ -318,7 +300,7 @@ void UpdateAirFall(Kitterby& f) {
 void UpdateGroundWave(Kitterby& f) {
     f.CheckGroundLost();
     HeldTest(f, 2);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -330,7 +312,7 @@ void UpdateGroundWave(Kitterby& f) {
     if (first || f.FrameBegins(1, 5)) {
         f.hitResult = 1;
         PayC(f);
-        f.SpawnObject(kGroundWave, PointX(f), PointY(f), f.direction, 1, 0.0f, first ? 15.0f : 30.0f, 0.0f,
+        f.SpawnObject(kGroundWave, f.HandX(), f.HandY(), f.direction, 1, 0.0f, first ? 15.0f : 30.0f, 0.0f,
                       first ? 0.0f : 1.0f);
     }
 }
@@ -344,7 +326,7 @@ void UpdateBallThrow(Kitterby& f) {
         f.CheckGroundLost();
     }
     HeldTest(f, 2);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(5)) {
         f.SetAction(kActionFall);
@@ -366,14 +348,14 @@ void UpdateBallThrow(Kitterby& f) {
     f.hitResult = 1;
     PayC(f);
     f.PlayCharacterSE(5);
-    f.SpawnObject(kBall, PointX(f), PointY(f), f.direction, 1, -45.0f, 25.5f, 0.0f);
+    f.SpawnObject(kBall, f.HandX(), f.HandY(), f.direction, 1, -45.0f, 25.5f, 0.0f);
     if (f.actionCounters[0] != 1)
         return;
     f.ShakeCamera(8.0f);
     for (int i = 0; i < 5; ++i) {
-        const float angle = -20.0f - Dice(30);
-        const float speed = 20.0f + 0.1f * Dice(100);
-        f.SpawnObject(kBall, PointX(f), PointY(f), f.direction, 1, angle, speed, i < 2 ? 1.0f : 2.0f);
+        const float angle = -20.0f - Kitterby::Roll(30);
+        const float speed = 20.0f + 0.1f * Kitterby::Roll(100);
+        f.SpawnObject(kBall, f.HandX(), f.HandY(), f.direction, 1, angle, speed, i < 2 ? 1.0f : 2.0f);
     }
 }
 
@@ -387,10 +369,10 @@ bool SpinShards(Kitterby& f) {
         return false;
     int16_t& count = f.actionCounters[0];
     if (count % 5 == 0 && count <= 60) {
-        const float angle = Dice(360);
-        const float radius = 75.0f + Dice(125);
+        const float angle = Kitterby::Roll(360);
+        const float radius = 75.0f + Kitterby::Roll(125);
         const float sequence = RandomInt(100) >= 50 ? 1.0f : 0.0f;
-        f.SpawnObject(kShard, PointX(f), PointY(f), f.direction, 1, angle, radius, sequence);
+        f.SpawnObject(kShard, f.HandX(), f.HandY(), f.direction, 1, angle, radius, sequence);
     }
     ++count;
     if (s != 1)
@@ -422,7 +404,7 @@ void UpdateShards(Kitterby& f) {
     HeldTest(f, 2);
     if (SpinShards(f))
         return;
-    if (Step(f, air ? kActionStand : kActionCrouching))
+    if (f.StepAnimationInto(air ? kActionStand : kActionCrouching))
         return;
     if (air && f.SequenceBegins(3)) {
         f.SetAction(kActionFall);
@@ -441,8 +423,8 @@ void Drops(Kitterby& f) {
     if (count < 1 || count > 19)
         return;
     if (count % 2 == 1) {
-        const float angle = f.aimAngle + 5.0f - Dice(11);
-        f.SpawnObject(kDrop, PointX(f), PointY(f), f.direction, 1, angle, 25.0f, 0.0f);
+        const float angle = f.aimAngle + 5.0f - Kitterby::Roll(11);
+        f.SpawnObject(kDrop, f.HandX(), f.HandY(), f.direction, 1, angle, 25.0f, 0.0f);
     }
     ++count;
 }
@@ -455,7 +437,7 @@ void UpdateAirDrops(Kitterby& f) {
     }
     HeldTest(f, 2);
     Drops(f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
@@ -484,7 +466,7 @@ void UpdateDashDrops(Kitterby& f) {
     Drops(f);
     if (f.sequenceIndex == 0 && f.frameIndex == 10 && f.frameTimer == 0 && f.sequenceElapsed > 0)
         f.hitResult = 1;
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 10)) {
         f.PlayCharacterSE(6);
@@ -499,9 +481,9 @@ void UpdateDashDrops(Kitterby& f) {
 void BombBurst(Kitterby& f) {
     f.SpawnObject(kBomb, f.x, f.y, f.direction, static_cast<uint8_t>(-1), 0.0f, 0.0f, 3.0f);
     for (int i = 0; i < 6; ++i) {
-        const float angle = -80.0f - Dice(20);
-        const float speed = 10.0f + Dice(15);
-        const float scale = 0.8f + 0.1f * Dice(7);
+        const float angle = -80.0f - Kitterby::Roll(20);
+        const float speed = 10.0f + Kitterby::Roll(15);
+        const float scale = 0.8f + 0.1f * Kitterby::Roll(7);
         f.SpawnObject(kBomb, f.x, f.y, f.direction, 1, angle, speed, 2.0f, scale);
     }
     constexpr float kPairs[3][2] = {{-85.0f, 30.0f}, {-78.0f, 25.0f}, {-70.0f, 22.5f}};
@@ -529,7 +511,7 @@ void UpdateBombDive(Kitterby& f) {
         }
     }
     HeldTest(f, 2);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.vx = 0.0f;

@@ -25,6 +25,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {197, 199, F::kBasic},     {200, 204, F::kMovement},  {206, 212, F::kMovement},  {214, 215, F::kMovement},
     {217, 226, F::kMovement},  {300, 310, F::kMeleeNormal}, {320, 322, F::kMeleeNormal}, {330, 332, F::kMeleeNormal},
     {400, 406, F::kShotNormal},  {408, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {418, 418, F::kShotNormal},
+    {500, 503, F::kSkill},       {505, 508, F::kSkill},       {510, 513, F::kSkill},       {599, 599, F::kSkill},
 };
 
 // The story card's profile: each group of four story cards guards nothing, takes a quarter (the
@@ -188,6 +189,9 @@ void Kitterby::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

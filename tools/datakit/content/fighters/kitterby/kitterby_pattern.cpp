@@ -24,6 +24,7 @@ PatternManifest KitterbyPatternManifest() {
     AddKitterbyMovementActions(manifest);
     AddKitterbyNormalActions(manifest);
     AddKitterbyShotActions(manifest);
+    AddKitterbySkillActions(manifest);
     AddKitterbyObjectActions(manifest);
     return manifest;
 }

@@ -1,0 +1,111 @@
+// Kitterby's skills of her first move slot: the starter's rows by posture and learnt card (the
+// commands and the skill cards), and each skill hurting the opponent in a match through the real
+// objects, at the levels that change it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "kitterby_fixture.h"
+#include "support/fighter_match_arena.h"
+#include "support/move_starter_table.h"
+
+namespace kitterby_test {
+namespace {
+
+using namespace move_starter;
+
+constexpr uint32_t k214B = 0x20, k214C = 0x40;
+
+struct KitterbySkillStarter : KitterbyFixture {
+    void SetUp() override {
+        KitterbyFixture::SetUp();
+        Start();
+        GiveAll(book, *kitterby, {{0, 0}, {9, 9}, {300, 332}, {500, 513}, {690, 690}});
+    }
+
+    FrameBook book;
+};
+
+TEST_F(KitterbySkillStarter, TheFirstSlotsCommandsFollowThePostureAndTheLearntCard) {
+    const Case cases[] = {
+        {"posture 1: 214B", {.commands = k214B, .mark = 1}, 500},
+        {"posture 1: 214C", {.commands = k214C, .mark = 1}, 501},
+        {"posture 0: 214B without a card starts nothing", {.commands = k214B}, 0},
+        {"posture 0: 214B with card 104", {.commands = k214B, .learned = 4}, 505},
+        {"posture 0: 214C with card 104", {.commands = k214C, .learned = 4}, 506},
+        {"posture 2: 214B with card 104", {.commands = k214B, .learned = 4, .mark = 2}, 507},
+        {"posture 0: 214B with card 108", {.commands = k214B, .learned = 8}, 510},
+        {"posture 0: 214C with card 108", {.commands = k214C, .learned = 8}, 511},
+        {"posture 2: 214C with card 108", {.commands = k214C, .learned = 8, .mark = 2}, 513},
+        {"posture 1: 214B with card 104 has no move", {.commands = k214B, .learned = 4, .mark = 1}, 0},
+        {"air 214B", {.air = true, .running = 9, .commands = k214B}, 502},
+        {"air 214C", {.air = true, .running = 9, .commands = k214C}, 503},
+        {"air 214B with card 104 has no move", {.air = true, .running = 9, .commands = k214B, .learned = 4}, 9},
+        {"214B without spirit", {.spirit = 100, .commands = k214B, .mark = 1}, 0},
+    };
+    for (const Case& c : cases)
+        for (const int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
+            EXPECT_EQ(move_starter::Run(book, *kitterby, *dummy, c.s, facing), c.expected);
+        }
+}
+
+// The skill cards of the slot start their move by posture, learning the card (it leaves the hand).
+TEST_F(KitterbySkillStarter, TheSlotsSkillCardsStartTheirMoveByPosture) {
+    struct CardCase {
+        int16_t card;
+        int16_t posture;
+        bool air;
+        int16_t action;
+    };
+    for (const CardCase c : {CardCase{100, 1, false, 500}, CardCase{104, 0, false, 505}, CardCase{104, 2, false, 507},
+                             CardCase{108, 0, false, 510}, CardCase{108, 2, false, 512}, CardCase{100, 0, true, 502}}) {
+        SCOPED_TRACE(testing::Message() << c.card << " in posture " << c.posture << (c.air ? " in the air" : ""));
+        Prepare(book, *kitterby, *dummy,
+                {.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0), .mark = c.posture}, 1);
+        HoldCard(*kitterby, c.card);
+        kitterby->HandleInput();
+        EXPECT_EQ(kitterby->action, c.action);
+        EXPECT_EQ(kitterby->cardsInHand, 0);
+    }
+}
+
+using namespace test_support::pad;
+using test_support::Script;
+using KitterbySkillsInAMatch = test_support::FighterMatchArena<Kitterby>;
+
+// Each skill of the slot hurts the opponent, started from the posture (or learnt card) it needs.
+TEST_F(KitterbySkillsInAMatch, EachSkillOfTheFirstSlotHurtsTheOpponent) {
+    struct HurtRow {
+        const char* what;
+        int16_t posture;  // below 0: the action -posture started on its own
+        std::vector<InputWord> input;
+        int16_t action;
+        Setting setting;
+    };
+    const std::vector<HurtRow> rows = {
+        // Posture 1 is a moment of her standing: the pillar's command would take her out of it, so
+        // it starts on its own (the starter's table covers its command).
+        {"the rising pillar (B)", -500, {}, 500, {60.0f}},
+        {"the rising pillar (C)", -501, {}, 501, {60.0f}},
+        {"the hovering pillar (B)", 0, Motion214(test_support::pad::kB), 502, {60.0f, 150.0f}},
+        {"the hovering pillar (C)", 0, Motion214(test_support::pad::kC), 503, {60.0f, 150.0f}},
+        {"the mine", 0, Motion214(test_support::pad::kB), 505, {260.0f, 0.0f, 0.0f, 4}},
+        {"the far mine", 0, Motion214(test_support::pad::kC), 506, {260.0f, 0.0f, 0.0f, 4}},
+        {"the seed volley", 0, Motion214(test_support::pad::kB, 30), 510, {300.0f, 0.0f, 0.0f, 8}},
+    };
+    for (const HurtRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        Begin();
+        if (r.posture < 0) {
+            Side(0).SetAction(static_cast<int16_t>(-r.posture));
+        } else {
+            Side(0).SetAction(kActionStand);
+            Side(0).SetFrame(r.posture);
+        }
+        EXPECT_TRUE(HurtsWith(r.input, r.action, r.setting));
+    }
+}
+
+}  // namespace
+}  // namespace kitterby_test

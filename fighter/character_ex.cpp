@@ -255,6 +255,18 @@ int32_t CharacterEx::FramePointX(FramePointIndex point) const {
     return frame != nullptr ? frame->frameParams[2 * point] : 0;
 }
 
+float CharacterEx::BoxPointX() const {
+    const CharacterFrameData* frame = CurrentFrameData();
+    const CharacterBox* box = frame != nullptr ? frame->extraBox.get() : nullptr;
+    return AheadX(box != nullptr ? static_cast<float>(box->left) : 0.0f);
+}
+
+float CharacterEx::BoxPointY() const {
+    const CharacterFrameData* frame = CurrentFrameData();
+    const CharacterBox* box = frame != nullptr ? frame->extraBox.get() : nullptr;
+    return y - (box != nullptr ? static_cast<float>(box->top) : 0.0f);
+}
+
 int32_t CharacterEx::FramePointY(FramePointIndex point) const {
     const CharacterFrameData* frame = CurrentFrameData();
     return frame != nullptr ? frame->frameParams[2 * point + 1] : 0;

@@ -523,6 +523,17 @@ public:
     int32_t FramePointX(FramePointIndex point) const;
     int32_t FramePointY(FramePointIndex point) const;
     int16_t FrameValue(FrameValueIndex index) const;
+    // Where the current frame's box point stands: the first corner of its optional box, forward
+    // and down from the fighter; at the fighter's feet when the frame has no such box.
+    float BoxPointX() const;
+    float BoxPointY() const;
+    // The row of shots some fighters walk out (their action 599): from the update after frame 5
+    // begins (where it sets actionCounters[0] to 1) one pair a frame, a shot (`shot`, its angle
+    // -20 - 0..34 kept in actionCounters[2], speed 10..14) and a bolt (`bolt`, sequence 1, turned
+    // 0..359), 40, 60, ... 240 ahead, until eleven pairs or frame 7; the first pair pays 200 spirit
+    // and plays sound 0. Its draws are the shared generator's RandomU32, in the order they are read.
+    // The animation steps in between; at its end the fighter stands.
+    void WalkObjectRow(int16_t shot, int16_t bolt);
 
     // The opponent as an extended character; null without one.
     CharacterEx* OpponentEx() const;

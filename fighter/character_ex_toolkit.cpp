@@ -5,9 +5,9 @@
 #include "battle/battle_state.h"
 #include "battle/environment.h"
 #include "engine/util/math.h"
+#include "engine/util/random.h"
 #include "fighter/battle_link.h"
 #include "fighter/character_ex.h"
-#include "engine/util/random.h"
 #include "game/match_settings.h"
 
 namespace {
@@ -423,25 +423,30 @@ void CharacterEx::ForceCameraZoom(bool enable, float zoom) {
 void CharacterEx::UpdatePairedRow() {
     constexpr int16_t kRowBomb = 807;
     constexpr int16_t kRowDisc = 801;
-    int16_t& pair = actionCounters[0];
-    if (pair >= 1 && pair <= 11 && frameIndex < 7) {
-        const auto r = static_cast<int32_t>(RandomU32() % 35u);
-        actionCounters[2] = static_cast<int16_t>(r);
-        const auto speed = static_cast<float>(RandomU32() % 5u) + 10.0f;
-        const float atX = AheadX(20.0f * static_cast<float>(pair + 1));
-        SpawnObject(kRowBomb, atX, y, direction, 1, -20.0f - static_cast<float>(r), speed, 0.0f);
-        const auto angle = static_cast<float>(RandomU32() % 360u);
-        SpawnObject(kRowDisc, atX, y, direction, 1, angle, 0.0f, 1.0f);
-        if (pair == 1) {
+    WalkObjectRow(kRowBomb, kRowDisc);
+}
+
+void CharacterEx::WalkObjectRow(int16_t shot, int16_t bolt) {
+    constexpr int16_t kLastPair = 11;
+    constexpr int16_t kStopFrame = 7;
+    int16_t& made = actionCounters[0];
+    if (made > 0 && made <= kLastPair && frameIndex < kStopFrame) {
+        actionCounters[2] = static_cast<int16_t>(RandomU32() % 35u);
+        const float ahead = AheadX(20.0f * static_cast<float>(made + 1));
+        const auto speed = static_cast<float>(RandomU32() % 5u + 10u);
+        SpawnObject(shot, ahead, y, direction, 1, -20.0f - static_cast<float>(actionCounters[2]), speed, 0.0f);
+        const auto turn = static_cast<float>(RandomU32() % 360u);
+        SpawnObject(bolt, ahead, y, direction, 1, turn, 0.0f, 1.0f);
+        if (made == 1) {
             PlayCharacterSE(0);
             ConsumeSpirit(200, 120);
         }
-        ++pair;
+        ++made;
     }
     if (StepAnimationInto(kActionStand))
         return;
     if (FrameBegins(5))
-        pair = 1;
+        made = 1;
 }
 
 bool CharacterEx::StepAnimationInto(int16_t next) {

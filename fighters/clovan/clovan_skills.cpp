@@ -1,9 +1,7 @@
 // What Clovan's skills share: their start values and dispatch, the spark ring many of them scatter,
 // and the cost of a skill's release; and the row of shots 599 that walks forward from her (no
 // command starts it; it runs whenever her action is set to it).
-//
-// Fields of 599: actionCounters[0] the pairs made so far (from 1, once frame 5 began),
-// actionCounters[2] the draw that turns each pair's shot.
+// The row is the framework's (WalkObjectRow).
 #include "fighters/clovan/clovan.h"
 
 #include "engine/util/random.h"
@@ -16,34 +14,6 @@ constexpr int16_t kBolt = 801;
 constexpr int16_t kSpark = 815;
 constexpr uint8_t kLayerFront = 1;
 constexpr uint8_t kLayerBehind = 255;
-constexpr int16_t kLastRowPair = 11;
-constexpr int16_t kRowStopFrame = 7;
-
-// 599: from the update after frame 5 begins one pair (a shot and a bolt) a frame, 40, 60, ... 240
-// ahead of her, until eleven pairs or frame 7; its draws in the order they are read.
-void UpdateShotRow(Clovan& f) {
-    int16_t& made = f.actionCounters[0];
-    // 1.
-    if (made > 0 && made <= kLastRowPair && f.frameIndex < kRowStopFrame) {
-        f.actionCounters[2] = static_cast<int16_t>(RandomU32() % 35u);
-        const float ahead = f.AheadX(20.0f * static_cast<float>(made + 1));
-        const auto speed = static_cast<float>(RandomU32() % 5u + 10u);
-        f.SpawnObject(kRowShot, ahead, f.y, f.direction, kLayerFront, -20.0f - f.actionCounters[2], speed, 0.0f);
-        const auto turn = static_cast<float>(RandomU32() % 360u);
-        f.SpawnObject(kBolt, ahead, f.y, f.direction, kLayerFront, turn, 0.0f, 1.0f);
-        if (made == 1) {
-            f.PlayCharacterSE(0);
-            f.ConsumeSpirit(200, 120);
-        }
-        ++made;
-    }
-    // 2.
-    if (f.StepAnimationInto(kActionStand))
-        return;
-    // 3.
-    if (f.FrameBegins(5))
-        made = 1;
-}
 
 }  // namespace
 
@@ -110,7 +80,7 @@ bool Clovan::StartSkillValues() {
 
 void Clovan::UpdateSkill() {
     if (action == kShotRow) {
-        UpdateShotRow(*this);
+        WalkObjectRow(kRowShot, kBolt);
         return;
     }
     skillIndex = SkillCardOf(action);

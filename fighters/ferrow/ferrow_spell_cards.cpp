@@ -37,11 +37,7 @@ void Declare(Ferrow& f, float dx, float dy) {
 
 // The declaration at the current frame's box point; at her feet when the frame has none.
 void DeclareAtBoxPoint(Ferrow& f) {
-    const CharacterFrameData* frame = f.CurrentFrameData();
-    const CharacterBox* box = frame != nullptr ? frame->extraBox.get() : nullptr;
-    const float boxX = box != nullptr ? static_cast<float>(box->left) : 0.0f;
-    const float boxY = box != nullptr ? static_cast<float>(box->top) : 0.0f;
-    f.DeclareSpellCardAt(f.AheadX(boxX), f.y - boxY);
+    f.DeclareSpellCardAt(f.BoxPointX(), f.BoxPointY());
 }
 
 // ---- The cards that stand, declare, release and stand again (600, 606..608, 610, 611, 604, 603) ----

@@ -112,6 +112,12 @@ public:
     void UpdateCloudBurst();
     void UpdateRockLob();
 
+    // ---- tundrel_skills_214.cpp: the creature scatter 540-543, the mist flight 545-548, the missile
+    // volley 550, 551 and the airborne rapid fire 562 ----
+    void UpdateCreatureScatter();
+    void UpdateMistFlight();
+    void UpdateMissileVolley();
+    void UpdateRapidFire();
     // ---- tundrel_skills_2n2.cpp: the whirlwind 560, 561, the whirlwind with shots 565, 566 and the
     // vortex throw 570, 571 ----
     void UpdateWhirlwind();

@@ -10,12 +10,15 @@ enum : int16_t {
     kBurstingRock = 801,
     kShockWave = 810,
     kPillar = 811,
+    kCreature = 812,
     kWhirlwind = 813,
     kBoulder = 815,
     kCloud = 816,
     kQuakeDebris = 820,
+    kMist = 817,
     kShootingWhirlwind = 818,
     kArcingBoulder = 821,
+    kMissile = 822,
     kVortex = 823,
     kHand = 848,
     kEmitter = 980,
@@ -65,6 +68,15 @@ void TundrelObject::OnActionStart() {
             return;
         case kPillar:
             StartPillar();
+            return;
+        case kCreature:
+            StartCreature();
+            return;
+        case kMist:
+            StartMist();
+            return;
+        case kMissile:
+            StartMissile();
             return;
         case kWhirlwind:
         case kShootingWhirlwind:
@@ -116,6 +128,15 @@ void TundrelObject::Update() {
             return;
         case kPillar:
             UpdatePillar();
+            return;
+        case kCreature:
+            UpdateCreature();
+            return;
+        case kMist:
+            UpdateMist();
+            return;
+        case kMissile:
+            UpdateMissile();
             return;
         case kWhirlwind:
         case kShootingWhirlwind:

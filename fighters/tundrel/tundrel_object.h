@@ -3,10 +3,9 @@
 // Tundrel's objects, character id 9, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Tundrel's own (start values and dispatch in tundrel_object.cpp),
 // every other id is a shared object of the framework. His thrown rocks (800, 801), the hand
-// decoration 848, the shock wave 810, the rock pillar and debris 811, the whirlwind 813, the boulder 815,
-// the clouds 816, the whirlwind with shots 818, the quake's debris 820, the arcing boulder 821, the
-// vortex 823, the emitter 980, the guard ornament 998 and the rising spark 999 are his so far; his other own ids
-// disarm, play through and end in the framework until their handlers come.
+// decoration 848, the objects of his skills 810..823, the emitter 980, the guard ornament 998 and
+// the rising spark 999 are his so far; his other own ids (807, 808, the spell-card and story
+// objects until they come) disarm, play through and end in the framework.
 //
 // Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
 // (zero-filled when the spawner gave fewer).
@@ -69,6 +68,14 @@ public:
     void StartArcingBoulder();  // 821
     void UpdateArcingBoulder();
     void LandArcingBoulder();
+
+    // ---- tundrel_objects_214.cpp: the creature 812, the mist and spirits 817, the missile 822 ----
+    void StartCreature();  // 812
+    void UpdateCreature();
+    void StartMist();  // 817
+    void UpdateMist();
+    void StartMissile();  // 822
+    void UpdateMissile();
 
     // ---- tundrel_objects_whirlwinds.cpp: the whirlwinds 813, 818 and the vortex 823 ----
     void StartWhirlwind();  // 813, 818

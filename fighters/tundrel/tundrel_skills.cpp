@@ -1,5 +1,6 @@
 // What Tundrel's skills share: their skill indices, start values and dispatch, their costs, the
-// button they watch and the debris they throw up. The skills themselves are in the files by their
+// button they watch and the debris they throw up; and the rock row 599, which no input starts (the
+// framework's row of shots). The skills themselves are in the files by their
 // motion (tundrel_skills_236.cpp, tundrel_skills_623.cpp).
 #include "engine/util/random.h"
 #include "fighter/action_start_steps.h"
@@ -10,6 +11,8 @@ namespace {
 constexpr int kButtonB = 1;
 constexpr int kButtonC = 2;
 constexpr int16_t kDebris = 811;
+constexpr int16_t kRowShot = 807;
+constexpr int16_t kRowBolt = 801;
 constexpr int16_t kSkillSpirit = 200;
 constexpr int16_t kSkillRegenDelay = 120;
 constexpr int32_t kSkillGauge = 50;
@@ -72,6 +75,50 @@ bool Tundrel::StartSkillValues() {
             actionCounters[0] = 0;
             dashMomentum = 0;
             actionCounters[1] = 0;
+            return true;
+        case 540:
+        case 541:
+        case 542:
+        case 543:
+            if (action >= 542)
+                ay = 0.0f;
+            skillIndex = 2;
+            hitResult = 0;
+            if (action >= 542) {
+                vy *= 0.2f;
+                vx *= 0.2f;
+            } else {
+                ClearMotion();
+            }
+            ClearActionCounters(*this, 0x1B);
+            actionFlags[0] = 0;
+            return true;
+        case 545:
+        case 546:
+        case 547:
+        case 548:
+            actionValues[3] = 0.0f;
+            actionValues[4] = 0.0f;
+            actionCounters[0] = 0;
+            actionCounters[1] = 0;
+            skillIndex = 6;
+            hitResult = 0;
+            ClearMotion();
+            actionFlags[0] = 1;
+            return true;
+        case 550:
+        case 551:
+            actionCounters[0] = 0;
+            actionCounters[1] = 0;
+            skillIndex = 10;
+            hitResult = 0;
+            ClearMotion();
+            actionFlags[0] = 1;
+            return true;
+        case 599:
+            hitResult = 1;
+            ClearMotion();
+            ClearActionCounters(*this, 0x1B);
             return true;
         case 560:
         case 561:
@@ -161,6 +208,28 @@ void Tundrel::UpdateSkill() {
         case 530:
         case 531:
             UpdateRockLob();
+            return;
+        case 540:
+        case 541:
+        case 542:
+        case 543:
+            UpdateCreatureScatter();
+            return;
+        case 545:
+        case 546:
+        case 547:
+        case 548:
+            UpdateMistFlight();
+            return;
+        case 550:
+        case 551:
+            UpdateMissileVolley();
+            return;
+        case 562:
+            UpdateRapidFire();
+            return;
+        case 599:
+            WalkObjectRow(kRowShot, kRowBolt);
             return;
         case 560:
         case 561:

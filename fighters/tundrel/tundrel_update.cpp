@@ -23,7 +23,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {408, 409, F::kMeleeNormal}, {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {418, 418, F::kMeleeNormal},
     {500, 501, F::kSkill},       {505, 508, F::kSkill},       {510, 513, F::kSkill},       {520, 523, F::kSkill},
     {525, 526, F::kSkill},       {530, 531, F::kSkill},       {560, 561, F::kSkill},       {565, 566, F::kSkill},
-    {570, 571, F::kSkill},
+    {570, 571, F::kSkill},       {540, 543, F::kSkill},       {545, 548, F::kSkill},       {550, 551, F::kSkill},
+    {562, 562, F::kSkill},       {599, 599, F::kSkill},
 };
 
 bool EitherDown(const Tundrel& f) {

@@ -37,6 +37,13 @@ TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
         {"air 236C with card 104", Motion236(kC), 508, 4, 300.0f, 150.0f, 0.0f},
         {"623B with card 109: the rock lob", Motion623(kB), 530, 9, 365.0f, 0.0f, 0.0f},
         {"623C with card 109: the long lob", Motion623(kC), 531, 9, 1080.0f, 0.0f, 0.0f, 150.0f},
+        {"214B: the hovering creatures", Motion214(kB), 540, 2, 200.0f, 0.0f, 0.0f},
+        {"214C: the walking creatures", Motion214(kC), 541, 2, 200.0f, 0.0f, 0.0f},
+        {"air 214B with card 102: the creatures at an opponent in the air", Motion214(kB), 542, 2, 250.0f, 150.0f,
+         260.0f},
+        {"air 214C with card 102: the walkers thrown from above", Motion214(kC), 543, 2, 350.0f, 150.0f, 0.0f},
+        {"214B with card 110: the missiles", Motion214(kB), 550, 10, 350.0f, 0.0f, 0.0f},
+        {"214C with card 110: more missiles", Motion214(kC), 551, 10, 350.0f, 0.0f, 0.0f},
         {"2N2B: the whirlwind", Motion22(kB), 560, 3, 200.0f, 0.0f, 0.0f},
         {"2N2C: the faster whirlwind", Motion22(kC), 561, 3, 300.0f, 0.0f, 0.0f},
         {"2N2B with card 107: the whirlwind's shots", Motion22(kB), 565, 7, 300.0f, 0.0f, 0.0f},
@@ -55,8 +62,8 @@ TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
         {"623C with card 105: more, faster clouds", Motion623(kC), 526, 5, 150.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        // The variants of slots 0 and 1 need their cards: learnt at level 1 at least.
-        const int8_t lowest = c.index >= 4 ? 1 : 0;
+        // The variants need their cards, and so do the air creatures: learnt at level 1 at least.
+        const int8_t lowest = c.index >= 4 || c.action == 542 || c.action == 543 ? 1 : 0;
         for (int8_t level = lowest; level <= 4; ++level) {
             SCOPED_TRACE(testing::Message() << c.what << ", level " << int{level});
             Begin();

@@ -4,6 +4,7 @@
 // size and level, and the arcing boulder's small rocks by card 109's level.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/input/input_types.h"
@@ -202,6 +203,98 @@ TEST_F(TundrelSkills, TheHeldButtonChoosesTheStrongerShootingWhirlwind) {
         EXPECT_FLOAT_EQ(Objects(818).front()->P(3), held ? 1.0f : 0.0f);
         EXPECT_EQ(EffectsOf(62), held ? 1u : 0u);
     }
+}
+
+// The creatures number card 102's level and 6 on the ground, and 2 in the air; the volley fires its
+// missiles 5 frames apart, 2 (550) or 4 (551), one more from card 110's level 3.
+TEST_F(TundrelSkills, TheCreaturesAndTheMissilesNumberByTheirCardsLevel) {
+    struct Case {
+        int16_t move;
+        int8_t index;
+        int8_t level;
+        int16_t object;
+        size_t count;
+    };
+    const Case cases[] = {{540, 2, 4, 812, 10}, {541, 2, 0, 812, 6}, {542, 2, 0, 812, 2}, {543, 2, 3, 812, 5},
+                          {550, 10, 2, 822, 2}, {550, 10, 3, 822, 3}, {551, 10, 1, 822, 4}, {551, 10, 4, 822, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.move << " level " << int{c.level});
+        Tundrel& t = Start();
+        dummy->x = 1200.0f;
+        t.spirit = 1000;
+        if (c.move >= 542 && c.move <= 543)
+            t.y = 200.0f;
+        t.learnedSkillLevels[c.index] = c.level;
+        t.UpdateSkillLevels();
+        t.SetAction(c.move);
+        std::vector<int> firedAt;
+        size_t live = 0;
+        for (int i = 0; i < 80 && t.action == c.move; ++i) {
+            t.Update();
+            const size_t now = Objects(c.object, 0).size() + Objects(c.object, 2).size();
+            if (now > live)
+                firedAt.push_back(i);
+            live = now;
+        }
+        EXPECT_EQ(live, c.count);
+        if (c.object == 822)
+            for (size_t k = 1; k < firedAt.size(); ++k)
+                EXPECT_EQ(firedAt[k] - firedAt[k - 1], 5);
+    }
+}
+
+// The mist flight held throughout at level 0 travels until its sequence 1 is 40 frames old (the B
+// form cannot steer); let go at once it takes shape as soon as the spirits' radius fell back, on
+// the 20th frame of its travel.
+TEST_F(TundrelSkills, TheMistFlightTravelsWhileTheButtonIsHeld) {
+    for (const auto& [held, frames] : {std::pair<bool, int>{true, 40}, {false, 19}}) {
+        SCOPED_TRACE(held);
+        Tundrel& t = Start();
+        t.spirit = 1000;
+        t.SetAction(545);
+        int travelled = 0;
+        for (int i = 0; i < 200 && t.action == 545 && t.sequenceIndex <= 1; ++i) {
+            t.buttons[1] = held ? 1 : 0;
+            t.stickX = 30;
+            t.Update();
+            travelled += t.sequenceIndex == 1 ? 1 : 0;
+        }
+        EXPECT_EQ(t.sequenceIndex, 2);
+        EXPECT_EQ(travelled, frames);
+        EXPECT_FLOAT_EQ(t.actionValues[3], 0.0f) << "no steering at level 0";
+        EXPECT_EQ(t.airSkillLock, 1);
+        EXPECT_FALSE(Objects(817, 5).empty()) << "the mist it sheds";
+    }
+}
+
+// A frame without its optional box puts the box point at his feet.
+TEST_F(TundrelSkills, TheBoxPointOfAFrameWithoutItsBoxIsAtTheFeet) {
+    Tundrel& t = Start();
+    t.SetAction(550);
+    auto* frame = const_cast<CharacterFrameData*>(t.CurrentFrameData());
+    ASSERT_NE(frame, nullptr);
+    std::unique_ptr<CharacterBox> kept = std::move(frame->extraBox);
+    EXPECT_FLOAT_EQ(t.BoxPointX(), t.x);
+    EXPECT_FLOAT_EQ(t.BoxPointY(), t.y);
+    frame->extraBox = std::move(kept);
+    if (frame->extraBox != nullptr)
+        EXPECT_FLOAT_EQ(t.BoxPointX(), t.x + static_cast<float>(frame->extraBox->left));
+}
+
+// The rock row: from the update after frame 5 one pair (807 and a bolt 801) a frame, 40 ahead
+// first, 240 the eleventh, and no more.
+TEST_F(TundrelSkills, TheRockRowWalksOutElevenPairs) {
+    Tundrel& t = Start();
+    t.spirit = 1000;
+    t.SetAction(599);
+    for (int i = 0; i < 100 && t.action == 599; ++i)
+        t.Update();
+    const std::vector<TundrelObject*> bolts = Objects(801);
+    ASSERT_EQ(bolts.size(), 11u);
+    EXPECT_EQ(Objects(807).size(), 11u);
+    EXPECT_FLOAT_EQ(bolts.front()->x, t.x + 40.0f);
+    EXPECT_FLOAT_EQ(bolts.back()->x, t.x + 240.0f);
+    EXPECT_EQ(t.spirit, 800);
 }
 
 // The arcing boulder leaves no small rocks up to card 109's level 1, four at level 2, six at 3 and

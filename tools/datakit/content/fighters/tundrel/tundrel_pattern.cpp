@@ -47,6 +47,7 @@ PatternManifest TundrelPatternManifest() {
     AddTundrelSkillActions(manifest);
     AddTundrelThrowSkillActions(manifest);
     AddTundrelSlotThreeSkillActions(manifest);
+    AddTundrelSlotTwoSkillActions(manifest);
     AddTundrelObjectActions(manifest);
     return manifest;
 }

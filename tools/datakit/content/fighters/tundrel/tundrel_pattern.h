@@ -23,5 +23,8 @@ void AddTundrelThrowSkillActions(PatternManifest& manifest);
 // tundrel_pattern_skills_2n2.cpp: the whirlwinds 560, 561, 565, 566, the vortex throw 570, 571 and
 // their objects 813, 818, 823.
 void AddTundrelSlotThreeSkillActions(PatternManifest& manifest);
+// tundrel_pattern_skills_214.cpp: the creature scatter 540-543, the mist flight 545-548, the missile
+// volley 550, 551, the rapid fire 562, the rock row 599 and their objects 807, 808, 812, 817, 822.
+void AddTundrelSlotTwoSkillActions(PatternManifest& manifest);
 // tundrel_pattern_objects.cpp: the hand decoration 848, the guard ornament 998 and the spark 999.
 void AddTundrelObjectActions(PatternManifest& manifest);

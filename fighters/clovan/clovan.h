@@ -136,6 +136,11 @@ public:
     // Their start values (695 and 696 take the shared ones); false for the other ids.
     bool StartSpellCardValues();
     void UpdateSpellCard();
+    // ---- clovan_spell_cards_strikes.cpp: the ball 600 / 650, the lunge 601, the pillar 602, the
+    // great orb 603 ----
+    // Their start values and their frame; false for the other ids.
+    bool StartStrikeCardValues();
+    bool UpdateStrikeCard();
 
     // ---- clovan_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

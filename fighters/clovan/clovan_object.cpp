@@ -33,7 +33,8 @@ bool EndsOnResult5(int16_t action) {
 void ClovanObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartNormalObject() || StartSkillObject() || StartObject2N2() || StartObject214())
+    if (StartNormalObject() || StartSkillObject() || StartObject2N2() || StartObject214() ||
+        StartSpellCardObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -48,7 +49,8 @@ void ClovanObject::Update() {
         shared_objects::End(*this);
         return;
     }
-    if (UpdateNormalObject() || UpdateSkillObject() || UpdateObject2N2() || UpdateObject214())
+    if (UpdateNormalObject() || UpdateSkillObject() || UpdateObject2N2() || UpdateObject214() ||
+        UpdateSpellCardObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();

@@ -3,8 +3,8 @@
 // Clovan's objects, character id 13, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Clovan's own (start values and dispatch in clovan_object.cpp),
 // every other id is a shared object of the framework. Her shots (800, 801, 802), the claws and
-// sparks 815, the blast 899, the guard flash 998 and the objects of her skills (810..813, 816..818,
-// 820..823) are hers so far; her other own ids play through in the framework until their handlers
+// sparks 815, the blast 899, the guard flash 998, the objects of her skills (810..813, 816..818,
+// 820..823) and of her spell cards 850..853 are hers so far; her other own ids play through in the framework until their handlers
 // come.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
@@ -96,13 +96,22 @@ public:
     void StartClawsOrSpark();
     void StartFallingBall();
     void StartGrabSparks();
-    void UpdateCloseStrike();    // 810
+    void UpdateCloseStrike(int16_t first, int16_t last, int16_t releaseFrame);  // 810, 851
     void UpdateDischargeBody();  // 811
     void UpdateClaws();          // 815, sequences 0, 1, 3, 4
     void UpdateSpark();          // 815, sequence 2
     void UpdateFallingBall();    // 816
     void UpdateGroundGlow();     // 820
     void UpdateGrabSparks();     // 821
+
+    // ---- clovan_objects_spell_cards.cpp: the ball 850, the close strike 851, the pillar 852, the
+    // great orb 853 ----
+    bool StartSpellCardObject();
+    bool UpdateSpellCardObject();
+    void UpdateCardBall();      // 850
+    void UpdateCardPillar();    // 852
+    void UpdateGreatOrb();      // 853
+    void UpdateGreatOrbCore();  // 853, sequence 2
 
     // ---- clovan_objects_2n2.cpp: the pillar 812, the lightning 817, the beam 822 ----
     // False for the ids they do not own.

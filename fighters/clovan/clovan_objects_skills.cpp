@@ -182,7 +182,7 @@ void ClovanObject::StartGrabSparks() {
 bool ClovanObject::UpdateSkillObject() {
     switch (action) {
         case kCloseStrike:
-            UpdateCloseStrike();
+            UpdateCloseStrike(500, 501, 13);
             return true;
         case kDischargeBody:
             UpdateDischargeBody();
@@ -212,14 +212,15 @@ bool ClovanObject::UpdateSkillObject() {
     return true;
 }
 
-// 810: it freezes with her hit-stop, and lets go as she reaches frame 13 of the lunge.
-void ClovanObject::UpdateCloseStrike() {
-    if (!OwnerIn(500) && !OwnerIn(501)) {
+// 810 and 851: it freezes with her hit-stop, and lets go as she reaches the release frame of her
+// lunge (first..last).
+void ClovanObject::UpdateCloseStrike(int16_t first, int16_t last, int16_t releaseFrame) {
+    if (!OwnerInRange(first, last)) {
         End(*this);
         return;
     }
     FollowOwner(130, 125);
-    if (sequenceIndex == 1 && ownerFighter->frameIndex >= 13) {
+    if (sequenceIndex == 1 && ownerFighter->frameIndex >= releaseFrame) {
         SetSequence(2);
         return;
     }

@@ -116,6 +116,8 @@ void UpdateGuardStrike(Clovan& f) {
 }  // namespace
 
 bool Clovan::StartSpellCardValues() {
+    if (StartStrikeCardValues())
+        return true;
     if (action != kGuardCard)
         return false;
     hitResult = 0;
@@ -129,6 +131,8 @@ bool Clovan::StartSpellCardValues() {
 }
 
 void Clovan::UpdateSpellCard() {
+    if (UpdateStrikeCard())
+        return;
     switch (action) {
         case kGuardCard:
             UpdateGuardCard(*this);

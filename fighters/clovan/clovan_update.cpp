@@ -19,7 +19,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {414, 417, F::kShotNormal},  {500, 501, F::kSkill},       {505, 506, F::kSkill},      {510, 511, F::kSkill},
     {520, 521, F::kSkill},       {525, 528, F::kSkill},       {530, 531, F::kSkill},      {540, 541, F::kSkill},
     {545, 547, F::kSkill},       {550, 551, F::kSkill},       {560, 563, F::kSkill},      {565, 568, F::kSkill},
-    {570, 573, F::kSkill},       {599, 599, F::kSkill},       {608, 608, F::kSpellCard},
+    {570, 573, F::kSkill},       {599, 599, F::kSkill},       {600, 603, F::kSpellCard},
+    {608, 608, F::kSpellCard},   {650, 650, F::kSpellCard},
     {695, 696, F::kSpellCard},
 };
 

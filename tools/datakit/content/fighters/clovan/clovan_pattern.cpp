@@ -27,6 +27,7 @@ PatternManifest ClovanPatternManifest() {
     AddClovanLateSkillActions(manifest);
     AddClovanObjectActions(manifest);
     AddClovanSpellCardActions(manifest);
+    AddClovanStrikeCardActions(manifest);
     return manifest;
 }
 

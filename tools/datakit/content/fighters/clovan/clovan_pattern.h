@@ -25,3 +25,5 @@ void AddClovanObjectActions(PatternManifest& manifest);
 // clovan_pattern_spell_cards.cpp: the guard card 608 with its ward 858, and the system-card
 // actions 695 and 696.
 void AddClovanSpellCardActions(PatternManifest& manifest);
+// clovan_pattern_spell_card_strikes.cpp: the spell cards 600-603 and 650 and their objects 850-853.
+void AddClovanStrikeCardActions(PatternManifest& manifest);

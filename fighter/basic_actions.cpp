@@ -68,6 +68,8 @@ void UpdateJump(CharacterEx& f, const BasicActionTuning& t) {
             f.ClearMotion();
     } else {
         f.vy -= f.ay;
+        if (t.afterJumpFall != nullptr)
+            t.afterJumpFall(f);
         if (f.HasLanded()) {
             LandFromAir(f);
             return;

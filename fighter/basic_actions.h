@@ -35,6 +35,9 @@ struct BasicActionTuning {
     float jumpUpGravity = 0.0f;                 // gravity of the jump straight up; 0: jumpGravity
     FramePoint backRollLaunch = {-1, -1};       // 198 leaves here; -1: at rollLaunch
     int16_t backRollGroundCheckLastFrame = -1;  // 198 checks up to this frame; -1: as 197
+    // The fighter's own step of a jump's airborne frames (6..8 from sequence 1), right after the
+    // fall step and before the landing test (a float that holds the fall back); null: none.
+    void (*afterJumpFall)(CharacterEx&) = nullptr;
 };
 
 // The end of a wake-up: a story opponent idles, untouchable for a moment; anyone else stands, or

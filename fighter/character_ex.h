@@ -275,6 +275,9 @@ public:
         bool limitsFall = true;  // the fall is held to 20 a frame
         // The fighter's own step on the frames the jumper grazes (on the floor or rising); null: none.
         void (*whileGrazing)(CharacterEx&) = nullptr;
+        // The fighter's own step of the airborne frames (sequence 1 on), just before the fall step
+        // (a float that holds the fall back); null: none.
+        void (*beforeFall)(CharacterEx&) = nullptr;
     };
     // Runs the row of the running action; false when no row names it.
     bool UpdateHighJumpAction(std::span<const HighJump> jumps, LandingOrder landing);

@@ -246,8 +246,11 @@ bool CharacterEx::UpdateHighJumpAction(std::span<const HighJump> jumps, LandingO
             jump.whileGrazing(*this);
         grazeTimer = kGrazeFrames;
     }
-    if (sequenceIndex > 0)
+    if (sequenceIndex > 0) {
+        if (jump.beforeFall != nullptr)
+            jump.beforeFall(*this);
         vy = jump.limitsFall ? std::max(kFallLimit, vy - ay) : vy - ay;
+    }
     if (jump.dust >= 0 && sequenceIndex == 1)
         RaiseDashDustEvery5(jump.dust, false);
     if (jump.topsOut && sequenceIndex == 1 && vy < 4.0f)

@@ -6,6 +6,7 @@
 #include "fighters/clovan/clovan.h"
 #include "fighters/dorrick/dorrick.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/elbrin/elbrin.h"
 #include "fighters/ferrow/ferrow.h"
 #include "fighters/gessamy/gessamy.h"
 #include "fighters/hestra/hestra.h"
@@ -41,6 +42,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {13, &MakeCharacter<Clovan>},
     {14, &MakeCharacter<Morwick>},
     {15, &MakeCharacter<Hollen>},
+    {16, &MakeCharacter<Elbrin>},
     {17, &MakeCharacter<Jossary>},
     {18, &MakeCharacter<Drummel>},
     {19, &MakeCharacter<Kitterby>},

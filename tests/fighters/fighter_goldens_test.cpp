@@ -78,6 +78,7 @@ constexpr GoldenMatch kGoldenMatches[] = {
     {"drummel", "clovan", 9, 3, 1, {200, 201, 205, 206, 211}},
     {"kitterby", "clovan", 16, 3, 1, {200, 201, 205, 206, 208}},
     {"hollen", "clovan", 7, 3, 1, {200, 201, 205, 206, 207}},
+    {"elbrin", "clovan", 7, 3, 1, {200, 201, 205, 206, 207}},
 };
 
 // Far beyond a whole match between computer players.

@@ -1,0 +1,92 @@
+#pragma once
+
+// Elbrin, character id 16: the fighter class. One declaration block per source file below, each
+// headed by the file's name; a file's private helpers go in its own block or its anonymous
+// namespace.
+//
+// Update runs the frame part (the spin pivot of the hurt actions, the story card's armour, the
+// card-gauge lock of spell cards 610 and 660, the guard effect) and then hands the frame to exactly
+// one handler family by action id; each family's entry function switches on the action inside its
+// own file and ends in UpdateFallback for ids it does not run.
+//
+// His jumps float: below the top of a jump he sinks at 1.5 a frame unless down is held (the glide).
+// His computer player is the framework's shared one (B).
+
+#include <cstdint>
+#include <string>
+
+#include "fighter/character_ex.h"
+
+class ElbrinObject;
+
+class Elbrin : public CharacterEx {
+public:
+    static constexpr int32_t kCharacterId = 16;
+    // Frames the card-gauge lock of spell cards 610 and 660 runs once the card is over.
+    static constexpr int32_t kCardSpellFrames = 180;
+
+    // ---- elbrin.cpp: construction, reset, the pool ----
+    // The pool is built here; a pool that cannot be allocated fails the construction.
+    explicit Elbrin(const MatchPlayer& block);
+    ~Elbrin() override;
+    // Always the folder of character id 16, whatever id the match record gave.
+    std::string FolderName() const override;
+    // cardSpellTimer 0, then shadow height -6 and CharacterEx::Reset.
+    void Reset() override;
+    void HashOwnState(StateHasher& hasher) const override;
+
+    // Frames left of the lingering effect of spell cards 610 and 660: while it runs he gains no
+    // card gauge, and the card's object (860) stays on him.
+    int32_t cardSpellTimer = 0;
+
+    // ---- elbrin_update.cpp: the frame of the move state machine and the dispatch ----
+    void Update() override;
+    enum class HandlerFamily {
+        kBasic,        // elbrin_basic_actions.cpp
+        kMovement,     // elbrin_movement.cpp
+        kMeleeNormal,  // elbrin_melee_normals.cpp
+        kShotNormal,   // elbrin_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
+    };
+    static HandlerFamily FamilyOf(int16_t action);
+    // The card-gauge lock: counted down, no card gauge while it runs, ended by another spell card,
+    // a new start of 610 or 660, or a knock-out on either side.
+    void CountDownCardSpell();
+
+    // ---- elbrin_action_start.cpp: start values of every action ----
+    void OnActionStart() override;
+
+    // ---- elbrin_input.cpp: the move starter ----
+    void HandleInput() override;
+    bool HasActionCode(int16_t id) const override;
+
+    // ---- elbrin_basic_actions.cpp: 0-11 and the wake-ups 197-199 ----
+    void UpdateBasicAction();
+    // The float of his jumps (6..8, 208..210): down held while falling drops him (11); otherwise he
+    // sinks at 1.5 a frame, steered sideways at 7 by the stick (or drifting to a halt).
+    void UpdateGlide();
+
+    // ---- elbrin_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 217 with the
+    // landing 215, guard escapes 220-226 ----
+    void UpdateMovementAction();
+
+    // ---- elbrin_melee_normals.cpp: the A normals 300-330 and the dash attack 418 ----
+    // Their start values; false for other ids.
+    bool StartMeleeValues();
+    void UpdateMeleeNormal();
+    // An object at the current frame's effect point, facing as he does, on layer 1.
+    void SpawnAtEffectPoint(int16_t objectAction, float p0, float p1, float p2);
+    // The held-button flag of the holdable attacks: let go for one frame, it stays clear. True
+    // while it is set.
+    bool AttackButtonHeld(int button);
+
+    // ---- elbrin_shot_normals.cpp: the B and C normals 400-416 and 408, 409 ----
+    // Their start values (with those of 420-432, which only start); false for other ids.
+    bool StartShotValues();
+    void UpdateShotNormal();
+
+    // ---- elbrin_story_computer_player.cpp: the computer players and the scenario codes ----
+    void UpdateComputerInput() override;
+    void UpdateStoryComputerInput() override;
+    bool HandleCharacterScenarioCommand(int32_t code) override;
+};

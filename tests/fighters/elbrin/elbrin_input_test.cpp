@@ -1,0 +1,119 @@
+// Elbrin's move starter as a table: the input of a frame, in both facings, and the normal it
+// starts; the distance of the far A, and the rules that leave his normals alone.
+#include <gtest/gtest.h>
+
+#include "elbrin_fixture.h"
+#include "support/move_starter_table.h"
+
+namespace elbrin_test {
+namespace {
+
+using namespace move_starter;
+
+struct ElbrinMoveStarter : ElbrinFixture {
+    void SetUp() override {
+        ElbrinFixture::SetUp();
+        Start();
+        GiveAll(book, *elbrin, {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}});
+    }
+
+    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *elbrin, *dummy, s, facing); }
+
+    FrameBook book;
+};
+
+TEST_F(ElbrinMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
+    const Case cases[] = {
+        {"A 80 away (more than 60)", {.button = kA}, 301},
+        {"forward A", {.stickX = 1, .button = kA}, 302},
+        {"down A", {.stickY = 1, .button = kA}, 303},
+        {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
+        {"back A", {.stickX = -1, .button = kA}, 330},
+        {"down-back A is the down A", {.stickX = -1, .stickY = 1, .button = kA}, 303},
+        {"up-back A is no back A", {.stickX = -1, .stickY = -1, .button = kA}, 301},
+        {"A out of the dash", {.running = 200, .stickX = 1, .button = kA}, 305},
+        {"A after a near A connected, whatever the level", {.running = 300, .hitResult = 1, .button = kA}, 320},
+        {"A after 320 connected", {.running = 320, .hitResult = 1, .button = kA}, 321},
+        {"A after 321 connected", {.running = 321, .hitResult = 1, .button = kA}, 322},
+        {"A after 322 connected starts over", {.running = 322, .hitResult = 1, .button = kA}, 301},
+        {"A in a caught attack (result 3) starts nothing", {.running = 300, .hitResult = 3, .button = kA}, 300},
+        {"down A in an attack not yet connected", {.running = 302, .stickY = 1, .button = kA}, 302},
+        {"air A", {.air = true, .running = 9, .button = kA}, 306},
+        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = kA}, 307},
+        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = kA}, 308},
+        {"air down-forward A", {.air = true, .running = 9, .stickX = 1, .stickY = 1, .button = kA}, 308},
+        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = kA}, 309},
+        {"air up-forward A is no up A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
+        {"B out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
+        {"C out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
+        {"B", {.button = kB}, 400},
+        {"forward B", {.stickX = 1, .button = kB}, 401},
+        {"down B", {.stickY = 1, .button = kB}, 402},
+        {"down-forward B", {.stickX = 1, .stickY = 1, .button = kB}, 402},
+        {"B with 199 spirit", {.spirit = 199, .button = kB}, 0},
+        {"B without spirit hands over to C, which needs it too", {.spirit = 150, .button = kB, .second = kC}, 0},
+        {"A with 199 spirit", {.spirit = 199, .button = kA}, 301},
+        {"air B", {.air = true, .running = 9, .button = kB}, 404},
+        {"air forward B", {.air = true, .running = 9, .stickX = 1, .button = kB}, 405},
+        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
+        {"C", {.button = kC}, 410},
+        {"forward C", {.stickX = 1, .button = kC}, 411},
+        {"down C", {.stickY = 1, .button = kC}, 412},
+        {"air C", {.air = true, .running = 9, .button = kC}, 414},
+        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kC}, 415},
+        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
+        {"air down-forward C", {.air = true, .running = 9, .stickX = 1, .stickY = 1, .button = kC}, 416},
+        {"A under a seal", {.button = kA, .seal = 30}, 301},
+        {"A during the time stop", {.button = kA, .timeStop = 30}, 0},
+        {"A in a frame that takes no attack", {.flags = 0, .button = kA}, 0},
+        {"A in a frame that takes movement only", {.flags = kForce, .button = kA}, 0},
+        {"nothing pressed", {}, 0},
+    };
+    for (const Case& c : cases)
+        for (const int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
+            EXPECT_EQ(Run(c.s, facing), c.expected);
+        }
+}
+
+// Standing 60 or less from the opponent the A is the near 300, farther the far 301.
+TEST_F(ElbrinMoveStarter, TheNearAReachesSixtyUnits) {
+    for (const float apart : {40.0f, 60.0f, 61.0f}) {
+        SCOPED_TRACE(apart);
+        Prepare(book, *elbrin, *dummy, {.button = kA}, 1);
+        dummy->x = elbrin->x + apart;
+        elbrin->HandleInput();
+        EXPECT_EQ(elbrin->action, apart <= 60.0f ? 300 : 301);
+    }
+}
+
+// A press held, tapped or kept in the buffer: held it starts on its second frame, a tap of one or
+// two frames on its release, a buffered press as soon as a frame takes it.
+TEST_F(ElbrinMoveStarter, AButtonCountsOnItsSecondFrameItsReleaseOrFromTheBuffer) {
+    struct Press {
+        const char* what;
+        int32_t held;
+        int32_t released;
+        bool buffered;
+        int16_t expected;
+    };
+    const Press presses[] = {
+        {"first frame held", 1, 0, false, 0},   {"second frame held", 2, 0, false, 400},
+        {"third frame held", 3, 0, false, 0},   {"let go after one frame", 0, 1, false, 400},
+        {"let go after two", 0, 2, false, 400}, {"let go after three", 0, 3, false, 0},
+        {"kept in the buffer", 0, 0, true, 400},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.what);
+        Prepare(book, *elbrin, *dummy, {}, 1);
+        elbrin->buttons[kB] = p.held;
+        elbrin->releasedButtons[kB] = p.released;
+        if (p.buffered)
+            elbrin->bufferedInput[2 + kB] = 1;
+        elbrin->HandleInput();
+        EXPECT_EQ(elbrin->action, p.expected);
+    }
+}
+
+}  // namespace
+}  // namespace elbrin_test

@@ -177,7 +177,9 @@ TEST(NetworkMatchSetup, MatchInformationNamingWhatDoesNotExistIsRefused) {
     const Case cases[] = {
         {"valid", [](CDPP_ACK_INFO&) {}, true},
         {"fighter 20 (the random pick)", [](CDPP_ACK_INFO& p) { p.character[0] = 20; }, false},
-        {"fighter 22", [](CDPP_ACK_INFO& p) { p.character[1] = 22; }, false},
+        // Past the roster (22 may be the test harness's own fighter, named for the program's life
+        // by any test that played a match before this one in the same process).
+        {"fighter 23", [](CDPP_ACK_INFO& p) { p.character[1] = 23; }, false},
         {"fighter 21", [](CDPP_ACK_INFO& p) { p.character[1] = 21; }, true},
         {"palette 8", [](CDPP_ACK_INFO& p) { p.palette[0] = 8; }, false},
         {"deck slot 4", [](CDPP_ACK_INFO& p) { p.deckSlot[1] = 4; }, false},

@@ -40,11 +40,12 @@ key_pixels() { colour_pixels "#FF00FF" 2%; }
 sky_pixels() { colour_pixels "#141A50" 5%; }
 
 # From the title to a fight with 1P as Drummel. Then 40 screenshots over about 10 s (the computer's
-# moves and spell cards come and go over him): sets most_key and most_sky to the most key-coloured
-# and sky-coloured pixels one of them showed, and keeps that one as "<name>-key.png" and
-# "<name>-sky.png".
+# moves and spell cards come and go over him), and up to 80 more while none has shown 600 pixels of
+# the colour the run looks for (`wanted`, key or sky: a loaded machine plays the fight slowly):
+# sets most_key and most_sky to the most key-coloured and sky-coloured pixels one of them showed,
+# and keeps that one as "<name>-key.png" and "<name>-sky.png".
 fight_as_drummel() {
-    local name="$1" key sky
+    local name="$1" wanted="$2" key sky shots=0
     start_program
     to_title_menu
     move_menu Down 0 2 title-versus
@@ -57,7 +58,12 @@ fight_as_drummel() {
     select_fighters_and_fight "$kDrummel"
     most_key=-1
     most_sky=-1
-    for _ in $(seq 1 40); do
+    local best
+    while :; do
+        best=$most_sky
+        [[ $wanted == key ]] && best=$most_key
+        ((shots < 40 || (shots < 120 && best <= 600))) || break
+        shots=$((shots + 1))
         sleep 0.25
         shot || continue
         key=$(key_pixels)
@@ -90,14 +96,14 @@ expect_clean_exit "decide on Quit"
 python3 "$here/lib/unlock_fighter.py" "$work/game/scorezq.dat" "$kDrummel" || fail "the score file does not read"
 
 # Through the back texture: no robe of the key colour, and his robe the back texture's deep blue.
-fight_as_drummel fight-back-texture
+fight_as_drummel fight-back-texture sky
 ((most_key < 300)) || fail "$most_key key-coloured pixels show through the back texture (fight-back-texture-key.png)"
 ((most_sky > 600)) || fail "at most $most_sky pixels of the back texture's sky show (fight-back-texture-sky.png)"
 leave_to_title_and_quit
 
 # [etc] limit = 1: drawn plainly, the robe's key colour shows.
 printf '\n[etc]\nlimit=1\n' >>"$work/game/configexzq.ini"
-fight_as_drummel fight-limit
+fight_as_drummel fight-limit key
 ((most_key > 600)) || fail "at most $most_key key-coloured pixels with limit = 1 (fight-limit-key.png)"
 leave_to_title_and_quit
 

@@ -483,6 +483,10 @@ public:
     // ends it in standing. actionCounters[0] counts the pairs, [2] keeps the last throw's draw.
     void UpdatePairedRow();
 
+    // A normal's held branch: true while the attack button has stayed down since the attack began
+    // (actionFlags[0], set by its start); the flag drops for good the first frame it is let go.
+    bool AttackButtonHeld(int button);
+
     // The default branch of a fighter's Update for an own action without code: the animation
     // steps, and at its end the fighter stands (falls when in the air, idles as a story opponent
     // in a story action).

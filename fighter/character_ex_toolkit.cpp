@@ -420,6 +420,12 @@ void CharacterEx::ForceCameraZoom(bool enable, float zoom) {
 
 // ---- Fallbacks ----
 
+bool CharacterEx::AttackButtonHeld(int button) {
+    if (buttons[button] == 0)
+        actionFlags[0] = 0;
+    return actionFlags[0] != 0;
+}
+
 void CharacterEx::UpdatePairedRow() {
     constexpr int16_t kRowBomb = 807;
     constexpr int16_t kRowDisc = 801;

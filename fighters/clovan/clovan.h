@@ -91,9 +91,6 @@ public:
     // Six sparks (815) around the point `ahead` at her feet, each turned by a draw, then a blast
     // of that sequence at her feet.
     void SpawnSparkBurst(float ahead, int16_t blastSequence);
-    // The held-button flag of the holdable attacks: let go for one frame, it stays clear. True
-    // while it is set.
-    bool AttackButtonHeld(int button);
 
     // ---- clovan_shot_normals.cpp: the B and C normals 400-417 ----
     // Their start values; false for other ids.

@@ -375,12 +375,6 @@ void Clovan::SpawnSparkBurst(float ahead, int16_t blastSequence) {
     SpawnObject(kBlast, x, y, direction, kLayerFront, 0.0f, 0.0f, static_cast<float>(blastSequence));
 }
 
-bool Clovan::AttackButtonHeld(int button) {
-    if (buttons[button] == 0)
-        actionFlags[0] = 0;
-    return actionFlags[0] != 0;
-}
-
 bool Clovan::StartMeleeValues() {
     switch (action) {
         case 300:

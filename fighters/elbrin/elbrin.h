@@ -76,9 +76,6 @@ public:
     void UpdateMeleeNormal();
     // An object at the current frame's effect point, facing as he does, on layer 1.
     void SpawnAtEffectPoint(int16_t objectAction, float p0, float p1, float p2);
-    // The held-button flag of the holdable attacks: let go for one frame, it stays clear. True
-    // while it is set.
-    bool AttackButtonHeld(int button);
 
     // ---- elbrin_shot_normals.cpp: the B and C normals 400-416 and 408, 409 ----
     // Their start values (with those of 420-432, which only start); false for other ids.

@@ -298,12 +298,6 @@ void Elbrin::SpawnAtEffectPoint(int16_t objectAction, float p0, float p1, float 
     SpawnObject(objectAction, AheadX(ahead), y - down, direction, 1, p0, p1, p2);
 }
 
-bool Elbrin::AttackButtonHeld(int button) {
-    if (buttons[button] == 0)
-        actionFlags[0] = 0;
-    return actionFlags[0] != 0;
-}
-
 bool Elbrin::StartMeleeValues() {
     switch (action) {
         case 418:

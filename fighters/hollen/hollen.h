@@ -106,9 +106,6 @@ public:
     // Their start values; false for other ids.
     bool StartMeleeValues();
     void UpdateMeleeNormal();
-    // The held-button flag of the holdable attacks: let go for one frame, it stays clear. True
-    // while it is set.
-    bool AttackButtonHeld(int button);
     // The ten burst particles (848) of a charged 302 or 304 thrown round the point: each its angle
     // (36 degrees apart and a draw below 25 more), then its speed (15 and a tenth of a draw below
     // 30); those flying upward go behind her.

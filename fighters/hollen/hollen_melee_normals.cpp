@@ -338,12 +338,6 @@ void Hollen::SpawnChargeBurst(float atX, float atY) {
     }
 }
 
-bool Hollen::AttackButtonHeld(int button) {
-    if (buttons[button] == 0)
-        actionFlags[0] = 0;
-    return actionFlags[0] != 0;
-}
-
 float Hollen::EffectPointX() const {
     return AheadX(static_cast<float>(FramePointX(kFrameSpawnPoint)));
 }

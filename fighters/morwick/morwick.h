@@ -90,9 +90,6 @@ public:
     // Their start values; false for other ids.
     bool StartMeleeValues();
     void UpdateMeleeNormal();
-    // The held-button flag of the holdable attacks: let go for one frame, it stays clear. True
-    // while it is set.
-    bool AttackButtonHeld(int button);
     // Effect 62 at the frame anchor (e4 ahead, e5 down), the sign of a held attack.
     void ShowHoldEffect();
 

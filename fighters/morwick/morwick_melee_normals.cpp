@@ -345,12 +345,6 @@ void StartSliding(Morwick& f, bool held) {
 
 }  // namespace
 
-bool Morwick::AttackButtonHeld(int button) {
-    if (buttons[button] == 0)
-        actionFlags[0] = 0;
-    return actionFlags[0] != 0;
-}
-
 void Morwick::ShowHoldEffect() {
     SpawnEffect(kHoldEffect, AheadX(static_cast<float>(FramePointX(kFrameSpawnPoint))),
                 y - static_cast<float>(FramePointY(kFrameSpawnPoint)), direction, 1);

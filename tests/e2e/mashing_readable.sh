@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End to end: a minute of mashing leaves a readable picture. 1P fights the practice dummy for a
-# minute of held directions and tapped buttons, then lets go of the keys. A few seconds later the
-# hits' sparks, fragments and marks have all played out: the picture shows the stage, the two
-# fighters and the HUD again. That is measured against the stage as the fight began: the share of
+# minute of held directions and tapped buttons, then lets go of the keys and walks back up to the
+# dummy. A few seconds later the hits' sparks, fragments and marks have all played out: the picture
+# shows the stage, the two fighters and the HUD again. That is measured against the stage as the fight began: the share of
 # the play area (between the HUD's top and bottom bands) whose colour is far from every colour of
 # that first picture stays small. Practice keeps the weather it was given (none), so the stage
 # keeps its colours; in a versus match a weather tints the whole stage. Sparks that never end
@@ -65,15 +65,31 @@ new_colour_share() {
     [[ "$changed" =~ ^[0-9]+$ ]] || fail "cannot compare the pictures: $changed"
     echo $((changed * 100 / (640 * 370)))
 }
-# Lets go of the keys, waits for the effects to play out and checks the picture against the start.
+# Holds a direction for a few seconds: 1P walks toward the dummy (or to the wall behind it).
+walk() {
+    xdotool keydown "$1"
+    sleep 3
+    xdotool keyup "$1"
+}
+# Lets go of the keys and waits for the effects to play out, then checks the picture against the
+# start. The mashing can leave the fighters at the two ends of the stage, where the camera draws
+# back and shows more of the stage than the first picture did: 1P walks right, then left, and so
+# on, until the two stand together and the camera is as close as at the start. Checked every few
+# seconds for up to a minute and a half (a loaded machine plays the effects' last frames and the
+# walk slowly); sparks that never end keep the share high however long it waits.
 expect_readable() {
-    local name="$1" share
+    local name="$1" share deadline=$((SECONDS + 90)) directions=(Right Left) walks=0
     sleep 5
-    wait_for_picture "$name-rested" "${kFight[@]}"
-    share=$(new_colour_share "$work/$name-start.png" "$work/$name-rested.png")
-    echo "$name: $share% of the play area shows colours the fight's first picture did not have"
-    ((share <= kMostNewColours)) ||
-        fail "after a minute of mashing $share% of the $name's play area is covered (see $name-rested.png)"
+    while :; do
+        wait_for_picture "$name-rested" "${kFight[@]}"
+        share=$(new_colour_share "$work/$name-start.png" "$work/$name-rested.png")
+        echo "$name: $share% of the play area shows colours the fight's first picture did not have"
+        ((share <= kMostNewColours)) && return 0
+        ((SECONDS < deadline)) ||
+            fail "after a minute of mashing $share% of the $name's play area is covered (see $name-rested.png)"
+        walk "${directions[walks++ % 2]}"
+        sleep 3
+    done
 }
 
 start_program

@@ -110,8 +110,22 @@ public:
     // ---- kitterby_shot_normals.cpp: the B and C normals 400-418 ----
     void UpdateShotNormal();
 
-    // ---- kitterby_skills.cpp: the first move slot's skills 500-513 and the row 599 ----
+    // ---- kitterby_skills.cpp: the first move slot's skills 500-513, the row 599, the dispatch of
+    // the other slots and the steps every skill shares ----
     void UpdateSkill();
+    // The skill's price on its release frame: 200 spirit (regeneration held `delay` frames) and 50
+    // to the card gauge.
+    void PaySkill(int16_t delay = 120);
+    // The air step of a skill: gravity, then on landing y on the floor, the motion cleared and the
+    // given sequence (the air moves given back too when asked). True when she landed.
+    bool LandInto(int16_t sequence, bool airMovesBack = false);
+    // The re-arm of a multi-hit skill: while a result stands and hits are left, the counter climbs
+    // each frame; at `period` it and the result go back to 0, so the move can hit again.
+    void ReArmEvery(int16_t& counter, int16_t period);
+
+    // ---- kitterby_skills_slot1.cpp: the second move slot (cards 101, 105, 109): the aura 520,
+    // 522, the spin 525-528, the ring of rainbow orbs 532, 533 ----
+    void UpdateSkillSlot1();
 
     // ---- kitterby_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

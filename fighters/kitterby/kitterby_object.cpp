@@ -16,7 +16,7 @@ constexpr int16_t kMaskPicture = 995;
 void KitterbyObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartEffectObject() || StartNormalObject() || StartSkillObject())
+    if (StartEffectObject() || StartNormalObject() || StartSkillObject() || StartSlot1Object())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -26,7 +26,7 @@ void KitterbyObject::OnActionStart() {
 }
 
 void KitterbyObject::Update() {
-    if (UpdateEffectObject() || UpdateNormalObject() || UpdateSkillObject())
+    if (UpdateEffectObject() || UpdateNormalObject() || UpdateSkillObject() || UpdateSlot1Object())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -127,6 +127,12 @@ bool KitterbyObject::OwnerIn(int16_t ownerAction) const {
 CharacterObjectExBase* KitterbyObject::Create(int16_t newAction, float atX, float atY, int32_t drawLayer, float p0,
                                               float p1, float p2) {
     return shared_objects::Spawn(*this, newAction, atX, atY, direction, drawLayer, p0, p1, p2);
+}
+
+CharacterObjectExBase* KitterbyObject::Create(int16_t newAction, float atX, float atY, int32_t drawLayer, float p0,
+                                              float p1, float p2, float p3) {
+    const float values[] = {p0, p1, p2, p3};
+    return CreateObject(newAction, atX, atY, direction, static_cast<uint8_t>(drawLayer), values, 4);
 }
 
 CharacterObjectExBase* KitterbyObject::CreateChild(int16_t newAction, float atX, float atY, int32_t drawLayer, float p0,

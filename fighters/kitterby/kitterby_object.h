@@ -2,10 +2,10 @@
 
 // Kitterby's objects, character id 19, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Kitterby's own (start values and dispatch in
-// kitterby_object.cpp), every other id is a shared object of the framework. So far hers are the
-// effects that serve many moves: the splash, sparks and remote hit boxes 989, the stance marker
-// 990 and the guard flash 998 (kitterby_objects_effects.cpp); her other own ids play through in
-// the framework until their handlers come.
+// kitterby_object.cpp), every other id is a shared object of the framework. Hers are the effects
+// that serve many moves (the splash, sparks and remote hit boxes 989, the stance marker 990, the
+// guard flash 998), the shots of her normals and the objects of her skills, each family in its
+// own file below; her own ids without a handler yet play through in the framework.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
 // P2 the start sequence, P3 an extra value; the cells always exist (zero-filled when the spawner
@@ -43,6 +43,8 @@ public:
     // A new object, facing as this one does, with three parameters.
     CharacterObjectExBase* Create(int16_t newAction, float atX, float atY, int32_t drawLayer, float p0, float p1,
                                   float p2);
+    CharacterObjectExBase* Create(int16_t newAction, float atX, float atY, int32_t drawLayer, float p0, float p1,
+                                  float p2, float p3);
     CharacterObjectExBase* CreateChild(int16_t newAction, float atX, float atY, int32_t drawLayer, float p0, float p1,
                                        float p2);
     // The clip mask from action 995 at (atX, atY), scaled by `scale` both ways, facing as the object.
@@ -106,4 +108,12 @@ public:
     void UpdatePillar();  // 810
     void UpdateMine();    // 811
     void UpdateSeed();    // 812
+
+    // ---- kitterby_objects_slot1.cpp: the objects of the second move slot ----
+    // False for the ids they do not own.
+    bool StartSlot1Object();
+    bool UpdateSlot1Object();
+    void UpdateAura();        // 815
+    void UpdateBlade();       // 816
+    void UpdateRainbowOrb();  // 817
 };

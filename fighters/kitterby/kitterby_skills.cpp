@@ -1,4 +1,5 @@
-// Kitterby's skills of her first move slot (cards 100, 104 and 108) and the row of 599:
+// Kitterby's skills of her first move slot (cards 100, 104 and 108) and the row of 599, and the
+// dispatch of the other slots to their files:
 //   500-503  the light pillar: 500/501 rise on the pillar 810 over her, 502/503 hover while the
 //            button is held (up to 60 frames) and drop the orb under her.
 //   505-508  the mine 811 thrown ahead from frame 7 (507/508 end crouching).
@@ -22,8 +23,7 @@ constexpr int16_t kMine = 811;
 constexpr int16_t kSeed = 812;
 
 void Spend(Kitterby& f) {
-    f.ConsumeSpirit(200, 120);
-    f.AddCardGaugeScaled(50);
+    f.PaySkill();
 }
 
 // The pillar's final size by card 100's level.
@@ -38,14 +38,8 @@ void UpdateRisingPillar(Kitterby& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 0 || s == 4) {
         f.CheckGroundLost();
-    } else if (s == 3) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            f.NextSequence();
-            return;
-        }
+    } else if (s == 3 && f.LandInto(4)) {
+        return;
     }
     f.skillIndex = 0;
     if (f.StepAnimationInto(kActionStand))
@@ -85,12 +79,7 @@ void UpdateHoveringPillar(Kitterby& f) {
     if (f.sequenceIndex == kLanding) {
         f.CheckGroundLost();
     } else {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            f.SetSequence(kLanding);
-        }
+        f.LandInto(kLanding);  // the frame goes on
     }
     f.skillIndex = 0;
     if (f.buttons[f.action == 502 ? 1 : 2] == 0)
@@ -185,7 +174,37 @@ void UpdateSeedVolley(Kitterby& f, const Volley& v) {
 
 }  // namespace
 
+void Kitterby::PaySkill(int16_t delay) {
+    ConsumeSpirit(200, delay);
+    AddCardGaugeScaled(50);
+}
+
+bool Kitterby::LandInto(int16_t landing, bool airMovesBack) {
+    vy -= ay;
+    if (!HasLanded())
+        return false;
+    if (airMovesBack)
+        airActionCount = 0;
+    y = GetFloorHeight();
+    ClearMotion();
+    SetSequence(landing);
+    return true;
+}
+
+void Kitterby::ReArmEvery(int16_t& counter, int16_t period) {
+    if (hitResult == 0 || hitCounter <= 0)
+        return;
+    if (++counter >= period) {
+        counter = 0;
+        hitResult = 0;
+    }
+}
+
 void Kitterby::UpdateSkill() {
+    if (action >= 520 && action <= 539) {
+        UpdateSkillSlot1();
+        return;
+    }
     for (const Volley& v : kVolleys)
         if (v.action == action) {
             UpdateSeedVolley(*this, v);

@@ -24,6 +24,12 @@ struct KitterbyFixture : test_support::FighterObjectArena<Kitterby, KitterbyObje
         f.SetFrame(posture);
     }
 
+    // Skill card 100 + k learnt at that level (the level her frame reads every tick).
+    static void Learn(Kitterby& f, int k, int level) {
+        f.learnedSkillLevels[k] = static_cast<int8_t>(level);
+        f.UpdateSkillLevels();
+    }
+
     Kitterby* kitterby = nullptr;
 };
 

@@ -107,5 +107,37 @@ TEST_F(KitterbySkillsInAMatch, EachSkillOfTheFirstSlotHurtsTheOpponent) {
     }
 }
 
+// Each skill of the second slot hurts the opponent: the aura and the blade share her hits, the
+// rainbow orbs home on the opponent.
+TEST_F(KitterbySkillsInAMatch, EachSkillOfTheSecondSlotHurtsTheOpponent) {
+    struct HurtRow {
+        const char* what;
+        int16_t startOnItsOwn;  // 0: started by the input from her stance
+        std::vector<InputWord> input;
+        int16_t action;
+        Setting setting;
+    };
+    const std::vector<HurtRow> rows = {
+        {"the aura", -520, {}, 520, {80.0f}},
+        // 623 ends going down into her crouch: posture 2.
+        {"the crouching aura", 0, Motion623(test_support::pad::kB), 522, {80.0f}},
+        {"the steep spin", -525, {}, 525, {60.0f}},
+        {"the flat spin", -526, {}, 526, {80.0f}},
+        {"the hanging spin", 0, Motion623(test_support::pad::kB), 527, {60.0f, 80.0f, 0.0f, 5}},
+        {"the free hanging spin", 0, Motion623(test_support::pad::kC), 528, {60.0f, 80.0f, 0.0f, 5}},
+        {"the ring of rainbow orbs", 0, Motion623(test_support::pad::kB), 532, {250.0f, 150.0f, 0.0f, 9}},
+        {"the fast ring of rainbow orbs", 0, Motion623(test_support::pad::kC), 533, {250.0f, 150.0f, 0.0f, 9}},
+    };
+    for (const HurtRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        Begin();
+        if (r.startOnItsOwn < 0)
+            Side(0).SetAction(static_cast<int16_t>(-r.startOnItsOwn));
+        else
+            KitterbyFixture::StandInPosture(Side(0), 0);
+        EXPECT_TRUE(HurtsWith(r.input, r.action, r.setting));
+    }
+}
+
 }  // namespace
 }  // namespace kitterby_test

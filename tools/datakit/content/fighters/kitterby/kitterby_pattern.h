@@ -15,8 +15,8 @@ void AddKitterbyNormalActions(PatternManifest& manifest);
 // kitterby_pattern_shots.cpp: the B and C normals 400-418 and their shots 800, 801, 805-809 with
 // the orb's trail picture 991.
 void AddKitterbyShotActions(PatternManifest& manifest);
-// kitterby_pattern_skills.cpp: the skills 500-513 and 599 of her first move slot and their
-// objects 810, 811, 812.
+// kitterby_pattern_skills.cpp: the skills 500-513 and 599 of her first move slot, 520-533 of her
+// second, and their objects 810-812 and 815-817.
 void AddKitterbySkillActions(PatternManifest& manifest);
 // kitterby_pattern_objects.cpp: the splash and hit boxes 989, the stance marker 990, the guard flash
 // 998, the clip mask 995, and the drops, sparks and glows her frame and movement make (820,

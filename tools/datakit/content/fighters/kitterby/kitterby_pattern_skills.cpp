@@ -47,6 +47,31 @@ void AddSkillActions(PatternManifest& manifest) {
     manifest.actions.push_back({599, {HandPose(kPoseStand, 12, 2)}});
 }
 
+// The second slot: the aura 520/522 (wind-up 1, the flash at frame 1 of 2, the aura held in 3
+// where her body hits with it, the release 4 and 5, then 6, where her first stance starts it),
+// the spins 525-528 (the blade out in the looping 1, the fall 2, the landing 3) and the ring of
+// orbs 532/533 (thrown as 1 begins, falling from frame 2 of 2, the landing 3).
+constexpr Hit kAuraBody{{-70, -170, 70, 0}, 160, 950, 14, 6, 0, 250, kMid};
+constexpr Hit kSpinBody{{-40, -160, 100, -10}, 120, 950, 12, 5, 0, 250, kMid};
+
+void AddSecondSlotActions(PatternManifest& manifest) {
+    for (int32_t id : {520, 522}) {
+        const Pose pose = id == 520 ? kPoseStand : kPoseCrouch;
+        manifest.actions.push_back({id,
+                                    {Posed(pose, 2), Posed(pose, 2, 3, kLoop), HandPose(pose, 3),
+                                     Timed(pose, 2, 4, 0, 2, &kAuraBody, kSkillLevel, kLoop), Posed(pose, 2, 4, kLoop),
+                                     Posed(pose, 2), HandPose(pose, 2)}});
+    }
+    for (int32_t id : {525, 526, 527, 528})
+        manifest.actions.push_back({id,
+                                    {HandPose(kPoseJump, 2), Timed(kPoseJump, 2, 3, 0, 2, &kSpinBody, kSkillLevel, kLoop),
+                                     Posed(kPoseJump, 2, 4, kLoop), Posed(kPoseCrouch, 3)}});
+    for (int32_t id : {532, 533})
+        manifest.actions.push_back({id,
+                                    {HandPose(kPoseJump, 2), HandPose(kPoseJump, 3), Posed(kPoseJump, 3, 4, kLoop),
+                                     Posed(kPoseCrouch, 3)}});
+}
+
 constexpr ObjectHit kBeamHit{{-32, -300, 32, 0}, 120, 10, 3};
 constexpr ObjectHit kBlastHit{{-80, -200, 80, 0}, 400, 16, 6};
 constexpr ObjectHit kSeedHit{{-30, -30, 30, 30}, 200, 12, 4};
@@ -74,9 +99,32 @@ void AddSkillObjects(PatternManifest& manifest) {
     manifest.actions.push_back(seed);
 }
 
+constexpr ObjectHit kAuraHit{{-90, -110, 90, 110}, 160, 14, 6};
+constexpr ObjectHit kBladeHit{{-20, -40, 110, 40}, 120, 12, 5};
+constexpr ObjectHit kRainbowHit{{-30, -30, 30, 30}, 300, 16, 6};
+
+// The aura 815 (groups 0, 3, 6, 9 of growing, held and ending sequences, then the hand flash 12),
+// the blade 816 (drawn out, then turning) and the rainbow orb 817 (charge, colour ring, an
+// unused 2 that ends the ring, flash ring, the homing shot, the trail).
+void AddSecondSlotObjects(PatternManifest& manifest) {
+    PatternAction aura{815, {}};
+    for (int group = 0; group < 4; ++group) {
+        aura.sequences.push_back(Run(3, kOnce, &kAuraHit));
+        aura.sequences.push_back(Run(2, kLoop, &kAuraHit));
+        aura.sequences.push_back(Run(4, kOnce));
+    }
+    aura.sequences.push_back(Run(8, kOnce));
+    manifest.actions.push_back(aura);
+    manifest.actions.push_back({816, {Run(2, kOnce, &kBladeHit), Run(2, kLoop, &kBladeHit)}});
+    manifest.actions.push_back({817, {Run(2, kLoop), Run(2, kLoop), Run(1, kOnce), Run(2, kLoop),
+                                      Run(2, kLoop, &kRainbowHit), Run(2, kLoop)}});
+}
+
 }  // namespace
 
 void AddKitterbySkillActions(PatternManifest& manifest) {
     AddSkillActions(manifest);
     AddSkillObjects(manifest);
+    AddSecondSlotActions(manifest);
+    AddSecondSlotObjects(manifest);
 }

@@ -49,13 +49,13 @@ public:
     // ---- pirrel_update.cpp: the frame of the move state machine and the dispatch ----
     void Update() override;
     enum class HandlerFamily {
-        kBasic,     // pirrel_basic_actions.cpp
+        kBasic,        // pirrel_basic_actions.cpp
         kMovement,     // pirrel_movement.cpp
         kMeleeNormal,  // pirrel_melee_normals.cpp
         kShotNormal,   // pirrel_shot_normals.cpp
         kSkill,        // pirrel_skills*.cpp
         kSpellCard,    // pirrel_spell_cards.cpp
-        kCommon,    // the framework's common actions, and own actions still without code
+        kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
     // The dash 200 is hers (a card may start it).
@@ -92,6 +92,9 @@ public:
     void ShootSkill(int32_t sound);
     // On the floor, the motion stopped.
     void LandSnap();
+    // `count` shock-wave particles (821) flying out round her at speed 15, the first at
+    // `firstAngle` and each next `step` degrees on; those beyond 0..180 degrees behind her.
+    void SpawnShockWaveRing(int count, float firstAngle, float step);
 
     // ---- pirrel_skills_shots.cpp: move slot 0, 500, 502, 505-508, 510, 511 ----
     void UpdateSkillShots();
@@ -109,6 +112,9 @@ public:
     // The start values of the spell cards (695 and 696 take the shared ones); false for other ids.
     bool StartSpellCardValues();
     void UpdateSpellCard();
+
+    // ---- pirrel_spell_card_storm.cpp: the storm grab 606 ----
+    void UpdateStormGrab();
 
     // ---- pirrel_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -53,6 +53,7 @@ constexpr ObjectAction kObjectActions[] = {
     {853, Own<&PirrelObject::StartBolt>, Own<&PirrelObject::UpdateBolt>},
     {854, Own<&PirrelObject::StartHomingBullet>, Own<&PirrelObject::UpdateHomingBullet>},
     {855, Own<&PirrelObject::StartGroundRush>, Own<&PirrelObject::UpdateGroundRush>},
+    {856, Own<&PirrelObject::StartBeam>, Own<&PirrelObject::UpdateBeam>},
     {857, Own<&PirrelObject::StartHasteAura>, Own<&PirrelObject::UpdateHasteAura>},
     {858, Own<&PirrelObject::StartShowerOrb>, Own<&PirrelObject::UpdateShowerOrb>},
     {861, Own<&PirrelObject::StartShard>, Own<&PirrelObject::UpdateShard>},

@@ -129,6 +129,10 @@ public:
     // The end of the barriers above her: fading, swelling and turning.
     void FadeOutAbove();
 
+    // ---- pirrel_objects_beam.cpp: the beam of the storm grab 606 ----
+    void StartBeam();  // 856
+    void UpdateBeam();
+
     // 990, 998.
     void UpdateDust();
     void UpdateGuardFlash();

@@ -30,6 +30,16 @@ void Pirrel::LandSnap() {
     ClearMotion();
 }
 
+void Pirrel::SpawnShockWaveRing(int count, float firstAngle, float step) {
+    constexpr int16_t kShockWave = 821;
+    constexpr uint8_t kLayerBehind = 255;
+    for (int k = 0; k < count; ++k) {
+        const float a = firstAngle + step * static_cast<float>(k);
+        const uint8_t layer = a >= 0.0f && a <= 180.0f ? 1 : kLayerBehind;
+        SpawnObject(kShockWave, x, y, direction, layer, a, 15.0f, 1.0f);
+    }
+}
+
 void Pirrel::UpdateSkill() {
     if (action >= 500 && action <= 519) {
         UpdateSkillShots();

@@ -90,13 +90,9 @@ void UpdateHover(Pirrel& f) {
 
 // ---- 545, 546 and the landing ring of 554 ----
 
-// Six shock-wave particles round her feet, behind her for the angles beyond 180.
+// Six shock-wave particles round her feet.
 void SpawnShockRing(Pirrel& f) {
-    for (int k = 0; k < 6; ++k) {
-        const float a = 30.0f + 60.0f * static_cast<float>(k);
-        const uint8_t layer = a >= 0.0f && a <= 180.0f ? 1 : kLayerBehind;
-        f.SpawnObject(kShockWave, f.x, f.y, f.direction, layer, a, 15.0f, 1.0f);
-    }
+    f.SpawnShockWaveRing(6, 30.0f, 60.0f);
 }
 
 void LandDive(Pirrel& f, bool heavy) {

@@ -1,9 +1,8 @@
 // Pirrel's spell cards: the gust 600, the whirlwind 601, the storm 602, the bolt 603 (air), the
-// homing volley 604, the
-// ground rush 605, the haste 607 (air 657), the shower 608 (air 658), the barrier 611 (air 661)
-// and the charge 612 (air 662), and the system-card actions 695 and 696 she runs herself. Each
-// declares at its frame (the opponent frozen 40 frames, effect 115, the card used with its weather
-// and forecast) and keeps her spell picture 2 behind the stage while it runs (some a while after).
+// homing volley 604, the ground rush 605 (the storm grab 606 has a file of its own), the haste 607 (air 657), the
+// shower 608 (air 658), the barrier 611 (air 661) and the charge 612 (air 662), and the system-card actions 695 and 696
+// she runs herself. Each declares at its frame (the opponent frozen 40 frames, effect 115, the card used with its
+// weather and forecast) and keeps her spell picture 2 behind the stage while it runs (some a while after).
 //
 // Fields: actionCounters[0] the volley's clock (604) or the shower's state (608, 658: 1 while it
 // rains, 2 after), [1] the shower's clock.
@@ -374,6 +373,14 @@ bool Pirrel::StartSpellCardValues() {
             actionCounters[3] = 0;
             actionCounters[4] = 0;
             return true;
+        case 606:
+            for (int16_t& counter : actionCounters)
+                counter = 0;
+            actionValues[0] = 0.0f;
+            hitResult = 0;
+            hitCounter = 1;
+            ClearMotion();
+            return true;
         case 612:
         case 662:
             ClearMotion();
@@ -400,6 +407,9 @@ void Pirrel::UpdateSpellCard() {
             return;
         case 604:
             UpdateVolley(*this);
+            return;
+        case 606:
+            UpdateStormGrab();
             return;
         case 608:
         case 658:

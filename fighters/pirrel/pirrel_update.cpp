@@ -17,9 +17,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {414, 416, F::kShotNormal},  {500, 500, F::kSkill},       {502, 502, F::kSkill},       {505, 508, F::kSkill},
     {510, 511, F::kSkill},       {520, 523, F::kSkill},       {525, 533, F::kSkill},       {540, 540, F::kSkill},
     {545, 546, F::kSkill},       {550, 554, F::kSkill},       {560, 563, F::kSkill},       {565, 565, F::kSkill},
-    {567, 567, F::kSkill},       {570, 571, F::kSkill},       {573, 573, F::kSkill},       {600, 605, F::kSpellCard},
-    {607, 608, F::kSpellCard},   {611, 612, F::kSpellCard},   {657, 658, F::kSpellCard},
-    {661, 662, F::kSpellCard},   {695, 696, F::kSpellCard},
+    {567, 567, F::kSkill},       {570, 571, F::kSkill},       {573, 573, F::kSkill},       {600, 606, F::kSpellCard},
+    {607, 608, F::kSpellCard},   {611, 612, F::kSpellCard},   {657, 658, F::kSpellCard},   {661, 662, F::kSpellCard},
+    {695, 696, F::kSpellCard},
 };
 
 // 3, 4. The haste doubles her speed and the haste and the storm's link stop the card gauge; both

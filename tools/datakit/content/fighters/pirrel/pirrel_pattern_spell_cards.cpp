@@ -1,6 +1,6 @@
 // Pirrel's spell cards (600..612, 603 in the air, and the air forms 657..662), the system-card actions 695 and 696,
-// and the objects of the cards (850..862): the sequences and frames each handler times its steps
-// by. The cards hit through their objects, the charge with its body.
+// and the objects of the cards (850..862, with the beams' trail picture 991): the sequences and frames each handler
+// times its steps by. The cards hit through their objects, the charge with its body.
 #include "tools/datakit/content/fighters/pirrel/pirrel_pattern.h"
 
 using namespace pirrel_pattern;
@@ -10,6 +10,8 @@ namespace {
 
 constexpr int16_t kLevelSpell = 60;
 constexpr Hit kChargeHit{{-20, -120, 120, -20}, 800, 800, 24, 10, 2, 700, kMid};
+// The storm grab's dash catches the opponent with its body.
+constexpr Hit kGrabHit{{-30, -200, 110, 0}, 300, 800, 60, 10, 2, 0, kMid};
 constexpr ObjectHit kGust{{-60, -200, 60, 0}, 70, 10, 3};
 constexpr ObjectHit kWhirlwind{{-140, -220, 140, 0}, 70, 10, 3};
 constexpr ObjectHit kDebris{{-20, -20, 20, 20}, 40, 8, 2};
@@ -19,12 +21,19 @@ constexpr ObjectHit kImpact{{-90, -120, 90, 20}, 70, 10, 3};
 constexpr ObjectHit kRush{{-60, -40, 60, 110}, 110, 12, 4};  // reaching down to the floor from 100 up
 constexpr ObjectHit kOrb{{-24, -24, 24, 40}, 100, 12, 4};
 constexpr ObjectHit kShard{{-50, -50, 50, 50}, 80, 10, 4};
+constexpr ObjectHit kBeam{{-80, -24, 80, 24}, 50, 10, 3};
+constexpr ObjectHit kBeamBurst{{-90, -90, 90, 90}, 60, 10, 3};
 
 constexpr bool kLoop = true;
 constexpr bool kOnce = false;
 
 PatternSequence Still(Pose pose, int frames, int16_t duration = 3, bool loop = false) {
     return Timed(pose, frames, duration, 0, 0, nullptr, kLevelSpell, loop);
+}
+
+// Riding with the caught opponent: nothing to hit and nothing to push, so that the two share a place.
+PatternSequence Riding() {
+    return Loop({GoneFrame(kPoseJump, 4), GoneFrame(kPoseJump, 4)}, kLevelSpell);
 }
 
 void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
@@ -52,6 +61,13 @@ void AddCards(PatternManifest& manifest) {
     for (int32_t id : {608, 658})
         Put(manifest, id,
             {Still(kPoseStand, 6), Still(kPoseStand, 2, 4, kLoop), Still(kPoseStand, 6), Still(kPoseCrouch, 3)});
+    // 606: the card shown at 2 and declared at 4, the dash 1 (its body catches), the miss falling 2
+    // and 3 and landing 4 (into 5, where it ends), the catch 5, the storm 6, the rise 7, the fall
+    // 8, the landing 9; riding the storm (5..7) she shares the opponent's place.
+    Put(manifest, 606,
+        {Still(kPoseStand, 6), Timed(kPoseJump, 4, 2, 0, 4, &kGrabHit, kLevelSpell), Still(kPoseJump, 2),
+         Still(kPoseJump, 2, 3, kLoop), Still(kPoseCrouch, 3), Riding(), Riding(), Riding(),
+         Still(kPoseJump, 2, 4, kLoop), Still(kPoseCrouch, 3)});
     // 612, 662: the declaration at 3, the charge 1, rebound 2 and 3, stop 4, landing 5 (662: fall
     // 4 and 5, landing 6).
     Put(manifest, 612,
@@ -81,6 +97,12 @@ void AddObjects(PatternManifest& manifest) {
     manifest.actions.push_back({854, {Flying(&kBullet), Once(), Once()}});
     // 855: 0 rising, 1 rushing along the ground, 2 its end.
     manifest.actions.push_back({855, {ObjectSequence({3, 3}, kOnce), Flying(&kRush), Once()}});
+    // 856: 0 flying in, 1 the homing head, 2 and 3 the bodies, 4 a flash, 5 a streak, 6 the burst
+    // at the card's showing; 991 the picture of the heads' trails.
+    manifest.actions.push_back({856,
+                                {Held(), Flying(&kBeam), Flying(&kBeam), Flying(&kBeam), Flying(&kBeamBurst), Held(),
+                                 ObjectSequence({3, 3, 3}, kOnce, &kBeamBurst)}});
+    manifest.actions.push_back({991, {ObjectSequence({4, 4}, kLoop)}});
     // 857: 0 round her, 1 and 2 particles.
     manifest.actions.push_back({857, {Held(), Held(), Held()}});
     // 858: 0 closing in, 1 diving, 2 drifting away.

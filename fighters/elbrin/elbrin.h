@@ -46,6 +46,7 @@ public:
         kMovement,     // elbrin_movement.cpp
         kMeleeNormal,  // elbrin_melee_normals.cpp
         kShotNormal,   // elbrin_shot_normals.cpp
+        kSkill,        // elbrin_skills*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -81,6 +82,35 @@ public:
     // Their start values (with those of 420-432, which only start); false for other ids.
     bool StartShotValues();
     void UpdateShotNormal();
+
+    // ---- elbrin_skills.cpp: what the skills 500-573 share and their dispatch ----
+    // The skill card (card - 100) a skill belongs to: slot by the family of 20 ids, variant by the
+    // family of 5 within it; -1 for other ids.
+    static int8_t SkillCardOf(int16_t id);
+    // The start values of a skill; false for other ids.
+    bool StartSkillValues();
+    void UpdateSkill();
+    // The level of skill card 100 + card (0 when not learnt).
+    int8_t SkillLevel(int8_t card) const;
+    // A skill's release: 200 spirit (regeneration held `delay` frames) and 50 to the card gauge.
+    void PaySkill(int16_t delay = 120);
+
+    // ---- elbrin_skills_slot0.cpp: the volley 500-503, the floor burst 505, 506, the triple shot
+    // 510, 512 ----
+    void StartSkillSlot0();
+    void UpdateSkillSlot0();
+    // ---- elbrin_skills_slot1.cpp: the sliding charge 520, 521, the dash strike 525-528, the
+    // rising dive 530-533 ----
+    void StartSkillSlot1();
+    void UpdateSkillSlot1();
+    // ---- elbrin_skills_slot2.cpp: the held field 540-542, the fan volley 545-548, the counter
+    // burst 550 (and 551, which nothing starts) ----
+    void StartSkillSlot2();
+    void UpdateSkillSlot2();
+    // ---- elbrin_skills_slot3.cpp: the orbit ring 560-563, the rising scatter 565-568, the
+    // armoured leap 570-573 ----
+    void StartSkillSlot3();
+    void UpdateSkillSlot3();
 
     // ---- elbrin_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -43,6 +43,6 @@ bool StartOwnBasicAction(Elbrin& f) {
 }  // namespace
 
 void Elbrin::OnActionStart() {
-    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues())
+    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues())
         OnCommonActionStart();
 }

@@ -1,5 +1,7 @@
 #include "fighters/elbrin/elbrin_object.h"
 
+#include <algorithm>
+
 #include "fighter/shared_object_conventions.h"
 
 namespace {
@@ -11,7 +13,7 @@ constexpr int16_t kSparkleEmitter = 980;
 void ElbrinObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartEffectObject())
+    if (StartShotObject() || StartSkillObjectA() || StartSkillObjectB() || StartEffectObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -21,7 +23,7 @@ void ElbrinObject::OnActionStart() {
 }
 
 void ElbrinObject::Update() {
-    if (UpdateEffectObject())
+    if (UpdateShotObject() || UpdateSkillObjectA() || UpdateSkillObjectB() || UpdateEffectObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -60,6 +62,10 @@ bool ElbrinObject::Begun(int16_t sequence) const {
     return sequenceIndex == sequence && shared_objects::SequenceJustBegun(*this);
 }
 
+bool ElbrinObject::FrameBegun(int16_t frame) const {
+    return frameIndex == frame && frameTimer == 0;
+}
+
 int16_t ElbrinObject::OwnerAction() const {
     return ownerFighter != nullptr ? ownerFighter->action : int16_t{-1};
 }
@@ -78,4 +84,10 @@ float ElbrinObject::OwnerPointY() const {
 
 CharacterObjectExBase* ElbrinObject::CreateAt(int16_t newAction, float atX, float atY, float p0, float p1, float p2) {
     return shared_objects::Spawn(*this, newAction, atX, atY, direction, 1, p0, p1, p2);
+}
+
+int8_t ElbrinObject::OwnerSkillLevel(int card) const {
+    if (ownerFighter == nullptr || card < 0 || card >= 32)
+        return 0;
+    return std::max<int8_t>(0, ownerFighter->skillLevels[card]);
 }

@@ -43,6 +43,8 @@ public:
     bool Fade(int32_t n);
     // The object's animation has just entered the sequence at its start.
     bool Begun(int16_t sequence) const;
+    // The object's animation has just entered this frame of its sequence.
+    bool FrameBegun(int16_t frame) const;
     // The owner's current action, or -1 without an owner.
     int16_t OwnerAction() const;
     // The owner's effect point (its current frame's spawn point) in stage units.
@@ -51,14 +53,108 @@ public:
     // A new object at (atX, atY), facing as this one does, on layer 1.
     CharacterObjectExBase* CreateAt(int16_t newAction, float atX, float atY, float p0, float p1, float p2);
 
-    // ---- elbrin_objects_effects.cpp: the effects of the normals and the pieces of the skills
+    // ---- elbrin_objects_shots.cpp: the bullets 800..804 and their fragments, the emitters 805
+    // and 806, the balls 807 and 808, and 809 ----
+    // False for the ids they do not own.
+    bool StartShotObject();
+    bool UpdateShotObject();
+    void StartBulletSequence();   // 800..802
+    void StartEmitterSequence();  // 805..808
+    void UpdateBullet();          // 800..802
+    void UpdateMultiBullet();     // 801, sequence 0
+    void UpdateFallingBlock();    // 802, sequence 7
+    void UpdateEmitter();         // 805
+    void UpdateHomingEmitter();   // 806
+    void UpdateBall();            // 807, 808
+    void UpdateHeldBall();
+    void UpdateFlyingBall();
+    void BurstBall();
+    // At or below the floor line under the object.
+    bool BelowOrOnFloor() const;
+    // The velocity along the angle P0 at the speed P1.
+    void FlyAlongParams();
+    // A bullet bursts: his sound 1, the bullet ends and leaves 2 + 3 + 3 fragments of its own
+    // action (sequences 4, 5, 6), each {a draw below 360, a draw below 10, sequence}.
+    void BurstIntoFragments();
+    // Start values of the spinning shards: a random turn, a spin of a draw below spinSpread less
+    // half of it, a scale of least + a draw below scaleSpread hundredths.
+    void StartRandomSpin(uint32_t spinSpread, float least, uint32_t scaleSpread);
+    // Start values of the bouncing shards: along the cells, turned, spun, their fading frame drawn,
+    // a scale of least + a draw below scaleSpread hundredths.
+    void StartBouncingShard(float least, uint32_t scaleSpread);
+    // Alpha down by step; the object ends instead when alpha is below `below`. False when it ended.
+    bool FadeAt(int32_t below, int32_t step);
+    // The floating shard's frame: spin slowing, growth, along the cells (the rise taking
+    // riseShare), the fall growing by fallStep (at most 5), fading by 5. False when it ended.
+    bool FloatFragment(float growth, float riseShare, float fallStep);
+    bool FloatMote();
+    // A falling shard on the floor bounces (three quarters up, half as fast forward); while fading
+    // it loses `fade` of alpha. False when it ended.
+    bool BounceFragment(int32_t fade, bool fading);
+    void UpdateBouncingShard();
+    // The puff of 805 and 806 near the emitter.
+    void SowPuff();
+
+    // ---- elbrin_objects_shards.cpp: what the skill objects share ----
+    // Start values of sequences 1 (a sparkle burst of 810s), 2 (a mote), 3 (a falling fragment) and
+    // 4 (a ring of 810 fragments); false for other sequences.
+    bool StartSkillShard();
+    void StartFragmentRing();
+    // The frame of sequences 1 and 4 (shrinking flashes), 2 (the mote), 3 (the falling fragment), 8
+    // and 9 (the bouncing fragments); true for other sequences. False when the object ended.
+    bool RunSkillShard();
+
+    // ---- elbrin_objects_skills_a.cpp: the objects of move slots 0 and 1 (810..812, 815..817) ----
+    bool StartSkillObjectA();
+    bool UpdateSkillObjectA();
+    void StartTrapSequence();  // 811, 826
+    void StartBeam();          // 812
+    void UpdateOrb();          // 810
+    void UpdateTrap(bool launcher);  // 811; 826 with launcher
+    bool RunTrap(bool launcher);
+    void RaiseEruptionPillar(float ahead, uint32_t reachSpread, float down, uint32_t depthSpread, float sequence);
+    void UpdateBeam();  // 812
+    void UpdateBeamFlash();
+    void UpdateBallOrShell();  // 815..817
+    void MoteOnRim(float up);
+    void BurstShell(int32_t fragmentSpeed, int32_t moteSpeed, float up);
+    void BurstPushedBall();
+    void SetBallBox();
+    void UpdatePushedBall();
+    void UpdateReleasedBall();
+    void UpdateShell();
+
+    // ---- elbrin_objects_skills_b.cpp: the objects of move slots 2 and 3 (820..822, 825..827) ----
+    bool StartSkillObjectB();
+    bool UpdateSkillObjectB();
+    void UpdateBlock();         // 820
+    void RunHeldBlock();
+    void RunThrownBlock();
+    void RunSmallBlock(bool sounds);
+    void BurstBlock(int count, int motes);
+    void UpdateGroundWave();
+    void UpdateMine();          // 821
+    void UpdateEncasingShot();  // 822
+    void StartEncasingBlock();  // 822, sequence 5
+    void RunEncasingBlock();
+    void BreakEncasingBlock();
+    void SowShotDust();
+    void UpdateShortEmitter();  // 825
+    void UpdateLauncher();      // 826
+    void BreakPillar();
+    void UpdateColumn();        // 827
+    void StartColumnShard();    // 827, sequences 1..4
+    // The owner's level of skill card 100 + card (0 without an owner or when not learnt).
+    int8_t OwnerSkillLevel(int card) const;
+
+    // ---- elbrin_objects_effects.cpp: the effects of the normals and the shards of the skills
     // (848, 849), the strike glow 990, the guard effect 998 and the scenario prop 999 ----
     // False for the ids they do not own.
     bool StartEffectObject();
     bool UpdateEffectObject();
     void StartSparks();        // 848
     void UpdateSparks();
-    void UpdateSkillPieces();  // 849
+    void UpdateSkillShards();  // 849
     void UpdateStrikeGlow();   // 990
     void UpdateGuardEffect();  // 998
     void UpdateScenarioProp(); // 999

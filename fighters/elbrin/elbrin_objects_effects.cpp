@@ -1,7 +1,7 @@
-// Elbrin's small objects that hit nothing (but 849's attack pieces): the sparks 848 of his normals
+// Elbrin's small objects that hit nothing (but 849's attack shards): the sparks 848 of his normals
 // (0 a glow on him, 1 the marker of the dash B 408 with its flash 2, 3 and 5 particles, 4 the trail
 // marker of 301 and 321, 6 the burst of the air down A 308, 7 the trail marker of 304 and 418),
-// the skill pieces 849 (0..2 glows on him, 3..5 an attack riding along), the strike glow 990 on his
+// the skill shards 849 (0..2 glows on him, 3..5 an attack riding along), the strike glow 990 on his
 // effect point, the guard effect 998 and the scenario prop 999 that carries him along.
 //
 // Fields: V0 848's distance from the front point (1) or spin (particles), V1 the particles' fall;
@@ -16,7 +16,7 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 
 constexpr int16_t kSparks = 848;
-constexpr int16_t kSkillPieces = 849;
+constexpr int16_t kSkillShards = 849;
 constexpr int16_t kStrikeGlow = 990;
 constexpr int16_t kGuardEffect = 998;
 constexpr int16_t kScenarioProp = 999;
@@ -58,7 +58,7 @@ bool ElbrinObject::StartEffectObject() {
         case kSparks:
             StartSparks();
             return true;
-        case kSkillPieces:
+        case kSkillShards:
             rotationZ = P(0);
             shared_objects::EnterChosenSequence(*this);
             if (sequenceIndex == 2)
@@ -86,7 +86,7 @@ bool ElbrinObject::StartEffectObject() {
 }
 
 bool ElbrinObject::UpdateEffectObject() {
-    if (ownerFighter == nullptr && (action == kSparks || action == kSkillPieces || action == kStrikeGlow ||
+    if (ownerFighter == nullptr && (action == kSparks || action == kSkillShards || action == kStrikeGlow ||
                                     action == kGuardEffect || action == kScenarioProp)) {
         shared_objects::End(*this);
         return true;
@@ -95,8 +95,8 @@ bool ElbrinObject::UpdateEffectObject() {
         case kSparks:
             UpdateSparks();
             return true;
-        case kSkillPieces:
-            UpdateSkillPieces();
+        case kSkillShards:
+            UpdateSkillShards();
             return true;
         case kStrikeGlow:
             UpdateStrikeGlow();
@@ -272,7 +272,7 @@ void ElbrinObject::UpdateSparks() {
         shared_objects::End(*this);
 }
 
-void ElbrinObject::UpdateSkillPieces() {
+void ElbrinObject::UpdateSkillShards() {
     const CharacterEx& owner = *ownerFighter;
     const auto ownerInFirstSequence = [&owner](int16_t a, int16_t b) {
         return (owner.action == a || owner.action == b) && owner.sequenceIndex == 1;

@@ -18,7 +18,10 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {0, 11, F::kBasic},          {197, 199, F::kBasic},       {200, 204, F::kMovement},   {208, 212, F::kMovement},
     {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},   {300, 310, F::kMeleeNormal},
     {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {418, 418, F::kMeleeNormal}, {400, 402, F::kShotNormal},
-    {404, 406, F::kShotNormal},  {408, 412, F::kShotNormal},  {414, 416, F::kShotNormal},
+    {404, 406, F::kShotNormal},  {408, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {500, 503, F::kSkill},
+    {505, 506, F::kSkill},       {510, 510, F::kSkill},       {512, 512, F::kSkill},      {520, 521, F::kSkill},
+    {525, 528, F::kSkill},       {530, 533, F::kSkill},       {540, 542, F::kSkill},      {545, 548, F::kSkill},
+    {550, 551, F::kSkill},       {560, 563, F::kSkill},       {565, 568, F::kSkill},      {570, 573, F::kSkill},
 };
 
 // 2. A story opponent's story card: ids 0..3 take a quarter of the damage and tally it twice (3.5
@@ -75,6 +78,9 @@ void Elbrin::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -29,6 +29,7 @@ PatternManifest ElbrinPatternManifest() {
     AddElbrinMovementActions(manifest);
     AddElbrinNormalActions(manifest);
     AddElbrinShotActions(manifest);
+    AddElbrinSkillActions(manifest);
     AddElbrinObjectActions(manifest);
     return manifest;
 }

@@ -28,8 +28,11 @@ PatternSequence WithEffectPoint(PatternSequence sequence, int32_t forward, int32
 void AddElbrinMovementActions(PatternManifest& manifest);
 // elbrin_pattern_normals.cpp: the A normals 300-310, 320-322, 330 and the dash C 418.
 void AddElbrinNormalActions(PatternManifest& manifest);
-// elbrin_pattern_shots.cpp: the B and C normals 400-416 with the dash B 408 and its air form 409.
+// elbrin_pattern_shots.cpp: the B and C normals 400-416 with the dash B 408 and its air form 409,
+// and their objects 800-809.
 void AddElbrinShotActions(PatternManifest& manifest);
-// elbrin_pattern_objects.cpp: the sparks 848, the skill pieces 849, the strike glow 990, the guard
+// elbrin_pattern_objects.cpp: the sparks 848, the skill fragments 849, the strike glow 990, the guard
 // effect 998 and the scenario prop 999.
 void AddElbrinObjectActions(PatternManifest& manifest);
+// elbrin_pattern_skills.cpp: the skills 500-573 of his four move slots and their objects 810-827.
+void AddElbrinSkillActions(PatternManifest& manifest);

@@ -4,6 +4,7 @@
 // lobbed 402 / 406 throw at frame 5; the C spreads fire at frame 3 (the air ones land into 2); the
 // held C 412 / 416 put their shot on the effect point at frame 1, hold in sequence 1 and release
 // at frame 1 of sequence 2 (the air one lands into 3); the dash B streams sparks through sequence 1.
+// Their objects 800-809 fly, hit and break into their shards.
 #include <initializer_list>
 #include <vector>
 
@@ -31,6 +32,57 @@ PatternSequence Landing() {
 }
 
 constexpr int kNever = -1;
+
+// The shots fly at chest height and reach down to a standing opponent's head.
+constexpr ObjectHit kBulletHit{{-16, -16, 16, 60}, 80, 10, 3};
+constexpr ObjectHit kMultiBulletHit{{-20, -20, 20, 70}, 60, 8, 2};
+constexpr ObjectHit kBlockBulletHit{{-18, -18, 18, 50}, 90, 10, 3};
+constexpr ObjectHit kEmitterHit{{-30, -30, 30, 80}, 90, 10, 3};
+constexpr ObjectHit kFlashHit{{-40, -40, 40, 80}, 70, 8, 3};
+constexpr ObjectHit kBallHit{{-30, -30, 30, 60}, 150, 14, 5};
+
+// One long frame (a shot flying until its handler lets it go) that hits; a shot that keeps one
+// frame more than 180 ticks bursts.
+PatternSequence LongFlight(const ObjectHit* hit) {
+    PatternFrame flying = ObjectFrame(hit);
+    flying.duration = 250;
+    return Sequence({flying}, 1);
+}
+
+PatternSequence Shard() {
+    return ObjectSequence({3, 3}, true);
+}
+
+PatternSequence Flash() {
+    return ObjectSequence({3, 3, 3, 3}, true);
+}
+
+// 800..809: the bullets with their flashes and fragments, the emitters with their puffs and motes,
+// the balls with their shards.
+void AddShotObjects(PatternManifest& manifest) {
+    const auto fragments = [](PatternAction action) {
+        for (int s = 0; s < 5; ++s)
+            action.sequences.push_back(Shard());
+        return action;
+    };
+    manifest.actions.push_back(fragments({800, {LongFlight(&kBulletHit), Flash()}}));
+    manifest.actions.back().sequences.push_back(LongFlight(&kBulletHit));
+    manifest.actions.push_back(fragments({801, {LongFlight(&kMultiBulletHit), Flash()}}));
+    manifest.actions.push_back(fragments({802, {LongFlight(&kBlockBulletHit), Flash()}}));
+    manifest.actions.back().sequences.push_back(ObjectSequence({4, 4}, true));
+    manifest.actions.push_back({803, {Shard()}});
+    manifest.actions.push_back({804, {Shard()}});
+    manifest.actions.push_back(
+        {805, {ObjectSequence({3, 3}, true, &kEmitterHit), Shard(), Shard(), Flash(), Shard(), Shard()}});
+    manifest.actions.push_back({806,
+                                {Shard(), Shard(), Shard(), ObjectSequence({3, 3}, true, &kFlashHit), Shard(),
+                                 Shard(), Shard(), Shard()}});
+    for (int32_t id : {807, 808}) {
+        const PatternSequence thrown = ObjectSequence({3, 3}, true, &kBallHit);
+        manifest.actions.push_back({id, {thrown, thrown, thrown, Shard(), Shard(), Shard(), Shard(), Shard()}});
+    }
+    manifest.actions.push_back({809, {Shard()}});
+}
 
 }  // namespace
 
@@ -70,4 +122,5 @@ void AddElbrinShotActions(PatternManifest& manifest) {
                                  Timed(kPoseGuard, 3, 3, 0, 0, nullptr, kLevelHeavy)}});
     // 409: the air follow-up.
     manifest.actions.push_back({409, {Timed(kPoseJump, 6, 3, 2, 2, &kFollowUp, kLevelHeavy)}});
+    AddShotObjects(manifest);
 }

@@ -594,11 +594,22 @@ void ElbrinObject::RunEncasingBlock() {
             }
         }
     };
-    if (objectCounters[0] == 0) {
-        if (opponent != nullptr) {
-            opponent->x = x;
-            opponent->y = y + 20.0f;
+    // The opponent inside rides 20 above the block, in the held pose while he holds it: a second
+    // shot of the same burst that lands as the block closes would otherwise leave it in that
+    // hit's hurt action, falling about inside the block while the block carries it.
+    const auto carry = [this, owner, opponent] {
+        if (opponent == nullptr)
+            return;
+        const bool holding = owner != nullptr && owner->holdingOpponent != 0;
+        if (holding && opponent->action != kHeldPose && opponent->life > 0) {
+            opponent->SetAction(kHeldPose);
+            opponent->ClearMotion();
         }
+        opponent->x = x;
+        opponent->y = y + 20.0f;
+    };
+    if (objectCounters[0] == 0) {
+        carry();
         fall();
         if (owner != nullptr && owner->FrameBegins(2, 6)) {
             owner->SpawnEffect(4, OwnerPointX(), OwnerPointY(), direction, 1);
@@ -625,10 +636,7 @@ void ElbrinObject::RunEncasingBlock() {
     }
     if (sequenceElapsed % 2 == 0)
         SowShotDust();
-    if (opponent != nullptr) {
-        opponent->x = x;
-        opponent->y = y + 20.0f;
-    }
+    carry();
     vx = -25.0f;
     fall();
     if (GetWallSide() != 0 || y < GetFloorHeight()) {

@@ -133,12 +133,13 @@ void AddSlot2(PatternManifest& manifest) {
     for (int32_t id = 545; id <= 548; ++id)
         manifest.actions.push_back({id, {Move(kPoseGuard, 14, 2, kOnce, 5), Move(kPoseJump, 2, 3), Landing()}});
     // 550: the shots at 5 (frame 3 held long, cut short from level 4), the catch, the strike that
-    // rushes from 6.
+    // rushes from 6 and lasts while the struck block crosses the whole stage to its edge.
     PatternSequence burst = Move(kPoseGuard, 8, 3);
     burst.frames[3].duration = 20;
-    manifest.actions.push_back({550,
-                                {burst, WithEffectPoint(Move(kPoseGuard, 4, 3), 60, 110),
-                                 WithEffectPoint(Move(kPoseWalk, 10, 3, kOnce, 8), 60, 110)}});
+    PatternSequence strike = WithEffectPoint(Move(kPoseWalk, 10, 3, kOnce, 8), 60, 110);
+    for (size_t i = 6; i < strike.frames.size(); ++i)
+        strike.frames[i].duration = 14;
+    manifest.actions.push_back({550, {burst, WithEffectPoint(Move(kPoseGuard, 4, 3), 60, 110), strike}});
     // 551: a shot at 5.
     manifest.actions.push_back({551, {Move(kPoseGuard, 8, 3)}});
 }

@@ -1,0 +1,226 @@
+// Elbrin's skills and their objects beyond hurting: the volley's charges by the card's level and
+// the other button's cancel, the counter burst's block that holds the opponent and either crashes
+// at the stage's edge for its fixed damage or, broken off, lets the opponent fall, the ground
+// wave's pillars and the mine's ring of bullets by level, the ring of the orbit skill, and the
+// trap's lifetime from its fourth cell (0 when the spawner passed three).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "elbrin_fixture.h"
+#include "support/fighter_match_arena.h"
+
+namespace elbrin_test {
+namespace {
+
+using namespace test_support::pad;
+
+using ElbrinSkills = ElbrinFixture;
+
+// The volley starts with 3, 4 or 5 charges by card 100's level, and the charge stops at 10 for B
+// and 15 for C however long the button is held.
+TEST_F(ElbrinSkills, TheVolleyStartsWithChargesByLevelAndStopsAtItsFormsMaximum) {
+    struct Case {
+        int16_t action;
+        int8_t level;
+        int16_t start;
+        int16_t most;
+    };
+    const Case cases[] = {
+        {500, 0, 3, 10}, {500, 1, 4, 10}, {500, 3, 5, 10}, {501, 4, 5, 15}, {501, 0, 3, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << ", level " << int{c.level});
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.spirit = 1000;
+        f.learnedSkillLevels[0] = c.level;
+        f.UpdateSkillLevels();
+        Play(std::vector<InputWord>(400, c.action == 500 ? kB : kC));
+        f.SetAction(c.action);
+        EXPECT_EQ(f.actionCounters[0], c.start);
+        int16_t most = 0;
+        for (int i = 0; i < 260 && f.action == c.action && f.sequenceIndex <= 1; ++i) {
+            harness.Step();
+            most = std::max(most, f.actionCounters[0]);
+        }
+        EXPECT_EQ(most, c.most);
+    }
+}
+
+// The other button cancels the charge for 200 spirit only from card 100's level 1 on.
+TEST_F(ElbrinSkills, TheOtherButtonCancelsTheChargeFromLevelOne) {
+    for (const int8_t level : {0, 1}) {
+        SCOPED_TRACE(int{level});
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.spirit = 1000;
+        f.learnedSkillLevels[0] = level;
+        f.UpdateSkillLevels();
+        std::vector<InputWord> input(30, kB);
+        input.resize(40, kB | kC);
+        Play(input);
+        f.SetAction(500);
+        ASSERT_TRUE(StepUntilSequence(1));
+        for (int i = 0; i < 25; ++i)
+            harness.Step();
+        EXPECT_EQ(f.sequenceIndex, level >= 1 ? 5 : 1);
+        EXPECT_EQ(f.spirit, level >= 1 ? 800 : 1000);
+    }
+}
+
+// A ground wave of the thrown block sends no pillars at card 102's level 0, and 2, 3 or 4 pairs
+// at levels 1, 3 and 4.
+TEST_F(ElbrinSkills, TheGroundWaveSendsPairsOfPillarsByLevel) {
+    struct Case {
+        int8_t level;
+        size_t pillars;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 4}, Case{3, 6}, Case{4, 8}}) {
+        SCOPED_TRACE(int{c.level});
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.learnedSkillLevels[2] = c.level;
+        f.UpdateSkillLevels();
+        f.SpawnObject(820, 640.0f, 0.0f, f.direction, 255, 0.0f, 0.35f, 10.0f);
+        for (int i = 0; i < 18; ++i)
+            harness.Step();
+        EXPECT_EQ(Objects(820, 11).size(), c.pillars);
+    }
+}
+
+// The mine bursts into 12 bullets at angles 15, 45, ..., 345, and at card 106's level 4 into 16
+// whose angles step by 22 from 11, once the opponent comes near after its 20th frame.
+TEST_F(ElbrinSkills, TheMineBurstsIntoItsRingOfBulletsByLevel) {
+    struct Case {
+        int8_t level;
+        int count;
+        float step;
+        float first;
+    };
+    for (const Case& c : {Case{0, 12, 30.0f, 15.0f}, Case{4, 16, 22.0f, 11.0f}}) {
+        SCOPED_TRACE(int{c.level});
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.learnedSkillLevels[6] = c.level;
+        f.UpdateSkillLevels();
+        f.SpawnObject(821, 700.0f, 100.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
+        for (int i = 0; i < 25; ++i)
+            harness.Step();
+        EXPECT_FALSE(Objects(821, 0).empty()) << "burst with the opponent far away";
+        dummy->x = 700.0f;
+        harness.Step();
+        ASSERT_TRUE(Objects(821, 0).empty()) << "no burst with the opponent under it";
+        const std::vector<ElbrinObject*> bullets = Objects(821, 3);
+        ASSERT_EQ(bullets.size(), static_cast<size_t>(c.count));
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(bullets[static_cast<size_t>(i)]->P(0), c.first + c.step * static_cast<float>(i)) << i;
+    }
+}
+
+// The orbit ring is eight short emitters round him and one in the middle, the ring's at 18 for B
+// and 25 for C, paid once.
+TEST_F(ElbrinSkills, TheOrbitRingIsEightAndACentreAtTheFormsSpeed) {
+    for (const int16_t action : {560, 561}) {
+        SCOPED_TRACE(action);
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.spirit = 1000;
+        f.SetAction(action);
+        for (int i = 0; i < 40 && Objects(825, 0).empty(); ++i)
+            harness.Step();
+        const std::vector<ElbrinObject*> ring = Objects(825, 0);
+        ASSERT_EQ(ring.size(), 8u);
+        EXPECT_EQ(Objects(825, 3).size(), 1u);
+        // Seen after their first frame, which slows them by a tenth.
+        for (ElbrinObject* o : ring)
+            EXPECT_FLOAT_EQ(o->P(1), 0.9f * (action == 561 ? 25.0f : 18.0f));
+        EXPECT_EQ(f.spirit, 800);
+    }
+}
+
+// The trap lives (level + 4) x 60 frames past its fourth cell; one spawned with three cells reads
+// the fourth as 0.
+TEST_F(ElbrinSkills, TheTrapLivesByItsFourthCellAndTheCardsLevel) {
+    struct Case {
+        const char* what;
+        int8_t level;
+        bool fourthCell;
+        int lifetime;
+    };
+    const Case cases[] = {
+        {"three cells, level 0", 0, false, 240},
+        {"fourth cell 120, level 0", 0, true, 360},
+        {"three cells, level 2", 2, false, 360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.learnedSkillLevels[4] = c.level;
+        f.UpdateSkillLevels();
+        if (c.fourthCell)
+            f.SpawnObject(811, 600.0f, 0.0f, f.direction, 1, 0.0f, 0.0f, 10.0f, 120.0f);
+        else
+            f.SpawnObject(811, 600.0f, 0.0f, f.direction, 1, 0.0f, 0.0f, 10.0f);
+        // Spawned between frames, its first frame counts 0: it ends in the frame its count
+        // reaches the lifetime.
+        int frames = 0;
+        while (frames < 1000 && !Objects(811, 10).empty()) {
+            harness.Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.lifetime + 1);
+    }
+}
+
+// The counter burst's catch puts the opponent in a block that holds it; struck away, the block
+// crashes at the stage's edge for 1000 x (1 + 0.1 x level) before the battle's scaling, and the
+// opponent falls out of the crash; broken off by a hit on Elbrin, the block lets the opponent fall
+// at once.
+using ElbrinCounterBurst = test_support::FighterMatchArena<Elbrin>;
+
+TEST_F(ElbrinCounterBurst, TheBlockHoldsTheOpponentAndCrashesOrLetsItFallWhenBrokenOff) {
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken off" : "struck away");
+        Begin();
+        Elbrin& e = Side(0);
+        Elbrin& held = Side(1);
+        e.x = 450.0f;
+        held.x = 600.0f;
+        e.spirit = 1000;
+        e.learnedSkillLevels[10] = 2;
+        e.UpdateSkillLevels();
+        e.SetAction(550);
+        for (int i = 0; i < 60 && e.action == 550 && e.sequenceIndex == 0; ++i)
+            harness->Tick();
+        ASSERT_EQ(e.action, 550);
+        ASSERT_NE(e.sequenceIndex, 0) << "no shot caught the opponent";
+        // Held through the rest of the burst's shots, until he strikes the block at frame 6 of
+        // his sequence 2.
+        for (int i = 0; i < (broken ? 5 : 30) && !(e.sequenceIndex == 2 && e.frameIndex >= 6); ++i) {
+            harness->Tick();
+            ASSERT_EQ(held.action, 102) << "out of the block's hold at frame " << i;
+        }
+        EXPECT_EQ(held.action, 102);
+        EXPECT_EQ(e.holdingOpponent, 1);
+        if (broken) {
+            e.SetAction(60);
+            harness->Tick();
+            EXPECT_EQ(e.holdingOpponent, 0);
+            EXPECT_EQ(held.action, 71);
+            EXPECT_TRUE(held.IsInHurtAction());
+            continue;
+        }
+        const int16_t lifeBefore = held.life;
+        for (int i = 0; i < 200 && e.holdingOpponent != 0; ++i)
+            harness->Tick();
+        EXPECT_EQ(e.holdingOpponent, 0);
+        EXPECT_TRUE(held.IsInHurtAction());
+        EXPECT_EQ(held.action, 77) << "not thrown out of the crash";
+        EXPECT_LT(held.life, lifeBefore);
+    }
+}
+
+}  // namespace
+}  // namespace elbrin_test

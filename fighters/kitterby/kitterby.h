@@ -127,6 +127,10 @@ public:
     // 522, the spin 525-528, the ring of rainbow orbs 532, 533 ----
     void UpdateSkillSlot1();
 
+    // ---- kitterby_skills_slot2.cpp: the third move slot (cards 102, 106, 110): the leap and slam
+    // 540-543, the burst of shards 545-548, the drill dash 550-553 ----
+    void UpdateSkillSlot2();
+
     // ---- kitterby_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;

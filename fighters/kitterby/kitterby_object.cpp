@@ -16,7 +16,8 @@ constexpr int16_t kMaskPicture = 995;
 void KitterbyObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartEffectObject() || StartNormalObject() || StartSkillObject() || StartSlot1Object())
+    if (StartEffectObject() || StartNormalObject() || StartSkillObject() || StartSlot1Object() ||
+        StartSlot2Object())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -26,7 +27,8 @@ void KitterbyObject::OnActionStart() {
 }
 
 void KitterbyObject::Update() {
-    if (UpdateEffectObject() || UpdateNormalObject() || UpdateSkillObject() || UpdateSlot1Object())
+    if (UpdateEffectObject() || UpdateNormalObject() || UpdateSkillObject() || UpdateSlot1Object() ||
+        UpdateSlot2Object())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -159,6 +161,26 @@ void KitterbyObject::Splash(int m, float firstAngle, float angleStep, int n, flo
         const float sequence = shared_objects::Dice(10) > 5 ? 4.0f : 3.0f;
         const float ahead = d + DiceF(200);
         Create(kSplashPiece, x + static_cast<float>(direction) * ahead, y, 1, angle, speed, sequence);
+    }
+}
+
+void KitterbyObject::StartShard(bool circling) {
+    using shared_objects::DiceF;
+    if (!circling) {
+        Velocity();
+        objectValues[0] = 5.0f - DiceF(10);
+        shared_objects::SetScale(*this, 0.8f + 0.1f * DiceF(5));
+        rotationZ = DiceF(360);
+        return;
+    }
+    shared_objects::SetAlpha(*this, 0);
+    objectValues[0] = 30.0f - DiceF(60);
+    objectValues[1] = DiceF(5) - 2.0f;
+    shared_objects::SetScale(*this, 0.8f + 0.1f * DiceF(5));
+    rotationZ = DiceF(360);
+    if (ownerFighter != nullptr) {
+        x = ownerFighter->x + static_cast<float>(direction) * CosDeg(-P(0)) * P(1);
+        y = ownerFighter->y + 100.0f + 0.2f * P(1) * SinDeg(-P(0)) + objectValues[0];
     }
 }
 

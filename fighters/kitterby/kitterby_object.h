@@ -74,6 +74,9 @@ public:
     bool RunColumnFlash(int32_t fade, bool alphaOnly, FadePair pair = FadePair::kGreenRed);
     // Velocity from P0 and P1.
     void Velocity() { SetVelocityByAngle(P(0), P(1)); }
+    // The start of a shard (806, 821): circling, unseen at first, on the orbit round the owner
+    // (100 up, its height offset and spin drawn); or a fragment flying off.
+    void StartShard(bool circling);
     // The Spark kit: its start, and one frame of it.
     void StartSpark();
     bool RunSpark();
@@ -116,4 +119,12 @@ public:
     void UpdateAura();        // 815
     void UpdateBlade();       // 816
     void UpdateRainbowOrb();  // 817
+
+    // ---- kitterby_objects_slot2.cpp: the objects of the third move slot ----
+    // False for the ids they do not own.
+    bool StartSlot2Object();
+    bool UpdateSlot2Object();
+    void UpdateBlast();       // 820
+    void UpdateShardRing();   // 821
+    void UpdateDrillCloud();  // 822
 };

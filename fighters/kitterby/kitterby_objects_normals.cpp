@@ -79,22 +79,7 @@ bool KitterbyObject::StartNormalObject() {
             return true;
         case kShard:
             shared_objects::EnterChosenSequence(*this);
-            if (sequenceIndex <= 1) {
-                shared_objects::SetAlpha(*this, 0);
-                objectValues[0] = 30.0f - DiceF(60);
-                objectValues[1] = DiceF(5) - 2.0f;
-                shared_objects::SetScale(*this, 0.8f + 0.1f * DiceF(5));
-                rotationZ = DiceF(360);
-                if (ownerFighter != nullptr) {
-                    x = ownerFighter->x + static_cast<float>(direction) * CosDeg(-P(0)) * P(1);
-                    y = ownerFighter->y + 100.0f + 0.2f * P(1) * SinDeg(-P(0)) + objectValues[0];
-                }
-            } else {
-                Velocity();
-                objectValues[0] = 5.0f - DiceF(10);
-                shared_objects::SetScale(*this, 0.8f + 0.1f * DiceF(5));
-                rotationZ = DiceF(360);
-            }
+            StartShard(sequenceIndex <= 1);
             return true;
         case kBomb:
             shared_objects::EnterChosenSequence(*this);

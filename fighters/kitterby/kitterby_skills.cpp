@@ -205,6 +205,10 @@ void Kitterby::UpdateSkill() {
         UpdateSkillSlot1();
         return;
     }
+    if (action >= 540 && action <= 559) {
+        UpdateSkillSlot2();
+        return;
+    }
     for (const Volley& v : kVolleys)
         if (v.action == action) {
             UpdateSeedVolley(*this, v);

@@ -72,18 +72,33 @@ TEST_F(KitterbySkillStarter, TheSlotsSkillCardsStartTheirMoveByPosture) {
 
 using namespace test_support::pad;
 using test_support::Script;
-using KitterbySkillsInAMatch = test_support::FighterMatchArena<Kitterby>;
+// A skill in a match: started from the posture of her standing frame (below 0: the action
+// -posture started on its own) with the input, it must hurt the opponent.
+struct SkillRow {
+    const char* what;
+    int16_t posture;
+    std::vector<InputWord> input;
+    int16_t action;
+    test_support::FighterMatchArena<Kitterby>::Setting setting;
+};
+
+struct KitterbySkillsInAMatch : test_support::FighterMatchArena<Kitterby> {
+    void ExpectEachSkillHurts(const std::vector<SkillRow>& rows) {
+        for (const SkillRow& r : rows) {
+            SCOPED_TRACE(r.what);
+            Begin();
+            if (r.posture < 0)
+                Side(0).SetAction(static_cast<int16_t>(-r.posture));
+            else
+                KitterbyFixture::StandInPosture(Side(0), r.posture);
+            EXPECT_TRUE(HurtsWith(r.input, r.action, r.setting));
+        }
+    }
+};
 
 // Each skill of the slot hurts the opponent, started from the posture (or learnt card) it needs.
 TEST_F(KitterbySkillsInAMatch, EachSkillOfTheFirstSlotHurtsTheOpponent) {
-    struct HurtRow {
-        const char* what;
-        int16_t posture;  // below 0: the action -posture started on its own
-        std::vector<InputWord> input;
-        int16_t action;
-        Setting setting;
-    };
-    const std::vector<HurtRow> rows = {
+    ExpectEachSkillHurts({
         // Posture 1 is a moment of her standing: the pillar's command would take her out of it, so
         // it starts on its own (the starter's table covers its command).
         {"the rising pillar (B)", -500, {}, 500, {60.0f}},
@@ -93,31 +108,13 @@ TEST_F(KitterbySkillsInAMatch, EachSkillOfTheFirstSlotHurtsTheOpponent) {
         {"the mine", 0, Motion214(test_support::pad::kB), 505, {260.0f, 0.0f, 0.0f, 4}},
         {"the far mine", 0, Motion214(test_support::pad::kC), 506, {260.0f, 0.0f, 0.0f, 4}},
         {"the seed volley", 0, Motion214(test_support::pad::kB, 30), 510, {300.0f, 0.0f, 0.0f, 8}},
-    };
-    for (const HurtRow& r : rows) {
-        SCOPED_TRACE(r.what);
-        Begin();
-        if (r.posture < 0) {
-            Side(0).SetAction(static_cast<int16_t>(-r.posture));
-        } else {
-            Side(0).SetAction(kActionStand);
-            Side(0).SetFrame(r.posture);
-        }
-        EXPECT_TRUE(HurtsWith(r.input, r.action, r.setting));
-    }
+    });
 }
 
 // Each skill of the second slot hurts the opponent: the aura and the blade share her hits, the
 // rainbow orbs home on the opponent.
 TEST_F(KitterbySkillsInAMatch, EachSkillOfTheSecondSlotHurtsTheOpponent) {
-    struct HurtRow {
-        const char* what;
-        int16_t startOnItsOwn;  // 0: started by the input from her stance
-        std::vector<InputWord> input;
-        int16_t action;
-        Setting setting;
-    };
-    const std::vector<HurtRow> rows = {
+    ExpectEachSkillHurts({
         {"the aura", -520, {}, 520, {80.0f}},
         // 623 ends going down into her crouch: posture 2.
         {"the crouching aura", 0, Motion623(test_support::pad::kB), 522, {80.0f}},
@@ -127,16 +124,24 @@ TEST_F(KitterbySkillsInAMatch, EachSkillOfTheSecondSlotHurtsTheOpponent) {
         {"the free hanging spin", 0, Motion623(test_support::pad::kC), 528, {60.0f, 80.0f, 0.0f, 5}},
         {"the ring of rainbow orbs", 0, Motion623(test_support::pad::kB), 532, {250.0f, 150.0f, 0.0f, 9}},
         {"the fast ring of rainbow orbs", 0, Motion623(test_support::pad::kC), 533, {250.0f, 150.0f, 0.0f, 9}},
-    };
-    for (const HurtRow& r : rows) {
-        SCOPED_TRACE(r.what);
-        Begin();
-        if (r.startOnItsOwn < 0)
-            Side(0).SetAction(static_cast<int16_t>(-r.startOnItsOwn));
-        else
-            KitterbyFixture::StandInPosture(Side(0), 0);
-        EXPECT_TRUE(HurtsWith(r.input, r.action, r.setting));
-    }
+    });
+}
+
+// Each skill of the third slot hurts the opponent: the slam's blast, the shards let go, the drill
+// dash (also after the air version's drop).
+TEST_F(KitterbySkillsInAMatch, EachSkillOfTheThirdSlotHurtsTheOpponent) {
+    ExpectEachSkillHurts({
+        {"the leap and slam", -540, {}, 540, {200.0f}},
+        {"the far leap and slam", -541, {}, 541, {300.0f}},
+        {"the leap from the air", 0, Motion236(test_support::pad::kB), 542, {180.0f, 150.0f}},
+        {"the far leap from the air", 0, Motion236(test_support::pad::kC), 543, {260.0f, 150.0f}},
+        {"the burst of shards", -545, {}, 545, {150.0f, 0.0f, 0.0f, 6}},
+        {"the high burst of shards", -546, {}, 546, {150.0f, 0.0f, 0.0f, 6}},
+        {"the shards from the floor", 0, Motion236(test_support::pad::kB), 547, {250.0f, 150.0f, 0.0f, 6}},
+        {"the drill dash", -550, {}, 550, {150.0f, 0.0f, 0.0f, 10}},
+        {"the far drill dash", -551, {}, 551, {200.0f, 0.0f, 0.0f, 10}},
+        {"the drill cloud from the air", 0, Motion236(test_support::pad::kB), 552, {150.0f, 150.0f, 0.0f, 10}},
+    });
 }
 
 }  // namespace

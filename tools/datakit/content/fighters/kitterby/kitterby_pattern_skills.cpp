@@ -20,11 +20,14 @@ PatternSequence Posed(Pose pose, int frames, int16_t duration = 3, bool loop = f
 }
 
 // Frames whose shot point is at her hand (70 ahead, 80 up).
-PatternSequence HandPose(Pose pose, int frames, int16_t duration = 3, bool loop = false) {
-    PatternSequence sequence = Posed(pose, frames, duration, loop);
+PatternSequence AtHand(PatternSequence sequence) {
     for (PatternFrame& frame : sequence.frames)
         frame = WithSpawnPoint(frame, 70, 80);
     return sequence;
+}
+
+PatternSequence HandPose(Pose pose, int frames, int16_t duration = 3, bool loop = false) {
+    return AtHand(Posed(pose, frames, duration, loop));
 }
 
 void AddSkillActions(PatternManifest& manifest) {
@@ -72,6 +75,47 @@ void AddSecondSlotActions(PatternManifest& manifest) {
                                      Posed(kPoseCrouch, 3)}});
 }
 
+// The third slot: the leaps 540-543 (540, 541: wind-up 0, air 1 and 2, slam 3, slide 4, rise 5;
+// 542, 543: air wind-up 0 whose long frame 1 card 102 cuts short, air 1, slam 2, slide 3, rise 4,
+// plain landing 5), the bursts 545-548 (the shards fly at the angle of the release frame's second
+// mark, 40 below the level) and the drill dash 550-553 (550, 551: the dash 1 where her body hits,
+// the hop back 2, 3 and the landing 4; 552, 553 the gathering cloud, then the drop).
+constexpr Hit kDrillBody{{0, -150, 130, 0}, 140, 950, 12, 5, 0, 300, kMid};
+constexpr int16_t kShardAngle = 40;
+
+PatternSequence WithBreakMark(PatternSequence sequence, size_t frame, int16_t mark) {
+    sequence.frames[frame].shortParams[2] = mark;
+    return sequence;
+}
+
+void AddThirdSlotActions(PatternManifest& manifest) {
+    for (int32_t id : {540, 541})
+        manifest.actions.push_back({id,
+                                    {Posed(kPoseCrouch, 3), Posed(kPoseJump, 2), Posed(kPoseJump, 2, 3, kLoop),
+                                     Posed(kPoseCrouch, 3), Posed(kPoseCrouch, 3), Posed(kPoseStand, 2)}});
+    for (int32_t id : {542, 543}) {
+        PatternSequence windUp = Posed(kPoseJump, 3);
+        windUp.frames[1].duration = 8;
+        manifest.actions.push_back({id,
+                                    {windUp, Posed(kPoseJump, 2, 3, kLoop), Posed(kPoseCrouch, 3), Posed(kPoseCrouch, 3),
+                                     Posed(kPoseStand, 2), Posed(kPoseCrouch, 3)}});
+    }
+    for (int32_t id : {545, 546})
+        manifest.actions.push_back({id,
+                                    {HandPose(kPoseStand, 5), Posed(kPoseJump, 2), Posed(kPoseJump, 2, 3, kLoop),
+                                     WithBreakMark(Posed(kPoseJump, 3), 1, kShardAngle), Posed(kPoseCrouch, 3)}});
+    for (int32_t id : {547, 548})
+        manifest.actions.push_back({id,
+                                    {Posed(kPoseJump, 2), HandPose(kPoseJump, 2, 3, kLoop),
+                                     WithBreakMark(Posed(kPoseJump, 3), 1, kShardAngle), Posed(kPoseCrouch, 3)}});
+    for (int32_t id : {550, 551})
+        manifest.actions.push_back({id,
+                                    {HandPose(kPoseStand, 5), AtHand(Timed(kPoseWalk, 2, 3, 0, 2, &kDrillBody, kSkillLevel, kLoop)),
+                                     Posed(kPoseJump, 2), Posed(kPoseJump, 2, 3, kLoop), Posed(kPoseCrouch, 3)}});
+    for (int32_t id : {552, 553})
+        manifest.actions.push_back({id, {Posed(kPoseJump, 8)}});
+}
+
 constexpr ObjectHit kBeamHit{{-32, -300, 32, 0}, 120, 10, 3};
 constexpr ObjectHit kBlastHit{{-80, -200, 80, 0}, 400, 16, 6};
 constexpr ObjectHit kSeedHit{{-30, -30, 30, 30}, 200, 12, 4};
@@ -106,6 +150,28 @@ constexpr ObjectHit kRainbowHit{{-30, -30, 30, 30}, 300, 16, 6};
 // The aura 815 (groups 0, 3, 6, 9 of growing, held and ending sequences, then the hand flash 12),
 // the blade 816 (drawn out, then turning) and the rainbow orb 817 (charge, colour ring, an
 // unused 2 that ends the ring, flash ring, the homing shot, the trail).
+constexpr ObjectHit kSlamHit{{-120, -160, 120, 20}, 450, 18, 8};
+constexpr ObjectHit kShardHit{{-25, -25, 25, 25}, 120, 10, 4};
+constexpr ObjectHit kBoltHit{{-30, -40, 30, 40}, 200, 12, 5};
+
+// A piece that lives for its one frame.
+PatternSequence OneFrame(int16_t duration, const ObjectHit* hit = nullptr) {
+    return Run(1, kOnce, hit, duration);
+}
+
+// The blast 820 (the core 0 and its faster 5 and 6, the flame column 1, debris 2, 3, smoke 4), the
+// shards 821 (round her 0, 1, 4, 5, fragments 2, 3, sparkle 6, bolts 7, 8) and the drill cloud 822
+// (riding 0..3, chips 6, 7).
+void AddThirdSlotObjects(PatternManifest& manifest) {
+    manifest.actions.push_back({820, {Run(8, kOnce, &kSlamHit, 4), OneFrame(45), OneFrame(50), OneFrame(50), OneFrame(50),
+                                      OneFrame(30, &kSlamHit), OneFrame(30, &kSlamHit)}});
+    manifest.actions.push_back({821, {Run(2, kLoop, &kShardHit), Run(2, kLoop, &kShardHit), Run(2, kLoop),
+                                      Run(2, kLoop), Run(2, kLoop, &kShardHit), Run(2, kLoop, &kShardHit),
+                                      Run(2, kLoop), Run(2, kLoop, &kBoltHit), Run(2, kLoop, &kBoltHit)}});
+    manifest.actions.push_back({822, {Run(2, kLoop), Run(2, kLoop), Run(2, kLoop), Run(2, kLoop), Run(1, kOnce),
+                                      Run(1, kOnce), Run(2, kLoop), Run(2, kLoop)}});
+}
+
 void AddSecondSlotObjects(PatternManifest& manifest) {
     PatternAction aura{815, {}};
     for (int group = 0; group < 4; ++group) {
@@ -127,4 +193,6 @@ void AddKitterbySkillActions(PatternManifest& manifest) {
     AddSkillObjects(manifest);
     AddSecondSlotActions(manifest);
     AddSecondSlotObjects(manifest);
+    AddThirdSlotActions(manifest);
+    AddThirdSlotObjects(manifest);
 }

@@ -66,6 +66,7 @@ public:
         kMovement,     // morwick_movement.cpp
         kMeleeNormal,  // morwick_melee_normals.cpp
         kShotNormal,   // morwick_shot_normals.cpp
+        kSkill,        // morwick_skills*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -96,6 +97,38 @@ public:
     // ---- morwick_shot_normals.cpp: the aimed shots 400-406 and the volleys 410-416 ----
     bool StartShotValues();
     void UpdateShotNormal();
+
+    // ---- morwick_skills.cpp: what the skills share, their start values and dispatch, and the
+    // stream of pillars 599 (no command starts it; it runs whenever her action is set to it) ----
+    // The skill-card index of a skill action (card id - 100); -1 for 514, 599 and other ids.
+    static int8_t SkillCardOf(int16_t action);
+    // The level of skill card 100 + index (0 unlearnt or forgotten).
+    int8_t SkillLevel(int8_t index) const;
+    bool StartSkillValues();
+    void UpdateSkill();
+    // A skill's cost: 200 spirit held `delay` frames, then card gauge + gauge.
+    void PaySkill(int16_t delay, int32_t gauge);
+    // The frame anchor: e4 ahead and e5 up of the current frame.
+    float AnchorX() const;
+    float AnchorY() const;
+    // Eight sparks 848 at the point, a draw of 30 turning each (one draw per spark, in order).
+    void SparkBurst(float atX, float atY, float speed);
+    // The air skills with a landing sequence 1 (502, 503, 522, 523, 528, 529): they fall until
+    // they land into sequence 1; a sequence 1 the animation ran into by itself is a fall. True
+    // when the frame ended.
+    bool RunAirSkillWithLanding();
+    // Effect 127 at the point, in her facing and in the other one, behind her.
+    void SkillFlash(float atX, float atY);
+
+    // ---- morwick_skills_214.cpp: the burst 500..503 (card 100), the rising rocks 505, 506 (104),
+    // the boomerang 510, 511 (108) and its catch 514 ----
+    void StartSkill214();
+    void UpdateSkill214();
+
+    // ---- morwick_skills_2n2.cpp: the pillars 520..523 (card 101), the orbiting stones and their
+    // orders 525..529 (105), the boulder 530, 531 (109) ----
+    void StartSkill2N2();
+    void UpdateSkill2N2();
 
     // ---- morwick_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

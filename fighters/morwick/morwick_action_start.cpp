@@ -35,6 +35,6 @@ bool StartOwnBasicAction(Morwick& f) {
 }  // namespace
 
 void Morwick::OnActionStart() {
-    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues())
+    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues())
         OnCommonActionStart();
 }

@@ -1,17 +1,19 @@
 #include "fighters/morwick/morwick_object.h"
 
+#include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
 
 namespace {
 
 constexpr int16_t kSparkleEmitter = 980;
+constexpr int16_t kGroundMaskAction = 990;
 
 }  // namespace
 
 void MorwickObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartNormalObject())
+    if (StartNormalObject() || StartRockObject() || StartThrownObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -21,7 +23,7 @@ void MorwickObject::OnActionStart() {
 }
 
 void MorwickObject::Update() {
-    if (UpdateNormalObject())
+    if (UpdateNormalObject() || UpdateRockObject() || UpdateThrownObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -95,4 +97,29 @@ bool MorwickObject::OwnerInRange(int16_t first, int16_t last) const {
 
 CharacterObjectExBase* MorwickObject::CreateAt(int16_t newAction, float atX, float atY, float p0, float p1, float p2) {
     return shared_objects::Spawn(*this, newAction, atX, atY, direction, 1, p0, p1, p2);
+}
+
+CharacterObjectExBase* MorwickObject::CreateOn(int32_t layer, int16_t newAction, float atX, float atY, float p0,
+                                               float p1, float p2) {
+    return shared_objects::Spawn(*this, newAction, atX, atY, direction, layer, p0, p1, p2);
+}
+
+int8_t MorwickObject::OwnerSkillLevel(int index) const {
+    return ownerFighter != nullptr && index >= 0 && index < 32 ? ownerFighter->skillLevels[index] : int8_t{0};
+}
+
+void MorwickObject::PlaceGroundMask() {
+    PlaceMaskSprite(*this, kGroundMaskAction, x, GetFloorHeight(), 10.0f, 10.0f);
+}
+
+void MorwickObject::GroundMaskFollows(bool floorToo) {
+    if (maskSprite == nullptr)
+        return;
+    maskSprite->x = x;
+    if (floorToo)
+        maskSprite->y = GetFloorHeight();
+}
+
+bool MorwickObject::OwnerBegins(int16_t first, int16_t last) const {
+    return OwnerInRange(first, last) && ownerFighter->sequenceIndex == 0 && ownerFighter->frameIndex == 0;
 }

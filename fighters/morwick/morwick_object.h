@@ -25,6 +25,13 @@ public:
     static constexpr int16_t kLastOwnAction = 999;
     static constexpr int16_t kShot = 800;
     static constexpr int16_t kVolley = 801;
+    static constexpr int16_t kStreamStone = 807;
+    static constexpr int16_t kRockWave = 810;
+    static constexpr int16_t kQuake = 811;
+    static constexpr int16_t kBoomerang = 812;
+    static constexpr int16_t kPillar = 815;
+    static constexpr int16_t kOrbitStone = 816;
+    static constexpr int16_t kBoulder = 817;
     static constexpr int16_t kAuraSpark = 848;
     static constexpr int16_t kFallingStone = 997;
     static constexpr int16_t kGuardFlash = 998;
@@ -56,6 +63,21 @@ public:
     bool OwnerInRange(int16_t first, int16_t last) const;
     // A new object at (atX, atY), facing as this one does, on layer 1.
     CharacterObjectExBase* CreateAt(int16_t newAction, float atX, float atY, float p0, float p1, float p2);
+    // The same on a layer: in front (1) or behind (-1).
+    CharacterObjectExBase* CreateOn(int32_t layer, int16_t newAction, float atX, float atY, float p0, float p1,
+                                    float p2);
+    // The owner's level of skill card 100 + index (0 without an owner).
+    int8_t OwnerSkillLevel(int index) const;
+    // The mask that cuts away what lies below the ground line: action 990's first frame, ten times
+    // its size, at the floor under the object; and the mask kept under the object as it moves (its x,
+    // and with floorToo its height at the floor under the object).
+    void PlaceGroundMask();
+    void GroundMaskFollows(bool floorToo = true);
+    // Owner's action a skill or card (first..last) just begun: its sequence 0, frame index 0.
+    bool OwnerBegins(int16_t first, int16_t last) const;
+    // Eight shards of this action around the object (each a draw of its place x, then y, then of
+    // its angle, speed and kind: sequence 7 or 8), speed 5 + a draw of speedDraw.
+    void ScatterShardsOf(int16_t shardAction, int count, uint32_t speedDraw);
 
     // ---- morwick_objects_normals.cpp: the objects of the normal attacks and of the frame ----
     // False for the ids they do not own.
@@ -69,4 +91,32 @@ public:
     void UpdateFallingStone();  // 997
     // Shards of a shot that broke (800, sequences 7 and 8).
     void ScatterShards(int count);
+    // The glow (2) and ring (3) that go with a shot or a boulder; false when the object ended.
+    bool UpdateShotDecoration();
+
+    // ---- morwick_objects_rocks.cpp: the rock wave 810, the quake 811, the stone pillar 815 and the
+    // stream's stones 807 ----
+    bool StartRockObject();
+    bool UpdateRockObject();
+    void UpdateRockWave();  // 810
+    void UpdateQuake();     // 811
+    void UpdatePillar();    // 815
+    void UpdateStreamStone();  // 807
+    // The dust (810 sequence 5, 811 sequence 5, 815 sequence 4); false when it ended.
+    bool UpdateDust();
+    // The debris falling (and, bouncing, off the floor); false when it ended.
+    bool UpdateDebris(float fall, bool bounce, int32_t fade);
+    // 811's strike across the stage: 22 dust clouds and three rows of debris (each object a draw of
+    // its place x, then y, then its angle and speed).
+    void StrikeAcrossTheStage();
+
+    // ---- morwick_objects_thrown.cpp: the boomerang 812, the orbiting stones 816, the boulder 817 ----
+    bool StartThrownObject();
+    bool UpdateThrownObject();
+    void UpdateBoomerang();    // 812
+    void UpdateOrbitStone();   // 816
+    void UpdateBoulder();      // 817
+    bool UpdatePlantedBoulder();
+    void BurstStone();         // 816: seven debris, then the stone ends
+    void BoulderRing();        // 817: eight sparks around the boulder
 };

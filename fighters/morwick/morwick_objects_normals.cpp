@@ -147,14 +147,28 @@ bool MorwickObject::UpdateNormalObject() {
 }
 
 void MorwickObject::ScatterShards(int count) {
+    ScatterShardsOf(kShot, count, 7);
+}
+
+void MorwickObject::ScatterShardsOf(int16_t shardAction, int count, uint32_t speedDraw) {
     for (int i = 0; i < count; ++i) {
         const float atX = x + 10.0f - DiceF(20);
         const float atY = y + 10.0f - DiceF(20);
         const float angle = -DiceF(180);
-        const float speed = DiceF(7) + 5.0f;
+        const float speed = DiceF(speedDraw) + 5.0f;
         const float kind = DiceF(2) + 7.0f;
-        CreateAt(kShot, atX, atY, angle, speed, kind);
+        CreateAt(shardAction, atX, atY, angle, speed, kind);
     }
+}
+
+bool MorwickObject::UpdateShotDecoration() {
+    if (sequenceIndex == 2) {
+        SetScale(*this, scaleX - 0.005f);
+        return frameIndex < 1 || Fade(20, true, Tint::kToBlue);
+    }
+    objectValues[0] = std::min(90.0f, objectValues[0] + 6.0f);
+    SetScale(*this, scaleX + 0.2f * CosDeg(objectValues[0]) + 0.01f);
+    return Fade(10, true, Tint::kToBlue);
 }
 
 void MorwickObject::UpdateShot() {
@@ -184,14 +198,8 @@ void MorwickObject::UpdateShot() {
             shared_objects::Move(*this);
             break;
         case 2:
-            SetScale(*this, scaleX - 0.005f);
-            if (frameIndex >= 1 && !Fade(20, true, Tint::kToBlue))
-                return;
-            break;
         case 3:
-            objectValues[0] = std::min(90.0f, objectValues[0] + 6.0f);
-            SetScale(*this, scaleX + 0.2f * CosDeg(objectValues[0]) + 0.01f);
-            if (!Fade(10, true, Tint::kToBlue))
+            if (!UpdateShotDecoration())
                 return;
             break;
         case 4:

@@ -23,7 +23,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {208, 212, F::kMovement},    {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},
     {300, 310, F::kMeleeNormal}, {320, 321, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal},
     {418, 418, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 406, F::kShotNormal},  {410, 412, F::kShotNormal},
-    {414, 416, F::kShotNormal},
+    {414, 416, F::kShotNormal},  {500, 503, F::kSkill},       {505, 506, F::kSkill},       {510, 511, F::kSkill},
+    {514, 514, F::kSkill},       {520, 523, F::kSkill},       {525, 531, F::kSkill},       {599, 599, F::kSkill},
 };
 
 bool OpponentKnockedOut(const Morwick& f) {
@@ -120,6 +121,9 @@ void Morwick::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -76,8 +76,8 @@ TEST_F(MorwickMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
         }
 }
 
-// A card whose move has no code yet (her spell cards and skills) starts nothing and stays in the
-// hand; the frame's normals go on, in the air as well (a spell card there does not end the input).
+// A card whose move has no code yet (her spell cards) or no move in the air starts nothing and stays
+// in the hand; the frame's normals go on, in the air as well (a spell card there does not end the input).
 TEST_F(MorwickMoveStarter, ACardWithoutItsMoveStaysInTheHandAndTheNormalsGoOn) {
     struct CardCase {
         const char* what;
@@ -90,7 +90,7 @@ TEST_F(MorwickMoveStarter, ACardWithoutItsMoveStaysInTheHandAndTheNormalsGoOn) {
         {"spell card 207 in the air", {.air = true, .running = 9, .button = kB}, 207, 404},
         {"spell card 201 in the air", {.air = true, .running = 9, .button = kB}, 201, 404},
         {"skill card 105 in the air", {.air = true, .running = 9, .button = kC}, 105, 414},
-        {"skill card 100 on the ground", {.button = kB}, 100, 400},
+        {"skill card 103 in the air (it has no air move)", {.air = true, .running = 9, .button = kB}, 103, 404},
     };
     for (const CardCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -23,6 +23,7 @@ PatternManifest MorwickPatternManifest() {
     AddMorwickMovementActions(manifest);
     AddMorwickNormalActions(manifest);
     AddMorwickShotActions(manifest);
+    AddMorwickSkillActions(manifest);
     AddMorwickObjectActions(manifest);
     return manifest;
 }

@@ -14,6 +14,9 @@ void AddMorwickMovementActions(PatternManifest& manifest);
 void AddMorwickNormalActions(PatternManifest& manifest);
 // morwick_pattern_shots.cpp: the B and C normals 400-416 and their objects 800, 801 and 848.
 void AddMorwickShotActions(PatternManifest& manifest);
+// morwick_pattern_skills.cpp: the skills 500-531 and 599, their objects 807, 810-817 and the ground
+// mask 990; after the normals (it marks her low jab's smashing frames).
+void AddMorwickSkillActions(PatternManifest& manifest);
 // morwick_pattern_objects.cpp: the falling stone 997, the guard flash 998 and a stand-in for the
 // slabs 962.
 void AddMorwickObjectActions(PatternManifest& manifest);

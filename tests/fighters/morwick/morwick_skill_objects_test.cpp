@@ -1,0 +1,234 @@
+// The objects of her skills: the rock wave's life by card level, the quake charge that strikes
+// across the whole stage at 60 (or dies as she starts another skill), the boomerang that hits again
+// every third frame of contact, the pillar that stands by card level (or crumbles at once), the
+// orbiting stones that ignore their contacts and take their orders, and the planted boulder whose
+// smash makes a quake by its stage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fighter/hit_result.h"
+#include "fighter/shared_object_conventions.h"
+#include "morwick_fixture.h"
+
+namespace morwick_test {
+namespace {
+
+using MorwickSkillObjects = MorwickFixture;
+
+MorwickObject& Make(Morwick& m, int16_t action, float atX, float atY, float p0, float p1, float p2, float p3 = 0.0f) {
+    return static_cast<MorwickObject&>(*m.SpawnObject(action, atX, atY, m.direction, 1, p0, p1, p2, p3));
+}
+
+void LearnLevel(Morwick& m, int index, int8_t level) {
+    m.learnedSkillLevels[index] = level;
+    m.UpdateSkillLevels();
+}
+
+// Updates the object until it ended (at most `limit` times); the number of updates it lived.
+int LiveOut(MorwickObject& o, int limit = 1000) {
+    int n = 0;
+    while (o.alive != 0 && n < limit) {
+        o.Update();
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(MorwickSkillObjects, TheRockWaveLivesByCardLevelAndRaisesTheGroundEveryFifthFrame) {
+    for (const auto& [level, life] : {std::pair<int8_t, int>{0, 20}, {2, 25}, {4, 35}}) {
+        SCOPED_TRACE(int{level});
+        Morwick& m = Start();
+        LearnLevel(m, 0, level);
+        MorwickObject& head = Make(m, MorwickObject::kRockWave, 300.0f, 0.0f, 0.0f, 15.0f, 0.0f);
+        EXPECT_EQ(LiveOut(head), life + 1);
+        // Raised at 0, 5, ...: one hit box each time.
+        EXPECT_EQ(Objects(MorwickObject::kRockWave, 6).size(), static_cast<size_t>((life - 1) / 5 + 1));
+        EXPECT_EQ(Objects(MorwickObject::kRockWave, 1).size(), Objects(MorwickObject::kRockWave, 6).size());
+    }
+}
+
+TEST_F(MorwickSkillObjects, TheQuakeChargeStrikesAcrossTheStageAtSixtyUnlessSheStartsAnotherSkill) {
+    for (const bool interrupted : {false, true}) {
+        SCOPED_TRACE(interrupted);
+        Morwick& m = Start();
+        MorwickObject& charge = Make(m, MorwickObject::kQuake, 900.0f, 0.0f, 0.0f, 0.0f, 7.0f);
+        int lived = 0;
+        while (charge.alive != 0 && lived < 100) {
+            if (interrupted && lived == 30)
+                m.SetAction(500);
+            charge.Update();
+            ++lived;
+        }
+        if (interrupted) {
+            EXPECT_EQ(lived, 31);
+            EXPECT_TRUE(Objects(MorwickObject::kQuake, 6).empty());
+            continue;
+        }
+        EXPECT_EQ(lived, 61);
+        EXPECT_EQ(Objects(MorwickObject::kQuake, 6).size(), 1u) << "under the standing opponent";
+        float left = 2000.0f, right = -1.0f;
+        for (MorwickObject* o : Objects(MorwickObject::kQuake))
+            if (o->sequenceIndex != 6) {
+                left = std::min(left, o->x);
+                right = std::max(right, o->x);
+            }
+        EXPECT_LT(left, 40.0f) << "whatever the charge's place";
+        EXPECT_GT(right, 1260.0f);
+    }
+}
+
+// In contact (its hit result standing) it is ready again on the third frame, not every frame.
+TEST_F(MorwickSkillObjects, TheBoomerangHitsAgainEveryThirdFrameOfContact) {
+    Morwick& m = Start();
+    MorwickObject& b = Make(m, MorwickObject::kBoomerang, 600.0f, 100.0f, 0.0f, 25.0f, 0.0f);
+    b.Update();
+    b.hitResult = kHitGuarded;
+    std::vector<int> ready;
+    for (int frame = 1; frame <= 6; ++frame) {
+        b.Update();
+        if (b.hitResult == 0) {
+            ready.push_back(frame);
+            b.hitResult = kHitGuarded;
+        }
+    }
+    EXPECT_EQ(ready, (std::vector<int>{3, 6}));
+}
+
+// A pillar lands into its stand (card 101 at level 1 and up) for 60 frames near and 30 far, longer by
+// level; at level 0 it crumbles as it lands; raising pillars again crumbles the standing ones.
+TEST_F(MorwickSkillObjects, ThePillarStandsByCardLevelOrCrumblesAtOnce) {
+    struct Case {
+        int8_t level;
+        float kind;
+        int16_t stand;
+        int16_t crumble;
+        int frames;
+    };
+    for (const Case& c : {Case{0, 0, 7, 7, 0}, Case{1, 0, 5, 7, 60}, Case{1, 8, 9, 11, 30}, Case{3, 0, 5, 7, 180}}) {
+        SCOPED_TRACE(testing::Message() << int{c.level} << " kind " << c.kind);
+        Morwick& m = Start();
+        LearnLevel(m, 1, c.level);
+        MorwickObject& p = Make(m, MorwickObject::kPillar, 600.0f, 1000.0f, 90.0f, 30.0f, c.kind);
+        EXPECT_EQ(p.life, (c.level + 1) * 400);
+        int falling = 0;
+        while (p.sequenceIndex == static_cast<int16_t>(c.kind) && falling < 200) {
+            p.Update();
+            ++falling;
+        }
+        EXPECT_EQ(p.y, p.GetFloorHeight());
+        EXPECT_EQ(p.sequenceIndex, c.stand);
+        EXPECT_EQ(Objects(MorwickObject::kPillar, 4).size(), 8u) << "its dust";
+        int standing = 0;
+        while (p.sequenceIndex != c.crumble && standing < 400) {
+            p.Update();
+            ++standing;
+        }
+        EXPECT_EQ(standing, c.frames == 0 ? 0 : c.frames + 1);
+    }
+    Morwick& m = Start();
+    LearnLevel(m, 1, 4);
+    MorwickObject& p = Make(m, MorwickObject::kPillar, 600.0f, 0.0f, 90.0f, 30.0f, 0.0f);
+    p.Update();
+    ASSERT_EQ(p.sequenceIndex, 5);
+    m.SetAction(520);
+    p.Update();
+    EXPECT_EQ(p.sequenceIndex, 7) << "raised again";
+}
+
+// Orbiting, a stone clears its hit result every frame; order 1 sends one stone (of all that orbit)
+// at the opponent, order 2 sends all spinning forward; each leaves her count.
+TEST_F(MorwickSkillObjects, TheStonesIgnoreTheirContactsAndTakeTheirOrders) {
+    for (const int16_t order : {1, 2}) {
+        SCOPED_TRACE(order);
+        Morwick& m = Start();
+        m.summonTimer = 200;
+        for (int i = 0; i < 4; ++i) {
+            Make(m, MorwickObject::kOrbitStone, m.x, m.y, -90.0f * static_cast<float>(i), 100.0f, 0.0f);
+            ++m.summonCount;
+        }
+        std::vector<MorwickObject*> stones = Objects(MorwickObject::kOrbitStone, 0);
+        for (int frame = 0; frame < 30; ++frame)
+            for (MorwickObject* s : stones) {
+                s->hitResult = kHitLanded;
+                s->Update();
+                EXPECT_EQ(s->hitResult, 0);
+            }
+        EXPECT_EQ(shared_objects::Alpha(*stones[0]), 255);
+        m.summonCommand = order;
+        for (MorwickObject* s : stones)
+            s->Update();
+        const size_t sent = order == 1 ? 1u : 4u;
+        EXPECT_EQ(Objects(MorwickObject::kOrbitStone, order).size(), sent);
+        EXPECT_EQ(m.summonCount, 4 - static_cast<int32_t>(sent));
+        EXPECT_EQ(m.summonCommand, order == 1 ? 0 : 2) << "one stone takes order 1";
+    }
+}
+
+// The stones burst when her summoning runs out, and her count goes to 0.
+TEST_F(MorwickSkillObjects, TheStonesBurstWhenHerTimerRunsOut) {
+    Morwick& m = Start();
+    m.summonTimer = 0;
+    m.summonCount = 1;
+    MorwickObject& s = Make(m, MorwickObject::kOrbitStone, m.x, m.y, 0.0f, 100.0f, 0.0f);
+    s.Update();
+    EXPECT_EQ(s.alive, 0);
+    EXPECT_EQ(m.summonCount, 0);
+    EXPECT_EQ(Objects(MorwickObject::kOrbitStone, 3).size() + Objects(MorwickObject::kOrbitStone, 4).size(), 7u);
+}
+
+// Smashed by her marked frames near her carry point: in stage 0 no quake; in stages 1, 2, 3 a quake
+// of strength 1, 2, 4 under the opponent, striking that many times seven frames apart.
+TEST_F(MorwickSkillObjects, ASmashedBoulderQuakesByItsStage) {
+    for (const auto& [stage, strikes] : {std::pair<int16_t, int>{0, 0}, {1, 1}, {2, 2}, {3, 4}}) {
+        SCOPED_TRACE(stage);
+        Morwick& m = Start();
+        // Her low jab carries the smashing mark and its point 90 ahead on the floor.
+        m.SetAction(303);
+        for (int frame = 0; frame < 30 && m.FrameValue(kFrameMarker) != 1; ++frame)
+            harness.Step();
+        ASSERT_EQ(m.FrameValue(kFrameMarker), 1);
+        MorwickObject& boulder = Make(m, MorwickObject::kBoulder, m.AheadX(90.0f), 0.0f, 0.0f, 0.0f, 5.0f);
+        boulder.objectCounters[0] = stage;
+        boulder.Update();
+        EXPECT_EQ(boulder.alive, 0);
+        const std::vector<MorwickObject*> quakes = Objects(MorwickObject::kBoulder, 9);
+        ASSERT_EQ(quakes.size(), strikes == 0 ? 0u : 1u);
+        if (strikes == 0)
+            continue;
+        EXPECT_FLOAT_EQ(quakes[0]->x, dummy->x);
+        int hitBoxes = 0;
+        for (int frame = 0; frame < 60 && quakes[0]->alive != 0; ++frame) {
+            const size_t before = Objects(MorwickObject::kBoulder, 11).size();
+            quakes[0]->Update();
+            hitBoxes += Objects(MorwickObject::kBoulder, 11).size() > before ? 1 : 0;
+        }
+        EXPECT_EQ(hitBoxes, strikes);
+    }
+}
+
+// Thrown after her frame 9, the boulder plants itself where it lands, with its glow, and grows
+// through its stages.
+TEST_F(MorwickSkillObjects, TheBoulderIsThrownPlantedAndGrows) {
+    Morwick& m = Start();
+    m.spirit = 1000;
+    m.SetAction(530);
+    int frames = 0;
+    while (frames < 200 && Objects(MorwickObject::kBoulder, 5).empty()) {
+        harness.Step();
+        ++frames;
+    }
+    const std::vector<MorwickObject*> planted = Objects(MorwickObject::kBoulder, 5);
+    ASSERT_EQ(planted.size(), 1u);
+    EXPECT_GT(planted[0]->x, m.x);
+    EXPECT_FLOAT_EQ(planted[0]->y, planted[0]->GetFloorHeight());
+    EXPECT_EQ(Objects(MorwickObject::kBoulder, 6).size(), 1u) << "its glow";
+    // Without card 109 its stages come at 120, 240 and 420 frames.
+    for (frames = 0; frames < 600 && planted[0]->objectCounters[0] < 3; ++frames)
+        harness.Step();
+    EXPECT_EQ(planted[0]->objectCounters[0], 3);
+    EXPECT_NEAR(frames, 420, 1);
+}
+
+}  // namespace
+}  // namespace morwick_test

@@ -1,0 +1,77 @@
+// Each skill of Morwick hurts the opponent in a match through the battle's own hit resolution, from
+// its motion command and with the skill card that selects its variant: the burst's waves, the rising
+// rocks and the quake, the boomerang, the pillars, the orbiting stones and each of their orders, the
+// boulder; and the stream 599 that no command starts, from its action.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fighters/morwick/morwick.h"
+#include "support/fighter_arena.h"
+#include "support/fighter_match_arena.h"
+
+namespace morwick_test {
+namespace {
+
+using namespace test_support::pad;
+
+using MorwickSkillsInAMatch = test_support::FighterMatchArena<Morwick>;
+
+TEST_F(MorwickSkillsInAMatch, EachSkillOfTheFirstHalfHurtsTheOpponent) {
+    ExpectEachHurts({
+        {"214B: the burst", Motion214(kB), 500, {150.0f}},
+        {"214C: the far burst", Motion214(kC), 501, {250.0f}},
+        {"air 214B with card 100: the burst onto the floor", Motion214(kB), 502, {150.0f, 60.0f, 0.0f, 0}},
+        {"214B with card 104: the rising rocks", Motion214(kB), 505, {150.0f, 0.0f, 0.0f, 4}},
+        {"214C with card 104: the quake 60 frames on", Motion214(kC), 506, {150.0f, 0.0f, 0.0f, 4}},
+        {"214B with card 108: the boomerang", Motion214(kB), 510, {300.0f, 0.0f, 0.0f, 8}},
+        {"214C with card 108: the rising boomerang", Motion214(kC), 511, {150.0f, 0.0f, 80.0f, 8}},
+        {"2N2B: the near pillars", Motion22(kB), 520, {150.0f}},
+        {"2N2C: the far pillars", Motion22(kC), 521, {300.0f}},
+        {"air 2N2B with card 101: the pillars", Motion22(kB), 522, {150.0f, 60.0f, 0.0f, 1}},
+        {"2N2B with card 105: the orbiting stones", Motion22(kB), 525, {80.0f, 0.0f, 0.0f, 5}},
+        {"2N2B with card 109: the boulder", Motion22(kB), 530, {120.0f, 0.0f, 0.0f, 9}},
+        {"2N2C with card 109: the far boulder", Motion22(kC), 531, {200.0f, 0.0f, 0.0f, 9}},
+    });
+}
+
+// The orders: with her stones out (her summoning run first) 2N2B sends one at the opponent and 2N2C
+// spins them all forward.
+TEST_F(MorwickSkillsInAMatch, EachOrderToTheStonesHurtsTheOpponent) {
+    for (const auto& [order, button] : {std::pair<int16_t, InputWord>{526, kB}, {527, kC}}) {
+        SCOPED_TRACE(order);
+        Begin();
+        Morwick& m = Side(0);
+        m.x = 300.0f;
+        Side(1).x = 520.0f;
+        m.spirit = 1000;
+        m.learnedSkillLevels[5] = 1;
+        m.UpdateSkillLevels();
+        m.SetAction(525);
+        for (int tick = 0; tick < 120 && m.action == 525; ++tick)
+            harness->Tick();
+        ASSERT_EQ(m.summonCount, 4);
+        m.spirit = 1000;
+        std::vector<InputWord> script(harness->FramesRun(), 0);
+        for (InputWord word : Motion22(button))
+            script.push_back(word);
+        harness->SetInputScript(0, script);
+        bool ordered = false;
+        const int16_t orderAction = order;
+        EXPECT_TRUE(HurtWithin(200, [&] { ordered = ordered || m.action == orderAction; }));
+        EXPECT_TRUE(ordered);
+    }
+}
+
+TEST_F(MorwickSkillsInAMatch, TheStreamOfStonesHurtsTheOpponent) {
+    Begin();
+    Morwick& m = Side(0);
+    m.x = 450.0f;
+    Side(1).x = 590.0f;
+    m.spirit = 1000;
+    m.SetAction(599);
+    EXPECT_TRUE(HurtWithin(200));
+}
+
+}  // namespace
+}  // namespace morwick_test

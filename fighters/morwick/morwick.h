@@ -117,6 +117,10 @@ public:
     // they land into sequence 1; a sequence 1 the animation ran into by itself is a fall. True
     // when the frame ended.
     bool RunAirSkillWithLanding();
+    // The shapes of the skills: a ground skill checks the floor under her and stands when the
+    // action ends; an air skill with a landing falls again (gravity 0.5) from frame fallFrame of
+    // sequence 0. After the animation's step; true when the frame ended.
+    bool RunSkillShape(bool air, int16_t fallFrame);
     // Effect 127 at the point, in her facing and in the other one, behind her.
     void SkillFlash(float atX, float atY);
 
@@ -129,6 +133,16 @@ public:
     // orders 525..529 (105), the boulder 530, 531 (109) ----
     void StartSkill2N2();
     void UpdateSkill2N2();
+
+    // ---- morwick_skills_236.cpp: the beam fan 540..543 (card 102), the pair of stones 545..548
+    // (106), the charged burst 550, 551 (110) ----
+    void StartSkill236();
+    void UpdateSkill236();
+
+    // ---- morwick_skills_623.cpp: the rush 560, 561 (card 103), the strikes 565, 566 and the hovering
+    // volley 567 (107), the leap 570..573 (111) ----
+    void StartSkill623();
+    void UpdateSkill623();
 
     // ---- morwick_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

@@ -8,12 +8,30 @@ namespace {
 constexpr int16_t kSparkleEmitter = 980;
 constexpr int16_t kGroundMaskAction = 990;
 
+// The skill objects that end as soon as their hit result is 5 (the boomerang 812, the burst's
+// body 822 and the leap's sparks 827 do not).
+bool EndsOnResult5(int16_t action) {
+    switch (action) {
+        case 810:
+        case 811:
+        case 815:
+        case 816:
+        case 817:
+        case 820:
+        case 821:
+        case 825:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void MorwickObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartNormalObject() || StartRockObject() || StartThrownObject())
+    if (StartNormalObject() || StartRockObject() || StartThrownObject() || StartObject236() || StartObject623())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -23,7 +41,12 @@ void MorwickObject::OnActionStart() {
 }
 
 void MorwickObject::Update() {
-    if (UpdateNormalObject() || UpdateRockObject() || UpdateThrownObject())
+    if (hitResult == 5 && EndsOnResult5(action)) {
+        shared_objects::End(*this);
+        return;
+    }
+    if (UpdateNormalObject() || UpdateRockObject() || UpdateThrownObject() || UpdateObject236() ||
+        UpdateObject623())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -122,4 +145,22 @@ void MorwickObject::GroundMaskFollows(bool floorToo) {
 
 bool MorwickObject::OwnerBegins(int16_t first, int16_t last) const {
     return OwnerInRange(first, last) && ownerFighter->sequenceIndex == 0 && ownerFighter->frameIndex == 0;
+}
+
+void MorwickObject::RearmAfterContact(int16_t frames) {
+    if (hitResult == 0)
+        return;
+    int16_t& contact = objectCounters[1];
+    if (++contact >= frames) {
+        hitResult = 0;
+        contact = 0;
+    }
+}
+
+void MorwickObject::ScatterDebris(int16_t debrisAction, int count, float sequence) {
+    for (int i = 0; i < count; ++i) {
+        const float angle = shared_objects::DiceF(360);
+        const float speed = shared_objects::DiceF(10) + 4.0f;
+        CreateAt(debrisAction, x, y, angle, speed, sequence);
+    }
 }

@@ -32,6 +32,12 @@ public:
     static constexpr int16_t kPillar = 815;
     static constexpr int16_t kOrbitStone = 816;
     static constexpr int16_t kBoulder = 817;
+    static constexpr int16_t kBeamFan = 820;
+    static constexpr int16_t kRisingStones = 821;
+    static constexpr int16_t kBurstBody = 822;
+    static constexpr int16_t kVolleyShot = 824;
+    static constexpr int16_t kSmoke = 825;
+    static constexpr int16_t kLeapSpark = 827;
     static constexpr int16_t kAuraSpark = 848;
     static constexpr int16_t kFallingStone = 997;
     static constexpr int16_t kGuardFlash = 998;
@@ -75,6 +81,12 @@ public:
     void GroundMaskFollows(bool floorToo = true);
     // Owner's action a skill or card (first..last) just begun: its sequence 0, frame index 0.
     bool OwnerBegins(int16_t first, int16_t last) const;
+    // While in contact (its hit result standing, counted in objectCounters[1]) the object is ready
+    // to hit again `frames` frames on.
+    void RearmAfterContact(int16_t frames);
+    // count objects of that action at the object, in that sequence, each a draw of its angle (360)
+    // and then of its speed (4 + a draw of 10).
+    void ScatterDebris(int16_t debrisAction, int count, float sequence);
     // Eight shards of this action around the object (each a draw of its place x, then y, then of
     // its angle, speed and kind: sequence 7 or 8), speed 5 + a draw of speedDraw.
     void ScatterShardsOf(int16_t shardAction, int count, uint32_t speedDraw);
@@ -106,6 +118,9 @@ public:
     bool UpdateDust();
     // The debris falling (and, bouncing, off the floor); false when it ended.
     bool UpdateDebris(float fall, bool bounce, int32_t fade);
+    // The pieces 810 and 811 share: debris (2..4, bouncing off the floor for 811), dust (5), a hit
+    // box of three frames (6); false when the object ended.
+    bool UpdateRockPiece(bool bounce);
     // 811's strike across the stage: 22 dust clouds and three rows of debris (each object a draw of
     // its place x, then y, then its angle and speed).
     void StrikeAcrossTheStage();
@@ -119,4 +134,23 @@ public:
     bool UpdatePlantedBoulder();
     void BurstStone();         // 816: seven debris, then the stone ends
     void BoulderRing();        // 817: eight sparks around the boulder
+
+    // ---- morwick_objects_236.cpp: the beam fan 820, the rising stones 821, the burst's body 822 ----
+    bool StartObject236();
+    bool UpdateObject236();
+    void UpdateBeamFan();       // 820
+    void UpdateFanEmitter();    // 820, sequence 3
+    void UpdateFanBeam();       // 820, sequences 1 and 5
+    void UpdateRisingStone();   // 821
+    void UpdateBurstBody();     // 822
+    void BreakStone();          // 821: its debris, then it ends
+    // The closing colour of the fan's beams and rings: green and blue down by 15, then alpha by 20;
+    // false when the object ended.
+    bool CloseColour();
+    // 822: with a chance of 21 in 100, a drifting spark 848 on the floor below.
+    void BurstSpark();
+
+    // ---- morwick_objects_623.cpp: the volley's shot 824, the smoke 825, the leap's sparks 827 ----
+    bool StartObject623();
+    bool UpdateObject623();
 };

@@ -165,10 +165,6 @@ bool MorwickObject::UpdateDebris(float fall, bool bounce, int32_t fade) {
 }
 
 void MorwickObject::UpdateRockWave() {
-    if (hitResult == 5) {
-        shared_objects::End(*this);
-        return;
-    }
     switch (sequenceIndex) {
         case 0: {
             SetVelocityByAngle(P(0), P(1));
@@ -208,27 +204,32 @@ void MorwickObject::UpdateRockWave() {
                 return;
             shared_objects::Move(*this);
             break;
-        case 2:
-        case 3:
-        case 4:
-            if (!UpdateDebris(0.25f, false, 15))
-                return;
-            break;
-        case 5:
-            if (!UpdateDust())
-                return;
-            break;
-        case 6:
-            if (sequenceElapsed >= 3) {
-                shared_objects::End(*this);
-                return;
-            }
-            break;
         default:
+            if (!UpdateRockPiece(false))
+                return;
             break;
     }
     if (WithinBounds(-100.0f, 1380.0f, -100.0f, 1000.0f))
         Step();
+}
+
+bool MorwickObject::UpdateRockPiece(bool bounce) {
+    switch (sequenceIndex) {
+        case 2:
+        case 3:
+        case 4:
+            return UpdateDebris(0.25f, bounce, 15);
+        case 5:
+            return UpdateDust();
+        case 6:
+            if (sequenceElapsed >= 3) {
+                shared_objects::End(*this);
+                return false;
+            }
+            return true;
+        default:
+            return true;
+    }
 }
 
 void MorwickObject::StrikeAcrossTheStage() {
@@ -257,27 +258,7 @@ void MorwickObject::StrikeAcrossTheStage() {
 }
 
 void MorwickObject::UpdateQuake() {
-    if (hitResult == 5) {
-        shared_objects::End(*this);
-        return;
-    }
     switch (sequenceIndex) {
-        case 2:
-        case 3:
-        case 4:
-            if (!UpdateDebris(0.25f, true, 15))
-                return;
-            break;
-        case 5:
-            if (!UpdateDust())
-                return;
-            break;
-        case 6:
-            if (sequenceElapsed >= 3) {
-                shared_objects::End(*this);
-                return;
-            }
-            break;
         case 7:
             if (OwnerBegins(500, 699) || (ownerFighter != nullptr && ownerFighter->IsInHurtAction())) {
                 shared_objects::End(*this);
@@ -296,6 +277,8 @@ void MorwickObject::UpdateQuake() {
             }
             break;
         default:
+            if (!UpdateRockPiece(true))
+                return;
             break;
     }
     if (WithinBounds(-100.0f, 1380.0f, -100.0f, 1000.0f))
@@ -303,10 +286,6 @@ void MorwickObject::UpdateQuake() {
 }
 
 void MorwickObject::UpdatePillar() {
-    if (hitResult == 5) {
-        shared_objects::End(*this);
-        return;
-    }
     const int8_t level = OwnerSkillLevel(kPillarCard);
     switch (sequenceIndex) {
         case 0:

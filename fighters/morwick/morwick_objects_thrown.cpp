@@ -33,17 +33,6 @@ int16_t BoomerangHits(int8_t level) {
     return level >= 4 ? 5 : level >= 2 ? 4 : 3;
 }
 
-// While in contact its hit result stands; three frames on it is ready to hit again.
-void RearmAfterContact(MorwickObject& o, int16_t frames) {
-    if (o.hitResult == 0)
-        return;
-    int16_t& contact = o.objectCounters[1];
-    if (++contact >= frames) {
-        o.hitResult = 0;
-        contact = 0;
-    }
-}
-
 // The owner's carry point: the first point of the owner's frame (ahead, up).
 float CarryX(const CharacterEx& owner) {
     return owner.AheadX(static_cast<float>(owner.FramePointX(kFrameAnchorPoint)));
@@ -178,7 +167,7 @@ void MorwickObject::UpdateBoomerang() {
     int16_t& stage = objectCounters[0];
     if (stage == 0) {
         CheckGuardedCount(0);
-        RearmAfterContact(*this, 3);
+        RearmAfterContact(3);
         P(1) -= 0.4f;
         if (P(1) <= 0.0f) {
             P(1) = 0.0f;
@@ -202,31 +191,19 @@ void MorwickObject::UpdateBoomerang() {
             shared_objects::End(*this);
             return;
         }
-        RearmAfterContact(*this, 3);
+        RearmAfterContact(3);
     }
     SetVelocityByAngle(P(0), P(1));
     MoveAndStep();
 }
 
 void MorwickObject::BurstStone() {
-    for (int i = 0; i < 3; ++i) {
-        const float angle = DiceF(360);
-        const float speed = DiceF(10) + 4.0f;
-        CreateAt(kOrbitStone, x, y, angle, speed, 3.0f);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const float angle = DiceF(360);
-        const float speed = DiceF(10) + 4.0f;
-        CreateAt(kOrbitStone, x, y, angle, speed, 4.0f);
-    }
+    ScatterDebris(kOrbitStone, 3, 3.0f);
+    ScatterDebris(kOrbitStone, 4, 4.0f);
     shared_objects::End(*this);
 }
 
 void MorwickObject::UpdateOrbitStone() {
-    if (hitResult == 5) {
-        shared_objects::End(*this);
-        return;
-    }
     Morwick* owner = Owner();
     switch (sequenceIndex) {
         case 0: {
@@ -407,10 +384,6 @@ bool MorwickObject::UpdatePlantedBoulder() {
 }
 
 void MorwickObject::UpdateBoulder() {
-    if (hitResult == 5) {
-        shared_objects::End(*this);
-        return;
-    }
     Morwick* owner = Owner();
     const bool restarted = owner != nullptr && ((P(3) == 0.0f && OwnerBegins(530, 530)) ||
                                                 (P(3) == 1.0f && OwnerBegins(531, 531)));

@@ -79,6 +79,16 @@ bool Morwick::RunAirSkillWithLanding() {
     return false;
 }
 
+bool Morwick::RunSkillShape(bool air, int16_t fallFrame) {
+    if (!air)
+        return CheckGroundLost() || StepAnimationInto(kActionStand);
+    if (RunAirSkillWithLanding())
+        return true;
+    if (FrameBegins(0, fallFrame))
+        ay = 0.5f;
+    return false;
+}
+
 bool Morwick::StartSkillValues() {
     if (FamilyOf(action) != HandlerFamily::kSkill)
         return false;
@@ -92,8 +102,12 @@ bool Morwick::StartSkillValues() {
         skillIndex = SkillCardOf(action);
     if (action < 520)
         StartSkill214();
-    else
+    else if (action < 540)
         StartSkill2N2();
+    else if (action < 560)
+        StartSkill236();
+    else
+        StartSkill623();
     return true;
 }
 
@@ -106,6 +120,10 @@ void Morwick::UpdateSkill() {
         skillIndex = SkillCardOf(action);
     if (action < 520)
         UpdateSkill214();
-    else
+    else if (action < 540)
         UpdateSkill2N2();
+    else if (action < 560)
+        UpdateSkill236();
+    else
+        UpdateSkill623();
 }

@@ -38,16 +38,7 @@ void SendRockWaves(Morwick& f) {
 }
 
 void UpdateBurst(Morwick& f) {
-    if (f.action >= 502) {
-        if (f.RunAirSkillWithLanding())
-            return;
-        if (f.FrameBegins(0, 14))
-            f.ay = 0.5f;
-    } else {
-        if (f.CheckGroundLost() || f.StepAnimationInto(kActionStand))
-            return;
-    }
-    if (f.FrameBegins(0, 10))
+    if (!f.RunSkillShape(f.action >= 502, 14) && f.FrameBegins(0, 10))
         SendRockWaves(f);
 }
 
@@ -89,9 +80,7 @@ void RaiseRockField(Morwick& f) {
 }
 
 void UpdateRisingRocks(Morwick& f) {
-    if (f.CheckGroundLost() || f.StepAnimationInto(kActionStand))
-        return;
-    if (!f.FrameBegins(0, 10))
+    if (f.RunSkillShape(false, 0) || !f.FrameBegins(0, 10))
         return;
     if (f.action == 505) {
         RaiseRockField(f);
@@ -121,7 +110,7 @@ void ThrowBoomerang(Morwick& f) {
 }
 
 void UpdateBoomerangThrow(Morwick& f) {
-    if (f.CheckGroundLost() || f.StepAnimationInto(kActionStand))
+    if (f.RunSkillShape(false, 0))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);

@@ -29,15 +29,7 @@ void DropPillars(Morwick& f) {
 }
 
 void UpdatePillars(Morwick& f) {
-    if (f.action >= 522) {
-        if (f.RunAirSkillWithLanding())
-            return;
-        if (f.FrameBegins(0, 13))
-            f.ay = 0.5f;
-    } else if (f.CheckGroundLost() || f.StepAnimationInto(kActionStand)) {
-        return;
-    }
-    if (f.FrameBegins(0, 6))
+    if (!f.RunSkillShape(f.action >= 522, 13) && f.FrameBegins(0, 6))
         DropPillars(f);
 }
 
@@ -48,7 +40,7 @@ int16_t SummonFrames(const Morwick& f) {
 // 525: four stones a quarter turn apart on a flat ring around her; the timer holds while the
 // summoning runs.
 void UpdateSummon(Morwick& f) {
-    if (f.CheckGroundLost() || f.StepAnimationInto(kActionStand))
+    if (f.RunSkillShape(false, 0))
         return;
     if (f.FrameBegins(0, 6)) {
         for (int32_t i = 0; i < 4; ++i) {
@@ -78,21 +70,13 @@ void GiveOrder(Morwick& f) {
 }
 
 void UpdateOrder(Morwick& f) {
-    if (f.action >= 528) {
-        if (f.RunAirSkillWithLanding())
-            return;
-        if (f.FrameBegins(0, 13))
-            f.ay = 0.5f;
-    } else if (f.CheckGroundLost() || f.StepAnimationInto(kActionStand)) {
-        return;
-    }
-    if (f.FrameBegins(0, 6))
+    if (!f.RunSkillShape(f.action >= 528, 13) && f.FrameBegins(0, 6))
         GiveOrder(f);
 }
 
 // 530, 531: the boulder at the frame anchor at frame 1 (it knows which throw made it), paid at 10.
 void UpdateBoulder(Morwick& f) {
-    if (f.CheckGroundLost() || f.StepAnimationInto(kActionStand))
+    if (f.RunSkillShape(false, 0))
         return;
     if (f.FrameBegins(0, 1))
         f.SpawnObject(MorwickObject::kBoulder, f.AnchorX(), f.AnchorY(), f.direction, kLayerFront, 0.0f, 0.0f, 1.0f,

@@ -24,7 +24,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {300, 310, F::kMeleeNormal}, {320, 321, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal},
     {418, 418, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 406, F::kShotNormal},  {410, 412, F::kShotNormal},
     {414, 416, F::kShotNormal},  {500, 503, F::kSkill},       {505, 506, F::kSkill},       {510, 511, F::kSkill},
-    {514, 514, F::kSkill},       {520, 523, F::kSkill},       {525, 531, F::kSkill},       {599, 599, F::kSkill},
+    {514, 514, F::kSkill},       {520, 523, F::kSkill},       {525, 531, F::kSkill},       {540, 543, F::kSkill},
+    {545, 548, F::kSkill},       {550, 551, F::kSkill},       {560, 561, F::kSkill},       {565, 567, F::kSkill},
+    {570, 573, F::kSkill},       {599, 599, F::kSkill},
 };
 
 bool OpponentKnockedOut(const Morwick& f) {

@@ -230,5 +230,109 @@ TEST_F(MorwickSkillObjects, TheBoulderIsThrownPlantedAndGrows) {
     EXPECT_NEAR(frames, 420, 1);
 }
 
+// The fan's emitter moves out while its speed lasts, then opens a pair of beams every second frame
+// from 5 degrees on: by 18 degrees (ten pairs) without card 102, by 12 (fifteen) from level 1; the
+// levels 1 to 3 alike, level 4 the strong beams.
+TEST_F(MorwickSkillObjects, TheFanOpensItsPairsOfBeamsByCardLevel) {
+    for (const auto& [level, pairs] : {std::pair<int8_t, size_t>{0, 10}, {1, 15}, {3, 15}, {4, 15}}) {
+        SCOPED_TRACE(int{level});
+        Morwick& m = Start();
+        LearnLevel(m, 2, level);
+        m.action = 540;
+        m.sequenceIndex = 1;
+        MorwickObject& emitter = Make(m, MorwickObject::kBeamFan, m.AheadX(70.0f), m.y + 115.0f, -10.0f, 20.0f, 3.0f, 3.0f);
+        for (int frame = 0; frame < 120; ++frame)
+            emitter.Update();
+        EXPECT_GT(emitter.x, m.AheadX(70.0f)) << "it moved out";
+        const int16_t beam = level >= 4 ? 5 : 1;
+        EXPECT_EQ(Objects(MorwickObject::kBeamFan, beam).size(), 2 * pairs);
+        EXPECT_EQ(Objects(MorwickObject::kBeamFan, beam == 1 ? 0 : 4).size(), 2 * pairs) << "a glow each";
+        m.action = kActionStand;
+        emitter.Update();
+        EXPECT_EQ(emitter.objectCounters[0], 2) << "she left the move: it fades";
+    }
+}
+
+// A beam opens over ten frames and then hits; one that lost its emitter closes without hitting.
+TEST_F(MorwickSkillObjects, ABeamOpensBeforeItHitsAndClosesWithoutItsEmitter) {
+    Morwick& m = Start();
+    m.action = 540;
+    m.sequenceIndex = 1;
+    MorwickObject& emitter = Make(m, MorwickObject::kBeamFan, 500.0f, 100.0f, 0.0f, 0.0f, 3.0f, 3.0f);
+    auto& beam = static_cast<MorwickObject&>(
+        *shared_objects::SpawnChild(emitter, MorwickObject::kBeamFan, 520.0f, 100.0f, 1, 1, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(beam.hitCounter, 1);
+    int opening = 0;
+    while (beam.frameIndex == 0 && opening < 30) {
+        beam.Update();
+        ++opening;
+    }
+    EXPECT_EQ(opening, 10);
+    EXPECT_FLOAT_EQ(beam.scaleY, 1.0f);
+    auto& orphan = static_cast<MorwickObject&>(
+        *m.SpawnObject(MorwickObject::kBeamFan, 520.0f, 100.0f, 1, 1, 0.0f, 0.0f, 1.0f));
+    orphan.Update();
+    EXPECT_EQ(orphan.frameIndex, 2) << "closing at once";
+    EXPECT_EQ(orphan.hitCounter, 0);
+}
+
+// When her hold ends the stones swing to her front and break there; only the one from above shakes
+// the ground with eight sparks and a blast (the strong one from card 106's level 3).
+TEST_F(MorwickSkillObjects, TheStoneFromAboveBreaksWithABlastTheOneFromBelowQuietly) {
+    for (const int8_t level : {0, 3}) {
+        SCOPED_TRACE(int{level});
+        Morwick& m = Start();
+        LearnLevel(m, 6, level);
+        m.action = 545;
+        m.sequenceIndex = 0;
+        const float kind = level >= 3 ? 9.0f : 1.0f;
+        MorwickObject& above = Make(m, MorwickObject::kRisingStones, m.x, m.y + 200.0f, 0.0f, 1.0f, kind);
+        MorwickObject& below = Make(m, MorwickObject::kRisingStones, m.x, m.y - 100.0f, 0.0f, -1.0f, kind);
+        for (int frame = 0; frame < 20; ++frame) {
+            above.Update();
+            below.Update();
+        }
+        EXPECT_GT(above.y, m.y + 300.0f);
+        EXPECT_LT(below.y, m.y - 100.0f);
+        m.sequenceIndex = 2;
+        int frames = 0;
+        while (below.alive != 0 && frames < 60) {
+            below.Update();
+            ++frames;
+        }
+        EXPECT_TRUE(Objects(MorwickObject::kRisingStones, 8).empty());
+        while (above.alive != 0 && frames < 120) {
+            above.Update();
+            ++frames;
+        }
+        EXPECT_EQ(above.alive, 0);
+        EXPECT_EQ(Objects(MorwickObject::kRisingStones, 8).size(), 8u);
+        EXPECT_EQ(Objects(MorwickObject::kRisingStones, level >= 3 ? 12 : 7).size(), 1u);
+    }
+}
+
+// The burst's multi-hit part ends at its first lost clash, its third held clash or its tenth guarded
+// hit; earlier ones only re-arm it.
+TEST_F(MorwickSkillObjects, TheBurstsMultiHitPartEndsOnItsLimits) {
+    struct Case {
+        const char* what;
+        int32_t result;
+        int times;
+    };
+    for (const Case& c : {Case{"a lost clash", kHitClashLost, 1}, Case{"held clashes", kHitClashHeld, 3},
+                          Case{"guarded hits", kHitGrazed, 10}}) {
+        SCOPED_TRACE(c.what);
+        Morwick& m = Start();
+        MorwickObject& part = Make(m, MorwickObject::kBurstBody, 500.0f, 0.0f, 0.0f, 10.0f, 12.0f, 200.0f);
+        EXPECT_EQ(part.hitCounter, 3);
+        for (int i = 1; i <= c.times; ++i) {
+            part.hitResult = c.result;
+            part.Update();
+            EXPECT_EQ(part.objectCounters[0], i == c.times ? 1 : 0) << i;
+        }
+        EXPECT_EQ(part.hitCounter, 0);
+    }
+}
+
 }  // namespace
 }  // namespace morwick_test

@@ -1,7 +1,8 @@
 // Each skill of Morwick hurts the opponent in a match through the battle's own hit resolution, from
 // its motion command and with the skill card that selects its variant: the burst's waves, the rising
 // rocks and the quake, the boomerang, the pillars, the orbiting stones and each of their orders, the
-// boulder; and the stream 599 that no command starts, from its action.
+// boulder, the beam fan, the pair of stones, the charged burst, the rush, the strikes, the leap; and
+// the two that no command starts (the stream 599, the hovering volley 567), from their action.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -35,6 +36,26 @@ TEST_F(MorwickSkillsInAMatch, EachSkillOfTheFirstHalfHurtsTheOpponent) {
     });
 }
 
+TEST_F(MorwickSkillsInAMatch, EachSkillOfTheSecondHalfHurtsTheOpponent) {
+    ExpectEachHurts({
+        {"236B: the beam fan", Motion236(kB), 540, {150.0f}},
+        {"236C: the tilted beam fan", Motion236(kC), 541, {150.0f}},
+        {"air 236B with card 102: the beam fan", Motion236(kB), 542, {150.0f, 40.0f, 0.0f, 2}},
+        {"236B with card 106: the stones", Motion236(kB), 545, {150.0f, 0.0f, 0.0f, 6}},
+        {"236C with card 106 held: the stones swing far", Motion236(kC, 60), 546, {380.0f, 0.0f, 0.0f, 6}},
+        {"air 236B with card 106: the stones", Motion236(kB), 547, {150.0f, 60.0f, 0.0f, 6}},
+        {"236B with card 110: the charged burst", Motion236(kB), 550, {200.0f, 0.0f, 0.0f, 10}},
+        {"236C with card 110: the far burst", Motion236(kC), 551, {300.0f, 0.0f, 0.0f, 10}},
+        {"623B: the rush", Motion623(kB), 560, {300.0f}},
+        {"623C: the long rush", Motion623(kC), 561, {400.0f}},
+        {"623B with card 107: the strikes", Motion623(kB), 565, {110.0f, 0.0f, 0.0f, 7}},
+        {"623C with card 107: the strikes", Motion623(kC), 566, {110.0f, 0.0f, 0.0f, 7}},
+        {"623B with card 111: the leap", Motion623(kB), 570, {100.0f, 0.0f, 0.0f, 11}},
+        {"623C with card 111: the high leap", Motion623(kC), 571, {100.0f, 0.0f, 0.0f, 11}},
+        {"air 623B with card 111: the leap", Motion623(kB), 572, {100.0f, 40.0f, 0.0f, 11}},
+    });
+}
+
 // The orders: with her stones out (her summoning run first) 2N2B sends one at the opponent and 2N2C
 // spins them all forward.
 TEST_F(MorwickSkillsInAMatch, EachOrderToTheStonesHurtsTheOpponent) {
@@ -63,14 +84,29 @@ TEST_F(MorwickSkillsInAMatch, EachOrderToTheStonesHurtsTheOpponent) {
     }
 }
 
-TEST_F(MorwickSkillsInAMatch, TheStreamOfStonesHurtsTheOpponent) {
-    Begin();
-    Morwick& m = Side(0);
-    m.x = 450.0f;
-    Side(1).x = 590.0f;
-    m.spirit = 1000;
-    m.SetAction(599);
-    EXPECT_TRUE(HurtWithin(200));
+// The two that no command starts, from their action: the stream of stones 599 and the hovering
+// volley 567.
+TEST_F(MorwickSkillsInAMatch, TheStreamOfStonesAndTheHoveringVolleyHurtTheOpponent) {
+    for (const auto& [id, height] : {std::pair<int16_t, float>{599, 0.0f}, {567, 50.0f}}) {
+        SCOPED_TRACE(id);
+        Begin();
+        Morwick& m = Side(0);
+        m.x = 450.0f;
+        Side(1).x = id == 599 ? 590.0f : 700.0f;
+        m.spirit = 1000;
+        if (height > 0.0f) {
+            m.y = height;
+            m.SetAction(kActionFall);
+            harness->Tick();
+        }
+        m.SetAction(id);
+        // The volley keeps the speeds it was started with: held still, it hovers.
+        if (id == 567) {
+            m.ay = 0.0f;
+            m.vy = 0.0f;
+        }
+        EXPECT_TRUE(HurtWithin(200));
+    }
 }
 
 }  // namespace

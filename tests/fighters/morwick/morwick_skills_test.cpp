@@ -4,8 +4,11 @@
 // the boomerang.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
+#include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "morwick_fixture.h"
 #include "support/move_starter_table.h"
@@ -15,6 +18,7 @@ namespace {
 
 using namespace move_starter;
 
+constexpr uint32_t k236B = 0x2, k236C = 0x4, k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k214B = 0x20, k214C = 0x40, k2N2B = 0x20000000, k2N2C = 0x40000000;
 
 struct MorwickSkillStarter : MorwickFixture {
@@ -52,6 +56,21 @@ TEST_F(MorwickSkillStarter, TheCommandsStartTheVariantOfTheLearntCard) {
           {.air = true, .running = 9, .commands = k2N2B, .learned = 1},
           522}},
         {{"air 2N2C with card 101", {.air = true, .running = 9, .commands = k2N2C, .learned = 1}, 523}},
+        {{"236B", {.commands = k236B}, 540}},
+        {{"236C with card 106", {.commands = k236C, .learned = 6}, 546}},
+        {{"236B with card 110", {.commands = k236B, .learned = 10}, 550}},
+        {{"air 236B with card 102", {.air = true, .running = 9, .commands = k236B, .learned = 2}, 542}},
+        {{"air 236C with card 106", {.air = true, .running = 9, .commands = k236C, .learned = 6}, 548}},
+        {{"air 236B with card 110: none in the air", {.air = true, .running = 9, .commands = k236B, .learned = 10}, 9}},
+        {{"623B", {.commands = k623B}, 560}},
+        {{"623C with card 107", {.commands = k623C, .learned = 7}, 566}},
+        {{"623B with card 111", {.commands = k623B, .learned = 11}, 570}},
+        {{"air 623C with card 111", {.air = true, .running = 9, .commands = k623C, .learned = 11}, 573}},
+        {{"air 623B with card 111 a second time in the jump",
+          {.air = true, .running = 9, .commands = k623B, .learned = 11},
+          9},
+         0,
+         1},
         {{"214B without spirit", {.spirit = 100, .commands = k214B}, 0}},
         {{"214B under a seal", {.seal = 30, .commands = k214B}, 0}},
     };
@@ -116,8 +135,9 @@ TEST_F(MorwickSkills, EachSkillMakesItsObjectsAndPaysOnce) {
         int16_t object;
         int16_t sequence;
         size_t count;
-        float p1;  // the speed (or the order) the first of them carries
+        float p1;  // the speed (or the order) the first of them carries; NaN: drawn
     };
+    constexpr float kDrawn = std::numeric_limits<float>::quiet_NaN();
     const SpawnCase cases[] = {
         {500, false, MorwickObject::kRockWave, 0, 2, 15.0f},
         {501, false, MorwickObject::kRockWave, 0, 2, 30.0f},
@@ -128,6 +148,12 @@ TEST_F(MorwickSkills, EachSkillMakesItsObjectsAndPaysOnce) {
         {523, true, MorwickObject::kPillar, 8, 2, 30.0f},
         {525, false, MorwickObject::kOrbitStone, 0, 4, 100.0f},
         {530, false, MorwickObject::kBoulder, 1, 1, 0.0f},
+        {541, false, MorwickObject::kBeamFan, 3, 1, kDrawn},
+        {545, false, MorwickObject::kRisingStones, 1, 2, 1.0f},
+        {548, true, MorwickObject::kRisingStones, 1, 2, 1.0f},
+        {550, false, MorwickObject::kBurstBody, 0, 1, 0.0f},
+        {571, false, MorwickObject::kLeapSpark, 0, 18, kDrawn},
+        {573, true, MorwickObject::kLeapSpark, 0, 18, kDrawn},
     };
     for (const SpawnCase& c : cases) {
         SCOPED_TRACE(c.action);
@@ -142,7 +168,8 @@ TEST_F(MorwickSkills, EachSkillMakesItsObjectsAndPaysOnce) {
         ASSERT_GT(StepUntilSpawned(*this, c.object), 0);
         const std::vector<MorwickObject*> made = Objects(c.object, c.sequence);
         ASSERT_EQ(made.size(), c.count);
-        EXPECT_NEAR(made[0]->params[1], c.p1, 0.5f) << "(it may have slowed by a frame)";
+        if (!std::isnan(c.p1))
+            EXPECT_NEAR(made[0]->params[1], c.p1, 0.5f) << "(it may have slowed by a frame)";
         EXPECT_EQ(made[0]->skillIndex, Morwick::SkillCardOf(c.action));
         for (int frame = 0; frame < 40; ++frame)
             harness.Step();
@@ -284,6 +311,75 @@ TEST_F(MorwickSkills, TheCaughtBoomerangPutsHerIntoTheCatch) {
         EXPECT_EQ(m.sequenceIndex, air ? 1 : 0);
         EXPECT_LT(m.vx, 0.0f) << "she slides back";
         EXPECT_TRUE(Objects(MorwickObject::kBoomerang, 0).empty());
+    }
+}
+
+// Two fresh presses during the strike (the second after it began) loop it back to frame 2 at frame
+// 11; 565 pays once however often it loops, 566 only on its first frame 2.
+TEST_F(MorwickSkills, TheStrikesLoopOnFreshPressesAndPayOnce) {
+    for (const int16_t id : {565, 566}) {
+        SCOPED_TRACE(id);
+        Morwick& m = Start();
+        m.spirit = 1000;
+        m.SetAction(id);
+        const int button = id == 565 ? 1 : 2;
+        int loops = 0;
+        int16_t lastFrame = 0;
+        for (int tick = 0; tick < 300 && m.action == id; ++tick) {
+            // A fresh press every eighth tick for the first three loops.
+            m.buttons[button] = loops < 3 && tick % 8 == 0 ? 1 : 0;
+            m.Update();
+            loops += m.frameIndex == 2 && lastFrame == 10 ? 1 : 0;
+            lastFrame = m.frameIndex;
+        }
+        EXPECT_EQ(loops, 3);
+        EXPECT_EQ(m.spirit, 800) << "one cost";
+    }
+}
+
+// The leap's sparks: each a draw of 10 on its share of the circle (one draw of the angle, then of
+// the speed); those pointing up are drawn behind her.
+TEST_F(MorwickSkills, TheLeapScattersItsSparksRoundTheCircle) {
+    for (const int16_t id : {570, 571}) {
+        SCOPED_TRACE(id);
+        Morwick& m = Start();
+        m.spirit = 1000;
+        m.SetAction(id);
+        ASSERT_GT(StepUntilSpawned(*this, MorwickObject::kLeapSpark), 0);
+        const std::vector<MorwickObject*> sparks = Objects(MorwickObject::kLeapSpark, 0);
+        const int spread = id == 570 ? 24 : 20;
+        ASSERT_EQ(sparks.size(), id == 570 ? 15u : 18u);
+        for (size_t i = 0; i < sparks.size(); ++i) {
+            const float angle = sparks[i]->params[0];
+            EXPECT_GE(angle, static_cast<float>(spread * static_cast<int>(i))) << i;
+            EXPECT_LT(angle, static_cast<float>(spread * static_cast<int>(i) + 10)) << i;
+            EXPECT_EQ(static_cast<int8_t>(sparks[i]->layer), SinDeg(-angle) > 0.0f ? -1 : 1) << i;
+        }
+        EXPECT_GT(m.vy, 0.0f) << "she leaps";
+    }
+}
+
+// The hovering volley aims at the opponent within 10 degrees either way, and its shot flies there.
+TEST_F(MorwickSkills, TheHoveringVolleyAimsWithinTenDegrees) {
+    for (const auto& [opponentY, aim] : {std::pair<float, int16_t>{0.0f, 10}, {400.0f, -10}, {300.0f, 0}}) {
+        SCOPED_TRACE(opponentY);
+        Morwick& m = Start();
+        m.spirit = 1000;
+        m.y = 300.0f;
+        dummy->y = opponentY;
+        dummy->x = 900.0f;
+        m.SetAction(567);
+        m.ay = 0.0f;
+        m.vy = 0.0f;
+        ASSERT_GT(StepUntilSpawned(*this, MorwickObject::kVolleyShot), 0);
+        for (int tick = 0; tick < 120 && Objects(MorwickObject::kVolleyShot, 0).empty(); ++tick) {
+            dummy->y = opponentY;
+            dummy->x = 900.0f;
+            harness.Step();
+        }
+        ASSERT_EQ(Objects(MorwickObject::kVolleyShot, 0).size(), 1u);
+        EXPECT_EQ(m.actionCounters[2], aim);
+        EXPECT_FLOAT_EQ(Objects(MorwickObject::kVolleyShot, 0)[0]->params[0], static_cast<float>(aim));
     }
 }
 

@@ -24,6 +24,7 @@ PatternManifest MorwickPatternManifest() {
     AddMorwickNormalActions(manifest);
     AddMorwickShotActions(manifest);
     AddMorwickSkillActions(manifest);
+    AddMorwickSkillActions236And623(manifest);
     AddMorwickObjectActions(manifest);
     return manifest;
 }

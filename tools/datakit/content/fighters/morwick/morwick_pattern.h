@@ -17,6 +17,8 @@ void AddMorwickShotActions(PatternManifest& manifest);
 // morwick_pattern_skills.cpp: the skills 500-531 and 599, their objects 807, 810-817 and the ground
 // mask 990; after the normals (it marks her low jab's smashing frames).
 void AddMorwickSkillActions(PatternManifest& manifest);
+// morwick_pattern_skills_236_623.cpp: the skills 540-573 and their objects 820-827.
+void AddMorwickSkillActions236And623(PatternManifest& manifest);
 // morwick_pattern_objects.cpp: the falling stone 997, the guard flash 998 and a stand-in for the
 // slabs 962.
 void AddMorwickObjectActions(PatternManifest& manifest);

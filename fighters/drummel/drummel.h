@@ -40,6 +40,10 @@ public:
     static constexpr float kBackScrollWrap = 255.0f;
     // The homing flight that no move of his starts (a scenario may), beside the framework's 217.
     static constexpr int16_t kSecondHomingFlight = 216;
+    // The buttons' places in the hold counters.
+    static constexpr int kButtonA = 0;
+    static constexpr int kButtonB = 1;
+    static constexpr int kButtonC = 2;
 
     // ---- drummel.cpp: construction, reset, the pool, the drawing ----
     // The pool is built here, then the back texture is loaded (a picture that cannot be loaded
@@ -131,6 +135,10 @@ public:
     // An air skill falls and lands into its landing sequence (motion stopped); in that sequence it
     // checks the ground. True when it landed this frame (the frame ends there).
     bool FallIntoLanding(int16_t landing);
+    // A skill's frame up to its step: on the floor the ground check, in the air the fall into the
+    // landing; the step (standing once it ran through); in the air the fall when the landing
+    // sequence comes by itself. True when the frame ends there.
+    bool StepSkill(bool air, int16_t landing);
 
     // ---- drummel_skills_first_slot.cpp: the pillar strike 500, 501, the rushes 505-508 and the
     // command grab 510 ----
@@ -140,7 +148,12 @@ public:
     // charging grab 530, 531 ----
     void UpdateSecondSlotSkill();
 
-    // ---- drummel_skills_fourth_slot.cpp: the hand orb 570-573 ----
+    // ---- drummel_skills_third_slot.cpp: the overhead beams 540-543, the hop back 547, the thrown
+    // orb 545, 546 and the spread shot 550-553 ----
+    void UpdateThirdSlotSkill();
+
+    // ---- drummel_skills_fourth_slot.cpp: the swooping flight 560-563, the star ring 565-568, the
+    // hand orb 570-573 and the burst 599 ----
     void UpdateFourthSlotSkill();
 
     // ---- drummel_story.cpp: the story computer player and the scenario codes ----

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kButtonA = 0;
+constexpr int kButtonA = Drummel::kButtonA;
 constexpr int16_t kGlow = 848;
 constexpr int32_t kHeldEffect = 62;
 constexpr int32_t kStampEffect = 58;

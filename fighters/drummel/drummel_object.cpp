@@ -13,7 +13,8 @@ void DrummelObject::OnActionStart() {
     // The prologue of every start: speeds, work words, hit counters and factors cleared.
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartShotObject() || StartFirstSlotObject() || StartSecondSlotObject() || StartFourthSlotObject() ||
+    if (StartShotObject() || StartFirstSlotObject() || StartSecondSlotObject() || StartThirdSlotObject() ||
+        StartFourthSlotObject() ||
         StartSupportObject())
         return;
     if (action == kSparkleEmitter) {
@@ -24,7 +25,8 @@ void DrummelObject::OnActionStart() {
 }
 
 void DrummelObject::Update() {
-    if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSecondSlotObject() || UpdateFourthSlotObject() ||
+    if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSecondSlotObject() || UpdateThirdSlotObject() ||
+        UpdateFourthSlotObject() ||
         UpdateSupportObject())
         return;
     if (action == kSparkleEmitter) {
@@ -33,6 +35,13 @@ void DrummelObject::Update() {
         return;
     }
     UpdateCommonAction();
+}
+
+bool DrummelObject::Struck() {
+    if (hitResult != 5)
+        return false;
+    Die();
+    return true;
 }
 
 float& DrummelObject::P(int i) {

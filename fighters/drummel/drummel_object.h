@@ -17,7 +17,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/util/math.h"
 #include "fighter/character_object.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/drummel/drummel.h"
 
 class DrummelObject : public CharacterObjectEx<Drummel, DrummelObject> {
@@ -31,6 +33,12 @@ public:
     void OnActionStart() override;
     void Update() override;
 
+    // rN: a draw of the shared generator, 0 .. n - 1, as a float.
+    static float Roll(uint32_t n) { return shared_objects::DiceF(n); }
+    // A float truncated toward zero to 16 bits (angles and boxes).
+    static int16_t Trunc16(float v) { return static_cast<int16_t>(TruncToInt(v)); }
+    // True when the object was struck out (hit result 5); it has died.
+    bool Struck();
     // P_i as a cell the handler may change.
     float& P(int i);
     // The object's animation has just flowed into the sequence.
@@ -116,11 +124,36 @@ public:
     // A ground blast's burst on the floor: a flash and eight pieces of debris (821).
     void BurstOnFloor();
 
-    // ---- drummel_objects_fourth_slot.cpp: the hand orb's turret 827 ----
+    // ---- drummel_objects_third_slot.cpp: the overhead orb 820, the thrown orb 821, the spread shot's
+    // orb 822 ----
+    // False for the ids they do not own.
+    bool StartThirdSlotObject();
+    bool UpdateThirdSlotObject();
+    void UpdateOverheadOrb();  // 820
+    void UpdateThrownOrb();    // 821
+    void UpdateSpreadOrb();    // 822
+    void ReleaseOverheadOrb();
+    void ReleaseSpreadOrb();
+    // The thrown ball's burst on the floor: the pillar base, a flash and eight pieces of debris.
+    void RaisePillar();
+    // The inflow streaks (5) and motes (6) of 820 and 821, placed P1 from their orb at 180 - P0.
+    void StartInflow();
+    void PlaceInflow();
+    bool RunInflow();
+    // While a hit is reported the counter rises; once it reaches n the hit is forgotten and the
+    // object may hit again.
+    void ReArmAfter(int16_t& counter, int16_t n);
+    // The gathering orbs' ending (820, 821): harmless, shrinking and fading. False when it ended.
+    bool FadeHarmless();
+
+    // ---- drummel_objects_fourth_slot.cpp: the swooping flight's launchers 825, the star ring's ball
+    // 826, the hand orb's turret 827 ----
     // False for the ids they do not own.
     bool StartFourthSlotObject();
     bool UpdateFourthSlotObject();
-    void UpdateTurret();  // 827
+    void UpdateLauncher();  // 825
+    void UpdateStarBall();  // 826
+    void UpdateTurret();    // 827
 
     // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
     // spark 998 and the scenario carrier 999 ----

@@ -15,10 +15,6 @@ constexpr int16_t kSun = 810;
 constexpr int16_t kRushOrb = 811;
 constexpr int16_t kCloud = 812;
 
-float Roll(uint32_t n) {
-    return shared_objects::DiceF(n);
-}
-
 bool OwnerInPillar(const Drummel& owner) {
     return owner.action == 500 || owner.action == 501;
 }

@@ -20,10 +20,6 @@ constexpr int16_t kBeamSpark = 803;
 constexpr int16_t kGroundBlast = 821;
 constexpr int16_t kEruptionMask = 995;
 
-float Roll(uint32_t n) {
-    return shared_objects::DiceF(n);
-}
-
 // Red and green down by `by` (8-bit, wrapping); alpha and blue kept.
 void LowerRedGreen(AnimationObjectBase& object, uint32_t by) {
     const uint32_t red = (((object.colour >> 16) & 0xFFu) - by) & 0xFFu;
@@ -360,10 +356,8 @@ void DrummelObject::UpdateEruption() {
 }
 
 void DrummelObject::UpdateChargeOrb() {
-    if (hitResult == 5) {
-        Die();
+    if (Struck())
         return;
-    }
     const Drummel& owner = *fighter;
     switch (sequenceIndex) {
         case 0:

@@ -24,16 +24,8 @@ constexpr int32_t kVoiceFan = 0;
 constexpr int32_t kVoiceBurst = 1;
 constexpr int32_t kShatterEffect = 201;
 
-float Roll(uint32_t n) {
-    return shared_objects::DiceF(n);
-}
-
 bool InChargedShot(int16_t action) {
     return action == 400 || action == 402 || action == 404 || action == 406;
-}
-
-int16_t Trunc16(float v) {
-    return static_cast<int16_t>(TruncToInt(v));
 }
 
 }  // namespace

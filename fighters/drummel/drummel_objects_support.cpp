@@ -19,10 +19,6 @@ constexpr int16_t kCarrier = 999;
 constexpr int16_t kTrailPicture = 992;
 constexpr int32_t kTickerVoice = 13;
 
-float Roll(uint32_t n) {
-    return shared_objects::DiceF(n);
-}
-
 bool OwnerIn(const Drummel& owner, int16_t first, int16_t last) {
     return owner.action >= first && owner.action <= last;
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
+constexpr int kButtonB = Drummel::kButtonB;
+constexpr int kButtonC = Drummel::kButtonC;
 constexpr int16_t kChargeOrb = 800;
 constexpr int16_t kStraightOrb = 801;
 constexpr int16_t kHeavyOrb = 802;

@@ -8,7 +8,7 @@ namespace {
 using M = StartMotion;
 constexpr float k_ = kStartSame;
 constexpr int8_t K = kStartKeep;
-constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1;
+constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1, kC3 = kStartC3;
 
 // clang-format off
 constexpr ActionStartRow kSkillStarts[] = {
@@ -19,6 +19,14 @@ constexpr ActionStartRow kSkillStarts[] = {
     {{520, 521, 522, 523},  k_,    k_,    k_,     M::kStop, 0,  99,  0,    kC0,        0,   0.2f, 1},
     {{525, 526},            k_,    k_,    k_,     M::kStop, 0,  K,   0,    0,          0,   0.2f, 5},
     {{530, 531},            k_,    k_,    k_,     M::kStop, 0,  K,   0,    0,          0,   0.2f, 9},
+    {{540, 541},            k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,          1,   0.2f, 2},
+    {{542, 543},            k_,    k_,    0.01f,  M::kScale, 0, K,   K,    0,          1,   0.1f, 2},
+    {{545, 546},            k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,          1,   0.2f, 6},
+    {{550, 551},            k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,          1,   0.2f, 10},
+    {{552, 553},            k_,    k_,    0.0f,   M::kScale, 0, K,   K,    0,          1,   0.1f, 10},
+    {{560, 561, 562, 563},  k_,    k_,    k_,     M::kStop, 0,  K,   K,    kC0 | kC1,  1,   0.2f, 3},
+    {{565, 566},            k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,          0,   0.2f, 7},
+    {{567, 568},            k_,    k_,    0.0f,   M::kScale, 0, K,   K,    kC0 | kC1 | kC3, 1, 0.2f, 7},
     {{570, 571},            k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,          0,   0.2f, 11},
     {{572, 573},            k_,    k_,    0.0f,   M::kScale, 0, K,   K,    0,          0,   0.1f, 11},
 };
@@ -39,6 +47,10 @@ bool Drummel::StartSkillValues() {
         PlayCharacterSE(kRushVoice);
     if (action == 510 || action == 512)
         actionValues[0] = 0.0f;
+    // The swooping flight's angle base, cruise speed, boost and vertical drift.
+    if (action >= 560 && action <= 563)
+        for (int i = 0; i < 4; ++i)
+            actionValues[i] = 0.0f;
     return true;
 }
 
@@ -65,12 +77,28 @@ bool Drummel::FallIntoLanding(int16_t landing) {
     return true;
 }
 
+bool Drummel::StepSkill(bool air, int16_t landing) {
+    if (!air)
+        CheckGroundLost();
+    else if (FallIntoLanding(landing))
+        return true;
+    if (StepAnimationInto(kActionStand))
+        return true;
+    if (air && SequenceBegins(landing)) {
+        SetAction(kActionFall);
+        return true;
+    }
+    return false;
+}
+
 void Drummel::UpdateSkill() {
     if (action >= 500 && action <= 519)
         UpdateFirstSlotSkill();
     else if (action >= 520 && action <= 539)
         UpdateSecondSlotSkill();
-    else if (action >= 560 && action <= 579)
+    else if (action >= 540 && action <= 559)
+        UpdateThirdSlotSkill();
+    else if (action >= 560 && action <= 599)
         UpdateFourthSlotSkill();
     else
         UpdateFallback();

@@ -19,7 +19,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal}, {418, 418, F::kMeleeNormal}, {400, 402, F::kShotNormal},
     {404, 406, F::kShotNormal},  {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},  {500, 501, F::kSkill},
     {505, 508, F::kSkill},       {510, 510, F::kSkill},       {520, 523, F::kSkill},       {525, 526, F::kSkill},
-    {530, 531, F::kSkill},       {570, 573, F::kSkill},
+    {530, 531, F::kSkill},       {540, 543, F::kSkill},       {545, 547, F::kSkill},       {550, 553, F::kSkill},
+    {560, 563, F::kSkill},       {565, 568, F::kSkill},       {570, 573, F::kSkill},       {599, 599, F::kSkill},
 };
 
 // The story card's weights by the group of the head card (0..3, 4..7, 8..11, 12..15): the base and

@@ -18,6 +18,7 @@ using namespace move_starter;
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k236B = 0x2, k236C = 0x4;
 constexpr uint32_t k214B = 0x20, k214C = 0x40;
+constexpr uint32_t k2N2B = 0x20000000, k2N2C = 0x40000000;
 
 struct DrummelFirstSlot : DrummelFixture {
     void SetUp() override {
@@ -35,7 +36,7 @@ struct DrummelFirstSlot : DrummelFixture {
     FrameBook book;
 };
 
-TEST_F(DrummelFirstSlot, TheMotionAndTheCardsStartTheFirstSlotsMoves) {
+TEST_F(DrummelFirstSlot, TheMotionsAndTheCardsStartEverySlotsMoves) {
     GiveAll(book, *drummel, {{0, 0}, {9, 9}, {500, 573}});
     const Case cases[] = {
         {"623B", {.commands = k623B}, 500},
@@ -58,6 +59,21 @@ TEST_F(DrummelFirstSlot, TheMotionAndTheCardsStartTheFirstSlotsMoves) {
         {"214B with card 111", {.commands = k214B, .learned = 11}, 570},
         {"214C with card 111", {.commands = k214C, .learned = 11}, 571},
         {"air 214B with card 111", {.air = true, .running = 9, .commands = k214B, .learned = 11}, 572},
+        {"2N2B", {.commands = k2N2B}, 540},
+        {"2N2C", {.commands = k2N2C}, 541},
+        {"air 2N2B", {.air = true, .running = 9, .commands = k2N2B}, 542},
+        {"air 2N2C", {.air = true, .running = 9, .commands = k2N2C}, 543},
+        {"2N2B with card 106", {.commands = k2N2B, .learned = 6}, 545},
+        {"2N2C with card 106", {.commands = k2N2C, .learned = 6}, 546},
+        {"air 2N2B with card 106: no air form", {.air = true, .running = 9, .commands = k2N2B, .learned = 6}, 9},
+        {"2N2B with card 110", {.commands = k2N2B, .learned = 10}, 550},
+        {"air 2N2C with card 110", {.air = true, .running = 9, .commands = k2N2C, .learned = 10}, 553},
+        {"214B", {.commands = k214B}, 560},
+        {"214C", {.commands = k214C}, 561},
+        {"air 214B", {.air = true, .running = 9, .commands = k214B}, 562},
+        {"air 214C", {.air = true, .running = 9, .commands = k214C}, 563},
+        {"214B with card 107", {.commands = k214B, .learned = 7}, 565},
+        {"air 214C with card 107", {.air = true, .running = 9, .commands = k214C, .learned = 7}, 568},
     };
     for (const Case& c : cases)
         for (const int8_t facing : {1, -1}) {
@@ -72,8 +88,11 @@ TEST_F(DrummelFirstSlot, TheMotionAndTheCardsStartTheFirstSlotsMoves) {
         bool air;
         int16_t expected;
     };
-    for (const CardCase c : {CardCase{100, false, 500}, CardCase{104, false, 505}, CardCase{104, true, 505},
-                             CardCase{108, false, 510}, CardCase{100, true, 9}}) {
+    for (const CardCase c :
+         {CardCase{100, false, 500}, CardCase{104, false, 505}, CardCase{104, true, 505}, CardCase{108, false, 510},
+          CardCase{100, true, 9}, CardCase{102, false, 540}, CardCase{102, true, 542}, CardCase{103, false, 560},
+          CardCase{103, true, 562}, CardCase{106, false, 545}, CardCase{106, true, 9}, CardCase{107, true, 567},
+          CardCase{110, false, 550}, CardCase{110, true, 552}}) {
         SCOPED_TRACE(testing::Message() << "card " << c.card << (c.air ? " in the air" : ""));
         Prepare(book, *drummel, *dummy, {.air = c.air, .running = int16_t(c.air ? 9 : 0)}, 1);
         HoldCard(*drummel, c.card);

@@ -48,6 +48,7 @@ PatternManifest DrummelPatternManifest() {
     AddDrummelShotActions(manifest);
     AddDrummelSkillActions(manifest);
     AddDrummelSecondSlotActions(manifest);
+    AddDrummelLastSlotActions(manifest);
     AddDrummelObjectActions(manifest);
     SetAnchorPoints(manifest);
     return manifest;

@@ -6,7 +6,15 @@
 // its handlers time their steps by. Every frame of his own actions carries the anchor point the
 // companion 990 follows (frame parameters 0 and 1: behind his shoulder).
 
+#include <cstdint>
+#include <vector>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// A skill's sequence of frames in one pose, each with the hand point 60 ahead and 120 up, looping or
+// running through (drummel_pattern_skills_second.cpp).
+PatternSequence DrummelSkillSequence(std::vector<int16_t> durations, stand_in_pattern::Pose pose,
+                                                       bool loop);
 
 // drummel_pattern_movement.cpp: 0-10, 197-204, 208-212, 214-217, 220-226.
 void AddDrummelMovementActions(PatternManifest& manifest);
@@ -21,6 +29,9 @@ void AddDrummelSkillActions(PatternManifest& manifest);
 // drummel_pattern_skills_second.cpp: the skills 520-523, 525, 526, 530, 531 and 570-573, their
 // objects 815, 816, 817 and 827 and the mask picture 995.
 void AddDrummelSecondSlotActions(PatternManifest& manifest);
+// drummel_pattern_skills_last.cpp: the skills 540-543, 545-547, 550-553, 560-563, 565-568 and
+// 599 and their objects 820, 821, 822, 825, 826.
+void AddDrummelLastSlotActions(PatternManifest& manifest);
 // drummel_pattern_objects.cpp: the glow 848, the backdrop 970, the companion 990, the guard spark
 // 998 and the scenario carrier 999.
 void AddDrummelObjectActions(PatternManifest& manifest);

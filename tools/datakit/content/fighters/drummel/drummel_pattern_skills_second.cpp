@@ -26,11 +26,8 @@ constexpr ObjectHit kEruptionHit{{-50, -200, 50, 0}, 140, 14, 5};
 constexpr ObjectHit kOrbHit{{-40, -40, 40, 100}, 150, 14, 5};
 constexpr ObjectHit kTurretShotHit{{-24, -24, 24, 60}, 90, 10, 3};
 
-PatternSequence Plain(std::initializer_list<int16_t> durations, Pose pose, bool loop = kOnce) {
-    std::vector<PatternFrame> frames;
-    for (const int16_t d : durations)
-        frames.push_back(WithSpawnPoint(PoseFrame(pose, d), 60, 120));
-    return loop ? Loop(std::move(frames), kLevelSkill) : Run(std::move(frames), kLevelSkill);
+PatternSequence Plain(std::vector<int16_t> durations, Pose pose, bool loop = kOnce) {
+    return DrummelSkillSequence(std::move(durations), pose, loop);
 }
 
 PatternSequence Held() {
@@ -38,6 +35,13 @@ PatternSequence Held() {
 }
 
 }  // namespace
+
+PatternSequence DrummelSkillSequence(std::vector<int16_t> durations, Pose pose, bool loop) {
+    std::vector<PatternFrame> frames;
+    for (const int16_t d : durations)
+        frames.push_back(WithSpawnPoint(PoseFrame(pose, d), 60, 120));
+    return loop ? Loop(std::move(frames), kLevelSkill) : Run(std::move(frames), kLevelSkill);
+}
 
 void AddDrummelSecondSlotActions(PatternManifest& manifest) {
     for (int32_t id : {520, 521})

@@ -1,14 +1,14 @@
 # Sourced by the end-to-end scripts: the steps they share to run the real program on a virtual
 # display and watch its window. The script sets `work` (its scratch folder) before calling these.
 
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.bash"
+
 readonly kSkip=77
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-# The status of a script whose display was lost before its first program started.
-readonly kDisplayLost=75
 
 # Outside the display: skips (status 77) when the X tools are missing on a developer machine;
 # fails on CI (CI=true).
@@ -50,7 +50,6 @@ prepare_scratch_copy() {
 # SKYVAULT_E2E_KEEP set, keeps the screenshots and logs there.
 run_inner() {
     local script="$1" status
-    source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.bash"
     run_on_virtual_display "$script" --inner "$work"
     status=$?
     if [[ -n "${SKYVAULT_E2E_KEEP:-}" ]]; then

@@ -3,11 +3,16 @@
 # never share or race for one), runs the command with DISPLAY set, stops the display and
 # returns the command's status. SKYVAULT_E2E_SCREEN ("<width>x<height>") sizes the display,
 # 1024x768 unless set.
+
+# The status of a command whose display was lost before it did anything on it (its first program
+# found no display): the command runs again on a new display.
+kDisplayLost=75
+
 run_on_virtual_display() {
     local attempt display_number server status
     # A display number that another script's server has just given up can lose its socket to that
     # server's clean-up: a display that takes no connection is started again, and so is one that
-    # the command reports lost (kDisplayLost, program.bash) before it did anything on it.
+    # the command reports lost (kDisplayLost) before it did anything on it.
     for attempt in 1 2 3; do
         start_virtual_display || return 1
         if DISPLAY=":$display_number" xdotool getdisplaygeometry >/dev/null 2>&1; then

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/gfx/gl/gl_executor.h"
+#include "platform/gfx/repeated_frame.h"
 #include "platform/window/window.h"
 
 namespace platform::gfx {
@@ -21,6 +22,9 @@ namespace {
 // answers back-buffer reads. The thread that records frames never waits for it.
 class GlBackend : public Backend {
 public:
+    // Of the frames that repeat the picture shown, one in this many is drawn (about twice a second).
+    static constexpr int kRedrawStillPictureEvery = 30;
+
     GlBackend(Window& owner, bool vsync)
         : owner_(owner), window_(static_cast<SDL_Window*>(owner.NativeHandle())), vsync_(vsync) {}
 
@@ -103,6 +107,8 @@ private:
         started.set_value({});
 
         CommandList frame;
+        RepeatedFrameCheck shown;
+        int repeats = 0;
         std::unique_lock lock(mutex_);
         while (true) {
             wake_.wait(lock, [this] { return stop_ || hasPending_ || (readTarget_ && !readDone_); });
@@ -112,10 +118,19 @@ private:
                 std::swap(frame, pending_);
                 hasPending_ = false;
                 lock.unlock();
-                executor->Execute(frame);
                 int width = 0;
                 int height = 0;
                 owner_.DrawableSize(width, height);
+                // A picture that stands still is drawn again only now and then (the window may
+                // have been covered meanwhile); the back buffer holds it for reads all along.
+                if (shown.Repeats(frame, width, height) && ++repeats < kRedrawStillPictureEvery) {
+                    frame.Clear();
+                    lock.lock();
+                    busy_.store(false, std::memory_order_release);
+                    continue;
+                }
+                repeats = 0;
+                executor->Execute(frame);
                 if (width > 0 && height > 0) {
                     executor->BlitToWindow(width, height);
                     SDL_GL_SwapWindow(window_);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gfx/command_list.h"
+
+namespace platform::gfx {
+
+// Remembers the frame last drawn, to tell whether the next one would draw the same picture: the
+// same calls with the same values and vertex bytes, into a drawable of the same size, with the
+// same textures, each still alive and unchanged since. A screen that stands still (a title
+// waiting for a key, a menu nobody touches) then need not be drawn again every tick. Holds no
+// texture alive: a texture released meanwhile makes the next frame differ.
+class RepeatedFrameCheck {
+public:
+    // True when the frame repeats the one remembered; the frame is remembered either way.
+    bool Repeats(const CommandList& frame, int drawableWidth, int drawableHeight);
+    // The next frame counts as new.
+    void Forget();
+
+private:
+    struct Call {
+        Op op{};
+        uint32_t a = 0;
+        uint32_t b = 0;
+        uint32_t c = 0;
+        float f[4] = {};
+        uint32_t vertexOffset = 0;
+        uint32_t vertexBytes = 0;
+        uint32_t stride = 0;
+        std::weak_ptr<Texture> texture;
+        uint64_t textureVersion = 0;
+    };
+    static bool Same(const Call& call, const Command& command);
+    void Remember(const CommandList& frame, int drawableWidth, int drawableHeight);
+
+    std::vector<Call> calls_;
+    std::vector<uint8_t> vertices_;
+    int width_ = 0;
+    int height_ = 0;
+    bool remembered_ = false;
+};
+
+}  // namespace platform::gfx

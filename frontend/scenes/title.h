@@ -9,6 +9,7 @@
 
 #include "engine/gfx/design_base.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/trimmed_sprite.h"
 #include "engine/util/handle_manager.h"
 #include "frontend/menus/menu_cursor.h"
 #include "frontend/scenes/scene_ids.h"
@@ -68,7 +69,8 @@ private:
     CDesignBase layout_;
     // Pictures 15 (farthest) to 11 (nearest) and the layout objects placing them.
     std::array<ManagedHandle, kLayerCount> layerTextures_{};
-    std::array<CSprite, kLayerCount> layers_;
+    // The layers over the sky are mostly clear: only what they show is drawn.
+    std::array<CTrimmedSprite, kLayerCount> layers_;
     std::array<CDesignObjectBase*, kLayerCount> layerPlaces_{};
     // The plain and the highlighted sheet of item names, a row per item.
     std::array<ManagedHandle, 2> letterTextures_{};

@@ -8,6 +8,7 @@
 #include "engine/gfx/gage.h"
 #include "engine/gfx/number.h"
 #include "engine/gfx/tile.h"
+#include "engine/gfx/trimmed_sprite.h"
 #include "support/recording_graphics.h"
 
 using platform::gfx::TextureFormat;
@@ -84,6 +85,76 @@ TEST_F(SpriteTest, ScaleAndStretch) {
                     {-0.5f, 479.5f, 0.25f, 0.1875f},
                     {639.5f, 479.5f, 0.3125f, 0.1875f}}},
                   "stretched");
+}
+
+// Fills texture pixels [x0, x1) x [y0, y1) of an ARGB texture with an opaque colour.
+void PaintOpaque(ManagedHandle texture, int x0, int y0, int x1, int y1) {
+    const platform::gfx::TextureRef picture = CTextureManagerInstance.Find(texture);
+    uint8_t* pixels = picture->Lock();
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * picture->Pitch())[x] = 0xFF336699u;
+    picture->Unlock();
+}
+
+TEST_F(SpriteTest, TrimmedToOpaqueItDrawsOnlyWhatThePictureShowsWhereItShowedIt) {
+    // The picture is texture pixels (64, 32)..(192, 96); only (100, 40)..(110, 60) is opaque, so
+    // picture pixels (36, 8)..(46, 28) and a pixel of margin around them are drawn.
+    PaintOpaque(texture, 100, 40, 110, 60);
+    CTrimmedSprite sprite;
+    sprite.Create(texture, 64, 32, 128, 64, 10, 20);
+    EXPECT_EQ(sprite.width, 128.0f) << "the picture keeps its size";
+    const float u0 = 99.0f / 256, v0 = 39.0f / 256, u1 = 111.0f / 256, v1 = 61.0f / 256;
+    sprite.Draw(200, 200);
+    sprite.scaleX = -1.0f;
+    sprite.scaleY = 2.0f;
+    sprite.Draw(200, 200);
+    sprite.DrawStretched(0, 0, 640, 480);
+    const auto draws = graphics.Draws<SpriteVertex>();
+    // A picture pixel p lands at the draw point + (p - origin) x scale - 0.5, trimmed or not.
+    ExpectCorners(draws.at(0),
+                  {{{224.5f, 186.5f, u0, v0}, {236.5f, 186.5f, u1, v0}, {224.5f, 208.5f, u0, v1}, {236.5f, 208.5f, u1, v1}}},
+                  "plain");
+    ExpectCorners(draws.at(1),
+                  {{{174.5f, 173.5f, u0, v0}, {162.5f, 173.5f, u1, v0}, {174.5f, 217.5f, u0, v1}, {162.5f, 217.5f, u1, v1}}},
+                  "mirrored and scaled");
+    ExpectCorners(draws.at(2),
+                  {{{174.5f, 52.0f, u0, v0}, {234.5f, 52.0f, u1, v0}, {174.5f, 217.0f, u0, v1}, {234.5f, 217.0f, u1, v1}}},
+                  "stretched");
+}
+
+TEST_F(SpriteTest, TrimmedToOpaqueAClearPictureDrawsNothingUntilMadeAgainFromShownPixels) {
+    CTrimmedSprite sprite;
+    sprite.CreateNoOrigin(texture, 0, 0, 64, 64);
+    sprite.Draw(0, 0);
+    sprite.DrawStretched(0, 0, 640, 480);
+    EXPECT_TRUE(graphics.Draws<SpriteVertex>().empty());
+    PaintOpaque(texture, 0, 0, 64, 64);
+    sprite.CreateNoOrigin(texture, 0, 0, 64, 64);
+    sprite.Draw(0, 0);
+    ExpectCorners(graphics.Draws<SpriteVertex>().at(0),
+                  {{{-0.5f, -0.5f, 0, 0}, {63.5f, -0.5f, 0.25f, 0}, {-0.5f, 63.5f, 0, 0.25f}, {63.5f, 63.5f, 0.25f, 0.25f}}},
+                  "a picture opaque to its edges keeps its whole quad");
+}
+
+TEST_F(SpriteTest, TrimmedToOpaqueReadsTheAlphaBitOfSixteenBitPictures) {
+    const ManagedHandle small = CTextureManagerInstance.CreateBlank(64, 64, TextureFormat::A1R5G5B5);
+    const platform::gfx::TextureRef picture = CTextureManagerInstance.Find(small);
+    uint8_t* pixels = picture->Lock();
+    // Colour without the alpha bit at (2, 2), an opaque pixel at (10, 20).
+    reinterpret_cast<uint16_t*>(pixels + 2 * picture->Pitch())[2] = 0x7FFF;
+    reinterpret_cast<uint16_t*>(pixels + 20 * picture->Pitch())[10] = 0x8000;
+    picture->Unlock();
+    CTrimmedSprite sprite;
+    sprite.CreateNoOrigin(small, 0, 0, 64, 64);
+    sprite.Draw(0, 0);
+    ExpectCorners(graphics.Draws<SpriteVertex>().at(0),
+                  {{{8.5f, 18.5f, 9.0f / 64, 19.0f / 64},
+                    {11.5f, 18.5f, 12.0f / 64, 19.0f / 64},
+                    {8.5f, 21.5f, 9.0f / 64, 22.0f / 64},
+                    {11.5f, 21.5f, 12.0f / 64, 22.0f / 64}}},
+                  "one opaque pixel");
+    CTextureManagerInstance.Release(small);
 }
 
 TEST_F(SpriteTest, TextureZeroComputesAgainst256AndBindsNothing) {

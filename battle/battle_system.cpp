@@ -30,6 +30,9 @@ constexpr const char* kBattleEffectPattern = "data/effect/effect.pat";
 // Battle effects made ahead: a crowded fight (sparks on every hit, weather orbs and their sparkles)
 // holds some 350 at once, and a fight should create its effects without allocating.
 constexpr uint32_t kBattleEffectCount = 512;
+// The most battle effects live at once; more are dropped until some end. The busiest matches of
+// the roster stay far below it.
+constexpr uint32_t kBattleEffectLimit = 4096;
 // The music numbers that have a title notice, in the order the map is filled; each notice id is
 // the number + 900.
 constexpr uint16_t kTitledMusic[] = {0,  1,  2,  3,  4,  5,  10, 11, 12, 13, 14, 15, 16, 17, 18,
@@ -107,6 +110,7 @@ void InitBattleSystem() {
     CPracticeControllerInstance = practiceController.get();
     // 8.
     BattleEffectManager->LoadPattern(kBattleEffectPattern, kBattleEffectCount);
+    BattleEffectManager->SetLimit(kBattleEffectLimit);
     // 9.
     CWeatherManagerInstance->Load();
     // 10.

@@ -26,6 +26,8 @@ constexpr int32_t kFilterLinear = 2;
 // The pieces a busy sky shows at once, made ahead so that a fight creates its pieces without
 // allocating.
 constexpr uint32_t kPiecesMadeAhead = 256;
+// The most pieces live at once; a weather that would make more drops them until some end.
+constexpr uint32_t kPieceLimit = 2048;
 
 }  // namespace
 
@@ -40,6 +42,7 @@ CWeatherManager::~CWeatherManager() {
 
 void CWeatherManager::Load() {
     weatherEffects.LoadPattern(kPiecePattern, kPiecesMadeAhead);
+    weatherEffects.SetLimit(kPieceLimit);
 
     for (int32_t i = 0; i < kSkyPictureCount; ++i) {
         char name[32];

@@ -53,8 +53,15 @@ public:
         patterns_.Unload();
     }
 
+    // At most this many objects live at once (unbounded until set): a creation beyond it is
+    // dropped, not the oldest object, so that a flood of hits can neither grow the pool without
+    // end nor slow every frame down with it.
+    void SetLimit(uint32_t most) { limit_ = most; }
+
     T* Create(int32_t patternId, float x, float y, int32_t direction, int32_t layer,
               AnimationObject* parent) override {
+        if (Objects::LiveObjects().size() >= limit_)
+            return nullptr;
         T* object = Objects::CreateObject();
         if (object == nullptr)
             return nullptr;
@@ -98,4 +105,5 @@ public:
 
 private:
     PatternSet patterns_;
+    size_t limit_ = std::numeric_limits<size_t>::max();
 };

@@ -145,6 +145,23 @@ TEST_F(EffectPoolTest, ReserveMakesObjectsAheadForTheNextCreations) {
         EXPECT_EQ(made.count(pool.Create(1, 0, 0, 1, 0, nullptr)), 1u) << "creation " << i << " reused an object";
 }
 
+TEST_F(EffectPoolTest, AFullPoolDropsTheNewEffectAndTakesMoreOnceSomeEnd) {
+    pool.SetLimit(3);
+    std::vector<JournalEffect*> made;
+    for (int i = 0; i < 3; ++i)
+        made.push_back(pool.Create(1, 0, 0, 1, 0, nullptr));
+    journal.clear();
+    EXPECT_EQ(pool.Create(1, 0, 0, 1, 0, nullptr), nullptr) << "the fourth is dropped";
+    EXPECT_TRUE(journal.empty()) << "a dropped effect runs no set-up";
+    std::vector<int> live;
+    for (const JournalEffect* object : pool.LiveObjects())
+        live.push_back(object->serial);
+    EXPECT_EQ(live, (std::vector<int>{1, 2, 3})) << "the oldest are kept";
+    made[0]->onUpdate = [](JournalEffect& self) { self.alive = 0; };
+    pool.Update();
+    EXPECT_NE(pool.Create(1, 0, 0, 1, 0, nullptr), nullptr) << "room again once one ended";
+}
+
 TEST_F(EffectPoolTest, AReusedObjectStartsFromItsDefaults) {
     JournalEffect* object = pool.Create(2, 1, 2, -1, 3, nullptr);
     object->vx = 5;

@@ -10,15 +10,12 @@
 #include "battle/battle_manager_base.h"
 #include "battle/effect/effect_object.h"
 #include "bench/allocation_counter.h"
-#include "engine/gfx/graphics_device.h"
+#include "bench/opengl_frame_timer.h"
 #include "engine/gfx/renderer.h"
-#include "engine/gfx/texture_manager.h"
 #include "fighter/character.h"
 #include "fighter/character_object_manager.h"
 #include "game/match_settings.h"
-#include "platform/gfx/device.h"
 #include "platform/gfx/recording/recording_backend.h"
-#include "platform/window/window.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
 
@@ -146,31 +143,10 @@ void BM_BusyVantorFrameDrawnOpenGl(benchmark::State& state) {
         return;
     }
     const platform::gfx::CommandList busiest = BusiestRecordedFrame(20000);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::Window::Options options;
-    options.visible = false;
-    std::string error;
-    auto window = platform::Window::Create(options, &error);
-    if (!window || !GraphicsDevice::Create(640, 480, window.get(), false)) {
-        state.SkipWithError(("no OpenGL device: " + error).c_str());
+    if (!TimeFrameDrawnOpenGl(state, busiest))
         return;
-    }
-    platform::gfx::Backend& backend = GraphicsDevice::Device()->GetBackend();
-    platform::gfx::CommandList frame;
-    for (auto _ : state) {
-        state.PauseTiming();
-        frame = busiest;
-        state.ResumeTiming();
-        while (!backend.Submit(frame))
-            std::this_thread::yield();
-        while (backend.IsBusy())
-            std::this_thread::yield();
-    }
     state.counters["draws"] = static_cast<double>(DrawCount(busiest));
     state.counters["commands"] = static_cast<double>(busiest.commands.size());
-    CTextureManagerInstance.ForgetBindings();
-    GraphicsDevice::Release();
 }
 BENCHMARK(BM_BusyVantorFrameDrawnOpenGl)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 

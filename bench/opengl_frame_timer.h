@@ -1,0 +1,11 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "platform/gfx/command_list.h"
+
+// Draws a recorded frame again and again through the OpenGL backend, timing each from handing it
+// over until the backend has drawn it (the budget is 4 ms of a 16 ms tick). Under a display (Xvfb)
+// it measures what a player sees; without one it draws offscreen. False, with the benchmark marked
+// skipped, when no OpenGL device can be made.
+bool TimeFrameDrawnOpenGl(benchmark::State& state, const platform::gfx::CommandList& recorded);

@@ -122,6 +122,9 @@ public:
     // The re-arm of a multi-hit skill: while a result stands and hits are left, the counter climbs
     // each frame; at `period` it and the result go back to 0, so the move can hit again.
     void ReArmEvery(int16_t& counter, int16_t period);
+    // Ten puffs of the blast's smoke (820) thrown round her feet, as her dives and her stamp
+    // land: each angle's draw, then its speed's; those whose angle points down are drawn behind.
+    void ThrowSmokeRing();
 
     // ---- kitterby_skills_slot1.cpp: the second move slot (cards 101, 105, 109): the aura 520,
     // 522, the spin 525-528, the ring of rainbow orbs 532, 533 ----
@@ -130,6 +133,10 @@ public:
     // ---- kitterby_skills_slot2.cpp: the third move slot (cards 102, 106, 110): the leap and slam
     // 540-543, the burst of shards 545-548, the drill dash 550-553 ----
     void UpdateSkillSlot2();
+
+    // ---- kitterby_skills_slot3.cpp: the fourth move slot (cards 103 and 107): the curse bubble
+    // 560-563, the curse field 565-568 ----
+    void UpdateSkillSlot3();
 
     // ---- kitterby_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -25,7 +25,6 @@ constexpr int16_t kHopForward = 206;
 constexpr int16_t kHopBack = 207;
 constexpr int16_t kDiveDown = 218;
 constexpr int16_t kDive = 219;
-constexpr int16_t kSplashDrop = 820;
 constexpr int32_t kCalmWeather = 0;
 
 // ---- The dash 200 and the back dash 201 ----
@@ -245,16 +244,6 @@ constexpr CharacterEx::FlightTuning kSteeredFlight{.calmTurn = 0.75f,
 
 // ---- The dives 218, 219 ----
 
-// Ten drops 820 thrown round her: the angle's draw, then the speed's; those thrown upward are
-// drawn behind her.
-void Splash(Kitterby& f) {
-    for (int i = 0; i < 10; ++i) {
-        const float angle = static_cast<float>(RandomSigned(20) + 36 * i);
-        const float speed = static_cast<float>(RandomSigned(5) + 15);
-        const uint8_t layer = SinDeg(angle) >= 0.0f ? static_cast<uint8_t>(-1) : uint8_t{1};
-        f.SpawnObject(kSplashDrop, f.x, f.y, f.direction, layer, angle, speed, 4.0f);
-    }
-}
 
 void LandDive(Kitterby& f, int16_t sequence) {
     f.hitResult = 1;
@@ -263,7 +252,7 @@ void LandDive(Kitterby& f, int16_t sequence) {
     f.ShakeCamera(8.0f);
     f.y = f.GetFloorHeight();
     f.ClearMotion();
-    Splash(f);
+    f.ThrowSmokeRing();
 }
 
 void TurnIntoDash(Kitterby& f) {

@@ -17,7 +17,7 @@ void KitterbyObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartEffectObject() || StartNormalObject() || StartSkillObject() || StartSlot1Object() ||
-        StartSlot2Object())
+        StartSlot2Object() || StartSlot3Object())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -28,7 +28,7 @@ void KitterbyObject::OnActionStart() {
 
 void KitterbyObject::Update() {
     if (UpdateEffectObject() || UpdateNormalObject() || UpdateSkillObject() || UpdateSlot1Object() ||
-        UpdateSlot2Object())
+        UpdateSlot2Object() || UpdateSlot3Object())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();

@@ -127,4 +127,13 @@ public:
     void UpdateBlast();       // 820
     void UpdateShardRing();   // 821
     void UpdateDrillCloud();  // 822
+
+    // ---- kitterby_objects_slot3.cpp: the objects of the fourth move slot and of her timed
+    // effects ----
+    // False for the ids they do not own.
+    bool StartSlot3Object();
+    bool UpdateSlot3Object();
+    void UpdateCurseBubble();  // 825
+    void UpdateCurseField();   // 826
+    void UpdateOrbiter();      // 827
 };

@@ -13,6 +13,7 @@
 // actionValues[0] the growing angle of the pairs (510).
 #include <algorithm>
 
+#include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/kitterby/kitterby.h"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr int16_t kPillar = 810;
 constexpr int16_t kMine = 811;
 constexpr int16_t kSeed = 812;
+constexpr int16_t kBlast = 820;
 
 void Spend(Kitterby& f) {
     f.PaySkill();
@@ -191,6 +193,15 @@ bool Kitterby::LandInto(int16_t landing, bool airMovesBack) {
     return true;
 }
 
+void Kitterby::ThrowSmokeRing() {
+    for (int i = 0; i < 10; ++i) {
+        const float angle = Roll(20) + 36.0f * static_cast<float>(i);
+        const float speed = Roll(5) + 15.0f;
+        const uint8_t layer = SinDeg(angle) >= 0.0f ? static_cast<uint8_t>(-1) : uint8_t{1};
+        SpawnObject(kBlast, x, y, direction, layer, angle, speed, 4.0f);
+    }
+}
+
 void Kitterby::ReArmEvery(int16_t& counter, int16_t period) {
     if (hitResult == 0 || hitCounter <= 0)
         return;
@@ -207,6 +218,10 @@ void Kitterby::UpdateSkill() {
     }
     if (action >= 540 && action <= 559) {
         UpdateSkillSlot2();
+        return;
+    }
+    if (action >= 560 && action <= 579) {
+        UpdateSkillSlot3();
         return;
     }
     for (const Volley& v : kVolleys)

@@ -28,6 +28,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {500, 503, F::kSkill},       {505, 508, F::kSkill},       {510, 513, F::kSkill},       {599, 599, F::kSkill},
     {520, 520, F::kSkill},       {522, 522, F::kSkill},       {525, 528, F::kSkill},       {532, 533, F::kSkill},
     {540, 543, F::kSkill},       {545, 548, F::kSkill},       {550, 553, F::kSkill},
+    {560, 563, F::kSkill},       {565, 568, F::kSkill},
 };
 
 // The story card's profile: each group of four story cards guards nothing, takes a quarter (the

@@ -75,7 +75,8 @@ TEST_F(KitterbyFrame, TheTimedEffectActsByItsKindAtTheLevelOfItsCard) {
 }
 
 // Every tenth battle frame the timed effect shows a spark 825 near the opponent: its facing, height
-// and x from three draws in that order, its sequence the kind + 3.
+// and x from three draws in that order, its sequence the kind + 3 (a drip, whose start draws its
+// two scales).
 TEST_F(KitterbyFrame, TheTimedEffectsSparkComesFromThreeDrawsEveryTenthFrame) {
     Kitterby& f = Start();
     f.buffKind = 2;
@@ -88,6 +89,9 @@ TEST_F(KitterbyFrame, TheTimedEffectsSparkComesFromThreeDrawsEveryTenthFrame) {
     const auto d1 = static_cast<int32_t>(RandomInt(100));
     const auto d2 = static_cast<int32_t>(RandomInt(100));
     const auto d3 = static_cast<int32_t>(RandomInt(150));
+    // The drip's own start then draws its two scales.
+    const auto sx = static_cast<int32_t>(RandomInt(10));
+    const auto sy = static_cast<int32_t>(RandomInt(10));
     const uint32_t next = RandomU32();
     SeedRandom(77);
     f.Update();
@@ -97,7 +101,9 @@ TEST_F(KitterbyFrame, TheTimedEffectsSparkComesFromThreeDrawsEveryTenthFrame) {
     EXPECT_FLOAT_EQ(spark.y, dummy->y + 75.0f + static_cast<float>(d2));
     EXPECT_FLOAT_EQ(spark.x, dummy->x + 75.0f - static_cast<float>(d3));
     EXPECT_EQ(spark.Param(2), 5.0f);
-    EXPECT_EQ(RandomU32(), next) << "the spark drew another number of times than three";
+    EXPECT_FLOAT_EQ(spark.scaleX, 0.5f + 0.1f * static_cast<float>(sx));
+    EXPECT_FLOAT_EQ(spark.scaleY, 1.0f + 0.1f * static_cast<float>(sy));
+    EXPECT_EQ(RandomU32(), next) << "the spark drew another number of times than three and its two scales";
 }
 
 // With card 111 learnt three orbiters circle the opponent; each frame the opponent is in the

@@ -144,5 +144,16 @@ TEST_F(KitterbySkillsInAMatch, EachSkillOfTheThirdSlotHurtsTheOpponent) {
     });
 }
 
+// The curse bubbles of the fourth slot drift to the opponent and hurt it, plain or held.
+TEST_F(KitterbySkillsInAMatch, EachCurseBubbleHurtsTheOpponent) {
+    ExpectEachSkillHurts({
+        {"the bubble shot", -560, {}, 560, {150.0f}},
+        {"the held bubble shot", -560, Script({{test_support::pad::kB, 20}}), 560, {150.0f}},
+        {"the crouching level bubble shot", 0, Motion22(test_support::pad::kC), 563, {150.0f}},
+        {"the level bubble shot", -561, {}, 561, {150.0f}},
+        {"the crouching bubble shot", 0, Motion22(test_support::pad::kB), 562, {150.0f}},
+    });
+}
+
 }  // namespace
 }  // namespace kitterby_test

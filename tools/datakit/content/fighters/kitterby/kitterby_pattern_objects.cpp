@@ -1,8 +1,8 @@
 // Kitterby's effect objects: the splash and hit boxes 989 (21 sequences: the impact splashes 1, 9,
 // 12, 15 and the hit boxes 5, 6, 8, 10, 11 hit; the rest are pieces and glows), the stance marker
 // 990 (1..6 held while her stance lasts, 7 and 8 the afterglow), the guard flash 998 (the flash,
-// then the ring), the clip mask 995, and the sparks 825, orbiters 827 and the revival glow 948
-// that play through until their own handlers come.
+// then the ring), the clip mask 995, and the revival glow 948 that plays through until its own
+// handler comes.
 #include "tools/datakit/content/fighters/kitterby/kitterby_pattern.h"
 
 using namespace stand_in_pattern;
@@ -43,9 +43,8 @@ void AddKitterbyObjectActions(PatternManifest& manifest) {
 
     manifest.actions.push_back({998, {ObjectSequence({4, 4, 4, 4}, kLoop), ObjectSequence({4, 4, 4}, kOnce)}});
     manifest.actions.push_back({995, {ObjectSequence({8}, kLoop)}});
-    for (int32_t id : {825, 827, 948})
-        manifest.actions.push_back({id, {ObjectSequence({4, 4}, kOnce), ObjectSequence({4, 4}, kOnce),
-                                         ObjectSequence({4, 4}, kOnce), ObjectSequence({4, 4}, kOnce),
-                                         ObjectSequence({4, 4}, kOnce), ObjectSequence({4, 4}, kOnce),
-                                         ObjectSequence({4, 4}, kOnce)}});
+    PatternAction glow{948, {}};
+    for (int s = 0; s <= 6; ++s)
+        glow.sequences.push_back(ObjectSequence({4, 4}, kOnce));
+    manifest.actions.push_back(glow);
 }

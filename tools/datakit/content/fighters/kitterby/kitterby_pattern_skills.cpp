@@ -116,6 +116,22 @@ void AddThirdSlotActions(PatternManifest& manifest) {
         manifest.actions.push_back({id, {Posed(kPoseJump, 8)}});
 }
 
+// The fourth slot: the bubble shots 560-563 (the plain shot 0 fires at frame 5, the held one 1 at
+// frame 2), the fields 565, 566 (laid at frame 8 of 0, or frame 5 of the held 1) and the stamp 567,
+// 568 (the hop 1, 2 and its landing 3).
+void AddFourthSlotActions(PatternManifest& manifest) {
+    for (int32_t id : {560, 561, 562, 563}) {
+        const Pose pose = id <= 561 ? kPoseStand : kPoseCrouch;
+        manifest.actions.push_back({id, {HandPose(pose, 8), HandPose(pose, 5)}});
+    }
+    for (int32_t id : {565, 566})
+        manifest.actions.push_back({id, {HandPose(kPoseStand, 11), HandPose(kPoseStand, 8)}});
+    for (int32_t id : {567, 568})
+        manifest.actions.push_back({id,
+                                    {HandPose(kPoseCrouch, 3), HandPose(kPoseJump, 2), Posed(kPoseJump, 2, 3, kLoop),
+                                     Posed(kPoseCrouch, 3)}});
+}
+
 constexpr ObjectHit kBeamHit{{-32, -300, 32, 0}, 120, 10, 3};
 constexpr ObjectHit kBlastHit{{-80, -200, 80, 0}, 400, 16, 6};
 constexpr ObjectHit kSeedHit{{-30, -30, 30, 30}, 200, 12, 4};
@@ -172,6 +188,26 @@ void AddThirdSlotObjects(PatternManifest& manifest) {
                                       Run(1, kOnce), Run(2, kLoop), Run(2, kLoop)}});
 }
 
+constexpr ObjectHit kBubbleHit{{-40, -40, 40, 40}, 150, 12, 5};
+
+// The curse bubble 825 (the bubble 0, 8, 9, its sparkles 1..3, the timed effect's drips 4..7 that
+// run into each other's end), the curse field 826 (the emitter 0, a puff 1, the field 2 that lasts
+// 500 frames, its end 3) and the surge's orbiters 827 (the spark 4 that ends as it runs into the
+// orbiter 5, which circles until it fades).
+void AddFourthSlotObjects(PatternManifest& manifest) {
+    PatternAction bubble{825, {Run(2, kLoop, &kBubbleHit)}};
+    for (int s = 1; s <= 3; ++s)
+        bubble.sequences.push_back(Run(2, kLoop));
+    for (int s = 4; s <= 7; ++s)
+        bubble.sequences.push_back(Run(4, kOnce, nullptr, 4));
+    bubble.sequences.push_back(Run(2, kLoop, &kBubbleHit));
+    bubble.sequences.push_back(Run(2, kLoop, &kBubbleHit));
+    manifest.actions.push_back(bubble);
+    manifest.actions.push_back({826, {Run(2, kLoop), Run(2, kLoop), Run(10, kOnce, nullptr, 50), Run(1, kOnce)}});
+    manifest.actions.push_back({827, {Run(2, kOnce), Run(2, kOnce), Run(2, kOnce), Run(2, kOnce),
+                                      Run(8, kOnce, nullptr, 4), Run(2, kLoop), Run(2, kLoop)}});
+}
+
 void AddSecondSlotObjects(PatternManifest& manifest) {
     PatternAction aura{815, {}};
     for (int group = 0; group < 4; ++group) {
@@ -195,4 +231,6 @@ void AddKitterbySkillActions(PatternManifest& manifest) {
     AddSecondSlotObjects(manifest);
     AddThirdSlotActions(manifest);
     AddThirdSlotObjects(manifest);
+    AddFourthSlotActions(manifest);
+    AddFourthSlotObjects(manifest);
 }

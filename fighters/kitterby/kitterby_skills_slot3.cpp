@@ -1,0 +1,154 @@
+// Kitterby's skills of her fourth move slot (cards 103 and 107; card 111's press is the surge's,
+// Kitterby::RunSurge):
+//   560-563  the curse bubble 825: released before frame 4 a single shot; held through it, the
+//            glint (effect 62) and two bubbles in the held sequence. Card 103's level chooses the
+//            bubble's look and how long it lives; 562, 563 end crouching.
+//   565, 566 the curse field 826 laid at her hand, wider when held through frame 4.
+//   567, 568 the field laid with a stamp (the blast's smoke round her) and a hop forward.
+// Every shot pays once, on the frame it fires.
+#include "fighters/kitterby/kitterby.h"
+
+namespace {
+
+constexpr int16_t kCurseBubble = 825;
+constexpr int16_t kCurseField = 826;
+constexpr int32_t kGlint = 62;
+
+// The held flag follows the move's button; true when the glint took the held branch this frame.
+bool HeldThroughFrame4(Kitterby& f) {
+    if (!f.FrameBegins(0, 4) || f.actionFlags[0] != 1)
+        return false;
+    f.SpawnEffect(kGlint, f.HandX(), f.HandY(), f.direction, 1);
+    f.NextSequence();
+    return true;
+}
+
+void Fire(Kitterby& f) {
+    f.AddCardGaugeScaled(50);
+    f.ConsumeSpirit(200, 120);
+    f.hitResult = 1;
+}
+
+// ---- 560-563 ----
+
+struct Bubble {
+    int16_t action;
+    int button;
+    float a1;
+    float a2;
+    int16_t end;
+};
+constexpr Bubble kBubbles[] = {
+    {560, 1, -45.0f, -135.0f, kActionStand},
+    {561, 2, 0.0f, 180.0f, kActionStand},
+    {562, 1, 0.0f, 180.0f, kActionCrouching},
+    {563, 2, 0.0f, 180.0f, kActionCrouching},
+};
+
+void UpdateCurseBubble(Kitterby& f, const Bubble& b) {
+    if (f.CheckGroundLost())
+        return;
+    f.skillIndex = 3;
+    if (f.buttons[b.button] == 0)
+        f.actionFlags[0] = 0;
+    if (f.StepAnimationInto(b.end))
+        return;
+    if (f.SequenceBegins(1)) {
+        f.SetAction(b.end);
+        return;
+    }
+    if (HeldThroughFrame4(f))
+        return;
+    const int8_t level = f.skillLevels[3];
+    const float look = level >= 3 ? 9.0f : level >= 1 ? 0.0f : 8.0f;
+    if (f.FrameBegins(0, 5)) {
+        f.PlayCharacterSE(50);
+        Fire(f);
+        f.SpawnObject(kCurseBubble, f.HandX(), f.HandY(), f.direction, 1, b.a1, 0.0f, look, 0.0f);
+    }
+    if (f.FrameBegins(1, 2)) {
+        f.PlayCharacterSE(50);
+        Fire(f);
+        f.SpawnObject(kCurseBubble, f.HandX(), f.HandY(), f.direction, 1, b.a1, 0.0f, look, 1.0f);
+        f.SpawnObject(kCurseBubble, f.HandX(), f.HandY(), f.direction, 1, b.a2, 0.0f, look, 1.0f);
+    }
+}
+
+// ---- 565-568 ----
+
+void LayField(Kitterby& f, float width) {
+    Fire(f);
+    f.SpawnObject(kCurseField, f.HandX(), f.HandY(), f.direction, 1, 0.0f,
+                  width + 0.25f * static_cast<float>(f.skillLevels[7]), 0.0f);
+}
+
+void UpdateCurseField(Kitterby& f) {
+    if (f.CheckGroundLost())
+        return;
+    f.skillIndex = 7;
+    if (f.buttons[f.action == 565 ? 1 : 2] == 0)
+        f.actionFlags[0] = 0;
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (f.SequenceBegins(1)) {
+        f.SetAction(kActionStand);
+        return;
+    }
+    if (HeldThroughFrame4(f))
+        return;
+    if (f.FrameBegins(0, 8))
+        LayField(f, 0.75f);
+    if (f.FrameBegins(1, 5))
+        LayField(f, 1.25f);
+}
+
+void UpdateStampedField(Kitterby& f) {
+    constexpr int16_t kLanding = 3;
+    const int16_t s = f.sequenceIndex;
+    if (s == 1 || s == 2) {
+        if (f.LandInto(kLanding))
+            return;
+    } else if (f.CheckGroundLost()) {
+        return;
+    }
+    f.skillIndex = 7;
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (f.SequenceBegins(2)) {
+        f.SetAction(kActionFall);
+        return;
+    }
+    if (!f.SequenceBegins(1))
+        return;
+    LayField(f, 0.75f);
+    f.PlayCharacterSE(8);
+    f.ShakeCamera(8.0f);
+    f.ThrowSmokeRing();
+    const bool far = f.action == 568;
+    f.vx = far ? 5.0f : 4.0f;
+    f.vy = far ? 14.0f : 8.0f;
+    f.ay = 0.5f;
+}
+
+}  // namespace
+
+void Kitterby::UpdateSkillSlot3() {
+    for (const Bubble& b : kBubbles)
+        if (b.action == action) {
+            UpdateCurseBubble(*this, b);
+            return;
+        }
+    switch (action) {
+        case 565:
+        case 566:
+            UpdateCurseField(*this);
+            return;
+        case 567:
+        case 568:
+            UpdateStampedField(*this);
+            return;
+        default:
+            UpdateFallback();
+            return;
+    }
+}

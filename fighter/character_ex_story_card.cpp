@@ -1,4 +1,6 @@
 // The story card's profile of a story opponent's frame.
+#include <limits>
+
 #include "fighter/character_ex.h"
 
 namespace {
@@ -89,7 +91,9 @@ void CharacterEx::RunStoryCardProfile(std::span<const StoryCardFactors> groups, 
 
 int32_t CharacterEx::BeginStoryComputerFrame() {
     constexpr int kCounterA = 0, kTimer = 2, kValue = 4;
-    --fighterCounters[kTimer];
+    // The timer stops at its lowest value instead of wrapping round to a full one after nine minutes.
+    if (fighterCounters[kTimer] > std::numeric_limits<int16_t>::min())
+        --fighterCounters[kTimer];
     movementCommands = 0;
     specialCommands = 0;
     stickX = 0;

@@ -32,4 +32,10 @@ void StartGuardFlash(CharacterObjectExBase& object);
 void UpdateGuardFlash(CharacterObjectExBase& object, float spin,
                       const CharacterEx::GuardFlashPoints& points = CharacterEx::kGuardFlashPoints);
 
+// The scenario's prop 999 that carries its fighter (the fighter's x is the prop's) while it lies in
+// sequence 0 and flies off in 1 (from its first frame: 15 forward, 15 up, gravity 0.2); beyond x
+// 1480 or -200 it ends. Sequence 4 takes its speeds from P0 and P1.
+void StartScenarioCarrier(CharacterObjectExBase& object);
+void UpdateScenarioCarrier(CharacterObjectExBase& object);
+
 }  // namespace shared_objects

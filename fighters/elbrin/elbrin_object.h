@@ -157,7 +157,6 @@ public:
     void UpdateSkillShards();  // 849
     void UpdateStrikeGlow();   // 990
     void UpdateGuardEffect();  // 998
-    void UpdateScenarioProp(); // 999
     // 848's particle at (atX, atY) in `sequence`: its angle is a draw of 360, then its speed a draw
     // of `spread` plus `least`, each drawn into a local in that order.
     void SpawnSparkParticle(float atX, float atY, uint32_t spread, int32_t least, float sequence);

@@ -7,6 +7,7 @@
 // Fields: V0 848's distance from the front point (1) or spin (particles), V1 the particles' fall;
 // C0 848's frames lived (1) and 849's re-arm count.
 #include "engine/util/math.h"
+#include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/elbrin/elbrin_object.h"
 
@@ -74,11 +75,7 @@ bool ElbrinObject::StartEffectObject() {
         case kGuardEffect:
             return true;
         case kScenarioProp:
-            shared_objects::EnterChosenSequence(*this);
-            if (sequenceIndex == 4) {
-                vx = P(0);
-                vy = P(1);
-            }
+            shared_objects::StartScenarioCarrier(*this);
             return true;
         default:
             return false;
@@ -105,7 +102,7 @@ bool ElbrinObject::UpdateEffectObject() {
             UpdateGuardEffect();
             return true;
         case kScenarioProp:
-            UpdateScenarioProp();
+            shared_objects::UpdateScenarioCarrier(*this);
             return true;
         default:
             return false;
@@ -354,23 +351,4 @@ void ElbrinObject::UpdateGuardEffect() {
         return;
     y += vy;
     Step();
-}
-
-void ElbrinObject::UpdateScenarioProp() {
-    if (sequenceIndex == 0 || sequenceIndex == 1) {
-        ownerFighter->x = x;
-        if (x > 1480.0f || x < -200.0f) {
-            shared_objects::End(*this);
-            return;
-        }
-        if (sequenceIndex == 1)
-            vy -= ay;
-    }
-    if (!MoveAndStep())
-        return;
-    if (Begun(1)) {
-        vx = 15.0f;
-        vy = 15.0f;
-        ay = 0.2f;
-    }
 }

@@ -119,3 +119,9 @@ std::string StandInEndingScript(const std::string& folder) {
            "Thank you for playing.\\\n"
            "End:\n";
 }
+
+void AddOneStageStandInStory(DataSetBuilder& builder, const std::string& folder, const char* storyTable) {
+    builder.AddTable(Archive::B, "data/csv/" + folder + "/story.cv1", storyTable);
+    builder.AddText(Archive::B, "data/scenario/" + folder + "/000.cv0", StandInStageScript(folder, 0));
+    builder.AddText(Archive::B, "data/scenario/" + folder + "/ed.cv0", StandInEndingScript(folder));
+}

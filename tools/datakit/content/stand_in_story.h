@@ -8,5 +8,11 @@
 
 #include <string>
 
+class DataSetBuilder;
+
 std::string StandInStageScript(const std::string& folder, int stage);
 std::string StandInEndingScript(const std::string& folder);
+
+// A fighter's short stand-in story: its story table and one stand-in stage (000) with the stand-in
+// ending, in the fighter's scenario folder.
+void AddOneStageStandInStory(DataSetBuilder& builder, const std::string& folder, const char* storyTable);

@@ -20,7 +20,8 @@
 // `cardGainFactor`, the seal `markTimer`, the hurt actions' spin pivot `downOffset`, the story
 // card's break pause `storyOpeningTimer` / `storyOpeningLength`.
 //
-// Her computer player is the framework's shared one (B); as a story opponent it plays her too.
+// Her computer player is the framework's shared one (B); as a story opponent she has her own
+// patterns by story card (jossary_story_computer_player.cpp).
 
 #include <cstdint>
 #include <string>
@@ -126,6 +127,12 @@ public:
     // Their start values; false for other ids.
     bool StartStoryActionValues();
     void UpdateStoryAction();
+
+    // ---- jossary_story_moves.cpp: the story moves 707, 708, 710-712, 720, 721 and the opening 770 ----
+    // Their start values; false for other ids.
+    bool StartStoryMoveValues();
+    // Their frame; false for other ids.
+    bool UpdateStoryMove();
 
     // ---- jossary_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -36,6 +36,6 @@ bool StartOwnBasicAction(Jossary& f) {
 
 void Jossary::OnActionStart() {
     if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues() &&
-        !StartSpellCardValues() && !StartStoryActionValues())
+        !StartSpellCardValues() && !StartStoryActionValues() && !StartStoryMoveValues())
         OnCommonActionStart();
 }

@@ -59,7 +59,16 @@ constexpr ObjectAction kObjectActions[] = {
     {859, Own<&JossaryObject::StartHoldShape>, Own<&JossaryObject::UpdateHoldShape>},
     {861, Own<&JossaryObject::StartCardColumn>, Own<&JossaryObject::UpdateCardColumn>},
     {849, Own<&JossaryObject::StartMoveShape>, Own<&JossaryObject::UpdateMoveShape>},
+    {900, Own<&JossaryObject::StartStoryVolley>, Own<&JossaryObject::UpdateStoryVolley>},
+    {901, Own<&JossaryObject::StartRushGlow>, Own<&JossaryObject::UpdateRushGlow>},
+    {902, Own<&JossaryObject::StartRushShapes>, Own<&JossaryObject::UpdateRushShapes>},
+    {910, Own<&JossaryObject::StartFallingShot>, Own<&JossaryObject::UpdateFallingShot>},
+    {970, Own<&JossaryObject::StartConvergingPiece>, Own<&JossaryObject::UpdateConvergingPiece>},
+    {980, Own<&JossaryObject::StartSpiral>, Own<&JossaryObject::UpdateSpiral>},
+    {989, Own<&JossaryObject::StartMarker>, Own<&JossaryObject::UpdateMarker>},
+    {990, Own<&JossaryObject::StartHeldMarker>, Own<&JossaryObject::UpdateHeldMarker>},
     {998, StartGuardFlash, Own<&JossaryObject::UpdateGuardFlash>},
+    {999, Own<&JossaryObject::StartCarrier>, Own<&JossaryObject::UpdateCarrier>},
 };
 
 const ObjectAction* FindOwn(int16_t action) {

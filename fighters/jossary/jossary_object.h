@@ -67,9 +67,10 @@ public:
     void UpdateFanShotOrParticle();
     void StartParticle();  // the particles 7..13 of 801, 811, 827
     void UpdateParticle();
-    // One particle of that action shed beside the shot; six of them, and the shot ends.
-    void ShedParticle(int16_t particle);
-    void Burst(int16_t particle);
+    // One particle of that action shed beside the shot; six of them, and the shot ends. The
+    // particle's sequence is the shot's plus the offset (the shots 0..6 shed particles 7..13).
+    void ShedParticle(int16_t particle, int16_t sequenceOffset = 7);
+    void Burst(int16_t particle, int16_t sequenceOffset = 7);
     // The shot of 801 and 811.
     void UpdateFanShot(int16_t particle, int32_t burstAfter);
     void StartHeldShot();  // 802
@@ -91,11 +92,20 @@ public:
     void GrowEvenly(float floor);
     void StartGlow();  // 810
     void UpdateGlow();
+    // 810's particles, rings and sequence 9 (1..9), which 901 shares.
+    void StartGlowPiece();
+    void UpdateGlowPiece();
     void StartVolleyShot();  // 811
     void UpdateVolleyShot();
     void StartOrb();  // 812
     void UpdateOrb();
-    void BurstOrb();
+    // The orb's burst into ten `sparks` and seven particles 801; the orb ends.
+    void BurstOrb(int16_t sparks);
+    // The orb of sequence 1 held at the owner's effect point, shedding `sparks` and particles 801,
+    // or, when `bursts`, burst (false: the object ended).
+    bool HoldOrb(int16_t sparks, bool bursts);
+    // The sparks of sequence 2, then the step; the orb's animation entering sequence 1 ends it.
+    void UpdateOrbSparkAndStep();
     void StartBurstShape();  // 815
     void UpdateBurstShape();
     void StartHeldShape();  // 816
@@ -109,10 +119,16 @@ public:
     // ---- jossary_objects_slots23.cpp: the objects of move slots 2 and 3 ----
     void StartWaveShape();  // 820
     void UpdateWaveShape();
+    // The growing shape (0..5) or, `thrown`, a piece of the ring flying out (6); false when the
+    // object ended.
+    bool RunWaveShape(bool thrown);
+    void ThrowWavePieces(float speed);
     void StartFloorWave();  // 821
     void UpdateFloorWave();
     void StartRushPiece();  // 822
     void UpdateRushPiece();
+    // The particle source (`emits`) or the colour-cycling glow held on the owner.
+    void RunRushPiece(bool emits);
     void StartPulseShape();  // 825
     void UpdatePulseShape();
     void StartBarragePiece();  // 826
@@ -120,6 +136,15 @@ public:
     bool BarrageHeld() const;
     void StartSprayShot();  // 827
     void UpdateSprayShot();
+    // A falling shot's frame (827's and 910's): slowed, falling, shedding `particles`, bursting
+    // into them at a contact or after lastFrame frames (or once the owner is hurt).
+    struct FallingShotFlight {
+        float slowing;
+        float fall;
+        int32_t lastFrame;
+        bool burstsWithOwner = false;
+    };
+    void FlyFallingShot(int16_t particles, const FallingShotFlight& flight);
 
     // ---- jossary_objects_spell_cards.cpp: the objects of the spell cards ----
     void StartCardGlow();  // 850, 851
@@ -144,6 +169,28 @@ public:
     void UpdateHoldShape();
     void StartCardColumn();  // 861
     void UpdateCardColumn();
+
+    // ---- jossary_objects_story.cpp: the objects of her story moves and the system objects ----
+    void StartStoryVolley();  // 900
+    void UpdateStoryVolley();
+    void UpdateStoryVolleyShot();
+    void StartRushGlow();  // 901
+    void UpdateRushGlow();
+    void StartRushShapes();  // 902
+    void UpdateRushShapes();
+    void StartFallingShot();  // 910
+    void UpdateFallingShot();
+    void StartConvergingPiece();  // 970
+    void UpdateConvergingPiece();
+    void PlaceOnCircle();
+    void StartSpiral();  // 980
+    void UpdateSpiral();
+    void StartMarker();  // 989
+    void UpdateMarker();
+    void StartHeldMarker();  // 990
+    void UpdateHeldMarker();
+    void StartCarrier();  // 999
+    void UpdateCarrier();
 
     // 998.
     void UpdateGuardFlash();

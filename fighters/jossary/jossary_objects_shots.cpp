@@ -105,22 +105,22 @@ void JossaryObject::UpdateParticle() {
 
 // One particle of `particle` in the sequence, scattered within 25 of the shot (cells first, then
 // the y offset, then the x offset).
-void JossaryObject::ShedParticle(int16_t particle) {
+void JossaryObject::ShedParticle(int16_t particle, int16_t sequenceOffset) {
     const float angle = DiceF(60) + rotationZ + 150.0f;
     const float speed = DiceF(60) * 0.1f;
     const float dy = DiceF(50) - 25.0f;
     const float dx = DiceF(50) - 25.0f;
     shared_objects::Spawn(*this, particle, x + dx, y + dy, direction, 1, angle, speed,
-                          static_cast<float>(sequenceIndex + kFirstParticle));
+                          static_cast<float>(sequenceIndex + sequenceOffset));
 }
 
 // Six particles out of the shot, then it ends.
-void JossaryObject::Burst(int16_t particle) {
+void JossaryObject::Burst(int16_t particle, int16_t sequenceOffset) {
     for (int i = 0; i < 6; ++i) {
         const float angle = DiceF(360);
         const float speed = 3.0f + DiceF(70) * 0.1f;
         shared_objects::Spawn(*this, particle, x, y, direction, 1, angle, speed,
-                              static_cast<float>(sequenceIndex + kFirstParticle));
+                              static_cast<float>(sequenceIndex + sequenceOffset));
     }
     shared_objects::End(*this);
 }

@@ -51,10 +51,15 @@ void JossaryObject::GrowEvenly(float floor) {
 
 void JossaryObject::StartGlow() {
     EnterChosenSequence();
-    const int16_t s = sequenceIndex;
-    if (s == 0) {
+    if (sequenceIndex == 0)
         shared_objects::SetScale(*this, 0.1f);
-    } else if (s >= 1 && s <= 7) {
+    else
+        StartGlowPiece();
+}
+
+void JossaryObject::StartGlowPiece() {
+    const int16_t s = sequenceIndex;
+    if (s >= 1 && s <= 7) {
         objectValues[0] = 6.0f - DiceF(12);
         rotationZ = DiceF(360);
         shared_objects::SetScale(*this, 0.75f + DiceF(100) * 0.01f);
@@ -96,6 +101,11 @@ void JossaryObject::UpdateGlow() {
         Step();
         return;
     }
+    UpdateGlowPiece();
+}
+
+void JossaryObject::UpdateGlowPiece() {
+    const int16_t s = sequenceIndex;
     if (s >= 1 && s <= 7) {
         rotationZ += objectValues[0];
         objectValues[0] *= 0.95f;
@@ -167,13 +177,13 @@ void JossaryObject::StartOrb() {
 
 // The orb bursts into ten sparks and seven particles (each particle makes a fourth draw it does not
 // use), then ends.
-void JossaryObject::BurstOrb() {
+void JossaryObject::BurstOrb(int16_t sparks) {
     for (int i = 0; i < 10; ++i) {
         const float angle = DiceF(360);
         const float speed = 5.0f + DiceF(10);
         const float hue = DiceF(360);
         const float cells[] = {angle, speed, 2.0f, hue};
-        CreateObject(812, x, y, direction, 1, cells, 4);
+        CreateObject(sparks, x, y, direction, 1, cells, 4);
     }
     for (int i = 0; i < 7; ++i) {
         const float angle = DiceF(360);
@@ -185,8 +195,7 @@ void JossaryObject::BurstOrb() {
 }
 
 void JossaryObject::UpdateOrb() {
-    const int16_t s = sequenceIndex;
-    if (s == 0) {
+    if (sequenceIndex == 0) {
         if (!OwnerRuns(510, 514)) {
             shared_objects::End(*this);
             return;
@@ -199,10 +208,7 @@ void JossaryObject::UpdateOrb() {
             shared_objects::End(*this);
             return;
         }
-    } else if (s == 1 && objectCounters[0] == 0) {
-        shared_objects::SetScale(*this, std::min(1.0f, scaleX + 0.1f));
-        if (sequenceElapsed % 4 == 0)
-            rotationZ = DiceF(360);
+    } else if (sequenceIndex == 1 && objectCounters[0] == 0) {
         bool bursts = !OwnerRuns(510, 514);
         if (!bursts) {
             direction = fighter->direction;
@@ -210,23 +216,37 @@ void JossaryObject::UpdateOrb() {
             bursts = (os == 2 && fighter->action < 512) || (os == 1 && fighter->action >= 512) ||
                      (os == 0 && fighter->frameIndex == 0);
         }
-        if (bursts) {
-            BurstOrb();
+        if (!HoldOrb(812, bursts))
             return;
-        }
-        x = OwnerEffectX(false);
-        y = OwnerEffectY();
-        const float angle = DiceF(360);
-        const float speed = DiceF(50) * 0.1f;
-        const float spark[] = {angle, speed, 2.0f, static_cast<float>((8 * sequenceElapsed) % 360)};
-        CreateObject(812, x, y, direction, 1, spark, 4);
-        if (sequenceElapsed % 2 == 0) {
-            const float pAngle = DiceF(360);
-            const float pSpeed = 5.0f + DiceF(10);
-            const float pSequence = 7.0f + DiceF(7);
-            shared_objects::Spawn(*this, kParticle801, x, y, direction, 1, pAngle, pSpeed, pSequence);
-        }
-    } else if (s == 2) {
+    }
+    UpdateOrbSparkAndStep();
+}
+
+bool JossaryObject::HoldOrb(int16_t sparks, bool bursts) {
+    shared_objects::SetScale(*this, std::min(1.0f, scaleX + 0.1f));
+    if (sequenceElapsed % 4 == 0)
+        rotationZ = DiceF(360);
+    if (bursts) {
+        BurstOrb(sparks);
+        return false;
+    }
+    x = OwnerEffectX(false);
+    y = OwnerEffectY();
+    const float angle = DiceF(360);
+    const float speed = DiceF(50) * 0.1f;
+    const float spark[] = {angle, speed, 2.0f, static_cast<float>((8 * sequenceElapsed) % 360)};
+    CreateObject(sparks, x, y, direction, 1, spark, 4);
+    if (sequenceElapsed % 2 == 0) {
+        const float pAngle = DiceF(360);
+        const float pSpeed = 5.0f + DiceF(10);
+        const float pSequence = 7.0f + DiceF(7);
+        shared_objects::Spawn(*this, kParticle801, x, y, direction, 1, pAngle, pSpeed, pSequence);
+    }
+    return true;
+}
+
+void JossaryObject::UpdateOrbSparkAndStep() {
+    if (sequenceIndex == 2) {
         if (shared_objects::Alpha(*this) <= 10) {
             shared_objects::End(*this);
             return;

@@ -31,13 +31,8 @@ void JossaryObject::StartWaveShape() {
     EnterChosenSequence();
     skillIndex = 2;
     const int16_t s = sequenceIndex;
-    if (s == 4 || s == 5) {
-        for (int i = 0; i < 7; ++i) {
-            const float a = static_cast<float>(i) * 360.0f / 7.0f;
-            const uint8_t layer = 1.0f - 2.0f * SinDeg(-a) >= 0.0f ? 1 : 0;
-            shared_objects::Spawn(*this, 820, x, y, direction, layer, a, s == 4 ? 15.0f : 22.5f, 6.0f);
-        }
-    }
+    if (s == 4 || s == 5)
+        ThrowWavePieces(s == 4 ? 15.0f : 22.5f);
     if (s <= 5) {
         objectValues[0] = 0.3f;
         hitCounter = 1;
@@ -49,28 +44,41 @@ void JossaryObject::UpdateWaveShape() {
         shared_objects::End(*this);
         return;
     }
-    const int16_t s = sequenceIndex;
-    if (s <= 5) {
+    if (!RunWaveShape(sequenceIndex == 6))
+        return;
+    for (int16_t entered = 1; entered <= 6; ++entered)
+        if (Begun(entered))
+            shared_objects::End(*this);
+}
+
+bool JossaryObject::RunWaveShape(bool thrown) {
+    if (!thrown) {
+        const int16_t s = sequenceIndex;
         shared_objects::AddScale(*this, objectValues[0]);
         objectValues[0] = std::max(0.01f, objectValues[0] * 0.8f);
         const bool fades = s <= 1 ? frameIndex > 9 : frameIndex > 18;
         if (fades && !shared_objects::FadeOut(*this, s <= 1 ? 20 : 10))
-            return;
-    } else if (s == 6) {
+            return false;
+    } else {
         scaleX *= 0.95f;
         scaleY *= 0.9f;
         if (!shared_objects::FadeOut(*this, 20))
-            return;
+            return false;
         SetVelocityByAngle(P(0), P(1));
         P(1) = std::max(1.0f, P(1) * 0.95f);
         x += static_cast<float>(direction) * vx;
         y += vy * 0.1f;
     }
-    if (!Step())
-        return;
-    for (int16_t entered = 1; entered <= 6; ++entered)
-        if (Begun(entered))
-            shared_objects::End(*this);
+    return Step();
+}
+
+// The ring of seven pieces (820 in its sequence 6) thrown out at that speed.
+void JossaryObject::ThrowWavePieces(float speed) {
+    for (int i = 0; i < 7; ++i) {
+        const float a = static_cast<float>(i) * 360.0f / 7.0f;
+        const uint8_t layer = 1.0f - 2.0f * SinDeg(-a) >= 0.0f ? 1 : 0;
+        shared_objects::Spawn(*this, 820, x, y, direction, layer, a, speed, 6.0f);
+    }
 }
 
 // ---- 821 ----
@@ -145,9 +153,15 @@ void JossaryObject::UpdateRushPiece() {
         shared_objects::End(*this);
         return;
     }
+    RunRushPiece(sequenceIndex == 0);
+    Step();
+}
+
+// The particle source (`emits`) or colour-cycling glow held on the owner.
+void JossaryObject::RunRushPiece(bool emits) {
     x = fighter->x;
     y = fighter->y;
-    if (sequenceIndex == 0) {
+    if (emits) {
         const float angle = DiceF(360);
         const float speed = 10.0f + DiceF(4);
         const float d2 = DiceF(40) - 20.0f;
@@ -157,11 +171,10 @@ void JossaryObject::UpdateRushPiece() {
         objectValues[0] += 1.0f;
         if (objectValues[0] > 6.0f)
             objectValues[0] -= 7.0f;
-    } else if (sequenceIndex == 1) {
+    } else {
         objectCounters[0] = static_cast<int16_t>(objectCounters[0] + 20);
         SetHueColor(objectCounters[0]);
     }
-    Step();
 }
 
 // ---- 825 ----
@@ -380,18 +393,7 @@ void JossaryObject::UpdateSprayShot() {
             shared_objects::End(*this);
             return;
         }
-        vx *= 0.98f;
-        vy -= 0.25f;
-        rotationZ = -Atan2Deg(vy, vx);
-        if (Dice(100) < 8)
-            ShedParticle(827);
-        if (!WithinArea(-100.0f, 1380.0f, -200.0f, 1000.0f))
-            return;
-        if (hitResult != 0 || sequenceElapsed > 89) {
-            Burst(827);
-            return;
-        }
-        MoveAndStep();
+        FlyFallingShot(827, {0.98f, 0.25f, 89});
         return;
     }
     if (s < 14) {
@@ -411,4 +413,19 @@ void JossaryObject::UpdateSprayShot() {
     if (objectCounters[0] == 1 && !shared_objects::FadeOut(*this, 12))
         return;
     Step();
+}
+
+void JossaryObject::FlyFallingShot(int16_t particles, const FallingShotFlight& flight) {
+    vx *= flight.slowing;
+    vy -= flight.fall;
+    rotationZ = -Atan2Deg(vy, vx);
+    if (Dice(100) < 8)
+        ShedParticle(particles);
+    if (!WithinArea(-100.0f, 1380.0f, -200.0f, 1000.0f))
+        return;
+    if (hitResult != 0 || sequenceElapsed > flight.lastFrame || (flight.burstsWithOwner && fighter->IsInHurtAction())) {
+        Burst(particles);
+        return;
+    }
+    MoveAndStep();
 }

@@ -187,7 +187,8 @@ void Jossary::UpdateStoryAction() {
             UpdateSlideAndHop(*this);
             return;
         default:
-            UpdateFallback();
+            if (!UpdateStoryMove())
+                UpdateFallback();
             return;
     }
 }

@@ -29,7 +29,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {505, 506, F::kSkill},       {510, 513, F::kSkill},       {520, 521, F::kSkill},      {525, 526, F::kSkill},
     {530, 531, F::kSkill},       {540, 541, F::kSkill},       {545, 546, F::kSkill},      {550, 551, F::kSkill},
     {560, 561, F::kSkill},       {565, 566, F::kSkill},       {570, 573, F::kSkill},      {599, 599, F::kSkill},
-    {600, 609, F::kSpellCard},   {611, 611, F::kSpellCard},   {695, 696, F::kStory},      {788, 788, F::kStory},
+    {600, 609, F::kSpellCard},   {611, 611, F::kSpellCard},   {695, 696, F::kStory},      {707, 708, F::kStory},    {710, 712, F::kStory},
+    {720, 721, F::kStory},       {770, 770, F::kStory},    {788, 788, F::kStory},
     {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 using JossaryStoryStage = StoryStageRun;
 
-// The shared computer player plays her story fights: she beats the player who stands still.
+// Her story patterns play her story fights: she beats the player who stands still.
 TEST_F(JossaryStoryStage, AStageAgainstHerRunsToItsEnd) {
     Run(&MakeCharacter<Jossary>);
     ASSERT_NE(harness.Manager(), nullptr);

@@ -29,7 +29,8 @@ void AddJossaryShotActions(PatternManifest& manifest);
 void AddJossarySkillActions(PatternManifest& manifest);
 // jossary_pattern_spell_cards.cpp: the spell cards 600-611 and their objects 850-861.
 void AddJossarySpellCardActions(PatternManifest& manifest);
-// jossary_pattern_story.cpp: the system-card actions 695, 696 and the scenario poses 788-798.
+// jossary_pattern_story.cpp: the system-card actions 695, 696, the story moves 707-770 with their
+// objects 900-999, and the scenario poses 788-798.
 void AddJossaryStoryActions(PatternManifest& manifest);
 // jossary_pattern_objects.cpp: the piece 848 and the guard flash 998.
 void AddJossaryObjectActions(PatternManifest& manifest);

@@ -1,0 +1,291 @@
+// Jossary as the story opponent: her story computer player's patterns by head card, her story
+// moves by difficulty (their openings, sprays, rushes and bursts), each of them hurting the
+// opponent, their objects, and a story stage against her run to its end through both card groups.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <vector>
+
+#include "battle/battle_state.h"
+#include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
+#include "fighter/character_factory.h"
+#include "game/game_mode.h"
+#include "jossary_fixture.h"
+#include "support/action_trace.h"
+#include "support/story_stage_run.h"
+#include "support/stub_battle_manager.h"
+
+namespace jossary_test {
+namespace {
+
+struct JossaryStory : JossaryFixture {
+    void SetUp() override {
+        JossaryFixture::SetUp();
+        jossary = &StartVersusDummy("jossary", 7, kControlStoryComputer);
+        jossary->x = 400.0f;
+        dummy->x = 480.0f;
+        effects.created.clear();
+        harness.ResolveHitsWith(&manager);
+        ASSERT_EQ(jossary->controlMode, kControlStoryComputer);
+    }
+    void TearDown() override {
+        BattleStateInstance.difficulty = 0;
+        JossaryFixture::TearDown();
+    }
+
+    // The head card, standing in story idle at x 300 facing the opponent at 800, not yet opened.
+    void Prepare(int16_t card, float opponentX = 800.0f) {
+        test_support::StandInStoryIdle(*jossary, *dummy, card);
+        dummy->x = opponentX;
+        jossary->storyEngaged = 0;
+        jossary->storyCardDeclared = 0;
+    }
+
+    std::vector<int16_t> ActionsOver(int frames) { return test_support::ActionsOver(harness, *jossary, frames); }
+
+    // A story move started at once from the story idle with no card in hand (so that her pattern
+    // starts nothing after it); true when it ran to its end within the limit.
+    bool RunMove(int16_t move, int limit = 1500) {
+        Prepare(-1, 700.0f);
+        jossary->SetAction(move);
+        for (int i = 0; i < limit; ++i) {
+            harness.Step();
+            if (jossary->action != move)
+                return true;
+        }
+        return false;
+    }
+
+    StubBattleManager manager;
+};
+
+TEST_F(JossaryStory, EachCardGroupOpensThenRunsItsPattern) {
+    // Cards 0..3: the opening, then her rushes, leap and jumps.
+    for (const int16_t card : {0, 3}) {
+        SCOPED_TRACE(card);
+        Prepare(card, 700.0f);
+        const std::vector<int16_t> actions = ActionsOver(2500);
+        EXPECT_TRUE(test_support::RunsInOrder(actions, {770}));
+        std::set<int16_t> attacks;
+        for (const int16_t a : actions)
+            if (a == 707 || a == 708 || (a >= 710 && a <= 712))
+                attacks.insert(a);
+        EXPECT_GE(attacks.size(), 2u) << "she varies her attacks";
+        EXPECT_EQ(jossary->storyEngaged, 1);
+    }
+    // Cards 4..7: the opening, then her two bursts in turn.
+    Prepare(5, 700.0f);
+    const std::vector<int16_t> actions = ActionsOver(2500);
+    EXPECT_TRUE(test_support::RunsInOrder(actions, {770}));
+    EXPECT_TRUE(test_support::RunsInOrder(actions, {720, 721}) || test_support::RunsInOrder(actions, {721, 720}));
+}
+
+TEST_F(JossaryStory, OtherCardsLeaveHerStandingAndTheHandOverCardsPlayTheSharedRoutine) {
+    Prepare(9);
+    const std::vector<int16_t> actions = ActionsOver(300);
+    EXPECT_EQ(actions, std::vector<int16_t>{kActionStoryIdle});
+    EXPECT_EQ(jossary->stickX, 0);
+
+    Prepare(250);
+    harness.Step();
+    EXPECT_NE(jossary->action, kActionStoryIdle) << "the story idle is left for the stand";
+}
+
+// The story timer runs down every frame and stops at its lowest value: a long fight does not wrap
+// it round to a full one.
+TEST_F(JossaryStory, TheStoryTimerStopsAtItsLowestValue) {
+    Prepare(9);
+    jossary->fighterCounters[2] = std::numeric_limits<int16_t>::min() + 1;
+    jossary->UpdateStoryComputerInput();
+    jossary->UpdateStoryComputerInput();
+    EXPECT_EQ(jossary->fighterCounters[2], std::numeric_limits<int16_t>::min());
+}
+
+// Far from the opponent a choice of the multi-hit rush starts it in the same call; the other
+// choices start their move on the next call.
+TEST_F(JossaryStory, FarAwayTheMultiHitRushStartsInTheChoosingCall) {
+    int sameCall = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        Prepare(0, 1100.0f);
+        jossary->storyEngaged = 1;
+        jossary->fighterCounters[3] = 1;
+        jossary->UpdateStoryComputerInput();
+        if (jossary->action == 712) {
+            ++sameCall;
+            EXPECT_EQ(jossary->fighterCounters[3], 1);
+        } else {
+            EXPECT_EQ(jossary->action, kActionStoryIdle);
+            EXPECT_NE(jossary->fighterCounters[3], 1) << "a choice was made";
+        }
+    }
+    EXPECT_GT(sameCall, 0);
+}
+
+// The rush's opening shortens and its spray grows with the difficulty; at difficulty 2 and 3 the
+// expanding shapes go before it.
+TEST_F(JossaryStory, TheRushGrowsWithTheDifficulty) {
+    struct Case {
+        int32_t difficulty;
+        int32_t opening;
+        size_t spray;
+        bool shapes;
+    };
+    for (const Case c : {Case{0, 150, 10, false}, Case{1, 120, 15, false}, Case{2, 90, 20, true},
+                         Case{3, 60, 30, true}}) {
+        SCOPED_TRACE(c.difficulty);
+        BattleStateInstance.difficulty = c.difficulty;
+        Prepare(-1, 700.0f);
+        jossary->SetAction(710);
+        int openingFrames = 0;
+        bool shapes = false;
+        std::set<JossaryObject*> spray;
+        for (int i = 0; i < 600 && jossary->action == 710; ++i) {
+            harness.Step();
+            openingFrames += jossary->sequenceIndex == 1 ? 1 : 0;
+            shapes = shapes || !Objects(902).empty();
+            for (int16_t s = 5; s <= 11; ++s)
+                for (JossaryObject* o : Objects(900, s))
+                    spray.insert(o);
+        }
+        EXPECT_NEAR(openingFrames, c.opening, 2);
+        EXPECT_EQ(spray.size(), c.spray + 0u) << "the spray's volley shots (the two extra are kinds 3 and 4)";
+        EXPECT_EQ(shapes, c.shapes);
+    }
+}
+
+TEST_F(JossaryStory, EachStoryMoveRunsToItsEnd) {
+    for (const int16_t move : {707, 708, 710, 711, 712, 720, 721, 770}) {
+        SCOPED_TRACE(move);
+        jossary->storyMoveFrames = 20.0f;
+        jossary->storyJump[0] = 10.0f;
+        jossary->storyJump[1] = 6.0f;
+        jossary->storyJump[2] = 0.5f;
+        EXPECT_TRUE(RunMove(move));
+    }
+}
+
+TEST_F(JossaryStory, EachStoryAttackHurtsTheOpponent) {
+    for (const int16_t move : {710, 711, 712, 720, 721}) {
+        SCOPED_TRACE(move);
+        BattleStateInstance.difficulty = 3;
+        Prepare(-1, 600.0f);
+        dummy->life = dummy->maxLife;
+        jossary->SetAction(move);
+        for (int i = 0; i < 1500 && jossary->action == move; ++i) {
+            harness.Step();
+            if (dummy->x < 200.0f || dummy->x > 1080.0f)
+                dummy->x = 600.0f;
+        }
+        EXPECT_LT(dummy->life, dummy->maxLife);
+    }
+}
+
+// The multi-hit rush at difficulty 3 hits up to seven times, once every 4 frames after each contact.
+TEST_F(JossaryStory, TheMultiHitRushHitsUpToItsCount) {
+    BattleStateInstance.difficulty = 3;
+    Prepare(-1, 380.0f);
+    jossary->SetAction(712);
+    int contacts = 0;
+    for (int i = 0; i < 600 && jossary->action == 712; ++i) {
+        const int32_t before = dummy->life;
+        harness.Step();
+        dummy->x = jossary->x + 60.0f * static_cast<float>(jossary->direction);
+        dummy->y = jossary->y;
+        contacts += dummy->life < before ? 1 : 0;
+    }
+    EXPECT_GE(contacts, 2);
+    EXPECT_LE(contacts, 7);
+}
+
+TEST_F(JossaryStory, TheOpeningDeclaresHerCardOnceAtFullLife) {
+    Prepare(0);
+    jossary->life = 1000;
+    jossary->SetAction(770);
+    int declarations = 0;
+    for (int i = 0; i < 120 && jossary->action == 770; ++i) {
+        const uint8_t before = jossary->storyEngaged;
+        harness.Step();
+        declarations += before == 0 && jossary->storyEngaged == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(declarations, 1);
+    EXPECT_EQ(jossary->life, jossary->maxLife);
+    EXPECT_EQ(jossary->storyCardDeclared, 1);
+    EXPECT_EQ(jossary->action, kActionStoryIdle);
+}
+
+// The leap's volley shots live 60 frames at difficulty 0 and 240 at 3, and burst at once when she
+// is hit.
+TEST_F(JossaryStory, TheVolleyShotsLiveByTheDifficultyAndBurstWhenSheIsHit) {
+    for (const int32_t difficulty : {0, 3}) {
+        SCOPED_TRACE(difficulty);
+        BattleStateInstance.difficulty = difficulty;
+        Prepare(-1);
+        auto* shot = static_cast<JossaryObject*>(jossary->SpawnObject(900, 640.0f, 400.0f, 1, 1, -90.0f, 0.0f, 5.0f));
+        ASSERT_NE(shot, nullptr);
+        int frames = 0;
+        while (shot->alive != 0 && frames < 400) {
+            harness.Step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames, difficulty == 0 ? 60 : 240, 2);
+    }
+    Prepare(-1);
+    auto* shot = static_cast<JossaryObject*>(jossary->SpawnObject(900, 640.0f, 400.0f, 1, 1, -90.0f, 0.0f, 5.0f));
+    harness.Step();
+    const size_t shed = Objects(811).size();
+    jossary->SetAction(60);
+    harness.Step();
+    EXPECT_EQ(shot->alive, 0);
+    EXPECT_EQ(Objects(811).size(), shed + 6) << "its six particles";
+}
+
+TEST_F(JossaryStory, AConvergingPieceAtFullAlphaFadesFromItsFirstFrame) {
+    Prepare(-1);
+    auto* piece = static_cast<JossaryObject*>(jossary->SpawnObject(970, 640.0f, 400.0f, 1, 1, 30.0f, 300.0f, 0.0f));
+    ASSERT_NE(piece, nullptr);
+    shared_objects::SetAlpha(*piece, 250);
+    harness.Step();
+    EXPECT_EQ(piece->objectCounters[0], 1);
+    harness.Step();
+    EXPECT_EQ(piece->objectCounters[0], 2);
+    harness.Step();
+    EXPECT_LT(shared_objects::Alpha(*piece), 255);
+    EXPECT_LT(piece->P(1), 300.0f) << "its circle shrinks";
+}
+
+// The scenario's prop carries her x while it lies, then flies up and forward with her.
+TEST_F(JossaryStory, TheScenarioPropCarriesHer) {
+    Prepare(-1);
+    jossary->HandleScenarioCommand(8);
+    JossaryObject* prop = nullptr;
+    for (JossaryObject* o : Objects(999))
+        prop = o;
+    ASSERT_NE(prop, nullptr);
+    float highest = 0.0f;
+    for (int i = 0; i < 120 && prop->alive != 0; ++i) {
+        harness.Step();
+        // She takes the prop's place before it moves on.
+        EXPECT_NEAR(jossary->x, prop->x, 15.0f);
+        highest = std::max(highest, prop->y);
+    }
+    EXPECT_GT(highest, 100.0f) << "it flew off";
+}
+
+// A story stage against her runs to its end with each card group at the head of her hand.
+TEST_F(StoryStageRun, AStageAgainstTheStoryJossaryWithHerAttackCardsRunsToItsEnd) {
+    const std::set<int16_t> actions = RunToItsEnd(&MakeCharacter<Jossary>, {0});
+    EXPECT_GT(actions.count(710) + actions.count(711) + actions.count(712), 0u) << "she attacked";
+}
+
+TEST_F(StoryStageRun, AStageAgainstTheStoryJossaryWithHerBurstCardsRunsToItsEnd) {
+    const std::set<int16_t> actions = RunToItsEnd(&MakeCharacter<Jossary>, {4});
+    EXPECT_GT(actions.count(720) + actions.count(721), 0u) << "she burst";
+}
+
+}  // namespace
+}  // namespace jossary_test

@@ -95,6 +95,9 @@ public:
     // 810's particles, rings and sequence 9 (1..9), which 901 shares.
     void StartGlowPiece();
     void UpdateGlowPiece();
+    // The glow at the owner's hand: shedding `particles` (their sequences 1..7 in turn) or, once
+    // told to (objectCounters[0] 1), shrinking and fading; false when it ended.
+    bool GlowAtHand(int16_t particles);
     void StartVolleyShot();  // 811
     void UpdateVolleyShot();
     void StartOrb();  // 812
@@ -136,6 +139,7 @@ public:
     bool BarrageHeld() const;
     void StartSprayShot();  // 827
     void UpdateSprayShot();
+    void StartFallingShot();  // 827 without its skill card, 910
     // A falling shot's frame (827's and 910's): slowed, falling, shedding `particles`, bursting
     // into them at a contact or after lastFrame frames (or once the owner is hurt).
     struct FallingShotFlight {
@@ -178,8 +182,7 @@ public:
     void UpdateRushGlow();
     void StartRushShapes();  // 902
     void UpdateRushShapes();
-    void StartFallingShot();  // 910
-    void UpdateFallingShot();
+    void UpdateFallingShot();  // 910
     void StartConvergingPiece();  // 970
     void UpdateConvergingPiece();
     void PlaceOnCircle();

@@ -81,27 +81,32 @@ void JossaryObject::UpdateGlow() {
             objectCounters[0] = 1;
         if (sequenceElapsed % 3 == 0 && fighter->sequenceIndex == 1)
             shared_objects::Spawn(*this, 810, x, y, direction, 1, 0.0f, 0.0f, 8.0f);
-        if (objectCounters[0] == 1) {
-            shared_objects::MultiplyScale(*this, 0.7f);
-            if (!shared_objects::FadeOut(*this, 20))
-                return;
-        } else {
-            const float angle = DiceF(360);
-            const float speed = DiceF(5);
-            const float dy = DiceF(100) - 50.0f;
-            const float dx = DiceF(100) - 50.0f;
-            shared_objects::Spawn(*this, 810, x + dx, y + dy, direction, 1, angle, speed,
-                                  static_cast<float>(objectCounters[1] + 1));
-            if (++objectCounters[1] > 6)
-                objectCounters[1] -= 7;
-        }
-        direction = fighter->direction;
-        x = OwnerEffectX(true);
-        y = OwnerEffectY();
-        Step();
+        if (GlowAtHand(810))
+            Step();
         return;
     }
     UpdateGlowPiece();
+}
+
+bool JossaryObject::GlowAtHand(int16_t particles) {
+    if (objectCounters[0] == 1) {
+        shared_objects::MultiplyScale(*this, 0.7f);
+        if (!shared_objects::FadeOut(*this, 20))
+            return false;
+    } else {
+        const float angle = DiceF(360);
+        const float speed = DiceF(5);
+        const float dy = DiceF(100) - 50.0f;
+        const float dx = DiceF(100) - 50.0f;
+        shared_objects::Spawn(*this, particles, x + dx, y + dy, direction, 1, angle, speed,
+                              static_cast<float>(objectCounters[1] + 1));
+        if (++objectCounters[1] > 6)
+            objectCounters[1] -= 7;
+    }
+    direction = fighter->direction;
+    x = OwnerEffectX(true);
+    y = OwnerEffectY();
+    return true;
 }
 
 void JossaryObject::UpdateGlowPiece() {

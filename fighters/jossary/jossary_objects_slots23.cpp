@@ -370,8 +370,13 @@ void JossaryObject::UpdateBarragePiece() {
 // ---- 827 ----
 
 void JossaryObject::StartSprayShot() {
-    EnterChosenSequence();
+    StartFallingShot();
     skillIndex = 11;
+}
+
+// The falling shots (0..6) turned and launched at P0 and P1, and their particles (7..13).
+void JossaryObject::StartFallingShot() {
+    EnterChosenSequence();
     if (sequenceIndex < 7) {
         hitCounter = 1;
         rotationZ = P(0);

@@ -18,7 +18,6 @@
 // frames on its circle, [3] and [4] 989's blue and green; objectValues[0] a spin or growth, [1] and [2] 970's centre.
 #include <algorithm>
 
-#include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
@@ -33,10 +32,6 @@ constexpr int16_t kVolleyParticle = 811;
 constexpr uint8_t kBehind = static_cast<uint8_t>(-1);
 // The volley shot's life by difficulty.
 constexpr int32_t kVolleyLife[4] = {60, 120, 180, 240};
-
-int32_t Difficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
 
 }  // namespace
 
@@ -104,7 +99,7 @@ void JossaryObject::UpdateStoryVolleyShot() {
         ShedParticle(kVolleyParticle, particle);
     if (!WithinArea(-100.0f, 1380.0f, -100.0f, 1000.0f))
         return;
-    if (sequenceElapsed >= kVolleyLife[Difficulty()] || hitResult != 0 || fighter->IsInHurtAction()) {
+    if (sequenceElapsed >= kVolleyLife[Jossary::StoryDifficulty()] || hitResult != 0 || fighter->IsInHurtAction()) {
         Burst(kVolleyParticle, particle);
         return;
     }
@@ -158,23 +153,8 @@ void JossaryObject::UpdateRushGlow() {
                 SetExtraHitBox(-half, half, half, -half, 0, 0, 0);
             }
         }
-        if (objectCounters[0] == 1) {
-            shared_objects::MultiplyScale(*this, 0.7f);
-            if (!shared_objects::FadeOut(*this, 20))
-                return;
-        } else {
-            const float angle = DiceF(360);
-            const float speed = DiceF(5);
-            const float dy = DiceF(100) - 50.0f;
-            const float dx = DiceF(100) - 50.0f;
-            shared_objects::Spawn(*this, 901, x + dx, y + dy, direction, 1, angle, speed,
-                                  static_cast<float>(objectCounters[1] + 1));
-            if (++objectCounters[1] > 6)
-                objectCounters[1] -= 7;
-        }
-        direction = fighter->direction;
-        x = OwnerEffectX(true);
-        y = OwnerEffectY();
+        if (!GlowAtHand(901))
+            return;
     }
     if (!Step())
         return;
@@ -205,18 +185,6 @@ void JossaryObject::UpdateRushShapes() {
 }
 
 // ---- 910 ----
-
-void JossaryObject::StartFallingShot() {
-    EnterChosenSequence();
-    if (sequenceIndex < 7) {
-        hitCounter = 1;
-        rotationZ = P(0);
-        SetVelocityByAngle(P(0), P(1));
-        shared_objects::SetScale(*this, 0.8f + DiceF(40) * 0.01f);
-    } else if (sequenceIndex < 14) {
-        StartParticle();
-    }
-}
 
 void JossaryObject::UpdateFallingShot() {
     if (hitResult == 5) {

@@ -42,10 +42,6 @@ constexpr int16_t kConverging = 970;
 constexpr int16_t kCardRing = 855;
 constexpr uint8_t kBehind = static_cast<uint8_t>(-1);
 
-int32_t Difficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
-
 // One difficulty row of an attack: what sequence 1 (711: sequence 5) sets.
 struct AttackRow {
     int16_t opening;  // actionCounters[0]
@@ -109,7 +105,7 @@ constexpr BurstRow kBurstRows[4] = {
 };
 
 void ApplyBurstRow(Jossary& f) {
-    const BurstRow& row = kBurstRows[Difficulty()];
+    const BurstRow& row = kBurstRows[Jossary::StoryDifficulty()];
     f.actionCounters[0] = row.opening;
     f.actionCounters[1] = row.interval;
     f.actionCounters[2] = row.perBurst;
@@ -258,7 +254,7 @@ void UpdateRush(Jossary& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
-        const int32_t level = Difficulty();
+        const int32_t level = Jossary::StoryDifficulty();
         ApplyRow(f, kRushRows[level]);
         if (level >= 2) {
             f.ShakeCamera(10.0f);
@@ -328,7 +324,7 @@ void UpdateLeap(Jossary& f) {
         f.NextSequence();
     }
     if (f.SequenceBegins(5)) {
-        ApplyRow(f, kLeapRows[Difficulty()]);
+        ApplyRow(f, kLeapRows[Jossary::StoryDifficulty()]);
         float last[2] = {0.0f, 0.0f};
         Spray(f, 45.0f, last);
     }
@@ -351,7 +347,7 @@ void UpdateMultiRush(Jossary& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
-        ApplyRow(f, kMultiRushRows[Difficulty()]);
+        ApplyRow(f, kMultiRushRows[Jossary::StoryDifficulty()]);
     if (RunOpening(f))
         return;
     if (f.FrameBegins(2, 2)) {
@@ -438,7 +434,7 @@ void UpdateBurst(Jossary& f) {
             }
         }
         if (frames == f.actionCounters[3]) {
-            const int32_t level = Difficulty();
+            const int32_t level = Jossary::StoryDifficulty();
             if (level == 3)
                 DropRing(f, 20, 2.0f);
             if (level >= 2)
@@ -466,11 +462,15 @@ void UpdateOpening(Jossary& f) {
 
 }  // namespace
 
+int32_t Jossary::StoryDifficulty() {
+    return std::clamp(BattleStateInstance.difficulty, 0, 3);
+}
+
 bool Jossary::StartStoryMoveValues() {
     switch (action) {
         case kLeap:
             // Her opening's length before the leap: the row's, as the move itself sets none.
-            actionCounters[0] = kLeapRows[Difficulty()].opening;
+            actionCounters[0] = kLeapRows[Jossary::StoryDifficulty()].opening;
             [[fallthrough]];
         case kRush:
         case kAirBurst:

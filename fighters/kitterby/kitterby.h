@@ -73,6 +73,7 @@ public:
         kMeleeNormal,  // kitterby_melee_normals.cpp
         kShotNormal,   // kitterby_shot_normals.cpp
         kSkill,        // kitterby_skills.cpp
+        kSpellCard,    // kitterby_spell_cards.cpp
         kCommon,    // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -134,9 +135,33 @@ public:
     // 540-543, the burst of shards 545-548, the drill dash 550-553 ----
     void UpdateSkillSlot2();
 
-    // ---- kitterby_skills_slot3.cpp: the fourth move slot (cards 103 and 107): the curse bubble
-    // 560-563, the curse field 565-568 ----
+    // ---- kitterby_skills_slot3.cpp: the fourth move slot (cards 103, 107 and 111): the curse
+    // bubble 560-563, the curse field 565-568, the fans 570-573 ----
     void UpdateSkillSlot3();
+
+    // ---- kitterby_spell_cards.cpp: the spell cards 600, 601, 603, 604 with their air forms 651,
+    // 653, 654, the system cards' actions 695, 696, the dispatch of the other cards and the rules
+    // every card shares ----
+    void UpdateSpellCard();
+    // Her spell background (picture 0) for this frame and two more.
+    void ShowSpellBackground();
+    // The card's declaration with its effect 115 at her hand point.
+    void DeclareCard();
+
+    // ---- kitterby_spell_cards_sweeps.cpp: the tornadoes 602, 652, the blade stream 605, 655, the
+    // comets 606, 656; false for the other ids ----
+    bool UpdateSweepCard();
+
+    // ---- kitterby_spell_cards_orbs.cpp: the homing orbs 609, 659 and the hue orbs 657; false for
+    // the other ids ----
+    bool UpdateOrbCard();
+
+    // ---- kitterby_spell_cards_heal_seed_beam.cpp: the heal 612, the seed 613, the beam 619; false
+    // for the other ids ----
+    bool UpdateHealSeedBeamCard();
+
+    // ---- kitterby_spell_card_throw.cpp: the sinking throw 608 ----
+    void UpdateSinkingThrow();
 
     // ---- kitterby_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -1,6 +1,7 @@
 #include "fighters/kitterby/kitterby_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/util/math.h"
 #include "fighter/mask_and_follower.h"
@@ -17,7 +18,8 @@ void KitterbyObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartEffectObject() || StartNormalObject() || StartSkillObject() || StartSlot1Object() ||
-        StartSlot2Object() || StartSlot3Object())
+        StartSlot2Object() || StartSlot3Object() || StartSpellCardObject() ||
+        StartSweepObject() || StartSinkingThrowObject() || StartOrbCardObject() || StartHealSeedBeamObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -28,7 +30,8 @@ void KitterbyObject::OnActionStart() {
 
 void KitterbyObject::Update() {
     if (UpdateEffectObject() || UpdateNormalObject() || UpdateSkillObject() || UpdateSlot1Object() ||
-        UpdateSlot2Object() || UpdateSlot3Object())
+        UpdateSlot2Object() || UpdateSlot3Object() || UpdateSpellCardObject() ||
+        UpdateSweepObject() || UpdateSinkingThrowObject() || UpdateOrbCardObject() || UpdateHealSeedBeamObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -52,6 +55,16 @@ bool KitterbyObject::Step() {
 
 bool KitterbyObject::Fade(int32_t n) {
     return shared_objects::FadeOut(*this, n);
+}
+
+bool KitterbyObject::FadeBelow(int32_t n, int32_t endBelow) {
+    const int32_t alpha = shared_objects::Alpha(*this);
+    if (alpha < endBelow) {
+        shared_objects::End(*this);
+        return false;
+    }
+    shared_objects::SetAlpha(*this, alpha - n);
+    return true;
 }
 
 bool KitterbyObject::FadeGreenBlue(int32_t n) {
@@ -87,6 +100,17 @@ bool KitterbyObject::RunColumnFlash(int32_t fade, bool alphaOnly, FadePair pair)
     objectValues[1] += 0.0015f;
     scaleX += objectValues[1];
     return alphaOnly ? Fade(fade) : FadeWith(pair, fade);
+}
+
+void KitterbyObject::ReArm(int16_t& counter, int16_t limit, bool refill) {
+    if (hitResult == 0)
+        return;
+    if (++counter > limit) {
+        counter = 0;
+        hitResult = 0;
+        if (refill)
+            hitCounter = 1;
+    }
 }
 
 bool KitterbyObject::Struck() {
@@ -146,6 +170,10 @@ void KitterbyObject::MaskFrom995(float atX, float atY, float scale) {
     PlaceMaskSprite(*this, kMaskPicture, atX, atY, scale, scale);
 }
 
+void KitterbyObject::MaskFrom995(float atX, float atY, float scaleX, float scaleY) {
+    PlaceMaskSprite(*this, kMaskPicture, atX, atY, scaleX, scaleY);
+}
+
 void KitterbyObject::Splash(int m, float firstAngle, float angleStep, int n, float d, float chipAngle) {
     using shared_objects::DiceF;
     constexpr int16_t kSplashPiece = 989;
@@ -200,6 +228,68 @@ bool KitterbyObject::RunSpark() {
     vy -= 0.5f;
     if (vy < 0.0f && y <= GetFloorHeight())
         vy *= -0.85f;
+    shared_objects::Move(*this);
+    return true;
+}
+
+void KitterbyObject::StartFlameColumn(float widthBase) {
+    using shared_objects::DiceF;
+    MaskFrom995(x, y + 150.0f, 10.0f);
+    P(0) = -std::abs(P(0));
+    rotationZ = P(0);
+    Velocity();
+    scaleX = widthBase + 0.01f * DiceF(30);
+    scaleX = widthBase + 0.01f * DiceF(30);
+}
+
+bool KitterbyObject::RunFlameColumn() {
+    if (sequenceElapsed < 30) {
+        Velocity();
+        P(1) *= 0.8f;
+        if (P(1) < 1.0f)
+            P(1) = 0.0f;
+    } else {
+        if (!Fade(20))
+            return false;
+        vy -= 0.3f;
+    }
+    shared_objects::Move(*this);
+    return true;
+}
+
+void KitterbyObject::StartSmoke() {
+    using shared_objects::DiceF;
+    rotationZ = DiceF(360);
+    objectValues[0] = DiceF(9) - 4.0f;
+}
+
+bool KitterbyObject::RunSmoke() {
+    if (!Fade(5))
+        return false;
+    shared_objects::AddScale(*this, 0.015f);
+    rotationZ += objectValues[0];
+    objectValues[0] *= 0.92f;
+    Velocity();
+    P(1) *= 0.94f;
+    x += static_cast<float>(direction) * vx;
+    y += 0.25f * vy;
+    return true;
+}
+
+bool KitterbyObject::RunDebris() {
+    rotationZ += objectValues[0];
+    vy -= 0.5f;
+    if (vy < 0.0f && y <= GetFloorHeight()) {
+        objectCounters[0] = 1;
+        hitCounter = 0;
+        vy *= -0.85f;
+    }
+    if (sequenceElapsed > 29) {
+        objectCounters[0] = 1;
+        hitCounter = 0;
+    }
+    if (objectCounters[0] != 0 && !Fade(7))
+        return false;
     shared_objects::Move(*this);
     return true;
 }

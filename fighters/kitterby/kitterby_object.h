@@ -34,8 +34,12 @@ public:
     bool Begun(int16_t sequence) const;
     // The step; false when the action's chain ran through and the object ended.
     bool Step();
+    // The fighter whose pool made the object.
+    Kitterby* Owner() const { return static_cast<Kitterby*>(ownerFighter); }
     // Alpha down by n; the object ends instead once alpha is below n. False when it ended.
     bool Fade(int32_t n);
+    // The same, the object ending once alpha is below `endBelow`.
+    bool FadeBelow(int32_t n, int32_t endBelow);
     // Alpha and the green and blue bytes (which wrap) down by n. False when it ended.
     bool FadeGreenBlue(int32_t n);
     // The owner's action is that one.
@@ -72,8 +76,27 @@ public:
     // The Column flash kit, one frame: wider, first taller then shorter, fading by `fade` (alpha
     // alone, or with a colour pair) once it shrinks. False when it ended.
     bool RunColumnFlash(int32_t fade, bool alphaOnly, FadePair pair = FadePair::kGreenRed);
+    // The periodic re-arm: a hit result stays `limit` + 1 frames (counted in `counter`), then it is
+    // cleared (and one hit given back, with refill) so that the object may hit again.
+    void ReArm(int16_t& counter, int16_t limit, bool refill = false);
+    // The bouncing disc's turns off the floor and the view's edges, each taking one of the bounces
+    // left (P3) with a sound and a splash of `splashAction`.
+    void BounceOffStage(int16_t splashAction);
+    // A spent disc flies back at half its speed, up at 7.5, and spins out; one frame of that.
+    void SpendDisc();
+    bool RunSpentDisc();
     // Velocity from P0 and P1.
     void Velocity() { SetVelocityByAngle(P(0), P(1)); }
+    // The Flame column kit (a rising column in its clip mask, its width drawn twice from
+    // widthBase), the Smoke kit and the Debris kit: their starts and one frame of each. False when
+    // the object ended.
+    void StartFlameColumn(float widthBase = 0.35f);
+    bool RunFlameColumn();
+    void StartSmoke();
+    bool RunSmoke();
+    bool RunDebris();
+    // The clip mask from action 995 at (atX, atY), scaled scaleX by scaleY.
+    void MaskFrom995(float atX, float atY, float scaleX, float scaleY);
     // The start of a shard (806, 821): circling, unseen at first, on the orbit round the owner
     // (100 up, its height offset and spin drawn); or a fragment flying off.
     void StartShard(bool circling);
@@ -136,4 +159,44 @@ public:
     void UpdateCurseBubble();  // 825
     void UpdateCurseField();   // 826
     void UpdateOrbiter();      // 827
+
+    // ---- kitterby_objects_spell_cards.cpp: the objects of the spell cards 600, 601, 603, 604 ----
+    // False for the ids they do not own.
+    bool StartSpellCardObject();
+    bool UpdateSpellCardObject();
+    void UpdateCardBlade();    // 850
+    void UpdateCardDrop();     // 851
+    void UpdateCardSeed();     // 853
+    void UpdateCardDisc();     // 854
+
+    // ---- kitterby_objects_spell_card_sweeps.cpp: the tornadoes 852, the blade stream 855 and the
+    // comets 856 ----
+    // False for the ids they do not own.
+    bool StartSweepObject();
+    bool UpdateSweepObject();
+    void UpdateTornado();      // 852
+    void UpdateBladeStream();  // 855
+    void UpdateComets();       // 856
+
+    // ---- kitterby_objects_spell_card_orbs.cpp: the hue orbs 857 and the homing orbs 859 ----
+    // False for the ids they do not own.
+    bool StartOrbCardObject();
+    bool UpdateOrbCardObject();
+    void UpdateHueOrb();     // 857
+    void UpdateHomingOrb();  // 859
+
+    // ---- kitterby_objects_spell_card_heal_seed_beam.cpp: the rising bubbles 862, the seed 863,
+    // the beam 869 ----
+    // False for the ids they do not own.
+    bool StartHealSeedBeamObject();
+    bool UpdateHealSeedBeamObject();
+    void UpdateRisingBubble();   // 862
+    void UpdateCardSeedling();   // 863
+    void UpdateBeam();           // 869
+
+    // ---- kitterby_objects_sinking_throw.cpp: the bubbles 858 of the sinking throw 608 ----
+    // False for the ids they do not own.
+    bool StartSinkingThrowObject();
+    bool UpdateSinkingThrowObject();
+    void UpdateThrowBubble();  // 858
 };

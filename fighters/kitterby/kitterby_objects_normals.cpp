@@ -219,14 +219,47 @@ void KitterbyObject::UpdateOrb() {
 
 // ---- 801 ----
 
-namespace {
-
-// A bounce's splash where the disc meets the floor or an edge.
-void DiscSplash(KitterbyObject& o, float angle, float atX, float atY) {
-    o.Create(kDisc, atX, atY, shared_objects::kLayerBehind, angle, 0.0f, 2.0f);
+void KitterbyObject::BounceOffStage(int16_t splashAction) {
+    const float floor = GetFloorHeight();
+    if (floor >= y - 63.0f && vy < 0.0f) {
+        if (ownerFighter != nullptr)
+            ownerFighter->PlayCharacterSE(2);
+        vy = -vy;
+        P(3) -= 1.0f;
+        Create(splashAction, x, floor, shared_objects::kLayerBehind, 0.0f, 0.0f, 2.0f);
+    }
+    const float along = static_cast<float>(direction) * vx;
+    if ((along > 0.0f && CCameraInstance.viewRight <= x + 63.0f) ||
+        (along < 0.0f && CCameraInstance.viewLeft >= x - 63.0f)) {
+        if (ownerFighter != nullptr)
+            ownerFighter->PlayCharacterSE(2);
+        vx = -vx;
+        P(3) -= 1.0f;
+        const float side = vx > 0.0f ? 63.0f : -63.0f;
+        Create(splashAction, x + side * static_cast<float>(direction), y, shared_objects::kLayerBehind, 90.0f, 0.0f,
+               2.0f);
+    }
 }
 
-}  // namespace
+void KitterbyObject::SpendDisc() {
+    SetSequence(3);
+    vx *= -0.5f;
+    vy = 7.5f;
+}
+
+bool KitterbyObject::RunSpentDisc() {
+    vy -= 0.5f;
+    rotationX += 5.0f;
+    rotationY += 5.0f;
+    rotationZ += 5.0f;
+    if (shared_objects::Alpha(*this) < 11) {
+        shared_objects::End(*this);
+        return false;
+    }
+    shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) - 10);
+    Move(*this);
+    return true;
+}
 
 void KitterbyObject::UpdateDisc() {
     switch (sequenceIndex) {
@@ -239,31 +272,11 @@ void KitterbyObject::UpdateDisc() {
             if (!WithinBoxB())
                 return;
             if (Spent(objectCounters[1], objectCounters[2])) {
-                SetSequence(3);
-                vx *= -0.5f;
-                vy = 7.5f;
+                SpendDisc();
                 return;
             }
-            if (P(3) > 0.0f) {
-                const float floor = GetFloorHeight();
-                if (floor >= y - 63.0f && vy < 0.0f) {
-                    if (ownerFighter != nullptr)
-                        ownerFighter->PlayCharacterSE(2);
-                    vy = -vy;
-                    P(3) -= 1.0f;
-                    DiscSplash(*this, 0.0f, x, floor);
-                }
-                const float along = static_cast<float>(direction) * vx;
-                if ((along > 0.0f && CCameraInstance.viewRight <= x + 63.0f) ||
-                    (along < 0.0f && CCameraInstance.viewLeft >= x - 63.0f)) {
-                    if (ownerFighter != nullptr)
-                        ownerFighter->PlayCharacterSE(2);
-                    vx = -vx;
-                    P(3) -= 1.0f;
-                    const float side = vx > 0.0f ? 63.0f : -63.0f;
-                    DiscSplash(*this, 90.0f, x + side * static_cast<float>(direction), y);
-                }
-            }
+            if (P(3) > 0.0f)
+                BounceOffStage(kDisc);
             Move(*this);
             break;
         }
@@ -279,16 +292,8 @@ void KitterbyObject::UpdateDisc() {
                 return;
             break;
         default:
-            vy -= 0.5f;
-            rotationX += 5.0f;
-            rotationY += 5.0f;
-            rotationZ += 5.0f;
-            if (shared_objects::Alpha(*this) < 11) {
-                shared_objects::End(*this);
+            if (!RunSpentDisc())
                 return;
-            }
-            shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) - 10);
-            Move(*this);
             break;
     }
     Step();

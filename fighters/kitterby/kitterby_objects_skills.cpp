@@ -27,15 +27,6 @@ bool WithinBoxD(KitterbyObject& o) {
     return o.WithinBox(-100.0f, 1380.0f, -100.0f, 1000.0f);
 }
 
-// The periodic re-arm: a hit result stays `limit` + 1 frames, then the object may hit again.
-void ReArm(KitterbyObject& o, int16_t& counter, int16_t limit) {
-    if (o.hitResult == 0)
-        return;
-    if (++counter > limit) {
-        counter = 0;
-        o.hitResult = 0;
-    }
-}
 
 }  // namespace
 
@@ -232,7 +223,7 @@ void KitterbyObject::UpdatePillar() {
                            static_cast<int16_t>(TruncToInt(P(0))), 0, 0);
             if (OwnerInPillar(*this, s == 4, s == 4 ? 4 : 3)) {
                 CheckGuardedCount(0);
-                ReArm(*this, objectCounters[0], 5);
+                ReArm(objectCounters[0], 5);
                 if (sequenceElapsed % 3 == 0)
                     Spark(*this, 120, -30.0f, 8);
             } else {

@@ -32,68 +32,6 @@ int32_t LayerOfAngle(float angle, bool level) {
     return (level ? s >= 0.0f : s > 0.0f) ? kBehind : 1;
 }
 
-// ---- 820's kits ----
-
-void StartFlameColumn(KitterbyObject& o) {
-    o.MaskFrom995(o.x, o.y + 150.0f, 10.0f);
-    o.P(0) = -std::abs(o.P(0));
-    o.rotationZ = o.P(0);
-    o.Velocity();
-    o.scaleX = 0.35f + 0.01f * DiceF(30);
-    o.scaleX = 0.35f + 0.01f * DiceF(30);
-}
-
-bool RunFlameColumn(KitterbyObject& o) {
-    if (o.sequenceElapsed < 30) {
-        o.Velocity();
-        o.P(1) *= 0.8f;
-        if (o.P(1) < 1.0f)
-            o.P(1) = 0.0f;
-    } else {
-        if (!o.Fade(20))
-            return false;
-        o.vy -= 0.3f;
-    }
-    shared_objects::Move(o);
-    return true;
-}
-
-void StartSmoke(KitterbyObject& o) {
-    o.rotationZ = DiceF(360);
-    o.objectValues[0] = DiceF(9) - 4.0f;
-}
-
-bool RunSmoke(KitterbyObject& o) {
-    if (!o.Fade(5))
-        return false;
-    shared_objects::AddScale(o, 0.015f);
-    o.rotationZ += o.objectValues[0];
-    o.objectValues[0] *= 0.92f;
-    o.Velocity();
-    o.P(1) *= 0.94f;
-    o.x += static_cast<float>(o.direction) * o.vx;
-    o.y += 0.25f * o.vy;
-    return true;
-}
-
-bool RunDebris(KitterbyObject& o) {
-    o.rotationZ += o.objectValues[0];
-    o.vy -= 0.5f;
-    if (o.vy < 0.0f && o.y <= o.GetFloorHeight()) {
-        o.objectCounters[0] = 1;
-        o.hitCounter = 0;
-        o.vy *= -0.85f;
-    }
-    if (o.sequenceElapsed > 29) {
-        o.objectCounters[0] = 1;
-        o.hitCounter = 0;
-    }
-    if (o.objectCounters[0] != 0 && !o.Fade(7))
-        return false;
-    shared_objects::Move(o);
-    return true;
-}
-
 // The blast's pieces: ten smoke puffs round it, twelve debris, six flame columns on a flat
 // ellipse 150 below it, two of each facing thrown back and one forward.
 void ThrowBlastPieces(KitterbyObject& o) {
@@ -171,14 +109,14 @@ bool KitterbyObject::StartSlot2Object() {
                     ThrowBlastPieces(*this);
                     break;
                 case 1:
-                    StartFlameColumn(*this);
+                    StartFlameColumn();
                     if (ownerFighter != nullptr && ownerFighter->skillLevels[2] > 0) {
                         scaleX = 0.75f + 0.01f * DiceF(30);
                         scaleX = 0.75f + 0.01f * DiceF(30);
                     }
                     break;
                 case 4:
-                    StartSmoke(*this);
+                    StartSmoke();
                     break;
                 case 2:
                 case 3:
@@ -252,16 +190,16 @@ void KitterbyObject::UpdateBlast() {
             objectValues[0] *= 0.95f;
             break;
         case 1:
-            if (!RunFlameColumn(*this))
+            if (!RunFlameColumn())
                 return;
             break;
         case 2:
         case 3:
-            if (!RunDebris(*this))
+            if (!RunDebris())
                 return;
             break;
         case 4:
-            if (!RunSmoke(*this))
+            if (!RunSmoke())
                 return;
             break;
         default:

@@ -28,10 +28,6 @@ bool IsBubble(int16_t sequence) {
     return sequence == 0 || sequence == 8 || sequence == 9;
 }
 
-Kitterby* OwnerOf(KitterbyObject& o) {
-    return static_cast<Kitterby*>(o.ownerFighter);
-}
-
 int8_t LevelOf(KitterbyObject& o, int k) {
     return o.ownerFighter != nullptr ? o.ownerFighter->skillLevels[k] : int8_t{0};
 }
@@ -152,7 +148,7 @@ void KitterbyObject::UpdateCurseBubble() {
             objectCounters[2] = 0;
         }
         const int8_t level = LevelOf(*this, 3);
-        Kitterby* owner = OwnerOf(*this);
+        Kitterby* owner = Owner();
         if (objectCounters[2] == 0 && owner != nullptr) {
             int32_t frames = -1;
             if (hitResult == 1)
@@ -241,7 +237,7 @@ void KitterbyObject::UpdateCurseField() {
             return;
         if (owner != nullptr && owner->IsInHurtAction())
             objectCounters[0] = 1;
-        Kitterby* k = OwnerOf(*this);
+        Kitterby* k = Owner();
         Character* opponent = target;
         if (objectCounters[0] == 0 && k != nullptr && opponent != nullptr) {
             const bool inside = opponent->y <= 100.0f && std::abs(opponent->x - x) <= 100.0f * scaleX;
@@ -272,7 +268,7 @@ void KitterbyObject::UpdateOrbiter() {
         if (objectCounters[0] == 0) {
             rotationZ += 2.0f;
             shared_objects::SetScale(*this, std::min(1.0f, scaleX + 0.05f));
-            Kitterby* owner = OwnerOf(*this);
+            Kitterby* owner = Owner();
             if (owner == nullptr || owner->surgeTrigger == 0) {
                 objectCounters[0] = 1;
                 if (owner != nullptr)

@@ -1,10 +1,12 @@
-// Kitterby's skills of her fourth move slot (cards 103 and 107; card 111's press is the surge's,
-// Kitterby::RunSurge):
+// Kitterby's skills of her fourth move slot (cards 103, 107 and 111; card 111's press is the
+// surge's, Kitterby::RunSurge, so no input starts its fans 570-573):
 //   560-563  the curse bubble 825: released before frame 4 a single shot; held through it, the
 //            glint (effect 62) and two bubbles in the held sequence. Card 103's level chooses the
 //            bubble's look and how long it lives; 562, 563 end crouching.
 //   565, 566 the curse field 826 laid at her hand, wider when held through frame 4.
 //   567, 568 the field laid with a stamp (the blast's smoke round her) and a hop forward.
+//   570-573  a fan of seven orbiters 827 thrown from above her head (572, 573 from a hop that lands
+//            in 5); 571, 573 wider and held longer. Paid with a regeneration delay of 60.
 // Every shot pays once, on the frame it fires.
 #include "fighters/kitterby/kitterby.h"
 
@@ -130,9 +132,66 @@ void UpdateStampedField(Kitterby& f) {
     f.ay = 0.5f;
 }
 
+// ---- 570-573 ----
+
+struct Fan {
+    int16_t action;
+    bool hop;
+    float angle;
+    float spread;
+    int32_t hold;  // frames of sequence 3
+};
+constexpr Fan kFans[] = {{570, false, 30.0f, 10.0f, 10}, {571, false, 45.0f, 20.0f, 20},
+                         {572, true, 30.0f, 10.0f, 10},  {573, true, 45.0f, 20.0f, 20}};
+
+void ThrowFan(Kitterby& f, const Fan& fan) {
+    constexpr int16_t kOrbiter = 827;
+    f.AddCardGaugeScaled(50);
+    f.hitResult = 1;
+    f.PlayCharacterSE(34);
+    f.ConsumeSpirit(200, 60);
+    f.SpawnObject(kOrbiter, f.AheadX(44.0f), f.y + 85.0f, f.direction, 1, fan.angle, 0.0f, 4.0f);
+    const float atX = f.AheadX(fan.hop ? 48.0f : 44.0f);
+    const float atY = f.y + (fan.hop ? 104.0f : 85.0f);
+    const float look = f.skillLevels[11] == 4 ? 6.0f : 0.0f;
+    for (const float side : {1.0f, -1.0f})
+        for (int i = 0; i < 3; ++i)
+            f.SpawnObject(kOrbiter, atX, atY, f.direction, 1, fan.angle,
+                          side * (fan.spread + 5.0f * static_cast<float>(i)), look);
+}
+
+void UpdateFan(Kitterby& f, const Fan& fan) {
+    constexpr int16_t kLanding = 5;
+    if (!fan.hop || f.sequenceIndex == kLanding) {
+        f.CheckGroundLost();
+    } else if (f.LandInto(kLanding, true)) {
+        return;
+    }
+    f.skillIndex = 11;
+    if (f.sequenceIndex == 2 && f.frameIndex == 2 && f.frameTimer == 0)
+        ThrowFan(f, fan);
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (fan.hop) {
+        if (f.SequenceBegins(kLanding)) {
+            f.SetAction(kActionFall);
+            return;
+        }
+        if (f.FrameBegins(4, 5))
+            f.ay = 0.6f;
+    }
+    if ((f.sequenceIndex == 1 && f.sequenceElapsed > 2) || (f.sequenceIndex == 3 && f.sequenceElapsed > fan.hold))
+        f.NextSequence();
+}
+
 }  // namespace
 
 void Kitterby::UpdateSkillSlot3() {
+    for (const Fan& fan : kFans)
+        if (fan.action == action) {
+            UpdateFan(*this, fan);
+            return;
+        }
     for (const Bubble& b : kBubbles)
         if (b.action == action) {
             UpdateCurseBubble(*this, b);

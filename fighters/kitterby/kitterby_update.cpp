@@ -28,7 +28,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {500, 503, F::kSkill},       {505, 508, F::kSkill},       {510, 513, F::kSkill},       {599, 599, F::kSkill},
     {520, 520, F::kSkill},       {522, 522, F::kSkill},       {525, 528, F::kSkill},       {532, 533, F::kSkill},
     {540, 543, F::kSkill},       {545, 548, F::kSkill},       {550, 553, F::kSkill},
-    {560, 563, F::kSkill},       {565, 568, F::kSkill},
+    {560, 563, F::kSkill},       {565, 568, F::kSkill},       {570, 573, F::kSkill},
+    {600, 606, F::kSpellCard},   {608, 609, F::kSpellCard},   {612, 613, F::kSpellCard},   {619, 619, F::kSpellCard},
+    {651, 657, F::kSpellCard},   {659, 659, F::kSpellCard},   {695, 696, F::kSpellCard},
 };
 
 // The story card's profile: each group of four story cards guards nothing, takes a quarter (the
@@ -195,6 +197,9 @@ void Kitterby::Update() {
             return;
         case HandlerFamily::kSkill:
             UpdateSkill();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kitterby_fixture.h"
+#include "support/spell_card_run.h"
 
 namespace kitterby_test {
 namespace {
@@ -105,6 +106,42 @@ TEST_F(KitterbyFourthSlot, TheSurgesOrbitersLeaveTogether) {
     f.surgeTrigger = 3;
     harness.Step();
     EXPECT_EQ(Objects(827, 5).size(), 6u) << "three leaving, three new";
+}
+
+// The fans of card 111 (no input starts them) throw seven orbiters from above her head once,
+// paying 200 spirit held only 60 frames; the six of the fan take the look of sequence 6 only at
+// level 4 (sequence 0 below it).
+TEST_F(KitterbyFourthSlot, EachFanThrowsSevenOrbitersAndPaysOnce) {
+    for (const int16_t fan : {int16_t{570}, int16_t{571}, int16_t{572}, int16_t{573}})
+        for (const int level : {0, 4}) {
+            SCOPED_TRACE(testing::Message() << fan << " at level " << level);
+            Kitterby& f = Start();
+            Learn(f, 11, level);
+            f.spirit = 1000;
+            if (fan >= 572)
+                f.y = 200.0f;
+            f.SetAction(fan);
+            int throws = 0;
+            size_t fanned = 0;
+            size_t first = 0;
+            for (int tick = 0; tick < 200 && f.action == fan; ++tick) {
+                const std::vector<KitterbyObject*> made = test_support::StepAndCollect<KitterbyObject>(harness, f, 827);
+                size_t inFan = 0;
+                for (const KitterbyObject* o : made)
+                    inFan += o->sequenceIndex == (level == 4 ? 6 : 0) ? 1 : 0;
+                if (inFan == 0)
+                    continue;
+                ++throws;
+                fanned = inFan;
+                first = made.size() - inFan;
+                EXPECT_EQ(f.spirit, 800);
+                EXPECT_GE(f.spiritDelay, 59);
+                EXPECT_LE(f.spiritDelay, 60);
+            }
+            EXPECT_EQ(throws, 1);
+            EXPECT_EQ(fanned, 6u);
+            EXPECT_GE(first, 1u) << "the first orbiter, a spark";
+        }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ PatternManifest KitterbyPatternManifest() {
     AddKitterbyNormalActions(manifest);
     AddKitterbyShotActions(manifest);
     AddKitterbySkillActions(manifest);
+    AddKitterbySpellCardActions(manifest);
     AddKitterbyObjectActions(manifest);
     return manifest;
 }

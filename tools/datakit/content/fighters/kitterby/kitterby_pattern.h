@@ -16,10 +16,13 @@ void AddKitterbyNormalActions(PatternManifest& manifest);
 // the orb's trail picture 991.
 void AddKitterbyShotActions(PatternManifest& manifest);
 // kitterby_pattern_skills.cpp: the skills 500-513 and 599 of her first move slot, 520-533 of her
-// second, 540-553 of her third, 560-568 of her fourth, and their objects 810-812, 815-817, 820-822
+// second, 540-553 of her third, 560-573 of her fourth, and their objects 810-812, 815-817, 820-822
 // and 825-827 (820 also the splash of her dives, 825 and 827 also her timed effects' sparks and
 // the surge's orbiters).
 void AddKitterbySkillActions(PatternManifest& manifest);
+// kitterby_pattern_spell_cards.cpp: the spell cards 600-606, 608, 609, 612, 613, 619, 651-657,
+// 659, the system cards' actions 695, 696 and their objects 850-859, 862, 863, 869, 920.
+void AddKitterbySpellCardActions(PatternManifest& manifest);
 // kitterby_pattern_objects.cpp: the splash and hit boxes 989, the stance marker 990, the guard flash
 // 998, the clip mask 995, and the revival glow 948.
 void AddKitterbyObjectActions(PatternManifest& manifest);

@@ -130,6 +130,15 @@ void AddFourthSlotActions(PatternManifest& manifest) {
         manifest.actions.push_back({id,
                                     {HandPose(kPoseCrouch, 3), HandPose(kPoseJump, 2), Posed(kPoseJump, 2, 3, kLoop),
                                      Posed(kPoseCrouch, 3)}});
+    // The fans 570-573: the wind-up 0, 1 (held until the handler moves on), the throw at frame 2
+    // of 2, the hold 3, the recovery 4 (572, 573 in the air, heavier from its frame 5), 5 the
+    // landing (570, 571: the end).
+    for (int32_t id : {570, 571, 572, 573}) {
+        const Pose pose = id <= 571 ? kPoseStand : kPoseJump;
+        manifest.actions.push_back({id,
+                                    {Posed(pose, 3), Posed(pose, 2, 3, kLoop), Posed(pose, 4), Posed(pose, 2, 3, kLoop),
+                                     Posed(pose, 6, 2), Posed(kPoseCrouch, 3)}});
+    }
 }
 
 constexpr ObjectHit kBeamHit{{-32, -300, 32, 0}, 120, 10, 3};
@@ -193,7 +202,8 @@ constexpr ObjectHit kBubbleHit{{-40, -40, 40, 40}, 150, 12, 5};
 // The curse bubble 825 (the bubble 0, 8, 9, its sparkles 1..3, the timed effect's drips 4..7 that
 // run into each other's end), the curse field 826 (the emitter 0, a puff 1, the field 2 that lasts
 // 500 frames, its end 3) and the surge's orbiters 827 (the spark 4 that ends as it runs into the
-// orbiter 5, which circles until it fades).
+// orbiter 5, which circles until it fades; the fans' pieces 0..3 run into the spark, 6 plays
+// through).
 void AddFourthSlotObjects(PatternManifest& manifest) {
     PatternAction bubble{825, {Run(2, kLoop, &kBubbleHit)}};
     for (int s = 1; s <= 3; ++s)
@@ -205,7 +215,7 @@ void AddFourthSlotObjects(PatternManifest& manifest) {
     manifest.actions.push_back(bubble);
     manifest.actions.push_back({826, {Run(2, kLoop), Run(2, kLoop), Run(10, kOnce, nullptr, 50), Run(1, kOnce)}});
     manifest.actions.push_back({827, {Run(2, kOnce), Run(2, kOnce), Run(2, kOnce), Run(2, kOnce),
-                                      Run(8, kOnce, nullptr, 4), Run(2, kLoop), Run(2, kLoop)}});
+                                      Run(8, kOnce, nullptr, 4), Run(2, kLoop), Run(8, kOnce, nullptr, 4)}});
 }
 
 void AddSecondSlotObjects(PatternManifest& manifest) {

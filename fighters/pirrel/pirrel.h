@@ -29,6 +29,14 @@ public:
     static constexpr int32_t kCharacterId = 11;
     // Objects gathered above the stage that the rain may spend, at most.
     static constexpr int16_t kMaxGathered = 20;
+    // The story routine's memory in fighterCounters (shared with the computer players): the
+    // follow-up roll, the movement plan, the countdown, the phase, the mode and the frame's roll.
+    static constexpr int kStoryValue0 = 0;
+    static constexpr int kStoryValue1 = 1;
+    static constexpr int kStoryCountdown = 2;
+    static constexpr int kStoryPhase = 3;
+    static constexpr int kStoryMode = 4;
+    static constexpr int kCpuRoll = 5;
 
     // ---- pirrel.cpp: construction, reset, the pool ----
     // The pool is built here; a pool that cannot be allocated fails the construction.
@@ -55,6 +63,7 @@ public:
         kShotNormal,   // pirrel_shot_normals.cpp
         kSkill,        // pirrel_skills*.cpp
         kSpellCard,    // pirrel_spell_cards.cpp
+        kStory,        // pirrel_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -116,8 +125,16 @@ public:
     // ---- pirrel_spell_card_storm.cpp: the storm grab 606 ----
     void UpdateStormGrab();
 
-    // ---- pirrel_computer_player.cpp: the computer players and the scenario codes ----
+    // ---- pirrel_story_actions.cpp: the story actions 710, 720, 721, 730, 740, 770, 791, 795, 797,
+    // 798 ----
+    // Their start values (770 and 795 take the shared ones); false for other ids.
+    bool StartStoryActionValues();
+    void UpdateStoryAction();
+
+    // ---- pirrel_computer_player.cpp: her ordinary computer player ----
     void UpdateComputerInput() override;
+
+    // ---- pirrel_story_computer_player.cpp: the story opponent and the scenario codes ----
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
 };

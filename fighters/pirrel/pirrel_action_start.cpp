@@ -288,6 +288,6 @@ bool StartOwnAction(Pirrel& f) {
 }  // namespace
 
 void Pirrel::OnActionStart() {
-    if (!StartOwnAction(*this) && !StartSpellCardValues())
+    if (!StartOwnAction(*this) && !StartSpellCardValues() && !StartStoryActionValues())
         OnCommonActionStart();
 }

@@ -58,7 +58,12 @@ constexpr ObjectAction kObjectActions[] = {
     {858, Own<&PirrelObject::StartShowerOrb>, Own<&PirrelObject::UpdateShowerOrb>},
     {861, Own<&PirrelObject::StartShard>, Own<&PirrelObject::UpdateShard>},
     {862, Own<&PirrelObject::StartChargeAura>, Own<&PirrelObject::UpdateChargeAura>},
+    {900, Own<&PirrelObject::StartMount>, Own<&PirrelObject::UpdateMount>},
+    {901, Own<&PirrelObject::StartArcingMissile>, Own<&PirrelObject::UpdateArcingMissile>},
+    {902, Own<&PirrelObject::StartTornado>, Own<&PirrelObject::UpdateTornado>},
+    {903, Own<&PirrelObject::StartBombardment>, Own<&PirrelObject::UpdateBombardment>},
     {990, StartTurnedFlat, Own<&PirrelObject::UpdateDust>},
+    {997, Own<&PirrelObject::StartEntranceStreak>, Own<&PirrelObject::UpdateEntranceStreak>},
     {998, StartTurnedFlat, Own<&PirrelObject::UpdateGuardFlash>},
 };
 

@@ -133,6 +133,21 @@ public:
     void StartBeam();  // 856
     void UpdateBeam();
 
+    // ---- pirrel_objects_story.cpp: the objects of the story actions and the entrance ----
+    void StartMount();  // 900
+    void UpdateMount();
+    bool RideMount();
+    void StartArcingMissile();  // 901
+    void UpdateArcingMissile();
+    bool ArcingMissileFlies(int16_t guarded);
+    void StartTornado();  // 902
+    void UpdateTornado();
+    void StartBombardment();  // 903
+    void UpdateBombardment();
+    bool StreakFlies(float stretch, float thinning);
+    void StartEntranceStreak();  // 997
+    void UpdateEntranceStreak();
+
     // 990, 998.
     void UpdateDust();
     void UpdateGuardFlash();

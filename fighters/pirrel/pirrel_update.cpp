@@ -19,7 +19,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {545, 546, F::kSkill},       {550, 554, F::kSkill},       {560, 563, F::kSkill},       {565, 565, F::kSkill},
     {567, 567, F::kSkill},       {570, 571, F::kSkill},       {573, 573, F::kSkill},       {600, 606, F::kSpellCard},
     {607, 608, F::kSpellCard},   {611, 612, F::kSpellCard},   {657, 658, F::kSpellCard},   {661, 662, F::kSpellCard},
-    {695, 696, F::kSpellCard},
+    {695, 696, F::kSpellCard},   {710, 710, F::kStory},       {720, 721, F::kStory},       {730, 730, F::kStory},
+    {740, 740, F::kStory},       {770, 770, F::kStory},       {791, 791, F::kStory},       {795, 795, F::kStory},
+    {797, 798, F::kStory},
 };
 
 // 3, 4. The haste doubles her speed and the haste and the storm's link stop the card gauge; both
@@ -79,6 +81,9 @@ void Pirrel::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -34,6 +34,7 @@ const std::map<std::string, std::vector<CardRange>>& StoryPlayerCards() {
         {"ferrow", {{0, 11}, {248, 255}}},
         // Her routines D and E (12..19) start shared story actions.
         {"bellweth", {{0, 19}, {248, 255}}},
+        {"pirrel", {{0, 15}, {248, 255}}},
         // The test harness's story: its opponent is whichever built fighter a test makes.
         {"testfighter", {{0, 11}, {248, 255}}},
     };
@@ -53,7 +54,8 @@ using StoryCards = DataSetTest;
 
 TEST_F(StoryCards, EveryStoryOpponentHoldsCardsItsStoryPlayerActsOn) {
     for (const char* story :
-         {"vantor", "quessa", "lirrow", "nimbel", "dorrick", "hestra", "zaphine", "ombrel", "gessamy", "testfighter"}) {
+         {"vantor", "quessa", "lirrow", "nimbel", "dorrick", "hestra", "zaphine", "ombrel", "gessamy", "pirrel",
+          "testfighter"}) {
         CCsvReader table;
         ASSERT_TRUE(table.Load(std::string("data/csv/") + story + "/story.csv")) << story;
         const int32_t stages = table.NextInt();

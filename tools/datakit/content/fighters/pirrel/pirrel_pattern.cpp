@@ -27,6 +27,7 @@ PatternManifest PirrelPatternManifest() {
     AddPirrelSkillActions(manifest);
     AddPirrelObjectActions(manifest);
     AddPirrelSpellCardActions(manifest);
+    AddPirrelStoryActions(manifest);
     return manifest;
 }
 

@@ -32,6 +32,8 @@ void AddPirrelSkillActions(PatternManifest& manifest);
 // pirrel_pattern_spell_cards.cpp: the spell cards 600-662, the system-card actions 695, 696 and the
 // objects of the cards 850-862.
 void AddPirrelSpellCardActions(PatternManifest& manifest);
+// pirrel_pattern_story.cpp: the story actions 710-798 and their objects 900-903, 997.
+void AddPirrelStoryActions(PatternManifest& manifest);
 // pirrel_pattern_objects.cpp: the objects of the normals and skills 800-817, the wake-up dust 990
 // and the guard flash 998.
 void AddPirrelObjectActions(PatternManifest& manifest);

@@ -74,6 +74,7 @@ public:
         kMeleeNormal,  // hollen_melee_normals.cpp
         kShotNormal,   // hollen_shot_normals.cpp
         kSkill,        // hollen_skills*.cpp
+        kSpellCard,    // hollen_spell_cards*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -149,6 +150,27 @@ public:
     // ---- hollen_skills_slot23.cpp: the dashes 540..543, the beam's posts 545..548, the blocks
     // 550..553, the sphere's posts 560..563, the rush 565/566, the trap 570/571 ----
     void UpdateSkillSlot23();
+
+    // ---- hollen_spell_cards.cpp: what the spell cards share, their start values and dispatch ----
+    // The start values of a spell card; false for other ids.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
+    // The frame of a card: on the floor unless airborne, her spell picture 0 kept behind her, the
+    // animation. True when the card ran through (she stands).
+    bool StepSpellCard(bool airborne = false);
+    // An airborne card's fall: gravity, and on landing the floor, no motion, the landing sequence
+    // and her spell picture. True when she landed (the frame is over).
+    bool FallAndLand(int16_t landing);
+    // The declaration at (atX, atY): the opponent held still 40 frames, the sound and effect, the
+    // head card used, the weather's answer.
+    void DeclareAt(float atX, float atY);
+    // The effect point of the frame turned by `angle` (degrees, up positive) at `radius`.
+    float EffectPointXAt(float angle, float radius) const;
+    float EffectPointYAt(float angle, float radius) const;
+
+    // ---- hollen_spell_cards_figures.cpp: the stream 600, the star of gathering points 601 (651
+    // from the air), the star of lines 602, the shells 603 ----
+    void UpdateFigureCard();
 
     // ---- hollen_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -47,6 +47,7 @@ bool StartOwnBasicAction(Hollen& f) {
 }  // namespace
 
 void Hollen::OnActionStart() {
-    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues())
+    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues() &&
+        !StartSpellCardValues())
         OnCommonActionStart();
 }

@@ -8,14 +8,14 @@ void HollenObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartNormalObject() || StartSkillObject() || StartSlot1Object() || StartSlot2Object() || StartSlot3Object() ||
-        StartEffectObject())
+        StartStarObject() || StartShellObject() || StartEffectObject())
         return;
     OnCommonActionStart();
 }
 
 void HollenObject::Update() {
     if (UpdateNormalObject() || UpdateSkillObject() || UpdateSlot1Object() || UpdateSlot2Object() ||
-        UpdateSlot3Object() || UpdateEffectObject())
+        UpdateSlot3Object() || UpdateStarObject() || UpdateShellObject() || UpdateEffectObject())
         return;
     UpdateCommonAction();
 }

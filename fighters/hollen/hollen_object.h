@@ -2,10 +2,11 @@
 
 // Hollen's objects, character id 15, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Hollen's own (start values and dispatch in hollen_object.cpp),
-// every other id is a shared object of the framework. So far her own are the burst particles 848,
-// the objects of her B and C normals (800, 805..808), the drift overlay 950, the sparkle emitter 980, the scenario
-// objects 981, 990 and 999, the cooldown gauges 996 and the guard markers 998; her other own ids play through in the
-// framework until their handlers come.
+// every other id is a shared object of the framework. Her own are the objects of her B and C
+// normals (800, 805..808), of her skills (810..827), of her spell cards (850..853 so far), the
+// burst particles 848, the drift overlay 950, the sparkle emitter 980, the scenario objects 981,
+// 990 and 999, the cooldown gauges 996 and the guard markers 998; her other own ids play through
+// in the framework.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed, P2
 // the start sequence, further cells per action; the cells always exist (zero-filled when the
@@ -26,26 +27,30 @@ public:
     static constexpr int16_t kLastOwnAction = 999;
 
     // The objects her moves spawn.
-    static constexpr int16_t kRingShot = 800;       // the ring normals' waiting rings
-    static constexpr int16_t kChargedShot = 805;    // 410, 414
-    static constexpr int16_t kPillar = 806;         // 412, 416
-    static constexpr int16_t kLowPieces = 807;      // 411, 415
-    static constexpr int16_t kWave = 808;           // 413, 417
-    static constexpr int16_t kStillPicture = 809;   // half-transparent; no move makes it
-    static constexpr int16_t kColumn = 810;         // 500, 501
-    static constexpr int16_t kPillarChain = 811;    // 505, 506
-    static constexpr int16_t kHoveringShot = 812;   // 510..513
-    static constexpr int16_t kChancePiece = 815;    // 520, 521
-    static constexpr int16_t kChaser = 816;         // 525..528
-    static constexpr int16_t kFloorRunner = 817;    // 530, 531
-    static constexpr int16_t kHeldBody = 820;       // 540..543
-    static constexpr int16_t kBeamPost = 821;       // 545..548
-    static constexpr int16_t kBlockCaller = 822;    // 550..553
-    static constexpr int16_t kSpherePost = 825;     // 560..563
-    static constexpr int16_t kRushBody = 826;       // 565, 566
-    static constexpr int16_t kBuriedTrap = 827;     // 570, 571
-    static constexpr int16_t kBurstParticle = 848;  // charged 302, 304
-    static constexpr int16_t kDriftOverlay = 950;   // the drift glide and the back dash
+    static constexpr int16_t kRingShot = 800;        // the ring normals' waiting rings
+    static constexpr int16_t kChargedShot = 805;     // 410, 414
+    static constexpr int16_t kPillar = 806;          // 412, 416
+    static constexpr int16_t kLowPieces = 807;       // 411, 415
+    static constexpr int16_t kWave = 808;            // 413, 417
+    static constexpr int16_t kStillPicture = 809;    // half-transparent; no move makes it
+    static constexpr int16_t kColumn = 810;          // 500, 501
+    static constexpr int16_t kPillarChain = 811;     // 505, 506
+    static constexpr int16_t kHoveringShot = 812;    // 510..513
+    static constexpr int16_t kChancePiece = 815;     // 520, 521
+    static constexpr int16_t kChaser = 816;          // 525..528
+    static constexpr int16_t kFloorRunner = 817;     // 530, 531
+    static constexpr int16_t kHeldBody = 820;        // 540..543
+    static constexpr int16_t kBeamPost = 821;        // 545..548
+    static constexpr int16_t kBlockCaller = 822;     // 550..553
+    static constexpr int16_t kSpherePost = 825;      // 560..563
+    static constexpr int16_t kRushBody = 826;        // 565, 566
+    static constexpr int16_t kBuriedTrap = 827;      // 570, 571
+    static constexpr int16_t kBurstParticle = 848;   // charged 302, 304
+    static constexpr int16_t kStreamShot = 850;      // spell card 600
+    static constexpr int16_t kGatheringPoint = 851;  // 601, 651
+    static constexpr int16_t kLineStar = 852;        // 602
+    static constexpr int16_t kShell = 853;           // 603
+    static constexpr int16_t kDriftOverlay = 950;    // the drift glide and the back dash
     static constexpr int16_t kSparkleEmitter = 980;
     static constexpr int16_t kScenarioFall = 981;  // scenario code 330
     static constexpr int16_t kScenarioHold = 990;  // scenario code 315
@@ -192,6 +197,29 @@ public:
     void BurstSphere(bool fromFading);
     // The trap's eruption from under the floor.
     void EruptTrap();
+
+    // ---- hollen_objects_card_stars.cpp: the objects of the spell cards 600 to 602 ----
+    // False for the ids they do not own.
+    bool StartStarObject();
+    bool UpdateStarObject();
+    void UpdateStreamShot();      // 850
+    void UpdateGatheringPoint();  // 851
+    void UpdateLineStar();        // 852
+    // 851's point at its charge: four shots on the star's corners and a burst of particles.
+    void ReleaseGatheredCharge();
+    // A shot's end where it hit, in objects of its own action: a flash (sequence 5), five
+    // particles (7), each its angle then its speed, and a ring (3) along the last angle.
+    void BreakIntoFlash();
+
+    // ---- hollen_objects_card_shells.cpp: the shells of spell card 603 and their bursts ----
+    // False for the ids they do not own.
+    bool StartShellObject();
+    bool UpdateShellObject();
+    void UpdateShell();  // 853
+    // The shell's burst: one of four, by a draw.
+    void BurstShell();
+    // A ring of `count` objects 853 at `speed` in `sequence`, those whose angle points up behind.
+    void ShellRing(int count, float speed, float sequence);
 
     // ---- hollen_objects_effects.cpp: particles, overlay, gauges, guard markers, scenario objects
     // ----

@@ -25,6 +25,7 @@ PatternManifest HollenPatternManifest() {
     AddHollenNormalActions(manifest);
     AddHollenSkillActions(manifest);
     AddHollenObjectActions(manifest);
+    AddHollenSpellCardActions(manifest);
     return manifest;
 }
 

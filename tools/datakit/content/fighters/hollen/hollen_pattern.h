@@ -58,3 +58,5 @@ void AddHollenSkillActions(PatternManifest& manifest);
 // drift's streak 950, the scenario objects 981, 990, 999, the cooldown gauges 996 and the guard
 // markers 998.
 void AddHollenObjectActions(PatternManifest& manifest);
+// hollen_pattern_spell_cards.cpp: the spell cards 600-603 and 651 with their objects 850-853.
+void AddHollenSpellCardActions(PatternManifest& manifest);

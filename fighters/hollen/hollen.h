@@ -171,6 +171,12 @@ public:
     // ---- hollen_spell_cards_figures.cpp: the stream 600, the star of gathering points 601 (651
     // from the air), the star of lines 602, the shells 603 ----
     void UpdateFigureCard();
+    // ---- hollen_spell_cards_stagewide.cpp: the walking columns 604, the drop 605, the sphere 606,
+    // the riser 607 ----
+    void UpdateStagewideCard();
+    // ---- hollen_spell_cards_bands.cpp: the stream 608 (658 from the air), the bands 610, the leap
+    // 611, the spinning object 612 and 613 ----
+    void UpdateBandCard();
 
     // ---- hollen_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -8,14 +8,16 @@ void HollenObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartNormalObject() || StartSkillObject() || StartSlot1Object() || StartSlot2Object() || StartSlot3Object() ||
-        StartStarObject() || StartShellObject() || StartEffectObject())
+        StartStarObject() || StartShellObject() || StartColumnObject() || StartOverheadObject() || StartBandObject() ||
+        StartPillarObject() || StartEffectObject())
         return;
     OnCommonActionStart();
 }
 
 void HollenObject::Update() {
     if (UpdateNormalObject() || UpdateSkillObject() || UpdateSlot1Object() || UpdateSlot2Object() ||
-        UpdateSlot3Object() || UpdateStarObject() || UpdateShellObject() || UpdateEffectObject())
+        UpdateSlot3Object() || UpdateStarObject() || UpdateShellObject() || UpdateColumnObject() ||
+        UpdateOverheadObject() || UpdateBandObject() || UpdatePillarObject() || UpdateEffectObject())
         return;
     UpdateCommonAction();
 }

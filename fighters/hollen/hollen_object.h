@@ -3,7 +3,7 @@
 // Hollen's objects, character id 15, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Hollen's own (start values and dispatch in hollen_object.cpp),
 // every other id is a shared object of the framework. Her own are the objects of her B and C
-// normals (800, 805..808), of her skills (810..827), of her spell cards (850..853 so far), the
+// normals (800, 805..808), of her skills (810..827), of her spell cards (850..863), the
 // burst particles 848, the drift overlay 950, the sparkle emitter 980, the scenario objects 981,
 // 990 and 999, the cooldown gauges 996 and the guard markers 998; her other own ids play through
 // in the framework.
@@ -50,6 +50,13 @@ public:
     static constexpr int16_t kGatheringPoint = 851;  // 601, 651
     static constexpr int16_t kLineStar = 852;        // 602
     static constexpr int16_t kShell = 853;           // 603
+    static constexpr int16_t kColumnSource = 854;    // 604
+    static constexpr int16_t kLandingRing = 855;     // 605
+    static constexpr int16_t kRainSphere = 856;      // 606
+    static constexpr int16_t kRiser = 857;           // 607
+    static constexpr int16_t kStreamPiece = 859;     // 608, 658
+    static constexpr int16_t kRunner = 860;          // 610, 611
+    static constexpr int16_t kSpinner = 863;         // 612, 613
     static constexpr int16_t kDriftOverlay = 950;    // the drift glide and the back dash
     static constexpr int16_t kSparkleEmitter = 980;
     static constexpr int16_t kScenarioFall = 981;  // scenario code 330
@@ -220,6 +227,45 @@ public:
     void BurstShell();
     // A ring of `count` objects 853 at `speed` in `sequence`, those whose angle points up behind.
     void ShellRing(int count, float speed, float sequence);
+
+    // ---- hollen_objects_card_columns.cpp: the columns of the spell cards 604 and 605 ----
+    // False for the ids they do not own.
+    bool StartColumnObject();
+    bool UpdateColumnObject();
+    void UpdateColumnSource();  // 854
+    void UpdateLandingRing();   // 855
+    // `count` pieces of debris of its own action (sequence 1), each its angle (-60 less a draw
+    // below 60), then its speed (10 and a draw below 10).
+    void ThrowDebris(int count);
+    // A column's box: 80 wide and 260 high above its foot, by its scales.
+    void SetColumnBox();
+
+    // ---- hollen_objects_card_overhead.cpp: the sphere of 606 and the riser of 607 ----
+    // False for the ids they do not own.
+    bool StartOverheadObject();
+    bool UpdateOverheadObject();
+    void UpdateRainSphere();  // 856
+    void UpdateRiser();       // 857
+    // A decoration of the great object (sequence 6 or 7) 480 above it: its angle, its spin, then
+    // its facing drawn.
+    void DropDecoration(int16_t sequence);
+
+    // ---- hollen_objects_card_bands.cpp: the runners and bands of 610 and 611, the stream of 608
+    // and 658 ----
+    // False for the ids they do not own.
+    bool StartBandObject();
+    bool UpdateBandObject();
+    void UpdateStreamPiece();    // 859
+    void UpdateRunnerAndBand();  // 860
+
+    // ---- hollen_objects_card_pillars.cpp: the spinning object of 612 and 613 and its pillars ----
+    // False for the ids they do not own.
+    bool StartPillarObject();
+    bool UpdatePillarObject();
+    void UpdateSpinner();  // 863
+    // The spinning object meets the floor: it stands at height 0 as the burst, with two effects
+    // 127, a ring and her sound 8.
+    void BurstSpinner();
 
     // ---- hollen_objects_effects.cpp: particles, overlay, gauges, guard markers, scenario objects
     // ----

@@ -36,8 +36,44 @@ bool Hollen::StartSpellCardValues() {
             dashMomentum = 0;
             return true;
         case 603:
+        case 604:
+        case 606:
+        case 607:
             ClearMotion();
             dashMomentum = 0;
+            return true;
+        case 605:
+            ClearMotion();
+            dashMomentum = 0;
+            hitResult = 0;
+            hitCounter = 1;
+            return true;
+        case 608:
+        case 611:
+        case 658:
+            actionCounters[0] = 0;
+            actionCounters[1] = 0;
+            hitResult = 1;
+            ClearMotion();
+            return true;
+        case 610:
+            actionValues[0] = 0.0f;
+            actionValues[1] = 0.0f;
+            actionCounters[0] = 0;
+            hitResult = 0;
+            ClearMotion();
+            damageTally = 0;
+            return true;
+        case 612:
+            hitResult = 1;
+            ClearMotion();
+            for (const int i : {0, 1, 3, 4})
+                actionCounters[i] = 0;
+            actionFlags[0] = 1;
+            return true;
+        case 613:
+            hitResult = 0;
+            actionFlags[0] = 1;
             return true;
         default:
             return false;
@@ -82,6 +118,20 @@ void Hollen::UpdateSpellCard() {
         case 603:
         case 651:
             UpdateFigureCard();
+            return;
+        case 604:
+        case 605:
+        case 606:
+        case 607:
+            UpdateStagewideCard();
+            return;
+        case 608:
+        case 610:
+        case 611:
+        case 612:
+        case 613:
+        case 658:
+            UpdateBandCard();
             return;
         default:
             UpdateFallback();

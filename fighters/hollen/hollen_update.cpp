@@ -32,7 +32,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {500, 501, F::kSkill},       {505, 506, F::kSkill},       {510, 513, F::kSkill},       {520, 521, F::kSkill},
     {525, 528, F::kSkill},       {530, 531, F::kSkill},       {540, 543, F::kSkill},       {545, 548, F::kSkill},
     {550, 553, F::kSkill},       {560, 563, F::kSkill},       {565, 566, F::kSkill},       {570, 571, F::kSkill},
-    {600, 603, F::kSpellCard},   {651, 651, F::kSpellCard},
+    {600, 608, F::kSpellCard},   {610, 613, F::kSpellCard},   {651, 651, F::kSpellCard},   {658, 658, F::kSpellCard},
 };
 
 // 6. The two guard markers (sequences 0 and 1), once per unbroken guard, at the guard's point.

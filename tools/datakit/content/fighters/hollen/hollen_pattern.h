@@ -58,5 +58,6 @@ void AddHollenSkillActions(PatternManifest& manifest);
 // drift's streak 950, the scenario objects 981, 990, 999, the cooldown gauges 996 and the guard
 // markers 998.
 void AddHollenObjectActions(PatternManifest& manifest);
-// hollen_pattern_spell_cards.cpp: the spell cards 600-603 and 651 with their objects 850-853.
+// hollen_pattern_spell_cards.cpp: the spell cards 600-608, 610-613, 651 and 658 with their objects
+// 850-857, 859, 860 and 863.
 void AddHollenSpellCardActions(PatternManifest& manifest);

@@ -82,9 +82,105 @@ void AddFigureObjects(PatternManifest& manifest) {
     manifest.actions.push_back(shells);
 }
 
+// 605's fall onto the opponent: her body strikes as she comes down.
+PatternSequence DropRun() {
+    using namespace stand_in_pattern::attacks;
+    constexpr Hit kDropHit{{-60, -160, 60, 0}, 900, 800, 20, 10, 1, 600, kOverhead};
+    return Loop({Active(kPoseJump, 3, kDropHit), Active(kPoseJump, 3, kDropHit)}, kLevelCard);
+}
+
+void AddStagewideCards(PatternManifest& manifest) {
+    // 604: declared at 4; the sources as 2 begins.
+    Put(manifest, 604, {CardRun(kPoseGuard, 6, 3), CardRun(kPoseStand, 2, 4), CardRun(kPoseStand, 4, 4), Recovery()});
+    // 605: declared at 3; the rings as 1 begins, held 30 frames; the drop 2 (held until she
+    // lands); the landing 3.
+    Put(manifest, 605,
+        {CardRun(kPoseGuard, 5, 3), CardRun(kPoseCrouch, 2, 5, kLoop), DropRun(), CardRun(kPoseCrouch, 4, 4)});
+    // 606: declared as 1 begins; the sphere as 2 begins (held 30 frames); 3 turns it into rain; 4
+    // held 16 frames.
+    Put(manifest, 606,
+        {CardRun(kPoseGuard, 4, 3), CardRun(kPoseGuard, 2, 4), CardRun(kPoseStand, 2, 5, kLoop),
+         CardRun(kPoseStand, 3, 4), CardRun(kPoseStand, 2, 5, kLoop), Recovery()});
+    // 607: declared as 1 begins; the riser as 2 begins, held 180 frames; 3 brings the great
+    // object down.
+    Put(manifest, 607,
+        {CardRun(kPoseGuard, 4, 3), CardRun(kPoseGuard, 2, 4), CardRun(kPoseStand, 2, 5, kLoop),
+         CardRun(kPoseStand, 4, 5)});
+}
+
+// The boxes of the columns, the sphere and the rain are their handlers'; the frames give the
+// blow's values.
+constexpr ObjectHit kColumnHit{{-10, -10, 10, 10}, 140, 14, 5};
+constexpr ObjectHit kDebrisHit{{-16, -16, 16, 32}, 60, 10, 3};
+constexpr ObjectHit kSphereHit{{-10, -10, 10, 20}, 110, 12, 4};
+constexpr ObjectHit kRainHit{{-10, -10, 10, 20}, 120, 12, 4};
+// The great object hangs at the top of the stage and strikes all the way down to the floor.
+constexpr ObjectHit kGreatHit{{-320, -100, 320, 900}, 160, 14, 5};
+
+void AddStagewideObjects(PatternManifest& manifest) {
+    // 854: 0 a column that runs into 1 (where it ends), 1 debris, 2 the walking source.
+    const PatternSequence column = ObjectSequence({2, 2, 2, 2, 2, 2, 2, 2}, false, &kColumnHit);
+    manifest.actions.push_back({854, {column, Held(), Held()}});
+    // 855: 0 a column into 1 and 2 a source into 3 (where they end), 1 debris, 3 a slow ring, 4
+    // unused.
+    const PatternSequence wave = ObjectSequence({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, false, &kColumnHit);
+    manifest.actions.push_back({855, {wave, Flying(&kDebrisHit), wave, Held(), Held()}});
+    // 856: 0 and 1 the sphere, 2 the source, 3 rings, 4 a shot, 5 its flash, 6 rings, 7 particles.
+    manifest.actions.push_back(
+        {856, {Flying(&kSphereHit), Flying(&kSphereHit), Held(), Held(), Flying(&kRainHit), Held(), Held(), Held()}});
+    // 857: 0 the riser, 1 particles, 2 the great object, 3 its last blow, 4 and 5 its companions,
+    // 6 and 7 decorations.
+    manifest.actions.push_back(
+        {857, {Held(), Held(), Flying(&kGreatHit), Flying(&kGreatHit), Held(), Held(), Held(), Held()}});
+}
+
+void AddBandCards(PatternManifest& manifest) {
+    // 608: declared as 1 begins (1 held 40 frames); the stream from frame 2 of 2 through 3 (held 40
+    // frames); it ends as 5 begins. 658 hangs, falls in 4 and lands into 5.
+    Put(manifest, 608,
+        {CardRun(kPoseGuard, 4, 3), CardRun(kPoseGuard, 2, 5, kLoop), CardRun(kPoseStand, 4, 4),
+         CardRun(kPoseStand, 2, 5, kLoop), CardRun(kPoseStand, 3, 4), CardRun(kPoseStand, 1, 4)});
+    Put(manifest, 658,
+        {CardRun(kPoseJump, 4, 3), CardRun(kPoseJump, 2, 5, kLoop), CardRun(kPoseJump, 4, 4),
+         CardRun(kPoseJump, 2, 5, kLoop), CardRun(kPoseJump, 2, 4, kLoop), CardRun(kPoseCrouch, 3, 4)});
+    // 610: declared as 1 begins; 2 plays five times (runners at its frames 1 and 8, the count at
+    // 4); the bands fire at frame 10 of 3.
+    Put(manifest, 610,
+        {CardRun(kPoseGuard, 4, 3), CardRun(kPoseGuard, 2, 4), CardRun(kPoseStand, 10, 2, kLoop),
+         CardRun(kPoseStand, 14, 3), Recovery()});
+    // 611: declared at 9; the leap as 1 begins, falling on in 2, landing into 3.
+    Put(manifest, 611,
+        {CardRun(kPoseGuard, 11, 3), CardRun(kPoseJump, 3, 4), CardRun(kPoseJump, 2, 4, kLoop),
+         CardRun(kPoseCrouch, 3, 4)});
+    // 612: declared at 3, the object at 5.
+    Put(manifest, 612, {CardRun(kPoseGuard, 10, 3)});
+    // 613: declared at 3, the object and the hop at 6; falling on in 1, landing into 2.
+    Put(manifest, 613, {CardRun(kPoseGuard, 9, 3), CardRun(kPoseJump, 2, 4, kLoop), CardRun(kPoseCrouch, 3, 4)});
+}
+
+// The band's reach is its handler's box; its frames give the blow's values.
+constexpr ObjectHit kBandHit{{-10, -10, 10, 20}, 120, 12, 4};
+
+void AddBandObjects(PatternManifest& manifest) {
+    // 859: the stream's pieces in four forms, each played once.
+    const PatternSequence piece = ObjectSequence({4, 4, 4, 4, 4, 4, 4, 4}, false);
+    manifest.actions.push_back({859, {piece, piece, piece, piece}});
+    // 860: 0 a runner, 1 particles, 2 its strip, 3 a band, 4 its companion.
+    manifest.actions.push_back({860, {Held(), Held(), Held(), Flying(&kBandHit), Held()}});
+    // 863: 0 falling, 1 hanging into 2 (where it ends), 2 the burst, 3 a pillar (its frame 1
+    // widening), 4 a ring, 5 particles, 6 fading copies.
+    manifest.actions.push_back({863,
+                                {Held(), ObjectSequence({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, false), Held(),
+                                 ObjectSequence({10, 30}, kLoop), Held(), Held(), Held()}});
+}
+
 }  // namespace
 
 void AddHollenSpellCardActions(PatternManifest& manifest) {
     AddFigureCards(manifest);
     AddFigureObjects(manifest);
+    AddStagewideCards(manifest);
+    AddStagewideObjects(manifest);
+    AddBandCards(manifest);
+    AddBandObjects(manifest);
 }

@@ -1,5 +1,5 @@
-// Elbrin's move starter as a table: the input of a frame, in both facings, and the normal it
-// starts; the distance of the far A, and the rules that leave his normals alone.
+// Elbrin's move starter as a table: the input of a frame, in both facings, and the normal or skill
+// it starts; the distance of the far A, and the rules that leave his normals alone.
 #include <gtest/gtest.h>
 
 #include "elbrin_fixture.h"
@@ -14,7 +14,8 @@ struct ElbrinMoveStarter : ElbrinFixture {
     void SetUp() override {
         ElbrinFixture::SetUp();
         Start();
-        GiveAll(book, *elbrin, {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}});
+        GiveAll(book, *elbrin,
+                {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}, {500, 599}});
     }
 
     int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *elbrin, *dummy, s, facing); }
@@ -113,6 +114,54 @@ TEST_F(ElbrinMoveStarter, AButtonCountsOnItsSecondFrameItsReleaseOrFromTheBuffer
         elbrin->HandleInput();
         EXPECT_EQ(elbrin->action, p.expected);
     }
+}
+
+// The motion commands of the special-command word, seen from the facing side.
+constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k214C = 0x40, k623B = 0x200, k623C = 0x400;
+constexpr uint32_t k2N2B = 0x20000000, k2N2C = 0x40000000;
+
+// Each slot's default skill by its motion, the variants of its learnt cards, the air tables; the
+// counter burst's 551 and the row 599 are never started.
+TEST_F(ElbrinMoveStarter, TheSkillCommandsStartTheirSlotsVariants) {
+    const Case cases[] = {
+        {"236B", {.commands = k236B}, 500},
+        {"236C", {.commands = k236C}, 501},
+        {"air 236B", {.air = true, .running = 9, .commands = k236B}, 502},
+        {"air 236C", {.air = true, .running = 9, .commands = k236C}, 503},
+        {"236B with card 104", {.commands = k236B, .learned = 4}, 505},
+        {"236C with card 104", {.commands = k236C, .learned = 4}, 506},
+        {"air 236B with card 104: no air move", {.air = true, .running = 9, .commands = k236B, .learned = 4}, 9},
+        {"236B with card 108", {.commands = k236B, .learned = 8}, 510},
+        {"air 236C with card 108", {.air = true, .running = 9, .commands = k236C, .learned = 8}, 512},
+        {"214B", {.commands = k214B}, 520},
+        {"214C", {.commands = k214C}, 521},
+        {"214B with card 105", {.commands = k214B, .learned = 5}, 525},
+        {"air 214B with card 105 at level 1", {.air = true, .running = 9, .commands = k214B, .learned = 5}, 9},
+        {"214C with card 109", {.commands = k214C, .learned = 9}, 531},
+        {"air 214B with card 109", {.air = true, .running = 9, .commands = k214B, .learned = 9}, 532},
+        {"2N2B", {.commands = k2N2B}, 540},
+        {"2N2C", {.commands = k2N2C}, 541},
+        {"air 2N2B: no air move of its own", {.air = true, .running = 9, .commands = k2N2B}, 9},
+        {"2N2C with card 106", {.commands = k2N2C, .learned = 6}, 546},
+        {"air 2N2C with card 106", {.air = true, .running = 9, .commands = k2N2C, .learned = 6}, 548},
+        {"2N2B with card 110", {.commands = k2N2B, .learned = 10}, 550},
+        {"2N2C with card 110 is 550, never 551", {.commands = k2N2C, .learned = 10}, 550},
+        {"623B", {.commands = k623B}, 560},
+        {"623C", {.commands = k623C}, 561},
+        {"air 623C", {.air = true, .running = 9, .commands = k623C}, 563},
+        {"623B with card 107", {.commands = k623B, .learned = 7}, 565},
+        {"623C with card 111", {.commands = k623C, .learned = 11}, 571},
+        {"air 623B with card 111", {.air = true, .running = 9, .commands = k623B, .learned = 11}, 572},
+        {"236B with 199 spirit", {.spirit = 199, .commands = k236B}, 0},
+        {"236B in a frame that takes movement only", {.flags = kForce, .commands = k236B}, 0},
+        {"236B under a seal", {.seal = 30, .commands = k236B}, 0},
+        {"no command", {}, 0},
+    };
+    for (const Case& c : cases)
+        for (const int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
+            EXPECT_EQ(Run(c.s, facing), c.expected);
+        }
 }
 
 }  // namespace

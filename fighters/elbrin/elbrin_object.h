@@ -143,7 +143,9 @@ public:
     void UpdateLauncher();      // 826
     void BreakPillar();
     void UpdateColumn();        // 827
-    void StartColumnShard();    // 827, sequences 1..4
+    void StartColumnShard();    // 827, 857, 858, sequences 1..4
+    bool RunColumnPiece();      // sequences 1..6
+    void ThrowColumnBurst(int16_t piece);
     // The owner's level of skill card 100 + card (0 without an owner or when not learnt).
     int8_t OwnerSkillLevel(int card) const;
 

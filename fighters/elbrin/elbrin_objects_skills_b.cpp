@@ -4,7 +4,8 @@
 // shot 822, whose block holds the opponent and, struck away, crashes at the stage's edge for a fixed
 // damage (counter burst 550); the short emitter 825 (orbit ring 560..563); the launched pillar 826
 // and its copies of 811's orb, pillars and trap (rising scatter 565..568); the column 827 that
-// follows the armoured leap (570..573) and throws out shards of 858.
+// follows the armoured leap (570..573) and throws out shards of 858; the column's pieces and its
+// burst, which 857 and 858 share.
 //
 // Fields: V0 a spin or a pillar's travel, V1 a fall or the puffs' final scale; C0 the thrown or
 // struck flag, the pillar pairs sent or a fade flag, C3 the launched pillar's armed flag.
@@ -793,51 +794,6 @@ void ElbrinObject::UpdateColumn() {
     CharacterEx* owner = ownerFighter;
     const auto die = [this] { shared_objects::End(*this); };
     switch (sequenceIndex) {
-        case 1:
-        case 2:
-            scaleX -= 0.001f;
-            scaleY -= 0.001f;
-            rotationZ += objectValues[0];
-            vy -= 0.5f;
-            if (!Fade(4))
-                return;
-            if (x > 1380.0f || x < -100.0f)
-                return die();
-            shared_objects::Move(*this);
-            break;
-        case 3:
-            shared_objects::MultiplyScale(*this, 0.995f);
-            rotationZ += objectValues[0];
-            objectValues[0] *= 0.99f;
-            objectValues[1] -= 0.1f;
-            FlyAlongParams();
-            P(1) = std::max(1.0f, P(1) * 0.95f);
-            if (P(1) == 1.0f && !Fade(10))
-                return;
-            vy += objectValues[1];
-            shared_objects::Move(*this);
-            break;
-        case 4:
-            shared_objects::AddScale(*this, 0.001f);
-            rotationZ += objectValues[0];
-            objectValues[0] *= 0.95f;
-            FlyAlongParams();
-            P(1) = std::max(1.0f, P(1) * 0.95f);
-            if (P(1) == 1.0f && !Fade(10))
-                return;
-            x += static_cast<float>(direction) * vx;
-            y += 0.15f * vy;
-            break;
-        case 5:
-            shared_objects::AddScale(*this, 0.3f);
-            if (!Fade(20))
-                return;
-            break;
-        case 6:
-            shared_objects::MultiplyScale(*this, 0.9f);
-            if (!Fade(30))
-                return;
-            break;
         case 7:
         case 8:
         case 10:
@@ -857,32 +813,96 @@ void ElbrinObject::UpdateColumn() {
                 return die();
             break;
         default:
+            if (!RunColumnPiece())
+                return;
             break;
     }
     // The column step.
     if (OwnerIn(owner, 570, 574) && owner->sequenceIndex == 2 && owner->hitStop > 0)
         return;
     Step();
-    if (sequenceIndex == 0 && FrameBegun(1)) {
-        float angle = 0.0f;
-        float speed = 0.0f;
-        for (int i = 0; i < 16; ++i) {
-            angle = static_cast<float>(-10 - Dice(160));
-            speed = static_cast<float>(10 + Dice(4));
-            const float sequence = Dice(100) > 50 ? 2.0f : 1.0f;
-            CreateAt(kColumnShard, x + static_cast<float>(direction) * (200.0f + 135.0f * CosDeg(-angle)), y, angle,
-                     speed, sequence);
-        }
-        for (int i = 0; i < 8; ++i) {
-            angle = 45.0f * static_cast<float>(i) + 22.5f;
-            speed = static_cast<float>(16 + Dice(4));
-            const int32_t layer = SinDeg(-angle) <= 0.0f ? kLayerBehind : kLayerFront;
-            shared_objects::Spawn(*this, kColumnShard, x + static_cast<float>(direction) * (200.0f + 80.0f * CosDeg(-angle)),
-                                  y + 15.0f * SinDeg(-angle), direction, layer, angle, speed, 4.0f);
-        }
-        shared_objects::Spawn(*this, kColumnShard, x + 200.0f * static_cast<float>(direction), y, direction,
-                              kLayerBehind, angle, speed, 5.0f);
-    }
+    if (sequenceIndex == 0 && FrameBegun(1))
+        ThrowColumnBurst(kColumnShard);
     if (Begun(13))
         die();
+}
+
+// The column's pieces (827, 857 and 858 alike): 1, 2 falling fragments, 3 a slowing particle, 4 a
+// flat one, 5 a flash, 6 a quick flash; true for other sequences. False when the object ended.
+bool ElbrinObject::RunColumnPiece() {
+    switch (sequenceIndex) {
+        case 1:
+        case 2:
+            scaleX -= 0.001f;
+            scaleY -= 0.001f;
+            rotationZ += objectValues[0];
+            vy -= 0.5f;
+            if (!Fade(4))
+                return false;
+            if (x > 1380.0f || x < -100.0f) {
+                shared_objects::End(*this);
+                return false;
+            }
+            shared_objects::Move(*this);
+            break;
+        case 3:
+            shared_objects::MultiplyScale(*this, 0.995f);
+            rotationZ += objectValues[0];
+            objectValues[0] *= 0.99f;
+            objectValues[1] -= 0.1f;
+            FlyAlongParams();
+            P(1) = std::max(1.0f, P(1) * 0.95f);
+            if (P(1) == 1.0f && !Fade(10))
+                return false;
+            vy += objectValues[1];
+            shared_objects::Move(*this);
+            break;
+        case 4:
+            shared_objects::AddScale(*this, 0.001f);
+            rotationZ += objectValues[0];
+            objectValues[0] *= 0.95f;
+            FlyAlongParams();
+            P(1) = std::max(1.0f, P(1) * 0.95f);
+            if (P(1) == 1.0f && !Fade(10))
+                return false;
+            x += static_cast<float>(direction) * vx;
+            y += 0.15f * vy;
+            break;
+        case 5:
+            shared_objects::AddScale(*this, 0.3f);
+            if (!Fade(20))
+                return false;
+            break;
+        case 6:
+            shared_objects::MultiplyScale(*this, 0.9f);
+            if (!Fade(30))
+                return false;
+            break;
+        default:
+            return true;
+    }
+    return true;
+}
+
+// The burst 200 ahead of the burst point, all of `piece`: 16 falling fragments, 8 on a flat ring
+// (behind on its far half) and a flash behind.
+void ElbrinObject::ThrowColumnBurst(int16_t piece) {
+    float angle = 0.0f;
+    float speed = 0.0f;
+    for (int i = 0; i < 16; ++i) {
+        angle = static_cast<float>(-10 - Dice(160));
+        speed = static_cast<float>(10 + Dice(4));
+        const float sequence = Dice(100) > 50 ? 2.0f : 1.0f;
+        CreateAt(piece, x + static_cast<float>(direction) * (200.0f + 135.0f * CosDeg(-angle)), y, angle,
+                 speed, sequence);
+    }
+    for (int i = 0; i < 8; ++i) {
+        angle = 45.0f * static_cast<float>(i) + 22.5f;
+        speed = static_cast<float>(16 + Dice(4));
+        const int32_t layer = SinDeg(-angle) <= 0.0f ? kLayerBehind : kLayerFront;
+        shared_objects::Spawn(*this, piece, x + static_cast<float>(direction) * (200.0f + 80.0f * CosDeg(-angle)),
+                              y + 15.0f * SinDeg(-angle), direction, layer, angle, speed, 4.0f);
+    }
+    shared_objects::Spawn(*this, piece, x + 200.0f * static_cast<float>(direction), y, direction,
+                          kLayerBehind, angle, speed, 5.0f);
 }

@@ -47,6 +47,7 @@ public:
         kMeleeNormal,  // elbrin_melee_normals.cpp
         kShotNormal,   // elbrin_shot_normals.cpp
         kSkill,        // elbrin_skills*.cpp
+        kSpellCard,    // elbrin_spell_cards*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -60,6 +61,8 @@ public:
     // ---- elbrin_input.cpp: the move starter ----
     void HandleInput() override;
     bool HasActionCode(int16_t id) const override;
+    // The system-card actions 695 and 696 are his own.
+    bool RunsOwnAction(int16_t id) const override;
 
     // ---- elbrin_basic_actions.cpp: 0-11 and the wake-ups 197-199 ----
     void UpdateBasicAction();
@@ -111,6 +114,22 @@ public:
     // armoured leap 570-573 ----
     void StartSkillSlot3();
     void UpdateSkillSlot3();
+
+    // ---- elbrin_spell_cards.cpp: what the spell cards share and their dispatch; the overhead
+    // volley 600 / 650, the twin runners 601, the spread burst 602 / 652, the diving barrage 603,
+    // the ring burst 605 / 655 ----
+    // Their start values; false for other ids.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
+    // Spell picture 0 behind him for the next two frames (renewed each frame of a card).
+    void KeepSpellBackground();
+
+    // ---- elbrin_spell_cards_second.cpp: the screen burst 604 / 654, the enclosure 606, the
+    // spinning flight 607, the high slam 608, the gauge-lock aura 610 / 660, the triple beam 613 /
+    // 663, and the card flourishes 695 and 696 ----
+    bool StartSecondSpellCardValues();
+    // False for the ids it does not run.
+    bool UpdateSecondSpellCard();
 
     // ---- elbrin_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

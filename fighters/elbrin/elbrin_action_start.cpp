@@ -43,6 +43,7 @@ bool StartOwnBasicAction(Elbrin& f) {
 }  // namespace
 
 void Elbrin::OnActionStart() {
-    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues())
+    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues() &&
+        !StartSpellCardValues())
         OnCommonActionStart();
 }

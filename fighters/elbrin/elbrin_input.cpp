@@ -171,3 +171,7 @@ void Elbrin::HandleInput() {
 bool Elbrin::HasActionCode(int16_t id) const {
     return HasAction(id) && FamilyOf(id) != HandlerFamily::kCommon;
 }
+
+bool Elbrin::RunsOwnAction(int16_t id) const {
+    return FamilyOf(id) != HandlerFamily::kCommon;
+}

@@ -13,7 +13,8 @@ constexpr int16_t kSparkleEmitter = 980;
 void ElbrinObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartShotObject() || StartSkillObjectA() || StartSkillObjectB() || StartEffectObject())
+    if (StartShotObject() || StartSkillObjectA() || StartSkillObjectB() || StartSpellCardObject() ||
+        StartEffectObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -23,7 +24,8 @@ void ElbrinObject::OnActionStart() {
 }
 
 void ElbrinObject::Update() {
-    if (UpdateShotObject() || UpdateSkillObjectA() || UpdateSkillObjectB() || UpdateEffectObject())
+    if (UpdateShotObject() || UpdateSkillObjectA() || UpdateSkillObjectB() || UpdateSpellCardObject() ||
+        UpdateEffectObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();

@@ -96,10 +96,11 @@ public:
     void SowPuff();
 
     // ---- elbrin_objects_shards.cpp: what the skill objects share ----
-    // Start values of sequences 1 (a sparkle burst of 810s), 2 (a mote), 3 (a falling fragment) and
-    // 4 (a ring of 810 fragments); false for other sequences.
-    bool StartSkillShard();
-    void StartFragmentRing();
+    // Start values of sequences 1 (a sparkle burst of `particle`s), 2 (a mote), 3 (a falling
+    // fragment) and 4 (a ring of `particle` fragments); false for other sequences.
+    static constexpr int16_t kSparkleParticle = 810;
+    bool StartSkillShard(int16_t particle = kSparkleParticle);
+    void StartFragmentRing(int16_t particle = kSparkleParticle);
     // The frame of sequences 1 and 4 (shrinking flashes), 2 (the mote), 3 (the falling fragment), 8
     // and 9 (the bouncing fragments); true for other sequences. False when the object ended.
     bool RunSkillShard();
@@ -148,6 +149,63 @@ public:
     void ThrowColumnBurst(int16_t piece);
     // The owner's level of skill card 100 + card (0 without an owner or when not learnt).
     int8_t OwnerSkillLevel(int card) const;
+
+    // ---- elbrin_objects_spell_cards.cpp: the objects of the first spell cards: the overhead
+    // volley 850, the runner 851, the slow orb 852 and the ring shots 855 ----
+    // False for the ids they do not own.
+    bool StartSpellCardObject();
+    bool UpdateSpellCardObject();
+    void StartVolleyObject();  // 850
+    void UpdateVolleyObject();
+    bool RunChargeMarker();
+    bool RunVolleyShot();
+    // `count` fragments of its own action at its place, {-(a draw of 180), a draw of `spread` +
+    // least, 9 on a draw of 10 above 5, else 8}, in that order of draws.
+    void ScatterFragments(int count, uint32_t spread, int32_t least);
+    // Ends the object out of x -100..1380, y -100..1000; false when it ended.
+    bool InArea();
+    void StartRunnerObject();  // 851
+    void UpdateRunnerObject();
+    bool RunHeldPiece();
+    bool RunMaskedColumn();
+    bool RunRunner();
+    bool RunMark();
+    void StartOrbObject();  // 852, 855
+    void UpdateOrbObject();
+    bool RunHalo();
+    void ThrowOrbShot(float a);
+    bool RunOrb();
+    bool RunOrbShot();
+
+    // ---- elbrin_objects_spell_cards_second.cpp: the objects of the second spell cards: the
+    // screen burst 854, the disc 856, the flight's pieces 857, the slam's burst point 858, the aura
+    // 860 and the beams 863 ----
+    // False for the ids they do not own.
+    bool StartSpellCardObjectB();
+    bool UpdateSpellCardObjectB();
+    void StartScreenBurst();  // 854
+    void UpdateScreenBurst();
+    bool RunBurstCharge();
+    void BreakShot();
+    bool RunSprayedShot();
+    bool RunBurstRing();
+    void PlaceOnDiscOrbit();  // 856
+    void StartDiscObject();
+    void UpdateDiscObject();
+    void SpawnDiscChild(float a, float radius, float sequence, int32_t layer);
+    bool RunDisc();
+    void UpdateFlightPiece();  // 857
+    void UpdateSlamPoint();    // 858
+    void StartAuraObject();    // 860
+    void UpdateAuraObject();
+    void ShedAuraMote();
+    bool RunAura();
+    bool RunDelayedCharge();
+    void StartBeam863();  // 863
+    void UpdateBeam863();
+    void SteerBeam();
+    void RunBeam();
+    void RunBeamPiece();
 
     // ---- elbrin_objects_effects.cpp: the effects of the normals and the shards of the skills
     // (848, 849), the strike glow 990, the guard effect 998 and the scenario prop 999 ----

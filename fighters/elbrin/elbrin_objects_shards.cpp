@@ -1,5 +1,6 @@
-// What the skill objects 810..827 share: the sparkle burst and the ring of fragments they open
-// with (objects 810), the floating mote, the falling fragment, and the bouncing fragments.
+// What the skill and spell-card objects share: the sparkle burst and the ring of fragments they
+// open with (objects 810 unless told), the floating mote, the falling fragment, and the bouncing
+// fragments.
 #include "fighter/shared_object_conventions.h"
 #include "fighters/elbrin/elbrin_object.h"
 
@@ -8,23 +9,21 @@ namespace {
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-constexpr int16_t kSparkle = 810;
-
 }  // namespace
 
-bool ElbrinObject::StartSkillShard() {
+bool ElbrinObject::StartSkillShard(int16_t particle) {
     switch (sequenceIndex) {
         case 1:
-            // The sparkle burst: three falling fragments and a mote, all of 810.
+            // The sparkle burst: three falling fragments and a mote.
             for (int i = 0; i < 3; ++i) {
                 const float angle = DiceF(360);
                 const auto speed = static_cast<float>(5 + Dice(10));
-                CreateAt(kSparkle, x, y, angle, speed, 3.0f);
+                CreateAt(particle, x, y, angle, speed, 3.0f);
             }
             {
                 const float angle = DiceF(360);
                 const auto speed = static_cast<float>(4 + Dice(5));
-                CreateAt(kSparkle, x, y, angle, speed, 2.0f);
+                CreateAt(particle, x, y, angle, speed, 2.0f);
             }
             return true;
         case 2:
@@ -39,19 +38,19 @@ bool ElbrinObject::StartSkillShard() {
             return true;
         }
         case 4:
-            StartFragmentRing();
+            StartFragmentRing(particle);
             return true;
         default:
             return false;
     }
 }
 
-// Six falling fragments of 810 round it, 60 degrees apart and turned by a draw.
-void ElbrinObject::StartFragmentRing() {
+// Six falling fragments round it, 60 degrees apart and turned by a draw.
+void ElbrinObject::StartFragmentRing(int16_t particle) {
     for (int a = 0; a < 360; a += 60) {
         const auto angle = static_cast<float>(a + Dice(40));
         const auto speed = static_cast<float>(5 + Dice(10));
-        CreateAt(kSparkle, x, y, angle, speed, 3.0f);
+        CreateAt(particle, x, y, angle, speed, 3.0f);
     }
 }
 

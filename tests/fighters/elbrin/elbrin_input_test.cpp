@@ -1,5 +1,5 @@
-// Elbrin's move starter as a table: the input of a frame, in both facings, and the normal or skill
-// it starts; the distance of the far A, and the rules that leave his normals alone.
+// Elbrin's move starter as a table: the input of a frame, in both facings, and the normal, skill or
+// spell card it starts; the distance of the far A, and the rules that leave his normals alone.
 #include <gtest/gtest.h>
 
 #include "elbrin_fixture.h"
@@ -15,7 +15,7 @@ struct ElbrinMoveStarter : ElbrinFixture {
         ElbrinFixture::SetUp();
         Start();
         GiveAll(book, *elbrin,
-                {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}, {500, 599}});
+                {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}, {500, 599}, {600, 699}});
     }
 
     int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *elbrin, *dummy, s, facing); }
@@ -161,6 +161,32 @@ TEST_F(ElbrinMoveStarter, TheSkillCommandsStartTheirSlotsVariants) {
         for (const int8_t facing : {1, -1}) {
             SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
             EXPECT_EQ(Run(c.s, facing), c.expected);
+        }
+}
+
+// A spell card at the head of the hand starts its move (in the air only the cards with an air move,
+// and 203's 603); cards whose moves he does not have start nothing.
+TEST_F(ElbrinMoveStarter, TheSpellCardsStartTheirMovesOnly) {
+    struct CardCase {
+        int16_t card;
+        bool air;
+        int16_t expected;
+    };
+    const CardCase cases[] = {
+        {200, false, 600}, {200, true, 650}, {201, false, 601}, {201, true, 9},   {202, true, 652},
+        {203, false, 603}, {203, true, 603}, {204, true, 654},  {205, true, 655}, {206, false, 606},
+        {207, false, 607}, {208, false, 608}, {210, false, 610}, {210, true, 660}, {213, false, 613},
+        {213, true, 663},  {209, false, 0},  {211, false, 0},   {212, false, 0},  {214, false, 0},
+        {217, false, 0},   {219, false, 0},  {209, true, 9},
+    };
+    for (const CardCase& c : cases)
+        for (const int8_t facing : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : "") << ", facing " << int{facing});
+            Situation s{.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)};
+            Prepare(book, *elbrin, *dummy, s, facing);
+            HoldCard(*elbrin, c.card);
+            elbrin->HandleInput();
+            EXPECT_EQ(elbrin->action, c.expected);
         }
 }
 

@@ -30,6 +30,7 @@ PatternManifest ElbrinPatternManifest() {
     AddElbrinNormalActions(manifest);
     AddElbrinShotActions(manifest);
     AddElbrinSkillActions(manifest);
+    AddElbrinSpellCardActions(manifest);
     AddElbrinObjectActions(manifest);
     return manifest;
 }

@@ -36,3 +36,5 @@ void AddElbrinShotActions(PatternManifest& manifest);
 void AddElbrinObjectActions(PatternManifest& manifest);
 // elbrin_pattern_skills.cpp: the skills 500-573 of his four move slots and their objects 810-827.
 void AddElbrinSkillActions(PatternManifest& manifest);
+// elbrin_pattern_spell_cards.cpp: the spell cards and their objects 850-863.
+void AddElbrinSpellCardActions(PatternManifest& manifest);

@@ -1,0 +1,170 @@
+// The objects of Elbrin's spell cards beyond hurting: the volley's twenty pairs and the ring
+// burst's three rings of twelve, the slow orb's life and its last ring, the shots of the screen
+// burst that stop and set off again, the disc's growth, the beams steered by his stick, and the
+// slam's burst point that bursts once, 200 ahead.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "elbrin_fixture.h"
+#include "support/spell_card_run.h"
+
+namespace elbrin_test {
+namespace {
+
+using namespace test_support::pad;
+
+using ElbrinCardObjects = ElbrinFixture;
+
+// The shots a card throws while it runs (the angles they were thrown at), and the frames it ends
+// in its sequence 3.
+struct Thrown {
+    std::vector<float> shots;
+    int framesInThree = 0;
+};
+
+TEST_F(ElbrinCardObjects, TheVolleyThrowsTwentyPairsAndTheRingBurstThreeRingsOfTwelve) {
+    struct Case {
+        int16_t card;
+        int16_t action;
+        int16_t object;
+        size_t shots;
+        int framesInThree;
+    };
+    // The volley leaves its sequence 3 on its 91st frame there, the ring burst on its 44th.
+    const Case cases[] = {{200, 600, 850, 20, 90}, {205, 605, 855, 36, 43}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        test_support::PressCardButton(f, {c.card});
+        ASSERT_EQ(f.action, c.action);
+        Thrown thrown;
+        for (int i = 0; i < 600 && f.action == c.action; ++i) {
+            for (ElbrinObject* o : test_support::StepAndCollect<ElbrinObject>(harness, f, c.object))
+                if (o->sequenceIndex == 5)
+                    thrown.shots.push_back(o->P(0));
+            thrown.framesInThree += f.action == c.action && f.sequenceIndex == 3 ? 1 : 0;
+        }
+        EXPECT_EQ(thrown.shots.size(), c.shots);
+        EXPECT_EQ(thrown.framesInThree, c.framesInThree);
+        if (c.object == 855)
+            for (const float angle : thrown.shots)
+                EXPECT_EQ(static_cast<int>(angle) % 30, 15) << "no shot straight up, down or sideways";
+    }
+}
+
+// The orb throws 56 shots round itself from frame 15 and, at frame 180, a ring of 18, and ends.
+TEST_F(ElbrinCardObjects, TheSlowOrbEndsWithARingOfEighteen) {
+    Elbrin& f = Start();
+    dummy->x = 1200.0f;
+    f.SpawnObject(852, 600.0f, 300.0f, 1, 1, 0.0f, 0.0f, 1.0f);
+    ElbrinObject* orb = Objects(852, 1).front();
+    int frames = 0;
+    size_t shots = 0;
+    size_t lastShots = 0;
+    while (frames < 300 && orb->alive != 0 && orb->action == 852 && orb->sequenceIndex == 1) {
+        lastShots = 0;
+        for (ElbrinObject* o : test_support::StepAndCollect<ElbrinObject>(harness, f, 852))
+            lastShots += o->sequenceIndex == 5 ? 1 : 0;
+        shots += lastShots;
+        ++frames;
+    }
+    EXPECT_EQ(frames, 181);
+    EXPECT_EQ(lastShots, 19u) << "the last thrown round it and the ring of 18";
+    EXPECT_EQ(shots, 56u + 18u);
+}
+
+// A stopped shot of the screen burst waits 90 frames, then sets off at a new angle from speed 0,
+// speeding up by 0.1 a frame, armed again.
+TEST_F(ElbrinCardObjects, AStoppedShotSetsOffAgainAfterNinetyFrames) {
+    Elbrin& f = Start();
+    dummy->x = 1200.0f;
+    f.SpawnObject(854, 600.0f, 300.0f, 1, 1, 0.0f, 0.0f, 5.0f);
+    ElbrinObject* shot = Objects(854, 5).front();
+    for (int i = 0; i < 90; ++i)
+        harness.Step();
+    ASSERT_EQ(shot->sequenceIndex, 5);
+    harness.Step();
+    ASSERT_EQ(shot->sequenceIndex, 6);
+    EXPECT_EQ(shot->hitCounter, 1);
+    EXPECT_EQ(shot->P(1), 0.0f);
+    harness.Step();
+    EXPECT_FLOAT_EQ(shot->P(1), 0.1f);
+}
+
+// The disc grows by 0.1 a frame to ten times its width, a third as high, and stays there.
+TEST_F(ElbrinCardObjects, TheDiscGrowsToTenTimesItsWidth) {
+    Elbrin& f = Start();
+    dummy->x = 1200.0f;
+    f.SetAction(606);
+    f.SetSequence(4);
+    f.SpawnObject(856, f.x, f.y + 115.0f, 1, 1, 0.0f, 0.0f, 0.0f);
+    ElbrinObject* disc = Objects(856, 0).front();
+    for (int i = 0; i < 80; ++i)
+        harness.Step();
+    EXPECT_LT(disc->scaleX, 10.0f);
+    for (int i = 0; i < 20; ++i)
+        harness.Step();
+    EXPECT_EQ(disc->scaleX, 10.0f);
+    EXPECT_FLOAT_EQ(disc->scaleY, 3.0f);
+    EXPECT_EQ(disc->objectCounters[0], 0) << "still running";
+}
+
+// A beam at 30 degrees held with the stick forward settles at 15 after 15 frames; held back it
+// climbs to 75 and stops there; a level beam is not steered.
+TEST_F(ElbrinCardObjects, TheBeamsAreSteeredByHisStick) {
+    struct Case {
+        float angle;
+        InputWord stick;
+        int frames;
+        float settled;
+    };
+    const Case cases[] = {{30.0f, kForward, 20, 15.0f}, {30.0f, kBack, 50, 75.0f}, {-30.0f, kForward, 20, -15.0f},
+                          {-30.0f, kBack, 50, -75.0f},  {0.0f, kBack, 20, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees");
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        Play(std::vector<InputWord>(60, c.stick));
+        f.SetAction(613);
+        f.SetSequence(3);
+        f.SpawnObject(863, f.x, f.y + 120.0f, 1, 1, c.angle, 35.0f, 0.0f);
+        ElbrinObject* beam = Objects(863, 0).front();
+        for (int i = 0; i < c.frames; ++i)
+            harness.Step();
+        EXPECT_EQ(beam->P(0), c.settled);
+        EXPECT_EQ(beam->rotationZ, c.settled);
+        EXPECT_EQ(f.action, 613) << "still held";
+    }
+}
+
+// The burst point where he lands from 608 bursts once, at its frame 1, 200 ahead of it: 16 falling
+// fragments, 8 on a flat ring and a flash.
+TEST_F(ElbrinCardObjects, TheSlamBurstsOnceTwoHundredAhead) {
+    Elbrin& f = Start();
+    dummy->x = 1200.0f;
+    f.SetAction(608);
+    f.SetSequence(2);
+    f.SpawnObject(858, f.x, f.y, 1, 1, 0.0f, 0.0f, 0.0f);
+    std::vector<ElbrinObject*> pieces;
+    for (int i = 0; i < 60; ++i)
+        for (ElbrinObject* o : test_support::StepAndCollect<ElbrinObject>(harness, f, 858))
+            pieces.push_back(o);
+    int falling = 0, ring = 0, flashes = 0;
+    for (ElbrinObject* o : pieces) {
+        falling += o->sequenceIndex == 1 || o->sequenceIndex == 2 ? 1 : 0;
+        ring += o->sequenceIndex == 4 ? 1 : 0;
+        if (o->sequenceIndex == 5) {
+            ++flashes;
+            EXPECT_EQ(o->x, f.x + 200.0f);
+        }
+    }
+    EXPECT_EQ(falling, 16);
+    EXPECT_EQ(ring, 8);
+    EXPECT_EQ(flashes, 1);
+}
+
+}  // namespace
+}  // namespace elbrin_test

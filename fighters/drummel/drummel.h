@@ -87,6 +87,7 @@ public:
         kMeleeNormal,  // drummel_melee_normals.cpp
         kShotNormal,   // drummel_shot_normals.cpp
         kSkill,        // drummel_skills*.cpp
+        kSpellCard,    // drummel_spell_cards*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -155,6 +156,35 @@ public:
     // ---- drummel_skills_fourth_slot.cpp: the swooping flight 560-563, the star ring 565-568, the
     // hand orb 570-573 and the burst 599 ----
     void UpdateFourthSlotSkill();
+
+    // ---- drummel_spell_cards.cpp: what the spell cards 600-699 share, and the system cards 695, 696 ----
+    // The start values of a spell card; false for other ids.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
+    // His spell picture behind him for this frame and the next two.
+    void ShowSpellBackground();
+    // The declaration: the opponent frozen `freeze` frames, the sound, effect 115 at (atX, atY), the
+    // head card spent (its banner for 60 frames), its weather and the forecast; with effectLast the
+    // effect comes after the card.
+    void DeclareSpell(int16_t freeze, float atX, float atY, bool effectLast);
+    // The declaration's frame of thirteen screen pieces 970 that show for `frames` frames (the
+    // ticker for 120).
+    void SpawnDeclarationFrame(float frames);
+    // His hand point: the current frame's spawn point, in the facing.
+    float HandX() const;
+    float HandY() const;
+    // A card's frame up to its step: on the floor the ground check, in the air the fall into the
+    // landing sequence (true when it landed: the frame ends there).
+    bool BeginSpellCardFrame(bool air, int16_t landing);
+    // The step: standing once it ran through; in the air falling when the landing sequence comes by
+    // itself. True when the frame ends there.
+    bool StepSpellCardAnimation(bool air, int16_t landing);
+    // Both.
+    bool StepSpellCard(bool air, int16_t landing);
+
+    // ---- drummel_spell_cards_orbs.cpp: the great orb 600, 650, the hand beam 601, the stream 602,
+    // the orbit swarm 603, 653; false for other ids ----
+    bool UpdateOrbSpellCard();
 
     // ---- drummel_story.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

@@ -82,7 +82,7 @@ void Drummel::OnActionStart() {
         BeginFlight(*this, kFlightPivotY, FlightStartSpeed(action));
         return;
     }
-    if (StartSkillValues())
+    if (StartSkillValues() || StartSpellCardValues())
         return;
     if (const ActionStartRow* row = FindStartRow(kActionStarts, action)) {
         ApplyActionStartRow(*this, *row);

@@ -14,8 +14,7 @@ void DrummelObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartShotObject() || StartFirstSlotObject() || StartSecondSlotObject() || StartThirdSlotObject() ||
-        StartFourthSlotObject() ||
-        StartSupportObject())
+        StartFourthSlotObject() || StartSpellOrbObject() || StartSupportObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -26,8 +25,7 @@ void DrummelObject::OnActionStart() {
 
 void DrummelObject::Update() {
     if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSecondSlotObject() || UpdateThirdSlotObject() ||
-        UpdateFourthSlotObject() ||
-        UpdateSupportObject())
+        UpdateFourthSlotObject() || UpdateSpellOrbObject() || UpdateSupportObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();

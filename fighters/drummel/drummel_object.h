@@ -140,8 +140,8 @@ public:
     void StartInflow();
     void PlaceInflow();
     bool RunInflow();
-    // While a hit is reported the counter rises; once it reaches n the hit is forgotten and the
-    // object may hit again.
+    // While a hit is reported the counter rises; once it is above n the hit is forgotten and the
+    // object may hit again (n + 1 frames after the hit).
     void ReArmAfter(int16_t& counter, int16_t n);
     // The gathering orbs' ending (820, 821): harmless, shrinking and fading. False when it ended.
     bool FadeHarmless();
@@ -154,6 +154,20 @@ public:
     void UpdateLauncher();  // 825
     void UpdateStarBall();  // 826
     void UpdateTurret();    // 827
+
+    // ---- drummel_objects_spell_orbs.cpp: the great orb 850, the hand beam 851, the stream 852, the
+    // orbit swarm 853 ----
+    // False for the ids they do not own.
+    bool StartSpellOrbObject();
+    bool UpdateSpellOrbObject();
+    void UpdateGreatOrb();  // 850
+    void UpdateHandBeam();  // 851
+    void UpdateBeamOfHand(const Drummel& owner);
+    void UpdateStream();    // 852
+    void StartSwarm();      // 853
+    void UpdateSwarm();
+    bool RunSwarmCore();
+    bool RunSwarmOrb();
 
     // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
     // spark 998 and the scenario carrier 999 ----

@@ -45,12 +45,12 @@ int32_t GrowthTime(int16_t size, int8_t level) {
 
 }  // namespace
 
-// Re-arm after n: while the last hit is reported the counter rises; once it reaches n the object may
+// Re-arm after n: while the last hit is reported the counter rises; once it is above n the object may
 // hit again.
 void DrummelObject::ReArmAfter(int16_t& counter, int16_t n) {
     if (hitResult == 0)
         return;
-    if (++counter >= n) {
+    if (++counter > n) {
         counter = 0;
         hitResult = 0;
     }

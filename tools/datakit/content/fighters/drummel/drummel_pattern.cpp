@@ -49,6 +49,7 @@ PatternManifest DrummelPatternManifest() {
     AddDrummelSkillActions(manifest);
     AddDrummelSecondSlotActions(manifest);
     AddDrummelLastSlotActions(manifest);
+    AddDrummelOrbSpellCardActions(manifest);
     AddDrummelObjectActions(manifest);
     SetAnchorPoints(manifest);
     return manifest;

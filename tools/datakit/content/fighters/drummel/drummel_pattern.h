@@ -32,6 +32,9 @@ void AddDrummelSecondSlotActions(PatternManifest& manifest);
 // drummel_pattern_skills_last.cpp: the skills 540-543, 545-547, 550-553, 560-563, 565-568 and
 // 599 and their objects 820, 821, 822, 825, 826.
 void AddDrummelLastSlotActions(PatternManifest& manifest);
+// drummel_pattern_spell_orbs.cpp: the spell cards 600-603, 650, 653, the system-card actions 695,
+// 696 and the objects 850-853.
+void AddDrummelOrbSpellCardActions(PatternManifest& manifest);
 // drummel_pattern_objects.cpp: the glow 848, the backdrop 970, the companion 990, the guard spark
 // 998 and the scenario carrier 999.
 void AddDrummelObjectActions(PatternManifest& manifest);

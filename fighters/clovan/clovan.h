@@ -58,7 +58,7 @@ public:
         kMeleeNormal,  // clovan_melee_normals.cpp
         kShotNormal,   // clovan_shot_normals.cpp
         kSkill,        // clovan_skills*.cpp
-        kSpellCard,    // clovan_spell_cards.cpp
+        kSpellCard,    // clovan_spell_cards*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -134,10 +134,15 @@ public:
     bool StartSpellCardValues();
     void UpdateSpellCard();
     // ---- clovan_spell_cards_strikes.cpp: the ball 600 / 650, the lunge 601, the pillar 602, the
-    // great orb 603 ----
+    // great orb 603, the star 611 / 661 ----
     // Their start values and their frame; false for the other ids.
     bool StartStrikeCardValues();
     bool UpdateStrikeCard();
+    // ---- clovan_spell_cards_storm.cpp: the charging orb 606, the evasion 607, the thunder cloud
+    // 609, the spiral 610 / 660 ----
+    // Their start values and their frame; false for the other ids.
+    bool StartStormCardValues();
+    bool UpdateStormCard();
 
     // ---- clovan_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

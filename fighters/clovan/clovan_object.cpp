@@ -34,7 +34,7 @@ void ClovanObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartNormalObject() || StartSkillObject() || StartObject2N2() || StartObject214() ||
-        StartSpellCardObject())
+        StartSpellCardObject() || StartObjectStorm() || StartObjectStars())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -50,7 +50,7 @@ void ClovanObject::Update() {
         return;
     }
     if (UpdateNormalObject() || UpdateSkillObject() || UpdateObject2N2() || UpdateObject214() ||
-        UpdateSpellCardObject())
+        UpdateSpellCardObject() || UpdateObjectStorm() || UpdateObjectStars())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -103,6 +103,36 @@ bool ClovanObject::FadeBlue(int32_t n) {
     const uint32_t red = (byteAt(16) - down) & 0xFFu;
     const uint32_t green = (byteAt(8) - down) & 0xFFu;
     colour = static_cast<uint32_t>(alpha - n) << 24 | red << 16 | green << 8 | byteAt(0);
+    return true;
+}
+
+bool ClovanObject::FadeAfterimage() {
+    if (((colour >> 8) & 0xFFu) >= 10) {
+        shared_objects::DarkenColour(*this, 10, 10, 0);
+        return true;
+    }
+    colour &= 0xFF0000FFu;
+    return shared_objects::FadeOut(*this, 10);
+}
+
+bool ClovanObject::RunBallGlow() {
+    if (parentObject == nullptr) {
+        shared_objects::End(*this);
+        return false;
+    }
+    x = parentObject->x;
+    y = parentObject->y;
+    shared_objects::AddScale(*this, 0.02f);
+    return sequenceElapsed <= 14 || FadeBlue(10);
+}
+
+bool ClovanObject::RunBallSpark() {
+    P(1) *= 0.9f;
+    SetVelocityByAngle(P(0), P(1));
+    shared_objects::MultiplyScale(*this, 0.9f);
+    if (sequenceElapsed > 24 && !FadeBlue(5))
+        return false;
+    shared_objects::Move(*this);
     return true;
 }
 

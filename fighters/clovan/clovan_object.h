@@ -4,8 +4,8 @@
 // which object it is: 800..999 are Clovan's own (start values and dispatch in clovan_object.cpp),
 // every other id is a shared object of the framework. Her shots (800, 801, 802), the claws and
 // sparks 815, the blast 899, the guard flash 998, the objects of her skills (810..813, 816..818,
-// 820..823) and of her spell cards 850..853 are hers so far; her other own ids play through in the framework until their handlers
-// come.
+// 820..823) and of her spell cards 850..861 are hers so far; her other own ids play through in the
+// framework until their handlers come.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
 // P2 the start sequence, P3 an extra value; the cells always exist (zero-filled when the spawner
@@ -49,6 +49,14 @@ public:
     // Alpha down by n, and red and green with it (their bytes wrap): the sprite turns blue as it
     // fades. False when the object ended.
     bool FadeBlue(int32_t n);
+    // An afterimage's fade: red and green down by 10 while green is 10 or more, then both 0 and
+    // alpha down by 10 (FadeOut). False when the object ended.
+    bool FadeAfterimage();
+    // What the balls of the blade (823) and of the star (861) share: the glow that rides on its
+    // ball, growing and fading from its 15th frame (it ends without its ball), and the spark that
+    // slows, shrinks and fades from its 25th. False when the object ended.
+    bool RunBallGlow();
+    bool RunBallSpark();
     // The owner hurt: the object bursts into a of effect 200 and b of effect 201 and ends. True
     // when it ended.
     bool OwnerHurtEnds(int32_t mode, int16_t a, int16_t b);
@@ -112,6 +120,32 @@ public:
     void UpdateCardPillar();    // 852
     void UpdateGreatOrb();      // 853
     void UpdateGreatOrbCore();  // 853, sequence 2
+
+    // ---- clovan_objects_storm.cpp: the charging orb 856, the aura 857, the ward 858, the thunder
+    // cloud 859 ----
+    bool StartObjectStorm();
+    bool UpdateObjectStorm();
+    void StartThunderCloud();
+    void UpdateChargingOrb();   // 856
+    void TrailChargingOrb();    // 856: afterimages and sparks
+    void GlintChargingOrb();    // 856: now and then a glint of 813
+    void StopChargingOrb();     // 856: into the charge, sequence 3
+    void ChargeAndAim();        // 856, sequence 3 before its frame 6
+    void UpdateEvasionAura();   // 857, sequence 0
+    void UpdateAuraRing();      // 857 and 858, sequence 1
+    void UpdateThunderCloud();  // 859
+    bool RunCloud();            // 859, sequence 2; false when the frame ends there
+    bool RunCloudShadow();      // 859, sequence 3; false when the frame ends there
+
+    // ---- clovan_objects_stars.cpp: the spiral 860, the homing star 861 ----
+    bool StartObjectStars();
+    bool UpdateObjectStars();
+    void UpdateSpiral();        // 860
+    void UpdateSpiralShot();    // 860, sequence 0
+    void UpdateHandCharge();    // 860, sequence 4
+    void UpdateHomingStar();    // 861
+    bool RunStarSatellite();    // 861, sequence 0; false when the frame ends there
+    bool RunStarRay();          // 861, sequence 2; false when the frame ends there
 
     // ---- clovan_objects_2n2.cpp: the pillar 812, the lightning 817, the beam 822 ----
     // False for the ids they do not own.

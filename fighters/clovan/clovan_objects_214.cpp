@@ -422,23 +422,12 @@ void ClovanObject::UpdateBlade() {
             UpdateBladeBall();
             break;
         case kBallGlow:
-            if (parentObject == nullptr) {
-                End(*this);
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
-            shared_objects::AddScale(*this, 0.02f);
-            if (sequenceElapsed > 14 && !FadeBlue(10))
+            if (!RunBallGlow())
                 return;
             break;
         case kBladeSpark:
-            P(1) *= 0.9f;
-            SetVelocityByAngle(P(0), P(1));
-            shared_objects::MultiplyScale(*this, 0.9f);
-            if (sequenceElapsed > 24 && !FadeBlue(5))
+            if (!RunBallSpark())
                 return;
-            shared_objects::Move(*this);
             break;
         default:
             break;

@@ -116,7 +116,7 @@ void UpdateGuardStrike(Clovan& f) {
 }  // namespace
 
 bool Clovan::StartSpellCardValues() {
-    if (StartStrikeCardValues())
+    if (StartStrikeCardValues() || StartStormCardValues())
         return true;
     if (action != kGuardCard)
         return false;
@@ -131,7 +131,7 @@ bool Clovan::StartSpellCardValues() {
 }
 
 void Clovan::UpdateSpellCard() {
-    if (UpdateStrikeCard())
+    if (UpdateStrikeCard() || UpdateStormCard())
         return;
     switch (action) {
         case kGuardCard:

@@ -1,5 +1,6 @@
-// Clovan's spell cards of the ball, the lunge, the pillar and the great orb: 600 (and 650 from the
-// air) throws a slowing ball (850) that bursts into eight circling satellites; 601 lunges behind a
+// Clovan's spell cards of the ball, the lunge, the pillar, the great orb and the star: 600 (and 650
+// from the air) throws a slowing ball (850) that bursts into eight circling satellites, 611 (and 661
+// from the air) a homing star (861) in the same throw; 601 lunges behind a
 // close strike (851), her own frames hitting again every 3 frames; 602 brings a pillar down onto
 // her (852) with its body, glow, debris and a rain of flashes; 603 raises a great orb (853) that
 // rises for 300 frames. Each declares itself at its frame (the opponent frozen, the card shown and
@@ -18,6 +19,7 @@ constexpr int16_t kBall = 850;
 constexpr int16_t kCloseStrike = 851;
 constexpr int16_t kPillar = 852;
 constexpr int16_t kGreatOrb = 853;
+constexpr int16_t kStar = 861;
 constexpr int16_t kSpark = 815;
 constexpr int8_t kSpellPicture = 2;
 constexpr uint8_t kLayerFront = 1;
@@ -27,9 +29,19 @@ uint8_t LayerOfAngle(float angle) {
     return angle >= 0.0f && angle <= 180.0f ? kLayerFront : kLayerBehind;
 }
 
-// 600 and 650: the ball at frame 6, from 140 up on the ground and 145 in the air.
-void UpdateBallCard(Clovan& f) {
-    const bool air = f.action == 650;
+// What a thrown card throws at its frame 6, and the voice it throws it with.
+struct ThrownCard {
+    int16_t object;
+    float speed;
+    float sequence;
+    int32_t voice;
+};
+constexpr ThrownCard kBallThrow{kBall, 25.0f, 0.0f, 50};
+constexpr ThrownCard kStarThrow{kStar, 3.0f, 4.0f, 51};
+
+// 600 / 650 and 611 / 661: the throw at frame 6, from 140 up on the ground and 145 in the air.
+void UpdateThrownCard(Clovan& f, const ThrownCard& thrown) {
+    const bool air = f.action == 650 || f.action == 661;
     if (air && f.sequenceIndex != 1) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
@@ -51,9 +63,9 @@ void UpdateBallCard(Clovan& f) {
         f.DeclareSpellCardAt(f.x, f.y + (air ? 160.0f : 155.0f));
     if (f.FrameBegins(0, 6)) {
         f.hitResult = 1;
-        f.PlayCharacterSE(50);
-        f.SpawnObject(kBall, f.AheadX(130.0f), f.y + (air ? 145.0f : 140.0f), f.direction, kLayerFront, 0.0f, 25.0f,
-                      0.0f);
+        f.PlayCharacterSE(thrown.voice);
+        f.SpawnObject(thrown.object, f.AheadX(130.0f), f.y + (air ? 145.0f : 140.0f), f.direction, kLayerFront, 0.0f,
+                      thrown.speed, thrown.sequence);
     }
     if (air && f.FrameBegins(0, 9))
         f.ay = 0.5f;
@@ -144,7 +156,9 @@ bool Clovan::StartStrikeCardValues() {
     switch (action) {
         case 600:
         case 602:
+        case 611:
         case 650:
+        case 661:
             hitResult = 0;
             ClearMotion();
             return true;
@@ -169,7 +183,12 @@ bool Clovan::UpdateStrikeCard() {
         case 600:
         case 650:
             SetSpellBackground(kSpellPicture, 2);
-            UpdateBallCard(*this);
+            UpdateThrownCard(*this, kBallThrow);
+            return true;
+        case 611:
+        case 661:
+            SetSpellBackground(kSpellPicture, 2);
+            UpdateThrownCard(*this, kStarThrow);
             return true;
         case 601:
             SetSpellBackground(kSpellPicture, 2);

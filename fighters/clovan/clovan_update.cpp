@@ -20,7 +20,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {520, 521, F::kSkill},       {525, 528, F::kSkill},       {530, 531, F::kSkill},      {540, 541, F::kSkill},
     {545, 547, F::kSkill},       {550, 551, F::kSkill},       {560, 563, F::kSkill},      {565, 568, F::kSkill},
     {570, 573, F::kSkill},       {599, 599, F::kSkill},       {600, 603, F::kSpellCard},
-    {608, 608, F::kSpellCard},   {650, 650, F::kSpellCard},
+    {606, 611, F::kSpellCard},   {650, 650, F::kSpellCard},   {660, 661, F::kSpellCard},
     {695, 696, F::kSpellCard},
 };
 

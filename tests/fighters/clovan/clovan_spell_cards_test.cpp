@@ -1,7 +1,7 @@
-// Clovan's spell cards of the ball, the lunge, the pillar and the great orb: each, played from the
-// hand, declares itself (the card spent at its frame, not before) and hurts the opponent through
-// the battle's own hit resolution; the ball bursts into eight satellites on a growing orbit, and
-// the great orb fades at once when she is knocked out.
+// Clovan's spell cards that strike: each, played from the hand, declares itself (the card spent at
+// its frame, not before) and hurts the opponent through the battle's own hit resolution; the ball
+// bursts into eight satellites on a growing orbit, and the great orb fades at once when she is
+// knocked out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,9 +26,12 @@ TEST_F(ClovanSpellCards, EachCardDeclaresItselfAndHurtsTheOpponent) {
         float targetHeldAt;  // the opponent held this high (0: standing)
     };
     // The great orb rises from 360 up: it meets an opponent in the air.
-    const Case cases[] = {{200, 600, 250.0f, 0.0f, 0.0f}, {200, 650, 250.0f, 120.0f, 0.0f},
-                          {201, 601, 150.0f, 0.0f, 0.0f}, {202, 602, 100.0f, 0.0f, 0.0f},
-                          {203, 603, 60.0f, 0.0f, 330.0f}};
+    const Case cases[] = {{200, 600, 250.0f, 0.0f, 0.0f},  {200, 650, 250.0f, 120.0f, 0.0f},
+                          {201, 601, 150.0f, 0.0f, 0.0f},  {202, 602, 100.0f, 0.0f, 0.0f},
+                          {203, 603, 60.0f, 0.0f, 330.0f}, {206, 606, 250.0f, 0.0f, 0.0f},
+                          {209, 609, 40.0f, 0.0f, 0.0f},   {210, 610, 150.0f, 0.0f, 0.0f},
+                          {210, 660, 100.0f, 60.0f, 0.0f},   {211, 611, 250.0f, 0.0f, 0.0f},
+                          {211, 661, 250.0f, 120.0f, 0.0f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.action);
         Begin();

@@ -28,6 +28,7 @@ PatternManifest ClovanPatternManifest() {
     AddClovanObjectActions(manifest);
     AddClovanSpellCardActions(manifest);
     AddClovanStrikeCardActions(manifest);
+    AddClovanStormCardActions(manifest);
     return manifest;
 }
 

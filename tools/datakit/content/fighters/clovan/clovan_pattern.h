@@ -27,3 +27,6 @@ void AddClovanObjectActions(PatternManifest& manifest);
 void AddClovanSpellCardActions(PatternManifest& manifest);
 // clovan_pattern_spell_card_strikes.cpp: the spell cards 600-603 and 650 and their objects 850-853.
 void AddClovanStrikeCardActions(PatternManifest& manifest);
+// clovan_pattern_spell_card_storms.cpp: the spell cards 606, 607, 609-611, 660, 661 and their
+// objects 856, 857, 859-861.
+void AddClovanStormCardActions(PatternManifest& manifest);

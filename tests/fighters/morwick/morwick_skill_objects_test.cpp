@@ -334,5 +334,26 @@ TEST_F(MorwickSkillObjects, TheBurstsMultiHitPartEndsOnItsLimits) {
     }
 }
 
+// The stream's stones 807 and the volley's shots 824, which have no behaviour of their own in the
+// design, end by themselves: a stone falls back to the floor, a shot that misses leaves the stage,
+// a glow fades; nothing of them is left to hit.
+TEST_F(MorwickSkillObjects, TheStreamsStonesAndTheVolleysShotsEndByThemselves) {
+    struct EndCase {
+        int16_t action;
+        float atY;
+        float p0, p1, p2;
+    };
+    for (const EndCase& c : {EndCase{MorwickObject::kStreamStone, 0.0f, -30.0f, 12.0f, 0.0f},
+                             {MorwickObject::kStreamStone, 0.0f, -54.0f, 14.0f, 0.0f},
+                             {MorwickObject::kVolleyShot, 300.0f, 0.0f, 0.0f, 0.0f},
+                             {MorwickObject::kVolleyShot, 300.0f, 0.0f, 0.0f, 4.0f}}) {
+        SCOPED_TRACE(c.action);
+        Morwick& m = Start();
+        m.actionCounters[2] = -10;
+        MorwickObject& o = Make(m, c.action, 500.0f, c.atY, c.p0, c.p1, c.p2);
+        EXPECT_LT(LiveOut(o, 400), 400) << "it ended";
+    }
+}
+
 }  // namespace
 }  // namespace morwick_test

@@ -23,6 +23,7 @@ TEST_F(MorwickSkillsInAMatch, EachSkillOfTheFirstHalfHurtsTheOpponent) {
         {"214B: the burst", Motion214(kB), 500, {150.0f}},
         {"214C: the far burst", Motion214(kC), 501, {250.0f}},
         {"air 214B with card 100: the burst onto the floor", Motion214(kB), 502, {150.0f, 60.0f, 0.0f, 0}},
+        {"air 214C with card 100: the far burst onto the floor", Motion214(kC), 503, {250.0f, 60.0f, 0.0f, 0}},
         {"214B with card 104: the rising rocks", Motion214(kB), 505, {150.0f, 0.0f, 0.0f, 4}},
         {"214C with card 104: the quake 60 frames on", Motion214(kC), 506, {150.0f, 0.0f, 0.0f, 4}},
         {"214B with card 108: the boomerang", Motion214(kB), 510, {300.0f, 0.0f, 0.0f, 8}},
@@ -30,6 +31,7 @@ TEST_F(MorwickSkillsInAMatch, EachSkillOfTheFirstHalfHurtsTheOpponent) {
         {"2N2B: the near pillars", Motion22(kB), 520, {150.0f}},
         {"2N2C: the far pillars", Motion22(kC), 521, {300.0f}},
         {"air 2N2B with card 101: the pillars", Motion22(kB), 522, {150.0f, 60.0f, 0.0f, 1}},
+        {"air 2N2C with card 101: the far pillars", Motion22(kC), 523, {300.0f, 60.0f, 0.0f, 1}},
         {"2N2B with card 105: the orbiting stones", Motion22(kB), 525, {80.0f, 0.0f, 0.0f, 5}},
         {"2N2B with card 109: the boulder", Motion22(kB), 530, {120.0f, 0.0f, 0.0f, 9}},
         {"2N2C with card 109: the far boulder", Motion22(kC), 531, {200.0f, 0.0f, 0.0f, 9}},
@@ -41,9 +43,11 @@ TEST_F(MorwickSkillsInAMatch, EachSkillOfTheSecondHalfHurtsTheOpponent) {
         {"236B: the beam fan", Motion236(kB), 540, {150.0f}},
         {"236C: the tilted beam fan", Motion236(kC), 541, {150.0f}},
         {"air 236B with card 102: the beam fan", Motion236(kB), 542, {150.0f, 40.0f, 0.0f, 2}},
+        {"air 236C with card 102: the tilted beam fan", Motion236(kC), 543, {150.0f, 40.0f, 0.0f, 2}},
         {"236B with card 106: the stones", Motion236(kB), 545, {150.0f, 0.0f, 0.0f, 6}},
         {"236C with card 106 held: the stones swing far", Motion236(kC, 60), 546, {380.0f, 0.0f, 0.0f, 6}},
         {"air 236B with card 106: the stones", Motion236(kB), 547, {150.0f, 60.0f, 0.0f, 6}},
+        {"air 236C with card 106: the stones swing wider", Motion236(kC), 548, {280.0f, 60.0f, 0.0f, 6}},
         {"236B with card 110: the charged burst", Motion236(kB), 550, {200.0f, 0.0f, 0.0f, 10}},
         {"236C with card 110: the far burst", Motion236(kC), 551, {300.0f, 0.0f, 0.0f, 10}},
         {"623B: the rush", Motion623(kB), 560, {300.0f}},
@@ -53,14 +57,20 @@ TEST_F(MorwickSkillsInAMatch, EachSkillOfTheSecondHalfHurtsTheOpponent) {
         {"623B with card 111: the leap", Motion623(kB), 570, {100.0f, 0.0f, 0.0f, 11}},
         {"623C with card 111: the high leap", Motion623(kC), 571, {100.0f, 0.0f, 0.0f, 11}},
         {"air 623B with card 111: the leap", Motion623(kB), 572, {100.0f, 40.0f, 0.0f, 11}},
+        {"air 623C with card 111: the high leap", Motion623(kC), 573, {100.0f, 40.0f, 0.0f, 11}},
     });
 }
 
 // The orders: with her stones out (her summoning run first) 2N2B sends one at the opponent and 2N2C
-// spins them all forward.
+// spins them all forward, on the ground and from a jump.
 TEST_F(MorwickSkillsInAMatch, EachOrderToTheStonesHurtsTheOpponent) {
-    for (const auto& [order, button] : {std::pair<int16_t, InputWord>{526, kB}, {527, kC}}) {
-        SCOPED_TRACE(order);
+    struct OrderCase {
+        int16_t order;
+        InputWord button;
+        float height;
+    };
+    for (const OrderCase& c : {OrderCase{526, kB, 0.0f}, {527, kC, 0.0f}, {528, kB, 60.0f}, {529, kC, 60.0f}}) {
+        SCOPED_TRACE(c.order);
         Begin();
         Morwick& m = Side(0);
         m.x = 300.0f;
@@ -73,12 +83,17 @@ TEST_F(MorwickSkillsInAMatch, EachOrderToTheStonesHurtsTheOpponent) {
             harness->Tick();
         ASSERT_EQ(m.summonCount, 4);
         m.spirit = 1000;
+        if (c.height > 0.0f) {
+            m.y = c.height;
+            m.SetAction(kActionFall);
+            harness->Tick();
+        }
         std::vector<InputWord> script(harness->FramesRun(), 0);
-        for (InputWord word : Motion22(button))
+        for (InputWord word : Motion22(c.button))
             script.push_back(word);
         harness->SetInputScript(0, script);
         bool ordered = false;
-        const int16_t orderAction = order;
+        const int16_t orderAction = c.order;
         EXPECT_TRUE(HurtWithin(200, [&] { ordered = ordered || m.action == orderAction; }));
         EXPECT_TRUE(ordered);
     }

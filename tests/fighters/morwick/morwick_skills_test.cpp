@@ -278,10 +278,12 @@ TEST_F(MorwickSkills, TheSummoningCountsItsStonesAndSetsTheTimerByLevel) {
 }
 
 // The boomerang flies out, slows, turns back and, caught near her, puts her into the catch: on the
-// ground its sequence 0, in the air its sequence 1.
+// ground its sequence 0, in the air its sequence 1; whatever she was doing, a guard included.
 TEST_F(MorwickSkills, TheCaughtBoomerangPutsHerIntoTheCatch) {
-    for (const bool air : {false, true}) {
-        SCOPED_TRACE(air);
+    enum class Before { kStanding, kInTheAir, kGuarding };
+    for (const Before before : {Before::kStanding, Before::kInTheAir, Before::kGuarding}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        const bool air = before == Before::kInTheAir;
         Morwick& m = Start();
         m.spirit = 1000;
         m.SetAction(510);
@@ -302,12 +304,19 @@ TEST_F(MorwickSkills, TheCaughtBoomerangPutsHerIntoTheCatch) {
             m.SetAction(kActionFall);
             m.ay = 0.0f;
         }
+        int16_t actionBeforeCatch = m.action;
         for (frames = 0; frames < 300 && m.action != 514; ++frames) {
             if (air)
                 m.y = 300.0f;
+            if (before == Before::kGuarding && !m.IsInGuardAction())
+                m.SetAction(kActionFirstGuard);
+            actionBeforeCatch = m.action;
             harness.Step();
         }
         ASSERT_EQ(m.action, 514);
+        if (before == Before::kGuarding)
+            EXPECT_TRUE(actionBeforeCatch >= kActionFirstGuard && actionBeforeCatch <= kActionLastGuard)
+                << actionBeforeCatch;
         EXPECT_EQ(m.sequenceIndex, air ? 1 : 0);
         EXPECT_LT(m.vx, 0.0f) << "she slides back";
         EXPECT_TRUE(Objects(MorwickObject::kBoomerang, 0).empty());

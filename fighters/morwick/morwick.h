@@ -67,6 +67,8 @@ public:
         kMeleeNormal,  // morwick_melee_normals.cpp
         kShotNormal,   // morwick_shot_normals.cpp
         kSkill,        // morwick_skills*.cpp
+        kSpellCard,    // morwick_spell_cards*.cpp
+        kStory,        // morwick_story_actions.cpp, morwick_story_final_battle.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -113,6 +115,9 @@ public:
     float AnchorY() const;
     // Eight sparks 848 at the point, a draw of 30 turning each (one draw per spark, in order).
     void SparkBurst(float atX, float atY, float speed);
+    // count sparks 848 at the point in a ring: spark i at spacing x i + a draw of 30 degrees, in
+    // front when it points 0..180, behind otherwise; the last one's angle.
+    float SparkRing(float atX, float atY, int32_t count, int32_t spacing, float speed, float sequence);
     // The air skills with a landing sequence 1 (502, 503, 522, 523, 528, 529): they fall until
     // they land into sequence 1; a sequence 1 the animation ran into by itself is a fall. True
     // when the frame ended.
@@ -143,6 +148,39 @@ public:
     // volley 567 (107), the leap 570..573 (111) ----
     void StartSkill623();
     void UpdateSkill623();
+
+    // ---- morwick_spell_cards.cpp: what the cards share (her spell picture, the declaration at each
+    // card's frame and point), their start values and dispatch, the rock waves 600, the great quake
+    // 603, the burst 695 and the step-in strike 696 ----
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
+    void DeclareAtItsFrame();
+
+    // ---- morwick_spell_cards_rising.cpp: the grab 601, the rising rush 602 and the rise and crash
+    // 605 ----
+    void UpdateCardGrab();
+    void UpdateRisingCard();
+
+    // ---- morwick_spell_cards_weather.cpp: the whirlwinds 604, the stance 606, the weather drain
+    // 607 and 657, the charge of blows 608, the stream of orbs 609 and 659 ----
+    void UpdateWhirlwinds();
+    void UpdateStanceCard();
+    void UpdateWeatherDrain();
+    void UpdateChargeOfBlows();
+    void UpdateStoneStream();
+
+    // ---- morwick_story_actions.cpp: the story actions 710..741, the declarations 770, 771, the
+    // scenario poses 780..798 (the story idle 700 takes no start values and is the framework's) ----
+    bool StartStoryValues();
+    void UpdateStoryAction();
+    // The computer difficulty 0..3 her story moves go by.
+    static int32_t StoryDifficulty();
+    // The story jump 701 with these speeds and gravity.
+    void StoryJump(float jumpX, float jumpY, float gravity);
+
+    // ---- morwick_story_final_battle.cpp: the final battle 750 ----
+    void StartFinalBattle();
+    void UpdateFinalBattle();
 
     // ---- morwick_story_computer_player.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;

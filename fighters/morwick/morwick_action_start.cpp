@@ -35,6 +35,7 @@ bool StartOwnBasicAction(Morwick& f) {
 }  // namespace
 
 void Morwick::OnActionStart() {
-    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues())
+    if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues() &&
+        !StartSpellCardValues() && !StartStoryValues())
         OnCommonActionStart();
 }

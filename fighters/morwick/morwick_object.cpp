@@ -8,8 +8,9 @@ namespace {
 constexpr int16_t kSparkleEmitter = 980;
 constexpr int16_t kGroundMaskAction = 990;
 
-// The skill objects that end as soon as their hit result is 5 (the boomerang 812, the burst's
-// body 822 and the leap's sparks 827 do not).
+// The skill and card objects that end as soon as their hit result is 5 (the boomerang 812, the
+// burst's body 822, the leap's sparks 827, the drain's beam 857, the blows 858 and the orbs 859 do
+// not).
 bool EndsOnResult5(int16_t action) {
     switch (action) {
         case 810:
@@ -20,6 +21,13 @@ bool EndsOnResult5(int16_t action) {
         case 820:
         case 821:
         case 825:
+        case 850:
+        case 851:
+        case 852:
+        case 853:
+        case 854:
+        case 855:
+        case 856:
             return true;
         default:
             return false;
@@ -31,7 +39,8 @@ bool EndsOnResult5(int16_t action) {
 void MorwickObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartNormalObject() || StartRockObject() || StartThrownObject() || StartObject236() || StartObject623())
+    if (StartNormalObject() || StartRockObject() || StartThrownObject() || StartObject236() || StartObject623() ||
+        StartSpellCardObject() || StartStoryObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -46,7 +55,7 @@ void MorwickObject::Update() {
         return;
     }
     if (UpdateNormalObject() || UpdateRockObject() || UpdateThrownObject() || UpdateObject236() ||
-        UpdateObject623())
+        UpdateObject623() || UpdateSpellCardObject() || UpdateStoryObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -157,10 +166,28 @@ void MorwickObject::RearmAfterContact(int16_t frames) {
     }
 }
 
-void MorwickObject::ScatterDebris(int16_t debrisAction, int count, float sequence) {
+void MorwickObject::RearmWithHitAfterContact(int16_t frames) {
+    if (hitResult == 0)
+        return;
+    RearmAfterContact(frames);
+    if (hitResult == 0)
+        hitCounter = 1;
+}
+
+void MorwickObject::ScatterDebris(int16_t debrisAction, int count, float sequence, uint32_t speedDraw) {
     for (int i = 0; i < count; ++i) {
         const float angle = shared_objects::DiceF(360);
-        const float speed = shared_objects::DiceF(10) + 4.0f;
+        const float speed = shared_objects::DiceF(speedDraw) + 4.0f;
         CreateAt(debrisAction, x, y, angle, speed, sequence);
     }
+}
+
+void MorwickObject::StartDebris() {
+    shared_objects::SetScale(*this, shared_objects::DiceF(20) * 0.01f + 0.75f);
+    SetVelocityByAngle(P(0), P(1));
+    objectValues[1] = shared_objects::DiceF(20) - 10.0f;
+}
+
+void MorwickObject::StartDust() {
+    objectValues[1] = shared_objects::Dice(100) < 50 ? 1.0f : -1.0f;
 }

@@ -2,9 +2,8 @@
 
 // Morwick's objects, character id 14, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Morwick's own (start values and dispatch in morwick_object.cpp),
-// every other id is a shared object of the framework. Her shots (800, 801), the aura and sparks
-// 848, the story knock-out's falling stone 997 and the guard flash 998 are hers so far; her other
-// own ids play through in the framework until their handlers come.
+// every other id is a shared object of the framework. Her own ids without a handler play through
+// in the framework: disarmed, stepped once and ended.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
 // P2 the start sequence, P3 an extra value; the cells always exist (zero-filled when the spawner
@@ -39,6 +38,23 @@ public:
     static constexpr int16_t kSmoke = 825;
     static constexpr int16_t kLeapSpark = 827;
     static constexpr int16_t kAuraSpark = 848;
+    static constexpr int16_t kCardRockWave = 850;
+    static constexpr int16_t kBlastChain = 851;
+    static constexpr int16_t kRisingAura = 852;
+    static constexpr int16_t kGreatQuake = 853;
+    static constexpr int16_t kWhirlwind = 854;
+    static constexpr int16_t kCrashBoulder = 855;
+    static constexpr int16_t kStanceAura = 856;
+    static constexpr int16_t kDrainBeam = 857;
+    static constexpr int16_t kChargeBlow = 858;
+    static constexpr int16_t kRisingOrb = 859;
+    static constexpr int16_t kDisc = 900;
+    static constexpr int16_t kPillarField = 920;
+    static constexpr int16_t kFallingShot = 930;
+    static constexpr int16_t kCommander = 940;
+    static constexpr int16_t kEruptionSlab = 960;
+    static constexpr int16_t kLeapSlab = 961;
+    static constexpr int16_t kKnockOutSlab = 962;
     static constexpr int16_t kFallingStone = 997;
     static constexpr int16_t kGuardFlash = 998;
 
@@ -84,9 +100,15 @@ public:
     // While in contact (its hit result standing, counted in objectCounters[1]) the object is ready
     // to hit again `frames` frames on.
     void RearmAfterContact(int16_t frames);
+    // The same, armed again with a hit as well.
+    void RearmWithHitAfterContact(int16_t frames);
     // count objects of that action at the object, in that sequence, each a draw of its angle (360)
-    // and then of its speed (4 + a draw of 10).
-    void ScatterDebris(int16_t debrisAction, int count, float sequence);
+    // and then of its speed (4 + a draw of speedDraw).
+    void ScatterDebris(int16_t debrisAction, int count, float sequence, uint32_t speedDraw = 10);
+    // The start of the debris kind (a drawn scale, the speed of P0 and P1, a drawn spin) and of the
+    // dust kind (a spin of +1 or -1 by a draw).
+    void StartDebris();
+    void StartDust();
     // Eight shards of this action around the object (each a draw of its place x, then y, then of
     // its angle, speed and kind: sequence 7 or 8), speed 5 + a draw of speedDraw.
     void ScatterShardsOf(int16_t shardAction, int count, uint32_t speedDraw);
@@ -122,8 +144,9 @@ public:
     // box of three frames (6); false when the object ended.
     bool UpdateRockPiece(bool bounce);
     // 811's strike across the stage: 22 dust clouds and three rows of debris (each object a draw of
-    // its place x, then y, then its angle and speed).
-    void StrikeAcrossTheStage();
+    // its place x, then y, then its angle and speed), objects of pieceAction (811, or the great
+    // quake's own 853).
+    void StrikeAcrossTheStage(int16_t pieceAction);
 
     // ---- morwick_objects_thrown.cpp: the boomerang 812, the orbiting stones 816, the boulder 817 ----
     bool StartThrownObject();
@@ -153,4 +176,72 @@ public:
     // ---- morwick_objects_623.cpp: the volley's shot 824, the smoke 825, the leap's sparks 827 ----
     bool StartObject623();
     bool UpdateObject623();
+
+    // ---- morwick_objects_spell_cards.cpp: the blasts 851, the rising rush's smoke and aura 852,
+    // the great quake 853, the whirlwinds 854 ----
+    bool StartSpellCardObject();
+    bool UpdateSpellCardObject();
+    void UpdateBlastChain();   // 851
+    void UpdateRisingAura();   // 852
+    void UpdateGreatQuake();   // 853
+    void RunGreatQuake();      // 853, its controller
+    void StartWhirlwind();     // 854
+    void UpdateWhirlwind();    // 854
+    void RunWhirlwind(bool great);
+    // 854's gathering ring: on the circle of P0, P1 round her middle.
+    void GatherAtOwner();
+
+    // ---- morwick_objects_spell_cards_later.cpp: the crash's boulder 855, the stance 856, the
+    // drain's beam 857, the blows 858, the rising orbs 859 ----
+    bool StartLaterSpellCardObject();
+    bool UpdateLaterSpellCardObject();
+    void UpdateCrashBoulder();  // 855
+    void UpdateStanceAura();    // 856
+    void UpdateDrainBeam();     // 857
+    void RunDrainBeam();        // 857, the beam
+    // The glow riding a beam (857, 5; 940, 11): it takes the beam's angle and flashes (objects of its
+    // own action in flashSequence) every 10 frames while the beam is open, and closes with it, or
+    // at once without it.
+    void RunBeamGlow(int16_t flashSequence, float shrink);
+    void UpdateChargeBlow();    // 858
+    void UpdateRisingOrb();     // 859
+
+    // ---- morwick_objects_story.cpp: the disc 900, the pillar field 920, the falling shots 930 ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    void UpdateDisc();  // 900
+    void RunDisc();     // 900, the disc itself
+    void StartPillarField();  // 920
+    void UpdatePillarField();
+    void RunTurret();          // 920, 8
+    void RunFallingBoulder();  // 920, 9
+    void RunBoulderShadow();   // 920, 10
+    // Her story slot of this pillar (objectCounters[0]) takes the point; (-1, -1) frees it.
+    void MarkSlot(float atX, float atY);
+    // Within 100 of any of her twelve slots, free ones (-1, -1) included.
+    bool NearAnySlot() const;
+    void UpdateFallingShot();  // 930
+
+    // ---- morwick_objects_commander.cpp: the final battle's pattern commander 940 ----
+    void StartCommander();
+    void UpdateCommander();
+    void RunCommander();
+    void RunAimedBeam();
+    void RunFanEmitter();
+    void RunCrossEmitter();
+    void RunCrossBeam();
+
+    // ---- morwick_objects_slabs.cpp: the ground slabs 960, 961, 962 ----
+    bool IsSlab() const;
+    // Its column 0..7 (its sequence).
+    int32_t SlabColumn() const;
+    // The floor of its column at its height.
+    void CarryColumnFloor();
+    void StartSlab();
+    void UpdateSlab();
+    void SlabDust(int count);
+    void TintSlab();
+    void LowerSlab(Morwick& owner);
+    void FollowGroundShift(Morwick& owner);
+    void UpdateKnockOutSlab(Morwick& owner);
 };

@@ -2,6 +2,8 @@
 //   810 the rock wave of 500..503 (and 418): 0 the head running along the floor that raises the
 //       ground every fifth frame, 1 a rising rock (cut at the ground line), 2..4 debris, 5 dust,
 //       6 a hit box of three frames;
+//   850 the rock wave of spell card 600: as 810, with no skill card, a longer head (80 frames)
+//       raising the ground every twentieth frame with its hit box ahead, and larger rocks;
 //   811 the quake of 505, 506: 2..4 debris bouncing on the floor, 5 dust, 6 a hit box, 7 the
 //       charge that strikes across the whole stage 60 frames on (unless she starts another skill
 //       or card first, or is hurt);
@@ -14,6 +16,7 @@
 // Fields: objectValues[1] the spin of debris and dust.
 #include <algorithm>
 
+#include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/morwick/morwick_object.h"
@@ -33,16 +36,6 @@ int32_t DustLayer(float angle) {
     return angle >= 0.0f && angle <= 180.0f ? 1 : kBehind;
 }
 
-void StartDebris(MorwickObject& o) {
-    shared_objects::SetScale(o, DiceF(20) * 0.01f + 0.75f);
-    o.SetVelocityByAngle(o.P(0), o.P(1));
-    o.objectValues[1] = DiceF(20) - 10.0f;
-}
-
-void StartDust(MorwickObject& o) {
-    o.objectValues[1] = Dice(100) < 50 ? 1.0f : -1.0f;
-}
-
 // The rock wave's head lives 20 frames, 25 from card 100's level 2, 35 from level 4.
 int32_t WaveLife(int8_t level) {
     return level >= 4 ? 35 : level >= 2 ? 25 : 20;
@@ -59,17 +52,21 @@ int32_t PillarStand(int8_t level, bool far) {
 bool MorwickObject::StartRockObject() {
     switch (action) {
         case kRockWave:
-            skillIndex = kWaveCard;
+        case kCardRockWave:
+            // The card's wave has no skill card to scale its damage by.
+            if (action == kRockWave)
+                skillIndex = kWaveCard;
             rotationZ = P(0);
             shared_objects::EnterChosenSequence(*this);
             if (sequenceIndex == 1) {
-                shared_objects::SetScale(*this, DiceF(50) * 0.01f + 0.5f);
+                const float scale = action == kRockWave ? DiceF(50) * 0.01f + 0.5f : DiceF(25) * 0.01f + 1.0f;
+                shared_objects::SetScale(*this, scale);
                 PlaceGroundMask();
                 SetVelocityByAngle(P(0), P(1));
             } else if (sequenceIndex >= 2 && sequenceIndex <= 4) {
-                StartDebris(*this);
+                StartDebris();
             } else if (sequenceIndex == 5) {
-                StartDust(*this);
+                StartDust();
             } else if (sequenceIndex == 6) {
                 hitCounter = 1;
             }
@@ -79,9 +76,9 @@ bool MorwickObject::StartRockObject() {
             rotationZ = P(0);
             shared_objects::EnterChosenSequence(*this);
             if (sequenceIndex >= 2 && sequenceIndex <= 4)
-                StartDebris(*this);
+                StartDebris();
             else if (sequenceIndex == 5)
-                StartDust(*this);
+                StartDust();
             else if (sequenceIndex == 6)
                 hitCounter = 1;
             return true;
@@ -99,9 +96,9 @@ bool MorwickObject::StartRockObject() {
                 PlaceGroundMask();
             } else if (sequenceIndex >= 1 && sequenceIndex <= 3) {
                 rotationZ = P(0);
-                StartDebris(*this);
+                StartDebris();
             } else if (sequenceIndex == 4) {
-                StartDust(*this);
+                StartDust();
             }
             return true;
         default:
@@ -112,6 +109,7 @@ bool MorwickObject::StartRockObject() {
 bool MorwickObject::UpdateRockObject() {
     switch (action) {
         case kRockWave:
+        case kCardRockWave:
             UpdateRockWave();
             return true;
         case kQuake:
@@ -165,35 +163,41 @@ bool MorwickObject::UpdateDebris(float fall, bool bounce, int32_t fade) {
 }
 
 void MorwickObject::UpdateRockWave() {
+    // The card's wave (850) runs 80 frames, raises the ground every 20 with its rock nearer the
+    // head and its hit box 100 ahead, and stays on the stage for its first 20 frames.
+    const bool card = action == kCardRockWave;
     switch (sequenceIndex) {
         case 0: {
             SetVelocityByAngle(P(0), P(1));
-            if (sequenceElapsed >= WaveLife(OwnerSkillLevel(kWaveCard))) {
+            if (sequenceElapsed >= (card ? 80 : WaveLife(OwnerSkillLevel(kWaveCard)))) {
                 shared_objects::End(*this);
                 return;
             }
-            if (sequenceElapsed % 5 == 0) {
+            if (sequenceElapsed % (card ? 20 : 5) == 0) {
                 // The ground rises: a rock, the sound, a hit box, five dust clouds, five debris.
                 const float floor = GetFloorHeight();
-                const float rockX = x + DiceF(40);
+                const float rockX = x + DiceF(card ? 10 : 40);
                 const float rockY = floor - DiceF(50) - 25.0f;
                 const float rockAngle = DiceF(20) - 75.0f;
-                CreateAt(kRockWave, rockX, rockY, rockAngle, 20.0f, 1.0f);
+                CreateAt(action, rockX, rockY, rockAngle, 20.0f, 1.0f);
                 if (ownerFighter != nullptr)
                     ownerFighter->PlayCharacterSE(10);
-                CreateAt(kRockWave, x, floor, rockAngle, 20.0f, 6.0f);
+                const float hitX = card ? x + 100.0f * static_cast<float>(direction) : x;
+                CreateAt(action, hitX, floor, rockAngle, 20.0f, 6.0f);
                 for (int i = 0; i < 5; ++i) {
                     const float angle = DiceF(360);
-                    CreateOn(DustLayer(angle), kRockWave, x, floor, angle, 20.0f, 5.0f);
+                    CreateOn(DustLayer(angle), action, x, floor, angle, 20.0f, 5.0f);
                 }
                 for (int i = 0; i < 5; ++i) {
                     const float angle = -DiceF(90) - 45.0f;
                     const float speed = DiceF(10) + 8.0f;
                     const float kind = DiceF(3) + 2.0f;
-                    CreateOn(kBehind, kRockWave, x, floor, angle, speed, kind);
+                    CreateOn(kBehind, action, x, floor, angle, speed, kind);
                 }
             }
             shared_objects::Move(*this);
+            if (card && sequenceElapsed < 21)
+                x = std::clamp(x, kStageMinX, kStageMaxX);
             break;
         }
         case 1:
@@ -232,7 +236,7 @@ bool MorwickObject::UpdateRockPiece(bool bounce) {
     }
 }
 
-void MorwickObject::StrikeAcrossTheStage() {
+void MorwickObject::StrikeAcrossTheStage(int16_t pieceAction) {
     struct Row {
         int32_t count;
         int32_t spacing;
@@ -253,7 +257,7 @@ void MorwickObject::StrikeAcrossTheStage() {
             const float atY = 20.0f - DiceF(40);
             const float angle = row.speedDraw == 0 ? DiceF(360) : -DiceF(90) - 45.0f;
             const float speed = row.speedDraw == 0 ? row.speedBase : DiceF(row.speedDraw) + row.speedBase;
-            CreateAt(kQuake, atX, atY, angle, speed, row.kind);
+            CreateAt(pieceAction, atX, atY, angle, speed, row.kind);
         }
 }
 
@@ -268,7 +272,7 @@ void MorwickObject::UpdateQuake() {
                 const Character* opponent = ownerFighter != nullptr ? ownerFighter->Opponent() : nullptr;
                 if (opponent != nullptr && opponent->y <= GetFloorHeight())
                     CreateAt(kQuake, opponent->x, opponent->y, 0.0f, 0.0f, 6.0f);
-                StrikeAcrossTheStage();
+                StrikeAcrossTheStage(kQuake);
                 if (ownerFighter != nullptr)
                     ownerFighter->PlayCharacterSE(18);
                 ShakeCamera(10.0f);

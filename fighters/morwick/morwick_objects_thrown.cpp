@@ -490,7 +490,7 @@ void MorwickObject::UpdateBoulder() {
                 const Character* opponent = owner != nullptr ? owner->Opponent() : nullptr;
                 if (opponent != nullptr)
                     CreateAt(kBoulder, opponent->x, opponent->GetFloorHeight(), P(1), P(1), 11.0f);
-                StrikeAcrossTheStage();
+                StrikeAcrossTheStage(kQuake);
                 if (owner != nullptr)
                     owner->PlayCharacterSE(18);
                 ShakeCamera(10.0f);

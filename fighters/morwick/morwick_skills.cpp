@@ -45,11 +45,17 @@ float Morwick::AnchorY() const {
 }
 
 void Morwick::SparkBurst(float atX, float atY, float speed) {
-    for (int32_t i = 0; i < 8; ++i) {
-        const auto angle = static_cast<float>(static_cast<int32_t>(RandomInt(30)) + 45 * i);
+    SparkRing(atX, atY, 8, 45, speed, 3.0f);
+}
+
+float Morwick::SparkRing(float atX, float atY, int32_t count, int32_t spacing, float speed, float sequence) {
+    float angle = 0.0f;
+    for (int32_t i = 0; i < count; ++i) {
+        angle = static_cast<float>(static_cast<int32_t>(RandomInt(30)) + spacing * i);
         const uint8_t layer = angle >= 0.0f && angle <= 180.0f ? kLayerFront : kLayerBehind;
-        SpawnObject(MorwickObject::kAuraSpark, atX, atY, direction, layer, angle, speed, 3.0f);
+        SpawnObject(MorwickObject::kAuraSpark, atX, atY, direction, layer, angle, speed, sequence);
     }
+    return angle;
 }
 
 void Morwick::SkillFlash(float atX, float atY) {

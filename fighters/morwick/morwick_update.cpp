@@ -26,7 +26,10 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {414, 416, F::kShotNormal},  {500, 503, F::kSkill},       {505, 506, F::kSkill},       {510, 511, F::kSkill},
     {514, 514, F::kSkill},       {520, 523, F::kSkill},       {525, 531, F::kSkill},       {540, 543, F::kSkill},
     {545, 548, F::kSkill},       {550, 551, F::kSkill},       {560, 561, F::kSkill},       {565, 567, F::kSkill},
-    {570, 573, F::kSkill},       {599, 599, F::kSkill},
+    {570, 573, F::kSkill},       {599, 599, F::kSkill},       {600, 609, F::kSpellCard},   {657, 657, F::kSpellCard},
+    {659, 659, F::kSpellCard},   {695, 696, F::kSpellCard},   {710, 710, F::kStory},       {720, 720, F::kStory},
+    {730, 731, F::kStory},       {740, 741, F::kStory},       {750, 750, F::kStory},       {770, 771, F::kStory},
+    {780, 782, F::kStory},       {788, 788, F::kStory},       {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
 bool OpponentKnockedOut(const Morwick& f) {
@@ -126,6 +129,12 @@ void Morwick::Update() {
             return;
         case HandlerFamily::kSkill:
             UpdateSkill();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -243,7 +243,7 @@ TEST_F(MorwickFrame, TheStoryKnockOutEventStartsOnceWithAKnockOutCard) {
 
 // A pattern whose moves lack the sequences and frames their handlers wait for (one frame each):
 // every handler of hers plays through and she comes back to standing, crouching or falling, never
-// stuck; so do her own actions without code (a spell card, a skill not yet built).
+// stuck (a spell card and a skill among them).
 TEST_F(MorwickFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
     const int16_t moves[] = {197, 198, 199, 200, 201, 202, 203, 204, 214, 215, 217, 223, 224, 225, 226, 300, 301, 302,
                              304, 307, 308, 309, 310, 400, 401, 404, 405, 410, 412, 414, 416, 408, 418, 606, 540};

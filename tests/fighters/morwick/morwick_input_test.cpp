@@ -76,9 +76,10 @@ TEST_F(MorwickMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
         }
 }
 
-// A card whose move has no code yet (her spell cards) or no move in the air starts nothing and stays
-// in the hand; the frame's normals go on, in the air as well (a spell card there does not end the input).
-TEST_F(MorwickMoveStarter, ACardWithoutItsMoveStaysInTheHandAndTheNormalsGoOn) {
+// A spell card starts its move (its air form in the air) and stays in the hand until the move
+// declares it; a card with no move in the air starts nothing and stays in the hand, and the frame's
+// normals go on (a spell card there does not end the input).
+TEST_F(MorwickMoveStarter, ACardStaysInTheHandUntilDeclaredAndWithoutAnAirMoveTheNormalsGoOn) {
     struct CardCase {
         const char* what;
         Situation s;
@@ -86,8 +87,8 @@ TEST_F(MorwickMoveStarter, ACardWithoutItsMoveStaysInTheHandAndTheNormalsGoOn) {
         int16_t expected;
     };
     const CardCase cases[] = {
-        {"spell card 201 on the ground", {.button = kA}, 201, 300},
-        {"spell card 207 in the air", {.air = true, .running = 9, .button = kB}, 207, 404},
+        {"spell card 201 on the ground", {.button = kA}, 201, 601},
+        {"spell card 207 in the air: its air form", {.air = true, .running = 9, .button = kB}, 207, 657},
         {"spell card 201 in the air", {.air = true, .running = 9, .button = kB}, 201, 404},
         {"skill card 105 in the air", {.air = true, .running = 9, .button = kC}, 105, 414},
         {"skill card 103 in the air (it has no air move)", {.air = true, .running = 9, .button = kB}, 103, 404},

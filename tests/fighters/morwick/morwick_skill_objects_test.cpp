@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_state.h"
 #include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
 #include "morwick_fixture.h"
@@ -352,6 +353,25 @@ TEST_F(MorwickSkillObjects, TheStreamsStonesAndTheVolleysShotsEndByThemselves) {
         m.actionCounters[2] = -10;
         MorwickObject& o = Make(m, c.action, 500.0f, c.atY, c.p0, c.p1, c.p2);
         EXPECT_LT(LiveOut(o, 400), 400) << "it ended";
+    }
+}
+
+// The weather drain 607 (and 657 in the air) takes 5 from the weather gauge each frame of its
+// sequence 1, 120 frames, stopping below 5.
+TEST_F(MorwickSkillObjects, TheDrainRunsTheWeatherGaugeDown) {
+    for (const auto& [start, left] : {std::pair<int16_t, int16_t>{900, 300}, {302, 2}}) {
+        SCOPED_TRACE(start);
+        Morwick& m = Start();
+        BattleStateInstance.weather = kWeatherNone;
+        BattleStateInstance.weatherCounter = start;
+        m.SetAction(607);
+        int draining = 0;
+        for (int i = 0; i < 600 && m.action == 607 && m.sequenceIndex <= 1; ++i) {
+            harness.Step();
+            draining += m.sequenceIndex == 1 ? 1 : 0;
+        }
+        EXPECT_EQ(draining, 120);
+        EXPECT_EQ(BattleStateInstance.weatherCounter, left);
     }
 }
 

@@ -25,6 +25,8 @@ PatternManifest MorwickPatternManifest() {
     AddMorwickShotActions(manifest);
     AddMorwickSkillActions(manifest);
     AddMorwickSkillActions236And623(manifest);
+    AddMorwickSpellCardActions(manifest);
+    AddMorwickStoryActions(manifest);
     AddMorwickObjectActions(manifest);
     return manifest;
 }

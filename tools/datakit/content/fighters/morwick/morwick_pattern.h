@@ -19,6 +19,11 @@ void AddMorwickShotActions(PatternManifest& manifest);
 void AddMorwickSkillActions(PatternManifest& manifest);
 // morwick_pattern_skills_236_623.cpp: the skills 540-573 and their objects 820-827.
 void AddMorwickSkillActions236And623(PatternManifest& manifest);
-// morwick_pattern_objects.cpp: the falling stone 997, the guard flash 998 and a stand-in for the
-// slabs 962.
+// morwick_pattern_spell_cards.cpp: the spell cards 600-609, 657, 659, the system-card actions 695,
+// 696 and the card objects 850-859 (and her spell pictures).
+void AddMorwickSpellCardActions(PatternManifest& manifest);
+// morwick_pattern_story.cpp: the story actions 700-798, their objects 900-962 and the slab mask
+// 989.
+void AddMorwickStoryActions(PatternManifest& manifest);
+// morwick_pattern_objects.cpp: the falling stone 997 and the guard flash 998.
 void AddMorwickObjectActions(PatternManifest& manifest);

@@ -3,8 +3,6 @@
 // through her story cards: first a card of the group 0..3, with a round end after it (phase 1),
 // then one of 4..7, whose last knock-out of the player ends in the time-out scene (3). The
 // stage's scripts and the ending are the stand-in ones.
-#include <cstdio>
-
 #include "tools/datakit/content/stand_in_story.h"
 #include "tools/datakit/content_registry.h"
 
@@ -20,9 +18,5 @@ constexpr const char* kStoryTable =
 }  // namespace
 
 DATAKIT_CONTENT(HollenStory) {
-    builder.AddTable(Archive::B, std::string("data/csv/") + kFolder + "/story.cv1", kStoryTable);
-    char name[64];
-    std::snprintf(name, sizeof name, "data/scenario/%s/%03d.cv0", kFolder, 0);
-    builder.AddText(Archive::B, name, StandInStageScript(kFolder, 0));
-    builder.AddText(Archive::B, std::string("data/scenario/") + kFolder + "/ed.cv0", StandInEndingScript(kFolder));
+    AddOneStageStandInStory(builder, kFolder, kStoryTable);
 }

@@ -186,6 +186,10 @@ public:
     // the orbit swarm 603, 653; false for other ids ----
     bool UpdateOrbSpellCard();
 
+    // ---- drummel_spell_cards_heavy_orbs.cpp: the orbiting orbs 604, the lobbed orb 605, 655, the
+    // suction orb 606, the gravity well 612, 662; false for other ids ----
+    bool UpdateHeavyOrbSpellCard();
+
     // ---- drummel_story.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;

@@ -14,7 +14,8 @@ void DrummelObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartShotObject() || StartFirstSlotObject() || StartSecondSlotObject() || StartThirdSlotObject() ||
-        StartFourthSlotObject() || StartSpellOrbObject() || StartSupportObject())
+        StartFourthSlotObject() || StartSpellOrbObject() || StartSpellHeavyObject() ||
+        StartSupportObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -25,7 +26,8 @@ void DrummelObject::OnActionStart() {
 
 void DrummelObject::Update() {
     if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSecondSlotObject() || UpdateThirdSlotObject() ||
-        UpdateFourthSlotObject() || UpdateSpellOrbObject() || UpdateSupportObject())
+        UpdateFourthSlotObject() || UpdateSpellOrbObject() || UpdateSpellHeavyObject() ||
+        UpdateSupportObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();

@@ -169,6 +169,26 @@ public:
     bool RunSwarmCore();
     bool RunSwarmOrb();
 
+    // ---- drummel_objects_spell_heavy.cpp: the orbiters 854, the lobbed orb 855, the suction orb 856,
+    // the gravity well 862 ----
+    // False for the ids they do not own.
+    bool StartSpellHeavyObject();
+    bool UpdateSpellHeavyObject();
+    void UpdateOrbiters();  // 854
+    bool RunOrbiter();
+    // 855 and 856 share their start, glow and shadow.
+    void StartHeavyOrbFamily();
+    void UpdateLobbedOrb();  // 855
+    bool RunLobbedOrb();
+    bool RunHandGlow(float growth, int16_t lastSequence);
+    bool RunOrbShadow();
+    void UpdateSuctionOrb();  // 856
+    bool RunSuctionOrb();
+    void StartGravityWell();  // 862
+    void UpdateGravityWell();
+    bool RunWellCaster();
+    bool RunWell();
+
     // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
     // spark 998 and the scenario carrier 999 ----
     // False for the ids they do not own.

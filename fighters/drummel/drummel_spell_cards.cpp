@@ -19,8 +19,10 @@ constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1;
 constexpr ActionStartRow kSpellCardStarts[] = {
     // ids                  xSpeed ySpeed gravity motion    hit hits slide counters   held
     {{600, 601, 650},       k_,    k_,    k_,     M::kStop, K,  K,   K,    0,         K},
+    {{605, 606, 655},       k_,    k_,    k_,     M::kStop, K,  K,   K,    0,         K},
     {{602},                 k_,    k_,    k_,     M::kStop, 1,  K,   K,    kC0 | kC1, K},
-    {{603, 653},            k_,    k_,    k_,     M::kStop, 1,  K,   K,    0,         K},
+    {{603, 604, 653},       k_,    k_,    k_,     M::kStop, 1,  K,   K,    0,         K},
+    {{612, 662},            k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,         K},
 };
 // clang-format on
 
@@ -134,7 +136,7 @@ void Drummel::UpdateSpellCard() {
         UpdateGuardLunge(*this);
         return;
     }
-    if (UpdateOrbSpellCard())
+    if (UpdateOrbSpellCard() || UpdateHeavyOrbSpellCard())
         return;
     UpdateFallback();
 }

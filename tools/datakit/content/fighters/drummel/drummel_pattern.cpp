@@ -50,6 +50,7 @@ PatternManifest DrummelPatternManifest() {
     AddDrummelSecondSlotActions(manifest);
     AddDrummelLastSlotActions(manifest);
     AddDrummelOrbSpellCardActions(manifest);
+    AddDrummelHeavyOrbSpellCardActions(manifest);
     AddDrummelObjectActions(manifest);
     SetAnchorPoints(manifest);
     return manifest;

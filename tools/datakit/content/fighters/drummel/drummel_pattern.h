@@ -35,6 +35,9 @@ void AddDrummelLastSlotActions(PatternManifest& manifest);
 // drummel_pattern_spell_orbs.cpp: the spell cards 600-603, 650, 653, the system-card actions 695,
 // 696 and the objects 850-853.
 void AddDrummelOrbSpellCardActions(PatternManifest& manifest);
+// drummel_pattern_spell_heavy.cpp: the spell cards 604-606, 612, 655, 662 and the objects 854-856,
+// 862.
+void AddDrummelHeavyOrbSpellCardActions(PatternManifest& manifest);
 // drummel_pattern_objects.cpp: the glow 848, the backdrop 970, the companion 990, the guard spark
 // 998 and the scenario carrier 999.
 void AddDrummelObjectActions(PatternManifest& manifest);

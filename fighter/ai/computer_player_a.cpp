@@ -3,7 +3,8 @@
 // heights, spirit, the hand) and a movement plan kept for some frames; the fighter's HandleInput
 // turns that input into moves as for a human.
 
-#include "fighter/ai/computer_player_frame.h"
+#include "fighter/ai/computer_player_a.h"
+
 #include "fighter/ai/movement_plans.h"
 
 namespace computer_player {
@@ -241,12 +242,15 @@ bool CardTests(Frame& f, bool airOnly) {
     return passed;
 }
 
-// Step 4: grounded, the opponent in the air.
-void AntiAir(Frame& f) {
+// Step 4: grounded, the opponent in the air. With the rising line, a far opponent may draw the
+// rising skill 623B (a fighter without one starts nothing, but the draw is made).
+void AntiAir(Frame& f, bool risingLine) {
     const int32_t dX = f.dX;
     const int32_t dY = f.dY;
     if (dX > 240 && dX < 520 && dY < 250 && R(1000) <= 2 && f.Spirit() >= 600)
         return f.Special(k214C);
+    if (risingLine && dX > 320 && R(1000) <= 2 && f.Spirit() >= 400)
+        return f.Special(k623B);
     if (f.HasCard() && CardTests(f, false))
         return;
     const int32_t u = R(1000);
@@ -260,8 +264,9 @@ void AntiAir(Frame& f) {
     }
 }
 
-// Step 6: both grounded, apart (and what close range falls through to).
-void GroundedApart(Frame& f) {
+// Step 6: both grounded, apart (and what close range falls through to). With the rising line, the
+// rising skill 623C after the 236B line.
+void GroundedApart(Frame& f, bool risingLine) {
     const int32_t dX = f.dX;
     const int32_t sp = f.Spirit();
     const int32_t u = R(1000);
@@ -281,6 +286,8 @@ void GroundedApart(Frame& f) {
         return f.Special(k214B);
     if (dX > 90 && R(1000) <= 15 && sp >= 400)
         return f.Special(k236B);
+    if (risingLine && dX > 320 && R(1000) <= 20 && sp >= 400)
+        return f.Special(k623C);
     if (!f.FrameRollWithinSpirit())
         return;
     if (dX >= 120 && R(1000) <= 5) {
@@ -361,9 +368,9 @@ void AirToGround(Frame& f) {
         f.Press(kC, kNeutral, kDown);
 }
 
-void NeutralGame(Frame& f) {
+void PlayNeutralGame(Frame& f, bool risingLines) {
     if (f.grounded && !f.opponentGrounded)
-        return AntiAir(f);
+        return AntiAir(f, risingLines);
     if (f.grounded) {
         if (f.dX <= 90) {
             if (R(1000) <= 69)
@@ -371,11 +378,19 @@ void NeutralGame(Frame& f) {
             if (R(1000) < 70)
                 return f.Press(kA, kNeutral, kDown);
         }
-        return GroundedApart(f);
+        return GroundedApart(f, risingLines);
     }
     if (!f.opponentGrounded)
         return AirToAir(f);
     AirToGround(f);
+}
+
+void NeutralGame(Frame& f) {
+    PlayNeutralGame(f, false);
+}
+
+void NeutralGameWithRisingLines(Frame& f) {
+    PlayNeutralGame(f, true);
 }
 
 // ---- Stage 4: the plan table of the situation and distance ----
@@ -393,12 +408,19 @@ const PlanRow* ChooseRow(const Frame& f) {
 
 }  // namespace
 
+const PlayerRules& RulesA() {
+    static constexpr PlayerRules kRules = {DashFollowUp, HasFollowUps, AttackFollowUp, NeutralGame, ChooseRow};
+    return kRules;
+}
+
+const PlayerRules& RulesAWithRisingLines() {
+    static constexpr PlayerRules kRules = {DashFollowUp, HasFollowUps, AttackFollowUp, NeutralGameWithRisingLines,
+                                           ChooseRow};
+    return kRules;
+}
+
 }  // namespace computer_player
 
 void CharacterEx::UpdateComputerInputA() {
-    static constexpr computer_player::PlayerRules kRules = {
-        computer_player::DashFollowUp, computer_player::HasFollowUps, computer_player::AttackFollowUp,
-        computer_player::NeutralGame,  computer_player::ChooseRow,
-    };
-    computer_player::RunComputerPlayer(*this, kRules);
+    computer_player::RunComputerPlayer(*this, computer_player::RulesA());
 }

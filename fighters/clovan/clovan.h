@@ -9,7 +9,7 @@
 // one handler family by action id; each family's entry function switches on the action inside its
 // own file and ends in UpdateFallback for ids it does not run.
 //
-// Her computer player is the framework's shared one (A).
+// Her computer player is the framework's shared one (A); as the story opponent she has her own.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +24,8 @@ public:
     // Frames of the states the spell cards 607 and 608 start.
     static constexpr int16_t kEvasionFrames = 900;
     static constexpr int16_t kGuardCardFrames = 600;
+    // The story phase among the story computer player's counters (fighterCounters).
+    static constexpr int kStoryPhaseCounter = 3;
 
     // ---- clovan.cpp: construction, reset, the pool ----
     // The pool is built here; a pool that cannot be allocated fails the construction.
@@ -59,6 +61,7 @@ public:
         kShotNormal,   // clovan_shot_normals.cpp
         kSkill,        // clovan_skills*.cpp
         kSpellCard,    // clovan_spell_cards*.cpp
+        kStory,        // clovan_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -148,4 +151,14 @@ public:
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
+    // The bullet phase of story cards 12..15, one frame.
+    void RunBulletPhase();
+    // The end of scenario codes 138 and 139.
+    void ResetOrbitScene();
+
+    // ---- clovan_story_actions.cpp: the story actions 710, 720, 730, 740, 770, 780, 781, 795, 797,
+    // 798 ----
+    // Their start values (770 and 795 take the shared ones); false for the other ids.
+    bool StartStoryValues();
+    void UpdateStoryAction();
 };

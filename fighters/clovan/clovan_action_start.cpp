@@ -36,6 +36,6 @@ bool StartOwnBasicAction(Clovan& f) {
 
 void Clovan::OnActionStart() {
     if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues() &&
-        !StartSpellCardValues())
+        !StartSpellCardValues() && !StartStoryValues())
         OnCommonActionStart();
 }

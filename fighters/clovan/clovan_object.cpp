@@ -34,7 +34,8 @@ void ClovanObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartNormalObject() || StartSkillObject() || StartObject2N2() || StartObject214() ||
-        StartSpellCardObject() || StartObjectStorm() || StartObjectStars())
+        StartSpellCardObject() || StartObjectStorm() || StartObjectStars() ||
+        StartObjectStory())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -50,7 +51,8 @@ void ClovanObject::Update() {
         return;
     }
     if (UpdateNormalObject() || UpdateSkillObject() || UpdateObject2N2() || UpdateObject214() ||
-        UpdateSpellCardObject() || UpdateObjectStorm() || UpdateObjectStars())
+        UpdateSpellCardObject() || UpdateObjectStorm() || UpdateObjectStars() ||
+        UpdateObjectStory())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();

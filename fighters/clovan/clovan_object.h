@@ -4,8 +4,8 @@
 // which object it is: 800..999 are Clovan's own (start values and dispatch in clovan_object.cpp),
 // every other id is a shared object of the framework. Her shots (800, 801, 802), the claws and
 // sparks 815, the blast 899, the guard flash 998, the objects of her skills (810..813, 816..818,
-// 820..823) and of her spell cards 850..861 are hers so far; her other own ids play through in the
-// framework until their handlers come.
+// 820..823), of her spell cards (850..861) and of her story (898, 900, 910, 920, 930, 995) are hers;
+// her other own ids play through in the framework.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
 // P2 the start sequence, P3 an extra value; the cells always exist (zero-filled when the spawner
@@ -133,9 +133,10 @@ public:
     void ChargeAndAim();        // 856, sequence 3 before its frame 6
     void UpdateEvasionAura();   // 857, sequence 0
     void UpdateAuraRing();      // 857 and 858, sequence 1
-    void UpdateThunderCloud();  // 859
+    void UpdateThunderCloud();  // 859 and the story cloud 920
     bool RunCloud();            // 859, sequence 2; false when the frame ends there
-    bool RunCloudShadow();      // 859, sequence 3; false when the frame ends there
+    bool RunCloudShadow();      // 859 and 920, sequence 3; false when the frame ends there
+    bool RunStoryCloud();       // 920, sequence 2; false when the frame ends there
 
     // ---- clovan_objects_stars.cpp: the spiral 860, the homing star 861 ----
     bool StartObjectStars();
@@ -146,6 +147,29 @@ public:
     void UpdateHomingStar();    // 861
     bool RunStarSatellite();    // 861, sequence 0; false when the frame ends there
     bool RunStarRay();          // 861, sequence 2; false when the frame ends there
+
+    // ---- clovan_objects_story.cpp: the aura 898, the blades 900, the storm 910, the shots and
+    // beams 930, the overlay 995 (the story cloud 920 is the thunder cloud's) ----
+    bool StartObjectStory();
+    bool UpdateObjectStory();
+    void StartStoryBlades();
+    void StartStoryStorm();
+    void UpdateStoryAura();    // 898
+    void UpdateStoryBlades();  // 900
+    void RunStoryBlade();      // 900, sequence 2
+    void ThrowStoryBlade();    // 900, sequence 4 at its frame 3
+    void UpdateStoryStorm();   // 910
+    bool CallStoryStrikes();   // 910, sequence 0; false when it ended
+    void LandStoryStrike();    // 910, sequence 4
+    void UpdateStoryShot();    // 930
+    void UpdateOverlay();      // 995
+    // What the lightning 817 and the story storm 910 share: the blast (its width shrinking by that
+    // factor), the impact flash (fading by that step from its 4th frame), the sparkle and the
+    // strike's ground glow. False when the object ended.
+    bool RunLightningBlast(float shrinkX);
+    bool RunImpactFlash(int32_t fade);
+    bool RunLightningSparkle();
+    bool RunStrikeGlow();
 
     // ---- clovan_objects_2n2.cpp: the pillar 812, the lightning 817, the beam 822 ----
     // False for the ids they do not own.
@@ -177,5 +201,5 @@ public:
     void UpdateHomingShot();  // 818
     void UpdateBlade();       // 823
     void UpdateBladeItself(); // 823, sequence 2
-    void UpdateBladeBall();   // 823, sequence 0
+    void UpdateBladeBall();   // 823 and the story blades 900, sequence 0
 };

@@ -13,6 +13,7 @@
 // the contact pause and re-arm count.
 #include <algorithm>
 
+#include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/clovan/clovan_object.h"
@@ -25,6 +26,8 @@ using shared_objects::End;
 constexpr int16_t kOrb = 813;
 constexpr int16_t kHomingShot = 818;
 constexpr int16_t kBlade = 823;
+constexpr int16_t kStoryBlades = 900;
+constexpr int16_t kStoryRay = 7;
 constexpr int16_t kBolt = 801;
 constexpr int16_t kTrailPicture = 990;
 constexpr int kOrbCard = 3;     // skill card 103
@@ -478,22 +481,29 @@ void ClovanObject::UpdateBladeItself() {
 
 // 823, sequence 0: it rides one end of the blade, leaving a glow every 60 frames and sparks every
 // 5 while the blade can hit; without its blade, or with the blade spent, it shrinks and fades.
+// The story blades' balls (900) are these, made of 900s: they do not burst when she is hurt, follow
+// their blade only while it can hit, and under difficulty 3 send a ray across it every 10th frame.
 void ClovanObject::UpdateBladeBall() {
-    if (OwnerHurtEnds(0, 2, 3))
+    const bool story = action == kStoryBlades;
+    if (!story && OwnerHurtEnds(0, 2, 3))
         return;
     shared_objects::AddScale(*this, 0.005f);
     const CharacterObjectExBase* blade = parentObject;
     if (blade != nullptr) {
         if (Every(sequenceElapsed, 60))
-            CreateChild(kBlade, 0.0f, 0.0f, kBallGlow);
-        const float arm = 50.0f * blade->scaleX * P(1);
-        x = blade->x + static_cast<float>(direction) * CosDeg(-blade->rotationZ) * arm;
-        y = blade->y + SinDeg(-blade->rotationZ) * arm;
+            CreateChild(action, 0.0f, 0.0f, kBallGlow);
+        if (!story || blade->hitCounter != 0) {
+            const float arm = 50.0f * blade->scaleX * P(1);
+            x = blade->x + static_cast<float>(direction) * CosDeg(-blade->rotationZ) * arm;
+            y = blade->y + SinDeg(-blade->rotationZ) * arm;
+        }
         if (blade->hitCounter > 0 && Every(sequenceElapsed, 5)) {
             const float angle = DiceF(360);
             const float speed = DiceF(7) + 4.0f;
-            Create(kBlade, angle, speed, kBladeSpark);
+            Create(action, angle, speed, kBladeSpark);
         }
+        if (story && BattleStateInstance.difficulty >= 3 && Every(sequenceElapsed, 10))
+            Create(kStoryBlades, blade->rotationZ + 90.0f, 0.0f, kStoryRay);
     }
     if (blade == nullptr || blade->hitCounter <= 0) {
         shared_objects::MultiplyScale(*this, 0.9f);

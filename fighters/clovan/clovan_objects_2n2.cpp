@@ -330,19 +330,11 @@ void ClovanObject::UpdateLightning() {
             break;
         case kStrongBlast:
         case kBlast:
-            scaleX *= 0.99f;
-            scaleY -= 0.001f;
-            CheckGuardedCount(0);
-            CheckClashCount(0);
-            if (sequenceElapsed >= 10 && !FadeBlue(15))
+            if (!RunLightningBlast(0.99f))
                 return;
             break;
         case kImpactFlash:
-            shared_objects::SetScale(*this, scaleX + objectValues[0]);
-            objectValues[0] *= 0.85f;
-            if (objectValues[0] <= 0.05f)
-                objectValues[0] = 0.05f;
-            if (sequenceElapsed >= 3 && !FadeBlue(25))
+            if (!RunImpactFlash(25))
                 return;
             break;
         case kDebris:
@@ -351,19 +343,12 @@ void ClovanObject::UpdateLightning() {
                 return;
             break;
         case kSparkle:
-            if (sequenceElapsed % 4 == 0)
-                rotationZ = DiceF(360);
-            shared_objects::MultiplyScale(*this, 0.95f);
-            if (sequenceElapsed >= 10 && !FadeBlue(15))
+            if (!RunLightningSparkle())
                 return;
             break;
         case kStrikeGlow:
-            shared_objects::SetAlpha(*this, Alpha(*this) > 245 ? 255 : Alpha(*this) + 10);
-            if (parentObject == nullptr) {
-                End(*this);
+            if (!RunStrikeGlow())
                 return;
-            }
-            shared_objects::AddScale(*this, 0.02f);
             break;
         default:
             break;
@@ -482,4 +467,37 @@ void ClovanObject::UpdateBeamRay() {
     } else {
         reArm = 0;
     }
+}
+
+bool ClovanObject::RunLightningBlast(float shrinkX) {
+    scaleX *= shrinkX;
+    scaleY -= 0.001f;
+    CheckGuardedCount(0);
+    CheckClashCount(0);
+    return sequenceElapsed < 10 || FadeBlue(15);
+}
+
+bool ClovanObject::RunImpactFlash(int32_t fade) {
+    shared_objects::SetScale(*this, scaleX + objectValues[0]);
+    objectValues[0] *= 0.85f;
+    if (objectValues[0] <= 0.05f)
+        objectValues[0] = 0.05f;
+    return sequenceElapsed < 3 || FadeBlue(fade);
+}
+
+bool ClovanObject::RunLightningSparkle() {
+    if (sequenceElapsed % 4 == 0)
+        rotationZ = DiceF(360);
+    shared_objects::MultiplyScale(*this, 0.95f);
+    return sequenceElapsed < 10 || FadeBlue(15);
+}
+
+bool ClovanObject::RunStrikeGlow() {
+    shared_objects::SetAlpha(*this, Alpha(*this) > 245 ? 255 : Alpha(*this) + 10);
+    if (parentObject == nullptr) {
+        End(*this);
+        return false;
+    }
+    shared_objects::AddScale(*this, 0.02f);
+    return true;
 }

@@ -15,6 +15,7 @@
 // [3] the recharge count.
 #include <algorithm>
 
+#include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/clovan/clovan_object.h"
@@ -29,6 +30,7 @@ constexpr int16_t kChargingOrb = 856;
 constexpr int16_t kEvasionAura = 857;
 constexpr int16_t kWard = 858;
 constexpr int16_t kThunderCloud = 859;
+constexpr int16_t kStoryCloud = 920;
 constexpr int16_t kOrbGlint = 813;
 constexpr int16_t kSpark = 815;
 constexpr uint8_t kLayerFront = 1;
@@ -75,6 +77,7 @@ bool ClovanObject::StartObjectStorm() {
                 StartAuraRing(*this);
             return true;
         case kThunderCloud:
+        case kStoryCloud:
             StartThunderCloud();
             return true;
         default:
@@ -106,6 +109,7 @@ bool ClovanObject::UpdateObjectStorm() {
                 Step();
             return true;
         case kThunderCloud:
+        case kStoryCloud:
             UpdateThunderCloud();
             return true;
         default:
@@ -271,14 +275,14 @@ void ClovanObject::StartThunderCloud() {
             scaleY = 4.0f;
             break;
         case 2:
-            hitResult = 0;
+            if (action == kThunderCloud)
+                hitResult = 0;
             hitCounter = 1;
-            shared_objects::SpawnChild(*this, kThunderCloud, x, GetFloorHeight(), direction,
-                                       shared_objects::kLayerBehind, 0.0f, 0.0f, 3.0f);
-            CreateChild(kThunderCloud, 0.0f, 0.0f, 5.0f);
-            CreateChild(kThunderCloud, 0.0f, 0.0f, 6.0f);
-            shared_objects::SpawnChild(*this, kThunderCloud, x, y, direction, shared_objects::kLayerBehind, 0.0f, 0.0f,
-                                       9.0f);
+            shared_objects::SpawnChild(*this, action, x, GetFloorHeight(), direction, shared_objects::kLayerBehind,
+                                       0.0f, 0.0f, 3.0f);
+            CreateChild(action, 0.0f, 0.0f, 5.0f);
+            CreateChild(action, 0.0f, 0.0f, 6.0f);
+            shared_objects::SpawnChild(*this, action, x, y, direction, shared_objects::kLayerBehind, 0.0f, 0.0f, 9.0f);
             break;
         case 3:
             shared_objects::SetAlpha(*this, 0);
@@ -296,14 +300,16 @@ void ClovanObject::StartThunderCloud() {
     }
 }
 
-// 859
+// 859, and the story cloud 920 of her chase 730, which lives by the difficulty and never
+// recharges.
 void ClovanObject::UpdateThunderCloud() {
+    const bool story = action == kStoryCloud;
     int16_t& state = objectCounters[0];
     if (ownerFighter != nullptr && ownerFighter->life < 1 && state == kActive)
         state = kRecharging;
     switch (sequenceIndex) {
         case 1:
-            if (!OwnerIn(609) && state == kActive)
+            if (!OwnerIn(story ? 730 : 609) && state == kActive)
                 state = kRecharging;
             if (state != kRecharging)
                 FollowOwner(0, 275);
@@ -312,7 +318,7 @@ void ClovanObject::UpdateThunderCloud() {
                 return;
             break;
         case 2:
-            if (!RunCloud())
+            if (!(story ? RunStoryCloud() : RunCloud()))
                 return;
             break;
         case 3:
@@ -359,7 +365,13 @@ void ClovanObject::UpdateThunderCloud() {
             shared_objects::AddScale(*this, 0.05f);
             break;
         case 9:
-            if (StateOf(parentObject) != kActive)
+            if (story && parentObject != nullptr) {
+                x = parentObject->x;
+                y = parentObject->y;
+                state = parentObject->objectCounters[0];
+            } else if (story) {
+                state = kRecharging;
+            } else if (StateOf(parentObject) != kActive)
                 state = kRecharging;
             if (state != kActive) {
                 shared_objects::MultiplyScale(*this, 0.995f);
@@ -403,7 +415,7 @@ bool ClovanObject::RunCloud() {
             shared_objects::SetScale(*this, DiceF(75) * 0.01f + 0.75f);
             const float angle = DiceF(360);
             const auto speed = static_cast<float>(Dice(15) + 10);
-            Create(kThunderCloud, angle, speed, 4.0f);
+            Create(action, angle, speed, 4.0f);
         }
         if (hitResult == 6) {
             hitCounter = 1;
@@ -456,8 +468,9 @@ bool ClovanObject::RunCloudShadow() {
     const CharacterObjectExBase* cloud = parentObject;
     if (state <= kRecharging && cloud == nullptr)
         state = kEnding;
-    if (state <= kRecharging) {
-        if (cloud->objectCounters[0] == kEnding) {
+    const int16_t cloudEnds = action == kStoryCloud ? kRecharging : kEnding;
+    if (state < cloudEnds || (action != kStoryCloud && state == kRecharging)) {
+        if (cloud->objectCounters[0] == cloudEnds) {
             state = kEnding;
             return false;
         }
@@ -474,4 +487,49 @@ bool ClovanObject::RunCloudShadow() {
         return true;
     }
     return FadeBlue(10);
+}
+
+// 920, sequence 2: the story cloud over her while she chases; any contact arms it again (a guarded
+// one, a lost or a won clash at once, other hits after 10), and its life by the difficulty is
+// shortened by those contacts. False when the frame ends here (no step).
+bool ClovanObject::RunStoryCloud() {
+    constexpr int32_t kLifetimes[4] = {360, 480, 540, 600};
+    int16_t& state = objectCounters[0];
+    int16_t& contacts = objectCounters[1];
+    if (OwnerIn(730))
+        FollowOwner(0, 100);
+    else
+        state = kRecharging;
+    if (state != kActive) {
+        hitCounter = 0;
+        shared_objects::MultiplyScale(*this, 0.95f);
+        return FadeBlue(10);
+    }
+    if (sequenceElapsed % 4 == 0) {
+        rotationZ = DiceF(360);
+        shared_objects::SetScale(*this, DiceF(75) * 0.01f + 0.75f);
+        const float angle = DiceF(360);
+        const auto speed = static_cast<float>(Dice(15) + 10);
+        Create(kStoryCloud, angle, speed, 4.0f);
+    }
+    const auto armAgain = [this, &contacts](int16_t weight) {
+        hitCounter = 1;
+        hitResult = 0;
+        contacts = static_cast<int16_t>(contacts + weight);
+    };
+    if (hitResult == 6) {
+        armAgain(1);
+    } else if (hitResult == 4) {
+        armAgain(2);
+    } else if (hitResult == 8) {
+        armAgain(20);
+    } else if (hitResult != 0 && ++contacts >= 10) {
+        contacts = 0;
+        hitResult = 0;
+        hitCounter = 1;
+    }
+    const int32_t lifetime = kLifetimes[std::clamp(BattleStateInstance.difficulty, 0, 3)];
+    if (contacts + sequenceElapsed >= lifetime || !OwnerIn(730))
+        state = kRecharging;
+    return true;
 }

@@ -21,7 +21,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {545, 547, F::kSkill},       {550, 551, F::kSkill},       {560, 563, F::kSkill},      {565, 568, F::kSkill},
     {570, 573, F::kSkill},       {599, 599, F::kSkill},       {600, 603, F::kSpellCard},
     {606, 611, F::kSpellCard},   {650, 650, F::kSpellCard},   {660, 661, F::kSpellCard},
-    {695, 696, F::kSpellCard},
+    {695, 696, F::kSpellCard},   {710, 710, F::kStory},       {720, 720, F::kStory},      {730, 730, F::kStory},
+    {740, 740, F::kStory},       {770, 770, F::kStory},       {780, 781, F::kStory},      {795, 795, F::kStory},
+    {797, 798, F::kStory},
 };
 
 bool KnockedOut(const Character* fighter) {
@@ -100,6 +102,9 @@ void Clovan::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -30,6 +30,7 @@ const std::map<std::string, std::vector<CardRange>>& StoryPlayerCards() {
         {"hestra", {{0, 15}, {248, 255}}},
         {"ombrel", {{0, 11}, {248, 255}}},
         {"gessamy", {{0, 19}, {248, 255}}},
+        {"clovan", {{0, 15}, {248, 255}}},
         {"zaphine", {{0, 15}, {248, 255}}},
         {"ferrow", {{0, 11}, {248, 255}}},
         // Her routines D and E (12..19) start shared story actions.
@@ -55,7 +56,7 @@ using StoryCards = DataSetTest;
 TEST_F(StoryCards, EveryStoryOpponentHoldsCardsItsStoryPlayerActsOn) {
     for (const char* story :
          {"vantor", "quessa", "lirrow", "nimbel", "dorrick", "hestra", "zaphine", "ombrel", "gessamy", "pirrel",
-          "testfighter"}) {
+          "clovan", "testfighter"}) {
         CCsvReader table;
         ASSERT_TRUE(table.Load(std::string("data/csv/") + story + "/story.csv")) << story;
         const int32_t stages = table.NextInt();

@@ -29,6 +29,7 @@ PatternManifest ClovanPatternManifest() {
     AddClovanSpellCardActions(manifest);
     AddClovanStrikeCardActions(manifest);
     AddClovanStormCardActions(manifest);
+    AddClovanStoryActions(manifest);
     return manifest;
 }
 

@@ -30,3 +30,6 @@ void AddClovanStrikeCardActions(PatternManifest& manifest);
 // clovan_pattern_spell_card_storms.cpp: the spell cards 606, 607, 609-611, 660, 661 and their
 // objects 856, 857, 859-861.
 void AddClovanStormCardActions(PatternManifest& manifest);
+// clovan_pattern_story.cpp: the story actions 710, 720, 730, 740, 770, 780, 781, 795, 797, 798
+// and their objects 898, 900, 910, 920, 930, 995.
+void AddClovanStoryActions(PatternManifest& manifest);

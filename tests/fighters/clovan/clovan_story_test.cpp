@@ -1,0 +1,164 @@
+// Clovan as a story opponent: each group of story cards declares and runs its routine, the bullet
+// phase's rings and bursts by the difficulty, her scenario codes as a table, and a story stage
+// against her run to its end.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "battle/battle_state.h"
+#include "fighter/character_factory.h"
+#include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_object.h"
+#include "support/action_trace.h"
+#include "support/fighter_object_arena.h"
+#include "support/story_stage_run.h"
+#include "support/stub_battle_manager.h"
+
+namespace clovan_test {
+namespace {
+
+struct ClovanStory : test_support::FighterObjectArena<Clovan, ClovanObject> {
+    void SetUp() override {
+        FighterObjectArena::SetUp();
+        clovan = &StartVersusDummy("clovan", 9, kControlStoryComputer);
+        harness.ResolveHitsWith(&manager);
+        ASSERT_EQ(clovan->controlMode, kControlStoryComputer);
+    }
+    void TearDown() override {
+        BattleStateInstance.difficulty = 0;
+        FighterObjectArena::TearDown();
+    }
+
+    // The head card, standing in story idle at x 300 facing the opponent at 800, nothing declared.
+    void Prepare(int16_t card) {
+        test_support::StandInStoryIdle(*clovan, *dummy, card);
+        clovan->storyCardDeclared = 0;
+    }
+
+    Clovan* clovan = nullptr;
+    StubBattleManager manager;
+};
+
+TEST_F(ClovanStory, EachCardGroupDeclaresThenRunsItsRoutine) {
+    struct Case {
+        int16_t card;
+        std::vector<int16_t> expected;  // in this order among what she runs
+    };
+    const Case cases[] = {
+        {0, {770, 710, 701, 710}},
+        {4, {770, 701, 720, 701}},
+        {8, {770, 730}},
+        {12, {740}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Prepare(c.card);
+        const std::vector<int16_t> actions = test_support::ActionsOver(harness, *clovan, 1500);
+        EXPECT_TRUE(test_support::RunsInOrder(actions, c.expected));
+        EXPECT_EQ(clovan->storyCardDeclared, 1);
+    }
+}
+
+// Rings of shots come every ring period (none under difficulty 0, a second one under 3); a burst
+// lays its warning lines every 4th frame, one more than its length.
+TEST_F(ClovanStory, TheBulletPhaseFiresRingsAndBurstsByTheDifficulty) {
+    struct Case {
+        int32_t difficulty;
+        int32_t ringFrame;  // storyFrameCount that fires a ring
+        size_t ringShots;
+        int32_t burstFrame;  // storyFrameCount that starts a burst
+        size_t lines;
+    };
+    for (const Case& c : {Case{0, 300, 0, 210, 5}, Case{1, 300, 10, 200, 7}, Case{3, 240, 24, 180, 9}}) {
+        SCOPED_TRACE(c.difficulty);
+        BattleStateInstance.difficulty = c.difficulty;
+        Prepare(12);
+        clovan->storyFrameCount = c.ringFrame - 1;
+        clovan->RunBulletPhase();
+        EXPECT_EQ(Objects(930, 0).size(), c.ringShots);
+        clovan->storyFrameCount = c.burstFrame - 1;
+        clovan->storyBurstCount = 0;
+        for (int frame = 0; frame < 60; ++frame)
+            clovan->RunBulletPhase();
+        EXPECT_EQ(Objects(930, 4).size(), 1u) << "the burst's flash";
+        EXPECT_EQ(Objects(930, 2).size(), c.lines);
+        EXPECT_EQ(clovan->storyBurstCount, 0);
+        for (ClovanObject* o : Objects())
+            o->alive = 0;
+        harness.Step();
+    }
+}
+
+TEST_F(ClovanStory, HerScenarioCodesPlaceAndPoseHer) {
+    struct Case {
+        int32_t code;
+        int16_t action;    // -1: unchanged
+        int16_t sequence;  // -1: any
+        float x;           // -1: unchanged
+        bool busy;
+    };
+    const Case cases[] = {
+        {1, -1, -1, 100.0f, false},    {9, 797, 0, 100.0f, false},   {50, 797, 0, 70.0f, false},
+        {101, 798, 0, 1210.0f, false}, {130, 780, 0, 800.0f, false}, {134, 781, 0, -1.0f, false},
+        {135, 781, 1, -1.0f, false},   {138, 0, -1, 0.0f, false},    {139, 700, -1, 1280.0f, false},
+        {7, -1, -1, -1.0f, true},      {51, -1, -1, -1.0f, true},    {102, -1, -1, -1.0f, true},
+        {999, -1, -1, -1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Prepare(-1);
+        clovan->SetAction(60);  // busy elsewhere, so the waits wait
+        const float xBefore = clovan->x;
+        EXPECT_EQ(clovan->HandleCharacterScenarioCommand(c.code), c.busy);
+        if (c.action >= 0)
+            EXPECT_EQ(clovan->action, c.action);
+        if (c.sequence >= 0)
+            EXPECT_EQ(clovan->sequenceIndex, c.sequence);
+        EXPECT_FLOAT_EQ(clovan->x, c.x >= 0.0f ? c.x : xBefore);
+    }
+    // Code 2 after code 1: busy on its first 186 calls, done on the 187th.
+    clovan->HandleCharacterScenarioCommand(1);
+    int busy = 0;
+    while (busy < 400 && clovan->HandleCharacterScenarioCommand(2))
+        ++busy;
+    EXPECT_EQ(busy, 186);
+}
+
+// Codes 139 and 130 bring her down circling x 800; 131 lights her aura, 132 closes the orbit and
+// sets her down at 800 in her story idle. 134 drops pictures over the screen and 135 settles the
+// background back to its place.
+TEST_F(ClovanStory, TheOrbitSetsHerDownAndTheBackgroundSettles) {
+    Prepare(-1);
+    clovan->HandleCharacterScenarioCommand(139);
+    clovan->HandleCharacterScenarioCommand(130);
+    ASSERT_EQ(clovan->action, 780);
+    for (int i = 0; i < 200; ++i)
+        harness.Step();
+    clovan->HandleCharacterScenarioCommand(131);
+    for (int i = 0; i < 30; ++i)
+        harness.Step();
+    EXPECT_EQ(Objects(898).size(), 3u);
+    clovan->HandleCharacterScenarioCommand(132);
+    for (int i = 0; i < 400 && clovan->action == 780; ++i)
+        harness.Step();
+    EXPECT_EQ(clovan->action, kActionStoryIdle);
+    EXPECT_FLOAT_EQ(clovan->x, 800.0f);
+    clovan->HandleCharacterScenarioCommand(134);
+    for (int i = 0; i < 60; ++i)
+        harness.Step();
+    EXPECT_GE(Objects(995).size(), 2u);
+    clovan->HandleCharacterScenarioCommand(135);
+    for (int i = 0; i < 200 && clovan->action == 781; ++i)
+        harness.Step();
+    EXPECT_EQ(clovan->action, kActionStoryIdle);
+    EXPECT_FLOAT_EQ(clovan->storyBackgroundLift, 0.0f);
+}
+
+TEST_F(StoryStageRun, AStageAgainstTheStoryClovanRunsToItsEnd) {
+    const std::set<int16_t> actions = RunToItsEnd(&MakeCharacter<Clovan>, {0, 4, 8, 12});
+    EXPECT_EQ(actions.count(710), 1u) << "she threw her story blades";
+}
+
+}  // namespace
+}  // namespace clovan_test

@@ -10,7 +10,8 @@
 // own file and ends in UpdateFallback for ids it does not run.
 //
 // His jumps float: below the top of a jump he sinks at 1.5 a frame unless down is held (the glide).
-// His computer player is the framework's shared one (B).
+// His computer player is the framework's shared one (B); as a story opponent he has his own
+// patterns by story card (elbrin_story_computer_player.cpp).
 
 #include <cstdint>
 #include <string>
@@ -48,6 +49,7 @@ public:
         kShotNormal,   // elbrin_shot_normals.cpp
         kSkill,        // elbrin_skills*.cpp
         kSpellCard,    // elbrin_spell_cards*.cpp
+        kStory,        // elbrin_story_actions.cpp, elbrin_story_moves.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -131,8 +133,29 @@ public:
     // False for the ids it does not run.
     bool UpdateSecondSpellCard();
 
+    // ---- elbrin_story_actions.cpp: the story card's declaration 770 and the scenario poses 780,
+    // 788, 791, 795, 797 and 798 ----
+    // Their start values; false for other ids.
+    bool StartStoryActionValues();
+    void UpdateStoryAction();
+
+    // ---- elbrin_story_moves.cpp: the drifting hover 725 and the start values of 730..733 ----
+    bool StartStoryMoveValues();
+    // False for the ids it does not run.
+    bool UpdateStoryMove();
+    // The battle's computer difficulty (0..3), which his story moves and their objects read.
+    static int32_t StoryDifficulty();
+
     // ---- elbrin_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
+    // The scenario pose 788 from that sequence.
+    void Pose(int16_t sequence);
+    // One call of the rising camera (codes 307, 308); true while it still rises.
+    bool LiftCamera();
+    // An entry from the stage's edge (795, 797): on at (atX, atY), x speed speedX, gravity 0.5.
+    void EnterScene(int16_t entry, float atX, float atY, float speedX);
+    // Stopped in `idle` at atX, facing that way.
+    void StandAt(float atX, int16_t idle, int8_t facing);
 };

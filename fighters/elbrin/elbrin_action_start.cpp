@@ -44,6 +44,6 @@ bool StartOwnBasicAction(Elbrin& f) {
 
 void Elbrin::OnActionStart() {
     if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues() &&
-        !StartSpellCardValues())
+        !StartSpellCardValues() && !StartStoryActionValues() && !StartStoryMoveValues())
         OnCommonActionStart();
 }

@@ -24,7 +24,10 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {550, 551, F::kSkill},       {560, 563, F::kSkill},       {565, 568, F::kSkill},      {570, 573, F::kSkill},
     {600, 608, F::kSpellCard},   {610, 610, F::kSpellCard},   {613, 613, F::kSpellCard},  {650, 650, F::kSpellCard},
     {652, 652, F::kSpellCard},   {654, 655, F::kSpellCard},   {660, 660, F::kSpellCard},  {663, 663, F::kSpellCard},
-    {695, 696, F::kSpellCard},
+    {695, 696, F::kSpellCard},   {707, 708, F::kStory},       {710, 712, F::kStory},      {715, 715, F::kStory},
+    {720, 721, F::kStory},       {725, 725, F::kStory},       {730, 733, F::kStory},      {770, 770, F::kStory},
+    {780, 780, F::kStory},       {788, 788, F::kStory},       {791, 791, F::kStory},      {795, 795, F::kStory},
+    {797, 798, F::kStory},
 };
 
 // 2. A story opponent's story card: ids 0..3 take a quarter of the damage and tally it twice (3.5
@@ -87,6 +90,9 @@ void Elbrin::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -142,6 +142,7 @@ struct Story {
     const char* folder;
     int32_t difficulty;
     std::vector<int32_t> propsLetGo;  // the stages whose scenes lay the opponent on its prop
+    const char* opens = nullptr;      // the story that clearing this one offers
 };
 
 void PrintTo(const Story& story, std::ostream* out) {
@@ -194,6 +195,8 @@ TEST_P(FighterStories, EveryStageIsFoughtAndEveryDealtStoryCardDeclaredUpToTheEn
 
     session.LoadEnding();
     EXPECT_NE(GetScoreData()->storyCleared[fighter] >> story.difficulty & 1, 0) << "the story is marked cleared";
+    if (story.opens != nullptr)
+        EXPECT_NE(GetScoreData()->storyAvailable[FindCharacterId(story.opens)], 0) << story.opens << "'s story is offered";
     int frames = 0;
     while (frames < 3000 && session.scenario.staffRollRequested == 0 && session.Update())
         ++frames;
@@ -205,5 +208,5 @@ INSTANTIATE_TEST_SUITE_P(Stories, FighterStories,
                                            Story{"nimbel", 0, {1}}, Story{"dorrick", 1, {1, 3}},
                                            Story{"hestra", 2, {4}}, Story{"zaphine", 3, {}}, Story{"ombrel", 0, {2}},
                                            Story{"gessamy", 1, {3}}, Story{"jossary", 2, {}},
-                                           Story{"pirrel", 2, {}}),
+                                           Story{"pirrel", 2, {}}, Story{"elbrin", 1, {}, "jossary"}),
                          [](const ::testing::TestParamInfo<Story>& info) { return std::string(info.param.folder); });

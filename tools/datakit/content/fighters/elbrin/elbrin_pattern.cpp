@@ -32,6 +32,7 @@ PatternManifest ElbrinPatternManifest() {
     AddElbrinSkillActions(manifest);
     AddElbrinSpellCardActions(manifest);
     AddElbrinObjectActions(manifest);
+    AddElbrinStoryActions(manifest);
     return manifest;
 }
 

@@ -38,3 +38,6 @@ void AddElbrinObjectActions(PatternManifest& manifest);
 void AddElbrinSkillActions(PatternManifest& manifest);
 // elbrin_pattern_spell_cards.cpp: the spell cards and their objects 850-863.
 void AddElbrinSpellCardActions(PatternManifest& manifest);
+// elbrin_pattern_story.cpp: the story moves 707-733, the declaration 770, the scenario poses 780,
+// 788, 791, 795, 797, 798 and the story objects 900 and 910.
+void AddElbrinStoryActions(PatternManifest& manifest);

@@ -1,0 +1,239 @@
+// Elbrin's story card declaration and his scenario poses: the declaration 770 that opens each story
+// card (at full life, its banner and gauge up, his spell picture 0 behind him), the swaying idle
+// 780, the scripted pose 788 (the fall-and-rise of sequences 15..21 that comes back to the hold of
+// sequence 6, the fall of 22..25 into a landing), the launch 791, the drop in 795 and the slides
+// 797 (held at x 480 or less) and 798 (knocked back to x 800).
+//
+// Fields: 780 actionCounters[0] 30 and actionValues[0] the sway's angle; 797 and 798
+// actionCounters[0] the frames 798 stayed stopped.
+#include <algorithm>
+
+#include "engine/util/math.h"
+#include "fighters/elbrin/elbrin.h"
+
+namespace {
+
+constexpr int16_t kSway = 780;
+constexpr int16_t kScenarioPose = 788;
+constexpr int16_t kLaunch = 791;
+constexpr int16_t kDropIn = 795;
+constexpr int16_t kSlideIn = 797;
+constexpr int16_t kKnockedBackIn = 798;
+constexpr int16_t kDeclaration = 770;
+constexpr int16_t kLand = 10;
+constexpr int32_t kRiseEffect = 63;
+constexpr int32_t kEntrySound = 5;
+
+// ---- 770 ----
+
+void UpdateDeclaration(Elbrin& f) {
+    if (f.StepAnimationInto(kActionStand))
+        return;
+    if (!f.FrameBegins(0, 3))
+        return;
+    f.DeclareStoryCardWithGauge();
+    f.SetSpellBackground(0, -1);
+    f.storyEngaged = 1;
+}
+
+// ---- 780 ----
+
+void UpdateSway(Elbrin& f) {
+    f.actionValues[0] += 5.0f;
+    f.vx = CosDeg(f.actionValues[0]) * 3.0f;
+    if (f.vx > 0.0f) {
+        f.direction = 1;
+    } else {
+        f.direction = -1;
+        f.vx = -f.vx;
+    }
+    f.StepAnimationInto(kSway);
+}
+
+// ---- 788 ----
+
+// The fall step with its landing test.
+bool FallsOntoFloor(Elbrin& f) {
+    f.vy -= f.ay;
+    if (!f.HasLanded())
+        return false;
+    f.y = f.GetFloorHeight();
+    f.ClearMotion();
+    return true;
+}
+
+void UpdateScenarioPose(Elbrin& f) {
+    const int16_t sequence = f.sequenceIndex;
+    if (sequence == 15 && FallsOntoFloor(f)) {
+        f.SetSequence(16);
+        f.ShakeCamera(2.0f);
+        f.PlaySE(22);
+        return;
+    }
+    if ((sequence == 17 || sequence == 18) && FallsOntoFloor(f)) {
+        f.SetSequence(19);
+        return;
+    }
+    if (sequence == 20 && f.sequenceElapsed > 59) {
+        f.NextSequence();
+        return;
+    }
+    if (sequence >= 22 && sequence <= 25) {
+        // Sent into this fall while standing, with no gravity left, he would hang on for good:
+        // on the floor and not rising he lands as well.
+        const bool standing = f.vy - f.ay <= 0.0f && f.y <= f.GetFloorHeight();
+        if (FallsOntoFloor(f) || standing) {
+            f.y = f.GetFloorHeight();
+            f.SetAction(kLand);
+            f.ClearMotion();
+            return;
+        }
+    }
+    if (f.StepAnimationInto(kActionStoryIdle))
+        return;
+    if (f.SequenceBegins(17)) {
+        f.vx = 0.0f;
+        f.vy = 12.0f;
+        f.ay = 2.0f;
+    } else if (f.SequenceBegins(22)) {
+        // Run on from the rise, the pose comes back to the hold of sequence 6.
+        f.SetSequence(6);
+    } else if (f.SequenceBegins(23)) {
+        f.vy = 20.0f;
+        f.ay = 0.75f;
+        f.SpawnEffect(kRiseEffect, f.x, f.y, f.direction, 1);
+    }
+}
+
+// ---- 791, 795, 797, 798 ----
+
+void UpdateLaunch(Elbrin& f) {
+    f.vy = std::max(0.0f, f.vy - f.ay);
+    if (f.StepAnimationInto(kActionStoryIdle))
+        return;
+    if (f.SequenceBegins(1)) {
+        f.SpawnEffect(kRiseEffect, f.x, f.y, f.direction, 1);
+        f.scenarioAirFlag = 0;
+        f.vx = 10.0f;
+        f.vy = 25.0f;
+        f.ay = 0.2f;
+    }
+}
+
+void UpdateDropIn(Elbrin& f) {
+    if (f.sequenceIndex == 0) {
+        f.vy -= 0.3f;
+        if (f.HasLanded()) {
+            f.SetSequence(1);
+            f.y = f.GetFloorHeight();
+            f.ClearMotion();
+            return;
+        }
+    }
+    f.StepAnimationInto(kActionStoryIdle);
+}
+
+// Sequence 0 of the slides: down onto the floor, then on into sequence 1.
+bool SlidesOntoFloor(Elbrin& f) {
+    if (f.sequenceIndex != 0)
+        return false;
+    f.vy -= f.ay;
+    if (!f.HasLanded())
+        return false;
+    f.NextSequence();
+    f.y = f.GetFloorHeight();
+    f.vy = 0.0f;
+    return true;
+}
+
+void UpdateSlideIn(Elbrin& f) {
+    if (SlidesOntoFloor(f))
+        return;
+    if (f.sequenceIndex == 1) {
+        f.SlowBy(1.0f);
+        f.x = std::min(f.x, 480.0f);
+    }
+    f.StepAnimationInto(kActionStand);
+}
+
+void UpdateKnockedBackIn(Elbrin& f) {
+    if (SlidesOntoFloor(f))
+        return;
+    const int16_t sequence = f.sequenceIndex;
+    if (sequence == 1) {
+        f.vx -= 0.75f;
+        if (f.vx <= 0.0f) {
+            f.vx = 0.0f;
+            if (++f.actionCounters[0] > 1) {
+                f.NextSequence();
+                f.vx = -5.0f;
+                f.vy = 5.0f;
+                return;
+            }
+        }
+    } else if (sequence == 2 || sequence == 3) {
+        f.vy -= 0.25f;
+        if (f.HasLanded()) {
+            f.ClearMotion();
+            f.y = f.GetFloorHeight();
+            f.SetSequence(4);
+            f.PlaySE(30);
+            f.x = 800.0f;
+            return;
+        }
+    }
+    f.StepAnimationInto(kActionStoryIdle);
+}
+
+}  // namespace
+
+bool Elbrin::StartStoryActionValues() {
+    switch (action) {
+        case kSway:
+            actionCounters[0] = 30;
+            actionValues[0] = 0.0f;
+            return true;
+        case kSlideIn:
+            actionCounters[0] = 0;
+            return true;
+        case kKnockedBackIn:
+            actionCounters[0] = 0;
+            PlayCharacterSE(kEntrySound);
+            // Put in the air by the scenario with no fall of its own, he would hang there for good.
+            if (ay <= 0.0f)
+                ay = 0.5f;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Elbrin::UpdateStoryAction() {
+    switch (action) {
+        case kDeclaration:
+            UpdateDeclaration(*this);
+            return;
+        case kSway:
+            UpdateSway(*this);
+            return;
+        case kScenarioPose:
+            UpdateScenarioPose(*this);
+            return;
+        case kLaunch:
+            UpdateLaunch(*this);
+            return;
+        case kDropIn:
+            UpdateDropIn(*this);
+            return;
+        case kSlideIn:
+            UpdateSlideIn(*this);
+            return;
+        case kKnockedBackIn:
+            UpdateKnockedBackIn(*this);
+            return;
+        default:
+            if (!UpdateStoryMove())
+                UpdateFallback();
+            return;
+    }
+}

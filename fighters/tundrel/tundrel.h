@@ -50,6 +50,7 @@ public:
         kMeleeNormal,  // tundrel_melee_normals.cpp
         kShotNormal,   // tundrel_shot_normals.cpp
         kSkill,        // tundrel_skills*.cpp
+        kSpellCard,    // tundrel_spell_cards*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -62,6 +63,8 @@ public:
     // ---- tundrel_input.cpp: the move starter ----
     void HandleInput() override;
     bool HasActionCode(int16_t id) const override;
+    // The system-card actions 695 and 696 are his own.
+    bool RunsOwnAction(int16_t id) const override;
 
     // ---- tundrel_basic_actions.cpp: 0-10 and the wake-ups 197-199 ----
     void UpdateBasicAction();
@@ -123,6 +126,38 @@ public:
     void UpdateWhirlwind();
     void UpdateShootingWhirlwind();
     void UpdateVortexThrow();
+
+    // ---- tundrel_spell_cards.cpp: what the spell cards share, their start values and dispatch; the
+    // rising burst 600 / 650, the giant stamp 602, the orb blast 606, the great boulder 607 and the
+    // system-card actions 695, 696 ----
+    // The start values of a spell card; false for other ids.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
+    // The first step of every spell-card frame: his spell picture stays up two more frames.
+    void KeepSpellBackground();
+    // n objects `id` at (dx, dy), each from the shared generator: angle a + step x i + 0..spread-1,
+    // speed speedBase + 0..speedSpread-1 (drawn in that order), in front while the angle lies in
+    // 0..180, behind otherwise.
+    struct Ring {
+        int16_t id;
+        int count;
+        int32_t base;
+        int32_t step;
+        uint32_t spread;
+        int32_t speedBase;
+        uint32_t speedSpread;
+        float sequence;
+    };
+    void ThrowRing(const Ring& ring, float dx, float dy);
+    void UpdateRisingBurst();
+    void UpdateAirRisingBurst();
+    void UpdateGiantStamp();
+    void UpdateOrbBlast();
+    void UpdateGreatBoulder();
+    void UpdateGuardStep();
+
+    // ---- tundrel_spell_card_rush.cpp: the triple rush 612 ----
+    void UpdateTripleRush();
 
     // ---- tundrel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -254,6 +254,10 @@ bool StartStoryValues(Tundrel& f) {
 }  // namespace
 
 void Tundrel::OnActionStart() {
-    if (!StartMoveValues(*this) && !StartSkillValues() && !StartStoryValues(*this))
+    // Only these actions change his size, and each is back at 1 when it ends by itself; one left
+    // any other way (a hit in the middle of the growth) must not leave him drawn large.
+    if (action != 602 && action != 605 && action != 612 && action != 730)
+        scaleX = scaleY = 1.0f;
+    if (!StartMoveValues(*this) && !StartSkillValues() && !StartSpellCardValues() && !StartStoryValues(*this))
         OnCommonActionStart();
 }

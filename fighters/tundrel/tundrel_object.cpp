@@ -21,6 +21,11 @@ enum : int16_t {
     kMissile = 822,
     kVortex = 823,
     kHand = 848,
+    kHurledRock = 850,
+    kFlash = 852,
+    kOrbs = 856,
+    kGreatBoulder = 857,
+    kRushWave = 862,
     kEmitter = 980,
     kGuardOrnament = 998,
     kSpark = 999,
@@ -64,6 +69,7 @@ void TundrelObject::OnActionStart() {
             StartBurstingRock();
             return;
         case kShockWave:
+        case kRushWave:
             StartShockWave();
             return;
         case kPillar:
@@ -100,6 +106,18 @@ void TundrelObject::OnActionStart() {
         case kHand:
             StartHand();
             return;
+        case kHurledRock:
+            StartHurledRock();
+            return;
+        case kFlash:
+            StartFlash();
+            return;
+        case kOrbs:
+            StartOrbs();
+            return;
+        case kGreatBoulder:
+            StartGreatBoulder();
+            return;
         case kEmitter:
             InitSpiralEmitter();
             return;
@@ -124,6 +142,7 @@ void TundrelObject::Update() {
             UpdateBurstingRock();
             return;
         case kShockWave:
+        case kRushWave:
             UpdateShockWave();
             return;
         case kPillar:
@@ -159,6 +178,18 @@ void TundrelObject::Update() {
             return;
         case kHand:
             UpdateHand();
+            return;
+        case kHurledRock:
+            UpdateHurledRock();
+            return;
+        case kFlash:
+            UpdateFlash();
+            return;
+        case kOrbs:
+            UpdateOrbs();
+            return;
+        case kGreatBoulder:
+            UpdateGreatBoulder();
             return;
         case kEmitter:
             UpdateSpiralEmitter();

@@ -3,9 +3,10 @@
 // Tundrel's objects, character id 9, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Tundrel's own (start values and dispatch in tundrel_object.cpp),
 // every other id is a shared object of the framework. His thrown rocks (800, 801), the hand
-// decoration 848, the objects of his skills 810..823, the emitter 980, the guard ornament 998 and
-// the rising spark 999 are his so far; his other own ids (807, 808, the spell-card and story
-// objects until they come) disarm, play through and end in the framework.
+// decoration 848, the objects of his skills 810..823, of his spell cards 850, 852, 856, 857 and
+// 862, the emitter 980, the guard ornament 998 and the rising spark 999 are his so far; his other
+// own ids (807, 808, the other spell-card and story objects until they come) disarm, play through
+// and end in the framework.
 //
 // Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
 // (zero-filled when the spawner gave fewer).
@@ -49,12 +50,16 @@ public:
     void UpdateHand();
 
     // ---- tundrel_objects_skills.cpp: the objects of the skills ----
-    void StartShockWave();  // 810
+    void StartShockWave();  // 810, 862
     void UpdateShockWave();
     void StartPillar();  // 811
     void UpdatePillar();
     void StartQuakeDebris();  // 820
     void UpdateQuakeDebris();
+    // The dust of 820 and 862: turned at random, sized 1..1.9, its spin 5 - 0..9.9; it drifts
+    // slowing, spins down and thins (false once it ended).
+    void StartDust();
+    bool DriftDust();
     static constexpr int16_t kCloudPuffAction = 816;
     void StartCloud();  // 816
     void UpdateCloud();
@@ -68,6 +73,15 @@ public:
     void StartArcingBoulder();  // 821
     void UpdateArcingBoulder();
     void LandArcingBoulder();
+    // What 821 and 857 share, each spawning its own kind: a thrown piece (3) where it lands, up to
+    // 100 to either side; the four pieces of a small rock that breaks, within 10 of it; a dust
+    // (sequence given) within reach of it, drawing its angle, then its y and x offsets; and the
+    // decoration sequences 1 (launch flash), 2, 7 (dust), 3 (thrown piece, fading from the frame
+    // given), 4 (rolling piece) and 5, 8, 10 (impact clouds).
+    void ThrowBoulderPiece();
+    void BreakBoulderRock();
+    void RaiseBoulderDust(int32_t reach, float sequence);
+    void UpdateBoulderPiece(int32_t thrownFadeFrom);
 
     // ---- tundrel_objects_214.cpp: the creature 812, the mist and spirits 817, the missile 822 ----
     void StartCreature();  // 812
@@ -82,6 +96,21 @@ public:
     void UpdateWhirlwind();
     void StartVortex();  // 823
     void UpdateVortex();
+
+    // ---- tundrel_objects_spell_cards.cpp: the rock 850, the flash 852 and the orbs 856 ----
+    void StartHurledRock();  // 850
+    void UpdateHurledRock();
+    void UpdateHeldRock();
+    void UpdateRockDebris();
+    void StartFlash();  // 852
+    void UpdateFlash();
+    void StartOrbs();  // 856
+    void UpdateOrbs();
+
+    // ---- tundrel_objects_spell_boulder.cpp: the great boulder 857 ----
+    void StartGreatBoulder();  // 857
+    void UpdateGreatBoulder();
+    void LandGreatBoulder();
 
     // ---- tundrel_objects_support.cpp: the emitter 980, the guard ornament 998, the spark 999 ----
     void StartSpark();

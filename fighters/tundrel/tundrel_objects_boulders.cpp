@@ -116,25 +116,6 @@ struct ThrownSize {
 constexpr ThrownSize kThrownSizes[3] = {
     {2, 2, 50, 1.0f, 6, 60, 20}, {2, 5, 75, 1.5f, 8, 45, 25}, {3, 5, 100, 2.0f, 10, 36, 30}};
 
-// Four pieces of a small rock that breaks, within 10 of it.
-void BreakSmallRock(TundrelObject& o) {
-    for (int i = 0; i < 4; ++i) {
-        const float angle = -DiceF(180);
-        const auto speed = static_cast<float>(Dice(3) + 5);
-        const float dy = static_cast<float>(Dice(20) - 10);
-        const float dx = static_cast<float>(Dice(20) - 10);
-        Spawn(o, kArcingBoulder, o.x + dx, o.y + dy, 1, {angle, speed, 3.0f});
-    }
-}
-
-// One thrown piece where the boulder lands, up to 100 to either side.
-void ThrowPiece(TundrelObject& o) {
-    const float angle = -DiceF(180);
-    const auto speed = static_cast<float>(Dice(3) + 10);
-    const auto offset = static_cast<float>(100 - Dice(200));
-    Spawn(o, kArcingBoulder, o.x + offset, o.y, 1, {angle, speed, 3.0f});
-}
-
 // The boulder's stage reaches higher than the others' (it is thrown from high above him); false
 // when it left and ended.
 bool WithinBoulderStage(TundrelObject& o) {
@@ -413,13 +394,13 @@ void TundrelObject::StartArcingBoulder() {
 void TundrelObject::LandArcingBoulder() {
     PlayOwnerSound(kVoiceLanding);
     for (int i = 0; i < 7; ++i)
-        ThrowPiece(*this);
+        ThrowBoulderPiece();
     for (int32_t a = 30; a < 360; a += 60) {
         const auto speed = static_cast<float>(Dice(5) + 10);
         Spawn(*this, kArcingBoulder, x, y, a > 180 ? shared_objects::kLayerBehind : 1,
               {static_cast<float>(a), speed, 4.0f});
     }
-    ThrowPiece(*this);
+    ThrowBoulderPiece();
     Spawn(*this, kArcingBoulder, x, y, 1, {0.0f, 0.0f, 5.0f});
     const int8_t level = ownerFighter != nullptr ? ownerFighter->skillLevels[kLobCard] : int8_t{0};
     for (const SmallRock& rock : kSmallRocks)
@@ -442,12 +423,8 @@ void TundrelObject::UpdateArcingBoulder() {
             }
             CheckGuardedCount(0);
             CheckClashCount(1);
-            if (sequenceElapsed % 5 == 0) {
-                const float angle = DiceF(360);
-                const float dy = static_cast<float>(Dice(200) - 100);
-                const float dx = static_cast<float>(Dice(200) - 100);
-                Spawn(*this, kArcingBoulder, x + dx, y + dy, 1, {angle, 0.0f, 2.0f});
-            }
+            if (sequenceElapsed % 5 == 0)
+                RaiseBoulderDust(100, 2.0f);
             vy -= 0.8f;
             if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
                 LandArcingBoulder();
@@ -464,27 +441,57 @@ void TundrelObject::UpdateArcingBoulder() {
             CheckGuardedCount(3);
             CheckClashCount(1);
             if (hitCounter <= 0) {
-                BreakSmallRock(*this);
+                BreakBoulderRock();
                 End(*this);
                 return;
             }
-            if (sequenceElapsed % 10 == 0) {
-                const float angle = DiceF(360);
-                const float dy = static_cast<float>(Dice(40) - 20);
-                const float dx = static_cast<float>(Dice(40) - 20);
-                Spawn(*this, kArcingBoulder, x + dx, y + dy, 1, {angle, 0.0f, 7.0f});
-            }
+            if (sequenceElapsed % 10 == 0)
+                RaiseBoulderDust(20, 7.0f);
             vy -= 0.4f;
             if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
                 PlayOwnerSound(kVoiceLanding);
                 Spawn(*this, kArcingBoulder, x, y, 1, {0.0f, 0.0f, 8.0f});
-                BreakSmallRock(*this);
+                BreakBoulderRock();
                 End(*this);
                 return;
             }
             StandardStep();
             return;
         }
+        default:
+            UpdateBoulderPiece(5);
+            return;
+    }
+}
+
+// ---- what the boulders 821 and 857 share ----
+
+void TundrelObject::ThrowBoulderPiece() {
+    const float angle = -DiceF(180);
+    const auto speed = static_cast<float>(Dice(3) + 10);
+    const auto offset = static_cast<float>(100 - Dice(200));
+    Spawn(*this, action, x + offset, y, 1, {angle, speed, 3.0f});
+}
+
+void TundrelObject::BreakBoulderRock() {
+    for (int i = 0; i < 4; ++i) {
+        const float angle = -DiceF(180);
+        const auto speed = static_cast<float>(Dice(3) + 5);
+        const float dy = static_cast<float>(Dice(20) - 10);
+        const float dx = static_cast<float>(Dice(20) - 10);
+        Spawn(*this, action, x + dx, y + dy, 1, {angle, speed, 3.0f});
+    }
+}
+
+void TundrelObject::RaiseBoulderDust(int32_t reach, float sequence) {
+    const float angle = DiceF(360);
+    const auto dy = static_cast<float>(Dice(static_cast<uint32_t>(2 * reach)) - reach);
+    const auto dx = static_cast<float>(Dice(static_cast<uint32_t>(2 * reach)) - reach);
+    Spawn(*this, action, x + dx, y + dy, 1, {angle, 0.0f, sequence});
+}
+
+void TundrelObject::UpdateBoulderPiece(int32_t thrownFadeFrom) {
+    switch (sequenceIndex) {
         case 1:
             shared_objects::AddScale(*this, 0.2f);
             if (sequenceElapsed >= 3 && !ThinBy(15, 0))
@@ -498,7 +505,7 @@ void TundrelObject::UpdateArcingBoulder() {
             objectValues[0] = std::max(0.05f, objectValues[0] - 0.3f);
             const bool thrown = sequenceIndex == 3;
             vy -= thrown ? 0.2f : 0.1f;
-            if (sequenceElapsed >= (thrown ? 5 : 30) && !ThinBy(15, 0))
+            if (sequenceElapsed >= (thrown ? thrownFadeFrom : 30) && !ThinBy(15, 0))
                 return;
             StandardStep();
             return;
@@ -519,6 +526,7 @@ void TundrelObject::UpdateArcingBoulder() {
             return;
         case 5:
         case 8:
+        case 10:
             scaleX += objectValues[0];
             objectValues[0] = std::max(0.05f, objectValues[0] - 0.2f);
             scaleY += objectValues[1];

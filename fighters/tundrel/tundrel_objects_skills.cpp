@@ -1,6 +1,7 @@
 // Tundrel's objects of the charged blow and the rising dive: the travelling shock wave 810 (0 and 4
 // the wave, which leaves smoke rings 1 and 5 and flashes 2 behind it every fifth frame, 3 a smoke
-// puff), the rock pillar 811 (0 and 3 a pillar that raises the next one 100 ahead at card 101's
+// puff) and its twin of the triple rush 862 (no skill card scales it; its rings, flashes and puffs
+// are 810s; 6 its dust, drifting as the quake's), the rock pillar 811 (0 and 3 a pillar that raises the next one 100 ahead at card 101's
 // level 4, 4 the last pillar, 1 flying debris, 2 dust) and the quake's debris 820.
 #include <algorithm>
 #include <initializer_list>
@@ -16,6 +17,7 @@ using shared_objects::DiceF;
 
 constexpr int16_t kShockWave = 810;
 constexpr int16_t kPillar = 811;
+constexpr int16_t kShockDust = 6;  // the dust of 862, the spell card's shock wave
 constexpr int32_t kClashLost = 5;
 constexpr int32_t kClashLostKept = 4;
 constexpr int32_t kGuarded = 6;
@@ -56,7 +58,8 @@ void RearmPillar(TundrelObject& o) {
 // ---- 810 ----
 
 void TundrelObject::StartShockWave() {
-    skillIndex = 0;
+    if (action == kShockWave)
+        skillIndex = 0;
     hitCounter = 1;
     rotationZ = P(0);
     VelocityFromParams();
@@ -83,6 +86,9 @@ void TundrelObject::StartShockWave() {
             shared_objects::SetScale(*this, scale);
             break;
         }
+        case kShockDust:
+            StartDust();
+            break;
         default:
             break;
     }
@@ -114,6 +120,9 @@ void TundrelObject::UpdateShockWave() {
             shared_objects::AddScale(*this, 0.01f);
             if (FadeBy(10, kABG))
                 VelocityFromParams();
+            break;
+        case kShockDust:
+            DriftDust();
             break;
         default:
             break;
@@ -196,13 +205,9 @@ void TundrelObject::StartQuakeDebris() {
         case 0:
             shared_objects::SetScale(*this, P(1));
             break;
-        case 1: {
-            rotationZ = DiceF(360);
-            const float scale = 1.0f + DiceF(10) * 0.1f;
-            shared_objects::SetScale(*this, scale);
-            objectValues[0] = 5.0f - DiceF(100) * 0.1f;
+        case 1:
+            StartDust();
             break;
-        }
         case 3: {
             scaleX = DiceF(10) * 0.1f + 0.5f;
             scaleY = DiceF(10) * 0.1f + 0.5f;
@@ -213,6 +218,23 @@ void TundrelObject::StartQuakeDebris() {
         default:
             break;
     }
+}
+
+void TundrelObject::StartDust() {
+    rotationZ = DiceF(360);
+    const float scale = 1.0f + DiceF(10) * 0.1f;
+    shared_objects::SetScale(*this, scale);
+    objectValues[0] = 5.0f - DiceF(100) * 0.1f;
+}
+
+bool TundrelObject::DriftDust() {
+    shared_objects::AddScale(*this, 0.01f);
+    P(1) *= 0.98f;
+    VelocityFromParams();
+    vy *= 0.15f;
+    rotationZ += objectValues[0];
+    objectValues[0] *= 0.98f;
+    return ThinBy(5, 0);
 }
 
 void TundrelObject::UpdateQuakeDebris() {
@@ -228,13 +250,7 @@ void TundrelObject::UpdateQuakeDebris() {
             going = FadeBy(20, 0);
             break;
         case 1:
-            shared_objects::AddScale(*this, 0.01f);
-            P(1) *= 0.98f;
-            VelocityFromParams();
-            vy *= 0.15f;
-            rotationZ += objectValues[0];
-            objectValues[0] *= 0.98f;
-            going = ThinBy(5, 0);
+            going = DriftDust();
             break;
         case 2:
             shared_objects::AddScale(*this, P(1));

@@ -68,7 +68,7 @@ constexpr GoldenMatch kGoldenMatches[] = {
     {"zaphine", "hestra", 6, 3, 1, {200, 201, 202, 205, 211}},
     {"ombrel", "zaphine", 12, 3, 1, {200, 201, 202, 205, 211}},
     {"gessamy", "ombrel", 16, 3, 2, {200, 201, 202, 205, 211}},
-    {"tundrel", "bellweth", 14, 3, 1, {200, 201, 202, 205, 211}},
+    {"tundrel", "bellweth", 14, 3, 1, {200, 202, 206, 207, 212}},
     {"ferrow", "gessamy", 10, 3, 5, {200, 201, 202, 205, 211}},
     {"pirrel", "ferrow", 11, 3, 3, {200, 201, 202, 205, 211}},
     {"bellweth", "pirrel", 13, 3, 1, {200, 201, 202, 205, 211}},

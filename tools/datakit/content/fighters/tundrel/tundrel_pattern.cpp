@@ -48,6 +48,7 @@ PatternManifest TundrelPatternManifest() {
     AddTundrelThrowSkillActions(manifest);
     AddTundrelSlotThreeSkillActions(manifest);
     AddTundrelSlotTwoSkillActions(manifest);
+    AddTundrelSpellCardActions(manifest);
     AddTundrelObjectActions(manifest);
     return manifest;
 }

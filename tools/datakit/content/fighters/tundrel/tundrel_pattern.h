@@ -26,5 +26,8 @@ void AddTundrelSlotThreeSkillActions(PatternManifest& manifest);
 // tundrel_pattern_skills_214.cpp: the creature scatter 540-543, the mist flight 545-548, the missile
 // volley 550, 551, the rapid fire 562, the rock row 599 and their objects 807, 808, 812, 817, 822.
 void AddTundrelSlotTwoSkillActions(PatternManifest& manifest);
+// tundrel_pattern_spell_cards.cpp: the spell cards 600, 602, 606, 607, 612, 650, the system-card
+// actions 695, 696 and the objects 850, 852, 856, 857, 862.
+void AddTundrelSpellCardActions(PatternManifest& manifest);
 // tundrel_pattern_objects.cpp: the hand decoration 848, the guard ornament 998 and the spark 999.
 void AddTundrelObjectActions(PatternManifest& manifest);

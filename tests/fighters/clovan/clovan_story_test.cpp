@@ -1,6 +1,7 @@
 // Clovan as a story opponent: each group of story cards declares and runs its routine, the bullet
-// phase's rings and bursts by the difficulty, her scenario codes as a table, and a story stage
-// against her run to its end.
+// phase's rings and bursts by the difficulty, the storm's jumps and the chase's end, her scenario
+// codes as a table, each story attack hurting the opponent in a match, and a story stage against
+// her run to its end.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +12,7 @@
 #include "fighters/clovan/clovan.h"
 #include "fighters/clovan/clovan_object.h"
 #include "support/action_trace.h"
+#include "support/fighter_match_arena.h"
 #include "support/fighter_object_arena.h"
 #include "support/story_stage_run.h"
 #include "support/stub_battle_manager.h"
@@ -58,6 +60,52 @@ TEST_F(ClovanStory, EachCardGroupDeclaresThenRunsItsRoutine) {
         EXPECT_TRUE(test_support::RunsInOrder(actions, c.expected));
         EXPECT_EQ(clovan->storyCardDeclared, 1);
     }
+}
+
+// Under difficulties 0 and 1 every jump before her storm is the short one (mode 0); above them
+// she also jumps at the opponent or toward the middle, and each storm takes its jump's mode.
+TEST_F(ClovanStory, TheStormsJumpIsTheShortOneUnderTheLowDifficulties) {
+    for (const int32_t difficulty : {0, 1, 3}) {
+        SCOPED_TRACE(difficulty);
+        BattleStateInstance.difficulty = difficulty;
+        Prepare(4);
+        std::set<int16_t> modes;
+        std::set<float> patterns;  // of the storms' emitters
+        int storms = 0;
+        for (int frame = 0; frame < 3000; ++frame) {
+            const int16_t before = clovan->action;
+            harness.Step();
+            if (clovan->action == 720 && before != 720) {
+                ++storms;
+                modes.insert(clovan->fighterCounters[4]);
+            }
+            for (ClovanObject* emitter : Objects(910, 0))
+                patterns.insert(emitter->P(1));
+        }
+        EXPECT_GE(storms, 3);
+        if (difficulty <= 1)
+            EXPECT_EQ(modes, std::set<int16_t>{0});
+        else
+            EXPECT_GT(modes.size(), 1u);
+        std::set<float> expected;
+        for (const int16_t mode : modes)
+            expected.insert(static_cast<float>(mode));
+        EXPECT_EQ(patterns, expected) << "each storm takes its jump's mode";
+    }
+}
+
+// The chase steers for 360 frames (sequences 7..10) and ends in the story fall 704.
+TEST_F(ClovanStory, TheChaseEndsInTheStoryFallAfter360FramesOfSteering) {
+    Prepare(-1);
+    clovan->SetAction(730);
+    int steering = 0;
+    for (int frame = 0; frame < 1200 && clovan->action == 730; ++frame) {
+        harness.Step();
+        if (clovan->action == 730 && clovan->sequenceIndex >= 7 && clovan->sequenceIndex <= 10)
+            ++steering;
+    }
+    EXPECT_EQ(clovan->action, 704);
+    EXPECT_NEAR(steering, 360, 1);
 }
 
 // Rings of shots come every ring period (none under difficulty 0, a second one under 3); a burst
@@ -153,6 +201,39 @@ TEST_F(ClovanStory, TheOrbitSetsHerDownAndTheBackgroundSettles) {
         harness.Step();
     EXPECT_EQ(clovan->action, kActionStoryIdle);
     EXPECT_FLOAT_EQ(clovan->storyBackgroundLift, 0.0f);
+}
+
+// Each story attack, started in a match, hurts the opponent through the battle's hit resolution:
+// the blades, the storm of each jump's mode, the chase under the cloud, and the bullet phase's
+// rings and beams while she stands.
+using ClovanStoryAttacksInAMatch = test_support::FighterMatchArena<Clovan>;
+
+TEST_F(ClovanStoryAttacksInAMatch, EachStoryAttackHurtsTheOpponent) {
+    struct Case {
+        const char* what;
+        int16_t action;
+        int16_t mode;
+        float distance;
+    };
+    const Case cases[] = {{"blades", 710, 0, 300.0f},          {"storm on the opponent", 720, 0, 300.0f},
+                          {"storm around her", 720, 1, 150.0f}, {"storm anywhere", 720, 2, 300.0f},
+                          {"chase", 730, 0, 300.0f},           {"bullet phase", -1, 0, 300.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin();
+        BattleStateInstance.difficulty = 3;
+        Clovan& clovan = Side(0);
+        clovan.x = 400.0f;
+        Side(1).x = 400.0f + c.distance;
+        clovan.fighterCounters[4] = c.mode;
+        if (c.action >= 0) {
+            clovan.SetAction(c.action);
+            EXPECT_TRUE(HurtWithin(1500));
+        } else {
+            EXPECT_TRUE(HurtWithin(1500, [&clovan] { clovan.RunBulletPhase(); }));
+        }
+    }
+    BattleStateInstance.difficulty = 0;
 }
 
 TEST_F(StoryStageRun, AStageAgainstTheStoryClovanRunsToItsEnd) {

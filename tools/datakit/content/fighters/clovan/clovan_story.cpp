@@ -1,10 +1,12 @@
 // Clovan's story, a short stand-in: two stages against her own reflection, a story computer Clovan
 // that plays every group of her story cards (0..3 her blades and jumps, 4..7 her lightning storm,
 // 8..11 the chase under her thunder cloud, 12..15 her bullet phase). The first stage opens with
-// the camera's pan, and the reflection leaps in from the left and shows her weather; in the
-// second the reflection comes down circling x 800 in her aura and sinks to the floor, the screen
-// fills with falling pictures while the stage's background settles back into place, and she
-// leaps out and in again from the right before the camera is let go.
+// the camera's pan; in its scene the reflection stands at the stage's edge under a lifted
+// background while pictures fall over the screen, the background settles back, and she leaps in
+// from the left, drops in behind the player and shows her weather. In the second the reflection
+// comes down circling x 800 in her aura and sets down, the pictures fall again while the
+// background settles, and she leaps out from the left and in again from the right, turns and
+// shows her weather before the camera is let go.
 #include "tools/datakit/content/story_writer.h"
 
 namespace {
@@ -29,8 +31,9 @@ StoryBook ClovanStory() {
          "The storm is only warming up.",
          "...Keep the hat.",
          {{{0, 1, 2, 3}, 1}, {{4, 5, 6, 7}, 12}, {{8, 9, 10, 11}, 3}},
-         "Action:clovan,1\nAction:clovan,2\nAction:clovan,3\n",
-         "Action:shadow,50\nSleep:100\nAction:shadow,103\n",
+         "Action:shadow,1\nAction:shadow,2\nAction:shadow,3\n",
+         "Action:shadow,138\nAction:shadow,134\nSleep:90\nAction:shadow,135\nAction:shadow,102\n"
+         "Action:shadow,9\nSleep:120\nAction:shadow,105\nAction:shadow,102\nAction:shadow,103\nAction:shadow,3\n",
          "shadow"},
         {"clovan",
          13,
@@ -42,8 +45,9 @@ StoryBook ClovanStory() {
          {{{8, 9, 10, 11}, 12}, {{12, 13, 14, 15}, 3}},
          "",
          "Action:shadow,139\nAction:shadow,130\nSleep:200\nAction:shadow,131\nSleep:60\nAction:shadow,132\n"
-         "Sleep:200\nAction:shadow,134\nSleep:120\nAction:shadow,135\nSleep:60\nAction:shadow,133\n"
-         "Action:shadow,138\nAction:shadow,101\nSleep:120\nAction:shadow,3\n",
+         "Action:shadow,102\nAction:shadow,134\nSleep:90\nAction:shadow,135\nAction:shadow,102\nAction:shadow,133\n"
+         "Action:shadow,50\nSleep:120\nAction:shadow,101\nSleep:120\nAction:shadow,110\nAction:shadow,113\n"
+         "Action:shadow,3\n",
          "shadow"},
     };
     return book;

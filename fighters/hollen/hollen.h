@@ -75,6 +75,7 @@ public:
         kShotNormal,   // hollen_shot_normals.cpp
         kSkill,        // hollen_skills*.cpp
         kSpellCard,    // hollen_spell_cards*.cpp
+        kStory,        // hollen_story_actions.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -177,6 +178,12 @@ public:
     // ---- hollen_spell_cards_bands.cpp: the stream 608 (658 from the air), the bands 610, the leap
     // 611, the spinning object 612 and 613 ----
     void UpdateBandCard();
+
+    // ---- hollen_story_actions.cpp: the system-card actions 695, 696 and the scenario poses 780,
+    // 788, 791, 795, 797, 798 ----
+    // Their start values; false for other ids.
+    bool StartStoryActionValues();
+    void UpdateStoryAction();
 
     // ---- hollen_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

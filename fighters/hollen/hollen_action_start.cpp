@@ -48,6 +48,6 @@ bool StartOwnBasicAction(Hollen& f) {
 
 void Hollen::OnActionStart() {
     if (!StartOwnBasicAction(*this) && !StartMeleeValues() && !StartShotValues() && !StartSkillValues() &&
-        !StartSpellCardValues())
+        !StartSpellCardValues() && !StartStoryActionValues())
         OnCommonActionStart();
 }

@@ -26,6 +26,7 @@ PatternManifest HollenPatternManifest() {
     AddHollenSkillActions(manifest);
     AddHollenObjectActions(manifest);
     AddHollenSpellCardActions(manifest);
+    AddHollenStoryActions(manifest);
     return manifest;
 }
 

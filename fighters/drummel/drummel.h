@@ -190,6 +190,10 @@ public:
     // suction orb 606, the gravity well 612, 662; false for other ids ----
     bool UpdateHeavyOrbSpellCard();
 
+    // ---- drummel_spell_cards_waves.cpp: the floor wave 607, the rushing strike 608, the growing
+    // blade 613; false for other ids ----
+    bool UpdateWaveSpellCard();
+
     // ---- drummel_story.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;

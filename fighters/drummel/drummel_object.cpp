@@ -14,7 +14,7 @@ void DrummelObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartShotObject() || StartFirstSlotObject() || StartSecondSlotObject() || StartThirdSlotObject() ||
-        StartFourthSlotObject() || StartSpellOrbObject() || StartSpellHeavyObject() ||
+        StartFourthSlotObject() || StartSpellOrbObject() || StartSpellHeavyObject() || StartSpellWaveObject() ||
         StartSupportObject())
         return;
     if (action == kSparkleEmitter) {
@@ -26,7 +26,7 @@ void DrummelObject::OnActionStart() {
 
 void DrummelObject::Update() {
     if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSecondSlotObject() || UpdateThirdSlotObject() ||
-        UpdateFourthSlotObject() || UpdateSpellOrbObject() || UpdateSpellHeavyObject() ||
+        UpdateFourthSlotObject() || UpdateSpellOrbObject() || UpdateSpellHeavyObject() || UpdateSpellWaveObject() ||
         UpdateSupportObject())
         return;
     if (action == kSparkleEmitter) {

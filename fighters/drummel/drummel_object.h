@@ -189,6 +189,19 @@ public:
     bool RunWellCaster();
     bool RunWell();
 
+    // ---- drummel_objects_spell_waves.cpp: the floor wave 857, the hand vortex 858, the growing blade
+    // 863 ----
+    // False for the ids they do not own.
+    bool StartSpellWaveObject();
+    bool UpdateSpellWaveObject();
+    void StartFloorWave();  // 857
+    void UpdateFloorWave();
+    void BurstPillar();
+    void StartHandVortex();  // 858
+    void UpdateHandVortex();
+    bool RunVortex();
+    void UpdateBlade();  // 863
+
     // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
     // spark 998 and the scenario carrier 999 ----
     // False for the ids they do not own.

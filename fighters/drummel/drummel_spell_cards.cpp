@@ -22,7 +22,9 @@ constexpr ActionStartRow kSpellCardStarts[] = {
     {{605, 606, 655},       k_,    k_,    k_,     M::kStop, K,  K,   K,    0,         K},
     {{602},                 k_,    k_,    k_,     M::kStop, 1,  K,   K,    kC0 | kC1, K},
     {{603, 604, 653},       k_,    k_,    k_,     M::kStop, 1,  K,   K,    0,         K},
-    {{612, 662},            k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,         K},
+    {{612, 613, 662},       k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,         K},
+    {{607},                 k_,    k_,    k_,     M::kStop, K,  K,   K,    0,         K},
+    {{608},                 k_,    k_,    k_,     M::kStop, 0,  1,   0,    0,         K},
 };
 // clang-format on
 
@@ -136,7 +138,7 @@ void Drummel::UpdateSpellCard() {
         UpdateGuardLunge(*this);
         return;
     }
-    if (UpdateOrbSpellCard() || UpdateHeavyOrbSpellCard())
+    if (UpdateOrbSpellCard() || UpdateHeavyOrbSpellCard() || UpdateWaveSpellCard())
         return;
     UpdateFallback();
 }

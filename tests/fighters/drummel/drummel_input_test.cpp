@@ -78,7 +78,7 @@ TEST_F(DrummelMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
 // Cards whose moves have no code start nothing: the card stays in the hand and the normals go on.
 // The spell cards 215 and 217..219 have no move at all.
 TEST_F(DrummelMoveStarter, ACardWithoutItsMoveStaysInTheHandAndTheNormalsGoOn) {
-    for (const int16_t card : {213, 215, 217, 219}) {
+    for (const int16_t card : {215, 217, 218, 219}) {
         SCOPED_TRACE(card);
         Prepare(book, *drummel, *dummy, {.button = kA}, 1);
         HoldCard(*drummel, card);

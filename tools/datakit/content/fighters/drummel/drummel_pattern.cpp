@@ -51,6 +51,7 @@ PatternManifest DrummelPatternManifest() {
     AddDrummelLastSlotActions(manifest);
     AddDrummelOrbSpellCardActions(manifest);
     AddDrummelHeavyOrbSpellCardActions(manifest);
+    AddDrummelWaveSpellCardActions(manifest);
     AddDrummelObjectActions(manifest);
     SetAnchorPoints(manifest);
     return manifest;

@@ -1,0 +1,338 @@
+// The objects of Drummel's spell cards of ground waves, the hand vortex and flames.
+// The floor wave 857 (607): 8 the wave running along the floor, dropping a pillar 0 every 10 frames;
+// the pillar rises into its top 1, bursting into a blast column 3 (widening as 4, with its glow 5),
+// a flash 6 and debris 7, and ends as its animation reaches 3.
+// The hand vortex 858 (608): 0 the body glow of the rush, 3 the vortex at his hand (five hits,
+// clashes do not spend them) spinning off sparks 2 and rings 1.
+// The growing blade 863 (613): 0 and 1 the blade growing out in front of him (seven hits, 180 frames
+// at most), with its flash 2 and pulses 3.
+#include <algorithm>
+
+#include "engine/util/math.h"
+#include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_object.h"
+
+namespace {
+
+constexpr int16_t kFloorWave = 857;
+constexpr int16_t kHandVortex = 858;
+constexpr int16_t kBlade = 863;
+
+int32_t Frames(const DrummelObject& o) {
+    return static_cast<int32_t>(o.sequenceElapsed);
+}
+
+bool OwnerInSpellCard(const Drummel& owner) {
+    return owner.action >= 600 && owner.action <= 689;
+}
+
+}  // namespace
+
+bool DrummelObject::StartSpellWaveObject() {
+    switch (action) {
+        case kFloorWave:
+            StartFloorWave();
+            return true;
+        case kHandVortex:
+            rotationZ = P(0);
+            StartHandVortex();
+            return true;
+        case kBlade:
+            shared_objects::EnterChosenSequence(*this);
+            if (sequenceIndex == 0) {
+                Create(kBlade, x, y, 1, 0.0f, 0.6f, 2.0f);
+                hitCounter = 7;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool DrummelObject::UpdateSpellWaveObject() {
+    switch (action) {
+        case kFloorWave:
+            UpdateFloorWave();
+            return true;
+        case kHandVortex:
+            UpdateHandVortex();
+            return true;
+        case kBlade:
+            UpdateBlade();
+            return true;
+        default:
+            return false;
+    }
+}
+
+// 857
+void DrummelObject::StartFloorWave() {
+    shared_objects::EnterChosenSequence(*this);
+    switch (sequenceIndex) {
+        case 0:
+            objectValues[0] = 0.3f;
+            break;
+        case 3:
+            objectValues[1] = 0.3f;
+            scaleX = 0.0f;
+            CreateChild(kFloorWave, x, y, 1, 0.0f, 0.0f, 5.0f);
+            hitCounter = 1;
+            break;
+        case 7: {
+            rotationZ = Roll(360);
+            const float size = Roll(4);
+            shared_objects::SetScale(*this, 0.8f + 0.1f * size);
+            objectValues[0] = Roll(6) - 3.0f;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DrummelObject::UpdateFloorWave() {
+    float& f0 = objectValues[0];
+    float& f1 = objectValues[1];
+    switch (sequenceIndex) {
+        case 8:
+            if (Frames(*this) % 10 == 0) {
+                fighter->PlayCharacterSE(109);
+                Create(kFloorWave, x, GetFloorHeight(), 1, 0.0f, 0.0f, 0.0f);
+            }
+            x += static_cast<float>(direction) * 17.5f;
+            if (Frames(*this) > 179 || x > 1380.0f || x < -100.0f) {
+                Die();
+                return;
+            }
+            break;
+        case 0:
+            shared_objects::AddScale(*this, f0);
+            f0 *= 0.8f;
+            break;
+        case 1:
+            if (Frames(*this) > 9) {
+                NextSequence();
+                return;
+            }
+            break;
+        case 3:
+            f0 += 20.0f;
+            scaleX = (Frames(*this) % 2 == 1 ? 1.1f : 1.0f) * f1;
+            f1 = std::min(f1 + 0.2f, 1.0f);
+            CheckGuardedCount(0);
+            CheckClashCount(3);
+            if (parentObject == nullptr) {
+                Die();
+                return;
+            }
+            if (parentObject->sequenceIndex > 1) {
+                shared_objects::SetScale(*this, 4.0f);
+                f0 = Roll(256);
+                NextSequence();
+                return;
+            }
+            break;
+        case 4:
+            f0 += 15.0f;
+            CheckGuardedCount(0);
+            CheckClashCount(3);
+            scaleX *= 0.9f;
+            scaleY += 0.1f;
+            if (Frames(*this) < 5)
+                scaleX -= 0.005f;
+            else
+                hitCounter = 0;
+            if (Frames(*this) >= 15 && !FadeRed(20))
+                return;
+            break;
+        case 5:
+            if (parentObject == nullptr) {
+                Die();
+                return;
+            }
+            if (parentObject->sequenceIndex == 4 && parentObject->sequenceElapsed >= 10) {
+                shared_objects::MultiplyScale(*this, 0.95f);
+                if (!FadeRed(10))
+                    return;
+            }
+            break;
+        case 6:
+            shared_objects::AddScale(*this, 0.4f);
+            if (!FadeRed(15))
+                return;
+            break;
+        case 7:
+            rotationZ += f0;
+            f0 *= 0.95f;
+            shared_objects::AddScale(*this, 0.01f);
+            SetVelocityByAngle(P(0), P(1));
+            P(1) *= 0.95f;
+            f1 += 0.1f;
+            vy += f1;
+            if (!FadeRed(5))
+                return;
+            x += static_cast<float>(direction) * vx;
+            y += 0.25f * vy;
+            break;
+        default:
+            break;
+    }
+    if (!Step())
+        return;
+    if (sequenceIndex == 3 || sequenceIndex == 4)
+        SetSpriteTextureOffset(f0, 0.0f);
+    if (Entered(1))
+        BurstPillar();
+    else if (Entered(3))
+        Die();
+}
+
+// A risen pillar bursts: its blast column, a flash and eight pieces of debris, those flying down
+// drawn in front.
+void DrummelObject::BurstPillar() {
+    CreateChild(kFloorWave, x, y, 1, 0.0f, 0.0f, 3.0f);
+    Create(kFloorWave, x, y, 1, 0.0f, 0.0f, 6.0f);
+    fighter->ShakeCamera(5.0f);
+    for (int i = 0; i < 8; ++i) {
+        const float a = 45.0f * static_cast<float>(i) + Roll(25);
+        Create(kFloorWave, x, y, SinDeg(-a) < 0.0f ? uint8_t{1} : kLayerBehind, a, 25.5f, 7.0f);
+    }
+}
+
+// 858
+void DrummelObject::StartHandVortex() {
+    shared_objects::EnterChosenSequence(*this);
+    if (sequenceIndex == 1) {
+        rotationZ = Roll(360);
+        rotationY = 70.0f;
+        shared_objects::SetScale(*this, 0.5f);
+    } else if (sequenceIndex == 3) {
+        shared_objects::SetScale(*this, 0.0f);
+    }
+}
+
+void DrummelObject::UpdateHandVortex() {
+    if (Struck())
+        return;
+    const Drummel& owner = *fighter;
+    switch (sequenceIndex) {
+        case 0:
+            x = owner.x;
+            y = owner.y;
+            if (owner.action != 608 || owner.sequenceIndex > 1) {
+                Die();
+                return;
+            }
+            break;
+        case 1:
+            shared_objects::AddScale(*this, 0.3f);
+            if (!FadeBlue(10))
+                return;
+            break;
+        case 2:
+            scaleX += 0.1f;
+            scaleY *= 0.98f;
+            if (Frames(*this) >= 15 && !FadeBlue(15))
+                return;
+            SetVelocityByAngle(P(0), P(1));
+            P(1) *= 0.98f;
+            Move();
+            break;
+        case 3:
+            if (!RunVortex())
+                return;
+            break;
+        default:
+            break;
+    }
+    if (Step() && Entered(2))
+        Die();
+}
+
+// 858 sequence 3, its states cascading: opening, spinning for 40 frames, fading. False when it ended.
+bool DrummelObject::RunVortex() {
+    int16_t& state = objectCounters[0];
+    if (state == 0) {
+        x = HandPointX(direction);
+        y = HandPointY();
+        shared_objects::AddScale(*this, 0.2f);
+        if (scaleX >= 1.0f) {
+            shared_objects::SetScale(*this, 1.0f);
+            state = 1;
+            hitCounter = 5;
+        }
+    }
+    if (state == 1) {
+        if (Frames(*this) % 2 == 0) {
+            const float angle = Roll(240) - 120.0f;
+            const float speed = Roll(10) + 15.0f;
+            Create(kHandVortex, x, y, 1, angle, speed, 2.0f);
+        }
+        if (Frames(*this) % 10 == 0)
+            Create(kHandVortex, x, y, 1, 0.0f, 0.0f, 1.0f);
+        shared_objects::SetScale(*this, 0.9f + 0.01f * Roll(20));
+        x = HandPointX(direction);
+        y = HandPointY();
+        CheckGuardedCount(0);
+        // A clash, won or lost, gives back the hit it took.
+        if (hitResult == 4 || hitResult == 8) {
+            hitResult = 0;
+            ++hitCounter;
+        }
+        ReArmAfter(objectCounters[1], 6);
+        if (++objectCounters[2] > 39)
+            state = 2;
+    }
+    if (state == 2) {
+        hitCounter = 0;
+        scaleX += 0.005f;
+        scaleY *= 0.95f;
+        return FadeBlue(10);
+    }
+    return true;
+}
+
+// 863
+void DrummelObject::UpdateBlade() {
+    const Drummel& owner = *fighter;
+    if (sequenceIndex == 2 || sequenceIndex == 3) {
+        shared_objects::AddScale(*this, P(1));
+        P(1) *= sequenceIndex == 2 ? 0.95f : 0.9f;
+        if (FadeBlue(sequenceIndex == 2 ? 6 : 15))
+            Step();
+        return;
+    }
+    int16_t& state = objectCounters[0];
+    if (state > 1) {
+        vx *= 0.95f;
+        vy *= 0.95f;
+        objectValues[1] *= 0.95f;
+        hitCounter = 0;
+        shared_objects::MultiplyScale(*this, 0.98f);
+        if (FadeBlue(6))
+            Step();
+        return;
+    }
+    const bool otherCard = OwnerInSpellCard(owner) && owner.action != 613;
+    if (otherCard || (owner.action == 613 && owner.sequenceIndex == 0)) {
+        state = 2;
+        return;
+    }
+    if (Frames(*this) % 60 == 0)
+        fighter->PlayCharacterSE(115);
+    direction = owner.direction;
+    float& reach = objectValues[0];
+    x = owner.x + static_cast<float>(direction) * reach;
+    y = owner.y + 135.0f;
+    reach += P(1);
+    P(1) = std::max(P(1) - 0.5f, 0.0f);
+    if (Frames(*this) % 20 == 0)
+        Create(kBlade, x, y, 1, 0.0f, 0.2f, 3.0f);
+    CheckGuardedCount(0);
+    ReArmAfter(objectCounters[1], 6);
+    if (hitCounter < 1 || Frames(*this) > 179) {
+        state = 2;
+        return;
+    }
+    Step();
+}

@@ -1,0 +1,171 @@
+// Drummel's spell cards of ground waves, the hand vortex and flames: each, played from the hand,
+// declares itself, costs no spirit and hurts the opponent; the floor wave's end and its pillars'
+// bursts, the rush's re-arming, the vortex's clashes, the blade's early end.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "drummel_fixture.h"
+#include "engine/util/math.h"
+#include "support/fighter_arena.h"
+#include "support/fighter_match_arena.h"
+#include "support/spell_card_run.h"
+
+namespace drummel_test {
+namespace {
+
+using DrummelWaveCards = test_support::FighterMatchArena<Drummel>;
+
+TEST_F(DrummelWaveCards, EachWaveCardDeclaresAndHurtsTheOpponent) {
+    struct Case {
+        int16_t card;
+        int16_t action;
+        float distance;
+    };
+    const Case cases[] = {{207, 607, 300.0f}, {208, 608, 150.0f}, {213, 613, 120.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.action);
+        Begin();
+        Drummel& d = Side(0);
+        d.x = 450.0f;
+        Side(1).x = 450.0f + k.distance;
+        const int16_t spirit = d.spirit;
+        test_support::PressCardButton(d, {k.card, 209});
+        ASSERT_EQ(d.action, k.action);
+        EXPECT_EQ(d.cardsInHand, 2) << "spent only as it is declared";
+        EXPECT_TRUE(HurtWithin(600));
+        for (int i = 0; i < 300 && d.action == k.action; ++i)
+            harness->Tick();
+        EXPECT_EQ(d.cardsInHand, 1);
+        EXPECT_GE(d.spirit, spirit) << "no spirit paid";
+    }
+}
+
+struct DrummelWaves : DrummelFixture {
+    void SetUp() override {
+        DrummelFixture::SetUp();
+        Start();
+        Play({});
+        dummy->x = 1200.0f;
+    }
+    DrummelObject* Spawn(int16_t action, float atX, float atY, float p0, float p1, float p2) {
+        return static_cast<DrummelObject*>(drummel->SpawnObject(action, atX, atY, 1, 1, p0, p1, p2));
+    }
+};
+
+// A wave sent from x 1300 toward the right edge drops its first pillar at once and ends on its fifth
+// frame, once past 1380.
+TEST_F(DrummelWaves, TheFloorWaveEndsPastTheStageHavingDroppedItsFirstPillar) {
+    DrummelObject* wave = Spawn(857, 1300.0f, 0.0f, 0.0f, 0.0f, 8.0f);
+    for (int frame = 1; frame <= 4; ++frame)
+        wave->Update();
+    EXPECT_NE(wave->alive, 0);
+    wave->Update();
+    EXPECT_EQ(wave->alive, 0);
+    EXPECT_EQ(Objects(857, 0).size(), 1u) << "one pillar";
+}
+
+// A risen pillar bursts into its column, a flash and eight pieces of debris (those flying down drawn
+// in front); once the pillar moves on, the column widens to scale 4, and the pillar ends as its
+// animation reaches its sequence 3.
+TEST_F(DrummelWaves, APillarBurstsAndItsColumnWidensWhenThePillarMovesOn) {
+    DrummelObject* pillar = Spawn(857, 600.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    for (int i = 0; i < 60 && pillar->sequenceIndex == 0; ++i)
+        pillar->Update();
+    ASSERT_EQ(pillar->sequenceIndex, 1);
+    ASSERT_EQ(Objects(857, 3).size(), 1u);
+    DrummelObject* column = Objects(857, 3).front();
+    EXPECT_EQ(column->parentObject, pillar);
+    EXPECT_EQ(column->hitCounter, 1);
+    EXPECT_EQ(Objects(857, 5).size(), 1u) << "the column's glow";
+    EXPECT_EQ(Objects(857, 6).size(), 1u) << "the flash";
+    const std::vector<DrummelObject*> debris = Objects(857, 7);
+    ASSERT_EQ(debris.size(), 8u);
+    for (const DrummelObject* piece : debris) {
+        const bool down = SinDeg(-piece->params[0]) < 0.0f;
+        EXPECT_EQ(piece->layer, down ? 1 : DrummelObject::kLayerBehind) << piece->params[0];
+    }
+    for (int i = 0; i < 60 && pillar->sequenceIndex == 1; ++i)
+        pillar->Update();
+    ASSERT_EQ(pillar->sequenceIndex, 2);
+    column->Update();
+    EXPECT_EQ(column->sequenceIndex, 4);
+    EXPECT_FLOAT_EQ(column->scaleY, 4.0f);
+    for (int i = 0; i < 60 && pillar->alive != 0; ++i)
+        pillar->Update();
+    EXPECT_EQ(pillar->alive, 0);
+}
+
+// The rush can hit again on the fifth connected frame after its hit, with one hit.
+TEST_F(DrummelWaves, TheRushingStrikeReArmsAfterFiveConnectedFrames) {
+    Drummel& d = *drummel;
+    d.SetAction(608);
+    ASSERT_TRUE(StepUntilSequence(1, 100));
+    EXPECT_FLOAT_EQ(d.vx, 17.5f);
+    d.hitResult = 1;
+    d.hitCounter = 0;
+    for (int frame = 1; frame <= 4; ++frame)
+        harness.Step();
+    EXPECT_EQ(d.hitResult, 1);
+    harness.Step();
+    EXPECT_EQ(d.hitResult, 0);
+    EXPECT_EQ(d.hitCounter, 1);
+}
+
+// A clash, won (4) or lost (8), gives the vortex back its hit; a hit waits 7 frames for the re-arm.
+TEST_F(DrummelWaves, TheVortexKeepsItsHitsThroughClashes) {
+    Drummel& d = *drummel;
+    d.SetAction(608);
+    DrummelObject* vortex = nullptr;
+    for (int i = 0; i < 200 && vortex == nullptr; ++i) {
+        harness.Step();
+        if (!Objects(858, 3).empty())
+            vortex = Objects(858, 3).front();
+    }
+    ASSERT_NE(vortex, nullptr);
+    for (int i = 0; i < 10 && vortex->objectCounters[0] == 0; ++i)
+        vortex->Update();
+    ASSERT_EQ(vortex->objectCounters[0], 1) << "opened";
+    EXPECT_EQ(vortex->hitCounter, 5);
+    for (const int8_t clash : {int8_t{4}, int8_t{8}}) {
+        vortex->hitResult = clash;
+        vortex->hitCounter = 4;
+        vortex->Update();
+        EXPECT_EQ(vortex->hitResult, 0) << int{clash};
+        EXPECT_EQ(vortex->hitCounter, 5) << int{clash};
+    }
+    vortex->hitResult = 1;
+    for (int frame = 1; frame <= 6; ++frame)
+        vortex->Update();
+    EXPECT_EQ(vortex->hitResult, 1);
+    vortex->Update();
+    EXPECT_EQ(vortex->hitResult, 0);
+}
+
+// The blade outlives the card, but ends (harmless, fading) as soon as he starts another spell card
+// or the blade card again.
+TEST_F(DrummelWaves, TheBladeEndsWhenAnotherCardStarts) {
+    for (const int16_t next : {int16_t{600}, int16_t{613}}) {
+        SCOPED_TRACE(next);
+        Drummel& d = Start();
+        Play({});
+        dummy->x = 1200.0f;
+        d.SetAction(613);
+        for (int i = 0; i < 200 && Objects(863, 1).empty(); ++i)
+            harness.Step();
+        ASSERT_FALSE(Objects(863, 1).empty());
+        DrummelObject* blade = Objects(863, 1).front();
+        for (int i = 0; i < 60 && d.action == 613; ++i)
+            harness.Step();
+        EXPECT_EQ(blade->objectCounters[0], 0) << "the card's end leaves it";
+        EXPECT_EQ(blade->hitCounter, 7);
+        d.SetAction(next);
+        blade->Update();
+        blade->Update();
+        EXPECT_EQ(blade->objectCounters[0], 2);
+        EXPECT_EQ(blade->hitCounter, 0);
+    }
+}
+
+}  // namespace
+}  // namespace drummel_test

@@ -1,0 +1,70 @@
+// Drummel's spell cards of ground waves, the hand vortex and flames, with the sequences and frames
+// their handlers time their steps by: the floor wave 607 (declared as 1 begins, the wave sent as the
+// looping 3 begins, which his handler ends after 90 frames); the rushing strike 608 (declared at
+// 0.3, the rush from 0.15 into the hitting, looping 1 that his handler ends after 6 frames, the
+// vortex at 2.2, held through the looping 3 for 45 frames, the step back 4); the growing blade 613
+// (declared as 1 begins, the blade at 2.0). Objects: the floor wave 857 (the pillar rising through 0
+// into its top 1, held there by its handler, then 2 flowing into 3, where the pillar ends; the
+// blast columns 3 and 4 hitting), the hand vortex 858 (its ring 1 flowing into 2, where it ends;
+// the vortex 3 hitting) and the blade 863 (0 flowing into the held 1, both hitting).
+#include <vector>
+
+#include "tools/datakit/content/fighters/drummel/drummel_pattern.h"
+
+using namespace stand_in_pattern;
+using namespace stand_in_pattern::attacks;
+
+namespace {
+
+constexpr int16_t kLevelSpell = 60;
+constexpr bool kLoop = true;
+
+constexpr Hit kRush{{0, -150, 150, -20}, 400, 900, 14, 8, 1, 400, kMid};
+constexpr ObjectHit kColumnHit{{-50, -260, 50, 0}, 120, 14, 5};
+// The vortex at his hand and the blade at his shoulders reach down to the floor.
+constexpr ObjectHit kVortexHit{{-70, -70, 70, 120}, 90, 12, 4};
+constexpr ObjectHit kBladeHit{{-70, -50, 70, 135}, 80, 12, 4};
+
+PatternSequence Spell(std::vector<int16_t> durations, Pose pose, bool loop = false) {
+    std::vector<PatternFrame> frames;
+    for (const int16_t d : durations)
+        frames.push_back(WithSpawnPoint(PoseFrame(pose, d), 60, 120));
+    return loop ? Loop(std::move(frames), kLevelSpell) : Run(std::move(frames), kLevelSpell);
+}
+
+std::vector<int16_t> Ticks(int count, int16_t duration) {
+    return std::vector<int16_t>(static_cast<size_t>(count), duration);
+}
+
+PatternSequence Held(const ObjectHit* hit = nullptr) {
+    return ObjectSequence({3, 3}, kLoop, hit);
+}
+
+}  // namespace
+
+void AddDrummelWaveSpellCardActions(PatternManifest& manifest) {
+    manifest.actions.push_back({607,
+                                {Spell({4, 4, 4}, kPoseGuard), Spell(Ticks(6, 5), kPoseGuard),
+                                 Spell({4, 4, 4}, kPoseCrouch), Spell({5, 5}, kPoseCrouch, kLoop),
+                                 Spell({6, 6, 6}, kPoseStand)}});
+    manifest.actions.push_back(
+        {608,
+         {Spell(Ticks(16, 3), kPoseGuard), Loop({Active(kPoseWalk, 2, kRush), Active(kPoseWalk, 2, kRush)}, kLevelSpell),
+          Spell(Ticks(6, 3), kPoseStand), Spell({5, 5}, kPoseGuard, kLoop), Spell(Ticks(6, 4), kPoseStand)}});
+    manifest.actions.push_back({613,
+                                {Spell({4, 4, 4}, kPoseGuard), Spell(Ticks(6, 5), kPoseGuard),
+                                 Spell(Ticks(6, 4), kPoseWalk), Spell({6, 6, 6}, kPoseStand)}});
+
+    // 857: 0 the pillar rising into 1 (its top), 2 flowing into 3, where the pillar ends; 3 and 4
+    // the blast column, 5 its glow, 6 a flash, 7 debris, 8 the wave.
+    manifest.actions.push_back({857,
+                                {ObjectSequence({3, 3, 3}, false), Held(), ObjectSequence({3, 3}, false),
+                                 Held(&kColumnHit), Held(&kColumnHit), Held(), Held(), Held(), Held()}});
+    // 858: 0 the body glow, 1 a ring flowing into 2, where it ends; 2 a spark, 3 the vortex.
+    manifest.actions.push_back(
+        {858, {Held(), ObjectSequence({3, 3, 3, 3}, false), Held(), Held(&kVortexHit)}});
+    // 863: 0 the blade flowing into the held 1, 2 its flash, 3 a pulse.
+    manifest.actions.push_back({863,
+                                {ObjectSequence({3, 3}, false, &kBladeHit), Held(&kBladeHit), Held(),
+                                 Held()}});
+}

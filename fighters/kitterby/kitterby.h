@@ -74,6 +74,7 @@ public:
         kShotNormal,   // kitterby_shot_normals.cpp
         kSkill,        // kitterby_skills.cpp
         kSpellCard,    // kitterby_spell_cards.cpp
+        kStory,        // kitterby_story_actions.cpp
         kCommon,    // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -163,8 +164,38 @@ public:
     // ---- kitterby_spell_card_throw.cpp: the sinking throw 608 ----
     void UpdateSinkingThrow();
 
+    // ---- kitterby_story_actions.cpp: the story card's declaration 770, the dispatch of the story
+    // patterns, the final spell and the scenes, and the steps they share ----
+    void UpdateStoryAction();
+    // The barrage of her story patterns, one frame of it: on even frames while the sequence has
+    // run at most `length` - 30 frames, a sparkle 970 on a circle about her hand point (angle,
+    // radius 200..599, its sequence drawn in that order). True once the sequence has run `length`
+    // frames.
+    bool RunBarrage(int32_t length);
+    // The fall of her story actions: gravity, and on landing the motion cleared and y on the
+    // floor; true when she landed.
+    bool FallToFloor();
+
+    // ---- kitterby_story_patterns.cpp: the story dash 707 and back hop 708, the summon barrages
+    // 710 and 711, the flight and fan 720, the hovering barrages 730 and 731, the leap and slam
+    // 740, 741, 742; false for the other ids ----
+    bool UpdateStoryPattern();
+
+    // ---- kitterby_story_final_spell.cpp: the way into her final spell 771, 772, 773, its
+    // opening 750, the reposition 759, the attack loop 751 and the time-out 758; false for the
+    // other ids ----
+    bool UpdateFinalSpell();
+
+    // ---- kitterby_story_scenes.cpp: the scene actions 780, 788, 795, 797, 798; false for the
+    // other ids ----
+    bool UpdateStoryScene();
+
     // ---- kitterby_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
+    // A scene action forced by a scenario code, from that sequence.
+    void SetScenePose(int16_t sceneAction, int16_t sequence);
+    // The scenario's entries 795 and 797: in at 70, 240, moving on at 15 and falling at 0.5.
+    void EnterScene(int16_t entry);
 };

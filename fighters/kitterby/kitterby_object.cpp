@@ -19,7 +19,8 @@ void KitterbyObject::OnActionStart() {
     shared_objects::EnsureParams(*this);
     if (StartEffectObject() || StartNormalObject() || StartSkillObject() || StartSlot1Object() ||
         StartSlot2Object() || StartSlot3Object() || StartSpellCardObject() ||
-        StartSweepObject() || StartSinkingThrowObject() || StartOrbCardObject() || StartHealSeedBeamObject())
+        StartSweepObject() || StartSinkingThrowObject() || StartOrbCardObject() || StartHealSeedBeamObject() ||
+        StartStoryObject() || StartFinalSpellObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -31,7 +32,8 @@ void KitterbyObject::OnActionStart() {
 void KitterbyObject::Update() {
     if (UpdateEffectObject() || UpdateNormalObject() || UpdateSkillObject() || UpdateSlot1Object() ||
         UpdateSlot2Object() || UpdateSlot3Object() || UpdateSpellCardObject() ||
-        UpdateSweepObject() || UpdateSinkingThrowObject() || UpdateOrbCardObject() || UpdateHealSeedBeamObject())
+        UpdateSweepObject() || UpdateSinkingThrowObject() || UpdateOrbCardObject() || UpdateHealSeedBeamObject() ||
+        UpdateStoryObject() || UpdateFinalSpellObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -138,12 +140,23 @@ bool KitterbyObject::Spent(int16_t guardLimit, int16_t clashLimit) {
     return false;
 }
 
+bool KitterbyObject::SpentKeepingResult(int16_t guardLimit, int16_t clashLimit) {
+    CheckGuardedCount(guardLimit);
+    CheckClashCount(clashLimit);
+    return hitResult != 0 && (hitResult == 4 || hitResult == 6 || hitResult == 8 || hitCounter < 1);
+}
+
 bool KitterbyObject::WithinBox(float minX, float maxX, float minY, float maxY) {
     if (x > maxX || x < minX || y > maxY || y < minY) {
         shared_objects::End(*this);
         return false;
     }
     return true;
+}
+
+void KitterbyObject::OwnerSE(int32_t slot) {
+    if (ownerFighter != nullptr)
+        ownerFighter->PlayCharacterSE(slot);
 }
 
 bool KitterbyObject::OwnerIn(int16_t ownerAction) const {
@@ -276,9 +289,9 @@ bool KitterbyObject::RunSmoke() {
     return true;
 }
 
-bool KitterbyObject::RunDebris() {
+bool KitterbyObject::RunDebris(float gravity) {
     rotationZ += objectValues[0];
-    vy -= 0.5f;
+    vy -= gravity;
     if (vy < 0.0f && y <= GetFloorHeight()) {
         objectCounters[0] = 1;
         hitCounter = 0;

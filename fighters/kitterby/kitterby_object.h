@@ -42,6 +42,8 @@ public:
     bool FadeBelow(int32_t n, int32_t endBelow);
     // Alpha and the green and blue bytes (which wrap) down by n. False when it ended.
     bool FadeGreenBlue(int32_t n);
+    // Owner SE: the owner's own sound in that slot.
+    void OwnerSE(int32_t slot);
     // The owner's action is that one.
     bool OwnerIn(int16_t ownerAction) const;
     // A new object, facing as this one does, with three parameters.
@@ -68,6 +70,8 @@ public:
     // The spend test with the guard and clash limits: true when the object is spent; otherwise a
     // result is cleared and it stays armed.
     bool Spent(int16_t guardLimit, int16_t clashLimit);
+    // The same, but an unspent result stands (the object re-arms it by its own count).
+    bool SpentKeepingResult(int16_t guardLimit, int16_t clashLimit);
     // The bounds boxes: the object ends outside x minX..maxX, y minY..maxY. False when it ended.
     bool WithinBox(float minX, float maxX, float minY, float maxY);
     bool WithinBoxA() { return WithinBox(-100.0f, 1380.0f, -200.0f, 1200.0f); }
@@ -94,7 +98,7 @@ public:
     bool RunFlameColumn();
     void StartSmoke();
     bool RunSmoke();
-    bool RunDebris();
+    bool RunDebris(float gravity = 0.5f);
     // The clip mask from action 995 at (atX, atY), scaled scaleX by scaleY.
     void MaskFrom995(float atX, float atY, float scaleX, float scaleY);
     // The start of a shard (806, 821): circling, unseen at first, on the orbit round the owner
@@ -178,6 +182,17 @@ public:
     void UpdateBladeStream();  // 855
     void UpdateComets();       // 856
 
+    // The hue orb (857, and 940 of her final spell), one frame of its stages: it grows by
+    // `growth` to `limit`, where it arms itself; it stays armed while it has not hit, has lived
+    // fewer than `lifetime` frames and `mayStayArmed` holds; spent, it slows, shrinks and fades.
+    // Its colour cycles with its frames.
+    struct HueOrbShape {
+        float growth;
+        float limit;
+        int16_t lifetime;
+    };
+    void RunHueOrb(const HueOrbShape& shape, bool mayStayArmed);
+
     // ---- kitterby_objects_spell_card_orbs.cpp: the hue orbs 857 and the homing orbs 859 ----
     // False for the ids they do not own.
     bool StartOrbCardObject();
@@ -193,6 +208,19 @@ public:
     void UpdateRisingBubble();   // 862
     void UpdateCardSeedling();   // 863
     void UpdateBeam();           // 869
+
+    // ---- kitterby_objects_story.cpp: the objects of her story patterns: the tornadoes 900, the
+    // flight's blade 910 and discs 911, the seeds and pillars 920, the leap and slam's pieces 930 ----
+    // False for the ids they do not own.
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+
+    // ---- kitterby_objects_story_final.cpp: the objects of her final spell and its scenes: the
+    // hue orbs 940, the geyser 941, the background scroller 948, the countdown keeper 949, the
+    // barrage sparkles and stage pieces 970, the carrier 999 ----
+    // False for the ids they do not own (948 and 949 take the shared start).
+    bool StartFinalSpellObject();
+    bool UpdateFinalSpellObject();
 
     // ---- kitterby_objects_sinking_throw.cpp: the bubbles 858 of the sinking throw 608 ----
     // False for the ids they do not own.

@@ -27,30 +27,7 @@ bool OwnerInHomingCard(KitterbyObject& o) {
 
 // ---- 857 ----
 
-void RunHueOrb(KitterbyObject& o) {
-    o.SetHueColor(6 * o.sequenceElapsed);
-    ++o.objectCounters[1];
-    int16_t& stage = o.objectCounters[0];
-    if (stage == 0) {
-        shared_objects::AddScale(o, 0.2f);
-        if (o.scaleX > 1.5f) {
-            shared_objects::SetScale(o, 1.5f);
-            o.hitCounter = 1;
-            stage = 1;
-        }
-    } else if (stage == 1) {
-        if (o.hitResult != 0 || o.objectCounters[1] > 79) {
-            stage = 2;
-            o.hitCounter = 0;
-        }
-    } else {
-        o.P(1) *= 0.95f;
-        shared_objects::MultiplyScale(o, 0.9f);
-        o.Velocity();
-        if (o.scaleX < 0.5f)
-            o.Fade(15);
-    }
-}
+constexpr KitterbyObject::HueOrbShape kHueOrbShape{0.2f, 1.5f, 80};
 
 // ---- 859 ----
 
@@ -97,6 +74,31 @@ void Rest(KitterbyObject& o) {
 }
 
 }  // namespace
+
+void KitterbyObject::RunHueOrb(const HueOrbShape& shape, bool mayStayArmed) {
+    SetHueColor(6 * sequenceElapsed);
+    ++objectCounters[1];
+    int16_t& stage = objectCounters[0];
+    if (stage == 0) {
+        shared_objects::AddScale(*this, shape.growth);
+        if (scaleX > shape.limit) {
+            shared_objects::SetScale(*this, shape.limit);
+            hitCounter = 1;
+            stage = 1;
+        }
+    } else if (stage == 1) {
+        if (hitResult != 0 || objectCounters[1] >= shape.lifetime || !mayStayArmed) {
+            stage = 2;
+            hitCounter = 0;
+        }
+    } else {
+        P(1) *= 0.95f;
+        shared_objects::MultiplyScale(*this, 0.9f);
+        Velocity();
+        if (scaleX < 0.5f)
+            Fade(15);
+    }
+}
 
 bool KitterbyObject::StartOrbCardObject() {
     switch (action) {
@@ -154,7 +156,7 @@ bool KitterbyObject::UpdateOrbCardObject() {
 void KitterbyObject::UpdateHueOrb() {
     switch (sequenceIndex) {
         case 0:
-            RunHueOrb(*this);
+            RunHueOrb(kHueOrbShape, true);
             break;
         case 1:
         case 2:

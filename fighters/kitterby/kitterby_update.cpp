@@ -31,6 +31,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {560, 563, F::kSkill},       {565, 568, F::kSkill},       {570, 573, F::kSkill},
     {600, 606, F::kSpellCard},   {608, 609, F::kSpellCard},   {612, 613, F::kSpellCard},   {619, 619, F::kSpellCard},
     {651, 657, F::kSpellCard},   {659, 659, F::kSpellCard},   {695, 696, F::kSpellCard},
+    {707, 708, F::kStory},       {710, 711, F::kStory},       {720, 720, F::kStory},       {730, 731, F::kStory},
+    {740, 742, F::kStory},       {750, 751, F::kStory},       {758, 759, F::kStory},       {770, 773, F::kStory},
+    {780, 780, F::kStory},       {788, 788, F::kStory},       {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
 // The story card's profile: each group of four story cards guards nothing, takes a quarter (the
@@ -200,6 +203,9 @@ void Kitterby::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -27,6 +27,7 @@ PatternManifest KitterbyPatternManifest() {
     AddKitterbySkillActions(manifest);
     AddKitterbySpellCardActions(manifest);
     AddKitterbyObjectActions(manifest);
+    AddKitterbyStoryActions(manifest);
     return manifest;
 }
 

@@ -26,3 +26,7 @@ void AddKitterbySpellCardActions(PatternManifest& manifest);
 // kitterby_pattern_objects.cpp: the splash and hit boxes 989, the stance marker 990, the guard flash
 // 998, the clip mask 995, and the revival glow 948.
 void AddKitterbyObjectActions(PatternManifest& manifest);
+// kitterby_pattern_story.cpp: her story idle 700, the story patterns 707-742, the final spell
+// 750-773, the scene actions 139, 780-798, and their objects 900-949, 970 and 999 (920 also the
+// glitter of card 619's beam).
+void AddKitterbyStoryActions(PatternManifest& manifest);

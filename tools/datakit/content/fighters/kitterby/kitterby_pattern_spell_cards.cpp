@@ -3,8 +3,7 @@
 // handlers time their steps by (each card's own comment below). Every frame of a card has its hand
 // point. Objects: the blade 850, the drops 851, the tornadoes 852, the seed bombs 853, the bouncing
 // discs 854, the blade stream 855, the comets 856, the hue orbs 857, the bubbles 858 of the
-// sinking throw, the homing orbs 859, the rising bubbles 862, the seed 863, the beam 869 and its
-// sparkles 920.
+// sinking throw, the homing orbs 859, the rising bubbles 862, the seed 863 and the beam 869.
 #include "tools/datakit/content/fighters/kitterby/kitterby_pattern.h"
 
 using namespace stand_in_pattern;
@@ -172,16 +171,12 @@ void AddCardObjects(PatternManifest& manifest) {
     manifest.actions.push_back({863, {Runs(1, kOnce), Runs(2, kLoop), Runs(2, kLoop), column, Runs(2, kLoop),
                                       Runs(2, kLoop), Runs(2, kLoop)}});
     // 869: 0..4 unused, the beam 5 (hitting), its flash 6, the after-emitter 7, 8 unused, the rings
-    // 9, the core 10 (hitting), the charge 11, sparks 12. 920: the sparkles of the after-emitter
-    // (its sequence 12 plays through in place).
+    // 9, the core 10 (hitting), the charge 11, sparks 12. Its sparkles are 920's sequence 12 (with
+    // the story objects).
     PatternAction beam{869, {}};
     for (int s = 0; s <= 12; ++s)
         beam.sequences.push_back(Runs(2, kLoop, s == 5 || s == 10 ? &kBeamHit : nullptr));
     manifest.actions.push_back(beam);
-    PatternAction sparkle{920, {}};
-    for (int s = 0; s <= 12; ++s)
-        sparkle.sequences.push_back(Runs(6, kOnce));
-    manifest.actions.push_back(sparkle);
     // 858: the catcher 0 (its reach an extra box along it), the spray 1, the bubbles beside the
     // held opponent 2, 3, the catcher's shell 4, the rising bubble 5, the pool 6.
     manifest.actions.push_back({858, {Runs(2, kLoop, &kCatchHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop),

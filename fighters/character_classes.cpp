@@ -9,6 +9,7 @@
 #include "fighters/elbrin/elbrin.h"
 #include "fighters/ferrow/ferrow.h"
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gorbul/gorbul.h"
 #include "fighters/hestra/hestra.h"
 #include "fighters/hollen/hollen.h"
 #include "fighters/jossary/jossary.h"
@@ -46,6 +47,7 @@ constexpr CharacterClass kCharacterClasses[] = {
     {17, &MakeCharacter<Jossary>},
     {18, &MakeCharacter<Drummel>},
     {19, &MakeCharacter<Kitterby>},
+    {21, &MakeCharacter<Gorbul>},
 };
 
 }  // namespace

@@ -5,9 +5,10 @@
 // tick, a second time. A new fighter joins by being registered; with one class the mirror match
 // alone runs. A match without a result fails, naming the pair, the stage and the difficulty.
 //
-// One match per unordered pair (the lower id on the left, mirrors included): 231 matches for 21
-// classes, each a test of its own, so CTest spreads them over the cores. Which side a class plays
-// changes only its facing and palette; the reversed pairs are run too with
+// One match per unordered pair (the lower id on the left, mirrors included, but for the mirror of a
+// story boss): 230 matches for 21 classes, each a test of its own, so CTest spreads them over the
+// cores. Which side a class plays changes only its facing and palette; the reversed pairs are run
+// too with
 //   SKYVAULT_ROSTER_BOTH_SIDES=1 build/tests/tests_fighters --gtest_filter='Roster*'
 // and a single pairing with --gtest_filter='*/vantor_vs_vantor'.
 
@@ -25,6 +26,7 @@
 #include "game/id_maps.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
+#include "support/roster.h"
 #include "support/state_hash.h"
 
 namespace {
@@ -52,10 +54,17 @@ std::vector<Pairing> Pairings() {
             ids.push_back(entry.id);
     std::sort(ids.begin(), ids.end());
     const bool bothSides = std::getenv("SKYVAULT_ROSTER_BOTH_SIDES") != nullptr;
+    // A story boss the select screens never offer (Gorbul) fights only under story control; his
+    // computer player never attacks unless it is hit, so two of them would stand for ever: such a
+    // pair is no pairing. He meets every other fighter.
+    const std::vector<int32_t> selectable = test_support::SelectableFighterIds();
+    const auto offered = [&selectable](int32_t id) {
+        return std::find(selectable.begin(), selectable.end(), id) != selectable.end();
+    };
     std::vector<Pairing> pairings;
     for (int32_t left : ids)
         for (int32_t right : ids)
-            if (bothSides || left <= right)
+            if ((bothSides || left <= right) && (offered(left) || offered(right)))
                 pairings.push_back({left, right});
     return pairings;
 }
@@ -86,8 +95,8 @@ struct Outcome {
 Outcome Play(const Pairing& pairing) {
     // Each pairing plays a seed of its own.
     const auto seed = static_cast<uint32_t>(1 + pairing.left * 32 + pairing.right);
-    MatchSetup setup{kModeVersusComputer, seed, kDifficulty,
-                     {MatchPlayerKind::kOwnComputer, MatchPlayerKind::kOwnComputer}};
+    MatchSetup setup{
+        kModeVersusComputer, seed, kDifficulty, {MatchPlayerKind::kOwnComputer, MatchPlayerKind::kOwnComputer}};
     setup.stage = kStage;
     setup.characterIds[0] = pairing.left;
     setup.characterIds[1] = pairing.right;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fighter/character_factory.h"
+#include "frontend/scenes/select_lists.h"
 #include "game/id_maps.h"
 
 namespace test_support {
@@ -16,6 +17,21 @@ inline std::vector<int32_t> RegisteredFighterIds() {
     for (const CharacterClass& entry : BuiltCharacterClasses())
         if (entry.make != nullptr)
             ids.push_back(entry.id);
+    return ids;
+}
+
+// The registered fighters the select screens offer (every entry, as in a network session): all but
+// a story boss such as Gorbul (id 21), whom only the story and the harness make.
+inline std::vector<int32_t> SelectableFighterIds() {
+    SelectListSource source;
+    source.networkSession = true;
+    source.fighterBuilt = IsFighterClassBuilt;
+    const SelectLists lists = BuildSelectLists(source);
+    std::vector<int32_t> ids;
+    for (int32_t id : RegisteredFighterIds())
+        for (int32_t k = 0; k < lists.selectableCount; ++k)
+            if (lists.offeredCharacters[static_cast<size_t>(k)] == id)
+                ids.push_back(id);
     return ids;
 }
 

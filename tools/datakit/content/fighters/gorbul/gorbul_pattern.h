@@ -1,0 +1,13 @@
+#pragma once
+
+// Gorbul's pattern manifest (character id 21, folder "gorbul"): one function per family file that
+// adds that family's actions, built from the shared pattern blocks. Timings, boxes and frame
+// parameters are the stand-in data's own; each family gives its actions the sequences and frames
+// its handlers time their steps by.
+
+#include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// gorbul_pattern_movement.cpp: 0-10, the bounce 96, 200-204, 208-212, 214, 215, 217, 220-226.
+void AddGorbulMovementActions(PatternManifest& manifest);
+// gorbul_pattern_objects.cpp: the debris 971 and the guard spark 998.
+void AddGorbulObjectActions(PatternManifest& manifest);

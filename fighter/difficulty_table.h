@@ -2,6 +2,7 @@
 
 // Tables of four values by the battle's computer difficulty (0..3), as the story moves of every
 // fighter read them.
+#include <algorithm>
 #include <cstdint>
 
 #include "battle/battle_state.h"
@@ -18,4 +19,9 @@ template <typename Row>
 const Row& AtDifficulty(const Row (&rows)[4]) {
     const Row* row = ByDifficulty(rows);
     return row != nullptr ? *row : rows[0];
+}
+
+// The battle's difficulty as a story move reads it, held to 0..3.
+inline int32_t StoryDifficulty() {
+    return std::clamp(BattleStateInstance.difficulty, 0, 3);
 }

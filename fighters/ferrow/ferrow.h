@@ -149,8 +149,6 @@ public:
     // ---- ferrow_story_actions.cpp: 710, 725, 726, 730, 770, 795, 797, 798 ----
     // The story routine's phase among the framework's story fields (fighterCounters).
     static constexpr int kStoryPhase = 3;
-    // The battle's computer difficulty, 0..3.
-    static int32_t StoryDifficulty();
     // The start values of the story actions; false for the ids the framework starts.
     bool StartStoryValues();
     void UpdateStoryAction();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ferrow/ferrow_object.h"
 
@@ -277,7 +278,7 @@ void FerrowObject::UpdateDriftingTrap() {
         case 1: {
             if (!HoldTrap(Owner().trapCloneFrames))
                 return;
-            if (Ferrow::StoryDifficulty() != 0) {
+            if (StoryDifficulty() != 0) {
                 SetVelocityByAngle(objectValues[1], 3.0f);
                 shared_objects::Move(*this);
             }
@@ -450,7 +451,7 @@ void FerrowObject::UpdateGunner() {
         }
         if (!StayOnStage())
             return;
-        if (Ferrow::StoryDifficulty() == 3)
+        if (StoryDifficulty() == 3)
             CheckGuardedCount(0);
         if (hitResult != 0) {
             Sparks(*this, kGunner, 2, 16.0f);
@@ -488,7 +489,7 @@ void FerrowObject::UpdateGunner() {
         End(*this);
     } else if (Entered(13)) {
         objectValues[0] = 50.0f - DiceF(50);
-        objectValues[1] = Ferrow::StoryDifficulty() >= 2 ? -30.0f : 0.0f;
+        objectValues[1] = StoryDifficulty() >= 2 ? -30.0f : 0.0f;
     } else if (Entered(16)) {
         End(*this);
     }

@@ -7,6 +7,7 @@
 
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ferrow/ferrow.h"
 
@@ -27,7 +28,7 @@ void UpdateMissileFan(Ferrow& f) {
         return;
     if (f.SequenceBegins(1)) {
         f.actionValues[0] = 90.0f;
-        f.actionCounters[0] = kPairsByDifficulty[Ferrow::StoryDifficulty()];
+        f.actionCounters[0] = kPairsByDifficulty[StoryDifficulty()];
     }
     if (f.sequenceIndex != 1)
         return;
@@ -58,7 +59,7 @@ void UpdateDriftingTrap(Ferrow& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
-        const TrapRow& row = kTraps[Ferrow::StoryDifficulty()];
+        const TrapRow& row = kTraps[StoryDifficulty()];
         f.PlayCharacterSE(8);
         f.SpawnAt(kDriftingTrap, -8.0f, 120.0f, row.size, row.time, 0.0f);
     }
@@ -115,14 +116,14 @@ void UpdateStoryBeam(Ferrow& f) {
         f.SpawnAt(kStoryBeam, 50.0f, 110.0f, 0.0f, 0.0f, 0.0f);
         f.SpawnAt(kStoryBeam, 50.0f, 110.0f, 0.0f, 1.0f, 0.0f);
         f.sweepAngle = 0.0f;
-        speed = kSweepByDifficulty[Ferrow::StoryDifficulty()];
+        speed = kSweepByDifficulty[StoryDifficulty()];
     }
 }
 
 // 730: the gunner creatures, one every 15 frames, alternating their facing; then she fades out.
 void UpdateGunners(Ferrow& f) {
     if (f.sequenceIndex == 1) {
-        f.actionCounters[3] = kGunnersByDifficulty[Ferrow::StoryDifficulty()];
+        f.actionCounters[3] = kGunnersByDifficulty[StoryDifficulty()];
         if (f.frameIndex == 0 && f.frameTimer == 0 && f.sequenceElapsed == 0)
             f.actionCounters[1] = static_cast<int16_t>(RandomInt(static_cast<uint32_t>(f.actionCounters[3])));
         if (f.actionCounters[0] >= f.actionCounters[3]) {
@@ -172,10 +173,6 @@ void UpdateWalkIn(Ferrow& f) {
 }
 
 }  // namespace
-
-int32_t Ferrow::StoryDifficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
 
 bool Ferrow::StartStoryValues() {
     switch (action) {

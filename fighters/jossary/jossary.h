@@ -133,8 +133,6 @@ public:
     bool StartStoryMoveValues();
     // Their frame; false for other ids.
     bool UpdateStoryMove();
-    // The battle's computer difficulty (0..3), which her story moves and their objects read.
-    static int32_t StoryDifficulty();
 
     // ---- jossary_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/jossary/jossary_object.h"
@@ -99,7 +100,7 @@ void JossaryObject::UpdateStoryVolleyShot() {
         ShedParticle(kVolleyParticle, particle);
     if (!WithinArea(-100.0f, 1380.0f, -100.0f, 1000.0f))
         return;
-    if (sequenceElapsed >= kVolleyLife[Jossary::StoryDifficulty()] || hitResult != 0 || fighter->IsInHurtAction()) {
+    if (sequenceElapsed >= kVolleyLife[StoryDifficulty()] || hitResult != 0 || fighter->IsInHurtAction()) {
         Burst(kVolleyParticle, particle);
         return;
     }

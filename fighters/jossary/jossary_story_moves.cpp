@@ -16,6 +16,7 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighters/jossary/jossary.h"
 
 namespace {
@@ -105,7 +106,7 @@ constexpr BurstRow kBurstRows[4] = {
 };
 
 void ApplyBurstRow(Jossary& f) {
-    const BurstRow& row = kBurstRows[Jossary::StoryDifficulty()];
+    const BurstRow& row = kBurstRows[StoryDifficulty()];
     f.actionCounters[0] = row.opening;
     f.actionCounters[1] = row.interval;
     f.actionCounters[2] = row.perBurst;
@@ -254,7 +255,7 @@ void UpdateRush(Jossary& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
-        const int32_t level = Jossary::StoryDifficulty();
+        const int32_t level = StoryDifficulty();
         ApplyRow(f, kRushRows[level]);
         if (level >= 2) {
             f.ShakeCamera(10.0f);
@@ -324,7 +325,7 @@ void UpdateLeap(Jossary& f) {
         f.NextSequence();
     }
     if (f.SequenceBegins(5)) {
-        ApplyRow(f, kLeapRows[Jossary::StoryDifficulty()]);
+        ApplyRow(f, kLeapRows[StoryDifficulty()]);
         float last[2] = {0.0f, 0.0f};
         Spray(f, 45.0f, last);
     }
@@ -347,7 +348,7 @@ void UpdateMultiRush(Jossary& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
-        ApplyRow(f, kMultiRushRows[Jossary::StoryDifficulty()]);
+        ApplyRow(f, kMultiRushRows[StoryDifficulty()]);
     if (RunOpening(f))
         return;
     if (f.FrameBegins(2, 2)) {
@@ -434,7 +435,7 @@ void UpdateBurst(Jossary& f) {
             }
         }
         if (frames == f.actionCounters[3]) {
-            const int32_t level = Jossary::StoryDifficulty();
+            const int32_t level = StoryDifficulty();
             if (level == 3)
                 DropRing(f, 20, 2.0f);
             if (level >= 2)
@@ -462,15 +463,12 @@ void UpdateOpening(Jossary& f) {
 
 }  // namespace
 
-int32_t Jossary::StoryDifficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
 
 bool Jossary::StartStoryMoveValues() {
     switch (action) {
         case kLeap:
             // Her opening's length before the leap: the row's, as the move itself sets none.
-            actionCounters[0] = kLeapRows[Jossary::StoryDifficulty()].opening;
+            actionCounters[0] = kLeapRows[StoryDifficulty()].opening;
             [[fallthrough]];
         case kRush:
         case kAirBurst:

@@ -173,8 +173,6 @@ public:
     // scenario poses 780..798 (the story idle 700 takes no start values and is the framework's) ----
     bool StartStoryValues();
     void UpdateStoryAction();
-    // The computer difficulty 0..3 her story moves go by.
-    static int32_t StoryDifficulty();
     // The story jump 701 with these speeds and gravity.
     void StoryJump(float jumpX, float jumpY, float gravity);
 

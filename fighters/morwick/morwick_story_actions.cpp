@@ -15,6 +15,7 @@
 #include "battle/battle_state.h"
 #include "battle/environment.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighters/morwick/morwick.h"
 #include "fighters/morwick/morwick_object.h"
 
@@ -29,10 +30,6 @@ constexpr float kColumnWidth = 160.0f;
 
 int32_t Draw(uint32_t n) {
     return static_cast<int32_t>(RandomInt(n));
-}
-
-int32_t Difficulty() {
-    return Morwick::StoryDifficulty();
 }
 
 // The ground column under x, 0..7.
@@ -70,7 +67,7 @@ void QuakeColumns(Morwick& f) {
         uint32_t height;
     };
     static constexpr Reach kReach[4] = {{2, 150}, {6, 250}, {7, 375}, {7, 500}};
-    const Reach& reach = kReach[Difficulty()];
+    const Reach& reach = kReach[StoryDifficulty()];
     int16_t& frames = f.actionCounters[1];
     const int32_t c = f.actionCounters[2];
     int16_t& k = f.actionCounters[3];
@@ -187,7 +184,7 @@ void Erupt(Morwick& f) {
     f.PlayCharacterSE(10);
     RaiseSlabsOnce(f, MorwickObject::kEruptionSlab);
     const int32_t c = ColumnOf(f.x);
-    const int32_t b = Difficulty() == 0 ? 125 : 175;
+    const int32_t b = StoryDifficulty() == 0 ? 125 : 175;
     for (int32_t i = 0; i < Morwick::kGroundColumns; ++i) {
         const int32_t base = b - 125 * std::abs(c - i);
         f.groundShift[i] = static_cast<float>(std::max(0, Draw(150) + base));
@@ -221,7 +218,7 @@ void UpdateSpiral(Morwick& f) {
     static constexpr Spiral kSpirals[4] = {{2.0f, 15, 60}, {3.0f, 7, 60}, {4.0f, 5, 90}, {4.5f, 4, 120}};
     f.y = f.GetFloorHeight();
     if (f.sequenceIndex == 1) {
-        const Spiral& spiral = kSpirals[Difficulty()];
+        const Spiral& spiral = kSpirals[StoryDifficulty()];
         if (f.sequenceElapsed % spiral.period == 0) {
             f.PlayCharacterSE(1);
             f.actionValues[0] += 20.0f;
@@ -380,9 +377,6 @@ void UpdateDrop(Morwick& f) {
 
 }  // namespace
 
-int32_t Morwick::StoryDifficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
 
 void Morwick::StoryJump(float jumpX, float jumpY, float gravity) {
     storyJump[0] = jumpX;

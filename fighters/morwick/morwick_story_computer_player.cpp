@@ -13,6 +13,7 @@
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighters/morwick/morwick.h"
 #include "fighters/morwick/morwick_object.h"
 
@@ -24,10 +25,6 @@ constexpr int kValue0 = 0, kCountdown = 2, kPhase = 3, kMode = 4, kRoll = 5;
 
 int32_t Draw(uint32_t n) {
     return static_cast<int32_t>(RandomInt(n));
-}
-
-int32_t Difficulty() {
-    return Morwick::StoryDifficulty();
 }
 
 bool Idle(const Morwick& f) {
@@ -57,7 +54,7 @@ void FallingStones(Morwick& f) {
     static constexpr int32_t kPeriods[4] = {120, 80, 60, 50};
     if (f.fighterCounters[kPhase] != 1)
         return;
-    if (f.storyFrameCount % kPeriods[Difficulty()] == 0) {
+    if (f.storyFrameCount % kPeriods[StoryDifficulty()] == 0) {
         const auto angle = static_cast<float>(Draw(40) + 70);
         const auto atX = static_cast<float>(Draw(1000) + 120);
         f.SpawnObject(MorwickObject::kPillarField, atX, 900.0f, f.direction, 1, angle, 6.0f, 9.0f);
@@ -143,7 +140,7 @@ void ChooseAttack(Morwick& f, int16_t& phase, int16_t& mode, int16_t& countdown)
     } else {
         phase = 7;
         mode = 4;
-        countdown = static_cast<int16_t>(Difficulty() == 0 ? 120 : 60);
+        countdown = static_cast<int16_t>(StoryDifficulty() == 0 ? 120 : 60);
     }
 }
 

@@ -109,8 +109,6 @@ public:
     // ---- zaphine_story_actions.cpp: the story actions 710, 720, 721, 730, 731, 740, 741, 770 and
     // the entrances 795, 797, 798 ----
     void UpdateStoryAction();
-    // The battle's computer difficulty, 0..3, by which the story actions grow.
-    static int32_t StoryDifficulty();
 
     // ---- zaphine_story_computer_player.cpp: the computer players and the scenario codes ----
     // The story computer player's memory in fighterCounters.

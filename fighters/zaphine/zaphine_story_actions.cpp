@@ -12,6 +12,7 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighters/zaphine/zaphine.h"
 
 namespace {
@@ -74,7 +75,7 @@ constexpr LanceRow kLanceRows[4] = {
 };
 
 void ThrowLanceVolley(Zaphine& f) {
-    const LanceRow& row = kLanceRows[Zaphine::StoryDifficulty()];
+    const LanceRow& row = kLanceRows[StoryDifficulty()];
     float& thrown = f.actionValues[0];
     float& aim = f.actionValues[2];
     if (row.clampAim)
@@ -121,7 +122,7 @@ constexpr FanRow kLandingFan[4] = {{0, 0.0f, 0.0f}, {3, 45.0f, 45.0f}, {5, 30.0f
 constexpr FanRow kWallFan[4] = {{0, 0.0f, 0.0f}, {3, 45.0f, 135.0f}, {5, 30.0f, 120.0f}, {7, 20.0f, 120.0f}};
 
 void ThrowFan(Zaphine& f, const FanRow (&rows)[4]) {
-    const FanRow& row = rows[Zaphine::StoryDifficulty()];
+    const FanRow& row = rows[StoryDifficulty()];
     for (int i = 0; i < row.count; ++i)
         Spawn(f, kDivePiece, 0.0f, 0.0f, kLayerFront, -(row.step * static_cast<float>(i)) - row.first, 10.0f, 7.0f);
 }
@@ -160,7 +161,7 @@ void UpdateMarkedDive(Zaphine& f) {
         return;
     }
     if (seq == 2) {
-        if (f.sequenceElapsed == kMarkFrame[Zaphine::StoryDifficulty()] && f.target != nullptr) {
+        if (f.sequenceElapsed == kMarkFrame[StoryDifficulty()] && f.target != nullptr) {
             f.x = f.actionValues[0] = f.target->x;
             f.SpawnObject(kDivePiece, f.x, 0.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 6.0f);
         }
@@ -177,7 +178,7 @@ void UpdateMarkedDive(Zaphine& f) {
             StrikeFloor(f);
     }
     if (seq == 4 || seq == 5) {
-        if (Zaphine::StoryDifficulty() == 3 && TouchesWallBehind(f)) {
+        if (StoryDifficulty() == 3 && TouchesWallBehind(f)) {
             f.ClearMotion();
             f.SetActionSequence(721, 3);
             f.hitCounter = 1;
@@ -297,7 +298,7 @@ struct BurstRow {
 constexpr BurstRow kBurstRows[4] = {{0, 0, 0.0f}, {12, 10, 2.0f}, {18, 10, 2.0f}, {25, 10, 1.0f}};
 
 void Stream(Zaphine& f) {
-    const struct Stream& stream = kStreams[Zaphine::StoryDifficulty()];
+    const struct Stream& stream = kStreams[StoryDifficulty()];
     for (int i = 0; i < stream.count; ++i) {
         const StreamRow& row = stream.rows[i];
         if (f.sequenceElapsed % row.every != 0)
@@ -328,7 +329,7 @@ void CloseIn(Zaphine& f) {
         f.y = f.target->y;
     }
     f.PlayCharacterSE(59);
-    for (int i = 0; i < kClosingShots[Zaphine::StoryDifficulty()]; ++i) {
+    for (int i = 0; i < kClosingShots[StoryDifficulty()]; ++i) {
         const float a = Dice(360);
         const float s = Dice(12) + 18.0f;
         f.SpawnObject(kBarrageShot, f.x + CosDeg(180.0f - a) * s * 60.0f * Dir(f), f.y + 100.0f + SinDeg(180.0f - a) * s * 60.0f,
@@ -338,7 +339,7 @@ void CloseIn(Zaphine& f) {
 
 void Burst(Zaphine& f) {
     f.PlayCharacterSE(60);
-    const BurstRow& row = kBurstRows[Zaphine::StoryDifficulty()];
+    const BurstRow& row = kBurstRows[StoryDifficulty()];
     for (int i = 0; i < row.count; ++i) {
         const float a = Dice(360);
         Spawn(f, kBarrageShot, 0.0f, 100.0f, kLayerFront, a, Dice(row.speedRange) + row.speedBase, 5.0f);
@@ -450,7 +451,7 @@ void Release(Zaphine& f, const HoverRow& row) {
 }
 
 void RunHoverPhases(Zaphine& f) {
-    const HoverRow& row = kHoverRows[Zaphine::StoryDifficulty()];
+    const HoverRow& row = kHoverRows[StoryDifficulty()];
     int16_t& phase = f.actionCounters[0];
     int16_t& frames = f.actionCounters[1];
     if (phase == 1) {
@@ -539,9 +540,6 @@ void UpdateWalkIn(Zaphine& f) {
 
 }  // namespace
 
-int32_t Zaphine::StoryDifficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
 
 void Zaphine::UpdateStoryAction() {
     switch (action) {

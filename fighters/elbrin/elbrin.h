@@ -139,7 +139,9 @@ public:
     bool StartStoryActionValues();
     void UpdateStoryAction();
 
-    // ---- elbrin_story_moves.cpp: the drifting hover 725 and the start values of 730..733 ----
+    // ---- elbrin_story_moves.cpp: the story dash 707 and back step 708, the barrages 710-712, the
+    // choosing hover 715, the ring volleys 720, 721, the drifting hover 725 and the start values of
+    // the attacks 730..733 ----
     bool StartStoryMoveValues();
     // False for the ids it does not run.
     bool UpdateStoryMove();

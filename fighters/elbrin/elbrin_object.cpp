@@ -14,7 +14,7 @@ void ElbrinObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartShotObject() || StartSkillObjectA() || StartSkillObjectB() || StartSpellCardObject() ||
-        StartEffectObject())
+        StartStoryObject() || StartEffectObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -25,7 +25,7 @@ void ElbrinObject::OnActionStart() {
 
 void ElbrinObject::Update() {
     if (UpdateShotObject() || UpdateSkillObjectA() || UpdateSkillObjectB() || UpdateSpellCardObject() ||
-        UpdateEffectObject())
+        UpdateStoryObject() || UpdateEffectObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();

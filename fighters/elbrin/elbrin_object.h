@@ -104,6 +104,8 @@ public:
     // The frame of sequences 1 and 4 (shrinking flashes), 2 (the mote), 3 (the falling fragment), 8
     // and 9 (the bouncing fragments); true for other sequences. False when the object ended.
     bool RunSkillShard();
+    // The frame of the bouncing fragments (sequences 8 and 9 of most objects).
+    bool RunBouncingFragment();
 
     // ---- elbrin_objects_skills_a.cpp: the objects of move slots 0 and 1 (810..812, 815..817) ----
     bool StartSkillObjectA();
@@ -206,6 +208,22 @@ public:
     void SteerBeam();
     void RunBeam();
     void RunBeamPiece();
+
+    // ---- elbrin_objects_story.cpp: the objects of his story moves, 900 (710..712) and 910 (720,
+    // 721): charge points, flashes, particles gathering to the charge, falling shots, 910's large
+    // slow shot that bursts after 180 frames, fragments ----
+    // False for the ids they do not own.
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    // The owner holds the charge of this object's charge point or gathering particle; its centre.
+    bool OwnerHoldsCharge(float& centreX, float& centreY) const;
+    bool RunChargePoint();
+    bool RunGatheringParticle();
+    bool RunFallingShot();
+    bool RunLargeShot();
+    void BurstLargeShot();
+    // `count` fragments of the large shot (sequences 16, 17).
+    void ScatterLargeFragments(int count);
 
     // ---- elbrin_objects_effects.cpp: the effects of the normals and the shards of the skills
     // (848, 849), the strike glow 990, the guard effect 998 and the scenario prop 999 ----

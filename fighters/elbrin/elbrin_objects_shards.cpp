@@ -69,12 +69,16 @@ bool ElbrinObject::RunSkillShard() {
             return Fade(15);
         case 8:
         case 9:
-            vy -= 0.2f;
-            rotationZ += objectValues[0];
-            if (!FadeAt(11, 10))
-                return false;
-            return BounceFragment(0, false);
+            return RunBouncingFragment();
         default:
             return true;
     }
+}
+
+bool ElbrinObject::RunBouncingFragment() {
+    vy -= 0.2f;
+    rotationZ += objectValues[0];
+    if (!FadeAt(11, 10))
+        return false;
+    return BounceFragment(0, false);
 }

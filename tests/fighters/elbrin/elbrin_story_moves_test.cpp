@@ -1,0 +1,184 @@
+// Elbrin's story moves and their objects: a story stage against him runs to its end with each of
+// his patterns; the barrage's scattered phase by difficulty; the ring volley's spacing; the choosing
+// hover's target; the large shot's burst by difficulty, and its break when shot down; a falling shot
+// that ends when he is hurt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "battle/battle_state.h"
+#include "elbrin_fixture.h"
+#include "fighter/character_factory.h"
+#include "support/story_stage_run.h"
+
+namespace elbrin_test {
+namespace {
+
+using ElbrinStoryStage = StoryStageRun;
+
+// Each pattern's attacks beat the player who stands still.
+TEST_F(ElbrinStoryStage, AStageAgainstHimRunsToItsEndWithEachPattern) {
+    const std::set<int16_t> barrages = RunToItsEnd(&MakeCharacter<Elbrin>, {0, 1, 2, 3});
+    EXPECT_EQ(barrages.count(715), 1u);
+    EXPECT_EQ(barrages.count(710), 1u);
+}
+
+// With the ring volleys' card at the head of his hand from the fight's call on (the routine back at
+// its opening and him standing, as at a new round), his hover and volleys beat the player who stands still.
+TEST_F(ElbrinStoryStage, AStageOfRingVolleysRunsToItsEnd) {
+    harness.BeginMatch(kModeStory, 13, &MakeCharacter<Elbrin>);
+    CBattleManagerBase* manager = harness.Manager();
+    ASSERT_NE(manager, nullptr);
+    for (int tick = 0; tick < 2000 && manager->state != kBattleFight; ++tick)
+        harness.Tick();
+    ASSERT_EQ(manager->state, kBattleFight);
+    auto& story = dynamic_cast<Elbrin&>(*manager->fighters[1]);
+    story.hand.assign({HandCard{4, 1, {}}, HandCard{5, 1, {}}, HandCard{6, 1, {}}, HandCard{7, 1, {}}});
+    story.cardsInHand = 4;
+    std::fill(std::begin(story.fighterCounters), std::end(story.fighterCounters), int16_t{0});
+    story.storyEngaged = 0;
+    story.SetAction(kActionStand);
+    std::set<int16_t> actions;
+    for (int tick = 0; tick < 60000 && manager->state < kBattleFinished; ++tick) {
+        harness.Tick();
+        actions.insert(story.action);
+    }
+    EXPECT_GE(manager->state, kBattleFinished);
+    EXPECT_EQ(manager->fighters[0]->defeated, 1);
+    EXPECT_EQ(actions.count(725), 1u);
+    EXPECT_EQ(actions.count(721), 1u);
+}
+
+struct ElbrinStoryMoves : ElbrinFixture {
+    void TearDown() override {
+        BattleStateInstance.difficulty = 0;
+        ElbrinFixture::TearDown();
+    }
+    Elbrin& StartAt(int32_t difficulty) {
+        BattleStateInstance.difficulty = difficulty;
+        Elbrin& e = Start();
+        dummy->x = 1200.0f;
+        return e;
+    }
+    // Steps `frames` frames and counts the objects of (action, sequence) that appeared.
+    int CountNew(int16_t action, int16_t sequence, int frames) {
+        std::set<std::tuple<const void*, float, float>> seen;
+        for (ElbrinObject* o : Objects(action, sequence))
+            seen.insert(std::make_tuple(static_cast<const void*>(o), o->P(0), o->P(1)));
+        int appeared = 0;
+        for (int i = 0; i < frames; ++i) {
+            harness.Step();
+            std::set<std::tuple<const void*, float, float>> now;
+            for (ElbrinObject* o : Objects(action, sequence)) {
+                const auto key = std::make_tuple(static_cast<const void*>(o), o->P(0), o->P(1));
+                now.insert(key);
+                if (seen.count(key) == 0)
+                    ++appeared;
+            }
+            seen = now;
+        }
+        return appeared;
+    }
+};
+
+// Barrage A's scattered phase: every second frame up to frame 60 at difficulty 3, every fifth up to
+// 30 at difficulty 0, one falling shot each.
+TEST_F(ElbrinStoryMoves, TheScatteredBarrageFiresByDifficulty) {
+    struct Case {
+        int32_t difficulty;
+        int shots;
+    };
+    // Counted from the frame after the phase begins (its first shot, or its first particle, comes
+    // with the draw of the mode).
+    for (const Case& c : {Case{0, 6}, Case{3, 30}}) {
+        SCOPED_TRACE(c.difficulty);
+        Elbrin& e = StartAt(c.difficulty);
+        e.SetAction(710);
+        ASSERT_TRUE(StepUntilSequence(1));
+        e.actionCounters[0] = 0;  // the scattered mode, whatever the draw
+        EXPECT_EQ(CountNew(900, 5, 60), c.shots);
+        harness.Step();
+        EXPECT_EQ(e.action, 715) << "on to the choosing hover";
+    }
+}
+
+// The ring volley spaces its n shots by the whole-number 360 / n: at difficulty 1 721 throws ten
+// large shots 36 degrees apart, twice; 720 at difficulty 3 three rings of four falling shots.
+TEST_F(ElbrinStoryMoves, TheRingVolleysSpaceTheirShots) {
+    Elbrin& e = StartAt(1);
+    e.SetAction(721);
+    for (int i = 0; i < 60 && Objects(910, 6).empty(); ++i)
+        harness.Step();
+    std::vector<float> angles;
+    for (ElbrinObject* o : Objects(910, 6))
+        angles.push_back(o->P(0));
+    ASSERT_EQ(angles.size(), 10u);
+    std::sort(angles.begin(), angles.end());
+    for (size_t i = 1; i < angles.size(); ++i)
+        EXPECT_NEAR(angles[i] - angles[i - 1], 36.0f, 0.01f);
+    EXPECT_EQ(e.actionCounters[1], 1) << "one volley left";
+
+    Elbrin& g = StartAt(3);
+    g.SetAction(720);
+    EXPECT_EQ(CountNew(910, 5, 20), 12);
+}
+
+// From the floor the choosing hover always rises: a target 150..249 high, somewhere on the stage,
+// and he faces it.
+TEST_F(ElbrinStoryMoves, TheChoosingHoverRisesFromTheFloor) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        Elbrin& e = Start(seed);
+        e.SetAction(715);
+        ASSERT_TRUE(StepUntilSequence(1));
+        EXPECT_EQ(e.actionCounters[0], 0);
+        EXPECT_GE(e.actionValues[0], 150.0f);
+        EXPECT_LT(e.actionValues[0], 250.0f);
+        EXPECT_EQ(e.direction, e.actionValues[1] < e.x ? -1 : 1);
+        harness.Step(20);
+        EXPECT_GT(e.y, 0.0f);
+    }
+}
+
+// 910's large shot bursts after 180 frames into 4 / 7 / 7 / 9 shots by difficulty and a flash; shot
+// down it breaks into its four fragments without the burst.
+TEST_F(ElbrinStoryMoves, TheLargeShotBurstsByDifficulty) {
+    for (const auto& [difficulty, shots] : {std::pair{0, 4u}, std::pair{1, 7u}, std::pair{2, 7u}, std::pair{3, 9u}}) {
+        SCOPED_TRACE(difficulty);
+        Elbrin& e = StartAt(difficulty);
+        e.SpawnObject(910, 600.0f, 400.0f, 1, 1, 0.0f, 10.0f, 6.0f);
+        for (int i = 0; i < 200 && !Objects(910, 6).empty(); ++i)
+            harness.Step();
+        EXPECT_TRUE(Objects(910, 6).empty());
+        EXPECT_EQ(Objects(910, 5).size(), shots);
+        EXPECT_EQ(Objects(910, 15).size(), 1u);
+        EXPECT_EQ(Objects(910, 16).size() + Objects(910, 17).size(), 8u);
+    }
+    Elbrin& e = StartAt(3);
+    e.SpawnObject(910, 600.0f, 400.0f, 1, 1, 0.0f, 10.0f, 6.0f);
+    harness.Step(10);
+    ASSERT_EQ(Objects(910, 6).size(), 1u);
+    Objects(910, 6).front()->life = -1;
+    harness.Step();
+    EXPECT_TRUE(Objects(910, 6).empty());
+    EXPECT_TRUE(Objects(910, 5).empty());
+    EXPECT_EQ(Objects(910, 16).size() + Objects(910, 17).size(), 4u);
+}
+
+// A falling shot of 900 breaks wherever it is once he is hurt.
+TEST_F(ElbrinStoryMoves, AFallingShotEndsWhenHeIsHurt) {
+    Elbrin& e = StartAt(0);
+    e.SpawnObject(900, 600.0f, 600.0f, 1, 1, -90.0f, 20.0f, 5.0f);
+    harness.Step(3);
+    ASSERT_EQ(Objects(900, 5).size(), 1u);
+    e.SetAction(60);
+    harness.Step();
+    EXPECT_TRUE(Objects(900, 5).empty());
+    EXPECT_EQ(Objects(900, 8).size() + Objects(900, 9).size(), 2u);
+}
+
+}  // namespace
+}  // namespace elbrin_test

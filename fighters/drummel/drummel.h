@@ -181,6 +181,10 @@ public:
     bool StepSpellCardAnimation(bool air, int16_t landing);
     // Both.
     bool StepSpellCard(bool air, int16_t landing);
+    // The card's attack re-armed: on each frame it has connected (a hit result other than 0 and,
+    // unless anyResult, 3) the counter rises; at k it returns to 0 with the hit result. True when
+    // it re-armed.
+    bool ReArmSpellAttack(int16_t& counter, int16_t k, bool anyResult = false);
 
     // ---- drummel_spell_cards_orbs.cpp: the great orb 600, 650, the hand beam 601, the stream 602,
     // the orbit swarm 603, 653; false for other ids ----
@@ -190,8 +194,8 @@ public:
     // suction orb 606, the gravity well 612, 662; false for other ids ----
     bool UpdateHeavyOrbSpellCard();
 
-    // ---- drummel_spell_cards_waves.cpp: the floor wave 607, the rushing strike 608, the growing
-    // blade 613; false for other ids ----
+    // ---- drummel_spell_cards_waves.cpp: the floor wave 607, the rushing strike 608, the dives 609,
+    // 659 and the mote stream 658, the flame rush 610, the growing blade 613; false for other ids ----
     bool UpdateWaveSpellCard();
 
     // ---- drummel_story.cpp: the story computer player and the scenario codes ----

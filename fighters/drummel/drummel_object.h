@@ -189,8 +189,8 @@ public:
     bool RunWellCaster();
     bool RunWell();
 
-    // ---- drummel_objects_spell_waves.cpp: the floor wave 857, the hand vortex 858, the growing blade
-    // 863 ----
+    // ---- drummel_objects_spell_waves.cpp: the floor wave 857, the hand vortex 858, the body glow
+    // 859, the flames 860, the growing blade 863 ----
     // False for the ids they do not own.
     bool StartSpellWaveObject();
     bool UpdateSpellWaveObject();
@@ -201,6 +201,9 @@ public:
     void UpdateHandVortex();
     bool RunVortex();
     void UpdateBlade();  // 863
+    void UpdateBodyGlow();  // 859
+    void UpdateFlames();    // 860
+    void RunFireStream(const Drummel& owner);
 
     // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
     // spark 998 and the scenario carrier 999 ----

@@ -4,6 +4,10 @@
 // a flash 6 and debris 7, and ends as its animation reaches 3.
 // The hand vortex 858 (608): 0 the body glow of the rush, 3 the vortex at his hand (five hits,
 // clashes do not spend them) spinning off sparks 2 and rings 1.
+// The body glow 859 (609, 659, 658): 0, 1, 2 the glow layers on him while he dives, 3 the motes.
+// The flames 860 (610): 0 two flames circling in front of him on a tall narrow ellipse, 1 the
+// sweeps of the fire stream, 2 embers, 3 the stream's source at his hand, 4 the hand flame, 5 the
+// glow gathering as the card is declared.
 // The growing blade 863 (613): 0 and 1 the blade growing out in front of him (seven hits, 180 frames
 // at most), with its flash 2 and pulses 3.
 #include <algorithm>
@@ -17,6 +21,8 @@ namespace {
 constexpr int16_t kFloorWave = 857;
 constexpr int16_t kHandVortex = 858;
 constexpr int16_t kBlade = 863;
+constexpr int16_t kBodyGlow = 859;
+constexpr int16_t kFlames = 860;
 
 int32_t Frames(const DrummelObject& o) {
     return static_cast<int32_t>(o.sequenceElapsed);
@@ -37,6 +43,24 @@ bool DrummelObject::StartSpellWaveObject() {
             rotationZ = P(0);
             StartHandVortex();
             return true;
+        case kBodyGlow:
+            shared_objects::EnterChosenSequence(*this);
+            if (sequenceIndex == 3) {
+                shared_objects::SetScale(*this, 0.75f + 0.1f * Roll(10));
+                rotationZ = Roll(360);
+            }
+            return true;
+        case kFlames:
+            shared_objects::EnterChosenSequence(*this);
+            if (sequenceIndex == 0 || sequenceIndex == 1) {
+                shared_objects::SetScale(*this, 0.0f);
+            } else if (sequenceIndex == 2) {
+                shared_objects::SetScale(*this, 0.5f + 0.1f * Roll(10));
+            } else if (sequenceIndex == 5) {
+                freezeExempt = 1;
+                shared_objects::SetScale(*this, 0.2f);
+            }
+            return true;
         case kBlade:
             shared_objects::EnterChosenSequence(*this);
             if (sequenceIndex == 0) {
@@ -56,6 +80,12 @@ bool DrummelObject::UpdateSpellWaveObject() {
             return true;
         case kHandVortex:
             UpdateHandVortex();
+            return true;
+        case kBodyGlow:
+            UpdateBodyGlow();
+            return true;
+        case kFlames:
+            UpdateFlames();
             return true;
         case kBlade:
             UpdateBlade();
@@ -335,4 +365,123 @@ void DrummelObject::UpdateBlade() {
         return;
     }
     Step();
+}
+
+// 859: owner-paused; it moves even while paused.
+void DrummelObject::UpdateBodyGlow() {
+    const Drummel& owner = *fighter;
+    if (sequenceIndex <= 2) {
+        const bool diving = (owner.action == 609 || owner.action == 659) &&
+                            (owner.sequenceIndex == 2 || owner.sequenceIndex == 3);
+        if (!diving) {
+            Die();
+            return;
+        }
+        x = owner.x;
+        y = owner.y;
+    } else if (sequenceIndex == 3) {
+        shared_objects::AddScale(*this, 0.02f);
+        if (!FadeOut(6))
+            return;
+        P(1) *= 0.98f;
+        SetVelocityByAngle(P(0), P(1));
+        vy *= 0.15f;
+    }
+    Move();
+    if (owner.hitStop == 0)
+        Step();
+}
+
+// 860: owner-paused, no move step.
+void DrummelObject::UpdateFlames() {
+    const Drummel& owner = *fighter;
+    const bool rushing = (owner.action == 610 || owner.action == 660) && owner.sequenceIndex == 1;
+    switch (sequenceIndex) {
+        case 0: {
+            if (Struck())
+                return;
+            if (!rushing) {
+                Die();
+                return;
+            }
+            direction = owner.direction;
+            const float a = 22.5f * static_cast<float>(sequenceElapsed) + P(0);
+            float& growth = objectValues[0];
+            if (owner.hitStop == 0)
+                growth = std::min(growth + 0.15f, 2.0f);
+            const float centreX = owner.x + static_cast<float>(direction) * 45.0f;
+            const float centreY = owner.y + 115.0f;
+            y = centreY + 75.0f * SinDeg(-a);
+            x = centreX + static_cast<float>(direction) * 10.0f * CosDeg(-a);
+            layer = CosDeg(-a) <= 0.0f ? uint8_t{1} : kLayerBehind;
+            rotationZ = 30.0f * SinDeg(-a);
+            shared_objects::SetScale(*this, (1.0f - 0.15f * CosDeg(-a)) * growth);
+            break;
+        }
+        case 1: {
+            const float frames = static_cast<float>(sequenceElapsed);
+            objectValues[0] = 300.0f * CosDeg(4.0f * frames);
+            shared_objects::SetScale(*this, 4.0f * SinDeg(4.0f * frames));
+            x = owner.x + static_cast<float>(direction) * (objectValues[0] - 150.0f);
+            y = owner.y + 115.0f;
+            direction = owner.direction;
+            if (!FadeRed(10))
+                return;
+            if (!rushing) {
+                Die();
+                return;
+            }
+            break;
+        }
+        case 2:
+            SetVelocityByAngle(P(0), P(1));
+            P(1) *= 0.95f;
+            shared_objects::MultiplyScale(*this, 0.99f);
+            if (sequenceElapsed >= 20 && !FadeRed(10))
+                return;
+            if (x > 1380.0f || x < -100.0f) {
+                Die();
+                return;
+            }
+            Move();
+            break;
+        case 3:
+        case 4:
+            if (!rushing) {
+                Die();
+                return;
+            }
+            if (sequenceIndex == 3)
+                RunFireStream(owner);
+            rotationZ = Roll(360);
+            x = owner.x + static_cast<float>(owner.direction) * 50.0f;
+            y = owner.y + 115.0f;
+            direction = owner.direction;
+            break;
+        case 5:
+            if ((owner.action != 610 && owner.action != 660) || owner.sequenceIndex != 0) {
+                Die();
+                return;
+            }
+            rotationZ = Roll(360);
+            x = owner.x;
+            y = owner.y + (owner.action == 660 ? 245.0f : 120.0f);
+            shared_objects::AddScale(*this, 0.01f);
+            break;
+        default:
+            break;
+    }
+    if (owner.hitStop == 0)
+        Step();
+}
+
+// 860 sequence 3: an ember every frame and, unless he is in hit-stop, a sweep every 5 frames.
+void DrummelObject::RunFireStream(const Drummel& owner) {
+    const float angle = Roll(360);
+    const float speed = 3.0f + Roll(5);
+    const float atY = y - 100.0f + Roll(200);
+    const float atX = x - 50.0f + Roll(100);
+    Create(kFlames, atX, atY, 1, angle, speed, 2.0f);
+    if (owner.hitStop == 0 && sequenceElapsed % 5 == 0)
+        Create(kFlames, x + static_cast<float>(direction) * 165.0f, y + 115.0f, 1, 0.0f, 0.0f, 1.0f);
 }

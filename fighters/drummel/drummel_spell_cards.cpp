@@ -24,6 +24,10 @@ constexpr ActionStartRow kSpellCardStarts[] = {
     {{603, 604, 653},       k_,    k_,    k_,     M::kStop, 1,  K,   K,    0,         K},
     {{612, 613, 662},       k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,         K},
     {{607},                 k_,    k_,    k_,     M::kStop, K,  K,   K,    0,         K},
+    {{609, 659},            k_,    k_,    k_,     M::kStop, 0,  9,   K,    kC0,       K},
+    {{610},                 k_,    k_,    k_,     M::kStop, 0,  4,   K,    kC0 | kC1, K},
+    // No input starts 658; its stream starts at 2.2, not with a count left by the action before.
+    {{658},                 k_,    k_,    k_,     M::kKeep, K,  K,   K,    kC0,       K},
     {{608},                 k_,    k_,    k_,     M::kStop, 0,  1,   0,    0,         K},
 };
 // clang-format on
@@ -74,6 +78,8 @@ bool Drummel::StartSpellCardValues() {
     if (row == nullptr)
         return false;
     ApplyActionStartRow(*this, *row);
+    if (action == 609 || action == 659)
+        actionValues[0] = 0.0f;  // the dive's pace
     return true;
 }
 
@@ -127,6 +133,16 @@ bool Drummel::StepSpellCardAnimation(bool air, int16_t landing) {
 
 bool Drummel::StepSpellCard(bool air, int16_t landing) {
     return BeginSpellCardFrame(air, landing) || StepSpellCardAnimation(air, landing);
+}
+
+bool Drummel::ReArmSpellAttack(int16_t& counter, int16_t k, bool anyResult) {
+    if (hitResult == 0 || (!anyResult && hitResult == 3))
+        return false;
+    if (++counter < k)
+        return false;
+    counter = 0;
+    hitResult = 0;
+    return true;
 }
 
 void Drummel::UpdateSpellCard() {

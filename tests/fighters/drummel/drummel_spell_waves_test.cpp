@@ -3,6 +3,7 @@
 // bursts, the rush's re-arming, the vortex's clashes, the blade's early end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "drummel_fixture.h"
@@ -38,6 +39,37 @@ TEST_F(DrummelWaveCards, EachWaveCardDeclaresAndHurtsTheOpponent) {
             harness->Tick();
         EXPECT_EQ(d.cardsInHand, 1);
         EXPECT_GE(d.spirit, spirit) << "no spirit paid";
+    }
+}
+
+// The dive 609 from the floor and 659 from the air, and the flame rush 610 from the floor and the
+// air: each declares itself once and hurts the opponent.
+TEST_F(DrummelWaveCards, TheDivesAndTheFlameRushHurtTheOpponentFromTheFloorAndTheAir) {
+    struct Case {
+        int16_t card;
+        int16_t action;
+        float distance;
+        float height;
+    };
+    const Case cases[] = {{209, 609, 250.0f, 0.0f}, {209, 659, 250.0f, 200.0f}, {210, 610, 300.0f, 0.0f},
+                          {210, 610, 300.0f, 150.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.action << " from " << k.height);
+        Begin();
+        Drummel& d = Side(0);
+        d.x = 450.0f;
+        Side(1).x = 450.0f + k.distance;
+        if (k.height > 0.0f) {
+            d.y = k.height;
+            d.SetAction(kActionFall);
+            harness->Tick();
+        }
+        test_support::PressCardButton(d, {k.card, 215});
+        ASSERT_EQ(d.action, k.action);
+        EXPECT_TRUE(HurtWithin(600));
+        for (int i = 0; i < 600 && d.action == k.action; ++i)
+            harness->Tick();
+        EXPECT_EQ(d.cardsInHand, 1) << "spent once";
     }
 }
 
@@ -165,6 +197,91 @@ TEST_F(DrummelWaves, TheBladeEndsWhenAnotherCardStarts) {
         EXPECT_EQ(blade->objectCounters[0], 2);
         EXPECT_EQ(blade->hitCounter, 0);
     }
+}
+
+// From the air the dive hangs still as it is declared, then reaches its full speed in five frames
+// (18 forward, 10 down) and lands into its sequence 4.
+TEST_F(DrummelWaves, TheDiveReachesFullSpeedInFiveFramesAndLands) {
+    Drummel& d = *drummel;
+    d.y = 300.0f;
+    d.SetAction(659);
+    ASSERT_TRUE(StepUntilSequence(2, 200));
+    const float pace[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.0f};
+    for (const float p : pace) {
+        harness.Step();
+        EXPECT_NEAR(d.vx, 18.0f * p, 1e-4f) << p;
+        EXPECT_NEAR(d.vy, -10.0f * p, 1e-4f) << p;
+    }
+    for (int i = 0; i < 100 && d.action == 659 && d.sequenceIndex != 4; ++i)
+        harness.Step();
+    EXPECT_EQ(d.action, 659);
+    EXPECT_EQ(d.sequenceIndex, 4);
+    EXPECT_FLOAT_EQ(d.y, 0.0f);
+}
+
+// The flame rush crosses the screen four times: it turns three times past 2280 on the right or
+// -800 on the left, and leaves on the fourth crossing.
+TEST_F(DrummelWaves, TheFlameRushTurnsThreeTimesOffTheScreen) {
+    Drummel& d = *drummel;
+    d.SetAction(610);
+    ASSERT_TRUE(StepUntilSequence(1, 100));
+    int turns = 0;
+    int8_t facing = d.direction;
+    float farRight = d.x;
+    for (int i = 0; i < 600 && d.sequenceIndex == 1; ++i) {
+        harness.Step();
+        farRight = std::max(farRight, d.x);
+        if (d.direction != facing) {
+            ++turns;
+            facing = d.direction;
+        }
+    }
+    EXPECT_EQ(turns, 3);
+    EXPECT_EQ(d.sequenceIndex, 2) << "left on the fourth crossing";
+    EXPECT_GT(farRight, 2280.0f);
+}
+
+// The stream of 658 sends a mote every fourth frame; the glow layers among them end at once, as
+// they belong to the dives only.
+TEST_F(DrummelWaves, TheMoteStreamsGlowLayersEndAtOnce) {
+    Drummel& d = *drummel;
+    d.y = 200.0f;
+    d.SetAction(658);
+    ASSERT_TRUE(StepUntilSequence(3, 200));
+    for (int i = 0; i < 12; ++i)
+        harness.Step();
+    EXPECT_FALSE(Objects(859, 3).empty());
+    for (const int16_t glow : {int16_t{0}, int16_t{1}, int16_t{2}})
+        EXPECT_TRUE(Objects(859, glow).empty()) << glow;
+}
+
+// A sweep of the fire stream stands 150 in front of him at scale 0 and ends by its fade on its 26th
+// frame; the circling flames stand still while he is in hit-stop.
+TEST_F(DrummelWaves, TheFireSweepEndsOnItsTwentySixthFrameAndTheFlamesHoldInHitStop) {
+    Drummel& d = *drummel;
+    d.SetAction(610);
+    ASSERT_TRUE(StepUntilSequence(1, 100));
+    auto* sweep = Spawn(860, d.x, d.y, 0.0f, 0.0f, 1.0f);
+    sweep->Update();
+    EXPECT_FLOAT_EQ(sweep->x, d.x + 150.0f * static_cast<float>(d.direction));
+    EXPECT_FLOAT_EQ(sweep->scaleX, 0.0f);
+    int frames = 1;
+    while (sweep->alive != 0 && frames < 40) {
+        sweep->Update();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 26);
+    DrummelObject* flame = Objects(860, 0).front();
+    flame->Update();
+    d.hitStop = 5;
+    flame->Update();
+    const float atX = flame->x;
+    const float atY = flame->y;
+    const float scale = flame->scaleX;
+    flame->Update();
+    EXPECT_FLOAT_EQ(flame->y, atY);
+    EXPECT_FLOAT_EQ(flame->x, atX);
+    EXPECT_FLOAT_EQ(flame->scaleX, scale);
 }
 
 }  // namespace

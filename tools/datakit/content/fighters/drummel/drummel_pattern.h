@@ -38,7 +38,8 @@ void AddDrummelOrbSpellCardActions(PatternManifest& manifest);
 // drummel_pattern_spell_heavy.cpp: the spell cards 604-606, 612, 655, 662 and the objects 854-856,
 // 862.
 void AddDrummelHeavyOrbSpellCardActions(PatternManifest& manifest);
-// drummel_pattern_spell_waves.cpp: the spell cards 607, 608, 613 and the objects 857, 858, 863.
+// drummel_pattern_spell_waves.cpp: the spell cards 607-610, 613, 658, 659 and the objects 857-860,
+// 863.
 void AddDrummelWaveSpellCardActions(PatternManifest& manifest);
 // drummel_pattern_objects.cpp: the glow 848, the backdrop 970, the companion 990, the guard spark
 // 998 and the scenario carrier 999.

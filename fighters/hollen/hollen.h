@@ -18,7 +18,8 @@
 // live; the move starter refuses those slots and four C normals while one runs, and six HUD gauges
 // (object 996) show them.
 //
-// Her computer player is the framework's shared one (B).
+// Her computer player is the framework's shared one (B); as a story opponent her own routine
+// plays her story attacks by the head story card.
 
 #include <cstdint>
 #include <string>
@@ -75,7 +76,7 @@ public:
         kShotNormal,   // hollen_shot_normals.cpp
         kSkill,        // hollen_skills*.cpp
         kSpellCard,    // hollen_spell_cards*.cpp
-        kStory,        // hollen_story_actions.cpp
+        kStory,        // hollen_story_actions.cpp, hollen_story_moves.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -184,6 +185,13 @@ public:
     // Their start values; false for other ids.
     bool StartStoryActionValues();
     void UpdateStoryAction();
+
+    // ---- hollen_story_moves.cpp: the story dash 707 and back dash 708, the story attacks 710, 711,
+    // 720, 721 and the opening 770 ----
+    // Their start values (and those of 722 and 730..733); false for other ids.
+    bool StartStoryMoveValues();
+    // False for ids it does not run.
+    bool UpdateStoryMove();
 
     // ---- hollen_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

@@ -9,7 +9,7 @@ void HollenObject::OnActionStart() {
     shared_objects::EnsureParams(*this);
     if (StartNormalObject() || StartSkillObject() || StartSlot1Object() || StartSlot2Object() || StartSlot3Object() ||
         StartStarObject() || StartShellObject() || StartColumnObject() || StartOverheadObject() || StartBandObject() ||
-        StartPillarObject() || StartEffectObject())
+        StartPillarObject() || StartStoryObject() || StartEffectObject())
         return;
     OnCommonActionStart();
 }
@@ -17,7 +17,7 @@ void HollenObject::OnActionStart() {
 void HollenObject::Update() {
     if (UpdateNormalObject() || UpdateSkillObject() || UpdateSlot1Object() || UpdateSlot2Object() ||
         UpdateSlot3Object() || UpdateStarObject() || UpdateShellObject() || UpdateColumnObject() ||
-        UpdateOverheadObject() || UpdateBandObject() || UpdatePillarObject() || UpdateEffectObject())
+        UpdateOverheadObject() || UpdateBandObject() || UpdatePillarObject() || UpdateStoryObject() || UpdateEffectObject())
         return;
     UpdateCommonAction();
 }

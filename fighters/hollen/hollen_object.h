@@ -57,7 +57,10 @@ public:
     static constexpr int16_t kStreamPiece = 859;     // 608, 658
     static constexpr int16_t kRunner = 860;          // 610, 611
     static constexpr int16_t kSpinner = 863;         // 612, 613
-    static constexpr int16_t kDriftOverlay = 950;    // the drift glide and the back dash
+    static constexpr int16_t kStoryFanShot = 900;     // story attacks 710, 711
+    static constexpr int16_t kStoryLobbedShot = 910;  // story attacks 720, 721
+    static constexpr int16_t kDriftOverlay = 950;     // the drift glide and the back dash
+    static constexpr int16_t kStoryScatter = 970;  // the story attacks' openings
     static constexpr int16_t kSparkleEmitter = 980;
     static constexpr int16_t kScenarioFall = 981;  // scenario code 330
     static constexpr int16_t kScenarioHold = 990;  // scenario code 315
@@ -279,4 +282,26 @@ public:
     void UpdateCooldownGauge();    // 996
     void UpdateGuardMarker();      // 998
     void UpdateScenarioCarrier();  // 999
+
+    // ---- hollen_objects_story.cpp: the objects of the story attacks 900, 910, 970 ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    void UpdateStoryScatter();       // 970
+    void UpdateStoryFanShot();       // 900
+    void UpdateFanShotCompanion();   // 900, sequence 2
+    bool FanShotLocksOn();
+    void UpdateStoryLobbedShot();    // 910
+    bool HopOrExplode();
+    void ExplodeHopper();
+    struct StoryCells {
+        float angle;
+        float speed;
+    };
+    StoryCells ThrowPieces(int k, float atX, float atY, float angleFrom, uint32_t angleRange, float speedFrom,
+                           uint32_t speedRange);
+    void BounceOffSides(bool turns);
+    // Falling onto the floor under it this frame.
+    bool Falls() const;
+    // The owner gone or in a hurt action.
+    bool OwnerHurt() const;
 };

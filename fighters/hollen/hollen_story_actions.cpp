@@ -168,7 +168,7 @@ bool Hollen::StartStoryActionValues() {
             PlayCharacterSE(kOwnSoundEntry);
             return true;
         default:
-            return false;
+            return StartStoryMoveValues();
     }
 }
 
@@ -197,7 +197,8 @@ void Hollen::UpdateStoryAction() {
             UpdateWalkIn(*this);
             return;
         default:
-            UpdateFallback();
+            if (!UpdateStoryMove())
+                UpdateFallback();
             return;
     }
 }

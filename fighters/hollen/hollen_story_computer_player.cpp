@@ -1,6 +1,14 @@
 // Hollen under a computer's control and in the story's scenes. Her ordinary computer player is the
-// framework's shared routine B. Until her story routines come, a story-controlled Hollen plays as
-// that ordinary computer player too.
+// framework's shared routine B. As a story opponent she reads the story card at the head of her
+// hand: she opens with 770 (declaring the card), then cards 0..3 play the fan 710 or the leap 711
+// by an even chance, each after a timer drawn by the difficulty; cards 4..7 play the lobs 720 and a
+// story jump 701 toward the middle by turns, with the rain 721 instead of the lobs whenever its
+// timer (600..779 frames) has run out; cards 248..255 hand her to the shared computer player, and
+// any other card leaves her standing. A hit while engaged puts her pattern back at its first step;
+// a knock-out makes her open again.
+//
+// Her routine's memory is the framework's story fields: fighterCounters 2 the timer, 3 the step;
+// 0, 1 and 4 are only cleared.
 //
 // The scenario codes place her, pose her (the leaps 780, the pose 788 in its sequences, the launch
 // 791, the drop 795, the walks in 797 and 798, the fall 9), pin and let go of the camera, lay her
@@ -11,6 +19,8 @@
 
 #include "battle/battle_state.h"
 #include "battle/environment.h"
+#include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighters/hollen/hollen.h"
 #include "fighters/hollen/hollen_object.h"
 #include "game/game_system.h"
@@ -80,6 +90,90 @@ bool RunQuake(Hollen& f) {
     return false;
 }
 
+constexpr int kTimer = 2;
+constexpr int kState = 3;
+constexpr int16_t kOpening = 770;
+// The difficulty timer's range by the battle's difficulty.
+constexpr uint32_t kTimerRange[4] = {240, 180, 120, 90};
+
+int16_t& State(Hollen& f) {
+    return f.fighterCounters[kState];
+}
+
+int16_t& Timer(Hollen& f) {
+    return f.fighterCounters[kTimer];
+}
+
+// The difficulty timer: 60 and a draw below the range; outside 0..3 the timer keeps its value.
+void DifficultyTimer(Hollen& f) {
+    if (const uint32_t* range = ByDifficulty(kTimerRange))
+        Timer(f) = static_cast<int16_t>(RandomInt(*range) + 60);
+}
+
+bool Free(const Hollen& f) {
+    return f.InStoryIdle() && f.OpponentAlive();
+}
+
+// Cards 0..3: the fan 710 or the leap 711, an even chance, each after a difficulty timer.
+void PatternA(Hollen& f) {
+    int16_t& state = State(f);
+    if (f.storyEngaged != 0 && f.IsInHurtAction()) {
+        state = 1;
+        Timer(f) = 0;
+    }
+    if (state == 0 && f.storyEngaged == 0 && f.InStoryIdle()) {
+        Timer(f) = 0;
+        f.SetAction(kOpening);
+        state = 3;
+        return;
+    }
+    if (state == 1 || state == 2) {
+        if (state == 2)
+            Timer(f) = static_cast<int16_t>(RandomInt(240) + 60);
+        if (Free(f)) {
+            DifficultyTimer(f);
+            f.SetAction(state == 1 ? int16_t{710} : int16_t{711});
+            state = 3;
+        }
+        return;
+    }
+    if (state == 3 && Free(f) && Timer(f) <= 0)
+        state = RandomInt(100) < 50 ? int16_t{1} : int16_t{2};
+}
+
+// Cards 4..7: the lobs 720 and the story jump 701 by turns; the rain 721 instead of the lobs
+// whenever the timer has run out, which rearms it to 600..779 frames.
+void PatternB(Hollen& f) {
+    int16_t& state = State(f);
+    if (f.storyEngaged != 0 && f.IsInHurtAction()) {
+        state = CharacterEx::RollStoryStep();
+        Timer(f) = 0;
+    }
+    if (state == 0 && f.storyEngaged == 0 && f.InStoryIdle()) {
+        Timer(f) = 600;
+        f.SetAction(kOpening);
+        state = CharacterEx::RollStoryStep();
+        return;
+    }
+    if (!Free(f))
+        return;
+    if (state == 1) {
+        if (Timer(f) <= 0) {
+            Timer(f) = static_cast<int16_t>(RandomInt(180) + 600);
+            f.SetAction(721);
+        } else {
+            f.SetAction(720);
+        }
+        state = 2;
+    } else if (state == 2) {
+        f.TurnTowardOpponent();
+        const auto h = static_cast<float>(RandomInt(8)) + 3.0f;
+        const float v = static_cast<float>(RandomInt(80)) * 0.1f + 8.0f;
+        state = 1;
+        f.StoryJumpTowardMiddle(h, v, 0.5f);
+    }
+}
+
 // The codes that only set the pose 788 in a sequence.
 struct PoseCode {
     int32_t code;
@@ -99,7 +193,13 @@ void Hollen::UpdateComputerInput() {
 }
 
 void Hollen::UpdateStoryComputerInput() {
-    UpdateComputerInputB();
+    const int32_t card = BeginStoryComputerFrame();
+    if (IsInHurtAction() && life <= 0)
+        storyEngaged = 0;
+    if (card >= 0 && card <= 3)
+        PatternA(*this);
+    else if (card >= 4 && card <= 7)
+        PatternB(*this);
 }
 
 bool Hollen::HandleCharacterScenarioCommand(int32_t code) {

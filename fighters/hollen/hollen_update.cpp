@@ -33,7 +33,8 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {525, 528, F::kSkill},       {530, 531, F::kSkill},       {540, 543, F::kSkill},       {545, 548, F::kSkill},
     {550, 553, F::kSkill},       {560, 563, F::kSkill},       {565, 566, F::kSkill},       {570, 571, F::kSkill},
     {600, 608, F::kSpellCard},   {610, 613, F::kSpellCard},   {651, 651, F::kSpellCard},   {658, 658, F::kSpellCard},
-    {695, 696, F::kStory},       {780, 780, F::kStory},       {788, 788, F::kStory},       {791, 791, F::kStory},
+    {695, 696, F::kStory},       {707, 708, F::kStory},       {710, 711, F::kStory},       {720, 721, F::kStory},
+    {770, 770, F::kStory},       {780, 780, F::kStory},       {788, 788, F::kStory},       {791, 791, F::kStory},
     {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 

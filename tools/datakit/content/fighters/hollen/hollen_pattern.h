@@ -61,6 +61,7 @@ void AddHollenObjectActions(PatternManifest& manifest);
 // hollen_pattern_spell_cards.cpp: the spell cards 600-608, 610-613, 651 and 658 with their objects
 // 850-857, 859, 860 and 863.
 void AddHollenSpellCardActions(PatternManifest& manifest);
-// hollen_pattern_story.cpp: the system-card actions 695, 696 and the scenario poses 780, 788, 791,
-// 795, 797, 798.
+// hollen_pattern_story.cpp: the system-card actions 695, 696, the story moves 707, 708, 710, 711,
+// 720, 721, 770 with their objects 900, 910, 970, and the scenario poses 780, 788, 791, 795, 797,
+// 798.
 void AddHollenStoryActions(PatternManifest& manifest);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "fighter/button_taken.h"
+
 namespace {
 
 // bufferedInput: the stick, then buttons A..6.
@@ -125,10 +127,14 @@ bool MoveStarter::SpellCardInReach(int16_t card) const {
            Contact();
 }
 
+bool ButtonTaken(const CharacterEx& fighter, int button) {
+    const int32_t released = fighter.releasedButtons[button];
+    return released == 1 || released == 2 || fighter.buttons[button] == 2 ||
+           fighter.bufferedInput[kBufferedButtons + button] != 0;
+}
+
 bool MoveStarter::Pressed(int button) const {
-    const int32_t released = fighter_.releasedButtons[button];
-    return released == 1 || released == 2 || fighter_.buttons[button] == 2 ||
-           fighter_.bufferedInput[kBufferedButtons + button] != 0;
+    return ButtonTaken(fighter_, button);
 }
 
 bool MoveStarter::LevelRule(int16_t action) const {

@@ -159,6 +159,32 @@ public:
     // ---- tundrel_spell_card_rush.cpp: the triple rush 612 ----
     void UpdateTripleRush();
 
+    // ---- tundrel_spell_card_grabs.cpp: the long grabs 601, 604, the leaping throw 603 and the
+    // triple slam 608 ----
+    void UpdateLongGrab();
+    void UpdateLeapingThrow();
+    void UpdateTripleSlam();
+
+    // ---- tundrel_spell_card_giant.cpp: the giant form 605 ----
+    void UpdateGiantForm();
+    // The form's declaration: the opponent's freeze, sound 23 and effect 115, then the weather
+    // forecast moves on before the card is used and its weather applied.
+    void DeclareGiantForm();
+
+    // ---- tundrel_holds.cpp: what his throws share ----
+    // The opponent held at (dx, dy) from him, carried with his speeds (unless withSpeed is false);
+    // turned to `rotation`, and put in the pose when one is given (-1: the pose it has).
+    void HoldOpponentAt(Character& o, float dx, float dy, float rotation, int16_t pose, bool withSpeed = true) const;
+    // The camera pinned on him.
+    void PinCameraOnHim() const;
+    // The spin of the throws at the top of their leap, frame by frame.
+    struct SpinHold {
+        float dx;
+        float dy;
+        float rotation;
+    };
+    static const SpinHold kThrowSpin[7];
+
     // ---- tundrel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;

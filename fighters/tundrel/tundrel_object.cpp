@@ -22,8 +22,13 @@ enum : int16_t {
     kVortex = 823,
     kHand = 848,
     kHurledRock = 850,
+    kGlow = 851,
     kFlash = 852,
+    kCrushingRock = 853,
+    kDrainGlow = 854,
+    kGroundWave = 855,
     kOrbs = 856,
+    kSmoke = 858,
     kGreatBoulder = 857,
     kRushWave = 862,
     kEmitter = 980,
@@ -107,7 +112,18 @@ void TundrelObject::OnActionStart() {
             StartHand();
             return;
         case kHurledRock:
+        case kCrushingRock:
             StartHurledRock();
+            return;
+        case kGlow:
+        case kDrainGlow:
+            StartGlow();
+            return;
+        case kGroundWave:
+            StartGroundWave();
+            return;
+        case kSmoke:
+            StartSmoke();
             return;
         case kFlash:
             StartFlash();
@@ -180,7 +196,18 @@ void TundrelObject::Update() {
             UpdateHand();
             return;
         case kHurledRock:
+        case kCrushingRock:
             UpdateHurledRock();
+            return;
+        case kGlow:
+        case kDrainGlow:
+            UpdateGlow();
+            return;
+        case kGroundWave:
+            UpdateGroundWave();
+            return;
+        case kSmoke:
+            UpdateSmoke();
             return;
         case kFlash:
             UpdateFlash();

@@ -3,10 +3,9 @@
 // Tundrel's objects, character id 9, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Tundrel's own (start values and dispatch in tundrel_object.cpp),
 // every other id is a shared object of the framework. His thrown rocks (800, 801), the hand
-// decoration 848, the objects of his skills 810..823, of his spell cards 850, 852, 856, 857 and
-// 862, the emitter 980, the guard ornament 998 and the rising spark 999 are his so far; his other
-// own ids (807, 808, the other spell-card and story objects until they come) disarm, play through
-// and end in the framework.
+// decoration 848, the objects of his skills 810..823, of his spell cards 850..858 and 862, the
+// emitter 980, the guard ornament 998 and the rising spark 999 are his so far; his other own ids
+// (807, 808, the story objects until they come) disarm, play through and end in the framework.
 //
 // Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
 // (zero-filled when the spawner gave fewer).
@@ -97,15 +96,25 @@ public:
     void StartVortex();  // 823
     void UpdateVortex();
 
-    // ---- tundrel_objects_spell_cards.cpp: the rock 850, the flash 852 and the orbs 856 ----
-    void StartHurledRock();  // 850
+    // ---- tundrel_objects_spell_cards.cpp: the rocks 850, 853, the glows 851, 854, the flash 852,
+    // the orbs 856 and the smoke 858 ----
+    void StartHurledRock();  // 850, 853
     void UpdateHurledRock();
     void UpdateHeldRock();
+    void UpdateCrushingRock();
     void UpdateRockDebris();
+    void StartGlow();  // 851, 854
+    void UpdateGlow();
     void StartFlash();  // 852
     void UpdateFlash();
     void StartOrbs();  // 856
     void UpdateOrbs();
+    void StartSmoke();  // 858
+    void UpdateSmoke();
+
+    // ---- tundrel_objects_spell_giant.cpp: the ground wave and bombardment 855 ----
+    void StartGroundWave();
+    void UpdateGroundWave();
 
     // ---- tundrel_objects_spell_boulder.cpp: the great boulder 857 ----
     void StartGreatBoulder();  // 857

@@ -28,31 +28,6 @@ constexpr int16_t kHeldHigh = 107;
 constexpr int16_t kSlammed = 97;
 constexpr int8_t kThrowIndex = 11;
 
-// The opponent held at (dx, dy) from him, carried with his speed; turned, and put in the pose
-// when one is given (-1: the pose it has).
-void HoldAt(Tundrel& f, Character& o, float dx, float dy, float rotation, int16_t pose) {
-    o.x = f.x + (f.vx + dx) * static_cast<float>(f.direction);
-    o.y = f.y + dy + f.vy;
-    o.rotationZ = rotation;
-    if (pose >= 0 && o.action != pose)
-        o.SetAction(pose);
-}
-
-void PinCamera(const Tundrel& f) {
-    CharacterEx::ForceCameraX(true, f.x);
-    CharacterEx::ForceCameraY(true, f.y);
-}
-
-// The spin of sequence 5, frame by frame.
-struct SpinHold {
-    float dx;
-    float dy;
-    float rotation;
-};
-constexpr SpinHold kSpin[7] = {{44.0f, 128.0f, -135.0f}, {50.0f, 85.0f, -60.0f},  {20.0f, 60.0f, -10.0f},
-                               {-28.0f, 50.0f, 45.0f},   {-55.0f, 100.0f, 90.0f}, {-50.0f, 140.0f, 135.0f},
-                               {-5.0f, 150.0f, 180.0f}};
-
 // 11. The slam: the opponent down on its floor ahead of him, 1500 before the per-frame factor, and
 // kept in hit-stop until he hops back.
 void Slam(Tundrel& f, Character& o) {
@@ -87,7 +62,7 @@ bool VortexBeforeStep(Tundrel& f, Character* o) {
                 f.ClearMotion();
                 f.SetSequence(3);
                 o->ClearMotion();
-                HoldAt(f, *o, 70.0f, 0.0f, 0.0f, kHeld);
+                f.HoldOpponentAt(*o, 70.0f, 0.0f, 0.0f, kHeld);
                 f.StartHold();
                 return true;
             }
@@ -100,7 +75,7 @@ bool VortexBeforeStep(Tundrel& f, Character* o) {
                 f.SetSequence(6);
                 f.y = f.GetFloorHeight();
                 if (o != nullptr)
-                    HoldAt(f, *o, 21.0f, 140.0f, 180.0f, kHeldHigh);
+                    f.HoldOpponentAt(*o, 21.0f, 140.0f, 180.0f, kHeldHigh);
                 return true;
             }
             return false;
@@ -230,29 +205,29 @@ void Tundrel::UpdateVortexThrow() {
     switch (sequenceIndex) {
         case 3:
             if (frameIndex == 0)
-                HoldAt(*this, *o, 70.0f, 0.0f, 0.0f, kHeld);
+                HoldOpponentAt(*o, 70.0f, 0.0f, 0.0f, kHeld);
             else if (frameIndex == 1)
-                HoldAt(*this, *o, 48.0f, 120.0f, 0.0f, kHeldHigh);
+                HoldOpponentAt(*o, 48.0f, 120.0f, 0.0f, kHeldHigh);
             return;
         case 4:
             o->direction = direction;
-            PinCamera(*this);
-            HoldAt(*this, *o, 45.0f, 120.0f, o->rotationZ, kHeldHigh);
+            PinCameraOnHim();
+            HoldOpponentAt(*o, 45.0f, 120.0f, o->rotationZ, kHeldHigh);
             return;
         case 5: {
-            PinCamera(*this);
-            const SpinHold& spin = kSpin[frameIndex >= 0 && frameIndex < 7 ? frameIndex : 6];
-            HoldAt(*this, *o, spin.dx, spin.dy, spin.rotation, -1);
+            PinCameraOnHim();
+            const SpinHold& spin = kThrowSpin[frameIndex >= 0 && frameIndex < 7 ? frameIndex : 6];
+            HoldOpponentAt(*o, spin.dx, spin.dy, spin.rotation, -1);
             return;
         }
         case 6:
-            PinCamera(*this);
+            PinCameraOnHim();
             if (FrameBegins(6, 2)) {
                 Slam(*this, *o);
             } else if (frameIndex == 0) {
-                HoldAt(*this, *o, 21.0f, 140.0f, 180.0f, kHeldHigh);
+                HoldOpponentAt(*o, 21.0f, 140.0f, 180.0f, kHeldHigh);
             } else if (frameIndex == 1) {
-                HoldAt(*this, *o, 85.0f, 85.0f, 120.0f, kHeldHigh);
+                HoldOpponentAt(*o, 85.0f, 85.0f, 120.0f, kHeldHigh);
                 o->direction = static_cast<int8_t>(-direction);
             }
             return;

@@ -147,6 +147,19 @@ void Tundrel::UpdateSpellCard() {
         case 612:
             UpdateTripleRush();
             return;
+        case 601:
+        case 604:
+            UpdateLongGrab();
+            return;
+        case 603:
+            UpdateLeapingThrow();
+            return;
+        case 608:
+            UpdateTripleSlam();
+            return;
+        case 605:
+            UpdateGiantForm();
+            return;
         case 695:
             UpdateCardBurstAction(4);
             return;

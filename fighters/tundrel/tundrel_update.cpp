@@ -24,8 +24,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {500, 501, F::kSkill},       {505, 508, F::kSkill},       {510, 513, F::kSkill},       {520, 523, F::kSkill},
     {525, 526, F::kSkill},       {530, 531, F::kSkill},       {560, 561, F::kSkill},       {565, 566, F::kSkill},
     {570, 571, F::kSkill},       {540, 543, F::kSkill},       {545, 548, F::kSkill},       {550, 551, F::kSkill},
-    {562, 562, F::kSkill},       {599, 599, F::kSkill},       {600, 602, F::kSpellCard},   {606, 607, F::kSpellCard},
-    {612, 612, F::kSpellCard},   {650, 650, F::kSpellCard},   {695, 696, F::kSpellCard},
+    {562, 562, F::kSkill},       {599, 599, F::kSkill},       {600, 608, F::kSpellCard},   {612, 612, F::kSpellCard},   {650, 650, F::kSpellCard},   {695, 696, F::kSpellCard},
 };
 
 bool EitherDown(const Tundrel& f) {

@@ -49,6 +49,7 @@ PatternManifest TundrelPatternManifest() {
     AddTundrelSlotThreeSkillActions(manifest);
     AddTundrelSlotTwoSkillActions(manifest);
     AddTundrelSpellCardActions(manifest);
+    AddTundrelGrabCardActions(manifest);
     AddTundrelObjectActions(manifest);
     return manifest;
 }

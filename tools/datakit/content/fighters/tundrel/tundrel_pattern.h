@@ -29,5 +29,8 @@ void AddTundrelSlotTwoSkillActions(PatternManifest& manifest);
 // tundrel_pattern_spell_cards.cpp: the spell cards 600, 602, 606, 607, 612, 650, the system-card
 // actions 695, 696 and the objects 850, 852, 856, 857, 862.
 void AddTundrelSpellCardActions(PatternManifest& manifest);
+// tundrel_pattern_grab_cards.cpp: the grab cards 601, 603, 604, 608, the giant form 605 and the
+// objects 851, 853, 854, 855, 858.
+void AddTundrelGrabCardActions(PatternManifest& manifest);
 // tundrel_pattern_objects.cpp: the hand decoration 848, the guard ornament 998 and the spark 999.
 void AddTundrelObjectActions(PatternManifest& manifest);

@@ -110,15 +110,9 @@ public:
     // ---- drummel_melee_normals.cpp: the A normals 300-310, 320-322, 330 and the dash attacks 408,
     // 409, 418 ----
     void UpdateMeleeNormal();
-    // The step of an attack whose sequence 0 alone is its unheld form: it ends into `then` when the
-    // animation ran through or flowed by itself into sequence 1. True when it ended.
-    bool EndsUnheld(int16_t then);
     // The held flag of the chargeable attacks: let go for one frame, it stays clear. True while
     // it is set.
     bool AttackButtonHeld(int button);
-    // At (sequence 0, frame) with the button still held: effect 62 at (dx ahead, dy up) and on into
-    // the next sequence. True when it went on.
-    bool HeldBranch(int16_t frame, float dx, float dy);
     // The attack glow 848 on his body, in that sequence.
     void SpawnGlow(int16_t sequence);
 

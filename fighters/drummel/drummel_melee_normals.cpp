@@ -9,6 +9,7 @@
 // carried into an attack.
 #include <algorithm>
 
+#include "fighter/held_attack.h"
 #include "fighters/drummel/drummel.h"
 
 namespace {
@@ -75,9 +76,9 @@ void UpdateFarA(Drummel& f) {
         BrakeFrom(f, 4, 0.5f);
     else
         BrakeFrom(f, 3, 0.5f);
-    if (f.EndsUnheld(kActionStand))
+    if (EndsUnheld(f, kActionStand))
         return;
-    if (f.FrameBegins(0, 2) && !f.HeldBranch(2, -55.0f, 97.0f))
+    if (f.FrameBegins(0, 2) && !HeldBranch(f, 2, -55.0f, 97.0f))
         f.vx = 15.0f;
     if (f.FrameBegins(0, 4)) {
         f.vx = 10.0f;
@@ -98,9 +99,9 @@ void UpdateForwardA(Drummel& f) {
     f.CheckGroundLost();
     f.AttackButtonHeld(kButtonA);
     f.SlideOnMomentum(0.5f);
-    if (f.EndsUnheld(kActionStand))
+    if (EndsUnheld(f, kActionStand))
         return;
-    if (f.FrameBegins(0, 3) && !f.HeldBranch(3, 42.0f, 84.0f))
+    if (f.FrameBegins(0, 3) && !HeldBranch(f, 3, 42.0f, 84.0f))
         f.vx = 15.0f;
     if (f.FrameBegins(0, 4)) {
         Stamp(f, 4.0f);
@@ -131,9 +132,9 @@ void UpdateDownForwardA(Drummel& f) {
     f.CheckGroundLost();
     f.AttackButtonHeld(kButtonA);
     f.SlowBy(2.0f);
-    if (f.EndsUnheld(kActionStand))
+    if (EndsUnheld(f, kActionStand))
         return;
-    const bool stepIn = (f.FrameBegins(0, 3) && !f.HeldBranch(3, 0.0f, 95.0f)) || f.FrameBegins(1, 1);
+    const bool stepIn = (f.FrameBegins(0, 3) && !HeldBranch(f, 3, 0.0f, 95.0f)) || f.FrameBegins(1, 1);
     if (stepIn) {
         f.vx = 8.0f;
         f.PlaySE(kSoundHeavy);
@@ -367,27 +368,10 @@ void UpdateDashC(Drummel& f) {
 
 }  // namespace
 
-bool Drummel::EndsUnheld(int16_t then) {
-    if (StepAnimationInto(then))
-        return true;
-    if (!SequenceBegins(1))
-        return false;
-    SetAction(then);
-    return true;
-}
-
 bool Drummel::AttackButtonHeld(int button) {
     if (buttons[button] == 0)
         actionFlags[0] = 0;
     return actionFlags[0] == 1;
-}
-
-bool Drummel::HeldBranch(int16_t frame, float dx, float dy) {
-    if (!FrameBegins(0, frame) || actionFlags[0] != 1)
-        return false;
-    SpawnEffect(kHeldEffect, AheadX(dx), y + dy, direction, 1);
-    NextSequence();
-    return true;
 }
 
 void Drummel::SpawnGlow(int16_t sequence) {

@@ -6,6 +6,7 @@
 //
 // Fields: actionFlags[0] the held button; actionCounters[0] the charge's frames; releaseShot tells
 // the waiting orb to go.
+#include "fighter/held_attack.h"
 #include "fighters/drummel/drummel.h"
 
 namespace {
@@ -111,12 +112,12 @@ void UpdateChargedShot(Drummel& f, const ChargedShot& shot) {
             return;
     } else {
         f.CheckGroundLost();
-        if (f.EndsUnheld(shot.action == 402 ? kActionCrouching : kActionStand))
+        if (EndsUnheld(f, shot.action == 402 ? kActionCrouching : kActionStand))
             return;
     }
     if (f.FrameBegins(0, 1))
         PutChargeOrb(f);
-    if (f.HeldBranch(4, shot.heldX, shot.heldY))
+    if (HeldBranch(f, 4, shot.heldX, shot.heldY))
         return;
     if (f.FrameBegins(0, shot.releaseFrame))
         Release(f, shot.aimMax, shot.aimMin);
@@ -149,7 +150,7 @@ void UpdateForwardB(Drummel& f) {
             f.ay = 0.5f;
     } else {
         f.CheckGroundLost();
-        if (f.EndsUnheld(kActionStand))
+        if (EndsUnheld(f, kActionStand))
             return;
     }
     if (!f.FrameBegins(0, 7))
@@ -173,10 +174,10 @@ void UpdateHeavyThrow(Drummel& f) {
             f.ay = 0.5f;
     } else {
         f.CheckGroundLost();
-        if (f.EndsUnheld(kActionStand))
+        if (EndsUnheld(f, kActionStand))
             return;
     }
-    if (f.HeldBranch(5, air ? 4.0f : 6.0f, air ? 128.0f : 120.0f))
+    if (HeldBranch(f, 5, air ? 4.0f : 6.0f, air ? 128.0f : 120.0f))
         return;
     const Throw first = air ? Throw{30.0f, 150.0f, 0.0f, 5.0f, 0.0f, 0.0f, kVoiceThrow, kHeavyOrb}
                             : Throw{26.0f, 137.0f, 0.0f, 5.0f, 0.0f, 0.0f, kVoiceThrow, kHeavyOrb};
@@ -203,7 +204,7 @@ void UpdateLob(Drummel& f) {
             f.ay = 0.5f;
     } else {
         f.CheckGroundLost();
-        if (f.EndsUnheld(f.action == 412 ? kActionCrouching : kActionStand))
+        if (EndsUnheld(f, f.action == 412 ? kActionCrouching : kActionStand))
             return;
     }
     if (!f.FrameBegins(0, 7))

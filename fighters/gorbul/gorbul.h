@@ -54,10 +54,12 @@ public:
     // ---- gorbul_update.cpp: the frame of the move state machine and the dispatch ----
     void Update() override;
     enum class HandlerFamily {
-        kBasic,     // gorbul_basic_actions.cpp
-        kHurt,      // gorbul_hurt_actions.cpp
-        kMovement,  // gorbul_movement.cpp
-        kCommon,    // the framework's common actions, and own actions still without code
+        kBasic,        // gorbul_basic_actions.cpp
+        kHurt,         // gorbul_hurt_actions.cpp
+        kMovement,     // gorbul_movement.cpp
+        kMeleeNormal,  // gorbul_melee_normals.cpp
+        kShotNormal,   // gorbul_shot_normals.cpp
+        kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
     bool RunsOwnAction(int16_t id) const override;
@@ -87,6 +89,15 @@ public:
     // ---- gorbul_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 217 with the
     // landing 215, guard escapes 220-226 ----
     void UpdateMovementAction();
+
+    // ---- gorbul_melee_normals.cpp: the A normals 300-310, 320-322, 330 and the dash attacks 408,
+    // 409, 418 ----
+    void UpdateMeleeNormal();
+    // The flash 848 riding on his body in that sequence.
+    void SpawnFlash(int16_t sequence);
+
+    // ---- gorbul_shot_normals.cpp: the B and C normals 400-416 ----
+    void UpdateShotNormal();
 
     // ---- gorbul_computer_player.cpp: his own computer player ----
     void UpdateComputerInput() override;

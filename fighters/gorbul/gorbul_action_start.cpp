@@ -7,6 +7,40 @@
 
 namespace {
 
+using M = StartMotion;
+constexpr float k_ = kStartSame;
+constexpr int8_t K = kStartKeep;
+constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1, kC3 = kStartC3;
+constexpr uint8_t kC2 = 0x04;  // actionCounters[2]
+constexpr uint8_t kC013 = kC0 | kC1 | kC3;
+constexpr uint8_t kC012 = kC0 | kC1 | kC2;
+
+// clang-format off
+constexpr ActionStartRow kAttackStarts[] = {
+    // ids                  xSpeed  ySpeed gravity motion                 hit hits slide counters held
+    // The A normals: on the floor they stop him unless a dash's slide carries him on.
+    {{300, 301, 303, 330},  k_,     k_,    k_,     M::kStopUnlessSliding, 0,  1,   K,    0,       K},
+    {{322},                 k_,     k_,    k_,     M::kStopUnlessSliding, 0,  1,   K,    0,       K},
+    {{302},                 k_,     k_,    k_,     M::kStopUnlessSliding, 0,  1,   K,    0,       1},
+    {{304},                 k_,     k_,    k_,     M::kStop,              0,  1,   0,    0,       1},
+    {{305},                 12.0f,  0.0f,  0.0f,   M::kKeep,              0,  1,   0,    0,       K},
+    {{306},                 k_,     k_,    k_,     M::kKeep,              0,  1,   K,    kC0,     K},
+    {{307, 309},            k_,     k_,    k_,     M::kKeep,              0,  1,   K,    0,       1},
+    {{308},                 k_,     k_,    k_,     M::kKeep,              0,  4,   K,    0,       1},
+    {{310},                 0.0f,   0.0f,  0.5f,   M::kKeep,              0,  99,  K,    kC0,     K},
+    {{320},                 k_,     k_,    k_,     M::kStop,              0,  1,   0,    0,       K},
+    {{321},                 k_,     k_,    k_,     M::kStop,              0,  1,   K,    0,       K},
+    // The B and C normals.
+    {{400, 401, 411},       k_,     k_,    k_,     M::kStop,              0,  K,   K,    kC013,   1},
+    {{402, 410, 412},       k_,     k_,    k_,     M::kStop,              0,  K,   K,    kC012,   1},
+    {{404, 406},            k_,     k_,    0.0f,   M::kScale,             0,  K,   K,    kC013,   1},
+    {{414, 415, 416},       k_,     k_,    0.0f,   M::kScale,             0,  K,   K,    kC012,   1},
+    {{408},                 14.5f,  0.0f,  k_,     M::kKeep,              0,  1,   0,    kC0,     K},
+    {{409},                 k_,     k_,    0.35f,  M::kKeep,              0,  1,   0,    kC0,     K},
+    {{418},                 15.0f,  k_,    k_,     M::kKeep,              0,  1,   K,    0,       K},
+};
+// clang-format on
+
 constexpr float kWalkSpeed = 4.0f;
 constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightSpeed = 9.0f;
@@ -58,6 +92,10 @@ void Gorbul::OnActionStart() {
     }
     if (a == movement_action::kHomingFlight) {
         ResetRenderState();
+        return;
+    }
+    if (const ActionStartRow* row = FindStartRow(kAttackStarts, a)) {
+        ApplyActionStartRow(*this, *row);
         return;
     }
     OnCommonActionStart();

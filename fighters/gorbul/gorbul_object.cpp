@@ -3,6 +3,9 @@
 namespace {
 
 constexpr int16_t kSparkleEmitter = 980;
+constexpr int16_t kOrb = 800;
+constexpr int16_t kWave = 801;
+constexpr int16_t kFlash = 848;
 
 }  // namespace
 
@@ -12,6 +15,19 @@ void GorbulObject::OnActionStart() {
     shared_objects::EnsureParams(*this);
     if (StartBasicObject())
         return;
+    switch (action) {
+        case kOrb:
+            StartOrb();
+            return;
+        case kWave:
+            StartWave();
+            return;
+        case kFlash:
+            StartFlash();
+            return;
+        default:
+            break;
+    }
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
         return;
@@ -22,6 +38,19 @@ void GorbulObject::OnActionStart() {
 void GorbulObject::Update() {
     if (UpdateBasicObject())
         return;
+    switch (action) {
+        case kOrb:
+            UpdateOrb();
+            return;
+        case kWave:
+            UpdateWave();
+            return;
+        case kFlash:
+            UpdateFlash();
+            return;
+        default:
+            break;
+    }
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
         Step();
@@ -36,6 +65,41 @@ float& GorbulObject::P(int i) {
 
 void GorbulObject::AlongAngle() {
     SetVelocityByAngle(P(0), P(1));
+}
+
+CharacterObjectExBase* GorbulObject::Create(int16_t newAction, float atX, float atY, uint8_t drawLayer, float p0,
+                                            float p1, float p2) {
+    const float params[] = {p0, p1, p2};
+    return CreateObject(newAction, atX, atY, direction, drawLayer, params, 3);
+}
+
+CharacterObjectExBase* GorbulObject::CreateChild(int16_t newAction, float atX, float atY, uint8_t drawLayer, float p0,
+                                                 float p1, float p2) {
+    const float params[] = {p0, p1, p2};
+    return CreateChildObject(newAction, atX, atY, direction, drawLayer, params, 3);
+}
+
+bool GorbulObject::Struck() {
+    if (hitResult != 5)
+        return false;
+    Die();
+    return true;
+}
+
+bool GorbulObject::Shatter(int16_t a, int16_t b) {
+    if (!ShatterIfOwnerHurt(0, a, b))
+        return false;
+    Die();
+    return true;
+}
+
+void GorbulObject::TailA() {
+    if (x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f) {
+        Die();
+        return;
+    }
+    Move();
+    Step();
 }
 
 bool GorbulObject::Step() {

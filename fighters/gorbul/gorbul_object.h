@@ -37,6 +37,19 @@ public:
     float& P(int i);
     // The velocity from the angle and speed cells.
     void AlongAngle();
+    // A new object at (atX, atY), facing as this one, on the layer; a child of this one.
+    CharacterObjectExBase* Create(int16_t newAction, float atX, float atY, uint8_t drawLayer, float p0, float p1,
+                                  float p2);
+    CharacterObjectExBase* CreateChild(int16_t newAction, float atX, float atY, uint8_t drawLayer, float p0, float p1,
+                                       float p2);
+    // True when the object was struck out (hit result 5); it has died.
+    bool Struck();
+    // The owner hurt: a effects 200 and b effects 201 where the object is, and it dies. True when it
+    // died.
+    bool Shatter(int16_t a, int16_t b);
+    // Tail A: the object dies outside x -100..1380, y -100..1060; else it moves and steps (ending
+    // when its chain ran through).
+    void TailA();
     // The step; false when the action's chain ran through and the object ended.
     bool Step();
     // x += vx x direction, y += vy.
@@ -45,6 +58,22 @@ public:
     void Die();
     // *alpha -k*: the object ends when alpha is below k, else alpha - k. False when it ended.
     bool FadeOut(int32_t k);
+
+    // ---- gorbul_objects_normals.cpp: the orbs 800, the wave objects 801 and the flashes 848 of his
+    // normals ----
+    void StartOrb();
+    void UpdateOrb();
+    void StartFragment();
+    void RunFragment();
+    void RunGlow();
+    // The orb dies into `count` fragments of that sequence (two draws each: the angle, the speed).
+    void Burst(int count, int16_t fragmentSequence);
+    void StartWave();
+    void UpdateWave();
+    bool RunShotHead();
+    bool RunMine();
+    void StartFlash();
+    void UpdateFlash();
 
     // ---- gorbul_objects_basic.cpp: the debris 971 of the hard landings and the guard spark 998 ----
     // False for the ids they do not own.

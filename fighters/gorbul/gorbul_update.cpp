@@ -11,9 +11,12 @@ constexpr int16_t kGuardSpark = 998;
 
 using F = Gorbul::HandlerFamily;
 constexpr ActionFamilyRange<F> kDispatch[] = {
-    {0, 10, F::kBasic},       {50, 67, F::kHurt},       {70, 88, F::kHurt},       {96, 96, F::kHurt},
-    {99, 99, F::kHurt},       {149, 149, F::kHurt},     {199, 199, F::kHurt},     {200, 204, F::kMovement},
-    {208, 212, F::kMovement}, {214, 215, F::kMovement}, {217, 217, F::kMovement}, {220, 226, F::kMovement},
+    {0, 10, F::kBasic},          {50, 67, F::kHurt},          {70, 88, F::kHurt},          {96, 96, F::kHurt},
+    {99, 99, F::kHurt},          {149, 149, F::kHurt},        {199, 199, F::kHurt},        {200, 204, F::kMovement},
+    {208, 212, F::kMovement},    {214, 215, F::kMovement},    {217, 217, F::kMovement},    {220, 226, F::kMovement},
+    {300, 310, F::kMeleeNormal}, {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal},
+    {418, 418, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
+    {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},
 };
 
 // The armour by the group of the head card (0..3, 4..7, 8..11, 12..15, 16..19): the tally's factor
@@ -81,6 +84,12 @@ void Gorbul::Update() {
             return;
         case HandlerFamily::kMovement:
             UpdateMovementAction();
+            return;
+        case HandlerFamily::kMeleeNormal:
+            UpdateMeleeNormal();
+            return;
+        case HandlerFamily::kShotNormal:
+            UpdateShotNormal();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -46,6 +46,8 @@ TEST_F(GorbulMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
         {"air up-forward A is the plain air A",
          {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA},
          306},
+        {"B out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
+        {"C out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
         {"B", {.button = kB}, 400},
         {"forward B is the plain B", {.stickX = 1, .button = kB}, 400},
         {"down B", {.stickY = 1, .button = kB}, 402},

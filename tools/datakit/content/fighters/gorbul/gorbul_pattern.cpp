@@ -20,6 +20,7 @@ PatternManifest GorbulPatternManifest() {
     PatternManifest manifest;
     manifest.textures = {"body.bmp"};
     AddGorbulMovementActions(manifest);
+    AddGorbulNormalActions(manifest);
     AddGorbulObjectActions(manifest);
     return manifest;
 }

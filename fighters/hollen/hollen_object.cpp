@@ -125,3 +125,23 @@ void HollenObject::ThrowFloorBurst(float atX) {
              {a, 20.0f + speed * 0.1f, 2.0f});
     }
 }
+
+bool HollenObject::FlyThrownPiece(bool recalled) {
+    rotationZ += 16.0f;
+    vy -= 0.5f;
+    if (x > 1380.0f || x < -100.0f || recalled) {
+        Die();
+        return false;
+    }
+    shared_objects::Move(*this);
+    RideOwnerDrift();
+    return true;
+}
+
+void HollenObject::RiseAndFade(float rise) {
+    shared_objects::AddScale(*this, 0.005f);
+    if (sequenceElapsed >= 30 && !Fade(10, 10))
+        return;
+    y += rise;
+    Step();
+}

@@ -118,6 +118,13 @@ public:
     // `child` it is this object's child.
     CharacterObjectExBase* Make(int16_t newAction, float atX, float atY, uint8_t drawLayer,
                                 std::initializer_list<float> cells, bool child = false);
+    // The thrown piece's flight (the piece of chance 815 and the shell 853, sequence 0): spinning,
+    // falling and carried by her drift; it ends past the stage's sides or when `recalled`. False
+    // when it ended.
+    bool FlyThrownPiece(bool recalled);
+    // Their outcome's marks (sequences 1..4): growing slowly, rising by `rise` a frame and fading
+    // after 30 frames; the step included.
+    void RiseAndFade(float rise);
     // The ten burst particles (848) thrown up from (atX, the floor under it): each its angle (36
     // degrees apart and a draw below 15), then its speed (20 and a tenth of a draw below 30); those
     // flying upward behind.
@@ -220,6 +227,12 @@ public:
     // A shot's end where it hit, in objects of its own action: a flash (sequence 5), five
     // particles (7), each its angle then its speed, and a ring (3) along the last angle.
     void BreakIntoFlash();
+    // The pieces of a broken shot that the star points (851) and the sphere's shots (856) share:
+    // 3 a ring that grows and fades, 5 a shrinking flash, 6 a ring shed outward, 7 a particle that
+    // slows and, after 20 frames, shrinks and fades. Their start values, and their frame (false
+    // when the piece ended).
+    void StartShotPiece();
+    bool StepShotPiece();
 
     // ---- hollen_objects_card_shells.cpp: the shells of spell card 603 and their bursts ----
     // False for the ids they do not own.

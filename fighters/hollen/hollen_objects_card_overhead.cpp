@@ -53,17 +53,8 @@ bool HollenObject::StartOverheadObject() {
                 objectValues[0] = DiceF(50) * 0.01f + 0.75f;
                 SetScale(*this, 0.2f);
                 break;
-            case 5:
-                rotationZ = DiceF(360);
-                SetScale(*this, 2.0f);
-                break;
-            case 6:
-                rotationZ = P(0);
-                break;
-            case 7:
-                SetScale(*this, DiceF(15) * 0.1f + 0.5f);
-                break;
             default:
+                StartShotPiece();
                 break;
         }
         return true;
@@ -176,11 +167,7 @@ void HollenObject::UpdateRainSphere() {
                 Make(kRainSphere, x, y, kFront, {0.0f, DiceF(20) * 0.1f, 3.0f});
             break;
         case 3:
-            AddScale(*this, P(1));
-            P(1) = std::max(0.01f, P(1) - 0.05f);
-            if (sequenceElapsed < 2)
-                SetAlpha(*this, Alpha(*this) + 25);
-            else if (!Fade(15, 15))
+            if (!StepShotPiece())
                 return;
             break;
         case 4: {
@@ -197,24 +184,10 @@ void HollenObject::UpdateRainSphere() {
             break;
         }
         case 5:
-            MultiplyScale(*this, 0.85f);
-            if (!Fade(20, 20))
-                return;
-            break;
         case 6:
-            AddScale(*this, 0.1f);
-            if (!Fade(10, 10))
-                return;
-            break;
         case 7:
-            MultiplyScale(*this, 0.995f);
-            P(1) = std::max(1.0f, P(1) - 0.5f);
-            SetVelocityByAngle(P(0), P(1));
-            if (sequenceElapsed >= 20) {
-                MultiplyScale(*this, 0.98f);
-                if (!Fade(10, 10))
-                    return;
-            }
+            if (!StepShotPiece())
+                return;
             break;
         default:
             break;

@@ -168,14 +168,8 @@ void HollenObject::UpdateShell() {
     }
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        rotationZ += 16.0f;
-        vy -= 0.5f;
-        if (x > 1380.0f || x < -100.0f) {
-            Die();
+        if (!FlyThrownPiece(false))
             return;
-        }
-        shared_objects::Move(*this);
-        RideOwnerDrift();
         if (GetFloorHeight() >= y || hitResult != 0) {
             BurstShell();
             Die();
@@ -185,11 +179,7 @@ void HollenObject::UpdateShell() {
         return;
     }
     if (s >= 1 && s <= 4) {
-        AddScale(*this, 0.005f);
-        if (sequenceElapsed >= 30 && !Fade(10, 10))
-            return;
-        y += 1.0f;
-        Step();
+        RiseAndFade(1.0f);
         return;
     }
     if (const Blast* blast = BlastOf(s)) {

@@ -68,17 +68,8 @@ bool HollenObject::StartStarObject() {
                     hitCounter = 1;
                     SetScale(*this, 0.2f);
                     break;
-                case 5:
-                    rotationZ = DiceF(360);
-                    SetScale(*this, 2.0f);
-                    break;
-                case 6:
-                    rotationZ = P(0);
-                    break;
-                case 7:
-                    SetScale(*this, DiceF(15) * 0.1f + 0.5f);
-                    break;
                 default:
+                    StartShotPiece();
                     break;
             }
             return true;
@@ -217,6 +208,52 @@ void HollenObject::BreakIntoFlash() {
     Make(action, x, y, kFront, {a, 0.25f, 3.0f});
 }
 
+void HollenObject::StartShotPiece() {
+    switch (sequenceIndex) {
+        case 5:
+            rotationZ = DiceF(360);
+            SetScale(*this, 2.0f);
+            break;
+        case 6:
+            rotationZ = P(0);
+            break;
+        case 7:
+            SetScale(*this, DiceF(15) * 0.1f + 0.5f);
+            break;
+        default:
+            break;
+    }
+}
+
+bool HollenObject::StepShotPiece() {
+    switch (sequenceIndex) {
+        case 3:
+            AddScale(*this, P(1));
+            P(1) = std::max(0.01f, P(1) - 0.05f);
+            if (sequenceElapsed < 2) {
+                SetAlpha(*this, Alpha(*this) + 25);
+                return true;
+            }
+            return Fade(15, 15);
+        case 5:
+            MultiplyScale(*this, 0.85f);
+            return Fade(20, 20);
+        case 6:
+            AddScale(*this, 0.1f);
+            return Fade(10, 10);
+        case 7:
+            MultiplyScale(*this, 0.995f);
+            P(1) = std::max(1.0f, P(1) - 0.5f);
+            SetVelocityByAngle(P(0), P(1));
+            if (sequenceElapsed < 20)
+                return true;
+            MultiplyScale(*this, 0.98f);
+            return Fade(10, 10);
+        default:
+            return true;
+    }
+}
+
 void HollenObject::UpdateGatheringPoint() {
     const Hollen& owner = *fighter;
     switch (sequenceIndex) {
@@ -255,11 +292,7 @@ void HollenObject::UpdateGatheringPoint() {
                 return;
             break;
         case 3:
-            AddScale(*this, P(1));
-            P(1) = std::max(0.01f, P(1) - 0.05f);
-            if (sequenceElapsed < 2)
-                SetAlpha(*this, Alpha(*this) + 25);
-            else if (!Fade(15, 15))
+            if (!StepShotPiece())
                 return;
             break;
         case 4: {
@@ -279,24 +312,10 @@ void HollenObject::UpdateGatheringPoint() {
             break;
         }
         case 5:
-            MultiplyScale(*this, 0.85f);
-            if (!Fade(20, 20))
-                return;
-            break;
         case 6:
-            AddScale(*this, 0.1f);
-            if (!Fade(10, 10))
-                return;
-            break;
         case 7:
-            MultiplyScale(*this, 0.995f);
-            P(1) = std::max(1.0f, P(1) - 0.5f);
-            SetVelocityByAngle(P(0), P(1));
-            if (sequenceElapsed > 19) {
-                MultiplyScale(*this, 0.98f);
-                if (!Fade(10, 10))
-                    return;
-            }
+            if (!StepShotPiece())
+                return;
             break;
         default:
             break;

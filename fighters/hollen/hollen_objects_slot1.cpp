@@ -245,14 +245,8 @@ void HollenObject::UpdateChancePiece() {
     if (s == 0) {
         if (OwnerHurtEnds(0, 4, 3))
             return;
-        rotationZ += 16.0f;
-        vy -= 0.5f;
-        if (x > 1380.0f || x < -100.0f || NewCast(owner, 520, 521)) {
-            Die();
+        if (!FlyThrownPiece(NewCast(owner, 520, 521)))
             return;
-        }
-        shared_objects::Move(*this);
-        RideOwnerDrift();
         if (GetFloorHeight() >= y || hitResult != 0) {
             DrawOutcome();
             return;
@@ -261,11 +255,7 @@ void HollenObject::UpdateChancePiece() {
         return;
     }
     if (s >= 1 && s <= 4) {
-        AddScale(*this, 0.005f);
-        if (sequenceElapsed >= 30 && !Fade(10, 10))
-            return;
-        y += 3.0f;
-        Step();
+        RiseAndFade(3.0f);
         return;
     }
     switch (s) {

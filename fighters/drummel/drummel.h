@@ -192,6 +192,10 @@ public:
     // 659 and the mote stream 658, the flame rush 610, the growing blade 613; false for other ids ----
     bool UpdateWaveSpellCard();
 
+    // ---- drummel_spell_cards_auras.cpp: the dash aura 611, the heat 614, the overdrive 616; false
+    // for other ids ----
+    bool UpdateAuraSpellCard();
+
     // ---- drummel_story.cpp: the story computer player and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;

@@ -14,7 +14,7 @@ void DrummelObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
     if (StartShotObject() || StartFirstSlotObject() || StartSecondSlotObject() || StartThirdSlotObject() ||
-        StartFourthSlotObject() || StartSpellOrbObject() || StartSpellHeavyObject() || StartSpellWaveObject() ||
+        StartFourthSlotObject() || StartSpellOrbObject() || StartSpellHeavyObject() || StartSpellWaveObject() || StartSpellAuraObject() ||
         StartSupportObject())
         return;
     if (action == kSparkleEmitter) {
@@ -26,7 +26,7 @@ void DrummelObject::OnActionStart() {
 
 void DrummelObject::Update() {
     if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSecondSlotObject() || UpdateThirdSlotObject() ||
-        UpdateFourthSlotObject() || UpdateSpellOrbObject() || UpdateSpellHeavyObject() || UpdateSpellWaveObject() ||
+        UpdateFourthSlotObject() || UpdateSpellOrbObject() || UpdateSpellHeavyObject() || UpdateSpellWaveObject() || UpdateSpellAuraObject() ||
         UpdateSupportObject())
         return;
     if (action == kSparkleEmitter) {
@@ -90,6 +90,39 @@ CharacterObjectExBase* DrummelObject::CreateChild(int16_t newAction, float atX, 
                                                   float p0, float p1, float p2) {
     const float params[] = {p0, p1, p2};
     return CreateChildObject(newAction, atX, atY, direction, drawLayer, params, 3);
+}
+
+void DrummelObject::SetAlphaGreenBlue(int32_t value) {
+    const auto byte = static_cast<uint32_t>(value) & 0xFFu;
+    colour = byte << 24 | (colour & 0x00FF0000u) | byte << 8 | byte;
+}
+
+void DrummelObject::BrightenAlphaGreenBlue() {
+    const int32_t alpha = shared_objects::Alpha(*this);
+    if (alpha >= 246) {
+        SetAlphaGreenBlue(255);
+        return;
+    }
+    const uint32_t green = ((colour >> 8) & 0xFFu) + 10u;
+    const uint32_t blue = (colour & 0xFFu) + 10u;
+    colour = static_cast<uint32_t>(alpha + 10) << 24 | (colour & 0x00FF0000u) | (green & 0xFFu) << 8 | (blue & 0xFFu);
+}
+
+void DrummelObject::DimAlphaGreenBlue() {
+    const int32_t alpha = shared_objects::Alpha(*this);
+    if (alpha < 10) {
+        SetAlphaGreenBlue(0);
+        return;
+    }
+    const uint32_t green = ((colour >> 8) & 0xFFu) - 10u;
+    const uint32_t blue = (colour & 0xFFu) - 10u;
+    colour = static_cast<uint32_t>(alpha - 10) << 24 | (colour & 0x00FF0000u) | (green & 0xFFu) << 8 | (blue & 0xFFu);
+}
+
+void DrummelObject::SetSquareHitBox(float half) {
+    const int32_t right = TruncToInt(half * scaleX);
+    const int32_t top = TruncToInt(half * scaleY);
+    SetExtraHitBox(-right, top, right, -top, 0, 0, 0);
 }
 
 void DrummelObject::EllipsePlace(float radius, float angle, float tilt, float centreX, float centreY,

@@ -61,6 +61,13 @@ public:
                                   float p2);
     CharacterObjectExBase* CreateChild(int16_t newAction, float atX, float atY, uint8_t drawLayer, float p0,
                                        float p1, float p2);
+    // Alpha, green and blue set together; up by 10 (all 255 once alpha is 246 or more); down by 10
+    // (all 0 once alpha is below 10).
+    void SetAlphaGreenBlue(int32_t value);
+    void BrightenAlphaGreenBlue();
+    void DimAlphaGreenBlue();
+    // The extra hit box: `half` x the scale each way from the object (products truncated).
+    void SetSquareHitBox(float half);
     // Places the object on an ellipse of radius `radius` x (scaleX, scaleY) about (centreX,
     // centreY) at `angle`, the ellipse turned by `tilt` degrees; its direction mirrors x.
     void EllipsePlace(float radius, float angle, float tilt, float centreX, float centreY, float ellipseScaleX,
@@ -182,6 +189,7 @@ public:
     bool RunLobbedOrb();
     bool RunHandGlow(float growth, int16_t lastSequence);
     bool RunOrbShadow();
+    bool RunInflowingSpark();
     void UpdateSuctionOrb();  // 856
     bool RunSuctionOrb();
     void StartGravityWell();  // 862
@@ -204,6 +212,28 @@ public:
     void UpdateBodyGlow();  // 859
     void UpdateFlames();    // 860
     void RunFireStream(const Drummel& owner);
+
+    // ---- drummel_objects_spell_auras.cpp: the dash aura 861, the heat aura 864, the overdrive aura
+    // 866 ----
+    // False for the ids they do not own.
+    bool StartSpellAuraObject();
+    bool UpdateSpellAuraObject();
+    // 861 and 866 share their design: its height on the owner, its start and frame.
+    float AuraHeight() const;
+    void PlaceOnOwner();
+    void StartAura();
+    void UpdateAura();
+    void SpawnAuraMote();
+    void RestAura(bool ending);
+    bool RunIdleDashAura();       // 861 sequence 0
+    bool RunDashAttack();         // 861 sequence 1
+    bool RunSleepingOverdrive();  // 866 sequence 0
+    bool RunShockCycle();         // 866 sequence 1
+    void SendShockWave();
+    void StartHeatAura();  // 864
+    void UpdateHeatAura();
+    bool RunHeat();
+    bool RunHeatFlame(bool hitting);
 
     // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
     // spark 998 and the scenario carrier 999 ----

@@ -42,25 +42,6 @@ void MoveFloorMask(DrummelObject& o) {
         o.maskSprite->x = o.x;
 }
 
-// Alpha, green and blue set together.
-void SetAlphaGreenBlue(AnimationObjectBase& o, int32_t value) {
-    const auto byte = static_cast<uint32_t>(value) & 0xFFu;
-    o.colour = byte << 24 | (o.colour & 0x00FF0000u) | byte << 8 | byte;
-}
-
-// Alpha, green and blue up by 10, all 255 once alpha is 246 or more.
-void BrightenAlphaGreenBlue(AnimationObjectBase& o) {
-    const int32_t alpha = shared_objects::Alpha(o);
-    if (alpha >= 246) {
-        SetAlphaGreenBlue(o, 255);
-        return;
-    }
-    const uint32_t green = ((o.colour >> 8) & 0xFFu) + 10u;
-    const uint32_t blue = (o.colour & 0xFFu) + 10u;
-    o.colour = static_cast<uint32_t>(alpha + 10) << 24 | (o.colour & 0x00FF0000u) | (green & 0xFFu) << 8 |
-               (blue & 0xFFu);
-}
-
 // The opponent pulled toward the object by `speed`, whichever way it faces: the push is negated
 // when the opponent stands on the object's right facing right, or on its left facing left.
 void PullOpponent(Drummel& owner, float objectX, float speed) {
@@ -70,13 +51,6 @@ void PullOpponent(Drummel& owner, float objectX, float speed) {
     const bool negate = (objectX < opponent->x && opponent->direction == 1) ||
                         (opponent->x < objectX && opponent->direction == -1);
     owner.pushOpponentX = negate ? -speed : speed;
-}
-
-// The extra hit box of a heavy orb: half `half` x its scale (products truncated).
-void HeavyOrbBox(DrummelObject& o, float half) {
-    const int32_t right = TruncToInt(half * o.scaleX);
-    const int32_t top = TruncToInt(half * o.scaleY);
-    o.SetExtraHitBox(-right, top, right, -top, 0, 0, 0);
 }
 
 }  // namespace
@@ -258,7 +232,7 @@ void DrummelObject::StartHeavyOrbFamily() {
             shared_objects::SetScale(*this, 3.0f);
             break;
         case 5:
-            SetAlphaGreenBlue(*this, 0);
+            SetAlphaGreenBlue(0);
             break;
         default:
             break;
@@ -364,7 +338,7 @@ bool DrummelObject::RunLobbedOrb() {
         CheckGuardedCount(0);
         ReArmAfter(objectCounters[1], 2);
         if (scaleX > 0.5f)
-            HeavyOrbBox(*this, 65.0f);
+            SetSquareHitBox(65.0f);
         if (sequenceElapsed % 2 == 0) {
             const float angle = Roll(360);
             const float speed = 5.0f + Roll(5) * scaleX;
@@ -412,13 +386,13 @@ bool DrummelObject::RunOrbShadow() {
         y = 0.0f;
         const float h = orb->y;
         if (h >= 555.0f) {
-            SetAlphaGreenBlue(*this, 0);
+            SetAlphaGreenBlue(0);
             shared_objects::SetScale(*this, 0.0f);
         } else if (h > 300.0f) {
-            SetAlphaGreenBlue(*this, 555 - TruncToInt(h));
+            SetAlphaGreenBlue(555 - TruncToInt(h));
             shared_objects::SetScale(*this, (555.0f - h) / 255.0f * 4.0f);
         } else {
-            SetAlphaGreenBlue(*this, 255);
+            SetAlphaGreenBlue(255);
             shared_objects::SetScale(*this, 4.0f);
         }
         if (orb->scaleX < scaleX) {
@@ -430,6 +404,20 @@ bool DrummelObject::RunOrbShadow() {
     return FadeRed(15);
 }
 
+// A spark drawn in toward its parent along P0, P1 shrinking (856 and 864 sequence 2). False when it
+// ended.
+bool DrummelObject::RunInflowingSpark() {
+    if (parentObject == nullptr) {
+        Die();
+        return false;
+    }
+    x = parentObject->x + static_cast<float>(direction) * CosDeg(-P(0)) * P(1);
+    y = parentObject->y + SinDeg(-P(0)) * P(1);
+    P(1) *= 0.96f;
+    shared_objects::MultiplyScale(*this, 0.98f);
+    return FadeBlue(10);
+}
+
 // 856
 void DrummelObject::UpdateSuctionOrb() {
     switch (sequenceIndex) {
@@ -438,15 +426,7 @@ void DrummelObject::UpdateSuctionOrb() {
                 return;
             break;
         case 2:
-            if (parentObject == nullptr) {
-                Die();
-                return;
-            }
-            x = parentObject->x + static_cast<float>(direction) * CosDeg(-P(0)) * P(1);
-            y = parentObject->y + SinDeg(-P(0)) * P(1);
-            P(1) *= 0.96f;
-            shared_objects::MultiplyScale(*this, 0.98f);
-            if (!FadeBlue(10))
+            if (!RunInflowingSpark())
                 return;
             break;
         case 3:
@@ -520,7 +500,7 @@ bool DrummelObject::RunSuctionOrb() {
         CheckGuardedCount(0);
         ReArmAfter(objectCounters[3], 4);
         if (scaleX > 0.2f)
-            HeavyOrbBox(*this, 65.0f);
+            SetSquareHitBox(65.0f);
         if (sequenceElapsed % 2 == 0) {
             const float a = Roll(360);
             const float r = 65.0f * scaleX + Roll(15) * scaleX;
@@ -539,7 +519,7 @@ void DrummelObject::StartGravityWell() {
     shared_objects::EnterChosenSequence(*this);
     switch (sequenceIndex) {
         case 5:
-            SetAlphaGreenBlue(*this, 0);
+            SetAlphaGreenBlue(0);
             objectValues[0] = 0.2f;
             break;
         case 0:
@@ -663,7 +643,7 @@ bool DrummelObject::RunWellCaster() {
         objectValues[0] *= 0.9f;
         if (objectValues[0] <= 0.01f)
             objectValues[0] = 0.01f;
-        BrightenAlphaGreenBlue(*this);
+        BrightenAlphaGreenBlue();
     }
     const auto debrisLayer = [](float angle) { return SinDeg(angle) > 0.0f ? kLayerBehind : uint8_t{1}; };
     if (f == 20) {
@@ -740,7 +720,7 @@ bool DrummelObject::RunWell() {
         CheckGuardedCount(0);
         CheckClashCount(0);
         ReArmAfter(rings, 14);
-        HeavyOrbBox(*this, 200.0f);
+        SetSquareHitBox(200.0f);
         if (sequenceElapsed % 2 == 0) {
             const float angle = Roll(360);
             const float speed = 5.0f + Roll(5) * scaleX;

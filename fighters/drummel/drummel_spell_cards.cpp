@@ -22,10 +22,11 @@ constexpr ActionStartRow kSpellCardStarts[] = {
     {{605, 606, 655},       k_,    k_,    k_,     M::kStop, K,  K,   K,    0,         K},
     {{602},                 k_,    k_,    k_,     M::kStop, 1,  K,   K,    kC0 | kC1, K},
     {{603, 604, 653},       k_,    k_,    k_,     M::kStop, 1,  K,   K,    0,         K},
-    {{612, 613, 662},       k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,         K},
+    {{612, 613, 614, 662},  k_,    k_,    k_,     M::kStop, 0,  K,   K,    0,         K},
     {{607},                 k_,    k_,    k_,     M::kStop, K,  K,   K,    0,         K},
     {{609, 659},            k_,    k_,    k_,     M::kStop, 0,  9,   K,    kC0,       K},
     {{610},                 k_,    k_,    k_,     M::kStop, 0,  4,   K,    kC0 | kC1, K},
+    {{611, 616},            k_,    k_,    k_,     M::kStop, 0,  K,   K,    kC0 | kC1, K},
     // No input starts 658; its stream starts at 2.2, not with a count left by the action before.
     {{658},                 k_,    k_,    k_,     M::kKeep, K,  K,   K,    kC0,       K},
     {{608},                 k_,    k_,    k_,     M::kStop, 0,  1,   0,    0,         K},
@@ -154,7 +155,7 @@ void Drummel::UpdateSpellCard() {
         UpdateGuardLunge(*this);
         return;
     }
-    if (UpdateOrbSpellCard() || UpdateHeavyOrbSpellCard() || UpdateWaveSpellCard())
+    if (UpdateOrbSpellCard() || UpdateHeavyOrbSpellCard() || UpdateWaveSpellCard() || UpdateAuraSpellCard())
         return;
     UpdateFallback();
 }

@@ -21,7 +21,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {505, 508, F::kSkill},       {510, 510, F::kSkill},       {520, 523, F::kSkill},       {525, 526, F::kSkill},
     {530, 531, F::kSkill},       {540, 543, F::kSkill},       {545, 547, F::kSkill},       {550, 553, F::kSkill},
     {560, 563, F::kSkill},       {565, 568, F::kSkill},       {570, 573, F::kSkill},       {599, 599, F::kSkill},
-    {600, 610, F::kSpellCard},   {612, 613, F::kSpellCard},   {658, 659, F::kSpellCard},   {650, 650, F::kSpellCard},   {653, 653, F::kSpellCard},
+    {600, 614, F::kSpellCard},   {616, 616, F::kSpellCard},   {658, 659, F::kSpellCard},   {650, 650, F::kSpellCard},   {653, 653, F::kSpellCard},
     {655, 655, F::kSpellCard},   {662, 662, F::kSpellCard},   {695, 696, F::kSpellCard},
 };
 

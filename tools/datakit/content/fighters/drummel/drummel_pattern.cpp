@@ -52,6 +52,7 @@ PatternManifest DrummelPatternManifest() {
     AddDrummelOrbSpellCardActions(manifest);
     AddDrummelHeavyOrbSpellCardActions(manifest);
     AddDrummelWaveSpellCardActions(manifest);
+    AddDrummelAuraSpellCardActions(manifest);
     AddDrummelObjectActions(manifest);
     SetAnchorPoints(manifest);
     return manifest;

@@ -41,6 +41,8 @@ void AddDrummelHeavyOrbSpellCardActions(PatternManifest& manifest);
 // drummel_pattern_spell_waves.cpp: the spell cards 607-610, 613, 658, 659 and the objects 857-860,
 // 863.
 void AddDrummelWaveSpellCardActions(PatternManifest& manifest);
+// drummel_pattern_spell_auras.cpp: the spell cards 611, 614, 616 and the objects 861, 864, 866.
+void AddDrummelAuraSpellCardActions(PatternManifest& manifest);
 // drummel_pattern_objects.cpp: the glow 848, the backdrop 970, the companion 990, the guard spark
 // 998 and the scenario carrier 999.
 void AddDrummelObjectActions(PatternManifest& manifest);

@@ -12,6 +12,7 @@
 #include "game/id_maps.h"
 #include "game/save/default_deck.h"
 #include "support/battle_harness.h"
+#include "support/roster.h"
 
 namespace {
 
@@ -91,15 +92,11 @@ TEST_F(CardDataFixture, ADeckLoadsOnlyItsOwnCards) {
     EXPECT_EQ(deck.records.at(207).nameRow, 16) << "the second card of its batch";
     EXPECT_EQ(deck.pictures.size(), 3u);
 
-    // Every built fighter has its card tables (its data folder declares its cards), and its default
-    // deck is a legal deck of cards its table holds. A fighter not built yet (21) has only its story
-    // opponent's cards, so no list or draw shows a card of a fighter that cannot be played.
-    for (int32_t id : {21}) {
-        CardTable own;
-        EXPECT_TRUE(own.LoadCharacterCards(id, true, false)) << "fighter " << id << " as a story opponent";
-        EXPECT_FALSE(own.LoadCharacterCards(id, false, false)) << "fighter " << id;
-    }
+    // Every built fighter has its card tables (its data folder declares its cards), and a fighter the
+    // select screens offer has a default deck: a legal deck of cards its table holds.
     ASSERT_GE(BuiltCharacterClasses().size(), 2u);
+    const std::vector<int32_t> offered = test_support::SelectableFighterIds();
+    const std::set<int32_t> selectable(offered.begin(), offered.end());
     for (const CharacterClass& built : BuiltCharacterClasses()) {
         const int32_t id = built.id;
         CardTable own;
@@ -108,6 +105,8 @@ TEST_F(CardDataFixture, ADeckLoadsOnlyItsOwnCards) {
         // Vantor has twelve skill cards and eleven spell cards of his own, Quessa twelve and twenty.
         if (id == 0 || id == 1)
             EXPECT_EQ(own.records.size(), id == 0 ? 23u : 32u);
+        if (selectable.count(id) == 0)
+            continue;
         std::deque<uint16_t> defaults;
         LoadDefaultDeck(defaults, id);
         EXPECT_TRUE(CardDeck::IsValidDeck(defaults)) << "fighter " << id;

@@ -19,8 +19,8 @@
 namespace {
 
 constexpr int32_t kTestId = 3;
-// A character of the roster that no fighter class builds (id 5 is Hestra's now).
-constexpr int32_t kOtherId = 21;
+// An id between the roster's fighters that no fighter class builds.
+constexpr int32_t kOtherId = 20;
 
 // Holds the fighter loader inside a constructor until the test opens it.
 class Gate {
@@ -212,7 +212,7 @@ TEST_F(ManagerFixture, AReleasedFighterLeavesTheActiveListAtOnceAndIsDeletedOnTh
 
 TEST_F(ManagerFixture, IdsWithoutAClassAndSlotsOutsideTheTableMakeNothing) {
     CCharacterManager manager;
-    for (int32_t id : {20, 22, -1, kOtherId}) {
+    for (int32_t id : {kOtherId, 22, -1}) {
         const MatchPlayer block = Block(id, 0);
         EXPECT_EQ(manager.Create(0, &block, false), 1);
         EXPECT_EQ(manager.GetCharacter(0), nullptr) << "id " << id;

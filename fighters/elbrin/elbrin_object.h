@@ -84,6 +84,11 @@ public:
     void StartBouncingShard(float least, uint32_t scaleSpread);
     // Alpha down by step; the object ends instead when alpha is below `below`. False when it ended.
     bool FadeAt(int32_t below, int32_t step);
+    // Scale times factor, then FadeAt(below, step). False when it ended.
+    bool ShrinkAndFade(float factor, int32_t below, int32_t step);
+    // A flash on its parent: scale up by growth, fading by 10 (ended below 11), on the parent's
+    // place. False when it ended.
+    bool GrowOnParent(float growth);
     // The floating shard's frame: spin slowing, growth, along the cells (the rise taking
     // riseShare), the fall growing by fallStep (at most 5), fading by 5. False when it ended.
     bool FloatFragment(float growth, float riseShare, float fallStep);
@@ -111,6 +116,9 @@ public:
     bool StartSkillObjectA();
     bool UpdateSkillObjectA();
     void StartTrapSequence();  // 811, 826
+    // 811's and 851's pillars (sequences 5 and 6): no hits, under a mask 120 (5) or 240 (6) up,
+    // turned across their angle, a drawn size.
+    void StartMaskedPillar();
     void StartBeam();          // 812
     void UpdateOrb();          // 810
     void UpdateTrap(bool launcher);  // 811; 826 with launcher

@@ -58,8 +58,7 @@ bool ElbrinObject::RunSkillShard() {
     switch (sequenceIndex) {
         case 1:
         case 4:
-            shared_objects::MultiplyScale(*this, 0.85f);
-            return FadeAt(16, 15);
+            return ShrinkAndFade(0.85f, 16, 15);
         case 2:
             return FloatMote();
         case 3:

@@ -82,6 +82,22 @@ bool ElbrinObject::FadeAt(int32_t below, int32_t step) {
     return true;
 }
 
+bool ElbrinObject::ShrinkAndFade(float factor, int32_t below, int32_t step) {
+    shared_objects::MultiplyScale(*this, factor);
+    return FadeAt(below, step);
+}
+
+bool ElbrinObject::GrowOnParent(float growth) {
+    shared_objects::AddScale(*this, growth);
+    if (!FadeAt(11, 10))
+        return false;
+    if (parent != nullptr) {
+        x = parent->x;
+        y = parent->y;
+    }
+    return true;
+}
+
 bool ElbrinObject::StartShotObject() {
     if (action < kBullet || action > 809)
         return false;

@@ -24,7 +24,6 @@ constexpr int16_t kOrb = 810;
 constexpr int16_t kTrap = 811;
 constexpr int16_t kBeam = 812;
 constexpr int16_t kBall = 815;
-constexpr int16_t kPillarLauncher = 826;
 constexpr int16_t kMask = 995;
 constexpr uint8_t kLayerFront = 1;
 constexpr int32_t kLayerBehind = -1;
@@ -105,19 +104,22 @@ bool ElbrinObject::StartSkillObjectA() {
     }
 }
 
+void ElbrinObject::StartMaskedPillar() {
+    hitCounter = 0;
+    const float maskUp = sequenceIndex == 6 ? 240.0f : 120.0f;
+    PlaceMaskSprite(*this, kMask, x, y + maskUp, 10.0f, 10.0f);
+    rotationZ = P(0) + 90.0f;
+    shared_objects::SetScale(*this, 0.8f + DiceF(20) * 0.01f);
+}
+
 // 811 (and 826) sequences 5, 6, 8, 9, 11: the pillars under their mask, the bouncing fragments,
 // the eruption hit.
 void ElbrinObject::StartTrapSequence() {
     switch (sequenceIndex) {
         case 5:
-        case 6: {
-            hitCounter = 0;
-            const float maskUp = sequenceIndex == 6 ? 240.0f : 120.0f;
-            PlaceMaskSprite(*this, kMask, x, y + maskUp, 10.0f, 10.0f);
-            rotationZ = P(0) + 90.0f;
-            shared_objects::SetScale(*this, 0.8f + DiceF(20) * 0.01f);
+        case 6:
+            StartMaskedPillar();
             return;
-        }
         case 8:
         case 9:
             StartBouncingShard(0.8f, 80);
@@ -170,8 +172,7 @@ void ElbrinObject::UpdateOrb() {
     switch (sequenceIndex) {
         case 0:
             if (objectCounters[0] != 0) {
-                shared_objects::MultiplyScale(*this, 0.9f);
-                if (!FadeAt(11, 10))
+                if (!ShrinkAndFade(0.9f, 11, 10))
                     return;
             } else if (owner == nullptr || !OwnerIn(*owner, 500, 503) || owner->sequenceIndex > 1) {
                 objectCounters[0] = 1;
@@ -269,8 +270,7 @@ void ElbrinObject::UpdateTrap(bool launcher) {
             }
             break;
         case 1:
-            shared_objects::MultiplyScale(*this, 0.85f);
-            if (!FadeAt(16, 15))
+            if (!ShrinkAndFade(0.85f, 16, 15))
                 return;
             break;
         case 4:
@@ -295,8 +295,7 @@ void ElbrinObject::UpdateTrap(bool launcher) {
                 hitCounter = 0;
             }
             if (static_cast<float>(sequenceElapsed) >= P(1)) {
-                shared_objects::MultiplyScale(*this, tall ? 0.98f : 0.99f);
-                if (!FadeAt(7, 7))
+                if (!ShrinkAndFade(tall ? 0.98f : 0.99f, 7, 7))
                     return;
             }
             break;

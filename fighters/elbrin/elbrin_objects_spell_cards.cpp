@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "engine/util/math.h"
-#include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/elbrin/elbrin_object.h"
 
@@ -24,7 +23,6 @@ constexpr int16_t kRunner = 851;
 constexpr int16_t kSpreadOrb = 852;
 constexpr int16_t kRingShot = 855;
 constexpr int16_t kTrap = 811;
-constexpr int16_t kMask = 995;
 constexpr int32_t kLayerFront = 1;
 constexpr int32_t kLayerBehind = -1;
 
@@ -125,8 +123,7 @@ void ElbrinObject::UpdateVolleyObject() {
 // then it shrinks and fades.
 bool ElbrinObject::RunChargeMarker() {
     if (objectCounters[0] != 0) {
-        shared_objects::MultiplyScale(*this, 0.9f);
-        return FadeAt(11, 10);
+        return ShrinkAndFade(0.9f, 11, 10);
     }
     if (!OwnerIn(ownerFighter, 600, 650) || ownerFighter->sequenceIndex >= 2) {
         objectCounters[0] = 1;
@@ -187,14 +184,9 @@ void ElbrinObject::StartRunnerObject() {
             objectValues[0] = 0.5f;
             return;
         case 5:
-        case 6: {
-            hitCounter = 0;
-            const float maskUp = sequenceIndex == 5 ? 120.0f : 240.0f;
-            PlaceMaskSprite(*this, kMask, x, y + maskUp, 10.0f, 10.0f);
-            rotationZ = P(0) + 90.0f;
-            shared_objects::SetScale(*this, 0.8f + DiceF(20) * 0.01f);
+        case 6:
+            StartMaskedPillar();
             return;
-        }
         case 8:
         case 9:
             StartBouncingShard(0.8f, 80);
@@ -424,18 +416,12 @@ void ElbrinObject::UpdateOrbObject() {
                 return;
             break;
         case 6:
-            shared_objects::MultiplyScale(*this, 0.85f);
-            if (!FadeAt(16, 15))
+            if (!ShrinkAndFade(0.85f, 16, 15))
                 return;
             break;
         case 7:
-            shared_objects::AddScale(*this, 0.05f);
-            if (!FadeAt(11, 10))
+            if (!GrowOnParent(0.05f))
                 return;
-            if (parent != nullptr) {
-                x = parent->x;
-                y = parent->y;
-            }
             break;
         case 10:
         case 11:
@@ -460,8 +446,7 @@ void ElbrinObject::UpdateOrbObject() {
 // Sequence 0: on its orb, pulsing; once the orb is gone it keeps its place and fades.
 bool ElbrinObject::RunHalo() {
     if (objectCounters[0] != 0) {
-        shared_objects::MultiplyScale(*this, 0.9f);
-        return FadeAt(11, 10);
+        return ShrinkAndFade(0.9f, 11, 10);
     }
     if (parent == nullptr) {
         objectCounters[0] = 1;
@@ -534,8 +519,7 @@ bool ElbrinObject::RunOrbShot() {
     }
     if (sequenceElapsed > (action == kRingShot ? 11 : 29)) {
         hitCounter = 0;
-        shared_objects::MultiplyScale(*this, 0.98f);
-        return FadeAt(16, 15);
+        return ShrinkAndFade(0.98f, 16, 15);
     }
     return true;
 }

@@ -152,13 +152,8 @@ void ElbrinObject::UpdateScreenBurst() {
                 return;
             break;
         case 1:
-            shared_objects::AddScale(*this, 0.3f);
-            if (!FadeAt(11, 10))
+            if (!GrowOnParent(0.3f))
                 return;
-            if (parent != nullptr) {
-                x = parent->x;
-                y = parent->y;
-            }
             break;
         case 4:
             if (!RunSprayedShot())
@@ -246,8 +241,7 @@ void ElbrinObject::UpdateScreenBurst() {
 // 1 on, rings and particles; at frame 9 of his sequence 2 it shrinks away.
 bool ElbrinObject::RunBurstCharge() {
     if (objectCounters[0] != 0) {
-        shared_objects::MultiplyScale(*this, 0.9f);
-        return FadeAt(11, 10);
+        return ShrinkAndFade(0.9f, 11, 10);
     }
     if (!OwnerIn(ownerFighter, 604, 654)) {
         objectCounters[0] = 1;
@@ -409,8 +403,7 @@ void ElbrinObject::UpdateDiscObject() {
             break;
         }
         case 4:
-            shared_objects::MultiplyScale(*this, 0.8f);
-            if (!FadeAt(21, 20))
+            if (!ShrinkAndFade(0.8f, 21, 20))
                 return;
             break;
         case 5:
@@ -418,8 +411,7 @@ void ElbrinObject::UpdateDiscObject() {
                 return;
             break;
         case 6:
-            shared_objects::MultiplyScale(*this, 0.85f);
-            if (!FadeAt(16, 15))
+            if (!ShrinkAndFade(0.85f, 16, 15))
                 return;
             break;
         case 7:
@@ -467,8 +459,7 @@ void ElbrinObject::SpawnDiscChild(float a, float radius, float sequence, int32_t
 // times its width with its box, one hit every 8 frames, and children round it; then it fades.
 bool ElbrinObject::RunDisc() {
     if (objectCounters[0] != 0) {
-        shared_objects::MultiplyScale(*this, 1.005f);
-        return FadeAt(9, 8);
+        return ShrinkAndFade(1.005f, 9, 8);
     }
     CharacterEx* owner = ownerFighter;
     if (owner != nullptr) {

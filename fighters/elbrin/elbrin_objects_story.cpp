@@ -144,8 +144,7 @@ bool ElbrinObject::OwnerHoldsCharge(float& centreX, float& centreY) const {
 // Pulsing and swelling on its centre while the charge lasts, then shrinking and fading.
 bool ElbrinObject::RunChargePoint() {
     if (objectCounters[0] != 0) {
-        shared_objects::MultiplyScale(*this, 0.9f);
-        return FadeAt(11, 10);
+        return ShrinkAndFade(0.9f, 11, 10);
     }
     float centreX = x, centreY = y;
     if (!OwnerHoldsCharge(centreX, centreY)) {

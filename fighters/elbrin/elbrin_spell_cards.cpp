@@ -30,6 +30,16 @@ bool LandInto(Elbrin& f, int16_t landing) {
     return true;
 }
 
+// The floor test of a card with an air form: on the ground (or in its landing) the ground check,
+// in the air the fall into its landing. True when it landed (the frame ends there).
+bool FallsOrStands(Elbrin& f, bool air, int16_t landing) {
+    if (!air || f.sequenceIndex == landing) {
+        f.CheckGroundLost();
+        return false;
+    }
+    return LandInto(f, landing);
+}
+
 // 600, 650. The large object above him pulses from frame 1 of sequence 0; from sequence 3 a pair
 // of shots every third frame for 60 frames.
 void UpdateOverheadVolley(Elbrin& f) {
@@ -95,11 +105,8 @@ void UpdateSpreadBurst(Elbrin& f) {
     const bool air = f.action == 652;
     constexpr int16_t kLanding = 1;
     f.KeepSpellBackground();
-    if (!air || f.sequenceIndex == kLanding) {
-        f.CheckGroundLost();
-    } else if (LandInto(f, kLanding)) {
+    if (FallsOrStands(f, air, kLanding))
         return;
-    }
     if (f.StepAnimationInto(kActionStand))
         return;
     if (air) {
@@ -223,11 +230,8 @@ void UpdateRingBurst(Elbrin& f) {
     constexpr int16_t kLanding = 5;
     if (f.sequenceIndex < 4)
         f.KeepSpellBackground();
-    if (!air || f.sequenceIndex == kLanding) {
-        f.CheckGroundLost();
-    } else if (LandInto(f, kLanding)) {
+    if (FallsOrStands(f, air, kLanding))
         return;
-    }
     if (f.StepAnimationInto(kActionStand))
         return;
     if (air) {

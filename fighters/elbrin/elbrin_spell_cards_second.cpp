@@ -112,6 +112,19 @@ void Fly(Elbrin& f) {
     ShedAroundEffectPoint(f, kFlightPiece, 40, 4.0f);
 }
 
+// The fall of 607 and 608: landing, on into the next sequence with the slam's burst point where
+// he lands. True when he landed (the frame ends there).
+bool FallsIntoSlam(Elbrin& f) {
+    f.vy -= f.ay;
+    if (!f.HasLanded())
+        return false;
+    f.ClearMotion();
+    f.y = f.GetFloorHeight();
+    f.NextSequence();
+    f.SpawnObject(kSlamPoint, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
+    return true;
+}
+
 // 607
 void UpdateSpinningFlight(Elbrin& f) {
     constexpr int16_t kFlight = 1;
@@ -126,16 +139,8 @@ void UpdateSpinningFlight(Elbrin& f) {
         f.SetVelocityByAngle(f.actionValues[0], f.actionValues[1]);
     }
     // 2.
-    if (f.sequenceIndex == 2 || f.sequenceIndex == 3) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
-            f.NextSequence();
-            f.SpawnObject(kSlamPoint, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
-            return;
-        }
-    }
+    if ((f.sequenceIndex == 2 || f.sequenceIndex == 3) && FallsIntoSlam(f))
+        return;
     // 3.
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -172,16 +177,8 @@ void UpdateHighSlam(Elbrin& f) {
     if (f.sequenceIndex == kLanding)
         f.CheckGroundLost();
     // 1.
-    if (f.sequenceIndex == 1) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
-            f.NextSequence();
-            f.SpawnObject(kSlamPoint, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
-            return;
-        }
-    }
+    if (f.sequenceIndex == 1 && FallsIntoSlam(f))
+        return;
     // 2.
     if (f.StepAnimationInto(kActionStand))
         return;

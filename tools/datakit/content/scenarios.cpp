@@ -120,8 +120,37 @@ std::string StandInEndingScript(const std::string& folder) {
            "End:\n";
 }
 
-void AddOneStageStandInStory(DataSetBuilder& builder, const std::string& folder, const char* storyTable) {
+namespace {
+
+void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+}
+
+void AddStoryFiles(DataSetBuilder& builder, const std::string& folder, const char* storyTable,
+                   const std::string& stageScript) {
     builder.AddTable(Archive::B, "data/csv/" + folder + "/story.cv1", storyTable);
-    builder.AddText(Archive::B, "data/scenario/" + folder + "/000.cv0", StandInStageScript(folder, 0));
+    builder.AddText(Archive::B, "data/scenario/" + folder + "/000.cv0", stageScript);
     builder.AddText(Archive::B, "data/scenario/" + folder + "/ed.cv0", StandInEndingScript(folder));
+}
+
+}  // namespace
+
+std::string StandInStageScript(const std::string& folder, const StandInStageScenes& scenes) {
+    std::string script = StandInStageScript(folder, 0);
+    ReplaceOnce(script, "Stage:10,0\n", "Stage:" + std::to_string(scenes.stageId) + ",0\n");
+    ReplaceOnce(script, "Label:Start\n", "Label:Start\n" + scenes.opening);
+    ReplaceOnce(script, "Sleep:20\nEnd:\n", "Sleep:20\n" + scenes.scene + "End:\n");
+    ReplaceOnce(script, "Sleep:10\nEnd:\n", "Sleep:10\n" + scenes.intermission + "End:\n");
+    return script;
+}
+
+void AddOneStageStandInStory(DataSetBuilder& builder, const std::string& folder, const char* storyTable) {
+    AddStoryFiles(builder, folder, storyTable, StandInStageScript(folder, 0));
+}
+
+void AddOneStageStandInStory(DataSetBuilder& builder, const std::string& folder, const char* storyTable,
+                             const StandInStageScenes& scenes) {
+    AddStoryFiles(builder, folder, storyTable, StandInStageScript(folder, scenes));
 }

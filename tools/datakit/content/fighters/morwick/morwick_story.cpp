@@ -4,9 +4,6 @@
 // intermission, and the final card (16..19), whose knock-out raises the ground into her final
 // battle on stage 6. The stage's scene and intermission send her scenario codes: the camera pan and
 // its pins, the drop and landing poses, the stamps, the camera lift and shake, her weather.
-#include <cstdio>
-#include <string>
-
 #include "tools/datakit/content/stand_in_story.h"
 #include "tools/datakit/content_registry.h"
 
@@ -50,27 +47,8 @@ constexpr const char* kIntermission =
     "Action:rival,4\n"
     "Action:rival,3\n";
 
-void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-}
-
-std::string MorwickStageScript() {
-    std::string script = StandInStageScript(kFolder, 0);
-    ReplaceOnce(script, "Stage:10,0\n", "Stage:5,0\n");
-    ReplaceOnce(script, "Label:Start\n", std::string("Label:Start\n") + kOpening);
-    ReplaceOnce(script, "Sleep:20\nEnd:\n", std::string("Sleep:20\n") + kScene + "End:\n");
-    ReplaceOnce(script, "Sleep:10\nEnd:\n", std::string("Sleep:10\n") + kIntermission + "End:\n");
-    return script;
-}
-
 }  // namespace
 
 DATAKIT_CONTENT(MorwickStory) {
-    builder.AddTable(Archive::B, std::string("data/csv/") + kFolder + "/story.cv1", kStoryTable);
-    char name[64];
-    std::snprintf(name, sizeof name, "data/scenario/%s/%03d.cv0", kFolder, 0);
-    builder.AddText(Archive::B, name, MorwickStageScript());
-    builder.AddText(Archive::B, std::string("data/scenario/") + kFolder + "/ed.cv0", StandInEndingScript(kFolder));
+    AddOneStageStandInStory(builder, kFolder, kStoryTable, {5, kOpening, kScene, kIntermission});
 }

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Stories, FighterStories,
                          ::testing::Values(Story{"vantor", 1, {}}, Story{"quessa", 2, {4}}, Story{"lirrow", 3, {3}},
                                            Story{"nimbel", 0, {1}}, Story{"dorrick", 1, {1, 3}},
                                            Story{"hestra", 2, {4}}, Story{"zaphine", 3, {}}, Story{"ombrel", 0, {2}},
-                                           Story{"gessamy", 1, {3}}, Story{"jossary", 2, {}},
+                                           Story{"gessamy", 1, {3}}, Story{"jossary", 2, {}}, Story{"kitterby", 1, {}},
                                            Story{"pirrel", 2, {}}, Story{"elbrin", 1, {}, "jossary"},
                                            Story{"clovan", 3, {}}, Story{"hollen", 1, {}}),
                          [](const ::testing::TestParamInfo<Story>& info) { return std::string(info.param.folder); });

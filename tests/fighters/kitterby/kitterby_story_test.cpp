@@ -3,12 +3,14 @@
 // tornadoes by difficulty and their meeting, and her scenario codes (an unknown one is done).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "battle/battle_state.h"
 #include "engine/util/random.h"
 #include "kitterby_fixture.h"
 #include "support/action_trace.h"
+#include "support/story_stage_run.h"
 #include "support/stub_battle_manager.h"
 
 namespace kitterby_test {
@@ -454,6 +456,54 @@ TEST_F(KitterbyStory, TheRisingFloorCarriesTheWholeStage) {
         EXPECT_EQ(BattleStateInstance.floorHeights[static_cast<size_t>(x)], 0.0f) << x;
 }
 
+// The scenes' way into the final spell: 771 waits for the opponent to stand, rumbles, whitens the
+// screen, places both fighters (her at 800 facing left, the opponent at 480) and gets her up; 772
+// lifts both off the floor and hands over to the opening 750 with both placed 240 up.
+TEST_F(KitterbyStory, TheScenesLeadIntoTheFinalSpell) {
+    Prepare(-1);
+    kitterby->SetAction(771);
+    for (int i = 0; i < 900 && kitterby->action == 771 && kitterby->sequenceIndex < 5; ++i)
+        harness.Step();
+    EXPECT_EQ(kitterby->sequenceIndex, 5);
+    EXPECT_EQ(kitterby->x, 800.0f);
+    EXPECT_EQ(kitterby->direction, -1);
+    EXPECT_EQ(dummy->x, 480.0f);
+    EXPECT_EQ(kitterby->readyForNextRound, 1);
+    EXPECT_EQ(Objects(970, 4).size(), 1u) << "the scrolling wall";
+
+    Prepare(-1);
+    kitterby->SetAction(772);
+    for (int i = 0; i < 600 && kitterby->action == 772; ++i)
+        harness.Step();
+    EXPECT_EQ(kitterby->action, 750);
+    EXPECT_EQ(kitterby->x, 800.0f);
+    EXPECT_EQ(dummy->action, 9);
+    EXPECT_EQ(dummy->direction, 1);
+    EXPECT_EQ(dummy->floorExempt, 1);
+    EXPECT_EQ(kitterby->floorExempt, 1);
+    EXPECT_EQ(Objects(970, 7).size(), 1u) << "the first panel";
+    EXPECT_EQ(Objects(970, 5).size(), 1u) << "the cloud maker";
+}
+
+// The final-spell scene raises the floor of the whole stage: a fighter standing on it rides up with
+// it, and once the floor is put back (the framework flattens the stage's floor every frame, the
+// floor object raises it again) it falls back onto the ground.
+TEST_F(KitterbyStory, AFighterRidesTheRisingFloor) {
+    Prepare(-1);
+    kitterby->SetAction(kActionStand);
+    kitterby->SpawnObject(970, 640.0f, 0.0f, 1, 254, 0.0f, 0.0f, 2.0f);
+    for (int i = 0; i < 20; ++i)
+        harness.Step();
+    const auto floors = Objects(970, 2);
+    ASSERT_EQ(floors.size(), 1u);
+    EXPECT_GT(kitterby->y, 100.0f) << "lifted";
+    EXPECT_NEAR(kitterby->y, floors[0]->y, 60.0f);
+    for (int i = 0; i < 300 && kitterby->y > 0.0f; ++i)
+        harness.Step();
+    EXPECT_TRUE(Objects(970, 2).empty());
+    EXPECT_EQ(kitterby->y, 0.0f) << "back on the ground";
+}
+
 TEST_F(KitterbyStory, HerScenarioCodesAndAnUnknownOneIsDone) {
     struct Case {
         int32_t code;
@@ -504,4 +554,40 @@ TEST_F(KitterbyStory, HerScenarioCodesAndAnUnknownOneIsDone) {
 }
 
 }  // namespace
+
+// A story stage against a story-computer Kitterby, run by the game's story manager: once the fight
+// is called her hand holds a final card (her memory as the knock-out that ends the card before it
+// leaves it: nothing declared, the step at 0, back in her story idle); she takes the way into her final spell, declares it, and her orbs wear
+// down the player who stands still.
+TEST_F(StoryStageRun, AStageAgainstTheStoryKitterbyRunsToItsFinalSpell) {
+    harness.BeginMatch(kModeStory, 13, &MakeCharacter<Kitterby>);
+    CBattleManagerBase* manager = harness.Manager();
+    ASSERT_NE(manager, nullptr);
+    for (int tick = 0; tick < 2000 && manager->state != kBattleFight; ++tick)
+        harness.Tick();
+    ASSERT_EQ(manager->state, kBattleFight);
+    auto& story = static_cast<Kitterby&>(*manager->fighters[1]);
+    const Character& player = *manager->fighters[0];
+    ASSERT_EQ(story.controlMode, kControlStoryComputer);
+    story.hand.assign(1, HandCard{16, 1, {}});
+    story.cardsInHand = 1;
+    story.storyEngaged = 0;
+    for (int16_t& counter : story.fighterCounters)
+        counter = 0;
+    story.SetAction(kActionStoryIdle);
+    std::set<int16_t> actions;
+    for (int tick = 0; tick < 6000 && manager->state < kBattleFinished && actions.count(751) == 0; ++tick) {
+        harness.Tick();
+        actions.insert(story.action);
+    }
+    EXPECT_EQ(actions.count(773), 1u);
+    EXPECT_EQ(actions.count(750), 1u);
+    EXPECT_EQ(actions.count(751), 1u) << "the spell's attack loop";
+    EXPECT_EQ(story.storyCardDeclared, 1);
+    EXPECT_EQ(story.counterDisplayValue > 0 && story.counterDisplayValue <= 60, true) << "the countdown runs";
+    for (int tick = 0; tick < 3000 && player.life == player.maxLife; ++tick)
+        harness.Tick();
+    EXPECT_LT(player.life, player.maxLife) << "her orbs hurt the player";
+}
+
 }  // namespace kitterby_test

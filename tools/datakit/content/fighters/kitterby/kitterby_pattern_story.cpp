@@ -23,8 +23,9 @@
 //        flash 4 (held), 5; 772 the wait 0 (held while it counts); 773 the shortcut (the fade at
 //        frame 4, then its end).
 //   780  the scene moves in 17 sequences (the drop 1, 5, 6, 9, 10, 12..14 held in the air until they
-//        land; 3 slides from its frame 3); 788 the scripted strike in 8 sequences (6 strikes at its
-//        frames 5 and 12, 7 held until a scenario code moves on); 795 the drop (0 held, the landing
+//        land; 3 slides from its frame 3); 788 the scripted strike in 26 sequences (6 strikes at its
+//        frames 5 and 12, 7 its end that scenario code 409 waits for, 8..24 passing at once, 25 the
+//        struck pose her drop puts the opponent in); 795 the drop (0 held, the landing
 //        1); 797, 798 the slides (0 held in the air, 1 held while sliding, the hop 2, 3 held, the
 //        landing 4).
 // Objects: 900 the tornadoes (a pair's 8, 9 and the large ones 10, 11 hit), debris 5, 6, smoke 7,
@@ -121,8 +122,12 @@ void AddPatterns(PatternManifest& manifest) {
     }
     PutAction(manifest, scene);
     PatternAction strike{788, {}};
-    for (int s = 0; s <= 7; ++s)
-        strike.sequences.push_back(s == 7 ? Story(kPoseStand, 2, 8, kLoop) : Story(kPoseGuard, 14));
+    for (int s = 0; s <= 6; ++s)
+        strike.sequences.push_back(Story(kPoseGuard, 14));
+    strike.sequences.push_back(Story(kPoseStand, 6));
+    for (int s = 8; s <= 24; ++s)
+        strike.sequences.push_back(Story(kPoseStand, 1, 1));
+    strike.sequences.push_back(Story(kPoseHurt, 10));
     PutAction(manifest, strike);
     PutAction(manifest, {795, {Story(kPoseJump, 2, 4, kLoop), Story(kPoseCrouch, 4)}});
     // 139: lying on the carrier of scenario code 8.

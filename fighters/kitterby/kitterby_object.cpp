@@ -225,6 +225,61 @@ void KitterbyObject::StartShard(bool circling) {
     }
 }
 
+void KitterbyObject::StartDrop() {
+    using shared_objects::DiceF;
+    if (sequenceIndex == 0) {
+        hitCounter = 1;
+        rotationZ = P(0);
+        shared_objects::SetScale(*this, 0.5f);
+        Velocity();
+    } else if (sequenceIndex == 1) {
+        Velocity();
+        shared_objects::SetScale(*this, 0.75f + 0.1f * DiceF(5));
+        rotationZ = DiceF(360);
+    }
+}
+
+void KitterbyObject::BurstDrop(float speedBase) {
+    using shared_objects::DiceF;
+    for (int i = 0; i < 2; ++i) {
+        const float angle = -10.0f - DiceF(160);
+        const float speed = speedBase + DiceF(6);
+        Create(action, x, y, 1, angle, speed, 1.0f);
+    }
+    objectCounters[0] = 1;
+    shared_objects::MultiplyScale(*this, 1.2f);
+}
+
+bool KitterbyObject::RunPoppedDrop() {
+    vx = 0.0f;
+    vy = 0.0f;
+    shared_objects::AddScale(*this, 0.1f);
+    return FadeWith(FadePair::kGreenRed, 20);
+}
+
+void KitterbyObject::LandSeed(float flashSequence, float fragmentSequence) {
+    using shared_objects::DiceF;
+    Create(action, x, GetFloorHeight(), 1, 0.0f, scaleX, flashSequence);
+    Create(action, x, y, 1, 0.0f, 6.0f, fragmentSequence);
+    for (int i = 0; i < 2; ++i)
+        Create(action, x, y, 1, -10.0f - DiceF(160), 6.0f, fragmentSequence);
+}
+
+bool KitterbyObject::RunSeedFragment() {
+    vy -= 0.3f;
+    if (!Fade(7))
+        return false;
+    shared_objects::AddScale(*this, 0.02f);
+    return true;
+}
+
+bool KitterbyObject::RunSeedPop() {
+    if (!Fade(15))
+        return false;
+    shared_objects::AddScale(*this, 0.15f);
+    return true;
+}
+
 void KitterbyObject::StartSpark() {
     using shared_objects::DiceF;
     rotationZ = DiceF(360);

@@ -104,6 +104,19 @@ public:
     // The start of a shard (806, 821): circling, unseen at first, on the orbit round the owner
     // (100 up, its height offset and spin drawn); or a fragment flying off.
     void StartShard(bool circling);
+    // The drop (808 and the card's 851): its start (the drop 0 turned along its flight at half
+    // size, a droplet 1 thrown at a size and turn drawn); its burst into two droplets thrown up at
+    // speedBase + 0..5 (it swells by a fifth and pops); one frame of the popped drop, still,
+    // swelling and fading. False when it ended.
+    void StartDrop();
+    void BurstDrop(float speedBase);
+    bool RunPoppedDrop();
+    // The seed (812 and the card's 853): where it lands, the floor's column flash in
+    // `flashSequence` and three fragments; one frame of a fragment (falling, growing, fading) and
+    // of its pop (swelling, fading). False when it ended.
+    void LandSeed(float flashSequence, float fragmentSequence);
+    bool RunSeedFragment();
+    bool RunSeedPop();
     // The Spark kit: its start, and one frame of it.
     void StartSpark();
     bool RunSpark();

@@ -96,16 +96,7 @@ bool KitterbyObject::StartNormalObject() {
             return true;
         case kDrop:
             shared_objects::EnterChosenSequence(*this);
-            if (sequenceIndex == 0) {
-                hitCounter = 1;
-                rotationZ = P(0);
-                shared_objects::SetScale(*this, 0.5f);
-                Velocity();
-            } else if (sequenceIndex == 1) {
-                Velocity();
-                shared_objects::SetScale(*this, 0.75f + 0.1f * DiceF(5));
-                rotationZ = DiceF(360);
-            }
+            StartDrop();
             return true;
         case kBall:
             shared_objects::EnterChosenSequence(*this);
@@ -523,21 +514,11 @@ void KitterbyObject::UpdateDrop() {
             CheckClashCount(4);
             if (y < GetFloorHeight() || hitResult != 0) {
                 hitCounter = 0;
-                for (int i = 0; i < 2; ++i) {
-                    const float angle = -10.0f - DiceF(160);
-                    const float speed = 10.0f + DiceF(6);
-                    Create(kDrop, x, y, 1, angle, speed, 1.0f);
-                }
-                objectCounters[0] = 1;
-                shared_objects::MultiplyScale(*this, 1.2f);
+                BurstDrop(10.0f);
                 return;
             }
-        } else {
-            vx = 0.0f;
-            vy = 0.0f;
-            shared_objects::AddScale(*this, 0.1f);
-            if (!FadeWith(Pair::kGreenRed, 20))
-                return;
+        } else if (!RunPoppedDrop()) {
+            return;
         }
         if (!WithinBoxA())
             return;

@@ -422,10 +422,7 @@ void KitterbyObject::UpdateSeed() {
         if (s == 4 || s == 6 || s == 8)
             vy = std::max(-5.0f, vy);
         if (y <= GetFloorHeight()) {
-            Create(kSeed, x, GetFloorHeight(), 1, 0.0f, scaleX, 3.0f);
-            Create(kSeed, x, y, 1, 0.0f, 6.0f, 1.0f);
-            for (int i = 0; i < 2; ++i)
-                Create(kSeed, x, y, 1, -10.0f - DiceF(160), 6.0f, 1.0f);
+            LandSeed(3.0f, 1.0f);
             if (ownerFighter != nullptr)
                 ownerFighter->PlayCharacterSE(9);
             shared_objects::End(*this);
@@ -434,14 +431,11 @@ void KitterbyObject::UpdateSeed() {
         if (!WithinBoxA())
             return;
     } else if (s == 1) {
-        vy -= 0.3f;
-        if (!Fade(7))
+        if (!RunSeedFragment())
             return;
-        shared_objects::AddScale(*this, 0.02f);
     } else if (s == 2) {
-        if (!Fade(15))
+        if (!RunSeedPop())
             return;
-        shared_objects::AddScale(*this, 0.15f);
     } else if (s == 3) {
         if (!RunColumnFlash(15, false))
             return;

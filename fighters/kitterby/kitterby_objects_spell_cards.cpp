@@ -61,16 +61,7 @@ bool KitterbyObject::StartSpellCardObject() {
             return true;
         case kDrop:
             shared_objects::EnterChosenSequence(*this);
-            if (sequenceIndex == 0) {
-                hitCounter = 1;
-                rotationZ = P(0);
-                shared_objects::SetScale(*this, 0.5f);
-                Velocity();
-            } else if (sequenceIndex == 1) {
-                Velocity();
-                shared_objects::SetScale(*this, 0.75f + 0.1f * DiceF(5));
-                rotationZ = DiceF(360);
-            }
+            StartDrop();
             return true;
         case kSeed:
             shared_objects::EnterChosenSequence(*this);
@@ -183,21 +174,10 @@ void KitterbyObject::UpdateCardDrop() {
                 const float speed = DiceF(3);
                 Create(kDrop, x, y, 1, angle, speed, 1.0f);
             }
-            if (y < GetFloorHeight() || hitResult != 0) {
-                for (int i = 0; i < 2; ++i) {
-                    const float angle = -10.0f - DiceF(160);
-                    const float speed = 12.0f + DiceF(6);
-                    Create(kDrop, x, y, 1, angle, speed, 1.0f);
-                }
-                objectCounters[0] = 1;
-                shared_objects::MultiplyScale(*this, 1.2f);
-            }
-        } else {
-            vx = 0.0f;
-            vy = 0.0f;
-            shared_objects::AddScale(*this, 0.1f);
-            if (!FadeWith(Pair::kGreenRed, 20))
-                return;
+            if (y < GetFloorHeight() || hitResult != 0)
+                BurstDrop(12.0f);
+        } else if (!RunPoppedDrop()) {
+            return;
         }
         if (!WithinBoxA())
             return;
@@ -237,10 +217,7 @@ void KitterbyObject::UpdateCardSeed() {
         const float fastest = form.fastest > 0.0f ? form.fastest : objectValues[3];
         vy = std::max(vy - form.fall, -fastest);
         if (y <= GetFloorHeight()) {
-            Create(kSeed, x, GetFloorHeight(), 1, 0.0f, scaleX, form.floorFlash);
-            Create(kSeed, x, y, 1, 0.0f, 6.0f, form.fragment);
-            for (int i = 0; i < 2; ++i)
-                Create(kSeed, x, y, 1, -10.0f - DiceF(160), 6.0f, form.fragment);
+            LandSeed(form.floorFlash, form.fragment);
             shared_objects::End(*this);
             return;
         }
@@ -249,14 +226,11 @@ void KitterbyObject::UpdateCardSeed() {
             return;
         }
     } else if (s == 1 || s == 5) {
-        vy -= 0.3f;
-        if (!Fade(7))
+        if (!RunSeedFragment())
             return;
-        shared_objects::AddScale(*this, 0.02f);
     } else if (s == 2) {
-        if (!Fade(15))
+        if (!RunSeedPop())
             return;
-        shared_objects::AddScale(*this, 0.15f);
     } else if (!RunColumnFlash(15, false)) {
         return;
     }

@@ -51,6 +51,7 @@ public:
         kShotNormal,   // tundrel_shot_normals.cpp
         kSkill,        // tundrel_skills*.cpp
         kSpellCard,    // tundrel_spell_cards*.cpp
+        kStory,        // tundrel_story_*.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -184,6 +185,13 @@ public:
         float rotation;
     };
     static const SpinHold kThrowSpin[7];
+
+    // ---- tundrel_story_actions.cpp: the story actions 707..798 and their dispatch ----
+    void UpdateStoryAction();
+    // ---- tundrel_story_giant.cpp: the story giant form 730 ----
+    void UpdateStoryGiant();
+    // ---- tundrel_story_chase.cpp: the story chase 740 ----
+    void UpdateChase();
 
     // ---- tundrel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;

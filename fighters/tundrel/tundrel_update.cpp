@@ -25,6 +25,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {525, 526, F::kSkill},       {530, 531, F::kSkill},       {560, 561, F::kSkill},       {565, 566, F::kSkill},
     {570, 571, F::kSkill},       {540, 543, F::kSkill},       {545, 548, F::kSkill},       {550, 551, F::kSkill},
     {562, 562, F::kSkill},       {599, 599, F::kSkill},       {600, 608, F::kSpellCard},   {612, 612, F::kSpellCard},   {650, 650, F::kSpellCard},   {695, 696, F::kSpellCard},
+    {707, 708, F::kStory},       {710, 711, F::kStory},       {720, 720, F::kStory},       {730, 730, F::kStory},
+    {740, 740, F::kStory},       {750, 751, F::kStory},       {770, 770, F::kStory},       {795, 795, F::kStory},
+    {797, 798, F::kStory},
 };
 
 bool EitherDown(const Tundrel& f) {
@@ -106,6 +109,9 @@ void Tundrel::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -36,6 +36,7 @@ const std::map<std::string, std::vector<CardRange>>& StoryPlayerCards() {
         // Her routines D and E (12..19) start shared story actions.
         {"bellweth", {{0, 19}, {248, 255}}},
         {"pirrel", {{0, 15}, {248, 255}}},
+        {"tundrel", {{0, 19}, {248, 255}}},
         // The test harness's story: its opponent is whichever built fighter a test makes.
         {"testfighter", {{0, 11}, {248, 255}}},
     };
@@ -56,7 +57,7 @@ using StoryCards = DataSetTest;
 TEST_F(StoryCards, EveryStoryOpponentHoldsCardsItsStoryPlayerActsOn) {
     for (const char* story :
          {"vantor", "quessa", "lirrow", "nimbel", "dorrick", "hestra", "zaphine", "ombrel", "gessamy", "pirrel",
-          "clovan", "testfighter"}) {
+          "clovan", "tundrel", "testfighter"}) {
         CCsvReader table;
         ASSERT_TRUE(table.Load(std::string("data/csv/") + story + "/story.csv")) << story;
         const int32_t stages = table.NextInt();

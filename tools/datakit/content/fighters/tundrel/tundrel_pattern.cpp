@@ -50,6 +50,7 @@ PatternManifest TundrelPatternManifest() {
     AddTundrelSlotTwoSkillActions(manifest);
     AddTundrelSpellCardActions(manifest);
     AddTundrelGrabCardActions(manifest);
+    AddTundrelStoryActions(manifest);
     AddTundrelObjectActions(manifest);
     return manifest;
 }

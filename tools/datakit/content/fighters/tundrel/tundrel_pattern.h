@@ -5,6 +5,8 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <vector>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 // tundrel_pattern_movement.cpp: 0-10, 197-205, 208-212, 214, 215, 217, 220-226.
@@ -34,3 +36,8 @@ void AddTundrelSpellCardActions(PatternManifest& manifest);
 void AddTundrelGrabCardActions(PatternManifest& manifest);
 // tundrel_pattern_objects.cpp: the hand decoration 848, the guard ornament 998 and the spark 999.
 void AddTundrelObjectActions(PatternManifest& manifest);
+// The giant form's sequences 0..17 (605), whose first fifteen the story giant 730 plays too.
+std::vector<PatternSequence> TundrelGiantFormSequences();
+// tundrel_pattern_story.cpp: the story actions 707, 708, 710, 711, 720, 730, 740, 750, 751, 770,
+// 795, 797, 798 and the story objects 900, 901, 910, 920, 921, 930, 940.
+void AddTundrelStoryActions(PatternManifest& manifest);

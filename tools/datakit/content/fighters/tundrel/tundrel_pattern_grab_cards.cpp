@@ -76,7 +76,9 @@ void AddGrabs(PatternManifest& manifest) {
                                  Plain(kPoseCrouch, {4, 4, 6, 8, 8}), Plain(kPoseJump, {4, 4}), falling}});
 }
 
-void AddGiantForm(PatternManifest& manifest) {
+}  // namespace
+
+std::vector<PatternSequence> TundrelGiantFormSequences() {
     std::vector<PatternSequence> form;
     form.push_back(Plain(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 6}));
     form.push_back(Looping(kPoseStand, {6, 6, 6, 6}));
@@ -96,7 +98,13 @@ void AddGiantForm(PatternManifest& manifest) {
     form.push_back(Plain(kPoseCrouch, {3, 3, 3, 3, 3, 3, 3, 4, 8}));
     form.push_back(Hitting(kPoseJump, {3, 3, 3, 4, 4}, 3, 2, kGiantAir));
     form.push_back(Hitting(kPoseJump, {4, 4}, 0, 2, kGiantAir, kLoop));
-    manifest.actions.push_back({605, form});
+    return form;
+}
+
+namespace {
+
+void AddGiantForm(PatternManifest& manifest) {
+    manifest.actions.push_back({605, TundrelGiantFormSequences()});
 }
 
 void AddCardObjects(PatternManifest& manifest) {

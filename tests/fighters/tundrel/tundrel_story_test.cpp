@@ -1,0 +1,131 @@
+// Tundrel as the story opponent: each card group declares (770) and then runs its pattern; the
+// giant form steered by his story player; his scenario codes (the camera pan, the drops and their
+// waits; an unknown code is done).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "battle/battle_state.h"
+#include "support/action_trace.h"
+#include "support/stub_battle_manager.h"
+#include "tundrel_fixture.h"
+
+namespace tundrel_test {
+namespace {
+
+struct TundrelStory : TundrelFixture {
+    void SetUp() override {
+        TundrelFixture::SetUp();
+        tundrel = &harness.AddFighter<Tundrel>(0, "tundrel", 0, {}, kControlStoryComputer);
+        fighter = tundrel;
+        dummy = &harness.AddFighter<TestFighter>(1, "testfighter", 1);
+        harness.StartBattle(9);
+        harness.ResolveHitsWith(&manager);
+    }
+    void TearDown() override {
+        BattleStateInstance.difficulty = 0;
+        TundrelFixture::TearDown();
+    }
+
+    void Prepare(int16_t card) {
+        tundrel->objects->ReleaseAll();
+        test_support::StandInStoryIdle(*tundrel, *dummy, card);
+    }
+
+    std::vector<int16_t> ActionsOver(int frames) { return test_support::ActionsOver(harness, *tundrel, frames); }
+
+    StubBattleManager manager;
+};
+
+TEST_F(TundrelStory, EachCardGroupDeclaresThenRunsItsPattern) {
+    struct Case {
+        int16_t card;
+        std::vector<int16_t> moves;  // in order, after the declaration
+    };
+    const Case cases[] = {
+        {2, {770, 710, 701, 711, 701}}, {5, {770, 720, 701, 720}}, {9, {770, 730}}, {13, {770, 740}}, {17, {770, 750, 751}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Prepare(c.card);
+        const std::vector<int16_t> actions = ActionsOver(900);
+        EXPECT_TRUE(test_support::RunsInOrder(actions, c.moves));
+        EXPECT_EQ(tundrel->storyCardDeclared, 1);
+    }
+}
+
+// Steered as a giant by his story player, he walks, leaps and strikes.
+TEST_F(TundrelStory, HisStoryPlayerSteersTheGiant) {
+    Prepare(9);
+    std::set<int16_t> sequences;
+    for (int i = 0; i < 900; ++i) {
+        harness.Step();
+        if (tundrel->action == 730)
+            sequences.insert(tundrel->sequenceIndex);
+    }
+    EXPECT_GT(sequences.count(2) + sequences.count(4), 0u) << "he walks or leaps";
+    EXPECT_GT(sequences.count(7) + sequences.count(9), 0u) << "he strikes";
+}
+
+TEST_F(TundrelStory, HisScenarioCodesAndAnUnknownOneIsDone) {
+    struct Case {
+        int32_t code;
+        int16_t action;  // the action set (-1: none)
+        bool busy;
+    };
+    const Case cases[] = {
+        {9, 797, false},   {50, 797, false}, {101, 798, false}, {105, 795, false}, {110, 796, false},
+        {8, 139, false},   {5, 0, false},    {6, 790, false},   {51, -1, true},    {102, -1, true},
+        {106, -1, true},   {7, -1, true},    {111, -1, true},   {107, -1, false},  {4242, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Prepare(-1);
+        tundrel->SetAction(300);
+        EXPECT_EQ(tundrel->HandleCharacterScenarioCommand(c.code), c.busy);
+        if (c.action >= 0)
+            EXPECT_EQ(tundrel->action, c.action);
+    }
+    // 105 drops him 250 behind the opponent, facing it.
+    Prepare(-1);
+    dummy->x = 600.0f;
+    dummy->direction = 1;
+    tundrel->HandleCharacterScenarioCommand(105);
+    EXPECT_EQ(tundrel->actionValues[1], 850.0f);
+    EXPECT_EQ(tundrel->direction, -1);
+    // The pan: code 2 after code 1 is busy on 186 calls, done on the 187th.
+    Prepare(-1);
+    EXPECT_FALSE(tundrel->HandleCharacterScenarioCommand(1));
+    int calls = 1;
+    while (tundrel->HandleCharacterScenarioCommand(2) && calls < 400)
+        ++calls;
+    EXPECT_EQ(calls, 187);
+}
+
+// A jump-in lands with its debris and waits in its sequence 3 until code 107 lets it go: 797 stands
+// him, 798 leaves him in the story idle.
+TEST_F(TundrelStory, TheJumpInsWaitForTheirRelease) {
+    for (const auto& [code, next] : {std::pair{50, int16_t{0}}, {101, int16_t{700}}}) {
+        SCOPED_TRACE(code);
+        Prepare(-1);
+        tundrel->HandleCharacterScenarioCommand(code);
+        const int16_t jump = tundrel->action;
+        for (int i = 0; i < 300 && tundrel->HandleCharacterScenarioCommand(code + 1); ++i)
+            harness.Step();
+        ASSERT_EQ(tundrel->action, jump);
+        ASSERT_EQ(tundrel->sequenceIndex, 3);
+        EXPECT_EQ(tundrel->y, 0.0f);
+        EXPECT_FALSE(Objects(811).empty()) << "the landing's debris";
+        for (int i = 0; i < 60; ++i)
+            harness.Step();
+        EXPECT_EQ(tundrel->sequenceIndex, 3) << "still waiting";
+        tundrel->HandleCharacterScenarioCommand(107);
+        for (int i = 0; i < 120 && tundrel->action == jump; ++i)
+            harness.Step();
+        EXPECT_EQ(tundrel->action, next);
+    }
+}
+
+}  // namespace
+}  // namespace tundrel_test

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Marks fighters as unlocked in a score file that the program wrote, as playing them would.
+"""Marks fighters as unlocked in a score file that the program wrote, as playing them would; with
+--story-cleared, marks their stories cleared at the first difficulty instead, as finishing them
+would (the program opens the stories that follow a cleared one when it reads the file).
 
-    unlock_fighter.py <score file> <fighter id>...
+    unlock_fighter.py [--story-cleared] <score file> <fighter id>...
 
 The score file is the program's plaintext (data version, cleared difficulties, then three blocks of
 one byte per fighter: story cleared, story available, fighter unlocked, ...) deflated, with the
@@ -13,7 +15,8 @@ import zlib
 
 FIGHTER_COUNT = 20
 SCRAMBLE = 0x6B
-UNLOCKED_AT = 4 + 4 + 2 * FIGHTER_COUNT
+STORY_CLEARED_AT = 4 + 4
+UNLOCKED_AT = STORY_CLEARED_AT + 2 * FIGHTER_COUNT
 
 
 def unscramble(stored):
@@ -30,7 +33,11 @@ def scramble(compressed):
 
 
 def main():
-    path = sys.argv[1]
+    args = sys.argv[1:]
+    story_cleared = bool(args) and args[0] == "--story-cleared"
+    if story_cleared:
+        args = args[1:]
+    path = args[0]
     with open(path, "rb") as f:
         stored = f.read()
     try:
@@ -38,11 +45,14 @@ def main():
     except zlib.error as error:
         print(f"{path} does not read: {error}", file=sys.stderr)
         return 1
-    for fighter in (int(arg) for arg in sys.argv[2:]):
+    for fighter in (int(arg) for arg in args[1:]):
         if not 0 <= fighter < FIGHTER_COUNT:
             print(f"no fighter {fighter}", file=sys.stderr)
             return 1
-        plaintext[UNLOCKED_AT + fighter] = 1
+        if story_cleared:
+            plaintext[STORY_CLEARED_AT + fighter] |= 1
+        else:
+            plaintext[UNLOCKED_AT + fighter] = 1
     with open(path, "wb") as f:
         f.write(scramble(zlib.compress(bytes(plaintext))))
     return 0

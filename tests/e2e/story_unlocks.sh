@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# End to end: the stories that open one after another. The one-player select lists Hollen's story
+# first, the stories it has opened after it, then the others from Vantor's, where the cursor starts.
+# The first start writes the score file; with Hollen's story marked cleared in it
+# (lib/unlock_fighter.py --story-cleared, as finishing it would), Elbrin's story is offered right
+# after hers and Jossary's not yet: Up from Vantor moves to Elbrin (his stand picture's colour
+# replaces Vantor's), decide opens the level and deck panel and decide again starts his story: its
+# first stage shows its title over his story's own picture (his climb under the moon), and decide
+# runs the scenes and the dialogue on until the fight begins. With Elbrin's story marked cleared as
+# well, Jossary's follows his: Up from Vantor chooses her, and her story reaches its first fight the
+# same way. The pause menu's "Title" ends each, and Quit ends the program with status 0.
+#
+#   story_unlocks.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: story_unlocks.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+enter_display
+
+readonly kHollen=15
+readonly kElbrin=16
+# The one-player select: the frame of the chosen row and the mode's title, and inside the chosen
+# fighter's stand picture (its body, faint over the backdrop) a colour of the fighter's own.
+readonly kChosenRow="413 230 $kGold"
+readonly kModeTitle="430 37 $kGold"
+readonly kOptionPanel="225 240 $kGold"
+readonly kVantorBody="150 300 44 42 72"
+readonly kElbrinBody="150 300 61 80 78"
+readonly kJossaryBody="150 300 80 59 89"
+# A first stage's title over its story's picture: the moon, and the climb's colour left of the
+# steps (each story's own). Jossary's short stand-in story opens with its dialogue, without one.
+readonly kMoon="560 70 244 231 189"
+readonly kElbrinClimb="20 240 57 78 117"
+# The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
+readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
+
+# Presses decide until the picture shows (the scenes and the dialogue's pages run on with decide),
+# at most 90 s.
+decide_until() {
+    local name="$1" deadline=$((SECONDS + 90)) seen=0
+    shift
+    until shot && matches "$@"; do
+        cp "$work/shot.png" "$work/$name-before-$((seen++ % 40)).png"
+        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
+        press z
+        sleep 0.5
+    done
+    cp "$work/shot.png" "$work/$name.png"
+}
+
+# From the title menu: the story select, Up to each fighter's row in turn (their stand pictures'
+# colours), the last one's panel, its first stage's title over its picture (if it has one), its scenes and
+# dialogue, its first fight; then the pause menu's "Title" and Quit.
+play_story_to_first_fight() {
+    local name="$1" climb="$2" body row=0
+    shift 2
+    start_program
+    to_title_menu
+    press z
+    wait_for_picture "$name-select" "$kVantorBody" "$kChosenRow" "$kModeTitle"
+    for body in "$@"; do
+        step Up "$name-select-row-$((++row))" "$body" "$kChosenRow" "$kModeTitle"
+    done
+    step z "$name-options" "$kOptionPanel"
+    press z
+    [[ -z "$climb" ]] || wait_for_picture "$name-stage-title" "$kMoon" "$climb"
+    decide_until "$name-fight" "${kStoryFight[@]}"
+    leave_fight_by_pause_row 3 ask
+    wait_for_picture "$name-title-after" "$(chosen 0)"
+    step Escape "$name-title-quit" "$(chosen 11)"
+    press z
+    expect_clean_exit "decide on Quit"
+}
+
+# The first start writes the score file.
+start_program
+to_title_menu
+step Escape title-quit "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+
+python3 "$here/lib/unlock_fighter.py" --story-cleared "$work/game/scorezq.dat" "$kHollen" ||
+    fail "the score file does not read"
+play_story_to_first_fight elbrin "$kElbrinClimb" "$kElbrinBody"
+
+python3 "$here/lib/unlock_fighter.py" --story-cleared "$work/game/scorezq.dat" "$kElbrin" ||
+    fail "the score file does not read"
+play_story_to_first_fight jossary "" "$kJossaryBody"
+
+echo "Elbrin's story was offered once Hollen's was cleared, Jossary's once Elbrin's was; each started from the story menu and reached its first fight"
+exit 0

@@ -171,6 +171,9 @@ public:
     // The form's declaration: the opponent's freeze, sound 23 and effect 115, then the weather
     // forecast moves on before the card is used and its weather applied.
     void DeclareGiantForm();
+    // The shrinking back from a giant (605 and the story giant 730): on its frame 0 his scale falls
+    // by 0.03 a frame to a third, where the frame moves on; true on that frame.
+    bool ShrinkGiant();
 
     // ---- tundrel_holds.cpp: what his throws share ----
     // The opponent held at (dx, dy) from him, carried with his speeds (unless withSpeed is false);

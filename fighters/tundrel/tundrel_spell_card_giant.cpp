@@ -238,16 +238,7 @@ bool GiantBeforeStep(Tundrel& f) {
             }
             return false;
         case kShrinking:
-            if (f.frameIndex != 0)
-                return false;
-            f.scaleX -= 0.03f;
-            if (f.scaleX < 0.333f) {
-                f.scaleX = f.scaleY = 0.333f;
-                f.NextFrame();
-                return true;
-            }
-            f.scaleY = f.scaleX;
-            return false;
+            return f.ShrinkGiant();
         default:
             return false;
     }
@@ -371,6 +362,19 @@ void Tundrel::DeclareGiantForm() {
     AdvanceWeatherForecast();
     UseCard(0, 0, 60);
     ApplySpellCardWeather();
+}
+
+bool Tundrel::ShrinkGiant() {
+    if (frameIndex != 0)
+        return false;
+    scaleX -= 0.03f;
+    if (scaleX < 0.333f) {
+        scaleX = scaleY = 0.333f;
+        NextFrame();
+        return true;
+    }
+    scaleY = scaleX;
+    return false;
 }
 
 void Tundrel::UpdateGiantForm() {

@@ -153,16 +153,7 @@ bool BeforeStep(Tundrel& f) {
             }
             return false;
         case 14:
-            if (f.frameIndex != 0)
-                return false;
-            f.scaleX -= 0.03f;
-            if (f.scaleX < 0.333f) {
-                f.scaleX = f.scaleY = 0.333f;
-                f.NextFrame();
-                return true;
-            }
-            f.scaleY = f.scaleX;
-            return false;
+            return f.ShrinkGiant();
         default:
             return false;
     }

@@ -209,5 +209,6 @@ INSTANTIATE_TEST_SUITE_P(Stories, FighterStories,
                                            Story{"hestra", 2, {4}}, Story{"zaphine", 3, {}}, Story{"ombrel", 0, {2}},
                                            Story{"gessamy", 1, {3}}, Story{"jossary", 2, {}}, Story{"kitterby", 1, {}},
                                            Story{"pirrel", 2, {}}, Story{"elbrin", 1, {}, "jossary"},
-                                           Story{"clovan", 3, {}}, Story{"hollen", 1, {}}),
+                                           Story{"clovan", 3, {}}, Story{"hollen", 1, {}},
+                                           Story{"tundrel", 3, {}}),
                          [](const ::testing::TestParamInfo<Story>& info) { return std::string(info.param.folder); });

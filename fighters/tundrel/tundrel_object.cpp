@@ -27,6 +27,7 @@ enum : int16_t {
     kCrushingRock = 853,
     kDrainGlow = 854,
     kGroundWave = 855,
+    kGiantDebris = 920,
     kOrbs = 856,
     kSmoke = 858,
     kGreatBoulder = 857,
@@ -120,6 +121,7 @@ void TundrelObject::OnActionStart() {
             StartGlow();
             return;
         case kGroundWave:
+        case kGiantDebris:
             StartGroundWave();
             return;
         case kSmoke:
@@ -204,6 +206,7 @@ void TundrelObject::Update() {
             UpdateGlow();
             return;
         case kGroundWave:
+        case kGiantDebris:
             UpdateGroundWave();
             return;
         case kSmoke:

@@ -112,7 +112,8 @@ public:
     void StartSmoke();  // 858
     void UpdateSmoke();
 
-    // ---- tundrel_objects_spell_giant.cpp: the ground wave and bombardment 855 ----
+    // ---- tundrel_objects_spell_giant.cpp: the ground wave and bombardment 855, whose flash (0) and
+    // dust (2) the story giant's 920 plays as they are ----
     void StartGroundWave();
     void UpdateGroundWave();
 

@@ -68,6 +68,21 @@ TEST_F(TundrelStory, HisStoryPlayerSteersTheGiant) {
     EXPECT_GT(sequences.count(7) + sequences.count(9), 0u) << "he strikes";
 }
 
+// The growth throws the flash and the ring of debris 920, which drift off and fade away.
+TEST_F(TundrelStory, TheGiantsGrowthThrowsDebrisThatFades) {
+    Prepare(-1);
+    tundrel->SetAction(730);
+    for (int i = 0; i < 60 && Objects(920).empty(); ++i)
+        harness.Step();
+    ASSERT_EQ(Objects(920).size(), 9u) << "the flash and eight pieces";
+    const float startX = Objects(920, 2).front()->x;
+    harness.Step();
+    EXPECT_NE(Objects(920, 2).front()->x, startX) << "the debris drifts";
+    for (int i = 0; i < 300 && !Objects(920).empty(); ++i)
+        harness.Step();
+    EXPECT_TRUE(Objects(920).empty()) << "all faded";
+}
+
 TEST_F(TundrelStory, HisScenarioCodesAndAnUnknownOneIsDone) {
     struct Case {
         int32_t code;

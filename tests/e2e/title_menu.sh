@@ -50,7 +50,9 @@ expect_chosen 10 menu-options
 # Options opens its panel (gold frame) over the closed curtain; cancel closes it.
 press z
 wait_for_picture options "21 240 $kGold" "618 240 $kGold"
-matches "${kBackdrop[1]}" && fail "the curtain did not close over the title"
+# The curtain closes over a few frames, and a loaded machine's screenshot can catch the panel before
+# it has: the hill must go from behind the panel, not at once.
+wait_until_gone options-curtain "${kBackdrop[1]}"
 press x
 expect_chosen 10 menu-after-options
 

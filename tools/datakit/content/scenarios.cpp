@@ -3,6 +3,7 @@
 // the roster's; Vantor's story is vantor_story.cpp), and a win quote for every fighter and the test
 // fighter with the labels the win-quote pick counts.
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -122,10 +123,13 @@ std::string StandInEndingScript(const std::string& folder) {
 
 namespace {
 
+// A stand-in stage script whose marker line has moved would otherwise lose a fighter's scenes
+// without a word: the data kit stops instead.
 void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
+    if (at == std::string::npos)
+        throw std::logic_error("the stand-in stage script has no line \"" + from + "\" to put scenes at");
+    text.replace(at, from.size(), to);
 }
 
 void AddStoryFiles(DataSetBuilder& builder, const std::string& folder, const char* storyTable,

@@ -97,6 +97,8 @@ public:
     bool FadeChannels(int32_t k, std::initializer_list<int> channels);
     bool FadeRed(int32_t k);
     bool FadeBlue(int32_t k);
+    // A spent heavy orb's last frames: it slows, shrinks and fades blue, harmless. False when it ended.
+    bool Dwindle();
     // The beams (803, and the skill beam 815): the origin while the owner's move fires (false
     // outside its window), the break into effects 201 along `length`, the far end, the origin
     // glow and the sparks.

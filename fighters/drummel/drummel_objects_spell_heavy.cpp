@@ -55,6 +55,15 @@ void PullOpponent(Drummel& owner, float objectX, float speed) {
 
 }  // namespace
 
+bool DrummelObject::Dwindle() {
+    vx *= 0.95f;
+    vy *= 0.95f;
+    objectValues[1] *= 0.95f;
+    hitCounter = 0;
+    shared_objects::MultiplyScale(*this, 0.98f);
+    return FadeBlue(6);
+}
+
 bool DrummelObject::StartSpellHeavyObject() {
     switch (action) {
         case kOrbiters:
@@ -325,12 +334,7 @@ bool DrummelObject::RunLobbedOrb() {
                 state = 2;
             break;
         default:
-            vx *= 0.95f;
-            vy *= 0.95f;
-            objectValues[1] *= 0.95f;
-            hitCounter = 0;
-            shared_objects::MultiplyScale(*this, 0.98f);
-            if (!FadeBlue(6))
+            if (!Dwindle())
                 return false;
             break;
     }
@@ -488,12 +492,7 @@ bool DrummelObject::RunSuctionOrb() {
             }
         }
     } else {
-        vx *= 0.95f;
-        vy *= 0.95f;
-        objectValues[1] *= 0.95f;
-        hitCounter = 0;
-        shared_objects::MultiplyScale(*this, 0.98f);
-        if (!FadeBlue(6))
+        if (!Dwindle())
             return false;
     }
     if (state < 2) {
@@ -707,12 +706,7 @@ bool DrummelObject::RunWell() {
             }
             break;
         default:
-            vx *= 0.95f;
-            vy *= 0.95f;
-            objectValues[1] *= 0.95f;
-            hitCounter = 0;
-            shared_objects::MultiplyScale(*this, 0.98f);
-            if (!FadeBlue(6))
+            if (!Dwindle())
                 return false;
             break;
     }

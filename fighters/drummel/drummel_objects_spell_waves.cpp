@@ -334,12 +334,7 @@ void DrummelObject::UpdateBlade() {
     }
     int16_t& state = objectCounters[0];
     if (state > 1) {
-        vx *= 0.95f;
-        vy *= 0.95f;
-        objectValues[1] *= 0.95f;
-        hitCounter = 0;
-        shared_objects::MultiplyScale(*this, 0.98f);
-        if (FadeBlue(6))
+        if (Dwindle())
             Step();
         return;
     }

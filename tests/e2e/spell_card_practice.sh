@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# End to end: a spell card played from the hand. In a practice battle 1P walks up to the dummy; F3
+# empties both hands and F2 deals five cards into each. With a spell card at the head of the hand
+# (a red card in the head slot; S turns the hand until one is there), D declares it and the card
+# hurts the dummy: 1P's hit counter shows (the card's name shows above it for a moment).
+# A hand without a spell card, or a card that hurts nobody (a system card), is followed by a new
+# hand.
+#
+#   spell_card_practice.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: spell_card_practice.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+# 1P's head card slot: red for a spell card, blue for a skill card, the floor when empty.
+readonly kHeadSpellCard=("135 440 198 49 82" "145 465 198 49 82")
+# The most tries: each deals a new hand and declares its first spell card.
+readonly kTries=8
+
+# The pixels of the gold labels of 1P's hit counter ("HITS", "DAMAGE", "RATE", "LIMIT") under the
+# life bar: none until a blow of 1P's lands.
+readonly kCounterLabels="130x80+0+140"
+counter_label_pixels() {
+    convert "$work/shot.png" -crop "$kCounterLabels" +repage -fuzz 3% -fill black +opaque "rgb(232,208,112)" \
+        -fill white -opaque "rgb(232,208,112)" -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+# Turns the hand (S) until a spell card is at its head; false when five turns find none.
+spell_card_at_head() {
+    local turn
+    for turn in 0 1 2 3 4 5; do
+        shot && matches "${kHeadSpellCard[@]}" && return 0
+        ((turn < 5)) && press s && sleep 0.5
+    done
+    return 1
+}
+# True when 1P's hit counter shows within the seconds given; keeps that picture.
+hit_counter_within() {
+    local deadline=$((SECONDS + $1)) labels
+    while ((SECONDS < deadline)); do
+        if shot; then
+            labels=$(counter_label_pixels)
+            if [[ "$labels" =~ ^[0-9]+$ ]] && ((labels >= 100)); then
+                cp "$work/shot.png" "$work/spell-card-hit.png"
+                return 0
+            fi
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+start_program
+to_title_menu
+move_menu Down 0 5 title-practice
+step z character-select "${kSelect[@]}"
+select_fighters_and_fight
+
+# Up to the dummy, so that a card's first blow reaches it.
+xdotool keydown Right
+sleep 1.5
+xdotool keyup Right
+
+for try in $(seq 1 $kTries); do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended during the practice battle:"$'\n'"$(cat "$log")"
+    # (The picture can stand still in practice: keys are given time rather than waited on by frames.)
+    press F3 && sleep 0.5 && press F2 && sleep 0.5
+    spell_card_at_head || continue
+    cp "$work/shot.png" "$work/spell-card-$try-at-head.png"
+    press d
+    if hit_counter_within 8; then
+        echo "a spell card from 1P's hand was declared and hurt the dummy (try $try)"
+        press Escape
+        exit 0
+    fi
+    # Its effects play out before the next card.
+    sleep 3
+done
+fail "no spell card from the hand hurt the dummy in $kTries tries"

@@ -27,6 +27,8 @@ enum : int16_t {
     kCrushingRock = 853,
     kDrainGlow = 854,
     kGroundWave = 855,
+    kDrawingVortex = 900,
+    kScatteringVortex = 901,
     kGiantDebris = 920,
     kOrbs = 856,
     kSmoke = 858,
@@ -124,6 +126,10 @@ void TundrelObject::OnActionStart() {
         case kGiantDebris:
             StartGroundWave();
             return;
+        case kDrawingVortex:
+        case kScatteringVortex:
+            StartStoryVortex();
+            return;
         case kSmoke:
             StartSmoke();
             return;
@@ -208,6 +214,10 @@ void TundrelObject::Update() {
         case kGroundWave:
         case kGiantDebris:
             UpdateGroundWave();
+            return;
+        case kDrawingVortex:
+        case kScatteringVortex:
+            UpdateStoryVortex();
             return;
         case kSmoke:
             UpdateSmoke();

@@ -4,8 +4,8 @@
 // which object it is: 800..999 are Tundrel's own (start values and dispatch in tundrel_object.cpp),
 // every other id is a shared object of the framework. His thrown rocks (800, 801), the hand
 // decoration 848, the objects of his skills 810..823, of his spell cards 850..858 and 862, the
-// emitter 980, the guard ornament 998 and the rising spark 999 are his so far; his other own ids
-// (807, 808, the story objects until they come) disarm, play through and end in the framework.
+// emitter 980, the guard ornament 998, the rising spark 999 and the objects of his story actions
+// 900..940 are his; his other own ids (807, 808) disarm, play through and end in the framework.
 //
 // Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
 // (zero-filled when the spawner gave fewer).
@@ -95,6 +95,10 @@ public:
     void UpdateWhirlwind();
     void StartVortex();  // 823
     void UpdateVortex();
+    // The pull objectValues[0] grows by `by` up to `most` and carries the opponent toward the
+    // object (away from it when `away`): the owner's push on the opponent lowered by the
+    // opponent's direction times the pull when the object is at or left of it, raised otherwise.
+    void PullOpponent(float by, float most, bool away);
 
     // ---- tundrel_objects_spell_cards.cpp: the rocks 850, 853, the glows 851, 854, the flash 852,
     // the orbs 856 and the smoke 858 ----
@@ -121,6 +125,10 @@ public:
     void StartGreatBoulder();  // 857
     void UpdateGreatBoulder();
     void LandGreatBoulder();
+
+    // ---- tundrel_objects_story_vortices.cpp: the story vortices 900 and 901 ----
+    void StartStoryVortex();
+    void UpdateStoryVortex();
 
     // ---- tundrel_objects_support.cpp: the emitter 980, the guard ornament 998, the spark 999 ----
     void StartSpark();

@@ -56,20 +56,6 @@ bool Shrink(TundrelObject& o) {
     return false;
 }
 
-// The pull grows by `by` up to `most` and carries the opponent toward the object: the owner's push
-// on the opponent lowered by its direction times the pull when the object is at or left of it,
-// raised otherwise.
-void Pull(TundrelObject& o, float by, float most) {
-    o.objectValues[0] = std::min(most, o.objectValues[0] + by);
-    if (o.ownerFighter == nullptr || o.target == nullptr)
-        return;
-    const float push = static_cast<float>(o.target->direction) * o.objectValues[0];
-    if (o.x <= o.target->x)
-        o.ownerFighter->pushOpponentX -= push;
-    else
-        o.ownerFighter->pushOpponentX += push;
-}
-
 // Sequences 0 and 3 moving out; true when it goes on to its step.
 bool MoveOut(TundrelObject& o, bool ownerChecks, bool shooting) {
     const int16_t skill = shooting ? 565 : 560;
@@ -185,7 +171,7 @@ void TundrelObject::UpdateWhirlwind() {
                                           static_cast<float>(level) * 1.5f + 13.0f, 7.0f);
                 }
             } else {
-                Pull(*this, 0.25f, 7.0f);
+                PullOpponent(0.25f, 7.0f, false);
             }
             break;
         }
@@ -204,7 +190,7 @@ void TundrelObject::UpdateWhirlwind() {
                 CountHits(*this);
                 if (sequenceElapsed % 10 == 0)
                     shared_objects::Spawn(*this, action, x, y, direction, 1, 0.0f, 0.0f, 2.0f);
-                Pull(*this, 0.25f, 7.0f);
+                PullOpponent(0.25f, 7.0f, false);
             } else if (!Shrink(*this)) {
                 return;
             }
@@ -271,7 +257,7 @@ void TundrelObject::UpdateVortex() {
                 GrowUpToOne(*this);
                 if (sequenceElapsed % 10 == 0)
                     shared_objects::Spawn(*this, kVortex, x, y, direction, 1, 0.0f, 0.0f, 1.0f);
-                Pull(*this, 0.5f, P(1));
+                PullOpponent(0.5f, P(1), false);
             } else if (!Shrink(*this)) {
                 return;
             }
@@ -313,4 +299,19 @@ void TundrelObject::UpdateVortex() {
             break;
     }
     StandardStep();
+}
+
+// ---- the pull of 813, 823 and the story vortices 900, 901 ----
+
+void TundrelObject::PullOpponent(float by, float most, bool away) {
+    objectValues[0] = std::min(most, objectValues[0] + by);
+    if (ownerFighter == nullptr || target == nullptr)
+        return;
+    float push = static_cast<float>(target->direction) * objectValues[0];
+    if (away)
+        push = -push;
+    if (x <= target->x)
+        ownerFighter->pushOpponentX -= push;
+    else
+        ownerFighter->pushOpponentX += push;
 }

@@ -6,37 +6,13 @@
 #include <set>
 #include <vector>
 
-#include "battle/battle_state.h"
+#include "fighter/character_factory.h"
 #include "support/action_trace.h"
-#include "support/stub_battle_manager.h"
-#include "tundrel_fixture.h"
+#include "support/story_stage_run.h"
+#include "tundrel_story_fixture.h"
 
 namespace tundrel_test {
 namespace {
-
-struct TundrelStory : TundrelFixture {
-    void SetUp() override {
-        TundrelFixture::SetUp();
-        tundrel = &harness.AddFighter<Tundrel>(0, "tundrel", 0, {}, kControlStoryComputer);
-        fighter = tundrel;
-        dummy = &harness.AddFighter<TestFighter>(1, "testfighter", 1);
-        harness.StartBattle(9);
-        harness.ResolveHitsWith(&manager);
-    }
-    void TearDown() override {
-        BattleStateInstance.difficulty = 0;
-        TundrelFixture::TearDown();
-    }
-
-    void Prepare(int16_t card) {
-        tundrel->objects->ReleaseAll();
-        test_support::StandInStoryIdle(*tundrel, *dummy, card);
-    }
-
-    std::vector<int16_t> ActionsOver(int frames) { return test_support::ActionsOver(harness, *tundrel, frames); }
-
-    StubBattleManager manager;
-};
 
 TEST_F(TundrelStory, EachCardGroupDeclaresThenRunsItsPattern) {
     struct Case {
@@ -140,6 +116,11 @@ TEST_F(TundrelStory, TheJumpInsWaitForTheirRelease) {
             harness.Step();
         EXPECT_EQ(tundrel->action, next);
     }
+}
+
+TEST_F(StoryStageRun, AStageAgainstTheStoryTundrelRunsToItsEnd) {
+    const std::set<int16_t> actions = RunToItsEnd(&MakeCharacter<Tundrel>, {0, 4, 8, 12});
+    EXPECT_EQ(actions.count(710), 1u) << "he called his drawing vortex";
 }
 
 }  // namespace

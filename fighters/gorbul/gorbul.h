@@ -59,6 +59,7 @@ public:
         kMovement,     // gorbul_movement.cpp
         kMeleeNormal,  // gorbul_melee_normals.cpp
         kShotNormal,   // gorbul_shot_normals.cpp
+        kSkill,        // gorbul_skills.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -98,6 +99,27 @@ public:
 
     // ---- gorbul_shot_normals.cpp: the B and C normals 400-416 ----
     void UpdateShotNormal();
+
+    // ---- gorbul_skills.cpp: what the skills 500-566 share (start values, cost, skeletons) and
+    // their dispatch by move slot ----
+    // The skill's start values; false for ids that are no skill.
+    bool StartSkillValues();
+    void UpdateSkill();
+    // The effective level of skill card 100 + card (0..4; -1 unlearnt).
+    int8_t SkillLevel(int8_t card) const;
+    // The cost of a skill: card gauge, spirit (200, regenerating after 120), then the voice.
+    void PaySkill(int32_t voice);
+    // The ground skeleton: the ground test, the skill card, the step (at the end he stands) and,
+    // with `plainEnd`, the end as the animation flows into sequence 1. True when the frame ends.
+    bool RunGroundSkill(int8_t card, bool plainEnd);
+    // The air skeleton: the ground test in the landing sequence 2, the skill card, the fall in
+    // sequences 0 and 1 with the landing from `landingFrame` on, the step; flowing into 1 or 2 is
+    // a fall. True when the frame ends.
+    bool RunAirSkill(int8_t card, int16_t landingFrame);
+
+    // ---- gorbul_skills_launchers.cpp: slot 0, the launchers 500-503, the bomb launcher 505-508
+    // and the sowing 510-513 ----
+    void UpdateLauncherSkill();
 
     // ---- gorbul_computer_player.cpp: his own computer player ----
     void UpdateComputerInput() override;

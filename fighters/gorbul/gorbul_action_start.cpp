@@ -94,6 +94,8 @@ void Gorbul::OnActionStart() {
         ResetRenderState();
         return;
     }
+    if (StartSkillValues())
+        return;
     if (const ActionStartRow* row = FindStartRow(kAttackStarts, a)) {
         ApplyActionStartRow(*this, *row);
         return;

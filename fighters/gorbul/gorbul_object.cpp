@@ -15,6 +15,8 @@ void GorbulObject::OnActionStart() {
     shared_objects::EnsureParams(*this);
     if (StartBasicObject())
         return;
+    if (StartSkillObject())
+        return;
     switch (action) {
         case kOrb:
             StartOrb();
@@ -37,6 +39,8 @@ void GorbulObject::OnActionStart() {
 
 void GorbulObject::Update() {
     if (UpdateBasicObject())
+        return;
+    if (UpdateSkillObject())
         return;
     switch (action) {
         case kOrb:

@@ -75,6 +75,37 @@ public:
     void StartFlash();
     void UpdateFlash();
 
+    // ---- gorbul_objects_skills.cpp: the dispatch of the skills' objects 810-826 ----
+    // False for the ids they do not own.
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+
+    // ---- gorbul_objects_skills_launchers.cpp: the launchers 810, the bomb launcher 811 with its
+    // mother, bombs and tethers, the seeds 812; the edge launcher other launchers share ----
+    // x at or past the view's left or right edge, or y at or above its top.
+    bool AtViewEdge() const;
+    // The edge launcher's frame (after the action's own first test): a particle of the action's
+    // sequence 13 every third frame; at the view edge it dies and true (the caller does what its
+    // action does there); otherwise the velocity from P0, P1.
+    bool RunEdgeLauncher();
+    // The launcher particle (sequence 13): fading, shrinking, sinking.
+    void RunLauncherParticle();
+    // The fragment start with its spin drawn twice (the second draw counts).
+    void StartFragmentSpunTwice();
+    void StartLauncher();
+    void UpdateLauncher();
+    void FireOrbsAtOpponent();
+    void StartBombLauncher();
+    void UpdateBombLauncher();
+    void SpawnBombFragment();
+    void RunBomb();
+    void RunTether();
+    void RunMother();
+    void StartSeed();
+    void UpdateSeed();
+    void RunSeed();
+    void RunExplosion(int32_t spentAt, int32_t fadeAt, bool shrinkAlways);
+
     // ---- gorbul_objects_basic.cpp: the debris 971 of the hard landings and the guard spark 998 ----
     // False for the ids they do not own.
     bool StartBasicObject();

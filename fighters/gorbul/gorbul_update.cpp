@@ -17,6 +17,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {300, 310, F::kMeleeNormal}, {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal},
     {418, 418, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
     {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},
+    {500, 503, F::kSkill},       {505, 508, F::kSkill},       {510, 513, F::kSkill},
 };
 
 // The armour by the group of the head card (0..3, 4..7, 8..11, 12..15, 16..19): the tally's factor
@@ -90,6 +91,9 @@ void Gorbul::Update() {
             return;
         case HandlerFamily::kShotNormal:
             UpdateShotNormal();
+            return;
+        case HandlerFamily::kSkill:
+            UpdateSkill();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

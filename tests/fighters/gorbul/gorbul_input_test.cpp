@@ -81,15 +81,15 @@ TEST_F(GorbulMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
         }
 }
 
-// His skills and spell cards have no code yet: a command, a skill card or a spell card starts
-// nothing, the card stays in the hand and the normals go on.
+// The skills and spell cards still without their moves: a command, a skill card or a spell card
+// starts nothing, the card stays in the hand and the normals go on.
 TEST_F(GorbulMoveStarter, SkillsAndCardsWithoutTheirMovesStartNothing) {
-    constexpr uint32_t k214B = 0x20, k421C = 0x4000, k623B = 0x200, k236B = 0x2;
-    for (const uint32_t command : {k214B, k421C, k623B, k236B}) {
+    constexpr uint32_t k421C = 0x4000, k623B = 0x200, k236B = 0x2;
+    for (const uint32_t command : {k421C, k623B, k236B}) {
         SCOPED_TRACE(command);
         EXPECT_EQ(Run({.button = kA, .commands = command}, 1), 300);
     }
-    for (const int16_t card : {100, 104, 108, 200, 208}) {
+    for (const int16_t card : {101, 200, 208}) {
         SCOPED_TRACE(card);
         Prepare(book, *gorbul, *dummy, {.button = kA}, 1);
         HoldCard(*gorbul, card);

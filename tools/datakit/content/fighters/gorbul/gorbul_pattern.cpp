@@ -22,6 +22,7 @@ PatternManifest GorbulPatternManifest() {
     AddGorbulMovementActions(manifest);
     AddGorbulNormalActions(manifest);
     AddGorbulObjectActions(manifest);
+    AddGorbulSkillActions(manifest);
     return manifest;
 }
 

@@ -12,6 +12,8 @@ void AddGorbulMovementActions(PatternManifest& manifest);
 // gorbul_pattern_normals.cpp: the A normals 300-310, 320-322, 330, the B and C normals 400-416
 // and the dash attacks 408, 409, 418.
 void AddGorbulNormalActions(PatternManifest& manifest);
+// gorbul_pattern_skills.cpp: the skills 500-566 and their objects 810-826.
+void AddGorbulSkillActions(PatternManifest& manifest);
 // gorbul_pattern_objects.cpp: the orbs 800, the wave objects 801, the flashes 848, the debris
 // 971, the trail picture 990 and the guard spark 998.
 void AddGorbulObjectActions(PatternManifest& manifest);

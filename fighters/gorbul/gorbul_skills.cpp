@@ -1,0 +1,94 @@
+// What Gorbul's skills 500-566 share: their start values, their cost, the ground and air skeletons
+// their handlers are written in, and the dispatch to the files of their move slots.
+#include "fighter/action_start_steps.h"
+#include "fighters/gorbul/gorbul.h"
+
+namespace {
+
+using M = StartMotion;
+constexpr float k_ = kStartSame;
+constexpr int8_t K = kStartKeep;
+constexpr uint8_t kC0 = kStartC0;
+
+// The air forms hang on a fifth of the speeds they start with, without gravity until their handler
+// gives them some.
+// clang-format off
+constexpr ActionStartRow kSkillStarts[] = {
+    // ids                  xSpeed ySpeed gravity motion     hit hits slide counters held share skill
+    {{500, 501},            k_,    k_,    k_,     M::kStop,  1,  K,   0,    kC0,     K,   0.2f, 0},
+    {{502, 503},            k_,    k_,    0.0f,   M::kScale, 1,  K,   0,    kC0,     K,   0.2f, 0},
+    {{505, 506},            k_,    k_,    k_,     M::kStop,  1,  K,   0,    kC0,     K,   0.2f, 4},
+    {{507, 508},            k_,    k_,    0.0f,   M::kScale, 1,  K,   0,    kC0,     K,   0.2f, 4},
+    {{510, 511},            k_,    k_,    k_,     M::kStop,  1,  K,   0,    kC0,     K,   0.2f, 8},
+    {{512, 513},            k_,    k_,    0.0f,   M::kScale, 1,  K,   0,    kC0,     K,   0.2f, 8},
+};
+// clang-format on
+
+// The sowings count their seeds in actionValues[1].
+bool Sows(int16_t action) {
+    return action >= 510 && action <= 513;
+}
+
+}  // namespace
+
+bool Gorbul::StartSkillValues() {
+    const ActionStartRow* row = FindStartRow(kSkillStarts, action);
+    if (row == nullptr)
+        return false;
+    ApplyActionStartRow(*this, *row);
+    if (Sows(action))
+        actionValues[1] = 0.0f;
+    return true;
+}
+
+int8_t Gorbul::SkillLevel(int8_t card) const {
+    return card >= 0 && card < 32 ? skillLevels[card] : int8_t{0};
+}
+
+void Gorbul::PaySkill(int32_t voice) {
+    AddCardGaugeScaled(50);
+    ConsumeSpirit(200, 120);
+    PlayCharacterSE(voice);
+}
+
+bool Gorbul::RunGroundSkill(int8_t card, bool plainEnd) {
+    if (CheckGroundLost())
+        return true;
+    skillIndex = card;
+    if (StepAnimationInto(kActionStand))
+        return true;
+    if (plainEnd && SequenceBegins(1)) {
+        SetAction(kActionStand);
+        return true;
+    }
+    return false;
+}
+
+bool Gorbul::RunAirSkill(int8_t card, int16_t landingFrame) {
+    if (sequenceIndex == 2 && CheckGroundLost())
+        return true;
+    skillIndex = card;
+    if (sequenceIndex == 0 || sequenceIndex == 1) {
+        vy -= ay;
+        if (frameIndex >= landingFrame && HasLanded()) {
+            SetSequence(2);
+            y = GetFloorHeight();
+            ClearMotion();
+            return true;
+        }
+    }
+    if (StepAnimationInto(kActionStand))
+        return true;
+    if (SequenceBegins(1) || SequenceBegins(2)) {
+        SetAction(kActionFall);
+        return true;
+    }
+    return false;
+}
+
+void Gorbul::UpdateSkill() {
+    if (action >= 500 && action <= 519)
+        UpdateLauncherSkill();
+    else
+        UpdateFallback();
+}

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/bellweth/bellweth.h"
 
 namespace {
@@ -217,13 +218,7 @@ bool Bellweth::HandleCharacterScenarioCommand(int32_t code) {
         case 2:
             return StepCameraPan();
         case 9:
-            x = 100.0f;
-            y = 2.0f;
-            direction = 1;
-            vx = 6.0f;
-            vy = 15.0f;
-            ay = 0.5f;
-            SetAction(kDropIn);
+            LeapInFromTheLeft(*this, kDropIn);
             return false;
         case 50:
             x = 70.0f;

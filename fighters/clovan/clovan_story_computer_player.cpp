@@ -16,6 +16,7 @@
 #include "battle/environment.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/clovan/clovan.h"
 
 namespace {
@@ -218,13 +219,7 @@ bool Clovan::HandleCharacterScenarioCommand(int32_t code) {
         case 2:
             return StepCameraPan();
         case 9:
-            x = 100.0f;
-            y = 2.0f;
-            direction = 1;
-            vx = 6.0f;
-            vy = 15.0f;
-            ay = 0.5f;
-            SetAction(797);
+            LeapInFromTheLeft(*this, 797);
             return false;
         case 50:
             x = 70.0f;

@@ -14,6 +14,7 @@
 #include "battle/camera.h"
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/story_entrances.h"
 #include "fighters/morwick/morwick.h"
 #include "fighters/morwick/morwick_object.h"
 
@@ -275,13 +276,7 @@ bool Morwick::HandleCharacterScenarioCommand(int32_t code) {
         case 138:
             return action != kStoryIdle;
         case 9:
-            x = 100.0f;
-            y = 2.0f;
-            direction = 1;
-            vx = 6.0f;
-            vy = 15.0f;
-            ay = 0.5f;
-            SetAction(797);
+            LeapInFromTheLeft(*this, 797);
             return false;
         case 50:
             x = 480.0f;

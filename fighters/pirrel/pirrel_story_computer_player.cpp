@@ -9,6 +9,7 @@
 // The story routine's memory is the framework's fighterCounters: 3 the phase, 4 the mode of the
 // jumps of cards 8..11; 0, 1 and 2 are cleared as the ordinary computer player's values.
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/pirrel/pirrel.h"
 
 namespace {
@@ -176,13 +177,7 @@ bool Pirrel::HandleCharacterScenarioCommand(int32_t code) {
         case 2:
             return StepCameraPan();
         case 9:
-            x = 100.0f;
-            y = 2.0f;
-            direction = 1;
-            vx = 6.0f;
-            vy = 15.0f;
-            ay = 0.5f;
-            SetAction(795);
+            LeapInFromTheLeft(*this, 795);
             return false;
         case 50:
             x = 360.0f;

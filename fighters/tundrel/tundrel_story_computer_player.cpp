@@ -7,6 +7,7 @@
 // Story memory (fighterCounters): 2 the countdown, 3 the step of the pattern, 4 the counter the
 // giant form's walk reads; 0 and 1 are cleared with them.
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/tundrel/tundrel.h"
 
 namespace {
@@ -240,13 +241,7 @@ bool Tundrel::HandleCharacterScenarioCommand(int32_t code) {
             SpawnObject(kSpark, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
             return false;
         case 9:
-            x = 100.0f;
-            y = 2.0f;
-            direction = 1;
-            vx = 6.0f;
-            vy = 15.0f;
-            ay = 0.5f;
-            SetAction(797);
+            LeapInFromTheLeft(*this, 797);
             return false;
         case 50:
             x = 480.0f;

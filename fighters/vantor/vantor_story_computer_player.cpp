@@ -6,6 +6,7 @@
 // directly. Only an ordinary fight (head cards 248..255) hands the frame to the ordinary computer
 // player, whose input then stands.
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/vantor/vantor.h"
 
 namespace {
@@ -164,13 +165,7 @@ bool Vantor::HandleCharacterScenarioCommand(int32_t code) {
         case 2:
             return StepCameraPan();
         case 9:
-            x = 100.0f;
-            y = 2.0f;
-            direction = 1;
-            vx = 6.0f;
-            vy = 15.0f;
-            ay = 0.5f;
-            SetAction(795);
+            LeapInFromTheLeft(*this, 795);
             return false;
         case 101:
             x = 1218.0f;

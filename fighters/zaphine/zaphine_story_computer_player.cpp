@@ -9,6 +9,7 @@
 // The story player writes no stick, button or command input of its own: it starts its moves
 // directly.
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/zaphine/zaphine.h"
 
 namespace {
@@ -138,14 +139,7 @@ bool Zaphine::HandleCharacterScenarioCommand(int32_t code) {
         case 2:
             return StepCameraPan();
         case 9:
-            // The walk-in's own start values take over from these.
-            x = 100.0f;
-            y = 2.0f;
-            direction = 1;
-            vx = 6.0f;
-            vy = 15.0f;
-            ay = 0.5f;
-            SetAction(797);
+            LeapInFromTheLeft(*this, 797);
             return false;
         case 50:
             x = 70.0f;

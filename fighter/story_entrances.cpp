@@ -1,0 +1,13 @@
+#include "fighter/story_entrances.h"
+
+#include "fighter/character_ex.h"
+
+void LeapInFromTheLeft(CharacterEx& f, int16_t entrance) {
+    f.x = 100.0f;
+    f.y = 2.0f;
+    f.direction = 1;
+    f.vx = 6.0f;
+    f.vy = 15.0f;
+    f.ay = 0.5f;
+    f.SetAction(entrance);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The entrances that story scenes start by scenario code and that several fighters make alike.
+
+#include <cstdint>
+
+class CharacterEx;
+
+// Scenario code 9's leap in from the left: at x 100 just above the floor, facing right, 6 forward
+// and 15 up under gravity 0.5, in the fighter's own entrance action (whose start values may set
+// the motion again).
+void LeapInFromTheLeft(CharacterEx& f, int16_t entrance);

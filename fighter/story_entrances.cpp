@@ -11,3 +11,13 @@ void LeapInFromTheLeft(CharacterEx& f, int16_t entrance) {
     f.ay = 0.5f;
     f.SetAction(entrance);
 }
+
+void EnterScene(CharacterEx& f, int16_t entrance, float atX, float atY, float speedX) {
+    f.SetAction(entrance);
+    f.x = atX;
+    f.y = atY;
+    f.ClearMotion();
+    f.vx = speedX;
+    f.vy = 0.0f;
+    f.ay = 0.5f;
+}

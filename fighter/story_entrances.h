@@ -10,3 +10,6 @@ class CharacterEx;
 // and 15 up under gravity 0.5, in the fighter's own entrance action (whose start values may set
 // the motion again).
 void LeapInFromTheLeft(CharacterEx& f, int16_t entrance);
+// An entrance sent in from the stage's edge: the entrance action first, then placed at (atX, atY)
+// with its start values' motion cleared, `speedX` forward and gravity 0.5.
+void EnterScene(CharacterEx& f, int16_t entrance, float atX, float atY, float speedX);

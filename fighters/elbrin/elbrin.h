@@ -156,8 +156,6 @@ public:
     void Pose(int16_t sequence);
     // One call of the rising camera (codes 307, 308); true while it still rises.
     bool LiftCamera();
-    // An entry from the stage's edge (795, 797): on at (atX, atY), x speed speedX, gravity 0.5.
-    void EnterScene(int16_t entry, float atX, float atY, float speedX);
     // Stopped in `idle` at atX, facing that way.
     void StandAt(float atX, int16_t idle, int8_t facing);
 };

@@ -12,6 +12,7 @@
 // only clears, 2 the timer (it stops at its lowest value instead of wrapping), 3 the state;
 // storyEngaged once he has declared; storyJump the jumps' launch (x speed, y speed, gravity).
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/elbrin/elbrin.h"
 #include "game/game_system.h"
 
@@ -181,17 +182,6 @@ bool Elbrin::LiftCamera() {
     return actionValues[0] > 0.0f;
 }
 
-// The entries from the stage's edge: on at (atX, atY) with the fall's speeds.
-void Elbrin::EnterScene(int16_t entry, float atX, float atY, float speedX) {
-    SetAction(entry);
-    x = atX;
-    y = atY;
-    ClearMotion();
-    vx = speedX;
-    vy = 0.0f;
-    ay = 0.5f;
-}
-
 void Elbrin::StandAt(float atX, int16_t idle, int8_t facing) {
     vx = 0.0f;
     SetAction(idle);
@@ -224,7 +214,7 @@ bool Elbrin::HandleCharacterScenarioCommand(int32_t code) {
             scenarioAirFlag = 1;
             return HandleStorySceneCode(3, kStoryScenes);
         case 9:
-            EnterScene(795, 70.0f, 240.0f, 15.0f);
+            EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;
         case 20:
             x = 100.0f;
@@ -233,7 +223,7 @@ bool Elbrin::HandleCharacterScenarioCommand(int32_t code) {
             SetAction(kActionStand);
             return false;
         case 50:
-            EnterScene(797, 0.0f, 240.0f, 13.0f);
+            EnterScene(*this, 797, 0.0f, 240.0f, 13.0f);
             return false;
         case 101:
             x = 1218.0f;

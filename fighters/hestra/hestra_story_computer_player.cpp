@@ -8,6 +8,7 @@
 // The story player writes no stick, button or command input of its own: it starts its moves
 // directly.
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/hestra/hestra.h"
 
 namespace {
@@ -141,13 +142,7 @@ bool Hestra::HandleCharacterScenarioCommand(int32_t code) {
             // Pinned and snapped as code 11.
             return HandleStorySceneCode(11, kStoryScenes);
         case 9:
-            SetAction(795);
-            x = 70.0f;
-            y = 240.0f;
-            ClearMotion();
-            vx = 15.0f;
-            vy = 0.0f;
-            ay = 0.5f;
+            EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;
         case 50:
             SetAction(797);

@@ -21,6 +21,7 @@
 #include "battle/environment.h"
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/story_entrances.h"
 #include "fighters/hollen/hollen.h"
 #include "fighters/hollen/hollen_object.h"
 #include "game/game_system.h"
@@ -33,17 +34,6 @@ constexpr int16_t kScenarioPose = 788;
 // The camera's pull down of codes 328 and 329: from this height, by a tenth a call, until 10.
 constexpr float kPullStart = 800.0f;
 constexpr float kPullEnd = 10.0f;
-
-// A scenario entry: she is put at (atX, atY) in `entry`, moving forward at 13 or 15 and falling.
-void Enter(Hollen& f, int16_t entry, float atX, float atY, float speed) {
-    f.SetAction(entry);
-    f.x = atX;
-    f.y = atY;
-    f.ClearMotion();
-    f.vx = speed;
-    f.vy = 0.0f;
-    f.ay = 0.5f;
-}
 
 void Pose(Hollen& f, int16_t sequence) {
     f.SetActionSequence(kScenarioPose, sequence);
@@ -228,7 +218,7 @@ bool Hollen::HandleCharacterScenarioCommand(int32_t code) {
         case 102:
             return action != kActionStand;
         case 9:
-            Enter(*this, 795, 70.0f, 240.0f, 15.0f);
+            EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;
         case 20:
             x = 480.0f;
@@ -237,7 +227,7 @@ bool Hollen::HandleCharacterScenarioCommand(int32_t code) {
             SetAction(kActionStand);
             return false;
         case 50:
-            Enter(*this, 797, 0.0f, 240.0f, 13.0f);
+            EnterScene(*this, 797, 0.0f, 240.0f, 13.0f);
             return false;
         case 52:
             SetAction(kActionFall);
@@ -248,7 +238,7 @@ bool Hollen::HandleCharacterScenarioCommand(int32_t code) {
             vy = 0.0f;
             return false;
         case 101:
-            Enter(*this, 798, 1218.0f, 240.0f, 13.0f);
+            EnterScene(*this, 798, 1218.0f, 240.0f, 13.0f);
             return false;
         case 107:
             actionCounters[2] = 1;

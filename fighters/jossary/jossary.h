@@ -138,7 +138,6 @@ public:
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
-    void EnterScene(int16_t entry, float atX, float atY);
     void Pose(int16_t sequence, int8_t facing, int16_t mark);
     bool InPose(int16_t sequence) const;
 };

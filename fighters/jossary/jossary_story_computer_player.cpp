@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/jossary/jossary.h"
 
 namespace {
@@ -207,17 +208,6 @@ void Jossary::UpdateStoryComputerInput() {
         PatternB(*this);
 }
 
-// A scenario entry: on at (atX, atY) with the fall's speeds.
-void Jossary::EnterScene(int16_t entry, float atX, float atY) {
-    SetAction(entry);
-    x = atX;
-    y = atY;
-    ClearMotion();
-    vx = 15.0f;
-    vy = 0.0f;
-    ay = 0.5f;
-}
-
 // The pose 788 in that sequence, facing that way (0: as she faces), walking to `mark`.
 void Jossary::Pose(int16_t sequence, int8_t facing, int16_t mark) {
     SetActionSequence(kScenarioPose, sequence);
@@ -240,7 +230,7 @@ bool Jossary::HandleCharacterScenarioCommand(int32_t code) {
         case 2:
             return HandleStorySceneCode(11, kStoryScenes);
         case 9:
-            EnterScene(795, 70.0f, 240.0f);
+            EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;
         case 20:
             x = 480.0f;
@@ -249,7 +239,7 @@ bool Jossary::HandleCharacterScenarioCommand(int32_t code) {
             SetAction(kActionStand);
             return false;
         case 50:
-            EnterScene(797, 70.0f, 240.0f);
+            EnterScene(*this, 797, 70.0f, 240.0f, 15.0f);
             return false;
         case 101:
             x = 1218.0f;

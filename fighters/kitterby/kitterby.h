@@ -196,6 +196,4 @@ public:
     bool HandleCharacterScenarioCommand(int32_t code) override;
     // A scene action forced by a scenario code, from that sequence.
     void SetScenePose(int16_t sceneAction, int16_t sequence);
-    // The scenario's entries 795 and 797: in at 70, 240, moving on at 15 and falling at 0.5.
-    void EnterScene(int16_t entry);
 };

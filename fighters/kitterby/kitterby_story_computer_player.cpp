@@ -20,6 +20,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/story_entrances.h"
 #include "fighters/kitterby/kitterby.h"
 
 namespace {
@@ -175,16 +176,6 @@ void Kitterby::SetScenePose(int16_t sceneAction, int16_t sequence) {
     SetSequence(sequence);
 }
 
-void Kitterby::EnterScene(int16_t entry) {
-    SetAction(entry);
-    x = 70.0f;
-    y = 240.0f;
-    ClearMotion();
-    vx = 15.0f;
-    vy = 0.0f;
-    ay = 0.5f;
-}
-
 bool Kitterby::HandleCharacterScenarioCommand(int32_t code) {
     constexpr StorySceneCodes kScenes = {.weather = 1, .standWait51 = true, .idleWait121 = true};
     switch (code) {
@@ -203,10 +194,10 @@ bool Kitterby::HandleCharacterScenarioCommand(int32_t code) {
             SpawnObject(999, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
             return false;
         case 9:
-            EnterScene(795);
+            EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;
         case 50:
-            EnterScene(797);
+            EnterScene(*this, 797, 70.0f, 240.0f, 15.0f);
             return false;
         case 101:
             x = 640.0f;

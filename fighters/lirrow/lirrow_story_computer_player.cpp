@@ -10,6 +10,7 @@
 
 #include "battle/battle_state.h"
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/lirrow/lirrow.h"
 
 namespace {
@@ -195,13 +196,7 @@ bool Lirrow::HandleCharacterScenarioCommand(int32_t code) {
             return HandleStorySceneCode(11, kStoryScenes);
         case 9:
         case 50:
-            SetAction(code == 9 ? 795 : 797);
-            x = 70.0f;
-            y = 240.0f;
-            ClearMotion();
-            vx = 15.0f;
-            vy = 0.0f;
-            ay = 0.5f;
+            EnterScene(*this, code == 9 ? 795 : 797, 70.0f, 240.0f, 15.0f);
             return false;
         case 101:
             x = 800.0f;

@@ -13,6 +13,7 @@
 #include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/ombrel/ombrel.h"
 
 namespace {
@@ -155,13 +156,7 @@ bool Ombrel::HandleCharacterScenarioCommand(int32_t code) {
             CCameraInstance.Snap();
             return false;
         case 9:
-            SetAction(795);
-            x = 70.0f;
-            y = 240.0f;
-            ClearMotion();
-            vx = 15.0f;
-            vy = 0.0f;
-            ay = 0.5f;
+            EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;
         case 50:
         case 101:

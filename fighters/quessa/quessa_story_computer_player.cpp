@@ -5,6 +5,7 @@
 // The story player writes no stick, button or command input of its own: it starts its moves
 // directly. Only an ordinary fight (head cards 248..255) hands the frame to computer player B.
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/quessa/quessa.h"
 
 namespace {
@@ -33,16 +34,6 @@ constexpr StoryLeap kLeapB = {3, 3, 5.0f, 0.25f};
 // Groups B and C wait this long (RandomInt(180) + base) between their moves; A waits 600 more.
 constexpr int16_t kWaitBase = 240;
 constexpr int16_t kWaitBaseA = 600;
-
-// Codes 9 and 50: the entrance from the left, in the air.
-void PlaceForEntrance(Quessa& f) {
-    f.x = 70.0f;
-    f.y = 240.0f;
-    f.ClearMotion();
-    f.vx = 15.0f;
-    f.vy = 0.0f;
-    f.ay = 0.5f;
-}
 
 }  // namespace
 
@@ -171,12 +162,10 @@ bool Quessa::HandleCharacterScenarioCommand(int32_t code) {
             // Pinned and snapped as code 11.
             return HandleStorySceneCode(11, kStoryScenes);
         case 9:
-            SetAction(795);
-            PlaceForEntrance(*this);
+            EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;
         case 50:
-            SetAction(797);
-            PlaceForEntrance(*this);
+            EnterScene(*this, 797, 70.0f, 240.0f, 15.0f);
             return false;
         case 30:
             x = 800.0f;

@@ -21,3 +21,16 @@ void EnterScene(CharacterEx& f, int16_t entrance, float atX, float atY, float sp
     f.vy = 0.0f;
     f.ay = 0.5f;
 }
+
+void UpdateQuietDrop(CharacterEx& f) {
+    if (f.sequenceIndex == 0) {
+        f.vy -= 0.3f;
+        if (f.HasLanded()) {
+            f.SetSequence(1);
+            f.y = f.GetFloorHeight();
+            f.ClearMotion();
+            return;
+        }
+    }
+    f.StepAnimationInto(kActionStoryIdle);
+}

@@ -13,3 +13,8 @@ void LeapInFromTheLeft(CharacterEx& f, int16_t entrance);
 // An entrance sent in from the stage's edge: the entrance action first, then placed at (atX, atY)
 // with its start values' motion cleared, `speedX` forward and gravity 0.5.
 void EnterScene(CharacterEx& f, int16_t entrance, float atX, float atY, float speedX);
+
+// The quiet drop 795: sequence 0 falls 0.3 a frame faster and lands without a sound into
+// sequence 1 (on the floor, the motion cleared, the frame ends there); the animation's end idles
+// in the story pose.
+void UpdateQuietDrop(CharacterEx& f);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/story_entrances.h"
 #include "fighters/elbrin/elbrin.h"
 
 namespace {
@@ -105,7 +106,7 @@ void UpdateScenarioPose(Elbrin& f) {
     }
 }
 
-// ---- 791, 795, 797, 798 ----
+// ---- 791, 797, 798 ----
 
 void UpdateLaunch(Elbrin& f) {
     f.vy = std::max(0.0f, f.vy - f.ay);
@@ -118,19 +119,6 @@ void UpdateLaunch(Elbrin& f) {
         f.vy = 25.0f;
         f.ay = 0.2f;
     }
-}
-
-void UpdateDropIn(Elbrin& f) {
-    if (f.sequenceIndex == 0) {
-        f.vy -= 0.3f;
-        if (f.HasLanded()) {
-            f.SetSequence(1);
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            return;
-        }
-    }
-    f.StepAnimationInto(kActionStoryIdle);
 }
 
 // Sequence 0 of the slides: down onto the floor, then on into sequence 1.
@@ -223,7 +211,7 @@ void Elbrin::UpdateStoryAction() {
             UpdateLaunch(*this);
             return;
         case kDropIn:
-            UpdateDropIn(*this);
+            UpdateQuietDrop(*this);
             return;
         case kSlideIn:
             UpdateSlideIn(*this);

@@ -5,6 +5,7 @@
 // land and slow to a stop no further in than x 480 or 800.
 #include <algorithm>
 
+#include "fighter/story_entrances.h"
 #include "fighters/hollen/hollen.h"
 
 namespace {
@@ -92,7 +93,7 @@ void UpdateScenarioLeaps(Hollen& f) {
     }
 }
 
-// ---- 788, 791, 795 ----
+// ---- 788, 791 ----
 
 void UpdateScenarioPose(Hollen& f) {
     if (f.StepAnimation() || f.SequenceBegins(4)) {
@@ -114,20 +115,6 @@ void UpdateLaunch(Hollen& f) {
         f.vy = 20.0f;
         f.ay = 0.2f;
     }
-}
-
-// The drop falls 0.3 a frame faster and lands without a sound.
-void UpdateDrop(Hollen& f) {
-    if (f.sequenceIndex == 0) {
-        f.vy -= 0.3f;
-        if (f.HasLanded()) {
-            f.SetSequence(1);
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            return;
-        }
-    }
-    f.StepAnimationInto(kActionStoryIdle);
 }
 
 // ---- 797, 798 ----
@@ -190,7 +177,7 @@ void Hollen::UpdateStoryAction() {
             UpdateLaunch(*this);
             return;
         case kDrop:
-            UpdateDrop(*this);
+            UpdateQuietDrop(*this);
             return;
         case kWalkInLeft:
         case kWalkInRight:

@@ -5,6 +5,7 @@
 // x 800).
 #include <algorithm>
 
+#include "fighter/story_entrances.h"
 #include "fighters/jossary/jossary.h"
 
 namespace {
@@ -77,20 +78,7 @@ void UpdateScenarioPose(Jossary& f) {
     }
 }
 
-// ---- 795, 797, 798 ----
-
-void UpdateDropIn(Jossary& f) {
-    if (f.sequenceIndex == 0) {
-        f.vy -= 0.3f;
-        if (f.HasLanded()) {
-            f.SetSequence(1);
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            return;
-        }
-    }
-    f.StepAnimationInto(kActionStoryIdle);
-}
+// ---- 797, 798 ----
 
 // Sequence 0 of the slides: down onto the floor, then on into sequence 1.
 bool SlideDown(Jossary& f) {
@@ -178,7 +166,7 @@ void Jossary::UpdateStoryAction() {
             UpdateScenarioPose(*this);
             return;
         case 795:
-            UpdateDropIn(*this);
+            UpdateQuietDrop(*this);
             return;
         case 797:
             UpdateSlideIn(*this);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fighter/story_entrances.h"
 #include "fighters/kitterby/kitterby.h"
 
 namespace {
@@ -133,20 +134,7 @@ void UpdateStrike(Kitterby& f) {
     }
 }
 
-// ---- 795, 797, 798 ----
-
-void UpdateDrop(Kitterby& f) {
-    if (f.sequenceIndex == 0) {
-        f.vy -= 0.3f;
-        if (f.HasLanded()) {
-            f.SetSequence(1);
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            return;
-        }
-    }
-    f.StepAnimationInto(kStoryIdle);
-}
+// ---- 797, 798 ----
 
 void UpdateKnockedAway(Kitterby& f, float markX, int16_t then) {
     switch (f.sequenceIndex) {
@@ -198,7 +186,7 @@ bool Kitterby::UpdateStoryScene() {
             UpdateStrike(*this);
             return true;
         case 795:
-            UpdateDrop(*this);
+            UpdateQuietDrop(*this);
             return true;
         case 797:
             UpdateKnockedAway(*this, 480.0f, kActionStand);

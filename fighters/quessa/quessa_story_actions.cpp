@@ -20,6 +20,7 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/quessa/quessa_action_steps.h"
 #include "game/game_mode.h"
@@ -441,20 +442,7 @@ void UpdateStoryDeclaration(Quessa& f) {
     f.SpawnObject(kGaugeOrnament, f.x, f.y + 100.0f, f.direction, kBehind, 0.0f, 0.0f, 1.0f);
 }
 
-// ---- 788, 795, 797, 798: the scripted poses and entrances ----
-
-void UpdateDropIn(Quessa& f) {
-    if (f.sequenceIndex == 0) {
-        f.vy -= 0.3f;
-        if (f.HasLanded()) {
-            f.SetSequence(1);
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            return;
-        }
-    }
-    StepTo(f, kActionStoryIdle);
-}
+// ---- 788, 797, 798: the scripted poses and entrances ----
 
 void UpdateRunIn(Quessa& f) {
     const int16_t s = f.sequenceIndex;
@@ -555,7 +543,7 @@ void Quessa::UpdateStoryAction() {
             StepTo(*this, kActionStoryIdle);
             return;
         case 795:
-            UpdateDropIn(*this);
+            UpdateQuietDrop(*this);
             return;
         case 797:
         case 798:

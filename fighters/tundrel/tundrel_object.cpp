@@ -29,7 +29,11 @@ enum : int16_t {
     kGroundWave = 855,
     kDrawingVortex = 900,
     kScatteringVortex = 901,
+    kBarrage = 910,
     kGiantDebris = 920,
+    kHomingWave = 921,
+    kHuntingOrb = 930,
+    kFinalBoulder = 940,
     kOrbs = 856,
     kSmoke = 858,
     kGreatBoulder = 857,
@@ -130,6 +134,18 @@ void TundrelObject::OnActionStart() {
         case kScatteringVortex:
             StartStoryVortex();
             return;
+        case kBarrage:
+            StartBarrage();
+            return;
+        case kHomingWave:
+            StartHomingWave();
+            return;
+        case kHuntingOrb:
+            StartHuntingOrb();
+            return;
+        case kFinalBoulder:
+            StartFinalBoulder();
+            return;
         case kSmoke:
             StartSmoke();
             return;
@@ -218,6 +234,18 @@ void TundrelObject::Update() {
         case kDrawingVortex:
         case kScatteringVortex:
             UpdateStoryVortex();
+            return;
+        case kBarrage:
+            UpdateBarrage();
+            return;
+        case kHomingWave:
+            UpdateHomingWave();
+            return;
+        case kHuntingOrb:
+            UpdateHuntingOrb();
+            return;
+        case kFinalBoulder:
+            UpdateFinalBoulder();
             return;
         case kSmoke:
             UpdateSmoke();

@@ -51,6 +51,11 @@ public:
     // ---- tundrel_objects_skills.cpp: the objects of the skills ----
     void StartShockWave();  // 810, 862
     void UpdateShockWave();
+    // The wave's trail, which the story's homing wave 921 leaves too: a ring that throws four
+    // puffs of the action given, a flash and a puff (the caller goes on to its step unless it ended).
+    enum WavePiece : uint8_t { kWaveRing, kWaveFlash, kWavePuff };
+    void StartWavePiece(WavePiece piece, int16_t puffs);
+    void UpdateWavePiece(WavePiece piece);
     void StartPillar();  // 811
     void UpdatePillar();
     void StartQuakeDebris();  // 820
@@ -67,18 +72,23 @@ public:
     // ---- tundrel_objects_boulders.cpp: the boulder 815 and the arcing boulder 821 ----
     void StartBoulder();  // 815
     void UpdateBoulder();
+    // 815's burst flash (3), pieces (4), dust (5), spark (6), sparkles (10 drawn in, 11 flung out),
+    // growth flash (12) and ring (13), which the story's final boulder 940 shares: start values
+    // (4, 5, 10) and one frame before the step; false when it ended.
+    void StartBoulderDecoration();
+    bool UpdateBoulderDecoration();
     void UpdateHeldBoulder();
     void UpdateThrownBoulder();
     void StartArcingBoulder();  // 821
     void UpdateArcingBoulder();
     void LandArcingBoulder();
-    // What 821 and 857 share, each spawning its own kind: a thrown piece (3) where it lands, up to
-    // 100 to either side; the four pieces of a small rock that breaks, within 10 of it; a dust
-    // (sequence given) within reach of it, drawing its angle, then its y and x offsets; and the
-    // decoration sequences 1 (launch flash), 2, 7 (dust), 3 (thrown piece, fading from the frame
-    // given), 4 (rolling piece) and 5, 8, 10 (impact clouds).
+    // What 821, 857 and the story barrage 910 share, each spawning its own kind: a thrown piece (3)
+    // where it lands, up to 100 to either side; the pieces of a small rock that breaks, within 10
+    // of it; a dust (sequence given) within reach of it, drawing its angle, then its y and x
+    // offsets; and the decoration sequences 1 (launch flash), 2, 7 (dust), 3 (thrown piece, fading
+    // from the frame given), 4 (rolling piece) and 5, 8, 10 (impact clouds).
     void ThrowBoulderPiece();
-    void BreakBoulderRock();
+    void BreakBoulderRock(int pieces);
     void RaiseBoulderDust(int32_t reach, float sequence);
     void UpdateBoulderPiece(int32_t thrownFadeFrom);
 
@@ -130,7 +140,26 @@ public:
     void StartStoryVortex();
     void UpdateStoryVortex();
 
+    // ---- tundrel_objects_story_barrage.cpp: the story barrage 910 ----
+    void StartBarrage();
+    void UpdateBarrage();
+    void LandBarrageBoulder();
+
+    // ---- tundrel_objects_story_homing.cpp: the giant's homing waves 921, the chase's orbs 930 ----
+    void StartHomingWave();
+    void UpdateHomingWave();
+    void StartHuntingOrb();
+    void UpdateHuntingOrb();
+
+    // ---- tundrel_objects_story_boulder.cpp: the final story boulder 940 ----
+    void StartFinalBoulder();
+    void UpdateFinalBoulder();
+
     // ---- tundrel_objects_support.cpp: the emitter 980, the guard ornament 998, the spark 999 ----
     void StartSpark();
     void UpdateSpark();
+    // The spark's rise, which the chase's motes 930 share: it turns more and more slowly, drifts
+    // upward faster and faster and thins out; a spark that keeps moving (sequence 0) keeps at least
+    // speed 1 and thins from its fifth frame, the other may stop and thins fast from its second.
+    void RiseAsSpark(bool keepsMoving);
 };

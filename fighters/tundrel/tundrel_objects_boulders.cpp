@@ -145,10 +145,13 @@ void TundrelObject::StartBoulder() {
     rotationZ = P(0);
     VelocityFromParams();
     shared_objects::EnterChosenSequence(*this);
+    if (sequenceIndex == 3)
+        shared_objects::SetScale(*this, P(3));
+    StartBoulderDecoration();
+}
+
+void TundrelObject::StartBoulderDecoration() {
     switch (sequenceIndex) {
-        case 3:
-            shared_objects::SetScale(*this, P(3));
-            break;
         case 4:
         case 5: {
             objectValues[0] = DiceF(100) * 0.1f - 5.0f;
@@ -282,10 +285,19 @@ void TundrelObject::UpdateBoulder() {
         case 9:
             UpdateHeldBoulder();
             return;
+        default:
+            break;
+    }
+    if (UpdateBoulderDecoration() && WithinBoulderStage(*this))
+        StandardStep();
+}
+
+bool TundrelObject::UpdateBoulderDecoration() {
+    switch (sequenceIndex) {
         case 3:
             shared_objects::AddScale(*this, 0.4f);
             if (!FadeBy(15, kABG))
-                return;
+                return false;
             break;
         case 4:
         case 5:
@@ -293,7 +305,7 @@ void TundrelObject::UpdateBoulder() {
             SpinPiece(*this);
             shared_objects::AddScale(*this, 0.01f);
             if (!FadeBy(10, kABG))
-                return;
+                return false;
             if (sequenceIndex == 4)
                 VelocityFromParams();
             else
@@ -303,23 +315,23 @@ void TundrelObject::UpdateBoulder() {
             P(1) = std::max(1.0f, P(1) - 0.25f);
             VelocityFromParams();
             if (P(1) <= 6.0f && !DrainThenThin(*this, 15, 15, true))
-                return;
+                return false;
             break;
         case kSparkleIn:
             if (parentObject == nullptr) {
                 End(*this);
-                return;
+                return false;
             }
             P(1) *= 0.9f;
             x = parentObject->x + CosDeg(P(0)) * P(1);
             y = parentObject->y + SinDeg(P(0)) * P(1);
             if (!DrainThenThin(*this, 20, 20, false))
-                return;
+                return false;
             break;
         case kSparkleOut:
             if (parentObject == nullptr) {
                 End(*this);
-                return;
+                return false;
             }
             VelocityFromParams();
             objectValues[0] += vx * static_cast<float>(direction);
@@ -329,23 +341,22 @@ void TundrelObject::UpdateBoulder() {
             vx = vy = 0.0f;
             scaleX += 0.1f;
             if (!DrainThenThin(*this, 30, 20, false))
-                return;
+                return false;
             break;
         case kGrowthFlash:
             shared_objects::AddScale(*this, -0.05f);
             if (!DrainThenThin(*this, 128, 80, true))
-                return;
+                return false;
             break;
         case kGrowthRing:
             shared_objects::AddScale(*this, 0.5f);
             if (!DrainThenThin(*this, 30, 30, true))
-                return;
+                return false;
             break;
         default:
             break;
     }
-    if (WithinBoulderStage(*this))
-        StandardStep();
+    return true;
 }
 
 // ---- 821 ----
@@ -441,7 +452,7 @@ void TundrelObject::UpdateArcingBoulder() {
             CheckGuardedCount(3);
             CheckClashCount(1);
             if (hitCounter <= 0) {
-                BreakBoulderRock();
+                BreakBoulderRock(4);
                 End(*this);
                 return;
             }
@@ -451,7 +462,7 @@ void TundrelObject::UpdateArcingBoulder() {
             if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
                 PlayOwnerSound(kVoiceLanding);
                 Spawn(*this, kArcingBoulder, x, y, 1, {0.0f, 0.0f, 8.0f});
-                BreakBoulderRock();
+                BreakBoulderRock(4);
                 End(*this);
                 return;
             }
@@ -473,8 +484,8 @@ void TundrelObject::ThrowBoulderPiece() {
     Spawn(*this, action, x + offset, y, 1, {angle, speed, 3.0f});
 }
 
-void TundrelObject::BreakBoulderRock() {
-    for (int i = 0; i < 4; ++i) {
+void TundrelObject::BreakBoulderRock(int pieces) {
+    for (int i = 0; i < pieces; ++i) {
         const float angle = -DiceF(180);
         const auto speed = static_cast<float>(Dice(3) + 5);
         const float dy = static_cast<float>(Dice(20) - 10);

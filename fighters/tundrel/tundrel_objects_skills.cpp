@@ -67,25 +67,14 @@ void TundrelObject::StartShockWave() {
     switch (sequenceIndex) {
         case 1:
         case 5:
-            for (int i = 0; i < 4; ++i) {
-                const float angle = DiceF(360);
-                const auto speed = static_cast<float>(Dice(8) + 4);
-                Spawn(*this, kShockWave, x, {angle, speed, 3.0f});
-            }
+            StartWavePiece(kWaveRing, kShockWave);
             break;
-        case 2: {
-            const float turnX = DiceF(360);
-            rotationX = turnX;
-            rotationY = DiceF(360);
+        case 2:
+            StartWavePiece(kWaveFlash, kShockWave);
             break;
-        }
-        case 3: {
-            objectValues[0] = DiceF(100) * 0.1f - 5.0f;
-            rotationZ = DiceF(360);
-            const float scale = 1.0f + DiceF(10) * 0.1f;
-            shared_objects::SetScale(*this, scale);
+        case 3:
+            StartWavePiece(kWavePuff, kShockWave);
             break;
-        }
         case kShockDust:
             StartDust();
             break;
@@ -106,20 +95,13 @@ void TundrelObject::UpdateShockWave() {
             break;
         case 1:
         case 5:
-            shared_objects::AddScale(*this, -0.05f);
-            FadeBy(20, kABG);
+            UpdateWavePiece(kWaveRing);
             break;
         case 2:
-            shared_objects::AddScale(*this, 0.4f);
-            FadeBy(15, kABG);
+            UpdateWavePiece(kWaveFlash);
             break;
         case 3:
-            P(1) *= 0.95f;
-            objectValues[0] *= 0.995f;
-            rotationZ += objectValues[0];
-            shared_objects::AddScale(*this, 0.01f);
-            if (FadeBy(10, kABG))
-                VelocityFromParams();
+            UpdateWavePiece(kWavePuff);
             break;
         case kShockDust:
             DriftDust();
@@ -129,6 +111,54 @@ void TundrelObject::UpdateShockWave() {
     }
     if (!shared_objects::Ended(*this) && StayOnStage())
         StandardStep();
+}
+
+// ---- the wave's trail ----
+
+void TundrelObject::StartWavePiece(WavePiece piece, int16_t puffs) {
+    switch (piece) {
+        case kWaveRing:
+            for (int i = 0; i < 4; ++i) {
+                const float angle = DiceF(360);
+                const auto speed = static_cast<float>(Dice(8) + 4);
+                Spawn(*this, puffs, x, {angle, speed, 3.0f});
+            }
+            return;
+        case kWaveFlash: {
+            const float turnX = DiceF(360);
+            rotationX = turnX;
+            rotationY = DiceF(360);
+            return;
+        }
+        case kWavePuff: {
+            objectValues[0] = DiceF(100) * 0.1f - 5.0f;
+            rotationZ = DiceF(360);
+            const float scale = 1.0f + DiceF(10) * 0.1f;
+            shared_objects::SetScale(*this, scale);
+            return;
+        }
+    }
+}
+
+void TundrelObject::UpdateWavePiece(WavePiece piece) {
+    switch (piece) {
+        case kWaveRing:
+            shared_objects::AddScale(*this, -0.05f);
+            FadeBy(20, kABG);
+            return;
+        case kWaveFlash:
+            shared_objects::AddScale(*this, 0.4f);
+            FadeBy(15, kABG);
+            return;
+        case kWavePuff:
+            P(1) *= 0.95f;
+            objectValues[0] *= 0.995f;
+            rotationZ += objectValues[0];
+            shared_objects::AddScale(*this, 0.01f);
+            if (FadeBy(10, kABG))
+                VelocityFromParams();
+            return;
+    }
 }
 
 // ---- 811 ----

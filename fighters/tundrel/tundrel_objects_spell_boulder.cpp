@@ -121,7 +121,7 @@ void TundrelObject::UpdateGreatBoulder() {
             CheckGuardedCount(3);
             CheckClashCount(1);
             if (hitCounter < 1) {
-                BreakBoulderRock();
+                BreakBoulderRock(4);
                 End(*this);
                 return;
             }
@@ -131,7 +131,7 @@ void TundrelObject::UpdateGreatBoulder() {
             if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
                 PlayOwnerSound(kVoiceLanding);
                 Spawn(*this, x, y, 1, 0.0f, 0.0f, 8.0f);
-                BreakBoulderRock();
+                BreakBoulderRock(4);
                 End(*this);
                 return;
             }

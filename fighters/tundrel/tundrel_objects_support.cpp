@@ -15,7 +15,6 @@ void TundrelObject::StartSpark() {
     objectValues[0] = static_cast<float>(shared_objects::Dice(10) - 5);
 }
 
-// It turns more and more slowly, drifts upward faster and faster, and thins out.
 void TundrelObject::UpdateSpark() {
     constexpr int32_t kClashLost = 5;
     if (hitResult == kClashLost) {
@@ -26,15 +25,19 @@ void TundrelObject::UpdateSpark() {
         shared_objects::StepEndOnWrap(*this);
         return;
     }
+    RiseAsSpark(sequenceIndex == 0);
+}
+
+void TundrelObject::RiseAsSpark(bool keepsMoving) {
     rotationZ += objectValues[0];
     objectValues[0] *= 0.95f;
     objectValues[1] += 0.1f;
     shared_objects::AddScale(*this, 0.005f);
-    const float slowest = sequenceIndex == 0 ? 1.0f : 0.0f;
+    const float slowest = keepsMoving ? 1.0f : 0.0f;
     P(1) = std::max(P(1) * 0.95f, slowest);
     VelocityFromParams();
     vy += objectValues[1];
-    if (sequenceIndex == 0 ? sequenceElapsed >= 5 && !ThinBy(3, 0) : sequenceElapsed >= 2 && !ThinBy(12, 0))
+    if (keepsMoving ? sequenceElapsed >= 5 && !ThinBy(3, 0) : sequenceElapsed >= 2 && !ThinBy(12, 0))
         return;
     StandardStep();
 }

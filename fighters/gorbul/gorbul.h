@@ -60,6 +60,7 @@ public:
         kMeleeNormal,  // gorbul_melee_normals.cpp
         kShotNormal,   // gorbul_shot_normals.cpp
         kSkill,        // gorbul_skills.cpp
+        kStory,        // gorbul_story_moves.cpp (707-798)
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -86,6 +87,9 @@ public:
     // The heavy landing: his landing voice, the motion stopped, on the floor, the camera shaken,
     // the debris ring.
     void LandHeavily(float shake);
+    // The air hurt's landing: on the floor, his landing voice, the speeds kept for the bounce
+    // (actionValues[0], [1]), still, the big shake, the debris ring.
+    void LandHard();
 
     // ---- gorbul_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 217 with the
     // landing 215, guard escapes 220-226 ----
@@ -127,4 +131,35 @@ public:
     // ---- gorbul_story.cpp: the story control and the scenario codes ----
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
+
+    // ---- gorbul_story_moves.cpp: the story moves 707-709, 770, 771, 780, 795, 797, 798, the start
+    // values of the story actions and the dispatch of the story family ----
+    void UpdateStoryAction();
+    // False for the ids whose start values are the common ones.
+    bool StartStoryAction();
+
+    // ---- gorbul_story_blocks.cpp: what the story attacks are built of ----
+    // One mote 970 gathering toward the frame's gather point (three draws: angle, radius, coin).
+    void Gather();
+    // Gather on every even elapsed frame of the sequence.
+    void GatherOnEvenFrames();
+    // A ring of `count` debris 971 about his feet (for i: angle r10 + step i, speed r(speedRoll) x
+    // 0.1 + speedBase); the half behind him is drawn behind him. The last angle.
+    float RingBurst(int count, int step, uint32_t speedRoll, float speedBase);
+    float RingBurst() { return RingBurst(20, 18, 50, 15.0f); }
+    // The wave pair: `object` in front ({a, 0.4, 0}) and behind ({a, 0.3, 1}).
+    void WavePair(int16_t object, float angle);
+    // Debris A (pieces of kind 4/5, up at -20 - r140, speed r(speedRoll) x 0.1 + 10) and debris B
+    // (kind 2/3, -10 - r160, speed r50 x 0.1 + 15) of `object`.
+    void DebrisA(int16_t object, int count, uint32_t speedRoll = 80);
+    void DebrisB(int16_t object, int count);
+    // The slam landing's first part: his voice 1, on the floor, still, the ring burst and the wave
+    // pair of `wave`. The caller throws its debris, moves the sequence on and shakes the camera.
+    void SlamLands(int16_t wave);
+
+    // ---- gorbul_story_attacks.cpp: the scripted attacks 710, 720, 730, 731, 740 ----
+    void UpdateStoryAttack();
+
+    // ---- gorbul_story_final.cpp: the final phase 750-756 ----
+    void UpdateFinalPhase();
 };

@@ -100,5 +100,7 @@ void Gorbul::OnActionStart() {
         ApplyActionStartRow(*this, *row);
         return;
     }
+    if (StartStoryAction())
+        return;
     OnCommonActionStart();
 }

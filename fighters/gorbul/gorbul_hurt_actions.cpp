@@ -7,17 +7,12 @@
 // Fields: actionValues[0] and [1] keep the speeds of the landing that the bounce 96 answers.
 #include <algorithm>
 
-#include "engine/util/math.h"
-#include "engine/util/random.h"
 #include "fighters/gorbul/gorbul.h"
 #include "game/match_settings.h"
 
 namespace {
 
-constexpr int16_t kDebris = 971;
 constexpr int kDebrisPieces = 15;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
-constexpr uint8_t kLayerFront = 1;
 constexpr int16_t kBounce = 96;
 constexpr int16_t kLyingDown = 99;
 constexpr int16_t kRecovery = 199;
@@ -33,17 +28,6 @@ void SlowSlide(Gorbul& f) {
 void HoldInvulnerable(Gorbul& f) {
     f.strikeInvulnerable = kGetUpInvulnerable;
     f.projectileInvulnerable = kGetUpInvulnerable;
-}
-
-// The speeds the bounce answers, then the landing with the big shake.
-void LandHard(Gorbul& f) {
-    f.y = f.GetFloorHeight();
-    f.PlayCharacterSE(kLandingVoice);
-    f.actionValues[0] = f.vx;
-    f.actionValues[1] = f.vy;
-    f.ClearMotion();
-    f.ShakeCamera(10.0f);
-    f.ThrowDebrisRing();
 }
 
 // 50..67.
@@ -65,7 +49,7 @@ void UpdateAirHurt(Gorbul& f) {
     SlowSlide(f);
     f.shadow = 1;
     if (f.HasLanded()) {
-        LandHard(f);
+        f.LandHard();
         f.SetAction(kBounce);
         return;
     }
@@ -131,7 +115,7 @@ void UpdateLyingDown(Gorbul& f) {
 void UpdateBreakFall(Gorbul& f) {
     f.vy -= f.vy > 0.0f ? f.ay : f.ay * 0.25f;
     if (f.HasLanded()) {
-        LandHard(f);
+        f.LandHard();
         f.SetAction(kBounce);
         f.rotationZ = 0.0f;
         f.ShakeCamera(2.0f);
@@ -157,13 +141,17 @@ void UpdateRecovery(Gorbul& f) {
 }  // namespace
 
 void Gorbul::ThrowDebrisRing() {
-    for (int i = 0; i < kDebrisPieces; ++i) {
-        const auto place = static_cast<float>(static_cast<int32_t>(RandomInt(10)) + 24 * i);
-        const float speed = static_cast<float>(RandomInt(20)) * 0.1f + 10.0f;
-        const float around = SinDeg(-place);
-        SpawnObject(kDebris, AheadX(100.0f * CosDeg(-place)), y + 20.0f * around, direction,
-                    around > 0.0f ? kLayerBehind : kLayerFront, place, speed, 0.0f);
-    }
+    RingBurst(kDebrisPieces, 24, 20, 10.0f);
+}
+
+void Gorbul::LandHard() {
+    y = GetFloorHeight();
+    PlayCharacterSE(kLandingVoice);
+    actionValues[0] = vx;
+    actionValues[1] = vy;
+    ClearMotion();
+    ShakeCamera(10.0f);
+    ThrowDebrisRing();
 }
 
 void Gorbul::LandHeavily(float shake) {

@@ -17,6 +17,8 @@ void GorbulObject::OnActionStart() {
         return;
     if (StartSkillObject())
         return;
+    if (StartStoryObject())
+        return;
     switch (action) {
         case kOrb:
             StartOrb();
@@ -41,6 +43,8 @@ void GorbulObject::Update() {
     if (UpdateBasicObject())
         return;
     if (UpdateSkillObject())
+        return;
+    if (UpdateStoryObject())
         return;
     switch (action) {
         case kOrb:

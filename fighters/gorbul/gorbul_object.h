@@ -111,4 +111,21 @@ public:
     bool StartBasicObject();
     bool UpdateBasicObject();
     void UpdateDebris();  // 971
+
+    // ---- gorbul_objects_story.cpp: the rings, pieces and rocks 900 and 981, the shots 920 and the
+    // orbs 930 of his story attacks (false for the ids they do not own) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    // A flying piece, rock or meteor begins: one hit, along its angle, turned at random, sized 0.9
+    // to 1.09, spinning by up to 5 degrees a frame (four draws in that order).
+    void StartTumbling();
+    // A shock ring's frame: wider by its growth step (slowing), flatter, fading; false once faded.
+    bool RunShockRing();
+    // A tumbling piece's frame: fading, spinning, falling by `fall`, bouncing off the floor.
+    bool RunTumblingPiece(float fall);
+
+    // ---- gorbul_objects_story_final.cpp: the rings, pieces and meteors 940-943, the flash 944, the
+    // ticker 949 and the motes 970 of the final phase ----
+    bool StartFinalPhaseObject();
+    bool UpdateFinalPhaseObject();
 };

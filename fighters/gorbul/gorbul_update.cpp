@@ -18,6 +18,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {418, 418, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
     {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},
     {500, 503, F::kSkill},       {505, 508, F::kSkill},       {510, 513, F::kSkill},
+    {707, 798, F::kStory},
 };
 
 // The armour by the group of the head card (0..3, 4..7, 8..11, 12..15, 16..19): the tally's factor
@@ -94,6 +95,9 @@ void Gorbul::Update() {
             return;
         case HandlerFamily::kSkill:
             UpdateSkill();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

@@ -67,9 +67,9 @@ TEST(ScenarioList, StoryAndArcadeOfferWhatTheScoreOpensAndTheBuildHas) {
 TEST(ScenarioList, TheDataHoldsAStoryForEachFullyBuiltFighter) {
     test_support::ScopedDataSet data;
     ASSERT_TRUE(data.Mounted());
-    for (int32_t id = 0; id <= 9; ++id)
+    for (int32_t id = 0; id <= 12; ++id)
         EXPECT_TRUE(IsStoryWritten(id)) << "fighter " << id;
-    EXPECT_FALSE(IsStoryWritten(10)) << "Ferrow has no story yet";
+    EXPECT_FALSE(IsStoryWritten(21)) << "Gorbul, the boss, has no story of his own";
     EXPECT_FALSE(IsStoryWritten(kRandomCharacterId));
 }
 

@@ -23,6 +23,7 @@ PatternManifest GorbulPatternManifest() {
     AddGorbulNormalActions(manifest);
     AddGorbulObjectActions(manifest);
     AddGorbulSkillActions(manifest);
+    AddGorbulStoryActions(manifest);
     return manifest;
 }
 

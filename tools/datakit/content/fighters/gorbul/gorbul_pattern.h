@@ -17,3 +17,5 @@ void AddGorbulSkillActions(PatternManifest& manifest);
 // gorbul_pattern_objects.cpp: the orbs 800, the wave objects 801, the flashes 848, the debris
 // 971, the trail picture 990 and the guard spark 998.
 void AddGorbulObjectActions(PatternManifest& manifest);
+// gorbul_pattern_story.cpp: the story moves 707-798 and the story objects 900-995.
+void AddGorbulStoryActions(PatternManifest& manifest);

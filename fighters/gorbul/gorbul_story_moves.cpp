@@ -1,0 +1,267 @@
+// Gorbul's short story moves: the story dash 707, the back hop 708, the stagger 709, the entrance
+// 770 that declares the story card, the final entrance 771 that also starts the minute of the
+// final phase and its ticker 949, the drop-in 780 that lands with a slam, the scenario drops 795,
+// 797 and 798; the start values of the story actions; and the dispatch of the story family (the
+// attacks 710-740 and the final phase 750-756 are in their own files, ids without code of his
+// play the framework's story actions).
+//
+// Fields: 709 actionCounters[0] the frames stopped.
+#include <algorithm>
+
+#include "fighters/gorbul/gorbul.h"
+
+namespace {
+
+constexpr int16_t kStoryIdle = kActionStoryIdle;
+constexpr int32_t kDust = 124;
+constexpr int32_t kLandingSound = 30;
+constexpr int16_t kCountdownDisplay = 1203;
+constexpr int16_t kCountdownTicker = 949;
+constexpr int16_t kShockRings = 900;
+constexpr int16_t kLoneDebris = 981;
+constexpr int16_t kFinalSeconds = 60;
+constexpr uint8_t kScreenTop = 2;
+constexpr uint8_t kBehind = 255;
+
+// ---- 707, 708, 709 ----
+
+void UpdateStoryDash(Gorbul& f) {
+    if (f.vx > 12.0f)
+        f.vx = std::max(12.0f, f.vx - 0.5f);
+    if (f.StepAnimationInto(kStoryIdle))
+        return;
+    if (f.FrameBegins(0, 3)) {
+        f.vx = 15.0f;
+        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
+    }
+    if (f.sequenceIndex == 1) {
+        f.RaiseDashDustEvery5(kDust, false);
+        if (f.sequenceElapsed >= 30) {
+            f.NextSequence();
+            return;
+        }
+    }
+    if (f.sequenceIndex == 2)
+        f.SlowBy(0.5f);
+}
+
+void UpdateStoryBackHop(Gorbul& f) {
+    if (f.sequenceIndex == 2)
+        f.vx = std::min(0.0f, f.vx + 2.0f);
+    if (f.y > f.GetFloorHeight()) {
+        f.RaiseDashDustEvery5(kDust, true);
+        f.vy -= 0.5f;
+        if (f.vy < 0.0f && f.GetFloorHeight() >= f.y + f.vy) {
+            f.vy = 0.0f;
+            f.y = f.GetFloorHeight();
+            f.SetSequence(2);
+            return;
+        }
+    }
+    if (f.StepAnimationInto(kStoryIdle))
+        return;
+    if (f.SequenceBegins(1)) {
+        f.vx = -14.0f;
+        f.vy = 4.0f;
+        f.LaunchDashBurst(f.x, f.y + 80.0f, f.x, f.y + 80.0f, true);
+    }
+}
+
+// Falls, slides to a stop, waits a frame stopped, is thrown back up and lands. Entered on the floor
+// (the story fall 704 lands into it, still) it is down at once instead of waiting for a fall.
+void UpdateStagger(Gorbul& f) {
+    const int16_t s = f.sequenceIndex;
+    if (s == 0) {
+        f.vy -= f.ay;
+        if (f.vy <= 0.0f && f.GetFloorHeight() >= f.y) {
+            f.NextSequence();
+            f.y = f.GetFloorHeight();
+            f.vy = 0.0f;
+            return;
+        }
+    } else if (s == 1) {
+        f.vx -= 0.75f;
+        if (f.vx <= 0.0f) {
+            f.vx = 0.0f;
+            if (++f.actionCounters[0] >= 2) {
+                f.NextSequence();
+                f.vx = -5.0f;
+                f.vy = 5.0f;
+                return;
+            }
+        }
+    } else if (s == 2 || s == 3) {
+        f.vy -= 0.25f;
+        if (f.HasLanded()) {
+            f.ClearMotion();
+            f.y = f.GetFloorHeight();
+            f.NextSequence();
+            return;
+        }
+    }
+    f.StepAnimationInto(kStoryIdle);
+}
+
+// ---- 770, 771 ----
+
+void UpdateEntrance(Gorbul& f) {
+    constexpr int32_t kDeclaration = 20;
+    constexpr int32_t kStands = 110;
+    if (f.StepAnimationInto(kStoryIdle))
+        return;
+    if (f.sequenceIndex == 0 && f.sequenceElapsed == kDeclaration)
+        f.DeclareStoryCardWithGauge();
+    if (f.sequenceElapsed >= kStands)
+        f.SetAction(kActionStand);
+}
+
+// The last card: declared as the others (its gauge without the armour's phase), with the minute
+// of the final phase on the screen's counter, which the ticker 949 counts down once he stands.
+void UpdateFinalEntrance(Gorbul& f) {
+    constexpr int32_t kDeclaration = 80;
+    constexpr int32_t kStands = 169;
+    f.StepAnimation();
+    if (f.sequenceElapsed == kDeclaration) {
+        f.DeclareStoryCard(3);
+        f.damageTally = 0;
+        f.fighterFlag = 1;
+        f.gaugeState = 1;
+        f.counterDisplayValue = kFinalSeconds;
+        f.storyCountdownFrames = 60;
+        f.SpawnObject(kCountdownDisplay, 180.0f, 130.0f, 1, kScreenTop, 0.0f, 0.0f, 0.0f);
+    }
+    if (f.sequenceElapsed >= kStands) {
+        f.SetAction(kActionStand);
+        f.SpawnObject(kCountdownTicker, f.x, f.y, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+// ---- 780, 795, 797, 798 ----
+
+void UpdateDropIn(Gorbul& f) {
+    if (f.sequenceIndex == 0) {
+        f.vy -= 1.25f;
+        if (f.HasLanded()) {
+            f.SlamLands(kShockRings);
+            f.DebrisA(kLoneDebris, 6);
+            f.DebrisB(kLoneDebris, 12);
+            f.NextSequence();
+            f.ShakeCamera(10.0f);
+            return;
+        }
+    }
+    f.StepAnimationInto(kStoryIdle);
+}
+
+void UpdateDrop(Gorbul& f) {
+    if (f.LandFromScenarioDrop())
+        return;
+    f.StepAnimationInto(kStoryIdle);
+}
+
+// 797 stands at its end, 798 slides on to x 800 and idles.
+void UpdateJumpIn(Gorbul& f, int16_t next) {
+    if (f.sequenceIndex <= 1) {
+        f.vy -= f.ay;
+        if (f.HasLanded()) {
+            f.SetSequence(2);
+            f.PlaySE(kLandingSound);
+            f.y = f.GetFloorHeight();
+            f.vy = 0.0f;
+            return;
+        }
+    } else if (next == kStoryIdle && f.sequenceIndex == 2) {
+        f.vx -= 0.75f;
+        if (f.vx < 0.0f) {
+            f.vx = 0.0f;
+            f.x = 800.0f;
+        }
+        f.x = std::max(f.x, 800.0f);
+    }
+    f.StepAnimationInto(next);
+}
+
+}  // namespace
+
+bool Gorbul::StartStoryAction() {
+    switch (action) {
+        case kStoryIdle:
+            return true;
+        case 707:
+        case 740:
+            ClearMotion();
+            return true;
+        case 708:
+            vx = 0.0f;
+            actionCounters[0] = 0;
+            return true;
+        case 709:
+            actionCounters[0] = 0;
+            return true;
+        case 710:
+        case 720:
+            hitResult = 0;
+            ClearMotion();
+            for (const int counter : {0, 1, 3, 4})
+                actionCounters[counter] = 0;
+            return true;
+        case 730:
+        case 731:
+            hitResult = 0;
+            ClearMotion();
+            return true;
+        case 797:
+        case 798:
+            actionCounters[0] = 0;
+            PlayCharacterSE(50);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Gorbul::UpdateStoryAction() {
+    switch (action) {
+        case 707:
+            UpdateStoryDash(*this);
+            return;
+        case 708:
+            UpdateStoryBackHop(*this);
+            return;
+        case 709:
+            UpdateStagger(*this);
+            return;
+        case 710:
+        case 720:
+        case 730:
+        case 731:
+        case 740:
+            UpdateStoryAttack();
+            return;
+        case 770:
+            UpdateEntrance(*this);
+            return;
+        case 771:
+            UpdateFinalEntrance(*this);
+            return;
+        case 780:
+            UpdateDropIn(*this);
+            return;
+        case 795:
+            UpdateDrop(*this);
+            return;
+        case 797:
+            UpdateJumpIn(*this, kActionStand);
+            return;
+        case 798:
+            UpdateJumpIn(*this, kStoryIdle);
+            return;
+        default:
+            if (action >= 750 && action <= 756) {
+                UpdateFinalPhase();
+                return;
+            }
+            UpdateFallback();
+            return;
+    }
+}

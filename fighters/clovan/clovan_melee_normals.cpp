@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "fighter/action_start_steps.h"
+#include "fighter/attack_motion.h"
 #include "fighters/clovan/clovan.h"
 
 namespace {
@@ -44,24 +45,6 @@ bool GoesOnHeld(Clovan& f, int16_t holdFrame, float effectX, float effectY) {
         return false;
     f.SpawnEffect(kHoldEffect, effectX, effectY, f.direction, 1);
     f.NextSequence();
-    return true;
-}
-
-// From frame `from` of the running sequence on, the x speed falls by `amount` a frame, not below 0.
-void SlowFrom(Clovan& f, int16_t from, float amount) {
-    if (f.frameIndex >= from)
-        f.SlowBy(amount);
-}
-
-// An air attack falls; on landing into the landing 10 (motion stopped) it is over. True when it
-// landed.
-bool FallOrLand(Clovan& f) {
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.SetAction(kActionStandAlt);
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
     return true;
 }
 

@@ -6,6 +6,7 @@
 //
 // Fields: actionFlags[0] the held button of 302; actionCounters[0] the re-arm count of 308.
 #include "fighter/action_start_steps.h"
+#include "fighter/attack_motion.h"
 #include "fighters/elbrin/elbrin.h"
 
 namespace {
@@ -48,18 +49,6 @@ constexpr MeleeStart kMeleeStarts[] = {
     {{309, -1, -1, -1},    StartMotion::kScale,             0.2f, 1, 0.2f, false, false},
 };
 // clang-format on
-
-// An air attack falls; on landing into the landing 10 (motion stopped) it is over. True when it
-// landed.
-bool FallOrLand(Elbrin& f) {
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.SetAction(kActionStandAlt);
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-    return true;
-}
 
 // After frame `after` of the running sequence the x speed falls by `amount` a frame, not below 0.
 void SlowAfter(Elbrin& f, int16_t after, float amount) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "fighter/action_start_steps.h"
+#include "fighter/attack_motion.h"
 #include "fighters/ferrow/ferrow.h"
 
 namespace {
@@ -23,22 +24,6 @@ constexpr int32_t kHeldEffect = 62;
 
 bool FirstFrame(const Ferrow& f) {
     return f.sequenceIndex == 0 && f.frameIndex == 0 && f.frameTimer == 0 && f.sequenceElapsed == 0;
-}
-
-// The landing of the air attacks.
-void Land(Ferrow& f) {
-    f.SetAction(kActionStandAlt);
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-}
-
-// Gravity, and the landing once down; true when she landed.
-bool FallAndLand(Ferrow& f) {
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    Land(f);
-    return true;
 }
 
 void Slash(Ferrow& f, float sequence) {
@@ -221,7 +206,7 @@ void UpdateDashJab(Ferrow& f) {
 
 // 306.
 void UpdateAirJab(Ferrow& f) {
-    if (FallAndLand(f))
+    if (FallOrLand(f))
         return;
     if (f.StepAnimationInto(11))
         return;
@@ -232,7 +217,7 @@ void UpdateAirJab(Ferrow& f) {
 // 307.
 void UpdateAirForwardJab(Ferrow& f) {
     f.ClearHeldUnless(kButtonA);
-    if (FallAndLand(f))
+    if (FallOrLand(f))
         return;
     if (f.StepAnimationInto(kActionFall))
         return;
@@ -278,7 +263,7 @@ void UpdateVanishingDrop(Ferrow& f) {
 // 309: sequence 0 the wind-up, 1 the rise (no gravity), 2 the fall.
 void UpdateRisingAttack(Ferrow& f) {
     f.ClearHeldUnless(kButtonA);
-    if (f.sequenceIndex != 1 && FallAndLand(f))
+    if (f.sequenceIndex != 1 && FallOrLand(f))
         return;
     if (f.StepAnimationInto(kActionFall))
         return;
@@ -415,7 +400,7 @@ void UpdateFollowUp(Ferrow& f) {
         f.actionCounters[0] = 0;
         StartAttack(f);
     }
-    if (FallAndLand(f))
+    if (FallOrLand(f))
         return;
     f.StepAnimationInto(kActionFall);
 }

@@ -6,6 +6,7 @@
 // Fields: actionFlag the held A of 302; actionCounters[0] the dash-in of 307.
 #include <algorithm>
 
+#include "fighter/attack_motion.h"
 #include "fighters/gessamy/gessamy.h"
 
 namespace {
@@ -34,15 +35,6 @@ bool Step(Gessamy& f, int16_t then) {
     if (!f.StepAnimation())
         return false;
     f.SetAction(then);
-    return true;
-}
-
-// An air attack falls and lands into the landing 10; true when it landed.
-bool FallOrLand(Gessamy& f) {
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.LandOnFeet(CharacterEx::LandingOrder::kStandFirst);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/action_start_steps.h"
+#include "fighter/attack_motion.h"
 #include "fighters/hollen/hollen.h"
 #include "fighters/hollen/hollen_object.h"
 
@@ -23,24 +24,6 @@ constexpr int32_t kSoundStrike = 28;
 constexpr int32_t kSoundHeavy = 29;
 constexpr uint8_t kLayerFront = 1;
 constexpr uint8_t kLayerBehind = 255;
-
-// From frame `from` of the running sequence on, the x speed falls by `amount` a frame, not below 0.
-void SlowFrom(Hollen& f, int16_t from, float amount) {
-    if (f.frameIndex >= from)
-        f.SlowBy(amount);
-}
-
-// An air attack falls; on landing into the landing 10 (motion stopped) it is over. True when it
-// landed.
-bool FallOrLand(Hollen& f) {
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.SetAction(kActionStandAlt);
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-    return true;
-}
 
 // The hold of 302 and 304: with the button still held at the hold frame, the charge effect at the
 // frame's effect point and on into sequence 1. True when it went on (the frame ends).

@@ -10,6 +10,7 @@
 
 #include "engine/util/random.h"
 #include "fighter/action_start_steps.h"
+#include "fighter/attack_motion.h"
 #include "fighters/morwick/morwick.h"
 #include "fighters/morwick/morwick_object.h"
 
@@ -25,12 +26,6 @@ constexpr int16_t kSpark = MorwickObject::kAuraSpark;
 // The shared opening of a ground attack: the floor lost (the take-over test never takes over).
 void GroundSteps(Morwick& f) {
     f.CheckGroundLost();
-}
-
-// From frame `from` of the running sequence on, the x speed falls by `amount` a frame, not below 0.
-void SlowFrom(Morwick& f, int16_t from, float amount) {
-    if (f.frameIndex >= from)
-        f.SlowBy(amount);
 }
 
 // The x speed set: the dash momentum ends with it.
@@ -54,17 +49,6 @@ bool EndsUnheld(Morwick& f) {
     if (!f.SequenceBegins(1))
         return false;
     f.SetAction(kActionStand);
-    return true;
-}
-
-// An air attack falls; landing into the landing 10, motion stopped, is its end. True when it landed.
-bool FallOrLand(Morwick& f) {
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.SetAction(kActionStandAlt);
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
     return true;
 }
 

@@ -7,6 +7,7 @@
 // Fields: actionFlags[0] the held A of 302 and 304.
 #include <algorithm>
 
+#include "fighter/attack_motion.h"
 #include "fighters/ombrel/ombrel.h"
 
 namespace {
@@ -40,15 +41,6 @@ bool Step(Ombrel& f, int16_t then) {
     if (!f.StepAnimation())
         return false;
     f.SetAction(then);
-    return true;
-}
-
-// An air attack falls and lands into the landing 10; true when it landed.
-bool FallOrLand(Ombrel& f) {
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.LandOnFeet(CharacterEx::LandingOrder::kStandFirst);
     return true;
 }
 

@@ -5,6 +5,7 @@
 //
 // Fields: actionFlags[0] the button still held (the lunges 302 and 304 turn into their burst of
 // streaks when it is).
+#include "fighter/attack_motion.h"
 #include "fighters/bellweth/bellweth.h"
 
 namespace {
@@ -248,13 +249,8 @@ void UpdateDashAttack(Bellweth& f, float brake, int16_t end, int16_t soundFrame)
 
 // 409: an air attack that falls to its landing.
 void UpdateFallingStrike(Bellweth& f) {
-    f.vy -= f.ay;
-    if (f.HasLanded()) {
-        f.SetAction(kActionStandAlt);
-        f.ClearMotion();
-        f.y = f.GetFloorHeight();
+    if (FallOrLand(f))
         return;
-    }
     f.StepAnimationInto(kActionFall);
 }
 

@@ -295,13 +295,8 @@ void UpdateAirRush(Clovan& f) {
 // 408, 409: the dash strike on the floor and in the air.
 void UpdateDashStrike(Clovan& f) {
     if (f.action == 409) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.SetAction(kActionStandAlt);
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
+        if (FallOrLand(f))
             return;
-        }
         f.StepAnimationInto(kActionFall);
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/attack_motion.h"
 #include "fighters/clovan/clovan.h"
 
 namespace {
@@ -63,13 +64,8 @@ void UpdateGuardCard(Clovan& f) {
     if (f.sequenceIndex <= kGroundCounter) {
         f.CheckGroundLost();
     } else {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.SetAction(kActionStandAlt);
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
+        if (FallOrLand(f))
             return;
-        }
     }
     if (f.StepAnimationInto(kActionFall))
         return;

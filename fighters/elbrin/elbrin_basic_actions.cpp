@@ -3,6 +3,7 @@
 // through the glide, the drop 11 that down on the stick turns a glide into, and the wake-up rolls
 // 197 and 198 that hop along the floor (landing into sequence 3, turned to the opponent at its
 // frame 2); getting up in place (199) turns at frame 8.
+#include "fighter/attack_motion.h"
 #include "fighter/basic_actions.h"
 #include "fighters/elbrin/elbrin.h"
 
@@ -43,13 +44,8 @@ constexpr WakeUpHop kRollBackHop = {.speedX = -15.5f, .speedY = 6.0f, .gravity =
 void UpdateDrop(Elbrin& f) {
     if (f.ay == 0.0f)
         f.ay = kDropGravity;
-    f.vy -= f.ay;
-    if (f.HasLanded()) {
-        f.SetAction(kActionStandAlt);
-        f.y = f.GetFloorHeight();
-        f.ClearMotion();
+    if (FallOrLand(f))
         return;
-    }
     f.StepAnimation();
 }
 

@@ -8,6 +8,7 @@
 // re-arm count (408).
 #include "engine/util/math.h"
 #include "fighter/action_start_steps.h"
+#include "fighter/attack_motion.h"
 #include "fighters/elbrin/elbrin.h"
 
 namespace {
@@ -287,13 +288,8 @@ void UpdateHeldShot(Elbrin& f) {
     constexpr int16_t kLandingPose = 3;
     if (air) {
         if (f.sequenceIndex != kLandingPose) {
-            f.vy -= f.ay;
-            if (f.HasLanded()) {
-                f.SetAction(kActionStandAlt);
-                f.y = f.GetFloorHeight();
-                f.ClearMotion();
+            if (FallOrLand(f))
                 return;
-            }
         }
     } else {
         f.CheckGroundLost();
@@ -340,13 +336,8 @@ void UpdateSparkStream(Elbrin& f) {
 
 // 409
 void UpdateAirFollowUp(Elbrin& f) {
-    f.vy -= f.ay;
-    if (f.HasLanded()) {
-        f.SetAction(kActionStandAlt);
-        f.y = f.GetFloorHeight();
-        f.ClearMotion();
+    if (FallOrLand(f))
         return;
-    }
     f.StepAnimationInto(kActionFall);
 }
 

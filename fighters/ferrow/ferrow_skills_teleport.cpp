@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/attack_motion.h"
 #include "fighters/ferrow/ferrow.h"
 
 namespace {
@@ -29,13 +30,8 @@ void UpdatePuppetSkill(Ferrow& f) {
         f.CheckGroundLost();
     f.ClearHeldUnless(kButtonB);
     if (hop) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
-            f.SetAction(kActionStandAlt);
+        if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst))
             return;
-        }
     }
     if (f.StepAnimationInto(kActionStand))
         return;

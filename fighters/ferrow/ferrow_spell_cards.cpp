@@ -9,6 +9,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/action_family_table.h"
+#include "fighter/attack_motion.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ferrow/ferrow.h"
 
@@ -206,13 +207,8 @@ void UpdateRingsCard(Ferrow& f) {
         return;
     }
     if (air && f.sequenceIndex == 2) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
-            f.SetAction(kActionStandAlt);
+        if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst))
             return;
-        }
     }
     if (f.StepAnimationInto(air ? kActionFall : kActionStand))
         return;
@@ -248,13 +244,8 @@ void UpdateStreamCard(Ferrow& f) {
         }
     }
     if (air && f.sequenceIndex >= 2) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.SetAction(kActionStandAlt);
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
+        if (FallOrLand(f))
             return;
-        }
     }
     if (f.StepAnimationInto(air ? kActionFall : kActionStand))
         return;

@@ -8,6 +8,7 @@
 // unused), actionCounters[1] the frames of the ring normal, actionValues[0] the phase angle of the
 // next ring object.
 #include "engine/util/math.h"
+#include "fighter/attack_motion.h"
 #include "fighters/hollen/hollen.h"
 #include "fighters/hollen/hollen_object.h"
 
@@ -366,13 +367,8 @@ void UpdateAirPillar(Hollen& f) {
 // 417: the wave runs along the floor under her.
 void UpdateAirWave(Hollen& f) {
     f.AttackButtonHeld(kButtonC);
-    f.vy -= f.ay;
-    if (f.HasLanded()) {
-        f.SetAction(kActionStandAlt);
-        f.y = f.GetFloorHeight();
-        f.ClearMotion();
+    if (FallOrLand(f))
         return;
-    }
     if (f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(3)) {

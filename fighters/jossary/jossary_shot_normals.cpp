@@ -10,6 +10,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/action_start_steps.h"
+#include "fighter/attack_motion.h"
 #include "fighters/jossary/jossary.h"
 
 namespace {
@@ -206,13 +207,8 @@ void UpdateDashStamp(Jossary& f) {
 
 // 409: an air strike that falls and lands.
 void UpdateAirDashStrike(Jossary& f) {
-    f.vy -= f.ay;
-    if (f.HasLanded()) {
-        f.SetAction(kActionStandAlt);
-        f.y = f.GetFloorHeight();
-        f.ClearMotion();
+    if (FallOrLand(f))
         return;
-    }
     f.StepAnimationInto(kActionFall);
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "engine/util/random.h"
+#include "fighter/attack_motion.h"
 #include "fighters/kitterby/kitterby.h"
 
 namespace {
@@ -285,13 +286,8 @@ void UpdateDashLeap(Kitterby& f) {
 }
 
 void UpdateAirFall(Kitterby& f) {
-    f.vy -= f.ay;
-    if (f.HasLanded()) {
-        f.SetAction(kActionStandAlt);
-        f.ClearMotion();
-        f.y = f.GetFloorHeight();
+    if (FallOrLand(f))
         return;
-    }
     f.StepAnimationInto(kActionFall);
 }
 

@@ -310,13 +310,8 @@ void UpdateAirDrop(Morwick& f) {
 
 // 409: the air dash attack.
 void UpdateAirDashAttack(Morwick& f) {
-    f.vy -= f.ay;
-    if (f.HasLanded()) {
-        f.SetAction(kActionStandAlt);
-        f.ClearMotion();
-        f.y = f.GetFloorHeight();
+    if (FallOrLand(f))
         return;
-    }
     f.StepAnimationInto(kActionFall);
 }
 

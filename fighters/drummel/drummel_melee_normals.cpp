@@ -9,6 +9,7 @@
 // carried into an attack.
 #include <algorithm>
 
+#include "fighter/attack_motion.h"
 #include "fighter/held_attack.h"
 #include "fighters/drummel/drummel.h"
 
@@ -24,24 +25,6 @@ constexpr int32_t kVoiceShout = 10;
 constexpr int32_t kVoiceStamp = 11;
 constexpr int32_t kVoiceDive = 12;
 constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
-
-// From frame `from` of the running sequence on, the x speed falls by `amount` a frame, not below 0.
-void BrakeFrom(Drummel& f, int16_t from, float amount) {
-    if (f.frameIndex >= from)
-        f.SlowBy(amount);
-}
-
-// An air attack falls; landing ends it in the landing 10 with the motion stopped. True when it
-// landed.
-bool FallOrLand(Drummel& f) {
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-    f.SetAction(kActionStandAlt);
-    return true;
-}
 
 // Effect 58 under the front foot and the camera shaken: the stamp of 302 and 321.
 void Stamp(Drummel& f, float shake) {
@@ -73,9 +56,9 @@ void UpdateFarA(Drummel& f) {
     if (f.frameIndex > 4)
         f.SlowBy(1.5f);
     if (f.sequenceIndex == 0)
-        BrakeFrom(f, 4, 0.5f);
+        SlowFrom(f, 4, 0.5f);
     else
-        BrakeFrom(f, 3, 0.5f);
+        SlowFrom(f, 3, 0.5f);
     if (EndsUnheld(f, kActionStand))
         return;
     if (f.FrameBegins(0, 2) && !HeldBranch(f, 2, -55.0f, 97.0f))
@@ -144,7 +127,7 @@ void UpdateDownForwardA(Drummel& f) {
 // 305
 void UpdateDashA(Drummel& f) {
     f.CheckGroundLost();
-    BrakeFrom(f, 4, 1.5f);
+    SlowFrom(f, 4, 1.5f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(4))
@@ -153,7 +136,7 @@ void UpdateDashA(Drummel& f) {
 
 // 306
 void UpdateAirA(Drummel& f) {
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst) || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(3)) {
         f.PlayCharacterSE(kVoiceShout);
@@ -196,7 +179,7 @@ void UpdateAirForwardA(Drummel& f) {
 // 308: held through its frame 3 it winds up (sequence 3 on) into a stamp from above.
 void UpdateAirDownA(Drummel& f) {
     f.AttackButtonHeld(kButtonA);
-    if ((f.sequenceIndex == 2 || f.sequenceIndex == 6) && FallOrLand(f))
+    if ((f.sequenceIndex == 2 || f.sequenceIndex == 6) && FallOrLand(f, CharacterEx::LandingOrder::kStopFirst))
         return;
     if (f.StepAnimationInto(kActionFall))
         return;
@@ -227,7 +210,7 @@ void UpdateAirDownA(Drummel& f) {
 
 // 309: a rising blow.
 void UpdateAirUpA(Drummel& f) {
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst) || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(2)) {
         f.PlaySE(kSoundHeavy);
@@ -266,10 +249,10 @@ void UpdateChain(Drummel& f) {
     f.CheckGroundLost();
     switch (f.action) {
         case 320:
-            BrakeFrom(f, 4, 0.75f);
+            SlowFrom(f, 4, 0.75f);
             break;
         case 321:
-            BrakeFrom(f, 4, 0.5f);
+            SlowFrom(f, 4, 0.5f);
             break;
         default:
             f.SlowBy(2.0f);
@@ -344,7 +327,7 @@ void UpdateDashB(Drummel& f) {
 
 // 409: its air form (no input of his starts it).
 void UpdateAirDashB(Drummel& f) {
-    if (FallOrLand(f))
+    if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst))
         return;
     f.StepAnimationInto(kActionFall);
 }

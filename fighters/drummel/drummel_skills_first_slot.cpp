@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/attack_motion.h"
 #include "fighters/drummel/drummel.h"
 
 namespace {
@@ -93,13 +94,8 @@ void UpdateRush(Drummel& f) {
     f.skillIndex = 4;
     const bool near = f.action <= 506;
     // 1.
-    f.vy -= f.ay;
-    if (f.HasLanded()) {
-        f.y = f.GetFloorHeight();
-        f.ClearMotion();
-        f.SetAction(kActionStandAlt);
+    if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst))
         return;
-    }
     if (f.StepAnimationInto(kActionStand))
         return;
     // 2.

@@ -5,6 +5,7 @@
 // frame's (drummel_update.cpp).
 #include <algorithm>
 
+#include "fighter/attack_motion.h"
 #include "fighters/drummel/drummel.h"
 
 namespace {
@@ -45,13 +46,8 @@ void UpdateHeat(Drummel& f) {
     if (f.sequenceIndex == 0) {
         f.CheckGroundLost();
     } else if (f.sequenceIndex == 5 || f.sequenceIndex == 6) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
-            f.SetAction(kActionStandAlt);
+        if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst))
             return;
-        }
     }
     if (f.StepAnimationInto(kActionStand))
         return;

@@ -3,6 +3,7 @@
 // 120 frames and thrown at the opponent's chest; the suction orb 606 (206), held before him,
 // pulling the opponent in and spending the hand's cards for its size; and the gravity well 612
 // (212; 662 from the air), raised in the middle of the stage.
+#include "fighter/attack_motion.h"
 #include "fighters/drummel/drummel.h"
 
 namespace {
@@ -78,13 +79,8 @@ void UpdateGravityWell(Drummel& f) {
     const bool air = f.action == 662;
     f.ShowSpellBackground();
     if (air) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            f.SetAction(kActionStandAlt);
+        if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst))
             return;
-        }
         if (f.StepAnimationInto(kActionFall))
             return;
     } else if (f.StepSpellCard(false, 0)) {

@@ -8,6 +8,7 @@
 // carried into an attack; actionCounters[0] the re-arm count of the drop 310.
 #include <algorithm>
 
+#include "fighter/attack_motion.h"
 #include "fighter/held_attack.h"
 #include "fighters/gorbul/gorbul.h"
 
@@ -20,24 +21,6 @@ constexpr int32_t kSoundSwing = 28;
 constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kSoundDrop = 27;
 constexpr int32_t kVoiceBlow = 0;
-
-// From frame `from` of the running sequence on, the x speed falls by `amount` a frame, not below 0.
-void BrakeFrom(Gorbul& f, int16_t from, float amount) {
-    if (f.frameIndex >= from)
-        f.SlowBy(amount);
-}
-
-// An air attack falls; landing ends it in the landing 10 with the motion stopped. True when it
-// landed.
-bool FallOrLand(Gorbul& f) {
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.SetAction(kActionStandAlt);
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-    return true;
-}
 
 // A ground blow's step: at its end he stands (or crouches).
 bool StepGroundBlow(Gorbul& f, int16_t then = kActionStand) {
@@ -76,7 +59,7 @@ void UpdateStepInA(Gorbul& f, const StepIn& blow) {
     f.CheckGroundLost();
     if (blow.slides)
         f.SlideOnMomentum(0.5f);
-    BrakeFrom(f, blow.brakeFrom, blow.brake);
+    SlowFrom(f, blow.brakeFrom, blow.brake);
     if (StepGroundBlow(f))
         return;
     if (f.FrameBegins(blow.stepFrame)) {
@@ -96,7 +79,7 @@ void UpdateForwardA(Gorbul& f) {
     f.CheckGroundLost();
     f.AttackButtonHeld(kButtonA);
     f.SlideOnMomentum(0.5f);
-    BrakeFrom(f, f.sequenceIndex == 0 ? 6 : 3, 1.2f);
+    SlowFrom(f, f.sequenceIndex == 0 ? 6 : 3, 1.2f);
     if (EndsUnheld(f, kActionStand))
         return;
     const int16_t strike = f.sequenceIndex == 0 ? 4 : 1;
@@ -129,7 +112,7 @@ void UpdateDownForwardA(Gorbul& f) {
     f.AttackButtonHeld(kButtonA);
     f.SlideOnMomentum(0.6f);
     if (f.sequenceIndex == 0) {
-        BrakeFrom(f, 5, 0.15f);
+        SlowFrom(f, 5, 0.15f);
     } else if (f.frameIndex >= 3) {
         f.SlowBy(0.15f);
         if (f.vx <= 0.0f)
@@ -256,7 +239,7 @@ void UpdateDashB(Gorbul& f) {
     f.CheckGroundLost();
     f.SlowBy(0.5f);
     if (f.sequenceIndex == 0)
-        BrakeFrom(f, 6, 1.0f);
+        SlowFrom(f, 6, 1.0f);
     if (f.StepAnimationInto(kActionStand)) {
         f.dashMomentum = 0;
         return;

@@ -1,5 +1,7 @@
 #include "fighter/story_entrances.h"
 
+#include <algorithm>
+
 #include "fighter/character_ex.h"
 
 void LeapInFromTheLeft(CharacterEx& f, int16_t entrance) {
@@ -29,6 +31,63 @@ void UpdateQuietDrop(CharacterEx& f) {
             f.SetSequence(1);
             f.y = f.GetFloorHeight();
             f.ClearMotion();
+            return;
+        }
+    }
+    f.StepAnimationInto(kActionStoryIdle);
+}
+
+namespace {
+
+// Sequence 0 of the slides: down onto the floor, then on into sequence 1. True when it landed.
+bool SlidesOntoFloor(CharacterEx& f) {
+    if (f.sequenceIndex != 0)
+        return false;
+    f.vy -= f.ay;
+    if (!f.HasLanded())
+        return false;
+    f.NextSequence();
+    f.y = f.GetFloorHeight();
+    f.vy = 0.0f;
+    return true;
+}
+
+}  // namespace
+
+void UpdateSlideIn(CharacterEx& f, float braking) {
+    if (SlidesOntoFloor(f))
+        return;
+    if (f.sequenceIndex == 1) {
+        f.SlowBy(braking);
+        f.x = std::min(f.x, 480.0f);
+    }
+    f.StepAnimationInto(kActionStand);
+}
+
+void UpdateSlideAndHopBack(CharacterEx& f) {
+    constexpr int32_t kLandSound = 30;
+    if (SlidesOntoFloor(f))
+        return;
+    const int16_t sequence = f.sequenceIndex;
+    if (sequence == 1) {
+        f.vx -= 0.75f;
+        if (f.vx <= 0.0f) {
+            f.vx = 0.0f;
+            if (++f.actionCounters[0] >= 2) {
+                f.NextSequence();
+                f.vx = -5.0f;
+                f.vy = 5.0f;
+                return;
+            }
+        }
+    } else if (sequence == 2 || sequence == 3) {
+        f.vy -= 0.25f;
+        if (f.HasLanded()) {
+            f.ClearMotion();
+            f.y = f.GetFloorHeight();
+            f.SetSequence(4);
+            f.PlaySE(kLandSound);
+            f.x = 800.0f;
             return;
         }
     }

@@ -18,3 +18,11 @@ void EnterScene(CharacterEx& f, int16_t entrance, float atX, float atY, float sp
 // sequence 1 (on the floor, the motion cleared, the frame ends there); the animation's end idles
 // in the story pose.
 void UpdateQuietDrop(CharacterEx& f);
+
+// The slides in from the left that land first: sequence 0 falls onto the floor and goes on into
+// sequence 1. In 797 the fighter then brakes by `braking` a frame, never further in than x 480,
+// and stands when the animation ends. In 798 it slides to a stop (0.75 a frame) that holds two
+// frames (actionCounters[0] counts them), hops back (5 back, 5 up, falling 0.25 a frame), lands at
+// x 800 with system sound 30 and idles in the story pose when the animation ends.
+void UpdateSlideIn(CharacterEx& f, float braking);
+void UpdateSlideAndHopBack(CharacterEx& f);

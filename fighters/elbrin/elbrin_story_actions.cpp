@@ -106,7 +106,7 @@ void UpdateScenarioPose(Elbrin& f) {
     }
 }
 
-// ---- 791, 797, 798 ----
+// ---- 791 ----
 
 void UpdateLaunch(Elbrin& f) {
     f.vy = std::max(0.0f, f.vy - f.ay);
@@ -119,58 +119,6 @@ void UpdateLaunch(Elbrin& f) {
         f.vy = 25.0f;
         f.ay = 0.2f;
     }
-}
-
-// Sequence 0 of the slides: down onto the floor, then on into sequence 1.
-bool SlidesOntoFloor(Elbrin& f) {
-    if (f.sequenceIndex != 0)
-        return false;
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.NextSequence();
-    f.y = f.GetFloorHeight();
-    f.vy = 0.0f;
-    return true;
-}
-
-void UpdateSlideIn(Elbrin& f) {
-    if (SlidesOntoFloor(f))
-        return;
-    if (f.sequenceIndex == 1) {
-        f.SlowBy(1.0f);
-        f.x = std::min(f.x, 480.0f);
-    }
-    f.StepAnimationInto(kActionStand);
-}
-
-void UpdateKnockedBackIn(Elbrin& f) {
-    if (SlidesOntoFloor(f))
-        return;
-    const int16_t sequence = f.sequenceIndex;
-    if (sequence == 1) {
-        f.vx -= 0.75f;
-        if (f.vx <= 0.0f) {
-            f.vx = 0.0f;
-            if (++f.actionCounters[0] > 1) {
-                f.NextSequence();
-                f.vx = -5.0f;
-                f.vy = 5.0f;
-                return;
-            }
-        }
-    } else if (sequence == 2 || sequence == 3) {
-        f.vy -= 0.25f;
-        if (f.HasLanded()) {
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
-            f.SetSequence(4);
-            f.PlaySE(30);
-            f.x = 800.0f;
-            return;
-        }
-    }
-    f.StepAnimationInto(kActionStoryIdle);
 }
 
 }  // namespace
@@ -214,10 +162,10 @@ void Elbrin::UpdateStoryAction() {
             UpdateQuietDrop(*this);
             return;
         case kSlideIn:
-            UpdateSlideIn(*this);
+            UpdateSlideIn(*this, 1.0f);
             return;
         case kKnockedBackIn:
-            UpdateKnockedBackIn(*this);
+            UpdateSlideAndHopBack(*this);
             return;
         default:
             if (!UpdateStoryMove())

@@ -3,8 +3,6 @@
 // to the mark the scenario code left in actionCounters[0]) and its stamp (sequence 4), and the
 // entries 795 (a drop), 797 (a slide in that stops at x 480) and 798 (a slide that hops back to
 // x 800).
-#include <algorithm>
-
 #include "fighter/story_entrances.h"
 #include "fighters/jossary/jossary.h"
 
@@ -78,61 +76,6 @@ void UpdateScenarioPose(Jossary& f) {
     }
 }
 
-// ---- 797, 798 ----
-
-// Sequence 0 of the slides: down onto the floor, then on into sequence 1.
-bool SlideDown(Jossary& f) {
-    if (f.sequenceIndex != 0)
-        return false;
-    f.vy -= f.ay;
-    if (f.HasLanded()) {
-        f.NextSequence();
-        f.y = f.GetFloorHeight();
-        f.vy = 0.0f;
-        return true;
-    }
-    return false;
-}
-
-void UpdateSlideIn(Jossary& f) {
-    if (SlideDown(f))
-        return;
-    if (f.sequenceIndex == 1) {
-        f.SlowBy(0.75f);
-        f.x = std::min(f.x, 480.0f);
-    }
-    f.StepAnimationInto(kActionStand);
-}
-
-void UpdateSlideAndHop(Jossary& f) {
-    if (SlideDown(f))
-        return;
-    const int16_t sequence = f.sequenceIndex;
-    if (sequence == 1) {
-        f.vx -= 0.75f;
-        if (f.vx <= 0.0f) {
-            f.vx = 0.0f;
-            if (++f.actionCounters[0] >= 2) {
-                f.NextSequence();
-                f.vx = -5.0f;
-                f.vy = 5.0f;
-                return;
-            }
-        }
-    } else if (sequence == 2 || sequence == 3) {
-        f.vy -= 0.25f;
-        if (f.HasLanded()) {
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
-            f.SetSequence(4);
-            f.PlaySE(30);
-            f.x = 800.0f;
-            return;
-        }
-    }
-    f.StepAnimationInto(kActionStoryIdle);
-}
-
 }  // namespace
 
 bool Jossary::StartStoryActionValues() {
@@ -169,10 +112,10 @@ void Jossary::UpdateStoryAction() {
             UpdateQuietDrop(*this);
             return;
         case 797:
-            UpdateSlideIn(*this);
+            UpdateSlideIn(*this, 0.75f);
             return;
         case 798:
-            UpdateSlideAndHop(*this);
+            UpdateSlideAndHopBack(*this);
             return;
         default:
             if (!UpdateStoryMove())

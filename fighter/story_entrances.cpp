@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "fighter/character_ex.h"
-
 void LeapInFromTheLeft(CharacterEx& f, int16_t entrance) {
     f.x = 100.0f;
     f.y = 2.0f;
@@ -12,6 +10,13 @@ void LeapInFromTheLeft(CharacterEx& f, int16_t entrance) {
     f.vy = 15.0f;
     f.ay = 0.5f;
     f.SetAction(entrance);
+}
+
+bool OpenWithPinnedCamera(CharacterEx& f, const CharacterEx::StorySceneCodes& scenes) {
+    f.x = 100.0f;
+    f.actionCounters[0] = 640;
+    f.actionCounters[1] = 0;
+    return f.HandleStorySceneCode(11, scenes);
 }
 
 void EnterScene(CharacterEx& f, int16_t entrance, float atX, float atY, float speedX) {

@@ -4,12 +4,16 @@
 
 #include <cstdint>
 
-class CharacterEx;
+#include "fighter/character_ex.h"
 
 // Scenario code 9's leap in from the left: at x 100 just above the floor, facing right, 6 forward
 // and 15 up under gravity 0.5, in the fighter's own entrance action (whose start values may set
 // the motion again).
 void LeapInFromTheLeft(CharacterEx& f, int16_t entrance);
+// Scenario code 1 of the fighters whose story opening does not pan: at x 100, the pan's counters
+// set as CharacterEx::StartCameraPan sets them (no pan steps them), the camera pinned and snapped
+// as code 11 does. Done at once (false).
+bool OpenWithPinnedCamera(CharacterEx& f, const CharacterEx::StorySceneCodes& scenes);
 // An entrance sent in from the stage's edge: the entrance action first, then placed at (atX, atY)
 // with its start values' motion cleared, `speedX` forward and gravity 0.5.
 void EnterScene(CharacterEx& f, int16_t entrance, float atX, float atY, float speedX);

@@ -11,6 +11,7 @@
 #include "battle/environment.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/ferrow/ferrow.h"
 
 namespace {
@@ -196,10 +197,7 @@ void Ferrow::UpdateStoryComputerInput() {
 bool Ferrow::HandleCharacterScenarioCommand(int32_t code) {
     switch (code) {
         case 1:
-            actionCounters[0] = 640;
-            x = 100.0f;
-            actionCounters[1] = 0;
-            return HandleStorySceneCode(11, kStoryScenes);
+            return OpenWithPinnedCamera(*this, kStoryScenes);
         case 2:
             return HandleStorySceneCode(11, kStoryScenes);
         case 9:

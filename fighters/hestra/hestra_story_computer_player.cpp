@@ -134,10 +134,7 @@ void Hestra::UpdateStoryComputerInput() {
 bool Hestra::HandleCharacterScenarioCommand(int32_t code) {
     switch (code) {
         case 1:
-            actionCounters[0] = 640;
-            x = 100.0f;
-            actionCounters[1] = 0;
-            [[fallthrough]];
+            return OpenWithPinnedCamera(*this, kStoryScenes);
         case 2:
             // Pinned and snapped as code 11.
             return HandleStorySceneCode(11, kStoryScenes);

@@ -204,10 +204,7 @@ bool Hollen::HandleCharacterScenarioCommand(int32_t code) {
             return !InPose(*this, row.sequence);
     switch (code) {
         case 1:
-            actionCounters[0] = 640;
-            x = 100.0f;
-            actionCounters[1] = 0;
-            return HandleStorySceneCode(11, kStoryScenes);
+            return OpenWithPinnedCamera(*this, kStoryScenes);
         case 2:
             return HandleStorySceneCode(11, kStoryScenes);
         case 3:

@@ -223,10 +223,7 @@ bool Jossary::InPose(int16_t sequence) const {
 bool Jossary::HandleCharacterScenarioCommand(int32_t code) {
     switch (code) {
         case 1:
-            x = 100.0f;
-            actionCounters[0] = 640;
-            actionCounters[1] = 0;
-            return HandleStorySceneCode(11, kStoryScenes);
+            return OpenWithPinnedCamera(*this, kStoryScenes);
         case 2:
             return HandleStorySceneCode(11, kStoryScenes);
         case 9:

@@ -180,10 +180,7 @@ bool Kitterby::HandleCharacterScenarioCommand(int32_t code) {
     constexpr StorySceneCodes kScenes = {.weather = 1, .standWait51 = true, .idleWait121 = true};
     switch (code) {
         case 1:
-            x = 100.0f;
-            actionCounters[0] = 640;
-            actionCounters[1] = 0;
-            return HandleStorySceneCode(11, kScenes);
+            return OpenWithPinnedCamera(*this, kScenes);
         case 2:
             return HandleStorySceneCode(11, kScenes);
         case 3:

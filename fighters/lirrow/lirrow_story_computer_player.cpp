@@ -187,10 +187,7 @@ void Lirrow::UpdateStoryComputerInput() {
 bool Lirrow::HandleCharacterScenarioCommand(int32_t code) {
     switch (code) {
         case 1:
-            actionCounters[0] = 640;
-            x = 100.0f;
-            actionCounters[1] = 0;
-            [[fallthrough]];
+            return OpenWithPinnedCamera(*this, kStoryScenes);
         case 2:
             // Pinned and snapped as code 11.
             return HandleStorySceneCode(11, kStoryScenes);

@@ -89,6 +89,14 @@ public:
     // from the frame given), 4 (rolling piece) and 5, 8, 10 (impact clouds).
     void ThrowBoulderPiece();
     void BreakBoulderRock(int pieces);
+    // A boulder in flight (after the caller's own checks): guarded contacts re-arm it, clashes up
+    // to the number given; dust every `dustEvery` frames within 100; it falls by `fall`. True when
+    // it lands this frame (the caller breaks it), otherwise it has made its step.
+    bool FallBoulder(int16_t clashes, int32_t dustEvery, float fall);
+    // A small rock in flight: guarded contacts up to `grazes`, one held clash; it breaks into its
+    // pieces once its hits are spent or where it lands (with its cloud 8 and the landing sound);
+    // dust every tenth frame within 20; it falls by `fall`.
+    void FlySmallRock(int16_t grazes, float fall, int pieces);
     void RaiseBoulderDust(int32_t reach, float sequence);
     void UpdateBoulderPiece(int32_t thrownFadeFrom);
 

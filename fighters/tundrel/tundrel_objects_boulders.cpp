@@ -426,49 +426,22 @@ void TundrelObject::UpdateArcingBoulder() {
         return;
     }
     switch (sequenceIndex) {
-        case 0: {
+        case 0:
             rotationZ -= 2.0f;
             if (ShatterIfOwnerHurt(1, 4, 4)) {
                 End(*this);
                 return;
             }
-            CheckGuardedCount(0);
-            CheckClashCount(1);
-            if (sequenceElapsed % 5 == 0)
-                RaiseBoulderDust(100, 2.0f);
-            vy -= 0.8f;
-            if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
+            if (FallBoulder(1, 5, 0.8f))
                 LandArcingBoulder();
-                return;
-            }
-            StandardStep();
             return;
-        }
-        case 6: {
+        case 6:
             if (ShatterIfOwnerHurt(0, 0, 4)) {
                 End(*this);
                 return;
             }
-            CheckGuardedCount(3);
-            CheckClashCount(1);
-            if (hitCounter <= 0) {
-                BreakBoulderRock(4);
-                End(*this);
-                return;
-            }
-            if (sequenceElapsed % 10 == 0)
-                RaiseBoulderDust(20, 7.0f);
-            vy -= 0.4f;
-            if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
-                PlayOwnerSound(kVoiceLanding);
-                Spawn(*this, kArcingBoulder, x, y, 1, {0.0f, 0.0f, 8.0f});
-                BreakBoulderRock(4);
-                End(*this);
-                return;
-            }
-            StandardStep();
+            FlySmallRock(3, 0.4f, 4);
             return;
-        }
         default:
             UpdateBoulderPiece(5);
             return;
@@ -492,6 +465,39 @@ void TundrelObject::BreakBoulderRock(int pieces) {
         const float dx = static_cast<float>(Dice(20) - 10);
         Spawn(*this, action, x + dx, y + dy, 1, {angle, speed, 3.0f});
     }
+}
+
+bool TundrelObject::FallBoulder(int16_t clashes, int32_t dustEvery, float fall) {
+    CheckGuardedCount(0);
+    CheckClashCount(clashes);
+    if (sequenceElapsed % dustEvery == 0)
+        RaiseBoulderDust(100, 2.0f);
+    vy -= fall;
+    if (y + vy <= GetFloorHeight() && sequenceElapsed > 1)
+        return true;
+    StandardStep();
+    return false;
+}
+
+void TundrelObject::FlySmallRock(int16_t grazes, float fall, int pieces) {
+    CheckGuardedCount(grazes);
+    CheckClashCount(1);
+    if (hitCounter < 1) {
+        BreakBoulderRock(pieces);
+        End(*this);
+        return;
+    }
+    if (sequenceElapsed % 10 == 0)
+        RaiseBoulderDust(20, 7.0f);
+    vy -= fall;
+    if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
+        PlayOwnerSound(kVoiceLanding);
+        Spawn(*this, action, x, y, 1, {0.0f, 0.0f, 8.0f});
+        BreakBoulderRock(pieces);
+        End(*this);
+        return;
+    }
+    StandardStep();
 }
 
 void TundrelObject::RaiseBoulderDust(int32_t reach, float sequence) {

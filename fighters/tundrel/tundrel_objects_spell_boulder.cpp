@@ -106,36 +106,11 @@ void TundrelObject::UpdateGreatBoulder() {
         case kFirstBoulder:
         case kSecondBoulder:
             rotationZ -= 2.0f;
-            CheckGuardedCount(0);
-            CheckClashCount(5);
-            if (sequenceElapsed % 5 == 0)
-                RaiseBoulderDust(100, 2.0f);
-            vy -= sequenceIndex == kFirstBoulder ? 0.8f : 0.35f;
-            if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
+            if (FallBoulder(5, 5, sequenceIndex == kFirstBoulder ? 0.8f : 0.35f))
                 LandGreatBoulder();
-                return;
-            }
-            StandardStep();
             return;
         case kRock:
-            CheckGuardedCount(3);
-            CheckClashCount(1);
-            if (hitCounter < 1) {
-                BreakBoulderRock(4);
-                End(*this);
-                return;
-            }
-            if (sequenceElapsed % 10 == 0)
-                RaiseBoulderDust(20, 7.0f);
-            vy -= 0.15f;
-            if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
-                PlayOwnerSound(kVoiceLanding);
-                Spawn(*this, x, y, 1, 0.0f, 0.0f, 8.0f);
-                BreakBoulderRock(4);
-                End(*this);
-                return;
-            }
-            StandardStep();
+            FlySmallRock(3, 0.15f, 4);
             return;
         default:
             UpdateBoulderPiece(kThrownFadeFrom);

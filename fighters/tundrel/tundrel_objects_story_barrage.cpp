@@ -138,16 +138,8 @@ void TundrelObject::UpdateBarrage() {
                 End(*this);
                 return;
             }
-            CheckGuardedCount(0);
-            CheckClashCount(0);
-            if (sequenceElapsed % 10 == 0)
-                RaiseBoulderDust(100, 2.0f);
-            vy -= 0.8f;
-            if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
+            if (FallBoulder(0, 10, 0.8f))
                 LandBarrageBoulder();
-                return;
-            }
-            StandardStep();
             return;
         case kRock:
             if (OwnerDown(*this)) {
@@ -155,24 +147,7 @@ void TundrelObject::UpdateBarrage() {
                 End(*this);
                 return;
             }
-            CheckGuardedCount(5);
-            CheckClashCount(1);
-            if (hitCounter < 1) {
-                BreakBoulderRock(3);
-                End(*this);
-                return;
-            }
-            if (sequenceElapsed % 10 == 0)
-                RaiseBoulderDust(20, 7.0f);
-            vy -= 0.5f;
-            if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
-                PlayOwnerSound(kVoiceLanding);
-                Spawn(*this, 1, 0.0f, 0.0f, 8.0f);
-                BreakBoulderRock(3);
-                End(*this);
-                return;
-            }
-            StandardStep();
+            FlySmallRock(5, 0.5f, 3);
             return;
         default:
             UpdateBoulderPiece(kThrownFadeFrom);

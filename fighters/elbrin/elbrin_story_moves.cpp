@@ -20,6 +20,7 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/story_dashes.h"
 #include "fighters/elbrin/elbrin.h"
 
 namespace {
@@ -85,53 +86,6 @@ void Drift(Elbrin& f) {
 void Damp(Elbrin& f, float factor) {
     f.vx *= factor;
     f.vy *= factor;
-}
-
-// ---- 707, 708 ----
-
-void UpdateStoryDash(Elbrin& f) {
-    f.CheckGroundLost();
-    if (f.vx > 12.0f)
-        f.vx = std::max(12.0f, f.vx - 0.5f);
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kTrail, false);
-        if (f.sequenceElapsed > 30) {
-            f.NextSequence();
-            return;
-        }
-    } else if (f.sequenceIndex == 2) {
-        f.SlowBy(0.5f);
-    }
-    if (f.StepAnimationInto(kActionStoryIdle))
-        return;
-    if (f.FrameBegins(0, 3)) {
-        f.vx = 15.0f;
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
-    }
-}
-
-void UpdateBackStep(Elbrin& f) {
-    if (f.sequenceIndex == 0 || f.sequenceIndex == 2)
-        f.CheckGroundLost();
-    if (f.sequenceIndex == 2)
-        f.vx = std::min(0.0f, f.vx + 2.0f);
-    if (!f.IsGrounded()) {
-        f.RaiseDashDustEvery5(kTrail, true);
-        f.vy -= 0.5f;
-        if (f.y + f.vy <= f.GetFloorHeight() && f.vy < 0.0f) {
-            f.vy = 0.0f;
-            f.y = f.GetFloorHeight();
-            f.SetSequence(2);
-            return;
-        }
-    }
-    if (f.StepAnimationInto(kActionStoryIdle))
-        return;
-    if (f.SequenceBegins(1)) {
-        f.vx = -14.0f;
-        f.vy = 4.0f;
-        f.LaunchDashBurst(f.x, f.y + 80.0f, f.x, f.y + 80.0f, true);
-    }
 }
 
 // ---- 710, 711 ----
@@ -452,10 +406,10 @@ bool Elbrin::StartStoryMoveValues() {
 bool Elbrin::UpdateStoryMove() {
     switch (action) {
         case kStoryDash:
-            UpdateStoryDash(*this);
+            story_dashes::UpdateStoryDash(*this, kTrail);
             return true;
         case kBackStep:
-            UpdateBackStep(*this);
+            story_dashes::UpdateStoryBackDash(*this, kTrail);
             return true;
         case kBarrageA:
         case kBarrageB:

@@ -1,0 +1,20 @@
+#pragma once
+
+// The story dash 707 and back dash 708 that several story opponents run alike.
+
+#include <cstdint>
+
+class CharacterEx;
+
+namespace story_dashes {
+
+// 707: on the floor, a speed above 12 easing back to it by 0.5 a frame; sequence 1 raises dust
+// `dust` every fifth frame and goes on after 30 frames, sequence 2 brakes by 0.5; the launch (speed
+// 15, a dash burst 80 ahead) at frame 3 of sequence 0; the end idles in 700.
+void UpdateStoryDash(CharacterEx& f, int32_t dust);
+// 708: the hop back (x speed -14, y speed 4, a backward dash burst) as sequence 1 begins, falling by
+// 0.5 a frame with backward dust; the frame it would reach the floor it is put there and sequence 2
+// brakes it (x speed + 2 a frame, up to 0); the end idles in 700.
+void UpdateStoryBackDash(CharacterEx& f, int32_t dust);
+
+}  // namespace story_dashes

@@ -88,6 +88,7 @@ public:
         kShotNormal,   // drummel_shot_normals.cpp
         kSkill,        // drummel_skills*.cpp
         kSpellCard,    // drummel_spell_cards*.cpp
+        kStory,        // drummel_story_scenes.cpp, drummel_story_attacks.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -196,8 +197,32 @@ public:
     // for other ids ----
     bool UpdateAuraSpellCard();
 
-    // ---- drummel_story.cpp: the story computer player and the scenario codes ----
+    // ---- drummel_story_scenes.cpp: the story dash 707 and back dash 708, the entrance 770 and the
+    // scene moves 780, 788, 791, 795, 797, 798 ----
+    // The start values of a story action; false for other ids.
+    bool StartStorySceneValues();
+    // False for the ids it does not run.
+    bool UpdateStoryScene();
+    // The story actions' dispatch.
+    void UpdateStoryAction();
+
+    // ---- drummel_story_attacks.cpp: the star barrage 710, the screen-crossing rush 720, the blade
+    // ring 730 with its hop 731 and glide 732, the boss orbit attack 740 ----
+    // The start values of a story attack (740's first start declares the card); false for other
+    // ids.
+    bool StartStoryAttackValues();
+    // False for the ids it does not run.
+    bool UpdateStoryAttack();
+
+    // ---- drummel_story_computer_player.cpp: the computer players and the scenario codes ----
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;
+    // The story jump of cards 0..3 (701, or 702 / 703 when it carries him 5 or more a frame), mostly
+    // toward the middle of the stage: x speed a draw of 16 less 2, y speed 10 + a draw of 6,
+    // gravity 0.35 + a draw of 15 hundredths.
+    void StoryJump();
+    // Code 131: the camera pinned over the middle at actionCounters[0], which sinks by one a call;
+    // true until it reaches 0.
+    bool SinkCamera();
 };

@@ -82,7 +82,8 @@ void Drummel::OnActionStart() {
         BeginFlight(*this, kFlightPivotY, FlightStartSpeed(action));
         return;
     }
-    if (StartSkillValues() || StartSpellCardValues())
+    if (StartSkillValues() || StartSpellCardValues() || StartStorySceneValues() ||
+        StartStoryAttackValues())
         return;
     if (const ActionStartRow* row = FindStartRow(kActionStarts, action)) {
         ApplyActionStartRow(*this, *row);

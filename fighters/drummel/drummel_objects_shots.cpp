@@ -2,7 +2,8 @@
 // fan shot; 5 the orb held in his hand through the B shots, 6 the same orb firing its fan once he
 // lets go; 7 a spark), 801 (0 the slow ring orb of the forward B shots with its ring 2 and the two
 // satellites 4 and 5 that spiral out around it; 1 its burst), 802 (0 the heavy orb of the C shots
-// with its launch flash 1, sparks 3, glints 4, halo 5 and, thrown held, eight satellites 6) and 803
+// with its launch flash 1, sparks 3, glints 4, halo 5 and, thrown held, eight satellites 6; 809 the
+// same orb thrown down by his scene move 780, which bursts on the floor into a ground blast) and 803
 // (1 the beam of the lobbing C shots with its origin glow 0 and far end 2, and the sparks 3 that
 // other objects throw too).
 #include <algorithm>
@@ -18,6 +19,9 @@ constexpr int16_t kOrb = 800;
 constexpr int16_t kRingOrb = 801;
 constexpr int16_t kHeavyOrb = 802;
 constexpr int16_t kBeam = 803;
+constexpr int16_t kThrownHeavyOrb = 809;
+constexpr int32_t kVoiceGroundBlast = 11;
+constexpr float kGroundBlastShake = 10.0f;
 constexpr int16_t kOrbTrail = 992;
 constexpr int16_t kSatelliteTrail = 991;
 constexpr int32_t kVoiceFan = 0;
@@ -92,6 +96,7 @@ bool DrummelObject::StartShotObject() {
             }
             return true;
         case kHeavyOrb:
+        case kThrownHeavyOrb:
             StartHeavyOrb();
             return true;
         case kBeam:
@@ -125,6 +130,7 @@ bool DrummelObject::UpdateShotObject() {
             UpdateRingOrb();
             return true;
         case kHeavyOrb:
+        case kThrownHeavyOrb:
             UpdateHeavyOrb();
             return true;
         case kBeam:
@@ -391,13 +397,13 @@ void DrummelObject::StartHeavyOrb() {
             hitCounter = 6;
             for (int k = 0; k < 12; ++k) {
                 const float angle = Roll(360);
-                Create(kHeavyOrb, x, y, 1, angle, P(0), 3.0f);
+                Create(action, x, y, 1, angle, P(0), 3.0f);
             }
-            Create(kHeavyOrb, x, y, 1, P(0), P(0), 1.0f);
-            CreateChild(kHeavyOrb, x, y, 1, P(0), P(0), 5.0f);
+            Create(action, x, y, 1, P(0), P(0), 1.0f);
+            CreateChild(action, x, y, 1, P(0), P(0), 5.0f);
             if (P(3) != 0.0f)
                 for (int k = 0; k < 8; ++k)
-                    CreateChild(kHeavyOrb, x, y, 1, P(0), 45.0f * static_cast<float>(k), 6.0f);
+                    CreateChild(action, x, y, 1, P(0), 45.0f * static_cast<float>(k), 6.0f);
             break;
         case 1:
             objectValues[0] = 0.3f;
@@ -453,6 +459,7 @@ void DrummelObject::UpdateHeavyOrb() {
         return;
     }
     const auto f = static_cast<int32_t>(sequenceElapsed);
+    const bool thrown = action == kThrownHeavyOrb;
     switch (sequenceIndex) {
         case 0: {
             if (Shatter(4, 5))
@@ -460,10 +467,12 @@ void DrummelObject::UpdateHeavyOrb() {
             P(1) = std::min(30.0f, P(1) + 1.0f);
             SetVelocityByAngle(P(0), P(1));
             CheckGuardedCount(0);
-            if (hitResult == 4)
+            // The thrown orb slows down after a lost clash and keeps its hits; the other one after
+            // a won clash, and a lost one spends it.
+            if (hitResult == 4 && !thrown)
                 hitCounter = 0;
             int16_t& rearm = objectCounters[0];
-            if (hitResult == 8 && rearm == 0)
+            if (hitResult == (thrown ? 4 : 8) && rearm == 0)
                 P(1) = 2.0f;
             if (hitResult != 0) {
                 if (rearm >= 3) {
@@ -480,15 +489,23 @@ void DrummelObject::UpdateHeavyOrb() {
             } else {
                 if (f % 4 == 0) {
                     const float angle = Roll(360);
-                    Create(kHeavyOrb, x, y, 1, angle, P(0), 3.0f);
+                    Create(action, x, y, 1, angle, P(0), 3.0f);
                 }
                 if (f % 10 == 0) {
                     const float up = Roll(200);
                     const float across = Roll(200);
-                    Create(kHeavyOrb, x + across - 100.0f, y + up - 100.0f, 1, 0.0f, 0.0f, 4.0f);
+                    Create(action, x + across - 100.0f, y + up - 100.0f, 1, 0.0f, 0.0f, 4.0f);
                 }
             }
-            if (x > 1880.0f || x < -600.0f) {
+            if (thrown) {
+                if (GetFloorHeight() >= y) {
+                    fighter->PlayCharacterSE(kVoiceGroundBlast);
+                    ShakeCamera(kGroundBlastShake);
+                    RaisePillar();
+                    Die();
+                    return;
+                }
+            } else if (x > 1880.0f || x < -600.0f) {
                 Die();
                 return;
             }

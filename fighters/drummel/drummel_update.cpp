@@ -23,6 +23,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {560, 563, F::kSkill},       {565, 568, F::kSkill},       {570, 573, F::kSkill},       {599, 599, F::kSkill},
     {600, 614, F::kSpellCard},   {616, 616, F::kSpellCard},   {658, 659, F::kSpellCard},   {650, 650, F::kSpellCard},   {653, 653, F::kSpellCard},
     {655, 655, F::kSpellCard},   {662, 662, F::kSpellCard},   {695, 696, F::kSpellCard},
+    {707, 708, F::kStory},       {710, 710, F::kStory},       {720, 720, F::kStory},       {730, 732, F::kStory},
+    {740, 740, F::kStory},       {770, 770, F::kStory},       {780, 780, F::kStory},       {788, 788, F::kStory},
+    {791, 791, F::kStory},       {795, 795, F::kStory},       {797, 798, F::kStory},
 };
 
 // The story card's weights by the group of the head card (0..3, 4..7, 8..11, 12..15): the base and
@@ -123,6 +126,9 @@ void Drummel::Update() {
             return;
         case HandlerFamily::kSpellCard:
             UpdateSpellCard();
+            return;
+        case HandlerFamily::kStory:
+            UpdateStoryAction();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

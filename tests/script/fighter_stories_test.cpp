@@ -211,5 +211,5 @@ INSTANTIATE_TEST_SUITE_P(Stories, FighterStories,
                                            Story{"pirrel", 2, {}}, Story{"elbrin", 1, {}, "jossary"},
                                            Story{"clovan", 3, {}}, Story{"hollen", 1, {}},
                                            Story{"tundrel", 3, {}}, Story{"bellweth", 1, {}},
-                                           Story{"ferrow", 2, {}}),
+                                           Story{"ferrow", 2, {}}, Story{"drummel", 2, {}}),
                          [](const ::testing::TestParamInfo<Story>& info) { return std::string(info.param.folder); });

@@ -37,6 +37,7 @@ const std::map<std::string, std::vector<CardRange>>& StoryPlayerCards() {
         {"bellweth", {{0, 19}, {248, 255}}},
         {"pirrel", {{0, 15}, {248, 255}}},
         {"tundrel", {{0, 19}, {248, 255}}},
+        {"drummel", {{0, 15}, {248, 255}}},
         // The test harness's story: its opponent is whichever built fighter a test makes.
         {"testfighter", {{0, 11}, {248, 255}}},
     };
@@ -57,7 +58,7 @@ using StoryCards = DataSetTest;
 TEST_F(StoryCards, EveryStoryOpponentHoldsCardsItsStoryPlayerActsOn) {
     for (const char* story :
          {"vantor", "quessa", "lirrow", "nimbel", "dorrick", "hestra", "zaphine", "ombrel", "gessamy", "pirrel",
-          "clovan", "tundrel", "testfighter"}) {
+          "clovan", "tundrel", "drummel", "testfighter"}) {
         CCsvReader table;
         ASSERT_TRUE(table.Load(std::string("data/csv/") + story + "/story.csv")) << story;
         const int32_t stages = table.NextInt();

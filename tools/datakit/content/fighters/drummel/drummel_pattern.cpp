@@ -53,6 +53,7 @@ PatternManifest DrummelPatternManifest() {
     AddDrummelHeavyOrbSpellCardActions(manifest);
     AddDrummelWaveSpellCardActions(manifest);
     AddDrummelAuraSpellCardActions(manifest);
+    AddDrummelStoryActions(manifest);
     AddDrummelObjectActions(manifest);
     SetAnchorPoints(manifest);
     return manifest;

@@ -21,8 +21,8 @@ void AddDrummelMovementActions(PatternManifest& manifest);
 // drummel_pattern_normals.cpp: the A normals 300-310, 320-322, 330 and the dash attacks 408, 409,
 // 418.
 void AddDrummelNormalActions(PatternManifest& manifest);
-// drummel_pattern_shots.cpp: the B and C normals 400-416, the orbs and the beam they throw (800-803)
-// and the trail pictures 991, 992.
+// drummel_pattern_shots.cpp: the B and C normals 400-416, the orbs and the beam they throw (800-803),
+// the heavy orb 809 his scene move 780 throws and the trail pictures 991, 992.
 void AddDrummelShotActions(PatternManifest& manifest);
 // drummel_pattern_skills.cpp: the skills 500, 501, 505-508, 510 and their objects 810, 811, 812.
 void AddDrummelSkillActions(PatternManifest& manifest);
@@ -46,3 +46,7 @@ void AddDrummelAuraSpellCardActions(PatternManifest& manifest);
 // drummel_pattern_objects.cpp: the glow 848, the backdrop 970, the companion 990, the guard spark
 // 998 and the scenario carrier 999.
 void AddDrummelObjectActions(PatternManifest& manifest);
+// drummel_pattern_story.cpp: the story actions 707, 708, 710, 720, 730-732, 740, 770, the scene
+// moves 780, 788, 791, 795, 797, 798, the lying pose 139 and the story objects 900, 910, 911, 920,
+// 930.
+void AddDrummelStoryActions(PatternManifest& manifest);

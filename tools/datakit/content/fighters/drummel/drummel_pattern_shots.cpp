@@ -103,6 +103,9 @@ void AddDrummelShotActions(PatternManifest& manifest) {
     manifest.actions.push_back({802,
                                 {Hitting(kHeavyHit), ObjectSequence({3, 3}, kOnce), Held(), Held(), Held(), Held(),
                                  Hitting(kSatelliteHit)}});
+    // 809: the same orb thrown down by his scene move 780, without satellites.
+    manifest.actions.push_back({809,
+                                {Hitting(kHeavyHit), ObjectSequence({3, 3}, kOnce), Held(), Held(), Held(), Held()}});
     // 803: 0 the beam's origin glow, 1 the beam (its frames hit along its first 300 units; the object
     // adds a box as long as the beam), 2 its far end, 3 a spark.
     manifest.actions.push_back({803, {Held(), Hitting(kBeamHit), Held(), Held()}});

@@ -13,6 +13,10 @@ export CCACHE_NOHASHDIR=1
 # one compile instead of a preprocessor run and a compile, and files that use the precompiled
 # headers are cached too (the preprocessor cannot expand a header precompiled from standard input).
 export CCACHE_DEPEND=1
+# A hit hashes every header the source included (some three hundred of the standard library's);
+# the inode cache keeps those hashes between calls (keyed by file, size and times), so that a hit
+# costs a third of the processor time.
+export CCACHE_INODECACHE=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 # Room for the release, sanitizer and fuzz builds of two checkouts as the code grows; ccache's
 # default 5 GB already evicts entries that a warm CI run needs.

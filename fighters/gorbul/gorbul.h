@@ -125,6 +125,17 @@ public:
     // and the sowing 510-513 ----
     void UpdateLauncherSkill();
 
+    // ---- gorbul_skills_beams.cpp: slot 1, the charge light with its sweeping beams 520-523 and
+    // the lance 525, 526 ----
+    void UpdateBeamSkill();
+
+    // ---- gorbul_skills_rings.cpp: slot 2, the ring of orbs 540, 541 and the steered core 545,
+    // 546 ----
+    void UpdateRingSkill();
+
+    // ---- gorbul_skills_rush.cpp: slot 3, the rush 560, 561 and the sweep of flashes 565, 566 ----
+    void UpdateRushSkill();
+
     // ---- gorbul_computer_player.cpp: his own computer player ----
     void UpdateComputerInput() override;
 

@@ -31,6 +31,8 @@ public:
     void OnActionStart() override;
     void Update() override;
 
+    // The sequence s lies in first..last (an orb kit's looks, fragments, glows).
+    static bool In(int16_t s, int16_t first, int16_t last) { return s >= first && s <= last; }
     // rN: a draw of the shared generator, 0 .. n - 1, as a float.
     static float Roll(uint32_t n) { return shared_objects::DiceF(n); }
     // P_i as a cell the handler may change.
@@ -105,6 +107,34 @@ public:
     void UpdateSeed();
     void RunSeed();
     void RunExplosion(int32_t spentAt, int32_t fadeAt, bool shrinkAlways);
+
+    // ---- gorbul_objects_skills_beams.cpp: the charge light and beams 815, the lance 816 with
+    // its orbs, flashes, streaks and darts ----
+    void StartBeam();
+    void UpdateBeam();
+    void RunChargeLight();
+    bool RunSweepingBeam();
+    void StartLance();
+    void UpdateLance();
+    void RunLance();
+    void RunDart();
+
+    // ---- gorbul_objects_skills_rings.cpp: the ring orbs 820, the steered core 821 with its
+    // missiles and sparks, the flashes 825 and 826 ----
+    void StartRingOrb();
+    void UpdateRingOrb();
+    void OrbitStep();
+    // The circling of sequences 1 and 5: false when the frame ended.
+    bool RunCircling(bool drifting);
+    void StartCore();
+    void UpdateCore();
+    void RunCoreItself();
+    void RunMissile();
+    void RunCoreSpark();
+    void StartRushFlash();
+    void UpdateRushFlash();
+    void StartSweepFlash();
+    void UpdateSweepFlash();
 
     // ---- gorbul_objects_basic.cpp: the debris 971 of the hard landings and the guard spark 998 ----
     // False for the ids they do not own.

@@ -29,10 +29,6 @@ constexpr int16_t kArcingShot = 5;
 constexpr int16_t kDashTrail = 10;
 constexpr int16_t kSpark = 11;
 
-bool In(int16_t s, int16_t first, int16_t last) {
-    return s >= first && s <= last;
-}
-
 // The flashes bound to one of his blows: where they ride and the actions they live in.
 struct BoundFlash {
     int16_t sequence;

@@ -30,10 +30,6 @@ constexpr int8_t kLauncherCard = 0;
 constexpr int8_t kBombCard = 4;
 constexpr int8_t kSowingCard = 8;
 
-bool In(int16_t s, int16_t first, int16_t last) {
-    return s >= first && s <= last;
-}
-
 bool OutsideBoxA(const GorbulObject& o) {
     return o.x > 1380.0f || o.x < -100.0f || o.y > 1060.0f || o.y < -100.0f;
 }

@@ -8,7 +8,8 @@ namespace {
 using M = StartMotion;
 constexpr float k_ = kStartSame;
 constexpr int8_t K = kStartKeep;
-constexpr uint8_t kC0 = kStartC0;
+constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1, kC3 = kStartC3, kC4 = kStartC4;
+constexpr uint8_t kC0134 = kC0 | kC1 | kC3 | kC4;
 
 // The air forms hang on a fifth of the speeds they start with, without gravity until their handler
 // gives them some.
@@ -21,6 +22,13 @@ constexpr ActionStartRow kSkillStarts[] = {
     {{507, 508},            k_,    k_,    0.0f,   M::kScale, 1,  K,   0,    kC0,     K,   0.2f, 4},
     {{510, 511},            k_,    k_,    k_,     M::kStop,  1,  K,   0,    kC0,     K,   0.2f, 8},
     {{512, 513},            k_,    k_,    0.0f,   M::kScale, 1,  K,   0,    kC0,     K,   0.2f, 8},
+    {{520, 521},            k_,    k_,    k_,     M::kStop,  0,  K,   0,    0,       K,   0.2f, 1},
+    {{522, 523},            k_,    k_,    0.0f,   M::kScale, 0,  K,   0,    0,       K,   0.2f, 1},
+    {{525, 526},            k_,    k_,    k_,     M::kStop,  0,  K,   0,    0,       K,   0.2f, 5},
+    {{540, 541},            k_,    k_,    k_,     M::kStop,  0,  K,   K,    kC0134,  0,   0.2f, 2},
+    {{545, 546},            k_,    k_,    k_,     M::kStop,  0,  K,   K,    kC0134,  1,   0.2f, 6},
+    {{560, 561},            k_,    k_,    k_,     M::kStop,  0,  1,   K,    0,       1,   0.2f, 3},
+    {{565, 566},            k_,    k_,    k_,     M::kStop,  0,  1,   K,    0,       1,   0.2f, 7},
 };
 // clang-format on
 
@@ -89,6 +97,12 @@ bool Gorbul::RunAirSkill(int8_t card, int16_t landingFrame) {
 void Gorbul::UpdateSkill() {
     if (action >= 500 && action <= 519)
         UpdateLauncherSkill();
+    else if (action >= 520 && action <= 539)
+        UpdateBeamSkill();
+    else if (action >= 540 && action <= 559)
+        UpdateRingSkill();
+    else if (action >= 560 && action <= 599)
+        UpdateRushSkill();
     else
         UpdateFallback();
 }

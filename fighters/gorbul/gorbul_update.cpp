@@ -17,7 +17,9 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {300, 310, F::kMeleeNormal}, {320, 322, F::kMeleeNormal}, {330, 330, F::kMeleeNormal}, {408, 409, F::kMeleeNormal},
     {418, 418, F::kMeleeNormal}, {400, 402, F::kShotNormal},  {404, 404, F::kShotNormal},  {406, 406, F::kShotNormal},
     {410, 412, F::kShotNormal},  {414, 416, F::kShotNormal},
-    {500, 503, F::kSkill},       {505, 508, F::kSkill},       {510, 513, F::kSkill},
+    {500, 503, F::kSkill},       {505, 508, F::kSkill},       {510, 513, F::kSkill},       {520, 523, F::kSkill},
+    {525, 526, F::kSkill},       {540, 541, F::kSkill},       {545, 546, F::kSkill},       {560, 561, F::kSkill},
+    {565, 566, F::kSkill},
     {707, 798, F::kStory},
 };
 

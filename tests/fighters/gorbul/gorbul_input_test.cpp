@@ -1,5 +1,5 @@
 // Gorbul's move starter as a table: the input of a frame, in both facings, and the action it
-// starts; his cards and motion skills, which start nothing while their moves have no code.
+// starts; his spell cards, which start nothing while their moves have no code.
 #include <gtest/gtest.h>
 
 #include "gorbul_fixture.h"
@@ -81,15 +81,10 @@ TEST_F(GorbulMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
         }
 }
 
-// The skills and spell cards still without their moves: a command, a skill card or a spell card
-// starts nothing, the card stays in the hand and the normals go on.
-TEST_F(GorbulMoveStarter, SkillsAndCardsWithoutTheirMovesStartNothing) {
-    constexpr uint32_t k421C = 0x4000, k623B = 0x200, k236B = 0x2;
-    for (const uint32_t command : {k421C, k623B, k236B}) {
-        SCOPED_TRACE(command);
-        EXPECT_EQ(Run({.button = kA, .commands = command}, 1), 300);
-    }
-    for (const int16_t card : {101, 200, 208}) {
+// The spell cards still without their moves: a spell card starts nothing, the card stays in the
+// hand and the normals go on.
+TEST_F(GorbulMoveStarter, SpellCardsWithoutTheirMovesStartNothing) {
+    for (const int16_t card : {200, 208}) {
         SCOPED_TRACE(card);
         Prepare(book, *gorbul, *dummy, {.button = kA}, 1);
         HoldCard(*gorbul, card);

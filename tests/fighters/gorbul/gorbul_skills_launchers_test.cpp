@@ -1,7 +1,7 @@
-// Gorbul's first skill slot: the 214 commands and the cards 100, 104, 108 start the launchers, the
-// bomb launcher and the sowing (by the cards learnt, on the floor and in the air); the launchers
-// come four to six by the level of card 100 and are paid once; the seeds come one a frame, 16 or
-// 30; the bombs and explosions follow the levels of cards 104 and 108.
+// Gorbul's skills: the commands and the skill cards start each slot's skills by the cards learnt,
+// on the floor and in the air. His first skill slot: the launchers come four to six by the level of
+// card 100 and are paid once; the seeds come one a frame, 16 or 30; the bombs and explosions follow
+// the levels of cards 104 and 108.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@ namespace {
 using namespace move_starter;
 
 constexpr uint32_t k214B = 0x20, k214C = 0x40;
+constexpr uint32_t k236B = 0x2, k236C = 0x4, k421B = 0x2000, k421C = 0x4000, k623B = 0x200, k623C = 0x400;
 
 struct GorbulSkillStarter : GorbulFixture {
     void SetUp() override {
@@ -29,7 +30,7 @@ struct GorbulSkillStarter : GorbulFixture {
     FrameBook book;
 };
 
-TEST_F(GorbulSkillStarter, The214CommandsStartTheFirstSlotByTheCardsLearnt) {
+TEST_F(GorbulSkillStarter, TheCommandsStartTheirSlotsSkillsByTheCardsLearnt) {
     const Case cases[] = {
         {"214B", {.commands = k214B}, 500},
         {"214C", {.commands = k214C}, 501},
@@ -44,6 +45,22 @@ TEST_F(GorbulSkillStarter, The214CommandsStartTheFirstSlotByTheCardsLearnt) {
         {"air 214B with card 108", {.air = true, .running = 9, .commands = k214B, .learned = 8}, 512},
         {"air 214C with card 108", {.air = true, .running = 9, .commands = k214C, .learned = 8}, 513},
         {"214B without spirit", {.spirit = 0, .commands = k214B}, 0},
+        {"236B", {.commands = k236B}, 520},
+        {"236C", {.commands = k236C}, 521},
+        {"air 236B", {.air = true, .running = 9, .commands = k236B}, 522},
+        {"air 236C", {.air = true, .running = 9, .commands = k236C}, 523},
+        {"236B with card 105", {.commands = k236B, .learned = 5}, 525},
+        {"236C with card 105", {.commands = k236C, .learned = 5}, 526},
+        {"236B with card 109 but not 105 starts nothing", {.commands = k236B, .learned = 9}, 0},
+        {"air 236B with card 105 starts nothing", {.air = true, .running = 9, .commands = k236B, .learned = 5}, 9},
+        {"421B", {.commands = k421B}, 540},
+        {"421C", {.commands = k421C}, 541},
+        {"421B with card 106", {.commands = k421B, .learned = 6}, 545},
+        {"421C with card 106", {.commands = k421C, .learned = 6}, 546},
+        {"623B", {.commands = k623B}, 560},
+        {"623C", {.commands = k623C}, 561},
+        {"623B with card 107", {.commands = k623B, .learned = 7}, 565},
+        {"623C with card 107", {.commands = k623C, .learned = 7}, 566},
     };
     for (const Case& c : cases)
         for (const int8_t facing : {1, -1}) {
@@ -52,13 +69,14 @@ TEST_F(GorbulSkillStarter, The214CommandsStartTheFirstSlotByTheCardsLearnt) {
         }
 }
 
-TEST_F(GorbulSkillStarter, TheFirstSlotsCardsStartTheirSkillsAndLeaveTheHand) {
+TEST_F(GorbulSkillStarter, TheSkillCardsStartTheirSkillsAndLeaveTheHand) {
     const struct {
         int16_t card;
         bool air;
         int16_t action;
-    } cases[] = {{100, false, 500}, {104, false, 505}, {108, false, 510},
-                 {100, true, 502},  {104, true, 507},  {108, true, 512}};
+    } cases[] = {{100, false, 500}, {104, false, 505}, {108, false, 510}, {101, false, 520}, {105, false, 525},
+                 {102, false, 540}, {106, false, 545}, {103, false, 560}, {107, false, 565}, {100, true, 502},
+                 {104, true, 507},  {108, true, 512},  {101, true, 522}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : ""));
         Prepare(book, *gorbul, *dummy, {.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);

@@ -7,6 +7,15 @@
 // pay at 0.3 and sow one seed a frame from then on, 30 frames at most. Objects: the launchers 810,
 // the bomb launcher 811 with its mother, bombs and their tethers (which hit), the seeds 812 and their
 // explosions (which hit).
+// Slot 1: the beams 520..523 and the lance 525, 526 act at 0.6; the beams ride until his frame 15
+// (the air forms fall from their long frame 17). Objects: the light and the beams 815 (a beam hits
+// along its length in its frame 1), the lance 816 (its long box set by its handler) with its darts.
+// Slot 2: the ring 540, 541 and the core 545, 546 act as 1 begins; the core's 1 loops while he
+// holds. Objects: the ring orbs 820 (hitting while they close and circle), the core 821 (its
+// missiles hit).
+// Slot 3: the rush 560, 561 runs in its looping 1 and strikes in 2 (both hit once); the sweep 565,
+// 566 hits around him in its frames 2 to 6. Objects: the flashes 825 (each ending as it flows into
+// 1) and 826.
 #include <vector>
 
 #include "tools/datakit/content/fighters/gorbul/gorbul_pattern.h"
@@ -22,6 +31,15 @@ constexpr bool kLoop = true;
 constexpr ObjectHit kSkillOrbHit{{-24, -24, 24, 24}, 130, 12, 4};
 constexpr ObjectHit kTetherHit{{-10, -10, 10, 10}, 90, 12, 4};
 constexpr ObjectHit kExplosionHit{{-80, -80, 80, 80}, 260, 16, 6};
+// The beams ride 150 above his feet: their box reaches down to a standing opponent.
+constexpr ObjectHit kBeamHit{{0, -30, 480, 130}, 80, 10, 3};
+constexpr ObjectHit kLanceHit{{-30, -10, 30, 10}, 220, 14, 5};
+constexpr ObjectHit kDartHit{{-12, -12, 12, 12}, 40, 8, 2};
+constexpr ObjectHit kRingOrbHit{{-40, -40, 40, 40}, 110, 12, 4};
+constexpr ObjectHit kMissileHit{{-40, -40, 40, 40}, 150, 12, 4};
+
+constexpr Hit kRushHit{{0, -160, 150, 0}, 700, 850, 18, 8, 1, 500, kMid};
+constexpr Hit kSweepHit{{-150, -280, 150, 0}, 600, 850, 18, 8, 1, 400, kMid};
 
 PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
     return Run(Frames(pose, durations), kLevelSkill);
@@ -78,8 +96,80 @@ void AddLauncherSkills(PatternManifest& manifest) {
                                  Held(&kExplosionHit)}});
 }
 
+// Frames 0..5 of 2, the frames 6..14 the beams sweep in, then 15 on: `tail`.
+std::vector<PatternFrame> BeamFrames(Pose pose, std::initializer_list<int16_t> tail) {
+    std::vector<PatternFrame> frames = Frames(pose, {2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4, 4, 4, 4});
+    for (int16_t d : tail)
+        frames.push_back(PoseFrame(pose, d));
+    return frames;
+}
+
+void AddBeamSkills(PatternManifest& manifest) {
+    for (int32_t id : {520, 521, 525, 526})
+        manifest.actions.push_back(
+            {id, {Run(BeamFrames(kPoseGuard, {3, 3, 4, 6}), kLevelSkill), Plain(kPoseStand, {4})}});
+    for (int32_t id : {522, 523})
+        manifest.actions.push_back(
+            {id, {Run(BeamFrames(kPoseJump, {3, 3, 60}), kLevelSkill), Plain(kPoseJump, {4}), Landing()}});
+
+    // 815: 0 the light; 1 a beam opening (frame 0), sweeping and hitting (1), closing (2).
+    PatternFrame opening = ObjectFrame(nullptr);
+    opening.duration = 3;
+    PatternFrame sweeping = ObjectFrame(&kBeamHit);
+    sweeping.duration = 90;
+    PatternFrame closing = ObjectFrame(nullptr);
+    closing.duration = 40;
+    manifest.actions.push_back({815, {Held(), Sequence({opening, sweeping, closing}, 0)}});
+    // 816: the orb kit, 12 the lance, 13 and 14 its flashes, 15 its streaks, 16 darts.
+    PatternAction lance = OrbKit(816, &kSkillOrbHit, nullptr, 3);
+    lance.sequences[12] = Held(&kLanceHit);
+    lance.sequences[16] = Held(&kDartHit);
+    manifest.actions.push_back(lance);
+}
+
+void AddRingSkills(PatternManifest& manifest) {
+    for (int32_t id : {540, 541})
+        manifest.actions.push_back({id,
+                                    {Plain(kPoseGuard, {3, 3, 3, 3}), Plain(kPoseGuard, {6, 6, 6, 6, 6}),
+                                     Plain(kPoseStand, {6, 6, 6, 6, 6}), Plain(kPoseStand, {4, 6})}});
+    for (int32_t id : {545, 546})
+        manifest.actions.push_back({id,
+                                    {Plain(kPoseGuard, {3, 3, 3, 3}), Loop(Frames(kPoseGuard, {4, 4}), kLevelSkill),
+                                     Plain(kPoseStand, {4, 4, 4, 4}), Plain(kPoseStand, {4, 6})}});
+    // 820: 0 and 4 closing, 1 and 5 circling (all hitting), 2 fading, 3 particles.
+    manifest.actions.push_back({820,
+                                {Held(&kRingOrbHit), Held(&kRingOrbHit), Held(), Held(), Held(&kRingOrbHit),
+                                 Held(&kRingOrbHit)}});
+    // 821: 0 the core, 1 missiles (hitting), 2 plain, 3 sparks.
+    manifest.actions.push_back({821, {Held(), ObjectSequence({4, 4}, kLoop, &kMissileHit), Held(), Held()}});
+}
+
+void AddRushSkills(PatternManifest& manifest) {
+    for (int32_t id : {560, 561})
+        manifest.actions.push_back(
+            {id,
+             {Plain(kPoseGuard, {3, 3, 3, 3}), Loop({Active(kPoseWalk, 3, kRushHit), Active(kPoseWalk, 3, kRushHit)}, kLevelSkill),
+              Run({Active(kPoseWalk, 3, kRushHit), Active(kPoseWalk, 3, kRushHit), Active(kPoseWalk, 3, kRushHit),
+                   After(kPoseStand, 3), After(kPoseStand, 3), After(kPoseStand, 6)},
+                  kLevelSkill)}});
+    for (int32_t id : {565, 566}) {
+        std::vector<PatternFrame> frames = Frames(kPoseCrouch, {2, 2});
+        for (int i = 0; i < 5; ++i)
+            frames.push_back(Active(kPoseJump, 3, kSweepHit));
+        frames.push_back(After(kPoseStand, 4));
+        frames.push_back(After(kPoseStand, 6));
+        manifest.actions.push_back({id, {Run(std::move(frames), kLevelSkill)}});
+    }
+    // 825: 0 a flash that flows into 1 (and ends there), 1 pieces. 826: 0 a flash, 1..4 fragments.
+    manifest.actions.push_back({825, {ObjectSequence({3, 3, 3, 3}, false), Held()}});
+    manifest.actions.push_back({826, {Held(), Held(), Held(), Held(), Held()}});
+}
+
 }  // namespace
 
 void AddGorbulSkillActions(PatternManifest& manifest) {
     AddLauncherSkills(manifest);
+    AddBeamSkills(manifest);
+    AddRingSkills(manifest);
+    AddRushSkills(manifest);
 }

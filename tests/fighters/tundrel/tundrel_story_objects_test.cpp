@@ -147,6 +147,25 @@ TEST_F(TundrelStoryObjects, AHuntingOrbHuntsLongerTheHarderTheBattle) {
     }
 }
 
+// Once he is beaten, the final boulder's thrown boulder fades harmlessly and its ground wave stops,
+// even where they reach the opponent.
+TEST_F(TundrelStoryObjects, TheFinalBouldersThrowAndWaveStopOnceHeIsBeaten) {
+    StartAction(700, 3);
+    harness.afterFighterUpdates = [this] { tundrel->life = 0; };
+    const int32_t life = dummy->life;
+    tundrel->SpawnObject(940, dummy->x - 200.0f, 300.0f, 1, 1, -45.0f, 10.0f, 2.0f);
+    tundrel->SpawnObject(940, dummy->x, dummy->y, 1, 1, 0.0f, 0.0f, 14.0f, 210.0f);
+    harness.Step(2);
+    ASSERT_EQ(Objects(940, 2).size(), 1u);
+    EXPECT_EQ(Objects(940, 2).front()->hitCounter, 0);
+    ASSERT_EQ(Objects(940, 14).size(), 1u);
+    EXPECT_EQ(Objects(940, 14).front()->hitCounter, 0);
+    harness.Step(120);
+    EXPECT_EQ(dummy->life, life);
+    EXPECT_TRUE(Objects(940, 2).empty());
+    harness.afterFighterUpdates = nullptr;
+}
+
 // A story card, the attack its pattern starts and the object that hurts for it.
 struct Attack {
     int16_t card;

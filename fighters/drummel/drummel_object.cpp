@@ -15,7 +15,7 @@ void DrummelObject::OnActionStart() {
     shared_objects::EnsureParams(*this);
     if (StartShotObject() || StartFirstSlotObject() || StartSecondSlotObject() || StartThirdSlotObject() ||
         StartFourthSlotObject() || StartSpellOrbObject() || StartSpellHeavyObject() || StartSpellWaveObject() || StartSpellAuraObject() ||
-        StartSupportObject())
+        StartStoryObject() || StartSupportObject())
         return;
     if (action == kSparkleEmitter) {
         InitSpiralEmitter();
@@ -27,7 +27,7 @@ void DrummelObject::OnActionStart() {
 void DrummelObject::Update() {
     if (UpdateShotObject() || UpdateFirstSlotObject() || UpdateSecondSlotObject() || UpdateThirdSlotObject() ||
         UpdateFourthSlotObject() || UpdateSpellOrbObject() || UpdateSpellHeavyObject() || UpdateSpellWaveObject() || UpdateSpellAuraObject() ||
-        UpdateSupportObject())
+        UpdateStoryObject() || UpdateSupportObject())
         return;
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();

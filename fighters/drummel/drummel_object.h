@@ -200,7 +200,7 @@ public:
     bool RunWell();
 
     // ---- drummel_objects_spell_waves.cpp: the floor wave 857, the hand vortex 858, the body glow
-    // 859, the flames 860, the growing blade 863 ----
+    // 859, the flames 860 and the story rush's flames and strips 910, the growing blade 863 ----
     // False for the ids they do not own.
     bool StartSpellWaveObject();
     bool UpdateSpellWaveObject();
@@ -212,7 +212,10 @@ public:
     bool RunVortex();
     void UpdateBlade();  // 863
     void UpdateBodyGlow();  // 859
-    void UpdateFlames();    // 860
+    void UpdateFlames();    // 860, 910
+    bool FlamesFed() const;
+    void StartStoryFlames();  // 910
+    bool RunStrip();
     void RunFireStream(const Drummel& owner);
 
     // ---- drummel_objects_spell_auras.cpp: the dash aura 861, the heat aura 864, the overdrive aura
@@ -236,6 +239,31 @@ public:
     void UpdateHeatAura();
     bool RunHeat();
     bool RunHeatFlame(bool hitting);
+
+    // ---- drummel_objects_story.cpp: the star shots 900, the ring shot 911, the blades 920, the
+    // orbit formation 930 ----
+    // False for the ids they do not own.
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    void UpdateStarShot();  // 900
+    bool HeldAtHand(int16_t first, int16_t last);
+    bool RunSpiralShot(bool guards);
+    void UpdateRingShot();  // 911
+    void StartBlade();  // 920
+    void UpdateBladeObject();
+    bool WitherBlade();
+    void RaiseBladePillar();
+    // A flash growing by a shrinking step (P1), fading to red by `fade`; debris turning, slowing
+    // along its angle and sinking ever faster (920 flattens and grows it, 930 shrinks it). False when
+    // it ended.
+    bool RunFlash(int32_t fade);
+    bool RunDebris(bool grows);
+    void StartFormation();  // 930
+    void UpdateFormation();
+    void PlaceOnFormationCircle();
+    bool OpenFormationOrb();
+    bool BurstFormationOrb();
+    bool FadeFormationOrb();
 
     // ---- drummel_objects_support.cpp: the glow 848, the backdrop 970, the companion 990, the guard
     // spark 998 and the scenario carrier 999 ----

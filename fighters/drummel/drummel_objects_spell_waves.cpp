@@ -7,7 +7,8 @@
 // The body glow 859 (609, 659, 658): 0, 1, 2 the glow layers on him while he dives, 3 the motes.
 // The flames 860 (610): 0 two flames circling in front of him on a tall narrow ellipse, 1 the
 // sweeps of the fire stream, 2 embers, 3 the stream's source at his hand, 4 the hand flame, 5 the
-// glow gathering as the card is declared.
+// glow gathering as the card is declared. The flames 910 of the story rush 720 are the same, the
+// circling ones and the hand flame hitting, with the warning strips 6 and 7 of its passes.
 // The growing blade 863 (613): 0 and 1 the blade growing out in front of him (seven hits, 180 frames
 // at most), with its flash 2 and pulses 3.
 #include <algorithm>
@@ -23,6 +24,9 @@ constexpr int16_t kHandVortex = 858;
 constexpr int16_t kBlade = 863;
 constexpr int16_t kBodyGlow = 859;
 constexpr int16_t kFlames = 860;
+constexpr int16_t kStoryFlames = 910;
+constexpr int16_t kScreenRush = 720;
+constexpr int32_t kVoiceStrip = 13;
 
 int32_t Frames(const DrummelObject& o) {
     return static_cast<int32_t>(o.sequenceElapsed);
@@ -49,6 +53,9 @@ bool DrummelObject::StartSpellWaveObject() {
                 shared_objects::SetScale(*this, 0.75f + 0.1f * Roll(10));
                 rotationZ = Roll(360);
             }
+            return true;
+        case kStoryFlames:
+            StartStoryFlames();
             return true;
         case kFlames:
             shared_objects::EnterChosenSequence(*this);
@@ -85,6 +92,7 @@ bool DrummelObject::UpdateSpellWaveObject() {
             UpdateBodyGlow();
             return true;
         case kFlames:
+        case kStoryFlames:
             UpdateFlames();
             return true;
         case kBlade:
@@ -388,16 +396,82 @@ void DrummelObject::UpdateBodyGlow() {
 }
 
 // 860: owner-paused, no move step.
+// True while the owner's move feeds the flames: the flame rush (610, 660) in its sequence 1 for
+// 860, the story rush (720) in its sequence 3 for 910.
+bool DrummelObject::FlamesFed() const {
+    const Drummel& owner = *fighter;
+    if (action == kStoryFlames)
+        return owner.action == kScreenRush && owner.sequenceIndex == 3;
+    return (owner.action == 610 || owner.action == 660) && owner.sequenceIndex == 1;
+}
+
+// 910: the flames of the story rush as 860's, and the warning strips 6 and 7.
+void DrummelObject::StartStoryFlames() {
+    rotationZ = P(0);
+    shared_objects::EnterChosenSequence(*this);
+    switch (sequenceIndex) {
+        case 0:
+            hitCounter = 1;
+            break;
+        case 1:
+            vx = 0.0f;
+            vy = 0.0f;
+            CreateChild(kStoryFlames, x, y, 1, 0.0f, 0.0f, 2.0f);
+            break;
+        case 3:
+            CreateChild(kStoryFlames, x, y, 1, 0.0f, 0.0f, 4.0f);
+            break;
+        case 4:
+            hitCounter = 15;
+            break;
+        case 5:
+            pivotOffsetX = 0.0f;
+            pivotOffsetY = 95.0f;
+            break;
+        case 6:
+        case 7:
+            shared_objects::SetAlpha(*this, 0);
+            shared_objects::SetScale(*this, 2.0f);
+            break;
+        default:
+            break;
+    }
+}
+
+// 910's strips: at the screen's left edge, the texture scrolling by P1 a frame, fading in until P3
+// frames have gone, then out; strip 6 sounds every 60 frames.
+bool DrummelObject::RunStrip() {
+    x = 0.0f;
+    objectValues[0] += P(1);
+    const auto f = static_cast<int32_t>(sequenceElapsed);
+    if (sequenceIndex == 6 && f % 60 == 0)
+        fighter->PlayCharacterSE(kVoiceStrip);
+    if (static_cast<float>(f) < P(3)) {
+        FadeIn(25);
+        return true;
+    }
+    return FadeOut(15);
+}
+
 void DrummelObject::UpdateFlames() {
     const Drummel& owner = *fighter;
-    const bool rushing = (owner.action == 610 || owner.action == 660) && owner.sequenceIndex == 1;
+    const bool story = action == kStoryFlames;
+    const bool fed = FlamesFed();
     switch (sequenceIndex) {
         case 0: {
             if (Struck())
                 return;
-            if (!rushing) {
+            if (!fed) {
                 Die();
                 return;
+            }
+            if (story) {
+                CheckGuardedCount(0);
+                CheckClashCount(0);
+                const int16_t before = hitResult;
+                ReArmAfter(objectCounters[0], 9);
+                if (before != 0 && hitResult == 0)
+                    hitCounter = 1;
             }
             direction = owner.direction;
             const float a = 22.5f * static_cast<float>(sequenceElapsed) + P(0);
@@ -422,7 +496,7 @@ void DrummelObject::UpdateFlames() {
             direction = owner.direction;
             if (!FadeRed(10))
                 return;
-            if (!rushing) {
+            if (!fed) {
                 Die();
                 return;
             }
@@ -442,7 +516,7 @@ void DrummelObject::UpdateFlames() {
             break;
         case 3:
         case 4:
-            if (!rushing) {
+            if (!fed) {
                 Die();
                 return;
             }
@@ -453,8 +527,10 @@ void DrummelObject::UpdateFlames() {
             y = owner.y + 115.0f;
             direction = owner.direction;
             break;
-        case 5:
-            if ((owner.action != 610 && owner.action != 660) || owner.sequenceIndex != 0) {
+        case 5: {
+            const bool gathering = story ? owner.action == kScreenRush && owner.sequenceIndex <= 2
+                                         : (owner.action == 610 || owner.action == 660) && owner.sequenceIndex == 0;
+            if (!gathering) {
                 Die();
                 return;
             }
@@ -463,11 +539,19 @@ void DrummelObject::UpdateFlames() {
             y = owner.y + (owner.action == 660 ? 245.0f : 120.0f);
             shared_objects::AddScale(*this, 0.01f);
             break;
+        }
+        case 6:
+        case 7:
+            if (story && !RunStrip())
+                return;
+            break;
         default:
             break;
     }
-    if (owner.hitStop == 0)
-        Step();
+    if (owner.hitStop == 0 && !Step())
+        return;
+    if (story && (sequenceIndex == 6 || sequenceIndex == 7))
+        SetSpriteRect(objectValues[0], 0.0f, 1280.0f, 64.0f);
 }
 
 // 860 sequence 3: an ember every frame and, unless he is in hit-stop, a sweep every 5 frames.
@@ -476,7 +560,7 @@ void DrummelObject::RunFireStream(const Drummel& owner) {
     const float speed = 3.0f + Roll(5);
     const float atY = y - 100.0f + Roll(200);
     const float atX = x - 50.0f + Roll(100);
-    Create(kFlames, atX, atY, 1, angle, speed, 2.0f);
+    Create(action, atX, atY, 1, angle, speed, 2.0f);
     if (owner.hitStop == 0 && sequenceElapsed % 5 == 0)
-        Create(kFlames, x + static_cast<float>(direction) * 165.0f, y + 115.0f, 1, 0.0f, 0.0f, 1.0f);
+        Create(action, x + static_cast<float>(direction) * 165.0f, y + 115.0f, 1, 0.0f, 0.0f, 1.0f);
 }

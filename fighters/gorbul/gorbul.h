@@ -168,8 +168,12 @@ public:
     // pair of `wave`. The caller throws its debris, moves the sequence on and shakes the camera.
     void SlamLands(int16_t wave);
 
-    // ---- gorbul_story_attacks.cpp: the scripted attacks 710, 720, 730, 731, 740 ----
+    // ---- gorbul_story_attacks.cpp: the scripted attacks 710, 730, 731, 740 and the dispatch of
+    // 710-740 ----
     void UpdateStoryAttack();
+
+    // ---- gorbul_story_dive.cpp: the dive 720 ----
+    void UpdateDive();
 
     // ---- gorbul_story_final.cpp: the final phase 750-756 ----
     void UpdateFinalPhase();

@@ -146,6 +146,10 @@ public:
     // orbs 930 of his story attacks (false for the ids they do not own) ----
     bool StartStoryObject();
     bool UpdateStoryObject();
+
+    // ---- gorbul_objects_story_dive.cpp: the eruptions, debris, rocks and mark 910 of the dive ----
+    void StartEruption();
+    void UpdateEruption();
     // A flying piece, rock or meteor begins: one hit, along its angle, turned at random, sized 0.9
     // to 1.09, spinning by up to 5 degrees a frame (four draws in that order).
     void StartTumbling();

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int16_t kShockRings = 900;
+constexpr int16_t kEruption = 910;
 constexpr int16_t kShot = 920;
 constexpr int16_t kOrb = 930;
 constexpr int16_t kLoneDebris = 981;
@@ -342,6 +343,9 @@ bool GorbulObject::StartStoryObject() {
         case kLoneDebris:
             StartRingsPiecesRocks(*this);
             return true;
+        case kEruption:
+            StartEruption();
+            return true;
         case kShot:
             StartShot(*this);
             return true;
@@ -360,6 +364,9 @@ bool GorbulObject::UpdateStoryObject() {
             return true;
         case kLoneDebris:
             UpdateLoneDebris(*this);
+            return true;
+        case kEruption:
+            UpdateEruption();
             return true;
         case kShot:
             UpdateShot(*this);

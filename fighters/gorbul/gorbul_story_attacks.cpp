@@ -329,6 +329,9 @@ void Gorbul::UpdateStoryAttack() {
         case 710:
             UpdateLeapSlam(*this);
             return;
+        case 720:
+            UpdateDive();
+            return;
         case 730:
             UpdateTailSweep(*this);
             return;

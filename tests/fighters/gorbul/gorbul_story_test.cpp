@@ -4,6 +4,7 @@
 // the minute has run out; and a story stage against him run to its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -203,6 +204,38 @@ TEST_F(GorbulStory, TheLeapSlamsDebrisFollowsTheDifficulty) {
         ASSERT_GT(landed, 0u) << "he landed";
         EXPECT_EQ(landed - 1, rocks);
         EXPECT_EQ(Objects(900, 2).size() + Objects(900, 3).size(), 12u) << "twelve pieces of debris B";
+    }
+}
+
+// The dive goes under the floor (invulnerable), comes at the opponent by its variants (each drawn
+// anew when he is under again) and ends with the run under the floor: he comes up standing, the
+// walls and the floor his again.
+TEST_F(GorbulStory, TheDiveGoesUnderAndComesUpStanding) {
+    for (const int difficulty : {0, 3}) {
+        SCOPED_TRACE(difficulty);
+        BattleStateInstance.difficulty = difficulty;
+        Prepare(-1);
+        gorbul->SetAction(720);
+        float deepest = 0.0f;
+        std::set<int16_t> sequences;
+        bool marked = false;
+        bool invulnerableUnder = true;
+        for (int i = 0; i < 20000 && gorbul->action == 720; ++i) {
+            harness.Step();
+            deepest = std::min(deepest, gorbul->y);
+            sequences.insert(gorbul->sequenceIndex);
+            marked = marked || !Objects(910, 5).empty();
+            if (gorbul->sequenceIndex == 4 && gorbul->strikeInvulnerable == 0 && gorbul->y < -300.0f)
+                invulnerableUnder = invulnerableUnder && i > 200;
+        }
+        EXPECT_EQ(gorbul->action, kActionStand);
+        EXPECT_LT(deepest, -320.0f) << "under the floor";
+        EXPECT_EQ(sequences.count(5), 1u) << "the run under the floor ends it";
+        EXPECT_TRUE(marked) << "the mark follows him";
+        EXPECT_TRUE(invulnerableUnder);
+        EXPECT_EQ(gorbul->y, 0.0f);
+        EXPECT_EQ(gorbul->snapToFloor, 1);
+        EXPECT_EQ(gorbul->clampToStage, 1);
     }
 }
 

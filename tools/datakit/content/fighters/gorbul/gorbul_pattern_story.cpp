@@ -3,7 +3,8 @@
 // 707 the dash (the burst at frame 3 of 0, running in 1, braking in 2); 708 the back hop (0, in the
 // air in 1, landing in 2); 709 the stagger (falling 0, sliding 1, thrown 2 and 3, up in 4); 710 the
 // leap slam (gathering 0, 1; crouch 2; up 3; the falls 4, 7, 9 hitting, their landings 5, 8, 10; the
-// pause 6); 730 the tail sweep (gathering 0, 1; 2; the charge 3 hitting, one turn of 40 frames; the
+// pause 6); 720 the dive (0..2; the leap 3; under 4; the run 5..7; the rush 8, hitting, its pause in
+// frame 9; the hops 9); 730 the tail sweep (gathering 0, 1; 2; the charge 3 hitting, one turn of 40 frames; the
 // fall 4, landing 5, bounce 6, landing 7, rest 8); 731 the stomp burst (gathering 0, 1; 2; rising 3,
 // falling 4 hitting, landing 5, rest 6); 740 the cannonade (gathering 0, 1; 2; firing 3; 4; rest 5;
 // falling 6); the leaps 750, 752, 754 (gathering 0; rising 1, 2; the landing 3 hitting); the rains
@@ -12,6 +13,8 @@
 // landing 1); 790 the scene pose (rising 1, sinking 2, landed 3); 795 the drop (0, landed 1); 796
 // the leap to x 800 (flying 1..3, landed 4); 797 and 798 the drops (0, falling 1, landed 2).
 // Objects: 900 and 981 (0, 1 shock rings; 2, 3 pieces and 4, 5 rocks hitting; 981's run through),
+// 910 the eruptions (1 into 2; 2 the rock burst hitting, into 3; 3 debris; 4 a rock hitting; 5 the
+// mark),
 // 920 the shots (0 hitting, its burst 1 into 2), 930 the orbs (0 bouncer, 3 trail and 4 homing orb
 // hitting; 1 spent into 2; 2 the puff into 3; 5 the aura into 6; 6 the charge), 940-943 (0 ring, 1
 // ring hitting, 2, 3 pieces and 4, 5 meteors or rocks hitting), 944 the flash, 949 the ticker, 970
@@ -94,6 +97,15 @@ void AddAttacks(PatternManifest& manifest) {
           Looping(kPoseJump, {4, 4}), Hitting(kPoseJump, 2, 4, kSlam, kLoop), Plain(kPoseCrouch, {6, 8}),
           Looping(kPoseStand, {8, 8}), Hitting(kPoseJump, 2, 4, kSlam, kLoop), Plain(kPoseCrouch, {6, 8}),
           Hitting(kPoseJump, 2, 4, kSlam, kLoop), Plain(kPoseCrouch, {6, 8})}});
+    std::vector<PatternFrame> rush;
+    for (int frame = 0; frame < 9; ++frame)
+        rush.push_back(frame >= 2 && frame <= 6 ? Active(kPoseWalk, 3, kCharge) : PoseFrame(kPoseWalk, 3));
+    rush.push_back(PoseFrame(kPoseStand, 240));
+    manifest.actions.push_back(
+        {720,
+         {Plain(kPoseCrouch, {6, 6}), Plain(kPoseGuard, {6, 6}), Plain(kPoseCrouch, {4, 4}), Looping(kPoseJump, {4, 4}),
+          Looping(kPoseJump, {4, 4}), Plain(kPoseWalk, {5, 5, 5, 5}), Looping(kPoseWalk, {4, 4}),
+          Plain(kPoseWalk, {5, 5, 5, 5}), Run(rush, kLevelStory), Looping(kPoseJump, {4, 4})}});
     manifest.actions.push_back(
         {730,
          {Gathering(kPoseGuard, {10, 10}, kOnce), Gathering(kPoseGuard, {6, 6}, kLoop), Plain(kPoseCrouch, {4, 4}),
@@ -140,6 +152,8 @@ void AddObjects(PatternManifest& manifest) {
     debris.sequences[0] = RunsThrough();
     debris.sequences[1] = RunsThrough();
     manifest.actions.push_back(debris);
+    manifest.actions.push_back(
+        {910, {Flying(), RunsThrough(), RunsThrough(&kRockHit), Flying(), Flying(&kRockHit), Flying()}});
     manifest.actions.push_back({920, {Flying(&kShotHit), RunsThrough(), RunsThrough()}});
     manifest.actions.push_back({930,
                                 {Flying(&kOrbHit), RunsThrough(), RunsThrough(), Flying(&kShotHit), Flying(&kOrbHit),

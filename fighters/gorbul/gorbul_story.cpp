@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/gorbul/gorbul.h"
 
 namespace {
@@ -113,10 +114,7 @@ bool Gorbul::HandleCharacterScenarioCommand(int32_t code) {
     constexpr StorySceneCodes kScenes{kStoryWeather, true, true};
     switch (code) {
         case 1:
-            actionCounters[0] = 640;
-            x = 100.0f;
-            actionCounters[1] = 0;
-            return HandleStorySceneCode(11, kScenes);
+            return OpenWithPinnedCamera(*this, kScenes);
         case 2:
             return HandleStorySceneCode(11, kScenes);
         case 9:

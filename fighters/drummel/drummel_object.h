@@ -89,6 +89,10 @@ public:
     void BurstIntoNextSequence();
     // A ring on its parent orb (800 sequences 2 and 3, 801 sequences 2 and 3).
     void RunOrbRing(float swellDecay);
+    void RunTurningOrbRing();
+    // A shot's burst: shrinking, fading by 12 from its fourth frame (800, 826, 900, 911). False
+    // when it ended.
+    bool RunShotBurst();
     void RunFanShot();  // 800 sequence 4
     void RunHeldOrb();  // 800 sequences 5 and 6
     // Alpha down by k and the colour bytes of the channels (shifts 16 red, 8 green, 0 blue) with

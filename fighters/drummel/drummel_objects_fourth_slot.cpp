@@ -173,8 +173,7 @@ void DrummelObject::UpdateLauncher() {
             Move();
             break;
         case 3:
-            shared_objects::MultiplyScale(*this, 0.98f);
-            if (f >= 4 && !FadeOut(12))
+            if (!RunShotBurst())
                 return;
             break;
         default:

@@ -159,6 +159,20 @@ void DrummelObject::BurstIntoNextSequence() {
     shared_objects::SetScale(*this, 1.0f);
 }
 
+// A shot's burst: shrinking, fading by 12 from its fourth frame. False when it ended.
+bool DrummelObject::RunShotBurst() {
+    shared_objects::MultiplyScale(*this, 0.98f);
+    return sequenceElapsed < 4 || FadeOut(12);
+}
+
+// The rings 2 and 3 of a ring-wrapped shot (800, 911): turning opposite ways, 2 settling faster.
+void DrummelObject::RunTurningOrbRing() {
+    const float turn = sequenceIndex == 2 ? 1.0f : -1.0f;
+    rotationX += 3.0f * turn;
+    rotationY -= 7.0f * turn;
+    RunOrbRing(sequenceIndex == 2 ? 0.94f : 0.96f);
+}
+
 // A ring around an orb: on the orb, swelling and fading over and over until the orb bursts.
 void DrummelObject::RunOrbRing(float swellDecay) {
     if (parentObject == nullptr) {
@@ -204,19 +218,12 @@ void DrummelObject::UpdateOrb() {
             }
             break;
         case 1:
-            shared_objects::MultiplyScale(*this, 0.98f);
-            if (f >= 4 && !FadeOut(12))
+            if (!RunShotBurst())
                 return;
             break;
         case 2:
-            rotationX += 3.0f;
-            rotationY -= 7.0f;
-            RunOrbRing(0.94f);
-            return;
         case 3:
-            rotationX -= 3.0f;
-            rotationY += 7.0f;
-            RunOrbRing(0.96f);
+            RunTurningOrbRing();
             return;
         case 4:
             RunFanShot();

@@ -23,7 +23,6 @@ constexpr int16_t kRingShot = 911;
 constexpr int16_t kBlade = 920;
 constexpr int16_t kFormation = 930;
 constexpr int16_t kStarBarrage = 710;
-constexpr int16_t kBladeRing = 730;
 constexpr int16_t kTrail = 992;
 constexpr int32_t kVoiceBurst = 1;
 constexpr int32_t kVoicePillar = 116;
@@ -140,8 +139,7 @@ void DrummelObject::UpdateStarShot() {
                 return;
             break;
         case 1:
-            shared_objects::MultiplyScale(*this, 0.98f);
-            if (f >= 4 && !FadeOut(12))
+            if (!RunShotBurst())
                 return;
             break;
         case 2:
@@ -227,19 +225,12 @@ void DrummelObject::UpdateRingShot() {
             }
             break;
         case 1:
-            shared_objects::MultiplyScale(*this, 0.98f);
-            if (f >= 4 && !FadeOut(12))
+            if (!RunShotBurst())
                 return;
             break;
         case 2:
-            rotationX += 3.0f;
-            rotationY -= 7.0f;
-            RunOrbRing(0.94f);
-            return;
         case 3:
-            rotationX -= 3.0f;
-            rotationY += 7.0f;
-            RunOrbRing(0.96f);
+            RunTurningOrbRing();
             return;
         default:
             break;

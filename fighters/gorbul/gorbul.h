@@ -61,6 +61,7 @@ public:
         kShotNormal,   // gorbul_shot_normals.cpp
         kSkill,        // gorbul_skills.cpp
         kStory,        // gorbul_story_moves.cpp (707-798)
+        kSpellCard,    // gorbul_spell_cards.cpp
         kCommon,       // the framework's common actions, and own actions still without code
     };
     static HandlerFamily FamilyOf(int16_t action);
@@ -135,6 +136,21 @@ public:
 
     // ---- gorbul_skills_rush.cpp: slot 3, the rush 560, 561 and the sweep of flashes 565, 566 ----
     void UpdateRushSkill();
+
+    // ---- gorbul_spell_cards.cpp: the spell cards' start values and shared frame, the system
+    // cards 695 and 696 ----
+    // False for the ids that are not spell cards.
+    bool StartSpellCardValues();
+    void UpdateSpellCard();
+    // The running card declares itself in this frame (after the step).
+    bool SpellCardDeclares() const;
+
+    // ---- gorbul_spell_cards_rings.cpp: the rings 600, 603, 606 and the spiral 608 ----
+    bool UpdateRingSpellCard();
+
+    // ---- gorbul_spell_cards_shots.cpp: the muzzle 601/651, the shots 602 and 605, the cloud 604,
+    // the lances 607/657 ----
+    bool UpdateShotSpellCard();
 
     // ---- gorbul_computer_player.cpp: his own computer player ----
     void UpdateComputerInput() override;

@@ -96,6 +96,8 @@ void Gorbul::OnActionStart() {
     }
     if (StartSkillValues())
         return;
+    if (StartSpellCardValues())
+        return;
     if (const ActionStartRow* row = FindStartRow(kAttackStarts, a)) {
         ApplyActionStartRow(*this, *row);
         return;

@@ -19,6 +19,8 @@ void GorbulObject::OnActionStart() {
         return;
     if (StartStoryObject())
         return;
+    if (StartSpellCardObject())
+        return;
     switch (action) {
         case kOrb:
             StartOrb();
@@ -45,6 +47,8 @@ void GorbulObject::Update() {
     if (UpdateSkillObject())
         return;
     if (UpdateStoryObject())
+        return;
+    if (UpdateSpellCardObject())
         return;
     switch (action) {
         case kOrb:

@@ -136,6 +136,63 @@ public:
     void StartSweepFlash();
     void UpdateSweepFlash();
 
+    // ---- gorbul_objects_spell_cards.cpp: the dispatch of the spell cards' objects 850..858 ----
+    // False for the ids they do not own.
+    bool StartSpellCardObject();
+    bool UpdateSpellCardObject();
+
+    // ---- gorbul_objects_spell_orbs.cpp: the curling orbs 850, the rushing orbs 853, the edge
+    // launchers 856 (started as the launchers 810), the spiralling orbs 858, and the frame ends
+    // they share ----
+    // Tail M: move, then step. Tail B: as tail A with the wide box x -600..1880, y -100..1060.
+    void TailM();
+    void TailB();
+    // *alpha +k to 255*; true once it reached 255.
+    bool FadeInTo255(int32_t k);
+    void StartCurlingOrb();  // 850, 853
+    void Curl();
+    void UpdateCurlingOrb();  // 850
+    void UpdateRushingOrb();  // 853
+    void UpdateLauncherOrb();  // 856
+    void StartSpiralOrb();  // 858
+    bool RunSpiral();
+    void UpdateSpiralOrb();
+
+    // ---- gorbul_objects_spell_marks.cpp: the muzzle 851, the draining shot 852 and the exploding
+    // shot 855 with their marks and satellites ----
+    bool OutsideShotBounds() const;
+    void StartSpark();
+    void RunSpark(bool rising);
+    // A rising spark where the shot was, and the shot dies.
+    void LeaveRisingSpark();
+    // At a clean hit the shot becomes the mark on the opponent's chest; true when it did.
+    bool BecomeMark();
+    // The mark on the opponent's chest, pulsing.
+    void SitOnOpponent();
+    // A satellite at this orbit angle is drawn in front of the opponent on the near half.
+    void OrbitLayer(float angle);
+    void StartMuzzleShot();  // 851
+    void UpdateMuzzleShot();
+    void RunMuzzle();
+    void StartDrainShot();  // 852
+    void UpdateDrainShot();
+    bool RunMarkingShot();
+    void RunDrainSatellite();
+    void RunDrainMark();
+    void StartExplodingShot();  // 855
+    void UpdateExplodingShot();
+    bool RunExplodingSatellite();
+    bool RunExplodingMark();
+
+    // ---- gorbul_objects_spell_beams.cpp: the cloud 854 and the lances, beams and aura 857 ----
+    void StartCloud();
+    void UpdateCloud();
+    bool RunCloud();
+    void StartFallingLance();
+    void UpdateFallingLance();
+    void RunLanceBeam();
+    void RunLanceAura();
+
     // ---- gorbul_objects_basic.cpp: the debris 971 of the hard landings and the guard spark 998 ----
     // False for the ids they do not own.
     bool StartBasicObject();

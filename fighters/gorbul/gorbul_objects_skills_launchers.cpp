@@ -84,11 +84,12 @@ void GorbulObject::StartFragmentSpunTwice() {
 void GorbulObject::StartLauncher() {
     hitCounter = 1;
     rotationZ = P(0);
-    skillIndex = kLauncherCard;
+    if (action == kLauncher)
+        skillIndex = kLauncherCard;
     shared_objects::EnterChosenSequence(*this);
     const int16_t s = sequenceIndex;
     if (In(s, 0, 3))
-        CreateChild(kLauncher, x, y, kLayerBehind, 0.0f, 0.0f, static_cast<float>(s + kGlows));
+        CreateChild(action, x, y, kLayerBehind, 0.0f, 0.0f, static_cast<float>(s + kGlows));
     else if (In(s, 4, 7))
         StartFragmentSpunTwice();
     else if (s == kLauncherParticle)
@@ -104,7 +105,7 @@ void GorbulObject::FireOrbsAtOpponent() {
     objectValues[1] = aim;
     const float look = Roll(4);
     for (const float turn : {-15.0f, 0.0f, 15.0f})
-        Create(kLauncher, x, y, 1, aim + turn, 0.0f, look);
+        Create(action, x, y, 1, aim + turn, 0.0f, look);
 }
 
 void GorbulObject::UpdateLauncher() {

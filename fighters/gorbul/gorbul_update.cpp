@@ -21,6 +21,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {525, 526, F::kSkill},       {540, 541, F::kSkill},       {545, 546, F::kSkill},       {560, 561, F::kSkill},
     {565, 566, F::kSkill},
     {707, 798, F::kStory},
+    {600, 608, F::kSpellCard},   {651, 651, F::kSpellCard},   {657, 657, F::kSpellCard},   {695, 696, F::kSpellCard},
 };
 
 // The armour by the group of the head card (0..3, 4..7, 8..11, 12..15, 16..19): the tally's factor
@@ -100,6 +101,9 @@ void Gorbul::Update() {
             return;
         case HandlerFamily::kStory:
             UpdateStoryAction();
+            return;
+        case HandlerFamily::kSpellCard:
+            UpdateSpellCard();
             return;
         case HandlerFamily::kCommon:
             UpdateFallback();

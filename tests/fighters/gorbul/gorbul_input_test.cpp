@@ -1,5 +1,5 @@
 // Gorbul's move starter as a table: the input of a frame, in both facings, and the action it
-// starts; his spell cards, which start nothing while their moves have no code.
+// starts (his spell cards' rows are in gorbul_spell_cards_input_test.cpp).
 #include <gtest/gtest.h>
 
 #include "gorbul_fixture.h"
@@ -79,19 +79,6 @@ TEST_F(GorbulMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
             SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
             EXPECT_EQ(Run(c.s, facing), c.expected);
         }
-}
-
-// The spell cards still without their moves: a spell card starts nothing, the card stays in the
-// hand and the normals go on.
-TEST_F(GorbulMoveStarter, SpellCardsWithoutTheirMovesStartNothing) {
-    for (const int16_t card : {200, 208}) {
-        SCOPED_TRACE(card);
-        Prepare(book, *gorbul, *dummy, {.button = kA}, 1);
-        HoldCard(*gorbul, card);
-        gorbul->HandleInput();
-        EXPECT_EQ(gorbul->action, 300);
-        EXPECT_EQ(gorbul->cardsInHand, 1);
-    }
 }
 
 }  // namespace

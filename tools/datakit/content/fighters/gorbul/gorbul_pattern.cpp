@@ -21,6 +21,7 @@ PatternManifest GorbulPatternManifest() {
     manifest.textures = {"body.bmp"};
     AddGorbulMovementActions(manifest);
     AddGorbulNormalActions(manifest);
+    AddGorbulSpellCardActions(manifest);
     AddGorbulObjectActions(manifest);
     AddGorbulSkillActions(manifest);
     AddGorbulStoryActions(manifest);

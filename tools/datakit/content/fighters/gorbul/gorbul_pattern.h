@@ -14,6 +14,9 @@ void AddGorbulMovementActions(PatternManifest& manifest);
 void AddGorbulNormalActions(PatternManifest& manifest);
 // gorbul_pattern_skills.cpp: the skills 500-566 and their objects 810-826.
 void AddGorbulSkillActions(PatternManifest& manifest);
+// gorbul_pattern_spell_cards.cpp: the spell cards 600-608, 651, 657, the system-card actions 695,
+// 696 and the spell cards' objects 850-858.
+void AddGorbulSpellCardActions(PatternManifest& manifest);
 // gorbul_pattern_objects.cpp: the orbs 800, the wave objects 801, the flashes 848, the debris
 // 971, the trail picture 990 and the guard spark 998.
 void AddGorbulObjectActions(PatternManifest& manifest);

@@ -118,13 +118,7 @@ bool Gorbul::HandleCharacterScenarioCommand(int32_t code) {
         case 2:
             return HandleStorySceneCode(11, kScenes);
         case 9:
-            SetAction(795);
-            x = 70.0f;
-            y = 240.0f;
-            ClearMotion();
-            vx = 15.0f;
-            vy = 0.0f;
-            ay = 0.5f;
+            EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;
         case 50:
             x = 480.0f;

@@ -42,6 +42,12 @@ void UpdateQuietDrop(CharacterEx& f) {
     f.StepAnimationInto(kActionStoryIdle);
 }
 
+void UpdateLoudDrop(CharacterEx& f) {
+    if (f.LandFromScenarioDrop())
+        return;
+    f.StepAnimationInto(kActionStoryIdle);
+}
+
 namespace {
 
 // Sequence 0 of the slides: down onto the floor, then on into sequence 1. True when it landed.

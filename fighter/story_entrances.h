@@ -22,6 +22,9 @@ void EnterScene(CharacterEx& f, int16_t entrance, float atX, float atY, float sp
 // sequence 1 (on the floor, the motion cleared, the frame ends there); the animation's end idles
 // in the story pose.
 void UpdateQuietDrop(CharacterEx& f);
+// The drop 795 that lands with a sound (CharacterEx::LandFromScenarioDrop); the animation's end
+// idles in the story pose.
+void UpdateLoudDrop(CharacterEx& f);
 
 // The slides in from the left that land first: sequence 0 falls onto the floor and goes on into
 // sequence 1. In 797 the fighter then brakes by `braking` a frame, never further in than x 480,

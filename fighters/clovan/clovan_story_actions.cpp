@@ -15,6 +15,7 @@
 #include "battle/environment.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/story_entrances.h"
 #include "fighters/clovan/clovan.h"
 
 namespace {
@@ -380,9 +381,7 @@ void Clovan::UpdateStoryAction() {
             UpdateFallingPictures(*this);
             return;
         case 795:
-            if (LandFromScenarioDrop())
-                return;
-            StepAnimationInto(kActionStoryIdle);
+            UpdateLoudDrop(*this);
             return;
         case 797:
         case 798:

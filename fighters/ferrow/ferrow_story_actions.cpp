@@ -9,6 +9,7 @@
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighter/story_entrances.h"
 #include "fighters/ferrow/ferrow.h"
 
 namespace {
@@ -239,9 +240,7 @@ void Ferrow::UpdateStoryAction() {
             UpdateStoryDeclaration(*this);
             return;
         case 795:
-            if (LandFromScenarioDrop())
-                return;
-            StepAnimationInto(kActionStoryIdle);
+            UpdateLoudDrop(*this);
             return;
         case 797:
         case 798:

@@ -14,6 +14,7 @@
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighter/story_entrances.h"
 #include "fighters/gessamy/gessamy.h"
 
 namespace {
@@ -408,12 +409,6 @@ void UpdateScenePose(Gessamy& f) {
     }
 }
 
-void UpdateDropIn(Gessamy& f) {
-    if (f.LandFromScenarioDrop())
-        return;
-    f.StepAnimationInto(kActionStoryIdle);
-}
-
 // 797 walks in from the left to x 480 and stands; 798 from the right to x 800 and idles.
 void UpdateWalkIn(Gessamy& f) {
     const bool fromLeft = f.action == 797;
@@ -523,7 +518,7 @@ void Gessamy::UpdateStoryAction() {
             UpdateScenePose(*this);
             return;
         case 795:
-            UpdateDropIn(*this);
+            UpdateLoudDrop(*this);
             return;
         case 797:
         case 798:

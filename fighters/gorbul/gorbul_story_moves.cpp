@@ -8,6 +8,7 @@
 // Fields: 709 actionCounters[0] the frames stopped.
 #include <algorithm>
 
+#include "fighter/story_entrances.h"
 #include "fighters/gorbul/gorbul.h"
 
 namespace {
@@ -153,12 +154,6 @@ void UpdateDropIn(Gorbul& f) {
     f.StepAnimationInto(kStoryIdle);
 }
 
-void UpdateDrop(Gorbul& f) {
-    if (f.LandFromScenarioDrop())
-        return;
-    f.StepAnimationInto(kStoryIdle);
-}
-
 // 797 stands at its end, 798 slides on to x 800 and idles.
 void UpdateJumpIn(Gorbul& f, int16_t next) {
     if (f.sequenceIndex <= 1) {
@@ -248,7 +243,7 @@ void Gorbul::UpdateStoryAction() {
             UpdateDropIn(*this);
             return;
         case 795:
-            UpdateDrop(*this);
+            UpdateLoudDrop(*this);
             return;
         case 797:
             UpdateJumpIn(*this, kActionStand);

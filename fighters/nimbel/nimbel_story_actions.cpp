@@ -11,6 +11,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/story_entrances.h"
 #include "fighters/nimbel/nimbel.h"
 #include "game/save/score_data.h"
 #include "game/game_system.h"
@@ -348,11 +349,6 @@ void UpdateDeclaration(Nimbel& f) {
 
 // ---- 795, 797, 798: the scenario's landing and run-ins ----
 
-void UpdateLanding(Nimbel& f) {
-    if (!f.LandFromScenarioDrop())
-        f.StepAnimationInto(kActionStoryIdle);
-}
-
 void UpdateRunIn(Nimbel& f) {
     const bool left = f.action == 797;
     const float stop = left ? 480.0f : 800.0f;
@@ -448,7 +444,7 @@ void Nimbel::UpdateStoryAction() {
             StepAnimationInto(kActionStoryIdle);
             return;
         case 795:
-            UpdateLanding(*this);
+            UpdateLoudDrop(*this);
             return;
         case 797:
         case 798:

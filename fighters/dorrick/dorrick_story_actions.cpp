@@ -224,13 +224,6 @@ void UpdateDeclaration(Dorrick& f) {
 
 // ---- 788, 795, 797, 798: the scenario's poses and entrances ----
 
-bool StepInto(Dorrick& f, int16_t next) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(next);
-    return true;
-}
-
 void UpdateLanding(Dorrick& f) {
     if (f.sequenceIndex == 0) {
         f.vy -= 0.3f;
@@ -242,7 +235,7 @@ void UpdateLanding(Dorrick& f) {
             return;
         }
     }
-    StepInto(f, kActionStoryIdle);
+    f.StepAnimationInto(kActionStoryIdle);
 }
 
 void UpdateDropIn(Dorrick& f, float endX, int16_t next) {
@@ -266,7 +259,7 @@ void UpdateDropIn(Dorrick& f, float endX, int16_t next) {
         f.ClearMotion();
         return;
     }
-    StepInto(f, next);
+    f.StepAnimationInto(next);
 }
 
 }  // namespace
@@ -336,7 +329,7 @@ void Dorrick::UpdateStoryAction() {
             UpdateDeclaration(*this);
             return;
         case 788:
-            StepInto(*this, kActionStoryIdle);
+            StepAnimationInto(kActionStoryIdle);
             return;
         case 795:
             UpdateLanding(*this);

@@ -30,19 +30,11 @@ void GroundOpening(Gessamy& f) {
     f.AlwaysFalse();
 }
 
-// The animation step; at the end of the chain the attack gives way to `then`. True when it did.
-bool Step(Gessamy& f, int16_t then) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(then);
-    return true;
-}
-
 // 300, 320, 330
 void UpdateNearA(Gessamy& f) {
     GroundOpening(f);
     f.SlideOnMomentum(0.5f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(f.action == 320 ? 2 : 3)) {
         f.PlaySE(kSoundSwing);
@@ -56,7 +48,7 @@ void UpdateFarA(Gessamy& f) {
     f.SlideOnMomentum(0.5f);
     if (f.frameIndex > 4)
         f.SlowBy(0.2f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3)) {
         f.vx = 2.0f;
@@ -75,7 +67,7 @@ void UpdateForwardA(Gessamy& f) {
     f.SlideOnMomentum(0.5f);
     if (f.buttons[kButtonA] == 0)
         f.actionFlags[0] = 0;
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     // The short lunge does not run on into the second one.
     if (f.SequenceBegins(1)) {
@@ -109,7 +101,7 @@ void UpdateForwardA(Gessamy& f) {
 void UpdateCrouchingA(Gessamy& f) {
     GroundOpening(f);
     f.SlideOnMomentum(0.6f);
-    if (Step(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.FrameBegins(3))
         f.PlaySE(kSoundSwing);
@@ -124,7 +116,7 @@ void UpdateLowStrike(Gessamy& f) {
     } else {
         f.SlideOnMomentum(0.5f);
     }
-    if (Step(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionCrouching);
@@ -146,7 +138,7 @@ void UpdateDashA(Gessamy& f) {
     if (f.frameIndex > 4 && f.vx > 0.0f)
         f.vx -= 1.0f;
     f.vx = std::max(f.vx, 0.0f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2))
         Strike(f, 2);
@@ -159,7 +151,7 @@ void UpdateChainSecond(Gessamy& f) {
     GroundOpening(f);
     if (f.frameIndex > 1)
         f.SlowBy(2.0f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3)) {
         f.vx = 5.0f;
@@ -176,7 +168,7 @@ void UpdateChainSecond(Gessamy& f) {
 void UpdateChainThird(Gessamy& f) {
     GroundOpening(f);
     f.SlowBy(0.75f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2)) {
         f.vx = 10.0f;
@@ -197,7 +189,7 @@ void UpdateDashB(Gessamy& f) {
         f.CheckGroundLost();
     }
     f.vx = std::max(f.vx, 0.0f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2))
         Strike(f, 1);
@@ -209,7 +201,7 @@ void UpdateDashB(Gessamy& f) {
 void UpdateAirA(Gessamy& f) {
     if (FallOrLand(f))
         return;
-    if (Step(f, kActionFall))
+    if (f.StepAnimationInto(kActionFall))
         return;
     const bool up = f.action == 309;
     if (f.FrameBegins(2))
@@ -224,7 +216,7 @@ void UpdateAirForwardA(Gessamy& f) {
         return;
     if (f.actionCounters[0] == 1)
         f.vx = std::max(f.vx * 0.9f, 2.0f);
-    if (Step(f, kActionFall))
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
@@ -261,7 +253,7 @@ void UpdateAirDownA(Gessamy& f) {
     }
     if (f.sequenceIndex == 2)
         f.CheckGroundLost();
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.vx = 7.5f;

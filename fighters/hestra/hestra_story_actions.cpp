@@ -29,13 +29,6 @@ constexpr int16_t kRunnerObject = 902;
 
 enum CpuField { kCpuState = 3 };
 
-bool StepInto(Hestra& f, int16_t after) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(after);
-    return true;
-}
-
 void DashOff(Hestra& f) {
     f.vx = 30.0f;
     f.SpawnEffect(kEffectRush, f.AheadX(200.0f), f.y, f.direction, kEffectLayerBehind);
@@ -52,7 +45,7 @@ int32_t Difficulty() {
 
 void UpdateCardBurst(Hestra& f) {
     f.CheckGroundLost();
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 5)) {
         f.PlaySE(55);
@@ -67,7 +60,7 @@ void UpdateGuardCounter(Hestra& f) {
     f.CheckGroundLost();
     if (f.frameIndex >= 5)
         f.SlowBy(2.0f);
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -92,7 +85,7 @@ void DebrisRing(Hestra& f, float atX) {
 
 void UpdateSlashBeam(Hestra& f) {
     f.CheckGroundLost();
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 7)) {
         f.SpawnObject(kSlashObject, f.AheadX(140.0f), f.y + 20.0f, f.direction, kLayerFront, -120.0f, 0.0f, 0.0f);
@@ -156,7 +149,7 @@ void UpdateFlowerBarrage(Hestra& f) {
         if (TurnBack(f))
             return;
     }
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(4)) {
         f.SetAction(kActionStoryIdle);
@@ -185,7 +178,7 @@ void UpdateFlowerBarrage(Hestra& f) {
 void UpdateRunner(Hestra& f) {
     const bool rush = f.action == 731;
     f.CheckGroundLost();
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, rush ? 6 : 11)) {
         if (rush)
@@ -215,7 +208,7 @@ void UpdateFlight(Hestra& f) {
         f.x = kStageMiddleX;
         f.y = kFlightHeight;
     }
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 7)) {
         DashOff(f);
@@ -230,7 +223,7 @@ void UpdateFlight(Hestra& f) {
 // ---- 770 ----
 
 void UpdateDeclaration(Hestra& f) {
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     // Every hit makes her declare again, at full life.
     if (f.FrameBegins(0, 7))
@@ -254,7 +247,7 @@ void UpdateDropEntrance(Hestra& f) {
             return;
         }
     }
-    StepInto(f, kActionStoryIdle);
+    f.StepAnimationInto(kActionStoryIdle);
 }
 
 void UpdateRunIn(Hestra& f) {
@@ -278,7 +271,7 @@ void UpdateRunIn(Hestra& f) {
             f.vx = 0.0f;
         }
     }
-    StepInto(f, fromLeft ? kActionStand : kActionStoryIdle);
+    f.StepAnimationInto(fromLeft ? kActionStand : kActionStoryIdle);
 }
 
 }  // namespace

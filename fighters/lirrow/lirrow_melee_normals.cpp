@@ -29,19 +29,11 @@ void Launch(Lirrow& f) {
     f.knifeLaunchFlag = 1;
 }
 
-// The step; true when the attack ended into `after`.
-bool StepInto(Lirrow& f, int16_t after) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(after);
-    return true;
-}
-
 // 300, 330.
 void UpdateClose(Lirrow& f) {
     f.CheckGroundLost();
     MomentumFriction(f);
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3)) {
         f.PlaySE(27);
@@ -55,7 +47,7 @@ void UpdateLunge(Lirrow& f) {
     MomentumFriction(f);
     if (f.frameIndex >= 4)
         f.SlowBy(1.5f);
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3)) {
         f.vx = 20.0f;
@@ -71,7 +63,7 @@ void UpdateChainSecond(Lirrow& f) {
     f.CheckGroundLost();
     if (f.frameIndex >= 2)
         f.SlowBy(2.0f);
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2)) {
         f.PlaySE(28);
@@ -82,7 +74,7 @@ void UpdateChainSecond(Lirrow& f) {
 void UpdateChainFourth(Lirrow& f) {
     f.CheckGroundLost();
     f.SlowBy(0.5f);
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3)) {
         f.PlaySE(29);
@@ -106,7 +98,7 @@ void UpdateHop(Lirrow& f) {
         f.SetSequence(2);
         return;
     }
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(3)) {
         f.SetAction(kActionStand);
@@ -122,7 +114,7 @@ void UpdateHop(Lirrow& f) {
 void UpdateLow(Lirrow& f) {
     f.CheckGroundLost();
     MomentumFriction(f, 0.6f);
-    if (StepInto(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.FrameBegins(4))
         f.PlaySE(28);
@@ -151,7 +143,7 @@ void UpdateRisingStrike(Lirrow& f) {
     if (f.buttons[kButtonA] == 0)
         f.actionFlags[0] = 0;
     // 4.
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     // 5.
     if (f.SequenceBegins(1)) {
@@ -191,7 +183,7 @@ void UpdateDashStrike(Lirrow& f) {
     f.CheckGroundLost();
     if (f.frameIndex >= 5)
         f.SlowBy(1.0f);
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3))
         f.PlaySE(28);
@@ -205,7 +197,7 @@ bool AirStrikeFrame(Lirrow& f) {
         f.LandOnFloor();
         return false;
     }
-    if (StepInto(f, kActionFall))
+    if (f.StepAnimationInto(kActionFall))
         return false;
     return true;
 }
@@ -227,7 +219,7 @@ void UpdateAirForward(Lirrow& f) {
     } else {
         f.CheckGroundLost();
     }
-    if (StepInto(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);

@@ -44,13 +44,6 @@ const T* ByDifficulty(const T (&table)[4]) {
     return difficulty >= 0 && difficulty <= 3 ? &table[difficulty] : nullptr;
 }
 
-bool StepTo(Lirrow& f, int16_t next) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(next);
-    return true;
-}
-
 // The story time stop: 60 frames, the opponent grey at once, the overlay.
 void StopTime(Lirrow& f) {
     f.PlayCharacterSE(53);
@@ -67,7 +60,7 @@ void UpdateSystemCardLook(Lirrow& f) {
         return;
     if (f.action == 696)
         f.SlowBy(0.5f);
-    if (StepTo(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.action == 695 && f.FrameBegins(0, 8)) {
         f.PlaySE(55);
@@ -113,7 +106,7 @@ void UpdateStoryRing(Lirrow& f) {
         f.NextSequence();
         return;
     }
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 7)) {
         f.PlayCharacterSE(15);
@@ -141,7 +134,7 @@ bool JumpFrame(Lirrow& f) {
 }
 
 bool StepToStoryFall(Lirrow& f) {
-    if (!StepTo(f, kStoryFall))
+    if (!f.StepAnimationInto(kStoryFall))
         return false;
     f.ay = kFallGravity;
     return true;
@@ -180,7 +173,7 @@ void UpdateStoryBurst(Lirrow& f) {
         return;
     if ((f.sequenceIndex == 1 && f.sequenceElapsed >= 40) || (f.sequenceIndex == 3 && f.sequenceElapsed >= 45))
         f.NextSequence();
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (!f.SequenceBegins(3))
         return;
@@ -263,7 +256,7 @@ void UpdateStoryTeleport(Lirrow& f) {
             return;
         }
     }
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(3)) {
         f.SpawnObject(kDebris, f.x, f.y + 100.0f, f.direction, kLayerFront, 0.0f, 0.0f, 8.0f);
@@ -317,7 +310,7 @@ void UpdateStoryCurtain(Lirrow& f) {
     }
     if (f.sequenceIndex == 4 && f.sequenceElapsed >= 75)
         f.NextSequence();
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(3))
         PlaceCurtain(f);
@@ -356,13 +349,13 @@ void UpdateStoryEncircle(Lirrow& f) {
     }
     if (f.sequenceIndex == 4 && f.sequenceElapsed >= 8)
         f.NextSequence();
-    StepTo(f, kActionStoryIdle);
+    f.StepAnimationInto(kActionStoryIdle);
 }
 
 // ---- 770: the story card's declaration ----
 
 void UpdateStoryDeclaration(Lirrow& f) {
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (!f.FrameBegins(0, 7))
         return;
@@ -393,7 +386,7 @@ void UpdateEntrance(Lirrow& f) {
                     return;
                 }
             }
-            StepTo(f, kActionStoryIdle);
+            f.StepAnimationInto(kActionStoryIdle);
             return;
         case 797:
             if (f.sequenceIndex <= 2) {
@@ -407,14 +400,14 @@ void UpdateEntrance(Lirrow& f) {
                     return;
                 }
             }
-            StepTo(f, kActionStand);
+            f.StepAnimationInto(kActionStand);
             return;
         default:
             if (f.sequenceIndex == 1 && f.sequenceElapsed >= 60) {
                 f.NextSequence();
                 return;
             }
-            if (StepTo(f, kActionStoryIdle))
+            if (f.StepAnimationInto(kActionStoryIdle))
                 return;
             if (f.FrameBegins(0, 1)) {
                 f.SpawnObject(kDebris, f.x, f.y, f.direction, kLayerFront, 10.0f, 0.0f, 6.0f);

@@ -36,19 +36,11 @@ void TrackHeldA(Ombrel& f) {
         f.actionFlags[0] = 0;
 }
 
-// The animation step; at the end of the chain the attack gives way to `then`. True when it did.
-bool Step(Ombrel& f, int16_t then) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(then);
-    return true;
-}
-
 // 300, 330
 void UpdateNearA(Ombrel& f) {
     f.CheckGroundLost();
     f.SlideOnMomentum(0.5f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2))
         Strike(f, 1);
@@ -63,7 +55,7 @@ void UpdateFarA(Ombrel& f) {
     f.CheckGroundLost();
     f.SlideOnMomentum(0.5f);
     DecayFrom(f, 5, 0.15f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2)) {
         f.vx = 4.0f;
@@ -81,7 +73,7 @@ void UpdateForwardA(Ombrel& f) {
     f.CheckGroundLost();
     TrackHeldA(f);
     f.SlideOnMomentum(0.5f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -117,7 +109,7 @@ void UpdateForwardA(Ombrel& f) {
 void UpdateCrouchingA(Ombrel& f) {
     f.CheckGroundLost();
     f.SlideOnMomentum(0.6f);
-    if (Step(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.FrameBegins(1)) {
         f.PlaySE(kSoundSwing);
@@ -130,7 +122,7 @@ void UpdateSweepA(Ombrel& f) {
     f.CheckGroundLost();
     TrackHeldA(f);
     f.SlideOnMomentum(0.6f);
-    if (Step(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionCrouching);
@@ -162,7 +154,7 @@ void UpdateSweepA(Ombrel& f) {
 void UpdateDashA(Ombrel& f) {
     f.CheckGroundLost();
     f.SlowBy(0.2f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(1))
         f.SpawnObject(kStrike, f.AheadX(-40.0f), f.y + 120.0f, f.direction, 1, 0.0f, 0.0f, 10.0f);
@@ -172,7 +164,7 @@ void UpdateDashA(Ombrel& f) {
 
 // 306
 void UpdateAirA(Ombrel& f) {
-    if (FallOrLand(f) || Step(f, kActionFall))
+    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(2)) {
         f.PlaySE(kSoundSwing);
@@ -184,7 +176,7 @@ void UpdateAirA(Ombrel& f) {
 void UpdateAirForwardA(Ombrel& f) {
     if (f.vx > 2.0f)
         f.vx = std::max(2.0f, f.vx - 0.5f);
-    if (FallOrLand(f) || Step(f, kActionFall))
+    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(1)) {
         f.vx = 12.5f;
@@ -201,7 +193,7 @@ void UpdateAirForwardA(Ombrel& f) {
 
 // 308: up to four hits, re-armed at frames 6, 7 and 8.
 void UpdateAirDownA(Ombrel& f) {
-    if (FallOrLand(f) || Step(f, kActionFall))
+    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(4))
         Strike(f, 8);
@@ -213,7 +205,7 @@ void UpdateAirDownA(Ombrel& f) {
 
 // 309: a hop upward.
 void UpdateAirUpA(Ombrel& f) {
-    if (FallOrLand(f) || Step(f, kActionFall))
+    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(2)) {
         f.vx *= 0.5f;
@@ -229,7 +221,7 @@ void UpdateAirUpA(Ombrel& f) {
 void UpdateChainEnd(Ombrel& f) {
     f.CheckGroundLost();
     DecayFrom(f, 4, 0.3f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2))
         f.vx = 4.5f;
@@ -273,7 +265,7 @@ void UpdateDashC(Ombrel& f) {
     } else {
         f.CheckGroundLost();
     }
-    if (Step(f, kActionFall))
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(0, 3)) {
         f.vx = 15.0f;

@@ -28,13 +28,6 @@ int32_t Difficulty() {
     return std::clamp(static_cast<int32_t>(BattleStateInstance.difficulty), 0, 3);
 }
 
-bool StepInto(Ombrel& f, int16_t after) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(after);
-    return true;
-}
-
 // The dust of the dashes: the height drawn first, then the spread.
 void Dust(Ombrel& f, int8_t facing) {
     const auto up = static_cast<float>(RandomU32() % 200u);
@@ -57,7 +50,7 @@ bool Landing(const Ombrel& f) {
 void UpdateStoryDash(Ombrel& f) {
     if (f.vx > 12.0f)
         f.vx = std::max(12.0f, f.vx - 0.5f);
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 3)) {
         f.vx = 15.0f;
@@ -91,7 +84,7 @@ void UpdateStoryHopBack(Ombrel& f) {
             return;
         }
     }
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.vx = -14.0f;
@@ -131,7 +124,7 @@ void UpdateStoryLanding(Ombrel& f) {
             return;
         }
     }
-    StepInto(f, kActionStoryIdle);
+    f.StepAnimationInto(kActionStoryIdle);
 }
 
 // ---- 710: rings of nine orbs that close on her hand, then roll at the opponent ----
@@ -158,7 +151,7 @@ void UpdateRings(Ombrel& f) {
         if (e >= kLength[d])
             f.NextSequence();
     }
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.SpawnObject(kRingOrb, f.AheadX(50.0f), f.y + 170.0f, f.direction, 1, 0.0f, 0.0f, 4.0f);
@@ -204,7 +197,7 @@ void UpdateBlossom(Ombrel& f) {
             return;
         }
     }
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1))
         f.ClearMotion();
@@ -230,7 +223,7 @@ void UpdateTeleport(Ombrel& f) {
         shared_objects::SetAlpha(f, alpha < 6 ? 0 : alpha - 6);
     else if (f.sequenceIndex == 3)
         shared_objects::SetAlpha(f, alpha >= 250 ? 255 : alpha + 6);
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1))
         f.PlayCharacterSE(55);
@@ -252,7 +245,7 @@ void UpdateToTheMiddle(Ombrel& f) {
             return;
         }
     }
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.direction = -1;
@@ -283,7 +276,7 @@ void UpdateHover(Ombrel& f) {
         f.y = f.actionValues[1] + SinDeg(3.0f * static_cast<float>(f.sequenceElapsed)) * f.actionValues[2];
         f.actionValues[2] = std::min(60.0f, f.actionValues[2] + 0.1f);
     }
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.DeclareStoryCard(kCpuState);
@@ -300,7 +293,7 @@ void UpdateHover(Ombrel& f) {
 // ---- 770, 795, 797, 798 ----
 
 void UpdateDeclaration(Ombrel& f) {
-    if (StepInto(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 7))
         f.DeclareStoryCard(kCpuState);
@@ -317,7 +310,7 @@ void UpdateDropEntrance(Ombrel& f) {
             return;
         }
     }
-    StepInto(f, kActionStoryIdle);
+    f.StepAnimationInto(kActionStoryIdle);
 }
 
 void UpdateEntranceFromAbove(Ombrel& f) {
@@ -332,7 +325,7 @@ void UpdateEntranceFromAbove(Ombrel& f) {
             return;
         }
     }
-    if (StepInto(f, first ? kActionStand : kActionStoryIdle))
+    if (f.StepAnimationInto(first ? kActionStand : kActionStoryIdle))
         return;
     if (!first && f.sequenceIndex == 2) {
         f.vx -= 0.75f;

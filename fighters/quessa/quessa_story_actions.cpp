@@ -49,13 +49,6 @@ const T* ByDifficulty(const T (&table)[4]) {
     return difficulty >= 0 && difficulty <= 3 ? &table[difficulty] : nullptr;
 }
 
-bool StepTo(Quessa& f, int16_t next) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(next);
-    return true;
-}
-
 // CheckGroundLost in the sequences she stands in, gravity in the others; false when she fell.
 bool StandOrFall(Quessa& f, bool standing) {
     if (standing)
@@ -120,7 +113,7 @@ bool RecoveryEnds(Quessa& f) {
 void UpdateSystemCardPose(Quessa& f) {
     if (f.CheckGroundLost())
         return;
-    if (StepTo(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (!f.FrameBegins(0, 4))
         return;
@@ -136,7 +129,7 @@ void UpdateSystemCardDash(Quessa& f) {
         return;
     if (f.frameIndex >= 6)
         f.vx = std::max(0.0f, f.vx - 3.0f);
-    if (StepTo(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(4)) {
         f.vx = 15.0f;
@@ -186,7 +179,7 @@ void UpdateBarrage(Quessa& f) {
     }
     if (f.sequenceIndex == 3 && RecoveryEnds(f))
         return;
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         if (const BarrageRow* row = ByDifficulty(kBarrage)) {
@@ -248,7 +241,7 @@ void UpdateFan(Quessa& f) {
     }
     if (f.sequenceIndex == 3 && RecoveryEnds(f))
         return;
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1))
         TakeFanValues(f);
@@ -284,7 +277,7 @@ void UpdateAirFan(Quessa& f) {
         f.NextSequence();
         return;
     }
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.vx = -3.0f;
@@ -352,7 +345,7 @@ void UpdateHoverBeam(Quessa& f) {
             return;
         }
     }
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         TakeBeamValues(f, kHoverBeam);
@@ -414,7 +407,7 @@ void UpdateAimedBeam(Quessa& f) {
     }
     if (s == 6 || s == 7)
         f.rotationZ *= 0.92f;
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(3))
         TakeBeamValues(f, kAimedBeam);
@@ -429,7 +422,7 @@ void UpdateAimedBeam(Quessa& f) {
 // ---- 770: the story card's declaration ----
 
 void UpdateStoryDeclaration(Quessa& f) {
-    if (StepTo(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (!f.FrameBegins(0, 5))
         return;
@@ -476,7 +469,7 @@ void UpdateRunIn(Quessa& f) {
             return;
         }
     }
-    StepTo(f, f.action == 797 ? kActionStand : kActionStoryIdle);
+    f.StepAnimationInto(f.action == 797 ? kActionStand : kActionStoryIdle);
 }
 
 }  // namespace
@@ -540,7 +533,7 @@ void Quessa::UpdateStoryAction() {
             UpdateStoryDeclaration(*this);
             return;
         case 788:
-            StepTo(*this, kActionStoryIdle);
+            StepAnimationInto(kActionStoryIdle);
             return;
         case 795:
             UpdateQuietDrop(*this);

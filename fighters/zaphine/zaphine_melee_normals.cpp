@@ -39,19 +39,11 @@ void Land(Zaphine& f) {
     f.LandOnFeet(CharacterEx::LandingOrder::kStandFirst);
 }
 
-// The animation step; at the end of the chain the attack gives way to `then`. True when it did.
-bool Step(Zaphine& f, int16_t then) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(then);
-    return true;
-}
-
 // 300, 330
 void UpdateNearA(Zaphine& f) {
     f.CheckGroundLost();
     f.SlideOnMomentum(0.5f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3))
         Swing(f, kSoundSwing);
@@ -62,7 +54,7 @@ void UpdateFarA(Zaphine& f) {
     f.SlideOnMomentum(0.5f);
     if (f.frameIndex >= 5)
         f.SlowBy(4.0f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(3))
         f.vx = 20.0f;
@@ -80,7 +72,7 @@ void UpdateForwardA(Zaphine& f) {
         f.actionFlags[0] = 0;
     if ((f.sequenceIndex == 0 && f.frameIndex >= 6) || (f.sequenceIndex == 1 && f.frameIndex >= 3))
         f.SlowBy(2.0f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -108,7 +100,7 @@ void UpdateForwardA(Zaphine& f) {
 void UpdateCrouchingA(Zaphine& f) {
     f.CheckGroundLost();
     f.SlideOnMomentum(0.6f);
-    if (Step(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.FrameBegins(2)) {
         f.PlaySE(kSoundThrust);
@@ -120,7 +112,7 @@ void UpdateDownForwardA(Zaphine& f) {
     f.CheckGroundLost();
     if (f.vx > 0.0f)
         f.SlowBy(0.9f);
-    if (Step(f, kActionCrouching))
+    if (f.StepAnimationInto(kActionCrouching))
         return;
     if (f.FrameBegins(4)) {
         f.vx = 25.0f;
@@ -135,7 +127,7 @@ void UpdateAirA(Zaphine& f) {
         Land(f);
         return;
     }
-    if (Step(f, kActionFall))
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.action == 306 && f.FrameBegins(3))
         f.PlaySE(kSoundThrust);
@@ -176,7 +168,7 @@ void UpdateAirForwardA(Zaphine& f) {
         f.SlowBy(2.5f);
     }
     // 4.
-    if (Step(f, kActionFall))
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
@@ -213,7 +205,7 @@ void UpdateAirDownOrUpA(Zaphine& f) {
             f.ClearMotion();
         }
     }
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
@@ -238,7 +230,7 @@ void UpdateChainFirst(Zaphine& f) {
     f.CheckGroundLost();
     if (f.frameIndex >= 2)
         f.SlowBy(2.0f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2))
         Swing(f, kSoundThrust);
@@ -249,7 +241,7 @@ void UpdateChainSecond(Zaphine& f) {
     f.CheckGroundLost();
     if (f.frameIndex >= 4)
         f.SlowBy(1.5f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2))
         ShowSwing(f, kSwingChainFirst);
@@ -268,7 +260,7 @@ void UpdateChainLast(Zaphine& f) {
     f.SlideOnMomentum(0.5f);
     if (f.sequenceIndex == 0 && f.frameIndex >= 6)
         f.SlowBy(2.0f);
-    if (Step(f, kActionStand))
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);

@@ -35,13 +35,6 @@ float Dice(uint32_t n) {
     return static_cast<float>(RandomInt(n));
 }
 
-bool StepTo(Zaphine& f, int16_t next) {
-    if (!f.StepAnimation())
-        return false;
-    f.SetAction(next);
-    return true;
-}
-
 void Spawn(Zaphine& f, int16_t object, float dx, float dy, uint8_t layer, float p0, float p1, float p2) {
     f.SpawnObject(object, f.AheadX(dx), f.y + dy, f.direction, layer, p0, p1, p2);
 }
@@ -101,7 +94,7 @@ void UpdateStoryLances(Zaphine& f) {
     }
     if (f.sequenceIndex == 2 && f.sequenceElapsed >= 60)
         f.NextSequence();
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.AimAtOpponent(180.0f, -180.0f);
@@ -192,7 +185,7 @@ void UpdateMarkedDive(Zaphine& f) {
             return;
         }
     }
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.PlayCharacterSE(13);
@@ -207,7 +200,7 @@ void UpdateRush(Zaphine& f) {
     const int16_t seq = f.sequenceIndex;
     if (seq == 7 && f.CheckGroundLost())
         return;
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.actionCounters[0] = 1;
@@ -493,7 +486,7 @@ void UpdateHoveringBarrage(Zaphine& f) {
 // ---- 770 ----
 
 void UpdateStoryDeclaration(Zaphine& f) {
-    if (StepTo(f, kActionStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 7))
         f.DeclareStoryCard(Zaphine::kCpuState);
@@ -511,7 +504,7 @@ void UpdateDropIn(Zaphine& f) {
             return;
         }
     }
-    StepTo(f, kActionStoryIdle);
+    f.StepAnimationInto(kActionStoryIdle);
 }
 
 // The walk-ins from the left (797, to x 480) and the right (798, to x 800).
@@ -535,7 +528,7 @@ void UpdateWalkIn(Zaphine& f) {
         }
         f.x = left ? std::min(f.x, stop) : std::max(f.x, stop);
     }
-    StepTo(f, left ? kActionStand : kActionStoryIdle);
+    f.StepAnimationInto(left ? kActionStand : kActionStoryIdle);
 }
 
 }  // namespace

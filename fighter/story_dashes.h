@@ -16,5 +16,10 @@ void UpdateStoryDash(CharacterEx& f, int32_t dust);
 // 0.5 a frame with backward dust; the frame it would reach the floor it is put there and sequence 2
 // brakes it (x speed + 2 a frame, up to 0); the end idles in 700.
 void UpdateStoryBackDash(CharacterEx& f, int32_t dust);
+// The same two without a ground check, as Gorbul and Tundrel run them: the dash goes on after
+// `runFrames` frames of sequence 1 (its other steps as above, the step of the animation first);
+// the hop back falls while above the floor and lands when it would reach it, as above.
+void UpdateStoryDashUnchecked(CharacterEx& f, int32_t dust, int32_t runFrames);
+void UpdateStoryBackHop(CharacterEx& f, int32_t dust);
 
 }  // namespace story_dashes

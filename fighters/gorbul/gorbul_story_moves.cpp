@@ -8,6 +8,7 @@
 // Fields: 709 actionCounters[0] the frames stopped.
 #include <algorithm>
 
+#include "fighter/story_dashes.h"
 #include "fighter/story_entrances.h"
 #include "fighters/gorbul/gorbul.h"
 
@@ -24,49 +25,7 @@ constexpr int16_t kFinalSeconds = 60;
 constexpr uint8_t kScreenTop = 2;
 constexpr uint8_t kBehind = 255;
 
-// ---- 707, 708, 709 ----
-
-void UpdateStoryDash(Gorbul& f) {
-    if (f.vx > 12.0f)
-        f.vx = std::max(12.0f, f.vx - 0.5f);
-    if (f.StepAnimationInto(kStoryIdle))
-        return;
-    if (f.FrameBegins(0, 3)) {
-        f.vx = 15.0f;
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
-    }
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDust, false);
-        if (f.sequenceElapsed >= 30) {
-            f.NextSequence();
-            return;
-        }
-    }
-    if (f.sequenceIndex == 2)
-        f.SlowBy(0.5f);
-}
-
-void UpdateStoryBackHop(Gorbul& f) {
-    if (f.sequenceIndex == 2)
-        f.vx = std::min(0.0f, f.vx + 2.0f);
-    if (f.y > f.GetFloorHeight()) {
-        f.RaiseDashDustEvery5(kDust, true);
-        f.vy -= 0.5f;
-        if (f.vy < 0.0f && f.GetFloorHeight() >= f.y + f.vy) {
-            f.vy = 0.0f;
-            f.y = f.GetFloorHeight();
-            f.SetSequence(2);
-            return;
-        }
-    }
-    if (f.StepAnimationInto(kStoryIdle))
-        return;
-    if (f.SequenceBegins(1)) {
-        f.vx = -14.0f;
-        f.vy = 4.0f;
-        f.LaunchDashBurst(f.x, f.y + 80.0f, f.x, f.y + 80.0f, true);
-    }
-}
+// ---- 709 ----
 
 // Falls, slides to a stop, waits a frame stopped, is thrown back up and lands. Entered on the floor
 // (the story fall 704 lands into it, still) it is down at once instead of waiting for a fall.
@@ -218,10 +177,10 @@ bool Gorbul::StartStoryAction() {
 void Gorbul::UpdateStoryAction() {
     switch (action) {
         case 707:
-            UpdateStoryDash(*this);
+            story_dashes::UpdateStoryDashUnchecked(*this, kDust, 30);
             return;
         case 708:
-            UpdateStoryBackHop(*this);
+            story_dashes::UpdateStoryBackHop(*this, kDust);
             return;
         case 709:
             UpdateStagger(*this);

@@ -12,6 +12,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/story_dashes.h"
 #include "fighters/tundrel/tundrel.h"
 
 namespace {
@@ -42,50 +43,6 @@ void RisingSpark(Tundrel& f) {
 
 constexpr Tundrel::Ring kSparkBurst{kSpark, 8, -20, 45, 40, 12, 13, 0.0f};
 constexpr Tundrel::Ring kLandingDebris{kDebris, 10, -20, 36, 40, 30, 8, 1.0f};
-
-// ---- 707, 708 ----
-
-void UpdateStoryDash(Tundrel& f) {
-    if (f.vx > 12.0f)
-        f.vx = std::max(12.0f, f.vx - 0.5f);
-    if (f.StepAnimationInto(kStoryIdle))
-        return;
-    if (f.FrameBegins(0, 3)) {
-        f.vx = 15.0f;
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
-    }
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDust, false);
-        if (f.sequenceElapsed >= 31) {
-            f.NextSequence();
-            return;
-        }
-    }
-    if (f.sequenceIndex == 2)
-        f.SlowBy(0.5f);
-}
-
-void UpdateStoryBackHop(Tundrel& f) {
-    if (f.sequenceIndex == 2)
-        f.vx = std::min(0.0f, f.vx + 2.0f);
-    if (f.y > f.GetFloorHeight()) {
-        f.RaiseDashDustEvery5(kDust, true);
-        f.vy -= 0.5f;
-        if (f.vy < 0.0f && f.GetFloorHeight() >= f.y + f.vy) {
-            f.vy = 0.0f;
-            f.y = f.GetFloorHeight();
-            f.SetSequence(2);
-            return;
-        }
-    }
-    if (f.StepAnimationInto(kStoryIdle))
-        return;
-    if (f.SequenceBegins(1)) {
-        f.vx = -14.0f;
-        f.vy = 4.0f;
-        f.LaunchDashBurst(f.x, f.y + 80.0f, f.x, f.y + 80.0f, true);
-    }
-}
 
 // ---- 710, 711 ----
 
@@ -266,10 +223,10 @@ void UpdateJumpIn(Tundrel& f, uint32_t sparkEvery, int16_t next) {
 void Tundrel::UpdateStoryAction() {
     switch (action) {
         case 707:
-            UpdateStoryDash(*this);
+            story_dashes::UpdateStoryDashUnchecked(*this, kDust, 31);
             return;
         case 708:
-            UpdateStoryBackHop(*this);
+            story_dashes::UpdateStoryBackHop(*this, kDust);
             return;
         case 710:
             UpdateVortexCall(*this, 900, 15);

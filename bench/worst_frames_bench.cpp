@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -23,27 +22,21 @@
 #include "battle/battle_manager_base.h"
 #include "bench/allocation_counter.h"
 #include "bench/opengl_frame_timer.h"
+#include "bench/spell_card_mirror.h"
 #include "engine/gfx/renderer.h"
 #include "engine/input/input_types.h"
-#include "fighter/card_table.h"
 #include "fighter/character.h"
-#include "fighter/character_factory.h"
-#include "game/game_mode.h"
 #include "platform/gfx/command_list.h"
 #include "platform/gfx/gfx_types.h"
 #include "platform/gfx/recording/recording_backend.h"
 #include "support/battle_harness.h"
 #include "support/roster.h"
-#include "support/scoped_data_set.h"
-#include "support/spell_card_run.h"
 
 namespace {
 
 using platform::gfx::CommandList;
 using platform::gfx::Op;
 
-constexpr int kTicksAfterTheCard = 360;
-constexpr float kAirHeight = 160.0f;
 constexpr double kScreenPixels = 640.0 * 480.0;
 
 // The pixels a strip's triangles cover, at most its bounding box inside the screen.
@@ -71,14 +64,6 @@ double CoveredPixels(const CommandList& frame, const platform::gfx::Command& dra
     const double width = std::clamp(right, 0.0f, 640.0f) - std::clamp(left, 0.0f, 640.0f);
     const double height = std::clamp(bottom, 0.0f, 480.0f) - std::clamp(top, 0.0f, 480.0f);
     return std::min(triangles, width * height);
-}
-
-// The processor time this thread has used: a tick's cost without the time the machine gave to
-// others meanwhile (the game runs its ticks on one thread).
-double ThreadMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 struct FrameCost {
@@ -118,30 +103,14 @@ struct WorstFrame {
 void PlayCardInMirror(CharacterMaker make, uint16_t card, bool air, WorstFrame& worst, uint64_t& ticks,
                       uint64_t& allocations) {
     BattleHarness harness;
-    harness.BeginMatch(kModeVersusPlayers, 7, make);
-    for (int frame = 0; frame < 400 && harness.Manager()->state != kBattleFight; ++frame)
-        harness.Tick();
-    if (harness.Manager()->state != kBattleFight)
+    if (!bench_support::StartCardInMirror(harness, make, card, air))
         return;
-    for (int side = 0; side < 2; ++side) {
-        Character& fighter = harness.Fighter(side);
-        fighter.x = side == 0 ? 480.0f : 800.0f;
-        fighter.spirit = 1000;
-        if (air) {
-            fighter.y = kAirHeight;
-            fighter.SetAction(kActionFall);
-        }
-    }
-    if (air)
-        harness.Tick();
-    for (int side = 0; side < 2; ++side)
-        test_support::PressCardButton(harness.Fighter(side), {static_cast<int16_t>(card)});
-    for (int tick = 0; tick < kTicksAfterTheCard; ++tick) {
+    for (int tick = 0; tick < bench_support::kTicksAfterTheCard; ++tick) {
         const uint64_t allocationsBefore = AllocationCount();
-        const double start = ThreadMicroseconds();
+        const double start = bench_support::ThreadMicroseconds();
         if (harness.Tick() != kBattleContinue)
             break;
-        const double us = ThreadMicroseconds() - start;
+        const double us = bench_support::ThreadMicroseconds() - start;
         const uint64_t allocated = AllocationCount() - allocationsBefore;
         allocations += allocated;
         ++ticks;
@@ -177,20 +146,10 @@ const WorstFrame& ScanClass(int32_t id) {
     if (found != scanned.end())
         return found->second;
     WorstFrame& worst = scanned[id];
-    CharacterMaker make = nullptr;
-    for (const CharacterClass& entry : BuiltCharacterClasses())
-        make = entry.id == id ? entry.make : make;
-    CardTable table;
-    {
-        const test_support::ScopedDataSet data;
-        if (make == nullptr || !table.LoadCharacterCards(id, false, false))
-            return worst;
-    }
+    const CharacterMaker make = bench_support::MakerOf(id);
     uint64_t ticks = 0;
     uint64_t allocations = 0;
-    for (const auto& [card, record] : table.records) {
-        if (card < kFirstSpellCardId || record.type == kCardTypeSkill)
-            continue;
+    for (const uint16_t card : bench_support::SpellCardsOf(id)) {
         ++worst.cardsPlayed;
         for (const bool air : {false, true})
             PlayCardInMirror(make, card, air, worst, ticks, allocations);

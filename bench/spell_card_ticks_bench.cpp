@@ -1,0 +1,117 @@
+// The simulation of the busiest frames, without drawing: every spell card of a registered fighter
+// is played by both sides of a mirror match, on the ground and in the air, and each tick that
+// follows is timed in the thread's processor time. The cards are played twice; each tick counts
+// with the faster of its two plays (the machine's other work only ever adds time, and the first
+// play also pays for touching memory for the first time), and the busiest tick is the slowest of
+// those (of the ticks that allocate nothing: one that does is loading). Beside it: the mean tick,
+// the allocations a tick makes and the ticks that allocate. The budgets: a tick simulated in
+// 10 us, no allocation in a tick. For instruction counts that a loaded machine does not disturb,
+// run it under callgrind with --toggle-collect='*TickAfterTheCard*' (valgrind reads a build with
+// DWARF 5 debug information once it is stripped of it).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "battle/battle_manager_base.h"
+#include "bench/allocation_counter.h"
+#include "bench/spell_card_mirror.h"
+#include "support/battle_harness.h"
+#include "support/roster.h"
+
+namespace {
+
+struct TickTotals {
+    double microseconds = 0.0;
+    uint64_t ticks = 0;
+    uint64_t allocations = 0;
+    uint64_t allocatingTicks = 0;
+};
+
+// One tick after the card; out of line so that callgrind can count it alone
+// (--toggle-collect='*TickAfterTheCard*').
+[[gnu::noinline]] int32_t TickAfterTheCard(BattleHarness& harness) {
+    return harness.Tick();
+}
+
+// Plays `card` in the mirror; the time of tick t goes into best[t] when faster than what it holds.
+void PlayCardTicks(CharacterMaker make, uint16_t card, bool air, std::vector<double>& best, TickTotals& totals) {
+    BattleHarness harness;
+    if (!bench_support::StartCardInMirror(harness, make, card, air))
+        return;
+    best.resize(bench_support::kTicksAfterTheCard, std::numeric_limits<double>::infinity());
+    for (size_t tick = 0; tick < best.size(); ++tick) {
+        const uint64_t allocationsBefore = AllocationCount();
+        const double start = bench_support::ThreadMicroseconds();
+        const int32_t result = TickAfterTheCard(harness);
+        const double us = bench_support::ThreadMicroseconds() - start;
+        const uint64_t allocated = AllocationCount() - allocationsBefore;
+        if (result != kBattleContinue)
+            break;
+        // A tick that allocates is loading something (the card's picture, a sound): its time is
+        // the loader's, not the simulation's.
+        if (allocated == 0)
+            best[tick] = std::min(best[tick], us);
+        totals.microseconds += us;
+        ++totals.ticks;
+        totals.allocations += allocated;
+        totals.allocatingTicks += allocated > 0 ? 1 : 0;
+    }
+}
+
+void BM_SpellCardTicksHeadless(benchmark::State& state) {
+    if (!BattleHarness::DataAvailable()) {
+        state.SkipWithError("the stand-in data set is missing");
+        return;
+    }
+    const auto id = static_cast<int32_t>(state.range(0));
+    state.SetLabel(test_support::FighterName(id));
+    const CharacterMaker make = bench_support::MakerOf(id);
+    const std::vector<uint16_t> cards = bench_support::SpellCardsOf(id);
+    if (make == nullptr || cards.empty()) {
+        state.SkipWithError("the class has no spell card to play");
+        return;
+    }
+    // One list of best tick times per card and height.
+    std::vector<std::vector<double>> best(cards.size() * 2);
+    TickTotals totals;
+    for (auto _ : state) {
+        const TickTotals before = totals;
+        for (size_t c = 0; c < cards.size(); ++c)
+            for (const bool air : {false, true})
+                PlayCardTicks(make, cards[c], air, best[c * 2 + (air ? 1 : 0)], totals);
+        state.SetIterationTime((totals.microseconds - before.microseconds) / 1e6);
+    }
+    double busiest = 0.0;
+    uint16_t busiestCard = 0;
+    for (size_t run = 0; run < best.size(); ++run) {
+        for (const double us : best[run]) {
+            if (us > busiest && us != std::numeric_limits<double>::infinity()) {
+                busiest = us;
+                busiestCard = cards[run / 2];
+            }
+        }
+    }
+    const auto ticks = static_cast<double>(std::max<uint64_t>(totals.ticks, 1));
+    state.counters["us_per_tick"] = totals.microseconds / ticks;
+    state.counters["busiest_tick_us"] = busiest;
+    state.counters["busiest_card"] = busiestCard;
+    state.counters["allocs_per_tick"] = static_cast<double>(totals.allocations) / ticks;
+    state.counters["allocating_ticks"] =
+        static_cast<double>(totals.allocatingTicks) / static_cast<double>(state.iterations());
+    state.counters["ticks"] = static_cast<double>(totals.ticks) / static_cast<double>(state.iterations());
+    state.counters["cards"] = static_cast<double>(cards.size());
+}
+BENCHMARK(BM_SpellCardTicksHeadless)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const int32_t id : test_support::RegisteredFighterIds())
+            b->Arg(id);
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseManualTime();
+
+}  // namespace

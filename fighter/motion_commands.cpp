@@ -1,5 +1,8 @@
 #include "fighter/motion_commands.h"
 
+#include <algorithm>
+#include <iterator>
+
 // Index = pattern character - '0'; characters without a meaning give 0 (neutral).
 const uint8_t CommandCharCodes[2][kLastCommandChar - kFirstCommandChar + 1] = {
     {
@@ -17,7 +20,7 @@ const uint8_t CommandCharCodes[2][kLastCommandChar - kFirstCommandChar + 1] = {
     },
 };
 
-const MotionCommand kMotionCommands[14] = {
+constexpr MotionCommand kMotionCommands[14] = {
     {"NRNR", 4, 15, false, 0x1},         // right tapped twice: the dashes
     {"NLNL", 4, 15, false, 0x2},         // left tapped twice
     {"N09", 3, 20, false, 0x10},         // down, then up-forward: the high jumps
@@ -33,3 +36,6 @@ const MotionCommand kMotionCommands[14] = {
     {"6314X", 5, 20, true, 0x1000000},
     {"2N2X", 4, 15, true, 0x10000000},
 };
+
+static_assert(std::all_of(std::begin(kMotionCommands), std::end(kMotionCommands),
+                          [](const MotionCommand& command) { return command.window <= kLongestCommandWindow; }));

@@ -38,3 +38,5 @@ struct MotionCommand {
 
 // Applied in this order every frame.
 extern const MotionCommand kMotionCommands[14];
+// No row reads more of the newest history words than this.
+constexpr int kLongestCommandWindow = 20;

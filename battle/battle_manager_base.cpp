@@ -33,9 +33,10 @@ constexpr int kBufferedButtonBase = 2;
 
 }  // namespace
 
-// The hit resolution's lists are made ahead for a crowded frame, so that a fight allocates none.
+// The hit resolution's lists are made ahead for a crowded frame (both fighters' objects at a
+// spell card's peak), so that a fight allocates none.
 CBattleManagerBase::CBattleManagerBase() {
-    constexpr size_t kListedObjectsAhead = 128;
+    constexpr size_t kListedObjectsAhead = 1024;
     for (int side = 0; side < 2; ++side) {
         attackers[side].reserve(kListedObjectsAhead);
         hurtables[side].reserve(kListedObjectsAhead);

@@ -12,6 +12,9 @@ CInfoManagerBase* CInfoManagerBaseInstance = nullptr;
 namespace {
 
 constexpr const char* kInfoEffectPattern = "data/infoEffect/effect.pat";
+// The HUD's effects made ahead, so that a crowded fight (card highlights, combo counters) does
+// not grow their pool.
+constexpr uint32_t kInfoEffectsMadeAhead = 64;
 // Without these the round never starts on its own: the battle manager then raises the fight
 // signal itself.
 constexpr int32_t kRoundStartEffects[] = {10, 11, 12, 13, 15};
@@ -36,7 +39,7 @@ CInfoManagerBase::~CInfoManagerBase() {
 }
 
 void CInfoManagerBase::Load() {
-    infoEffects.LoadPattern(kInfoEffectPattern, 0);
+    infoEffects.LoadPattern(kInfoEffectPattern, kInfoEffectsMadeAhead);
     for (int32_t id : kRoundStartEffects) {
         if (!infoEffects.Patterns().actions.Contains(id))
             infoEffects.Patterns().actions.ReportOnce(

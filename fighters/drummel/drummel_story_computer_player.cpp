@@ -26,7 +26,6 @@ constexpr int kFirstDeclaration = 5;
 constexpr int16_t kEntrance = 770;
 constexpr int16_t kStarBarrage = 710;
 constexpr int16_t kScreenRush = 720;
-constexpr int16_t kBladeRing = 730;
 constexpr int16_t kHop = 731;
 constexpr int16_t kGlide = 732;
 constexpr int16_t kBossOrbit = 740;
@@ -190,10 +189,7 @@ bool Drummel::SinkCamera() {
 bool Drummel::HandleCharacterScenarioCommand(int32_t code) {
     switch (code) {
         case 1:
-            actionCounters[0] = 640;
-            x = 100.0f;
-            actionCounters[1] = 0;
-            return HandleStorySceneCode(11, kStoryScenes);
+            return OpenWithPinnedCamera(*this, kStoryScenes);
         case 2:
             return HandleStorySceneCode(11, kStoryScenes);
         case 9:

@@ -101,7 +101,6 @@ public:
     void UpdateBombLauncher();
     void SpawnBombFragment();
     void RunBomb();
-    void RunTether();
     void RunMother();
     void StartSeed();
     void UpdateSeed();

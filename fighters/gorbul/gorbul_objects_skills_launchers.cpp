@@ -8,10 +8,9 @@
 // (anchor in V0, V1), 12 the launcher, 13 its particles, 14 the mother (C0 fading frames, C1 bombs
 // burst, C4 bombs made).
 // 812: 0 the seed, 1, 4 and 5 explosions, 2 fragments, 3 sparks.
-#include <cmath>
-
 #include "battle/camera.h"
 #include "engine/util/math.h"
+#include "fighter/object_tether.h"
 #include "fighters/gorbul/gorbul_object.h"
 
 namespace {
@@ -152,11 +151,7 @@ void GorbulObject::StartBombLauncher() {
     } else if (In(s, 4, 7)) {
         StartFragmentSpunTwice();
     } else if (In(s, kGlows, 11)) {
-        hitCounter = 1;
-        objectValues[0] = x;
-        objectValues[1] = y;
-        scaleX = 0.0f;
-        scaleY = 2.0f;
+        shared_objects::StartTether(*this);
     } else if (s == kLauncherParticle) {
         vy = 5.0f;
     } else if (s == kMother) {
@@ -210,30 +205,6 @@ void GorbulObject::RunBomb() {
         FadeOut(12);
 }
 
-// The tether: a band from its bomb back to where the bomb was dropped, hitting along it; its last
-// hit makes the bomb burst.
-void GorbulObject::RunTether() {
-    SetExtraHitBox(static_cast<int32_t>(scaleX * -32.0f), 10, 0, -10, static_cast<int16_t>(rotationZ), 0, 0);
-    if (parent == nullptr) {
-        Die();
-        return;
-    }
-    CheckGuardedCount(20);
-    x = parent->x + static_cast<float>(direction) * parent->vx;
-    y = parent->y + parent->vy;
-    const float dx = x - objectValues[0];
-    const float dy = y - objectValues[1];
-    scaleX = std::sqrt(dx * dx + dy * dy) / 32.0f;
-    rotationZ = -Atan2Deg(dy, static_cast<float>(direction) * dx);
-    scaleY = 1.0f;
-    if (hitCounter <= 0)
-        parent->objectCounters[0] = 1;
-    if (parent->objectCounters[0] == 1) {
-        hitCounter = 0;
-        FadeOut(10);
-    }
-}
-
 // The mother fades once every bomb has burst or the owner is hurt.
 void GorbulObject::RunMother() {
     int16_t& fading = objectCounters[0];
@@ -256,7 +227,8 @@ void GorbulObject::UpdateBombLauncher() {
     } else if (In(s, 4, 7)) {
         RunFragment();
     } else if (In(s, kGlows, 11)) {
-        RunTether();
+        if (!shared_objects::RideTether(*this))
+            return;
     } else if (s == kLauncherSequence) {
         if (Shatter(0, 4))
             return;

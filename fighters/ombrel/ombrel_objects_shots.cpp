@@ -8,6 +8,7 @@
 // into 1, 4 or 5 (small, medium, large by the level of card 108); 2 and 3 sparks.
 #include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
+#include "fighter/object_tether.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ombrel/ombrel_object.h"
 
@@ -104,11 +105,7 @@ void OmbrelObject::StartTetherShot() {
     } else if (s <= 7) {
         StartSpark();
     } else if (s <= 11) {
-        hitCounter = 1;
-        objectValues[0] = x;
-        objectValues[1] = y;
-        scaleX = 0.0f;
-        scaleY = 2.0f;
+        shared_objects::StartTether(*this);
     } else if (s == kTrail) {
         vy = 5.0f;
     } else if (s == kNode) {
@@ -162,26 +159,8 @@ void OmbrelObject::UpdateTetherShot() {
     } else if (s <= 7) {
         UpdateSpark();
     } else if (s <= 11) {
-        SetExtraHitBox(TruncToInt(-32.0f * scaleX), 10, 0, -10, static_cast<int16_t>(TruncToInt(rotationZ)), 0, 0);
-        if (parent == nullptr) {
-            End(*this);
+        if (!shared_objects::RideTether(*this))
             return;
-        }
-        CheckGuardedCount(20);
-        x = parent->x + static_cast<float>(direction) * parent->vx;
-        y = parent->y + parent->vy;
-        const float dx = x - objectValues[0];
-        const float dy = y - objectValues[1];
-        scaleX = SqrtF(SquareF(dx) + SquareF(dy)) / 32.0f;
-        rotationZ = -Atan2Deg(dy, static_cast<float>(direction) * dx);
-        scaleY = 1.0f;
-        if (hitCounter <= 0)
-            parent->objectCounters[0] = 1;
-        if (parent->objectCounters[0] == 1) {
-            hitCounter = 0;
-            if (!FadeFrom(10, 0))
-                return;
-        }
     } else if (s == kCarrier) {
         if (OwnerHurt()) {
             Shards(4);

@@ -150,8 +150,8 @@ public:
     bool FadeInTo255(int32_t k);
     void StartCurlingOrb();  // 850, 853
     void Curl();
-    void UpdateCurlingOrb();  // 850
-    void UpdateRushingOrb();  // 853
+    void UpdateCurlingOrb();  // 850, 853
+    bool RunCurlingOrb();
     void UpdateLauncherOrb();  // 856
     void StartSpiralOrb();  // 858
     bool RunSpiral();
@@ -170,6 +170,9 @@ public:
     void SitOnOpponent();
     // A satellite at this orbit angle is drawn in front of the opponent on the near half.
     void OrbitLayer(float angle);
+    // The muzzle's and the cloud's state 0 opens them (scale toward 1 as objectValues[0] shrinks by
+    // 0.85 a frame; open below 0.005: state 1), state 2 closes them (scale x 0.8 a frame).
+    void OpenOrClose();
     void StartMuzzleShot();  // 851
     void UpdateMuzzleShot();
     void RunMuzzle();

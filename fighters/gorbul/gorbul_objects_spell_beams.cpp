@@ -30,10 +30,6 @@ constexpr int16_t kBeamFlash = 13;
 constexpr int16_t kAura = 14;
 constexpr int16_t kBeamBloom = 15;
 
-bool In(int16_t s, int16_t first, int16_t last) {
-    return s >= first && s <= last;
-}
-
 }  // namespace
 
 // ---- 854 ----
@@ -118,17 +114,7 @@ void GorbulObject::UpdateCloud() {
 // the frame ends without the move and the step.
 bool GorbulObject::RunCloud() {
     int16_t& state = objectCounters[0];
-    float& opening = objectValues[0];
-    if (state == 0) {
-        shared_objects::SetScale(*this, 1.0f - opening);
-        opening *= 0.85f;
-        if (opening <= 0.005f) {
-            opening = 0.0f;
-            state = 1;
-        }
-    } else if (state == 2) {
-        shared_objects::MultiplyScale(*this, 0.8f);
-    }
+    OpenOrClose();
     const Character* opponent = target;
     if (state != 2) {
         ++objectCounters[1];

@@ -36,6 +36,7 @@ bool GorbulObject::StartSpellCardObject() {
 bool GorbulObject::UpdateSpellCardObject() {
     switch (action) {
         case 850:
+        case 853:
             UpdateCurlingOrb();
             return true;
         case 851:
@@ -43,9 +44,6 @@ bool GorbulObject::UpdateSpellCardObject() {
             return true;
         case 852:
             UpdateDrainShot();
-            return true;
-        case 853:
-            UpdateRushingOrb();
             return true;
         case 854:
             UpdateCloud();

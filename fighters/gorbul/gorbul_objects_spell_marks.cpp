@@ -103,6 +103,21 @@ void GorbulObject::OrbitLayer(float angle) {
     layer = front ? 1 : kLayerBehind;
 }
 
+void GorbulObject::OpenOrClose() {
+    int16_t& state = objectCounters[0];
+    float& opening = objectValues[0];
+    if (state == 0) {
+        shared_objects::SetScale(*this, 1.0f - opening);
+        opening *= 0.85f;
+        if (opening <= 0.005f) {
+            opening = 0.0f;
+            state = 1;
+        }
+    } else if (state == 2) {
+        shared_objects::MultiplyScale(*this, 0.8f);
+    }
+}
+
 // ---- 851 ----
 
 void GorbulObject::StartMuzzleShot() {
@@ -164,17 +179,7 @@ void GorbulObject::UpdateMuzzleShot() {
 // every fifth frame, then closes.
 void GorbulObject::RunMuzzle() {
     int16_t& state = objectCounters[0];
-    float& opening = objectValues[0];
-    if (state == 0) {
-        shared_objects::SetScale(*this, 1.0f - opening);
-        opening *= 0.85f;
-        if (opening <= 0.005f) {
-            opening = 0.0f;
-            state = 1;
-        }
-    } else if (state == 2) {
-        shared_objects::MultiplyScale(*this, 0.8f);
-    }
+    OpenOrClose();
     if (state == 2)
         return;
     const Gorbul& owner = *fighter;

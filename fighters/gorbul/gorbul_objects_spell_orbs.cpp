@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr int16_t kCurlingOrb = 850;
 constexpr int16_t kFragments = 4;
 constexpr int16_t kGlows = 8;
 constexpr int16_t kLauncherFlight = 12;
@@ -28,10 +29,6 @@ constexpr int16_t kSpiralling = 1;
 constexpr int16_t kSpiralFading = 2;
 constexpr int16_t kSpiralParticle = 3;
 constexpr float kSpiralStop = 100.0f;
-
-bool In(int16_t s, int16_t first, int16_t last) {
-    return s >= first && s <= last;
-}
 
 }  // namespace
 
@@ -79,47 +76,38 @@ void GorbulObject::Curl() {
     P(1) *= kCurlDecay;
 }
 
+// 850 bursts after its 90 frames of curling; 853 rushes out then, speeding up, until its hit is spent
+// (it bursts) or it leaves box A. True when the orb ended.
+bool GorbulObject::RunCurlingOrb() {
+    const int16_t fragments = static_cast<int16_t>(sequenceIndex + kFragments);
+    if (sequenceElapsed < kCurlFrames) {
+        Curl();
+    } else if (action == kCurlingOrb) {
+        Burst(3, fragments);
+        return true;
+    } else {
+        P(1) += 0.3f;
+        if (hitCounter <= 0) {
+            Burst(3, fragments);
+            return true;
+        }
+        if (x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f) {
+            Die();
+            return true;
+        }
+    }
+    AlongAngle();
+    rotationZ = P(0);
+    return false;
+}
+
 void GorbulObject::UpdateCurlingOrb() {
     if (Struck())
         return;
     const int16_t s = sequenceIndex;
     if (In(s, 0, 3)) {
-        if (sequenceElapsed >= kCurlFrames) {
-            Burst(3, static_cast<int16_t>(s + kFragments));
+        if (RunCurlingOrb())
             return;
-        }
-        Curl();
-        AlongAngle();
-        rotationZ = P(0);
-    } else if (In(s, kFragments, 7)) {
-        RunFragment();
-    } else if (In(s, kGlows, 11)) {
-        RunGlow();
-    }
-    if (!shared_objects::Ended(*this))
-        TailM();
-}
-
-void GorbulObject::UpdateRushingOrb() {
-    if (Struck())
-        return;
-    const int16_t s = sequenceIndex;
-    if (In(s, 0, 3)) {
-        if (sequenceElapsed < kCurlFrames) {
-            Curl();
-        } else {
-            P(1) += 0.3f;
-            if (hitCounter <= 0) {
-                Burst(3, static_cast<int16_t>(s + kFragments));
-                return;
-            }
-            if (x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f) {
-                Die();
-                return;
-            }
-        }
-        AlongAngle();
-        rotationZ = P(0);
     } else if (In(s, kFragments, 7)) {
         RunFragment();
     } else if (In(s, kGlows, 11)) {

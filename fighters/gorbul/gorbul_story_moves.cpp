@@ -1,9 +1,9 @@
-// Gorbul's short story moves: the story dash 707, the back hop 708, the stagger 709, the entrance
-// 770 that declares the story card, the final entrance 771 that also starts the minute of the
-// final phase and its ticker 949, the drop-in 780 that lands with a slam, the scenario drops 795,
-// 797 and 798; the start values of the story actions; and the dispatch of the story family (the
-// attacks 710-740 and the final phase 750-756 are in their own files, ids without code of his
-// play the framework's story actions).
+// Gorbul's short story moves: the story dash 707 and back hop 708 (the framework's), the stagger
+// 709, the entrance 770 that declares the story card, the final entrance 771 that also starts the
+// minute of the final phase and its ticker 949, the drop-in 780 that lands with a slam, the
+// scenario drops 795, 797 and 798; the start values of the story actions; and the dispatch of the
+// story family (the attacks 710-740 and the final phase 750-756 are in their own files, ids without
+// code of his play the framework's story actions).
 //
 // Fields: 709 actionCounters[0] the frames stopped.
 #include <algorithm>

@@ -187,6 +187,18 @@ TEST_F(GorbulStory, TheDropsLandAndEnd) {
     }
 }
 
+// The story dash carries him forward and the back hop back, each into the story idle.
+TEST_F(GorbulStory, TheStoryDashesEndInTheStoryIdle) {
+    for (const auto& [dash, forward] : {std::pair{int16_t{707}, true}, {int16_t{708}, false}}) {
+        SCOPED_TRACE(dash);
+        Prepare(-1);
+        gorbul->SetAction(dash);
+        EXPECT_TRUE(StepUntilAction(kActionStoryIdle, 300));
+        EXPECT_EQ(gorbul->x > 300.0f, forward);
+        EXPECT_EQ(gorbul->y, 0.0f);
+    }
+}
+
 // The leap slam's extra debris follows the difficulty: none at 0, twenty rocks at 3.
 TEST_F(GorbulStory, TheLeapSlamsDebrisFollowsTheDifficulty) {
     for (const auto& [difficulty, rocks] : {std::pair{0, 0u}, {3, 20u}}) {

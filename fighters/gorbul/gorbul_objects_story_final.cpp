@@ -7,13 +7,12 @@
 // Fields: 940..943 objectValues[0] the spin, a meteor's objectCounters[0] its state (0 rising, 1
 // falling, 2 bouncing away); 970 objectValues[0] the spin, [1], [2] the centre it gathers to.
 #include "engine/util/math.h"
+#include "fighter/story_countdown.h"
 #include "fighters/gorbul/gorbul_object.h"
 
 namespace {
 
 constexpr int16_t kMask = 995;
-constexpr int16_t kCountdownDisplay = 1203;
-constexpr int32_t kCountdownSound = 74;
 constexpr uint8_t kOverlay = 3;
 
 using O = GorbulObject;
@@ -139,27 +138,6 @@ void UpdateTierFlash(O& o) {
         o.Step();
 }
 
-// ---- 949 ----
-
-// The final minute on the owner's counter, a second every 60 frames while the owner stands (a
-// knocked-out owner stops it); the last ten seconds show their figure with a tick.
-void UpdateTicker(O& o) {
-    CharacterEx* owner = o.ownerFighter;
-    if (owner == nullptr)
-        return;
-    if (owner->life > 0)
-        --owner->storyCountdownFrames;
-    if (owner->storyCountdownFrames > 0)
-        return;
-    --owner->counterDisplayValue;
-    owner->storyCountdownFrames = 60;
-    if (owner->counterDisplayValue >= 0 && owner->counterDisplayValue <= 9) {
-        o.PlaySE(kCountdownSound);
-        const float words[] = {0.0f, 0.0f, 6.0f};
-        o.CreateObject(kCountdownDisplay, 320.0f, 130.0f, 1, kOverlay, words, 3);
-    }
-}
-
 // ---- 970 ----
 
 void StartMote(O& o) {
@@ -226,7 +204,7 @@ bool GorbulObject::UpdateFinalPhaseObject() {
             UpdateTierFlash(*this);
             return true;
         case 949:
-            UpdateTicker(*this);
+            shared_objects::TickStoryCountdown(*this, kOverlay);
             return true;
         case 970:
             UpdateMote(*this);

@@ -24,6 +24,7 @@
 #include "battle/environment.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighter/story_countdown.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
@@ -36,7 +37,6 @@ constexpr int16_t kScroller = 948;
 constexpr int16_t kCountdownKeeper = 949;
 constexpr int16_t kStagePiece = 970;
 constexpr int16_t kCarrier = 999;
-constexpr int16_t kCounterDisplay = 1203;
 constexpr int32_t kBackdrop = -2;
 
 bool OwnerHurt(const KitterbyObject& o) {
@@ -171,23 +171,6 @@ void UpdateScroller(KitterbyObject& o) {
     if (o.objectValues[0] >= 2400.0f)
         o.objectValues[0] -= 1200.0f;
     Environment::SetBackgroundOffset(0.0f, o.objectValues[0]);
-}
-
-void UpdateCountdownKeeper(KitterbyObject& o) {
-    CharacterEx* owner = o.ownerFighter;
-    if (owner == nullptr)
-        return;
-    if (owner->life > 0)
-        --owner->storyCountdownFrames;
-    if (owner->storyCountdownFrames > 0)
-        return;
-    --owner->counterDisplayValue;
-    owner->storyCountdownFrames = 60;
-    if (owner->counterDisplayValue >= 0 && owner->counterDisplayValue <= 9) {
-        o.PlaySE(74);
-        const float words[] = {0.0f, 0.0f, 6.0f};
-        o.CreateObject(kCounterDisplay, 320.0f, 130.0f, 1, 3, words, 3);
-    }
 }
 
 // ---- 970 ----
@@ -416,7 +399,7 @@ bool KitterbyObject::UpdateFinalSpellObject() {
             UpdateScroller(*this);
             return true;
         case kCountdownKeeper:
-            UpdateCountdownKeeper(*this);
+            shared_objects::TickStoryCountdown(*this, 3);
             return true;
         case kStagePiece:
             UpdateStagePiece(*this);

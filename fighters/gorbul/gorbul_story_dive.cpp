@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int16_t kDive = 720;
 constexpr int16_t kEruption = 910;
 constexpr int16_t kMask = 995;
 constexpr int32_t kDigSound = 3;

@@ -10,8 +10,10 @@ using namespace stand_in_pattern;
 // Gorbul's cards: the skill cards 100-108 of his four slots, the spell cards 200-208, and the
 // default deck built from them.
 DATAKIT_FIGHTER_CARDS(Gorbul, 21) {
-    return {9, {200, 201, 202, 203, 204, 205, 206, 207, 208}, {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
-                                                               106, 107, 108, 200, 201, 202, 203, 205, 206, 207}};
+    return {9,
+            {200, 201, 202, 203, 204, 205, 206, 207, 208},
+            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 108, 200, 201, 202, 203, 205, 206, 207},
+            {}};
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "fighter/card_table.h"
 #include "fighter/character.h"
 #include "game/game_mode.h"
+#include "support/roster.h"
 #include "support/scoped_data_set.h"
 #include "support/spell_card_run.h"
 
@@ -58,14 +59,15 @@ bool StartCardInMirror(BattleHarness& harness, CharacterMaker make, uint16_t car
     return true;
 }
 
-}  // namespace bench_support
-
-namespace bench_support {
-
 double ThreadMicroseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+void OnEveryRegisteredFighter(benchmark::internal::Benchmark* benchmark) {
+    for (const int32_t id : test_support::RegisteredFighterIds())
+        benchmark->Arg(id);
 }
 
 }  // namespace bench_support

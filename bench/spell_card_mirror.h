@@ -3,6 +3,8 @@
 // A mirror match in which both sides play one spell card of their class, on the ground or in the
 // air: what the worst-frame benchmarks scan every card of every registered fighter with.
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -24,12 +26,11 @@ CharacterMaker MakerOf(int32_t id);
 // from a fall). False when the match never reached the fight.
 bool StartCardInMirror(BattleHarness& harness, CharacterMaker make, uint16_t card, bool air);
 
-}  // namespace bench_support
-
-namespace bench_support {
-
 // The processor time this thread has used: a tick's cost without the time the machine gave to
 // others meanwhile (the game runs its ticks on one thread).
 double ThreadMicroseconds();
+
+// Gives the benchmark one run per registered fighter class, its id the argument.
+void OnEveryRegisteredFighter(benchmark::internal::Benchmark* benchmark);
 
 }  // namespace bench_support

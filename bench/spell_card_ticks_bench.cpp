@@ -106,10 +106,7 @@ void BM_SpellCardTicksHeadless(benchmark::State& state) {
     state.counters["cards"] = static_cast<double>(cards.size());
 }
 BENCHMARK(BM_SpellCardTicksHeadless)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (const int32_t id : test_support::RegisteredFighterIds())
-            b->Arg(id);
-    })
+    ->Apply(bench_support::OnEveryRegisteredFighter)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->UseManualTime();

@@ -183,10 +183,7 @@ void BM_WorstSpellCardFrameDrawnOpenGl(benchmark::State& state) {
     state.counters["cards"] = worst.cardsPlayed;
 }
 BENCHMARK(BM_WorstSpellCardFrameDrawnOpenGl)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (const int32_t id : test_support::RegisteredFighterIds())
-            b->Arg(id);
-    })
+    ->Apply(bench_support::OnEveryRegisteredFighter)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();

@@ -11,6 +11,7 @@
 #include "platform/gfx/backend.h"
 #include "platform/gfx/device.h"
 #include "platform/gfx/gfx_types.h"
+#include "platform/gfx/gl/gl_call_counter.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -44,22 +45,41 @@ bool TimeFrameDrawnOpenGl(benchmark::State& state, const platform::gfx::CommandL
     platform::gfx::Backend& backend = GraphicsDevice::Device()->GetBackend();
     platform::gfx::CommandList frame;
     uint32_t drawn = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    // The backend skips a frame that repeats the one it drew: each repetition ends with a setting
+    // of a render state the device does not have (ignored), odd and even apart.
+    const auto prepare = [&] {
         frame = recorded;
-        // The backend skips a frame that repeats the one it drew: each repetition ends with a
-        // setting of a render state the device does not have (ignored), odd and even apart.
         platform::gfx::Command mark;
         mark.op = platform::gfx::Op::SetRenderState;
         mark.a = ~0u;
         mark.b = ++drawn & 1;
         frame.commands.push_back(mark);
-        state.ResumeTiming();
+    };
+    const auto draw = [&] {
         while (!backend.Submit(frame))
             std::this_thread::yield();
         while (backend.IsBusy())
             std::this_thread::yield();
+    };
+    // The GL calls of one drawing, counted once the frame's textures are uploaded and every call
+    // it makes has been made before.
+    for (int warmUp = 0; warmUp < 2; ++warmUp) {
+        prepare();
+        draw();
     }
+    prepare();
+    platform::gfx::StartCountingGlCalls();
+    draw();
+    platform::gfx::StopCountingGlCalls();
+    const platform::gfx::GlCallCount calls = platform::gfx::GlCallsCounted();
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        draw();
+    }
+    state.counters["gl_calls"] = static_cast<double>(calls.calls);
+    state.counters["gl_draws"] = static_cast<double>(calls.draws);
     // SKYVAULT_BENCH_PICTURE=<file.ppm>: the frame as drawn, to look at.
     if (const char* picture = std::getenv("SKYVAULT_BENCH_PICTURE")) {
         std::vector<uint32_t> argb;

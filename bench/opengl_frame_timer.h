@@ -6,6 +6,7 @@
 
 // Draws a recorded frame again and again through the OpenGL backend, timing each from handing it
 // over until the backend has drawn it (the budget is 4 ms of a 16 ms tick). Under a display (Xvfb)
-// it measures what a player sees; without one it draws offscreen. False, with the benchmark marked
-// skipped, when no OpenGL device can be made.
+// it measures what a player sees; without one it draws offscreen. Beside the time it reports the
+// OpenGL calls one drawing makes (gl_calls) and of those the draw calls (gl_draws). False, with
+// the benchmark marked skipped, when no OpenGL device can be made.
 bool TimeFrameDrawnOpenGl(benchmark::State& state, const platform::gfx::CommandList& recorded);

@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "battle/battle_manager_base.h"
 #include "battle/effect/effect_object.h"
 #include "bench/allocation_counter.h"
 #include "bench/opengl_frame_timer.h"
-#include "engine/gfx/renderer.h"
+#include "bench/recorded_frame.h"
 #include "fighter/character.h"
 #include "fighter/character_object_manager.h"
 #include "game/match_settings.h"
@@ -44,12 +43,6 @@ test_support::MatchSetup BusyVantorMatch(uint32_t seed) {
     return setup;
 }
 
-size_t DrawCount(const platform::gfx::CommandList& frame) {
-    return static_cast<size_t>(
-        std::count_if(frame.commands.begin(), frame.commands.end(),
-                      [](const platform::gfx::Command& c) { return c.op == platform::gfx::Op::Draw; }));
-}
-
 // Draws the frames of a whole busy Vantor match on the recording backend and keeps the one with
 // the most draws (its textures stay alive through the copy's references).
 platform::gfx::CommandList BusiestRecordedFrame(int maxFrames) {
@@ -58,15 +51,8 @@ platform::gfx::CommandList BusiestRecordedFrame(int maxFrames) {
     size_t most = 0;
     for (int frame = 0; frame < maxFrames && !run.Ended(); ++frame) {
         run.Tick();
-        while (!CRendererInstance.BeginScene())
-            std::this_thread::yield();
-        run.Harness().Manager()->Draw();
-        CRendererInstance.EndScene();
-        CRendererInstance.SetFramePending(true);
-        while (!CRendererInstance.Present())
-            std::this_thread::yield();
-        const platform::gfx::CommandList& drawn = run.Harness().Graphics().Backend().LastFrame();
-        if (const size_t draws = DrawCount(drawn); draws > most) {
+        const platform::gfx::CommandList& drawn = bench_support::DrawBattleFrame(run.Harness());
+        if (const size_t draws = bench_support::CostOf(drawn).draws; draws > most) {
             most = draws;
             busiest = drawn;
         }
@@ -145,7 +131,10 @@ void BM_BusyVantorFrameDrawnOpenGl(benchmark::State& state) {
     const platform::gfx::CommandList busiest = BusiestRecordedFrame(20000);
     if (!TimeFrameDrawnOpenGl(state, busiest))
         return;
-    state.counters["draws"] = static_cast<double>(DrawCount(busiest));
+    const bench_support::FrameCost cost = bench_support::CostOf(busiest);
+    state.counters["draws"] = static_cast<double>(cost.draws);
+    state.counters["state_changes"] = static_cast<double>(cost.stateChanges);
+    state.counters["screens"] = cost.screens;
     state.counters["commands"] = static_cast<double>(busiest.commands.size());
 }
 BENCHMARK(BM_BusyVantorFrameDrawnOpenGl)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();

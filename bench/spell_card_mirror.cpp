@@ -6,6 +6,7 @@
 #include "fighter/card_table.h"
 #include "fighter/character.h"
 #include "game/game_mode.h"
+#include "game/match_settings.h"
 #include "support/roster.h"
 #include "support/scoped_data_set.h"
 #include "support/spell_card_run.h"
@@ -37,8 +38,11 @@ CharacterMaker MakerOf(int32_t id) {
     return make;
 }
 
-bool StartCardInMirror(BattleHarness& harness, CharacterMaker make, uint16_t card, bool air) {
-    harness.BeginMatch(kModeVersusPlayers, 7, make);
+namespace {
+
+// Waits for the fight of the match begun in `harness`, then puts the fighters apart with spirit
+// to spare.
+bool ReachTheFight(BattleHarness& harness) {
     for (int frame = 0; frame < 400 && harness.Manager()->state != kBattleFight; ++frame)
         harness.Tick();
     if (harness.Manager()->state != kBattleFight)
@@ -47,15 +51,48 @@ bool StartCardInMirror(BattleHarness& harness, CharacterMaker make, uint16_t car
         Character& fighter = harness.Fighter(side);
         fighter.x = side == 0 ? 480.0f : 800.0f;
         fighter.spirit = 1000;
-        if (air) {
-            fighter.y = kAirHeight;
-            fighter.SetAction(kActionFall);
+    }
+    return true;
+}
+
+void PressCards(BattleHarness& harness, const std::array<PlayedCard, 2>& cards) {
+    for (int side = 0; side < 2; ++side) {
+        if (cards[static_cast<size_t>(side)].air) {
+            harness.Fighter(side).y = kAirHeight;
+            harness.Fighter(side).SetAction(kActionFall);
         }
     }
-    if (air)
+    if (cards[0].air || cards[1].air)
         harness.Tick();
     for (int side = 0; side < 2; ++side)
-        test_support::PressCardButton(harness.Fighter(side), {static_cast<int16_t>(card)});
+        test_support::PressCardButton(harness.Fighter(side),
+                                      {static_cast<int16_t>(cards[static_cast<size_t>(side)].card)});
+}
+
+}  // namespace
+
+bool StartCardInMirror(BattleHarness& harness, CharacterMaker make, uint16_t card, bool air) {
+    harness.BeginMatch(kModeVersusPlayers, 7, make);
+    if (!ReachTheFight(harness))
+        return false;
+    PressCards(harness, {PlayedCard{card, air}, PlayedCard{card, air}});
+    return true;
+}
+
+bool BeginFight(BattleHarness& harness, const std::array<int32_t, 2>& ids) {
+    harness.StartBattleSystem();
+    harness.PrepareMatch(kModeVersusPlayers, 7, nullptr);
+    for (size_t side = 0; side < 2; ++side)
+        GetMatchSettings()->players[side].characterId = ids[side];
+    harness.LoadMatch();
+    return ReachTheFight(harness);
+}
+
+bool StartCardsCrossed(BattleHarness& harness, const std::array<int32_t, 2>& ids,
+                       const std::array<PlayedCard, 2>& cards) {
+    if (!BeginFight(harness, ids))
+        return false;
+    PressCards(harness, cards);
     return true;
 }
 

@@ -4,107 +4,57 @@
 // Per fighter the frame that covers the most pixels is drawn again and again through the OpenGL
 // backend (on a machine without a GPU driver, Mesa's software rasteriser; under Xvfb what a player
 // sees, offscreen without a display); beside its time the benchmark reports the card it came from,
-// its draws, the state changes between them, the screens of pixels its triangles cover, the
-// slowest simulated tick of the fighter's cards (of those that allocate nothing: one that does is
-// loading) and the allocations a tick of a card makes. A new
-// fighter enters by being registered. The budgets: a frame drawn in 4 ms, a tick simulated in
-// 10 us, no allocation in a tick.
+// its draws, the state changes between them, the OpenGL calls that draw it, the screens of pixels
+// its triangles cover, the slowest simulated tick of the fighter's cards (of those that allocate
+// nothing: one that does is loading) and the allocations a tick of a card makes. Then the
+// heaviest cards are crossed: each of the fighters whose worst frames cover the most pixels plays
+// the card of that frame against each other's, and the heaviest frame of those matches is drawn
+// the same way. A new fighter enters by being registered. The budgets: a frame drawn in 4 ms, a
+// tick simulated in 10 us, no allocation in a tick.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
 #include <map>
-#include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "battle/battle_manager_base.h"
 #include "bench/allocation_counter.h"
 #include "bench/opengl_frame_timer.h"
+#include "bench/recorded_frame.h"
 #include "bench/spell_card_mirror.h"
-#include "engine/gfx/renderer.h"
-#include "engine/input/input_types.h"
-#include "fighter/character.h"
-#include "platform/gfx/command_list.h"
-#include "platform/gfx/gfx_types.h"
-#include "platform/gfx/recording/recording_backend.h"
 #include "support/battle_harness.h"
 #include "support/roster.h"
 
 namespace {
 
+using bench_support::FrameCost;
+using bench_support::PlayedCard;
 using platform::gfx::CommandList;
-using platform::gfx::Op;
 
-constexpr double kScreenPixels = 640.0 * 480.0;
-
-// The pixels a strip's triangles cover, at most its bounding box inside the screen.
-double CoveredPixels(const CommandList& frame, const platform::gfx::Command& draw) {
-    const auto type = static_cast<platform::gfx::PrimitiveType>(draw.a);
-    if (type != platform::gfx::PrimitiveType::TriangleStrip || draw.stride < 8)
-        return 0.0;
-    const uint32_t count = platform::gfx::VertexCount(type, draw.b);
-    const uint8_t* bytes = frame.VerticesOf(draw);
-    auto at = [&](uint32_t i) { return reinterpret_cast<const float*>(bytes + static_cast<size_t>(i) * draw.stride); };
-    double triangles = 0.0;
-    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-    for (uint32_t i = 0; i < count; ++i) {
-        left = std::min(left, at(i)[0]);
-        right = std::max(right, at(i)[0]);
-        top = std::min(top, at(i)[1]);
-        bottom = std::max(bottom, at(i)[1]);
-        if (i >= 2) {
-            const float* a = at(i - 2);
-            const float* b = at(i - 1);
-            const float* c = at(i);
-            triangles += std::abs((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1])) * 0.5;
-        }
-    }
-    const double width = std::clamp(right, 0.0f, 640.0f) - std::clamp(left, 0.0f, 640.0f);
-    const double height = std::clamp(bottom, 0.0f, 480.0f) - std::clamp(top, 0.0f, 480.0f);
-    return std::min(triangles, width * height);
-}
-
-struct FrameCost {
-    size_t draws = 0;
-    size_t stateChanges = 0;
-    double screens = 0.0;
-};
-
-FrameCost CostOf(const CommandList& frame) {
-    FrameCost cost;
-    double pixels = 0.0;
-    for (const platform::gfx::Command& command : frame.commands) {
-        if (command.op == Op::Draw) {
-            ++cost.draws;
-            pixels += CoveredPixels(frame, command);
-        } else if (command.op != Op::Clear) {
-            ++cost.stateChanges;
-        }
-    }
-    cost.screens = pixels / kScreenPixels;
-    return cost;
-}
+// The fighters whose worst frames cover the most pixels, whose cards are crossed pairwise.
+constexpr size_t kCrossedFighters = 6;
 
 struct WorstFrame {
     CommandList frame;
     FrameCost cost;
-    uint16_t card = 0;
-    bool air = false;
+    std::array<PlayedCard, 2> cards;
     double slowestTickUs = 0.0;
     uint16_t slowestTickCard = 0;
-    double allocationsPerTick = 0.0;
+    uint64_t ticks = 0;
+    uint64_t allocations = 0;
     int cardsPlayed = 0;
+
+    double AllocationsPerTick() const {
+        return ticks > 0 ? static_cast<double>(allocations) / static_cast<double>(ticks) : 0.0;
+    }
 };
 
-// Both sides of a mirror match of the class play `card` (in the air: from a fall), then the
-// frames that follow are drawn; the worst is kept in `worst`.
-void PlayCardInMirror(CharacterMaker make, uint16_t card, bool air, WorstFrame& worst, uint64_t& ticks,
-                      uint64_t& allocations) {
-    BattleHarness harness;
-    if (!bench_support::StartCardInMirror(harness, make, card, air))
-        return;
+// The frames that follow the cards pressed in `harness`, each simulated and drawn; the frame that
+// covers the most pixels, the slowest tick and the allocations go into `worst`.
+void FollowTheCards(BattleHarness& harness, const std::array<PlayedCard, 2>& cards, WorstFrame& worst) {
     for (int tick = 0; tick < bench_support::kTicksAfterTheCard; ++tick) {
         const uint64_t allocationsBefore = AllocationCount();
         const double start = bench_support::ThreadMicroseconds();
@@ -112,28 +62,20 @@ void PlayCardInMirror(CharacterMaker make, uint16_t card, bool air, WorstFrame& 
             break;
         const double us = bench_support::ThreadMicroseconds() - start;
         const uint64_t allocated = AllocationCount() - allocationsBefore;
-        allocations += allocated;
-        ++ticks;
+        worst.allocations += allocated;
+        ++worst.ticks;
         // A tick that allocates is loading something (the card's picture, a sound): its time is
         // the loader's, not the simulation's.
         if (allocated == 0 && us > worst.slowestTickUs) {
             worst.slowestTickUs = us;
-            worst.slowestTickCard = card;
+            worst.slowestTickCard = cards[0].card;
         }
-        while (!CRendererInstance.BeginScene())
-            std::this_thread::yield();
-        harness.Manager()->Draw();
-        CRendererInstance.EndScene();
-        CRendererInstance.SetFramePending(true);
-        while (!CRendererInstance.Present())
-            std::this_thread::yield();
-        const CommandList& drawn = harness.Graphics().Backend().LastFrame();
-        const FrameCost cost = CostOf(drawn);
+        const CommandList& drawn = bench_support::DrawBattleFrame(harness);
+        const FrameCost cost = bench_support::CostOf(drawn);
         if (cost.screens > worst.cost.screens) {
             worst.cost = cost;
             worst.frame = drawn;
-            worst.card = card;
-            worst.air = air;
+            worst.cards = cards;
         }
         harness.Graphics().Forget();
     }
@@ -147,15 +89,63 @@ const WorstFrame& ScanClass(int32_t id) {
         return found->second;
     WorstFrame& worst = scanned[id];
     const CharacterMaker make = bench_support::MakerOf(id);
-    uint64_t ticks = 0;
-    uint64_t allocations = 0;
     for (const uint16_t card : bench_support::SpellCardsOf(id)) {
         ++worst.cardsPlayed;
-        for (const bool air : {false, true})
-            PlayCardInMirror(make, card, air, worst, ticks, allocations);
+        for (const bool air : {false, true}) {
+            BattleHarness harness;
+            if (bench_support::StartCardInMirror(harness, make, card, air))
+                FollowTheCards(harness, {PlayedCard{card, air}, PlayedCard{card, air}}, worst);
+        }
     }
-    worst.allocationsPerTick = ticks > 0 ? static_cast<double>(allocations) / static_cast<double>(ticks) : 0.0;
     return worst;
+}
+
+struct CrossPair {
+    std::array<int32_t, 2> ids{};
+    WorstFrame worst;
+};
+
+// Every registered class scanned, then the heaviest card of each of the kCrossedFighters heaviest
+// classes played against the heaviest card of each other of them; made once.
+const CrossPair& HeaviestCrossPair() {
+    static CrossPair heaviest;
+    static bool made = false;
+    if (made)
+        return heaviest;
+    made = true;
+    std::vector<int32_t> ids;
+    for (const int32_t id : test_support::RegisteredFighterIds())
+        if (!ScanClass(id).frame.commands.empty())
+            ids.push_back(id);
+    std::stable_sort(ids.begin(), ids.end(),
+                     [](int32_t a, int32_t b) { return ScanClass(a).cost.screens > ScanClass(b).cost.screens; });
+    ids.resize(std::min(ids.size(), kCrossedFighters));
+    for (size_t a = 0; a < ids.size(); ++a) {
+        for (size_t b = a + 1; b < ids.size(); ++b) {
+            const std::array<int32_t, 2> pair = {ids[a], ids[b]};
+            const std::array<PlayedCard, 2> cards = {ScanClass(pair[0]).cards[0], ScanClass(pair[1]).cards[0]};
+            BattleHarness harness;
+            if (!bench_support::StartCardsCrossed(harness, pair, cards))
+                continue;
+            const double before = heaviest.worst.cost.screens;
+            FollowTheCards(harness, cards, heaviest.worst);
+            ++heaviest.worst.cardsPlayed;
+            if (heaviest.worst.cost.screens > before)
+                heaviest.ids = pair;
+        }
+    }
+    return heaviest;
+}
+
+void ReportFrame(benchmark::State& state, const WorstFrame& worst) {
+    state.counters["card"] = worst.cards[0].card;
+    state.counters["air"] = worst.cards[0].air ? 1 : 0;
+    state.counters["draws"] = static_cast<double>(worst.cost.draws);
+    state.counters["state_changes"] = static_cast<double>(worst.cost.stateChanges);
+    state.counters["screens"] = worst.cost.screens;
+    state.counters["slowest_tick_us"] = worst.slowestTickUs;
+    state.counters["slowest_tick_card"] = worst.slowestTickCard;
+    state.counters["allocs_per_tick"] = worst.AllocationsPerTick();
 }
 
 void BM_WorstSpellCardFrameDrawnOpenGl(benchmark::State& state) {
@@ -172,14 +162,7 @@ void BM_WorstSpellCardFrameDrawnOpenGl(benchmark::State& state) {
     }
     if (!TimeFrameDrawnOpenGl(state, worst.frame))
         return;
-    state.counters["card"] = worst.card;
-    state.counters["air"] = worst.air ? 1 : 0;
-    state.counters["draws"] = static_cast<double>(worst.cost.draws);
-    state.counters["state_changes"] = static_cast<double>(worst.cost.stateChanges);
-    state.counters["screens"] = worst.cost.screens;
-    state.counters["slowest_tick_us"] = worst.slowestTickUs;
-    state.counters["slowest_tick_card"] = worst.slowestTickCard;
-    state.counters["allocs_per_tick"] = worst.allocationsPerTick;
+    ReportFrame(state, worst);
     state.counters["cards"] = worst.cardsPlayed;
 }
 BENCHMARK(BM_WorstSpellCardFrameDrawnOpenGl)
@@ -187,5 +170,26 @@ BENCHMARK(BM_WorstSpellCardFrameDrawnOpenGl)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();
+
+// The heaviest frame of the crossed heaviest cards; card/air are side 0's, card1/air1 side 1's.
+void BM_HeaviestCrossPairFrameDrawnOpenGl(benchmark::State& state) {
+    if (!BattleHarness::DataAvailable()) {
+        state.SkipWithError("the stand-in data set is missing");
+        return;
+    }
+    const CrossPair& pair = HeaviestCrossPair();
+    if (pair.worst.frame.commands.empty()) {
+        state.SkipWithError("no pair of heavy cards drew a frame");
+        return;
+    }
+    state.SetLabel(test_support::FighterName(pair.ids[0]) + "_vs_" + test_support::FighterName(pair.ids[1]));
+    if (!TimeFrameDrawnOpenGl(state, pair.worst.frame))
+        return;
+    ReportFrame(state, pair.worst);
+    state.counters["card1"] = pair.worst.cards[1].card;
+    state.counters["air1"] = pair.worst.cards[1].air ? 1 : 0;
+    state.counters["pairs"] = pair.worst.cardsPlayed;
+}
+BENCHMARK(BM_HeaviestCrossPairFrameDrawnOpenGl)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "battle/battle_state.h"
@@ -129,6 +130,40 @@ TEST_F(HarnessFixture, AFighterWithoutAPatternFileKeepsTheCommonActionsAndItsTex
     harness.AddFighter<TestFighter>(1, "testfighter");  // replaces the first one
     EXPECT_EQ(CTextureManagerInstance.Find(own), nullptr) << "a fighter releases its own textures";
     EXPECT_NE(CTextureManagerInstance.Find(CommonPattern.textures[0]), nullptr) << "but not the common ones";
+}
+
+// The two-digit counter 1203 reads as its number: frame n of its digit sequences shows the digit n
+// (the tens in 1 and 2, the ones in 3 and 4), each digit its own picture, the tens drawn 17 left of
+// the counter's point and the ones 17 right of it, so that the ones digit lands on the point when
+// it moves 17 left once the tens digit is gone.
+TEST_F(HarnessFixture, TheCounterDisplayShowsEachDigitAsItsOwnPictureBesideItsPoint) {
+    BattleHarness harness;
+    const CharacterSequence* sequences[5] = {FindAction(CommonPattern.actions, 1203)};
+    ASSERT_NE(sequences[0], nullptr);
+    for (int s = 1; s < 5; ++s) {
+        sequences[s] = sequences[s - 1]->next;
+        ASSERT_NE(sequences[s], nullptr);
+        ASSERT_EQ(sequences[s]->frames.size(), 10u) << "sequence " << s;
+    }
+    auto pictureOf = [](const CharacterFrameData& f) {
+        return std::vector<int32_t>{f.textureIndex, f.rectX, f.rectY, f.rectWidth, f.rectHeight};
+    };
+    std::set<std::vector<int32_t>> digits;
+    for (size_t n = 0; n < 10; ++n) {
+        const CharacterFrameData& tens = sequences[1]->frames[n];
+        const CharacterFrameData& ones = sequences[3]->frames[n];
+        EXPECT_EQ(pictureOf(tens), pictureOf(sequences[2]->frames[n])) << "digit " << n;
+        EXPECT_EQ(pictureOf(ones), pictureOf(sequences[4]->frames[n])) << "digit " << n;
+        EXPECT_EQ(pictureOf(tens), pictureOf(ones)) << "digit " << n;
+        ASSERT_LT(static_cast<size_t>(tens.textureIndex), CommonPattern.textures.size());
+        EXPECT_NE(CommonPattern.textures[static_cast<size_t>(tens.textureIndex)], 0u) << "digit " << n;
+        digits.insert(pictureOf(tens));
+        const int32_t tensCentre = tens.rectWidth / 2 - tens.offsetX;
+        const int32_t onesCentre = ones.rectWidth / 2 - ones.offsetX;
+        EXPECT_EQ(tensCentre, -17) << "digit " << n;
+        EXPECT_EQ(onesCentre, 17) << "digit " << n;
+    }
+    EXPECT_EQ(digits.size(), 10u) << "each digit its own picture";
 }
 
 TEST_F(HarnessFixture, ScriptedMovesRunWithTheirPatternTimings) {

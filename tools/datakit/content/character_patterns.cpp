@@ -2,6 +2,7 @@
 // the test fighter's pattern ("testfighter"), with their stand-in pictures and palettes.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/datakit/content_registry.h"
@@ -122,12 +123,16 @@ constexpr CommonRange kCommonRanges[] = {
 
 // The shared objects every fighter's pool plays. Their behaviours move between sequences
 // themselves and end them by fading or by running through, so a sequence a behaviour stays in
-// loops; `once` sequences run through to the next.
+// loops; `once` sequences run through to the next. A sequence shows the object pose, or one of the
+// counter's pictures.
+enum ObjectLook { kLookPose, kLookTens, kLookOnes, kLookPlate, kLookRing };
+
 struct ObjectSequenceShape {
     int16_t frames;
     int16_t duration;
     bool loop;
     bool attacks;  // the sequence can hit (the behaviour arms it)
+    ObjectLook look = kLookPose;
 };
 
 struct SharedObjectShape {
@@ -138,8 +143,13 @@ struct SharedObjectShape {
 constexpr ObjectSequenceShape kOnce{2, 4, false, false};
 constexpr ObjectSequenceShape kHeld{2, 4, true, false};
 constexpr ObjectSequenceShape kAttacking{2, 4, true, true};
-// A digit sequence: frame n shows the digit n.
-constexpr ObjectSequenceShape kDigits{10, 60, true, false};
+// The counter's digit sequences: frame n shows the digit n, the tens left of the counter's point
+// and the ones right of it.
+constexpr ObjectSequenceShape kTensDigits{10, 60, true, false, kLookTens};
+constexpr ObjectSequenceShape kOnesDigits{10, 60, true, false, kLookOnes};
+// The counter's plate behind its digits, and the ring its call-out of a second flashes.
+constexpr ObjectSequenceShape kCounterPlate{2, 4, true, false, kLookPlate};
+constexpr ObjectSequenceShape kCounterRing{2, 4, true, false, kLookRing};
 // The point a gauge flash turns about (frame parameters 4 and 5).
 constexpr int32_t kFlashPivotX = 12;
 constexpr int32_t kFlashPivotY = 4;
@@ -159,16 +169,87 @@ std::vector<SharedObjectShape> SharedObjectShapes() {
         // The frame shows picture 0 or 1 (the behaviour picks), its bar, the flash, gone.
         {1201, {{2, 60, true, false}, kHeld, kOnce, {1, 1, false, false}}},
         {1202, {kOnce, kHeld, kHeld, kHeld, kHeld, kHeld, kHeld}},  // three looks, three parts
-        {1203, {kHeld, kDigits, kDigits, kDigits, kDigits, kHeld, kHeld}},
+        // The plate, the tens (switched: 2), the ones (switched: 4), gone, the call-out.
+        {1203, {kCounterPlate, kTensDigits, kTensDigits, kOnesDigits, kOnesDigits, kHeld, kCounterRing}},
         {1250, {kHeld, kHeld}},
         {1251, {kHeld, kHeld}},
         {1260, {kHeld}},
     };
 }
 
+// The counter's pictures, on the common poses sheet under the poses: the digits 0..9 in two rows
+// of five cells, and beside them the plate and under it the ring.
+constexpr int16_t kCounterTop = 2 * kCellHeight;
+constexpr int16_t kDigitsPerRow = 5;
+constexpr int16_t kDigitWidth = 32;
+constexpr int16_t kDigitHeight = 44;
+constexpr int32_t kDigitScale = 4;
+// Each digit's centre lies this far from the counter's point: the ones digit moves onto the point
+// once the tens digit is gone.
+constexpr int16_t kDigitShift = 17;
+// The digits are drawn 10 below the plate's point.
+constexpr int16_t kDigitDrop = 10;
+constexpr int16_t kPlateWidth = 80;
+constexpr int16_t kPlateHeight = 56;
+constexpr int16_t kRingSize = 64;
+constexpr int16_t kPlateLeft = kDigitsPerRow * kDigitWidth;
+constexpr int16_t kRingTop = kCounterTop + kPlateHeight;
+constexpr int16_t kCounterSheetBottom = kRingTop + kRingSize;
+constexpr uint32_t kDigitColour = 0xFFFFFFFFu;
+constexpr uint32_t kDigitOutline = 0xFF000000u;
+
+void ShowCounterPicture(PatternFrame& frame, ObjectLook look, int16_t index) {
+    switch (look) {
+        case kLookTens:
+        case kLookOnes:
+            frame.rectX = static_cast<int16_t>(index % kDigitsPerRow * kDigitWidth);
+            frame.rectY = static_cast<int16_t>(kCounterTop + index / kDigitsPerRow * kDigitHeight);
+            frame.rectWidth = kDigitWidth;
+            frame.rectHeight = kDigitHeight;
+            frame.offsetX = static_cast<int16_t>(kDigitWidth / 2 + (look == kLookTens ? kDigitShift : -kDigitShift));
+            frame.offsetY = kDigitHeight / 2;
+            break;
+        case kLookPlate:
+            frame.rectX = kPlateLeft;
+            frame.rectY = kCounterTop;
+            frame.rectWidth = kPlateWidth;
+            frame.rectHeight = kPlateHeight;
+            frame.offsetX = kPlateWidth / 2;
+            frame.offsetY = kPlateHeight / 2 - kDigitDrop;
+            break;
+        default:
+            frame.rectX = kPlateLeft;
+            frame.rectY = kRingTop;
+            frame.rectWidth = kRingSize;
+            frame.rectHeight = kRingSize;
+            frame.offsetX = kRingSize / 2;
+            frame.offsetY = kRingSize / 2;
+            break;
+    }
+}
+
+void DrawCounterPictures(Canvas& canvas) {
+    for (int32_t digit = 0; digit < 10; ++digit) {
+        const std::string text(1, static_cast<char>('0' + digit));
+        const int32_t left =
+            digit % kDigitsPerRow * kDigitWidth + (kDigitWidth - Canvas::TextWidth(text, kDigitScale)) / 2;
+        const int32_t top = kCounterTop + digit / kDigitsPerRow * kDigitHeight + (kDigitHeight - 7 * kDigitScale) / 2;
+        for (int32_t dy = -2; dy <= 2; dy += 2)
+            for (int32_t dx = -2; dx <= 2; dx += 2)
+                canvas.DrawText(left + dx, top + dy, text, kDigitScale, kDigitOutline);
+        canvas.DrawText(left, top, text, kDigitScale, kDigitColour);
+    }
+    canvas.FillRect(kPlateLeft, kCounterTop, kPlateWidth, kPlateHeight, 0xFF302030u);
+    canvas.FrameRect(kPlateLeft, kCounterTop, kPlateWidth, kPlateHeight, 3, 0xFFE0C060u);
+    canvas.FillRing(kPlateLeft + kRingSize / 2, kRingTop + kRingSize / 2, kRingSize / 2 - 1, kRingSize / 2 - 7,
+                    0xFFFFE0A0u);
+}
+
 PatternFrame SharedObjectFrame(const ObjectSequenceShape& shape, int16_t index) {
     PatternFrame frame = PoseFrame(kPoseObject, shape.duration);
     frame.hurtBoxes.clear();
+    if (shape.look != kLookPose)
+        ShowCounterPicture(frame, shape.look, index);
     frame.params[0] = index;
     frame.params[4] = kFlashPivotX;
     frame.params[5] = kFlashPivotY;
@@ -308,11 +389,13 @@ std::vector<uint32_t> FighterPalette(int variant) {
     return colors;
 }
 
-// Eight poses as simple figures: a head, a body and the pose's shape. The pictures are 16-bit
-// (the data set's pictures all convert without a palette); the palettes are written beside them
-// for the pattern loader.
-Picture FighterPosesPicture(int variant) {
-    Canvas canvas(4 * kCellWidth, 2 * kCellHeight, 0);
+// Eight poses as simple figures: a head, a body and the pose's shape; the common sheet has the
+// counter's pictures under them. The pictures are 16-bit (the data set's pictures all convert
+// without a palette); the palettes are written beside them for the pattern loader.
+Picture FighterPosesPicture(int variant, bool withCounter = false) {
+    Canvas canvas(4 * kCellWidth, withCounter ? kCounterSheetBottom : 2 * kCellHeight, 0);
+    if (withCounter)
+        DrawCounterPictures(canvas);
     const uint32_t skin = variant == 0 ? 0xFFE0B090u : 0xFF90C0E0u;
     const uint32_t cloth = variant == 0 ? 0xFF3050C0u : 0xFFC04030u;
     const uint32_t legs = variant == 0 ? 0xFF203080u : 0xFF802010u;
@@ -351,7 +434,7 @@ Picture FighterPosesPicture(int variant) {
 
 DATAKIT_CONTENT(CharacterPatterns) {
     builder.AddFile(Archive::B, "data/character/common/common.pat", WriteCharacterPattern(CommonPatternManifest()));
-    builder.AddPicture(Archive::B, "data/character/common/poses.cv2", FighterPosesPicture(0), 16, true);
+    builder.AddPicture(Archive::B, "data/character/common/poses.cv2", FighterPosesPicture(0, true), 16, true);
 
     builder.AddFile(Archive::B, "data/character/testfighter/testfighter.pat",
                     WriteCharacterPattern(TestFighterPatternManifest()));

@@ -2,7 +2,7 @@
 //   921 the shock waves of the story giant's strikes (730): 0 the wave, which steers toward the
 //       opponent the harder the battle (straight at the easiest), leaves the shock wave's rings (1),
 //       flashes (2) and puffs (3) behind it every fifth frame, and lasts P3 frames unless he is
-//       beaten first; 4 a shot flying straight, bursting (5) where it hits.
+//       beaten first; 4 a shot flying straight, bursting (5) where it hits or once he is beaten.
 //   930 the orbs of the chase (740): 0 and 2 rising motes, 1 a glow, 3 a mote emitter, 4 the
 //       hunting orb, which appears, drifts straight at the opponent and bursts on contact, when he
 //       is beaten, or after a hunt of 120..300 frames by the difficulty.
@@ -162,7 +162,8 @@ void TundrelObject::UpdateHomingWave() {
             break;
         case kShot:
             CheckGuardedCount(5);
-            if (hitResult != 0) {
+            // As his other story shots, it stops once he is beaten: it must not strike the winner.
+            if (hitResult != 0 || OwnerDown(*this)) {
                 NextSequence();
                 vx = 0.0f;
                 vy = 1.0f;

@@ -207,8 +207,7 @@ TEST_F(TundrelStoryObjects, EachStoryAttackHurtsThroughItsObjects) {
 
 // Once he is beaten, his story objects stop, burst or fade within a frame: the opponent takes no
 // more damage from them (his life held at 0 and his own body disarmed after his update each frame,
-// as his story armour keeps him at 1). The giant's homing waves end; its straight shots,
-// which do not watch him, fly on.
+// as his story armour keeps him at 1). The giant's homing waves end and its straight shots burst.
 TEST_F(TundrelStoryObjects, NoStoryObjectHitsOnceHeIsBeaten) {
     for (const Attack& a : kAttacks) {
         SCOPED_TRACE(a.object);
@@ -219,9 +218,8 @@ TEST_F(TundrelStoryObjects, NoStoryObjectHitsOnceHeIsBeaten) {
         };
         harness.Step();
         if (a.object == 921) {
-            EXPECT_TRUE(Objects(921, 0).empty());
-            harness.afterFighterUpdates = nullptr;
-            continue;
+            EXPECT_TRUE(Objects(921, 0).empty()) << "the waves end";
+            EXPECT_TRUE(Objects(921, 4).empty()) << "the straight shots burst";
         }
         const int32_t after = dummy->life;
         harness.Step(300);

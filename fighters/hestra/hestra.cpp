@@ -7,6 +7,7 @@
 
 Hestra::Hestra(const MatchPlayer& block) : CharacterEx(block) {
     objects = std::make_unique<CharacterObjectManager<Hestra, HestraObject>>(this);
+    snapshots.reserve(kSnapshotHistory + 1);
 }
 
 // The pool goes with the Character part, before any HestraObject code is gone.
@@ -51,8 +52,8 @@ void HashSnapshot(StateHasher& hasher, const HestraSnapshot& s) {
 void Hestra::HashOwnState(StateHasher& hasher) const {
     HashSnapshot(hasher, snapshot);
     hasher.Add(static_cast<uint32_t>(snapshots.size()));
-    for (const HestraSnapshot& record : snapshots)
-        HashSnapshot(hasher, record);
+    for (size_t i = 0; i < snapshots.size(); ++i)
+        HashSnapshot(hasher, snapshots[i]);
     hasher.Add(companionSpawned);
     hasher.Add(companionBusy);
     hasher.Add(companionOrder);

@@ -14,9 +14,9 @@
 // switches on the action inside its own file and ends in UpdateFallback for ids it does not run.
 
 #include <cstdint>
-#include <deque>
 #include <string>
 
+#include "engine/util/ring_deque.h"
 #include "fighter/character_ex.h"
 
 class HestraObject;
@@ -66,7 +66,9 @@ public:
     void MarkAttackEvent(uint8_t hits) { snapshot.attackEvent = hits; }
 
     HestraSnapshot snapshot;               // assembled by PreUpdate; moves write only its event
-    std::deque<HestraSnapshot> snapshots;  // index 0 this frame's, i the one of i frames before
+    // Index 0 this frame's, i the one of i frames before; room for the whole history is made with
+    // her, so that recording a pose allocates nothing.
+    RingDeque<HestraSnapshot> snapshots;
     uint8_t companionSpawned = 0;          // the companion is out since the last reset
     uint8_t companionBusy = 0;             // the companion carries out an order (status only)
     int16_t companionOrder = 0;            // 0 none, 1..10 an order her moves gave

@@ -96,7 +96,7 @@ TEST_F(HestraLife, EachOwnFieldChangesTheStateHash) {
     test_support::ExpectEachChangesStateHash(
         harness, {
                      {"snapshot", [&] { f.snapshot.attackEvent = 2; }},
-                     {"a pose of the history", [&] { f.snapshots.back().rotationZ += 1.0f; }},
+                     {"a pose of the history", [&] { f.snapshots[f.snapshots.size() - 1].rotationZ += 1.0f; }},
                      {"the history's length", [&] { f.snapshots.pop_back(); }},
                      {"companionSpawned", [&] { f.companionSpawned ^= 1; }},
                      {"companionBusy", [&] { f.companionBusy ^= 1; }},
@@ -137,8 +137,8 @@ TEST_F(HestraLife, AnAttackEventIsCarriedByExactlyOneRecord) {
     f.SetAction(300);  // an attack start marks the event
     harness.Step(3);
     int carried = 0;
-    for (const HestraSnapshot& record : f.snapshots)
-        carried += record.attackEvent != 0 ? 1 : 0;
+    for (size_t i = 0; i < f.snapshots.size(); ++i)
+        carried += f.snapshots[i].attackEvent != 0 ? 1 : 0;
     EXPECT_EQ(carried, 1);
     EXPECT_EQ(f.snapshots[2].attackEvent, 1) << "the record pushed by the first PreUpdate after the start";
 }
@@ -164,7 +164,7 @@ TEST_F(HestraLife, AnObjectTakesHerPoseOfTenFramesAgoAndIsArmedByItsAttackEvent)
     record.rotationZ = 30.0f;
     record.direction = -1;
     record.attackEvent = 2;
-    f.snapshots.insert(f.snapshots.begin() + 10, record);
+    f.snapshots.push_back(record);  // the eleventh: 10 frames back
     object->hitResult = 1;
     object->hitCounter = 0;
     ASSERT_TRUE(object->ApplyOwnerSnapshot(10));

@@ -13,7 +13,6 @@
 // objectValues[0] the growth (or spin) of a piece, [1] its fall or its cloud's height growth.
 #include <algorithm>
 #include <initializer_list>
-#include <vector>
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
@@ -45,14 +44,12 @@ constexpr int16_t kGrowthFlash = 12;
 constexpr int16_t kGrowthRing = 13;
 
 void Spawn(TundrelObject& o, int16_t action, float atX, float atY, int32_t layer, std::initializer_list<float> values) {
-    const std::vector<float> params(values);
-    o.CreateObject(action, atX, atY, o.direction, static_cast<uint8_t>(layer), params.data(),
-                   static_cast<int32_t>(params.size()));
+    o.CreateObject(action, atX, atY, o.direction, static_cast<uint8_t>(layer), values.begin(),
+                   static_cast<int32_t>(values.size()));
 }
 
 void SpawnChild(TundrelObject& o, int16_t action, float atX, float atY, std::initializer_list<float> values) {
-    const std::vector<float> params(values);
-    o.CreateChildObject(action, atX, atY, o.direction, 1, params.data(), static_cast<int32_t>(params.size()));
+    o.CreateChildObject(action, atX, atY, o.direction, 1, values.begin(), static_cast<int32_t>(values.size()));
 }
 
 uint32_t Channel(uint32_t colour, int shift) {

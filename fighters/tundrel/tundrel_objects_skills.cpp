@@ -5,7 +5,6 @@
 // level 4, 4 the last pillar, 1 flying debris, 2 dust) and the quake's debris 820.
 #include <algorithm>
 #include <initializer_list>
-#include <vector>
 
 #include "fighter/shared_object_conventions.h"
 #include "fighters/tundrel/tundrel_object.h"
@@ -25,8 +24,7 @@ constexpr int16_t kPillarClashes = 5;
 constexpr uint8_t kABG = TundrelObject::kBlue | TundrelObject::kGreen;
 
 void Spawn(TundrelObject& o, int16_t action, float atX, std::initializer_list<float> values) {
-    const std::vector<float> params(values);
-    o.CreateObject(action, atX, o.y, o.direction, 1, params.data(), static_cast<int32_t>(params.size()));
+    o.CreateObject(action, atX, o.y, o.direction, 1, values.begin(), static_cast<int32_t>(values.size()));
 }
 
 // 810, sequences 0 and 4: the wave leaves its rings and flashes and lasts P3 frames.

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -17,6 +18,10 @@
 namespace platform::gfx {
 
 namespace {
+
+std::atomic<bool> framePlanning{std::getenv("SKYVAULT_GL_UNPLANNED") == nullptr};
+std::mutex planCountsMutex;
+FramePlanCounts lastPlanCounts;
 
 // The render thread: it owns the GL context, replays each frame handed over, shows it and
 // answers back-buffer reads. The thread that records frames never waits for it.
@@ -130,7 +135,13 @@ private:
                     continue;
                 }
                 repeats = 0;
+                const bool planned = framePlanning.load(std::memory_order_relaxed);
+                executor->SetPlanning(planned);
                 executor->Execute(frame);
+                {
+                    std::lock_guard countsLock(planCountsMutex);
+                    lastPlanCounts = planned ? executor->LastPlanCounts() : FramePlanCounts{};
+                }
                 if (width > 0 && height > 0) {
                     executor->BlitToWindow(width, height);
                     SDL_GL_SwapWindow(window_);
@@ -172,6 +183,19 @@ private:
 };
 
 }  // namespace
+
+void SetGlFramePlanning(bool on) {
+    framePlanning = on;
+}
+
+bool GlFramePlanning() {
+    return framePlanning;
+}
+
+FramePlanCounts LastGlFramePlanCounts() {
+    std::lock_guard lock(planCountsMutex);
+    return lastPlanCounts;
+}
 
 std::unique_ptr<Backend> CreateGlBackend(Window& window, bool vsync, std::string* error) {
     auto backend = std::make_unique<GlBackend>(window, vsync);

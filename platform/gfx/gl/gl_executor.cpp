@@ -207,8 +207,9 @@ void GlExecutor::ResetStates() {
     renderStates_[kRsStencilFunc] = kCmpAlways;
     renderStates_[kRsStencilMask] = 0xFFFFFFFFu;
     renderStates_[kRsStencilWriteMask] = 0xFFFFFFFFu;
+    blendSource_ = blendDest_ = blendEquation_ = ~0u;
     for (uint32_t state = 0; state < kRenderStateCount; ++state)
-        ApplyRenderState(state, renderStates_[state]);
+        ApplyRenderState(state, renderStates_[state], true);
     for (uint32_t sampler = 0; sampler < 2; ++sampler) {
         samplerStates_[sampler].fill(0);
         const uint32_t defaults[][2] = {{kSampAddressU, kAddressWrap},
@@ -217,7 +218,7 @@ void GlExecutor::ResetStates() {
                                         {kSampMinFilter, kFilterPoint},
                                         {kSampMipFilter, kFilterNone}};
         for (const auto& [state, value] : defaults)
-            ApplySamplerState(sampler, state, value);
+            ApplySamplerState(sampler, state, value, true);
     }
     colorOps_ = {kTopModulate, kTopDisable};
     alphaOps_ = {kTopSelectArg1, kTopDisable};
@@ -228,8 +229,18 @@ void GlExecutor::ResetStates() {
 }
 
 void GlExecutor::ApplyBlend() {
-    glBlendFunc(GlBlendFactor(renderStates_[kRsSrcBlend]), GlBlendFactor(renderStates_[kRsDestBlend]));
-    glBlendEquation(GlBlendEquation(renderStates_[kRsBlendOp]));
+    const GLenum source = GlBlendFactor(renderStates_[kRsSrcBlend]);
+    const GLenum dest = GlBlendFactor(renderStates_[kRsDestBlend]);
+    const GLenum equation = GlBlendEquation(renderStates_[kRsBlendOp]);
+    if (source != blendSource_ || dest != blendDest_) {
+        glBlendFunc(source, dest);
+        blendSource_ = source;
+        blendDest_ = dest;
+    }
+    if (equation != blendEquation_) {
+        glBlendEquation(equation);
+        blendEquation_ = equation;
+    }
 }
 
 void GlExecutor::ApplyStencilFunc() {
@@ -242,8 +253,8 @@ void GlExecutor::ApplyStencilOp() {
                 GlStencilOp(renderStates_[kRsStencilPass]));
 }
 
-void GlExecutor::ApplyRenderState(uint32_t state, uint32_t value) {
-    if (state >= kRenderStateCount)
+void GlExecutor::ApplyRenderState(uint32_t state, uint32_t value, bool force) {
+    if (state >= kRenderStateCount || (!force && renderStates_[state] == value))
         return;
     renderStates_[state] = value;
     switch (state) {
@@ -303,10 +314,12 @@ void GlExecutor::ApplyRenderState(uint32_t state, uint32_t value) {
     }
 }
 
-void GlExecutor::ApplySamplerState(uint32_t sampler, uint32_t state, uint32_t value) {
+void GlExecutor::ApplySamplerState(uint32_t sampler, uint32_t state, uint32_t value, bool force) {
     if (sampler >= 2 || state >= kSamplerStateCount)
         return;
     auto& states = samplerStates_[sampler];
+    if (!force && states[state] == value)
+        return;
     states[state] = value;
     const GLuint name = samplers_[sampler];
     switch (state) {
@@ -334,7 +347,7 @@ uint32_t GlExecutor::GlNameOf(Texture& texture) {
     if (!name || !name->BelongsTo(deletions_)) {
         GLuint created = 0;
         glGenTextures(1, &created);
-        glActiveTexture(GL_TEXTURE0 + kUploadUnit);
+        ActivateUnit(kUploadUnit);
         glBindTexture(GL_TEXTURE_2D, created);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         gpu = std::make_unique<GlTextureName>(created, deletions_);
@@ -343,7 +356,7 @@ uint32_t GlExecutor::GlNameOf(Texture& texture) {
     texture.Read([&](const uint8_t* pixels, uint64_t version) {
         if (name->version_ == version)
             return;
-        glActiveTexture(GL_TEXTURE0 + kUploadUnit);
+        ActivateUnit(kUploadUnit);
         glBindTexture(GL_TEXTURE_2D, name->name_);
         const bool wide = texture.Format() == TextureFormat::A8R8G8B8;
         const auto width = static_cast<GLsizei>(texture.Width());
@@ -361,6 +374,13 @@ uint32_t GlExecutor::GlNameOf(Texture& texture) {
     return name->name_;
 }
 
+void GlExecutor::ActivateUnit(int unit) {
+    if (unit != activeUnit_) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        activeUnit_ = unit;
+    }
+}
+
 void GlExecutor::BindTextures() {
     // Stage 0 keeps its recent textures on units of their own and switches by pointing the
     // sampler at another unit: rebinding one unit makes the software driver copy the texture.
@@ -376,7 +396,7 @@ void GlExecutor::BindTextures() {
         unit = nextStage0Unit_;
         nextStage0Unit_ = (nextStage0Unit_ + 1) % kStage0Units;
         stage0Units_[unit] = name0;
-        glActiveTexture(GL_TEXTURE0 + kFirstStage0Unit + unit);
+        ActivateUnit(kFirstStage0Unit + unit);
         glBindTexture(GL_TEXTURE_2D, name0);
     }
     currentStage0Unit_ = unit;
@@ -384,38 +404,50 @@ void GlExecutor::BindTextures() {
     const GLuint name1 =
         texture1 && texture1->Width() > 0 && texture1->Height() > 0 ? GlNameOf(*texture1) : whiteTexture_;
     if (name1 != stage1Name_) {
-        glActiveTexture(GL_TEXTURE1);
+        ActivateUnit(1);
         glBindTexture(GL_TEXTURE_2D, name1);
         stage1Name_ = name1;
     }
-    glActiveTexture(GL_TEXTURE0);
+    texturesDirty_ = false;
 }
 
-void GlExecutor::PlanStripRuns(const CommandList& frame) {
+void GlExecutor::PlanDrawRuns(const CommandList& frame) {
     const auto& commands = frame.commands;
-    runs_.assign(commands.size(), StripRun{});
+    runs_.assign(commands.size(), DrawRun{});
     indices_.clear();
-    auto isStrip = [](const Command& c) {
-        return c.op == Op::Draw && static_cast<PrimitiveType>(c.a) == PrimitiveType::TriangleStrip;
-    };
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (!isStrip(commands[i]))
+        const Command& first = commands[i];
+        if (first.op != Op::Draw || first.stride == 0)
             continue;
-        // Strips drawn one after another with nothing changed between them share one draw call;
-        // their vertices lie back to back.
+        // Draws one after another with nothing changed between them share one draw call. Their
+        // vertices are read from one attribute pointer: at the buffer's start when the first
+        // lies at a multiple of the vertex size, else at the first.
+        const uint32_t stride = first.stride;
+        const uint32_t base = first.vertexOffset % stride == 0 ? 0 : first.vertexOffset;
         size_t last = i;
-        while (last + 1 < commands.size() && isStrip(commands[last + 1]) && commands[last + 1].c == commands[i].c &&
-               commands[last + 1].stride == commands[i].stride)
+        while (last + 1 < commands.size()) {
+            const Command& next = commands[last + 1];
+            if (next.op != Op::Draw || next.a != first.a || next.c != first.c || next.stride != stride ||
+                next.vertexOffset < base || (next.vertexOffset - base) % stride != 0)
+                break;
             ++last;
-        StripRun& run = runs_[i];
+        }
+        DrawRun& run = runs_[i];
         run.commands = static_cast<uint32_t>(last - i + 1);
         run.firstIndex = static_cast<uint32_t>(indices_.size());
+        run.pointerBase = base;
         for (size_t k = i; k <= last; ++k) {
-            const uint32_t base = (commands[k].vertexOffset - commands[i].vertexOffset) / commands[i].stride;
-            const uint32_t vertices = VertexCount(PrimitiveType::TriangleStrip, commands[k].b);
+            const uint32_t start = (commands[k].vertexOffset - base) / stride;
+            const auto type = static_cast<PrimitiveType>(commands[k].a);
+            const uint32_t vertices = VertexCount(type, commands[k].b);
+            if (type == PrimitiveType::LineList) {
+                for (uint32_t v = 0; v < vertices; ++v)
+                    indices_.push_back(start + v);
+                continue;
+            }
             // Every other triangle of a strip is wound the other way round; keep each one's winding.
             for (uint32_t t = 0; t + 2 < vertices; ++t) {
-                const uint32_t a = base + t;
+                const uint32_t a = start + t;
                 if (t % 2 == 0)
                     indices_.insert(indices_.end(), {a, a + 1, a + 2});
                 else
@@ -515,21 +547,69 @@ void GlExecutor::SelectProgram() {
         glUseProgram(variant->program);
         variant_ = variant;
     }
-    glUniform1f(variant->uAlphaRef, static_cast<float>(renderStates_[kRsAlphaRef] & 0xFF));
-    glUniform4fv(variant->uArg0, 1, effectParams_[static_cast<int>(EffectParam::Arg0)]);
-    glUniform4fv(variant->uArg1, 1, effectParams_[static_cast<int>(EffectParam::Arg1)]);
-    glUniform4f(variant->uRect, effectParams_[static_cast<int>(EffectParam::X)][0],
-                effectParams_[static_cast<int>(EffectParam::Y)][0],
-                effectParams_[static_cast<int>(EffectParam::Width)][0],
-                effectParams_[static_cast<int>(EffectParam::Height)][0]);
+    const auto setVector = [](int location, float* held, const float* value) {
+        if (std::equal(value, value + 4, held))
+            return;
+        glUniform4fv(location, 1, value);
+        std::copy(value, value + 4, held);
+    };
+    const float alphaRef = static_cast<float>(renderStates_[kRsAlphaRef] & 0xFF);
+    if (alphaRef != variant->alphaRef) {
+        glUniform1f(variant->uAlphaRef, alphaRef);
+        variant->alphaRef = alphaRef;
+    }
+    setVector(variant->uArg0, variant->arg0, effectParams_[static_cast<int>(EffectParam::Arg0)]);
+    setVector(variant->uArg1, variant->arg1, effectParams_[static_cast<int>(EffectParam::Arg1)]);
+    const float rect[4] = {effectParams_[static_cast<int>(EffectParam::X)][0],
+                           effectParams_[static_cast<int>(EffectParam::Y)][0],
+                           effectParams_[static_cast<int>(EffectParam::Width)][0],
+                           effectParams_[static_cast<int>(EffectParam::Height)][0]};
+    setVector(variant->uRect, variant->rect, rect);
     const int pass = pass_ >= 0 ? pass_ % 16 : -1;
-    glUniform1i(variant->uRegionTex1,
-                pass_ >= 0 && (pass >= 4 || pass_ / 16 == static_cast<int>(EffectProgram::SpriteShaderAux)));
+    const int regionTex1 =
+        pass_ >= 0 && (pass >= 4 || pass_ / 16 == static_cast<int>(EffectProgram::SpriteShaderAux)) ? 1 : 0;
+    if (regionTex1 != variant->regionTex1) {
+        glUniform1i(variant->uRegionTex1, regionTex1);
+        variant->regionTex1 = regionTex1;
+    }
     uniformsDirty_ = false;
 }
 
-void GlExecutor::Draw(const Command& command, const StripRun* run) {
-    BindTextures();
+void GlExecutor::PointAttributes(uint32_t fvf, uint32_t stride, uint32_t base) {
+    if (fvf == pointedFvf_ && stride == pointedStride_ && base == pointedBase_)
+        return;
+    const auto at = [base](uintptr_t offset) { return reinterpret_cast<const void*>(base + offset); };
+    const auto gstride = static_cast<GLsizei>(stride);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, gstride, at(0));
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, gstride, at(16));
+    // Which of the texture coordinates the last layout read (both unknown after a new buffer).
+    const bool unknown = pointedFvf_ == ~0u;
+    const bool hadTex1 = !unknown && (pointedFvf_ & (kFvfTex1 | kFvfTex2));
+    const bool hadTex2 = !unknown && (pointedFvf_ & kFvfTex2);
+    if (fvf & (kFvfTex1 | kFvfTex2)) {
+        if (unknown || !hadTex1)
+            glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, gstride, at(20));
+    } else if (unknown || hadTex1) {
+        glDisableVertexAttribArray(2);
+        glVertexAttrib2f(2, 0.0f, 0.0f);
+    }
+    if (fvf & kFvfTex2) {
+        if (unknown || !hadTex2)
+            glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, gstride, at(28));
+    } else if (unknown || hadTex2) {
+        glDisableVertexAttribArray(3);
+        glVertexAttrib2f(3, 0.0f, 0.0f);
+    }
+    pointedFvf_ = fvf;
+    pointedStride_ = stride;
+    pointedBase_ = base;
+}
+
+void GlExecutor::Draw(const Command& command, const DrawRun& run) {
+    if (texturesDirty_)
+        BindTextures();
     if (uniformsDirty_ || !variant_)
         SelectProgram();
     if (!variant_)
@@ -539,36 +619,29 @@ void GlExecutor::Draw(const Command& command, const StripRun* run) {
         variant_->texture0Unit = currentStage0Unit_;
     }
     const uint32_t fvf = command.c;
-    glUniform1i(variant_->uXyzw, fvf == kFvfSpriteXyzw);
-    const uintptr_t base = command.vertexOffset;
-    const GLsizei stride = static_cast<GLsizei>(command.stride);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base));
-    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(base + 16));
-    if (fvf & (kFvfTex1 | kFvfTex2)) {
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + 20));
-    } else {
-        glDisableVertexAttribArray(2);
-        glVertexAttrib2f(2, 0.0f, 0.0f);
+    const int xyzw = fvf == kFvfSpriteXyzw ? 1 : 0;
+    if (variant_->xyzw != xyzw) {
+        glUniform1i(variant_->uXyzw, xyzw);
+        variant_->xyzw = xyzw;
     }
-    if (fvf & kFvfTex2) {
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + 28));
-    } else {
-        glDisableVertexAttribArray(3);
-        glVertexAttrib2f(3, 0.0f, 0.0f);
-    }
-    if (run) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run->indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(run->firstIndex) * sizeof(uint32_t)));
-        return;
-    }
-    const auto type = static_cast<PrimitiveType>(command.a);
-    glDrawArrays(type == PrimitiveType::LineList ? GL_LINES : GL_TRIANGLE_STRIP, 0,
-                 static_cast<GLsizei>(VertexCount(type, command.b)));
+    PointAttributes(fvf, command.stride, run.pointerBase);
+    const bool lines = static_cast<PrimitiveType>(command.a) == PrimitiveType::LineList;
+    glDrawElements(lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(run.firstIndex) * sizeof(uint32_t)));
 }
 
 void GlExecutor::Execute(const CommandList& frame) {
+    if (planning_) {
+        planner_.Plan(frame, planned_);
+        Replay(planned_);
+        planned_.Clear();
+        return;
+    }
+    planner_.Follow(frame);
+    Replay(frame);
+}
+
+void GlExecutor::Replay(const CommandList& frame) {
     {
         std::lock_guard lock(deletions_->mutex);
         for (uint32_t name : deletions_->textures) {
@@ -595,7 +668,8 @@ void GlExecutor::Execute(const CommandList& frame) {
     }
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
-    PlanStripRuns(frame);
+    pointedFvf_ = ~0u;  // the buffer was filled anew
+    PlanDrawRuns(frame);
 
     for (size_t index = 0; index < frame.commands.size(); ++index) {
         const Command& command = frame.commands[index];
@@ -647,10 +721,8 @@ void GlExecutor::Execute(const CommandList& frame) {
                 break;
             case Op::Draw:
                 if (runs_[index].commands > 0) {
-                    Draw(command, &runs_[index]);
+                    Draw(command, runs_[index]);
                     index += runs_[index].commands - 1;
-                } else {
-                    Draw(command, nullptr);
                 }
                 break;
             case Op::SetEffectParam:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/gfx/command_list.h"
+#include "platform/gfx/gl/gl_frame_plan.h"
 
 namespace platform::gfx {
 
@@ -28,24 +30,34 @@ public:
 
     // Builds the programs and buffers; false with a reason on failure.
     bool Init(std::string* error);
+    // Replays the frame, planned first (FramePlanner) unless planning is off.
     void Execute(const CommandList& frame);
+    // On by default; off replays every call as recorded (for comparisons).
+    void SetPlanning(bool on) { planning_ = on; }
+    const FramePlanCounts& LastPlanCounts() const { return planner_.Counts(); }
     // Shows the back buffer scaled into a drawable of the given size, aspect kept.
     void BlitToWindow(int drawableWidth, int drawableHeight);
     // ARGB, top row first, alpha forced opaque (the back buffer has no alpha to show).
     void ReadBackBuffer(std::vector<uint32_t>& argb);
 
 private:
+    void Replay(const CommandList& frame);
     void ResetStates();
-    void ApplyRenderState(uint32_t state, uint32_t value);
-    void ApplySamplerState(uint32_t sampler, uint32_t state, uint32_t value);
-    // Draws the strips of commands [first, first + run.commands) as one list of triangles.
-    struct StripRun {
+    // A setting equal to the one held makes no GL call unless forced.
+    void ApplyRenderState(uint32_t state, uint32_t value, bool force = false);
+    void ApplySamplerState(uint32_t sampler, uint32_t state, uint32_t value, bool force = false);
+    // Draws commands [first, first + run.commands), alike in primitive and vertex layout, as one
+    // list of triangles or lines; its indices count vertices from `pointerBase` in the buffer.
+    struct DrawRun {
         uint32_t commands = 0;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        uint32_t pointerBase = 0;
     };
-    void PlanStripRuns(const CommandList& frame);
-    void Draw(const Command& command, const StripRun* run);
+    void PlanDrawRuns(const CommandList& frame);
+    void Draw(const Command& command, const DrawRun& run);
+    void PointAttributes(uint32_t fvf, uint32_t stride, uint32_t base);
+    void ActivateUnit(int unit);
     void BindTextures();
     uint32_t GlNameOf(Texture& texture);
     void ApplyStencilFunc();
@@ -58,6 +70,14 @@ private:
         uint32_t program = 0;
         int uXyzw = -1, uRegionTex1 = -1, uRect = -1, uAlphaRef = -1, uArg0 = -1, uArg1 = -1, uTexture0 = -1;
         int texture0Unit = -1;
+        // The uniform values the program holds (NaN: none set yet), so that a value set again
+        // costs no call.
+        float alphaRef = NAN;
+        float arg0[4] = {NAN, NAN, NAN, NAN};
+        float arg1[4] = {NAN, NAN, NAN, NAN};
+        float rect[4] = {NAN, NAN, NAN, NAN};
+        int regionTex1 = -1;
+        int xyzw = -1;
     };
     // The variant the device state asks for, compiled on first use; null when it cannot be built.
     ProgramVariant* CurrentVariant();
@@ -83,7 +103,14 @@ private:
     uint32_t ibo_ = 0;
     size_t iboCapacity_ = 0;
     std::vector<uint32_t> indices_;
-    std::vector<StripRun> runs_;  // by command index; commands 0 where no run starts
+    std::vector<DrawRun> runs_;  // by command index; commands 0 where no run starts
+    FramePlanner planner_;
+    CommandList planned_;
+    bool planning_ = true;
+    // GL state held, so that setting it again costs no call (~0u: not known).
+    int activeUnit_ = -1;
+    uint32_t pointedFvf_ = ~0u, pointedStride_ = 0, pointedBase_ = 0;
+    uint32_t blendSource_ = ~0u, blendDest_ = ~0u, blendEquation_ = ~0u;
     bool textureStorage_ = false;
     uint32_t framebuffer_ = 0;
     uint32_t colorBuffer_ = 0;

@@ -2,16 +2,19 @@
 
 // A story stage against a story-computer fighter, run by the game's story manager from its intro to
 // its end: both sides are built as the fighter's class, and once the fight is called the story
-// opponent's hand holds the story cards the test gives it. The player stands still, so the
-// opponent wins the stage: a fighter's tests check that with RunToItsEnd.
+// opponent's hand holds the story cards the test gives it, its routine started again from the
+// opening. The player stands still, so the opponent wins the stage: a fighter's tests check that
+// with RunToItsEnd.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 #include <vector>
 
 #include "battle/battle_manager_base.h"
+#include "fighter/character_ex.h"
 #include "game/save/config.h"
 #include "game/save/replay_store.h"
 #include "game/game_mode.h"
@@ -57,12 +60,25 @@ struct StoryStageRun : ::testing::Test {
         if (!cards.empty()) {
             story.cardsInHand = static_cast<int8_t>(cards.size());
             story.hand.assign(cards.begin(), cards.end());
+            RestartStoryRoutine(story);
         }
         for (int tick = 0; tick < 60000 && manager->state < kBattleFinished; ++tick) {
             harness.Tick();
             actions.insert(manager->fighters[1]->action);
         }
         return actions;
+    }
+
+    // The story memory starts again for the new hand, its opening declaration still to run: the
+    // counters and the flag, as scenario codes 203 and 206 clear them. A routine of another card
+    // group must not go on from the dealt card's step.
+    static void RestartStoryRoutine(Character& story) {
+        auto* extended = dynamic_cast<CharacterEx*>(&story);
+        if (extended == nullptr)
+            return;
+        std::fill(std::begin(extended->fighterCounters), std::end(extended->fighterCounters), int16_t{0});
+        extended->fighterFlag = 0;
+        extended->storyEngaged = 0;
     }
 
     // Runs the stage with these story cards (ids, each of cost 1; none: the dealt ones) and

@@ -512,7 +512,9 @@ void FramePlanner::Plan(const CommandList& frame, CommandList& plan) {
     Flush(frame, plan);
     // What the recorded frame leaves set, the executor must hold for the next frame.
     EmitState(current_, plan);
+    // The executor lets go of the frame's textures once it has drawn it; so does the planner.
     keyTextures_.clear();
+    currentTextures_ = {};
 }
 
 }  // namespace platform::gfx

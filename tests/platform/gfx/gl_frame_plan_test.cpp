@@ -375,3 +375,29 @@ TEST(FramePlanPixels, PlannedFramesLeaveTheSamePixelsAsFramesReplayedCallByCall)
 }
 
 }  // namespace
+
+namespace {
+
+// The backend holds no texture of a frame it has drawn: an owner that lets go of one frees it.
+TEST(FramePlanPixels, ATextureLetGoAfterItsFrameIsFreed) {
+    SKYVAULT_REQUIRE_GL(gl);
+    Device& device = *gl.device;
+    for (const bool planned : {false, true}) {
+        const bool planning = GlFramePlanning();
+        SetGlFramePlanning(planned);
+        TextureRef texture = SolidTexture(planned ? 0xFF00FF00u : 0xFFFF0000u);
+        const std::weak_ptr<Texture> watched = texture;
+        ASSERT_TRUE(device.BeginScene());
+        GameDefaults(device);
+        device.Clear(kClearTarget | kClearZBuffer, 0xFF000000u, 1.0f, 0);
+        device.SetTexture(0, std::move(texture));
+        DrawQuad(device, 10, 10, 30, 30, 0xFFFFFFFFu);  // the frame ends with it set
+        device.EndScene();
+        const auto pixels = DrawnPixels(device);
+        EXPECT_EQ(pixels[20 * 640 + 20], planned ? 0xFF00FF00u : 0xFFFF0000u);
+        EXPECT_TRUE(watched.expired()) << (planned ? "planned" : "call by call");
+        SetGlFramePlanning(planning);
+    }
+}
+
+}  // namespace

@@ -37,6 +37,12 @@ to_title_menu
 move_menu Down 0 5 title-practice
 step z character-select "${kSelect[@]}"
 select_fighters_and_fight
+# The round's start, kept in pictures (not waited for): the round and fight calls, then the weather
+# forecast's label, which zooms in and comes to rest under the round timer.
+for picture in $(seq 0 29); do
+    shot && cp "$work/shot.png" "$work/round-start-$picture.png"
+    sleep 0.1
+done
 
 # Esc until the practice menu shows (no pause is taken during the round call); Esc on the menu
 # closes it, so a press is repeated only after long enough for the menu to have shown.

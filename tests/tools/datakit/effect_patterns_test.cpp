@@ -2,9 +2,11 @@
 // creates.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "engine/effect/effect_manager.h"
 #include "engine/effect/effect_pattern_file.h"
 #include "engine/effect/pattern_set.h"
@@ -12,6 +14,7 @@
 #include "engine/io/file_reader.h"
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
+#include "game/id_maps.h"
 #include "support/recording_graphics.h"
 #include "tests/tools/datakit/data_set_test.h"
 
@@ -52,6 +55,44 @@ TEST_F(EffectPatternData, EveryPatternIsWholeAndDefinesTheIdsTheGameCreates) {
         for (int32_t id : expected.ids)
             EXPECT_NE(patterns.actions.Find(id), nullptr) << expected.path << ": action " << id;
     }
+}
+
+// A weather's notices compose into one picture at the top of the screen: the labels of the shown
+// and of the forecast weather (both made at 320, 32) show its name on one point, each weather
+// its own; the shown weather's notice (made 10 lower, at 320, 42) is a badge around that name;
+// all at their stored size, so that only the notices' own scales grow them.
+TEST_F(EffectPatternData, AWeathersNoticesFrameItsNameOnOnePoint) {
+    PatternSet patterns;
+    ASSERT_TRUE(patterns.LoadFile("data/infoEffect/effect.pat"));
+    auto frameOf = [&](int32_t id) -> const FrameData* {
+        const PatternData* action = patterns.actions.Find(id);
+        return action == nullptr || action->frames.empty() ? nullptr : &action->frames[0];
+    };
+    auto pictureOf = [](const FrameData& f) { return std::vector<int32_t>{f.textureIndex, f.rectX, f.rectY, f.rectWidth, f.rectHeight}; };
+    std::set<std::vector<int32_t>> names;
+    for (int32_t weather = 0; weather <= kWeatherNone; ++weather) {
+        SCOPED_TRACE(weather);
+        const int32_t b = GetWeatherInfoEffect(weather);
+        const FrameData* notice = frameOf(b);
+        const FrameData* shown = frameOf(b + 3);
+        const FrameData* forecast = frameOf(b + 4);
+        ASSERT_TRUE(notice != nullptr && shown != nullptr && forecast != nullptr);
+        EXPECT_EQ(pictureOf(*shown), pictureOf(*forecast));
+        EXPECT_EQ(shown->offsetX, forecast->offsetX);
+        EXPECT_EQ(shown->offsetY, forecast->offsetY);
+        names.insert(pictureOf(*shown));
+        EXPECT_NE(pictureOf(*notice), pictureOf(*shown)) << "the badge is not another copy of the name";
+        // Both pictures' edges, with the label's point 10 above the notice's.
+        const int32_t nameLeft = -shown->offsetX, nameTop = -10 - shown->offsetY;
+        const int32_t badgeLeft = -notice->offsetX, badgeTop = -notice->offsetY;
+        EXPECT_LE(badgeLeft, nameLeft);
+        EXPECT_LE(badgeTop, nameTop);
+        EXPECT_GE(badgeLeft + notice->rectWidth, nameLeft + shown->rectWidth);
+        EXPECT_GE(badgeTop + notice->rectHeight, nameTop + shown->rectHeight);
+        for (int32_t role = 0; role < 6; ++role)
+            EXPECT_EQ(frameOf(b + role)->renderKind, kRenderStoredSize) << "notice " << b + role;
+    }
+    EXPECT_EQ(names.size(), static_cast<size_t>(kWeatherNone + 1)) << "each weather its own name";
 }
 
 // The pool makes the pattern's textures from the pictures beside it and releases them on Unload.

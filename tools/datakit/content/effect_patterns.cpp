@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_state.h"
 #include "game/id_maps.h"
+#include "tools/datakit/content/weather_names.h"
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/effect_pattern_writer.h"
 
@@ -22,7 +24,7 @@ constexpr uint32_t kSheetColours[4] = {0xFFFFF0A0u, 0xFFA0E0FFu, 0xFFFFA0C0u, 0x
 
 // Labels written over the first cells of the info sheet, so that HUD notices can be told apart.
 // None of them is shown mirrored: the HUD creates its notices facing right.
-const char* const kInfoLabels[] = {"ROUND", "FIGHT", "K.O.", "WIN", "WTHR", "NEXT", "", "BGM"};
+const char* const kInfoLabels[] = {"ROUND", "FIGHT", "K.O.", "WIN", "", "", "", "BGM"};
 
 // The card highlights (info effects 32 and 33) frame the head card and the other cards of the hand
 // that the head card's cost takes. Side 1's are mirrored about the card's right edge, so they are
@@ -46,10 +48,41 @@ void DrawCardHighlights(Canvas& canvas) {
     }
 }
 
+// The weather notices, under the card highlights of the info sheet: the name labels of the
+// weathers 0..21, four to a row, the badge of a shown weather, which frames its name, and beside
+// it the glow that pulses out of the badge (a soft band: a frame would cross the round timer).
+constexpr int32_t kWeatherTop = (kHighlightRow + 1) * kCell;
+constexpr int16_t kNameWidth = 64;
+constexpr int16_t kNameHeight = 14;
+constexpr int32_t kNamesPerRow = 4;
+constexpr int32_t kWeatherNames = kWeatherNone + 1;
+constexpr int32_t kBadgeTop = kWeatherTop + (kWeatherNames + kNamesPerRow - 1) / kNamesPerRow * kNameHeight;
+constexpr int16_t kBadgeWidth = 72;
+constexpr int16_t kBadgeHeight = 18;
+// A name is drawn a little below its point, clear of the round timer's digits above it.
+constexpr int16_t kNameDrop = 3;
+// A weather's notice (b) is made 10 below the point of its name label (b + 3): the badge is drawn
+// that much higher, around the name.
+constexpr int16_t kBadgeDrop = 10;
+
+void DrawWeatherPictures(Canvas& canvas) {
+    for (int32_t weather = 0; weather < kWeatherNames; ++weather) {
+        const int32_t left = weather % kNamesPerRow * kNameWidth;
+        const int32_t top = kWeatherTop + weather / kNamesPerRow * kNameHeight;
+        canvas.FillRect(left, top, kNameWidth, kNameHeight, 0xA0202040u);
+        const std::string name = StandInWeatherName(weather);
+        canvas.DrawText(left + (kNameWidth - Canvas::TextWidth(name, 1)) / 2, top + 4, name, 1, 0xFFFFF0A0u);
+    }
+    canvas.FrameRect(0, kBadgeTop, kBadgeWidth, kBadgeHeight, 2, 0xFFE0C060u);
+    canvas.FillRect(kBadgeWidth, kBadgeTop, kBadgeWidth, kBadgeHeight, 0x50E0C060u);
+}
+
 Picture EffectSheet(bool labelled) {
-    Canvas canvas(kCell * kCellsPerRow, kCell * (kCellsPerRow + (labelled ? 1 : 0)), 0);
-    if (labelled)
+    Canvas canvas(kCell * kCellsPerRow, labelled ? kBadgeTop + kBadgeHeight : kCell * kCellsPerRow, 0);
+    if (labelled) {
         DrawCardHighlights(canvas);
+        DrawWeatherPictures(canvas);
+    }
     for (int32_t cell = 0; cell < kCellCount; ++cell) {
         const int32_t left = cell % kCellsPerRow * kCell;
         const int32_t top = cell / kCellsPerRow * kCell;
@@ -205,8 +238,6 @@ constexpr int32_t kRoundCell = 0;
 constexpr int32_t kFightCell = 1;
 constexpr int32_t kKnockOutCell = 2;
 constexpr int32_t kWinCell = 3;
-constexpr int32_t kWeatherCell = 4;
-constexpr int32_t kForecastCell = 5;
 constexpr int32_t kMusicCell = 7;
 
 // HUD effects: marks and calls below 100, the weather notices from 100 to 399 and the music
@@ -221,16 +252,71 @@ std::vector<ActionShape> InfoEffectShapes() {
         {{17, 17}, Frames(1, 8), 1, kWinCell},
         {{18, 18}, Frames(1, 8), 1, kKnockOutCell},
         {{20, 22}, Frames(2, 4), 1},
-        {{100, 399}, Frames(1, 8), 1, kWeatherCell},
+        // The weather notices (their pictures are set by WeatherNotice).
+        {{100, 399}, Frames(1, 8), 1},
         // A title fades from frame timer 151 and is gone 51 steps later.
         {{900, 943}, Frames(1, 300), 0, kMusicCell},
     };
-    for (int32_t weather = 0; weather <= kWeatherNone; ++weather) {
-        const int32_t forecastLabel = GetWeatherInfoEffect(weather) + 4;
-        shapes.push_back({{forecastLabel, forecastLabel}, Frames(1, 8), 1, kForecastCell});
-    }
-    shapes.push_back({{394, 394}, Frames(1, 8), 1, kForecastCell});
     return shapes;
+}
+
+// The six notices of a weather's block, by their offset from the block's first id.
+enum WeatherNoticeRole { kShownNotice, kShownPulse, kStartFlash, kShownLabel, kForecastLabel, kAnnouncement };
+constexpr int32_t kRingCell = 5;  // a ring (cell 5 carries no label)
+
+// The picture of a weather notice, at its stored size: the shown weather's notice and its pulse
+// are the badge, the start flash a ring, and the shown and forecast labels and the announcement
+// the weather's name. The shown and the forecast label of one weather lie on one point, so a
+// forecast weather that starts reads as one name (in the badge).
+FrameData WeatherNotice(WeatherNoticeRole role, int32_t weather) {
+    FrameData frame = SheetFrame(kRingCell, 8, kRenderStoredSize);
+    switch (role) {
+        case kShownNotice:
+        case kShownPulse:
+            frame.rectX = role == kShownPulse ? kBadgeWidth : 0;
+            frame.rectY = static_cast<int16_t>(kBadgeTop);
+            frame.rectWidth = kBadgeWidth;
+            frame.rectHeight = kBadgeHeight;
+            frame.offsetX = kBadgeWidth / 2;
+            frame.offsetY = kBadgeHeight / 2 + kBadgeDrop - kNameDrop;
+            break;
+        case kStartFlash:
+            break;
+        default:
+            frame.rectX = static_cast<int16_t>(weather % kNamesPerRow * kNameWidth);
+            frame.rectY = static_cast<int16_t>(kWeatherTop + weather / kNamesPerRow * kNameHeight);
+            frame.rectWidth = kNameWidth;
+            frame.rectHeight = kNameHeight;
+            frame.offsetX = kNameWidth / 2;
+            frame.offsetY = kNameHeight / 2 - kNameDrop;
+            break;
+    }
+    return frame;
+}
+
+// Every weather block's notices (ids 200 to 205 repeat weather 16's), and the labels of no
+// weather (323) and of no forecast (394), which name weather 21.
+void SetWeatherNotices(EffectPatternFile& info) {
+    constexpr int32_t kRepeatedBlock = 200;
+    constexpr int32_t kRepeatedWeather = 16;
+    constexpr int32_t kNoForecastLabel = 394;
+    std::map<int32_t, std::pair<WeatherNoticeRole, int32_t>> notices;
+    for (int32_t weather = 0; weather <= kWeatherNone; ++weather)
+        for (int32_t role = kShownNotice; role <= kAnnouncement; ++role)
+            notices[GetWeatherInfoEffect(weather) + role] = {static_cast<WeatherNoticeRole>(role), weather};
+    for (int32_t role = kShownNotice; role <= kAnnouncement; ++role)
+        notices[kRepeatedBlock + role] = {static_cast<WeatherNoticeRole>(role), kRepeatedWeather};
+    notices[kNoForecastLabel] = {kForecastLabel, kWeatherNone};
+    for (EffectPatternEntry& entry : info.entries) {
+        const auto notice = notices.find(entry.id);
+        if (notice == notices.end())
+            continue;
+        for (FrameData& frame : entry.frames) {
+            const int16_t duration = frame.duration;
+            frame = WeatherNotice(notice->second.first, notice->second.second);
+            frame.duration = duration;
+        }
+    }
 }
 
 void AddPattern(DataSetBuilder& builder, const std::string& folder, const char* sheetName,
@@ -303,6 +389,7 @@ DATAKIT_CONTENT(EffectPatterns) {
         if (entry.id == 32 || entry.id == 33)
             entry = CardHighlight(entry.id, entry.id == 32 ? 0 : 1);
     }
+    SetWeatherNotices(info);
     AddPattern(builder, "data/infoEffect/", "info.bmp", info, true);
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_state.h"
+#include "tools/datakit/content/weather_names.h"
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/datakit_error.h"
 #include "tools/datakit/format/design_writer.h"
@@ -252,18 +254,14 @@ void PracticeMenu(DataSetBuilder& builder) {
                 kPracticeValueX + 2, positionY - 2);
     sheet.Write(builder, "data/menu/practice/");
 
-    // Row k: no weather (k = 0) or weather k - 1, each under a stand-in name.
-    const char* const kWeatherNames[20] = {
-        "NONE",      "CLEAR",    "DRIZZLE", "OVERCAST", "GALE",  "HAIL",      "HAZE",
-        "FOG",       "SNOWFALL", "THUNDER", "SLEET",    "STORM", "AURORA",    "DUSK",
-        "HEATWAVE",  "FROST",    "SANDSTORM", "RAINBOW", "ECLIPSE", "STILL AIR"};
+    // Row k: no weather (k = 0) or weather k - 1, each under its stand-in name.
     Canvas icons(96, 24 * 20, kClear);
     for (int32_t k = 0; k < 20; ++k) {
         const uint32_t colour = k == 0 ? 0xFF606060u
                                        : 0xFF000000u | (0x30u + 9u * static_cast<uint32_t>(k)) << 16 |
                                              (0xA0u - 4u * static_cast<uint32_t>(k)) << 8 | 0xE0u;
         icons.FillRect(0, 24 * k + 2, 96, 20, colour);
-        icons.DrawText(4, 24 * k + 8, kWeatherNames[k], 1, kWhite);
+        icons.DrawText(4, 24 * k + 8, StandInWeatherName(k == 0 ? kWeatherNone : k - 1), 1, kWhite);
     }
     builder.AddPicture(Archive::A, "data/menu/practice/Weather_list.cv2", icons.GetPicture(), 32, true);
 }

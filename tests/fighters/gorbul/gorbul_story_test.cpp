@@ -121,6 +121,19 @@ TEST_F(GorbulStory, AHitAfterTheEntranceResumesHisAttacks) {
     EXPECT_EQ(gorbul->fighterCounters[3], 0);
 }
 
+// Code 8 lays him down (139) beside the scenario's prop 999, which his objects give no play of its
+// own (it is no carrier of his): it cannot hit, and it ends on its first frame instead of lingering.
+TEST_F(GorbulStory, CodeEightsPropEndsOnItsFirstFrame) {
+    Prepare(-1);
+    EXPECT_FALSE(gorbul->HandleCharacterScenarioCommand(8));
+    EXPECT_EQ(gorbul->action, 139);
+    ASSERT_EQ(Objects(999).size(), 1u);
+    EXPECT_EQ(Objects(999).front()->x, gorbul->x);
+    EXPECT_EQ(Objects(999).front()->hitCounter, 0);
+    harness.Step();
+    EXPECT_TRUE(Objects(999).empty());
+}
+
 TEST_F(GorbulStory, HisScenarioCodesAndAnUnknownOneIsDone) {
     struct Case {
         int32_t code;

@@ -1,32 +1,82 @@
 #!/usr/bin/env bash
-# The processor time the game takes while it idles at the title: the real program on a virtual
-# display of its own (software OpenGL, as a machine without a graphics driver has), left alone for
-# a while, then sampled over a few seconds. Prints the cores it kept busy on average.
+# The processor time the game takes while it idles on its front screens: the real program on a
+# virtual display of its own (software OpenGL, as a machine without a graphics driver has), left
+# alone on each screen for a while and then sampled for a few seconds: the title waiting for a key
+# after its opening, the title menu, the options menu and the character select. Prints the cores
+# each kept busy on average, split into Mesa's rasteriser threads and the program's own (game,
+# render and helper threads). The target for an idle title is 0.5 core. Then checks that the
+# title still moves (its backdrop drifts) and answers a key at once.
 #
 #   bench/idle_title_cpu.sh <folder of the skyvault program and its archives> [settle s] [sample s]
-set -euo pipefail
-bin_dir="$(cd "${1:?usage: idle_title_cpu.sh <program folder> [settle s] [sample s]}" && pwd)"
-settle="${2:-20}"
-sample="${3:-5}"
-source "$(dirname "$0")/../tests/e2e/lib/virtual_display.bash"
+#
+# Read the figures as ratios of one run: a loaded machine gives the program less time than it
+# wants and the rasteriser's threads more waiting. SKYVAULT_E2E_KEEP=<folder> keeps a picture of
+# each screen.
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../tests/e2e/lib/program.bash"
+source "$here/../tests/e2e/lib/title_screen.bash"
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/skyvault-idle.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-cp "$bin_dir/skyvault" "$bin_dir"/varno[abc].dat "$work/"
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: idle_title_cpu.sh <program folder> [settle s] [sample s]}" && pwd)"
+    export settle="${2:-10}" sample="${3:-8}"
+    run_inner "$0"
+    exit $?
+fi
 
-measure() {
-    XDG_RUNTIME_DIR="$work/runtime" ALSOFT_DRIVERS=null "$work/skyvault" >"$work/log" 2>&1 &
-    local pid=$! ticks=$(getconf CLK_TCK)
-    sleep "$settle"
-    local before after
-    before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    sleep "$sample"
-    after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null || true
-    awk -v d=$((after - before)) -v t="$ticks" -v s="$sample" 'BEGIN { printf "idle title: %.2f cores\n", d / t / s }'
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+export ALSOFT_DRIVERS=null
+ticks=$(getconf CLK_TCK)
+
+# "<rasteriser ticks> <program ticks>" that the program's threads have used so far.
+thread_ticks() {
+    local task used raster=0 own=0
+    for task in /proc/"$pid"/task/*; do
+        used=$(awk '{ print $14 + $15 }' "$task/stat" 2>/dev/null) || continue
+        if [[ "$(cat "$task/comm" 2>/dev/null)" == llvmpipe* ]]; then
+            raster=$((raster + used))
+        else
+            own=$((own + used))
+        fi
+    done
+    echo "$raster $own"
 }
-export -f measure
-export work settle sample
-run_on_virtual_display bash -c measure
+# measure <screen>: left alone for the settle time, then sampled.
+measure() {
+    local raster0 own0 raster1 own1
+    sleep "$settle"
+    read -r raster0 own0 < <(thread_ticks)
+    sleep "$sample"
+    read -r raster1 own1 < <(thread_ticks)
+    kill -0 "$pid" 2>/dev/null || fail "the program ended on the $1"
+    awk -v name="$1" -v r=$((raster1 - raster0)) -v o=$((own1 - own0)) -v t="$ticks" -v s="$sample" 'BEGIN {
+        printf "%-16s %.2f cores (rasteriser %.2f, program %.2f)\n", name, (r + o) / t / s, r / t / s, o / t / s }'
+    shot
+    cp "$work/shot.png" "$work/idle-$1.png"
+}
+
+start_program
+# The title waits for a key once its opening has played (its menu shows 160 pixels further left).
+wait_for_picture title-waiting "436 220 $kGold"
+measure title
+# It keeps moving while it waits: its backdrop drifts (a few seconds make more than a pixel).
+before=$(import -window "$wid" rgb:- 2>/dev/null | md5sum)
+sleep 3
+[[ "$(import -window "$wid" rgb:- 2>/dev/null | md5sum)" != "$before" ]] || fail "the idle title stood still"
+
+to_title_menu
+measure title-menu
+# A key shows at once: the highlight moves on the next pictures.
+step Down menu-answers "$(chosen 1)"
+move_menu Up 1 10 to-options
+step z options "21 240 $kGold" "618 240 $kGold"
+measure options
+step x back-from-options "$(chosen 10)"
+move_menu Down 10 2 to-versus
+step z character-select "15 100 $kGold" "447 100 $kGold"
+measure select
+kill "$pid" 2>/dev/null
+exit 0

@@ -85,23 +85,31 @@ void OnEveryShotCount(benchmark::internal::Benchmark* benchmark) {
             benchmark->Args({shot, perSide});
 }
 
+// The shot of the run (its label set), or null with the run skipped without the data set.
+const ShotForm* ShotOfTheRun(benchmark::State& state) {
+    if (!BattleHarness::DataAvailable()) {
+        state.SkipWithError("the stand-in data set is missing");
+        return nullptr;
+    }
+    const ShotForm& form = kShots[state.range(0)];
+    state.SetLabel(form.fighter);
+    return &form;
+}
+
 // The ticks after the shots were put on the screen, each best of the repetitions; the mean and the
 // slowest of those, the allocations a tick makes and the live objects a side.
 void BM_ShotGrowthHeadless(benchmark::State& state) {
-    if (!BattleHarness::DataAvailable()) {
-        state.SkipWithError("the stand-in data set is missing");
+    const ShotForm* form = ShotOfTheRun(state);
+    if (form == nullptr)
         return;
-    }
-    const ShotForm& form = kShots[state.range(0)];
     const auto perSide = static_cast<int>(state.range(1));
-    state.SetLabel(form.fighter);
     std::vector<double> best(kMeasuredTicks, std::numeric_limits<double>::infinity());
     uint64_t ticks = 0;
     uint64_t allocations = 0;
     double live = 0.0;
     for (auto _ : state) {
         BattleHarness harness;
-        if (!FillTheScreen(harness, form, perSide)) {
+        if (!FillTheScreen(harness, *form, perSide)) {
             state.SkipWithError("the shot's fighter did not reach the fight");
             return;
         }
@@ -135,18 +143,15 @@ BENCHMARK(BM_ShotGrowthHeadless)
     ->UseManualTime();
 
 void BM_ShotGrowthDrawnOpenGl(benchmark::State& state) {
-    if (!BattleHarness::DataAvailable()) {
-        state.SkipWithError("the stand-in data set is missing");
+    const ShotForm* form = ShotOfTheRun(state);
+    if (form == nullptr)
         return;
-    }
-    const ShotForm& form = kShots[state.range(0)];
     const auto perSide = static_cast<int>(state.range(1));
-    state.SetLabel(form.fighter);
     platform::gfx::CommandList frame;
     double live = 0.0;
     {
         BattleHarness harness;
-        if (!FillTheScreen(harness, form, perSide)) {
+        if (!FillTheScreen(harness, *form, perSide)) {
             state.SkipWithError("the shot's fighter did not reach the fight");
             return;
         }

@@ -20,7 +20,9 @@ function(skyvault_library folder)
   target_compile_options(${target} PRIVATE ${SKYVAULT_DETERMINISM_FLAGS} ${SKYVAULT_COVERAGE_FLAGS})
   # The libraries above the platform layer share one set of precompiled headers (the platform's
   # own few files compile with its other definitions).
-  if(NOT folder STREQUAL "platform")
+  if(folder STREQUAL "fighters")
+    skyvault_precompiled_headers(${target} fighters SKYVAULT_FIGHTER_PCH_HEADERS)
+  elseif(NOT folder STREQUAL "platform")
     skyvault_precompiled_headers(${target} game SKYVAULT_PCH_HEADERS)
   endif()
   target_link_libraries(${target} PUBLIC Threads::Threads)

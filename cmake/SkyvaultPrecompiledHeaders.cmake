@@ -1,25 +1,23 @@
 # Precompiled headers. Nearly everything a source file of the project compiles is the standard
 # library, Boost and, in the tests, GoogleTest: a game source file's own code and the game's
 # headers are a few thousand of its seventy to ninety thousand lines. Each group of targets with
-# the same compiler options parses them once. Only headers from outside the project go in, so
-# editing a game header rebuilds no more than before, and the precompiled file names no folder of
-# the checkout (scripts/precompile-headers.sh): two checkouts in different folders build the same
-# bytes and share the compiler cache (which then runs in depend mode, see scripts/build.sh).
-# Clang reads from a precompiled header only what a source file uses. GCC builds go without: a GCC
-# precompiled header does halve a fighter source file's compile (0.9 s to 0.45 s of CPU at -O2),
-# but GCC writes different bytes each time it makes one, so every file that used it would miss the
-# compiler cache in each new build folder (every CI run's clean clone).
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(pch_default ON)
-else()
-  set(pch_default OFF)
-endif()
-option(SKYVAULT_PCH "Precompile the standard library, Boost and GoogleTest headers" ${pch_default})
+# the same compiler options parses them once. A game header goes in only where every source of the
+# group includes it anyway (the fighters' class below), so editing a game header rebuilds no more
+# than before. The compiler cache hashes a checksum of what went in instead of the precompiled file
+# (scripts/precompile-headers.sh), so that two checkouts in different folders share it.
+# Clang reads from a precompiled header only what a source file uses; GCC loads the whole file into
+# every source file, which still takes a quarter off a fighter source file's compile at -O2 (2.6 s
+# to 2.0 s of CPU), though GCC writes other bytes each time it precompiles the same headers.
+option(SKYVAULT_PCH "Precompile the standard library, Boost and GoogleTest headers" ON)
 
 set(SKYVAULT_PCH_HEADERS
     <algorithm> <array> <atomic> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <deque>
     <functional> <initializer_list> <limits> <map> <memory> <mutex> <optional> <set> <span>
     <string> <string_view> <utility> <vector> <boost/container/small_vector.hpp>)
+# The fighters' library also precompiles the framework's fighter class: every source of it
+# includes that through its fighter's own header, so editing it rebuilds no more than before, and a
+# fighter source file compiles in two thirds of the time.
+set(SKYVAULT_FIGHTER_PCH_HEADERS ${SKYVAULT_PCH_HEADERS} "\"fighter/character_ex.h\"")
 set(SKYVAULT_TEST_PCH_HEADERS ${SKYVAULT_PCH_HEADERS}
     <chrono> <filesystem> <fstream> <random> <thread> <gtest/gtest.h> <gmock/gmock.h>)
 
@@ -32,7 +30,16 @@ function(skyvault_precompiled_headers target group headers_var)
   if(NOT SKYVAULT_PCH)
     return()
   endif()
-  set(pch ${PROJECT_BINARY_DIR}/pch/${group}.pch)
+  set(header_list ${PROJECT_BINARY_DIR}/pch/${group}.h)
+  # GCC finds the precompiled headers beside the list it is told to include (and parses the list
+  # itself if they do not fit, which -Winvalid-pch reports); clang is given the file.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(pch ${header_list}.gch)
+    set(use_pch -include ${header_list} -Winvalid-pch)
+  else()
+    set(pch ${PROJECT_BINARY_DIR}/pch/${group}.pch)
+    set(use_pch -include-pch ${pch})
+  endif()
   get_target_property(options ${target} COMPILE_OPTIONS)
   get_property(owner GLOBAL PROPERTY SKYVAULT_PCH_OWNER_${group})
   if(owner)
@@ -48,10 +55,14 @@ function(skyvault_precompiled_headers target group headers_var)
     foreach(header IN LISTS ${headers_var})
       string(APPEND list_text "#include ${header}\n")
     endforeach()
-    set(header_list ${PROJECT_BINARY_DIR}/pch/${group}.h)
     file(CONFIGURE OUTPUT ${header_list} CONTENT "${list_text}")
-    # The target's whole compile command but its include folders (the headers are the system's)
-    # and the folder names for the debug information (nothing of the checkout is compiled).
+    set(game_headers "")
+    if(list_text MATCHES "#include \"")
+      set(game_headers -I${PROJECT_SOURCE_DIR})
+    endif()
+    # The target's whole compile command but its include folders and the folder names for the
+    # debug information (nothing of the checkout is compiled); the checkout's folder for a list
+    # that names a game header.
     string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
     separate_arguments(build_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
     set(definitions $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
@@ -59,7 +70,7 @@ function(skyvault_precompiled_headers target group headers_var)
     add_custom_command(OUTPUT ${pch}
       COMMAND ${PROJECT_SOURCE_DIR}/scripts/precompile-headers.sh ${header_list} ${pch} ${pch}.d ${pch}
               ${CMAKE_CXX_COMPILER} ${build_flags} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION}
-              "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>" ${target_options}
+              "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>" ${target_options} ${game_headers}
       DEPENDS ${header_list} ${PROJECT_SOURCE_DIR}/scripts/precompile-headers.sh
       DEPFILE ${pch}.d
       COMMENT "Precompiling the system headers of the ${group} group"
@@ -75,10 +86,10 @@ function(skyvault_precompiled_headers target group headers_var)
     get_source_file_property(skip ${source} TARGET_DIRECTORY ${target} SKIP_PRECOMPILE_HEADERS)
     get_source_file_property(source_options ${source} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
     # A source shared by several targets of the group (the tests' environment) gets it once.
-    if(skip OR "${pch}" IN_LIST source_options)
+    if(skip OR "${header_list}" IN_LIST source_options OR "${pch}" IN_LIST source_options)
       continue()
     endif()
-    set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -include-pch ${pch})
+    set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${use_pch})
     set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${pch})
   endforeach()
 endfunction()

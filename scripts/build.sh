@@ -17,6 +17,9 @@ export CCACHE_DEPEND=1
 # the inode cache keeps those hashes between calls (keyed by file, size and times), so that a hit
 # costs a third of the processor time.
 export CCACHE_INODECACHE=1
+# A source that uses precompiled headers is hashed with their checksum, written beside them
+# (scripts/precompile-headers.sh), not with the file: GCC's differs in each new build folder.
+export CCACHE_PCH_EXTSUM=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 # Room for the release, sanitizer and fuzz builds of two checkouts as the code grows; ccache's
 # default 5 GB already evicts entries that a warm CI run needs.

@@ -63,6 +63,11 @@ FrameCost CostOf(const platform::gfx::CommandList& frame) {
 const platform::gfx::CommandList& DrawBattleFrame(BattleHarness& harness) {
     while (!CRendererInstance.BeginScene())
         std::this_thread::yield();
+    // The harness never runs the scene manager's start, and a recorded frame holds only the
+    // states set during it: send every cached state again, then the game's defaults, so that the
+    // frame replayed alone blends and alpha-tests as the game's own frames do.
+    CRendererInstance.OnResetDevice();
+    CRendererInstance.SetDrawingDefaults();
     harness.Manager()->Draw();
     CRendererInstance.EndScene();
     CRendererInstance.SetFramePending(true);

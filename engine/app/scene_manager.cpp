@@ -15,15 +15,7 @@ CSceneManager::CSceneManager(GameSystemHooks system, std::vector<SceneTableEntry
 bool CSceneManager::Init() {
     {
         CScopedLock guard(GraphicsDevice::Lock());
-        CRendererInstance.SetFilterMode(1);
-        CRendererInstance.SetCullMode(kCullNone);
-        CRendererInstance.SetZMode(0, 0);
-        CRendererInstance.SetAlphaMode(1, 1);
-        CRendererInstance.SetBlendMode(1);
-        for (uint32_t stage = 0; stage < 2; ++stage) {
-            CRendererInstance.SetSamplerState(stage, kSampAddressU, kAddressWrap);
-            CRendererInstance.SetSamplerState(stage, kSampAddressV, kAddressWrap);
-        }
+        CRendererInstance.SetDrawingDefaults();
     }
     CBgmManagerInstance.Start();
     CSoundEffectManagerInstance.Start();

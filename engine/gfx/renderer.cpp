@@ -234,6 +234,18 @@ void CRenderer::OnLostDevice() {
     CTextureManagerInstance.Bind(0, 0);
 }
 
+void CRenderer::SetDrawingDefaults() {
+    SetFilterMode(1);
+    SetCullMode(kCullNone);
+    SetZMode(0, 0);
+    SetAlphaMode(1, 1);
+    SetBlendMode(1);
+    for (uint32_t stage = 0; stage < 2; ++stage) {
+        SetSamplerState(stage, kSampAddressU, kAddressWrap);
+        SetSamplerState(stage, kSampAddressV, kAddressWrap);
+    }
+}
+
 void CRenderer::OnResetDevice() {
     if (device_) {
         for (uint32_t stage = 0; stage < kTextureStageCount; ++stage)

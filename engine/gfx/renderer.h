@@ -57,6 +57,9 @@ public:
     void SetZFunc(int32_t compareFunction);
     void SetCullMode(int32_t mode);
     void SetStencilMode(int32_t mode, uint8_t reference);
+    // The states every screen starts from: point filter, no culling, no depth, alpha blend and
+    // test on, blend mode 1, wrapping texture addresses.
+    void SetDrawingDefaults();
 
     // The frame-pending flag: a drawn frame waits to be presented. Written under the device lock.
     bool FramePending() const { return framePending_; }

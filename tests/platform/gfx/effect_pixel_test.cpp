@@ -8,6 +8,7 @@
 
 #include "platform/gfx/effect.h"
 #include "support/gl_test_device.h"
+#include "support/screen_vertex.h"
 
 using namespace platform::gfx;
 
@@ -15,11 +16,7 @@ namespace {
 
 using Rgba = std::array<double, 4>;
 
-struct Vertex {
-    float x, y, z, rhw;
-    uint32_t color;
-    float u, v;
-};
+using Vertex = test_support::ScreenVertex;
 
 uint32_t Pack(const Rgba& c) {
     auto channel = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };

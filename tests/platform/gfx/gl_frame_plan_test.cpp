@@ -16,16 +16,13 @@
 #include "platform/gfx/gl/gl_backend.h"
 #include "platform/gfx/recording/recording_backend.h"
 #include "support/gl_test_device.h"
+#include "support/screen_vertex.h"
 
 using namespace platform::gfx;
 
 namespace {
 
-struct Vertex {
-    float x, y, z, rhw;
-    uint32_t color;
-    float u, v;
-};
+using Vertex = test_support::ScreenVertex;
 
 void DrawQuad(Device& device, float left, float top, float right, float bottom, uint32_t color, float u0 = 0,
               float v0 = 0, float u1 = 1, float v1 = 1) {

@@ -10,17 +10,13 @@
 #include <vector>
 
 #include "support/gl_test_device.h"
+#include "support/screen_vertex.h"
 
 using namespace platform::gfx;
 
 namespace {
 
-struct Vertex {
-    float x, y, z, rhw;
-    uint32_t color;
-    float u, v;
-};
-static_assert(sizeof(Vertex) == 28);
+using Vertex = test_support::ScreenVertex;
 
 // A quad covering the pixels [left, right) x [top, bottom), with the -0.5 shift of the
 // pre-transformed vertices.

@@ -4,16 +4,13 @@
 
 #include "platform/gfx/device.h"
 #include "platform/gfx/recording/recording_backend.h"
+#include "support/screen_vertex.h"
 
 using namespace platform::gfx;
 
 namespace {
 
-struct Vertex {
-    float x, y, z, rhw;
-    uint32_t color;
-    float u, v;
-};
+using Vertex = test_support::ScreenVertex;
 
 std::unique_ptr<Device> MakeRecordingDevice(RecordingBackend*& backend) {
     auto owned = std::make_unique<RecordingBackend>();

@@ -36,6 +36,10 @@ readonly kRowsToFerrow=10
 readonly kMoon="560 70 244 231 189"
 # The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
 readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
+# The fight going on: Gorbul's life bar and 1P's orbs. The player's own bar is left out: holding
+# back only guards once the held key has reached a fight a loaded machine may have begun already,
+# and the hits taken before that shorten it.
+readonly kFightGoesOn=("540 35 224 194 60" "30 456 64 160 240")
 
 # Presses decide until the picture shows (the scenes and the dialogue's pages run on with decide),
 # at most `seconds`.
@@ -74,7 +78,7 @@ xdotool keydown Left
 deadline=$((SECONDS + 600))
 next_picture=$SECONDS
 kept=0
-while shot && matches "${kStoryFight[@]}"; do
+while shot && matches "${kFightGoesOn[@]}"; do
     kill -0 "$pid" 2>/dev/null || fail "the program ended in the fight:"$'\n'"$(cat "$log")"
     ((SECONDS < deadline)) || fail "the fight against Gorbul did not end by itself"
     if ((SECONDS >= next_picture)); then

@@ -233,6 +233,11 @@ UdpLinkState CNetworkUDP::GetState() {
     return linkState;
 }
 
+uint32_t CNetworkUDP::GetServerMissCount() {
+    CScopedLock link(linkLock);
+    return serverMissCount;
+}
+
 void CNetworkUDP::PauseSending(bool paused) {
     sendingPaused.store(paused);
     if (!paused)

@@ -123,6 +123,9 @@ public:
     // fighting client's session cannot go on with another host session, so it ends instead.
     void SetReconnectOnServerLeave(bool reconnect) { reconnectOnServerLeave.store(reconnect); }
     UdpLinkState GetState();
+    // Keep-alive passes since the server was last heard (the link fails on the pass after the
+    // limit).
+    uint32_t GetServerMissCount();
     // True while the thread of the last Connect runs (a new Connect is refused until it ends).
     bool IsConnectThreadRunning();
     // Passes of the last Connect's thread that sent probes or a join.

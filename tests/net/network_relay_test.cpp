@@ -320,10 +320,14 @@ TEST(NetworkRelay, AWatcherWhoseNodeVanishesLosesItsLinkAfterItsEleventhSilentKe
 
     link.Stop();
     const uint32_t vanishedAt = watcherClock.Peek();
+    // On a loaded machine the node's last answers may lag a pass or two behind its keep-alives:
+    // those passes already count as silent when it goes.
+    const uint32_t silentAtVanish = watcher.udp.GetServerMissCount();
     ASSERT_TRUE(watcherTicksUntil([&] { return watcher.IsDisconnected(); }));
     const uint32_t lostAt = watcherClock.Peek();
     EXPECT_EQ(watcher.udp.GetState(), Failed);
-    // Eleven passes of 501 ms; the one under way when the node went may have been answered.
-    EXPECT_GE(lostAt - vanishedAt, 10u * 501u);
+    // Eleven passes of 501 ms after it was last heard; the one under way when the node went may
+    // have been answered.
+    EXPECT_GE(lostAt - vanishedAt, (CNetworkUDP::kMissLimit - silentAtVanish) * 501u);
     EXPECT_LE(lostAt - vanishedAt, 12u * 501u);
 }

@@ -8,8 +8,8 @@
 #                      bounded time (FUZZ_SECONDS, default 20)
 #   ./test.sh --fuzz --long   the same search for hours: each target for an hour (or FUZZ_SECONDS);
 #                      what it finds is merged into tests/fuzz/corpus/ to be committed
-# Arguments after the mode go to ctest: ./test.sh -- -R Vantor runs only Vantor's tests, and
-# ./test.sh --asan -E e2e leaves the end-to-end runs out.
+# Arguments after the mode go to ctest: ./test.sh -- -R vantor runs only Vantor's tests (each
+# suite a test, fighters_vantor.<suite>), and ./test.sh --asan -E e2e leaves the end-to-end runs out.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$root"

@@ -11,6 +11,7 @@
 #include "fighter/attack_object.h"
 #include "fighter/card_table.h"
 #include "fighter/character_pattern.h"
+#include "fighter/command_history.h"
 #include "fighter/cut_in.h"
 #include "fighter/hand_card.h"
 
@@ -251,7 +252,7 @@ public:
     int32_t bufferedInput[8] = {};
     int32_t releasedButtons[6] = {};
     int8_t bufferedInputTimer = 0;
-    std::deque<uint16_t> commandHistory;  // oldest first
+    CommandHistory commandHistory;  // oldest first
     uint32_t movementCommands = 0;
     uint32_t specialCommands = 0;
     uint8_t controlMode = 0;  // 0 bound; else 2 story computer, 3 practice dummy, other computer

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "battle/battle_state.h"
 #include "battle/environment.h"
@@ -222,54 +221,26 @@ bool CharacterEx::HandleScenarioCommand(int32_t code) {
     }
 }
 
-namespace {
-
-// What the motion commands give when the history words the matcher reads are all alike: then the
-// result depends only on their low byte (the directions and buttons A..D, all the matcher reads)
-// and the facing, and is kept once found, so that a fighter who presses nothing new (idle,
-// walking, guarding: most frames) is not matched again over and over.
-struct SteadyCommands {
-    bool known = false;
-    uint32_t movement = 0;
-    uint32_t special = 0;
-};
-thread_local SteadyCommands steadyCommands[2][256];
-
-// The low byte that the newest kLongestCommandWindow words share; -1 when they differ or the
-// history is shorter.
-int SteadyByte(const std::deque<uint16_t>& history) {
-    if (history.size() < static_cast<size_t>(kLongestCommandWindow))
-        return -1;
-    const auto newest = static_cast<uint8_t>(history.back());
-    for (auto word = history.end() - kLongestCommandWindow; word != history.end(); ++word)
-        if (static_cast<uint8_t>(*word) != newest)
-            return -1;
-    return newest;
-}
-
-}  // namespace
-
 void CharacterEx::RecognizeCommands() {
-    const int steady = SteadyByte(commandHistory);
-    SteadyCommands* kept = steady >= 0 ? &steadyCommands[direction > 0 ? 0 : 1][steady] : nullptr;
-    if (kept != nullptr && kept->known) {
-        movementCommands = kept->movement;
-        specialCommands = kept->special;
+    const bool facingLeft = direction <= 0;
+    if (const CommandHistory::Recognized* steady = commandHistory.SteadyMatch(kLongestCommandWindow, facingLeft)) {
+        movementCommands = steady->movement;
+        specialCommands = steady->special;
         return;
     }
-    movementCommands = 0;
-    specialCommands = 0;
+    CommandHistory::Recognized found;
     for (const MotionCommand& command : kMotionCommands) {
         const int8_t result = MatchCommand(command.pattern, command.length, command.window);
         if (result == 0)
             continue;
         if (command.special)
-            specialCommands |= command.bits << (result - 1);
+            found.special |= command.bits << (result - 1);
         else
-            movementCommands |= command.bits;
+            found.movement |= command.bits;
     }
-    if (kept != nullptr)
-        *kept = SteadyCommands{true, movementCommands, specialCommands};
+    movementCommands = found.movement;
+    specialCommands = found.special;
+    commandHistory.RememberMatch(kLongestCommandWindow, facingLeft, found);
 }
 
 CharacterObjectExBase* CharacterEx::SpawnObject(int16_t newAction, float atX, float atY, int8_t facing, uint8_t layer,

@@ -95,8 +95,6 @@ void Character::SampleInput() {
         --bufferedInputTimer;
     // 5.
     commandHistory.push_back(word);
-    while (commandHistory.size() > kCommandHistoryLength)
-        commandHistory.pop_front();
     // 6.
     RecognizeCommands();
 }

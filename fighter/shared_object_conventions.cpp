@@ -4,10 +4,8 @@
 
 namespace shared_objects {
 
-float& ParamCell(CharacterObjectExBase& object, size_t i) {
-    if (object.params.size() <= i)
-        object.params.resize(i + 1, 0.0f);
-    return object.params[i];
+void GrowParams(CharacterObjectExBase& object, size_t count) {
+    object.params.resize(count, 0.0f);
 }
 
 void EnsureParams(CharacterObjectExBase& object) {

@@ -40,9 +40,15 @@ constexpr int32_t kLayerBehind = -1;
 inline int32_t Dice(uint32_t n) { return static_cast<int32_t>(RandomInt(n)); }
 inline float DiceF(uint32_t n) { return static_cast<float>(Dice(n)); }
 
+// Grows the parameters zero-filled to `count` values (the rare path of ParamCell).
+void GrowParams(CharacterObjectExBase& object, size_t count);
 // P_i as a cell the behaviour may change; the array grows zero-filled when the spawner gave
-// fewer values.
-float& ParamCell(CharacterObjectExBase& object, size_t i);
+// fewer values. Inline: the object behaviours read their parameters every frame.
+inline float& ParamCell(CharacterObjectExBase& object, size_t i) {
+    if (object.params.size() <= i) [[unlikely]]
+        GrowParams(object, i + 1);
+    return object.params[i];
+}
 // Makes sure the first kParamCells parameters exist.
 void EnsureParams(CharacterObjectExBase& object);
 // trunc(P_i).

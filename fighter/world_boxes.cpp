@@ -18,24 +18,12 @@ int32_t Clamp32(int64_t value) {
 
 }  // namespace
 
-int32_t TruncToInt(float value) {
-    if (!(value == value))
-        return 0;
-    if (value >= 2147483520.0f)
-        return INT32_MAX;
-    if (value <= -2147483648.0f)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
 namespace {
 
 // A product converted to an integer by truncation toward zero.
 int64_t T(float factor, int64_t value) { return TruncToInt(factor * static_cast<float>(value)); }
 
 }  // namespace
-
-int32_t CeilToInt(float value) { return TruncToInt(std::ceil(value)); }
 
 WorldBox BoxToWorld(const CharacterBox& box, int32_t cx, int32_t cy, int8_t direction) {
     int64_t x = cx, y = cy;

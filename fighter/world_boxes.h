@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "fighter/character_pattern.h"
@@ -53,10 +54,19 @@ RotatedBox RotateBox(const CharacterBox& box, int32_t angle, int32_t pivotX, int
 // facing left.
 EdgeVectors FaceEdges(const EdgeVectors& edges, int8_t direction);
 
+// Truncation toward zero, saturated at the int range (NaN gives 0). Inline, as the next: the
+// objects' updates and the box updates call them many times a frame.
+inline int32_t TruncToInt(float value) {
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483520.0f)
+        return INT32_MAX;
+    if (value <= -2147483648.0f)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
 // ceil of a position as an integer, saturated at the int range (NaN gives 0).
-int32_t CeilToInt(float value);
-// Truncation toward zero, saturated at the int range (NaN gives 0).
-int32_t TruncToInt(float value);
+inline int32_t CeilToInt(float value) { return TruncToInt(std::ceil(value)); }
 
 // A body box in stage coordinates from the object's float position (push-apart and grabs).
 struct FloatBox {

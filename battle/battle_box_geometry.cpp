@@ -205,7 +205,11 @@ bool TestStoredBoxes(CBattleManagerBase& manager, const StoredBox& a, const Stor
 
 }  // namespace
 
+// A pair whose spans of x do not meet has no overlapping boxes, and a test of its boxes would find
+// none and record nothing: it is passed over whole.
 bool CBattleManagerBase::TestAttackVsHurt(const AttackObject& attacker, const AttackObject& target) {
+    if (!attacker.worldBoxes.attackSpan.Meets(target.worldBoxes.hurtSpan))
+        return false;
     bool hit = false;
     for (int i = 0; i < BoxCount(attacker.attackBoxCount); ++i) {
         const StoredBox attack = AttackBox(attacker, i);
@@ -216,6 +220,8 @@ bool CBattleManagerBase::TestAttackVsHurt(const AttackObject& attacker, const At
 }
 
 bool CBattleManagerBase::TestBodyVsBody(const AttackObject& first, const AttackObject& second) {
+    if (!first.worldBoxes.hurtSpan.Meets(second.worldBoxes.hurtSpan))
+        return false;
     bool touching = false;
     for (int i = 0; i < BoxCount(first.hurtBoxCount); ++i) {
         const StoredBox own = HurtBox(first, i);

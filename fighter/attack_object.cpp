@@ -192,6 +192,8 @@ void AttackObject::UpdateCollisionBoxes() {
         attackBoxCount = 0;
         hurtBoxCount = 0;
         store.bodyBoxLink = nullptr;
+        store.attackSpan = XSpan{};
+        store.hurtSpan = XSpan{};
         return;
     }
 
@@ -266,6 +268,14 @@ void AttackObject::UpdateCollisionBoxes() {
     } else {
         store.bodyBoxLink = nullptr;
     }
+
+    // 7. The spans of x the hit tests compare first.
+    store.attackSpan = XSpan{};
+    for (int i = 0; i < attackBoxCount; ++i)
+        store.attackSpan.Take(store.attackBoxes[i]);
+    store.hurtSpan = XSpan{};
+    for (int i = 0; i < hurtBoxCount; ++i)
+        store.hurtSpan.Take(store.hurtBoxes[i]);
 }
 
 AttackObject* AttackObject::HitGroupLeader() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -24,6 +25,21 @@ struct RotatedBox {
     EdgeVectors edges;     // x1, y1 = u; x2, y2 = v
 };
 
+// The stretch of x that a kind of an object's stored boxes covers (a rotated box by its corners, as
+// its bounding box): two boxes whose spans do not meet cannot overlap, so the hit tests pass over
+// such pairs without looking at their boxes. No boxes: a span that meets none.
+struct XSpan {
+    int32_t left = INT32_MAX;
+    int32_t right = INT32_MIN;
+
+    void Take(const WorldBox& box) {
+        left = std::min({left, box.left, box.right});
+        right = std::max({right, box.left, box.right});
+    }
+    // The same test as two boxes' overlap in x, on the spans' ends.
+    bool Meets(const XSpan& other) const { return left < other.right && other.left < right; }
+};
+
 // The boxes of an object's current frame in stage coordinates, filled by
 // AttackObject::UpdateCollisionBoxes. A link is null when its box is upright; a rotated box's link
 // points at its edge-vector entry.
@@ -36,6 +52,8 @@ struct WorldBoxStore {
     const EdgeVectors* attackEdgeLinks[kMaxFrameBoxes];  // links 0..4
     const EdgeVectors* hurtEdgeLinks[kMaxFrameBoxes];    // links 5..9
     const WorldBox* bodyBoxLink;                         // link 10
+    XSpan attackSpan;                                    // of the stored attack boxes
+    XSpan hurtSpan;                                      // of the stored hurt boxes
 };
 
 // Facing right (direction 1): (cx + left, cx + right); facing left: (cx - right, cx - left). In

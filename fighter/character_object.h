@@ -3,7 +3,6 @@
 #include <boost/container/small_vector.hpp>
 #include <algorithm>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <vector>
 
@@ -177,5 +176,7 @@ public:
 
     F* fighter = nullptr;
     FObject* parent = nullptr;
-    std::list<FObject*> children;  // in creation order, while they live
+    // In creation order, while they live; kept inside the object up to a crowd of them, since
+    // pooled objects are made anew at every spawn and a steady battle should not allocate.
+    boost::container::small_vector<FObject*, 16> children;
 };

@@ -14,6 +14,11 @@ namespace {
 
 using pattern_fixture::Sequence;
 
+// An object's children, in order.
+std::vector<TestFighterObject*> ChildrenOf(const TestFighterObject& object) {
+    return {object.children.begin(), object.children.end()};
+}
+
 // The objects' actions: a looping shot 800 (a trail can be made from its frames), the thrower
 // 810, and 900 that plays once and ends.
 PatternManifest ObjectManifest() {
@@ -123,7 +128,7 @@ TEST_F(PoolFixture, TheSweepRemovesEndedObjectsAndStepsNewOnesInTheSamePass) {
     EXPECT_EQ(child->updates, 1) << "an object made during the pass is stepped in it";
     EXPECT_EQ(child->parentObject, thrower);
     EXPECT_EQ(child->parent, thrower);
-    EXPECT_EQ(thrower->children, std::list<TestFighterObject*>{child});
+    EXPECT_EQ(ChildrenOf(*thrower), std::vector<TestFighterObject*>{child});
     EXPECT_EQ(child->target, &opponent);
 
     // The parent ends; the child runs on with no parent.
@@ -142,10 +147,10 @@ TEST_F(PoolFixture, ReleasingAChildLeavesItsParentsList) {
     TestFighterObject* parent = Spawn(800);
     auto* first = static_cast<TestFighterObject*>(parent->CreateChildObject(800, 0, 0, 1, 1, nullptr, 0));
     auto* second = static_cast<TestFighterObject*>(parent->CreateChildObject(800, 0, 0, 1, 1, nullptr, 0));
-    EXPECT_EQ(parent->children, (std::list<TestFighterObject*>{first, second}));
+    EXPECT_EQ(ChildrenOf(*parent), (std::vector<TestFighterObject*>{first, second}));
     first->alive = 0;
     fighter.objects->Update();
-    EXPECT_EQ(parent->children, std::list<TestFighterObject*>{second});
+    EXPECT_EQ(ChildrenOf(*parent), std::vector<TestFighterObject*>{second});
     CharacterObjectExBase* unlinked = parent->CreateObject(800, 0, 0, 1, 1, nullptr, 0);
     EXPECT_EQ(unlinked->parentObject, nullptr) << "CreateObject makes no link";
     EXPECT_EQ(parent->children.size(), 1u);

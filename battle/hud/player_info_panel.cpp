@@ -125,6 +125,8 @@ void PlayerInfoPanel::Setup(int32_t panelSide, const CDesignBase* upper, const C
 
 void PlayerInfoPanel::Reset(Character* panelFighter) {
     fighter = panelFighter;
+    marksShownFor.reset();
+    cardsShownFor.reset();
     Character* f = fighter;
     shownLife = f != nullptr ? f->life : 0;
     shownRedLife = f != nullptr ? f->comboStartLife : 0;
@@ -148,18 +150,22 @@ void PlayerInfoPanel::Update() {
     const Character& f = *fighter;
     // 1.
     EaseShownLife(f, shownLife, shownRedLife);
-    // 2.
-    for (int32_t i = 0; i < kRoundMarkers; ++i)
-        hud::Show(roundMarkers[i], f.roundWins >= i + 1);
-    // 3.
-    for (int32_t i = 0; i < kOrbs; ++i) {
-        const bool filling = f.spirit < kSpiritPerOrb * (i + 1);
-        const bool usable = f.maxSpirit > kSpiritPerOrb * i;
-        hud::Show(orbGauges[i], filling);
-        hud::Show(fullOrbMarks[i], !filling);
-        hud::Show(usableOrbMarks[i], usable);
-        hud::Show(brokenOrbMarks[i], !usable);
-        hud::Show(recoveryGauges[i], f.maxSpirit == kSpiritPerOrb * i);
+    const MarkSource marks{f.roundWins, f.spirit, f.maxSpirit};
+    if (marksShownFor != marks) {
+        marksShownFor = marks;
+        // 2.
+        for (int32_t i = 0; i < kRoundMarkers; ++i)
+            hud::Show(roundMarkers[i], f.roundWins >= i + 1);
+        // 3.
+        for (int32_t i = 0; i < kOrbs; ++i) {
+            const bool filling = f.spirit < kSpiritPerOrb * (i + 1);
+            const bool usable = f.maxSpirit > kSpiritPerOrb * i;
+            hud::Show(orbGauges[i], filling);
+            hud::Show(fullOrbMarks[i], !filling);
+            hud::Show(usableOrbMarks[i], usable);
+            hud::Show(brokenOrbMarks[i], !usable);
+            hud::Show(recoveryGauges[i], f.maxSpirit == kSpiritPerOrb * i);
+        }
     }
     // 4.
     UpdateCards();
@@ -167,9 +173,38 @@ void PlayerInfoPanel::Update() {
 
 void PlayerInfoPanel::UpdateCards() {
     const Character& f = *fighter;
-    const int32_t inHand = std::clamp<int32_t>(f.cardsInHand, 0, static_cast<int32_t>(f.hand.size()));
-    const int32_t n = static_cast<int32_t>(f.deck.drawPile.size()) + inHand;
-    if (f.weather11Notice != 0) {
+    CardSource cards{f.weather11Notice != 0, 0, 0, 0};
+    cards.inHand = std::clamp<int32_t>(f.cardsInHand, 0, static_cast<int32_t>(f.hand.size()));
+    cards.cardsLeft = static_cast<int32_t>(f.deck.drawPile.size()) + cards.inHand;
+    if (!cards.hidden) {
+        if (cards.inHand > 0) {
+            cards.cost = f.hand.front().cost;
+            if (f.weather == kWeatherCheaperCards && cards.cost > 1)
+                --cards.cost;
+        }
+        if (cards.cardsLeft < cards.cost)
+            cards.cost = kUnpayableCost;
+    }
+    // Unchanged slots keep their marks, and the highlights they end are ended already: only the
+    // highlights of the payable cards are looked after (one may have run out in the pool).
+    if (cardsShownFor != cards) {
+        cardsShownFor = cards;
+        ShowCards(cards);
+    }
+    if (cards.hidden || cards.cost <= 0 || cards.cost > cards.inHand)
+        return;
+    for (int32_t i = 0; i < std::min(cards.cost, kSlots); ++i) {
+        if (infoEffects == nullptr || cardSlots[i] == nullptr || infoEffects->FindObject(highlights[i]) != nullptr)
+            continue;
+        InfoEffectObject* effect = infoEffects->Create(i == 0 ? kHeadCardHighlight : kCardHighlight, cardSlots[i]->x,
+                                                       cardSlots[i]->y, side == 0 ? 1 : -1, kPanelEffectLayer, nullptr);
+        // An effect the pattern lacks is already dead; the slot is tried again next frame.
+        highlights[i] = effect != nullptr && effect->currentFrame != nullptr ? effect->handle : 0;
+    }
+}
+
+void PlayerInfoPanel::ShowCards(const CardSource& cards) {
+    if (cards.hidden) {
         for (int32_t i = 0; i < kSlots; ++i) {
             hud::Show(hiddenHandMarks[i], true);
             hud::Show(costMarks[i], true);
@@ -178,37 +213,19 @@ void PlayerInfoPanel::UpdateCards() {
         }
         return;
     }
+    const int32_t n = cards.cardsLeft;
     for (int32_t i = 0; i < kSlots; ++i) {
-        hud::Show(cardSlots[i], inHand == i && n > i);
+        hud::Show(cardSlots[i], cards.inHand == i && n > i);
         hud::Show(hiddenHandMarks[i], false);
     }
-    int32_t cost = 0;
-    if (inHand > 0) {
-        cost = f.hand.front().cost;
-        if (f.weather == kWeatherCheaperCards && cost > 1)
-            --cost;
-    }
-    if (n < cost)
-        cost = kUnpayableCost;
     for (int32_t i = 0; i < kSlots; ++i) {
-        hud::Show(costMarks[i], i < cost && i < n);
-        hud::Show(freeMarks[i], i >= cost && i < n);
-        if (i >= cost)
+        hud::Show(costMarks[i], i < cards.cost && i < n);
+        hud::Show(freeMarks[i], i >= cards.cost && i < n);
+        if (i >= cards.cost)
             EndHighlight(i);
     }
-    if (cost > 0 && cost <= inHand) {
-        for (int32_t i = 0; i < std::min(cost, kSlots); ++i) {
-            if (infoEffects == nullptr || cardSlots[i] == nullptr || infoEffects->FindObject(highlights[i]) != nullptr)
-                continue;
-            InfoEffectObject* effect =
-                infoEffects->Create(i == 0 ? kHeadCardHighlight : kCardHighlight, cardSlots[i]->x, cardSlots[i]->y,
-                                    side == 0 ? 1 : -1, kPanelEffectLayer, nullptr);
-            // An effect the pattern lacks is already dead; the slot is tried again next frame.
-            highlights[i] = effect != nullptr && effect->currentFrame != nullptr ? effect->handle : 0;
-        }
-    } else {
+    if (cards.cost <= 0 || cards.cost > cards.inHand)
         EndHighlights();
-    }
 }
 
 void PlayerInfoPanel::DrawHandCards(float yOffset) {
@@ -256,6 +273,8 @@ void PlayerInfoPanel::EndHighlights() {
 }
 
 void PlayerInfoPanel::Forget() {
+    marksShownFor.reset();
+    cardsShownFor.reset();
     lifeGauge = nullptr;
     redLifeGauge = nullptr;
     std::fill(std::begin(orbGauges), std::end(orbGauges), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "battle/hud/info_effect_object.h"
 #include "engine/effect/effect_manager.h"
@@ -65,6 +66,29 @@ public:
     CDesignObjectBase* roundMarkers[kRoundMarkers] = {};
 
 private:
+    // What the round and orb marks show.
+    struct MarkSource {
+        int32_t roundWins;
+        int32_t spirit;
+        int32_t maxSpirit;
+        bool operator==(const MarkSource&) const = default;
+    };
+    // What the card slots show: the hand hidden by the weather, the cards in hand, the cards left
+    // (hand and pile) and the head card's cost as the slots count it.
+    struct CardSource {
+        bool hidden;
+        int32_t inHand;
+        int32_t cardsLeft;
+        int32_t cost;
+        bool operator==(const CardSource&) const = default;
+    };
+
     void EndHighlight(int32_t slot);
     void UpdateCards();
+    void ShowCards(const CardSource& cards);
+
+    // What the marks and slots were last set from (none after a reset): the design objects keep
+    // what they are given, so they are set again only when it changes.
+    std::optional<MarkSource> marksShownFor;
+    std::optional<CardSource> cardsShownFor;
 };

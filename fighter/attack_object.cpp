@@ -197,22 +197,23 @@ void AttackObject::UpdateCollisionBoxes() {
         return;
     }
 
-    // 2. Counts and links. They follow the frame and the extra attack box on every call, so an
-    // extra box that is removed while the frame stays also leaves the store.
+    // 2. Counts. They follow the frame and the extra attack box on every call, so an extra box
+    // that is removed while the frame stays also leaves the store. Each stored box sets its link
+    // below; links past the counts are never read.
     const int frameAttacks = std::min<int>(static_cast<int>(frame->attackBoxes.size()), kMaxFrameBoxes);
     const int frameHurts = std::min<int>(static_cast<int>(frame->hurtBoxes.size()), kMaxFrameBoxes);
     attackBoxCount = static_cast<int8_t>(frameAttacks);
     hurtBoxCount = static_cast<int8_t>(frameHurts);
-    std::fill(std::begin(store.attackEdgeLinks), std::end(store.attackEdgeLinks), nullptr);
-    std::fill(std::begin(store.hurtEdgeLinks), std::end(store.hurtEdgeLinks), nullptr);
 
     const int32_t cx = CeilToInt(x);
     const int32_t cy = CeilToInt(y);
-    const int32_t angle = TruncToInt(rotationZ);
-    const int32_t px = TruncToInt(pivotOffsetX);
-    const int32_t py = -TruncToInt(pivotOffsetY);
     const bool rotatedAttacks = (frame->stateFlags & kFrameRotatedAttackBoxes) != 0;
     const bool rotatedHurts = (frame->stateFlags & kFrameRotatedHurtBoxes) != 0;
+    // The object's turn and pivot, read only for a frame whose boxes turn with it.
+    const bool turned = rotatedAttacks || rotatedHurts;
+    const int32_t angle = turned ? TruncToInt(rotationZ) : 0;
+    const int32_t px = turned ? TruncToInt(pivotOffsetX) : 0;
+    const int32_t py = turned ? -TruncToInt(pivotOffsetY) : 0;
 
     // 3. Attack boxes.
     for (int i = 0; i < frameAttacks; ++i) {
@@ -229,17 +230,20 @@ void AttackObject::UpdateCollisionBoxes() {
                 StoreRotated(box, angle, px, py, cx, cy, direction, store.attackBoxes[i], store.attackEdges[i]);
         } else {
             store.attackBoxes[i] = BoxToWorld(box, cx, cy, direction);
+            store.attackEdgeLinks[i] = nullptr;
         }
     }
 
     // 4. Hurt boxes.
     for (int i = 0; i < frameHurts; ++i) {
         const CharacterBox& box = frame->hurtBoxes[static_cast<size_t>(i)];
-        if (rotatedHurts)
+        if (rotatedHurts) {
             store.hurtEdgeLinks[i] =
                 StoreRotated(box, angle, px, py, cx, cy, direction, store.hurtBoxes[i], store.hurtEdges[i]);
-        else
+        } else {
             store.hurtBoxes[i] = BoxToWorld(box, cx, cy, direction);
+            store.hurtEdgeLinks[i] = nullptr;
+        }
     }
 
     // 5. The object's extra attack box, after the frame's own; a frame whose attack boxes are
@@ -248,11 +252,13 @@ void AttackObject::UpdateCollisionBoxes() {
     if (extraAttackBox != nullptr && frameAttacks < kMaxFrameBoxes) {
         const int i = frameAttacks;
         const AttackBoxExtra& extra = *extraAttackBox;
-        if (extra.angle != 0)
+        if (extra.angle != 0) {
             store.attackEdgeLinks[i] = StoreRotated(extra.box, extra.angle, extra.pivotX, extra.pivotY, cx, cy,
                                                     direction, store.attackBoxes[i], store.attackEdges[i]);
-        else
+        } else {
             store.attackBoxes[i] = BoxToWorld(extra.box, cx, cy, direction);
+            store.attackEdgeLinks[i] = nullptr;
+        }
         attackBoxCount = static_cast<int8_t>(frameAttacks + 1);
         if ((frame->stateFlags & kFrameAttackBoxesHurt) != 0 && frameHurts < kMaxFrameBoxes) {
             store.hurtBoxes[frameHurts] = store.attackBoxes[i];

@@ -248,7 +248,7 @@ void CBattleManagerBase::ResolveHits() {
             if (!ValidSide(side))
                 continue;
             const CharacterFrameData* frame = object->CurrentFrameData();
-            const bool extra = object->extraAttackBox != nullptr;
+            const bool extra = object->extraAttackBox.has_value();
             const uint32_t stateFlags = frame != nullptr ? frame->stateFlags : 0;
             const size_t attackCount = (frame != nullptr ? frame->attackBoxes.size() : 0) + (extra ? 1 : 0);
             const size_t hurtCount = (frame != nullptr ? frame->hurtBoxes.size() : 0) +

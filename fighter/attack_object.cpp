@@ -154,8 +154,18 @@ uint32_t AttackObject::TestFrameFlags(uint32_t mask) const {
     return frame != nullptr ? mask & frame->stateFlags : 0;
 }
 
+CMaskSprite& AttackObject::NewMaskSprite() {
+    maskSprite = &ownMask.emplace();
+    return *maskSprite;
+}
+
+void AttackObject::DeleteMaskSprite() {
+    maskSprite = nullptr;
+    ownMask.reset();
+}
+
 void AttackObject::CreateMaskSprite(int16_t maskAction) {
-    maskSprite.reset();
+    DeleteMaskSprite();
     const CharacterSequence* first = actionMap != nullptr ? FindAction(*actionMap, maskAction) : nullptr;
     if (first == nullptr || first->frames.empty()) {
         ReportMissingAction(maskAction);
@@ -166,14 +176,13 @@ void AttackObject::CreateMaskSprite(int16_t maskAction) {
     if (textureList != nullptr && frame.textureIndex >= 0 &&
         static_cast<size_t>(frame.textureIndex) < textureList->size())
         texture = (*textureList)[static_cast<size_t>(frame.textureIndex)];
-    auto mask = std::make_unique<CMaskSprite>();
-    mask->quad.Create(texture, frame.rectX, frame.rectY, frame.rectWidth, frame.rectHeight, 0, 0);
-    mask->pivotX = frame.offsetX;
-    mask->pivotY = frame.offsetY;
-    mask->scaleX = 1.0f;
-    mask->scaleY = 1.0f;
-    mask->angle = 0.0f;
-    maskSprite = std::move(mask);
+    CMaskSprite& mask = NewMaskSprite();
+    mask.quad.Create(texture, frame.rectX, frame.rectY, frame.rectWidth, frame.rectHeight, 0, 0);
+    mask.pivotX = frame.offsetX;
+    mask.pivotY = frame.offsetY;
+    mask.scaleX = 1.0f;
+    mask.scaleY = 1.0f;
+    mask.angle = 0.0f;
 }
 
 void AttackObject::UpdateCollisionBoxes() {
@@ -249,7 +258,7 @@ void AttackObject::UpdateCollisionBoxes() {
     // 5. The object's extra attack box, after the frame's own; a frame whose attack boxes are
     // also hurt boxes gets it as a hurt box too. The store holds five of each kind, so it is left
     // out when the frame already fills them.
-    if (extraAttackBox != nullptr && frameAttacks < kMaxFrameBoxes) {
+    if (extraAttackBox.has_value() && frameAttacks < kMaxFrameBoxes) {
         const int i = frameAttacks;
         const AttackBoxExtra& extra = *extraAttackBox;
         if (extra.angle != 0) {

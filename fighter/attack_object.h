@@ -1,7 +1,8 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/effect/animation_object.h"
@@ -76,7 +77,9 @@ public:
     // picture and rectangle, pivot at the frame's offset); an action the pattern lacks, or one
     // without frames, leaves the object without a mask.
     void CreateMaskSprite(int16_t maskAction);
-    void DeleteMaskSprite() { maskSprite.reset(); }
+    // A blank mask (picture, pivot and place unset) that replaces the object's.
+    CMaskSprite& NewMaskSprite();
+    void DeleteMaskSprite();
     // Fills the world box store for the current frame; the hit detection calls it first.
     void UpdateCollisionBoxes();
     // On the group's leader and each member: hitResult = result, hitCounter = the counter
@@ -119,7 +122,9 @@ public:
     Character* spawner = nullptr;
     Character* target = nullptr;
     AttackObject* hitGroupLeader = nullptr;
-    std::vector<AttackObject*> hitGroupMembers;
+    // Kept inside the object up to a crowd of them, since pooled objects are made anew at every
+    // spawn and a steady battle should not allocate.
+    boost::container::small_vector<AttackObject*, 8> hitGroupMembers;
     int16_t life = 0;
     int16_t maxLife = 0;
     int32_t damageTally = 0;
@@ -136,7 +141,8 @@ public:
     float knockbackY = 0.0f;
     // Every new object can be struck while its frame allows it; a fighter's reset clears it.
     uint8_t damageable = 1;
-    std::unique_ptr<AttackBoxExtra> extraAttackBox;  // owned once set
+    // Kept inside the object, so that setting one allocates nothing.
+    std::optional<AttackBoxExtra> extraAttackBox;
     // Taken at every UpdateCollisionBoxes.
     int16_t recordedLife = 0;
     int32_t recordedHitResult = 0;
@@ -148,6 +154,8 @@ public:
     int8_t attackBoxCount = 0;
     int8_t hurtBoxCount = 0;
     WorldBoxStore worldBoxes{};
+    // The storage of maskSprite, inside the object so that making a mask allocates nothing.
+    std::optional<CMaskSprite> ownMask;
 
 protected:
     // The current frame of the current sequence becomes the shown one: timer 0, its duration,

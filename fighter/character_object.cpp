@@ -82,12 +82,8 @@ void CharacterObjectExBase::ClearActionState() {
 
 void CharacterObjectExBase::SetExtraHitBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t angle,
                                            int16_t pivotX, int16_t pivotY) {
-    if (!extraAttackBox)
-        extraAttackBox = std::make_unique<AttackBoxExtra>();
-    extraAttackBox->box = CharacterBox{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-    extraAttackBox->angle = angle;
-    extraAttackBox->pivotX = pivotX;
-    extraAttackBox->pivotY = pivotY;
+    extraAttackBox = AttackBoxExtra{
+        CharacterBox{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}, angle, pivotX, pivotY};
 }
 
 void CharacterObjectExBase::AttachTrail(int16_t trailAction, float width, int32_t maxPoints, int32_t subdivisions,

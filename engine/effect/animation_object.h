@@ -133,7 +133,9 @@ public:
     int16_t frameCount = 0;
     int16_t frameDuration = 0;
     const FrameData* currentFrame = nullptr;  // null while the object has no frame to show
-    std::unique_ptr<CMaskSprite> maskSprite;
+    // The mask the object is drawn outside of, null without one; not owned (a fighter's object
+    // keeps its own inside itself).
+    CMaskSprite* maskSprite = nullptr;
 
 protected:
     // Steps 1 to 6 of BuildTransform: the frame's corners mirrored, scaled and rotated about the

@@ -74,7 +74,7 @@ TEST_F(StateHashCoverage, AnObjectsLinksExtraBoxMaskTrailAndFrameChangeTheHash) 
                      {"hitGroupLeader", [&] { shot->JoinHitGroup(other); }},
                      {"extraAttackBox", [&] { shot->SetExtraHitBox(0, 0, 20, 20, 0, 0, 0); }},
                      {"extraAttackBox angle", [&] { shot->extraAttackBox->angle = 45; }},
-                     {"maskSprite", [&] { shot->maskSprite = std::make_unique<CMaskSprite>(); }},
+                     {"maskSprite", [&] { shot->NewMaskSprite(); }},
                      {"maskSprite x", [&] { shot->maskSprite->x = 12.0f; }},
                      {"trail", [&] { shot->trail = MakeRibbonTrail(); }},
                      {"trail active", [&] { shot->trail->active = 1; }},

@@ -64,6 +64,7 @@ const NotHashed kNotHashed[] = {
     {"AnimationObject", "textureList", "the owner's loaded pictures"},
     {"CMaskSprite", "quad", "the mask's picture, from the pattern"},
     {"AttackObject", "actionMap", "the owner's pattern, which a match reads and never writes"},
+    {"AttackObject", "ownMask", "the storage of maskSprite, which is hashed through it"},
     {"CRibbonTrail", "texture", "a picture of the owner's texture list"},
     {"CRibbonTrail", "vertices", "the drawn strip, rebuilt from the band at every draw"},
     {"Character", "faceTexture", "the face picture of the HUD"},

@@ -259,7 +259,7 @@ TEST_F(BoxFixture, RotatedAndEdgeVectorBoxesKeepTheirEdgesMirroredByFacing) {
 }
 
 TEST_F(BoxFixture, AnExtraAttackBoxJoinsAndLeavesTheFrameBoxes) {
-    object.extraAttackBox = std::make_unique<AttackBoxExtra>(AttackBoxExtra{{0, -20, 40, 0}, 0, 0, 0});
+    object.extraAttackBox = AttackBoxExtra{{0, -20, 40, 0}, 0, 0, 0};
     Place(4, 100.0f, 0.0f, 1);
     const WorldBoxStore& s = object.worldBoxes;
     EXPECT_EQ(object.attackBoxCount, 2);
@@ -274,7 +274,7 @@ TEST_F(BoxFixture, AnExtraAttackBoxJoinsAndLeavesTheFrameBoxes) {
     EXPECT_EQ(object.hurtBoxCount, 1);
 
     // A rotated extra box carries its edges.
-    object.extraAttackBox = std::make_unique<AttackBoxExtra>(AttackBoxExtra{{0, -40, 20, 0}, 90, 10, -20});
+    object.extraAttackBox = AttackBoxExtra{{0, -40, 20, 0}, 90, 10, -20};
     object.UpdateCollisionBoxes();
     ASSERT_EQ(s.attackEdgeLinks[1], &s.attackEdges[1]);
     EXPECT_TRUE(Same(s.attackBoxes[1], 90, -30, 130, -10));

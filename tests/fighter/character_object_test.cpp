@@ -223,15 +223,14 @@ TEST_F(PoolFixture, TheRoundResetEmptiesThePool) {
 TEST_F(PoolFixture, ObjectServices) {
     TestFighterObject* object = Spawn(800);
     object->SetExtraHitBox(30, 10, -20, -40, 45, 3, 4);
-    ASSERT_NE(object->extraAttackBox, nullptr);
+    ASSERT_TRUE(object->extraAttackBox.has_value());
     EXPECT_EQ(object->extraAttackBox->box.left, -20);
     EXPECT_EQ(object->extraAttackBox->box.top, -40);
     EXPECT_EQ(object->extraAttackBox->box.right, 30);
     EXPECT_EQ(object->extraAttackBox->box.bottom, 10);
     EXPECT_EQ(object->extraAttackBox->angle, 45);
-    const AttackBoxExtra* box = object->extraAttackBox.get();
     object->SetExtraHitBox(0, 0, 1, 1, 0, 0, 0);
-    EXPECT_EQ(object->extraAttackBox.get(), box) << "the box is overwritten, not made again";
+    EXPECT_EQ(object->extraAttackBox->box.right, 1) << "a second box replaces the first";
 
     object->AttachTrailFrame(800, 1, 6.0f, 12, 3, 2);
     ASSERT_NE(object->trail, nullptr);

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
 
     FuzzObject object(pattern);
-    object.extraAttackBox = std::make_unique<AttackBoxExtra>(AttackBoxExtra{{-5, -5, 5, 5}, 30, 1, 2});
+    object.extraAttackBox = AttackBoxExtra{{-5, -5, 5, 5}, 30, 1, 2};
     int8_t facing = 1;
     for (const auto& [id, first] : pattern.actions) {
         object.direction = facing;

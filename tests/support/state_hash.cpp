@@ -147,7 +147,7 @@ void HashAnimationObject(StateHasher& hasher, const AnimationObject& o) {
     hasher.Add(o.frameCount);
     hasher.Add(o.frameDuration);
     HashFrame(hasher, o.currentFrame);
-    HashMask(hasher, o.maskSprite.get());
+    HashMask(hasher, o.maskSprite);
 }
 
 namespace {
@@ -230,7 +230,7 @@ void HashAttackObject(StateHasher& hasher, const AttackObject& o) {
     hasher.Add(LinkId(o.target));
     HashSequence(hasher, o.CurrentSequence());
     hasher.Add(FrameIndexIn(o.CurrentSequence(), o.currentFrame));
-    HashExtraAttackBox(hasher, o.extraAttackBox.get());
+    HashExtraAttackBox(hasher, o.extraAttackBox ? &*o.extraAttackBox : nullptr);
     // Hit state.
     hasher.Add(o.life);
     hasher.Add(o.maxLife);

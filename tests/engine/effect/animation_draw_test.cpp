@@ -147,7 +147,8 @@ TEST_F(AnimationDrawTest, TheFilterModeChoosesTheShaderPass) {
 }
 
 TEST_F(AnimationDrawTest, AMaskHidesItsOwnerAndTheCounterMovesOn) {
-    object.maskSprite = std::make_unique<CMaskSprite>();
+    CMaskSprite mask;
+    object.maskSprite = &mask;
     object.maskSprite->quad.Create(texture, 0, 0, 16, 16, 0, 0);
     struct Case {
         uint8_t counterBefore;

@@ -175,7 +175,8 @@ TEST_F(EffectPoolTest, AReusedObjectStartsFromItsDefaults) {
     object->screenSpace = 1;
     object->shadow = 1;
     object->shadowHeight = 11;
-    object->maskSprite = std::make_unique<CMaskSprite>();
+    CMaskSprite mask;
+    object->maskSprite = &mask;
     object->StepAnimation();
     object->alive = 0;
     pool.Update();

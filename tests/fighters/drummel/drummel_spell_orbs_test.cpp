@@ -125,7 +125,7 @@ TEST_F(DrummelSpellOrbs, TheGreatOrbsHitBoxGrowsInStepsOf48) {
     for (const auto& row : rows) {
         orb->scaleX = orb->scaleY = row.scale;
         orb->Update();
-        ASSERT_NE(orb->extraAttackBox, nullptr);
+        ASSERT_TRUE(orb->extraAttackBox.has_value());
         EXPECT_EQ(orb->extraAttackBox->box.right, row.half) << row.scale;
         EXPECT_EQ(orb->extraAttackBox->box.top, -row.half) << row.scale;
     }

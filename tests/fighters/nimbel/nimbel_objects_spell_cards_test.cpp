@@ -184,7 +184,7 @@ TEST_F(NimbelCardStrikers, TheTetherCardTurnsPlacedStrikersAndTheirTethers) {
     const auto length = static_cast<int32_t>(tether->scaleX * 256.0f);
     EXPECT_GT(length, 100);
     StepObjects();
-    ASSERT_NE(tether->extraAttackBox, nullptr);
+    ASSERT_TRUE(tether->extraAttackBox.has_value());
     EXPECT_EQ(tether->extraAttackBox->box.right, length);
     n.SetSequence(2);
     StepObjects();

@@ -560,7 +560,7 @@ TEST_F(SpellCardObjects, EmitterBeamIsTheDiagonalOfItsFlightAndHitsOnlyInTheSeco
     EXPECT_EQ(emitter->objectCounters[0], 1);
     EXPECT_FLOAT_EQ(emitter->params[1], 2.0f);
     EXPECT_EQ(beam->hitCounter, 1);
-    ASSERT_NE(beam->extraAttackBox, nullptr);
+    ASSERT_TRUE(beam->extraAttackBox.has_value());
     EXPECT_EQ(beam->extraAttackBox->angle, -105);
     EXPECT_EQ(beam->extraAttackBox->box.right, TruncToInt(beam->objectValues[0]));
     EXPECT_FLOAT_EQ(beam->x, emitter->x);

@@ -426,7 +426,7 @@ TEST_F(StoryObjects, ABeamSwitchesOnOnceItHasReachedTheOpponentForTwentyFramesAn
     EXPECT_EQ(emitter->objectCounters[0], 1);
     EXPECT_EQ(beam->objectCounters[0], 1) << "in the same pass: the beam updates after its emitter";
     EXPECT_EQ(beam->hitCounter, 1);
-    ASSERT_NE(beam->extraAttackBox, nullptr);
+    ASSERT_TRUE(beam->extraAttackBox.has_value());
     EXPECT_NEAR(beam->objectValues[0], SinDegI(45) * emitter->objectValues[0] * 2.0f, 1e-2f);
     EXPECT_FLOAT_EQ(beam->x, emitter->x);
     // The emitter holds for P3 frames, then both fade.

@@ -100,7 +100,9 @@ void CharacterObjectExBase::AttachTrailFrame(int16_t trailAction, int16_t frameI
                           static_cast<int>(frameIndex), static_cast<int>(trailAction));
         return;
     }
-    trail = MakeRibbonTrail();
+    trail = ownerFighter != nullptr && ownerFighter->objects ? ownerFighter->objects->TakeTrail() : MakeRibbonTrail();
+    if (!trail)
+        return;
     trail->Init(this, sequence->frames[static_cast<size_t>(frameIndex)], width, maxPoints, subdivisions, blendMode);
 }
 

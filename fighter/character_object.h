@@ -82,8 +82,8 @@ public:
     // and pivot. It stays until the object is released.
     void SetExtraHitBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t angle, int16_t pivotX, int16_t pivotY);
     // A new trail from the first (or the frame index-th) frame of the action's first sequence; an
-    // action the pattern lacks, or a frame index outside the sequence, leaves the object without
-    // a trail.
+    // action the pattern lacks, a frame index outside the sequence, or a fighter's pool whose
+    // trails are all out, leaves the object without a trail.
     void AttachTrail(int16_t trailAction, float width, int32_t maxPoints, int32_t subdivisions, uint32_t blendMode);
     void AttachTrailFrame(int16_t trailAction, int16_t frameIndex, float width, int32_t maxPoints, int32_t subdivisions,
                           uint32_t blendMode);

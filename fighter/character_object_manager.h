@@ -32,10 +32,12 @@ public:
     // The live objects in creation order (ended ones stay until the next Update).
     virtual void GetObjects(std::vector<CharacterObjectExBase*>& out) const = 0;
     virtual size_t ObjectCount() const = 0;
+    // A trail for one of the pool's objects; null while every trail made with the pool is out.
+    virtual RibbonTrailPtr TakeTrail() = 0;
 };
 
-// The pool of fighter class F: 256 FObjects made ahead and reused. The fighter's constructor
-// makes it right after the Character part:
+// The pool of fighter class F: 256 FObjects and the trails they drag made ahead and reused. The
+// fighter's constructor makes it right after the Character part:
 //     objects = std::make_unique<CharacterObjectManager<F, FObject>>(this);
 template <typename F, typename FObject>
 class CharacterObjectManager : public ICharacterObjectManager, public TObjectManagerBase<FObject, CharacterObject> {
@@ -104,7 +106,10 @@ public:
             out.push_back(object);
     }
     size_t ObjectCount() const override { return Base::LiveObjects().size(); }
+    RibbonTrailPtr TakeTrail() override { return trails_.Take(); }
 
 private:
     F* fighter_;
+    // Outlives the objects: the destructor releases them before its members go.
+    RibbonTrailPool trails_;
 };

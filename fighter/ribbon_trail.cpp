@@ -10,38 +10,46 @@ namespace {
 
 constexpr int32_t kFilterPoint = 1;
 constexpr int32_t kFilterLinear = 2;
-// More spares than a crowded frame drops are freed.
-constexpr size_t kMostSpareTrails = 64;
-
-struct SpareTrails {
-    SpareTrails() { trails.reserve(kMostSpareTrails); }
-    std::vector<std::unique_ptr<CRibbonTrail>> trails;
-};
-
-SpareTrails& Spares() {
-    thread_local SpareTrails spares;
-    return spares;
-}
+// The longest bands the fighters draw: 120 positions with one vertex pair a segment (a clone's
+// aura), 60 with two. A pooled trail has room for either; a longer band grows it once.
+constexpr int32_t kLongestBandPoints = 120;
+constexpr int32_t kLongestTwoPairBandPoints = 60;
+// A fighter's pool.
+constexpr size_t kTrailsMadeAhead = 128;
 
 }  // namespace
 
 void RibbonTrailRecycler::operator()(CRibbonTrail* trail) const {
     std::unique_ptr<CRibbonTrail> owned(trail);
-    SpareTrails& spares = Spares();
-    if (spares.trails.size() < kMostSpareTrails) {
-        owned->owner = nullptr;
-        owned->active = 0;
-        spares.trails.push_back(std::move(owned));
+    if (pool == nullptr)
+        return;
+    owned->owner = nullptr;
+    owned->active = 0;
+    pool->spares_.push_back(std::move(owned));
+}
+
+RibbonTrailPool::RibbonTrailPool() : RibbonTrailPool(kTrailsMadeAhead) {}
+
+RibbonTrailPool::RibbonTrailPool(size_t count) {
+    spares_.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto trail = std::make_unique<CRibbonTrail>();
+        trail->MakeRoom(kLongestBandPoints, 1);
+        trail->MakeRoom(kLongestTwoPairBandPoints, 2);
+        spares_.push_back(std::move(trail));
     }
 }
 
-RibbonTrailPtr MakeRibbonTrail() {
-    SpareTrails& spares = Spares();
-    if (spares.trails.empty())
-        return RibbonTrailPtr(new CRibbonTrail());
-    RibbonTrailPtr trail(spares.trails.back().release());
-    spares.trails.pop_back();
+RibbonTrailPtr RibbonTrailPool::Take() {
+    if (spares_.empty())
+        return RibbonTrailPtr(nullptr, RibbonTrailRecycler{this});
+    RibbonTrailPtr trail(spares_.back().release(), RibbonTrailRecycler{this});
+    spares_.pop_back();
     return trail;
+}
+
+RibbonTrailPtr MakeRibbonTrail() {
+    return RibbonTrailPtr(new CRibbonTrail());
 }
 
 void CRibbonTrail::Init(AnimationObject* trailOwner, const FrameData& frame, float bandWidth, int32_t pointLimit,
@@ -67,17 +75,25 @@ void CRibbonTrail::Init(AnimationObject* trailOwner, const FrameData& frame, flo
         CTextureManagerInstance.GetSize(texture, textureWidth, textureHeight);
     uSpan = textureWidth > 0 ? static_cast<float>(frame.rectWidth) / static_cast<float>(textureWidth) : 0.0f;
     vSpan = textureHeight > 0 ? static_cast<float>(frame.rectHeight) / static_cast<float>(textureHeight) : 0.0f;
-    // 4. The queues get room for the longest band (and the segment rebuilt on top of it), so that
-    // a steady trail allocates nothing.
+    // 4.
+    MakeRoom(maxPoints, subdivisions);
     const size_t count = 2 * static_cast<size_t>(maxPoints) * static_cast<size_t>(subdivisions) + 2;
-    positions.reserve(static_cast<size_t>(maxPoints) + 2);
-    strip.reserve(count + 4 * static_cast<size_t>(subdivisions));
     vertices.assign(count, SpriteVertex{0.0f, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0.0f, 0.0f});
     for (size_t j = 1; j < count; j += 2)
         vertices[j].u = uSpan;
     // 5.
     shrink = 0;
     active = 1;
+}
+
+void CRibbonTrail::MakeRoom(int32_t pointLimit, int32_t segmentSubdivisions) {
+    // The band's vertex pairs, and the queue room for the segment rebuilt on top of the longest.
+    const auto points = static_cast<size_t>(std::max(pointLimit, 0));
+    const auto pairs = static_cast<size_t>(std::max(segmentSubdivisions, 0));
+    const size_t count = 2 * points * pairs + 2;
+    positions.reserve(points + 2);
+    strip.reserve(count + 4 * pairs);
+    vertices.reserve(count);
 }
 
 void CRibbonTrail::SetColor(uint32_t argb) {

@@ -23,6 +23,9 @@ public:
     // band takes the frame's width and height from the picture's top-left corner).
     void Init(AnimationObject* trailOwner, const FrameData& frame, float bandWidth, int32_t pointLimit,
               int32_t segmentSubdivisions, uint32_t blend);
+    // Room for a band of that many positions and vertex pairs per segment (the queues and the
+    // vertices), so that the band allocates nothing while it runs.
+    void MakeRoom(int32_t pointLimit, int32_t segmentSubdivisions);
     void SetColor(uint32_t argb);
     // Drops old segments (shrink, or past the point limit), then records the owner's position.
     void Update();
@@ -49,12 +52,36 @@ private:
     void EmitSegment(Vec2 newer, Vec2 newerTangent, Vec2 older, Vec2 olderTangent);
 };
 
-// Trails come and go with the objects that drag them (a pooled object is made anew at every
-// spawn). A dropped trail waits, with the room it grew, for the next object that attaches one, so
-// that a steady battle allocates nothing; each thread keeps its own spares.
+class RibbonTrailPool;
+
+// Gives a trail back to the pool that lent it; a trail made on its own is deleted.
 struct RibbonTrailRecycler {
+    RibbonTrailPool* pool = nullptr;
     void operator()(CRibbonTrail* trail) const;
 };
 using RibbonTrailPtr = std::unique_ptr<CRibbonTrail, RibbonTrailRecycler>;
-// A trail to Init: a spare one, or a new one when none waits.
+
+// Trails come and go with the objects that drag them (a pooled object is made anew at every
+// spawn). A fighter's object pool lends them from trails made with it, each with room for the
+// longest band the fighters draw, so that a battle allocates none for them. When every trail is
+// out a new one is refused (the object goes without), as a full effect pool refuses a new effect
+// rather than taking an old one.
+class RibbonTrailPool {
+public:
+    // As many trails as the busiest spell card drags at once, and more.
+    RibbonTrailPool();
+    explicit RibbonTrailPool(size_t count);
+    RibbonTrailPool(const RibbonTrailPool&) = delete;
+    RibbonTrailPool& operator=(const RibbonTrailPool&) = delete;
+
+    // A spare trail to Init; null while every trail is out.
+    RibbonTrailPtr Take();
+    size_t SpareCount() const { return spares_.size(); }
+
+private:
+    friend struct RibbonTrailRecycler;
+    std::vector<std::unique_ptr<CRibbonTrail>> spares_;
+};
+
+// A trail of its own, for an object outside any fighter's pool.
 RibbonTrailPtr MakeRibbonTrail();

@@ -220,6 +220,29 @@ TEST_F(PoolFixture, TheRoundResetEmptiesThePool) {
     EXPECT_EQ(fighter.objects->ObjectCount(), 0u);
 }
 
+// The fighter's trails are made with its pool: once every one is dragged, a new object goes
+// without (the others keep theirs), and a trail given back is lent to the next.
+TEST_F(PoolFixture, ObjectsDragThePoolsTrailsUntilAllAreOutThenGoWithout) {
+    std::vector<TestFighterObject*> dragging;
+    TestFighterObject* without = nullptr;
+    while (without == nullptr && dragging.size() < 256) {
+        TestFighterObject* object = Spawn(800);
+        ASSERT_NE(object, nullptr);
+        object->AttachTrailFrame(800, 1, 6.0f, 12, 3, 2);
+        if (object->trail != nullptr)
+            dragging.push_back(object);
+        else
+            without = object;
+    }
+    ASSERT_NE(without, nullptr) << "the pool has a bound";
+    ASSERT_GE(dragging.size(), 64u) << "room for a crowded spell card";
+    for (TestFighterObject* object : dragging)
+        ASSERT_NE(object->trail, nullptr);
+    dragging.front()->DeleteTrail();
+    without->AttachTrailFrame(800, 1, 6.0f, 12, 3, 2);
+    EXPECT_NE(without->trail, nullptr);
+}
+
 TEST_F(PoolFixture, ObjectServices) {
     TestFighterObject* object = Spawn(800);
     object->SetExtraHitBox(30, 10, -20, -40, 45, 3, 4);

@@ -139,6 +139,42 @@ TEST_F(TrailFixture, TheTrailKeepsOnePositionMoreThanItsLimit) {
     EXPECT_EQ(trail.positions[0], (Vec2{210, 0}));
 }
 
+// A fighter's pool lends the trails it made, refuses once all are out (the newcomer goes without)
+// and lends a given-back trail again; each has room for the longest bands the fighters draw, so
+// that running one never grows its queues or its vertices.
+TEST_F(TrailFixture, APoolLendsItsTrailsRefusesWhenAllAreOutAndNeverGrowsThem) {
+    RibbonTrailPool pool(2);
+    RibbonTrailPtr first = pool.Take();
+    RibbonTrailPtr second = pool.Take();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(pool.Take(), nullptr) << "every trail is out";
+    CRibbonTrail* given = first.get();
+    first.reset();
+    EXPECT_EQ(pool.SpareCount(), 1u);
+    RibbonTrailPtr again = pool.Take();
+    EXPECT_EQ(again.get(), given);
+
+    struct Band {
+        int32_t points;
+        int32_t pairs;
+    };
+    for (const Band band : {Band{120, 1}, Band{60, 2}, Band{10, 2}}) {
+        const SpriteVertex* vertices = again->vertices.data();
+        const size_t positionRoom = again->positions.capacity();
+        const size_t stripRoom = again->strip.capacity();
+        again->Init(&owner, frame, 2.0f, band.points, band.pairs, 2);
+        for (int i = 1; i <= 200; ++i) {
+            owner.x = static_cast<float>(i * 3);
+            owner.y = static_cast<float>((i % 5) * 4);
+            again->Update();
+        }
+        EXPECT_EQ(again->vertices.data(), vertices) << band.points << " points";
+        EXPECT_EQ(again->positions.capacity(), positionRoom) << band.points << " points";
+        EXPECT_EQ(again->strip.capacity(), stripRoom) << band.points << " points";
+    }
+}
+
 TEST_F(TrailFixture, AnInactiveShrinkingTrailRetractsOneSegmentAnUpdate) {
     Start(0.0f, 0.0f);
     for (int i = 1; i <= 4; ++i)

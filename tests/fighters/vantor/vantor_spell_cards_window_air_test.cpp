@@ -58,6 +58,7 @@ public:
     void ReplaceOpponent(Character* old, Character* now) override { pool_->ReplaceOpponent(old, now); }
     void GetObjects(std::vector<CharacterObjectExBase*>& out) const override { pool_->GetObjects(out); }
     size_t ObjectCount() const override { return pool_->ObjectCount(); }
+    RibbonTrailPtr TakeTrail() override { return pool_->TakeTrail(); }
 
     std::vector<Spawn> spawns;
 

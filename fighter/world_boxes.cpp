@@ -7,44 +7,16 @@
 
 namespace {
 
-// Box sums are formed in 64 bits and saturated, so hostile pattern values cannot overflow.
-int32_t Clamp32(int64_t value) {
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
-}  // namespace
-
-namespace {
-
 // A product converted to an integer by truncation toward zero.
 int64_t T(float factor, int64_t value) { return TruncToInt(factor * static_cast<float>(value)); }
 
 }  // namespace
 
-WorldBox BoxToWorld(const CharacterBox& box, int32_t cx, int32_t cy, int8_t direction) {
-    int64_t x = cx, y = cy;
-    WorldBox world;
-    if (direction == 1) {
-        world.left = Clamp32(x + box.left);
-        world.right = Clamp32(x + box.right);
-    } else {
-        world.left = Clamp32(x - box.right);
-        world.right = Clamp32(x - box.left);
-    }
-    world.top = Clamp32(box.top - y);
-    world.bottom = Clamp32(box.bottom - y);
-    return world;
-}
-
 WorldBox SegmentToWorld(const CharacterBox& box, int32_t cx, int32_t cy, int8_t direction) {
     if (direction == 1)
         return BoxToWorld(box, cx, cy, direction);
     int64_t x = cx, y = cy;
-    return WorldBox{Clamp32(x - box.right), Clamp32(box.bottom - y), Clamp32(x - box.left), Clamp32(box.top - y)};
+    return WorldBox{ClampToInt(x - box.right), ClampToInt(box.bottom - y), ClampToInt(x - box.left), ClampToInt(box.top - y)};
 }
 
 RotatedBox RotateBox(const CharacterBox& box, int32_t angle, int32_t pivotX, int32_t pivotY) {
@@ -71,15 +43,15 @@ RotatedBox RotateBox(const CharacterBox& box, int32_t angle, int32_t pivotX, int
         q = {{T(c, R) + px - T(s, Tp), py + T(s, R) + T(c, Tp), T(c, L) + px - T(s, B), py + T(s, L) + T(c, B)},
              {-T(s, height), T(c, height), -T(c, width), -T(s, width)}};
     RotatedBox out;
-    out.corners = {Clamp32(q.k[0]), Clamp32(q.k[1]), Clamp32(q.k[2]), Clamp32(q.k[3])};
-    out.edges = {Clamp32(q.e[0]), Clamp32(q.e[1]), Clamp32(q.e[2]), Clamp32(q.e[3])};
+    out.corners = {ClampToInt(q.k[0]), ClampToInt(q.k[1]), ClampToInt(q.k[2]), ClampToInt(q.k[3])};
+    out.edges = {ClampToInt(q.e[0]), ClampToInt(q.e[1]), ClampToInt(q.e[2]), ClampToInt(q.e[3])};
     return out;
 }
 
 EdgeVectors FaceEdges(const EdgeVectors& edges, int8_t direction) {
     if (direction > 0)
         return edges;
-    return EdgeVectors{edges.x2, Clamp32(-int64_t{edges.y2}), edges.x1, Clamp32(-int64_t{edges.y1})};
+    return EdgeVectors{edges.x2, ClampToInt(-int64_t{edges.y2}), edges.x1, ClampToInt(-int64_t{edges.y1})};
 }
 
 FloatBox BodyBoxToWorld(const CharacterBox& box, float x, float y, int8_t direction) {

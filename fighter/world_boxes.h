@@ -56,9 +56,28 @@ struct WorldBoxStore {
     XSpan hurtSpan;                                      // of the stored hurt boxes
 };
 
+// A box sum formed in 64 bits, saturated at the int range, so that hostile pattern values cannot
+// overflow.
+inline int32_t ClampToInt(int64_t value) {
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+}
+
 // Facing right (direction 1): (cx + left, cx + right); facing left: (cx - right, cx - left). In
-// both cases top - cy and bottom - cy.
-WorldBox BoxToWorld(const CharacterBox& box, int32_t cx, int32_t cy, int8_t direction);
+// both cases top - cy and bottom - cy. Inline: every box of every object goes through it each frame.
+inline WorldBox BoxToWorld(const CharacterBox& box, int32_t cx, int32_t cy, int8_t direction) {
+    const int64_t x = cx, y = cy;
+    WorldBox world;
+    if (direction == 1) {
+        world.left = ClampToInt(x + box.left);
+        world.right = ClampToInt(x + box.right);
+    } else {
+        world.left = ClampToInt(x - box.right);
+        world.right = ClampToInt(x - box.left);
+    }
+    world.top = ClampToInt(box.top - y);
+    world.bottom = ClampToInt(box.bottom - y);
+    return world;
+}
 
 // Two points rather than a box: facing right as BoxToWorld; facing left both points are mirrored
 // and exchanged, (cx - x2, y2 - cy, cx - x1, y1 - cy).

@@ -10,8 +10,6 @@ constexpr double kPi = 3.14159265358979323846;
 // The angle step of the table uses the system's own value of pi.
 constexpr double kTablePi = 3.1415926535;
 
-float cosTable[kCosTableSize];
-
 // Sine and cosine of |x| <= pi/4 by their Taylor series in double precision. Only additions,
 // multiplications and divisions: the result does not depend on the maths library.
 double SinSeries(double x) {
@@ -70,13 +68,17 @@ double AtanNonNegative(double t) {
     return inverted ? kPi / 2.0 - result : result;
 }
 
-int TableIndex(double scaledAbs) { return static_cast<int>(static_cast<int64_t>(scaledAbs) % kCosTableSize); }
-
 struct StaticInit {
     StaticInit() { InitMathTables(); }
 } staticInit;
 
 }  // namespace
+
+namespace math_detail {
+float cosTable[kCosTableSize];
+}  // namespace math_detail
+
+using math_detail::cosTable;
 
 void InitMathTables() {
     for (int i = 0; i < kCosTableSize; ++i)
@@ -90,30 +92,9 @@ void InitMathTables() {
 
 float CosTableEntry(int index) { return cosTable[((index % kCosTableSize) + kCosTableSize) % kCosTableSize]; }
 
-// The float forms multiply by 10 in double precision, take the magnitude and round it half up.
-float SinDeg(float degrees) {
-    double scaled = static_cast<double>(degrees) * 10.0 - 900.0;
-    return cosTable[TableIndex((scaled < 0 ? -scaled : scaled) + 0.5)];
-}
-
-float CosDeg(float degrees) {
-    double scaled = static_cast<double>(degrees) * 10.0;
-    return cosTable[TableIndex((scaled < 0 ? -scaled : scaled) + 0.5)];
-}
-
 float TanDeg(float degrees) {
     float c = CosDeg(degrees);
     return c == 0.0f ? 0.0f : SinDeg(degrees) / c;
-}
-
-float SinDegI(int32_t degrees) {
-    int64_t scaled = static_cast<int64_t>(degrees) * 10 - 900;
-    return cosTable[std::llabs(scaled) % kCosTableSize];
-}
-
-float CosDegI(int32_t degrees) {
-    int64_t scaled = static_cast<int64_t>(degrees) * 10;
-    return cosTable[std::llabs(scaled) % kCosTableSize];
 }
 
 float TanDegI(int32_t degrees) {

@@ -14,11 +14,31 @@ void InitMathTables();
 // The table entry i = cos(i / 10 degrees), for tests and checksums.
 float CosTableEntry(int index);
 
-float SinDeg(float degrees);
-float CosDeg(float degrees);
+namespace math_detail {
+
+// The table InitMathTables fills, entry i = cos(i / 10 degrees).
+extern float cosTable[kCosTableSize];
+
+inline float Entry(double scaledAbs) {
+    return cosTable[static_cast<int>(static_cast<int64_t>(scaledAbs) % kCosTableSize)];
+}
+inline float Entry(int64_t scaled) { return cosTable[(scaled < 0 ? -scaled : scaled) % kCosTableSize]; }
+
+}  // namespace math_detail
+
+// The float forms multiply by 10 in double precision, take the magnitude and round it half up.
+// Inline, as the integer forms: objects and boxes turn many times a frame.
+inline float SinDeg(float degrees) {
+    const double scaled = static_cast<double>(degrees) * 10.0 - 900.0;
+    return math_detail::Entry((scaled < 0 ? -scaled : scaled) + 0.5);
+}
+inline float CosDeg(float degrees) {
+    const double scaled = static_cast<double>(degrees) * 10.0;
+    return math_detail::Entry((scaled < 0 ? -scaled : scaled) + 0.5);
+}
 float TanDeg(float degrees);
-float SinDegI(int32_t degrees);
-float CosDegI(int32_t degrees);
+inline float SinDegI(int32_t degrees) { return math_detail::Entry(static_cast<int64_t>(degrees) * 10 - 900); }
+inline float CosDegI(int32_t degrees) { return math_detail::Entry(static_cast<int64_t>(degrees) * 10); }
 float TanDegI(int32_t degrees);
 
 // atan2(y, x) in degrees, -180 to 180, from our own deterministic arc tangent.

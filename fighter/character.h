@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <boost/container/small_vector.hpp>
+
 #include "engine/gfx/sprite.h"
 #include "fighter/afterimage_list.h"
 #include "fighter/attack_object.h"
@@ -223,7 +225,9 @@ public:
     int16_t cardGauge = 0;   // 0..500; reaching 500 draws a card
     int8_t cardsInHand = 0;  // the hand's length
     int8_t handCapacity = kHandCapacity;
-    std::deque<HandCard> hand;  // the head is the selected card
+    // The head is the selected card. Room for a full hand inside the fighter: drawing and using
+    // cards allocates nothing (a story opponent's whole deck goes to the heap once).
+    boost::container::small_vector<HandCard, kHandCapacity> hand;
     std::deque<int16_t> usedCards;
     int8_t skillLevels[32] = {};
     int8_t learnedSkillLevels[32] = {};  // -1: never used; card 100 + k is entry k

@@ -89,7 +89,7 @@ void Character::DrawCard() {
 void Character::DiscardHeadCard() {
     if (hand.empty())
         return;
-    hand.pop_front();
+    hand.erase(hand.begin());
     cardsInHand = static_cast<int8_t>(hand.size());
     if (hand.empty())
         return;

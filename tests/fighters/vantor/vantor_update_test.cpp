@@ -216,7 +216,7 @@ TEST_F(VantorFrame, AStoryCardBreaksWhenItsDamageIsFullAndTheNextCardFollowsTheB
     vantor->controlMode = 2;
     HandCard card;
     card.id = 5;  // group 1
-    vantor->hand.push_front(card);
+    vantor->hand.insert(vantor->hand.begin(), card);
     vantor->storyCardPhase = 1;
     vantor->damageTally = vantor->maxLife;
     vantor->SetAction(300);
@@ -271,7 +271,7 @@ TEST_F(VantorFrame, AStoryCardHoldsWhileItsRoundIsDecidedAndIgnoresOtherCards) {
         vantor->hand.clear();
         HandCard card;
         card.id = c.card;
-        vantor->hand.push_front(card);
+        vantor->hand.insert(vantor->hand.begin(), card);
         vantor->storyCardPhase = 1;
         vantor->storyBreakTime = 0;
         vantor->damageTally = vantor->maxLife;

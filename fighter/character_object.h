@@ -178,5 +178,5 @@ public:
     FObject* parent = nullptr;
     // In creation order, while they live; kept inside the object up to a crowd of them, since
     // pooled objects are made anew at every spawn and a steady battle should not allocate.
-    boost::container::small_vector<FObject*, 16> children;
+    boost::container::small_vector<FObject*, 32> children;
 };

@@ -3,20 +3,24 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/battle_manager_base.h"
 #include "battle/effect/effect_object.h"
 #include "bench/allocation_counter.h"
 #include "bench/opengl_frame_timer.h"
 #include "bench/recorded_frame.h"
+#include "bench/spell_card_mirror.h"
 #include "fighter/character.h"
 #include "fighter/character_object_manager.h"
 #include "game/match_settings.h"
 #include "platform/gfx/recording/recording_backend.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
+#include "support/roster.h"
 
 namespace {
 
@@ -118,6 +122,58 @@ void BM_BusyVantorMatchHeadless(benchmark::State& state) {
     state.counters["matches"] = static_cast<double>(seed - 1);
 }
 BENCHMARK(BM_BusyVantorMatchHeadless)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
+
+// Whole matches of every registered fighter's own computer player against itself, both decks of
+// its first five spell cards, as the game runs them: the allocations made in the steady frames of
+// the fight (after the first seconds, before the knock-out), which should be none, beside the
+// crowd a side reached. A fighter enters by being registered.
+void BM_ComputerMirrorMatchAllocations(benchmark::State& state) {
+    if (!BattleHarness::DataAvailable()) {
+        state.SkipWithError("the stand-in data set is missing");
+        return;
+    }
+    const auto id = static_cast<int32_t>(state.range(0));
+    state.SetLabel(test_support::FighterName(id));
+    test_support::MatchSetup setup = {
+        kModeVersusComputer,
+        1,
+        3,
+        {test_support::MatchPlayerKind::kOwnComputer, test_support::MatchPlayerKind::kOwnComputer}};
+    setup.characterIds[0] = id;
+    setup.characterIds[1] = id;
+    const std::vector<uint16_t> cards = bench_support::SpellCardsOf(id);
+    for (std::deque<uint16_t>& deck : setup.decks)
+        for (size_t i = 0; i < std::min<size_t>(cards.size(), 5); ++i)
+            deck.insert(deck.end(), 4, cards[i]);
+    constexpr uint32_t kMostTicks = 60000;
+    uint64_t steadyFrames = 0;
+    uint64_t steadyAllocations = 0;
+    uint64_t allocatingFrames = 0;
+    size_t objectMost = 0;
+    for (auto _ : state) {
+        test_support::MatchRun run(setup, kMostTicks);
+        for (uint32_t tick = 0; tick < kMostTicks && !run.Ended(); ++tick) {
+            const bool steady = tick > 300 && run.Harness().Manager()->state == kBattleFight;
+            const uint64_t before = AllocationCount();
+            run.Tick();
+            const uint64_t allocations = AllocationCount() - before;
+            if (steady) {
+                ++steadyFrames;
+                steadyAllocations += allocations;
+                allocatingFrames += allocations > 0 ? 1 : 0;
+            }
+            objectMost = std::max(objectMost, LiveObjectsAndEffects(run.Harness()));
+        }
+    }
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames);
+    state.counters["steady_allocs"] = static_cast<double>(steadyAllocations);
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    state.counters["objects_max"] = static_cast<double>(objectMost);
+}
+BENCHMARK(BM_ComputerMirrorMatchAllocations)
+    ->Apply(bench_support::OnEveryRegisteredFighter)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The busiest frame of a busy Vantor match, drawn again and again through the OpenGL backend (on
 // a machine without a GPU driver, Mesa's software rasteriser): the time from handing the frame

@@ -103,7 +103,7 @@ void CWeatherManager::SelectSky(int32_t stageId) {
         return;
     skyPicture = picture;
     CEffectSprite* sprite = picture >= 0 ? &skySprites[static_cast<size_t>(picture)] : nullptr;
-    skyLayers.push_front(SkyLayer{255, sprite});
+    skyLayers.insert(skyLayers.begin(), SkyLayer{255, sprite});
 }
 
 void CWeatherManager::Update() {

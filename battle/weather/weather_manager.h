@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <set>
+
+#include <boost/container/small_vector.hpp>
 
 #include "battle/weather/sky_table.h"
 #include "battle/weather/weather_effect_object.h"
@@ -56,7 +57,9 @@ public:
     int32_t skyPicture = kSkyPictureReset;
     std::array<ManagedHandle, kSkyPictureCount> pictures{};
     std::array<CEffectSprite, kSkyPictureCount> skySprites;
-    std::deque<SkyLayer> skyLayers;  // newest first
+    // Newest first; room inside the manager for the layers a run of weather changes leaves fading,
+    // so that a change in a steady battle allocates nothing.
+    boost::container::small_vector<SkyLayer, 8> skyLayers;
     SkyTable skyTable;
     CEffectManager<WeatherEffectObject> weatherEffects;
     float tintIntensity = 1.0f;

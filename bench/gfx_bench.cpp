@@ -1,8 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <memory>
 #include <thread>
 
+#include "bench/opengl_frame_timer.h"
 #include "engine/gfx/graphics_device.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
@@ -70,16 +71,9 @@ void BM_SpriteFrameRecording(benchmark::State& state) {
 BENCHMARK(BM_SpriteFrameRecording)->Unit(benchmark::kMillisecond)->Arg(2000)->Arg(25)->Arg(2);
 
 void BM_SpriteFrameOpenGl(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::Window::Options options;
-    options.visible = false;
-    std::string error;
-    auto window = platform::Window::Create(options, &error);
-    if (!window || !GraphicsDevice::Create(640, 480, window.get(), false)) {
-        state.SkipWithError(("no OpenGL device: " + error).c_str());
+    const std::unique_ptr<platform::Window> window = OpenHiddenOpenGlDevice(state);
+    if (!window)
         return;
-    }
     CRendererInstance.Init();
     RunFrames(state);
     Teardown();

@@ -31,7 +31,7 @@ void WritePpm(const char* path, const std::vector<uint32_t>& argb) {
 
 }  // namespace
 
-bool TimeFrameDrawnOpenGl(benchmark::State& state, const platform::gfx::CommandList& recorded) {
+std::unique_ptr<platform::Window> OpenHiddenOpenGlDevice(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     platform::Window::Options options;
@@ -40,8 +40,15 @@ bool TimeFrameDrawnOpenGl(benchmark::State& state, const platform::gfx::CommandL
     auto window = platform::Window::Create(options, &error);
     if (!window || !GraphicsDevice::Create(640, 480, window.get(), false)) {
         state.SkipWithError(("no OpenGL device: " + error).c_str());
-        return false;
+        return nullptr;
     }
+    return window;
+}
+
+bool TimeFrameDrawnOpenGl(benchmark::State& state, const platform::gfx::CommandList& recorded) {
+    const std::unique_ptr<platform::Window> window = OpenHiddenOpenGlDevice(state);
+    if (!window)
+        return false;
     platform::gfx::Backend& backend = GraphicsDevice::Device()->GetBackend();
     platform::gfx::CommandList frame;
     uint32_t drawn = 0;

@@ -2,7 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "platform/gfx/command_list.h"
+#include "platform/window/window.h"
+
+// Opens a hidden window with the game's OpenGL device (640 x 480) on it: under a display (Xvfb)
+// as a player's, without one offscreen. Null, with the benchmark marked skipped, when no OpenGL
+// device can be made; the window must outlive the device's use.
+std::unique_ptr<platform::Window> OpenHiddenOpenGlDevice(benchmark::State& state);
 
 // Draws a recorded frame again and again through the OpenGL backend, timing each from handing it
 // over until the backend has drawn it (the budget is 4 ms of a 16 ms tick). Under a display (Xvfb)

@@ -191,7 +191,7 @@ void PlayerInfoPanel::UpdateCards() {
         cardsShownFor = cards;
         ShowCards(cards);
     }
-    if (cards.hidden || cards.cost <= 0 || cards.cost > cards.inHand)
+    if (!cards.HeadPayable())
         return;
     for (int32_t i = 0; i < std::min(cards.cost, kSlots); ++i) {
         if (infoEffects == nullptr || cardSlots[i] == nullptr || infoEffects->FindObject(highlights[i]) != nullptr)
@@ -224,7 +224,7 @@ void PlayerInfoPanel::ShowCards(const CardSource& cards) {
         if (i >= cards.cost)
             EndHighlight(i);
     }
-    if (cards.cost <= 0 || cards.cost > cards.inHand)
+    if (!cards.HeadPayable())
         EndHighlights();
 }
 

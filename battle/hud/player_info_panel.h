@@ -81,6 +81,8 @@ private:
         int32_t cardsLeft;
         int32_t cost;
         bool operator==(const CardSource&) const = default;
+        // The head card can be paid from the hand: its slots are highlighted.
+        bool HeadPayable() const { return !hidden && cost > 0 && cost <= inHand; }
     };
 
     void EndHighlight(int32_t slot);

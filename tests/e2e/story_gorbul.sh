@@ -78,12 +78,21 @@ xdotool keydown Left
 deadline=$((SECONDS + 600))
 next_picture=$SECONDS
 kept=0
-while shot && matches "${kFightGoesOn[@]}"; do
+# Over when the fight has not shown for three seconds on end: a spell card's flash or cut-in can
+# cover a point for a moment.
+gone_since=""
+while :; do
     kill -0 "$pid" 2>/dev/null || fail "the program ended in the fight:"$'\n'"$(cat "$log")"
     ((SECONDS < deadline)) || fail "the fight against Gorbul did not end by itself"
-    if ((SECONDS >= next_picture)); then
-        cp "$work/shot.png" "$work/final-phase-$((kept++)).png"
-        next_picture=$((SECONDS + 5))
+    if shot && matches "${kFightGoesOn[@]}"; then
+        gone_since=""
+        if ((SECONDS >= next_picture)); then
+            cp "$work/shot.png" "$work/final-phase-$((kept++)).png"
+            next_picture=$((SECONDS + 5))
+        fi
+    else
+        gone_since=${gone_since:-$SECONDS}
+        ((SECONDS - gone_since >= 3)) && break
     fi
     sleep 0.2
 done

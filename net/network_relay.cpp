@@ -146,7 +146,10 @@ void CNetworkBase::OnReplay(const CDPP_REPLAY& packet) {
         SetScene(kSelectScene);
         return;
     }
-    replayEnd = packet.end;
+    // Within a match the end is marked once and never taken back: an answer sent before the mark
+    // and delayed on the way says nothing about it.
+    if (packet.end != 0)
+        replayEnd = packet.end;
     // Words before what this node holds, or beyond a gap, are ignored; the rest is appended once
     // and in order, however answers are repeated or reordered.
     const uint32_t fresh = packet.position - replayNextPos.load();

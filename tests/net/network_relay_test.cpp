@@ -208,6 +208,14 @@ TEST(NetworkRelay, AWatcherTakesEachWordOnceAndIgnoresStaleOrDamagedAnswers) {
     watcher.OnReplay(answer(300, newestFirst(240, 60)));
     EXPECT_EQ(watcher.relayLog.size(), 40u) << "an answer beyond a gap is ignored";
 
+    CDPP_REPLAY marked = answer(200, newestFirst(140, 60));
+    marked.end = 230;
+    watcher.OnReplay(marked);
+    EXPECT_EQ(watcher.replayEnd.load(), 230u);
+    watcher.OnReplay(answer(200, newestFirst(140, 60)));
+    EXPECT_EQ(watcher.replayEnd.load(), 230u) << "an answer sent before the end was marked, arriving late";
+    watcher.replayEnd = 0;
+
     CDPP_REPLAY damaged = answer(260, newestFirst(200, 60));
     damaged.end = 999;
     damaged.overCount = true;

@@ -54,7 +54,11 @@ geometry="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')"
 
 # The logo (at full brightness or in its fades): the gold bar under the arch and the sky gradient
 # of the data kit's logo picture.
-wait_for_faded_picture logo "320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170"
+readonly kLogo=("320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170")
+wait_for_faded_picture logo "${kLogo[@]}"
+# The logo fading out passes through the opening's colours at the top: the opening is looked for
+# once the logo has gone.
+wait_until_faded_out logo "${kLogo[@]}"
 # The opening plays over the title: its dusk sky fills in, then the picture keeps changing (stars,
 # clouds, the rising sun, a turning gear, the name) from one screenshot to the next.
 wait_for_picture opening "10 10 8 16 48" "630 10 8 16 48"

@@ -14,12 +14,12 @@ fail() {
 # fails on CI (CI=true).
 require_x_tools() {
     local missing=() tool
-    for tool in Xvfb xdotool import convert; do
+    for tool in Xvfb xdotool convert python3; do
         command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
     done
     if ((${#missing[@]})); then
         [[ "${CI:-}" == "true" ]] && fail "missing ${missing[*]} (scripts/packages.txt lists them)"
-        echo "skipped: missing ${missing[*]} (install xvfb xauth xdotool imagemagick)"
+        echo "skipped: missing ${missing[*]} (install xvfb xauth xdotool imagemagick python3)"
         exit $kSkip
     fi
 }
@@ -71,6 +71,21 @@ enter_display() {
     log="$work/run.log"
     pid=""
     trap '[[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null' EXIT
+    start_window_reader
+}
+
+# One reader of the display for the whole script (lib/window_reader.py): a screenshot then costs a
+# request, not two program starts, so a script that waits for a picture leaves the machine to the
+# program it watches. It ends when the script does (its input closes).
+start_window_reader() {
+    coproc WINDOW_READER { exec python3 "$(dirname "${BASH_SOURCE[0]}")/window_reader.py"; }
+}
+# ask_reader <request...>: its one-line answer in reader_answer; false when the reader is gone.
+ask_reader() {
+    reader_answer=""
+    [[ -n "${WINDOW_READER[1]:-}" ]] || return 1
+    printf '%s\n' "$*" >&"${WINDOW_READER[1]}" 2>/dev/null || return 1
+    IFS= read -r -t 60 reader_answer <&"${WINDOW_READER[0]}"
 }
 
 sanitizer_report() { grep -E "Sanitizer|runtime error:" "$1" >/dev/null 2>&1; }
@@ -79,17 +94,16 @@ sanitizer_report() { grep -E "Sanitizer|runtime error:" "$1" >/dev/null 2>&1; }
 # Points are given on the game's 640 x 480 picture; a script that shows it scaled (full screen)
 # sets picture_scale to the factor as "numerator denominator".
 picture_scale="1 1"
-shot() { import -window "$wid" "$work/shot.png" 2>/dev/null; }
+# The screenshot is "$work/shot.png"; the colours are read from the same picture, held by the reader.
+shot() { ask_reader grab "$wid" "$work/shot.png" && [[ "$reader_answer" == ok ]]; }
 pixels() {
-    local format="" p x y num den
+    local points=() p x y num den
     read -r num den <<<"$picture_scale"
     for p in "$@"; do
         read -r x y _ <<<"$p"
-        x=$((x * num / den))
-        y=$((y * num / den))
-        format+="%[fx:round(255*p{$x,$y}.r)] %[fx:round(255*p{$x,$y}.g)] %[fx:round(255*p{$x,$y}.b)]\n"
+        points+=($((x * num / den)) $((y * num / den)))
     done
-    convert "$work/shot.png" -format "$format" info: 2>/dev/null
+    ask_reader pixels "${points[@]}" && [[ "$reader_answer" != fail* ]] && tr '|' '\n' <<<"$reader_answer"
 }
 # True when every "x y r g b" point of the screenshot is within 12 of its colour.
 matches() {
@@ -140,6 +154,8 @@ wait_until_gone() { watch_screen gone "$@"; }
 # wait_for_faded_picture: as wait_for_picture, at any brightness from a third up (a picture that is
 # on screen only for a moment, in a fade, which a loaded machine's slow screenshots can miss at full).
 wait_for_faded_picture() { match=matches_dimmed watch_screen shown "$@"; }
+# wait_until_faded_out: until the picture no longer shows at a third of its brightness or more.
+wait_until_faded_out() { match=matches_dimmed watch_screen gone "$@"; }
 watch_screen() {
     local want="$1" name="$2" seen
     shift 2
@@ -175,12 +191,14 @@ shows_within() {
 # new pictures, so the program has read its keys at least once since this was called.
 wait_for_frames() {
     local before now deadline i
-    before=$(import -window "$wid" rgb:- 2>/dev/null | md5sum)
+    ask_reader digest "$wid"
+    before="$reader_answer"
     for i in 1 2 3; do
         deadline=$((SECONDS + 30))
         while :; do
             ((SECONDS < deadline)) || fail "the window stood still"
-            now=$(import -window "$wid" rgb:- 2>/dev/null | md5sum)
+            ask_reader digest "$wid"
+            now="$reader_answer"
             [[ "$now" != "$before" ]] && break
             sleep 0.02
         done

@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Reads windows of the display for the end-to-end scripts, staying up for the whole script so that
+a screenshot costs no program start. One request a line on standard input, one answer line each:
+
+    grab <window> <png file>   the window as the screen shows it, kept for `pixels` and written
+                               to the PNG file; answers "ok", or "fail <why>"
+    pixels <x> <y> [<x> <y> ...]
+                               the colours of the last grab at those points, "r g b" each,
+                               separated by "|"; "fail" before any grab or outside it
+    digest <window>            a digest of the window's pixels (the last grab is kept); "fail" when
+                               it cannot be read
+
+Talks to libX11 directly (ctypes), so that it needs nothing beyond Python and the X library."""
+import ctypes
+import ctypes.util
+import hashlib
+import struct
+import sys
+import zlib
+
+ZPIXMAP = 2
+ALL_PLANES = 0xFFFFFFFF
+
+
+class XImage(ctypes.Structure):
+    # The leading fields of Xlib's XImage, as far as the channel masks.
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class Display:
+    def __init__(self):
+        self.x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+        x = self.x
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + \
+            [ctypes.POINTER(ctypes.c_int)] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
+        x.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                            ctypes.c_int, ctypes.POINTER(ctypes.c_int),
+                                            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
+        x.XGetImage.restype = ctypes.POINTER(XImage)
+        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # A window that has gone or is not shown is an error of the request, not of this reader.
+        self.handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+        x.XSetErrorHandler(self.handler)
+        self.display = x.XOpenDisplay(None)
+        if not self.display:
+            raise SystemExit("window_reader: cannot open the display")
+        self.root = x.XDefaultRootWindow(self.display)
+
+    def geometry(self, window):
+        root = ctypes.c_ulong()
+        x, y = ctypes.c_int(), ctypes.c_int()
+        w, h, border, depth = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
+        if not self.x.XGetGeometry(self.display, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
+                                   ctypes.byref(w), ctypes.byref(h), ctypes.byref(border), ctypes.byref(depth)):
+            return None
+        return w.value, h.value
+
+    def read(self, window):
+        """The window's area of the screen as (width, height, RGB bytes), or a reason it cannot be read.
+        Read from the root window, so the picture is what the screen shows there, as a person sees it."""
+        size = self.geometry(window)
+        screen = self.geometry(self.root)
+        if size is None or screen is None:
+            return "no such window"
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        if not self.x.XTranslateCoordinates(self.display, window, self.root, 0, 0, ctypes.byref(x),
+                                            ctypes.byref(y), ctypes.byref(child)):
+            return "the window is on another screen"
+        width, height = size
+        if x.value < 0 or y.value < 0 or x.value + width > screen[0] or y.value + height > screen[1]:
+            return "the window is not wholly on the screen"
+        image = self.x.XGetImage(self.display, self.root, x.value, y.value, width, height, ALL_PLANES, ZPIXMAP)
+        self.x.XSync(self.display, 0)
+        if not image:
+            return "the window cannot be read"
+        try:
+            im = image.contents
+            if im.bits_per_pixel != 32 or im.red_mask != 0xFF0000 or im.green_mask != 0xFF00 or \
+                    im.blue_mask != 0xFF or im.byte_order != 0:
+                return "an unexpected pixel layout"
+            raw = ctypes.string_at(im.data, im.bytes_per_line * height)
+            stride = im.bytes_per_line
+        finally:
+            self.x.XFree(image.contents.data)
+            self.x.XFree(image)
+        # BGRX rows to packed RGB.
+        if stride != width * 4:
+            raw = b"".join(raw[row * stride:row * stride + width * 4] for row in range(height))
+        rgb = bytearray(width * height * 3)
+        rgb[0::3] = raw[2::4]
+        rgb[1::3] = raw[1::4]
+        rgb[2::3] = raw[0::4]
+        return width, height, bytes(rgb)
+
+
+def write_png(path, width, height, rgb):
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    row = width * 3
+    scanlines = b"".join(b"\x00" + rgb[i * row:(i + 1) * row] for i in range(height))
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) + \
+        chunk(b"IDAT", zlib.compress(scanlines, 1)) + chunk(b"IEND", b"")
+    temporary = path + ".part"
+    with open(temporary, "wb") as out:
+        out.write(data)
+    # Whole or not at all, for a script that copies the file while this runs.
+    import os
+    os.replace(temporary, path)
+
+
+def main():
+    display = Display()
+    last = None
+    for line in sys.stdin:
+        words = line.split()
+        answer = "fail"
+        try:
+            if words and words[0] in ("grab", "digest") and len(words) >= 2:
+                got = display.read(int(words[1], 0))
+                if isinstance(got, str):
+                    answer = "fail " + got
+                elif words[0] == "digest":
+                    answer = hashlib.md5(got[2]).hexdigest()
+                elif len(words) == 3:
+                    last = got
+                    write_png(words[2], *got)
+                    answer = "ok"
+            elif words and words[0] == "pixels" and last is not None and len(words) % 2 == 1:
+                width, height, rgb = last
+                colours = []
+                for i in range(1, len(words), 2):
+                    x, y = int(words[i]), int(words[i + 1])
+                    if not (0 <= x < width and 0 <= y < height):
+                        raise ValueError("outside the picture")
+                    at = (y * width + x) * 3
+                    colours.append("%d %d %d" % tuple(rgb[at:at + 3]))
+                answer = "|".join(colours)
+        except (ValueError, OSError) as error:
+            answer = "fail " + str(error).replace("\n", " ")
+        sys.stdout.write(answer + "\n")
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()

@@ -530,10 +530,12 @@ void CMenuConnect::UpdateWaiting(bool cancel) {
             step_ = kSceneRequested;
             return;
         case Failed:
+            LogJoinFailure("no answer");
             ShowMessage(kFailedText);
             return;
         case Refused: {
             const int32_t code = session_->joinReplyCode.load();
+            LogJoinFailure("refused");
             if (code == join_codes::kRefuseNoSpectators) {
                 ShowMessage(fight ? kAlreadyFightingText : kCannotWatchText);
             } else if (code == join_codes::kRefuseNothingToWatch) {
@@ -599,6 +601,13 @@ void CMenuConnect::LoadEntries(const std::vector<std::string>& lines) {
 void CMenuConnect::ShowMessage(const char* text) {
     ShowMenuDialog(text);
     step_ = kMessageStep;
+}
+
+// The message says only that the join failed; the log keeps to whom and why, for the player who
+// asks the host about it.
+void CMenuConnect::LogJoinFailure(const char* why) const {
+    std::fprintf(stderr, "[net] could not join %s:%u to %s: %s\n", target_.host.c_str(), target_.port,
+                 step_ == kJoinWaitFight ? "fight" : "watch", why);
 }
 
 void CMenuConnect::Abandon() {

@@ -66,6 +66,7 @@ private:
     bool OpenClient();
     void ShowMessage(const char* text);
     void Abandon();
+    void LogJoinFailure(const char* why) const;
     void ShowGuide(int32_t bar) { guideShown_[bar] = true; }
 
     CNetworkBase* session_ = nullptr;

@@ -41,6 +41,17 @@ here="$(cd "$(dirname "$0")" && pwd)"
 enter_display
 declare -A pids wids logs
 trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done' EXIT
+# A failure first shows what each program said last: with three of them and strangers at the
+# host, the picture alone rarely tells which side went astray.
+fail() {
+    local role
+    for role in "${!logs[@]}"; do
+        echo "--- the last lines of the $role's log:" >&2
+        tail -n 12 "${logs[$role]}" >&2
+    done
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 readonly kBackdrop=("4 4 16 32 80" "200 460 47 106 48")
 readonly kNetworkRow=4
@@ -148,6 +159,19 @@ host_match() {
     taps z z                         # the port; then allow spectators (yes is preselected)
 }
 
+# joins_or_fails <host> <client> <failures logged before>: true once the host shows the character
+# select, false once the client has logged a failed join more.
+joins_or_fails() {
+    local host="$1" client="$2" before="$3" deadline=$((SECONDS + 90))
+    while ((SECONDS < deadline)); do
+        use "$host"
+        shot && matches "${kSelect[@]}" && return 0
+        (($(grep -c "could not join" "$work/$client.log") > before)) && return 1
+        sleep 0.2
+    done
+    fail "the $client neither joined nor failed to within 90 s"
+}
+
 # One match set up from the menus: the host role hosts on its port (spectators allowed) unless
 # it already does, the client role joins the address given from its address list to fight; both
 # reach the character select in lockstep, pick the fighter under the cursor, its first deck and
@@ -161,8 +185,20 @@ play_round() {
     start_role "$client"
     open_connect_menu "$client"
     taps Down Down
-    step z "$client-address-list" "${kWindow[@]}"   # the address list
-    taps z z                         # its one line; then fight (yes is preselected)
+    local attempt failures
+    for attempt in 1 2 3; do
+        step z "$client-address-list" "${kWindow[@]}"   # the address list
+        failures=$(grep -c "could not join" "$work/$client.log")
+        taps z z                     # its one line; then fight (yes is preselected)
+        joins_or_fails "$host" "$client" "$failures" && break
+        # A stranger held the host's seat just then: the host sent the client on to it, which
+        # never answers, and the client said that it could not join. A person tries again:
+        # decide closes the message, back on the address list's row.
+        ((attempt < 3)) || fail "the $client could not join three times"
+        use "$client"
+        press z
+        wait_until_gone "$client-join-failed-$attempt" "${kWindow[@]}"
+    done
 
     use "$host"
     wait_for_picture "$host-select" "${kSelect[@]}"

@@ -212,26 +212,30 @@ start_program() {
     local attempt
     for attempt in 1 2 3; do
         launch_program && break
-        # On a loaded machine the display can refuse a connection now and then while it answers
-        # others: the program then finds no display and ends at once. Started again while the
-        # display still answers; a display that does not answer is lost.
-        if ((attempt < 3)) && xdotool getdisplaygeometry >/dev/null 2>&1; then
-            echo "the program found no display on $DISPLAY, which still answers: starting it again" >&2
-            sleep 1
-            continue
-        fi
-        # A display that no longer answers: before the first program's window the script starts
-        # again on a new one (nothing has happened on this one yet); later it fails.
-        if [[ -z "${program_started:-}" ]]; then
-            echo "the display $DISPLAY was lost before the program's first window:" \
-                "$(ls /tmp/.X11-unix 2>&1 | tr '\n' ' ')" >&2
-            exit "$kDisplayLost"
-        fi
-        fail "the program ended before its window appeared:"$'\n'"$(cat "$log")"
+        start_again_without_display "$attempt" program "$log"
     done
     program_started=1
     # The keyboard goes to the window from the start (there is no window manager to give it).
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+}
+# start_again_without_display <attempt> <what> <its log>: after a program ended at once for want
+# of a display. On a loaded machine the display can refuse a connection now and then while it
+# answers others: returns (to start the program again) while the display still answers, up to the
+# third attempt. A display that does not answer is lost: before the first program's window the
+# script starts again on a new one (nothing has happened on this one yet); later it fails.
+start_again_without_display() {
+    local attempt="$1" what="$2" program_log="$3"
+    if ((attempt < 3)) && xdotool getdisplaygeometry >/dev/null 2>&1; then
+        echo "the $what found no display on $DISPLAY, which still answers: starting it again" >&2
+        sleep 1
+        return 0
+    fi
+    if [[ -z "${program_started:-}" ]]; then
+        echo "the display $DISPLAY was lost before the $what's first window:" \
+            "$(ls /tmp/.X11-unix 2>&1 | tr '\n' ' ')" >&2
+        exit "$kDisplayLost"
+    fi
+    fail "the $what ended before its window appeared:"$'\n'"$(cat "$program_log")"
 }
 # One start of the program, waiting for its window: sets pid and wid. False when the program ended
 # at once for want of a display; any other early end or a window that never shows fails the script.

@@ -16,6 +16,7 @@ import ctypes.util
 import hashlib
 import struct
 import sys
+import time
 import zlib
 
 ZPIXMAP = 2
@@ -54,8 +55,13 @@ class Display:
         # A window that has gone or is not shown is an error of the request, not of this reader.
         self.handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
         x.XSetErrorHandler(self.handler)
-        self.display = x.XOpenDisplay(None)
-        if not self.display:
+        # A display busy answering others can refuse a connection for a moment.
+        for _ in range(150):
+            self.display = x.XOpenDisplay(None)
+            if self.display:
+                break
+            time.sleep(0.2)
+        else:
             raise SystemExit("window_reader: cannot open the display")
         self.root = x.XDefaultRootWindow(self.display)
 

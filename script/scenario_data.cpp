@@ -316,16 +316,20 @@ void CScenarioData::StepAction(ScenarioCharacter& character) {
     if (playback && !TakeRecordedFrame())
         return;
     if (!characters.IsActive(slot)) {
+        // Whether a build is under way is asked before the slot is: a build that ends between the
+        // two asks would otherwise look like one that never began.
+        bool building = characters.IsBusy();
         bool activated = characters.Activate(slot);
         // Playback waits for the slot's build on this thread, but not for ever; live play asks
         // again next frame while the build runs.
         for (uint32_t waited = 0; playback && !activated && waited < kPlaybackActivateLimitMs;
              waited += kActivatePollMs) {
             platform::SleepMs(kActivatePollMs);
+            building = characters.IsBusy();
             activated = characters.Activate(slot);
         }
         if (!activated) {
-            if (playback || !characters.IsBusy()) {
+            if (playback || !building) {
                 LogScriptProblem(
                     "scenario action %d: the fighter of battle slot %d was never built; the action "
                     "counts as done",

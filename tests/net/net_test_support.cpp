@@ -25,13 +25,28 @@ void RawPeer::Send(const platform::NetAddress& to, const std::vector<uint8_t>& d
 }
 
 std::vector<uint8_t> RawPeer::Receive(uint32_t timeoutMs) {
+    platform::NetAddress source;
+    return Receive(timeoutMs, source);
+}
+
+std::vector<uint8_t> RawPeer::Receive(uint32_t timeoutMs, platform::NetAddress& source) {
     if (!socket_.WaitReadable(timeoutMs))
         return {};
     std::vector<uint8_t> buffer(2048);
-    platform::NetAddress source;
     const int length = socket_.ReceiveFrom(buffer.data(), buffer.size(), source);
     buffer.resize(length < 0 ? 0 : static_cast<size_t>(length));
     return buffer;
+}
+
+std::vector<uint8_t> RawPeer::ReceiveFrom(const platform::NetAddress& source, uint32_t timeoutMs) {
+    const uint64_t end = platform::MonotonicMs() + timeoutMs;
+    for (uint64_t now = platform::MonotonicMs(); now < end; now = platform::MonotonicMs()) {
+        platform::NetAddress from;
+        std::vector<uint8_t> datagram = Receive(static_cast<uint32_t>(end - now), from);
+        if (!datagram.empty() && from == source)
+            return datagram;
+    }
+    return {};
 }
 
 std::vector<uint8_t> RawPeer::ReceiveType(uint8_t type, uint32_t timeoutMs) {

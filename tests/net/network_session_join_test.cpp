@@ -282,7 +282,7 @@ TEST(NetworkSessionJoin, AJoinLaidOutByteByByteWithTheProtocolIdentifiersIsAccep
         const std::vector<uint8_t> join = ProtocolJoin(c.identifier, "P2");
         ASSERT_EQ(join.size(), 65u);
         joiner.Send(AddressOf(host), join);
-        const std::vector<uint8_t> answer = joiner.Receive(c.answered ? 2000 : 300);
+        const std::vector<uint8_t> answer = joiner.ReceiveFrom(AddressOf(host), c.answered ? 2000 : 300);
         if (!c.answered) {
             EXPECT_TRUE(answer.empty());
             continue;

@@ -82,26 +82,13 @@ use() {
 # Starts the program of a role in its folder, with a runtime folder of its own (one instance per
 # runtime folder), and finds its window by its process.
 start_role() {
-    local role="$1" w="" attempt
-    cd "$work/$role"
+    local role="$1"
     logs[$role]="$work/$role.log"
-    for attempt in 1 2 3; do
-        XDG_RUNTIME_DIR="$work/runtime-$role" ./skyvault >"$work/$role.log" 2>&1 &
-        pids[$role]=$!
-        for _ in $(seq 1 600); do
-            w="$(xdotool search --all --pid "${pids[$role]}" --name '^Skyvault' 2>/dev/null | head -n 1)"
-            [[ -n "$w" ]] && break
-            kill -0 "${pids[$role]}" 2>/dev/null || break
-            sleep 0.1
-        done
-        [[ -n "$w" ]] && break
-        kill -0 "${pids[$role]}" 2>/dev/null && fail "no window of the $role"
-        grep -q 'needs a display' "$work/$role.log" ||
-            fail "the $role ended before its window appeared:"$'\n'"$(cat "$work/$role.log")"
-        start_again_without_display "$attempt" "$role" "$work/$role.log"
-    done
-    program_started=1
-    wids[$role]="$w"
+    log="${logs[$role]}"
+    XDG_RUNTIME_DIR="$work/runtime-$role" start_program "$role"
+    pids[$role]=$pid
+    wids[$role]=$wid
+    local w="$wid"
     local x
     case "$role" in host*) x=0 ;; client*) x=660 ;; *) x=1320 ;; esac
     for _ in $(seq 1 50); do

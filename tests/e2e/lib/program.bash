@@ -206,7 +206,8 @@ wait_for_frames() {
     done
 }
 
-# Starts the program in its folder (game, or the one given) and finds its window: sets pid and wid.
+# Starts the program in its folder (game, or the one given) and finds its window (its own, when
+# several programs share the display): sets pid and wid.
 start_program() {
     cd "$work/${1:-game}"
     local attempt
@@ -244,7 +245,7 @@ launch_program() {
     pid=$!
     wid=""
     for _ in $(seq 1 600); do
-        wid="$(xdotool search --name '^Skyvault Ver1\.10\(beta\)$' 2>/dev/null | head -n 1)"
+        wid="$(xdotool search --all --pid "$pid" --name '^Skyvault Ver1\.10\(beta\)$' 2>/dev/null | head -n 1)"
         [[ -n "$wid" ]] && return 0
         if ! kill -0 "$pid" 2>/dev/null; then
             grep -q 'needs a display' "$log" && return 1

@@ -14,6 +14,7 @@ Talks to libX11 directly (ctypes), so that it needs nothing beyond Python and th
 import ctypes
 import ctypes.util
 import hashlib
+import os
 import struct
 import sys
 import time
@@ -123,7 +124,6 @@ def write_png(path, width, height, rgb):
     with open(temporary, "wb") as out:
         out.write(data)
     # Whole or not at all, for a script that copies the file while this runs.
-    import os
     os.replace(temporary, path)
 
 

@@ -3,17 +3,23 @@
 // follows is timed in the thread's processor time. The cards are played twice; each tick counts
 // with the faster of its two plays (the machine's other work only ever adds time, and the first
 // play also pays for touching memory for the first time), and the busiest tick is the slowest of
-// those (of the ticks that allocate nothing: one that does is loading). Beside it: the mean tick,
-// the allocations a tick makes and the ticks that allocate. The budgets: a tick simulated in
-// 10 us, no allocation in a tick. For instruction counts that a loaded machine does not disturb,
-// run it under callgrind with --toggle-collect='*TickAfterTheCard*' (valgrind reads a build with
-// DWARF 5 debug information once it is stripped of it).
+// those (of the ticks that allocate nothing: one that does is loading). A single sample of
+// thousands can be the one a stray interrupt landed on, so the slowest few are each played again
+// from the card's start and timed alone, and the busiest tick is the slowest of those. Beside
+// it: the card, height and tick it came from, the slowest single sample, the mean tick, the
+// allocations a tick makes and the ticks that allocate. The budgets: a tick simulated
+// in 10 us, no allocation in a tick. For instruction counts that a loaded machine does not
+// disturb, run it under callgrind with --toggle-collect='*ReplayBusiestTick*' (the busiest tick
+// of each fighter alone) or --toggle-collect='*TickAfterTheCard*' (every tick); valgrind reads a
+// build with DWARF 5 debug information once it is stripped of it.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_manager_base.h"
@@ -35,6 +41,41 @@ struct TickTotals {
 // (--toggle-collect='*TickAfterTheCard*').
 [[gnu::noinline]] int32_t TickAfterTheCard(BattleHarness& harness) {
     return harness.Tick();
+}
+
+// The busiest tick played again alone; out of line for callgrind
+// (--toggle-collect='*ReplayBusiestTick*').
+[[gnu::noinline]] int32_t ReplayBusiestTick(BattleHarness& harness) {
+    return harness.Tick();
+}
+
+// The slowest ticks of a fighter's scan that are played again, and how often each.
+constexpr size_t kReplayedCandidates = 5;
+constexpr int kReplays = 5;
+
+// Where the busiest tick was found: the card, its height and the tick after the card.
+struct TickPlace {
+    uint16_t card = 0;
+    bool air = false;
+    int tick = 0;
+};
+
+// Plays `place`'s card from its start up to its tick, `times` times over, and times that tick
+// alone each time; the fastest. Infinity when the card does not reach the tick.
+double ReplayedTickMicroseconds(CharacterMaker make, const TickPlace& place, int times) {
+    double fastest = std::numeric_limits<double>::infinity();
+    for (int play = 0; play < times; ++play) {
+        BattleHarness harness;
+        if (!bench_support::StartCardInMirror(harness, make, place.card, place.air))
+            break;
+        for (int tick = 0; tick < place.tick; ++tick)
+            if (TickAfterTheCard(harness) != kBattleContinue)
+                return fastest;
+        const double start = bench_support::ThreadMicroseconds();
+        ReplayBusiestTick(harness);
+        fastest = std::min(fastest, bench_support::ThreadMicroseconds() - start);
+    }
+    return fastest;
 }
 
 // Plays `card` in the mirror; the time of tick t goes into best[t] when faster than what it holds.
@@ -85,20 +126,32 @@ void BM_SpellCardTicksHeadless(benchmark::State& state) {
                 PlayCardTicks(make, cards[c], air, best[c * 2 + (air ? 1 : 0)], totals);
         state.SetIterationTime((totals.microseconds - before.microseconds) / 1e6);
     }
+    // The slowest ticks of the scan, each played again alone: a single sample can be one a stray
+    // interrupt landed on, so the busiest is the slowest of those played again.
+    std::vector<std::pair<double, TickPlace>> slowest;
+    for (size_t run = 0; run < best.size(); ++run)
+        for (size_t tick = 0; tick < best[run].size(); ++tick)
+            if (best[run][tick] != std::numeric_limits<double>::infinity())
+                slowest.push_back({best[run][tick], {cards[run / 2], run % 2 == 1, static_cast<int>(tick)}});
+    const size_t candidates = std::min(slowest.size(), kReplayedCandidates);
+    std::partial_sort(slowest.begin(), slowest.begin() + static_cast<std::ptrdiff_t>(candidates), slowest.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
     double busiest = 0.0;
-    uint16_t busiestCard = 0;
-    for (size_t run = 0; run < best.size(); ++run) {
-        for (const double us : best[run]) {
-            if (us > busiest && us != std::numeric_limits<double>::infinity()) {
-                busiest = us;
-                busiestCard = cards[run / 2];
-            }
+    TickPlace busiestPlace;
+    for (size_t c = 0; c < candidates; ++c) {
+        const double replayed = ReplayedTickMicroseconds(make, slowest[c].second, kReplays);
+        if (std::isfinite(replayed) && replayed > busiest) {
+            busiest = replayed;
+            busiestPlace = slowest[c].second;
         }
     }
     const auto ticks = static_cast<double>(std::max<uint64_t>(totals.ticks, 1));
     state.counters["us_per_tick"] = totals.microseconds / ticks;
+    state.counters["slowest_sample_us"] = candidates > 0 ? slowest[0].first : 0.0;
     state.counters["busiest_tick_us"] = busiest;
-    state.counters["busiest_card"] = busiestCard;
+    state.counters["busiest_card"] = busiestPlace.card;
+    state.counters["busiest_air"] = busiestPlace.air ? 1 : 0;
+    state.counters["busiest_tick"] = busiestPlace.tick;
     state.counters["allocs_per_tick"] = static_cast<double>(totals.allocations) / ticks;
     state.counters["allocating_ticks"] =
         static_cast<double>(totals.allocatingTicks) / static_cast<double>(state.iterations());

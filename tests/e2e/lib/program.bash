@@ -77,14 +77,30 @@ enter_display() {
 # One reader of the display for the whole script (lib/window_reader.py): a screenshot then costs a
 # request, not two program starts, so a script that waits for a picture leaves the machine to the
 # program it watches. It ends when the script does (its input closes).
+window_reader_program="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/window_reader.py"
 start_window_reader() {
-    coproc WINDOW_READER { exec python3 "$(dirname "${BASH_SOURCE[0]}")/window_reader.py"; }
+    coproc WINDOW_READER { exec python3 "$window_reader_program"; }
+    reader_pid=$WINDOW_READER_PID
 }
-# ask_reader <request...>: its one-line answer in reader_answer; false when the reader is gone.
+# ask_reader <request...>: its one-line answer in reader_answer; false when the reader cannot
+# answer. A reader that has ended is started again, saying how it ended, so that a lost reader
+# does not leave the rest of the script blind (waiting for pictures it can no longer see).
 ask_reader() {
     reader_answer=""
-    [[ -n "${WINDOW_READER[1]:-}" ]] || return 1
-    printf '%s\n' "$*" >&"${WINDOW_READER[1]}" 2>/dev/null || return 1
+    if [[ -z "${reader_pid:-}" || -z "${WINDOW_READER[1]:-}" ]] || ! kill -0 "$reader_pid" 2>/dev/null; then
+        local status=unknown
+        if [[ -n "${reader_pid:-}" ]]; then
+            if kill -0 "$reader_pid" 2>/dev/null; then
+                kill "$reader_pid"
+            else
+                wait "$reader_pid" 2>/dev/null
+                status=$?
+            fi
+        fi
+        echo "the screen reader had ended (status $status): starting it again" >&2
+        start_window_reader
+    fi
+    { printf '%s\n' "$*" >&"${WINDOW_READER[1]}"; } 2>/dev/null || return 1
     IFS= read -r -t 60 reader_answer <&"${WINDOW_READER[0]}"
 }
 

@@ -9,9 +9,9 @@
 // it: the card, height and tick it came from, the slowest single sample, the mean tick, the
 // allocations a tick makes and the ticks that allocate. The budgets: a tick simulated
 // in 10 us, no allocation in a tick. For instruction counts that a loaded machine does not
-// disturb, run it under callgrind with --toggle-collect='*ReplayBusiestTick*' (the busiest tick
-// of each fighter alone) or --toggle-collect='*TickAfterTheCard*' (every tick); valgrind reads a
-// build with DWARF 5 debug information once it is stripped of it.
+// disturb, run it under callgrind with --toggle-collect='*ReplaySlowTick*' (only the slowest ticks
+// played again, each of them five times) or --toggle-collect='*TickAfterTheCard*' (every tick);
+// valgrind reads a build with DWARF 5 debug information once it is stripped of it.
 
 #include <benchmark/benchmark.h>
 
@@ -43,9 +43,8 @@ struct TickTotals {
     return harness.Tick();
 }
 
-// The busiest tick played again alone; out of line for callgrind
-// (--toggle-collect='*ReplayBusiestTick*').
-[[gnu::noinline]] int32_t ReplayBusiestTick(BattleHarness& harness) {
+// A slow tick played again alone; out of line for callgrind (--toggle-collect='*ReplaySlowTick*').
+[[gnu::noinline]] int32_t ReplaySlowTick(BattleHarness& harness) {
     return harness.Tick();
 }
 
@@ -72,7 +71,7 @@ double ReplayedTickMicroseconds(CharacterMaker make, const TickPlace& place, int
             if (TickAfterTheCard(harness) != kBattleContinue)
                 return fastest;
         const double start = bench_support::ThreadMicroseconds();
-        ReplayBusiestTick(harness);
+        ReplaySlowTick(harness);
         fastest = std::min(fastest, bench_support::ThreadMicroseconds() - start);
     }
     return fastest;

@@ -88,12 +88,11 @@ start_role() {
     XDG_RUNTIME_DIR="$work/runtime-$role" start_program "$role"
     pids[$role]=$pid
     wids[$role]=$wid
-    local w="$wid"
     local x
     case "$role" in host*) x=0 ;; client*) x=660 ;; *) x=1320 ;; esac
     for _ in $(seq 1 50); do
-        xdotool windowmove --sync "$w" "$x" 0 2>/dev/null
-        [[ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')" == "$x" ]] && break
+        xdotool windowmove --sync "$wid" "$x" 0 2>/dev/null
+        [[ "$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')" == "$x" ]] && break
         sleep 0.1
     done
     use "$role"

@@ -38,27 +38,28 @@ std::vector<uint8_t> RawPeer::Receive(uint32_t timeoutMs, platform::NetAddress& 
     return buffer;
 }
 
-std::vector<uint8_t> RawPeer::ReceiveFrom(const platform::NetAddress& source, uint32_t timeoutMs) {
+template <typename Wanted>
+std::vector<uint8_t> RawPeer::ReceiveWanted(uint32_t timeoutMs, Wanted wanted) {
     const uint64_t end = platform::MonotonicMs() + timeoutMs;
     for (uint64_t now = platform::MonotonicMs(); now < end; now = platform::MonotonicMs()) {
         platform::NetAddress from;
         std::vector<uint8_t> datagram = Receive(static_cast<uint32_t>(end - now), from);
-        if (!datagram.empty() && from == source)
+        if (!datagram.empty() && wanted(datagram, from))
             return datagram;
     }
     return {};
 }
 
+std::vector<uint8_t> RawPeer::ReceiveFrom(const platform::NetAddress& source, uint32_t timeoutMs) {
+    return ReceiveWanted(timeoutMs, [&](const std::vector<uint8_t>&, const platform::NetAddress& from) {
+        return from == source;
+    });
+}
+
 std::vector<uint8_t> RawPeer::ReceiveType(uint8_t type, uint32_t timeoutMs) {
-    const uint64_t end = platform::MonotonicMs() + timeoutMs;
-    for (;;) {
-        const uint64_t now = platform::MonotonicMs();
-        if (now >= end)
-            return {};
-        std::vector<uint8_t> datagram = Receive(static_cast<uint32_t>(end - now));
-        if (!datagram.empty() && datagram[0] == type)
-            return datagram;
-    }
+    return ReceiveWanted(timeoutMs, [type](const std::vector<uint8_t>& datagram, const platform::NetAddress&) {
+        return datagram[0] == type;
+    });
 }
 
 std::vector<std::vector<uint8_t>> RawPeer::Drain(uint32_t timeoutMs) {

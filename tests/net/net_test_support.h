@@ -59,6 +59,9 @@ public:
 
 private:
     std::vector<uint8_t> Receive(uint32_t timeoutMs, platform::NetAddress& source);
+    // The next datagram within the time for which wanted(datagram, source) holds, skipping others.
+    template <typename Wanted>
+    std::vector<uint8_t> ReceiveWanted(uint32_t timeoutMs, Wanted wanted);
 
     platform::UdpSocket socket_;
     platform::NetAddress address_;

@@ -87,17 +87,9 @@ start_window_reader() {
 # does not leave the rest of the script blind (waiting for pictures it can no longer see).
 ask_reader() {
     reader_answer=""
-    if [[ -z "${reader_pid:-}" || -z "${WINDOW_READER[1]:-}" ]] || ! kill -0 "$reader_pid" 2>/dev/null; then
-        local status=unknown
-        if [[ -n "${reader_pid:-}" ]]; then
-            if kill -0 "$reader_pid" 2>/dev/null; then
-                kill "$reader_pid"
-            else
-                wait "$reader_pid" 2>/dev/null
-                status=$?
-            fi
-        fi
-        echo "the screen reader had ended (status $status): starting it again" >&2
+    if ! kill -0 "${reader_pid:-}" 2>/dev/null; then
+        wait "${reader_pid:-}" 2>/dev/null
+        echo "the screen reader had ended (status $?): starting it again" >&2
         start_window_reader
     fi
     { printf '%s\n' "$*" >&"${WINDOW_READER[1]}"; } 2>/dev/null || return 1

@@ -1,0 +1,47 @@
+# Unity builds. A fighter is some thirty source files that each compile the same headers and
+# generate the same inline and template code again; compiled as one translation unit per fighter
+# (its library sources, its test program, its content in the data kit) they cost about half the
+# processor time. Each fighter's files are written to be compiled together: a name private to one
+# file (an anonymous namespace, a file-scope using-declaration) must not clash with another file of
+# the same fighter. -DSKYVAULT_UNITY=OFF compiles every file on its own, which is also the quickest
+# way to find a file that leans on what another file of its fighter declared.
+option(SKYVAULT_UNITY "Compile each fighter's sources as one translation unit" ON)
+# The fighters whose folders are unity-safe; the others compile file by file.
+set(SKYVAULT_UNITY_FIGHTERS "" CACHE STRING "Fighters compiled as one translation unit each (all: every one)")
+
+# skyvault_unity_sources(<sources variable> <folder> <name>)
+# Replaces, in the list <sources variable>, the .cpp files in each subfolder of <folder> by one
+# generated source per subfolder that includes them in order. The generated file names the sources
+# relative to the checkout (found through the project's include folder), so that two checkouts
+# compile the same text and share the compiler cache. <name> keeps the files of different targets
+# that use one folder apart.
+function(skyvault_unity_sources sources_var folder name)
+  if(NOT SKYVAULT_UNITY)
+    return()
+  endif()
+  set(kept "")
+  set(groups "")
+  foreach(source IN LISTS ${sources_var})
+    file(RELATIVE_PATH relative ${folder} ${source})
+    if(source MATCHES "\\.cpp$" AND relative MATCHES "^([a-z0-9_]+)/")
+      set(group ${CMAKE_MATCH_1})
+      if(SKYVAULT_UNITY_FIGHTERS STREQUAL "all" OR group IN_LIST SKYVAULT_UNITY_FIGHTERS)
+        file(RELATIVE_PATH from_root ${PROJECT_SOURCE_DIR} ${source})
+        if(NOT group IN_LIST groups)
+          list(APPEND groups ${group})
+          set(text_${group} "")
+        endif()
+        string(APPEND text_${group} "#include \"${from_root}\"\n")
+        continue()
+      endif()
+    endif()
+    list(APPEND kept ${source})
+  endforeach()
+  foreach(group IN LISTS groups)
+    set(unity_source ${PROJECT_BINARY_DIR}/unity/${name}/${group}.cpp)
+    # Written only when the list changes, so that configuring again rebuilds nothing.
+    file(CONFIGURE OUTPUT ${unity_source} CONTENT "${text_${group}}" @ONLY)
+    list(APPEND kept ${unity_source})
+  endforeach()
+  set(${sources_var} ${kept} PARENT_SCOPE)
+endfunction()

@@ -4,13 +4,13 @@
 // take the common start values.
 #include "fighter/action_start_steps.h"
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_ids.h"
 
 namespace {
 
 constexpr float kWalkSpeed = 4.0f;
 constexpr float kCompanionBehind = 600.0f;
 constexpr float kCompanionAbove = 100.0f;
-constexpr uint8_t kLayerBehind = 255;
 
 constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightSpeed = 14.5f;

@@ -8,19 +8,14 @@
 #include <algorithm>
 
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_ids.h"
+#include "fighters/hestra/hestra_move_steps.h"
 
 namespace {
 
-constexpr int kButtonA = 0;
 constexpr int16_t kThrustEffect = 848;
 constexpr int32_t kHeldFlash = 62;
 constexpr float kDiveAngle = 15.0f;
-
-// From frame `from` on, the x speed loses `amount` a frame, not below 0.
-void DecayFrom(Hestra& f, int16_t from, float amount) {
-    if (f.frameIndex >= from)
-        f.SlowBy(amount);
-}
 
 // The hold flag falls for good once A is let go.
 void WatchRelease(Hestra& f) {

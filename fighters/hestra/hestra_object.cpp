@@ -59,11 +59,6 @@ const ObjectHandler* FindHandler(int16_t action) {
     return nullptr;
 }
 
-constexpr float kStageLeft = -100.0f;
-constexpr float kStageRight = 1380.0f;
-constexpr float kStageBottom = -120.0f;
-constexpr float kStageTop = 1200.0f;
-
 }  // namespace
 
 void HestraObject::OnActionStart() {

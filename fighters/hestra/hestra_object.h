@@ -20,6 +20,11 @@ class HestraObject : public CharacterObjectEx<Hestra, HestraObject> {
 public:
     static constexpr int16_t kFirstOwnAction = 800;
     static constexpr int16_t kLastOwnAction = 999;
+    // The stage as OffStage bounds it.
+    static constexpr float kStageLeft = -100.0f;
+    static constexpr float kStageRight = 1380.0f;
+    static constexpr float kStageBottom = -120.0f;
+    static constexpr float kStageTop = 1200.0f;
 
     // ---- hestra_object.cpp: start values, dispatch and the steps every handler shares ----
     // Clears the per-action state, then the start values of the action just set: Hestra's own

@@ -13,7 +13,9 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hestra/hestra_ids.h"
 #include "fighters/hestra/hestra_object.h"
 
 using shared_objects::Alpha;
@@ -27,7 +29,7 @@ enum CompanionState : int16_t {
     kIdle = 0,
     kTrailSpark = 1,
     kSpiralA = 2,
-    kDash = 3,
+    kDashing = 3,
     kAfterimage = 4,
     kSpiralB = 5,
     kGuard = 6,
@@ -38,11 +40,7 @@ enum CompanionState : int16_t {
 };
 
 constexpr int8_t kNoSkill = -1;
-constexpr uint8_t kLayerBehind = 255;
 constexpr int32_t kMirrorDelay = 10;
-constexpr int32_t kHitResultBroken = 5;
-constexpr float kStageLeft = -100.0f;
-constexpr float kStageRight = 1380.0f;
 
 bool OwnerInSpellGuard(const Character& owner) {
     return owner.action == 602 || owner.action == 605;
@@ -105,7 +103,7 @@ void UpdateIdle(HestraObject& o, Hestra& f) {
     if (f.action == 720 && (f.sequenceIndex == 1 || f.sequenceIndex == 2)) {
         o.vx += 1.5f;
         o.vy = 0.0f;
-        if (o.x > kStageRight || o.x < kStageLeft)
+        if (o.x > HestraObject::kStageRight || o.x < HestraObject::kStageLeft)
             o.vx = 0.0f;
     } else {
         Hover(o, f);
@@ -123,7 +121,7 @@ void UpdateIdle(HestraObject& o, Hestra& f) {
             break;
         case 2:
             ArmDash(o, 40.0f, kNoSkill);
-            next = kDash;
+            next = kDashing;
             sound = 2;
             break;
         case 3:
@@ -196,8 +194,8 @@ void UpdateSpiral(HestraObject& o, Hestra& f) {
 void UpdateDash(HestraObject& o, Hestra& f) {
     f.companionOrder = 0;
     o.Rearm();
-    const bool goes =
-        o.life >= 0 && o.sequenceElapsed < 14 && o.x >= kStageLeft && o.x <= kStageRight && !f.IsInHurtAction();
+    const bool goes = o.life >= 0 && o.sequenceElapsed < 14 && o.x >= HestraObject::kStageLeft &&
+                      o.x <= HestraObject::kStageRight && !f.IsInHurtAction();
     if (goes) {
         o.Create(Hestra::kCompanion, o.x, o.y, 1, o.P(1), 0.0f, kAfterimage);
         o.Fly();
@@ -223,8 +221,8 @@ void UpdateDashThrough(HestraObject& o, Hestra& f) {
     if (o.hitResult == 1)
         f.companionChaseTimer = static_cast<int16_t>((level + 6) * 30);
     const int32_t lifeFloor = o.objectCounters[0] == 0 ? 0 : -150 * level;
-    const bool goes =
-        o.sequenceElapsed < 14 && o.x >= kStageLeft && o.x <= kStageRight && !f.IsInHurtAction() && o.life >= lifeFloor;
+    const bool goes = o.sequenceElapsed < 14 && o.x >= HestraObject::kStageLeft && o.x <= HestraObject::kStageRight &&
+                      !f.IsInHurtAction() && o.life >= lifeFloor;
     if (goes) {
         o.Create(813, o.x, o.y, 1, o.P(1), 0.0f, 1.0f);
         if (o.sequenceElapsed % 2 == 0) {
@@ -410,7 +408,7 @@ void HestraObject::UpdateCompanion() {
         case kSpiralB:
             UpdateSpiral(*this, f);
             return;
-        case kDash:
+        case kDashing:
             UpdateDash(*this, f);
             return;
         case kGuard:
@@ -450,7 +448,7 @@ void HestraObject::StartSpiralShot() {
 }
 
 void HestraObject::UpdateSpiralShot() {
-    if (hitResult == kHitResultBroken) {
+    if (hitResult == kHitClashOverrun) {
         End();
         return;
     }
@@ -609,7 +607,7 @@ void HestraObject::StartWeavingShot() {
 
 void HestraObject::UpdateWeavingShot() {
     skillIndex = 11;
-    if (hitResult == kHitResultBroken) {
+    if (hitResult == kHitClashOverrun) {
         End();
         return;
     }

@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/hestra/hestra_object.h"
 
 namespace {
 
-constexpr int32_t kHitResultBroken = 5;
 constexpr int16_t kEmitter = 0;
 constexpr int16_t kBullet = 1;
 constexpr int16_t kGlow = 2;
@@ -39,7 +39,7 @@ void HestraObject::StartVolley() {
 }
 
 void HestraObject::UpdateVolley() {
-    if (hitResult == kHitResultBroken) {
+    if (hitResult == kHitClashOverrun) {
         End();
         return;
     }

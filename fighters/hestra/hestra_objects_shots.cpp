@@ -10,18 +10,12 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hestra/hestra_ids.h"
 #include "fighters/hestra/hestra_object.h"
 
 using shared_objects::DiceF;
 
 namespace {
-
-constexpr int16_t kOrb = 810;
-constexpr int16_t kBoomerang = 820;
-
-constexpr int8_t kOrbCard = 0;
-constexpr int8_t kWaveCard = 4;
-constexpr int8_t kBoomerangCard = 8;
 
 enum OrbSequence : int16_t { kShard = 4, kShardFlash = 5, kShardEnd = 6 };
 constexpr int16_t kOrbLoopFrame = 5;

@@ -13,6 +13,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hestra/hestra_ids.h"
 #include "fighters/hestra/hestra_object.h"
 
 using shared_objects::Alpha;
@@ -22,8 +23,6 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 constexpr int16_t kClipMask = 991;
 
 bool OwnerRuns(const HestraObject& o, int16_t action) {

@@ -15,29 +15,25 @@
 // spin.
 #include <algorithm>
 
-#include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hestra/hestra_ids.h"
 #include "fighters/hestra/hestra_object.h"
+#include "fighters/hestra/hestra_story_steps.h"
 
 using shared_objects::Alpha;
 using shared_objects::DiceF;
 using shared_objects::SetAlpha;
 using shared_objects::SetScale;
+using namespace hestra_story;
 
 namespace {
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 constexpr int16_t kBeam = 900;
 constexpr int16_t kFlower = 901;
 constexpr int16_t kRunner = 902;
 constexpr int16_t kBarrage = 930;
 constexpr int16_t kMask = 991;
-
-int32_t Difficulty() {
-    return std::clamp(static_cast<int32_t>(BattleStateInstance.difficulty), 0, 3);
-}
 
 bool OwnerDown(const HestraObject& o) {
     return o.fighter == nullptr || o.fighter->life < 1;
@@ -66,10 +62,6 @@ bool BarrageSpent(HestraObject& o) {
     o.vx = 0.0f;
     o.vy = 0.0f;
     return o.AlphaFade(5);
-}
-
-float Within30(float v) {
-    return std::clamp(v, -30.0f, 30.0f);
 }
 
 // A bullet of frame 0 that drops its hit when she is down or it struck, and fades in its

@@ -8,13 +8,13 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hestra/hestra_ids.h"
 #include "fighters/hestra/hestra_object.h"
 
 using shared_objects::DiceF;
 
 namespace {
 
-constexpr int16_t kBladeWave = 817;
 constexpr int16_t kBladeDebris = 4;
 
 bool OwnerRuns(const HestraObject& o, std::initializer_list<int16_t> actions) {

@@ -6,12 +6,11 @@
 #include <algorithm>
 
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kVolley = 800;
+constexpr int16_t kVolleyObject = 800;
 
 constexpr int16_t kShotCost = 200;
 constexpr int16_t kShotDelay = 45;
@@ -45,7 +44,7 @@ constexpr Volley kVolleys[] = {
 };
 
 void Fire(Hestra& f, const Volley& v) {
-    f.SpawnObject(kVolley, f.AheadX(v.dx), f.y + v.dy, f.direction, 1, v.angle, v.speed, 0.0f, kVolleyCount,
+    f.SpawnObject(kVolleyObject, f.AheadX(v.dx), f.y + v.dy, f.direction, 1, v.angle, v.speed, 0.0f, kVolleyCount,
                   v.aimCentre);
     f.ConsumeSpirit(kShotCost, kShotDelay);
     f.AddCardGaugeScaled(kShotGauge);

@@ -3,12 +3,9 @@
 // spread rings (order 5), 570 / 571 and the air forms 572 / 573 make it fire a fan of weaving
 // shots (orders 6 and 8). An order given while the companion is busy is lost; the move has paid.
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_move_steps.h"
 
 namespace {
-
-constexpr int16_t kOrderCost = 200;
-constexpr int16_t kOrderDelay = 120;
-constexpr int32_t kOrderGauge = 50;
 
 struct CompanionSkill {
     int16_t action;
@@ -25,9 +22,9 @@ constexpr CompanionSkill kSkills[] = {
 
 void GiveOrder(Hestra& f, int16_t order) {
     f.OrderCompanion(order);
-    f.ConsumeSpirit(kOrderCost, kOrderDelay);
+    f.ConsumeSpirit(kSkillCost, kSkillDelay);
     f.hitResult = 1;
-    f.AddCardGaugeScaled(kOrderGauge);
+    f.AddCardGaugeScaled(kSkillGauge);
 }
 
 void UpdateGroundOrder(Hestra& f, const CompanionSkill& skill) {

@@ -7,24 +7,18 @@
 // Fields: actionFlags[0] the button still held (B; C for 551).
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/character_common_rules.h"
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_ids.h"
+#include "fighters/hestra/hestra_move_steps.h"
+
+using common_actions::kEffectLayerBack;
 
 namespace {
 
-constexpr int16_t kSkillCost = 200;
-constexpr int16_t kSkillDelay = 120;
-constexpr int32_t kEffectDust = 127;
-constexpr int32_t kEffectRush = 128;
 constexpr int32_t kEffectHaltFlash = 62;
-constexpr int32_t kEffectLayerBehind = -1;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 
-constexpr int16_t kSlashBox = 812;
-constexpr int16_t kBladeWave = 817;
-constexpr int16_t kDiveObject = 822;
+constexpr int16_t kChainSlashBox = 812;
 
 constexpr int8_t kChainCard = 2;  // skill card 102
 constexpr int8_t kLungeCard = 6;  // skill card 106
@@ -35,18 +29,12 @@ void WatchButton(Hestra& f, int button) {
         f.actionFlags[0] = 0;
 }
 
-// The x speed loses `amount` a frame once the frame index reaches `from`, not below 0.
-void DecayFrom(Hestra& f, int16_t from, float amount) {
-    if (f.frameIndex >= from)
-        f.SlowBy(amount);
-}
-
 void EffectAtFeet(Hestra& f, int32_t effect) {
-    f.SpawnEffect(effect, f.x, f.y, f.direction, kEffectLayerBehind);
+    f.SpawnEffect(effect, f.x, f.y, f.direction, kEffectLayerBack);
 }
 
 void SpawnSlashBox(Hestra& f, float sequence) {
-    f.SpawnObject(kSlashBox, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, sequence);
+    f.SpawnObject(kChainSlashBox, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, sequence);
 }
 
 // The cuts of a recovery: at the first tick of frame `skipFrom` with the level above `skipAbove`
@@ -123,7 +111,7 @@ void UpdateSlashChain(Hestra& f) {
         f.AddCardGaugeScaled(25);
         SpawnSlashBox(f, 0.0f);
         f.vx = f.action == 540 ? 12.5f : 17.5f;
-        f.SpawnEffect(kEffectRush, f.AheadX(100.0f), f.y, f.direction, kEffectLayerBehind);
+        f.SpawnEffect(kEffectRush, f.AheadX(100.0f), f.y, f.direction, kEffectLayerBack);
         f.PlayCharacterSE(5);
     }
     if (f.FrameBegins(1, 3)) {
@@ -233,7 +221,7 @@ void UpdateLeapAndDive(Hestra& f) {
         f.PlayCharacterSE(5);
         f.vx = 25.0f;
         f.vy = 25.0f;
-        f.SpawnEffect(kEffectRush, f.AheadX(100.0f), f.y, f.direction, kEffectLayerBehind);
+        f.SpawnEffect(kEffectRush, f.AheadX(100.0f), f.y, f.direction, kEffectLayerBack);
     }
     if (f.SequenceBegins(3)) {
         if (f.actionFlags[0] == 0) {

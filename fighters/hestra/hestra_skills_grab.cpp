@@ -5,15 +5,13 @@
 //
 // Fields: actionFlags[0] the button still held (B for 525, C for 526).
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_ids.h"
+#include "fighters/hestra/hestra_move_steps.h"
 
 namespace {
 
-constexpr int16_t kSkillCost = 200;
-constexpr int16_t kSkillDelay = 120;
 constexpr int32_t kGrabGauge = 25;
 constexpr int8_t kGrabCard = 5;  // skill card 105
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 
 constexpr int16_t kCarry = 1;
 constexpr int16_t kHeld = 100;
@@ -121,7 +119,7 @@ void UpdateGrab(Hestra& f) {
 }
 
 // 529: a leap after the thrown opponent.
-void UpdateRush(Hestra& f) {
+void UpdateRushAfterThrow(Hestra& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 0 || s == 2)
         f.CheckGroundLost();
@@ -164,7 +162,7 @@ void Hestra::UpdateGrabSkill() {
             UpdateGrab(*this);
             return;
         case kRush:
-            UpdateRush(*this);
+            UpdateRushAfterThrow(*this);
             return;
         default:
             UpdateFallback();

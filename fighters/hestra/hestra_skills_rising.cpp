@@ -5,22 +5,18 @@
 // a strike and the beam 821.
 //
 // Fields: actionFlags[0] button B still held.
+#include "fighter/character_common_rules.h"
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_ids.h"
+#include "fighters/hestra/hestra_move_steps.h"
+
+using common_actions::kEffectLayerBack;
 
 namespace {
 
-constexpr int16_t kSkillCost = 200;
-constexpr int16_t kSkillDelay = 120;
-constexpr int32_t kSkillGauge = 50;
 constexpr int32_t kCounterGauge = 30;
-constexpr int32_t kEffectDust = 127;
-constexpr int32_t kEffectRush = 128;
-constexpr int32_t kEffectLayerBehind = -1;
-constexpr uint8_t kLayerFront = 1;
-constexpr int kButtonB = 1;
 
-constexpr int16_t kSlashBox = 811;
-constexpr int16_t kCounterBeam = 821;
+constexpr int16_t kRisingSlashBox = 811;
 
 constexpr int8_t kRisingCard = 1;   // skill card 101
 constexpr int8_t kCounterCard = 9;  // skill card 109
@@ -76,14 +72,14 @@ void UpdateRisingSlash(Hestra& f) {
         return;
     }
     if (f.FrameBegins(0, 3))
-        f.SpawnObject(kSlashBox, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kRisingSlashBox, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
     if (f.SequenceBegins(1)) {
         Pay(f, kSkillGauge);
         f.PlayCharacterSE(4);
         f.vx = 15.0f;
         f.vy = 15.0f;
         f.ay = 0.75f;
-        f.SpawnEffect(kEffectDust, f.x, f.y, f.direction, kEffectLayerBehind);
+        f.SpawnEffect(kEffectDust, f.x, f.y, f.direction, kEffectLayerBack);
         if (level >= 4)
             f.SetSequence(5);
         else if (level > 1)
@@ -101,7 +97,7 @@ void UpdateRunningRisingSlash(Hestra& f) {
     if (s == 0 && f.frameIndex == 0 && f.frameTimer == 0 && f.sequenceElapsed == 0) {
         Pay(f, kSkillGauge);
         f.vx = static_cast<float>(f.skillLevels[kRisingCard]) + 14.0f;
-        f.SpawnEffect(kEffectRush, f.AheadX(200.0f), f.y, f.direction, kEffectLayerBehind);
+        f.SpawnEffect(kEffectRush, f.AheadX(200.0f), f.y, f.direction, kEffectLayerBack);
     }
     if (s == 0)
         f.SlowBy(0.75f);
@@ -113,23 +109,23 @@ void UpdateRunningRisingSlash(Hestra& f) {
     }
     if (f.FrameBegins(0, 3)) {
         f.PlayCharacterSE(4);
-        f.SpawnObject(kSlashBox, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 1.0f);
+        f.SpawnObject(kRisingSlashBox, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 1.0f);
     }
     if (f.FrameBegins(0, 14))
-        f.SpawnObject(kSlashBox, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kRisingSlashBox, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
     if (f.SequenceBegins(1)) {
         f.PlayCharacterSE(4);
         ArmStrike(f);
         f.vx = 15.0f;
         f.vy = 17.5f;
         f.ay = 0.75f;
-        f.SpawnEffect(kEffectDust, f.x, f.y, f.direction, kEffectLayerBehind);
+        f.SpawnEffect(kEffectDust, f.x, f.y, f.direction, kEffectLayerBack);
     }
 }
 
 // 530, 531: the stance pays at its frame 2; an attack its frames catch (hit result 3 on both
 // sides) moves it on into the answer, sequence 1, which the stance never reaches by itself.
-void UpdateCounter(Hestra& f) {
+void UpdateCounterStance(Hestra& f) {
     constexpr int32_t kCaught = 3;
     f.CheckGroundLost();
     f.skillIndex = kCounterCard;
@@ -175,7 +171,7 @@ void Hestra::UpdateRisingSkill() {
             return;
         case 530:
         case 531:
-            UpdateCounter(*this);
+            UpdateCounterStance(*this);
             return;
         default:
             UpdateFallback();

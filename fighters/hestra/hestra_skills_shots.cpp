@@ -2,24 +2,14 @@
 // level), the ground wave 505 / 506 (card 104; slow and fast) and the boomerangs 510 / 511 (card
 // 108; two or four, thrown from the frame's spawn point). Each pays its orb (spirit 200, delay
 // 120) once, at the moment it fires.
+#include "fighter/character_common_rules.h"
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_ids.h"
+#include "fighters/hestra/hestra_move_steps.h"
+
+using common_actions::kEffectLayerBack;
 
 namespace {
-
-constexpr int16_t kSkillCost = 200;
-constexpr int16_t kSkillDelay = 120;
-constexpr int32_t kSkillGauge = 50;
-constexpr int32_t kEffectDust = 127;
-constexpr uint8_t kLayerFront = 1;
-constexpr int32_t kEffectLayerBehind = -1;
-
-constexpr int16_t kOrb = 810;
-constexpr int16_t kWave = 815;
-constexpr int16_t kBoomerang = 820;
-
-constexpr int8_t kOrbCard = 0;        // skill card 100
-constexpr int8_t kWaveCard = 4;       // skill card 104
-constexpr int8_t kBoomerangCard = 8;  // skill card 108
 
 void Pay(Hestra& f) {
     f.ConsumeSpirit(kSkillCost, kSkillDelay);
@@ -50,7 +40,7 @@ void UpdateOrbCast(Hestra& f) {
                       OrbSize(f.skillLevels[kOrbCard]));
         f.hitResult = 1;
         f.PlayCharacterSE(3);
-        f.SpawnEffect(kEffectDust, f.x, f.y, f.direction, kEffectLayerBehind);
+        f.SpawnEffect(kEffectDust, f.x, f.y, f.direction, kEffectLayerBack);
         Pay(f);
     }
 }

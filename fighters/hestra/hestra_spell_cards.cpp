@@ -15,7 +15,11 @@
 
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/character_common_rules.h"
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_ids.h"
+
+using common_actions::kEffectLayerBack;
 
 namespace {
 
@@ -25,14 +29,6 @@ constexpr int32_t kDeclarationSound = 23;
 constexpr int16_t kDeclarationFreeze = 40;
 constexpr int32_t kDeclarationEffect = 115;
 constexpr int32_t kCardShowFrames = 60;
-constexpr int32_t kEffectDust = 127;
-constexpr int32_t kEffectRush = 128;
-constexpr int32_t kEffectLayerBehind = -1;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
-
-constexpr int16_t kCounterBeam = 821;
-constexpr int16_t kDiveObject = 822;
 
 float Dir(const Hestra& f) {
     return static_cast<float>(f.direction);
@@ -63,7 +59,7 @@ float PointY(const Hestra& f) {
 
 void DashBurst(Hestra& f, float speed) {
     f.vx = speed;
-    f.SpawnEffect(kEffectRush, f.AheadX(200.0f), f.y, f.direction, kEffectLayerBehind);
+    f.SpawnEffect(kEffectRush, f.AheadX(200.0f), f.y, f.direction, kEffectLayerBack);
     f.pivotOffsetX = 35.0f;
     f.pivotOffsetY = 70.0f;
 }
@@ -442,7 +438,7 @@ void UpdateCharge(Hestra& f) {
             f.vx = 5.0f;
             f.PlayCharacterSE(4);
             f.SpawnObject(862, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 1.0f);
-            f.SpawnEffect(kEffectDust, f.x, f.y, f.direction, kEffectLayerBehind);
+            f.SpawnEffect(kEffectDust, f.x, f.y, f.direction, kEffectLayerBack);
             ++f.actionCounters[0];
             Rearm(f);
         }

@@ -8,18 +8,19 @@
 // actionCounters[1] and [2] 720's barrage interval and count.
 #include <algorithm>
 
-#include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/character_common_rules.h"
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_ids.h"
+#include "fighters/hestra/hestra_story_steps.h"
+
+using common_actions::kEffectLayerBack;
+using common_actions::kEffectLayerFront;
+using namespace hestra_story;
 
 namespace {
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
-constexpr int32_t kEffectLayerFront = 1;
-constexpr int32_t kEffectLayerBehind = -1;
-constexpr int32_t kEffectRush = 128;
 constexpr float kStageMiddleX = 640.0f;
 constexpr float kFlightHeight = 350.0f;
 
@@ -27,18 +28,12 @@ constexpr int16_t kSlashObject = 900;
 constexpr int16_t kFlowerObject = 901;
 constexpr int16_t kRunnerObject = 902;
 
-enum CpuField { kCpuState = 3 };
-
 void DashOff(Hestra& f) {
     f.vx = 30.0f;
-    f.SpawnEffect(kEffectRush, f.AheadX(200.0f), f.y, f.direction, kEffectLayerBehind);
+    f.SpawnEffect(kEffectRush, f.AheadX(200.0f), f.y, f.direction, kEffectLayerBack);
     f.pivotOffsetX = 35.0f;
     f.pivotOffsetY = 70.0f;
     f.PlayCharacterSE(50);
-}
-
-int32_t Difficulty() {
-    return std::clamp(static_cast<int32_t>(BattleStateInstance.difficulty), 0, 3);
 }
 
 // ---- 695, 696 ----
@@ -51,8 +46,8 @@ void UpdateCardBurst(Hestra& f) {
         f.PlaySE(55);
         for (int i = 0; i < 3; ++i)
             f.SpawnEffect(140, f.x, f.y + 100.0f, f.direction, kEffectLayerFront);
-        f.SpawnEffect(141, f.x, f.y + 100.0f, f.direction, kEffectLayerBehind);
-        f.SpawnEffect(142, f.x, f.y, f.direction, kEffectLayerBehind);
+        f.SpawnEffect(141, f.x, f.y + 100.0f, f.direction, kEffectLayerBack);
+        f.SpawnEffect(142, f.x, f.y, f.direction, kEffectLayerBack);
     }
 }
 
@@ -191,10 +186,6 @@ void UpdateRunner(Hestra& f) {
 }
 
 // ---- 740 ----
-
-float Within30(float v) {
-    return std::clamp(v, -30.0f, 30.0f);
-}
 
 void UpdateFlight(Hestra& f) {
     if (f.sequenceIndex == 1) {

@@ -10,17 +10,18 @@
 #include "engine/util/random.h"
 #include "fighter/story_entrances.h"
 #include "fighters/hestra/hestra.h"
+#include "fighters/hestra/hestra_story_steps.h"
+
+using namespace hestra_story;
 
 namespace {
-
-enum CpuField { kCpuCounterA = 0, kCpuCounterB = 1, kCpuTimer = 2, kCpuState = 3, kCpuValue = 4 };
 
 constexpr int16_t kHop = 701;
 constexpr int16_t kSlashBeam = 710;
 constexpr int16_t kFlowers = 720;
-constexpr int16_t kRunner = 730;
-constexpr int16_t kRush = 731;
-constexpr int16_t kFlight = 740;
+constexpr int16_t kGroundRunner = 730;
+constexpr int16_t kGroundRush = 731;
+constexpr int16_t kStoryFlight = 740;
 constexpr int16_t kDeclaration = 770;
 // Her scenes' weather; she waits for 51 as for 7 and for 121 as for 102.
 constexpr CharacterEx::StorySceneCodes kStoryScenes = {3, true, true};
@@ -56,7 +57,7 @@ void HopThenAttack(Hestra& f, bool idle, bool opponentUp, bool ground) {
     if (!idle)
         return;
     f.TurnTowardOpponent();
-    f.SetAction(ground ? (RandomInt(100) > 50 ? kRunner : kRush) : kSlashBeam);
+    f.SetAction(ground ? (RandomInt(100) > 50 ? kGroundRunner : kGroundRush) : kSlashBeam);
     state = 1;
 }
 
@@ -125,7 +126,7 @@ void Hestra::UpdateStoryComputerInput() {
         default:
             if (state == 1 && idle) {
                 state = 2;
-                SetAction(kFlight);
+                SetAction(kStoryFlight);
             }
             return;
     }

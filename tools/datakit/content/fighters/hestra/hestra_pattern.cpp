@@ -24,6 +24,37 @@ PatternSequence Moves(Pose pose, std::initializer_list<int16_t> durations, int16
     return Sequence(std::move(frames), loop ? 1 : 0, level, static_cast<int16_t>(level + 1));
 }
 
+PatternSequence WithPoint(PatternSequence sequence, size_t index, int32_t forward, int32_t up) {
+    sequence.frames[index].params[4] = forward;
+    sequence.frames[index].params[5] = -up;
+    return sequence;
+}
+
+PatternFrame Frame(int16_t duration, const ObjectHit* hit) {
+    PatternFrame frame = ObjectFrame(hit);
+    frame.duration = duration;
+    return frame;
+}
+
+PatternSequence Played(std::initializer_list<int16_t> durations, const ObjectHit* hit, int hitFrom, int hitTo,
+                       bool loop) {
+    std::vector<PatternFrame> frames;
+    int index = 0;
+    for (int16_t duration : durations) {
+        frames.push_back(Frame(duration, index >= hitFrom && index <= hitTo ? hit : nullptr));
+        ++index;
+    }
+    return Sequence(std::move(frames), loop ? 1 : 0);
+}
+
+PatternSequence Held(const ObjectHit* hit) {
+    return Sequence({Frame(kLong, hit)}, 1);
+}
+
+PatternSequence Bullet(const ObjectHit& hit) {
+    return Sequence({Frame(kLong, &hit), Frame(kLong)}, 1);
+}
+
 }  // namespace hestra_pattern
 
 using namespace hestra_pattern;

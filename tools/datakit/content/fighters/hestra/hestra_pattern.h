@@ -4,6 +4,7 @@
 // adds that family's actions, written in the shared stand-in pattern blocks. Timings, boxes and
 // frame parameters are the stand-in data's own; each family gives its actions what its moves read.
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -20,6 +21,20 @@ constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
 
+// Whether a sequence loops.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// Attack flags: which guard suits the attack, and whether a guard in the air holds it.
+constexpr uint32_t kMid = 0x2 | 0x4 | 0x8;
+constexpr uint32_t kLow = 0x4 | 0x8;
+constexpr uint32_t kOverhead = 0x2 | 0x8;
+// The state flags of a counter's catching frames: every kind of attack a catch state answers.
+constexpr uint32_t kCatchesEveryAttack = 0x8000 | 0x10000 | 0x20000 | 0x40000;
+
+// A frame that lasts until the object's handler moves it on.
+constexpr int16_t kLong = 240;
+
 // What a strike of hers deals from its attack box.
 struct Strike {
     PatternBox box;  // x forward, y down from the feet
@@ -34,6 +49,18 @@ struct Strike {
 // on take attack input, so a connected strike can be cancelled.
 PatternSequence Moves(Pose pose, std::initializer_list<int16_t> durations, int16_t level, bool loop = false,
                       const Strike* strike = nullptr, int hitFrom = -1, int hitTo = -1);
+// The frame `index` of the sequence gets the spawn point (forward, up).
+PatternSequence WithPoint(PatternSequence sequence, size_t index, int32_t forward, int32_t up);
+
+// An object frame of this duration, hitting when given a hit.
+PatternFrame Frame(int16_t duration, const ObjectHit* hit = nullptr);
+// Object frames of these durations, hitting from `hitFrom` to `hitTo`.
+PatternSequence Played(std::initializer_list<int16_t> durations, const ObjectHit* hit = nullptr, int hitFrom = 0,
+                       int hitTo = 99, bool loop = false);
+// One long object frame, looping: the object stays in it until its handler moves it on.
+PatternSequence Held(const ObjectHit* hit = nullptr);
+// A bullet: flying in frame 0 (hitting), spent and fading in frame 1.
+PatternSequence Bullet(const ObjectHit& hit);
 
 }  // namespace hestra_pattern
 

@@ -6,9 +6,6 @@ using namespace hestra_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 // Rolls 197 and 198 leave the floor at the start of sequence 1, fly through 1 and 2 and land into
 // 3, which turns toward the opponent at its frame 2; 199 turns at its frame 6.
 void AddWakeUps(PatternManifest& manifest) {

@@ -8,13 +8,6 @@ using namespace hestra_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-
-// Attack flags: which guard suits the attack, and whether a guard in the air holds it.
-constexpr uint32_t kMid = 0x2 | 0x4 | 0x8;
-constexpr uint32_t kLow = 0x4 | 0x8;
-constexpr uint32_t kOverhead = 0x2 | 0x8;
-
 constexpr Strike kJab{{10, -84, 90, -52}, 300, 12, 6, kMid};
 constexpr Strike kLunge{{20, -84, 120, -44}, 500, 16, 8, kMid};
 constexpr Strike kThrust{{20, -90, 130, -50}, 550, 16, 8, kMid};

@@ -17,22 +17,6 @@ constexpr ObjectHit kRing{{-20, -20, 20, 20}, 110, 10, 3};
 constexpr ObjectHit kWeave{{-14, -14, 14, 14}, 130, 10, 3};
 // The dash reaches down to an opponent on the floor below the hovering companion.
 constexpr ObjectHit kCompanionDash{{-40, -40, 40, 160}, 250, 14, 5};
-constexpr int16_t kLong = 240;
-
-PatternFrame Frame(int16_t duration, const ObjectHit* hit = nullptr) {
-    PatternFrame frame = ObjectFrame(hit);
-    frame.duration = duration;
-    return frame;
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return Sequence({Frame(kLong, hit)}, 1);
-}
-
-// A bullet: flying in frame 0 (hitting), spent and fading in frame 1.
-PatternSequence Bullet(const ObjectHit& hit) {
-    return Sequence({Frame(kLong, &hit), Frame(kLong)}, 1);
-}
 
 }  // namespace
 

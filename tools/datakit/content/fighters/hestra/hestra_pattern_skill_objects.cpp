@@ -16,30 +16,7 @@ constexpr ObjectHit kShardHit{{-10, -10, 10, 10}, 60, 8, 2};
 constexpr ObjectHit kWaveHit{{-30, -60, 30, 0}, 350, 16, 6};
 constexpr ObjectHit kBladeHit{{-20, -110, 240, -10}, 650, 20, 8};
 constexpr ObjectHit kBoomerangHit{{-24, -24, 24, 24}, 220, 12, 4};
-constexpr ObjectHit kBeamHit{{-20, -40, 300, 40}, 400, 16, 6};
-constexpr int16_t kLong = 240;
-
-PatternFrame Frame(int16_t duration, const ObjectHit* hit = nullptr) {
-    PatternFrame frame = ObjectFrame(hit);
-    frame.duration = duration;
-    return frame;
-}
-
-// Frames of these durations, hitting from `hitFrom` to `hitTo`.
-PatternSequence Played(std::initializer_list<int16_t> durations, const ObjectHit* hit = nullptr, int hitFrom = 0,
-                       int hitTo = 99, bool loop = false) {
-    std::vector<PatternFrame> frames;
-    int index = 0;
-    for (int16_t duration : durations) {
-        frames.push_back(Frame(duration, index >= hitFrom && index <= hitTo ? hit : nullptr));
-        ++index;
-    }
-    return Sequence(std::move(frames), loop ? 1 : 0);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return Sequence({Frame(kLong, hit)}, 1);
-}
+constexpr ObjectHit kCounterBeamHit{{-20, -40, 300, 40}, 400, 16, 6};
 
 }  // namespace
 
@@ -56,7 +33,7 @@ void AddHestraSkillObjectActions(PatternManifest& manifest) {
         {815, {Held(&kWaveHit), Held(&kWaveHit), spent, Held(&kWaveHit), Held(&kWaveHit), spent}});
     manifest.actions.push_back({817, {Held(&kBladeHit), Held(), Held(&kBladeHit), Held(), Held()}});
     manifest.actions.push_back({820, {Held(&kBoomerangHit), Held(&kBoomerangHit), Played({4, 4, 4})}});
-    const PatternSequence beam = Played({3, 3, 3, 20, 20}, &kBeamHit, 3, 4);
-    manifest.actions.push_back({821, {beam, beam, Held(&kBeamHit)}});
+    const PatternSequence beam = Played({3, 3, 3, 20, 20}, &kCounterBeamHit, 3, 4);
+    manifest.actions.push_back({821, {beam, beam, Held(&kCounterBeamHit)}});
     manifest.actions.push_back({822, {Held(), Held(), Held()}});
 }

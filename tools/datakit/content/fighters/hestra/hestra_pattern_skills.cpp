@@ -9,11 +9,8 @@ using namespace hestra_pattern;
 
 namespace {
 
-// Attack flags: a grab (tested against the body box, never guarded) and a strike any guard holds.
+// The attack flag of a grab: tested against the body box, never guarded.
 constexpr uint32_t kGrab = 0x80;
-constexpr uint32_t kMid = 0x2 | 0x4 | 0x8;
-// The counter stance catches every kind of attack a catch state answers.
-constexpr uint32_t kCatchesEveryAttack = 0x8000 | 0x10000 | 0x20000 | 0x40000;
 
 constexpr Strike kGrabHold{{0, -90, 70, -10}, 200, 20, 4, kGrab};
 constexpr Strike kRisingSlash{{-10, -160, 110, -10}, 550, 20, 8, kMid};
@@ -50,13 +47,6 @@ PatternSequence Slashes(Pose pose, std::initializer_list<int16_t> durations, int
     for (int i = hitFrom; i <= hitTo; ++i)
         GiveHit(sequence.frames[static_cast<size_t>(i)], kChainSlash.box, kChainSlash.damage, kChainSlash.hitStun,
                 kChainSlash.hitStop, kChainSlash.flags);
-    return sequence;
-}
-
-// The frame `index` of the sequence gets the spawn point (forward, up).
-PatternSequence WithPoint(PatternSequence sequence, size_t index, int32_t forward, int32_t up) {
-    sequence.frames[index].params[4] = forward;
-    sequence.frames[index].params[5] = -up;
     return sequence;
 }
 

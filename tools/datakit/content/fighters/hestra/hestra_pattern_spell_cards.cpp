@@ -14,9 +14,6 @@ using namespace hestra_pattern;
 namespace {
 
 constexpr int16_t kLevelSpell = 60;
-constexpr uint32_t kMid = 0x2 | 0x4 | 0x8;
-constexpr uint32_t kCatchesEveryAttack = 0x8000 | 0x10000 | 0x20000 | 0x40000;
-constexpr int16_t kLong = 240;
 
 constexpr Strike kDash{{-10, -110, 130, -10}, 900, 24, 10, kMid};
 constexpr Strike kRingStrike{{-60, -140, 120, 0}, 260, 14, 4, kMid};
@@ -26,7 +23,7 @@ constexpr Strike kCharge{{0, -110, 110, -10}, 300, 14, 4, kMid};
 
 constexpr ObjectHit kVolleyHit{{-40, -40, 40, 40}, 220, 12, 3};
 constexpr ObjectHit kSlashHit{{-80, -120, 80, 20}, 1600, 30, 10};
-constexpr ObjectHit kRushHit{{-60, -140, 90, 40}, 240, 12, 3};
+constexpr ObjectHit kRushBoxHit{{-60, -140, 90, 40}, 240, 12, 3};
 
 // A card's sequence: one pose, the strike (when given) from `hitFrom` to `hitTo`.
 PatternSequence Card(Pose pose, std::initializer_list<int16_t> durations, const Strike* strike = nullptr,
@@ -38,29 +35,6 @@ PatternSequence WithState(PatternSequence sequence, uint32_t flags, size_t from)
     for (size_t i = from; i < sequence.frames.size(); ++i)
         sequence.frames[i].stateFlags |= flags;
     return sequence;
-}
-
-PatternSequence WithPoint(PatternSequence sequence, size_t index, int32_t forward, int32_t up) {
-    sequence.frames[index].params[4] = forward;
-    sequence.frames[index].params[5] = -up;
-    return sequence;
-}
-
-PatternFrame Frame(int16_t duration, const ObjectHit* hit = nullptr) {
-    PatternFrame frame = ObjectFrame(hit);
-    frame.duration = duration;
-    return frame;
-}
-
-PatternSequence Played(std::initializer_list<int16_t> durations, const ObjectHit* hit = nullptr) {
-    std::vector<PatternFrame> frames;
-    for (int16_t duration : durations)
-        frames.push_back(Frame(duration, hit));
-    return Sequence(std::move(frames), 0);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return Sequence({Frame(kLong, hit)}, 1);
 }
 
 void AddCards(PatternManifest& manifest) {
@@ -91,7 +65,7 @@ void AddCards(PatternManifest& manifest) {
                                  Card(kPoseWalk, {3, 3, 3, 3, 3, 3, 3, 3, 4, 6}, &kDash, 4, 7)}});
 }
 
-void AddObjects(PatternManifest& manifest) {
+void AddCardObjects(PatternManifest& manifest) {
     manifest.actions.push_back({850, {Played({3, 3, 3, 3}), Played({3})}});
     const PatternSequence body = Sequence({Frame(4), Frame(4)}, 1);
     manifest.actions.push_back({851, {body}});
@@ -101,7 +75,8 @@ void AddObjects(PatternManifest& manifest) {
     manifest.actions.push_back({855, {Held(), Held(), Held()}});
     manifest.actions.push_back(
         {856, {Sequence({Frame(3), Frame(kLong)}, 1), Held(), Held(), Played({3}), Held(&kSlashHit), Held()}});
-    manifest.actions.push_back({857, {Held(&kRushHit), Held(&kRushHit), Played({4, 4, 4}, &kRushHit), Held(), Held()}});
+    manifest.actions.push_back(
+        {857, {Held(&kRushBoxHit), Held(&kRushBoxHit), Played({4, 4, 4}, &kRushBoxHit), Held(), Held()}});
     manifest.actions.push_back(
         {858, {Held(), Played({4, 4, 4}), Held(), Held(), Held(), Held(), Held(), Held(), Held(), Held(), Held()}});
     manifest.actions.push_back({862, {Held(), Held(), Held()}});
@@ -112,5 +87,5 @@ void AddObjects(PatternManifest& manifest) {
 
 void AddHestraSpellCardActions(PatternManifest& manifest) {
     AddCards(manifest);
-    AddObjects(manifest);
+    AddCardObjects(manifest);
 }

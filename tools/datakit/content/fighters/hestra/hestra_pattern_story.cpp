@@ -16,39 +16,16 @@ using namespace hestra_pattern;
 namespace {
 
 constexpr int16_t kLevelStory = 60;
-constexpr int16_t kLong = 240;
 
-constexpr ObjectHit kBeamHit{{-20, -20, 20, 20}, 300, 14, 4};
+constexpr ObjectHit kStoryBeamHit{{-20, -20, 20, 20}, 300, 14, 4};
 constexpr ObjectHit kBulletHit{{-12, -12, 12, 12}, 150, 10, 3};
 constexpr ObjectHit kBloomHit{{-60, -60, 60, 60}, 350, 14, 4};
 constexpr ObjectHit kRunnerHit{{-60, -120, 60, 20}, 200, 10, 3};
-constexpr ObjectHit kRushHit{{-80, -140, 120, 40}, 250, 12, 3};
+constexpr ObjectHit kGroundRushHit{{-80, -140, 120, 40}, 250, 12, 3};
 constexpr ObjectHit kSparkHit{{-16, -16, 16, 16}, 120, 8, 2};
 
 PatternSequence Story(Pose pose, std::initializer_list<int16_t> durations, bool loop = false) {
     return Moves(pose, durations, kLevelStory, loop);
-}
-
-PatternFrame Frame(int16_t duration, const ObjectHit* hit = nullptr) {
-    PatternFrame frame = ObjectFrame(hit);
-    frame.duration = duration;
-    return frame;
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return Sequence({Frame(kLong, hit)}, 1);
-}
-
-// A bullet: flying in frame 0 (hitting), spent and fading in frame 1.
-PatternSequence Bullet(const ObjectHit& hit) {
-    return Sequence({Frame(kLong, &hit), Frame(kLong)}, 1);
-}
-
-PatternSequence Played(std::initializer_list<int16_t> durations) {
-    std::vector<PatternFrame> frames;
-    for (int16_t duration : durations)
-        frames.push_back(Frame(duration));
-    return Sequence(std::move(frames), 0);
 }
 
 void AddActions(PatternManifest& manifest) {
@@ -70,17 +47,18 @@ void AddActions(PatternManifest& manifest) {
         manifest.actions.push_back({id, {Story(kPoseJump, {4}, true), Story(kPoseCrouch, {6, 6})}});
 }
 
-void AddObjects(PatternManifest& manifest) {
-    manifest.actions.push_back({900, {Held(&kBeamHit), Held(&kBeamHit), Bullet(kBulletHit), Held(), Held(), Held()}});
+void AddStoryObjects(PatternManifest& manifest) {
+    manifest.actions.push_back(
+        {900, {Held(&kStoryBeamHit), Held(&kStoryBeamHit), Bullet(kBulletHit), Held(), Held(), Held()}});
     manifest.actions.push_back(
         {901,
          {Held(), Held(), Held(), Held(&kBloomHit), Held(&kBloomHit), Held(), Held(), Bullet(kBulletHit), Held()}});
     manifest.actions.push_back(
         {902,
          {Sequence({Frame(3), Frame(kLong)}, 1), Held(&kSparkHit), Held(), Held(), Held(&kRunnerHit), Held(),
-          Held(&kRushHit), Held(&kRushHit), Played({4, 4, 4}), Held(), Held(&kSparkHit)}});
+          Held(&kGroundRushHit), Held(&kGroundRushHit), Played({4, 4, 4}), Held(), Held(&kSparkHit)}});
     manifest.actions.push_back(
-        {930, {Held(), Held(&kBeamHit), Bullet(kBulletHit), Held(&kBulletHit), Held(), Held(), Held(), Held()}});
+        {930, {Held(), Held(&kStoryBeamHit), Bullet(kBulletHit), Held(&kBulletHit), Held(), Held(), Held(), Held()}});
     manifest.actions.push_back(
         {999, {Played({30}), Played({20}), Played({20}), Held(), Played({20}), Held(), Played({20}), Held()}});
 }
@@ -89,5 +67,5 @@ void AddObjects(PatternManifest& manifest) {
 
 void AddHestraStoryActions(PatternManifest& manifest) {
     AddActions(manifest);
-    AddObjects(manifest);
+    AddStoryObjects(manifest);
 }

@@ -4,6 +4,7 @@
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/state_hasher.h"
 #include "fighter/character_object_manager.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 #include "game/id_maps.h"
 #include "platform/os/ini.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr uint32_t kBackTextureStage = 1;
-constexpr int16_t kCompanion = 990;
 constexpr float kGreyWeights[3] = {0.299f, 0.587f, 0.114f};
 
 float Channel(uint32_t argb, int shift) {

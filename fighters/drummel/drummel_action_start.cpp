@@ -4,15 +4,12 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/movement_actions.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_start_rows.h"
 
 namespace {
 
 constexpr float kFlightPivotY = 95.0f;
 
-using M = StartMotion;
-constexpr float k_ = kStartSame;
-constexpr int8_t K = kStartKeep;
-constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1, kC3 = kStartC3, kC4 = kStartC4;
 constexpr uint8_t kC013 = kC0 | kC1 | kC3;
 constexpr uint8_t kC0134 = kC0 | kC1 | kC3 | kC4;
 

@@ -12,24 +12,23 @@
 #include "fighter/attack_motion.h"
 #include "fighter/held_attack.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
+#include "fighters/drummel/drummel_object.h"
 
 namespace {
 
 constexpr int kButtonA = Drummel::kButtonA;
-constexpr int16_t kGlow = 848;
 constexpr int32_t kHeldEffect = 62;
-constexpr int32_t kStampEffect = 58;
 constexpr int32_t kSoundSwing = 28;
 constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kVoiceShout = 10;
 constexpr int32_t kVoiceStamp = 11;
 constexpr int32_t kVoiceDive = 12;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
 
 // Effect 58 under the front foot and the camera shaken: the stamp of 302 and 321.
 void Stamp(Drummel& f, float shake) {
     f.PlayCharacterSE(kVoiceStamp);
-    f.SpawnEffect(kStampEffect, f.AheadX(57.0f), f.y, f.direction, kLayerBehind);
+    f.SpawnEffect(kStampEffect, f.AheadX(57.0f), f.y, f.direction, DrummelObject::kLayerBehind);
     f.ShakeCamera(shake);
 }
 

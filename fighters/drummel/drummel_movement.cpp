@@ -11,12 +11,12 @@
 #include "fighter/ground_dash.h"
 #include "fighter/movement_actions.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
 
 namespace {
 
 using namespace movement_action;
 
-constexpr int32_t kDust = 124;
 constexpr float kCruise = 12.0f;
 
 // ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----

@@ -283,3 +283,17 @@ public:
     // when it ended.
     bool FadeOutFrom6();
 };
+
+// The frames the object has spent in its current sequence; as a float for the angles and sizes that
+// grow with them.
+inline int32_t Frames(const DrummelObject& o) {
+    return static_cast<int32_t>(o.sequenceElapsed);
+}
+inline float FramesAsFloat(const DrummelObject& o) {
+    return static_cast<float>(o.sequenceElapsed);
+}
+
+// The owner runs one of the actions first..last.
+inline bool OwnerIn(const Drummel& owner, int16_t first, int16_t last) {
+    return owner.action >= first && owner.action <= last;
+}

@@ -7,13 +7,10 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
-
-constexpr int16_t kSun = 810;
-constexpr int16_t kRushOrb = 811;
-constexpr int16_t kCloud = 812;
 
 bool OwnerInPillar(const Drummel& owner) {
     return owner.action == 500 || owner.action == 501;

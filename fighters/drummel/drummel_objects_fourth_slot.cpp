@@ -12,17 +12,12 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kLauncher = 825;
-constexpr int16_t kStarBall = 826;
-constexpr int16_t kTurret = 827;
 constexpr int16_t kShotTrail = 992;
-constexpr int16_t kOrb = 800;
-constexpr int8_t kFlightCard = 3;
-constexpr int8_t kStarCard = 7;
 
 }  // namespace
 

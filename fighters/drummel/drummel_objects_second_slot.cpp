@@ -9,14 +9,11 @@
 #include "engine/util/math.h"
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kSkillBeam = 815;
-constexpr int16_t kEruption = 816;
-constexpr int16_t kChargeOrb = 817;
-constexpr int16_t kBeamSpark = 803;
 constexpr int16_t kGroundBlast = 821;
 constexpr int16_t kEruptionMask = 995;
 
@@ -222,7 +219,7 @@ void DrummelObject::UpdateSkillBeam() {
             return;
         }
         case 2:
-            RunBeamEnd(kBeamSpark);
+            RunBeamEnd(kBeam);
             return;
         case 3:
             RunBeamSpark();
@@ -235,7 +232,7 @@ void DrummelObject::UpdateSkillBeam() {
                 Die();
                 return;
             }
-            RunBeamEnd(kBeamSpark);
+            RunBeamEnd(kBeam);
             return;
         case 7:
         case 9:

@@ -11,21 +11,16 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kOrb = 800;
-constexpr int16_t kRingOrb = 801;
-constexpr int16_t kHeavyOrb = 802;
-constexpr int16_t kBeam = 803;
-constexpr int16_t kThrownHeavyOrb = 809;
 constexpr int32_t kVoiceGroundBlast = 11;
 constexpr float kGroundBlastShake = 10.0f;
 constexpr int16_t kOrbTrail = 992;
 constexpr int16_t kSatelliteTrail = 991;
 constexpr int32_t kVoiceFan = 0;
-constexpr int32_t kVoiceBurst = 1;
 constexpr int32_t kShatterEffect = 201;
 
 bool InChargedShot(int16_t action) {

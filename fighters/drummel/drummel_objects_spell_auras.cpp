@@ -12,17 +12,10 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
-
-constexpr int16_t kDashAura = 861;
-constexpr int16_t kHeatAura = 864;
-constexpr int16_t kOverdriveAura = 866;
-
-int32_t Frames(const DrummelObject& o) {
-    return static_cast<int32_t>(o.sequenceElapsed);
-}
 
 // The dashes and flights of his basic movement.
 bool Dashing(const Drummel& owner) {

@@ -18,19 +18,12 @@
 #include "engine/util/math.h"
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kOrbiters = 854;
-constexpr int16_t kLobbedOrb = 855;
-constexpr int16_t kSuctionOrb = 856;
-constexpr int16_t kGravityWell = 862;
 constexpr int16_t kFloorMask = 995;
-
-float Frames(const DrummelObject& o) {
-    return static_cast<float>(o.sequenceElapsed);
-}
 
 // The floor mask: below the floor line (y 0) the orb is not drawn.
 void PlaceFloorMask(DrummelObject& o) {
@@ -188,7 +181,7 @@ bool DrummelObject::RunOrbiter() {
             hitCounter = 99;
         }
     }
-    shared_objects::SetScale(*this, (1.0f + 0.1f * SinDeg(4.0f * Frames(*this))) * growth);
+    shared_objects::SetScale(*this, (1.0f + 0.1f * SinDeg(4.0f * FramesAsFloat(*this))) * growth);
     float& turn = objectValues[0];
     P(0) += forward ? turn : -turn;
     turn = std::min(forward ? 10.0f : 8.0f, turn + 0.05f);

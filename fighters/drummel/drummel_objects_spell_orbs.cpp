@@ -17,19 +17,10 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
-
-constexpr int16_t kGreatOrb = 850;
-constexpr int16_t kHandBeam = 851;
-constexpr int16_t kStream = 852;
-constexpr int16_t kSwarm = 853;
-constexpr int16_t kHeavyOrb = 802;
-
-float Frames(const DrummelObject& o) {
-    return static_cast<float>(o.sequenceElapsed);
-}
 
 // Green and blue of the colour both `value` (truncated), red and alpha kept.
 void SetGreenBlue(AnimationObjectBase& o, float value) {
@@ -48,13 +39,14 @@ bool FadeOutAtOrBelow(DrummelObject& o, int32_t k) {
     return true;
 }
 
-bool OwnerIn(const Drummel& owner, int16_t a, int16_t b = -1) {
+// The owner runs action a (or b).
+bool OwnerRuns(const Drummel& owner, int16_t a, int16_t b = -1) {
     return owner.action == a || owner.action == b;
 }
 
 // The owner in a spell card (600..689) other than these.
 bool OwnerInOtherCard(const Drummel& owner, int16_t a, int16_t b) {
-    return owner.action >= 600 && owner.action <= 689 && !OwnerIn(owner, a, b);
+    return owner.action >= 600 && owner.action <= 689 && !OwnerRuns(owner, a, b);
 }
 
 }  // namespace
@@ -234,7 +226,7 @@ void DrummelObject::UpdateGreatOrb() {
 // 851
 void DrummelObject::UpdateHandBeam() {
     const Drummel& owner = *fighter;
-    const bool ownerCasts = OwnerIn(owner, 601);
+    const bool ownerCasts = OwnerRuns(owner, 601);
     switch (sequenceIndex) {
         case 6:
             shared_objects::AddScale(*this, 0.2f);
@@ -327,7 +319,7 @@ void DrummelObject::UpdateHandBeam() {
 // 851 sequence 10: the beam grows out of his hand until his glide ends.
 void DrummelObject::UpdateBeamOfHand(const Drummel& owner) {
     freezeExempt = 0;
-    if (!OwnerIn(owner, 601) || owner.sequenceIndex >= 3)
+    if (!OwnerRuns(owner, 601) || owner.sequenceIndex >= 3)
         objectCounters[0] = 1;
     if (objectCounters[0] != 0) {
         hitCounter = 0;
@@ -470,9 +462,9 @@ void DrummelObject::UpdateSwarm() {
                 x = parent->x;
                 y = parent->y;
                 const float spin = parent->objectValues[0];
-                rotationX = 0.6f * Frames(*this) + 2.0f * spin;
-                rotationY = spin + 0.6f * Frames(*this);
-                SetGreenBlue(*this, 127.0f + 127.0f * SinDeg(3.0f * spin + 2.0f * Frames(*this)));
+                rotationX = 0.6f * FramesAsFloat(*this) + 2.0f * spin;
+                rotationY = spin + 0.6f * FramesAsFloat(*this);
+                SetGreenBlue(*this, 127.0f + 127.0f * SinDeg(3.0f * spin + 2.0f * FramesAsFloat(*this)));
                 if (parent->objectCounters[0] != 0)
                     objectCounters[0] = 1;
             } else {
@@ -499,7 +491,7 @@ bool DrummelObject::RunSwarmCore() {
     objectValues[0] += 6.0f;
     int16_t& launched = objectCounters[0];
     if (launched == 0) {
-        if (!OwnerIn(owner, 603, 653)) {
+        if (!OwnerRuns(owner, 603, 653)) {
             Die();
             return false;
         }
@@ -554,11 +546,11 @@ bool DrummelObject::RunSwarmOrb() {
         objectValues[0] = angle;
         P(1) += objectValues[1];
         objectValues[1] = std::max(0.0f, objectValues[1] - 0.3f);
-        objectValues[2] = 1.0f + 0.15f * SinDeg(6.0f * Frames(*this));
+        objectValues[2] = 1.0f + 0.15f * SinDeg(6.0f * FramesAsFloat(*this));
         const float reach = P(1) * objectValues[2];
         x = parent->x + static_cast<float>(direction) * reach * CosDeg(-angle);
         y = parent->y + static_cast<float>(direction) * reach * SinDeg(-angle);
-        SetGreenBlue(*this, 127.0f + 127.0f * SinDeg(2.0f * Frames(*this) + angle));
+        SetGreenBlue(*this, 127.0f + 127.0f * SinDeg(2.0f * FramesAsFloat(*this) + angle));
         shared_objects::SetScale(*this, 1.0f + 0.1f * SinDeg(2.0f * angle));
         if (parent->objectCounters[0] == 1 && objectCounters[1] == 0) {
             hitCounter = 99;

@@ -15,22 +15,12 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kFloorWave = 857;
-constexpr int16_t kHandVortex = 858;
-constexpr int16_t kBlade = 863;
-constexpr int16_t kBodyGlow = 859;
-constexpr int16_t kFlames = 860;
-constexpr int16_t kStoryFlames = 910;
-constexpr int16_t kScreenRush = 720;
 constexpr int32_t kVoiceStrip = 13;
-
-int32_t Frames(const DrummelObject& o) {
-    return static_cast<int32_t>(o.sequenceElapsed);
-}
 
 bool OwnerInSpellCard(const Drummel& owner) {
     return owner.action >= 600 && owner.action <= 689;
@@ -68,10 +58,10 @@ bool DrummelObject::StartSpellWaveObject() {
                 shared_objects::SetScale(*this, 0.2f);
             }
             return true;
-        case kBlade:
+        case kGrowingBlade:
             shared_objects::EnterChosenSequence(*this);
             if (sequenceIndex == 0) {
-                Create(kBlade, x, y, 1, 0.0f, 0.6f, 2.0f);
+                Create(kGrowingBlade, x, y, 1, 0.0f, 0.6f, 2.0f);
                 hitCounter = 7;
             }
             return true;
@@ -95,7 +85,7 @@ bool DrummelObject::UpdateSpellWaveObject() {
         case kStoryFlames:
             UpdateFlames();
             return true;
-        case kBlade:
+        case kGrowingBlade:
             UpdateBlade();
             return true;
         default:
@@ -360,7 +350,7 @@ void DrummelObject::UpdateBlade() {
     reach += P(1);
     P(1) = std::max(P(1) - 0.5f, 0.0f);
     if (Frames(*this) % 20 == 0)
-        Create(kBlade, x, y, 1, 0.0f, 0.2f, 3.0f);
+        Create(kGrowingBlade, x, y, 1, 0.0f, 0.2f, 3.0f);
     CheckGuardedCount(0);
     ReArmAfter(objectCounters[1], 6);
     if (hitCounter < 1 || Frames(*this) > 179) {

@@ -14,17 +14,12 @@
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kStarShot = 900;
-constexpr int16_t kRingShot = 911;
-constexpr int16_t kBlade = 920;
-constexpr int16_t kFormation = 930;
-constexpr int16_t kStarBarrage = 710;
 constexpr int16_t kTrail = 992;
-constexpr int32_t kVoiceBurst = 1;
 constexpr int32_t kVoicePillar = 116;
 
 // Outside the story shots' box they end.
@@ -61,7 +56,7 @@ bool DrummelObject::StartStoryObject() {
                 rotationY = Roll(360);
             }
             return true;
-        case kBlade:
+        case kOrbitingBlade:
             StartBlade();
             return true;
         case kFormation:
@@ -80,7 +75,7 @@ bool DrummelObject::UpdateStoryObject() {
         case kRingShot:
             UpdateRingShot();
             return true;
-        case kBlade:
+        case kOrbitingBlade:
             UpdateBladeObject();
             return true;
         case kFormation:
@@ -295,12 +290,12 @@ bool DrummelObject::WitherBlade() {
 // blade ends.
 void DrummelObject::RaiseBladePillar() {
     const auto held = static_cast<float>(objectCounters[2]);
-    Create(kBlade, x, y, LayerBySin(SinDeg(P(0))), held, 0.0f, 1.0f);
-    Create(kBlade, x, y, kLayerBehind, held, 0.0f, 4.0f);
+    Create(kOrbitingBlade, x, y, LayerBySin(SinDeg(P(0))), held, 0.0f, 1.0f);
+    Create(kOrbitingBlade, x, y, kLayerBehind, held, 0.0f, 4.0f);
     for (int i = 0; i < 8; ++i) {
         const float a = 45.0f * static_cast<float>(i) + Roll(30);
         const float speed = 12.0f + 0.1f * Roll(40);
-        Create(kBlade, x, y, LayerBySin(SinDeg(-a)), a, speed, 5.0f);
+        Create(kOrbitingBlade, x, y, LayerBySin(SinDeg(-a)), a, speed, 5.0f);
     }
     fighter->PlayCharacterSE(kVoicePillar);
     Die();
@@ -361,7 +356,7 @@ void DrummelObject::UpdateBladeObject() {
                 shared_objects::SetScale(*this, 1.0f + 0.25f * SinDeg(P(0)));
                 if (owner.sequenceIndex == 3) {
                     state = 1;
-                    Create(kBlade, x, y, 1, 0.0f, 0.5f, 7.0f);
+                    Create(kOrbitingBlade, x, y, 1, 0.0f, 0.5f, 7.0f);
                     SetSequence(0);
                     return;
                 }

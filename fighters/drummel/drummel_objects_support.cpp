@@ -7,21 +7,14 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kGlow = 848;
-constexpr int16_t kBackdrop = 970;
-constexpr int16_t kCompanion = 990;
-constexpr int16_t kGuardSpark = 998;
 constexpr int16_t kCarrier = 999;
 constexpr int16_t kTrailPicture = 992;
 constexpr int32_t kTickerVoice = 13;
-
-bool OwnerIn(const Drummel& owner, int16_t first, int16_t last) {
-    return owner.action >= first && owner.action <= last;
-}
 
 }  // namespace
 

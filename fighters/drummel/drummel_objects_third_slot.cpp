@@ -10,22 +10,13 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kOverheadOrb = 820;
-constexpr int16_t kThrownOrb = 821;
-constexpr int16_t kSpreadOrb = 822;
-constexpr int16_t kOrbSpark = 800;
-constexpr int16_t kBeamSpark = 803;
 constexpr int8_t kOverheadCard = 2;
 constexpr int8_t kThrowCard = 6;
-constexpr int8_t kSpreadCard = 10;
-
-bool OwnerIn(const Drummel& owner, int16_t first, int16_t last) {
-    return owner.action >= first && owner.action <= last;
-}
 
 // The bullets of one ring: the start speed and the flight time by the ring's class (P1).
 float BulletStartSpeed(int32_t ringClass) {
@@ -601,7 +592,7 @@ void DrummelObject::UpdateSpreadOrb() {
             if (Roll(100) <= 25.0f) {
                 const float angle = Roll(360);
                 const float speed = Roll(7) + 6.0f;
-                Create(kOrbSpark, x, y, 1, angle, speed, 7.0f);
+                Create(kOrb, x, y, 1, angle, speed, 7.0f);
             }
             Move();
             break;
@@ -638,7 +629,7 @@ void DrummelObject::UpdateSpreadOrb() {
             FinishBeamFrame();
             return;
         case 7:
-            RunBeamEnd(kBeamSpark);
+            RunBeamEnd(kBeam);
             return;
         case 8:
             RunBeamOrigin(1, 4, true);

@@ -8,15 +8,12 @@
 // the waiting orb to go.
 #include "fighter/held_attack.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
 
 namespace {
 
 constexpr int kButtonB = Drummel::kButtonB;
 constexpr int kButtonC = Drummel::kButtonC;
-constexpr int16_t kChargeOrb = 800;
-constexpr int16_t kStraightOrb = 801;
-constexpr int16_t kHeavyOrb = 802;
-constexpr int16_t kLobbedOrb = 803;
 constexpr int32_t kVoiceShot = 2;
 constexpr int32_t kVoiceThrow = 3;
 constexpr int32_t kVoiceLob = 4;
@@ -71,7 +68,7 @@ void ThrowOrb(Drummel& f, const Throw& t) {
 
 // The charge orb 800 in the hand, at the frame's spawn point.
 void PutChargeOrb(Drummel& f) {
-    f.SpawnObject(kChargeOrb, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
+    f.SpawnObject(kOrb, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
                   f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), f.direction, 1, 0.0f, 0.0f, 5.0f);
 }
 
@@ -158,8 +155,8 @@ void UpdateForwardB(Drummel& f) {
     f.ConsumeSpirit(200, 45);
     f.hitResult = 1;
     f.AddCardGaugeScaled(30);
-    ThrowOrb(f, air ? Throw{71.0f, 148.0f, 0.0f, 16.0f, 0.0f, 0.0f, kVoiceShot, kStraightOrb}
-                    : Throw{53.0f, 181.0f, 0.0f, 16.0f, 0.0f, 0.0f, kVoiceShot, kStraightOrb});
+    ThrowOrb(f, air ? Throw{71.0f, 148.0f, 0.0f, 16.0f, 0.0f, 0.0f, kVoiceShot, kRingOrb}
+                    : Throw{53.0f, 181.0f, 0.0f, 16.0f, 0.0f, 0.0f, kVoiceShot, kRingOrb});
 }
 
 // 410, 414: the heavy orb 802, and held through the branch frame a second one.
@@ -213,16 +210,16 @@ void UpdateLob(Drummel& f) {
     PayHeavyShot(f);
     switch (f.action) {
         case 411:
-            ThrowOrb(f, {137.0f, 136.0f, 0.0f, 0.0f, 1.0f, 0.0f, kVoiceLob, kLobbedOrb});
+            ThrowOrb(f, {137.0f, 136.0f, 0.0f, 0.0f, 1.0f, 0.0f, kVoiceLob, kBeam});
             return;
         case 412:
-            ThrowOrb(f, {106.0f, 161.0f, -30.0f, 0.0f, 1.0f, 0.0f, kVoiceLob, kLobbedOrb});
+            ThrowOrb(f, {106.0f, 161.0f, -30.0f, 0.0f, 1.0f, 0.0f, kVoiceLob, kBeam});
             return;
         case 415:
-            ThrowOrb(f, {137.0f, 149.0f, 0.0f, 0.0f, 1.0f, 0.0f, kVoiceLob, kLobbedOrb});
+            ThrowOrb(f, {137.0f, 149.0f, 0.0f, 0.0f, 1.0f, 0.0f, kVoiceLob, kBeam});
             return;
         default:
-            ThrowOrb(f, {65.0f, 43.0f, 45.0f, 0.0f, 1.0f, 0.0f, kVoiceLob, kLobbedOrb});
+            ThrowOrb(f, {65.0f, 43.0f, 45.0f, 0.0f, 1.0f, 0.0f, kVoiceLob, kBeam});
             return;
     }
 }

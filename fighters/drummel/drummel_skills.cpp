@@ -2,13 +2,9 @@
 // dispatch to the files of their move slots.
 #include "fighter/action_start_steps.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_start_rows.h"
 
 namespace {
-
-using M = StartMotion;
-constexpr float k_ = kStartSame;
-constexpr int8_t K = kStartKeep;
-constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1, kC3 = kStartC3;
 
 // clang-format off
 constexpr ActionStartRow kSkillStarts[] = {

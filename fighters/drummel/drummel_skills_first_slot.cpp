@@ -11,19 +11,16 @@
 #include "engine/util/math.h"
 #include "fighter/attack_motion.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
+#include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kSun = 810;
-constexpr int16_t kRushOrb = 811;
-constexpr int16_t kGatheringCloud = 812;
 constexpr int8_t kPillarCard = 0;
 constexpr int8_t kGrabCard = 8;
-constexpr int32_t kStampEffect = 58;
 constexpr int16_t kHeldPose = 100;
 constexpr int16_t kFirstHurt = 50;
 constexpr int16_t kLastHurt = 149;
-constexpr uint8_t kLayerBehind = 255;
 
 // The first frame after sequence 1 began: the attack counts as connected from there on.
 bool FirstFrameOfSequence1(const Drummel& f) {
@@ -63,7 +60,7 @@ void UpdatePillarStrike(Drummel& f) {
         const float left[] = {180.0f, reach, sequence, lifetime};
         f.SpawnObject(kSun, f.AheadX(-reach), f.y + 100.0f, f.direction, 1, left, 4);
         const float shadow[] = {180.0f, reach, 3.0f, lifetime};
-        f.SpawnObject(kSun, f.x, f.GetFloorHeight(), f.direction, kLayerBehind, shadow, 4);
+        f.SpawnObject(kSun, f.x, f.GetFloorHeight(), f.direction, DrummelObject::kLayerBehind, shadow, 4);
         f.PaySkill();
         f.PlayCharacterSE(20);
     }
@@ -188,7 +185,7 @@ void PlaceHeld(Drummel& f, Character& opponent) {
 // A squeeze's or the throw's stamp at the hand point.
 void Stamp(Drummel& f, int32_t effect, float shake, int32_t sound) {
     const float handX = f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint)));
-    f.SpawnEffect(kStampEffect, handX, f.y, f.direction, kLayerBehind);
+    f.SpawnEffect(kStampEffect, handX, f.y, f.direction, DrummelObject::kLayerBehind);
     f.SpawnEffect(effect, handX, f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), f.direction, 1);
     f.ShakeCamera(shake);
     f.PlaySE(sound);
@@ -232,15 +229,14 @@ void UpdateCommandGrab(Drummel& f) {
             return;
         }
         if (f.FrameBegins(0, 1)) {
-            f.SpawnObject(kGatheringCloud, f.AheadX(static_cast<float>(f.FramePointX(kFrameAnchorPoint))),
-                          f.y + static_cast<float>(f.FramePointY(kFrameAnchorPoint)), f.direction, 1, 0.0f, 0.0f,
-                          0.0f);
+            f.SpawnObject(kCloud, f.AheadX(static_cast<float>(f.FramePointX(kFrameAnchorPoint))),
+                          f.y + static_cast<float>(f.FramePointY(kFrameAnchorPoint)), f.direction, 1, 0.0f, 0.0f, 0.0f);
             f.vx = 15.0f;
             f.PlayCharacterSE(30);
         }
         if (f.FrameBegins(0, 7)) {
             f.vx = 0.0f;
-            f.SpawnEffect(kStampEffect, f.x, f.y, f.direction, kLayerBehind);
+            f.SpawnEffect(kStampEffect, f.x, f.y, f.direction, DrummelObject::kLayerBehind);
             f.ShakeCamera(4.0f);
             f.PlaySE(22);
         }

@@ -15,25 +15,16 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
+#include "fighters/drummel/drummel_move_steps.h"
+#include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kLauncher = 825;
-constexpr int16_t kStarBall = 826;
-constexpr int16_t kTurret = 827;
-constexpr int16_t kRingOrb = 801;
-constexpr int8_t kFlightCard = 3;
-constexpr int8_t kStarCard = 7;
-constexpr uint8_t kLayerBehind = 255;
 constexpr int16_t kActionLanding = 10;
 
-// An object at the frame's hand point.
-void SpawnAtHand(Drummel& f, int16_t object, float p0, float p1, float p2) {
-    f.SpawnObject(object, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
-                  f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), f.direction, 1, p0, p1, p2);
-}
-
-void SpawnAtHand(Drummel& f, float p0, float p1, float p2) {
+// The turret at his hand.
+void SpawnTurret(Drummel& f, float p0, float p1, float p2) {
     SpawnAtHand(f, kTurret, p0, p1, p2);
 }
 
@@ -171,7 +162,7 @@ void UpdateStarRing(Drummel& f) {
         return;
     // 1.
     if (f.FrameBegins(0, 1))
-        f.SpawnObject(kStarBall, f.x, f.y + 125.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 3.0f);
+        f.SpawnObject(kStarBall, f.x, f.y + 125.0f, f.direction, DrummelObject::kLayerBehind, 0.0f, 0.0f, 3.0f);
     // 2. With the card's level the B form skips ahead to its release.
     if (!strong) {
         const int8_t level = f.SkillLevel(kStarCard);
@@ -226,13 +217,13 @@ void UpdateHandOrb(Drummel& f) {
     if (!signal) {
         // 1. The hand marker, then the turret.
         if (f.FrameBegins(0, 1))
-            SpawnAtHand(f, 0.0f, 0.0f, 4.0f);
+            SpawnTurret(f, 0.0f, 0.0f, 4.0f);
         if (f.SequenceBegins(1)) {
             f.PlayCharacterSE(65);
             f.ConsumeSpirit(200, air ? 120 : 60);
             f.hitResult = 1;
             f.AddCardGaugeScaled(30);
-            SpawnAtHand(f, 0.0f, 0.0f, 0.0f);
+            SpawnTurret(f, 0.0f, 0.0f, 0.0f);
         }
         return;
     }
@@ -247,7 +238,7 @@ void UpdateHandOrb(Drummel& f) {
     if (connects)
         f.hitResult = 1;
     if (f.sequenceElapsed == 1)
-        SpawnAtHand(f, 0.0f, 0.25f, 5.0f);
+        SpawnTurret(f, 0.0f, 0.25f, 5.0f);
     if (f.sequenceElapsed > 7)
         f.NextSequence();
 }

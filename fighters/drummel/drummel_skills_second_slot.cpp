@@ -6,14 +6,12 @@
 #include <algorithm>
 
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
+#include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kSweep = 815;
-constexpr int16_t kEruption = 816;
-constexpr int16_t kChargeOrb = 817;
 constexpr int8_t kChargeCard = 9;
-constexpr uint8_t kLayerBehind = 255;
 
 // 520..523
 void UpdateChargedBeam(Drummel& f) {
@@ -32,7 +30,7 @@ void UpdateChargedBeam(Drummel& f) {
     if (f.SequenceBegins(1)) {
         f.PaySkill();
         f.PlayCharacterSE(40);
-        f.SpawnObject(kSweep, f.AheadX(137.0f), f.y + (air ? 146.0f : 136.0f), f.direction, 1, 80.0f, 0.0f, 5.0f);
+        f.SpawnObject(kSkillBeam, f.AheadX(137.0f), f.y + (air ? 146.0f : 136.0f), f.direction, 1, 80.0f, 0.0f, 5.0f);
     }
     // 2., 3.
     if (!air) {
@@ -73,7 +71,7 @@ void UpdateEruption(Drummel& f) {
             f.SpawnObject(kEruption, pointX, pointY, f.direction, 1, -45.0f, 0.0f, 3.0f);
         else
             f.SpawnObject(kEruption, pointX, pointY, f.direction, 1, 45.0f, 0.0f, 0.0f);
-        f.SpawnObject(kEruption, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 6.0f);
+        f.SpawnObject(kEruption, f.x, f.y, f.direction, DrummelObject::kLayerBehind, 0.0f, 0.0f, 6.0f);
         f.PaySkill();
         f.hitResult = 1;
     }

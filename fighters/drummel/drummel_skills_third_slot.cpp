@@ -11,14 +11,9 @@
 #include <initializer_list>
 
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
 
 namespace {
-
-constexpr int16_t kOverheadOrb = 820;
-constexpr int16_t kThrownOrb = 821;
-constexpr int16_t kSpreadOrb = 822;
-constexpr int16_t kEruption = 816;
-constexpr int8_t kSpreadCard = 10;
 
 // The B version of a move reads B, the C version C.
 int ButtonOf(int16_t action, std::initializer_list<int16_t> bVersions) {

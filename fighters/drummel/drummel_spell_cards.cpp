@@ -7,13 +7,10 @@
 
 #include "fighter/action_start_steps.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
+#include "fighters/drummel/drummel_start_rows.h"
 
 namespace {
-
-using M = StartMotion;
-constexpr float k_ = kStartSame;
-constexpr int8_t K = kStartKeep;
-constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1;
 
 // clang-format off
 constexpr ActionStartRow kSpellCardStarts[] = {
@@ -33,10 +30,7 @@ constexpr ActionStartRow kSpellCardStarts[] = {
 };
 // clang-format on
 
-constexpr int16_t kBackdrop = 970;
-constexpr int16_t kGlow = 848;
 constexpr int8_t kSpellPicture = 0;
-constexpr int32_t kDeclarationSound = 23;
 
 // The declaration's frame: strips along the top and the bottom, tiles across the middle and the
 // ticker, in screen positions (x, y, p0, kind); p3 is the frame's time, the ticker's longer.

@@ -7,13 +7,11 @@
 
 #include "fighter/attack_motion.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
+#include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kDashAura = 861;
-constexpr int16_t kHeatAura = 864;
-constexpr int16_t kOverdriveAura = 866;
-constexpr uint8_t kLayerBehind = 255;
 constexpr int32_t kOverdriveFrames = 600;
 
 // 611 and 616: declared at 0.4, the aura put on him as 1 begins, 1 held for 20 frames.
@@ -33,7 +31,7 @@ void UpdateAuraCard(Drummel& f, int16_t aura, int32_t voice) {
         f.DeclareSpell(40, f.x, f.y + 110.0f, false);
     if (f.SequenceBegins(1)) {
         f.PlayCharacterSE(voice);
-        f.SpawnObject(aura, f.x, f.y + 150.0f, f.direction, kLayerBehind, 0.0f, 25.0f, 0.0f);
+        f.SpawnObject(aura, f.x, f.y + 150.0f, f.direction, DrummelObject::kLayerBehind, 0.0f, 25.0f, 0.0f);
         if (f.action == 616)
             f.overdriveFrames = kOverdriveFrames;
     }
@@ -53,7 +51,7 @@ void UpdateHeat(Drummel& f) {
         return;
     if (f.FrameBegins(0, 4)) {
         f.DeclareSpell(40, f.HandX(), f.HandY(), false);
-        f.SpawnObject(kHeatAura, f.x, f.y + 100.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 4.0f);
+        f.SpawnObject(kHeatAura, f.x, f.y + 100.0f, f.direction, DrummelObject::kLayerBehind, 0.0f, 0.0f, 4.0f);
     }
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -63,15 +61,15 @@ void UpdateHeat(Drummel& f) {
         f.FreezeOpponent(40);
         f.PlaySpellCardSystemSound(23);
         f.SpawnEffect(115, f.HandX(), f.HandY(), f.direction, 1);
-        f.SpawnObject(kHeatAura, f.x, f.y + 100.0f, f.direction, kLayerBehind, 0.0f, 2.0f, 3.0f);
+        f.SpawnObject(kHeatAura, f.x, f.y + 100.0f, f.direction, DrummelObject::kLayerBehind, 0.0f, 2.0f, 3.0f);
     }
     if (f.sequenceIndex == 2 && f.sequenceElapsed >= 60) {
         f.NextSequence();
         return;
     }
     if (f.SequenceBegins(4)) {
-        f.SpawnObject(kHeatAura, f.HandX(), f.HandY(), f.direction, kLayerBehind, 0.0f, 0.0f, 0.0f);
-        f.SpawnObject(kHeatAura, f.HandX(), f.HandY(), f.direction, kLayerBehind, 0.0f, 0.0f, 10.0f);
+        f.SpawnObject(kHeatAura, f.HandX(), f.HandY(), f.direction, DrummelObject::kLayerBehind, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kHeatAura, f.HandX(), f.HandY(), f.direction, DrummelObject::kLayerBehind, 0.0f, 0.0f, 10.0f);
         f.PlayCharacterSE(116);
     }
     if (f.sequenceIndex == 4) {

@@ -5,14 +5,10 @@
 // (212; 662 from the air), raised in the middle of the stage.
 #include "fighter/attack_motion.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
+#include "fighters/drummel/drummel_object.h"
 
 namespace {
-
-constexpr int16_t kOrbiters = 854;
-constexpr int16_t kLobbedOrb = 855;
-constexpr int16_t kSuctionOrb = 856;
-constexpr int16_t kGravityWell = 862;
-constexpr uint8_t kLayerBehind = 255;
 
 // 604
 void UpdateOrbiters(Drummel& f) {
@@ -23,8 +19,8 @@ void UpdateOrbiters(Drummel& f) {
         f.DeclareSpell(40, f.x, f.y + 111.0f, false);
     const float atY = f.y + 100.0f;
     if (f.FrameBegins(0, 5)) {
-        f.SpawnObject(kOrbiters, f.x, atY, f.direction, kLayerBehind, 0.0f, 0.0f, 2.0f);
-        f.SpawnObject(kOrbiters, f.x, atY, f.direction, kLayerBehind, 0.0f, 0.0f, 3.0f);
+        f.SpawnObject(kOrbiters, f.x, atY, f.direction, DrummelObject::kLayerBehind, 0.0f, 0.0f, 2.0f);
+        f.SpawnObject(kOrbiters, f.x, atY, f.direction, DrummelObject::kLayerBehind, 0.0f, 0.0f, 3.0f);
     }
     if (!f.FrameBegins(1, 0))
         return;
@@ -90,7 +86,7 @@ void UpdateGravityWell(Drummel& f) {
         f.DeclareSpell(40, f.x, f.y + 111.0f, false);
     if (f.FrameBegins(0, air ? 8 : 7)) {
         f.PlayCharacterSE(114);
-        f.SpawnObject(kGravityWell, 640.0f, 0.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 5.0f);
+        f.SpawnObject(kGravityWell, 640.0f, 0.0f, f.direction, DrummelObject::kLayerBehind, 0.0f, 0.0f, 5.0f);
     }
 }
 

@@ -7,15 +7,10 @@
 
 #include "engine/util/random.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
+#include "fighters/drummel/drummel_object.h"
 
 namespace {
-
-constexpr int16_t kGreatOrb = 850;
-constexpr int16_t kHandBeam = 851;
-constexpr int16_t kStream = 852;
-constexpr int16_t kSwarm = 853;
-constexpr int16_t kCompanion = 990;
-constexpr uint8_t kLayerBehind = 255;
 
 // 600, 650
 void UpdateGreatOrb(Drummel& f) {
@@ -94,7 +89,7 @@ void UpdateStream(Drummel& f) {
         const auto elapsed = static_cast<int32_t>(f.sequenceElapsed);
         if (elapsed % 10 == 0 && elapsed <= 90) {
             f.SpawnObject(kStream, mouthX, mouthY, f.direction, 1, 0.0f, 0.0f, 5.0f);
-            f.SpawnEffect(127, f.AheadX(-100.0f), f.y, f.direction, kLayerBehind);
+            f.SpawnEffect(127, f.AheadX(-100.0f), f.y, f.direction, DrummelObject::kLayerBehind);
         }
         if (elapsed > 120) {
             f.NextSequence();

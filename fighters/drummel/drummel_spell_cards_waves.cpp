@@ -9,26 +9,11 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
+#include "fighters/drummel/drummel_move_steps.h"
+#include "fighters/drummel/drummel_object.h"
 
 namespace {
-
-constexpr int16_t kFloorWave = 857;
-constexpr int16_t kHandVortex = 858;
-constexpr int16_t kBlade = 863;
-constexpr int16_t kBodyGlow = 859;
-constexpr int16_t kFlames = 860;
-constexpr uint8_t kLayerBehind = 255;
-constexpr int32_t kDeclarationSound = 23;
-
-// The fighter is at the stage edge it faces (past it while the walls let him go).
-bool WallAhead(const Drummel& f) {
-    return f.GetWallSide() * f.direction < 0;
-}
-
-void MakeInvulnerable(Drummel& f) {
-    f.strikeInvulnerable = 2;
-    f.projectileInvulnerable = 2;
-}
 
 // 607: the wave runs from his feet while the card holds its sequence 3 for 90 frames.
 void UpdateFloorWave(Drummel& f) {
@@ -105,7 +90,7 @@ void UpdateBlade(Drummel& f) {
     if (f.SequenceBegins(1))
         f.DeclareSpell(40, f.AheadX(3.0f), f.y + 120.0f, false);
     if (f.FrameBegins(2, 0)) {
-        f.SpawnObject(kBlade, f.AheadX(20.0f), f.y + 136.0f, f.direction, 1, 0.0f, 10.0f, 0.0f);
+        f.SpawnObject(kGrowingBlade, f.AheadX(20.0f), f.y + 136.0f, f.direction, 1, 0.0f, 10.0f, 0.0f);
         f.ShakeCamera(5.0f);
     }
 }
@@ -153,8 +138,8 @@ void UpdateDive(Drummel& f) {
             for (int k = 0; k < 15; ++k) {
                 const float a = 24.0f * static_cast<float>(k) + static_cast<float>(RandomInt(10));
                 const float s = static_cast<float>(RandomInt(4)) + 12.5f;
-                f.SpawnObject(kBodyGlow, f.x, f.y, f.direction, SinDeg(-a) > 0.0f ? kLayerBehind : uint8_t{1}, a, s,
-                              3.0f);
+                f.SpawnObject(kBodyGlow, f.x, f.y, f.direction,
+                              SinDeg(-a) > 0.0f ? DrummelObject::kLayerBehind : uint8_t{1}, a, s, 3.0f);
             }
         }
         if (f.FrameBegins(0, 3)) {
@@ -181,8 +166,8 @@ void UpdateDive(Drummel& f) {
         f.PlayCharacterSE(111);
     if (f.FrameBegins(2, 1)) {
         f.SpawnObject(kBodyGlow, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);
-        f.SpawnObject(kBodyGlow, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 1.0f);
-        f.SpawnObject(kBodyGlow, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 2.0f);
+        f.SpawnObject(kBodyGlow, f.x, f.y, f.direction, DrummelObject::kLayerBehind, 0.0f, 0.0f, 1.0f);
+        f.SpawnObject(kBodyGlow, f.x, f.y, f.direction, DrummelObject::kLayerBehind, 0.0f, 0.0f, 2.0f);
     }
 }
 

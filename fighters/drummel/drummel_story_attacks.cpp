@@ -18,23 +18,13 @@
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
+#include "fighters/drummel/drummel_move_steps.h"
+#include "fighters/drummel/drummel_object.h"
 
 namespace {
 
-constexpr int16_t kStarBarrage = 710;
-constexpr int16_t kScreenRush = 720;
-constexpr int16_t kBladeRing = 730;
-constexpr int16_t kHop = 731;
-constexpr int16_t kGlide = 732;
-constexpr int16_t kBossOrbit = 740;
 constexpr int16_t kMote = 970;
-constexpr int16_t kStarShot = 900;
-constexpr int16_t kFlame = 910;
-constexpr int16_t kRingShot = 911;
-constexpr int16_t kBlade = 920;
-constexpr int16_t kFormation = 930;
-constexpr uint8_t kLayerBehind = 255;
-constexpr float kDeclarationFrames = 90.0f;
 
 float Dice(uint32_t n) {
     return static_cast<float>(static_cast<int32_t>(RandomInt(n)));
@@ -55,10 +45,6 @@ void Gather(Drummel& f) {
     const float k = Dice(2);
     f.SpawnObject(kMote, f.HandX() + static_cast<float>(f.direction) * r * CosDeg(-a), f.HandY() + r * SinDeg(-a),
                   f.direction, 1, a, r, k);
-}
-
-void SpawnAtHand(Drummel& f, int16_t object, float p0, float p1, float p2) {
-    f.SpawnObject(object, f.HandX(), f.HandY(), f.direction, 1, p0, p1, p2);
 }
 
 // ---- 710 ----
@@ -139,16 +125,6 @@ struct RushRow {
 constexpr RushRow kRushRows[4] = {
     {180, 90, 3, 0, 120.0f, 0.0f}, {180, 90, 2, 3, 100.0f, 1.0f}, {120, 60, 3, 2, 180.0f, 2.0f}, {120, 60, 4, 1, 240.0f, 3.0f}};
 
-// Past the stage's edge he faces (the walls let go of him), he is out of reach.
-bool WallAhead(const Drummel& f) {
-    return f.GetWallSide() * f.direction < 0;
-}
-
-void MakeInvulnerable(Drummel& f) {
-    f.strikeInvulnerable = 2;
-    f.projectileInvulnerable = 2;
-}
-
 // The rush of sequence 3: across the screen and, off it, a wait, the warning strips and the next
 // pass from the other side; on the screen ring shots and the opponent's height. True when the frame
 // ends here.
@@ -168,8 +144,8 @@ bool Rush(Drummel& f) {
                 if (opponent != nullptr)
                     f.y = std::min(opponent->y, 480.0f);
                 const auto facing = static_cast<float>(f.direction);
-                f.SpawnObject(kFlame, 0.0f, f.y + 100.0f, 1, 1, 0.0f, facing, 7.0f, 60.0f);
-                f.SpawnObject(kFlame, 0.0f, f.y + 100.0f, 1, 1, 0.0f, facing, 6.0f, 60.0f);
+                f.SpawnObject(kStoryFlames, 0.0f, f.y + 100.0f, 1, 1, 0.0f, facing, 7.0f, 60.0f);
+                f.SpawnObject(kStoryFlames, 0.0f, f.y + 100.0f, 1, 1, 0.0f, facing, 6.0f, 60.0f);
             }
             if (w[4] > w[1]) {
                 if (w[2] > 0) {
@@ -287,11 +263,11 @@ void UpdateScreenRush(Drummel& f) {
     }
     if (f.SequenceBegins(3)) {
         f.PlayCharacterSE(112);
-        f.SpawnObject(kFlame, f.x, f.y + 120.0f, f.direction, 1, 0.0f, 0.0f, 5.0f);
-        f.SpawnObject(kFlame, f.x, f.y + 100.0f, f.direction, 1, 90.0f, 0.0f, 0.0f);
-        f.SpawnObject(kFlame, f.x, f.y + 100.0f, f.direction, 1, -90.0f, 0.0f, 0.0f);
-        f.SpawnObject(kFlame, f.x, f.y + 100.0f, f.direction, 1, 0.0f, 0.0f, 3.0f);
-        f.SpawnObject(kFlame, f.x, f.y + 100.0f, f.direction, 1, 0.0f, 0.0f, 4.0f);
+        f.SpawnObject(kStoryFlames, f.x, f.y + 120.0f, f.direction, 1, 0.0f, 0.0f, 5.0f);
+        f.SpawnObject(kStoryFlames, f.x, f.y + 100.0f, f.direction, 1, 90.0f, 0.0f, 0.0f);
+        f.SpawnObject(kStoryFlames, f.x, f.y + 100.0f, f.direction, 1, -90.0f, 0.0f, 0.0f);
+        f.SpawnObject(kStoryFlames, f.x, f.y + 100.0f, f.direction, 1, 0.0f, 0.0f, 3.0f);
+        f.SpawnObject(kStoryFlames, f.x, f.y + 100.0f, f.direction, 1, 0.0f, 0.0f, 4.0f);
     }
 }
 
@@ -328,16 +304,17 @@ void UpdateBladeRing(Drummel& f) {
         f.actionValues[0] = static_cast<float>(row.blades);
         f.actionValues[1] = Dice(360);
         for (int32_t i = 0; i < row.blades; ++i)
-            SpawnAtHand(f, kBlade, 360.0f * static_cast<float>(i) / static_cast<float>(row.blades), 20.0f, 6.0f);
+            SpawnAtHand(f, kOrbitingBlade, 360.0f * static_cast<float>(i) / static_cast<float>(row.blades), 20.0f,
+                        6.0f);
     }
     if (f.SequenceBegins(3)) {
         f.AimAtOpponent(180.0f, -180.0f);
         const int32_t difficulty = StoryDifficulty();
         if (difficulty >= 2)
-            SpawnAtHand(f, kBlade, f.aimAngle, 3.0f, 8.0f);
+            SpawnAtHand(f, kOrbitingBlade, f.aimAngle, 3.0f, 8.0f);
         if (difficulty == 3) {
-            SpawnAtHand(f, kBlade, f.aimAngle + 15.0f, 2.0f, 8.0f);
-            SpawnAtHand(f, kBlade, f.aimAngle - 15.0f, 2.0f, 8.0f);
+            SpawnAtHand(f, kOrbitingBlade, f.aimAngle + 15.0f, 2.0f, 8.0f);
+            SpawnAtHand(f, kOrbitingBlade, f.aimAngle - 15.0f, 2.0f, 8.0f);
         }
     }
 }
@@ -396,7 +373,7 @@ void UpdateBossOrbit(Drummel& f) {
     } else if (f.sequenceIndex == 3) {
         if (t % w[2] == 0) {
             const float angle = Dice(360);
-            f.SpawnObject(kFormation, f.x, f.y + 110.0f, f.direction, kLayerBehind, angle, 0.0f, 0.0f,
+            f.SpawnObject(kFormation, f.x, f.y + 110.0f, f.direction, DrummelObject::kLayerBehind, angle, 0.0f, 0.0f,
                           f.actionValues[0]);
             f.actionValues[0] = -f.actionValues[0];
             f.PlayCharacterSE(20);

@@ -16,6 +16,7 @@
 #include "fighter/battle_link.h"
 #include "fighter/story_entrances.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
 
 namespace {
 
@@ -23,17 +24,10 @@ constexpr CharacterEx::StorySceneCodes kStoryScenes = {.weather = 1, .standWait5
 constexpr int kTimer = 2;
 constexpr int kStep = 3;
 constexpr int kFirstDeclaration = 5;
-constexpr int16_t kEntrance = 770;
-constexpr int16_t kStarBarrage = 710;
-constexpr int16_t kScreenRush = 720;
-constexpr int16_t kHop = 731;
-constexpr int16_t kGlide = 732;
-constexpr int16_t kBossOrbit = 740;
 constexpr int16_t kStoryJump = 701;
 constexpr int16_t kStoryJumpForward = 702;
 constexpr int16_t kStoryJumpBack = 703;
 constexpr int16_t kSceneOrbThrow = 780;
-constexpr int16_t kScenePose = 788;
 constexpr int16_t kSceneExit = 791;
 constexpr int16_t kSceneEntrance = 795;
 constexpr int16_t kSceneLandingLeft = 797;

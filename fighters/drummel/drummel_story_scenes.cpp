@@ -15,25 +15,21 @@
 #include "fighter/story_dashes.h"
 #include "fighter/story_entrances.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
 
 namespace {
 
 constexpr int16_t kStoryDash = 707;
 constexpr int16_t kStoryBackDash = 708;
-constexpr int16_t kEntrance = 770;
 constexpr int16_t kOrbThrow = 780;
-constexpr int16_t kScenePose = 788;
 constexpr int16_t kExit = 791;
 constexpr int16_t kDrop = 795;
 constexpr int16_t kLandingLeft = 797;
 constexpr int16_t kLandingRight = 798;
 constexpr int16_t kLanding = 10;
-constexpr int16_t kThrownOrb = 809;
-constexpr int32_t kDust = 124;
 constexpr int32_t kExitEffect = 63;
 constexpr int32_t kEntrySound = 5;
 constexpr int32_t kLandSound = 30;
-constexpr float kDeclarationFrames = 90.0f;
 
 // On the floor: put there, falling no more.
 void Snap(Drummel& f) {
@@ -60,7 +56,7 @@ void ThrowOrb(Drummel& f) {
     const Character* opponent = f.Opponent();
     if (opponent != nullptr)
         f.aimAngle = -Atan2Deg(opponent->y - f.y - 100.0f, static_cast<float>(f.direction) * (opponent->x - f.x));
-    f.SpawnObject(kThrownOrb, f.x, f.y + 100.0f, f.direction, 1, f.aimAngle, 25.0f, 0.0f);
+    f.SpawnObject(kThrownHeavyOrb, f.x, f.y + 100.0f, f.direction, 1, f.aimAngle, 25.0f, 0.0f);
 }
 
 // The falls of sequences 3..5: on landing, at rest on the floor at x 800 and the landing 10.

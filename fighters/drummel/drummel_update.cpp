@@ -1,12 +1,12 @@
 #include "fighter/action_family_table.h"
 #include "fighters/drummel/drummel.h"
+#include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
 
 constexpr int16_t kSpinPivotX = 0;
 constexpr int16_t kSpinPivotY = 106;
-constexpr int16_t kGuardSpark = 998;
 constexpr int32_t kGreyscale = 1;
 constexpr int32_t kArgbTint = 2;
 constexpr int32_t kRgbTint = 3;

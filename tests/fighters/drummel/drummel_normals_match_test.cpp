@@ -17,6 +17,9 @@ using test_support::Script;
 using DrummelInAMatch = test_support::FighterMatchArena<Drummel>;
 
 TEST_F(DrummelInAMatch, EachBodyBlowHurtsTheOpponent) {
+    using test_support::pad::kA;
+    using test_support::pad::kB;
+    using test_support::pad::kC;
     ExpectEachHurts({
         {"A", Script({{kA, 2}}), 300, {70.0f}},
         {"far A", Script({{kA, 2}}), 301, {200.0f}},
@@ -43,6 +46,8 @@ TEST_F(DrummelInAMatch, EachBodyBlowHurtsTheOpponent) {
 // The B shots' orbs (800 fanned out of the hand, 801 the ring orb) and the C shots' heavy orb 802
 // and beam 803 hurt through the battle's hit resolution.
 TEST_F(DrummelInAMatch, EachShotHurtsTheOpponent) {
+    using test_support::pad::kB;
+    using test_support::pad::kC;
     ExpectEachHurts({
         {"B: the fan out of the hand", Script({{kB, 2}}), 400, {250.0f}},
         {"B held: the charged fan", Script({{kB, 30}}), 400, {250.0f}},

@@ -8,6 +8,29 @@
 
 using namespace stand_in_pattern;
 
+namespace drummel_pattern {
+
+std::vector<int16_t> Ticks(int count, int16_t duration) {
+    return std::vector<int16_t>(static_cast<size_t>(count), duration);
+}
+
+PatternSequence Plain(std::vector<int16_t> durations, Pose pose, bool loop) {
+    return DrummelSkillSequence(std::move(durations), pose, loop);
+}
+
+PatternSequence Spell(std::vector<int16_t> durations, Pose pose, bool loop) {
+    std::vector<PatternFrame> frames;
+    for (const int16_t d : durations)
+        frames.push_back(attacks::WithSpawnPoint(PoseFrame(pose, d), 60, 120));
+    return loop ? attacks::Loop(std::move(frames), kLevelSpell) : attacks::Run(std::move(frames), kLevelSpell);
+}
+
+PatternSequence Held(const ObjectHit* hit) {
+    return ObjectSequence({3, 3}, kLoop, hit);
+}
+
+}  // namespace drummel_pattern
+
 // Drummel's cards: the skill cards 100-111 of his four slots (three variants each), the spell cards
 // 200-214 and 216, and the default deck built from them.
 DATAKIT_FIGHTER_CARDS(Drummel, 18) {

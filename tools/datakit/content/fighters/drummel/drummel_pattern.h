@@ -16,6 +16,29 @@
 PatternSequence DrummelSkillSequence(std::vector<int16_t> durations, stand_in_pattern::Pose pose,
                                                        bool loop);
 
+// What several of his family files build their actions from (drummel_pattern.cpp).
+namespace drummel_pattern {
+
+// The levels of his skills and spell cards: a move may cancel the running one when its own level
+// reaches the running sequence's cancel level.
+constexpr int16_t kLevelSkill = 40;
+constexpr int16_t kLevelSpell = 60;
+
+// Whether a sequence loops.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// `count` frames of `duration`.
+std::vector<int16_t> Ticks(int count, int16_t duration);
+// A skill's sequence with the hand point (DrummelSkillSequence), running through unless it loops.
+PatternSequence Plain(std::vector<int16_t> durations, stand_in_pattern::Pose pose, bool loop = kOnce);
+// A spell card's sequence of frames in one pose, each with the hand point 60 ahead and 120 up.
+PatternSequence Spell(std::vector<int16_t> durations, stand_in_pattern::Pose pose, bool loop = false);
+// An object's looping sequence of two frames, hitting when given a hit.
+PatternSequence Held(const stand_in_pattern::ObjectHit* hit = nullptr);
+
+}  // namespace drummel_pattern
+
 // drummel_pattern_movement.cpp: 0-10, 197-204, 208-212, 214-217, 220-226.
 void AddDrummelMovementActions(PatternManifest& manifest);
 // drummel_pattern_normals.cpp: the A normals 300-310, 320-322, 330 and the dash attacks 408, 409,

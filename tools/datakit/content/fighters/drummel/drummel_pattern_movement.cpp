@@ -5,11 +5,9 @@
 #include "tools/datakit/content/fighters/drummel/drummel_pattern.h"
 
 using namespace stand_in_pattern;
+using namespace drummel_pattern;
 
 namespace {
-
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 void AddGetUps(PatternManifest& manifest) {
     for (int32_t id : {197, 198})

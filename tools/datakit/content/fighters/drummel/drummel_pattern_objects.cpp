@@ -7,17 +7,11 @@
 #include "tools/datakit/content/fighters/drummel/drummel_pattern.h"
 
 using namespace stand_in_pattern;
+using namespace drummel_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr ObjectHit kStampGlowHit{{-50, -40, 50, 60}, 120, 12, 4};
-
-PatternSequence Held() {
-    return ObjectSequence({3, 3}, kLoop);
-}
 
 }  // namespace
 

@@ -11,19 +11,18 @@
 
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
+using namespace drummel_pattern;
 
 namespace {
 
 constexpr int16_t kLevelShot = 30;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 // The orbs leave his hand 150 to 180 above his feet: their boxes reach down to a standing opponent.
-constexpr ObjectHit kOrbHit{{-24, -24, 24, 150}, 110, 12, 4};
+constexpr ObjectHit kShotOrbHit{{-24, -24, 24, 150}, 110, 12, 4};
 constexpr ObjectHit kFanHit{{-20, -20, 20, 150}, 60, 8, 3};
 constexpr ObjectHit kHeavyHit{{-32, -32, 32, 150}, 160, 14, 5};
 constexpr ObjectHit kSatelliteHit{{-20, -20, 20, 40}, 50, 8, 3};
-constexpr ObjectHit kBeamHit{{0, -60, 300, 140}, 70, 10, 3};
+constexpr ObjectHit kLobBeamHit{{0, -60, 300, 140}, 70, 10, 3};
 
 // A shot normal's sequence: the frames of those durations in the pose, cancellable from `from` on,
 // the orb's hand point on every frame.
@@ -43,10 +42,6 @@ PatternSequence Landing() {
 
 PatternSequence Hitting(const ObjectHit& hit) {
     return ObjectSequence({3, 3}, kLoop, &hit);
-}
-
-PatternSequence Held() {
-    return ObjectSequence({3, 3}, kLoop);
 }
 
 }  // namespace
@@ -92,11 +87,11 @@ void AddDrummelShotActions(PatternManifest& manifest) {
     // 800: 0 the orb shot, 1 its burst (into 2, where it ends), 2, 3 its rings, 4 the fan shot, 5 the
     // held orb, 6 the firing orb, 7 a spark.
     manifest.actions.push_back({800,
-                                {Hitting(kOrbHit), ObjectSequence({3, 3, 3, 3}, kOnce), Held(), Held(),
+                                {Hitting(kShotOrbHit), ObjectSequence({3, 3, 3, 3}, kOnce), Held(), Held(),
                                  Hitting(kFanHit), Held(), Held(), Held()}});
     // 801: 0 the ring orb, 1 its burst, 2, 3 its rings, 4, 5 its satellites.
     manifest.actions.push_back({801,
-                                {Hitting(kOrbHit), ObjectSequence({3, 3, 3, 3}, kOnce), Held(), Held(),
+                                {Hitting(kShotOrbHit), ObjectSequence({3, 3, 3, 3}, kOnce), Held(), Held(),
                                  Hitting(kSatelliteHit), Hitting(kSatelliteHit)}});
     // 802: 0 the heavy orb, 1 its launch flash (into 2, where it ends), 2, 3 sparks, 4 glints, 5 the
     // halo, 6 a satellite.
@@ -108,7 +103,7 @@ void AddDrummelShotActions(PatternManifest& manifest) {
                                 {Hitting(kHeavyHit), ObjectSequence({3, 3}, kOnce), Held(), Held(), Held(), Held()}});
     // 803: 0 the beam's origin glow, 1 the beam (its frames hit along its first 300 units; the object
     // adds a box as long as the beam), 2 its far end, 3 a spark.
-    manifest.actions.push_back({803, {Held(), Hitting(kBeamHit), Held(), Held()}});
+    manifest.actions.push_back({803, {Held(), Hitting(kLobBeamHit), Held(), Held()}});
     // 991, 992: the pictures the satellites' and the orbs' trails are drawn with.
     manifest.actions.push_back({991, {ObjectSequence({4}, kLoop)}});
     manifest.actions.push_back({992, {ObjectSequence({4}, kLoop)}});

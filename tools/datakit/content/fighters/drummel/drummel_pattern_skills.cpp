@@ -11,12 +11,10 @@
 
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
+using namespace drummel_pattern;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 constexpr int16_t kHeldPose = 100;
 constexpr int16_t kSqueezedPose = 101;
 constexpr int16_t kThrownPose = 73;
@@ -29,7 +27,8 @@ constexpr ObjectHit kSunHit{{-40, -40, 40, 120}, 60, 10, 3};
 constexpr ObjectHit kHandGlowHit{{-30, -30, 30, 60}, 80, 10, 3};
 constexpr ObjectHit kRushOrbHit{{-40, -40, 40, 110}, 120, 12, 4};
 
-PatternSequence Plain(std::initializer_list<int16_t> durations, Pose pose, bool loop = kOnce) {
+// A skill's sequence of frames in one pose, without the hand point.
+PatternSequence Bare(std::initializer_list<int16_t> durations, Pose pose, bool loop = kOnce) {
     return loop ? Loop(Frames(pose, durations), kLevelSkill) : Run(Frames(pose, durations), kLevelSkill);
 }
 
@@ -63,15 +62,15 @@ PatternSequence GrabReach() {
 void AddDrummelSkillActions(PatternManifest& manifest) {
     for (int32_t id : {500, 501})
         manifest.actions.push_back({id,
-                                    {Plain({3, 3, 3, 3, 3, 3, 3, 3, 4}, kPoseGuard), Plain({4, 4}, kPoseGuard, kLoop),
-                                     Plain({4, 6}, kPoseStand), Plain({4}, kPoseStand)}});
+                                    {Bare({3, 3, 3, 3, 3, 3, 3, 3, 4}, kPoseGuard), Bare({4, 4}, kPoseGuard, kLoop),
+                                     Bare({4, 6}, kPoseStand), Bare({4}, kPoseStand)}});
     for (int32_t id : {505, 506, 507, 508}) {
         std::vector<PatternFrame> rush;
         for (int i = 0; i < 2; ++i)
             rush.push_back(Active(kPoseWalk, 3, kRushHit));
         manifest.actions.push_back({id,
-                                    {Plain({3, 3, 3, 3, 3}, kPoseCrouch), Loop(std::move(rush), kLevelSkill),
-                                     Plain({4, 4}, kPoseJump, kLoop), Plain({3, 3, 3, 3, 4, 6}, kPoseJump)}});
+                                    {Bare({3, 3, 3, 3, 3}, kPoseCrouch), Loop(std::move(rush), kLevelSkill),
+                                     Bare({4, 4}, kPoseJump, kLoop), Bare({3, 3, 3, 3, 4, 6}, kPoseJump)}});
     }
     manifest.actions.push_back(
         {510,

@@ -15,11 +15,9 @@
 #include "tools/datakit/content/fighters/drummel/drummel_pattern.h"
 
 using namespace stand_in_pattern;
+using namespace drummel_pattern;
 
 namespace {
-
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr ObjectHit kChargingOrbHit{{-50, -50, 50, 50}, 60, 10, 3};
 constexpr ObjectHit kBulletHit{{-16, -16, 16, 16}, 40, 8, 2};
@@ -28,18 +26,6 @@ constexpr ObjectHit kSpreadShotHit{{-30, -30, 30, 30}, 90, 10, 3};
 constexpr ObjectHit kSpreadBeamHit{{-100, -80, 300, 80}, 50, 10, 3};
 constexpr ObjectHit kSeedShotHit{{-24, -24, 24, 24}, 70, 10, 3};
 constexpr ObjectHit kStarBallHit{{-40, -40, 40, 40}, 120, 14, 5};
-
-PatternSequence Plain(std::vector<int16_t> durations, Pose pose, bool loop = kOnce) {
-    return DrummelSkillSequence(std::move(durations), pose, loop);
-}
-
-std::vector<int16_t> Frames(int count, int16_t duration) {
-    return std::vector<int16_t>(static_cast<size_t>(count), duration);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
 
 }  // namespace
 
@@ -51,9 +37,9 @@ void AddDrummelLastSlotActions(PatternManifest& manifest) {
     for (int32_t id : {542, 543})
         manifest.actions.push_back({id,
                                     {Plain({3, 3, 3}, kPoseJump), Plain({4, 4}, kPoseJump, kLoop),
-                                     Plain(Frames(9, 3), kPoseJump)}});
+                                     Plain(Ticks(9, 3), kPoseJump)}});
     manifest.actions.push_back(
-        {547, {Plain(Frames(10, 3), kPoseJump), Plain({3, 3, 3, 3}, kPoseJump), Plain({3, 5}, kPoseCrouch)}});
+        {547, {Plain(Ticks(10, 3), kPoseJump), Plain({3, 3, 3, 3}, kPoseJump), Plain({3, 5}, kPoseCrouch)}});
     for (int32_t id : {550, 551})
         manifest.actions.push_back({id,
                                     {Plain({3, 3, 3}, kPoseGuard), Plain({4, 4}, kPoseGuard, kLoop),
@@ -61,17 +47,17 @@ void AddDrummelLastSlotActions(PatternManifest& manifest) {
     for (int32_t id : {552, 553})
         manifest.actions.push_back({id,
                                     {Plain({3, 3, 3}, kPoseJump), Plain({4, 4}, kPoseJump, kLoop),
-                                     Plain(Frames(13, 3), kPoseJump), Plain({3, 5}, kPoseCrouch)}});
+                                     Plain(Ticks(13, 3), kPoseJump), Plain({3, 5}, kPoseCrouch)}});
     for (int32_t id : {560, 561, 562, 563})
         manifest.actions.push_back({id,
-                                    {Plain(Frames(6, 3), kPoseJump), Plain({3, 3}, kPoseJump, kLoop),
+                                    {Plain(Ticks(6, 3), kPoseJump), Plain({3, 3}, kPoseJump, kLoop),
                                      Plain({3, 3}, kPoseJump, kLoop), Plain({4, 4}, kPoseJump),
                                      Plain({4, 4}, kPoseJump, kLoop)}});
     for (int32_t id : {565, 566})
-        manifest.actions.push_back({id, {Plain(Frames(15, 3), kPoseGuard), Plain({4, 4, 6}, kPoseStand)}});
+        manifest.actions.push_back({id, {Plain(Ticks(15, 3), kPoseGuard), Plain({4, 4, 6}, kPoseStand)}});
     for (int32_t id : {567, 568})
         manifest.actions.push_back({id,
-                                    {Plain(Frames(15, 3), kPoseJump), Plain({4, 4}, kPoseJump),
+                                    {Plain(Ticks(15, 3), kPoseJump), Plain({4, 4}, kPoseJump),
                                      Plain({3, 3, 3}, kPoseJump, kLoop), Plain({3, 5}, kPoseCrouch)}});
     manifest.actions.push_back({599, {Plain({3, 3, 3, 3, 3, 4, 8, 6}, kPoseGuard)}});
 

@@ -12,12 +12,9 @@
 
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
+using namespace drummel_pattern;
 
 namespace {
-
-constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr ObjectHit kBeamHit{{-100, -80, 300, 80}, 60, 10, 3};
 // The ground blasts and the eruption stand on the floor and reach up through a standing opponent.
@@ -25,14 +22,6 @@ constexpr ObjectHit kGroundBlastHit{{-50, -150, 50, 0}, 150, 14, 5};
 constexpr ObjectHit kEruptionHit{{-50, -200, 50, 0}, 140, 14, 5};
 constexpr ObjectHit kOrbHit{{-40, -40, 40, 100}, 150, 14, 5};
 constexpr ObjectHit kTurretShotHit{{-24, -24, 24, 60}, 90, 10, 3};
-
-PatternSequence Plain(std::vector<int16_t> durations, Pose pose, bool loop = kOnce) {
-    return DrummelSkillSequence(std::move(durations), pose, loop);
-}
-
-PatternSequence Held() {
-    return ObjectSequence({3, 3}, kLoop);
-}
 
 }  // namespace
 

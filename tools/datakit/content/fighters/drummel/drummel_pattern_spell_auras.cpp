@@ -12,26 +12,13 @@
 
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
+using namespace drummel_pattern;
 
 namespace {
-
-constexpr int16_t kLevelSpell = 60;
-constexpr bool kLoop = true;
 
 constexpr ObjectHit kDashAuraHit{{-70, -90, 70, 160}, 90, 12, 4};
 constexpr ObjectHit kFlameHit{{-60, -60, 60, 120}, 60, 10, 3};
 constexpr ObjectHit kShockWaveHit{{-150, -150, 150, 130}, 70, 12, 4};
-
-PatternSequence Spell(std::vector<int16_t> durations, Pose pose, bool loop = false) {
-    std::vector<PatternFrame> frames;
-    for (const int16_t d : durations)
-        frames.push_back(WithSpawnPoint(PoseFrame(pose, d), 60, 120));
-    return loop ? Loop(std::move(frames), kLevelSpell) : Run(std::move(frames), kLevelSpell);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
 
 }  // namespace
 

@@ -13,31 +13,14 @@
 
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
+using namespace drummel_pattern;
 
 namespace {
-
-constexpr int16_t kLevelSpell = 60;
-constexpr bool kLoop = true;
 
 constexpr ObjectHit kOrbiterHit{{-36, -36, 36, 36}, 60, 10, 3};
 constexpr ObjectHit kHeavyOrbHit{{-65, -65, 65, 65}, 90, 12, 4};
 constexpr ObjectHit kWellHit{{-120, -120, 120, 120}, 60, 10, 3};
-constexpr ObjectHit kRingShotHit{{-20, -20, 20, 20}, 50, 8, 2};
-
-PatternSequence Spell(std::vector<int16_t> durations, Pose pose, bool loop = false) {
-    std::vector<PatternFrame> frames;
-    for (const int16_t d : durations)
-        frames.push_back(WithSpawnPoint(PoseFrame(pose, d), 60, 120));
-    return loop ? Loop(std::move(frames), kLevelSpell) : Run(std::move(frames), kLevelSpell);
-}
-
-std::vector<int16_t> Ticks(int count, int16_t duration) {
-    return std::vector<int16_t>(static_cast<size_t>(count), duration);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
+constexpr ObjectHit kWellRingShotHit{{-20, -20, 20, 20}, 50, 8, 2};
 
 }  // namespace
 
@@ -71,6 +54,6 @@ void AddDrummelHeavyOrbSpellCardActions(PatternManifest& manifest) {
     // bursting as 9 into 10, where it ends; 1 and 4 unused.
     manifest.actions.push_back({862,
                                 {Held(&kWellHit), ObjectSequence({2}, false), Held(), Held(),
-                                 ObjectSequence({2}, false), Held(), Held(), Held(), Held(&kRingShotHit),
+                                 ObjectSequence({2}, false), Held(), Held(), Held(), Held(&kWellRingShotHit),
                                  ObjectSequence({3, 3, 3, 3}, false), ObjectSequence({2}, false)}});
 }

@@ -13,32 +13,15 @@
 
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
+using namespace drummel_pattern;
 
 namespace {
-
-constexpr int16_t kLevelSpell = 60;
-constexpr bool kLoop = true;
 
 constexpr ObjectHit kGreatOrbHit{{-48, -48, 48, 48}, 150, 14, 5};
 constexpr ObjectHit kHandBeamHit{{-60, -48, 60, 48}, 70, 10, 3};
 // The stream's band leaves the mouth tilted down toward the floor ahead of him.
 constexpr ObjectHit kStreamHit{{0, -60, 400, 200}, 45, 10, 2};
 constexpr ObjectHit kSwarmOrbHit{{-30, -30, 30, 30}, 80, 12, 4};
-
-PatternSequence Spell(std::vector<int16_t> durations, Pose pose, bool loop = false) {
-    std::vector<PatternFrame> frames;
-    for (const int16_t d : durations)
-        frames.push_back(WithSpawnPoint(PoseFrame(pose, d), 60, 120));
-    return loop ? Loop(std::move(frames), kLevelSpell) : Run(std::move(frames), kLevelSpell);
-}
-
-std::vector<int16_t> Ticks(int count, int16_t duration) {
-    return std::vector<int16_t>(static_cast<size_t>(count), duration);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
 
 }  // namespace
 

@@ -15,35 +15,18 @@
 
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
+using namespace drummel_pattern;
 
 namespace {
 
-constexpr int16_t kLevelSpell = 60;
-constexpr bool kLoop = true;
-
 constexpr Hit kRush{{0, -150, 150, -20}, 400, 900, 14, 8, 1, 400, kMid};
 // The dive reaches below his feet; the flame rush strikes his whole height.
-constexpr Hit kDive{{-20, -110, 130, 40}, 260, 950, 10, 6, 1, 300, kOverhead};
+constexpr Hit kLeapDive{{-20, -110, 130, 40}, 260, 950, 10, 6, 1, 300, kOverhead};
 constexpr Hit kFlameRush{{-30, -150, 130, 0}, 450, 900, 14, 8, 1, 500, kMid};
 constexpr ObjectHit kColumnHit{{-50, -260, 50, 0}, 120, 14, 5};
 // The vortex at his hand and the blade at his shoulders reach down to the floor.
 constexpr ObjectHit kVortexHit{{-70, -70, 70, 120}, 90, 12, 4};
-constexpr ObjectHit kBladeHit{{-70, -50, 70, 135}, 80, 12, 4};
-
-PatternSequence Spell(std::vector<int16_t> durations, Pose pose, bool loop = false) {
-    std::vector<PatternFrame> frames;
-    for (const int16_t d : durations)
-        frames.push_back(WithSpawnPoint(PoseFrame(pose, d), 60, 120));
-    return loop ? Loop(std::move(frames), kLevelSpell) : Run(std::move(frames), kLevelSpell);
-}
-
-std::vector<int16_t> Ticks(int count, int16_t duration) {
-    return std::vector<int16_t>(static_cast<size_t>(count), duration);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
+constexpr ObjectHit kGrowingBladeHit{{-70, -50, 70, 135}, 80, 12, 4};
 
 PatternSequence Striking(Pose pose, const Hit& hit, bool loop) {
     std::vector<PatternFrame> frames = {Active(pose, 3, hit), Active(pose, 3, hit)};
@@ -68,8 +51,8 @@ void AddDrummelWaveSpellCardActions(PatternManifest& manifest) {
                                     {Spell(id == 609 ? std::vector<int16_t>{2, 2, 2, 2, 2, 4, 4, 4}
                                                      : std::vector<int16_t>{4, 4, 4},
                                            kPoseJump),
-                                     Spell(Ticks(4, 5), kPoseJump), Striking(kPoseJump, kDive, false),
-                                     Striking(kPoseJump, kDive, kLoop), Spell({4, 4, 6, 6}, kPoseCrouch)}});
+                                     Spell(Ticks(4, 5), kPoseJump), Striking(kPoseJump, kLeapDive, false),
+                                     Striking(kPoseJump, kLeapDive, kLoop), Spell({4, 4, 6, 6}, kPoseCrouch)}});
     // 610: declared at 0.1, moving off at 0.3, the rush through the looping 1 and the slowing 2
     // (both ended by his handler), falling through 3 and the looping 4.
     manifest.actions.push_back({610,
@@ -101,6 +84,6 @@ void AddDrummelWaveSpellCardActions(PatternManifest& manifest) {
     manifest.actions.push_back({860, {Held(), Held(), Held(), Held(), Held(), Held()}});
     // 863: 0 the blade flowing into the held 1, 2 its flash, 3 a pulse.
     manifest.actions.push_back({863,
-                                {ObjectSequence({3, 3}, false, &kBladeHit), Held(&kBladeHit), Held(),
+                                {ObjectSequence({3, 3}, false, &kGrowingBladeHit), Held(&kGrowingBladeHit), Held(),
                                  Held()}});
 }

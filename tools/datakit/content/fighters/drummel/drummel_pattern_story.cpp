@@ -17,20 +17,19 @@
 
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
+using namespace drummel_pattern;
 
 namespace {
 
 constexpr int16_t kLevelStory = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
-constexpr Hit kRushHit{{-30, -150, 130, 0}, 300, 900, 14, 8, 1, 400, kMid};
+constexpr Hit kScreenRushHit{{-30, -150, 130, 0}, 300, 900, 14, 8, 1, 400, kMid};
 constexpr ObjectHit kStarHit{{-20, -20, 20, 20}, 60, 10, 3};
 constexpr ObjectHit kGreatStarHit{{-50, -50, 50, 50}, 200, 14, 5};
-constexpr ObjectHit kFlameHit{{-40, -40, 40, 40}, 50, 10, 3};
+constexpr ObjectHit kStoryFlameHit{{-40, -40, 40, 40}, 50, 10, 3};
 constexpr ObjectHit kRingShotHit{{-30, -30, 30, 30}, 80, 12, 4};
-constexpr ObjectHit kBladeHit{{-40, -30, 40, 30}, 100, 12, 4};
-constexpr ObjectHit kPillarHit{{-40, -300, 40, 0}, 150, 14, 5};
+constexpr ObjectHit kOrbitingBladeHit{{-40, -30, 40, 30}, 100, 12, 4};
+constexpr ObjectHit kBladePillarHit{{-40, -300, 40, 0}, 150, 14, 5};
 constexpr ObjectHit kOrbitOrbHit{{-36, -36, 36, 36}, 120, 12, 4};
 
 // `frames` frames of `duration` in the pose, his hand 60 ahead and 120 up.
@@ -44,12 +43,8 @@ PatternSequence Story(Pose pose, int frames, int16_t duration, bool loop) {
 PatternSequence Rush() {
     std::vector<PatternFrame> list;
     for (int i = 0; i < 2; ++i)
-        list.push_back(WithSpawnPoint(Active(kPoseJump, 3, kRushHit), 60, 120));
+        list.push_back(WithSpawnPoint(Active(kPoseJump, 3, kScreenRushHit), 60, 120));
     return Loop(std::move(list), kLevelStory);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
 }
 
 void AddStoryMoves(PatternManifest& manifest) {
@@ -106,15 +101,15 @@ void AddStoryObjects(PatternManifest& manifest) {
     // 910: 0 a circling flame, 1 a sweep, 2 an ember, 3 the stream's source, 4 the hand flame, 5 the
     // gathering glow, 6, 7 the strips.
     manifest.actions.push_back(
-        {910, {Held(&kFlameHit), Held(), Held(), Held(), Held(&kFlameHit), Held(), Held(), Held()}});
+        {910, {Held(&kStoryFlameHit), Held(), Held(), Held(), Held(&kStoryFlameHit), Held(), Held(), Held()}});
     // 911: 0 the ring shot, 1 its burst, 2, 3 its rings.
     manifest.actions.push_back({911, {Held(&kRingShotHit), Held(), Held(), Held()}});
     // 920: 0 a released blade, 1 the pillar rising (into 2), 2 held, 3 falling (into 4, where it
     // ends), 4 a flash, 5 debris, 6 a gathering blade, 7 a flash, 8 an aimed shot.
     manifest.actions.push_back({920,
-                                {Held(&kBladeHit), ObjectSequence({3, 3, 3}, kOnce, &kPillarHit),
-                                 Held(&kPillarHit), ObjectSequence({3, 3, 3}, kOnce, &kPillarHit), Held(), Held(),
-                                 Held(), Held(), Held(&kBladeHit)}});
+                                {Held(&kOrbitingBladeHit), ObjectSequence({3, 3, 3}, kOnce, &kBladePillarHit),
+                                 Held(&kBladePillarHit), ObjectSequence({3, 3, 3}, kOnce, &kBladePillarHit), Held(),
+                                 Held(), Held(), Held(), Held(&kOrbitingBladeHit)}});
     // 930: 0 the lead orb opening, 1 the lead orb, 2 a satellite, 3 a flash, 4 debris, 5 the
     // formation's core, 6 a sparkle.
     manifest.actions.push_back({930,

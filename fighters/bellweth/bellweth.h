@@ -71,6 +71,8 @@ public:
     // ---- bellweth_melee_normals.cpp: the A normals 300-310, 320-322, 330 and the dash and air
     // attacks 408, 409, 418 ----
     void UpdateMeleeNormal();
+    // S2: the button let go clears the held mark.
+    void TrackHeld(int button);
     // The step-in attacks 301, 320 and the system card 696: a dash slide braked by 0.5 (not 320), a
     // step in at `stepFrame`, the strike's sound at `strikeFrame`, braked from frame 7 on.
     void UpdateStepIn(int16_t stepFrame, int16_t strikeFrame, int32_t sound);

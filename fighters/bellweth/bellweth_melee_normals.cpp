@@ -7,20 +7,15 @@
 // streaks when it is).
 #include "fighter/attack_motion.h"
 #include "fighters/bellweth/bellweth.h"
+#include "fighters/bellweth/bellweth_ids.h"
+
+using namespace bellweth_ids;
 
 namespace {
 
-constexpr int kButtonA = 0;
 constexpr int32_t kSoundLight = 27;
 constexpr int32_t kSoundThrust = 28;
 constexpr int32_t kSoundHeavy = 29;
-constexpr int32_t kHeldEffect = 62;
-
-// S2: the button let go clears the held mark.
-void TrackHeld(Bellweth& f, int button) {
-    if (f.buttons[button] == 0)
-        f.actionFlags[0] = 0;
-}
 
 // S3: a slide out of the dash runs down by `step`; once it passes 0 the slide is over.
 void SlideDown(Bellweth& f, float step) {
@@ -66,7 +61,7 @@ void UpdateJab(Bellweth& f) {
 // 302: a lunge; held at frame 4, the burst of streaks.
 void UpdateLunge(Bellweth& f) {
     f.CheckGroundLost();
-    TrackHeld(f, kButtonA);
+    f.TrackHeld(kButtonA);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
@@ -113,7 +108,7 @@ void UpdateCrouchingJab(Bellweth& f) {
 // 304: a low sweep; held at frame 3, the burst of streaks.
 void UpdateSweep(Bellweth& f) {
     f.CheckGroundLost();
-    TrackHeld(f, kButtonA);
+    f.TrackHeld(kButtonA);
     SlideDown(f, 0.5f);
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -255,6 +250,11 @@ void UpdateFallingStrike(Bellweth& f) {
 }
 
 }  // namespace
+
+void Bellweth::TrackHeld(int button) {
+    if (buttons[button] == 0)
+        actionFlags[0] = 0;
+}
 
 void Bellweth::UpdateStepIn(int16_t stepFrame, int16_t strikeFrame, int32_t sound) {
     CheckGroundLost();

@@ -3,17 +3,16 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/bellweth/bellweth_ids.h"
 
+using namespace bellweth_ids;
 using shared_objects::Alpha;
 using shared_objects::DiceF;
 
 namespace {
 
 constexpr int16_t kSparkleEmitter = 980;
-constexpr int16_t kRemnant = 826;
-constexpr int16_t kHarvester = 830;
 constexpr int16_t kSignalledSeal = 855;
-constexpr int16_t kChargedScythe = 412;
 
 using Handler = void (BellwethObject::*)();
 
@@ -143,7 +142,6 @@ void BellwethObject::Burst(int16_t newAction, float base, uint32_t spread, float
 }
 
 void BellwethObject::Smoke(bool withHeight) {
-    constexpr int16_t kGroundWave = 810;
     const float angle = DiceF(360);
     const float speed = DiceF(20) * 0.1f;
     const float atY = withHeight ? y + 25.0f - DiceF(50) : y;

@@ -6,9 +6,12 @@
 
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/bellweth/bellweth_ids.h"
 #include "fighters/bellweth/bellweth_object.h"
 
+using namespace bellweth_ids;
 using shared_objects::AddScale;
 using shared_objects::DiceF;
 using shared_objects::End;
@@ -17,10 +20,7 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int32_t kClashLostOutright = 5;
 constexpr int16_t kSpiritOrb = 801;
-constexpr int16_t kRemnant = 826;
-constexpr int16_t kChargedScythe = 412;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void BellwethObject::StartCoin() {
 }
 
 void BellwethObject::UpdateCoin() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -85,7 +85,7 @@ void BellwethObject::StartSpiritOrb() {
 }
 
 void BellwethObject::UpdateSpiritOrb() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -167,7 +167,7 @@ void BellwethObject::StartParticles() {
 }
 
 void BellwethObject::UpdateParticles() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -294,7 +294,7 @@ void HomeOnOwner(BellwethObject& o) {
 }  // namespace
 
 void BellwethObject::UpdateRemnant() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

@@ -8,9 +8,12 @@
 
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/bellweth/bellweth_ids.h"
 #include "fighters/bellweth/bellweth_object.h"
 
+using namespace bellweth_ids;
 using shared_objects::AddScale;
 using shared_objects::DiceF;
 using shared_objects::End;
@@ -20,17 +23,7 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int32_t kClashLostOutright = 5;
-constexpr int16_t kStone = 815;
 constexpr int16_t kParticles = 817;
-constexpr int16_t kAura = 820;
-constexpr int16_t kStoryAura = 930;
-constexpr int16_t kColumn = 821;
-constexpr int16_t kWeavingOrb = 825;
-constexpr int16_t kRemnant = 826;
-constexpr int16_t kHomingOrb = 827;
-constexpr int16_t kHarvester = 830;
-constexpr int32_t kLayerBehind = -1;
 
 }  // namespace
 
@@ -69,7 +62,7 @@ void BreakStone(BellwethObject& o) {
 }  // namespace
 
 void BellwethObject::UpdateStone() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -189,7 +182,7 @@ void RiseBubble(BellwethObject& o) {
     if (o.sequenceElapsed % 10 == 0) {
         const float atY = o.y + DiceF(50) - 25.0f;
         const float atX = o.x + DiceF(50) - 25.0f;
-        o.Emit(kAura, atX, atY, kLayerBehind, 0.0f, 0.0f, 5.0f);
+        o.Emit(kAura, atX, atY, shared_objects::kLayerBehind, 0.0f, 0.0f, 5.0f);
     }
     if (o.Shatter(0, 1, 1, kStone))
         return;
@@ -294,7 +287,7 @@ void StandColumn(BellwethObject& o, float scroll, float pull, bool slows) {
 }  // namespace
 
 void BellwethObject::UpdateColumn() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -305,7 +298,8 @@ void BellwethObject::UpdateColumn() {
                 EmitHere(kColumn, P(0), 0.0f, 1.0f);
                 for (int i = 0; i < 8; ++i) {
                     const float angle = 60.0f * static_cast<float>(i) + 30.0f + DiceF(30);
-                    Emit(kParticles, x, y, angle > 180.0f || angle < 0.0f ? kLayerBehind : 1, angle, 10.0f, 2.0f);
+                    Emit(kParticles, x, y, angle > 180.0f || angle < 0.0f ? shared_objects::kLayerBehind : 1, angle,
+                         10.0f, 2.0f);
                 }
             }
             if (sequenceElapsed >= 25)
@@ -356,7 +350,7 @@ void BellwethObject::StartWeavingOrb() {
 }
 
 void BellwethObject::UpdateWeavingOrb() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -397,7 +391,7 @@ void BellwethObject::StartHomingOrb() {
 namespace {}  // namespace
 
 void BellwethObject::UpdateHomingOrb() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

@@ -10,9 +10,12 @@
 
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/bellweth/bellweth_ids.h"
 #include "fighters/bellweth/bellweth_object.h"
 
+using namespace bellweth_ids;
 using shared_objects::AddScale;
 using shared_objects::Alpha;
 using shared_objects::DiceF;
@@ -23,18 +26,7 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int32_t kClashLostOutright = 5;
-constexpr int16_t kStreak = 817;
-constexpr int16_t kRemnant = 826;
-constexpr int16_t kGatheringLight = 851;
-constexpr int16_t kWeavingOrb = 852;
-constexpr int16_t kWaveOrb = 853;
-constexpr int16_t kHomingOrb = 855;
-constexpr int16_t kDroppedStone = 856;
-constexpr int16_t kPillar = 857;
-constexpr int16_t kHoldingColumn = 861;
 constexpr int16_t kSoulExchange = 604;
-constexpr int32_t kLayerBehind = -1;
 
 // A spark thrown up that falls back: it grows by a shrinking step, falls by 0.3 a frame and fades
 // from its 30th frame.
@@ -64,7 +56,7 @@ void BellwethObject::StartRisingSpark() {
 }
 
 void BellwethObject::UpdateRisingSpark() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -159,7 +151,7 @@ void BellwethObject::StartSpellOrb() {
 }
 
 void BellwethObject::UpdateSpellOrb() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -173,7 +165,7 @@ void BellwethObject::UpdateSpellOrb() {
         CheckGuardedCount(0);
         CheckClashCount(2);
         if (hitResult != 0) {
-            Burst(kWeavingOrb, 5.0f, 50, 1.0f);
+            Burst(kCardWeavingOrb, 5.0f, 50, 1.0f);
             EmitHere(kRemnant, vx, vy, 0.0f);
             End(*this);
             return;
@@ -208,7 +200,7 @@ void BellwethObject::UpdateWaveOrb() {
             if (sequenceElapsed % 3 == 0) {
                 const float atY = y + DiceF(50) - 25.0f;
                 const float atX = x + DiceF(50) - 25.0f;
-                Emit(kWaveOrb, atX, atY, kLayerBehind, 0.0f, 0.0f, 1.0f);
+                Emit(kWaveOrb, atX, atY, shared_objects::kLayerBehind, 0.0f, 0.0f, 1.0f);
             }
             break;
         case 1:
@@ -368,7 +360,7 @@ void BellwethObject::StartSignalOrb() {
 }
 
 void BellwethObject::UpdateSignalOrb() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -381,13 +373,13 @@ void BellwethObject::UpdateSignalOrb() {
             SetScale(*this, 1.0f + 0.2f * SinDeg(3.0f * static_cast<float>(sequenceElapsed)));
             ChaseOpponent();
             if (sequenceElapsed >= 900) {
-                Burst(kHomingOrb, 5.0f, 50, 1.0f);
+                Burst(kCardHomingOrb, 5.0f, 50, 1.0f);
                 EmitHere(kRemnant, vx, vy, 0.0f);
                 End(*this);
                 return;
             }
             if ((target != nullptr && target->life < 1) || (fighter != nullptr && fighter->life < 1)) {
-                Burst(kHomingOrb, 5.0f, 50, 1.0f);
+                Burst(kCardHomingOrb, 5.0f, 50, 1.0f);
                 End(*this);
                 return;
             }
@@ -458,7 +450,7 @@ void DropStone(BellwethObject& o) {
             const float fast = DiceF(200) * 0.01f + 20.0f;
             o.EmitHere(kDroppedStone, up, fast, 1.0f);
         }
-        o.Emit(kDroppedStone, o.x, o.y, kLayerBehind, 0.0f, 0.0f, 2.0f);
+        o.Emit(kDroppedStone, o.x, o.y, shared_objects::kLayerBehind, 0.0f, 0.0f, 2.0f);
         End(o);
         return;
     }
@@ -468,7 +460,7 @@ void DropStone(BellwethObject& o) {
 }  // namespace
 
 void BellwethObject::UpdateDroppedStone() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -552,7 +544,7 @@ void WalkOn(BellwethObject& o) {
         o.fighter->PlayCharacterSE(20);
     for (int i = 0; i < 360; i += 30) {
         const float angle = static_cast<float>(i + 30) + DiceF(30);
-        o.Emit(kStreak, o.x + 180.0f * d, o.y, angle > 180.0f ? kLayerBehind : 1, angle, 10.0f, 2.0f);
+        o.Emit(kStreak, o.x + 180.0f * d, o.y, angle > 180.0f ? shared_objects::kLayerBehind : 1, angle, 10.0f, 2.0f);
     }
 }
 
@@ -611,7 +603,7 @@ void BellwethObject::StartHoldingColumn() {
 }
 
 void BellwethObject::UpdateHoldingColumn() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

@@ -8,12 +8,15 @@
 // (scenarioObjectLanded) and waits until the script lets it go (storySignal).
 #include <algorithm>
 
-#include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/bellweth/bellweth_ids.h"
 #include "fighters/bellweth/bellweth_object.h"
 
+using namespace bellweth_ids;
 using shared_objects::AddScale;
 using shared_objects::Alpha;
 using shared_objects::DiceF;
@@ -23,16 +26,6 @@ using shared_objects::MultiplyScale;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr int32_t kClashLostOutright = 5;
-constexpr int16_t kCharge = 900;
-constexpr int16_t kColumnAndStone = 901;
-constexpr int16_t kBullet = 902;
-constexpr int32_t kLayerBehind = -1;
-
-int32_t Difficulty() {
-    return std::clamp<int32_t>(BattleStateInstance.difficulty, 0, 3);
-}
 
 bool OwnerDown(const BellwethObject& o) {
     return o.fighter != nullptr && o.fighter->life < 1;
@@ -96,7 +89,7 @@ void Hover(BellwethObject& o) {
     o.SetSequence(2);
     shared_objects::SetAlpha(o, 255);
     o.EmitHere(kCharge, 0.0f, 0.0f, 3.0f);
-    if (Difficulty() == 3) {
+    if (StoryDifficulty() == 3) {
         for (int i = 0; i < 4; ++i) {
             const float angle = DiceF(360);
             const float speed = DiceF(16) + 6.0f;
@@ -128,7 +121,7 @@ void HomingBullet(BellwethObject& o) {
 }  // namespace
 
 void BellwethObject::UpdateCharge() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -212,8 +205,8 @@ void FallingStone(BellwethObject& o) {
         const float fast = DiceF(200) * 0.01f + 20.0f;
         o.EmitHere(kColumnAndStone, up, fast, 7.0f);
     }
-    o.Emit(kColumnAndStone, o.x, o.y, kLayerBehind, 0.0f, 0.0f, 8.0f);
-    o.Emit(kColumnAndStone, o.x, o.y, kLayerBehind, 0.0f, 0.0f, 9.0f);
+    o.Emit(kColumnAndStone, o.x, o.y, shared_objects::kLayerBehind, 0.0f, 0.0f, 8.0f);
+    o.Emit(kColumnAndStone, o.x, o.y, shared_objects::kLayerBehind, 0.0f, 0.0f, 9.0f);
     End(o);
 }
 
@@ -237,7 +230,7 @@ void StoryColumn(BellwethObject& o, bool column) {
 }  // namespace
 
 void BellwethObject::UpdateColumnAndStone() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -320,7 +313,7 @@ void BellwethObject::StartStoryBullet() {
         EmitHere(kBullet, 0.0f, 0.0f, 2.0f);
         EmitHere(kBullet, 0.0f, 0.0f, 3.0f);
         constexpr int16_t kLifetimes[] = {240, 300, 480, 480};
-        objectCounters[0] = kLifetimes[Difficulty()];
+        objectCounters[0] = kLifetimes[StoryDifficulty()];
     } else if (sequenceIndex == 1) {
         SetScale(*this, 1.0f + DiceF(15) * 0.1f);
         objectCounters[0] = static_cast<int16_t>(RandomInt(20) + 10);
@@ -329,7 +322,7 @@ void BellwethObject::StartStoryBullet() {
 }
 
 void BellwethObject::UpdateStoryBullet() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

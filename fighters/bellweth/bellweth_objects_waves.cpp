@@ -4,9 +4,12 @@
 // sparks 1, the wave that throws debris 2, and the debris 3).
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/bellweth/bellweth_ids.h"
 #include "fighters/bellweth/bellweth_object.h"
 
+using namespace bellweth_ids;
 using shared_objects::DiceF;
 using shared_objects::End;
 using shared_objects::Ended;
@@ -14,10 +17,6 @@ using shared_objects::MultiplyScale;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr int32_t kClashLostOutright = 5;
-constexpr int16_t kGroundWave = 810;
-constexpr int16_t kDebrisWave = 812;
 
 // The pillars a wave rises into by the owner's level of skill card 0: their angles and sequence.
 struct PillarRise {
@@ -121,7 +120,7 @@ void RunPillar(BellwethObject& o, int16_t shardsA, int16_t shardsB, bool slanted
 }  // namespace
 
 void BellwethObject::UpdateGroundWave() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -161,7 +160,7 @@ void BellwethObject::StartStandingHit() {
 }
 
 void BellwethObject::UpdateStandingHit() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -224,7 +223,7 @@ void RunDebrisWave(BellwethObject& o, bool throwsDebris) {
 }  // namespace
 
 void BellwethObject::UpdateDebrisWave() {
-    if (hitResult == kClashLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

@@ -11,18 +11,14 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/bellweth/bellweth.h"
+#include "fighters/bellweth/bellweth_ids.h"
+
+using namespace bellweth_ids;
 
 namespace {
 
-constexpr int kButtonA = 0;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int32_t kHeldEffect = 62;
 constexpr int32_t kSoundRelease = 55;
 constexpr int16_t kCoin = 800;
-constexpr int16_t kOrb = 801;
-constexpr int16_t kCirclingSpirit = 822;
-constexpr uint8_t kLayerFront = 1;
 constexpr int16_t kNoFrame = -1;
 
 struct Offset {
@@ -113,12 +109,6 @@ const Spray* FindSpray(int16_t action) {
     return nullptr;
 }
 
-// S2: the button let go clears the held mark.
-void TrackHeld(Bellweth& f, int button) {
-    if (f.buttons[button] == 0)
-        f.actionFlags[0] = 0;
-}
-
 // The held test: still held at the frame, the held form begins with its effect. True then.
 bool TakeHeldForm(Bellweth& f, int16_t frame, Offset effect) {
     if (frame == kNoFrame || !f.FrameBegins(0, frame) || f.actionFlags[0] == 0)
@@ -189,7 +179,7 @@ void UpdateSpray(Bellweth& f, const Spray& spray) {
     } else {
         f.CheckGroundLost();
     }
-    TrackHeld(f, kButtonB);
+    f.TrackHeld(kButtonB);
     if (spray.air && f.sequenceIndex == 2) {
         f.StepAnimationInto(kActionStand);
         return;
@@ -279,7 +269,7 @@ void UpdateDiscThrow(Bellweth& f, const ScytheThrow& t) {
     } else {
         f.CheckGroundLost();
     }
-    TrackHeld(f, kButtonC);
+    f.TrackHeld(kButtonC);
     if (t.air && f.sequenceIndex == 2) {
         f.StepAnimationInto(kActionStand);
         return;
@@ -315,7 +305,7 @@ void UpdateOrbThrow(Bellweth& f, bool air) {
     } else {
         f.CheckGroundLost();
     }
-    TrackHeld(f, kButtonC);
+    f.TrackHeld(kButtonC);
     if (air && f.sequenceIndex == 2) {
         f.StepAnimationInto(kActionStand);
         return;
@@ -338,7 +328,7 @@ void UpdateOrbThrow(Bellweth& f, bool air) {
 // release broken off with A or B.
 void UpdateChargedScythe(Bellweth& f) {
     f.CheckGroundLost();
-    TrackHeld(f, kButtonC);
+    f.TrackHeld(kButtonC);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(3)) {

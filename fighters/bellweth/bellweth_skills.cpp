@@ -3,6 +3,9 @@
 // a release, and the dispatch to the four slots' files.
 #include "engine/util/random.h"
 #include "fighters/bellweth/bellweth.h"
+#include "fighters/bellweth/bellweth_ids.h"
+
+using namespace bellweth_ids;
 
 namespace {
 
@@ -12,20 +15,15 @@ struct SkillCard {
     int16_t last;
     int8_t card;
 };
-constexpr SkillCard kSkillCards[] = {
+constexpr SkillCard kSkillCardRanges[] = {
     {500, 501, 0}, {505, 508, 4}, {510, 511, 8},  {520, 521, 1}, {525, 526, 5}, {530, 531, 9},
     {540, 543, 2}, {545, 546, 6}, {550, 551, 10}, {560, 562, 3}, {565, 567, 7}, {570, 571, 11},
 };
 
-constexpr int16_t kStreak = 817;
-constexpr int16_t kOrb = 801;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
-
 }  // namespace
 
 int8_t Bellweth::SkillCardOf(int16_t id) {
-    for (const SkillCard& row : kSkillCards)
+    for (const SkillCard& row : kSkillCardRanges)
         if (id >= row.first && id <= row.last)
             return row.card;
     return -1;

@@ -8,16 +8,11 @@
 
 #include "engine/util/random.h"
 #include "fighters/bellweth/bellweth.h"
+#include "fighters/bellweth/bellweth_ids.h"
+
+using namespace bellweth_ids;
 
 namespace {
-
-constexpr int16_t kAura = 820;
-constexpr int16_t kColumn = 821;
-constexpr int16_t kCirclingSpirit = 822;
-constexpr int32_t kHeldEffect = 62;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
-constexpr int kButtonC = 2;
 
 // The opponent's aura, rings and sparks stand 100 above its feet, as hers do.
 void AuraPair(Bellweth& f, const Character& opponent, float sequence) {

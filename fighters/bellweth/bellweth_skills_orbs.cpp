@@ -9,19 +9,15 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/bellweth/bellweth.h"
+#include "fighters/bellweth/bellweth_ids.h"
+
+using namespace bellweth_ids;
 
 namespace {
 
-constexpr int16_t kWeavingOrb = 825;
-constexpr int16_t kHomingOrb = 827;
-constexpr int16_t kHarvester = 830;
 constexpr int16_t kInertShot = 808;
 constexpr int16_t kInertMark = 824;
-constexpr int32_t kHeldEffect = 62;
 constexpr int32_t kSoundOrb = 14;
-constexpr uint8_t kLayerFront = 1;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 constexpr int16_t kSignalFrames = 2;
 
 // The ground orb skills of the slot: on the floor, the held mark following B (560, 565) or C (561,
@@ -57,7 +53,7 @@ void LaunchOrb(Bellweth& f, int16_t orb, float angle) {
 
 // 560, 561: every sixth frame from the frame after the firing frame an orb, three (four at level 4
 // of card 103) fanned 25 apart; in the held form a second volley of two (three) between them.
-void FireVolley(Bellweth& f) {
+void FireOrbVolley(Bellweth& f) {
     if (f.actionCounters[0] != 1)
         return;
     if (f.actionCounters[1] % 6 == 0) {
@@ -80,7 +76,7 @@ void FireVolley(Bellweth& f) {
 
 void UpdateVolley(Bellweth& f) {
     TrackHeldOnFloor(f);
-    FireVolley(f);
+    FireOrbVolley(f);
     if (EndsOrHolds(f))
         return;
     if (f.FrameBegins(0, 5) || f.FrameBegins(1, 2)) {

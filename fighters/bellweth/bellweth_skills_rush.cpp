@@ -8,17 +8,13 @@
 
 #include "engine/util/random.h"
 #include "fighters/bellweth/bellweth.h"
+#include "fighters/bellweth/bellweth_ids.h"
+
+using namespace bellweth_ids;
 
 namespace {
 
-constexpr int16_t kStone = 815;
-constexpr int16_t kStreak = 817;
-constexpr int16_t kSpark = 850;
 constexpr int32_t kSpinEffect = 127;
-constexpr uint8_t kLayerFront = 1;
-constexpr int kButtonA = 0;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 
 // 520, 521: from frame 10 a stone every third frame, five of them (six at level 2, eight at 4).
 void UpdateStoneStream(Bellweth& f) {

@@ -4,15 +4,15 @@
 // area, ahead (510) or behind (511).
 #include "battle/camera.h"
 #include "fighters/bellweth/bellweth.h"
+#include "fighters/bellweth/bellweth_ids.h"
+
+using namespace bellweth_ids;
 
 namespace {
 
-constexpr int16_t kGroundWave = 810;
 constexpr int16_t kStandingHit = 811;
-constexpr int16_t kDebrisWave = 812;
 constexpr int32_t kSoundWave = 10;
 constexpr int32_t kSoundStrike = 16;
-constexpr uint8_t kLayerFront = 1;
 
 // The standing hits: where they stand, their sequence, and the second one's at level 4.
 struct StandingHit {

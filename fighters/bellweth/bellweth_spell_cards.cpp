@@ -14,24 +14,17 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/bellweth/bellweth.h"
+#include "fighters/bellweth/bellweth_ids.h"
+
+using namespace bellweth_ids;
 
 namespace {
 
 constexpr int8_t kSpellBackground = 4;
-constexpr int16_t kSpark = 850;
-constexpr int16_t kGatheringLight = 851;
-constexpr int16_t kWeavingOrb = 852;
-constexpr int16_t kWaveOrb = 853;
 constexpr int16_t kSpirit = 854;
-constexpr int16_t kHomingOrb = 855;
-constexpr int16_t kDroppedStone = 856;
-constexpr int16_t kPillar = 857;
-constexpr int16_t kHoldingColumn = 861;
 constexpr int16_t kHeld = 102;
 constexpr int16_t kLaunched = 74;
 constexpr int16_t kFalling = 71;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
 
 // The step of a card that ends in standing; true when it ended.
 bool StepCard(Bellweth& f) {
@@ -178,14 +171,14 @@ void UpdateOrbCard(Bellweth& f) {
                 f.TakeAim(-10.0f, 10.0f);
                 f.PlayCharacterSE(14);
                 if (f.actionCounters[2] < 5) {
-                    f.SpawnObject(kWeavingOrb, atX, atY, f.direction, kLayerFront,
+                    f.SpawnObject(kCardWeavingOrb, atX, atY, f.direction, kLayerFront,
                                   f.actionValues[2] - 18.0f * n + 25.0f, 7.0f, 0.0f);
                     ++f.actionCounters[2];
                 }
             } else {
                 f.PlayCharacterSE(14);
                 if (f.actionCounters[2] < 6) {
-                    f.SpawnObject(kHomingOrb, atX, atY, f.direction, kLayerFront, 15.0f - 60.0f * n, 7.0f, 0.0f);
+                    f.SpawnObject(kCardHomingOrb, atX, atY, f.direction, kLayerFront, 15.0f - 60.0f * n, 7.0f, 0.0f);
                     ++f.actionCounters[2];
                 }
             }

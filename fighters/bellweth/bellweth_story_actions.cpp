@@ -10,24 +10,17 @@
 // actionCounters[4] 1 once the exchange has happened (it ends the auras).
 #include <algorithm>
 
-#include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighters/bellweth/bellweth.h"
+#include "fighters/bellweth/bellweth_ids.h"
+
+using namespace bellweth_ids;
 
 namespace {
 
-constexpr int16_t kCharge = 900;
-constexpr int16_t kColumnAndStone = 901;
-constexpr int16_t kBullet = 902;
-constexpr int16_t kStoryAura = 930;
 constexpr int16_t kStoryFall = 704;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
-
-int32_t Difficulty() {
-    return std::clamp<int32_t>(BattleStateInstance.difficulty, 0, 3);
-}
 
 // The streak ring the story attacks throw: eight streaks at 13.
 float StoryRing(Bellweth& f, float atX, float atY) {
@@ -64,7 +57,7 @@ void UpdateCharges(Bellweth& f) {
         return;
     if (f.SequenceBegins(1)) {
         constexpr int16_t kIntervals[] = {20, 15, 10, 10};
-        f.actionCounters[3] = kIntervals[Difficulty()];
+        f.actionCounters[3] = kIntervals[StoryDifficulty()];
     }
 }
 
@@ -90,7 +83,7 @@ void UpdateColumnAndStone(Bellweth& f) {
         f.SpawnObject(kColumnAndStone, f.target->x, f.y, f.direction, kLayerBehind, 0.0f, 10.0f, 4.0f);
     }
     if (f.FrameBegins(2, 3)) {
-        const int32_t d = Difficulty();
+        const int32_t d = StoryDifficulty();
         f.SpawnObject(kColumnAndStone, f.target->x, 1000.0f, f.direction, kLayerFront, 0.0f,
                       -50.0f - 10.0f * static_cast<float>(d), 10.0f + static_cast<float>(d));
         f.PlayCharacterSE(53);
@@ -113,7 +106,7 @@ void UpdateBulletRing(Bellweth& f) {
     const auto a = static_cast<float>(RandomInt(360));
     const auto j = static_cast<float>(RandomSigned(20) - 10);
     const Character& opponent = *f.target;
-    const int32_t d = Difficulty();
+    const int32_t d = StoryDifficulty();
     if (d < 3) {
         const int count = d == 0 ? 6 : d == 1 ? 8 : 12;
         const float step = 360.0f / static_cast<float>(count);

@@ -26,7 +26,7 @@ constexpr int16_t kWalk = 705;
 constexpr int16_t kWalkBack = 706;
 constexpr int16_t kCharges = 710;
 constexpr int16_t kCue = 711;
-constexpr int16_t kColumnAndStone = 720;
+constexpr int16_t kColumnAndStoneAction = 720;
 constexpr int16_t kBulletRing = 730;
 constexpr int16_t kExchange = 732;
 constexpr int16_t kSharedAttack = 740;
@@ -71,7 +71,7 @@ void EndWalk(Bellweth& f) {
 }
 
 // A hop toward or away from the opponent: x speed within -9..10 (drawn first), rise 10..13.
-void Hop(Bellweth& f) {
+void RandomHop(Bellweth& f) {
     f.TurnTowardOpponent();
     f.storyJump[0] = 10.0f - static_cast<float>(RandomInt(20));
     f.storyJump[1] = static_cast<float>(RandomInt(4)) + 10.0f;
@@ -107,11 +107,11 @@ void RunRoutine(Bellweth& f, int32_t group) {
             return;
         case 1:
             if (phase == 1 && ready) {
-                Hop(f);
+                RandomHop(f);
                 phase = 2;
             } else if (phase == 2 && ready) {
                 f.TurnTowardOpponent();
-                f.SetAction(kColumnAndStone);
+                f.SetAction(kColumnAndStoneAction);
                 phase = 1;
             }
             return;

@@ -136,6 +136,9 @@ public:
     void UpdateShotSkill();
     // ---- ferrow_skills_beams.cpp: 520, 521, 525..529, 530..533 ----
     void UpdateBeamSkill();
+    // Whether the opponent stands within the cone her beam swept (sweepAngle either way), ahead of
+    // her; false without one.
+    bool OpponentInSweptCone() const;
     // ---- ferrow_skills_traps.cpp: 540, 541, 545, 546, 550, 551 ----
     void UpdateTrapSkill();
     // ---- ferrow_skills_teleport.cpp: 560, 561, 565..568, 570..573 ----

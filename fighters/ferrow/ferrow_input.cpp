@@ -6,6 +6,9 @@
 
 #include "fighter/move_starter.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
 
@@ -23,7 +26,6 @@ constexpr int16_t kNothing = 0;
 enum OwnNeed : uint8_t {
     kTeleportByCommand = 1,
 };
-constexpr int8_t kTeleportCard = 11;
 constexpr int16_t kTeleportCardId = 111;
 
 // clang-format off

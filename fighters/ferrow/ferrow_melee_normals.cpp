@@ -13,14 +13,15 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/attack_motion.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
 
-constexpr int kButtonA = 0;
 constexpr int32_t kSoundSwing = 27;
 constexpr int32_t kSoundAirSwing = 28;
 constexpr int32_t kSoundVanish = 29;
-constexpr int32_t kHeldEffect = 62;
 
 bool FirstFrame(const Ferrow& f) {
     return f.sequenceIndex == 0 && f.frameIndex == 0 && f.frameTimer == 0 && f.sequenceElapsed == 0;

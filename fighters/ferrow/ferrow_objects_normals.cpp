@@ -5,9 +5,12 @@
 // holds the move, fading in 2 and 6), the decoys and shells 848 and the slash trail 849.
 #include <algorithm>
 
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ferrow/ferrow_ids.h"
 #include "fighters/ferrow/ferrow_object.h"
 
+using namespace ferrow_ids;
 using shared_objects::AddScale;
 using shared_objects::Dice;
 using shared_objects::DiceF;
@@ -19,8 +22,6 @@ using shared_objects::SetScale;
 namespace {
 
 constexpr int16_t kTrailSource = 991;
-constexpr int32_t kLostOutright = 5;
-constexpr int32_t kShardEffect = 201;
 
 }  // namespace
 
@@ -59,7 +60,7 @@ void FerrowObject::StartBullet() {
 }
 
 void FerrowObject::UpdateBullet() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -203,7 +204,7 @@ void BurstBolt(FerrowObject& o, float ring, float speed, int32_t sound) {
 }  // namespace
 
 void FerrowObject::UpdateBolt() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -279,7 +280,7 @@ void FerrowObject::StartCloseBlast() {
 }
 
 void FerrowObject::UpdateCloseBlast() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

@@ -7,20 +7,18 @@
 #include <span>
 
 #include "engine/util/math.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ferrow/ferrow_ids.h"
 #include "fighters/ferrow/ferrow_object.h"
 
+using namespace ferrow_ids;
 using shared_objects::AddScale;
 using shared_objects::DiceF;
 using shared_objects::End;
 using shared_objects::Ended;
 
 namespace {
-
-constexpr int16_t kPuppet = 825;
-constexpr int16_t kBeams = 826;
-constexpr int32_t kLostOutright = 5;
-constexpr int32_t kClashLost = 4;
 
 // The fan's shots: the frames of sequences 1 and 3 that fire, and where the fan stops early by L
 // (0, 1, then 2 and 3; level 4 fires them all).
@@ -108,7 +106,7 @@ bool FerrowObject::FrameBegins(int16_t frame) const {
 void FerrowObject::UpdatePuppet() {
     if (!StayOnStage())
         return;
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -158,7 +156,7 @@ void FerrowObject::UpdatePuppet() {
         }
     } else if (s == 10) {
         // Its ring keeps its hits after a lost clash.
-        if (hitResult == kClashLost)
+        if (hitResult == kHitClashLost)
             hitResult = 0;
         UpdateRing(4);
         if (Ended(*this))
@@ -248,7 +246,7 @@ void FerrowObject::StartRadialBeam() {
 }
 
 void FerrowObject::UpdateRadialBeam() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

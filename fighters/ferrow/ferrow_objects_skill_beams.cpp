@@ -5,22 +5,18 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ferrow/ferrow_ids.h"
 #include "fighters/ferrow/ferrow_object.h"
 
+using namespace ferrow_ids;
 using shared_objects::AddScale;
 using shared_objects::DiceF;
 using shared_objects::End;
 using shared_objects::Ended;
 
 namespace {
-
-constexpr int16_t kFlame = 815;
-constexpr int16_t kBeam = 816;
-constexpr int16_t kDisc = 817;
-constexpr int32_t kLostOutright = 5;
-constexpr int32_t kClashLost = 4;
-constexpr int32_t kShardEffect = 201;
 
 // The hand the flame and the beam are held at while she runs their skill: (ahead, above).
 bool AtTheHand(FerrowObject& o, float ahead, float above) {
@@ -55,7 +51,7 @@ void FerrowObject::StartFlame() {
 }
 
 void FerrowObject::UpdateFlame() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -82,7 +78,7 @@ void FerrowObject::UpdateFlame() {
             return;
         }
         CheckGuardedCount(0);
-        if (hitResult == kClashLost)
+        if (hitResult == kHitClashLost)
             hitCounter = 0;
         RearmAfter(3);
         if (sequenceElapsed >= 30 || hitCounter <= 0) {
@@ -112,7 +108,7 @@ void FerrowObject::StartSweepBeam() {
 }
 
 void FerrowObject::UpdateSweepBeam() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -202,7 +198,7 @@ void DiscBox(FerrowObject& o, float halfWidth) {
                      static_cast<int32_t>(-50.0f * s), static_cast<int16_t>(o.P(0)), 0, 0);
 }
 
-void Afterimage(FerrowObject& o) {
+void DiscAfterimage(FerrowObject& o) {
     const float values[] = {o.P(0), 1.0f, o.Owner().skillLevels[9] == 4 ? 3.0f : 2.0f, o.scaleX};
     o.CreateObject(kDisc, o.x, o.y, o.direction, 1, values, 4);
 }
@@ -216,7 +212,7 @@ bool SlowAndFade(FerrowObject& o) {
 }  // namespace
 
 void FerrowObject::UpdateDisc() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -229,7 +225,7 @@ void FerrowObject::UpdateDisc() {
             DiscBox(*this, s == 1 ? 20.0f * scaleX : 20.0f);
             AddScale(*this, s == 1 ? 0.05f : 0.03f);
             if ((s == 0 && sequenceElapsed % 10 == 0) || (s == 1 && sequenceElapsed % 5 == 0))
-                Afterimage(*this);
+                DiscAfterimage(*this);
             CheckGuardedCount(0);
             if (s == 0) {
                 CheckClashCount(3);

@@ -7,9 +7,12 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ferrow/ferrow_ids.h"
 #include "fighters/ferrow/ferrow_object.h"
 
+using namespace ferrow_ids;
 using shared_objects::AddScale;
 using shared_objects::DiceF;
 using shared_objects::End;
@@ -18,10 +21,6 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kMissile = 810;
-constexpr int16_t kShardBolt = 811;
-constexpr int16_t kHeldOrb = 812;
-constexpr int32_t kLostOutright = 5;
 constexpr int32_t kGuarded = 6;
 
 // Exhaust 35 behind the object, drifting back along its heading with a little spread.
@@ -69,7 +68,7 @@ void FerrowObject::StartMissile() {
 }
 
 void FerrowObject::UpdateMissile() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -165,7 +164,7 @@ void FerrowObject::StartShardBolt() {
 }
 
 void FerrowObject::UpdateShardBolt() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -327,7 +326,7 @@ bool OwnerMovedOn(const FerrowObject& o) {
 }  // namespace
 
 void FerrowObject::UpdateHeldOrb() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

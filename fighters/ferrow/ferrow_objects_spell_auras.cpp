@@ -5,9 +5,12 @@
 // held while her card's invisibility runs, 2 fading, 3 its pulses).
 #include <algorithm>
 
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ferrow/ferrow_ids.h"
 #include "fighters/ferrow/ferrow_object.h"
 
+using namespace ferrow_ids;
 using shared_objects::AddScale;
 using shared_objects::Dice;
 using shared_objects::DiceF;
@@ -17,11 +20,6 @@ using shared_objects::MultiplyScale;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr int16_t kPowerBurst = 859;
-constexpr int16_t kCloneAura = 860;
-constexpr int16_t kWard = 861;
-constexpr int32_t kLostOutright = 5;
 
 // The draws of a ring: its turn, its scale, its tilts, and whether it faces away.
 void StartTiltedRing(FerrowObject& o) {
@@ -86,7 +84,7 @@ void FerrowObject::StartPowerBurst() {
 }
 
 void FerrowObject::UpdatePowerBurst() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -185,7 +183,7 @@ void FerrowObject::StartCloneAura() {
 }
 
 void FerrowObject::UpdateCloneAura() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -255,7 +253,7 @@ void FerrowObject::StartWard() {
 }
 
 void FerrowObject::UpdateWard() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

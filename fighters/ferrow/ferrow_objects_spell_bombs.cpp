@@ -6,10 +6,13 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ferrow/ferrow_ids.h"
 #include "fighters/ferrow/ferrow_object.h"
 #include "game/match_settings.h"
 
+using namespace ferrow_ids;
 using shared_objects::AddScale;
 using shared_objects::Dice;
 using shared_objects::DiceF;
@@ -18,11 +21,6 @@ using shared_objects::Ended;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr int16_t kBomb = 856;
-constexpr int16_t kLargeBomb = 857;
-constexpr int16_t kPoisonSeed = 858;
-constexpr int32_t kLostOutright = 5;
 
 // The bomb goes off: debris (angle, speed, then its look, drawn in that order) thrown out of it,
 // sparks, and on a hit the opponent's card gauge and its seal.
@@ -236,7 +234,7 @@ void FerrowObject::StartPoison() {
 }
 
 void FerrowObject::UpdatePoison() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

@@ -6,9 +6,12 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ferrow/ferrow_ids.h"
 #include "fighters/ferrow/ferrow_object.h"
 
+using namespace ferrow_ids;
 using shared_objects::AddScale;
 using shared_objects::DiceF;
 using shared_objects::End;
@@ -17,12 +20,6 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kDiscCard = 850;
-constexpr int16_t kBurstBullet = 852;
-constexpr int16_t kGrowingDisc = 853;
-constexpr int16_t kHandBeam = 854;
-constexpr int32_t kLostOutright = 5;
-constexpr int32_t kClashLost = 4;
 constexpr int32_t kClashWon = 8;
 
 void Afterimage(FerrowObject& o, int16_t id, float scale) {
@@ -52,7 +49,7 @@ bool DiscFrame(FerrowObject& o) {
     }
     if (o.hitResult == kClashWon)
         o.objectCounters[0] = 4;
-    if (o.hitResult == kClashLost)
+    if (o.hitResult == kHitClashLost)
         o.hitCounter = 0;
     if (++o.objectCounters[0] > 3) {
         o.objectCounters[0] = 0;
@@ -251,7 +248,7 @@ void FerrowObject::StartHandBeam() {
 }
 
 void FerrowObject::UpdateHandBeam() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

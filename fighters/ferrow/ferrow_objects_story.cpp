@@ -9,9 +9,12 @@
 
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ferrow/ferrow_ids.h"
 #include "fighters/ferrow/ferrow_object.h"
 
+using namespace ferrow_ids;
 using shared_objects::AddScale;
 using shared_objects::DiceF;
 using shared_objects::End;
@@ -19,11 +22,6 @@ using shared_objects::Ended;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr int16_t kStoryMissile = 900;
-constexpr int16_t kGhostBullet = 910;
-constexpr int16_t kGunner = 920;
-constexpr int32_t kLostOutright = 5;
 
 bool OwnerDown(const FerrowObject& o) {
     return o.Owner().life < 1;
@@ -86,7 +84,7 @@ void FerrowObject::StartStoryMissile() {
 }
 
 void FerrowObject::UpdateStoryMissile() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -201,7 +199,7 @@ void FerrowObject::StartGhostBullet() {
 }
 
 void FerrowObject::UpdateGhostBullet() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -262,7 +260,7 @@ void FerrowObject::StartDriftingTrap() {
 }
 
 void FerrowObject::UpdateDriftingTrap() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -309,7 +307,7 @@ void FerrowObject::StartStoryBeam() {
 }
 
 void FerrowObject::UpdateStoryBeam() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -393,7 +391,7 @@ void FerrowObject::StartGunner() {
 }
 
 void FerrowObject::UpdateGunner() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

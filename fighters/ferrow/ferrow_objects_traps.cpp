@@ -1,22 +1,17 @@
 // The objects of Ferrow's skills of move slot 2: the traps 820 (invisibility) and 821 (clones): 0
 // opening, 1 armed (holding her countdown at 3 while the opponent stands in it), 2 fading, 3 its
 // pulses; and the aura 822 above her: 0 the aura, 1 sparks, 2 a pulse, 3 wisps.
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ferrow/ferrow_ids.h"
 #include "fighters/ferrow/ferrow_object.h"
 
+using namespace ferrow_ids;
 using shared_objects::AddScale;
 using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 using shared_objects::Ended;
-
-namespace {
-
-constexpr int16_t kInvisibilityTrap = 820;
-constexpr int16_t kAura = 822;
-constexpr int32_t kLostOutright = 5;
-
-}  // namespace
 
 // ---- 820, 821: the traps ----
 
@@ -28,7 +23,7 @@ void FerrowObject::StartTrap() {
 }
 
 void FerrowObject::UpdateTrap() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -105,7 +100,7 @@ void FerrowObject::StartAura() {
 }
 
 void FerrowObject::UpdateAura() {
-    if (hitResult == kLostOutright) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

@@ -12,12 +12,12 @@
 #include "engine/util/math.h"
 #include "fighter/action_family_table.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int32_t kHeldEffect = 62;
 constexpr float kBulletSpeed = 25.0f;
 constexpr float kBoltSpeed = 5.0f;
 

@@ -9,6 +9,9 @@
 #include "engine/util/math.h"
 #include "fighter/action_start_steps.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
 
@@ -44,8 +47,6 @@ constexpr SkillStart kSkillStarts[] = {
     {560, 561, Motion::kClear, 0.0f, 0x3, false}, {565, 568, Motion::kClear, 0.0f, 0x1, false},
     {570, 573, Motion::kClear, 0.0f, 0, false},
 };
-
-constexpr int8_t kAuraCard = 10;
 
 }  // namespace
 

@@ -10,17 +10,13 @@
 #include "fighter/action_family_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kFlame = 815;
-constexpr int16_t kBeam = 816;
-constexpr int16_t kDisc = 817;
 constexpr int32_t kChargeEffect = 62;
-constexpr int8_t kFlameCard = 1;
-constexpr int8_t kBeamCard = 5;
 
 // ---- 520, 521: the hand flame ----
 
@@ -72,22 +68,12 @@ struct BeamSkill {
     int32_t period;  // at level 0; five frames fewer per level
     float dy;
 };
-constexpr BeamSkill kBeams[] = {
+constexpr BeamSkill kSweepingBeams[] = {
     {525, false, kButtonB, 8, 0.8f, 0.125f, 40, 110.0f},
     {526, false, kButtonC, 8, 1.4f, 0.25f, 65, 110.0f},
     {527, true, kButtonB, 6, 0.8f, 0.125f, 40, 140.0f},
     {528, true, kButtonC, 6, 1.4f, 0.25f, 65, 140.0f},
 };
-
-// Whether the opponent stands within the cone the beam swept, ahead of her.
-bool InSweptCone(const Ferrow& f) {
-    const Character& o = *f.target;
-    const bool ahead = f.direction > 0 ? o.x > f.x : o.x < f.x;
-    if (!ahead)
-        return false;
-    const float d = f.direction > 0 ? o.x - f.x : f.x - o.x;
-    return f.y + TanDeg(f.sweepAngle) * d > o.y && f.y + TanDeg(-f.sweepAngle) * d < o.y;
-}
 
 // 6. The beam lets go: an impact at the opponent, and a second one when the cone held it.
 void StrikeAtTheOpponent(Ferrow& f) {
@@ -96,7 +82,7 @@ void StrikeAtTheOpponent(Ferrow& f) {
     const float angle = shared_objects::DiceF(360);
     f.SpawnObject(kBeam, f.target->x, f.target->y + 100.0f, f.direction, 1, angle, 0.0f, 3.0f);
     f.PlayCharacterSE(14);
-    if (InSweptCone(f))
+    if (f.OpponentInSweptCone())
         f.SpawnObject(kBeam, f.target->x, f.target->y + 100.0f, f.direction, 1, angle, 0.0f, 1.0f);
 }
 
@@ -123,7 +109,7 @@ void UpdateBeam(Ferrow& f, const BeamSkill& s) {
     }
     // 4. While the button is held, swaying pairs every period, for 180 frames at the most.
     if (f.sequenceIndex == 1) {
-        const int32_t period = std::max(1, s.period - 5 * f.skillLevels[kBeamCard]);
+        const int32_t period = std::max(1, s.period - 5 * f.skillLevels[kSweepingBeamCard]);
         if (f.sequenceElapsed % period == 0) {
             f.SpawnAt(kBeam, 50.0f, s.dy, 0.0f, 1.0f, 4.0f);
             f.SpawnAt(kBeam, 50.0f, s.dy, 0.0f, -1.0f, 4.0f);
@@ -230,6 +216,15 @@ void UpdateDisc(Ferrow& f, const DiscSkill& s) {
 
 }  // namespace
 
+bool Ferrow::OpponentInSweptCone() const {
+    if (target == nullptr)
+        return false;
+    const Character& o = *target;
+    const bool ahead = direction > 0 ? o.x > x : o.x < x;
+    const float d = direction > 0 ? o.x - x : x - o.x;
+    return ahead && y + TanDeg(sweepAngle) * d > o.y && y + TanDeg(-sweepAngle) * d < o.y;
+}
+
 void Ferrow::UpdateBeamSkill() {
     if (action == 529) {
         CheckGroundLost();
@@ -240,7 +235,7 @@ void Ferrow::UpdateBeamSkill() {
         UpdateFlame(*this, *flame);
         return;
     }
-    if (const BeamSkill* beam = FindActionRow(kBeams, action)) {
+    if (const BeamSkill* beam = FindActionRow(kSweepingBeams, action)) {
         UpdateBeam(*this, *beam);
         return;
     }

@@ -4,14 +4,11 @@
 // the ground forms stand again as sequence 1 begins, the air bolts land into sequence 2.
 #include "fighter/action_family_table.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
-
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kMissile = 810;
-constexpr int16_t kShardBolt = 811;
-constexpr int16_t kHeldOrb = 812;
 
 // A shot skill: its button, the aim's range, where its objects leave her, what they are (their
 // speed, the sequences of the two objects; -1: none) and the sound.
@@ -37,7 +34,7 @@ constexpr ShotSkill kShotSkills[] = {
     {508, -1, 20.0f, 50.0f, 64.0f, 105.0f, kShardBolt, 20.0f, 0.0f, 4.0f, 15},
 };
 
-void Release(Ferrow& f, const ShotSkill& s) {
+void ReleaseShot(Ferrow& f, const ShotSkill& s) {
     const float aim = f.AimSkill(s.aimLow, s.aimHigh);
     f.SpawnAt(s.object, s.dx, s.dy, aim, s.speed, s.first);
     if (s.second >= 0.0f)
@@ -51,7 +48,7 @@ void UpdateGroundShot(Ferrow& f, const ShotSkill& s) {
         return;
     if (f.FrameBegins(0, 4)) {
         f.FireSkill();
-        Release(f, s);
+        ReleaseShot(f, s);
     }
 }
 
@@ -78,7 +75,7 @@ void UpdateAirBolt(Ferrow& f, const ShotSkill& s) {
         } else {
             f.ConsumeSpirit(200, 60);
         }
-        Release(f, s);
+        ReleaseShot(f, s);
         f.vx = -6.0f;
         f.vy = 5.0f;
         f.ay = 0.6f;

@@ -11,16 +11,13 @@
 #include "engine/util/math.h"
 #include "fighter/attack_motion.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kPuppet = 825;
-constexpr int16_t kBeams = 826;
 constexpr int16_t kRingPiece = 827;
-constexpr int8_t kBeamCard = 7;
-constexpr int8_t kTeleportCard = 11;
 
 // ---- 560, 561: the gunner puppet ----
 
@@ -93,7 +90,7 @@ void ReleaseBeams(Ferrow& f) {
     f.PlayCharacterSE(19);
     f.PaySkill();
     f.hitResult = 1;
-    const bool fullSet = f.skillLevels[kBeamCard] >= 4;
+    const bool fullSet = f.skillLevels[kBeamRingCard] >= 4;
     const bool slanted = f.action == 566 || f.action == 568;
     const float angle = slanted && !fullSet ? 45.0f : 0.0f;
     const float set = fullSet ? 3.0f : slanted ? 2.0f : 1.0f;

@@ -3,17 +3,11 @@
 // wind-up at level 4. The traps hold her countdowns at 3 while the opponent stands in them.
 #include "fighter/action_family_table.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
-
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kInvisibilityTrap = 820;
-constexpr int16_t kCloneTrap = 821;
-constexpr int16_t kAura = 822;
-constexpr int8_t kInvisibilityCard = 2;
-constexpr int8_t kCloneCard = 6;
-constexpr int8_t kAuraCard = 10;
 
 // A trap: its object, whether it is laid at the opponent (else behind her), its sound, and its size
 // and armed time at level 0 and per level.

@@ -12,20 +12,13 @@
 #include "fighter/attack_motion.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
 
-constexpr int16_t kDiscCard = 850;
-constexpr int16_t kBurstBullet = 852;
-constexpr int16_t kGrowingDisc = 853;
-constexpr int16_t kHandBeam = 854;
 constexpr int16_t kSwellingBlast = 855;
-constexpr int16_t kBomb = 856;
-constexpr int16_t kLargeBomb = 857;
-constexpr int16_t kPoisonSeed = 858;
-constexpr int16_t kPowerBurst = 859;
-constexpr int16_t kCloneAura = 860;
-constexpr int16_t kWard = 861;
 
 void Background(Ferrow& f) {
     f.SetSpellBackground(0, 2);

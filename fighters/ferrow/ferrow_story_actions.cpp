@@ -11,13 +11,14 @@
 #include "fighter/shared_object_conventions.h"
 #include "fighter/story_entrances.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
 
-constexpr int16_t kStoryMissile = 900;
 constexpr int16_t kDriftingTrap = 911;
 constexpr int16_t kStoryBeam = 912;
-constexpr int16_t kGunner = 920;
 constexpr int16_t kPairsByDifficulty[4] = {2, 4, 6, 8};
 constexpr int16_t kGunnersByDifficulty[4] = {2, 4, 5, 6};
 constexpr float kSweepByDifficulty[4] = {0.6f, 0.8f, 1.2f, 1.5f};
@@ -68,16 +69,6 @@ void UpdateDriftingTrap(Ferrow& f) {
         f.NextSequence();
 }
 
-// Whether the opponent stands within the cone her beam swept, ahead of her.
-bool InSweptCone(const Ferrow& f) {
-    if (f.target == nullptr)
-        return false;
-    const Character& o = *f.target;
-    const bool ahead = f.direction > 0 ? o.x > f.x : o.x < f.x;
-    const float d = f.direction > 0 ? o.x - f.x : f.x - o.x;
-    return ahead && f.y + TanDeg(f.sweepAngle) * d > o.y && f.y + TanDeg(-f.sweepAngle) * d < o.y;
-}
-
 // 726: the sweeping beam of skill 525 without its costs; its beams do not strike.
 void UpdateStoryBeam(Ferrow& f) {
     float& speed = f.actionValues[0];
@@ -91,7 +82,7 @@ void UpdateStoryBeam(Ferrow& f) {
             f.SpawnAt(kStoryBeam, 50.0f, 110.0f, 0.0f, 1.0f, 4.0f);
             f.SpawnAt(kStoryBeam, 50.0f, 110.0f, 0.0f, -1.0f, 4.0f);
         }
-        if (InSweptCone(f))
+        if (f.OpponentInSweptCone())
             f.trapCloneFrames = 3;
         if (f.sequenceElapsed >= 180) {
             f.NextSequence();

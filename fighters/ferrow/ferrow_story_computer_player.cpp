@@ -13,6 +13,9 @@
 #include "engine/util/random.h"
 #include "fighter/story_entrances.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
 
@@ -23,7 +26,6 @@ constexpr int16_t kJumpHigh = 702;
 constexpr int16_t kWalk = 705;
 constexpr int16_t kBackWalk = 706;
 constexpr int16_t kDeclaration = 770;
-constexpr int16_t kGhostBullet = 910;
 // Her scenes' weather; she waits for code 51 as for 7, and for 121 as for 102.
 constexpr CharacterEx::StorySceneCodes kStoryScenes = {11, true, true};
 

@@ -2,6 +2,9 @@
 
 #include "fighter/action_family_table.h"
 #include "fighters/ferrow/ferrow.h"
+#include "fighters/ferrow/ferrow_ids.h"
+
+using namespace ferrow_ids;
 
 namespace {
 
@@ -12,10 +15,9 @@ constexpr float kFadeStep = 0.05f;
 constexpr float kHalfSeen = 0.5f;
 constexpr int16_t kFirstSpellCard = 600;
 constexpr int16_t kLastSpellCard = 689;
-constexpr int16_t kCloneCard = 610;
-constexpr int16_t kInvisibleCard = 611;
+constexpr int16_t kCloneSpellCard = 610;
+constexpr int16_t kInvisibleSpellCard = 611;
 // The clone trap's second clone needs card 106 at this level.
-constexpr int8_t kTrapCard = 6;
 constexpr int8_t kTrapSecondCloneLevel = 3;
 
 using F = Ferrow::HandlerFamily;
@@ -86,7 +88,7 @@ void Ferrow::UpdateClones() {
     if (cardCloneFrames > 0) {
         cardGainFactor = 0.0f;
         CountDown(*this, cardCloneFrames);
-        if (InSpellCardOtherThan(*this, kCloneCard))
+        if (InSpellCardOtherThan(*this, kCloneSpellCard))
             cardCloneFrames = 0;
         bothClones = true;
     } else {
@@ -96,7 +98,7 @@ void Ferrow::UpdateClones() {
             return;
         }
         CountDown(*this, trapCloneFrames);
-        bothClones = skillLevels[kTrapCard] >= kTrapSecondCloneLevel;
+        bothClones = skillLevels[kCloneCard] >= kTrapSecondCloneLevel;
     }
     if (cloneCount == 0) {
         cloneCount = 1;
@@ -116,7 +118,7 @@ void Ferrow::UpdateVisibility() {
         cardGainFactor = 0.0f;
         KeepProjectilesOff(*this);
         CountDown(*this, cardInvisibleFrames);
-        if (InSpellCardOtherThan(*this, kInvisibleCard))
+        if (InSpellCardOtherThan(*this, kInvisibleSpellCard))
             cardInvisibleFrames = 0;
         fading = true;
     } else if (trapInvisibleFrames > 0) {

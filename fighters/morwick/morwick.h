@@ -31,6 +31,7 @@ public:
     static constexpr int32_t kCharacterId = 14;
     // The ground columns the story events raise and lower: eight of 160 units.
     static constexpr int kGroundColumns = 8;
+    static constexpr float kGroundColumnWidth = 160.0f;
     static constexpr int kStoryObjects = 12;
 
     // ---- morwick.cpp: construction, reset, the pool ----

@@ -9,8 +9,11 @@
 #include "battle/environment.h"
 #include "fighter/basic_actions.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 #include "game/game_system.h"
+
+using namespace morwick_ids;
 
 namespace {
 
@@ -30,17 +33,13 @@ constexpr BasicActionTuning kMorwickBasics = {
 
 constexpr int16_t kKnockOut = 99;
 constexpr int16_t kGetUp = 199;
-constexpr int16_t kFinalBattle = 750;
 constexpr int16_t kFadeOut = 3;
 constexpr int16_t kWakeUp = 2;
 constexpr int16_t kQuake = 4;
 constexpr int16_t kRise = 5;
-constexpr int32_t kFinalStage = 6;
 constexpr int16_t kSlab = 962;
-constexpr float kColumnWidth = 160.0f;
 constexpr float kColumnRise = 40.0f;
 constexpr float kColumnTop = 1000.0f;
-constexpr uint8_t kStoryControl = 2;
 
 bool StoryKnockOutHead(const Morwick& f) {
     if (f.controlMode != kStoryControl || f.cardsInHand != 1)
@@ -62,8 +61,8 @@ void Quake(Morwick& f) {
         f.PlayCharacterSE(54);
         frames = 0;
         for (int i = 0; i < Morwick::kGroundColumns; ++i)
-            f.SpawnObject(kSlab, 80.0f + kColumnWidth * static_cast<float>(i), 0.0f, 1, static_cast<uint8_t>(-1), 0, 0,
-                          i);
+            f.SpawnObject(kSlab, 80.0f + Morwick::kGroundColumnWidth * static_cast<float>(i), 0.0f, 1,
+                          static_cast<uint8_t>(-1), 0, 0, i);
         f.NextSequence();
         frames = 0;
     }

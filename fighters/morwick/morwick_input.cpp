@@ -61,8 +61,8 @@ constexpr MoveStarter::CardMoves kSkillCards[] = {
 };
 // clang-format on
 
-constexpr int16_t kSummonCard = 105;
-constexpr int16_t kAirSkillCard = 111;
+constexpr int16_t kSummonCardId = 105;
+constexpr int16_t kAirSkillCardId = 111;
 
 // Spell cards 200..209 start card + 400 on the ground; in the air only these.
 constexpr MoveStarter::CardRange kGroundSpellCards[] = {{200, 209}};
@@ -127,12 +127,12 @@ bool MorwickMoveStarter::OwnNeedHolds(const SkillVariant& variant) const {
 // air only once a jump.
 bool MorwickMoveStarter::UseSkillCard(bool grounded) {
     const int16_t card = HeadCard();
-    if (card == kSummonCard && SkillCardInReach(card, card)) {
+    if (card == kSummonCardId && SkillCardInReach(card, card)) {
         if (grounded)
             return StartSkillCard(f_.summonTimer > 0 ? int16_t{527} : int16_t{525});
         return f_.summonTimer != 0 && StartSkillCard(528);
     }
-    if (card == kAirSkillCard && !grounded && f_.airSkillUsed != 0)
+    if (card == kAirSkillCardId && !grounded && f_.airSkillUsed != 0)
         return false;
     return MoveStarter::UseSkillCard(grounded);
 }

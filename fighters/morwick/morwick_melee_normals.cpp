@@ -12,11 +12,13 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/attack_motion.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
+
+using namespace morwick_ids;
 
 namespace {
 
-constexpr int kButtonA = 0;
 constexpr int32_t kHoldEffect = 62;
 constexpr int32_t kSoundSwing = 27;
 constexpr int32_t kSoundStrike = 28;

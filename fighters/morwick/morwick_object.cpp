@@ -191,3 +191,15 @@ void MorwickObject::StartDebris() {
 void MorwickObject::StartDust() {
     objectValues[1] = shared_objects::Dice(100) < 50 ? 1.0f : -1.0f;
 }
+
+float MorwickObject::Spin() {
+    return shared_objects::Dice(100) < 50 ? 1.0f : -1.0f;
+}
+
+int32_t MorwickObject::DustLayer(float angle) {
+    return angle >= 0.0f && angle <= 180.0f ? 1 : shared_objects::kLayerBehind;
+}
+
+int32_t MorwickObject::ByteAt(uint32_t colour, int shift) {
+    return static_cast<int32_t>((colour >> shift) & 0xFFu);
+}

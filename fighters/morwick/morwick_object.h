@@ -112,6 +112,12 @@ public:
     // Eight shards of this action around the object (each a draw of its place x, then y, then of
     // its angle, speed and kind: sequence 7 or 8), speed 5 + a draw of speedDraw.
     void ScatterShardsOf(int16_t shardAction, int count, uint32_t speedDraw);
+    // +1 or -1 by a draw of 100 (below 50: +1): which way a spark or a cloud turns.
+    static float Spin();
+    // A dust cloud's layer: in front when its angle points 0..180, behind otherwise.
+    static int32_t DustLayer(float angle);
+    // The byte of the colour at that shift (0 blue, 8 green, 16 red, 24 alpha).
+    static int32_t ByteAt(uint32_t colour, int shift);
 
     // ---- morwick_objects_normals.cpp: the objects of the normal attacks and of the frame ----
     // False for the ids they do not own.

@@ -18,21 +18,14 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 
+using namespace morwick_ids;
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
 namespace {
-
-constexpr int8_t kFanCard = 2;     // skill card 102
-constexpr int8_t kStonesCard = 6;  // skill card 106
-constexpr int8_t kBurstCard = 10;  // skill card 110
-constexpr int32_t kBehind = shared_objects::kLayerBehind;
-
-int32_t ByteAt(uint32_t colour, int shift) {
-    return static_cast<int32_t>((colour >> shift) & 0xFFu);
-}
 
 // The owner's move that holds the fan: 540..544 in its sequences up to 3.
 bool OwnerHoldsFan(const MorwickObject& o) {
@@ -189,9 +182,10 @@ void MorwickObject::UpdateFanEmitter() {
     const float b = a + 180.0f;
     const float dir = static_cast<float>(direction);
     shared_objects::SpawnChild(*this, kBeamFan, x + dir * CosDeg(a) * 20.0f, y + SinDeg(a) * 60.0f, direction,
-                               a > 90.0f ? 1 : kBehind, -P(3) * SinDeg(a), 0.0f, kind);
+                               a > 90.0f ? 1 : shared_objects::kLayerBehind, -P(3) * SinDeg(a), 0.0f, kind);
     shared_objects::SpawnChild(*this, kBeamFan, x + dir * CosDeg(b) * 20.0f, y + SinDeg(b) * 60.0f, direction,
-                               a > -90.0f && a < 90.0f ? 1 : kBehind, -P(3) * SinDeg(b), 0.0f, kind);
+                               a > -90.0f && a < 90.0f ? 1 : shared_objects::kLayerBehind, -P(3) * SinDeg(b), 0.0f,
+                               kind);
     objectValues[2] += level >= 1 ? 12.0f : 18.0f;
     ownerFighter->PlayCharacterSE(13);
 }
@@ -385,7 +379,8 @@ void MorwickObject::BurstSpark() {
         return;
     const float angle = DiceF(360);
     const float speed = DiceF(3) + 6.0f;
-    CreateOn(angle >= 0.0f && angle <= 180.0f ? 1 : kBehind, kAuraSpark, x, GetFloorHeight(), angle, speed, 3.0f);
+    CreateOn(angle >= 0.0f && angle <= 180.0f ? 1 : shared_objects::kLayerBehind, kAuraSpark, x, GetFloorHeight(),
+             angle, speed, 3.0f);
 }
 
 void MorwickObject::UpdateBurstBody() {

@@ -5,15 +5,14 @@
 //       their first frame;
 //   827 the sparks of her leap 570..573, which hit as they fly.
 #include "fighter/shared_object_conventions.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 
+using namespace morwick_ids;
 using shared_objects::DiceF;
 
 namespace {
 
-constexpr int8_t kRushCard = 3;     // skill card 103
-constexpr int8_t kStrikesCard = 7;  // skill card 107
-constexpr int8_t kLeapCard = 11;    // skill card 111
 constexpr float kVolleySpeed = 15.0f;
 
 }  // namespace

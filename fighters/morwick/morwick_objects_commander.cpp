@@ -12,29 +12,21 @@
 //
 // Fields: objectCounters[0] the step, [1] the frames of contact, [2] the spray's spread;
 // objectValues[0] the waves fired (14), [1] a spin.
-#include <algorithm>
 #include <initializer_list>
 
-#include "battle/battle_state.h"
 #include "engine/util/math.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 
+using namespace morwick_ids;
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
 namespace {
 
 using Tint = MorwickObject::Tint;
-constexpr int16_t kFinalBattle = 750;
-
-int32_t Difficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
-
-float Spin() {
-    return Dice(100) < 50 ? 1.0f : -1.0f;
-}
 
 // Her attacks stop: she fell, or a boss stage pauses them.
 bool AttacksStop(const MorwickObject& o) {
@@ -128,7 +120,7 @@ void MorwickObject::RunCommander() {
         owner->actionCounters[1] = 1;
         sequenceElapsed = 0;
     }
-    const int32_t difficulty = Difficulty();
+    const int32_t difficulty = StoryDifficulty();
     switch (mode) {
         case 1:
             if (sequenceElapsed % 2 == 0) {
@@ -246,7 +238,7 @@ void MorwickObject::RunCrossEmitter() {
     x = parentObject->x;
     y = parentObject->y;
     static constexpr int32_t kPeriods[4] = {20, 10, 6, 4};
-    if (sequenceElapsed % kPeriods[Difficulty()] != 0)
+    if (sequenceElapsed % kPeriods[StoryDifficulty()] != 0)
         return;
     for (int i = 0; i < 4; ++i) {
         const float b = 90.0f * static_cast<float>(i) - P(0);

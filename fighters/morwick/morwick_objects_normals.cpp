@@ -15,14 +15,14 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 
+using namespace morwick_ids;
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
 namespace {
-
-constexpr int16_t kFinalBattle = 750;
 
 void SetScale(MorwickObject& o, float s) {
     o.scaleX = s;

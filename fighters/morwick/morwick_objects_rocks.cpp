@@ -19,22 +19,14 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 
+using namespace morwick_ids;
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
 namespace {
-
-constexpr int8_t kWaveCard = 0;    // skill card 100
-constexpr int8_t kQuakeCard = 4;   // skill card 104
-constexpr int8_t kPillarCard = 1;  // skill card 101
-constexpr int32_t kBehind = shared_objects::kLayerBehind;
-
-// A dust cloud's layer: in front when its angle points 0..180, behind otherwise.
-int32_t DustLayer(float angle) {
-    return angle >= 0.0f && angle <= 180.0f ? 1 : kBehind;
-}
 
 // The rock wave's head lives 20 frames, 25 from card 100's level 2, 35 from level 4.
 int32_t WaveLife(int8_t level) {
@@ -192,7 +184,7 @@ void MorwickObject::UpdateRockWave() {
                     const float angle = -DiceF(90) - 45.0f;
                     const float speed = DiceF(10) + 8.0f;
                     const float kind = DiceF(3) + 2.0f;
-                    CreateOn(kBehind, action, x, floor, angle, speed, kind);
+                    CreateOn(shared_objects::kLayerBehind, action, x, floor, angle, speed, kind);
                 }
             }
             shared_objects::Move(*this);

@@ -18,28 +18,18 @@
 #include "battle/environment.h"
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 
+using namespace morwick_ids;
 using shared_objects::DiceF;
 
 namespace {
 
 constexpr int16_t kSlabMask = 989;
-constexpr int16_t kDust = MorwickObject::kPillar;
-constexpr int32_t kStoryWeather = 19;
-constexpr int32_t kStoryStage = 5;
-constexpr int32_t kFinalStage = 6;
-constexpr float kColumnWidth = 160.0f;
+// The dust clouds are the stone pillar's (815, its sequence 4).
+constexpr int16_t kPillarDust = MorwickObject::kPillar;
 constexpr int32_t kTintFloor = 128;
-constexpr int32_t kBehind = shared_objects::kLayerBehind;
-
-int32_t DustLayer(float angle) {
-    return angle >= 0.0f && angle <= 180.0f ? 1 : kBehind;
-}
-
-int32_t ByteAt(uint32_t colour, int shift) {
-    return static_cast<int32_t>((colour >> shift) & 0xFFu);
-}
 
 // Red and green of the colour set to the value (blue and alpha kept).
 void SetRedGreen(MorwickObject& o, int32_t value) {
@@ -65,8 +55,8 @@ int32_t MorwickObject::SlabColumn() const {
 }
 
 void MorwickObject::CarryColumnFloor() {
-    const float left = kColumnWidth * static_cast<float>(SlabColumn());
-    Environment::SetFloorHeight(left, left + kColumnWidth - 1.0f, y);
+    const float left = Morwick::kGroundColumnWidth * static_cast<float>(SlabColumn());
+    Environment::SetFloorHeight(left, left + Morwick::kGroundColumnWidth - 1.0f, y);
 }
 
 void MorwickObject::StartSlab() {
@@ -86,7 +76,7 @@ void MorwickObject::SlabDust(int count) {
     const float floor = GetFloorHeight();
     for (int i = 0; i < count; ++i) {
         const float angle = static_cast<float>(45 * i) + DiceF(30);
-        CreateOn(DustLayer(angle), kDust, x, floor, angle, 20.0f, 4.0f);
+        CreateOn(DustLayer(angle), kPillarDust, x, floor, angle, 20.0f, 4.0f);
     }
 }
 
@@ -104,7 +94,7 @@ void MorwickObject::TintSlab() {
 void MorwickObject::LowerSlab(Morwick& owner) {
     if (sequenceElapsed % 8 == 0) {
         const float angle = DiceF(360);
-        CreateOn(DustLayer(angle), kDust, x, 0.0f, angle, 20.0f, 4.0f);
+        CreateOn(DustLayer(angle), kPillarDust, x, 0.0f, angle, 20.0f, 4.0f);
     }
     vy = std::min(vy, 0.0f) - 0.25f;
     const int32_t c = SlabColumn();
@@ -164,7 +154,7 @@ void MorwickObject::FollowGroundShift(Morwick& owner) {
                 hitCounter = 0;
         }
     }
-    x = kColumnWidth * static_cast<float>(SlabColumn()) + 80.0f;
+    x = Morwick::kGroundColumnWidth * static_cast<float>(SlabColumn()) + 80.0f;
     CarryColumnFloor();
     if (action == kLeapSlab)
         shared_objects::SetAlpha(*this, y == 0.0f ? 0 : 255);
@@ -172,7 +162,7 @@ void MorwickObject::FollowGroundShift(Morwick& owner) {
 
 void MorwickObject::UpdateKnockOutSlab(Morwick& owner) {
     y = owner.groundShift[SlabColumn()];
-    x = kColumnWidth * static_cast<float>(SlabColumn()) + 80.0f;
+    x = Morwick::kGroundColumnWidth * static_cast<float>(SlabColumn()) + 80.0f;
     CarryColumnFloor();
     int16_t& over = objectCounters[1];
     if (over != 0)
@@ -180,7 +170,7 @@ void MorwickObject::UpdateKnockOutSlab(Morwick& owner) {
     if (owner.action == 99) {
         if (owner.actionCounters[0] == 0 && sequenceElapsed % 8 == 0) {
             const float angle = DiceF(360);
-            CreateOn(DustLayer(angle), kDust, x, 0.0f, angle, 20.0f, 4.0f);
+            CreateOn(DustLayer(angle), kPillarDust, x, 0.0f, angle, 20.0f, 4.0f);
         }
     } else {
         over = 1;

@@ -19,16 +19,11 @@
 #include "fighter/shared_object_conventions.h"
 #include "fighters/morwick/morwick_object.h"
 
-using shared_objects::Dice;
 using shared_objects::DiceF;
 
 namespace {
 
 using Tint = MorwickObject::Tint;
-
-float Spin() {
-    return Dice(100) < 50 ? 1.0f : -1.0f;
-}
 
 // Alpha down by `by`; the object ends instead while alpha is below `below`.
 bool FadeBelow(MorwickObject& o, int32_t by, int32_t below) {

@@ -12,16 +12,11 @@
 #include "fighter/shared_object_conventions.h"
 #include "fighters/morwick/morwick_object.h"
 
-using shared_objects::Dice;
 using shared_objects::DiceF;
 
 namespace {
 
 using Tint = MorwickObject::Tint;
-
-float Spin() {
-    return Dice(100) < 50 ? 1.0f : -1.0f;
-}
 
 bool OwnerInDrain(const MorwickObject& o) {
     return o.OwnerIn(607) || o.OwnerIn(657);

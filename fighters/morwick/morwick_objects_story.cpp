@@ -12,8 +12,8 @@
 // (900); objectValues[0] the depth (920, 0), a spin, or with [1] the turret's offset.
 #include <algorithm>
 
-#include "battle/battle_state.h"
 #include "engine/util/math.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/morwick/morwick_object.h"
@@ -23,12 +23,7 @@ using shared_objects::DiceF;
 namespace {
 
 using Tint = MorwickObject::Tint;
-constexpr int32_t kBehind = shared_objects::kLayerBehind;
 constexpr int16_t kGroundMask = 990;
-
-int32_t Difficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
 
 bool OwnerDown(const MorwickObject& o) {
     return o.ownerFighter == nullptr || o.ownerFighter->life < 1;
@@ -151,7 +146,7 @@ void MorwickObject::RunDisc() {
                     const float atY = y + 20.0f - DiceF(40);
                     const float angle = DiceF(360);
                     const float speed = DiceF(40) * 0.1f + 2.0f;
-                    CreateOn(kBehind, kDisc, atX, atY, angle, speed, 3.0f);
+                    CreateOn(shared_objects::kLayerBehind, kDisc, atX, atY, angle, speed, 3.0f);
                 }
             } else {
                 hitCounter = 0;
@@ -163,8 +158,8 @@ void MorwickObject::RunDisc() {
             shared_objects::Move(*this);
             break;
         case 2: {
-            const Volleys& volleys = kVolleys[Difficulty()];
-            if (Difficulty() > 0 && fired < volleys.most && sequenceElapsed % 60 == 0) {
+            const Volleys& volleys = kVolleys[StoryDifficulty()];
+            if (StoryDifficulty() > 0 && fired < volleys.most && sequenceElapsed % 60 == 0) {
                 for (int32_t i = 0; i < volleys.shots; ++i)
                     CreateAt(kDisc, x, y, 360.0f * static_cast<float>(i) / static_cast<float>(volleys.shots), 4.0f,
                              1.0f);
@@ -257,7 +252,8 @@ void MorwickObject::StartPillarField() {
             break;
         case 9:
             SetVelocityByAngle(P(0), P(1));
-            shared_objects::SpawnChild(*this, kPillarField, x, GetFloorHeight(), direction, kBehind, 0.0f, 0.0f, 10.0f);
+            shared_objects::SpawnChild(*this, kPillarField, x, GetFloorHeight(), direction,
+                                       shared_objects::kLayerBehind, 0.0f, 0.0f, 10.0f);
             PlaceMaskSprite(*this, kGroundMask, x, GetFloorHeight(), 4.0f, 4.0f);
             break;
         case 10:
@@ -316,7 +312,7 @@ void MorwickObject::RunTurret() {
     }
     if (frameIndex == 1) {
         static constexpr int32_t kPeriods[4] = {10, 4, 2, 1};
-        if (sequenceElapsed % kPeriods[Difficulty()] == 0) {
+        if (sequenceElapsed % kPeriods[StoryDifficulty()] == 0) {
             owner->PlayCharacterSE(1);
             const float a = DiceF(360);
             CreateAt(kPillarField, x + static_cast<float>(direction) * CosDeg(-a) * 50.0f, y + SinDeg(-a) * 50.0f, a,

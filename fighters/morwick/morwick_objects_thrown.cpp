@@ -16,18 +16,14 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 
+using namespace morwick_ids;
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
 namespace {
-
-constexpr int8_t kBoomerangCard = 8;  // skill card 108
-constexpr int8_t kSummonCard = 5;     // skill card 105
-constexpr int8_t kBoulderCard = 9;    // skill card 109
-constexpr int16_t kCatch = 514;
-constexpr int32_t kBehind = shared_objects::kLayerBehind;
 
 int16_t BoomerangHits(int8_t level) {
     return level >= 4 ? 5 : level >= 2 ? 4 : 3;
@@ -233,7 +229,7 @@ void MorwickObject::UpdateOrbitStone() {
             hitResult = 0;
             x = owner->x + static_cast<float>(direction) * CosDeg(-P(0)) * P(1);
             y = owner->y + 100.0f - objectValues[1] + SinDeg(-P(0)) * P(1) * objectValues[0];
-            layer = static_cast<uint8_t>(TruncToInt(P(0)) % 360 < -180 ? 1 : kBehind);
+            layer = static_cast<uint8_t>(TruncToInt(P(0)) % 360 < -180 ? 1 : shared_objects::kLayerBehind);
             objectValues[1] *= 0.95f;
             if (objectValues[1] <= 0.01f)
                 objectValues[1] = 0.0f;
@@ -322,7 +318,7 @@ void MorwickObject::BoulderRing() {
     for (int i = 0; i < 8; ++i) {
         const auto angle = static_cast<float>(45 * i + Dice(20));
         const float speed = DiceF(20) * 0.1f + 12.5f;
-        CreateOn(SinDeg(-angle) > 0.0f ? kBehind : 1, kBoulder, x, y, angle, speed, 10.0f);
+        CreateOn(SinDeg(-angle) > 0.0f ? shared_objects::kLayerBehind : 1, kBoulder, x, y, angle, speed, 10.0f);
     }
 }
 

@@ -10,11 +10,13 @@
 
 #include "engine/util/math.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
+
+using namespace morwick_ids;
 
 namespace {
 
-constexpr int kButtonB = 1;
 constexpr int16_t kShot = MorwickObject::kShot;
 constexpr int16_t kVolley = MorwickObject::kVolley;
 

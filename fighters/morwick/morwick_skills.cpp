@@ -5,15 +5,15 @@
 #include "fighters/morwick/morwick.h"
 
 #include "engine/util/random.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
+
+using namespace morwick_ids;
 
 namespace {
 
 constexpr int16_t kStoneStream = 599;
 constexpr int16_t kStreamStone = MorwickObject::kStreamStone;
-constexpr int16_t kSkillFlash = 127;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 }  // namespace
 

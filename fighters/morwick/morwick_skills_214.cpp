@@ -8,21 +8,17 @@
 // Fields: actionFlags[0] the held B.
 #include <algorithm>
 
-#include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
+
+using namespace morwick_ids;
+using shared_objects::Dice;
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int16_t kCatch = 514;
 constexpr int16_t kCatchFlash = 2;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
-
-int32_t Draw(uint32_t n) {
-    return static_cast<int32_t>(RandomInt(n));
-}
 
 // 500..503 at frame 10: the wave both ways, from her feet (ground) or the floor below her (air).
 void SendRockWaves(Morwick& f) {
@@ -66,10 +62,10 @@ void RaiseRockField(Morwick& f) {
         f.SpawnObject(MorwickObject::kQuake, opponent->x, opponent->y, f.direction, kLayerFront, 0.0f, 0.0f, 6.0f);
     for (const RockRow& row : kRockRows)
         for (int32_t i = 0; i < row.count; ++i) {
-            const float angle = row.dust ? static_cast<float>(Draw(360)) : static_cast<float>(-Draw(90) - 45);
-            const float speed = row.dust ? row.speedBase : static_cast<float>(Draw(row.speedDraw)) + row.speedBase;
-            const auto atY = static_cast<float>(20 - Draw(40));
-            const auto atX = static_cast<float>(Draw(row.placeDraw) + row.spacing * i);
+            const float angle = row.dust ? static_cast<float>(Dice(360)) : static_cast<float>(-Dice(90) - 45);
+            const float speed = row.dust ? row.speedBase : static_cast<float>(Dice(row.speedDraw)) + row.speedBase;
+            const auto atY = static_cast<float>(20 - Dice(40));
+            const auto atX = static_cast<float>(Dice(row.placeDraw) + row.spacing * i);
             f.SpawnObject(MorwickObject::kQuake, atX, atY, f.direction, kLayerFront, angle, speed, row.kind);
         }
     f.SkillFlash(f.x, f.y);
@@ -103,8 +99,8 @@ void ThrowBoomerang(Morwick& f) {
     f.AddCardGaugeScaled(50);
     f.ShakeCamera(10.0f);
     for (int32_t i = 0; i < 15; ++i) {
-        const auto sparkAngle = static_cast<float>(Draw(10) + 24 * i);
-        const float speed = static_cast<float>(Draw(20)) * 0.1f + 12.5f;
+        const auto sparkAngle = static_cast<float>(Dice(10) + 24 * i);
+        const float speed = static_cast<float>(Dice(20)) * 0.1f + 12.5f;
         f.SpawnObject(MorwickObject::kBoomerang, atX, atY, f.direction, kLayerFront, sparkAngle, speed, 1.0f);
     }
 }

@@ -7,16 +7,12 @@
 //
 // Fields: actionFlags[0] the held button.
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 
-namespace {
+using namespace morwick_ids;
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int8_t kFanCard = 2;     // skill card 102
-constexpr int8_t kStonesCard = 6;  // skill card 106
-constexpr int8_t kBurstCard = 10;  // skill card 110
-constexpr uint8_t kLayerFront = 1;
+namespace {
 
 // 540..543: the emitter at frame 8 of sequence 0; sequence 1 lasts 30 frames (straight on to 3 from
 // card 102's level 3), the ground's sequence 2 30 more.

@@ -6,14 +6,12 @@
 // Fields: actionFlags[0] the held B.
 #include "engine/util/math.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 
-namespace {
+using namespace morwick_ids;
 
-constexpr int kButtonB = 1;
-constexpr int8_t kSummonCard = 5;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
+namespace {
 
 // 520..523 at frame 6: a pillar high above each side of her.
 void DropPillars(Morwick& f) {

@@ -9,25 +9,17 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
-#include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
+
+using namespace morwick_ids;
+using shared_objects::Dice;
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int8_t kRushCard = 3;     // skill card 103
-constexpr int8_t kStrikesCard = 7;  // skill card 107
-constexpr int8_t kLeapCard = 11;    // skill card 111
 constexpr int16_t kHighJump = 208;
-constexpr int16_t kSkillFlash = 127;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
-
-int32_t Draw(uint32_t n) {
-    return static_cast<int32_t>(RandomInt(n));
-}
 
 // 560, 561: off at frame 1, running through sequence 1 until the opponent is within 200 or its
 // short time ran out, the strike of sequence 2.
@@ -54,8 +46,8 @@ void UpdateRush(Morwick& f) {
     }
     if (f.sequenceIndex == 1) {
         if (level >= 4) {
-            const auto angle = static_cast<float>(Draw(360));
-            const auto speed = static_cast<float>(Draw(6));
+            const auto angle = static_cast<float>(Dice(360));
+            const auto speed = static_cast<float>(Dice(6));
             f.SpawnObject(MorwickObject::kSmoke, f.AheadX(36.0f), f.y + 112.0f, f.direction, kLayerBehind, angle, speed,
                           0.0f);
         }
@@ -191,8 +183,8 @@ void Leap(Morwick& f, bool air) {
     const int32_t spread = strong ? 20 : 24;
     const float base = strong ? 15.0f : 12.5f;
     for (int32_t i = 0; i < count; ++i) {
-        const auto angle = static_cast<float>(Draw(10) + spread * i);
-        const float speed = static_cast<float>(Draw(20)) * 0.1f + base;
+        const auto angle = static_cast<float>(Dice(10) + spread * i);
+        const float speed = static_cast<float>(Dice(20)) * 0.1f + base;
         f.SpawnObject(MorwickObject::kLeapSpark, f.x, f.y, f.direction, SinDeg(-angle) > 0.0f ? kLayerBehind : kLayerFront,
                       angle, speed, 0.0f);
     }

@@ -6,7 +6,10 @@
 // in morwick_spell_cards_rising.cpp and morwick_spell_cards_weather.cpp.
 #include "battle/battle_state.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
+
+using namespace morwick_ids;
 
 namespace {
 
@@ -14,7 +17,6 @@ constexpr int8_t kSpellPicture = 2;
 constexpr int16_t kPictureFrames = 2;
 constexpr int16_t kBurst = 695;
 constexpr int16_t kStepIn = 696;
-constexpr uint8_t kLayerFront = 1;
 
 // Where each card declares itself: the frame of sequence 0 and the flash's point (ahead, up); 608
 // takes the frame anchor instead.

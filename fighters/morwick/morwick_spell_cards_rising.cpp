@@ -9,7 +9,10 @@
 
 #include "engine/util/random.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
+
+using namespace morwick_ids;
 
 namespace {
 
@@ -18,8 +21,6 @@ constexpr int16_t kThrownPose = 74;
 constexpr int32_t kThrowDamage = 2000;
 constexpr int32_t kThrowDamageInWeather1 = 2500;
 constexpr int16_t kWeatherSealFrames = 1200;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 // 601, sequence 0 with the grab connected: the opponent is held and the blasts begin on it.
 void Catch(Morwick& f, Character& opponent) {
@@ -77,7 +78,7 @@ void TrailSmoke(Morwick& f) {
         f.SpawnObject(MorwickObject::kRisingAura, atX, atY, f.direction, kLayerFront, angle, 0.5f, 3.0f);
 }
 
-void UpdateRush(Morwick& f) {
+void UpdateRisingRush(Morwick& f) {
     if (f.sequenceIndex == 2 || f.sequenceIndex == 3) {
         f.SlowBy(0.25f);
         LandInto(f, 4);
@@ -165,7 +166,7 @@ void Morwick::UpdateRisingCard() {
             return;
     }
     if (action == 602)
-        UpdateRush(*this);
+        UpdateRisingRush(*this);
     else
         UpdateCrash(*this);
     if ((action == 602 || action == 605) && FrameBegins(0, 9))

@@ -10,12 +10,13 @@
 #include "battle/battle_state.h"
 #include "engine/util/random.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
+
+using namespace morwick_ids;
 
 namespace {
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 constexpr int32_t kStanceFrames = 900;
 
 float Roll(uint32_t n) {

@@ -14,27 +14,20 @@
 
 #include "battle/battle_state.h"
 #include "battle/environment.h"
-#include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
+
+using namespace morwick_ids;
+using shared_objects::Dice;
 
 namespace {
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-constexpr int16_t kStoryIdle = 700;
-constexpr int32_t kStoryStage = 5;
-constexpr int32_t kStoryWeather = 19;
-constexpr float kColumnWidth = 160.0f;
-
-int32_t Draw(uint32_t n) {
-    return static_cast<int32_t>(RandomInt(n));
-}
-
 // The ground column under x, 0..7.
 int32_t ColumnOf(float x) {
-    return std::clamp(static_cast<int32_t>(x / kColumnWidth), 0, Morwick::kGroundColumns - 1);
+    return std::clamp(static_cast<int32_t>(x / Morwick::kGroundColumnWidth), 0, Morwick::kGroundColumns - 1);
 }
 
 // Eight slabs of that action, one per column, when the event has not raised them yet.
@@ -43,8 +36,8 @@ void RaiseSlabsOnce(Morwick& f, int16_t slab) {
         return;
     f.storyEventFlag = 1;
     for (int32_t i = 0; i < Morwick::kGroundColumns; ++i)
-        f.SpawnObject(slab, 80.0f + kColumnWidth * static_cast<float>(i), 0.0f, 1, kBehind, 0.0f, 0.0f,
-                      static_cast<float>(i));
+        f.SpawnObject(slab, 80.0f + Morwick::kGroundColumnWidth * static_cast<float>(i), 0.0f, 1, kLayerBehind, 0.0f,
+                      0.0f, static_cast<float>(i));
 }
 
 // ---- 710 ----
@@ -55,7 +48,7 @@ void UpdateTaunt(Morwick& f) {
     if (f.sequenceIndex == 1 && f.sequenceElapsed >= 60)
         f.NextSequence();
     if (f.SequenceBegins(1))
-        f.SpawnObject(MorwickObject::kDisc, f.AheadX(80.0f), f.y + 115.0f, f.direction, kFront, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(MorwickObject::kDisc, f.AheadX(80.0f), f.y + 115.0f, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
 }
 
 // ---- 720 ----
@@ -78,9 +71,9 @@ void QuakeColumns(Morwick& f) {
             f.groundShift[c] = 0.0f;
         } else {
             if (c + k < Morwick::kGroundColumns)
-                f.groundShift[c + k] = static_cast<float>(Draw(reach.height));
+                f.groundShift[c + k] = static_cast<float>(Dice(reach.height));
             if (c >= k)
-                f.groundShift[c - k] = static_cast<float>(Draw(reach.height));
+                f.groundShift[c - k] = static_cast<float>(Dice(reach.height));
         }
         ++k;
     }
@@ -117,11 +110,11 @@ void UpdateLeapAndQuake(Morwick& f) {
         QuakeColumns(f);
     if (f.StepAnimation()) {
         f.TurnTowardOpponent();
-        const int32_t again = Draw(100);
+        const int32_t again = Dice(100);
         if (again < 51 && f.OpponentAlive()) {
             f.SetAction(720);
         } else {
-            const auto back = static_cast<float>(-Draw(15) - 5);
+            const auto back = static_cast<float>(-Dice(15) - 5);
             f.StoryJump(back, 10.0f, 0.6f);
         }
         return;
@@ -143,11 +136,12 @@ void UpdateFallingStones(Morwick& f) {
         int16_t& frames = f.actionCounters[0];
         float& pair = f.actionValues[0];
         if (frames % 5 == 0 && pair <= 5.0f) {
-            const auto ahead = static_cast<float>(Draw(100) + 200) + 200.0f * pair;
-            f.SpawnObject(MorwickObject::kPillarField, f.AheadX(ahead), -100.0f, f.direction, kFront, pair, 0.0f, 0.0f);
-            const auto behind = static_cast<float>(Draw(100) + 200) + 200.0f * pair;
-            f.SpawnObject(MorwickObject::kPillarField, f.AheadX(-behind), -100.0f, f.direction, kFront, pair + 6.0f,
-                          0.0f, 0.0f);
+            const auto ahead = static_cast<float>(Dice(100) + 200) + 200.0f * pair;
+            f.SpawnObject(MorwickObject::kPillarField, f.AheadX(ahead), -100.0f, f.direction, kLayerFront, pair, 0.0f,
+                          0.0f);
+            const auto behind = static_cast<float>(Dice(100) + 200) + 200.0f * pair;
+            f.SpawnObject(MorwickObject::kPillarField, f.AheadX(-behind), -100.0f, f.direction, kLayerFront,
+                          pair + 6.0f, 0.0f, 0.0f);
             pair += 1.0f;
         }
         if (frames == 120)
@@ -165,15 +159,15 @@ void UpdateTurret(Morwick& f) {
         f.TurnTowardOpponent();
         float vx = 0.0f;
         if (f.direction > 0)
-            vx = f.x >= 480.0f ? static_cast<float>(-Draw(15) - 5) : static_cast<float>(Draw(10) + 10);
+            vx = f.x >= 480.0f ? static_cast<float>(-Dice(15) - 5) : static_cast<float>(Dice(10) + 10);
         else
-            vx = f.x > 800.0f ? static_cast<float>(Draw(10) + 10) : static_cast<float>(-Draw(15) - 5);
+            vx = f.x > 800.0f ? static_cast<float>(Dice(10) + 10) : static_cast<float>(-Dice(15) - 5);
         f.StoryJump(vx, 15.0f, 0.6f);
         return;
     }
     if (f.FrameBegins(0, 8))
-        f.SpawnObject(MorwickObject::kPillarField, f.AheadX(70.0f), f.y + 115.0f, f.direction, kFront, -10.0f, 20.0f,
-                      8.0f);
+        f.SpawnObject(MorwickObject::kPillarField, f.AheadX(70.0f), f.y + 115.0f, f.direction, kLayerFront, -10.0f,
+                      20.0f, 8.0f);
     if ((f.sequenceIndex == 1 && f.sequenceElapsed >= 180) || (f.sequenceIndex == 2 && f.sequenceElapsed >= 120))
         f.NextSequence();
 }
@@ -187,7 +181,7 @@ void Erupt(Morwick& f) {
     const int32_t b = StoryDifficulty() == 0 ? 125 : 175;
     for (int32_t i = 0; i < Morwick::kGroundColumns; ++i) {
         const int32_t base = b - 125 * std::abs(c - i);
-        f.groundShift[i] = static_cast<float>(std::max(0, Draw(150) + base));
+        f.groundShift[i] = static_cast<float>(std::max(0, Dice(150) + base));
         f.actionValues[0] = static_cast<float>(base);
     }
     if (BattleStateInstance.stageId == kStoryStage && f.cardsInHand == 2)
@@ -224,10 +218,11 @@ void UpdateSpiral(Morwick& f) {
             f.actionValues[0] += 20.0f;
             const float atX = f.AheadX(40.0f);
             const float atY = f.y + 290.0f;
-            const auto first = static_cast<float>(Draw(4)) + spiral.speed;
-            f.SpawnObject(MorwickObject::kFallingShot, atX, atY, f.direction, kFront, f.actionValues[0], first, 0.0f);
-            const auto second = static_cast<float>(Draw(4)) + spiral.speed;
-            f.SpawnObject(MorwickObject::kFallingShot, atX, atY, f.direction, kFront, f.actionValues[0] + 180.0f,
+            const auto first = static_cast<float>(Dice(4)) + spiral.speed;
+            f.SpawnObject(MorwickObject::kFallingShot, atX, atY, f.direction, kLayerFront, f.actionValues[0], first,
+                          0.0f);
+            const auto second = static_cast<float>(Dice(4)) + spiral.speed;
+            f.SpawnObject(MorwickObject::kFallingShot, atX, atY, f.direction, kLayerFront, f.actionValues[0] + 180.0f,
                           second, 0.0f);
         }
         if (f.sequenceElapsed >= spiral.length)

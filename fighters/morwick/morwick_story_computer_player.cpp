@@ -12,21 +12,17 @@
 
 #include "battle/battle_state.h"
 #include "battle/camera.h"
-#include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighter/story_entrances.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 
+using namespace morwick_ids;
+using shared_objects::Dice;
+
 namespace {
-
-constexpr int16_t kStoryIdle = 700;
-constexpr int16_t kFinalBattle = 750;
-constexpr int kValue0 = 0, kCountdown = 2, kPhase = 3, kMode = 4, kRoll = 5;
-
-int32_t Draw(uint32_t n) {
-    return static_cast<int32_t>(RandomInt(n));
-}
 
 bool Idle(const Morwick& f) {
     return f.action == kActionStand || f.action == kStoryIdle;
@@ -42,9 +38,9 @@ void TauntAndJump(Morwick& f) {
         phase = 2;
         f.SetAction(710);
     } else if (phase == 2) {
-        const auto h = static_cast<float>(Draw(12));
+        const auto h = static_cast<float>(Dice(12));
         const float vx = (f.x <= 640.0f ? h : -h) * static_cast<float>(f.direction);
-        const auto vy = static_cast<float>(Draw(4) + 12);
+        const auto vy = static_cast<float>(Dice(4) + 12);
         f.StoryJump(vx, vy, 0.35f);
         phase = 1;
     }
@@ -56,8 +52,8 @@ void FallingStones(Morwick& f) {
     if (f.fighterCounters[kPhase] != 1)
         return;
     if (f.storyFrameCount % kPeriods[StoryDifficulty()] == 0) {
-        const auto angle = static_cast<float>(Draw(40) + 70);
-        const auto atX = static_cast<float>(Draw(1000) + 120);
+        const auto angle = static_cast<float>(Dice(40) + 70);
+        const auto atX = static_cast<float>(Dice(1000) + 120);
         f.SpawnObject(MorwickObject::kPillarField, atX, 900.0f, f.direction, 1, angle, 6.0f, 9.0f);
     }
     if (!Idle(f))
@@ -76,8 +72,8 @@ void EruptionAndJump(Morwick& f) {
         f.SetAction(740);
     } else if (phase == 2) {
         f.TurnTowardOpponent();
-        const auto vx = static_cast<float>(Draw(8) + 5);
-        const auto vy = static_cast<float>(Draw(4) + 12);
+        const auto vx = static_cast<float>(Dice(8) + 5);
+        const auto vy = static_cast<float>(Dice(4) + 12);
         f.StoryJump(vx, vy, 0.5f);
         phase = 1;
     }
@@ -132,7 +128,7 @@ void ChooseAttack(Morwick& f, int16_t& phase, int16_t& mode, int16_t& countdown)
             countdown = 180;
             ++storyMode;
         } else {
-            const bool fan = Draw(100) < 50;
+            const bool fan = Dice(100) < 50;
             phase = fan ? 2 : 3;
             mode = fan ? 2 : 3;
             countdown = 240;

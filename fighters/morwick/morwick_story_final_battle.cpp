@@ -13,19 +13,20 @@
 #include "battle/environment.h"
 #include "battle/hud/info_manager_base.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 #include "game/game_system.h"
 #include "game/music_front.h"
 
+using namespace morwick_ids;
+
 namespace {
 
-constexpr int16_t kStoryIdle = 700;
 constexpr int32_t kFinalWeather = 20;
 constexpr float kHoverX = 800.0f;
 constexpr float kHoverHeight = 200.0f;
 constexpr float kSunkenGround = 200.0f;
 constexpr float kMusicTitleY = 480.0f;
-constexpr int kPhase = 3, kMode = 4, kRoll = 5, kValue0 = 0, kValue1 = 1, kCountdown = 2;
 
 void Hover(Morwick& f) {
     f.x = kHoverX;

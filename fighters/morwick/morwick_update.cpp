@@ -4,8 +4,11 @@
 #include "battle/environment.h"
 #include "fighter/action_family_table.h"
 #include "fighters/morwick/morwick.h"
+#include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
 #include "game/music_front.h"
+
+using namespace morwick_ids;
 
 namespace {
 
@@ -15,7 +18,6 @@ constexpr uint32_t kAirFrame = 0x4;
 constexpr int16_t kStance = 606;
 constexpr float kStanceDamageTaken = 0.75f;
 constexpr int32_t kWeatherCleared = 21;
-constexpr uint8_t kStoryControl = 2;
 
 using F = Morwick::HandlerFamily;
 constexpr ActionFamilyRange<F> kDispatch[] = {

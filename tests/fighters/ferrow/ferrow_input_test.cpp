@@ -11,7 +11,16 @@
 namespace ferrow_test {
 namespace {
 
-using namespace move_starter;
+// The table's names one by one: its buttons kA, kB and kC would meet the pad's input words of the
+// same names, so they are written Button::kA and so on.
+using move_starter::Button;
+using move_starter::Case;
+using move_starter::GiveAll;
+using move_starter::HoldCard;
+using move_starter::kAttack;
+using move_starter::kLevel;
+using move_starter::Prepare;
+using move_starter::Situation;
 
 struct FerrowMoveStarter : FerrowFixture {
     void SetUp() override {
@@ -27,47 +36,51 @@ struct FerrowMoveStarter : FerrowFixture {
 
 TEST_F(FerrowMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
     const Case cases[] = {
-        {"A near", {.button = kA}, 300},
-        {"A far (200 away, more than 90)", {.button = kA, .far = true}, 301},
-        {"forward A", {.stickX = 1, .button = kA}, 302},
-        {"down A", {.stickY = 1, .button = kA}, 303},
-        {"down A again during down A (it restarts itself)", {.running = 303, .stickY = 1, .button = kA}, 303},
-        {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
-        {"back A", {.stickX = -1, .button = kA}, 330},
-        {"back A again during back A", {.running = 330, .stickX = -1, .button = kA}, 330},
-        {"up-back A is no back A", {.stickX = -1, .stickY = -1, .button = kA}, 300},
-        {"A out of the dash", {.running = 200, .stickX = 1, .button = kA}, 305},
-        {"A after a near A connected, far away", {.running = 300, .hitResult = 1, .button = kA, .far = true}, 320},
-        {"A after the second A connected", {.running = 320, .hitResult = 1, .button = kA}, 321},
-        {"A after the third A connected", {.running = 321, .hitResult = 1, .button = kA}, 322},
-        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = kA}, 300},
-        {"air A", {.air = true, .running = 9, .button = kA}, 306},
-        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = kA}, 307},
-        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = kA}, 308},
-        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = kA}, 309},
-        {"air up-forward A is no up A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
-        {"B out of the dash, no spirit needed", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
-        {"C out of the dash, no spirit needed", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
-        {"B", {.button = kB}, 400},
-        {"forward B", {.stickX = 1, .button = kB}, 401},
-        {"down B", {.stickY = 1, .button = kB}, 402},
-        {"down-forward B", {.stickX = 1, .stickY = 1, .button = kB}, 402},
-        {"B without spirit", {.spirit = 150, .button = kB}, 0},
+        {"A near", {.button = Button::kA}, 300},
+        {"A far (200 away, more than 90)", {.button = Button::kA, .far = true}, 301},
+        {"forward A", {.stickX = 1, .button = Button::kA}, 302},
+        {"down A", {.stickY = 1, .button = Button::kA}, 303},
+        {"down A again during down A (it restarts itself)", {.running = 303, .stickY = 1, .button = Button::kA}, 303},
+        {"down-forward A", {.stickX = 1, .stickY = 1, .button = Button::kA}, 304},
+        {"back A", {.stickX = -1, .button = Button::kA}, 330},
+        {"back A again during back A", {.running = 330, .stickX = -1, .button = Button::kA}, 330},
+        {"up-back A is no back A", {.stickX = -1, .stickY = -1, .button = Button::kA}, 300},
+        {"A out of the dash", {.running = 200, .stickX = 1, .button = Button::kA}, 305},
+        {"A after a near A connected, far away",
+         {.running = 300, .hitResult = 1, .button = Button::kA, .far = true},
+         320},
+        {"A after the second A connected", {.running = 320, .hitResult = 1, .button = Button::kA}, 321},
+        {"A after the third A connected", {.running = 321, .hitResult = 1, .button = Button::kA}, 322},
+        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = Button::kA}, 300},
+        {"air A", {.air = true, .running = 9, .button = Button::kA}, 306},
+        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = Button::kA}, 307},
+        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = Button::kA}, 308},
+        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = Button::kA}, 309},
+        {"air up-forward A is no up A",
+         {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = Button::kA},
+         306},
+        {"B out of the dash, no spirit needed", {.running = 200, .spirit = 0, .stickX = 1, .button = Button::kB}, 408},
+        {"C out of the dash, no spirit needed", {.running = 200, .spirit = 0, .stickX = 1, .button = Button::kC}, 418},
+        {"B", {.button = Button::kB}, 400},
+        {"forward B", {.stickX = 1, .button = Button::kB}, 401},
+        {"down B", {.stickY = 1, .button = Button::kB}, 402},
+        {"down-forward B", {.stickX = 1, .stickY = 1, .button = Button::kB}, 402},
+        {"B without spirit", {.spirit = 150, .button = Button::kB}, 0},
         {"forward B without spirit hands over to C, which stops there too",
-         {.spirit = 150, .stickX = 1, .button = kB, .second = kC},
+         {.spirit = 150, .stickX = 1, .button = Button::kB, .second = Button::kC},
          0},
-        {"air B", {.air = true, .running = 9, .button = kB}, 404},
-        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
-        {"C", {.button = kC}, 410},
-        {"forward C", {.stickX = 1, .button = kC}, 411},
-        {"down C", {.stickY = 1, .button = kC}, 412},
-        {"air C", {.air = true, .running = 9, .button = kC}, 414},
-        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kC}, 415},
-        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
-        {"air down C without spirit", {.air = true, .running = 9, .spirit = 150, .stickY = 1, .button = kC}, 9},
-        {"B in a running B that has not connected", {.running = 400, .button = kB}, 400},
-        {"A during the time stop", {.button = kA, .timeStop = 30}, 0},
-        {"A in a frame that takes no attack", {.flags = 0, .button = kA}, 0},
+        {"air B", {.air = true, .running = 9, .button = Button::kB}, 404},
+        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = Button::kB}, 406},
+        {"C", {.button = Button::kC}, 410},
+        {"forward C", {.stickX = 1, .button = Button::kC}, 411},
+        {"down C", {.stickY = 1, .button = Button::kC}, 412},
+        {"air C", {.air = true, .running = 9, .button = Button::kC}, 414},
+        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = Button::kC}, 415},
+        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = Button::kC}, 416},
+        {"air down C without spirit", {.air = true, .running = 9, .spirit = 150, .stickY = 1, .button = Button::kC}, 9},
+        {"B in a running B that has not connected", {.running = 400, .button = Button::kB}, 400},
+        {"A during the time stop", {.button = Button::kA, .timeStop = 30}, 0},
+        {"A in a frame that takes no attack", {.flags = 0, .button = Button::kA}, 0},
         {"nothing pressed", {}, 0},
     };
     for (const Case& c : cases)
@@ -88,7 +101,7 @@ TEST_F(FerrowMoveStarter, TheChainsLaterHitsLeaveADecoyAndStartUnseen) {
     };
     for (const Row r : {Row{300, 320, false, 0.0f}, Row{320, 321, true, 1.0f}, Row{321, 322, true, 2.0f}}) {
         SCOPED_TRACE(r.running);
-        ASSERT_EQ(Run({.running = r.running, .hitResult = 1, .button = kA}, 1), r.next);
+        ASSERT_EQ(Run({.running = r.running, .hitResult = 1, .button = Button::kA}, 1), r.next);
         const std::vector<FerrowObject*> decoys = Objects(Ferrow::kDecoy);
         ASSERT_EQ(decoys.size(), r.decoy ? 1u : 0u);
         EXPECT_EQ(ferrow->baseAlpha, r.decoy ? 0 : 255);

@@ -16,7 +16,12 @@
 namespace morwick_test {
 namespace {
 
-using namespace move_starter;
+// The table's names one by one: its buttons would meet the pad's input words of the same names.
+using move_starter::Case;
+using move_starter::GiveAll;
+using move_starter::HoldCard;
+using move_starter::Prepare;
+using move_starter::Situation;
 
 constexpr uint32_t k236B = 0x2, k236C = 0x4, k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k214B = 0x20, k214C = 0x40, k2N2B = 0x20000000, k2N2C = 0x40000000;

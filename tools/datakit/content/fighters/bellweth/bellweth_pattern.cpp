@@ -1,5 +1,6 @@
 // Bellweth's pattern, picture, palettes, spell-card backgrounds and cards. The family files add
-// their actions; this file holds the cards, the picture and the palettes, and writes the data.
+// their actions; this file holds the blocks they share, the cards, the picture and the palettes,
+// and writes the data.
 #include "tools/datakit/content/fighters/bellweth/bellweth_pattern.h"
 
 #include <cstdio>
@@ -7,6 +8,30 @@
 #include "tools/datakit/content_registry.h"
 
 using namespace bellweth_pattern;
+
+namespace bellweth_pattern {
+
+std::vector<PatternFrame> Ticks(Pose pose, int count, int16_t duration) {
+    return std::vector<PatternFrame>(static_cast<size_t>(count), attacks::After(pose, duration));
+}
+
+std::vector<PatternFrame> Concat(std::vector<PatternFrame> a, const std::vector<PatternFrame>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+PatternSequence Looping(const ObjectHit* hit) {
+    return Sequence({ObjectFrame(hit), ObjectFrame(hit)}, 1);
+}
+
+PatternAction Plain(int32_t id, std::initializer_list<const ObjectHit*> hits) {
+    PatternAction action{id, {}};
+    for (const ObjectHit* hit : hits)
+        action.sequences.push_back(Looping(hit));
+    return action;
+}
+
+}  // namespace bellweth_pattern
 
 // Bellweth's cards: the skill cards 100-111 of her four slots (three variants each), the spell
 // cards 200-207 and 211, the default deck built from them, and their names.

@@ -5,6 +5,10 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace bellweth_pattern {
@@ -17,6 +21,19 @@ using namespace stand_in_pattern;
 constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
+
+// The blocks more than one family file builds with (bellweth_pattern.cpp): `count` frames of the
+// pose, each of `duration`, cancellable; the frames of a, then those of b; an object sequence of
+// two frames that loops, hitting with `hit` (nothing with null); an object action of one such
+// sequence per hit.
+std::vector<PatternFrame> Ticks(Pose pose, int count, int16_t duration);
+std::vector<PatternFrame> Concat(std::vector<PatternFrame> a, const std::vector<PatternFrame>& b);
+PatternSequence Looping(const ObjectHit* hit);
+PatternAction Plain(int32_t id, std::initializer_list<const ObjectHit*> hits);
+
+// What her orbs and her explosions hit with, the skills' as the spell cards'.
+constexpr ObjectHit kOrb{{-24, -24, 24, 50}, 120, 12, 4};
+constexpr ObjectHit kExplosion{{-60, -60, 60, 80}, 160, 14, 5};
 
 }  // namespace bellweth_pattern
 

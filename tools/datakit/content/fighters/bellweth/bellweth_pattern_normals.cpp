@@ -45,16 +45,6 @@ PatternSequence Strike(Pose pose, std::initializer_list<int16_t> lead, Pose hitP
     return Run(std::move(frames), level);
 }
 
-// `count` frames of `duration` that take attack input.
-std::vector<PatternFrame> Ticks(Pose pose, int count, int16_t duration) {
-    return std::vector<PatternFrame>(static_cast<size_t>(count), After(pose, duration));
-}
-
-std::vector<PatternFrame> Concat(std::vector<PatternFrame> a, const std::vector<PatternFrame>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // A throw's sequence: `lead` frames of 2 before the firing frame, the firing frame lasting `hold`
 // (the volley goes on through it), then the recovery.
 PatternSequence Throw(Pose pose, int lead, int16_t hold, int tail = 1) {

@@ -12,7 +12,6 @@ using namespace bellweth_pattern;
 namespace {
 
 constexpr ObjectHit kCoin{{-12, -12, 12, 30}, 60, 8, 3};
-constexpr ObjectHit kOrb{{-24, -24, 24, 50}, 120, 12, 4};
 constexpr ObjectHit kDisc{{-20, -20, 20, 40}, 100, 10, 4};
 constexpr ObjectHit kWave{{-30, -10, 30, 60}, 110, 12, 4};
 constexpr ObjectHit kPillar{{-30, -40, 30, 80}, 120, 12, 4};
@@ -24,14 +23,8 @@ constexpr ObjectHit kBubble{{-30, -30, 30, 50}, 100, 10, 4};
 constexpr ObjectHit kColumn{{-50, -20, 50, 300}, 80, 10, 3};
 // The flashes of the signal reach down to a standing opponent under an orb thrown at head height.
 constexpr ObjectHit kFlash{{-50, -50, 50, 120}, 90, 10, 4};
-constexpr ObjectHit kExplosion{{-60, -60, 60, 80}, 160, 14, 5};
 // The harvester stands where she released it, at her feet; its reach is wide and tall.
 constexpr ObjectHit kHarvester{{-40, -160, 220, 20}, 120, 12, 4};
-
-// A looping sequence of two object frames, hitting with `hit` unless it is null.
-PatternSequence Looping(const ObjectHit* hit) {
-    return Sequence({ObjectFrame(hit), ObjectFrame(hit)}, 1);
-}
 
 // Two frames that each last until the handler moves on (the coin's flight and its fall, the disc's
 // flight and its slowing): the first hits.
@@ -46,13 +39,6 @@ PatternSequence HeldFrames(const ObjectHit* hit) {
 // One pass of hitting frames.
 PatternSequence Once(const ObjectHit* hit) {
     return Sequence({ObjectFrame(hit), ObjectFrame(hit), ObjectFrame(hit)}, 0);
-}
-
-PatternAction Plain(int32_t id, std::initializer_list<const ObjectHit*> hits) {
-    PatternAction action{id, {}};
-    for (const ObjectHit* hit : hits)
-        action.sequences.push_back(Looping(hit));
-    return action;
 }
 
 }  // namespace

@@ -16,16 +16,7 @@ constexpr Hit kCardRush{{0, -130, 160, 0}, 300, 900, 14, 6, 1, 300, kMid};
 constexpr Hit kSeize{{0, -130, 170, 0}, 1, 1000, 30, 2, 1, 0, kMid};
 constexpr Hit kStep{{20, -110, 180, -40}, 400, 900, 14, 6, 1, 300, kMid};
 
-std::vector<PatternFrame> Ticks(Pose pose, int count, int16_t duration) {
-    return std::vector<PatternFrame>(static_cast<size_t>(count), After(pose, duration));
-}
-
-std::vector<PatternFrame> Concat(std::vector<PatternFrame> a, const std::vector<PatternFrame>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-PatternSequence Timed(Pose pose, int lead, int16_t hold, int tail = 2) {
+PatternSequence TimedCard(Pose pose, int lead, int16_t hold, int tail = 2) {
     return Run(Concat(Concat(Ticks(pose, lead, 2), {After(pose, hold)}), Ticks(pose, tail, 6)), kLevelSpell);
 }
 
@@ -52,27 +43,27 @@ void AddBellwethSpellCardActions(PatternManifest& manifest) {
     // (1) until it moves on, the skid (2), the hop back (3, until the landing), the recovery (4).
     for (int32_t id : {600, 603})
         manifest.actions.push_back({id,
-                                    {Timed(kPoseStand, 11, 4, 0), Held(kPoseWalk, id == 600 ? &kCardRush : nullptr),
+                                    {TimedCard(kPoseStand, 11, 4, 0), Held(kPoseWalk, id == 600 ? &kCardRush : nullptr),
                                      Run(Ticks(kPoseWalk, 3, 3), kLevelSpell),
-                                     Loop(Ticks(kPoseJump, 4, 2), kLevelSpell), Timed(kPoseCrouch, 1, 8)}});
+                                     Loop(Ticks(kPoseJump, 4, 2), kLevelSpell), TimedCard(kPoseCrouch, 1, 8)}});
     // 601: the declaration at 2, the reach from 4 to 7; seized, the blow at 14 of sequence 1.
-    manifest.actions.push_back({601, {Seize(4, 4, 2), Timed(kPoseGuard, 14, 10)}});
+    manifest.actions.push_back({601, {Seize(4, 4, 2), TimedCard(kPoseGuard, 14, 10)}});
     // 602, 605: the declaration at 2, the orbs from 4.
     for (int32_t id : {602, 605})
-        manifest.actions.push_back({id, {Timed(kPoseStand, 4, 34)}});
+        manifest.actions.push_back({id, {TimedCard(kPoseStand, 4, 34)}});
     // 604: the declaration at 2, the reach from 5; seized, the spirits from the start of sequence 2,
     // which lasts until the lives are exchanged; the recovery (3).
     manifest.actions.push_back(
-        {604, {Seize(5, 4, 2), Timed(kPoseGuard, 4, 4, 0), Held(kPoseGuard), Timed(kPoseStand, 1, 8)}});
+        {604, {Seize(5, 4, 2), TimedCard(kPoseGuard, 4, 4, 0), Held(kPoseGuard), TimedCard(kPoseStand, 1, 8)}});
     // 606: the declaration at 7, the stone at 10.
-    manifest.actions.push_back({606, {Timed(kPoseGuard, 10, 20)}});
+    manifest.actions.push_back({606, {TimedCard(kPoseGuard, 10, 20)}});
     // 607: the declaration as sequence 1 begins, the first pillar at 3 of sequence 2.
     manifest.actions.push_back(
-        {607, {Timed(kPoseStand, 2, 4, 0), Timed(kPoseGuard, 2, 8, 0), Timed(kPoseStand, 3, 20)}});
+        {607, {TimedCard(kPoseStand, 2, 4, 0), TimedCard(kPoseGuard, 2, 8, 0), TimedCard(kPoseStand, 3, 20)}});
     // 611: the declaration at 5, the column at 10; it ends as sequence 1 begins.
-    manifest.actions.push_back({611, {Timed(kPoseGuard, 10, 20), Timed(kPoseStand, 1, 4)}});
+    manifest.actions.push_back({611, {TimedCard(kPoseGuard, 10, 20), TimedCard(kPoseStand, 1, 4)}});
     // 695: the burst at 5; 696: the step in at 3, the strike at 4, braked at 7.
-    manifest.actions.push_back({695, {Timed(kPoseGuard, 5, 20)}});
+    manifest.actions.push_back({695, {TimedCard(kPoseGuard, 5, 20)}});
     manifest.actions.push_back(
         {696,
          {Run(Concat(Ticks(kPoseStand, 4, 2), {Active(kPoseWalk, 3, kStep), Active(kPoseWalk, 3, kStep),

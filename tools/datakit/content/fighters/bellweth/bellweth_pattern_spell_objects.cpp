@@ -10,23 +10,10 @@ using namespace bellweth_pattern;
 
 namespace {
 
-constexpr ObjectHit kOrb{{-24, -24, 24, 50}, 120, 12, 4};
 constexpr ObjectHit kWaveOrb{{-20, -20, 20, 40}, 80, 10, 3};
-constexpr ObjectHit kExplosion{{-60, -60, 60, 80}, 160, 14, 5};
-constexpr ObjectHit kStone{{-60, -40, 60, 200}, 600, 20, 8};
-constexpr ObjectHit kPillar{{-40, -40, 40, 220}, 250, 16, 6};
-constexpr ObjectHit kColumn{{-50, -20, 50, 300}, 120, 12, 4};
-
-PatternSequence Looping(const ObjectHit* hit) {
-    return Sequence({ObjectFrame(hit), ObjectFrame(hit)}, 1);
-}
-
-PatternAction Plain(int32_t id, std::initializer_list<const ObjectHit*> hits) {
-    PatternAction action{id, {}};
-    for (const ObjectHit* hit : hits)
-        action.sequences.push_back(Looping(hit));
-    return action;
-}
+constexpr ObjectHit kDroppedStone{{-60, -40, 60, 200}, 600, 20, 8};
+constexpr ObjectHit kCardPillar{{-40, -40, 40, 220}, 250, 16, 6};
+constexpr ObjectHit kHoldingColumn{{-50, -20, 50, 300}, 120, 12, 4};
 
 }  // namespace
 
@@ -45,12 +32,12 @@ void AddBellwethSpellObjectActions(PatternManifest& manifest) {
     // 855: 0 the homing orb, 1 sparks, 2 the explosion.
     manifest.actions.push_back(Plain(855, {nullptr, nullptr, &kExplosion}));
     // 856: 0 the falling stone, 1 debris, 2 the ring, 3 spinning debris, 4 the glow.
-    manifest.actions.push_back(Plain(856, {&kStone, nullptr, nullptr, nullptr, nullptr}));
+    manifest.actions.push_back(Plain(856, {&kDroppedStone, nullptr, nullptr, nullptr, nullptr}));
     // 857: 0 the pillar (eight frames, once), 1 healing spirits, 2 the burst, 3 sparkles.
-    PatternAction pillars{857, {ObjectSequence({3, 3, 3, 3, 3, 3, 3, 3}, false, &kPillar)}};
+    PatternAction pillars{857, {ObjectSequence({3, 3, 3, 3, 3, 3, 3, 3}, false, &kCardPillar)}};
     for (int s = 1; s <= 3; ++s)
         pillars.sequences.push_back(Looping(nullptr));
     manifest.actions.push_back(pillars);
     // 861: 0 the gathering light, 1 the opening column, 2 the column, 3 its glow, 4 the burst.
-    manifest.actions.push_back(Plain(861, {nullptr, &kColumn, nullptr, nullptr, nullptr}));
+    manifest.actions.push_back(Plain(861, {nullptr, &kHoldingColumn, nullptr, nullptr, nullptr}));
 }

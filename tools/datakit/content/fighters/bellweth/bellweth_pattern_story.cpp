@@ -14,23 +14,15 @@ namespace {
 constexpr int16_t kLevelStory = 60;
 constexpr ObjectHit kChargeHit{{-50, -50, 50, 80}, 120, 12, 4};
 constexpr ObjectHit kBullet{{-16, -16, 16, 30}, 80, 8, 3};
-constexpr ObjectHit kColumn{{-50, -20, 50, 300}, 100, 10, 4};
-constexpr ObjectHit kStone{{-60, -40, 60, 200}, 500, 20, 8};
+constexpr ObjectHit kStoryColumn{{-50, -20, 50, 300}, 100, 10, 4};
+constexpr ObjectHit kStoryStone{{-60, -40, 60, 200}, 500, 20, 8};
 
-std::vector<PatternFrame> Ticks(Pose pose, int count, int16_t duration) {
-    return std::vector<PatternFrame>(static_cast<size_t>(count), After(pose, duration));
-}
-
-PatternSequence Once(Pose pose, int count, int16_t duration = 3) {
+PatternSequence Story(Pose pose, int count, int16_t duration = 3) {
     return Run(Ticks(pose, count, duration), kLevelStory);
 }
 
 PatternSequence Holding(Pose pose) {
     return Loop(Ticks(pose, 2, 4), kLevelStory);
-}
-
-PatternSequence Looping(const ObjectHit* hit) {
-    return Sequence({ObjectFrame(hit), ObjectFrame(hit)}, 1);
 }
 
 }  // namespace
@@ -40,25 +32,25 @@ void AddBellwethStoryActions(PatternManifest& manifest) {
     // the same with the stone at frame 3 of its sequence 2.
     for (int32_t id : {710, 720, 730})
         manifest.actions.push_back(
-            {id, {Once(kPoseGuard, 3), Holding(kPoseGuard), Once(kPoseStand, id == 720 ? 6 : 3, 4)}});
+            {id, {Story(kPoseGuard, 3), Holding(kPoseGuard), Story(kPoseStand, id == 720 ? 6 : 3, 4)}});
     // 711: the cue at frame 10.
-    manifest.actions.push_back({711, {Once(kPoseGuard, 14)}});
+    manifest.actions.push_back({711, {Story(kPoseGuard, 14)}});
     // 732: the auras at 2 (0), the wait (1), the exchange as 2 begins, the end as 3 begins on the
     // floor, the fall (4) in the air.
-    manifest.actions.push_back(
-        {732,
-         {Once(kPoseGuard, 4), Once(kPoseGuard, 8), Once(kPoseStand, 4), Once(kPoseStand, 2), Once(kPoseJump, 4, 6)}});
+    manifest.actions.push_back({732,
+                                {Story(kPoseGuard, 4), Story(kPoseGuard, 8), Story(kPoseStand, 4), Story(kPoseStand, 2),
+                                 Story(kPoseJump, 4, 6)}});
 
     // 770: the declaration at frame 8; 795: the drop (0, until the landing) and the landing (1);
     // 797, 798: the leap in (0..2, the last until the landing) and the slide (3).
-    manifest.actions.push_back({770, {Once(kPoseGuard, 12)}});
+    manifest.actions.push_back({770, {Story(kPoseGuard, 12)}});
     // 740 and 750: the poses of the shared story actions her routines D and E start.
     for (int32_t id : {740, 750})
-        manifest.actions.push_back({id, {Once(kPoseGuard, 6, 4)}});
-    manifest.actions.push_back({795, {Holding(kPoseJump), Once(kPoseCrouch, 3, 4)}});
+        manifest.actions.push_back({id, {Story(kPoseGuard, 6, 4)}});
+    manifest.actions.push_back({795, {Holding(kPoseJump), Story(kPoseCrouch, 3, 4)}});
     for (int32_t id : {797, 798})
         manifest.actions.push_back(
-            {id, {Once(kPoseJump, 2), Once(kPoseJump, 2), Holding(kPoseJump), Once(kPoseCrouch, 6, 4)}});
+            {id, {Story(kPoseJump, 2), Story(kPoseJump, 2), Holding(kPoseJump), Story(kPoseCrouch, 6, 4)}});
 
     // 900: 0 the charge, 1 and 5 sparks, 2 its hit, 3 the flash, 4 the homing bullets, 6 the ring.
     manifest.actions.push_back({900,
@@ -68,7 +60,7 @@ void AddBellwethStoryActions(PatternManifest& manifest) {
     // unused, 6 and 7 debris, 8 and 9 rings, 10..13 the falling stones.
     PatternAction column{901, {}};
     for (int s = 0; s <= 13; ++s)
-        column.sequences.push_back(Looping(s == 1 ? &kColumn : s >= 10 ? &kStone : nullptr));
+        column.sequences.push_back(Looping(s == 1 ? &kStoryColumn : s >= 10 ? &kStoryStone : nullptr));
     manifest.actions.push_back(column);
     // 902: 0 the bullet, 1 pieces, 2 the ring, 3 the flash.
     manifest.actions.push_back({902, {Looping(&kBullet), Looping(nullptr), Looping(nullptr), Looping(nullptr)}});

@@ -9,8 +9,12 @@
 
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
-// ferrow_pattern_blocks.cpp: the blocks her skill and spell-card families share.
 namespace ferrow_pattern {
+// Whether a sequence loops.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// ferrow_pattern_blocks.cpp: the blocks her skill and spell-card families share.
 // A move's sequence of frames of one pose at `level`, cancellable from frame `from` on, played
 // once or looping.
 PatternSequence Pose(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations, int16_t level,

@@ -5,11 +5,10 @@
 #include "tools/datakit/content/fighters/ferrow/ferrow_pattern.h"
 
 using namespace stand_in_pattern;
+using ferrow_pattern::kLoop;
+using ferrow_pattern::kOnce;
 
 namespace {
-
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 void AddWakeUps(PatternManifest& manifest) {
     for (int32_t id : {197, 198})

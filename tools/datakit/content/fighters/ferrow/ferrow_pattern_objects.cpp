@@ -6,11 +6,10 @@
 #include "tools/datakit/content/fighters/ferrow/ferrow_pattern.h"
 
 using namespace stand_in_pattern;
+using ferrow_pattern::kLoop;
+using ferrow_pattern::kOnce;
 
 namespace {
-
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 // A pose left behind: the fighter's stand-in poses, one frame each, so that the handler can show
 // the one it was left in.

@@ -9,12 +9,12 @@
 
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
+using ferrow_pattern::kLoop;
+using ferrow_pattern::kOnce;
 
 namespace {
 
 constexpr int16_t kLevelShot = 30;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr ObjectHit kBulletHit{{-16, -16, 16, 16}, 80, 10, 3};
 constexpr ObjectHit kBoltHit{{-24, -20, 24, 20}, 140, 14, 5};

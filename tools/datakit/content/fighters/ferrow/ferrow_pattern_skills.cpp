@@ -13,24 +13,24 @@ using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
 using ferrow_pattern::HitThenFade;
 using ferrow_pattern::Hitting;
+using ferrow_pattern::kLoop;
+using ferrow_pattern::kOnce;
 using ferrow_pattern::Plain;
 
 namespace {
 
 constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
-PatternSequence Pose(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations, int from = 99,
-                     bool loop = kOnce) {
+PatternSequence Skill(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations, int from = 99,
+                      bool loop = kOnce) {
     return ferrow_pattern::Pose(pose, durations, kLevelSkill, from, loop);
 }
 
 constexpr ObjectHit kMissileHit{{-24, -16, 24, 16}, 180, 16, 5};
-constexpr ObjectHit kRingHit{{-50, -50, 50, 50}, 70, 12, 3};
-constexpr ObjectHit kBoltHit{{-20, -20, 20, 20}, 150, 14, 4};
+constexpr ObjectHit kSkillRingHit{{-50, -50, 50, 50}, 70, 12, 3};
+constexpr ObjectHit kShardBoltHit{{-20, -20, 20, 20}, 150, 14, 4};
 constexpr ObjectHit kFragmentHit{{-16, -16, 16, 16}, 60, 10, 3};
-constexpr ObjectHit kBlastHit{{-45, -45, 45, 45}, 70, 12, 3};
+constexpr ObjectHit kSkillBlastHit{{-45, -45, 45, 45}, 70, 12, 3};
 constexpr ObjectHit kFlameHit{{-10, -40, 110, 40}, 50, 10, 3};
 constexpr ObjectHit kBeamHit{{0, -8, 40, 8}, 60, 10, 3};
 constexpr ObjectHit kImpactHit{{-50, -60, 50, 60}, 50, 10, 3};
@@ -43,69 +43,67 @@ constexpr ObjectHit kRadialBeamHit{{-30, -30, 30, 30}, 90, 12, 4};
 void AddShotSkills(PatternManifest& manifest) {
     // 500, 501, 505, 506, 510, 511: the shot at 4 of sequence 0; sequence 1 stands her up.
     for (int32_t id : {500, 501, 505, 506, 510, 511})
-        manifest.actions.push_back(
-            {id, {Pose(kPoseGuard, {3, 3, 3, 3, 4, 8, 8}, 5), Pose(kPoseStand, {4}, 0)}});
+        manifest.actions.push_back({id, {Skill(kPoseGuard, {3, 3, 3, 3, 4, 8, 8}, 5), Skill(kPoseStand, {4}, 0)}});
     // 507, 508: the shot at 4, falling again from 13; 1 the fall, 2 the landing.
     for (int32_t id : {507, 508})
         manifest.actions.push_back({id,
-                                    {Pose(kPoseJump, {2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6}, 5),
-                                     Pose(kPoseJump, {4}, 0), Pose(kPoseCrouch, {3, 5}, 0)}});
+                                    {Skill(kPoseJump, {2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6}, 5),
+                                     Skill(kPoseJump, {4}, 0), Skill(kPoseCrouch, {3, 5}, 0)}});
 }
 
 void AddBeamSkills(PatternManifest& manifest) {
     // 520: the release at 8 (level 1 cuts frame 6 after 5 ticks); 2 held, 4 ends it.
-    manifest.actions.push_back({520,
-                                {Pose(kPoseGuard, {2, 2, 2, 2, 2, 2, 8, 2, 4, 6}), Pose(kPoseGuard, {4, 4}),
-                                 Pose(kPoseGuard, {4, 4}, 99, kLoop), Pose(kPoseStand, {4, 4}),
-                                 Pose(kPoseStand, {4})}});
+    manifest.actions.push_back(
+        {520,
+         {Skill(kPoseGuard, {2, 2, 2, 2, 2, 2, 8, 2, 4, 6}), Skill(kPoseGuard, {4, 4}),
+          Skill(kPoseGuard, {4, 4}, 99, kLoop), Skill(kPoseStand, {4, 4}), Skill(kPoseStand, {4})}});
     // 521: the release at 4 (level 2 cuts frame 2 after 6 ticks).
-    manifest.actions.push_back({521,
-                                {Pose(kPoseCrouch, {2, 2, 9, 2, 4, 6}), Pose(kPoseCrouch, {4, 4}),
-                                 Pose(kPoseCrouch, {4, 4}, 99, kLoop), Pose(kPoseCrouch, {4, 4}),
-                                 Pose(kPoseCrouch, {4})}});
+    manifest.actions.push_back(
+        {521,
+         {Skill(kPoseCrouch, {2, 2, 9, 2, 4, 6}), Skill(kPoseCrouch, {4, 4}), Skill(kPoseCrouch, {4, 4}, 99, kLoop),
+          Skill(kPoseCrouch, {4, 4}), Skill(kPoseCrouch, {4})}});
     // 525, 526: the release at 8, 1 held while the button is, 2 the strike at the opponent.
     for (int32_t id : {525, 526})
         manifest.actions.push_back({id,
-                                    {Pose(kPoseGuard, {2, 2, 2, 2, 2, 2, 2, 2, 4}), Pose(kPoseGuard, {4, 4}, 99, kLoop),
-                                     Pose(kPoseGuard, {4, 4, 6, 8}, 2)}});
+                                    {Skill(kPoseGuard, {2, 2, 2, 2, 2, 2, 2, 2, 4}),
+                                     Skill(kPoseGuard, {4, 4}, 99, kLoop), Skill(kPoseGuard, {4, 4, 6, 8}, 2)}});
     // 527, 528: the release at 6; 3 the fall; 529 the landing.
     for (int32_t id : {527, 528})
         manifest.actions.push_back({id,
-                                    {Pose(kPoseJump, {2, 2, 2, 2, 2, 2, 4}), Pose(kPoseJump, {4, 4}, 99, kLoop),
-                                     Pose(kPoseJump, {4, 4, 6}, 2), Pose(kPoseJump, {4, 4}, 0, kLoop)}});
-    manifest.actions.push_back({529, {Pose(kPoseCrouch, {3, 5}, 0)}});
+                                    {Skill(kPoseJump, {2, 2, 2, 2, 2, 2, 4}), Skill(kPoseJump, {4, 4}, 99, kLoop),
+                                     Skill(kPoseJump, {4, 4, 6}, 2), Skill(kPoseJump, {4, 4}, 0, kLoop)}});
+    manifest.actions.push_back({529, {Skill(kPoseCrouch, {3, 5}, 0)}});
     // 530, 531: the charge check at 4 (3), the plain disc at 6 (5); 1 the charged disc at 3 (2).
-    manifest.actions.push_back({530,
-                                {Pose(kPoseGuard, {2, 2, 2, 2, 3, 3, 4, 8, 6}, 7),
-                                 Pose(kPoseGuard, {3, 3, 3, 4, 8, 6}, 4)}});
-    manifest.actions.push_back({531,
-                                {Pose(kPoseCrouch, {2, 2, 2, 3, 3, 4, 8, 6}, 6),
-                                 Pose(kPoseCrouch, {3, 3, 4, 8, 6}, 3)}});
+    manifest.actions.push_back(
+        {530, {Skill(kPoseGuard, {2, 2, 2, 2, 3, 3, 4, 8, 6}, 7), Skill(kPoseGuard, {3, 3, 3, 4, 8, 6}, 4)}});
+    manifest.actions.push_back(
+        {531, {Skill(kPoseCrouch, {2, 2, 2, 3, 3, 4, 8, 6}, 6), Skill(kPoseCrouch, {3, 3, 4, 8, 6}, 3)}});
     // 532, 533: the charge check at 5, the plain disc at 6, falling from 9; charged at 2, falling
     // from 5; 2 the landing.
     for (int32_t id : {532, 533})
         manifest.actions.push_back({id,
-                                    {Pose(kPoseJump, {2, 2, 2, 2, 2, 3, 3, 3, 3, 4, 8}, 7),
-                                     Pose(kPoseJump, {3, 3, 3, 3, 3, 4, 8}, 3), Pose(kPoseCrouch, {3, 5}, 0)}});
+                                    {Skill(kPoseJump, {2, 2, 2, 2, 2, 3, 3, 3, 3, 4, 8}, 7),
+                                     Skill(kPoseJump, {3, 3, 3, 3, 3, 4, 8}, 3), Skill(kPoseCrouch, {3, 5}, 0)}});
 }
 
 void AddShotSkillObjects(PatternManifest& manifest) {
     // 810: 0 the missile, 1 and 8 its rings, 2 sparks, 3 exhaust, 4 the flash, 5 the pop, 6 and 7
     // debris.
     manifest.actions.push_back({810,
-                                {Hitting(kMissileHit), HitThenFade(kRingHit, 40, 400), Plain(), Plain(), Plain(),
-                                 Plain(), Plain(), Plain(), HitThenFade(kRingHit, 50, 400)}});
+                                {Hitting(kMissileHit), HitThenFade(kSkillRingHit, 40, 400), Plain(), Plain(), Plain(),
+                                 Plain(), Plain(), Plain(), HitThenFade(kSkillRingHit, 50, 400)}});
     // 811: 0 the bolt, 1 and 6 hit flashes, 2 the shock flash, 3 a flash, 4 the pop, 5 exhaust, 7 a
     // shard, 8, 10 and 11 the shards' rings, 9 sparks.
-    manifest.actions.push_back({811,
-                                {Hitting(kBoltHit), HitThenFade(kBlastHit, 6, 400), Plain(), Plain(), Plain(), Plain(),
-                                 HitThenFade(kBlastHit, 6, 400), Plain(), HitThenFade(kRingHit, 400, 400), Plain(),
-                                 HitThenFade(kRingHit, 400, 400), HitThenFade(kRingHit, 400, 400)}});
+    manifest.actions.push_back(
+        {811,
+         {Hitting(kShardBoltHit), HitThenFade(kSkillBlastHit, 6, 400), Plain(), Plain(), Plain(), Plain(),
+          HitThenFade(kSkillBlastHit, 6, 400), Plain(), HitThenFade(kSkillRingHit, 400, 400), Plain(),
+          HitThenFade(kSkillRingHit, 400, 400), HitThenFade(kSkillRingHit, 400, 400)}});
     // 812: 0 the orb, 1 a fragment, 2 the fizzle, 3 a fragment's blast, 4 a flash, 5 the pop, 6 a
     // glow, 7 exhaust.
     manifest.actions.push_back({812,
-                                {Plain(), Hitting(kFragmentHit), HitThenFade(kBlastHit, 20, 400),
-                                 HitThenFade(kBlastHit, 20, 400), Plain(), Plain(), Plain(), Plain()}});
+                                {Plain(), Hitting(kFragmentHit), HitThenFade(kSkillBlastHit, 20, 400),
+                                 HitThenFade(kSkillBlastHit, 20, 400), Plain(), Plain(), Plain(), Plain()}});
 }
 
 void AddBeamSkillObjects(PatternManifest& manifest) {
@@ -129,37 +127,38 @@ void AddBeamSkillObjects(PatternManifest& manifest) {
 void AddTrapSkills(PatternManifest& manifest) {
     // 540, 541, 545, 546: the trap laid as 1 begins, 2 held 12 frames, 4 ends it.
     for (int32_t id : {540, 541, 545, 546})
-        manifest.actions.push_back({id,
-                                    {Pose(kPoseGuard, {3, 3, 4}), Pose(kPoseGuard, {4, 4}), Pose(kPoseGuard, {4, 4}, 99, kLoop),
-                                     Pose(kPoseStand, {4, 4}), Pose(kPoseStand, {4})}});
+        manifest.actions.push_back(
+            {id,
+             {Skill(kPoseGuard, {3, 3, 4}), Skill(kPoseGuard, {4, 4}), Skill(kPoseGuard, {4, 4}, 99, kLoop),
+              Skill(kPoseStand, {4, 4}), Skill(kPoseStand, {4})}});
     // 550, 551: the wind-up (550 skips frame 3 from level 2), the aura as 1 begins (held 18 or 25
     // frames), the recovery.
     for (int32_t id : {550, 551})
-        manifest.actions.push_back({id,
-                                    {Pose(kPoseGuard, {3, 3, 3, 6, 3}), Pose(kPoseGuard, {4, 4}, 99, kLoop),
-                                     Pose(kPoseStand, {4, 6}, 0)}});
+        manifest.actions.push_back(
+            {id,
+             {Skill(kPoseGuard, {3, 3, 3, 6, 3}), Skill(kPoseGuard, {4, 4}, 99, kLoop), Skill(kPoseStand, {4, 6}, 0)}});
 }
 
 void AddPuppetSkills(PatternManifest& manifest) {
     // 560: the puppet as 1 begins and her hop back through 1 and 2 until she lands; 561: in place.
-    manifest.actions.push_back({560,
-                                {Pose(kPoseCrouch, {3, 3, 3}), Pose(kPoseJump, {4, 4}), Pose(kPoseJump, {4, 4}, 0, kLoop)}});
-    manifest.actions.push_back({561, {Pose(kPoseCrouch, {3, 3, 3}), Pose(kPoseGuard, {4, 4}), Pose(kPoseStand, {4, 6}, 0)}});
+    manifest.actions.push_back(
+        {560, {Skill(kPoseCrouch, {3, 3, 3}), Skill(kPoseJump, {4, 4}), Skill(kPoseJump, {4, 4}, 0, kLoop)}});
+    manifest.actions.push_back(
+        {561, {Skill(kPoseCrouch, {3, 3, 3}), Skill(kPoseGuard, {4, 4}), Skill(kPoseStand, {4, 6}, 0)}});
     // 565, 566: the beams as 1 begins, held until they are back; 567, 568 likewise in the air,
     // falling from 6 of sequence 2, 4 the landing.
     for (int32_t id : {565, 566})
-        manifest.actions.push_back({id,
-                                    {Pose(kPoseGuard, {3, 3, 3}), Pose(kPoseGuard, {4, 4}, 99, kLoop),
-                                     Pose(kPoseStand, {4, 6}, 0)}});
+        manifest.actions.push_back(
+            {id, {Skill(kPoseGuard, {3, 3, 3}), Skill(kPoseGuard, {4, 4}, 99, kLoop), Skill(kPoseStand, {4, 6}, 0)}});
     for (int32_t id : {567, 568})
         manifest.actions.push_back({id,
-                                    {Pose(kPoseJump, {3, 3, 3}), Pose(kPoseJump, {4, 4}, 99, kLoop),
-                                     Pose(kPoseJump, {2, 2, 2, 2, 2, 2, 4}, 6), Pose(kPoseJump, {4, 4}, 0, kLoop),
-                                     Pose(kPoseCrouch, {3, 5}, 0)}});
+                                    {Skill(kPoseJump, {3, 3, 3}), Skill(kPoseJump, {4, 4}, 99, kLoop),
+                                     Skill(kPoseJump, {2, 2, 2, 2, 2, 2, 4}, 6), Skill(kPoseJump, {4, 4}, 0, kLoop),
+                                     Skill(kPoseCrouch, {3, 5}, 0)}});
     // 570..573: the charge as 1 begins, held until she jumps, then 2 into the fall.
     for (int32_t id : {570, 571, 572, 573})
         manifest.actions.push_back(
-            {id, {Pose(kPoseJump, {3, 3}), Pose(kPoseJump, {4, 4}, 99, kLoop), Pose(kPoseJump, {4, 6}, 0)}});
+            {id, {Skill(kPoseJump, {3, 3}), Skill(kPoseJump, {4, 4}, 99, kLoop), Skill(kPoseJump, {4, 6}, 0)}});
 }
 
 void AddTrapSkillObjects(PatternManifest& manifest) {
@@ -186,9 +185,10 @@ void AddPuppetSkillObjects(PatternManifest& manifest) {
     // ends), 3 the fan in the air (4..22, the last at 23), 4 and 6 the aimed shots at 4, 5 and 7
     // their pauses (7 falling until it leaves the stage or withdraws); 8 a bullet, 9 a homing bolt,
     // 10 its ring.
-    manifest.actions.push_back({825,
-                                {Ticks(6), Ticks(24), Ticks(8), Ticks(26), Ticks(8), Ticks(6), Ticks(8), Ticks(4, kLoop),
-                                 Hitting(kPuppetBulletHit), Hitting(kBoltHit), HitThenFade(kRingHit, 40, 400)}});
+    manifest.actions.push_back(
+        {825,
+         {Ticks(6), Ticks(24), Ticks(8), Ticks(26), Ticks(8), Ticks(6), Ticks(8), Ticks(4, kLoop),
+          Hitting(kPuppetBulletHit), Hitting(kShardBoltHit), HitThenFade(kSkillRingHit, 40, 400)}});
     // 826: 1..3 a beam going out, holding and coming back (0 and 4 unused), 5 a flash.
     manifest.actions.push_back({826,
                                 {Plain(), Hitting(kRadialBeamHit), Hitting(kRadialBeamHit), Hitting(kRadialBeamHit),

@@ -15,20 +15,20 @@ using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
 using ferrow_pattern::HitThenFade;
 using ferrow_pattern::Hitting;
+using ferrow_pattern::kLoop;
+using ferrow_pattern::kOnce;
 using ferrow_pattern::Plain;
 
 namespace {
 
 constexpr int16_t kLevelStory = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
-constexpr ObjectHit kMissileHit{{-20, -16, 20, 16}, 120, 12, 4};
-constexpr ObjectHit kRingHit{{-50, -50, 50, 50}, 60, 10, 3};
+constexpr ObjectHit kStoryMissileHit{{-20, -16, 20, 16}, 120, 12, 4};
+constexpr ObjectHit kStoryRingHit{{-50, -50, 50, 50}, 60, 10, 3};
 constexpr ObjectHit kGhostHit{{-16, -16, 16, 16}, 80, 10, 3};
 constexpr ObjectHit kGunnerShotHit{{-14, -14, 14, 14}, 60, 8, 3};
 
-PatternSequence Pose(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations, bool loop = kOnce) {
+PatternSequence Story(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations, bool loop = kOnce) {
     return ferrow_pattern::Pose(pose, durations, kLevelStory, 99, loop);
 }
 
@@ -44,27 +44,25 @@ PatternSequence Timed(int count, int16_t duration, bool loop) {
 }
 
 void AddStoryActions(PatternManifest& manifest) {
-    const PatternSequence recovery = Pose(kPoseStand, {4, 8});
-    manifest.actions.push_back(
-        {710, {Pose(kPoseGuard, {3, 3, 4}), Pose(kPoseGuard, {4, 4}, kLoop), recovery}});
-    manifest.actions.push_back(
-        {725, {Pose(kPoseGuard, {3, 3, 4}), Pose(kPoseGuard, {4, 4}, kLoop), recovery}});
+    const PatternSequence recovery = Story(kPoseStand, {4, 8});
+    manifest.actions.push_back({710, {Story(kPoseGuard, {3, 3, 4}), Story(kPoseGuard, {4, 4}, kLoop), recovery}});
+    manifest.actions.push_back({725, {Story(kPoseGuard, {3, 3, 4}), Story(kPoseGuard, {4, 4}, kLoop), recovery}});
     manifest.actions.push_back({726,
-                                {Pose(kPoseGuard, {2, 2, 2, 2, 2, 2, 2, 2, 4}), Pose(kPoseGuard, {4, 4}, kLoop),
-                                 Pose(kPoseGuard, {4, 4, 6}), recovery}});
+                                {Story(kPoseGuard, {2, 2, 2, 2, 2, 2, 2, 2, 4}), Story(kPoseGuard, {4, 4}, kLoop),
+                                 Story(kPoseGuard, {4, 4, 6}), recovery}});
     // 730: 2 waits out of sight (at most 300 frames) for the gunner that brings her back.
-    PatternSequence away = Pose(kPoseStand, {30, 30, 30, 30, 30, 30, 30, 30, 30, 30});
+    PatternSequence away = Story(kPoseStand, {30, 30, 30, 30, 30, 30, 30, 30, 30, 30});
     for (PatternFrame& frame : away.frames)
         frame = GoneFrame(kPoseStand, 30);
-    manifest.actions.push_back({730, {Pose(kPoseGuard, {3, 3, 4}), Pose(kPoseGuard, {4, 4}, kLoop), away}});
-    manifest.actions.push_back({770, {Pose(kPoseGuard, {3, 3, 3, 3, 3, 8, 8, 8})}});
-    manifest.actions.push_back({795, {Pose(kPoseJump, {4, 4}, kLoop), Pose(kPoseCrouch, {4, 6})}});
+    manifest.actions.push_back({730, {Story(kPoseGuard, {3, 3, 4}), Story(kPoseGuard, {4, 4}, kLoop), away}});
+    manifest.actions.push_back({770, {Story(kPoseGuard, {3, 3, 3, 3, 3, 8, 8, 8})}});
+    manifest.actions.push_back({795, {Story(kPoseJump, {4, 4}, kLoop), Story(kPoseCrouch, {4, 6})}});
     for (int32_t id : {797, 798})
-        manifest.actions.push_back({id, {Pose(kPoseWalk, {6, 6}, kLoop)}});
+        manifest.actions.push_back({id, {Story(kPoseWalk, {6, 6}, kLoop)}});
 }
 
 void AddStoryObjects(PatternManifest& manifest) {
-    PatternAction missile{900, {Hitting(kMissileHit), HitThenFade(kRingHit, 40, 400)}};
+    PatternAction missile{900, {Hitting(kStoryMissileHit), HitThenFade(kStoryRingHit, 40, 400)}};
     for (int s = 2; s <= 8; ++s)
         missile.sequences.push_back(Plain());
     manifest.actions.push_back(missile);

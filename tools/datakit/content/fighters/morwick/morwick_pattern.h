@@ -5,7 +5,24 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <initializer_list>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// The blocks more than one family file builds with. Whether a sequence loops:
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+// An object's sequence of two frames of 3 that loops, hitting with `hit` (nothing without).
+inline PatternSequence Flying(const stand_in_pattern::ObjectHit* hit = nullptr) {
+    return stand_in_pattern::ObjectSequence({3, 3}, kLoop, hit);
+}
+
+// morwick_pattern_skills.cpp: the blocks of her skills, which the 236 and 623 skills build with too:
+// the skills' level, frames of the pose and durations played once at that level, and the landing of
+// an air skill.
+constexpr int16_t kLevelSkill = 40;
+PatternSequence Plain(std::initializer_list<int16_t> durations, stand_in_pattern::Pose pose);
+PatternSequence Landing();
 
 // morwick_pattern_movement.cpp: 0-10, 99, 197-204, 208-212, 214, 215, 217, 220-226.
 void AddMorwickMovementActions(PatternManifest& manifest);

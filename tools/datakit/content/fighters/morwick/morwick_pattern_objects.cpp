@@ -5,13 +5,6 @@
 
 using namespace stand_in_pattern;
 
-namespace {
-
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
-}  // namespace
-
 void AddMorwickObjectActions(PatternManifest& manifest) {
     const PatternSequence held = ObjectSequence({3, 3}, kLoop);
     manifest.actions.push_back({997, {held, ObjectSequence({3, 3}, kOnce), held, held, held, held}});

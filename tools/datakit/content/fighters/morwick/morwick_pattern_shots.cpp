@@ -14,8 +14,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelShot = 30;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr ObjectHit kSmallShotHit{{-20, -20, 20, 40}, 110, 10, 4};
 constexpr ObjectHit kLargeShotHit{{-36, -36, 36, 72}, 70, 8, 3};
@@ -37,16 +35,12 @@ PatternSequence Hold(Pose pose) {
     return Sequence(Frames(pose, {4, 4}), 1, kLevelShot, kLevelShot);
 }
 
-PatternSequence Landing() {
+PatternSequence ShotLanding() {
     return Run(Frames(kPoseCrouch, {3, 5}), kLevelShot);
 }
 
 PatternSequence Hitting(const ObjectHit& hit) {
     return ObjectSequence({3, 3}, kLoop, &hit);
-}
-
-PatternSequence Plain() {
-    return ObjectSequence({3, 3}, kLoop);
 }
 
 void AddAimedShots(PatternManifest& manifest) {
@@ -59,13 +53,15 @@ void AddAimedShots(PatternManifest& manifest) {
     manifest.actions.push_back({402, {Shot(kPoseCrouch, {2, 2, 2, 3, 4, 6}, 3)}});
     // 404: the shot at 6, falling again from 13; the landing 2.
     manifest.actions.push_back(
-        {404, {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 4, 6}, 6), Shot(kPoseJump, {2}, 0), Landing()}});
+        {404,
+         {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 4, 6}, 6), Shot(kPoseJump, {2}, 0), ShotLanding()}});
     // 405, 406: the hold at 3, the shot at 6, falling from 15 (held: the large shot at 4 of
     // sequence 1, falling from 13); the landing 2.
     for (int32_t id : {405, 406})
-        manifest.actions.push_back({id,
-                                    {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 4, 6}, 6, 3),
-                                     Shot(kPoseJump, {2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 4, 6}, 4), Landing()}});
+        manifest.actions.push_back(
+            {id,
+             {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 4, 6}, 6, 3),
+              Shot(kPoseJump, {2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 4, 6}, 4), ShotLanding()}});
 }
 
 void AddVolleys(PatternManifest& manifest) {
@@ -78,11 +74,12 @@ void AddVolleys(PatternManifest& manifest) {
     manifest.actions.push_back({412, {Shot(kPoseCrouch, {2, 2, 2, 2, 2, 2, 3, 4, 6}, 6)}});
     // 414, 415: as 410 in the air, falling in 2 and 3 (again from 3.2); the landing 4.
     for (int32_t id : {414, 415})
-        manifest.actions.push_back({id,
-                                    {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 2, 2, 3}, 8), Hold(kPoseJump), Hold(kPoseJump),
-                                     Sequence(Frames(kPoseJump, {3, 3, 4}), 1, kLevelShot, kLevelShot), Landing()}});
+        manifest.actions.push_back(
+            {id,
+             {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 2, 2, 3}, 8), Hold(kPoseJump), Hold(kPoseJump),
+              Sequence(Frames(kPoseJump, {3, 3, 4}), 1, kLevelShot, kLevelShot), ShotLanding()}});
     // 416: the ring at 8, falling from there; the landing 1.
-    manifest.actions.push_back({416, {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 6, 6}, 8), Landing()}});
+    manifest.actions.push_back({416, {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 6, 6}, 8), ShotLanding()}});
 }
 
 }  // namespace
@@ -93,12 +90,12 @@ void AddMorwickShotActions(PatternManifest& manifest) {
     // 800: 0 the small shot, 1 its fall, 2 and 3 its glow and ring, 4 and 5 the large shot, 6 the
     // medium shot, 7 and 8 shards; each held until its handler ends it.
     manifest.actions.push_back({800,
-                                {Hitting(kSmallShotHit), Plain(), Plain(), Plain(), Hitting(kLargeShotHit),
-                                 Hitting(kLargeShotHit), Hitting(kMediumShotHit), Plain(), Plain()}});
+                                {Hitting(kSmallShotHit), Flying(), Flying(), Flying(), Hitting(kLargeShotHit),
+                                 Hitting(kLargeShotHit), Hitting(kMediumShotHit), Flying(), Flying()}});
     // 801: 0 the shot, 1 and 2 its flashes, 3 its sparks, 4 the anchor.
-    manifest.actions.push_back({801, {Hitting(kVolleyHit), Plain(), Plain(), Plain(), Plain()}});
+    manifest.actions.push_back({801, {Hitting(kVolleyHit), Flying(), Flying(), Flying(), Flying()}});
     // 848: 0 the spark circling her in 307 (ending as its run ends), 1 and 3 drifting sparks, 2 the
     // aura.
     manifest.actions.push_back(
-        {848, {ObjectSequence({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, kOnce), Plain(), Plain(), Plain()}});
+        {848, {ObjectSequence({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, kOnce), Flying(), Flying(), Flying()}});
 }

@@ -14,19 +14,6 @@
 using namespace stand_in_pattern;
 using namespace stand_in_pattern::attacks;
 
-namespace {
-
-constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-
-constexpr ObjectHit kWaveHit{{-40, -10, 40, 120}, 180, 14, 5};
-constexpr ObjectHit kQuakeHit{{-60, -10, 60, 140}, 260, 18, 6};
-constexpr ObjectHit kBoomerangHit{{-30, -30, 30, 60}, 90, 10, 3};
-constexpr ObjectHit kPillarHit{{-40, -10, 40, 260}, 300, 18, 6};
-constexpr ObjectHit kStoneHit{{-22, -22, 22, 44}, 80, 10, 3};
-constexpr ObjectHit kBoulderHit{{-45, -10, 45, 90}, 320, 18, 6};
-constexpr ObjectHit kStreamHit{{-20, -20, 20, 40}, 70, 8, 3};
-
 PatternSequence Plain(std::initializer_list<int16_t> durations, Pose pose) {
     return Run(Frames(pose, durations), kLevelSkill);
 }
@@ -34,6 +21,16 @@ PatternSequence Plain(std::initializer_list<int16_t> durations, Pose pose) {
 PatternSequence Landing() {
     return Run(Frames(kPoseCrouch, {3, 5}), kLevelSkill);
 }
+
+namespace {
+
+constexpr ObjectHit kWaveHit{{-40, -10, 40, 120}, 180, 14, 5};
+constexpr ObjectHit kQuakeHit{{-60, -10, 60, 140}, 260, 18, 6};
+constexpr ObjectHit kBoomerangHit{{-30, -30, 30, 60}, 90, 10, 3};
+constexpr ObjectHit kPillarHit{{-40, -10, 40, 260}, 300, 18, 6};
+constexpr ObjectHit kOrbitStoneHit{{-22, -22, 22, 44}, 80, 10, 3};
+constexpr ObjectHit kBoulderHit{{-45, -10, 45, 90}, 320, 18, 6};
+constexpr ObjectHit kStreamHit{{-20, -20, 20, 40}, 70, 8, 3};
 
 // n frames of the pose, each of `duration`, frame `at` with its shot point (ahead, up).
 PatternSequence WithPoint(Pose pose, int n, int16_t duration, int at, int32_t ahead, int32_t up) {
@@ -104,10 +101,6 @@ void MarkSmashingFrames(PatternManifest& manifest) {
     }
 }
 
-PatternSequence Flying(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
-
 void AddSkillObjects(PatternManifest& manifest) {
     // 810: 0 the head, 1 a rising rock, 2..4 debris, 5 dust, 6 the hit box.
     manifest.actions.push_back(
@@ -124,7 +117,7 @@ void AddSkillObjects(PatternManifest& manifest) {
                                  Flying(&kPillarHit), Flying()}});
     // 816: 0 orbiting, 1 shot, 2 spinning, 3 and 4 debris.
     manifest.actions.push_back(
-        {816, {Flying(&kStoneHit), Flying(&kStoneHit), Flying(&kStoneHit), Flying(), Flying()}});
+        {816, {Flying(&kOrbitStoneHit), Flying(&kOrbitStoneHit), Flying(&kOrbitStoneHit), Flying(), Flying()}});
     // 817: 1 held, 2 glow, 3 ring, 4 thrown, 5 planted, 6 its glow, 7 and 8 shards, 9 the quake,
     // 10 sparks, 11 and 12 the quake's hit boxes (0 unused).
     manifest.actions.push_back({817,

@@ -16,32 +16,20 @@ using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr Hit kRushHit{{10, -140, 170, -30}, 700, 800, 18, 8, 2, 600, kMid | kMayCounter};
 constexpr Hit kStrikeHit{{10, -150, 160, -20}, 300, 900, 14, 6, 1, 350, kMid};
 constexpr Hit kLeapHit{{-40, -150, 90, 10}, 450, 850, 16, 7, 1, 400, kMid};
 
-constexpr ObjectHit kBeamHit{{-16, -8, 16, 8}, 60, 10, 3};
+constexpr ObjectHit kFanBeamHit{{-16, -8, 16, 8}, 60, 10, 3};
 constexpr ObjectHit kRingHit{{-30, -30, 30, 30}, 40, 8, 2};
-constexpr ObjectHit kStoneHit{{-28, -28, 28, 56}, 160, 14, 5};
+constexpr ObjectHit kRisingStoneHit{{-28, -28, 28, 56}, 160, 14, 5};
 constexpr ObjectHit kStoneBlast{{-60, -60, 60, 60}, 220, 18, 6};
 constexpr ObjectHit kBodyHit{{-20, -150, 160, -10}, 260, 16, 6};
-constexpr ObjectHit kVolleyHit{{-18, -18, 18, 36}, 120, 10, 4};
+constexpr ObjectHit kVolleyShotHit{{-18, -18, 18, 36}, 120, 10, 4};
 constexpr ObjectHit kLeapSparkHit{{-14, -14, 14, 28}, 50, 8, 2};
-
-PatternSequence Plain(std::initializer_list<int16_t> durations, Pose pose) {
-    return Run(Frames(pose, durations), kLevelSkill);
-}
 
 PatternSequence Held(Pose pose) {
     return Loop(Frames(pose, {4, 4}), kLevelSkill);
-}
-
-PatternSequence Landing() {
-    return Run(Frames(kPoseCrouch, {3, 5}), kLevelSkill);
 }
 
 // n frames of `duration` in the pose; those listed hit with `hit`.
@@ -57,7 +45,7 @@ PatternSequence Striking(Pose pose, int n, int16_t duration, std::initializer_li
     return loop ? Loop(std::move(frames), kLevelSkill) : Run(std::move(frames), kLevelSkill);
 }
 
-void AddSkillMoves(PatternManifest& manifest) {
+void AddSkillMoves236And623(PatternManifest& manifest) {
     const std::initializer_list<int16_t> lead = {3, 3, 3, 3, 3, 3, 3, 3, 3, 4};
     for (int32_t id : {540, 541})
         manifest.actions.push_back({id,
@@ -98,28 +86,24 @@ void AddSkillMoves(PatternManifest& manifest) {
                                      Striking(kPoseJump, 3, 3, {0}, kLeapHit), Held(kPoseJump), Landing()}});
 }
 
-PatternSequence Flying(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
-
 // A beam of the fan: opening (frame 0, longer than its opening takes), open and hitting (1),
 // closing (2).
-PatternSequence Beam() {
+PatternSequence FanBeam() {
     PatternSequence beam = ObjectSequence({30, 20, 60}, kOnce);
-    beam.frames[1] = ObjectFrame(&kBeamHit);
+    beam.frames[1] = ObjectFrame(&kFanBeamHit);
     beam.frames[1].duration = 20;
     return beam;
 }
 
-void AddSkillObjects(PatternManifest& manifest) {
+void AddSkillObjects236And623(PatternManifest& manifest) {
     // 820: 0 and 4 glows, 1 and 5 beams, 2 rings, 3 the emitter.
-    manifest.actions.push_back({820, {Flying(), Beam(), Flying(&kRingHit), Flying(), Flying(), Beam()}});
+    manifest.actions.push_back({820, {Flying(), FanBeam(), Flying(&kRingHit), Flying(), Flying(), FanBeam()}});
     // 821: 1 and 9 rising, 2, 3, 10, 11 swinging, 4..6 debris, 7 and 12 the blast, 8 sparks (0
     // unused).
     manifest.actions.push_back({821,
-                                {Flying(), Flying(&kStoneHit), Flying(&kStoneHit), Flying(&kStoneHit), Flying(),
-                                 Flying(), Flying(), Flying(&kStoneBlast), Flying(), Flying(&kStoneHit),
-                                 Flying(&kStoneHit), Flying(&kStoneHit), Flying(&kStoneBlast)}});
+                                {Flying(), Flying(&kRisingStoneHit), Flying(&kRisingStoneHit), Flying(&kRisingStoneHit),
+                                 Flying(), Flying(), Flying(), Flying(&kStoneBlast), Flying(), Flying(&kRisingStoneHit),
+                                 Flying(&kRisingStoneHit), Flying(&kRisingStoneHit), Flying(&kStoneBlast)}});
     // 822: 0 and 4 the strike (running on into 1 and 5, where it ends), 8 the flash (into 9), 12 and
     // 13 the multi-hit part; 2, 6, 9..11 the timed parts, 3 and 7 endings.
     const PatternSequence strike = ObjectSequence({2, 2, 2, 2, 2, 2, 2, 2, 2, 3}, kOnce, &kBodyHit);
@@ -128,7 +112,7 @@ void AddSkillObjects(PatternManifest& manifest) {
                                  Flying(&kBodyHit), Flying(), ObjectSequence({3, 3, 3}, kOnce), Flying(&kBodyHit),
                                  Flying(&kBodyHit), Flying(&kBodyHit), Flying(&kBodyHit), Flying(&kBodyHit)}});
     // 824: 0 the shot, 4 the glow (1..3 unused).
-    manifest.actions.push_back({824, {Flying(&kVolleyHit), Flying(), Flying(), Flying(), Flying()}});
+    manifest.actions.push_back({824, {Flying(&kVolleyShotHit), Flying(), Flying(), Flying(), Flying()}});
     // 825: the smoke, on its first frame.
     manifest.actions.push_back({825, {ObjectSequence({4}, kLoop)}});
     // 827: the leap's sparks.
@@ -138,6 +122,6 @@ void AddSkillObjects(PatternManifest& manifest) {
 }  // namespace
 
 void AddMorwickSkillActions236And623(PatternManifest& manifest) {
-    AddSkillMoves(manifest);
-    AddSkillObjects(manifest);
+    AddSkillMoves236And623(manifest);
+    AddSkillObjects236And623(manifest);
 }

@@ -21,8 +21,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelSpell = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr Hit kGrabHit{{10, -150, 110, -20}, 10, 1000, 6, 1, 1, 0, kMid};
 constexpr Hit kRisingHit{{-20, -190, 110, 0}, 160, 900, 14, 4, 1, 300, kMid};
@@ -30,19 +28,19 @@ constexpr Hit kBlowHit{{10, -160, 150, -20}, 220, 900, 14, 5, 1, 350, kMid};
 constexpr Hit kLungeHit{{10, -160, 170, -20}, 400, 800, 20, 8, 2, 700, kMid | kMayCounter};
 constexpr Hit kStepInHit{{10, -150, 140, -20}, 300, 850, 16, 6, 1, 500, kMid};
 
-constexpr ObjectHit kWaveHit{{-50, -10, 50, 150}, 220, 16, 5};
-constexpr ObjectHit kQuakeHit{{-80, -10, 80, 160}, 300, 18, 6};
+constexpr ObjectHit kCardWaveHit{{-50, -10, 50, 150}, 220, 16, 5};
+constexpr ObjectHit kGreatQuakeHit{{-80, -10, 80, 160}, 300, 18, 6};
 constexpr ObjectHit kWhirlHit{{-50, -10, 50, 200}, 120, 10, 3};
-constexpr ObjectHit kBoulderHit{{-60, -60, 60, 60}, 350, 18, 6};
-constexpr ObjectHit kBeamHit{{0, -110, 400, 110}, 90, 10, 3};
+constexpr ObjectHit kCrashBoulderHit{{-60, -60, 60, 60}, 350, 18, 6};
+constexpr ObjectHit kDrainBeamHit{{0, -110, 400, 110}, 90, 10, 3};
 constexpr ObjectHit kOrbHit{{-20, -20, 20, 20}, 110, 10, 3};
 
 PatternSequence Card(Pose pose, std::initializer_list<int16_t> durations, bool loop = kOnce) {
     return loop ? Loop(Frames(pose, durations), kLevelSpell) : Run(Frames(pose, durations), kLevelSpell);
 }
 
-PatternSequence Striking(Pose pose, std::initializer_list<int16_t> durations, int hitFrom, int hits, const Hit& hit,
-                         bool loop = kOnce) {
+PatternSequence StrikingCard(Pose pose, std::initializer_list<int16_t> durations, int hitFrom, int hits, const Hit& hit,
+                             bool loop = kOnce) {
     std::vector<PatternFrame> frames;
     int i = 0;
     for (int16_t duration : durations) {
@@ -52,7 +50,7 @@ PatternSequence Striking(Pose pose, std::initializer_list<int16_t> durations, in
     return loop ? Loop(std::move(frames), kLevelSpell) : Run(std::move(frames), kLevelSpell);
 }
 
-PatternSequence Landing() {
+PatternSequence CardLanding() {
     return Card(kPoseCrouch, {3, 6});
 }
 
@@ -61,17 +59,18 @@ void AddCards(PatternManifest& manifest) {
     for (int32_t id : {600, 603})
         PutAction(manifest, {id, {Card(kPoseGuard, lead)}});
     PutAction(manifest, {601,
-                         {Striking(kPoseWalk, {3, 3, 3, 3, 3, 3, 3, 3, 6, 10}, 4, 4, kGrabHit),
+                         {StrikingCard(kPoseWalk, {3, 3, 3, 3, 3, 3, 3, 3, 6, 10}, 4, 4, kGrabHit),
                           Card(kPoseGuard, {6, 6, 6, 4, 6, 10})}});
     const std::initializer_list<int16_t> launch = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
     PutAction(manifest, {602,
-                         {Striking(kPoseCrouch, launch, 9, 1, kRisingHit), Striking(kPoseJump, {3, 3}, 0, 2, kRisingHit, kLoop),
-                          Card(kPoseJump, {4, 4, 4}), Card(kPoseJump, {4, 4}, kLoop), Landing()}});
+                         {StrikingCard(kPoseCrouch, launch, 9, 1, kRisingHit),
+                          StrikingCard(kPoseJump, {3, 3}, 0, 2, kRisingHit, kLoop), Card(kPoseJump, {4, 4, 4}),
+                          Card(kPoseJump, {4, 4}, kLoop), CardLanding()}});
     PutAction(manifest, {605,
-                         {Striking(kPoseCrouch, launch, 9, 1, kRisingHit),
-                          Striking(kPoseJump, {3, 3}, 0, 2, kRisingHit, kLoop), Card(kPoseJump, {4, 4}, kLoop),
-                          Striking(kPoseJump, {3, 3}, 0, 2, kRisingHit, kLoop), Card(kPoseCrouch, {3, 3, 3, 3, 3, 4, 4}),
-                          Card(kPoseJump, {4, 4}, kLoop), Landing()}});
+                         {StrikingCard(kPoseCrouch, launch, 9, 1, kRisingHit),
+                          StrikingCard(kPoseJump, {3, 3}, 0, 2, kRisingHit, kLoop), Card(kPoseJump, {4, 4}, kLoop),
+                          StrikingCard(kPoseJump, {3, 3}, 0, 2, kRisingHit, kLoop),
+                          Card(kPoseCrouch, {3, 3, 3, 3, 3, 4, 4}), Card(kPoseJump, {4, 4}, kLoop), CardLanding()}});
     PutAction(manifest, {604, {Card(kPoseGuard, {3, 3, 3, 4, 4, 4, 8, 10, 10})}});
     PutAction(manifest, {606, {Card(kPoseGuard, {3, 3, 3, 4, 6}), Card(kPoseStand, {6, 6}, kLoop),
                                Card(kPoseStand, {6, 10})}});
@@ -79,13 +78,14 @@ void AddCards(PatternManifest& manifest) {
         PutAction(manifest, {id, {Card(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 3, 4, 6}), Card(kPoseGuard, {5, 5}, kLoop),
                                   Card(kPoseGuard, {5, 5}, kLoop), Card(kPoseStand, {6, 10})}});
     for (int32_t id : {657, 659})
-        PutAction(manifest, {id, {Card(kPoseJump, {3, 3, 3, 3, 3, 3, 3, 3, 4, 6}), Card(kPoseJump, {5, 5}, kLoop),
-                                  Card(kPoseJump, {5, 5}, kLoop), Card(kPoseJump, {3, 3, 4}),
-                                  Card(kPoseJump, {4, 4}, kLoop), Landing()}});
+        PutAction(manifest, {id,
+                             {Card(kPoseJump, {3, 3, 3, 3, 3, 3, 3, 3, 4, 6}), Card(kPoseJump, {5, 5}, kLoop),
+                              Card(kPoseJump, {5, 5}, kLoop), Card(kPoseJump, {3, 3, 4}),
+                              Card(kPoseJump, {4, 4}, kLoop), CardLanding()}});
     PutAction(manifest, {608,
                          {Card(kPoseGuard, {3, 3, 3, 3, 4, 6}),
-                          Striking(kPoseWalk, {2, 3, 3, 3, 3, 2, 3}, 1, 5, kBlowHit, kLoop),
-                          Striking(kPoseWalk, {3, 3, 3, 4, 6, 10}, 2, 2, kLungeHit)}});
+                          StrikingCard(kPoseWalk, {2, 3, 3, 3, 3, 2, 3}, 1, 5, kBlowHit, kLoop),
+                          StrikingCard(kPoseWalk, {3, 3, 3, 4, 6, 10}, 2, 2, kLungeHit)}});
     // The spawn point of 608 (its declaration) and of 609, 659 (the orbs) is her raised hand.
     for (PatternAction& action : manifest.actions)
         if (action.id == 608 || action.id == 609 || action.id == 659)
@@ -93,33 +93,31 @@ void AddCards(PatternManifest& manifest) {
                 for (PatternFrame& frame : sequence.frames)
                     frame = WithSpawnPoint(frame, 40, 170);
     PutAction(manifest, {695, {Card(kPoseGuard, {3, 3, 3, 3, 3, 3, 6, 10})}});
-    PutAction(manifest, {696, {Striking(kPoseWalk, {3, 3, 3, 3, 3, 3, 3, 6, 10}, 5, 2, kStepInHit)}});
-}
-
-PatternSequence Flying(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
+    PutAction(manifest, {696, {StrikingCard(kPoseWalk, {3, 3, 3, 3, 3, 3, 3, 6, 10}, 5, 2, kStepInHit)}});
 }
 
 void AddCardObjects(PatternManifest& manifest) {
     // 850: 0 the head, 1 a rising rock, 2..4 debris, 5 dust, 6 the hit box.
-    PutAction(manifest, {850, {Flying(), Flying(), Flying(), Flying(), Flying(), Flying(), Flying(&kWaveHit)}});
+    PutAction(manifest, {850, {Flying(), Flying(), Flying(), Flying(), Flying(), Flying(), Flying(&kCardWaveHit)}});
     // 851: 0 blasts, 1..4 the final burst, 5 sparks.
     PutAction(manifest, {851, {Flying(), Flying(), Flying(), Flying(), Flying(), Flying()}});
     // 852: 1 dust, 2 smoke, 3 shock rings, 4 her aura (0 unused).
     PutAction(manifest, {852, {Flying(), Flying(), Flying(), Flying(), Flying()}});
     // 853: 0 the controller, 2..4 debris, 5 dust, 6 and 7 the hit boxes (1 unused).
-    PutAction(manifest, {853, {Flying(), Flying(), Flying(), Flying(), Flying(), Flying(), Flying(&kQuakeHit),
-                               Flying(&kQuakeHit)}});
+    PutAction(manifest, {853,
+                         {Flying(), Flying(), Flying(), Flying(), Flying(), Flying(), Flying(&kGreatQuakeHit),
+                          Flying(&kGreatQuakeHit)}});
     // 854: 0 and 6 whirlwinds, 1, 2 trails, 3 rings, 4 chips, 5 dust, 7 streaks, 8 spray.
     PutAction(manifest, {854, {Flying(&kWhirlHit), Flying(), Flying(), Flying(), Flying(), Flying(),
                                Flying(&kWhirlHit), Flying(), Flying()}});
     // 855: 0 and 1 the boulder, 2..4 its pieces.
-    PutAction(manifest, {855, {Flying(&kBoulderHit), Flying(&kBoulderHit), Flying(), Flying(), Flying()}});
+    PutAction(manifest, {855, {Flying(&kCrashBoulderHit), Flying(&kCrashBoulderHit), Flying(), Flying(), Flying()}});
     // 856: 0 the aura, 1 stones, 2 and 3 glows.
     PutAction(manifest, {856, {Flying(), Flying(), Flying(), Flying()}});
     // 857: 1 sparks, 3 and 4 the beam, 5 its glow, 6 flashes (0, 2 unused).
-    PutAction(manifest, {857, {Flying(), Flying(), Flying(), Flying(&kBeamHit), Flying(&kBeamHit), Flying(),
-                               Flying()}});
+    PutAction(
+        manifest,
+        {857, {Flying(), Flying(), Flying(), Flying(&kDrainBeamHit), Flying(&kDrainBeamHit), Flying(), Flying()}});
     // 858: the blows, each played once (0 runs on into 1 and 1 into 2, where they end).
     PutAction(manifest, {858, {ObjectSequence({3, 3, 3}, kOnce), ObjectSequence({3, 3, 3}, kOnce),
                                ObjectSequence({3, 3, 3, 3}, kOnce), ObjectSequence({3}, kOnce)}});

@@ -20,30 +20,24 @@ namespace {
 
 constexpr int16_t kLevelStory = 60;
 constexpr int16_t kLong = 240;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
-constexpr Hit kLeapHit{{-60, -40, 60, 40}, 300, 850, 14, 6, 1, 400, kMid};
+constexpr Hit kQuakeLeapHit{{-60, -40, 60, 40}, 300, 850, 14, 6, 1, 400, kMid};
 constexpr ObjectHit kDiscHit{{-40, -20, 40, 20}, 200, 12, 4};
 constexpr ObjectHit kBulletHit{{-12, -12, 12, 12}, 120, 10, 3};
-constexpr ObjectHit kPillarHit{{-40, -10, 40, 260}, 250, 14, 5};
+constexpr ObjectHit kFieldPillarHit{{-40, -10, 40, 260}, 250, 14, 5};
 constexpr ObjectHit kShotHit{{-14, -14, 14, 14}, 130, 10, 3};
-constexpr ObjectHit kBoulderHit{{-50, -50, 50, 50}, 300, 16, 5};
-constexpr ObjectHit kBeamHit{{-20, -20, 20, 20}, 100, 10, 3};
+constexpr ObjectHit kFallingBoulderHit{{-50, -50, 50, 50}, 300, 16, 5};
+constexpr ObjectHit kCommanderBeamHit{{-20, -20, 20, 20}, 100, 10, 3};
 constexpr ObjectHit kSlabHit{{-80, -20, 80, 10}, 250, 14, 5};
 
 PatternSequence Story(Pose pose, std::initializer_list<int16_t> durations, bool loop = kOnce) {
     return loop ? Loop(Frames(pose, durations), kLevelStory) : Run(Frames(pose, durations), kLevelStory);
 }
 
-PatternSequence Held(const ObjectHit* hit = nullptr) {
+PatternSequence HeldObject(const ObjectHit* hit = nullptr) {
     PatternFrame frame = ObjectFrame(hit);
     frame.duration = kLong;
     return Sequence({frame}, 1);
-}
-
-PatternSequence Flying(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
 }
 
 // A beam: opening (frame 0, held until its handler moves it on), hitting (1), closing (2).
@@ -62,7 +56,7 @@ void AddActions(PatternManifest& manifest) {
     PutAction(manifest, {710, {Story(kPoseStand, {3, 3, 4}), Story(kPoseGuard, {6, 6}, kLoop), Story(kPoseStand, {6, 8})}});
     PutAction(manifest, {720,
                          {Story(kPoseCrouch, {3, 3, 4}), Story(kPoseJump, {4, 4}, kLoop), Story(kPoseJump, {3, 3}),
-                          Loop({Active(kPoseJump, 3, kLeapHit), Active(kPoseJump, 3, kLeapHit)}, kLevelStory),
+                          Loop({Active(kPoseJump, 3, kQuakeLeapHit), Active(kPoseJump, 3, kQuakeLeapHit)}, kLevelStory),
                           Story(kPoseCrouch, {8, 8, 8, 8, 8, 8, 8, 8, 8, 8})}});
     PutAction(manifest, {730, {Story(kPoseGuard, {3, 3, 4}), Story(kPoseGuard, {6, 6}, kLoop), Story(kPoseStand, {6, 8})}});
     PutAction(manifest, {731,
@@ -100,28 +94,28 @@ void AddObjects(PatternManifest& manifest) {
             field.sequences.push_back(Sequence({frame, frame, closing}, 0));
             continue;
         }
-        const ObjectHit* hit = s <= 1 ? &kPillarHit : s == 4 ? &kShotHit : s == 9 ? &kBoulderHit : nullptr;
-        field.sequences.push_back(s == 2 ? Held(&kPillarHit) : Flying(hit));
+        const ObjectHit* hit = s <= 1 ? &kFieldPillarHit : s == 4 ? &kShotHit : s == 9 ? &kFallingBoulderHit : nullptr;
+        field.sequences.push_back(s == 2 ? HeldObject(&kFieldPillarHit) : Flying(hit));
     }
     PutAction(manifest, field);
     PutAction(manifest, {930, {Flying(&kShotHit), Flying(), Flying(), Flying()}});
     PatternAction commander{940, {}};
     for (int s = 0; s <= 18; ++s) {
         if (s == 7) {
-            commander.sequences.push_back(Beam(&kBeamHit));
+            commander.sequences.push_back(Beam(&kCommanderBeamHit));
             continue;
         }
-        const ObjectHit* hit = s == 2 || s == 8 ? &kShotHit : s == 9 || s == 10 ? &kBeamHit : nullptr;
+        const ObjectHit* hit = s == 2 || s == 8 ? &kShotHit : s == 9 || s == 10 ? &kCommanderBeamHit : nullptr;
         commander.sequences.push_back(Flying(hit));
     }
     PutAction(manifest, commander);
     for (int32_t id : {960, 961, 962}) {
         PatternAction slabs{id, {}};
         for (int c = 0; c < 8; ++c)
-            slabs.sequences.push_back(id == 962 ? Held() : Held(&kSlabHit));
+            slabs.sequences.push_back(id == 962 ? HeldObject() : HeldObject(&kSlabHit));
         PutAction(manifest, slabs);
     }
-    PutAction(manifest, {989, {Held()}});
+    PutAction(manifest, {989, {HeldObject()}});
 }
 
 }  // namespace

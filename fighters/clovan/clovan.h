@@ -26,6 +26,8 @@ public:
     static constexpr int16_t kGuardCardFrames = 600;
     // The story phase among the story computer player's counters (fighterCounters).
     static constexpr int kStoryPhaseCounter = 3;
+    // The middle of the stage, which her story moves steer her toward and hold the camera on.
+    static constexpr float kStageMiddle = 640.0f;
 
     // ---- clovan.cpp: construction, reset, the pool ----
     // The pool is built here; a pool that cannot be allocated fails the construction.

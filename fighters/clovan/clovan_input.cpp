@@ -6,21 +6,13 @@
 
 #include "fighter/move_starter.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_move_ids.h"
 
 namespace {
 
-// Motion commands of the special-command word (from the facing side, one bit per button).
-constexpr uint32_t k236B = 0x2, k236C = 0x4;
-constexpr uint32_t k214B = 0x20, k214C = 0x40;
-constexpr uint32_t k623B = 0x200, k623C = 0x400;
-constexpr uint32_t k2N2B = 0x20000000, k2N2C = 0x40000000;
-
 constexpr float kFarDistance = 120.0f;
 constexpr int16_t kNothing = MoveStarter::kNoMove;
-constexpr int16_t kGuardCard = 608;
 constexpr int16_t kGuardStrike = 696;
-constexpr int16_t kGroundCounter = 3;
-constexpr int16_t kAirCounter = 4;
 constexpr int16_t kFirstGuard = 150;
 constexpr int16_t kLastGroundGuard = 157;
 constexpr int16_t kAirGuard = 158;

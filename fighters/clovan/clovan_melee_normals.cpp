@@ -11,17 +11,12 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/attack_motion.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_move_ids.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
-constexpr int kButtonA = 0;
-constexpr int16_t kBlast = 899;
-constexpr int32_t kHoldEffect = 62;
-constexpr int32_t kSoundSwing = 27;
-constexpr int32_t kSoundStrike = 28;
-constexpr int32_t kSoundHeavy = 29;
 constexpr float kSparkSpeed = 25.0f;
-constexpr uint8_t kLayerFront = 1;
 
 // 300, 301, 303, 321, 322, 323: a dash's slide carries into the attack.
 void StartSlidingStrike(Clovan& f) {

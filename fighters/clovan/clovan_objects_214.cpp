@@ -16,23 +16,17 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/clovan/clovan_move_ids.h"
 #include "fighters/clovan/clovan_object.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kOrb = 813;
-constexpr int16_t kHomingShot = 818;
-constexpr int16_t kBlade = 823;
-constexpr int16_t kStoryBlades = 900;
 constexpr int16_t kStoryRay = 7;
-constexpr int16_t kBolt = 801;
 constexpr int16_t kTrailPicture = 990;
-constexpr int kOrbCard = 3;     // skill card 103
-constexpr int kVolleyCard = 7;  // skill card 107
-constexpr int kBladeCard = 11;  // skill card 111
 constexpr int32_t kOrbLifetime = 180;
 constexpr int32_t kOrbChargeFrames = 10;
 

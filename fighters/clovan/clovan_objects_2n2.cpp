@@ -16,7 +16,9 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/clovan/clovan_move_ids.h"
 #include "fighters/clovan/clovan_object.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
@@ -25,17 +27,11 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kPillar = 812;
-constexpr int16_t kLightning = 817;
-constexpr int16_t kBeam = 822;
-constexpr int kPillarCard = 2;     // skill card 102
-constexpr int kLightningCard = 6;  // skill card 106
-constexpr uint8_t kLayerFront = 1;
 constexpr int32_t kBurstEffect = 201;
 
 // The lightning's sequences.
 constexpr int16_t kStrongBlast = 1;
-constexpr int16_t kBlast = 2;
+constexpr int16_t kPlainBlast = 2;
 constexpr int16_t kImpactFlash = 3;
 constexpr int16_t kDebris = 4;
 constexpr int16_t kRisingBolt = 5;
@@ -104,7 +100,7 @@ void ClovanObject::StartLightning() {
             scaleY = 5.0f;
             scaleX = 2.0f;
             break;
-        case kBlast:
+        case kPlainBlast:
             hitCounter = 1;
             scaleY = 4.0f;
             break;
@@ -255,7 +251,7 @@ void ClovanObject::StrikeLightning() {
 // and eight pieces of debris; she plays her sound 13.
 void ClovanObject::LandLightning() {
     End(*this);
-    const int16_t blast = OwnerSkillLevel(kLightningCard) >= 4 ? kStrongBlast : kBlast;
+    const int16_t blast = OwnerSkillLevel(kLightningCard) >= 4 ? kStrongBlast : kPlainBlast;
     shared_objects::Spawn(*this, kLightning, x, 0.0f, direction, kLayerFront, 0.0f, 0.0f, blast);
     shared_objects::Spawn(*this, kLightning, x, 0.0f, direction, shared_objects::kLayerBehind, 0.0f, 0.0f,
                           kImpactFlash);
@@ -329,7 +325,7 @@ void ClovanObject::UpdateLightning() {
                 return;
             break;
         case kStrongBlast:
-        case kBlast:
+        case kPlainBlast:
             if (!RunLightningBlast(0.99f))
                 return;
             break;

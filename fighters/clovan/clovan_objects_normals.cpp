@@ -16,6 +16,7 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/clovan/clovan_object.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
@@ -24,15 +25,8 @@ using shared_objects::DiceF;
 using shared_objects::End;
 using shared_objects::Ended;
 
-constexpr int16_t kShot = 800;
-constexpr int16_t kBolt = 801;
-constexpr int16_t kLeapBolt = 802;
-constexpr int16_t kBlast = 899;
-constexpr int16_t kGuardFlash = 998;
 constexpr int16_t kTrailTexture = 991;
 constexpr int32_t kVoiceSplit = 2;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 void Grow(ClovanObject& o, float by) {
     shared_objects::AddScale(o, by);

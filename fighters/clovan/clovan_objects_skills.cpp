@@ -19,25 +19,17 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/clovan/clovan_move_ids.h"
 #include "fighters/clovan/clovan_object.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
 using shared_objects::Alpha;
 using shared_objects::End;
 
-constexpr int16_t kCloseStrike = 810;
-constexpr int16_t kDischargeBody = 811;
-constexpr int16_t kClaws = 815;
-constexpr int16_t kFallingBall = 816;
-constexpr int16_t kGroundGlow = 820;
-constexpr int16_t kGrabSparks = 821;
 constexpr int16_t kSparkSequence = 2;
-constexpr int8_t kClawsCardIndex = 4;  // skill card 104
 constexpr int8_t kStrongClawsLevel = 3;
-constexpr int8_t kBallCard = 5;   // skill card 105
-constexpr int8_t kGrabCard = 9;   // skill card 109
-constexpr uint8_t kLayerFront = 1;
 
 // The falling ball's lifetime by card 105's level (its short form lives half as long).
 int32_t BallLifetime(int8_t level, bool shortForm) {
@@ -92,9 +84,9 @@ bool ClovanObject::StartSkillObject() {
 }
 
 void ClovanObject::StartClawsOrSpark() {
-    skillIndex = kClawsCardIndex;
+    skillIndex = kClawsCard;
     shared_objects::EnterChosenSequence(*this);
-    const bool strong = OwnerSkillLevel(kClawsCardIndex) >= kStrongClawsLevel;
+    const bool strong = OwnerSkillLevel(kClawsCard) >= kStrongClawsLevel;
     switch (sequenceIndex) {
         case 0:
         case 3:
@@ -114,7 +106,7 @@ void ClovanObject::StartClawsOrSpark() {
 }
 
 void ClovanObject::StartFallingBall() {
-    skillIndex = kBallCard;
+    skillIndex = kFallingBallCard;
     shared_objects::EnterChosenSequence(*this);
     switch (sequenceIndex) {
         case 0:
@@ -264,7 +256,7 @@ void ClovanObject::UpdateFallingBall() {
                 return;
             }
             rotationZ += 38.0f;
-            const int32_t lifetime = BallLifetime(OwnerSkillLevel(kBallCard), sequenceIndex == 6);
+            const int32_t lifetime = BallLifetime(OwnerSkillLevel(kFallingBallCard), sequenceIndex == 6);
             const bool restarted = OwnerRestarted(525, 528);
             if (sequenceElapsed >= lifetime || restarted) {
                 ScatterDebris(y);
@@ -390,7 +382,7 @@ void ClovanObject::UpdateClaws() {
     } else {
         FollowOwner(150, static_cast<int32_t>(row.up));
         CheckGuardedCount(0);
-        const bool fast = row.levelled && OwnerSkillLevel(kClawsCardIndex) >= kStrongClawsLevel;
+        const bool fast = row.levelled && OwnerSkillLevel(kClawsCard) >= kStrongClawsLevel;
         ReArm(0, fast ? 5 : 6, false);
     }
     if (objectCounters[1] == 1) {

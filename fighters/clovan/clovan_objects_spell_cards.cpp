@@ -18,17 +18,12 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/clovan/clovan_object.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
 using shared_objects::DiceF;
 using shared_objects::End;
-
-constexpr int16_t kBall = 850;
-constexpr int16_t kCloseStrike = 851;
-constexpr int16_t kPillar = 852;
-constexpr int16_t kGreatOrb = 853;
-constexpr uint8_t kLayerFront = 1;
 
 bool OwnerKnockedOut(const ClovanObject& o) {
     return o.ownerFighter != nullptr && o.ownerFighter->life <= 0;
@@ -38,7 +33,7 @@ bool OwnerKnockedOut(const ClovanObject& o) {
 
 bool ClovanObject::StartSpellCardObject() {
     switch (action) {
-        case kBall:
+        case kCardBall:
             hitCounter = 1;
             rotationZ = P(0);
             shared_objects::EnterChosenSequence(*this);
@@ -66,16 +61,16 @@ bool ClovanObject::StartSpellCardObject() {
                     break;
             }
             return true;
-        case kCloseStrike:
+        case kCardCloseStrike:
             scaleX = 2.0f;
             scaleY = 0.75f;
             return true;
-        case kPillar:
+        case kCardPillar:
             hitCounter = 1;
             shared_objects::EnterChosenSequence(*this);
             objectValues[0] = 1000.0f;
             if (sequenceIndex == 5)
-                Create(kPillar, 0.0f, 0.0f, 6.0f);
+                Create(kCardPillar, 0.0f, 0.0f, 6.0f);
             return true;
         case kGreatOrb:
             rotationZ = P(0);
@@ -96,13 +91,13 @@ bool ClovanObject::StartSpellCardObject() {
 
 bool ClovanObject::UpdateSpellCardObject() {
     switch (action) {
-        case kBall:
+        case kCardBall:
             UpdateCardBall();
             return true;
-        case kCloseStrike:
+        case kCardCloseStrike:
             UpdateCloseStrike(601, 601, 12);
             return true;
-        case kPillar:
+        case kCardPillar:
             UpdateCardPillar();
             return true;
         case kGreatOrb:
@@ -124,8 +119,8 @@ void ClovanObject::UpdateCardBall() {
                 if (ownerFighter != nullptr)
                     ownerFighter->PlayCharacterSE(2);
                 for (int32_t i = 0; i < 360; i += 45)
-                    Create(kBall, static_cast<float>(i), 0.0f, 1.0f);
-                Create(kBall, 315.0f, 0.0f, 4.0f);
+                    Create(kCardBall, static_cast<float>(i), 0.0f, 1.0f);
+                Create(kCardBall, 315.0f, 0.0f, 4.0f);
                 if (ownerFighter != nullptr)
                     ownerFighter->PlayCharacterSE(51);
                 End(*this);
@@ -133,7 +128,7 @@ void ClovanObject::UpdateCardBall() {
             }
             SetVelocityByAngle(P(0), P(1));
             if (sequenceElapsed % 5 == 0)
-                Create(kBall, 0.0f, 0.0f, 5.0f);
+                Create(kCardBall, 0.0f, 0.0f, 5.0f);
             if (CheckGuardedCount(15)) {
                 rotationZ = DiceF(360);
                 SetSequence(2);
@@ -157,7 +152,7 @@ void ClovanObject::UpdateCardBall() {
                 for (int i = 0; i < 6; ++i) {
                     const float angle = DiceF(360);
                     const auto speed = static_cast<float>(shared_objects::Dice(6) + 6);
-                    Create(kBall, angle, speed, 3.0f);
+                    Create(kCardBall, angle, speed, 3.0f);
                 }
                 rotationZ = DiceF(360);
             }

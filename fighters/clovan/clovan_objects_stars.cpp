@@ -17,6 +17,7 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/clovan/clovan_object.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kSpiral = 860;
-constexpr int16_t kStar = 861;
 // Below this distance from its centre the spiral has no direction to turn: the shot keeps its
 // speed (the turn divides by the distance).
 constexpr float kSpiralMinDistance = 1e-3f;

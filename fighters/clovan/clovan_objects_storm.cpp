@@ -19,6 +19,7 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/clovan/clovan_object.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
@@ -26,23 +27,10 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kChargingOrb = 856;
-constexpr int16_t kEvasionAura = 857;
-constexpr int16_t kWard = 858;
-constexpr int16_t kThunderCloud = 859;
-constexpr int16_t kStoryCloud = 920;
-constexpr int16_t kOrbGlint = 813;
-constexpr int16_t kSpark = 815;
-constexpr uint8_t kLayerFront = 1;
-
 enum CloudState : int16_t { kActive = 0, kRecharging = 1, kEnding = 2 };
 
 int16_t StateOf(const CharacterObjectExBase* object) {
     return object != nullptr ? object->objectCounters[0] : kEnding;
-}
-
-uint8_t LayerOfAngle(float angle) {
-    return angle >= 0.0f && angle <= 180.0f ? kLayerFront : shared_objects::kLayerBehind;
 }
 
 // A ring of the aura or the ward: a random size and tilt (the draws in this order).
@@ -130,7 +118,7 @@ void ClovanObject::TrailChargingOrb() {
 
 void ClovanObject::GlintChargingOrb() {
     if (Dice(100) < 11)
-        Create(kOrbGlint, 0.0f, 0.0f, 7.0f);
+        Create(kOrb, 0.0f, 0.0f, 7.0f);
 }
 
 // 856: the orb stops and charges again (sequence 3).

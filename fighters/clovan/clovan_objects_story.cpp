@@ -20,25 +20,16 @@
 
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/clovan/clovan_object.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
 using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
-
-constexpr int16_t kStoryAura = 898;
-constexpr int16_t kStoryBlades = 900;
-constexpr int16_t kStoryStorm = 910;
-constexpr int16_t kStoryShot = 930;
-constexpr int16_t kOverlay = 995;
-constexpr uint8_t kLayerFront = 1;
-
-int32_t Difficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
 
 bool OwnerDown(const ClovanObject& o) {
     return o.ownerFighter != nullptr && o.ownerFighter->life < 1;
@@ -260,7 +251,7 @@ void ClovanObject::RunStoryBlade() {
         float most;
     };
     constexpr Growth kGrowth[4] = {{0.025f, 2.5f}, {0.04f, 4.0f}, {0.06f, 6.0f}, {0.05f, 7.0f}};
-    const Growth& g = kGrowth[Difficulty()];
+    const Growth& g = kGrowth[StoryDifficulty()];
     rotationZ += P(0);
     scaleX = std::min(g.most, scaleX + g.step);
     CheckGuardedCount(0);
@@ -409,7 +400,7 @@ bool ClovanObject::CallStoryStrikes() {
     }
     const int32_t kind = std::clamp(TruncToInt(P(1)), 0, 2);
     const Pattern& p = kPatterns[kind];
-    const int32_t difficulty = Difficulty();
+    const int32_t difficulty = StoryDifficulty();
     int16_t& called = objectCounters[0];
     if (sequenceElapsed % p.period[difficulty] != 0)
         return true;
@@ -446,7 +437,7 @@ void ClovanObject::LandStoryStrike() {
         const int32_t layer = a >= 0.0f && a <= 180.0f ? kLayerFront : shared_objects::kLayerBehind;
         shared_objects::Spawn(*this, kStoryStorm, x, y, direction, layer, a, 30.0f, 3.0f);
     }
-    if (Difficulty() == 3) {
+    if (StoryDifficulty() == 3) {
         for (int i = 0; i < 7; ++i) {
             const float angle = -10.0f - DiceF(160);
             const auto speed = static_cast<float>(Dice(25) + 10);

@@ -11,15 +11,11 @@
 
 #include "engine/util/random.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_move_ids.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kShot = 800;
-constexpr int16_t kBolt = 801;
-constexpr int16_t kLeapBolt = 802;
-constexpr int32_t kHoldEffect = 62;
 constexpr float kShotSpeed = 8.0f;
 constexpr int16_t kSpiritCost = 200;
 constexpr int16_t kShotDelay = 45;
@@ -28,8 +24,6 @@ constexpr int32_t kBoltGauge = 50;
 constexpr int32_t kVoiceShot = 0;
 constexpr int32_t kVoiceBolt = 1;
 constexpr int32_t kVoiceLeap = 16;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 struct Point {
     float ahead;

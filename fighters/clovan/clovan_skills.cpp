@@ -5,15 +5,11 @@
 #include "fighters/clovan/clovan.h"
 
 #include "engine/util/random.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
 constexpr int16_t kShotRow = 599;
-constexpr int16_t kRowShot = 807;
-constexpr int16_t kBolt = 801;
-constexpr int16_t kSpark = 815;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 }  // namespace
 

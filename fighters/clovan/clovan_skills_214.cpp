@@ -9,17 +9,10 @@
 // Fields: actionFlags[0] the held button; for the volleys actionCounters[0] 1 once firing began,
 // actionCounters[1] the frames since, actionCounters[2] the volleys fired.
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_move_ids.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
-
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int8_t kOrbCard = 3;
-constexpr int16_t kOrb = 813;
-constexpr int16_t kHomingShot = 818;
-constexpr int16_t kBlade = 823;
-constexpr int32_t kHoldEffect = 62;
-constexpr uint8_t kLayerFront = 1;
 
 bool AirForm(const Clovan& f, int16_t firstAir) {
     return f.action >= firstAir;
@@ -107,14 +100,14 @@ void UpdateOrb(Clovan& f) {
         f.ay = 0.5f;
 }
 
-// Volley n: two homing shots whose spawn speeds (backward and up) are these.
-struct Volley {
+// HomingVolley n: two homing shots whose spawn speeds (backward and up) are these.
+struct HomingVolley {
     float first;
     float second;
     float up;
 };
-constexpr Volley kVolleys[4] = {{-30.0f, -15.0f, 10.0f}, {-20.0f, -10.0f, 20.0f}, {-10.0f, -5.0f, 30.0f},
-                                {-5.0f, -2.5f, 40.0f}};
+constexpr HomingVolley kHomingVolleys[4] = {
+    {-30.0f, -15.0f, 10.0f}, {-20.0f, -10.0f, 20.0f}, {-10.0f, -5.0f, 30.0f}, {-5.0f, -2.5f, 40.0f}};
 
 void BeginFiring(Clovan& f) {
     f.actionCounters[0] = 1;
@@ -143,7 +136,7 @@ void UpdateVolleys(Clovan& f) {
     if (f.actionCounters[0] == 1 && f.sequenceIndex <= 1) {
         const int16_t volleys = f.sequenceIndex == 0 ? 3 : 4;
         if (f.actionCounters[1] % 6 == 0 && fired < volleys) {
-            const Volley& v = kVolleys[fired];
+            const HomingVolley& v = kHomingVolleys[fired];
             const float atX = f.AheadX(99.0f);
             f.SpawnObject(kHomingShot, atX, f.y + 145.0f, f.direction, kLayerFront, v.first, v.up, 0.0f);
             f.SpawnObject(kHomingShot, atX, f.y + 145.0f, f.direction, kLayerFront, v.second, v.up, 0.0f);

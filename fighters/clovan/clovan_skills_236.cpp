@@ -9,20 +9,10 @@
 
 #include "fighter/action_start_steps.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_move_ids.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
-
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr uint32_t k236B = 0x2;
-constexpr uint32_t k236C = 0x4;
-constexpr int8_t kLungeCard = 0;
-constexpr int8_t kDashCard = 8;
-constexpr int16_t kCloseStrike = 810;
-constexpr int16_t kClaws = 815;
-constexpr int16_t kGroundGlow = 820;
-constexpr int32_t kHoldEffect = 62;
-constexpr uint8_t kLayerFront = 1;
 
 // 500, 501
 void UpdateLunge(Clovan& f) {

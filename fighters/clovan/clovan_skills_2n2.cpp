@@ -9,18 +9,10 @@
 // Fields: actionValues[0] the draw that turns the pillar's debris; actionFlags[0] the held button.
 #include "engine/util/random.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_move_ids.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
-
-constexpr int8_t kPillarCard = 2;
-constexpr int8_t kLightningCard = 6;
-constexpr int8_t kBeamCard = 10;
-constexpr int16_t kPillar = 812;
-constexpr int16_t kFallingBall = 816;
-constexpr int16_t kLightning = 817;
-constexpr int16_t kBeam = 822;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 // 540, 541
 void UpdatePillar(Clovan& f) {
@@ -94,7 +86,7 @@ void UpdateLightning(Clovan& f) {
 }
 
 // 547: a hop backward that drops the short ball down and ahead of her.
-void UpdateBackHop(Clovan& f) {
+void UpdateBallDropHop(Clovan& f) {
     // 1.
     if (f.sequenceIndex == 2) {
         f.CheckGroundLost();
@@ -213,7 +205,7 @@ void Clovan::UpdateSkill2N2() {
             UpdateLightning(*this);
             return;
         case 547:
-            UpdateBackHop(*this);
+            UpdateBallDropHop(*this);
             return;
         case 550:
         case 551:

@@ -9,19 +9,13 @@
 #include "engine/util/random.h"
 #include "fighter/action_start_steps.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_move_ids.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
-constexpr int8_t kDischargeCard = 1;
-constexpr int8_t kGrabCard = 9;
-constexpr int16_t kDischargeBody = 811;
-constexpr int16_t kFallingBall = 816;
-constexpr int16_t kGrabSparks = 821;
-constexpr int16_t kSpark = 815;
 constexpr int16_t kHeldPose = 100;
 constexpr int16_t kThrown = 73;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 constexpr int16_t kCatch = 1;
 constexpr int16_t kHold = 2;
 constexpr int16_t kThrow = 3;

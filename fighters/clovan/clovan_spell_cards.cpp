@@ -11,22 +11,14 @@
 #include "engine/util/random.h"
 #include "fighter/attack_motion.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_move_ids.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
-constexpr int16_t kGuardCard = 608;
-constexpr int16_t kGroundCounter = 3;
-constexpr int16_t kAirCounter = 4;
-constexpr int16_t kAirCounterRise = 5;
-constexpr int16_t kWard = 858;
-constexpr int16_t kSpark = 815;
 constexpr int32_t kCounterFlash = 69;
-constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kVoiceGuardCard = 16;
-constexpr int8_t kSpellPicture = 2;
 constexpr int16_t kCounterFreeze = 10;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 // 608 declared: the state, her ward and twelve sparks, each turned by a draw; those whose angle
 // points up go behind her.

@@ -6,16 +6,10 @@
 // frame and keeps her spell picture behind her.
 #include "engine/util/random.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_move_ids.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
-
-constexpr int16_t kChargingOrb = 856;
-constexpr int16_t kEvasionAura = 857;
-constexpr int16_t kThunderCloud = 859;
-constexpr int16_t kSpiral = 860;
-constexpr int8_t kSpellPicture = 2;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 // 606: the orb at frame 7; the move ends as its sequence 1 begins.
 void UpdateChargingOrbCard(Clovan& f) {

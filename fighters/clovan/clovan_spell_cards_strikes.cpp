@@ -12,22 +12,10 @@
 
 #include "engine/util/random.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_move_ids.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
-
-constexpr int16_t kBall = 850;
-constexpr int16_t kCloseStrike = 851;
-constexpr int16_t kPillar = 852;
-constexpr int16_t kGreatOrb = 853;
-constexpr int16_t kStar = 861;
-constexpr int16_t kSpark = 815;
-constexpr int8_t kSpellPicture = 2;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
-
-uint8_t LayerOfAngle(float angle) {
-    return angle >= 0.0f && angle <= 180.0f ? kLayerFront : kLayerBehind;
-}
 
 // What a thrown card throws at its frame 6, and the voice it throws it with.
 struct ThrownCard {
@@ -36,7 +24,7 @@ struct ThrownCard {
     float sequence;
     int32_t voice;
 };
-constexpr ThrownCard kBallThrow{kBall, 25.0f, 0.0f, 50};
+constexpr ThrownCard kBallThrow{kCardBall, 25.0f, 0.0f, 50};
 constexpr ThrownCard kStarThrow{kStar, 3.0f, 4.0f, 51};
 
 // 600 / 650 and 611 / 661: the throw at frame 6, from 140 up on the ground and 145 in the air.
@@ -98,7 +86,7 @@ void UpdateLungeCard(Clovan& f) {
         }
     }
     if (f.FrameBegins(0, 8))
-        f.SpawnObject(kCloseStrike, f.AheadX(130.0f), f.y + 125.0f, f.direction, kLayerFront, nullptr, 0);
+        f.SpawnObject(kCardCloseStrike, f.AheadX(130.0f), f.y + 125.0f, f.direction, kLayerFront, nullptr, 0);
 }
 
 // 602: the pillar comes down at frame 8; at 12 its body, glow and eight debris turned by one draw;
@@ -110,23 +98,23 @@ void UpdatePillarCard(Clovan& f) {
     if (f.FrameBegins(0, 4))
         f.DeclareSpellCardAt(f.AheadX(58.0f), f.y + 85.0f);
     if (f.FrameBegins(0, 8))
-        f.SpawnObject(kPillar, f.x, f.y + 1320.0f, f.direction, kLayerFront, 0.0f, 0.0f, 1.0f);
+        f.SpawnObject(kCardPillar, f.x, f.y + 1320.0f, f.direction, kLayerFront, 0.0f, 0.0f, 1.0f);
     if (f.FrameBegins(0, 12)) {
         f.hitResult = 1;
-        f.SpawnObject(kPillar, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 2.0f);
-        f.SpawnObject(kPillar, f.x, f.y, static_cast<int8_t>(-f.direction), kLayerFront, 0.0f, 0.0f, 3.0f);
+        f.SpawnObject(kCardPillar, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 2.0f);
+        f.SpawnObject(kCardPillar, f.x, f.y, static_cast<int8_t>(-f.direction), kLayerFront, 0.0f, 0.0f, 3.0f);
         f.PlayCharacterSE(12);
         f.actionValues[0] = static_cast<float>(RandomInt(360));
         for (int32_t i = 0; i < 360; i += 45) {
             const float angle = static_cast<float>(i) + 22.5f + f.actionValues[0];
-            f.SpawnObject(kPillar, f.x, f.y, f.direction, LayerOfAngle(angle), angle, 40.0f, 4.0f);
+            f.SpawnObject(kCardPillar, f.x, f.y, f.direction, LayerOfAngle(angle), angle, 40.0f, 4.0f);
         }
     }
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed % 6 == 0) {
             const auto up = static_cast<float>(RandomInt(500));
             const auto across = static_cast<float>(RandomInt(400));
-            f.SpawnObject(kPillar, f.x + across - 200.0f, f.y + up, f.direction, kLayerFront, 0.0f, 0.0f, 5.0f);
+            f.SpawnObject(kCardPillar, f.x + across - 200.0f, f.y + up, f.direction, kLayerFront, 0.0f, 0.0f, 5.0f);
         }
         if (f.sequenceElapsed >= 60)
             f.NextSequence();

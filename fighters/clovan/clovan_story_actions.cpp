@@ -15,26 +15,16 @@
 #include "battle/environment.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/story_entrances.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
-constexpr int16_t kStoryBlades = 900;
-constexpr int16_t kStoryStorm = 910;
-constexpr int16_t kStoryCloud = 920;
-constexpr int16_t kStoryAura = 898;
-constexpr int16_t kOverlay = 995;
 constexpr int16_t kStoryFall = 704;
 constexpr int16_t kLanding = 709;
-constexpr float kStageMiddle = 640.0f;
 constexpr float kOrbitCentre = 800.0f;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
-
-int32_t Difficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
 
 // The end of 710, 720 and 730: the story idle, facing the opponent.
 bool EndFacing(Clovan& f) {
@@ -91,7 +81,7 @@ void RaiseStoryCloud(Clovan& f) {
     const float atY = f.y + 100.0f;
     f.SpawnObject(kStoryCloud, f.x, atY, f.direction, kLayerBehind, 0.0f, 0.0f, 1.0f);
     f.SpawnObject(kStoryCloud, f.x, atY, f.direction, kLayerBehind, 0.0f, 0.0f, 2.0f);
-    for (int32_t ring = 0; ring < Difficulty(); ++ring)
+    for (int32_t ring = 0; ring < StoryDifficulty(); ++ring)
         for (int32_t k = 0; k < 12; ++k)
             f.SpawnObject(kStoryCloud, f.x, atY, f.direction, kLayerFront, 30.0f * static_cast<float>(k) +
                           kRings[ring].offset, kRings[ring].speed, 7.0f);
@@ -109,7 +99,7 @@ void UpdateChase(Clovan& f) {
     }
     if (s == 7 || s == 8) {
         ++f.actionCounters[2];
-        const int32_t difficulty = Difficulty();
+        const int32_t difficulty = StoryDifficulty();
         SteerTowardOpponent(f, difficulty == 3 ? 6.0f : difficulty == 0 ? 4.0f : 5.0f);
     }
     if (s == 9 || s == 10) {
@@ -159,8 +149,8 @@ void UpdateBulletEntrance(Clovan& f) {
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
-        f.direction = f.x < kStageMiddle ? 1 : -1;
-        f.vx = AbsF(kStageMiddle - f.x) / 60.0f;
+        f.direction = f.x < Clovan::kStageMiddle ? 1 : -1;
+        f.vx = AbsF(Clovan::kStageMiddle - f.x) / 60.0f;
         f.vy = 10.0f;
         f.ay = 0.25f;
         descent = 0;
@@ -263,7 +253,7 @@ void UpdateFallingPictures(Clovan& f) {
         return;
     }
     f.objectSignal = 1;
-    CharacterEx::ForceCameraX(true, kStageMiddle);
+    CharacterEx::ForceCameraX(true, Clovan::kStageMiddle);
     CharacterEx::ForceCameraY(true, 0.0f);
     CharacterEx::ForceCameraZoom(true, 1.0f);
     int16_t& settled = f.actionCounters[1];

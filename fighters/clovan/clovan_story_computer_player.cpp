@@ -16,8 +16,10 @@
 #include "battle/environment.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/story_entrances.h"
 #include "fighters/clovan/clovan.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
@@ -26,9 +28,6 @@ constexpr int kMode = 4;
 constexpr int16_t kStoryJump = 701;
 constexpr int16_t kDeclaration = 770;
 constexpr int16_t kBulletEntrance = 740;
-constexpr int16_t kStoryShot = 930;
-constexpr int16_t kOverlay = 995;
-constexpr float kStageMiddle = 640.0f;
 // Her scenes' weather; she waits for code 51 as for 7, and answers no 121.
 constexpr CharacterEx::StorySceneCodes kStoryScenes = {13, true, false};
 
@@ -36,15 +35,11 @@ bool Idle(const Clovan& f) {
     return f.InStoryIdle();
 }
 
-int32_t Difficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
-
 // A story jump toward the middle of the stage, whichever way she faces (x speed RandomInt(8),
 // y speed 8..11, drawn in this order).
 void JumpTowardMiddle(Clovan& f) {
     const auto speed = static_cast<float>(RandomInt(8));
-    const float toward = f.x <= kStageMiddle ? 1.0f : -1.0f;
+    const float toward = f.x <= Clovan::kStageMiddle ? 1.0f : -1.0f;
     f.storyJump[0] = static_cast<float>(f.direction) * toward * speed;
     f.storyJump[1] = static_cast<float>(RandomInt(4)) + 8.0f;
     f.storyJump[2] = 0.25f;
@@ -93,7 +88,7 @@ void RoutineStorm(Clovan& f) {
         return;
     f.TurnTowardOpponent();
     mode = static_cast<int16_t>(RandomInt(3));
-    if (Difficulty() <= 1)
+    if (StoryDifficulty() <= 1)
         mode = 0;
     if (mode == 2) {
         JumpTowardMiddle(f);
@@ -156,7 +151,7 @@ void Clovan::RunBulletPhase() {
         int32_t burstLength;
     };
     constexpr Pattern kPatterns[4] = {{10, 300, 150, 4}, {10, 300, 140, 6}, {12, 300, 130, 7}, {12, 240, 120, 8}};
-    const int32_t difficulty = Difficulty();
+    const int32_t difficulty = StoryDifficulty();
     const Pattern& p = kPatterns[difficulty];
     ++storyFrameCount;
     const float atY = y + 100.0f;

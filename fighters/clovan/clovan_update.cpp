@@ -2,12 +2,12 @@
 #include "fighter/action_family_table.h"
 #include "fighters/clovan/clovan.h"
 #include "fighters/clovan/clovan_object.h"
+#include "fighters/clovan/clovan_object_ids.h"
 
 namespace {
 
 constexpr int16_t kSpinPivotX = 0;
 constexpr int16_t kSpinPivotY = 117;
-constexpr int16_t kGuardFlash = 998;
 constexpr float kGuardCardPulse = 64.0f;
 
 using F = Clovan::HandlerFamily;

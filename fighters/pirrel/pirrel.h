@@ -29,6 +29,8 @@ public:
     static constexpr int32_t kCharacterId = 11;
     // Objects gathered above the stage that the rain may spend, at most.
     static constexpr int16_t kMaxGathered = 20;
+    // The top speed of her flights, and the speed her flight starts at.
+    static constexpr float kFlightSpeed = 12.0f;
     // The story routine's memory in fighterCounters (shared with the computer players): the
     // follow-up roll, the movement plan, the countdown, the phase, the mode and the frame's roll.
     static constexpr int kStoryValue0 = 0;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kWalkSpeed = 5.5f;
 constexpr float kFlightPivotY = 95.0f;
-constexpr float kFlightSpeed = 12.0f;
 constexpr float kDiveSpeed = 25.0f;
 constexpr float kAirCarry = 0.25f;
 
@@ -278,7 +277,7 @@ bool StartOwnAction(Pirrel& f) {
         case movement_action::kFlight:
         case movement_action::kHomingFlight:
             f.ResetRenderState();
-            BeginFlight(f, kFlightPivotY, kFlightSpeed);
+            BeginFlight(f, kFlightPivotY, Pirrel::kFlightSpeed);
             return true;
         default:
             return StartNormal(f) || StartSkill(f);

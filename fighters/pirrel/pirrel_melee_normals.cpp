@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "fighters/pirrel/pirrel.h"
+#include "fighters/pirrel/pirrel_action_steps.h"
+#include "fighters/pirrel/pirrel_ids.h"
 
 namespace {
 
-constexpr int kButtonA = 0;
-constexpr int32_t kHoldFlash = 62;
 constexpr float kDiveAngle = -20.0f;
 constexpr float kDiveBrake = 1.5f;
 constexpr float kDiveSlowest = 6.0f;
@@ -36,15 +36,6 @@ bool FallAndLand(Pirrel& f) {
 void CheckHeldA(Pirrel& f, int16_t frame) {
     if (f.frameIndex < frame && f.buttons[kButtonA] == 0)
         f.actionFlags[0] = 0;
-}
-
-// The long form of a lunge: still held at its frame, it goes on into sequence 1 with a flash.
-bool SwitchToHeldForm(Pirrel& f, int16_t frame, float dx, float dy) {
-    if (!f.FrameBegins(0, frame) || f.actionFlags[0] != 1)
-        return false;
-    f.NextSequence();
-    f.SpawnEffect(kHoldFlash, f.AheadX(dx), f.y + dy, f.direction, 1);
-    return true;
 }
 
 // The dive of 307 and 418 along -20 degrees, losing 1.5 a frame down to 6.
@@ -133,7 +124,7 @@ void UpdateLunge(Pirrel& f) {
         return;
     }
     if (f.sequenceIndex == 0) {
-        if (SwitchToHeldForm(f, 4, 7.0f, 180.0f))
+        if (SwitchToHeldForm(f, 4, {7.0f, 180.0f}))
             return;
         if (f.FrameBegins(0, 6))
             f.PlaySE(29);
@@ -152,7 +143,7 @@ void UpdateLowLunge(Pirrel& f) {
     }
     if (f.sequenceIndex == 0) {
         if (f.FrameBegins(0, 3)) {
-            if (SwitchToHeldForm(f, 3, 64.0f, 108.0f))
+            if (SwitchToHeldForm(f, 3, {64.0f, 108.0f}))
                 return;
             f.vx = 10.0f;
             f.PlaySE(29);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace movement_action;
 
-constexpr int32_t kDust = 124;
+constexpr int32_t kDashDust = 124;
 
 // ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----
 
@@ -106,31 +106,30 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 // ---- Flights 214 and 217: at 12 a frame, turning toward the stick's angle (214) or the point 100
 // above the opponent (217), the trail effect along the course at her feet's height ----
 
-constexpr float kFlightSpeed = 12.0f;
 constexpr CharacterEx::FlightTuning kSteeredFlightTuning = {
-    .calmTurn = 2.0f, .turn = 1.0f, .topSpeed = kFlightSpeed, .calmCost = 5, .calmDelay = 1, .cost = 10,
+    .calmTurn = 2.0f, .turn = 1.0f, .topSpeed = Pirrel::kFlightSpeed, .calmCost = 5, .calmDelay = 1, .cost = 10,
     .delay = 1, .shortestFrames = 10, .trailAbove = 0.0f};
 constexpr CharacterEx::FlightTuning kHomingFlightTuning = {
-    .calmTurn = 1.0f, .turn = 0.5f, .topSpeed = kFlightSpeed, .calmCost = 10, .calmDelay = 1, .cost = 15,
+    .calmTurn = 1.0f, .turn = 0.5f, .topSpeed = Pirrel::kFlightSpeed, .calmCost = 10, .calmDelay = 1, .cost = 15,
     .delay = 60, .shortestFrames = 20, .trailAbove = 0.0f};
 
 }  // namespace
 
 void Pirrel::UpdateMovementAction() {
-    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDashAction(kAirDashes, kDust))
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDashAction(kAirDashes, kDashDust))
         return;
     switch (action) {
         case kDash:
-            UpdateGroundDash(*this, kDashRun, kDust);
+            UpdateGroundDash(*this, kDashRun, kDashDust);
             return;
         case kEscapeDash:
-            UpdateGroundDash(*this, kEscapeRun, kDust);
+            UpdateGroundDash(*this, kEscapeRun, kDashDust);
             return;
         case kBackDash:
-            UpdateEscapeHopBack(kBackHopSpeed, kBackHopRise, kBackHopGravity, kDust);
+            UpdateEscapeHopBack(kBackHopSpeed, kBackHopRise, kBackHopGravity, kDashDust);
             return;
         case kEscapeBackDash:
-            UpdateEscapeHopBack(kBackHopSpeed, kEscapeHopRise, kBackHopGravity, kDust);
+            UpdateEscapeHopBack(kBackHopSpeed, kEscapeHopRise, kBackHopGravity, kDashDust);
             return;
         case kDashStop:
             UpdateDashStop(1.5f);

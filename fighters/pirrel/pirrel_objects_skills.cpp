@@ -11,6 +11,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/pirrel/pirrel_ids.h"
 #include "fighters/pirrel/pirrel_object.h"
 
 using shared_objects::DiceF;
@@ -18,9 +19,6 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int8_t kCardSingle = 0;
-constexpr int8_t kCardFan = 4;
-constexpr int8_t kCardColumn = 8;
 constexpr int8_t kCardBackShot = 9;
 
 

@@ -13,6 +13,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/pirrel/pirrel_ids.h"
 #include "fighters/pirrel/pirrel_object.h"
 
 using shared_objects::DiceF;
@@ -20,11 +21,8 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int8_t kCardSpiral = 2;
-constexpr int8_t kCardDive = 6;
 constexpr int8_t kCardSpin = 7;
 constexpr int8_t kCardRain = 11;
-constexpr uint8_t kLayerBehind = 255;
 
 // The random look of 827's particles.
 void StartRaindrop(PirrelObject& o) {

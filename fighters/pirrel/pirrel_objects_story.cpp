@@ -13,18 +13,13 @@
 #include "battle/battle_state.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/pirrel/pirrel_ids.h"
 #include "fighters/pirrel/pirrel_object.h"
 
 using shared_objects::DiceF;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr int16_t kMount = 900;
-constexpr int16_t kArcingMissile = 901;
-constexpr int16_t kBombardment = 903;
-constexpr int16_t kShockWave = 821;
-constexpr uint8_t kLayerBehind = 255;
 
 // The mount's fan at the far side, by difficulty 0..3: its shots and the first shot's angle.
 struct MountFan {

@@ -11,23 +11,17 @@
 #include "engine/util/math.h"
 #include "fighter/world_boxes.h"
 #include "fighters/pirrel/pirrel.h"
+#include "fighters/pirrel/pirrel_action_steps.h"
+#include "fighters/pirrel/pirrel_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 constexpr int16_t kBullet = 800;
 constexpr int16_t kTurningBullet = 801;
 constexpr int16_t kStraightShot = 804;
 constexpr int16_t kDisc = 807;
-constexpr int32_t kHoldFlash = 62;
 constexpr int16_t kShotCost = 200;
 constexpr int16_t kLandingSequence = 2;
-
-struct Offset {
-    float dx;
-    float dy;
-};
 
 // Pays the shot and counts it as a contact.
 void Fire(Pirrel& f, int16_t delay, int32_t gauge) {
@@ -38,15 +32,6 @@ void Fire(Pirrel& f, int16_t delay, int32_t gauge) {
 
 void Spawn(Pirrel& f, int16_t object, Offset at, float angle, float speed) {
     f.SpawnObject(object, f.AheadX(at.dx), f.y + at.dy, f.direction, 1, angle, speed, 0.0f);
-}
-
-// The long form: the button still held at the hold frame goes on into sequence 1 with a flash.
-bool SwitchToHeldForm(Pirrel& f, int16_t frame, Offset flash) {
-    if (!f.FrameBegins(0, frame) || f.actionFlags[0] != 1)
-        return false;
-    f.NextSequence();
-    f.SpawnEffect(kHoldFlash, f.AheadX(flash.dx), f.y + flash.dy, f.direction, 1);
-    return true;
 }
 
 bool AirForm(int16_t action) {

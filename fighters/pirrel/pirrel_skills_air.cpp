@@ -11,20 +11,13 @@
 
 #include "engine/util/math.h"
 #include "fighters/pirrel/pirrel.h"
+#include "fighters/pirrel/pirrel_ids.h"
 
 namespace {
 
 constexpr int16_t kSpiral = 820;
-constexpr int16_t kShockWave = 821;
 constexpr int16_t kFollowShot = 822;
-constexpr int16_t kDust = 990;
-constexpr int8_t kCardSpiral = 2;
-constexpr int8_t kCardDive = 6;
-constexpr int8_t kCardLeap = 10;
-constexpr uint8_t kLayerBehind = 255;
-constexpr int kButtonA = 0;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
+constexpr int8_t kCardSteerableLeap = 10;
 constexpr int16_t kFollowUp = 554;
 
 // ---- 540 ----
@@ -143,7 +136,7 @@ void UpdateDive(Pirrel& f) {
 
 // ---- 550..553 ----
 
-struct Leap {
+struct SteerableLeap {
     int16_t action;
     bool ground;
     float near;
@@ -153,7 +146,7 @@ struct Leap {
     float gravity;
 };
 
-constexpr Leap kLeaps[] = {
+constexpr SteerableLeap kSteerableLeaps[] = {
     {550, true, 100.0f, 10.0f, 10.0f, 25.0f, 1.25f},
     {551, true, 300.0f, 25.0f, 25.0f, 25.0f, 1.0f},
     {552, false, 100.0f, 25.0f, 10.0f, 12.5f, 0.75f},
@@ -183,13 +176,13 @@ bool StartFollowUp(Pirrel& f, int8_t level) {
     return false;
 }
 
-void UpdateLeap(Pirrel& f, const Leap& leap) {
+void UpdateSteerableLeap(Pirrel& f, const SteerableLeap& leap) {
     const int16_t s = f.sequenceIndex;
-    const int8_t level = f.SkillLevel(kCardLeap);
+    const int8_t level = f.SkillLevel(kCardSteerableLeap);
     // 1.
     if ((leap.ground && s == 0) || s == 7)
         f.CheckGroundLost();
-    f.skillIndex = kCardLeap;
+    f.skillIndex = kCardSteerableLeap;
     // 2.
     if (s <= 2 && f.hitResult != 0) {
         f.NextSequence();
@@ -273,7 +266,7 @@ void UpdateFollowUp(Pirrel& f) {
         f.vy *= 0.25f;
         f.ay = 0.0f;
     }
-    f.skillIndex = kCardLeap;
+    f.skillIndex = kCardSteerableLeap;
     // 3.
     if (f.HasLanded() && s < 2) {
         f.ShakeCamera(5.0f);
@@ -345,9 +338,9 @@ void Pirrel::UpdateSkillAir() {
         default:
             break;
     }
-    for (const Leap& leap : kLeaps) {
+    for (const SteerableLeap& leap : kSteerableLeaps) {
         if (leap.action == action) {
-            UpdateLeap(*this, leap);
+            UpdateSteerableLeap(*this, leap);
             return;
         }
     }

@@ -3,13 +3,13 @@
 // airborne, 4 landing.
 #include <algorithm>
 
+#include "fighter/shared_object_conventions.h"
 #include "fighters/pirrel/pirrel.h"
+#include "fighters/pirrel/pirrel_ids.h"
 
 namespace {
 
 constexpr int16_t kBackShot = 817;
-constexpr int32_t kLaunchDust = 127;
-constexpr int32_t kLayerBehind = -1;
 constexpr int8_t kCardLeap = 9;
 constexpr float kSlowestLeap = 3.0f;
 
@@ -62,7 +62,7 @@ void UpdateLeap(Pirrel& f, const Leap& leap) {
     if (f.FrameBegins(0, leap.takeOffFrame)) {
         f.vx = leap.vx;
         f.vy = leap.vy;
-        f.SpawnEffect(kLaunchDust, f.x, f.y, f.direction, kLayerBehind);
+        f.SpawnEffect(kLaunchDust, f.x, f.y, f.direction, shared_objects::kLayerBehind);
     }
     // 7.
     if (f.FrameBegins(2, 5)) {

@@ -11,19 +11,17 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "fighter/shared_object_conventions.h"
 #include "fighters/pirrel/pirrel.h"
+#include "fighters/pirrel/pirrel_ids.h"
 
 namespace {
 
 constexpr int16_t kStraightAura = 815;
 constexpr int16_t kTurningAura = 816;
-constexpr int32_t kLaunchDust = 127;
-constexpr int32_t kLayerBehind = -1;
 constexpr int8_t kCardStraight = 1;
 constexpr int8_t kCardTurning = 5;
 constexpr int16_t kRedirected = 529;
-constexpr int kButtonA = 0;
-constexpr int kButtonC = 2;
 
 // A set of sequences as bits.
 constexpr uint32_t Sequences(std::initializer_list<int> list) {
@@ -103,7 +101,7 @@ void UpdateStraightRush(Pirrel& f, const StraightRush& rush) {
     if (f.SequenceBegins(1)) {
         f.SpawnObject(kStraightAura, f.x, f.y + 45.0f, f.direction, 1, rush.angle);
         if (rush.ground)
-            f.SpawnEffect(kLaunchDust, f.x, f.y, f.direction, kLayerBehind);
+            f.SpawnEffect(kLaunchDust, f.x, f.y, f.direction, shared_objects::kLayerBehind);
         f.SetVelocityByAngle(rush.angle, 25.0f);
         f.SpendSkill();
         f.PlayCharacterSE(5);
@@ -242,7 +240,7 @@ void UpdateTurningRush(Pirrel& f, const TurningRush& rush) {
     // 6.
     if (f.SequenceBegins(1)) {
         f.SpawnObject(kTurningAura, f.x, f.y + 45.0f, f.direction, 1, rush.angle, 0.0f, 0.0f);
-        f.SpawnEffect(kLaunchDust, f.x, f.y, f.direction, kLayerBehind);
+        f.SpawnEffect(kLaunchDust, f.x, f.y, f.direction, shared_objects::kLayerBehind);
         f.SetVelocityByAngle(rush.angle, 15.0f);
         f.SpendSkill();
         f.PlayCharacterSE(5);
@@ -346,7 +344,7 @@ void UpdateRedirectedRush(Pirrel& f) {
             f.SetVelocityByAngle(run.angle, 15.0f);
             f.SpawnObject(kTurningAura, f.x, f.y, f.direction, 1, run.angle, run.above, 0.0f);
             if (f.IsGrounded())
-                f.SpawnEffect(kLaunchDust, f.x, f.y, f.direction, kLayerBehind);
+                f.SpawnEffect(kLaunchDust, f.x, f.y, f.direction, shared_objects::kLayerBehind);
             f.PlayCharacterSE(5);
         }
     }

@@ -4,17 +4,14 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/pirrel/pirrel.h"
+#include "fighters/pirrel/pirrel_ids.h"
 
 namespace {
 
 constexpr int16_t kSingleShot = 810;
 constexpr int16_t kFanShot = 811;
 constexpr int16_t kColumn = 812;
-constexpr int8_t kCardSingle = 0;
-constexpr int8_t kCardFan = 4;
-constexpr int8_t kCardColumn = 8;
-constexpr int16_t kLandingSequence = 2;
-constexpr uint8_t kLayerBehind = 255;
+constexpr int16_t kFanLandingSequence = 2;
 
 // 500: one shot along the floor at frame 4; from level 2 of card 100 it starts in a stronger form.
 void UpdateGroundShot(Pirrel& f) {
@@ -85,14 +82,14 @@ int FanShots(int8_t level) {
 }
 
 void UpdateFan(Pirrel& f, const Fan& fan) {
-    if (!fan.air || f.sequenceIndex == kLandingSequence)
+    if (!fan.air || f.sequenceIndex == kFanLandingSequence)
         f.CheckGroundLost();
     f.skillIndex = kCardFan;
     if (fan.air && f.sequenceIndex == 0) {
         if (f.frameIndex >= 8)
             f.vy -= f.ay;
         if (f.HasLanded()) {
-            f.SetSequence(kLandingSequence);
+            f.SetSequence(kFanLandingSequence);
             f.LandSnap();
             return;
         }

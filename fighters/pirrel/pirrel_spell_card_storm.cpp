@@ -14,11 +14,11 @@
 
 #include "fighter/hit_result.h"
 #include "fighters/pirrel/pirrel.h"
+#include "fighters/pirrel/pirrel_ids.h"
 
 namespace {
 
 constexpr int16_t kBeam = 856;
-constexpr int8_t kSpellPicture = 2;
 constexpr int16_t kStormFrames = 300;
 constexpr float kCatchZoom = 0.5f;
 // Above these heights the storm's streams stop: B at the lower, A, C and D at the higher.

@@ -10,17 +10,13 @@
 
 #include "engine/util/random.h"
 #include "fighters/pirrel/pirrel.h"
+#include "fighters/pirrel/pirrel_action_steps.h"
+#include "fighters/pirrel/pirrel_ids.h"
 
 namespace {
 
-constexpr int8_t kSpellPicture = 2;
 constexpr int16_t kShownWhileRunning = 2;
 constexpr float kAirEndGravity = 0.6f;
-
-struct Offset {
-    float dx;
-    float dy;
-};
 
 void KeepSpellPicture(Pirrel& f) {
     f.SetSpellBackground(kSpellPicture, kShownWhileRunning);
@@ -179,7 +175,7 @@ void UpdateFallingStrike(Pirrel& f) {
 
 // ---- 604: three pairs of homing bullets ----
 
-void UpdateVolley(Pirrel& f) {
+void UpdateHomingBullets(Pirrel& f) {
     f.CheckGroundLost();
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -271,7 +267,7 @@ void UpdateShower(Pirrel& f) {
 
 // ---- 612, 662: the charge wrapped in its aura ----
 
-void UpdateCharge(Pirrel& f) {
+void UpdateAuraCharge(Pirrel& f) {
     const bool air = f.action == 662;
     const int16_t s = f.sequenceIndex;
     // 1.
@@ -406,7 +402,7 @@ void Pirrel::UpdateSpellCard() {
             UpdateFallingStrike(*this);
             return;
         case 604:
-            UpdateVolley(*this);
+            UpdateHomingBullets(*this);
             return;
         case 606:
             UpdateStormGrab();
@@ -417,7 +413,7 @@ void Pirrel::UpdateSpellCard() {
             return;
         case 612:
         case 662:
-            UpdateCharge(*this);
+            UpdateAuraCharge(*this);
             return;
         case 695:
             UpdateCardBurstAction(7);

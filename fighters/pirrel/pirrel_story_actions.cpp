@@ -12,22 +12,15 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/pirrel/pirrel.h"
+#include "fighters/pirrel/pirrel_ids.h"
+
+using shared_objects::DiceF;
 
 namespace {
 
-constexpr int16_t kMount = 900;
-constexpr int16_t kArcingMissile = 901;
-constexpr int16_t kTornado = 902;
-constexpr int16_t kBombardment = 903;
-constexpr int16_t kShockWave = 821;
-constexpr int16_t kDust = 990;
 constexpr int16_t kEntranceStreak = 997;
-constexpr uint8_t kLayerBehind = 255;
-
-float Dice(uint32_t n) {
-    return static_cast<float>(static_cast<int32_t>(RandomInt(n)));
-}
 
 // The 16-bit registers of the barrage run on past their range by wrapping, as its timing relies
 // on.
@@ -36,7 +29,7 @@ int16_t WrappedAdd(int16_t value, int16_t delta) {
 }
 
 // 710: the run on the mount, the second run from the far side, the leap out and the landing.
-void UpdateCharge(Pirrel& f) {
+void UpdateMountCharge(Pirrel& f) {
     int16_t& command = f.actionCounters[0];
     const int16_t s = f.sequenceIndex;
     if (s == 0 || s == 6)
@@ -110,7 +103,7 @@ void MissileRing(Pirrel& f, int count, float first, float step, float speed, flo
 void RingVolley(Pirrel& f) {
     const int32_t difficulty = BattleStateInstance.difficulty;
     if (difficulty >= 0 && difficulty <= 3) {
-        const float base = Dice(360);
+        const float base = DiceF(360);
         const auto back = static_cast<int8_t>(-f.direction);
         if (difficulty == 3) {
             MissileRing(f, 6, base, 60.0f, 10.0f, 3.0f, f.direction);
@@ -159,7 +152,7 @@ void UpdateHoverVolley(Pirrel& f) {
         return;
     if (f.SequenceBegins(1)) {
         f.vy = 17.5f;
-        f.vx = Dice(10) - 5.0f;
+        f.vx = DiceF(10) - 5.0f;
         f.ay = 0.5f;
         return;
     }
@@ -199,8 +192,8 @@ void UpdateSpiral(Pirrel& f) {
 // (the height's draw before the width's).
 void Bombard(Pirrel& f, float far, uint32_t spread, float q, float speed, float sequence) {
     const float half = static_cast<float>(spread / 2);
-    const float dy = Dice(spread) - half;
-    const float dx = Dice(spread) - half;
+    const float dy = DiceF(spread) - half;
+    const float dx = DiceF(spread) - half;
     const float atX = f.x + static_cast<float>(f.direction) * far * CosDeg(180.0f - q) + dx;
     const float atY = f.y + 100.0f + far * SinDeg(180.0f - q) + dy;
     f.SpawnObject(kBombardment, atX, atY, f.direction, 1, q, speed, sequence);
@@ -209,7 +202,7 @@ void Bombard(Pirrel& f, float far, uint32_t spread, float q, float speed, float 
 // The angle of a heavy volley: its base or the opposite side by a draw of 100, then the jitter.
 float HeavyVolleyAngle(const Pirrel& f) {
     const bool near = RandomInt(100) < 50;
-    const float jitter = 0.1f * Dice(40) - 2.0f;
+    const float jitter = 0.1f * DiceF(40) - 2.0f;
     return f.actionValues[1] + (near ? 0.0f : 180.0f) + jitter;
 }
 
@@ -222,10 +215,10 @@ bool RunBarrageFirstPhase(Pirrel& f) {
     if (c[2] < 1) {
         c[4] = static_cast<int16_t>(c[4] - 5 < 10 ? 10 : c[4] - 5);
         c[2] = c[4];
-        const float speed = 60.0f + Dice(30);
+        const float speed = 60.0f + DiceF(30);
         f.PlayCharacterSE(22);
         c[3] = WrappedAdd(c[3], 1);
-        const float jitter = 0.1f * Dice(40) - 2.0f;
+        const float jitter = 0.1f * DiceF(40) - 2.0f;
         const float q = f.actionValues[1] + (c[3] % 2 == 0 ? 0.0f : 180.0f) + jitter;
         Bombard(f, 1680.0f, 100, q, speed, 1.0f);
         if (c[3] % 3 == 0)
@@ -261,8 +254,8 @@ void RunBarrageSecondPhase(Pirrel& f) {
     if (difficulty >= 0 && difficulty <= 3)
         f.SetVelocityByAngle(f.actionValues[0], kClosingSpeed[difficulty]);
     if (c[1] % 20 == 0) {
-        const float q = f.actionValues[1] + 0.1f * Dice(40) - 2.0f;
-        const float speed = 60.0f + Dice(30);
+        const float q = f.actionValues[1] + 0.1f * DiceF(40) - 2.0f;
+        const float speed = 60.0f + DiceF(30);
         Bombard(f, 1680.0f, 100, q, speed, 6.0f);
     }
     const int16_t bombPeriod = difficulty == 3 ? 180 : difficulty == 2 ? 360 : 0;
@@ -270,14 +263,14 @@ void RunBarrageSecondPhase(Pirrel& f) {
         const int16_t at = static_cast<int16_t>(c[1] % bombPeriod);
         if (at == 0 || at == bombPeriod / 2) {
             f.PlayCharacterSE(0);
-            const float q = f.actionValues[1] + (at == 0 ? 0.0f : 180.0f) + Dice(30) - 15.0f;
+            const float q = f.actionValues[1] + (at == 0 ? 0.0f : 180.0f) + DiceF(30) - 15.0f;
             Bombard(f, 600.0f, 100, q, 30.0f, 9.0f);
         }
     }
     if (c[2] < 1) {
         c[2] = 10;
         f.PlayCharacterSE(22);
-        const float speed = 120.0f + Dice(30);
+        const float speed = 120.0f + DiceF(30);
         Bombard(f, 1680.0f, 300, HeavyVolleyAngle(f), speed, 3.0f);
     }
     // The countdown of the heavy volley reaches 0 again only once it has wrapped round.
@@ -392,7 +385,7 @@ bool Pirrel::StartStoryActionValues() {
 void Pirrel::UpdateStoryAction() {
     switch (action) {
         case 710:
-            UpdateCharge(*this);
+            UpdateMountCharge(*this);
             return;
         case 720:
             UpdateGroundVolley(*this);

@@ -9,8 +9,11 @@
 // The story routine's memory is the framework's fighterCounters: 3 the phase, 4 the mode of the
 // jumps of cards 8..11; 0, 1 and 2 are cleared as the ordinary computer player's values.
 #include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighter/story_entrances.h"
 #include "fighters/pirrel/pirrel.h"
+
+using shared_objects::DiceF;
 
 namespace {
 
@@ -21,10 +24,6 @@ constexpr int16_t kJumpBack = 703;
 constexpr int32_t kFinalRequest = 750;
 // Her scenes' weather; she waits for code 51 as for 7, and for 121 as for 102.
 constexpr CharacterEx::StorySceneCodes kStoryScenes = {10, true, true};
-
-float Dice(uint32_t n) {
-    return static_cast<float>(static_cast<int32_t>(RandomInt(n)));
-}
 
 int16_t& Phase(Pirrel& f) {
     return f.fighterCounters[Pirrel::kStoryPhase];
@@ -57,8 +56,8 @@ void ChargePattern(Pirrel& f) {
         if (!f.OpponentAlive() || !f.InStoryIdle())
             return;
         f.TurnTowardOpponent();
-        const float speedX = -Dice(20);
-        const float speedY = 10.0f + Dice(4);
+        const float speedX = -DiceF(20);
+        const float speedY = 10.0f + DiceF(4);
         Jump(f, kJumpUp, speedX, speedY, 0.5f);
         phase = 2;
     } else if (phase == 2) {
@@ -101,22 +100,22 @@ void SpiralJump(Pirrel& f) {
     if (mode == 0) {
         const bool facingNearEdge = (f.direction > 0 && f.x >= 640.0f) || (f.direction < 0 && f.x <= 640.0f);
         if (facingNearEdge) {
-            const float speedX = -10.0f - Dice(8);
-            const float speedY = 8.0f + Dice(4);
+            const float speedX = -10.0f - DiceF(8);
+            const float speedY = 8.0f + DiceF(4);
             Jump(f, kJumpBack, speedX, speedY, 0.5f);
         } else {
-            const float speedY = 8.0f + Dice(4);
-            const float speedX = 10.0f + Dice(8);
+            const float speedY = 8.0f + DiceF(4);
+            const float speedX = 10.0f + DiceF(8);
             Jump(f, kJumpForward, speedX, speedY, 0.5f);
         }
     } else if (mode == 1) {
-        const float speedY = 8.0f + Dice(4);
-        const float speedX = 10.0f + Dice(8);
+        const float speedY = 8.0f + DiceF(4);
+        const float speedX = 10.0f + DiceF(8);
         Jump(f, kJumpForward, speedX, speedY, 0.5f);
     } else if (mode == 2) {
         f.direction = f.x > 640.0f ? int8_t{-1} : int8_t{1};
-        const float speedX = 8.0f + Dice(12);
-        const float speedY = 8.0f + Dice(4);
+        const float speedX = 8.0f + DiceF(12);
+        const float speedY = 8.0f + DiceF(4);
         Jump(f, kJumpForward, speedX, speedY, 0.5f);
     }
 }

@@ -1,19 +1,18 @@
 #pragma once
 
-// Steps Quessa's spell cards and story actions share: the spell picture, the step into standing,
-// the landing and the frame's spawn point in stage coordinates.
+// Steps Quessa's moves share: the spell picture, the step into standing, the held button and the
+// flash of a held attack (her normals and held skills), the landing and the frame's spawn point in
+// stage coordinates.
 
 #include <cstdint>
 
 #include "fighters/quessa/quessa.h"
+#include "fighters/quessa/quessa_ids.h"
 
 namespace quessa_steps {
 
 constexpr int8_t kSpellPicture = 5;
 constexpr int16_t kPictureFrames = 2;
-constexpr int32_t kEffectDust = 127;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 
 // The spell picture, renewed for two frames at a time so that it goes with the move.
 inline void ShowPicture(Quessa& f) {
@@ -26,6 +25,16 @@ inline bool SpellFrame(Quessa& f) {
         return false;
     ShowPicture(f);
     return true;
+}
+
+// The button of a holdable move counted as held (1) since its start, or let go (0).
+inline uint8_t& Held(Quessa& f) {
+    return f.actionFlags[0];
+}
+
+// The flash of a held attack at (dx ahead, dy up) from her.
+inline void Flash(Quessa& f, float dx, float dy) {
+    f.SpawnEffect(kFlash, f.AheadX(dx), f.y + dy, f.direction, 1);
 }
 
 inline void LandOnFloor(Quessa& f) {

@@ -4,17 +4,17 @@
 #include <algorithm>
 
 #include "fighters/quessa/quessa.h"
+#include "fighters/quessa/quessa_action_steps.h"
+#include "fighters/quessa/quessa_ids.h"
 
 namespace {
 
+using quessa_steps::Flash;
+
 constexpr int kButtonA = 0;
-constexpr int16_t kHandGlow = 848;
 constexpr int16_t kShard = 804;
-constexpr int32_t kFlash = 62;
 constexpr int32_t kSoundSwing = 27;
 constexpr int32_t kSoundThrust = 28;
-constexpr int32_t kSoundHeavy = 29;
-constexpr int32_t kOwnSoundThrow = 1;
 constexpr int32_t kOwnSoundHop = 17;
 constexpr int32_t kOwnSoundHopLanding = 18;
 
@@ -27,10 +27,6 @@ void MomentumFriction(Quessa& f, float friction) {
         f.vx = 0.0f;
         f.dashMomentum = 0;
     }
-}
-
-void Flash(Quessa& f, float dx, float dy) {
-    f.SpawnEffect(kFlash, f.AheadX(dx), f.y + dy, f.direction, 1);
 }
 
 void ClearHeldUnlessA(Quessa& f) {
@@ -228,7 +224,7 @@ void UpdateAirUpA(Quessa& f) {
 }
 
 // 307 and 308: the thrown pieces; held, a charged shard 804 instead of the glint 848.
-struct Throw {
+struct AirThrow {
     int16_t action;
     float vx;
     float vy;
@@ -237,19 +233,19 @@ struct Throw {
     float angle;
     float glowVariant;  // 848's P1: which throw's hand it rides
 };
-constexpr Throw kThrows[] = {
+constexpr AirThrow kAirThrows[] = {
     {307, -8.0f, 7.0f, 67.0f, 110.0f, 0.0f, 0.0f},
     {308, -4.0f, 8.0f, 30.0f, 30.0f, 60.0f, 1.0f},
 };
 
-void ThrowRecoil(Quessa& f, const Throw& t) {
+void ThrowRecoil(Quessa& f, const AirThrow& t) {
     f.PlayCharacterSE(kOwnSoundThrow);
     f.vx = t.vx;
     f.vy = t.vy;
     f.ay = 0.5f;
 }
 
-void UpdateThrow(Quessa& f, const Throw& t) {
+void UpdateAirThrow(Quessa& f, const AirThrow& t) {
     // 1.
     ClearHeldUnlessA(f);
     if (!AirAttackFalls(f))
@@ -292,9 +288,9 @@ void Quessa::UpdateMeleeNormal() {
             return;
         }
     }
-    for (const Throw& t : kThrows) {
+    for (const AirThrow& t : kAirThrows) {
         if (t.action == action) {
-            UpdateThrow(*this, t);
+            UpdateAirThrow(*this, t);
             return;
         }
     }

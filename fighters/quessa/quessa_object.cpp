@@ -342,6 +342,14 @@ bool QuessaObject::CulledA() {
     return false;
 }
 
+bool QuessaObject::CulledB() {
+    if (x < -100.0f || x > 1380.0f || y < -100.0f || y > 1060.0f) {
+        Die();
+        return true;
+    }
+    return false;
+}
+
 bool QuessaObject::FloorReaches(float height) const {
     return GetFloorHeight() >= height;
 }
@@ -352,6 +360,10 @@ bool QuessaObject::Entered(int16_t s) const {
 
 int16_t QuessaObject::OwnerAction() const {
     return ownerFighter != nullptr ? ownerFighter->action : int16_t{-1};
+}
+
+int16_t QuessaObject::OwnerSequence() const {
+    return ownerFighter != nullptr ? ownerFighter->sequenceIndex : int16_t{-1};
 }
 
 float QuessaObject::U32Mod(uint32_t n) {

@@ -16,6 +16,7 @@
 
 #include "fighter/character_object.h"
 #include "fighters/quessa/quessa.h"
+#include "fighters/quessa/quessa_ids.h"
 
 class QuessaObject : public CharacterObjectEx<Quessa, QuessaObject> {
 public:
@@ -56,12 +57,16 @@ public:
     bool Shatter(int32_t mode, int16_t a, int16_t b);
     // Cull box A: dies (true) outside x -100..1380, y -100..1000.
     bool CulledA();
+    // Cull box B: dies (true) outside x -100..1380, y -100..1060.
+    bool CulledB();
     // The floor at x is at or above height.
     bool FloorReaches(float height) const;
     // The sequence has just been entered (after the animation step).
     bool Entered(int16_t s) const;
     // The owner's current action, or -1 without an owner.
     int16_t OwnerAction() const;
+    // The owner's current sequence, or -1 without an owner.
+    int16_t OwnerSequence() const;
     // The owner as Quessa (the pool that makes these objects is hers), or null.
     Quessa* Owner() const { return static_cast<Quessa*>(ownerFighter); }
     // At the owner, (dx, dy) from her in this object's direction.
@@ -169,8 +174,8 @@ public:
 
     // Helpers of the skill objects.
     // Draw layers: in front of the fighters, and behind them (-1).
-    static constexpr uint8_t kLayerFront = 1;
-    static constexpr uint8_t kLayerBehind = 255;
+    static constexpr uint8_t kLayerFront = kFront;
+    static constexpr uint8_t kLayerBehind = kBehind;
     // RandomU32() mod n, as a float.
     static float U32Mod(uint32_t n);
     // Sets red and green to value (the pulsing bytes of the explosions).

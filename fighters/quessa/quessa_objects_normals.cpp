@@ -8,6 +8,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/quessa/quessa_ids.h"
 #include "fighters/quessa/quessa_object.h"
 
 using shared_objects::AddScale;
@@ -19,7 +20,6 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int32_t kEffectPiece = 201;
 constexpr int32_t kOwnSoundStarBurst = 41;
 constexpr int32_t kOwnSoundBurst = 3;
 

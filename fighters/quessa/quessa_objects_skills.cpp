@@ -9,6 +9,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/quessa/quessa_ids.h"
 #include "fighters/quessa/quessa_object.h"
 
 using shared_objects::AddScale;
@@ -20,15 +21,7 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr uint8_t kFront = QuessaObject::kLayerFront;
-constexpr uint8_t kBehind = QuessaObject::kLayerBehind;
 constexpr int32_t kOwnSoundCanisterBlast = 31;
-
-// A copy of the object with the parameters given.
-void Copy(QuessaObject& o, float p0, float p1, float s, float p3) {
-    const float params[] = {p0, p1, s, p3};
-    o.CreateObject(o.action, o.x, o.y, o.direction, kFront, params, 4);
-}
 
 // Six pieces thrown out through the owner, in front of the fighters when they fly upward: the
 // angle from -180 to 179 first, then the speed.
@@ -57,9 +50,9 @@ bool QuessaObject::StartRisingSkillObject() {
                     for (int i = 0; i < 16; ++i) {
                         const float angle = 80.0f - DiceF(160);
                         const float speed = 10.0f + 0.1f * DiceF(250);
-                        Copy(*this, angle, speed, 3.0f, DiceF(45));
+                        MakeCopy(kFront, angle, speed, 3.0f, DiceF(45));
                     }
-                    Copy(*this, 0.0f, 0.0f, 4.0f, 0.0f);
+                    MakeCopy(kFront, 0.0f, 0.0f, 4.0f, 0.0f);
                     Aim();
                     rotationZ = P(0);
                     break;
@@ -228,7 +221,7 @@ void QuessaObject::UpdateBlade() {
             rotationZ = owner->rotationZ;
             if (sequenceElapsed % 8 == 0) {
                 const float sparkAngle = U32Mod(20) + rotationZ - 10.0f;
-                Copy(*this, sparkAngle, 20.0f + 0.1f * DiceF(150), 3.0f, 0.0f);
+                MakeCopy(kFront, sparkAngle, 20.0f + 0.1f * DiceF(150), 3.0f, 0.0f);
             }
             PassHitToOwner(*this);
         }
@@ -289,7 +282,7 @@ void QuessaObject::UpdateCanister() {
             CheckGuardedCount(0);
             if (sequenceElapsed % 3 == 0) {
                 const float angle = DiceF(30) - 15.0f + P(0) + 180.0f;
-                Copy(*this, angle, DiceF(15) + 15.0f, 5.0f, 0.0f);
+                MakeCopy(kFront, angle, DiceF(15) + 15.0f, 5.0f, 0.0f);
             }
             if (sequenceElapsed < 15) {
                 P(1) *= 0.9f;
@@ -298,8 +291,8 @@ void QuessaObject::UpdateCanister() {
                 break;
             }
             PlayOwnerSound(kOwnSoundCanisterBlast);
-            Copy(*this, 0.0f, 0.0f, level < 3 ? 1.0f : 6.0f, 0.0f);
-            Copy(*this, 0.0f, 0.0f, 2.0f, 0.0f);
+            MakeCopy(kFront, 0.0f, 0.0f, level < 3 ? 1.0f : 6.0f, 0.0f);
+            MakeCopy(kFront, 0.0f, 0.0f, 2.0f, 0.0f);
             ThrowPieces(*this, 820, x, 5.0f);
             Die();
             return;

@@ -10,6 +10,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/quessa/quessa_ids.h"
 #include "fighters/quessa/quessa_object.h"
 
 using shared_objects::AddScale;
@@ -21,11 +22,7 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr uint8_t kFront = QuessaObject::kLayerFront;
-constexpr uint8_t kBehind = QuessaObject::kLayerBehind;
-constexpr int32_t kEffectDust = 127;
 constexpr int32_t kEffectShard = 200;
-constexpr int32_t kEffectPiece = 201;
 constexpr int32_t kOwnSoundBlast = 8;
 constexpr int32_t kOwnSoundFarBlast = 1;
 constexpr int32_t kOwnSoundPillar = 27;
@@ -36,7 +33,7 @@ int8_t OwnerLevel(const QuessaObject& o, int card) {
     return o.ownerFighter != nullptr ? o.ownerFighter->skillLevels[card] : int8_t{0};
 }
 
-CharacterObjectExBase* Copy(QuessaObject& o, float atX, float atY, uint8_t layer, std::initializer_list<float> p) {
+CharacterObjectExBase* CopyAt(QuessaObject& o, float atX, float atY, uint8_t layer, std::initializer_list<float> p) {
     return o.CreateObject(o.action, atX, atY, o.direction, layer, p.begin(), static_cast<int32_t>(p.size()));
 }
 
@@ -196,7 +193,7 @@ void ScatterDebris(QuessaObject& o, float atX, bool throughOwner) {
         if (throughOwner)
             OwnerSpawn(o, atX, o.y, layer, angle, speed, 5.0f);
         else
-            Copy(o, atX, o.y, layer, {angle, speed, 5.0f});
+            CopyAt(o, atX, o.y, layer, {angle, speed, 5.0f});
     }
 }
 
@@ -621,7 +618,7 @@ void QuessaObject::UpdateCurvingOrb() {
                 return;
             }
             if (frameTimer >= 46 || hitResult != 0) {
-                Copy(*this, x, y, kFront, {0.0f, 0.0f, 7.0f});
+                CopyAt(*this, x, y, kFront, {0.0f, 0.0f, 7.0f});
                 SetSequence(6);
                 return;
             }
@@ -677,7 +674,7 @@ bool BeamBodyHand(QuessaObject& o) {
     return BeamHand(o, 94.0f, 98.0f);
 }
 
-constexpr QuessaObject::BeamShape kGreatBeam{-50, true, 1, true, BeamBodyHand};
+constexpr QuessaObject::BeamShape kGreatBeamShape{-50, true, 1, true, BeamBodyHand};
 
 }  // namespace
 
@@ -736,7 +733,7 @@ void QuessaObject::UpdateGreatBeam() {
             }
             break;
         case 10:
-            animates = UpdateBeamBody(kGreatBeam);
+            animates = UpdateBeamBody(kGreatBeamShape);
             break;
         case 11:
             animates = UpdateTipFlare();
@@ -807,7 +804,7 @@ void QuessaObject::UpdateBladeBall() {
                     return;
             } else {
                 const float angle = DiceF(360);
-                Copy(*this, x, y, kFront, {angle, 10.0f + 0.01f * DiceF(250), 5.0f});
+                CopyAt(*this, x, y, kFront, {angle, 10.0f + 0.01f * DiceF(250), 5.0f});
             }
             break;
         case 2:
@@ -820,11 +817,11 @@ void QuessaObject::UpdateBladeBall() {
             objectValues[0] += 10.0f;
             if (objectValues[0] >= 180.0f) {
                 PlayOwnerSound(kOwnSoundBall);
-                Copy(*this, x, y, kFront, {0.0f, 0.0f, 1.0f});
-                Copy(*this, x, y, kFront, {0.0f, 0.0f, 2.0f});
-                Copy(*this, x, GetFloorHeight(), kBehind, {0.0f, 0.0f, 3.0f});
+                CopyAt(*this, x, y, kFront, {0.0f, 0.0f, 1.0f});
+                CopyAt(*this, x, y, kFront, {0.0f, 0.0f, 2.0f});
+                CopyAt(*this, x, GetFloorHeight(), kBehind, {0.0f, 0.0f, 3.0f});
                 for (int k = 0; k < 8; ++k)
-                    Copy(*this, x, y, kFront, {45.0f * static_cast<float>(k), 8.0f, 7.0f});
+                    CopyAt(*this, x, y, kFront, {45.0f * static_cast<float>(k), 8.0f, 7.0f});
                 Die();
                 return;
             }

@@ -13,6 +13,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/quessa/quessa_ids.h"
 #include "fighters/quessa/quessa_object.h"
 
 using shared_objects::AddScale;
@@ -21,10 +22,6 @@ using shared_objects::MultiplyScale;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr uint8_t kFront = QuessaObject::kLayerFront;
-constexpr uint8_t kBehind = QuessaObject::kLayerBehind;
-constexpr int32_t kEffectDust = 127;
 
 // Laser heads hit once every third frame.
 void HitEvery3(QuessaObject& o) {
@@ -35,7 +32,7 @@ void HitEvery3(QuessaObject& o) {
     }
 }
 
-bool OwnerIn(const QuessaObject& o, int16_t action, int16_t sequence) {
+bool OwnerInSequence(const QuessaObject& o, int16_t action, int16_t sequence) {
     return o.ownerFighter != nullptr && o.ownerFighter->action == action && o.ownerFighter->sequenceIndex == sequence;
 }
 
@@ -83,7 +80,7 @@ void AtAimingHand(QuessaObject& o) {
 }
 
 bool AimedFiring(const QuessaObject& o) {
-    return OwnerIn(o, 603, 2) || OwnerIn(o, 603, 3);
+    return OwnerInSequence(o, 603, 2) || OwnerInSequence(o, 603, 3);
 }
 
 }  // namespace
@@ -213,7 +210,7 @@ bool QuessaObject::StartSpellCardObject() {
 // ---- 850: the hand laser of 600 ----
 
 void QuessaObject::UpdateHandLaser() {
-    const bool firing = OwnerIn(*this, 600, 1);
+    const bool firing = OwnerInSequence(*this, 600, 1);
     switch (sequenceIndex) {
         case 0:
             HitEvery3(*this);
@@ -252,7 +249,7 @@ void QuessaObject::UpdateHandLaser() {
 // ---- 851: the sweeping laser of 601 ----
 
 void QuessaObject::UpdateSweepingLaser() {
-    const bool firing = OwnerIn(*this, 601, 1);
+    const bool firing = OwnerInSequence(*this, 601, 1);
     switch (sequenceIndex) {
         case 0:
             CheckGuardedCount(0);
@@ -295,7 +292,7 @@ void QuessaObject::UpdateSweepingLaser() {
 // ---- 852: the thick laser of 602 and its sparks ----
 
 void QuessaObject::UpdateThickLaser() {
-    const bool firing = OwnerIn(*this, 602, 1);
+    const bool firing = OwnerInSequence(*this, 602, 1);
     switch (sequenceIndex) {
         case 0:
             CheckGuardedCount(0);
@@ -554,7 +551,7 @@ void QuessaObject::UpdateOrbCircle() {
 // ---- 855: the glow of the dash 605 ----
 
 void QuessaObject::UpdateDashGlow() {
-    if (!OwnerIn(*this, 605, 1)) {
+    if (!OwnerInSequence(*this, 605, 1)) {
         Die();
         return;
     }
@@ -660,7 +657,7 @@ void QuessaObject::UpdateGiant() {
                                    speed, 5.0f);
             }
             // The giant carries her along while she waits behind it.
-            if (OwnerIn(*this, 607, 2) && (owner->x - x) * static_cast<float>(direction) < 0.0f)
+            if (OwnerInSequence(*this, 607, 2) && (owner->x - x) * static_cast<float>(direction) < 0.0f)
                 owner->vx = 80.0f;
             if (x > 2000.0f || x < -720.0f) {
                 // Only the card that waits for it hears of it: the counter is another move's after.
@@ -673,7 +670,7 @@ void QuessaObject::UpdateGiant() {
         case 4:
             vx = 80.0f;
             vy = 0.0f;
-            if (!OwnerIn(*this, 607, 2)) {
+            if (!OwnerInSequence(*this, 607, 2)) {
                 Die();
                 return;
             }

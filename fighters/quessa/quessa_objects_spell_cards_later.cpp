@@ -9,6 +9,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/quessa/quessa_ids.h"
 #include "fighters/quessa/quessa_object.h"
 
 using shared_objects::AddScale;
@@ -18,18 +19,6 @@ using shared_objects::SetAlpha;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr uint8_t kFront = QuessaObject::kLayerFront;
-constexpr uint8_t kBehind = QuessaObject::kLayerBehind;
-constexpr int32_t kEffectDust = 127;
-
-bool CulledB(QuessaObject& o) {
-    if (o.x < -100.0f || o.x > 1380.0f || o.y < -100.0f || o.y > 1060.0f) {
-        o.Die();
-        return true;
-    }
-    return false;
-}
 
 // A blast on the floor: dust both ways, the blast and its ring through the owner, the camera
 // shaken, and twenty pieces all round (in front when they fly upward).
@@ -313,7 +302,7 @@ void QuessaObject::UpdateWheel() {
             objectValues[0] += 0.1f;
             P(1) += 1.0f;
             Aim();
-            if (CulledB(*this))
+            if (CulledB())
                 return;
             if (sequenceElapsed % 10 == 0) {
                 const float afterimage[] = {P(0), 0.0f, 1.0f, 0.0f};
@@ -458,7 +447,7 @@ void QuessaObject::UpdatePausedBomb() {
     }
     rotationZ += 8.0f;
     vy -= 0.5f;
-    if (BurstWhereItLands(*this, hitResult != 0) || CulledB(*this))
+    if (BurstWhereItLands(*this, hitResult != 0) || CulledB())
         return;
     Move();
     Animate();

@@ -10,6 +10,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/quessa/quessa_ids.h"
 #include "fighters/quessa/quessa_object.h"
 
 using shared_objects::AddScale;
@@ -19,9 +20,6 @@ using shared_objects::SetAlpha;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr uint8_t kFront = QuessaObject::kLayerFront;
-constexpr uint8_t kBehind = QuessaObject::kLayerBehind;
 
 constexpr int16_t kLaserCard = 619;
 
@@ -278,10 +276,6 @@ namespace {
 bool OwnerInLaserCard(const QuessaObject& o) {
     return o.OwnerAction() == kLaserCard;
 }
-int16_t OwnerSequence(const QuessaObject& o) {
-    return o.ownerFighter != nullptr ? o.ownerFighter->sequenceIndex : int16_t{-1};
-}
-
 // A laser segment dying away: no hits, thinning and lengthening, fading.
 bool LaserEnds(QuessaObject& o) {
     o.hitCounter = 0;
@@ -306,7 +300,7 @@ bool UpdateLaserSegment(QuessaObject& o) {
         c[0] = 2;
     }
     if (c[0] == 0) {
-        if (!OwnerInLaserCard(o) || OwnerSequence(o) >= 5) {
+        if (!OwnerInLaserCard(o) || o.OwnerSequence() >= 5) {
             c[0] = 2;
             return false;
         }
@@ -332,7 +326,7 @@ bool UpdateChargeEmitter(QuessaObject& o) {
     ChargeSpark(o, 10.0f, 70);
     if (OwnerInLaserCard(o)) {
         o.PlaceAtOwner(100.0f, 105.0f);
-        if (OwnerSequence(o) >= 5)
+        if (o.OwnerSequence() >= 5)
             c[0] = 1;
     } else {
         c[0] = 1;
@@ -352,7 +346,7 @@ bool UpdateConvergingSpark(QuessaObject& o) {
             c[0] = 2;
             return false;
         }
-        if (OwnerSequence(o) == 4) {
+        if (o.OwnerSequence() == 4) {
             o.P(3) = 0.75f;
             o.P(1) = 7.0f;
             c[0] = 1;
@@ -399,7 +393,7 @@ bool UpdateChargeOrb(QuessaObject& o) {
             c[0] = 2;
             return false;
         }
-        if (OwnerSequence(o) >= 4) {
+        if (o.OwnerSequence() >= 4) {
             // The orb becomes the laser.
             o.SetSequence(5);
             o.scaleX = 4.0f;
@@ -424,7 +418,7 @@ bool UpdateChargePoint(QuessaObject& o) {
     ChargeSpark(o, 2.0f, 30);
     if (OwnerInLaserCard(o)) {
         o.PlaceAtOwner(100.0f, 105.0f);
-        if (OwnerSequence(o) >= 4) {
+        if (o.OwnerSequence() >= 4) {
             o.SetSequence(7);
             return false;
         }

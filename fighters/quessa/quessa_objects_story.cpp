@@ -12,6 +12,7 @@
 #include "engine/util/random.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/quessa/quessa_ids.h"
 #include "fighters/quessa/quessa_object.h"
 
 using shared_objects::AddScale;
@@ -23,7 +24,6 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr uint8_t kFront = QuessaObject::kLayerFront;
 constexpr int16_t kBeamMask = 995;
 
 // The battle's computer difficulty, 0..3 (the story objects only run in story battles).
@@ -41,22 +41,10 @@ float OwnerPointY(const QuessaObject& o) {
     return q.y - static_cast<float>(q.FramePointY(kFrameSpawnPoint));
 }
 
-bool OwnerIn(const QuessaObject& o, int16_t first, int16_t last) {
+bool OwnerInRange(const QuessaObject& o, int16_t first, int16_t last) {
     const int16_t a = o.OwnerAction();
     return a >= first && a <= last;
 }
-int16_t OwnerSequence(const QuessaObject& o) {
-    return o.ownerFighter != nullptr ? o.ownerFighter->sequenceIndex : int16_t{-1};
-}
-
-bool CulledB(QuessaObject& o) {
-    if (o.x < -100.0f || o.x > 1380.0f || o.y < -100.0f || o.y > 1060.0f) {
-        o.Die();
-        return true;
-    }
-    return false;
-}
-
 // Fade a / -a with blue and red lowered by a.
 bool FadeBlueRed(QuessaObject& o, int32_t a) {
     o.TakeColour(a, 0, a);
@@ -80,7 +68,7 @@ bool UpdateBarrageOrb(QuessaObject& o) {
     o.rotationZ += o.objectValues[2];
     if (c[0] == 0) {
         if (o.OwnerAction() == 710) {
-            if (OwnerSequence(o) < 3) {
+            if (o.OwnerSequence() < 3) {
                 o.P(0) += o.P(3);
                 o.P(1) += 1.0f;
                 o.x = OwnerPointX(o) + static_cast<float>(o.direction) * o.P(1) * CosDeg(-o.P(0));
@@ -108,7 +96,7 @@ bool UpdateBarrageOrb(QuessaObject& o) {
         o.MakeCopy(kFront, angle, speed, static_cast<float>(o.sequenceIndex + 14));
     }
     o.Move();
-    return !CulledB(o);
+    return !o.CulledB();
 }
 
 bool UpdateBigOrb(QuessaObject& o) {
@@ -121,7 +109,7 @@ bool UpdateBigOrb(QuessaObject& o) {
         o.MakeChild(kFront, 0.0f, 0.0f, 4.0f);
     o.rotationZ += 2.0f;
     o.Aim();
-    if (CulledB(o))
+    if (o.CulledB())
         return false;
     o.Move();
     return true;
@@ -174,7 +162,7 @@ struct CometRow {
     int16_t beforeBurst;  // needed before it may burst on the floor
     float blastSequence;
 };
-constexpr CometRow kComet[4] = {{1, 0, 5.0f}, {2, 1, 5.0f}, {3, 1, 6.0f}, {4, 1, 7.0f}};
+constexpr CometRow kCometRows[4] = {{1, 0, 5.0f}, {2, 1, 5.0f}, {3, 1, 6.0f}, {4, 1, 7.0f}};
 
 // True when it burst (and is gone).
 bool CometBursts(QuessaObject& o) {
@@ -205,7 +193,7 @@ bool Comet(QuessaObject& o) {
         const float speed = DiceF(12) + 8.0f;
         o.MakeCopy(kFront, angle, speed, 1.0f);
     }
-    const CometRow& row = kComet[Difficulty()];
+    const CometRow& row = kCometRows[Difficulty()];
     int16_t& bounced = o.objectCounters[0];
     if (bounced < row.bounces) {
         const float along = static_cast<float>(o.direction) * o.vx;
@@ -262,7 +250,7 @@ bool CometDebris(QuessaObject& o) {
 }
 
 // The blast on the floor strikes until the owner is hurt.
-void Blast(QuessaObject& o) {
+void StrikeUntilOwnerHurt(QuessaObject& o) {
     o.CheckGuardedCount(0);
     o.CheckClashCount(0);
     if (o.OwnerHurt())
@@ -293,17 +281,17 @@ void QuessaObject::UpdateComet() {
             goOn = FadeWithRedGreen(15);
             break;
         case 5:
-            Blast(*this);
+            StrikeUntilOwnerHurt(*this);
             if (sequenceElapsed >= 16 || hitCounter < 1) {
                 hitCounter = 0;
                 goOn = BlastFades(*this);
             }
             break;
         case 6:
-            Blast(*this);
+            StrikeUntilOwnerHurt(*this);
             break;
         case 7:
-            Blast(*this);
+            StrikeUntilOwnerHurt(*this);
             if (OwnerHurt()) {
                 NextSequence();
                 return;
@@ -385,11 +373,11 @@ bool HorizontalBeam(QuessaObject& o) {
         o.CreateObject(o.action, o.x + static_cast<float>(o.direction) * along, o.y + dy, o.direction, kFront, params,
                        4);
     }
-    if (!OwnerIn(o, 730, 732)) {
+    if (!OwnerInRange(o, 730, 732)) {
         o.Die();
         return false;
     }
-    if ((o.OwnerAction() == 730 || o.OwnerAction() == 731) && OwnerSequence(o) < 4) {
+    if ((o.OwnerAction() == 730 || o.OwnerAction() == 731) && o.OwnerSequence() < 4) {
         o.x = OwnerPointX(o);
         o.y = OwnerPointY(o);
     } else {
@@ -429,7 +417,7 @@ bool AimedBeam(QuessaObject& o) {
             o.CreateObject(o.action, tipX, tipY, o.direction, kFront, flare, 3);
         }
     }
-    if (OwnerSequence(o) >= 6)
+    if (o.OwnerSequence() >= 6)
         o.objectCounters[0] = 1;
     return true;
 }
@@ -454,7 +442,7 @@ bool StoppingSpark(QuessaObject& o) {
 bool ChargeOrb(QuessaObject& o) {
     if (o.sequenceElapsed % 8 != 0)
         o.MakeChild(kFront, 0.0f, 0.0f, 5.0f);
-    if (!(o.OwnerAction() == 730 || o.OwnerAction() == 731) || OwnerSequence(o) >= 4) {
+    if (!(o.OwnerAction() == 730 || o.OwnerAction() == 731) || o.OwnerSequence() >= 4) {
         o.Die();
         return false;
     }

@@ -10,8 +10,13 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/quessa/quessa.h"
+#include "fighters/quessa/quessa_action_steps.h"
+#include "fighters/quessa/quessa_ids.h"
 
 namespace {
+
+using quessa_steps::Flash;
+using quessa_steps::Held;
 
 constexpr int kButtonB = 1;
 constexpr int kButtonC = 2;
@@ -20,13 +25,9 @@ constexpr int16_t kHomingOrb = 801;
 constexpr int16_t kFlask = 802;
 constexpr int16_t kBeam = 803;
 constexpr int16_t kDashStar = 810;
-constexpr int16_t kHandGlow = 848;
 constexpr int16_t kDashFlare = 849;
-constexpr int32_t kFlash = 62;
 constexpr int32_t kDashTrailEffect = 128;
-constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kOwnSoundShot = 0;
-constexpr int32_t kOwnSoundThrow = 1;
 constexpr int32_t kOwnSoundOrb = 2;
 constexpr int32_t kOwnSoundBeam = 4;
 constexpr int32_t kOwnSoundDash = 6;
@@ -43,17 +44,10 @@ int16_t& ShotCounter(Quessa& f) {
 int16_t& FlashMark(Quessa& f) {
     return f.actionCounters[4];
 }
-uint8_t& Held(Quessa& f) {
-    return f.actionFlags[0];
-}
 
 void ClearHeldUnless(Quessa& f, int button) {
     if (f.buttons[button] == 0)
         Held(f) = 0;
-}
-
-void Flash(Quessa& f, float dx, float dy) {
-    f.SpawnEffect(kFlash, f.AheadX(dx), f.y + dy, f.direction, 1);
 }
 
 // Spawn o at (dx, dy) ahead of the fighter, layer 1.
@@ -101,7 +95,7 @@ bool FallUntilLanding(Quessa& f, int16_t k) {
 
 // ---- B bursts 400, 401, 404, 406 ----
 
-struct Burst {
+struct ShotBurst {
     int16_t action;
     float dx;
     float dy;
@@ -112,14 +106,14 @@ struct Burst {
     float flashY;
     bool air;
 };
-constexpr Burst kBursts[] = {
+constexpr ShotBurst kShotBursts[] = {
     {400, 94.0f, 102.0f, -10.0f, 25.0f, -25.0f, -12.0f, 100.0f, false},
     {401, 96.0f, 130.0f, -10.0f, -20.0f, -55.0f, -12.0f, 100.0f, false},
     {404, 80.0f, 115.0f, -10.0f, 25.0f, 25.0f, -25.0f, 125.0f, true},
     {406, 69.0f, 87.0f, 10.0f, 60.0f, 20.0f, -25.0f, 125.0f, true},
 };
 
-void UpdateBurst(Quessa& f, const Burst& b) {
+void UpdateShotBurst(Quessa& f, const ShotBurst& b) {
     // 1.
     if (b.air) {
         if (f.sequenceIndex == 3)
@@ -518,9 +512,9 @@ void UpdateDashFollowUp(Quessa& f) {
 }  // namespace
 
 void Quessa::UpdateShotNormal() {
-    for (const Burst& b : kBursts) {
+    for (const ShotBurst& b : kShotBursts) {
         if (b.action == action) {
-            UpdateBurst(*this, b);
+            UpdateShotBurst(*this, b);
             return;
         }
     }

@@ -10,8 +10,12 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/quessa/quessa.h"
+#include "fighters/quessa/quessa_action_steps.h"
+#include "fighters/quessa/quessa_ids.h"
 
 namespace {
+
+using quessa_steps::Held;
 
 enum class Family : uint8_t { kThrow, kFlask, kBomb, kBurst, kBeam, kBladeBall };
 
@@ -55,17 +59,11 @@ constexpr int16_t kBladeBall = 827;
 constexpr int32_t kEffectFlash = 62;
 constexpr int32_t kEffectShotDust = 129;
 constexpr int32_t kOwnSoundBeamCharge = 4;
-constexpr int32_t kOwnSoundThrow = 7;
-constexpr int32_t kOwnSoundShot = 9;
-constexpr int32_t kOwnSoundBeam = 29;
-constexpr int32_t kOwnSoundBall = 34;
+constexpr int32_t kOwnSoundSkillThrow = 7;
+constexpr int32_t kOwnSoundSkillShot = 9;
+constexpr int32_t kOwnSoundGreatBeam = 29;
+constexpr int32_t kOwnSoundBladeBall = 34;
 constexpr int32_t kOwnSoundBomb = 36;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;  // layer -1
-
-uint8_t& Held(Quessa& f) {
-    return f.actionFlags[0];
-}
 
 void TestHeld(Quessa& f, const Form& form) {
     if (f.buttons[form.Button()] == 0)
@@ -137,7 +135,7 @@ void UpdateThrow(Quessa& f, const Form& form) {
         f.hitResult = 1;
         f.SpawnObject(kBottle, f.AheadX(70.0f), f.y + 165.0f, f.direction, kFront, 4.0f, f.actionValues[0] / 40.0f,
                       0.0f);
-        f.PlayCharacterSE(kOwnSoundThrow);
+        f.PlayCharacterSE(kOwnSoundSkillThrow);
     }
     if (form.air && f.FrameBegins(2, 4))
         f.ay = 0.5f;
@@ -160,10 +158,10 @@ void UpdateFlask(Quessa& f, const Form& form) {
         f.hitResult = 1;
         f.SpawnObject(kPillarFlask, f.AheadX(96.0f), f.y + 114.0f, f.direction, kFront, 0.0f, form.cForm ? 16.0f : 6.0f,
                       4.5f);
-        f.PlayCharacterSE(kOwnSoundThrow);
+        f.PlayCharacterSE(kOwnSoundSkillThrow);
     }
     if (form.air && f.FrameBegins(0, 6)) {
-        f.PlayCharacterSE(kOwnSoundThrow);
+        f.PlayCharacterSE(kOwnSoundSkillThrow);
         HopBack(f);
         f.hitResult = 1;
         f.SpawnObject(kPillarFlask, f.AheadX(30.0f), f.y + 62.0f, f.direction, kFront, 0.0f, form.cForm ? 13.0f : 3.0f,
@@ -218,7 +216,7 @@ void Burst(Quessa& f, const Form& form) {
             const float angle = SinDeg(wave) * spread + f.aimAngle;
             f.SpawnObject(kCurvingOrb, f.AheadX(44.0f), f.y + 85.0f, f.direction, kFront, angle, 15.0f,
                           static_cast<float>(RandomInt(4)));
-            f.PlayCharacterSE(kOwnSoundShot);
+            f.PlayCharacterSE(kOwnSoundSkillShot);
             if (!form.air)
                 f.SpawnEffect(kEffectShotDust, f.x, f.y, f.direction, -1);
         }
@@ -280,7 +278,7 @@ void UpdateBeam(Quessa& f, const Form& form) {
     if (f.FrameBegins(2, 2)) {
         f.AddCardGaugeScaled(50);
         f.hitResult = 1;
-        f.PlayCharacterSE(kOwnSoundBeam);
+        f.PlayCharacterSE(kOwnSoundGreatBeam);
         f.PlayCharacterSE(kOwnSoundBeamCharge);
         f.ConsumeSpirit(200, 120);
         const int8_t level = Level(f, form);
@@ -311,7 +309,7 @@ void UpdateBladeBall(Quessa& f, const Form& form) {
     if (f.FrameBegins(2, 2)) {
         f.AddCardGaugeScaled(50);
         f.hitResult = 1;
-        f.PlayCharacterSE(kOwnSoundBall);
+        f.PlayCharacterSE(kOwnSoundBladeBall);
         f.ConsumeSpirit(200, 120);
         const float speed = form.cForm ? 45.0f : 30.0f;
         const float spread = form.cForm ? 20.0f : 10.0f;

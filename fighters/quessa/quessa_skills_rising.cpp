@@ -9,6 +9,7 @@
 
 #include "engine/util/random.h"
 #include "fighters/quessa/quessa.h"
+#include "fighters/quessa/quessa_ids.h"
 
 namespace {
 
@@ -20,20 +21,16 @@ enum SkillCard : int8_t {
     kCanisterCard = 9,      // 109: 530, 531
 };
 
-constexpr int16_t kSparkle = 810;
 constexpr int16_t kCannon = 811;
 constexpr int16_t kBlade = 812;
 constexpr int16_t kCanister = 817;
-constexpr int16_t kHandGlow = 849;
-constexpr int32_t kEffectDust = 127;
 constexpr int32_t kOwnSoundCannon = 26;
 constexpr int32_t kOwnSoundDive = 6;
 constexpr int32_t kOwnSoundRise = 5;
 constexpr int32_t kOwnSoundSecondRise = 28;
 constexpr int32_t kOwnSoundCanister = 30;
-constexpr uint8_t kFront = 1;
 
-int8_t Level(const Quessa& f, SkillCard card) {
+int8_t CardLevel(const Quessa& f, SkillCard card) {
     return f.skillLevels[card];
 }
 
@@ -74,7 +71,7 @@ void UpdateCannon(Quessa& f) {
         float angle = 0.0f;
         if (f.action == 506)
             angle = f.GetFloorHeight() >= f.y ? -20.0f : 30.0f;
-        const float speed = Level(f, kCannonCard) >= 3 ? 35.0f : 27.5f;
+        const float speed = CardLevel(f, kCannonCard) >= 3 ? 35.0f : 27.5f;
         f.SpawnObject(kCannon, f.AheadX(109.0f), f.y + 84.0f, f.direction, kFront, angle, speed, 0.0f);
         Dust(f, 200.0f);
         f.vx = -7.5f;
@@ -126,7 +123,7 @@ void UpdateDive(Quessa& f) {
     }
     // 6.
     if (f.SequenceBegins(1)) {
-        const float arc = Level(f, kDiveCard) == 4 ? 6.0f : 4.0f;
+        const float arc = CardLevel(f, kDiveCard) == 4 ? 6.0f : 4.0f;
         f.SpawnObject(kBlade, f.x, f.y + 135.0f, f.direction, kFront, 75.0f, 0.0f, arc);
         const bool strong = f.action == 511 || f.action == 513;
         f.vx = strong ? 25.0f : 17.5f;
@@ -161,7 +158,7 @@ constexpr Rise kRises[] = {
 
 // 520 with card 101 learned cannot be struck during its wind-up.
 bool GuardedWindUp(const Quessa& f) {
-    return f.action == 520 && Level(f, kRisingCard) >= 1;
+    return f.action == 520 && CardLevel(f, kRisingCard) >= 1;
 }
 
 // A spark of 810 from the hand: 520 / 521 draw angle, speed and look; 525 / 526 angle and speed.
@@ -179,7 +176,7 @@ void ShedSpark(Quessa& f, bool first) {
 
 // The glow of 525 / 526 by the level of card 105: stronger (more hits) at higher levels.
 float SecondRiseGlow(const Quessa& f) {
-    const int8_t level = Level(f, kSecondRisingCard);
+    const int8_t level = CardLevel(f, kSecondRisingCard);
     if (f.action == 525)
         return level <= 1 ? 3.0f : level <= 3 ? 4.0f : 5.0f;
     return level <= 2 ? 3.0f : 4.0f;
@@ -216,7 +213,7 @@ void UpdateRise(Quessa& f, const Rise& r) {
         }
     }
     if (f.SequenceBegins(1)) {
-        f.SpawnObject(kHandGlow, f.AheadX(61.0f), f.y + 232.0f, f.direction, kFront, -85.0f, 0.0f,
+        f.SpawnObject(kSkillGlow, f.AheadX(61.0f), f.y + 232.0f, f.direction, kFront, -85.0f, 0.0f,
                       first ? 1.0f : SecondRiseGlow(f));
         Dust(f, 0.0f);
         f.PlayCharacterSE(r.sound);

@@ -18,13 +18,12 @@
 #include "engine/util/random.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/quessa/quessa_action_steps.h"
+#include "fighters/quessa/quessa_ids.h"
 
 using namespace quessa_steps;
 
 namespace {
 
-constexpr int16_t kSparkle = 810;
-constexpr int16_t kSkillGlow = 849;
 constexpr int16_t kHandLaser = 850;
 constexpr int16_t kSweepingLaser = 851;
 constexpr int16_t kThickLaser = 852;
@@ -32,7 +31,6 @@ constexpr int16_t kAimedLaser = 853;
 constexpr int16_t kRingOrb = 854;
 constexpr int16_t kDashGlow = 855;
 constexpr int16_t kGiant = 857;
-constexpr int16_t kBackdrop = 990;
 
 // Three objects of one kind at one point, starting in sequences 0, 2 and 4 (the head and its
 // glows), with the angle given.
@@ -167,7 +165,7 @@ void UpdateLaserFlight(Quessa& f) {
 
 // ---- 604: the ring of five orbs ----
 
-void Spin(Quessa& f) {
+void SpinRing(Quessa& f) {
     float& spin = f.actionValues[0];
     float& growth = f.actionValues[1];
     const bool speedingUp = spin <= 35.0f;
@@ -195,7 +193,7 @@ void UpdateOrbRing(Quessa& f) {
         }
     }
     if ((f.sequenceIndex == 2 && f.frameIndex >= 2) || f.sequenceIndex == 3)
-        Spin(f);
+        SpinRing(f);
 }
 
 // ---- 605: the dash and its rebound ----

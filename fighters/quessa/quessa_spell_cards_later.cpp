@@ -17,6 +17,7 @@
 #include "engine/util/random.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/quessa/quessa_action_steps.h"
+#include "fighters/quessa/quessa_ids.h"
 
 using namespace quessa_steps;
 
@@ -30,11 +31,9 @@ constexpr int16_t kPausedBomb = 863;
 constexpr int16_t kGiantBomb = 864;
 constexpr int16_t kSatellite = 865;
 constexpr int16_t kGiantLaser = 869;
-constexpr int16_t kHandGlow = 848;
-constexpr int16_t kBackdrop = 990;
 
 // Sequence `sequence` is left once its time exceeds `frames`; true when it was.
-bool LeaveAfter(Quessa& f, int16_t sequence, int32_t frames) {
+bool LeaveSequenceAfter(Quessa& f, int16_t sequence, int32_t frames) {
     if (f.sequenceIndex != sequence || f.sequenceElapsed <= frames)
         return false;
     f.NextSequence();
@@ -63,7 +62,7 @@ void UpdateStarStream(Quessa& f) {
         return;
     ShowPicture(f);
     Stream(f, 87.0f);
-    if (LeaveAfter(f, 1, 40) || LeaveAfter(f, 3, 40))
+    if (LeaveSequenceAfter(f, 1, 40) || LeaveSequenceAfter(f, 3, 40))
         return;
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -83,7 +82,7 @@ void UpdateAirStarStream(Quessa& f) {
         ShowPicture(f);
     }
     Stream(f, 107.0f);
-    if (LeaveAfter(f, 1, 40) || LeaveAfter(f, 3, 40))
+    if (LeaveSequenceAfter(f, 1, 40) || LeaveSequenceAfter(f, 3, 40))
         return;
     if (f.sequenceIndex == 4) {
         f.vy -= f.ay;
@@ -142,7 +141,7 @@ void UpdateWheelStream(Quessa& f) {
                       static_cast<float>(turn % 4), 0.0f);
         ++count;
         ++turn;
-        if (LeaveAfter(f, 1, 60))
+        if (LeaveSequenceAfter(f, 1, 60))
             return;
     }
     if (f.StepAnimationInto(kActionStand))
@@ -304,7 +303,7 @@ void UpdateOrbit(Quessa& f) {
 void UpdateGiantLaser(Quessa& f) {
     if (!SpellFrame(f))
         return;
-    if (LeaveAfter(f, 1, 44) || LeaveAfter(f, 4, 89) || LeaveAfter(f, 5, 39))
+    if (LeaveSequenceAfter(f, 1, 44) || LeaveSequenceAfter(f, 4, 89) || LeaveSequenceAfter(f, 5, 39))
         return;
     if (f.StepAnimationInto(kActionStand))
         return;

@@ -23,6 +23,7 @@
 #include "fighter/story_entrances.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/quessa/quessa_action_steps.h"
+#include "fighters/quessa/quessa_ids.h"
 #include "game/game_mode.h"
 
 using namespace quessa_steps;
@@ -30,10 +31,9 @@ using namespace quessa_steps;
 namespace {
 
 enum : int16_t {
-    kHandGlow = 848,
     kStoryOrb = 900,
     kComet = 910,
-    kGreatBeam = 920,
+    kStoryBeam = 920,
     kChargeParticle = 970,
     kCardGauge = 1201,
     kGaugeOrnament = 1202,
@@ -349,11 +349,11 @@ void UpdateHoverBeam(Quessa& f) {
         return;
     if (f.SequenceBegins(1)) {
         TakeBeamValues(f, kHoverBeam);
-        f.SpawnObject(kGreatBeam, PointX(f), PointY(f), f.direction, kFront, 0.0f, 0.0f, 4.0f);
+        f.SpawnObject(kStoryBeam, PointX(f), PointY(f), f.direction, kFront, 0.0f, 0.0f, 4.0f);
     }
     if (f.FrameBegins(2, 2)) {
         f.PlayCharacterSE(10);
-        f.SpawnObject(kGreatBeam, PointX(f), PointY(f), f.direction, kFront, 0.0f, 25.0f, 10.0f, f.actionValues[0]);
+        f.SpawnObject(kStoryBeam, PointX(f), PointY(f), f.direction, kFront, 0.0f, 25.0f, 10.0f, f.actionValues[0]);
         f.actionCounters[0] = kHoverLength;
     }
     if (f.SequenceBegins(5)) {
@@ -362,7 +362,7 @@ void UpdateHoverBeam(Quessa& f) {
     }
 }
 
-void Spin(Quessa& f) {
+void SpinAndDrift(Quessa& f) {
     float& spin = f.actionValues[1];
     spin = std::min(3.0f, spin + 0.02f);
     f.pivotOffsetX = static_cast<float>(f.FramePointX(kFrameSpawnPoint));
@@ -396,7 +396,7 @@ void UpdateAimedBeam(Quessa& f) {
             return;
     }
     if (s == 5) {
-        Spin(f);
+        SpinAndDrift(f);
         if (f.sequenceElapsed > f.actionCounters[0]) {
             f.vy = 7.5f;
             f.ay = 0.25f;
@@ -413,7 +413,7 @@ void UpdateAimedBeam(Quessa& f) {
         TakeBeamValues(f, kAimedBeam);
     if (f.SequenceBegins(5)) {
         f.PlayCharacterSE(10);
-        f.SpawnObject(kGreatBeam, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint)) + 200.0f), PointY(f),
+        f.SpawnObject(kStoryBeam, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint)) + 200.0f), PointY(f),
                       f.direction, kFront, 0.0f, 25.0f, 12.0f, f.actionValues[0]);
         f.actionCounters[0] = static_cast<int16_t>(240 + RandomInt(150));
     }

@@ -10,7 +10,13 @@
 namespace clovan_test {
 namespace {
 
-using namespace move_starter;
+using move_starter::Button;
+using move_starter::Case;
+using move_starter::GiveAll;
+using move_starter::HoldCard;
+using move_starter::kForce;
+using move_starter::Prepare;
+using move_starter::Situation;
 
 struct ClovanMoveStarter : ClovanFixture {
     void SetUp() override {
@@ -26,45 +32,49 @@ struct ClovanMoveStarter : ClovanFixture {
 
 TEST_F(ClovanMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
     const Case cases[] = {
-        {"A near", {.button = kA}, 300},
-        {"A far (200 away, more than 120)", {.button = kA, .far = true}, 301},
-        {"forward A", {.stickX = 1, .button = kA}, 302},
-        {"down A", {.stickY = 1, .button = kA}, 303},
-        {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
-        {"back A", {.stickX = -1, .button = kA}, 330},
-        {"down-back A is the down A", {.stickX = -1, .stickY = 1, .button = kA}, 303},
-        {"up-back A is a back A", {.stickX = -1, .stickY = -1, .button = kA}, 300},
-        {"A out of the dash", {.running = 200, .stickX = 1, .button = kA}, 305},
-        {"A after a near A connected, whatever the level", {.running = 300, .hitResult = 1, .button = kA}, 321},
-        {"A after 321 connected", {.running = 321, .hitResult = 1, .button = kA}, 322},
-        {"A after 322 connected", {.running = 322, .hitResult = 1, .button = kA}, 323},
-        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = kA}, 300},
-        {"air A", {.air = true, .running = 9, .button = kA}, 306},
-        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = kA}, 307},
-        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = kA}, 308},
-        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = kA}, 309},
-        {"air up-forward A is no up A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
-        {"B out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
-        {"C out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
-        {"B", {.button = kB}, 400},
-        {"forward B", {.stickX = 1, .button = kB}, 401},
-        {"down B", {.stickY = 1, .button = kB}, 402},
-        {"down-forward B", {.stickX = 1, .stickY = 1, .button = kB}, 402},
-        {"B without spirit", {.spirit = 150, .button = kB}, 0},
-        {"B without spirit hands over to C, which needs it too", {.spirit = 150, .button = kB, .second = kC}, 0},
-        {"air B", {.air = true, .running = 9, .button = kB}, 404},
-        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
-        {"C", {.button = kC}, 410},
-        {"forward C", {.stickX = 1, .button = kC}, 411},
-        {"down C", {.stickY = 1, .button = kC}, 412},
-        {"air C", {.air = true, .running = 9, .button = kC}, 414},
-        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kC}, 415},
-        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
-        {"air down-back C", {.air = true, .running = 9, .stickX = -1, .stickY = 1, .button = kC}, 417},
-        {"A under a seal", {.button = kA, .seal = 30}, 300},
-        {"A during the time stop", {.button = kA, .timeStop = 30}, 0},
-        {"A in a frame that takes no attack", {.flags = 0, .button = kA}, 0},
-        {"A in a frame that takes movement only", {.flags = kForce, .button = kA}, 0},
+        {"A near", {.button = Button::kA}, 300},
+        {"A far (200 away, more than 120)", {.button = Button::kA, .far = true}, 301},
+        {"forward A", {.stickX = 1, .button = Button::kA}, 302},
+        {"down A", {.stickY = 1, .button = Button::kA}, 303},
+        {"down-forward A", {.stickX = 1, .stickY = 1, .button = Button::kA}, 304},
+        {"back A", {.stickX = -1, .button = Button::kA}, 330},
+        {"down-back A is the down A", {.stickX = -1, .stickY = 1, .button = Button::kA}, 303},
+        {"up-back A is a back A", {.stickX = -1, .stickY = -1, .button = Button::kA}, 300},
+        {"A out of the dash", {.running = 200, .stickX = 1, .button = Button::kA}, 305},
+        {"A after a near A connected, whatever the level", {.running = 300, .hitResult = 1, .button = Button::kA}, 321},
+        {"A after 321 connected", {.running = 321, .hitResult = 1, .button = Button::kA}, 322},
+        {"A after 322 connected", {.running = 322, .hitResult = 1, .button = Button::kA}, 323},
+        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = Button::kA}, 300},
+        {"air A", {.air = true, .running = 9, .button = Button::kA}, 306},
+        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = Button::kA}, 307},
+        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = Button::kA}, 308},
+        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = Button::kA}, 309},
+        {"air up-forward A is no up A",
+         {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = Button::kA},
+         306},
+        {"B out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = Button::kB}, 408},
+        {"C out of the dash, without spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = Button::kC}, 418},
+        {"B", {.button = Button::kB}, 400},
+        {"forward B", {.stickX = 1, .button = Button::kB}, 401},
+        {"down B", {.stickY = 1, .button = Button::kB}, 402},
+        {"down-forward B", {.stickX = 1, .stickY = 1, .button = Button::kB}, 402},
+        {"B without spirit", {.spirit = 150, .button = Button::kB}, 0},
+        {"B without spirit hands over to C, which needs it too",
+         {.spirit = 150, .button = Button::kB, .second = Button::kC},
+         0},
+        {"air B", {.air = true, .running = 9, .button = Button::kB}, 404},
+        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = Button::kB}, 406},
+        {"C", {.button = Button::kC}, 410},
+        {"forward C", {.stickX = 1, .button = Button::kC}, 411},
+        {"down C", {.stickY = 1, .button = Button::kC}, 412},
+        {"air C", {.air = true, .running = 9, .button = Button::kC}, 414},
+        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = Button::kC}, 415},
+        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = Button::kC}, 416},
+        {"air down-back C", {.air = true, .running = 9, .stickX = -1, .stickY = 1, .button = Button::kC}, 417},
+        {"A under a seal", {.button = Button::kA, .seal = 30}, 300},
+        {"A during the time stop", {.button = Button::kA, .timeStop = 30}, 0},
+        {"A in a frame that takes no attack", {.flags = 0, .button = Button::kA}, 0},
+        {"A in a frame that takes movement only", {.flags = kForce, .button = Button::kA}, 0},
         {"nothing pressed", {}, 0},
     };
     for (const Case& c : cases)
@@ -121,12 +131,12 @@ TEST_F(ClovanMoveStarter, SpellCardsStartTheirMovesAndAnAirCardWithoutOneEndsThe
     };
     const CardCase cases[] = {
         {"208 on the ground", {}, 208, 608},
-        {"205 has no move: the A goes on", {.button = kA}, 205, 300},
-        {"204 has no move: the A goes on", {.button = kA}, 204, 300},
+        {"205 has no move: the A goes on", {.button = Button::kA}, 205, 300},
+        {"204 has no move: the A goes on", {.button = Button::kA}, 204, 300},
         {"208 with the stick sideways", {.stickX = 1}, 208, 0},
         {"208 under a seal", {.seal = 30}, 208, 0},
-        {"201 in the air ends the frame: no air B", {.air = true, .running = 9, .button = kB}, 201, 9},
-        {"a skill card in the air goes on to the normals", {.air = true, .running = 9, .button = kB}, 101, 404},
+        {"201 in the air ends the frame: no air B", {.air = true, .running = 9, .button = Button::kB}, 201, 9},
+        {"a skill card in the air goes on to the normals", {.air = true, .running = 9, .button = Button::kB}, 101, 404},
     };
     for (const CardCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,7 +13,8 @@
 namespace clovan_test {
 namespace {
 
-using namespace move_starter;
+using move_starter::Case;
+using move_starter::GiveAll;
 
 constexpr uint32_t k236B = 0x2, k236C = 0x4, k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k214B = 0x20, k214C = 0x40, k2N2B = 0x20000000, k2N2C = 0x40000000;

@@ -10,7 +10,14 @@
 namespace pirrel_test {
 namespace {
 
-using namespace move_starter;
+using move_starter::Button;
+using move_starter::Case;
+using move_starter::GiveAll;
+using move_starter::HoldCard;
+using move_starter::kAttack;
+using move_starter::kForce;
+using move_starter::Prepare;
+using move_starter::Situation;
 
 struct PirrelMoveStarter : PirrelFixture {
     void SetUp() override {
@@ -28,48 +35,52 @@ struct PirrelMoveStarter : PirrelFixture {
 
 TEST_F(PirrelMoveStarter, TheNormalsFollowTheStickTheAirTheChainTheDashAndTheSpirit) {
     const Case cases[] = {
-        {"A near", {.button = kA}, 300},
-        {"A far (more than 90 away)", {.button = kA, .far = true}, 301},
-        {"forward A", {.stickX = 1, .button = kA}, 302},
-        {"down A", {.stickY = 1, .button = kA}, 303},
-        {"down A again while it runs", {.running = 303, .hitResult = 1, .stickY = 1, .button = kA}, 303},
-        {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
-        {"back A", {.stickX = -1, .button = kA}, 330},
-        {"down-back A is a down A", {.stickX = -1, .stickY = 1, .button = kA}, 303},
-        {"A out of the dash", {.running = 200, .stickX = 1, .button = kA}, 305},
-        {"A after near A connected", {.running = 300, .hitResult = 1, .button = kA}, 320},
-        {"A after the second A connected", {.running = 320, .hitResult = 1, .button = kA}, 321},
-        {"A after the third A connected", {.running = 321, .hitResult = 1, .button = kA}, 322},
-        {"A in an attack that has not connected", {.running = 300, .button = kA}, 300},
-        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = kA}, 300},
-        {"air A", {.air = true, .running = 9, .button = kA}, 306},
-        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = kA}, 307},
-        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = kA}, 308},
-        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = kA}, 309},
-        {"air up-forward A is no up A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
-        {"B", {.button = kB}, 400},
-        {"forward B", {.stickX = 1, .button = kB}, 401},
-        {"down B", {.stickY = 1, .button = kB}, 402},
-        {"down-forward B", {.stickX = 1, .stickY = 1, .button = kB}, 402},
-        {"B out of the dash", {.running = 200, .stickX = 1, .button = kB}, 408},
-        {"B out of the dash needs no spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
-        {"B without spirit", {.spirit = 150, .button = kB}, 0},
-        {"B without spirit hands over to C, which needs it too", {.spirit = 150, .button = kB, .second = kC}, 0},
-        {"B without spirit hands over to A", {.spirit = 150, .button = kB, .second = kA}, 300},
-        {"air B", {.air = true, .running = 9, .button = kB}, 404},
-        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
-        {"C", {.button = kC}, 410},
-        {"forward C", {.stickX = 1, .button = kC}, 411},
-        {"down C", {.stickY = 1, .button = kC}, 412},
-        {"C out of the dash", {.running = 200, .stickX = 1, .button = kC}, 418},
-        {"C out of the dash needs no spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
-        {"air C", {.air = true, .running = 9, .button = kC}, 414},
-        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kC}, 415},
-        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
-        {"air down-forward C", {.air = true, .running = 9, .stickX = 1, .stickY = 1, .button = kC}, 416},
-        {"a frame that takes movement only", {.flags = kForce, .button = kA}, 0},
-        {"the time stop leaves only movement", {.button = kA, .timeStop = 30}, 0},
-        {"the seal leaves the normals", {.button = kA, .seal = 60}, 300},
+        {"A near", {.button = Button::kA}, 300},
+        {"A far (more than 90 away)", {.button = Button::kA, .far = true}, 301},
+        {"forward A", {.stickX = 1, .button = Button::kA}, 302},
+        {"down A", {.stickY = 1, .button = Button::kA}, 303},
+        {"down A again while it runs", {.running = 303, .hitResult = 1, .stickY = 1, .button = Button::kA}, 303},
+        {"down-forward A", {.stickX = 1, .stickY = 1, .button = Button::kA}, 304},
+        {"back A", {.stickX = -1, .button = Button::kA}, 330},
+        {"down-back A is a down A", {.stickX = -1, .stickY = 1, .button = Button::kA}, 303},
+        {"A out of the dash", {.running = 200, .stickX = 1, .button = Button::kA}, 305},
+        {"A after near A connected", {.running = 300, .hitResult = 1, .button = Button::kA}, 320},
+        {"A after the second A connected", {.running = 320, .hitResult = 1, .button = Button::kA}, 321},
+        {"A after the third A connected", {.running = 321, .hitResult = 1, .button = Button::kA}, 322},
+        {"A in an attack that has not connected", {.running = 300, .button = Button::kA}, 300},
+        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = Button::kA}, 300},
+        {"air A", {.air = true, .running = 9, .button = Button::kA}, 306},
+        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = Button::kA}, 307},
+        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = Button::kA}, 308},
+        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = Button::kA}, 309},
+        {"air up-forward A is no up A",
+         {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = Button::kA},
+         306},
+        {"B", {.button = Button::kB}, 400},
+        {"forward B", {.stickX = 1, .button = Button::kB}, 401},
+        {"down B", {.stickY = 1, .button = Button::kB}, 402},
+        {"down-forward B", {.stickX = 1, .stickY = 1, .button = Button::kB}, 402},
+        {"B out of the dash", {.running = 200, .stickX = 1, .button = Button::kB}, 408},
+        {"B out of the dash needs no spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = Button::kB}, 408},
+        {"B without spirit", {.spirit = 150, .button = Button::kB}, 0},
+        {"B without spirit hands over to C, which needs it too",
+         {.spirit = 150, .button = Button::kB, .second = Button::kC},
+         0},
+        {"B without spirit hands over to A", {.spirit = 150, .button = Button::kB, .second = Button::kA}, 300},
+        {"air B", {.air = true, .running = 9, .button = Button::kB}, 404},
+        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = Button::kB}, 406},
+        {"C", {.button = Button::kC}, 410},
+        {"forward C", {.stickX = 1, .button = Button::kC}, 411},
+        {"down C", {.stickY = 1, .button = Button::kC}, 412},
+        {"C out of the dash", {.running = 200, .stickX = 1, .button = Button::kC}, 418},
+        {"C out of the dash needs no spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = Button::kC}, 418},
+        {"air C", {.air = true, .running = 9, .button = Button::kC}, 414},
+        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = Button::kC}, 415},
+        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = Button::kC}, 416},
+        {"air down-forward C", {.air = true, .running = 9, .stickX = 1, .stickY = 1, .button = Button::kC}, 416},
+        {"a frame that takes movement only", {.flags = kForce, .button = Button::kA}, 0},
+        {"the time stop leaves only movement", {.button = Button::kA, .timeStop = 30}, 0},
+        {"the seal leaves the normals", {.button = Button::kA, .seal = 60}, 300},
     };
     for (const int8_t facing : {int8_t{1}, int8_t{-1}})
         for (const Case& c : cases)
@@ -128,7 +139,7 @@ TEST_F(PirrelMoveStarter, TheMotionSkillsFollowTheCardsLearnt) {
         {"air 214B", {.air = true, .running = 9, .commands = k214B}, 522},
         {"air 214C with card 105", {.air = true, .running = 9, .commands = k214C, .learned = 5}, 528},
         {"air 214B with card 109", {.air = true, .running = 9, .commands = k214B, .learned = 9}, 532},
-        {"2N2B without card 110 falls through to the normals", {.button = kA, .commands = k2N2B}, 300},
+        {"2N2B without card 110 falls through to the normals", {.button = Button::kA, .commands = k2N2B}, 300},
         {"without spirit", {.spirit = 150, .commands = k236B}, 0},
         {"under the seal", {.seal = 60, .commands = k236B}, 0},
     };

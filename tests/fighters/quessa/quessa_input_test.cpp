@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "quessa_fixture.h"
+#include "support/move_starter_table.h"
 
 namespace quessa_test {
 namespace {
 
-enum Button { kNone = -1, kA = 0, kB = 1, kC = 2 };
+using move_starter::Button;
 
 struct Situation {
     bool air = false;
@@ -18,7 +19,7 @@ struct Situation {
     int16_t spirit = 1000;
     int32_t stickX = 0;
     int32_t stickY = 0;
-    Button button = kNone;
+    Button button = Button::kNone;
     float distance = 80.0f;
     uint32_t commands = 0;
     int16_t card = -1;  // head card of the hand, used with the card button
@@ -51,7 +52,7 @@ struct QuessaInput : QuessaFixture {
         q.spirit = s.spirit;
         q.stickX = s.stickX * facing;
         q.stickY = s.stickY;
-        if (s.button != kNone)
+        if (s.button != Button::kNone)
             q.buttons[s.button] = 2;
         q.specialCommands = s.commands;
         if (s.card >= 0) {
@@ -77,44 +78,48 @@ struct QuessaInput : QuessaFixture {
 
 TEST_F(QuessaInput, TheNormalsStartAsTheTablesSay) {
     const Case cases[] = {
-        {"A", {.button = kA}, 300},
-        {"A far", {.button = kA, .distance = 200.0f}, 301},
-        {"A at exactly 90", {.button = kA, .distance = 90.0f}, 300},
-        {"down-forward A before down A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
-        {"down A", {.stickY = 1, .button = kA}, 303},
-        {"forward A", {.stickX = 1, .button = kA}, 302},
-        {"back A", {.stickX = -1, .button = kA}, 330},
-        {"dash A", {.running = 200, .runningSequence = 1, .stickX = 1, .button = kA}, 305},
+        {"A", {.button = Button::kA}, 300},
+        {"A far", {.button = Button::kA, .distance = 200.0f}, 301},
+        {"A at exactly 90", {.button = Button::kA, .distance = 90.0f}, 300},
+        {"down-forward A before down A", {.stickX = 1, .stickY = 1, .button = Button::kA}, 304},
+        {"down A", {.stickY = 1, .button = Button::kA}, 303},
+        {"forward A", {.stickX = 1, .button = Button::kA}, 302},
+        {"back A", {.stickX = -1, .button = Button::kA}, 330},
+        {"dash A", {.running = 200, .runningSequence = 1, .stickX = 1, .button = Button::kA}, 305},
         {"the chain after a connected 300, whatever the level",
-         {.running = 300, .runningFrame = 4, .hitResult = 1, .button = kA},
+         {.running = 300, .runningFrame = 4, .hitResult = 1, .button = Button::kA},
          320},
-        {"an unconnected 300 starts nothing", {.running = 300, .runningFrame = 4, .hitResult = 0, .button = kA}, 300},
-        {"air up A", {.air = true, .running = kActionFall, .stickY = -1, .button = kA}, 309},
-        {"air down A", {.air = true, .running = kActionFall, .stickY = 1, .button = kA}, 308},
-        {"air forward A", {.air = true, .running = kActionFall, .stickX = 1, .button = kA}, 307},
-        {"air A", {.air = true, .running = kActionFall, .button = kA}, 306},
-        {"B", {.button = kB}, 400},
-        {"forward B", {.stickX = 1, .button = kB}, 401},
-        {"down B", {.stickY = 1, .button = kB}, 402},
-        {"B without an orb of spirit", {.spirit = 100, .button = kB}, kActionStand},
-        {"dash B needs no spirit", {.running = 200, .runningSequence = 1, .spirit = 0, .stickX = 1, .button = kB}, 408},
-        {"air down B", {.air = true, .running = kActionFall, .stickY = 1, .button = kB}, 406},
-        {"air B", {.air = true, .running = kActionFall, .button = kB}, 404},
-        {"C", {.button = kC}, 410},
-        {"forward C", {.stickX = 1, .button = kC}, 411},
-        {"down C", {.stickY = 1, .button = kC}, 412},
-        {"dash C", {.running = 200, .runningSequence = 1, .stickX = 1, .button = kC}, 418},
-        {"air forward C", {.air = true, .running = kActionFall, .stickX = 1, .button = kC}, 415},
-        {"air down C", {.air = true, .running = kActionFall, .stickY = 1, .button = kC}, 416},
-        {"air C", {.air = true, .running = kActionFall, .button = kC}, 414},
-        {"orbit: B", {.button = kB, .orbit = true}, 420},
-        {"orbit: forward B", {.stickX = 1, .button = kB, .orbit = true}, 420},
-        {"orbit: down B", {.stickY = 1, .button = kB, .orbit = true}, 421},
-        {"orbit: air B", {.air = true, .running = kActionFall, .button = kB, .orbit = true}, 422},
-        {"orbit: forward C", {.stickX = 1, .button = kC, .orbit = true}, 430},
-        {"orbit: down C", {.stickY = 1, .button = kC, .orbit = true}, 431},
-        {"orbit: air C", {.air = true, .running = kActionFall, .button = kC, .orbit = true}, 432},
-        {"the opponent's freeze leaves only movement", {.button = kA, .timeStop = 10}, kActionStand},
+        {"an unconnected 300 starts nothing",
+         {.running = 300, .runningFrame = 4, .hitResult = 0, .button = Button::kA},
+         300},
+        {"air up A", {.air = true, .running = kActionFall, .stickY = -1, .button = Button::kA}, 309},
+        {"air down A", {.air = true, .running = kActionFall, .stickY = 1, .button = Button::kA}, 308},
+        {"air forward A", {.air = true, .running = kActionFall, .stickX = 1, .button = Button::kA}, 307},
+        {"air A", {.air = true, .running = kActionFall, .button = Button::kA}, 306},
+        {"B", {.button = Button::kB}, 400},
+        {"forward B", {.stickX = 1, .button = Button::kB}, 401},
+        {"down B", {.stickY = 1, .button = Button::kB}, 402},
+        {"B without an orb of spirit", {.spirit = 100, .button = Button::kB}, kActionStand},
+        {"dash B needs no spirit",
+         {.running = 200, .runningSequence = 1, .spirit = 0, .stickX = 1, .button = Button::kB},
+         408},
+        {"air down B", {.air = true, .running = kActionFall, .stickY = 1, .button = Button::kB}, 406},
+        {"air B", {.air = true, .running = kActionFall, .button = Button::kB}, 404},
+        {"C", {.button = Button::kC}, 410},
+        {"forward C", {.stickX = 1, .button = Button::kC}, 411},
+        {"down C", {.stickY = 1, .button = Button::kC}, 412},
+        {"dash C", {.running = 200, .runningSequence = 1, .stickX = 1, .button = Button::kC}, 418},
+        {"air forward C", {.air = true, .running = kActionFall, .stickX = 1, .button = Button::kC}, 415},
+        {"air down C", {.air = true, .running = kActionFall, .stickY = 1, .button = Button::kC}, 416},
+        {"air C", {.air = true, .running = kActionFall, .button = Button::kC}, 414},
+        {"orbit: B", {.button = Button::kB, .orbit = true}, 420},
+        {"orbit: forward B", {.stickX = 1, .button = Button::kB, .orbit = true}, 420},
+        {"orbit: down B", {.stickY = 1, .button = Button::kB, .orbit = true}, 421},
+        {"orbit: air B", {.air = true, .running = kActionFall, .button = Button::kB, .orbit = true}, 422},
+        {"orbit: forward C", {.stickX = 1, .button = Button::kC, .orbit = true}, 430},
+        {"orbit: down C", {.stickY = 1, .button = Button::kC, .orbit = true}, 431},
+        {"orbit: air C", {.air = true, .running = kActionFall, .button = Button::kC, .orbit = true}, 432},
+        {"the opponent's freeze leaves only movement", {.button = Button::kA, .timeStop = 10}, kActionStand},
         {"214 + B", {.commands = 0x20}, 500},
         {"214 + C in the air starts the same skill", {.air = true, .running = kActionFall, .commands = 0x40}, 500},
         {"skill card 100", {.card = 100}, 500},
@@ -188,7 +193,7 @@ TEST_F(QuessaInput, TheSkillsStartFromTheirMotionsAndCards) {
 // While the orbit runs, a forward B starts 401 and replaces it at once by 420: 401's start values
 // come first, then 420's (which clear the orbit's mode).
 TEST_F(QuessaInput, AnOrbitVariantTakesItsBasesStartValuesFirst) {
-    EXPECT_EQ(Run({.stickX = 1, .button = kB, .orbit = true}, 1), 420);
+    EXPECT_EQ(Run({.stickX = 1, .button = Button::kB, .orbit = true}, 1), 420);
     EXPECT_EQ(fighter->actionFlags[0], 1) << "401's held flag";
     EXPECT_EQ(fighter->orbitMode, 0);
     EXPECT_EQ(fighter->orbitModeTimer, 0);

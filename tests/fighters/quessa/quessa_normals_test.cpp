@@ -7,12 +7,13 @@
 #include "engine/input/input_types.h"
 #include "engine/util/random.h"
 #include "quessa_fixture.h"
+#include "support/fighter_arena.h"
 
 namespace quessa_test {
 namespace {
 
 // The parameters an object was spawned with.
-struct Spawned {
+struct SpawnedParams {
     float p0;
     float p1;
     float p3;
@@ -35,9 +36,9 @@ struct QuessaNormals : QuessaFixture {
 
     // Steps while the action runs (at most `limit` frames), collecting the objects of `object` its
     // handler spawns in the given sequences, in order, as they were spawned.
-    std::vector<Spawned> Collect(int16_t action, int16_t object, int16_t firstSequence, int16_t lastSequence,
-                                 int limit = 300) {
-        std::vector<Spawned> found;
+    std::vector<SpawnedParams> Collect(int16_t action, int16_t object, int16_t firstSequence, int16_t lastSequence,
+                                       int limit = 300) {
+        std::vector<SpawnedParams> found;
         // Pooled objects come back in the same places: a handle's serial tells them apart.
         std::set<ManagedHandle> seen;
         harness.afterFighterUpdates = [&] {
@@ -53,9 +54,9 @@ struct QuessaNormals : QuessaFixture {
     }
 };
 
-constexpr InputWord kB = input_bits::Button(2);
-constexpr InputWord kC = input_bits::Button(3);
-constexpr InputWord kA = input_bits::Button(1);
+using test_support::pad::kA;
+using test_support::pad::kB;
+using test_support::pad::kC;
 
 // B held through the first five frames of the hold fires five shots of speed 10; released, three
 // of speed 7; each shot's angle 10 from the last (down for 406, up for the others).
@@ -70,7 +71,7 @@ TEST_F(QuessaNormals, TheBurstsFireThreeOrFiveShotsByTheHeldButton) {
         SCOPED_TRACE(testing::Message() << c.action << (c.held ? " held" : " released"));
         const bool air = c.action != 400;
         Begin(c.action, c.held ? kB : 0, air ? 300.0f : 0.0f);
-        const std::vector<Spawned> shots = Collect(c.action, 800, 0, 0);
+        const std::vector<SpawnedParams> shots = Collect(c.action, 800, 0, 0);
         ASSERT_EQ(shots.size(), c.held ? 5u : 3u);
         for (size_t i = 1; i < shots.size(); ++i)
             EXPECT_FLOAT_EQ(shots[i].p0 - shots[i - 1].p0, c.step);
@@ -84,7 +85,7 @@ TEST_F(QuessaNormals, TheBurstsFireThreeOrFiveShotsByTheHeldButton) {
 
 TEST_F(QuessaNormals, TheRapidFireKeepsShootingEveryFourFramesWhileBIsHeld) {
     Begin(402, kB | input_bits::Down);
-    const std::vector<Spawned> shots = Collect(402, 800, 2, 5);
+    const std::vector<SpawnedParams> shots = Collect(402, 800, 2, 5);
     EXPECT_GE(shots.size(), 8u);
     for (size_t i = 0; i < shots.size(); ++i)
         EXPECT_FLOAT_EQ(shots[i].p1, static_cast<float>(i * 2 + 15)) << i;
@@ -96,7 +97,7 @@ TEST_F(QuessaNormals, TheFlaskIsLobbedByItsCharge) {
     for (const bool held : {true, false}) {
         SCOPED_TRACE(held);
         Begin(412, held ? kC : 0);
-        const std::vector<Spawned> flasks = Collect(412, 802, 0, 0);
+        const std::vector<SpawnedParams> flasks = Collect(412, 802, 0, 0);
         ASSERT_EQ(flasks.size(), 1u);
         EXPECT_FLOAT_EQ(flasks[0].p1, held ? 37.0f / 40.0f : 0.0f);
     }

@@ -10,12 +10,13 @@
 #include "engine/util/math.h"
 #include "fighters/quessa/quessa_object.h"
 #include "quessa_object_fixture.h"
+#include "support/fighter_arena.h"
 
 namespace quessa_test {
 namespace {
 
-constexpr InputWord kB = input_bits::Button(2);
-constexpr InputWord kC = input_bits::Button(3);
+using test_support::pad::kB;
+using test_support::pad::kC;
 constexpr float kHeight = 300.0f;
 
 struct Spawned {

@@ -4,7 +4,7 @@
 
 #include "tools/datakit/content_registry.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 
 // Clovan's cards: the skill cards 100-111 of her four slots (three variants each), the spell cards
 // 200-211, and the default deck built from them.

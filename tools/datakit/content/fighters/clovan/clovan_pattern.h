@@ -5,7 +5,40 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+namespace clovan_pattern {
+
+using namespace stand_in_pattern;
+
+// An object's sequence loops, or plays once.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+// The levels the move starter compares: her skills', and her spell cards'.
+constexpr int16_t kLevelSkill = 40;
+constexpr int16_t kLevelCard = 40;
+
+// A skill's sequence: frames of those durations in the pose, at the skills' level unless another
+// is given.
+inline PatternSequence SkillRun(std::initializer_list<int16_t> durations, Pose pose, int16_t level = kLevelSkill) {
+    return attacks::Run(attacks::Frames(pose, durations), level);
+}
+// A spell card's sequence: frames of those durations in the pose, at the cards' level.
+inline PatternSequence CardRun(Pose pose, std::initializer_list<int16_t> durations) {
+    return attacks::Run(attacks::Frames(pose, durations), kLevelCard);
+}
+// An object's looping sequence of two frames, hitting or not.
+inline PatternSequence HittingLoop(const ObjectHit& hit) {
+    return ObjectSequence({3, 3}, kLoop, &hit);
+}
+inline PatternSequence PlainLoop() {
+    return ObjectSequence({3, 3}, kLoop);
+}
+
+}  // namespace clovan_pattern
 
 // clovan_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 217, 220-226.
 void AddClovanMovementActions(PatternManifest& manifest);

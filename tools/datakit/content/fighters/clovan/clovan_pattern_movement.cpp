@@ -4,12 +4,9 @@
 // the get-up with its turn at frame 5, and a back air dash that launches at frame 2.
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 
 namespace {
-
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 void AddWakeUps(PatternManifest& manifest) {
     for (int32_t id : {197, 198})

@@ -6,7 +6,7 @@
 // handlers move on, and the leaping 418 lands into sequence 2.
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 using namespace stand_in_pattern::attacks;
 
 namespace {

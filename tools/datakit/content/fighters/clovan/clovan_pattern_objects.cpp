@@ -3,12 +3,9 @@
 // handlers end them) and the guard flash 998 (beside her, then fading from sequence 1).
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 
 namespace {
-
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 // The claws ride at chest or head height and reach down to a standing opponent.
 constexpr ObjectHit kClawHit{{-40, -60, 60, 130}, 80, 10, 3};

@@ -7,14 +7,12 @@
 
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 using namespace stand_in_pattern::attacks;
 
 namespace {
 
 constexpr int16_t kLevelShot = 30;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 // The shots fly at chest height and reach down to a standing opponent's head.
 constexpr ObjectHit kShotHit{{-20, -20, 20, 70}, 90, 10, 4};
@@ -41,14 +39,6 @@ PatternSequence LongFlight(const ObjectHit& hit) {
     PatternFrame flying = ObjectFrame(&hit);
     flying.duration = 250;
     return Sequence({flying}, 1);
-}
-
-PatternSequence Hitting(const ObjectHit& hit) {
-    return ObjectSequence({3, 3}, kLoop, &hit);
-}
-
-PatternSequence Plain() {
-    return ObjectSequence({3, 3}, kLoop);
 }
 
 }  // namespace
@@ -85,15 +75,16 @@ void AddClovanShotActions(PatternManifest& manifest) {
                                 {Shot(kPoseCrouch, {2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 6}, 9),
                                  Sequence(Frames(kPoseJump, {4, 4}), 1, kLevelShot, kLevelShot + 1), Landing()}});
     // 800: 0 flying, 1 its burst (into 2, where it ends).
-    manifest.actions.push_back({800, {LongFlight(kShotHit), ObjectSequence({3, 3, 3}, kOnce), Plain()}});
+    manifest.actions.push_back({800, {LongFlight(kShotHit), ObjectSequence({3, 3, 3}, kOnce), PlainLoop()}});
     // 801: 0 the main bolt, 1 a split bolt, 2 a burst (into 3, where it ends), 3 the orbiting bolt,
     // 4 its trail carrier, 5 the bouncing bolt, 6 its sparks.
     manifest.actions.push_back({801,
-                                {Hitting(kBoltHit), Hitting(kSplitHit), ObjectSequence({3, 3, 3}, kOnce),
-                                 Hitting(kBoltHit), Plain(), Hitting(kBoltHit), Hitting(kSparkHit)}});
+                                {HittingLoop(kBoltHit), HittingLoop(kSplitHit), ObjectSequence({3, 3, 3}, kOnce),
+                                 HittingLoop(kBoltHit), PlainLoop(), HittingLoop(kBoltHit), HittingLoop(kSparkHit)}});
     // 802: 0 the falling bolt, 1 its impact, 2 and 5 debris, 3 its ring, 4 a ring wave; each held
     // until its handler ends it.
-    manifest.actions.push_back({802, {Hitting(kLeapBoltHit), Plain(), Plain(), Plain(), Plain(), Plain()}});
+    manifest.actions.push_back(
+        {802, {HittingLoop(kLeapBoltHit), PlainLoop(), PlainLoop(), PlainLoop(), PlainLoop(), PlainLoop()}});
     // 991: the picture the orbiting bolt's trail is drawn with.
     manifest.actions.push_back({991, {ObjectSequence({4}, kLoop)}});
 }

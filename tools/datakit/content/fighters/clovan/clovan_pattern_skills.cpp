@@ -10,14 +10,11 @@
 
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 constexpr int16_t kHeldPose = 100;
 
 constexpr Hit kLungeHit{{20, -130, 180, -40}, 250, 900, 14, 6, 1, 300, kMid};
@@ -26,11 +23,7 @@ constexpr Hit kGrabHit{{20, -120, 110, -20}, 10, 1000, 10, 2, 1, 0, kMid};
 
 constexpr ObjectHit kStrikeHit{{-60, -40, 60, 60}, 120, 12, 4};
 constexpr ObjectHit kBodyHit{{-60, -60, 60, 60}, 200, 16, 6};
-constexpr ObjectHit kBallHit{{-30, -30, 30, 60}, 500, 20, 8};
-
-PatternSequence Plain(std::initializer_list<int16_t> durations, Pose pose, int16_t level = kLevelSkill) {
-    return Run(Frames(pose, durations), level);
-}
+constexpr ObjectHit kFallingBallHit{{-30, -30, 30, 60}, 500, 20, 8};
 
 // n frames of the pose, the hitting ones (from `from` to `to`) with the attack.
 PatternSequence Striking(Pose pose, int n, int from, int to, const Hit& hit, int16_t duration = 3) {
@@ -65,11 +58,13 @@ void AddSkillMoves(PatternManifest& manifest) {
     for (int32_t id : {500, 501})
         manifest.actions.push_back({id, {Striking(kPoseStand, 16, 8, 13, kLungeHit)}});
     for (int32_t id : {505, 506})
-        manifest.actions.push_back(
-            {id, {Plain({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 6}, kPoseGuard), Plain({3, 3, 3, 3, 4, 4, 6}, kPoseGuard)}});
+        manifest.actions.push_back({id,
+                                    {SkillRun({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 6}, kPoseGuard),
+                                     SkillRun({3, 3, 3, 3, 4, 4, 6}, kPoseGuard)}});
     for (int32_t id : {510, 511})
-        manifest.actions.push_back(
-            {id, {Plain({3, 3}, kPoseCrouch), Plain({3, 3, 3, 3}, kPoseWalk), Plain({3, 3, 3, 4, 6}, kPoseStand)}});
+        manifest.actions.push_back({id,
+                                    {SkillRun({3, 3}, kPoseCrouch), SkillRun({3, 3, 3, 3}, kPoseWalk),
+                                     SkillRun({3, 3, 3, 4, 6}, kPoseStand)}});
     for (int32_t id : {520, 521}) {
         PatternAction discharge{id, {}};
         for (int s = 0; s < 3; ++s)
@@ -77,23 +72,15 @@ void AddSkillMoves(PatternManifest& manifest) {
         manifest.actions.push_back(discharge);
     }
     for (int32_t id : {525, 526})
-        manifest.actions.push_back({id, {Plain({3, 3, 3, 3, 3, 4, 6}, kPoseGuard)}});
+        manifest.actions.push_back({id, {SkillRun({3, 3, 3, 3, 3, 4, 6}, kPoseGuard)}});
     for (int32_t id : {527, 528})
         manifest.actions.push_back(
-            {id, {Plain({3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 6}, kPoseJump), Plain({3, 5}, kPoseCrouch)}});
+            {id, {SkillRun({3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 6}, kPoseJump), SkillRun({3, 5}, kPoseCrouch)}});
     for (int32_t id : {530, 531})
         manifest.actions.push_back({id,
                                     {GrabAttempt(10), HoldingRun(kPoseGuard, 3, 3, kOnce, 90, 0),
                                      HoldingRun(kPoseGuard, 2, 4, kLoop, 90, 0), HoldingRun(kPoseWalk, 4, 4, kOnce, 90, 0),
                                      GrabAttempt(12)}});
-}
-
-PatternSequence HittingLoop(const ObjectHit& hit) {
-    return ObjectSequence({3, 3}, kLoop, &hit);
-}
-
-PatternSequence PlainLoop() {
-    return ObjectSequence({3, 3}, kLoop);
 }
 
 void AddSkillObjects(PatternManifest& manifest) {
@@ -108,8 +95,8 @@ void AddSkillObjects(PatternManifest& manifest) {
                                  ObjectSequence({4, 4, 4, 4, 4, 4}, kOnce, &kBodyHit), ObjectSequence({2}, kOnce)}});
     // 816: 0 the ball, 1 its impact, 2 and 5 debris, 3 its ring, 4 a wave, 6 the short ball.
     manifest.actions.push_back({816,
-                                {HittingLoop(kBallHit), PlainLoop(), PlainLoop(), PlainLoop(), PlainLoop(), PlainLoop(),
-                                 HittingLoop(kBallHit)}});
+                                {HittingLoop(kFallingBallHit), PlainLoop(), PlainLoop(), PlainLoop(), PlainLoop(),
+                                 PlainLoop(), HittingLoop(kFallingBallHit)}});
     // 820: the glow grows through 0 and ends as 1 begins.
     manifest.actions.push_back({820, {ObjectSequence({3, 3, 3, 3, 3, 3, 3, 3}, kOnce), ObjectSequence({2}, kOnce)}});
     // 821: 0 the burst (ends as 1 begins), 1 the flash, 2 sparks, 3 the hand glow, 4 the body glow,

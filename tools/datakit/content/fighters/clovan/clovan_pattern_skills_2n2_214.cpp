@@ -11,14 +11,10 @@
 
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 using namespace stand_in_pattern::attacks;
 
 namespace {
-
-constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 // Object boxes: x forward, y down from the object. Those made high up reach down to a standing
 // opponent.
@@ -31,10 +27,6 @@ constexpr ObjectHit kHomingHit{{-25, -25, 25, 100}, 90, 12, 4};
 constexpr ObjectHit kBeamHit{{0, -12, 60, 12}, 60, 12, 3};
 constexpr ObjectHit kBladeHit{{-60, -60, 60, 170}, 160, 14, 5};
 
-PatternSequence Plain(std::initializer_list<int16_t> durations, Pose pose) {
-    return Run(Frames(pose, durations), kLevelSkill);
-}
-
 // n frames of `duration` ticks, at the hand (ahead, up).
 std::vector<PatternFrame> AtHand(Pose pose, int n, int16_t duration) {
     std::vector<PatternFrame> frames;
@@ -46,16 +38,16 @@ std::vector<PatternFrame> AtHand(Pose pose, int n, int16_t duration) {
 void AddSlotTwoMoves(PatternManifest& manifest) {
     for (int32_t id : {540, 541})
         manifest.actions.push_back(
-            {id,
-             {Plain({2, 3, 3, 3, 4, 3, 3, 3, 3, 3, 3, 3, 4, 4, 6, 8}, kPoseGuard), Plain({4}, kPoseStand)}});
+            {id, {SkillRun({2, 3, 3, 3, 4, 3, 3, 3, 3, 3, 3, 3, 4, 4, 6, 8}, kPoseGuard), SkillRun({4}, kPoseStand)}});
     for (int32_t id : {545, 546}) {
         PatternAction lightning{id, {}};
         for (int s = 0; s < 3; ++s)
-            lightning.sequences.push_back(Plain({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 6, 8}, kPoseJump));
+            lightning.sequences.push_back(SkillRun({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 6, 8}, kPoseJump));
         manifest.actions.push_back(lightning);
     }
     manifest.actions.push_back(
-        {547, {Plain({3, 3, 3, 3, 3, 3, 4, 6, 6}, kPoseJump), Plain({4}, kPoseJump), Plain({3, 5}, kPoseCrouch)}});
+        {547,
+         {SkillRun({3, 3, 3, 3, 3, 3, 4, 6, 6}, kPoseJump), SkillRun({4}, kPoseJump), SkillRun({3, 5}, kPoseCrouch)}});
     for (int32_t id : {550, 551})
         manifest.actions.push_back({id,
                                     {Run(AtHand(kPoseGuard, 6, 3), kLevelSkill), Loop(AtHand(kPoseWalk, 2, 4), kLevelSkill),
@@ -64,39 +56,33 @@ void AddSlotTwoMoves(PatternManifest& manifest) {
 
 void AddSlotThreeMoves(PatternManifest& manifest) {
     for (int32_t id : {560, 561})
-        manifest.actions.push_back(
-            {id, {Plain({3, 3, 3, 3, 3, 3, 3, 4, 6, 6}, kPoseGuard), Plain({4, 4, 4, 4, 4, 4, 4, 4, 4, 6}, kPoseGuard)}});
-    for (int32_t id : {562, 563})
         manifest.actions.push_back({id,
-                                    {Plain({3, 3, 3, 3, 3, 3, 3, 4, 6, 6, 6}, kPoseJump),
-                                     Plain({4, 4, 4, 4, 4, 4, 4, 4, 4, 6}, kPoseJump), Plain({3, 5}, kPoseCrouch)}});
+                                    {SkillRun({3, 3, 3, 3, 3, 3, 3, 4, 6, 6}, kPoseGuard),
+                                     SkillRun({4, 4, 4, 4, 4, 4, 4, 4, 4, 6}, kPoseGuard)}});
+    for (int32_t id : {562, 563})
+        manifest.actions.push_back(
+            {id,
+             {SkillRun({3, 3, 3, 3, 3, 3, 3, 4, 6, 6, 6}, kPoseJump),
+              SkillRun({4, 4, 4, 4, 4, 4, 4, 4, 4, 6}, kPoseJump), SkillRun({3, 5}, kPoseCrouch)}});
     for (int32_t id : {565, 566, 567, 568}) {
         const Pose pose = id >= 567 ? kPoseJump : kPoseGuard;
-        PatternAction volleys{id,
-                              {Plain({3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 6}, pose),
-                               Plain({3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 6}, pose)}};
+        PatternAction volleys{
+            id,
+            {SkillRun({3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 6}, pose), SkillRun({3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 6}, pose)}};
         if (id >= 567)
-            volleys.sequences.push_back(Plain({3, 5}, kPoseCrouch));
+            volleys.sequences.push_back(SkillRun({3, 5}, kPoseCrouch));
         manifest.actions.push_back(volleys);
     }
     for (int32_t id : {570, 571})
-        manifest.actions.push_back({id, {Plain({3, 3, 3, 3, 3, 3, 3, 4, 6, 6, 8}, kPoseGuard)}});
+        manifest.actions.push_back({id, {SkillRun({3, 3, 3, 3, 3, 3, 3, 4, 6, 6, 8}, kPoseGuard)}});
     for (int32_t id : {572, 573})
         manifest.actions.push_back(
-            {id, {Plain({3, 3, 3, 3, 3, 3, 3, 4, 6, 6, 8}, kPoseJump), Plain({3, 5}, kPoseCrouch)}});
+            {id, {SkillRun({3, 3, 3, 3, 3, 3, 3, 4, 6, 6, 8}, kPoseJump), SkillRun({3, 5}, kPoseCrouch)}});
     // 599: the row walks out through frames 5 and 6 (eleven ticks), then the recovery.
-    manifest.actions.push_back({599, {Plain({3, 3, 3, 3, 3, 6, 6, 6, 8}, kPoseGuard)}});
+    manifest.actions.push_back({599, {SkillRun({3, 3, 3, 3, 3, 6, 6, 6, 8}, kPoseGuard)}});
 }
 
-PatternSequence HittingLoop(const ObjectHit& hit) {
-    return ObjectSequence({3, 3}, kLoop, &hit);
-}
-
-PatternSequence PlainLoop() {
-    return ObjectSequence({3, 3}, kLoop);
-}
-
-void AddSkillObjects(PatternManifest& manifest) {
+void AddLateSkillObjects(PatternManifest& manifest) {
     // 812: 0 the falling pillar, 1 the descending one, 2 the body, 3 the glow, 4 debris.
     manifest.actions.push_back({812,
                                 {HittingLoop(kPillarHit), HittingLoop(kPillarHit), HittingLoop(kPillarBodyHit),
@@ -130,5 +116,5 @@ void AddSkillObjects(PatternManifest& manifest) {
 void AddClovanLateSkillActions(PatternManifest& manifest) {
     AddSlotTwoMoves(manifest);
     AddSlotThreeMoves(manifest);
-    AddSkillObjects(manifest);
+    AddLateSkillObjects(manifest);
 }

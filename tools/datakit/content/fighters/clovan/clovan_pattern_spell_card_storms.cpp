@@ -8,60 +8,52 @@
 // charging orb 856, the aura 857, the thunder cloud 859, the spiral 860, the homing star 861.
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelCard = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
-constexpr ObjectHit kOrbHit{{-40, -40, 40, 40}, 180, 14, 5};
+constexpr ObjectHit kChargingOrbHit{{-40, -40, 40, 40}, 180, 14, 5};
 constexpr ObjectHit kCloudHit{{-90, -60, 90, 60}, 160, 16, 6};
 constexpr ObjectHit kCloudChargeHit{{-40, -200, 40, 200}, 100, 12, 4};
-constexpr ObjectHit kBoltHit{{-20, -20, 20, 20}, 80, 10, 3};
+constexpr ObjectHit kCloudBoltHit{{-20, -20, 20, 20}, 80, 10, 3};
 constexpr ObjectHit kSpiralHit{{-20, -20, 20, 20}, 70, 10, 3};
 constexpr ObjectHit kHandBurstHit{{-60, -60, 60, 60}, 120, 12, 4};
 constexpr ObjectHit kRayHit{{0, -10, 100, 10}, 90, 12, 4};
 
-PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
-    return Run(Frames(pose, durations), kLevelCard);
-}
-
-void AddCards(PatternManifest& manifest) {
-    manifest.actions.push_back({606, {Plain(kPoseGuard, {3, 3, 3, 3, 4, 4, 4, 6, 8, 8}), Plain(kPoseStand, {4})}});
-    manifest.actions.push_back({607, {Plain(kPoseGuard, {3, 3, 3, 4, 6, 6, 8, 8})}});
+void AddStormCards(PatternManifest& manifest) {
+    manifest.actions.push_back({606, {CardRun(kPoseGuard, {3, 3, 3, 3, 4, 4, 4, 6, 8, 8}), CardRun(kPoseStand, {4})}});
+    manifest.actions.push_back({607, {CardRun(kPoseGuard, {3, 3, 3, 4, 6, 6, 8, 8})}});
     manifest.actions.push_back({609,
-                                {Plain(kPoseGuard, {3, 3, 3, 4, 4, 4}), Loop(Frames(kPoseStand, {4, 4}), kLevelCard),
-                                 Plain(kPoseStand, {4, 6})}});
+                                {CardRun(kPoseGuard, {3, 3, 3, 4, 4, 4}), Loop(Frames(kPoseStand, {4, 4}), kLevelCard),
+                                 CardRun(kPoseStand, {4, 6})}});
     manifest.actions.push_back({610,
-                                {Plain(kPoseGuard, {3, 3, 3, 3, 4, 4, 6, 6}),
-                                 Loop(Frames(kPoseGuard, {4, 4}), kLevelCard), Plain(kPoseStand, {4, 6})}});
+                                {CardRun(kPoseGuard, {3, 3, 3, 3, 4, 4, 6, 6}),
+                                 Loop(Frames(kPoseGuard, {4, 4}), kLevelCard), CardRun(kPoseStand, {4, 6})}});
     manifest.actions.push_back({660,
-                                {Plain(kPoseJump, {3, 3, 3, 4, 4, 6, 6}), Loop(Frames(kPoseJump, {4, 4}), kLevelCard),
-                                 Plain(kPoseJump, {4, 6})}});
-    manifest.actions.push_back({611, {Plain(kPoseGuard, {3, 3, 3, 3, 4, 4, 6, 6, 8})}});
+                                {CardRun(kPoseJump, {3, 3, 3, 4, 4, 6, 6}), Loop(Frames(kPoseJump, {4, 4}), kLevelCard),
+                                 CardRun(kPoseJump, {4, 6})}});
+    manifest.actions.push_back({611, {CardRun(kPoseGuard, {3, 3, 3, 3, 4, 4, 6, 6, 8})}});
     manifest.actions.push_back(
-        {661, {Plain(kPoseJump, {3, 3, 3, 3, 4, 4, 6, 6, 6, 6, 8}), Plain(kPoseCrouch, {3, 5})}});
+        {661, {CardRun(kPoseJump, {3, 3, 3, 3, 4, 4, 6, 6, 6, 6, 8}), CardRun(kPoseCrouch, {3, 5})}});
 }
 
-void AddCardObjects(PatternManifest& manifest) {
+void AddStormCardObjects(PatternManifest& manifest) {
     const PatternSequence plain = ObjectSequence({3, 3}, kLoop);
     // 856: 0 the orb (hitting), 1 a flash running into 2 (which ends it), 2 afterimages, 3 the
     // charging orb (hitting), 4 sparks, 5 a puff.
-    const PatternSequence orb = ObjectSequence({3, 3}, kLoop, &kOrbHit);
+    const PatternSequence orb = ObjectSequence({3, 3}, kLoop, &kChargingOrbHit);
     manifest.actions.push_back({856, {orb, ObjectSequence({3, 3, 3, 3}, kOnce), plain, orb, plain, plain}});
     // 857: 0 the aura, 1 its rings.
     manifest.actions.push_back({857, {ObjectSequence({4, 4, 4}, kLoop), plain}});
     // 859: 1 the charge (hitting) running into 2 (which ends it), 2 the cloud (hitting), 3 its
     // shadow, 4 sparks, 5 the flicker (turned on its frame 4), 6 flash rings, 7 bolts (hitting), 8
     // a bolt's burst running into 9 (which ends it), 9 the glow.
-    manifest.actions.push_back({859,
-                                {plain, ObjectSequence({4, 4, 4, 4, 4, 4}, kOnce, &kCloudChargeHit),
-                                 ObjectSequence({3, 3}, kLoop, &kCloudHit), plain, plain,
-                                 ObjectSequence({2, 2, 2, 2, 2, 2}, kLoop), plain,
-                                 ObjectSequence({3, 3}, kLoop, &kBoltHit), ObjectSequence({3, 3, 3}, kOnce), plain}});
+    manifest.actions.push_back(
+        {859,
+         {plain, ObjectSequence({4, 4, 4, 4, 4, 4}, kOnce, &kCloudChargeHit), ObjectSequence({3, 3}, kLoop, &kCloudHit),
+          plain, plain, ObjectSequence({2, 2, 2, 2, 2, 2}, kLoop), plain, ObjectSequence({3, 3}, kLoop, &kCloudBoltHit),
+          ObjectSequence({3, 3, 3}, kOnce), plain}});
     // 860: 0 the spiral shot, 1 a flash running into 2 (which ends it), 2 afterimages (hitting), 3
     // sparks, 4 the hand charge, 5 a flash ring, 6 the burst at her hand (hitting).
     manifest.actions.push_back({860,
@@ -75,6 +67,6 @@ void AddCardObjects(PatternManifest& manifest) {
 }  // namespace
 
 void AddClovanStormCardActions(PatternManifest& manifest) {
-    AddCards(manifest);
-    AddCardObjects(manifest);
+    AddStormCards(manifest);
+    AddStormCardObjects(manifest);
 }

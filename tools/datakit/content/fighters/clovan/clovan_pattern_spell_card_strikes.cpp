@@ -7,30 +7,22 @@
 // strike 851, the pillar 852, the great orb 853.
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelCard = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr Hit kLungeCardHit{{20, -130, 190, -30}, 220, 950, 14, 5, 1, 300, kMid};
-constexpr ObjectHit kBallHit{{-35, -35, 35, 120}, 300, 16, 6};
+constexpr ObjectHit kCardBallHit{{-35, -35, 35, 120}, 300, 16, 6};
 constexpr ObjectHit kSatelliteHit{{-30, -30, 30, 120}, 150, 12, 4};
 constexpr ObjectHit kCardStrikeHit{{-60, -40, 60, 60}, 150, 12, 4};
 constexpr ObjectHit kCardPillarHit{{-130, -300, 130, 330}, 300, 20, 8};
 constexpr ObjectHit kCoreHit{{-80, -80, 80, 80}, 120, 12, 4};
 
-PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
-    return Run(Frames(pose, durations), kLevelCard);
-}
-
-void AddCards(PatternManifest& manifest) {
-    manifest.actions.push_back({600, {Plain(kPoseGuard, {3, 3, 3, 3, 4, 4, 6, 6, 8})}});
+void AddStrikeCards(PatternManifest& manifest) {
+    manifest.actions.push_back({600, {CardRun(kPoseGuard, {3, 3, 3, 3, 4, 4, 6, 6, 8})}});
     manifest.actions.push_back(
-        {650, {Plain(kPoseJump, {3, 3, 3, 3, 4, 4, 6, 6, 6, 6, 8}), Plain(kPoseCrouch, {3, 5})}});
+        {650, {CardRun(kPoseJump, {3, 3, 3, 3, 4, 4, 6, 6, 6, 6, 8}), CardRun(kPoseCrouch, {3, 5})}});
     std::vector<PatternFrame> lunge = Frames(kPoseGuard, {3, 3, 3, 3, 4, 4, 4});
     for (int i = 7; i <= 11; ++i)
         lunge.push_back(Active(kPoseWalk, 3, kLungeCardHit));
@@ -39,17 +31,18 @@ void AddCards(PatternManifest& manifest) {
     manifest.actions.push_back({601, {Run(std::move(lunge), kLevelCard)}});
     for (int32_t id : {602, 603})
         manifest.actions.push_back({id,
-                                    {Plain(kPoseGuard, {3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 6, 6}),
-                                     Loop(Frames(kPoseStand, {4, 4}), kLevelCard), Plain(kPoseStand, {4, 6})}});
+                                    {CardRun(kPoseGuard, {3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 6, 6}),
+                                     Loop(Frames(kPoseStand, {4, 4}), kLevelCard), CardRun(kPoseStand, {4, 6})}});
 }
 
-void AddCardObjects(PatternManifest& manifest) {
+void AddStrikeCardObjects(PatternManifest& manifest) {
     const PatternSequence plain = ObjectSequence({3, 3}, kLoop);
     // 850: 0 the ball, 1 a satellite (hitting), 2 a burst running into 3 (which ends it), 3 sparks,
     // 4 the flash, 5 trail puffs.
-    manifest.actions.push_back({850,
-                                {ObjectSequence({3, 3}, kLoop, &kBallHit), ObjectSequence({3, 3}, kLoop, &kSatelliteHit),
-                                 ObjectSequence({3, 3, 3}, kOnce), plain, plain, plain}});
+    manifest.actions.push_back(
+        {850,
+         {ObjectSequence({3, 3}, kLoop, &kCardBallHit), ObjectSequence({3, 3}, kLoop, &kSatelliteHit),
+          ObjectSequence({3, 3, 3}, kOnce), plain, plain, plain}});
     // 851: the strike in 0 and 1 (held until her frame 12), then 2, its end.
     manifest.actions.push_back({851,
                                 {ObjectSequence({3, 3}, kOnce, &kCardStrikeHit),
@@ -66,6 +59,6 @@ void AddCardObjects(PatternManifest& manifest) {
 }  // namespace
 
 void AddClovanStrikeCardActions(PatternManifest& manifest) {
-    AddCards(manifest);
-    AddCardObjects(manifest);
+    AddStrikeCards(manifest);
+    AddStrikeCardObjects(manifest);
 }

@@ -7,12 +7,11 @@
 // or cards.
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelCard = 40;
 constexpr int16_t kLevelCounter = 25;
 // Above every card's reach (a spell card needs a cancel level of 100 at most): only the counters
 // leave a guard.

@@ -14,14 +14,12 @@
 // (3) and flashes (4); 995 the screen overlay (0 scrolling, 1 and 2 falling pictures).
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
-using namespace stand_in_pattern;
+using namespace clovan_pattern;
 using namespace stand_in_pattern::attacks;
 
 namespace {
 
 constexpr int16_t kLevelStory = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr ObjectHit kStoryBladeHit{{-50, -10, 50, 10}, 90, 12, 4};
 constexpr ObjectHit kStoryRayHit{{-10, -10, 10, 10}, 50, 8, 3};
@@ -37,14 +35,6 @@ PatternSequence Pose(stand_in_pattern::Pose pose, std::initializer_list<int16_t>
 
 PatternSequence Held(stand_in_pattern::Pose pose) {
     return Loop(Frames(pose, {4, 4}), kLevelStory);
-}
-
-PatternSequence Plain() {
-    return ObjectSequence({3, 3}, kLoop);
-}
-
-PatternSequence Hitting(const ObjectHit& hit) {
-    return ObjectSequence({3, 3}, kLoop, &hit);
 }
 
 void AddStoryActions(PatternManifest& manifest) {
@@ -71,21 +61,24 @@ void AddStoryActions(PatternManifest& manifest) {
 }
 
 void AddStoryObjects(PatternManifest& manifest) {
-    manifest.actions.push_back({898, {ObjectSequence({4, 4, 4, 4, 4, 4}, kLoop), Plain(), Plain()}});
-    manifest.actions.push_back({900,
-                                {Plain(), Plain(), Hitting(kStoryBladeHit), Plain(),
-                                 ObjectSequence({3, 3, 3, 3, 6}, kOnce), Plain(), Plain(), Hitting(kStoryRayHit)}});
-    manifest.actions.push_back({910,
-                                {Plain(), Hitting(kStoryBlastHit), Plain(), Plain(), Plain(), Plain(), Plain(),
-                                 Hitting(kStoryShotHit), ObjectSequence({3, 3, 3}, kOnce)}});
-    manifest.actions.push_back({920,
-                                {Plain(), ObjectSequence({4, 4, 4, 4, 4, 4}, kOnce, &kStoryChargeHit),
-                                 Hitting(kStoryCloudHit), Plain(), Plain(), ObjectSequence({2, 2, 2, 2, 2, 2}, kLoop),
-                                 Plain(), Hitting(kStoryShotHit), ObjectSequence({3, 3, 3}, kOnce), Plain()}});
+    manifest.actions.push_back({898, {ObjectSequence({4, 4, 4, 4, 4, 4}, kLoop), PlainLoop(), PlainLoop()}});
+    manifest.actions.push_back(
+        {900,
+         {PlainLoop(), PlainLoop(), HittingLoop(kStoryBladeHit), PlainLoop(), ObjectSequence({3, 3, 3, 3, 6}, kOnce),
+          PlainLoop(), PlainLoop(), HittingLoop(kStoryRayHit)}});
+    manifest.actions.push_back(
+        {910,
+         {PlainLoop(), HittingLoop(kStoryBlastHit), PlainLoop(), PlainLoop(), PlainLoop(), PlainLoop(), PlainLoop(),
+          HittingLoop(kStoryShotHit), ObjectSequence({3, 3, 3}, kOnce)}});
+    manifest.actions.push_back(
+        {920,
+         {PlainLoop(), ObjectSequence({4, 4, 4, 4, 4, 4}, kOnce, &kStoryChargeHit), HittingLoop(kStoryCloudHit),
+          PlainLoop(), PlainLoop(), ObjectSequence({2, 2, 2, 2, 2, 2}, kLoop), PlainLoop(), HittingLoop(kStoryShotHit),
+          ObjectSequence({3, 3, 3}, kOnce), PlainLoop()}});
     manifest.actions.push_back({930,
-                                {Hitting(kStoryShotHit), ObjectSequence({3, 3, 3}, kOnce), Plain(),
-                                 Hitting(kStoryBeamHit), Plain()}});
-    manifest.actions.push_back({995, {Plain(), Plain(), Plain()}});
+                                {HittingLoop(kStoryShotHit), ObjectSequence({3, 3, 3}, kOnce), PlainLoop(),
+                                 HittingLoop(kStoryBeamHit), PlainLoop()}});
+    manifest.actions.push_back({995, {PlainLoop(), PlainLoop(), PlainLoop()}});
 }
 
 }  // namespace

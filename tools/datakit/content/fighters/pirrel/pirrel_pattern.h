@@ -5,6 +5,10 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace pirrel_pattern {
@@ -19,6 +23,15 @@ constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
+
+// An object's sequence loops, or plays once.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// Puts action `id` with these sequences into the manifest.
+inline void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
+    PutAction(manifest, {id, std::move(sequences)});
+}
 
 }  // namespace pirrel_pattern
 

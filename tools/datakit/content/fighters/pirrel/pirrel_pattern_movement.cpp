@@ -7,9 +7,6 @@ using namespace pirrel_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 // 197, 198: six crouching frames, off the floor at frame 5, through the air in 1 and down into 2,
 // which turns toward the opponent at its frame 2. 199 gets up in place over 20 frames, turning at
 // frame 17.

@@ -22,12 +22,6 @@ constexpr Hit kDrop{{-30, -40, 60, 40}, 500, 850, 16, 8, 1, 300, kOverhead};
 constexpr Hit kAirUp{{-10, -170, 80, 0}, 450, 850, 16, 8, 1, 400, kOverhead};
 constexpr Hit kRush{{0, -110, 120, -20}, 80, 950, 10, 3, 0, 100, kMid};
 
-constexpr bool kLoop = true;
-
-void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    PutAction(manifest, {id, std::move(sequences)});
-}
-
 void AddGroundA(PatternManifest& manifest) {
     // 300, 320, 330: the strike at 2 (sound and hit).
     for (int32_t id : {300, 320, 330})
@@ -89,7 +83,7 @@ PatternSequence Landing() {
     return Run(Frames(kPoseCrouch, {3, 3}), kLevelShot);
 }
 
-void AddShots(PatternManifest& manifest) {
+void AddShotNormals(PatternManifest& manifest) {
     // 400, 401: the decision at 3, the shot at 4; held: three at 2.
     for (int32_t id : {400, 401})
         Put(manifest, id, {ShotRun(kPoseStand, 8, 4), ShotRun(kPoseStand, 6, 2)});
@@ -116,5 +110,5 @@ void AddPirrelNormalActions(PatternManifest& manifest) {
     AddGroundA(manifest);
     AddAirA(manifest);
     AddRushAndDive(manifest);
-    AddShots(manifest);
+    AddShotNormals(manifest);
 }

@@ -18,9 +18,7 @@ constexpr ObjectHit kSpiralShot{{-20, -20, 20, 40}, 110, 12, 4};
 constexpr ObjectHit kWave{{-40, -20, 40, 60}, 150, 14, 5};
 constexpr ObjectHit kOrb{{-24, -24, 24, 40}, 100, 12, 4};
 constexpr ObjectHit kBarrier{{-50, -50, 50, 50}, 90, 10, 4};
-constexpr ObjectHit kDrop{{-10, -10, 10, 30}, 40, 8, 2};
-
-constexpr bool kOnce = false;
+constexpr ObjectHit kRaindrop{{-10, -10, 10, 30}, 40, 8, 2};
 
 }  // namespace
 
@@ -68,8 +66,7 @@ void AddPirrelObjectActions(PatternManifest& manifest) {
     manifest.actions.push_back({826, {Flying(&kBarrier), Once()}});
     // 827: 0 the burst (into 1, where it ends), 1 rising, 2 a spark, 3 a drop, 4 a splash, 5 the
     // rain's emitter.
-    manifest.actions.push_back(
-        {827, {Once(), Flying(&kDrop), Held(), Flying(&kDrop), Held(), Held()}});
+    manifest.actions.push_back({827, {Once(), Flying(&kRaindrop), Held(), Flying(&kRaindrop), Held(), Held()}});
     manifest.actions.push_back({990, {ObjectSequence({2, 2, 2}, kOnce)}});
     manifest.actions.push_back({998, {Held(), Held()}});
 }

@@ -19,8 +19,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelStory = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr ObjectHit kMountHit{{-60, -140, 60, 20}, 100, 12, 4};
 constexpr ObjectHit kFanShot{{-16, -16, 16, 16}, 60, 10, 3};
@@ -28,7 +26,7 @@ constexpr ObjectHit kMissile{{-14, -14, 14, 14}, 50, 8, 3};
 constexpr ObjectHit kTornado{{-60, -220, 60, 0}, 40, 8, 2};
 constexpr ObjectHit kVolley{{-20, -20, 20, 20}, 50, 8, 3};
 constexpr ObjectHit kStreak{{-40, -12, 40, 12}, 70, 10, 3};
-constexpr ObjectHit kShard{{-10, -10, 10, 10}, 40, 6, 2};
+constexpr ObjectHit kStoryShard{{-10, -10, 10, 10}, 40, 6, 2};
 
 PatternSequence Play(Pose pose, std::initializer_list<int16_t> durations, bool loop = kOnce) {
     return Sequence(Frames(pose, durations), loop ? 1 : 0, kLevelStory, kLevelStory + 1);
@@ -68,7 +66,7 @@ void AddStoryObjects(PatternManifest& manifest) {
     manifest.actions.push_back({902, {ObjectSequence({4, 4, 4}, kOnce), Flying(&kTornado), Once(), Once()}});
     manifest.actions.push_back({903,
                                 {Held(), Flying(&kVolley), Flying(&kStreak), Flying(&kStreak), Held(), Held(), Held(),
-                                 Flying(&kShard), Held(), Held()}});
+                                 Flying(&kStoryShard), Held(), Held()}});
     manifest.actions.push_back({997, {Held(), Once()}});
 }
 

@@ -11,6 +11,18 @@ using namespace stand_in_pattern;
 constexpr bool kLoop = true;
 constexpr bool kOnce = false;
 
+// The level of her skills' sequences (the normals' file has 500 and 504).
+constexpr int16_t kLevelSkill = 40;
+
+// The poses by what her moves do in them.
+constexpr Pose kStand = kPoseStand;
+constexpr Pose kCrouch = kPoseCrouch;
+constexpr Pose kAir = kPoseJump;
+constexpr Pose kHold = kPoseGuard;
+
+// A flask in flight: the lobbed one of the normals (802) and those of the skills.
+constexpr ObjectHit kFlask{{-14, -14, 14, 14}, 200, 12, 5};
+
 // One sequence of an object: its frame durations, whether it loops, and what its frames hit
 // with (null: nothing).
 struct Shape {

@@ -8,9 +8,6 @@ using namespace quessa_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 // Recoveries: 197 and 198 leave the floor at frame 5 and 4 of sequence 0, fly in sequence 1 and
 // land into sequence 2, which turns toward the opponent at its frame 3; 199 gets up in place and
 // turns at frame 12 of its one sequence.

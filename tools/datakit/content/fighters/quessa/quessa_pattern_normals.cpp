@@ -16,7 +16,6 @@ namespace {
 constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
-constexpr int16_t kLevelSkill = 40;
 
 constexpr Hit kJab{{10, -84, 90, -52}, 300, 900, 12, 6, 0, 300, kMid};
 constexpr Hit kLunge{{20, -84, 130, -44}, 550, 850, 16, 8, 1, 500, kMid | kMayCounter};
@@ -29,11 +28,6 @@ constexpr Hit kAirThrow{{10, -90, 80, -40}, 400, 900, 14, 6, 0, 300, kOverhead};
 constexpr Hit kAirRise{{-10, -130, 60, -60}, 500, 850, 16, 8, 1, 500, kOverhead};
 constexpr Hit kChainFinish{{20, -90, 130, -30}, 800, 800, 20, 10, 2, 900, kMid | kMayCounter};
 constexpr Hit kDashStrike{{0, -90, 100, -10}, 900, 800, 20, 10, 2, 800, kMid | kMayCounter};
-
-constexpr Pose kStand = kPoseStand;
-constexpr Pose kCrouch = kPoseCrouch;
-constexpr Pose kAir = kPoseJump;
-constexpr Pose kHold = kPoseGuard;
 
 // The recovery of a move: two cancellable frames.
 PatternSequence Recovery(Pose pose, int16_t level, int16_t last = 6) {

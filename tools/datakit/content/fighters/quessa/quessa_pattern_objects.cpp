@@ -12,7 +12,6 @@ constexpr ObjectHit kStar{{-12, -12, 12, 12}, 120, 8, 4};
 constexpr ObjectHit kSpinningStar{{-10, -10, 10, 10}, 80, 8, 3};
 constexpr ObjectHit kOrb{{-16, -16, 16, 16}, 300, 14, 6};
 constexpr ObjectHit kOrbBurst{{-40, -40, 40, 40}, 100, 10, 4};
-constexpr ObjectHit kFlask{{-14, -14, 14, 14}, 200, 12, 5};
 constexpr ObjectHit kFlaskBlast{{-60, -60, 60, 60}, 400, 18, 8};
 constexpr ObjectHit kBeam{{0, -20, 40, 20}, 60, 10, 3};
 constexpr ObjectHit kShard{{-14, -14, 14, 14}, 500, 16, 8};

@@ -20,7 +20,6 @@ constexpr ObjectHit kBottleBlast{{-60, -60, 60, 60}, 250, 14, 6};
 constexpr ObjectHit kBottleBurst{{-70, -70, 70, 70}, 500, 18, 8};
 constexpr ObjectHit kBottleBurstBig{{-90, -90, 90, 90}, 600, 18, 8};
 constexpr ObjectHit kBottleBurstBiggest{{-110, -110, 110, 110}, 700, 20, 9};
-constexpr ObjectHit kFlask{{-14, -14, 14, 14}, 200, 12, 5};
 constexpr ObjectHit kPillar{{-30, -80, 30, 10}, 350, 16, 6};
 constexpr ObjectHit kBombBlast{{-90, -90, 90, 90}, 800, 20, 10};
 constexpr ObjectHit kCurvingOrb{{-16, -16, 16, 16}, 300, 12, 5};

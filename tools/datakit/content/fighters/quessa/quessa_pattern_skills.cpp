@@ -12,14 +12,7 @@ using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-
 constexpr Hit kRisingBody{{-10, -200, 80, -40}, 500, 850, 18, 8, 1, 300, kMid | kMayCounter};
-
-constexpr Pose kStand = kPoseStand;
-constexpr Pose kCrouch = kPoseCrouch;
-constexpr Pose kAir = kPoseJump;
-constexpr Pose kHold = kPoseGuard;
 
 PatternSequence Once(Pose pose, std::initializer_list<int16_t> durations) {
     return Run(Frames(pose, durations), kLevelSkill);

@@ -17,7 +17,7 @@ namespace {
 constexpr int16_t kLevelSpell = 60;
 
 constexpr Hit kDashBody{{-20, -150, 110, -10}, 150, 900, 8, 3, 1, 300, kMid};
-constexpr Hit kRisingBody{{-30, -220, 90, -20}, 120, 900, 10, 3, 1, 200, kMid};
+constexpr Hit kCardRisingBody{{-30, -220, 90, -20}, 120, 900, 10, 3, 1, 200, kMid};
 
 constexpr ObjectHit kHandLaser{{0, -30, 700, 30}, 60, 10, 2};
 constexpr ObjectHit kSweepingLaser{{0, -40, 700, 40}, 60, 10, 2};
@@ -60,7 +60,7 @@ void AddCards(PatternManifest& manifest) {
                                 {SpellOnce(stand, {3, 3, 3, 3}), Striking(stand, 2, kDashBody), SpellOnce(air, {4, 4}),
                                  SpellLoop(air, {4}), SpellOnce(kPoseCrouch, {4, 6})}});
     manifest.actions.push_back({606,
-                                {SpellOnce(kPoseCrouch, {3, 3, 3, 3, 3}), Striking(air, 2, kRisingBody),
+                                {SpellOnce(kPoseCrouch, {3, 3, 3, 3, 3}), Striking(air, 2, kCardRisingBody),
                                  SpellOnce(air, {4, 4}), SpellLoop(air, {4}), SpellOnce(kPoseCrouch, {4, 6})}});
     manifest.actions.push_back(
         {607,

@@ -20,7 +20,7 @@ constexpr ObjectHit kHomingStar{{-14, -14, 14, 14}, 90, 10, 3};
 constexpr ObjectHit kStarBlast{{-120, -160, 120, 20}, 900, 24, 10};
 constexpr ObjectHit kFallingStar{{-40, -40, 40, 40}, 120, 10, 3};
 constexpr ObjectHit kWheel{{-24, -24, 24, 24}, 110, 10, 3};
-constexpr ObjectHit kBombBlast{{-60, -60, 60, 60}, 300, 14, 6};
+constexpr ObjectHit kCardBombBlast{{-60, -60, 60, 60}, 300, 14, 6};
 constexpr ObjectHit kGiantBlast{{-150, -200, 150, 20}, 1000, 26, 10};
 constexpr ObjectHit kThrownBomb{{-12, -12, 12, 12}, 80, 8, 3};
 constexpr ObjectHit kSatellite{{-30, -30, 30, 30}, 100, 10, 3};
@@ -29,7 +29,7 @@ constexpr ObjectHit kFinaleBeam{{0, -20, 500, 20}, 40, 10, 2};
 constexpr ObjectHit kGiantLaser{{0, -60, 900, 60}, 60, 12, 2};
 constexpr ObjectHit kChargeOrb{{-30, -30, 30, 30}, 40, 10, 2};
 
-void AddCards(PatternManifest& manifest) {
+void AddLaterCards(PatternManifest& manifest) {
     const Pose stand = kPoseStand;
     const Pose air = kPoseJump;
     manifest.actions.push_back({608,
@@ -63,7 +63,7 @@ void AddCards(PatternManifest& manifest) {
           SpellOnce(stand, {4, 4}), SpellLoop(stand, {4, 4}), SpellLoop(stand, {4, 4}), SpellOnce(stand, {4, 6})}});
 }
 
-void AddObjects(PatternManifest& manifest) {
+void AddLaterCardObjects(PatternManifest& manifest) {
     const Shape fading{{3, 3}, kLoop, nullptr};
     const Shape once{{3, 3}, kOnce, nullptr};
     // A star's look: frame 0 flies (hitting, below) for as long as its handler lets it, frame 1
@@ -88,8 +88,8 @@ void AddObjects(PatternManifest& manifest) {
     // 862: 0 the bomb, 1 the blast (running into 2, which fades), 3 ring (running into the
     // debris look, which fades), 4 debris.
     manifest.actions.push_back(Object(862, {{{3, 3}, kLoop, &kThrownBomb},
-                                            {{6}, kOnce, &kBombBlast},
-                                            {{3, 3}, kLoop, &kBombBlast},
+                                            {{6}, kOnce, &kCardBombBlast},
+                                            {{3, 3}, kLoop, &kCardBombBlast},
                                             {{8, 8}, kOnce, nullptr},
                                             fading}));
     // 863: the bomb thrown from the pause.
@@ -133,6 +133,6 @@ void AddObjects(PatternManifest& manifest) {
 }  // namespace
 
 void AddQuessaLaterSpellCardActions(PatternManifest& manifest) {
-    AddCards(manifest);
-    AddObjects(manifest);
+    AddLaterCards(manifest);
+    AddLaterCardObjects(manifest);
 }

@@ -19,14 +19,14 @@ constexpr int16_t kHeld = 30;
 constexpr int32_t kHandForward = 60;
 constexpr int32_t kHandUp = 120;
 
-PatternSequence Once(Pose pose, std::initializer_list<int16_t> durations) {
+PatternSequence StoryOnce(Pose pose, std::initializer_list<int16_t> durations) {
     std::vector<PatternFrame> frames;
     for (const int16_t d : durations)
         frames.push_back(WithSpawnPoint(PoseFrame(pose, d), kHandForward, kHandUp));
     return Run(std::move(frames), kLevelStory);
 }
 PatternSequence Hold(Pose pose) {
-    PatternSequence sequence = Once(pose, {kHeld});
+    PatternSequence sequence = StoryOnce(pose, {kHeld});
     sequence.loop = 1;
     return sequence;
 }
@@ -43,33 +43,36 @@ void AddActions(PatternManifest& manifest) {
     const Pose stand = kPoseStand;
     const Pose air = kPoseJump;
     const Pose low = kPoseCrouch;
-    PutAction(manifest, {695, {Once(stand, {3, 3, 3, 3, 3, 10})}});
-    PutAction(manifest, {696, {Once(stand, {3, 3, 3, 3, 3, 3, 3, 3, 6})}});
-    PutAction(manifest,
-              {710, {Once(stand, {10, 10, 10, 10}), Hold(stand), Once(stand, {6}), Hold(stand), Once(stand, {6, 10})}});
+    PutAction(manifest, {695, {StoryOnce(stand, {3, 3, 3, 3, 3, 10})}});
+    PutAction(manifest, {696, {StoryOnce(stand, {3, 3, 3, 3, 3, 3, 3, 3, 6})}});
+    PutAction(manifest, {710,
+                         {StoryOnce(stand, {10, 10, 10, 10}), Hold(stand), StoryOnce(stand, {6}), Hold(stand),
+                          StoryOnce(stand, {6, 10})}});
     PutAction(manifest, {720,
-                         {Once(stand, {10, 10, 10, 10}), Hold(stand), Once(stand, {4, 4, 4, 8}), Hold(stand),
-                          Once(stand, {6, 10})}});
-    PutAction(manifest, {721,
-                         {Once(low, {4, 4}), Once(air, {6, 6}), Once(air, {6, 6}), Hold(air), Once(air, {4, 4}),
-                          Hold(air), Once(air, {6, 6}), Hold(air), Once(low, {4, 10})}});
+                         {StoryOnce(stand, {10, 10, 10, 10}), Hold(stand), StoryOnce(stand, {4, 4, 4, 8}), Hold(stand),
+                          StoryOnce(stand, {6, 10})}});
+    PutAction(manifest,
+              {721,
+               {StoryOnce(low, {4, 4}), StoryOnce(air, {6, 6}), StoryOnce(air, {6, 6}), Hold(air),
+                StoryOnce(air, {4, 4}), Hold(air), StoryOnce(air, {6, 6}), Hold(air), StoryOnce(low, {4, 10})}});
     PutAction(manifest, {730,
-                         {Once(stand, {10, 10, 10, 10}), Hold(stand), Once(air, {4, 4, 4, 8}), Hold(air),
-                          Once(air, {6, 6}), Once(air, {2})}});
-    PutAction(manifest, {733,
-                         {Once(air, {2}), Once(air, {2}), Once(air, {10, 10, 10, 10, 10, 10}), Hold(air),
-                          Once(air, {6, 6}), Hold(air), Once(air, {6, 6}), Hold(air), Once(low, {4, 10})}});
-    PutAction(manifest, {770, {Once(stand, {3, 3, 3, 3, 3, 30})}});
+                         {StoryOnce(stand, {10, 10, 10, 10}), Hold(stand), StoryOnce(air, {4, 4, 4, 8}), Hold(air),
+                          StoryOnce(air, {6, 6}), StoryOnce(air, {2})}});
+    PutAction(manifest,
+              {733,
+               {StoryOnce(air, {2}), StoryOnce(air, {2}), StoryOnce(air, {10, 10, 10, 10, 10, 10}), Hold(air),
+                StoryOnce(air, {6, 6}), Hold(air), StoryOnce(air, {6, 6}), Hold(air), StoryOnce(low, {4, 10})}});
+    PutAction(manifest, {770, {StoryOnce(stand, {3, 3, 3, 3, 3, 30})}});
     // Four poses of two steps each; the scenario starts it at 0, 2, 4 or 6.
     PutAction(manifest, {788,
-                         {Once(stand, {8}), Once(stand, {8}), Once(stand, {8}), Once(stand, {8}), Once(stand, {8}),
-                          Once(stand, {8}), Once(stand, {8}), Once(stand, {8})}});
-    PutAction(manifest, {795, {Hold(air), Once(low, {6, 10})}});
+                         {StoryOnce(stand, {8}), StoryOnce(stand, {8}), StoryOnce(stand, {8}), StoryOnce(stand, {8}),
+                          StoryOnce(stand, {8}), StoryOnce(stand, {8}), StoryOnce(stand, {8}), StoryOnce(stand, {8})}});
+    PutAction(manifest, {795, {Hold(air), StoryOnce(low, {6, 10})}});
     for (const int32_t id : {797, 798})
-        PutAction(manifest, {id, {Hold(air), Hold(stand), Once(air, {6}), Hold(air), Once(low, {6, 10})}});
+        PutAction(manifest, {id, {Hold(air), Hold(stand), StoryOnce(air, {6}), Hold(air), StoryOnce(low, {6, 10})}});
 }
 
-void AddObjects(PatternManifest& manifest) {
+void AddStoryObjects(PatternManifest& manifest) {
     const Shape fading{{3, 3}, kLoop, nullptr};
     const Shape once{{3, 3}, kOnce, nullptr};
     // 900: 0..3 the orbs, 4..7 their fading copies, 8..11 rings on a parent, 12 the burst, 13 a
@@ -126,5 +129,5 @@ void AddObjects(PatternManifest& manifest) {
 
 void AddQuessaStoryActions(PatternManifest& manifest) {
     AddActions(manifest);
-    AddObjects(manifest);
+    AddStoryObjects(manifest);
 }

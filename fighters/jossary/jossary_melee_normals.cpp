@@ -9,14 +9,9 @@
 
 #include "fighter/action_start_steps.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/jossary/jossary_ids.h"
 
 namespace {
-
-constexpr int kButtonA = 0;
-constexpr int32_t kHoldFlash = 62;
-constexpr int32_t kQuake = 58;
-constexpr int32_t kOwnSoundQuake = 15;
-constexpr int16_t kRidingPiece = 848;
 
 // ---- Start values ----
 
@@ -146,7 +141,7 @@ void UpdateLunge(Jossary& f, const Lunge& lunge) {
     }
     if (f.FrameBegins(0, lunge.decisionFrame)) {
         if (f.actionFlags[0] != 0) {
-            f.SpawnEffect(kHoldFlash, f.AheadX(-lunge.flashBehind), f.y + lunge.flashUp, f.direction, 1);
+            f.SpawnEffect(kChargeFlash, f.AheadX(-lunge.flashBehind), f.y + lunge.flashUp, f.direction, 1);
             f.NextSequence();
             return;
         }
@@ -209,7 +204,7 @@ void UpdateAirStrike(Jossary& f) {
             return;
         case 308:
             if (f.FrameBegins(0, 1))
-                f.SpawnObject(kRidingPiece, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 1.0f);
+                f.SpawnObject(kPiece, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 1.0f);
             if (f.FrameBegins(0, 4))
                 f.PlaySE(29);
             if (f.FrameBegins(0, 7)) {

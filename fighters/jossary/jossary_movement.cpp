@@ -9,12 +9,11 @@
 #include "fighter/ground_dash.h"
 #include "fighter/movement_actions.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/jossary/jossary_ids.h"
 
 namespace {
 
 using namespace movement_action;
-
-constexpr int32_t kTrail = 124;
 
 // ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----
 

@@ -22,6 +22,7 @@
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/jossary/jossary_ids.h"
 #include "fighters/jossary/jossary_object.h"
 
 namespace {
@@ -30,7 +31,6 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 
 constexpr int16_t kVolleyParticle = 811;
-constexpr uint8_t kBehind = static_cast<uint8_t>(-1);
 // The volley shot's life by difficulty.
 constexpr int32_t kVolleyLife[4] = {60, 120, 180, 240};
 

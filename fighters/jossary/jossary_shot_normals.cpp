@@ -12,14 +12,10 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/attack_motion.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/jossary/jossary_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int32_t kChargeFlash = 62;
-constexpr int32_t kQuake = 58;
-constexpr int32_t kOwnSoundQuake = 15;
 constexpr int16_t kShortShot = 800;
 constexpr int16_t kFanShot = 801;
 constexpr int16_t kHeldShot = 802;

@@ -7,13 +7,13 @@
 
 #include "engine/util/math.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/jossary/jossary_ids.h"
 
 namespace {
 
 constexpr int16_t kGlow = 810;
 constexpr int16_t kVolleyShot = 811;
 constexpr int16_t kOrb = 812;
-constexpr int32_t kCardBurst = 127;
 
 // ---- The dashing strike 500, 501 ----
 

@@ -4,6 +4,7 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/jossary/jossary_ids.h"
 
 namespace {
 
@@ -12,8 +13,6 @@ using shared_objects::DiceF;
 constexpr int16_t kBurstShape = 815;
 constexpr int16_t kHeldShape = 816;
 constexpr int16_t kPowerShape = 817;
-constexpr int16_t kPiece = 848;
-constexpr int32_t kCardBurst = 127;
 
 // n pieces about her feet, piece i at r1 + i x step degrees (r1, then r2 drawn for each), behind
 // her when it points up.

@@ -14,17 +14,11 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/jossary/jossary_ids.h"
 
 namespace {
 
 using shared_objects::DiceF;
-
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int32_t kChargeFlash = 62;
-constexpr int32_t kQuake = 58;
-constexpr int32_t kCardBurst = 127;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
 
 // ---- The waves 540, 541, 545, 546 ----
 
@@ -49,7 +43,7 @@ void Strike(Jossary& f, bool twin, bool charged) {
     f.hitResult = 1;
     const float kind = WaveKind(f, twin, charged);
     if (!twin) {
-        f.SpawnObject(820, atX, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, kind);
+        f.SpawnObject(820, atX, f.y, f.direction, kBehind, 0.0f, 0.0f, kind);
         return;
     }
     const float speed = f.action == 545 ? 10.0f : 22.5f;

@@ -13,21 +13,19 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/jossary/jossary_ids.h"
 
 namespace {
 
 using shared_objects::DiceF;
 
-constexpr int32_t kQuake = 58;
-constexpr int32_t kCardBurst = 127;
 constexpr int32_t kBlowFlash = 4;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
 constexpr int16_t kHeldPose = 102;
 constexpr int16_t kThrownUp = 77;
 
 // Layer -1 when the angle points up (its sine 0 or more), else 1.
 uint8_t LayerOfAngle(float angle) {
-    return SinDeg(angle) >= 0.0f ? kLayerBehind : uint8_t{1};
+    return SinDeg(angle) >= 0.0f ? kBehind : uint8_t{1};
 }
 
 void Declare(Jossary& f, float atX, float atY, int32_t ownSound = -1) {
@@ -45,7 +43,7 @@ void Background(Jossary& f) {
 }
 
 // The body may hit again `every` updates after a contact.
-void Rearm(Jossary& f, int16_t every) {
+void RearmEvery(Jossary& f, int16_t every) {
     if (f.hitResult == 0)
         return;
     if (++f.actionCounters[0] >= every) {
@@ -99,7 +97,7 @@ void UpdateGroundRush(Jossary& f) {
                 const float angle = 22.5f + 45.0f * static_cast<float>(i);
                 f.SpawnObject(850, f.x, f.y, f.direction, LayerOfAngle(angle), angle, 15.0f, 1.0f);
             }
-        Rearm(f, 6);
+        RearmEvery(f, 6);
     } else if (f.sequenceIndex == 2) {
         f.SlowBy(0.1f);
     }
@@ -163,7 +161,7 @@ void UpdateRisingBarrage(Jossary& f) {
         ShedPair(f);
     if (f.sequenceElapsed % 16 == 0)
         f.SpawnObject(851, f.x, f.y, static_cast<int8_t>(-f.direction), 1, 0.0f, 0.0f, 0.0f);
-    Rearm(f, 4);
+    RearmEvery(f, 4);
     f.vy = std::max(2.0f, f.vy - 0.5f);
 }
 
@@ -285,7 +283,7 @@ void UpdateHeldBarrage(Jossary& f) {
         f.SpawnEffect(kCardBurst, f.x, f.y, f.direction, -1);
     const int32_t along = f.direction * f.stickX;
     f.vx = along >= 1 ? 2.0f : along < 0 ? -2.0f : 0.0f;
-    Rearm(f, 6);
+    RearmEvery(f, 6);
     if (f.frameTimer == 0) {
         f.PlayCharacterSE(108);
         const float wave = SinDeg(f.actionValues[0] * 25.0f) * 45.0f;
@@ -346,8 +344,8 @@ void UpdateRisingRush(Jossary& f) {
     if (f.FrameBegins(0, 6)) {
         f.ShakeCamera(10.0f);
         f.PlayCharacterSE(111);
-        f.SpawnObject(857, f.EffectPointX(), f.EffectPointY(), f.direction, kLayerBehind, 0.0f, 0.5f, 2.0f);
-        f.SpawnObject(857, f.EffectPointX(), f.EffectPointY(), f.direction, kLayerBehind, 0.0f, 0.5f, 4.0f);
+        f.SpawnObject(857, f.EffectPointX(), f.EffectPointY(), f.direction, kBehind, 0.0f, 0.5f, 2.0f);
+        f.SpawnObject(857, f.EffectPointX(), f.EffectPointY(), f.direction, kBehind, 0.0f, 0.5f, 4.0f);
     }
     // 3.
     if (f.SequenceBegins(1)) {
@@ -541,7 +539,7 @@ void UpdatePowerUpCard(Jossary& f) {
         f.PlayCharacterSE(110);
         f.SpawnEffect(kCardBurst, f.x, f.y, f.direction, -1);
         f.hitResult = 1;
-        f.SpawnObject(861, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(861, f.x, f.y, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
         f.SpawnObject(861, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 2.0f);
         f.forcedCounterHits = 256;
         f.powerUpTimer = 480;

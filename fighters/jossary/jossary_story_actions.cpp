@@ -5,11 +5,10 @@
 // x 800).
 #include "fighter/story_entrances.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/jossary/jossary_ids.h"
 
 namespace {
 
-constexpr int32_t kQuake = 58;
-constexpr int16_t kMark = 848;
 constexpr int32_t kOwnSoundEntry = 5;
 
 // ---- 695, 696 ----
@@ -22,7 +21,7 @@ void UpdateCardPush(Jossary& f) {
         return;
     if (f.FrameBegins(0, 4)) {
         f.vx = 15.0f;
-        f.SpawnObject(kMark, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kPiece, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);
     }
     if (f.FrameBegins(0, 5)) {
         f.PlaySE(29);

@@ -16,6 +16,7 @@
 #include "engine/util/random.h"
 #include "fighter/story_entrances.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/jossary/jossary_ids.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr int16_t kScenarioPose = 788;
 constexpr int kTimer = 2;
 constexpr int kState = 3;
 constexpr int kLastChoice = 5;
-constexpr int16_t kOpening = 770;
 
 int16_t& State(Jossary& f) {
     return f.fighterCounters[kState];

@@ -18,6 +18,7 @@
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
 #include "fighters/jossary/jossary.h"
+#include "fighters/jossary/jossary_ids.h"
 
 namespace {
 
@@ -28,20 +29,16 @@ constexpr int16_t kLeap = 711;
 constexpr int16_t kMultiRush = 712;
 constexpr int16_t kAirBurst = 720;
 constexpr int16_t kGroundBurst = 721;
-constexpr int16_t kOpening = 770;
 
-constexpr int32_t kTrail = 124;
 constexpr int32_t kDashBurstFront = 125;
 constexpr int32_t kDashBurstBack = 126;
 constexpr int32_t kRushFlash = 127;
-constexpr int32_t kQuake = 58;
 constexpr int16_t kVolley = 900;
 constexpr int16_t kRushGlow = 901;
 constexpr int16_t kRushShapes = 902;
 constexpr int16_t kFallingShot = 910;
 constexpr int16_t kConverging = 970;
 constexpr int16_t kCardRing = 855;
-constexpr uint8_t kBehind = static_cast<uint8_t>(-1);
 
 // One difficulty row of an attack: what sequence 1 (711: sequence 5) sets.
 struct AttackRow {
@@ -126,7 +123,7 @@ void SpawnAroundEffectPoint(Jossary& f, int16_t object, float a, float d, float 
 }
 
 // A colour piece 970 somewhere around her, converging on her effect point.
-void Scatter(Jossary& f) {
+void SpawnConverging(Jossary& f) {
     const auto a = static_cast<float>(RandomInt(360));
     const auto d = static_cast<float>(RandomInt(400)) + 200.0f;
     const float kind = RandomInt(100) >= 50 ? 1.0f : 0.0f;
@@ -139,13 +136,13 @@ bool RunOpening(Jossary& f) {
     const int32_t frames = f.sequenceElapsed;
     if (f.sequenceIndex == 0) {
         if (frames % 2 == 0)
-            Scatter(f);
+            SpawnConverging(f);
         return false;
     }
     if (f.sequenceIndex != 1)
         return false;
     if (frames % 2 == 0 && frames <= f.actionCounters[0] - 30)
-        Scatter(f);
+        SpawnConverging(f);
     if (frames < f.actionCounters[0])
         return false;
     f.NextSequence();
@@ -246,7 +243,7 @@ void Spray(Jossary& f, float base, float cells[2]) {
     }
 }
 
-void UpdateRush(Jossary& f) {
+void UpdateStoryRush(Jossary& f) {
     const int16_t s = f.sequenceIndex;
     if (s <= 2 || s == 6)
         f.CheckGroundLost();
@@ -388,7 +385,7 @@ void DropRing(Jossary& f, uint32_t speedRange, float baseSpeed) {
     }
 }
 
-void UpdateBurst(Jossary& f) {
+void UpdateStoryBurst(Jossary& f) {
     const bool air = f.action == kAirBurst;
     const int16_t s = f.sequenceIndex;
     if (!air) {
@@ -497,7 +494,7 @@ bool Jossary::UpdateStoryMove() {
             UpdateStoryJump(*this);
             return true;
         case kRush:
-            UpdateRush(*this);
+            UpdateStoryRush(*this);
             return true;
         case kLeap:
             UpdateLeap(*this);
@@ -507,7 +504,7 @@ bool Jossary::UpdateStoryMove() {
             return true;
         case kAirBurst:
         case kGroundBurst:
-            UpdateBurst(*this);
+            UpdateStoryBurst(*this);
             return true;
         case kOpening:
             UpdateOpening(*this);

@@ -174,6 +174,8 @@ public:
     // The shrinking back from a giant (605 and the story giant 730): on its frame 0 his scale falls
     // by 0.03 a frame to a third, where the frame moves on; true on that frame.
     bool ShrinkGiant();
+    // A giant 10 or more above the floor is off it (605 and the story giant 730).
+    bool GiantOffTheFloor() const;
 
     // ---- tundrel_holds.cpp: what his throws share ----
     // The opponent held at (dx, dy) from him, carried with his speeds (unless withSpeed is false);
@@ -191,6 +193,8 @@ public:
 
     // ---- tundrel_story_actions.cpp: the story actions 707..798 and their dispatch ----
     void UpdateStoryAction();
+    // The ring of rising sparks (999) his descent 795 and his chase 740 throw.
+    static const Ring kSparkBurst;
     // ---- tundrel_story_giant.cpp: the story giant form 730 ----
     void UpdateStoryGiant();
     // ---- tundrel_story_chase.cpp: the story chase 740 ----

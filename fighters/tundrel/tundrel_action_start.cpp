@@ -6,6 +6,7 @@
 #include "engine/util/random.h"
 #include "fighter/action_start_steps.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr float kFlightPivotY = 72.0f;
 constexpr float kFlightSpeed = 9.0f;
 constexpr float kCarriedSpeed = 0.2f;
 constexpr int32_t kVoiceEntrance = 19;
-constexpr int16_t kSpark = 999;
 
 // Counter masks (bit n clears actionCounters[n]).
 constexpr uint8_t kCounters01 = 0x3;

@@ -8,25 +8,18 @@
 #include <algorithm>
 
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
+#include "fighters/tundrel/tundrel_normal_steps.h"
 
 namespace {
 
-constexpr int kButtonA = 0;
-constexpr int16_t kHand = 848;
-constexpr int32_t kChargeFlash = 62;
 constexpr int32_t kSoundLight = 28;
-constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kSoundFlurry = 27;
 constexpr int32_t kVoiceSwing = 0;
-constexpr int32_t kVoiceSlam = 1;
 
 // ---- The steps of an action's frame, in the order an action runs them ----
 
-// 2. The attack's button let go ends the hold.
-void WatchHold(Tundrel& f, int button) {
-    if (f.buttons[button] == 0)
-        f.actionFlags[0] = 0;
-}
+// 2. The attack's button let go ends the hold (WatchHold, tundrel_normal_steps.h).
 
 // 3. The speed runs down toward 0 by `step`; the slide ends when it gets there.
 void SlideDecay(Tundrel& f, float step) {
@@ -54,30 +47,12 @@ void LandKeepingPace(Tundrel& f) {
     f.vy = 0.0f;
 }
 
-// 5, 6. The step, and the charged sequence 1 entered only through the hold test: true when the
-// attack gave way to `then`.
+// 5, 6. The step: true when the attack gave way to `then`. The charged sequence 1 is entered only
+// through the hold test (StepWithoutCharge and, 7., HoldTest, tundrel_normal_steps.h).
 bool StepInto(Tundrel& f, int16_t then) {
     if (!f.StepAnimation())
         return false;
     f.SetAction(then);
-    return true;
-}
-bool StepWithoutCharge(Tundrel& f, int16_t then) {
-    if (StepInto(f, then))
-        return true;
-    if (!f.SequenceBegins(1))
-        return false;
-    f.SetAction(then);
-    return true;
-}
-
-// 7. Held through the first tick of frame `frame` of sequence 0, the attack goes on into its
-// charged sequence 1 at once, with the charge flash at (dx, dy); true when it did.
-bool HoldTest(Tundrel& f, int16_t frame, float dx, float dy) {
-    if (!f.FrameBegins(0, frame) || f.actionFlags[0] == 0)
-        return false;
-    f.NextSequence();
-    f.SpawnEffect(kChargeFlash, f.AheadX(dx), f.y + dy, f.direction, 1);
     return true;
 }
 
@@ -349,7 +324,7 @@ void RearmBarrage(Tundrel& f) {
     }
 }
 
-void UpdateBarrage(Tundrel& f) {
+void UpdateAirBarrage(Tundrel& f) {
     RearmBarrage(f);
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed == 0)
@@ -478,7 +453,7 @@ void Tundrel::UpdateMeleeNormal() {
             UpdateAirDownA(*this);
             return;
         case 310:
-            UpdateBarrage(*this);
+            UpdateAirBarrage(*this);
             return;
         case 320:
             UpdateChainSecond(*this);

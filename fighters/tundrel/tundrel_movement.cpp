@@ -6,12 +6,12 @@
 #include "fighter/ground_dash.h"
 #include "fighter/movement_actions.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
 using namespace movement_action;
 
-constexpr int32_t kDust = 124;
 constexpr float kDashStopBrake = 0.5f;
 
 // ---- The dash 200, the guard escape 223, and the back runs 201 and 224 ----

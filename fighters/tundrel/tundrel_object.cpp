@@ -2,46 +2,10 @@
 
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-enum : int16_t {
-    kBouncingRock = 800,
-    kBurstingRock = 801,
-    kShockWave = 810,
-    kPillar = 811,
-    kCreature = 812,
-    kWhirlwind = 813,
-    kBoulder = 815,
-    kCloud = 816,
-    kQuakeDebris = 820,
-    kMist = 817,
-    kShootingWhirlwind = 818,
-    kArcingBoulder = 821,
-    kMissile = 822,
-    kVortex = 823,
-    kHand = 848,
-    kHurledRock = 850,
-    kGlow = 851,
-    kFlash = 852,
-    kCrushingRock = 853,
-    kDrainGlow = 854,
-    kGroundWave = 855,
-    kDrawingVortex = 900,
-    kScatteringVortex = 901,
-    kBarrage = 910,
-    kGiantDebris = 920,
-    kHomingWave = 921,
-    kHuntingOrb = 930,
-    kFinalBoulder = 940,
-    kOrbs = 856,
-    kSmoke = 858,
-    kGreatBoulder = 857,
-    kRushWave = 862,
-    kEmitter = 980,
-    kGuardOrnament = 998,
-    kSpark = 999,
-};
 constexpr float kGuardOrnamentSpin = 5.0f;
 
 // Stage bounds of the off-stage rule.
@@ -318,4 +282,8 @@ bool TundrelObject::StandardStep() {
 void TundrelObject::PlayOwnerSound(int32_t slot) {
     if (ownerFighter != nullptr)
         ownerFighter->PlayCharacterSE(slot);
+}
+
+bool TundrelObject::OwnerDown() const {
+    return ownerFighter != nullptr && ownerFighter->life < 1;
 }

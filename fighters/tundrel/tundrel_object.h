@@ -25,6 +25,8 @@ public:
     float& P(int i);
     // The colour channels a fade lowers besides the alpha.
     enum Channel : uint8_t { kRed = 1, kGreen = 2, kBlue = 4 };
+    // Blue and green lowered with the alpha: the fade of most of his chips, puffs and flashes.
+    static constexpr uint8_t kABG = kBlue | kGreen;
     // Alpha and the channels lowered by k; the object ends when the alpha is k or less before the
     // fade. False when it ended.
     bool FadeBy(int32_t k, uint8_t channels);
@@ -39,6 +41,8 @@ public:
     bool StandardStep();
     // The owner's pattern sound.
     void PlayOwnerSound(int32_t slot);
+    // He is beaten (his life below 1): his story objects stop.
+    bool OwnerDown() const;
 
     // ---- tundrel_objects_normals.cpp: the objects of the normal attacks ----
     void StartBouncingRock();  // 800
@@ -70,6 +74,13 @@ public:
     bool DriftCloud();
 
     // ---- tundrel_objects_boulders.cpp: the boulder 815 and the arcing boulder 821 ----
+    // The held boulder's sequences, the same in 815 and in the story's final boulder 940: small,
+    // medium and large, the sparkles drawn in and flung out.
+    static constexpr int16_t kHeldSmall = 7;
+    static constexpr int16_t kHeldMedium = 8;
+    static constexpr int16_t kHeldLarge = 9;
+    static constexpr int16_t kSparkleIn = 10;
+    static constexpr int16_t kSparkleOut = 11;
     void StartBoulder();  // 815
     void UpdateBoulder();
     // 815's burst flash (3), pieces (4), dust (5), spark (6), sparkles (10 drawn in, 11 flung out),
@@ -82,6 +93,13 @@ public:
     void StartArcingBoulder();  // 821
     void UpdateArcingBoulder();
     void LandArcingBoulder();
+    // The small rocks' sequence in 821, 857 and 910, and how a landing boulder throws a rock or a
+    // second boulder: its angle and speed.
+    static constexpr int16_t kSmallRock = 6;
+    struct Throw {
+        float angle;
+        float speed;
+    };
     // What 821, 857 and the story barrage 910 share, each spawning its own kind: a thrown piece (3)
     // where it lands, up to 100 to either side; the pieces of a small rock that breaks, within 10
     // of it; a dust (sequence given) within reach of it, drawing its angle, then its y and x
@@ -109,6 +127,8 @@ public:
     void UpdateMissile();
 
     // ---- tundrel_objects_whirlwinds.cpp: the whirlwinds 813, 818 and the vortex 823 ----
+    // The turn a frame of his whirlwinds and of the story vortices 900, 901.
+    static constexpr float kSpin = 40.0f;
     void StartWhirlwind();  // 813, 818
     void UpdateWhirlwind();
     void StartVortex();  // 823

@@ -11,7 +11,9 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -20,11 +22,7 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kMist = 817;
-constexpr int16_t kMissile = 822;
-constexpr int32_t kClashLost = 5;
 constexpr int32_t kBurstEffect = 201;
-constexpr uint8_t kABG = TundrelObject::kBlue | TundrelObject::kGreen;
 
 void KnockDown(TundrelObject& o) {
     o.SetSequence(4);
@@ -65,7 +63,7 @@ void TundrelObject::StartCreature() {
 }
 
 void TundrelObject::UpdateCreature() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -164,7 +162,7 @@ void TundrelObject::StartMist() {
 }
 
 void TundrelObject::UpdateMist() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -258,7 +256,7 @@ void TundrelObject::StartMissile() {
 }
 
 void TundrelObject::UpdateMissile() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

@@ -15,7 +15,9 @@
 #include <initializer_list>
 
 #include "engine/util/math.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -24,31 +26,21 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kBoulder = 815;
-constexpr int16_t kArcingBoulder = 821;
-constexpr int32_t kClashLost = 5;
-constexpr uint8_t kABG = TundrelObject::kBlue | TundrelObject::kGreen;
 constexpr int kBoulderCard = 4;  // skill card 104
 constexpr int kLobCard = 9;      // skill card 109
-constexpr int32_t kVoiceThrow = 17;
-constexpr int32_t kVoiceBurst = 12;
-constexpr int32_t kVoiceLanding = 24;
 constexpr float kBoulderCeiling = 1460.0f;
 
-// The boulder's sequences.
-constexpr int16_t kHeldSmall = 7;
-constexpr int16_t kHeldLarge = 9;
-constexpr int16_t kSparkleIn = 10;
-constexpr int16_t kSparkleOut = 11;
+// The boulder's growth flash and ring (its held sizes and sparkles: tundrel_object.h).
 constexpr int16_t kGrowthFlash = 12;
 constexpr int16_t kGrowthRing = 13;
 
-void Spawn(TundrelObject& o, int16_t action, float atX, float atY, int32_t layer, std::initializer_list<float> values) {
+void SpawnWith(TundrelObject& o, int16_t action, float atX, float atY, int32_t layer,
+               std::initializer_list<float> values) {
     o.CreateObject(action, atX, atY, o.direction, static_cast<uint8_t>(layer), values.begin(),
                    static_cast<int32_t>(values.size()));
 }
 
-void SpawnChild(TundrelObject& o, int16_t action, float atX, float atY, std::initializer_list<float> values) {
+void SpawnChildWith(TundrelObject& o, int16_t action, float atX, float atY, std::initializer_list<float> values) {
     o.CreateChildObject(action, atX, atY, o.direction, 1, values.begin(), static_cast<int32_t>(values.size()));
 }
 
@@ -194,16 +186,16 @@ void TundrelObject::UpdateHeldBoulder() {
             atY += static_cast<float>(Dice(400) - 200);
             atX += static_cast<float>(Dice(400) - 200);
         }
-        SpawnChild(*this, kBoulder, atX, atY, {angle, reach, static_cast<float>(kSparkleIn)});
+        SpawnChildWith(*this, kBoulder, atX, atY, {angle, reach, static_cast<float>(kSparkleIn)});
     }
     if (t % held.flungEvery == 0)
-        SpawnChild(*this, kBoulder, x, y, {DiceF(360), held.flungSpeed, static_cast<float>(kSparkleOut)});
+        SpawnChildWith(*this, kBoulder, x, y, {DiceF(360), held.flungSpeed, static_cast<float>(kSparkleOut)});
     // It grows; a boulder that grew is thrown the next frame at the soonest.
     if (sequenceIndex != kHeldLarge) {
         const bool strong = ownerFighter->skillLevels[kBoulderCard] >= 4;
         if (t >= (strong ? held.growAfterAtFour : held.growAfter)) {
-            Spawn(*this, kBoulder, x, y, 1, {0.0f, 0.0f, static_cast<float>(kGrowthFlash)});
-            Spawn(*this, kBoulder, x, y, 1, {0.0f, 0.0f, static_cast<float>(kGrowthRing)});
+            SpawnWith(*this, kBoulder, x, y, 1, {0.0f, 0.0f, static_cast<float>(kGrowthFlash)});
+            SpawnWith(*this, kBoulder, x, y, 1, {0.0f, 0.0f, static_cast<float>(kGrowthRing)});
             NextSequence();
             return;
         }
@@ -215,8 +207,8 @@ void TundrelObject::UpdateHeldBoulder() {
             angle = -Atan2Deg(target->y + 100.0f - y, (target->x - x) * static_cast<float>(direction));
         angle = std::clamp(angle, 0.0f, 60.0f);
         const float speed = ThrowSpeed(size, P(3) != 0.0f, owner->skillLevels[kBoulderCard]);
-        Spawn(*this, kBoulder, x, y, 1, {angle, speed, static_cast<float>(size)});
-        PlayOwnerSound(kVoiceThrow);
+        SpawnWith(*this, kBoulder, x, y, 1, {angle, speed, static_cast<float>(size)});
+        PlayOwnerSound(kVoiceBoulderThrow);
         End(*this);
         return;
     }
@@ -235,7 +227,7 @@ void TundrelObject::UpdateThrownBoulder() {
     if (sequenceElapsed % 3 == 0) {
         const auto dy = static_cast<float>(Dice(static_cast<uint32_t>(2 * size.dustReach)) - size.dustReach);
         const auto dx = static_cast<float>(Dice(static_cast<uint32_t>(2 * size.dustReach)) - size.dustReach);
-        Spawn(*this, kBoulder, x + dx, y + dy, 1, {0.0f, 0.0f, 5.0f, size.scale});
+        SpawnWith(*this, kBoulder, x + dx, y + dy, 1, {0.0f, 0.0f, 5.0f, size.scale});
     }
     switch (sequenceIndex) {
         case 0:
@@ -252,12 +244,12 @@ void TundrelObject::UpdateThrownBoulder() {
     }
     if (hitResult != 0 || y <= GetFloorHeight()) {
         ShakeCamera(4.0f);
-        PlayOwnerSound(kVoiceBurst);
-        Spawn(*this, kBoulder, x, y, 1, {0.0f, 0.0f, 3.0f, size.scale});
+        PlayOwnerSound(kVoiceBoulderBurst);
+        SpawnWith(*this, kBoulder, x, y, 1, {0.0f, 0.0f, 3.0f, size.scale});
         for (int k = 0; k < size.pieces; ++k) {
             const auto angle = static_cast<float>(k * size.step - 20 + Dice(40));
             const auto speed = static_cast<float>(Dice(size.speedReach) + 10);
-            Spawn(*this, kBoulder, x, y, 1, {angle, speed, 4.0f, size.scale});
+            SpawnWith(*this, kBoulder, x, y, 1, {angle, speed, 4.0f, size.scale});
         }
         End(*this);
         return;
@@ -267,7 +259,7 @@ void TundrelObject::UpdateThrownBoulder() {
 }
 
 void TundrelObject::UpdateBoulder() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -365,7 +357,7 @@ void TundrelObject::StartArcingBoulder() {
         case 0:
             hitCounter = 1;
             VelocityFromParams();
-            Spawn(*this, kArcingBoulder, x, y, shared_objects::kLayerBehind, {0.0f, 0.0f, 1.0f});
+            SpawnWith(*this, kArcingBoulder, x, y, shared_objects::kLayerBehind, {0.0f, 0.0f, 1.0f});
             break;
         case 2:
         case 3:
@@ -400,25 +392,25 @@ void TundrelObject::StartArcingBoulder() {
 // Sequence 0: where it lands it breaks into seven thrown pieces, six rolling ones, one more thrown
 // piece, its cloud and, from card 109's level 2, small rocks.
 void TundrelObject::LandArcingBoulder() {
-    PlayOwnerSound(kVoiceLanding);
+    PlayOwnerSound(kVoiceBoulderLanding);
     for (int i = 0; i < 7; ++i)
         ThrowBoulderPiece();
     for (int32_t a = 30; a < 360; a += 60) {
         const auto speed = static_cast<float>(Dice(5) + 10);
-        Spawn(*this, kArcingBoulder, x, y, a > 180 ? shared_objects::kLayerBehind : 1,
-              {static_cast<float>(a), speed, 4.0f});
+        SpawnWith(*this, kArcingBoulder, x, y, a > 180 ? shared_objects::kLayerBehind : 1,
+                  {static_cast<float>(a), speed, 4.0f});
     }
     ThrowBoulderPiece();
-    Spawn(*this, kArcingBoulder, x, y, 1, {0.0f, 0.0f, 5.0f});
+    SpawnWith(*this, kArcingBoulder, x, y, 1, {0.0f, 0.0f, 5.0f});
     const int8_t level = ownerFighter != nullptr ? ownerFighter->skillLevels[kLobCard] : int8_t{0};
     for (const SmallRock& rock : kSmallRocks)
         if (level >= rock.level)
-            Spawn(*this, kArcingBoulder, x, y, 1, {rock.angle, rock.speed, 6.0f});
+            SpawnWith(*this, kArcingBoulder, x, y, 1, {rock.angle, rock.speed, 6.0f});
     End(*this);
 }
 
 void TundrelObject::UpdateArcingBoulder() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -451,7 +443,7 @@ void TundrelObject::ThrowBoulderPiece() {
     const float angle = -DiceF(180);
     const auto speed = static_cast<float>(Dice(3) + 10);
     const auto offset = static_cast<float>(100 - Dice(200));
-    Spawn(*this, action, x + offset, y, 1, {angle, speed, 3.0f});
+    SpawnWith(*this, action, x + offset, y, 1, {angle, speed, 3.0f});
 }
 
 void TundrelObject::BreakBoulderRock(int pieces) {
@@ -460,7 +452,7 @@ void TundrelObject::BreakBoulderRock(int pieces) {
         const auto speed = static_cast<float>(Dice(3) + 5);
         const float dy = static_cast<float>(Dice(20) - 10);
         const float dx = static_cast<float>(Dice(20) - 10);
-        Spawn(*this, action, x + dx, y + dy, 1, {angle, speed, 3.0f});
+        SpawnWith(*this, action, x + dx, y + dy, 1, {angle, speed, 3.0f});
     }
 }
 
@@ -488,8 +480,8 @@ void TundrelObject::FlySmallRock(int16_t grazes, float fall, int pieces) {
         RaiseBoulderDust(20, 7.0f);
     vy -= fall;
     if (y + vy <= GetFloorHeight() && sequenceElapsed > 1) {
-        PlayOwnerSound(kVoiceLanding);
-        Spawn(*this, action, x, y, 1, {0.0f, 0.0f, 8.0f});
+        PlayOwnerSound(kVoiceBoulderLanding);
+        SpawnWith(*this, action, x, y, 1, {0.0f, 0.0f, 8.0f});
         BreakBoulderRock(pieces);
         End(*this);
         return;
@@ -501,7 +493,7 @@ void TundrelObject::RaiseBoulderDust(int32_t reach, float sequence) {
     const float angle = DiceF(360);
     const auto dy = static_cast<float>(Dice(static_cast<uint32_t>(2 * reach)) - reach);
     const auto dx = static_cast<float>(Dice(static_cast<uint32_t>(2 * reach)) - reach);
-    Spawn(*this, action, x + dx, y + dy, 1, {angle, 0.0f, sequence});
+    SpawnWith(*this, action, x + dx, y + dy, 1, {angle, 0.0f, sequence});
 }
 
 void TundrelObject::UpdateBoulderPiece(int32_t thrownFadeFrom) {

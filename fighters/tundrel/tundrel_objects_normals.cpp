@@ -5,7 +5,9 @@
 // forward A, 1, 2 and 4 fading swings, 5 and 6 following the chain's last hits and the low lunges).
 #include <algorithm>
 
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -13,16 +15,12 @@ namespace {
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-constexpr int16_t kBouncingRock = 800;
-constexpr int16_t kBurstingRock = 801;
-constexpr int32_t kClashLost = 5;
 constexpr float kBounceCap = 30.0f;
 constexpr int32_t kSoundRockBreaks = 4;
 constexpr int32_t kSoundRockBursts = 5;
 constexpr uint8_t kARG = TundrelObject::kRed | TundrelObject::kGreen;
-constexpr uint8_t kABG = TundrelObject::kBlue | TundrelObject::kGreen;
 
-void Spawn(TundrelObject& o, int16_t action, float p0, float p1, float p2) {
+void SpawnHere(TundrelObject& o, int16_t action, float p0, float p1, float p2) {
     shared_objects::Spawn(o, action, o.x, o.y, o.direction, 1, p0, p1, p2);
 }
 
@@ -40,8 +38,8 @@ void BounceRock(TundrelObject& o) {
     o.CheckClashCount(3);
     o.CheckGuardedCount(0);
     if (o.hitResult != 0) {
-        Spawn(o, kBouncingRock, 0.0f, 0.0f, 1.0f);
-        Spawn(o, kBouncingRock, 0.0f, 0.0f, 2.0f);
+        SpawnHere(o, kBouncingRock, 0.0f, 0.0f, 1.0f);
+        SpawnHere(o, kBouncingRock, 0.0f, 0.0f, 2.0f);
         shared_objects::End(o);
     }
 }
@@ -56,15 +54,15 @@ void FlyRockStraight(TundrelObject& o) {
     if (o.hitResult == 0)
         return;
     o.PlayOwnerSound(kSoundRockBreaks);
-    Spawn(o, kBouncingRock, 0.0f, 0.0f, 4.0f);
+    SpawnHere(o, kBouncingRock, 0.0f, 0.0f, 4.0f);
     float angle = 0.0f;
     float speed = 0.0f;
     for (int i = 0; i < 6; ++i) {
         angle = DiceF(360);
         speed = static_cast<float>(Dice(10) + 5);
-        Spawn(o, kBouncingRock, angle, speed, 5.0f);
+        SpawnHere(o, kBouncingRock, angle, speed, 5.0f);
     }
-    Spawn(o, kBouncingRock, angle, speed, 6.0f);
+    SpawnHere(o, kBouncingRock, angle, speed, 6.0f);
     shared_objects::End(o);
 }
 
@@ -80,13 +78,13 @@ void CarryBurstingRock(TundrelObject& o) {
     else
         o.vx = 2.5f;
     o.vy -= 0.6f;
-    Spawn(o, kBurstingRock, DiceF(360), 10.0f, 4.0f);
+    SpawnHere(o, kBurstingRock, DiceF(360), 10.0f, 4.0f);
     if (o.sequenceElapsed < 30)
         return;
     o.PlayOwnerSound(kSoundRockBursts);
     for (int a = 0; a < 360; a += 20)
-        Spawn(o, kBurstingRock, static_cast<float>(a), 17.0f, 1.0f);
-    Spawn(o, kBurstingRock, 340.0f, 17.0f, 3.0f);
+        SpawnHere(o, kBurstingRock, static_cast<float>(a), 17.0f, 1.0f);
+    SpawnHere(o, kBurstingRock, 340.0f, 17.0f, 3.0f);
     shared_objects::End(o);
 }
 
@@ -145,7 +143,7 @@ void TundrelObject::StartBouncingRock() {
 }
 
 void TundrelObject::UpdateBouncingRock() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         shared_objects::End(*this);
         return;
     }
@@ -201,7 +199,7 @@ void TundrelObject::StartBurstingRock() {
 }
 
 void TundrelObject::UpdateBurstingRock() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         shared_objects::End(*this);
         return;
     }

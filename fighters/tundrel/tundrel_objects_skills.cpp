@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -14,16 +16,11 @@ namespace {
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-constexpr int16_t kShockWave = 810;
-constexpr int16_t kPillar = 811;
 constexpr int16_t kShockDust = 6;  // the dust of 862, the spell card's shock wave
-constexpr int32_t kClashLost = 5;
-constexpr int32_t kClashLostKept = 4;
-constexpr int32_t kGuarded = 6;
 constexpr int16_t kPillarClashes = 5;
-constexpr uint8_t kABG = TundrelObject::kBlue | TundrelObject::kGreen;
 
-void Spawn(TundrelObject& o, int16_t action, float atX, std::initializer_list<float> values) {
+// An object at x `atX`, level with this one.
+void SpawnAt(TundrelObject& o, int16_t action, float atX, std::initializer_list<float> values) {
     o.CreateObject(action, atX, o.y, o.direction, 1, values.begin(), static_cast<int32_t>(values.size()));
 }
 
@@ -34,8 +31,8 @@ void RunWave(TundrelObject& o) {
         return;
     }
     if (o.sequenceElapsed % 5 == 0) {
-        Spawn(o, kShockWave, o.x, {0.0f, 0.0f, o.sequenceIndex == 0 ? 1.0f : 5.0f, 0.0f});
-        Spawn(o, kShockWave, o.x, {0.0f, 0.0f, 2.0f, 0.0f});
+        SpawnAt(o, kShockWave, o.x, {0.0f, 0.0f, o.sequenceIndex == 0 ? 1.0f : 5.0f, 0.0f});
+        SpawnAt(o, kShockWave, o.x, {0.0f, 0.0f, 2.0f, 0.0f});
     }
     if (static_cast<float>(o.sequenceElapsed) >= o.P(3))
         shared_objects::End(o);
@@ -44,7 +41,7 @@ void RunWave(TundrelObject& o) {
 // 811, the pillars: guarded contacts re-arm them always, lost clashes five times.
 void RearmPillar(TundrelObject& o) {
     o.CheckGuardedCount(0);
-    if (o.hitResult == kClashLostKept && o.objectCounters[0] < kPillarClashes) {
+    if (o.hitResult == kHitClashLost && o.objectCounters[0] < kPillarClashes) {
         ++o.objectCounters[0];
         o.hitResult = 0;
         ++o.hitCounter;
@@ -82,7 +79,7 @@ void TundrelObject::StartShockWave() {
 }
 
 void TundrelObject::UpdateShockWave() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         shared_objects::End(*this);
         return;
     }
@@ -119,7 +116,7 @@ void TundrelObject::StartWavePiece(WavePiece piece, int16_t puffs) {
             for (int i = 0; i < 4; ++i) {
                 const float angle = DiceF(360);
                 const auto speed = static_cast<float>(Dice(8) + 4);
-                Spawn(*this, puffs, x, {angle, speed, 3.0f});
+                SpawnAt(*this, puffs, x, {angle, speed, 3.0f});
             }
             return;
         case kWaveFlash: {
@@ -187,7 +184,7 @@ void TundrelObject::StartPillar() {
 
 void TundrelObject::UpdatePillar() {
     constexpr int8_t kPillarCard = 1;
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         shared_objects::End(*this);
         return;
     }
@@ -196,11 +193,12 @@ void TundrelObject::UpdatePillar() {
         case 0:
         case 3:
         case 4:
-            if (hitResult == kGuarded || hitResult == kClashLostKept)
+            if (hitResult == kHitGrazed || hitResult == kHitClashLost)
                 RearmPillar(*this);
             if (sequence != 4 && sequenceElapsed == 6 && ownerFighter != nullptr &&
                 ownerFighter->skillLevels[kPillarCard] == 4)
-                Spawn(*this, kPillar, x + 100.0f * static_cast<float>(direction), {0.0f, 0.0f, sequence == 0 ? 3.0f : 4.0f});
+                SpawnAt(*this, kPillar, x + 100.0f * static_cast<float>(direction),
+                        {0.0f, 0.0f, sequence == 0 ? 3.0f : 4.0f});
             break;
         case 1:
             P(1) *= 0.9f;
@@ -266,7 +264,7 @@ bool TundrelObject::DriftDust() {
 }
 
 void TundrelObject::UpdateQuakeDebris() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         shared_objects::End(*this);
         return;
     }
@@ -361,7 +359,7 @@ bool TundrelObject::DriftCloud() {
 }
 
 void TundrelObject::UpdateCloud() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         shared_objects::End(*this);
         return;
     }

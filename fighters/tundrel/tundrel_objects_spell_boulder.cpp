@@ -6,7 +6,9 @@
 //
 // Fields: objectValues[0] the growth (or spin) of a piece, [1] its fall or its cloud's height
 // growth.
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -15,29 +17,21 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kGreatBoulder = 857;
-constexpr int32_t kClashLost = 5;
-constexpr int32_t kVoiceLanding = 24;
 constexpr int16_t kFirstBoulder = 0;
 constexpr int16_t kSecondBoulder = 9;
-constexpr int16_t kRock = 6;
 constexpr int32_t kThrownFadeFrom = 30;
 
 // What a boulder leaves where it lands: its cloud's sequence and the four boulders or rocks it
 // throws (angle, speed, sequence).
-struct Throw {
-    float angle;
-    float speed;
-};
 struct Landing {
     float cloud;
     float thrownSequence;
-    Throw thrown[4];
+    TundrelObject::Throw thrown[4];
 };
 constexpr Landing kFirstLanding{5.0f, 9.0f, {{-80.0f, 22.0f}, {-100.0f, 22.0f}, {-60.0f, 22.0f}, {-120.0f, 22.0f}}};
 constexpr Landing kSecondLanding{10.0f, 6.0f, {{-70.0f, 10.0f}, {-80.0f, 11.0f}, {-100.0f, 11.0f}, {-110.0f, 10.0f}}};
 
-void Spawn(TundrelObject& o, float atX, float atY, int32_t layer, float p0, float p1, float sequence) {
+void SpawnGreatBoulder(TundrelObject& o, float atX, float atY, int32_t layer, float p0, float p1, float sequence) {
     shared_objects::Spawn(o, kGreatBoulder, atX, atY, o.direction, layer, p0, p1, sequence);
 }
 
@@ -49,13 +43,13 @@ void TundrelObject::StartGreatBoulder() {
     if (s == kFirstBoulder || s == kSecondBoulder) {
         hitCounter = 1;
         VelocityFromParams();
-        Spawn(*this, x, y, shared_objects::kLayerBehind, 0.0f, 0.0f, 1.0f);
+        SpawnGreatBoulder(*this, x, y, shared_objects::kLayerBehind, 0.0f, 0.0f, 1.0f);
         if (s == kSecondBoulder) {
             vx *= 0.6f;
             vy *= 0.8f;
         }
     }
-    if (s == kRock) {
+    if (s == kSmallRock) {
         hitCounter = 1;
         VelocityFromParams();
         vx *= 0.6f;
@@ -83,22 +77,22 @@ void TundrelObject::StartGreatBoulder() {
 // the four it throws.
 void TundrelObject::LandGreatBoulder() {
     const Landing& landing = sequenceIndex == kFirstBoulder ? kFirstLanding : kSecondLanding;
-    PlayOwnerSound(kVoiceLanding);
+    PlayOwnerSound(kVoiceBoulderLanding);
     for (int i = 0; i < 7; ++i)
         ThrowBoulderPiece();
     for (int32_t a = 30; a < 360; a += 60) {
         const auto speed = static_cast<float>(Dice(5) + 10);
-        Spawn(*this, x, y, a > 180 ? shared_objects::kLayerBehind : 1, static_cast<float>(a), speed, 4.0f);
+        SpawnGreatBoulder(*this, x, y, a > 180 ? shared_objects::kLayerBehind : 1, static_cast<float>(a), speed, 4.0f);
     }
     ThrowBoulderPiece();
-    Spawn(*this, x, y, 1, 0.0f, 0.0f, landing.cloud);
+    SpawnGreatBoulder(*this, x, y, 1, 0.0f, 0.0f, landing.cloud);
     for (const Throw& thrown : landing.thrown)
-        Spawn(*this, x, y, 1, thrown.angle, thrown.speed, landing.thrownSequence);
+        SpawnGreatBoulder(*this, x, y, 1, thrown.angle, thrown.speed, landing.thrownSequence);
     End(*this);
 }
 
 void TundrelObject::UpdateGreatBoulder() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -109,7 +103,7 @@ void TundrelObject::UpdateGreatBoulder() {
             if (FallBoulder(5, 5, sequenceIndex == kFirstBoulder ? 0.8f : 0.35f))
                 LandGreatBoulder();
             return;
-        case kRock:
+        case kSmallRock:
             FlySmallRock(3, 0.15f, 4);
             return;
         default:

@@ -23,7 +23,9 @@
 
 #include "engine/util/math.h"
 #include "fighter/battle_link.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -32,13 +34,6 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kGlow = 851;
-constexpr int16_t kCrushingRock = 853;
-constexpr int16_t kDrainGlow = 854;
-constexpr int16_t kOrbs = 856;
-constexpr int16_t kSmoke = 858;
-constexpr int16_t kHurled = 88;
-constexpr int32_t kClashLost = 5;
 constexpr int32_t kVoiceHurl = 51;
 constexpr int32_t kVoiceCrash = 52;
 
@@ -72,7 +67,7 @@ struct HeldRock {
 constexpr HeldRock kRisingBurstRock{600, kRisingBurstHand, 2, 51, 75.0f * 75.0f, 3};
 constexpr HeldRock kCrushingRockKind{603, kLeapingThrowHand, 4, 101, 100.0f * 100.0f, 5};
 
-const HeldRock& KindOf(const TundrelObject& o) {
+const HeldRock& HeldRockOf(const TundrelObject& o) {
     return o.action == kCrushingRock ? kCrushingRockKind : kRisingBurstRock;
 }
 
@@ -112,7 +107,7 @@ void TundrelObject::StartHurledRock() {
 }
 
 void TundrelObject::UpdateHeldRock() {
-    const HeldRock& kind = KindOf(*this);
+    const HeldRock& kind = HeldRockOf(*this);
     Tundrel* owner = fighter;
     if (owner == nullptr || owner->action != kind.card) {
         objectCounters[0] = 2;
@@ -172,7 +167,7 @@ void TundrelObject::UpdateRockDebris() {
     if (parentObject != nullptr && parentObject->alive != 0) {
         if (objectCounters[0] == 0) {
             const float dx = x - parentObject->x, dy = y - parentObject->y;
-            if (dx * dx + dy * dy > KindOf(*this).stickReach) {
+            if (dx * dx + dy * dy > HeldRockOf(*this).stickReach) {
                 x += vx * static_cast<float>(direction);
                 y += vy;
                 if (sequenceElapsed >= 60)
@@ -199,7 +194,7 @@ void TundrelObject::UpdateRockDebris() {
 }
 
 void TundrelObject::UpdateHurledRock() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -240,7 +235,7 @@ void TundrelObject::StartFlash() {
 }
 
 void TundrelObject::UpdateFlash() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -283,7 +278,7 @@ void TundrelObject::StartOrbs() {
 }
 
 void TundrelObject::UpdateOrbs() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -359,7 +354,7 @@ void TundrelObject::StartGlow() {
 }
 
 void TundrelObject::UpdateGlow() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -402,7 +397,7 @@ void TundrelObject::StartSmoke() {
 
 void TundrelObject::UpdateSmoke() {
     constexpr uint8_t kAGB = kGreen | kBlue;
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }

@@ -5,7 +5,9 @@
 //   (7) every fifth frame for P3 frames; 8 a blast chip.
 //
 // Fields: objectCounters[0] the frame a bouncing rock starts to fade; objectValues[0] the spin.
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -14,12 +16,8 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kWave = 855;
-constexpr int32_t kClashLost = 5;
-constexpr uint8_t kABG = TundrelObject::kBlue | TundrelObject::kGreen;
-
-void Spawn(TundrelObject& o, float atX, int32_t layer, float p0, float p1, float sequence) {
-    shared_objects::Spawn(o, kWave, atX, o.y, o.direction, layer, p0, p1, sequence);
+void SpawnGroundWave(TundrelObject& o, float atX, int32_t layer, float p0, float p1, float sequence) {
+    shared_objects::Spawn(o, kGroundWave, atX, o.y, o.direction, layer, p0, p1, sequence);
 }
 
 // 3, on the first tick of each of its frames.
@@ -28,16 +26,17 @@ void ThrowUpTheGround(TundrelObject& o) {
         o.hitResult = 0;
         ++o.hitCounter;
     }
-    Spawn(o, o.x, 1, 0.0f, 0.0f, 4.0f);
+    SpawnGroundWave(o, o.x, 1, 0.0f, 0.0f, 4.0f);
     for (int k = 0; k < 6; ++k) {
         const int32_t a = Dice(60) + k * 60 - 30;
-        Spawn(o, o.x, a < 0 || a > 180 ? shared_objects::kLayerBehind : 1, static_cast<float>(a), 30.0f, 2.0f);
+        SpawnGroundWave(o, o.x, a < 0 || a > 180 ? shared_objects::kLayerBehind : 1, static_cast<float>(a), 30.0f,
+                        2.0f);
     }
     for (int k = 0; k < 6; ++k) {
         const auto angle = static_cast<float>(Dice(60) - 120);
         const auto speed = static_cast<float>(Dice(10) + 10);
         const auto offset = static_cast<float>(Dice(300));
-        Spawn(o, o.x - 150.0f + offset, shared_objects::kLayerBehind, angle, speed, 1.0f);
+        SpawnGroundWave(o, o.x - 150.0f + offset, shared_objects::kLayerBehind, angle, speed, 1.0f);
     }
 }
 
@@ -73,7 +72,7 @@ void TundrelObject::StartGroundWave() {
             for (int i = 0; i < 4; ++i) {
                 const float angle = DiceF(360);
                 const auto speed = static_cast<float>(Dice(8) + 4);
-                Spawn(*this, x, 1, angle, speed, 8.0f);
+                SpawnGroundWave(*this, x, 1, angle, speed, 8.0f);
             }
             break;
         case 7: {
@@ -95,7 +94,7 @@ void TundrelObject::StartGroundWave() {
 }
 
 void TundrelObject::UpdateGroundWave() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -148,8 +147,8 @@ void TundrelObject::UpdateGroundWave() {
                 return;
             }
             if (sequenceElapsed % 5 == 0) {
-                shared_objects::Spawn(*this, kWave, x, y, direction, 1, 0.0f, 0.0f, 6.0f);
-                shared_objects::Spawn(*this, kWave, x, y, direction, 1, 0.0f, 0.0f, 7.0f);
+                shared_objects::Spawn(*this, kGroundWave, x, y, direction, 1, 0.0f, 0.0f, 6.0f);
+                shared_objects::Spawn(*this, kGroundWave, x, y, direction, 1, 0.0f, 0.0f, 7.0f);
             }
             if (static_cast<float>(sequenceElapsed) >= P(3)) {
                 End(*this);

@@ -9,7 +9,9 @@
 // Fields: objectValues[0] the growth (or spin) of a piece, [1] its fall or its cloud's height
 // growth.
 #include "fighter/difficulty_table.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -18,14 +20,10 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kBarrage = 910;
-constexpr int32_t kClashLost = 5;
 constexpr int32_t kVoiceLaunch = 23;
-constexpr int32_t kVoiceLanding = 24;
-constexpr int16_t kBoulder = 0;
-constexpr int16_t kRock = 6;
+constexpr int16_t kLaunchedBoulder = 0;
 constexpr int16_t kLauncher = 9;
-constexpr int32_t kThrownFadeFrom = 10;
+constexpr int32_t kBarrageThrownFadeFrom = 10;
 
 // A launched boulder by the difficulty: its angle 0..spread-1 - offset (no draw without a spread),
 // its speed least + 0..4.9.
@@ -37,23 +35,15 @@ struct Launch {
 constexpr Launch kLaunches[4] = {{0, 90, 10.0f}, {6, 93, 15.0f}, {10, 95, 20.0f}, {10, 95, 25.0f}};
 
 // The small rocks a landing boulder throws from difficulty 1.
-struct Throw {
-    float angle;
-    float speed;
-};
-constexpr Throw kRocks[4] = {{-50.0f, 12.0f}, {-70.0f, 13.0f}, {-110.0f, 13.0f}, {-130.0f, 12.0f}};
+constexpr TundrelObject::Throw kRocks[4] = {{-50.0f, 12.0f}, {-70.0f, 13.0f}, {-110.0f, 13.0f}, {-130.0f, 12.0f}};
 
-bool OwnerDown(const TundrelObject& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->life < 1;
-}
-
-void Spawn(TundrelObject& o, int32_t layer, float p0, float p1, float sequence) {
+void SpawnBarrage(TundrelObject& o, int32_t layer, float p0, float p1, float sequence) {
     shared_objects::Spawn(o, kBarrage, o.x, o.y, o.direction, layer, p0, p1, sequence);
 }
 
 // The launcher rolls on and throws a boulder up every 20 frames; false when it ended.
 bool RollLauncher(TundrelObject& o) {
-    if (OwnerDown(o) || o.x < -100.0f || o.x > 1380.0f) {
+    if (o.OwnerDown() || o.x < -100.0f || o.x > 1380.0f) {
         End(o);
         return false;
     }
@@ -63,7 +53,7 @@ bool RollLauncher(TundrelObject& o) {
         const int32_t drawn = launch.spread > 0 ? Dice(launch.spread) : 0;
         const auto angle = static_cast<float>(drawn - launch.offset);
         const float speed = DiceF(50) * 0.1f + launch.least;
-        Spawn(o, 1, angle, speed, kBoulder);
+        SpawnBarrage(o, 1, angle, speed, kLaunchedBoulder);
         o.PlayOwnerSound(kVoiceLaunch);
         o.ShakeCamera(3.0f);
     }
@@ -76,10 +66,10 @@ bool RollLauncher(TundrelObject& o) {
 void TundrelObject::StartBarrage() {
     shared_objects::EnterChosenSequence(*this);
     const int16_t s = sequenceIndex;
-    if (s == kBoulder) {
+    if (s == kLaunchedBoulder) {
         hitCounter = 1;
         VelocityFromParams();
-        Spawn(*this, shared_objects::kLayerBehind, 0.0f, 0.0f, 1.0f);
+        SpawnBarrage(*this, shared_objects::kLayerBehind, 0.0f, 0.0f, 1.0f);
     }
     if (s == 2 || s == 3 || s == 8) {
         rotationZ = P(0);
@@ -97,7 +87,7 @@ void TundrelObject::StartBarrage() {
         objectValues[0] = 0.2f;
         objectValues[1] = 0.4f;
     }
-    if (s == kRock) {
+    if (s == kSmallRock) {
         hitCounter = 1;
         VelocityFromParams();
     }
@@ -106,23 +96,23 @@ void TundrelObject::StartBarrage() {
 // A boulder lands into four thrown pieces, three rolling ones, one more thrown piece, its cloud and,
 // from difficulty 1, the small rocks.
 void TundrelObject::LandBarrageBoulder() {
-    PlayOwnerSound(kVoiceLanding);
+    PlayOwnerSound(kVoiceBoulderLanding);
     for (int i = 0; i < 4; ++i)
         ThrowBoulderPiece();
     for (int32_t a = 30; a <= 150; a += 60) {
         const auto speed = static_cast<float>(Dice(5) + 10);
-        Spawn(*this, 1, static_cast<float>(a), speed, 4.0f);
+        SpawnBarrage(*this, 1, static_cast<float>(a), speed, 4.0f);
     }
     ThrowBoulderPiece();
-    Spawn(*this, 1, 0.0f, 0.0f, 5.0f);
+    SpawnBarrage(*this, 1, 0.0f, 0.0f, 5.0f);
     if (StoryDifficulty() >= 1)
         for (const Throw& rock : kRocks)
-            Spawn(*this, 1, rock.angle, rock.speed, static_cast<float>(kRock));
+            SpawnBarrage(*this, 1, rock.angle, rock.speed, static_cast<float>(kSmallRock));
     End(*this);
 }
 
 void TundrelObject::UpdateBarrage() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -130,9 +120,9 @@ void TundrelObject::UpdateBarrage() {
         case kLauncher:
             RollLauncher(*this);
             return;
-        case kBoulder:
+        case kLaunchedBoulder:
             rotationZ -= 2.0f;
-            if (OwnerDown(*this)) {
+            if (OwnerDown()) {
                 for (int i = 0; i < 5; ++i)
                     ThrowBoulderPiece();
                 End(*this);
@@ -141,8 +131,8 @@ void TundrelObject::UpdateBarrage() {
             if (FallBoulder(0, 10, 0.8f))
                 LandBarrageBoulder();
             return;
-        case kRock:
-            if (OwnerDown(*this)) {
+        case kSmallRock:
+            if (OwnerDown()) {
                 BreakBoulderRock(3);
                 End(*this);
                 return;
@@ -150,7 +140,7 @@ void TundrelObject::UpdateBarrage() {
             FlySmallRock(5, 0.5f, 3);
             return;
         default:
-            UpdateBoulderPiece(kThrownFadeFrom);
+            UpdateBoulderPiece(kBarrageThrownFadeFrom);
             return;
     }
 }

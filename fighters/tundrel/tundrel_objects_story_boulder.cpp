@@ -17,7 +17,9 @@
 
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -26,26 +28,14 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kFinalBoulder = 940;
 constexpr int16_t kSlam = 751;
-constexpr int32_t kClashLost = 5;
-constexpr int32_t kVoiceBurst = 12;
-constexpr int32_t kVoiceThrow = 17;
-constexpr uint8_t kAGB = TundrelObject::kGreen | TundrelObject::kBlue;
 
-constexpr int16_t kHeldSmall = 7;
-constexpr int16_t kHeldMedium = 8;
-constexpr int16_t kSparkleIn = 10;
-constexpr int16_t kSparkleOut = 11;
-constexpr int16_t kGroundWave = 14;
-constexpr int16_t kFlash = 15;
-constexpr int16_t kGlow = 16;
-constexpr int16_t kShot = 17;
+// The burst's ground wave, flash and glow, the converging shots and the aura.
+constexpr int16_t kBurstWave = 14;
+constexpr int16_t kBurstFlash = 15;
+constexpr int16_t kBurstGlow = 16;
+constexpr int16_t kConvergingShot = 17;
 constexpr int16_t kAura = 18;
-
-bool OwnerDown(const TundrelObject& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->life < 1;
-}
 
 bool OwnerInSlam(const TundrelObject& o) {
     return o.ownerFighter != nullptr && o.ownerFighter->action == kSlam;
@@ -64,8 +54,8 @@ void AboveHim(TundrelObject& o) {
 
 // The ring of converging shots of a held boulder: how many, by its size and the difficulty.
 int ShotsInRing(int16_t held) {
-    if (held != kHeldSmall)
-        return held == kHeldMedium ? 5 : 6;
+    if (held != TundrelObject::kHeldSmall)
+        return held == TundrelObject::kHeldMedium ? 5 : 6;
     const int32_t d = StoryDifficulty();
     return d == 0 ? 3 : d == 1 ? 4 : 0;
 }
@@ -89,19 +79,19 @@ void HitEvery(TundrelObject& o, int16_t every) {
     o.hitCounter = 1;
 }
 
-void Spawn(TundrelObject& o, float atX, float atY, float p0, float p1, float sequence, float p3) {
+void SpawnFinalBoulder(TundrelObject& o, float atX, float atY, float p0, float p1, float sequence, float p3) {
     const float params[4] = {p0, p1, sequence, p3};
     o.CreateObject(kFinalBoulder, atX, atY, o.direction, 1, params, 4);
 }
 
-void SpawnChild(TundrelObject& o, float atX, float atY, float p0, float p1, float sequence) {
+void SpawnFinalBoulderChild(TundrelObject& o, float atX, float atY, float p0, float p1, float sequence) {
     const float params[3] = {p0, p1, sequence};
     o.CreateChildObject(kFinalBoulder, atX, atY, o.direction, 1, params, 3);
 }
 
 // Sequences 7..9; false when it ended.
 bool HoldBoulder(TundrelObject& o) {
-    if (OwnerDown(o) || !OwnerInSlam(o)) {
+    if (o.OwnerDown() || !OwnerInSlam(o)) {
         End(o);
         return false;
     }
@@ -111,28 +101,28 @@ bool HoldBoulder(TundrelObject& o) {
     const int32_t t = o.sequenceElapsed;
     if (t % 2 == 0) {
         const float angle = DiceF(360);
-        const auto reach = static_cast<float>(held == kHeldMedium ? Dice(300) + 200 : Dice(200) + 50);
-        SpawnChild(o, o.x, o.y, angle, reach, kSparkleIn);
+        const auto reach = static_cast<float>(held == TundrelObject::kHeldMedium ? Dice(300) + 200 : Dice(200) + 50);
+        SpawnFinalBoulderChild(o, o.x, o.y, angle, reach, TundrelObject::kSparkleIn);
     }
     const int shots = ShotsInRing(held);
     if (t % 4 == 0 && shots > 0) {
         const float step = 360.0f / static_cast<float>(shots);
         for (int k = 0; k < shots; ++k) {
             const float a = static_cast<float>(k) * step + o.objectValues[0];
-            SpawnChild(o, o.x + static_cast<float>(o.direction) * 1800.0f * CosDeg(180.0f - a),
-                       o.y + 1800.0f * SinDeg(180.0f - a), a, 30.0f, kShot);
+            SpawnFinalBoulderChild(o, o.x + static_cast<float>(o.direction) * 1800.0f * CosDeg(180.0f - a),
+                                   o.y + 1800.0f * SinDeg(180.0f - a), a, 30.0f, kConvergingShot);
         }
         o.objectValues[0] += 3.0f;
     }
     if (t % 8 == 0)
-        SpawnChild(o, o.x, o.y, DiceF(360), 15.0f, kSparkleOut);
+        SpawnFinalBoulderChild(o, o.x, o.y, DiceF(360), 15.0f, TundrelObject::kSparkleOut);
     if (OwnerThrows(o)) {
-        const int16_t thrown = static_cast<int16_t>(held - kHeldSmall);
+        const int16_t thrown = static_cast<int16_t>(held - TundrelObject::kHeldSmall);
         float angle = 0.0f;
         if (o.target != nullptr)
             angle = -Atan2Deg(o.target->y + 100.0f - o.y, (o.target->x - o.x) * static_cast<float>(o.direction));
-        Spawn(o, o.x, o.y, angle, kThrown[thrown].speed, static_cast<float>(thrown), 0.0f);
-        o.PlayOwnerSound(kVoiceThrow);
+        SpawnFinalBoulder(o, o.x, o.y, angle, kThrown[thrown].speed, static_cast<float>(thrown), 0.0f);
+        o.PlayOwnerSound(kVoiceBoulderThrow);
         End(o);
         return false;
     }
@@ -143,17 +133,17 @@ bool HoldBoulder(TundrelObject& o) {
 void BurstBoulder(TundrelObject& o) {
     const int16_t size = o.sequenceIndex;
     o.ShakeCamera(4.0f);
-    o.PlayOwnerSound(kVoiceBurst);
+    o.PlayOwnerSound(kVoiceBoulderBurst);
     float waveFrames = kThrown[size].waveFrames;
     if (size == 0 && BattleStateInstance.difficulty == 1)
         waveFrames = 150.0f;
-    Spawn(o, o.x, o.y, 0.0f, 0.0f, kGroundWave, waveFrames);
-    Spawn(o, o.x, o.y, 0.0f, 0.0f, kFlash, 1.0f);
-    Spawn(o, o.x, o.y, 0.0f, 0.0f, kGlow, 1.0f);
+    SpawnFinalBoulder(o, o.x, o.y, 0.0f, 0.0f, kBurstWave, waveFrames);
+    SpawnFinalBoulder(o, o.x, o.y, 0.0f, 0.0f, kBurstFlash, 1.0f);
+    SpawnFinalBoulder(o, o.x, o.y, 0.0f, 0.0f, kBurstGlow, 1.0f);
     for (int k = 0; k < 6; ++k) {
         const auto angle = static_cast<float>(k * 60 - 20 + Dice(40));
         const auto speed = static_cast<float>(Dice(20) + 10);
-        Spawn(o, o.x, o.y, angle, speed, 4.0f, 1.0f);
+        SpawnFinalBoulder(o, o.x, o.y, angle, speed, 4.0f, 1.0f);
     }
     End(o);
 }
@@ -166,7 +156,7 @@ bool FlyBoulder(TundrelObject& o) {
     }
     o.rotationZ += 40.0f;
     int16_t& fading = o.objectCounters[0];
-    if (fading == 0 && OwnerDown(o)) {
+    if (fading == 0 && o.OwnerDown()) {
         fading = 1;
         return false;
     }
@@ -181,7 +171,7 @@ bool FlyBoulder(TundrelObject& o) {
             const int32_t reach = kThrown[o.sequenceIndex].dustReach;
             const auto dy = static_cast<float>(Dice(static_cast<uint32_t>(2 * reach)) - reach);
             const auto dx = static_cast<float>(Dice(static_cast<uint32_t>(2 * reach)) - reach);
-            Spawn(o, o.x + dx, o.y + dy, 0.0f, 0.0f, 5.0f, 1.0f);
+            SpawnFinalBoulder(o, o.x + dx, o.y + dy, 0.0f, 0.0f, 5.0f, 1.0f);
         }
         HitEvery(o, 10);
     }
@@ -195,11 +185,11 @@ bool FlyBoulder(TundrelObject& o) {
 // Sequence 14; false when it ended.
 bool SpreadGroundWave(TundrelObject& o) {
     int16_t& stopped = o.objectCounters[0];
-    if (OwnerDown(o))
+    if (o.OwnerDown())
         stopped = 1;
     if (stopped == 1) {
         o.hitCounter = 0;
-        return o.ThinBy(5, kAGB);
+        return o.ThinBy(5, TundrelObject::kABG);
     }
     o.vy = std::min(o.vy, 0.0f);
     shared_objects::AddScale(o, o.objectValues[0] + 0.005f);
@@ -217,7 +207,7 @@ bool ConvergeShot(TundrelObject& o) {
     int16_t& stopped = o.objectCounters[0];
     if (stopped == 1) {
         shared_objects::MultiplyScale(o, 0.9f);
-        return o.ThinBy(10, kAGB);
+        return o.ThinBy(10, TundrelObject::kABG);
     }
     const bool flies = o.hitResult == 0 && o.ownerFighter != nullptr && o.ownerFighter->life > 0 &&
                        o.parentObject != nullptr && o.sequenceElapsed < 55;
@@ -244,7 +234,7 @@ bool FollowAura(TundrelObject& o) {
         End(o);
         return false;
     }
-    if (OwnerDown(o) || !OwnerInSlam(o))
+    if (o.OwnerDown() || !OwnerInSlam(o))
         state = 2;
     o.scaleX = std::min(1.0f, o.scaleX + 0.1f);
     o.scaleY = o.scaleX;
@@ -276,17 +266,17 @@ void TundrelObject::StartFinalBoulder() {
             shared_objects::SetScale(*this, scale);
             break;
         }
-        case kGroundWave:
+        case kBurstWave:
             hitCounter = 1;
             objectValues[0] = 0.55f;
             shared_objects::SetScale(*this, 0.1f);
             break;
-        case kGlow:
+        case kBurstGlow:
             shared_objects::SetAlpha(*this, 0);
             objectValues[0] = 0.4f;
             shared_objects::SetScale(*this, 0.1f);
             break;
-        case kShot:
+        case kConvergingShot:
             hitCounter = 1;
             scaleX = 2.0f;
             break;
@@ -299,7 +289,7 @@ void TundrelObject::StartFinalBoulder() {
 }
 
 void TundrelObject::UpdateFinalBoulder() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -315,14 +305,14 @@ void TundrelObject::UpdateFinalBoulder() {
         case 9:
             goesOn = HoldBoulder(*this);
             break;
-        case kGroundWave:
+        case kBurstWave:
             goesOn = SpreadGroundWave(*this);
             break;
-        case kFlash:
+        case kBurstFlash:
             shared_objects::AddScale(*this, 0.75f);
-            goesOn = ThinBy(10, kAGB);
+            goesOn = ThinBy(10, kABG);
             break;
-        case kGlow:
+        case kBurstGlow:
             if (objectCounters[0] == 0) {
                 shared_objects::AddScale(*this, objectValues[0]);
                 objectValues[0] *= 0.9f;
@@ -337,7 +327,7 @@ void TundrelObject::UpdateFinalBoulder() {
                 goesOn = ThinBy(5, 0);
             }
             break;
-        case kShot:
+        case kConvergingShot:
             goesOn = ConvergeShot(*this);
             break;
         case kAura:

@@ -11,7 +11,9 @@
 // objectValues[0] the glow's and the motes' spin.
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -20,25 +22,16 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kHomingWave = 921;
-constexpr int16_t kOrb = 930;
-constexpr int32_t kClashLost = 5;
-constexpr uint8_t kABG = TundrelObject::kBlue | TundrelObject::kGreen;
-
-// 921's sequences.
-constexpr int16_t kWave = 0;
-constexpr int16_t kShot = 4;
+// 921's sequences: the steering wave and the straight shot.
+constexpr int16_t kSteeringWave = 0;
+constexpr int16_t kStraightShot = 4;
 
 // 930's sequences and the orb's states.
-constexpr int16_t kGlow = 1;
+constexpr int16_t kOrbGlow = 1;
 constexpr int16_t kMote = 2;
-constexpr int16_t kEmitter = 3;
-constexpr int16_t kHuntingOrb = 4;
+constexpr int16_t kMoteEmitter = 3;
+constexpr int16_t kHunter = 4;
 enum OrbState : int16_t { kAppearing = 0, kHunting = 1, kBursting = 2 };
-
-bool OwnerDown(const TundrelObject& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->life < 1;
-}
 
 // The wave's turn toward the opponent by the difficulty (none at the easiest).
 constexpr float kWaveTurn[4] = {0.0f, 0.3f, 0.6f, 1.0f};
@@ -46,13 +39,13 @@ constexpr float kWaveTurn[4] = {0.0f, 0.3f, 0.6f, 1.0f};
 constexpr int16_t kHuntFrames[4] = {120, 180, 240, 300};
 
 // 921, sequence 0; false when it ended.
-bool RunWave(TundrelObject& o) {
+bool RunHomingWave(TundrelObject& o) {
     const float turn = AtDifficulty(kWaveTurn);
     if (turn > 0.0f) {
         o.SteerTowardOpponent(0.0f, turn, 100.0f);
         o.VelocityFromParams();
     }
-    if (OwnerDown(o)) {
+    if (o.OwnerDown()) {
         End(o);
         return false;
     }
@@ -79,7 +72,7 @@ bool RunHuntingOrb(TundrelObject& o) {
     int16_t& state = o.objectCounters[0];
     switch (state) {
         case kAppearing: {
-            if (OwnerDown(o)) {
+            if (o.OwnerDown()) {
                 Burst(o);
                 break;
             }
@@ -95,7 +88,7 @@ bool RunHuntingOrb(TundrelObject& o) {
             break;
         }
         case kHunting:
-            if (OwnerDown(o) || o.hitResult != 0) {
+            if (o.OwnerDown() || o.hitResult != 0) {
                 Burst(o);
                 break;
             }
@@ -131,7 +124,7 @@ void TundrelObject::StartHomingWave() {
         case 3:
             StartWavePiece(kWavePuff, kHomingWave);
             break;
-        case kShot: {
+        case kStraightShot: {
             const float scale = 0.85f + DiceF(30) * 0.01f;
             shared_objects::SetScale(*this, scale);
             break;
@@ -142,13 +135,13 @@ void TundrelObject::StartHomingWave() {
 }
 
 void TundrelObject::UpdateHomingWave() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
     switch (sequenceIndex) {
-        case kWave:
-            if (!RunWave(*this))
+        case kSteeringWave:
+            if (!RunHomingWave(*this))
                 return;
             break;
         case 1:
@@ -160,10 +153,10 @@ void TundrelObject::UpdateHomingWave() {
         case 3:
             UpdateWavePiece(kWavePuff);
             break;
-        case kShot:
+        case kStraightShot:
             CheckGuardedCount(5);
             // As his other story shots, it stops once he is beaten: it must not strike the winner.
-            if (hitResult != 0 || OwnerDown(*this)) {
+            if (hitResult != 0 || OwnerDown()) {
                 NextSequence();
                 vx = 0.0f;
                 vy = 1.0f;
@@ -183,7 +176,7 @@ void TundrelObject::UpdateHomingWave() {
 void TundrelObject::StartHuntingOrb() {
     shared_objects::EnterChosenSequence(*this);
     switch (sequenceIndex) {
-        case kGlow: {
+        case kOrbGlow: {
             objectValues[0] = DiceF(60) * 0.1f - 3.0f;
             const float scale = 1.0f + DiceF(75) * 0.01f;
             shared_objects::SetScale(*this, scale);
@@ -197,7 +190,7 @@ void TundrelObject::StartHuntingOrb() {
             objectValues[0] = static_cast<float>(Dice(10) - 5);
             break;
         }
-        case kHuntingOrb:
+        case kHunter:
             shared_objects::SetScale(*this, 3.0f);
             shared_objects::SetAlpha(*this, 0);
             break;
@@ -207,7 +200,7 @@ void TundrelObject::StartHuntingOrb() {
 }
 
 void TundrelObject::UpdateHuntingOrb() {
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         End(*this);
         return;
     }
@@ -216,7 +209,7 @@ void TundrelObject::UpdateHuntingOrb() {
         case kMote:
             RiseAsSpark(true);
             return;
-        case kGlow:
+        case kOrbGlow:
             if (objectCounters[0] == 0) {
                 const int32_t alpha = shared_objects::Alpha(*this);
                 if (alpha < 221) {
@@ -232,13 +225,14 @@ void TundrelObject::UpdateHuntingOrb() {
             objectValues[0] *= 0.98f;
             shared_objects::StepEndOnWrap(*this);
             return;
-        case kEmitter:
+        case kMoteEmitter:
             if (sequenceElapsed % 3 == 0) {
                 const int32_t angle = Dice(360);
                 const auto speed = static_cast<float>(Dice(7) + 3);
                 const auto back = static_cast<float>(-angle);
-                shared_objects::Spawn(*this, kOrb, x + CosDeg(back) * speed * 5.0f, y + SinDeg(back) * speed * 5.0f,
-                                      direction, 1, static_cast<float>(angle), speed, kMote);
+                shared_objects::Spawn(*this, kHuntingOrb, x + CosDeg(back) * speed * 5.0f,
+                                      y + SinDeg(back) * speed * 5.0f, direction, 1, static_cast<float>(angle), speed,
+                                      kMote);
             }
             VelocityFromParams();
             P(1) *= 0.96f;
@@ -247,7 +241,7 @@ void TundrelObject::UpdateHuntingOrb() {
                 return;
             }
             break;
-        case kHuntingOrb:
+        case kHunter:
             if (!RunHuntingOrb(*this))
                 return;
             break;

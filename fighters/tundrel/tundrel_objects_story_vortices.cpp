@@ -13,6 +13,7 @@
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -21,11 +22,10 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kScattering = 901;
-constexpr int16_t kVortex = 0;
+// The sequences: the swirl at his middle, its puffs and its shots.
+constexpr int16_t kSwirl = 0;
 constexpr int16_t kPuff = 1;
-constexpr int16_t kShot = 2;
-constexpr float kSpin = 40.0f;
+constexpr int16_t kVortexShot = 2;
 constexpr float kMiddle = 100.0f;
 
 // What tells the two vortices apart.
@@ -38,15 +38,11 @@ struct Kind {
     bool pushesAway;
     float puffGrowth;
 };
-constexpr Kind kDrawing{710, kSpin, {20, 10, 4, 2}, 0.05f, 8.0f, false, -0.1f};
-constexpr Kind kScatteringKind{711, -kSpin, {12, 7, 3, 1}, 0.25f, 5.0f, true, 0.1f};
+constexpr Kind kDrawing{710, TundrelObject::kSpin, {20, 10, 4, 2}, 0.05f, 8.0f, false, -0.1f};
+constexpr Kind kScatteringKind{711, -TundrelObject::kSpin, {12, 7, 3, 1}, 0.25f, 5.0f, true, 0.1f};
 
-const Kind& KindOf(const TundrelObject& o) {
-    return o.action == kScattering ? kScatteringKind : kDrawing;
-}
-
-bool OwnerDown(const TundrelObject& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->life < 1;
+const Kind& VortexKindOf(const TundrelObject& o) {
+    return o.action == kScatteringVortex ? kScatteringKind : kDrawing;
 }
 
 void AtHisMiddle(TundrelObject& o) {
@@ -63,13 +59,13 @@ void FireInward(TundrelObject& o) {
     const float reach = speed * 60.0f;
     const auto back = static_cast<float>(180 - angle);
     shared_objects::Spawn(o, o.action, o.x + static_cast<float>(o.direction) * reach * CosDeg(back),
-                          o.y + reach * SinDeg(back), o.direction, 1, static_cast<float>(angle), speed, kShot);
+                          o.y + reach * SinDeg(back), o.direction, 1, static_cast<float>(angle), speed, kVortexShot);
 }
 
 void FireOutward(TundrelObject& o) {
     const float angle = DiceF(360);
     const auto speed = static_cast<float>(Dice(25) + 15);
-    shared_objects::Spawn(o, o.action, o.x, o.y, o.direction, 1, angle, speed, kShot);
+    shared_objects::Spawn(o, o.action, o.x, o.y, o.direction, 1, angle, speed, kVortexShot);
 }
 
 // A hit, then another once 15 frames have passed.
@@ -104,7 +100,7 @@ bool RunVortex(TundrelObject& o, const Kind& kind) {
         }
     }
     if (o.scaleX >= 1.0f && o.sequenceElapsed % AtDifficulty(kind.fireEvery) == 0) {
-        if (o.action == kScattering)
+        if (o.action == kScatteringVortex)
             FireOutward(o);
         else
             FireInward(o);
@@ -121,14 +117,14 @@ bool RunVortex(TundrelObject& o, const Kind& kind) {
 void TundrelObject::StartStoryVortex() {
     shared_objects::EnterChosenSequence(*this);
     switch (sequenceIndex) {
-        case kVortex:
+        case kSwirl:
             shared_objects::SetScale(*this, 0.0f);
             rotationZ = DiceF(360);
             break;
         case kPuff:
             rotationZ = DiceF(360);
             break;
-        case kShot:
+        case kVortexShot:
             hitCounter = 1;
             VelocityFromParams();
             break;
@@ -138,9 +134,9 @@ void TundrelObject::StartStoryVortex() {
 }
 
 void TundrelObject::UpdateStoryVortex() {
-    const Kind& kind = KindOf(*this);
+    const Kind& kind = VortexKindOf(*this);
     switch (sequenceIndex) {
-        case kVortex:
+        case kSwirl:
             if (!RunVortex(*this, kind))
                 return;
             break;
@@ -151,9 +147,9 @@ void TundrelObject::UpdateStoryVortex() {
             if (!FadeBy(20, 0))
                 return;
             break;
-        case kShot:
-            if (action == kScattering) {
-                if (hitResult != 0 || OwnerDown(*this)) {
+        case kVortexShot:
+            if (action == kScatteringVortex) {
+                if (hitResult != 0 || OwnerDown()) {
                     NextSequence();
                     vx = vy = 0.0f;
                     return;
@@ -162,7 +158,7 @@ void TundrelObject::UpdateStoryVortex() {
                     return;
                 break;
             }
-            if (sequenceElapsed > 59 || hitResult != 0 || OwnerDown(*this)) {
+            if (sequenceElapsed > 59 || hitResult != 0 || OwnerDown()) {
                 NextSequence();
                 vx = vy = 0.0f;
                 return;

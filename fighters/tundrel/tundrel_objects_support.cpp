@@ -2,6 +2,7 @@
 // spark that keeps at least speed 1, 1 one that may stop; other sequences only play).
 #include <algorithm>
 
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/tundrel/tundrel_object.h"
 
@@ -16,8 +17,7 @@ void TundrelObject::StartSpark() {
 }
 
 void TundrelObject::UpdateSpark() {
-    constexpr int32_t kClashLost = 5;
-    if (hitResult == kClashLost) {
+    if (hitResult == kHitClashOverrun) {
         shared_objects::End(*this);
         return;
     }

@@ -14,7 +14,9 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/hit_result.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/tundrel/tundrel_ids.h"
 #include "fighters/tundrel/tundrel_object.h"
 
 namespace {
@@ -23,13 +25,8 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using shared_objects::End;
 
-constexpr int16_t kShootingWhirlwind = 818;
-constexpr int16_t kVortex = 823;
-constexpr int32_t kGuarded = 6;
-constexpr int32_t kClashLostKept = 4;
 constexpr int32_t kVoiceStand = 15;
 constexpr int32_t kVoiceShotsStand = 25;
-constexpr float kSpin = 40.0f;
 
 // The owner at the first frame of sequence 0 of one of the two actions: the skill used again.
 bool OwnerRestarted(const TundrelObject& o, int16_t first) {
@@ -87,14 +84,14 @@ bool MoveOut(TundrelObject& o, bool ownerChecks, bool shooting) {
 // 813, sequence 4: a hit every 10 frames while it has hits and its 120 frames last.
 void CountHits(TundrelObject& o) {
     int16_t& count = o.objectCounters[0];
-    if (o.hitResult == kGuarded) {
+    if (o.hitResult == kHitGrazed) {
         if (++count > 4) {
             o.hitResult = 0;
             count = 0;
         } else if (o.hitCounter > 0) {
             o.hitResult = 0;
         }
-    } else if (o.hitResult == kClashLostKept) {
+    } else if (o.hitResult == kHitClashLost) {
         o.hitResult = 0;
     } else if (o.hitResult != 0 && o.hitCounter > 0 && ++count > 9) {
         o.hitResult = 0;

@@ -9,19 +9,14 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
+#include "fighters/tundrel/tundrel_normal_steps.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int16_t kBouncingRock = 800;
-constexpr int16_t kBurstingRock = 801;
-constexpr int16_t kDebris = 811;
-constexpr int32_t kChargeFlash = 62;
 constexpr int32_t kGroundBurst = 58;
-constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kVoiceThrow = 2;
 constexpr int32_t kVoiceAimedThrow = 3;
-constexpr int32_t kVoiceSlam = 1;
 constexpr int16_t kThrowSpirit = 200;
 constexpr int16_t kSlowRegen = 45;
 constexpr int16_t kSlowerRegen = 60;
@@ -41,32 +36,6 @@ void Throw(Tundrel& f, int16_t rock, float dx, float dy, float p0, float p1, flo
     f.PlayCharacterSE(voice);
 }
 
-// The B button let go ends the hold.
-void WatchHold(Tundrel& f) {
-    if (f.buttons[kButtonB] == 0)
-        f.actionFlags[0] = 0;
-}
-
-// Held through the first tick of frame `frame` of sequence 0, the throw goes on into its charged
-// sequence 1 at once, with the charge flash at (dx, dy); true when it did.
-bool HoldTest(Tundrel& f, int16_t frame, float dx, float dy) {
-    if (!f.FrameBegins(0, frame) || f.actionFlags[0] == 0)
-        return false;
-    f.NextSequence();
-    f.SpawnEffect(kChargeFlash, f.AheadX(dx), f.y + dy, f.direction, 1);
-    return true;
-}
-
-// The step, and a sequence 1 that the step itself enters ends the throw: true when it gave way
-// to `then`.
-bool StepWithoutCharge(Tundrel& f, int16_t then) {
-    if (f.StepAnimation() || f.SequenceBegins(1)) {
-        f.SetAction(then);
-        return true;
-    }
-    return false;
-}
-
 // The three rocks of a charged sequence 1 (frames 3, 8 and 13), paid once at the first.
 void ThrowVolley(Tundrel& f, float dx) {
     for (const int16_t frame : {3, 8, 13}) {
@@ -83,7 +52,7 @@ void ThrowVolley(Tundrel& f, float dx) {
 // 400.
 void UpdateThrow(Tundrel& f) {
     f.CheckGroundLost();
-    WatchHold(f);
+    WatchHold(f, kButtonB);
     if (StepWithoutCharge(f, kActionStand) || HoldTest(f, 4, -40.0f, 70.0f))
         return;
     if (f.FrameBegins(0, 6)) {
@@ -126,7 +95,7 @@ void ScatterDebris(Tundrel& f) {
 // 402.
 void UpdateSlam(Tundrel& f) {
     f.CheckGroundLost();
-    WatchHold(f);
+    WatchHold(f, kButtonB);
     if (f.dashMomentum != 0) {
         f.BrakeToward0(0.6f);
         if (f.vx == 0.0f)
@@ -192,7 +161,7 @@ bool AirThrowFrame(Tundrel& f, bool watchesHold) {
     if (f.sequenceIndex == kLanded)
         f.CheckGroundLost();
     if (watchesHold && f.sequenceIndex < kLanded)
-        WatchHold(f);
+        WatchHold(f, kButtonB);
     f.vy -= f.ay;
     if (f.sequenceIndex < kLanded && f.HasLanded()) {
         f.SetSequence(kLanded);

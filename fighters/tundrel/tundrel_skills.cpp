@@ -5,12 +5,10 @@
 #include "engine/util/random.h"
 #include "fighter/action_start_steps.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kDebris = 811;
 constexpr int16_t kRowShot = 807;
 constexpr int16_t kRowBolt = 801;
 constexpr int16_t kSkillSpirit = 200;

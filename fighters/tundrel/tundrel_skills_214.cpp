@@ -16,14 +16,11 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-constexpr int16_t kCreature = 812;
-constexpr int16_t kMist = 817;
-constexpr int16_t kMissile = 822;
 constexpr int16_t kRapidShot = 808;
-constexpr int32_t kHoldFlash = 62;
 constexpr int32_t kVoiceCreatures = 13;
 constexpr int32_t kVoiceMist = 19;
 constexpr int32_t kVoiceShape = 20;
@@ -278,7 +275,7 @@ void Tundrel::UpdateRapidFire() {
     if (sequenceIndex == 1 && sequenceElapsed >= 5 && (actionFlags[0] == 0 || sequenceElapsed >= 26))
         NextSequence();
     if (SequenceBegins(1) && actionFlags[0] == 1) {
-        SpawnEffect(kHoldFlash, AheadX(-23.0f), y + 107.0f, direction, 1);
+        SpawnEffect(kChargeFlash, AheadX(-23.0f), y + 107.0f, direction, 1);
         SpawnObject(kRapidShot, AheadX(-23.0f), y + 107.0f, direction, 1, 0.0f, 0.0f, 4.0f);
     }
     if (FrameBegins(2, 2)) {

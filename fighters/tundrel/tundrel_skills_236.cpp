@@ -14,17 +14,14 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-constexpr int16_t kShockWave = 810;
-constexpr int32_t kChargeFlash = 62;
 constexpr int32_t kFloorBurst = 128;
 constexpr int32_t kVoiceBlow = 10;
 constexpr int16_t kFullCharge = 30;
 constexpr int16_t kLongestCharge = 120;
-constexpr int16_t kQuakeDebris = 820;
-constexpr int16_t kBoulder = 815;
 constexpr int16_t kLongestLift = 180;
 constexpr int32_t kVoiceQuake = 12;
 

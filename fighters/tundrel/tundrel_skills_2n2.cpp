@@ -10,22 +10,12 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-constexpr int16_t kWhirlwind = 813;
-constexpr int16_t kShootingWhirlwind = 818;
-constexpr int16_t kVortex = 823;
-constexpr int16_t kSlamSmoke = 858;
-constexpr int32_t kHoldFlash = 62;
-constexpr int32_t kSlamEffect = 4;
 constexpr int32_t kVoiceWhirlwind = 14;
 constexpr int32_t kVoiceVortex = 15;
-constexpr int32_t kVoiceSlam = 51;
-constexpr int32_t kVoiceLanding = 12;
-constexpr int16_t kHeld = 100;
-constexpr int16_t kHeldHigh = 107;
-constexpr int16_t kSlammed = 97;
 constexpr int8_t kThrowIndex = 11;
 
 // 11. The slam: the opponent down on its floor ahead of him, 1500 before the per-frame factor, and
@@ -34,16 +24,16 @@ void Slam(Tundrel& f, Character& o) {
     o.direction = static_cast<int8_t>(-f.direction);
     o.vx = o.vy = 0.0f;
     o.SetAction(kSlammed);
-    f.PlayCharacterSE(kVoiceSlam);
+    f.PlayCharacterSE(kVoiceThrowSlam);
     f.ShakeCamera(20.0f);
     f.PlayCharacterSE(kVoiceLanding);
     o.x = f.AheadX(60.0f);
     o.y = o.GetFloorHeight();
     f.DamageOpponent(TruncToInt(1500.0f * f.skillFactorB), 750, 1, true);
-    f.SpawnEffect(kSlamEffect, f.AheadX(37.0f), f.y + 10.0f, f.direction, 1);
+    f.SpawnEffect(kFinalSlamEffect, f.AheadX(37.0f), f.y + 10.0f, f.direction, 1);
     o.rotationZ = 0.0f;
     o.hitStop = 44;
-    f.SpawnObject(kSlamSmoke, f.AheadX(37.0f), f.y, f.direction, 255, 0.0f, 0.0f, 2.0f);
+    f.SpawnObject(kSmoke, f.AheadX(37.0f), f.y, f.direction, 255, 0.0f, 0.0f, 2.0f);
 }
 
 // 2. Before the step; true when the frame's code ends here.
@@ -133,7 +123,7 @@ void Tundrel::UpdateShootingWhirlwind() {
     // 3.
     if (FrameBegins(0, 4) && actionFlags[0] != 0) {
         NextSequence();
-        SpawnEffect(kHoldFlash, AheadX(-40.0f), y + 70.0f, direction, 1);
+        SpawnEffect(kChargeFlash, AheadX(-40.0f), y + 70.0f, direction, 1);
         return;
     }
     // 4, 5.

@@ -6,17 +6,14 @@
 // clouds (816) drifting up ahead, more and faster with the card's level.
 #include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-constexpr int16_t kPillar = 811;
-constexpr int32_t kVoiceLanding = 12;
 constexpr int32_t kVoiceDive = 11;
 constexpr float kSlowestRebound = -5.0f;
-constexpr int16_t kCloud = 816;
 constexpr int32_t kCloudRing = 127;
 constexpr int32_t kVoiceClouds = 18;
-constexpr int16_t kArcingBoulder = 821;
 constexpr int32_t kVoiceLob = 23;
 
 // The sequences of a form: the ground forms' numbers, the air forms' one lower.

@@ -11,23 +11,15 @@
 
 #include "fighter/button_taken.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-constexpr int16_t kWave = 855;
 constexpr int16_t kFormFrames = 480;
 constexpr int16_t kAttackCost = 45;
-constexpr int32_t kVoiceShrink = 54;
-constexpr int32_t kVoiceGrow = 53;
-constexpr int32_t kVoiceStep = 56;
-constexpr int32_t kVoiceSwing = 57;
-constexpr int32_t kVoiceStomp = 58;
-constexpr int kButtonA = 0;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 
-constexpr Tundrel::Ring kStompRing{kWave, 8, -20, 45, 40, 30, 0, 2.0f};
-constexpr Tundrel::Ring kFootfall{kWave, 6, -20, 60, 40, 20, 0, 2.0f};
+constexpr Tundrel::Ring kStompRing{kGroundWave, 8, -20, 45, 40, 30, 0, 2.0f};
+constexpr Tundrel::Ring kFootfall{kGroundWave, 6, -20, 60, 40, 20, 0, 2.0f};
 
 // The sequences of the form.
 enum : int16_t {
@@ -50,10 +42,6 @@ enum : int16_t {
     kAirC = 16,
 };
 
-bool OffTheFloor(const Tundrel& f) {
-    return f.y >= f.GetFloorHeight() + 10.0f;
-}
-
 // A giant attack: its time off the form, its sequence, armed once.
 void Attack(Tundrel& f, int16_t sequence) {
     f.halfDamageFrames = static_cast<int16_t>(f.halfDamageFrames - kAttackCost);
@@ -67,7 +55,7 @@ void Rearm(Tundrel& f) {
     f.hitResult = 0;
 }
 
-void Shrink(Tundrel& f) {
+void ShrinkBack(Tundrel& f) {
     f.SetSequence(kShrinking);
     f.PlayCharacterSE(kVoiceShrink);
 }
@@ -83,14 +71,14 @@ bool WalkByStick(Tundrel& f) {
 
 bool StandBeforeStep(Tundrel& f) {
     f.vx = 0.0f;
-    if (OffTheFloor(f)) {
+    if (f.GiantOffTheFloor()) {
         f.ClearMotion();
         f.SetSequence(kFalling);
         return true;
     }
     f.y = f.GetFloorHeight();
     if (f.halfDamageFrames < 1) {
-        Shrink(f);
+        ShrinkBack(f);
         return true;
     }
     const bool a = ButtonTaken(f, kButtonA), b = ButtonTaken(f, kButtonB), c = ButtonTaken(f, kButtonC);
@@ -119,7 +107,7 @@ bool StandBeforeStep(Tundrel& f) {
 
 bool WalkBeforeStep(Tundrel& f) {
     f.vx = 0.0f;
-    if (OffTheFloor(f)) {
+    if (f.GiantOffTheFloor()) {
         f.vy = 0.0f;
         f.SetSequence(kFalling);
         return true;
@@ -127,7 +115,7 @@ bool WalkBeforeStep(Tundrel& f) {
     f.y = f.GetFloorHeight();
     // The form's end is tested as standing tests it: a count an attack took below 0 ends it too.
     if (f.halfDamageFrames < 1) {
-        Shrink(f);
+        ShrinkBack(f);
         return true;
     }
     if (f.FrameBegins(kWalking, 6))
@@ -210,7 +198,7 @@ bool GiantBeforeStep(Tundrel& f) {
         case kAttackC:
         case kAirLanding:
         case kStompLanding:
-            if (!OffTheFloor(f))
+            if (!f.GiantOffTheFloor())
                 return false;
             f.ClearMotion();
             f.SetSequence(kFalling);
@@ -276,7 +264,7 @@ void GiantAfterStep(Tundrel& f) {
             if (f.frameIndex >= 6)
                 f.halfDamageFrames = kFormFrames;
             if (f.FrameBegins(kGrowing, 6)) {
-                f.SpawnObject(kWave, f.x, f.y, f.direction, 255, 0.0f, 0.0f, 0.0f);
+                f.SpawnObject(kGroundWave, f.x, f.y, f.direction, 255, 0.0f, 0.0f, 0.0f);
                 f.ThrowRing(kStompRing, 40.0f, 0.0f);
                 f.PlayCharacterSE(kVoiceGrow);
             }
@@ -301,7 +289,7 @@ void GiantAfterStep(Tundrel& f) {
         case kAttackA:
             if (f.FrameBegins(kAttackA, 10)) {
                 Rearm(f);
-                f.PlayCharacterSE(kVoiceSwing);
+                f.PlayCharacterSE(kVoiceGiantSwing);
                 f.ShakeCamera(10.0f);
                 f.ThrowRing(kStompRing, 420.0f, 0.0f);
             }
@@ -317,24 +305,24 @@ void GiantAfterStep(Tundrel& f) {
         case kAttackC:
             if (f.FrameBegins(kAttackC, 7)) {
                 Rearm(f);
-                f.PlayCharacterSE(kVoiceSwing);
+                f.PlayCharacterSE(kVoiceGiantSwing);
                 f.ShakeCamera(10.0f);
                 f.ThrowRing(kStompRing, 240.0f, 0.0f);
                 const float bombs[] = {-65.0f, 20.0f, 5.0f, 180.0f};
-                f.SpawnObject(kWave, f.AheadX(250.0f), f.y + 460.0f, f.direction, 1, bombs, 4);
+                f.SpawnObject(kGroundWave, f.AheadX(250.0f), f.y + 460.0f, f.direction, 1, bombs, 4);
             }
             return;
         case kAirA:
             if (f.FrameBegins(kAirA, 4)) {
                 Rearm(f);
-                f.PlayCharacterSE(kVoiceSwing);
+                f.PlayCharacterSE(kVoiceGiantSwing);
             }
             return;
         case kLowAttack:
             if (f.FrameBegins(kLowAttack, 7)) {
                 f.PlayCharacterSE(kVoiceStomp);
                 f.ShakeCamera(10.0f);
-                f.SpawnObject(kWave, f.AheadX(210.0f), f.y, f.direction, 1, 0.0f, 7.0f, 3.0f);
+                f.SpawnObject(kGroundWave, f.AheadX(210.0f), f.y, f.direction, 1, 0.0f, 7.0f, 3.0f);
             }
             return;
         case kAirC:
@@ -343,7 +331,7 @@ void GiantAfterStep(Tundrel& f) {
                 f.vy = 12.0f;
                 f.ay = 0.3f;
                 f.vx = std::min(5.0f, f.vx + 4.0f);
-                f.PlayCharacterSE(kVoiceSwing);
+                f.PlayCharacterSE(kVoiceGiantSwing);
             }
             return;
         default:
@@ -375,6 +363,10 @@ bool Tundrel::ShrinkGiant() {
     }
     scaleY = scaleX;
     return false;
+}
+
+bool Tundrel::GiantOffTheFloor() const {
+    return y >= GetFloorHeight() + 10.0f;
 }
 
 void Tundrel::UpdateGiantForm() {

@@ -18,30 +18,14 @@
 
 #include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-constexpr int16_t kGlow = 851;
-constexpr int16_t kDrainGlow = 854;
-constexpr int16_t kCrushingRock = 853;
-constexpr int16_t kSmoke = 858;
-constexpr int16_t kHeld = 100;
-constexpr int16_t kHeldFar = 102;
-constexpr int16_t kHeldLow = 103;
-constexpr int16_t kHeldHigh = 107;
-constexpr int16_t kHeldSlammed = 109;
-constexpr int16_t kReeling = 53;
-constexpr int16_t kThrownAway = 77;
-constexpr int16_t kHurled = 88;
-constexpr int16_t kSlammedDown = 89;
-constexpr int16_t kSlammed = 97;
 constexpr int32_t kVoiceDrag = 55;
 constexpr int32_t kVoiceLeap = 50;
-constexpr int32_t kVoiceSlam = 51;
-constexpr int32_t kVoiceLanding = 12;
 constexpr int32_t kVoiceHit = 5;
 constexpr int32_t kSlamEffect = 3;
-constexpr int32_t kFinalSlamEffect = 4;
 constexpr int16_t kDrainFrames = 600;
 
 // The drag of sequence 3: how far ahead the opponent is on the first tick of each frame.
@@ -240,7 +224,7 @@ void Tundrel::UpdateLeapingThrow() {
         vy = 6.0f;
         vx = -6.0f;
         ay = 0.75f;
-        PlayCharacterSE(kVoiceSlam);
+        PlayCharacterSE(kVoiceThrowSlam);
     }
     if (FrameBegins(5, 4))
         ay = 0.5f;
@@ -291,7 +275,7 @@ void FinalSlam(Tundrel& f, Character& o) {
     o.direction = static_cast<int8_t>(-f.direction);
     o.vx = o.vy = 0.0f;
     o.SetAction(kSlammedDown);
-    f.PlayCharacterSE(kVoiceSlam);
+    f.PlayCharacterSE(kVoiceThrowSlam);
     f.ShakeCamera(20.0f);
     f.PlayCharacterSE(kVoiceLanding);
     o.x = f.AheadX(60.0f);

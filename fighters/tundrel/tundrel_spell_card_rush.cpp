@@ -7,15 +7,13 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-constexpr int16_t kShockDust = 862;
 constexpr float kDustSequence = 6.0f;
 constexpr int32_t kVoiceRush = 10;
 constexpr int32_t kVoiceThirdRush = 20;
-constexpr int32_t kVoiceStamp = 53;
-constexpr int32_t kVoiceShrink = 54;
 
 // A rush's fan: its count, the angle between two pieces and the speed of the slowest.
 struct Fan {
@@ -31,7 +29,7 @@ void ThrowFan(Tundrel& f, const Fan& fan) {
         const float angle = fan.step * static_cast<float>(i);
         const float speed = static_cast<float>(RandomSigned(30)) * 0.1f + fan.base;
         const uint8_t layer = SinDeg(-angle) > 0.0f ? 255 : 1;
-        f.SpawnObject(kShockDust, atX, atY, f.direction, layer, angle, speed, kDustSequence);
+        f.SpawnObject(kRushWave, atX, atY, f.direction, layer, angle, speed, kDustSequence);
     }
 }
 
@@ -56,7 +54,7 @@ void Swell(Tundrel& f, int16_t fromFrame, float step, float most) {
 }
 
 // Each later rush begins at his own size, able to hit once more.
-void Rearm(Tundrel& f) {
+void RearmAtOwnSize(Tundrel& f) {
     f.scaleX = f.scaleY = 1.0f;
     f.hitCounter = 1;
     f.hitResult = 0;
@@ -95,7 +93,7 @@ void Tundrel::UpdateTripleRush() {
         // 6.
         case 3:
             if (SequenceBegins(3))
-                Rearm(*this);
+                RearmAtOwnSize(*this);
             if (FrameBegins(3, 1))
                 vx = 12.0f;
             if (FrameBegins(3, 3))
@@ -108,7 +106,7 @@ void Tundrel::UpdateTripleRush() {
         // 7.
         case 4:
             if (SequenceBegins(4))
-                Rearm(*this);
+                RearmAtOwnSize(*this);
             if (FrameBegins(4, 1))
                 vx = 12.0f;
             if (FrameBegins(4, 3))

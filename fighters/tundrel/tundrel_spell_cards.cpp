@@ -15,22 +15,14 @@
 
 #include "engine/util/random.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
 constexpr int8_t kSpellPicture = 5;
 constexpr int16_t kSpellPictureFrames = 2;
-constexpr int16_t kRock = 850;
-constexpr int16_t kFlash = 852;
-constexpr int16_t kOrbs = 856;
-constexpr int16_t kGreatBoulder = 857;
-constexpr int16_t kDebris = 811;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 constexpr int32_t kBoulderDust = 127;
 constexpr int32_t kVoiceBurst = 50;
-constexpr int32_t kVoiceStamp = 53;
-constexpr int32_t kVoiceShrink = 54;
 constexpr int32_t kVoiceBlast = 19;
 constexpr int32_t kVoiceBoulder = 59;
 constexpr int32_t kSoundGuardStep = 29;
@@ -42,7 +34,7 @@ constexpr Tundrel::Ring kBoulderDebris{kDebris, 10, 0, 36, 20, 30, 8, 1.0f};
 // 600 and 650: the rock gathers in his hand as he shoots up.
 void LaunchRisingBurst(Tundrel& f) {
     f.DeclareSpellCard(f.x, f.y + 100.0f);
-    f.SpawnObject(kRock, f.x, f.y + 100.0f, f.direction, kFront, 0.0f, 0.0f, 0.0f);
+    f.SpawnObject(kHurledRock, f.x, f.y + 100.0f, f.direction, kFront, 0.0f, 0.0f, 0.0f);
     f.PlayCharacterSE(kVoiceBurst);
     f.vy = 10.0f;
 }

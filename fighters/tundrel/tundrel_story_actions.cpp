@@ -14,19 +14,11 @@
 #include "fighter/difficulty_table.h"
 #include "fighter/story_dashes.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
+
+const Tundrel::Ring Tundrel::kSparkBurst{kSpark, 8, -20, 45, 40, 12, 13, 0.0f};
 
 namespace {
-
-constexpr int16_t kStoryIdle = 700;
-constexpr int32_t kDust = 124;
-constexpr int16_t kSpark = 999;
-constexpr int16_t kDebris = 811;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-
-int32_t Draw(uint32_t n) {
-    return static_cast<int32_t>(RandomInt(n));
-}
 
 // The value of the battle's difficulty; outside 0..3 `kept`.
 float ByLevel(const float (&values)[4], float kept) {
@@ -36,19 +28,18 @@ float ByLevel(const float (&values)[4], float kept) {
 
 // A rising spark at his middle, drifting off at a random angle.
 void RisingSpark(Tundrel& f) {
-    const auto angle = static_cast<float>(Draw(360));
-    const float speed = static_cast<float>(Draw(50)) * 0.1f + 6.0f;
+    const auto angle = static_cast<float>(RandomSigned(360));
+    const float speed = static_cast<float>(RandomSigned(50)) * 0.1f + 6.0f;
     f.SpawnObject(kSpark, f.x, f.y + 100.0f, f.direction, kFront, angle, speed, 1.0f);
 }
 
-constexpr Tundrel::Ring kSparkBurst{kSpark, 8, -20, 45, 40, 12, 13, 0.0f};
 constexpr Tundrel::Ring kLandingDebris{kDebris, 10, -20, 36, 40, 30, 8, 1.0f};
 
 // ---- 710, 711 ----
 
 void UpdateVortexCall(Tundrel& f, int16_t vortex, int32_t voice) {
     static constexpr float kHold[4] = {120.0f, 180.0f, 240.0f, 240.0f};
-    if (f.StepAnimationInto(kStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed % 10 == 0)
@@ -67,11 +58,10 @@ void UpdateVortexCall(Tundrel& f, int16_t vortex, int32_t voice) {
 
 void UpdateBarrage(Tundrel& f) {
     static constexpr float kLaunchers[4] = {41.0f, 81.0f, 121.0f, 200.0f};
-    constexpr int16_t kBoulder = 910;
     constexpr int32_t kQuakeEffect = 127;
     constexpr int32_t kVoice = 59;
     f.CheckGroundLost();
-    if (f.StepAnimationInto(kStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -83,9 +73,9 @@ void UpdateBarrage(Tundrel& f) {
     const float launcher = ByLevel(kLaunchers, 0.0f);
     const bool both = BattleStateInstance.difficulty == 2 || BattleStateInstance.difficulty == 3;
     if (both)
-        f.SpawnObject(kBoulder, f.AheadX(100.0f), f.y, f.direction, kFront, launcher, 8.0f, 9.0f);
+        f.SpawnObject(kBarrage, f.AheadX(100.0f), f.y, f.direction, kFront, launcher, 8.0f, 9.0f);
     const auto second = static_cast<int8_t>(both ? -f.direction : f.direction);
-    f.SpawnObject(kBoulder, f.AheadX(100.0f), f.y, second, kFront, launcher, 8.0f, 9.0f);
+    f.SpawnObject(kBarrage, f.AheadX(100.0f), f.y, second, kFront, launcher, 8.0f, 9.0f);
     f.SpawnEffect(kQuakeEffect, f.x, f.y, f.direction, -1);
     f.PlayCharacterSE(kVoice);
 }
@@ -102,7 +92,7 @@ void UpdateLeap(Tundrel& f) {
             return;
         }
     }
-    if (f.StepAnimationInto(kStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.vx = 0.0f;
@@ -128,16 +118,16 @@ void PullOpponent(Tundrel& f) {
         f.NextSequence();
 }
 
-void UpdateSlam(Tundrel& f) {
-    static constexpr float kHeld[4] = {7.0f, 7.0f, 8.0f, 9.0f};
-    constexpr int16_t kBoulder = 940;
-    if (f.StepAnimationInto(kStoryIdle))
+void UpdateBoulderSlam(Tundrel& f) {
+    static constexpr float kHeldSequence[4] = {7.0f, 7.0f, 8.0f, 9.0f};
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 2)) {
         const float dx = -10.0f;
-        f.SpawnObject(kBoulder, f.AheadX(dx), f.y + 250.0f, f.direction, kFront, 0.0f, 0.0f, ByLevel(kHeld, 0.0f));
-        f.SpawnObject(kBoulder, f.AheadX(dx), f.y + 250.0f, f.direction, kFront, 0.0f, 0.0f, 3.0f);
-        f.SpawnObject(kBoulder, f.AheadX(dx), f.y + 250.0f, f.direction, kFront, 0.0f, 0.0f, 18.0f);
+        f.SpawnObject(kFinalBoulder, f.AheadX(dx), f.y + 250.0f, f.direction, kFront, 0.0f, 0.0f,
+                      ByLevel(kHeldSequence, 0.0f));
+        f.SpawnObject(kFinalBoulder, f.AheadX(dx), f.y + 250.0f, f.direction, kFront, 0.0f, 0.0f, 3.0f);
+        f.SpawnObject(kFinalBoulder, f.AheadX(dx), f.y + 250.0f, f.direction, kFront, 0.0f, 0.0f, 18.0f);
     }
     if (f.sequenceIndex == 1)
         PullOpponent(f);
@@ -161,7 +151,7 @@ void UpdateSlam(Tundrel& f) {
 // ---- 770 ----
 
 void UpdateEntrance(Tundrel& f) {
-    if (f.StepAnimationInto(kStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 4))
         f.DeclareStoryCard(3);
@@ -181,14 +171,14 @@ void UpdateDescent(Tundrel& f) {
             f.NextSequence();
             f.vy = 0.0f;
             f.x = f.actionValues[1];
-            f.ThrowRing(kSparkBurst, 0.0f, 100.0f);
+            f.ThrowRing(Tundrel::kSparkBurst, 0.0f, 100.0f);
         }
     }
     if ((f.sequenceIndex == 1 && f.sequenceElapsed >= 120) || (f.sequenceIndex == 2 && f.actionCounters[2] == 1)) {
         f.NextSequence();
         return;
     }
-    f.StepAnimationInto(kStoryIdle);
+    f.StepAnimationInto(kActionStoryIdle);
 }
 
 void UpdateJumpIn(Tundrel& f, uint32_t sparkEvery, int16_t next) {
@@ -200,7 +190,7 @@ void UpdateJumpIn(Tundrel& f, uint32_t sparkEvery, int16_t next) {
     if (f.sequenceIndex == 1) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
-            if (next == kStoryIdle)
+            if (next == kActionStoryIdle)
                 f.PlaySE(kLandingSound);
             f.SetSequence(2);
             f.y = f.GetFloorHeight();
@@ -247,7 +237,7 @@ void Tundrel::UpdateStoryAction() {
             UpdateLeap(*this);
             return;
         case 751:
-            UpdateSlam(*this);
+            UpdateBoulderSlam(*this);
             return;
         case 770:
             UpdateEntrance(*this);
@@ -259,7 +249,7 @@ void Tundrel::UpdateStoryAction() {
             UpdateJumpIn(*this, 5, kActionStand);
             return;
         case 798:
-            UpdateJumpIn(*this, 4, kStoryIdle);
+            UpdateJumpIn(*this, 4, kActionStoryIdle);
             return;
         default:
             UpdateFallback();

@@ -14,22 +14,13 @@
 #include "fighter/difficulty_table.h"
 #include "fighter/hit_result.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-constexpr int16_t kStoryIdle = 700;
-constexpr int16_t kOrb = 930;
-constexpr int16_t kMist = 817;
-constexpr int16_t kSpark = 999;
 constexpr int32_t kVoiceHunt = 60;
 constexpr int32_t kVoiceFade = 19;
-constexpr float kHunting = -1.0f;
-
-constexpr Tundrel::Ring kSparkBurst{kSpark, 8, -20, 45, 40, 12, 13, 0.0f};
-
-int32_t Roll(uint32_t n) {
-    return static_cast<int32_t>(RandomInt(n));
-}
+constexpr float kHuntingRise = -1.0f;
 
 struct Hunt {
     float topSpeed;
@@ -40,11 +31,11 @@ constexpr Hunt kHunts[4] = {{6.0f, 0.8f, 10}, {7.0f, 1.0f, 7}, {8.0f, 1.25f, 5},
 
 // An orb 930 somewhere within 120 of him: a glow drifting off (sequence 1), or a hunting orb (4).
 void DropOrb(Tundrel& f, bool hunting) {
-    const int32_t a = Roll(360);
-    const int32_t r = Roll(120);
+    const int32_t a = RandomSigned(360);
+    const int32_t r = RandomSigned(120);
     const float atX = f.x + CosDeg(static_cast<float>(-a)) * static_cast<float>(r);
     const float atY = f.y + SinDeg(static_cast<float>(-a)) * static_cast<float>(r);
-    f.SpawnObject(kOrb, atX, atY, f.direction, 1, static_cast<float>(a), hunting ? 0.0f : static_cast<float>(r),
+    f.SpawnObject(kHuntingOrb, atX, atY, f.direction, 1, static_cast<float>(a), hunting ? 0.0f : static_cast<float>(r),
                   hunting ? 4.0f : 1.0f);
 }
 
@@ -78,7 +69,7 @@ bool HuntFrame(Tundrel& f) {
         speed = std::max(0.0f, speed - 0.2f);
         f.actionValues[3] += 0.05f;
         if (frames >= 690) {
-            f.ThrowRing(kSparkBurst, 0.0f, 100.0f);
+            f.ThrowRing(Tundrel::kSparkBurst, 0.0f, 100.0f);
             f.colour |= 0xFF000000u;
             f.vy = 15.0f;
             f.ay = 0.2f;
@@ -123,12 +114,12 @@ bool Chase(Tundrel& f) {
     }
     if (rise == 0.0f) {
         if (++f.actionCounters[0] == 10) {
-            rise = kHunting;
+            rise = kHuntingRise;
             f.hitCounter = 1;
             f.actionValues[2] = AngleToOpponent(f);
             f.actionCounters[0] = 0;
         }
-    } else if (rise == kHunting) {
+    } else if (rise == kHuntingRise) {
         if (HuntFrame(f))
             return true;
         f.SetVelocityByAngle(f.actionValues[2], f.actionValues[1]);
@@ -151,7 +142,7 @@ void Tundrel::UpdateChase() {
             return;
         }
     }
-    if (StepAnimationInto(kStoryIdle))
+    if (StepAnimationInto(kActionStoryIdle))
         return;
     if (SequenceBegins(1))
         actionValues[0] = 25.0f;
@@ -160,10 +151,10 @@ void Tundrel::UpdateChase() {
         PlayCharacterSE(kVoiceFade);
     }
     if (sequenceIndex == 0 && frameIndex >= 2 && sequenceElapsed % 2 == 0) {
-        const auto angle = static_cast<float>(Roll(360));
-        const auto speed = static_cast<float>(Roll(5) + 5);
-        const auto atY = y + static_cast<float>(Roll(60) + 30);
-        const auto atX = x + static_cast<float>(Roll(60) - 30);
+        const auto angle = static_cast<float>(RandomSigned(360));
+        const auto speed = static_cast<float>(RandomSigned(5) + 5);
+        const auto atY = y + static_cast<float>(RandomSigned(60) + 30);
+        const auto atX = x + static_cast<float>(RandomSigned(60) - 30);
         SpawnObject(kMist, atX, atY, direction, 1, angle, speed, 5.0f);
     }
     if (sequenceIndex == 0 && frameIndex == 3) {

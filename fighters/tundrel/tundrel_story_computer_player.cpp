@@ -9,6 +9,7 @@
 #include "engine/util/random.h"
 #include "fighter/story_entrances.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ constexpr int kStep = 3;
 constexpr int16_t kEntrance = 770;
 constexpr int16_t kGiant = 730;
 constexpr int32_t kStoryWeather = 9;
-constexpr int16_t kSpark = 999;
-
-int32_t Draw(uint32_t n) {
-    return static_cast<int32_t>(RandomInt(n));
-}
 
 // The hop 701 of the patterns: from either side of the stage toward the middle at `side` + 0..4,
 // in the middle `middle` - 0..(spread - 1) along his facing; up at the side's or the middle's
@@ -39,14 +35,14 @@ void HopAbout(Tundrel& f, const Hop& hop) {
     int32_t speedX = 0;
     int32_t height = hop.heightInMiddle;
     if (f.x < 320.0f || f.x > 960.0f) {
-        const int32_t toMiddle = hop.side + Draw(5);
+        const int32_t toMiddle = hop.side + RandomSigned(5);
         const bool facesMiddle = (f.x < 320.0f) == (f.direction > 0);
         speedX = facesMiddle ? toMiddle : -toMiddle;
         height = hop.heightAtSides;
     } else {
-        speedX = hop.middle - Draw(hop.spread);
+        speedX = hop.middle - RandomSigned(hop.spread);
     }
-    const int32_t speedY = height + Draw(4);
+    const int32_t speedY = height + RandomSigned(4);
     f.storyJump[0] = static_cast<float>(speedX);
     f.storyJump[1] = static_cast<float>(speedY);
     f.storyJump[2] = 0.5f;
@@ -119,7 +115,7 @@ void GiantLeaps(Tundrel& f, int16_t& step) {
 void GiantWalks(Tundrel& f, int16_t& step) {
     f.SetSequence(2);
     step = 3;
-    f.fighterCounters[kCountdown] = static_cast<int16_t>(Draw(60) + 60);
+    f.fighterCounters[kCountdown] = static_cast<int16_t>(RandomSigned(60) + 60);
 }
 
 // The giant's next attack: the bombardment 9 when the opponent is high up and not far ahead of him
@@ -128,7 +124,7 @@ void GiantAttacks(Tundrel& f, int16_t& step) {
     f.TurnTowardOpponent();
     const Character* opponent = f.target;
     int16_t next = 7;
-    if (opponent != nullptr && opponent->y >= 200.0f && f.x - opponent->x <= 350.0f && Draw(100) <= 80)
+    if (opponent != nullptr && opponent->y >= 200.0f && f.x - opponent->x <= 350.0f && RandomSigned(100) <= 80)
         next = 9;
     step = 2;
     f.SetSequence(next);
@@ -150,7 +146,7 @@ void GiantForm(Tundrel& f) {
     if (step == 2) {
         if (f.OpponentAlive() && f.action == kGiant && f.sequenceIndex == 1 && countdown < 1) {
             f.TurnTowardOpponent();
-            if (Draw(100) > 49)
+            if (RandomSigned(100) > 49)
                 GiantLeaps(f, step);
             else
                 GiantWalks(f, step);
@@ -163,7 +159,7 @@ void GiantForm(Tundrel& f) {
             f.SetSequence(1);
             f.vx = 0.0f;
             step = 5;
-            if (Draw(100) <= 20)
+            if (RandomSigned(100) <= 20)
                 GiantLeaps(f, step);
         }
         return;
@@ -172,7 +168,7 @@ void GiantForm(Tundrel& f) {
         if (!(f.action == kGiant && f.sequenceIndex == 1))
             return;
         step = 5;
-        if (Draw(100) < 20) {
+        if (RandomSigned(100) < 20) {
             GiantWalks(f, step);
             return;
         }

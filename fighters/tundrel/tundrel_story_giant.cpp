@@ -12,32 +12,16 @@
 #include "fighter/button_taken.h"
 #include "fighter/difficulty_table.h"
 #include "fighters/tundrel/tundrel.h"
+#include "fighters/tundrel/tundrel_ids.h"
 
 namespace {
 
-constexpr int16_t kStoryIdle = 700;
-constexpr int16_t kDebris = 920;
-constexpr int16_t kWave = 921;
-constexpr int16_t kGroundWave = 855;
-constexpr int32_t kVoiceGrow = 53;
-constexpr int32_t kVoiceStep = 56;
-constexpr int32_t kVoiceSwing = 57;
-constexpr int32_t kVoiceStomp = 58;
-
-constexpr Tundrel::Ring kStompDebris{kDebris, 8, -20, 45, 40, 30, 0, 2.0f};
-constexpr Tundrel::Ring kStepDebris{kDebris, 6, -20, 60, 40, 20, 0, 2.0f};
+constexpr Tundrel::Ring kStompDebris{kGiantDebris, 8, -20, 45, 40, 30, 0, 2.0f};
+constexpr Tundrel::Ring kStepDebris{kGiantDebris, 6, -20, 60, 40, 20, 0, 2.0f};
 constexpr Tundrel::Ring kGroundWaves{kGroundWave, 8, -20, 45, 40, 30, 0, 2.0f};
-
-int32_t Draw(uint32_t n) {
-    return static_cast<int32_t>(RandomInt(n));
-}
 
 int32_t Difficulty() {
     return BattleStateInstance.difficulty;
-}
-
-bool OffTheFloor(const Tundrel& f) {
-    return f.y >= f.GetFloorHeight() + 10.0f;
 }
 
 void Arm(Tundrel& f) {
@@ -66,7 +50,7 @@ void Stomp(Tundrel& f) {
 // Sequence 1. True when the frame's code ends here.
 bool Stand(Tundrel& f) {
     f.vx = 0.0f;
-    if (OffTheFloor(f)) {
+    if (f.GiantOffTheFloor()) {
         Fall(f);
         return true;
     }
@@ -135,7 +119,7 @@ bool BeforeStep(Tundrel& f) {
         case 9:
         case 11:
         case 13:
-            if (!OffTheFloor(f))
+            if (!f.GiantOffTheFloor())
                 return false;
             Fall(f);
             return true;
@@ -187,22 +171,22 @@ void ShockWaves(Tundrel& f, const WaveAims& aims) {
         return;
     const float atX = f.AheadX(420.0f);
     const float atY = f.y + 200.0f;
-    f.SpawnObject(kWave, atX, atY, f.direction, 1, aims.first, 20.0f, 0.0f, 180.0f);
+    f.SpawnObject(kHomingWave, atX, atY, f.direction, 1, aims.first, 20.0f, 0.0f, 180.0f);
     const int more = level == 2 ? 10 : level == 3 ? 20 : 0;
     const int32_t c = level == 3 ? aims.wideC : aims.c;
     const uint32_t n = level == 3 ? aims.wideN : aims.n;
     for (int i = 0; i < more; ++i) {
-        const int32_t drawn = Draw(n);
+        const int32_t drawn = RandomSigned(n);
         const auto angle = static_cast<float>(aims.drawAdded ? drawn + c : c - drawn);
-        const float speed = static_cast<float>(Draw(60)) * 0.1f + 6.0f;
-        f.SpawnObject(kWave, atX, atY, f.direction, 1, angle, speed, 4.0f, 0.0f);
+        const float speed = static_cast<float>(RandomSigned(60)) * 0.1f + 6.0f;
+        f.SpawnObject(kHomingWave, atX, atY, f.direction, 1, angle, speed, 4.0f, 0.0f);
     }
 }
 
 // The events on the first tick of a frame.
 void Events(Tundrel& f) {
     if (f.FrameBegins(0, 6)) {
-        f.SpawnObject(kDebris, f.x, f.y, f.direction, 255, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kGiantDebris, f.x, f.y, f.direction, 255, 0.0f, 0.0f, 0.0f);
         f.ThrowRing(kStompDebris, 40.0f, 0.0f);
         f.PlayCharacterSE(kVoiceGrow);
     }
@@ -217,7 +201,7 @@ void Events(Tundrel& f) {
     }
     if (f.FrameBegins(7, 10)) {
         Arm(f);
-        f.PlayCharacterSE(kVoiceSwing);
+        f.PlayCharacterSE(kVoiceGiantSwing);
         f.ShakeCamera(10.0f);
         f.ThrowRing(kStompDebris, 420.0f, 0.0f);
         ShockWaves(f, kWaveAims);
@@ -230,14 +214,14 @@ void Events(Tundrel& f) {
     }
     if (f.FrameBegins(9, 7)) {
         Arm(f);
-        f.PlayCharacterSE(kVoiceSwing);
+        f.PlayCharacterSE(kVoiceGiantSwing);
         f.ShakeCamera(10.0f);
         f.ThrowRing(kGroundWaves, 240.0f, 0.0f);
         ShockWaves(f, kBombardmentAims);
     }
     if (f.FrameBegins(10, 4)) {
         Arm(f);
-        f.PlayCharacterSE(kVoiceSwing);
+        f.PlayCharacterSE(kVoiceGiantSwing);
     }
 }
 
@@ -247,7 +231,7 @@ void Tundrel::UpdateStoryGiant() {
     if (BeforeStep(*this))
         return;
     if (StepAnimation()) {
-        SetAction(kStoryIdle);
+        SetAction(kActionStoryIdle);
         scaleX = scaleY = 1.0f;
         return;
     }

@@ -10,7 +10,15 @@
 namespace jossary_test {
 namespace {
 
-using namespace move_starter;
+// The starter's buttons (kA, kB, kC) are named only where the tables take them: the pad words of
+// the match tests go by the same names.
+using move_starter::Case;
+using move_starter::GiveAll;
+using move_starter::kAttack;
+using move_starter::kForce;
+using move_starter::kLevel;
+using move_starter::Prepare;
+using move_starter::Situation;
 
 struct JossaryMoveStarter : JossaryFixture {
     void SetUp() override {
@@ -27,6 +35,7 @@ struct JossaryMoveStarter : JossaryFixture {
 };
 
 TEST_F(JossaryMoveStarter, TheNormalsFollowTheStickTheAirTheChainTheDashAndTheSpirit) {
+    using enum move_starter::Button;
     const Case cases[] = {
         {"A near", {.button = kA}, 300},
         {"A far (more than 110 away)", {.button = kA, .far = true}, 301},
@@ -86,6 +95,7 @@ TEST_F(JossaryMoveStarter, TheNormalsFollowTheStickTheAirTheChainTheDashAndTheSp
 // forward normals come first where their own level reaches the running move (not here: the chain's
 // third strike cancels at 20, the down and forward normals are of level 10).
 TEST_F(JossaryMoveStarter, TheChainsFinisherFollowsTheStick) {
+    using enum move_starter::Button;
     for (const int16_t id : {int16_t{302}, int16_t{303}, int16_t{304}})
         book.Put(jossary->actions, id, FrameBuilder().State(kAttack), 10, 0);
     const Case cases[] = {

@@ -7,13 +7,14 @@
 
 #include "engine/input/input_types.h"
 #include "jossary_fixture.h"
+#include "support/fighter_arena.h"
 
 namespace jossary_test {
 namespace {
 
-using JossaryNormals = JossaryFixture;
+using namespace test_support::pad;
 
-constexpr InputWord kA = input_bits::Button(1);
+using JossaryNormals = JossaryFixture;
 
 // Steps until the running action is in that frame of that sequence, its first game frame.
 bool StepToFrame(JossaryFixture& t, int16_t sequence, int16_t frame, int limit = 120) {

@@ -7,13 +7,14 @@
 
 #include "engine/input/input_types.h"
 #include "jossary_fixture.h"
+#include "support/fighter_arena.h"
 
 namespace jossary_test {
 namespace {
 
-using JossaryShots = JossaryFixture;
+using namespace test_support::pad;
 
-constexpr InputWord kB = input_bits::Button(2);
+using JossaryShots = JossaryFixture;
 
 // 400 with B held through its branch frame shows the flash, goes on into its charged sequence and
 // throws one short shot of the charged kind there, for 200 spirit; let go, it throws the plain one.

@@ -12,7 +12,13 @@
 namespace jossary_test {
 namespace {
 
-using namespace move_starter;
+// The starter's buttons (kA, kB, kC) are named only where the tables take them: the pad words of
+// the match tests go by the same names.
+using move_starter::Case;
+using move_starter::GiveAll;
+using move_starter::HoldCard;
+using move_starter::Prepare;
+using move_starter::Situation;
 
 struct JossarySkillStarter : JossaryFixture {
     void SetUp() override {
@@ -30,6 +36,7 @@ constexpr uint32_t k2N2B = 0x20000000, k2N2C = 0x40000000;
 // Each command starts the move of the learnt variant of its slot, else the first; in the air only
 // the spray (card 111 learnt) and the rising strike (card 108 at level 2).
 TEST_F(JossarySkillStarter, TheMotionSkillsFollowTheCardsLearnt) {
+    using enum move_starter::Button;
     const Case cases[] = {
         {"214B", {.commands = k214B}, 500},
         {"214C", {.commands = k214C}, 501},

@@ -10,7 +10,14 @@
 namespace tundrel_test {
 namespace {
 
-using namespace move_starter;
+// The starter's buttons (kA, kB, kC) are named only where the tables take them: the pad words of
+// the match tests go by the same names.
+using move_starter::Case;
+using move_starter::GiveAll;
+using move_starter::HoldCard;
+using move_starter::kLevel;
+using move_starter::Prepare;
+using move_starter::Situation;
 
 struct TundrelMoveStarter : TundrelFixture {
     void SetUp() override {
@@ -25,6 +32,7 @@ struct TundrelMoveStarter : TundrelFixture {
 };
 
 TEST_F(TundrelMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
+    using enum move_starter::Button;
     const Case cases[] = {
         {"A near", {.button = kA}, 300},
         {"A far (200 away, more than 160)", {.button = kA, .far = true}, 301},
@@ -81,6 +89,7 @@ TEST_F(TundrelMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
 
 // A held A counts once: on its second frame, not on its tenth.
 TEST_F(TundrelMoveStarter, AHeldButtonDoesNotRepeatTheAttack) {
+    using enum move_starter::Button;
     EXPECT_EQ(Run({.button = kA}, 1), 300);
     Prepare(book, *tundrel, *dummy, {}, 1);
     tundrel->buttons[0] = 10;

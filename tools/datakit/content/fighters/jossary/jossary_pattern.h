@@ -5,6 +5,10 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace jossary_pattern {
@@ -16,6 +20,26 @@ using namespace stand_in_pattern;
 // 10, heavy ones 20, the B and C normals 30, the skills 40.
 constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
+
+// The loop flag of an object's or a pose's run (ObjectSequence, PoseRun).
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// The action with its sequences, in the manifest.
+inline void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
+    PutAction(manifest, {id, std::move(sequences)});
+}
+
+// An object's sequence of two frames that loops, and one of `frames` frames that plays once; both
+// hitting with `hit` when one is given.
+inline PatternSequence Held(const ObjectHit* hit = nullptr) {
+    return ObjectSequence({3, 3}, kLoop, hit);
+}
+inline PatternSequence Once(int frames, const ObjectHit* hit = nullptr) {
+    PatternSequence sequence = ObjectSequence({3}, kOnce, hit);
+    sequence.frames.assign(static_cast<size_t>(frames), sequence.frames.front());
+    return sequence;
+}
 
 }  // namespace jossary_pattern
 

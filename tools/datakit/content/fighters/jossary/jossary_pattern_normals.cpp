@@ -21,10 +21,6 @@ constexpr Hit kAirKick{{0, -80, 130, 40}, 450, 850, 16, 8, 1, 400, kOverhead};
 constexpr Hit kAirUp{{-10, -170, 80, 0}, 400, 850, 16, 8, 1, 400, kOverhead};
 constexpr Hit kDive{{0, -60, 110, 40}, 550, 850, 16, 8, 1, 400, kOverhead};
 
-void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    PutAction(manifest, {id, std::move(sequences)});
-}
-
 void AddGroundA(PatternManifest& manifest) {
     // 300, 330: the strike at 1.
     for (int32_t id : {300, 330})

@@ -4,12 +4,6 @@
 
 using namespace jossary_pattern;
 
-namespace {
-
-constexpr bool kLoop = true;
-
-}  // namespace
-
 void AddJossaryObjectActions(PatternManifest& manifest) {
     manifest.actions.push_back(
         {848,

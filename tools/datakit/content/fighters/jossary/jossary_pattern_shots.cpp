@@ -11,11 +11,9 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelShot = 30;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
-constexpr Hit kStamp{{20, -90, 240, 0}, 700, 800, 20, 10, 2, 600, kMid | kMayCounter};
-constexpr Hit kSweep{{0, -40, 170, 0}, 500, 850, 16, 8, 1, 450, kLowHit};
+constexpr Hit kDashStamp{{20, -90, 240, 0}, 700, 800, 20, 10, 2, 600, kMid | kMayCounter};
+constexpr Hit kDashSweep{{0, -40, 170, 0}, 500, 850, 16, 8, 1, 450, kLowHit};
 constexpr Hit kAirStrike{{0, -80, 130, 40}, 450, 850, 16, 8, 1, 400, kOverhead};
 
 constexpr ObjectHit kShort{{-40, -40, 40, 40}, 150, 12, 4};
@@ -36,10 +34,6 @@ PatternSequence Landing() {
     return Run(Frames(kPoseCrouch, {3, 3, 3}), kLevelShot);
 }
 
-void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    PutAction(manifest, {id, std::move(sequences)});
-}
-
 void AddGroundShots(PatternManifest& manifest) {
     // 400: the branch at 3, the shot at 4; charged: the shot at 2.
     Put(manifest, 400, {Fired(kPoseStand, 7, 4), Fired(kPoseStand, 5, 2)});
@@ -54,8 +48,8 @@ void AddGroundShots(PatternManifest& manifest) {
     // 412: the crouch, the rise with the shot at 2 (held up until 9), the fall, the landing.
     Put(manifest, 412, {Fired(kPoseCrouch, 4, 4), Fired(kPoseJump, 12, 2), Fired(kPoseJump, 2, 0, kLoop), Landing()});
     // 408, 418: the dash's stamp and sweep at 4.
-    Put(manifest, 408, {Timed(kPoseStand, 8, 3, 4, 2, &kStamp, kLevelShot)});
-    Put(manifest, 418, {Timed(kPoseCrouch, 8, 3, 4, 2, &kSweep, kLevelShot)});
+    Put(manifest, 408, {Timed(kPoseStand, 8, 3, 4, 2, &kDashStamp, kLevelShot)});
+    Put(manifest, 418, {Timed(kPoseCrouch, 8, 3, 4, 2, &kDashSweep, kLevelShot)});
     // 409: an air strike at 2.
     Put(manifest, 409, {Timed(kPoseJump, 6, 3, 2, 2, &kAirStrike, kLevelShot)});
 }

@@ -9,8 +9,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr Hit kStrike{{0, -120, 120, -20}, 400, 850, 16, 8, 1, 400, kMid | kMayCounter};
 constexpr Hit kBurst{{0, -160, 140, 0}, 500, 800, 18, 9, 2, 500, kMid | kMayCounter};
@@ -19,7 +17,7 @@ constexpr ObjectHit kShape{{-60, -60, 60, 60}, 250, 14, 5};
 constexpr ObjectHit kSmallShot{{-16, -16, 16, 30}, 80, 10, 3};
 constexpr ObjectHit kWave{{-50, -120, 50, 0}, 300, 16, 6};
 constexpr ObjectHit kFloor{{-40, -60, 40, 0}, 200, 14, 5};
-constexpr ObjectHit kHoming{{-24, -24, 24, 40}, 120, 12, 4};
+constexpr ObjectHit kBarrageShot{{-24, -24, 24, 40}, 120, 12, 4};
 
 // `frames` frames of `duration` in the pose, hitting with `hit` from `hitFrom` for `hits` frames;
 // every frame has her hand at (60 ahead, 100 up) and the barrage's second point at (40, 160).
@@ -36,10 +34,6 @@ PatternSequence Hand(Pose pose, int frames, int16_t duration, int hitFrom, int h
 
 PatternSequence Plain(Pose pose, int frames, bool loop = false) {
     return Hand(pose, frames, 3, 0, 0, nullptr, loop);
-}
-
-void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    PutAction(manifest, {id, std::move(sequences)});
 }
 
 void AddFirstSlot(PatternManifest& manifest) {
@@ -115,15 +109,6 @@ void AddThirdAndFourthSlots(PatternManifest& manifest) {
     Put(manifest, 599, {Plain(kPoseStand, 12)});
 }
 
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
-PatternSequence Once(int frames, const ObjectHit* hit = nullptr) {
-    PatternSequence sequence = ObjectSequence({3}, kOnce, hit);
-    sequence.frames.assign(static_cast<size_t>(frames), sequence.frames.front());
-    return sequence;
-}
-
 void AddSkillObjects(PatternManifest& manifest) {
     // 810: 0 the glow, 1..7 particles, 8 rings, 9.
     std::vector<PatternSequence> glow(10, Held());
@@ -158,7 +143,7 @@ void AddSkillObjects(PatternManifest& manifest) {
     // 826: 0, 1 homing pieces, 2 and 5 trails, 3 the shot, 4 its ring, 6 the piece in front, 7
     // rings.
     manifest.actions.push_back(
-        {826, {Held(), Held(), Held(), Held(&kHoming), Held(), Held(), Held(&kSmallShot), Held()}});
+        {826, {Held(), Held(), Held(), Held(&kBarrageShot), Held(), Held(), Held(&kSmallShot), Held()}});
     // 827: 0..6 the falling shots, 7..13 particles, 14 the piece riding on her.
     std::vector<PatternSequence> spray;
     for (int i = 0; i < 7; ++i)

@@ -10,8 +10,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelCard = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr Hit kCardBody{{0, -140, 130, -10}, 300, 900, 14, 6, 2, 300, kMid | kMayCounter};
 constexpr Hit kCardBlow{{0, -160, 160, 0}, 600, 800, 20, 10, 2, 500, kMid | kMayCounter};
@@ -26,10 +24,6 @@ PatternSequence Card(Pose pose, int frames, int hitFrom = 0, int hits = 0, const
     for (PatternFrame& frame : sequence.frames)
         frame = WithSpawnPoint(frame, 60, 100);
     return sequence;
-}
-
-void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    PutAction(manifest, {id, std::move(sequences)});
 }
 
 void AddCards(PatternManifest& manifest) {
@@ -71,14 +65,6 @@ void AddCards(PatternManifest& manifest) {
          Card(kPoseStand, 3)});
 }
 
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
-PatternSequence Once(int frames) {
-    PatternSequence sequence = ObjectSequence({3}, kOnce);
-    sequence.frames.assign(static_cast<size_t>(frames), sequence.frames.front());
-    return sequence;
-}
 std::vector<PatternSequence> HeldRun(int count, const ObjectHit* hit = nullptr) {
     return std::vector<PatternSequence>(static_cast<size_t>(count), Held(hit));
 }

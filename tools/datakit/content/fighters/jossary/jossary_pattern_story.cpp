@@ -11,8 +11,6 @@ using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 constexpr int16_t kLevelStory = 40;
 
 constexpr Hit kRushHit{{0, -170, 130, 0}, 350, 850, 16, 6, 1, 450, kMid | kMayCounter};

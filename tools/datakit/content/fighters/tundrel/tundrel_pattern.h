@@ -5,9 +5,31 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// What the family files share: the loop flag of an object's or a pose's run, and the levels of his
+// skills' and spell cards' sequences with their plain runs of one pose (and the same looping).
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+constexpr int16_t kLevelSkill = 40;
+constexpr int16_t kLevelCard = 60;
+
+inline PatternSequence SkillRun(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations) {
+    return stand_in_pattern::attacks::Run(stand_in_pattern::attacks::Frames(pose, durations), kLevelSkill);
+}
+inline PatternSequence SkillLoop(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations) {
+    return stand_in_pattern::attacks::Loop(stand_in_pattern::attacks::Frames(pose, durations), kLevelSkill);
+}
+inline PatternSequence CardRun(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations) {
+    return stand_in_pattern::attacks::Run(stand_in_pattern::attacks::Frames(pose, durations), kLevelCard);
+}
+inline PatternSequence CardLoop(stand_in_pattern::Pose pose, std::initializer_list<int16_t> durations) {
+    return stand_in_pattern::attacks::Loop(stand_in_pattern::attacks::Frames(pose, durations), kLevelCard);
+}
 
 // tundrel_pattern_movement.cpp: 0-10, 197-205, 208-212, 214, 215, 217, 220-226.
 void AddTundrelMovementActions(PatternManifest& manifest);

@@ -23,9 +23,6 @@ using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelCard = 60;
-constexpr bool kLoop = true;
-
 // The catches deal almost nothing themselves: the cards' holds and slams do.
 constexpr Hit kLongReach{{0, -170, 540, 0}, 10, 1000, 10, 2, 1, 0, kMid};
 constexpr Hit kLeapCatch{{-20, -170, 140, 20}, 10, 1000, 10, 2, 1, 0, kMid};
@@ -35,16 +32,8 @@ constexpr Hit kGiantSwing{{0, -320, 460, 0}, 900, 800, 22, 10, 2, 700, kMid};
 constexpr Hit kGiantStamp{{200, -200, 460, 0}, 1100, 800, 24, 12, 2, 700, kLowHit};
 constexpr Hit kGiantAir{{-40, -200, 260, 80}, 800, 800, 20, 10, 2, 600, kOverhead};
 constexpr Hit kGiantStomp{{-200, -120, 200, 20}, 1000, 800, 24, 12, 2, 700, kOverhead};
-constexpr ObjectHit kWaveHit{{-70, -90, 70, 90}, 600, 20, 8};
+constexpr ObjectHit kGroundWaveHit{{-70, -90, 70, 90}, 600, 20, 8};
 constexpr ObjectHit kBlastHit{{-60, -60, 60, 60}, 350, 16, 6};
-
-PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
-    return Run(Frames(pose, durations), kLevelCard);
-}
-
-PatternSequence Looping(Pose pose, std::initializer_list<int16_t> durations) {
-    return Loop(Frames(pose, durations), kLevelCard);
-}
 
 // Frames of the pose, those from `hitFrom` for `hits` frames hitting with `hit`.
 PatternSequence Hitting(Pose pose, std::initializer_list<int16_t> durations, size_t hitFrom, size_t hits, const Hit& hit,
@@ -57,45 +46,45 @@ PatternSequence Hitting(Pose pose, std::initializer_list<int16_t> durations, siz
 
 void AddGrabs(PatternManifest& manifest) {
     for (int32_t id : {601, 604})
-        manifest.actions.push_back({id,
-                                    {Plain(kPoseGuard, {3, 3, 3, 3, 4, 4}), Plain(kPoseGuard, {3, 3}),
-                                     Hitting(kPoseGuard, {4, 4, 4, 4}, 0, 4, kLongReach),
-                                     Plain(kPoseGuard, {4, 4, 6, 6, 6, 6, 6, 10, 8})}});
+        manifest.actions.push_back(
+            {id,
+             {CardRun(kPoseGuard, {3, 3, 3, 3, 4, 4}), CardRun(kPoseGuard, {3, 3}),
+              Hitting(kPoseGuard, {4, 4, 4, 4}, 0, 4, kLongReach), CardRun(kPoseGuard, {4, 4, 6, 6, 6, 6, 6, 10, 8})}});
     manifest.actions.push_back({603,
-                                {Plain(kPoseCrouch, {3, 3, 3, 4, 4}), Plain(kPoseJump, {3, 3, 3}),
-                                 Hitting(kPoseJump, {3, 3}, 0, 2, kLeapCatch, kLoop), Plain(kPoseJump, {4, 4, 4, 4}),
-                                 Looping(kPoseJump, {3, 3, 3, 3, 3, 3, 3}), Plain(kPoseJump, {4, 4, 4, 4, 6, 6}),
-                                 Looping(kPoseJump, {4, 4}), Plain(kPoseCrouch, {4, 4, 8})}});
-    const PatternSequence leap = Plain(kPoseJump, {4, 4});
-    const PatternSequence falling = Looping(kPoseJump, {4, 4});
-    const PatternSequence slam = Plain(kPoseCrouch, {4, 4, 6, 4, 4, 4});
+                                {CardRun(kPoseCrouch, {3, 3, 3, 4, 4}), CardRun(kPoseJump, {3, 3, 3}),
+                                 Hitting(kPoseJump, {3, 3}, 0, 2, kLeapCatch, kLoop), CardRun(kPoseJump, {4, 4, 4, 4}),
+                                 CardLoop(kPoseJump, {3, 3, 3, 3, 3, 3, 3}), CardRun(kPoseJump, {4, 4, 4, 4, 6, 6}),
+                                 CardLoop(kPoseJump, {4, 4}), CardRun(kPoseCrouch, {4, 4, 8})}});
+    const PatternSequence leap = CardRun(kPoseJump, {4, 4});
+    const PatternSequence falling = CardLoop(kPoseJump, {4, 4});
+    const PatternSequence slam = CardRun(kPoseCrouch, {4, 4, 6, 4, 4, 4});
     manifest.actions.push_back({608,
                                 {Hitting(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4}, 7, 3, kCloseCatch),
-                                 Plain(kPoseStand, {6, 8}), Plain(kPoseGuard, {4, 4, 4}), leap, falling, slam, leap,
-                                 falling, slam, leap, Looping(kPoseJump, {3, 3, 3, 3, 3, 3, 3}),
-                                 Plain(kPoseCrouch, {4, 4, 6, 8, 8}), Plain(kPoseJump, {4, 4}), falling}});
+                                 CardRun(kPoseStand, {6, 8}), CardRun(kPoseGuard, {4, 4, 4}), leap, falling, slam, leap,
+                                 falling, slam, leap, CardLoop(kPoseJump, {3, 3, 3, 3, 3, 3, 3}),
+                                 CardRun(kPoseCrouch, {4, 4, 6, 8, 8}), CardRun(kPoseJump, {4, 4}), falling}});
 }
 
 }  // namespace
 
 std::vector<PatternSequence> TundrelGiantFormSequences() {
     std::vector<PatternSequence> form;
-    form.push_back(Plain(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 6}));
-    form.push_back(Looping(kPoseStand, {6, 6, 6, 6}));
+    form.push_back(CardRun(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 6}));
+    form.push_back(CardLoop(kPoseStand, {6, 6, 6, 6}));
     form.push_back(Hitting(kPoseWalk, {4, 4, 4, 4, 4, 4, 4, 4}, 6, 2, kGiantStep, kLoop));
-    form.push_back(Plain(kPoseCrouch, {3, 3, 3, 3, 4}));
-    form.push_back(Plain(kPoseJump, {4, 4, 4, 4}));
-    form.push_back(Looping(kPoseJump, {4, 4}));
-    form.push_back(Plain(kPoseCrouch, {4, 6}));
+    form.push_back(CardRun(kPoseCrouch, {3, 3, 3, 3, 4}));
+    form.push_back(CardRun(kPoseJump, {4, 4, 4, 4}));
+    form.push_back(CardLoop(kPoseJump, {4, 4}));
+    form.push_back(CardRun(kPoseCrouch, {4, 6}));
     form.push_back(Hitting(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 8, 8}, 10, 2, kGiantStamp));
     form.push_back(Hitting(kPoseGuard, {3, 3, 3, 3, 3, 3, 4, 8, 8}, 6, 2, kGiantSwing));
     form.push_back(Hitting(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 4, 8, 8}, 7, 2, kGiantSwing));
     form.push_back(Hitting(kPoseJump, {3, 3, 3, 3, 4, 6, 6}, 4, 2, kGiantAir, kLoop));
-    form.push_back(Plain(kPoseCrouch, {4, 6}));
+    form.push_back(CardRun(kPoseCrouch, {4, 6}));
     form.push_back(Hitting(kPoseJump, {4, 4}, 0, 2, kGiantStomp, kLoop));
     form.push_back(Hitting(kPoseCrouch, {4, 6}, 0, 1, kGiantStomp));
-    form.push_back(Plain(kPoseStand, {40, 6}));
-    form.push_back(Plain(kPoseCrouch, {3, 3, 3, 3, 3, 3, 3, 4, 8}));
+    form.push_back(CardRun(kPoseStand, {40, 6}));
+    form.push_back(CardRun(kPoseCrouch, {3, 3, 3, 3, 3, 3, 3, 4, 8}));
     form.push_back(Hitting(kPoseJump, {3, 3, 3, 4, 4}, 3, 2, kGiantAir));
     form.push_back(Hitting(kPoseJump, {4, 4}, 0, 2, kGiantAir, kLoop));
     return form;
@@ -107,13 +96,13 @@ void AddGiantForm(PatternManifest& manifest) {
     manifest.actions.push_back({605, TundrelGiantFormSequences()});
 }
 
-void AddCardObjects(PatternManifest& manifest) {
+void AddGrabCardObjects(PatternManifest& manifest) {
     const PatternSequence held = ObjectSequence({4, 4}, kLoop);
     manifest.actions.push_back({851, {held, held}});
     manifest.actions.push_back({853, {ObjectSequence({300, 300}, kLoop), held}});
     manifest.actions.push_back({854, {held, held}});
     manifest.actions.push_back({855,
-                                {held, held, held, ObjectSequence({4, 4}, kLoop, &kWaveHit), held, held,
+                                {held, held, held, ObjectSequence({4, 4}, kLoop, &kGroundWaveHit), held, held,
                                  ObjectSequence({3, 3}, kLoop, &kBlastHit), held, held}});
     manifest.actions.push_back({858, {held, held, held, held, held}});
 }
@@ -123,5 +112,5 @@ void AddCardObjects(PatternManifest& manifest) {
 void AddTundrelGrabCardActions(PatternManifest& manifest) {
     AddGrabs(manifest);
     AddGiantForm(manifest);
-    AddCardObjects(manifest);
+    AddGrabCardObjects(manifest);
 }

@@ -8,9 +8,6 @@ using namespace stand_in_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 // 197, 198: the rise (0), the stride (1) and the stop with the turn at frame 5 (2); 199 gets up in
 // one sequence of 14 frames.
 void AddWakeUps(PatternManifest& manifest) {

@@ -9,9 +9,6 @@ using namespace stand_in_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 // Seventeen frames and a closing one: the swing that follows him to frame 16.
 PatternSequence Swing() {
     PatternSequence s = ObjectSequence({2}, kOnce);

@@ -15,17 +15,15 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelShot = 30;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
-constexpr ObjectHit kRockHit{{-30, -30, 30, 30}, 420, 18, 6};
+constexpr ObjectHit kBouncingRockHit{{-30, -30, 30, 30}, 420, 18, 6};
 // The straight rock is a big one: it passes over a standing opponent's head by less than its size.
 constexpr ObjectHit kStraightRockHit{{-50, -50, 50, 50}, 500, 20, 7};
 constexpr ObjectHit kBurstingRockHit{{-30, -30, 30, 30}, 300, 14, 5};
 constexpr ObjectHit kRingHit{{-20, -20, 20, 20}, 120, 10, 3};
 
 // The slam of the down B reaches along the floor to its burst, 200 ahead.
-constexpr Hit kSlam{{20, -60, 230, 0}, 650, 850, 18, 9, 1, 500, kLowHit | kMayCounter};
+constexpr Hit kFloorSlam{{20, -60, 230, 0}, 650, 850, 18, 9, 1, 500, kLowHit | kMayCounter};
 
 // A throw's frames of these durations, cancellable from the fire frame on.
 PatternSequence Throw(Pose pose, std::initializer_list<int16_t> durations, size_t fireFrame) {
@@ -37,7 +35,7 @@ PatternSequence Slam(std::initializer_list<int16_t> durations, size_t blowFrame)
     std::vector<PatternFrame> frames = ShotFrames(kPoseCrouch, durations, blowFrame, 85, 100);
     for (size_t i = blowFrame; i < blowFrame + 2 && i < frames.size(); ++i) {
         const int16_t duration = frames[i].duration;
-        frames[i] = Active(kPoseCrouch, duration, kSlam);
+        frames[i] = Active(kPoseCrouch, duration, kFloorSlam);
     }
     return Run(std::move(frames), kLevelShot);
 }
@@ -87,9 +85,8 @@ PatternSequence Held(const ObjectHit* hit = nullptr) {
 void AddRocks(PatternManifest& manifest) {
     // 800: 0 the bouncing rock, 1 smoke, 2 ring, 3 the straight rock, 4 flash, 5 chip, 6 and 7
     // rings.
-    manifest.actions.push_back({800,
-                                {Held(&kRockHit), Held(), Held(), Held(&kStraightRockHit), Held(), Held(), Held(),
-                                 Held()}});
+    manifest.actions.push_back(
+        {800, {Held(&kBouncingRockHit), Held(), Held(), Held(&kStraightRockHit), Held(), Held(), Held(), Held()}});
     // 801: 0 the rock, 1 a ring piece, 2 where the step must never go, 3 the burst flash, 4 a puff.
     manifest.actions.push_back({801,
                                 {Held(&kBurstingRockHit), Held(&kRingHit), ObjectSequence({2}, kOnce), Held(),

@@ -12,14 +12,10 @@ using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr Hit kRise{{0, -160, 120, 0}, 500, 850, 16, 8, 1, 400, kMid};
 constexpr Hit kDive{{-20, -120, 140, 40}, 900, 800, 20, 10, 1, 600, kOverhead};
 constexpr Hit kQuake{{-150, -60, 150, 0}, 700, 850, 18, 9, 1, 500, kLowHit};
-constexpr ObjectHit kWaveHit{{-60, -80, 60, 80}, 700, 20, 8};
+constexpr ObjectHit kShockWaveHit{{-60, -80, 60, 80}, 700, 20, 8};
 constexpr ObjectHit kPillarHit{{-40, -200, 40, 0}, 600, 20, 8};
 constexpr ObjectHit kCloudHit{{-40, -40, 40, 40}, 350, 14, 5};
 constexpr ObjectHit kDebrisHit{{-20, -20, 20, 20}, 100, 10, 3};
@@ -72,7 +68,7 @@ void AddRisingDives(PatternManifest& manifest) {
 
 void AddSkillObjects(PatternManifest& manifest) {
     const PatternSequence held = ObjectSequence({4, 4}, kLoop);
-    const PatternSequence wave = ObjectSequence({3, 3}, kLoop, &kWaveHit);
+    const PatternSequence wave = ObjectSequence({3, 3}, kLoop, &kShockWaveHit);
     manifest.actions.push_back({810, {wave, held, held, held, wave, held}});
     // 811: the pillar out of the floor for 24 frames (0 and 3 then run into the sequence that ends
     // them), flying debris and dust held until they fade, the last pillar (4), an end (5).

@@ -12,40 +12,28 @@ using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr ObjectHit kCreatureHit{{-30, -30, 30, 70}, 150, 12, 4};
 constexpr ObjectHit kMistShotHit{{-25, -25, 25, 60}, 120, 12, 4};
 constexpr ObjectHit kMissileHit{{-30, -30, 30, 90}, 260, 16, 6};
 
-PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
-    return Run(Frames(pose, durations), kLevelSkill);
-}
-
-PatternSequence Looping(Pose pose, std::initializer_list<int16_t> durations) {
-    return Loop(Frames(pose, durations), kLevelSkill);
-}
-
 void AddSlotTwoMoves(PatternManifest& manifest) {
     for (int32_t id : {540, 541})
         manifest.actions.push_back(
-            {id, {Plain(kPoseGuard, {3, 3, 3, 3, 3, 3, 4, 6, 8}), Plain(kPoseStand, {4})}});
+            {id, {SkillRun(kPoseGuard, {3, 3, 3, 3, 3, 3, 4, 6, 8}), SkillRun(kPoseStand, {4})}});
     for (int32_t id : {542, 543})
         manifest.actions.push_back(
-            {id, {Plain(kPoseJump, {3, 3, 3, 3, 3, 3, 4, 4, 4, 6, 6}), Plain(kPoseCrouch, {3, 5})}});
+            {id, {SkillRun(kPoseJump, {3, 3, 3, 3, 3, 3, 4, 4, 4, 6, 6}), SkillRun(kPoseCrouch, {3, 5})}});
     for (int32_t id : {545, 546, 547, 548})
         manifest.actions.push_back({id,
-                                    {Plain(kPoseCrouch, {3, 3, 16, 8}), Looping(kPoseJump, {4, 4}),
-                                     Looping(kPoseJump, {3, 3}), Looping(kPoseJump, {4, 4})}});
+                                    {SkillRun(kPoseCrouch, {3, 3, 16, 8}), SkillLoop(kPoseJump, {4, 4}),
+                                     SkillLoop(kPoseJump, {3, 3}), SkillLoop(kPoseJump, {4, 4})}});
     for (int32_t id : {550, 551})
-        manifest.actions.push_back({id, {Plain(kPoseGuard, {3, 3, 3, 3, 3, 3, 6, 6, 6, 6, 6, 8})}});
-    manifest.actions.push_back({562,
-                                {Plain(kPoseJump, {3, 3}), Looping(kPoseJump, {4, 4}), Plain(kPoseJump, {3, 3, 4, 4}),
-                                 Looping(kPoseJump, {3, 3}), Plain(kPoseJump, {3, 3, 3, 3, 3, 4, 4}),
-                                 Plain(kPoseCrouch, {3, 5})}});
-    manifest.actions.push_back({599, {Plain(kPoseGuard, {3, 3, 3, 3, 3, 6, 6, 6, 8})}});
+        manifest.actions.push_back({id, {SkillRun(kPoseGuard, {3, 3, 3, 3, 3, 3, 6, 6, 6, 6, 6, 8})}});
+    manifest.actions.push_back(
+        {562,
+         {SkillRun(kPoseJump, {3, 3}), SkillLoop(kPoseJump, {4, 4}), SkillRun(kPoseJump, {3, 3, 4, 4}),
+          SkillLoop(kPoseJump, {3, 3}), SkillRun(kPoseJump, {3, 3, 3, 3, 3, 4, 4}), SkillRun(kPoseCrouch, {3, 5})}});
+    manifest.actions.push_back({599, {SkillRun(kPoseGuard, {3, 3, 3, 3, 3, 6, 6, 6, 8})}});
 }
 
 void AddSlotTwoObjects(PatternManifest& manifest) {

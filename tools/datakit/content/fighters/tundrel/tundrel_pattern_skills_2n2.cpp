@@ -13,33 +13,25 @@ using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-
 // The vortex catches what comes within its reach about him.
 constexpr Hit kCatch{{-40, -160, 110, 0}, 10, 1000, 10, 2, 1, 0, kMid};
 constexpr ObjectHit kWhirlwindHit{{-50, -60, 50, 120}, 160, 14, 5};
 constexpr ObjectHit kWhirlwindShotHit{{-25, -25, 25, 90}, 90, 10, 3};
 
-PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
-    return Run(Frames(pose, durations), kLevelSkill);
-}
-
 void AddSlotThreeMoves(PatternManifest& manifest) {
     for (int32_t id : {560, 561, 565, 566})
         manifest.actions.push_back(
-            {id, {Plain(kPoseGuard, {3, 3, 3, 3, 4, 3, 4, 6, 8}), Plain(kPoseGuard, {3, 3, 3, 4, 6, 8})}});
+            {id, {SkillRun(kPoseGuard, {3, 3, 3, 3, 4, 3, 4, 6, 8}), SkillRun(kPoseGuard, {3, 3, 3, 4, 6, 8})}});
     std::vector<PatternFrame> vortex;
     for (int i = 0; i < 4; ++i)
         vortex.push_back(Active(kPoseGuard, 4, kCatch));
     for (int32_t id : {570, 571})
-        manifest.actions.push_back({id,
-                                    {Plain(kPoseCrouch, {3, 3, 3, 3, 30, 3}), Loop(vortex, kLevelSkill),
-                                     Plain(kPoseStand, {6, 8}), Plain(kPoseGuard, {4, 4}),
-                                     Plain(kPoseJump, {4, 4, 4}),
-                                     Loop(Frames(kPoseJump, {3, 3, 3, 3, 3, 3, 3}), kLevelSkill),
-                                     Plain(kPoseCrouch, {4, 4, 6, 6, 8}), Plain(kPoseJump, {4, 4}),
-                                     Loop(Frames(kPoseJump, {4, 4}), kLevelSkill)}});
+        manifest.actions.push_back(
+            {id,
+             {SkillRun(kPoseCrouch, {3, 3, 3, 3, 30, 3}), Loop(vortex, kLevelSkill), SkillRun(kPoseStand, {6, 8}),
+              SkillRun(kPoseGuard, {4, 4}), SkillRun(kPoseJump, {4, 4, 4}),
+              Loop(Frames(kPoseJump, {3, 3, 3, 3, 3, 3, 3}), kLevelSkill), SkillRun(kPoseCrouch, {4, 4, 6, 6, 8}),
+              SkillRun(kPoseJump, {4, 4}), Loop(Frames(kPoseJump, {4, 4}), kLevelSkill)}});
 }
 
 void AddWhirlwindObjects(PatternManifest& manifest) {

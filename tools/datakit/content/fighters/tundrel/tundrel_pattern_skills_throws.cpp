@@ -12,9 +12,6 @@ using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-
 constexpr ObjectHit kThrownBoulderHit{{-55, -55, 55, 55}, 550, 18, 7};
 constexpr ObjectHit kArcingBoulderHit{{-60, -60, 60, 60}, 650, 20, 8};
 constexpr ObjectHit kSmallRockHit{{-25, -25, 25, 25}, 200, 12, 4};

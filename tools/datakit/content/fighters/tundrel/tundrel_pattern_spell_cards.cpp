@@ -20,28 +20,16 @@ using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr int16_t kLevelCard = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr Hit kStamp{{-120, -260, 260, 0}, 1800, 700, 24, 12, 2, 700, kMid};
 constexpr Hit kRush{{-10, -170, 170, 0}, 700, 800, 20, 10, 1, 600, kMid};
-constexpr ObjectHit kRockHit{{-45, -45, 45, 45}, 2200, 24, 10};
-constexpr ObjectHit kBlastHit{{-90, -90, 90, 90}, 280, 14, 5};
-constexpr ObjectHit kOrbHit{{-30, -30, 30, 30}, 600, 18, 7};
+constexpr ObjectHit kHurledRockHit{{-45, -45, 45, 45}, 2200, 24, 10};
+constexpr ObjectHit kOrbBlastHit{{-90, -90, 90, 90}, 280, 14, 5};
+constexpr ObjectHit kSeekingOrbHit{{-30, -30, 30, 30}, 600, 18, 7};
 constexpr ObjectHit kGreatBoulderHit{{-110, -110, 110, 110}, 1500, 24, 10};
 constexpr ObjectHit kSecondBoulderHit{{-60, -60, 60, 60}, 700, 18, 7};
-constexpr ObjectHit kSmallRockHit{{-30, -30, 30, 30}, 300, 12, 5};
+constexpr ObjectHit kGreatBoulderRockHit{{-30, -30, 30, 30}, 300, 12, 5};
 constexpr ObjectHit kRushWaveHit{{-60, -80, 60, 80}, 500, 18, 7};
 constexpr ObjectHit kRushDustHit{{-25, -25, 25, 25}, 90, 10, 3};
-
-PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
-    return Run(Frames(pose, durations), kLevelCard);
-}
-
-PatternSequence Looping(Pose pose, std::initializer_list<int16_t> durations) {
-    return Loop(Frames(pose, durations), kLevelCard);
-}
 
 // A rush: frames before the hit, the hitting frames, and the frames after.
 PatternSequence RushSequence(std::initializer_list<int16_t> before, int hits, std::initializer_list<int16_t> after) {
@@ -55,40 +43,41 @@ PatternSequence RushSequence(std::initializer_list<int16_t> before, int hits, st
 
 void AddCards(PatternManifest& manifest) {
     manifest.actions.push_back({600,
-                                {Plain(kPoseCrouch, {3, 3, 4, 6}), Plain(kPoseJump, {3, 3, 3, 3}),
-                                 Looping(kPoseJump, {4, 4, 4, 4, 4, 4, 4}), Plain(kPoseJump, {4, 4, 4, 6}),
-                                 Looping(kPoseJump, {4, 4}), Plain(kPoseCrouch, {4, 8})}});
-    manifest.actions.push_back({650, {Plain(kPoseJump, {3, 3, 4}), Plain(kPoseJump, {3, 3})}});
+                                {CardRun(kPoseCrouch, {3, 3, 4, 6}), CardRun(kPoseJump, {3, 3, 3, 3}),
+                                 CardLoop(kPoseJump, {4, 4, 4, 4, 4, 4, 4}), CardRun(kPoseJump, {4, 4, 4, 6}),
+                                 CardLoop(kPoseJump, {4, 4}), CardRun(kPoseCrouch, {4, 8})}});
+    manifest.actions.push_back({650, {CardRun(kPoseJump, {3, 3, 4}), CardRun(kPoseJump, {3, 3})}});
     std::vector<PatternFrame> stamp = Frames(kPoseCrouch, {3, 3, 3, 3, 3, 3});
     for (int i = 0; i < 4; ++i)
         stamp.push_back(Active(kPoseGuard, 3, kStamp));
     for (const PatternFrame& frame : Frames(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 3, 12, 4, 8}))
         stamp.push_back(frame);
     manifest.actions.push_back({602, {Run(stamp, kLevelCard)}});
-    manifest.actions.push_back({606, {Plain(kPoseGuard, {3, 3, 4, 4, 4, 4, 4, 6, 10, 8})}});
-    manifest.actions.push_back({607, {Plain(kPoseGuard, {3, 3, 3, 4, 4, 4, 4, 8, 10, 8})}});
-    manifest.actions.push_back({612,
-                                {Plain(kPoseCrouch, {4, 4}), Looping(kPoseGuard, {4, 4}),
-                                 RushSequence({2, 3}, 3, {3, 8, 6}), RushSequence({2, 3, 3}, 3, {3, 8, 6}),
-                                 RushSequence({2, 3, 3}, 3, {8}), Plain(kPoseStand, {40, 6})}});
-    manifest.actions.push_back({695, {Plain(kPoseGuard, {3, 3, 3, 3, 6, 8})}});
-    manifest.actions.push_back({696, {Plain(kPoseWalk, {2, 2, 2, 3, 3, 3, 6, 8})}});
+    manifest.actions.push_back({606, {CardRun(kPoseGuard, {3, 3, 4, 4, 4, 4, 4, 6, 10, 8})}});
+    manifest.actions.push_back({607, {CardRun(kPoseGuard, {3, 3, 3, 4, 4, 4, 4, 8, 10, 8})}});
+    manifest.actions.push_back(
+        {612,
+         {CardRun(kPoseCrouch, {4, 4}), CardLoop(kPoseGuard, {4, 4}), RushSequence({2, 3}, 3, {3, 8, 6}),
+          RushSequence({2, 3, 3}, 3, {3, 8, 6}), RushSequence({2, 3, 3}, 3, {8}), CardRun(kPoseStand, {40, 6})}});
+    manifest.actions.push_back({695, {CardRun(kPoseGuard, {3, 3, 3, 3, 6, 8})}});
+    manifest.actions.push_back({696, {CardRun(kPoseWalk, {2, 2, 2, 3, 3, 3, 6, 8})}});
 }
 
 void AddCardObjects(PatternManifest& manifest) {
     const PatternSequence held = ObjectSequence({4, 4}, kLoop);
     // 850: frame 0 held long enough for the whole hang, frame 1 the hurled rock.
     PatternSequence rock = ObjectSequence({300, 300}, kLoop);
-    rock.frames[1] = ObjectFrame(&kRockHit);
+    rock.frames[1] = ObjectFrame(&kHurledRockHit);
     rock.frames[1].duration = 300;
     manifest.actions.push_back({850, {rock, held}});
     manifest.actions.push_back({852, {ObjectSequence({4, 4, 4, 4, 4, 4}, kOnce)}});
     manifest.actions.push_back(
-        {856, {ObjectSequence({3, 3}, kLoop, &kBlastHit), ObjectSequence({3, 3}, kLoop, &kOrbHit), held, held}});
+        {856,
+         {ObjectSequence({3, 3}, kLoop, &kOrbBlastHit), ObjectSequence({3, 3}, kLoop, &kSeekingOrbHit), held, held}});
     const PatternSequence once = ObjectSequence({3, 3, 3}, kOnce);
     manifest.actions.push_back({857,
                                 {ObjectSequence({3, 3}, kLoop, &kGreatBoulderHit), once, held, held, held, held,
-                                 ObjectSequence({3, 3}, kLoop, &kSmallRockHit), held, held,
+                                 ObjectSequence({3, 3}, kLoop, &kGreatBoulderRockHit), held, held,
                                  ObjectSequence({3, 3}, kLoop, &kSecondBoulderHit), held}});
     const PatternSequence wave = ObjectSequence({3, 3}, kLoop, &kRushWaveHit);
     manifest.actions.push_back(

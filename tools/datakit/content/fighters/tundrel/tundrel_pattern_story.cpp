@@ -21,7 +21,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelStory = 60;
-constexpr bool kLoop = true;
 
 constexpr Hit kLandingStomp{{-200, -120, 200, 20}, 1000, 800, 24, 12, 2, 700, kOverhead};
 constexpr Hit kChaseHit{{-60, -170, 60, 0}, 300, 850, 14, 6, 1, 400, kMid};
@@ -32,13 +31,13 @@ constexpr ObjectHit kRockHit{{-25, -25, 25, 25}, 200, 12, 4};
 constexpr ObjectHit kWaveHit{{-50, -60, 50, 60}, 300, 14, 5};
 constexpr ObjectHit kOrbHit{{-30, -30, 30, 30}, 250, 12, 4};
 constexpr ObjectHit kGreatHit{{-90, -90, 90, 90}, 500, 18, 7};
-constexpr ObjectHit kGroundWaveHit{{-130, -130, 130, 130}, 300, 14, 5};
+constexpr ObjectHit kBurstWaveHit{{-130, -130, 130, 130}, 300, 14, 5};
 
-PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
+PatternSequence StoryRun(Pose pose, std::initializer_list<int16_t> durations) {
     return Run(Frames(pose, durations), kLevelStory);
 }
 
-PatternSequence Looping(Pose pose, std::initializer_list<int16_t> durations) {
+PatternSequence StoryLoop(Pose pose, std::initializer_list<int16_t> durations) {
     return Loop(Frames(pose, durations), kLevelStory);
 }
 
@@ -61,33 +60,37 @@ PatternAction Objects(int32_t id, int count, std::initializer_list<std::pair<int
 
 void AddActions(PatternManifest& manifest) {
     manifest.actions.push_back(
-        {707, {Plain(kPoseCrouch, {2, 2, 2, 3}), Looping(kPoseWalk, {4, 4}), Plain(kPoseWalk, {4, 4, 6})}});
-    manifest.actions.push_back({708, {Plain(kPoseCrouch, {2, 3}), Looping(kPoseJump, {4, 4}), Plain(kPoseCrouch, {4, 6})}});
+        {707, {StoryRun(kPoseCrouch, {2, 2, 2, 3}), StoryLoop(kPoseWalk, {4, 4}), StoryRun(kPoseWalk, {4, 4, 6})}});
+    manifest.actions.push_back(
+        {708, {StoryRun(kPoseCrouch, {2, 3}), StoryLoop(kPoseJump, {4, 4}), StoryRun(kPoseCrouch, {4, 6})}});
     for (int32_t id : {710, 711})
         manifest.actions.push_back(
-            {id, {Plain(kPoseGuard, {3, 3, 4}), Looping(kPoseGuard, {6, 6}), Plain(kPoseStand, {6, 8})}});
-    manifest.actions.push_back({720, {Plain(kPoseCrouch, {3, 3, 3, 3, 3, 3, 3, 6, 8, 8}), Plain(kPoseStand, {4})}});
+            {id, {StoryRun(kPoseGuard, {3, 3, 4}), StoryLoop(kPoseGuard, {6, 6}), StoryRun(kPoseStand, {6, 8})}});
+    manifest.actions.push_back(
+        {720, {StoryRun(kPoseCrouch, {3, 3, 3, 3, 3, 3, 3, 6, 8, 8}), StoryRun(kPoseStand, {4})}});
     std::vector<PatternSequence> giant = TundrelGiantFormSequences();
     giant.resize(15);
     giant[6] = Run({Active(kPoseCrouch, 4, kLandingStomp), PoseFrame(kPoseCrouch, 6)}, kLevelStory);
     manifest.actions.push_back({730, giant});
     std::vector<PatternFrame> chase = {Active(kPoseJump, 4, kChaseHit), Active(kPoseJump, 4, kChaseHit)};
-    manifest.actions.push_back({740,
-                                {Plain(kPoseGuard, {3, 3, 3, 20, 4}), Loop(chase, kLevelStory), Plain(kPoseJump, {4, 4}),
-                                 Plain(kPoseJump, {4, 4}), Looping(kPoseJump, {4, 4}), Plain(kPoseCrouch, {4, 8})}});
-    manifest.actions.push_back({750, {Plain(kPoseCrouch, {3, 4}), Looping(kPoseJump, {4, 4})}});
+    manifest.actions.push_back(
+        {740,
+         {StoryRun(kPoseGuard, {3, 3, 3, 20, 4}), Loop(chase, kLevelStory), StoryRun(kPoseJump, {4, 4}),
+          StoryRun(kPoseJump, {4, 4}), StoryLoop(kPoseJump, {4, 4}), StoryRun(kPoseCrouch, {4, 8})}});
+    manifest.actions.push_back({750, {StoryRun(kPoseCrouch, {3, 4}), StoryLoop(kPoseJump, {4, 4})}});
     manifest.actions.push_back({751,
-                                {Plain(kPoseGuard, {3, 3, 4}), Looping(kPoseGuard, {8, 8}),
-                                 Plain(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 6}), Looping(kPoseJump, {4, 4}),
-                                 Plain(kPoseCrouch, {4, 8})}});
-    manifest.actions.push_back({770, {Plain(kPoseGuard, {3, 3, 3, 3, 6, 8, 10})}});
+                                {StoryRun(kPoseGuard, {3, 3, 4}), StoryLoop(kPoseGuard, {8, 8}),
+                                 StoryRun(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 6}), StoryLoop(kPoseJump, {4, 4}),
+                                 StoryRun(kPoseCrouch, {4, 8})}});
+    manifest.actions.push_back({770, {StoryRun(kPoseGuard, {3, 3, 3, 3, 6, 8, 10})}});
     manifest.actions.push_back({795,
-                                {Looping(kPoseJump, {4, 4}), Looping(kPoseCrouch, {8, 8}), Looping(kPoseStand, {8, 8}),
-                                 Plain(kPoseStand, {6, 8})}});
+                                {StoryLoop(kPoseJump, {4, 4}), StoryLoop(kPoseCrouch, {8, 8}),
+                                 StoryLoop(kPoseStand, {8, 8}), StoryRun(kPoseStand, {6, 8})}});
     for (int32_t id : {797, 798})
-        manifest.actions.push_back({id,
-                                    {Plain(kPoseJump, {2}), Looping(kPoseJump, {4, 4}), Plain(kPoseCrouch, {4, 6}),
-                                     Looping(kPoseStand, {8, 8}), Plain(kPoseStand, {6, 8})}});
+        manifest.actions.push_back(
+            {id,
+             {StoryRun(kPoseJump, {2}), StoryLoop(kPoseJump, {4, 4}), StoryRun(kPoseCrouch, {4, 6}),
+              StoryLoop(kPoseStand, {8, 8}), StoryRun(kPoseStand, {6, 8})}});
 }
 
 void AddObjects(PatternManifest& manifest) {
@@ -98,7 +101,7 @@ void AddObjects(PatternManifest& manifest) {
     manifest.actions.push_back(Objects(921, 6, {{0, &kWaveHit}, {4, &kShotHit}}));
     manifest.actions.push_back(Objects(930, 5, {{4, &kOrbHit}}));
     manifest.actions.push_back(
-        Objects(940, 19, {{0, &kGreatHit}, {1, &kGreatHit}, {2, &kGreatHit}, {14, &kGroundWaveHit}, {17, &kShotHit}}));
+        Objects(940, 19, {{0, &kGreatHit}, {1, &kGreatHit}, {2, &kGreatHit}, {14, &kBurstWaveHit}, {17, &kShotHit}}));
 }
 
 }  // namespace

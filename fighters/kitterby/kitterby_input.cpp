@@ -7,7 +7,9 @@
 
 #include "engine/util/random.h"
 #include "fighter/move_starter.h"
+#include "fighter/movement_actions.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
@@ -22,12 +24,7 @@ constexpr uint32_t kDoubleTapLeft = 0x2;
 
 constexpr int16_t kNothing = MoveStarter::kNoMove;
 constexpr int kButtonD = 3;
-constexpr int16_t kHopForward = 206;
-constexpr int16_t kHopBack = 207;
 constexpr int16_t kHighJumpSequence = 4;
-constexpr int16_t kFlight = 214;
-constexpr int16_t kDiveDown = 218;
-constexpr int16_t kDive = 219;
 constexpr int16_t kBackDiveSequence = 3;
 constexpr int16_t kCardLearn = 690;
 constexpr int16_t kSurgeCardId = 111;
@@ -268,16 +265,16 @@ bool KitterbyMoveStarter::StartAirMovement() {
 bool KitterbyMoveStarter::StartFlightOrDive() {
     const bool stickNeutral = f_.stickX == 0 && f_.stickY == 0;
     if (f_.buttons[kButtonD] < 1 || !(f_.vy <= 0.0f || f_.y > 100.0f) || f_.spirit < Character::kSpiritPerOrb ||
-        !MovementLevel(kFlight) || stickNeutral)
+        !MovementLevel(movement_action::kFlight) || stickNeutral)
         return false;
     if (f_.stickY <= 0) {
-        if (!f_.HasActionCode(kFlight))
+        if (!f_.HasActionCode(movement_action::kFlight))
             return false;
         f_.TurnTowardOpponent();
         f_.rotationZ = 0.0f;
         f_.actionValues[1] = f_.StickForward() ? 1.0f : f_.StickBack() ? -1.0f : 0.0f;
         f_.ResetCommandHistory();
-        f_.SetAction(kFlight);
+        f_.SetAction(movement_action::kFlight);
         return true;
     }
     const int16_t action = f_.StickForward() || f_.StickBack() ? kDive : kDiveDown;

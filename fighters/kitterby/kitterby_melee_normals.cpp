@@ -11,6 +11,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_action_steps.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ void Slide(Kitterby& f) {
         f.vx = 0.0f;
         f.dashMomentum = 0;
     }
-}
-
-// While A is let go the held flag clears, and stays clear.
-void HeldTest(Kitterby& f) {
-    if (f.buttons[0] == 0)
-        f.actionFlags[0] = 0;
 }
 
 // Falling: the gravity, then the landing on the floor with the motion stopped. True when it
@@ -70,7 +65,7 @@ void UpdateSlap(Kitterby& f) {
 // 301: held through frame 4 it winds up into sequence 1, whose splash is the larger.
 void UpdateFarSlap(Kitterby& f) {
     f.CheckGroundLost();
-    HeldTest(f);
+    HeldTest(f, 0);
     Slide(f);
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -114,7 +109,7 @@ void UpdateHopKick(Kitterby& f) {
     } else {
         f.CheckGroundLost();
     }
-    HeldTest(f);
+    HeldTest(f, 0);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3) && f.actionFlags[0] != 0) {

@@ -14,17 +14,13 @@
 #include "engine/util/random.h"
 #include "fighter/movement_actions.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
 using namespace movement_action;
 
-constexpr int32_t kDust = 124;
 constexpr int32_t kJumpEffect = 63;
-constexpr int16_t kHopForward = 206;
-constexpr int16_t kHopBack = 207;
-constexpr int16_t kDiveDown = 218;
-constexpr int16_t kDive = 219;
 constexpr int32_t kCalmWeather = 0;
 
 // ---- The dash 200 and the back dash 201 ----

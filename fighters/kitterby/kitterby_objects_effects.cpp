@@ -11,6 +11,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
@@ -18,10 +19,8 @@ namespace {
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-constexpr int16_t kSplashPiece = 989;
 constexpr int16_t kStanceMarker = 990;
 constexpr int16_t kGuardFlash = 998;
-constexpr int16_t kSmallSpark = 811;
 
 int32_t FrameOf(const KitterbyObject& o) {
     return o.frameIndex;

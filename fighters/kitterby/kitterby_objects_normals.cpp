@@ -16,6 +16,7 @@
 #include "battle/camera.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
@@ -23,15 +24,6 @@ namespace {
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-constexpr int16_t kOrb = 800;
-constexpr int16_t kDisc = 801;
-constexpr int16_t kGroundWave = 805;
-constexpr int16_t kShard = 806;
-constexpr int16_t kBomb = 807;
-constexpr int16_t kDrop = 808;
-constexpr int16_t kBall = 809;
-constexpr int16_t kSmallSpark = 811;
-constexpr int16_t kSplashPiece = 989;
 constexpr int16_t kOrbTrail = 991;
 
 using Pair = KitterbyObject::FadePair;

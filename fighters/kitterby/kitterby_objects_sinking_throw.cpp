@@ -9,11 +9,11 @@
 // Fields: objectCounters[0] the done flag; objectValues[3] the catching bubble's growth step.
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
 
-constexpr int16_t kBubble = 858;
 constexpr int16_t kSinkingThrow = 608;
 
 // The owner is in the card at a sequence of `first`..`last`.

@@ -11,16 +11,13 @@
 #include <cmath>
 
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
 
 using shared_objects::DiceF;
 using Pair = KitterbyObject::FadePair;
-
-constexpr int16_t kPillar = 810;
-constexpr int16_t kMine = 811;
-constexpr int16_t kSeed = 812;
 
 // Box D, tested before the move.
 bool WithinBoxD(KitterbyObject& o) {

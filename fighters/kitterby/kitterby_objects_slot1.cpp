@@ -10,15 +10,13 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
 
 using shared_objects::DiceF;
 
-constexpr int16_t kAura = 815;
-constexpr int16_t kBlade = 816;
-constexpr int16_t kRainbowOrb = 817;
 constexpr int16_t kAuraFlash = 12;
 
 int32_t Green(const KitterbyObject& o) {

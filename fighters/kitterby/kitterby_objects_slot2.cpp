@@ -12,6 +12,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
@@ -19,17 +20,10 @@ namespace {
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-constexpr int16_t kBlast = 820;
-constexpr int16_t kShards = 821;
-constexpr int16_t kDrillCloud = 822;
-constexpr int16_t kSplashPiece = 989;
-
-constexpr int32_t kBehind = shared_objects::kLayerBehind;
-
 // Behind the fighters when the angle points down (or level, with `level` true).
 int32_t LayerOfAngle(float angle, bool level) {
     const float s = SinDeg(angle);
-    return (level ? s >= 0.0f : s > 0.0f) ? kBehind : 1;
+    return (level ? s >= 0.0f : s > 0.0f) ? shared_objects::kLayerBehind : 1;
 }
 
 // The blast's pieces: ten smoke puffs round it, twelve debris, six flame columns on a flat
@@ -236,7 +230,7 @@ void KitterbyObject::UpdateShardRing() {
                                           : owner->y - static_cast<float>(owner->FramePointY(kFrameSpawnPoint));
                 x = owner->x + static_cast<float>(direction) * CosDeg(-P(0)) * P(1);
                 y = centreY + objectValues[0] + SinDeg(-P(0)) * P(1) * 0.2f;
-                layer = SinDeg(-P(0)) >= 0.0f ? static_cast<uint8_t>(kBehind) : uint8_t{1};
+                layer = SinDeg(-P(0)) >= 0.0f ? static_cast<uint8_t>(shared_objects::kLayerBehind) : uint8_t{1};
                 P(0) += 10.0f;
                 const int16_t launchSequence = aroundHeight ? 2 : 3;
                 if (owner->sequenceIndex == launchSequence && owner->frameIndex == 1) {

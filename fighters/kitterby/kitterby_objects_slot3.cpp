@@ -13,6 +13,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-constexpr int16_t kCurseBubble = 825;
-constexpr int16_t kCurseField = 826;
 constexpr int16_t kOrbiter = 827;
 
 bool IsBubble(int16_t sequence) {

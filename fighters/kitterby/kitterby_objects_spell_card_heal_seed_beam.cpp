@@ -16,6 +16,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
@@ -23,10 +24,7 @@ namespace {
 using shared_objects::DiceF;
 using Pair = KitterbyObject::FadePair;
 
-constexpr int16_t kRisingBubble = 862;
-constexpr int16_t kSeed = 863;
-constexpr int16_t kBeam = 869;
-constexpr int16_t kSparkle = 920;
+constexpr int16_t kSeedSparkle = 920;
 constexpr int16_t kBeamCard = 619;
 constexpr int16_t kFireSequence = 4;
 constexpr int32_t kLandingDust = 127;
@@ -176,7 +174,7 @@ bool KitterbyObject::StartHealSeedBeamObject() {
                 vy = 3.0f;
             }
             return true;
-        case kSeed:
+        case kHealSeed:
             shared_objects::EnterChosenSequence(*this);
             if (sequenceIndex == 1) {
                 vy = -25.0f;
@@ -189,7 +187,7 @@ bool KitterbyObject::StartHealSeedBeamObject() {
                     const float a = -U(180);
                     const float speed = 0.1f * U(50) + 15.0f;
                     const float fadeFrom = DiceF(15);
-                    Create(kSeed, x, y, a == 0.0f ? shared_objects::kLayerBehind : 1, a, speed, 5.0f, fadeFrom);
+                    Create(kHealSeed, x, y, a == 0.0f ? shared_objects::kLayerBehind : 1, a, speed, 5.0f, fadeFrom);
                 }
             } else if (sequenceIndex == 4) {
                 objectValues[0] = 1.0f;
@@ -226,7 +224,7 @@ bool KitterbyObject::UpdateHealSeedBeamObject() {
         case kRisingBubble:
             UpdateRisingBubble();
             return true;
-        case kSeed:
+        case kHealSeed:
             UpdateCardSeedling();
             return true;
         case kBeam:
@@ -289,7 +287,7 @@ void KitterbyObject::UpdateCardSeedling() {
                 return;
             }
             if (sequenceElapsed % 5 == 0)
-                CreateChild(kSeed, x, y, shared_objects::kLayerBehind, 0.0f, 0.0f, 6.0f);
+                CreateChild(kHealSeed, x, y, shared_objects::kLayerBehind, 0.0f, 0.0f, 6.0f);
             if (GetFloorHeight() >= y) {
                 SetSequence(2);
                 vx = 0.0f;
@@ -297,7 +295,7 @@ void KitterbyObject::UpdateCardSeedling() {
                 y = 0.0f;
                 SpawnEffect(kLandingDust, x, 0.0f, direction, shared_objects::kLayerBehind);
                 SpawnEffect(kLandingDust, x, 0.0f, static_cast<int8_t>(-direction), shared_objects::kLayerBehind);
-                Create(kSeed, x, y, 1, 0.0f, 0.0f, 4.0f);
+                Create(kHealSeed, x, y, 1, 0.0f, 0.0f, 4.0f);
                 if (ownerFighter != nullptr)
                     ownerFighter->PlayCharacterSE(8);
                 return;
@@ -310,7 +308,7 @@ void KitterbyObject::UpdateCardSeedling() {
                 const float along = static_cast<float>(direction) * 20.0f * static_cast<float>(t);
                 for (const float atX : {x + along, x - along})
                     if (InStage(atX))
-                        Create(kSeed, atX, y, 1, 0.0f, 0.0f, 3.0f, 0.0f);
+                        Create(kHealSeed, atX, y, 1, 0.0f, 0.0f, 3.0f, 0.0f);
             }
             if (t > 59) {
                 shared_objects::End(*this);
@@ -416,7 +414,7 @@ void KitterbyObject::UpdateBeam() {
                 if (sequenceElapsed % 2 == 0) {
                     const float angle = DiceF(360);
                     const float speed = 10.0f + 0.1f * DiceF(70);
-                    Create(kSparkle, x, y, 1, angle, speed, 12.0f);
+                    Create(kSeedSparkle, x, y, 1, angle, speed, 12.0f);
                 }
                 if (OwnerInBeamCard(*this)) {
                     x = ownerFighter->x + 100.0f * static_cast<float>(direction);

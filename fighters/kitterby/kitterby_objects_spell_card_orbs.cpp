@@ -11,14 +11,13 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
 
 using shared_objects::DiceF;
 
-constexpr int16_t kHueOrb = 857;
-constexpr int16_t kHomingOrb = 859;
 constexpr uint32_t kPureRed = 0xFFFF0000u;
 
 bool OwnerInHomingCard(KitterbyObject& o) {
@@ -31,7 +30,7 @@ constexpr KitterbyObject::HueOrbShape kHueOrbShape{0.2f, 1.5f, 80};
 
 // ---- 859 ----
 
-void Burst(KitterbyObject& o) {
+void BurstHomingOrb(KitterbyObject& o) {
     float angle = 0.0f;
     float speed = 0.0f;
     for (int i = 0; i < 12; ++i) {
@@ -61,7 +60,7 @@ void Rest(KitterbyObject& o) {
     const bool cardOver =
         o.ownerFighter == nullptr || o.ownerFighter->sequenceIndex > 3 || o.objectCounters[2] != 0;
     if (cardOver) {
-        Burst(o);
+        BurstHomingOrb(o);
         return;
     }
     o.ownerFighter->PlayCharacterSE(109);

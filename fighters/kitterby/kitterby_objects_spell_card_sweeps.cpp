@@ -12,6 +12,7 @@
 // None of them scales its damage by a skill card.
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
@@ -19,10 +20,6 @@ namespace {
 using shared_objects::Dice;
 using shared_objects::DiceF;
 using Pair = KitterbyObject::FadePair;
-
-constexpr int16_t kTornado = 852;
-constexpr int16_t kBladeStream = 855;
-constexpr int16_t kComets = 856;
 
 bool OwnerInEither(KitterbyObject& o, int16_t a, int16_t b) {
     return o.ownerFighter != nullptr && (o.ownerFighter->action == a || o.ownerFighter->action == b);
@@ -86,12 +83,12 @@ void RunBase(KitterbyObject& o) {
                 const float speed = 15.0f + DiceF(10);
                 const float sequence = Dice(10) > 3 ? 6.0f : 5.0f;
                 const float atX = o.x - DiceF(200) * static_cast<float>(o.direction);
-                o.Create(kTornado, atX, o.y, 1, angle, speed, sequence);
+                o.Create(kCardTornado, atX, o.y, 1, angle, speed, sequence);
             }
         const float angle = DiceF(360);
         const float speed = DiceF(6);
         const float atX = o.x - DiceF(200) * static_cast<float>(o.direction);
-        o.Create(kTornado, atX, o.y, SinDeg(-angle) >= 0.0f ? shared_objects::kLayerBehind : 1, angle, speed, 7.0f);
+        o.Create(kCardTornado, atX, o.y, SinDeg(-angle) >= 0.0f ? shared_objects::kLayerBehind : 1, angle, speed, 7.0f);
     }
     if (owner->action != 602 && owner->action != 652) {
         o.objectCounters[0] = 1;
@@ -127,7 +124,7 @@ bool CometCardOver(KitterbyObject& o) {
 
 bool KitterbyObject::StartSweepObject() {
     switch (action) {
-        case kTornado:
+        case kCardTornado:
             shared_objects::EnterChosenSequence(*this);
             switch (sequenceIndex) {
                 case 0:
@@ -197,7 +194,7 @@ bool KitterbyObject::StartSweepObject() {
 
 bool KitterbyObject::UpdateSweepObject() {
     switch (action) {
-        case kTornado:
+        case kCardTornado:
             UpdateTornado();
             return true;
         case kBladeStream:

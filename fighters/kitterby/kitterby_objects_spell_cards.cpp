@@ -13,6 +13,7 @@
 #include "battle/camera.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
 
 namespace {
@@ -21,11 +22,6 @@ using shared_objects::Dice;
 using shared_objects::DiceF;
 using Pair = KitterbyObject::FadePair;
 
-constexpr int16_t kBlade = 850;
-constexpr int16_t kDrop = 851;
-constexpr int16_t kSeed = 853;
-constexpr int16_t kDisc = 854;
-constexpr int16_t kBlast = 820;
 constexpr int16_t kBladeCard = 600;
 
 // The ripening seed's forms: its growth step, fall, floor and pieces (0 the triples, 4 the singles).
@@ -38,10 +34,10 @@ struct SeedForm {
 };
 constexpr SeedForm kSeedForms[] = {{0.15f, 0.125f, 0.0f, 1.0f, 3.0f}, {0.075f, 0.2f, 4.0f, 5.0f, 6.0f}};
 
-void BurstSeed(KitterbyObject& o, const SeedForm& form) {
-    o.Create(kSeed, o.x, o.y, 1, 0.0f, 6.0f, 2.0f);
+void BurstSeedBomb(KitterbyObject& o, const SeedForm& form) {
+    o.Create(kSeedBomb, o.x, o.y, 1, 0.0f, 6.0f, 2.0f);
     for (int i = 0; i < 2; ++i)
-        o.Create(kSeed, o.x, o.y, 1, -10.0f - DiceF(160), 6.0f, form.fragment);
+        o.Create(kSeedBomb, o.x, o.y, 1, -10.0f - DiceF(160), 6.0f, form.fragment);
     shared_objects::End(o);
 }
 
@@ -49,7 +45,7 @@ void BurstSeed(KitterbyObject& o, const SeedForm& form) {
 
 bool KitterbyObject::StartSpellCardObject() {
     switch (action) {
-        case kBlade:
+        case kCardBlade:
             shared_objects::EnterChosenSequence(*this);
             if (sequenceIndex == 0) {
                 hitCounter = 1;
@@ -59,11 +55,11 @@ bool KitterbyObject::StartSpellCardObject() {
                 objectValues[0] = 0.5f;
             }
             return true;
-        case kDrop:
+        case kCardDrop:
             shared_objects::EnterChosenSequence(*this);
             StartDrop();
             return true;
-        case kSeed:
+        case kSeedBomb:
             shared_objects::EnterChosenSequence(*this);
             if (sequenceIndex == 0 || sequenceIndex == 4) {
                 hitCounter = 0;
@@ -82,7 +78,7 @@ bool KitterbyObject::StartSpellCardObject() {
                 objectValues[0] = 0.1f;
             }
             return true;
-        case kDisc:
+        case kBouncingDisc:
             shared_objects::EnterChosenSequence(*this);
             if (sequenceIndex == 0) {
                 hitCounter = 4;
@@ -98,16 +94,16 @@ bool KitterbyObject::StartSpellCardObject() {
 
 bool KitterbyObject::UpdateSpellCardObject() {
     switch (action) {
-        case kBlade:
+        case kCardBlade:
             UpdateCardBlade();
             return true;
-        case kDrop:
+        case kCardDrop:
             UpdateCardDrop();
             return true;
-        case kSeed:
+        case kSeedBomb:
             UpdateCardSeed();
             return true;
-        case kDisc:
+        case kBouncingDisc:
             UpdateCardDisc();
             return true;
         default:
@@ -128,7 +124,7 @@ void KitterbyObject::UpdateCardBlade() {
         }
         if (s == 1 && sequenceElapsed % 10 == 0) {
             ShakeCamera(4.0f);
-            Create(kBlade, x, y, 1, 0.0f, 0.1f, 4.0f);
+            Create(kCardBlade, x, y, 1, 0.0f, 0.1f, 4.0f);
             for (int i = 0; i < 8; ++i) {
                 const float angle = 45.0f * static_cast<float>(i) + DiceF(30);
                 const float speed = 20.0f - DiceF(5);
@@ -172,7 +168,7 @@ void KitterbyObject::UpdateCardDrop() {
             if (Dice(100) < 2) {
                 const float angle = DiceF(360);
                 const float speed = DiceF(3);
-                Create(kDrop, x, y, 1, angle, speed, 1.0f);
+                Create(kCardDrop, x, y, 1, angle, speed, 1.0f);
             }
             if (y < GetFloorHeight() || hitResult != 0)
                 BurstDrop(12.0f);
@@ -211,7 +207,7 @@ void KitterbyObject::UpdateCardSeed() {
             shared_objects::SetScale(*this, objectValues[0] * objectValues[1]);
         }
         if (objectCounters[0] != 0 && hitCounter < 1) {
-            BurstSeed(*this, form);
+            BurstSeedBomb(*this, form);
             return;
         }
         const float fastest = form.fastest > 0.0f ? form.fastest : objectValues[3];
@@ -247,7 +243,7 @@ void KitterbyObject::UpdateCardDisc() {
                 return;
             rotationZ += 33.0f;
             if (sequenceElapsed % 2 == 0)
-                Create(kDisc, x, y, 1, rotationZ, 0.0f, 1.0f);
+                Create(kBouncingDisc, x, y, 1, rotationZ, 0.0f, 1.0f);
             if (!WithinBoxB())
                 return;
             CheckGuardedCount(10);
@@ -261,7 +257,7 @@ void KitterbyObject::UpdateCardDisc() {
             }
             ReArm(objectCounters[2], 3);
             if (P(3) > 0.0f) {
-                BounceOffStage(kDisc);
+                BounceOffStage(kBouncingDisc);
                 if (CCameraInstance.viewTop <= y + 63.0f && vy > 0.0f) {
                     if (ownerFighter != nullptr)
                         ownerFighter->PlayCharacterSE(2);

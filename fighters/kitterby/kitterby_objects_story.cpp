@@ -26,18 +26,15 @@
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
+#include "fighters/kitterby/kitterby_object_steps.h"
 
 namespace {
 
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-constexpr int16_t kTornado = 900;
-constexpr int16_t kFlightBlade = 910;
-constexpr int16_t kFlightDisc = 911;
-constexpr int16_t kSeed = 920;
-constexpr int16_t kSlam = 930;
 constexpr int16_t kFlightAction = 720;
 constexpr int16_t kSlamAction = 740;
 constexpr int16_t kHopSlamAction = 741;
@@ -55,10 +52,6 @@ enum TornadoSequence : int16_t {
 };
 enum TornadoState : int16_t { kRising = 0, kClosing = 1, kSinking = 2 };
 
-bool OwnerHurt(const KitterbyObject& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->IsInHurtAction();
-}
-
 int32_t LayerBySine(float angle) {
     return SinDeg(-angle) > 0.0f ? shared_objects::kLayerBehind : 1;
 }
@@ -75,24 +68,24 @@ void SmokeOnEvenFrames(KitterbyObject& o) {
         return;
     const float angle = DiceF(360);
     const float speed = DiceF(4);
-    o.Create(kTornado, o.x, o.y, LayerBySine(angle), angle, speed, kSmoke);
+    o.Create(kStoryTornado, o.x, o.y, LayerBySine(angle), angle, speed, kSmoke);
 }
 
 // Where the pair meets: the smoke ring, then the debris thrown up out of the ground to `reach`.
-void Burst(KitterbyObject& o, float smokeBase, uint32_t smokeSpread, uint32_t reach) {
+void PairBurst(KitterbyObject& o, float smokeBase, uint32_t smokeSpread, uint32_t reach) {
     o.ShakeCamera(10.0f);
     o.OwnerSE(107);
     for (int i = 0; i < 12; ++i) {
         const float angle = 30.0f * static_cast<float>(i) + DiceF(15);
         const float speed = smokeBase + 0.1f * DiceF(smokeSpread);
-        o.Create(kTornado, o.x, o.y, LayerBySine(angle), angle, speed, kSmoke);
+        o.Create(kStoryTornado, o.x, o.y, LayerBySine(angle), angle, speed, kSmoke);
     }
     for (int i = 0; i < 12; ++i) {
         const float angle = -60.0f - DiceF(60);
         const float speed = 5.0f + 0.1f * DiceF(60);
         const float sequence = static_cast<float>(kDebris) + DiceF(2);
         const float atY = o.y + DiceF(reach);
-        o.Create(kTornado, o.x, atY, 1, angle, speed, sequence);
+        o.Create(kStoryTornado, o.x, atY, 1, angle, speed, sequence);
     }
 }
 
@@ -129,7 +122,7 @@ void RunPairTornado(KitterbyObject& o) {
             o.P(1) = 0.0f;
             state = kSinking;
             if (o.direction == 1)
-                Burst(o, second ? 20.0f : 15.0f, second ? 50 : 30, second ? 300 : 200);
+                PairBurst(o, second ? 20.0f : 15.0f, second ? 50 : 30, second ? 300 : 200);
             o.sequenceElapsed = 0;
         }
         PlaceOnTrack(o);
@@ -152,13 +145,13 @@ void RunLargeTornado(KitterbyObject& o) {
             o.P(1) = 0.0f;
             state = kSinking;
             if (o.direction == 1) {
-                Burst(o, 15.0f, 30, 300);
+                PairBurst(o, 15.0f, 30, 300);
                 for (int i = 0; i < o.objectCounters[2]; ++i) {
                     const float angle = -70.0f - DiceF(40);
                     const float speed = 10.0f + 0.1f * DiceF(70);
                     const float sequence = static_cast<float>(kHeavyDebris) + DiceF(2);
                     const float atY = o.y + DiceF(300);
-                    o.Create(kTornado, o.x, atY, 1, angle, speed, sequence);
+                    o.Create(kStoryTornado, o.x, atY, 1, angle, speed, sequence);
                 }
             }
             o.sequenceElapsed = 0;
@@ -348,10 +341,6 @@ void RunFlightDisc(KitterbyObject& o) {
 
 constexpr int16_t kSeedSequenceLow = 6;
 
-void FadeInBy(KitterbyObject& o, int32_t a) {
-    shared_objects::SetAlpha(o, std::min(255, shared_objects::Alpha(o) + a));
-}
-
 // A seed circling her at h above her feet: it launches when her hovering barrage has moved on,
 // falls, and raises a light pillar where it lands; her being hurt withers it.
 void RunSeed(KitterbyObject& o) {
@@ -390,7 +379,7 @@ void RunSeed(KitterbyObject& o) {
             o.y = floor;
             o.OwnerSE(150);
             const float speed = 17.5f + DiceF(10);
-            o.Create(kSeed, o.x, o.y, 1, -90.0f, speed, 0.0f);
+            o.Create(kStorySeed, o.x, o.y, 1, -90.0f, speed, 0.0f);
             o.ShakeCamera(6.0f);
             shared_objects::End(o);
             return;
@@ -417,7 +406,7 @@ void RunPillarOrb(KitterbyObject& o) {
         if (o.sequenceElapsed % 5 == 0) {
             const float angle = -20.0f - DiceF(140);
             const float speed = DiceF(5);
-            o.Create(kSeed, o.x, o.y, 1, angle, speed, 2.0f);
+            o.Create(kStorySeed, o.x, o.y, 1, angle, speed, 2.0f);
         }
         if (o.vy > 0.0f) {
             o.vy -= 0.75f;
@@ -477,7 +466,7 @@ void RunPillarBeam(KitterbyObject& o) {
         if (o.sequenceElapsed % 3 == 0) {
             const float angle = -30.0f - DiceF(120);
             const float speed = DiceF(8);
-            o.Create(kSeed, o.x, o.y, 1, angle, speed, 2.0f);
+            o.Create(kStorySeed, o.x, o.y, 1, angle, speed, 2.0f);
         }
     }
     shared_objects::Move(o);
@@ -501,7 +490,7 @@ void StartSeedObject(KitterbyObject& o) {
     switch (o.sequenceIndex) {
         case 0:
             shared_objects::SetScale(o, 0.1f);
-            o.CreateChild(kSeed, o.x, o.y, 1, 0.0f, 0.0f, 1.0f);
+            o.CreateChild(kStorySeed, o.x, o.y, 1, 0.0f, 0.0f, 1.0f);
             o.vy = o.P(1);
             return;
         case 1:
@@ -551,7 +540,7 @@ void UpdateSeedObject(KitterbyObject& o) {
 
 enum SlamSequence : int16_t {
     kMarker = 0,
-    kBomb = 1,
+    kSlamBomb = 1,
     kSlamSpark = 2,
     kColumnFlash = 3,
     kFlash = 4,
@@ -662,7 +651,7 @@ void StartSlamObject(KitterbyObject& o) {
         case kMarker:
             shared_objects::SetAlpha(o, 0);
             return;
-        case kBomb:
+        case kSlamBomb:
         case kLargeBomb:
             o.hitCounter = 1;
             o.Velocity();
@@ -694,7 +683,7 @@ void UpdateSlamObject(KitterbyObject& o) {
         case kMarker:
             RunSlamMarker(o);
             return;
-        case kBomb:
+        case kSlamBomb:
         case kLargeBomb:
             RunSlamBomb(o);
             return;
@@ -719,7 +708,7 @@ void UpdateSlamObject(KitterbyObject& o) {
 
 bool KitterbyObject::StartStoryObject() {
     switch (action) {
-        case kTornado:
+        case kStoryTornado:
             StartTornado(*this);
             return true;
         case kFlightBlade:
@@ -737,7 +726,7 @@ bool KitterbyObject::StartStoryObject() {
                 rotationZ = P(0);
             }
             return true;
-        case kSeed:
+        case kStorySeed:
             StartSeedObject(*this);
             return true;
         case kSlam:
@@ -750,7 +739,7 @@ bool KitterbyObject::StartStoryObject() {
 
 bool KitterbyObject::UpdateStoryObject() {
     switch (action) {
-        case kTornado:
+        case kStoryTornado:
             UpdateTornadoObject(*this);
             return true;
         case kFlightBlade:
@@ -759,7 +748,7 @@ bool KitterbyObject::UpdateStoryObject() {
         case kFlightDisc:
             RunFlightDisc(*this);
             return true;
-        case kSeed:
+        case kStorySeed:
             UpdateSeedObject(*this);
             return true;
         case kSlam:

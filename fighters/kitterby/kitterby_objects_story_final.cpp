@@ -25,30 +25,20 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighter/story_countdown.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
+#include "fighters/kitterby/kitterby_object_steps.h"
 
 namespace {
 
 using shared_objects::DiceF;
 
-constexpr int16_t kFinalOrb = 940;
-constexpr int16_t kGeyser = 941;
 constexpr int16_t kScroller = 948;
-constexpr int16_t kCountdownKeeper = 949;
-constexpr int16_t kStagePiece = 970;
 constexpr int16_t kCarrier = 999;
-constexpr int32_t kBackdrop = -2;
-
-bool OwnerHurt(const KitterbyObject& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->IsInHurtAction();
-}
+constexpr int32_t kLayerBackdrop = -2;
 
 int16_t Countdown(const KitterbyObject& o) {
     return o.ownerFighter != nullptr ? o.ownerFighter->counterDisplayValue : int16_t{0};
-}
-
-void FadeInBy(KitterbyObject& o, int32_t a) {
-    shared_objects::SetAlpha(o, std::min(255, shared_objects::Alpha(o) + a));
 }
 
 // ---- 940 ----
@@ -207,16 +197,6 @@ void RunSparkle(KitterbyObject& o) {
     o.Step();
 }
 
-enum StagePiece : int16_t {
-    kRisingFloor = 2,
-    kRisingBackdrop = 3,
-    kScrollingWall = 4,
-    kCloudMaker = 5,
-    kCloud = 6,
-    kFirstPanel = 7,
-    kLastPanel = 10,
-};
-
 void StartStagePiece(KitterbyObject& o) {
     switch (o.sequenceIndex) {
         case 0:
@@ -259,7 +239,7 @@ void RunRisingBackdrop(KitterbyObject& o) {
     o.scaleY += 0.05f;
     if (o.sequenceElapsed == 120) {
         const float words[] = {0.0f, 0.0f, static_cast<float>(kRisingFloor)};
-        o.CreateObject(kStagePiece, 640.0f, 0.0f, 1, static_cast<uint8_t>(kBackdrop), words, 3);
+        o.CreateObject(kStagePiece, 640.0f, 0.0f, 1, static_cast<uint8_t>(kLayerBackdrop), words, 3);
         o.ShakeCamera(20.0f);
     }
     if (o.sequenceElapsed > 179)
@@ -280,7 +260,7 @@ void RunPanel(KitterbyObject& o) {
     if (o.y <= 0.0f && s < kLastPanel && o.objectCounters[0] == 0) {
         o.objectCounters[0] = 1;
         const float words[] = {0.0f, 0.0f, static_cast<float>(s + 1)};
-        o.CreateObject(kStagePiece, 0.0f, 511.0f, 1, static_cast<uint8_t>(kBackdrop), words, 3);
+        o.CreateObject(kStagePiece, 0.0f, 511.0f, 1, static_cast<uint8_t>(kLayerBackdrop), words, 3);
     }
     if (o.y <= -512.0f) {
         shared_objects::End(o);

@@ -13,17 +13,12 @@
 #include "engine/util/random.h"
 #include "fighter/attack_motion.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_action_steps.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
 constexpr int32_t kChargeFlash = 62;
-constexpr int16_t kOrb = 800;
-constexpr int16_t kDisc = 801;
-constexpr int16_t kGroundWave = 805;
-constexpr int16_t kShard = 806;
-constexpr int16_t kBomb = 807;
-constexpr int16_t kDrop = 808;
-constexpr int16_t kBall = 809;
 constexpr int16_t kHitBox = 989;
 
 void ChargeFlash(Kitterby& f) {
@@ -38,12 +33,6 @@ void PayB(Kitterby& f) {
 void PayC(Kitterby& f) {
     f.ConsumeSpirit(200, 60);
     f.AddCardGaugeScaled(50);
-}
-
-// The held test of the button (1 B, 2 C).
-void HeldTest(Kitterby& f, int button) {
-    if (f.buttons[button] == 0)
-        f.actionFlags[0] = 0;
 }
 
 // The air sequences fall; landing goes to the landing sequence with the air moves restored. True

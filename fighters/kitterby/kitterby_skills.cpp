@@ -16,13 +16,9 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
-
-constexpr int16_t kPillar = 810;
-constexpr int16_t kMine = 811;
-constexpr int16_t kSeed = 812;
-constexpr int16_t kBlast = 820;
 
 void Spend(Kitterby& f) {
     f.PaySkill();
@@ -125,21 +121,21 @@ void UpdateMineThrow(Kitterby& f) {
 
 // ---- 510-513: the held volley of seed bombs ----
 
-struct Volley {
+struct SeedVolley {
     int16_t action;
     float k;
     float s;
     float a;
     int16_t pairs;
 };
-constexpr Volley kVolleys[] = {
+constexpr SeedVolley kSeedVolleys[] = {
     {510, 0.4f, 6.0f, 22.5f, 27},
     {511, 0.5f, 12.0f, 27.5f, 27},
     {512, 0.4f, 6.0f, 22.5f, 21},
     {513, 0.5f, 12.0f, 27.5f, 21},
 };
 
-void UpdateSeedVolley(Kitterby& f, const Volley& v) {
+void UpdateSeedVolley(Kitterby& f, const SeedVolley& v) {
     f.CheckGroundLost();
     f.skillIndex = 8;
     if (f.buttons[(v.action == 510 || v.action == 512) ? 1 : 2] == 0)
@@ -224,7 +220,7 @@ void Kitterby::UpdateSkill() {
         UpdateSkillSlot3();
         return;
     }
-    for (const Volley& v : kVolleys)
+    for (const SeedVolley& v : kSeedVolleys)
         if (v.action == action) {
             UpdateSeedVolley(*this, v);
             return;

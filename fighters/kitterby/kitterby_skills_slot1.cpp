@@ -13,12 +13,10 @@
 
 #include "engine/util/math.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
-constexpr int16_t kAura = 815;
-constexpr int16_t kBlade = 816;
-constexpr int16_t kRainbowOrb = 817;
 constexpr int32_t kHandFlash = 2;
 
 // ---- 520, 522 ----

@@ -15,13 +15,9 @@
 
 #include "engine/util/math.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
-
-constexpr int16_t kBlast = 820;
-constexpr int16_t kShards = 821;
-constexpr int16_t kDrillCloud = 822;
-constexpr int16_t kSplashPiece = 989;
 
 // ---- 540-543 ----
 
@@ -107,7 +103,7 @@ void UpdateLeap(Kitterby& f, const Leap& leap) {
 
 // The burst: n = card 106's level + 6 shards 821 at (atX, atY) whose third word is `kind` plus a
 // coin toss, then twelve splashes 989 round (x, splashY). The draws of each object follow its words.
-void Burst(Kitterby& f, float atX, float atY, float kind, float splashY) {
+void BurstShards(Kitterby& f, float atX, float atY, float kind, float splashY) {
     const int n = f.skillLevels[6] + 6;
     for (int i = 0; i < n; ++i) {
         const float angle = Kitterby::Roll(360);
@@ -167,14 +163,14 @@ void UpdateShardBurst(Kitterby& f) {
         if (f.SequenceBegins(1)) {
             f.PlayCharacterSE(40);
             const float floor = f.GetFloorHeight();
-            Burst(f, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))), floor, 4.0f, floor);
+            BurstShards(f, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))), floor, 4.0f, floor);
         }
         if (f.FrameBegins(2, 1))
             Release(f);
         return;
     }
     if (f.FrameBegins(0, 3))
-        Burst(f, f.HandX(), f.HandY(), 0.0f, f.y);
+        BurstShards(f, f.HandX(), f.HandY(), 0.0f, f.y);
     if (f.SequenceBegins(1)) {
         f.PlayCharacterSE(40);
         f.vy = f.action == 546 ? 17.5f : 15.0f;

@@ -9,11 +9,10 @@
 //            in 5); 571, 573 wider and held longer. Paid with a regeneration delay of 60.
 // Every shot pays once, on the frame it fires.
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
-constexpr int16_t kCurseBubble = 825;
-constexpr int16_t kCurseField = 826;
 constexpr int32_t kGlint = 62;
 
 // The held flag follows the move's button; true when the glint took the held branch this frame.

@@ -13,10 +13,11 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_action_steps.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
-constexpr int16_t kBubble = 858;
 constexpr int16_t kScreenFlash = 1250;
 constexpr int16_t kScreenDim = 1251;
 constexpr int16_t kHeldPose = 100;
@@ -24,10 +25,6 @@ constexpr int16_t kThrownOut = 71;
 constexpr int16_t kCatchSequence = 1;
 constexpr int16_t kHoldSequence = 3;
 constexpr int32_t kWeatherStrongHits = 1;
-
-uint8_t Layer(int32_t layer) {
-    return static_cast<uint8_t>(layer);
-}
 
 // The twenty bubbles of the spray: each angle drawn before its speed; those whose angle points up
 // go behind her.

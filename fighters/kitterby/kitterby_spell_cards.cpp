@@ -17,15 +17,11 @@
 
 #include "engine/util/math.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
-constexpr int16_t kBlade = 850;
-constexpr int16_t kDrop = 851;
-constexpr int16_t kSeedBomb = 853;
-constexpr int16_t kBouncingDisc = 854;
-constexpr int16_t kSplashPiece = 989;
-constexpr int32_t kFlash = 3;
+constexpr int32_t kCardFlash = 3;
 
 bool IsAirCard(const Kitterby& f) {
     return f.action >= 650;
@@ -41,12 +37,12 @@ void UpdateBladeCard(Kitterby& f) {
     if (f.SequenceBegins(1))
         f.DeclareCard();
     if (f.FrameBegins(2, 1)) {
-        f.SpawnObject(kBlade, f.HandX(), f.HandY(), f.direction, 1, 0.0f, 0.0f, 3.0f);
-        f.SpawnEffect(kFlash, f.HandX(), f.HandY(), f.direction, 1);
+        f.SpawnObject(kCardBlade, f.HandX(), f.HandY(), f.direction, 1, 0.0f, 0.0f, 3.0f);
+        f.SpawnEffect(kCardFlash, f.HandX(), f.HandY(), f.direction, 1);
     }
     if (f.SequenceBegins(3)) {
         f.PlayCharacterSE(100);
-        f.SpawnObject(kBlade, f.x, f.HandY(), f.direction, 1, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kCardBlade, f.x, f.HandY(), f.direction, 1, 0.0f, 0.0f, 0.0f);
     }
     if ((f.sequenceIndex == 3 && f.sequenceElapsed >= 60) || (f.sequenceIndex == 4 && f.sequenceElapsed >= 40))
         f.NextSequence();
@@ -62,7 +58,7 @@ void SprayDrops(Kitterby& f) {
         return;
     if (count % 2 == 1) {
         const float angle = f.aimAngle + 15.0f * SinDeg(10.0f * static_cast<float>(f.sequenceElapsed));
-        f.SpawnObject(kDrop, f.HandX(), f.HandY(), f.direction, 1, angle, 25.0f, 0.0f);
+        f.SpawnObject(kCardDrop, f.HandX(), f.HandY(), f.direction, 1, angle, 25.0f, 0.0f);
     }
     ++count;
 }
@@ -119,7 +115,7 @@ void UpdateGlideCard(Kitterby& f) {
 
 // ---- 603, 653: the volley of seed bombs ----
 
-void FireVolley(Kitterby& f) {
+void FireCardVolley(Kitterby& f) {
     const int32_t t = f.sequenceElapsed;
     int16_t& triplesLeft = f.actionCounters[1];
     if (t % 4 == 0 && triplesLeft > 0) {
@@ -156,7 +152,7 @@ void UpdateVolleyCard(Kitterby& f) {
             f.NextSequence();
             return;
         }
-        FireVolley(f);
+        FireCardVolley(f);
     }
     if (f.StepAnimationInto(air ? kActionStand : kActionCrouching))
         return;

@@ -8,12 +8,10 @@
 #include <algorithm>
 
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
-constexpr int16_t kRisingBubble = 862;
-constexpr int16_t kSeed = 863;
-constexpr int16_t kBeam = 869;
 constexpr int16_t kLifeMost = 10000;
 constexpr int16_t kHealPerFrame = 12;
 
@@ -89,7 +87,7 @@ void UpdateSeedCard(Kitterby& f) {
         f.vx = -4.0f;
         f.vy = 8.0f;
         f.ay = 0.5f;
-        f.SpawnObject(kSeed, f.AheadX(30.0f), f.y + 62.0f, f.direction, 1, 0.0f, 0.0f, 1.0f, 0.0f);
+        f.SpawnObject(kHealSeed, f.AheadX(30.0f), f.y + 62.0f, f.direction, 1, 0.0f, 0.0f, 1.0f, 0.0f);
     }
 }
 

@@ -9,16 +9,12 @@
 // speeds she had as 657 began.
 #include "engine/util/math.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_action_steps.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
-constexpr int16_t kHueOrb = 857;
-constexpr int16_t kHomingOrb = 859;
 constexpr int16_t kAirLanding = 10;
-
-uint8_t Layer(int32_t layer) {
-    return static_cast<uint8_t>(layer);
-}
 
 // ---- 609, 659 ----
 

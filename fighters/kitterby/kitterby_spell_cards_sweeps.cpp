@@ -9,16 +9,10 @@
 // their tops, both read by them; actionCounters[0] the frames since the crash (602, 652).
 #include "engine/util/math.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_action_steps.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
-
-constexpr int16_t kTornado = 852;
-constexpr int16_t kBladeStream = 855;
-constexpr int16_t kComets = 856;
-
-uint8_t Layer(int32_t layer) {
-    return static_cast<uint8_t>(layer);
-}
 
 // ---- 602, 652 ----
 
@@ -29,11 +23,12 @@ void Crash(Kitterby& f) {
     f.actionCounters[0] = 1;
     f.ShakeCamera(12.0f);
     f.PlayCharacterSE(107);
-    f.SpawnObject(kTornado, f.x, 150.0f, f.direction, Layer(1), 0.0f, 0.0f, 2.0f);
+    f.SpawnObject(kCardTornado, f.x, 150.0f, f.direction, Layer(1), 0.0f, 0.0f, 2.0f);
     for (int i = 0; i < 10; ++i) {
         const float angle = Kitterby::Roll(20) + 36.0f * static_cast<float>(i);
         const float speed = Kitterby::Roll(5) + 20.0f;
-        f.SpawnObject(kTornado, f.x, f.y, f.direction, SinDeg(angle) >= 0.0f ? Layer(-1) : Layer(1), angle, speed, 7.0f);
+        f.SpawnObject(kCardTornado, f.x, f.y, f.direction, SinDeg(angle) >= 0.0f ? Layer(-1) : Layer(1), angle, speed,
+                      7.0f);
     }
     struct Piece {
         bool back;
@@ -47,7 +42,7 @@ void Crash(Kitterby& f) {
         const float a = -p;
         const float atX = f.x + static_cast<float>(piece.facing) * 100.0f * CosDeg(a);
         const float atY = f.y - 150.0f + 20.0f * SinDeg(a);
-        f.SpawnObject(kTornado, atX, atY, piece.facing, Layer(piece.layer), p, speed, 4.0f);
+        f.SpawnObject(kCardTornado, atX, atY, piece.facing, Layer(piece.layer), p, speed, 4.0f);
     }
 }
 
@@ -79,9 +74,9 @@ void UpdateTornadoCard(Kitterby& f) {
         f.DeclareCard();
     if (f.SequenceBegins(2)) {
         f.ShakeCamera(8.0f);
-        f.SpawnObject(kTornado, f.AheadX(-f.actionValues[0]), -350.0f, f.direction, Layer(1), 0.0f, 0.0f, 0.0f);
-        f.SpawnObject(kTornado, f.AheadX(f.actionValues[0]), 350.0f, static_cast<int8_t>(-f.direction), Layer(1), 0.0f,
-                      0.0f, 0.0f);
+        f.SpawnObject(kCardTornado, f.AheadX(-f.actionValues[0]), -350.0f, f.direction, Layer(1), 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kCardTornado, f.AheadX(f.actionValues[0]), 350.0f, static_cast<int8_t>(-f.direction), Layer(1),
+                      0.0f, 0.0f, 0.0f);
         f.PlayCharacterSE(105);
     }
     if (f.sequenceIndex == 2 && f.sequenceElapsed >= 25) {
@@ -90,7 +85,7 @@ void UpdateTornadoCard(Kitterby& f) {
     }
     if (f.FrameBegins(3, 1)) {
         f.PlayCharacterSE(106);
-        f.SpawnObject(kTornado, f.x, f.HandY(), f.direction, Layer(1), 0.0f, 0.0f, 3.0f);
+        f.SpawnObject(kCardTornado, f.x, f.HandY(), f.direction, Layer(1), 0.0f, 0.0f, 3.0f);
     }
 }
 

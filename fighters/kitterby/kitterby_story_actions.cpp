@@ -4,12 +4,11 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
-constexpr int16_t kDeclaration = 770;
-constexpr int16_t kSparkle = 970;
-constexpr int8_t kSpellPicture = 0;
+constexpr int16_t kDeclarationSparkle = 970;
 
 // 770: the card declared at frame 4 with her own spell picture behind her, at full life, its gauge
 // and ornament up.
@@ -30,8 +29,8 @@ bool Kitterby::RunBarrage(int32_t length) {
         const float a = shared_objects::DiceF(360);
         const float r = shared_objects::DiceF(400) + 200.0f;
         const float s = shared_objects::DiceF(2);
-        SpawnObject(kSparkle, HandX() + static_cast<float>(direction) * r * CosDeg(-a), HandY() + r * SinDeg(-a),
-                    direction, 1, a, r, s);
+        SpawnObject(kDeclarationSparkle, HandX() + static_cast<float>(direction) * r * CosDeg(-a),
+                    HandY() + r * SinDeg(-a), direction, 1, a, r, s);
     }
     return sequenceElapsed >= length;
 }

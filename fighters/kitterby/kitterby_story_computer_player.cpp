@@ -22,18 +22,18 @@
 #include "fighter/difficulty_table.h"
 #include "fighter/story_entrances.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_action_steps.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
 constexpr int kTimer = 2;
 constexpr int kStep = 3;
 constexpr int kCleared = 5;
-constexpr int16_t kDeclaration = 770;
 constexpr int16_t kSummonBarrage = 710;
 constexpr int16_t kFinalWayIn = 773;
 constexpr int16_t kFinalReposition = 759;
 constexpr int16_t kFinalAttack = 751;
-constexpr int16_t kGeyser = 941;
 constexpr float kStageMiddle = 640.0f;
 
 int16_t& Step(Kitterby& f) {
@@ -46,10 +46,6 @@ int16_t& Timer(Kitterby& f) {
 
 bool DeclaredAndHurt(const Kitterby& f) {
     return f.storyEngaged != 0 && f.IsInHurtAction();
-}
-
-float LifeRatio(const Kitterby& f) {
-    return f.maxLife > 0 ? static_cast<float>(f.life) / static_cast<float>(f.maxLife) : 0.0f;
 }
 
 // The story jump: mostly toward the middle of the stage, 702 forward and 703 back when fast.

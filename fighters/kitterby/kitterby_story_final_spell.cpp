@@ -21,6 +21,8 @@
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_action_steps.h"
+#include "fighters/kitterby/kitterby_ids.h"
 #include "game/game_system.h"
 #include "game/music_front.h"
 
@@ -30,31 +32,14 @@ constexpr int16_t kOpening = 750;
 constexpr int16_t kAttackLoop = 751;
 constexpr int16_t kSurvived = 758;
 constexpr int16_t kReposition = 759;
-constexpr int16_t kFinalOrb = 940;
-constexpr int16_t kCountdownKeeper = 949;
-constexpr int16_t kStagePiece = 970;
 constexpr int16_t kCounterDisplay = 1203;
 constexpr int16_t kResultFade = 1250;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint8_t kScreen = 2;
 constexpr uint8_t kScreenTop = 3;
-constexpr uint8_t kBehind = 255;     // layer -1
-constexpr uint8_t kBackdrop = 254;   // layer -2
-constexpr int8_t kSpellPicture = 0;
+constexpr uint8_t kBackdrop = 254;  // layer -2
 constexpr int16_t kCountdownSeconds = 60;
 constexpr const char* kFinalMusic = "data/bgm/st36.ogg";
-
-enum StagePiece : int16_t {
-    kRisingFloor = 2,
-    kRisingBackdrop = 3,
-    kScrollingWall = 4,
-    kCloudMaker = 5,
-    kFirstPanel = 7,
-};
-
-float LifeRatio(const Kitterby& f) {
-    return f.maxLife > 0 ? static_cast<float>(f.life) / static_cast<float>(f.maxLife) : 0.0f;
-}
 
 bool OpponentStandsReady(const Kitterby& f) {
     return f.target != nullptr && (f.target->action == kActionStand || f.target->action == kActionStoryIdle);
@@ -266,7 +251,7 @@ void ThrowOrbPair(Kitterby& f, float sequence, uint32_t firstSpeedSpread, float 
     ThrowOrb(f, a2, s2, sequence);
 }
 
-void Fan(Kitterby& f) {
+void OrbFan(Kitterby& f) {
     using shared_objects::DiceF;
     f.actionValues[0] *= 0.98f;
     const int32_t elapsed = f.sequenceElapsed;
@@ -297,7 +282,7 @@ void UpdateAttackLoop(Kitterby& f) {
             return;
         }
     } else if (f.sequenceIndex == 3) {
-        Fan(f);
+        OrbFan(f);
     }
     if (f.StepAnimationInto(kReposition))
         return;

@@ -28,23 +28,16 @@
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/kitterby/kitterby.h"
+#include "fighters/kitterby/kitterby_ids.h"
 
 namespace {
 
-constexpr int16_t kStoryIdle = kActionStoryIdle;
 constexpr int16_t kScreenBarrage = 711;
 constexpr int16_t kLowHoverBarrage = 730;
 constexpr int16_t kHighHoverBarrage = 731;
 constexpr int16_t kHopSlam = 741;
 constexpr int16_t kHighSlam = 742;
-constexpr int16_t kTornado = 900;
-constexpr int16_t kFlightBlade = 910;
-constexpr int16_t kFlightDisc = 911;
-constexpr int16_t kSeed = 920;
-constexpr int16_t kSlam = 930;
-constexpr uint8_t kBehind = 255;  // layer -1
 constexpr int32_t kSummonSound = 105;
-constexpr int32_t kDust = 124;
 
 // ---- 707, 708 ----
 
@@ -53,7 +46,7 @@ void UpdateStoryDash(Kitterby& f) {
         return;
     if (f.vx > 12.0f)
         f.vx = std::max(12.0f, f.vx - 0.5f);
-    if (f.StepAnimationInto(kStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 3)) {
         f.vx = 15.0f;
@@ -84,7 +77,7 @@ void UpdateBackHop(Kitterby& f) {
             return;
         }
     }
-    if (f.StepAnimationInto(kStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.vx = -14.0f;
@@ -109,8 +102,8 @@ void SummonPair(Kitterby& f) {
     const float opponentX = f.target != nullptr ? f.target->x : f.x;
     const float side = static_cast<float>(f.direction) * d;
     const float words[] = {0.0f, d, f.actionValues[0], 40.0f};
-    f.SpawnObject(kTornado, opponentX - side, -300.0f, f.direction, 1, words, 4);
-    f.SpawnObject(kTornado, opponentX + side, -300.0f, static_cast<int8_t>(-f.direction), 1, words, 4);
+    f.SpawnObject(kStoryTornado, opponentX - side, -300.0f, f.direction, 1, words, 4);
+    f.SpawnObject(kStoryTornado, opponentX + side, -300.0f, static_cast<int8_t>(-f.direction), 1, words, 4);
     f.PlayCharacterSE(kSummonSound);
 }
 
@@ -163,8 +156,8 @@ void UpdateScreenBarrage(Kitterby& f) {
     } else if (f.SequenceBegins(3)) {
         f.ShakeCamera(8.0f);
         const float words[] = {0.0f, 640.0f, f.actionValues[0], f.actionValues[1]};
-        f.SpawnObject(kTornado, 0.0f, 0.0f, f.direction, 1, words, 4);
-        f.SpawnObject(kTornado, 1280.0f, 0.0f, static_cast<int8_t>(-f.direction), 1, words, 4);
+        f.SpawnObject(kStoryTornado, 0.0f, 0.0f, f.direction, 1, words, 4);
+        f.SpawnObject(kStoryTornado, 1280.0f, 0.0f, static_cast<int8_t>(-f.direction), 1, words, 4);
         f.PlayCharacterSE(kSummonSound);
     } else if (f.SequenceBegins(5)) {
         f.SetSequence(2);
@@ -273,8 +266,8 @@ void PlantSeed(Kitterby& f, const HoverRow& row) {
     const float a = shared_objects::DiceF(360);
     const float r = shared_objects::DiceF(150) + 100.0f;
     const uint8_t layer = SinDeg(a) > 0.0f ? kBehind : uint8_t{1};
-    f.SpawnObject(kSeed, f.x + static_cast<float>(f.direction) * r * CosDeg(-a), f.y + row.height + 0.2f * r * SinDeg(-a),
-                  f.direction, layer, a, r, row.seedSequence);
+    f.SpawnObject(kStorySeed, f.x + static_cast<float>(f.direction) * r * CosDeg(-a),
+                  f.y + row.height + 0.2f * r * SinDeg(-a), f.direction, layer, a, r, row.seedSequence);
 }
 
 void UpdateHoverBarrage(Kitterby& f) {

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int16_t kStoryIdle = kActionStoryIdle;
 constexpr int16_t kStrike = 788;
 
 // The speed moved by `step` toward 0.
@@ -89,11 +88,11 @@ void UpdateSceneMoves(Kitterby& f) {
         return;
     if (f.action != 780)
         return;
-    if (f.StepAnimationInto(kStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     for (const int16_t idle : {3, 4, 8, 16, 17}) {
         if (f.SequenceBegins(idle)) {
-            f.SetAction(kStoryIdle);
+            f.SetAction(kActionStoryIdle);
             return;
         }
     }
@@ -121,7 +120,7 @@ void UpdateSceneMoves(Kitterby& f) {
 
 void UpdateStrike(Kitterby& f) {
     constexpr int32_t kSkillCard102 = 2;
-    if (f.StepAnimationInto(kStoryIdle))
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(6, 5)) {
         f.PlayCharacterSE(11);
@@ -192,7 +191,7 @@ bool Kitterby::UpdateStoryScene() {
             UpdateKnockedAway(*this, 480.0f, kActionStand);
             return true;
         case 798:
-            UpdateKnockedAway(*this, 800.0f, kStoryIdle);
+            UpdateKnockedAway(*this, 800.0f, kActionStoryIdle);
             return true;
         default:
             return false;

@@ -29,6 +29,9 @@ public:
     // Entries of the placed table; orbiting strikers held at most.
     static constexpr int16_t kPlacedEntries = 4;
     static constexpr int16_t kMaxOrbiting = 3;
+    // His guard flash (the object 998) stands 60 ahead: 110 up standing, 60 crouching, 100 in the
+    // air.
+    static constexpr GuardFlashPoints kNimbelGuardFlash = {{60.0f, 60.0f, 60.0f}, {110.0f, 60.0f, 100.0f}};
 
     // ---- nimbel.cpp: construction, reset, the pool, the counts ----
     // The pool is built here; a pool that cannot be allocated fails the construction.

@@ -11,6 +11,7 @@
 #include "fighter/ai/computer_player_frame.h"
 #include "fighter/ai/movement_plans.h"
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_ids.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ using enum computer_player::StickY;
 
 constexpr int32_t kHitConnected = 1;
 
-// Motion commands he sends besides the framework's.
-constexpr uint32_t k236CCommand = 0x4;
+// Movement commands he sends besides the framework's (his motion commands: nimbel_ids.h).
 constexpr uint32_t kDashLeftCommand = 0x2;    // "NLNL"
 constexpr uint32_t kHighJumpUpCommand = 0x4;  // "N08"
 
@@ -73,8 +73,8 @@ enum class Output : uint8_t {
     k623C,
     k214B,
     k214C,
-    kDashLeft,
-    kHighJumpUp,
+    kDashLeftMove,
+    kHighJumpUpMove,
     kCard,
 };
 
@@ -168,8 +168,8 @@ constexpr Window k307[] = {
     Roll(55, 60, k236B, 400),    Roll(60, 65, k236C, 400),     Roll(65, 80, k214B, 700),
 };
 constexpr Window k308[] = {
-    Roll(50, 70, kBAimed30, 300), Roll(70, 75, kCNeutral, 800), Roll(75, 80, kCForward, 800),
-    Roll(80, 85, kCDown, 800),    Roll(85, 90, kDashLeft, 400), Roll(90, 95, kHighJumpUp, 400),
+    Roll(50, 70, kBAimed30, 300), Roll(70, 75, kCNeutral, 800),     Roll(75, 80, kCForward, 800),
+    Roll(80, 85, kCDown, 800),    Roll(85, 90, kDashLeftMove, 400), Roll(90, 95, kHighJumpUpMove, 400),
 };
 constexpr Window k320[] = {Roll(0, 90, kANeutral)};
 constexpr Window k321[] = {Roll(0, 50, kANeutral), Roll(50, 60, kADownForward), Roll(60, 70, kANeutral, 400),
@@ -371,10 +371,10 @@ void Write(Frame& f, Output output) {
             return f.Special(computer_player::k214B);
         case k214C:
             return f.Special(computer_player::k214C);
-        case kDashLeft:
+        case kDashLeftMove:
             f.self.movementCommands = kDashLeftCommand;
             return;
-        case kHighJumpUp:
+        case kHighJumpUpMove:
             f.self.movementCommands = kHighJumpUpCommand;
             return;
         case kCard:

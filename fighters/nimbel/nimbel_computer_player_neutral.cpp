@@ -9,6 +9,7 @@
 #include "fighter/ai/computer_player_frame.h"
 #include "fighter/ai/movement_plans.h"
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_ids.h"
 
 namespace {
 
@@ -18,9 +19,6 @@ using computer_player::R;
 using enum computer_player::Button;
 using enum computer_player::StickX;
 using enum computer_player::StickY;
-
-constexpr uint32_t k236C = 0x4;
-constexpr uint32_t k22C = 0x40000000;
 
 // One draw of 1000 below `below`.
 bool Draw(int32_t below) {
@@ -64,13 +62,13 @@ void BothOnTheGround(Frame& f) {
     if (d > 400 && Draw(11) && spirit >= 600)
         return f.Special(computer_player::k236B);
     if (Draw(11) && spirit >= 600)
-        return f.Special(k236C);
+        return f.Special(k236CCommand);
     // 4.
     if (In(d, 400, 800) && Draw(15) && spirit >= 600)
         return f.Special(computer_player::k623C);
     // 5.
     if (static_cast<const Nimbel&>(f.self).placedCount >= 1 && Draw(15) && spirit >= 400)
-        return f.Special(k22C);
+        return f.Special(k22CCommand);
     // 6.
     if (d <= 110 && Draw(60))
         return f.Press(kA, kNeutral, kLevel);
@@ -130,7 +128,7 @@ void OpponentInTheAir(Frame& f) {
     if (d > 500 && Draw(11) && spirit >= 600)
         return f.Special(computer_player::k236B);
     if (Draw(11) && spirit >= 600)
-        return f.Special(k236C);
+        return f.Special(k236CCommand);
     // 3.
     if (f.HasCard() && AntiAirCard(f))
         return PressCard(f);

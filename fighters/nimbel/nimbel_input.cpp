@@ -6,17 +6,12 @@
 
 #include "fighter/move_starter.h"
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_ids.h"
 
 namespace {
 
-// Motion commands of the special-command word (from the facing side, one bit per button).
-constexpr uint32_t k236B = 0x2, k236C = 0x4;
-constexpr uint32_t k214B = 0x20, k214C = 0x40;
-constexpr uint32_t k623B = 0x200, k623C = 0x400;
-constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
-
 constexpr float kFarDistance = 140.0f;
-constexpr int16_t kNothing = 0;
+constexpr int16_t kNoMove = MoveStarter::kNoMove;
 
 // What a skill variant needs of the placed and orbiting strikers, besides the skill cards learnt.
 enum OwnNeed : uint8_t {
@@ -29,37 +24,37 @@ enum OwnNeed : uint8_t {
 
 // clang-format off
 constexpr MoveStarter::MotionSkill kGroundSkills[] = {
-    {k623C, {SkillWith(531, 9), SkillWith(526, 5), Skill(521)}},
-    {k623B, {SkillWith(530, 9), SkillWith(525, 5), Skill(520)}},
-    {k236C, {SkillWith(511, 8), SkillWith(506, 4), Skill(501)}},
-    {k236B, {SkillWith(510, 8), SkillWith(505, 4), Skill(500)}},
-    {k214C, {SkillWith(551, 10), SkillWith(546, 6), Skill(541)}},
-    {k214B, {SkillWith(550, 10), SkillWith(545, 6), Skill(540)}},
-    {k22B, {SkillWith(570, 11).And(kPlaced), SkillWith(566, 7).And(kOrbitingThree),
-            SkillWith(568, 7).And(kOrbitingUpToTwo), Skill(560).And(kPlaced)}},
-    {k22C, {SkillWith(570, 11).And(kPlaced), SkillWith(565, 7).And(kOrbitingOne),
-            SkillWith(568, 7).And(kOrbitingNone), Skill(560).And(kPlaced)}},
+    {k623CCommand, {SkillWith(531, 9), SkillWith(526, 5), Skill(521)}},
+    {k623BCommand, {SkillWith(530, 9), SkillWith(525, 5), Skill(520)}},
+    {k236CCommand, {SkillWith(511, 8), SkillWith(506, 4), Skill(501)}},
+    {k236BCommand, {SkillWith(510, 8), SkillWith(505, 4), Skill(500)}},
+    {k214CCommand, {SkillWith(551, 10), SkillWith(546, 6), Skill(541)}},
+    {k214BCommand, {SkillWith(550, 10), SkillWith(545, 6), Skill(540)}},
+    {k22BCommand, {SkillWith(570, 11).And(kPlaced), SkillWith(566, 7).And(kOrbitingThree),
+                   SkillWith(568, 7).And(kOrbitingUpToTwo), Skill(560).And(kPlaced)}},
+    {k22CCommand, {SkillWith(570, 11).And(kPlaced), SkillWith(565, 7).And(kOrbitingOne),
+                   SkillWith(568, 7).And(kOrbitingNone), Skill(560).And(kPlaced)}},
 };
 
 constexpr MoveStarter::MotionSkill kAirSkills[] = {
-    {k623C, {SkillWithout(523, 5, 9)}},
-    {k623B, {SkillWithout(522, 5, 9)}},
-    {k214C, {SkillWith(548, 6), SkillWithout(543, 6, 10).RuledBy(546)}},
-    {k214B, {SkillWith(547, 6), SkillWithout(542, 6, 10).RuledBy(545)}},
-    {k236C, {SkillWith(513, 8), SkillWith(508, 4)}},
-    {k236B, {SkillWith(512, 8), SkillWith(507, 4)}},
-    {k22B, {SkillWith(569, 7).And(kOrbitingThree).RuledBy(566)}},
-    {k22C, {SkillWith(567, 7).And(kOrbitingOne).RuledBy(565)}},
+    {k623CCommand, {SkillWithout(523, 5, 9)}},
+    {k623BCommand, {SkillWithout(522, 5, 9)}},
+    {k214CCommand, {SkillWith(548, 6), SkillWithout(543, 6, 10).RuledBy(546)}},
+    {k214BCommand, {SkillWith(547, 6), SkillWithout(542, 6, 10).RuledBy(545)}},
+    {k236CCommand, {SkillWith(513, 8), SkillWith(508, 4)}},
+    {k236BCommand, {SkillWith(512, 8), SkillWith(507, 4)}},
+    {k22BCommand, {SkillWith(569, 7).And(kOrbitingThree).RuledBy(566)}},
+    {k22CCommand, {SkillWith(567, 7).And(kOrbitingOne).RuledBy(565)}},
 };
 // clang-format on
 
-// The skill cards 100..111: the move each starts on the ground and in the air (kNothing: none
+// The skill cards 100..111: the move each starts on the ground and in the air (kNoMove: none
 // there). The strikers decide three of them: 103 and 111 need a placed striker; 107 launches with
 // three orbiting strikers, and on the ground gathers them (568) while fewer are held.
 constexpr MoveStarter::CardMoves kSkillCards[] = {
-    {500, kNothing}, {520, 522},      {540, 542},      {560, kNothing},  // 100..103
-    {505, 507},      {525, kNothing}, {545, 547},      {566, 569},       // 104..107
-    {510, 512},      {530, kNothing}, {550, kNothing}, {570, kNothing},  // 108..111
+    {500, kNoMove}, {520, 522},     {540, 542},     {560, kNoMove},  // 100..103
+    {505, 507},     {525, kNoMove}, {545, 547},     {566, 569},      // 104..107
+    {510, 512},     {530, kNoMove}, {550, kNoMove}, {570, kNoMove},  // 108..111
 };
 constexpr int16_t kLastSkillCard = 111;
 constexpr int16_t kLaunchCard = 107;

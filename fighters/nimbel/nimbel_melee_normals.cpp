@@ -6,13 +6,10 @@
 // Fields: actionFlags[0] the button still held (302, 322); actionCounters[0] the ticks of the fan's
 // frames and [1] the strikers of the fan (304).
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_action_steps.h"
+#include "fighters/nimbel/nimbel_ids.h"
 
 namespace {
-
-constexpr int16_t kStriker = 849;
-constexpr uint8_t kFront = 1;
-constexpr int32_t kHoldFlash = 62;
-constexpr int kButtonA = 0;
 
 // Brake by v: x speed - v, stopped at 0 (clearing the dash slide when said).
 void Brake(Nimbel& f, float v, bool clearSlide = false) {
@@ -42,21 +39,6 @@ bool FallLands(Nimbel& f) {
     return true;
 }
 
-// Landed, the move's own landing sequence on the floor, and true.
-bool LandsInto(Nimbel& f, int16_t sequence) {
-    if (!f.HasLanded())
-        return false;
-    f.SetSequence(sequence);
-    f.ClearMotion();
-    f.y = f.GetFloorHeight();
-    return true;
-}
-
-void ReleaseDrops(Nimbel& f) {
-    if (f.buttons[kButtonA] == 0)
-        f.actionFlags[0] = 0;
-}
-
 // ---- Ground ----
 
 // 300, 330, and 301 with its dart at frame 2.
@@ -78,7 +60,7 @@ void UpdateCloseA(Nimbel& f) {
 void UpdateForwardA(Nimbel& f) {
     f.CheckGroundLost();
     SlideBrake(f);
-    ReleaseDrops(f);
+    ReleaseDrops(f, kButtonA);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3)) {
@@ -160,7 +142,7 @@ void UpdateChainA(Nimbel& f) {
 void UpdateChainFinisher(Nimbel& f) {
     f.CheckGroundLost();
     Brake(f, 1.5f);
-    ReleaseDrops(f);
+    ReleaseDrops(f, kButtonA);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {

@@ -14,15 +14,11 @@ using shared_objects::SetAlpha;
 namespace {
 
 constexpr int16_t kSparkleEmitter = 980;
-constexpr int16_t kGuardFlash = 998;
 constexpr float kHomeHeight = 100.0f;
 constexpr float kTetherSpriteScale = 0.00390625f;  // the tether's sprite is 256 long
 constexpr float kHomeTop = 20.0f;
 constexpr float kHomeReach = 20.0f;
 constexpr float kFallSpeedLimit = 5.0f;
-
-// His guard flash stands 60 ahead: 110 up standing, 60 crouching, 100 in the air.
-constexpr CharacterEx::GuardFlashPoints kNimbelGuardFlash = {{60.0f, 60.0f, 60.0f}, {110.0f, 60.0f, 100.0f}};
 
 using StartValues = void (NimbelObject::*)();
 using Handler = void (NimbelObject::*)();
@@ -124,7 +120,7 @@ void NimbelObject::Update() {
         return;
     }
     if (action == kGuardFlash) {
-        shared_objects::UpdateGuardFlash(*this, 0.0f, kNimbelGuardFlash);
+        shared_objects::UpdateGuardFlash(*this, 0.0f, Nimbel::kNimbelGuardFlash);
         return;
     }
     if (action == kSparkleEmitter) {

@@ -20,13 +20,15 @@
 
 #include "fighter/character_object.h"
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_ids.h"
 
 class NimbelObject : public CharacterObjectEx<Nimbel, NimbelObject> {
 public:
     static constexpr int16_t kFirstOwnAction = 800;
     static constexpr int16_t kLastOwnAction = 999;
-    static constexpr uint8_t kFront = 1;
-    static constexpr uint8_t kBehind = 255;
+    // The layers of nimbel_ids.h.
+    static constexpr uint8_t kFront = ::kFront;
+    static constexpr uint8_t kBehind = ::kBehind;
 
     // The entry of Nimbel's placed table a placed striker occupies (-1: none).
     int16_t placedIndex = -1;
@@ -170,6 +172,8 @@ public:
     void UpdateSpellCardSteered();
     // A placed striker (sequence 1) or its tether (4) turns into an 859 object while Nimbel holds
     // the tether card: armed once, its hit count cleared.
+    static constexpr int16_t kTetherCardStriker = 1;
+    static constexpr int16_t kTetherCardTether = 4;
     void JoinTetherCard(int16_t sequence);
 
     // ---- nimbel_objects_spell_cards_walkers.cpp: the scatter strikers 860, the walking strikers
@@ -225,3 +229,8 @@ public:
     void StartStoryFinalObject();
     void UpdateStoryFinalObject();
 };
+
+// The object's facing as a factor: 1 or -1.
+inline float Dir(const NimbelObject& o) {
+    return static_cast<float>(o.direction);
+}

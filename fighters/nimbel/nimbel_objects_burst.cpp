@@ -12,6 +12,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::Alpha;
@@ -20,17 +21,10 @@ using shared_objects::SetAlpha;
 
 namespace {
 
-constexpr int16_t kThrownBurst = 815;
-constexpr int16_t kLobbedBurst = 816;
-constexpr int16_t kWalkingBurst = 817;
-constexpr int kCard623 = 1;
-constexpr int kCard623Second = 5;
-constexpr int kCard623Third = 9;
-
 constexpr int16_t kSpent815 = 1;
 constexpr int16_t kBurst = 2;
-constexpr int16_t kGlow = 3;
-constexpr int16_t kFlash = 4;
+constexpr int16_t kBurstGlow = 3;
+constexpr int16_t kBurstFlash = 4;
 constexpr int16_t kColumn = 5;
 constexpr int16_t kStuck = 6;
 constexpr int16_t kSpent817 = 6;
@@ -43,8 +37,8 @@ void SetChannel(NimbelObject& o, int shift, int32_t value) {
 }
 
 void StartGlows(NimbelObject& o) {
-    o.Make(o.action, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, static_cast<float>(kGlow));
-    o.Make(o.action, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, static_cast<float>(kFlash));
+    o.Make(o.action, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, static_cast<float>(kBurstGlow));
+    o.Make(o.action, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, static_cast<float>(kBurstFlash));
 }
 
 void StartBurstStriker(NimbelObject& o) {
@@ -54,7 +48,7 @@ void StartBurstStriker(NimbelObject& o) {
         o.hitCounter = 1;
     shared_objects::EnterChosenSequence(o);
     const int16_t s = o.sequenceIndex;
-    if (s == kFlash) {
+    if (s == kBurstFlash) {
         o.rotationZ = DiceF(360);
         return;
     }
@@ -121,10 +115,10 @@ bool SharedStep(NimbelObject& o) {
         case kBurst:
             o.BurstCoreStep(0.01f, 10);
             return true;
-        case kGlow:
+        case kBurstGlow:
             o.BurstRingStep(o.action == kLobbedBurst ? 0.04f : 0.02f, 20);
             return true;
-        case kFlash:
+        case kBurstFlash:
             o.BurstFlareStep(0.1f, 30);
             return true;
         default:

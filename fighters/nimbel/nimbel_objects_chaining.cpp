@@ -10,6 +10,7 @@
 // that striker (0: none yet).
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::Alpha;
@@ -17,11 +18,9 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kChaining = 827;
-constexpr int kCard22Third = 11;
 constexpr int16_t kFlightLook = 0;
-constexpr int16_t kTrail = 1;
-constexpr int16_t kBurst = 2;
+constexpr int16_t kChainTrail = 1;
+constexpr int16_t kChainBurst = 2;
 constexpr int16_t kFlightLookStrong = 3;
 constexpr int16_t kTrailStrong = 4;
 constexpr float kReach = 35.0f;
@@ -64,7 +63,7 @@ void PassPlacedStriker(NimbelObject& o, Nimbel& f, int16_t newest) {
     o.hitResult = 0;
     o.hitCounter = 1;
     o.objectValues[1] = 0.0f;
-    o.Make(kChaining, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, static_cast<float>(kBurst));
+    o.Make(kChainingStriker, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, static_cast<float>(kChainBurst));
     o.OwnerSound(13);
 }
 
@@ -86,18 +85,18 @@ void NimbelObject::StartChainingObject() {
     shared_objects::EnterChosenSequence(*this);
     if (Flying(*this))
         hitCounter = 1;
-    if (sequenceIndex == kBurst || sequenceIndex == kTrailStrong)
+    if (sequenceIndex == kChainBurst || sequenceIndex == kTrailStrong)
         objectValues[0] = 0.4f;
 }
 
 void NimbelObject::UpdateChainingStriker() {
-    if (sequenceIndex == kTrail || sequenceIndex == kTrailStrong) {
+    if (sequenceIndex == kChainTrail || sequenceIndex == kTrailStrong) {
         SetScale(*this, scaleX * 0.98f);
         if (FadeChainPiece(*this, 5))
             Animate();
         return;
     }
-    if (sequenceIndex == kBurst) {
+    if (sequenceIndex == kChainBurst) {
         scaleX += objectValues[0];
         scaleY = scaleX;
         objectValues[0] -= 0.2f;
@@ -115,7 +114,7 @@ void NimbelObject::UpdateChainingStriker() {
     CheckGuardedCount(static_cast<int16_t>(2 * CardLevel(kCard22Third) + 1));
     // 2.
     if (objectCounters[0] == 0) {
-        Make(kChaining, x, y, direction, kFront, 0.0f, 0.0f, static_cast<float>(kTrail));
+        Make(kChainingStriker, x, y, direction, kFront, 0.0f, 0.0f, static_cast<float>(kChainTrail));
         if (hitResult == kHitGrazed || hitResult == kHitClashLost || hitResult == kHitClashHeld) {
             objectCounters[0] = 1;
             hitCounter = 0;

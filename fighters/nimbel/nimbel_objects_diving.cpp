@@ -13,18 +13,13 @@
 #include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::Dice;
 
 namespace {
 
-constexpr int16_t kDiving = 820;
-constexpr int16_t kCharging = 821;
-constexpr int16_t kThrowing = 822;
-constexpr int kCard214 = 2;
-constexpr int kCard214Second = 6;
-constexpr int kCard214Third = 10;
 constexpr int16_t kTrailTexture = 991;
 
 // Diving striker 820.
@@ -65,7 +60,7 @@ void StartDiving(NimbelObject& o) {
         o.hitCounter = 1;
         o.vx = o.P(0);
         o.vy = o.P(1);
-        o.MakeChild(kDiving, NimbelObject::kFront, 0.0f, 0.0f, static_cast<float>(kDivingTether));
+        o.MakeChild(kDivingStriker, NimbelObject::kFront, 0.0f, 0.0f, static_cast<float>(kDivingTether));
     } else if (o.sequenceIndex == kDivingTether) {
         o.StartTether();
     }
@@ -79,7 +74,7 @@ void StartCharging(NimbelObject& o) {
         o.vx = -2.0f;
         o.vy = 0.0f;
     } else if (o.sequenceIndex == kShockwave) {
-        o.Make(kCharging, o.AheadXOf(-140.0f), o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f,
+        o.Make(kChargingStriker, o.AheadXOf(-140.0f), o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f,
                static_cast<float>(kPuff));
     }
 }
@@ -89,7 +84,7 @@ void StartThrowing(NimbelObject& o) {
     shared_objects::EnterChosenSequence(o);
     switch (o.sequenceIndex) {
         case 0:
-            o.MakeChild(kThrowing, NimbelObject::kFront, 0.0f, 0.0f, static_cast<float>(kThrowingTether));
+            o.MakeChild(kThrowingStriker, NimbelObject::kFront, 0.0f, 0.0f, static_cast<float>(kThrowingTether));
             break;
         case kProjectile:
             o.hitCounter = 1;
@@ -197,10 +192,10 @@ void UpdateProjectile(NimbelObject& o) {
 
 void NimbelObject::StartDivingObject() {
     switch (action) {
-        case kDiving:
+        case kDivingStriker:
             StartDiving(*this);
             return;
-        case kCharging:
+        case kChargingStriker:
             StartCharging(*this);
             return;
         default:
@@ -348,7 +343,8 @@ void NimbelObject::UpdateChargingStriker() {
     if (Entered(kCharge)) {
         vx = 25.0f;
         OwnerSound(12);
-        Make(kCharging, AheadXOf(130.0f), y + 4.0f, direction, layer, 0.0f, 0.0f, static_cast<float>(kShockwave));
+        Make(kChargingStriker, AheadXOf(130.0f), y + 4.0f, direction, layer, 0.0f, 0.0f,
+             static_cast<float>(kShockwave));
     }
 }
 
@@ -389,7 +385,7 @@ void NimbelObject::UpdateThrowingStriker() {
                 OwnerSound(14);
                 const float angle = rotationZ - static_cast<float>(Dice(10));
                 const float speed = P(4) + 15.0f + static_cast<float>(Dice(10));
-                Make(kThrowing, AheadXOf(30.0f), y + 15.0f, direction, kFront, angle, speed,
+                Make(kThrowingStriker, AheadXOf(30.0f), y + 15.0f, direction, kFront, angle, speed,
                      static_cast<float>(kProjectile));
                 SetSequence(kThrowAfter);
                 return;

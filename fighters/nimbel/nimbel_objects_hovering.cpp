@@ -12,20 +12,12 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::SetAlpha;
 
 namespace {
-
-constexpr int16_t kHovering = 810;
-constexpr int16_t kReturning = 811;
-constexpr int16_t kCircling = 812;
-constexpr int kCard236 = 0;
-constexpr int kCard236Second = 4;
-constexpr int kCard236Third = 8;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 
 // Nimbel at frame 0 of any sequence of one of these moves (the move used, or its next sequence).
 bool OwnerAtFrame0Of(const NimbelObject& o, int16_t first, int16_t last) {
@@ -40,7 +32,7 @@ void StartHovering(NimbelObject& o) {
     switch (o.sequenceIndex) {
         case 0:
             o.hitCounter = static_cast<int8_t>(level >= 4 ? 6 : level >= 2 ? 5 : 4);
-            o.MakeChild(kHovering, NimbelObject::kFront, 0.0f, 0.0f, 4.0f);
+            o.MakeChild(kHoveringStriker, NimbelObject::kFront, 0.0f, 0.0f, 4.0f);
             break;
         case 4:
             o.StartTether();
@@ -59,7 +51,7 @@ void StartReturning(NimbelObject& o) {
     shared_objects::EnterChosenSequence(o);
     switch (o.sequenceIndex) {
         case 0:
-            o.MakeChild(kReturning, NimbelObject::kFront, 0.0f, 0.0f, 2.0f);
+            o.MakeChild(kReturningStriker, NimbelObject::kFront, 0.0f, 0.0f, 2.0f);
             break;
         case 2:
             o.StartTether();
@@ -78,7 +70,7 @@ void StartCircling(NimbelObject& o) {
     shared_objects::EnterChosenSequence(o);
     switch (o.sequenceIndex) {
         case 0:
-            o.MakeChild(kCircling, NimbelObject::kFront, 0.0f, 0.0f, 7.0f);
+            o.MakeChild(kCirclingStriker, NimbelObject::kFront, 0.0f, 0.0f, 7.0f);
             o.objectValues[0] = o.x;
             o.objectValues[1] = o.y;
             o.objectValues[4] = 125.0f;
@@ -98,10 +90,10 @@ void StartCircling(NimbelObject& o) {
 
 void NimbelObject::StartHoveringObject() {
     switch (action) {
-        case kHovering:
+        case kHoveringStriker:
             StartHovering(*this);
             return;
-        case kReturning:
+        case kReturningStriker:
             StartReturning(*this);
             return;
         default:
@@ -139,7 +131,7 @@ void NimbelObject::UpdateHoveringStriker() {
             break;
         case kActive: {
             if (sequenceElapsed == 0)
-                MakeChild(kHovering, kFront, 0.0f, 0.0f, 5.0f);
+                MakeChild(kHoveringStriker, kFront, 0.0f, 0.0f, 5.0f);
             if (sequenceElapsed % 15 == 0)
                 OwnerSound(4);
             CheckGuardedCount(0);
@@ -192,7 +184,7 @@ void NimbelObject::UpdateReturningStriker() {
             if (ShatterIfOwnerHurt(0, 1, 3) || life <= -500)
                 SetSequence(kBroken);
             if (sequenceElapsed == 0)
-                MakeChild(kReturning, kFront, 0.0f, 0.0f, 3.0f);
+                MakeChild(kReturningStriker, kFront, 0.0f, 0.0f, 3.0f);
             CheckGuardedCount(0);
             int16_t& phase = objectCounters[0];
             if (phase == 0) {
@@ -305,8 +297,8 @@ void NimbelObject::UpdateCirclingStriker() {
                 SetSequence(kFlung);
                 SpeedsFrom(P(0), P(1));
                 layer = kFront;
-                MakeChild(kCircling, kFront, rotationZ, 0.3f, static_cast<float>(kFlash));
-                Make(kCircling, x, y, direction, kFront, rotationZ, 0.3f, static_cast<float>(kRing));
+                MakeChild(kCirclingStriker, kFront, rotationZ, 0.3f, static_cast<float>(kFlash));
+                Make(kCirclingStriker, x, y, direction, kFront, rotationZ, 0.3f, static_cast<float>(kRing));
                 return;
             }
             break;

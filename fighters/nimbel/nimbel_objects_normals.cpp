@@ -17,6 +17,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::Alpha;
@@ -25,8 +26,6 @@ using shared_objects::SetAlpha;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr int16_t kStriker = 849;
 
 enum Sequence : int16_t {
     kDartOut = 1,

@@ -15,17 +15,13 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::Dice;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr int16_t kOrbiting = 830;
-constexpr int16_t kLaunched = 831;
-constexpr int16_t kFormation = 834;
-constexpr int kCard22Second = 7;
 
 // Orbiting striker 830.
 constexpr int16_t kFallingAway = 1;
@@ -56,7 +52,7 @@ constexpr BeamKind kLaunchedBeam = {{565, 567}, true, 30, 40.0f, 20};
 constexpr BeamKind kFormationBeam = {{566, 569}, false, 20, 60.0f, 30};
 
 const BeamKind& KindOf(const NimbelObject& o) {
-    return o.action == kLaunched ? kLaunchedBeam : kFormationBeam;
+    return o.action == kLaunchedStriker ? kLaunchedBeam : kFormationBeam;
 }
 
 // Firing time of a launched striker by the level of card 107.
@@ -89,7 +85,7 @@ Point FiringPoint(const NimbelObject& o, int8_t facing) {
     if (f == nullptr)
         return {o.x, o.y};
     const float d = static_cast<float>(facing);
-    if (o.action == kLaunched)
+    if (o.action == kLaunchedStriker)
         return {f->x + 50.0f * d, f->y + 115.0f};
     const float b = 3.0f * static_cast<float>(f->orbitPhase) + 120.0f * o.Param(2);
     return {f->x + 75.0f * d + 20.0f * CosDeg(b), f->y + 100.0f + 80.0f * SinDeg(b)};
@@ -235,7 +231,7 @@ void UpdateBeamStriker(NimbelObject& o) {
         case kFiring: {
             if (shared_objects::SequenceJustBegun(o))
                 OpenFire(o);
-            const Point on = FiringPoint(o, o.action == kLaunched ? o.direction : OwnerFacing(o));
+            const Point on = FiringPoint(o, o.action == kLaunchedStriker ? o.direction : OwnerFacing(o));
             o.x = on.x;
             o.y = on.y;
             if (!FiringGoesOn(o)) {
@@ -296,14 +292,14 @@ bool KnockedOff(NimbelObject& o, bool alsoTurned) {
 }  // namespace
 
 void NimbelObject::StartOrbitingObject() {
-    if (action == kOrbiting) {
+    if (action == kOrbitingStriker) {
         hitCounter = 1;
         objectValues[1] = 20.0f;
         return;
     }
     skillIndex = kCard22Second;
     hitCounter = 1;
-    if (action == kLaunched)
+    if (action == kLaunchedStriker)
         hitResult = 0;
     shared_objects::EnterChosenSequence(*this);
     if (sequenceIndex == kRoot) {
@@ -355,13 +351,13 @@ void NimbelObject::UpdateOrbitingStriker() {
     if (launch && f->releaseSignal == 1 && f->orbitCount == PInt(2)) {
         f->LeaveOrbiting();
         f->releaseSignal = 0;
-        SetAction(kLaunched);
+        SetAction(kLaunchedStriker);
         SetSequence(kHoming);
         return;
     }
     if (fullStock && f->releaseSignal == 1) {
         f->LeaveOrbiting();
-        SetAction(kFormation);
+        SetAction(kFormationStriker);
         SetSequence(kHoming);
         return;
     }

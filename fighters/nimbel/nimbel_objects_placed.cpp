@@ -18,36 +18,33 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::DiceF;
 
 namespace {
 
-constexpr int16_t kThrownStriker = 805;
 constexpr int16_t kThrownBullet = 806;
-constexpr int16_t kBeam = 807;
+constexpr int16_t kThrownBeam = 807;
 constexpr int16_t kPursuingTether = 810;
 constexpr int16_t kPursuingStriker = 825;
 constexpr int16_t kCardTether = 859;
-constexpr int16_t kCardStriker = 1;  // 859's sequences: a spinning striker, a thick tether
-constexpr int16_t kThickTether = 4;
-constexpr int16_t kLaunchedStriker = 834;
 constexpr int16_t kLaunched = 7;
-constexpr int16_t kLastShape = 6;
-constexpr int16_t kShots = 8;
+constexpr int16_t kLastBulletShape = 6;
+constexpr int16_t kThrownShots = 8;
 constexpr int kPlacingCard = 3;        // card 103
 constexpr int kPlacingCardThird = 11;  // card 111
 constexpr float kAimLimit = 80.0f;
 
 // Thrown striker 805.
-constexpr int16_t kWait = 1;
-constexpr int16_t kFire = 3;
-constexpr int16_t kHome = 5;
-constexpr int16_t kKnockedAway = 6;
-constexpr int16_t kTether = 7;
-constexpr int16_t kPlaced = 8;
-constexpr int16_t kTriggered = 10;
+constexpr int16_t kThrownWait = 1;
+constexpr int16_t kThrownFire = 3;
+constexpr int16_t kThrownHome = 5;
+constexpr int16_t kThrownKnockedAway = 6;
+constexpr int16_t kThrownTether = 7;
+constexpr int16_t kThrownPlaced = 8;
+constexpr int16_t kThrownTriggered = 10;
 
 // Pursuing striker 825.
 constexpr int16_t kPursuit = 1;
@@ -81,7 +78,7 @@ void StartThrownStriker(NimbelObject& o) {
         o.vx = 40.0f;
         o.vy = 0.0f;
         o.MakeChild(kThrownStriker, NimbelObject::kFront, 0.0f, 0.0f, 7.0f);
-    } else if (o.sequenceIndex == kTether) {
+    } else if (o.sequenceIndex == kThrownTether) {
         o.StartTether();
     }
 }
@@ -90,7 +87,7 @@ void StartThrownBullet(NimbelObject& o) {
     o.hitCounter = 1;
     o.rotationZ = o.P(0);
     shared_objects::EnterChosenSequence(o);
-    if (o.sequenceIndex > kLastShape) {
+    if (o.sequenceIndex > kLastBulletShape) {
         o.rotationX = DiceF(90) - 45.0f;
         o.rotationY = DiceF(90) - 45.0f;
     }
@@ -126,7 +123,7 @@ void NimbelObject::StartPlacedObject() {
         case kThrownBullet:
             StartThrownBullet(*this);
             return;
-        case kBeam:
+        case kThrownBeam:
             StartBeam(*this);
             return;
         default:
@@ -139,11 +136,11 @@ void NimbelObject::StartPlacedObject() {
 
 void NimbelObject::UpdateThrownStriker() {
     Nimbel* const owner = fighter;
-    if (OwnerHurt() && sequenceIndex <= kHome)
-        SetSequence(kKnockedAway);
-    if (sequenceIndex != kKnockedAway && sequenceIndex != kTether &&
+    if (OwnerHurt() && sequenceIndex <= kThrownHome)
+        SetSequence(kThrownKnockedAway);
+    if (sequenceIndex != kThrownKnockedAway && sequenceIndex != kThrownTether &&
         (life < -600 || (owner != nullptr && owner->life <= 0)))
-        SetSequence(kKnockedAway);
+        SetSequence(kThrownKnockedAway);
     switch (sequenceIndex) {
         case 0:
             SpeedsFrom(P(0), P(1));
@@ -156,7 +153,7 @@ void NimbelObject::UpdateThrownStriker() {
             DirectionalMove();
             y = std::max(y, GetFloorHeight());
             break;
-        case kWait:
+        case kThrownWait:
             if (sequenceElapsed >= 60) {
                 NextSequence();
                 return;
@@ -167,18 +164,19 @@ void NimbelObject::UpdateThrownStriker() {
                 return;
             }
             break;
-        case kFire:
+        case kThrownFire:
             if (objectCounters[1] == 1) {
                 if (sequenceElapsed == 0) {
                     OwnerSound(1);
                     ++objectCounters[0];
                     objectValues[2] = LimitedAim(*this);
-                    Make(kBeam, AheadXOf(20.0f), y + 5.0f, direction, kFront, objectValues[2], 0.0f, 0.0f, 0.0f, true);
+                    Make(kThrownBeam, AheadXOf(20.0f), y + 5.0f, direction, kFront, objectValues[2], 0.0f, 0.0f, 0.0f,
+                         true);
                 }
                 if (sequenceElapsed >= 90)
                     NextSequence();
             } else {
-                if (sequenceElapsed % 3 == 0 && objectCounters[0] < kShots && x > -40.0f && x < 1320.0f) {
+                if (sequenceElapsed % 3 == 0 && objectCounters[0] < kThrownShots && x > -40.0f && x < 1320.0f) {
                     OwnerSound(0);
                     ++objectCounters[0];
                     objectValues[2] = LimitedAim(*this);
@@ -190,29 +188,29 @@ void NimbelObject::UpdateThrownStriker() {
                     NextSequence();
             }
             break;
-        case kHome:
+        case kThrownHome:
             FlyHome();
             if (Dead())
                 return;
             break;
-        case kKnockedAway:
+        case kThrownKnockedAway:
             KnockedAwayFall(10);
             if (Dead())
                 return;
             break;
-        case kTether:
+        case kThrownTether:
             // The tether card thickens the tether of a placed striker into one that hits.
             if (NimbelHoldsTetherCard(owner) && parent != nullptr &&
-                ((parent->action == kThrownStriker && parent->sequenceIndex == kPlaced) ||
+                ((parent->action == kThrownStriker && parent->sequenceIndex == kThrownPlaced) ||
                  parent->action == kCardTether)) {
                 scaleY = 5.0f;
-                JoinTetherCard(kThickTether);
+                JoinTetherCard(kTetherCardTether);
                 return;
             }
-            if (Tether(kKnockedAway))
+            if (Tether(kThrownKnockedAway))
                 return;
             break;
-        case kPlaced: {
+        case kThrownPlaced: {
             const int16_t entry = placedIndex;
             const bool ownEntry = owner != nullptr && entry >= 0 && entry < Nimbel::kPlacedEntries;
             // 1.
@@ -221,7 +219,7 @@ void NimbelObject::UpdateThrownStriker() {
                     owner->LeavePlacedEntry();
                 if (ownEntry)
                     owner->placedTrigger[entry] = 0;
-                SetSequence(kKnockedAway);
+                SetSequence(kThrownKnockedAway);
                 return;
             }
             // 2.
@@ -245,13 +243,13 @@ void NimbelObject::UpdateThrownStriker() {
             // 5. The tether card sets it spinning.
             if (NimbelHoldsTetherCard(owner)) {
                 owner->LeavePlacedEntry();
-                JoinTetherCard(kCardStriker);
+                JoinTetherCard(kTetherCardStriker);
                 return;
             }
             // 6. The launch of 566 and 569 takes it along, turned to the opponent.
             if ((owner->action == 566 || owner->action == 569) && owner->releaseSignal == 1) {
                 owner->LeavePlacedEntry();
-                SetAction(kLaunchedStriker);
+                SetAction(kFormationStriker);
                 SetSequence(kLaunched);
                 if (target != nullptr && target->x != x)
                     direction = target->x < x ? -1 : 1;
@@ -259,16 +257,16 @@ void NimbelObject::UpdateThrownStriker() {
             }
             break;
         }
-        case kTriggered:
+        case kThrownTriggered:
             if (sequenceElapsed >= 60) {
-                SetSequence(kHome);
+                SetSequence(kThrownHome);
                 return;
             }
             break;
         default:
             break;
     }
-    if (!Animate() || !Entered(kHome) || owner == nullptr)
+    if (!Animate() || !Entered(kThrownHome) || owner == nullptr)
         return;
     // Home by itself: placed while the table has room under the limit.
     if (owner->placedCount <= PlacementLimit(*this)) {
@@ -276,7 +274,7 @@ void NimbelObject::UpdateThrownStriker() {
         if (placedIndex >= 0) {
             owner->placedX[placedIndex] = x;
             owner->placedY[placedIndex] = y;
-            SetSequence(kPlaced);
+            SetSequence(kThrownPlaced);
         }
     }
 }
@@ -286,7 +284,7 @@ void NimbelObject::UpdateThrownStriker() {
 void NimbelObject::UpdateThrownBullet() {
     if (Overrun())
         return;
-    if (sequenceIndex > kLastShape) {
+    if (sequenceIndex > kLastBulletShape) {
         SetHueColor(PInt(3) + 4 * sequenceElapsed);
         shared_objects::AddScale(*this, 0.02f);
         if (FadeAtMost(10))
@@ -335,7 +333,7 @@ void NimbelObject::UpdateBeam() {
         Die();
         return;
     }
-    if (frameIndex <= 1 && (parent == nullptr || parent->sequenceIndex == kKnockedAway)) {
+    if (frameIndex <= 1 && (parent == nullptr || parent->sequenceIndex == kThrownKnockedAway)) {
         SetFrame(2);
         return;
     }

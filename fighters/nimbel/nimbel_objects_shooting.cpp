@@ -15,6 +15,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::Dice;
@@ -25,8 +26,6 @@ using shared_objects::SetScale;
 namespace {
 
 constexpr int16_t kBullet = 800;
-constexpr int16_t kFieldStriker = 801;
-constexpr int16_t kShootingStriker = 803;
 constexpr int16_t kShard = 804;
 constexpr int16_t kLastShape = 6;  // sequences above are sparkles and fragments
 constexpr int16_t kShots = 8;

@@ -33,13 +33,9 @@ constexpr int16_t kSwingingStriker = 856;
 constexpr int16_t kCrossStriker = 857;
 
 // The state of a beam or charger in W0.
-constexpr int16_t kOpening = 0;
-constexpr int16_t kFiring = 1;
-constexpr int16_t kClosing = 2;
-
-float Dir(const NimbelObject& o) {
-    return static_cast<float>(o.direction);
-}
+constexpr int16_t kBeamOpening = 0;
+constexpr int16_t kBeamFiring = 1;
+constexpr int16_t kBeamClosing = 2;
 
 // ---- 852, 855 ----
 
@@ -47,7 +43,7 @@ constexpr int16_t kHold = 1;
 constexpr int16_t kStrikerHome = 3;
 constexpr int16_t kStrikerKnockedAway = 4;
 constexpr int16_t kCharger = 5;
-constexpr int16_t kBeam = 6;
+constexpr int16_t kStrikerBeam = 6;
 constexpr int16_t kSpark = 7;
 
 struct BeamForm {
@@ -101,9 +97,9 @@ void StartBeamStriker(NimbelObject& o) {
     shared_objects::EnterChosenSequence(o);
     switch (o.sequenceIndex) {
         case kCharger:
-            o.MakeChild(o.action, NimbelObject::kFront, 0.0f, 0.0f, kBeam);
+            o.MakeChild(o.action, NimbelObject::kFront, 0.0f, 0.0f, kStrikerBeam);
             break;
-        case kBeam:
+        case kStrikerBeam:
             o.OwnerSound(form.sound);
             o.scaleX = 50.0f;
             o.scaleY = 0.1f;
@@ -207,37 +203,37 @@ void ChargerStep(NimbelObject& o) {
 bool BeamStep(NimbelObject& o) {
     const BeamForm& form = BeamFormOf(o);
     int16_t& state = o.objectCounters[0];
-    if (state < kClosing) {
+    if (state < kBeamClosing) {
         if (o.OwnerHurt()) {
             o.Die();
             return false;
         }
         if (!CardHeld(o, form.beamWatchesSequence))
-            state = kClosing;
+            state = kBeamClosing;
     }
     // A beam whose charger is gone closes.
     if (o.parent == nullptr)
-        state = kClosing;
+        state = kBeamClosing;
     switch (state) {
-        case kOpening:
+        case kBeamOpening:
             o.x = o.parent->x;
             o.y = o.parent->y;
             o.scaleY += o.action == kStationStriker ? 0.1f : 0.15f;
             if (o.scaleY > form.openTo) {
                 o.scaleY = form.openTo;
-                state = kFiring;
+                state = kBeamFiring;
                 o.hitCounter = form.fullHits;
                 return false;
             }
             break;
-        case kFiring:
+        case kBeamFiring:
             if (form.sparks && o.sequenceElapsed % 2 == 0)
                 o.Make(o.action, o.x + Dir(o) * static_cast<float>(Dice(960)), o.y, o.direction,
                        NimbelObject::kFront, 0.0f, 0.0f, kSpark, 0.0f, true);
             o.x = o.parent->x;
             o.y = o.parent->y;
             if (o.parent->objectCounters[0] == 1)
-                state = kClosing;
+                state = kBeamClosing;
             o.CheckGuardedCount(0);
             if (o.hitResult != 0 && ++o.objectCounters[1] > 2) {
                 o.objectCounters[1] = 0;
@@ -272,12 +268,12 @@ void SparkStep(NimbelObject& o) {
         o.Die();
 }
 
-void UpdateBeamStriker(NimbelObject& o) {
+void UpdateCardBeamStriker(NimbelObject& o) {
     switch (o.sequenceIndex) {
         case kCharger:
             ChargerStep(o);
             break;
-        case kBeam:
+        case kStrikerBeam:
             if (!BeamStep(o))
                 return;
             break;
@@ -550,25 +546,25 @@ void CrossBeamStep(NimbelObject& o) {
     }
     o.rotationZ = o.P(0) + o.parent->objectValues[1];
     int16_t& state = o.objectCounters[0];
-    if (state == kOpening) {
+    if (state == kBeamOpening) {
         o.x = o.parent->x + 40.0f * Dir(o);
         o.y = o.parent->y + 5.0f;
         if (!CrossStrikerFiring(o.parent)) {
-            state = kClosing;
+            state = kBeamClosing;
         } else {
             o.scaleY += 0.05f;
             if (o.scaleY >= 1.0f) {
                 o.scaleY = 1.0f;
                 o.hitCounter = 1;
-                state = kFiring;
+                state = kBeamFiring;
             }
         }
-    } else if (state == kFiring) {
+    } else if (state == kBeamFiring) {
         CountIntoTally(o);
         if (!CrossStrikerFiring(o.parent))
-            state = kClosing;
+            state = kBeamClosing;
     }
-    if (state == kClosing) {
+    if (state == kBeamClosing) {
         o.hitCounter = 0;
         o.scaleY *= 0.85f;
         o.FadeGreenBlue(8);
@@ -682,7 +678,7 @@ void NimbelObject::UpdateSpellCardBeam() {
             UpdateCross(*this);
             return;
         default:
-            UpdateBeamStriker(*this);
+            UpdateCardBeamStriker(*this);
             return;
     }
 }

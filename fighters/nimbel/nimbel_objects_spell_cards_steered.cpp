@@ -17,6 +17,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::Alpha;
@@ -29,44 +30,36 @@ namespace {
 constexpr int16_t kSteered = 858;
 constexpr int16_t kSparkle = 800;
 
-constexpr int16_t kSlow = 0;
-constexpr int16_t kFast = 1;
-constexpr int16_t kLunge = 2;
-constexpr int16_t kWindUp = 3;
-constexpr int16_t kThrust = 4;
-constexpr int16_t kThrustEnd = 5;
-constexpr int16_t kSpin = 6;
-constexpr int16_t kDive = 7;
-constexpr int16_t kDrift = 8;
-constexpr int16_t kCrouch = 9;
-constexpr int16_t kRise = 10;
-constexpr int16_t kAim = 11;
-constexpr int16_t kShoot = 12;
-constexpr int16_t kBeamAim = 13;
-constexpr int16_t kBeamFire = 14;
-constexpr int16_t kKnockedAway = 15;
-constexpr int16_t kHome = 16;
-constexpr int16_t kLastOfStriker = 19;
-constexpr int16_t kTether = 20;
-constexpr int16_t kStreak = 21;
-constexpr int16_t kTrail = 22;
-constexpr int16_t kGlow = 23;
-constexpr int16_t kCompanion = 24;
-constexpr int16_t kBullet = 26;
-constexpr int16_t kLastBullet = 32;
-constexpr int16_t kCharger = 33;
-constexpr int16_t kBeam = 34;
-constexpr int16_t kBurstRing = 35;
-constexpr int16_t kBurstFlare = 36;
-constexpr int16_t kBurstCore = 37;
-
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-
-float Dir(const NimbelObject& o) {
-    return static_cast<float>(o.direction);
-}
+constexpr int16_t kSteeredSlow = 0;
+constexpr int16_t kSteeredFast = 1;
+constexpr int16_t kSteeredLunge = 2;
+constexpr int16_t kSteeredWindUp = 3;
+constexpr int16_t kSteeredThrust = 4;
+constexpr int16_t kSteeredThrustEnd = 5;
+constexpr int16_t kSteeredSpin = 6;
+constexpr int16_t kSteeredDive = 7;
+constexpr int16_t kSteeredDrift = 8;
+constexpr int16_t kSteeredCrouch = 9;
+constexpr int16_t kSteeredRise = 10;
+constexpr int16_t kSteeredAim = 11;
+constexpr int16_t kSteeredShoot = 12;
+constexpr int16_t kSteeredBeamAim = 13;
+constexpr int16_t kSteeredBeamFire = 14;
+constexpr int16_t kSteeredKnockedAway = 15;
+constexpr int16_t kSteeredHome = 16;
+constexpr int16_t kSteeredLastOfStriker = 19;
+constexpr int16_t kSteeredTether = 20;
+constexpr int16_t kSteeredStreak = 21;
+constexpr int16_t kSteeredTrail = 22;
+constexpr int16_t kSteeredGlow = 23;
+constexpr int16_t kSteeredCompanion = 24;
+constexpr int16_t kSteeredBullet = 26;
+constexpr int16_t kSteeredLastBullet = 32;
+constexpr int16_t kSteeredCharger = 33;
+constexpr int16_t kSteeredBeam = 34;
+constexpr int16_t kSteeredBurstRing = 35;
+constexpr int16_t kSteeredBurstFlare = 36;
+constexpr int16_t kSteeredBurstCore = 37;
 
 // ---- The input as the striker reads it from Nimbel ----
 
@@ -92,13 +85,13 @@ bool Pressed(const NimbelObject& o, int button) {
 void BeginAttack(NimbelObject& o, int16_t sequence) {
     o.objectCounters[0] = 0;
     switch (sequence) {
-        case kCrouch:
+        case kSteeredCrouch:
             o.hitCounter = 4;
             o.vx = 0.0f;
             o.vy = 0.0f;
             break;
-        case kAim:
-        case kBeamAim:
+        case kSteeredAim:
+        case kSteeredBeamAim:
             o.hitCounter = 0;
             break;
         default:
@@ -121,28 +114,28 @@ struct AInputs {
 
 // Serves an A input the table accepts; true when served (the frame ends).
 bool ServeA(NimbelObject& o, const AInputs& accepted, bool free) {
-    if (!Pressed(o, kA))
+    if (!Pressed(o, kButtonA))
         return false;
     const Stick s = ReadStick(o);
     int16_t target = -1;
     if (s.forward == 0 && s.up == 0) {
         if (accepted.neutral)
-            target = kLunge;
+            target = kSteeredLunge;
     } else if (s.up == 0) {
         if (accepted.forwardOrBack || (accepted.forward && s.forward > 0))
-            target = kWindUp;
+            target = kSteeredWindUp;
     } else if (s.up < 0) {
         if ((s.forward >= 0 && accepted.down) || (s.forward < 0 && accepted.backDown))
-            target = kSpin;
+            target = kSteeredSpin;
     } else if (s.forward == 0) {
         if (accepted.up) {
             if (free)
                 o.objectValues[4] = 0.0f;
-            target = kCrouch;
+            target = kSteeredCrouch;
         }
     } else if (accepted.upForward) {
         o.objectValues[4] = 1.0f;
-        target = kCrouch;
+        target = kSteeredCrouch;
     }
     if (target < 0)
         return false;
@@ -154,12 +147,12 @@ bool ServeA(NimbelObject& o, const AInputs& accepted, bool free) {
 
 // B then C, when allowed; true when served.
 bool ServeBC(NimbelObject& o, bool allowB, bool allowC) {
-    if (allowB && Pressed(o, kB)) {
-        BeginAttack(o, kAim);
+    if (allowB && Pressed(o, kButtonB)) {
+        BeginAttack(o, kSteeredAim);
         return true;
     }
-    if (allowC && Pressed(o, kC)) {
-        BeginAttack(o, kBeamAim);
+    if (allowC && Pressed(o, kButtonC)) {
+        BeginAttack(o, kSteeredBeamAim);
         return true;
     }
     return false;
@@ -175,35 +168,35 @@ bool FollowUp(NimbelObject& o) {
     bool bc = false;
     bool counts = false;
     switch (s) {
-        case kLunge:
+        case kSteeredLunge:
             if (connected)
                 a = {false, true, false, true, true, true, true};
             bc = connected;
             break;
-        case kWindUp:
-        case kThrust:
-        case kThrustEnd:
+        case kSteeredWindUp:
+        case kSteeredThrust:
+        case kSteeredThrustEnd:
             if (hit && fresh)
                 a = {false, false, false, true, true, true, true};
             bc = hit;
             counts = true;
             break;
-        case kDive:
+        case kSteeredDive:
             if (hit && fresh)
                 a = {false, true, false, false, false, true, true};
             bc = hit;
             counts = true;
             break;
-        case kDrift:
+        case kSteeredDrift:
             bc = hit;
             break;
-        case kRise:
+        case kSteeredRise:
             if (connected && fresh)
                 a = {false, true, false, true, true, false, false};
             bc = connected;
             counts = true;
             break;
-        case kShoot:
+        case kSteeredShoot:
             return o.sequenceElapsed >= 18 && ServeBC(o, false, true);
         default:
             return false;
@@ -253,10 +246,10 @@ bool FreeStep(NimbelObject& o) {
         o.vy = std::max(o.vy - 2.0f, -10.0f);
     else
         SettleY(o, 2.0f);
-    if (o.sequenceIndex == kSlow && o.vx > 5.0f)
-        o.SetSequence(kFast);
-    else if (o.sequenceIndex == kFast && o.vx < 5.0f)
-        o.SetSequence(kSlow);
+    if (o.sequenceIndex == kSteeredSlow && o.vx > 5.0f)
+        o.SetSequence(kSteeredFast);
+    else if (o.sequenceIndex == kSteeredFast && o.vx < 5.0f)
+        o.SetSequence(kSteeredSlow);
     constexpr AInputs kFreeA = {true, false, true, true, false, true, true};
     if (ServeA(o, kFreeA, true) || ServeBC(o, true, true))
         return false;
@@ -272,7 +265,7 @@ void Shoot(NimbelObject& o) {
         opponent != nullptr ? -Atan2Deg(opponent->y + 100.0f - o.y, Dir(o) * (opponent->x - o.x)) : 0.0f;
     o.objectValues[2] = std::clamp(aim, -30.0f, 30.0f);
     const float b = o.objectValues[2] + DiceF(20) - 10.0f;
-    o.Make(kSteered, o.AheadXOf(20.0f), o.y + 5.0f, o.direction, NimbelObject::kFront, b, 20.0f, kBullet);
+    o.Make(kSteered, o.AheadXOf(20.0f), o.y + 5.0f, o.direction, NimbelObject::kFront, b, 20.0f, kSteeredBullet);
     o.Make(kSparkle, o.AheadXOf(20.0f), o.y + 5.0f, o.direction, NimbelObject::kFront, b, 20.0f, 7.0f);
     o.OwnerSound(0);
 }
@@ -281,7 +274,7 @@ void Shoot(NimbelObject& o) {
 bool AttackStep(NimbelObject& o) {
     const int32_t e = o.sequenceElapsed;
     switch (o.sequenceIndex) {
-        case kLunge:
+        case kSteeredLunge:
             if (e == 0) {
                 o.hitResult = 0;
                 o.objectCounters[1] = 0;
@@ -296,23 +289,23 @@ bool AttackStep(NimbelObject& o) {
                 if (o.frameIndex <= 7 && e % 2 == 0) {
                     const float a = DiceF(90) - 45.0f;
                     o.Make(kSteered, o.AheadXOf(100.0f * CosDeg(-a)), o.y + 100.0f * SinDeg(-a), o.direction,
-                           NimbelObject::kFront, a, 0.0f, kStreak);
+                           NimbelObject::kFront, a, 0.0f, kSteeredStreak);
                 }
             }
             break;
-        case kWindUp:
+        case kSteeredWindUp:
             if (e == 0) {
                 o.vx = o.vy = 0.0f;
                 o.hitResult = 0;
             }
             break;
-        case kThrust:
-        case kThrustEnd:
+        case kSteeredThrust:
+        case kSteeredThrustEnd:
             o.vx = std::max(o.vx - 3.0f, 0.5f);
-            if (o.sequenceIndex == kThrust && e >= 16)
+            if (o.sequenceIndex == kSteeredThrust && e >= 16)
                 o.NextSequence();
             break;
-        case kSpin:
+        case kSteeredSpin:
             if (e == 0) {
                 o.vx = o.vy = 0.0f;
                 o.hitResult = 0;
@@ -325,7 +318,7 @@ bool AttackStep(NimbelObject& o) {
                 o.NextSequence();
                 o.OwnerSound(7);
                 o.Make(kSteered, o.AheadXOf(105.0f), o.y - 105.0f, o.direction, NimbelObject::kFront, 45.0f, 25.0f,
-                       kTrail, 0.0f, true);
+                       kSteeredTrail, 0.0f, true);
                 o.P(0) = 45.0f;
                 o.P(1) = 35.0f;
                 o.hitCounter = 1;
@@ -333,20 +326,20 @@ bool AttackStep(NimbelObject& o) {
                 return false;
             }
             break;
-        case kDive:
-        case kDrift:
-            o.P(1) -= o.sequenceIndex == kDive ? 2.0f : 5.0f;
+        case kSteeredDive:
+        case kSteeredDrift:
+            o.P(1) -= o.sequenceIndex == kSteeredDive ? 2.0f : 5.0f;
             if (o.P(1) < -0.5f) {
                 o.P(1) = -0.5f;
                 o.hitCounter = 0;
             }
             o.SpeedsFrom(o.P(0), o.P(1));
-            if (o.sequenceIndex == kDive && e >= 20)
+            if (o.sequenceIndex == kSteeredDive && e >= 20)
                 o.NextSequence();
-            else if (o.sequenceIndex == kDrift && e >= 30)
-                o.SetSequence(kSlow);
+            else if (o.sequenceIndex == kSteeredDrift && e >= 30)
+                o.SetSequence(kSteeredSlow);
             break;
-        case kCrouch:
+        case kSteeredCrouch:
             if (e == 0) {
                 o.objectCounters[1] = 0;
                 o.vx = o.vy = 0.0f;
@@ -355,9 +348,9 @@ bool AttackStep(NimbelObject& o) {
             o.vx = std::max(o.vx - 1.0f, 0.0f);
             SettleY(o, 1.0f);
             break;
-        case kRise:
+        case kSteeredRise:
             if (e == 0)
-                o.MakeChild(kSteered, NimbelObject::kFront, 0.0f, 0.0f, kGlow);
+                o.MakeChild(kSteered, NimbelObject::kFront, 0.0f, 0.0f, kSteeredGlow);
             if (e % 15 == 0)
                 o.OwnerSound(4);
             if (o.hitResult != 0) {
@@ -368,7 +361,7 @@ bool AttackStep(NimbelObject& o) {
                 }
             }
             if (e >= 45) {
-                o.SetSequence(kSlow);
+                o.SetSequence(kSteeredSlow);
                 if (o.fighter != nullptr)
                     o.direction = o.x > o.fighter->x ? 1 : o.x < o.fighter->x ? -1 : o.direction;
                 return false;
@@ -376,31 +369,31 @@ bool AttackStep(NimbelObject& o) {
             o.vx *= 0.95f;
             o.vy *= 0.95f;
             break;
-        case kAim:
-        case kShoot:
-            if (o.sequenceIndex == kAim)
+        case kSteeredAim:
+        case kSteeredShoot:
+            if (o.sequenceIndex == kSteeredAim)
                 o.objectCounters[0] = 0;
             SteerSlowly(o, 4.0f);
-            if (o.sequenceIndex == kShoot) {
+            if (o.sequenceIndex == kSteeredShoot) {
                 if (e % 2 == 0 && o.objectCounters[0] <= 9)
                     Shoot(o);
                 if (e >= 40)
-                    o.SetSequence(kSlow);
+                    o.SetSequence(kSteeredSlow);
             }
             break;
-        case kBeamAim:
-        case kBeamFire:
-            if (o.sequenceIndex == kBeamAim)
+        case kSteeredBeamAim:
+        case kSteeredBeamFire:
+            if (o.sequenceIndex == kSteeredBeamAim)
                 o.objectCounters[0] = 0;
             SteerSlowly(o, 2.0f);
-            if (o.sequenceIndex == kBeamFire) {
+            if (o.sequenceIndex == kSteeredBeamFire) {
                 if (e == 0) {
                     o.OwnerSound(9);
                     o.Make(kSteered, o.AheadXOf(20.0f), o.y + 5.0f, o.direction, NimbelObject::kFront, 0.0f, 0.0f,
-                           kCharger, 0.0f, true);
+                           kSteeredCharger, 0.0f, true);
                 }
                 if (e >= 75)
-                    o.SetSequence(kSlow);
+                    o.SetSequence(kSteeredSlow);
             }
             break;
         default:
@@ -413,19 +406,19 @@ bool AttackStep(NimbelObject& o) {
 // What the animation step leads into.
 void AfterAnimation(NimbelObject& o) {
     switch (o.sequenceIndex) {
-        case kWindUp:  // out of the lunge
-        case kSpin:    // out of the thrust
-        case kCrouch:  // out of the drift
-        case kAim:     // out of the rising spin
-        case kBeamAim: // out of the bullets
-        case kKnockedAway:  // out of the beam
+        case kSteeredWindUp:       // out of the lunge
+        case kSteeredSpin:         // out of the thrust
+        case kSteeredCrouch:       // out of the drift
+        case kSteeredAim:          // out of the rising spin
+        case kSteeredBeamAim:      // out of the bullets
+        case kSteeredKnockedAway:  // out of the beam
             if (o.Entered(o.sequenceIndex))
-                o.SetSequence(kSlow);
+                o.SetSequence(kSteeredSlow);
             return;
-        case kThrust:
-            if (!o.Entered(kThrust))
+        case kSteeredThrust:
+            if (!o.Entered(kSteeredThrust))
                 return;
-            o.Make(kSteered, o.AheadXOf(40.0f), o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kTrail, 0.0f,
+            o.Make(kSteered, o.AheadXOf(40.0f), o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kSteeredTrail, 0.0f,
                    true);
             o.hitCounter = 1;
             o.hitResult = 0;
@@ -433,8 +426,8 @@ void AfterAnimation(NimbelObject& o) {
             o.vx = 40.0f;
             o.vy = 0.0f;
             return;
-        case kRise:
-            if (!o.Entered(kRise))
+        case kSteeredRise:
+            if (!o.Entered(kSteeredRise))
                 return;
             o.vy = 15.0f;
             o.vx = 15.0f * o.objectValues[4];
@@ -463,18 +456,18 @@ void LungeFrames(NimbelObject& o) {
 void StrikerFrame(NimbelObject& o) {
     const Nimbel* n = o.fighter;
     const int16_t s = o.sequenceIndex;
-    if (o.OwnerHurt() && s != kKnockedAway) {
-        o.SetSequence(kKnockedAway);
+    if (o.OwnerHurt() && s != kSteeredKnockedAway) {
+        o.SetSequence(kSteeredKnockedAway);
         o.vx = o.vy = 0.0f;
         return;
     }
-    if (s != kKnockedAway && s != kHome && (n == nullptr || n->action != 608 || n->sequenceIndex >= 2)) {
+    if (s != kSteeredKnockedAway && s != kSteeredHome && (n == nullptr || n->action != 608 || n->sequenceIndex >= 2)) {
         // The stance has ended: the striker bursts.
-        o.SetSequence(kKnockedAway);
+        o.SetSequence(kSteeredKnockedAway);
         o.vx = -10.0f;
         o.vy = 12.0f;
         o.filterMode = 1;
-        o.Make(kSteered, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kBurstCore);
+        o.Make(kSteered, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kSteeredBurstCore);
         o.OwnerSound(6);
         if (o.fighter != nullptr)
             o.fighter->ShakeCamera(8.0f);
@@ -482,15 +475,15 @@ void StrikerFrame(NimbelObject& o) {
     }
     bool goesOn = true;
     switch (s) {
-        case kSlow:
-        case kFast:
+        case kSteeredSlow:
+        case kSteeredFast:
             goesOn = FreeStep(o);
             break;
-        case kKnockedAway:
+        case kSteeredKnockedAway:
             o.KnockedAwayFall(20, true);
             goesOn = !o.Dead();
             break;
-        case kHome:
+        case kSteeredHome:
             o.FlyHome();
             goesOn = !o.Dead();
             break;
@@ -502,14 +495,14 @@ void StrikerFrame(NimbelObject& o) {
         return;
     const int16_t before = o.sequenceIndex;
     o.StepAnimation();
-    if (before == kLunge && o.sequenceIndex == kLunge)
+    if (before == kSteeredLunge && o.sequenceIndex == kSteeredLunge)
         LungeFrames(o);
     AfterAnimation(o);
 }
 
 // ---- The pieces of 858 ----
 
-void ChargerStep(NimbelObject& o) {
+void SteeredChargerStep(NimbelObject& o) {
     int16_t& state = o.objectCounters[0];
     if (o.OwnerHurt()) {
         o.Die();
@@ -518,7 +511,7 @@ void ChargerStep(NimbelObject& o) {
     if (o.parent == nullptr)
         state = 1;
     if (state == 0) {
-        if (o.parent->sequenceIndex != kBeamFire)
+        if (o.parent->sequenceIndex != kSteeredBeamFire)
             state = 1;
         if (o.sequenceElapsed < 45) {
             o.x = o.parent->x + 60.0f * Dir(o);
@@ -534,7 +527,7 @@ void ChargerStep(NimbelObject& o) {
         o.Die();
 }
 
-void BeamStep(NimbelObject& o) {
+void SteeredBeamStep(NimbelObject& o) {
     int16_t& state = o.objectCounters[0];
     if (o.parent == nullptr)
         state = 2;
@@ -594,20 +587,21 @@ void BulletStep(NimbelObject& o) {
 
 void PieceStep(NimbelObject& o) {
     const int16_t s = o.sequenceIndex;
-    if (s >= kBullet && s <= kLastBullet) {
+    if (s >= kSteeredBullet && s <= kSteeredLastBullet) {
         BulletStep(o);
         return;
     }
     switch (s) {
-        case kTether:
-            o.Tether(kKnockedAway);
+        case kSteeredTether:
+            o.Tether(kSteeredKnockedAway);
             return;
-        case kStreak:
+        case kSteeredStreak:
             o.StreakStep();
             return;
-        case kTrail:
+        case kSteeredTrail:
             if (o.objectCounters[0] == 0) {
-                if (o.parent != nullptr && (o.parent->sequenceIndex == kThrust || o.parent->sequenceIndex == kDive)) {
+                if (o.parent != nullptr &&
+                    (o.parent->sequenceIndex == kSteeredThrust || o.parent->sequenceIndex == kSteeredDive)) {
                     o.direction = o.parent->direction;
                     o.x = o.parent->x;
                     o.y = o.parent->y;
@@ -619,34 +613,35 @@ void PieceStep(NimbelObject& o) {
             o.scaleY *= 0.95f;
             o.FadeBelow(20);
             return;
-        case kGlow:
+        case kSteeredGlow:
             if (o.parent != nullptr) {
                 o.x = o.parent->x;
                 o.y = o.parent->y;
             }
-            o.UpdateGlow(kRise, 3.0f, 2.5f);
+            o.UpdateGlow(kSteeredRise, 3.0f, 2.5f);
             return;
-        case kCompanion:
-            if (o.parent == nullptr || o.parent->sequenceIndex == kKnockedAway || o.parent->sequenceIndex == kHome) {
+        case kSteeredCompanion:
+            if (o.parent == nullptr || o.parent->sequenceIndex == kSteeredKnockedAway ||
+                o.parent->sequenceIndex == kSteeredHome) {
                 o.Die();
                 return;
             }
             o.x = o.parent->x;
             o.y = o.parent->y;
             return;
-        case kCharger:
-            ChargerStep(o);
+        case kSteeredCharger:
+            SteeredChargerStep(o);
             return;
-        case kBeam:
-            BeamStep(o);
+        case kSteeredBeam:
+            SteeredBeamStep(o);
             return;
-        case kBurstRing:
+        case kSteeredBurstRing:
             o.BurstRingStep(0.02f, 20);
             return;
-        case kBurstFlare:
+        case kSteeredBurstFlare:
             o.BurstFlareStep(0.1f, 30);
             return;
-        case kBurstCore:
+        case kSteeredBurstCore:
             o.BurstCoreStep(0.01f, 10);
             return;
         default:
@@ -657,42 +652,42 @@ void PieceStep(NimbelObject& o) {
 void StartSteered(NimbelObject& o) {
     shared_objects::EnterChosenSequence(o);
     const int16_t s = o.sequenceIndex;
-    if (s >= kBullet && s <= kLastBullet) {
+    if (s >= kSteeredBullet && s <= kSteeredLastBullet) {
         o.hitCounter = 1;
         o.rotationZ = o.P(0);
         return;
     }
     switch (s) {
-        case kFast:
-        case kWindUp:
+        case kSteeredFast:
+        case kSteeredWindUp:
             o.vx = 10.0f;
-            o.MakeChild(kSteered, NimbelObject::kBehind, 0.0f, 0.0f, kTether);
-            o.MakeChild(kSteered, NimbelObject::kBehind, 0.0f, 0.0f, kCompanion);
+            o.MakeChild(kSteered, NimbelObject::kBehind, 0.0f, 0.0f, kSteeredTether);
+            o.MakeChild(kSteered, NimbelObject::kBehind, 0.0f, 0.0f, kSteeredCompanion);
             break;
-        case kTether:
+        case kSteeredTether:
             o.StartTether();
             break;
-        case kStreak:
-        case kTrail:
+        case kSteeredStreak:
+        case kSteeredTrail:
             o.rotationZ = o.P(0);
             o.SpeedsFrom(o.P(0), o.P(1));
             break;
-        case kGlow:
+        case kSteeredGlow:
             o.StartGlow(2.5f);
             break;
-        case kCharger:
-            o.MakeChild(kSteered, NimbelObject::kFront, 0.0f, 0.0f, kBeam);
+        case kSteeredCharger:
+            o.MakeChild(kSteered, NimbelObject::kFront, 0.0f, 0.0f, kSteeredBeam);
             break;
-        case kBeam:
+        case kSteeredBeam:
             o.OwnerSound(23);
             o.scaleX = 50.0f;
             o.scaleY = 0.1f;
             o.hitCounter = 0;
             break;
-        case kBurstCore:
+        case kSteeredBurstCore:
             o.hitCounter = 1;
-            o.Make(kSteered, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kBurstFlare);
-            o.Make(kSteered, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kBurstRing);
+            o.Make(kSteered, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kSteeredBurstFlare);
+            o.Make(kSteered, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kSteeredBurstRing);
             break;
         default:
             break;
@@ -700,7 +695,7 @@ void StartSteered(NimbelObject& o) {
 }
 
 void UpdateSteered(NimbelObject& o) {
-    if (o.sequenceIndex <= kLastOfStriker) {
+    if (o.sequenceIndex <= kSteeredLastOfStriker) {
         StrikerFrame(o);
         return;
     }
@@ -711,12 +706,10 @@ void UpdateSteered(NimbelObject& o) {
 
 // ---- 859 ----
 
-constexpr int16_t kTetherSpin = 1;
 constexpr int16_t kSparking = 2;
 constexpr int16_t kFallAway = 3;
-constexpr int16_t kThickTether = 4;
 constexpr int16_t kSpinGlow = 5;
-constexpr int16_t kSpark = 6;
+constexpr int16_t kTetherSpark = 6;
 constexpr float kTetherSprite = 256.0f;
 
 bool NimbelHoldsCard(const NimbelObject& o) {
@@ -735,13 +728,13 @@ void RearmAfterFive(NimbelObject& o) {
 
 void StartTetherStriker(NimbelObject& o) {
     shared_objects::EnterChosenSequence(o);
-    if (o.sequenceIndex == kSpark)
+    if (o.sequenceIndex == kTetherSpark)
         SetScale(o, 0.5f + 0.1f * DiceF(10));
 }
 
 void UpdateTetherStriker(NimbelObject& o) {
     const int16_t s = o.sequenceIndex;
-    if (s == kTetherSpin || s == kSparking) {
+    if (s == NimbelObject::kTetherCardStriker || s == kSparking) {
         if (!NimbelHoldsCard(o)) {
             o.SetSequence(kFallAway);
             return;
@@ -753,7 +746,7 @@ void UpdateTetherStriker(NimbelObject& o) {
             if (o.sequenceElapsed % 3 == 0) {
                 const float angle = DiceF(360);
                 const float speed = DiceF(15) + 5.0f;
-                o.Make(o.action, o.x, o.y, o.direction, NimbelObject::kBehind, angle, speed, kSpark);
+                o.Make(o.action, o.x, o.y, o.direction, NimbelObject::kBehind, angle, speed, kTetherSpark);
             }
         }
     }
@@ -761,7 +754,7 @@ void UpdateTetherStriker(NimbelObject& o) {
         case kFallAway:
             o.KnockedAwayFall(10);
             break;
-        case kThickTether:
+        case NimbelObject::kTetherCardTether:
             o.CheckGuardedCount(0);
             o.CheckClashCount(0);
             if (!NimbelHoldsCard(o)) {
@@ -770,7 +763,7 @@ void UpdateTetherStriker(NimbelObject& o) {
             }
             o.SetExtraHitBox(0, -40, TruncToInt(o.scaleX * kTetherSprite), 40,
                              static_cast<int16_t>(TruncToInt(o.rotationZ)), 0, 0);
-            if (o.Tether(kSpark))
+            if (o.Tether(kTetherSpark))
                 return;
             RearmAfterFive(o);
             break;
@@ -787,7 +780,7 @@ void UpdateTetherStriker(NimbelObject& o) {
                 o.FadeGreenBlue(6);
             }
             break;
-        case kSpark:
+        case kTetherSpark:
             o.SpeedsFrom(o.P(0), o.P(1));
             o.P(1) *= 0.95f;
             shared_objects::MultiplyScale(o, 0.99f);

@@ -25,11 +25,11 @@ constexpr int16_t kWalker = 861;
 
 // ---- 860 ----
 
-constexpr int16_t kLunge = 1;
-constexpr int16_t kFade = 2;
-constexpr int16_t kKnockedAway = 3;
-constexpr int16_t kStreak = 4;
-constexpr int16_t kFlash = 5;
+constexpr int16_t kScatterLunge = 1;
+constexpr int16_t kScatterFade = 2;
+constexpr int16_t kScatterKnockedAway = 3;
+constexpr int16_t kScatterStreak = 4;
+constexpr int16_t kScatterFlash = 5;
 
 void StartScatter(NimbelObject& o) {
     o.hitCounter = 1;
@@ -37,33 +37,33 @@ void StartScatter(NimbelObject& o) {
     if (o.sequenceIndex == 0) {
         o.vx = -2.0f;
         o.vy = 0.0f;
-    } else if (o.sequenceIndex == kStreak) {
-        o.Make(kScatterStriker, o.AheadXOf(-140.0f), o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kFlash);
+    } else if (o.sequenceIndex == kScatterStreak) {
+        o.Make(kScatterStriker, o.AheadXOf(-140.0f), o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kScatterFlash);
     }
 }
 
 void UpdateScatter(NimbelObject& o) {
-    if (o.OwnerHurt() && o.sequenceIndex <= kLunge)
-        o.SetSequence(kKnockedAway);
+    if (o.OwnerHurt() && o.sequenceIndex <= kScatterLunge)
+        o.SetSequence(kScatterKnockedAway);
     switch (o.sequenceIndex) {
         case 0:
             o.DirectionalMove();
             break;
-        case kLunge:
-        case kFade:
+        case kScatterLunge:
+        case kScatterFade:
             o.vx = std::max(o.vx - 2.0f, -0.5f);
-            if (o.sequenceIndex == kLunge && o.vx <= 0.0f) {
+            if (o.sequenceIndex == kScatterLunge && o.vx <= 0.0f) {
                 o.hitCounter = 0;
-                o.SetSequence(kFade);
+                o.SetSequence(kScatterFade);
             }
             o.DirectionalMove();
-            if (o.sequenceIndex == kFade)
+            if (o.sequenceIndex == kScatterFade)
                 o.FadeBelow(10);
             break;
-        case kKnockedAway:
+        case kScatterKnockedAway:
             o.KnockedAwayFall(20);
             break;
-        case kStreak:
+        case kScatterStreak:
             o.scaleX += 0.05f;
             o.scaleY *= 0.8f;
             if (o.scaleY <= 0.01f) {
@@ -73,29 +73,29 @@ void UpdateScatter(NimbelObject& o) {
             o.vx = 10.0f;
             o.x = o.AheadXOf(10.0f);
             break;
-        case kFlash:
+        case kScatterFlash:
             shared_objects::AddScale(o, 0.05f);
             o.FadeBelow(30);
             break;
         default:
             break;
     }
-    if (o.Dead() || !o.Animate() || !o.Entered(kLunge))
+    if (o.Dead() || !o.Animate() || !o.Entered(kScatterLunge))
         return;
     o.vx = 25.0f;
     o.OwnerSound(12);
-    o.Make(kScatterStriker, o.AheadXOf(130.0f), o.y + 4.0f, o.direction, o.layer, 0.0f, 0.0f, kStreak);
+    o.Make(kScatterStriker, o.AheadXOf(130.0f), o.y + 4.0f, o.direction, o.layer, 0.0f, 0.0f, kScatterStreak);
 }
 
 // ---- 861 ----
 
 constexpr int16_t kLargeFalling = 0;
 constexpr int16_t kLargeWalking = 1;
-constexpr int16_t kCore = 2;
-constexpr int16_t kRing = 3;
-constexpr int16_t kFlare = 4;
-constexpr int16_t kColumn = 5;
-constexpr int16_t kSpent = 6;
+constexpr int16_t kWalkerCore = 2;
+constexpr int16_t kWalkerRing = 3;
+constexpr int16_t kWalkerFlare = 4;
+constexpr int16_t kWalkerColumn = 5;
+constexpr int16_t kWalkerSpent = 6;
 constexpr int16_t kLeap = 7;
 constexpr int16_t kHop = 8;
 constexpr int16_t kSmallFalling = 9;
@@ -117,11 +117,11 @@ void StartWalker(NimbelObject& o) {
                 o.shadowHeight = o.objectValues[2] - 6.0f;
             }
             break;
-        case kCore:
-            o.Make(kWalker, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kRing);
-            o.Make(kWalker, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kFlare);
+        case kWalkerCore:
+            o.Make(kWalker, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kWalkerRing);
+            o.Make(kWalker, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kWalkerFlare);
             break;
-        case kFlare:
+        case kWalkerFlare:
             o.rotationZ = DiceF(360);
             break;
         default:
@@ -131,12 +131,12 @@ void StartWalker(NimbelObject& o) {
 
 // The walker bursts: shaken, greyed, its spent self up and back, a burst left where it was; on the
 // walk it is first put on its line.
-void Burst(NimbelObject& o, bool ontoLine) {
+void WalkerBurst(NimbelObject& o, bool ontoLine) {
     o.ShakeCamera(10.0f);
     o.filterMode = 1;
-    o.SetSequence(kSpent);
+    o.SetSequence(kWalkerSpent);
     o.shadow = 0;
-    o.Make(kWalker, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kCore);
+    o.Make(kWalker, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, kWalkerCore);
     o.OwnerSound(6);
     if (ontoLine)
         o.y = o.GetFloorHeight() + o.objectValues[2];
@@ -146,7 +146,7 @@ void Burst(NimbelObject& o, bool ontoLine) {
 
 // A walker struck down pops up and spins away.
 void StruckDown(NimbelObject& o) {
-    o.SetSequence(kSpent);
+    o.SetSequence(kWalkerSpent);
     o.vx = 0.0f;
     o.vy = 7.5f;
 }
@@ -223,7 +223,7 @@ bool WalkerStep(NimbelObject& o) {
                 }
             }
             if (Contact(o, 50.0f) || o.y < line || o.life < 0) {
-                Burst(o, true);
+                WalkerBurst(o, true);
                 return false;
             }
             if (o.LeftArea())
@@ -240,7 +240,7 @@ bool WalkerStep(NimbelObject& o) {
                 return false;
             }
             if (Contact(o, 100.0f) || o.life < 0) {
-                Burst(o, false);
+                WalkerBurst(o, false);
                 return false;
             }
             if (o.LeftArea())
@@ -250,26 +250,26 @@ bool WalkerStep(NimbelObject& o) {
         case kHop:
             o.vy -= 0.5f;
             if (o.y + o.vy <= line || Contact(o, 50.0f) || o.y < line || o.life < 0) {
-                Burst(o, false);
+                WalkerBurst(o, false);
                 return false;
             }
             if (o.LeftArea())
                 return false;
             o.DirectionalMove();
             return true;
-        case kCore:
+        case kWalkerCore:
             o.BurstCoreStep(0.01f, 10);
             return true;
-        case kRing:
+        case kWalkerRing:
             o.BurstRingStep(0.02f, 20);
             return true;
-        case kFlare:
+        case kWalkerFlare:
             o.BurstFlareStep(0.1f, 30);
             return true;
-        case kColumn:
-            o.BurstColumnStep(kCore);
+        case kWalkerColumn:
+            o.BurstColumnStep(kWalkerCore);
             return true;
-        case kSpent:
+        case kWalkerSpent:
             o.rotationZ += 15.0f;
             if (shared_objects::Alpha(o) < 6) {
                 o.Die();

@@ -11,6 +11,7 @@
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::Alpha;
@@ -21,15 +22,11 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kFinalStriker = 940;
 constexpr int16_t kFinalPiece = 941;
 constexpr int16_t kFinaleBurst = 942;
-constexpr int16_t kCounterDisplay = 1203;
-constexpr uint8_t kFront = NimbelObject::kFront;
-constexpr uint8_t kBehind = NimbelObject::kBehind;
 constexpr uint8_t kScreenTop = 3;
 
-enum FinalSequence : int16_t { kGrowing = 5, kHover = 6, kMarking = 7, kVolley = 8, kWait = 9, kRoundEnd = 11 };
+enum FinalSequence : int16_t { kGrowing = 5, kHover = 6, kMarking = 7, kFinalVolley = 8, kWait = 9, kRoundEnd = 11 };
 enum PieceSequence : int16_t { kParticle = 0, kMark = 1, kFirstStrike = 2, kLastStrike = 4, kFallingShot = 5 };
 
 // A wait scaled down as the countdown c runs out: the factor of the first row whose limit c does
@@ -66,7 +63,7 @@ bool OpponentStands(const NimbelObject& o) {
 }
 
 // A ring of n particles around the striker, flattened, the near half in front.
-void Ring(NimbelObject& o, int n, float step, float speed) {
+void ShootRing(NimbelObject& o, int n, float step, float speed) {
     for (int i = 0; i < n; ++i) {
         const float a = step * static_cast<float>(i) + DiceF(10);
         const float s = speed + 0.1f * DiceF(25);
@@ -87,7 +84,7 @@ bool CountDown(NimbelObject& o) {
         owner->storyCountdownFrames = 60;
         if (owner->counterDisplayValue >= 0 && owner->counterDisplayValue <= 9) {
             owner->PlaySE(74);
-            o.Make(kCounterDisplay, 320.0f, 130.0f, 1, kScreenTop, 0.0f, 0.0f, 6.0f);
+            o.Make(shared_objects::kCounterDisplay, 320.0f, 130.0f, 1, kScreenTop, 0.0f, 0.0f, 6.0f);
         }
     }
     if (owner->counterDisplayValue > 0)
@@ -117,7 +114,7 @@ bool Grow(NimbelObject& o) {
             o.objectCounters[0] = 1;
             o.sequenceElapsed = 0;
         } else if (o.sequenceElapsed % 15 == 0) {
-            Ring(o, 12, 30.0f, 10.0f);
+            ShootRing(o, 12, 30.0f, 10.0f);
         }
     }
     const int32_t red = static_cast<int32_t>((o.filterColour >> 16) & 0xFFu);
@@ -197,7 +194,7 @@ void UpdateFinalStriker(NimbelObject& o) {
                 return;
             }
             break;
-        case kVolley:
+        case kFinalVolley:
             o.vx = 0.0f;
             break;
         case kWait:
@@ -226,11 +223,11 @@ void UpdateFinalStriker(NimbelObject& o) {
     if (before != kMarking && o.sequenceIndex == kMarking)
         Mark(o);
     // 5.
-    if (o.sequenceIndex == kVolley && FrameStarts(o, 1)) {
+    if (o.sequenceIndex == kFinalVolley && FrameStarts(o, 1)) {
         o.OwnerSound(38);
-        Ring(o, 20, 18.0f, 17.5f);
+        ShootRing(o, 20, 18.0f, 17.5f);
     }
-    if (o.sequenceIndex == kVolley && FrameStarts(o, 2))
+    if (o.sequenceIndex == kFinalVolley && FrameStarts(o, 2))
         Shower(o);
 }
 
@@ -261,7 +258,7 @@ bool StepPiece(NimbelObject& o) {
             o.Die();
             return true;
         }
-        if (striker->sequenceIndex == kVolley && striker->frameIndex == 2) {
+        if (striker->sequenceIndex == kFinalVolley && striker->frameIndex == 2) {
             o.Make(kFinalPiece, o.x, o.y, o.direction, kFront, o.rotationZ, 0.0f, AtDifficulty(kStrikeLook));
             o.Die();
             return true;

@@ -13,6 +13,7 @@
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::Alpha;
@@ -22,13 +23,9 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kRingStriker = 920;
-constexpr int16_t kPatrolStriker = 930;
-constexpr int16_t kBeam = 931;
+constexpr int16_t kPatrolBeam = 931;
 constexpr int16_t kSwarmStriker = 932;
 constexpr int16_t kPatrolSpark = 933;
-constexpr uint8_t kFront = NimbelObject::kFront;
-constexpr uint8_t kBehind = NimbelObject::kBehind;
 
 void ClampSpeeds(NimbelObject& o, float limit) {
     o.vx = std::clamp(o.vx, -limit, limit);
@@ -37,7 +34,14 @@ void ClampSpeeds(NimbelObject& o, float limit) {
 
 // ---- 920 ----
 
-enum RingSequence : int16_t { kExpanding = 0, kGlowing = 1, kRingKnocked = 2, kRingSpent = 3, kBurst = 4, kHalo = 5 };
+enum RingSequence : int16_t {
+    kExpanding = 0,
+    kGlowing = 1,
+    kRingKnocked = 2,
+    kRingSpent = 3,
+    kRingBurst = 4,
+    kHalo = 5
+};
 
 constexpr int16_t kBurstTime[4] = {15, 30, 45, 60};
 constexpr int32_t kBurstAt[4] = {300, 240, 180, 180};
@@ -60,7 +64,7 @@ bool Glowing(NimbelObject& o) {
         o.filterColour = (o.filterColour & 0xFF000000u) | static_cast<uint32_t>(tint) * 0x010101u;
     }
     if (elapsed >= t) {
-        o.Make(kRingStriker, o.x, o.y, o.direction, kFront, 0.0f, 0.1f, static_cast<float>(kBurst));
+        o.Make(kRingStriker, o.x, o.y, o.direction, kFront, 0.0f, 0.1f, static_cast<float>(kRingBurst));
         o.OwnerSound(21);
         o.ShakeCamera(6.0f);
         o.vx = DiceF(10) - 5.0f;
@@ -122,7 +126,7 @@ void UpdateRingStriker(NimbelObject& o) {
                 return;
             o.DirectionalMove();
             break;
-        case kBurst:
+        case kRingBurst:
             BurstStep(o);
             break;
         case kHalo:
@@ -245,8 +249,8 @@ bool Patrol(NimbelObject& o) {
         case kBeamCharge:
             GatherOn(o);
             if (elapsed >= 60) {
-                o.Make(kBeam, PointX(o), PointY(o), o.direction, kFront, 0.0f, 0.0f, AtDifficulty(kBeamLook), 0.0f,
-                       true);
+                o.Make(kPatrolBeam, PointX(o), PointY(o), o.direction, kFront, 0.0f, 0.0f, AtDifficulty(kBeamLook),
+                       0.0f, true);
                 o.NextSequence();
                 o.objectCounters[0] = 0;
                 return true;
@@ -365,7 +369,7 @@ void UpdatePatrolStriker(NimbelObject& o) {
 // ---- 931 ----
 
 enum BeamPart : int16_t { kBeamGlow = 5, kBeamSpark = 7 };
-enum BeamState : int16_t { kOpening = 0, kFiring = 1, kClosing = 2 };
+enum BeamState : int16_t { kRayOpening = 0, kRayFiring = 1, kRayClosing = 2 };
 
 void Anchor(NimbelObject& o, const NimbelObject& striker) {
     o.direction = striker.direction;
@@ -377,38 +381,38 @@ void UpdateBeamRay(NimbelObject& o) {
     int16_t& state = o.objectCounters[0];
     const auto* striker = static_cast<const NimbelObject*>(o.parentObject);
     // 1.
-    if (state != kClosing) {
+    if (state != kRayClosing) {
         if (o.OwnerHurt()) {
             o.Die();
             return;
         }
         if (striker != nullptr && striker->sequenceIndex != kBeamFire)
-            state = kClosing;
+            state = kRayClosing;
     }
     // 2.
-    if (state == kOpening) {
+    if (state == kRayOpening) {
         if (striker == nullptr) {
-            state = kClosing;
+            state = kRayClosing;
             return;
         }
         Anchor(o, *striker);
         o.scaleY += 0.15f;
         if (o.scaleY > 1.0f) {
             o.scaleY = 1.0f;
-            state = kFiring;
+            state = kRayFiring;
             o.hitCounter = 20;
         }
         return;
     }
     // 3.
-    if (state == kFiring) {
+    if (state == kRayFiring) {
         if (o.sequenceElapsed % 2 == 0)
-            o.Make(kBeam, o.x + static_cast<float>(o.direction) * DiceF(960), o.y, o.direction, kFront, 0.0f, 0.0f,
-                   static_cast<float>(kBeamSpark), 0.0f, true);
+            o.Make(kPatrolBeam, o.x + static_cast<float>(o.direction) * DiceF(960), o.y, o.direction, kFront, 0.0f,
+                   0.0f, static_cast<float>(kBeamSpark), 0.0f, true);
         if (striker != nullptr)
             Anchor(o, *striker);
         if (striker == nullptr || striker->objectCounters[0] == 1)
-            state = kClosing;
+            state = kRayClosing;
         o.CheckGuardedCount(0);
         if (o.hitResult != 0 && ++o.objectCounters[1] >= 3) {
             o.objectCounters[1] = 0;
@@ -416,7 +420,7 @@ void UpdateBeamRay(NimbelObject& o) {
         }
     }
     // 4.
-    if (state == kClosing) {
+    if (state == kRayClosing) {
         o.hitCounter = 0;
         o.scaleY *= 0.85f;
         if (o.scaleY <= 0.01f) {
@@ -436,7 +440,7 @@ void UpdateBeamGlow(NimbelObject& o) {
         }
         o.x = beam->x;
         o.y = beam->y;
-        if (beam->objectCounters[0] == kClosing)
+        if (beam->objectCounters[0] == kRayClosing)
             o.objectCounters[0] = 1;
         SetScale(o, 1.0f + 0.2f * static_cast<float>(o.sequenceElapsed & 2));
         if (o.OwnerHurt()) {
@@ -473,7 +477,7 @@ void UpdateBeamSpark(NimbelObject& o) {
 
 // ---- 932 ----
 
-enum SwarmSequence : int16_t { kScatter = 0, kCharge = 1, kSwarmKnocked = 3, kSwarmGlow = 5 };
+enum SwarmSequence : int16_t { kScatter = 0, kSwarmRush = 1, kSwarmKnocked = 3, kSwarmGlow = 5 };
 
 void UpdateSwarmStriker(NimbelObject& o) {
     const int16_t s = o.sequenceIndex;
@@ -495,7 +499,7 @@ void UpdateSwarmStriker(NimbelObject& o) {
         o.SpeedsFrom(o.P(0), o.P(1));
         o.P(1) *= 0.95f;
         o.DirectionalMove();
-    } else if (s == kCharge) {
+    } else if (s == kSwarmRush) {
         if (o.sequenceElapsed == 0)
             o.MakeChild(kSwarmStriker, kFront, 0.0f, 0.0f, static_cast<float>(kSwarmGlow));
         o.CheckGuardedCount(0);
@@ -510,7 +514,7 @@ void UpdateSwarmStriker(NimbelObject& o) {
     } else if (s == kSwarmKnocked) {
         o.KnockedAwayFall(20);
     } else if (s == kSwarmGlow) {
-        o.UpdateGlow(kCharge, 3.0f, 2.5f);
+        o.UpdateGlow(kSwarmRush, 3.0f, 2.5f);
     }
     if (!o.Dead())
         o.Animate();
@@ -526,7 +530,7 @@ void NimbelObject::StartStoryPatrolObject() {
             if (s == kExpanding) {
                 objectValues[1] = x;
                 objectValues[2] = y;
-            } else if (s == kBurst) {
+            } else if (s == kRingBurst) {
                 hitCounter = 1;
                 objectCounters[1] = AtDifficulty(kBurstTime);
                 Make(kRingStriker, x, y, direction, kBehind, 0.0f, 0.2f, static_cast<float>(kHalo));
@@ -540,10 +544,10 @@ void NimbelObject::StartStoryPatrolObject() {
             else if (s == kDebris)
                 SpeedsFrom(P(0), P(1));
             return;
-        case kBeam:
+        case kPatrolBeam:
             hitCounter = 1;
             if (s >= 1 && s <= 3) {
-                MakeChild(kBeam, kFront, 0.0f, 0.0f, static_cast<float>(kBeamGlow));
+                MakeChild(kPatrolBeam, kFront, 0.0f, 0.0f, static_cast<float>(kBeamGlow));
                 OwnerSound(23);
                 scaleX = 50.0f;
                 scaleY = 0.1f;
@@ -573,7 +577,7 @@ void NimbelObject::UpdateStoryPatrolObject() {
         case kPatrolStriker:
             UpdatePatrolStriker(*this);
             return;
-        case kBeam:
+        case kPatrolBeam:
             if (sequenceIndex == kBeamGlow)
                 UpdateBeamGlow(*this);
             else if (sequenceIndex == kBeamSpark)

@@ -14,6 +14,7 @@
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "fighters/nimbel/nimbel_object.h"
 
 using shared_objects::Alpha;
@@ -24,18 +25,21 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kVolleyStriker = 900;
 constexpr int16_t kShot = 901;
 constexpr int16_t kDivePiece = 902;
-constexpr int16_t kLargeStriker = 910;
-constexpr int16_t kThrownBurst = 815;
-constexpr uint8_t kFront = NimbelObject::kFront;
-constexpr uint8_t kBehind = NimbelObject::kBehind;
 constexpr float kAimHeight = 100.0f;
 
 // ---- 900 ----
 
-enum VolleySequence : int16_t { kOut = 0, kTurn = 1, kVolley = 3, kDive = 4, kKnocked = 5, kTether = 6, kPushed = 7 };
+enum VolleySequence : int16_t {
+    kOut = 0,
+    kTurn = 1,
+    kVolleying = 3,
+    kVolleyDive = 4,
+    kKnocked = 5,
+    kVolleyTether = 6,
+    kPushed = 7
+};
 
 struct VolleyValues {
     int16_t shots;
@@ -79,7 +83,7 @@ bool Volley(NimbelObject& o) {
         return true;
     }
     o.FaceOpponent();
-    o.SetSequence(kDive);
+    o.SetSequence(kVolleyDive);
     o.SteerTowardOpponent(0.0f, 180.0f, kAimHeight);
     o.rotationZ = o.P(0);
     return true;
@@ -127,11 +131,11 @@ bool PushedBack(NimbelObject& o) {
         o.hitResult = 0;
     }
     if (o.damageTally > 0) {
-        o.SetSequence(kDive);
+        o.SetSequence(kVolleyDive);
         return true;
     }
     if (o.objectCounters[0] >= 90) {
-        o.SetSequence(kDive);
+        o.SetSequence(kVolleyDive);
         o.layer = kBehind;
         o.FaceOwner();
         return true;
@@ -144,7 +148,7 @@ bool PushedBack(NimbelObject& o) {
 void UpdateVolleyStriker(NimbelObject& o) {
     const int16_t s = o.sequenceIndex;
     // 1.
-    if (s <= kDive && (o.OwnerHurt() || o.life < 0)) {
+    if (s <= kVolleyDive && (o.OwnerHurt() || o.life < 0)) {
         o.SetSequence(kKnocked);
         o.vx *= 0.25f;
         o.vy *= 0.25f;
@@ -169,18 +173,18 @@ void UpdateVolleyStriker(NimbelObject& o) {
             o.NextSequence();
             o.FaceOpponent();
             return;
-        case kVolley:
+        case kVolleying:
             if (Volley(o))
                 return;
             break;
-        case kDive:
+        case kVolleyDive:
             if (Dive(o))
                 return;
             break;
         case kKnocked:
             o.KnockedAwayFall(20);
             break;
-        case kTether:
+        case kVolleyTether:
             if (o.Tether(kKnocked))
                 return;
             break;
@@ -193,7 +197,7 @@ void UpdateVolleyStriker(NimbelObject& o) {
     }
     if (o.Dead() || !o.Animate())
         return;
-    if (o.Entered(kVolley))
+    if (o.Entered(kVolleying))
         o.objectValues[1] = DiceF(7);
 }
 
@@ -229,7 +233,14 @@ void UpdateShot(NimbelObject& o) {
 
 // ---- 902 ----
 
-enum PieceSequence : int16_t { kThrown = 0, kSpent = 1, kBurst = 2, kGlow = 3, kFlash = 4, kTrail = 6 };
+enum DivePieceSequence : int16_t {
+    kPieceThrown = 0,
+    kPieceSpent = 1,
+    kPieceBurst = 2,
+    kPieceGlow = 3,
+    kPieceFlash = 4,
+    kPieceTrail = 6
+};
 
 // A thrown striker: it bursts on the floor or when struck, sticks to the opponent it hits. True
 // when the frame ends.
@@ -253,7 +264,7 @@ bool Thrown(NimbelObject& o) {
             o.objectValues[0] = o.target->x - o.x;
             o.objectValues[1] = o.target->y - o.y;
         }
-        o.SetSequence(kTrail);
+        o.SetSequence(kPieceTrail);
         o.vx = 0.0f;
         o.vy = 0.0f;
         return true;
@@ -269,11 +280,11 @@ void UpdateDivePiece(NimbelObject& o) {
     if (o.Overrun())
         return;
     switch (o.sequenceIndex) {
-        case kThrown:
+        case kPieceThrown:
             if (Thrown(o))
                 return;
             break;
-        case kSpent:
+        case kPieceSpent:
             o.filterMode = 1;
             o.rotationZ += 15.0f;
             if (!o.FadeAtMost(5))
@@ -281,7 +292,7 @@ void UpdateDivePiece(NimbelObject& o) {
             o.vy -= 0.5f;
             o.DirectionalMove();
             break;
-        case kBurst:
+        case kPieceBurst:
             o.CheckGuardedCount(0);
             shared_objects::AddScale(o, -0.01f);
             if (Alpha(o) <= 10) {
@@ -290,13 +301,13 @@ void UpdateDivePiece(NimbelObject& o) {
             }
             o.FadeGreenBlue(10, 0);
             break;
-        case kGlow:
+        case kPieceGlow:
             shared_objects::AddScale(o, 0.02f);
             break;
-        case kFlash:
+        case kPieceFlash:
             shared_objects::AddScale(o, 0.1f);
             break;
-        case kTrail:
+        case kPieceTrail:
             MultiplyScale(o, 0.98f);
             if (!o.FadeGreenBlue(8, 8))
                 return;
@@ -315,10 +326,10 @@ enum LargeSequence : int16_t {
     kSpinUp = 2,
     kStrike = 3,
     kCircle = 4,
-    kRingKnocked = 5,
-    kRingTether = 6,
-    kStreak = 7,
-    kLarge = 9
+    kLargeRingKnocked = 5,
+    kLargeRingTether = 6,
+    kLargeStreak = 7,
+    kLargeForm = 9
 };
 enum DashState : int16_t { kFirstWait = 0, kAiming = 1, kDashing = 2, kResting = 3 };
 
@@ -350,7 +361,7 @@ NimbelObject* Large(NimbelObject& o) {
 void KnockAway(NimbelObject& o) {
     if (o.fighter != nullptr)
         o.fighter->storyObjectCount = static_cast<int16_t>(std::max(0, o.fighter->storyObjectCount - 1));
-    o.SetSequence(kRingKnocked);
+    o.SetSequence(kLargeRingKnocked);
 }
 
 void RingPosition(NimbelObject& o, const NimbelObject& large) {
@@ -404,7 +415,7 @@ bool Ring(NimbelObject& o) {
                 o.rotationZ = large->P(0);
                 o.hitCounter = 1;
                 o.hitResult = 0;
-                o.MakeChild(kLargeStriker, kFront, o.rotationZ, 0.0f, static_cast<float>(kStreak));
+                o.MakeChild(kLargeStriker, kFront, o.rotationZ, 0.0f, static_cast<float>(kLargeStreak));
                 return true;
             }
             o.P(0) += 1.0f;
@@ -489,15 +500,15 @@ void UpdateStreak(NimbelObject& o) {
 
 void UpdateLargeObject(NimbelObject& o) {
     const int16_t s = o.sequenceIndex;
-    if (s == kLarge) {
+    if (s == kLargeForm) {
         if (Dash(o))
             return;
-    } else if (s == kRingKnocked) {
+    } else if (s == kLargeRingKnocked) {
         o.KnockedAwayFall(20);
-    } else if (s == kRingTether) {
-        if (o.Tether(kRingKnocked))
+    } else if (s == kLargeRingTether) {
+        if (o.Tether(kLargeRingKnocked))
             return;
-    } else if (s == kStreak) {
+    } else if (s == kLargeStreak) {
         UpdateStreak(o);
     } else if (Ring(o)) {
         return;
@@ -505,7 +516,7 @@ void UpdateLargeObject(NimbelObject& o) {
     if (o.Dead())
         return;
     // Entering the large striker's sequence by the animation ends what ran before it (a streak).
-    if (o.Animate() && o.Entered(kLarge))
+    if (o.Animate() && o.Entered(kLargeForm))
         o.Die();
 }
 
@@ -604,25 +615,25 @@ void NimbelObject::StartStoryVolleyObject() {
             }
             return;
         case kDivePiece:
-            if (s == kBurst) {
-                Make(kDivePiece, x, y, direction, kFront, 0.0f, 0.0f, static_cast<float>(kGlow));
-                Make(kDivePiece, x, y, direction, kFront, 0.0f, 0.0f, static_cast<float>(kFlash));
+            if (s == kPieceBurst) {
+                Make(kDivePiece, x, y, direction, kFront, 0.0f, 0.0f, static_cast<float>(kPieceGlow));
+                Make(kDivePiece, x, y, direction, kFront, 0.0f, 0.0f, static_cast<float>(kPieceFlash));
                 hitCounter = 1;
-            } else if (s == kFlash) {
+            } else if (s == kPieceFlash) {
                 rotationZ = DiceF(360);
-            } else if (s == kThrown) {
+            } else if (s == kPieceThrown) {
                 SpeedsFrom(P(0), P(1));
                 if (CardLevel(1) >= 2)
                     hitCounter = 1;
             }
             return;
         case kLargeStriker:
-            if (s == kLarge)
+            if (s == kLargeForm)
                 StartLargeStriker(*this);
             else if (s == kSpiral) {
                 objectValues[1] = 15.0f;
                 objectValues[0] = AtDifficulty(kRingGrowth);
-            } else if (s == kStreak)
+            } else if (s == kLargeStreak)
                 rotationZ = P(0);
             return;
         default:

@@ -6,20 +6,14 @@
 //
 // Fields: actionFlags[0] the C button still held (the C normals).
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_action_steps.h"
+#include "fighters/nimbel/nimbel_ids.h"
 
 namespace {
 
-constexpr int16_t kFieldStriker = 801;
-constexpr int16_t kShootingStriker = 803;
-constexpr int16_t kThrownStriker = 805;
-constexpr int16_t kStriker = 849;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-constexpr int32_t kHoldFlash = 62;
 constexpr int32_t kLaunchSound = 2;
-constexpr int kButtonC = 2;
 constexpr int16_t kShotCost = 200;
-constexpr int16_t kCardGain = 30;
+constexpr int16_t kShotCardGain = 30;
 
 struct Shot {
     int16_t object;
@@ -36,7 +30,7 @@ void Launch(Nimbel& f, const Shot& shot, int16_t regenerationDelay) {
     f.PlayCharacterSE(kLaunchSound);
     f.hitResult = 1;
     f.ConsumeSpirit(kShotCost, regenerationDelay);
-    f.AddCardGaugeScaled(kCardGain);
+    f.AddCardGaugeScaled(kShotCardGain);
 }
 void LaunchB(Nimbel& f, const Shot& shot) {
     Launch(f, shot, 45);
@@ -49,21 +43,6 @@ void LaunchC(Nimbel& f, const Shot& shot) {
 void CutSequence2(Nimbel& f, int32_t ticks) {
     if (f.sequenceIndex == 2 && f.sequenceElapsed >= ticks)
         f.NextSequence();
-}
-
-// Landed, the move's own landing sequence on the floor, and true.
-bool LandsInto(Nimbel& f, int16_t sequence) {
-    if (!f.HasLanded())
-        return false;
-    f.SetSequence(sequence);
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-    return true;
-}
-
-void ReleaseDrops(Nimbel& f) {
-    if (f.buttons[kButtonC] == 0)
-        f.actionFlags[0] = 0;
 }
 
 // ---- B ----
@@ -131,7 +110,7 @@ void HoldOrStand(Nimbel& f) {
 // 410, 411, 419.
 void UpdateStandingC(Nimbel& f) {
     f.CheckGroundLost();
-    ReleaseDrops(f);
+    ReleaseDrops(f, kButtonC);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3)) {
@@ -158,7 +137,7 @@ void UpdateStandingC(Nimbel& f) {
 // 412 darts 34 forward in the one tick of its frame 10.
 void UpdateCrouchingC(Nimbel& f) {
     f.CheckGroundLost();
-    ReleaseDrops(f);
+    ReleaseDrops(f, kButtonC);
     if (f.FrameBegins(0, 10))
         f.vx = 0.0f;
     if (f.StepAnimationInto(kActionStand))
@@ -181,7 +160,7 @@ void UpdateJumpingC(Nimbel& f) {
     const bool falling = f.sequenceIndex == 1 && f.frameIndex >= 12;
     if (f.sequenceIndex == kLanding)
         f.CheckGroundLost();
-    ReleaseDrops(f);
+    ReleaseDrops(f, kButtonC);
     if (falling)
         f.vy -= f.ay;
     if ((f.sequenceIndex == 0 || falling) && LandsInto(f, kLanding))

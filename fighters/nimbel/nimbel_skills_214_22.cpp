@@ -12,23 +12,12 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_ids.h"
 
 namespace {
 
-constexpr int16_t kDivingStriker = 820;
-constexpr int16_t kChargingStriker = 821;
-constexpr int16_t kThrowingStriker = 822;
-constexpr int16_t kChainingStriker = 827;
-constexpr int16_t kOrbitingStriker = 830;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 constexpr int16_t kGatheringRegenerationDelay = 45;
-constexpr int32_t kCardGain = 50;
-
-// Skill cards by card - 100.
-constexpr int kCard214Second = 6;
-constexpr int kCard214Third = 10;
-constexpr int kCard22Third = 11;
+constexpr int32_t kSkillCardGain = 50;
 
 // The four diving strikers of one cast: start speeds and the wait before each one's spin.
 struct DivingThrow {
@@ -67,7 +56,7 @@ bool HeldFor(const Nimbel& f, int16_t sequence, int32_t ticks) {
 // Frame 3 of sequence 0: the four diving strikers from the point 120 above him, behind him.
 void TossDivingStrikers(Nimbel& f, bool c) {
     f.PlayCharacterSE(3);
-    f.PaySkill(kCardGain);
+    f.PaySkill(kSkillCardGain);
     f.hitResult = 1;
     for (const DivingThrow& t : c ? kDivingC : kDivingB)
         f.SpawnObject(kDivingStriker, f.x, f.y + 120.0f, f.direction, kBehind, t.vx, t.vy, 0.0f, t.wait);
@@ -117,7 +106,7 @@ void UpdateDivingAir(Nimbel& f) {
 
 // One charging striker at a random point round him, in front of or behind him (three draws in
 // this order: the x offset, the height, the side).
-void ScatterShot(Nimbel& f) {
+void ScatterChargingStriker(Nimbel& f) {
     const float rx = static_cast<float>(static_cast<int32_t>(RandomU32() % 110u) - 60);
     const float ry = static_cast<float>(static_cast<int32_t>(RandomU32() % 170u) + 10);
     const int32_t side = static_cast<int32_t>(RandomInt(100));
@@ -137,7 +126,7 @@ void UpdateChargingB(Nimbel& f) {
     const int32_t level = Level(f, kCard214Second);
     f.CheckGroundLost();
     if ((f.sequenceIndex == 1 || f.sequenceIndex == 2) && ScatterTick(f, 4))
-        ScatterShot(f);
+        ScatterChargingStriker(f);
     if (HeldFor(f, 2, 43 - 3 * level)) {
         f.NextSequence();
         return;
@@ -145,7 +134,7 @@ void UpdateChargingB(Nimbel& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
-        f.PaySkill(kCardGain);
+        f.PaySkill(kSkillCardGain);
     if (f.SequenceBegins(4))
         f.SetAction(kActionStand);
 }
@@ -156,7 +145,7 @@ void UpdateChargingC(Nimbel& f) {
     f.CheckGroundLost();
     if (f.sequenceIndex == 1) {
         if (ScatterTick(f, level + 4))
-            ScatterShot(f);
+            ScatterChargingStriker(f);
         if (f.sequenceElapsed >= 50 + 4 * level) {
             f.NextSequence();
             f.vx = 0.0f;
@@ -167,7 +156,7 @@ void UpdateChargingC(Nimbel& f) {
         return;
     if (f.SequenceBegins(1)) {
         f.vx = 5.0f;
-        f.PaySkill(kCardGain);
+        f.PaySkill(kSkillCardGain);
     }
 }
 
@@ -179,7 +168,7 @@ void UpdateChargingAir(Nimbel& f) {
     if (s == kLanding)
         f.CheckGroundLost();
     if ((s == 1 || s == 2) && ScatterTick(f, c ? kAirScatterC : kAirScatterB))
-        ScatterShot(f);
+        ScatterChargingStriker(f);
     if (HeldFor(f, 2, c ? 50 : 20)) {
         f.NextSequence();
         return;
@@ -198,7 +187,7 @@ void UpdateChargingAir(Nimbel& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
-        f.PaySkill(kCardGain);
+        f.PaySkill(kSkillCardGain);
     if (f.SequenceBegins(kLanding))
         f.SetAction(kActionFall);
 }
@@ -211,7 +200,7 @@ void UpdateThrowingFan(Nimbel& f) {
     if (!f.FrameBegins(0, 3))
         return;
     f.PlayCharacterSE(3);
-    f.PaySkill(kCardGain);
+    f.PaySkill(kSkillCardGain);
     f.hitResult = 1;
     const int32_t level = Level(f, kCard214Third);
     const Fan& fan = kFans[level < 0 ? 0 : level > 4 ? 4 : level];
@@ -240,7 +229,7 @@ void UpdateSending(Nimbel& f) {
         return;
     if (f.SequenceBegins(1)) {
         f.PlayCharacterSE(3);
-        f.PaySkill(kCardGain);
+        f.PaySkill(kSkillCardGain);
     }
 }
 
@@ -260,7 +249,7 @@ void UpdateReleaseGround(Nimbel& f) {
     if (f.FrameBegins(0, 6)) {
         f.PlayCharacterSE(3);
         f.hitResult = 1;
-        f.PaySkill(kCardGain);
+        f.PaySkill(kSkillCardGain);
     }
 }
 
@@ -298,7 +287,7 @@ void UpdateReleaseAir(Nimbel& f) {
     if (f.FrameBegins(0, 6)) {
         f.PlayCharacterSE(3);
         f.hitResult = 1;
-        f.PaySkill(kCardGain);
+        f.PaySkill(kSkillCardGain);
     }
     if (f.FrameBegins(3, 2))
         f.ay = 0.5f;
@@ -311,7 +300,7 @@ void UpdateGathering(Nimbel& f) {
         return;
     if (f.FrameBegins(8)) {
         f.PlayCharacterSE(3);
-        f.PaySkill(kCardGain, kGatheringRegenerationDelay);
+        f.PaySkill(kSkillCardGain, kGatheringRegenerationDelay);
         f.hitResult = 1;
         f.AddOrbiting();
         f.SpawnObject(kOrbitingStriker, f.x, f.y + 120.0f, f.direction, kBehind, 0.0f, 0.0f,
@@ -333,7 +322,7 @@ void UpdateChaining(Nimbel& f) {
         return;
     if (f.SequenceBegins(1)) {
         f.PlayCharacterSE(13);
-        f.PaySkill(kCardGain);
+        f.PaySkill(kSkillCardGain);
         f.hitResult = 1;
         const float d = static_cast<float>(f.direction);
         const float startX = f.AheadX(13.0f);

@@ -10,27 +10,13 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_action_steps.h"
+#include "fighters/nimbel/nimbel_ids.h"
 
 namespace {
 
-constexpr int16_t kHoveringStriker = 810;
-constexpr int16_t kReturningStriker = 811;
-constexpr int16_t kCirclingStriker = 812;
-constexpr int16_t kThrownBurst = 815;
-constexpr int16_t kLobbedBurst = 816;
-constexpr int16_t kWalkingBurst = 817;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-constexpr int32_t kHoldFlash = 62;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 constexpr int16_t kSkillCost = 200;
 constexpr int16_t kSkillRegenerationDelay = 120;
-
-// Skill cards by card - 100.
-constexpr int kCard623 = 1;
-constexpr int kCard623Second = 5;
-constexpr int kCard236Third = 8;
 
 // The C form of each pair of B and C moves.
 bool IsC(const Nimbel& f) {
@@ -41,11 +27,7 @@ bool IsC(const Nimbel& f) {
     return false;
 }
 
-float Draw(uint32_t n) {
-    return static_cast<float>(static_cast<int32_t>(RandomInt(n)));
-}
-
-void Launch(Nimbel& f, int16_t object, float ahead, float up, float p0, float p1, float p2) {
+void LaunchStriker(Nimbel& f, int16_t object, float ahead, float up, float p0, float p1, float p2) {
     f.SpawnObject(object, f.AheadX(ahead), f.y + up, f.direction, kFront, p0, p1, p2);
 }
 
@@ -61,10 +43,10 @@ void UpdateGroundShot(Nimbel& f) {
         return;
     f.hitResult = 1;
     if (returning) {
-        Launch(f, kReturningStriker, 8.0f, 100.0f, IsC(f) ? -45.0f : 0.0f, 25.0f, 0.0f);
+        LaunchStriker(f, kReturningStriker, 8.0f, 100.0f, IsC(f) ? -45.0f : 0.0f, 25.0f, 0.0f);
         f.PlayCharacterSE(10);
     } else {
-        Launch(f, kHoveringStriker, 8.0f, 100.0f, IsC(f) ? -5.0f : 20.0f, 30.0f, 0.0f);
+        LaunchStriker(f, kHoveringStriker, 8.0f, 100.0f, IsC(f) ? -5.0f : 20.0f, 30.0f, 0.0f);
         f.PlayCharacterSE(3);
     }
     f.PaySkill(30);
@@ -93,7 +75,7 @@ void UpdateAirReturning(Nimbel& f) {
     }
     if (f.FrameBegins(0, 6)) {
         f.hitResult = 1;
-        Launch(f, kReturningStriker, 17.0f, 104.0f, IsC(f) ? 45.0f : 0.0f, 25.0f, 0.0f);
+        LaunchStriker(f, kReturningStriker, 17.0f, 104.0f, IsC(f) ? 45.0f : 0.0f, 25.0f, 0.0f);
         f.PlayCharacterSE(10);
         f.PaySkill(30);
     }
@@ -167,8 +149,9 @@ void ThrowRisingVolley(Nimbel& f, bool held) {
     f.AddCardGaugeScaled(50);
     const bool c = IsC(f);
     for (int i = 0; i < f.actionCounters[1]; ++i) {
-        const float a = held ? (c ? Draw(45) - 10.0f : 30.0f + Draw(45)) : (c ? Draw(45) - 30.0f : 20.0f + Draw(45));
-        Launch(f, kThrownBurst, 14.0f, 111.0f, a, 15.0f, 0.0f);
+        const float a = held ? (c ? DrawFloat(45) - 10.0f : 30.0f + DrawFloat(45))
+                             : (c ? DrawFloat(45) - 30.0f : 20.0f + DrawFloat(45));
+        LaunchStriker(f, kThrownBurst, 14.0f, 111.0f, a, 15.0f, 0.0f);
     }
     f.PlayCharacterSE(5);
     f.ConsumeSpirit(kSkillCost, kSkillRegenerationDelay);
@@ -225,9 +208,9 @@ void ThrowLobbedVolley(Nimbel& f, bool held) {
     if (held)
         count = c ? count + 1 : 5;
     for (int i = 0; i < count; ++i) {
-        const float p0 = c ? 9.0f + 0.1f * Draw(60) : 2.0f + 0.1f * Draw(80);
-        const float p1 = 21.0f + 0.1f * Draw(70);
-        Launch(f, kLobbedBurst, 124.0f, 100.0f, p0, p1, 0.0f);
+        const float p0 = c ? 9.0f + 0.1f * DrawFloat(60) : 2.0f + 0.1f * DrawFloat(80);
+        const float p1 = 21.0f + 0.1f * DrawFloat(70);
+        LaunchStriker(f, kLobbedBurst, 124.0f, 100.0f, p0, p1, 0.0f);
     }
     f.PlayCharacterSE(3);
     f.hitResult = 1;

@@ -21,18 +21,14 @@
 // declaration.
 #include "engine/util/random.h"
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_action_steps.h"
+#include "fighters/nimbel/nimbel_ids.h"
 
 namespace {
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 constexpr int8_t kSpellPicture = 3;
 constexpr int16_t kPictureFrames = 2;
 constexpr int kDeclaredFlag = 1;
-
-float Dir(const Nimbel& f) {
-    return static_cast<float>(f.direction);
-}
 
 void Background(Nimbel& f) {
     f.SetSpellBackground(kSpellPicture, kPictureFrames);
@@ -79,7 +75,7 @@ void LeaveHold(Nimbel& f, int32_t holdFrames) {
 }
 
 // A fall of the air cards: true when it landed into `landing` (the tick ends there).
-bool LandsInto(Nimbel& f, int16_t landing) {
+bool FallsInto(Nimbel& f, int16_t landing) {
     f.vy -= f.ay;
     if (!f.HasLanded())
         return false;
@@ -150,7 +146,7 @@ void UpdateBeamCard(Nimbel& f) {
 void UpdateAirBeamCard(Nimbel& f) {
     constexpr int16_t kLanding = 5;
     if (f.sequenceIndex != kLanding) {
-        if (LandsInto(f, kLanding))
+        if (FallsInto(f, kLanding))
             return;
     } else {
         f.CheckGroundLost();
@@ -239,7 +235,7 @@ void UpdateAirCrossCard(Nimbel& f) {
         f.ay = 0.5f;
         return;
     }
-    if ((f.sequenceIndex == 2 || f.sequenceIndex == 3) && LandsInto(f, kLanding))
+    if ((f.sequenceIndex == 2 || f.sequenceIndex == 3) && FallsInto(f, kLanding))
         return;
     if (Ends(f))
         return;
@@ -302,7 +298,7 @@ void UpdateTetherCard(Nimbel& f) {
 
 // One lunging striker at a random spot around him; the first of the scatter always 20 ahead and
 // 100 up (the two draws still made), drawn in front of him or behind by a third draw.
-void ScatterShot(Nimbel& f) {
+void ScatterLungingStriker(Nimbel& f) {
     auto rx = static_cast<int32_t>(RandomU32() % 110u) - 60;
     auto ry = static_cast<int32_t>(RandomU32() % 170u) + 10;
     if (f.sequenceElapsed == 0) {
@@ -320,7 +316,7 @@ void UpdateScatterCard(Nimbel& f) {
     CardFrame(f);
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed % 5 == 0)
-            ScatterShot(f);
+            ScatterLungingStriker(f);
         if (f.sequenceElapsed >= 120) {
             f.NextSequence();
             return;
@@ -350,7 +346,7 @@ void UpdateAirScatterCard(Nimbel& f) {
     Background(f);
     const int16_t s = f.sequenceIndex;
     if ((s == 1 || s == 2) && f.sequenceElapsed % 5 == 0)
-        ScatterShot(f);
+        ScatterLungingStriker(f);
     if (LeaveAt(f, 2, 100))
         return;
     if (s <= 2 && f.opponentFreeze == 0)

@@ -11,46 +11,31 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighter/story_entrances.h"
 #include "fighters/nimbel/nimbel.h"
-#include "game/save/score_data.h"
+#include "fighters/nimbel/nimbel_action_steps.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "game/game_system.h"
 #include "game/music_front.h"
+#include "game/save/score_data.h"
 
 namespace {
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 constexpr uint8_t kScreen = 2;
-constexpr int16_t kVolleyStriker = 900;
-constexpr int16_t kLargeStriker = 910;
-constexpr int16_t kRingStriker = 920;
-constexpr int16_t kPatrolStriker = 930;
-constexpr int16_t kFinalStriker = 940;
 constexpr int16_t kGatheringSpark = 970;
-constexpr int16_t kCardOrnament = 1202;
-constexpr int16_t kCounterDisplay = 1203;
-constexpr int16_t kTimedFade = 1250;
 constexpr int32_t kLandSound = 30;
 constexpr int32_t kRunInSound = 31;
 constexpr float kStageMiddle = 640.0f;
 constexpr int16_t kCountdownSeconds = 60;
 constexpr int16_t kFramesPerSecond = 60;
 
-float Dice(uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
-
-float Dir(const Nimbel& f) {
-    return static_cast<float>(f.direction);
-}
-
 // One gathering spark on a ring of radius 200..599 around the frame's effect point; angle,
 // distance and look are drawn in that order.
 void Scatter(Nimbel& f) {
-    const float a = Dice(360);
-    const float r = 200.0f + Dice(400);
-    const float k = Dice(7);
+    const float a = DrawFloat(360);
+    const float r = 200.0f + DrawFloat(400);
+    const float k = DrawFloat(7);
     const auto pointX = static_cast<float>(f.FramePointX(kFrameSpawnPoint));
     const auto pointY = static_cast<float>(f.FramePointY(kFrameSpawnPoint));
     f.SpawnObject(kGatheringSpark, f.x + Dir(f) * (CosDeg(-a) * r + pointX), f.y - pointY + SinDeg(-a) * r, f.direction,
@@ -99,8 +84,8 @@ void UpdateVolley(Nimbel& f) {
     if (f.SequenceBegins(1)) {
         f.actionCounters[0] = AtDifficulty(kPause);
         f.PlayCharacterSE(2);
-        const float angle = -45.0f - Dice(90);
-        LaunchVolleyStriker(f, angle, 7.0f + Dice(60) / 10.0f);
+        const float angle = -45.0f - DrawFloat(90);
+        LaunchVolleyStriker(f, angle, 7.0f + DrawFloat(60) / 10.0f);
     }
 }
 
@@ -129,8 +114,8 @@ void UpdateScatterVolley(Nimbel& f) {
         const auto spread = static_cast<uint32_t>(TruncToInt(f.actionValues[1] * 10.0f));
         const int32_t strikers = TruncToInt(f.actionValues[0]);
         for (int32_t i = 0; i < strikers; ++i) {
-            const float angle = -60.0f - Dice(120);
-            LaunchVolleyStriker(f, angle, 7.0f + Dice(spread) / 10.0f);
+            const float angle = -60.0f - DrawFloat(120);
+            LaunchVolleyStriker(f, angle, 7.0f + DrawFloat(spread) / 10.0f);
         }
     }
 }
@@ -185,7 +170,7 @@ void UpdateRings(Nimbel& f) {
         return;
     // 7.
     if (f.SequenceBegins(1)) {
-        f.vx = Dice(20) / 10.0f - 10.0f;
+        f.vx = DrawFloat(20) / 10.0f - 10.0f;
         f.vy = 10.0f;
         f.ay = 0.5f;
     }
@@ -222,8 +207,8 @@ void UpdateRelocation(Nimbel& f) {
     // 2.
     if (f.SequenceBegins(1)) {
         f.actionCounters[0] = 0;
-        f.actionValues[0] = f.y <= f.GetFloorHeight() ? 150.0f + Dice(100) : 50.0f + Dice(250);
-        f.actionValues[1] = f.x > kStageMiddle ? 100.0f + Dice(480) : 1180.0f - Dice(480);
+        f.actionValues[0] = f.y <= f.GetFloorHeight() ? 150.0f + DrawFloat(100) : 50.0f + DrawFloat(250);
+        f.actionValues[1] = f.x > kStageMiddle ? 100.0f + DrawFloat(480) : 1180.0f - DrawFloat(480);
         f.direction = f.actionValues[1] >= f.x ? 1 : -1;
     }
     if (f.sequenceIndex < 1)
@@ -303,8 +288,8 @@ void UpdateFinalCard(Nimbel& f) {
         f.storyCardPhase = 1;
         f.gaugeState = 1;
         StartCountdown(f);
-        f.SpawnObject(kCounterDisplay, 180.0f, 130.0f, 1, kScreen, 0.0f, 0.0f, 0.0f);
-        f.SpawnObject(kCardOrnament, f.x, f.y + 100.0f, f.direction, kBehind, 0.0f, 0.0f, 1.0f);
+        f.SpawnObject(shared_objects::kCounterDisplay, 180.0f, 130.0f, 1, kScreen, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(shared_objects::kGaugeOrnament, f.x, f.y + 100.0f, f.direction, kBehind, 0.0f, 0.0f, 1.0f);
         f.SpawnObject(kFinalStriker, f.x, f.y, f.direction, kBehind, 0.0f, 0.0f, 5.0f);
         f.PlayCharacterSE(37);
     }
@@ -324,7 +309,7 @@ void SettleFinalCard(Nimbel& f) {
 void UpdateFinalCardEnd(Nimbel& f) {
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed == 60)
-            f.SpawnObject(kTimedFade, 0.0f, 0.0f, 1, kScreen, 1.0f, 0.0f, 0.0f);
+            f.SpawnObject(shared_objects::kTimedFade, 0.0f, 0.0f, 1, kScreen, 1.0f, 0.0f, 0.0f);
         if (f.sequenceElapsed == 240)
             SettleFinalCard(f);
     }

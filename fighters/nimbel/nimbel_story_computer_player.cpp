@@ -133,7 +133,7 @@ void Rings(Nimbel& f, Memory m) {
 
 // Cards 12..15: the patrol, then the phase signal that its strikers read and jumps toward the
 // middle after pauses of 60..180 frames.
-void Patrol(Nimbel& f, Memory m) {
+void Patrols(Nimbel& f, Memory m) {
     if (m.declared != 0 && f.IsInHurtAction()) {
         m.state = 1;
         m.timer = 60;
@@ -189,7 +189,7 @@ void Nimbel::UpdateStoryComputerInput() {
     else if (card >= 8 && card <= 11)
         Rings(*this, memory);
     else if (card >= 12 && card <= 15)
-        Patrol(*this, memory);
+        Patrols(*this, memory);
     else if (card >= 16 && card <= 19)
         FinalCard(*this, memory);
     // Any other head card: nothing; he stays in what he does.

@@ -1,16 +1,13 @@
 #include "fighter/action_family_table.h"
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/nimbel/nimbel_ids.h"
 #include "game/match_settings.h"
 
 namespace {
 
 constexpr int16_t kSpinPivotX = 0;
 constexpr int16_t kSpinPivotY = 100;
-constexpr int16_t kGuardFlash = 998;
 constexpr int16_t kFullTurn = 360;
-
-// His guard flash stands 60 ahead: 110 up standing, 60 crouching, 100 in the air.
-constexpr CharacterEx::GuardFlashPoints kNimbelGuardFlash = {{60.0f, 60.0f, 60.0f}, {110.0f, 60.0f, 100.0f}};
 
 // Story spell cards 0..15 in groups of four: a quarter of the damage for 0..11 and half for
 // 12..15, the tally doubled (tripled on frames marked 1, six times on frames marked 2); a card of

@@ -126,6 +126,8 @@ public:
     void UpdateStoryAction();
 
     // ---- ombrel_story_computer_player.cpp: the computer players and the scenario codes ----
+    // The story routine's step, in fighterCounters (the story card's declarations name it too).
+    static constexpr int kCpuState = 3;
     void UpdateComputerInput() override;
     void UpdateStoryComputerInput() override;
     bool HandleCharacterScenarioCommand(int32_t code) override;

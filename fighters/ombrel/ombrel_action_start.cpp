@@ -3,6 +3,7 @@
 // action included). Ids she does not list take the common start values.
 #include "fighter/action_start_steps.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
 
 namespace {
 
@@ -10,7 +11,6 @@ constexpr float kWalkSpeed = 4.0f;
 constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightSpeed = 9.0f;
 constexpr float kCarriedSpeed = 0.2f;
-constexpr int32_t kGreyscale = 1;
 
 // The shots begin unfired, the button counted as held.
 void ShotStart(Ombrel& f) {

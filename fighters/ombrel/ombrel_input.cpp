@@ -18,8 +18,8 @@ constexpr float kFarDistance = 180.0f;
 constexpr int16_t kNothing = 0;
 
 // The skill cards 100..111: variant v of move slot k is card 100 + k + 4 v.
-constexpr MoveStarter::CardMoves kSkillCards[] = {
-    {500, 502}, {520, 522},      {540, 542},      {560, kNothing}, {505, 507},      {525, kNothing},
+constexpr MoveStarter::CardMoves kSkillCardMoves[] = {
+    {500, 502},      {520, 522},      {540, 542}, {560, kNothing}, {505, 507},      {525, kNothing},
     {545, kNothing}, {565, kNothing}, {510, 512}, {530, kNothing}, {550, kNothing}, {570, kNothing},
 };
 
@@ -57,7 +57,7 @@ class OmbrelMoveStarter : MoveStarter {
 public:
     explicit OmbrelMoveStarter(Ombrel& fighter) : MoveStarter(fighter), f_(fighter) {
         airDashBackMinSequence_ = 1;
-        skillCards_ = kSkillCards;
+        skillCards_ = kSkillCardMoves;
         spellCards_ = {kGroundSpellCards, kAirSpellCards};
     }
 

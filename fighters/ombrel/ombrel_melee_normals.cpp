@@ -9,12 +9,11 @@
 
 #include "fighter/attack_motion.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
 
 namespace {
 
-constexpr int kButtonA = 0;
 constexpr int16_t kStrike = 848;
-constexpr int32_t kChargeEffect = 62;
 constexpr int32_t kSoundSwing = 28;
 constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kVoiceStrike = 0;

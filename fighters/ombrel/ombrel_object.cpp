@@ -7,6 +7,7 @@
 #include "engine/util/random.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ombrel/ombrel_ids.h"
 
 using shared_objects::DiceF;
 using shared_objects::SetScale;
@@ -14,7 +15,6 @@ using shared_objects::SetScale;
 namespace {
 
 constexpr int16_t kSparkleEmitter = 980;
-constexpr int16_t kGuardFlash = 998;
 constexpr float kGuardFlashSpin = 5.0f;
 
 using StartValues = void (*)(OmbrelObject&);

@@ -7,7 +7,9 @@
 // 2 and 3 sparks.
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ombrel/ombrel_ids.h"
 #include "fighters/ombrel/ombrel_object.h"
+#include "fighters/ombrel/ombrel_object_steps.h"
 
 using shared_objects::AddScale;
 using shared_objects::AsParam;
@@ -21,11 +23,8 @@ using shared_objects::SpawnChild;
 
 namespace {
 
-constexpr int16_t kSphere = 816;
-constexpr int16_t kBall = 817;
 constexpr int16_t kSphereSequence = 12;
 constexpr int16_t kOrbitShot = 16;
-constexpr int16_t kShotLife = 180;
 constexpr float kHandX = 95.0f;
 constexpr float kHandY = 145.0f;
 

@@ -10,7 +10,9 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ombrel/ombrel_ids.h"
 #include "fighters/ombrel/ombrel_object.h"
+#include "fighters/ombrel/ombrel_object_steps.h"
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -27,18 +29,12 @@ namespace {
 
 enum : int16_t {
     kAuraFlash = 0,
-    kPetal = 1,
-    kAura = 2,
+    kAuraPetal = 1,
+    kAuraBody = 2,
 };
-
-constexpr int16_t kBulletSpark = 800;
 
 bool OwnerIn609(const OmbrelObject& o) {
     return o.ownerFighter != nullptr && o.ownerFighter->action == 609;
-}
-
-void FadeInBy(OmbrelObject& o, int32_t step) {
-    SetAlpha(o, std::min(Alpha(o) + step, 255));
 }
 
 // A petal rising at a steep angle from the ground within `spread` of the aura.
@@ -46,7 +42,7 @@ void AuraPetal(OmbrelObject& o, uint32_t speedRange, float minSpeed, float sprea
     const auto angle = -60.0f - DiceF(20);
     const auto speed = DiceF(speedRange) + minSpeed;
     const auto atX = o.x - spread + DiceF(static_cast<uint32_t>(2.0f * spread));
-    Spawn(o, o.action, atX, o.y, o.direction, 1, angle, speed, AsParam(kPetal));
+    Spawn(o, o.action, atX, o.y, o.direction, 1, angle, speed, AsParam(kAuraPetal));
 }
 
 // The aura: fading in and growing while she loops, swelling and scattering petals as she dashes
@@ -158,7 +154,7 @@ void OmbrelObject::StartSpellAura() {
         case kAuraFlash:
             SetScale(*this, DiceF(40) * 0.01f + 0.8f);
             break;
-        case kPetal:
+        case kAuraPetal:
             objectValues[0] = DiceF(7) * 0.1f + 0.3f;
             Fly();
             rotationZ = DiceF(360);
@@ -166,7 +162,7 @@ void OmbrelObject::StartSpellAura() {
             SetScale(*this, DiceF(25) * 0.1f + 0.5f);
             Fly();
             break;
-        case kAura:
+        case kAuraBody:
             SetAlpha(*this, 0);
             break;
         default:
@@ -187,7 +183,7 @@ void OmbrelObject::UpdateSpellAura() {
                 y = ownerFighter->y;
             }
             break;
-        case kPetal:
+        case kAuraPetal:
             vy += 0.1f;
             vx += objectValues[0];
             objectValues[0] *= 0.98f;
@@ -196,7 +192,7 @@ void OmbrelObject::UpdateSpellAura() {
             else if (!shared_objects::FadeOut(*this, 4))
                 return;
             break;
-        case kAura:
+        case kAuraBody:
             if (!UpdateAuraState(*this))
                 return;
             break;
@@ -211,7 +207,7 @@ void OmbrelObject::UpdateSpellAura() {
         End(*this);
         return;
     }
-    if (sequenceIndex == kPetal && sequenceElapsed == 0 && frameTimer == 0 && frameIndex == 0)
+    if (sequenceIndex == kAuraPetal && sequenceElapsed == 0 && frameTimer == 0 && frameIndex == 0)
         End(*this);
 }
 
@@ -288,7 +284,7 @@ void OmbrelObject::UpdateBlade() {
                 for (int i = 0; i < 4; ++i) {
                     const auto angle = DiceF(360);
                     const auto speed = DiceF(50) * 0.1f + 5.0f;
-                    Spawn(*this, kBulletSpark, x, y, direction, 1, angle, speed, AsParam(sequenceIndex - 2));
+                    Spawn(*this, kBullet, x, y, direction, 1, angle, speed, AsParam(sequenceIndex - 2));
                 }
                 End(*this);
                 return;

@@ -10,6 +10,7 @@
 #include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ombrel/ombrel_ids.h"
 #include "fighters/ombrel/ombrel_object.h"
 
 using shared_objects::AddScale;
@@ -23,7 +24,6 @@ namespace {
 constexpr int16_t kBulletLife = 120;
 constexpr int16_t kSlowBulletLife = 60;
 constexpr int16_t kOrbLife = 150;
-constexpr int16_t kTrailTexture = 990;
 
 bool OwnerRuns(const OmbrelObject& o, std::initializer_list<int16_t> actions) {
     if (o.ownerFighter == nullptr)

@@ -9,6 +9,7 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ombrel/ombrel_ids.h"
 #include "fighters/ombrel/ombrel_object.h"
 
 using shared_objects::AsParam;
@@ -22,10 +23,6 @@ using shared_objects::SpawnChild;
 
 namespace {
 
-constexpr int16_t kOrb = 820;
-constexpr int16_t kCore = 821;
-constexpr int16_t kSummon = 822;
-constexpr int16_t kTrailTexture = 990;
 constexpr int16_t kSummonCircling = 3;
 constexpr int16_t kFlash = 5;
 

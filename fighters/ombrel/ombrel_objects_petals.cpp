@@ -5,6 +5,7 @@
 // 827, the hand flare: 0, 2, 3 at her side while the rising strike lasts, 1 sparks.
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ombrel/ombrel_ids.h"
 #include "fighters/ombrel/ombrel_object.h"
 
 using shared_objects::AddScale;
@@ -16,8 +17,6 @@ using shared_objects::SequenceJustBegun;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr int16_t kSparks = 826;
 
 // The end of the frame of the petals and the flare: moved and stepped, no bounds; they end as
 // their animation enters one of the given sequences.

@@ -13,6 +13,7 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ombrel/ombrel_object.h"
+#include "fighters/ombrel/ombrel_object_steps.h"
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -29,7 +30,7 @@ using shared_objects::SpawnChild;
 namespace {
 
 enum : int16_t {
-    kShot = 0,
+    kSealShot = 0,
     kTrailSpark = 1,
     kFallingSpark = 2,
     kMote = 3,
@@ -37,20 +38,9 @@ enum : int16_t {
     kSpark = 5,
     kFastSpark = 6,
     kBlast = 7,
-    kRing = 8,
+    kSealRing = 8,
     kDebris = 9,
 };
-
-bool ClashLost(OmbrelObject& o) {
-    if (o.hitResult != kHitClashOverrun)
-        return false;
-    End(o);
-    return true;
-}
-
-void FadeInBy(OmbrelObject& o, int32_t step) {
-    SetAlpha(o, std::min(Alpha(o) + step, 255));
-}
 
 // The layer of a mote at that angle round the opponent: in front on the near half of its circle.
 uint8_t LayerAt(float angle) {
@@ -142,7 +132,7 @@ void SealBlast(OmbrelObject& o) {
     if (o.fighter != nullptr)
         o.fighter->PlayCharacterSE(54);
     Spawn(o, o.action, o.x, o.y, o.direction, 1, 0.0f, 0.0f, AsParam(kBlast));
-    Spawn(o, o.action, o.x, o.y, o.direction, 1, 0.0f, 0.0f, AsParam(kRing));
+    Spawn(o, o.action, o.x, o.y, o.direction, 1, 0.0f, 0.0f, AsParam(kSealRing));
     for (int i = 0; i < 16; ++i) {
         const auto angle = DiceF(360);
         const auto speed = DiceF(25) + 7.0f;
@@ -156,7 +146,7 @@ void SealBlast(OmbrelObject& o) {
 void OmbrelObject::StartDrainSeal() {
     shared_objects::EnterChosenSequence(*this);
     switch (sequenceIndex) {
-        case kShot:
+        case kSealShot:
             hitCounter = 1;
             break;
         case kTrailSpark:
@@ -187,7 +177,7 @@ void OmbrelObject::UpdateDrainSeal() {
     int16_t& state = objectCounters[0];
     const int32_t e = sequenceElapsed;
     switch (sequenceIndex) {
-        case kShot:
+        case kSealShot:
             if (FlyShot(*this) || Ended(*this))
                 return;
             break;
@@ -248,7 +238,7 @@ void OmbrelObject::UpdateDrainSeal() {
 void OmbrelObject::StartBlastSeal() {
     shared_objects::EnterChosenSequence(*this);
     switch (sequenceIndex) {
-        case kShot:
+        case kSealShot:
         case kBlast:
             hitCounter = 1;
             break;
@@ -289,7 +279,7 @@ void OmbrelObject::UpdateBlastSeal() {
     int16_t& state = objectCounters[0];
     const auto e = static_cast<float>(sequenceElapsed);
     switch (sequenceIndex) {
-        case kShot:
+        case kSealShot:
             if (FlyShot(*this)) {
                 for (int i = 0; i < 8; ++i)
                     SpawnChild(*this, action, x, y, direction, 1, 45.0f * static_cast<float>(i),
@@ -373,7 +363,7 @@ void OmbrelObject::UpdateBlastSeal() {
             if (!FadeFrom(2, 20))
                 return;
             break;
-        case kRing:
+        case kSealRing:
             AddScale(*this, 0.2f);
             if (!FadeFrom(15, 0))
                 return;

@@ -10,7 +10,9 @@
 #include "engine/util/math.h"
 #include "fighter/object_tether.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ombrel/ombrel_ids.h"
 #include "fighters/ombrel/ombrel_object.h"
+#include "fighters/ombrel/ombrel_object_steps.h"
 
 using shared_objects::AddScale;
 using shared_objects::AsParam;
@@ -24,12 +26,7 @@ using shared_objects::SpawnChild;
 
 namespace {
 
-constexpr int16_t kTetherShot = 811;
-constexpr int16_t kStreamShot = 812;
-constexpr int16_t kCarrier = 12;
-constexpr int16_t kTrail = 13;
 constexpr int16_t kNode = 14;
-constexpr int16_t kShotLife = 180;
 constexpr int16_t kBlastAfter = 90;
 
 bool OutOfStage(const OmbrelObject& o) {

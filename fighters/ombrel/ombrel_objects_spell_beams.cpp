@@ -12,6 +12,7 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ombrel/ombrel_object.h"
+#include "fighters/ombrel/ombrel_object_steps.h"
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -28,21 +29,17 @@ using shared_objects::SpawnChild;
 namespace {
 
 enum : int16_t {
-    kBeam = 12,
-    kFlash = 13,
-    kCharge = 14,
-    kRing = 15,
+    kBeamRay = 12,
+    kBeamFlash = 13,
+    kBeamCharge = 14,
+    kBeamRing = 15,
 };
 
 enum : int16_t {
-    kOrb = 1,
+    kSpiralingOrb = 1,
     kOrbFade = 2,
     kOrbTrail = 3,
 };
-
-bool OwnerDown(const OmbrelObject& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->life <= 0;
-}
 
 // The beam fires its shots, its flash and its ring as it appears.
 void FireFromBeam(OmbrelObject& o) {
@@ -51,8 +48,8 @@ void FireFromBeam(OmbrelObject& o) {
         const auto speed = DiceF(20) + 10.0f;
         Spawn(o, o.action, o.x, o.y, o.direction, shared_objects::kLayerBehind, angle, speed, 0.0f);
     }
-    Spawn(o, o.action, o.x, o.y, o.direction, shared_objects::kLayerBehind, 0.0f, 0.0f, AsParam(kFlash));
-    Spawn(o, o.action, o.x, o.y, o.direction, 1, 0.0f, 0.5f, AsParam(kRing));
+    Spawn(o, o.action, o.x, o.y, o.direction, shared_objects::kLayerBehind, 0.0f, 0.0f, AsParam(kBeamFlash));
+    Spawn(o, o.action, o.x, o.y, o.direction, 1, 0.0f, 0.5f, AsParam(kBeamRing));
 }
 
 // While s0 is 0 the beam widens and hits along its length; once she is knocked out it thins away.
@@ -110,10 +107,10 @@ void OmbrelObject::StartSpellBeam() {
     const int16_t s = sequenceIndex;
     if (s <= 3) {
         SetScale(*this, DiceF(4) * 0.1f + 0.8f);
-    } else if (s == kBeam) {
+    } else if (s == kBeamRay) {
         Fly();
         FireFromBeam(*this);
-    } else if (s == kCharge) {
+    } else if (s == kBeamCharge) {
         SetScale(*this, 0.1f);
         freezeExempt = 1;
         objectValues[0] = 1.0f;
@@ -142,17 +139,17 @@ void OmbrelObject::UpdateSpellBeam() {
         UpdateSpark();
     } else if (s <= 11) {
         UpdateGlow();
-    } else if (s == kBeam) {
+    } else if (s == kBeamRay) {
         if (!UpdateBeamBody(*this))
             return;
-    } else if (s == kFlash) {
+    } else if (s == kBeamFlash) {
         MultiplyScale(*this, 0.98f);
         if (scaleX <= 0.55f && !shared_objects::FadeOut(*this, 10))
             return;
-    } else if (s == kCharge) {
+    } else if (s == kBeamCharge) {
         if (!UpdateCharge(*this))
             return;
-    } else if (s == kRing) {
+    } else if (s == kBeamRing) {
         AddScale(*this, P(1));
         P(1) *= 0.85f;
         if (P(1) <= 0.05f)
@@ -167,7 +164,7 @@ void OmbrelObject::UpdateSpellBeam() {
         return;
     }
     shared_objects::Move(*this);
-    if (s == kBeam)
+    if (s == kBeamRay)
         StepWithinSequence();
     else
         shared_objects::StepEndOnWrap(*this);
@@ -175,7 +172,7 @@ void OmbrelObject::UpdateSpellBeam() {
 
 void OmbrelObject::StartSpiralOrb() {
     shared_objects::EnterChosenSequence(*this);
-    if (sequenceIndex == kOrb) {
+    if (sequenceIndex == kSpiralingOrb) {
         objectValues[0] = x;
         objectValues[1] = y;
         hitCounter = 1;
@@ -191,7 +188,7 @@ void OmbrelObject::StartSpiralOrb() {
 void OmbrelObject::UpdateSpiralOrb() {
     int16_t& state = objectCounters[0];
     switch (sequenceIndex) {
-        case kOrb: {
+        case kSpiralingOrb: {
             if (state == 0) {
                 const int32_t alpha = Alpha(*this) + 5;
                 SetAlpha(*this, alpha);

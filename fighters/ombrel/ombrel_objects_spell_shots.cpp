@@ -14,6 +14,7 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ombrel/ombrel_object.h"
+#include "fighters/ombrel/ombrel_object_steps.h"
 
 using shared_objects::AddScale;
 using shared_objects::AsParam;
@@ -29,23 +30,10 @@ using shared_objects::SpawnChild;
 namespace {
 
 constexpr int16_t kWaveShot = 1;
-constexpr int16_t kFallingSpark = 2;
+constexpr int16_t kWaveFallingSpark = 2;
 constexpr int16_t kPuff = 3;
 constexpr int16_t kHeld = 4;
-constexpr int16_t kCarrier = 12;
-constexpr int16_t kTrail = 13;
 constexpr int16_t kCurlFrames = 90;
-
-bool ClashLost(OmbrelObject& o) {
-    if (o.hitResult != kHitClashOverrun)
-        return false;
-    End(o);
-    return true;
-}
-
-bool OwnerDown(const OmbrelObject& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->life <= 0;
-}
 
 bool OpponentDown(const OmbrelObject& o) {
     return o.target != nullptr && o.target->life <= 0;
@@ -62,7 +50,7 @@ void UpdateFallingSpark(OmbrelObject& o) {
 
 void SpentShotSparks(OmbrelObject& o) {
     const auto speed = DiceF(7) + 7.0f;
-    Spawn(o, o.action, o.x, o.y, o.direction, 1, 360.0f, speed, AsParam(kFallingSpark));
+    Spawn(o, o.action, o.x, o.y, o.direction, 1, 360.0f, speed, AsParam(kWaveFallingSpark));
     End(o);
 }
 
@@ -196,7 +184,7 @@ void OmbrelObject::StartWaveShot() {
             objectValues[1] = DiceF(5) + 3.0f;
             break;
         }
-        case kFallingSpark:
+        case kWaveFallingSpark:
             rotationZ = DiceF(360);
             SetScale(*this, DiceF(50) * 0.01f + 1.0f);
             break;
@@ -230,7 +218,7 @@ void OmbrelObject::UpdateWaveShot() {
                 return;
             }
             break;
-        case kFallingSpark:
+        case kWaveFallingSpark:
             UpdateFallingSpark(*this);
             if (Ended(*this))
                 return;
@@ -277,7 +265,7 @@ void OmbrelObject::StartEmitter() {
             objectValues[1] = DiceF(5) + 3.0f;
             break;
         }
-        case kFallingSpark:
+        case kWaveFallingSpark:
             rotationZ = DiceF(360);
             SetScale(*this, DiceF(50) * 0.01f + 1.0f);
             break;
@@ -318,7 +306,7 @@ void OmbrelObject::UpdateEmitter() {
             }
             CheckGuardedCount(10);
             break;
-        case kFallingSpark:
+        case kWaveFallingSpark:
             UpdateFallingSpark(*this);
             if (Ended(*this))
                 return;

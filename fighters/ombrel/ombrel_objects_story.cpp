@@ -11,7 +11,9 @@
 #include "battle/camera.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/ombrel/ombrel_ids.h"
 #include "fighters/ombrel/ombrel_object.h"
+#include "fighters/ombrel/ombrel_object_steps.h"
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -26,26 +28,20 @@ using shared_objects::Spawn;
 
 namespace {
 
-constexpr int16_t kBlossomOrb = 901;
 constexpr int16_t kBlossomShot = 902;
-constexpr int16_t kBulletSpark = 800;
-
-bool OwnerDown(const OmbrelObject& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->life <= 0;
-}
 
 bool OwnerInHover(const OmbrelObject& o) {
     return o.OwnerIn(731, 731);
 }
 
 // Alpha up by `step`; once past `full` it is 255 and true.
-bool FadeInBy(OmbrelObject& o, int32_t step, int32_t full) {
+bool FadeInPast(OmbrelObject& o, int32_t step, int32_t full) {
     const int32_t alpha = Alpha(o) + step;
     SetAlpha(o, alpha > full ? 255 : alpha);
     return alpha > full;
 }
 
-void Trail(OmbrelObject& o, int16_t sequence) {
+void TrailBehind(OmbrelObject& o, int16_t sequence) {
     const float atX = o.NearX(25);
     const float atY = o.NearY(25);
     Spawn(o, o.action, atX, atY, o.direction, shared_objects::kLayerBehind, 0.0f, 0.0f, AsParam(sequence));
@@ -86,7 +82,7 @@ void OmbrelObject::UpdateRingOrb() {
     const int32_t e = sequenceElapsed;
     switch (sequenceIndex) {
         case 0:
-            if (state == 0 && FadeInBy(*this, 10, 245)) {
+            if (state == 0 && FadeInPast(*this, 10, 245)) {
                 state = 1;
                 hitCounter = 1;
             }
@@ -113,7 +109,7 @@ void OmbrelObject::UpdateRingOrb() {
             }
             OnRing(*this, 1.0f);
             if (e % 6 == 0)
-                Trail(*this, 3);
+                TrailBehind(*this, 3);
             break;
         case 1:
             CheckGuardedCount(0);
@@ -138,7 +134,7 @@ void OmbrelObject::UpdateRingOrb() {
                 return;
             }
             if (e % 6 == 0)
-                Trail(*this, 3);
+                TrailBehind(*this, 3);
             break;
         case 2:
             vx = 0.0f;
@@ -154,7 +150,7 @@ void OmbrelObject::UpdateRingOrb() {
             vy += 0.1f;
             break;
         case 4:
-            if (state == 0 && FadeInBy(*this, 10, 245))
+            if (state == 0 && FadeInPast(*this, 10, 245))
                 state = 1;
             else if (state == 1 && (!OwnerIn(710, 710) || ownerFighter->sequenceIndex >= 2))
                 state = 2;
@@ -199,7 +195,7 @@ void OmbrelObject::UpdateBlossomOrb() {
                 return;
             }
             if (sequenceElapsed % 7 == 0)
-                Trail(*this, 3);
+                TrailBehind(*this, 3);
             const bool side = x >= CCameraInstance.viewRight || x <= CCameraInstance.viewLeft;
             const bool topOrFloor = y >= CCameraInstance.viewTop || y <= 0.0f;
             if (side || topOrFloor) {
@@ -316,7 +312,7 @@ void OmbrelObject::UpdateWaveOrb() {
     }
     if (s == 0) {
         circle();
-        if (FadeInBy(*this, 4, 251)) {
+        if (FadeInPast(*this, 4, 251)) {
             hitCounter = 1;
             NextSequence();
             return;
@@ -325,7 +321,7 @@ void OmbrelObject::UpdateWaveOrb() {
         if (sequenceElapsed % 10 == 0) {
             const float angle = DiceF(360);
             const float speed = DiceF(50) * 0.1f + 5.0f;
-            Spawn(*this, kBulletSpark, x, y, direction, 1, angle, speed, 4.0f);
+            Spawn(*this, kBullet, x, y, direction, 1, angle, speed, 4.0f);
         }
         CheckGuardedCount(0);
         CheckClashCount(0);

@@ -11,14 +11,11 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kBullet = 800;
 constexpr int16_t kShot = 801;
-constexpr int32_t kChargeEffect = 62;
 constexpr int16_t kShotCost = 200;
 constexpr int16_t kBulletDelay = 45;
 constexpr int16_t kShotDelay = 60;

@@ -6,12 +6,11 @@
 // since.
 #include "engine/util/random.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
 
 namespace {
 
 constexpr int16_t kBeam = 815;
-constexpr int16_t kSphere = 816;
-constexpr int16_t kBall = 817;
 
 // The hub, then five beams swinging out to their angles; their width by the level of card 101.
 void Beams(Ombrel& f) {

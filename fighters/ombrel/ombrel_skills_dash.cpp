@@ -7,14 +7,13 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
 
 namespace {
 
 constexpr int16_t kPetal = 825;
-constexpr int16_t kSparks = 826;
 constexpr int16_t kFlare = 827;
 constexpr int32_t kDashFlash = 127;
-constexpr uint8_t kLayerBehind = 255;
 constexpr float kCloseEnough = 120.0f;
 
 void DashFlash(Ombrel& f) {
@@ -123,7 +122,7 @@ void UpdateSpin(Ombrel& f) {
 
 // The strike of 570, 571: the flare (strong in the first strike sequence, stronger in the last,
 // plain in the middle one), the lunge.
-void Strike(Ombrel& f, int16_t firstStrike, float speed) {
+void DashStrike(Ombrel& f, int16_t firstStrike, float speed) {
     const int16_t s = f.sequenceIndex;
     const float kind = s == firstStrike ? 2.0f : s == firstStrike + 2 ? 3.0f : 0.0f;
     f.SpawnObject(kFlare, f.x, f.y, f.direction, 1, 0.0f, 0.0f, kind);
@@ -148,7 +147,7 @@ void UpdateRisingStrike(Ombrel& f) {
             return;
         }
         if (f.FrameBegins(8))
-            Strike(f, 0, 8.0f);
+            DashStrike(f, 0, 8.0f);
         return;
     }
     if (f.SequenceBegins(2)) {
@@ -167,7 +166,7 @@ void UpdateRisingStrike(Ombrel& f) {
         return;
     }
     if (f.sequenceIndex >= 2 && f.FrameBegins(1))
-        Strike(f, 2, 12.5f);
+        DashStrike(f, 2, 12.5f);
 }
 
 }  // namespace

@@ -9,18 +9,12 @@
 
 #include "engine/util/math.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
 
 namespace {
 
-constexpr int16_t kOrb = 820;
-constexpr int16_t kCore = 821;
-constexpr int16_t kSummon = 822;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr uint8_t kLayerBehind = 255;
-
-constexpr int16_t kHeld = 101;
-constexpr int16_t kHurled = 71;
+constexpr int16_t kOpponentHeld = 101;
+constexpr int16_t kOpponentHurled = 71;
 constexpr int32_t kWeatherThrow = 4;
 constexpr float kClimbAngle = -45.0f;
 
@@ -119,7 +113,7 @@ void Catch(Ombrel& f, Character* opponent) {
     // Interrupted before the throw, she lets the opponent fall and the camera go.
     f.StartHold();
     if (opponent != nullptr) {
-        opponent->SetAction(kHeld);
+        opponent->SetAction(kOpponentHeld);
         HoldAtPoint(f, *opponent);
     }
     CharacterEx::ForceCameraY(true, f.y);
@@ -137,7 +131,7 @@ void Hurl(Ombrel& f, Character* opponent) {
         opponent->knockbackY = 7.5f;
         opponent->airRecoveryDelay = 6000;
         opponent->comboLimit = 100;
-        opponent->SetAction(kHurled);
+        opponent->SetAction(kOpponentHurled);
         HoldAtPoint(f, *opponent);
     }
     CharacterEx::ForceCameraY(false, 0.0f);
@@ -187,7 +181,7 @@ void UpdateGrab(Ombrel& f) {
         if (f.sequenceElapsed >= 60) {
             f.NextSequence();
             if (opponent != nullptr) {
-                opponent->SetAction(kHeld);
+                opponent->SetAction(kOpponentHeld);
                 HoldAtPoint(f, *opponent);
             }
             return;

@@ -8,12 +8,11 @@
 
 #include "engine/util/math.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
 
 namespace {
 
 constexpr int16_t kFanShot = 810;
-constexpr int16_t kTetherShot = 811;
-constexpr int16_t kStreamShot = 812;
 constexpr int32_t kStreamLength = 30;
 
 bool Backward(const Ombrel& f) {
@@ -104,7 +103,7 @@ void StartStream(Ombrel& f) {
 }
 
 // 510
-void UpdateGroundStream(Ombrel& f) {
+void UpdateGroundStreamSkill(Ombrel& f) {
     if (f.CheckGroundLost())
         return;
     Stream(f);
@@ -117,7 +116,7 @@ void UpdateGroundStream(Ombrel& f) {
 }
 
 // 512: it hangs where it started; a landing in 0 goes on in the landing pose 1.
-void UpdateAirStream(Ombrel& f) {
+void UpdateAirStreamSkill(Ombrel& f) {
     if (f.sequenceIndex == 1 && f.CheckGroundLost())
         return;
     if (f.sequenceIndex == 0 && f.HasLanded()) {
@@ -181,10 +180,10 @@ void Ombrel::UpdateSkillSlot0() {
             UpdateAirThrow(*this);
             return;
         case 510:
-            UpdateGroundStream(*this);
+            UpdateGroundStreamSkill(*this);
             return;
         case 512:
-            UpdateAirStream(*this);
+            UpdateAirStreamSkill(*this);
             return;
         default:
             UpdateLeapStream(*this);

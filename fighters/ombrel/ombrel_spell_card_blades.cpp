@@ -13,16 +13,13 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
+#include "fighters/ombrel/ombrel_spell_card_steps.h"
 
 namespace {
 
-constexpr int8_t kSpellPicture = 2;
-constexpr int16_t kPictureFrames = 2;
-constexpr uint8_t kLayerFront = 1;
 constexpr int16_t kBlade = 869;
-constexpr int16_t kPetal = 859;
 constexpr int32_t kMaxLevel = 4;
-constexpr int32_t kGreyscale = 1;
 constexpr float kFlatten = 0.15f;
 
 struct RingSetUp {
@@ -33,16 +30,12 @@ struct RingSetUp {
     float arms;
 };
 // By L = 1..4.
-constexpr RingSetUp kRings[] = {
+constexpr RingSetUp kBladeRings[] = {
     {100, 6.0f, 150, 0.0f, 8.0f},
     {150, 8.0f, 200, 8.0f, 10.0f},
     {175, 10.0f, 225, 10.0f, 12.0f},
     {200, 12.0f, 250, 12.0f, 14.0f},
 };
-
-float Dir(const Ombrel& f) {
-    return static_cast<float>(f.direction);
-}
 
 int32_t Level(const Ombrel& f) {
     return std::clamp(f.spellUseLevel, 1, kMaxLevel);
@@ -51,7 +44,7 @@ int32_t Level(const Ombrel& f) {
 // 6. Grey, the spin's speed, and the two rings of blades by L.
 void SetUpRings(Ombrel& f) {
     const int32_t level = Level(f);
-    const RingSetUp& row = kRings[level - 1];
+    const RingSetUp& row = kBladeRings[level - 1];
     f.filterMode = kGreyscale;
     f.actionValues[3] = 5.0f;
     f.actionCounters[3] = 0;
@@ -114,7 +107,7 @@ void Petal(Ombrel& f) {
     const auto speed = static_cast<float>(RandomInt(7)) + 15.0f;
     const auto facing = static_cast<int8_t>(RandomInt(100) > 50 ? -1 : 1);
     const float atX = f.x - 300.0f + static_cast<float>(RandomInt(600));
-    f.SpawnObject(kPetal, atX, f.y, facing, kLayerFront, angle, speed, 1.0f);
+    f.SpawnObject(kSpellAura, atX, f.y, facing, kLayerFront, angle, speed, 1.0f);
 }
 
 }  // namespace

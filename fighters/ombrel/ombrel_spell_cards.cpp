@@ -17,13 +17,10 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
+#include "fighters/ombrel/ombrel_spell_card_steps.h"
 
 namespace {
-
-constexpr int8_t kSpellPicture = 2;
-constexpr int16_t kPictureFrames = 2;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 constexpr int16_t kCurlingShot = 850;
 constexpr int16_t kWaveOrb = 851;
@@ -31,15 +28,10 @@ constexpr int16_t kDrainSeal = 852;
 constexpr int16_t kSpiralShot = 853;
 constexpr int16_t kEmitter = 854;
 constexpr int16_t kBlastSeal = 855;
-constexpr int16_t kCarrier = 856;
-constexpr int16_t kBeam = 857;
+constexpr int16_t kSpellCarrier = 856;
+constexpr int16_t kSpellBeam = 857;
 constexpr int16_t kSpiralOrb = 858;
-constexpr int16_t kAura = 859;
 constexpr int16_t kStrikeVisual = 848;
-
-float Dir(const Ombrel& f) {
-    return static_cast<float>(f.direction);
-}
 
 void Picture(Ombrel& f) {
     f.SetSpellBackground(kSpellPicture, kPictureFrames);
@@ -100,7 +92,7 @@ void CurlingRing(Ombrel& f, int16_t object, float slow, float fast) {
 void CarrierRing(Ombrel& f) {
     for (int k = 0; k < 12; ++k) {
         const float a = 30.0f * static_cast<float>(k);
-        f.SpawnObject(kCarrier, RingX(f, a), RingY(f, a), f.direction, kLayerFront, a, 4.0f, 12.0f);
+        f.SpawnObject(kSpellCarrier, RingX(f, a), RingY(f, a), f.direction, kLayerFront, a, 4.0f, 12.0f);
     }
     f.PlayCharacterSE(10);
 }
@@ -284,8 +276,8 @@ void FireBeamPair(Ombrel& f, bool air) {
     const BeamPair& pair = kBeamPairs[f.actionCounters[0]];
     const float angle = pair.angle - static_cast<float>(RandomInt(30)) * 0.1f;
     const float atY = air ? f.y + pair.height : pair.height;
-    f.SpawnObject(kBeam, f.AheadX(pair.along), atY, f.direction, kLayerBehind, angle, 35.0f, 12.0f);
-    f.SpawnObject(kBeam, f.AheadX(-pair.along), atY, f.direction, kLayerFront, angle, 35.0f, 12.0f);
+    f.SpawnObject(kSpellBeam, f.AheadX(pair.along), atY, f.direction, kLayerBehind, angle, 35.0f, 12.0f);
+    f.SpawnObject(kSpellBeam, f.AheadX(-pair.along), atY, f.direction, kLayerFront, angle, 35.0f, 12.0f);
     f.PlayCharacterSE(16);
     ++f.actionCounters[0];
 }
@@ -307,7 +299,7 @@ bool BeamPairs(Ombrel& f, bool air) {
 
 void DeclareBeams(Ombrel& f) {
     f.DeclareSpellCardAt(f.AheadX(-40.0f), f.y + 153.0f);
-    f.SpawnObject(kBeam, f.AheadX(-20.0f), f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 14.0f);
+    f.SpawnObject(kSpellBeam, f.AheadX(-20.0f), f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 14.0f);
 }
 
 void UpdateBeams(Ombrel& f) {
@@ -319,7 +311,7 @@ void UpdateBeams(Ombrel& f) {
         DeclareBeams(f);
 }
 
-void UpdateAirBeams(Ombrel& f) {
+void UpdateAirBeamCard(Ombrel& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 5 && f.CheckGroundLost())
         return;
@@ -355,7 +347,7 @@ void UpdateAuraDash(Ombrel& f) {
     if (f.FrameBegins(0, 1))
         f.DeclareSpellCardAt(f.AheadX(5.0f), f.y + 100.0f);
     if (f.SequenceBegins(1)) {
-        f.SpawnObject(kAura, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 2.0f);
+        f.SpawnObject(kSpellAura, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 2.0f);
         f.PlayCharacterSE(58);
     }
     if (f.FrameBegins(1, 5)) {
@@ -376,7 +368,7 @@ void UpdateAuraDash(Ombrel& f) {
         f.SpawnEffect(127, f.x, f.y, f.direction, -1);
     }
     if (dash % 10 == 1 && dash < 22)
-        f.SpawnObject(kAura, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kSpellAura, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
 }
 
 // ---- 695, 696 ----
@@ -489,7 +481,7 @@ void Ombrel::UpdateSpellCard() {
             UpdateAirCarriers(*this);
             return;
         case 657:
-            UpdateAirBeams(*this);
+            UpdateAirBeamCard(*this);
             return;
         case 695:
             UpdateCardBurst(*this);

@@ -13,16 +13,13 @@
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
 
 namespace {
 
-constexpr uint8_t kLayerBehind = 255;
 constexpr int16_t kRingOrb = 900;
-constexpr int16_t kBlossomOrb = 901;
 constexpr int16_t kAura = 922;
 constexpr float kStageMiddleX = 640.0f;
-// The story routine's step (fighterCounters).
-constexpr int kCpuState = 3;
 
 int32_t Difficulty() {
     return std::clamp(static_cast<int32_t>(BattleStateInstance.difficulty), 0, 3);
@@ -129,7 +126,7 @@ void UpdateStoryLanding(Ombrel& f) {
 
 // ---- 710: rings of nine orbs that close on her hand, then roll at the opponent ----
 
-void Ring(Ombrel& f, bool soundEach) {
+void RingOfOrbs(Ombrel& f, bool soundEach) {
     const auto base = static_cast<float>(RandomInt(360));
     for (int i = 0; i < 9; ++i) {
         if (soundEach || i == 0)
@@ -147,7 +144,7 @@ void UpdateRings(Ombrel& f) {
         const int32_t d = Difficulty();
         const int32_t e = f.sequenceElapsed;
         if (e == 0 || (d >= 2 && e == 60) || (d == 3 && e == 120))
-            Ring(f, d <= 1);
+            RingOfOrbs(f, d <= 1);
         if (e >= kLength[d])
             f.NextSequence();
     }
@@ -279,7 +276,7 @@ void UpdateHover(Ombrel& f) {
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
-        f.DeclareStoryCard(kCpuState);
+        f.DeclareStoryCard(Ombrel::kCpuState);
         f.SpawnObject(kAura, f.x, f.y + 100.0f, f.direction, 1, 0.0f, 0.0f, 4.0f);
         f.SpawnObject(kAura, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 0.0f);
         f.PlayCharacterSE(17);
@@ -296,7 +293,7 @@ void UpdateDeclaration(Ombrel& f) {
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 7))
-        f.DeclareStoryCard(kCpuState);
+        f.DeclareStoryCard(Ombrel::kCpuState);
 }
 
 void UpdateDropEntrance(Ombrel& f) {

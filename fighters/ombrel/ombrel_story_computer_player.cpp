@@ -18,8 +18,6 @@
 
 namespace {
 
-enum CpuField { kCpuState = 3 };
-
 constexpr int16_t kHop = 701;
 constexpr int16_t kRings = 710;
 constexpr int16_t kBlossom = 720;
@@ -49,7 +47,7 @@ void Hop(Ombrel& f) {
     }
     f.storyJump[2] = 0.3f;
     f.SetAction(kHop);
-    f.fighterCounters[kCpuState] = 2;
+    f.fighterCounters[Ombrel::kCpuState] = 2;
 }
 
 // Toward the middle of the stage from near a side, a coin toss from the middle.
@@ -64,7 +62,7 @@ void Teleport(Ombrel& f) {
     else
         ahead = RandomInt(100) <= 50;
     f.SetAction(ahead ? kTeleportAhead : kTeleportBack);
-    f.fighterCounters[kCpuState] = 1;
+    f.fighterCounters[Ombrel::kCpuState] = 1;
 }
 
 // 731, sequence 2: after every pause of 180 frames a series of rings 30 frames apart, more of them

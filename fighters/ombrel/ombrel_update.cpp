@@ -1,11 +1,11 @@
 #include "fighter/action_family_table.h"
 #include "fighters/ombrel/ombrel.h"
+#include "fighters/ombrel/ombrel_ids.h"
 
 namespace {
 
 constexpr int16_t kSpinPivotX = 0;
 constexpr int16_t kSpinPivotY = 90;
-constexpr int16_t kGuardFlash = 998;
 
 using F = Ombrel::HandlerFamily;
 constexpr ActionFamilyRange<F> kDispatch[] = {

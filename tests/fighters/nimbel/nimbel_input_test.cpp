@@ -22,7 +22,7 @@ constexpr uint32_t k214B = 0x20, k214C = 0x40;
 constexpr uint32_t k623B = 0x200, k623C = 0x400;
 constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 
-enum Button { kNone = -1, kA = 0, kB = 1, kC = 2 };
+enum Button { kNoPress = -1, kPressA = 0, kPressB = 1, kPressC = 2 };
 
 // A Nimbel whose every move in the pattern counts as having code.
 class CodedNimbel : public Nimbel {
@@ -40,8 +40,8 @@ struct Situation {
     int16_t spirit = 1000;
     int32_t stickX = 0;
     int32_t stickY = 0;
-    Button button = kNone;  // on its second frame held
-    Button second = kNone;
+    Button button = kNoPress;  // on its second frame held
+    Button second = kNoPress;
     bool far = false;  // the opponent 200 away instead of 80
     int16_t seal = 0;
     int16_t timeStop = 0;
@@ -88,9 +88,9 @@ struct MoveStarterArena : NimbelArena<F> {
         for (int32_t& released : o.releasedButtons)
             released = 0;
         o.ClearButtonBuffer();
-        if (s.button != kNone)
+        if (s.button != kNoPress)
             o.buttons[s.button] = 2;
-        if (s.second != kNone)
+        if (s.second != kNoPress)
             o.buttons[s.second] = 2;
         o.specialCommands = s.commands;
         o.movementCommands = 0;
@@ -116,49 +116,49 @@ using NimbelSkillStarter = MoveStarterArena<CodedNimbel>;
 
 TEST_F(NimbelMoveStarter, TheNormalsFollowTheStickTheAirTheChainTheDashAndTheSpirit) {
     const Case cases[] = {
-        {"A near", {.button = kA}, 300},
-        {"A far (more than 140 away)", {.button = kA, .far = true}, 301},
-        {"forward A", {.stickX = 1, .button = kA}, 302},
-        {"down A", {.stickY = 1, .button = kA}, 303},
-        {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},
-        {"back A", {.stickX = -1, .button = kA}, 330},
-        {"back A again after it connected", {.running = 330, .hitResult = 1, .stickX = -1, .button = kA}, 330},
-        {"down-back A is a down A", {.stickX = -1, .stickY = 1, .button = kA}, 303},
-        {"A out of the dash", {.running = 200, .stickX = 1, .button = kA}, 305},
-        {"A after close A connected", {.running = 300, .hitResult = 1, .button = kA}, 320},
-        {"A after the second A connected", {.running = 320, .hitResult = 1, .button = kA}, 321},
-        {"A after the third A connected", {.running = 321, .hitResult = 1, .button = kA}, 322},
-        {"A in an attack that has not connected", {.running = 300, .button = kA}, 300},
-        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = kA}, 300},
-        {"air A", {.air = true, .running = 9, .button = kA}, 306},
-        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = kA}, 307},
-        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = kA}, 308},
-        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = kA}, 309},
-        {"air up-forward A is no up A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
-        {"B", {.button = kB}, 400},
-        {"forward B", {.stickX = 1, .button = kB}, 401},
-        {"down B", {.stickY = 1, .button = kB}, 402},
-        {"down-forward B", {.stickX = 1, .stickY = 1, .button = kB}, 402},
-        {"B out of the dash", {.running = 200, .stickX = 1, .button = kB}, 408},
-        {"B out of the dash needs no spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
-        {"B without spirit", {.spirit = 150, .button = kB}, 0},
-        {"B without spirit hands over to A", {.spirit = 150, .button = kB, .second = kA}, 300},
-        {"air B", {.air = true, .running = 9, .button = kB}, 404},
-        {"air forward B", {.air = true, .running = 9, .stickX = 1, .button = kB}, 405},
-        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
-        {"C", {.button = kC}, 410},
-        {"forward C", {.stickX = 1, .button = kC}, 411},
-        {"back C", {.stickX = -1, .button = kC}, 419},
-        {"down C", {.stickY = 1, .button = kC}, 412},
-        {"C out of the dash", {.running = 200, .stickX = 1, .button = kC}, 418},
-        {"C without spirit", {.spirit = 199, .button = kC}, 0},
-        {"air C", {.air = true, .running = 9, .button = kC}, 414},
-        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kC}, 415},
-        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
-        {"air down-forward C", {.air = true, .running = 9, .stickX = 1, .stickY = 1, .button = kC}, 416},
-        {"a frame that takes movement only", {.flags = kForce, .button = kA}, 0},
-        {"the time stop leaves only movement", {.button = kA, .timeStop = 30}, 0},
-        {"the seal leaves the normals", {.button = kA, .seal = 60}, 300},
+        {"A near", {.button = kPressA}, 300},
+        {"A far (more than 140 away)", {.button = kPressA, .far = true}, 301},
+        {"forward A", {.stickX = 1, .button = kPressA}, 302},
+        {"down A", {.stickY = 1, .button = kPressA}, 303},
+        {"down-forward A", {.stickX = 1, .stickY = 1, .button = kPressA}, 304},
+        {"back A", {.stickX = -1, .button = kPressA}, 330},
+        {"back A again after it connected", {.running = 330, .hitResult = 1, .stickX = -1, .button = kPressA}, 330},
+        {"down-back A is a down A", {.stickX = -1, .stickY = 1, .button = kPressA}, 303},
+        {"A out of the dash", {.running = 200, .stickX = 1, .button = kPressA}, 305},
+        {"A after close A connected", {.running = 300, .hitResult = 1, .button = kPressA}, 320},
+        {"A after the second A connected", {.running = 320, .hitResult = 1, .button = kPressA}, 321},
+        {"A after the third A connected", {.running = 321, .hitResult = 1, .button = kPressA}, 322},
+        {"A in an attack that has not connected", {.running = 300, .button = kPressA}, 300},
+        {"A in a caught attack (result 3)", {.running = 300, .hitResult = 3, .button = kPressA}, 300},
+        {"air A", {.air = true, .running = 9, .button = kPressA}, 306},
+        {"air forward A", {.air = true, .running = 9, .stickX = 1, .button = kPressA}, 307},
+        {"air down A", {.air = true, .running = 9, .stickY = 1, .button = kPressA}, 308},
+        {"air up A", {.air = true, .running = 9, .stickY = -1, .button = kPressA}, 309},
+        {"air up-forward A is no up A", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kPressA}, 306},
+        {"B", {.button = kPressB}, 400},
+        {"forward B", {.stickX = 1, .button = kPressB}, 401},
+        {"down B", {.stickY = 1, .button = kPressB}, 402},
+        {"down-forward B", {.stickX = 1, .stickY = 1, .button = kPressB}, 402},
+        {"B out of the dash", {.running = 200, .stickX = 1, .button = kPressB}, 408},
+        {"B out of the dash needs no spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kPressB}, 408},
+        {"B without spirit", {.spirit = 150, .button = kPressB}, 0},
+        {"B without spirit hands over to A", {.spirit = 150, .button = kPressB, .second = kPressA}, 300},
+        {"air B", {.air = true, .running = 9, .button = kPressB}, 404},
+        {"air forward B", {.air = true, .running = 9, .stickX = 1, .button = kPressB}, 405},
+        {"air down B", {.air = true, .running = 9, .stickY = 1, .button = kPressB}, 406},
+        {"C", {.button = kPressC}, 410},
+        {"forward C", {.stickX = 1, .button = kPressC}, 411},
+        {"back C", {.stickX = -1, .button = kPressC}, 419},
+        {"down C", {.stickY = 1, .button = kPressC}, 412},
+        {"C out of the dash", {.running = 200, .stickX = 1, .button = kPressC}, 418},
+        {"C without spirit", {.spirit = 199, .button = kPressC}, 0},
+        {"air C", {.air = true, .running = 9, .button = kPressC}, 414},
+        {"air forward C", {.air = true, .running = 9, .stickX = 1, .button = kPressC}, 415},
+        {"air down C", {.air = true, .running = 9, .stickY = 1, .button = kPressC}, 416},
+        {"air down-forward C", {.air = true, .running = 9, .stickX = 1, .stickY = 1, .button = kPressC}, 416},
+        {"a frame that takes movement only", {.flags = kForce, .button = kPressA}, 0},
+        {"the time stop leaves only movement", {.button = kPressA, .timeStop = 30}, 0},
+        {"the seal leaves the normals", {.button = kPressA, .seal = 60}, 300},
     };
     for (const int8_t facing : {int8_t{1}, int8_t{-1}})
         for (const Case& c : cases)

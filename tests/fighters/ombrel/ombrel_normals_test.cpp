@@ -12,9 +12,9 @@
 namespace ombrel_test {
 namespace {
 
-constexpr int kA = 1;
-constexpr int kB = 2;
-constexpr int kC = 3;
+constexpr int kPadA = 1;
+constexpr int kPadB = 2;
+constexpr int kPadC = 3;
 
 struct OmbrelNormals : OmbrelFixture {
     // Button 1..3 (A, B, C) held for the next 200 frames, or nothing pressed.
@@ -31,7 +31,7 @@ TEST_F(OmbrelNormals, ForwardAHeldThroughFrameFourLungesFromSequenceOne) {
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held ? "held" : "tapped");
         Ombrel& o = Start();
-        Hold(held, kA);
+        Hold(held, kPadA);
         o.SetAction(302);
         for (int frame = 0; frame < 120 && o.action == 302 && o.sequenceIndex == 0 && o.frameIndex < 4; ++frame)
             harness.Step();
@@ -55,7 +55,7 @@ TEST_F(OmbrelNormals, SweepHeldStrikesAgainAndEndsCrouched) {
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held ? "held" : "tapped");
         Ombrel& o = Start();
-        Hold(held, kA);
+        Hold(held, kPadA);
         o.SetAction(304);
         bool second = false;
         for (int frame = 0; frame < 200 && o.action == 304; ++frame) {
@@ -118,7 +118,7 @@ TEST_F(OmbrelNormals, TheBVolleyFiresThreeOrFourFansTenFramesApart) {
         Ombrel& o = Start();
         dummy->x = 700.0f;
         o.spirit = 1000;
-        Hold(held, kB);
+        Hold(held, kPadB);
         o.SetAction(400);
         std::vector<int> volleyFrames;
         std::vector<float> spreads;
@@ -164,7 +164,7 @@ TEST_F(OmbrelNormals, TheCStreamFiresSixOrTenShots) {
         Ombrel& o = Start();
         dummy->x = 1000.0f;
         o.spirit = 1000;
-        Hold(held, kC);
+        Hold(held, kPadC);
         o.SetAction(410);
         std::vector<int> shotFrames;
         for (int frame = 1; frame <= 200 && o.action == 410; ++frame) {

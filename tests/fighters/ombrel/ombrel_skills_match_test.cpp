@@ -17,6 +17,9 @@ namespace ombrel_test {
 namespace {
 
 using namespace test_support::pad;
+// The buttons by their namespace: the move-starter tables of the other tests name buttons kA..kC
+// too.
+namespace pad = test_support::pad;
 
 // Each direction of the path held three frames, then its last one with the button.
 std::vector<InputWord> Motion(std::initializer_list<InputWord> path, InputWord button) {
@@ -44,22 +47,22 @@ using OmbrelSkillsInAMatch = test_support::FighterMatchArena<Ombrel>;
 
 TEST_F(OmbrelSkillsInAMatch, EachSpecialMoveHurtsTheOpponent) {
     ExpectEachHurts({
-        {"the fan", QuarterBack(kB), 500, {300.0f}},
-        {"the fan behind her", QuarterBack(kC), 501, {300.0f}},
-        {"the tethered shots", QuarterBack(kB), 505, {300.0f, 0.0f, 0.0f, 4}},
-        {"the stream", QuarterBack(kB), 510, {150.0f, 0.0f, 0.0f, 8}},
-        {"the leap with the stream", QuarterBack(kC), 511, {100.0f, 0.0f, 0.0f, 8}},
-        {"the beams", QuarterForward(kB), 520, {200.0f}},
-        {"the wide beams", QuarterForward(kC), 521, {200.0f}},
-        {"the sphere", QuarterForward(kB), 525, {250.0f, 0.0f, 0.0f, 5}},
-        {"the hopping balls", QuarterForward(kB), 530, {250.0f, 0.0f, 0.0f, 9}},
-        {"the orbs", Sinking(kB), 540, {200.0f}},
-        {"the steered core", Sinking(kB), 545, {250.0f, 0.0f, 0.0f, 6}},
-        {"the grab", Sinking(kB), 550, {70.0f, 0.0f, 160.0f, 10}},
-        {"the dash strike", Rising(kB), 560, {250.0f}},
-        {"the spin", Rising(kB), 565, {80.0f, 0.0f, 0.0f, 7}},
-        {"the rising strike", Rising(kB), 570, {80.0f, 0.0f, 0.0f, 11}},
-        {"the air fan", QuarterBack(kB), 502, {300.0f, 150.0f}},
+        {"the fan", QuarterBack(pad::kB), 500, {300.0f}},
+        {"the fan behind her", QuarterBack(pad::kC), 501, {300.0f}},
+        {"the tethered shots", QuarterBack(pad::kB), 505, {300.0f, 0.0f, 0.0f, 4}},
+        {"the stream", QuarterBack(pad::kB), 510, {150.0f, 0.0f, 0.0f, 8}},
+        {"the leap with the stream", QuarterBack(pad::kC), 511, {100.0f, 0.0f, 0.0f, 8}},
+        {"the beams", QuarterForward(pad::kB), 520, {200.0f}},
+        {"the wide beams", QuarterForward(pad::kC), 521, {200.0f}},
+        {"the sphere", QuarterForward(pad::kB), 525, {250.0f, 0.0f, 0.0f, 5}},
+        {"the hopping balls", QuarterForward(pad::kB), 530, {250.0f, 0.0f, 0.0f, 9}},
+        {"the orbs", Sinking(pad::kB), 540, {200.0f}},
+        {"the steered core", Sinking(pad::kB), 545, {250.0f, 0.0f, 0.0f, 6}},
+        {"the grab", Sinking(pad::kB), 550, {70.0f, 0.0f, 160.0f, 10}},
+        {"the dash strike", Rising(pad::kB), 560, {250.0f}},
+        {"the spin", Rising(pad::kB), 565, {80.0f, 0.0f, 0.0f, 7}},
+        {"the rising strike", Rising(pad::kB), 570, {80.0f, 0.0f, 0.0f, 11}},
+        {"the air fan", QuarterBack(pad::kB), 502, {300.0f, 150.0f}},
     });
 }
 

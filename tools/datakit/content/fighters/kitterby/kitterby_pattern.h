@@ -8,6 +8,21 @@
 
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
+// A sequence that holds (loops) until its handler moves on, or runs once.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// An object's sequence of `frames` frames of 3, hitting with `hit` unless it is null.
+inline PatternSequence Runs(int frames, bool loop, const stand_in_pattern::ObjectHit* hit = nullptr) {
+    PatternSequence sequence;
+    sequence.loop = loop ? 1 : 0;
+    for (int i = 0; i < frames; ++i) {
+        sequence.frames.push_back(stand_in_pattern::ObjectFrame(hit));
+        sequence.frames.back().duration = 3;
+    }
+    return sequence;
+}
+
 // kitterby_pattern_movement.cpp: 0-10, 197-204, 206-212, 214, 215, 217-226.
 void AddKitterbyMovementActions(PatternManifest& manifest);
 // kitterby_pattern_normals.cpp: the A normals 300-310, 320-322, 330-332.

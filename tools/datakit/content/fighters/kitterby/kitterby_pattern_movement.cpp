@@ -15,9 +15,6 @@ using namespace stand_in_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 // A frame of the pose marked with a posture.
 PatternFrame PostureFrame(Pose pose, int16_t duration, int16_t posture) {
     PatternFrame frame = PoseFrame(pose, duration, kStateFree);

@@ -9,9 +9,6 @@ using namespace stand_in_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr ObjectHit kSplashHit{{-60, -80, 80, 10}, 200, 10, 4};
 constexpr ObjectHit kBoxHit{{-40, -120, 100, 0}, 300, 12, 6};
 

@@ -14,7 +14,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kShotLevel = 20;
-constexpr bool kLoop = true;
 
 constexpr Hit kBodyHit{{0, -140, 150, -20}, 450, 850, 16, 8, 1, 450, kMid | kMayCounter};
 

@@ -12,8 +12,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kSkillLevel = 30;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 PatternSequence Posed(Pose pose, int frames, int16_t duration = 3, bool loop = false) {
     return Timed(pose, frames, duration, 0, 0, nullptr, kSkillLevel, loop);
@@ -176,7 +174,7 @@ constexpr ObjectHit kRainbowHit{{-30, -30, 30, 30}, 300, 16, 6};
 // the blade 816 (drawn out, then turning) and the rainbow orb 817 (charge, colour ring, an
 // unused 2 that ends the ring, flash ring, the homing shot, the trail).
 constexpr ObjectHit kSlamHit{{-120, -160, 120, 20}, 450, 18, 8};
-constexpr ObjectHit kShardHit{{-25, -25, 25, 25}, 120, 10, 4};
+constexpr ObjectHit kSkillShardHit{{-25, -25, 25, 25}, 120, 10, 4};
 constexpr ObjectHit kBoltHit{{-30, -40, 30, 40}, 200, 12, 5};
 
 // A piece that lives for its one frame.
@@ -190,9 +188,10 @@ PatternSequence OneFrame(int16_t duration, const ObjectHit* hit = nullptr) {
 void AddThirdSlotObjects(PatternManifest& manifest) {
     manifest.actions.push_back({820, {Run(8, kOnce, &kSlamHit, 4), OneFrame(45), OneFrame(50), OneFrame(50), OneFrame(50),
                                       OneFrame(30, &kSlamHit), OneFrame(30, &kSlamHit)}});
-    manifest.actions.push_back({821, {Run(2, kLoop, &kShardHit), Run(2, kLoop, &kShardHit), Run(2, kLoop),
-                                      Run(2, kLoop), Run(2, kLoop, &kShardHit), Run(2, kLoop, &kShardHit),
-                                      Run(2, kLoop), Run(2, kLoop, &kBoltHit), Run(2, kLoop, &kBoltHit)}});
+    manifest.actions.push_back({821,
+                                {Run(2, kLoop, &kSkillShardHit), Run(2, kLoop, &kSkillShardHit), Run(2, kLoop),
+                                 Run(2, kLoop), Run(2, kLoop, &kSkillShardHit), Run(2, kLoop, &kSkillShardHit),
+                                 Run(2, kLoop), Run(2, kLoop, &kBoltHit), Run(2, kLoop, &kBoltHit)}});
     manifest.actions.push_back({822, {Run(2, kLoop), Run(2, kLoop), Run(2, kLoop), Run(2, kLoop), Run(1, kOnce),
                                       Run(1, kOnce), Run(2, kLoop), Run(2, kLoop)}});
 }

@@ -12,8 +12,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelCard = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 PatternSequence Card(Pose pose, int frames, int16_t duration = 3, bool loop = false) {
     PatternSequence sequence = Timed(pose, frames, duration, 0, 0, nullptr, kLevelCard, loop);
@@ -104,46 +102,39 @@ void AddCards(PatternManifest& manifest) {
     manifest.actions.push_back({696, {Timed(kPoseWalk, 9, 3, 4, 3, &kGuardStrike, kLevelCard)}});
 }
 
-constexpr ObjectHit kBladeHit{{-90, -60, 90, 60}, 150, 12, 5};
-constexpr ObjectHit kDropHit{{-25, -25, 25, 25}, 120, 10, 4};
-constexpr ObjectHit kSeedHit{{-30, -30, 30, 30}, 150, 12, 4};
-constexpr ObjectHit kDiscHit{{-40, -40, 40, 40}, 180, 12, 5};
+constexpr ObjectHit kCardBladeHit{{-90, -60, 90, 60}, 150, 12, 5};
+constexpr ObjectHit kCardDropHit{{-25, -25, 25, 25}, 120, 10, 4};
+constexpr ObjectHit kCardSeedHit{{-30, -30, 30, 30}, 150, 12, 4};
+constexpr ObjectHit kCardDiscHit{{-40, -40, 40, 40}, 180, 12, 5};
 constexpr ObjectHit kCatchHit{{-40, -40, 40, 40}, 100, 12, 4};
-constexpr ObjectHit kTornadoHit{{-70, -300, 70, 0}, 150, 12, 5};
+constexpr ObjectHit kCardTornadoHit{{-70, -300, 70, 0}, 150, 12, 5};
 constexpr ObjectHit kCrashHit{{-150, -150, 150, 150}, 400, 16, 6};
 constexpr ObjectHit kStreamBladeHit{{-60, -120, 60, 0}, 120, 10, 4};
 constexpr ObjectHit kCometHit{{-50, -60, 50, 60}, 200, 12, 5};
-constexpr ObjectHit kHueOrbHit{{-30, -30, 30, 30}, 120, 10, 4};
+constexpr ObjectHit kCardHueOrbHit{{-30, -30, 30, 30}, 120, 10, 4};
 constexpr ObjectHit kHomingOrbHit{{-50, -50, 50, 50}, 250, 14, 5};
-constexpr ObjectHit kColumnHit{{-40, -200, 40, 0}, 200, 12, 5};
-constexpr ObjectHit kBeamHit{{0, -40, 600, 40}, 150, 12, 4};
-
-PatternSequence Runs(int frames, bool loop, const ObjectHit* hit = nullptr) {
-    PatternSequence sequence;
-    sequence.loop = loop ? 1 : 0;
-    for (int i = 0; i < frames; ++i) {
-        sequence.frames.push_back(ObjectFrame(hit));
-        sequence.frames.back().duration = 3;
-    }
-    return sequence;
-}
+constexpr ObjectHit kCardColumnHit{{-40, -200, 40, 0}, 200, 12, 5};
+constexpr ObjectHit kCardBeamHit{{0, -40, 600, 40}, 150, 12, 4};
 
 // 850: the blade 0 running into its pulse 1, the last swing 2 running into 3 (which ends it), the
 // flash 3 and the ring 4 (fading). 851: the drop 0 and the droplet 1. 853: the seed 0, fragments
 // 1, the pop 2, the column flash 3, then the single's seed 4, fragments 5 and flash 6. 854: the
 // disc 0, afterimage 1, splash 2, spent disc 3.
 void AddCardObjects(PatternManifest& manifest) {
-    manifest.actions.push_back({850, {Runs(3, kOnce, &kBladeHit), Runs(2, kLoop, &kBladeHit), Runs(4, kOnce, &kBladeHit),
-                                      Runs(2, kLoop), Runs(2, kLoop)}});
-    manifest.actions.push_back({851, {Runs(2, kLoop, &kDropHit), Runs(2, kLoop)}});
-    manifest.actions.push_back({853, {Runs(2, kLoop, &kSeedHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop),
-                                      Runs(2, kLoop, &kSeedHit), Runs(2, kLoop), Runs(2, kLoop)}});
-    manifest.actions.push_back({854, {Runs(2, kLoop, &kDiscHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop)}});
+    manifest.actions.push_back({850,
+                                {Runs(3, kOnce, &kCardBladeHit), Runs(2, kLoop, &kCardBladeHit),
+                                 Runs(4, kOnce, &kCardBladeHit), Runs(2, kLoop), Runs(2, kLoop)}});
+    manifest.actions.push_back({851, {Runs(2, kLoop, &kCardDropHit), Runs(2, kLoop)}});
+    manifest.actions.push_back({853,
+                                {Runs(2, kLoop, &kCardSeedHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop),
+                                 Runs(2, kLoop, &kCardSeedHit), Runs(2, kLoop), Runs(2, kLoop)}});
+    manifest.actions.push_back({854, {Runs(2, kLoop, &kCardDiscHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop)}});
     // 852: the top 0, the base 1, the crash's flashes 2 (hitting) and 3, the flame column 4,
     // debris 5, 6, smoke 7.
-    manifest.actions.push_back({852, {Runs(2, kLoop, &kTornadoHit), Runs(2, kLoop, &kTornadoHit),
-                                      Runs(2, kLoop, &kCrashHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop),
-                                      Runs(2, kLoop), Runs(2, kLoop)}});
+    manifest.actions.push_back(
+        {852,
+         {Runs(2, kLoop, &kCardTornadoHit), Runs(2, kLoop, &kCardTornadoHit), Runs(2, kLoop, &kCrashHit),
+          Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop)}});
     // 855: the blades 0, 1 (hitting), sparks 2, the large blades 3, 4, the emitter 5 (which leads
     // the blades' hit group, so it has a box of its own). 856: the
     // comets 0, 1 (hitting), debris 2..7, sparks 8, the launcher 9, the flash 10 (hitting).
@@ -158,14 +149,15 @@ void AddCardObjects(PatternManifest& manifest) {
     // 857: the hue orb 0 (hitting), its companions 1, 2, the glow 3. 859: the homing orb 0 (hitting
     // as it flies), at rest 1 running into 2 (hitting), sparks 3, the ring 4, pulses 5, the aura
     // 6, the flash 7.
-    manifest.actions.push_back({857, {Runs(2, kLoop, &kHueOrbHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop)}});
+    manifest.actions.push_back(
+        {857, {Runs(2, kLoop, &kCardHueOrbHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop)}});
     manifest.actions.push_back({859, {Runs(2, kLoop, &kHomingOrbHit), Runs(1, kOnce), Runs(2, kLoop, &kHomingOrbHit),
                                       Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop)}});
     // 862: the bubbles 0, 1. 863: 0 unused, the seed 1, the runner 2, the column 3 (its hitting
     // frame 0, then the fading 1), the landing flash 4, sparks 5, trail puffs 6.
     manifest.actions.push_back({862, {Runs(2, kLoop), Runs(2, kLoop)}});
     PatternSequence column;
-    column.frames = {ObjectFrame(&kColumnHit), ObjectFrame(nullptr)};
+    column.frames = {ObjectFrame(&kCardColumnHit), ObjectFrame(nullptr)};
     column.frames[0].duration = 6;
     column.frames[1].duration = 60;
     manifest.actions.push_back({863, {Runs(1, kOnce), Runs(2, kLoop), Runs(2, kLoop), column, Runs(2, kLoop),
@@ -175,7 +167,7 @@ void AddCardObjects(PatternManifest& manifest) {
     // the story objects).
     PatternAction beam{869, {}};
     for (int s = 0; s <= 12; ++s)
-        beam.sequences.push_back(Runs(2, kLoop, s == 5 || s == 10 ? &kBeamHit : nullptr));
+        beam.sequences.push_back(Runs(2, kLoop, s == 5 || s == 10 ? &kCardBeamHit : nullptr));
     manifest.actions.push_back(beam);
     // 858: the catcher 0 (its reach an extra box along it), the spray 1, the bubbles beside the
     // held opponent 2, 3, the catcher's shell 4, the rising bubble 5, the pool 6.

@@ -43,32 +43,20 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelStory = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
-constexpr ObjectHit kTornadoHit{{-60, -260, 60, 0}, 300, 16, 5};
+constexpr ObjectHit kStoryTornadoHit{{-60, -260, 60, 0}, 300, 16, 5};
 constexpr ObjectHit kHeavyDebrisHit{{-30, -30, 30, 30}, 200, 12, 4};
-constexpr ObjectHit kBladeHit{{-20, -60, 120, 40}, 150, 12, 5};
-constexpr ObjectHit kDiscHit{{-40, -40, 40, 40}, 160, 10, 3};
+constexpr ObjectHit kStoryBladeHit{{-20, -60, 120, 40}, 150, 12, 5};
+constexpr ObjectHit kStoryDiscHit{{-40, -40, 40, 40}, 160, 10, 3};
 constexpr ObjectHit kPillarHit{{-32, -40, 32, 0}, 120, 10, 3};
-constexpr ObjectHit kBombHit{{-40, -40, 40, 40}, 250, 14, 4};
-constexpr ObjectHit kHueOrbHit{{-30, -30, 30, 30}, 120, 10, 3};
-constexpr ObjectHit kColumnHit{{-60, -600, 60, 0}, 300, 16, 5};
+constexpr ObjectHit kStoryBombHit{{-40, -40, 40, 40}, 250, 14, 4};
+constexpr ObjectHit kStoryHueOrbHit{{-30, -30, 30, 30}, 120, 10, 3};
+constexpr ObjectHit kStoryColumnHit{{-60, -600, 60, 0}, 300, 16, 5};
 
 PatternSequence Story(Pose pose, int frames, int16_t duration = 3, bool loop = kOnce) {
     PatternSequence sequence = Timed(pose, frames, duration, 0, 0, nullptr, kLevelStory, loop);
     for (PatternFrame& frame : sequence.frames)
         frame = WithSpawnPoint(frame, 60, 110);
-    return sequence;
-}
-
-PatternSequence Runs(int frames, bool loop, const ObjectHit* hit = nullptr) {
-    PatternSequence sequence;
-    sequence.loop = loop ? 1 : 0;
-    for (int i = 0; i < frames; ++i) {
-        sequence.frames.push_back(ObjectFrame(hit));
-        sequence.frames.back().duration = 3;
-    }
     return sequence;
 }
 
@@ -143,23 +131,25 @@ void AddObjects(PatternManifest& manifest) {
     for (int s = 0; s <= 13; ++s) {
         const bool whirls = s >= 8 && s <= 11;
         const bool heavy = s >= 12;
-        tornado.sequences.push_back(Runs(2, kLoop, whirls ? &kTornadoHit : heavy ? &kHeavyDebrisHit : nullptr));
+        tornado.sequences.push_back(Runs(2, kLoop, whirls ? &kStoryTornadoHit : heavy ? &kHeavyDebrisHit : nullptr));
     }
     PutAction(manifest, tornado);
-    PutAction(manifest, {910, {Runs(2, kOnce), Runs(2, kLoop, &kBladeHit), Runs(2, kLoop, &kBladeHit),
-                               Runs(2, kLoop, &kBladeHit)}});
-    PutAction(manifest, {911, {Runs(2, kLoop, &kDiscHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop)}});
+    PutAction(manifest, {910,
+                         {Runs(2, kOnce), Runs(2, kLoop, &kStoryBladeHit), Runs(2, kLoop, &kStoryBladeHit),
+                          Runs(2, kLoop, &kStoryBladeHit)}});
+    PutAction(manifest, {911, {Runs(2, kLoop, &kStoryDiscHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop)}});
     PatternAction seeds{920, {}};
     for (int s = 0; s <= 12; ++s)
         seeds.sequences.push_back(s == 12 ? Runs(6, kOnce) : Runs(2, kLoop, s == 1 ? &kPillarHit : nullptr));
     PutAction(manifest, seeds);
     PatternAction slam{930, {}};
     for (int s = 0; s <= 7; ++s)
-        slam.sequences.push_back(Runs(2, kLoop, s == 1 || s == 5 ? &kBombHit : nullptr));
+        slam.sequences.push_back(Runs(2, kLoop, s == 1 || s == 5 ? &kStoryBombHit : nullptr));
     PutAction(manifest, slam);
-    PutAction(manifest, {940, {Runs(2, kLoop, &kHueOrbHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop),
-                               Runs(2, kLoop, &kHueOrbHit), Runs(2, kLoop, &kHueOrbHit)}});
-    PutAction(manifest, {941, {Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop, &kColumnHit), Runs(2, kLoop)}});
+    PutAction(manifest, {940,
+                         {Runs(2, kLoop, &kStoryHueOrbHit), Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop),
+                          Runs(2, kLoop, &kStoryHueOrbHit), Runs(2, kLoop, &kStoryHueOrbHit)}});
+    PutAction(manifest, {941, {Runs(2, kLoop), Runs(2, kLoop), Runs(2, kLoop, &kStoryColumnHit), Runs(2, kLoop)}});
     PutAction(manifest, {949, {Runs(2, kLoop)}});
     PatternAction sparkles{970, {}};
     for (int s = 0; s <= 10; ++s)

@@ -22,10 +22,18 @@ constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
 
+// A sequence that holds (loops) until its handler moves on, or runs once.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// First flag word: the frame's attack boxes turn with the object (a beam along its aim).
+constexpr uint32_t kRotatedAttackBoxes = 0x400000;
+
 // An object's sequence of frames of these durations, hitting with `hit` unless it is null; one
-// that holds (loops) until its handler moves the object on.
+// that holds (loops) until its handler moves the object on; one that runs once.
 PatternSequence ObjectShape(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop);
 PatternSequence HeldShape(const ObjectHit* hit = nullptr);
+PatternSequence Once(std::initializer_list<int16_t> durations, const ObjectHit* hit = nullptr);
 // A skill sequence of these durations, cancellable from frame `from` on (kNever: not at all).
 constexpr size_t kNever = 99;
 PatternSequence Skill(Pose pose, std::initializer_list<int16_t> durations, size_t from, bool loop = false);

@@ -13,9 +13,6 @@ using namespace stand_in_pattern::attacks;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr ObjectHit kHoverHit{{-30, -30, 30, 60}, 120, 10, 4};
 constexpr ObjectHit kReturnHit{{-30, -30, 30, 60}, 250, 14, 5};
 constexpr ObjectHit kCircleHit{{-30, -30, 30, 60}, 180, 12, 5};

@@ -11,9 +11,6 @@ using namespace nimbel_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr ObjectHit kDiveHit{{-30, -30, 30, 60}, 220, 14, 5};
 constexpr ObjectHit kChargeHit{{-40, -30, 40, 60}, 200, 14, 5};
 constexpr ObjectHit kShockwaveHit{{-30, -20, 30, 110}, 120, 12, 4};
@@ -28,7 +25,7 @@ void Add(PatternManifest& manifest, std::initializer_list<int32_t> ids, std::vec
         manifest.actions.push_back({id, sequences});
 }
 
-void AddSkills(PatternManifest& manifest) {
+void AddSkills214And22(PatternManifest& manifest) {
     // 540, 541: the strikers at 3; 2 held up to 20 frames; as 4 begins he stands.
     Add(manifest, {540, 541},
         {Skill(kPoseGuard, {2, 2, 2, 3, 4}, kNever), Skill(kPoseGuard, {4, 4}, kNever),
@@ -77,7 +74,7 @@ void AddSkills(PatternManifest& manifest) {
          Skill(kPoseGuard, {4, 4}, kNever, kLoop), Skill(kPoseGuard, {4, 6}, 0), Skill(kPoseStand, {2}, 0)});
 }
 
-void AddSkillObjects(PatternManifest& manifest) {
+void AddSkill214And22Objects(PatternManifest& manifest) {
     // 820: 0 rise, 1 wait, 2 spin, 3 dive, 4 home, 5 knocked away, 6 tether, 7 drill.
     Add(manifest, {820},
         {HeldShape(), HeldShape(), HeldShape(), HeldShape(&kDiveHit), HeldShape(), HeldShape(), HeldShape(),
@@ -112,6 +109,6 @@ void AddSkillObjects(PatternManifest& manifest) {
 }  // namespace
 
 void AddNimbelSkill214And22Actions(PatternManifest& manifest) {
-    AddSkills(manifest);
-    AddSkillObjects(manifest);
+    AddSkills214And22(manifest);
+    AddSkill214And22Objects(manifest);
 }

@@ -26,25 +26,20 @@ namespace {
 
 constexpr int16_t kLevelSpellCard = 100;
 constexpr int16_t kLevelSystemCard = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr Hit kClosingStrike{{0, -140, 130, -20}, 400, 850, 18, 8, 2, 600, kMid};
 constexpr Hit kCardBurst{{-70, -130, 70, 10}, 600, 800, 18, 8, 2, 600, kMid};
 constexpr Hit kGuardStrike{{10, -110, 120, -30}, 500, 800, 18, 8, 1, 600, kMid};
 
 constexpr ObjectHit kBurstCore{{-60, -60, 60, 80}, 260, 16, 6};
-constexpr ObjectHit kRingStriker{{-30, -30, 30, 60}, 160, 12, 4};
+constexpr ObjectHit kCardRingStriker{{-30, -30, 30, 60}, 160, 12, 4};
 constexpr ObjectHit kWideBeam{{0, -60, 960, 120}, 40, 8, 2};
-constexpr ObjectHit kBeam{{0, -30, 520, 30}, 60, 10, 3};
+constexpr ObjectHit kCardBeam{{0, -30, 520, 30}, 60, 10, 3};
 constexpr ObjectHit kCrossCore{{-40, -40, 40, 40}, 120, 10, 4};
 constexpr ObjectHit kStrike{{-40, -40, 40, 60}, 180, 14, 5};
 constexpr ObjectHit kSmallBullet{{-14, -14, 14, 40}, 60, 8, 3};
 constexpr ObjectHit kTetherLine{{0, -10, 10, 10}, 90, 10, 3};
 constexpr ObjectHit kWalkerHit{{-20, -20, 20, 40}, 120, 12, 4};
-
-// First flag word: the frame's attack boxes turn with the object (a beam along its angle).
-constexpr uint32_t kRotatedAttackBoxes = 0x400000;
 
 PatternSequence Card(std::vector<PatternFrame> frames, bool loop = false, int16_t level = kLevelSpellCard) {
     return Sequence(std::move(frames), loop ? 1 : 0, level, static_cast<int16_t>(level + 1));
@@ -109,14 +104,8 @@ void AddCards(PatternManifest& manifest) {
 
 // ---- The strikers ----
 
-PatternSequence Held() {
-    return HeldShape();
-}
 PatternSequence Hitting(const ObjectHit& hit) {
     return HeldShape(&hit);
-}
-PatternSequence Once(std::initializer_list<int16_t> durations) {
-    return ObjectShape(durations, nullptr, kOnce);
 }
 
 // A beam: frame 0 opens (without hitting), 1 fires along its angle, 2 closes; the handler moves it
@@ -141,76 +130,82 @@ PatternSequence OpenBeam(const ObjectHit& hit) {
 void AddStrikers(PatternManifest& manifest) {
     // 850: 0 flight, 1 spent, 2 the core (it fades), 3 ring, 4 flare, 5 fragment; 853 the same, its
     // core gone when its pattern runs out into 3.
-    manifest.actions.push_back({850, {Held(), Held(), Hitting(kBurstCore), Held(), Held(), Held()}});
     manifest.actions.push_back(
-        {853, {Held(), Held(), ObjectShape({10, 10, 10, 10}, &kBurstCore, kOnce), Held(), Held(), Held()}});
+        {850, {HeldShape(), HeldShape(), Hitting(kBurstCore), HeldShape(), HeldShape(), HeldShape()}});
+    manifest.actions.push_back({853,
+                                {HeldShape(), HeldShape(), ObjectShape({10, 10, 10, 10}, &kBurstCore, kOnce),
+                                 HeldShape(), HeldShape(), HeldShape()}});
     // 851: 0 ride, 1 spin, 2 home, 3 knocked away, 4 tether, 5 glow; 854 adds the outer glow 6.
     manifest.actions.push_back(
-        {851, {Hitting(kRingStriker), Hitting(kRingStriker), Held(), Held(), Held(), Held()}});
-    manifest.actions.push_back(
-        {854, {Hitting(kRingStriker), Hitting(kRingStriker), Held(), Held(), Held(), Held(), Held()}});
+        {851,
+         {Hitting(kCardRingStriker), Hitting(kCardRingStriker), HeldShape(), HeldShape(), HeldShape(), HeldShape()}});
+    manifest.actions.push_back({854,
+                                {Hitting(kCardRingStriker), Hitting(kCardRingStriker), HeldShape(), HeldShape(),
+                                 HeldShape(), HeldShape(), HeldShape()}});
     // 852, 855: 0 approach, 1 hold, 2 leaving, 3 home, 4 knocked away, 5 charger, 6 beam, 7 spark.
     for (int32_t id : {852, 855})
-        manifest.actions.push_back(
-            {id, {Held(), Held(), Once({4, 4}), Held(), Held(), Held(), OpenBeam(kWideBeam), Held()}});
+        manifest.actions.push_back({id,
+                                    {HeldShape(), HeldShape(), Once({4, 4}), HeldShape(), HeldShape(), HeldShape(),
+                                     OpenBeam(kWideBeam), HeldShape()}});
     // 856: 0 out, 1 turn, 2 into the fire, 3 fire, 4 leaving, 5 home, 6 knocked away, 7 tether,
     // 8 beam, 9 its glow.
     manifest.actions.push_back({856,
-                                {Held(), Held(), Once({4, 4}), Held(), Once({4, 4}), Held(), Held(), Held(),
-                                 BeamFrames(kBeam), Held()}});
+                                {HeldShape(), HeldShape(), Once({4, 4}), HeldShape(), Once({4, 4}), HeldShape(),
+                                 HeldShape(), HeldShape(), BeamFrames(kCardBeam), HeldShape()}});
     // 857: 0 out, 1 fire, 2 a beam of the cross, 3 core, 4 ring, 5 knocked away, 6 home, 7 tether,
     // 8 closing.
     manifest.actions.push_back({857,
-                                {Held(), Held(), OpenBeam(kBeam), Hitting(kCrossCore), Held(), Held(), Held(), Held(),
-                                 Held()}});
+                                {HeldShape(), HeldShape(), OpenBeam(kCardBeam), Hitting(kCrossCore), HeldShape(),
+                                 HeldShape(), HeldShape(), HeldShape(), HeldShape()}});
     // 858: the striker 0..16 (the attacks run through their chains: 2 -> 3, 3 -> 4, 5 -> 6, 9 -> 10,
     // 11 -> 12, 13 -> 14), its pieces 20..37.
     PatternAction steered{858, {}};
     std::vector<PatternSequence>& s = steered.sequences;
-    s.push_back(Held());                                                              // 0 slow
-    s.push_back(Held());                                                              // 1 fast
+    s.push_back(HeldShape());                                                         // 0 slow
+    s.push_back(HeldShape());                                                         // 1 fast
     s.push_back(ObjectShape({3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, &kStrike, kOnce));        // 2 lunge
     s.push_back(Once({3, 3, 3}));                                                     // 3 wind-up
     s.push_back(Hitting(kStrike));                                                    // 4 thrust
     s.push_back(Once({4, 4}));                                                        // 5 recovery
-    s.push_back(Held());                                                              // 6 spin
+    s.push_back(HeldShape());                                                         // 6 spin
     s.push_back(Hitting(kStrike));                                                    // 7 dive
-    s.push_back(Held());                                                              // 8 drift
+    s.push_back(HeldShape());                                                         // 8 drift
     s.push_back(Once({3, 3, 3}));                                                     // 9 crouch
     s.push_back(Hitting(kStrike));                                                    // 10 rising spin
     s.push_back(Once({3, 3}));                                                        // 11 aim
-    s.push_back(Held());                                                              // 12 shoot
+    s.push_back(HeldShape());                                                         // 12 shoot
     s.push_back(Once({3, 3}));                                                        // 13 beam aim
-    s.push_back(Held());                                                              // 14 beam
-    s.push_back(Held());                                                              // 15 knocked away
-    s.push_back(Held());                                                              // 16 home
+    s.push_back(HeldShape());                                                         // 14 beam
+    s.push_back(HeldShape());                                                         // 15 knocked away
+    s.push_back(HeldShape());                                                         // 16 home
     for (int i = 17; i <= 25; ++i)
-        s.push_back(Held());  // 17-19 unused, 20 tether, 21 streak, 22 trail, 23 glow, 24 companion, 25
+        s.push_back(HeldShape());  // 17-19 unused, 20 tether, 21 streak, 22 trail, 23 glow, 24 companion, 25
     for (int i = 26; i <= 32; ++i) {
         PatternSequence bullet = ObjectShape({200, 40}, &kSmallBullet, kLoop);
         bullet.frames[1].attackBoxes.clear();
         s.push_back(bullet);  // 26-32 bullets
     }
-    s.push_back(Held());                      // 33 charger
+    s.push_back(HeldShape());                 // 33 charger
     s.push_back(OpenBeam(kWideBeam));         // 34 beam
-    s.push_back(Held());                      // 35 burst ring
-    s.push_back(Held());                      // 36 burst flare
+    s.push_back(HeldShape());                 // 35 burst ring
+    s.push_back(HeldShape());                 // 36 burst flare
     s.push_back(Hitting(kBurstCore));         // 37 burst core
     manifest.actions.push_back(steered);
     // 859: 1 spinning (into 2 by itself), 2 throwing sparks, 3 knocked away, 4 thick tether (its
     // length is an extra box of the handler's), 5 glow, 6 spark.
     manifest.actions.push_back({859,
-                                {Held(), ObjectShape({10, 10}, &kStrike, kOnce), Hitting(kStrike), Held(),
-                                 Hitting(kTetherLine), Held(), Held()}});
+                                {HeldShape(), ObjectShape({10, 10}, &kStrike, kOnce), Hitting(kStrike), HeldShape(),
+                                 Hitting(kTetherLine), HeldShape(), HeldShape()}});
     // 860: 0 backing off (into the lunge by itself), 1 lunge, 2 fade, 3 knocked away, 4 streak,
     // 5 flash.
-    manifest.actions.push_back({860, {Once({4, 4}), Hitting(kStrike), Held(), Held(), Held(), Held()}});
+    manifest.actions.push_back(
+        {860, {Once({4, 4}), Hitting(kStrike), HeldShape(), HeldShape(), HeldShape(), HeldShape()}});
     // 861: 0 and 1 the large walker, 2 burst core, 3 ring, 4 flare, 5 column, 6 spent, 7 leap,
     // 8 hop, 9 and 10 the small walkers.
-    manifest.actions.push_back({861,
-                                {Hitting(kWalkerHit), Hitting(kWalkerHit), Hitting(kBurstCore), Held(), Held(), Held(),
-                                 Held(), Hitting(kWalkerHit), Hitting(kWalkerHit), Hitting(kWalkerHit),
-                                 Hitting(kWalkerHit)}});
+    manifest.actions.push_back(
+        {861,
+         {Hitting(kWalkerHit), Hitting(kWalkerHit), Hitting(kBurstCore), HeldShape(), HeldShape(), HeldShape(),
+          HeldShape(), Hitting(kWalkerHit), Hitting(kWalkerHit), Hitting(kWalkerHit), Hitting(kWalkerHit)}});
 }
 
 }  // namespace

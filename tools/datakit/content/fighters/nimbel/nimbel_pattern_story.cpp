@@ -18,8 +18,6 @@ using namespace nimbel_pattern;
 namespace {
 
 constexpr int16_t kLevelStory = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr ObjectHit kVolleyStriker{{-30, -30, 30, 30}, 200, 14, 5};
 constexpr ObjectHit kVolleyShot{{-16, -8, 16, 8}, 60, 8, 3};
@@ -39,14 +37,6 @@ PatternSequence Story(Pose pose, int count, int16_t duration, bool loop = kOnce)
     return Sequence(std::move(frames), loop ? 1 : 0, kLevelStory, kLevelStory + 1);
 }
 
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return HeldShape(hit);
-}
-
-PatternSequence Once(std::initializer_list<int16_t> durations, const ObjectHit* hit = nullptr) {
-    return ObjectShape(durations, hit, kOnce);
-}
-
 // A shot: frame 0 flies and hits until its handler moves it into frame 1, where it fades.
 PatternSequence Shot(const ObjectHit& hit) {
     PatternSequence sequence = ObjectShape({200, 40}, &hit, kLoop);
@@ -56,7 +46,7 @@ PatternSequence Shot(const ObjectHit& hit) {
 
 void AddHeld(std::vector<PatternSequence>& sequences, int count, const ObjectHit* hit = nullptr) {
     for (int i = 0; i < count; ++i)
-        sequences.push_back(Held(hit));
+        sequences.push_back(HeldShape(hit));
 }
 
 void AddStoryActions(PatternManifest& manifest) {
@@ -105,9 +95,10 @@ void AddObject(PatternManifest& manifest, int32_t id, std::vector<PatternSequenc
 
 void AddStoryObjects(PatternManifest& manifest) {
     // 900: out, turn, (2), volley, dive, knocked away, tether, pushed back.
-    AddObject(manifest, 900,
-              {Held(&kVolleyStriker), Held(&kVolleyStriker), Once({4, 4}, &kVolleyStriker), Held(&kVolleyStriker),
-               Held(&kVolleyStriker), Held(), Held(), Held(&kVolleyStriker)});
+    AddObject(
+        manifest, 900,
+        {HeldShape(&kVolleyStriker), HeldShape(&kVolleyStriker), Once({4, 4}, &kVolleyStriker),
+         HeldShape(&kVolleyStriker), HeldShape(&kVolleyStriker), HeldShape(), HeldShape(), HeldShape(&kVolleyStriker)});
     // 901: seven shots, seven flashes.
     std::vector<PatternSequence> shots;
     for (int i = 0; i < 7; ++i)
@@ -116,15 +107,17 @@ void AddStoryObjects(PatternManifest& manifest) {
     AddObject(manifest, 901, shots);
     // 902: thrown, spent, burst, the two glows (4 then 5 and the trail's fade end them), trail.
     AddObject(manifest, 902,
-              {Held(&kDiveBurst), Held(), Held(&kDiveBurst), Once({10, 10}), Once({6, 6}), Once({2}), Held()});
+              {HeldShape(&kDiveBurst), HeldShape(), HeldShape(&kDiveBurst), Once({10, 10}), Once({6, 6}), Once({2}),
+               HeldShape()});
     // 910: ring strikers 0..6, the streak 7 -> 8 -> 9, the large striker 9 (its whole life).
     AddObject(manifest, 910,
-              {Held(&kVolleyStriker), Held(&kVolleyStriker), Held(&kVolleyStriker), Held(&kVolleyStriker),
-               Held(&kVolleyStriker), Held(), Held(), Held(), Once({4, 4}),
-               ObjectShape({300, 300, 300}, &kVolleyStriker, kOnce)});
+              {HeldShape(&kVolleyStriker), HeldShape(&kVolleyStriker), HeldShape(&kVolleyStriker),
+               HeldShape(&kVolleyStriker), HeldShape(&kVolleyStriker), HeldShape(), HeldShape(), HeldShape(),
+               Once({4, 4}), ObjectShape({300, 300, 300}, &kVolleyStriker, kOnce)});
     // 920: expanding, glowing, knocked away, spent, burst, halo, debris.
     AddObject(manifest, 920,
-              {Held(&kRingStriker), Held(&kRingStriker), Held(), Held(), Held(&kRingBurst), Held(), Held()});
+              {HeldShape(&kRingStriker), HeldShape(&kRingStriker), HeldShape(), HeldShape(), HeldShape(&kRingBurst),
+               HeldShape(), HeldShape()});
     // 930: out, stopping, settling, swelling, waiting, circling, the beam (6, 7, 8), the swarm (9,
     // 10, 11), 12..15, debris 16.
     std::vector<PatternSequence> patrol;
@@ -138,9 +131,11 @@ void AddStoryObjects(PatternManifest& manifest) {
     AddObject(manifest, 930, patrol);
     // 931: (0), three beams, (4), glow, (6), spark.
     AddObject(manifest, 931,
-              {Held(), Held(&kBeamRay), Held(&kBeamRay), Held(&kBeamRay), Held(), Held(), Held(), Held()});
+              {HeldShape(), HeldShape(&kBeamRay), HeldShape(&kBeamRay), HeldShape(&kBeamRay), HeldShape(), HeldShape(),
+               HeldShape(), HeldShape()});
     // 932: scattering, charging, (2), knocked away, (4), glow.
-    AddObject(manifest, 932, {Held(&kSwarm), Held(&kSwarm), Held(), Held(), Held(), Held()});
+    AddObject(manifest, 932,
+              {HeldShape(&kSwarm), HeldShape(&kSwarm), HeldShape(), HeldShape(), HeldShape(), HeldShape()});
     std::vector<PatternSequence> sparks;
     AddHeld(sparks, 7);
     AddObject(manifest, 933, sparks);
@@ -150,19 +145,20 @@ void AddStoryObjects(PatternManifest& manifest) {
     std::vector<PatternSequence> striker;
     AddHeld(striker, 6);
     striker.push_back(Once({30, 30}));
-    striker.push_back(Held());
+    striker.push_back(HeldShape());
     striker.push_back(Once({10, 10, 30}));
-    striker.push_back(Held());
+    striker.push_back(HeldShape());
     striker.push_back(Once({10}));
-    striker.push_back(Held());
+    striker.push_back(HeldShape());
     AddObject(manifest, 940, striker);
     // 941: particle, mark, three strikes, falling shot.
     AddObject(manifest, 941,
-              {Held(), Held(), Held(&kFinalStrike), Held(&kFinalStrike), Held(&kFinalStrike), Held(&kFallingShot)});
+              {HeldShape(), HeldShape(), HeldShape(&kFinalStrike), HeldShape(&kFinalStrike), HeldShape(&kFinalStrike),
+               HeldShape(&kFallingShot)});
     // 942: burst, ring flash, debris.
-    AddObject(manifest, 942, {Held(), Held(), Held()});
+    AddObject(manifest, 942, {HeldShape(), HeldShape(), HeldShape()});
     // 999: falling, lying, waiting, rising, flying off (for 240 ticks).
-    AddObject(manifest, 999, {Held(), Once({30}), Held(), Once({10}), Once({120, 120})});
+    AddObject(manifest, 999, {HeldShape(), Once({30}), HeldShape(), Once({10}), Once({120, 120})});
 }
 
 }  // namespace

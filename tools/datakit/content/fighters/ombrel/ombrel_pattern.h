@@ -5,6 +5,8 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <vector>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace ombrel_pattern {
@@ -19,6 +21,12 @@ constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
 constexpr int16_t kLevelSpell = 60;
+
+// `n` copies of the sequence at the end of `sequences`.
+inline void Repeat(std::vector<PatternSequence>& sequences, int n, const PatternSequence& sequence) {
+    for (int i = 0; i < n; ++i)
+        sequences.push_back(sequence);
+}
 
 }  // namespace ombrel_pattern
 

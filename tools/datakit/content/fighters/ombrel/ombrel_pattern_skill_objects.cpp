@@ -11,7 +11,7 @@ using namespace ombrel_pattern;
 
 namespace {
 
-constexpr ObjectHit kShot{{-14, -14, 14, 40}, 90, 8, 3};
+constexpr ObjectHit kSkillShot{{-14, -14, 14, 40}, 90, 8, 3};
 constexpr ObjectHit kTether{{-16, -16, 16, 16}, 60, 8, 3};
 constexpr ObjectHit kSmallBlast{{-40, -40, 40, 60}, 150, 12, 4};
 constexpr ObjectHit kMediumBlast{{-60, -60, 60, 80}, 200, 14, 5};
@@ -20,7 +20,7 @@ constexpr ObjectHit kLargeBlast{{-90, -90, 90, 110}, 260, 16, 6};
 constexpr ObjectHit kBeam{{0, -20, 640, 100}, 80, 8, 3};
 constexpr ObjectHit kSphere{{-50, -50, 50, 100}, 120, 10, 4};
 constexpr ObjectHit kBall{{-18, -18, 18, 40}, 120, 10, 4};
-constexpr ObjectHit kOrb{{-24, -24, 24, 40}, 100, 10, 4};
+constexpr ObjectHit kSkillOrb{{-24, -24, 24, 40}, 100, 10, 4};
 constexpr ObjectHit kSeeker{{-14, -14, 14, 30}, 80, 8, 3};
 constexpr ObjectHit kSummon{{-60, -60, 60, 100}, 150, 12, 4};
 
@@ -40,11 +40,6 @@ PatternSequence Once(std::initializer_list<int16_t> durations) {
     return Sequence(std::move(frames), 0);
 }
 
-void Repeat(std::vector<PatternSequence>& sequences, int n, const PatternSequence& sequence) {
-    for (int i = 0; i < n; ++i)
-        sequences.push_back(sequence);
-}
-
 PatternAction ShotFamily(int32_t id, const ObjectHit* shot, const ObjectHit* glow) {
     PatternAction action{id, {}};
     Repeat(action.sequences, 4, Looping(shot));
@@ -57,7 +52,7 @@ PatternAction ShotFamily(int32_t id, const ObjectHit* shot, const ObjectHit* glo
 
 void AddOmbrelSkillObjectActions(PatternManifest& manifest) {
     // 810: 0..3 the shots, 4..7 sparks, 8..11 glows, 12 the carrier, 13 its trail.
-    PatternAction fan = ShotFamily(810, &kShot, nullptr);
+    PatternAction fan = ShotFamily(810, &kSkillShot, nullptr);
     Repeat(fan.sequences, 2, Looping(nullptr));
     manifest.actions.push_back(fan);
     // 811: 0..3 the falling shots, 4..7 sparks, 8..11 the tethers that hit, 12 the carrier, 13 its
@@ -82,10 +77,10 @@ void AddOmbrelSkillObjectActions(PatternManifest& manifest) {
     manifest.actions.push_back(beams);
     // 816: 0..3 orbit shots, 4..7 sparks, 8..11 glows, 12 the sphere, 13 its core, 14 its ring,
     // 15 a flash, 16 the sphere's orbit shot.
-    PatternAction sphere = ShotFamily(816, &kShot, nullptr);
+    PatternAction sphere = ShotFamily(816, &kSkillShot, nullptr);
     sphere.sequences.push_back(Looping(&kSphere));
     Repeat(sphere.sequences, 3, Looping(nullptr));
-    sphere.sequences.push_back(Looping(&kShot));
+    sphere.sequences.push_back(Looping(&kSkillShot));
     manifest.actions.push_back(sphere);
     // 817: 0 the puff, 1 the ball, 2 and 3 sparks, 4 unused, 5 the pause between hops.
     manifest.actions.push_back({817,
@@ -93,8 +88,8 @@ void AddOmbrelSkillObjectActions(PatternManifest& manifest) {
                                  Looping(nullptr), Looping(nullptr)}});
     // 820: 0 and 4 the gathering, 1 and 5 the circling that hits, 2 the fade, 3 the trail.
     manifest.actions.push_back({820,
-                                {Looping(nullptr), Looping(&kOrb), Looping(nullptr), Looping(nullptr),
-                                 Looping(nullptr), Looping(&kOrb)}});
+                                {Looping(nullptr), Looping(&kSkillOrb), Looping(nullptr), Looping(nullptr),
+                                 Looping(nullptr), Looping(&kSkillOrb)}});
     // 821: 0 the core, 1 a seeker, 2 unused, 3 a sparkle.
     manifest.actions.push_back(
         {821, {Looping(nullptr), Looping(&kSeeker), Looping(nullptr), Looping(nullptr)}});

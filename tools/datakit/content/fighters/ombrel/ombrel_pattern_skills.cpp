@@ -13,7 +13,7 @@ namespace {
 // The grab reaches up and ahead for an opponent in the air; the strikes of slot 3 hit with her
 // parasol.
 constexpr Hit kGrab{{0, -260, 130, -60}, 100, 1000, 10, 4, 1, 0, kMid};
-constexpr Hit kDashStrike{{10, -120, 140, -20}, 450, 850, 16, 8, 1, 500, kMid};
+constexpr Hit kSkillDashStrike{{10, -120, 140, -20}, 450, 850, 16, 8, 1, 500, kMid};
 constexpr Hit kStrongStrike{{10, -140, 160, -10}, 650, 800, 20, 10, 1, 700, kMid};
 // The spin sweeps wide: she slides back as it turns.
 constexpr Hit kSpin{{-60, -200, 220, 0}, 300, 900, 14, 6, 1, 300, kMid};
@@ -23,7 +23,7 @@ PatternSequence Poses(Pose pose, std::initializer_list<int16_t> durations) {
     return Run(Frames(pose, durations), kLevelSkill);
 }
 
-PatternSequence Held(Pose pose, std::initializer_list<int16_t> durations) {
+PatternSequence HeldPoses(Pose pose, std::initializer_list<int16_t> durations) {
     return Loop(Frames(pose, durations), kLevelSkill);
 }
 
@@ -66,7 +66,7 @@ void AddSlot0(PatternManifest& manifest) {
         {512, {Poses(kPoseGuard, {2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 30}), Poses(kPoseCrouch, {3, 8})}});
     // 511, 513: the wind-up, then the leap back with the stream until the landing.
     for (int32_t id : {511, 513})
-        manifest.actions.push_back({id, {Poses(kPoseCrouch, {2, 2, 3}), Held(kPoseJump, {4, 4})}});
+        manifest.actions.push_back({id, {Poses(kPoseCrouch, {2, 2, 3}), HeldPoses(kPoseJump, {4, 4})}});
 }
 
 void AddSlot1(PatternManifest& manifest) {
@@ -98,24 +98,24 @@ void AddSlot2(PatternManifest& manifest) {
     // 545, 546: the core as 1 begins, held in 1, the recovery 2.
     for (int32_t id : {545, 546})
         manifest.actions.push_back(
-            {id, {Poses(kPoseGuard, {2, 2, 3}), Held(kPoseGuard, {4, 4}), Poses(kPoseStand, {4, 8})}});
+            {id, {Poses(kPoseGuard, {2, 2, 3}), HeldPoses(kPoseGuard, {4, 4}), Poses(kPoseStand, {4, 8})}});
     // 550, 551: 0 the crouch, 1 the rising reach (catching), 2 the missed fall, 3 the carry, 4 the
     // throw at 1, 5 the fall after it, 6 the landing. The caught opponent is held at the frames'
     // point.
     for (int32_t id : {550, 551})
-        manifest.actions.push_back({id,
-                                    {Poses(kPoseCrouch, {2, 2, 3}), StrikesFrom(kPoseJump, {4, 4}, 0, kGrab, true),
-                                     Poses(kPoseJump, {40}), Holding(Held(kPoseGuard, {4, 4}), 67, 150),
-                                     Holding(Poses(kPoseGuard, {4, 3, 8}), 80, 120), Held(kPoseJump, {4, 4}),
-                                     Landing()}});
+        manifest.actions.push_back(
+            {id,
+             {Poses(kPoseCrouch, {2, 2, 3}), StrikesFrom(kPoseJump, {4, 4}, 0, kGrab, true), Poses(kPoseJump, {40}),
+              Holding(HeldPoses(kPoseGuard, {4, 4}), 67, 150), Holding(Poses(kPoseGuard, {4, 3, 8}), 80, 120),
+              HeldPoses(kPoseJump, {4, 4}), Landing()}});
 }
 
 void AddSlot3(PatternManifest& manifest) {
     // 560, 561: 0 the crouch, 1 the dash, 2 the strike, 3 the strong strike with the burst at 2.
     for (int32_t id : {560, 561})
         manifest.actions.push_back({id,
-                                    {Poses(kPoseCrouch, {2, 3}), Held(kPoseWalk, {3, 3}),
-                                     StrikesFrom(kPoseWalk, {2, 3, 3, 3, 3, 6, 8}, 1, kDashStrike),
+                                    {Poses(kPoseCrouch, {2, 3}), HeldPoses(kPoseWalk, {3, 3}),
+                                     StrikesFrom(kPoseWalk, {2, 3, 3, 3, 3, 6, 8}, 1, kSkillDashStrike),
                                      StrikesFrom(kPoseWalk, {2, 3, 3, 3, 3, 3, 6, 8}, 1, kStrongStrike)}});
     // 565, 566: the spin from 2 to 6 (sequence 1 the strong one).
     for (int32_t id : {565, 566})

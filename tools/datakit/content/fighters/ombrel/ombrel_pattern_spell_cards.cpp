@@ -25,11 +25,11 @@ constexpr Hit kGuardStrike{{0, -130, 140, -10}, 400, 850, 20, 8, 1, 500, kMid};
 
 // The boxes reach further below an object than above it, so that objects at her hand's height meet
 // a standing opponent.
-constexpr ObjectHit kShot{{-14, -14, 14, 40}, 70, 8, 3};
+constexpr ObjectHit kCardShot{{-14, -14, 14, 40}, 70, 8, 3};
 constexpr ObjectHit kWaveShot{{-16, -16, 16, 40}, 80, 8, 3};
 constexpr ObjectHit kSealShot{{-20, -20, 20, 80}, 150, 12, 4};
 constexpr ObjectHit kSealBlast{{-120, -120, 120, 120}, 600, 20, 8};
-constexpr ObjectHit kBeam{{0, -10, 20, 10}, 90, 8, 3};
+constexpr ObjectHit kCardBeam{{0, -10, 20, 10}, 90, 8, 3};
 constexpr ObjectHit kSpiralOrb{{-24, -24, 24, 40}, 100, 10, 4};
 // The blades stand on the floor round her and reach up to a standing opponent's head.
 constexpr ObjectHit kBlade{{-30, -170, 30, 10}, 100, 10, 4};
@@ -51,20 +51,15 @@ PatternSequence Striking(Pose pose, std::initializer_list<int16_t> durations, si
     return Run(std::move(frames), kLevelSpell);
 }
 
-PatternSequence Looping(const ObjectHit* hit = nullptr) {
+PatternSequence SlowLoop(const ObjectHit* hit = nullptr) {
     return ObjectSequence({4, 4}, true, hit);
 }
 
-void Repeat(std::vector<PatternSequence>& sequences, int n, const PatternSequence& sequence) {
-    for (int i = 0; i < n; ++i)
-        sequences.push_back(sequence);
-}
-
 // 0..3 shots, 4..7 sparks, 8..11 glows.
-PatternAction ShotFamily(int32_t id, const ObjectHit* shot) {
+PatternAction CardShotFamily(int32_t id, const ObjectHit* shot) {
     PatternAction action{id, {}};
-    Repeat(action.sequences, 4, Looping(shot));
-    Repeat(action.sequences, 8, Looping());
+    Repeat(action.sequences, 4, SlowLoop(shot));
+    Repeat(action.sequences, 8, SlowLoop());
     return action;
 }
 
@@ -113,43 +108,43 @@ void AddSystemCards(PatternManifest& manifest) {
 void AddCardObjects(PatternManifest& manifest) {
     // 850, 853: the curling shots.
     for (int32_t id : {850, 853})
-        manifest.actions.push_back(ShotFamily(id, &kShot));
+        manifest.actions.push_back(CardShotFamily(id, &kCardShot));
     // 851: 1 the wave shot, 2 sparks, 4 the orb at her hand (one pass).
     manifest.actions.push_back(
-        {851, {Looping(), Looping(&kWaveShot), Looping(), Looping(), ObjectSequence({70}, false)}});
+        {851, {SlowLoop(), SlowLoop(&kWaveShot), SlowLoop(), SlowLoop(), ObjectSequence({70}, false)}});
     // 852: 0 the shot, 1 and 2 sparks, 3 motes, 4 the seal.
-    PatternAction drain{852, {Looping(&kSealShot)}};
-    Repeat(drain.sequences, 4, Looping());
+    PatternAction drain{852, {SlowLoop(&kSealShot)}};
+    Repeat(drain.sequences, 4, SlowLoop());
     manifest.actions.push_back(drain);
     // 854: 1 the wave shot, 2 sparks, 3 puffs, 4 the emitter (one pass), 5 a spark it leaves.
     manifest.actions.push_back({854,
-                                {Looping(), Looping(&kWaveShot), Looping(), Looping(), ObjectSequence({240}, false),
+                                {SlowLoop(), SlowLoop(&kWaveShot), SlowLoop(), SlowLoop(), ObjectSequence({240}, false),
                                  ObjectSequence({1}, false)}});
     // 855: 0 the shot, 1 and 2 sparks, 3 motes, 4 the seal, 5 and 6 sparks, 7 the blast, 8 its ring,
     // 9 debris.
-    PatternAction blast{855, {Looping(&kSealShot)}};
-    Repeat(blast.sequences, 6, Looping());
-    blast.sequences.push_back(Looping(&kSealBlast));
-    Repeat(blast.sequences, 2, Looping());
+    PatternAction blast{855, {SlowLoop(&kSealShot)}};
+    Repeat(blast.sequences, 6, SlowLoop());
+    blast.sequences.push_back(SlowLoop(&kSealBlast));
+    Repeat(blast.sequences, 2, SlowLoop());
     manifest.actions.push_back(blast);
     // 856: 12 the carrier, 13 its trail.
-    PatternAction carriers = ShotFamily(856, &kShot);
-    Repeat(carriers.sequences, 2, Looping());
+    PatternAction carriers = CardShotFamily(856, &kCardShot);
+    Repeat(carriers.sequences, 2, SlowLoop());
     manifest.actions.push_back(carriers);
     // 857: 12 the beam (one pass), 13 its flash, 14 the charge, 15 the ring.
-    PatternAction beams = ShotFamily(857, &kShot);
-    beams.sequences.push_back(ObjectSequence({40}, false, &kBeam));
-    Repeat(beams.sequences, 3, Looping());
+    PatternAction beams = CardShotFamily(857, &kCardShot);
+    beams.sequences.push_back(ObjectSequence({40}, false, &kCardBeam));
+    Repeat(beams.sequences, 3, SlowLoop());
     manifest.actions.push_back(beams);
     // 858: 1 the orb, 2 its fade, 3 its trail.
-    manifest.actions.push_back({858, {Looping(), Looping(&kSpiralOrb), Looping(), Looping()}});
+    manifest.actions.push_back({858, {SlowLoop(), SlowLoop(&kSpiralOrb), SlowLoop(), SlowLoop()}});
     // 859: 0 the flash (one pass into 1), 1 petals, 2 the aura.
-    manifest.actions.push_back({859, {ObjectSequence({4, 4, 4}, false), Looping(), Looping()}});
+    manifest.actions.push_back({859, {ObjectSequence({4, 4, 4}, false), SlowLoop(), SlowLoop()}});
     // 869: 2 and 4 the blades, 1 and 3 their glows, 5 and 8 flashes, 6 and 9 shots, 7 and 10 their
     // glows.
     manifest.actions.push_back({869,
-                                {Looping(), Looping(), Looping(&kBlade), Looping(), Looping(&kBlade), Looping(),
-                                 Looping(&kShot), Looping(), Looping(), Looping(&kShot), Looping()}});
+                                {SlowLoop(), SlowLoop(), SlowLoop(&kBlade), SlowLoop(), SlowLoop(&kBlade), SlowLoop(),
+                                 SlowLoop(&kCardShot), SlowLoop(), SlowLoop(), SlowLoop(&kCardShot), SlowLoop()}});
 }
 
 }  // namespace

@@ -21,14 +21,14 @@ namespace {
 constexpr int16_t kLevelStory = 60;
 constexpr int16_t kLong = 240;
 
-constexpr ObjectHit kOrb{{-20, -20, 20, 40}, 150, 10, 3};
-constexpr ObjectHit kShot{{-12, -12, 12, 30}, 120, 8, 3};
+constexpr ObjectHit kStoryOrb{{-20, -20, 20, 40}, 150, 10, 3};
+constexpr ObjectHit kStoryShot{{-12, -12, 12, 30}, 120, 8, 3};
 
 PatternSequence Story(Pose pose, std::initializer_list<int16_t> durations, bool loop = false) {
     return loop ? Loop(Frames(pose, durations), kLevelStory) : Run(Frames(pose, durations), kLevelStory);
 }
 
-PatternSequence Held(const ObjectHit* hit = nullptr) {
+PatternSequence LongHeld(const ObjectHit* hit = nullptr) {
     PatternFrame frame = ObjectFrame(hit);
     frame.duration = kLong;
     return Sequence({frame}, 1);
@@ -61,15 +61,17 @@ void AddActions(PatternManifest& manifest) {
 }
 
 void AddObjects(PatternManifest& manifest) {
-    manifest.actions.push_back({900, {Held(&kOrb), Held(&kOrb), Held(), Held(), Held(), Held()}});
-    manifest.actions.push_back({901, {Held(&kOrb), Held(), Held(), Held(), Held(), Held()}});
+    manifest.actions.push_back(
+        {900, {LongHeld(&kStoryOrb), LongHeld(&kStoryOrb), LongHeld(), LongHeld(), LongHeld(), LongHeld()}});
+    manifest.actions.push_back(
+        {901, {LongHeld(&kStoryOrb), LongHeld(), LongHeld(), LongHeld(), LongHeld(), LongHeld()}});
     PatternAction shots{902, {}};
     for (int s = 0; s < 12; ++s)
-        shots.sequences.push_back(Held(s < 4 ? &kShot : nullptr));
+        shots.sequences.push_back(LongHeld(s < 4 ? &kStoryShot : nullptr));
     manifest.actions.push_back(shots);
-    manifest.actions.push_back({920, {Held(), Held(&kOrb), Held()}});
-    manifest.actions.push_back({922, {Held(), Held(), Held(), Held(), Held()}});
-    manifest.actions.push_back({999, {Held()}});
+    manifest.actions.push_back({920, {LongHeld(), LongHeld(&kStoryOrb), LongHeld()}});
+    manifest.actions.push_back({922, {LongHeld(), LongHeld(), LongHeld(), LongHeld(), LongHeld()}});
+    manifest.actions.push_back({999, {LongHeld()}});
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ public:
     // The float of his jumps (6..8, 208..210): down held while falling drops him (11); otherwise he
     // sinks at 1.5 a frame, steered sideways at 7 by the stick (or drifting to a halt).
     void UpdateGlide();
+    // UpdateGlide for the framework's tables of jumps (their fall after the top).
+    static void Glide(CharacterEx& f);
 
     // ---- elbrin_movement.cpp: dashes 200-204, high jumps 208-212, flights 214, 217 with the
     // landing 215, guard escapes 220-226 ----

@@ -4,6 +4,9 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/movement_actions.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
@@ -12,7 +15,6 @@ constexpr float kWalkForwardStart = 6.0f;
 constexpr float kWalkBackStart = -5.0f;
 constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightSpeed = 12.0f;
-constexpr int16_t kActionDrop = 11;
 
 // The start values of an own basic action; false for the ids the framework starts.
 bool StartOwnBasicAction(Elbrin& f) {

@@ -6,18 +6,16 @@
 #include "fighter/attack_motion.h"
 #include "fighter/basic_actions.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 constexpr float kGlideSink = -1.5f;
 constexpr float kGlideSteer = 7.0f;
 constexpr float kGlideDrift = 0.95f;
-constexpr int16_t kActionDrop = 11;
 constexpr float kDropGravity = 0.6f;
-
-void Glide(CharacterEx& f) {
-    static_cast<Elbrin&>(f).UpdateGlide();
-}
 
 constexpr BasicActionTuning kElbrinBasics = {
     .walkSpeed = 6.5f,
@@ -32,7 +30,7 @@ constexpr BasicActionTuning kElbrinBasics = {
     .rollSpeedY = 0.0f,
     .rollGravity = 0.0f,
     .faceOpponent = {{3, 2}, {3, 2}, {0, 8}},
-    .afterJumpFall = Glide,
+    .afterJumpFall = Elbrin::Glide,
 };
 
 constexpr int16_t kRollForward = 197;
@@ -50,6 +48,10 @@ void UpdateDrop(Elbrin& f) {
 }
 
 }  // namespace
+
+void Elbrin::Glide(CharacterEx& f) {
+    static_cast<Elbrin&>(f).UpdateGlide();
+}
 
 void Elbrin::UpdateGlide() {
     if (vy <= 0.0f && stickY > 0) {

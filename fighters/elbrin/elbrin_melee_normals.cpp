@@ -8,12 +8,12 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/attack_motion.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
-constexpr int kButtonA = 0;
-constexpr int16_t kEffects = 848;
-constexpr int16_t kStrikeGlow = 990;
 constexpr int32_t kHoldEffect = 62;
 constexpr int32_t kSoundSwing = 27;
 constexpr int32_t kSoundStrike = 28;
@@ -35,7 +35,6 @@ struct MeleeStart {
     bool endsMomentum;
     bool holds;       // actionFlags[0] = 1
 };
-constexpr float kKeep = -1.0f;
 // clang-format off
 constexpr MeleeStart kMeleeStarts[] = {
     {{300, 303, 322, 330}, StartMotion::kStopUnlessSliding, 0.0f, 1, kKeep, false, false},
@@ -82,7 +81,7 @@ void UpdateSteppingStrike(Elbrin& f, float step) {
             f.dashMomentum = 0;
     }
     if (f.FrameBegins(0, 5))
-        f.SpawnAtEffectPoint(kEffects, 0.0f, 0.0f, kTrailMarker);
+        f.SpawnAtEffectPoint(kSparks, 0.0f, 0.0f, kTrailMarker);
     if (f.FrameBegins(0, 6) || f.FrameBegins(0, 7))
         f.hitResult = 0;
 }
@@ -130,7 +129,7 @@ void UpdateSlidingA(Elbrin& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
-        f.SpawnAtEffectPoint(kEffects, 0.0f, 0.0f, kRushMarker);
+        f.SpawnAtEffectPoint(kSparks, 0.0f, 0.0f, kRushMarker);
     if (f.FrameBegins(0, 5)) {
         f.vx = 13.0f;
         f.PlaySE(kSoundHeavy);
@@ -192,7 +191,7 @@ void UpdateAirDownA(Elbrin& f) {
             // The height is drawn before the reach.
             const auto up = static_cast<float>(RandomSigned(100));
             const auto ahead = static_cast<float>(90 - RandomSigned(100));
-            f.SpawnObject(kEffects, f.AheadX(ahead), f.y + 20.0f + up, f.direction, 1, 0.0f, 0.0f, kBurst);
+            f.SpawnObject(kSparks, f.AheadX(ahead), f.y + 20.0f + up, f.direction, 1, 0.0f, 0.0f, kBurst);
         }
     }
     if (f.SequenceBegins(2))
@@ -272,7 +271,7 @@ void UpdateDashC(Elbrin& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 1))
-        f.SpawnAtEffectPoint(kEffects, 0.0f, 0.0f, kRushMarker);
+        f.SpawnAtEffectPoint(kSparks, 0.0f, 0.0f, kRushMarker);
     if (f.FrameBegins(0, 2)) {
         f.PlaySE(kSoundHeavy);
         f.dashMomentum = 0;

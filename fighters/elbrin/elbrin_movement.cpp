@@ -12,16 +12,13 @@
 #include "fighter/ground_dash.h"
 #include "fighter/movement_actions.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 using namespace movement_action;
-
-constexpr int32_t kTrail = 124;
-
-void Glide(CharacterEx& f) {
-    static_cast<Elbrin&>(f).UpdateGlide();
-}
 
 // ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----
 
@@ -115,9 +112,9 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
 
 constexpr float kHighJumpGravity = 0.85f;
 constexpr CharacterEx::HighJump kHighJumps[] = {
-    {.action = kHighJumpUp, .vx = 0.0f, .vy = 22.5f, .gravity = kHighJumpGravity, .beforeFall = Glide},
-    {.action = kHighJumpForward, .vx = 10.0f, .vy = 18.0f, .gravity = kHighJumpGravity, .beforeFall = Glide},
-    {.action = kHighJumpBack, .vx = -10.0f, .vy = 18.0f, .gravity = kHighJumpGravity, .beforeFall = Glide},
+    {.action = kHighJumpUp, .vx = 0.0f, .vy = 22.5f, .gravity = kHighJumpGravity, .beforeFall = Elbrin::Glide},
+    {.action = kHighJumpForward, .vx = 10.0f, .vy = 18.0f, .gravity = kHighJumpGravity, .beforeFall = Elbrin::Glide},
+    {.action = kHighJumpBack, .vx = -10.0f, .vy = 18.0f, .gravity = kHighJumpGravity, .beforeFall = Elbrin::Glide},
     {.action = kDashJump, .vx = 3.0f, .vy = 22.5f, .gravity = kHighJumpGravity},
     {.action = kDashJumpForward, .vx = 10.0f, .vy = 16.0f, .gravity = 0.7f},
     {.action = kEscapeUp, .vx = 0.0f, .vy = 22.5f, .gravity = kHighJumpGravity},

@@ -247,3 +247,13 @@ public:
     // of `spread` plus `least`, each drawn into a local in that order.
     void SpawnSparkParticle(float atX, float atY, uint32_t spread, int32_t least, float sequence);
 };
+
+// The owner is in one of the actions first..last.
+inline bool OwnerIn(const CharacterEx* owner, int16_t first, int16_t last) {
+    return owner != nullptr && owner->action >= first && owner->action <= last;
+}
+
+// The owner is in action a or in action b (a card's ground and air forms).
+inline bool OwnerInEither(const CharacterEx* owner, int16_t a, int16_t b) {
+    return owner != nullptr && (owner->action == a || owner->action == b);
+}

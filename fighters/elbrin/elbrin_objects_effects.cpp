@@ -9,17 +9,17 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/elbrin/elbrin_ids.h"
 #include "fighters/elbrin/elbrin_object.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 using shared_objects::Dice;
 using shared_objects::DiceF;
 
-constexpr int16_t kSparks = 848;
 constexpr int16_t kSkillShards = 849;
-constexpr int16_t kStrikeGlow = 990;
-constexpr int16_t kGuardEffect = 998;
 constexpr int16_t kScenarioProp = 999;
 
 // 848, sequence 1: the front point of the dash B, 58 ahead of him and 107 up.

@@ -14,25 +14,24 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/elbrin/elbrin_ids.h"
 #include "fighters/elbrin/elbrin_object.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 using shared_objects::Dice;
 using shared_objects::DiceF;
+using shared_objects::kLayerBehind;
 
-constexpr int16_t kBullet = 800;
 constexpr int16_t kMultiBullet = 801;
 constexpr int16_t kBlockBullet = 802;
-constexpr int16_t kEmitter = 805;
-constexpr int16_t kHomingEmitter = 806;
 constexpr int16_t kHeldBall = 807;
 constexpr int16_t kThrownBall = 808;
 constexpr int32_t kSoundBurst = 1;
 constexpr int32_t kSoundThrow = 3;
 constexpr int32_t kSoundBallBurst = 4;
-constexpr uint8_t kLayerFront = 1;
-constexpr int32_t kLayerBehind = -1;
 constexpr int32_t kLongestFrame = 180;
 
 }  // namespace

@@ -13,27 +13,19 @@
 #include "fighter/battle_link.h"
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/elbrin/elbrin_ids.h"
 #include "fighters/elbrin/elbrin_object.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 using shared_objects::Dice;
 using shared_objects::DiceF;
-
-constexpr int16_t kOrb = 810;
-constexpr int16_t kTrap = 811;
-constexpr int16_t kBeam = 812;
-constexpr int16_t kBall = 815;
-constexpr int16_t kMask = 995;
-constexpr uint8_t kLayerFront = 1;
-constexpr int32_t kLayerBehind = -1;
-
-bool OwnerIn(const CharacterEx& owner, int16_t first, int16_t last) {
-    return owner.action >= first && owner.action <= last;
-}
+using shared_objects::kLayerBehind;
 
 // The trap's eruption window: not while the opponent lies down or gets up.
-bool OpponentDown(const Character& opponent) {
+bool OpponentLiesOrGetsUp(const Character& opponent) {
     return (opponent.action >= 95 && opponent.action <= 99) || (opponent.action >= 197 && opponent.action <= 199);
 }
 
@@ -174,7 +166,7 @@ void ElbrinObject::UpdateOrb() {
             if (objectCounters[0] != 0) {
                 if (!ShrinkAndFade(0.9f, 11, 10))
                     return;
-            } else if (owner == nullptr || !OwnerIn(*owner, 500, 503) || owner->sequenceIndex > 1) {
+            } else if (owner == nullptr || !OwnerIn(owner, 500, 503) || owner->sequenceIndex > 1) {
                 objectCounters[0] = 1;
             } else {
                 x = owner->x;
@@ -239,7 +231,7 @@ void ElbrinObject::UpdateTrap(bool launcher) {
                 return;
             }
             if (objectCounters[0] == 0) {
-                if (owner == nullptr || !OwnerIn(*owner, 505, 508)) {
+                if (owner == nullptr || !OwnerIn(owner, 505, 508)) {
                     shared_objects::End(*this);
                     return;
                 }
@@ -345,7 +337,7 @@ bool ElbrinObject::RunTrap(bool launcher) {
         }
     }
     const bool near = std::abs(opponent->x - x) <= 150.0f && std::abs(opponent->y - y) <= 100.0f;
-    if (!near || (!launcher && OpponentDown(*opponent)))
+    if (!near || (!launcher && OpponentLiesOrGetsUp(*opponent)))
         return true;
     if (!launcher)
         owner->PlayCharacterSE(7);
@@ -385,7 +377,7 @@ void ElbrinObject::UpdateBeam() {
     }
     float& fullLength = objectValues[0];
     float& length = objectValues[1];
-    if (objectCounters[4] == 0 && (!OwnerIn(*owner, 510, 514) || owner->sequenceIndex >= 5)) {
+    if (objectCounters[4] == 0 && (!OwnerIn(owner, 510, 514) || owner->sequenceIndex >= 5)) {
         fullLength = length;
         objectCounters[4] = 1;
     }
@@ -617,7 +609,7 @@ void ElbrinObject::UpdateReleasedBall() {
 // 816, 817, sequences 5 and 6: on him through sequence 1 of the dash strike, then it bursts.
 void ElbrinObject::UpdateShell() {
     CharacterEx* owner = ownerFighter;
-    if (owner == nullptr || !OwnerIn(*owner, 525, 528) || owner->sequenceIndex != 1) {
+    if (owner == nullptr || !OwnerIn(owner, 525, 528) || owner->sequenceIndex != 1) {
         BurstShell(8, 13, 100.0f);
         return;
     }

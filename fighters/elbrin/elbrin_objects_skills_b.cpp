@@ -15,32 +15,27 @@
 #include "fighter/battle_link.h"
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/elbrin/elbrin_ids.h"
 #include "fighters/elbrin/elbrin_object.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 using shared_objects::Dice;
 using shared_objects::DiceF;
+using shared_objects::kLayerBehind;
 
-constexpr int16_t kBlock = 820;
-constexpr int16_t kMine = 821;
 constexpr int16_t kEncasing = 822;
 constexpr int16_t kShortEmitter = 825;
 constexpr int16_t kLauncher = 826;
 constexpr int16_t kColumn = 827;
 constexpr int16_t kColumnShard = 858;
-constexpr int16_t kMask = 995;
-constexpr int32_t kLayerFront = 1;
-constexpr int32_t kLayerBehind = -1;
 constexpr int16_t kHeldPose = 102;
 constexpr int16_t kLaunchedPose = 71;
 constexpr int16_t kWallCrashPose = 77;
 // The weather under which the crash of 822's block strikes harder.
 constexpr int32_t kHeavyCrashWeather = 4;
-
-bool OwnerIn(const CharacterEx* owner, int16_t first, int16_t last) {
-    return owner != nullptr && owner->action >= first && owner->action <= last;
-}
 
 }  // namespace
 

@@ -11,24 +11,16 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/elbrin/elbrin_ids.h"
 #include "fighters/elbrin/elbrin_object.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 using shared_objects::Dice;
 using shared_objects::DiceF;
-
-constexpr int16_t kVolleyObject = 850;
-constexpr int16_t kRunner = 851;
-constexpr int16_t kSpreadOrb = 852;
-constexpr int16_t kRingShot = 855;
-constexpr int16_t kTrap = 811;
-constexpr int32_t kLayerFront = 1;
-constexpr int32_t kLayerBehind = -1;
-
-bool OwnerIn(const CharacterEx* owner, int16_t a, int16_t b) {
-    return owner != nullptr && (owner->action == a || owner->action == b);
-}
+using shared_objects::kLayerBehind;
 
 // 9 on a draw above `above` of `spread`, else 8.
 float FragmentSequence(uint32_t spread, int32_t above) {
@@ -125,7 +117,7 @@ bool ElbrinObject::RunChargeMarker() {
     if (objectCounters[0] != 0) {
         return ShrinkAndFade(0.9f, 11, 10);
     }
-    if (!OwnerIn(ownerFighter, 600, 650) || ownerFighter->sequenceIndex >= 2) {
+    if (!OwnerInEither(ownerFighter, 600, 650) || ownerFighter->sequenceIndex >= 2) {
         objectCounters[0] = 1;
         return true;
     }

@@ -11,27 +11,16 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/elbrin/elbrin_ids.h"
 #include "fighters/elbrin/elbrin_object.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 using shared_objects::Dice;
 using shared_objects::DiceF;
-
-constexpr int16_t kScreenBurst = 854;
-constexpr int16_t kDisc = 856;
-constexpr int16_t kFlightPiece = 857;
-constexpr int16_t kSlamPoint = 858;
-constexpr int16_t kAura = 860;
-constexpr int16_t kBeam = 863;
-constexpr int16_t kSpreadOrb = 852;
-constexpr int32_t kLayerFront = 1;
-constexpr int32_t kLayerBehind = -1;
-constexpr uint8_t kLayerBehindByte = 255;
-
-bool OwnerIn(const CharacterEx* owner, int16_t a, int16_t b) {
-    return owner != nullptr && (owner->action == a || owner->action == b);
-}
+using shared_objects::kLayerBehind;
 
 // Out of x -300..1580 or y -100..1000.
 bool OutOfWideArea(const ElbrinObject& o) {
@@ -66,7 +55,7 @@ bool ElbrinObject::StartSpellCardObjectB() {
             shared_objects::EnterChosenSequence(*this);
             StartAuraObject();
             return true;
-        case kBeam:
+        case kTripleBeam:
             rotationZ = P(0);
             shared_objects::EnterChosenSequence(*this);
             StartBeam863();
@@ -93,7 +82,7 @@ bool ElbrinObject::UpdateSpellCardObjectB() {
         case kAura:
             UpdateAuraObject();
             return true;
-        case kBeam:
+        case kTripleBeam:
             UpdateBeam863();
             return true;
         default:
@@ -243,7 +232,7 @@ bool ElbrinObject::RunBurstCharge() {
     if (objectCounters[0] != 0) {
         return ShrinkAndFade(0.9f, 11, 10);
     }
-    if (!OwnerIn(ownerFighter, 604, 654)) {
+    if (!OwnerInEither(ownerFighter, 604, 654)) {
         objectCounters[0] = 1;
         return true;
     }
@@ -300,7 +289,7 @@ bool ElbrinObject::RunSprayedShot() {
         shared_objects::End(*this);
         return false;
     }
-    if (!OwnerIn(ownerFighter, 604, 654)) {
+    if (!OwnerInEither(ownerFighter, 604, 654)) {
         objectCounters[0] = 1;
         return true;
     }
@@ -558,7 +547,7 @@ void ElbrinObject::UpdateSlamPoint() {
         if (objectCounters[0] != 0) {
             if (!Fade(10))
                 return;
-        } else if (!OwnerIn(ownerFighter, 608, 607)) {
+        } else if (!OwnerInEither(ownerFighter, 608, 607)) {
             shared_objects::End(*this);
             return;
         } else {
@@ -688,8 +677,8 @@ void ElbrinObject::StartBeam863() {
     hitCounter = 15;
     const float root[] = {0.0f, 0.0f, 1.0f};
     const float tip[] = {0.0f, 0.0f, 2.0f};
-    CreateChildObject(kBeam, x, y, direction, kLayerFront, root, 3);
-    CreateChildObject(kBeam, x, y, direction, kLayerFront, tip, 3);
+    CreateChildObject(kTripleBeam, x, y, direction, kLayerFront, root, 3);
+    CreateChildObject(kTripleBeam, x, y, direction, kLayerFront, tip, 3);
 }
 
 void ElbrinObject::UpdateBeam863() {
@@ -733,7 +722,7 @@ void ElbrinObject::SteerBeam() {
 void ElbrinObject::RunBeam() {
     objectValues[1] += 35.0f;
     const CharacterEx* owner = ownerFighter;
-    if (owner == nullptr || !OwnerIn(owner, 613, 663) || owner->sequenceIndex > 3)
+    if (owner == nullptr || !OwnerInEither(owner, 613, 663) || owner->sequenceIndex > 3)
         objectCounters[4] = 1;
     if (objectCounters[4] == 0) {
         x = OwnerPointX();

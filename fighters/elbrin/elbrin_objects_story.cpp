@@ -13,15 +13,15 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/elbrin/elbrin_ids.h"
 #include "fighters/elbrin/elbrin_object.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 using shared_objects::Dice;
 using shared_objects::DiceF;
-
-constexpr int16_t kStoryShot = 900;
-constexpr int16_t kVolleyShot = 910;
 
 bool OwnerInRange(const CharacterEx* owner, int16_t first, int16_t last, int16_t firstSequence,
                   int16_t lastSequence) {

@@ -10,18 +10,15 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/attack_motion.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kBullet = 800;
 constexpr int16_t kAimedBullet = 801;
 constexpr int16_t kLobbedShot = 802;
-constexpr int16_t kSpreadShot = 805;
-constexpr int16_t kRingShot = 806;
 constexpr int16_t kHeldShot = 808;
-constexpr int16_t kEffects = 848;
 constexpr int32_t kChargeEffect = 62;
 constexpr int32_t kVoiceBShot = 0;
 constexpr int32_t kVoiceCShot = 2;
@@ -39,7 +36,6 @@ struct ShotStart {
     float gravity;    // < 0: unchanged
     bool holds;
 };
-constexpr float kKeep = -1.0f;
 constexpr uint8_t kCounters013 = 0b1011;
 constexpr uint8_t kCounters0134 = 0b11011;
 // clang-format off
@@ -225,7 +221,7 @@ void UpdateLobbedShot(Elbrin& f) {
 // angle.
 void LaunchSpread(Elbrin& f) {
     const bool ring = f.action == 411 || f.action == 415;
-    const int16_t shot = ring ? kRingShot : kSpreadShot;
+    const int16_t shot = ring ? kHomingEmitter : kEmitter;
     const float ahead = ring ? 68.0f : 30.0f;
     const float up = ring ? 108.0f : 120.0f;
     const auto spawn = [&](float angle, float speed, float sequence) {
@@ -324,7 +320,7 @@ void UpdateSparkStream(Elbrin& f) {
     if (f.sequenceElapsed % 3 == 0) {
         const auto angle = static_cast<float>(RandomSigned(90) - 45);
         const auto speed = static_cast<float>(RandomSigned(5) + 20);
-        f.SpawnObject(kEffects, f.AheadX(58.0f), f.y + 107.0f, f.direction, 1, angle, speed, 1.0f);
+        f.SpawnObject(kSparks, f.AheadX(58.0f), f.y + 107.0f, f.direction, 1, angle, speed, 1.0f);
     }
     if (f.sequenceElapsed % 6 == 0)
         f.PlayCharacterSE(kVoiceStream);

@@ -7,14 +7,12 @@
 // Fields: actionCounters[0] the charges in store, [1] the charge's frames, [2] 1 once the volley
 // started, [3] the volley's frames; actionFlags[0] the held button.
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kOrb = 810;
-constexpr int16_t kTrap = 811;
-constexpr int16_t kBeam = 812;
 constexpr int8_t kCardVolley = 0;
 
 bool IsVolley(int16_t action) {

@@ -11,14 +11,14 @@
 
 #include "engine/util/random.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kBall = 815;
 constexpr int16_t kShell = 816;
-constexpr int16_t kSparks = 817;
+constexpr int16_t kDiveSparks = 817;
 constexpr int8_t kCardCharge = 1;
 constexpr int8_t kCardDive = 9;
 
@@ -154,7 +154,7 @@ void UpdateDashStrike(Elbrin& f) {
 void Spark(Elbrin& f, int32_t least, uint32_t spread, float sequence) {
     const auto angle = static_cast<float>(RandomSigned(360));
     const auto speed = static_cast<float>(least + RandomSigned(spread));
-    f.SpawnObject(kSparks, f.x, f.y + 100.0f, f.direction, 1, angle, speed, sequence);
+    f.SpawnObject(kDiveSparks, f.x, f.y + 100.0f, f.direction, 1, angle, speed, sequence);
 }
 
 // One hit every second frame while the dive connects.

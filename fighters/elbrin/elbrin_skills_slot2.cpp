@@ -10,15 +10,13 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kBlock = 820;
-constexpr int16_t kMine = 821;
 constexpr int16_t kEncasingShot = 822;
-constexpr int16_t kEmitter = 805;
 constexpr int8_t kCardBurst = 10;
 
 // 540, 541

@@ -10,11 +10,12 @@
 
 #include "engine/util/math.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 constexpr int16_t kRingShard = 825;
 constexpr int16_t kPillar = 826;
 constexpr int16_t kLeapShell = 827;

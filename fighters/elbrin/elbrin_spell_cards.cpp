@@ -8,14 +8,12 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
-constexpr int16_t kVolleyObject = 850;
-constexpr int16_t kRunner = 851;
-constexpr int16_t kSpreadOrb = 852;
-constexpr int16_t kRingShot = 855;
-constexpr int16_t kSpreadShot = 805;
 constexpr int16_t kSpark = 817;
 constexpr int8_t kSpellPicture = 0;
 
@@ -128,7 +126,7 @@ void UpdateSpreadBurst(Elbrin& f) {
         f.SpawnObject(kSpreadOrb, atX, atY, f.direction, 1, 0.0f, 4.5f, 1.0f);
         for (int i = 0; i < 12; ++i) {
             const auto angle = static_cast<float>(30 * i);
-            f.SpawnObject(kSpreadShot, atX, atY, f.direction, 1, angle, 20.0f * SinDeg(-angle) + 7.0f, 4.0f);
+            f.SpawnObject(kEmitter, atX, atY, f.direction, 1, angle, 20.0f * SinDeg(-angle) + 7.0f, 4.0f);
         }
     }
 }

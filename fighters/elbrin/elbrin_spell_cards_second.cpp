@@ -8,18 +8,11 @@
 
 #include "engine/util/random.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
-
-constexpr int16_t kScreenBurst = 854;
-constexpr int16_t kDisc = 856;
-constexpr int16_t kFlightPiece = 857;
-constexpr int16_t kSlamPoint = 858;
-constexpr int16_t kAura = 860;
-constexpr int16_t kBeam = 863;
-constexpr int16_t kStrikeGlow = 990;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 // The fall of an air form: SetSequence(landing) with his feet on the floor when he lands.
 bool FallInto(Elbrin& f, int16_t landing) {
@@ -221,7 +214,7 @@ void UpdateGaugeLock(Elbrin& f) {
     if (f.SequenceBegins(1)) {
         f.PlayCharacterSE(108);
         f.cardSpellTimer = Elbrin::kCardSpellFrames;
-        f.SpawnObject(kAura, f.x, f.y + 110.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kAura, f.x, f.y + 110.0f, f.direction, kLayerBehindByte, 0.0f, 0.0f, 0.0f);
     }
 }
 
@@ -243,7 +236,7 @@ void UpdateTripleBeam(Elbrin& f) {
         const float pointX = f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint)));
         const float pointY = f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint));
         for (const float angle : {0.0f, -30.0f, 30.0f})
-            f.SpawnObject(kBeam, pointX, pointY, f.direction, kLayerFront, angle, 35.0f, 0.0f);
+            f.SpawnObject(kTripleBeam, pointX, pointY, f.direction, kLayerFront, angle, 35.0f, 0.0f);
     }
     if (f.sequenceIndex == 3 && f.sequenceElapsed >= 59)
         f.NextSequence();

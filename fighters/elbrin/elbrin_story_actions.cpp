@@ -11,16 +11,17 @@
 #include "engine/util/math.h"
 #include "fighter/story_entrances.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 constexpr int16_t kSway = 780;
-constexpr int16_t kScenarioPose = 788;
 constexpr int16_t kLaunch = 791;
 constexpr int16_t kDropIn = 795;
 constexpr int16_t kSlideIn = 797;
 constexpr int16_t kKnockedBackIn = 798;
-constexpr int16_t kDeclaration = 770;
 constexpr int16_t kLand = 10;
 constexpr int32_t kRiseEffect = 63;
 constexpr int32_t kEntrySound = 5;

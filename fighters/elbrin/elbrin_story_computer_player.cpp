@@ -12,30 +12,28 @@
 // only clears, 2 the timer (it stops at its lowest value instead of wrapping), 3 the state;
 // storyEngaged once he has declared; storyJump the jumps' launch (x speed, y speed, gravity).
 #include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighter/story_entrances.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
 #include "game/game_system.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
+using shared_objects::DiceF;
+
 constexpr CharacterEx::StorySceneCodes kStoryScenes = {.weather = 1, .standWait51 = true, .idleWait121 = true};
-constexpr int kTimer = 2;
-constexpr int kState = 3;
-constexpr int16_t kDeclaration = 770;
 constexpr int16_t kJumpForward = 702;
 constexpr int16_t kJumpBack = 703;
-constexpr int16_t kScenarioPose = 788;
 
 int16_t& State(Elbrin& f) {
-    return f.fighterCounters[kState];
+    return f.fighterCounters[kStoryState];
 }
 
 int16_t& Timer(Elbrin& f) {
-    return f.fighterCounters[kTimer];
-}
-
-float Dice(uint32_t n) {
-    return static_cast<float>(static_cast<int32_t>(RandomInt(n)));
+    return f.fighterCounters[kStoryTimer];
 }
 
 void Jump(Elbrin& f, int16_t jump, float speedX, float speedY, float gravity) {
@@ -73,7 +71,7 @@ void PatternA(Elbrin& f) {
         if (!f.OpponentAlive() || !f.InStoryIdle())
             return;
         f.TurnTowardOpponent();
-        f.storyJump[0] = -Dice(10) - 10.0f;
+        f.storyJump[0] = -DiceF(10) - 10.0f;
         f.SetAction(715);
         state = 2;
     } else if (state == 2) {
@@ -87,7 +85,7 @@ void PatternA(Elbrin& f) {
         if (!f.OpponentAlive() || !f.InStoryIdle())
             return;
         FaceTheMiddle(f);
-        Jump(f, kJumpForward, Dice(8) + 5.0f, 12.5f, 0.4f);
+        Jump(f, kJumpForward, DiceF(8) + 5.0f, 12.5f, 0.4f);
         state = 2;
     }
 }
@@ -130,7 +128,7 @@ void PatternC(Elbrin& f) {
         if (!f.OpponentAlive() || !f.InStoryIdle())
             return;
         f.TurnTowardOpponent();
-        Jump(f, kJumpBack, -Dice(10) - 10.0f, 12.0f, 0.5f);
+        Jump(f, kJumpBack, -DiceF(10) - 10.0f, 12.0f, 0.5f);
         state = 2;
     } else if (state == 2) {
         if (!f.OpponentAlive()) {
@@ -144,7 +142,7 @@ void PatternC(Elbrin& f) {
         if (!f.OpponentAlive() || !f.InStoryIdle())
             return;
         FaceTheMiddle(f);
-        Jump(f, kJumpForward, Dice(5) + 5.0f, 12.5f, 0.4f);
+        Jump(f, kJumpForward, DiceF(5) + 5.0f, 12.5f, 0.4f);
         state = 2;
     }
 }

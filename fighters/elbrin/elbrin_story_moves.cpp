@@ -20,10 +20,16 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighter/story_dashes.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 namespace {
+
+using shared_objects::DiceF;
 
 constexpr int16_t kStoryDash = 707;
 constexpr int16_t kBackStep = 708;
@@ -36,16 +42,7 @@ constexpr int16_t kAirVolley = 721;
 constexpr int16_t kDriftingHover = 725;
 constexpr int16_t kFall = 9;
 
-constexpr int16_t kStoryShot = 900;
-constexpr int16_t kVolleyShot = 910;
-constexpr int32_t kTrail = 124;
 constexpr int32_t kShotSound = 5;
-constexpr int kTimer = 2;
-constexpr int kState = 3;
-
-float Dice(uint32_t n) {
-    return static_cast<float>(static_cast<int32_t>(RandomInt(n)));
-}
 
 int Difficulty() {
     return Elbrin::StoryDifficulty();
@@ -62,16 +59,16 @@ void Shoot(Elbrin& f, int16_t object, float atX, float atY, float angle, float s
 
 // A shot 900 at a drawn point of the spray round his hand (the height drawn first).
 void ShootFromSpray(Elbrin& f, float angle, float speed, float sequence, int8_t facing = 0) {
-    const float up = Dice(100);
-    const float across = Dice(100);
+    const float up = DiceF(100);
+    const float across = DiceF(100);
     Shoot(f, kStoryShot, f.x + 50.0f - across, f.y + 170.0f + up, angle, speed, sequence, facing);
 }
 
 // A gathering particle 900 on a drawn point of the circle about (x, centreY): sequence `first`
 // or the one after it by a coin.
 void GatherParticle(Elbrin& f, float centreY, float first) {
-    const float a = Dice(360);
-    const float d = 200.0f + Dice(400);
+    const float a = DiceF(360);
+    const float d = 200.0f + DiceF(400);
     const float sequence = RandomInt(100) < 50 ? first : first + 1.0f;
     Shoot(f, kStoryShot, f.x + static_cast<float>(f.direction) * CosDeg(-a) * d, centreY + SinDeg(-a) * d, a, d,
           sequence);
@@ -109,8 +106,8 @@ void ScatterShots(Elbrin& f, bool air) {
     const bool inWindow = t <= f.actionCounters[1] && (!air || t > 29);
     if (inWindow && t % kScatterEvery[Difficulty()] == 0) {
         f.PlayCharacterSE(kShotSound);
-        const float angle = -60.0f - Dice(60);
-        const float speed = air ? 10.0f + Dice(20) * 0.1f : 17.5f + Dice(25) * 0.1f;
+        const float angle = -60.0f - DiceF(60);
+        const float speed = air ? 10.0f + DiceF(20) * 0.1f : 17.5f + DiceF(25) * 0.1f;
         ShootFromSpray(f, angle, speed, 5.0f);
         Shoot(f, kStoryShot, f.x, f.y + 220.0f, angle, speed, 4.0f);
     }
@@ -136,8 +133,8 @@ void AimedFan(Elbrin& f, bool air) {
     const int32_t t = f.sequenceElapsed;
     if (t <= row.limit && t % row.interval == 0) {
         f.PlayCharacterSE(kShotSound);
-        const float angle = f.aimAngle + Dice(40) - 20.0f;
-        const float speed = air ? 5.0f + Dice(20 + row.airSpread) : 5.0f + Dice(30);
+        const float angle = f.aimAngle + DiceF(40) - 20.0f;
+        const float speed = air ? 5.0f + DiceF(20 + row.airSpread) : 5.0f + DiceF(30);
         Shoot(f, kStoryShot, f.AheadX(65.0f), f.y + 117.0f, angle, speed, 6.0f);
         Shoot(f, kStoryShot, f.AheadX(65.0f), f.y + 117.0f, angle, speed, 4.0f);
     }
@@ -210,8 +207,8 @@ void UpdateBarrageC(Elbrin& f) {
         const SprayRow& row = kSprays[Difficulty()];
         if (t % row.every == 0 && t < f.actionCounters[1]) {
             f.PlayCharacterSE(kShotSound);
-            const float angle = Dice(row.spread) - 120.0f;
-            const float speed = 12.5f + Dice(75) * 0.1f;
+            const float angle = DiceF(row.spread) - 120.0f;
+            const float speed = 12.5f + DiceF(75) * 0.1f;
             ShootFromSpray(f, angle, speed, 7.0f, f.direction);
             ShootFromSpray(f, angle, speed, 7.0f, static_cast<int8_t>(-f.direction));
             Shoot(f, kStoryShot, f.x, f.y + 220.0f, angle, speed, 4.0f);
@@ -226,20 +223,20 @@ void UpdateBarrageC(Elbrin& f) {
 // ---- 715 ----
 
 void RollBarrageC(Elbrin& f) {
-    f.fighterCounters[kState] = static_cast<int16_t>(1 + RandomInt(3));
-    f.fighterCounters[kTimer] = 0;
+    f.fighterCounters[kStoryState] = static_cast<int16_t>(1 + RandomInt(3));
+    f.fighterCounters[kStoryTimer] = 0;
     f.SetAction(kBarrageC);
 }
 
 void ChooseAfterHover(Elbrin& f) {
     if (f.actionCounters[0] == 1) {
-        if (f.fighterCounters[kTimer] > 0)
+        if (f.fighterCounters[kStoryTimer] > 0)
             f.SetAction(kFall);
         else
             RollBarrageC(f);
     } else if (OpponentDown(f)) {
         f.SetAction(kFall);
-    } else if (f.fighterCounters[kTimer] >= 600) {
+    } else if (f.fighterCounters[kStoryTimer] >= 600) {
         RollBarrageC(f);
     } else {
         f.SetAction(kBarrageB);
@@ -249,15 +246,15 @@ void ChooseAfterHover(Elbrin& f) {
 void ChooseHoverTarget(Elbrin& f) {
     if (f.GetFloorHeight() >= f.y) {
         f.actionCounters[0] = 0;
-        f.actionValues[0] = 150.0f + Dice(100);
+        f.actionValues[0] = 150.0f + DiceF(100);
     } else if (RandomInt(100) <= 50) {
         f.actionCounters[0] = 1;
         f.actionValues[0] = 0.0f;
     } else {
         f.actionCounters[0] = 0;
-        f.actionValues[0] = 50.0f + Dice(250);
+        f.actionValues[0] = 50.0f + DiceF(250);
     }
-    f.actionValues[1] = 100.0f + Dice(1080);
+    f.actionValues[1] = 100.0f + DiceF(1080);
     f.direction = f.actionValues[1] < f.x ? int8_t{-1} : int8_t{1};
 }
 
@@ -310,7 +307,7 @@ void FireVolley(Elbrin& f, bool air) {
     }
 }
 
-void UpdateVolley(Elbrin& f) {
+void UpdateStoryVolley(Elbrin& f) {
     const bool air = f.action == kAirVolley;
     if (air) {
         Drift(f);
@@ -322,7 +319,7 @@ void UpdateVolley(Elbrin& f) {
     }
     if (f.StepAnimation()) {
         if (air)
-            f.fighterCounters[kTimer] = 120;
+            f.fighterCounters[kStoryTimer] = 120;
         f.SetAction(kDriftingHover);
         return;
     }
@@ -423,7 +420,7 @@ bool Elbrin::UpdateStoryMove() {
             return true;
         case kGroundVolley:
         case kAirVolley:
-            UpdateVolley(*this);
+            UpdateStoryVolley(*this);
             return true;
         case kDriftingHover:
             UpdateDriftingHover(*this);

@@ -1,13 +1,15 @@
 #include "fighter/action_family_table.h"
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
 #include "fighters/elbrin/elbrin_object.h"
 #include "game/match_settings.h"
+
+using namespace elbrin_ids;
 
 namespace {
 
 constexpr int16_t kSpinPivotX = 0;
 constexpr int16_t kSpinPivotY = 100;
-constexpr int16_t kGuardEffect = 998;
 constexpr int16_t kLingeringCard = 610;
 constexpr int16_t kLingeringAirCard = 660;
 constexpr int16_t kFirstSpellCard = 600;

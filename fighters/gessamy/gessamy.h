@@ -139,6 +139,9 @@ public:
     // 2): the floor or the fall, the step, and the move over as the animation enters 1 (or 2 in the
     // air), into the stand (the fall in the air). True when it is over.
     bool SkillOneSequenceFrame(bool air);
+    // A move that strikes more than once strikes again once `every` frames have passed since its
+    // last strike connected (actionCounters[0] counts them).
+    void Rearm(int16_t every);
 
     // ---- gessamy_skills_236.cpp: 500-503, 505, 506, 510-513 ----
     void UpdateSkill236();

@@ -4,6 +4,9 @@
 // a third gate.
 #include "fighter/basic_actions.h"
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
 
@@ -23,9 +26,7 @@ constexpr BasicActionTuning kGessamyBasics = {
 
 constexpr int16_t kRelocateForward = 197;
 constexpr int16_t kRelocateInPlace = 199;
-constexpr int16_t kGate = 981;
 constexpr int16_t kStoryEntrance = 750;
-constexpr uint8_t kLayerBehind = 255;
 constexpr float kSlideSpeed = 30.0f;
 
 // The first game frame of frame `frame`, in whatever sequence.

@@ -3,17 +3,18 @@
 // sequence begins; the bounce 89 brings it out at its start, in front of her.
 #include "fighter/mask_and_follower.h"
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
 
 constexpr int16_t kFollower = 999;
-constexpr uint8_t kBehind = 255;
-constexpr uint8_t kFront = 1;
 
 void BringOutFollower(CharacterEx& fighter) {
     auto& f = static_cast<Gessamy&>(fighter);
     if (f.SequenceBegins(1))
-        BringOutFollowerOnce(f, f.followerAlive, kFollower, kBehind);
+        BringOutFollowerOnce(f, f.followerAlive, kFollower, kLayerBehind);
 }
 
 constexpr CharacterEx::HurtVariant kPlain{true, nullptr, nullptr};
@@ -24,7 +25,7 @@ constexpr CharacterEx::HurtVariant kFollowerAfterStep{true, nullptr, BringOutFol
 
 void Gessamy::StartBounce() {
     OnCommonActionStart();
-    BringOutFollowerOnce(*this, followerAlive, kFollower, kFront);
+    BringOutFollowerOnce(*this, followerAlive, kFollower, kLayerFront);
 }
 
 void Gessamy::UpdateHurtAction() {

@@ -8,16 +8,16 @@
 
 #include "fighter/attack_motion.h"
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
 
-constexpr int kButtonA = 0;
-constexpr int16_t kStrike = 848;
 constexpr int32_t kChargeEffect = 62;
 constexpr int32_t kSoundSwing = 27;
 constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kVoiceStrike = 0;
-constexpr uint8_t kLayerBehind = 255;
 
 // Strike body k at her feet (its sequence).
 void Strike(Gessamy& f, int16_t k, uint8_t layer = 1) {

@@ -2,12 +2,11 @@
 
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
-
-constexpr int16_t kStrike = 848;
-constexpr int16_t kGate = 981;
-constexpr int16_t kGuardFlash = 998;
 
 // Her guard flash leans back along her facing.
 void StartGuardFlash(GessamyObject& o) {

@@ -16,7 +16,10 @@
 // sparks (7) and trails (6) and ends in a flash (8). C0 the watcher closing.
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/gessamy/gessamy_ids.h"
 #include "fighters/gessamy/gessamy_object.h"
+
+using namespace gessamy_ids;
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -29,30 +32,21 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kGap = 820;
-constexpr int16_t kPairEnd = 821;
-constexpr int16_t kWatcher = 822;
-constexpr int16_t kTrail = 991;
-constexpr uint8_t kFront = 1;
 constexpr int16_t kMostAbsorbed = 13;
-
-constexpr int8_t kCardGap = 2;
-constexpr int8_t kCardPair = 6;
-constexpr int8_t kCardWatcher = 10;
 
 void EndObject(GessamyObject& o) {
     shared_objects::End(o);
 }
 
 // Closing: the width shrinks; the object ends at 0.01 or below.
-void Close(GessamyObject& o) {
+void NarrowAway(GessamyObject& o) {
     o.scaleX *= 0.85f;
     if (o.scaleX <= 0.01f)
         EndObject(o);
 }
 
 // Opening: the width grows by 0.1 a frame; true once it is whole.
-bool Open(GessamyObject& o) {
+bool Widen(GessamyObject& o) {
     o.scaleX += 0.1f;
     if (o.scaleX < 1.0f)
         return false;
@@ -63,7 +57,7 @@ bool Open(GessamyObject& o) {
 // A part of the watcher made as this one's child, its P3 passed on.
 void SpawnWatcherChild(GessamyObject& o, float p0, float sequence) {
     const float values[] = {p0, 0.0f, sequence, o.P(3)};
-    o.CreateChildObject(kWatcher, o.x, o.y, o.direction, kFront, values, 4);
+    o.CreateChildObject(kWatcher, o.x, o.y, o.direction, kLayerFront, values, 4);
 }
 
 // Blue and green of the colour cleared (the watcher's red form).
@@ -108,7 +102,7 @@ void GessamyObject::UpdateAbsorbingGap() {
                 EndObject(*this);
                 return;
             }
-            if (Open(*this)) {
+            if (Widen(*this)) {
                 NextSequence();
                 return;
             }
@@ -133,7 +127,7 @@ void GessamyObject::UpdateAbsorbingGap() {
             break;
         case 2:
         case 11:
-            Close(*this);
+            NarrowAway(*this);
             if (shared_objects::Ended(*this))
                 return;
             break;
@@ -146,7 +140,7 @@ void GessamyObject::UpdateAbsorbingGap() {
                 return;
             }
             if (state == 0) {
-                if (Open(*this)) {
+                if (Widen(*this)) {
                     state = 1;
                     sequenceElapsed = 0;
                     return;
@@ -158,11 +152,11 @@ void GessamyObject::UpdateAbsorbingGap() {
                         return;
                     }
                     f->PlayCharacterSE(1);
-                    shared_objects::Spawn(*this, kGap, x, y, direction, kFront, DiceF(360), 12.0f, 7.0f);
+                    shared_objects::Spawn(*this, kGap, x, y, direction, kLayerFront, DiceF(360), 12.0f, 7.0f);
                     --f->absorbedCount;
                 }
             } else {
-                Close(*this);
+                NarrowAway(*this);
                 if (shared_objects::Ended(*this))
                     return;
             }
@@ -187,7 +181,7 @@ void GessamyObject::UpdateAbsorbingGap() {
                 SteerTowardOpponent(0.0f, 0.5f, 100.0f);
             }
             if (hitCounter == 0) {
-                shared_objects::Spawn(*this, kGap, x, y, direction, kFront, 0.0f, 0.0f, 8.0f);
+                shared_objects::Spawn(*this, kGap, x, y, direction, kLayerFront, 0.0f, 0.0f, 8.0f);
                 EndObject(*this);
                 return;
             }
@@ -265,7 +259,7 @@ void GessamyObject::UpdateWaitingEnd() {
     if (sequenceElapsed % 60 == 0) {
         const float angle = DiceF(360);
         const float spin = (DiceF(10) - 5.0f) * 0.2f;
-        shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kFront, angle, spin, 4.0f);
+        shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kLayerFront, angle, spin, 4.0f);
     }
     // 4.
     if (f.pairCount == 0) {
@@ -313,7 +307,7 @@ void GessamyObject::UpdateWaitingEnd() {
     const float dy = f.pairFirstY - f.pairSecondY;
     if (dx * dx + dy * dy <= 625.0f) {
         if (!first) {
-            shared_objects::Spawn(*this, kPairEnd, x, y, direction, kFront, 0.0f, 0.0f, 2.0f);
+            shared_objects::Spawn(*this, kPairEnd, x, y, direction, kLayerFront, 0.0f, 0.0f, 2.0f);
             f.PlayCharacterSE(20);
         }
         NextSequence();
@@ -350,12 +344,12 @@ void GessamyObject::UpdateJoinedGap() {
         if (sequenceElapsed % 3 == 0) {
             const float angle = DiceF(360);
             const float speed = DiceF(20) + 10.0f;
-            shared_objects::Spawn(*this, kPairEnd, x, y, direction, kFront, angle, speed, 5.0f);
+            shared_objects::Spawn(*this, kPairEnd, x, y, direction, kLayerFront, angle, speed, 5.0f);
         }
         if (sequenceElapsed % 7 == 0) {
             const float angle = DiceF(360);
             const float spin = DiceF(20) - 10.0f;
-            shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kFront, angle, spin, 6.0f);
+            shared_objects::SpawnChild(*this, kPairEnd, x, y, direction, kLayerFront, angle, spin, 6.0f);
         }
     }
     const auto elapsed = static_cast<float>(sequenceElapsed);
@@ -476,13 +470,13 @@ void GessamyObject::UpdateSkillWatcher() {
                     SetSequence(1);
                     return;
                 }
-                if (sequenceIndex == 0 && Open(*this)) {
+                if (sequenceIndex == 0 && Widen(*this)) {
                     SetSequence(1);
                     SpawnWatcherChild(*this, 0.0f, 2.0f);
                     return;
                 }
             } else {
-                Close(*this);
+                NarrowAway(*this);
                 if (shared_objects::Ended(*this))
                     return;
             }
@@ -503,7 +497,7 @@ void GessamyObject::UpdateSkillWatcher() {
                     target != nullptr && (P(3) == 0.0f ? target->IsInHurtAction() && !target->IsInAction95To99()
                                                        : target->IsInGuardAction());
                 if (seen && Alpha(*this) == 255) {
-                    shared_objects::Spawn(*this, kWatcher, x, y, direction, kFront, P(0),
+                    shared_objects::Spawn(*this, kWatcher, x, y, direction, kLayerFront, P(0),
                                           static_cast<float>(OwnerSkillLevel(kCardWatcher) * 2 + 20), 5.0f);
                     if (f != nullptr)
                         f->PlayCharacterSE(25);
@@ -558,13 +552,13 @@ void GessamyObject::UpdateSkillWatcher() {
                 vy = 0.0f;
                 for (int i = 0; i < 8; ++i) {
                     const float angle = DiceF(360);
-                    shared_objects::Spawn(*this, kWatcher, x, y, direction, kFront, angle, DiceF(13) + 5.0f, 7.0f);
+                    shared_objects::Spawn(*this, kWatcher, x, y, direction, kLayerFront, angle, DiceF(13) + 5.0f, 7.0f);
                 }
                 return;
             }
             if (sequenceElapsed % 3 == 0) {
                 const float angle = DiceF(360);
-                shared_objects::Spawn(*this, kWatcher, x, y, direction, kFront, angle, DiceF(4) + 2.0f, 6.0f);
+                shared_objects::Spawn(*this, kWatcher, x, y, direction, kLayerFront, angle, DiceF(4) + 2.0f, 6.0f);
             }
             SetVelocityByAngle(P(0), P(1));
             Move(*this);

@@ -16,7 +16,10 @@
 #include "engine/util/math.h"
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/gessamy/gessamy_ids.h"
 #include "fighters/gessamy/gessamy_object.h"
+
+using namespace gessamy_ids;
 
 using shared_objects::AddScale;
 using shared_objects::Dice;
@@ -27,17 +30,8 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kPillar = 810;
-constexpr int16_t kFan = 811;
-constexpr int16_t kCircle = 812;
 constexpr int16_t kMaskFall = 990;
 constexpr int16_t kMaskFan = 993;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-
-constexpr int8_t kCardPillar = 0;
-constexpr int8_t kCardFan = 4;
-constexpr int8_t kCardCircle = 8;
 
 }  // namespace
 
@@ -77,7 +71,7 @@ void GessamyObject::UpdateDropPillar() {
             }
             const int8_t level = OwnerSkillLevel(kCardPillar);
             if (frameTimer == 0 && frameIndex == (level >= 4 ? 6 : level >= 2 ? 8 : 10))
-                shared_objects::Spawn(*this, kPillar, x, y, direction, kFront, 0.0f, 0.0f, 1.0f);
+                shared_objects::Spawn(*this, kPillar, x, y, direction, kLayerFront, 0.0f, 0.0f, 1.0f);
             break;
         }
         case 1:
@@ -96,10 +90,11 @@ void GessamyObject::UpdateDropPillar() {
                     // The draws: per piece its angle, then its speed.
                     for (int k = 0; k < 6; ++k) {
                         const int32_t a = k * 60 - 20 + Dice(40);
-                        const uint8_t layer = a >= 0 && a <= 180 ? kFront : kBehind;
-                        CharacterObjectExBase* piece = shared_objects::Spawn(
-                            *this, kPillar, x, y, direction, layer == kFront ? kFront : shared_objects::kLayerBehind,
-                            static_cast<float>(a), static_cast<float>(20 + Dice(8)), 4.0f);
+                        const uint8_t layer = a >= 0 && a <= 180 ? kLayerFront : kLayerBehind;
+                        CharacterObjectExBase* piece =
+                            shared_objects::Spawn(*this, kPillar, x, y, direction,
+                                                  layer == kLayerFront ? kLayerFront : shared_objects::kLayerBehind,
+                                                  static_cast<float>(a), static_cast<float>(20 + Dice(8)), 4.0f);
                         if (piece != nullptr)
                             piece->objectCounters[0] = layer;
                     }
@@ -107,7 +102,7 @@ void GessamyObject::UpdateDropPillar() {
                         const float unspent = hitResult == 0 ? 1.0f : 0.0f;
                         shared_objects::Spawn(*this, kPillar, x, y, direction, shared_objects::kLayerBehind, unspent,
                                               0.4f, 5.0f);
-                        shared_objects::Spawn(*this, kPillar, x, y, direction, kFront, unspent, 0.4f, 6.0f);
+                        shared_objects::Spawn(*this, kPillar, x, y, direction, kLayerFront, unspent, 0.4f, 6.0f);
                     }
                 }
             } else if (frameIndex == 1 && !FadeOut(*this, 5)) {
@@ -171,7 +166,7 @@ void GessamyObject::UpdateFan() {
                 for (int k = 0; k < 7; ++k) {
                     const auto a = static_cast<float>(k * 10 - 30);
                     shared_objects::Spawn(*this, kFan, x + d * (CosDeg(-a) * 100.0f - 100.0f), y + SinDeg(-a) * 100.0f,
-                                          direction, kFront, a, 35.0f, 1.0f);
+                                          direction, kLayerFront, a, 35.0f, 1.0f);
                 }
             }
         } else {

@@ -10,7 +10,10 @@
 // (2) once that mark is used; the recall's flash (3) on her.
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/gessamy/gessamy_ids.h"
 #include "fighters/gessamy/gessamy_object.h"
+
+using namespace gessamy_ids;
 
 using shared_objects::DiceF;
 using shared_objects::FadeOut;
@@ -19,7 +22,6 @@ using shared_objects::SetScale;
 namespace {
 
 constexpr int16_t kMaskOut = 990;
-constexpr int16_t kMaskFloor = 992;
 constexpr int16_t kMaskSink = 993;
 
 }  // namespace

@@ -11,20 +11,13 @@
 // 817, the beam of 530 (1) and 531 (0) from the stage's edge behind her; from level 3 of card
 // 109 copies above and below it share its hit.
 #include "fighter/shared_object_conventions.h"
+#include "fighters/gessamy/gessamy_ids.h"
 #include "fighters/gessamy/gessamy_object.h"
+
+using namespace gessamy_ids;
 
 using shared_objects::FadeOut;
 using shared_objects::Move;
-
-namespace {
-
-constexpr int16_t kBeam = 817;
-constexpr float kWaist = 135.0f;
-
-constexpr int8_t kCardBall = 5;
-constexpr int8_t kCardBeam = 9;
-
-}  // namespace
 
 // ---- 815 ----
 

@@ -34,7 +34,7 @@ void Grow(GessamyObject& o) {
 }
 
 // A closing source shrinks and fades; false when it ended.
-bool Close(GessamyObject& o) {
+bool CloseSource(GessamyObject& o) {
     shared_objects::MultiplyScale(o, 0.95f);
     return shared_objects::FadeOut(o, 6);
 }
@@ -123,7 +123,7 @@ void GessamyObject::UpdateSwarmSource() {
         if (!swarming)
             closing = 1;
         if (closing != 0) {
-            if (!Close(*this))
+            if (!CloseSource(*this))
                 return;
         } else {
             Grow(*this);
@@ -142,7 +142,7 @@ void GessamyObject::UpdateShowerSource() {
             FaceOpponent(*this);
             if (sequenceElapsed == 60)
                 Fire(*this, action, 0.0f, DiceF(10) + 30.0f);
-            if (!Close(*this))
+            if (!CloseSource(*this))
                 return;
         }
     } else if (!UpdateBeamOrFlash(*this)) {

@@ -10,7 +10,10 @@
 // degrees. Sequence 2 is the trail's fade after a burst. V0 the trail's alpha, C0 the bend made.
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/gessamy/gessamy_ids.h"
 #include "fighters/gessamy/gessamy_object.h"
+
+using namespace gessamy_ids;
 
 using shared_objects::DiceF;
 using shared_objects::Move;
@@ -19,11 +22,7 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kSpreadBullet = 801;
-constexpr int16_t kMaskFloor = 992;
 constexpr int16_t kMaskGate = 990;
-constexpr int16_t kTrail = 991;
-constexpr uint8_t kFront = 1;
 
 }  // namespace
 
@@ -100,10 +99,10 @@ void GessamyObject::BurstSpreadBullet() {
     NextSequence();
     vx = 0.0f;
     vy = 0.0f;
-    shared_objects::Spawn(*this, kSpreadBullet, x, y, direction, kFront, DiceF(360), 0.0f, 3.0f);
+    shared_objects::Spawn(*this, kSpreadBullet, x, y, direction, kLayerFront, DiceF(360), 0.0f, 3.0f);
     for (int i = 0; i < 8; ++i) {
         const float angle = DiceF(360);
-        shared_objects::Spawn(*this, kSpreadBullet, x, y, direction, kFront, angle, 10.0f + DiceF(20), 4.0f);
+        shared_objects::Spawn(*this, kSpreadBullet, x, y, direction, kLayerFront, angle, 10.0f + DiceF(20), 4.0f);
     }
 }
 

@@ -18,9 +18,12 @@
 
 #include "battle/camera.h"
 #include "engine/util/math.h"
-#include "fighter/shared_object_conventions.h"
 #include "fighter/mask_and_follower.h"
+#include "fighter/shared_object_conventions.h"
+#include "fighters/gessamy/gessamy_ids.h"
 #include "fighters/gessamy/gessamy_object.h"
+
+using namespace gessamy_ids;
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -39,14 +42,11 @@ constexpr int16_t kDisc = 850;
 constexpr int16_t kCut = 851;
 constexpr int16_t kRunner = 852;
 constexpr int16_t kPull = 853;
-constexpr int16_t kBall = 854;
+constexpr int16_t kSpellCardBall = 854;
 constexpr int16_t kFourWay = 855;
 constexpr int16_t kSwarm = 856;
-constexpr int16_t kCircle = 857;
-constexpr int16_t kWatcher = 858;
+constexpr int16_t kSpellCardWatcher = 858;
 constexpr int16_t kWave = 865;
-constexpr int16_t kBodyMask = 993;
-constexpr uint8_t kLayerBehind = 255;
 
 float ViewLeft() {
     return CCameraInstance.viewLeft;
@@ -210,7 +210,7 @@ void StartCutOrBall(GessamyObject& o) {
     if (o.sequenceIndex != 0)
         return;
     o.objectValues[0] = 1.0f;
-    if (o.action == kBall)
+    if (o.action == kSpellCardBall)
         o.hitCounter = 1;
     o.freezeExempt = 1;
     o.scaleX = 0.0f;
@@ -225,7 +225,7 @@ bool Interrupted(GessamyObject& o) {
     return newCard || o.ShatterIfOwnerHurt(0, 0, 0);
 }
 
-void Close(GessamyObject& o) {
+void CloseCutOrBall(GessamyObject& o) {
     SetScale(o, 1.0f);
     o.rotationZ = 0.0f;
     o.SetSequence(3);
@@ -233,7 +233,7 @@ void Close(GessamyObject& o) {
 
 // Sequence 0: the cut opens (it keeps running while the opponent stands frozen) until her move's
 // frame 6; false when nothing more happens this frame.
-bool Open(GessamyObject& o) {
+bool OpenCutOrBall(GessamyObject& o) {
     o.scaleX = 1.0f - o.objectValues[0];
     o.scaleY = o.objectValues[0] * 2.0f + 1.0f;
     o.objectValues[0] *= 0.8f;
@@ -250,7 +250,7 @@ bool Open(GessamyObject& o) {
     if (o.ownerFighter->frameIndex == 6) {
         SetScale(o, 1.0f);
         o.NextSequence();
-        if (o.action == kBall) {
+        if (o.action == kSpellCardBall) {
             o.vx = 8.0f;
             o.vy = 20.0f;
             o.ay = 0.75f;
@@ -346,15 +346,15 @@ void UpdateCutOrBall(GessamyObject& o) {
         End(o);
         return;
     }
-    const bool ball = o.action == kBall;
+    const bool ball = o.action == kSpellCardBall;
     if (o.sequenceIndex <= 2 && Interrupted(o)) {
-        Close(o);
+        CloseCutOrBall(o);
         return;
     }
     bool goOn = true;
     switch (o.sequenceIndex) {
         case 0:
-            goOn = Open(o);
+            goOn = OpenCutOrBall(o);
             break;
         case 1:
             goOn = ball ? Bounce(o) : RunAlongTheGround(o);
@@ -638,7 +638,7 @@ void UpdateFourWay(GessamyObject& o) {
 
 // ---- 857 ----
 
-constexpr GessamyObject::CircleRules kSpellCircle{kCircle, {40, 45, 50}, 3, false, true, 23, 36.0f};
+constexpr GessamyObject::CircleRules kSpellCircle{kSpellCardCircle, {40, 45, 50}, 3, false, true, 23, 36.0f};
 
 // ---- 858 ----
 
@@ -657,7 +657,7 @@ void StartWatcher(GessamyObject& o) {
             SetAlpha(o, 0);
             if (o.parent != nullptr)
                 SetScale(o, o.parent->objectValues[0]);
-            SpawnChild(o, kWatcher, o.x, o.y, o.direction, 1, o.P(0), 0.0f, 3.0f);
+            SpawnChild(o, kSpellCardWatcher, o.x, o.y, o.direction, 1, o.P(0), 0.0f, 3.0f);
             return;
         case 3:
             o.freezeExempt = 1;
@@ -691,7 +691,7 @@ bool Seed(GessamyObject& o) {
             o.scaleX = std::min(o.scaleX + o.objectValues[0] * 0.1f, o.objectValues[0]);
             if (o.scaleX >= o.objectValues[0]) {
                 o.SetSequence(1);
-                SpawnChild(o, kWatcher, o.x, o.y, o.direction, 1, o.rotationZ, 0.0f, 2.0f);
+                SpawnChild(o, kSpellCardWatcher, o.x, o.y, o.direction, 1, o.rotationZ, 0.0f, 2.0f);
                 return false;
             }
         }
@@ -732,7 +732,7 @@ bool Eye(GessamyObject& o) {
         const bool casting = (owner.action == 608 || owner.action == 658) && owner.sequenceIndex <= 2;
         if (o.objectCounters[0] == 0 && OpponentHurt(o) && Alpha(o) == 255 && owner.opponentFreeze < 1 && !casting) {
             const float speed = static_cast<float>(owner.skillLevels[10]) * 2.0f + 20.0f;
-            Spawn(o, kWatcher, o.x, o.y, o.direction, 1, o.P(0), speed, 5.0f);
+            Spawn(o, kSpellCardWatcher, o.x, o.y, o.direction, 1, o.P(0), speed, 5.0f);
             o.ownerFighter->PlayCharacterSE(25);
             o.SetSequence(4);
             return false;
@@ -779,14 +779,14 @@ bool Shot(GessamyObject& o) {
         for (int i = 0; i < 8; ++i) {
             const float angle = DiceF(360);
             const float speed = DiceF(13) + 5.0f;
-            Spawn(o, kWatcher, o.x, o.y, o.direction, 1, angle, speed, 7.0f);
+            Spawn(o, kSpellCardWatcher, o.x, o.y, o.direction, 1, angle, speed, 7.0f);
         }
         return false;
     }
     if (o.sequenceElapsed % 10 == 0) {
         const float angle = DiceF(360);
         const float speed = DiceF(4) + 2.0f;
-        Spawn(o, kWatcher, o.x, o.y, o.direction, 1, angle, speed, 6.0f);
+        Spawn(o, kSpellCardWatcher, o.x, o.y, o.direction, 1, angle, speed, 6.0f);
     }
     o.SetVelocityByAngle(o.P(0), o.P(1));
     shared_objects::Move(o);
@@ -916,7 +916,7 @@ bool GessamyObject::StartSpellCardObject() {
             StartDisc(*this);
             return true;
         case kCut:
-        case kBall:
+        case kSpellCardBall:
             StartCutOrBall(*this);
             return true;
         case kRunner:
@@ -928,10 +928,10 @@ bool GessamyObject::StartSpellCardObject() {
         case kSwarm:
             StartBeamSource(true);
             return true;
-        case kCircle:
-            StartCircle(kCircle);
+        case kSpellCardCircle:
+            StartCircle(kSpellCardCircle);
             return true;
-        case kWatcher:
+        case kSpellCardWatcher:
             StartWatcher(*this);
             return true;
         case kWave:
@@ -952,7 +952,7 @@ bool GessamyObject::UpdateSpellCardObject() {
                 UpdateDisc(*this);
             return true;
         case kCut:
-        case kBall:
+        case kSpellCardBall:
             UpdateCutOrBall(*this);
             return true;
         case kRunner:
@@ -964,10 +964,10 @@ bool GessamyObject::UpdateSpellCardObject() {
         case kSwarm:
             UpdateSwarmSource();
             return true;
-        case kCircle:
+        case kSpellCardCircle:
             UpdateCircle(kSpellCircle);
             return true;
-        case kWatcher:
+        case kSpellCardWatcher:
             UpdateWatcher(*this);
             return true;
         case kWave:

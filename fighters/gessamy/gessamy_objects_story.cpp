@@ -14,9 +14,12 @@
 
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
-#include "fighter/shared_object_conventions.h"
 #include "fighter/mask_and_follower.h"
+#include "fighter/shared_object_conventions.h"
+#include "fighters/gessamy/gessamy_ids.h"
 #include "fighters/gessamy/gessamy_object.h"
+
+using namespace gessamy_ids;
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -29,14 +32,8 @@ using shared_objects::SpawnChild;
 
 namespace {
 
-constexpr int16_t kGap = 899;
-constexpr int16_t kSpiral = 900;
-constexpr int16_t kPillar = 910;
 constexpr int16_t kShowerSource = 920;
-constexpr int16_t kCircle = 930;
-constexpr int16_t kRay = 940;
 constexpr int16_t kGapMask = 992;
-constexpr int16_t kBodyMask = 993;
 
 // A spark turns and widens as it fades; false when it ended.
 bool Spark(GessamyObject& o) {
@@ -196,7 +193,7 @@ void StartPillar(GessamyObject& o) {
             }
             o.objectValues[0] = o.sequenceIndex == 9 ? -230.0f : -250.0f;
             PlaceMaskSprite(o, kGapMask, o.x, ownerY, 10.0f, 2.0f);
-            SpawnChild(o, kPillar, o.x, o.y + 130.0f, o.direction, 1, 0.0f, 0.0f, 0.0f);
+            SpawnChild(o, kStoryPillar, o.x, o.y + 130.0f, o.direction, 1, 0.0f, 0.0f, 0.0f);
             return;
         case 12:
             o.SetVelocityByAngle(o.P(0), o.P(1));
@@ -205,7 +202,7 @@ void StartPillar(GessamyObject& o) {
             for (int i = 0; i < 3; ++i) {
                 const float angle = -10.0f - DiceF(80);
                 const float speed = DiceF(8) + 5.0f;
-                Spawn(o, kPillar, o.x, o.y, o.direction, 1, angle, speed, 13.0f);
+                Spawn(o, kStoryPillar, o.x, o.y, o.direction, 1, angle, speed, 13.0f);
             }
             return;
         case 13:
@@ -252,8 +249,8 @@ void RiseRocks(GessamyObject& o) {
         return;
     const float angle = -50.0f - DiceF(50);
     const float speed = DiceF(pace.speedDraw) * 0.1f + pace.speed;
-    Spawn(o, kPillar, o.x + static_cast<float>(o.direction) * 150.0f, o.ownerFighter->y, o.direction, 1, angle, speed,
-          12.0f);
+    Spawn(o, kStoryPillar, o.x + static_cast<float>(o.direction) * 150.0f, o.ownerFighter->y, o.direction, 1, angle,
+          speed, 12.0f);
 }
 
 // A chip (and a spent rock) falls, shrinks and fades; false when it ended.
@@ -377,7 +374,7 @@ bool UpdatePillarSequence(GessamyObject& o) {
     }
 }
 
-void UpdatePillar(GessamyObject& o) {
+void UpdateStoryPillar(GessamyObject& o) {
     if (!UpdatePillarSequence(o))
         return;
     shared_objects::StepEndOnWrap(o);
@@ -389,10 +386,10 @@ void UpdatePillar(GessamyObject& o) {
 
 // The far spawns of the story circles by difficulty: at 50; 45 and 50; 40, 45 and 50.
 constexpr GessamyObject::CircleRules kStoryCircles[] = {
-    {kCircle, {50}, 1, false, true, -1, 0.0f},
-    {kCircle, {45, 50}, 2, false, true, -1, 0.0f},
-    {kCircle, {40, 45, 50}, 3, false, true, -1, 0.0f},
-    {kCircle, {40, 45, 50}, 3, false, true, -1, 0.0f},
+    {kStoryCircle, {50}, 1, false, true, -1, 0.0f},
+    {kStoryCircle, {45, 50}, 2, false, true, -1, 0.0f},
+    {kStoryCircle, {40, 45, 50}, 3, false, true, -1, 0.0f},
+    {kStoryCircle, {40, 45, 50}, 3, false, true, -1, 0.0f},
 };
 
 // ---- 940 ----
@@ -525,20 +522,20 @@ bool GessamyObject::StayWithin(float x0, float x1, float y0, float y1) {
 
 bool GessamyObject::StartStoryObject() {
     switch (action) {
-        case kGap:
+        case kStoryGap:
             StartGap(*this);
             return true;
         case kSpiral:
             StartSpiral(*this);
             return true;
-        case kPillar:
+        case kStoryPillar:
             StartPillar(*this);
             return true;
         case kShowerSource:
             StartBeamSource(false);
             return true;
-        case kCircle:
-            StartCircle(kCircle);
+        case kStoryCircle:
+            StartCircle(kStoryCircle);
             return true;
         case kRay:
             StartRay(*this);
@@ -550,19 +547,19 @@ bool GessamyObject::StartStoryObject() {
 
 bool GessamyObject::UpdateStoryObject() {
     switch (action) {
-        case kGap:
+        case kStoryGap:
             UpdateGap(*this);
             return true;
         case kSpiral:
             UpdateSpiral(*this);
             return true;
-        case kPillar:
-            UpdatePillar(*this);
+        case kStoryPillar:
+            UpdateStoryPillar(*this);
             return true;
         case kShowerSource:
             UpdateShowerSource();
             return true;
-        case kCircle:
+        case kStoryCircle:
             UpdateCircle(AtDifficulty(kStoryCircles));
             return true;
         case kRay:

@@ -10,6 +10,7 @@
 // which brings its own.
 #include <initializer_list>
 
+#include "fighter/movement_actions.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/gessamy/gessamy_object.h"
 
@@ -19,7 +20,6 @@ using shared_objects::SetAlpha;
 
 namespace {
 
-constexpr int16_t kBackDash = 201;
 constexpr int16_t kBackDashOut = 6;
 
 bool OwnerInOneOf(const Gessamy& f, std::initializer_list<int16_t> actions) {
@@ -49,7 +49,7 @@ void GessamyObject::UpdateCarrier() {
         if (sequenceElapsed > 59 && !shared_objects::FadeOut(*this, 10))
             return;
     } else if (sequenceIndex == 1) {
-        if (fighter == nullptr || fighter->action != kBackDash) {
+        if (fighter == nullptr || fighter->action != movement_action::kBackDash) {
             End(*this);
             return;
         }

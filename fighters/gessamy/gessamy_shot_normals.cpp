@@ -9,15 +9,13 @@
 // since the firing key, [2] the volleys fired (400, 404); actionValues[1] the volleys fired (402,
 // 406), [2] the base angle.
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
 
 constexpr int16_t kBullet = 800;
-constexpr int16_t kSpreadBullet = 801;
-constexpr int32_t kHoldFlash = 62;
-constexpr int kButtonB = 1;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 constexpr int16_t kShotCost = 200;
 constexpr int16_t kVolleys = 5;
 constexpr float kAimLimit = 30.0f;
@@ -76,8 +74,8 @@ void FireHandVolley(Gessamy& f, float up) {
     const auto k = static_cast<float>(f.actionCounters[2]);
     const float first = f.actionValues[2] + (wide ? -50.0f : -35.0f) + 10.0f * k;
     for (int i = 0; i < (wide ? 5 : 3); ++i)
-        f.SpawnObject(kBullet, f.AheadX(82.0f), f.y + up, f.direction, kFront, first + 15.0f * static_cast<float>(i),
-                      10.0f, 0.0f);
+        f.SpawnObject(kBullet, f.AheadX(82.0f), f.y + up, f.direction, kLayerFront,
+                      first + 15.0f * static_cast<float>(i), 10.0f, 0.0f);
 }
 
 // 400.
@@ -172,7 +170,7 @@ void UpdateLowShot(Gessamy& f) {
         f.CheckGroundLost();
     }
     if (f.SequenceBegins(0))
-        f.SpawnObject(kBullet, f.x, f.y + (air ? 30.0f : 0.0f), f.direction, kBehind, 0.0f, 0.0f, 3.0f);
+        f.SpawnObject(kBullet, f.x, f.y + (air ? 30.0f : 0.0f), f.direction, kLayerBehind, 0.0f, 0.0f, 3.0f);
     if (air) {
         f.SkillButtonHeld(kButtonB);
         if (AirEnded(f))
@@ -204,8 +202,8 @@ void UpdateLowShot(Gessamy& f) {
         const auto fi = static_cast<float>(i);
         const float angle = air ? f.actionValues[2] - 10.0f - 10.0f * k + 10.0f * fi
                                 : f.actionValues[2] - 30.0f + 5.0f * k + 10.0f * fi;
-        f.SpawnObject(kBullet, f.AheadX(20.0f + 15.0f * k), f.y + (air ? 40.0f : -20.0f), f.direction, kFront, angle,
-                      10.0f, air ? 2.0f : 1.0f);
+        f.SpawnObject(kBullet, f.AheadX(20.0f + 15.0f * k), f.y + (air ? 40.0f : -20.0f), f.direction, kLayerFront,
+                      angle, 10.0f, air ? 2.0f : 1.0f);
     }
     VolleyFired(f, fired);
 }
@@ -217,7 +215,8 @@ void Throw(Gessamy& f, const Spread (&spread)[N], float ahead, float up) {
     f.AddCardGaugeScaled(50);
     f.PlayCharacterSE(3);
     for (const Spread& s : spread)
-        f.SpawnObject(kSpreadBullet, f.AheadX(ahead), f.y + up, f.direction, kFront, s.angle, s.speed, s.mode, s.delay);
+        f.SpawnObject(kSpreadBullet, f.AheadX(ahead), f.y + up, f.direction, kLayerFront, s.angle, s.speed, s.mode,
+                      s.delay);
 }
 
 // 410..412.

@@ -14,7 +14,7 @@ struct SkillCard {
     int16_t last;
     int8_t card;
 };
-constexpr SkillCard kSkillCards[] = {
+constexpr SkillCard kSkillCardSpans[] = {
     {500, 503, 0}, {505, 506, 4}, {510, 513, 8},  {520, 521, 1}, {525, 528, 5}, {530, 531, 9},
     {540, 542, 2}, {545, 548, 6}, {550, 553, 10}, {560, 563, 3}, {565, 566, 7}, {570, 573, 11},
 };
@@ -81,7 +81,7 @@ void StartOwnValues(Gessamy& f) {
 }  // namespace
 
 int8_t Gessamy::SkillCardOf(int16_t id) {
-    for (const SkillCard& row : kSkillCards)
+    for (const SkillCard& row : kSkillCardSpans)
         if (id >= row.first && id <= row.last)
             return row.card;
     return -1;
@@ -185,4 +185,14 @@ bool Gessamy::SkillOneSequenceFrame(bool air) {
         return true;
     }
     return false;
+}
+
+void Gessamy::Rearm(int16_t every) {
+    if (hitResult == 0)
+        return;
+    ++actionCounters[0];
+    if (actionCounters[0] > every) {
+        hitResult = 0;
+        actionCounters[0] = 0;
+    }
 }

@@ -4,19 +4,11 @@
 // watcher 822 that fires at an opponent it sees hurt, or guarding in the C form (550..553). The gap
 // and the watcher pay at frame 7 and add 25 to the card gauge.
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
-
-constexpr int16_t kGap = 820;
-constexpr int16_t kPairEnd = 821;
-constexpr int16_t kWatcher = 822;
-constexpr int32_t kHoldFlash = 62;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr uint8_t kFront = 1;
-constexpr int32_t kLightGauge = 25;
-
-constexpr int8_t kCardGap = 2;
 
 // 542, 552: the air moves fall in sequence 0 and land into 1; true when the move ended.
 bool AirFrame(Gessamy& f) {
@@ -43,7 +35,7 @@ bool AirFrame(Gessamy& f) {
 void Place(Gessamy& f, int16_t object, float p2, float p3) {
     f.hitResult = 1;
     f.PaySkill(kLightGauge);
-    f.SpawnObject(object, f.AheadX(65.0f), f.y + 100.0f, f.direction, kFront, 0.0f, 0.0f, p2, p3);
+    f.SpawnObject(object, f.AheadX(65.0f), f.y + 100.0f, f.direction, kLayerFront, 0.0f, 0.0f, p2, p3);
 }
 
 // 540..542, 550..553.
@@ -74,8 +66,8 @@ void PlaceEnd(Gessamy& f, float ahead) {
     f.hitResult = 1;
     f.PaySkill();
     ++f.pairCount;
-    f.SpawnObject(kPairEnd, f.AheadX(ahead), f.y + 100.0f, f.direction, kFront, 0.0f, static_cast<float>(f.pairCount),
-                  0.0f);
+    f.SpawnObject(kPairEnd, f.AheadX(ahead), f.y + 100.0f, f.direction, kLayerFront, 0.0f,
+                  static_cast<float>(f.pairCount), 0.0f);
     f.PlayCharacterSE(19);
 }
 

@@ -5,19 +5,11 @@
 // circle's move skips to its second sequence and opens the larger circle instead. Each pays at the
 // object's release.
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
-
-constexpr int16_t kPillar = 810;
-constexpr int16_t kFan = 811;
-constexpr int16_t kCircle = 812;
-constexpr int32_t kHoldFlash = 62;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr uint8_t kFront = 1;
-
-// Skill cards by card - 100.
-constexpr int8_t kCardFan = 4;
 
 // 500..503: the pillar at its frame; in the air the move falls into its landing 2.
 void UpdatePillar(Gessamy& f) {
@@ -26,8 +18,8 @@ void UpdatePillar(Gessamy& f) {
         return;
     if (f.FrameBegins(0, air || f.SkillIsC() ? 4 : 3)) {
         f.PaySkill();
-        f.SpawnObject(kPillar, f.AheadX(f.SkillIsC() ? 600.0f : 300.0f), air ? 640.0f : 0.0f, f.direction, kFront, 0.0f,
-                      0.0f, 0.0f);
+        f.SpawnObject(kPillar, f.AheadX(f.SkillIsC() ? 600.0f : 300.0f), air ? 640.0f : 0.0f, f.direction, kLayerFront,
+                      0.0f, 0.0f, 0.0f);
         f.PlayCharacterSE(10);
     }
     if (air && f.FrameBegins(0, 7))
@@ -49,14 +41,14 @@ void UpdateFan(Gessamy& f) {
         if (f.SkillIsC())
             f.vx = 0.0f;
         f.PaySkill();
-        f.SpawnObject(kFan, f.AheadX(100.0f), f.y + 145.0f, f.direction, kFront, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kFan, f.AheadX(100.0f), f.y + 145.0f, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
         f.PlayCharacterSE(17);
     }
 }
 
 void OpenCircle(Gessamy& f, float ahead, float up, float sequence) {
     f.PaySkill();
-    f.SpawnObject(kCircle, f.AheadX(ahead), f.y + up, f.direction, kFront, 0.0f, 0.0f, sequence);
+    f.SpawnObject(kCircle, f.AheadX(ahead), f.y + up, f.direction, kLayerFront, 0.0f, 0.0f, sequence);
     f.PlayCharacterSE(21);
 }
 

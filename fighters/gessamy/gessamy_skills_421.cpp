@@ -7,6 +7,9 @@
 // strike (565, 566); actionValues[1] the drop's direction (561, 563: 1 forward, -1 back).
 #include "fighter/mask_and_follower.h"
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
 
@@ -14,17 +17,8 @@ constexpr int16_t kSinkGap = 825;
 constexpr int16_t kBurrowPillar = 826;
 constexpr int16_t kMarker = 827;
 constexpr int16_t kFloorMask = 992;
-constexpr int32_t kSoundSpin = 29;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-constexpr int32_t kLightGauge = 25;
 
-constexpr int8_t kCardSink = 3;
-constexpr int8_t kCardBurrow = 7;
-
-void Spawn(Gessamy& f, int16_t object, float atX, float atY, uint8_t layer, float p1, float p2) {
+void SpawnFacing(Gessamy& f, int16_t object, float atX, float atY, uint8_t layer, float p1, float p2) {
     f.SpawnObject(object, atX, atY, f.direction, layer, 0.0f, p1, p2);
 }
 
@@ -34,7 +28,7 @@ void Untouchable(Gessamy& f, int16_t frames) {
 }
 
 // Sequence 0 from frame 5: she shrinks into the gap.
-void Shrink(Gessamy& f) {
+void ShrinkIntoGap(Gessamy& f) {
     if (f.sequenceIndex != 0 || f.frameIndex < 5)
         return;
     f.pivotOffsetX = 0.0f;
@@ -46,7 +40,7 @@ void Shrink(Gessamy& f) {
 void SinkEvents(Gessamy& f) {
     if (f.FrameBegins(0, 2)) {
         f.PlayCharacterSE(15);
-        Spawn(f, kSinkGap, f.x, f.y + 100.0f, kBehind, 0.0f, 0.0f);
+        SpawnFacing(f, kSinkGap, f.x, f.y + 100.0f, kLayerBehind, 0.0f, 0.0f);
     }
     if (f.FrameBegins(0, 5))
         f.PaySkill();
@@ -56,7 +50,7 @@ void SinkEvents(Gessamy& f) {
 void UpdateJump(Gessamy& f) {
     if (f.sequenceIndex > 0)
         f.CheckGroundLost();
-    Shrink(f);
+    ShrinkIntoGap(f);
     if (f.sequenceIndex > 0) {
         f.vx -= 0.3f;
         if (f.vx < 0.0f)
@@ -83,7 +77,7 @@ void UpdateJump(Gessamy& f) {
     if (f.SequenceBegins(1)) {
         if (f.actionCounters[0] == 0) {
             f.PlayCharacterSE(16);
-            Spawn(f, kSinkGap, f.AheadX(70.0f), f.y + 100.0f, kBehind, 0.0f, 1.0f);
+            SpawnFacing(f, kSinkGap, f.AheadX(70.0f), f.y + 100.0f, kLayerBehind, 0.0f, 1.0f);
             f.sequenceElapsed = 0;
             f.scaleX = 1.0f;
             f.vx = 20.0f;
@@ -98,7 +92,7 @@ void UpdateJump(Gessamy& f) {
 void UpdateDrop(Gessamy& f) {
     if (f.sequenceIndex == 2)
         f.CheckGroundLost();
-    Shrink(f);
+    ShrinkIntoGap(f);
     if (f.sequenceIndex == 1) {
         f.pivotOffsetX = 0.0f;
         f.pivotOffsetY = 100.0f;
@@ -132,7 +126,7 @@ void UpdateDrop(Gessamy& f) {
     if (f.SequenceBegins(1)) {
         if (f.actionCounters[0] == 0) {
             f.PlayCharacterSE(16);
-            Spawn(f, kSinkGap, f.x, f.y, kBehind, 0.0f, 2.0f);
+            SpawnFacing(f, kSinkGap, f.x, f.y, kLayerBehind, 0.0f, 2.0f);
             f.sequenceElapsed = 0;
             f.scaleX = 1.0f;
             f.vy = -25.0f;
@@ -147,16 +141,6 @@ void UpdateDrop(Gessamy& f) {
                          : level >= 2 ? 9
                                       : 11))
         f.NextFrame();
-}
-
-// Strikes again every six frames after a strike connected.
-void Rearm6(Gessamy& f) {
-    if (f.hitResult == 0)
-        return;
-    if (++f.actionCounters[0] > 5) {
-        f.hitResult = 0;
-        f.actionCounters[0] = 0;
-    }
 }
 
 void Burrow(Gessamy& f) {
@@ -183,14 +167,14 @@ void UpdateBurrow(Gessamy& f) {
     if (f.FrameBegins(0, 1)) {
         f.pivotOffsetX = 0.0f;
         f.pivotOffsetY = 135.0f;
-        Spawn(f, kBurrowPillar, f.x, f.y, kBehind, 0.0f, 6.0f);
-        Spawn(f, kBurrowPillar, f.x, f.y, kBehind, 0.5f, 4.0f);
-        Spawn(f, kBurrowPillar, f.x, f.y, kBehind, 0.25f, 4.0f);
+        SpawnFacing(f, kBurrowPillar, f.x, f.y, kLayerBehind, 0.0f, 6.0f);
+        SpawnFacing(f, kBurrowPillar, f.x, f.y, kLayerBehind, 0.5f, 4.0f);
+        SpawnFacing(f, kBurrowPillar, f.x, f.y, kLayerBehind, 0.25f, 4.0f);
         f.PlayCharacterSE(1);
         f.PaySkill();
     }
     if (f.FrameBegins(0, 5)) {
-        Spawn(f, kBurrowPillar, f.x, f.y, kFront, 0.0f, 5.0f);
+        SpawnFacing(f, kBurrowPillar, f.x, f.y, kLayerFront, 0.0f, 5.0f);
         f.PlayCharacterSE(5);
     }
     // 3.
@@ -211,9 +195,9 @@ void UpdateBurrow(Gessamy& f) {
             if (f.frameTimer == 75)
                 f.vx = 0.0f;
             if (f.frameTimer == 85) {
-                Spawn(f, kBurrowPillar, f.x, f.y, kBehind, 0.5f, 4.0f);
-                Spawn(f, kBurrowPillar, f.x, f.y, kBehind, 0.25f, 4.0f);
-                Spawn(f, kBurrowPillar, f.x, f.y + 130.0f, kFront, 0.5f, 0.0f);
+                SpawnFacing(f, kBurrowPillar, f.x, f.y, kLayerBehind, 0.5f, 4.0f);
+                SpawnFacing(f, kBurrowPillar, f.x, f.y, kLayerBehind, 0.25f, 4.0f);
+                SpawnFacing(f, kBurrowPillar, f.x, f.y + 130.0f, kLayerFront, 0.5f, 0.0f);
                 f.PlayCharacterSE(1);
                 f.NextFrame();
             }
@@ -223,7 +207,7 @@ void UpdateBurrow(Gessamy& f) {
             f.y += 20.0f;
             if (f.y > -115.0f)
                 f.y = -115.0f;
-            Rearm6(f);
+            f.Rearm(5);
         }
     }
     // 5.
@@ -231,7 +215,7 @@ void UpdateBurrow(Gessamy& f) {
         if (f.FrameBegins(1, 1) && f.target != nullptr) {
             f.x = f.target->x;
             f.y = f.GetFloorHeight() - 290.0f;
-            Spawn(f, kBurrowPillar, f.x, f.GetFloorHeight(), kBehind, 0.0f, 6.0f);
+            SpawnFacing(f, kBurrowPillar, f.x, f.GetFloorHeight(), kLayerBehind, 0.0f, 6.0f);
         }
         if (f.frameIndex == 1 && f.frameTimer >= (level >= 4 ? 5 : level >= 3 ? 12 : level >= 2 ? 16 : 20))
             f.NextSequence();
@@ -239,7 +223,7 @@ void UpdateBurrow(Gessamy& f) {
     // 7.
     if (f.SequenceBegins(2)) {
         if (underOpponent) {
-            Spawn(f, kBurrowPillar, f.x, f.y + 130.0f, kFront, 0.5f, 0.0f);
+            SpawnFacing(f, kBurrowPillar, f.x, f.y + 130.0f, kLayerFront, 0.5f, 0.0f);
             f.ay = 0.85f;
             f.vy = 35.0f;
             f.vx = 0.0f;
@@ -265,7 +249,7 @@ void UpdateBurrow(Gessamy& f) {
         if (f.sequenceElapsed % 12 == 0)
             f.PlaySE(kSoundSpin);
         f.rotationZ -= 40.0f;
-        Rearm6(f);
+        f.Rearm(5);
         if (underOpponent)
             f.hitCounter = 1;
         if (f.HasLanded()) {
@@ -302,7 +286,7 @@ void UpdateMark(Gessamy& f) {
         f.hitResult = 1;
         f.PaySkill(kLightGauge, 60);
         if (f.StoreMark(f.x, f.y))
-            f.SpawnObject(kMarker, f.x, f.y + 228.0f, f.direction, kBehind, 0.0f, 0.0f, 0.0f,
+            f.SpawnObject(kMarker, f.x, f.y + 228.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 0.0f,
                           static_cast<float>(f.markCount));
         f.PlayCharacterSE(13);
     }
@@ -325,7 +309,7 @@ void UpdateRecall(Gessamy& f) {
     if (f.FrameBegins(0, 2)) {
         f.PaySkill();
         f.PlayCharacterSE(15);
-        f.SpawnObject(kMarker, f.x, f.y, f.direction, kBehind, 0.0f, 0.0f, 3.0f);
+        f.SpawnObject(kMarker, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 3.0f);
     }
     if (f.SequenceBegins(1)) {
         if (f.markCount > 0)

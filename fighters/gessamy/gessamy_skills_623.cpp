@@ -8,41 +8,20 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
 
 constexpr int16_t kWhirl = 815;
 constexpr int16_t kBall = 816;
-constexpr int16_t kBeam = 817;
-constexpr int16_t kPillar = 810;
-constexpr int32_t kSoundSpin = 29;
 constexpr int32_t kSoundGather = 72;
 constexpr int32_t kGatherEffect = 138;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-constexpr float kWaist = 135.0f;
-
-// Skill cards by card - 100.
-constexpr int8_t kCardSpin = 1;
-constexpr int8_t kCardBall = 5;
-constexpr int8_t kCardBeam = 9;
 
 void SpinAtWaist(Gessamy& f) {
     f.pivotOffsetX = 0.0f;
     f.pivotOffsetY = kWaist;
-}
-
-// Strikes again once `every` frames have passed since the last strike connected.
-void Rearm(Gessamy& f, int16_t every) {
-    if (f.hitResult == 0)
-        return;
-    ++f.actionCounters[0];
-    if (f.actionCounters[0] > every) {
-        f.hitResult = 0;
-        f.actionCounters[0] = 0;
-    }
 }
 
 void Spin(Gessamy& f) {
@@ -62,7 +41,7 @@ void UpdateRisingSpin(Gessamy& f) {
             Spin(f);
             if (f.vy < 10.0f)
                 f.vy = 10.0f;
-            Rearm(f, strong ? 4 : 5);
+            f.Rearm(strong ? 4 : 5);
         }
         if (f.HasLanded()) {
             f.ResetRenderState();
@@ -76,7 +55,7 @@ void UpdateRisingSpin(Gessamy& f) {
     if (f.SequenceBegins(1)) {
         f.PaySkill();
         SpinAtWaist(f);
-        f.SpawnObject(kWhirl, f.x, f.y + kWaist, f.direction, kFront, 0.0f, 0.0f, strong ? 2.0f : 1.0f);
+        f.SpawnObject(kWhirl, f.x, f.y + kWaist, f.direction, kLayerFront, 0.0f, 0.0f, strong ? 2.0f : 1.0f);
         f.vy = 20.0f;
         f.ay = 0.75f;
         f.PlayCharacterSE(12);
@@ -91,7 +70,7 @@ void UpdateSpinningDash(Gessamy& f) {
     if (f.sequenceIndex == 1 || f.sequenceIndex == 2) {
         Spin(f);
         if (f.sequenceIndex == 1)
-            Rearm(f, 5);
+            f.Rearm(5);
     }
     f.vx -= 0.75f;
     if (f.vx < 0.0f)
@@ -100,7 +79,7 @@ void UpdateSpinningDash(Gessamy& f) {
         return;
     if (f.SequenceBegins(1)) {
         f.PaySkill();
-        f.SpawnObject(kWhirl, f.x, f.y + kWaist, f.direction, kFront, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kWhirl, f.x, f.y + kWaist, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
         SpinAtWaist(f);
         f.vx = 20.0f;
         f.PlayCharacterSE(12);
@@ -151,7 +130,7 @@ void UpdateBall(Gessamy& f) {
     if (f.SequenceBegins(1) && f.actionCounters[0] == 0) {
         static constexpr float kAngles[] = {0.0f, -30.0f, 45.0f, 30.0f};
         f.PaySkill();
-        f.SpawnObject(kBall, f.x, f.y + kWaist, f.direction, kFront, kAngles[f.action - 525], 15.0f,
+        f.SpawnObject(kBall, f.x, f.y + kWaist, f.direction, kLayerFront, kAngles[f.action - 525], 15.0f,
                       f.SkillLevel(kCardBall) >= 4 ? 2.0f : 0.0f);
         SpinAtWaist(f);
         f.PlayCharacterSE(12);
@@ -171,11 +150,12 @@ void UpdateBall(Gessamy& f) {
 // upward are drawn behind her. The draws: per pillar its angle, then its speed.
 void FireBeam(Gessamy& f, float beamSequence) {
     f.PaySkill();
-    f.SpawnObject(kBeam, f.direction > 0 ? 0.0f : 1280.0f, f.y + 100.0f, f.direction, kFront, 0.0f, 0.0f, beamSequence);
+    f.SpawnObject(kBeam, f.direction > 0 ? 0.0f : 1280.0f, f.y + 100.0f, f.direction, kLayerFront, 0.0f, 0.0f,
+                  beamSequence);
     for (int i = 0; i < 10; ++i) {
         const float a = static_cast<float>(RandomSigned(40) + 36 * i - 20);
         const float speed = static_cast<float>(RandomSigned(8) + 40);
-        f.SpawnObject(kPillar, f.x, f.y, f.direction, SinDeg(-a) > 0.0f ? kBehind : kFront, a, speed, 4.0f);
+        f.SpawnObject(kPillar, f.x, f.y, f.direction, SinDeg(-a) > 0.0f ? kLayerBehind : kLayerFront, a, speed, 4.0f);
     }
 }
 

@@ -15,13 +15,14 @@
 
 #include "fighter/shared_object_conventions.h"
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
 
 constexpr int8_t kSpellPicture = 2;
 constexpr int16_t kPictureFrames = 2;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 // The wave of 615 is drawn behind the stage's fighters and their objects (the value -2).
 constexpr uint8_t kLayerFarBehind = 254;
 
@@ -208,14 +209,13 @@ void UpdateVolleyCard(Gessamy& f) {
 
 // The first circle at the opponent, the others anywhere near it (x drawn first).
 void PlaceCircle(Gessamy& f, const Character& opponent, bool first) {
-    constexpr int16_t kCircle = 857;
     float atX = opponent.x;
     float atY = opponent.y + 100.0f;
     if (!first) {
         atX = std::clamp(opponent.x + DiceF(640) - 320.0f, 80.0f, 1200.0f);
         atY = std::clamp(DiceF(480) - 140.0f, -50.0f, 680.0f);
     }
-    f.SpawnObject(kCircle, atX, atY, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
+    f.SpawnObject(kSpellCardCircle, atX, atY, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
 }
 
 void UpdateCircles(Gessamy& f) {

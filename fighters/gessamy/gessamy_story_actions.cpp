@@ -16,16 +16,12 @@
 #include "fighter/shared_object_conventions.h"
 #include "fighter/story_entrances.h"
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
 
-constexpr uint8_t kLayerBehind = 255;
-constexpr int16_t kGap = 899;
-constexpr int16_t kSpiral = 900;
-constexpr int16_t kPillar = 910;
-constexpr int16_t kCircle = 930;
-constexpr int16_t kCentre = 750;
-constexpr int16_t kStoryFall = 704;
 constexpr int16_t kLaunch = 1;
 
 float AsFloat(int32_t value) {
@@ -112,13 +108,13 @@ void OpenGapAt01And05(Gessamy& f) {
     if (f.FrameBegins(0, 1)) {
         f.pivotOffsetX = 0.0f;
         f.pivotOffsetY = 135.0f;
-        f.SpawnObject(kPillar, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 1.0f);
-        f.SpawnObject(kPillar, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.5f, 4.0f);
-        f.SpawnObject(kPillar, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.25f, 4.0f);
+        f.SpawnObject(kStoryPillar, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 1.0f);
+        f.SpawnObject(kStoryPillar, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.5f, 4.0f);
+        f.SpawnObject(kStoryPillar, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.25f, 4.0f);
         f.PlayCharacterSE(1);
     }
     if (f.FrameBegins(0, 5)) {
-        f.SpawnObject(kPillar, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 5.0f);
+        f.SpawnObject(kStoryPillar, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 5.0f);
         f.PlayCharacterSE(5);
     }
 }
@@ -136,20 +132,10 @@ bool OpenGap(Gessamy& f) {
 
 // The pillar rises under her: its sparks, and the carrier of `carrierSequence` 250 below.
 void RaisePillar(Gessamy& f, float carrierSequence) {
-    f.SpawnObject(kPillar, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.5f, 4.0f);
-    f.SpawnObject(kPillar, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.25f, 4.0f);
-    f.SpawnObject(kPillar, f.x, f.y - 250.0f, f.direction, 1, 0.0f, 0.25f, carrierSequence);
+    f.SpawnObject(kStoryPillar, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.5f, 4.0f);
+    f.SpawnObject(kStoryPillar, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.25f, 4.0f);
+    f.SpawnObject(kStoryPillar, f.x, f.y - 250.0f, f.direction, 1, 0.0f, 0.25f, carrierSequence);
     f.PlayCharacterSE(1);
-}
-
-// One more hit every 6 frames.
-void Rearm(Gessamy& f) {
-    if (f.hitResult == 0)
-        return;
-    if (++f.actionCounters[0] >= 6) {
-        f.hitResult = 0;
-        f.actionCounters[0] = 0;
-    }
 }
 
 // The rocks 720 throws as it spins down, by difficulty (none on the lowest): each angle is -base -
@@ -170,7 +156,7 @@ void ThrowRocks(Gessamy& f) {
         const float angle = -rocks.base - shared_objects::DiceF(rocks.angleDraw);
         const float speed = shared_objects::DiceF(rocks.speedDraw) * 0.1f + rocks.speed;
         const float atX = f.x + 100.0f - shared_objects::DiceF(200);
-        f.SpawnObject(kPillar, atX, f.y, f.direction, 1, angle, speed, 12.0f);
+        f.SpawnObject(kStoryPillar, atX, f.y, f.direction, 1, angle, speed, 12.0f);
     }
 }
 
@@ -180,7 +166,7 @@ void SpinDown(Gessamy& f) {
     if (f.sequenceElapsed % 12 == 0)
         f.PlaySE(29);
     f.rotationZ -= 40.0f;
-    Rearm(f);
+    f.Rearm(5);
     if (f.HasLanded()) {
         f.ResetRenderState();
         f.y = f.GetFloorHeight();
@@ -211,7 +197,7 @@ void UpdateGlide(Gessamy& f) {
     // 5.
     if (f.sequenceIndex == 1 && f.frameTimer == 0) {
         if (f.frameIndex == 0) {
-            f.SpawnObject(kPillar, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 6.0f);
+            f.SpawnObject(kStoryPillar, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 6.0f);
         } else if (f.frameIndex == 1) {
             f.vx = 6.0f;
             RaisePillar(f, 9.0f);
@@ -237,7 +223,7 @@ void UpdateRush(Gessamy& f) {
             static constexpr float kHeights[] = {0.0f, 200.0f, 400.0f};
             f.vy = 0.0f;
             f.y = kHeights[shared_objects::Dice(3) % 3];
-            f.SpawnObject(kPillar, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 6.0f);
+            f.SpawnObject(kStoryPillar, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 6.0f);
         }
         if (f.frameTimer <= 10)
             f.vx = 7.0f;
@@ -245,7 +231,7 @@ void UpdateRush(Gessamy& f) {
             RaisePillar(f, 10.0f);
     }
     if (f.sequenceIndex == 1 && f.frameIndex == 1)
-        Rearm(f);
+        f.Rearm(5);
     // 4.
     if (f.sequenceIndex == 2)
         SpinDown(f);
@@ -283,17 +269,17 @@ void UpdateShower(Gessamy& f) {
 // ---- 740, 741: circles at and around the opponent, edge volleys ----
 
 // Later circles land anywhere near the opponent, x drawn first.
-void PlaceCircle(Gessamy& f, const Character& opponent, bool first) {
+void PlaceStoryCircle(Gessamy& f, const Character& opponent, bool first) {
     if (first) {
-        f.SpawnObject(kCircle, opponent.x, opponent.y + 100.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kStoryCircle, opponent.x, opponent.y + 100.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
         return;
     }
     const float atX = std::clamp(opponent.x + shared_objects::DiceF(640), 80.0f, 1200.0f);
     const float atY = std::clamp(shared_objects::DiceF(480) - 140.0f, -50.0f, 680.0f);
-    f.SpawnObject(kCircle, atX, atY, f.direction, 1, 0.0f, 0.0f, 0.0f);
+    f.SpawnObject(kStoryCircle, atX, atY, f.direction, 1, 0.0f, 0.0f, 0.0f);
 }
 
-void UpdateCircles(Gessamy& f) {
+void UpdateStoryCircles(Gessamy& f) {
     static constexpr int16_t kCircles[] = {3, 3, 4, 5};
     // 1.
     if (f.CheckGroundLost() || f.StepAnimationInto(kActionStoryIdle))
@@ -309,7 +295,7 @@ void UpdateCircles(Gessamy& f) {
             const Character* opponent = f.Opponent();
             if (placed < AtDifficulty(kCircles) && opponent != nullptr) {
                 f.PlayCharacterSE(21);
-                PlaceCircle(f, *opponent, placed == 0);
+                PlaceStoryCircle(f, *opponent, placed == 0);
             }
             ++placed;
         }
@@ -398,13 +384,13 @@ void UpdateScenePose(Gessamy& f) {
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 4)) {
-        f.SpawnObject(kGap, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 1.0f);
-        f.SpawnObject(kGap, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.5f, 4.0f);
-        f.SpawnObject(kGap, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.25f, 4.0f);
+        f.SpawnObject(kStoryGap, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 1.0f);
+        f.SpawnObject(kStoryGap, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.5f, 4.0f);
+        f.SpawnObject(kStoryGap, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.25f, 4.0f);
         f.PlayCharacterSE(1);
     }
     if (f.FrameBegins(0, 6)) {
-        f.SpawnObject(kGap, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 5.0f);
+        f.SpawnObject(kStoryGap, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 5.0f);
         f.PlayCharacterSE(5);
     }
 }
@@ -476,7 +462,7 @@ bool Gessamy::StartStoryValues() {
         case 797:
         case 798:
             ClearMotion();
-            SpawnObject(kGap, action == 797 ? 360.0f : 920.0f, 100.0f, direction, kLayerBehind, 0.0f, 0.0f, 0.0f);
+            SpawnObject(kStoryGap, action == 797 ? 360.0f : 920.0f, 100.0f, direction, kLayerBehind, 0.0f, 0.0f, 0.0f);
             actionCounters[0] = 0;
             PlayCharacterSE(kLaunch);
             return true;
@@ -500,7 +486,7 @@ void Gessamy::UpdateStoryAction() {
             UpdateShower(*this);
             return;
         case 740:
-            UpdateCircles(*this);
+            UpdateStoryCircles(*this);
             return;
         case 741:
             UpdateEdgeVolleys(*this);

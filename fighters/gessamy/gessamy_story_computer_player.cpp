@@ -14,6 +14,9 @@
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
+
+using namespace gessamy_ids;
 
 namespace {
 
@@ -25,8 +28,6 @@ constexpr int16_t kRush = 721;
 constexpr int16_t kShower = 730;
 constexpr int16_t kCircles = 740;
 constexpr int16_t kEdgeVolleys = 741;
-constexpr int16_t kCentre = 750;
-constexpr int16_t kStoryFall = 704;
 constexpr int16_t kDeclaration = 770;
 constexpr int16_t kFadeOut = 771;
 constexpr int16_t kWalk = 705;
@@ -34,10 +35,7 @@ constexpr int16_t kWalkBack = 706;
 constexpr int16_t kHop = 702;
 constexpr int16_t kHopBack = 703;
 constexpr int16_t kBeamSource = 920;
-constexpr int16_t kCircle = 930;
-constexpr int16_t kRay = 940;
 constexpr float kStageMiddleX = 640.0f;
-constexpr uint8_t kLayerBehind = 255;
 // Her story weather, and the scene codes she answers with the framework's rules.
 constexpr CharacterEx::StorySceneCodes kStoryScenes{.weather = 8, .standWait51 = true, .idleWait121 = true};
 
@@ -49,7 +47,7 @@ bool DownToAThird(const Gessamy& f) {
 }
 
 // A phase opens with its declaration.
-bool Declare(Gessamy& f, int16_t& state) {
+bool DeclarePhase(Gessamy& f, int16_t& state) {
     if (state != 0 || !f.InStoryIdle())
         return false;
     f.SetAction(kDeclaration);
@@ -85,7 +83,7 @@ void Hop(Gessamy& f, float gravity) {
 // ---- Cards 0..7 ----
 
 void Rings(Gessamy& f, int16_t& state) {
-    if (Declare(f, state))
+    if (DeclarePhase(f, state))
         return;
     if (state == 1 && f.OpponentAlive() && f.InStoryIdle()) {
         f.TurnTowardOpponent();
@@ -94,7 +92,7 @@ void Rings(Gessamy& f, int16_t& state) {
 }
 
 void GlideAndRush(Gessamy& f, int16_t& state) {
-    if (Declare(f, state) || !f.InStoryIdle())
+    if (DeclarePhase(f, state) || !f.InStoryIdle())
         return;
     if (state == 1) {
         f.TurnTowardOpponent();
@@ -171,7 +169,7 @@ void WalkAndHop(Gessamy& f, int16_t& state) {
     if (f.storyTimerA > 0)
         Shower(f);
     // 3.
-    if (Declare(f, state))
+    if (DeclarePhase(f, state))
         return;
     // 4.
     if (state == 1) {
@@ -195,7 +193,7 @@ void CirclesOnTheOpponent(Gessamy& f) {
     if (f.storyTimerC <= 0) {
         f.storyTimerC = AtDifficulty(kEvery);
         if (const Character* opponent = f.Opponent())
-            f.SpawnObject(kCircle, opponent->x, opponent->y + 100.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
+            f.SpawnObject(kStoryCircle, opponent->x, opponent->y + 100.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
     }
     --f.storyTimerC;
 }
@@ -208,10 +206,10 @@ void EdgeVolley(Gessamy& f) {
         const float edgeX = f.direction < 0 ? 1280.0f : 0.0f;
         const float n = static_cast<float>(f.storyCount);
         if (f.storyCount == 0) {
-            f.SpawnObject(kCircle, edgeX, f.y + 100.0f, f.direction, 1, 0.0f, 40.0f, 1.0f);
+            f.SpawnObject(kStoryCircle, edgeX, f.y + 100.0f, f.direction, 1, 0.0f, 40.0f, 1.0f);
         } else {
-            f.SpawnObject(kCircle, edgeX, f.y + 100.0f + 75.0f * n, f.direction, 1, 0.0f, 40.0f, 1.0f);
-            f.SpawnObject(kCircle, edgeX, f.y + 100.0f - 75.0f * n, f.direction, 1, 0.0f, 40.0f, 1.0f);
+            f.SpawnObject(kStoryCircle, edgeX, f.y + 100.0f + 75.0f * n, f.direction, 1, 0.0f, 40.0f, 1.0f);
+            f.SpawnObject(kStoryCircle, edgeX, f.y + 100.0f - 75.0f * n, f.direction, 1, 0.0f, 40.0f, 1.0f);
         }
         ++f.storyCount;
     }
@@ -226,7 +224,7 @@ void CirclesAndVolleys(Gessamy& f, int16_t& state) {
     if (f.storyTimerD > 0)
         EdgeVolley(f);
     // 3.
-    if (Declare(f, state))
+    if (DeclarePhase(f, state))
         return;
     // 4.
     if (state == 1 && f.InStoryIdle()) {

@@ -1,12 +1,14 @@
 #include "fighter/action_family_table.h"
 #include "fighters/gessamy/gessamy.h"
+#include "fighters/gessamy/gessamy_ids.h"
 #include "fighters/gessamy/gessamy_object.h"
+
+using namespace gessamy_ids;
 
 namespace {
 
 constexpr int16_t kSpinPivotX = 0;
 constexpr int16_t kSpinPivotY = 100;
-constexpr int16_t kGuardFlash = 998;
 constexpr float kGuardFlashSpin = 10.0f;
 
 using F = Gessamy::HandlerFamily;

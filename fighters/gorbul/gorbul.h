@@ -35,6 +35,9 @@ public:
     static constexpr int kButtonA = 0;
     static constexpr int kButtonB = 1;
     static constexpr int kButtonC = 2;
+    // The story timer's place in fighterCounters (300 after a hit; his own computer player runs it
+    // down).
+    static constexpr int kStoryTimer = 2;
 
     // ---- gorbul.cpp: construction, reset, the pool ----
     explicit Gorbul(const MatchPlayer& block);
@@ -121,6 +124,8 @@ public:
     // sequences 0 and 1 with the landing from `landingFrame` on, the step; flowing into 1 or 2 is
     // a fall. True when the frame ends.
     bool RunAirSkill(int8_t card, int16_t landingFrame);
+    // The gravity an air skill falls with once its fall begins (the sowing falls at 0.5).
+    static constexpr float kAirSkillGravity = 0.4f;
 
     // ---- gorbul_skills_launchers.cpp: slot 0, the launchers 500-503, the bomb launcher 505-508
     // and the sowing 510-513 ----

@@ -4,14 +4,12 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/movement_actions.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_start_rows.h"
+
+using namespace gorbul_start_rows;
 
 namespace {
 
-using M = StartMotion;
-constexpr float k_ = kStartSame;
-constexpr int8_t K = kStartKeep;
-constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1, kC3 = kStartC3;
-constexpr uint8_t kC2 = 0x04;  // actionCounters[2]
 constexpr uint8_t kC013 = kC0 | kC1 | kC3;
 constexpr uint8_t kC012 = kC0 | kC1 | kC2;
 

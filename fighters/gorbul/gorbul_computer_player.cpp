@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kTimer = 2;
 constexpr int kValue = 4;
 constexpr int kButtonsCleared = 6;     // A, B, C, D, the card cycle and the card use
 constexpr int16_t kNoGuard = 2;        // as the boss armour holds it
@@ -26,8 +25,8 @@ constexpr uint32_t kPressChance = 10;  // a roll of 0..10 out of 100 presses A
 void Gorbul::UpdateComputerInput() {
     // 1. The story timer only runs down here; it stops at its lowest value instead of wrapping
     // round to a full one after nine minutes.
-    if (fighterCounters[kTimer] > std::numeric_limits<int16_t>::min())
-        --fighterCounters[kTimer];
+    if (fighterCounters[kStoryTimer] > std::numeric_limits<int16_t>::min())
+        --fighterCounters[kStoryTimer];
     // 2.
     movementCommands = 0;
     specialCommands = 0;

@@ -11,12 +11,13 @@
 #include "fighter/attack_motion.h"
 #include "fighter/held_attack.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
 constexpr int kButtonA = Gorbul::kButtonA;
-constexpr int16_t kFlash = 848;
-constexpr int16_t kDashTrail = 10;
 constexpr int32_t kSoundSwing = 28;
 constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kSoundDrop = 27;

@@ -9,12 +9,13 @@
 #include "fighter/ground_dash.h"
 #include "fighter/movement_actions.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
 using namespace movement_action;
-
-constexpr int32_t kDust = 124;
 
 // ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----
 

@@ -1,11 +1,12 @@
 #include "fighters/gorbul/gorbul_object.h"
 
+#include "fighters/gorbul/gorbul_ids.h"
+
+using namespace gorbul_ids;
+
 namespace {
 
 constexpr int16_t kSparkleEmitter = 980;
-constexpr int16_t kOrb = 800;
-constexpr int16_t kWave = 801;
-constexpr int16_t kFlash = 848;
 
 }  // namespace
 

@@ -24,8 +24,6 @@ class GorbulObject : public CharacterObjectEx<Gorbul, GorbulObject> {
 public:
     static constexpr int16_t kFirstOwnAction = 800;
     static constexpr int16_t kLastOwnAction = 999;
-    // The layer byte 255 draws behind the fighters (as -1).
-    static constexpr uint8_t kLayerBehind = 255;
 
     // ---- gorbul_object.cpp: start values, dispatch and the conventions every object follows ----
     void OnActionStart() override;
@@ -46,6 +44,8 @@ public:
                                        float p2);
     // True when the object was struck out (hit result 5); it has died.
     bool Struck();
+    // The owner is in a hurt action.
+    bool OwnerHurt() const { return ownerFighter != nullptr && ownerFighter->IsInHurtAction(); }
     // The owner hurt: a effects 200 and b effects 201 where the object is, and it dies. True when it
     // died.
     bool Shatter(int16_t a, int16_t b);

@@ -3,12 +3,13 @@
 // through), and the guard spark 998 beside him while he guards (the framework's guard flash,
 // turning 5 degrees a frame).
 #include "fighter/shared_object_behaviours.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kDebris = 971;
-constexpr int16_t kGuardSpark = 998;
 constexpr float kGuardSparkSpin = 5.0f;
 
 }  // namespace

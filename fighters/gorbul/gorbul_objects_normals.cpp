@@ -5,28 +5,18 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kOrb = 800;
-constexpr int16_t kWave = 801;
-constexpr int16_t kFlash = 848;
-constexpr int16_t kTrailPicture = 990;
-
-// 800's sequences.
-constexpr int16_t kGlows = 8;
-constexpr int16_t kSlowingOrbs = 12;
-constexpr int16_t kFadingPieces = 16;
-// 801's.
+// 801's other sequences.
 constexpr int16_t kPuff = 0;
-constexpr int16_t kWaveShot = 1;
-constexpr int16_t kRisingSpark = 2;
-constexpr int16_t kMine = 3;
 constexpr int16_t kBubble = 4;
 constexpr int16_t kArcingShot = 5;
-// 848's.
-constexpr int16_t kDashTrail = 10;
+// 848's sparks of the dash trail.
 constexpr int16_t kSpark = 11;
 
 // The flashes bound to one of his blows: where they ride and the actions they live in.

@@ -9,16 +9,13 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kLance = 816;
-constexpr int8_t kBeamCard = 1;
-constexpr int8_t kLanceCard = 5;
-constexpr int16_t kGlows = 8;
-constexpr int16_t kFragments = 4;
-constexpr int16_t kLanceSequence = 12;
 constexpr int16_t kDart = 16;
 
 bool InBeamSkill(const Gorbul& owner) {

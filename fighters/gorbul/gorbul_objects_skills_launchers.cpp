@@ -11,23 +11,16 @@
 #include "battle/camera.h"
 #include "engine/util/math.h"
 #include "fighter/object_tether.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kLauncher = 810;
-constexpr int16_t kBombLauncher = 811;
-constexpr int16_t kSeed = 812;
-constexpr int16_t kLauncherSequence = 12;
-constexpr int16_t kLauncherParticle = 13;
 constexpr int16_t kMother = 14;
-constexpr int16_t kFragments = 4;
-constexpr int16_t kGlows = 8;
 constexpr int32_t kLauncherFiresVoice = 11;
 constexpr int32_t kMotherVoice = 15;
-constexpr int8_t kLauncherCard = 0;
-constexpr int8_t kBombCard = 4;
-constexpr int8_t kSowingCard = 8;
 
 bool OutsideBoxA(const GorbulObject& o) {
     return o.x > 1380.0f || o.x < -100.0f || o.y > 1060.0f || o.y < -100.0f;

@@ -11,18 +11,12 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
 
-namespace {
+using namespace gorbul_ids;
 
-constexpr int16_t kRingOrb = 820;
-constexpr int16_t kCore = 821;
-constexpr int16_t kSweepFlash = 826;
-constexpr int16_t kTrailPicture = 990;
-constexpr int8_t kRingCard = 2;
-constexpr int8_t kCoreCard = 6;
-constexpr int8_t kRushCard = 3;
-constexpr int8_t kSweepCard = 7;
+namespace {
 
 // A speed 0.25 nearer to `toward` (the stick's side), held to -10..10; with no side, 0.25 nearer
 // to 0 without passing it.

@@ -10,21 +10,22 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
 // 854's sequences.
 constexpr int16_t kBolt = 1;
-constexpr int16_t kRisingSpark = 2;
 constexpr int16_t kSweepSpark = 3;
-constexpr int16_t kCloud = 4;
+constexpr int16_t kCloudLook = 4;
 constexpr int16_t kCloudFragment = 5;
 constexpr int16_t kCloudFrames = 210;
 
 // 857's.
 constexpr int16_t kLanceGlow = 816;
-constexpr int16_t kGlows = 8;
 constexpr int16_t kBeam = 12;
 constexpr int16_t kBeamFlash = 13;
 constexpr int16_t kAura = 14;
@@ -55,7 +56,7 @@ void GorbulObject::StartCloud() {
             rotationZ = Roll(360);
             objectValues[1] = shared_objects::Dice(100) <= 49 ? 1.0f : -1.0f;
             return;
-        case kCloud:
+        case kCloudLook:
             shared_objects::SetScale(*this, 0.0f);
             objectValues[0] = 1.0f;
             return;
@@ -98,7 +99,7 @@ void GorbulObject::UpdateCloud() {
             else
                 FadeOut(5);
             break;
-        case kCloud:
+        case kCloudLook:
             if (RunCloud())
                 return;
             break;

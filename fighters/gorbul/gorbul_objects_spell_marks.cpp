@@ -13,17 +13,18 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-// 851's sequences.
-constexpr int16_t kWaveShot = 1;
-constexpr int16_t kRisingSpark = 2;
-constexpr int16_t kMuzzle = 4;
+// 851's muzzle itself (its wave shots and rising sparks as 801's).
+constexpr int16_t kMuzzleLook = 4;
 // 852's and 855's.
 constexpr int16_t kShot = 0;
-constexpr int16_t kSpark = 1;
+constexpr int16_t kShotSpark = 1;
 constexpr int16_t kSatellite = 3;
 constexpr int16_t kMark = 4;
 // 855's alone.
@@ -31,7 +32,7 @@ constexpr int16_t kBurstPiece = 5;
 constexpr int16_t kBurstShard = 6;
 constexpr int16_t kBlast = 7;
 constexpr int16_t kRing = 8;
-constexpr int16_t kDebris = 9;
+constexpr int16_t kBlastDebris = 9;
 
 constexpr int32_t kVoiceMarked = 53;
 constexpr int32_t kVoiceExplosion = 54;
@@ -134,7 +135,7 @@ void GorbulObject::StartMuzzleShot() {
         case kRisingSpark:
             StartSpark();
             return;
-        case kMuzzle:
+        case kMuzzleLook:
             shared_objects::SetScale(*this, 0.0f);
             objectValues[0] = 1.0f;
             return;
@@ -165,7 +166,7 @@ void GorbulObject::UpdateMuzzleShot() {
         case kRisingSpark:
             RunSpark(true);
             break;
-        case kMuzzle:
+        case kMuzzleLook:
             RunMuzzle();
             break;
         default:
@@ -202,7 +203,7 @@ void GorbulObject::StartDrainShot() {
         case kShot:
             hitCounter = 1;
             return;
-        case kSpark:
+        case kShotSpark:
         case kRisingSpark:
             StartSpark();
             return;
@@ -234,7 +235,7 @@ bool GorbulObject::RunMarkingShot() {
     if (sequenceElapsed % 2 == 0) {
         const float angle = Roll(360);
         const float speed = Roll(10);
-        Create(action, x, y, 1, angle, speed, kSpark);
+        Create(action, x, y, 1, angle, speed, kShotSpark);
     }
     CheckGuardedCount(0);
     if (BecomeMark())
@@ -255,7 +256,7 @@ void GorbulObject::UpdateDrainShot() {
             if (RunMarkingShot())
                 return;
             break;
-        case kSpark:
+        case kShotSpark:
             RunSpark(false);
             break;
         case kRisingSpark:
@@ -336,7 +337,7 @@ void GorbulObject::StartExplodingShot() {
         case kBlast:
             hitCounter = 1;
             return;
-        case kSpark:
+        case kShotSpark:
         case kRisingSpark:
             StartSpark();
             return;
@@ -359,7 +360,7 @@ void GorbulObject::StartExplodingShot() {
             AlongAngle();
             shared_objects::SetScale(*this, Roll(10) * 0.1f + 0.5f);
             return;
-        case kDebris:
+        case kBlastDebris:
             objectValues[0] = Roll(100) * 0.1f - 5.0f;
             AlongAngle();
             shared_objects::SetScale(*this, Roll(15) * 0.1f + 1.0f);
@@ -383,7 +384,7 @@ void GorbulObject::UpdateExplodingShot() {
                     CreateChild(action, x, y, 1, 45.0f * static_cast<float>(k), 40.0f + 40.0f * static_cast<float>(k),
                                 kSatellite);
             return;
-        case kSpark:
+        case kShotSpark:
             RunSpark(false);
             break;
         case kRisingSpark:
@@ -424,7 +425,7 @@ void GorbulObject::UpdateExplodingShot() {
             shared_objects::AddScale(*this, 0.2f);
             FadeOut(15);
             break;
-        case kDebris:
+        case kBlastDebris:
             rotationZ += objectValues[0];
             objectValues[0] *= 0.95f;
             vy += objectValues[1];
@@ -488,7 +489,7 @@ bool GorbulObject::RunExplodingMark() {
             for (int i = 0; i < 16; ++i) {
                 const float angle = Roll(360);
                 const float speed = Roll(25) + 7.0f;
-                Create(action, x, y, 1, angle, speed, kDebris);
+                Create(action, x, y, 1, angle, speed, kBlastDebris);
             }
             Die();
             return true;

@@ -10,15 +10,14 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kCurlingOrb = 850;
-constexpr int16_t kFragments = 4;
-constexpr int16_t kGlows = 8;
 constexpr int16_t kLauncherFlight = 12;
-constexpr int16_t kLauncherParticle = 13;
 
 constexpr int32_t kCurlFrames = 90;
 constexpr float kCurlTurn = 2.0f;

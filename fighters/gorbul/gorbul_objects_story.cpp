@@ -13,23 +13,16 @@
 
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kShockRings = 900;
-constexpr int16_t kEruption = 910;
-constexpr int16_t kShot = 920;
-constexpr int16_t kOrb = 930;
-constexpr int16_t kLoneDebris = 981;
 constexpr int16_t kOrbTrail = 993;
-constexpr uint8_t kFront = 1;
 
 using O = GorbulObject;
-
-bool OwnerHurt(const O& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->IsInHurtAction();
-}
 
 bool Entered(const O& o, int16_t sequence) {
     return o.sequenceIndex == sequence && shared_objects::SequenceJustBegun(o);
@@ -65,7 +58,7 @@ bool RunRingsPiecesRocks(O& o) {
         case 3:
             return o.RunTumblingPiece(0.25f);
         default:
-            if (o.objectCounters[0] == 0 && OwnerHurt(o)) {
+            if (o.objectCounters[0] == 0 && o.OwnerHurt()) {
                 o.objectCounters[0] = 1;
                 o.hitCounter = 0;
             }
@@ -107,7 +100,7 @@ void StartShot(O& o) {
 
 void UpdateShot(O& o) {
     if (o.sequenceIndex == 0) {
-        const bool spent = OwnerHurt(o) || o.hitCounter <= 0;
+        const bool spent = o.OwnerHurt() || o.hitCounter <= 0;
         const bool gone = o.x >= 1380.0f || o.x < -100.0f || o.y > 1000.0f || o.GetFloorHeight() >= o.y;
         if (spent || gone) {
             o.vx = o.vy = 0.0f;
@@ -163,12 +156,12 @@ void StartCannonadeOrb(O& o) {
 }
 
 bool OutlivedOrOwnerHurt(O& o) {
-    return static_cast<float>(o.sequenceElapsed) >= static_cast<float>(static_cast<int32_t>(o.P(3))) || OwnerHurt(o);
+    return static_cast<float>(o.sequenceElapsed) >= static_cast<float>(static_cast<int32_t>(o.P(3))) || o.OwnerHurt();
 }
 
 void Puff(O& o) {
     const float angle = O::Roll(360);
-    o.Create(kOrb, o.x, o.y, kFront, angle, 0.2f, 2.0f);
+    o.Create(kStoryOrb, o.x, o.y, kLayerFront, angle, 0.2f, 2.0f);
 }
 
 // The bouncer: spent by its hits, its own life or its time; bouncing inside the stage; laying
@@ -203,7 +196,7 @@ bool RunBouncer(O& o) {
     const int32_t t = o.sequenceElapsed;
     if (o.objectCounters[1] != 0 && t % 5 == 0) {
         const float words[] = {o.P(0), 0.0f, 3.0f, o.P(3) * 0.2f};
-        o.CreateChildObject(kOrb, o.x, o.y, o.direction, kFront, words, 4);
+        o.CreateChildObject(kStoryOrb, o.x, o.y, o.direction, kLayerFront, words, 4);
     }
     if (t % 30 == 0)
         Puff(o);
@@ -216,7 +209,7 @@ bool RunTrail(O& o) {
             o.objectCounters[0] = 1;
             o.hitCounter = 0;
         }
-        const bool lives = o.hitCounter > 0 && static_cast<float>(o.sequenceElapsed) < o.P(3) && !OwnerHurt(o);
+        const bool lives = o.hitCounter > 0 && static_cast<float>(o.sequenceElapsed) < o.P(3) && !o.OwnerHurt();
         if (!lives) {
             o.objectCounters[0] = 1;
             o.hitCounter = 0;
@@ -242,7 +235,7 @@ bool RunHomingOrb(O& o) {
     }
     const int32_t t = o.sequenceElapsed;
     if (t % 20 == 0)
-        o.CreateChild(kOrb, o.x, o.y, kFront, 0.0f, 0.0f, 5.0f);
+        o.CreateChild(kStoryOrb, o.x, o.y, kLayerFront, 0.0f, 0.0f, 5.0f);
     if (OutlivedOrOwnerHurt(o)) {
         o.vx = o.vy = 0.0f;
         o.hitCounter = 0;
@@ -256,7 +249,7 @@ bool RunHomingOrb(O& o) {
 
 bool RunCharge(O& o) {
     const CharacterEx* owner = o.ownerFighter;
-    if (owner == nullptr || OwnerHurt(o)) {
+    if (owner == nullptr || o.OwnerHurt()) {
         o.Die();
         return false;
     }
@@ -266,7 +259,7 @@ bool RunCharge(O& o) {
     if (o.sequenceElapsed < 60)
         return true;
     const float words[] = {o.P(0), 5.0f, 0.0f, o.P(3)};
-    o.CreateObject(kOrb, o.x, o.y, o.direction, kFront, words, 4);
+    o.CreateObject(kStoryOrb, o.x, o.y, o.direction, kLayerFront, words, 4);
     o.ownerFighter->PlayCharacterSE(4);
     o.Die();
     return false;
@@ -346,10 +339,10 @@ bool GorbulObject::StartStoryObject() {
         case kEruption:
             StartEruption();
             return true;
-        case kShot:
+        case kStoryShot:
             StartShot(*this);
             return true;
-        case kOrb:
+        case kStoryOrb:
             StartCannonadeOrb(*this);
             return true;
         default:
@@ -368,10 +361,10 @@ bool GorbulObject::UpdateStoryObject() {
         case kEruption:
             UpdateEruption();
             return true;
-        case kShot:
+        case kStoryShot:
             UpdateShot(*this);
             return true;
-        case kOrb:
+        case kStoryOrb:
             UpdateCannonadeOrb(*this);
             return true;
         default:

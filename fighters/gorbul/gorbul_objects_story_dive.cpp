@@ -7,20 +7,17 @@
 // Fields: the mark's objectCounters[0] its state (1: fading).
 #include <algorithm>
 
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kEruption = 910;
 constexpr int16_t kDive = 720;
-constexpr uint8_t kFront = 1;
-constexpr float kDebris = 3.0f;
+constexpr float kDebrisLook = 3.0f;
 
 using O = GorbulObject;
-
-bool OwnerHurt(const O& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->IsInHurtAction();
-}
 
 // `count` pieces of debris about (x, y): the angle, the speed, then the x offset drawn.
 void ThrowDebris(O& o, int count, float from, uint32_t spread, float speedBase, uint32_t offset) {
@@ -28,17 +25,17 @@ void ThrowDebris(O& o, int count, float from, uint32_t spread, float speedBase, 
         const float angle = from - O::Roll(spread);
         const float speed = O::Roll(50) * 0.1f + speedBase;
         const float atX = o.x + O::Roll(offset) - static_cast<float>(offset / 2);
-        o.Create(kEruption, atX, o.y, kFront, angle, speed, kDebris);
+        o.Create(kEruption, atX, o.y, kLayerFront, angle, speed, kDebrisLook);
     }
 }
 
 bool RunRock(O& o) {
     const bool lands = o.vy < 0.0f && o.GetFloorHeight() >= o.y;
-    if (OwnerHurt(o) || o.hitCounter <= 0 || lands) {
+    if (o.OwnerHurt() || o.hitCounter <= 0 || lands) {
         for (int i = 0; i < 4; ++i) {
             const float angle = O::Roll(360);
             const float speed = O::Roll(60) * 0.1f + 2.0f;
-            o.Create(kEruption, o.x, o.y, kFront, angle, speed, kDebris);
+            o.Create(kEruption, o.x, o.y, kLayerFront, angle, speed, kDebrisLook);
         }
         o.Die();
         return false;

@@ -8,18 +8,16 @@
 // falling, 2 bouncing away); 970 objectValues[0] the spin, [1], [2] the centre it gathers to.
 #include "engine/util/math.h"
 #include "fighter/story_countdown.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kMask = 995;
 constexpr uint8_t kOverlay = 3;
 
 using O = GorbulObject;
-
-bool OwnerHurt(const O& o) {
-    return o.ownerFighter != nullptr && o.ownerFighter->IsInHurtAction();
-}
 
 // The meteors' fall (g1), their bounce off the ground line (r(n) x 0.1 + b up) and their fall
 // after it (g2).
@@ -68,7 +66,7 @@ void FollowWithMask(O& o) {
 void RunMeteor(O& o) {
     const MeteorRow& row = MeteorOf(o.action);
     int16_t& state = o.objectCounters[0];
-    if (OwnerHurt(o)) {
+    if (o.OwnerHurt()) {
         state = 2;
         o.hitCounter = 0;
     }

@@ -11,18 +11,14 @@
 #include "engine/util/random.h"
 #include "fighter/held_attack.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
 constexpr int kButtonB = Gorbul::kButtonB;
 constexpr int kButtonC = Gorbul::kButtonC;
-constexpr int16_t kOrb = 800;
-constexpr int16_t kWave = 801;
-constexpr int16_t kSlowingOrbs = 12;
-constexpr int16_t kFragments = 4;
-constexpr int16_t kFadingPiece = 16;
-constexpr int16_t kWaveShot = 1;
-constexpr int16_t kMine = 3;
 constexpr int32_t kVoiceFan = 1;
 constexpr int32_t kVoiceStream = 2;
 constexpr int32_t kVoiceMine = 3;
@@ -55,7 +51,8 @@ void FireVolleys(Gorbul& f) {
         f.SpawnObject(kOrb, atX, atY, f.direction, 1, aim + 5.0f * n * static_cast<float>(i) - 10.0f * n, 1.0f,
                       static_cast<float>(volley));
     if (f.action != 401)
-        f.SpawnObject(kOrb, atX, atY, f.direction, 1, aim + 10.0f * n, 1.0f, static_cast<float>(volley + kFadingPiece));
+        f.SpawnObject(kOrb, atX, atY, f.direction, 1, aim + 10.0f * n, 1.0f,
+                      static_cast<float>(volley + kFadingPieces));
     f.PlayCharacterSE(kVoiceFan);
     ++volley;
 }

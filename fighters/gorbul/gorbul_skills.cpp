@@ -2,13 +2,12 @@
 // their handlers are written in, and the dispatch to the files of their move slots.
 #include "fighter/action_start_steps.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_start_rows.h"
+
+using namespace gorbul_start_rows;
 
 namespace {
 
-using M = StartMotion;
-constexpr float k_ = kStartSame;
-constexpr int8_t K = kStartKeep;
-constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1, kC3 = kStartC3, kC4 = kStartC4;
 constexpr uint8_t kC0134 = kC0 | kC1 | kC3 | kC4;
 
 // The air forms hang on a fifth of the speeds they start with, without gravity until their handler

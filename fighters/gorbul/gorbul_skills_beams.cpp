@@ -3,20 +3,18 @@
 // 525 (card 105, B) and 526 (C). Everything happens at frame 6 of sequence 0, where the skill
 // counts as having acted; the light and the beams ride in front of him until his frame 15.
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
 constexpr int16_t kLightAndBeams = 815;
-constexpr int16_t kLance = 816;
-constexpr int8_t kBeamCard = 1;
-constexpr int8_t kLanceCard = 5;
 constexpr int32_t kBeamVoice = 12;
 constexpr int32_t kLanceVoice = 16;
 constexpr int16_t kAirFallFrame = 17;
-constexpr float kAirGravity = 0.4f;
 constexpr float kLightSequence = 0.0f;
 constexpr float kBeamSequence = 1.0f;
-constexpr float kLanceSequence = 12.0f;
 
 // The light, then five beams turning to their final angles: -10..10 degrees (B) or -16..16 (C).
 void LightTheBeams(Gorbul& f, bool wide) {
@@ -38,7 +36,8 @@ void LightTheBeams(Gorbul& f, bool wide) {
 }
 
 void ThrowLance(Gorbul& f) {
-    f.SpawnObject(kLance, f.AheadX(95.0f), f.y + 145.0f, f.direction, 1, 0.0f, 20.0f, kLanceSequence);
+    f.SpawnObject(kLance, f.AheadX(95.0f), f.y + 145.0f, f.direction, 1, 0.0f, 20.0f,
+                  static_cast<float>(kLanceSequence));
     f.PlayCharacterSE(kLanceVoice);
     f.AddCardGaugeScaled(50);
     f.ConsumeSpirit(200, 120);
@@ -52,7 +51,7 @@ void Gorbul::UpdateBeamSkill() {
     if (air ? RunAirSkill(kBeamCard, 0) : RunGroundSkill(lance ? kLanceCard : kBeamCard, true))
         return;
     if (air && FrameBegins(0, kAirFallFrame))
-        ay = kAirGravity;
+        ay = kAirSkillGravity;
     if (!FrameBegins(0, 6))
         return;
     hitResult = 1;

@@ -8,18 +8,13 @@
 // stepped into by the landing).
 #include "engine/util/math.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kLauncher = 810;
-constexpr int16_t kBombLauncher = 811;
-constexpr int16_t kSeed = 812;
-constexpr float kLauncherSequence = 12.0f;
-constexpr int8_t kLauncherCard = 0;
-constexpr int8_t kBombCard = 4;
-constexpr int8_t kSowingCard = 8;
 constexpr int16_t kAirLandingFrame = 11;
-constexpr float kAirGravity = 0.4f;
 constexpr float kSowingFallGravity = 0.5f;
 
 bool AirForm(int16_t action) {
@@ -51,13 +46,14 @@ void ThrowLaunchers(Gorbul& f) {
     const int n = LauncherCount(f.SkillLevel(kLauncherCard));
     for (int i = 0; i < n; ++i)
         f.SpawnObject(kLauncher, f.AheadX(38.0f), f.y + 177.0f, f.direction, 1, first - 10.0f * static_cast<float>(i),
-                      6.0f, kLauncherSequence);
+                      6.0f, static_cast<float>(kLauncherSequence));
     f.PaySkill(10);
 }
 
 void ThrowBombLauncher(Gorbul& f) {
     const float angle = CForm(f.action) ? -45.0f : -60.0f;
-    f.SpawnObject(kBombLauncher, f.AheadX(38.0f), f.y + 177.0f, f.direction, 1, angle, 6.0f, kLauncherSequence);
+    f.SpawnObject(kBombLauncher, f.AheadX(38.0f), f.y + 177.0f, f.direction, 1, angle, 6.0f,
+                  static_cast<float>(kLauncherSequence));
     f.PaySkill(6);
 }
 
@@ -115,7 +111,7 @@ void Gorbul::UpdateLauncherSkill() {
     if (sowing)
         Sow(*this);
     if (air && FrameBegins(0, kAirLandingFrame))
-        ay = sowing ? kSowingFallGravity : kAirGravity;
+        ay = sowing ? kSowingFallGravity : kAirSkillGravity;
     if (sowing) {
         if (FrameBegins(0, 3)) {
             PaySkill(10);

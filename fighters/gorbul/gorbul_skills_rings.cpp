@@ -6,13 +6,12 @@
 // Fields: actionFlags[0] the button still held (545, 546).
 #include "engine/util/math.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kRingOrb = 820;
-constexpr int16_t kCore = 821;
-constexpr int8_t kRingCard = 2;
-constexpr int8_t kCoreCard = 6;
 constexpr int32_t kRingVoice = 13;
 constexpr int32_t kCoreVoice = 18;
 

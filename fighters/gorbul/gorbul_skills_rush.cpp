@@ -6,23 +6,19 @@
 // Fields: none beyond the motion.
 #include <algorithm>
 
-#include "engine/util/random.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+#include "fighters/gorbul/gorbul_roll.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
 constexpr int16_t kRushFlash = 825;
-constexpr int16_t kSweepFlash = 826;
-constexpr int8_t kRushCard = 3;
-constexpr int8_t kSweepCard = 7;
 constexpr int32_t kRushVoice = 14;
 constexpr int32_t kStrikeVoice = 11;
 constexpr int32_t kSweepVoice = 17;
 constexpr int32_t kRushEffect = 127;
-
-float Roll(uint32_t n) {
-    return static_cast<float>(static_cast<int32_t>(RandomInt(n)));
-}
 
 struct RushForm {
     float slowest;

@@ -10,13 +10,11 @@
 // actionValues[0] and [1] the air speeds kept across 651's declaration and the wave speed of 603.
 #include "fighter/action_start_steps.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_start_rows.h"
+
+using namespace gorbul_start_rows;
 
 namespace {
-
-using M = StartMotion;
-constexpr float k_ = kStartSame;
-constexpr int8_t K = kStartKeep;
-constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1;
 
 // clang-format off
 constexpr ActionStartRow kSpellCardStarts[] = {

@@ -6,12 +6,14 @@
 // counted, actionValues[1] its wave speed.
 #include "engine/util/math.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kCurlingOrb = 850;
 constexpr int16_t kRushingOrb = 853;
-constexpr int16_t kLauncher = 856;
+constexpr int16_t kEdgeLauncher = 856;
 constexpr int16_t kSpiralOrb = 858;
 
 constexpr int kRingPoints = 12;
@@ -90,7 +92,7 @@ void UpdateLauncherRing(Gorbul& f) {
         return;
     for (int k = 0; k < kRingPoints; ++k) {
         const float a = kRingStep * static_cast<float>(k);
-        f.SpawnObject(kLauncher, RingX(f, a, false), RingY(f, a), f.direction, 1, a, 4.0f, 12.0f);
+        f.SpawnObject(kEdgeLauncher, RingX(f, a, false), RingY(f, a), f.direction, 1, a, 4.0f, 12.0f);
     }
     f.PlayCharacterSE(kVoiceLaunchers);
 }

@@ -7,6 +7,9 @@
 // speeds kept across its declaration.
 #include "engine/util/random.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
@@ -14,8 +17,7 @@ constexpr int16_t kMuzzle = 851;
 constexpr int16_t kDrainShot = 852;
 constexpr int16_t kCloud = 854;
 constexpr int16_t kExplodingShot = 855;
-constexpr int16_t kLance = 857;
-constexpr uint8_t kLayerBehind = 255;
+constexpr int16_t kFallingLance = 857;
 
 constexpr int32_t kVoiceMuzzle = 51;
 constexpr int32_t kVoiceShot = 52;
@@ -61,7 +63,7 @@ void UpdateCloudCard(Gorbul& f) {
 void UpdateLanceCard(Gorbul& f) {
     const bool air = f.action == 657;
     if (f.SpellCardDeclares())
-        f.SpawnObject(kLance, f.AheadX(-20.0f), f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 14.0f);
+        f.SpawnObject(kFallingLance, f.AheadX(-20.0f), f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 14.0f);
     if (f.sequenceIndex == 2) {
         f.NextSequence();
         return;
@@ -72,8 +74,8 @@ void UpdateLanceCard(Gorbul& f) {
     const auto d = static_cast<float>(RandomInt(125)) + 50.0f;
     const float angle = 5.0f - static_cast<float>(RandomInt(10));
     const float height = (air ? f.y : 0.0f) + 100.0f + 60.0f * static_cast<float>(pairs);
-    f.SpawnObject(kLance, f.AheadX(d), height, f.direction, kLayerBehind, angle, 35.0f, 12.0f);
-    f.SpawnObject(kLance, f.AheadX(-d), height, f.direction, 1, angle, 35.0f, 12.0f);
+    f.SpawnObject(kFallingLance, f.AheadX(d), height, f.direction, kLayerBehind, angle, 35.0f, 12.0f);
+    f.SpawnObject(kFallingLance, f.AheadX(-d), height, f.direction, 1, angle, 35.0f, 12.0f);
     f.PlayCharacterSE(kVoiceLances);
     ++pairs;
 }

@@ -10,13 +10,12 @@
 // cleared with them. fighterFlag is set once his entrance has declared the card.
 #include <cstdlib>
 
-#include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighter/story_entrances.h"
 #include "fighters/gorbul/gorbul.h"
 
 namespace {
 
-constexpr int kTimer = 2;
 constexpr int kStep = 3;
 constexpr int16_t kTimerAfterHit = 300;
 constexpr int16_t kEntrance = 770;
@@ -25,10 +24,6 @@ constexpr int16_t kStoryJump = kActionJumpUp;
 constexpr float kStageMiddle = 640.0f;
 constexpr float kFar = 400.0f;
 constexpr int32_t kStoryWeather = 7;
-
-int32_t Roll(uint32_t n) {
-    return static_cast<int32_t>(RandomInt(n));
-}
 
 // Step 0 of every pattern: the entrance once he idles. True while the step is 0.
 bool Enters(Gorbul& f, int16_t entrance) {
@@ -53,7 +48,7 @@ int16_t SweepOrStomp(const Gorbul& f) {
     const int32_t distance = std::abs(static_cast<int32_t>(opponentX - f.x));
     if (distance > kFar)
         return 730;
-    return Roll(100) <= 50 ? 730 : 731;
+    return shared_objects::Dice(100) <= 50 ? 730 : 731;
 }
 
 // Cards 12..15: the entrance, then the cannonade and a jump toward the middle by turns.
@@ -67,9 +62,9 @@ void CannonadeAndJump(Gorbul& f) {
     } else if (step == 2 && f.OpponentAlive()) {
         f.TurnTowardOpponent();
         const bool towardMiddle = (f.x >= kStageMiddle) == (f.direction < 0);
-        const auto speed = static_cast<float>(2 + Roll(3));
+        const auto speed = static_cast<float>(2 + shared_objects::Dice(3));
         f.storyJump[0] = towardMiddle ? speed : -speed;
-        f.storyJump[1] = static_cast<float>(Roll(40)) * 0.1f + 4.0f;
+        f.storyJump[1] = static_cast<float>(shared_objects::Dice(40)) * 0.1f + 4.0f;
         f.storyJump[2] = 0.2f;
         step = 1;
         f.SetAction(kStoryJump);
@@ -88,11 +83,11 @@ void Gorbul::UpdateStoryComputerInput() {
     if (card <= 11 || (card >= 16 && card <= 19)) {
         if (resumes) {
             fighterCounters[kStep] = 1;
-            fighterCounters[kTimer] = kTimerAfterHit;
+            fighterCounters[kStoryTimer] = kTimerAfterHit;
         }
     } else if (card <= 15 && resumes) {
-        fighterCounters[kStep] = static_cast<int16_t>(Roll(2) + 1);
-        fighterCounters[kTimer] = kTimerAfterHit;
+        fighterCounters[kStep] = static_cast<int16_t>(shared_objects::Dice(2) + 1);
+        fighterCounters[kStoryTimer] = kTimerAfterHit;
     }
     if (card <= 11) {
         if (!Enters(*this, kEntrance) && ReadyToAttack(*this))

@@ -11,22 +11,17 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
-#include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+#include "fighters/gorbul/gorbul_roll.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kShockRings = 900;
-constexpr int16_t kShot = 920;
-constexpr int16_t kOrb = 930;
-constexpr uint8_t kFront = 1;
 constexpr float kOrbCharge = 6.0f;
 constexpr float kHomingOrb = 4.0f;
-
-float Roll(uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
 
 // The gathering of every attack: sequence 0 gathers on even frames; sequence 1 as well (while
 // `until` allows) and after actionCounters[0] frames moves on, turned to the opponent when asked.
@@ -54,7 +49,7 @@ void FanShots(Gorbul& f, int count, float from, uint32_t spread, uint32_t roll, 
     for (int i = 0; i < count; ++i) {
         const float angle = from + Roll(spread);
         const float speed = (Roll(roll) * 0.1f + base) * 10.0f;
-        f.SpawnObject(kShot, f.x, f.y + 100.0f, f.direction, kFront, angle, speed, 0.0f);
+        f.SpawnObject(kStoryShot, f.x, f.y + 100.0f, f.direction, kLayerFront, angle, speed, 0.0f);
     }
 }
 
@@ -266,7 +261,7 @@ void ChargeOrb(Gorbul& f) {
     const float angle = Roll(360);
     const float atX = f.x + static_cast<float>(f.direction) * 300.0f * CosDeg(-angle);
     const float atY = f.y + 100.0f + 300.0f * SinDeg(-angle);
-    f.SpawnObject(kOrb, atX, atY, f.direction, kFront, angle, 7.5f, kOrbCharge, f.actionValues[1]);
+    f.SpawnObject(kStoryOrb, atX, atY, f.direction, kLayerFront, angle, 7.5f, kOrbCharge, f.actionValues[1]);
 }
 
 // The closing ring of homing orbs, one angle drawn for the ring.
@@ -277,7 +272,7 @@ void HomingRing(Gorbul& f) {
         const float angle = static_cast<float>(i) * 360.0f / f.actionValues[2] + first;
         const float atX = f.x + static_cast<float>(f.direction) * 100.0f * CosDeg(-angle);
         const float atY = f.y + 100.0f + 100.0f * SinDeg(-angle);
-        f.SpawnObject(kOrb, atX, atY, f.direction, kFront, angle, 17.5f, kHomingOrb, f.actionValues[1]);
+        f.SpawnObject(kStoryOrb, atX, atY, f.direction, kLayerFront, angle, 17.5f, kHomingOrb, f.actionValues[1]);
         f.PlayCharacterSE(4);
     }
 }

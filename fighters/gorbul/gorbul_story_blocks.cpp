@@ -2,20 +2,16 @@
 // about his feet, the pair of shock waves, the two kinds of flying debris and the slam landing.
 // Every draw is a named local, in the order the attacks' rules give.
 #include "engine/util/math.h"
-#include "engine/util/random.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+#include "fighters/gorbul/gorbul_roll.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
 constexpr int16_t kMote = 970;
-constexpr int16_t kDebris = 971;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 constexpr int32_t kSlamVoice = 1;
-
-float Roll(uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
 
 // The second kind when the coin (r100 >= 50) falls.
 float Kind(float first) {
@@ -31,7 +27,7 @@ void Gorbul::Gather() {
     const auto pointX = static_cast<float>(FramePointX(kFrameSpawnPoint));
     const auto pointY = static_cast<float>(FramePointY(kFrameSpawnPoint));
     SpawnObject(kMote, x + static_cast<float>(direction) * (radius * CosDeg(-angle) + pointX),
-                y - pointY + radius * SinDeg(-angle), direction, kFront, angle, radius, look);
+                y - pointY + radius * SinDeg(-angle), direction, kLayerFront, angle, radius, look);
 }
 
 void Gorbul::GatherOnEvenFrames() {
@@ -46,14 +42,14 @@ float Gorbul::RingBurst(int count, int step, uint32_t speedRoll, float speedBase
         const float speed = Roll(speedRoll) * 0.1f + speedBase;
         const float around = SinDeg(-angle);
         SpawnObject(kDebris, AheadX(100.0f * CosDeg(-angle)), y + 20.0f * around, direction,
-                    around > 0.0f ? kBehind : kFront, angle, speed, 0.0f);
+                    around > 0.0f ? kLayerBehind : kLayerFront, angle, speed, 0.0f);
     }
     return angle;
 }
 
 void Gorbul::WavePair(int16_t object, float angle) {
-    SpawnObject(object, x, y, direction, kFront, angle, 0.4f, 0.0f);
-    SpawnObject(object, x, y, direction, kBehind, angle, 0.3f, 1.0f);
+    SpawnObject(object, x, y, direction, kLayerFront, angle, 0.4f, 0.0f);
+    SpawnObject(object, x, y, direction, kLayerBehind, angle, 0.3f, 1.0f);
 }
 
 void Gorbul::DebrisA(int16_t object, int count, uint32_t speedRoll) {
@@ -61,7 +57,7 @@ void Gorbul::DebrisA(int16_t object, int count, uint32_t speedRoll) {
         const float angle = -20.0f - Roll(140);
         const float speed = Roll(speedRoll) * 0.1f + 10.0f;
         const float kind = Kind(4.0f);
-        SpawnObject(object, AheadX(100.0f * CosDeg(-angle)), y + 20.0f * SinDeg(-angle), direction, kFront, angle,
+        SpawnObject(object, AheadX(100.0f * CosDeg(-angle)), y + 20.0f * SinDeg(-angle), direction, kLayerFront, angle,
                     speed, kind);
     }
 }
@@ -71,7 +67,7 @@ void Gorbul::DebrisB(int16_t object, int count) {
         const float angle = -10.0f - Roll(160);
         const float speed = Roll(50) * 0.1f + 15.0f;
         const float kind = Kind(2.0f);
-        SpawnObject(object, AheadX(100.0f * CosDeg(-angle)), y + 20.0f * SinDeg(-angle), direction, kFront, angle,
+        SpawnObject(object, AheadX(100.0f * CosDeg(-angle)), y + 20.0f * SinDeg(-angle), direction, kLayerFront, angle,
                     speed, kind);
     }
 }

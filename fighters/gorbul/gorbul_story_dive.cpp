@@ -14,22 +14,19 @@
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+#include "fighters/gorbul/gorbul_roll.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
-constexpr int16_t kEruption = 910;
-constexpr int16_t kMask = 995;
 constexpr int32_t kDigSound = 3;
-constexpr uint8_t kFront = 1;
 constexpr float kDepth = -320.0f;
 constexpr float kHopDepth = 340.0f;
 constexpr float kEruptionLook = 1.0f;
 constexpr float kRockLook = 4.0f;
 constexpr float kMarkLook = 5.0f;
-
-float Roll(uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
 
 struct UndergroundRow {
     int16_t frames;
@@ -66,7 +63,7 @@ void PutMask(Gorbul& f) {
 }
 
 void Erupt(Gorbul& f, float look) {
-    f.SpawnObject(kEruption, f.x, f.GetFloorHeight(), f.direction, kFront, 0.0f, 0.0f, look);
+    f.SpawnObject(kEruption, f.x, f.GetFloorHeight(), f.direction, kLayerFront, 0.0f, 0.0f, look);
 }
 
 // Under again: the frames to wait, then the next variant drawn.
@@ -116,7 +113,7 @@ void RockSpray(Gorbul& f, int count, float from, uint32_t spread, float base, ui
         const float angle = from - Roll(spread);
         const float speed = Roll(speedRoll) * 0.1f + base;
         f.SpawnObject(kEruption, f.AheadX(100.0f * CosDeg(-angle)), f.GetFloorHeight() + 20.0f * SinDeg(-angle),
-                      f.direction, kFront, angle, speed, kRockLook);
+                      f.direction, kLayerFront, angle, speed, kRockLook);
     }
 }
 
@@ -175,14 +172,14 @@ bool UpdateHops(Gorbul& f) {
 }
 
 // True when the frame is done.
-bool UpdateRush(Gorbul& f) {
+bool UpdateDiveRush(Gorbul& f) {
     f.vy = 0.0f;
     if (f.frameIndex <= 3)
         f.vx = std::min(f.vx + 0.5f, 12.5f);
     else if (f.frameIndex != 9)
         f.vx = std::max(f.vx - 0.25f, 0.0f);
     if (f.FrameBegins(8, 1)) {
-        f.SpawnObject(kEruption, f.x, f.y, f.direction, kFront, 0.0f, 0.0f, kEruptionLook);
+        f.SpawnObject(kEruption, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, kEruptionLook);
         f.PlayCharacterSE(kDigSound);
     }
     if (f.FrameBegins(8, 2)) {
@@ -231,7 +228,7 @@ void Gorbul::UpdateDive() {
             strikeInvulnerable = 180;
             projectileInvulnerable = 180;
             actionCounters[0] = 2;
-            SpawnObject(kEruption, x, y, direction, kFront, 0.0f, 0.0f, kEruptionLook);
+            SpawnObject(kEruption, x, y, direction, kLayerFront, 0.0f, 0.0f, kEruptionLook);
             PlayCharacterSE(kDigSound);
         }
         if (y < kDepth) {
@@ -260,7 +257,7 @@ void Gorbul::UpdateDive() {
     } else if (s == 7) {
         vx = std::min(vx + 0.2f, 6.0f);
     } else if (s == 8) {
-        if (UpdateRush(*this))
+        if (UpdateDiveRush(*this))
             return;
     } else if (s == 9) {
         if (UpdateHops(*this))

@@ -9,31 +9,26 @@
 // gathering's frames, [1] the rain's frames, [2] its spread; actionValues[2] the drops left.
 
 #include "engine/util/math.h"
-#include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+#include "fighters/gorbul/gorbul_roll.h"
 #include "game/music_front.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
 constexpr int16_t kTimeOut = 756;
 constexpr int16_t kLeapWave = 940;
 constexpr int16_t kRisingRocks = 943;
-constexpr int16_t kFlash = 944;
-constexpr int16_t kShockRings = 900;
-constexpr int16_t kSpark = 971;
+constexpr int16_t kFinalFlash = 944;
 constexpr int16_t kScreenFade = 1250;
 constexpr int16_t kLastSeconds = 10;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kScreenTop = 2;
 constexpr float kMiddleLeft = 400.0f;
 constexpr float kMiddleRight = 880.0f;
 constexpr float kSecondTier = 0.66f;
 constexpr float kThirdTier = 0.33f;
-
-float Roll(uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
 
 struct CycleRow {
     int16_t action;
@@ -60,7 +55,7 @@ bool TimeRunsOut(const Gorbul& f) {
 void EndOfAttack(Gorbul& f) {
     if (TimeRunsOut(f)) {
         if (f.action == 751) {
-            f.SpawnObject(kFlash, f.x, f.y, f.direction, kFront, 0.0f, 0.0f, 1.0f);
+            f.SpawnObject(kFinalFlash, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 1.0f);
             f.PlayCharacterSE(6);
         }
         f.SetAction(kTimeOut);
@@ -106,13 +101,13 @@ bool MovesUpATier(Gorbul& f) {
     f.SetActionSequence(next, 1);
     f.vx = vx;
     f.vy = vy;
-    f.SpawnObject(kFlash, f.x, f.y, f.direction, kFront, 0.0f, 0.0f, flashLook);
+    f.SpawnObject(kFinalFlash, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, flashLook);
     f.PlayCharacterSE(6);
     f.RingBurst(21, 18, 50, 20.0f);
     return true;
 }
 
-void UpdateLeap(Gorbul& f) {
+void UpdateFinalLeap(Gorbul& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 1 || s == 2) {
         f.vy -= 0.3f;
@@ -150,18 +145,18 @@ struct RainRow {
 constexpr RainRow kRain[4] = {
     {150, 300, 10.0f, 150}, {120, 270, 16.0f, 200}, {120, 240, 22.0f, 300}, {90, 210, 30.0f, 400}};
 
-// One meteor thrown up out of the ground about him, two sparks and a small shake.
+// One meteor thrown up out of the ground about him, two sparks (debris 971) and a small shake.
 void Drop(Gorbul& f, int16_t meteor) {
     const float look = Roll(100) >= 50.0f ? 5.0f : 4.0f;
     const auto spread = static_cast<uint32_t>(f.actionCounters[2]);
     const float offset = static_cast<float>(f.actionCounters[2]) - 2.0f * Roll(spread);
-    f.SpawnObject(meteor, f.x + offset, f.y - 100.0f, f.direction, kFront, -90.0f, 40.0f, look);
+    f.SpawnObject(meteor, f.x + offset, f.y - 100.0f, f.direction, kLayerFront, -90.0f, 40.0f, look);
     f.actionValues[2] -= 1.0f;
     for (int i = 0; i < 2; ++i) {
         const float angle = Roll(360);
         const float speed = Roll(50) * 0.1f + 15.0f;
-        f.SpawnObject(kSpark, f.AheadX(100.0f * CosDeg(-angle)), f.y + 20.0f * SinDeg(-angle), f.direction, kFront,
-                      angle, speed, 0.0f);
+        f.SpawnObject(kDebris, f.AheadX(100.0f * CosDeg(-angle)), f.y + 20.0f * SinDeg(-angle), f.direction,
+                      kLayerFront, angle, speed, 0.0f);
     }
     f.ShakeCamera(3.0f);
 }
@@ -207,14 +202,14 @@ void FallingRocks(Gorbul& f) {
         const float speed = Roll(50) * 0.1f + 4.0f;
         const float look = Roll(100) >= 50.0f ? 3.0f : 2.0f;
         const float atX = f.x + 400.0f - Roll(800);
-        f.SpawnObject(kLeapWave, atX, f.y + 20.0f * SinDeg(-angle), f.direction, kFront, angle, speed, look);
+        f.SpawnObject(kLeapWave, atX, f.y + 20.0f * SinDeg(-angle), f.direction, kLayerFront, angle, speed, look);
     }
 }
 
 // The minute is over: the screen fades out, the music with it, and the opponent falls knocked out
 // under a burst of rings and rocks.
 void KnockOutOpponent(Gorbul& f) {
-    f.SpawnObject(kScreenFade, 0.0f, 0.0f, 1, kScreenTop, 2.0f, 0.0f, 0.0f);
+    f.SpawnObject(kScreenFade, 0.0f, 0.0f, 1, kLayerScreenTop, 2.0f, 0.0f, 0.0f);
     FadeBgm(3000, 0);
     if (Character* opponent = f.target) {
         opponent->roundWins = 0;
@@ -234,7 +229,7 @@ void KnockOutOpponent(Gorbul& f) {
         const float angle = -20.0f - Roll(70);
         const float speed = Roll(80) * 0.1f + 10.0f;
         const float look = Roll(100) >= 50.0f ? 5.0f : 4.0f;
-        f.SpawnObject(kShockRings, atX, atY, f.direction, kFront, angle, speed, look);
+        f.SpawnObject(kShockRings, atX, atY, f.direction, kLayerFront, angle, speed, look);
     }
     f.DebrisA(kRisingRocks, 6);
     f.DebrisB(kRisingRocks, 12);
@@ -276,7 +271,7 @@ void Gorbul::UpdateFinalPhase() {
     if (action == kTimeOut)
         UpdateTimeOut(*this);
     else if (action == 750 || action == 752 || action == 754)
-        UpdateLeap(*this);
+        UpdateFinalLeap(*this);
     else
         UpdateRain(*this);
 }

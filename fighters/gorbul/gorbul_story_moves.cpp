@@ -11,19 +11,17 @@
 #include "fighter/story_dashes.h"
 #include "fighter/story_entrances.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
 constexpr int16_t kStoryIdle = kActionStoryIdle;
-constexpr int32_t kDust = 124;
 constexpr int32_t kLandingSound = 30;
 constexpr int16_t kCountdownDisplay = 1203;
 constexpr int16_t kCountdownTicker = 949;
-constexpr int16_t kShockRings = 900;
-constexpr int16_t kLoneDebris = 981;
 constexpr int16_t kFinalSeconds = 60;
-constexpr uint8_t kScreenTop = 2;
-constexpr uint8_t kBehind = 255;
 
 // ---- 709 ----
 
@@ -88,11 +86,11 @@ void UpdateFinalEntrance(Gorbul& f) {
         f.gaugeState = 1;
         f.counterDisplayValue = kFinalSeconds;
         f.storyCountdownFrames = 60;
-        f.SpawnObject(kCountdownDisplay, 180.0f, 130.0f, 1, kScreenTop, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kCountdownDisplay, 180.0f, 130.0f, 1, kLayerScreenTop, 0.0f, 0.0f, 0.0f);
     }
     if (f.sequenceElapsed >= kStands) {
         f.SetAction(kActionStand);
-        f.SpawnObject(kCountdownTicker, f.x, f.y, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kCountdownTicker, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 0.0f);
     }
 }
 

@@ -1,13 +1,15 @@
 #include "fighter/action_family_table.h"
 #include "fighters/gorbul/gorbul.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
 #include "game/match_settings.h"
+
+using namespace gorbul_ids;
 
 namespace {
 
 constexpr int16_t kSpinPivotX = 0;
 constexpr int16_t kSpinPivotY = 90;
-constexpr int16_t kGuardSpark = 998;
 
 using F = Gorbul::HandlerFamily;
 constexpr ActionFamilyRange<F> kDispatch[] = {

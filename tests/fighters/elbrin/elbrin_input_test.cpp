@@ -8,23 +8,26 @@
 namespace elbrin_test {
 namespace {
 
-using namespace move_starter;
-
 struct ElbrinMoveStarter : ElbrinFixture {
+    // The move starter's buttons, not test_support::pad's input words of the same names.
+    using enum move_starter::Button;
+
     void SetUp() override {
         ElbrinFixture::SetUp();
         Start();
-        GiveAll(book, *elbrin,
-                {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}, {500, 599}, {600, 699}});
+        move_starter::GiveAll(book, *elbrin,
+                              {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}, {500, 599}, {600, 699}});
     }
 
-    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *elbrin, *dummy, s, facing); }
+    int16_t Run(const move_starter::Situation& s, int8_t facing) {
+        return move_starter::Run(book, *elbrin, *dummy, s, facing);
+    }
 
     FrameBook book;
 };
 
 TEST_F(ElbrinMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
-    const Case cases[] = {
+    const move_starter::Case cases[] = {
         {"A 80 away (more than 60)", {.button = kA}, 301},
         {"forward A", {.stickX = 1, .button = kA}, 302},
         {"down A", {.stickY = 1, .button = kA}, 303},
@@ -67,10 +70,10 @@ TEST_F(ElbrinMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
         {"A under a seal", {.button = kA, .seal = 30}, 301},
         {"A during the time stop", {.button = kA, .timeStop = 30}, 0},
         {"A in a frame that takes no attack", {.flags = 0, .button = kA}, 0},
-        {"A in a frame that takes movement only", {.flags = kForce, .button = kA}, 0},
+        {"A in a frame that takes movement only", {.flags = move_starter::kForce, .button = kA}, 0},
         {"nothing pressed", {}, 0},
     };
-    for (const Case& c : cases)
+    for (const move_starter::Case& c : cases)
         for (const int8_t facing : {1, -1}) {
             SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
             EXPECT_EQ(Run(c.s, facing), c.expected);
@@ -81,7 +84,7 @@ TEST_F(ElbrinMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
 TEST_F(ElbrinMoveStarter, TheNearAReachesSixtyUnits) {
     for (const float apart : {40.0f, 60.0f, 61.0f}) {
         SCOPED_TRACE(apart);
-        Prepare(book, *elbrin, *dummy, {.button = kA}, 1);
+        move_starter::Prepare(book, *elbrin, *dummy, {.button = kA}, 1);
         dummy->x = elbrin->x + apart;
         elbrin->HandleInput();
         EXPECT_EQ(elbrin->action, apart <= 60.0f ? 300 : 301);
@@ -106,7 +109,7 @@ TEST_F(ElbrinMoveStarter, AButtonCountsOnItsSecondFrameItsReleaseOrFromTheBuffer
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.what);
-        Prepare(book, *elbrin, *dummy, {}, 1);
+        move_starter::Prepare(book, *elbrin, *dummy, {}, 1);
         elbrin->buttons[kB] = p.held;
         elbrin->releasedButtons[kB] = p.released;
         if (p.buffered)
@@ -123,7 +126,7 @@ constexpr uint32_t k2N2B = 0x20000000, k2N2C = 0x40000000;
 // Each slot's default skill by its motion, the variants of its learnt cards, the air tables; the
 // counter burst's 551 and the row 599 are never started.
 TEST_F(ElbrinMoveStarter, TheSkillCommandsStartTheirSlotsVariants) {
-    const Case cases[] = {
+    const move_starter::Case cases[] = {
         {"236B", {.commands = k236B}, 500},
         {"236C", {.commands = k236C}, 501},
         {"air 236B", {.air = true, .running = 9, .commands = k236B}, 502},
@@ -153,11 +156,11 @@ TEST_F(ElbrinMoveStarter, TheSkillCommandsStartTheirSlotsVariants) {
         {"623C with card 111", {.commands = k623C, .learned = 11}, 571},
         {"air 623B with card 111", {.air = true, .running = 9, .commands = k623B, .learned = 11}, 572},
         {"236B with 199 spirit", {.spirit = 199, .commands = k236B}, 0},
-        {"236B in a frame that takes movement only", {.flags = kForce, .commands = k236B}, 0},
+        {"236B in a frame that takes movement only", {.flags = move_starter::kForce, .commands = k236B}, 0},
         {"236B under a seal", {.seal = 30, .commands = k236B}, 0},
         {"no command", {}, 0},
     };
-    for (const Case& c : cases)
+    for (const move_starter::Case& c : cases)
         for (const int8_t facing : {1, -1}) {
             SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
             EXPECT_EQ(Run(c.s, facing), c.expected);
@@ -182,9 +185,9 @@ TEST_F(ElbrinMoveStarter, TheSpellCardsStartTheirMovesOnly) {
     for (const CardCase& c : cases)
         for (const int8_t facing : {1, -1}) {
             SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : "") << ", facing " << int{facing});
-            Situation s{.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)};
-            Prepare(book, *elbrin, *dummy, s, facing);
-            HoldCard(*elbrin, c.card);
+            move_starter::Situation s{.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)};
+            move_starter::Prepare(book, *elbrin, *dummy, s, facing);
+            move_starter::HoldCard(*elbrin, c.card);
             elbrin->HandleInput();
             EXPECT_EQ(elbrin->action, c.expected);
         }

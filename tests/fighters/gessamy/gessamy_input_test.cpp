@@ -10,22 +10,25 @@
 namespace gessamy_test {
 namespace {
 
-using namespace move_starter;
-
 struct GessamyMoveStarter : GessamyFixture {
+    // The move starter's buttons, not test_support::pad's input words of the same names.
+    using enum move_starter::Button;
+
     void SetUp() override {
         GessamyFixture::SetUp();
         Start();
-        GiveAll(book, *gessamy, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}});
+        move_starter::GiveAll(book, *gessamy, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 418}});
     }
 
-    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *gessamy, *dummy, s, facing); }
+    int16_t Run(const move_starter::Situation& s, int8_t facing) {
+        return move_starter::Run(book, *gessamy, *dummy, s, facing);
+    }
 
     FrameBook book;
 };
 
 TEST_F(GessamyMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
-    const Case cases[] = {
+    const move_starter::Case cases[] = {
         {"A near", {.button = kA}, 300},
         {"A far (200 away, more than 120)", {.button = kA, .far = true}, 301},
         {"forward A", {.stickX = 1, .button = kA}, 302},
@@ -67,7 +70,7 @@ TEST_F(GessamyMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
         {"A in a frame that takes no attack", {.flags = 0, .button = kA}, 0},
         {"nothing pressed", {}, 0},
     };
-    for (const Case& c : cases)
+    for (const move_starter::Case& c : cases)
         for (const int8_t facing : {1, -1}) {
             SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
             EXPECT_EQ(Run(c.s, facing), c.expected);
@@ -79,8 +82,6 @@ TEST_F(GessamyMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
 
 namespace gessamy_test {
 namespace {
-
-using namespace move_starter;
 
 constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k214C = 0x40;
 constexpr uint32_t k623B = 0x200, k623C = 0x400, k421B = 0x2000, k421C = 0x4000;
@@ -100,7 +101,7 @@ struct Learnt {
 
 // A situation of the starter with her cards and what she has placed.
 struct SkillSituation {
-    Situation s;
+    move_starter::Situation s;
     std::vector<Learnt> learnt = {};
     int16_t marks = 0;
     int16_t pairEnds = 0;
@@ -119,14 +120,14 @@ struct SkillStarterArena : test_support::FighterArena<F> {
     void SetUp() override {
         test_support::FighterArena<F>::SetUp();
         gessamy = &this->StartVersusDummy("gessamy");
-        GiveAll(book, *gessamy, {{0, 0}, {9, 9}, {500, 573}, {600, 658}});
+        move_starter::GiveAll(book, *gessamy, {{0, 0}, {9, 9}, {500, 573}, {600, 658}});
     }
 
     int16_t Run(const SkillSituation& k, int8_t facing) {
         F& g = *gessamy;
-        Prepare(book, g, *this->dummy, k.s, facing);
+        move_starter::Prepare(book, g, *this->dummy, k.s, facing);
         if (k.cancelLevel != 0) {
-            book.Put(g.actions, k.s.running, FrameBuilder().State(k.s.flags), kLevel, k.cancelLevel);
+            book.Put(g.actions, k.s.running, FrameBuilder().State(k.s.flags), move_starter::kLevel, k.cancelLevel);
             g.SetAction(k.s.running);
         }
         for (int8_t& level : g.skillLevels)
@@ -135,7 +136,7 @@ struct SkillStarterArena : test_support::FighterArena<F> {
             g.skillLevels[l.card] = l.level;
         g.markCount = k.marks;
         g.pairCount = k.pairEnds;
-        HoldCard(g, k.card);
+        move_starter::HoldCard(g, k.card);
         g.HandleInput();
         return g.action;
     }
@@ -147,10 +148,10 @@ struct SkillStarterArena : test_support::FighterArena<F> {
 using GessamySkillStarter = SkillStarterArena<CodedGessamy>;
 using GessamyCardStarter = SkillStarterArena<Gessamy>;
 
-constexpr Situation kAir = {.air = true, .running = 9};
+constexpr move_starter::Situation kAir = {.air = true, .running = 9};
 
-constexpr Situation Command(uint32_t bits, bool air = false) {
-    Situation s = air ? kAir : Situation{};
+constexpr move_starter::Situation Command(uint32_t bits, bool air = false) {
+    move_starter::Situation s = air ? kAir : move_starter::Situation{};
     s.commands = bits;
     return s;
 }

@@ -8,23 +8,27 @@
 namespace gorbul_test {
 namespace {
 
-using namespace move_starter;
-
 struct GorbulMoveStarter : GorbulFixture {
+    // The move starter's buttons, not test_support::pad's input words of the same names.
+    using enum move_starter::Button;
+
     void SetUp() override {
         GorbulFixture::SetUp();
         Start();
-        GiveAll(book, *gorbul,
-                {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}, {500, 566}, {600, 608}, {651, 657}});
+        move_starter::GiveAll(
+            book, *gorbul,
+            {{0, 0}, {9, 9}, {150, 158}, {200, 200}, {300, 330}, {400, 418}, {500, 566}, {600, 608}, {651, 657}});
     }
 
-    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *gorbul, *dummy, s, facing); }
+    int16_t Run(const move_starter::Situation& s, int8_t facing) {
+        return move_starter::Run(book, *gorbul, *dummy, s, facing);
+    }
 
     FrameBook book;
 };
 
 TEST_F(GorbulMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
-    const Case cases[] = {
+    const move_starter::Case cases[] = {
         {"A near", {.button = kA}, 300},
         {"A far (200 away, more than 180)", {.button = kA, .far = true}, 301},
         {"forward A", {.stickX = 1, .button = kA}, 302},
@@ -71,10 +75,10 @@ TEST_F(GorbulMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
         {"A under a seal", {.button = kA, .seal = 30}, 300},
         {"A during the time stop", {.button = kA, .timeStop = 30}, 0},
         {"A in a frame that takes no attack", {.flags = 0, .button = kA}, 0},
-        {"A in a frame that takes movement only", {.flags = kForce, .button = kA}, 0},
+        {"A in a frame that takes movement only", {.flags = move_starter::kForce, .button = kA}, 0},
         {"nothing pressed", {}, 0},
     };
-    for (const Case& c : cases)
+    for (const move_starter::Case& c : cases)
         for (const int8_t facing : {1, -1}) {
             SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
             EXPECT_EQ(Run(c.s, facing), c.expected);

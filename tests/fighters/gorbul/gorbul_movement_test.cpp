@@ -8,6 +8,7 @@
 
 #include "engine/input/input_types.h"
 #include "engine/util/math.h"
+#include "fighters/gorbul/gorbul_ids.h"
 #include "gorbul_fixture.h"
 
 namespace gorbul_test {
@@ -154,7 +155,7 @@ TEST_F(GorbulMovement, AHurtSlideLandsHeavilyWithARingOfDebris) {
         const float place = debris[i]->P(0);
         EXPECT_GE(place, 24.0f * static_cast<float>(i));
         EXPECT_LT(place, 24.0f * static_cast<float>(i) + 10.0f);
-        EXPECT_EQ(debris[i]->layer, SinDeg(-place) > 0.0f ? GorbulObject::kLayerBehind : 1);
+        EXPECT_EQ(debris[i]->layer, SinDeg(-place) > 0.0f ? gorbul_ids::kLayerBehind : 1);
     }
     harness.Step(80);
     EXPECT_TRUE(Objects(971).empty()) << "the debris fades out";

@@ -13,8 +13,6 @@
 namespace gorbul_test {
 namespace {
 
-using namespace move_starter;
-
 constexpr uint32_t k214B = 0x20, k214C = 0x40;
 constexpr uint32_t k236B = 0x2, k236C = 0x4, k421B = 0x2000, k421C = 0x4000, k623B = 0x200, k623C = 0x400;
 
@@ -22,16 +20,18 @@ struct GorbulSkillStarter : GorbulFixture {
     void SetUp() override {
         GorbulFixture::SetUp();
         Start();
-        GiveAll(book, *gorbul, {{0, 0}, {9, 9}, {300, 330}, {400, 418}, {500, 566}});
+        move_starter::GiveAll(book, *gorbul, {{0, 0}, {9, 9}, {300, 330}, {400, 418}, {500, 566}});
     }
 
-    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *gorbul, *dummy, s, facing); }
+    int16_t Run(const move_starter::Situation& s, int8_t facing) {
+        return move_starter::Run(book, *gorbul, *dummy, s, facing);
+    }
 
     FrameBook book;
 };
 
 TEST_F(GorbulSkillStarter, TheCommandsStartTheirSlotsSkillsByTheCardsLearnt) {
-    const Case cases[] = {
+    const move_starter::Case cases[] = {
         {"214B", {.commands = k214B}, 500},
         {"214C", {.commands = k214C}, 501},
         {"214B with card 104", {.commands = k214B, .learned = 4}, 505},
@@ -62,7 +62,7 @@ TEST_F(GorbulSkillStarter, TheCommandsStartTheirSlotsSkillsByTheCardsLearnt) {
         {"623B with card 107", {.commands = k623B, .learned = 7}, 565},
         {"623C with card 107", {.commands = k623C, .learned = 7}, 566},
     };
-    for (const Case& c : cases)
+    for (const move_starter::Case& c : cases)
         for (const int8_t facing : {1, -1}) {
             SCOPED_TRACE(testing::Message() << c.what << ", facing " << int{facing});
             EXPECT_EQ(Run(c.s, facing), c.expected);
@@ -79,8 +79,8 @@ TEST_F(GorbulSkillStarter, TheSkillCardsStartTheirSkillsAndLeaveTheHand) {
                  {104, true, 507},  {108, true, 512},  {101, true, 522}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : ""));
-        Prepare(book, *gorbul, *dummy, {.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);
-        HoldCard(*gorbul, c.card);
+        move_starter::Prepare(book, *gorbul, *dummy, {.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);
+        move_starter::HoldCard(*gorbul, c.card);
         gorbul->HandleInput();
         EXPECT_EQ(gorbul->action, c.action);
         EXPECT_EQ(gorbul->cardsInHand, 0);

@@ -9,13 +9,11 @@
 namespace gorbul_test {
 namespace {
 
-using namespace move_starter;
-
 struct GorbulSpellCardStarter : GorbulFixture {
     void SetUp() override {
         GorbulFixture::SetUp();
         Start();
-        GiveAll(book, *gorbul, {{0, 0}, {9, 9}, {300, 300}, {600, 608}, {651, 651}, {657, 657}});
+        move_starter::GiveAll(book, *gorbul, {{0, 0}, {9, 9}, {300, 300}, {600, 608}, {651, 651}, {657, 657}});
     }
 
     FrameBook book;
@@ -25,7 +23,7 @@ TEST_F(GorbulSpellCardStarter, EachCardStartsItsActionOnTheFloorAndOnly201And207
     struct CardCase {
         const char* what;
         int16_t card;
-        Situation s;
+        move_starter::Situation s;
         int16_t expected;  // the running action when nothing starts
     };
     std::vector<CardCase> cases;
@@ -41,8 +39,8 @@ TEST_F(GorbulSpellCardStarter, EachCardStartsItsActionOnTheFloorAndOnly201And207
     for (const CardCase& c : cases)
         for (const int8_t facing : {1, -1}) {
             SCOPED_TRACE(testing::Message() << c.card << ", " << c.what << ", facing " << int{facing});
-            Prepare(book, *gorbul, *dummy, c.s, facing);
-            HoldCard(*gorbul, c.card);
+            move_starter::Prepare(book, *gorbul, *dummy, c.s, facing);
+            move_starter::HoldCard(*gorbul, c.card);
             gorbul->HandleInput();
             EXPECT_EQ(gorbul->action, c.expected);
             EXPECT_EQ(gorbul->cardsInHand, 1) << "the card leaves the hand only as it is declared";

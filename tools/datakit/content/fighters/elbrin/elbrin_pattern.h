@@ -18,6 +18,14 @@ constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// A small object's sequence: two frames of 3, looping, hitting nothing.
+inline PatternSequence Shard() {
+    return ObjectSequence({3, 3}, kLoop);
+}
+
 // The sequence with its effect point (frame parameters 4, 5) at (forward, up) on every frame:
 // where the objects that follow his strikes sit.
 PatternSequence WithEffectPoint(PatternSequence sequence, int32_t forward, int32_t up);

@@ -8,9 +8,6 @@ using namespace elbrin_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr ObjectHit kShardHit{{-40, -60, 60, 130}, 80, 10, 3};
 
 PatternSequence Held() {

@@ -49,10 +49,6 @@ PatternSequence LongFlight(const ObjectHit* hit) {
     return Sequence({flying}, 1);
 }
 
-PatternSequence Shard() {
-    return ObjectSequence({3, 3}, true);
-}
-
 PatternSequence Flash() {
     return ObjectSequence({3, 3, 3, 3}, true);
 }

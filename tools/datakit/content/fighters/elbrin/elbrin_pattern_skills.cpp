@@ -14,23 +14,21 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr Hit kRush{{-10, -140, 150, -20}, 600, 850, 18, 8, 1, 500, kMid | kMayCounter};
-constexpr Hit kDive{{-40, -60, 110, 60}, 200, 950, 12, 4, 0, 300, kOverhead};
+constexpr Hit kRisingDive{{-40, -60, 110, 60}, 200, 950, 12, 4, 0, 300, kOverhead};
 constexpr Hit kLeap{{-40, -150, 110, 0}, 350, 900, 16, 6, 1, 400, kMid};
 
 constexpr ObjectHit kDartHit{{-20, -20, 20, 70}, 70, 8, 3};
 constexpr ObjectHit kEruptionHit{{-150, -200, 150, 60}, 400, 18, 6};
 constexpr ObjectHit kBeamHit{{-10, -20, 10, 20}, 90, 10, 3};
-constexpr ObjectHit kBallHit{{-50, -50, 50, 50}, 150, 12, 4};
+constexpr ObjectHit kSkillBallHit{{-50, -50, 50, 50}, 150, 12, 4};
 constexpr ObjectHit kBlockHit{{-50, -60, 50, 60}, 300, 14, 5};
 constexpr ObjectHit kSmallHit{{-30, -30, 30, 60}, 120, 10, 3};
 constexpr ObjectHit kPillarHit{{-40, -240, 40, 60}, 200, 12, 4};
 constexpr ObjectHit kMineBulletHit{{-20, -20, 20, 80}, 80, 8, 3};
 constexpr ObjectHit kShotHit{{-40, -40, 40, 90}, 100, 10, 3};
-constexpr ObjectHit kEmitterHit{{-40, -40, 40, 90}, 90, 10, 3};
+constexpr ObjectHit kSkillEmitterHit{{-40, -40, 40, 90}, 90, 10, 3};
 constexpr ObjectHit kLaunchedHit{{-30, -200, 30, 40}, 250, 14, 5};
 
 // A skill's sequence: frames of `duration` in the pose, cancellable from frame `from` on (never with
@@ -46,12 +44,8 @@ PatternSequence Striking(Pose pose, int frames, int16_t duration, const Hit& hit
     return Timed(pose, frames, duration, 0, frames, &hit, kLevelSkill, loop);
 }
 
-PatternSequence Landing() {
+PatternSequence SkillLanding() {
     return Move(kPoseCrouch, 3, 4, kOnce, 1);
-}
-
-PatternSequence Shard() {
-    return ObjectSequence({3, 3}, kLoop);
 }
 
 PatternSequence Hitting(const ObjectHit& hit) {
@@ -75,7 +69,7 @@ void AddSlot0(PatternManifest& manifest) {
         manifest.actions.push_back({id,
                                     {Move(kPoseGuard, 3, 3), Move(kPoseGuard, 2, 4, kLoop), Move(kPoseGuard, 4, 3),
                                      Move(kPoseGuard, 2, 5, kLoop), Move(kPoseGuard, 5, 3, kOnce, 2),
-                                     Move(kPoseStand, 3, 3, kOnce, 1), Landing()}});
+                                     Move(kPoseStand, 3, 3, kOnce, 1), SkillLanding()}});
     // 505, 506: the lead-in held by the handler, the trap at 2 of sequence 2.
     for (int32_t id : {505, 506})
         manifest.actions.push_back({id,
@@ -85,7 +79,7 @@ void AddSlot0(PatternManifest& manifest) {
     for (int32_t id : {510, 512})
         manifest.actions.push_back({id,
                                     {Move(kPoseGuard, 3, 3), Move(kPoseGuard, 2, 3), Move(kPoseGuard, 4, 3),
-                                     Move(kPoseGuard, 2, 4, kLoop), Move(kPoseStand, 4, 3, kOnce, 1), Landing()}});
+                                     Move(kPoseGuard, 2, 4, kLoop), Move(kPoseStand, 4, 3, kOnce, 1), SkillLanding()}});
 }
 
 void AddSlot1(PatternManifest& manifest) {
@@ -102,18 +96,19 @@ void AddSlot1(PatternManifest& manifest) {
     for (int32_t id = 525; id <= 528; ++id)
         manifest.actions.push_back({id,
                                     {Move(kPoseWalk, 3, 3), Striking(kPoseWalk, 2, 3, kRush, kLoop),
-                                     Move(kPoseJump, 5, 4), Move(kPoseStand, 5, 3, kOnce, 2), Landing()}});
+                                     Move(kPoseJump, 5, 4), Move(kPoseStand, 5, 3, kOnce, 2), SkillLanding()}});
     // 530, 531: the crouch, the rise, the top, the dive (held, hitting), the landing.
     for (int32_t id : {530, 531})
         manifest.actions.push_back({id,
                                     {Move(kPoseCrouch, 3, 3), Move(kPoseJump, 4, 4), Move(kPoseJump, 3, 3),
-                                     Striking(kPoseJump, 2, 3, kDive, kLoop), Landing()}});
+                                     Striking(kPoseJump, 2, 3, kRisingDive, kLoop), SkillLanding()}});
     // 532, 533: the dive from frame 4 of sequence 0, held in sequence 1, the landing whose frames 2
     // and 3 a short dive skips.
     for (int32_t id : {532, 533})
-        manifest.actions.push_back({id,
-                                    {Timed(kPoseJump, 8, 2, 4, 4, &kDive, kLevelSkill), Striking(kPoseJump, 2, 3, kDive, kLoop),
-                                     Move(kPoseCrouch, 6, 3, kOnce, 4)}});
+        manifest.actions.push_back(
+            {id,
+             {Timed(kPoseJump, 8, 2, 4, 4, &kRisingDive, kLevelSkill), Striking(kPoseJump, 2, 3, kRisingDive, kLoop),
+              Move(kPoseCrouch, 6, 3, kOnce, 4)}});
 }
 
 void AddSlot2(PatternManifest& manifest) {
@@ -128,10 +123,10 @@ void AddSlot2(PatternManifest& manifest) {
         manifest.actions.push_back({id, {raise, hold, throwing}});
     }
     // 542: the hop back at 6, the fall, the landing.
-    manifest.actions.push_back({542, {Move(kPoseJump, 8, 2), Move(kPoseJump, 2, 4, kLoop), Landing()}});
+    manifest.actions.push_back({542, {Move(kPoseJump, 8, 2), Move(kPoseJump, 2, 4, kLoop), SkillLanding()}});
     // 545-548: the mine and the ring at 3 (the air forms fall again at 12), the landing.
     for (int32_t id = 545; id <= 548; ++id)
-        manifest.actions.push_back({id, {Move(kPoseGuard, 14, 2, kOnce, 5), Move(kPoseJump, 2, 3), Landing()}});
+        manifest.actions.push_back({id, {Move(kPoseGuard, 14, 2, kOnce, 5), Move(kPoseJump, 2, 3), SkillLanding()}});
     // 550: the shots at 5 (frame 3 held long, cut short from level 4), the catch, the strike that
     // rushes from 6 and lasts while the struck block crosses the whole stage to its edge.
     PatternSequence burst = Move(kPoseGuard, 8, 3);
@@ -148,9 +143,9 @@ void AddSlot3(PatternManifest& manifest) {
     // 560-563: the wind-up (frames 0..2 shortened by the card's level, the ring at 3), the hover,
     // the recovery, the landing.
     for (int32_t id = 560; id <= 563; ++id)
-        manifest.actions.push_back({id,
-                                    {Move(kPoseGuard, 5, 4), Move(kPoseJump, 2, 4, kLoop), Move(kPoseStand, 4, 3, kOnce, 2),
-                                     Landing()}});
+        manifest.actions.push_back(
+            {id,
+             {Move(kPoseGuard, 5, 4), Move(kPoseJump, 2, 4, kLoop), Move(kPoseStand, 4, 3, kOnce, 2), SkillLanding()}});
     // 565, 566: the wind-up, the hold raising pillars, the launch (the sound at 4).
     for (int32_t id : {565, 566})
         manifest.actions.push_back(
@@ -159,7 +154,7 @@ void AddSlot3(PatternManifest& manifest) {
     for (int32_t id : {567, 568})
         manifest.actions.push_back({id,
                                     {Move(kPoseJump, 3, 3), Move(kPoseJump, 2, 4, kLoop), Move(kPoseJump, 4, 3),
-                                     Move(kPoseJump, 2, 4, kLoop), Move(kPoseJump, 7, 3), Landing()}});
+                                     Move(kPoseJump, 2, 4, kLoop), Move(kPoseJump, 7, 3), SkillLanding()}});
     // 570-573: the crouch, the leap (hitting, held until the landing), the landing (the shock at
     // 1), the armoured leap.
     for (int32_t id = 570; id <= 573; ++id)
@@ -172,7 +167,7 @@ void AddSkillObjects(PatternManifest& manifest) {
     manifest.actions.push_back(Shards(810, 11, {{5, &kDartHit}}));
     manifest.actions.push_back(Shards(811, 12, {{11, &kEruptionHit}}));
     manifest.actions.push_back(Shards(812, 3, {{0, &kBeamHit}}));
-    manifest.actions.push_back(Shards(815, 10, {{5, &kBallHit}, {6, &kBallHit}, {7, &kBallHit}}));
+    manifest.actions.push_back(Shards(815, 10, {{5, &kSkillBallHit}, {6, &kSkillBallHit}, {7, &kSkillBallHit}}));
     manifest.actions.push_back(Shards(816, 10));
     manifest.actions.push_back(Shards(817, 10));
     // 820: the block's three sizes as frames 0..2 of sequence 5.
@@ -181,7 +176,7 @@ void AddSkillObjects(PatternManifest& manifest) {
     manifest.actions.push_back(block);
     manifest.actions.push_back(Shards(821, 7, {{3, &kMineBulletHit}}));
     manifest.actions.push_back(Shards(822, 10, {{0, &kShotHit}, {6, &kSmallHit}}));
-    manifest.actions.push_back(Shards(825, 5, {{0, &kEmitterHit}}));
+    manifest.actions.push_back(Shards(825, 5, {{0, &kSkillEmitterHit}}));
     manifest.actions.push_back(Shards(826, 12, {{6, &kLaunchedHit}, {11, &kEruptionHit}}));
     // 827: the column's sequences run through (13 ends it).
     PatternAction column = Shards(827, 14);

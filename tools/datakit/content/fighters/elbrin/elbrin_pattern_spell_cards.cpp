@@ -18,8 +18,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelCard = 50;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr Hit kDiveHit{{-40, -110, 130, 30}, 300, 950, 16, 5, 1, 150, kMid};
 constexpr Hit kPointBlankHit{{-20, -160, 150, 0}, 160, 970, 14, 3, 1, 50, kMid};
@@ -31,28 +29,29 @@ constexpr Hit kFlightHit{{-60, -170, 90, 0}, 260, 950, 16, 5, 1, 100, kMid};
 constexpr Hit kFlightLandingHit{{-80, -150, 140, 0}, 300, 950, 18, 6, 1, 300, kMid};
 constexpr Hit kCardDashHit{{0, -150, 120, -20}, 200, 900, 16, 5, 1, 300, kMid};
 constexpr ObjectHit kSprayShotHit{{-25, -25, 25, 70}, 80, 10, 3};
-constexpr ObjectHit kFlashHit{{-120, -120, 120, 220}, 300, 18, 6};
+constexpr ObjectHit kCardFlashHit{{-120, -120, 120, 220}, 300, 18, 6};
 constexpr ObjectHit kDiscHit{{-80, -30, 80, 30}, 110, 12, 4};
 constexpr ObjectHit kSlamHit{{-60, -160, 320, 10}, 420, 20, 8};
 constexpr ObjectHit kChargeHit{{-80, -40, 80, 200}, 200, 16, 5};
-constexpr ObjectHit kBeamHit{{0, -30, 60, 30}, 90, 10, 3};
+constexpr ObjectHit kCardBeamHit{{0, -30, 60, 30}, 90, 10, 3};
 
 PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
     return Run(Frames(pose, durations), kLevelCard);
 }
 
-PatternSequence Held(Pose pose, std::initializer_list<int16_t> durations) {
+PatternSequence Looping(Pose pose, std::initializer_list<int16_t> durations) {
     return Loop(Frames(pose, durations), kLevelCard);
 }
 
-PatternSequence Landing() {
+PatternSequence CardLanding() {
     return Run(Frames(kPoseCrouch, {3, 4}), kLevelCard);
 }
 
 // The sequences of the volley: the marker on his effect point 220 above him while it charges.
 std::vector<PatternSequence> VolleySequences() {
-    return {WithEffectPoint(Plain(kPoseGuard, {4, 4, 4}), 0, 220), WithEffectPoint(Plain(kPoseGuard, {4, 4, 4, 4}), 0, 220),
-            Plain(kPoseGuard, {3, 3, 3}), Held(kPoseGuard, {4, 4})};
+    return {WithEffectPoint(Plain(kPoseGuard, {4, 4, 4}), 0, 220),
+            WithEffectPoint(Plain(kPoseGuard, {4, 4, 4, 4}), 0, 220), Plain(kPoseGuard, {3, 3, 3}),
+            Looping(kPoseGuard, {4, 4})};
 }
 
 void AddFirstCards(PatternManifest& manifest) {
@@ -60,29 +59,29 @@ void AddFirstCards(PatternManifest& manifest) {
     volley.push_back(Plain(kPoseStand, {4, 4, 6}));
     manifest.actions.push_back({600, volley});
     std::vector<PatternSequence> airVolley = VolleySequences();
-    airVolley.push_back(Held(kPoseJump, {4, 4}));
-    airVolley.push_back(Landing());
+    airVolley.push_back(Looping(kPoseJump, {4, 4}));
+    airVolley.push_back(CardLanding());
     manifest.actions.push_back({650, airVolley});
     manifest.actions.push_back({601,
                                 {Plain(kPoseGuard, {3, 3, 3}), Plain(kPoseGuard, {4, 4, 4}),
                                  Plain(kPoseWalk, {3, 3, 4, 4, 6}), Plain(kPoseStand, {4, 6})}});
     manifest.actions.push_back({602, {Plain(kPoseGuard, {3, 3, 3, 3, 3, 4, 6, 6, 8, 8})}});
     manifest.actions.push_back(
-        {652, {Plain(kPoseJump, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6}), Landing()}});
-    manifest.actions.push_back({603,
-                                {Plain(kPoseCrouch, {3, 3, 4}), Plain(kPoseJump, {4, 4, 4, 4, 4, 4, 4, 4}),
-                                 Plain(kPoseJump, {3, 3, 3, 4, 4, 4, 6, 6}),
-                                 Timed(kPoseJump, 2, 4, 0, 2, &kDiveHit, kLevelCard, kLoop), Landing(),
-                                 Timed(kPoseGuard, 2, 4, 0, 2, &kPointBlankHit, kLevelCard, kLoop),
-                                 Held(kPoseJump, {4, 4})}});
+        {652, {Plain(kPoseJump, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6}), CardLanding()}});
+    manifest.actions.push_back(
+        {603,
+         {Plain(kPoseCrouch, {3, 3, 4}), Plain(kPoseJump, {4, 4, 4, 4, 4, 4, 4, 4}),
+          Plain(kPoseJump, {3, 3, 3, 4, 4, 4, 6, 6}), Timed(kPoseJump, 2, 4, 0, 2, &kDiveHit, kLevelCard, kLoop),
+          CardLanding(), Timed(kPoseGuard, 2, 4, 0, 2, &kPointBlankHit, kLevelCard, kLoop),
+          Looping(kPoseJump, {4, 4})}});
     const std::vector<PatternSequence> ring = {Plain(kPoseGuard, {3, 3, 3}), Plain(kPoseGuard, {4, 4, 4}),
-                                               Plain(kPoseGuard, {3, 3}), Held(kPoseGuard, {4, 4})};
+                                               Plain(kPoseGuard, {3, 3}), Looping(kPoseGuard, {4, 4})};
     std::vector<PatternSequence> groundRing = ring;
     groundRing.push_back(Plain(kPoseStand, {4, 4, 6}));
     manifest.actions.push_back({605, groundRing});
     std::vector<PatternSequence> airRing = ring;
     airRing.push_back(Plain(kPoseJump, {3, 3, 3, 3, 3, 3, 3, 6}));
-    airRing.push_back(Landing());
+    airRing.push_back(CardLanding());
     manifest.actions.push_back({655, airRing});
 }
 
@@ -102,7 +101,7 @@ void AddSecondCards(PatternManifest& manifest) {
     // 604, 654: the charge on his effect point 300 above him, the spray held in 1, the signal at 10
     // of 2.
     const PatternSequence charge = WithEffectPoint(Plain(kPoseGuard, {3, 3, 3, 3, 4, 4}), 0, 300);
-    const PatternSequence spray = WithEffectPoint(Held(kPoseGuard, {4, 4}), 0, 300);
+    const PatternSequence spray = WithEffectPoint(Looping(kPoseGuard, {4, 4}), 0, 300);
     manifest.actions.push_back(
         {604, {charge, spray, WithEffectPoint(Plain(kPoseStand, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 6, 6, 8}), 0, 300),
                Plain(kPoseStand, {4, 6})}});
@@ -111,11 +110,12 @@ void AddSecondCards(PatternManifest& manifest) {
         hang.push_back(PoseFrame(kPoseJump, 4));
     manifest.actions.push_back({654,
                                 {charge, spray, WithEffectPoint(Run(std::move(hang), kLevelCard), 0, 300),
-                                 Held(kPoseJump, {4, 4}), Landing()}});
+                                 Looping(kPoseJump, {4, 4}), CardLanding()}});
     // 606: the disc at the start of 3, sequence 4 held 149 frames.
-    manifest.actions.push_back({606,
-                                {Plain(kPoseGuard, {3, 3, 3}), Plain(kPoseGuard, {4, 4, 4}), Plain(kPoseGuard, {4, 4}),
-                                 Plain(kPoseGuard, {3, 3, 3}), Held(kPoseGuard, {4, 4}), Plain(kPoseStand, {4, 6})}});
+    manifest.actions.push_back(
+        {606,
+         {Plain(kPoseGuard, {3, 3, 3}), Plain(kPoseGuard, {4, 4, 4}), Plain(kPoseGuard, {4, 4}),
+          Plain(kPoseGuard, {3, 3, 3}), Looping(kPoseGuard, {4, 4}), Plain(kPoseStand, {4, 6})}});
     // 607: the flight in 1 (striking, held 47 frames), its end in 2 (striking from 1, falling from
     // 11), the fall 3, the landing 4.
     std::vector<PatternFrame> flightEnd;
@@ -124,10 +124,10 @@ void AddSecondCards(PatternManifest& manifest) {
     manifest.actions.push_back({607,
                                 {Plain(kPoseGuard, {3, 3, 3, 3, 4}),
                                  WithEffectPoint(Timed(kPoseJump, 2, 4, 0, 2, &kFlightHit, kLevelCard, kLoop), 0, 100),
-                                 Run(std::move(flightEnd), kLevelCard), Held(kPoseJump, {4, 4}), Landing()}});
+                                 Run(std::move(flightEnd), kLevelCard), Looping(kPoseJump, {4, 4}), CardLanding()}});
     // 608: the leap in 1 (held to the landing), the landing 2 (the burst point fades from 10).
     manifest.actions.push_back({608,
-                                {Plain(kPoseCrouch, {3, 3, 3, 4}), WithEffectPoint(Held(kPoseJump, {3, 3}), 0, 100),
+                                {Plain(kPoseCrouch, {3, 3, 3, 4}), WithEffectPoint(Looping(kPoseJump, {3, 3}), 0, 100),
                                  Plain(kPoseCrouch, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6})}});
     // 610, 660: declared at 3, the aura entering 1.
     for (int32_t id : {610, 660})
@@ -135,10 +135,11 @@ void AddSecondCards(PatternManifest& manifest) {
             {id, {Plain(id == 610 ? kPoseGuard : kPoseJump, {3, 3, 3, 4}), Plain(kPoseGuard, {4, 4, 4, 4, 6, 6})}});
     // 613, 663: declared entering 1, the beams at 2 of 2 on his effect point, held through 3.
     for (int32_t id : {613, 663})
-        manifest.actions.push_back({id,
-                                    {Plain(kPoseGuard, {3, 3, 3}), Plain(kPoseGuard, {4, 4, 4}),
-                                     WithEffectPoint(Plain(kPoseGuard, {3, 3, 3, 4}), 60, 120),
-                                     WithEffectPoint(Held(kPoseGuard, {4, 4}), 60, 120), Plain(kPoseStand, {4, 6})}});
+        manifest.actions.push_back(
+            {id,
+             {Plain(kPoseGuard, {3, 3, 3}), Plain(kPoseGuard, {4, 4, 4}),
+              WithEffectPoint(Plain(kPoseGuard, {3, 3, 3, 4}), 60, 120),
+              WithEffectPoint(Looping(kPoseGuard, {4, 4}), 60, 120), Plain(kPoseStand, {4, 6})}});
     // 695: the burst at 3. 696: the dash from 4, striking at 5 and 6, the glow at 6.
     manifest.actions.push_back({695, {Plain(kPoseGuard, {3, 3, 3, 4, 6, 6})}});
     std::vector<PatternFrame> dash = Frames(kPoseWalk, {2, 2, 2, 2, 3});
@@ -167,7 +168,7 @@ void AddSecondCardObjects(PatternManifest& manifest) {
     // shot's marker.
     PatternAction burst = CardObject(854, 16, 4, kSprayShotHit);
     burst.sequences[6] = ObjectSequence({3, 3}, kLoop, &kSprayShotHit);
-    burst.sequences[12] = ObjectSequence({3, 3}, kLoop, &kFlashHit);
+    burst.sequences[12] = ObjectSequence({3, 3}, kLoop, &kCardFlashHit);
     manifest.actions.push_back(burst);
     // 856: 0 the disc (its box grows with it), 1 orbiting particles, 4, 6 flashes, 5 a shot, 7 a
     // ring, 10, 11 orbiting fragments.
@@ -184,7 +185,7 @@ void AddSecondCardObjects(PatternManifest& manifest) {
     // fragments.
     manifest.actions.push_back(CardObject(860, 10, 4, kChargeHit));
     // 863: 0 the beam (its box from root to tip), 1 the root, 2 the tip.
-    manifest.actions.push_back(CardObject(863, 3, 0, kBeamHit));
+    manifest.actions.push_back(CardObject(863, 3, 0, kCardBeamHit));
 }
 
 }  // namespace

@@ -14,40 +14,44 @@ using namespace elbrin_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr ObjectHit kStoryShotHit{{-24, -24, 24, 48}, 100, 10, 3};
 constexpr ObjectHit kLargeShotHit{{-50, -50, 50, 100}, 200, 14, 4};
 
 // A story move's sequence: his hand (60 ahead, 120 up) the effect point, free to be hit.
-PatternSequence Move(Pose pose, int frames, bool loop) {
+PatternSequence StoryMove(Pose pose, int frames, bool loop) {
     return WithEffectPoint(PoseRun(pose, frames, 3, loop), 60, 120);
 }
 
 void AddStoryMoves(PatternManifest& manifest) {
-    PutAction(manifest, {707, {Move(kPoseWalk, 4, kOnce), Move(kPoseWalk, 2, kLoop), Move(kPoseCrouch, 4, kOnce)}});
-    PutAction(manifest, {708, {Move(kPoseCrouch, 2, kOnce), Move(kPoseJump, 2, kLoop), Move(kPoseCrouch, 4, kOnce)}});
+    PutAction(
+        manifest,
+        {707, {StoryMove(kPoseWalk, 4, kOnce), StoryMove(kPoseWalk, 2, kLoop), StoryMove(kPoseCrouch, 4, kOnce)}});
+    PutAction(
+        manifest,
+        {708, {StoryMove(kPoseCrouch, 2, kOnce), StoryMove(kPoseJump, 2, kLoop), StoryMove(kPoseCrouch, 4, kOnce)}});
     // 710, 711: 0 the rise, 1 the barrage, 2 the turn, 3 the aimed fan, 4 the rest, 5 the hand-over.
     for (int32_t id : {710, 711})
         PutAction(manifest, {id,
-                             {Move(kPoseGuard, 4, kOnce), Move(kPoseGuard, 2, kLoop), Move(kPoseStand, 3, kOnce),
-                              Move(kPoseGuard, 2, kLoop), Move(kPoseStand, 3, kOnce), Move(kPoseStand, 2, kOnce)}});
+                             {StoryMove(kPoseGuard, 4, kOnce), StoryMove(kPoseGuard, 2, kLoop),
+                              StoryMove(kPoseStand, 3, kOnce), StoryMove(kPoseGuard, 2, kLoop),
+                              StoryMove(kPoseStand, 3, kOnce), StoryMove(kPoseStand, 2, kOnce)}});
     // 712: 0 the rise, 1 the gathering, 2 the turn, 3 the spray, 4 the rest, 5 the fall.
-    PutAction(manifest, {712,
-                         {Move(kPoseGuard, 4, kOnce), Move(kPoseGuard, 2, kLoop), Move(kPoseStand, 3, kOnce),
-                          Move(kPoseGuard, 2, kLoop), Move(kPoseStand, 2, kLoop), Move(kPoseJump, 3, kOnce)}});
+    PutAction(manifest,
+              {712,
+               {StoryMove(kPoseGuard, 4, kOnce), StoryMove(kPoseGuard, 2, kLoop), StoryMove(kPoseStand, 3, kOnce),
+                StoryMove(kPoseGuard, 2, kLoop), StoryMove(kPoseStand, 2, kLoop), StoryMove(kPoseJump, 3, kOnce)}});
     // 715: 0 the start, 1 the glide, 2 the stop.
-    PutAction(manifest, {715, {Move(kPoseJump, 2, kOnce), Move(kPoseJump, 2, kLoop), Move(kPoseJump, 6, kOnce)}});
+    PutAction(manifest,
+              {715, {StoryMove(kPoseJump, 2, kOnce), StoryMove(kPoseJump, 2, kLoop), StoryMove(kPoseJump, 6, kOnce)}});
     // 720, 721: 0 the start, 1 the volleys, 2 the wait, 3 the end.
     for (int32_t id : {720, 721})
         PutAction(manifest, {id,
-                             {Move(kPoseGuard, 3, kOnce), Move(kPoseGuard, 2, kLoop), Move(kPoseStand, 2, kLoop),
-                              Move(kPoseStand, 3, kOnce)}});
-    PutAction(manifest, {725, {Move(kPoseJump, 10, kOnce)}});
+                             {StoryMove(kPoseGuard, 3, kOnce), StoryMove(kPoseGuard, 2, kLoop),
+                              StoryMove(kPoseStand, 2, kLoop), StoryMove(kPoseStand, 3, kOnce)}});
+    PutAction(manifest, {725, {StoryMove(kPoseJump, 10, kOnce)}});
     for (int32_t id : {730, 731, 732, 733})
-        PutAction(manifest, {id, {Move(kPoseGuard, 12, kOnce)}});
-    PutAction(manifest, {770, {Move(kPoseGuard, 10, kOnce)}});
+        PutAction(manifest, {id, {StoryMove(kPoseGuard, 12, kOnce)}});
+    PutAction(manifest, {770, {StoryMove(kPoseGuard, 10, kOnce)}});
 }
 
 void AddScenarioPoses(PatternManifest& manifest) {

@@ -5,7 +5,19 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <cstddef>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
+
+// The blocks more than one family file builds with.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+// The frame a sequence takes attack input from, for one that never does.
+constexpr size_t kNever = 99;
+// An object's sequence of two frames of 4, looping, hitting with `hit` where one is given.
+inline PatternSequence Held(const stand_in_pattern::ObjectHit* hit = nullptr) {
+    return stand_in_pattern::ObjectSequence({4, 4}, kLoop, hit);
+}
 
 // gessamy_pattern_movement.cpp: 0-10, 197-204, 208-212, 214, 215, 220-226.
 void AddGessamyMovementActions(PatternManifest& manifest);

@@ -9,9 +9,6 @@ using namespace stand_in_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 // 197, 198, 199: one sequence of 26 frames; she is out of sight from frame 2 to frame 21.
 void AddRelocations(PatternManifest& manifest) {
     for (int32_t id : {197, 198, 199}) {

@@ -13,8 +13,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelShot = 30;
-constexpr bool kLoop = true;
-constexpr size_t kNever = 99;
 
 constexpr ObjectHit kBulletHit{{-20, -20, 20, 60}, 90, 10, 4};
 constexpr ObjectHit kSpreadHit{{-20, -20, 20, 60}, 110, 12, 4};

@@ -16,9 +16,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-constexpr size_t kNever = 99;
 
 constexpr ObjectHit kPillarHit{{-40, -200, 40, 0}, 300, 16, 6};
 constexpr ObjectHit kDebrisHit{{-20, -20, 20, 20}, 60, 8, 3};
@@ -46,10 +43,6 @@ PatternSequence Spinning(std::initializer_list<int16_t> durations, bool loop) {
     for (int16_t d : durations)
         frames.push_back(Active(kPoseJump, d, kSpinHit));
     return loop ? Loop(std::move(frames), kLevelSkill) : Run(std::move(frames), kLevelSkill);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({4, 4}, kLoop, hit);
 }
 
 void AddSkills236(PatternManifest& manifest) {

@@ -18,24 +18,18 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelSpell = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 // The discs and the cut are held at her chest: their boxes reach down to the opponent's feet.
 constexpr ObjectHit kDiscHit{{-40, -20, 40, 90}, 160, 12, 4};
 constexpr ObjectHit kCutHit{{-40, -20, 40, 100}, 90, 10, 3};
-constexpr ObjectHit kBallHit{{-30, -30, 30, 30}, 300, 16, 5};
+constexpr ObjectHit kCardBallHit{{-30, -30, 30, 30}, 300, 16, 5};
 constexpr ObjectHit kRunnerHit{{-20, -20, 20, 20}, 250, 14, 4};
-constexpr ObjectHit kBeamHit{{-60, -12, 60, 12}, 150, 12, 4};
-constexpr ObjectHit kShotHit{{-14, -14, 14, 14}, 300, 16, 5};
+constexpr ObjectHit kCardBeamHit{{-60, -12, 60, 12}, 150, 12, 4};
+constexpr ObjectHit kCardShotHit{{-14, -14, 14, 14}, 300, 16, 5};
 constexpr ObjectHit kWaveHit{{-60, -120, 60, 0}, 400, 20, 6};
 
 PatternSequence Card(Pose pose, std::initializer_list<int16_t> durations, bool loop = kOnce) {
     return loop ? Loop(Frames(pose, durations), kLevelSpell) : Run(Frames(pose, durations), kLevelSpell);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({4, 4}, kLoop, hit);
 }
 
 void AddCards(PatternManifest& manifest) {
@@ -67,14 +61,15 @@ void AddCardObjects(PatternManifest& manifest) {
     for (int32_t id : {850, 853})
         PutAction(manifest, {id, {Held(&kDiscHit), Held(&kDiscHit), Held(), Held(), Held()}});
     PutAction(manifest, {851, {Held(), Held(), Held(&kCutHit), Held(), Held()}});
-    PutAction(manifest, {854, {Held(), ObjectSequence({4, 4}, kOnce, &kBallHit), Held(&kBallHit), Held(), Held()}});
+    PutAction(manifest,
+              {854, {Held(), ObjectSequence({4, 4}, kOnce, &kCardBallHit), Held(&kCardBallHit), Held(), Held()}});
     PutAction(manifest, {852, {Held(&kRunnerHit), Held(&kRunnerHit), Held()}});
     PutAction(manifest, {855, {Held(&kRunnerHit), Held(), Held(), Held(&kRunnerHit), Held()}});
-    PutAction(manifest, {856, {Held(), Held(&kBeamHit), Held()}});
-    PutAction(manifest, {857, {Held(), Held(), Held(&kBeamHit), Held(), Held(), Held()}});
+    PutAction(manifest, {856, {Held(), Held(&kCardBeamHit), Held()}});
+    PutAction(manifest, {857, {Held(), Held(), Held(&kCardBeamHit), Held(), Held(), Held()}});
     PatternAction watchers{858, {}};
     for (int s = 0; s < 9; ++s)
-        watchers.sequences.push_back(Held(s == 5 ? &kShotHit : nullptr));
+        watchers.sequences.push_back(Held(s == 5 ? &kCardShotHit : nullptr));
     PutAction(manifest, watchers);
     PutAction(manifest, {865, {Held(), Held(&kWaveHit)}});
 }

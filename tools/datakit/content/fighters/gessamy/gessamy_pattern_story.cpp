@@ -18,22 +18,16 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelStory = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr ObjectHit kSpiralHit{{-16, -16, 16, 16}, 120, 10, 3};
 constexpr ObjectHit kCarrierHit{{-40, -40, 40, 120}, 300, 20, 6};
 constexpr ObjectHit kRockHit{{-14, -14, 14, 14}, 120, 10, 3};
-constexpr ObjectHit kBeamHit{{-60, -12, 60, 12}, 150, 12, 4};
+constexpr ObjectHit kStoryBeamHit{{-60, -12, 60, 12}, 150, 12, 4};
 constexpr ObjectHit kRayHit{{0, -10, 400, 10}, 100, 10, 3};
-constexpr ObjectHit kShotHit{{-10, -10, 10, 10}, 100, 10, 3};
+constexpr ObjectHit kStoryShotHit{{-10, -10, 10, 10}, 100, 10, 3};
 
 PatternSequence Story(Pose pose, std::initializer_list<int16_t> durations, bool loop = kOnce) {
     return loop ? Loop(Frames(pose, durations), kLevelStory) : Run(Frames(pose, durations), kLevelStory);
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({4, 4}, kLoop, hit);
 }
 
 void AddActions(PatternManifest& manifest) {
@@ -73,9 +67,9 @@ void AddObjects(PatternManifest& manifest) {
         pillar.sequences.push_back(once ? ObjectSequence({3, 3}, kOnce) : Held(hits ? hit : nullptr));
     }
     PutAction(manifest, pillar);
-    PutAction(manifest, {920, {Held(), Held(&kBeamHit), Held()}});
-    PutAction(manifest, {930, {Held(), Held(), Held(&kBeamHit), Held(), Held(), Held()}});
-    PutAction(manifest, {940, {Held(), Held(), Held(&kRayHit), Held(&kShotHit), Held(), Held()}});
+    PutAction(manifest, {920, {Held(), Held(&kStoryBeamHit), Held()}});
+    PutAction(manifest, {930, {Held(), Held(), Held(&kStoryBeamHit), Held(), Held(), Held()}});
+    PutAction(manifest, {940, {Held(), Held(), Held(&kRayHit), Held(&kStoryShotHit), Held(), Held()}});
     for (int32_t mask : {992, 993})
         PutAction(manifest, {mask, {ObjectSequence({1}, kOnce)}});
 }

@@ -7,6 +7,19 @@
 
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
+// The blocks more than one family file builds with.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+// An object's sequence of two frames of 3, looping, hitting with `hit` where one is given.
+inline PatternSequence Held(const stand_in_pattern::ObjectHit* hit = nullptr) {
+    return stand_in_pattern::ObjectSequence({3, 3}, kLoop, hit);
+}
+// A landing at the level: crouching for 3 and 5 frames.
+inline PatternSequence Landing(int16_t level) {
+    using namespace stand_in_pattern;
+    return attacks::Run(attacks::Frames(kPoseCrouch, {3, 5}), level);
+}
+
 // gorbul_pattern_movement.cpp: 0-10, the bounce 96, 200-204, 208-212, 214, 215, 217, 220-226.
 void AddGorbulMovementActions(PatternManifest& manifest);
 // gorbul_pattern_normals.cpp: the A normals 300-310, 320-322, 330, the B and C normals 400-416

@@ -8,13 +8,6 @@
 
 using namespace stand_in_pattern;
 
-namespace {
-
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
-}  // namespace
-
 void AddGorbulMovementActions(PatternManifest& manifest) {
     AddBasicActions(manifest);
     AddDashes(manifest);

@@ -42,10 +42,6 @@ PatternSequence Strike(Pose pose, std::initializer_list<int16_t> lead, int hits,
     return Run(StrikeFrames(pose, lead, hits, hit, recovery), level);
 }
 
-PatternSequence Landing(int16_t level) {
-    return Run(Frames(kPoseCrouch, {3, 5}), level);
-}
-
 PatternSequence Falling(int16_t level) {
     return Loop(Frames(kPoseJump, {4, 4}), level);
 }

@@ -11,16 +11,9 @@ using namespace stand_in_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr ObjectHit kOrbHit{{-20, -20, 20, 20}, 120, 10, 4};
 constexpr ObjectHit kWaveHit{{-24, -24, 24, 24}, 150, 12, 4};
 constexpr ObjectHit kMineHit{{-30, -30, 30, 30}, 200, 14, 5};
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
 
 }  // namespace
 

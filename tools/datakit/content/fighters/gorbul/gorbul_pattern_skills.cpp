@@ -26,7 +26,6 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelSkill = 40;
-constexpr bool kLoop = true;
 
 constexpr ObjectHit kSkillOrbHit{{-24, -24, 24, 24}, 130, 12, 4};
 constexpr ObjectHit kTetherHit{{-10, -10, 10, 10}, 90, 12, 4};
@@ -41,7 +40,7 @@ constexpr ObjectHit kMissileHit{{-40, -40, 40, 40}, 150, 12, 4};
 constexpr Hit kRushHit{{0, -160, 150, 0}, 700, 850, 18, 8, 1, 500, kMid};
 constexpr Hit kSweepHit{{-150, -280, 150, 0}, 600, 850, 18, 8, 1, 400, kMid};
 
-PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
+PatternSequence PlainSkill(Pose pose, std::initializer_list<int16_t> durations) {
     return Run(Frames(pose, durations), kLevelSkill);
 }
 
@@ -50,14 +49,6 @@ PatternSequence Hanging() {
     std::vector<PatternFrame> frames = Frames(kPoseJump, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
     frames.push_back(PoseFrame(kPoseJump, 60));
     return Run(std::move(frames), kLevelSkill);
-}
-
-PatternSequence Landing() {
-    return Plain(kPoseCrouch, {3, 5});
-}
-
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
 }
 
 // An orb kit's sequences: 0..3 hitting orbs (or bombs, 811), 4..7 fragments, 8..11 glows (811:
@@ -77,15 +68,13 @@ PatternAction OrbKit(int32_t id, const ObjectHit* orbs, const ObjectHit* riders,
 
 void AddLauncherSkills(PatternManifest& manifest) {
     for (int32_t id : {500, 501, 505, 506})
-        manifest.actions.push_back(
-            {id, {Plain(kPoseGuard, {3, 3, 3, 3, 4, 6, 6}), Plain(kPoseStand, {4})}});
+        manifest.actions.push_back({id, {PlainSkill(kPoseGuard, {3, 3, 3, 3, 4, 6, 6}), PlainSkill(kPoseStand, {4})}});
     for (int32_t id : {502, 503, 507, 508})
-        manifest.actions.push_back({id, {Hanging(), Plain(kPoseJump, {4}), Landing()}});
+        manifest.actions.push_back({id, {Hanging(), PlainSkill(kPoseJump, {4}), Landing(kLevelSkill)}});
     for (int32_t id : {510, 511})
-        manifest.actions.push_back(
-            {id, {Plain(kPoseGuard, {3, 3, 3, 36, 6}), Plain(kPoseStand, {4})}});
+        manifest.actions.push_back({id, {PlainSkill(kPoseGuard, {3, 3, 3, 36, 6}), PlainSkill(kPoseStand, {4})}});
     for (int32_t id : {512, 513})
-        manifest.actions.push_back({id, {Hanging(), Landing()}});
+        manifest.actions.push_back({id, {Hanging(), Landing(kLevelSkill)}});
 
     manifest.actions.push_back(OrbKit(810, &kSkillOrbHit, nullptr, 0));
     // 811: 14 the mother.
@@ -107,10 +96,11 @@ std::vector<PatternFrame> BeamFrames(Pose pose, std::initializer_list<int16_t> t
 void AddBeamSkills(PatternManifest& manifest) {
     for (int32_t id : {520, 521, 525, 526})
         manifest.actions.push_back(
-            {id, {Run(BeamFrames(kPoseGuard, {3, 3, 4, 6}), kLevelSkill), Plain(kPoseStand, {4})}});
+            {id, {Run(BeamFrames(kPoseGuard, {3, 3, 4, 6}), kLevelSkill), PlainSkill(kPoseStand, {4})}});
     for (int32_t id : {522, 523})
         manifest.actions.push_back(
-            {id, {Run(BeamFrames(kPoseJump, {3, 3, 60}), kLevelSkill), Plain(kPoseJump, {4}), Landing()}});
+            {id,
+             {Run(BeamFrames(kPoseJump, {3, 3, 60}), kLevelSkill), PlainSkill(kPoseJump, {4}), Landing(kLevelSkill)}});
 
     // 815: 0 the light; 1 a beam opening (frame 0), sweeping and hitting (1), closing (2).
     PatternFrame opening = ObjectFrame(nullptr);
@@ -130,12 +120,13 @@ void AddBeamSkills(PatternManifest& manifest) {
 void AddRingSkills(PatternManifest& manifest) {
     for (int32_t id : {540, 541})
         manifest.actions.push_back({id,
-                                    {Plain(kPoseGuard, {3, 3, 3, 3}), Plain(kPoseGuard, {6, 6, 6, 6, 6}),
-                                     Plain(kPoseStand, {6, 6, 6, 6, 6}), Plain(kPoseStand, {4, 6})}});
+                                    {PlainSkill(kPoseGuard, {3, 3, 3, 3}), PlainSkill(kPoseGuard, {6, 6, 6, 6, 6}),
+                                     PlainSkill(kPoseStand, {6, 6, 6, 6, 6}), PlainSkill(kPoseStand, {4, 6})}});
     for (int32_t id : {545, 546})
-        manifest.actions.push_back({id,
-                                    {Plain(kPoseGuard, {3, 3, 3, 3}), Loop(Frames(kPoseGuard, {4, 4}), kLevelSkill),
-                                     Plain(kPoseStand, {4, 4, 4, 4}), Plain(kPoseStand, {4, 6})}});
+        manifest.actions.push_back(
+            {id,
+             {PlainSkill(kPoseGuard, {3, 3, 3, 3}), Loop(Frames(kPoseGuard, {4, 4}), kLevelSkill),
+              PlainSkill(kPoseStand, {4, 4, 4, 4}), PlainSkill(kPoseStand, {4, 6})}});
     // 820: 0 and 4 closing, 1 and 5 circling (all hitting), 2 fading, 3 particles.
     manifest.actions.push_back({820,
                                 {Held(&kRingOrbHit), Held(&kRingOrbHit), Held(), Held(), Held(&kRingOrbHit),
@@ -148,7 +139,8 @@ void AddRushSkills(PatternManifest& manifest) {
     for (int32_t id : {560, 561})
         manifest.actions.push_back(
             {id,
-             {Plain(kPoseGuard, {3, 3, 3, 3}), Loop({Active(kPoseWalk, 3, kRushHit), Active(kPoseWalk, 3, kRushHit)}, kLevelSkill),
+             {PlainSkill(kPoseGuard, {3, 3, 3, 3}),
+              Loop({Active(kPoseWalk, 3, kRushHit), Active(kPoseWalk, 3, kRushHit)}, kLevelSkill),
               Run({Active(kPoseWalk, 3, kRushHit), Active(kPoseWalk, 3, kRushHit), Active(kPoseWalk, 3, kRushHit),
                    After(kPoseStand, 3), After(kPoseStand, 3), After(kPoseStand, 6)},
                   kLevelSkill)}});

@@ -27,10 +27,8 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelSpell = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
-constexpr ObjectHit kOrbHit{{-24, -24, 24, 24}, 110, 12, 4};
+constexpr ObjectHit kCardOrbHit{{-24, -24, 24, 24}, 110, 12, 4};
 constexpr ObjectHit kWaveShotHit{{-20, -20, 20, 20}, 90, 10, 3};
 // His shots leave his hand above a smaller fighter's head: their boxes reach down to its chest.
 constexpr ObjectHit kMarkingShotHit{{-28, -28, 28, 90}, 300, 16, 6};
@@ -38,7 +36,7 @@ constexpr ObjectHit kBoltHit{{-18, -30, 18, 30}, 80, 10, 3};
 constexpr ObjectHit kBlastHit{{-120, -120, 120, 120}, 1200, 24, 10};
 // The beam's own box at its root, reaching down as the shots' do; the box along its length is laid
 // by its handler.
-constexpr ObjectHit kBeamHit{{0, -10, 60, 70}, 150, 14, 4};
+constexpr ObjectHit kLanceBeamHit{{0, -10, 60, 70}, 150, 14, 4};
 constexpr ObjectHit kSpiralHit{{-26, -26, 26, 26}, 100, 12, 4};
 
 PatternSequence Card(std::initializer_list<int16_t> durations, Pose pose, bool loop = false) {
@@ -46,12 +44,8 @@ PatternSequence Card(std::initializer_list<int16_t> durations, Pose pose, bool l
     return loop ? Loop(std::move(frames), kLevelSpell) : Run(std::move(frames), kLevelSpell);
 }
 
-PatternSequence Held(const ObjectHit* hit = nullptr) {
-    return ObjectSequence({3, 3}, kLoop, hit);
-}
-
 // The orb kit: 0..3 orbs with `hit`, 4..7 fragments, 8..11 glows, then `more`.
-PatternAction OrbKit(int32_t id, const ObjectHit* hit, std::initializer_list<PatternSequence> more = {}) {
+PatternAction CardOrbKit(int32_t id, const ObjectHit* hit, std::initializer_list<PatternSequence> more = {}) {
     PatternAction action{id, {}};
     for (int s = 0; s < 12; ++s)
         action.sequences.push_back(Held(s < 4 ? hit : nullptr));
@@ -102,10 +96,10 @@ void AddCardActions(PatternManifest& manifest) {
 }
 
 void AddCardObjects(PatternManifest& manifest) {
-    manifest.actions.push_back(OrbKit(850, &kOrbHit));
-    manifest.actions.push_back(OrbKit(853, &kOrbHit));
-    manifest.actions.push_back(OrbKit(856, &kOrbHit, {Held(), Held()}));
-    manifest.actions.push_back(OrbKit(857, &kOrbHit, {Held(&kBeamHit), Held(), Held(), Held()}));
+    manifest.actions.push_back(CardOrbKit(850, &kCardOrbHit));
+    manifest.actions.push_back(CardOrbKit(853, &kCardOrbHit));
+    manifest.actions.push_back(CardOrbKit(856, &kCardOrbHit, {Held(), Held()}));
+    manifest.actions.push_back(CardOrbKit(857, &kCardOrbHit, {Held(&kLanceBeamHit), Held(), Held(), Held()}));
     // The muzzle runs out once, well after the card's 48 frames of firing.
     manifest.actions.push_back({851,
                                 {ObjectSequence({2}, kOnce), Held(&kWaveShotHit), Held(), ObjectSequence({2}, kOnce),

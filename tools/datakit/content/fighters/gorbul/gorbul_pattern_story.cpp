@@ -27,16 +27,14 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelStory = 60;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
 
 constexpr Hit kSlam{{-160, -200, 160, 20}, 900, 800, 24, 12, 2, 700, kOverhead};
-constexpr Hit kCharge{{-80, -220, 120, 0}, 400, 850, 18, 8, 2, 900, kMid};
+constexpr Hit kStoryCharge{{-80, -220, 120, 0}, 400, 850, 18, 8, 2, 900, kMid};
 constexpr ObjectHit kPieceHit{{-20, -20, 20, 20}, 120, 10, 4};
 constexpr ObjectHit kRockHit{{-35, -35, 35, 35}, 200, 14, 5};
 constexpr ObjectHit kRingHit{{-150, -40, 150, 40}, 150, 12, 4};
 constexpr ObjectHit kShotHit{{-16, -16, 16, 16}, 150, 10, 4};
-constexpr ObjectHit kOrbHit{{-24, -24, 24, 24}, 180, 12, 4};
+constexpr ObjectHit kStoryOrbHit{{-24, -24, 24, 24}, 180, 12, 4};
 constexpr ObjectHit kMeteorHit{{-45, -45, 45, 45}, 300, 16, 6};
 
 PatternSequence Plain(Pose pose, std::initializer_list<int16_t> durations) {
@@ -99,7 +97,7 @@ void AddAttacks(PatternManifest& manifest) {
           Hitting(kPoseJump, 2, 4, kSlam, kLoop), Plain(kPoseCrouch, {6, 8})}});
     std::vector<PatternFrame> rush;
     for (int frame = 0; frame < 9; ++frame)
-        rush.push_back(frame >= 2 && frame <= 6 ? Active(kPoseWalk, 3, kCharge) : PoseFrame(kPoseWalk, 3));
+        rush.push_back(frame >= 2 && frame <= 6 ? Active(kPoseWalk, 3, kStoryCharge) : PoseFrame(kPoseWalk, 3));
     rush.push_back(PoseFrame(kPoseStand, 240));
     manifest.actions.push_back(
         {720,
@@ -109,7 +107,7 @@ void AddAttacks(PatternManifest& manifest) {
     manifest.actions.push_back(
         {730,
          {Gathering(kPoseGuard, {10, 10}, kOnce), Gathering(kPoseGuard, {6, 6}, kLoop), Plain(kPoseCrouch, {4, 4}),
-          Hitting(kPoseWalk, 5, 8, kCharge, kLoop), Looping(kPoseHurt, {4, 4}), Plain(kPoseDown, {6, 6}),
+          Hitting(kPoseWalk, 5, 8, kStoryCharge, kLoop), Looping(kPoseHurt, {4, 4}), Plain(kPoseDown, {6, 6}),
           Looping(kPoseHurt, {4, 4}), Plain(kPoseDown, {6, 8}), Looping(kPoseStand, {8, 8})}});
     manifest.actions.push_back(
         {731,
@@ -156,8 +154,8 @@ void AddObjects(PatternManifest& manifest) {
         {910, {Flying(), RunsThrough(), RunsThrough(&kRockHit), Flying(), Flying(&kRockHit), Flying()}});
     manifest.actions.push_back({920, {Flying(&kShotHit), RunsThrough(), RunsThrough()}});
     manifest.actions.push_back({930,
-                                {Flying(&kOrbHit), RunsThrough(), RunsThrough(), Flying(&kShotHit), Flying(&kOrbHit),
-                                 RunsThrough(), Flying()}});
+                                {Flying(&kStoryOrbHit), RunsThrough(), RunsThrough(), Flying(&kShotHit),
+                                 Flying(&kStoryOrbHit), RunsThrough(), Flying()}});
     for (int32_t id : {940, 941, 942, 943}) {
         PatternAction meteors = RingsPiecesRocks(id, &kRingHit, false);
         meteors.sequences[4] = Flying(&kMeteorHit);

@@ -22,6 +22,8 @@ class Frame;
 class Vantor : public CharacterEx {
 public:
     static constexpr int32_t kCharacterId = 0;
+    // The follower object that stays with him while he is knocked about (followerObjectActive).
+    static constexpr int16_t kFollower = 951;
 
     // ---- vantor.cpp: construction, reset, the pool ----
     explicit Vantor(const MatchPlayer& block);
@@ -137,6 +139,8 @@ public:
 
     // ---- vantor_spell_cards_window_air.cpp: the hit window 619 and its finisher 669, the air
     // spell cards 650, 651, 657, 658 ----
+    // The finisher the hit window starts at its seventh counted hit.
+    static constexpr int16_t kHitWindowFinisher = 669;
     void UpdateWindowOrAirSpellCard();
     // The hit-window and air spell-card actions that have code.
     bool CodesWindowOrAirSpellCard(int16_t id) const;

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "fighter/action_start_steps.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 
 namespace {
 
@@ -131,9 +133,6 @@ constexpr int32_t kEffectImpactRing = 38;
 constexpr int32_t kEffectImpactFlash = 59;
 constexpr int32_t kSoundImpact = 22;
 constexpr int32_t kSoundDeclare = 23;
-constexpr int32_t kLayerFront = 1;
-constexpr int32_t kLayerBehind = -1;
-constexpr int16_t kObjectFollower = 951;
 constexpr int16_t kObjectTrapSeed = 816;
 constexpr int8_t kStoryCardBackground = 6;
 
@@ -216,9 +215,9 @@ void StartHardLanding(Vantor& f) {
     SpawnShards(f);
     if (f.followerObjectActive == 0) {
         f.followerObjectActive = 1;
-        f.SpawnObject(kObjectFollower, f.x, f.y, f.direction, kLayerFront, nullptr, 0);
+        f.SpawnObject(Vantor::kFollower, f.x, f.y, f.direction, kLayerFront, nullptr, 0);
     }
-    f.SpawnEffect(kEffectGroundDust, f.x, 0.0f, f.direction, kLayerBehind);
+    f.SpawnEffect(kEffectGroundDust, f.x, 0.0f, f.direction, shared_objects::kLayerBehind);
     f.rotationZ = 0.0f;
 }
 
@@ -340,7 +339,7 @@ void Vantor::OnActionStart() {
     if (const AttackStart* row = FindStartRow(kAttackStarts, action)) {
         ApplyAttackStart(*this, *row);
         if (action == 527 || action == 528)
-            SpawnObject(kObjectTrapSeed, x, y, direction, static_cast<uint8_t>(kLayerBehind), 0.0f, 0.0f, 8.0f);
+            SpawnObject(kObjectTrapSeed, x, y, direction, kLayerBehind, 0.0f, 0.0f, 8.0f);
         else if (action == 560 && skillLevels[3] >= 4)
             strikeInvulnerable = 2;
         else if (action == 310) {

@@ -46,12 +46,12 @@ enum class Output : uint8_t {
     kBAimed20,
     kCNeutral,
     kCDown,
-    k236B,
-    k214B,
-    k214C,
-    k623B,
-    k421B,
-    k421C,
+    kSpecial236B,
+    kSpecial214B,
+    kSpecial214C,
+    kSpecial623B,
+    kSpecial421B,
+    kSpecial421C,
     kCard,
 };
 
@@ -100,44 +100,50 @@ constexpr Rule k301[] = {Roll(30, 65, kAForward), Roll(65, 80, kBNeutral, 400),
 constexpr Rule k302[] = {
     Roll(0, 30, kBNeutral, 300),
     Roll(30, 50, kCNeutral, 400),
-    Roll(60, 95, k623B, 200, kRisingFinisher),
+    Roll(60, 95, kSpecial623B, 200, kRisingFinisher),
     Roll(60, 65, kBDown, 200, kOpponentOnFloor),
-    Roll(65, 75, k236B, 400),
-    Roll(75, 76, k421B, 400),
-    Roll(77, 78, k421C, 400),
-    Roll(79, 81, k214B, 400, kNotConnected),
-    Roll(82, 84, k214C, 400, kSecondSlotUnblocked),
+    Roll(65, 75, kSpecial236B, 400),
+    Roll(75, 76, kSpecial421B, 400),
+    Roll(77, 78, kSpecial421C, 400),
+    Roll(79, 81, kSpecial214B, 400, kNotConnected),
+    Roll(82, 84, kSpecial214C, 400, kSecondSlotUnblocked),
     Card(95, 100, kCardRuleP),
 };
 constexpr Rule k303[] = {Roll(30, 65, kAForward), Roll(65, 80, kBNeutral, 400),
                          Roll(80, 95, kBDown, 400, kOpponentOnFloor), Card(95, 100, kCardRuleQ)};
-constexpr Rule k304[] = {Roll(65, 75, k236B, 400), Roll(75, 80, k421B, 400), Roll(80, 85, k421C, 400),
-                         Card(95, 100, kCard200Or201Or208)};
-constexpr Rule k305[] = {Roll(65, 75, k236B, 400), Roll(75, 80, k421B, 400), Roll(80, 85, k421C, 400),
-                         Card(85, 100, kCard214Connected)};
-constexpr Rule k306[] = {Roll(0, 15, kATapForward, 0, kOpponentHigher), Roll(15, 25, kBAimed30, 300),
-                         Roll(25, 30, k236B, 400),   Roll(30, 40, k421B, 400),
-                         Roll(40, 45, k421C, 400),   Card(95, 100, kCard208)};
-constexpr Rule k307[] = {Roll(0, 30, kBAimed30, 300), Roll(35, 40, k236B, 400), Roll(40, 42, k421B, 400),
-                         Roll(42, 44, k421C, 400), Card(95, 100, kCard208)};
-constexpr Rule k308[] = {Roll(0, 25, kBAimed20, 300), Roll(25, 35, kCDown, 300), Roll(40, 45, k421B, 400),
-                         Roll(45, 50, k421C, 400)};
+constexpr Rule k304[] = {Roll(65, 75, kSpecial236B, 400), Roll(75, 80, kSpecial421B, 400),
+                         Roll(80, 85, kSpecial421C, 400), Card(95, 100, kCard200Or201Or208)};
+constexpr Rule k305[] = {Roll(65, 75, kSpecial236B, 400), Roll(75, 80, kSpecial421B, 400),
+                         Roll(80, 85, kSpecial421C, 400), Card(85, 100, kCard214Connected)};
+constexpr Rule k306[] = {Roll(0, 15, kATapForward, 0, kOpponentHigher),
+                         Roll(15, 25, kBAimed30, 300),
+                         Roll(25, 30, kSpecial236B, 400),
+                         Roll(30, 40, kSpecial421B, 400),
+                         Roll(40, 45, kSpecial421C, 400),
+                         Card(95, 100, kCard208)};
+constexpr Rule k307[] = {Roll(0, 30, kBAimed30, 300), Roll(35, 40, kSpecial236B, 400), Roll(40, 42, kSpecial421B, 400),
+                         Roll(42, 44, kSpecial421C, 400), Card(95, 100, kCard208)};
+constexpr Rule k308[] = {Roll(0, 25, kBAimed20, 300), Roll(25, 35, kCDown, 300), Roll(40, 45, kSpecial421B, 400),
+                         Roll(45, 50, kSpecial421C, 400)};
 constexpr Rule k320[] = {Roll(0, 90, kANeutral)};
 constexpr Rule k321[] = {Roll(0, 50, kANeutral), Roll(50, 75, kAForward), Roll(75, 80, kANeutral, 400),
                          Roll(80, 85, kADown, 400, kOpponentOnFloor)};
-constexpr Rule k400[] = {Roll(0, 10, kCDown, 400), Roll(10, 20, k236B, 400), Roll(20, 25, k421B, 400),
-                         Roll(25, 30, k421C, 400), Card(95, 100, kCard200Or201Or209Close)};
-constexpr Rule k402[] = {Roll(0, 10, kCDown, 400), Roll(10, 20, k236B, 400), Roll(20, 25, k421B, 400),
-                         Roll(25, 30, k421C, 400)};
-constexpr Rule k404[] = {Roll(0, 5, kCDown, 400),   Roll(5, 20, k236B, 400, kDYBelow150),
-                         Roll(20, 25, k421B, 400),  Roll(25, 30, k421C, 400),
-                         Roll(30, 32, k214B, 400, kDYBelow100), Roll(32, 34, k214C, 400, kDYBelow100),
+constexpr Rule k400[] = {Roll(0, 10, kCDown, 400), Roll(10, 20, kSpecial236B, 400), Roll(20, 25, kSpecial421B, 400),
+                         Roll(25, 30, kSpecial421C, 400), Card(95, 100, kCard200Or201Or209Close)};
+constexpr Rule k402[] = {Roll(0, 10, kCDown, 400), Roll(10, 20, kSpecial236B, 400), Roll(20, 25, kSpecial421B, 400),
+                         Roll(25, 30, kSpecial421C, 400)};
+constexpr Rule k404[] = {Roll(0, 5, kCDown, 400),
+                         Roll(5, 20, kSpecial236B, 400, kDYBelow150),
+                         Roll(20, 25, kSpecial421B, 400),
+                         Roll(25, 30, kSpecial421C, 400),
+                         Roll(30, 32, kSpecial214B, 400, kDYBelow100),
+                         Roll(32, 34, kSpecial214C, 400, kDYBelow100),
                          Card(95, 100, kCard200Or201)};
-constexpr Rule k410[] = {Roll(0, 10, k236B, 400, kDYBelow150), Roll(10, 15, k421B, 400), Roll(15, 20, k421C, 400),
-                         Card(95, 100, kCard200Or208)};
-constexpr Rule k414[] = {Roll(0, 15, k236B, 600, kDYBelow150), Roll(20, 25, k421B, 600), Roll(25, 30, k421C, 600),
-                         Card(95, 100, kCard200Or208)};
-constexpr Rule k416[] = {Roll(20, 25, k421B, 600), Roll(25, 30, k421C, 600)};
+constexpr Rule k410[] = {Roll(0, 10, kSpecial236B, 400, kDYBelow150), Roll(10, 15, kSpecial421B, 400),
+                         Roll(15, 20, kSpecial421C, 400), Card(95, 100, kCard200Or208)};
+constexpr Rule k414[] = {Roll(0, 15, kSpecial236B, 600, kDYBelow150), Roll(20, 25, kSpecial421B, 600),
+                         Roll(25, 30, kSpecial421C, 600), Card(95, 100, kCard200Or208)};
+constexpr Rule k416[] = {Roll(20, 25, kSpecial421B, 600), Roll(25, 30, kSpecial421C, 600)};
 
 // The moves with follow-ups and their rows; an empty row for every other action.
 std::span<const Rule> RowOf(int32_t action) {
@@ -205,7 +211,7 @@ bool CardRuleQ(const Frame& f) {
     }
 }
 
-bool Holds(const Frame& f, Need need) {
+bool NeedHolds(const Frame& f, Need need) {
     const CharacterEx& self = f.self;
     const int32_t card = f.FrontCard();  // -1 without a card
     switch (need) {
@@ -257,12 +263,12 @@ void Write(Frame& f, Output output) {
         case kBAimed20: return f.Press(kB, kNeutral, kAim20);
         case kCNeutral: return f.Press(kC, kNeutral, kLevel);
         case kCDown: return f.Press(kC, kNeutral, kDown);
-        case k236B: return f.Special(computer_player::k236B);
-        case k214B: return f.Special(computer_player::k214B);
-        case k214C: return f.Special(computer_player::k214C);
-        case k623B: return f.Special(computer_player::k623B);
-        case k421B: return f.Special(computer_player::k421B);
-        case k421C: return f.Special(computer_player::k421C);
+        case kSpecial236B: return f.Special(computer_player::k236B);
+        case kSpecial214B: return f.Special(computer_player::k214B);
+        case kSpecial214C: return f.Special(computer_player::k214C);
+        case kSpecial623B: return f.Special(computer_player::k623B);
+        case kSpecial421B: return f.Special(computer_player::k421B);
+        case kSpecial421C: return f.Special(computer_player::k421C);
         case kCard: return f.Press(kCardButton);
     }
 }
@@ -292,7 +298,7 @@ void Vantor::RunComputerFollowUps(Frame& frame) {
     // A move that has not touched plays its row with roll 0; a clash keeps the roll.
     const int32_t roll = frame.UpdateFollowUpRoll();
     for (const Rule& rule : row) {
-        if (In(roll, rule.low, rule.high) && spirit >= rule.spirit && Holds(frame, rule.need)) {
+        if (In(roll, rule.low, rule.high) && spirit >= rule.spirit && NeedHolds(frame, rule.need)) {
             Write(frame, rule.output);
             return;
         }

@@ -263,7 +263,7 @@ struct ChoiceRow {
     int8_t waitRange;
 };
 
-constexpr Condition kAlways{};
+constexpr Condition kNoCondition{};
 constexpr Condition kCornered{Place::kCornered};
 constexpr Condition kOpen{Place::kOpen};
 constexpr Condition DYAtLeast(int16_t dy, Place place = Place::kAnywhere) { return {place, dy}; }
@@ -271,22 +271,23 @@ constexpr Condition DYAbove(int16_t dy, Place place = Place::kAnywhere) {
     return {place, static_cast<int16_t>(dy + 1)};
 }
 
-constexpr Choice Jump(int8_t low, int8_t high, int8_t plan, Condition when = kAlways) {
+constexpr Choice Jump(int8_t low, int8_t high, int8_t plan, Condition when = kNoCondition) {
     return {low, high, when, Move::kPlan, plan};
 }
-constexpr Choice Flight(int8_t low, int8_t high, int8_t plan, int8_t range, int8_t base, Condition when = kAlways) {
+constexpr Choice Flight(int8_t low, int8_t high, int8_t plan, int8_t range, int8_t base,
+                        Condition when = kNoCondition) {
     return {low, high, when, Move::kPlan, plan, range, base};
 }
 constexpr Choice WalkForward(int8_t low, int8_t high, int8_t range, int8_t base) {
-    return {low, high, kAlways, Move::kWalkForward, 0, range, base};
+    return {low, high, kNoCondition, Move::kWalkForward, 0, range, base};
 }
-constexpr Choice WalkBack(int8_t low, int8_t high, int8_t range, int8_t base, Condition when = kAlways) {
+constexpr Choice WalkBack(int8_t low, int8_t high, int8_t range, int8_t base, Condition when = kNoCondition) {
     return {low, high, when, Move::kWalkBack, 0, range, base};
 }
-constexpr Choice ForwardDash(int8_t low, int8_t high, int8_t range, int8_t base, Condition when = kAlways) {
+constexpr Choice ForwardDash(int8_t low, int8_t high, int8_t range, int8_t base, Condition when = kNoCondition) {
     return {low, high, when, Move::kForwardDash, 0, range, base};
 }
-constexpr Choice BackDash(int8_t low, int8_t high, int8_t range, int8_t base, Condition when = kAlways) {
+constexpr Choice BackDash(int8_t low, int8_t high, int8_t range, int8_t base, Condition when = kNoCondition) {
     return {low, high, when, Move::kBackDash, 0, range, base};
 }
 

@@ -21,14 +21,14 @@ constexpr float kFarDistance = 120.0f;
 constexpr int16_t kAirSkillA = 545;
 constexpr int16_t kAirSkillB = 546;
 
-constexpr int16_t kNothing = 0;  // no action for this card in this position
+constexpr int16_t kNoAction = 0;  // no action for this card in this position
 
 // The skill cards 100..111: variant v of move slot k is card 100 + k + 4 v. The air skill's card
 // (106) starts it once in an airtime.
 constexpr MoveStarter::CardMoves kSkillCards[] = {
-    {500, 502}, {520, 522},      {540, 540},      {560, kNothing},  // 100..103
-    {505, 507}, {525, 527},      {545, 545},      {565, kNothing},  // 104..107
-    {510, 512}, {530, kNothing}, {550, kNothing}, {570, 572},       // 108..111
+    {500, 502}, {520, 522},       {540, 540},       {560, kNoAction},  // 100..103
+    {505, 507}, {525, 527},       {545, 545},       {565, kNoAction},  // 104..107
+    {510, 512}, {530, kNoAction}, {550, kNoAction}, {570, 572},        // 108..111
 };
 constexpr int16_t kAirSkillCard = 106;
 

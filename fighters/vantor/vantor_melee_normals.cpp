@@ -4,15 +4,13 @@
 #include <algorithm>
 
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_action_steps.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 
 namespace {
 
-constexpr int kButtonA = 0;
 constexpr int16_t kFollowEffect = 848;
-constexpr int32_t kChargeEffect = 62;
 constexpr int32_t kSoundSwing = 27;
-constexpr int32_t kSoundThrust = 28;
-constexpr int32_t kSoundHeavy = 29;
 
 // The ground normals' one-sided slide step.
 void SlideStep(Vantor& f) {

@@ -5,6 +5,7 @@
 
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
 
@@ -31,11 +32,6 @@ struct ObjectStart {
     StartSequence sequence;
     StartValues values;
 };
-
-// The computer difficulty of the battle, held to the four levels the tables have.
-int32_t Difficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
 
 int32_t OwnerSkillLevel(const VantorObject& object, int card) {
     return object.ownerFighter != nullptr ? object.ownerFighter->skillLevels[card] : 0;
@@ -331,7 +327,7 @@ void Start900(VantorObject& o, bool) {
     } else if (InSequences(o, {2, 5, 6})) {
         o.hitCounter = 8;
         o.rotationZ = o.P(0);
-        o.objectCounters[0] = kLifetimes[Difficulty()];
+        o.objectCounters[0] = kLifetimes[StoryDifficulty()];
     } else if (o.sequenceIndex == 3) {
         o.rotationZ = o.P(0);
     }
@@ -341,7 +337,7 @@ void Start901(VantorObject& o, bool) {
     constexpr float kTurns[] = {1.0f, 2.0f, 3.5f, 5.0f};
     o.hitCounter = 1;
     SetScale(o, 2.5f);
-    o.SteerTowardOpponent(0.0f, kTurns[Difficulty()], 100.0f);
+    o.SteerTowardOpponent(0.0f, kTurns[StoryDifficulty()], 100.0f);
     o.rotationZ = 0.0f;
 }
 
@@ -365,8 +361,8 @@ void Start910(VantorObject& o, bool) {
         o.objectCounters[1] = 1500;
         o.hitCounter = 1;
     } else if (InSequences(o, {3, 4, 5})) {
-        o.objectCounters[2] = kTimers[Difficulty()].counter3;
-        o.objectCounters[4] = kTimers[Difficulty()].counter5;
+        o.objectCounters[2] = kTimers[StoryDifficulty()].counter3;
+        o.objectCounters[4] = kTimers[StoryDifficulty()].counter5;
     } else if (InSequences(o, {15, 16, 17})) {
         StartFallingPiece(o);
     }
@@ -378,7 +374,7 @@ void Start922(VantorObject& o, bool) {
         o.rotationZ = o.P(0);
         o.hitCounter = 1;
         RandomScale(o, 40, 0.01f, 0.8f);
-        const uint32_t delay = kDelays[Difficulty()];
+        const uint32_t delay = kDelays[StoryDifficulty()];
         o.objectCounters[1] = static_cast<int16_t>(shared_objects::Dice(delay) + static_cast<int32_t>(delay));
     } else if (InSequences(o, {15, 16, 17})) {
         StartFallingPiece(o);
@@ -388,9 +384,9 @@ void Start922(VantorObject& o, bool) {
 void Start930(VantorObject& o, bool) {
     constexpr int8_t kHits[] = {3, 4, 6, 7};
     if (o.sequenceIndex == 0) {
-        o.hitCounter = kHits[Difficulty()];
+        o.hitCounter = kHits[StoryDifficulty()];
     } else if (o.sequenceIndex == 3) {
-        o.hitCounter = kHits[Difficulty()];
+        o.hitCounter = kHits[StoryDifficulty()];
         o.SetVelocityByAngle(o.P(0), o.P(1));
     }
 }

@@ -34,7 +34,7 @@ enum TrailOrbSequence : int16_t {
 };
 enum SplitOrbSequence : int16_t { kSplitGrow = 0, kSplitSlow = 1, kSplitPiece = 2, kSplitBurst = 3, kSplitCopy = 4 };
 
-constexpr int16_t kHomingOrb = 810;
+constexpr int16_t kFanHomingOrb = 810;
 constexpr int16_t kTrailOrb = 811;
 constexpr int16_t kSplitOrb = 812;
 constexpr int16_t kTrailTexture = 990;
@@ -168,7 +168,7 @@ void VantorObject::UpdateHomingOrb() {
         P(1) += 0.75f;
         SteerTowardOpponent(0.0f, 2.0f, 100.0f);
         if (sequenceElapsed % 5 == 0)
-            Copy(*this, kHomingOrb, rotationZ, kHomingCopy);
+            Copy(*this, kFanHomingOrb, rotationZ, kHomingCopy);
         SetVelocityByAngle(P(0), P(1));
         if (!HomingOrbContact())
             return;

@@ -9,7 +9,9 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 #include "fighters/vantor/vantor_object.h"
+#include "fighters/vantor/vantor_object_steps.h"
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -18,16 +20,8 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(shared_objects::kLayerBehind);
-constexpr int16_t kShotTrailTexture = 993;
 constexpr int16_t kBladeTrailTexture = 992;
 constexpr int32_t kSoundBladeLaunch = 19;
-constexpr float kBodyCentre = 100.0f;
-
-bool OwnerIn(const CharacterEx& owner, std::initializer_list<int16_t> actions) {
-    return std::find(actions.begin(), actions.end(), owner.action) != actions.end();
-}
 
 void FollowOwnerPosition(VantorObject& o, const CharacterEx& owner) {
     o.x = owner.x;
@@ -41,10 +35,6 @@ void DarkenChannel(VantorObject& o, int shift, int32_t n) {
     o.colour = (o.colour & ~(0xFFu << shift)) | next << shift;
 }
 
-int32_t Red(const VantorObject& o) {
-    return static_cast<int32_t>((o.colour >> 16) & 0xFFu);
-}
-
 // Red, green and alpha (when `alpha`) each down by n.
 void Dim(VantorObject& o, int32_t n, bool alpha) {
     DarkenChannel(o, 16, n);
@@ -53,8 +43,8 @@ void Dim(VantorObject& o, int32_t n, bool alpha) {
         SetAlpha(o, Alpha(o) - n);
 }
 
-void Create(VantorObject& o, int16_t action, float x, float y, int8_t facing, uint8_t layer,
-            std::initializer_list<float> values) {
+void CreateAt(VantorObject& o, int16_t action, float x, float y, int8_t facing, uint8_t layer,
+              std::initializer_list<float> values) {
     o.CreateObject(action, x, y, facing, layer, values.begin(), static_cast<int32_t>(values.size()));
 }
 
@@ -73,8 +63,8 @@ enum BladeFrame : int16_t { kBladeWaiting = 0, kBladeFlying = 1 };
 
 // The two bursts of a blade that ends.
 void BladeBursts(VantorObject& o) {
-    Create(o, 822, o.x, o.y, o.direction, kLayerFront, {0.0f, 0.0f, 2.0f, 0.0f});
-    Create(o, 822, o.x, o.y, o.direction, kLayerFront, {0.0f, 0.0f, 3.0f, 0.0f});
+    CreateAt(o, 822, o.x, o.y, o.direction, kLayerFront, {0.0f, 0.0f, 2.0f, 0.0f});
+    CreateAt(o, 822, o.x, o.y, o.direction, kLayerFront, {0.0f, 0.0f, 3.0f, 0.0f});
 }
 
 // The fade of the bursts: alpha, red and green down by 20; false when the burst died.
@@ -145,8 +135,8 @@ void UpdateSparkle(VantorObject& o) {
         const int32_t r2 = shared_objects::Dice(100);
         const int32_t r3 = shared_objects::Dice(200);
         const int32_t r4 = shared_objects::Dice(200);
-        Create(o, 822, o.x + 100.0f - static_cast<float>(r4), o.y + 100.0f - static_cast<float>(r3),
-               r2 <= 50 ? int8_t{1} : int8_t{-1}, kLayerFront, {0.0f, 0.0f, r1 >= 50 ? 6.0f : 5.0f, 0.0f});
+        CreateAt(o, 822, o.x + 100.0f - static_cast<float>(r4), o.y + 100.0f - static_cast<float>(r3),
+                 r2 <= 50 ? int8_t{1} : int8_t{-1}, kLayerFront, {0.0f, 0.0f, r1 >= 50 ? 6.0f : 5.0f, 0.0f});
     }
     float& spin = o.objectValues[0];
     if (spin > 0.0f)
@@ -217,7 +207,7 @@ void VantorObject::UpdateAirShot() {
         CheckGuardedCount(3);
         const bool usedUp = hitCounter < 1 && hitResult != kHitLanded;
         if (usedUp || y <= 0.0f) {
-            Create(*this, 821, x, y, direction, kLayerFront, {-rotationZ, 0.0f, 2.0f});
+            CreateAt(*this, 821, x, y, direction, kLayerFront, {-rotationZ, 0.0f, 2.0f});
             DeleteTrail();
             NextSequence();
             // Used up without a clean hit it bounces back up at half speed; off the ground line it

@@ -3,6 +3,7 @@
 #include "battle/battle_manager_base.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/vantor/vantor_object.h"
+#include "fighters/vantor/vantor_object_steps.h"
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -13,10 +14,14 @@ using shared_objects::SetScale;
 namespace {
 
 enum ShotSequence : int16_t { kShotFlight = 0, kShotSquash = 1, kShotBurst = 2 };
-enum HomingSequence : int16_t { kHomingGrow = 0, kHomingSeek = 1, kHomingBurst = 2, kHomingCopy = 3 };
+enum HomingShotSequence : int16_t {
+    kHomingShotGrow = 0,
+    kHomingShotSeek = 1,
+    kHomingShotBurst = 2,
+    kHomingShotCopy = 3
+};
 enum ColumnSequence : int16_t { kColumnPiece = 0, kColumnSide = 1 };
 
-constexpr int16_t kShotTrailTexture = 993;
 // Fighter actions whose run the follow effect rides along.
 constexpr int16_t kThrust = 302;
 constexpr int16_t kSweep = 306;
@@ -94,7 +99,7 @@ void VantorObject::UpdateShot() {
 void VantorObject::UpdateHomingShot() {
     // 1.
     if (OffStage(-240.0f) || hitResult == kHitClashOverrun ||
-        (sequenceIndex < kHomingBurst && ShatterOnOwnerHurt(3, 8))) {
+        (sequenceIndex < kHomingShotBurst && ShatterOnOwnerHurt(3, 8))) {
         Die();
         return;
     }
@@ -102,7 +107,7 @@ void VantorObject::UpdateHomingShot() {
     rotationZ += 18.0f;
     // 3.
     switch (sequenceIndex) {
-        case kHomingGrow:
+        case kHomingShotGrow:
             SetVelocityByAngle(P(0), P(1));
             if (scaleX < 1.0f) {
                 AddScale(*this, 0.1f);
@@ -111,7 +116,7 @@ void VantorObject::UpdateHomingShot() {
                 NextSequence();
             }
             break;
-        case kHomingSeek: {
+        case kHomingShotSeek: {
             P(1) += 0.35f;
             int16_t& threeHitKind = objectCounters[4];
             int16_t& sinceContact = objectCounters[2];
@@ -120,7 +125,7 @@ void VantorObject::UpdateHomingShot() {
             if (threeHitKind == 0) {
                 SteerTowardOpponent(0.0f, 2.5f, 100.0f);
                 if (sequenceElapsed % 5 == 0) {
-                    const float copy[] = {rotationZ, 0.0f, static_cast<float>(kHomingCopy)};
+                    const float copy[] = {rotationZ, 0.0f, static_cast<float>(kHomingShotCopy)};
                     CreateObject(801, x, y, direction, 1, copy, 3);
                 }
             } else {
@@ -134,13 +139,13 @@ void VantorObject::UpdateHomingShot() {
                 if (hitResult == kHitClashLost)
                     hitCounter = 0;
                 if (CheckGuardedCount(10)) {
-                    SetSequence(kHomingBurst);
+                    SetSequence(kHomingShotBurst);
                     return;
                 }
                 if (hitResult == kHitNone)
                     sinceContact = 0;
                 if (hitCounter == 0) {
-                    SetSequence(kHomingBurst);
+                    SetSequence(kHomingShotBurst);
                     return;
                 }
                 if (sinceContact > 5) {
@@ -152,14 +157,14 @@ void VantorObject::UpdateHomingShot() {
                 NextSequence();
             break;
         }
-        case kHomingBurst:
+        case kHomingShotBurst:
             vx = 0.0f;
             vy = 0.0f;
             if (!FadeOutBy(10))
                 return;
             AddScale(*this, 0.15f);
             break;
-        case kHomingCopy:
+        case kHomingShotCopy:
             vx = 0.0f;
             vy = 0.0f;
             if (!FadeOutBy(15))
@@ -171,7 +176,7 @@ void VantorObject::UpdateHomingShot() {
     }
     // 4.
     Move();
-    if (StepDieAtEnd() && FirstFrameOf(kHomingBurst))
+    if (StepDieAtEnd() && FirstFrameOf(kHomingShotBurst))
         Die();
 }
 

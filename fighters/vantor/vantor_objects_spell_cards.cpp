@@ -13,7 +13,10 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 #include "fighters/vantor/vantor_object.h"
+#include "fighters/vantor/vantor_object_steps.h"
+#include "fighters/vantor/vantor_spell_card_objects.h"
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -21,21 +24,19 @@ using shared_objects::DiceF;
 using shared_objects::MultiplyScale;
 using shared_objects::SetAlpha;
 using shared_objects::SetScale;
+using vantor_spell_card_objects::kBouncingBall;
+using vantor_spell_card_objects::kWall;
+using vantor_spell_card_objects::kWave;
 
 namespace {
-
-constexpr uint8_t kLayerFront = 1;
 
 enum SpellObject : int16_t {
     kBarrageOrb = 850,
     kSweepBeam = 852,
     kStoppingOrb = 853,
     kPulseField = 854,
-    kWall = 855,
     kGuardField = 856,
     kBeamEmitter = 857,
-    kBouncingBall = 858,
-    kWave = 859,
     kImpactBurst = 890,
     kImpactSpark = 891,
 };
@@ -50,8 +51,6 @@ enum OrbFrame : int16_t { kOrbOut = 0, kOrbHoming = 1, kOrbBurst = 2 };
 // the three colour variants.
 constexpr int16_t kSlowingOrbs = 3;
 constexpr int16_t kColourVariants = 3;
-// The first texture of the orbs' trails; variant k takes the one k below it.
-constexpr int16_t kOrbTrailTexture = 993;
 constexpr int16_t kBallTrailTexture = 992;
 
 enum BeamSequence : int16_t { kBeamEnding = 2, kBeamRing = 3 };
@@ -84,14 +83,6 @@ bool FadeRedGreen(VantorObject& o, int32_t n, bool atMost) {
     AddToChannel(o, 16, -n);
     AddToChannel(o, 8, -n);
     return true;
-}
-
-void Create(VantorObject& o, int16_t action, std::initializer_list<float> values) {
-    o.CreateObject(action, o.x, o.y, o.direction, kLayerFront, values.begin(), static_cast<int32_t>(values.size()));
-}
-
-bool OwnerIn(const VantorObject& o, int16_t action) {
-    return o.ownerFighter != nullptr && o.ownerFighter->action == action;
 }
 
 bool OutOf(const VantorObject& o, float left, float right, float bottom, float top) {

@@ -9,15 +9,18 @@
 #include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 #include "fighters/vantor/vantor_object.h"
+#include "fighters/vantor/vantor_object_steps.h"
+#include "fighters/vantor/vantor_spell_card_objects.h"
 
 using shared_objects::Alpha;
 using shared_objects::SetAlpha;
 using shared_objects::SetScale;
+using vantor_spell_card_objects::kSphere;
 
 namespace {
 
-constexpr int16_t kSphere = 866;
 constexpr int16_t kOrb = 869;
 constexpr int16_t kSphereCard = 616;
 constexpr int16_t kWindowFinale = 669;
@@ -31,24 +34,18 @@ enum : int16_t {
 // 869's sequences.
 enum : int16_t {
     kOrbiting = 0,
-    kGlow = 1,
-    kBurst = 2,
+    kOrbitGlow = 1,
+    kOrbitBurst = 2,
     kThrown = 3,
-    kFlash = 4,
-    kSpark = 5,
+    kOrbitFlash = 4,
+    kOrbitSpark = 5,
 };
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(shared_objects::kLayerBehind);
 constexpr int32_t kSoundOrbLit = 23;
 constexpr int16_t kSpokesPerRing = 8;
 constexpr int16_t kRingInterval = 30;
 constexpr float kSphereHeight = 150.0f;
 constexpr float kOrbitCentre = 100.0f;
-
-void Create(VantorObject& o, int16_t action, std::initializer_list<float> values) {
-    o.CreateObject(action, o.x, o.y, o.direction, kLayerFront, values.begin(), static_cast<int32_t>(values.size()));
-}
 
 uint32_t Byte(uint32_t colour, int shift) {
     return (colour >> shift) & 0xFFu;
@@ -223,7 +220,7 @@ bool UpdateOrbSequence(VantorObject& o) {
     switch (o.sequenceIndex) {
         case kOrbiting:
             return Orbit(o);
-        case kGlow: {
+        case kOrbitGlow: {
             if (o.parent == nullptr) {
                 o.Die();
                 return false;
@@ -234,7 +231,7 @@ bool UpdateOrbSequence(VantorObject& o) {
             SetAlphaRedGreen(o, static_cast<uint32_t>(std::clamp(TruncToInt(pulse), 0, 255)));
             return true;
         }
-        case kBurst:
+        case kOrbitBurst:
             SetScale(o, o.scaleX + 0.15f);
             return Fade(o, 15, true);
         case kThrown:
@@ -245,10 +242,10 @@ bool UpdateOrbSequence(VantorObject& o) {
                 return false;
             }
             return true;
-        case kFlash:
+        case kOrbitFlash:
             SetScale(o, o.scaleX + 0.5f);
             return Fade(o, 10, false);
-        case kSpark:
+        case kOrbitSpark:
             o.rotationZ += o.objectValues[0];
             o.objectValues[0] *= 0.95f;
             o.scaleX += 0.15f;

@@ -7,7 +7,9 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 #include "fighters/vantor/vantor_object.h"
+#include "fighters/vantor/vantor_object_steps.h"
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -17,20 +19,13 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(shared_objects::kLayerBehind);
-
-int32_t OwnerLevel(const VantorObject& object) {
+int32_t OwnerCardLevel(const VantorObject& object) {
     return object.ownerFighter != nullptr ? object.ownerFighter->skillLevels[object.skillIndex] : 0;
 }
 
 bool OwnerInActions(const VantorObject& object, int16_t first, int16_t last) {
     const CharacterEx* owner = object.ownerFighter;
     return owner != nullptr && owner->action >= first && owner->action <= last;
-}
-
-int32_t Red(const VantorObject& object) {
-    return static_cast<int32_t>(object.colour >> 16 & 0xFFu);
 }
 
 // Red and green lowered by n each (never below 0); alpha and blue kept.
@@ -75,7 +70,13 @@ void ChildHere(VantorObject& object, float p0, float p1, float p2) {
 
 // ---- 815 ----
 
-enum SpreadSequence : int16_t { kPieceToFlash = 0, kPulse = 1, kPieceToPulse = 2, kField = 3, kFlash = 4 };
+enum SpreadObjectSequence : int16_t {
+    kPieceToFlash = 0,
+    kSpreadPulse = 1,
+    kPieceToPulse = 2,
+    kSpreadField = 3,
+    kSpreadFlash = 4
+};
 
 constexpr int32_t kPieceFlight = 15;
 constexpr int32_t kFieldAppears = 5;
@@ -88,14 +89,14 @@ int32_t FieldLife(int32_t level) {
 
 // ---- 816 ----
 
-enum BladeSequence : int16_t {
+enum TrapBladeSequence : int16_t {
     kHorizontalBlade = 0,
     kHorizontalFlash = 2,
     kHorizontalImage = 3,
     kVerticalBlade = 4,
     kVerticalFlash = 6,
     kVerticalImage = 7,
-    kGlow = 8,
+    kTrapBladeGlow = 8,
 };
 
 enum BladePhase : int16_t { kFadingIn = 0, kStriking = 1, kFadingOut = 2 };
@@ -104,7 +105,7 @@ enum BladePhase : int16_t { kFadingIn = 0, kStriking = 1, kFadingOut = 2 };
 
 enum GroundTrapSequence : int16_t {
     kTrap = 0,
-    kRing = 1,
+    kTrapRing = 1,
     kSparkle = 2,
     kBolt = 3,
     kBody = 4,
@@ -128,13 +129,13 @@ void VantorObject::UpdateSpreadPiece() {
     }
     // 2. The piece becomes the flash that places the field.
     if (sequenceIndex == kPieceToFlash && sequenceElapsed == kPieceFlight) {
-        OwnerSpawn(*this, 815, kLayerFront, 0.0f, 0.0f, static_cast<float>(kFlash));
+        OwnerSpawn(*this, 815, kLayerFront, 0.0f, 0.0f, static_cast<float>(kSpreadFlash));
         OwnerSound(*this, kPieceSound);
         Die();
         return;
     }
     // 3.
-    if (sequenceIndex == kPulse) {
+    if (sequenceIndex == kSpreadPulse) {
         const float swell = CosDeg(static_cast<float>(sequenceElapsed * 3)) * 0.1f;
         scaleX += swell;
         scaleY += swell;
@@ -143,7 +144,7 @@ void VantorObject::UpdateSpreadPiece() {
     }
     // 4.
     if (sequenceIndex == kPieceToPulse && sequenceElapsed == kPieceFlight) {
-        SetSequence(kPulse);
+        SetSequence(kSpreadPulse);
         return;
     }
     // 5. These pieces climb for a positive ySpeed, unlike the common move.
@@ -153,14 +154,14 @@ void VantorObject::UpdateSpreadPiece() {
         y -= vy;
     }
     // 6.
-    if ((sequenceIndex == kField && (sequenceElapsed > FieldLife(OwnerLevel(*this)) || hitCounter == 0)) ||
-        sequenceIndex == kFlash) {
+    if ((sequenceIndex == kSpreadField && (sequenceElapsed > FieldLife(OwnerCardLevel(*this)) || hitCounter == 0)) ||
+        sequenceIndex == kSpreadFlash) {
         hitCounter = 0;
         if (!FadeAndDim(*this, 10))
             return;
     }
     // 7.
-    if (sequenceIndex == kField) {
+    if (sequenceIndex == kSpreadField) {
         if (ShatterIfOwnerHurt(1, 5, 10)) {
             Die();
             return;
@@ -181,8 +182,8 @@ void VantorObject::UpdateSpreadPiece() {
         }
     }
     // 8.
-    if (sequenceIndex == kFlash && sequenceElapsed == kFieldAppears)
-        OwnerSpawn(*this, 815, kLayerFront, 0.0f, 0.0f, static_cast<float>(kField));
+    if (sequenceIndex == kSpreadFlash && sequenceElapsed == kFieldAppears)
+        OwnerSpawn(*this, 815, kLayerFront, 0.0f, 0.0f, static_cast<float>(kSpreadField));
     // 9.
     if (OffStage(-120.0f)) {
         Die();
@@ -275,7 +276,7 @@ void VantorObject::UpdateTrapBlade() {
             if (!FadeAndDim(*this, 10))
                 return;
             break;
-        case kGlow: {
+        case kTrapBladeGlow: {
             rotationZ += 2.0f;
             int16_t& leaving = objectCounters[0];
             if (leaving == 0) {
@@ -299,7 +300,7 @@ void VantorObject::UpdateTrapBlade() {
         default:
             break;
     }
-    if (StepDieAtEnd() && (FirstFrameOf(kVerticalBlade) || FirstFrameOf(kGlow)))
+    if (StepDieAtEnd() && (FirstFrameOf(kVerticalBlade) || FirstFrameOf(kTrapBladeGlow)))
         Die();
 }
 
@@ -343,7 +344,7 @@ void VantorObject::UpdateGroundTrap() {
                 }
             }
             // 3. Placing a new trap ends the old one.
-            if (sequenceElapsed >= (OwnerLevel(*this) + 3) * 60 ||
+            if (sequenceElapsed >= (OwnerCardLevel(*this) + 3) * 60 ||
                 (OwnerInActions(*this, 530, 531) && ownerFighter->sequenceIndex == 0)) {
                 Die();
                 return;
@@ -387,7 +388,7 @@ void VantorObject::UpdateGroundTrap() {
                 if (sequenceElapsed % 10 == 0) {
                     if (sequenceElapsed < 21)
                         OwnerSound(*this, kBlastSound);
-                    OwnerSpawn(*this, 817, kLayerBehind, 0.0f, 0.0f, static_cast<float>(kRing));
+                    OwnerSpawn(*this, 817, kLayerBehind, 0.0f, 0.0f, static_cast<float>(kTrapRing));
                 }
             } else {
                 // The body stops hitting.
@@ -437,7 +438,7 @@ void VantorObject::UpdateGroundTrap() {
             Move();
             break;
         }
-        case kRing:
+        case kTrapRing:
             AddScale(*this, 0.5f);
             if (Red(*this) >= 20) {
                 DimRedGreen(*this, 20);
@@ -453,6 +454,6 @@ void VantorObject::UpdateGroundTrap() {
         default:
             break;
     }
-    if (StepDieAtEnd() && (FirstFrameOf(kRing) || FirstFrameOf(kSparkle)))
+    if (StepDieAtEnd() && (FirstFrameOf(kTrapRing) || FirstFrameOf(kSparkle)))
         Die();
 }

@@ -14,8 +14,12 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 #include "fighters/vantor/vantor_object.h"
+#include "fighters/vantor/vantor_object_steps.h"
+#include "fighters/vantor/vantor_spell_card_objects.h"
 
 using shared_objects::AddScale;
 using shared_objects::Alpha;
@@ -23,34 +27,20 @@ using shared_objects::DiceF;
 using shared_objects::MultiplyScale;
 using shared_objects::SetAlpha;
 using shared_objects::SetScale;
+using vantor_spell_card_objects::kBurst;
+using vantor_spell_card_objects::kSpark;
 
 namespace {
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(shared_objects::kLayerBehind);
-constexpr int16_t kOrbTrailTexture = 993;  // minus the colour variant
-constexpr int16_t kBurst = 890;
-constexpr int16_t kSpark = 891;
-constexpr float kBodyCentre = 100.0f;
-
-// The computer difficulty of the battle, held to the four levels the tables have.
-int32_t Difficulty() {
-    return std::clamp(BattleStateInstance.difficulty, 0, 3);
-}
-
 bool OwnerHurt(const VantorObject& o) {
     return o.ownerFighter != nullptr && o.ownerFighter->IsInHurtAction();
-}
-
-bool OwnerIn(const VantorObject& o, int16_t action) {
-    return o.ownerFighter != nullptr && o.ownerFighter->action == action;
 }
 
 bool OwnerAt(const VantorObject& o, int16_t action, int16_t sequence) {
     return OwnerIn(o, action) && o.ownerFighter->sequenceIndex == sequence;
 }
 
-void Create(VantorObject& o, int16_t action, uint8_t layer, std::initializer_list<float> values) {
+void CreateOnLayer(VantorObject& o, int16_t action, uint8_t layer, std::initializer_list<float> values) {
     o.CreateObject(action, o.x, o.y, o.direction, layer, values.begin(), static_cast<int32_t>(values.size()));
 }
 
@@ -62,7 +52,7 @@ void Darken(VantorObject& o, int shift, int32_t n) {
 }
 
 // Alpha, red and green down by n; dies (false) when alpha is below n.
-bool FadeAndDim(VantorObject& o, int32_t n) {
+bool FadeAndDarken(VantorObject& o, int32_t n) {
     if (Alpha(o) < n) {
         o.Die();
         return false;
@@ -135,11 +125,11 @@ bool UpdateFanOrb(VantorObject& o) {
     if (o.objectCounters[0] == 1) {
         speed *= 0.99f;
         if (speed <= 1.0f) {
-            const int32_t d = Difficulty();
+            const int32_t d = StoryDifficulty();
             const float shot = shared_objects::AsParam(d == 3 ? kStandingShotC : d == 2 ? kStandingShotB : kStandingShot);
             const float burstAngle = DiceF(360);
-            Create(o, 900, kLayerFront, {burstAngle, 0.2f, shot});
-            Create(o, 900, kLayerFront, {burstAngle, 0.2f, shared_objects::AsParam(kFanFlash)});
+            CreateOnLayer(o, 900, kLayerFront, {burstAngle, 0.2f, shot});
+            CreateOnLayer(o, 900, kLayerFront, {burstAngle, 0.2f, shared_objects::AsParam(kFanFlash)});
             o.Die();
             return false;
         }
@@ -168,7 +158,7 @@ bool UpdateStandingShot(VantorObject& o) {
     }
     if (o.objectCounters[2] == 1) {
         SetScale(o, o.scaleX + 0.1f);
-        return FadeAndDim(o, 20);
+        return FadeAndDarken(o, 20);
     }
     return true;
 }
@@ -192,7 +182,7 @@ void UpdateFanObject(VantorObject& o) {
             o.x = parent->x;
             o.y = parent->y;
             if (o.sequenceElapsed % 5 == 0)
-                Create(o, 900, kLayerBehind, {0.0f, 0.0f, shared_objects::AsParam(kFanPuff)});
+                CreateOnLayer(o, 900, kLayerBehind, {0.0f, 0.0f, shared_objects::AsParam(kFanPuff)});
             break;
         }
         case kStandingShot:
@@ -310,21 +300,21 @@ void OnOrbit(VantorObject& o) {
 // The card is over: the orb flies off as a homing orb of its colour.
 void LeaveOrbit(VantorObject& o, int16_t variant) {
     const auto k = static_cast<float>(variant);
-    Create(o, 910, kLayerFront, {o.P(0), 0.0f, k});
-    Create(o, kBurst, kLayerFront, {0.0f, 0.0f, k});
+    CreateOnLayer(o, 910, kLayerFront, {o.P(0), 0.0f, k});
+    CreateOnLayer(o, kBurst, kLayerFront, {0.0f, 0.0f, k});
     o.Die();
 }
 
-void FireVolley(VantorObject& o) {
+void FireRingVolley(VantorObject& o) {
     o.ownerFighter->PlayCharacterSE(28);
     const auto flash = static_cast<float>(o.sequenceIndex + (kRingFlash - kRingCountdown));
     const auto shot = static_cast<float>(o.sequenceIndex + (kRingShot - kRingCountdown));
-    Create(o, 910, kLayerFront, {0.0f, 0.5f, flash});
+    CreateOnLayer(o, 910, kLayerFront, {0.0f, 0.5f, flash});
     for (int16_t i = 0; i < o.objectCounters[2]; ++i) {
         // The angle is drawn before the speed.
         const float angle = o.P(0) + 5.0f - DiceF(10);
         const float speed = DiceF(50) * 0.1f + 3.0f;
-        Create(o, 910, kLayerFront, {angle, speed, shot});
+        CreateOnLayer(o, 910, kLayerFront, {angle, speed, shot});
     }
     o.SetSequence(static_cast<int16_t>(o.sequenceIndex - (kRingCountdown - kRingArmed)));
     o.hitCounter = 1;
@@ -395,7 +385,7 @@ bool UpdateRingOrbit(VantorObject& o) {
     TurnOnOrbit(o);
     timer -= 1.0f;
     if (timer <= 0.0f) {
-        FireVolley(o);
+        FireRingVolley(o);
         return false;
     }
     // 2.
@@ -404,7 +394,7 @@ bool UpdateRingOrbit(VantorObject& o) {
         return false;
     }
     // 3. Shot down: the damage it took beyond its armour counts against Vantor's card.
-    const int32_t d = Difficulty();
+    const int32_t d = StoryDifficulty();
     const int32_t armour = d == 3 ? 500 : d == 2 ? 250 : 0;
     if (o.life < -armour) {
         o.ownerFighter->damageTally += o.objectCounters[4];
@@ -422,7 +412,7 @@ bool UpdateRingOrbit(VantorObject& o) {
 // False when the shot's frame ended.
 bool UpdateRingShot(VantorObject& o) {
     if (o.objectCounters[0] == 0) {
-        const int32_t d = Difficulty();
+        const int32_t d = StoryDifficulty();
         if (d == 2)
             o.CheckGuardedCount(5);
         else if (d == 3)
@@ -467,7 +457,7 @@ void UpdateRingObject(VantorObject& o) {
 
 // ---- 920, 921, 922: the wrapping dash's beams, marks and shots ----
 
-enum BeamSequence : int16_t { kEmitter = 0, kEmitterB = 1, kBeam = 3 };
+enum DashBeamSequence : int16_t { kDashEmitter = 0, kDashEmitterB = 1, kDashBeam = 3 };
 
 void UpdateBeamEmitter(VantorObject& o) {
     float& speed = o.P(1);
@@ -559,16 +549,16 @@ void UpdateBeam(VantorObject& o) {
 }
 
 void UpdateSweepingBeam(VantorObject& o) {
-    if (o.sequenceIndex == kEmitter || o.sequenceIndex == kEmitterB)
+    if (o.sequenceIndex == kDashEmitter || o.sequenceIndex == kDashEmitterB)
         UpdateBeamEmitter(o);
-    else if (o.sequenceIndex == kBeam)
+    else if (o.sequenceIndex == kDashBeam)
         UpdateBeam(o);
     if (shared_objects::Ended(o))
         return;
     o.Move();
     if (!o.StepDieAtEnd())
         return;
-    if (o.sequenceIndex == kBeam)
+    if (o.sequenceIndex == kDashBeam)
         o.SetSpriteRect(o.objectValues[1], 0.0f, o.objectValues[0], 128.0f);
 }
 
@@ -616,7 +606,7 @@ bool BigOrbContacts(VantorObject& o) {
     constexpr int16_t kArmour[] = {500, 1000, 1100, 1200};
     o.CheckGuardedCount(0);
     RearmAfter(o, 5);
-    const bool shotDown = o.life < -kArmour[Difficulty()];
+    const bool shotDown = o.life < -kArmour[StoryDifficulty()];
     if (o.hitCounter < 1 || shotDown) {
         if (shotDown) {
             if (o.ownerFighter != nullptr)
@@ -643,15 +633,15 @@ bool UpdateHeldBigOrb(VantorObject& o) {
             o.SteerTowardOpponent(0.0f, 180.0f, 100.0f);
             o.ownerFighter->PlayCharacterSE(12);
             o.SetVelocityByAngle(o.P(0), 3.0f);
-            const int32_t d = Difficulty();
+            const int32_t d = StoryDifficulty();
             const float aim = o.P(0);
             if (d >= 2) {
-                Create(o, 930, kLayerFront, {aim + 30.0f, 3.0f, 3.0f});
-                Create(o, 930, kLayerFront, {aim - 30.0f, 3.0f, 3.0f});
+                CreateOnLayer(o, 930, kLayerFront, {aim + 30.0f, 3.0f, 3.0f});
+                CreateOnLayer(o, 930, kLayerFront, {aim - 30.0f, 3.0f, 3.0f});
             }
             if (d == 3) {
-                Create(o, 930, kLayerFront, {aim + 60.0f, 3.0f, 3.0f});
-                Create(o, 930, kLayerFront, {aim - 60.0f, 3.0f, 3.0f});
+                CreateOnLayer(o, 930, kLayerFront, {aim + 60.0f, 3.0f, 3.0f});
+                CreateOnLayer(o, 930, kLayerFront, {aim - 60.0f, 3.0f, 3.0f});
             }
             return false;
         }
@@ -844,10 +834,10 @@ void VantorObject::OrbImpact(int16_t variant, bool shake) {
     rotationX = rotationY = rotationZ = 0.0f;
     SetScale(*this, 4.0f);
     const auto k = static_cast<float>(variant);
-    Create(*this, kBurst, kLayerFront, {0.0f, 0.0f, k});
+    CreateOnLayer(*this, kBurst, kLayerFront, {0.0f, 0.0f, k});
     for (int i = 0; i < 4; ++i) {
         const auto angle = static_cast<float>(RandomU32() % 360u);
-        Create(*this, kSpark, kLayerFront, {angle, 0.0f, k});
+        CreateOnLayer(*this, kSpark, kLayerFront, {angle, 0.0f, k});
     }
 }
 

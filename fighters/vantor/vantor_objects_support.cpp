@@ -7,20 +7,16 @@
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/vantor/vantor_object.h"
+#include "fighters/vantor/vantor_object_steps.h"
 
 using shared_objects::Alpha;
 using shared_objects::SetAlpha;
 
 namespace {
 
-constexpr int16_t kFollower = 951;
 constexpr int16_t kGuardEffect = 998;
 
-bool OwnerIn(const Vantor& owner, std::initializer_list<int16_t> actions) {
-    return std::find(actions.begin(), actions.end(), owner.action) != actions.end();
-}
-
-bool OwnerAt(const Vantor& owner, int16_t action, int16_t sequence) {
+bool RunsAt(const Vantor& owner, int16_t action, int16_t sequence) {
     return owner.action == action && owner.sequenceIndex == sequence;
 }
 
@@ -39,7 +35,7 @@ bool FollowerEnds(const VantorObject& o, const Vantor& owner) {
     // Back on his feet, or into a move of his own: nothing to stay with.
     if (a <= 49 || (a >= 200 && a <= 700))
         return true;
-    if (OwnerAt(owner, 780, 9))
+    if (RunsAt(owner, 780, 9))
         return true;
     // A fresh knock-about starts over, and brings its own follower.
     const bool freshHurt = (a >= 70 && a <= 88) || a == 145 || a == 149 || a == 180 || a == 181 ||
@@ -49,7 +45,7 @@ bool FollowerEnds(const VantorObject& o, const Vantor& owner) {
     if (o.sequenceIndex == kFollowerLeaving) {
         if (owner.sequenceIndex == 2 && OwnerIn(owner, {197, 198, 199, 796}))
             return true;
-        if (OwnerAt(owner, 780, 9) || (OwnerAt(owner, 788, 7) && owner.frameIndex > 6))
+        if (RunsAt(owner, 780, 9) || (RunsAt(owner, 788, 7) && owner.frameIndex > 6))
             return true;
     }
     return false;
@@ -71,7 +67,7 @@ void UpdateFollower(VantorObject& o, Vantor& owner) {
     }
     // 4. He has hit the floor: the follower comes down beside him.
     if (o.sequenceIndex == kFollowerSpinning &&
-        ((owner.sequenceIndex == 3 && OwnerIn(owner, {96, 97})) || OwnerAt(owner, 780, 4))) {
+        ((owner.sequenceIndex == 3 && OwnerIn(owner, {96, 97})) || RunsAt(owner, 780, 4))) {
         o.NextSequence();
         o.rotationZ = 0.0f;
         return;
@@ -79,7 +75,7 @@ void UpdateFollower(VantorObject& o, Vantor& owner) {
     // 5. He gets up: the follower rises with him.
     if (o.sequenceIndex == kFollowerSitting &&
         ((OwnerIn(owner, {197, 198, 199, 771, 796}) && owner.sequenceIndex == 0 && owner.frameIndex == 3) ||
-         OwnerAt(owner, 780, 8) || OwnerAt(owner, 788, 7))) {
+         RunsAt(owner, 780, 8) || RunsAt(owner, 788, 7))) {
         o.NextSequence();
         return;
     }
@@ -152,7 +148,7 @@ void VantorObject::UpdateSupportObject() {
         return;
     }
     switch (action) {
-        case kFollower:
+        case Vantor::kFollower:
             UpdateFollower(*this, *owner);
             return;
         case kGuardEffect:

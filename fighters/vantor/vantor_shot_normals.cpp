@@ -6,26 +6,15 @@
 
 #include "engine/util/math.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_action_steps.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int32_t kSoundThrust = 28;
-constexpr int32_t kSoundHeavy = 29;
 constexpr int16_t kBullet = 800;
 constexpr int16_t kHomingShot = 801;
 constexpr int16_t kSpinningShot = 807;
 constexpr int16_t kColumn = 808;
-constexpr int32_t kChargeEffect = 62;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
-
-struct Offset {
-    float dx;
-    float dy;
-};
-
 // The bursts of button B: where they aim, how long they fire, where they charge and fire from.
 struct BurstForm {
     int16_t action;

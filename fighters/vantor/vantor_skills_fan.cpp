@@ -7,23 +7,16 @@
 #include <span>
 
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_action_steps.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int32_t kChargeEffect = 62;
-constexpr uint8_t kLayerFront = 1;
 constexpr float kFanSpeed = 15.0f;
 
 enum FanSequence : int16_t { kWindUp = 0, kCharge = 1, kFire = 2, kHold = 3, kRecover = 4, kLand = 5 };
 
 enum class Fan { kA, kB, kC };
-
-struct Offset {
-    float dx;
-    float dy;
-};
 
 struct FanForm {
     int16_t action;
@@ -32,7 +25,7 @@ struct FanForm {
     bool buttonC;
 };
 
-constexpr FanForm kForms[] = {
+constexpr FanForm kFanForms[] = {
     {500, Fan::kA, false, false}, {501, Fan::kA, false, true}, {502, Fan::kA, true, false}, {503, Fan::kA, true, true},
     {505, Fan::kB, false, false}, {506, Fan::kB, false, true}, {507, Fan::kB, true, false}, {508, Fan::kB, true, true},
     {510, Fan::kC, false, false}, {511, Fan::kC, false, true}, {512, Fan::kC, true, false}, {513, Fan::kC, true, true},
@@ -106,8 +99,8 @@ std::span<const Shot> ShotsOf(const FanForm& form, int16_t level) {
     return kByLevel[l];
 }
 
-const FanForm* FindForm(int16_t action) {
-    for (const FanForm& form : kForms)
+const FanForm* FindFanForm(int16_t action) {
+    for (const FanForm& form : kFanForms)
         if (form.action == action)
             return &form;
     return nullptr;
@@ -115,10 +108,6 @@ const FanForm* FindForm(int16_t action) {
 
 const FanSkill& SkillOf(const FanForm& form) {
     return kFans[static_cast<int>(form.fan)];
-}
-
-float Ahead(const Vantor& f, float dx) {
-    return f.x + dx * static_cast<float>(f.direction);
 }
 
 // The fire frame of sequence 2 begins: the spirit, the card gauge, the sound and the fan.
@@ -138,7 +127,7 @@ void Fire(Vantor& f, const FanForm& form) {
     }
     for (const Shot& shot : ShotsOf(form, f.actionCounters[3])) {
         const float speed = form.fan == Fan::kB ? shot.speed + speedUp : shot.speed;
-        f.SpawnObject(skill.orb, Ahead(f, muzzle.dx), f.y + muzzle.dy, f.direction, kLayerFront, shot.angle, speed,
+        f.SpawnObject(skill.orb, f.AheadX(muzzle.dx), f.y + muzzle.dy, f.direction, kLayerFront, shot.angle, speed,
                       0.0f);
     }
 }
@@ -163,12 +152,12 @@ void Charge(Vantor& f, const FanForm& form) {
 
     if (f.sequenceElapsed > firstCharge && level == 0) {
         level = 1;
-        f.SpawnEffect(kChargeEffect, Ahead(f, point.dx), f.y + point.dy, f.direction, kLayerFront);
+        f.SpawnEffect(kChargeEffect, f.AheadX(point.dx), f.y + point.dy, f.direction, kLayerFront);
     }
     if (f.sequenceElapsed > secondCharge) {
         if (reachesSecond && level < 2) {
             level = 2;
-            f.SpawnEffect(kChargeEffect, Ahead(f, point.dx), f.y + point.dy, f.direction, kLayerFront);
+            f.SpawnEffect(kChargeEffect, f.AheadX(point.dx), f.y + point.dy, f.direction, kLayerFront);
         }
         held = 0;
     }
@@ -223,7 +212,7 @@ void UpdateFan(Vantor& f, const FanForm& form) {
 }  // namespace
 
 void Vantor::UpdateFanSkill() {
-    if (const FanForm* form = FindForm(action)) {
+    if (const FanForm* form = FindFanForm(action)) {
         UpdateFan(*this, *form);
         return;
     }
@@ -231,5 +220,5 @@ void Vantor::UpdateFanSkill() {
 }
 
 bool Vantor::CodesFanSkill(int16_t id) const {
-    return FindForm(id) != nullptr;
+    return FindFanForm(id) != nullptr;
 }

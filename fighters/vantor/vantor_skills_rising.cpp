@@ -5,7 +5,12 @@
 #include <algorithm>
 
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_action_steps.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 #include "fighters/vantor/vantor_handler_table.h"
+#include "fighters/vantor/vantor_spell_card_objects.h"
+
+using vantor_spell_card_objects::kRisingEffect;
 
 namespace {
 
@@ -20,28 +25,18 @@ enum : int16_t {
 };
 
 enum : int16_t {
-    kRisingEffect = 825,
     kLandingEffect = 826,
-    kHeldField = 827,
+    kLeapField = 827,
 };
 
 constexpr int32_t kEffectStanceSpark = 128;
 constexpr int32_t kEffectLeapDust = 127;
 
-constexpr int8_t kRisingCard = 3;   // skill card 103
 constexpr int8_t kDashInCard = 7;   // skill card 107
 constexpr int8_t kLeapCard = 11;    // skill card 111
 
-constexpr int32_t kSoundRising = 7;
 constexpr int32_t kSoundExtraStrike = 10;
 constexpr int32_t kSoundLeapStrike = 27;
-constexpr int16_t kSkillSpirit = 200;
-constexpr int16_t kSkillSpiritDelay = 120;
-constexpr int32_t kSkillCardGain = 50;
-constexpr uint8_t kLayerFront = 1;
-
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 
 void Launch(Vantor& f) {
     f.ConsumeSpirit(kSkillSpirit, kSkillSpiritDelay);
@@ -317,22 +312,21 @@ void UpdateLeap(Vantor& f) {
         f.hitResult = 1;
         Launch(f);
         const float fieldStart = f.skillLevels[kLeapCard] >= 3 ? 2.0f : 0.0f;
-        f.SpawnObject(kHeldField, f.x, f.y, f.direction, kLayerFront, 0.0f, 1.0f, fieldStart);
+        f.SpawnObject(kLeapField, f.x, f.y, f.direction, kLayerFront, 0.0f, 1.0f, fieldStart);
         f.PlayCharacterSE(kSoundLeapStrike);
         f.ay = 0.0f;
     }
 }
 
-constexpr VantorActionHandler kHandlers[] = {
-    {kRisingStrike, UpdateRisingStrike}, {kDashInB, UpdateDashIn}, {kDashInC, UpdateDashIn},
-    {kLeapFloorB, UpdateLeap},           {kLeapFloorC, UpdateLeap}, {kLeapAirB, UpdateLeap},
-    {kLeapAirC, UpdateLeap},
+constexpr VantorActionHandler kRisingHandlers[] = {
+    {kRisingStrike, UpdateRisingStrike}, {kDashInB, UpdateDashIn}, {kDashInC, UpdateDashIn}, {kLeapFloorB, UpdateLeap},
+    {kLeapFloorC, UpdateLeap},           {kLeapAirB, UpdateLeap},  {kLeapAirC, UpdateLeap},
 };
 
 }  // namespace
 
 void Vantor::UpdateRisingSkill() {
-    if (const VantorActionHandler* handler = FindActionHandler(kHandlers, action)) {
+    if (const VantorActionHandler* handler = FindActionHandler(kRisingHandlers, action)) {
         handler->update(*this);
         return;
     }
@@ -340,5 +334,5 @@ void Vantor::UpdateRisingSkill() {
 }
 
 bool Vantor::CodesRisingSkill(int16_t id) const {
-    return FindActionHandler(kHandlers, id) != nullptr;
+    return FindActionHandler(kRisingHandlers, id) != nullptr;
 }

@@ -4,11 +4,9 @@
 // spirit, feeds the card gauge and counts as connected, so the player may cancel from it.
 #include "engine/util/math.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 
 namespace {
-
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
 
 enum class Skill { kSpread, kTrap, kGroundObject };
 
@@ -19,7 +17,7 @@ struct SpreadForm {
     bool buttonC;
 };
 
-constexpr SpreadForm kForms[] = {
+constexpr SpreadForm kSpreadForms[] = {
     {520, Skill::kSpread, false, false},       {521, Skill::kSpread, false, true},
     {522, Skill::kSpread, true, false},        {523, Skill::kSpread, true, true},
     {525, Skill::kTrap, false, false},         {526, Skill::kTrap, false, true},
@@ -27,15 +25,11 @@ constexpr SpreadForm kForms[] = {
     {530, Skill::kGroundObject, false, false}, {531, Skill::kGroundObject, false, true},
 };
 
-const SpreadForm* FindForm(int16_t action) {
-    for (const SpreadForm& form : kForms)
+const SpreadForm* FindSpreadForm(int16_t action) {
+    for (const SpreadForm& form : kSpreadForms)
         if (form.action == action)
             return &form;
     return nullptr;
-}
-
-float Ahead(const Vantor& f, float dx) {
-    return f.x + dx * static_cast<float>(f.direction);
 }
 
 // What every fire of the three skills pays and gains.
@@ -101,7 +95,7 @@ constexpr float kStraightSpeedC = 25.0f;
 
 void FireSpread(Vantor& f, const SpreadForm& form) {
     PayForFire(f);
-    const float muzzleX = Ahead(f, form.air ? 43.0f : 114.0f);
+    const float muzzleX = f.AheadX(form.air ? 43.0f : 114.0f);
     const float muzzleY = f.y + (form.air ? 107.0f : 96.0f);
     for (const SpreadPiece& piece : form.buttonC ? kSpreadC : kSpreadB) {
         float angle = 0.0f;
@@ -249,9 +243,9 @@ void UpdateGroundObject(Vantor& f, const SpreadForm& form) {
     if (f.SequenceBegins(kPlaceHold)) {
         PayForFire(f);
         if (form.buttonC)
-            f.SpawnObject(kGroundObject, Ahead(f, 50.0f), f.y - 10.0f, f.direction, kLayerBehind, 0.0f, 20.0f, 9.0f);
+            f.SpawnObject(kGroundObject, f.AheadX(50.0f), f.y - 10.0f, f.direction, kLayerBehind, 0.0f, 20.0f, 9.0f);
         else
-            f.SpawnObject(kGroundObject, Ahead(f, 10.0f), f.y - 10.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 0.0f);
+            f.SpawnObject(kGroundObject, f.AheadX(10.0f), f.y - 10.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 0.0f);
         f.PlayCharacterSE(kGroundObjectSound);
     }
 }
@@ -259,7 +253,7 @@ void UpdateGroundObject(Vantor& f, const SpreadForm& form) {
 }  // namespace
 
 void Vantor::UpdateSpreadSkill() {
-    if (const SpreadForm* form = FindForm(action)) {
+    if (const SpreadForm* form = FindSpreadForm(action)) {
         switch (form->skill) {
             case Skill::kSpread:
                 UpdateSpread(*this, *form);
@@ -276,5 +270,5 @@ void Vantor::UpdateSpreadSkill() {
 }
 
 bool Vantor::CodesSpreadSkill(int16_t id) const {
-    return FindForm(id) != nullptr;
+    return FindSpreadForm(id) != nullptr;
 }

@@ -12,10 +12,14 @@
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_action_steps.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 #include "fighters/vantor/vantor_handler_table.h"
+#include "fighters/vantor/vantor_spell_card_objects.h"
 
 using shared_objects::Alpha;
 using shared_objects::SetAlpha;
+using vantor_spell_card_objects::kRisingEffect;
 
 namespace {
 
@@ -32,34 +36,20 @@ enum : int16_t {
 enum : int16_t {
     kHeldEffect = 820,
     kAirShot = 821,
-    kBlade = 822,
-    kRisingEffect = 825,
+    kCounterBlade = 822,
 };
 
 constexpr int8_t kTeleportCard = 2;     // skill card 102
-constexpr int8_t kRisingCard = 3;       // skill card 103
 constexpr int8_t kAirTeleportCard = 6;  // skill card 106
 constexpr int8_t kCounterCard = 10;     // skill card 110
 
 constexpr int32_t kSoundTeleport = 6;
-constexpr int32_t kSoundRising = 7;
 constexpr int32_t kSoundAirShot = 14;
 constexpr int32_t kSoundCounter = 18;
-constexpr int16_t kSkillSpirit = 200;
-constexpr int16_t kSkillSpiritDelay = 120;
-constexpr int32_t kSkillCardGain = 50;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(shared_objects::kLayerBehind);
 constexpr int32_t kHitClash = 3;
-constexpr float kBodyCentre = 100.0f;
 
 int32_t LearnedLevel(const Vantor& f, int8_t card) {
     return f.skillLevels[card];
-}
-
-void LandOnFloor(Vantor& f) {
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
 }
 
 // ---- Vanish and return ----
@@ -289,11 +279,6 @@ void UpdateAirTeleport(Vantor& f) {
 
 // A point at distance r and angle a (degrees, upward positive) from the body centre, a in the
 // facing direction.
-struct Point {
-    float x;
-    float y;
-};
-
 Point AroundBody(const Vantor& f, float a, float r) {
     return {f.x + static_cast<float>(f.direction) * CosDeg(a) * r, f.y + kBodyCentre + SinDeg(a) * r};
 }
@@ -304,7 +289,7 @@ void BladeRing(Vantor& f) {
     for (int k = 0; k < 8; ++k) {
         const float a = static_cast<float>(45 * k + static_cast<int32_t>(RandomInt(45)));
         const Point at = AroundBody(f, a, r);
-        f.SpawnObject(kBlade, at.x, at.y, f.direction, kLayerFront, a, 0.0f, 4.0f, 0.0f);
+        f.SpawnObject(kCounterBlade, at.x, at.y, f.direction, kLayerFront, a, 0.0f, 4.0f, 0.0f);
     }
 }
 
@@ -313,7 +298,7 @@ void BladeStar(Vantor& f) {
     for (int i = 0; i < 5; ++i) {
         const Point at = AroundBody(f, static_cast<float>(90 - 72 * i), 250.0f);
         for (int j = 0; j < 5; ++j)
-            f.SpawnObject(kBlade, at.x, at.y, f.direction, kLayerFront, static_cast<float>(72 * i + 72),
+            f.SpawnObject(kCounterBlade, at.x, at.y, f.direction, kLayerFront, static_cast<float>(72 * i + 72),
                           static_cast<float>(18 * j + 8), 0.0f, static_cast<float>(j + 30));
     }
 }
@@ -422,7 +407,7 @@ void UpdateRisingAttack(Vantor& f) {
     }
 }
 
-constexpr VantorActionHandler kHandlers[] = {
+constexpr VantorActionHandler kTeleportHandlers[] = {
     {kTeleportHigh, UpdateTeleportHigh},   {kTeleportLow, UpdateTeleportLow}, {kAirTeleportForward, UpdateAirTeleport},
     {kAirTeleportBack, UpdateAirTeleport}, {kCounterB, UpdateCounter},        {kCounterC, UpdateCounter},
     {kRisingAttack, UpdateRisingAttack},
@@ -431,7 +416,7 @@ constexpr VantorActionHandler kHandlers[] = {
 }  // namespace
 
 void Vantor::UpdateTeleportSkill() {
-    if (const VantorActionHandler* handler = FindActionHandler(kHandlers, action)) {
+    if (const VantorActionHandler* handler = FindActionHandler(kTeleportHandlers, action)) {
         handler->update(*this);
         return;
     }
@@ -439,5 +424,5 @@ void Vantor::UpdateTeleportSkill() {
 }
 
 bool Vantor::CodesTeleportSkill(int16_t id) const {
-    return FindActionHandler(kHandlers, id) != nullptr;
+    return FindActionHandler(kTeleportHandlers, id) != nullptr;
 }

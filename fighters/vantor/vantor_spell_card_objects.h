@@ -1,6 +1,7 @@
 #pragma once
 
-// The objects Vantor's spell cards spawn, by one name for every card that spawns them.
+// The objects Vantor's spell cards spawn, by one name for every card that spawns them and every
+// file that runs them (the rising skills spawn the rising effect as well).
 
 #include <cstdint>
 
@@ -20,6 +21,7 @@ enum : int16_t {
     kSphere = 866,
     kOrbitingOrb = 869,
     kBurst = 890,
+    kSpark = 891,
 };
 
 }  // namespace vantor_spell_card_objects

@@ -13,6 +13,8 @@
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_action_steps.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 #include "fighters/vantor/vantor_spell_card_objects.h"
 
 using shared_objects::Alpha;
@@ -22,8 +24,6 @@ namespace {
 
 constexpr int8_t kSpellPicture = 6;
 constexpr int16_t kOverlayFrames = 2;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(shared_objects::kLayerBehind);
 
 enum : int16_t {
     kOrbsBarrage = 600,
@@ -42,15 +42,6 @@ enum : int16_t {
 };
 
 using namespace vantor_spell_card_objects;
-
-float Dir(const Vantor& f) {
-    return static_cast<float>(f.direction);
-}
-
-void LandOnFloor(Vantor& f) {
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-}
 
 // ---- 600, 601, 602: volleys while sequence 1 runs ----
 

@@ -9,6 +9,8 @@
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_action_steps.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 #include "fighters/vantor/vantor_spell_card_objects.h"
 
 namespace {
@@ -19,23 +21,15 @@ enum : int16_t {
     kAirHomingBarrage = 651,
     kAirSpiralBarrage = 657,
     kAirLeapingBarrage = 658,
-    kHitWindowFinisher = 669,
 };
 
 using namespace vantor_spell_card_objects;
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(shared_objects::kLayerBehind);
 constexpr int32_t kDeclarationSound = 23;
 constexpr int32_t kDeclarationEffect = 115;
 constexpr int16_t kHitWindowFrames = 900;
 constexpr int16_t kFinisherFreeze = 70;
-constexpr float kBodyCentre = 100.0f;
 constexpr float kHandHeight = 120.0f;
-
-float Dir(const Vantor& f) {
-    return static_cast<float>(f.direction);
-}
 
 // Landing into the given sequence: on the floor, motion stopped.
 void LandInto(Vantor& f, int16_t sequence) {

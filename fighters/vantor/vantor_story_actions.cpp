@@ -8,31 +8,20 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/difficulty_table.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/vantor/vantor_action_steps.h"
+#include "fighters/vantor/vantor_effect_ids.h"
 
 namespace {
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
 constexpr int32_t kEffectLayerBehind = -1;
 
 constexpr int32_t kSoundLand = 30;
 
 // ---- Shared pieces ----
 
-// The table row of the battle's difficulty; null outside 0..3.
-template <typename T>
-const T* ByDifficulty(const T (&table)[4]) {
-    const int32_t difficulty = BattleStateInstance.difficulty;
-    return difficulty >= 0 && difficulty <= 3 ? &table[difficulty] : nullptr;
-}
-
 float Dice(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-struct Point {
-    float x;
-    float y;
-};
 
 // The current frame's shot point.
 Point ShotPoint(const Vantor& f) {
@@ -349,7 +338,7 @@ void FireSpray(Vantor& f) {
 
 // The first volley of a run of 710 follow-ups opens with the cross; later ones spray first, and
 // on the lowest difficulty they spray only.
-void FireVolley(Vantor& f) {
+void FireDashVolley(Vantor& f) {
     f.PlayCharacterSE(23);
     int16_t& volleys = f.fighterCounters[Vantor::kAiCounter];
     if (volleys == 0) {
@@ -400,7 +389,7 @@ void UpdateWrappingDash(Vantor& f) {
         DrawDash(f, false);
     }
     if (f.SequenceBegins(4))
-        FireVolley(f);
+        FireDashVolley(f);
     if (f.sequenceIndex == 4 && f.sequenceElapsed == 40 && BattleStateInstance.difficulty == 3)
         FireCross(f);
 }
@@ -431,7 +420,7 @@ void Strike(Vantor& f) {
     f.actionValues[0] -= 1.0f;
 }
 
-void Barrage(Vantor& f) {
+void FireBarrage(Vantor& f) {
     const Point at = ShotPoint(f);
     if (const int16_t* object = ByDifficulty(kBarrageObject))
         f.SpawnObject(*object, at.x, at.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
@@ -453,7 +442,7 @@ void StartBarrage(Vantor& f, const BarrageValues (&table)[4]) {
         f.actionCounters[2] = v->lastPause;
     }
     f.SetSequence(2);
-    Barrage(f);
+    FireBarrage(f);
 }
 
 void UpdateDriftingBarrage(Vantor& f) {

@@ -19,7 +19,6 @@ constexpr int16_t kAimedFan = 710;
 constexpr int16_t kLeapAndPair = 711;
 constexpr int16_t kFallAndBounce = 780;
 constexpr int16_t kStomp = 788;
-constexpr int16_t kFollower = 951;
 
 constexpr int16_t kDeclarationTimer = 600;
 constexpr int16_t kFollowUpsBeforePair = 3;  // aimed fans before the leap with the aimed pair

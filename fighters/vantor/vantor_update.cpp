@@ -9,7 +9,6 @@ namespace {
 
 // The hit window's reward music, started at the 7th counted hit of a deciding round.
 constexpr const char* kHitWindowMusic = "data/bgm/st99.ogg";
-constexpr int16_t kHitWindowFinisher = 669;
 constexpr int16_t kHitWindowHitsToFinish = 7;
 constexpr int16_t kLastBasicAction = 10;
 

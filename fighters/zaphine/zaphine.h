@@ -74,6 +74,11 @@ public:
     void UpdateShotNormal();
 
     // ---- zaphine_skills.cpp: what every special move shares ----
+    // The spirit a special move costs, and the frames its regeneration is held off.
+    static constexpr int16_t kSkillCost = 200;
+    static constexpr int16_t kSkillDelay = 120;
+    // A special move paid: its spirit, and 50 to the card gauge (scaled).
+    void PaySkill();
     // The skill card index (card 100 + k) of a special move, whose level scales its damage; -1
     // for any other action.
     static int8_t SkillCardOf(int16_t action);

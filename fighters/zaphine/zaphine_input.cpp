@@ -5,14 +5,9 @@
 
 #include "fighter/move_starter.h"
 #include "fighters/zaphine/zaphine.h"
+#include "fighters/zaphine/zaphine_commands.h"
 
 namespace {
-
-// Motion commands of the special-command word (from the facing side, one bit per button).
-constexpr uint32_t k236B = 0x2, k236C = 0x4;
-constexpr uint32_t k214B = 0x20, k214C = 0x40;
-constexpr uint32_t k623B = 0x200, k623C = 0x400;
-constexpr uint32_t k22B = 0x20000000, k22C = 0x40000000;
 
 constexpr float kFarDistance = 90.0f;
 constexpr int16_t kNothing = 0;

@@ -5,12 +5,12 @@
 //
 // Fields: actionFlags[0] the held A of 302.
 #include "fighters/zaphine/zaphine.h"
+#include "fighters/zaphine/zaphine_commands.h"
+#include "fighters/zaphine/zaphine_effect_ids.h"
 
 namespace {
 
-constexpr int kButtonA = 0;
 constexpr int16_t kSwingEffect = 848;
-constexpr int32_t kChargeEffect = 62;
 constexpr int32_t kSoundSwing = 27;
 constexpr int32_t kSoundThrust = 28;
 constexpr int32_t kSoundHeavy = 29;

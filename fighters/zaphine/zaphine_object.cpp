@@ -10,10 +10,7 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kTrailTexture = 991;
 constexpr int16_t kSparkleEmitter = 980;
-constexpr int16_t kGuardFlash = 998;
-constexpr CharacterEx::GuardFlashPoints kZaphineGuardFlash = {{35.0f, 55.0f, 85.0f}, {95.0f, 55.0f, 90.0f}};
 
 using StartValues = void (*)(ZaphineObject&);
 
@@ -35,7 +32,7 @@ void Start800(ZaphineObject& o) {
             o.Fly();
             o.rotationZ = o.P(0);
             o.SpawnChild(800, o.x, o.y, o.direction, -1, {o.P(0), 0.0f, 1.0f});
-            o.AttachTrail(kTrailTexture, 5.0f, 5, 1, 2);
+            o.AttachTrail(ZaphineObject::kTrailTexture, 5.0f, 5, 1, 2);
             break;
         case 1:
             o.rotationZ = o.P(0);
@@ -58,7 +55,7 @@ void Start801(ZaphineObject& o) {
     o.hitCounter = o.sequenceIndex == 0 ? 10 : 7;
     o.Fly();
     o.rotationZ = o.P(0);
-    o.AttachTrail(kTrailTexture, 20.0f, 20, 1, 2);
+    o.AttachTrail(ZaphineObject::kTrailTexture, 20.0f, 20, 1, 2);
 }
 
 void Start848(ZaphineObject& o) {
@@ -93,7 +90,7 @@ void Start815(ZaphineObject& o) {
             o.objectValues[4] = 10.0f;
             break;
         case 1:
-            o.AttachTrail(kTrailTexture, 10.0f, 20, 1, 2);
+            o.AttachTrail(ZaphineObject::kTrailTexture, 10.0f, 20, 1, 2);
             o.hitCounter = 2;
             o.Fly();
             o.rotationZ = o.P(0);
@@ -257,7 +254,7 @@ void ZaphineObject::Update() {
             }
         }
         if (action == kGuardFlash) {
-            shared_objects::UpdateGuardFlash(*this, 0.0f, kZaphineGuardFlash);
+            shared_objects::UpdateGuardFlash(*this, 0.0f, kGuardFlashPoints);
             return;
         }
     }

@@ -21,6 +21,19 @@ class ZaphineObject : public CharacterObjectEx<Zaphine, ZaphineObject> {
 public:
     static constexpr int16_t kFirstOwnAction = 800;
     static constexpr int16_t kLastOwnAction = 999;
+    // The framework's guard flash 998, and where it stands beside her: for the standing guards,
+    // the crouching ones and the air guard.
+    static constexpr int16_t kGuardFlash = 998;
+    static constexpr CharacterEx::GuardFlashPoints kGuardFlashPoints = {{35.0f, 55.0f, 85.0f}, {95.0f, 55.0f, 90.0f}};
+    // The texture of the shots' ribbon trails.
+    static constexpr int16_t kTrailTexture = 991;
+    // The hit results her objects react to.
+    static constexpr int32_t kClashLost = 4;
+    static constexpr int32_t kHitLost = 5;
+    static constexpr int32_t kGuarded = 6;
+    static constexpr int32_t kClashWon = 8;
+    // Her sound as a chain ends.
+    static constexpr int32_t kOwnSoundChainEnd = 17;
 
     // ---- zaphine_object.cpp: start values, dispatch and the steps every handler shares ----
     // Clears the per-action state, then the start values of the action just set: Zaphine's own

@@ -13,10 +13,8 @@
 
 namespace {
 
-constexpr int32_t kHitLost = 5;
 constexpr float kLinkLength = 28.0f;
 constexpr int16_t kPlainLinkLife = 90;
-constexpr int32_t kOwnSoundChainEnd = 17;
 constexpr int16_t kLastLink = 20;
 
 enum ChainState : int16_t { kGrowing = 0, kPulling = 2, kRetracting = 3 };

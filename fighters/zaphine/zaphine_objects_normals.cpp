@@ -13,10 +13,6 @@ using shared_objects::DiceF;
 namespace {
 
 constexpr int16_t kBulletLife = 25;
-constexpr int32_t kHitLost = 5;
-constexpr int32_t kClashLost = 4;
-constexpr int32_t kClashWon = 8;
-constexpr int32_t kGuarded = 6;
 constexpr float kShotTopSpeed = 12.0f;
 constexpr float kShotSteeringSpeed = 6.0f;
 

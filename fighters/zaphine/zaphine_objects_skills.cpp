@@ -24,10 +24,6 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int32_t kHitLost = 5;
-constexpr int32_t kClashLost = 4;
-constexpr int32_t kClashWon = 8;
-constexpr int32_t kGuarded = 6;
 constexpr float kTopSpeed = 12.0f;
 
 bool SequenceEntered(const ZaphineObject& o, int16_t sequence) {

@@ -20,7 +20,6 @@ using shared_objects::SetScale;
 namespace {
 
 constexpr int16_t kPillarMask = 990;
-constexpr int32_t kOwnSoundChainEnd = 17;
 constexpr int16_t kLastLance = 45;
 constexpr int16_t kLanceLife = 30;
 

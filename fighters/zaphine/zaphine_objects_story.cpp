@@ -29,9 +29,7 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int32_t kHitLost = 5;
 constexpr int16_t kStoryLinkLife = 45;
-constexpr int16_t kTrailTexture = 991;
 constexpr uint8_t kOpaque = 255;
 
 bool OwnerDown(const ZaphineObject& o) {

@@ -8,14 +8,13 @@
 #include <cstdint>
 
 #include "fighters/zaphine/zaphine.h"
+#include "fighters/zaphine/zaphine_commands.h"
+#include "fighters/zaphine/zaphine_effect_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 constexpr int16_t kBullet = 800;
 constexpr int16_t kHomingShot = 801;
-constexpr int32_t kChargeEffect = 62;
 constexpr int32_t kOwnSoundVolley = 0;
 constexpr int32_t kOwnSoundShot = 1;
 constexpr int16_t kShotCost = 200;

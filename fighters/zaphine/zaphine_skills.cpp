@@ -12,7 +12,7 @@ struct SkillCard {
     int16_t last;
     int8_t card;
 };
-constexpr SkillCard kSkillCards[] = {
+constexpr SkillCard kSkillCardRanges[] = {
     {500, 501, 0}, {505, 506, 4}, {510, 511, 8},  {520, 521, 1}, {525, 528, 5}, {530, 531, 9},
     {540, 541, 2}, {545, 546, 6}, {550, 551, 10}, {560, 564, 3}, {565, 566, 7}, {570, 571, 11},
 };
@@ -22,10 +22,15 @@ constexpr int16_t kBurstShot = 810;
 }  // namespace
 
 int8_t Zaphine::SkillCardOf(int16_t id) {
-    for (const SkillCard& row : kSkillCards)
+    for (const SkillCard& row : kSkillCardRanges)
         if (id >= row.first && id <= row.last)
             return row.card;
     return -1;
+}
+
+void Zaphine::PaySkill() {
+    ConsumeSpirit(kSkillCost, kSkillDelay);
+    AddCardGaugeScaled(50);
 }
 
 void Zaphine::BurstOf810() {

@@ -10,14 +10,11 @@
 
 #include "engine/util/math.h"
 #include "fighters/zaphine/zaphine.h"
+#include "fighters/zaphine/zaphine_commands.h"
+#include "fighters/zaphine/zaphine_effect_ids.h"
 
 namespace {
 
-constexpr int16_t kSkillCost = 200;
-constexpr int16_t kSkillDelay = 120;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int32_t kChargeEffect = 62;
 constexpr int16_t kRingShot = 815;
 constexpr int16_t kChain = 816;
 constexpr int16_t kLance = 817;
@@ -25,19 +22,14 @@ constexpr int32_t kOwnSoundRing = 11;
 constexpr int32_t kOwnSoundClaw = 16;
 constexpr int32_t kOwnSoundLances = 20;
 
-void Pay(Zaphine& f) {
-    f.ConsumeSpirit(kSkillCost, kSkillDelay);
-    f.AddCardGaugeScaled(50);
-}
-
 // The move's button let go clears the charge (B for the even ids, C for the odd ones).
-void ChargeOn(Zaphine& f) {
+void ChargeOnMoveButton(Zaphine& f) {
     if (f.buttons[f.action % 2 == 0 ? kButtonB : kButtonC] == 0)
         f.actionFlags[0] = 0;
 }
 
 // The charge frame: still held, the flash and the charged sequence 1; true when it charged.
-bool Charge(Zaphine& f, float dx, float dy) {
+bool ChargeAt(Zaphine& f, float dx, float dy) {
     if (f.actionFlags[0] != 1)
         return false;
     f.SpawnEffect(kChargeEffect, f.AheadX(dx), f.y + dy, f.direction, 1);
@@ -65,18 +57,18 @@ void Ring(Zaphine& f, bool charged) {
 
 void UpdateRingShot(Zaphine& f) {
     f.CheckGroundLost();
-    ChargeOn(f);
+    ChargeOnMoveButton(f);
     if (f.StepAnimation() || f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
         return;
     }
-    if (f.FrameBegins(0, 3) && Charge(f, 0.0f, 107.0f))
+    if (f.FrameBegins(0, 3) && ChargeAt(f, 0.0f, 107.0f))
         return;
     const bool charged = f.FrameBegins(1, 3);
     if (charged || f.FrameBegins(0, 5)) {
         f.PlayCharacterSE(kOwnSoundRing);
         f.hitResult = 1;
-        Pay(f);
+        f.PaySkill();
         Ring(f, charged);
     }
 }
@@ -122,7 +114,7 @@ void ThrowChain(Zaphine& f, const ClawForm& form) {
     f.SpawnObject(kChain, x, y, f.direction, 1, angle, 0.0f, 0.0f, 0.0f);
     f.SpawnObject(kChain, x, y, f.direction, 1, angle, 0.0f, form.thrown ? 5.0f : 1.0f, 0.0f);
     f.PlayCharacterSE(kOwnSoundClaw);
-    Pay(f);
+    f.PaySkill();
 }
 
 void UpdateClaw(Zaphine& f) {
@@ -177,7 +169,7 @@ void UpdateClaw(Zaphine& f) {
 // and 100 up.
 void Lances(Zaphine& f, int m) {
     f.hitResult = 1;
-    f.ConsumeSpirit(kSkillCost, kSkillDelay);
+    f.ConsumeSpirit(Zaphine::kSkillCost, Zaphine::kSkillDelay);
     f.PlayCharacterSE(kOwnSoundLances);
     f.AddCardGaugeScaled(50);
     f.AimAtOpponent(0.0f, -15.0f);
@@ -191,14 +183,14 @@ void Lances(Zaphine& f, int m) {
     }
 }
 
-void UpdateLances(Zaphine& f) {
+void UpdateLanceFan(Zaphine& f) {
     f.CheckGroundLost();
-    ChargeOn(f);
+    ChargeOnMoveButton(f);
     if (f.StepAnimation() || f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
         return;
     }
-    if (f.FrameBegins(0, 10) && Charge(f, -140.0f, 160.0f))
+    if (f.FrameBegins(0, 10) && ChargeAt(f, -140.0f, 160.0f))
         return;
     if (f.FrameBegins(0, 12))
         Lances(f, f.skillLevels[9] + 1);
@@ -222,7 +214,7 @@ void Zaphine::UpdateClawSkill() {
             return;
         case 530:
         case 531:
-            UpdateLances(*this);
+            UpdateLanceFan(*this);
             return;
         default:
             UpdateFallback();

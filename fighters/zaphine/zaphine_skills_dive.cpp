@@ -9,12 +9,10 @@
 
 #include "engine/util/random.h"
 #include "fighters/zaphine/zaphine.h"
+#include "fighters/zaphine/zaphine_commands.h"
 
 namespace {
 
-constexpr int16_t kSkillCost = 200;
-constexpr int16_t kSkillDelay = 120;
-constexpr int kButtonB = 1;
 constexpr int16_t kBounce = 564;
 constexpr int16_t kDiveEffect = 825;
 constexpr int16_t kStompPiece = 826;
@@ -102,7 +100,7 @@ void UpdateDivingKick(Zaphine& f) {
     // 2.
     if (f.SequenceBegins(1)) {
         f.actionCounters[0] = 1;
-        f.ConsumeSpirit(kSkillCost, kSkillDelay);
+        f.ConsumeSpirit(Zaphine::kSkillCost, Zaphine::kSkillDelay);
         const float speed = 5.0f * static_cast<float>(level) + 30.0f;
         f.vx = forward ? speed : -speed;
         f.vy = 15.0f;
@@ -202,7 +200,7 @@ void UpdateLeapAndStomp(Zaphine& f) {
         return;
     }
     if (f.SequenceBegins(1)) {
-        f.ConsumeSpirit(kSkillCost, kSkillDelay);
+        f.ConsumeSpirit(Zaphine::kSkillCost, Zaphine::kSkillDelay);
         f.PlayCharacterSE(kOwnSoundHop);
         f.vx = f.action == 565 ? 20.0f : 40.0f;
         f.vy = (700.0f - f.y) * 0.05f;
@@ -245,7 +243,7 @@ void UpdateHopAndShot(Zaphine& f) {
     }
     // 3. Two spinning shots down at the opponent, then a second hop.
     if (f.FrameBegins(1, 11)) {
-        f.ConsumeSpirit(kSkillCost, kSkillDelay);
+        f.ConsumeSpirit(Zaphine::kSkillCost, Zaphine::kSkillDelay);
         f.AddCardGaugeScaled(50);
         f.hitResult = 1;
         const float angle = f.action == 570 ? 45.0f : 30.0f;

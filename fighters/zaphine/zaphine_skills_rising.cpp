@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int16_t kSkillCost = 200;
-constexpr int16_t kSkillDelay = 120;
 constexpr int16_t kRisingEffect = 820;
 constexpr int16_t kPillar = 821;
 constexpr int32_t kOwnSoundRise = 12;
@@ -19,11 +17,6 @@ constexpr int32_t kOwnSoundPillar = 23;
 constexpr int32_t kOwnSoundGrab = 26;
 constexpr int32_t kOwnSoundDrain = 25;
 constexpr int32_t kWeatherThrow = 4;
-
-void Pay(Zaphine& f) {
-    f.ConsumeSpirit(kSkillCost, kSkillDelay);
-    f.AddCardGaugeScaled(50);
-}
 
 // ---- 540, 541 ----
 
@@ -59,7 +52,7 @@ void UpdateRisingClaw(Zaphine& f) {
         return;
     }
     if (f.SequenceBegins(1)) {
-        Pay(f);
+        f.PaySkill();
         f.PlayCharacterSE(kOwnSoundRise);
         f.vx = second ? 15.0f : 10.0f;
         f.vy = second ? 11.0f : 12.5f;
@@ -83,7 +76,7 @@ void UpdatePillar(Zaphine& f) {
     const int8_t level = f.skillLevels[6];
     const float form = level >= 4 ? 4.0f : level >= 2 ? 3.0f : 0.0f;
     f.AddCardGaugeScaled(50);
-    f.ConsumeSpirit(kSkillCost, kSkillDelay);
+    f.ConsumeSpirit(Zaphine::kSkillCost, Zaphine::kSkillDelay);
     f.hitResult = 1;
     f.SpawnObject(kPillar, f.AheadX(110.0f), f.y + 227.0f, f.direction, 1, f.action == 545 ? -70.0f : -50.0f, 20.0f,
                   form);
@@ -165,7 +158,7 @@ void UpdateDrainingGrab(Zaphine& f) {
     // 3.
     if (f.sequenceIndex == 0) {
         if (f.FrameBegins(0, 5)) {
-            Pay(f);
+            f.PaySkill();
             f.vx = quick ? 22.5f : 10.0f;
             f.PlayCharacterSE(kOwnSoundGrab);
         }

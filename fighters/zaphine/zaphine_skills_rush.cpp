@@ -8,17 +8,14 @@
 #include <algorithm>
 
 #include "fighters/zaphine/zaphine.h"
+#include "fighters/zaphine/zaphine_commands.h"
+#include "fighters/zaphine/zaphine_effect_ids.h"
 
 namespace {
 
-constexpr int16_t kSkillCost = 200;
-constexpr int16_t kSkillDelay = 120;
-constexpr int kButtonB = 1;
-constexpr uint32_t k236B = 0x2, k236C = 0x4;
 constexpr int16_t kRush = 505;
 constexpr int16_t kRushEffect = 811;
 constexpr int32_t kDashFlash = 127;
-constexpr int32_t kChargeEffect = 62;
 constexpr int32_t kOwnSoundJump = 10;
 constexpr int32_t kOwnSoundRush = 21;
 constexpr int32_t kOwnSoundRushEnd = 22;
@@ -26,11 +23,6 @@ constexpr int32_t kOwnSoundTurn = 24;
 
 bool Connected(int32_t result) {
     return result == 2 || result == 7;
-}
-
-void Pay(Zaphine& f, int32_t gauge) {
-    f.ConsumeSpirit(kSkillCost, kSkillDelay);
-    f.AddCardGaugeScaled(gauge);
 }
 
 void DashFlash(Zaphine& f) {
@@ -93,7 +85,7 @@ void UpdateJumpingDash(Zaphine& f) {
         f.vx = twice ? 17.5f : 30.0f;
         f.vy = 12.0f;
         f.ay = 2.0f;
-        Pay(f, 50);
+        f.PaySkill();
         f.PlayCharacterSE(kOwnSoundJump);
     }
     if (twice && f.SequenceBegins(4)) {
@@ -153,7 +145,7 @@ void RunRushEvent(Zaphine& f, const RushEvent& e) {
     if (e.sound >= 0)
         f.PlayCharacterSE(e.sound);
     if (e.pays)
-        f.ConsumeSpirit(kSkillCost, kSkillDelay);
+        f.ConsumeSpirit(Zaphine::kSkillCost, Zaphine::kSkillDelay);
     if (e.gauge > 0)
         f.AddCardGaugeScaled(e.gauge);
     if (e.effect811 >= 0)
@@ -252,7 +244,7 @@ void UpdateTurningDash(Zaphine& f) {
     if (s == 0 || s == 3 || s == 4) {
         if (f.FrameBegins(2)) {
             f.vx = turns ? 40.0f : -30.0f;
-            Pay(f, 50);
+            f.PaySkill();
             f.PlayCharacterSE(kOwnSoundJump);
             f.BurstOf810();
         }

@@ -15,13 +15,12 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/zaphine/zaphine.h"
+#include "fighters/zaphine/zaphine_effect_ids.h"
 
 namespace {
 
 constexpr int8_t kSpellPicture = 6;
 constexpr int16_t kPictureAfter = 2;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 constexpr int16_t kMultiHitFrames = 3;
 
 void Background(Zaphine& f) {
@@ -38,7 +37,7 @@ bool FirstTick(const Zaphine& f) {
     return f.sequenceIndex == 0 && f.frameIndex == 0 && f.frameTimer == 0 && f.sequenceElapsed == 0;
 }
 
-void Spawn(Zaphine& f, int16_t object, float dx, float dy, float p0, float p1, float p2) {
+void SpawnInFront(Zaphine& f, int16_t object, float dx, float dy, float p0, float p1, float p2) {
     f.SpawnObject(object, f.AheadX(dx), f.y + dy, f.direction, kLayerFront, p0, p1, p2);
 }
 
@@ -112,7 +111,7 @@ void UpdatePillarRise(Zaphine& f) {
         if (rain) {
             f.SpawnObject(853, f.x, f.GetFloorHeight(), f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
             f.SpawnObject(853, f.x, f.GetFloorHeight(), f.direction, kLayerFront, 0.0f, 0.0f, 4.0f);
-            Spawn(f, 853, 0.0f, 200.0f, 0.0f, 0.0f, 5.0f);
+            SpawnInFront(f, 853, 0.0f, 200.0f, 0.0f, 0.0f, 5.0f);
             f.PlayCharacterSE(51);
         }
     }
@@ -130,7 +129,7 @@ void UpdateSpears(Zaphine& f) {
     if (FirstTick(f)) {
         Declare(f, -14.0f, 190.0f);
         f.PlayCharacterSE(52);
-        Spawn(f, spear, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        SpawnInFront(f, spear, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     f.CheckGroundLost();
     Background(f);
@@ -140,10 +139,10 @@ void UpdateSpears(Zaphine& f) {
         return;
     if (three) {
         for (float form : {2.0f, 4.0f, 5.0f})
-            Spawn(f, spear, 100.0f, 160.0f, 0.0f, 100.0f, form);
+            SpawnInFront(f, spear, 100.0f, 160.0f, 0.0f, 100.0f, form);
     } else {
-        Spawn(f, spear, 100.0f, 160.0f, 0.0f, 60.0f, 2.0f);
-        Spawn(f, spear, 100.0f, 160.0f, 0.0f, 60.0f, 4.0f);
+        SpawnInFront(f, spear, 100.0f, 160.0f, 0.0f, 60.0f, 2.0f);
+        SpawnInFront(f, spear, 100.0f, 160.0f, 0.0f, 60.0f, 4.0f);
     }
     f.PlayCharacterSE(53);
 }
@@ -170,8 +169,8 @@ void UpdateSpin(Zaphine& f) {
         }
     }
     if (charging ? f.sequenceIndex == 1 : (f.sequenceIndex == 2 || f.sequenceIndex == 3))
-        Spawn(f, piece, charging ? 90.0f : 75.0f, charging ? 125.0f : 145.0f, 0.0f, 0.0f,
-              static_cast<float>(RandomInt(2)));
+        SpawnInFront(f, piece, charging ? 90.0f : 75.0f, charging ? 125.0f : 145.0f, 0.0f, 0.0f,
+                     static_cast<float>(RandomInt(2)));
     if (f.sequenceIndex > spinning && f.sequenceIndex < landing) {
         SlowNotBelow(f, 0.2f, 2.0f);
         if (FallInto(f, landing))
@@ -187,7 +186,7 @@ void UpdateSpin(Zaphine& f) {
         f.vy = 15.0f;
         f.PlayCharacterSE(charging ? 55 : 54);
         if (charging)
-            Spawn(f, piece, 90.0f, 125.0f, 0.0f, 0.0f, 2.0f);
+            SpawnInFront(f, piece, 90.0f, 125.0f, 0.0f, 0.0f, 2.0f);
     }
     if (!charging && f.SequenceBegins(5))
         f.SetAction(kActionFall);
@@ -215,7 +214,7 @@ void UpdateLeapAndDive(Zaphine& f) {
         f.vx = 50.0f;
         f.vy -= 25.0f;
         f.PlayCharacterSE(56);
-        Spawn(f, 856, 90.0f, 25.0f, 0.0f, 0.0f, 2.0f);
+        SpawnInFront(f, 856, 90.0f, 25.0f, 0.0f, 0.0f, 2.0f);
         return;
     }
     if (f.HopToWall())
@@ -223,7 +222,7 @@ void UpdateLeapAndDive(Zaphine& f) {
     if (f.FrameBegins(3, 3))
         Declare(f, -53.0f, 76.0f);
     if (f.sequenceIndex == 4) {
-        Spawn(f, 856, 90.0f, 125.0f, 0.0f, 0.0f, static_cast<float>(RandomInt(2)));
+        SpawnInFront(f, 856, 90.0f, 125.0f, 0.0f, 0.0f, static_cast<float>(RandomInt(2)));
         if (f.HasLanded()) {
             f.ResetRenderState();
             f.y = f.GetFloorHeight();
@@ -277,7 +276,7 @@ void UpdateContract(Zaphine& f) {
     if (f.FrameBegins(3))
         Declare(f, -5.0f, 112.0f);
     if (f.FrameBegins(4)) {
-        Spawn(f, 858, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        SpawnInFront(f, 858, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
         f.PlayCharacterSE(63);
     }
     if (f.frameIndex >= 4)
@@ -309,7 +308,7 @@ void UpdateChargeAndBurst(Zaphine& f) {
         return;
     f.ShakeCamera(3.0f);
     f.vx = 20.0f;
-    Spawn(f, 859, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    SpawnInFront(f, 859, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     f.PlayCharacterSE(65);
     for (int i = 0; i < 20; ++i) {
         const float a = static_cast<float>(RandomInt(10) + i * 18);

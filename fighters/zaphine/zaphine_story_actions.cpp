@@ -14,13 +14,12 @@
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
 #include "fighters/zaphine/zaphine.h"
+#include "fighters/zaphine/zaphine_effect_ids.h"
 
 namespace {
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 constexpr int16_t kStoryFall = 704;
-constexpr int16_t kLances = 900;
+constexpr int16_t kLanceChain = 900;
 constexpr int16_t kDivePiece = 901;
 constexpr int16_t kBarrageShot = 902;
 constexpr int16_t kHoverPiece = 903;
@@ -39,7 +38,7 @@ void Spawn(Zaphine& f, int16_t object, float dx, float dy, uint8_t layer, float 
     f.SpawnObject(object, f.AheadX(dx), f.y + dy, f.direction, layer, p0, p1, p2);
 }
 
-void Land(Zaphine& f) {
+void StopOnFloor(Zaphine& f) {
     f.ClearMotion();
     f.y = f.GetFloorHeight();
 }
@@ -76,9 +75,10 @@ void ThrowLanceVolley(Zaphine& f) {
     if (thrown >= row.volleys)
         return;
     const float atX = f.AheadX(20.0f), atY = f.y + 100.0f;
-    f.SpawnObject(kLances, atX, atY, f.direction, kLayerFront, thrown * row.spread + aim + row.offset, 0.0f, 1.0f, 0.0f);
+    f.SpawnObject(kLanceChain, atX, atY, f.direction, kLayerFront, thrown * row.spread + aim + row.offset, 0.0f, 1.0f,
+                  0.0f);
     if (thrown == 0.0f)
-        f.SpawnObject(kLances, atX, atY, f.direction, kLayerFront, row.baseAtAim ? aim : 0.0f, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kLanceChain, atX, atY, f.direction, kLayerFront, row.baseAtAim ? aim : 0.0f, 0.0f, 0.0f, 0.0f);
     f.PlayCharacterSE(16);
     thrown += 1.0f;
 }
@@ -180,7 +180,7 @@ void UpdateMarkedDive(Zaphine& f) {
         f.vx = std::min(f.vx + 0.1f, 0.0f);
         f.vy -= f.ay;
         if (f.HasLanded()) {
-            Land(f);
+            StopOnFloor(f);
             f.SetSequence(6);
             return;
         }
@@ -196,7 +196,7 @@ void UpdateMarkedDive(Zaphine& f) {
 
 // 721 runs after its step: the leap back to the wall (1, 2), the cling (3), the rush along the
 // stage (4), the bounce off the far wall (5, 6) and the landing (7).
-void UpdateRush(Zaphine& f) {
+void UpdateStoryRush(Zaphine& f) {
     const int16_t seq = f.sequenceIndex;
     if (seq == 7 && f.CheckGroundLost())
         return;
@@ -229,7 +229,7 @@ void UpdateRush(Zaphine& f) {
             return;
         }
         if (f.HasLanded()) {
-            Land(f);
+            StopOnFloor(f);
             f.SetSequence(7);
             return;
         }
@@ -256,7 +256,7 @@ void UpdateRush(Zaphine& f) {
     if (f.sequenceIndex == 5 || f.sequenceIndex == 6) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
-            Land(f);
+            StopOnFloor(f);
             f.SetSequence(7);
         } else {
             f.vx = std::min(f.vx + 0.1f, 0.0f);
@@ -382,7 +382,7 @@ void FallToLanding(Zaphine& f) {
     f.vy -= f.ay;
     if (f.HasLanded()) {
         f.SetSequence(4);
-        Land(f);
+        StopOnFloor(f);
     }
 }
 
@@ -500,7 +500,7 @@ void UpdateDropIn(Zaphine& f) {
         if (f.HasLanded()) {
             f.PlaySE(30);
             f.SetSequence(1);
-            Land(f);
+            StopOnFloor(f);
             return;
         }
     }
@@ -543,7 +543,7 @@ void Zaphine::UpdateStoryAction() {
             UpdateMarkedDive(*this);
             return;
         case 721:
-            UpdateRush(*this);
+            UpdateStoryRush(*this);
             return;
         case 730:
         case 731:

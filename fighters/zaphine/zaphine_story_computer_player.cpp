@@ -17,7 +17,7 @@ namespace {
 constexpr int16_t kHop = 701;
 constexpr int16_t kLances = 710;
 constexpr int16_t kMarkedDive = 720;
-constexpr int16_t kRush = 721;
+constexpr int16_t kStoryRush = 721;
 constexpr int16_t kHighBarrage = 730;
 constexpr int16_t kLowBarrage = 731;
 constexpr int16_t kRiseToMiddle = 740;
@@ -73,7 +73,7 @@ void RunGroup(Zaphine& f, int group) {
                 Hop(f);
                 state = 3;
             } else if (state == 3 && idle) {
-                Attack(f, kRush);
+                Attack(f, kStoryRush);
                 state = 1;
             }
             return;

@@ -1,12 +1,11 @@
 #include "fighter/action_family_table.h"
 #include "fighters/zaphine/zaphine.h"
+#include "fighters/zaphine/zaphine_object.h"
 
 namespace {
 
 constexpr int16_t kSpinPivotX = 0;
 constexpr int16_t kSpinPivotY = 76;
-constexpr int16_t kGuardFlash = 998;
-constexpr CharacterEx::GuardFlashPoints kZaphineGuardFlash = {{35.0f, 55.0f, 85.0f}, {95.0f, 55.0f, 90.0f}};
 constexpr float kDrainFactor = 0.75f;
 constexpr float kDrainDefence = 1.2f;
 
@@ -48,7 +47,7 @@ void Zaphine::Update() {
     downOffset[0] = kSpinPivotX;
     downOffset[1] = kSpinPivotY;
     // 2.
-    ShowGuardEffectOnce(kGuardFlash, kZaphineGuardFlash);
+    ShowGuardEffectOnce(ZaphineObject::kGuardFlash, ZaphineObject::kGuardFlashPoints);
     // 3.
     RunDrainState(*this);
     // 4. Hit-stop and the opponent's freeze stop everything below.

@@ -23,6 +23,9 @@ using ai_test::NotBelow;
 using ai_test::SeedFor;
 using ai_test::Want;
 
+// The frame of a computer player that writes nothing.
+constexpr const char* kNothing = "+0 +0 | 0 0 0 0 0 0 | 0 0";
+
 struct VantorComputerPlayerFixture : ai_test::ComputerPlayerArena<Vantor> {
     int16_t& Memory(Vantor::ComputerCounter counter) { return self.fighterCounters[counter]; }
 

@@ -8,7 +8,6 @@ namespace {
 
 using ComputerVantorNeutral = VantorComputerPlayerFixture;
 
-constexpr const char* kNothing = "+0 +0 | 0 0 0 0 0 0 | 0 0";
 constexpr const char* kDashIn = "+1 +0 | 0 0 0 0 0 0 | 1 0";  // the dash-in's first frame, standing
 
 // A draw of RandomInt(1000) at most k.

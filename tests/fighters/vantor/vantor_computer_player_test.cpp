@@ -26,8 +26,6 @@ struct FollowUpCase {
     int8_t risingLevel = 0;      // skillLevels[7]
 };
 
-constexpr const char* kNothing = "+0 +0 | 0 0 0 0 0 0 | 0 0";
-
 const FollowUpCase kFollowUps[] = {
     {"300 that has not touched plays with roll 0: nothing", 300, 0, 0, 1000, kNothing},
     {"300 r 10: A neutral", 300, 10, 1, 0, "+0 +0 | 2 0 0 0 0 0 | 0 0"},

@@ -9,11 +9,10 @@
 #include "battle/camera.h"
 #include "battle/environment.h"
 #include "fighters/vantor/vantor_movement_fixture.h"
+#include "fighters/vantor/vantor_test_ids.h"
 
 namespace vantor_test {
 namespace {
-
-constexpr int16_t kFollower = 951;
 
 // The followers alive in Vantor's pool.
 int LiveFollowers(Vantor& f) {

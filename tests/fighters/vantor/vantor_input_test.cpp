@@ -15,7 +15,7 @@ constexpr uint32_t kForce = 0x200000;  // the frame may be cancelled into moveme
 // Motion commands, from the facing side.
 constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k623B = 0x200, k623C = 0x400, k421B = 0x2000, k421C = 0x4000;
 
-enum AttackButton { kNoButton = -1, kA = 0, kB = 1, kC = 2 };
+enum AttackButton { kNoButton = -1, kButtonA = 0, kButtonB = 1, kButtonC = 2 };
 
 // What the fighter finds when the move starter runs, as seen facing right (the stick's x and the
 // dash command are mirrored for the left facing).
@@ -98,14 +98,14 @@ constexpr std::array<int8_t, 12> Learned(std::initializer_list<int> indices) {
 
 TEST_F(MoveStarterFixture, FramesGateMovementAndAttacksAndMovementComesFirst) {
     const Case cases[] = {
-        {"a frame that takes no input", {.flags = 0, .button = kA}, 0},
-        {"a frame that takes attacks", {.button = kA}, 300},
-        {"a dash before the attack", {.button = kA, .dashTapped = true}, 200},
+        {"a frame that takes no input", {.flags = 0, .button = kButtonA}, 0},
+        {"a frame that takes attacks", {.button = kButtonA}, 300},
+        {"a dash before the attack", {.button = kButtonA, .dashTapped = true}, 200},
         {"a forced frame cancels into a high jump",
-         {.running = 300, .cancelLevel = 90, .flags = kForce, .stickY = -1, .button = kA},
+         {.running = 300, .cancelLevel = 90, .flags = kForce, .stickY = -1, .button = kButtonA},
          208},
-        {"a forced frame alone starts no attack", {.flags = kForce, .button = kA}, 0},
-        {"the fighter's own time stop", {.button = kA, .timeStop = 50}, 0},
+        {"a forced frame alone starts no attack", {.flags = kForce, .button = kButtonA}, 0},
+        {"the fighter's own time stop", {.button = kButtonA, .timeStop = 50}, 0},
         {"a story command", {.air = true, .running = 9, .commands = 710}, 710},
         {"a story command needs a frame that takes input", {.air = true, .running = 9, .flags = 0, .commands = 710}, 9},
     };
@@ -114,53 +114,55 @@ TEST_F(MoveStarterFixture, FramesGateMovementAndAttacksAndMovementComesFirst) {
 
 TEST_F(MoveStarterFixture, GroundNormalsFollowTheRowsOfEachButton) {
     const Case cases[] = {
-        {"A from a dash", {.running = 200, .stickX = 1, .button = kA}, 305},
-        {"A down-forward from a dash", {.running = 200, .stickX = 1, .stickY = 1, .button = kA}, 304},
-        {"A down", {.stickY = 1, .button = kA}, 303},
-        {"A forward", {.stickX = 1, .button = kA}, 302},
-        {"A back", {.stickX = -1, .button = kA}, 330},
-        {"A up-back", {.stickX = -1, .stickY = -1, .button = kA}, 300},
-        {"A far away", {.button = kA, .far = true}, 301},
-        {"A close", {.button = kA}, 300},
+        {"A from a dash", {.running = 200, .stickX = 1, .button = kButtonA}, 305},
+        {"A down-forward from a dash", {.running = 200, .stickX = 1, .stickY = 1, .button = kButtonA}, 304},
+        {"A down", {.stickY = 1, .button = kButtonA}, 303},
+        {"A forward", {.stickX = 1, .button = kButtonA}, 302},
+        {"A back", {.stickX = -1, .button = kButtonA}, 330},
+        {"A up-back", {.stickX = -1, .stickY = -1, .button = kButtonA}, 300},
+        {"A far away", {.button = kButtonA, .far = true}, 301},
+        {"A close", {.button = kButtonA}, 300},
         {"A after 300 touched, whatever the level",
-         {.running = 300, .cancelLevel = 90, .hitResult = 1, .button = kA},
+         {.running = 300, .cancelLevel = 90, .hitResult = 1, .button = kButtonA},
          320},
-        {"A after 320 touched", {.running = 320, .cancelLevel = 90, .hitResult = 7, .button = kA}, 321},
-        {"A after 321 touched", {.running = 321, .cancelLevel = 90, .hitResult = 1, .button = kA}, 322},
-        {"A after a missed 300", {.running = 300, .cancelLevel = 90, .hitResult = 0, .button = kA}, 300},
-        {"A after a clash", {.running = 300, .hitResult = 3, .button = kA}, 300},
+        {"A after 320 touched", {.running = 320, .cancelLevel = 90, .hitResult = 7, .button = kButtonA}, 321},
+        {"A after 321 touched", {.running = 321, .cancelLevel = 90, .hitResult = 1, .button = kButtonA}, 322},
+        {"A after a missed 300", {.running = 300, .cancelLevel = 90, .hitResult = 0, .button = kButtonA}, 300},
+        {"A after a clash", {.running = 300, .hitResult = 3, .button = kButtonA}, 300},
         {"A back again from a touching 330",
-         {.running = 330, .cancelLevel = 90, .hitResult = 1, .stickX = -1, .button = kA},
+         {.running = 330, .cancelLevel = 90, .hitResult = 1, .stickX = -1, .button = kButtonA},
          330},
-        {"A above the level", {.cancelLevel = 90, .button = kA}, 0},
-        {"B", {.button = kB}, 400},
-        {"B forward", {.stickX = 1, .button = kB}, 401},
-        {"B down-forward", {.stickX = 1, .stickY = 1, .button = kB}, 402},
-        {"B without an orb", {.spirit = 199, .button = kB}, 0},
-        {"B from a dash needs no spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kB}, 408},
-        {"C", {.button = kC}, 410},
-        {"C forward", {.stickX = 1, .button = kC}, 410},
-        {"C down", {.stickY = 1, .button = kC}, 412},
-        {"C from a dash", {.running = 200, .spirit = 0, .stickX = 1, .button = kC}, 418},
-        {"C without an orb", {.spirit = 0, .button = kC}, 0},
+        {"A above the level", {.cancelLevel = 90, .button = kButtonA}, 0},
+        {"B", {.button = kButtonB}, 400},
+        {"B forward", {.stickX = 1, .button = kButtonB}, 401},
+        {"B down-forward", {.stickX = 1, .stickY = 1, .button = kButtonB}, 402},
+        {"B without an orb", {.spirit = 199, .button = kButtonB}, 0},
+        {"B from a dash needs no spirit", {.running = 200, .spirit = 0, .stickX = 1, .button = kButtonB}, 408},
+        {"C", {.button = kButtonC}, 410},
+        {"C forward", {.stickX = 1, .button = kButtonC}, 410},
+        {"C down", {.stickY = 1, .button = kButtonC}, 412},
+        {"C from a dash", {.running = 200, .spirit = 0, .stickX = 1, .button = kButtonC}, 418},
+        {"C without an orb", {.spirit = 0, .button = kButtonC}, 0},
     };
     Check(std::begin(cases), std::end(cases));
 }
 
 TEST_F(MoveStarterFixture, AirNormalsNeedContactAndFollowTheStick) {
     const Case cases[] = {
-        {"A up", {.air = true, .running = 9, .stickY = -1, .button = kA}, 309},
-        {"A up-forward", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kA}, 306},
-        {"A down", {.air = true, .running = 9, .stickY = 1, .button = kA}, 308},
-        {"A forward", {.air = true, .running = 9, .stickX = 1, .button = kA}, 307},
-        {"A", {.air = true, .running = 9, .button = kA}, 306},
-        {"A from a missed air attack", {.air = true, .running = 306, .button = kA}, 306},
-        {"A from a touching air attack", {.air = true, .running = 306, .hitResult = 1, .stickY = 1, .button = kA}, 308},
-        {"B", {.air = true, .running = 9, .button = kB}, 404},
-        {"B down", {.air = true, .running = 9, .stickY = 1, .button = kB}, 406},
-        {"C", {.air = true, .running = 9, .button = kC}, 414},
-        {"C down", {.air = true, .running = 9, .stickY = 1, .button = kC}, 416},
-        {"C without an orb", {.air = true, .running = 9, .spirit = 100, .button = kC}, 9},
+        {"A up", {.air = true, .running = 9, .stickY = -1, .button = kButtonA}, 309},
+        {"A up-forward", {.air = true, .running = 9, .stickX = 1, .stickY = -1, .button = kButtonA}, 306},
+        {"A down", {.air = true, .running = 9, .stickY = 1, .button = kButtonA}, 308},
+        {"A forward", {.air = true, .running = 9, .stickX = 1, .button = kButtonA}, 307},
+        {"A", {.air = true, .running = 9, .button = kButtonA}, 306},
+        {"A from a missed air attack", {.air = true, .running = 306, .button = kButtonA}, 306},
+        {"A from a touching air attack",
+         {.air = true, .running = 306, .hitResult = 1, .stickY = 1, .button = kButtonA},
+         308},
+        {"B", {.air = true, .running = 9, .button = kButtonB}, 404},
+        {"B down", {.air = true, .running = 9, .stickY = 1, .button = kButtonB}, 406},
+        {"C", {.air = true, .running = 9, .button = kButtonC}, 414},
+        {"C down", {.air = true, .running = 9, .stickY = 1, .button = kButtonC}, 416},
+        {"C without an orb", {.air = true, .running = 9, .spirit = 100, .button = kButtonC}, 9},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -187,7 +189,7 @@ TEST_F(MoveStarterFixture, MotionSkillsTakeTheLearnedVariantOfTheirSlot) {
         {"a touching attack", {.running = 300, .cancelLevel = 40, .hitResult = 1, .commands = k236B}, 500},
         {"above the skill's level", {.cancelLevel = 90, .commands = k236B}, 0},
         {"under a seal", {.commands = k236B, .seal = 30}, 0},
-        {"under a seal the normals still start", {.button = kA, .commands = k236B, .seal = 30}, 300},
+        {"under a seal the normals still start", {.button = kButtonA, .commands = k236B, .seal = 30}, 300},
         {"air 236B", {.air = true, .running = 9, .commands = k236B}, 502},
         {"air 236C", {.air = true, .running = 9, .commands = k236C}, 503},
         {"air 236B with card 108", {.air = true, .running = 9, .commands = k236B, .levels = Learned({8})}, 512},
@@ -242,27 +244,27 @@ TEST_F(MoveStarterFixture, AButtonCountsOnItsSecondFrameOnAShortReleaseOrFromThe
         Place(false);
         Give(0, kActionLevel, 0, kAttack);
         vantor->SetAction(0);
-        vantor->buttons[kA] = c.held;
-        vantor->releasedButtons[kA] = c.released;
-        vantor->bufferedInput[2 + kA] = c.buffered;
+        vantor->buttons[kButtonA] = c.held;
+        vantor->releasedButtons[kButtonA] = c.released;
+        vantor->bufferedInput[2 + kButtonA] = c.buffered;
         vantor->HandleInput();
         EXPECT_EQ(vantor->action, c.starts ? 300 : 0) << c.what;
         if (c.starts) {
-            EXPECT_EQ(vantor->bufferedInput[2 + kA], 0) << c.what << ": the buffer is used up";
+            EXPECT_EQ(vantor->bufferedInput[2 + kButtonA], 0) << c.what << ": the buffer is used up";
         }
     }
 }
 
 TEST_F(MoveStarterFixture, AButtonWhoseRowsAllFailHandsOverToTheNext) {
     Give(410, 95);
-    const Situation both{.cancelLevel = 90, .button = kA};
+    const Situation both{.cancelLevel = 90, .button = kButtonA};
     Run(both, 1);
     EXPECT_EQ(vantor->action, 0);
     Place(false);
     Give(0, kActionLevel, 90, kAttack);
     vantor->SetAction(0);
-    vantor->buttons[kA] = 2;
-    vantor->buttons[kC] = 2;
+    vantor->buttons[kButtonA] = 2;
+    vantor->buttons[kButtonC] = 2;
     vantor->HandleInput();
     EXPECT_EQ(vantor->action, 410);
 }
@@ -275,7 +277,7 @@ TEST_F(MoveStarterFixture, TheCardCycleButtonTurnsTheHandOutsideSpellCards) {
         vantor->hand = {HandCard{200, 1, {}}, HandCard{201, 1, {}}};
         vantor->cardsInHand = 2;
         vantor->buttons[4] = 1;
-        vantor->buttons[kA] = 2;
+        vantor->buttons[kButtonA] = 2;
         vantor->HandleInput();
         const bool cycles = running <= 599;
         EXPECT_EQ(vantor->hand.front().id, cycles ? 201 : 200) << running;

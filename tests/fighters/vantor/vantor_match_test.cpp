@@ -20,6 +20,7 @@
 #include "battle/hud/info_manager_base.h"
 #include "battle/weather/weather_manager.h"
 #include "platform/os/rounding.h"
+#include "support/fighter_arena.h"
 #include "support/scoped_save_folder.h"
 #include "support/state_hash.h"
 #include "vantor_fixture.h"
@@ -29,7 +30,10 @@ namespace {
 
 using namespace input_bits;
 
-const InputWord kA = Button(1), kB = Button(2), kC = Button(3), kD = Button(4);
+using test_support::pad::kA;
+using test_support::pad::kB;
+using test_support::pad::kC;
+const InputWord kD = Button(4);
 
 // Player 1 walks in, jumps, presses every attack button on the floor and in the air, dashes and
 // crouches; player 2 walks, guards by holding back, jumps and attacks.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_types.h"
+#include "support/fighter_arena.h"
 #include "vantor_normals_fixture.h"
 
 namespace vantor_test {
@@ -8,7 +9,7 @@ namespace {
 
 using MeleeNormals = NormalsFixture;
 
-const InputWord kA = input_bits::Button(1);
+using test_support::pad::kA;
 
 TEST_F(MeleeNormals, EachOneHitsAStandingDummyForTheDamageOfItsFrame) {
     const struct {

@@ -14,7 +14,7 @@ namespace {
 
 using VantorObjects = VantorObjectFixture;
 
-struct StartCase {
+struct ObjectStartCase {
     const char* what;
     int16_t action;
     std::vector<float> params;
@@ -27,7 +27,7 @@ struct StartCase {
 };
 
 TEST_F(VantorObjects, StartValuesFollowTheTable) {
-    const StartCase cases[] = {
+    const ObjectStartCase cases[] = {
         {"800 flies", 800, {30, 15, 0}, 0, 1, 1.0f, 30, -1},
         {"800 as a burst", 800, {-30, 0, 2}, 2, 1, 1.0f, -30, -1},
         {"801 grows from nothing", 801, {20, 10, 0, 0}, 0, 3, 0.0f, 20, -1},
@@ -212,7 +212,7 @@ TEST_F(VantorObjects, StartValuesFollowTheTable) {
          -1,
          [](const VantorObject& o) { EXPECT_EQ(o.hitResult, 0); }},
     };
-    for (const StartCase& c : cases) {
+    for (const ObjectStartCase& c : cases) {
         SCOPED_TRACE(c.what);
         const VantorObject* o = Spawn(c.action, c.params);
         ASSERT_NE(o, nullptr);

@@ -8,11 +8,11 @@
 #include "battle/environment.h"
 #include "fighter/shared_object_conventions.h"
 #include "vantor_object_fixture.h"
+#include "vantor_test_ids.h"
 
 namespace vantor_test {
 namespace {
 
-constexpr int16_t kFollower = 951;
 constexpr int16_t kGuardEffect = 998;
 constexpr int16_t kScenarioObject = 999;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_types.h"
+#include "support/fighter_arena.h"
 #include "vantor_normals_fixture.h"
 
 namespace vantor_test {
@@ -8,8 +9,8 @@ namespace {
 
 using ShotNormals = NormalsFixture;
 
-const InputWord kB = input_bits::Button(2);
-const InputWord kC = input_bits::Button(3);
+using test_support::pad::kB;
+using test_support::pad::kC;
 
 constexpr float kDistance = 300.0f;
 

@@ -7,18 +7,19 @@
 #include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighter/character_object_manager.h"
+#include "support/fighter_arena.h"
 #include "support/hit_arena.h"
 #include "vantor_fixture.h"
+#include "vantor_test_ids.h"
 
 namespace vantor_test {
 namespace {
 
-const InputWord kB = input_bits::Button(2);
-const InputWord kC = input_bits::Button(3);
+using test_support::pad::kB;
+using test_support::pad::kC;
 
 // The pattern's wind-up (sequence 0) lasts this many frames.
 constexpr int kWindUp = 8;
-constexpr float kHeight = 200.0f;
 
 struct FiredOrb {
     int16_t action;

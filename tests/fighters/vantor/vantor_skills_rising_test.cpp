@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/fighter_arena.h"
 #include "vantor_skill_fixture.h"
 
 namespace vantor_test {
@@ -13,8 +14,8 @@ namespace {
 using input_bits::Down;
 using input_bits::Right;
 
-const InputWord kB = input_bits::Button(2);
-const InputWord kC = input_bits::Button(3);
+using test_support::pad::kB;
+using test_support::pad::kC;
 
 struct RisingSkills : VantorSkillFixture {
     RisingSkills() {

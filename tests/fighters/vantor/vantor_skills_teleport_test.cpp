@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fighter/shared_object_conventions.h"
+#include "support/fighter_arena.h"
 #include "vantor_skill_fixture.h"
 
 namespace vantor_test {
@@ -14,8 +15,8 @@ using input_bits::Down;
 using input_bits::Left;
 using input_bits::Right;
 
-const InputWord kB = input_bits::Button(2);
-const InputWord kC = input_bits::Button(3);
+using test_support::pad::kB;
+using test_support::pad::kC;
 constexpr float kOpponentX = 1100.0f;  // the fixture's opponentX
 
 struct TeleportSkills : VantorSkillFixture {

@@ -9,6 +9,7 @@
 #include "engine/util/random.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/shared_object_conventions.h"
+#include "support/fighter_arena.h"
 #include "support/hit_arena.h"
 #include "vantor_fixture.h"
 
@@ -16,7 +17,7 @@ namespace vantor_test {
 namespace {
 
 constexpr float kStartX = 400.0f;
-const InputWord kCardButton = input_bits::Button(6);
+using test_support::pad::kCard;
 
 // Where the card's animation stood at the end of the fighter's update of a frame (after its step).
 struct Moment {
@@ -135,7 +136,7 @@ struct SpellCards : VantorFixture {
     // The head card played with the card button in the next frame; the action it started.
     int16_t PlayFromHand() {
         std::vector<InputWord> script(harness.FramesRun(), 0);
-        script.push_back(kCardButton);
+        script.push_back(kCard);
         harness.SetInputScript(0, script);
         Step();
         return card->action;
@@ -258,7 +259,7 @@ struct SpellCards : VantorFixture {
 
 // ---- Every card: started, declared once, paid once, ended ----
 
-struct CardCase {
+struct SpellCardCase {
     int16_t card;    // the head card; 0: started directly, as the actions that follow others
     int16_t action;
     bool cardFirst;  // the card leaves the hand before the declaration's freeze and sound
@@ -270,7 +271,7 @@ struct CardCase {
 };
 
 // clang-format off
-const CardCase kCards[] = {
+const SpellCardCase kCards[] = {
     {200, 600, false, 40,  true,  -2.0f, 120.0f, 30},
     {201, 601, false, 40,  true,  -2.0f, 120.0f, 60},
     {0,   602, false, 40,  true,  -2.0f, 120.0f, 2},
@@ -288,7 +289,7 @@ const CardCase kCards[] = {
 // clang-format on
 
 TEST_F(SpellCards, EachCardDeclaresAndPaysOnceAndEndsStanding) {
-    for (const CardCase& c : kCards) {
+    for (const SpellCardCase& c : kCards) {
         SCOPED_TRACE(testing::Message() << "action " << c.action);
         const int16_t head = c.card != 0 ? c.card : int16_t{212};
         Place(head);
@@ -790,7 +791,7 @@ TEST_F(SpellCardsInAMatch, EveryCardOfTheHandPlaysThroughAndIsPaid) {
         player.cardsInHand = 2;
         player.usedCards.clear();
         std::vector<InputWord> script(harness.FramesRun(), 0);
-        script.push_back(kCardButton);
+        script.push_back(kCard);
         harness.SetInputScript(0, script);
         bool started = false, froze = false;
         for (int i = 0; i < 700 && !(started && player.action != action); ++i) {
@@ -830,7 +831,7 @@ TEST_F(SpellCardsInAMatch, EachGroundCardHurtsTheOpponentWithinItsReach) {
         if (c.card == 0)
             player.SetAction(c.action);
         const Outcome outcome =
-            RunUntilOpponentHurt(c.card != 0 ? Script({{kCardButton, 1}}) : std::vector<InputWord>{}, c.action, 500);
+            RunUntilOpponentHurt(c.card != 0 ? Script({{kCard, 1}}) : std::vector<InputWord>{}, c.action, 500);
         EXPECT_TRUE(outcome.started);
         EXPECT_TRUE(outcome.hurt);
         // The card played out, nothing of it left, both back on their feet for the next card.

@@ -8,18 +8,20 @@
 
 #include "engine/util/math.h"
 #include "fighter/character_object_manager.h"
+#include "support/fighter_arena.h"
 #include "support/hit_arena.h"
 #include "vantor_fixture.h"
+#include "vantor_test_ids.h"
 
 namespace vantor_test {
 namespace {
 
-constexpr InputWord kCardButton = input_bits::Button(6);
+using test_support::pad::kCard;
+
 constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 
 // An object the fighter itself spawned, as its action gave it.
-struct Spawn {
+struct CardSpawn {
     int16_t action;
     float p[4];
     float dx;  // from the fighter at that moment, in its facing direction
@@ -39,7 +41,8 @@ public:
                                         float y, int8_t direction, uint8_t layer, const float* values,
                                         int32_t count) override {
         if (depth_ == 0 && parent == nullptr) {
-            Spawn s{action, {}, (x - fighter_.x) * static_cast<float>(fighter_.direction), y - fighter_.y, layer, frame_};
+            CardSpawn s{action, {}, (x - fighter_.x) * static_cast<float>(fighter_.direction), y - fighter_.y, layer,
+                        frame_};
             for (int32_t i = 0; i < std::min(count, 4); ++i)
                 s.p[i] = values[i];
             spawns.push_back(s);
@@ -60,7 +63,7 @@ public:
     size_t ObjectCount() const override { return pool_->ObjectCount(); }
     RibbonTrailPtr TakeTrail() override { return pool_->TakeTrail(); }
 
-    std::vector<Spawn> spawns;
+    std::vector<CardSpawn> spawns;
 
 private:
     void Nested(const std::function<void()>& run) {
@@ -106,7 +109,7 @@ struct WindowAirCards : VantorFixture {
         vantor->hand = {HandCard{card, 1, {}}, HandCard{0, 1, {}}};
         vantor->cardsInHand = 2;
         std::vector<InputWord> script(harness.FramesRun(), 0);
-        script.push_back(kCardButton);
+        script.push_back(kCard);
         harness.SetInputScript(0, script);
         Step();
     }
@@ -132,9 +135,9 @@ struct WindowAirCards : VantorFixture {
         return frames;
     }
 
-    std::vector<Spawn> Of(int16_t action) const {
-        std::vector<Spawn> out;
-        for (const Spawn& s : pool->spawns)
+    std::vector<CardSpawn> Of(int16_t action) const {
+        std::vector<CardSpawn> out;
+        for (const CardSpawn& s : pool->spawns)
             if (s.action == action)
                 out.push_back(s);
         return out;
@@ -177,7 +180,7 @@ struct WindowAirCards : VantorFixture {
     int16_t freeze = 0;
 };
 
-void ExpectSpawn(const Spawn& s, int16_t action, std::initializer_list<float> p, float dx, float dy) {
+void ExpectSpawn(const CardSpawn& s, int16_t action, std::initializer_list<float> p, float dx, float dy) {
     EXPECT_EQ(s.action, action);
     int i = 0;
     for (float value : p)
@@ -201,7 +204,7 @@ TEST_F(WindowAirCards, Card219ArmsTheWindowWithSevenOrbsOnceForOneCard) {
     EXPECT_FLOAT_EQ(declared[0].y, 120.0f);
     EXPECT_EQ(freeze, 40);
 
-    const std::vector<Spawn> orbs = Of(869);
+    const std::vector<CardSpawn> orbs = Of(869);
     ASSERT_EQ(orbs.size(), 7u);
     ASSERT_EQ(pool->spawns.size(), 7u);
     // Round the ring; the orbs on its far half start behind the fighter.
@@ -272,8 +275,8 @@ TEST_F(WindowAirCards, SevenHitsInTheWindowStartTheFinisherWhichClosesItAndSpend
 
     // Three kinds of orbs: the rotating bursts every other frame (seven each), one every 8 frames
     // and one every 10 frames, all for the first 181 frames of sequence 1.
-    std::vector<Spawn> bursts, steady, scattered;
-    for (const Spawn& s : pool->spawns) {
+    std::vector<CardSpawn> bursts, steady, scattered;
+    for (const CardSpawn& s : pool->spawns) {
         ASSERT_EQ(s.action, 869);
         (s.p[2] == 3.0f ? bursts : s.p[2] == 4.0f ? steady : scattered).push_back(s);
     }
@@ -294,7 +297,7 @@ TEST_F(WindowAirCards, SevenHitsInTheWindowStartTheFinisherWhichClosesItAndSpend
             ExpectSpawn(bursts[7 * b + i], 869, {a, 30.0f, 3.0f}, CosDeg(-a) * 80.0f, 100.0f + SinDeg(-a) * 80.0f);
         }
     ExpectSpawn(steady[0], 869, {0.0f, 0.0f, 4.0f}, 0.0f, 100.0f);
-    for (const Spawn& s : scattered) {
+    for (const CardSpawn& s : scattered) {
         ExpectSpawn(s, 869, {s.p[0], 0.0f, 5.0f}, 0.0f, 100.0f);
         EXPECT_TRUE(s.p[0] >= 0.0f && s.p[0] < 360.0f && std::floor(s.p[0]) == s.p[0]) << s.p[0];
     }
@@ -315,7 +318,7 @@ TEST_F(WindowAirCards, TheWindowsOrbsCircleWhileItIsOpenAndGoWhenItCloses) {
 TEST_F(WindowAirCards, TheWindowRunsOutAfter900FramesWithoutTheFinisher) {
     Place(619, 0.0f);
     RunWhile(619, 200);
-    const std::vector<Spawn> orbs = Of(869);
+    const std::vector<CardSpawn> orbs = Of(869);
     ASSERT_EQ(orbs.size(), 7u);
     for (int hit = 0; hit < 6; ++hit)
         Hit();
@@ -338,13 +341,13 @@ struct AirCase {
     int16_t action;
     float declarationDx, declarationDy;
     // The volleys: each the objects it spawns, in order; and the frames between two volleys.
-    std::function<std::vector<Spawn>(int)> volley;
+    std::function<std::vector<CardSpawn>(int)> volley;
     size_t volleys;
     int interval;
     float dropGravity;  // once sequence 1 is over
 };
 
-Spawn Expected(int16_t action, float p0, float p1, float p2, float dx, float dy) {
+CardSpawn ExpectedSpawn(int16_t action, float p0, float p1, float p2, float dx, float dy) {
     return {action, {p0, p1, p2, 0.0f}, dx, dy, kFront, 0};
 }
 
@@ -354,31 +357,32 @@ TEST_F(WindowAirCards, EachAirCardPaysDeclaresFiresAndLands) {
          [](int c) {
              const float a = 30.0f * static_cast<float>(c);
              const float colour = static_cast<float>(c % 3) + 3.0f;
-             return std::vector<Spawn>{Expected(850, a - 225.0f, 15.0f, colour, 18.0f, 120.0f),
-                                       Expected(850, 225.0f - a, 15.0f, colour, 18.0f, 120.0f)};
+             return std::vector<CardSpawn>{ExpectedSpawn(850, a - 225.0f, 15.0f, colour, 18.0f, 120.0f),
+                                           ExpectedSpawn(850, 225.0f - a, 15.0f, colour, 18.0f, 120.0f)};
          },
          5, 5, 0.25f},
         {"651 from card 201", 201, 651, -2.0f, 120.0f,
          [](int c) {
              const float colour = static_cast<float>(c % 3);
-             return std::vector<Spawn>{Expected(853, static_cast<float>(c) * -45.0f, 0.0f, colour, 18.0f, 120.0f),
-                                       Expected(890, 0.0f, 0.0f, colour, 18.0f, 120.0f)};
+             return std::vector<CardSpawn>{
+                 ExpectedSpawn(853, static_cast<float>(c) * -45.0f, 0.0f, colour, 18.0f, 120.0f),
+                 ExpectedSpawn(890, 0.0f, 0.0f, colour, 18.0f, 120.0f)};
          },
          10, 5, 0.25f},
         {"657 from card 207", 207, 657, -2.0f, 120.0f,
          [](int v) {
-             std::vector<Spawn> four;
+             std::vector<CardSpawn> four;
              for (int i = 0; i < 4; ++i)
-                 four.push_back(Expected(857, 25.0f * static_cast<float>(v) + 90.0f * static_cast<float>(i),
-                                         15.0f * static_cast<float>(v) + 10.0f, 0.0f, 18.0f, 120.0f));
+                 four.push_back(ExpectedSpawn(857, 25.0f * static_cast<float>(v) + 90.0f * static_cast<float>(i),
+                                              15.0f * static_cast<float>(v) + 10.0f, 0.0f, 18.0f, 120.0f));
              return four;
          },
          15, 5, 0.5f},
         {"658 from card 208", 208, 658, 24.0f, 144.0f,
          [](int k) {
-             return std::vector<Spawn>{
-                 Expected(858, 10.0f * static_cast<float>(k) - 80.0f, 0.0f, 0.0f, 78.0f, 120.0f),
-                 Expected(858, 0.0f, 0.0f, 2.0f, 78.0f, 120.0f)};
+             return std::vector<CardSpawn>{
+                 ExpectedSpawn(858, 10.0f * static_cast<float>(k) - 80.0f, 0.0f, 0.0f, 78.0f, 120.0f),
+                 ExpectedSpawn(858, 0.0f, 0.0f, 2.0f, 78.0f, 120.0f)};
          },
          3, 6, 0.3f},
     };
@@ -410,11 +414,11 @@ TEST_F(WindowAirCards, EachAirCardPaysDeclaresFiresAndLands) {
         const size_t perVolley = c.volley(0).size();
         ASSERT_EQ(pool->spawns.size(), c.volleys * perVolley);
         for (size_t v = 0; v < c.volleys; ++v) {
-            const std::vector<Spawn> expected = c.volley(static_cast<int>(v));
+            const std::vector<CardSpawn> expected = c.volley(static_cast<int>(v));
             for (size_t i = 0; i < perVolley; ++i) {
                 SCOPED_TRACE(testing::Message() << "volley " << v << " object " << i);
-                const Spawn& got = pool->spawns[v * perVolley + i];
-                const Spawn& want = expected[i];
+                const CardSpawn& got = pool->spawns[v * perVolley + i];
+                const CardSpawn& want = expected[i];
                 ExpectSpawn(got, want.action, {want.p[0], want.p[1], want.p[2]}, want.dx, want.dy);
                 EXPECT_EQ(got.layer, kFront);
                 EXPECT_EQ(got.frame, pool->spawns[0].frame + static_cast<int>(v) * c.interval);
@@ -459,8 +463,7 @@ TEST_F(AirCardsInAMatch, EachAirCardUsedInAJumpHurtsTheOpponent) {
         player.hand = {HandCard{static_cast<int16_t>(card), 1, {}}, HandCard{0, 1, {}}};
         player.cardsInHand = 2;
         const Outcome outcome =
-            RunUntilOpponentHurt(Script({{input_bits::Up, 2}, {0, 8}, {kCardButton, 1}}), static_cast<int16_t>(action),
-                                 400);
+            RunUntilOpponentHurt(Script({{input_bits::Up, 2}, {0, 8}, {kCard, 1}}), static_cast<int16_t>(action), 400);
         EXPECT_TRUE(outcome.started);
         EXPECT_TRUE(outcome.hurt);
         // Both back on their feet, nothing left flying, for the next card.

@@ -13,6 +13,7 @@
 #include "fighter/character_object_manager.h"
 #include "support/hit_arena.h"
 #include "vantor_fixture.h"
+#include "vantor_test_ids.h"
 
 namespace vantor_test {
 namespace {
@@ -20,10 +21,9 @@ namespace {
 // The shot point of the story moves' firing frames: 40 forward, 110 up.
 constexpr float kHandForward = 40.0f;
 constexpr float kHandUp = 110.0f;
-constexpr uint8_t kBehind = 255;
 
 // An object the fighter made in its own update (not one an object made as its child).
-struct Spawn {
+struct StorySpawn {
     int update;  // updates of the fighter since the action started, counting from 1
     int16_t action;
     float x, y;
@@ -147,9 +147,9 @@ struct StoryMoves : VantorFixture {
         }
     }
 
-    std::vector<Spawn> SpawnsOf(int16_t action) const {
-        std::vector<Spawn> found;
-        for (const Spawn& spawn : spawns)
+    std::vector<StorySpawn> SpawnsOf(int16_t action) const {
+        std::vector<StorySpawn> found;
+        for (const StorySpawn& spawn : spawns)
             if (spawn.action == action)
                 found.push_back(spawn);
         return found;
@@ -171,7 +171,7 @@ struct StoryMoves : VantorFixture {
     }
 
     RecordingEffects effects;
-    std::vector<Spawn> spawns;
+    std::vector<StorySpawn> spawns;
     std::vector<Trace> trace;
     std::set<ManagedHandle> seen;
     int update = 0;
@@ -180,14 +180,18 @@ struct StoryMoves : VantorFixture {
 
 // Points of the story moves relative to the hand: along the diagonal the angle's sine sets, and
 // along the angle itself.
-float HandX(const Spawn& s, float r, float angle) {
+float HandX(const StorySpawn& s, float r, float angle) {
     return s.fighterX + static_cast<float>(s.direction) * (SinDeg(-angle) * r + kHandForward);
 }
-float HandY(const Spawn& s, float r, float angle) { return s.fighterY + kHandUp + SinDeg(-angle) * r; }
-float PolarX(const Spawn& s, float r, float angle) {
+float HandY(const StorySpawn& s, float r, float angle) {
+    return s.fighterY + kHandUp + SinDeg(-angle) * r;
+}
+float PolarX(const StorySpawn& s, float r, float angle) {
     return s.fighterX + static_cast<float>(s.direction) * (CosDeg(-angle) * r + kHandForward);
 }
-float PolarY(const Spawn& s, float r, float angle) { return s.fighterY + kHandUp + SinDeg(-angle) * r; }
+float PolarY(const StorySpawn& s, float r, float angle) {
+    return s.fighterY + kHandUp + SinDeg(-angle) * r;
+}
 
 bool IsWhole(float v) { return v == std::trunc(v); }
 
@@ -293,13 +297,13 @@ TEST_F(StoryMoves, AimedFanWaitsFiresItsFanAndRecoversByDifficulty) {
         EXPECT_EQ(vantor->action, kActionStand);
         EXPECT_EQ(UpdatesIn(710, 1), c.wait);
         EXPECT_EQ(UpdatesIn(710, 3), c.recovery);
-        const std::vector<Spawn> fan = SpawnsOf(900);
+        const std::vector<StorySpawn> fan = SpawnsOf(900);
         ASSERT_EQ(fan.size(), c.shots);
         ASSERT_EQ(spawns.size(), c.shots);
         const float start = fan[0].p[0];
         EXPECT_TRUE(IsWhole(start) && start > -45.0f && start <= 45.0f) << start;
         for (size_t i = 0; i < fan.size(); ++i) {
-            const Spawn& s = fan[i];
+            const StorySpawn& s = fan[i];
             EXPECT_EQ(s.update, 20 + c.wait);
             EXPECT_EQ(s.direction, 1);
             EXPECT_EQ(s.layer, 1);
@@ -326,7 +330,7 @@ TEST_F(StoryMoves, AimedFanOutsideTheDifficultiesKeepsTheValuesItHad) {
     StepWhileIn(710);
     EXPECT_EQ(UpdatesIn(710, 1), 5);
     EXPECT_EQ(UpdatesIn(710, 3), 7);
-    const std::vector<Spawn> fan = SpawnsOf(900);
+    const std::vector<StorySpawn> fan = SpawnsOf(900);
     ASSERT_EQ(fan.size(), 2u);
     EXPECT_EQ(fan[1].p[0], fan[0].p[0] - 30.0f);
 }
@@ -361,7 +365,7 @@ TEST_F(StoryMoves, LeapHoversByDifficultyFiresAnAimedPairAndLands) {
         EXPECT_FLOAT_EQ(hover.vy, (before.vy - 0.5f) * 0.1f);
         EXPECT_EQ(UpdatesIn(711, 3), c.hover);
         // The pair when the drop ends, then the fall back.
-        const std::vector<Spawn> pair = SpawnsOf(901);
+        const std::vector<StorySpawn> pair = SpawnsOf(901);
         ASSERT_EQ(pair.size(), 2u);
         ASSERT_EQ(spawns.size(), 2u);
         const int fire = FirstUpdateIn(711, 5);
@@ -373,7 +377,7 @@ TEST_F(StoryMoves, LeapHoversByDifficultyFiresAnAimedPairAndLands) {
         const float aim = fall.aim;
         EXPECT_TRUE(aim >= 25.0f && aim <= 75.0f) << aim;
         for (size_t i = 0; i < 2; ++i) {
-            const Spawn& s = pair[i];
+            const StorySpawn& s = pair[i];
             EXPECT_EQ(s.update, fire);
             EXPECT_EQ(s.direction, 1);
             EXPECT_EQ(s.p[0], pair[0].p[0]);
@@ -405,11 +409,11 @@ TEST_F(StoryMoves, DriftingRingOpensItsRingSpraysWhileItDriftsAndLands) {
         // The drift lasts its time; the slowing 120 frames after it.
         EXPECT_EQ(UpdatesIn(720, 1), c.drift + 1);
         EXPECT_EQ(UpdatesIn(720, 2), 121);
-        const std::vector<Spawn> ring = SpawnsOf(910);
+        const std::vector<StorySpawn> ring = SpawnsOf(910);
         ASSERT_EQ(ring.size(), static_cast<size_t>(c.size));
         const int open = FirstUpdateIn(720, 1);
         for (int i = 0; i < c.size; ++i) {
-            const Spawn& s = ring[static_cast<size_t>(i)];
+            const StorySpawn& s = ring[static_cast<size_t>(i)];
             const float angle = 360.0f / static_cast<float>(c.size) * static_cast<float>(i);
             EXPECT_EQ(s.update, open);
             EXPECT_EQ(s.p[0], angle);
@@ -424,11 +428,11 @@ TEST_F(StoryMoves, DriftingRingOpensItsRingSpraysWhileItDriftsAndLands) {
         EXPECT_TRUE(IsWhole(pushed.vx) && pushed.vx >= -3.0f && pushed.vx <= 3.0f) << pushed.vx;
         EXPECT_TRUE(IsWhole(pushed.vy) && pushed.vy >= 0.0f && pushed.vy <= 3.0f) << pushed.vy;
         // Sparks every other frame of the drift until 60 frames before its end.
-        const std::vector<Spawn> sparks = SpawnsOf(970);
+        const std::vector<StorySpawn> sparks = SpawnsOf(970);
         ASSERT_EQ(sparks.size(), static_cast<size_t>((c.drift - 60) / 2 + 1));
         EXPECT_EQ(sparks.front().update, open + 1);
         EXPECT_EQ(sparks.back().update, open + 1 + c.drift - 60);
-        for (const Spawn& s : sparks) {
+        for (const StorySpawn& s : sparks) {
             EXPECT_TRUE(IsWhole(s.p[0]) && s.p[0] >= 0 && s.p[0] < 360) << s.p[0];
             EXPECT_TRUE(IsWhole(s.p[1]) && s.p[1] >= 200 && s.p[1] < 600) << s.p[1];
             EXPECT_TRUE(s.p[2] == 0 || s.p[2] == 1 || s.p[2] == 2) << s.p[2];
@@ -508,16 +512,16 @@ TEST_F(StoryMoves, WrappingDashFiresItsVolleysByDifficultyAndStartsOverForGood) 
 
         // What the fighter made in one update, apart from the dash's trail.
         auto madeIn = [this](int when) {
-            std::vector<Spawn> made;
-            for (const Spawn& s : spawns)
+            std::vector<StorySpawn> made;
+            for (const StorySpawn& s : spawns)
                 if (s.update == when && s.action != 921)
                     made.push_back(s);
             return made;
         };
-        auto checkCross = [&](const std::vector<Spawn>& made, size_t from) {
+        auto checkCross = [&](const std::vector<StorySpawn>& made, size_t from) {
             ASSERT_GE(made.size(), from + 4);
             for (size_t i = 0; i < 4; ++i) {
-                const Spawn& s = made[from + i];
+                const StorySpawn& s = made[from + i];
                 EXPECT_EQ(s.action, 920);
                 const float turn = s.p[0] - 90.0f * static_cast<float>(i);
                 EXPECT_TRUE(IsWhole(turn) && turn >= 0 && turn < 360) << s.p[0];
@@ -528,10 +532,10 @@ TEST_F(StoryMoves, WrappingDashFiresItsVolleysByDifficultyAndStartsOverForGood) 
                 EXPECT_NEAR(s.y, s.fighterY + 120.0f, 1e-3f);
             }
         };
-        auto checkSpray = [&](const std::vector<Spawn>& made, size_t from, size_t count) {
+        auto checkSpray = [&](const std::vector<StorySpawn>& made, size_t from, size_t count) {
             ASSERT_GE(made.size(), from + count);
             for (size_t i = 0; i < count; ++i) {
-                const Spawn& s = made[from + i];
+                const StorySpawn& s = made[from + i];
                 EXPECT_EQ(s.action, 922);
                 EXPECT_TRUE(IsWhole(s.p[0]) && s.p[0] >= 0 && s.p[0] < 360) << s.p[0];
                 EXPECT_TRUE(IsWhole(s.p[1]) && s.p[1] >= 4 && s.p[1] <= 29) << s.p[1];
@@ -550,7 +554,7 @@ TEST_F(StoryMoves, WrappingDashFiresItsVolleysByDifficultyAndStartsOverForGood) 
         size_t made = 0;
         for (size_t volley = 0; volley < 3; ++volley) {
             SCOPED_TRACE(volley);
-            const std::vector<Spawn> fired = madeIn(volleyStarts[volley]);
+            const std::vector<StorySpawn> fired = madeIn(volleyStarts[volley]);
             if (volley == 0) {
                 ASSERT_EQ(fired.size(), 4 + c.sprayFirst);
                 checkCross(fired, 0);
@@ -564,7 +568,7 @@ TEST_F(StoryMoves, WrappingDashFiresItsVolleysByDifficultyAndStartsOverForGood) 
             }
             made += fired.size();
             if (c.difficulty == 3) {
-                const std::vector<Spawn> extra = madeIn(volleyStarts[volley] + 40);
+                const std::vector<StorySpawn> extra = madeIn(volleyStarts[volley] + 40);
                 ASSERT_EQ(extra.size(), 4u);
                 checkCross(extra, 0);
                 made += 4;
@@ -575,9 +579,9 @@ TEST_F(StoryMoves, WrappingDashFiresItsVolleysByDifficultyAndStartsOverForGood) 
         EXPECT_EQ(UpdatesIn(730, 4), 3 * (c.pause + 1));
         // The trail: a piece where the fighter is (before it wraps) on every other frame of the
         // dash, counted before the step (or as the dash ends in that frame).
-        const std::vector<Spawn> trail = SpawnsOf(921);
+        const std::vector<StorySpawn> trail = SpawnsOf(921);
         ASSERT_FALSE(trail.empty());
-        for (const Spawn& s : trail) {
+        for (const StorySpawn& s : trail) {
             const Trace& t = trace[static_cast<size_t>(s.update) - 1];
             EXPECT_TRUE(s.x == t.x || (t.x == 1380.0f && s.x < -100.0f)) << s.x << " " << t.x;
             EXPECT_EQ(s.y, t.y);
@@ -635,14 +639,14 @@ TEST_F(StoryMoves, DriftingBarrageStrikesWhileItsCountLastsAndRearmsWhileRested)
         Start(740);
         StepWhile([this] { return SpawnsOf(930).size() < 9; });
         ASSERT_EQ(vantor->action, 740);
-        const std::vector<Spawn> strikes = SpawnsOf(930);
+        const std::vector<StorySpawn> strikes = SpawnsOf(930);
         EXPECT_EQ(strikes[0].update, 12) << "as the spray begins after the 12-frame wind-up";
         for (size_t i = 1; i < strikes.size(); ++i) {
             // A strike, its spray, the 9 frames of the throw, the pause (the last of a count the longer one), 6.
             const bool last = i % static_cast<size_t>(c.strikes) == 0;
             EXPECT_EQ(strikes[i].update - strikes[i - 1].update, 17 + c.spray + (last ? c.lastPause : c.pause)) << i;
         }
-        for (const Spawn& s : strikes) {
+        for (const StorySpawn& s : strikes) {
             EXPECT_NEAR(s.x, s.fighterX + kHandForward, 1e-3f);
             EXPECT_NEAR(s.y, s.fighterY + kHandUp, 1e-3f);
             EXPECT_EQ(s.layer, 1);
@@ -651,7 +655,7 @@ TEST_F(StoryMoves, DriftingBarrageStrikesWhileItsCountLastsAndRearmsWhileRested)
         // Sparks every other frame of each spray until 60 before its end.
         for (size_t i = 0; i + 1 < strikes.size(); ++i) {
             int sparks = 0;
-            for (const Spawn& s : SpawnsOf(970))
+            for (const StorySpawn& s : SpawnsOf(970))
                 sparks += s.update > strikes[i].update && s.update < strikes[i + 1].update ? 1 : 0;
             EXPECT_EQ(sparks, (c.spray - 60) / 2 + 1) << i;
         }
@@ -678,7 +682,7 @@ TEST_F(StoryMoves, DriftingBarrageFiresABarrageWheneverItsRestRanOut) {
         Start(740);
         StepWhile([this] { return spawns.empty() || spawns.back().update == update; }, 20);
         ASSERT_FALSE(spawns.empty());
-        const Spawn opening = spawns.front();
+        const StorySpawn opening = spawns.front();
         EXPECT_EQ(opening.update, 12);
         if (c.firstSpray == 0) {
             EXPECT_EQ(opening.action, 930) << "the lowest difficulty strikes first";
@@ -735,7 +739,7 @@ TEST_F(StoryMoves, DeclarationArmsTheStoryCardOnItsFrame7AndStandsAgain) {
     EXPECT_LE(vantor->fighterCounters[Vantor::kAiTimer], 0);
     // The card's name (which brings its own bar in) and the gauge ornament under the fighter.
     ASSERT_EQ(spawns.size(), 3u);
-    const Spawn& name = spawns[0];
+    const StorySpawn& name = spawns[0];
     EXPECT_EQ(name.action, 1201);
     EXPECT_EQ(name.x, 180.0f);
     EXPECT_EQ(name.y, 130.0f);
@@ -743,7 +747,7 @@ TEST_F(StoryMoves, DeclarationArmsTheStoryCardOnItsFrame7AndStandsAgain) {
     EXPECT_EQ(name.layer, 2);
     EXPECT_EQ(name.p[0] + name.p[1] + name.p[2], 0.0f);
     EXPECT_EQ(spawns[1].action, 1201);
-    const Spawn& ornament = spawns[2];
+    const StorySpawn& ornament = spawns[2];
     EXPECT_EQ(ornament.action, 1202);
     EXPECT_EQ(ornament.x, 500.0f);
     EXPECT_EQ(ornament.y, 100.0f);
@@ -805,7 +809,7 @@ TEST_F(StoryMoves, StompShakesAndThrowsDebrisPairsOnEveryOtherFrameThenStands) {
     EXPECT_EQ(vantor->action, kActionStoryIdle);
     ASSERT_EQ(spawns.size(), 60u);
     for (size_t i = 0; i < spawns.size(); ++i) {
-        const Spawn& s = spawns[i];
+        const StorySpawn& s = spawns[i];
         EXPECT_EQ(s.update, static_cast<int>(i / 2) * 2 + 1) << i;
         EXPECT_EQ(s.action, 971);
         EXPECT_EQ(s.p[2], static_cast<float>(i % 2));

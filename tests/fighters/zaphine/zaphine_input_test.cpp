@@ -10,23 +10,24 @@
 namespace zaphine_test {
 namespace {
 
-using namespace move_starter;
-
 struct ZaphineMoveStarter : ZaphineFixture {
     void SetUp() override {
         ZaphineFixture::SetUp();
         Start();
-        GiveAll(book, *zaphine, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 416}, {500, 571}});
+        move_starter::GiveAll(book, *zaphine, {{0, 0}, {9, 9}, {200, 200}, {300, 330}, {400, 416}, {500, 571}});
     }
 
     void Give(int16_t id, uint32_t flags) { move_starter::Give(book, *zaphine, id, flags); }
 
-    int16_t Run(const Situation& s, int8_t facing) { return move_starter::Run(book, *zaphine, *dummy, s, facing); }
+    int16_t Run(const move_starter::Situation& s, int8_t facing) {
+        return move_starter::Run(book, *zaphine, *dummy, s, facing);
+    }
 
     FrameBook book;
 };
 
 TEST_F(ZaphineMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheSpirit) {
+    using namespace move_starter;
     const Case cases[] = {
         {"A near", {.button = kA}, 300},
         {"A far", {.button = kA, .far = true}, 301},
@@ -72,6 +73,7 @@ TEST_F(ZaphineMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheSpirit) {
 // The motion skills: the table's rows in order, a variant needing its card learnt; in the air
 // only the claw (card 105) and the 22 moves act.
 TEST_F(ZaphineMoveStarter, TheMotionSkillsPickTheVariantOfTheLearntCard) {
+    using namespace move_starter;
     constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k214C = 0x40;
     constexpr uint32_t k623B = 0x200, k623C = 0x400, k22B = 0x20000000, k22C = 0x40000000;
     const Case cases[] = {
@@ -120,7 +122,7 @@ TEST_F(ZaphineMoveStarter, SkillCardsStartTheirMoveOnTheFloorAndThreeOfThemInThe
         SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : ""));
         Zaphine& z = *zaphine;
         Run({.air = c.air, .running = static_cast<int16_t>(c.air ? 9 : 0)}, 1);
-        HoldCard(z, c.card);
+        move_starter::HoldCard(z, c.card);
         z.HandleInput();
         EXPECT_EQ(z.action, c.expected);
         const bool started = c.expected >= 500;
@@ -139,7 +141,7 @@ TEST_F(ZaphineMoveStarter, ACardWhoseMoveHasNoCodeStaysInTheHand) {
     for (const int16_t card : {int16_t{210}, int16_t{299}}) {
         Zaphine& z = *zaphine;
         Run({}, 1);
-        HoldCard(z, card);
+        move_starter::HoldCard(z, card);
         z.HandleInput();
         EXPECT_EQ(z.action, 0) << card;
         EXPECT_EQ(z.hand.size(), 1u) << card;

@@ -4,10 +4,38 @@
 // adds that family's actions, built from the stand-in pattern's blocks. Timings, boxes and
 // frame parameters are the stand-in data's own; each family gives its actions what its moves read.
 
+#include <cstdint>
+#include <vector>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace vantor_pattern {
 using namespace stand_in_pattern;
+
+// Levels: the skills are 40, the spell cards 100 (any move up to a spell card's level starts one).
+constexpr int16_t kLevelSkill = 40;
+constexpr int16_t kLevelSpellCard = 100;
+
+// A sequence that loops (its handler decides when it ends), or one that runs through.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// The melee hit of a body frame.
+struct BodyHit {
+    int16_t damage;
+    int16_t hitStun;
+    int16_t hitStop;
+};
+
+// The box of an orb.
+constexpr PatternBox kOrbBox{-16, -16, 16, 16};
+
+// A sequence of a skill, at the skills' level.
+PatternSequence Skill(std::vector<PatternFrame> frames, bool loop = false);
+
+// An action of these sequences.
+PatternAction Action(int32_t id, std::vector<PatternSequence> sequences);
+
 }  // namespace vantor_pattern
 
 // vantor_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 217, 220-226.

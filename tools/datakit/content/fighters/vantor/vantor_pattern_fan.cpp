@@ -14,16 +14,10 @@ using namespace vantor_pattern;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-// First flag word: the frame takes attack input (the move starter may cancel it).
-constexpr uint32_t kTakesAttackInput = 0x20;
+using stand_in_pattern::attacks::kTakesAttackInput;
 
 PatternFrame BodyFrame(bool air, int16_t duration, uint32_t stateFlags = 0) {
     return PoseFrame(air ? kPoseJump : kPoseStand, duration, stateFlags);
-}
-
-PatternSequence Skill(std::vector<PatternFrame> frames, bool loop) {
-    return Sequence(std::move(frames), loop ? 1 : 0, kLevelSkill, kLevelSkill + 1);
 }
 
 PatternAction FanSkill(int32_t id, bool air) {
@@ -49,14 +43,16 @@ PatternAction FanSkill(int32_t id, bool air) {
     return action;
 }
 
-// The attack of an orb's hitting sequences, from a box on its centre.
-constexpr PatternBox kOrbBox{-16, -16, 16, 16};
-
+// The attack of an orb's hitting sequences, from a box on its centre (kOrbBox).
 constexpr ObjectHit kHomingOrbHit{kOrbBox, 300, 14, 6};
 constexpr ObjectHit kTrailOrbHit{kOrbBox, 150, 10, 4};
 constexpr ObjectHit kSplitOrbHit{kOrbBox, 250, 12, 5};
 
 }  // namespace
+
+PatternSequence vantor_pattern::Skill(std::vector<PatternFrame> frames, bool loop) {
+    return Sequence(std::move(frames), loop ? 1 : 0, kLevelSkill, kLevelSkill + 1);
+}
 
 void AddVantorFanActions(PatternManifest& manifest) {
     for (int32_t first : {500, 505, 510}) {

@@ -6,9 +6,6 @@ using namespace vantor_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 // Wake-ups: 197 and 198 hop at frame 3 of sequence 0, stay in the air in sequence 1 and land
 // into sequence 2, which turns toward the opponent at its frame 4; 199 turns at frame 2 of its
 // sequence 2.

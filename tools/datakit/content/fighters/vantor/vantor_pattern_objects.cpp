@@ -18,11 +18,11 @@ struct ObjectSequenceShape {
 // Flights and fades the handlers end themselves loop; squashes and one-shot effects run through.
 constexpr ObjectSequenceShape kHeld{2, 4, true, false};
 constexpr ObjectSequenceShape kHitting{2, 3, true, true};
-constexpr ObjectSequenceShape kOnce{3, 3, false, false};
+constexpr ObjectSequenceShape kShownOnce{3, 3, false, false};
 // A sequence the object dies on entering: one frame is enough.
 constexpr ObjectSequenceShape kEnd{1, 1, false, false};
 
-PatternFrame ObjectFrame(const ObjectSequenceShape& shape) {
+PatternFrame ShapeFrame(const ObjectSequenceShape& shape) {
     PatternFrame frame = PoseFrame(kPoseObject, shape.duration);
     frame.hurtBoxes.clear();
     if (shape.attacks) {
@@ -47,7 +47,7 @@ PatternAction ObjectAction(int32_t id, const std::vector<ObjectSequenceShape>& s
     PatternAction action{id, {}};
     for (const ObjectSequenceShape& shape : shapes)
         action.sequences.push_back(Sequence(
-            std::vector<PatternFrame>(static_cast<size_t>(shape.frames), ObjectFrame(shape)), shape.loop ? 1 : 0));
+            std::vector<PatternFrame>(static_cast<size_t>(shape.frames), ShapeFrame(shape)), shape.loop ? 1 : 0));
     return action;
 }
 
@@ -55,7 +55,7 @@ PatternAction ObjectAction(int32_t id, const std::vector<ObjectSequenceShape>& s
 void AddNormalMoveObjects(PatternManifest& manifest) {
     // 800: flight, squash after a contact (runs into the burst, where the squashed shot ends),
     // the burst a contact creates.
-    manifest.actions.push_back(ObjectAction(800, {kHitting, kOnce, {4, 4, false, false}}));
+    manifest.actions.push_back(ObjectAction(800, {kHitting, kShownOnce, {4, 4, false, false}}));
     // 801: growing, homing, burst, fading copy.
     manifest.actions.push_back(ObjectAction(801, {kHitting, kHitting, kHeld, kHeld}));
     // 807: the spinning shot and its second piece.
@@ -65,7 +65,7 @@ void AddNormalMoveObjects(PatternManifest& manifest) {
     // 848: 1 rides the thrust 302 and ends at 2; 3 follows the sweep 306, 4 its copies; 5 rides
     // the spin 308 and ends at 6.
     manifest.actions.push_back(
-        ObjectAction(848, {kOnce, {4, 4, false, false}, kEnd, kHeld, kHeld, {4, 4, false, false}, kEnd}));
+        ObjectAction(848, {kShownOnce, {4, 4, false, false}, kEnd, kHeld, kHeld, {4, 4, false, false}, kEnd}));
     // The ribbon textures of the shot's trail and of the later beam.
     manifest.actions.push_back(ObjectAction(992, {kEnd}));
     manifest.actions.push_back(ObjectAction(993, {kEnd}));

@@ -9,20 +9,12 @@ using namespace vantor_pattern;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-
-struct Hit {
-    int16_t damage;
-    int16_t hitStun;
-    int16_t hitStop;
-};
-
-constexpr Hit kRisingStrikeHit{550, 20, 8};
-constexpr Hit kDashRiseHit{450, 18, 8};
-constexpr Hit kExtraStrikeHit{300, 16, 6};
+constexpr BodyHit kRisingStrikeHit{550, 20, 8};
+constexpr BodyHit kDashRiseHit{450, 18, 8};
+constexpr BodyHit kExtraStrikeHit{300, 16, 6};
 
 // A body frame; `hit` gives it a melee attack box in front of and above the body.
-PatternFrame Body(Pose pose, int16_t duration, const Hit* hit = nullptr) {
+PatternFrame RisingBody(Pose pose, int16_t duration, const BodyHit* hit = nullptr) {
     PatternFrame frame = PoseFrame(pose, duration);
     if (hit == nullptr)
         return frame;
@@ -40,18 +32,14 @@ PatternFrame Body(Pose pose, int16_t duration, const Hit* hit = nullptr) {
     return frame;
 }
 
-PatternSequence Skill(std::vector<PatternFrame> frames, bool loop = false) {
-    return Sequence(std::move(frames), loop ? 1 : 0, kLevelSkill, kLevelSkill + 1);
-}
-
 // 561: the start-up (the effect at frame 3), the rise 1, the top 2 (falls until the landing), the
 // landing 3.
 PatternAction RisingStrike() {
     return {561,
-            {Skill({Body(kPoseCrouch, 2), Body(kPoseCrouch, 2), Body(kPoseCrouch, 2),
-                    Body(kPoseStand, 3, &kRisingStrikeHit)}),
-             Skill({Body(kPoseJump, 4, &kRisingStrikeHit), Body(kPoseJump, 4, &kRisingStrikeHit)}),
-             Skill({Body(kPoseJump, 6)}, true), Skill({Body(kPoseCrouch, 4), Body(kPoseCrouch, 4)})}};
+            {Skill({RisingBody(kPoseCrouch, 2), RisingBody(kPoseCrouch, 2), RisingBody(kPoseCrouch, 2),
+                    RisingBody(kPoseStand, 3, &kRisingStrikeHit)}),
+             Skill({RisingBody(kPoseJump, 4, &kRisingStrikeHit), RisingBody(kPoseJump, 4, &kRisingStrikeHit)}),
+             Skill({RisingBody(kPoseJump, 6)}, true), Skill({RisingBody(kPoseCrouch, 4), RisingBody(kPoseCrouch, 4)})}};
 }
 
 // 565, 566: 0 the dash-in (launch at frame 2, its last frame outlasts the hop), 1 the stance, 2 and
@@ -61,24 +49,27 @@ PatternAction RisingStrike() {
 PatternAction DashIn(int32_t id) {
     std::vector<PatternFrame> rise;
     for (int i = 0; i < 6; ++i)
-        rise.push_back(Body(kPoseJump, 2, &kDashRiseHit));
+        rise.push_back(RisingBody(kPoseJump, 2, &kDashRiseHit));
     return {id,
-            {Skill({Body(kPoseCrouch, 2), Body(kPoseCrouch, 2), Body(kPoseJump, 2), Body(kPoseJump, 40)}),
-             Skill({Body(kPoseGuard, 4), Body(kPoseGuard, 4)}, true), Skill({Body(kPoseCrouch, 2)}),
-             Skill({Body(kPoseStand, 2)}), Skill(std::move(rise)), Skill({Body(kPoseJump, 4)}, true),
-             Skill({Body(kPoseCrouch, 4), Body(kPoseCrouch, 4)}),
-             Skill({Body(kPoseJump, 2), Body(kPoseJump, 3, &kExtraStrikeHit), Body(kPoseJump, 4, &kExtraStrikeHit)}),
-             Skill({Body(kPoseCrouch, 3), Body(kPoseCrouch, 3), Body(kPoseCrouch, 12), Body(kPoseCrouch, 3)})}};
+            {Skill({RisingBody(kPoseCrouch, 2), RisingBody(kPoseCrouch, 2), RisingBody(kPoseJump, 2),
+                    RisingBody(kPoseJump, 40)}),
+             Skill({RisingBody(kPoseGuard, 4), RisingBody(kPoseGuard, 4)}, true), Skill({RisingBody(kPoseCrouch, 2)}),
+             Skill({RisingBody(kPoseStand, 2)}), Skill(std::move(rise)), Skill({RisingBody(kPoseJump, 4)}, true),
+             Skill({RisingBody(kPoseCrouch, 4), RisingBody(kPoseCrouch, 4)}),
+             Skill({RisingBody(kPoseJump, 2), RisingBody(kPoseJump, 3, &kExtraStrikeHit),
+                    RisingBody(kPoseJump, 4, &kExtraStrikeHit)}),
+             Skill({RisingBody(kPoseCrouch, 3), RisingBody(kPoseCrouch, 3), RisingBody(kPoseCrouch, 12),
+                    RisingBody(kPoseCrouch, 3)})}};
 }
 
 // 570-573: 0 the take-off, 1 the leap (18 frames: near the top as it ends), 2 the strike hanging
 // in the air (its held field hits), 3 and 4 the fall, 5 the landing.
 PatternAction Leap(int32_t id) {
     return {id,
-            {Skill({Body(kPoseCrouch, 3), Body(kPoseCrouch, 3)}),
-             Skill({Body(kPoseJump, 6), Body(kPoseJump, 6), Body(kPoseJump, 6)}),
-             Skill({Body(kPoseStand, 4), Body(kPoseStand, 4)}, true), Skill({Body(kPoseJump, 4)}),
-             Skill({Body(kPoseJump, 4)}, true), Skill({Body(kPoseCrouch, 4), Body(kPoseCrouch, 4)})}};
+            {Skill({RisingBody(kPoseCrouch, 3), RisingBody(kPoseCrouch, 3)}),
+             Skill({RisingBody(kPoseJump, 6), RisingBody(kPoseJump, 6), RisingBody(kPoseJump, 6)}),
+             Skill({RisingBody(kPoseStand, 4), RisingBody(kPoseStand, 4)}, true), Skill({RisingBody(kPoseJump, 4)}),
+             Skill({RisingBody(kPoseJump, 4)}, true), Skill({RisingBody(kPoseCrouch, 4), RisingBody(kPoseCrouch, 4)})}};
 }
 
 }  // namespace

@@ -36,10 +36,6 @@ PatternSequence ObjectSequence(std::vector<int16_t> durations, bool loop, const 
     return Sequence(std::move(frames), loop ? 1 : 0);
 }
 
-PatternAction Action(int32_t id, std::vector<PatternSequence> sequences) {
-    return PatternAction{id, std::move(sequences)};
-}
-
 // The orbs: one sequence per colour variant, frames out, homing and burst; only the first two hit.
 void AddOrb(PatternManifest& manifest, int32_t id, const std::vector<std::vector<int16_t>>& groups) {
     PatternAction orb{id, {}};
@@ -59,6 +55,10 @@ PatternSequence BeamSequence() {
 }
 
 }  // namespace
+
+PatternAction vantor_pattern::Action(int32_t id, std::vector<PatternSequence> sequences) {
+    return PatternAction{id, std::move(sequences)};
+}
 
 void AddVantorSpellCardObjects(PatternManifest& manifest) {
     // 850: accelerating (0-2) and slowing (3-5) orbs, three colours each.

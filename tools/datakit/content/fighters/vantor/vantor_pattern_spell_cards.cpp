@@ -11,20 +11,11 @@ using namespace vantor_pattern;
 
 namespace {
 
-constexpr int16_t kLevelSpellCard = 100;
-constexpr bool kLoop = true;
-
-struct Hit {
-    int16_t damage;
-    int16_t hitStun;
-    int16_t hitStop;
-};
-
-constexpr Hit kDiveHit{300, 16, 6};
-constexpr Hit kStrikeHit{450, 20, 8};
+constexpr BodyHit kVanishingDiveHit{300, 16, 6};
+constexpr BodyHit kStrikeHit{450, 20, 8};
 
 // A body frame; `hit` gives it a melee attack box in front of the body.
-PatternFrame Body(Pose pose, int16_t duration, const Hit* hit = nullptr) {
+PatternFrame CardBody(Pose pose, int16_t duration, const BodyHit* hit = nullptr) {
     PatternFrame frame = PoseFrame(pose, duration);
     if (hit != nullptr) {
         GiveHit(frame, {0, -100, 70, 0}, hit->damage, hit->hitStun, hit->hitStop, 0);
@@ -41,12 +32,8 @@ PatternSequence Card(std::vector<PatternFrame> frames, bool loop = false) {
 }
 
 // `count` frames of one pose and duration.
-PatternSequence Frames(Pose pose, int count, int16_t duration, bool loop = false, const Hit* hit = nullptr) {
-    return Card(std::vector<PatternFrame>(static_cast<size_t>(count), Body(pose, duration, hit)), loop);
-}
-
-PatternAction Action(int32_t id, std::vector<PatternSequence> sequences) {
-    return PatternAction{id, std::move(sequences)};
+PatternSequence Frames(Pose pose, int count, int16_t duration, bool loop = false, const BodyHit* hit = nullptr) {
+    return Card(std::vector<PatternFrame>(static_cast<size_t>(count), CardBody(pose, duration, hit)), loop);
 }
 
 }  // namespace
@@ -69,9 +56,9 @@ void AddVantorSpellCardActions(PatternManifest& manifest) {
     // The leap: declared on frame 4, the hop on frame 5, the volleys from frame 10; the air
     // sequences last long enough to come down in sequence 2.
     {
-        std::vector<PatternFrame> windUp(5, Body(kPoseStand, 3));
+        std::vector<PatternFrame> windUp(5, CardBody(kPoseStand, 3));
         for (int i = 0; i < 6; ++i)
-            windUp.push_back(Body(kPoseJump, 2));
+            windUp.push_back(CardBody(kPoseJump, 2));
         manifest.actions.push_back(Action(608, {Card(std::move(windUp)), Frames(kPoseJump, 1, 4, kLoop),
                                                 Frames(kPoseJump, 3, 8), Frames(kPoseCrouch, 2, 6)}));
     }
@@ -83,10 +70,12 @@ void AddVantorSpellCardActions(PatternManifest& manifest) {
     // The vanishing dive: ten frames of fading from frame 1, unseen in sequence 1, back into shape
     // in frame 0 of sequence 2, the dive from its frame 3 down to the floor in sequence 3.
     manifest.actions.push_back(Action(
-        612, {Card({Body(kPoseStand, 4), GoneFrame(kPoseStand, 3), GoneFrame(kPoseStand, 3), GoneFrame(kPoseStand, 4)}),
-              Card({GoneFrame(kPoseJump, 20)}),
-              Card({GoneFrame(kPoseJump, 12), Body(kPoseJump, 2), Body(kPoseJump, 2), Body(kPoseJump, 2, &kDiveHit)}),
-              Frames(kPoseJump, 2, 2, kLoop, &kDiveHit), Frames(kPoseCrouch, 2, 6)}));
+        612,
+        {Card({CardBody(kPoseStand, 4), GoneFrame(kPoseStand, 3), GoneFrame(kPoseStand, 3), GoneFrame(kPoseStand, 4)}),
+         Card({GoneFrame(kPoseJump, 20)}),
+         Card({GoneFrame(kPoseJump, 12), CardBody(kPoseJump, 2), CardBody(kPoseJump, 2),
+               CardBody(kPoseJump, 2, &kVanishingDiveHit)}),
+         Frames(kPoseJump, 2, 2, kLoop, &kVanishingDiveHit), Frames(kPoseCrouch, 2, 6)}));
     // The triple strike: effect on frame 3, the strike's jump in 1 and 2, its landing 3; then the
     // final strike from sequence 4 (effect on frame 2), the rise of 5 (effect on frame 5), the fall
     // of 6 and the landing 7.

@@ -12,11 +12,8 @@ namespace {
 constexpr ObjectHit kSphereHit{{-40, -40, 40, 40}, 120, 10, 3};
 constexpr ObjectHit kThrownOrbHit{{-16, -16, 16, 16}, 300, 16, 6};
 
-constexpr uint8_t kLoop = 1;
-constexpr uint8_t kOnce = 0;
-
 // `frames` frames of the object picture, hitting with `hit` when given.
-PatternSequence ObjectSequence(int frames, uint8_t loop, const ObjectHit* hit = nullptr) {
+PatternSequence SphereSequence(int frames, uint8_t loop, const ObjectHit* hit = nullptr) {
     return Sequence(std::vector<PatternFrame>(static_cast<size_t>(frames), ObjectFrame(hit)), loop);
 }
 
@@ -25,10 +22,11 @@ PatternSequence ObjectSequence(int frames, uint8_t loop, const ObjectHit* hit = 
 void AddVantorSphereObjects(PatternManifest& manifest) {
     // 866: 0 the sphere appearing, 1 the sphere held, 2 a spoke sliding along the floor.
     manifest.actions.push_back(
-        {866, {ObjectSequence(3, kOnce, &kSphereHit), ObjectSequence(2, kLoop, &kSphereHit), ObjectSequence(2, kLoop)}});
+        {866,
+         {SphereSequence(3, kOnce, &kSphereHit), SphereSequence(2, kLoop, &kSphereHit), SphereSequence(2, kLoop)}});
     // 869: 0 the orbiting orb, 1 its glow, 2 a burst, 3 the thrown shot, 4 a flash, 5 a spark.
-    manifest.actions.push_back({869,
-                                {ObjectSequence(2, kLoop), ObjectSequence(2, kLoop), ObjectSequence(2, kLoop),
-                                 ObjectSequence(2, kLoop, &kThrownOrbHit), ObjectSequence(2, kLoop),
-                                 ObjectSequence(2, kLoop)}});
+    manifest.actions.push_back(
+        {869,
+         {SphereSequence(2, kLoop), SphereSequence(2, kLoop), SphereSequence(2, kLoop),
+          SphereSequence(2, kLoop, &kThrownOrbHit), SphereSequence(2, kLoop), SphereSequence(2, kLoop)}});
 }

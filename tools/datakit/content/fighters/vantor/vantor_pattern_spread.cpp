@@ -16,9 +16,7 @@ using namespace vantor_pattern;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-// First flag word: the frame takes attack input (the move starter may cancel it).
-constexpr uint32_t kTakesAttackInput = 0x20;
+using stand_in_pattern::attacks::kTakesAttackInput;
 
 PatternSequence SkillSequence(Pose pose, int frames, int16_t duration, bool loop, uint32_t stateFlags = 0) {
     return Sequence(std::vector<PatternFrame>(static_cast<size_t>(frames), PoseFrame(pose, duration, stateFlags)),
@@ -68,7 +66,7 @@ PatternAction GroundObjectSkill(int32_t id, bool crouching) {
 
 // The attack of an object's hitting sequence and its box around the object's centre.
 
-constexpr ObjectHit kFieldHit{{-40, -60, 40, 20}, 120, 10, 4};
+constexpr ObjectHit kSpreadFieldHit{{-40, -60, 40, 20}, 120, 10, 4};
 // The blades are long: they strike from where they backed off to, across the opponent.
 constexpr ObjectHit kHorizontalBladeHit{{-30, -100, 250, 60}, 280, 16, 8};
 constexpr ObjectHit kVerticalBladeHit{{-40, -150, 40, 150}, 280, 16, 8};
@@ -86,7 +84,7 @@ void AddVantorSpreadActions(PatternManifest& manifest) {
     manifest.actions.push_back(GroundObjectSkill(530, false));
     manifest.actions.push_back(GroundObjectSkill(531, true));
     // 815: piece into the flash, pulse, piece into the pulse, the field, the flash.
-    manifest.actions.push_back(HittingObject(815, {nullptr, nullptr, nullptr, &kFieldHit, nullptr}));
+    manifest.actions.push_back(HittingObject(815, {nullptr, nullptr, nullptr, &kSpreadFieldHit, nullptr}));
     // 816: horizontal blade, -, its flash, its afterimage, vertical blade, -, its flash, its
     // afterimage, the glow.
     manifest.actions.push_back(HittingObject(816, {&kHorizontalBladeHit, nullptr, nullptr, nullptr, &kVerticalBladeHit,

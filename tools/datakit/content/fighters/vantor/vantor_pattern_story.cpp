@@ -27,7 +27,7 @@ constexpr int32_t kHandUp = 110;
 
 enum Weak : int16_t { kFirm = 0, kWeak = 1, kVeryWeak = 2 };
 
-struct Shape {
+struct ActionShape {
     Pose pose;
     int frames;
     int16_t duration;
@@ -36,9 +36,9 @@ struct Shape {
     Weak weak = kFirm;
 };
 
-PatternAction Action(int32_t id, int16_t level, std::initializer_list<Shape> shapes) {
+PatternAction StoryAction(int32_t id, int16_t level, std::initializer_list<ActionShape> shapes) {
     PatternAction action{id, {}};
-    for (const Shape& shape : shapes) {
+    for (const ActionShape& shape : shapes) {
         PatternFrame frame = PoseFrame(shape.pose, shape.duration);
         if (shape.hand) {
             frame.params[4] = kHandForward;
@@ -73,13 +73,13 @@ void MakeActive(PatternFrame& frame, PatternBox box, int16_t damage) {
 }
 
 PatternAction CardBurst() {
-    PatternAction action = Action(695, kLevelCard, {{kPoseStand, 8, 3, false}, {kPoseStand, 2, 5, false}});
+    PatternAction action = StoryAction(695, kLevelCard, {{kPoseStand, 8, 3, false}, {kPoseStand, 2, 5, false}});
     MakeActive(action.sequences[0].frames[6], {-70, -130, 70, 10}, 600);
     return action;
 }
 
 PatternAction GuardCounter() {
-    PatternAction action = Action(696, kLevelCard, {{kPoseGuard, 6, 3, false}, {kPoseStand, 2, 5, false}});
+    PatternAction action = StoryAction(696, kLevelCard, {{kPoseGuard, 6, 3, false}, {kPoseStand, 2, 5, false}});
     MakeActive(action.sequences[0].frames[4], {10, -90, 110, -30}, 500);
     return action;
 }
@@ -90,74 +90,74 @@ void AddVantorStoryActions(PatternManifest& manifest) {
     manifest.actions.push_back(CardBurst());
     manifest.actions.push_back(GuardCounter());
     // 710: wind-up, wait, the fan, recovery, stand.
-    manifest.actions.push_back(Action(710, kLevelStory,
-                                      {{kPoseStand, 3, 4, false},
-                                       {kPoseStand, 1, 4, true},
-                                       {kPoseStand, 4, 4, false, true},
-                                       {kPoseStand, 1, 4, true, false, kWeak},
-                                       {kPoseStand, 2, 4, false}}));
+    manifest.actions.push_back(StoryAction(710, kLevelStory,
+                                           {{kPoseStand, 3, 4, false},
+                                            {kPoseStand, 1, 4, true},
+                                            {kPoseStand, 4, 4, false, true},
+                                            {kPoseStand, 1, 4, true, false, kWeak},
+                                            {kPoseStand, 2, 4, false}}));
     // 711: crouch, rise, rise, hover, drop, the pair and the fall, landing.
-    manifest.actions.push_back(Action(711, kLevelStory,
-                                      {{kPoseCrouch, 2, 4, false},
-                                       {kPoseJump, 2, 5, false},
-                                       {kPoseJump, 2, 5, false},
-                                       {kPoseJump, 1, 4, true},
-                                       {kPoseJump, 2, 3, false},
-                                       {kPoseJump, 1, 4, true, true},
-                                       {kPoseCrouch, 2, 5, false, false, kVeryWeak}}));
+    manifest.actions.push_back(StoryAction(711, kLevelStory,
+                                           {{kPoseCrouch, 2, 4, false},
+                                            {kPoseJump, 2, 5, false},
+                                            {kPoseJump, 2, 5, false},
+                                            {kPoseJump, 1, 4, true},
+                                            {kPoseJump, 2, 3, false},
+                                            {kPoseJump, 1, 4, true, true},
+                                            {kPoseCrouch, 2, 5, false, false, kVeryWeak}}));
     // 720: wind-up, drift, slowing, fall, fall, landing.
-    manifest.actions.push_back(Action(720, kLevelStory,
-                                      {{kPoseStand, 3, 4, false},
-                                       {kPoseJump, 1, 4, true, true},
-                                       {kPoseJump, 1, 4, true},
-                                       {kPoseJump, 2, 4, false},
-                                       {kPoseJump, 1, 4, true},
-                                       {kPoseCrouch, 2, 5, false, false, kVeryWeak}}));
+    manifest.actions.push_back(StoryAction(720, kLevelStory,
+                                           {{kPoseStand, 3, 4, false},
+                                            {kPoseJump, 1, 4, true, true},
+                                            {kPoseJump, 1, 4, true},
+                                            {kPoseJump, 2, 4, false},
+                                            {kPoseJump, 1, 4, true},
+                                            {kPoseCrouch, 2, 5, false, false, kVeryWeak}}));
     // 730: wind-up, speeding up, dash, braking, volley, the turn into the next dash.
-    manifest.actions.push_back(Action(730, kLevelStory,
-                                      {{kPoseStand, 3, 4, false},
-                                       {kPoseWalk, 2, 3, false},
-                                       {kPoseWalk, 1, 4, true},
-                                       {kPoseWalk, 2, 3, false},
-                                       {kPoseStand, 1, 4, true, false, kWeak},
-                                       {kPoseStand, 2, 3, false}}));
+    manifest.actions.push_back(StoryAction(730, kLevelStory,
+                                           {{kPoseStand, 3, 4, false},
+                                            {kPoseWalk, 2, 3, false},
+                                            {kPoseWalk, 1, 4, true},
+                                            {kPoseWalk, 2, 3, false},
+                                            {kPoseStand, 1, 4, true, false, kWeak},
+                                            {kPoseStand, 2, 3, false}}));
     // 740: wind-up, the strikes' spray, the barrage's spray, gathering (the orbs in the hand are
     // thrown as its frame 8 begins), pause, the turn.
-    manifest.actions.push_back(Action(740, kLevelStory,
-                                      {{kPoseStand, 3, 4, false},
-                                       {kPoseJump, 1, 4, true, true},
-                                       {kPoseJump, 1, 4, true, true},
-                                       {kPoseJump, 9, 1, false, true},
-                                       {kPoseJump, 1, 4, true, false, kWeak},
-                                       {kPoseJump, 2, 3, false}}));
+    manifest.actions.push_back(StoryAction(740, kLevelStory,
+                                           {{kPoseStand, 3, 4, false},
+                                            {kPoseJump, 1, 4, true, true},
+                                            {kPoseJump, 1, 4, true, true},
+                                            {kPoseJump, 9, 1, false, true},
+                                            {kPoseJump, 1, 4, true, false, kWeak},
+                                            {kPoseJump, 2, 3, false}}));
     // 770: the declaration on frame 7, then a pose.
-    manifest.actions.push_back(Action(770, kLevelStory, {{kPoseStand, 9, 3, false}, {kPoseStand, 2, 6, false}}));
+    manifest.actions.push_back(StoryAction(770, kLevelStory, {{kPoseStand, 9, 3, false}, {kPoseStand, 2, 6, false}}));
     // 780: fall, impact, bounce, fall, four poses (the fourth held), two more, the hand-back.
-    manifest.actions.push_back(Action(780, kLevelStory,
-                                      {{kPoseJump, 1, 4, true},
-                                       {kPoseDown, 2, 4, false},
-                                       {kPoseHurt, 2, 4, false},
-                                       {kPoseHurt, 1, 4, true},
-                                       {kPoseDown, 2, 5, false},
-                                       {kPoseDown, 2, 5, false},
-                                       {kPoseDown, 2, 5, false},
-                                       {kPoseDown, 1, 6, true},
-                                       {kPoseCrouch, 2, 5, false},
-                                       {kPoseStand, 2, 5, false},
-                                       {kPoseStand, 1, 4, false}}));
+    manifest.actions.push_back(StoryAction(780, kLevelStory,
+                                           {{kPoseJump, 1, 4, true},
+                                            {kPoseDown, 2, 4, false},
+                                            {kPoseHurt, 2, 4, false},
+                                            {kPoseHurt, 1, 4, true},
+                                            {kPoseDown, 2, 5, false},
+                                            {kPoseDown, 2, 5, false},
+                                            {kPoseDown, 2, 5, false},
+                                            {kPoseDown, 1, 6, true},
+                                            {kPoseCrouch, 2, 5, false},
+                                            {kPoseStand, 2, 5, false},
+                                            {kPoseStand, 1, 4, false}}));
     // 788: the scenario's poses; 3, 6 and 7 are held, 5 hands back, 9 is the stomp.
-    manifest.actions.push_back(Action(788, kLevelStory,
-                                      {{kPoseStand, 2, 4, false},
-                                       {kPoseStand, 2, 4, false},
-                                       {kPoseCrouch, 2, 4, false},
-                                       {kPoseCrouch, 1, 4, true},
-                                       {kPoseStand, 2, 4, false},
-                                       {kPoseStand, 1, 4, false},
-                                       {kPoseStand, 1, 4, true},
-                                       {kPoseJump, 1, 4, true},
-                                       {kPoseCrouch, 2, 4, false},
-                                       {kPoseCrouch, 10, 6, false}}));
+    manifest.actions.push_back(StoryAction(788, kLevelStory,
+                                           {{kPoseStand, 2, 4, false},
+                                            {kPoseStand, 2, 4, false},
+                                            {kPoseCrouch, 2, 4, false},
+                                            {kPoseCrouch, 1, 4, true},
+                                            {kPoseStand, 2, 4, false},
+                                            {kPoseStand, 1, 4, false},
+                                            {kPoseStand, 1, 4, true},
+                                            {kPoseJump, 1, 4, true},
+                                            {kPoseCrouch, 2, 4, false},
+                                            {kPoseCrouch, 10, 6, false}}));
     // The landings: the fall, then the landing pose.
     for (int32_t id : {795, 797, 798})
-        manifest.actions.push_back(Action(id, kLevelStory, {{kPoseJump, 1, 4, true}, {kPoseCrouch, 2, 6, false}}));
+        manifest.actions.push_back(StoryAction(id, kLevelStory, {{kPoseJump, 1, 4, true}, {kPoseCrouch, 2, 6, false}}));
 }

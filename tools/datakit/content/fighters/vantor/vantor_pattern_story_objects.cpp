@@ -23,14 +23,14 @@ constexpr ObjectHit kFanShotHitStrong{{-24, -24, 24, 24}, 110, 12, 4};
 constexpr ObjectHit kChainHit{{-24, -24, 24, 24}, 180, 14, 6};
 constexpr ObjectHit kRingOrbHit{kOrbBox, 150, 12, 5};
 constexpr ObjectHit kVolleyHit{{-10, -10, 10, 10}, 80, 8, 3};
-constexpr ObjectHit kBeamHit{{}, 60, 10, 3};  // the beam hits with its extra box only
+constexpr ObjectHit kDashBeamHit{{}, 60, 10, 3};  // the beam hits with its extra box only
 constexpr ObjectHit kScatterHit{{-10, -10, 10, 10}, 70, 8, 3};
 constexpr ObjectHit kBigOrbHit{kBigOrbBox, 200, 16, 6};
 constexpr ObjectHit kBarrageHits[] = {{{-30, -30, 30, 30}, 40, 10, 2},
                                       {{-34, -34, 34, 34}, 50, 10, 2},
                                       {{-38, -38, 38, 38}, 60, 12, 2}};
 
-struct Shape {
+struct ObjectShape {
     const ObjectHit* hit = nullptr;
     bool damageable = false;
     bool loop = true;
@@ -38,7 +38,7 @@ struct Shape {
     int16_t duration = 4;
 };
 
-PatternSequence ShapedSequence(const Shape& shape, const PatternBox& hurt = kOrbBox) {
+PatternSequence ShapedSequence(const ObjectShape& shape, const PatternBox& hurt = kOrbBox) {
     PatternFrame frame = ObjectFrame(shape.hit);
     frame.duration = shape.duration;
     if (shape.damageable) {
@@ -48,14 +48,14 @@ PatternSequence ShapedSequence(const Shape& shape, const PatternBox& hurt = kOrb
     return Sequence(std::vector<PatternFrame>(static_cast<size_t>(shape.frames), frame), shape.loop ? 1 : 0);
 }
 
-PatternAction ShapedAction(int32_t id, std::initializer_list<Shape> shapes, const PatternBox& hurt = kOrbBox) {
+PatternAction ShapedAction(int32_t id, std::initializer_list<ObjectShape> shapes, const PatternBox& hurt = kOrbBox) {
     PatternAction action{id, {}};
-    for (const Shape& shape : shapes)
+    for (const ObjectShape& shape : shapes)
         action.sequences.push_back(ShapedSequence(shape, hurt));
     return action;
 }
 
-constexpr Shape kPlain{};
+constexpr ObjectShape kPlain{};
 
 void AddFanObjects(PatternManifest& manifest) {
     // 900: the orb (it can be shot down), its trail emitter, the standing shot, the flash (which
@@ -78,8 +78,8 @@ void AddRingObjects(PatternManifest& manifest) {
         ring.sequences.push_back(ShapedSequence({.hit = &kRingOrbHit, .loop = false, .frames = 3, .duration = 600}));
     // 3..5 moving out, 6..8 armed, 9..11 counting down (it can be shot down then), 12..14 the
     // flash of a volley, 15..17 its shots.
-    for (const Shape& shape : {kPlain, Shape{.hit = &kRingOrbHit}, Shape{.damageable = true}, kPlain,
-                               Shape{.hit = &kVolleyHit}})
+    for (const ObjectShape& shape : {kPlain, ObjectShape{.hit = &kRingOrbHit}, ObjectShape{.damageable = true}, kPlain,
+                                     ObjectShape{.hit = &kVolleyHit}})
         for (int k = 0; k < 3; ++k)
             ring.sequences.push_back(ShapedSequence(shape));
     manifest.actions.push_back(std::move(ring));
@@ -87,20 +87,20 @@ void AddRingObjects(PatternManifest& manifest) {
 
 void AddDashObjects(PatternManifest& manifest) {
     // 920: the emitter (0, 1), -, and the beam, whose attack box the handler lays along it.
-    PatternAction beam = ShapedAction(920, {kPlain, kPlain, kPlain, {.hit = &kBeamHit}});
+    PatternAction beam = ShapedAction(920, {kPlain, kPlain, kPlain, {.hit = &kDashBeamHit}});
     for (PatternFrame& frame : beam.sequences[3].frames)
         frame.attackBoxes.clear();
     manifest.actions.push_back(std::move(beam));
     // 921: the fading mark.
     manifest.actions.push_back(ShapedAction(921, {kPlain}));
     // 922: the scattered shots in four looks.
-    const Shape shot{.hit = &kScatterHit};
+    const ObjectShape shot{.hit = &kScatterHit};
     manifest.actions.push_back(ShapedAction(922, {shot, shot, shot, shot}));
 }
 
 void AddBarrageObjects(PatternManifest& manifest) {
     // 930: the big orb forming and held, the fade, and the side orb.
-    const Shape orb{.hit = &kBigOrbHit, .damageable = true};
+    const ObjectShape orb{.hit = &kBigOrbHit, .damageable = true};
     manifest.actions.push_back(
         ShapedAction(930, {{.hit = &kBigOrbHit, .damageable = true, .loop = false}, orb, kPlain, orb}, kBigOrbBox));
     // 931..933: the barrage orb of each difficulty band, forming, then held and thrown.

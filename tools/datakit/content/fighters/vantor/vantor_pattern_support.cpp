@@ -7,18 +7,15 @@ using namespace vantor_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
-struct Shape {
+struct SupportShape {
     int frames;
     int16_t duration;
     bool loop;
 };
 
-PatternAction SupportObject(int32_t id, std::initializer_list<Shape> shapes) {
+PatternAction SupportObject(int32_t id, std::initializer_list<SupportShape> shapes) {
     PatternAction action{id, {}};
-    for (const Shape& shape : shapes) {
+    for (const SupportShape& shape : shapes) {
         PatternFrame frame = ObjectFrame(nullptr);
         frame.duration = shape.duration;
         action.sequences.push_back(

@@ -12,39 +12,27 @@ using namespace vantor_pattern;
 
 namespace {
 
-constexpr int16_t kLevelSkill = 40;
-// First flag word: the frame takes attack input (the move starter may cancel it).
-constexpr uint32_t kTakesAttackInput = 0x20;
+using stand_in_pattern::attacks::kTakesAttackInput;
 // The stance catches every kind of attack that a catch state answers.
 constexpr uint32_t kCatchesEveryAttack = 0x8000 | 0x10000 | 0x20000 | 0x40000;
 
-struct Hit {
-    int16_t damage;
-    int16_t hitStun;
-    int16_t hitStop;
-};
+constexpr BodyHit kDiveHit{600, 18, 8};
+constexpr BodyHit kSlideHit{180, 14, 4};
+constexpr BodyHit kRisingHit{500, 20, 8};
+constexpr BodyHit kAirShotHit{160, 12, 4};
+constexpr BodyHit kBladeHit{120, 10, 3};
+constexpr BodyHit kHeldFieldHit{100, 10, 3};
 
-constexpr Hit kDiveHit{600, 18, 8};
-constexpr Hit kSlideHit{180, 14, 4};
-constexpr Hit kRisingHit{500, 20, 8};
-constexpr Hit kAirShotHit{160, 12, 4};
-constexpr Hit kBladeHit{120, 10, 3};
-constexpr Hit kFieldHit{100, 10, 3};
-
-void GiveAttack(PatternFrame& frame, const Hit& hit, PatternBox box, uint32_t attackFlags) {
+void GiveAttack(PatternFrame& frame, const BodyHit& hit, PatternBox box, uint32_t attackFlags) {
     GiveHit(frame, box, hit.damage, hit.hitStun, hit.hitStop, attackFlags);
 }
 
 // A body frame; `hit` gives it a melee attack box in front of the body.
-PatternFrame Body(Pose pose, int16_t duration, const Hit* hit = nullptr, uint32_t stateFlags = 0) {
+PatternFrame Body(Pose pose, int16_t duration, const BodyHit* hit = nullptr, uint32_t stateFlags = 0) {
     PatternFrame frame = PoseFrame(pose, duration, stateFlags);
     if (hit != nullptr)
         GiveAttack(frame, *hit, {0, -90, 60, -10}, 0);
     return frame;
-}
-
-PatternSequence Skill(std::vector<PatternFrame> frames, bool loop = false) {
-    return Sequence(std::move(frames), loop ? 1 : 0, kLevelSkill, kLevelSkill + 1);
 }
 
 // Sequence 0 of every teleport: four frames of wind-up, then the ten frames of vanishing.
@@ -113,16 +101,16 @@ void AddTeleports(PatternManifest& manifest) {
 
 // ---- Objects ----
 
-struct ObjectSequence {
+struct SkillObjectSequence {
     int16_t frames;
     int16_t duration;
     bool loop;
-    const Hit* hit;
+    const BodyHit* hit;
 };
 
-PatternAction ObjectAction(int32_t id, std::initializer_list<ObjectSequence> sequences) {
+PatternAction SkillObject(int32_t id, std::initializer_list<SkillObjectSequence> sequences) {
     PatternAction action{id, {}};
-    for (const ObjectSequence& s : sequences) {
+    for (const SkillObjectSequence& s : sequences) {
         PatternFrame frame = PoseFrame(kPoseObject, s.duration);
         frame.hurtBoxes.clear();
         if (s.hit != nullptr)
@@ -133,37 +121,36 @@ PatternAction ObjectAction(int32_t id, std::initializer_list<ObjectSequence> seq
     return action;
 }
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 void AddObjects(PatternManifest& manifest) {
     // 820: 0 and 1 ride 541's slide (1 runs on into 2), 2 the fade that ends, 3 rides 540's dive.
-    manifest.actions.push_back(ObjectAction(
+    manifest.actions.push_back(SkillObject(
         820, {{2, 4, kLoop, nullptr}, {2, 4, kOnce, nullptr}, {3, 3, kOnce, nullptr}, {2, 4, kLoop, nullptr}}));
     // 821: 0 the shot, 1 the bounce, 2 the burst (ends after its run), 3 the glow riding the rise,
     // 4 the glow riding the fan.
-    manifest.actions.push_back(ObjectAction(821, {{2, 3, kLoop, &kAirShotHit},
-                                                  {2, 4, kLoop, nullptr},
-                                                  {2, 3, kLoop, nullptr},
-                                                  {2, 4, kLoop, nullptr},
-                                                  {3, 4, kOnce, nullptr}}));
+    manifest.actions.push_back(SkillObject(821, {{2, 3, kLoop, &kAirShotHit},
+                                                 {2, 4, kLoop, nullptr},
+                                                 {2, 3, kLoop, nullptr},
+                                                 {2, 4, kLoop, nullptr},
+                                                 {3, 4, kOnce, nullptr}}));
     // 822: 0 the blade (frame 0 waiting, frame 1 flying), 1 the glow, 2 and 3 bursts, 4 the
     // sparkle, 5 and 6 drifting particles.
-    manifest.actions.push_back(ObjectAction(822, {{2, 30000, kLoop, &kBladeHit},
-                                                  {2, 4, kLoop, nullptr},
-                                                  {2, 4, kLoop, nullptr},
-                                                  {2, 4, kLoop, nullptr},
-                                                  {2, 4, kLoop, nullptr},
-                                                  {2, 4, kLoop, nullptr},
-                                                  {2, 4, kLoop, nullptr}}));
+    manifest.actions.push_back(SkillObject(822, {{2, 30000, kLoop, &kBladeHit},
+                                                 {2, 4, kLoop, nullptr},
+                                                 {2, 4, kLoop, nullptr},
+                                                 {2, 4, kLoop, nullptr},
+                                                 {2, 4, kLoop, nullptr},
+                                                 {2, 4, kLoop, nullptr},
+                                                 {2, 4, kLoop, nullptr}}));
     // 825: 0 rides the rising attack and hits, 1 a streak of the spell card.
-    manifest.actions.push_back(ObjectAction(825, {{2, 4, kLoop, &kRisingHit}, {3, 4, kOnce, nullptr}}));
+    manifest.actions.push_back(SkillObject(825, {{2, 4, kLoop, &kRisingHit}, {3, 4, kOnce, nullptr}}));
     // 826: 0 and 1 ride their move, 2 runs out.
     manifest.actions.push_back(
-        ObjectAction(826, {{2, 4, kLoop, nullptr}, {2, 4, kLoop, nullptr}, {3, 3, kOnce, nullptr}}));
+        SkillObject(826, {{2, 4, kLoop, nullptr}, {2, 4, kLoop, nullptr}, {3, 3, kOnce, nullptr}}));
     // 827: 0 the field (hits), 1 its fade, 2 the field again, 3 the end.
-    manifest.actions.push_back(ObjectAction(
-        827, {{2, 4, kLoop, &kFieldHit}, {3, 3, kOnce, nullptr}, {2, 4, kLoop, &kFieldHit}, {3, 3, kOnce, nullptr}}));
+    manifest.actions.push_back(SkillObject(827, {{2, 4, kLoop, &kHeldFieldHit},
+                                                 {3, 3, kOnce, nullptr},
+                                                 {2, 4, kLoop, &kHeldFieldHit},
+                                                 {3, 3, kOnce, nullptr}}));
 }
 
 }  // namespace

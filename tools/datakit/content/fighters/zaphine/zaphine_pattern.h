@@ -35,6 +35,9 @@ PatternSequence Shape(std::initializer_list<int16_t> durations, const ObjectHit*
 // Two frames of 4 that loop: an object whose handler decides when it ends.
 PatternSequence Held(const ObjectHit* hit = nullptr);
 
+// The effect point (frame parameters 4 and 5) on every frame of the sequence.
+PatternSequence WithPoint(PatternSequence sequence, int32_t forward, int32_t up);
+
 }  // namespace zaphine_pattern
 
 // zaphine_pattern_movement.cpp: 0-10, 197-204, 208-210, 214, 215, 220-226.

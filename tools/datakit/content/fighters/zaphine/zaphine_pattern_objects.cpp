@@ -13,15 +13,15 @@ namespace {
 // The boxes reach further below the shot than above it, so that shots fired at her own height meet
 // a standing opponent.
 constexpr ObjectHit kBullet{{-14, -14, 14, 40}, 120, 10, 4};
-constexpr ObjectHit kShot{{-20, -20, 20, 40}, 150, 12, 5};
+constexpr ObjectHit kHomingShot{{-20, -20, 20, 40}, 150, 12, 5};
 
 constexpr ObjectHit kBurstShot{{-12, -12, 12, 30}, 80, 8, 3};
 constexpr ObjectHit kRingShot{{-16, -16, 16, 40}, 150, 12, 5};
 constexpr ObjectHit kLink{{-16, -16, 16, 16}, 100, 10, 4};
 constexpr ObjectHit kLanceHit{{-30, -12, 30, 40}, 200, 14, 5};
 constexpr ObjectHit kPillarHit{{-24, -24, 24, 40}, 150, 12, 5};
-constexpr ObjectHit kWave{{-24, -60, 24, 0}, 200, 14, 5};
-constexpr ObjectHit kSpin{{-20, -20, 20, 40}, 120, 10, 4};
+constexpr ObjectHit kGroundWave{{-24, -60, 24, 0}, 200, 14, 5};
+constexpr ObjectHit kSpinningShot{{-20, -20, 20, 40}, 120, 10, 4};
 
 // The objects of the special moves.
 void AddSkillObjects(PatternManifest& manifest) {
@@ -41,11 +41,12 @@ void AddSkillObjects(PatternManifest& manifest) {
                                 {Shape({3, 3}, &kPillarHit, true), Held(), Held(), Shape({3, 3}, &kPillarHit, true),
                                  Shape({3, 3}, &kPillarHit, true)}});
     manifest.actions.push_back({825, {Held()}});
-    manifest.actions.push_back(
-        {826,
-         {Held(), Held(), Held(), Held(), Shape({3, 3}, &kWave, true), Held(), Shape({3, 3}, &kWave, true), Held()}});
-    manifest.actions.push_back(
-        {827, {Shape({3, 3}, &kSpin, true), Held(), Held(), Held(), Held(), Shape({3, 3}, &kSpin, true), Held()}});
+    manifest.actions.push_back({826,
+                                {Held(), Held(), Held(), Held(), Shape({3, 3}, &kGroundWave, true), Held(),
+                                 Shape({3, 3}, &kGroundWave, true), Held()}});
+    manifest.actions.push_back({827,
+                                {Shape({3, 3}, &kSpinningShot, true), Held(), Held(), Held(), Held(),
+                                 Shape({3, 3}, &kSpinningShot, true), Held()}});
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void AddZaphineObjectActions(PatternManifest& manifest) {
     // 800: 0 the bullet, whose one frame outlasts its 25 ticks; 1 its follower; 2 and 3 fragments.
     manifest.actions.push_back({800, {Shape({40}, &kBullet, true), Held(), Held(), Held()}});
     // 801: 0 and 2 the shots, 1 the burst flash.
-    manifest.actions.push_back({801, {Shape({3, 3}, &kShot, true), Held(), Shape({3, 3}, &kShot, true)}});
+    manifest.actions.push_back({801, {Shape({3, 3}, &kHomingShot, true), Held(), Shape({3, 3}, &kHomingShot, true)}});
     // 848: one swing shown once per attack (302 and 322, the two of 321, 303, 308).
     manifest.actions.push_back(
         {848,

@@ -31,7 +31,7 @@ PatternSequence zaphine_pattern::Striking(Pose pose, std::initializer_list<int16
 namespace {
 
 constexpr Hit kSpin{{-20, -160, 110, -10}, 90, 950, 14, 3, 1, 200, kMid};
-constexpr Hit kDive{{-30, -80, 130, 30}, 1200, 800, 24, 10, 1, 600, kOverhead};
+constexpr Hit kWallDive{{-30, -80, 130, 30}, 1200, 800, 24, 10, 1, 600, kOverhead};
 constexpr Hit kBurst{{0, -130, 150, -10}, 1500, 800, 30, 12, 1, 900, kMid};
 constexpr Hit kCounter{{0, -110, 120, -20}, 400, 850, 20, 8, 1, 500, kMid};
 
@@ -39,15 +39,8 @@ constexpr ObjectHit kFloorPillar{{-40, -220, 40, 0}, 120, 10, 4};
 // The spears fly 160 above her feet: their boxes reach down to a standing opponent.
 constexpr ObjectHit kSpear{{-50, -20, 50, 150}, 500, 20, 8};
 constexpr ObjectHit kRainPillar{{-30, -200, 30, 0}, 150, 12, 5};
-constexpr ObjectHit kLance{{-16, -16, 16, 16}, 140, 10, 4};
-constexpr ObjectHit kBurstShot{{-16, -16, 16, 30}, 160, 12, 5};
-
-// The effect point (frame parameters 4 and 5) on every frame of the sequence.
-PatternSequence WithPoint(PatternSequence sequence, int32_t forward, int32_t up) {
-    for (PatternFrame& frame : sequence.frames)
-        frame = WithSpawnPoint(frame, forward, up);
-    return sequence;
-}
+constexpr ObjectHit kLanceLink{{-16, -16, 16, 16}, 140, 10, 4};
+constexpr ObjectHit kCardBurstShot{{-16, -16, 16, 30}, 160, 12, 5};
 
 void AddCards(PatternManifest& manifest) {
     const PatternSequence fall = Still(kPoseJump, {3, 3});
@@ -69,7 +62,7 @@ void AddCards(PatternManifest& manifest) {
         {605, {Still(kPoseCrouch, {3, 4, 4}), Striking(kPoseWalk, {4}, kSpin, true), fall, falling, landing}});
     manifest.actions.push_back({606,
                                 {Still(kPoseCrouch, {3, 3}), Still(kPoseJump, {3, 3}), Waiting(kPoseJump, {4}),
-                                 Still(kPoseGuard, {3, 3, 3, 4, 4, 6}), Striking(kPoseWalk, {4}, kDive, true),
+                                 Still(kPoseGuard, {3, 3, 3, 4, 4, 6}), Striking(kPoseWalk, {4}, kWallDive, true),
                                  Still(kPoseCrouch, {3, 3, 4, 6})}});
     manifest.actions.push_back(
         {607, {Still(kPoseStand, {3, 3, 3, 4, 4}), Waiting(kPoseGuard, {6}), Still(kPoseStand, {4, 4, 6})}});
@@ -102,11 +95,11 @@ void AddCardObjects(PatternManifest& manifest) {
     for (int32_t id : {855, 856})
         manifest.actions.push_back({id, {Held(), Held(), Held()}});
     // 857: the links hold each frame long enough to stay where the handler puts them.
-    const PatternSequence link = Shape({200, 200}, &kLance, true);
-    manifest.actions.push_back({857, {Held(), link, link, Held(), Held(&kLance)}});
+    const PatternSequence link = Shape({200, 200}, &kLanceLink, true);
+    manifest.actions.push_back({857, {Held(), link, link, Held(), Held(&kLanceLink)}});
     manifest.actions.push_back({858, {Held()}});
     // 859: the charge at her plays once and ends as it would enter 1.
-    manifest.actions.push_back({859, {Shape({4, 4, 4, 8}, nullptr, false), Held(), Held(&kBurstShot), Held()}});
+    manifest.actions.push_back({859, {Shape({4, 4, 4, 8}, nullptr, false), Held(), Held(&kCardBurstShot), Held()}});
     manifest.actions.push_back({990, {Shape({1}, nullptr, false)}});
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr Hit kDiveHit{{-40, -120, 60, 20}, 1100, 800, 24, 10, 1, 600, kOverhead};
 constexpr Hit kRushHit{{-20, -140, 140, -20}, 900, 850, 20, 8, 1, 500, kMid};
 
-constexpr ObjectHit kLance{{-16, -16, 16, 16}, 130, 10, 4};
+constexpr ObjectHit kStoryLanceLink{{-16, -16, 16, 16}, 130, 10, 4};
 constexpr ObjectHit kWave{{-40, -60, 40, 0}, 150, 10, 4};
 constexpr ObjectHit kShot{{-14, -14, 14, 14}, 120, 8, 3};
 constexpr ObjectHit kBigShot{{-30, -30, 30, 30}, 300, 14, 5};
@@ -53,8 +53,8 @@ void AddActions(PatternManifest& manifest) {
 }
 
 void AddObjects(PatternManifest& manifest) {
-    const PatternSequence link = Shape({200, 200}, &kLance, true);
-    manifest.actions.push_back({900, {Held(), link, link, Held(), Held(&kLance)}});
+    const PatternSequence link = Shape({200, 200}, &kStoryLanceLink, true);
+    manifest.actions.push_back({900, {Held(), link, link, Held(), Held(&kStoryLanceLink)}});
     manifest.actions.push_back({901,
                                 {Held(), Held(), Held(), Held(), Held(&kWave), Held(), Held(), Held(&kShot), Held(),
                                  Held(), Held()}});

@@ -51,8 +51,13 @@ constexpr int16_t kOverlay = 995;
 constexpr uint8_t kLayerFront = 1;
 constexpr uint8_t kLayerBehind = 255;
 
+// Private to each file that includes it: another fighter may well name a helper of this shape.
+namespace {
+
 // The layer of what is flung at that angle around her: in front from 0 to 180 degrees (downward),
 // behind otherwise.
 inline uint8_t LayerOfAngle(float angle) {
     return angle >= 0.0f && angle <= 180.0f ? kLayerFront : kLayerBehind;
 }
+
+}  // namespace

@@ -7,6 +7,11 @@
 
 #include "engine/util/random.h"
 
+// Private to each file that includes it: another fighter may well name a helper of this shape.
+namespace {
+
 inline float Roll(uint32_t n) {
     return static_cast<float>(RandomInt(n));
 }
+
+}  // namespace

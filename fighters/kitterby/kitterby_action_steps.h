@@ -6,10 +6,15 @@
 
 #include "fighters/kitterby/kitterby.h"
 
+// Private to each file that includes it: another fighter may well name a helper of this shape.
+namespace {
+
 // A layer given as a number (-1 behind, -2 the backdrop) as the layer byte.
 inline uint8_t Layer(int32_t layer) {
     return static_cast<uint8_t>(layer);
 }
+
+}  // namespace
 
 // Her life as a part of her full life (0 without one).
 inline float LifeRatio(const Kitterby& f) {

@@ -3,16 +3,14 @@
 // action included). Ids it does not list take the common start values.
 #include "fighter/action_start_steps.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_start_table.h"
 
 namespace {
 
 constexpr float kFlightSpeed = 9.0f;
 constexpr float kHomingFlightPivotY = 95.0f;
 
-using M = StartMotion;
 constexpr float k_ = kStartSame;
-constexpr int8_t K = kStartKeep;
-constexpr uint8_t kC0 = kStartC0, kC1 = kStartC1, kC3 = kStartC3, kC4 = kStartC4;
 
 // clang-format off
 constexpr ActionStartRow kActionStarts[] = {

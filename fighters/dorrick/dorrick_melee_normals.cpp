@@ -9,17 +9,14 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_action_steps.h"
+#include "fighters/dorrick/dorrick_ids.h"
 
 namespace {
 
-constexpr int kButtonA = 0;
-constexpr int16_t kNormalsObject = 848;
 constexpr int16_t kUnusedObject = 819;
-constexpr int32_t kHoldEffect = 62;
 constexpr int32_t kSoundSwing = 27;
-constexpr int32_t kSoundThrust = 28;
-constexpr int32_t kSoundHeavy = 29;
-constexpr int32_t kOwnSoundBurst = 18;
+constexpr int32_t kOwnSoundAirBurst = 18;
 
 // Starting sequences of the object 848 (its third parameter).
 enum ObjectSequence : int16_t {
@@ -35,15 +32,6 @@ enum ObjectSequence : int16_t {
 
 void SpawnObject848(Dorrick& f, float dx, float dy, float p0, float p1, int16_t sequence) {
     f.SpawnObject(kNormalsObject, f.AheadX(dx), f.y + dy, f.direction, 1, p0, p1, static_cast<float>(sequence));
-}
-
-bool Held(const Dorrick& f) {
-    return f.actionFlags[0] == 1;
-}
-
-void HoldRelease(Dorrick& f) {
-    if (f.buttons[kButtonA] == 0)
-        f.actionFlags[0] = 0;
 }
 
 // The check frame of a hold-to-extend attack: still held, it plays effect 62 at (x + dx d,
@@ -83,28 +71,17 @@ void Rearm(Dorrick& f, int16_t n, bool testHitsLeft = true) {
     }
 }
 
-bool FallStepLanded(Dorrick& f) {
-    f.vy -= f.ay;
-    return f.HasLanded();
-}
-
 void Land(Dorrick& f) {
     f.SetAction(kActionStandAlt);
     f.y = f.GetFloorHeight();
     f.ClearMotion();
 }
 
-// The animation step; at the end of the chain the attack gives way to `then`.
-void Step(Dorrick& f, int16_t then) {
-    if (f.StepAnimation())
-        f.SetAction(then);
-}
-
 // 300, 330
 void UpdateNearA(Dorrick& f) {
     f.CheckGroundLost();
     SlideBrake(f, 0.5f);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (f.FrameBegins(3)) {
         f.PlaySE(kSoundSwing);
         f.dashMomentum = 0;
@@ -114,8 +91,8 @@ void UpdateNearA(Dorrick& f) {
 void UpdateFarA(Dorrick& f) {
     f.CheckGroundLost();
     SlideBrake(f, 0.5f);
-    HoldRelease(f);
-    Step(f, kActionStand);
+    HoldRelease(f, kButtonA);
+    f.StepAnimationInto(kActionStand);
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
         return;
@@ -139,9 +116,9 @@ void UpdateFarA(Dorrick& f) {
 
 void UpdateForwardA(Dorrick& f) {
     f.CheckGroundLost();
-    HoldRelease(f);
+    HoldRelease(f, kButtonA);
     Brake(f, 0.5f);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
         return;
@@ -164,15 +141,15 @@ void UpdateForwardA(Dorrick& f) {
 void UpdateCrouchingA(Dorrick& f) {
     f.CheckGroundLost();
     SlideBrake(f, 0.6f);
-    Step(f, kActionCrouching);
+    f.StepAnimationInto(kActionCrouching);
     if (f.FrameBegins(3))
         f.PlaySE(kSoundSwing);
 }
 
 void UpdateDownForwardA(Dorrick& f) {
     f.CheckGroundLost();
-    HoldRelease(f);
-    Step(f, kActionCrouching);
+    HoldRelease(f, kButtonA);
+    f.StepAnimationInto(kActionCrouching);
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionCrouching);
         return;
@@ -208,7 +185,7 @@ void UpdateDashA(Dorrick& f) {
     f.CheckGroundLost();
     if (f.frameIndex >= 5)
         Brake(f, 0.5f);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (f.FrameBegins(5))
         f.PlaySE(kSoundHeavy);
 }
@@ -217,7 +194,7 @@ void UpdateSecondA(Dorrick& f) {
     f.CheckGroundLost();
     Brake(f, 0.5f);
     Rearm(f, 5);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (f.FrameBegins(4)) {
         f.PlaySE(kSoundThrust);
         f.vx = 12.5f;
@@ -236,7 +213,7 @@ void UpdateThirdA(Dorrick& f) {
         if (f.vx > 0.0f)
             f.vx = 0.0f;
     }
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (f.FrameBegins(6)) {
         f.PlaySE(kSoundHeavy);
         SpawnObject848(f, 101.0f, 111.0f, 0.0f, 0.0f, kSpark321);
@@ -254,7 +231,7 @@ void UpdateJumpingA(Dorrick& f) {
         return;
     }
     Rearm(f, 2);
-    Step(f, kActionFall);
+    f.StepAnimationInto(kActionFall);
     if (f.FrameBegins(1))
         f.PlaySE(kSoundSwing);
     if (f.FrameBegins(2))
@@ -269,13 +246,13 @@ void UpdateJumpingForwardA(Dorrick& f) {
         }
         f.vy = 0.0f;
     }
-    Step(f, kActionFall);
+    f.StepAnimationInto(kActionFall);
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
         return;
     }
     if (f.FrameBegins(0, 5)) {
-        f.PlayCharacterSE(kOwnSoundBurst);
+        f.PlayCharacterSE(kOwnSoundAirBurst);
         SpawnObject848(f, 96.0f, 127.0f, -10.0f, 20.0f, kBurst307);
     }
     if (f.FrameBegins(0, 12))
@@ -283,12 +260,12 @@ void UpdateJumpingForwardA(Dorrick& f) {
 }
 
 void UpdateJumpingDownA(Dorrick& f) {
-    HoldRelease(f);
+    HoldRelease(f, kButtonA);
     if (FallStepLanded(f)) {
         Land(f);
         return;
     }
-    Step(f, kActionFall);
+    f.StepAnimationInto(kActionFall);
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
         return;
@@ -313,9 +290,9 @@ void UpdateJumpingUpA(Dorrick& f) {
         Land(f);
         return;
     }
-    Step(f, kActionFall);
+    f.StepAnimationInto(kActionFall);
     if (f.FrameBegins(0, 4)) {
-        f.PlayCharacterSE(kOwnSoundBurst);
+        f.PlayCharacterSE(kOwnSoundAirBurst);
         f.vx *= 0.5f;
         f.vy = 3.0f;
         f.ay = 0.0f;
@@ -348,7 +325,7 @@ void Update310(Dorrick& f) {
         f.SetAction(kActionFall);
         return;
     }
-    Step(f, kActionFall);
+    f.StepAnimationInto(kActionFall);
 }
 
 // Nothing starts 322 either (the chain stops at 321).
@@ -356,7 +333,7 @@ void Update322(Dorrick& f) {
     f.CheckGroundLost();
     if (f.frameIndex >= 6)
         Brake(f, 3.0f);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (f.FrameBegins(4)) {
         f.vx = 15.0f;
         f.SpawnObject(kUnusedObject, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);

@@ -7,23 +7,19 @@
 #include "fighter/movement_actions.h"
 #include "fighter/world_boxes.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_action_steps.h"
+#include "fighters/dorrick/dorrick_ids.h"
 
 namespace {
 
 using namespace movement_action;
 
-constexpr int32_t kDust = 124;
+constexpr int32_t kDashDust = 124;
 constexpr int32_t kFlightTrail = 125;
 constexpr int32_t kSoundLaunch = 31;
-constexpr int kButtonD = 3;
 
 constexpr float kHighJumpGravity = 0.6f;
 constexpr float kFlightCeiling = 680.0f;
-
-bool FallStepLanded(Dorrick& f) {
-    f.vy -= f.ay;
-    return f.HasLanded();
-}
 
 // ---- The ground dash 200 and the forward guard escape 223 ----
 
@@ -40,7 +36,7 @@ void UpdateBackDash(Dorrick& f) {
             f.vx = 0.0f;
     }
     if (!f.IsGrounded())
-        f.RaiseDashDustEvery5(kDust, true);
+        f.RaiseDashDustEvery5(kDashDust, true);
     if (f.sequenceIndex <= 1 && FallStepLanded(f)) {
         f.ClearMotion();
         f.y = f.GetFloorHeight();
@@ -105,7 +101,7 @@ void UpdateAirEscapeBack(Dorrick& f) {
         return;
     }
     if (f.sequenceIndex >= 2)
-        f.RaiseDashDustEvery5(kDust, true);
+        f.RaiseDashDustEvery5(kDashDust, true);
     if (f.StepAnimation()) {
         f.SetAction(kActionFall);
         return;
@@ -251,14 +247,14 @@ void BrakeOutOfFlight(Dorrick& f) {
 }  // namespace
 
 void Dorrick::UpdateMovementAction() {
-    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDashAction(kAirDashes, kDust))
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDashAction(kAirDashes, kDashDust))
         return;
     switch (action) {
         case kDash:
-            UpdateGroundDash(*this, kDashRun, kDust);
+            UpdateGroundDash(*this, kDashRun, kDashDust);
             return;
         case kEscapeDash:
-            UpdateGroundDash(*this, kEscapeRun, kDust);
+            UpdateGroundDash(*this, kEscapeRun, kDashDust);
             return;
         case kBackDash:
         case kEscapeBackDash:

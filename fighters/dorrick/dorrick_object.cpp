@@ -3,6 +3,7 @@
 #include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_behaviours.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 
 using shared_objects::Alpha;
 using shared_objects::DiceF;
@@ -179,7 +180,6 @@ constexpr ObjectHandler kObjectHandlers[] = {
 };
 
 constexpr int16_t kSparkleEmitter = 980;
-constexpr int16_t kGuardFlash = 998;
 constexpr int16_t kScenarioProp = 999;
 constexpr float kGuardFlashSpin = 1.0f;
 

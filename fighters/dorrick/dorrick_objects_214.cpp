@@ -11,6 +11,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::AddScale;
@@ -19,10 +20,6 @@ using shared_objects::SetAlpha;
 using shared_objects::SetScale;
 
 namespace {
-
-constexpr int16_t kMarker = 825;
-constexpr int16_t kDisc = 826;
-constexpr int16_t kBlade = 827;
 
 enum MarkerSequence : int16_t {
     kPlainMarker = 0,
@@ -41,14 +38,10 @@ enum BladeSequence : int16_t {
     kBladeOverlay = 4,
     kKnockedAway = 5,
     kDiveFlash = 6,
-    kFlash = 7,
+    kBladeFlash = 7,
     kDiveImage = 8,
 };
 
-constexpr int kRed = 16;
-constexpr int kGreen = 8;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 constexpr int32_t kSoundDive = 20;
 
 // ---- 825 ----
@@ -84,7 +77,7 @@ bool ArmedMarker(DorrickObject& o) {
     const Dorrick* d = o.fighter;
     if (Charging(d) && d->actionCounters[0] == 2) {
         SetScale(o, 1.0f);
-        o.Make(kMarker, o.x, o.y, o.direction, 1, {o.P(0), 0.0f, kLaunchFlash});
+        o.Make(kFanMarker, o.x, o.y, o.direction, 1, {o.P(0), 0.0f, kLaunchFlash});
         o.NextSequence();
         SetAlpha(o, 255);
         return true;
@@ -110,7 +103,7 @@ bool Wave(DorrickObject& o) {
             return false;
         o.P(1) *= 0.95f;
     } else {
-        o.Make(kMarker, o.x + static_cast<float>(o.direction) * o.vx, o.y + o.vy, o.direction, -1,
+        o.Make(kFanMarker, o.x + static_cast<float>(o.direction) * o.vx, o.y + o.vy, o.direction, -1,
                {o.P(0), 0.0f, kTrail});
     }
     o.SetVelocityByAngle(o.P(0), (0.5f + 0.5f * CosDeg(o.P(0))) * o.P(1));
@@ -141,13 +134,13 @@ bool Dart(DorrickObject& o) {
     } else {
         o.SetVelocityByAngle(o.objectValues[2], o.objectValues[1]);
         o.objectValues[1] += 2.0f;
-        o.Make(kMarker, o.x, o.y, o.direction, -1, {o.objectValues[2], 0.0f, kTrail});
+        o.Make(kFanMarker, o.x, o.y, o.direction, -1, {o.objectValues[2], 0.0f, kTrail});
     }
     shared_objects::Move(o);
     return true;
 }
 
-bool MarkerStep(DorrickObject& o) {
+bool FanMarkerStep(DorrickObject& o) {
     switch (o.sequenceIndex) {
         case kPlainMarker:
             return PlainMarker(o);
@@ -163,7 +156,7 @@ bool MarkerStep(DorrickObject& o) {
             o.scaleY *= 0.92f;
             if (!o.FadeOutBy(10))
                 return false;
-            o.LowerChannel(kRed, 10);
+            o.LowerChannel(DorrickObject::kRed, 10);
             return true;
         case kDart:
             return Dart(o);
@@ -172,8 +165,8 @@ bool MarkerStep(DorrickObject& o) {
     }
 }
 
-void UpdateMarker(DorrickObject& o) {
-    if (o.Overrun() || !MarkerStep(o))
+void UpdateFanMarker(DorrickObject& o) {
+    if (o.Overrun() || !FanMarkerStep(o))
         return;
     if (o.x > 1380.0f || o.x < -100.0f || o.y > 1460.0f || o.y < -500.0f) {
         o.Die();
@@ -236,9 +229,9 @@ bool DiscStep(DorrickObject& o) {
         case kAfterimage:
             o.rotationZ += 60.0f;
             AddScale(o, 0.05f);
-            if (o.Channel(kRed) >= 25) {
-                o.LowerChannel(kRed, 25);
-                o.LowerChannel(kGreen, 25);
+            if (o.Channel(DorrickObject::kRed) >= 25) {
+                o.LowerChannel(DorrickObject::kRed, 25);
+                o.LowerChannel(DorrickObject::kGreen, 25);
                 return true;
             }
             return o.FadeOutBy(25);
@@ -378,7 +371,7 @@ bool BladeStep(DorrickObject& o) {
             o.scaleY *= 0.92f;
             o.P(1) *= 0.9f;
             return o.FadeOutBy(6);
-        case kFlash:
+        case kBladeFlash:
             AddScale(o, o.P(1));
             o.P(1) = std::max(o.P(1) * 0.9f, 0.01f);
             return o.FadeOutBy(10);
@@ -402,7 +395,7 @@ void UpdateBlade(DorrickObject& o) {
 
 void DorrickObject::Start214Object() {
     switch (action) {
-        case kMarker:
+        case kFanMarker:
             rotationZ = P(0);
             skillIndex = 3;
             shared_objects::EnterChosenSequence(*this);
@@ -413,7 +406,7 @@ void DorrickObject::Start214Object() {
                     objectValues[1] = y - fighter->y;
                 }
                 if (sequenceIndex == kPlainMarker)
-                    Make(kMarker, x, y, direction, 1, {P(0), 40.0f, kArmedMarker});
+                    Make(kFanMarker, x, y, direction, 1, {P(0), 40.0f, kArmedMarker});
                 else
                     hitCounter = 1;
             }
@@ -444,7 +437,7 @@ void DorrickObject::Start214Object() {
                     MaskAt(x, GetFloorHeight(), 3.0f, 2.0f);
                     break;
                 case kDiveFlash:
-                    Make(kBlade, x, y, direction, 1, {P(0), 0.2f, kFlash});
+                    Make(kBlade, x, y, direction, 1, {P(0), 0.2f, kBladeFlash});
                     break;
                 case kDiveImage:
                     MaskAt(x, GetFloorHeight(), 3.0f, 2.0f);
@@ -458,8 +451,8 @@ void DorrickObject::Start214Object() {
 
 void DorrickObject::Update214Object() {
     switch (action) {
-        case kMarker:
-            UpdateMarker(*this);
+        case kFanMarker:
+            UpdateFanMarker(*this);
             return;
         case kDisc:
             UpdateDisc(*this);

@@ -13,6 +13,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::AddScale;
@@ -23,10 +24,6 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kPillarObject = 815;
-constexpr int16_t kOrb = 816;
-constexpr int16_t kSmallOrb = 817;
-
 enum PillarSequence : int16_t {
     kPillar = 0,
     kSinking = 1,
@@ -35,7 +32,7 @@ enum PillarSequence : int16_t {
     kMarker = 4,
     kDebris = 5,
 };
-enum OrbSequence : int16_t {
+enum BobbingOrbSequence : int16_t {
     kFloating = 0,
     kPop = 1,
     kDroplet = 2,
@@ -194,8 +191,8 @@ void Missiles(DorrickObject& o, int32_t count, int32_t step, int16_t sequence) {
     for (int32_t i = 0; i < count; ++i) {
         const float a = static_cast<float>(step * i) + DiceF(40);
         const float speed = 10.0f + DiceF(15);
-        o.Make(kOrb, o.x + static_cast<float>(o.direction) * 60.0f * CosDeg(-a), o.y + 60.0f * SinDeg(-a), o.direction,
-               1, {a, speed, static_cast<float>(sequence)});
+        o.Make(kBobbingOrb, o.x + static_cast<float>(o.direction) * 60.0f * CosDeg(-a), o.y + 60.0f * SinDeg(-a),
+               o.direction, 1, {a, speed, static_cast<float>(sequence)});
     }
 }
 
@@ -297,7 +294,7 @@ bool OrbStep(DorrickObject& o) {
     }
 }
 
-void UpdateOrb(DorrickObject& o) {
+void UpdateBobbingOrb(DorrickObject& o) {
     if (o.Overrun() || !OrbStep(o))
         return;
     shared_objects::Move(o);
@@ -502,7 +499,7 @@ void DorrickObject::Start22Object() {
                 SetVelocityByAngle(P(0), P(1));
             }
             return;
-        case kOrb:
+        case kBobbingOrb:
             skillIndex = 6;
             if (sequenceIndex == kFloating || sequenceIndex == kLargeOrb) {
                 SetScale(*this, 0.1f);
@@ -549,8 +546,8 @@ void DorrickObject::Update22Object() {
         case kPillarObject:
             UpdatePillarObject(*this);
             return;
-        case kOrb:
-            UpdateOrb(*this);
+        case kBobbingOrb:
+            UpdateBobbingOrb(*this);
             return;
         default:
             UpdateSmallOrb(*this);

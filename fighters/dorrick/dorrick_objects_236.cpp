@@ -9,6 +9,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::AddScale;
@@ -17,22 +18,17 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kShot = 810;
-constexpr int16_t kStreamOrb = 811;
-
 enum ShotSequence : int16_t {
     kProjectile = 0,
     kOuterBurst = 2,
     kInnerBurst = 3,
-    kLaunchFlash = 4,
+    kShotLaunchFlash = 4,
     kParticle = 5,
     kLargeProjectile = 6,
     kShortShot = 7,
 };
 enum FieldSequence : int16_t { kLargeField = 0, kRingParticle = 1, kFieldOnDorrick = 2 };
 
-constexpr int kGreen = 8;
-constexpr int kBlue = 0;
 constexpr int32_t kSoundBurst = 4;
 
 // ---- 810 ----
@@ -43,7 +39,7 @@ void Particle(DorrickObject& o) {
     const float speed = 0.1f * DiceF(50);
     const float ry = DiceF(100);
     const float rx = DiceF(100);
-    o.Make(kShot, o.x - 50.0f + rx, o.y - 50.0f + ry, o.direction, 1, {angle, speed, kParticle});
+    o.Make(kSkillShot, o.x - 50.0f + rx, o.y - 50.0f + ry, o.direction, 1, {angle, speed, kParticle});
 }
 
 // Every fifth frame the large shot throws two short shots backward in a mirrored wave.
@@ -51,8 +47,8 @@ void ShortShots(DorrickObject& o) {
     const auto e = static_cast<float>(o.sequenceElapsed);
     const auto back = static_cast<int8_t>(-o.direction);
     const float first = 70.0f * SinDeg(6.0f * e) - o.rotationZ;
-    o.Make(kShot, o.x, o.y + 50.0f * SinDeg(6.0f * e), back, 1, {first, 15.0f, kShortShot});
-    o.Make(kShot, o.x, o.y + 50.0f * SinDeg(-6.0f * e), back, 1, {-first - o.rotationZ, 15.0f, kShortShot});
+    o.Make(kSkillShot, o.x, o.y + 50.0f * SinDeg(6.0f * e), back, 1, {first, 15.0f, kShortShot});
+    o.Make(kSkillShot, o.x, o.y + 50.0f * SinDeg(-6.0f * e), back, 1, {-first - o.rotationZ, 15.0f, kShortShot});
 }
 
 // The flight of a projectile: its particles or short shots, the guard and clash rules, and the
@@ -72,8 +68,8 @@ bool Fly(DorrickObject& o, bool large) {
     o.CheckClashCount(10);
     if (o.hitResult != kHitNone || o.y <= o.GetFloorHeight()) {
         o.OwnerSound(kSoundBurst);
-        o.Make(kShot, o.x, o.y, o.direction, 1, {0.0f, 0.0f, kOuterBurst});
-        o.Make(kShot, o.x, o.y, o.direction, 1, {0.0f, 0.0f, kInnerBurst});
+        o.Make(kSkillShot, o.x, o.y, o.direction, 1, {0.0f, 0.0f, kOuterBurst});
+        o.Make(kSkillShot, o.x, o.y, o.direction, 1, {0.0f, 0.0f, kInnerBurst});
         o.Die();
         return false;
     }
@@ -91,17 +87,17 @@ bool ShotStep(DorrickObject& o) {
             if (o.sequenceElapsed >= 11) {
                 if (!o.FadeDownTo(10))
                     return false;
-                if (o.Channel(kBlue) > 20) {
-                    o.LowerChannel(kBlue, 20);
-                    o.LowerChannel(kGreen, 20);
+                if (o.Channel(DorrickObject::kBlue) > 20) {
+                    o.LowerChannel(DorrickObject::kBlue, 20);
+                    o.LowerChannel(DorrickObject::kGreen, 20);
                 }
             }
             return true;
         case kInnerBurst:
             SetScale(o, o.scaleX + 0.1f * CosDegI(3 * o.sequenceElapsed));
-            if (o.Channel(kGreen) > 10) {
-                o.LowerChannel(kBlue, 10);
-                o.LowerChannel(kGreen, 10);
+            if (o.Channel(DorrickObject::kGreen) > 10) {
+                o.LowerChannel(DorrickObject::kBlue, 10);
+                o.LowerChannel(DorrickObject::kGreen, 10);
             }
             return o.sequenceElapsed < 11 || o.FadeDownTo(15);
         case kParticle:
@@ -126,7 +122,7 @@ bool ShotStep(DorrickObject& o) {
     }
 }
 
-void UpdateShot(DorrickObject& o) {
+void UpdateSkillShot(DorrickObject& o) {
     if (o.Overrun() || !ShotStep(o) || o.LeftStage())
         return;
     shared_objects::Move(o);
@@ -160,9 +156,9 @@ void UpdateStreamOrb(DorrickObject& o) {
         AddScale(o, 0.05f);
     } else {
         o.hitCounter = 0;
-        if (o.Channel(kGreen) >= 10) {
-            o.LowerChannel(kGreen, 10);
-            o.LowerChannel(kBlue, 10);
+        if (o.Channel(DorrickObject::kGreen) >= 10) {
+            o.LowerChannel(DorrickObject::kGreen, 10);
+            o.LowerChannel(DorrickObject::kBlue, 10);
         } else if (!o.FadeOutBy(10)) {
             return;
         }
@@ -177,7 +173,7 @@ bool DorrickLunges(const Dorrick* d) {
     return d != nullptr && d->action >= 510 && d->action <= 514;
 }
 
-void UpdateField(DorrickObject& o) {
+void UpdateLungeField(DorrickObject& o) {
     if (o.Overrun())
         return;
     Dorrick* d = o.fighter;
@@ -219,12 +215,12 @@ void UpdateField(DorrickObject& o) {
 void DorrickObject::Start236Object() {
     shared_objects::EnterChosenSequence(*this);
     switch (action) {
-        case kShot:
+        case kSkillShot:
             hitCounter = 1;
             rotationZ = P(0);
             skillIndex = 0;
             if (sequenceIndex == kProjectile || sequenceIndex == kLargeProjectile) {
-                Make(kShot, x, y, direction, 1, {P(0), 0.0f, kLaunchFlash});
+                Make(kSkillShot, x, y, direction, 1, {P(0), 0.0f, kShotLaunchFlash});
                 SetVelocityByAngle(P(0), P(1));
             } else if (sequenceIndex == kParticle) {
                 SetScale(*this, 0.8f + 0.01f * DiceF(70));
@@ -255,14 +251,14 @@ void DorrickObject::Start236Object() {
 
 void DorrickObject::Update236Object() {
     switch (action) {
-        case kShot:
-            UpdateShot(*this);
+        case kSkillShot:
+            UpdateSkillShot(*this);
             return;
         case kStreamOrb:
             UpdateStreamOrb(*this);
             return;
         default:
-            UpdateField(*this);
+            UpdateLungeField(*this);
             return;
     }
 }

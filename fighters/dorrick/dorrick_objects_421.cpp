@@ -11,6 +11,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::AddScale;
@@ -19,11 +20,8 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kRock = 830;
-constexpr int16_t kColumn = 831;
-
-enum RockSequence : int16_t { kRising = 0, kFalling = 1, kRockDust = 3, kEmber = 4, kPiece = 5 };
-enum ColumnSequence : int16_t { kPlainColumn = 0, kDust = 1, kParticle = 2, kLargeColumn = 3 };
+enum RockSequence : int16_t { kRockRising = 0, kRockFalling = 1, kRockDust = 3, kEmber = 4, kPiece = 5 };
+enum ColumnSequence : int16_t { kPlainColumn = 0, kColumnDust = 1, kColumnParticle = 2, kLargeColumn = 3 };
 enum FlashSequence : int16_t { kOnFramePoint = 0, kAura = 1, kShard = 2 };
 
 constexpr float kTopOfScreen = 1300.0f;
@@ -54,7 +52,7 @@ void Break(DorrickObject& o) {
 
 bool RockStep(DorrickObject& o) {
     switch (o.sequenceIndex) {
-        case kRising:
+        case kRockRising:
             if (o.ShatterIfOwnerHurt(0, 1, 5)) {
                 o.Die();
                 return false;
@@ -72,7 +70,7 @@ bool RockStep(DorrickObject& o) {
                 }
             }
             return true;
-        case kFalling: {
+        case kRockFalling: {
             o.vy -= 0.75f;
             if (o.ShatterIfOwnerHurt(0, 1, 5)) {
                 o.Die();
@@ -146,7 +144,7 @@ bool Column(DorrickObject& o, float h) {
         const float angle = DiceF(360);
         const float atY = o.y + 150.0f + DiceF(200);
         const float atX = o.x + 100.0f - DiceF(200);
-        o.Make(kColumn, atX, atY, o.direction, 1, {angle, 1.0f, kParticle});
+        o.Make(kColumn, atX, atY, o.direction, 1, {angle, 1.0f, kColumnParticle});
     } else {
         o.hitCounter = 0;
     }
@@ -170,7 +168,7 @@ bool ColumnStep(DorrickObject& o) {
             return Column(o, 200.0f);
         case kLargeColumn:
             return Column(o, 150.0f);
-        case kDust:
+        case kColumnDust:
             o.SetVelocityByAngle(o.P(0), o.P(1));
             o.P(1) = std::max(o.P(1) - 0.5f, 0.5f);
             // It spreads flat.
@@ -179,7 +177,7 @@ bool ColumnStep(DorrickObject& o) {
             o.rotationZ += o.objectValues[0];
             AddScale(o, 0.02f);
             return o.FadeDownTo(5);
-        case kParticle:
+        case kColumnParticle:
             o.SetVelocityByAngle(o.P(0), o.P(1));
             o.P(1) *= 0.995f;
             shared_objects::Move(o);
@@ -198,7 +196,7 @@ void StartColumn(DorrickObject& o, bool large) {
     o.hitCounter = 1;
     o.MaskAt(o.x, o.y + depth, large ? 3.0f : 2.0f, large ? 3.0f : 2.0f);
     o.vy = 80.0f;
-    DustRing(o, o.y + depth, kDust, false);
+    DustRing(o, o.y + depth, kColumnDust, false);
     // The first column faces right; its twin stands on Dorrick's other side.
     if (o.direction == 1 && o.fighter != nullptr)
         o.Make(kColumn, o.fighter->x + (large ? 110.0f : 100.0f), o.fighter->y - depth, -1, 1,
@@ -264,7 +262,7 @@ void DorrickObject::Start421Object() {
     switch (action) {
         case kRock:
             skillIndex = 4;
-            if (sequenceIndex == kRising) {
+            if (sequenceIndex == kRockRising) {
                 MaskAt(x, GetFloorHeight(), 1.0f, 1.0f);
                 vy = 60.0f;
                 hitCounter = 1;
@@ -286,7 +284,7 @@ void DorrickObject::Start421Object() {
             skillIndex = 9;
             if (sequenceIndex == kPlainColumn || sequenceIndex == kLargeColumn) {
                 StartColumn(*this, sequenceIndex == kLargeColumn);
-            } else if (sequenceIndex == kDust || sequenceIndex == kParticle) {
+            } else if (sequenceIndex == kColumnDust || sequenceIndex == kColumnParticle) {
                 rotationZ = DiceF(360);
                 SetScale(*this, 0.7f + 0.01f * DiceF(60));
                 objectValues[0] = DiceF(10) - 5.0f;

@@ -10,6 +10,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::AddScale;
@@ -20,22 +21,18 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kFragment = 820;
-constexpr int16_t kChargeOrb = 821;
-constexpr int16_t kBeam = 822;
-
 enum FragmentSequence : int16_t { kDustPuff = 0, kSpinningRing = 1 };
 enum ChargeSequence : int16_t {
     kCharging = 0,
     kConverging = 1,
-    kSpark = 2,
-    kShot = 3,
-    kFlash = 4,
-    kTrail = 5,
+    kChargeSpark = 2,
+    kChargeShot = 3,
+    kChargeFlash = 4,
+    kShotTrail = 5,
     kBurst = 6,
-    kDust = 7,
+    kChargeDust = 7,
     kGroundWave = 8,
-    kRing = 9,
+    kWaveRing = 9,
     kAirRing = 10,
 };
 enum BeamSequence : int16_t { kBodyBox = 0, kBeamBase = 2, kFirstBeam = 3, kLaterBeam = 4 };
@@ -82,15 +79,15 @@ void Dust(DorrickObject& o) {
     const float floor = o.GetFloorHeight();
     for (int32_t i = 0; i < 8; ++i) {
         const float a = static_cast<float>(45 * i) + DiceF(20);
-        o.Make(kChargeOrb, o.x, floor, o.direction, a > 180.0f ? -1 : 1, {a, 15.0f, kDust});
+        o.Make(kChargeOrb, o.x, floor, o.direction, a > 180.0f ? -1 : 1, {a, 15.0f, kChargeDust});
     }
 }
 
 void Release(DorrickObject& o) {
-    o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.2f, 5.0f, kFlash});
-    o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.4f, 7.0f, kFlash});
-    o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.6f, 9.0f, kFlash});
-    o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.0f, 100.0f, kShot});
+    o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.2f, 5.0f, kChargeFlash});
+    o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.4f, 7.0f, kChargeFlash});
+    o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.6f, 9.0f, kChargeFlash});
+    o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.0f, 100.0f, kChargeShot});
     o.OwnerSound(kSoundRelease);
     Dust(o);
 }
@@ -101,11 +98,11 @@ bool Charge(DorrickObject& o) {
     o.FollowOwner(100, 110);
     o.rotationZ += 5.0f;
     if (o.sequenceElapsed % 5 == 0)
-        o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {DiceF(360), 15.0f, kSpark}, true);
+        o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {DiceF(360), 15.0f, kChargeSpark}, true);
     if (o.sequenceElapsed % 20 == 0)
         o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {static_cast<float>(o.sequenceElapsed), 0.0f, kConverging}, true);
     if (d == nullptr || !InCharge(*d) || d->sequenceIndex == 3) {
-        o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.2f, 0.0f, kFlash});
+        o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.2f, 0.0f, kChargeFlash});
         o.Die();
         return false;
     }
@@ -125,14 +122,15 @@ bool Shot(DorrickObject& o) {
         o.Die();
         return false;
     }
-    o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {DiceF(360), 2.0f, kTrail});
-    o.Make(kChargeOrb, o.x - 50.0f * static_cast<float>(o.direction), o.y, o.direction, 1, {DiceF(360), 1.0f, kTrail});
+    o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {DiceF(360), 2.0f, kShotTrail});
+    o.Make(kChargeOrb, o.x - 50.0f * static_cast<float>(o.direction), o.y, o.direction, 1,
+           {DiceF(360), 1.0f, kShotTrail});
     const int32_t level = o.CardLevel();
     if (level >= 3 && (o.hitResult == kHitClashLost || o.hitResult == kHitClashHeld)) {
         o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.0f, 0.5f, kBurst});
         o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {40.0f, level == 4 ? 30.0f : 15.0f, kGroundWave});
         for (int i = 0; i < 3; ++i)
-            o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {40.0f, 3.0f, kRing});
+            o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {40.0f, 3.0f, kWaveRing});
         Dust(o);
         o.Die();
         return false;
@@ -159,7 +157,7 @@ bool GroundWave(DorrickObject& o) {
         return false;
     }
     if (o.sequenceElapsed % 15 == 0)
-        o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.0f, 3.0f, kRing});
+        o.Make(kChargeOrb, o.x, o.y, o.direction, 1, {0.0f, 3.0f, kWaveRing});
     o.CheckGuardedCount(0);
     o.CheckClashCount(0);
     return true;
@@ -205,15 +203,15 @@ bool ChargeStep(DorrickObject& o) {
             }
             return true;
         }
-        case kSpark:
+        case kChargeSpark:
             o.SetVelocityByAngle(o.P(0), o.P(1));
             if (!o.FadeOutBy(15))
                 return false;
             shared_objects::Move(o);
             return true;
-        case kShot:
+        case kChargeShot:
             return Shot(o);
-        case kFlash:
+        case kChargeFlash:
             o.SetVelocityByAngle(0.0f, o.P(1));
             SetScale(o, o.P(0) + o.scaleX);
             o.P(0) *= 0.9f;
@@ -222,7 +220,7 @@ bool ChargeStep(DorrickObject& o) {
                 return false;
             shared_objects::Move(o);
             return true;
-        case kTrail:
+        case kShotTrail:
             o.SetVelocityByAngle(o.P(0), o.P(1));
             o.P(1) *= 0.98f;
             if (!o.FadeOutBy(5))
@@ -237,7 +235,7 @@ bool ChargeStep(DorrickObject& o) {
                 return false;
             shared_objects::Move(o);
             return true;
-        case kDust:
+        case kChargeDust:
             o.SetVelocityByAngle(o.P(0), o.P(1));
             o.P(1) *= 0.95f;
             AddScale(o, 0.005f);
@@ -249,7 +247,7 @@ bool ChargeStep(DorrickObject& o) {
             return true;
         case kGroundWave:
             return GroundWave(o);
-        case kRing:
+        case kWaveRing:
             SetScale(o, 4.0f - o.P(1));
             o.P(1) *= 0.95f;
             o.rotationZ -= 27.0f;
@@ -279,7 +277,7 @@ void OnFramePoint(DorrickObject& o) {
     o.y = o.FramePointY();
 }
 
-bool BeamStep(DorrickObject& o) {
+bool LeapBeamStep(DorrickObject& o) {
     const Dorrick* d = o.fighter;
     if (o.sequenceIndex == kBodyBox) {
         if (!InLeap(d) || d->sequenceIndex != 1) {
@@ -312,7 +310,7 @@ bool BeamStep(DorrickObject& o) {
 }
 
 void UpdateBeam(DorrickObject& o) {
-    if (o.Overrun() || !BeamStep(o) || !o.StepDieAtEnd())
+    if (o.Overrun() || !LeapBeamStep(o) || !o.StepDieAtEnd())
         return;
     if (o.sequenceIndex >= 2 && o.sequenceIndex <= 5 && shared_objects::SequenceJustBegun(o))
         o.Die();
@@ -340,21 +338,21 @@ void DorrickObject::Start623Object() {
                     SetAlpha(*this, 0);
                     SetScale(*this, 3.0f);
                     break;
-                case kSpark:
+                case kChargeSpark:
                     rotationZ = P(0);
                     break;
-                case kShot:
+                case kChargeShot:
                 case kGroundWave:
                     hitCounter = 1;
                     break;
-                case kTrail:
+                case kShotTrail:
                     SetScale(*this, 0.5f + 0.01f * DiceF(100));
                     break;
-                case kDust:
+                case kChargeDust:
                     rotationZ = DiceF(360);
                     SetScale(*this, 1.0f + 0.01f * DiceF(50));
                     break;
-                case kRing:
+                case kWaveRing:
                     rotationZ = DiceF(360);
                     rotationY = DiceF(150) - 75.0f;
                     rotationX = DiceF(150) - 75.0f;
@@ -377,7 +375,7 @@ void DorrickObject::Start623Object() {
                 rotationZ = P(0);
                 // The mirrored twin; the pair shares one hit result.
                 if (P(3) != 0.0f)
-                    Make(kBeam, FramePointX(), FramePointY(), direction, 1,
+                    Make(kLeapBeam, FramePointX(), FramePointY(), direction, 1,
                          {P(0) + 180.0f, 0.0f, static_cast<float>(sequenceIndex), 0.0f}, true);
                 if (parent != nullptr)
                     JoinHitGroup(parent);

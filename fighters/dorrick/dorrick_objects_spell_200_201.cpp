@@ -8,6 +8,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::AddScale;
@@ -16,20 +17,16 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kSphere = 850;
-constexpr int16_t kSprayShot = 851;
-constexpr int16_t kMarker = 890;
-
 enum SphereSequence : int16_t {
     kGrowing = 0,
-    kFalling = 1,
-    kBlast = 2,
-    kFlash = 3,
-    kDebris = 4,
+    kSphereFalling = 1,
+    kSphereBlast = 2,
+    kSphereFlash = 3,
+    kSphereDebris = 4,
     kRingFragment = 5,
-    kSpark = 6,
+    kSphereSpark = 6,
 };
-enum SpraySequence : int16_t { kShot = 1, kMuzzleFlash = 2, kShotFragment = 3 };
+enum SpraySequence : int16_t { kFlyingShot = 1, kVolleyFlash = 2, kShotFragment = 3 };
 
 constexpr int16_t kThrowFrame = 8;
 constexpr int16_t kMarkerLastFrame = 12;
@@ -52,12 +49,12 @@ void Aim(DorrickObject& o) {
 void Strike(DorrickObject& o) {
     o.OwnerSound(51);
     o.ShakeCamera(10.0f);
-    o.Make(kSphere, o.x, o.y, o.direction, 1, {15.0f, 0.0f, kBlast});
-    o.Make(kSphere, o.x, o.y, o.direction, 1, {0.0f, 0.0f, kFlash});
+    o.Make(kSphere, o.x, o.y, o.direction, 1, {15.0f, 0.0f, kSphereBlast});
+    o.Make(kSphere, o.x, o.y, o.direction, 1, {0.0f, 0.0f, kSphereFlash});
     for (int i = 0; i < 16; ++i) {
         const float angle = DiceF(360);
         const float speed = 5.0f + DiceF(25);
-        o.Make(kSphere, o.x, o.y, o.direction, 1, {angle, speed, kDebris});
+        o.Make(kSphere, o.x, o.y, o.direction, 1, {angle, speed, kSphereDebris});
     }
     for (int k = 0; k < 8; ++k)
         o.Make(kSphere, o.x, o.y, o.direction, 1, {45.0f * static_cast<float>(k) + DiceF(40), 22.0f, kRingFragment});
@@ -77,12 +74,12 @@ bool SphereStep(DorrickObject& o) {
                 Aim(o);
             }
             return true;
-        case kFalling: {
+        case kSphereFalling: {
             o.SetVelocityByAngle(o.P(0), 40.0f);
             // The spark's offset is not mirrored.
             const float dx = 40.0f - DiceF(80);
             const float dy = 40.0f - DiceF(80);
-            o.Make(kSphere, o.x + dx, o.y + dy, o.direction, 1, {0.0f, 0.0f, kSpark});
+            o.Make(kSphere, o.x + dx, o.y + dy, o.direction, 1, {0.0f, 0.0f, kSphereSpark});
             if (o.GetFloorHeight() >= o.y) {
                 Strike(o);
                 return false;
@@ -90,16 +87,16 @@ bool SphereStep(DorrickObject& o) {
             Move(o);
             return true;
         }
-        case kBlast:
+        case kSphereBlast:
             o.CheckGuardedCount(0);
             o.CheckClashCount(5);
             return true;
-        case kFlash:
+        case kSphereFlash:
             o.scaleX += o.objectValues[0];
             o.scaleY = o.scaleX;
             o.objectValues[0] *= 0.9f;
             return o.FadeTinted(8, DorrickObject::kGreen, DorrickObject::kBlue);
-        case kDebris:
+        case kSphereDebris:
             if (o.sequenceElapsed >= o.objectCounters[0] && !o.FadeTinted(8, DorrickObject::kGreen, DorrickObject::kBlue))
                 return false;
             o.SetVelocityByAngle(o.P(0), o.P(1));
@@ -116,7 +113,7 @@ bool SphereStep(DorrickObject& o) {
             o.x += static_cast<float>(o.direction) * o.vx;
             o.y += 0.2f * o.vy;
             return true;
-        case kSpark:
+        case kSphereSpark:
             if (!o.FadeTinted(8, DorrickObject::kGreen, DorrickObject::kBlue))
                 return false;
             AddScale(o, 0.02f);
@@ -132,13 +129,13 @@ void UpdateSphere(DorrickObject& o) {
     if (!SphereStep(o) || !o.StepDieAtEnd())
         return;
     // A blast that has run into the flash's sequence ends there.
-    if (o.sequenceIndex == kFlash && shared_objects::SequenceJustBegun(o))
+    if (o.sequenceIndex == kSphereFlash && shared_objects::SequenceJustBegun(o))
         o.Die();
 }
 
 // ---- 890 ----
 
-void UpdateMarker(DorrickObject& o) {
+void UpdateCardMarker(DorrickObject& o) {
     if (!o.RideOwnerIn(600, 66, 67))
         return;
     if (o.fighter->frameIndex > kMarkerLastFrame) {
@@ -171,7 +168,7 @@ bool ShotContact(DorrickObject& o) {
 
 bool SprayStep(DorrickObject& o) {
     switch (o.sequenceIndex) {
-        case kShot:
+        case kFlyingShot:
             if (!ShotContact(o))
                 return false;
             if (o.frameIndex == 1) {
@@ -186,7 +183,7 @@ bool SprayStep(DorrickObject& o) {
             }
             Move(o);
             return true;
-        case kMuzzleFlash:
+        case kVolleyFlash:
             AddScale(o, 0.01f);
             if (!o.FadeTinted(30, DorrickObject::kGreen, DorrickObject::kRed))
                 return false;
@@ -225,13 +222,13 @@ void DorrickObject::StartSpell200Object() {
                     freezeExempt = 1;
                     SetScale(*this, 0.0f);
                     break;
-                case kBlast:
+                case kSphereBlast:
                     rotationZ = P(0);
                     break;
-                case kFlash:
+                case kSphereFlash:
                     objectValues[0] = 0.5f;
                     break;
-                case kDebris:
+                case kSphereDebris:
                     SetScale(*this, 0.25f + DiceF(10) * 0.1f);
                     objectCounters[0] = static_cast<int16_t>(shared_objects::Dice(40));
                     break;
@@ -239,7 +236,7 @@ void DorrickObject::StartSpell200Object() {
                     SetVelocityByAngle(P(0), P(1));
                     objectValues[0] = DiceF(10) - 5.0f;
                     break;
-                case kSpark:
+                case kSphereSpark:
                     SetScale(*this, 0.75f + DiceF(10) * 0.1f);
                     rotationZ = DiceF(360);
                     break;
@@ -251,7 +248,7 @@ void DorrickObject::StartSpell200Object() {
             hitCounter = 1;
             rotationZ = P(0);
             shared_objects::EnterChosenSequence(*this);
-            if (sequenceIndex == kShot) {
+            if (sequenceIndex == kFlyingShot) {
                 SetVelocityByAngle(P(0), P(1));
             } else if (sequenceIndex == kShotFragment) {
                 objectValues[0] = 0.5f;
@@ -273,8 +270,8 @@ void DorrickObject::UpdateSpell200Object() {
         case kSprayShot:
             UpdateSpray(*this);
             return;
-        case kMarker:
-            UpdateMarker(*this);
+        case kCardMarker:
+            UpdateCardMarker(*this);
             return;
         default:
             return;

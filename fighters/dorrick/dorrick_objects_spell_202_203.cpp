@@ -10,6 +10,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::AddScale;
@@ -20,17 +21,14 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kOrb = 852;
-constexpr int16_t kCore = 853;
-
-enum OrbSequence : int16_t { kCentre = 0, kNear = 1, kFar = 2, kSparkle = 3 };
+enum CirclingOrbSequence : int16_t { kCentre = 0, kNear = 1, kFar = 2, kSparkle = 3 };
 enum CoreSequence : int16_t {
     kGathering = 0,
-    kBlast = 1,
-    kDebris = 2,
+    kCoreBlast = 1,
+    kCoreDebris = 2,
     kBlastRing = 3,
-    kBeam = 4,
-    kSpark = 5,
+    kCoreBeam = 4,
+    kCoreSpark = 5,
     kInward = 6,
     kFastDebris = 7,
 };
@@ -48,7 +46,7 @@ bool Fade(DorrickObject& o, int32_t n) {
 
 // ---- 852 ----
 
-bool OrbStep(DorrickObject& o) {
+bool CirclingOrbStep(DorrickObject& o) {
     if (o.sequenceIndex == kSparkle) {
         o.rotationZ -= o.objectValues[0];
         o.objectValues[0] *= 0.98f;
@@ -97,7 +95,7 @@ void GatherStep(DorrickObject& o) {
     if (d != nullptr)
         o.x = d->x + 20.0f * static_cast<float>(d->direction);
     if (o.sequenceElapsed % 5 == 0)
-        o.Make(kCore, o.x, o.y, o.direction, 1, {DiceF(360), 12.0f, kSpark});
+        o.Make(kCore, o.x, o.y, o.direction, 1, {DiceF(360), 12.0f, kCoreSpark});
     if (o.sequenceElapsed % 3 == 0) {
         const float r = DiceF(360);
         const float reach = 60.0f + DiceF(200);
@@ -116,9 +114,9 @@ void GatherStep(DorrickObject& o) {
     o.hitCounter = 99;
     o.hitResult = 0;
     for (int k = 0; k < 3; ++k)
-        o.Make(kCore, o.x, o.y, o.direction, 1, {120.0f * static_cast<float>(k) + DiceF(40), 0.0f, kBeam}, true);
+        o.Make(kCore, o.x, o.y, o.direction, 1, {120.0f * static_cast<float>(k) + DiceF(40), 0.0f, kCoreBeam}, true);
     for (int k = 0; k < 4; ++k)
-        o.Make(kCore, o.x, o.y, o.direction, 1, {160.0f + 90.0f * static_cast<float>(k) + DiceF(45), 1.0f, kBeam},
+        o.Make(kCore, o.x, o.y, o.direction, 1, {160.0f + 90.0f * static_cast<float>(k) + DiceF(45), 1.0f, kCoreBeam},
                true);
 }
 
@@ -133,7 +131,7 @@ bool BlastStep(DorrickObject& o) {
         if (o.sequenceElapsed % 2 == 0) {
             const float a = DiceF(360);
             const float speed = 20.0f + DiceF(40);
-            o.Make(kCore, o.x, o.y, o.direction, 1, {a, speed, kDebris});
+            o.Make(kCore, o.x, o.y, o.direction, 1, {a, speed, kCoreDebris});
             const float b = DiceF(360);
             const float fast = 10.0f + DiceF(15);
             o.Make(kCore, o.x, o.y, o.direction, 1, {b, fast, kFastDebris});
@@ -165,7 +163,7 @@ bool BlastStep(DorrickObject& o) {
     return true;
 }
 
-bool BeamStep(DorrickObject& o) {
+bool CoreBeamStep(DorrickObject& o) {
     o.rotationZ += o.objectValues[2];
     if (o.objectCounters[0] == 0) {
         o.scaleY = (1.0f - o.objectValues[1]) * o.objectValues[0];
@@ -227,9 +225,9 @@ bool CoreStep(DorrickObject& o) {
         case kGathering:
             GatherStep(o);
             return o.alive != 0;
-        case kBlast:
+        case kCoreBlast:
             return BlastStep(o);
-        case kDebris:
+        case kCoreDebris:
             o.SetVelocityByAngle(o.P(0), o.P(1));
             o.scaleX += 0.1f;
             o.scaleY *= 0.99f;
@@ -240,9 +238,9 @@ bool CoreStep(DorrickObject& o) {
         case kBlastRing:
             AddScale(o, 1.0f);
             return Fade(o, 10);
-        case kBeam:
-            return BeamStep(o);
-        case kSpark:
+        case kCoreBeam:
+            return CoreBeamStep(o);
+        case kCoreSpark:
             return Flying(o, 1.0f);
         case kInward:
             return InwardStep(o);
@@ -256,7 +254,7 @@ bool CoreStep(DorrickObject& o) {
 }  // namespace
 
 void DorrickObject::StartSpell202Object() {
-    if (action == kOrb) {
+    if (action == kCirclingOrb) {
         SetScale(*this, 0.0f);
         shared_objects::EnterChosenSequence(*this);
         if (sequenceIndex == kSparkle) {
@@ -274,7 +272,7 @@ void DorrickObject::StartSpell202Object() {
         case kGathering:
             objectValues[0] = 1.0f;
             break;
-        case kBeam:
+        case kCoreBeam:
             scaleY = 0.0f;
             if (P(1) == 0.0f) {
                 objectValues[2] = 2.0f;
@@ -298,8 +296,8 @@ void DorrickObject::StartSpell202Object() {
 }
 
 void DorrickObject::UpdateSpell202Object() {
-    if (action == kOrb) {
-        if (Overrun() || !OrbStep(*this))
+    if (action == kCirclingOrb) {
+        if (Overrun() || !CirclingOrbStep(*this))
             return;
         StepDieAtEnd();
         return;

@@ -10,6 +10,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::AddScale;
@@ -20,20 +21,17 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kRing = 854;
-constexpr int16_t kSkillOrb = 855;
-
-enum RingSequence : int16_t {
+enum PillarRingSequence : int16_t {
     kOuterRing = 0,
     kPulsingRing = 1,
     kCounterRing = 2,
     kGlowingRing = 3,
-    kPillar = 4,
+    kOrbitingPillar = 4,
     kBase = 5,
     kCrown = 6,
     kRingSpark = 7,
     kHalo = 8,
-    kAfterimage = 9,
+    kHaloAfterimage = 9,
 };
 
 constexpr int16_t kFirstParticle = 5;
@@ -80,14 +78,14 @@ bool Orphaned(DorrickObject& o, bool bothScales) {
 void SendOut(DorrickObject& o) {
     if (o.sequenceElapsed % 10 == 0) {
         const bool even = o.objectCounters[1] % 2 == 0;
-        o.Make(kRing, o.x, o.y, even ? 1 : -1, 1, {0.0f, even ? 150.0f : 250.0f, kPillar}, true);
+        o.Make(kPillarRing, o.x, o.y, even ? 1 : -1, 1, {0.0f, even ? 150.0f : 250.0f, kOrbitingPillar}, true);
         o.OwnerSound(56);
         ++o.objectCounters[1];
     }
     if (o.sequenceElapsed % 20 == 0) {
         const bool even = o.objectCounters[2] % 2 == 0;
         const auto facing = static_cast<int8_t>(even ? o.direction : -o.direction);
-        o.Make(kRing, o.x, o.y, facing, 1, {DiceF(360), 0.0f, kGlowingRing}, true);
+        o.Make(kPillarRing, o.x, o.y, facing, 1, {DiceF(360), 0.0f, kGlowingRing}, true);
         ++o.objectCounters[2];
     }
 }
@@ -155,7 +153,7 @@ bool GlowingRingStep(DorrickObject& o) {
     return true;
 }
 
-bool PillarStep(DorrickObject& o) {
+bool OrbitingPillarStep(DorrickObject& o) {
     if (o.parent == nullptr)
         return Orphaned(o, false);
     o.scaleY = std::min(o.scaleY + 2.0f, 40.0f);
@@ -189,7 +187,7 @@ bool PillarPartStep(DorrickObject& o) {
         if (o.sequenceElapsed % 2 == 0 && o.y <= 960.0f) {
             const float angle = DiceF(360);
             const float speed = 2.0f + DiceF(60) * 0.1f;
-            o.Make(kRing, o.x, o.y, o.direction, o.layer, {angle, speed, kRingSpark});
+            o.Make(kPillarRing, o.x, o.y, o.direction, o.layer, {angle, speed, kRingSpark});
         }
         o.x = o.parent->x;
         o.y = o.parent->y + 32.0f * o.parent->scaleY;
@@ -212,8 +210,8 @@ bool RingStep(DorrickObject& o) {
             return InnerRingStep(o);
         case kGlowingRing:
             return GlowingRingStep(o);
-        case kPillar:
-            return PillarStep(o);
+        case kOrbitingPillar:
+            return OrbitingPillarStep(o);
         case kBase:
         case kCrown:
             return PillarPartStep(o);
@@ -228,11 +226,11 @@ bool RingStep(DorrickObject& o) {
             o.P(1) = std::max(o.P(1) * 0.96f, 0.05f);
             o.rotationZ += 2.0f;
             if (o.sequenceElapsed % 8 == 0) {
-                const float values[] = {o.rotationZ, static_cast<float>(Alpha(o)), kAfterimage, o.scaleX};
-                o.CreateObject(kRing, o.x, o.y, o.direction, 1, values, 4);
+                const float values[] = {o.rotationZ, static_cast<float>(Alpha(o)), kHaloAfterimage, o.scaleX};
+                o.CreateObject(kPillarRing, o.x, o.y, o.direction, 1, values, 4);
             }
             return o.sequenceElapsed < 20 || FadeBlue(o, 10);
-        case kAfterimage:
+        case kHaloAfterimage:
             o.rotationZ -= 2.0f;
             if (!FadeBlue(o, 7))
                 return false;
@@ -413,15 +411,15 @@ void DorrickObject::StartSpell204Object() {
             objectValues[0] = 0.6f;
         return;
     }
-    if (sequence <= kGlowingRing || sequence == kHalo || sequence == kAfterimage)
+    if (sequence <= kGlowingRing || sequence == kHalo || sequence == kHaloAfterimage)
         rotationX = 75.0f;
     switch (sequence) {
         case kOuterRing:
             objectValues[0] = 1.0f;
             SetScale(*this, 0.0f);
             freezeExempt = 1;
-            Make(kRing, x, y, direction, -1, {0.0f, 0.0f, kPulsingRing}, true);
-            Make(kRing, x, y, direction, -1, {0.0f, 0.0f, kCounterRing}, true);
+            Make(kPillarRing, x, y, direction, -1, {0.0f, 0.0f, kPulsingRing}, true);
+            Make(kPillarRing, x, y, direction, -1, {0.0f, 0.0f, kCounterRing}, true);
             break;
         case kPulsingRing:
             objectValues[0] = 1.0f;
@@ -443,13 +441,13 @@ void DorrickObject::StartSpell204Object() {
                 objectValues[0] = -objectValues[0];
             break;
         }
-        case kPillar:
+        case kOrbitingPillar:
             if (parent != nullptr)
                 PillarPlace(*this);
             SetScale(*this, 0.01f);
             hitCounter = 99;
-            Make(kRing, x, y, direction, layer, {0.0f, 0.0f, kBase}, true);
-            Make(kRing, x, y, direction, layer, {0.0f, 0.0f, kCrown}, true);
+            Make(kPillarRing, x, y, direction, layer, {0.0f, 0.0f, kBase}, true);
+            Make(kPillarRing, x, y, direction, layer, {0.0f, 0.0f, kCrown}, true);
             break;
         case kBase:
         case kCrown:
@@ -461,7 +459,7 @@ void DorrickObject::StartSpell204Object() {
         case kHalo:
             hitCounter = 1;
             break;
-        case kAfterimage: {
+        case kHaloAfterimage: {
             const int32_t value = TruncToInt(P(1));
             SetAlpha(*this, value);
             SetColourBytes(*this, value, {kRed, kGreen, kBlue});

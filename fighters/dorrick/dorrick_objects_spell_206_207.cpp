@@ -10,6 +10,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::DiceF;
@@ -17,18 +18,15 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kBarrier = 856;
-constexpr int16_t kRisingOrb = 857;
-
-enum BarrierSequence : int16_t { kStanding = 0, kBurstRing = 1, kFragment = 2 };
-enum OrbSequence : int16_t {
-    kOrb = 0,
-    kRing = 2,
-    kShot = 4,
+enum BarrierSequence : int16_t { kStanding = 0, kBurstRing = 1, kBarrierFragment = 2 };
+enum RisingOrbSequence : int16_t {
+    kSpiralOrb = 0,
+    kSalvoRing = 2,
+    kSalvoShot = 4,
     kImpact = 6,
     kFinalBurst = 8,
-    kSpark = 10,
-    kLaunchFlash = 12,
+    kImpactSpark = 10,
+    kSalvoFlash = 12,
 };
 
 constexpr int32_t kBreakingDamage = -3000;
@@ -42,7 +40,7 @@ void Fragments(DorrickObject& o) {
         const float a = 30.0f * static_cast<float>(k) + DiceF(20);
         const float speed = 3.0f + DiceF(5);
         o.Make(kBarrier, o.x + 60.0f * d * CosDeg(-a), o.y + 60.0f * SinDeg(-a), o.direction, 1,
-               {a, speed, kFragment});
+               {a, speed, kBarrierFragment});
     }
 }
 
@@ -65,7 +63,7 @@ bool BarrierStep(DorrickObject& o) {
         Fragments(o);
         if (otherCard)
             d->spell606Timer = 0;
-        o.SetSequence(kFragment);
+        o.SetSequence(kBarrierFragment);
         return false;
     }
     if (o.frameIndex == 0) {
@@ -103,7 +101,7 @@ void UpdateBarrier(DorrickObject& o) {
             if (!o.FadeOutBy(20))
                 return;
             break;
-        case kFragment:
+        case kBarrierFragment:
             if (o.sequenceElapsed >= 20 && !o.FadeOutBy(10))
                 return;
             o.vy -= 0.25f;
@@ -116,7 +114,7 @@ void UpdateBarrier(DorrickObject& o) {
     if (!o.StepDieAtEnd())
         return;
     // The burst ring never turns into a fragment.
-    if (o.sequenceIndex == kFragment && shared_objects::SequenceJustBegun(o))
+    if (o.sequenceIndex == kBarrierFragment && shared_objects::SequenceJustBegun(o))
         o.Die();
 }
 
@@ -134,7 +132,7 @@ bool Spent(const DorrickObject& o) {
 }
 
 // False when the orb ended.
-bool OrbStep(DorrickObject& o, int16_t second) {
+bool SpiralOrbStep(DorrickObject& o, int16_t second) {
     const float d = static_cast<float>(o.direction);
     const auto elapsed = static_cast<float>(o.sequenceElapsed);
     o.x = o.objectValues[0] + d * o.P(1) * CosDeg(-o.P(0));
@@ -148,17 +146,17 @@ bool OrbStep(DorrickObject& o, int16_t second) {
     if (m >= 30 && m <= 45 && m % 3 == 0) {
         const float speed = 7.0f - 0.2f * static_cast<float>(m - 30);
         o.OwnerSound(0);
-        MakeOrbObject(o, 90.0f, speed, static_cast<int16_t>(kShot + second));
-        MakeOrbObject(o, 90.0f, speed, static_cast<int16_t>(kLaunchFlash + second));
+        MakeOrbObject(o, 90.0f, speed, static_cast<int16_t>(kSalvoShot + second));
+        MakeOrbObject(o, 90.0f, speed, static_cast<int16_t>(kSalvoFlash + second));
     }
     if (m == 30 || m == 0)
-        MakeOrbObject(o, 0.0f, 0.0f, static_cast<int16_t>(kRing + second), true);
+        MakeOrbObject(o, 0.0f, 0.0f, static_cast<int16_t>(kSalvoRing + second), true);
     if (Spent(o)) {
         MakeOrbObject(o, 0.0f, 0.0f, static_cast<int16_t>(kFinalBurst + second));
         for (int i = 0; i < 12; ++i) {
             const float angle = DiceF(360);
             const float speed = 5.0f + DiceF(50) * 0.1f;
-            MakeOrbObject(o, angle, speed, static_cast<int16_t>(kSpark + second));
+            MakeOrbObject(o, angle, speed, static_cast<int16_t>(kImpactSpark + second));
         }
         o.Die();
         return false;
@@ -167,7 +165,7 @@ bool OrbStep(DorrickObject& o, int16_t second) {
 }
 
 // False when the object ended.
-bool ShotStep(DorrickObject& o, int16_t second) {
+bool SalvoShotStep(DorrickObject& o, int16_t second) {
     o.SetVelocityByAngle(o.P(0), o.P(1));
     o.rotationZ = o.P(0) - 90.0f;
     o.CheckGuardedCount(3);
@@ -179,7 +177,7 @@ bool ShotStep(DorrickObject& o, int16_t second) {
     for (int i = 0; i < 4; ++i) {
         const float angle = DiceF(360);
         const float speed = 3.0f + DiceF(40) * 0.1f;
-        MakeOrbObject(o, angle, speed, static_cast<int16_t>(kSpark + second));
+        MakeOrbObject(o, angle, speed, static_cast<int16_t>(kImpactSpark + second));
     }
     o.Die();
     return false;
@@ -189,9 +187,9 @@ bool RisingOrbStep(DorrickObject& o) {
     const int16_t kind = static_cast<int16_t>(o.sequenceIndex - o.sequenceIndex % 2);
     const auto second = static_cast<int16_t>(o.sequenceIndex % 2);
     switch (kind) {
-        case kOrb:
-            return OrbStep(o, second);
-        case kRing:
+        case kSpiralOrb:
+            return SpiralOrbStep(o, second);
+        case kSalvoRing:
             if (o.parent != nullptr) {
                 o.x = o.parent->x;
                 o.y = o.parent->y;
@@ -199,8 +197,8 @@ bool RisingOrbStep(DorrickObject& o) {
             SetScale(o, 2.0f - o.objectValues[0]);
             o.objectValues[0] *= 0.98f;
             return o.FadeOutBy(5);
-        case kShot:
-            return ShotStep(o, second);
+        case kSalvoShot:
+            return SalvoShotStep(o, second);
         case kImpact:
             o.scaleX *= 0.7f;
             o.scaleY *= 0.7f;
@@ -209,14 +207,14 @@ bool RisingOrbStep(DorrickObject& o) {
             SetScale(o, 2.5f - 1.5f * o.objectValues[0]);
             o.objectValues[0] *= 0.94f;
             return o.FadeOutBy(10);
-        case kSpark:
+        case kImpactSpark:
             o.SetVelocityByAngle(o.P(0), o.P(1));
             o.P(1) *= 0.9f;
             if (!o.FadeOutBy(10))
                 return false;
             shared_objects::Move(o);
             return true;
-        case kLaunchFlash:
+        case kSalvoFlash:
             o.scaleX *= 0.98f;
             o.scaleY *= 0.98f;
             return o.FadeOutBy(5);
@@ -233,7 +231,7 @@ void DorrickObject::StartSpell206Object() {
     if (action == kBarrier) {
         if (sequence == kStanding) {
             SetScale(*this, 0.1f);
-        } else if (sequence == kFragment) {
+        } else if (sequence == kBarrierFragment) {
             rotationZ = DiceF(360);
             SetScale(*this, 1.0f + DiceF(75) * 0.01f);
             SetVelocityByAngle(P(0), P(1));
@@ -241,23 +239,23 @@ void DorrickObject::StartSpell206Object() {
         return;
     }
     switch (sequence - sequence % 2) {
-        case kOrb:
+        case kSpiralOrb:
             objectValues[0] = x;
             objectValues[1] = y;
             objectValues[2] = 8.0f;
             AttachTrail(sequence == 0 ? 992 : 993, 20.0f, 20, 1, 2);
             break;
-        case kRing:
+        case kSalvoRing:
         case kFinalBurst:
             objectValues[0] = 1.0f;
             break;
-        case kShot:
+        case kSalvoShot:
             hitCounter = 1;
             break;
         case kImpact:
             SetScale(*this, 1.0f + DiceF(5) * 0.1f);
             break;
-        case kSpark:
+        case kImpactSpark:
             SetScale(*this, 0.5f + DiceF(10) * 0.1f);
             break;
         default:

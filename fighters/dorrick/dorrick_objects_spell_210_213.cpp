@@ -15,6 +15,7 @@
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighter/world_boxes.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::AddScale;
@@ -25,17 +26,12 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kField = 860;
-constexpr int16_t kBeamShot = 861;
-constexpr int16_t kPillar = 862;
-constexpr int16_t kHubObject = 863;
-constexpr int16_t kDust = 831;
-
-enum FieldState : int16_t { kAppearing = 0, kActive = 1, kEnding = 2 };
-enum BeamSequence : int16_t { kRising = 0, kFalling = 1, kFloorSegment = 2, kTopSegment = 3 };
+enum FieldState : int16_t { kFieldAppearing = 0, kFieldActive = 1, kFieldEnding = 2 };
+enum BeamShotSequence : int16_t { kRisingShot = 0, kFallingShot = 1, kFloorSegment = 2, kTopSegment = 3 };
 constexpr int16_t kSparkOffset = 2;  // a segment's sparks are its sequence + 2
 enum HubSequence : int16_t { kHubShot = 1, kHubSpark = 2, kGlow = 3, kOrbiter = 4, kHub = 5 };
-enum DustSequence : int16_t { kDustPuff = 1, kDebris = 2 };
+// The dust and debris a pillar throws are sequences of the column 831.
+enum PillarDustSequence : int16_t { kPillarDust = 1, kPillarDebris = 2 };
 
 constexpr int32_t kFieldFrames = 500;
 constexpr float kFieldReach = 100.0f;
@@ -65,25 +61,25 @@ void Restore(Dorrick& d) {
 bool FieldStep(DorrickObject& o) {
     Dorrick* d = o.fighter;
     int16_t& state = o.objectCounters[0];
-    if (d == nullptr && state != kEnding)
-        state = kEnding;
-    if (state == kAppearing) {
+    if (d == nullptr && state != kFieldEnding)
+        state = kFieldEnding;
+    if (state == kFieldAppearing) {
         o.scaleX = 1.0f - 0.75f * o.objectValues[0];
         o.objectValues[0] *= 0.92f;
         if (Alpha(o) > 250) {
             SetAlpha(o, 255);
             o.scaleX = 1.0f;
-            state = kActive;
+            state = kFieldActive;
         } else {
             SetAlpha(o, Alpha(o) + 5);
         }
     }
-    if (state == kActive) {
+    if (state == kFieldActive) {
         o.objectValues[1] += 1.0f;
         o.scaleX = 1.0f + 0.1f * SinDeg(o.objectValues[1]);
         ++o.objectCounters[1];
         if (FieldEnds(o, *d)) {
-            state = kEnding;
+            state = kFieldEnding;
             return false;
         }
         if (std::fabs(d->x - o.x) <= kFieldReach)
@@ -94,7 +90,7 @@ bool FieldStep(DorrickObject& o) {
             o.x += d->x > o.x ? 2.0f : -2.0f;
         return true;
     }
-    if (state == kEnding) {
+    if (state == kFieldEnding) {
         o.scaleX *= 0.97f;
         return o.FadeOutBy(5);
     }
@@ -119,17 +115,17 @@ void Burst(DorrickObject& o, float atY, std::initializer_list<float> segment) {
 }
 
 // False when the object ended.
-bool BeamStep(DorrickObject& o) {
+bool BeamShotStep(DorrickObject& o) {
     switch (o.sequenceIndex) {
-        case kRising:
-        case kFalling:
+        case kRisingShot:
+        case kFallingShot:
             if (o.sequenceElapsed % 4 == 0)
                 TrailSpark(o);
-            if (o.sequenceIndex == kRising && o.y > kTopOfStage) {
+            if (o.sequenceIndex == kRisingShot && o.y > kTopOfStage) {
                 Burst(o, o.y, {180.0f, 0.0f, kTopSegment});
                 return false;
             }
-            if (o.sequenceIndex == kFalling && o.GetFloorHeight() > o.y) {
+            if (o.sequenceIndex == kFallingShot && o.GetFloorHeight() > o.y) {
                 Burst(o, o.GetFloorHeight(), {0.0f, 0.1f, kFloorSegment});
                 return false;
             }
@@ -157,7 +153,7 @@ bool BeamStep(DorrickObject& o) {
 }
 
 void UpdateBeamShot(DorrickObject& o) {
-    if (!BeamStep(o))
+    if (!BeamShotStep(o))
         return;
     shared_objects::Move(o);
     if (!o.StepDieAtEnd())
@@ -174,10 +170,10 @@ void PillarDebris(DorrickObject& o) {
     const float angle = DiceF(360);
     const float r1 = DiceF(200);
     const float r2 = DiceF(200);
-    o.Make(kDust, o.x + 100.0f - r2, o.y + 150.0f + r1, o.direction, 1, {angle, 1.0f, kDebris});
+    o.Make(kColumn, o.x + 100.0f - r2, o.y + 150.0f + r1, o.direction, 1, {angle, 1.0f, kPillarDebris});
 }
 
-void UpdatePillar(DorrickObject& o) {
+void UpdateRisingPillar(DorrickObject& o) {
     if (o.Overrun())
         return;
     const float maskY = o.objectValues[4];
@@ -194,7 +190,7 @@ void UpdatePillar(DorrickObject& o) {
     if (o.sequenceElapsed == 25 && o.P(3) < static_cast<float>(kLastGeneration)) {
         o.ShakeCamera(5.0f);
         o.OwnerSound(17);
-        o.Make(kPillar, o.x + 150.0f * static_cast<float>(o.direction), o.GetFloorHeight() - kPillarDepth,
+        o.Make(kRisingPillar, o.x + 150.0f * static_cast<float>(o.direction), o.GetFloorHeight() - kPillarDepth,
                o.direction, -1, {-90.0f, 100.0f, 0.0f, o.P(3) + 1.0f});
     }
     if (o.sequenceElapsed < 180 && o.life >= 0) {
@@ -206,7 +202,7 @@ void UpdatePillar(DorrickObject& o) {
     // Sinking back, after 180 frames or once an attack has struck it.
     if (o.sequenceElapsed % 5 == 0) {
         const float angle = DiceF(360);
-        o.Make(kDust, o.x + 75.0f - DiceF(150), o.GetFloorHeight(), o.direction, 1, {angle, 3.0f, kDustPuff});
+        o.Make(kColumn, o.x + 75.0f - DiceF(150), o.GetFloorHeight(), o.direction, 1, {angle, 3.0f, kPillarDust});
     }
     o.vy -= 0.025f;
     if (o.y <= -kPillarDepth) {
@@ -328,14 +324,14 @@ void DorrickObject::StartSpell210Object() {
     shared_objects::EnterChosenSequence(*this);
     const int16_t sequence = sequenceIndex;
     switch (action) {
-        case kField:
+        case kHealingField:
             if (sequence == 0) {
                 objectValues[0] = 1.0f;
                 SetAlpha(*this, 0);
             }
             return;
         case kBeamShot:
-            if (sequence == kRising || sequence == kFalling) {
+            if (sequence == kRisingShot || sequence == kFallingShot) {
                 SetVelocityByAngle(P(0), P(1));
                 rotationZ = P(0);
             } else if (sequence == kFloorSegment || sequence == kTopSegment) {
@@ -353,13 +349,14 @@ void DorrickObject::StartSpell210Object() {
                 objectValues[0] = 5.0f - DiceF(10);
             }
             return;
-        case kPillar:
+        case kRisingPillar:
             hitCounter = 1;
             MaskAt(x, y + kPillarDepth, 4.0f, 10.0f);
             vy = 80.0f;
             for (int i = 0; i < 6; ++i) {
                 const float jitter = DiceF(40) - 20.0f;
-                Make(kDust, x, y + kPillarDepth, direction, 1, {60.0f * static_cast<float>(i) + jitter, 15.0f, kDustPuff});
+                Make(kColumn, x, y + kPillarDepth, direction, 1,
+                     {60.0f * static_cast<float>(i) + jitter, 15.0f, kPillarDust});
             }
             return;
         default:
@@ -395,15 +392,15 @@ void DorrickObject::StartSpell210Object() {
 
 void DorrickObject::UpdateSpell210Object() {
     switch (action) {
-        case kField:
+        case kHealingField:
             if (sequenceIndex != 0 || FieldStep(*this))
                 StepDieAtEnd();
             return;
         case kBeamShot:
             UpdateBeamShot(*this);
             return;
-        case kPillar:
-            UpdatePillar(*this);
+        case kRisingPillar:
+            UpdateRisingPillar(*this);
             return;
         default:
             if (HubObjectStep(*this)) {

@@ -13,6 +13,7 @@
 #include "battle/battle_state.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "fighters/dorrick/dorrick_object.h"
 
 using shared_objects::AddScale;
@@ -24,10 +25,7 @@ using shared_objects::SetScale;
 
 namespace {
 
-constexpr int16_t kOrbRing = 900;
-constexpr int16_t kEmitter = 910;
-
-enum RingSequence : int16_t { kOrb = 0, kSpark = 1, kShot = 2, kHub = 3 };
+enum OrbRingSequence : int16_t { kRingOrb = 0, kOrbSpark = 1, kSlowShot = 2, kRingHub = 3 };
 enum EmitterSequence : int16_t { kSweptShot = 1, kShotSpark = 2, kSweep = 3 };
 enum HubState : int16_t { kResting = 0, kFlying = 1, kGone = 2 };
 
@@ -135,10 +133,10 @@ void SparkDraw(DorrickObject& o, int32_t chance) {
     if (Dice(100) > chance)
         return;
     const float angle = DiceF(360);
-    o.Make(kOrbRing, o.x, o.y, o.direction, 1, {angle, 1.0f, kSpark});
+    o.Make(kOrbRing, o.x, o.y, o.direction, 1, {angle, 1.0f, kOrbSpark});
 }
 
-bool OrbStep(DorrickObject& o) {
+bool RingOrbStep(DorrickObject& o) {
     if (o.parent == nullptr)
         return Fading(o);
     DorrickObject& hub = *o.parent;
@@ -153,7 +151,7 @@ bool OrbStep(DorrickObject& o) {
                 const float turn = DiceF(40);
                 const float speed = 2.0f + DiceF(10) * 0.1f;
                 NextShotInterval(o);
-                o.Make(kOrbRing, o.x, o.y, o.direction, 1, {o.P(0) + 70.0f + turn, speed, kShot, ShotFlightTime()});
+                o.Make(kOrbRing, o.x, o.y, o.direction, 1, {o.P(0) + 70.0f + turn, speed, kSlowShot, ShotFlightTime()});
             }
             return true;
         }
@@ -194,16 +192,16 @@ void UpdateOrbRing(DorrickObject& o) {
         return;
     bool goesOn = true;
     switch (o.sequenceIndex) {
-        case kHub:
+        case kRingHub:
             goesOn = HubStep(o);
             break;
-        case kOrb:
-            goesOn = OrbStep(o);
+        case kRingOrb:
+            goesOn = RingOrbStep(o);
             break;
-        case kSpark:
+        case kOrbSpark:
             goesOn = SparkStep(o, -1, -1, 10);
             break;
-        case kShot:
+        case kSlowShot:
             goesOn = RingShotStep(o);
             break;
         default:
@@ -312,28 +310,28 @@ void DorrickObject::StartStoryObject() {
             rotationZ = P(0);
             shared_objects::EnterChosenSequence(*this);
             switch (sequenceIndex) {
-                case kOrb:
+                case kRingOrb:
                     FirstShotInterval(*this);
                     break;
-                case kSpark:
+                case kOrbSpark:
                     SetVelocityByAngle(P(0), P(1));
                     rotationZ = DiceF(360);
                     objectValues[0] = DiceF(10) - 5.0f;
                     SetScale(*this, 0.75f + DiceF(10) * 0.1f);
                     break;
-                case kShot:
+                case kSlowShot:
                     hitCounter = 1;
                     SetVelocityByAngle(P(0), P(1));
                     SetScale(*this, 0.75f + DiceF(5) * 0.1f);
                     break;
-                case kHub: {
+                case kRingHub: {
                     constexpr float kGrowth[] = {8.0f, 9.0f, 10.0f, 12.0f};
                     if (Difficulty() >= 0)
                         objectValues[0] = kGrowth[Difficulty()];
                     const int32_t orbs = TruncToInt(P(3));
                     for (int32_t i = 0; i < orbs; ++i)
                         Make(kOrbRing, x, y, direction, 1,
-                             {360.0f * static_cast<float>(i) / static_cast<float>(orbs), 0.0f, kOrb}, true);
+                             {360.0f * static_cast<float>(i) / static_cast<float>(orbs), 0.0f, kRingOrb}, true);
                     break;
                 }
                 default:

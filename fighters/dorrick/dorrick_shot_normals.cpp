@@ -9,17 +9,13 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_action_steps.h"
+#include "fighters/dorrick/dorrick_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 constexpr int16_t kShotB = 800;
 constexpr int16_t kShotC = 801;
-constexpr int16_t kNormalsObject = 848;
-constexpr int32_t kHoldEffect = 62;
-constexpr int32_t kSoundThrust = 28;
-constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kOwnSoundShotB = 0;
 constexpr int32_t kOwnSoundBurst = 1;
 constexpr int32_t kOwnSoundShotC = 2;
@@ -40,15 +36,6 @@ constexpr int16_t kSpiritCost = 200;
 constexpr int16_t kRegenDelayB = 40;
 constexpr int16_t kRegenDelayC = 48;
 
-bool Held(const Dorrick& f) {
-    return f.actionFlags[0] == 1;
-}
-
-void HoldRelease(Dorrick& f, int button) {
-    if (f.buttons[button] == 0)
-        f.actionFlags[0] = 0;
-}
-
 // The held check: still held at sequence 0, frame n, effect 62 at (x + dx d, y + dy) and the
 // extended sequence; true when it did (the tick ends).
 bool HeldCheck(Dorrick& f, int16_t frame, float dx, float dy) {
@@ -57,11 +44,6 @@ bool HeldCheck(Dorrick& f, int16_t frame, float dx, float dy) {
     f.SpawnEffect(kHoldEffect, f.AheadX(dx), f.y + dy, f.direction, 1);
     f.NextSequence();
     return true;
-}
-
-void Step(Dorrick& f, int16_t then) {
-    if (f.StepAnimation())
-        f.SetAction(then);
 }
 
 // Ends the attack when sequence 1 (or 2, for the air attacks with a landing pose) begins by itself.
@@ -155,12 +137,6 @@ void BurstC(Dorrick& f, float dx, float dy) {
     f.SpawnObject(kShotC, f.AheadX(dx), f.y + dy, f.direction, 1, 270.0f, 5.0f, kOpeningFlash);
 }
 
-// Air attacks: a fall step in their air sequences; landed, they stop in their landing pose.
-bool FallStepLanded(Dorrick& f) {
-    f.vy -= f.ay;
-    return f.HasLanded();
-}
-
 // ---- The B streams ----
 
 struct StreamShape {
@@ -189,7 +165,7 @@ void UpdateGroundStream(Dorrick& f, const StreamShape& s) {
     f.CheckGroundLost();
     HoldRelease(f, kButtonB);
     StreamB(f, s.dx, s.dy, s.speed, f.sequenceIndex != 0);
-    Step(f, then);
+    f.StepAnimationInto(then);
     if (RanOut(f, then))
         return;
     if (HeldCheck(f, 4, s.holdDx, s.holdDy))
@@ -212,7 +188,7 @@ void UpdateAirStream(Dorrick& f, const StreamShape& s) {
     }
     if (f.sequenceIndex != 2)
         StreamB(f, s.dx, s.dy, s.speed, f.sequenceIndex == 1);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (RanOut(f, kActionFall, true))
         return;
     if (HeldCheck(f, 4, s.holdDx, s.holdDy))
@@ -240,7 +216,7 @@ void UpdateBackB(Dorrick& f) {
     f.CheckGroundLost();
     HoldRelease(f, kButtonB);
     FanB(f, 63.0f, 117.0f);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (RanOut(f, kActionStand))
         return;
     if (HeldCheck(f, 4, -12.0f, 100.0f))
@@ -259,7 +235,7 @@ void UpdateJumpingBackB(Dorrick& f) {
         f.y = f.GetFloorHeight();
     }
     FanB(f, 70.0f, 115.0f);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (RanOut(f, kActionFall, true))
         return;
     if (HeldCheck(f, 4, 40.0f, 190.0f))
@@ -283,7 +259,7 @@ void UpdateDashB(Dorrick& f) {
             f.actionCounters[0] = 0;
         }
     }
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (f.FrameBegins(4)) {
         f.PlaySE(kSoundThrust);
         f.SpawnObject(kNormalsObject, f.AheadX(96.0f), f.y + 127.0f, f.direction, 1, -30.0f, 20.0f, 8.0f);
@@ -293,7 +269,7 @@ void UpdateDashB(Dorrick& f) {
 void UpdateDashC(Dorrick& f) {
     f.CheckGroundLost();
     f.SlowBy(0.2f);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (f.FrameBegins(4))
         f.SpawnObject(kNormalsObject, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);
     if (f.FrameBegins(5)) {
@@ -314,7 +290,7 @@ void FireBurst(Dorrick& f) {
 
 void UpdateStandingC(Dorrick& f) {
     f.CheckGroundLost();
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (f.FrameBegins(5))
         FireBurst(f);
 }
@@ -323,7 +299,7 @@ void UpdateForwardC(Dorrick& f) {
     f.CheckGroundLost();
     HoldRelease(f, kButtonC);
     StreamC(f, 63.0f, 117.0f);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (RanOut(f, kActionStand))
         return;
     if (HeldCheck(f, 4, -12.0f, 100.0f))
@@ -334,7 +310,7 @@ void UpdateForwardC(Dorrick& f) {
 
 void UpdateCrouchingC(Dorrick& f) {
     f.CheckGroundLost();
-    Step(f, kActionCrouching);
+    f.StepAnimationInto(kActionCrouching);
     if (f.FrameBegins(0, 5)) {
         f.PlayCharacterSE(kOwnSoundLob);
         f.ConsumeSpirit(kSpiritCost, kRegenDelayC);
@@ -354,7 +330,7 @@ void UpdateJumpingC(Dorrick& f) {
         f.ClearMotion();
         return;
     }
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (RanOut(f, kActionFall))
         return;
     if (f.FrameBegins(5)) {
@@ -380,7 +356,7 @@ void UpdateJumpingForwardC(Dorrick& f) {
     }
     HoldRelease(f, kButtonC);
     StreamC(f, 70.0f, 115.0f);
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (RanOut(f, kActionFall, true))
         return;
     if (HeldCheck(f, 4, -12.0f, 100.0f))
@@ -400,7 +376,7 @@ void UpdateJumpingDownC(Dorrick& f) {
         f.y = f.GetFloorHeight();
         return;
     }
-    Step(f, kActionStand);
+    f.StepAnimationInto(kActionStand);
     if (RanOut(f, kActionFall))
         return;
     if (f.FrameBegins(0, 3)) {

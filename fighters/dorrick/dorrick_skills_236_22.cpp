@@ -10,20 +10,10 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_action_steps.h"
+#include "fighters/dorrick/dorrick_ids.h"
 
 namespace {
-
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = static_cast<uint8_t>(-1);
-
-constexpr int16_t kShot = 810;
-constexpr int16_t kStreamOrb = 811;
-constexpr int16_t kField = 812;
-constexpr int16_t kMarker = 815;
-constexpr int16_t kBobbingOrb = 816;
-constexpr int16_t kSmallOrb = 817;
 
 constexpr int kShotCard = 0;       // 100
 constexpr int kPillarCard = 1;     // 101
@@ -45,14 +35,9 @@ void ReleaseHeld(Dorrick& f, bool buttonC) {
         f.actionFlags[0] = 0;
 }
 
-// The C version of a ground move pair (500 / 501, 505 / 506, ..., 565 / 566).
-bool IsC(int16_t action) {
-    return action % 5 == 1;
-}
-
 // ---- 236 ----
 
-float ShotSequence(const Dorrick& f) {
+float ShotStartSequence(const Dorrick& f) {
     return f.SkillLevel(kShotCard) >= 3 ? 6.0f : 0.0f;
 }
 
@@ -63,8 +48,8 @@ void UpdateShot(Dorrick& f) {
     if (f.SkillEndsAt(1, kActionStand))
         return;
     if (f.FrameBegins(0, 7)) {
-        f.SpawnObject(kShot, f.AheadX(60.0f), f.y + 114.0f, f.direction, kFront, 0.0f, IsC(f.action) ? 25.0f : 15.0f,
-                      ShotSequence(f));
+        f.SpawnObject(kSkillShot, f.AheadX(60.0f), f.y + 114.0f, f.direction, kFront, 0.0f,
+                      IsC(f.action) ? 25.0f : 15.0f, ShotStartSequence(f));
         f.SpawnEffect(kShotEffect, f.AheadX(200.0f), f.y, f.direction, -1);
         f.AddCardGaugeScaled(50);
         f.ConsumeSpirit(200, 60);
@@ -83,8 +68,8 @@ void UpdateAirShot(Dorrick& f) {
     if (f.SkillEndsAt(1, kActionFall))
         return;
     if (f.FrameBegins(0, 3)) {
-        f.SpawnObject(kShot, f.AheadX(40.0f), f.y + 45.0f, f.direction, kFront, f.action == 503 ? 25.0f : 45.0f, 15.0f,
-                      ShotSequence(f));
+        f.SpawnObject(kSkillShot, f.AheadX(40.0f), f.y + 45.0f, f.direction, kFront, f.action == 503 ? 25.0f : 45.0f,
+                      15.0f, ShotStartSequence(f));
         f.PaySkillCosts();
         f.PlayCharacterSE(kSoundShot);
         f.vx = -6.0f;
@@ -147,7 +132,7 @@ void UpdateAirStream(Dorrick& f) {
 // A burst of the lunge: the push forward, the field on Dorrick and a ring of twelve around him.
 void FieldBurst(Dorrick& f, float angle, bool first) {
     f.vx = 10.0f;
-    f.SpawnObject(kField, f.x, f.y, f.direction, kFront, angle, 0.0f, f.SkillLevel(kFieldCard) >= 3 ? 0.0f : 2.0f);
+    f.SpawnObject(kLungeField, f.x, f.y, f.direction, kFront, angle, 0.0f, f.SkillLevel(kFieldCard) >= 3 ? 0.0f : 2.0f);
     if (first) {
         f.ConsumeSpirit(200, 60);
         f.AddCardGaugeScaled(50);
@@ -157,7 +142,7 @@ void FieldBurst(Dorrick& f, float angle, bool first) {
     for (int32_t k = 0; k < 12; ++k) {
         const float a = static_cast<float>(30 * k);
         const float speed = 15.0f + static_cast<float>(RandomInt(30)) * 0.1f;
-        f.SpawnObject(kField, f.x, f.y, f.direction, SinDeg(-a) >= 0.0f ? kBehind : kFront, a, speed, 1.0f);
+        f.SpawnObject(kLungeField, f.x, f.y, f.direction, SinDeg(-a) >= 0.0f ? kBehind : kFront, a, speed, 1.0f);
     }
 }
 
@@ -202,12 +187,12 @@ void UpdatePillar(Dorrick& f) {
     if (f.SkillEndsAt(1, kActionStand))
         return;
     if (f.FrameBegins(0, 5)) {
-        f.SpawnObject(kMarker, MarkerX(f), f.GetFloorHeight(), f.direction, kFront, 0.0f, 30.0f, 4.0f);
+        f.SpawnObject(kPillarObject, MarkerX(f), f.GetFloorHeight(), f.direction, kFront, 0.0f, 30.0f, 4.0f);
         f.PaySkillCosts();
     }
 }
 
-float OrbSequence(const Dorrick& f) {
+float OrbStartSequence(const Dorrick& f) {
     return f.SkillLevel(kOrbCard) == 4 ? 3.0f : 0.0f;
 }
 
@@ -223,7 +208,7 @@ void UpdateOrb(Dorrick& f) {
     f.SkillStep();
     if (f.FrameBegins(0, 5)) {
         f.SpawnObject(kBobbingOrb, f.AheadX(62.0f), f.y + 118.0f, f.direction, kFront, -10.0f,
-                      IsC(f.action) ? 13.0f : 5.0f, OrbSequence(f));
+                      IsC(f.action) ? 13.0f : 5.0f, OrbStartSequence(f));
         OrbFired(f);
     }
 }
@@ -240,7 +225,7 @@ void UpdateAirOrb(Dorrick& f) {
     if (f.FrameBegins(0, 5)) {
         const bool c = f.action == 528;
         f.SpawnObject(kBobbingOrb, f.AheadX(c ? 62.0f : 71.0f), f.y + (c ? 118.0f : 115.0f), f.direction, kFront, 10.0f,
-                      c ? 13.0f : 5.0f, OrbSequence(f));
+                      c ? 13.0f : 5.0f, OrbStartSequence(f));
         OrbFired(f);
     }
     if (f.FrameBegins(0, 15))

@@ -8,19 +8,14 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_ids.h"
 
 namespace {
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = static_cast<uint8_t>(-1);
+constexpr int16_t kFlashObject = 832;
 
-constexpr int16_t kRock = 830;
-constexpr int16_t kColumn = 831;
-constexpr int16_t kFlash = 832;
-
-constexpr int kRockCard = 4;         // 104
-constexpr int kColumnCard = 9;       // 109
-constexpr int kProtectionCard = 14;  // 114
+constexpr int kRockCard = 4;    // 104
+constexpr int kColumnCard = 9;  // 109
 
 constexpr int32_t kSoundRocks = 9;
 constexpr int32_t kSoundColumns = 17;
@@ -92,7 +87,7 @@ void Shards(Dorrick& f) {
             const float a =
                 i < 2 ? static_cast<float>(-40 - RandomSigned(30)) : static_cast<float>(40 + RandomSigned(30));
             const float speed = static_cast<float>(65 + RandomSigned(6));
-            f.SpawnObject(kFlash, f.x + static_cast<float>(side) * 60.0f * CosDeg(-a),
+            f.SpawnObject(kFlashObject, f.x + static_cast<float>(side) * 60.0f * CosDeg(-a),
                           f.y + 20.0f * SinDeg(-a) - 150.0f, side, SinDeg(-a) >= 0.0f ? kBehind : kFront, a, speed,
                           2.0f);
         }
@@ -125,7 +120,7 @@ void StartProtection(Dorrick& f) {
     f.ShakeCamera(5.0f);
     f.PlayCharacterSE(kSoundProtection);
     Shards(f);
-    f.SpawnObject(kFlash, f.x, f.y, f.direction, kFront, 0.0f, 0.0f, 1.0f);
+    f.SpawnObject(kFlashObject, f.x, f.y, f.direction, kFront, 0.0f, 0.0f, 1.0f);
     DustRing(f);
     f.tintPhase = 0.0f;
     f.protectionTimer = Protection(f, f.action == 591);
@@ -136,7 +131,7 @@ void StartProtection(Dorrick& f) {
     f.hitResult = 1;
 }
 
-void UpdateProtection(Dorrick& f) {
+void UpdateProtectionBurst(Dorrick& f) {
     f.CheckGroundLost();
     f.skillIndex = kProtectionCard;
     const int32_t quicker = 11 - f.SkillLevel(kProtectionCard);
@@ -149,7 +144,7 @@ void UpdateProtection(Dorrick& f) {
     if (f.sequenceIndex == 0 && f.frameIndex == 5 && f.frameTimer >= quicker)
         f.NextFrame();
     if (f.FrameBegins(0, 6))
-        f.SpawnObject(kFlash, f.x + static_cast<float>(f.FramePointX(kFrameSpawnPoint)),
+        f.SpawnObject(kFlashObject, f.x + static_cast<float>(f.FramePointX(kFrameSpawnPoint)),
                       f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), f.direction, kFront, 0.0f, 0.0f, 0.0f);
     if (f.SequenceBegins(1))
         StartProtection(f);
@@ -169,7 +164,7 @@ void Dorrick::UpdateSkill421() {
             return;
         case 590:
         case 591:
-            UpdateProtection(*this);
+            UpdateProtectionBurst(*this);
             return;
         default:
             UpdateFallback();

@@ -11,23 +11,12 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_action_steps.h"
+#include "fighters/dorrick/dorrick_ids.h"
 
 namespace {
 
-constexpr int kButtonA = 0;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr uint8_t kFront = 1;
-
-constexpr int16_t kFragment = 820;
-constexpr int16_t kChargeOrb = 821;
-constexpr int16_t kBeam = 822;
-constexpr int16_t kMarker = 825;
-constexpr int16_t kDisc = 826;
-constexpr int16_t kBlade = 827;
-
 constexpr int kChargeCard = 7;  // 107
-constexpr int kLeapCard = 12;   // 112
 constexpr int kFanCard = 3;     // 103
 constexpr int kDiscCard = 8;    // 108
 constexpr int kBladeCard = 13;  // 113
@@ -41,11 +30,6 @@ constexpr int32_t kSoundFan = 0;
 constexpr int32_t kSoundFanRelease = 8;
 constexpr int32_t kSoundDisc = 16;
 constexpr int32_t kSoundBlades = 23;
-
-// The C version of a ground move pair (500 / 501, 505 / 506, ..., 565 / 566).
-bool IsC(int16_t action) {
-    return action % 5 == 1;
-}
 
 // The next sequence; a move whose chain ran through stands.
 void NextSequenceOrStand(Dorrick& f) {
@@ -209,10 +193,10 @@ void UpdateLeap(Dorrick& f) {
             f.ShakeCamera(2.0f);
             f.PlayCharacterSE(kSoundBeams);
             f.actionCounters[0] = 1;
-            f.SpawnObject(kBeam, px, py, f.direction, kFront, c ? pair.first551 : pair.first550, 0.0f, pair.sequence,
-                          1.0f);
+            f.SpawnObject(kLeapBeam, px, py, f.direction, kFront, c ? pair.first551 : pair.first550, 0.0f,
+                          pair.sequence, 1.0f);
             // The first pair's second object is the beams' base.
-            f.SpawnObject(kBeam, px, py, f.direction, kFront, c ? pair.second551 : pair.second550, 0.0f,
+            f.SpawnObject(kLeapBeam, px, py, f.direction, kFront, c ? pair.second551 : pair.second550, 0.0f,
                           pair.elapsed == 25 ? 2.0f : pair.sequence, 1.0f);
             if (pair.elapsed == 25 && !c)
                 FloorRing(f);
@@ -232,7 +216,7 @@ void UpdateLeap(Dorrick& f) {
         f.vy = c ? 12.5f : 10.5f;
         f.ay = 0.5f;
         // The body box, on the frame point (where it places itself every tick of the charge).
-        f.SpawnObject(kBeam, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
+        f.SpawnObject(kLeapBeam, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
                       f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), f.direction, kFront, 0.0f, 0.0f, 0.0f);
     }
 }
@@ -258,7 +242,7 @@ FanPace PaceOf(const Dorrick& f, bool c) {
 }
 
 void Marker(Dorrick& f, float a) {
-    f.SpawnObject(kMarker, f.x + static_cast<float>(f.direction) * (200.0f * CosDeg(-a) - 100.0f),
+    f.SpawnObject(kFanMarker, f.x + static_cast<float>(f.direction) * (200.0f * CosDeg(-a) - 100.0f),
                   f.y + 200.0f * SinDeg(-a) + 100.0f, f.direction, kFront, a, 40.0f, 0.0f);
 }
 

@@ -9,30 +9,22 @@
 #include "engine/util/random.h"
 #include "fighter/action_start_steps.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_ids.h"
+#include "fighters/dorrick/dorrick_start_table.h"
 
 namespace {
 
-constexpr int8_t kKeep = -1;  // a byte field the row leaves as it was
 constexpr float kSame = -1.0f;
 
-// What a start does to the motion it inherits: stopped, kept, or kept at a fraction.
-enum class Motion : uint8_t { kStop, kKeep, kScale };
-
-// Per-action values a row clears: bit n is actionCounters[n], kValue2 actionValues[2].
-enum Cleared : uint8_t {
-    kC0 = 0x01,
-    kC1 = 0x02,
-    kC3 = 0x08,
-    kC4 = 0x10,
-    kValue2 = 0x80,
-};
+// Beside the action counters' bits (kC0..kC4), the bit of actionValues[2] a row clears.
+constexpr uint8_t kValue2 = 0x80;
 
 struct SkillStart {
     std::array<int16_t, 4> ids;  // 0 ends the list
     int8_t skillIndex;
-    Motion motion;
-    float factor;   // kScale: both speeds times this
-    float gravity;  // kSame: as the motion left it
+    StartMotion motion;  // kStop, kKeep or kScale
+    float factor;        // kScale: both speeds times this
+    float gravity;       // kSame: as the motion left it
     int8_t hitResult;
     int8_t hitCounter;
     int8_t buttonHeld;
@@ -40,42 +32,35 @@ struct SkillStart {
     uint8_t cleared;
 };
 
-using M = Motion;
-constexpr int8_t K = kKeep;
-constexpr float k_ = kSame;
-
 // clang-format off
 constexpr SkillStart kSkillStarts[] = {
     // ids                  card motion      factor gravity hit  hits held slide  cleared
-    {{500, 501, 502, 503},  0,   M::kStop,  0.0f,  k_,     1,   K,   1,   true,  0},
-    {{505, 506},            5,   M::kStop,  0.0f,  k_,     1,   K,   1,   true,  kC0},
+    {{500, 501, 502, 503},  0,   M::kStop,  0.0f,  kSame,  1,   K,   1,   true,  0},
+    {{505, 506},            5,   M::kStop,  0.0f,  kSame,  1,   K,   1,   true,  kC0},
     {{507, 508},            5,   M::kScale, 0.2f,  0.0f,   1,   K,   1,   true,  kC0},
-    {{510, 511},            10,  M::kStop,  0.0f,  k_,     0,   K,   1,   true,  0},
-    {{520, 521},            1,   M::kStop,  0.0f,  k_,     1,   K,   K,   true,  kC0},
-    {{525, 526},            6,   M::kStop,  0.0f,  k_,     0,   0,   K,   true,  kC0},
-    {{530, 531},            11,  M::kStop,  0.0f,  k_,     0,   0,   K,   true,  kC0},
+    {{510, 511},            10,  M::kStop,  0.0f,  kSame,  0,   K,   1,   true,  0},
+    {{520, 521},            1,   M::kStop,  0.0f,  kSame,  1,   K,   K,   true,  kC0},
+    {{525, 526},            6,   M::kStop,  0.0f,  kSame,  0,   0,   K,   true,  kC0},
+    {{530, 531},            11,  M::kStop,  0.0f,  kSame,  0,   0,   K,   true,  kC0},
     {{527, 528},            6,   M::kScale, 0.2f,  0.0f,   0,   0,   K,   true,  kC0},
     {{532, 533},            11,  M::kScale, 0.2f,  0.025f, 0,   0,   K,   true,  kC0},
     // The rise and the protection's burst hit with Dorrick's own frames, once.
-    {{540, 541},            2,   M::kStop,  0.0f,  k_,     0,   1,   0,   false, kC0 | kC1 | kC3 | kC4},
-    {{545, 546},            7,   M::kStop,  0.0f,  k_,     0,   K,   1,   false, 0},
+    {{540, 541},            2,   M::kStop,  0.0f,  kSame,  0,   1,   0,   false, kC0 | kC1 | kC3 | kC4},
+    {{545, 546},            7,   M::kStop,  0.0f,  kSame,  0,   K,   1,   false, 0},
     {{547, 548},            7,   M::kScale, 0.1f,  0.025f, 0,   K,   1,   false, 0},
-    {{550, 551},            12,  M::kStop,  0.0f,  k_,     0,   K,   1,   false, kC0},
-    {{560, 561},            3,   M::kStop,  0.0f,  k_,     0,   K,   1,   false, kC0 | kC1 | kValue2},
-    {{565, 566},            8,   M::kStop,  0.0f,  k_,     0,   K,   1,   false, 0},
+    {{550, 551},            12,  M::kStop,  0.0f,  kSame,  0,   K,   1,   false, kC0},
+    {{560, 561},            3,   M::kStop,  0.0f,  kSame,  0,   K,   1,   false, kC0 | kC1 | kValue2},
+    {{565, 566},            8,   M::kStop,  0.0f,  kSame,  0,   K,   1,   false, 0},
     {{567, 568},            8,   M::kScale, 0.2f,  0.0f,   0,   K,   1,   false, 0},
     // The blades keep the hit result the move had.
-    {{570, 571},            13,  M::kStop,  0.0f,  k_,     K,   K,   1,   false, kC0},
-    {{580, 581},            4,   M::kStop,  0.0f,  k_,     1,   K,   1,   false, kC0 | kC1 | kValue2},
-    {{585, 586},            9,   M::kStop,  0.0f,  k_,     0,   K,   1,   false, 0},
-    {{590, 591},            14,  M::kStop,  0.0f,  k_,     0,   1,   1,   false, 0},
+    {{570, 571},            13,  M::kStop,  0.0f,  kSame,  K,   K,   1,   false, kC0},
+    {{580, 581},            4,   M::kStop,  0.0f,  kSame,  1,   K,   1,   false, kC0 | kC1 | kValue2},
+    {{585, 586},            9,   M::kStop,  0.0f,  kSame,  0,   K,   1,   false, 0},
+    {{590, 591},            14,  M::kStop,  0.0f,  kSame,  0,   1,   1,   false, 0},
 };
 // clang-format on
 
-constexpr int16_t kFragment = 820;
-constexpr int16_t kChargeOrb = 821;
-constexpr float kAirRing = 10.0f;  // 821's ring around Dorrick
-constexpr int kLeapCard = 12;      // card 112: the leap's invulnerable start
+constexpr float kChargeAirRing = 10.0f;  // 821's ring around Dorrick
 
 }  // namespace
 
@@ -85,25 +70,15 @@ bool Dorrick::StartSkillValues() {
         return false;
     if ((action == 550 || action == 551) && SkillLevel(kLeapCard) >= 2)
         strikeInvulnerable = 3;
-    switch (row->motion) {
-        case Motion::kStop:
-            ClearMotion();
-            break;
-        case Motion::kKeep:
-            break;
-        case Motion::kScale:
-            vx *= row->factor;
-            vy *= row->factor;
-            break;
-    }
+    ApplyStartMotion(*this, row->motion, row->factor);
     if (row->gravity != kSame)
         ay = row->gravity;
     skillIndex = row->skillIndex;
-    if (row->hitResult != kKeep)
+    if (row->hitResult != K)
         hitResult = row->hitResult;
-    if (row->hitCounter != kKeep)
+    if (row->hitCounter != K)
         hitCounter = row->hitCounter;
-    if (row->buttonHeld != kKeep)
+    if (row->buttonHeld != K)
         actionFlags[0] = static_cast<uint8_t>(row->buttonHeld);
     if (row->endsSlide)
         dashMomentum = 0;
@@ -112,7 +87,7 @@ bool Dorrick::StartSkillValues() {
         actionValues[2] = 0.0f;
     // The air charge starts inside a ring of light.
     if (action == 547 || action == 548)
-        SpawnObject(kChargeOrb, x, y, direction, static_cast<uint8_t>(-1), 0.0f, 0.0f, kAirRing);
+        SpawnObject(kChargeOrb, x, y, direction, static_cast<uint8_t>(-1), 0.0f, 0.0f, kChargeAirRing);
     return true;
 }
 

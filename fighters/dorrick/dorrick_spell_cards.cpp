@@ -12,38 +12,10 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_action_steps.h"
+#include "fighters/dorrick/dorrick_ids.h"
 
 namespace {
-
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = static_cast<uint8_t>(-1);
-
-constexpr int16_t kSphere = 850;
-constexpr int16_t kSprayShot = 851;
-constexpr int16_t kOrb = 852;
-constexpr int16_t kCore = 853;
-constexpr int16_t kRing = 854;
-constexpr int16_t kSkillOrb = 855;
-constexpr int16_t kBarrier = 856;
-constexpr int16_t kRisingOrb = 857;
-constexpr int16_t kMarker = 890;
-
-float Dir(const Dorrick& f) {
-    return static_cast<float>(f.direction);
-}
-
-void Declare(Dorrick& f, float ex, float ey) {
-    f.DeclareSpellCard(f.x + ex * Dir(f), f.y + ey);
-}
-
-// When sequence `sequence` has run `elapsed` ticks the card moves on to its next sequence; true
-// when the tick ends there.
-bool LeaveAfter(Dorrick& f, int16_t sequence, int32_t elapsed) {
-    if (f.sequenceIndex != sequence || f.sequenceElapsed < elapsed)
-        return false;
-    f.NextSequence();
-    return true;
-}
 
 // ---- 600 ----
 
@@ -54,7 +26,7 @@ void UpdateFallingSphere(Dorrick& f) {
     if (f.FrameBegins(0, 3))
         Declare(f, -33.0f, 170.0f);
     if (f.FrameBegins(0, 4))
-        f.SpawnObject(kMarker, f.x + 66.0f * Dir(f), f.y + 67.0f, f.direction, kFront, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kCardMarker, f.x + 66.0f * Dir(f), f.y + 67.0f, f.direction, kFront, 0.0f, 0.0f, 0.0f);
     if (f.FrameBegins(0, 5)) {
         f.SpawnObject(kSphere, f.x - 55.0f * Dir(f), f.y + 230.0f, f.direction, kFront, 0.0f, 0.0f, 0.0f);
         f.PlayCharacterSE(50);
@@ -67,14 +39,14 @@ void UpdateFallingSphere(Dorrick& f) {
 
 void SpawnCirclingOrbs(Dorrick& f) {
     const float d = Dir(f);
-    f.SpawnObject(kOrb, f.x, f.y + 100.0f, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
+    f.SpawnObject(kCirclingOrb, f.x, f.y + 100.0f, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
     for (const float a : {30.0f, -90.0f, 150.0f})
-        f.SpawnObject(kOrb, f.x + d * 150.0f * CosDeg(a), f.y + 100.0f + 150.0f * SinDeg(a), f.direction, kFront, a,
-                      0.0f, 1.0f);
+        f.SpawnObject(kCirclingOrb, f.x + d * 150.0f * CosDeg(a), f.y + 100.0f + 150.0f * SinDeg(a), f.direction,
+                      kFront, a, 0.0f, 1.0f);
     for (int i = 0; i < 4; ++i) {
         const float a = 45.0f + 90.0f * static_cast<float>(i);
-        f.SpawnObject(kOrb, f.x + d * 100.0f * CosDeg(a), f.y + 100.0f + 100.0f * SinDeg(a), f.direction, kFront, a,
-                      100.0f, 2.0f);
+        f.SpawnObject(kCirclingOrb, f.x + d * 100.0f * CosDeg(a), f.y + 100.0f + 100.0f * SinDeg(a), f.direction,
+                      kFront, a, 100.0f, 2.0f);
     }
 }
 
@@ -97,7 +69,7 @@ void UpdateOrbFlight(Dorrick& f) {
             return;
         }
         if (f.sequenceElapsed % 5 == 0)
-            f.SpawnObject(kOrb, f.x, f.y + 100.0f, f.direction, kFront, 0.0f, 0.0f, 3.0f);
+            f.SpawnObject(kCirclingOrb, f.x, f.y + 100.0f, f.direction, kFront, 0.0f, 0.0f, 3.0f);
         if (f.HasLanded()) {
             f.NextSequence();
             f.y = f.GetFloorHeight();
@@ -144,8 +116,8 @@ void UpdatePillarRing(Dorrick& f) {
     if (f.FrameBegins(0, 2))
         Declare(f, -10.0f, 85.0f);
     if (f.SequenceBegins(1)) {
-        f.SpawnObject(kRing, f.x, f.y, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
-        f.SpawnObject(kRing, f.x, f.y, f.direction, kBehind, 0.0f, 0.3f, 8.0f);
+        f.SpawnObject(kPillarRing, f.x, f.y, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kPillarRing, f.x, f.y, f.direction, kBehind, 0.0f, 0.3f, 8.0f);
         f.PlayCharacterSE(55);
     }
 }
@@ -207,7 +179,7 @@ void UpdateSkillOrbs(Dorrick& f) {
 
 constexpr int16_t kBarrierFrames = 360;
 
-void UpdateBarrier(Dorrick& f) {
+void UpdateBarrierCard(Dorrick& f) {
     f.SpellCardFrame(true);
     if (LeaveAfter(f, 1, 32))
         return;
@@ -290,7 +262,7 @@ void Dorrick::UpdateSpellCard() {
             UpdateSkillOrbs(*this);
             return;
         case 606:
-            UpdateBarrier(*this);
+            UpdateBarrierCard(*this);
             return;
         case 607:
             UpdateRisingOrbs(*this);

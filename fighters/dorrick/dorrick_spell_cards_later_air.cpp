@@ -10,24 +10,10 @@
 // actionCounters[1] the volleys fired, actionValues[0] the spray's width.
 #include "engine/util/random.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_action_steps.h"
+#include "fighters/dorrick/dorrick_ids.h"
 
 namespace {
-
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = static_cast<uint8_t>(-1);
-
-constexpr int16_t kField = 860;
-constexpr int16_t kBeamShot = 861;
-constexpr int16_t kPillar = 862;
-constexpr int16_t kHubObject = 863;
-
-float Dir(const Dorrick& f) {
-    return static_cast<float>(f.direction);
-}
-
-void Declare(Dorrick& f, float ex, float ey) {
-    f.DeclareSpellCard(f.x + ex * Dir(f), f.y + ey);
-}
 
 // Six pairs, one every 8 ticks from the eighth tick after the count began; 661 bends each shot
 // by up to 4.9 degrees (one draw per shot, the rising one first).
@@ -48,14 +34,6 @@ void PairVolley(Dorrick& f, bool bent) {
     ++volleys;
 }
 
-// The card's sequence `sequence` is left for the next one once it has run `elapsed` ticks.
-bool LeaveAfter(Dorrick& f, int16_t sequence, int32_t elapsed) {
-    if (f.sequenceIndex != sequence || f.sequenceElapsed < elapsed)
-        return false;
-    f.NextSequence();
-    return true;
-}
-
 // ---- 610 ----
 
 void UpdateField(Dorrick& f) {
@@ -64,7 +42,7 @@ void UpdateField(Dorrick& f) {
         return;
     // On the stage's floor line, whatever his own height.
     if (f.SequenceBegins(1)) {
-        f.SpawnObject(kField, f.x, 0.0f, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kHealingField, f.x, 0.0f, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
         f.PlayCharacterSE(58);
     }
     if (f.FrameBegins(0, 2))
@@ -95,8 +73,8 @@ void UpdatePillarRows(Dorrick& f) {
     if (f.FrameBegins(0, 9)) {
         f.ShakeCamera(5.0f);
         f.PlayCharacterSE(17);
-        f.SpawnObject(kPillar, f.x + 150.0f, f.y - 512.0f, 1, kBehind, -90.0f, 100.0f, 0.0f, 0.0f);
-        f.SpawnObject(kPillar, f.x - 150.0f, f.y - 512.0f, -1, kBehind, -90.0f, 100.0f, 0.0f, 0.0f);
+        f.SpawnObject(kRisingPillar, f.x + 150.0f, f.y - 512.0f, 1, kBehind, -90.0f, 100.0f, 0.0f, 0.0f);
+        f.SpawnObject(kRisingPillar, f.x - 150.0f, f.y - 512.0f, -1, kBehind, -90.0f, 100.0f, 0.0f, 0.0f);
     }
 }
 

@@ -14,19 +14,14 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_action_steps.h"
+#include "fighters/dorrick/dorrick_ids.h"
 
 namespace {
 
-constexpr uint8_t kFront = 1;
-constexpr int16_t kOrbRing = 900;
-constexpr int16_t kEmitter = 910;
-constexpr int16_t kParticle = 970;
+constexpr int16_t kGatheringParticle = 970;
 constexpr float kStageMiddle = 640.0f;
 constexpr int32_t kLandingSound = 30;
-
-float Dir(const Dorrick& f) {
-    return static_cast<float>(f.direction);
-}
 
 float PointX(const Dorrick& f) {
     return f.x + Dir(f) * static_cast<float>(f.FramePointX(kFrameSpawnPoint));
@@ -54,12 +49,11 @@ void UpdateCardBurst(Dorrick& f) {
 }
 
 void UpdateGuardStrike(Dorrick& f) {
-    constexpr int16_t kStrikeObject = 848;
     f.CheckGroundLost();
     if (f.SkillStep())
         return;
     if (f.FrameBegins(0, 3))
-        f.SpawnObject(kStrikeObject, f.x, f.y, f.direction, kFront, 0.0f, 0.0f, 0.0f);
+        f.SpawnObject(kNormalsObject, f.x, f.y, f.direction, kFront, 0.0f, 0.0f, 0.0f);
     if (f.FrameBegins(0, 5))
         f.PlaySpellCardSystemSound(27);
 }
@@ -70,7 +64,8 @@ void UpdateGuardStrike(Dorrick& f) {
 void Scatter(Dorrick& f, float kind) {
     const auto a = static_cast<float>(RandomInt(360));
     const auto r = static_cast<float>(200 + RandomInt(400));
-    f.SpawnObject(kParticle, f.x + Dir(f) * (CosDeg(-a) * r + static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
+    f.SpawnObject(kGatheringParticle,
+                  f.x + Dir(f) * (CosDeg(-a) * r + static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
                   PointY(f) + SinDeg(-a) * r, f.direction, kFront, a, r, kind);
 }
 
@@ -224,7 +219,7 @@ void UpdateDeclaration(Dorrick& f) {
 
 // ---- 788, 795, 797, 798: the scenario's poses and entrances ----
 
-void UpdateLanding(Dorrick& f) {
+void UpdateScenarioLanding(Dorrick& f) {
     if (f.sequenceIndex == 0) {
         f.vy -= 0.3f;
         if (f.HasLanded()) {
@@ -332,7 +327,7 @@ void Dorrick::UpdateStoryAction() {
             StepAnimationInto(kActionStoryIdle);
             return;
         case 795:
-            UpdateLanding(*this);
+            UpdateScenarioLanding(*this);
             return;
         case 797:
             UpdateDropIn(*this, 480.0f, kActionStand);

@@ -32,7 +32,7 @@ constexpr int32_t kWeatherOne = 1;
 constexpr CharacterEx::StorySceneCodes kSceneCodes{5, true, false};
 
 // The first card of each group declares at the first idle frame; true when it did.
-bool Declare(Dorrick& f, int16_t& state) {
+bool DeclareAtFirstIdle(Dorrick& f, int16_t& state) {
     if (state != 0 || f.fighterFlag != 0 || !f.InStoryIdle())
         return false;
     f.SetAction(kDeclaration);
@@ -89,7 +89,7 @@ void Dorrick::UpdateStoryComputerInput() {
             aiState = RollStoryStep();
             aiTimer = 300;
         }
-        if (aiState == 0 && Declare(*this, aiState)) {
+        if (aiState == 0 && DeclareAtFirstIdle(*this, aiState)) {
             aiTimer = 600;
             aiState = RollStoryStep();
             return;
@@ -114,7 +114,7 @@ void Dorrick::UpdateStoryComputerInput() {
             aiState = 1;
             aiTimer = hover ? 300 : 180;
         }
-        if (aiState == 0 && Declare(*this, aiState)) {
+        if (aiState == 0 && DeclareAtFirstIdle(*this, aiState)) {
             aiTimer = hover ? 600 : 0;
             aiState = 1;
             return;
@@ -150,7 +150,7 @@ void Dorrick::UpdateLastStoryCards() {
         aiTimer = 180;
     }
     // 2. Declared with 770: he has no 773.
-    if (aiState == 0 && Declare(*this, aiState)) {
+    if (aiState == 0 && DeclareAtFirstIdle(*this, aiState)) {
         aiState = 1;
         return;
     }
@@ -185,7 +185,7 @@ void Dorrick::UpdatePhaseCards() {
         aiTimer = 60;
     }
     // 2.
-    if (aiState == 0 && Declare(*this, aiState)) {
+    if (aiState == 0 && DeclareAtFirstIdle(*this, aiState)) {
         aiTimer = 600;
         signal = 0;
         phase = 0;

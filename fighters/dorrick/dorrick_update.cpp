@@ -1,14 +1,13 @@
 #include "fighter/action_family_table.h"
 #include "fighters/dorrick/dorrick.h"
+#include "fighters/dorrick/dorrick_ids.h"
 #include "game/match_settings.h"
 
 namespace {
 
-constexpr int16_t kGuardFlash = 998;
-
-// The skill cards whose levels the frame reads: the push (102) and the protection (114).
+// The skill cards whose levels the frame reads: the push (102) and the protection (114,
+// kProtectionCard).
 constexpr int kPushCard = 2;
-constexpr int kProtectionCard = 14;
 
 constexpr int16_t kSpellCardBlockingGauge = 605;
 

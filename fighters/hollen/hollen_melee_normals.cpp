@@ -13,6 +13,7 @@
 #include "fighter/action_start_steps.h"
 #include "fighter/attack_motion.h"
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -22,8 +23,6 @@ constexpr int32_t kHoldEffect = 62;
 constexpr int32_t kSoundSwing = 27;
 constexpr int32_t kSoundStrike = 28;
 constexpr int32_t kSoundHeavy = 29;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 // The hold of 302 and 304: with the button still held at the hold frame, the charge effect at the
 // frame's effect point and on into sequence 1. True when it went on (the frame ends).
@@ -31,7 +30,7 @@ bool ChargesAt(Hollen& f, int16_t holdFrame) {
     if (!f.FrameBegins(0, holdFrame) || f.actionFlags[0] != 1)
         return false;
     f.NextSequence();
-    f.SpawnEffect(kHoldEffect, f.EffectPointX(), f.EffectPointY(), f.direction, kLayerFront);
+    f.SpawnEffect(kHoldEffect, f.EffectPointX(), f.EffectPointY(), f.direction, kFront);
     return true;
 }
 
@@ -316,7 +315,7 @@ void Hollen::SpawnChargeBurst(float atX, float atY) {
         const auto jitter = static_cast<float>(RandomInt(25));
         const auto speedDraw = static_cast<float>(RandomInt(30));
         const float a = static_cast<float>(i * 36) + jitter;
-        const uint8_t layer = SinDeg(-a) >= 0.0f ? kLayerBehind : kLayerFront;
+        const uint8_t layer = SinDeg(-a) >= 0.0f ? kBehind : kFront;
         SpawnObject(HollenObject::kBurstParticle, atX, atY, direction, layer, a, speedDraw * 0.1f + 15.0f, 2.0f);
     }
 }

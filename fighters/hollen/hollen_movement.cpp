@@ -15,13 +15,13 @@
 #include "fighter/ground_dash.h"
 #include "fighter/movement_actions.h"
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
 
 using namespace movement_action;
 
-constexpr int32_t kDust = 124;
 constexpr int32_t kSoundLaunch = 31;
 constexpr float kBurstHeight = 80.0f;
 
@@ -48,7 +48,7 @@ void UpdateBackDash(Hollen& f) {
     if (f.sequenceIndex == kSlide)
         f.vx = std::min(0.0f, f.vx + 2.0f);
     if (!f.IsGrounded())
-        f.RaiseDashDustEvery5(kDust, true);
+        f.RaiseDashDustEvery5(kDashDust, true);
     if (f.sequenceIndex < kSlide) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
@@ -215,20 +215,20 @@ void Hollen::UpdateDriftGlide() {
 }
 
 void Hollen::UpdateMovementAction() {
-    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDashAction(kAirDashes, kDust))
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDashAction(kAirDashes, kDashDust))
         return;
     switch (action) {
         case kDash:
-            UpdateGroundDash(*this, kDashRun, kDust);
+            UpdateGroundDash(*this, kDashRun, kDashDust);
             return;
         case kEscapeDash:
-            UpdateGroundDash(*this, kEscapeRun, kDust);
+            UpdateGroundDash(*this, kEscapeRun, kDashDust);
             return;
         case kBackDash:
             UpdateBackDash(*this);
             return;
         case kEscapeBackDash:
-            UpdateEscapeHopBack(-14.0f, 4.0f, 0.5f, kDust);
+            UpdateEscapeHopBack(-14.0f, 4.0f, 0.5f, kDashDust);
             return;
         case kDashStop:
             UpdateDashStop(0.5f);

@@ -67,6 +67,8 @@ public:
     static constexpr int16_t kCooldownGauge = 996;
     static constexpr int16_t kGuardMarker = 998;
     static constexpr int16_t kScenarioCarrier = 999;  // scenario code 8
+    // The picture of the ribbon trails her flying shots leave.
+    static constexpr int16_t kTrailPicture = 991;
 
     // The sequences of the cooldown gauge 996: the icons, the bars (full, then filling while the
     // cooldown runs) and the overlays of cooldowns A and B.
@@ -80,6 +82,13 @@ public:
     static constexpr int16_t kGaugeOverlayB = 8;
     // The bar's full width in pixels.
     static constexpr float kGaugeWidth = 79.0f;
+
+    // A length as a hit box's edge: truncated toward zero.
+    static int32_t Cut(float v) { return static_cast<int32_t>(v); }
+    // The owner runs one of the actions first..last.
+    static bool OwnerIn(const Hollen& owner, int16_t first, int16_t last) {
+        return owner.action >= first && owner.action <= last;
+    }
 
     // ---- hollen_object.cpp: start values, dispatch and the conventions every object follows ----
     void OnActionStart() override;

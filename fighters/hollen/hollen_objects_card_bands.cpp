@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -22,13 +23,8 @@ using shared_objects::DiceF;
 using shared_objects::MultiplyScale;
 using shared_objects::SetScale;
 
-constexpr uint8_t kFront = 1;
 constexpr float kBandLength = 1380.0f;
 constexpr int16_t kFireFrame = 10;
-
-int32_t Cut(float v) {
-    return static_cast<int32_t>(v);
-}
 
 // Card 610 at or past the frame on which its strips turn into bands.
 bool BandsFire(const Hollen& owner) {

@@ -12,6 +12,7 @@
 // the wave's reach or a spin, objectValues[1] the wave's column scale.
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -19,13 +20,6 @@ namespace {
 using shared_objects::AddScale;
 using shared_objects::DiceF;
 using shared_objects::SetScale;
-
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-
-int32_t Cut(float v) {
-    return static_cast<int32_t>(v);
-}
 
 bool FrameStarts(const AnimationObject& o, int16_t frame) {
     return o.frameIndex == frame && o.frameTimer == 0;

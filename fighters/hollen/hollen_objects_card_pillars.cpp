@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -21,8 +22,6 @@ using shared_objects::DarkenColour;
 using shared_objects::MultiplyScale;
 using shared_objects::SetScale;
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 constexpr int32_t kLandingEffect = 127;
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -21,9 +22,6 @@ using shared_objects::AddScale;
 using shared_objects::DiceF;
 using shared_objects::MultiplyScale;
 using shared_objects::SetScale;
-
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 
 // The blasts (5 to 8 and 16): how long they hit, and what each adds to the common run.
 struct Blast {

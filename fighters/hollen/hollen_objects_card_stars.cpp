@@ -17,6 +17,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -27,14 +28,6 @@ using shared_objects::DiceF;
 using shared_objects::MultiplyScale;
 using shared_objects::SetAlpha;
 using shared_objects::SetScale;
-
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-constexpr int16_t kTrailPicture = 991;
-
-int32_t Cut(float v) {
-    return static_cast<int32_t>(v);
-}
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -32,9 +33,6 @@ using shared_objects::Alpha;
 using shared_objects::SetAlpha;
 using shared_objects::SetScale;
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-constexpr int16_t kTrailPicture = 991;
 constexpr int16_t kRunnerMask = 995;
 
 // 800
@@ -57,7 +55,7 @@ constexpr int16_t kFanCompanion = 5;
 constexpr int16_t kSevenShotBody = 6;
 
 // 807
-constexpr int16_t kDash = 0;
+constexpr int16_t kPostDash = 0;
 constexpr int16_t kSatellite = 1;
 constexpr int16_t kLooseSatellite = 2;
 constexpr int16_t kPostRising = 3;
@@ -179,7 +177,7 @@ bool HollenObject::StartNormalObject() {
             return true;
         case kLowPieces:
             shared_objects::EnterChosenSequence(*this);
-            if (sequenceIndex == kDash) {
+            if (sequenceIndex == kPostDash) {
                 hitCounter = 1;
                 for (int i = 0; i < 8; ++i) {
                     const auto a = static_cast<float>(45 * i);
@@ -633,7 +631,7 @@ void HollenObject::UpdatePost() {
             if (!Fade(15, 15))
                 return;
             break;
-        case kDash:
+        case kPostDash:
             moves = true;
             if (owner.IsInHurtAction() && frameIndex <= 1) {
                 SetFrame(2);

@@ -14,6 +14,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -22,9 +23,6 @@ using shared_objects::AddScale;
 using shared_objects::Alpha;
 using shared_objects::SetAlpha;
 using shared_objects::SetScale;
-
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 
 // 810
 constexpr int16_t kFullColumn = 0;
@@ -56,12 +54,8 @@ constexpr int16_t kShotFading = 2;
 constexpr int16_t kShotRing = 3;
 constexpr int16_t kShotTrail = 993;
 
-bool OwnerIn(const Hollen& owner, int16_t first, int16_t last) {
-    return owner.action >= first && owner.action <= last;
-}
-
 bool NewCastOf(const Hollen& owner, int16_t first, int16_t last) {
-    return OwnerIn(owner, first, last) && owner.sequenceIndex == 0 && owner.frameIndex == 0;
+    return HollenObject::OwnerIn(owner, first, last) && owner.sequenceIndex == 0 && owner.frameIndex == 0;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -25,9 +26,6 @@ using shared_objects::DiceF;
 using shared_objects::MultiplyScale;
 using shared_objects::SetAlpha;
 using shared_objects::SetScale;
-
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 
 bool NewCast(const Hollen& owner, int16_t a, int16_t b) {
     return (owner.action == a || owner.action == b) && owner.sequenceIndex == 0 && owner.frameIndex == 0;

@@ -16,6 +16,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -25,13 +26,6 @@ using shared_objects::Alpha;
 using shared_objects::DiceF;
 using shared_objects::SetAlpha;
 using shared_objects::SetScale;
-
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-
-bool OwnerIn(const Hollen& owner, int16_t first, int16_t last) {
-    return owner.action >= first && owner.action <= last;
-}
 
 }  // namespace
 

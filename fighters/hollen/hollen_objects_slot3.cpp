@@ -19,6 +19,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -29,8 +30,6 @@ using shared_objects::DiceF;
 using shared_objects::SetAlpha;
 using shared_objects::SetScale;
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 constexpr int16_t kFloorMask = 995;
 constexpr int32_t kStoppedCooldown = 180;
 

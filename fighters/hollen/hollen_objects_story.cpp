@@ -22,6 +22,7 @@
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -30,7 +31,6 @@ using shared_objects::DiceF;
 using shared_objects::MultiplyScale;
 using shared_objects::SetScale;
 
-constexpr uint8_t kFront = 1;
 constexpr int16_t kTolerance[4] = {10, 15, 20, 25};
 constexpr float kTurn[4] = {0.0f, 0.5f, 1.0f, 2.0f};
 constexpr int16_t kHops[4] = {2, 3, 4, 5};

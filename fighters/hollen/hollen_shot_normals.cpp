@@ -10,6 +10,7 @@
 #include "engine/util/math.h"
 #include "fighter/attack_motion.h"
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -17,8 +18,6 @@ namespace {
 constexpr int kButtonB = 1;
 constexpr int kButtonC = 2;
 constexpr int32_t kChargeEffect = 62;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 255;
 
 // ---- Ring normals ----
 
@@ -108,7 +107,7 @@ void LayRingObject(Hollen& f, const RingNormal& normal, const Ring& ring) {
     }
     const float atX = f.EffectPointX() + static_cast<float>(f.direction) * dx;
     const float atY = f.EffectPointY() + dy;
-    f.SpawnObject(HollenObject::kRingShot, atX, atY, f.direction, kLayerFront, tilt, 0.0f, 0.0f, a);
+    f.SpawnObject(HollenObject::kRingShot, atX, atY, f.direction, kFront, tilt, 0.0f, 0.0f, a);
     f.actionValues[0] += ring.step;
     ++f.actionCounters[0];
 }
@@ -159,7 +158,7 @@ void UpdateRingNormal(Hollen& f, const RingNormal& normal) {
             f.NextSequence();
             return;
         }
-        f.SpawnEffect(kChargeEffect, f.AheadX(normal.chargeAhead), f.y + normal.chargeAbove, f.direction, kLayerFront);
+        f.SpawnEffect(kChargeEffect, f.AheadX(normal.chargeAhead), f.y + normal.chargeAbove, f.direction, kFront);
     }
     // 8.
     if (f.sequenceIndex == 1 && f.sequenceElapsed > 20)
@@ -188,14 +187,14 @@ void Pay(Hollen& f) {
 
 void SpawnShot(Hollen& f, float sequence) {
     f.PlayCharacterSE(2);
-    f.SpawnObject(HollenObject::kChargedShot, f.AheadX(65.0f), f.y + 112.0f, f.direction, kLayerFront, 0.0f, 20.0f,
+    f.SpawnObject(HollenObject::kChargedShot, f.AheadX(65.0f), f.y + 112.0f, f.direction, kFront, 0.0f, 20.0f,
                   sequence);
     Pay(f);
 }
 
 void SpawnLowPieces(Hollen& f) {
     f.PlayCharacterSE(2);
-    f.SpawnObject(HollenObject::kLowPieces, f.AheadX(-20.0f), f.y + 20.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 3.0f);
+    f.SpawnObject(HollenObject::kLowPieces, f.AheadX(-20.0f), f.y + 20.0f, f.direction, kBehind, 0.0f, 0.0f, 3.0f);
     Pay(f);
 }
 
@@ -208,8 +207,7 @@ bool RunPillar(Hollen& f) {
     }
     if (f.SequenceBegins(1)) {
         f.PlayCharacterSE(2);
-        f.SpawnObject(HollenObject::kPillar, f.EffectPointX(), f.EffectPointY(), f.direction, kLayerFront, 0.0f, 0.0f,
-                      0.0f);
+        f.SpawnObject(HollenObject::kPillar, f.EffectPointX(), f.EffectPointY(), f.direction, kFront, 0.0f, 0.0f, 0.0f);
     }
     if (f.FrameBegins(2, 1)) {
         f.PlayCharacterSE(3);
@@ -226,7 +224,7 @@ bool RunPillar(Hollen& f) {
 bool ChargesShot(Hollen& f, float effectAhead, float effectAbove) {
     if (!f.FrameBegins(0, 4) || f.actionFlags[0] == 0)
         return false;
-    f.SpawnEffect(kChargeEffect, f.AheadX(effectAhead), f.y + effectAbove, f.direction, kLayerFront);
+    f.SpawnEffect(kChargeEffect, f.AheadX(effectAhead), f.y + effectAbove, f.direction, kFront);
     f.NextSequence();
     return true;
 }
@@ -316,8 +314,7 @@ void UpdateHop(Hollen& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
-        f.SpawnObject(HollenObject::kWave, f.AheadX(60.0f), f.y - 150.0f, f.direction, kLayerFront, -65.0f, 20.0f,
-                      0.0f);
+        f.SpawnObject(HollenObject::kWave, f.AheadX(60.0f), f.y - 150.0f, f.direction, kFront, -65.0f, 20.0f, 0.0f);
         f.vx = 4.0f;
         f.vy = 9.5f;
         f.ay = 0.35f;
@@ -377,8 +374,8 @@ void UpdateAirWave(Hollen& f) {
     }
     if (f.FrameBegins(2, 2)) {
         f.PlaySE(29);
-        f.SpawnObject(HollenObject::kWave, f.AheadX(60.0f), f.GetFloorHeight() - 150.0f, f.direction, kLayerFront,
-                      -65.0f, 20.0f, 0.0f);
+        f.SpawnObject(HollenObject::kWave, f.AheadX(60.0f), f.GetFloorHeight() - 150.0f, f.direction, kFront, -65.0f,
+                      20.0f, 0.0f);
         f.vx = -3.0f;
         f.vy = 5.0f;
         f.ay = 0.5f;

@@ -47,8 +47,6 @@ constexpr SkillStart kSkillStarts[] = {
     {570, 571, Inherit::kStop, 0, -1, 1, false},
 };
 
-using F = Hollen::HandlerFamily;
-
 }  // namespace
 
 int8_t Hollen::SkillCardOf(int16_t id) {

@@ -9,11 +9,10 @@
 //       (10 frames at least, 60 at most); they fly at the opponent on the release frame.
 #include "engine/util/random.h"
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
-
-constexpr uint8_t kFront = 1;
 
 // 500, 501
 void UpdateColumn(Hollen& h) {

@@ -4,11 +4,10 @@
 //       at frame 4, two more straight up and down from card 105's level 3.
 //   530, 531 the floor runner (817), thrown at frame 4; 531's runner erupts from farther.
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
-
-constexpr uint8_t kFront = 1;
 
 // 520, 521
 void UpdatePieceOfChance(Hollen& h) {

@@ -8,12 +8,11 @@
 //   565, 566 the rush 826, its recovery shortened by card 107's level.
 //   570, 571 the buried trap 827, waiting and erupting by card 111's level.
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
 constexpr int32_t kDashFlash = 127;
 
 // 540..543: the dash, on the floor or through the air.

@@ -20,15 +20,13 @@
 
 #include "engine/util/random.h"
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
 
-constexpr uint8_t kFront = 1;
-constexpr uint8_t kBehind = 255;
-
 // 608, 658
-void UpdateStreamCard(Hollen& h) {
+void UpdateScatterStreamCard(Hollen& h) {
     const bool air = h.action == 658;
     const bool falling = air && h.sequenceIndex == 4;
     if (falling && h.FallAndLand(5))
@@ -168,7 +166,7 @@ void Hollen::UpdateBandCard() {
     switch (action) {
         case 608:
         case 658:
-            UpdateStreamCard(*this);
+            UpdateScatterStreamCard(*this);
             return;
         case 610:
             UpdateBandsCard(*this);

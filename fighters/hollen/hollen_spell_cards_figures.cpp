@@ -16,14 +16,13 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
 
-constexpr uint8_t kFront = 1;
-
 // 600
-void UpdateStreamCard(Hollen& h) {
+void UpdateStreamShotCard(Hollen& h) {
     if (h.StepSpellCard())
         return;
     if (h.SequenceBegins(1))
@@ -137,7 +136,7 @@ void UpdateShellCard(Hollen& h) {
 void Hollen::UpdateFigureCard() {
     switch (action) {
         case 600:
-            UpdateStreamCard(*this);
+            UpdateStreamShotCard(*this);
             return;
         case 601:
         case 651:

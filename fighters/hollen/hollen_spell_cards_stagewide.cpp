@@ -13,11 +13,10 @@
 //       from 45 above her effect point to the top of the stage, whose great object falls on the
 //       stage once the card passes its sequence 2, 180 frames on.
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
-
-constexpr uint8_t kFront = 1;
 
 // 604
 void UpdateColumnsCard(Hollen& h) {

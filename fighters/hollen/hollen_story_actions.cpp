@@ -7,13 +7,12 @@
 
 #include "fighter/story_entrances.h"
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 
 namespace {
 
 constexpr int16_t kCardBurst = 695;
 constexpr int16_t kCardPush = 696;
-constexpr int16_t kScenarioLeaps = 780;
-constexpr int16_t kScenarioPose = 788;
 constexpr int16_t kLaunch = 791;
 constexpr int16_t kDrop = 795;
 constexpr int16_t kWalkInLeft = 797;

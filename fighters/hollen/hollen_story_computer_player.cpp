@@ -23,14 +23,13 @@
 #include "fighter/difficulty_table.h"
 #include "fighter/story_entrances.h"
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 #include "game/game_system.h"
 
 namespace {
 
 constexpr CharacterEx::StorySceneCodes kStoryScenes = {.weather = 1, .standWait51 = true, .idleWait121 = true};
-constexpr int16_t kScenarioLeaps = 780;
-constexpr int16_t kScenarioPose = 788;
 // The camera's pull down of codes 328 and 329: from this height, by a tenth a call, until 10.
 constexpr float kPullStart = 800.0f;
 constexpr float kPullEnd = 10.0f;
@@ -82,7 +81,6 @@ bool RunQuake(Hollen& f) {
 
 constexpr int kTimer = 2;
 constexpr int kState = 3;
-constexpr int16_t kOpening = 770;
 // The difficulty timer's range by the battle's difficulty.
 constexpr uint32_t kTimerRange[4] = {240, 180, 120, 90};
 

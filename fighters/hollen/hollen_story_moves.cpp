@@ -13,6 +13,7 @@
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
 #include "fighters/hollen/hollen.h"
+#include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
 
 namespace {
@@ -23,8 +24,6 @@ constexpr int16_t kFan = 710;
 constexpr int16_t kAirFan = 711;
 constexpr int16_t kLob = 720;
 constexpr int16_t kAirRain = 721;
-constexpr int16_t kOpening = 770;
-constexpr int32_t kDust = 124;
 
 // What an attack's opening sets by the difficulty: the phase's length, the shots and the step.
 struct Opening {
@@ -142,7 +141,7 @@ void UpdateStoryDash(Hollen& f) {
         f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
     }
     if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDust, false);
+        f.RaiseDashDustEvery5(kDashDust, false);
         if (f.sequenceElapsed > 30)
             f.NextSequence();
     } else if (f.sequenceIndex == 2) {
@@ -157,7 +156,7 @@ void UpdateStoryBackDash(Hollen& f) {
     if (s == 2)
         f.vx = std::min(0.0f, f.vx + 2.0f);
     if (!f.IsOnFloor()) {
-        f.RaiseDashDustEvery5(kDust, true);
+        f.RaiseDashDustEvery5(kDashDust, true);
         f.vy -= 0.5f;
         if (f.HasLanded()) {
             f.vy = 0.0f;

@@ -108,6 +108,8 @@ public:
     void PaySkill(int16_t spiritDelay = 120);
 
     // ---- lirrow_spell_cards.cpp: start values, the declaration and the time cards 601, 604, 611 ----
+    // Her facing as a factor of an offset ahead (1 or -1).
+    float Dir() const { return static_cast<float>(direction); }
     // False for an action that is not one of her spell cards.
     bool StartSpellCardValues();
     void UpdateSpellCard();

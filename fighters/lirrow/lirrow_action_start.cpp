@@ -6,21 +6,11 @@
 
 #include "fighter/action_start_steps.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_start_table.h"
 
 namespace {
 
-constexpr int8_t kKeep = -1;       // a byte field the row leaves as it was
-constexpr float kSame = -1000.0f;  // a speed the row leaves as it was
 constexpr float kCarriedSpeed = 0.2f;
-
-// Per-action scratch a row clears: bit n is actionCounters[n].
-enum Counters : uint8_t {
-    kC0 = 0x01,
-    kC1 = 0x02,
-    kC2 = 0x04,
-    kC3 = 0x08,
-    kC4 = 0x10,
-};
 
 // One row of the normals' start values; the ids of a row share every value.
 struct AttackStart {
@@ -39,8 +29,7 @@ struct AttackStart {
 };
 
 using M = StartMotion;
-constexpr float k_ = kSame;
-constexpr int8_t K = kKeep;
+constexpr float k_ = kStartSame;
 
 // clang-format off
 constexpr AttackStart kAttackStarts[] = {
@@ -68,22 +57,22 @@ constexpr AttackStart kAttackStarts[] = {
 void ApplyAttackStart(Lirrow& f, const AttackStart& row) {
     if (row.launch)
         f.knifeLaunchFlag = 1;
-    if (row.xSpeed != kSame)
+    if (row.xSpeed != kStartSame)
         f.vx = row.xSpeed;
-    if (row.minXSpeed != kSame)
+    if (row.minXSpeed != kStartSame)
         f.vx = std::max(f.vx, row.minXSpeed);
-    if (row.ySpeed != kSame)
+    if (row.ySpeed != kStartSame)
         f.vy = row.ySpeed;
-    if (row.gravity != kSame)
+    if (row.gravity != kStartSame)
         f.ay = row.gravity;
     ApplyStartMotion(f, row.motion, kCarriedSpeed);
     f.hitResult = 0;
-    if (row.hitCounter != kKeep)
+    if (row.hitCounter != kStartKeep)
         f.hitCounter = row.hitCounter;
-    if (row.sliding != kKeep)
+    if (row.sliding != kStartKeep)
         f.dashMomentum = static_cast<uint8_t>(row.sliding);
     ClearActionCounters(f, row.counters);
-    if (row.holdFlag != kKeep)
+    if (row.holdFlag != kStartKeep)
         f.actionFlags[0] = static_cast<uint8_t>(row.holdFlag);
     if (row.clearAngleStep)
         f.actionValues[0] = 0.0f;

@@ -7,12 +7,11 @@
 #include <algorithm>
 
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 
 namespace {
 
-constexpr int kButtonA = 0;
 constexpr int16_t kPinnedEffect = 849;
-constexpr int32_t kHeldFlash = 62;
 
 // With the momentum flag the x speed loses `amount` a frame; below 0 it stops and the flag goes.
 void MomentumFriction(Lirrow& f, float amount = 0.5f) {

@@ -11,9 +11,7 @@ using shared_objects::SetAlpha;
 namespace {
 
 constexpr int32_t kSoundDeflect = 3;
-constexpr int32_t kLayerBehind = -1;
 constexpr float kFadeOutStart = 255.0f;  // work value 1 of knives that fade once their hit is spent
-constexpr int16_t kTrailPicture = 994;
 
 using StartValues = void (*)(LirrowObject&);
 
@@ -224,7 +222,7 @@ void LirrowObject::TurnToFlight() {
 }
 
 void LirrowObject::GlowChildOf(int16_t childAction, float angle, int16_t s) {
-    shared_objects::SpawnChild(*this, childAction, x, y, direction, kLayerBehind, angle, 0.0f,
+    shared_objects::SpawnChild(*this, childAction, x, y, direction, shared_objects::kLayerBehind, angle, 0.0f,
                                shared_objects::AsParam(s));
 }
 

@@ -27,6 +27,14 @@ class LirrowObject : public CharacterObjectEx<Lirrow, LirrowObject> {
 public:
     static constexpr int16_t kFirstOwnAction = 800;
     static constexpr int16_t kLastOwnAction = 999;
+    // A knife's frame in flight.
+    static constexpr int16_t kFlying = 0;
+    // The picture of a knife's trail.
+    static constexpr int16_t kTrailPicture = 994;
+    // The colour bytes by their shift.
+    static constexpr int kRed = 16;
+    static constexpr int kGreen = 8;
+    static constexpr int kBlue = 0;
 
     // ---- lirrow_object.cpp: start values, dispatch and the steps every handler shares ----
     // Clears the per-action state, then the start values of the action just set: Lirrow's own
@@ -86,7 +94,7 @@ public:
     void TurnBack(float xFactor);
     // Tumbles slowly: rotation z - 30, y speed - 0.35, alpha - 10; false (and dead) below 11.
     bool TumbleSlowly();
-    // A knife's trail from picture 994, 4 wide, of the given length.
+    // A knife's trail from picture 994 (kTrailPicture), 4 wide, of the given length.
     void KnifeTrail(int32_t length);
     // The end of a flying skill knife's update: move, cull box B, animate, and on a new sequence 1
     // it dies.

@@ -19,7 +19,6 @@ using shared_objects::SetAlpha;
 
 namespace {
 
-constexpr int16_t kFlying = 0;
 constexpr int16_t kSpark = 1;
 constexpr int16_t kTumbling = 2;
 constexpr int16_t kPausingTumble = 4;

@@ -12,6 +12,7 @@
 #include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/lirrow/lirrow_ids.h"
 #include "fighters/lirrow/lirrow_object.h"
 
 using shared_objects::Alpha;
@@ -19,12 +20,6 @@ using shared_objects::DiceF;
 using shared_objects::SetAlpha;
 
 namespace {
-
-constexpr int16_t kFlying = 0;
-constexpr uint8_t kLayerFront = 1;
-constexpr int32_t kFilterNone = 0;
-constexpr int32_t kFilterGrey = 1;
-constexpr int16_t kTrailPicture = 994;
 
 // Rides on the parent (place, angle) while the parent is in `frame`: false (and dead) otherwise.
 bool SitOnParent(LirrowObject& o, int16_t frame) {
@@ -246,13 +241,13 @@ namespace {
 constexpr int16_t kLaunchAll = 4;
 
 // The launch orders of commands 1..3: speed and sequence.
-struct Launch {
+struct LaunchOrder {
     float speed;
     int16_t sequence;
     bool glow;
     int32_t trailLength;
 };
-constexpr Launch kLaunches[] = {{15.0f, 1, false, 4}, {20.0f, 5, true, 8}, {25.0f, 6, true, 8}};
+constexpr LaunchOrder kLaunches[] = {{15.0f, 1, false, 4}, {20.0f, 5, true, 8}, {25.0f, 6, true, 8}};
 
 bool KeepsOrbit(const Lirrow& owner) {
     const int16_t a = owner.action;
@@ -314,7 +309,7 @@ void LirrowObject::UpdateOrbitKnife() {
             }
             if (command >= 1 && command <= 3 && TruncToInt(P(3)) == owner->orbitKnifeCount &&
                 owner->knifeLaunchFlag != 0) {
-                const Launch& launch = kLaunches[command - 1];
+                const LaunchOrder& launch = kLaunches[command - 1];
                 P(0) = static_cast<float>(angle);
                 P(1) = launch.speed;
                 SetSequence(launch.sequence);

@@ -12,6 +12,7 @@
 #include "battle/camera.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/lirrow/lirrow_ids.h"
 #include "fighters/lirrow/lirrow_object.h"
 
 using shared_objects::Alpha;
@@ -20,19 +21,13 @@ using shared_objects::SetAlpha;
 
 namespace {
 
-constexpr int16_t kFlying = 0;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = 0xFF;  // -1
-constexpr int16_t kTrailPicture = 994;
-constexpr int kRed = 16, kGreen = 8, kBlue = 0;
-
 bool OwnerSpins(const Lirrow* owner) {
     return owner != nullptr && owner->action >= 500 && owner->action <= 503 && owner->sequenceIndex <= 2;
 }
 
 // Rides on a parent in its flying frame, taking its angle too: false (and dead) otherwise.
 bool GlowOnParent(LirrowObject& o) {
-    if (!o.FollowParentInFrame(kFlying))
+    if (!o.FollowParentInFrame(LirrowObject::kFlying))
         return false;
     o.rotationZ = o.parent->rotationZ;
     return true;
@@ -293,13 +288,13 @@ void Scatter(LirrowObject& o) {
 bool FadeSpark(LirrowObject& o) {
     if (o.sequenceElapsed < 5)
         return true;
-    if (o.Channel(kGreen) >= 10) {
-        o.DimChannel(kGreen, 10);
-        o.DimChannel(kBlue, 10);
+    if (o.Channel(LirrowObject::kGreen) >= 10) {
+        o.DimChannel(LirrowObject::kGreen, 10);
+        o.DimChannel(LirrowObject::kBlue, 10);
         return true;
     }
-    o.DimChannel(kGreen, 255);
-    o.DimChannel(kBlue, 255);
+    o.DimChannel(LirrowObject::kGreen, 255);
+    o.DimChannel(LirrowObject::kBlue, 255);
     return o.FadeBelow(10, 10);
 }
 

@@ -9,6 +9,7 @@
 #include "battle/camera.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/lirrow/lirrow_ids.h"
 #include "fighters/lirrow/lirrow_object.h"
 
 using shared_objects::Alpha;
@@ -17,11 +18,7 @@ using shared_objects::SetAlpha;
 
 namespace {
 
-constexpr int16_t kFlying = 0;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
-constexpr int kGreen = 8, kBlue = 0;
-constexpr int32_t kSoundVolley = 13;
+constexpr int32_t kSoundBurstVolley = 13;
 constexpr int32_t kSoundHoming = 57;
 
 bool OwnerHurt(const Lirrow* owner) {
@@ -38,7 +35,7 @@ void TurnAtRandom(LirrowObject& o) {
 
 // Green and blue down by n, wrapping in their byte.
 void WrapGreenBlue(LirrowObject& o, int32_t n) {
-    for (const int shift : {kGreen, kBlue}) {
+    for (const int shift : {LirrowObject::kGreen, LirrowObject::kBlue}) {
         const auto value = static_cast<uint32_t>((o.Channel(shift) - n) & 0xFF);
         o.colour = (o.colour & ~(0xFFu << shift)) | (value << shift);
     }
@@ -60,7 +57,7 @@ bool GlowWithSpeeds(LirrowObject& o) {
     if (!o.RideParent())
         return false;
     o.rotationZ = o.parent->rotationZ;
-    if (o.parent->frameIndex != kFlying || o.parent->alive == 0) {
+    if (o.parent->frameIndex != LirrowObject::kFlying || o.parent->alive == 0) {
         o.Die();
         return false;
     }
@@ -213,7 +210,7 @@ void LirrowObject::UpdateTripleSeed() {
             if (elapsed >= P(3)) {
                 Die();
                 if (owner != nullptr)
-                    owner->PlayCharacterSE(kSoundVolley);
+                    owner->PlayCharacterSE(kSoundBurstVolley);
                 for (const float a : {P(0) + 15.0f, P(0), P(0) - 15.0f})
                     CreateFour(*this, action, direction, kLayerFront, a, 30.0f, 1.0f, 90.0f);
                 CreateFour(*this, action, direction, kLayerFront, P(0) - 15.0f, 30.0f, 6.0f, 90.0f);
@@ -263,7 +260,7 @@ void LirrowObject::UpdateTripleSeed() {
                 P(1) = 30.0f;
                 NextSequence();
                 if (owner != nullptr)
-                    owner->PlayCharacterSE(kSoundVolley);
+                    owner->PlayCharacterSE(kSoundBurstVolley);
                 CreateFour(*this, action, direction, kLayerFront, rotationZ, 30.0f, 7.0f, 90.0f);
                 ChildFour(*this, rotationZ, 30.0f, 11.0f, 90.0f);
                 return;

@@ -8,6 +8,7 @@
 #include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighter/shared_object_conventions.h"
+#include "fighters/lirrow/lirrow_ids.h"
 #include "fighters/lirrow/lirrow_object.h"
 
 using shared_objects::Alpha;
@@ -16,19 +17,11 @@ using shared_objects::SetAlpha;
 
 namespace {
 
-constexpr int16_t kFlying = 0;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
-constexpr uint8_t kLayerScreen = static_cast<uint8_t>(-2);
-constexpr int16_t kTrailPicture = 990;
+constexpr int16_t kRicochetTrailPicture = 990;
 constexpr int32_t kSoundRicochet = 56;
 constexpr int32_t kSoundFinisher = 57;
 constexpr int32_t kSoundTimeStop = 53;
-constexpr int16_t kClockFace = 859;
-constexpr int16_t kTimeStopOverlay = 854;
 constexpr int16_t kPausingKnife = 802;
-constexpr int32_t kFilterNone = 0;
-constexpr int32_t kFilterGrey = 1;
 
 CharacterObjectExBase* Create(LirrowObject& o, int16_t action, float atX, float atY, int8_t facing, uint8_t layer,
                               std::initializer_list<float> params) {
@@ -43,7 +36,7 @@ void Child(LirrowObject& o, int16_t action, int8_t facing, uint8_t layer, std::i
 bool RideFlyingParent(LirrowObject& o, bool copyAngle) {
     if (!o.RideParent())
         return false;
-    if (o.parent->frameIndex != kFlying || o.parent->alive == 0) {
+    if (o.parent->frameIndex != LirrowObject::kFlying || o.parent->alive == 0) {
         o.Die();
         return false;
     }
@@ -368,7 +361,7 @@ void LirrowObject::StartBigRicochet() {
     rotationZ = P(0);
     switch (sequenceIndex) {
         case 0:
-            AttachTrail(kTrailPicture, 4.0f, 10, 1, 2);
+            AttachTrail(kRicochetTrailPicture, 4.0f, 10, 1, 2);
             Aim();
             TurnToFlight();
             break;
@@ -382,7 +375,7 @@ void LirrowObject::StartBigRicochet() {
         case 4:
         case 8:
             hitCounter = sequenceIndex == 4 ? 10 : 8;
-            AttachTrail(kTrailPicture, 15.0f, 20, 1, 2);
+            AttachTrail(kRicochetTrailPicture, 15.0f, 20, 1, 2);
             for (const int16_t s : {1, 5, 6})
                 Child(*this, action, direction, kLayerBehind, {P(0), 0.0f, shared_objects::AsParam(s)});
             Aim();

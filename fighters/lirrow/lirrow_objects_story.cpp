@@ -11,8 +11,6 @@ using shared_objects::DiceF;
 
 namespace {
 
-constexpr int16_t kFlying = 0;
-
 bool OwnerDown(const LirrowObject& o) {
     return o.fighter == nullptr || o.fighter->life < 1;
 }

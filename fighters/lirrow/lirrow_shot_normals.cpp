@@ -9,15 +9,13 @@
 
 #include "engine/util/math.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
 constexpr int16_t kVolleyKnife = 800;
 constexpr int16_t kFanKnife = 801;
 constexpr int16_t kBouncingKnife = 803;
-constexpr int32_t kHeldFlash = 62;
 constexpr int32_t kSoundVolley = 0;
 constexpr int32_t kSoundStreamKnife = 1;
 constexpr int32_t kSoundFan = 2;

@@ -11,14 +11,13 @@
 #include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 
 namespace {
 
-constexpr int16_t kDebris = 813;
 constexpr int16_t kParryKnife = 818;
 constexpr int16_t kDashKnife = 823;
 constexpr int32_t kDashFlash = 127;
-constexpr uint8_t kLayerFront = 1;
 constexpr int16_t kParryFreeze = 60;
 constexpr float kDashSpeed = 17.5f;
 constexpr float kDashReach = 200.0f;

@@ -10,13 +10,13 @@
 
 #include "engine/util/math.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 
 namespace {
 
-constexpr int16_t kFanKnife = 812;
+constexpr int16_t kFastKnife = 812;
 constexpr int16_t kWallKnife = 817;
 constexpr int16_t kCurvingKnife = 822;
-constexpr uint8_t kLayerFront = 1;
 constexpr float kHoverEndGravity = 0.5f;
 
 enum class Throw : uint8_t { kFan, kCurving, kWall };
@@ -35,7 +35,7 @@ constexpr FanSkill kFanSkills[] = {
     {551, Throw::kCurving, false, true}, {552, Throw::kCurving, true, false}, {553, Throw::kCurving, true, true},
 };
 
-const FanSkill* FindSkill(int16_t action) {
+const FanSkill* FindFanSkill(int16_t action) {
     for (const FanSkill& s : kFanSkills)
         if (s.action == action)
             return &s;
@@ -71,7 +71,7 @@ void ThrowKnives(Lirrow& f, const FanSkill& s) {
         const float factor = level >= 4 ? 1.3f : level >= 2 ? 1.15f : 1.0f;
         for (const Knife& k : s.wide ? std::span<const Knife>(kWideFan) : kNarrowFan) {
             const float p[3] = {k.angle, k.value * factor, 0.0f};
-            KnifeOnArc(f, kFanKnife, 200.0f, p, 3);
+            KnifeOnArc(f, kFastKnife, 200.0f, p, 3);
         }
     } else {
         std::span<const Knife> knives = kCurvingB;
@@ -227,7 +227,7 @@ void UpdateWall(Lirrow& f, const FanSkill& s) {
 }  // namespace
 
 void Lirrow::UpdateFanSkill() {
-    const FanSkill* s = FindSkill(action);
+    const FanSkill* s = FindFanSkill(action);
     if (s == nullptr) {
         UpdateFallback();
         return;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr int16_t kSpiralKnife = 810;
 constexpr int16_t kRingKnife = 815;
 constexpr int16_t kOrbitKnife = 820;
 constexpr int32_t kSkillFlash = 128;
-constexpr uint8_t kLayerFront = 1;
 constexpr float kClimbAngle = -50.0f;
 constexpr int16_t kRearmFrames = 8;
 

@@ -4,30 +4,21 @@
 
 #include "fighter/action_start_steps.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_start_table.h"
 
 namespace {
 
 // What the start does to the motion the fighter brings into the skill.
-enum class Motion : uint8_t {
+enum class SkillMotion : uint8_t {
     kStop,     // ClearMotion
     kQuarter,  // both speeds x 0.25
     kFifth,    // both speeds x 0.2, no gravity
 };
 
-constexpr int8_t kKeep = -1;
-
-// Per-action scratch a row clears: bit n is actionCounters[n].
-enum Counters : uint8_t {
-    kC0 = 0x01,
-    kC1 = 0x02,
-    kC3 = 0x08,
-    kC4 = 0x10,
-};
-
 struct SkillStart {
     std::array<int16_t, 4> ids;  // 0 ends the list
     int8_t skillIndex;
-    Motion motion;
+    SkillMotion motion;
     int8_t hits;       // remaining hits
     int8_t hitResult;  // 1: the move's own frames do not hit until it clears it
     int8_t sliding;    // the momentum flag
@@ -36,30 +27,27 @@ struct SkillStart {
     int8_t holdFlag;    // actionFlags[0]: the button is still held
 };
 
-using M = Motion;
-constexpr int8_t K = kKeep;
-
 // clang-format off
 constexpr SkillStart kSkillStarts[] = {
-    // ids                  index motion       hits hit slide counters               volleys hold
-    {{500},                 0,    M::kStop,    4,   0,  0,    kC0,                   false,  K},
-    {{501},                 0,    M::kStop,    5,   0,  0,    kC0,                   false,  K},
-    {{502},                 0,    M::kQuarter, 4,   0,  0,    kC0,                   false,  K},
-    {{503},                 0,    M::kQuarter, 5,   0,  0,    kC0,                   false,  K},
-    {{505, 506},            4,    M::kStop,    0,   1,  0,    0,                     false,  K},
-    {{510, 511},            8,    M::kStop,    0,   0,  0,    0,                     false,  K},
-    {{520, 521},            1,    M::kStop,    K,   1,  0,    kC0 | kC1,             true,   1},
-    {{525, 526},            5,    M::kStop,    K,   1,  0,    kC0 | kC1,             true,   1},
-    {{530, 531},            9,    M::kStop,    K,   1,  0,    0,                     false,  1},
-    {{540, 541},            2,    M::kStop,    K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
-    {{545, 546},            6,    M::kStop,    K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
-    {{550, 551},            10,   M::kStop,    K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
-    {{542, 543},            2,    M::kFifth,   K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
-    {{547, 548},            6,    M::kFifth,   K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
-    {{552, 553},            10,   M::kFifth,   K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
-    {{560, 561, 562, 563},  3,    M::kStop,    K,   0,  K,    kC0 | kC1 | kC3,       false,  1},
-    {{565, 566, 567, 568},  7,    M::kStop,    K,   0,  K,    kC0 | kC1 | kC3,       false,  1},
-    {{570, 571},            11,   M::kStop,    1,   0,  K,    kC0,                   false,  K},
+    // ids                  index motion                 hits hit slide counters               volleys hold
+    {{500},                 0,    SkillMotion::kStop,    4,   0,  0,    kC0,                   false,  K},
+    {{501},                 0,    SkillMotion::kStop,    5,   0,  0,    kC0,                   false,  K},
+    {{502},                 0,    SkillMotion::kQuarter, 4,   0,  0,    kC0,                   false,  K},
+    {{503},                 0,    SkillMotion::kQuarter, 5,   0,  0,    kC0,                   false,  K},
+    {{505, 506},            4,    SkillMotion::kStop,    0,   1,  0,    0,                     false,  K},
+    {{510, 511},            8,    SkillMotion::kStop,    0,   0,  0,    0,                     false,  K},
+    {{520, 521},            1,    SkillMotion::kStop,    K,   1,  0,    kC0 | kC1,             true,   1},
+    {{525, 526},            5,    SkillMotion::kStop,    K,   1,  0,    kC0 | kC1,             true,   1},
+    {{530, 531},            9,    SkillMotion::kStop,    K,   1,  0,    0,                     false,  1},
+    {{540, 541},            2,    SkillMotion::kStop,    K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
+    {{545, 546},            6,    SkillMotion::kStop,    K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
+    {{550, 551},            10,   SkillMotion::kStop,    K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
+    {{542, 543},            2,    SkillMotion::kFifth,   K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
+    {{547, 548},            6,    SkillMotion::kFifth,   K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
+    {{552, 553},            10,   SkillMotion::kFifth,   K,   0,  K,    kC0 | kC1 | kC3 | kC4, false,  0},
+    {{560, 561, 562, 563},  3,    SkillMotion::kStop,    K,   0,  K,    kC0 | kC1 | kC3,       false,  1},
+    {{565, 566, 567, 568},  7,    SkillMotion::kStop,    K,   0,  K,    kC0 | kC1 | kC3,       false,  1},
+    {{570, 571},            11,   SkillMotion::kStop,    1,   0,  K,    kC0,                   false,  K},
 };
 // clang-format on
 
@@ -71,28 +59,28 @@ bool Lirrow::StartSkillValues() {
         return false;
     skillIndex = row->skillIndex;
     switch (row->motion) {
-        case Motion::kStop:
+        case SkillMotion::kStop:
             ClearMotion();
             break;
-        case Motion::kQuarter:
+        case SkillMotion::kQuarter:
             vx *= 0.25f;
             vy *= 0.25f;
             break;
-        case Motion::kFifth:
+        case SkillMotion::kFifth:
             ay = 0.0f;
             vx *= 0.2f;
             vy *= 0.2f;
             break;
     }
-    if (row->hits != kKeep)
+    if (row->hits != kStartKeep)
         hitCounter = row->hits;
     hitResult = row->hitResult;
-    if (row->sliding != kKeep)
+    if (row->sliding != kStartKeep)
         dashMomentum = static_cast<uint8_t>(row->sliding);
     ClearActionCounters(*this, row->counters);
     if (row->clearVolleys)
         actionValues[0] = 0.0f;
-    if (row->holdFlag != kKeep)
+    if (row->holdFlag != kStartKeep)
         actionFlags[0] = static_cast<uint8_t>(row->holdFlag);
     return true;
 }

@@ -9,16 +9,13 @@
 // volleys thrown.
 #include "engine/util/math.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 
 namespace {
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int16_t kVolleyKnife = 811;
+constexpr int16_t kVolleyBouncer = 811;
 constexpr int16_t kHeavyKnife = 816;
 constexpr int16_t kLauncher = 821;
-constexpr int32_t kHeldFlash = 62;
-constexpr uint8_t kLayerFront = 1;
 constexpr int32_t kSoundThrow = 11;
 
 enum class Shot : uint8_t { kVolley, kHeavy, kLauncher };
@@ -35,7 +32,7 @@ constexpr UpwardSkill kUpwardSkills[] = {
     {526, Shot::kHeavy, kButtonC, 5},  {530, Shot::kLauncher, kButtonB, 9}, {531, Shot::kLauncher, kButtonC, 9},
 };
 
-const UpwardSkill* FindSkill(int16_t action) {
+const UpwardSkill* FindUpwardSkill(int16_t action) {
     for (const UpwardSkill& s : kUpwardSkills)
         if (s.action == action)
             return &s;
@@ -59,7 +56,7 @@ int VolleyLimit(int8_t level) {
 }
 
 // Volley k of the phase: 3 knives tapped, 4 held, on a circle of radius 70 around the centre.
-void ThrowVolley(Lirrow& f, int k) {
+void ThrowBouncerVolley(Lirrow& f, int k) {
     const bool held = Phase(f) == 2;
     const bool forward = f.action == 520;
     const float dir = static_cast<float>(f.direction);
@@ -71,7 +68,7 @@ void ThrowVolley(Lirrow& f, int k) {
         float a = 5.0f * fi - 140.0f - 3.0f * fk;
         if (forward)
             a = held ? -45.0f - 3.0f * fk - 5.0f * fi : 5.0f * fi - 50.0f - 3.0f * fk;
-        f.SpawnObject(kVolleyKnife, cx + dir * CosDeg(-a) * 70.0f, f.y + 100.0f + SinDeg(-a) * 70.0f, f.direction,
+        f.SpawnObject(kVolleyBouncer, cx + dir * CosDeg(-a) * 70.0f, f.y + 100.0f + SinDeg(-a) * 70.0f, f.direction,
                       kLayerFront, a, 14.0f - fk, 0);
     }
 }
@@ -81,7 +78,7 @@ void VolleyStep(Lirrow& f) {
     if (Phase(f) != 1 && Phase(f) != 2)
         return;
     if (PhaseFrames(f) % 2 == 0 && Volleys(f) < static_cast<float>(VolleyLimit(f.skillLevels[1]))) {
-        ThrowVolley(f, static_cast<int>(Volleys(f)));
+        ThrowBouncerVolley(f, static_cast<int>(Volleys(f)));
         Volleys(f) += 1.0f;
     }
     ++PhaseFrames(f);
@@ -103,7 +100,7 @@ void ThrowLauncher(Lirrow& f, bool held) {
                   forward ? 15.0f : 20.0f, 0, held ? 1 : 0);
 }
 
-void Throw(Lirrow& f, const UpwardSkill& s, bool held) {
+void ThrowShot(Lirrow& f, const UpwardSkill& s, bool held) {
     switch (s.shot) {
         case Shot::kVolley:
             Phase(f) = held ? 2 : 1;
@@ -152,15 +149,15 @@ void UpdateUpward(Lirrow& f, const UpwardSkill& s) {
     }
     // 7, 8.
     if (f.FrameBegins(0, 5))
-        Throw(f, s, false);
+        ThrowShot(f, s, false);
     else if (f.FrameBegins(1, 2))
-        Throw(f, s, true);
+        ThrowShot(f, s, true);
 }
 
 }  // namespace
 
 void Lirrow::UpdateUpwardSkill() {
-    if (const UpwardSkill* s = FindSkill(action)) {
+    if (const UpwardSkill* s = FindUpwardSkill(action)) {
         UpdateUpward(*this, *s);
         return;
     }

@@ -7,6 +7,7 @@
 // effects a card starts outlive it and are counted down in the frame part of Update.
 #include "engine/util/math.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ constexpr int16_t kDeclarationFreeze = 40;
 constexpr int32_t kDeclarationSound = 23;
 constexpr int32_t kDeclarationEffect = 115;
 constexpr int32_t kCardShowFrames = 60;
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerScreen = static_cast<uint8_t>(-2);
 constexpr float kScreenX = 640.0f;
 constexpr float kScreenY = 480.0f;
 constexpr int32_t kTimeSound = 53;
@@ -27,7 +26,6 @@ enum : int16_t {
     kTimeStop = 604,
     kShortTimeStop = 611,
     kSlowTimeOverlay = 851,
-    kTimeStopOverlay = 854,
     kKnifePair = 861,
 };
 
@@ -65,10 +63,6 @@ constexpr SpellStart kSpellStarts[] = {
     {653, kValue0Is90 | kCounters01 | kHit1},
     {656, kNoMomentum},
 };
-
-float Dir(const Lirrow& f) {
-    return static_cast<float>(f.direction);
-}
 
 // The full-screen overlay of a time card, tied to its timer.
 void SpawnOverlay(Lirrow& f, int16_t overlay) {
@@ -126,7 +120,7 @@ void UpdateShortTimeStop(Lirrow& f) {
             // The first knife of a pair sweeps down from -80 degrees, the second up from 80.
             const float pair[2][2] = {{25.0f * k - 80.0f, 2.0f}, {80.0f - 25.0f * k, -2.0f}};
             for (const auto& [a, turn] : pair)
-                f.SpawnObject(kKnifePair, f.x + Dir(f) * (CosDeg(-a) * 100.0f - 200.0f),
+                f.SpawnObject(kKnifePair, f.x + f.Dir() * (CosDeg(-a) * 100.0f - 200.0f),
                               f.y + 100.0f + SinDeg(-a) * 100.0f, f.direction, kLayerFront, a, 10.0f, 3.0f, turn);
             k += 1.0f;
         }

@@ -6,11 +6,9 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 
 namespace {
-
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
 
 enum : int16_t {
     kDoubleSpiral = 600,
@@ -32,21 +30,16 @@ enum : int16_t {
     kStreamEffect = 852,
     kTripleSeed = 853,
     kSlashEffect = 855,
-    kBouncingKnife = 856,
+    kOnceBouncer = 856,
     kAcceleratingKnife = 857,
     kViewRicochet = 858,
-    kClockFace = 859,
     kBigRicochet = 860,
     kClockKnife = 862,
 };
 
-float Dir(const Lirrow& f) {
-    return static_cast<float>(f.direction);
-}
-
 // An object on the circle of `radius` around (x, y + 150) at its own angle a.
 void SpawnOnCircle(Lirrow& f, int16_t id, float a, float radius, float p1, float p2, float p3) {
-    f.SpawnObject(id, f.x + Dir(f) * CosDeg(-a) * radius, f.y + 150.0f + SinDeg(-a) * radius, f.direction, kLayerFront,
+    f.SpawnObject(id, f.x + f.Dir() * CosDeg(-a) * radius, f.y + 150.0f + SinDeg(-a) * radius, f.direction, kLayerFront,
                   a, p1, p2, p3);
 }
 
@@ -103,13 +96,13 @@ void RandomKnife(Lirrow& f) {
     const float a = static_cast<float>(RandomInt(60)) - 30.0f;
     const bool fast = e % 10 == 0;
     const float s = static_cast<float>(RandomInt(50)) * 0.1f + (fast ? 15.0f : 10.0f);
-    f.SpawnObject(kAcceleratingKnife, f.x + Dir(f) * (CosDeg(-a) * 200.0f - 100.0f), f.y + 110.0f + SinDeg(-a) * 200.0f,
-                  f.direction, kLayerFront, a, s, fast ? 1.0f : 0.0f);
+    f.SpawnObject(kAcceleratingKnife, f.x + f.Dir() * (CosDeg(-a) * 200.0f - 100.0f),
+                  f.y + 110.0f + SinDeg(-a) * 200.0f, f.direction, kLayerFront, a, s, fast ? 1.0f : 0.0f);
     if (fast)
         f.PlayCharacterSE(2);
 }
 
-void UpdateStream(Lirrow& f) {
+void UpdateKnifeStream(Lirrow& f) {
     const int16_t seq = f.sequenceIndex;
     if (!f.SpellCardFrame(seq == 0 || seq == 4))
         return;
@@ -176,7 +169,7 @@ void UpdateTriples(Lirrow& f) {
         if (e % 3 == 0 && e <= 60) {
             for (int i = 0; i < 3; ++i) {
                 const float a = 120.0f * static_cast<float>(i) + w;
-                f.SpawnObject(kTripleSeed, f.x + Dir(f) * CosDeg(-a) * 60.0f, f.y + 150.0f + SinDeg(-a) * 60.0f,
+                f.SpawnObject(kTripleSeed, f.x + f.Dir() * CosDeg(-a) * 60.0f, f.y + 150.0f + SinDeg(-a) * 60.0f,
                               f.direction, kLayerFront, a, 2.0f, 8.0f, 3.0f);
             }
             w += 8.0f;
@@ -228,7 +221,7 @@ void UpdateRing(Lirrow& f) {
         f.PlayCharacterSE(15);
         for (int i = 0; i < 30; ++i) {
             const float a = 12.0f * static_cast<float>(i);
-            SpawnOnCircle(f, kBouncingKnife, a, 100.0f, 6.0f, 0.0f, 0.0f);
+            SpawnOnCircle(f, kOnceBouncer, a, 100.0f, 6.0f, 0.0f, 0.0f);
         }
     }
     if (air && f.FrameBegins(2, 1))
@@ -310,7 +303,7 @@ bool Lirrow::UpdateKnifeBarrage() {
         case kKnifeStream:
         case kTwoSidedStream:
         case kRandomStream:
-            UpdateStream(*this);
+            UpdateKnifeStream(*this);
             return true;
         case kTriples:
         case kAirTriples:

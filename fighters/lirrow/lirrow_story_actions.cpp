@@ -9,33 +9,22 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 #include "game/game_mode.h"
 #include "game/match_settings.h"
 
 namespace {
 
-constexpr uint8_t kLayerFront = 1;
-constexpr uint8_t kLayerBehind = static_cast<uint8_t>(-1);
-constexpr uint8_t kLayerScreen = static_cast<uint8_t>(-2);
 constexpr int16_t kStoryFall = 704;
 constexpr int16_t kStoryLanding = 709;
 constexpr float kFallGravity = 0.25f;
-constexpr int32_t kFilterGrey = 1;
 
 enum : int16_t {
-    kDebris = 813,
-    kTimeStopOverlay = 854,
     kStoryKnife = 900,
     kStoryClock = 901,
     kWaitingKnife = 920,
     kEncirclingKnife = 930,
 };
-
-enum StoryCounter : int { kStoryTimer = 0, kStoryStep = 1, kStoryWord0 = 2, kStoryWord1 = 3, kStoryWord2 = 4 };
-
-float Dir(const Lirrow& f) {
-    return static_cast<float>(f.direction);
-}
 
 // The row of the battle's difficulty; null outside 0..3.
 template <typename T>
@@ -83,14 +72,15 @@ struct RingRow {
     float speed;
     int more;  // a second set at 6, 12 degrees apart from 0
 };
-constexpr RingRow kRing[4] = {{15, 24.0f, 6.0f, 0}, {20, 18.0f, 8.0f, 0}, {30, 12.0f, 8.0f, 0}, {30, 12.0f, 8.0f, 10}};
+constexpr RingRow kDifficultyRing[4] = {
+    {15, 24.0f, 6.0f, 0}, {20, 18.0f, 8.0f, 0}, {30, 12.0f, 8.0f, 0}, {30, 12.0f, 8.0f, 10}};
 
 void ThrowRing(Lirrow& f) {
-    const RingRow* row = ByDifficulty(kRing);
+    const RingRow* row = ByDifficulty(kDifficultyRing);
     if (row == nullptr)
         return;
     const auto knife = [&f](float a, float s) {
-        f.SpawnObject(kStoryKnife, f.x + Dir(f) * CosDeg(-a) * 100.0f, f.y + 150.0f + SinDeg(-a) * 100.0f, f.direction,
+        f.SpawnObject(kStoryKnife, f.x + f.Dir() * CosDeg(-a) * 100.0f, f.y + 150.0f + SinDeg(-a) * 100.0f, f.direction,
                       kLayerFront, a, s, 0.0f);
     };
     for (int i = 0; i < row->count; ++i)
@@ -191,7 +181,7 @@ void UpdateStoryBurst(Lirrow& f) {
 
 // ---- 721: the story jump with aimed volleys ----
 
-constexpr int kVolleys[4] = {4, 6, 8, 10};
+constexpr int kJumpVolleys[4] = {4, 6, 8, 10};
 
 void UpdateStoryJumpVolleys(Lirrow& f) {
     if (f.sequenceIndex == 4 && f.sequenceElapsed >= 61) {
@@ -201,13 +191,13 @@ void UpdateStoryJumpVolleys(Lirrow& f) {
     if (!JumpFrame(f))
         return;
     float& v = f.actionValues[1];
-    const int* limit = ByDifficulty(kVolleys);
+    const int* limit = ByDifficulty(kJumpVolleys);
     if (f.actionCounters[0] == 1 && f.sequenceElapsed % 4 == 0 && limit != nullptr && v < static_cast<float>(*limit) &&
         f.target != nullptr) {
-        f.actionValues[2] = -Atan2Deg(f.target->y - f.y, Dir(f) * (f.target->x - f.x));
+        f.actionValues[2] = -Atan2Deg(f.target->y - f.y, f.Dir() * (f.target->x - f.x));
         for (int i = 0; i < 3; ++i) {
             const float a = f.actionValues[2] - 15.0f + 15.0f * static_cast<float>(i);
-            f.SpawnObject(kStoryClock, f.x + Dir(f) * CosDeg(-a) * 100.0f, f.y + 150.0f + SinDeg(-a) * 100.0f,
+            f.SpawnObject(kStoryClock, f.x + f.Dir() * CosDeg(-a) * 100.0f, f.y + 150.0f + SinDeg(-a) * 100.0f,
                           f.direction, kLayerFront, a, 15.0f - v, 7.0f);
         }
         v += 1.0f;
@@ -336,7 +326,7 @@ void UpdateStoryEncircle(Lirrow& f) {
         const float* variant = ByDifficulty(kEncircleSequence);
         if (f.sequenceElapsed % 2 == 0 && k < 20.0f && variant != nullptr && f.target != nullptr) {
             const auto knife = [&f, variant](float a, float radius) {
-                f.SpawnObject(kEncirclingKnife, f.target->x + Dir(f) * CosDeg(180.0f - a) * radius,
+                f.SpawnObject(kEncirclingKnife, f.target->x + f.Dir() * CosDeg(180.0f - a) * radius,
                               f.target->y + 100.0f + SinDeg(180.0f - a) * radius, f.direction, kLayerFront, a, 3.0f,
                               *variant);
             };

@@ -12,16 +12,9 @@
 #include "engine/util/random.h"
 #include "fighter/story_entrances.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 
 namespace {
-
-enum StoryCounter : int {
-    kStoryTimer = 0,
-    kStoryStep = 1,
-    kStoryWord0 = 2,
-    kStoryWord1 = 3,
-    kStoryWord2 = 4,
-};
 
 constexpr int16_t kDeclaration = 770;
 constexpr int16_t kKnifeRing = 710;

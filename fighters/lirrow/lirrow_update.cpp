@@ -1,10 +1,9 @@
 #include "fighter/action_family_table.h"
 #include "fighters/lirrow/lirrow.h"
+#include "fighters/lirrow/lirrow_ids.h"
 
 namespace {
 
-constexpr int32_t kFilterNone = 0;
-constexpr int32_t kFilterGrey = 1;
 constexpr int16_t kBodyPivotX = 0;
 constexpr int16_t kBodyPivotY = 94;
 constexpr int16_t kGuardEffectObject = 998;

@@ -13,7 +13,11 @@
 namespace hollen_test {
 namespace {
 
-using namespace move_starter;
+using move_starter::Case;
+using move_starter::GiveAll;
+using move_starter::HoldCard;
+using move_starter::Prepare;
+using move_starter::Situation;
 
 constexpr uint32_t k236B = 0x2, k236C = 0x4;
 constexpr uint32_t k214B = 0x20;

@@ -9,7 +9,7 @@
 namespace lirrow_test {
 namespace {
 
-enum Button { kNoButton = -1, kA = 0, kB = 1, kC = 2 };
+enum Button { kNoButton = -1, kButtonA = 0, kButtonB = 1, kButtonC = 2 };
 
 struct Situation {
     bool air = false;
@@ -89,55 +89,59 @@ struct LirrowMoveStarter : LirrowFixture {
 
 TEST_F(LirrowMoveStarter, GroundNormalsFollowTheRowsOfEachButton) {
     const Case cases[] = {
-        {"A close", {.button = kA}, 300},
-        {"A far away", {.button = kA, .far = true}, 301},
-        {"A forward", {.stickX = 1, .button = kA}, 302},
-        {"A down", {.stickY = 1, .button = kA}, 303},
-        {"A down-forward", {.stickX = 1, .stickY = 1, .button = kA}, 304},
-        {"A back", {.stickX = -1, .button = kA}, 330},
-        {"A up-back", {.stickX = -1, .stickY = -1, .button = kA}, 300},
-        {"B", {.button = kB}, 400},
-        {"B forward", {.stickX = 1, .button = kB}, 401},
-        {"B down", {.stickY = 1, .button = kB}, 402},
-        {"B down-forward", {.stickX = 1, .stickY = 1, .button = kB}, 402},
-        {"B without an orb", {.spirit = 199, .button = kB}, 0},
-        {"B forward without an orb", {.spirit = 199, .stickX = 1, .button = kB}, 0},
-        {"C", {.button = kC}, 410},
-        {"C forward", {.stickX = 1, .button = kC}, 411},
-        {"C down", {.stickY = 1, .button = kC}, 412},
-        {"C without an orb", {.spirit = 199, .button = kC}, 0},
+        {"A close", {.button = kButtonA}, 300},
+        {"A far away", {.button = kButtonA, .far = true}, 301},
+        {"A forward", {.stickX = 1, .button = kButtonA}, 302},
+        {"A down", {.stickY = 1, .button = kButtonA}, 303},
+        {"A down-forward", {.stickX = 1, .stickY = 1, .button = kButtonA}, 304},
+        {"A back", {.stickX = -1, .button = kButtonA}, 330},
+        {"A up-back", {.stickX = -1, .stickY = -1, .button = kButtonA}, 300},
+        {"B", {.button = kButtonB}, 400},
+        {"B forward", {.stickX = 1, .button = kButtonB}, 401},
+        {"B down", {.stickY = 1, .button = kButtonB}, 402},
+        {"B down-forward", {.stickX = 1, .stickY = 1, .button = kButtonB}, 402},
+        {"B without an orb", {.spirit = 199, .button = kButtonB}, 0},
+        {"B forward without an orb", {.spirit = 199, .stickX = 1, .button = kButtonB}, 0},
+        {"C", {.button = kButtonC}, 410},
+        {"C forward", {.stickX = 1, .button = kButtonC}, 411},
+        {"C down", {.stickY = 1, .button = kButtonC}, 412},
+        {"C without an orb", {.spirit = 199, .button = kButtonC}, 0},
     };
     Check(std::begin(cases), std::end(cases));
 }
 
 TEST_F(LirrowMoveStarter, DashAndChainNormalsAndTheAirRows) {
     const Case cases[] = {
-        {"A from a dash", {.running = 200, .sequence = 1, .stickX = 1, .button = kA}, 305},
-        {"B from a dash needs no orb", {.running = 200, .sequence = 1, .spirit = 0, .stickX = 1, .button = kB}, 408},
-        {"C from a dash needs no orb", {.running = 200, .sequence = 1, .spirit = 0, .stickX = 1, .button = kC}, 418},
-        {"A after 300 connected", {.running = 300, .frame = 3, .hitResult = 1, .button = kA}, 320},
-        {"A after 320 connected", {.running = 320, .frame = 2, .hitResult = 7, .button = kA}, 321},
-        {"A after 321 connected", {.running = 321, .frame = 4, .hitResult = 1, .button = kA}, 322},
-        {"A after a missed 300", {.running = 300, .frame = 3, .hitResult = 0, .button = kA}, 300},
-        {"A in the air", {.air = true, .button = kA}, 306},
-        {"A up in the air", {.air = true, .stickY = -1, .button = kA}, 309},
-        {"A down in the air", {.air = true, .stickY = 1, .button = kA}, 308},
-        {"A forward in the air", {.air = true, .stickX = 1, .button = kA}, 307},
-        {"A back in the air", {.air = true, .stickX = -1, .button = kA}, 306},
-        {"B in the air", {.air = true, .button = kB}, 404},
-        {"B down in the air", {.air = true, .stickY = 1, .button = kB}, 406},
-        {"B down in the air without an orb", {.air = true, .spirit = 100, .stickY = 1, .button = kB}, 9},
-        {"C in the air", {.air = true, .button = kC}, 414},
-        {"C forward in the air", {.air = true, .stickX = 1, .button = kC}, 415},
-        {"C down in the air", {.air = true, .stickY = 1, .button = kC}, 416},
+        {"A from a dash", {.running = 200, .sequence = 1, .stickX = 1, .button = kButtonA}, 305},
+        {"B from a dash needs no orb",
+         {.running = 200, .sequence = 1, .spirit = 0, .stickX = 1, .button = kButtonB},
+         408},
+        {"C from a dash needs no orb",
+         {.running = 200, .sequence = 1, .spirit = 0, .stickX = 1, .button = kButtonC},
+         418},
+        {"A after 300 connected", {.running = 300, .frame = 3, .hitResult = 1, .button = kButtonA}, 320},
+        {"A after 320 connected", {.running = 320, .frame = 2, .hitResult = 7, .button = kButtonA}, 321},
+        {"A after 321 connected", {.running = 321, .frame = 4, .hitResult = 1, .button = kButtonA}, 322},
+        {"A after a missed 300", {.running = 300, .frame = 3, .hitResult = 0, .button = kButtonA}, 300},
+        {"A in the air", {.air = true, .button = kButtonA}, 306},
+        {"A up in the air", {.air = true, .stickY = -1, .button = kButtonA}, 309},
+        {"A down in the air", {.air = true, .stickY = 1, .button = kButtonA}, 308},
+        {"A forward in the air", {.air = true, .stickX = 1, .button = kButtonA}, 307},
+        {"A back in the air", {.air = true, .stickX = -1, .button = kButtonA}, 306},
+        {"B in the air", {.air = true, .button = kButtonB}, 404},
+        {"B down in the air", {.air = true, .stickY = 1, .button = kButtonB}, 406},
+        {"B down in the air without an orb", {.air = true, .spirit = 100, .stickY = 1, .button = kButtonB}, 9},
+        {"C in the air", {.air = true, .button = kButtonC}, 414},
+        {"C forward in the air", {.air = true, .stickX = 1, .button = kButtonC}, 415},
+        {"C down in the air", {.air = true, .stickY = 1, .button = kButtonC}, 416},
     };
     Check(std::begin(cases), std::end(cases));
 }
 
 TEST_F(LirrowMoveStarter, TheCardFreezeStopsAttacksAndASealOnlyCardsAndSkills) {
     const Case cases[] = {
-        {"A while the opponent is held by a card", {.button = kA, .cardFreeze = 30}, 0},
-        {"A under a seal", {.button = kA, .seal = 30}, 300},
+        {"A while the opponent is held by a card", {.button = kButtonA, .cardFreeze = 30}, 0},
+        {"A under a seal", {.button = kButtonA, .seal = 30}, 300},
     };
     Check(std::begin(cases), std::end(cases));
 }

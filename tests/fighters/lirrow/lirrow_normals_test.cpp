@@ -8,13 +8,14 @@
 
 #include "engine/input/input_types.h"
 #include "lirrow_fixture.h"
+#include "support/fighter_arena.h"
 
 namespace lirrow_test {
 namespace {
 
-constexpr InputWord kA = input_bits::Button(1);
-constexpr InputWord kB = input_bits::Button(2);
-constexpr InputWord kC = input_bits::Button(3);
+using test_support::pad::kA;
+using test_support::pad::kB;
+using test_support::pad::kC;
 
 std::vector<InputWord> Hold(InputWord word, int frames, int total) {
     std::vector<InputWord> words(static_cast<size_t>(total), 0);

@@ -7,11 +7,12 @@
 
 #include "engine/input/input_types.h"
 #include "lirrow_fixture.h"
+#include "support/fighter_arena.h"
 
 namespace lirrow_test {
 namespace {
 
-const InputWord kCardButton = input_bits::Button(6);
+using test_support::pad::kCard;
 
 struct LirrowSpellCardsInAMatch : LirrowInAMatch {
     // Both standing `apart` from each other, full life and spirit, her hand {card}; the card
@@ -36,7 +37,7 @@ struct LirrowSpellCardsInAMatch : LirrowInAMatch {
         her.hand = {HandCard{card, 1, {}}};
         her.cardsInHand = 1;
         std::vector<InputWord> script(harness.FramesRun(), 0);
-        script.push_back(kCardButton);
+        script.push_back(kCard);
         harness.SetInputScript(0, script);
     }
 };

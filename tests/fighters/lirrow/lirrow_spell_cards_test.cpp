@@ -11,12 +11,13 @@
 #include "engine/util/math.h"
 #include "fighter/character_object_manager.h"
 #include "lirrow_fixture.h"
+#include "support/fighter_arena.h"
 #include "support/hit_arena.h"
 
 namespace lirrow_test {
 namespace {
 
-const InputWord kCardButton = input_bits::Button(6);
+using test_support::pad::kCard;
 
 // An object the fighter made in her own update, seen right after it.
 struct Made {
@@ -66,7 +67,7 @@ struct LirrowSpellCards : LirrowFixture {
         for (const CharacterObjectExBase* object : live)
             seen.insert(object->handle);
         std::vector<InputWord> script(harness.FramesRun(), 0);
-        script.push_back(kCardButton);
+        script.push_back(kCard);
         harness.SetInputScript(0, script);
         Step();
         return f.action;
@@ -353,7 +354,7 @@ TEST_F(LirrowSpellCards, ANewCardEndsTheRunningTimeStop) {
     ASSERT_GT(lirrow->ownTimeStopTimer, 0);
     lirrow->hand = {HandCard{208, 1, {}}};
     std::vector<InputWord> script(harness.FramesRun(), 0);
-    script.push_back(kCardButton);
+    script.push_back(kCard);
     harness.SetInputScript(0, script);
     Step();
     ASSERT_EQ(lirrow->action, 608);

@@ -5,6 +5,11 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace dorrick_pattern {
@@ -20,6 +25,26 @@ constexpr int16_t kLevelShot = 30;
 
 // One sequence of object frames of these durations, hitting with `hit` unless it is null.
 PatternSequence ObjectRun(std::initializer_list<int16_t> durations, const ObjectHit* hit, bool loop);
+
+// Two object frames of 3 ticks that loop.
+inline PatternSequence Looping(const ObjectHit* hit = nullptr) {
+    return ObjectRun({3, 3}, hit, true);
+}
+
+// A sequence that plays once for `ticks` and then runs into the next one.
+inline PatternSequence Lasting(int16_t ticks, const ObjectHit* hit = nullptr) {
+    return ObjectRun({ticks}, hit, false);
+}
+
+// An object's action, listed as it is.
+inline void AddObject(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
+    manifest.actions.push_back({id, std::move(sequences)});
+}
+
+// A move's action, through PutAction.
+inline void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
+    PutAction(manifest, {id, std::move(sequences)});
+}
 
 }  // namespace dorrick_pattern
 

@@ -14,7 +14,7 @@ constexpr ObjectHit kShot{{-14, -14, 14, 14}, 200, 12, 6};
 constexpr ObjectHit kOrb{{-18, -18, 18, 18}, 250, 12, 6};
 constexpr ObjectHit kBurst{{-40, -40, 40, 40}, 200, 12, 5};
 
-PatternSequence Held() {
+PatternSequence HeldObject() {
     return ObjectRun({4, 4}, nullptr, true);
 }
 
@@ -22,11 +22,11 @@ void Add800(PatternManifest& manifest) {
     // 0: flies in frames 0 and 1, frame 2 is the impact (the shot ends when it runs out of it).
     PatternSequence homing = ObjectRun({1, 90, 30}, &kShot, false);
     homing.frames[2].attackBoxes.clear();
-    manifest.actions.push_back({800, {homing, Held(), ObjectRun({3, 3}, &kOrb, true), Held()}});
+    manifest.actions.push_back({800, {homing, HeldObject(), ObjectRun({3, 3}, &kOrb, true), HeldObject()}});
 }
 
 void Add801(PatternManifest& manifest) {
-    std::vector<PatternSequence> sequences(13, Held());
+    std::vector<PatternSequence> sequences(13, HeldObject());
     // 0: the homing orb's one frame lasts past its 180 frames.
     sequences[0] = ObjectRun({240}, &kOrb, true);
     sequences[5] = ObjectRun({3, 3}, &kOrb, true);
@@ -40,7 +40,7 @@ void Add801(PatternManifest& manifest) {
 
 // 848: the bound boxes and held objects last as long as their attack lets them; 5 and 12 hit.
 void Add848(PatternManifest& manifest) {
-    std::vector<PatternSequence> sequences(14, Held());
+    std::vector<PatternSequence> sequences(14, HeldObject());
     sequences[0] = ObjectRun({30}, nullptr, false);
     sequences[1] = ObjectRun({30}, nullptr, false);
     sequences[5] = ObjectRun({40}, &kBurst, false);
@@ -67,5 +67,5 @@ void AddDorrickObjectActions(PatternManifest& manifest) {
     Add801(manifest);
     Add848(manifest);
     manifest.actions.push_back({991, {ObjectRun({1}, nullptr, false)}});
-    manifest.actions.push_back({998, {Held(), Held()}});
+    manifest.actions.push_back({998, {HeldObject(), HeldObject()}});
 }

@@ -14,7 +14,7 @@ constexpr int16_t kLevelSkill = 40;
 // The rise of 540 / 541 and the gathering of 590 / 591 before its burst hit with Dorrick's own
 // body (their rings, dust and shards do not).
 constexpr Hit kRise{{-20, -160, 90, 0}, 350, 850, 18, 8, 2, 500, kMid};
-constexpr Hit kBurst{{-110, -180, 110, 0}, 300, 850, 20, 10, 2, 900, kMid};
+constexpr Hit kProtectionBurst{{-110, -180, 110, 0}, 300, 850, 20, 10, 2, 900, kMid};
 
 // Frames of the pose; from `from` on they take attack input.
 std::vector<PatternFrame> Body(Pose pose, std::initializer_list<int16_t> durations, size_t from = 99) {
@@ -122,7 +122,7 @@ void Add421(PatternManifest& manifest) {
     // recovery (the flash goes at its frame 3).
     Add(manifest, {590, 591},
         {WithPoint(Run(Join(Frames(kPoseGuard, {3, 3, 3, 3, 3, 12}),
-                            {Active(kPoseStand, 4, kBurst), Active(kPoseStand, 4, kBurst)}),
+                            {Active(kPoseStand, 4, kProtectionBurst), Active(kPoseStand, 4, kProtectionBurst)}),
                        kLevelSkill),
                    20, 110),
          Held(kPoseStand), Once(kPoseStand, {3, 3, 3, 4, 6}, 0)});

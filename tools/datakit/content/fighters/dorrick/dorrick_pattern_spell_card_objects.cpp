@@ -18,28 +18,15 @@ constexpr ObjectHit kSprayShot{{-14, -14, 14, 14}, 90, 8, 3};
 constexpr ObjectHit kBlastCore{{-70, -70, 70, 70}, 60, 10, 2};
 constexpr ObjectHit kRingPillar{{-30, -60, 30, 0}, 80, 10, 3};
 constexpr ObjectHit kHalo{{-120, -160, 120, 20}, 200, 14, 5};
-constexpr ObjectHit kMissile{{-12, -12, 12, 12}, 110, 10, 3};
+constexpr ObjectHit kSkillOrbMissile{{-12, -12, 12, 12}, 110, 10, 3};
 constexpr ObjectHit kFallingShot{{-16, -16, 16, 16}, 120, 10, 3};
 constexpr ObjectHit kBeamSegment{{-40, -40, 40, 40}, 90, 10, 3};
-constexpr ObjectHit kPillar{{-60, -512, 60, 0}, 300, 18, 8};
+constexpr ObjectHit kRisingPillar{{-60, -512, 60, 0}, 300, 18, 8};
 constexpr ObjectHit kHubShot{{-12, -12, 12, 12}, 50, 8, 2};
-
-PatternSequence Looping(const ObjectHit* hit = nullptr) {
-    return ObjectRun({3, 3}, hit, true);
-}
-
-// A sequence that plays once for `ticks` and then runs into the next one.
-PatternSequence Lasting(int16_t ticks, const ObjectHit* hit = nullptr) {
-    return ObjectRun({ticks}, hit, false);
-}
 
 // `count` sequences that do not hit.
 std::vector<PatternSequence> Plain(size_t count) {
     return std::vector<PatternSequence>(count, Looping());
-}
-
-void Add(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    manifest.actions.push_back({id, std::move(sequences)});
 }
 
 }  // namespace
@@ -51,61 +38,61 @@ void AddDorrickSpellCardObjects(PatternManifest& manifest) {
     sphere[0] = Lasting(300);
     sphere[1] = Looping(&kSphere);
     sphere[2] = Lasting(30, &kBlast);
-    Add(manifest, 850, std::move(sphere));
+    AddObject(manifest, 850, std::move(sphere));
     // 851: (unused), shot (frame 0 flies, frame 1 bursts), muzzle flash, fragment.
     PatternSequence shot = ObjectRun({90, 30}, &kSprayShot, true);
     shot.frames[1].attackBoxes.clear();
-    Add(manifest, 851, {Looping(), shot, Looping(), Looping()});
+    AddObject(manifest, 851, {Looping(), shot, Looping(), Looping()});
     // 852: the orbs on and around Dorrick, the sparkles.
-    Add(manifest, 852, Plain(4));
+    AddObject(manifest, 852, Plain(4));
     // 853: gathering core (runs into the blast if the card never reaches it), blast, debris, ring,
     // beam, spark, inward particle, fast debris.
     std::vector<PatternSequence> core = Plain(8);
     core[0] = Lasting(400);
     core[1] = Looping(&kBlastCore);
-    Add(manifest, 853, std::move(core));
+    AddObject(manifest, 853, std::move(core));
     // 854: ring, inner rings, glowing ring, pillar (hits), base, crown, spark, halo (one hit),
     // afterimage.
     std::vector<PatternSequence> ring = Plain(10);
     ring[4] = Looping(&kRingPillar);
     ring[8] = Looping(&kHalo);
-    Add(manifest, 854, std::move(ring));
+    AddObject(manifest, 854, std::move(ring));
     // 855: orbs 0-4, particles 5-9, flashes 10-14, missiles 15-19 (hit), bursts 20-24.
     std::vector<PatternSequence> skillOrbs = Plain(25);
     for (size_t i = 15; i < 20; ++i)
-        skillOrbs[i] = Looping(&kMissile);
-    Add(manifest, 855, std::move(skillOrbs));
+        skillOrbs[i] = Looping(&kSkillOrbMissile);
+    AddObject(manifest, 855, std::move(skillOrbs));
     // 856: the barrier (frame 0 opens, frame 1 breathes; attacks strike it), burst ring (runs into
     // the fragment and ends), fragment.
     PatternSequence barrier = ObjectRun({10, 600}, nullptr, true);
     for (PatternFrame& frame : barrier.frames)
         frame.hurtBoxes = {{-90, -110, 90, 110}};
-    Add(manifest, 856, {barrier, Lasting(20), Looping()});
+    AddObject(manifest, 856, {barrier, Lasting(20), Looping()});
     // 857: orbs, rings, falling shots (hit), impact flashes, final bursts, sparks, launch flashes.
     std::vector<PatternSequence> risingOrbs = Plain(14);
     risingOrbs[4] = Looping(&kFallingShot);
     risingOrbs[5] = Looping(&kFallingShot);
-    Add(manifest, 857, std::move(risingOrbs));
+    AddObject(manifest, 857, std::move(risingOrbs));
     // 860: the field.
-    Add(manifest, 860, Plain(1));
+    AddObject(manifest, 860, Plain(1));
     // 861: rising and falling shots, floor and top beam segments (each runs into the next
     // sequence and ends), sparks.
     std::vector<PatternSequence> beams = Plain(6);
     beams[2] = Lasting(24, &kBeamSegment);
     beams[3] = Lasting(24, &kBeamSegment);
-    Add(manifest, 861, std::move(beams));
+    AddObject(manifest, 861, std::move(beams));
     // 862: the pillar; attacks with object damage strike it.
-    PatternSequence pillar = Looping(&kPillar);
+    PatternSequence pillar = Looping(&kRisingPillar);
     for (PatternFrame& frame : pillar.frames)
         frame.hurtBoxes = {{-60, -512, 60, 0}};
-    Add(manifest, 862, {pillar});
+    AddObject(manifest, 862, {pillar});
     // 863: (unused), shot (hits), spark, glow, orbiting orb, hub.
     std::vector<PatternSequence> hub = Plain(6);
     hub[1] = Looping(&kHubShot);
-    Add(manifest, 863, std::move(hub));
+    AddObject(manifest, 863, std::move(hub));
     // 890: the marker on Dorrick.
-    Add(manifest, 890, Plain(1));
+    AddObject(manifest, 890, Plain(1));
     // 992-995: ribbon trail textures.
     for (int32_t id = 992; id <= 995; ++id)
-        Add(manifest, id, {ObjectRun({1}, nullptr, false)});
+        AddObject(manifest, id, {ObjectRun({1}, nullptr, false)});
 }

@@ -31,33 +31,29 @@ PatternSequence Poses(Pose pose, int count, int16_t duration, bool loop = false)
     return Card(std::vector<PatternFrame>(static_cast<size_t>(count), PoseFrame(pose, duration)), loop);
 }
 
-PatternSequence Held(Pose pose) {
+PatternSequence HeldCard(Pose pose) {
     return Poses(pose, 2, 4, true);
-}
-
-void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    PutAction(manifest, {id, std::move(sequences)});
 }
 
 }  // namespace
 
 void AddDorrickSpellCardActions(PatternManifest& manifest) {
     Put(manifest, 600, {Poses(kPoseStand, 16, 4)});
-    Put(manifest, 601, {Poses(kPoseStand, 6, 3), Held(kPoseStand), Poses(kPoseStand, 2, 6)});
+    Put(manifest, 601, {Poses(kPoseStand, 6, 3), HeldCard(kPoseStand), Poses(kPoseStand, 2, 6)});
     PatternSequence flight = Card({Active(kPoseJump, 4, kFlight), Active(kPoseJump, 4, kFlight)}, true);
     Put(manifest, 602, {Poses(kPoseStand, 5, 3), flight, Poses(kPoseCrouch, 2, 6)});
-    Put(manifest, 603, {Poses(kPoseStand, 10, 3), Held(kPoseGuard), Held(kPoseStand), Poses(kPoseStand, 2, 6)});
-    Put(manifest, 604, {Poses(kPoseStand, 4, 3), Held(kPoseGuard), Held(kPoseStand), Poses(kPoseStand, 2, 6)});
-    Put(manifest, 605, {Poses(kPoseStand, 6, 3), Held(kPoseGuard), Poses(kPoseStand, 2, 6)});
-    Put(manifest, 606, {Poses(kPoseStand, 6, 3), Held(kPoseGuard), Poses(kPoseStand, 2, 6)});
+    Put(manifest, 603, {Poses(kPoseStand, 10, 3), HeldCard(kPoseGuard), HeldCard(kPoseStand), Poses(kPoseStand, 2, 6)});
+    Put(manifest, 604, {Poses(kPoseStand, 4, 3), HeldCard(kPoseGuard), HeldCard(kPoseStand), Poses(kPoseStand, 2, 6)});
+    Put(manifest, 605, {Poses(kPoseStand, 6, 3), HeldCard(kPoseGuard), Poses(kPoseStand, 2, 6)});
+    Put(manifest, 606, {Poses(kPoseStand, 6, 3), HeldCard(kPoseGuard), Poses(kPoseStand, 2, 6)});
     Put(manifest, 607, {Poses(kPoseStand, 12, 3)});
-    Put(manifest, 610, {Poses(kPoseCrouch, 4, 3), Held(kPoseCrouch), Poses(kPoseStand, 2, 6)});
-    Put(manifest, 611, {Poses(kPoseStand, 6, 3), Held(kPoseStand), Poses(kPoseStand, 2, 6)});
-    Put(manifest, 612, {Poses(kPoseStand, 11, 3), Held(kPoseGuard), Poses(kPoseStand, 2, 6)});
+    Put(manifest, 610, {Poses(kPoseCrouch, 4, 3), HeldCard(kPoseCrouch), Poses(kPoseStand, 2, 6)});
+    Put(manifest, 611, {Poses(kPoseStand, 6, 3), HeldCard(kPoseStand), Poses(kPoseStand, 2, 6)});
+    Put(manifest, 612, {Poses(kPoseStand, 11, 3), HeldCard(kPoseGuard), Poses(kPoseStand, 2, 6)});
     PatternSequence glow = Poses(kPoseStand, 10, 3);
     for (PatternFrame& frame : glow.frames)
         frame = WithSpawnPoint(frame, 30, 150);
-    PatternSequence hub = Held(kPoseGuard);
+    PatternSequence hub = HeldCard(kPoseGuard);
     PatternSequence after = Poses(kPoseStand, 5, 4);
     for (PatternSequence* sequence : {&hub, &after})
         for (PatternFrame& frame : sequence->frames)
@@ -65,7 +61,7 @@ void AddDorrickSpellCardActions(PatternManifest& manifest) {
     Put(manifest, 613, {glow, hub, after});
     for (int32_t id : {651, 661})
         Put(manifest, id,
-            {Poses(kPoseJump, 6, 3), Held(kPoseJump), Poses(kPoseJump, 4, 6), Poses(kPoseCrouch, 2, 6)});
+            {Poses(kPoseJump, 6, 3), HeldCard(kPoseJump), Poses(kPoseJump, 4, 6), Poses(kPoseCrouch, 2, 6)});
     // The system cards.
     std::vector<PatternFrame> burst(10, PoseFrame(kPoseStand, 3));
     burst[7] = Active(kPoseStand, 4, kCardBurst);

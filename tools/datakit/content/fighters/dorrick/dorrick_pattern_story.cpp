@@ -25,14 +25,6 @@ PatternSequence Story(Pose pose, int count, int16_t duration, bool loop = false)
     return Sequence(std::move(frames), loop ? 1 : 0, kLevelStory, kLevelStory + 1);
 }
 
-void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    PutAction(manifest, {id, std::move(sequences)});
-}
-
-void AddObject(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    manifest.actions.push_back({id, std::move(sequences)});
-}
-
 }  // namespace
 
 void AddDorrickStoryActions(PatternManifest& manifest) {

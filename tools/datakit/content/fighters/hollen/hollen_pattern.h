@@ -5,6 +5,10 @@
 // parameters are the stand-in data's own; each family gives its actions the sequences and frames
 // its handlers time their steps by.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
 
 namespace hollen_pattern {
@@ -19,6 +23,20 @@ constexpr int16_t kLevelLight = 10;
 constexpr int16_t kLevelHeavy = 20;
 constexpr int16_t kLevelShot = 30;
 constexpr int16_t kLevelSkill = 40;
+
+// A sequence's loop flag, as the family files pass it.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+
+// Her hand, where the spell cards and the story moves put their effect point: ahead of and above
+// her feet.
+constexpr int32_t kHandAhead = 50;
+constexpr int32_t kHandUp = 120;
+
+// A move's action, through PutAction.
+inline void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
+    PutAction(manifest, {id, std::move(sequences)});
+}
 
 // Her pictures beyond "body.bmp": "hud.bmp" with the cooldown gauges' icons and overlay; the two
 // bars, each alone at the top left of a picture of its own ("gaugea.bmp", "gaugeb.bmp"), since a

@@ -8,9 +8,6 @@ using namespace hollen_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 void AddWakeUps(PatternManifest& manifest) {
     for (int32_t id : {197, 198})
         PutAction(manifest, {id,

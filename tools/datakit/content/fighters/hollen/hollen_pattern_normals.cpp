@@ -23,12 +23,6 @@ constexpr Hit kAirKick{{0, -80, 135, 40}, 550, 850, 16, 8, 1, 400, kOverhead};
 constexpr Hit kDive{{-20, -40, 90, 50}, 500, 850, 16, 8, 1, 300, kOverhead};
 constexpr Hit kAirUp{{-10, -170, 90, 0}, 450, 850, 16, 8, 1, 400, kOverhead};
 
-constexpr bool kLoop = true;
-
-void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    PutAction(manifest, {id, std::move(sequences)});
-}
-
 void AddGroundA(PatternManifest& manifest) {
     // 300, 330: the swing at 2.
     for (int32_t id : {300, 330})
@@ -86,7 +80,7 @@ PatternSequence ShotRun(Pose pose, int frames, int16_t duration, int fireFrame, 
     return loop ? Loop(std::move(list), kLevelShot) : Run(std::move(list), kLevelShot);
 }
 
-PatternSequence Landing() {
+PatternSequence ShotLanding() {
     return Run(Frames(kPoseCrouch, {3, 3, 3}), kLevelShot);
 }
 
@@ -104,19 +98,19 @@ void AddRingNormals(PatternManifest& manifest) {
     for (int32_t id : {404, 406})
         Put(manifest, id,
             {ShotRun(kPoseJump, 4, 3, 4, 50, 60), ShotRun(kPoseJump, 2, 3, 2, 50, 60, kLoop),
-             ShotRun(kPoseJump, 2, 3, 2, 50, 60), ShotRun(kPoseJump, 6, 3, 0, 50, 60), Landing()});
+             ShotRun(kPoseJump, 2, 3, 2, 50, 60), ShotRun(kPoseJump, 6, 3, 0, 50, 60), ShotLanding()});
 }
 
 void AddPillarNormals(PatternManifest& manifest) {
     // 410, 414: the decision at 4, the shot at 5; charged: the shot at 5. 414 lighter from 13 and
     // landing into 2.
     Put(manifest, 410, {ShotRun(kPoseStand, 8, 3, 5, 65, 112), ShotRun(kPoseStand, 8, 3, 5, 65, 112)});
-    Put(manifest, 414, {ShotRun(kPoseJump, 15, 3, 5, 65, 112), ShotRun(kPoseJump, 15, 3, 5, 65, 112), Landing()});
+    Put(manifest, 414, {ShotRun(kPoseJump, 15, 3, 5, 65, 112), ShotRun(kPoseJump, 15, 3, 5, 65, 112), ShotLanding()});
     // 411, 415: the pieces at 1; 415 lighter at 4 of sequence 2, landing into 3.
     Put(manifest, 411, {ShotRun(kPoseCrouch, 7, 3, 1, 0, 20)});
     Put(manifest, 415,
         {ShotRun(kPoseJump, 4, 3, 1, 0, 20), ShotRun(kPoseJump, 3, 3, 0, 0, 20), ShotRun(kPoseJump, 6, 3, 0, 0, 20),
-         Landing()});
+         ShotLanding()});
     // 412, 416: the wind-up, the pillar held ten frames at the effect point high above her (its fan
     // flies down and forward), the rise at 1 of
     // sequence 2; 416 lighter at 6 of it, landing into 3.
@@ -125,11 +119,11 @@ void AddPillarNormals(PatternManifest& manifest) {
          ShotRun(kPoseCrouch, 6, 3, 1, 70, 200)});
     Put(manifest, 416,
         {ShotRun(kPoseJump, 3, 3, 3, 70, 150), ShotRun(kPoseJump, 2, 3, 0, 70, 150, kLoop),
-         ShotRun(kPoseJump, 9, 3, 1, 70, 150), Landing()});
+         ShotRun(kPoseJump, 9, 3, 1, 70, 150), ShotLanding()});
     // 413: the wind-up, the hop (the wave at its start) rising and falling until it lands into 3.
     Put(manifest, 413,
         {ShotRun(kPoseCrouch, 3, 3, 3, 60, 0), ShotRun(kPoseJump, 2, 3, 0, 60, 0, kLoop),
-         ShotRun(kPoseJump, 2, 3, 0, 60, 0, kLoop), Landing()});
+         ShotRun(kPoseJump, 2, 3, 0, 60, 0, kLoop), ShotLanding()});
     // 417: the wind-up, the turn, the wave at 2 of sequence 2; sequence 3 hands over to the fall.
     Put(manifest, 417,
         {ShotRun(kPoseJump, 3, 3, 3, 60, 0), ShotRun(kPoseJump, 2, 3, 0, 60, 0), ShotRun(kPoseJump, 6, 3, 2, 60, 0),

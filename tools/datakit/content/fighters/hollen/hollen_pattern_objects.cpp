@@ -8,9 +8,6 @@ using namespace hollen_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 // A frame of one of her HUD pictures, drawn from the point (anchorX, anchorY) of the cell.
 PatternFrame HudFrame(const HudCell& cell, int16_t anchorX, int16_t anchorY, int32_t texture = kHudTexture) {
     PatternFrame frame;

@@ -8,9 +8,6 @@ using namespace hollen_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 constexpr ObjectHit kColumnHit{{-60, -200, 60, 20}, 120, 12, 4};
 constexpr ObjectHit kPillarHit{{-40, -160, 40, 10}, 150, 14, 5};
 constexpr ObjectHit kShotHit{{-20, -20, 20, 40}, 110, 12, 4};
@@ -30,12 +27,8 @@ PatternSequence SkillRun(Pose pose, int frames, int16_t duration, int freeFrom, 
     return loop ? Loop(std::move(list), kLevelSkill) : Run(std::move(list), kLevelSkill);
 }
 
-PatternSequence Landing() {
+PatternSequence SkillLanding() {
     return SkillRun(kPoseCrouch, 3, 3, 0, 0, 0);
-}
-
-void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    PutAction(manifest, {id, std::move(sequences)});
 }
 
 void AddSlot0(PatternManifest& manifest) {
@@ -49,7 +42,7 @@ void AddSlot0(PatternManifest& manifest) {
     for (int32_t id : {505, 506})
         Put(manifest, id,
             {SkillRun(kPoseCrouch, 3, 3, 3, 0, 0), SkillRun(kPoseJump, 1, 2, 1, 0, 0),
-             SkillRun(kPoseJump, 4, 3, 2, 0, 0), Landing()});
+             SkillRun(kPoseJump, 4, 3, 2, 0, 0), SkillLanding()});
     // 510..513: the call, the shots gathering while the button is held (looping), the release
     // (its first frame marked: the shots fly), 512 and 513 landing into 3.
     std::vector<PatternSequence> shots = {SkillRun(kPoseStand, 3, 3, 3, 0, 0),
@@ -60,7 +53,7 @@ void AddSlot0(PatternManifest& manifest) {
         Put(manifest, id, shots);
     std::vector<PatternSequence> airShots = {SkillRun(kPoseJump, 3, 3, 3, 0, 0),
                                              SkillRun(kPoseJump, 2, 4, 2, 0, 0, kLoop),
-                                             SkillRun(kPoseJump, 9, 3, 4, 0, 0), Landing()};
+                                             SkillRun(kPoseJump, 9, 3, 4, 0, 0), SkillLanding()};
     airShots[2].frames[0].shortParams[2] = 1;
     for (int32_t id : {512, 513})
         Put(manifest, id, airShots);
@@ -74,7 +67,7 @@ void AddSlot1(PatternManifest& manifest) {
     for (int32_t id : {525, 526})
         Put(manifest, id, {SkillRun(kPoseStand, 8, 3, 5, 0, 0)});
     for (int32_t id : {527, 528})
-        Put(manifest, id, {SkillRun(kPoseJump, 12, 3, 5, 0, 0), Landing()});
+        Put(manifest, id, {SkillRun(kPoseJump, 12, 3, 5, 0, 0), SkillLanding()});
     // 530, 531: the throw at 4.
     for (int32_t id : {530, 531})
         Put(manifest, id, {SkillRun(kPoseStand, 8, 3, 5, 0, 0)});
@@ -146,27 +139,27 @@ void AddSlots23(PatternManifest& manifest) {
     for (int32_t id : {542, 543})
         Put(manifest, id,
             {Marked(SkillRun(kPoseJump, 11, 3, 11, 60, 100), 10), Marked(DashRun(kPoseJump), 0),
-             SkillRun(kPoseJump, 4, 3, 0, 60, 100), SkillRun(kPoseJump, 2, 3, 0, 60, 100, kLoop), Landing()});
+             SkillRun(kPoseJump, 4, 3, 0, 60, 100), SkillRun(kPoseJump, 2, 3, 0, 60, 100, kLoop), SkillLanding()});
     // 545, 546: the post at 4; 547, 548 in the air, lighter at 2 of 3, landing into 4.
     for (int32_t id : {545, 546})
         Put(manifest, id, {SkillRun(kPoseStand, 9, 3, 6, 0, 0)});
     for (int32_t id : {547, 548})
         Put(manifest, id,
             {SkillRun(kPoseJump, 8, 3, 6, 0, 0), SkillRun(kPoseJump, 2, 3, 0, 0, 0), SkillRun(kPoseJump, 2, 3, 0, 0, 0),
-             SkillRun(kPoseJump, 4, 3, 0, 0, 0, kLoop), Landing()});
+             SkillRun(kPoseJump, 4, 3, 0, 0, 0, kLoop), SkillLanding()});
     // 550, 551: the piece at 1 at her raised hand, moving on at the marked frame 6; 552, 553 in the
     // air, lighter at 9 (12), landing into 1.
     for (int32_t id : {550, 551})
         Put(manifest, id, {Marked(SkillRun(kPoseStand, 14, 3, 10, 40, 180), 6)});
     for (int32_t id : {552, 553})
-        Put(manifest, id, {Marked(SkillRun(kPoseJump, 16, 3, 10, 40, 180), 6), Landing()});
+        Put(manifest, id, {Marked(SkillRun(kPoseJump, 16, 3, 10, 40, 180), 6), SkillLanding()});
     // 560, 561: the post at 4; 562, 563 in the air, lighter at 2 of 2, landing into 3.
     for (int32_t id : {560, 561})
         Put(manifest, id, {SkillRun(kPoseStand, 8, 3, 6, 0, 0)});
     for (int32_t id : {562, 563})
         Put(manifest, id,
             {SkillRun(kPoseJump, 8, 3, 6, 0, 0), SkillRun(kPoseJump, 2, 3, 0, 0, 0),
-             SkillRun(kPoseJump, 4, 3, 0, 0, 0, kLoop), Landing()});
+             SkillRun(kPoseJump, 4, 3, 0, 0, 0, kLoop), SkillLanding()});
     // 565, 566: the rush at 4, the pause, the recovery 2 (shortened by the card's level).
     for (int32_t id : {565, 566})
         Put(manifest, id,

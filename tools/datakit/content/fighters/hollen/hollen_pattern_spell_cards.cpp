@@ -8,9 +8,6 @@ using namespace hollen_pattern;
 namespace {
 
 constexpr int16_t kLevelCard = 50;
-constexpr bool kLoop = true;
-constexpr int32_t kHandAhead = 50;
-constexpr int32_t kHandUp = 120;
 
 // `frames` frames of `duration` in the pose with the effect point at her hand.
 PatternSequence CardRun(Pose pose, int frames, int16_t duration, bool loop = false) {
@@ -23,10 +20,6 @@ PatternSequence CardRun(Pose pose, int frames, int16_t duration, bool loop = fal
 
 PatternSequence Recovery() {
     return CardRun(kPoseStand, 3, 4);
-}
-
-void Put(PatternManifest& manifest, int32_t id, std::vector<PatternSequence> sequences) {
-    PutAction(manifest, {id, std::move(sequences)});
 }
 
 void AddFigureCards(PatternManifest& manifest) {
@@ -56,8 +49,8 @@ constexpr ObjectHit kStreamHit{{-30, -30, 30, 60}, 140, 12, 4};
 constexpr ObjectHit kStarShotHit{{-10, -10, 10, 20}, 160, 14, 5};
 constexpr ObjectHit kLineHit{{-10, -10, 10, 20}, 90, 10, 3};
 constexpr ObjectHit kShellHit{{-24, -24, 24, 48}, 150, 12, 4};
-constexpr ObjectHit kBlastHit{{-80, -80, 80, 160}, 110, 12, 4};
-constexpr ObjectHit kPieceHit{{-24, -24, 24, 48}, 130, 12, 4};
+constexpr ObjectHit kShellBlastHit{{-80, -80, 80, 160}, 110, 12, 4};
+constexpr ObjectHit kShellHomingHit{{-24, -24, 24, 48}, 130, 12, 4};
 
 void AddFigureObjects(PatternManifest& manifest) {
     // 850: 0 the shot, 1 its glow, 2 and 3 flashes.
@@ -73,12 +66,12 @@ void AddFigureObjects(PatternManifest& manifest) {
     for (int s = 1; s <= 4; ++s)
         shells.sequences.push_back(Held());
     for (int s = 5; s <= 8; ++s)
-        shells.sequences.push_back(Flying(&kBlastHit));
+        shells.sequences.push_back(Flying(&kShellBlastHit));
     for (int s = 9; s <= 13; ++s)
         shells.sequences.push_back(Held());
-    shells.sequences.push_back(Flying(&kPieceHit));
+    shells.sequences.push_back(Flying(&kShellHomingHit));
     shells.sequences.push_back(Held());
-    shells.sequences.push_back(Flying(&kBlastHit));
+    shells.sequences.push_back(Flying(&kShellBlastHit));
     manifest.actions.push_back(shells);
 }
 
@@ -110,7 +103,7 @@ void AddStagewideCards(PatternManifest& manifest) {
 
 // The boxes of the columns, the sphere and the rain are their handlers'; the frames give the
 // blow's values.
-constexpr ObjectHit kColumnHit{{-10, -10, 10, 10}, 140, 14, 5};
+constexpr ObjectHit kCardColumnHit{{-10, -10, 10, 10}, 140, 14, 5};
 constexpr ObjectHit kDebrisHit{{-16, -16, 16, 32}, 60, 10, 3};
 constexpr ObjectHit kSphereHit{{-10, -10, 10, 20}, 110, 12, 4};
 constexpr ObjectHit kRainHit{{-10, -10, 10, 20}, 120, 12, 4};
@@ -119,11 +112,11 @@ constexpr ObjectHit kGreatHit{{-320, -100, 320, 900}, 160, 14, 5};
 
 void AddStagewideObjects(PatternManifest& manifest) {
     // 854: 0 a column that runs into 1 (where it ends), 1 debris, 2 the walking source.
-    const PatternSequence column = ObjectSequence({2, 2, 2, 2, 2, 2, 2, 2}, false, &kColumnHit);
+    const PatternSequence column = ObjectSequence({2, 2, 2, 2, 2, 2, 2, 2}, false, &kCardColumnHit);
     manifest.actions.push_back({854, {column, Held(), Held()}});
     // 855: 0 a column into 1 and 2 a source into 3 (where they end), 1 debris, 3 a slow ring, 4
     // unused.
-    const PatternSequence wave = ObjectSequence({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, false, &kColumnHit);
+    const PatternSequence wave = ObjectSequence({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, false, &kCardColumnHit);
     manifest.actions.push_back({855, {wave, Flying(&kDebrisHit), wave, Held(), Held()}});
     // 856: 0 and 1 the sphere, 2 the source, 3 rings, 4 a shot, 5 its flash, 6 rings, 7 particles.
     manifest.actions.push_back(

@@ -11,11 +11,6 @@ using stand_in_pattern::attacks::WithSpawnPoint;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
-constexpr int32_t kHandAhead = 50;
-constexpr int32_t kHandUp = 120;
 constexpr ObjectHit kHomingShotHit{{-16, -16, 16, 32}, 180, 14, 5};
 constexpr ObjectHit kExplosionHit{{-70, -140, 70, 0}, 260, 18, 6};
 

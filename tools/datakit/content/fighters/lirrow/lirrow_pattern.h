@@ -4,7 +4,9 @@
 // adds that family's actions, written in the shared stand-in pattern blocks. Timings, boxes and
 // frame parameters are the stand-in data's own; each family gives its actions what its moves read.
 
+#include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "tools/datakit/format/stand_in_fighter_pattern.h"
@@ -24,6 +26,31 @@ std::vector<PatternFrame> Frames(Pose pose, std::initializer_list<int16_t> durat
 // A sequence of a move at its level that cancels into higher levels only; once or looping.
 PatternSequence Run(std::vector<PatternFrame> frames, int16_t level);
 PatternSequence Loop(std::vector<PatternFrame> frames, int16_t level);
+
+// A sequence's loop flag, as the family files pass it.
+constexpr bool kLoop = true;
+constexpr bool kOnce = false;
+// A frame longer than any flight: the handler moves the object on before it ends.
+constexpr int16_t kLong = 240;
+// The frame of a looping sequence the handler leaves.
+constexpr int16_t kHeld = 30;
+
+// One object frame of `duration`, hitting with `hit` unless it is null.
+inline PatternFrame Frame(int16_t duration, const ObjectHit* hit = nullptr) {
+    PatternFrame frame = ObjectFrame(hit);
+    frame.duration = duration;
+    return frame;
+}
+
+// An object's sequence of these frames, once or looping.
+inline PatternSequence Seq(std::vector<PatternFrame> frames, bool loop) {
+    return Sequence(std::move(frames), loop ? 1 : 0);
+}
+
+// An effect or glow that loops until its handler ends it.
+inline PatternSequence Effect(int16_t duration = 4) {
+    return Seq({Frame(duration), Frame(duration)}, kLoop);
+}
 
 }  // namespace lirrow_pattern
 

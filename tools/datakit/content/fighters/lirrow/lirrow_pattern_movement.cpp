@@ -6,9 +6,6 @@ using namespace lirrow_pattern;
 
 namespace {
 
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
 // Wake-ups: 197 and 198 leave the floor at frame 4 of sequence 0, stay in the air in sequence 1
 // and land into sequence 2, which turns toward the opponent at its frame 1 (197) or 3 (198); 199
 // turns at frame 9 of its single sequence.

@@ -9,7 +9,7 @@ using namespace lirrow_pattern;
 
 namespace {
 
-constexpr uint32_t kTakesAttackInput = 0x20;
+using stand_in_pattern::attacks::kTakesAttackInput;
 // Attack flags: which guard suits the attack, and whether a guard in the air holds it.
 // Her blade strikes are attacks of kind 3: a parrying frame (state 0x20000) catches them.
 constexpr uint32_t kBlade = 0x8000;

@@ -10,7 +10,6 @@ using namespace lirrow_pattern;
 namespace {
 
 constexpr ObjectHit kKnife{{-24, -8, 24, 8}, 120, 10, 3};
-constexpr int16_t kLong = 240;
 
 PatternFrame KnifeFrame(int16_t duration, bool hits) {
     PatternFrame frame = ObjectFrame(hits ? &kKnife : nullptr);

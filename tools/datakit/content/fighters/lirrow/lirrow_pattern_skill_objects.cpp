@@ -11,28 +11,10 @@ namespace {
 constexpr ObjectHit kSkillKnife{{-24, -8, 24, 8}, 140, 10, 3};
 constexpr ObjectHit kHeavy{{-32, -12, 32, 12}, 220, 14, 5};
 constexpr ObjectHit kRing{{-20, -20, 20, 20}, 120, 10, 3};
-constexpr int16_t kLong = 240;
 constexpr int16_t kWaiting = 30000;  // until the handler moves it on
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
-PatternFrame Frame(int16_t duration, const ObjectHit* hit = nullptr) {
-    PatternFrame frame = ObjectFrame(hit);
-    frame.duration = duration;
-    return frame;
-}
-
-PatternSequence Seq(std::vector<PatternFrame> frames, bool loop) {
-    return Sequence(std::move(frames), loop ? 1 : 0);
-}
-
-// An effect or glow that loops until its handler ends it.
-PatternSequence Effect(int16_t duration = 4) {
-    return Seq({Frame(duration), Frame(duration)}, kLoop);
-}
 
 // Flying (hits) and tumbling.
-PatternSequence Knife(const ObjectHit& hit) {
+PatternSequence SkillKnife(const ObjectHit& hit) {
     return Seq({Frame(kLong, &hit), Frame(kLong)}, kOnce);
 }
 
@@ -42,9 +24,9 @@ void AddLirrowSkillObjectActions(PatternManifest& manifest) {
     // 810: held 0, 1; circling 2, 3 (no hits: the spin itself hits).
     PutAction(manifest, {810, {Effect(), Effect(), Effect(), Effect()}});
     // 811: the knife 0 -> 1 -> 2 (one sequence per bounce), the glow 3.
-    PutAction(manifest, {811, {Knife(kSkillKnife), Knife(kSkillKnife), Knife(kSkillKnife), Effect()}});
+    PutAction(manifest, {811, {SkillKnife(kSkillKnife), SkillKnife(kSkillKnife), SkillKnife(kSkillKnife), Effect()}});
     // 812: the knife 0, the glow 1.
-    PutAction(manifest, {812, {Knife(kSkillKnife), Effect()}});
+    PutAction(manifest, {812, {SkillKnife(kSkillKnife), Effect()}});
     // 813: debris 0..5, the jump's streaks 6, 7, the flash 8, the landing's streaks 9, 10.
     PatternAction debris{813, {}};
     for (int i = 0; i <= 10; ++i)
@@ -57,8 +39,8 @@ void AddLirrowSkillObjectActions(PatternManifest& manifest) {
                           Effect(), Effect(), Effect()}});
     // 816: the knife 4 -> 5 -> 6 (one per bounce), its glows 3 and 7, afterimages 8; 0..2 unused.
     PutAction(manifest, {816,
-                         {Effect(), Effect(), Effect(), Effect(), Knife(kHeavy), Knife(kHeavy), Knife(kHeavy), Effect(),
-                          Effect()}});
+                         {Effect(), Effect(), Effect(), Effect(), SkillKnife(kHeavy), SkillKnife(kHeavy),
+                          SkillKnife(kHeavy), Effect(), Effect()}});
     // 817: placed 0, waiting 1, flying 2, gone 3, tumbling 4; the glow 3.
     const PatternSequence waiting =
         Seq({Frame(1), Frame(kWaiting), Frame(kLong, &kSkillKnife), Frame(1), Frame(kLong)}, kOnce);
@@ -69,12 +51,12 @@ void AddLirrowSkillObjectActions(PatternManifest& manifest) {
                           Effect(), Seq({Frame(30)}, kOnce)}});
     // 820: orbiting 0 (harmless until launched; frame 1 dropped), launched 1, 5, 6, 7; glows 2, 3; the companion 4.
     PutAction(manifest, {820,
-                         {Seq({Frame(kWaiting), Frame(kLong)}, kLoop), Knife(kSkillKnife), Effect(), Effect(), Effect(),
-                          Knife(kSkillKnife), Knife(kSkillKnife), Knife(kSkillKnife)}});
+                         {Seq({Frame(kWaiting), Frame(kLong)}, kLoop), SkillKnife(kSkillKnife), Effect(), Effect(),
+                          Effect(), SkillKnife(kSkillKnife), SkillKnife(kSkillKnife), SkillKnife(kSkillKnife)}});
     // 821: the launcher 0, a fired knife 1, glows 2, 3.
-    PutAction(
-        manifest,
-        {821, {Seq({Frame(kWaiting, &kSkillKnife), Frame(kLong)}, kOnce), Knife(kSkillKnife), Effect(), Effect()}});
+    PutAction(manifest, {821,
+                         {Seq({Frame(kWaiting, &kSkillKnife), Frame(kLong)}, kOnce), SkillKnife(kSkillKnife), Effect(),
+                          Effect()}});
     // 822: the emitter 0, unused 1, an emitted knife 2 (flying, spark, tumbling), its glow 3, the
     // emitter's companion 4.
     PutAction(manifest, {822,

@@ -9,11 +9,9 @@ using namespace lirrow_pattern;
 namespace {
 
 constexpr int16_t kLevelSkill = 40;
-constexpr uint32_t kTakesAttackInput = 0x20;
+using stand_in_pattern::attacks::kTakesAttackInput;
 // The stance's frames parry attacks of kinds 3 and 4.
 constexpr uint32_t kParries = 0x20000 | 0x40000;
-constexpr uint32_t kMid = 0x2 | 0x4 | 0x8;
-constexpr bool kLoop = true;
 
 struct BodyHit {
     PatternBox box;
@@ -23,11 +21,11 @@ struct BodyHit {
 };
 
 constexpr BodyHit kSpin{{-70, -170, 70, 0}, 180, 14, 4};
-constexpr BodyHit kDashCut{{0, -90, 80, -10}, 350, 16, 6};
+constexpr BodyHit kBodyDashCut{{0, -90, 80, -10}, 350, 16, 6};
 
 PatternFrame Hitting(Pose pose, int16_t duration, const BodyHit& hit) {
     PatternFrame frame = PoseFrame(pose, duration, kTakesAttackInput);
-    GiveHit(frame, hit.box, hit.damage, hit.hitStun, hit.hitStop, kMid);
+    GiveHit(frame, hit.box, hit.damage, hit.hitStun, hit.hitStop, stand_in_pattern::attacks::kMid);
     return frame;
 }
 
@@ -145,7 +143,7 @@ void AddStances(PatternManifest& manifest) {
 std::vector<PatternFrame> DashStop(int16_t lastFrame) {
     std::vector<PatternFrame> frames;
     for (int i = 0; i < 4; ++i)
-        frames.push_back(Hitting(kPoseWalk, 3, kDashCut));
+        frames.push_back(Hitting(kPoseWalk, 3, kBodyDashCut));
     return With(std::move(frames), {PoseFrame(kPoseStand, 3), PoseFrame(kPoseStand, 3), PoseFrame(kPoseStand, 3),
                                     PoseFrame(kPoseStand, lastFrame, kTakesAttackInput)});
 }

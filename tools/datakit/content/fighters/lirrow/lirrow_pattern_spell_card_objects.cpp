@@ -13,26 +13,9 @@ constexpr ObjectHit kCardKnife{{-24, -8, 24, 8}, 110, 10, 3};
 constexpr ObjectHit kGreatKnife{{-60, -16, 60, 16}, 300, 16, 6};
 constexpr ObjectHit kFinisher{{-60, -20, 60, 20}, 90, 8, 2};
 constexpr ObjectHit kClock{{-40, -40, 40, 40}, 60, 8, 2};
-constexpr int16_t kLong = 240;
-constexpr bool kLoop = true;
-constexpr bool kOnce = false;
-
-PatternFrame Frame(int16_t duration, const ObjectHit* hit = nullptr) {
-    PatternFrame frame = ObjectFrame(hit);
-    frame.duration = duration;
-    return frame;
-}
-
-PatternSequence Seq(std::vector<PatternFrame> frames, bool loop) {
-    return Sequence(std::move(frames), loop ? 1 : 0);
-}
-
-PatternSequence Effect() {
-    return Seq({Frame(4), Frame(4)}, kLoop);
-}
 
 // Flying (hits) in frame 0, then `more` frames without hits (tumbling, fading).
-PatternSequence Knife(const ObjectHit& hit, std::initializer_list<int16_t> more = {kLong}) {
+PatternSequence CardKnife(const ObjectHit& hit, std::initializer_list<int16_t> more = {kLong}) {
     std::vector<PatternFrame> frames = {Frame(kLong, &hit)};
     for (int16_t duration : more)
         frames.push_back(Frame(duration));
@@ -64,12 +47,13 @@ void AddLirrowSpellCardObjectActions(PatternManifest& manifest) {
     // 855: the stretching flash 0 (dies as it runs out), the slash 1, the flying cut 2.
     PutAction(manifest, Object(855, {Seq({Frame(10), Frame(10)}, kOnce), Effect(), Flying(kCardKnife)}));
     // 856: the knife 0 -> 1 (one bounce; 2 spare), glows 3 and 4.
-    PutAction(manifest, Object(856, {Knife(kCardKnife), Knife(kCardKnife), Knife(kCardKnife), Effect(), Effect()}));
+    PutAction(manifest,
+              Object(856, {CardKnife(kCardKnife), CardKnife(kCardKnife), CardKnife(kCardKnife), Effect(), Effect()}));
     // 857: slow 0 and fast 1 knives (flying, a spare frame, tumbling), their glows 2 and 3.
     PutAction(manifest,
-              Object(857, {Knife(kCardKnife, {1, kLong}), Knife(kCardKnife, {1, kLong}), Effect(), Effect()}));
+              Object(857, {CardKnife(kCardKnife, {1, kLong}), CardKnife(kCardKnife, {1, kLong}), Effect(), Effect()}));
     // 858: the great knife 0, its glow 1, flashes 2 and 3.
-    PutAction(manifest, Object(858, {Knife(kGreatKnife), Effect(), Effect(), Effect()}));
+    PutAction(manifest, Object(858, {CardKnife(kGreatKnife), Effect(), Effect(), Effect()}));
     // 859: the clock body 0 (it holds; it does not hit), hands 1-3, sparks 4-6.
     PatternAction clock{859, {}};
     for (int i = 0; i <= 6; ++i)
@@ -77,11 +61,11 @@ void AddLirrowSpellCardObjectActions(PatternManifest& manifest) {
     PutAction(manifest, std::move(clock));
     // 860: the ricochet knife 0, its glow 1, flash 2, bursts 3, 5, 6, the finishing knives 4 (ten
     // hits) and 8 (eight), the afterimage 7.
-    PutAction(manifest, Object(860, {Knife(kGreatKnife), Effect(), Effect(), Effect(), Flying(kFinisher), Effect(),
+    PutAction(manifest, Object(860, {CardKnife(kGreatKnife), Effect(), Effect(), Effect(), Flying(kFinisher), Effect(),
                                      Effect(), Effect(), Flying(kFinisher)}));
     // 861: the overlay 0, the waiting knife 1 (flying, fading, tumbling), its glow 2, the emitter 3
     // (emitting for 30 frames, then fading).
-    PutAction(manifest, Object(861, {Effect(), Knife(kCardKnife, {20, kLong}), Effect(),
+    PutAction(manifest, Object(861, {Effect(), CardKnife(kCardKnife, {20, kLong}), Effect(),
                                      Seq({Frame(30), Frame(30), Frame(kLong)}, kOnce)}));
     // 862: a spare 0, the clock body 1, hands 2 and 3, sparks 4-6, the knife 7 that leaves a clock,
     // bursts 8 and 9, the keeper 10.

@@ -9,35 +9,31 @@ using namespace lirrow_pattern;
 namespace {
 
 constexpr int16_t kLevelSpellCard = 100;
-constexpr int16_t kHeld = 30;  // a looping sequence the handler leaves
 
 PatternSequence Card(Pose pose, std::initializer_list<int16_t> durations) {
     return Run(Frames(pose, durations), kLevelSpellCard);
 }
-PatternSequence Hold(Pose pose) {
+PatternSequence CardHold(Pose pose) {
     return Loop(Frames(pose, {kHeld}), kLevelSpellCard);
 }
 
 // Wind-up 0 of `frames` frames of 3, the held barrage 1, the recovery 2.
 std::vector<PatternSequence> Barrage(int frames) {
     return {Run(std::vector<PatternFrame>(static_cast<size_t>(frames), PoseFrame(kPoseStand, 3)), kLevelSpellCard),
-            Hold(kPoseStand), Card(kPoseStand, {8, 8})};
+            CardHold(kPoseStand), Card(kPoseStand, {8, 8})};
 }
 
 // Wind-up 0 and 1, the declaration as 2 begins, 3, the held time or burst 4, the recovery 5;
 // `held1`: sequence 1 is held too (the handler leaves it).
 std::vector<PatternSequence> TimeCard(bool held1) {
-    return {Card(kPoseStand, {4, 4, 4}),
-            held1 ? Hold(kPoseStand) : Card(kPoseStand, {5, 5, 5}),
-            Card(kPoseStand, {5, 5, 5}),
-            Card(kPoseStand, {5, 5}),
-            Hold(kPoseStand),
-            Card(kPoseStand, {8, 8})};
+    return {Card(kPoseStand, {4, 4, 4}), held1 ? CardHold(kPoseStand) : Card(kPoseStand, {5, 5, 5}),
+            Card(kPoseStand, {5, 5, 5}), Card(kPoseStand, {5, 5}),
+            CardHold(kPoseStand),        Card(kPoseStand, {8, 8})};
 }
 
 // Wind-up 0 (declared at frame 4), the rise 1, the fall 2 and 3, the landing 4.
 std::vector<PatternSequence> Stream() {
-    return {Card(kPoseStand, {3, 3, 3, 3, 3, 3}), Hold(kPoseJump), Card(kPoseJump, {4, 4}), Hold(kPoseJump),
+    return {Card(kPoseStand, {3, 3, 3, 3, 3, 3}), CardHold(kPoseJump), Card(kPoseJump, {4, 4}), CardHold(kPoseJump),
             Card(kPoseCrouch, {6, 6})};
 }
 
@@ -64,11 +60,11 @@ void AddLirrowSpellCardActions(PatternManifest& manifest) {
     PutAction(manifest, {612, {Run(std::move(throwing), kLevelSpellCard), Card(kPoseStand, {8, 8})}});
     // 653: the air triples, hanging in 1, falling in 2 and 3, landing in 4.
     PutAction(manifest, {653,
-                         {Card(kPoseJump, {3, 3, 3, 3, 3}), Hold(kPoseJump), Card(kPoseJump, {4, 4}), Hold(kPoseJump),
-                          Card(kPoseCrouch, {6, 6})}});
+                         {Card(kPoseJump, {3, 3, 3, 3, 3}), CardHold(kPoseJump), Card(kPoseJump, {4, 4}),
+                          CardHold(kPoseJump), Card(kPoseCrouch, {6, 6})}});
     // 656: the air ring; sequence 2 starts the fall at frame 1, landing is 3; running out of 2 in
     // the air is a fall.
     PutAction(manifest, {656,
-                         {Card(kPoseJump, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}), Hold(kPoseJump), Card(kPoseJump, {6, 6, 6}),
-                          Card(kPoseCrouch, {6, 6})}});
+                         {Card(kPoseJump, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}), CardHold(kPoseJump),
+                          Card(kPoseJump, {6, 6, 6}), Card(kPoseCrouch, {6, 6})}});
 }

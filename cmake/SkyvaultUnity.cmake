@@ -1,13 +1,13 @@
 # Unity builds. A fighter is some thirty source files that each compile the same headers and
 # generate the same inline and template code again; compiled as one translation unit per fighter
-# (its library sources, its test program, its content in the data kit) they cost about half the
-# processor time. Each fighter's files are written to be compiled together: a name private to one
-# file (an anonymous namespace, a file-scope using-declaration) must not clash with another file of
-# the same fighter. -DSKYVAULT_UNITY=OFF compiles every file on its own, which is also the quickest
-# way to find a file that leans on what another file of its fighter declared.
+# (its library sources, its test program, its content in the data kit) they take about a quarter of
+# the processor time (two fighters measured with clang: the library from 36 s to 10 s, the tests
+# from 59 s to 11 s, the data kit's content from 32 s to 14 s). Each fighter's files are written to
+# be compiled together: a name private to one file (in an anonymous namespace or static) must not
+# clash with another file of the same fighter, and a using-directive reaches every file after it;
+# the ids and helpers several files share live in the fighter's own headers. -DSKYVAULT_UNITY=OFF
+# compiles every file on its own (each still includes what it uses).
 option(SKYVAULT_UNITY "Compile each fighter's sources as one translation unit" ON)
-# The fighters whose folders are unity-safe; the others compile file by file.
-set(SKYVAULT_UNITY_FIGHTERS "" CACHE STRING "Fighters compiled as one translation unit each (all: every one)")
 
 # skyvault_unity_sources(<sources variable> <folder> <name>)
 # Replaces, in the list <sources variable>, the .cpp files in each subfolder of <folder> by one
@@ -25,15 +25,13 @@ function(skyvault_unity_sources sources_var folder name)
     file(RELATIVE_PATH relative ${folder} ${source})
     if(source MATCHES "\\.cpp$" AND relative MATCHES "^([a-z0-9_]+)/")
       set(group ${CMAKE_MATCH_1})
-      if(SKYVAULT_UNITY_FIGHTERS STREQUAL "all" OR group IN_LIST SKYVAULT_UNITY_FIGHTERS)
-        file(RELATIVE_PATH from_root ${PROJECT_SOURCE_DIR} ${source})
-        if(NOT group IN_LIST groups)
-          list(APPEND groups ${group})
-          set(text_${group} "")
-        endif()
-        string(APPEND text_${group} "#include \"${from_root}\"\n")
-        continue()
+      file(RELATIVE_PATH from_root ${PROJECT_SOURCE_DIR} ${source})
+      if(NOT group IN_LIST groups)
+        list(APPEND groups ${group})
+        set(text_${group} "")
       endif()
+      string(APPEND text_${group} "#include \"${from_root}\"\n")
+      continue()
     endif()
     list(APPEND kept ${source})
   endforeach()

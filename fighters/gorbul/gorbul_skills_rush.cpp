@@ -6,11 +6,12 @@
 // Fields: none beyond the motion.
 #include <algorithm>
 
+#include "fighter/shared_object_conventions.h"
 #include "fighters/gorbul/gorbul.h"
 #include "fighters/gorbul/gorbul_ids.h"
-#include "fighters/gorbul/gorbul_roll.h"
 
 using namespace gorbul_ids;
+using shared_objects::DiceF;
 
 namespace {
 
@@ -64,10 +65,10 @@ void Rush(Gorbul& f) {
     }
     if (f.sequenceElapsed % 2 != 0)
         return;
-    const float angle = Roll(360);
-    const float speed = Roll(50) * 0.1f + 5.0f;
-    const float dy = Roll(200);
-    const float dx = Roll(100);
+    const float angle = DiceF(360);
+    const float speed = DiceF(50) * 0.1f + 5.0f;
+    const float dy = DiceF(200);
+    const float dx = DiceF(100);
     f.SpawnObject(kRushFlash, f.x + 50.0f - dx, f.y + dy, f.direction, 1, angle, speed, 1.0f);
 }
 
@@ -108,7 +109,7 @@ void UpdateSweep(Gorbul& f) {
     }
     for (const ArcPoint& point : kSweepArc)
         if (f.FrameBegins(0, point.frame))
-            f.SpawnObject(kSweepFlash, f.AheadX(point.ahead), f.y + point.above, f.direction, 1, Roll(360), 0.0f,
+            f.SpawnObject(kSweepFlash, f.AheadX(point.ahead), f.y + point.above, f.direction, 1, DiceF(360), 0.0f,
                           0.0f);
 }
 

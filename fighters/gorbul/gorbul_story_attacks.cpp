@@ -12,11 +12,12 @@
 
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/gorbul/gorbul.h"
 #include "fighters/gorbul/gorbul_ids.h"
-#include "fighters/gorbul/gorbul_roll.h"
 
 using namespace gorbul_ids;
+using shared_objects::DiceF;
 
 namespace {
 
@@ -47,8 +48,8 @@ bool GatheringPhase(Gorbul& f, int32_t until, bool turns) {
 // 10 (the angle drawn first).
 void FanShots(Gorbul& f, int count, float from, uint32_t spread, uint32_t roll, float base) {
     for (int i = 0; i < count; ++i) {
-        const float angle = from + Roll(spread);
-        const float speed = (Roll(roll) * 0.1f + base) * 10.0f;
+        const float angle = from + DiceF(spread);
+        const float speed = (DiceF(roll) * 0.1f + base) * 10.0f;
         f.SpawnObject(kStoryShot, f.x, f.y + 100.0f, f.direction, kLayerFront, angle, speed, 0.0f);
     }
 }
@@ -106,7 +107,7 @@ void UpdateLeapSlam(Gorbul& f) {
     }
     if (f.SequenceBegins(3)) {
         f.vy = 15.0f;
-        f.vx = Roll(250) * 0.1f + 12.5f;
+        f.vx = DiceF(250) * 0.1f + 12.5f;
     }
     if (GatheringPhase(f, f.actionCounters[0] - 30, true))
         return;
@@ -187,7 +188,7 @@ void UpdateTailSweep(Gorbul& f) {
     if (f.SequenceBegins(1))
         EnterSweepRow(f, AtDifficulty(kTailSweep));
     if (f.SequenceBegins(3))
-        f.vx = Roll(50) * 0.1f + f.actionValues[4];
+        f.vx = DiceF(50) * 0.1f + f.actionValues[4];
     if (f.SequenceBegins(6))
         FallWithKeptSpeeds(f);
     if (GatheringPhase(f, f.actionCounters[0], false))
@@ -258,7 +259,7 @@ constexpr CannonadeRow kCannonade[4] = {{120, 8.0f, 300, 120.0f, 40, 0.0f, 240},
 
 // A charge 930 on the ellipse about him, 300 to either side and 100 above his feet.
 void ChargeOrb(Gorbul& f) {
-    const float angle = Roll(360);
+    const float angle = DiceF(360);
     const float atX = f.x + static_cast<float>(f.direction) * 300.0f * CosDeg(-angle);
     const float atY = f.y + 100.0f + 300.0f * SinDeg(-angle);
     f.SpawnObject(kStoryOrb, atX, atY, f.direction, kLayerFront, angle, 7.5f, kOrbCharge, f.actionValues[1]);
@@ -267,7 +268,7 @@ void ChargeOrb(Gorbul& f) {
 // The closing ring of homing orbs, one angle drawn for the ring.
 void HomingRing(Gorbul& f) {
     const int count = static_cast<int>(f.actionValues[2]);
-    const float first = Roll(360);
+    const float first = DiceF(360);
     for (int i = 0; i < count; ++i) {
         const float angle = static_cast<float>(i) * 360.0f / f.actionValues[2] + first;
         const float atX = f.x + static_cast<float>(f.direction) * 100.0f * CosDeg(-angle);
@@ -278,7 +279,7 @@ void HomingRing(Gorbul& f) {
 }
 
 void UpdateCannonade(Gorbul& f) {
-    if (f.sequenceIndex <= 3 && Roll(100) <= 4.0f)
+    if (f.sequenceIndex <= 3 && DiceF(100) <= 4.0f)
         f.PlayCharacterSE(5);
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -294,7 +295,7 @@ void UpdateCannonade(Gorbul& f) {
     }
     if (f.SequenceBegins(3)) {
         f.TurnTowardOpponent();
-        f.vx = Roll(30) * 0.1f;
+        f.vx = DiceF(30) * 0.1f;
     }
     if (f.SequenceBegins(6))
         FallWithKeptSpeeds(f);

@@ -2,11 +2,12 @@
 // about his feet, the pair of shock waves, the two kinds of flying debris and the slam landing.
 // Every draw is a named local, in the order the attacks' rules give.
 #include "engine/util/math.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/gorbul/gorbul.h"
 #include "fighters/gorbul/gorbul_ids.h"
-#include "fighters/gorbul/gorbul_roll.h"
 
 using namespace gorbul_ids;
+using shared_objects::DiceF;
 
 namespace {
 
@@ -15,15 +16,15 @@ constexpr int32_t kSlamVoice = 1;
 
 // The second kind when the coin (r100 >= 50) falls.
 float Kind(float first) {
-    return Roll(100) >= 50.0f ? first + 1.0f : first;
+    return DiceF(100) >= 50.0f ? first + 1.0f : first;
 }
 
 }  // namespace
 
 void Gorbul::Gather() {
-    const float angle = Roll(360);
-    const float radius = Roll(400) + 200.0f;
-    const float look = Roll(100) >= 50.0f ? 1.0f : 0.0f;
+    const float angle = DiceF(360);
+    const float radius = DiceF(400) + 200.0f;
+    const float look = DiceF(100) >= 50.0f ? 1.0f : 0.0f;
     const auto pointX = static_cast<float>(FramePointX(kFrameSpawnPoint));
     const auto pointY = static_cast<float>(FramePointY(kFrameSpawnPoint));
     SpawnObject(kMote, x + static_cast<float>(direction) * (radius * CosDeg(-angle) + pointX),
@@ -38,8 +39,8 @@ void Gorbul::GatherOnEvenFrames() {
 float Gorbul::RingBurst(int count, int step, uint32_t speedRoll, float speedBase) {
     float angle = 0.0f;
     for (int i = 0; i < count; ++i) {
-        angle = Roll(10) + static_cast<float>(step * i);
-        const float speed = Roll(speedRoll) * 0.1f + speedBase;
+        angle = DiceF(10) + static_cast<float>(step * i);
+        const float speed = DiceF(speedRoll) * 0.1f + speedBase;
         const float around = SinDeg(-angle);
         SpawnObject(kDebris, AheadX(100.0f * CosDeg(-angle)), y + 20.0f * around, direction,
                     around > 0.0f ? kLayerBehind : kLayerFront, angle, speed, 0.0f);
@@ -54,8 +55,8 @@ void Gorbul::WavePair(int16_t object, float angle) {
 
 void Gorbul::DebrisA(int16_t object, int count, uint32_t speedRoll) {
     for (int i = 0; i < count; ++i) {
-        const float angle = -20.0f - Roll(140);
-        const float speed = Roll(speedRoll) * 0.1f + 10.0f;
+        const float angle = -20.0f - DiceF(140);
+        const float speed = DiceF(speedRoll) * 0.1f + 10.0f;
         const float kind = Kind(4.0f);
         SpawnObject(object, AheadX(100.0f * CosDeg(-angle)), y + 20.0f * SinDeg(-angle), direction, kLayerFront, angle,
                     speed, kind);
@@ -64,8 +65,8 @@ void Gorbul::DebrisA(int16_t object, int count, uint32_t speedRoll) {
 
 void Gorbul::DebrisB(int16_t object, int count) {
     for (int i = 0; i < count; ++i) {
-        const float angle = -10.0f - Roll(160);
-        const float speed = Roll(50) * 0.1f + 15.0f;
+        const float angle = -10.0f - DiceF(160);
+        const float speed = DiceF(50) * 0.1f + 15.0f;
         const float kind = Kind(2.0f);
         SpawnObject(object, AheadX(100.0f * CosDeg(-angle)), y + 20.0f * SinDeg(-angle), direction, kLayerFront, angle,
                     speed, kind);

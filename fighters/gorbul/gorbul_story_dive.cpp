@@ -13,11 +13,12 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/gorbul/gorbul.h"
 #include "fighters/gorbul/gorbul_ids.h"
-#include "fighters/gorbul/gorbul_roll.h"
 
 using namespace gorbul_ids;
+using shared_objects::DiceF;
 
 namespace {
 
@@ -110,8 +111,8 @@ void StartVariant(Gorbul& f) {
 // Rocks thrown up from the floor about him.
 void RockSpray(Gorbul& f, int count, float from, uint32_t spread, float base, uint32_t speedRoll) {
     for (int i = 0; i < count; ++i) {
-        const float angle = from - Roll(spread);
-        const float speed = Roll(speedRoll) * 0.1f + base;
+        const float angle = from - DiceF(spread);
+        const float speed = DiceF(speedRoll) * 0.1f + base;
         f.SpawnObject(kEruption, f.AheadX(100.0f * CosDeg(-angle)), f.GetFloorHeight() + 20.0f * SinDeg(-angle),
                       f.direction, kLayerFront, angle, speed, kRockLook);
     }

@@ -10,12 +10,13 @@
 
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/gorbul/gorbul.h"
 #include "fighters/gorbul/gorbul_ids.h"
-#include "fighters/gorbul/gorbul_roll.h"
 #include "game/music_front.h"
 
 using namespace gorbul_ids;
+using shared_objects::DiceF;
 
 namespace {
 
@@ -72,13 +73,13 @@ void EndOfAttack(Gorbul& f) {
 // The leap's launch toward the middle of the stage: from within it a drift of 3 - 0..5.9 along his
 // facing, from outside it 2 + 0..3.9 toward the middle, turned to the opponent first.
 void Launch(Gorbul& f) {
-    f.vy = Roll(30) * 0.1f + 10.0f;
+    f.vy = DiceF(30) * 0.1f + 10.0f;
     if (f.x >= kMiddleLeft && f.x <= kMiddleRight) {
-        f.vx = 3.0f - Roll(60) * 0.1f;
+        f.vx = 3.0f - DiceF(60) * 0.1f;
         return;
     }
     f.TurnTowardOpponent();
-    const float speed = 2.0f + Roll(40) * 0.1f;
+    const float speed = 2.0f + DiceF(40) * 0.1f;
     const bool facesMiddle = (f.x < kMiddleLeft) == (f.direction > 0);
     f.vx = facesMiddle ? speed : -speed;
 }
@@ -147,14 +148,14 @@ constexpr RainRow kRain[4] = {
 
 // One meteor thrown up out of the ground about him, two sparks (debris 971) and a small shake.
 void Drop(Gorbul& f, int16_t meteor) {
-    const float look = Roll(100) >= 50.0f ? 5.0f : 4.0f;
+    const float look = DiceF(100) >= 50.0f ? 5.0f : 4.0f;
     const auto spread = static_cast<uint32_t>(f.actionCounters[2]);
-    const float offset = static_cast<float>(f.actionCounters[2]) - 2.0f * Roll(spread);
+    const float offset = static_cast<float>(f.actionCounters[2]) - 2.0f * DiceF(spread);
     f.SpawnObject(meteor, f.x + offset, f.y - 100.0f, f.direction, kLayerFront, -90.0f, 40.0f, look);
     f.actionValues[2] -= 1.0f;
     for (int i = 0; i < 2; ++i) {
-        const float angle = Roll(360);
-        const float speed = Roll(50) * 0.1f + 15.0f;
+        const float angle = DiceF(360);
+        const float speed = DiceF(50) * 0.1f + 15.0f;
         f.SpawnObject(kDebris, f.AheadX(100.0f * CosDeg(-angle)), f.y + 20.0f * SinDeg(-angle), f.direction,
                       kLayerFront, angle, speed, 0.0f);
     }
@@ -198,10 +199,10 @@ void UpdateRain(Gorbul& f) {
 void FallingRocks(Gorbul& f) {
     f.ShakeCamera(2.0f);
     for (int i = 0; i < 12; ++i) {
-        const float angle = -10.0f - Roll(160);
-        const float speed = Roll(50) * 0.1f + 4.0f;
-        const float look = Roll(100) >= 50.0f ? 3.0f : 2.0f;
-        const float atX = f.x + 400.0f - Roll(800);
+        const float angle = -10.0f - DiceF(160);
+        const float speed = DiceF(50) * 0.1f + 4.0f;
+        const float look = DiceF(100) >= 50.0f ? 3.0f : 2.0f;
+        const float atX = f.x + 400.0f - DiceF(800);
         f.SpawnObject(kLeapWave, atX, f.y + 20.0f * SinDeg(-angle), f.direction, kLayerFront, angle, speed, look);
     }
 }
@@ -224,11 +225,11 @@ void KnockOutOpponent(Gorbul& f) {
     f.PlayCharacterSE(8);
     f.WavePair(kRisingRocks, f.RingBurst(20, 18, 50, 30.0f));
     for (int i = 0; i < 15; ++i) {
-        const float atX = Roll(40) + 85.0f * static_cast<float>(i);
-        const float atY = f.y - Roll(200);
-        const float angle = -20.0f - Roll(70);
-        const float speed = Roll(80) * 0.1f + 10.0f;
-        const float look = Roll(100) >= 50.0f ? 5.0f : 4.0f;
+        const float atX = DiceF(40) + 85.0f * static_cast<float>(i);
+        const float atY = f.y - DiceF(200);
+        const float angle = -20.0f - DiceF(70);
+        const float speed = DiceF(80) * 0.1f + 10.0f;
+        const float look = DiceF(100) >= 50.0f ? 5.0f : 4.0f;
         f.SpawnObject(kShockRings, atX, atY, f.direction, kLayerFront, angle, speed, look);
     }
     f.DebrisA(kRisingRocks, 6);
@@ -248,7 +249,7 @@ void UpdateTimeOut(Gorbul& f) {
     } else if (f.sequenceIndex == 1) {
         if (t % 180 == 0)
             f.PlayCharacterSE(7);
-        if (Roll(100) <= 10.0f)
+        if (DiceF(100) <= 10.0f)
             FallingRocks(f);
         f.GatherOnEvenFrames();
         if (f.counterDisplayValue <= 0) {

@@ -5,23 +5,12 @@
 
 #include <cstdint>
 
-#include "engine/util/random.h"
 #include "fighters/nimbel/nimbel.h"
 
 // The facing as a factor: 1 or -1.
 inline float Dir(const Nimbel& f) {
     return static_cast<float>(f.direction);
 }
-
-// Private to each file that includes it: another fighter may well name a helper of this shape.
-namespace {
-
-// One draw of the shared generator, 0 .. n - 1, as a float.
-inline float DrawFloat(uint32_t n) {
-    return static_cast<float>(static_cast<int32_t>(RandomInt(n)));
-}
-
-}  // namespace
 
 // Landed, the move's own landing sequence on the floor, and true.
 inline bool LandsInto(Nimbel& f, int16_t sequence) {

@@ -9,9 +9,12 @@
 // volley.
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/nimbel/nimbel.h"
 #include "fighters/nimbel/nimbel_action_steps.h"
 #include "fighters/nimbel/nimbel_ids.h"
+
+using shared_objects::DiceF;
 
 namespace {
 
@@ -149,8 +152,8 @@ void ThrowRisingVolley(Nimbel& f, bool held) {
     f.AddCardGaugeScaled(50);
     const bool c = IsC(f);
     for (int i = 0; i < f.actionCounters[1]; ++i) {
-        const float a = held ? (c ? DrawFloat(45) - 10.0f : 30.0f + DrawFloat(45))
-                             : (c ? DrawFloat(45) - 30.0f : 20.0f + DrawFloat(45));
+        const float a = held ? (c ? DiceF(45) - 10.0f : 30.0f + DiceF(45))
+                             : (c ? DiceF(45) - 30.0f : 20.0f + DiceF(45));
         LaunchStriker(f, kThrownBurst, 14.0f, 111.0f, a, 15.0f, 0.0f);
     }
     f.PlayCharacterSE(5);
@@ -208,8 +211,8 @@ void ThrowLobbedVolley(Nimbel& f, bool held) {
     if (held)
         count = c ? count + 1 : 5;
     for (int i = 0; i < count; ++i) {
-        const float p0 = c ? 9.0f + 0.1f * DrawFloat(60) : 2.0f + 0.1f * DrawFloat(80);
-        const float p1 = 21.0f + 0.1f * DrawFloat(70);
+        const float p0 = c ? 9.0f + 0.1f * DiceF(60) : 2.0f + 0.1f * DiceF(80);
+        const float p1 = 21.0f + 0.1f * DiceF(70);
         LaunchStriker(f, kLobbedBurst, 124.0f, 100.0f, p0, p1, 0.0f);
     }
     f.PlayCharacterSE(3);

@@ -20,6 +20,8 @@
 #include "game/music_front.h"
 #include "game/save/score_data.h"
 
+using shared_objects::DiceF;
+
 namespace {
 
 constexpr uint8_t kScreen = 2;
@@ -33,9 +35,9 @@ constexpr int16_t kFramesPerSecond = 60;
 // One gathering spark on a ring of radius 200..599 around the frame's effect point; angle,
 // distance and look are drawn in that order.
 void Scatter(Nimbel& f) {
-    const float a = DrawFloat(360);
-    const float r = 200.0f + DrawFloat(400);
-    const float k = DrawFloat(7);
+    const float a = DiceF(360);
+    const float r = 200.0f + DiceF(400);
+    const float k = DiceF(7);
     const auto pointX = static_cast<float>(f.FramePointX(kFrameSpawnPoint));
     const auto pointY = static_cast<float>(f.FramePointY(kFrameSpawnPoint));
     f.SpawnObject(kGatheringSpark, f.x + Dir(f) * (CosDeg(-a) * r + pointX), f.y - pointY + SinDeg(-a) * r, f.direction,
@@ -84,8 +86,8 @@ void UpdateVolley(Nimbel& f) {
     if (f.SequenceBegins(1)) {
         f.actionCounters[0] = AtDifficulty(kPause);
         f.PlayCharacterSE(2);
-        const float angle = -45.0f - DrawFloat(90);
-        LaunchVolleyStriker(f, angle, 7.0f + DrawFloat(60) / 10.0f);
+        const float angle = -45.0f - DiceF(90);
+        LaunchVolleyStriker(f, angle, 7.0f + DiceF(60) / 10.0f);
     }
 }
 
@@ -114,8 +116,8 @@ void UpdateScatterVolley(Nimbel& f) {
         const auto spread = static_cast<uint32_t>(TruncToInt(f.actionValues[1] * 10.0f));
         const int32_t strikers = TruncToInt(f.actionValues[0]);
         for (int32_t i = 0; i < strikers; ++i) {
-            const float angle = -60.0f - DrawFloat(120);
-            LaunchVolleyStriker(f, angle, 7.0f + DrawFloat(spread) / 10.0f);
+            const float angle = -60.0f - DiceF(120);
+            LaunchVolleyStriker(f, angle, 7.0f + DiceF(spread) / 10.0f);
         }
     }
 }
@@ -170,7 +172,7 @@ void UpdateRings(Nimbel& f) {
         return;
     // 7.
     if (f.SequenceBegins(1)) {
-        f.vx = DrawFloat(20) / 10.0f - 10.0f;
+        f.vx = DiceF(20) / 10.0f - 10.0f;
         f.vy = 10.0f;
         f.ay = 0.5f;
     }
@@ -207,8 +209,8 @@ void UpdateRelocation(Nimbel& f) {
     // 2.
     if (f.SequenceBegins(1)) {
         f.actionCounters[0] = 0;
-        f.actionValues[0] = f.y <= f.GetFloorHeight() ? 150.0f + DrawFloat(100) : 50.0f + DrawFloat(250);
-        f.actionValues[1] = f.x > kStageMiddle ? 100.0f + DrawFloat(480) : 1180.0f - DrawFloat(480);
+        f.actionValues[0] = f.y <= f.GetFloorHeight() ? 150.0f + DiceF(100) : 50.0f + DiceF(250);
+        f.actionValues[1] = f.x > kStageMiddle ? 100.0f + DiceF(480) : 1180.0f - DiceF(480);
         f.direction = f.actionValues[1] >= f.x ? 1 : -1;
     }
     if (f.sequenceIndex < 1)

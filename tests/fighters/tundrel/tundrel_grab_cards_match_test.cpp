@@ -101,18 +101,27 @@ TEST_F(TundrelGrabCards, TheDrainOutlastsTheCard) {
     EXPECT_LE(target.spirit, before - 2);
 }
 
-// Only an opponent on its floor is caught by the triple slam.
+// Only an opponent on its floor is caught by the triple slam: against one held in the air at the
+// same distance as the catching case above the card runs its missed sequence and stands him up.
 TEST_F(TundrelGrabCards, TheTripleSlamCatchesNoOpponentInTheAir) {
     Begin();
     Tundrel& t = Side(0);
     Tundrel& target = Side(1);
     PlayCard(208, 400.0f, 100.0f);
-    for (int i = 0; i < 200 && t.action == 608; ++i) {
+    ASSERT_EQ(t.action, 608) << "the card started";
+    int ticks = 0;
+    for (; ticks < 200 && t.action == 608; ++ticks) {
         target.y = 60.0f;
         target.vy = 0.0f;
         harness->Tick();
         ASSERT_EQ(t.holdingOpponent, 0);
+        ASSERT_TRUE(target.action < 100 || target.action > 115) << "held: " << target.action;
+        if (t.action == 608)
+            ASSERT_LT(t.sequenceIndex, 3) << "a missed slam leaps nowhere";
     }
+    EXPECT_GT(ticks, 7) << "the catch frame was reached";
+    EXPECT_NE(t.action, 608) << "the missed card ends";
+    EXPECT_TRUE(t.hand.empty()) << "the card was used";
 }
 
 // Tundrel hit in the middle of a hold: the opponent falls out of its held pose at once and the

@@ -55,13 +55,14 @@ public:
 
     // At most this many objects live at once (unbounded until set): a creation beyond it is
     // dropped, not the oldest object, so that a flood of hits can neither grow the pool without
-    // end nor slow every frame down with it.
+    // end nor slow every frame down with it. A dropped creation still runs its set-up (and so
+    // makes its random draws and refuses the children it would start) before it goes, so a match
+    // that reaches the limit draws exactly what it would draw without one.
     void SetLimit(uint32_t most) { limit_ = most; }
 
     T* Create(int32_t patternId, float x, float y, int32_t direction, int32_t layer,
               AnimationObject* parent) override {
-        if (Objects::LiveObjects().size() >= limit_)
-            return nullptr;
+        const bool refused = Objects::LiveObjects().size() >= limit_;
         T* object = Objects::CreateObject();
         if (object == nullptr)
             return nullptr;
@@ -78,6 +79,10 @@ public:
         object->layer = static_cast<int8_t>(layer);
         if (object->currentFrame != nullptr)
             object->OnCreate();
+        if (refused) {
+            Objects::Release(object);
+            return nullptr;
+        }
         return object;
     }
 

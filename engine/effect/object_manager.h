@@ -48,6 +48,19 @@ public:
         ReleaseAll();
     }
 
+    // Releases one live object at once, outside the sweep (its clean-up runs, its memory stays in
+    // the pool). Searched from the newest, the end a just-made object sits at.
+    void Release(T* object) {
+        for (auto node = live_.end(); node != live_.begin();) {
+            --node;
+            if (*node != object)
+                continue;
+            pool_.Free(Record(*object).handle);
+            spareNodes_.splice(spareNodes_.end(), live_, node);
+            return;
+        }
+    }
+
     // Releases every live object in list order (its clean-up runs, its memory stays in the pool).
     void ReleaseAll() {
         for (T* object : live_)

@@ -2,6 +2,7 @@
 // on (children and their order, random draws, fades that decide lifetimes, the weather gauge).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -171,6 +172,53 @@ TEST_F(BattleEffectTest, FragmentSetUpsDrawInTheirWrittenOrder) {
     EXPECT_EQ(piece->vx, static_cast<float>(reference.Dice(300)) * 0.1f + 20.0f);
 
     EXPECT_EQ(RandomU32(), reference.Next()) << "no draw more or less than specified";
+}
+
+// The draws made since the generator was seeded with seed: where its next output stands in that
+// seed's sequence (-1 if not within 10,000).
+int DrawsSinceSeed(uint32_t seed) {
+    const uint32_t next = RandomU32();
+    std::mt19937 reference(seed);
+    for (int draws = 0; draws < 10000; ++draws)
+        if (static_cast<uint32_t>(reference()) == next)
+            return draws;
+    return -1;
+}
+
+TEST_F(BattleEffectTest, ACreationRefusedAtTheLimitStillMakesItsSetUpDraws) {
+    constexpr uint32_t kBattleLimit = 4096;  // the battle's pool
+    struct Case {
+        int16_t id;
+        const char* what;
+    };
+    // 160 draws three dice and starts seven pieces that draw six each, then one more set-up.
+    const Case cases[] = {{160, "the card burst and the pieces it starts"}, {162, "six dice"},
+                          {101, "three random"}, {53, "one random"}};
+    for (const Case& c : cases) {
+        pool.SetLimit(std::numeric_limits<uint32_t>::max());
+        pool.Clear();
+        SeedRandom(kSeed);
+        ASSERT_NE(Spawn(c.id), nullptr);
+        const size_t madeWithoutLimit = pool.LiveObjects().size();
+        const int drawsWithoutLimit = DrawsSinceSeed(kSeed);
+
+        pool.Clear();
+        pool.SetLimit(kBattleLimit);
+        for (uint32_t i = 0; i < kBattleLimit; ++i)
+            Spawn(17);  // no set-up, no draws
+        ASSERT_EQ(pool.LiveObjects().size(), kBattleLimit);
+        const EffectObject* newest = pool.LiveObjects().back();
+        SeedRandom(kSeed);
+        EXPECT_EQ(Spawn(c.id), nullptr) << c.what;
+        EXPECT_EQ(pool.LiveObjects().size(), kBattleLimit) << c.what << ": nothing more lives";
+        EXPECT_EQ(pool.LiveObjects().back(), newest) << c.what;
+        EXPECT_GT(drawsWithoutLimit, 0) << c.what;
+        EXPECT_EQ(DrawsSinceSeed(kSeed), drawsWithoutLimit) << c.what << " (" << madeWithoutLimit << " made)";
+    }
+    // Below the limit again, creations live.
+    pool.LiveObjects().front()->alive = 0;
+    pool.Update();
+    EXPECT_NE(Spawn(101), nullptr);
 }
 
 TEST_F(BattleEffectTest, WeatherOrbDrawsSpeedBeforeAngleInItsFirstUpdate) {

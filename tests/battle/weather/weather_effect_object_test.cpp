@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <initializer_list>
 #include <vector>
 
@@ -282,6 +283,36 @@ TEST_F(WeatherPiece, AnIdMissingFromThePatternMakesNoPieceAndDrawsNothing) {
     manager.Update();
     EXPECT_EQ(Pieces().size(), 1u);
     EXPECT_EQ(RandomU32(), reference.Next());
+}
+
+TEST_F(WeatherPiece, APieceRefusedAtTheLimitStillMakesItsSetUpDraws) {
+    constexpr uint32_t kPieceLimit = 2048;  // the weather manager's pool
+    constexpr uint32_t kSeed = 77u;
+    const int32_t ids[] = {41, 62, 71, 72, 91, 121, 152, 193};
+    auto drawAll = [&] {
+        SeedRandom(kSeed);
+        for (int32_t id : ids)
+            SpawnWeatherEffect(id, 0.0f, 0.0f, 1, 1);
+        return RandomU32();
+    };
+    const uint32_t nextWithoutLimit = drawAll();
+    ASSERT_EQ(Pieces().size(), std::size(ids));
+
+    manager.weatherEffects.Clear();
+    manager.weatherEffects.SetLimit(kPieceLimit);
+    for (uint32_t i = 0; i < kPieceLimit; ++i)
+        SpawnWeatherEffect(kShortLivedId, 0.0f, 0.0f, 1, 1);
+    EXPECT_EQ(drawAll(), nextWithoutLimit) << "the refused pieces drew what the made ones drew";
+    EXPECT_EQ(Pieces().size(), kPieceLimit);
+    for (const WeatherEffectObject* piece : Pieces())
+        EXPECT_EQ(piece->action, kShortLivedId);
+
+    // The reference count: 41 one die, 62 two, 71 and 72 three each, 91 two, 121 one, 152 two,
+    // 193 three.
+    ReferenceGenerator reference(kSeed);
+    for (int i = 0; i < 17; ++i)
+        reference.Next();
+    EXPECT_EQ(nextWithoutLimit, reference.Next());
 }
 
 }  // namespace

@@ -152,7 +152,10 @@ TEST_F(EffectPoolTest, AFullPoolDropsTheNewEffectAndTakesMoreOnceSomeEnd) {
         made.push_back(pool.Create(1, 0, 0, 1, 0, nullptr));
     journal.clear();
     EXPECT_EQ(pool.Create(1, 0, 0, 1, 0, nullptr), nullptr) << "the fourth is dropped";
-    EXPECT_TRUE(journal.empty()) << "a dropped effect runs no set-up";
+    EXPECT_EQ(journal, (std::vector<std::string>{"c4"})) << "a dropped effect still runs its set-up";
+    pool.Update();
+    EXPECT_EQ(journal, (std::vector<std::string>{"c4", "u1", "u2", "u3"})) << "and never updates";
+    journal.clear();
     std::vector<int> live;
     for (const JournalEffect* object : pool.LiveObjects())
         live.push_back(object->serial);

@@ -201,6 +201,16 @@ void Volley(Hestra& f, const Character& opponent) {
     ++f.actionCounters[0];
 }
 
+// 603, sequences 3 and 4 after the step (the fall is tested on the frame's new position in the
+// animation): on the floor she kneels in sequence 5.
+void LandFromTheDrop(Hestra& f) {
+    if (!f.HasLanded())
+        return;
+    f.ClearMotion();
+    f.y = f.GetFloorHeight();
+    f.SetSequence(5);
+}
+
 void UpdateBarrageDash(Hestra& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 5 || (s == 0 && (f.frameIndex < 7 || f.frameIndex > 9)))
@@ -218,18 +228,6 @@ void UpdateBarrageDash(Hestra& f) {
         } else if (f.frameIndex < 9 && f.hitResult != 0) {
             f.SetFrame(9);
             f.vx = 25.0f;
-            return;
-        }
-    }
-    if (s == 3 || s == 4) {
-        if (s == 3 && f.frameIndex >= 3)
-            f.vy -= 1.0f;
-        if (s == 4)
-            f.vy -= 1.0f;
-        if (f.HasLanded()) {
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
-            f.SetSequence(5);
             return;
         }
     }
@@ -264,6 +262,13 @@ void UpdateBarrageDash(Hestra& f) {
                 f.hitResult = 0;
                 f.hitCounter = 0;
             }
+            if (f.frameIndex >= 3)
+                f.vy -= 1.0f;
+            LandFromTheDrop(f);
+            return;
+        case 4:
+            f.vy -= 1.0f;
+            LandFromTheDrop(f);
             return;
         default:
             return;

@@ -121,6 +121,36 @@ TEST_F(HestraSpellCards, AConnectingBarrageDashRunsSixteenVolleysRoundTheOpponen
     EXPECT_FLOAT_EQ(hestra->y, 0.0f);
 }
 
+// After the barrage she rises at 60 from the first tick of 3:1; gravity 1 a frame pulls from the
+// frame the animation shows 3:3 (the step comes first in her frame), and she lands into sequence 5
+// on the frame her fall reaches the floor.
+TEST_F(HestraSpellCards, TheBarragesRiseHoldsItsSpeedUntilFrameThreeThenFallsOneAFrame) {
+    opponentX = 1000.0f;
+    Start(603);
+    while (hestra->frameIndex < 8)
+        Step();
+    hestra->hitResult = 1;
+    Step();
+    for (int i = 0; i < 300 && hestra->action == 603 && !hestra->FrameBegins(3, 1); ++i)
+        Step();
+    ASSERT_TRUE(hestra->FrameBegins(3, 1));
+    std::vector<float> speeds{hestra->vy};
+    for (int i = 0; i < 9; ++i) {
+        Step();
+        speeds.push_back(hestra->vy);
+    }
+    EXPECT_EQ(speeds, (std::vector<float>{60, 60, 60, 60, 60, 60, 59, 58, 57, 56}));
+    int frames = 0;
+    while (hestra->action == 603 && hestra->sequenceIndex != 5 && frames < 300) {
+        Step();
+        ++frames;
+    }
+    ASSERT_EQ(hestra->sequenceIndex, 5) << "landed";
+    EXPECT_TRUE(hestra->SequenceBegins(5));
+    EXPECT_FLOAT_EQ(hestra->y, 0.0f);
+    EXPECT_FLOAT_EQ(hestra->vy, 0.0f);
+}
+
 TEST_F(HestraSpellCards, TheLastingEffectsStartTheTimerTheCompanionMirrorsBy) {
     opponentX = 1300.0f;
     struct Case {

@@ -47,8 +47,10 @@ struct FighterMatchArena : ::testing::Test {
     };
 
     // True when player 1 started `action` and player 2 lost life from then on in a hurt action
-    // within 400 ticks of the script.
-    bool HurtsWith(const std::vector<InputWord>& input, int16_t action, const Setting& setting) {
+    // within 400 ticks of the script. With `sequence` at 0 or above the hurt only counts once
+    // player 1 was seen in that sequence of the action (the held form of a chargeable attack).
+    bool HurtsWith(const std::vector<InputWord>& input, int16_t action, const Setting& setting,
+                   int16_t sequence = -1) {
         F& attacker = Side(0);
         F& target = Side(1);
         attacker.x = 450.0f;
@@ -73,7 +75,7 @@ struct FighterMatchArena : ::testing::Test {
         int16_t lifeAtStart = 0;
         for (int frame = 0; frame < 400; ++frame) {
             harness->Tick();
-            if (!started && attacker.action == action) {
+            if (!started && attacker.action == action && (sequence < 0 || attacker.sequenceIndex == sequence)) {
                 started = true;
                 lifeAtStart = target.life;
             }
@@ -119,6 +121,8 @@ struct FighterMatchArena : ::testing::Test {
         std::vector<InputWord> input;
         int16_t action;
         Setting setting;
+        // The sequence the move must reach before its hurt counts (-1: any).
+        int16_t sequence = -1;
     };
 
     // Each row in a match of its own: the move hurts player 2 (the row named where it does not).
@@ -126,7 +130,7 @@ struct FighterMatchArena : ::testing::Test {
         for (const HurtCase& c : cases) {
             SCOPED_TRACE(c.what);
             Begin();
-            EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting));
+            EXPECT_TRUE(HurtsWith(c.input, c.action, c.setting, c.sequence));
         }
     }
 

@@ -37,15 +37,17 @@ struct AimedShot {
     int16_t holdShotFrame;
     bool air;
     int16_t end;
+    // A ground shot that stands up at the start of a sequence 1 it was not sent into.
+    bool standsAtSequence1;
 };
 
 constexpr AimedShot kAimedShots[] = {
-    {400, -30.0f, 30.0f, 6, 50.0f, 110.0f, 15.0f, 6.0f, false, -1, -1, false, kActionStand},
-    {401, -20.0f, 20.0f, 6, 50.0f, 110.0f, 17.5f, 4.0f, true, 3, 4, false, kActionStand},
-    {402, -70.0f, -45.0f, 3, 70.0f, 50.0f, 17.5f, 4.0f, true, -1, -1, false, kActionCrouching},
-    {404, -30.0f, 30.0f, 6, 70.0f, 115.0f, 15.0f, 6.0f, false, -1, -1, true, kActionStand},
-    {405, -10.0f, 10.0f, 6, 70.0f, 115.0f, 17.5f, 4.0f, true, 3, 4, true, kActionStand},
-    {406, 25.0f, 60.0f, 6, 70.0f, 115.0f, 17.5f, 4.0f, true, 3, 4, true, kActionStand},
+    {400, -30.0f, 30.0f, 6, 50.0f, 110.0f, 15.0f, 6.0f, false, -1, -1, false, kActionStand, true},
+    {401, -20.0f, 20.0f, 6, 50.0f, 110.0f, 17.5f, 4.0f, true, 3, 4, false, kActionStand, true},
+    {402, -70.0f, -45.0f, 3, 70.0f, 50.0f, 17.5f, 4.0f, true, -1, -1, false, kActionCrouching, false},
+    {404, -30.0f, 30.0f, 6, 70.0f, 115.0f, 15.0f, 6.0f, false, -1, -1, true, kActionStand, false},
+    {405, -10.0f, 10.0f, 6, 70.0f, 115.0f, 17.5f, 4.0f, true, 3, 4, true, kActionStand, false},
+    {406, 25.0f, 60.0f, 6, 70.0f, 115.0f, 17.5f, 4.0f, true, 3, 4, true, kActionStand, false},
 };
 
 const AimedShot* AimedShotOf(int16_t action) {
@@ -95,7 +97,9 @@ void UpdateAimedShot(Morwick& f, const AimedShot& shot) {
     }
     if (f.StepAnimationInto(shot.end))
         return;
-    if (f.SequenceBegins(1) || (shot.air && f.SequenceBegins(2))) {
+    // Only 400 and 401 stand up when the animation runs on into sequence 1; 402 plays whatever
+    // follows and ends crouched. The air forms fall from a sequence 1 or 2 they ran into.
+    if (shot.air ? (f.SequenceBegins(1) || f.SequenceBegins(2)) : (shot.standsAtSequence1 && f.SequenceBegins(1))) {
         f.SetAction(shot.air ? kActionFall : kActionStand);
         return;
     }

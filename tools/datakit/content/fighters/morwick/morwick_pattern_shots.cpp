@@ -49,8 +49,8 @@ void AddAimedShots(PatternManifest& manifest) {
     // 401: the hold at 3, the shot at 6; held, the large shot at 4 of sequence 1.
     manifest.actions.push_back(
         {401, {Shot(kPoseGuard, {2, 2, 2, 2, 2, 2, 3, 4, 6}, 6, 3), Shot(kPoseGuard, {2, 2, 2, 2, 3, 4, 6}, 4)}});
-    // 402: the low shot at 3.
-    manifest.actions.push_back({402, {Shot(kPoseCrouch, {2, 2, 2, 3, 4, 6}, 3)}});
+    // 402: the low shot at 3, then the recovery of sequence 1, still crouched.
+    manifest.actions.push_back({402, {Shot(kPoseCrouch, {2, 2, 2, 3}, 3), Shot(kPoseCrouch, {4, 6}, 0)}});
     // 404: the shot at 6, falling again from 13; the landing 2.
     manifest.actions.push_back(
         {404,

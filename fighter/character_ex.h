@@ -369,6 +369,9 @@ public:
     // The same as most cards make it (the card after the effect, a 40-frame freeze); a card that
     // keeps the weather forecast passes advanceForecast false.
     void DeclareSpellCardAt(float atX, float atY, bool advanceForecast = true);
+    // The same with the fighter's own sound ownSound right after system sound 23, before the
+    // effect.
+    void DeclareSpellCardWithSound(float atX, float atY, int32_t ownSound);
     // The same, card first, with no effect (a card declared while the fighter is out of sight).
     void DeclareSpellCardUnseen();
     // A story opponent declares the story card at the head of its hand: the card's banner stays
@@ -391,6 +394,9 @@ public:
     // The system sounds of the spell cards. Virtual so that tests can hear them (the harness has
     // no sound device).
     virtual void PlaySpellCardSystemSound(int32_t id);
+    // A declaration's own sound from the fighter's slots (DeclareSpellCardWithSound); virtual for
+    // the same reason.
+    virtual void PlaySpellCardOwnSound(int32_t slot);
 
     // Opponent and camera.
     void FreezeOpponent(int16_t frames);

@@ -490,7 +490,8 @@ constexpr uint8_t kDeclarationLayer = 1;
 constexpr int32_t kCardShowFrames = 60;
 
 // The declaration; `effectAt` null declares without the effect.
-void Declare(CharacterEx& f, const float* effectAt, bool cardFirst, int16_t freezeFrames, bool advanceForecast = true) {
+void Declare(CharacterEx& f, const float* effectAt, bool cardFirst, int16_t freezeFrames, bool advanceForecast = true,
+             int32_t ownSound = -1) {
     const auto playCard = [&f, advanceForecast] {
         f.UseCard(0, 0, kCardShowFrames);
         f.ApplySpellCardWeather();
@@ -501,6 +502,8 @@ void Declare(CharacterEx& f, const float* effectAt, bool cardFirst, int16_t free
         playCard();
     f.FreezeOpponent(freezeFrames);
     f.PlaySpellCardSystemSound(kDeclarationSound);
+    if (ownSound >= 0)
+        f.PlaySpellCardOwnSound(ownSound);
     if (effectAt != nullptr)
         f.SpawnEffect(kDeclarationEffect, effectAt[0], effectAt[1], f.direction, kDeclarationLayer);
     if (!cardFirst)
@@ -517,6 +520,11 @@ void CharacterEx::DeclareSpellCard(float atX, float atY, bool cardFirst, int16_t
 void CharacterEx::DeclareSpellCardAt(float atX, float atY, bool advanceForecast) {
     const float at[] = {atX, atY};
     Declare(*this, at, false, kDeclarationFreeze, advanceForecast);
+}
+
+void CharacterEx::DeclareSpellCardWithSound(float atX, float atY, int32_t ownSound) {
+    const float at[] = {atX, atY};
+    Declare(*this, at, false, kDeclarationFreeze, true, ownSound);
 }
 
 void CharacterEx::DeclareSpellCardUnseen() {
@@ -539,6 +547,10 @@ void CharacterEx::DeclareStoryCard(int phaseCounter, bool restoreLife) {
 
 void CharacterEx::PlaySpellCardSystemSound(int32_t id) {
     PlaySE(id);
+}
+
+void CharacterEx::PlaySpellCardOwnSound(int32_t slot) {
+    PlayCharacterSE(slot);
 }
 
 void CharacterEx::UpdateCardBurstAction(int16_t burstFrame) {

@@ -28,10 +28,12 @@ uint8_t LayerOfAngle(float angle) {
     return SinDeg(angle) >= 0.0f ? kBehind : uint8_t{1};
 }
 
+// A card with an own sound of its declaration plays it right after system sound 23.
 void Declare(Jossary& f, float atX, float atY, int32_t ownSound = -1) {
-    f.DeclareSpellCardAt(atX, atY);
     if (ownSound >= 0)
-        f.PlayCharacterSE(ownSound);
+        f.DeclareSpellCardWithSound(atX, atY, ownSound);
+    else
+        f.DeclareSpellCardAt(atX, atY);
 }
 
 void DeclareAtHand(Jossary& f, int32_t ownSound = -1) {
@@ -486,7 +488,8 @@ void UpdateHoldingCard(Jossary& f) {
         case 2:
             if (f.FrameBegins(2, 3))
                 f.SpawnEffect(kCardBurst, f.x, f.y, f.direction, -1);
-            if ((f.hitResult == 1 || f.hitResult == 7) && f.target != nullptr)
+            // Only a plain hit catches: a strike through armour (a story opponent's card) misses.
+            if (f.hitResult == 1 && f.target != nullptr)
                 CatchOpponent(f);
             else
                 f.SlowBy(0.75f);

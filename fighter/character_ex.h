@@ -444,16 +444,20 @@ public:
     // factor (the frame's mark 1 or 2 picks a marked factor and a weak stage); a tally that
     // reaches the card's limit breaks the card (a turn to the opponent, action 149, effect 53 and
     // a pause of 300 frames while the card was a story card); when the pause ends the next card
-    // starts with the story routine's memory (fighterCounters 0..4) back at its first step and the
-    // card gauge object 1201. breakTime and breakLength are the fighter's own counters of the
-    // pause. A group may take another share of the damage, and may break without the pause.
+    // starts with the story routine's memory (fighterCounters 0..4) back at its first step and,
+    // where the fighter announces it, the card gauge object 1201. breakTime and breakLength are the
+    // fighter's own counters of the pause. A group may take another share of the damage, may break
+    // without the pause, and may ignore the frame's marks (its gauge then never shows weak).
     struct StoryCardFactors {
         float base;
         float marked[2];
         float defence = 0.25f;
         bool pausesAtBreak = true;
+        bool weakOnMarkedFrames = true;
     };
-    void RunStoryCardProfile(std::span<const StoryCardFactors> groups, int16_t& breakTime, int16_t& breakLength);
+    enum class NextCardNotice : uint8_t { kGaugeObject, kNone };
+    void RunStoryCardProfile(std::span<const StoryCardFactors> groups, int16_t& breakTime, int16_t& breakLength,
+                             NextCardNotice notice = NextCardNotice::kGaugeObject);
     // The opening of a story computer player's frame (fighterCounters 0..4 its memory, the step in
     // 3): the timer (2) runs down, the commands, stick and buttons are cleared, a hurt action forgets
     // the whole memory and any action below 200 its value (4) and first counter (0). The head card

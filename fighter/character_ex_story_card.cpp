@@ -26,7 +26,7 @@ constexpr int kStoryMemory[] = {0, 1, 2, 4};
 }  // namespace
 
 void CharacterEx::RunStoryCardProfile(std::span<const StoryCardFactors> groups, int16_t& breakTime,
-                                      int16_t& breakLength) {
+                                      int16_t& breakLength, NextCardNotice notice) {
     const bool hasCard = !hand.empty();
     const int16_t headCard = hasCard ? hand.front().id : int16_t{-1};
     const bool storyCard = hasCard && headCard >= 0 && static_cast<size_t>(headCard) < groups.size() * 4;
@@ -39,7 +39,7 @@ void CharacterEx::RunStoryCardProfile(std::span<const StoryCardFactors> groups, 
         gaugeState = kCardStageRunning;
         damageTallyFactor = factors.base;
         const int16_t mark = FrameValue(kFrameValueB);
-        if (mark == 1 || mark == 2) {
+        if (factors.weakOnMarkedFrames && (mark == 1 || mark == 2)) {
             gaugeState = kCardStageWeak;
             damageTallyFactor = factors.marked[mark - 1];
         }
@@ -80,7 +80,7 @@ void CharacterEx::RunStoryCardProfile(std::span<const StoryCardFactors> groups, 
             for (const int counter : kStoryMemory)
                 fighterCounters[counter] = 0;
             storyCardPhase = 1;
-            if (life > 0)
+            if (life > 0 && notice == NextCardNotice::kGaugeObject)
                 SpawnObject(kCardAnnouncement, 180.0f, 130.0f, 1, 2, 0.0f, 0.0f, 0.0f);
         }
     }

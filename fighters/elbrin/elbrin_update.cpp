@@ -34,7 +34,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
 
 // 2. A story opponent's story card: ids 0..3 take a quarter of the damage and tally it twice (3.5
 // and 5 times on the frames marked weak), ids 4..7 once (6 times when marked); a full tally breaks
-// the card into a 300-frame pause.
+// the card into a 300-frame pause, at whose end the next card starts without the gauge notice.
 constexpr CharacterEx::StoryCardFactors kStoryCardFactors[] = {
     {2.0f, {3.5f, 5.0f}},
     {1.0f, {6.0f, 6.0f}},
@@ -65,7 +65,7 @@ void Elbrin::Update() {
     downOffset[1] = kSpinPivotY;
     // 2.
     if (controlMode == kControlStoryComputer)
-        RunStoryCardProfile(kStoryCardFactors, storyOpeningTimer, storyOpeningLength);
+        RunStoryCardProfile(kStoryCardFactors, storyOpeningTimer, storyOpeningLength, NextCardNotice::kNone);
     // 3.
     CountDownCardSpell();
     // 4.

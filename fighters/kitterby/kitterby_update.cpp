@@ -38,10 +38,14 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
 
 // The story card's profile: each group of four story cards guards nothing, takes a quarter (the
 // last group 0.4) of the damage and tallies it by the group's factor, the frame's weak marks 1
-// and 2 by the marked ones; every group pauses 300 frames at its break.
+// and 2 by the marked ones; every group pauses 300 frames at its break. The final group has no
+// weak frames: its tally stays plain and its gauge at the running stage whatever the frame marks.
 constexpr CharacterEx::StoryCardFactors kStoryCardFactors[] = {
-    {2.0f, {3.0f, 5.0f}}, {1.0f, {4.0f, 8.0f}}, {1.0f, {3.0f, 4.5f}}, {1.0f, {6.0f, 6.0f}},
-    {1.0f, {1.0f, 1.0f}, 0.4f},
+    {2.0f, {3.0f, 5.0f}},
+    {1.0f, {4.0f, 8.0f}},
+    {1.0f, {3.0f, 4.5f}},
+    {1.0f, {6.0f, 6.0f}},
+    {.base = 1.0f, .marked = {1.0f, 1.0f}, .defence = 0.4f, .weakOnMarkedFrames = false},
 };
 constexpr int16_t kFinalGroupFirst = 16;
 constexpr int16_t kFinalGroupLast = 19;

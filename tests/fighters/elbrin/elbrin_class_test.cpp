@@ -198,5 +198,30 @@ TEST_F(ElbrinFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
     }
 }
 
+// The end of his break pause starts the next card without the gauge notice 1201 (the notice
+// comes with his declaration, not with the pause's end), as long as he stands; so does a pause cut
+// short by a knock-out.
+TEST_F(ElbrinFrame, TheEndOfHisBreakPauseSpawnsNoCardNotice) {
+    Elbrin& e = Start();
+    e.controlMode = kControlStoryComputer;
+    e.hand.clear();
+    e.hand.push_back(HandCard{4, 1, {}});
+    e.cardsInHand = 1;
+    e.storyCardPhase = 2;
+    e.damageTally = 500;
+    e.storyOpeningTimer = 2;
+    e.hitStop = 1;  // the frame part only
+    e.Update();
+    EXPECT_EQ(e.storyOpeningTimer, 1);
+    EXPECT_TRUE(Objects(1201, 0).empty());
+    e.Update();
+    EXPECT_EQ(e.storyOpeningTimer, 0);
+    EXPECT_EQ(e.storyCardPhase, 1);
+    EXPECT_EQ(e.damageTally, 0);
+    EXPECT_EQ(Objects(1201, 0).size(), 0u);
+    e.Update();
+    EXPECT_EQ(Objects(1201, 0).size(), 0u);
+}
+
 }  // namespace
 }  // namespace elbrin_test

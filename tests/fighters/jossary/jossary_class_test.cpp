@@ -244,5 +244,29 @@ TEST_F(JossaryFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {
     }
 }
 
+// The end of her break pause announces the next card with the gauge object 1201 (its frame, in
+// sequence 0), once.
+TEST_F(JossaryFrame, TheEndOfHerBreakPauseAnnouncesTheNextCard) {
+    Jossary& j = Start();
+    j.controlMode = kControlStoryComputer;
+    j.hand.clear();
+    j.hand.push_back(HandCard{4, 1, {}});
+    j.cardsInHand = 1;
+    j.storyCardPhase = 2;
+    j.damageTally = 500;
+    j.storyOpeningTimer = 2;
+    j.hitStop = 1;  // the frame part only
+    j.Update();
+    EXPECT_EQ(j.storyOpeningTimer, 1);
+    EXPECT_TRUE(Objects(1201, 0).empty());
+    j.Update();
+    EXPECT_EQ(j.storyOpeningTimer, 0);
+    EXPECT_EQ(j.storyCardPhase, 1);
+    EXPECT_EQ(j.damageTally, 0);
+    EXPECT_EQ(Objects(1201, 0).size(), 1u);
+    j.Update();
+    EXPECT_EQ(Objects(1201, 0).size(), 1u);
+}
+
 }  // namespace
 }  // namespace jossary_test

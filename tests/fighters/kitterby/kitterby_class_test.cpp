@@ -9,6 +9,7 @@
 #include "engine/input/input_types.h"
 #include "engine/util/random.h"
 #include "kitterby_fixture.h"
+#include "support/frame_builder.h"
 
 namespace kitterby_test {
 namespace {
@@ -188,6 +189,55 @@ TEST_F(KitterbyFrame, HitStopStopsTheActionButNotTheEffects) {
         EXPECT_EQ(f.sequenceElapsed, elapsed);
         EXPECT_EQ(f.buffFrames, 9);
     }
+}
+
+// As a story opponent her head card sets the armour of its group each frame; the frame's weak
+// marks raise the tally and show the gauge weak, except for the final cards 16..19, which take 0.4
+// of the damage, tally it plainly and keep the gauge at its running stage on any frame.
+TEST_F(KitterbyFrame, AStoryCardArmoursHerByItsGroupAndTheFinalCardsHaveNoWeakFrames) {
+    struct Case {
+        int16_t card;
+        int16_t mark;
+        float tally;
+        float defence;
+        int16_t stage;
+    };
+    const Case cases[] = {{0, 0, 2.0f, 0.25f, 1},  {1, 2, 5.0f, 0.25f, 3},  {13, 1, 6.0f, 0.25f, 3},
+                          {16, 0, 1.0f, 0.4f, 1},  {17, 1, 1.0f, 0.4f, 1},  {19, 2, 1.0f, 0.4f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "card " << c.card << ", mark " << c.mark);
+        Kitterby& f = Start();
+        f.controlMode = kControlStoryComputer;
+        FrameBook book;
+        book.Put(f.actions, kActionStand,
+                 FrameBuilder().With([&](CharacterFrameData& d) { d.frameShortParams[kFrameValueB] = c.mark; }));
+        f.SetAction(kActionStand);
+        f.hand.clear();
+        f.hand.push_back(HandCard{c.card, 1, {}});
+        f.cardsInHand = 1;
+        f.hitStop = 1;  // the frame part only
+        f.Update();
+        EXPECT_FLOAT_EQ(f.damageTallyFactor, c.tally);
+        EXPECT_FLOAT_EQ(f.defenceFactor, c.defence);
+        EXPECT_EQ(f.gaugeState, c.stage);
+    }
+}
+
+// The end of her break pause announces the next card with the gauge object 1201.
+TEST_F(KitterbyFrame, TheEndOfHerBreakPauseAnnouncesTheNextCard) {
+    Kitterby& f = Start();
+    f.controlMode = kControlStoryComputer;
+    f.hand.clear();
+    f.hand.push_back(HandCard{4, 1, {}});
+    f.cardsInHand = 1;
+    f.storyOpeningTimer = 2;
+    f.hitStop = 1;
+    f.Update();
+    EXPECT_EQ(f.storyOpeningTimer, 1);
+    EXPECT_TRUE(Objects(1201, 0).empty());
+    f.Update();
+    EXPECT_EQ(f.storyOpeningTimer, 0);
+    EXPECT_EQ(Objects(1201, 0).size(), 1u);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ void UpdateDive(Drummel& f) {
     }
 }
 
-// 658: a stream of motes from his hand while he hangs in the air, then the fall.
+// 658: declared as he hangs in the air, a stream of motes from his hand, then the fall.
 void UpdateMoteStream(Drummel& f) {
     if (f.sequenceIndex == 5) {
         f.CheckGroundLost();
@@ -203,6 +203,8 @@ void UpdateMoteStream(Drummel& f) {
     }
     if (f.StepAnimationInto(kActionStand))
         return;
+    if (f.SequenceBegins(1))
+        f.DeclareSpell(40, f.AheadX(-23.0f), f.y + 106.0f, false);
     if (f.FrameBegins(2, 2))
         stream = 1;
     if (f.FrameBegins(4, 5))

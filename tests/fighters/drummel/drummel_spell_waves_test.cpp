@@ -255,6 +255,43 @@ TEST_F(DrummelWaves, TheMoteStreamsGlowLayersEndAtOnce) {
         EXPECT_TRUE(Objects(859, glow).empty()) << glow;
 }
 
+// No input of his starts 658; started, it declares itself at the start of its sequence 1: the
+// opponent stands still for 40 frames, the effect shows behind his hand, the card at the head of
+// the hand is spent and the forecast moves on.
+TEST_F(DrummelWaves, TheMoteStreamDeclaresItselfAndSpendsTheHeadCard) {
+    Drummel& d = *drummel;
+    d.y = 200.0f;
+    d.ClearMotion();
+    d.hand.clear();
+    for (const int16_t card : {int16_t{209}, int16_t{215}})
+        d.hand.push_back(HandCard{card, 1, {}});
+    d.cardsInHand = 2;
+    BattleStateInstance.weather = kWeatherNone;
+    BattleStateInstance.forecastWeather = 3;
+    d.SetAction(658);
+    for (int i = 0; i < 200 && d.sequenceIndex != 1; ++i) {
+        EXPECT_EQ(d.cardsInHand, 2) << "not spent before its sequence 1";
+        harness.Step();
+    }
+    ASSERT_EQ(d.action, 658);
+    ASSERT_EQ(d.sequenceIndex, 1);
+    EXPECT_EQ(d.opponentFreezeRequest + d.opponentFreeze, 40) << "the opponent stands still";
+    EXPECT_EQ(d.cardsInHand, 1);
+    ASSERT_FALSE(d.hand.empty());
+    EXPECT_EQ(d.hand.front().id, 215);
+    EXPECT_EQ(BattleStateInstance.forecastWeather, 4);
+    ASSERT_EQ(EffectsOf(115), 1u);
+    const auto declared = std::find_if(effects.created.begin(), effects.created.end(),
+                                       [](const CreatedEffect& e) { return e.id == 115; });
+    EXPECT_FLOAT_EQ(declared->x, d.x - 23.0f);
+    EXPECT_FLOAT_EQ(declared->y, d.y + 106.0f);
+    EXPECT_EQ(declared->layer, 1);
+    for (int i = 0; i < 400 && d.action == 658; ++i)
+        harness.Step();
+    EXPECT_EQ(d.cardsInHand, 1) << "spent once";
+    EXPECT_EQ(EffectsOf(115), 1u);
+}
+
 // A sweep of the fire stream stands 150 in front of him at scale 0 and ends by its fade on its 26th
 // frame; the circling flames stand still while he is in hit-stop.
 TEST_F(DrummelWaves, TheFireSweepEndsOnItsTwentySixthFrameAndTheFlamesHoldInHitStop) {

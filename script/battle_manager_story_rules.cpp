@@ -216,6 +216,8 @@ void CBattleManagerStory::SetState(int32_t newState) {
                 GetScoreData()->AwardUsedCards(player->characterId, UsedCards(*player));
             SpawnCentreNotice(kMatchEndNotice);
         } else {
+            // Read as "the next stage is preloaded when a session has stages left, else the used
+            // cards are awarded": a won challenge (no session) awards them too, as a lost one does.
             if (session != nullptr && StagesRemain())
                 battle_front_end::StartLoaderJob(kJobPreloadOpponent);
             else

@@ -319,6 +319,40 @@ TEST_F(VersusManagerTest, TheWeatherCycleOfTheFight) {
     EXPECT_EQ(*forecasts.rbegin(), kWeatherRandom);
 }
 
+// How long a weather runs in the fight: from the frame it starts (gauge full, scaled by the
+// weather) it drains one unit on every odd battle frame and ends in the frame it reaches 0.
+TEST_F(VersusManagerTest, EachWeatherRunsTwiceItsScaledGaugeInFrames) {
+    const struct {
+        int32_t weather;
+        int16_t gauge;       // at its start
+        uint32_t endsAfter;  // fight frames after the starting one
+    } cases[] = {{0, 999, 1997}, {3, 999, 1997}, {5, 499, 997}, {10, 499, 997},
+                 {8, 749, 1497}, {12, 749, 1497}, {13, 749, 1497}, {18, 999, 1997}};
+    BattleHarness run;
+    run.BeginMatch(kModeVersusPlayers, 3, &MakeCharacter<TestFighter>);
+    CBattleManager& manager = dynamic_cast<CBattleManager&>(*run.Manager());
+    BattleState& battle = BattleStateInstance;
+    platform::ScopedRoundingUpward rounding;
+    for (const auto& c : cases) {
+        manager.state = kBattleFight;
+        battle.weather = kWeatherNone;
+        battle.forecastWeather = c.weather;
+        battle.weatherCounter = 998;
+        battle.frameCount = 0;
+        manager.UpdateCommon();
+        ASSERT_EQ(battle.weather, c.weather);
+        ASSERT_EQ(battle.weatherCounter, c.gauge) << "weather " << c.weather;
+        uint32_t frames = 0;
+        while (battle.weather != kWeatherNone && frames < 5000) {
+            manager.UpdateCommon();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.endsAfter) << "weather " << c.weather;
+        EXPECT_EQ(battle.weatherCounter, 0);
+        EXPECT_EQ(battle.forecastWeather, kWeatherNone);
+    }
+}
+
 // The result awards cards by game mode; during playback the same cards are drawn from the same
 // numbers, but the end menu keeps none of them.
 TEST_F(VersusManagerTest, AwardsAtTheResultDrawAlikeButAreKeptOnlyLive) {

@@ -7,7 +7,9 @@
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/battle_system.h"
+#include "battle/hud/info_effect_object.h"
 #include "battle/hud/info_manager_base.h"
+#include "engine/input/input_types.h"
 #include "fighter/character.h"
 #include "frontend/menus/continue_menu.h"
 #include "frontend/menus/end_menu.h"
@@ -29,6 +31,17 @@ namespace {
 
 constexpr uint8_t kKnockedOut = 2;
 
+// A test fighter that notes the manager's state frame at every update it gets.
+class CountingFighter : public TestFighter {
+public:
+    using TestFighter::TestFighter;
+    void Update() override {
+        updatedAt.push_back(CBattleManagerBaseInstance->stateFrame);
+        TestFighter::Update();
+    }
+    std::vector<uint32_t> updatedAt;
+};
+
 struct StoryBattleFixture : ::testing::Test {
     void SetUp() override {
         if (!BattleHarness::DataAvailable())
@@ -43,8 +56,8 @@ struct StoryBattleFixture : ::testing::Test {
         SetReplayState(kReplayOff);
     }
 
-    CBattleManagerStory& Begin(int32_t mode = kModeStory) {
-        harness.BeginMatch(mode, 11, &MakeCharacter<TestFighter>);
+    CBattleManagerStory& Begin(int32_t mode = kModeStory, CharacterMaker maker = &MakeCharacter<TestFighter>) {
+        harness.BeginMatch(mode, 11, maker);
         manager = dynamic_cast<CBattleManagerStory*>(harness.Manager());
         EXPECT_NE(manager, nullptr);
         return *manager;
@@ -206,6 +219,61 @@ TEST_F(StoryBattleFixture, CardsBeatenLeadThroughPhasesToTheNextStageAndTheEndin
         lastResult = harness.Tick();
     EXPECT_EQ(lastResult, kBattleToEnding);
     EXPECT_GT(resultTicks, 165) << "the result screen was shown and closed";
+}
+
+// A knocked-out opponent with a card left: the round end of its phase shows the phase's notice
+// and runs the fighters at quarter speed for the phase's slow part; only phase 2 then clears the
+// held input.
+TEST_F(StoryBattleFixture, TheRoundEndOfEachPhaseShowsItsNoticeAndRunsItsSlowPart) {
+    const struct {
+        int8_t phase;
+        int16_t notice;  // 0: none
+        uint32_t slowFrames;
+        bool clearsInput;
+    } cases[] = {{0, 22, 0, false},   {1, 18, 120, false}, {2, 17, 180, true}, {3, 22, 0, false},
+                 {4, 18, 120, false}, {5, 17, 180, false}, {6, 0, 0, false},  {9, 0, 0, false}};
+    Begin(kModeStory, &MakeCharacter<CountingFighter>);
+    ASSERT_TRUE(TickUntil(kBattleFight));
+    harness.SetInputScript(0, std::vector<InputWord>(20000, input_bits::Button(1)));
+    CInfoManagerBase& hud = *CInfoManagerBaseInstance;
+    auto& player = static_cast<CountingFighter&>(Player());
+    for (const auto& c : cases) {
+        hud.infoEffects.Clear();
+        manager->phase = c.phase;
+        Player().knockedOut = 0;
+        Opponent().knockedOut = kKnockedOut;
+        manager->SetState(kBattleRoundEnd);
+        std::vector<int16_t> notices;
+        for (const InfoEffectObject* effect : hud.infoEffects.LiveObjects())
+            notices.push_back(effect->action);
+        EXPECT_EQ(notices, c.notice != 0 ? std::vector<int16_t>{c.notice} : std::vector<int16_t>{})
+            << "phase " << int(c.phase);
+        player.updatedAt.clear();
+        const uint32_t frames = c.slowFrames + 20;
+        for (uint32_t n = 1; n <= frames; ++n) {
+            Opponent().knockedOut = kKnockedOut;  // it stays down: the round end holds
+            Opponent().readyForNextRound = 0;
+            harness.Tick();
+            ASSERT_EQ(manager->state, kBattleRoundEnd);
+            if (n > c.slowFrames) {
+                ASSERT_EQ(Player().buttons[0] == 0, c.clearsInput) << "phase " << int(c.phase) << " frame " << n;
+            }
+        }
+        std::vector<uint32_t> expected;
+        for (uint32_t n = 1; n <= frames; ++n)
+            if (n >= c.slowFrames || n % 4 == 0)
+                expected.push_back(n);
+        EXPECT_EQ(player.updatedAt, expected) << "phase " << int(c.phase);
+    }
+    // The player losing a spare life: phase 0 and the quick notice.
+    hud.infoEffects.Clear();
+    manager->phase = 4;
+    Opponent().knockedOut = 0;
+    Player().knockedOut = kKnockedOut;
+    manager->SetState(kBattleRoundEnd);
+    EXPECT_EQ(manager->phase, 0);
+    ASSERT_EQ(hud.infoEffects.LiveObjects().size(), 1u);
+    EXPECT_EQ(hud.infoEffects.LiveObjects().front()->action, 22);
 }
 
 TEST_F(StoryBattleFixture, DamageGradeBounds) {

@@ -251,6 +251,25 @@ void UpdateSoulExchange(Bellweth& f) {
         Catch(f, *opponent);
         return;
     }
+    if (StepCard(f) || Whiffed(f))
+        return;
+    if (f.FrameBegins(0, 2))
+        f.DeclareSpellCardAt(f.AheadX(71.0f), f.y + 73.0f);
+    if (f.FrameBegins(0, 6))
+        CardRing(f, f.AheadX(120.0f), f.y);
+    if (f.FrameBegins(1, 3))
+        f.PlayCharacterSE(51);
+    if (f.SequenceBegins(2)) {
+        for (int i = 0; i < 8; ++i)
+            f.SpawnObject(kSpirit, f.x, f.y + 100.0f, f.direction, kLayerFront, 45.0f * static_cast<float>(i), 0.0f,
+                          0.0f);
+        for (int i = 0; i < 8; ++i)
+            f.SpawnObject(kSpirit, opponent->x, opponent->y + 100.0f, f.direction, kLayerFront,
+                          45.0f * static_cast<float>(i), 0.0f, 1.0f);
+        f.PlayCharacterSE(55);
+    }
+    // The exchange and the release come after the step: the sequence they test is the frame's new
+    // one, so the frame the step leaves sequence 2 exchanges nothing.
     if (f.sequenceIndex == 2 && f.actionCounters[0] == 1) {
         f.actionValues[0] = opponent->life;
         f.actionValues[1] = f.life;
@@ -270,23 +289,6 @@ void UpdateSoulExchange(Bellweth& f) {
         f.ReleaseHold();
         opponent->SetAction(kFalling);
         f.NextSequence();
-    }
-    if (StepCard(f) || Whiffed(f))
-        return;
-    if (f.FrameBegins(0, 2))
-        f.DeclareSpellCardAt(f.AheadX(71.0f), f.y + 73.0f);
-    if (f.FrameBegins(0, 6))
-        CardRing(f, f.AheadX(120.0f), f.y);
-    if (f.FrameBegins(1, 3))
-        f.PlayCharacterSE(51);
-    if (f.SequenceBegins(2)) {
-        for (int i = 0; i < 8; ++i)
-            f.SpawnObject(kSpirit, f.x, f.y + 100.0f, f.direction, kLayerFront, 45.0f * static_cast<float>(i), 0.0f,
-                          0.0f);
-        for (int i = 0; i < 8; ++i)
-            f.SpawnObject(kSpirit, opponent->x, opponent->y + 100.0f, f.direction, kLayerFront,
-                          45.0f * static_cast<float>(i), 0.0f, 1.0f);
-        f.PlayCharacterSE(55);
     }
 }
 

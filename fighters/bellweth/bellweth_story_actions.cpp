@@ -38,11 +38,14 @@ void HoldTwoSeconds(Bellweth& f) {
         f.NextSequence();
 }
 
-// 710: a charge every 20, 15 or 10 frames somewhere within 50..200 of the opponent.
+// 710: a charge every 20, 15 or 10 frames somewhere within 50..200 of the opponent. The frame that
+// ends the two seconds still charges (frame 120 is on every pace): 7, 9 or 13 charges in all.
 void UpdateCharges(Bellweth& f) {
+    const bool charging = f.sequenceIndex == 1;
+    const int32_t elapsed = f.sequenceElapsed;
     HoldTwoSeconds(f);
     const int16_t interval = f.actionCounters[3];
-    if (f.sequenceIndex == 1 && interval > 0 && f.sequenceElapsed % interval == 0 && f.target != nullptr) {
+    if (charging && interval > 0 && elapsed % interval == 0 && f.target != nullptr) {
         f.PlayCharacterSE(1);
         f.actionValues[2] = 50.0f + static_cast<float>(RandomInt(150));
         const auto turnX = static_cast<float>(RandomInt(360));

@@ -39,14 +39,26 @@ TEST_F(BellwethHolds, TheSoulExchangeSwapsTheTwoLivesOnceHerFirstSpiritArrives) 
     dummy->life = 9000;
     Seize(b, 604);
     ASSERT_EQ(dummy->action, kHeld);
-    for (int frame = 0; frame < 600 && b.actionCounters[0] != 2 && b.action == 604; ++frame)
+    int arrived = -1;
+    int frame = 0;
+    for (; frame < 600 && b.actionCounters[0] != 2 && b.action == 604; ++frame) {
         harness.Step();
+        if (arrived < 0 && b.actionCounters[0] == 1)
+            arrived = frame;
+    }
     ASSERT_EQ(b.actionCounters[0], 2);
+    EXPECT_EQ(frame - 1, arrived + 1) << "the frame after her first spirit arrived";
     EXPECT_EQ(b.life, 9000);
     EXPECT_EQ(dummy->life, 3000);
-    for (int frame = 0; frame < 60 && dummy->action == kHeld; ++frame)
+    int held = 0;
+    for (; held < 60 && dummy->action == kHeld; ++held)
         harness.Step();
     EXPECT_EQ(dummy->action, 71) << "it is let go into a fall";
+    EXPECT_EQ(held, 29) << "let go on the 30th frame counted from the exchange";
+    // The release comes after her frame's step: she stands on the first tick of sequence 3.
+    EXPECT_EQ(b.sequenceIndex, 3);
+    EXPECT_EQ(b.sequenceElapsed, 0);
+    EXPECT_EQ(b.frameTimer, 0);
 }
 
 // A hit that takes her out of a card while she holds the opponent lets the opponent fall at once,

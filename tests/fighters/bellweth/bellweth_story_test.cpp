@@ -4,10 +4,13 @@
 // to its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "engine/util/math.h"
+#include "engine/util/random.h"
 #include "bellweth_fixture.h"
 #include "support/action_trace.h"
 #include "support/story_stage_run.h"
@@ -57,6 +60,62 @@ TEST_F(BellwethStory, EachCardGroupDeclaresThenRunsItsRoutine) {
     Prepare(0);
     const std::vector<int16_t> actions = ActionsOver(1200);
     EXPECT_TRUE(test_support::HasAction(actions, 705) || test_support::HasAction(actions, 706));
+}
+
+bool SameGenerator(const RandomState& a, const RandomState& b) {
+    return a.index == b.index && std::equal(std::begin(a.words), std::end(a.words), std::begin(b.words));
+}
+
+// 710 charges every 20, 15 or 10 frames of its two seconds by the difficulty, and the frame that
+// ends them charges too: 7, 9, 13 and 13 charges. Each charge draws its radius and two angles
+// (and the charge two numbers as it starts); a frame without a charge draws nothing. Every frame
+// runs from its own seed, and its draws are counted by drawing them again.
+TEST_F(BellwethStory, TheChargesComeAtTheirPaceByDifficultyThreeDrawsEach) {
+    struct Case {
+        int32_t difficulty;
+        int interval;
+        size_t charges;
+    };
+    for (const Case& c : {Case{0, 20, 7}, Case{1, 15, 9}, Case{2, 10, 13}, Case{3, 10, 13}}) {
+        SCOPED_TRACE(c.difficulty);
+        BattleStateInstance.difficulty = c.difficulty;
+        Prepare(-1);
+        for (BellwethObject* o : Objects())
+            o->alive = 0;
+        Bellweth& b = *bellweth;
+        b.SetAction(710);
+        std::vector<int> chargeFrames;
+        for (int frame = 0; frame < 400 && b.action == 710; ++frame) {
+            const auto seed = static_cast<uint32_t>(500 + frame);
+            SeedRandom(seed);
+            const size_t before = Objects(900).size();
+            const bool inCharges = b.sequenceIndex == 1;
+            b.Update();
+            const RandomState after = GetRandomState();
+            SeedRandom(seed);
+            if (Objects(900).size() == before) {
+                ASSERT_TRUE(SameGenerator(after, GetRandomState())) << "frame " << frame << " drew";
+                continue;
+            }
+            ASSERT_EQ(Objects(900).size(), before + 1);
+            ASSERT_TRUE(inCharges);
+            const auto radius = 50.0f + static_cast<float>(RandomInt(150));
+            const auto turnX = static_cast<float>(RandomInt(360));
+            const auto turnY = static_cast<float>(RandomInt(360));
+            RandomInt(20);   // the charge's bob
+            RandomInt(100);  // and its sense
+            ASSERT_TRUE(SameGenerator(after, GetRandomState())) << "frame " << frame;
+            BellwethObject& charge = *Objects(900).back();
+            EXPECT_FLOAT_EQ(charge.x, std::max(-50.0f, dummy->x + CosDeg(turnX) * radius));
+            EXPECT_FLOAT_EQ(charge.y, std::max(-150.0f, dummy->y + SinDeg(turnY) * radius));
+            EXPECT_EQ(charge.P(1), 2.0f * static_cast<float>(chargeFrames.size()));
+            chargeFrames.push_back(frame);
+        }
+        EXPECT_EQ(b.action, kActionStoryIdle);
+        ASSERT_EQ(chargeFrames.size(), c.charges);
+        for (size_t k = 1; k < chargeFrames.size(); ++k)
+            EXPECT_EQ(chargeFrames[k] - chargeFrames[k - 1], c.interval) << "charge " << k;
+    }
 }
 
 TEST_F(BellwethStory, AFreeFightGoesToTheComputerPlayerAndAHitMakesHerDeclareAgain) {

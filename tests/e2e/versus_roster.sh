@@ -37,6 +37,46 @@ place_in_row() {
     echo -1
 }
 
+# The whole row fits the screen: the roster picture of every offered fighter (in its colour, the
+# card's) lies wholly on the screen, and 1P's cursor frames it (red; blue where 2P's cursor stands
+# on the same picture: Hollen, 2P's first choice).
+readonly kRed="224 64 64" kBlue="64 128 240"
+# The left edge of the roster picture of fighter $1 in the last screenshot, or nothing: on the row
+# below its top, a run of its colour behind its 2-pixel white frame, or behind a cursor's 3-pixel
+# frame drawn over it.
+tile_left_edge() {
+    local colour
+    read -r _ _ colour <<<"$(card_of "$1")"
+    convert "$work/shot.png" -crop 640x1+0+404 -depth 8 txt:- | python3 -c '
+import re, sys
+want = [int(c) for c in sys.argv[1].split()]
+row = {}
+for line in sys.stdin:
+    m = re.match(r"(\d+),\d+: \((\d+),(\d+),(\d+)", line)
+    if m:
+        row[int(m.group(1))] = [int(m.group(i)) for i in (2, 3, 4)]
+near = lambda x, c: x in row and all(abs(row[x][i] - c[i]) <= 12 for i in range(3))
+white, frames = [255, 255, 255], ([224, 64, 64], [64, 128, 240])
+for x in sorted(row):
+    if near(x, want) and all(near(x + d, want) for d in range(8)):
+        if near(x - 1, white) and near(x - 2, white):
+            print(x - 2)  # the picture: its own frame
+        elif any(near(x - 1, f) for f in frames):
+            print(x - 3)  # a cursor frame over it
+        else:
+            continue
+        break
+' "$colour"
+}
+tile_and_cursor_shown() {
+    local id="$1" x frame="$kRed"
+    shot && x=$(tile_left_edge "$id")
+    [[ -n "$x" ]] && ((x >= 0 && x + 32 <= 640)) ||
+        fail "the roster picture of fighter $id is not wholly on the screen (left edge: ${x:-none})"
+    ((id == 15)) && frame="$kBlue"
+    wait_for_picture "select-row-$id" "$((x + 1)) 424 $frame" "$((x + 30)) 424 $frame"
+}
+
 start_program
 to_title_menu
 move_menu Down 0 2 title-versus
@@ -58,6 +98,7 @@ while :; do
     fi
     seen+=("$next")
     current=$next
+    tile_and_cursor_shown "$current"
     ((current == 0)) && break
     ((${#seen[@]} <= 22)) || fail "Right never came back to Vantor: ${seen[*]}"
 done

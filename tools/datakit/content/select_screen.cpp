@@ -20,6 +20,7 @@ constexpr uint32_t kRed = 0xFFE04040u;
 constexpr uint32_t kBlue = 0xFF4080F0u;
 constexpr const char* kFolder = "data/scene/select/character/";
 constexpr int32_t kRandomId = 20;
+constexpr int32_t kRosterTileWidth = 32;
 
 std::string Upper(std::string text) {
     for (char& c : text)
@@ -56,10 +57,12 @@ void CentredText(Canvas& canvas, int32_t y, const std::string& text, int32_t sca
 void FighterPictures(DataSetBuilder& builder, int32_t id) {
     const std::string label = FighterLabel(id);
     const uint32_t colour = id == kRandomId ? 0xFF606060u : FighterColour(id);
-    Canvas roster(48, 48, colour);
-    roster.FrameRect(0, 0, 48, 48, 2, kWhite);
-    CentredText(roster, 12, id == kRandomId ? "?" : label.substr(0, 2), 3, kWhite);
-    CentredText(roster, 38, Numbered("%d", id), 1, kWhite);
+    // The scene lays the roster pictures side by side, centred, at the first picture's width: the
+    // twenty selectable fighters fill the 640 pixels of the screen at 32 each.
+    Canvas roster(kRosterTileWidth, 48, colour);
+    roster.FrameRect(0, 0, kRosterTileWidth, 48, 2, kWhite);
+    CentredText(roster, 14, id == kRandomId ? "?" : label.substr(0, 2), 2, kWhite);
+    CentredText(roster, 36, Numbered("%d", id), 1, kWhite);
     AddSelectPicture(builder, Numbered("05a_selcha/selcha_%02d", id), roster.GetPicture());
 
     Canvas name(180, 24, kClear);
@@ -97,10 +100,11 @@ void SharedPictures(DataSetBuilder& builder) {
     parts.FillRect(0, 64, 176, 40, kPanel);
     parts.DrawText(6, 70, "UP/DOWN: COLOUR", 1, kWhite);
     parts.DrawText(6, 86, "LEFT/RIGHT: DECK", 1, kWhite);
-    parts.FrameRect(256, 0, 52, 56, 3, kRed);
-    parts.DrawText(260, 44, "1P", 1, kRed);
-    parts.FrameRect(320, 0, 52, 56, 3, kBlue);
-    parts.DrawText(352, 4, "2P", 1, kBlue);
+    // The roster cursors frame one roster picture (2 pixels over it above and below).
+    parts.FrameRect(256, 0, kRosterTileWidth, 52, 3, kRed);
+    parts.DrawText(260, 42, "1P", 1, kRed);
+    parts.FrameRect(320, 0, kRosterTileWidth, 52, 3, kBlue);
+    parts.DrawText(336, 4, "2P", 1, kBlue);
     parts.FillRect(512, 0, 200, 300, 0x60000000u);
     parts.FrameRect(512, 0, 200, 300, 1, 0x80E8D070u);
     AddSelectPicture(builder, "select_parts", parts.GetPicture());
@@ -111,9 +115,11 @@ void SharedPictures(DataSetBuilder& builder) {
     AddSelectPicture(builder, "select_plate", plate.GetPicture());
 
     for (int32_t p = 1; p <= 2; ++p) {
-        Canvas wheel(72, 72, kClear);
-        wheel.FillRing(36, 36, 35, 30, p == 1 ? kRed : kBlue);
-        wheel.FillRect(34, 0, 4, 8, kWhite);
+        // The wheel rolls behind the roster under the cursor: its rim shows above and below the
+        // picture it is centred on.
+        Canvas wheel(64, 64, kClear);
+        wheel.FillRing(32, 32, 31, 27, p == 1 ? kRed : kBlue);
+        wheel.FillRect(30, 0, 4, 8, kWhite);
         AddSelectPicture(builder, Numbered("06b_wheel%dp", p), wheel.GetPicture());
     }
 
@@ -134,7 +140,7 @@ void CharacterDesign(DataSetBuilder& builder) {
     file.pictures = {{"select_back.bmp", 0, 0, 640, 480},   {"select_strip.bmp", 0, 0, 640, 48},
                      {"select_parts.bmp", 0, 0, 256, 28},   {"select_plate.bmp", 0, 0, 256, 28},
                      {"select_parts.bmp", 0, 64, 176, 40},  {"select_parts.bmp", 0, 112, 64, 20},  // clear
-                     {"select_parts.bmp", 256, 0, 52, 56},  {"select_parts.bmp", 320, 0, 52, 56},
+                     {"select_parts.bmp", 256, 0, 32, 52},  {"select_parts.bmp", 320, 0, 32, 52},
                      {"select_parts.bmp", 512, 0, 200, 300}};
     file.objects = {
         DesignPlacedSpriteRecord(file, 0, 0, 0, 0),
@@ -146,11 +152,11 @@ void CharacterDesign(DataSetBuilder& builder) {
         DesignAnchorRecord(901, 446, 72),
         DesignAnchorRecord(800, 272, 300),
         DesignAnchorRecord(801, 368, 300),
-        DesignAnchorRecord(600, 24, 424),
-        DesignAnchorRecord(601, 24, 424),
+        DesignAnchorRecord(600, 16, 424),
+        DesignAnchorRecord(601, 16, 424),
         DesignAnchorRecord(500, 0, 400),
-        DesignPlacedSpriteRecord(file, 400, 6, -2, 396),
-        DesignPlacedSpriteRecord(file, 401, 7, -2, 396),
+        DesignPlacedSpriteRecord(file, 400, 6, 0, 398),
+        DesignPlacedSpriteRecord(file, 401, 7, 0, 398),
         DesignPlacedSpriteRecord(file, 11, 2, 192, 0),
         DesignPlacedSpriteRecord(file, 300, 3, 0, 34),
         DesignPlacedSpriteRecord(file, 301, 3, 384, 34),

@@ -231,6 +231,9 @@ bool CBattleManagerBase::TestBodyVsBody(const AttackObject& first, const AttackO
     return touching;
 }
 
+// An upright attack box that reaches the grab box records both boxes, as in the attack test: the
+// sparks of the catch are placed at the centre of that contact (and the weather orbs among them
+// must start where the contact is, not at the corner of the stage that unrecorded bounds give).
 bool CBattleManagerBase::TestAttackVsGrabBox(const AttackObject& attacker, const AttackObject& target) {
     const WorldBox* grabBox = target.worldBoxes.bodyBoxLink;
     if (grabBox == nullptr)

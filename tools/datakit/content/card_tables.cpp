@@ -67,8 +67,12 @@ Picture CardPicture(const CardRow& row) {
     Canvas canvas(kCardWidth, kCardHeight, 0xFF101018u);
     canvas.FillRect(2, 2, kCardWidth - 4, kCardHeight - 4, TypeColour(row.type));
     canvas.FrameRect(0, 0, kCardWidth, kCardHeight, 1, 0xFFE0E0E0u);
+    // The id in strokes two pixels wide: the hand draws the cards at half size, where a one-pixel
+    // stroke (the "1") would vanish.
     const std::string label = std::to_string(row.id);
-    canvas.DrawText((kCardWidth - Canvas::TextWidth(label, 1)) / 2, kCardHeight / 2 - 4, label, 1, 0xFFFFFFFFu);
+    const int32_t x = (kCardWidth - Canvas::TextWidth(label, 1) - 1) / 2;
+    for (int32_t dx = 0; dx < 2; ++dx)
+        canvas.DrawText(x + dx, kCardHeight / 2 - 4, label, 1, 0xFFFFFFFFu);
     return canvas.GetPicture();
 }
 

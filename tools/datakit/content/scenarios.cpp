@@ -51,9 +51,12 @@ std::string WinQuote(const std::string& winner) {
         script += "Label:" + label + "\nFace:win,win\n" + text + "\\\nEnd:\n";
     };
     for (const std::string& loser : QuoteFolders()) {
-        quote(loser + "0", "Well fought " + loser + ".");
-        quote(loser + "1", "Again whenever you like " + loser + ".");
-        quote(loser + "U0", "That was close " + loser + ".");
+        // Labels name the loser's folder; the text names the fighter as a player reads the name.
+        std::string name = loser;
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        quote(loser + "0", "Well fought " + name + ".");
+        quote(loser + "1", "Again whenever you like " + name + ".");
+        quote(loser + "U0", "That was close " + name + ".");
     }
     for (int i = 0; i < 4; ++i)
         quote("common" + std::to_string(i), "Victory " + std::to_string(i) + ".");
@@ -76,7 +79,8 @@ DATAKIT_CONTENT(Scenarios) {
 }
 
 std::string StandInStageScript(const std::string& folder, int stage) {
-    const std::string name = "Stage " + std::to_string(stage);
+    // Stages are counted from 1 where a player reads them.
+    const std::string name = "Stage " + std::to_string(stage + 1);
     return "# " + name + " of the " + folder + " story\n"
            "Character:" + folder + ",160,0,0,FFFFFF\n"
            "Character:rival,160,0,1,FFC0C0\n"
@@ -87,11 +91,14 @@ std::string StandInStageScript(const std::string& folder, int stage) {
            name + " begins.@\n"
            "Face:rival,normal\n"
            "Show me what you have.\\\n"
+           // The talk is over: the portraits slide out and the window closes while the scene plays.
+           "Hide:1\n"
            "Sleep:20\n"
            "End:\n"
            "Label:Intermission12\n"
            "Face:rival,normal\n"
            "Not bad. Now the next card.\\\n"
+           "Hide:1\n"
            "Sleep:10\n"
            "End:\n"
            "Label:Win\n"

@@ -182,6 +182,50 @@ TEST(HitResolution, CounterHitsComeFromForcedHitsTheCounterWindowAndPractice) {
     CPracticeControllerInstance = nullptr;
 }
 
+// The figures of a counter hit: four thirds of the scaled damage times the attack's counter
+// factor, the hit stun half as long again (rounded down before the combo's proration), and under
+// weather 16 twice the stun while each counter hit takes a quarter off the weather gauge.
+TEST(HitResolution, CounterHitFiguresFollowTheFactorTheStunAndWeatherSixteen) {
+    const struct {
+        const char* name;
+        int32_t weather;
+        int16_t gauge;
+        float counterFactor;
+        int16_t hitStun;
+        float proration;  // the attacker's running combo, with the target still hurt
+        int16_t damage;
+        int16_t airRecoveryDelay;
+        int16_t gaugeAfter;
+    } cases[] = {
+        {"plain counter hit", kWeatherNone, 0, 1.0f, 10, 1.0f, 1333, 15, 0},
+        {"an odd stun is halved down first", kWeatherNone, 0, 1.0f, 7, 1.0f, 1333, 10, 0},
+        {"the attack's counter factor", kWeatherNone, 0, 1.5f, 10, 1.0f, 1999, 15, 0},
+        {"weather 16", 16, 500, 1.0f, 10, 1.0f, 1333, 20, 375},
+        {"weather 16, full gauge, odd stun", 16, 999, 1.0f, 7, 1.0f, 1333, 14, 749},
+        {"inside a prorated combo", kWeatherNone, 0, 1.0f, 10, 0.5f, 666, 7, 0},
+        {"inside a prorated combo under weather 16", 16, 400, 1.0f, 10, 0.5f, 666, 10, 300},
+    };
+    for (const auto& c : cases) {
+        HitArena arena;
+        TestFighter& p1 = arena.Fighter(0);
+        TestFighter& p2 = arena.Fighter(1);
+        BattleStateInstance.weather = c.weather;
+        BattleStateInstance.weatherCounter = c.gauge;
+        arena.Arm(p1, Strike().Level(0).AttackFlags(0x400).With([&c](CharacterFrameData& f) { f.hitStun = c.hitStun; }));
+        p1.counterDamageFactor = c.counterFactor;
+        const bool inCombo = c.proration != 1.0f;
+        arena.Play(p2, Standing(0x40), inCombo ? int16_t{51} : int16_t{0});
+        p1.comboProration = c.proration;
+        p1.comboHits = inCombo ? 3 : 0;
+        arena.manager.ResolveHits();
+        ASSERT_EQ(p1.hitResult, kHitLanded) << c.name;
+        EXPECT_EQ(arena.effects.Count(54), 1) << c.name << ": a counter hit";
+        EXPECT_EQ(10000 - p2.life, c.damage) << c.name;
+        EXPECT_EQ(p2.airRecoveryDelay, c.airRecoveryDelay) << c.name;
+        EXPECT_EQ(BattleStateInstance.weatherCounter, c.gaugeAfter) << c.name;
+    }
+}
+
 TEST(HitResolution, DamageIsScaledAndTheComboProratesTheNextHit) {
     const struct {
         float damageFactor, defenceFactor, relief;

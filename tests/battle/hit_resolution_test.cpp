@@ -560,6 +560,52 @@ TEST(HitResolution, SpiritDamageCanCrushAGuard) {
     }
 }
 
+// The spirit a held guard gives up and how long its regeneration then waits, by the kind of
+// guard, the kind of attack and the hit level.
+TEST(HitResolution, AHeldGuardsSpiritCostAndDelayFollowTheGuardAndTheLevel) {
+    constexpr uint32_t kAirGuardable = 0x8;
+    constexpr uint32_t kStandingMatch = 0x2;
+    const struct {
+        const char* name;
+        uint32_t attackFlags;
+        float y;
+        uint8_t level;
+        int16_t spiritDamage;
+        int16_t spiritAfter;
+        int16_t delay;
+    } cases[] = {
+        {"plain guard, strike, level 0", 0, 0, 0, 100, 900, 60},
+        {"plain guard, strike, level 1", 0, 0, 1, 100, 900, 60},
+        {"plain guard, strike, level 2", 0, 0, 2, 100, 900, 90},
+        {"plain guard, strike, level 3", 0, 0, 3, 100, 900, 90},
+        {"plain guard, projectile doubled", kProjectile, 0, 2, 100, 800, 90},
+        {"air guard, strike halved, level 0", kAirGuardable, 100, 0, 101, 950, 60},
+        {"air guard, strike halved, level 1", kAirGuardable, 100, 1, 100, 950, 75},
+        {"air guard, strike halved, level 2", kAirGuardable, 100, 2, 100, 950, 90},
+        {"air guard, projectile, level 1", kAirGuardable | kProjectile, 100, 1, 100, 900, 60},
+        {"air guard, projectile, level 2", kAirGuardable | kProjectile, 100, 2, 100, 900, 75},
+        {"matched standing guard, projectile, level 2", kStandingMatch | kProjectile, 0, 2, 100, 900, 60},
+    };
+    for (const auto& c : cases) {
+        HitArena arena;
+        TestFighter& p1 = arena.Fighter(0);
+        TestFighter& p2 = arena.Fighter(1);
+        arena.Arm(p1, Strike().Level(c.level).AttackFlags(c.attackFlags).With([&c](CharacterFrameData& f) {
+            f.spiritDamage = c.spiritDamage;
+        }));
+        arena.Play(p2, Standing(), 0);
+        p2.y = c.y;
+        p2.stickX = 1;
+        p2.spiritDelay = 0;
+        arena.manager.ResolveHits();
+        ASSERT_EQ(p1.hitResult, kHitGuarded) << c.name;
+        EXPECT_EQ(arena.effects.Count(53), 0) << c.name << ": held, not crushed";
+        EXPECT_EQ(p2.spirit, c.spiritAfter) << c.name;
+        EXPECT_EQ(p2.maxSpirit, 1000) << c.name;
+        EXPECT_EQ(p2.spiritDelay, c.delay) << c.name;
+    }
+}
+
 TEST(HitResolution, LifeGatheredDuringTheResolutionNeverKnocksOut) {
     const struct {
         const char* name;

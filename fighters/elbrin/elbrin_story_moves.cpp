@@ -1,7 +1,7 @@
 // Elbrin's story moves, started by his story computer player: the story dash 707 and back step 708,
 // the barrages 710 (on the ground), 711 (in the air) and 712, the choosing hover 715 that picks
 // the next barrage, the ring volleys 720 (on the ground) and 721 (drifting), the drifting hover
-// 725, and the start values of the attacks 730..733. Every shot is his object 900 or 910 with three
+// 725, and the start values of the attacks 730..733 (their poses strike). Every shot is his object 900 or 910 with three
 // cells (angle, speed or distance, sequence); what the moves read of the difficulty (the battle's
 // computer difficulty 0..3) is in the tables below.
 //
@@ -352,6 +352,14 @@ void UpdateDriftingHover(Elbrin& f) {
     f.StepAnimationInto(kDriftingHover);
 }
 
+// The story attacks 730..733 only play their pose, and the story idle before them leaves him
+// disarmed (hitResult 1, no hit left): their strikes would never land, and the story cards that
+// start them would hurt nothing. They begin armed with one hit, as an attack does.
+void ArmStoryStrike(Elbrin& f) {
+    f.hitResult = 0;
+    f.hitCounter = 1;
+}
+
 }  // namespace
 
 int32_t Elbrin::StoryDifficulty() {
@@ -387,6 +395,7 @@ bool Elbrin::StartStoryMoveValues() {
             actionCounters[0] = 0;
             actionCounters[1] = 0;
             ClearMotion();
+            ArmStoryStrike(*this);
             return true;
         case 731:
         case 733:
@@ -394,6 +403,7 @@ bool Elbrin::StartStoryMoveValues() {
             actionValues[0] = 0.0f;
             actionCounters[1] = 0;
             ClearMotion();
+            ArmStoryStrike(*this);
             return true;
         default:
             return false;

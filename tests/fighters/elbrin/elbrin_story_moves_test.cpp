@@ -53,6 +53,48 @@ TEST_F(ElbrinStoryStage, AStageOfRingVolleysRunsToItsEnd) {
     EXPECT_EQ(actions.count(721), 1u);
 }
 
+// With the cards of his jumps and strikes (8..11) at the head of his hand, the strikes 730 and 732
+// hurt a player who stands within their reach, each strike again.
+TEST_F(ElbrinStoryStage, HisStoryStrikesHurtAPlayerInTheirReach) {
+    harness.BeginMatch(kModeStory, 13, &MakeCharacter<Elbrin>);
+    CBattleManagerBase* manager = harness.Manager();
+    ASSERT_NE(manager, nullptr);
+    for (int tick = 0; tick < 2000 && manager->state != kBattleFight; ++tick)
+        harness.Tick();
+    ASSERT_EQ(manager->state, kBattleFight);
+    auto& story = dynamic_cast<Elbrin&>(*manager->fighters[1]);
+    Character& player = *manager->fighters[0];
+    story.hand.assign({HandCard{8, 1, {}}, HandCard{9, 1, {}}, HandCard{10, 1, {}}, HandCard{11, 1, {}}});
+    story.cardsInHand = 4;
+    std::fill(std::begin(story.fighterCounters), std::end(story.fighterCounters), int16_t{0});
+    story.SetAction(kActionStand);
+    int strikes = 0;
+    int strikesThatHurt = 0;
+    int16_t last = story.action;
+    bool hurtThisStrike = false;
+    for (int tick = 0; tick < 6000 && manager->state == kBattleFight; ++tick) {
+        const int16_t lifeBefore = player.life;
+        harness.Tick();
+        const bool striking = story.action == 730 || story.action == 732;
+        if (striking && last != story.action) {
+            ++strikes;
+            hurtThisStrike = false;
+            // The player steps in front of him.
+            player.x = story.x + 100.0f * static_cast<float>(story.direction);
+            player.y = 0.0f;
+        }
+        if (striking && !hurtThisStrike && player.life < lifeBefore && player.IsInHurtAction()) {
+            hurtThisStrike = true;
+            ++strikesThatHurt;
+        }
+        if (strikes == 3 && !striking)
+            break;
+        last = story.action;
+    }
+    EXPECT_EQ(strikes, 3);
+    EXPECT_EQ(strikesThatHurt, strikes);
+}
+
 struct ElbrinStoryMoves : ElbrinFixture {
     void TearDown() override {
         BattleStateInstance.difficulty = 0;

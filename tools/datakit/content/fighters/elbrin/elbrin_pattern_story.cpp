@@ -2,7 +2,7 @@
 // its 30 frames are spent) and back step 708 (the hop of sequence 1 loops until he lands); the
 // barrages 710, 711 and 712 (each phase loops until the move moves it on by its own count); the
 // choosing hover 715 (the glide of 1 loops); the ring volleys 720 and 721 (1 and 2 loop); the
-// drifting hover 725 and the attacks 730..733, played once; the declaration 770 at frame 3; the
+// drifting hover 725 and the attacks 730..733, played once and striking at frames 5..7; the declaration 770 at frame 3; the
 // swaying idle 780; the lying pose 139 of the scenario's prop; the scenario pose 788 in 29 sequences (the poses the codes choose hold, the
 // fall of 15 runs on through its landing and rise into the hold of 6 again, 26..28 run out into the
 // idle); the launch 791, the drop 795 and the slides 797 and 798. Objects: 900 and 910 (the charge
@@ -17,9 +17,21 @@ namespace {
 constexpr ObjectHit kStoryShotHit{{-24, -24, 24, 48}, 100, 10, 3};
 constexpr ObjectHit kLargeShotHit{{-50, -50, 50, 100}, 200, 14, 4};
 
+// The strike of his story attacks 730..733, a boss's blow.
+constexpr attacks::Hit kStoryStrike{{0, -150, 170, -30}, 500, 800, 18, 8, 1, 400, attacks::kMid | attacks::kMayCounter};
+
 // A story move's sequence: his hand (60 ahead, 120 up) the effect point, free to be hit.
 PatternSequence StoryMove(Pose pose, int frames, bool loop) {
     return WithEffectPoint(PoseRun(pose, frames, 3, loop), 60, 120);
+}
+
+// A story attack: twelve frames of 3 in the pose, striking on frames 5..7; like the other story
+// moves, no frame of it takes input.
+PatternSequence StoryStrike(Pose pose) {
+    PatternSequence sequence = WithEffectPoint(attacks::Timed(pose, 12, 3, 5, 3, &kStoryStrike, kMovementLevel), 60, 120);
+    for (PatternFrame& frame : sequence.frames)
+        frame.stateFlags &= ~attacks::kTakesAttackInput;
+    return sequence;
 }
 
 void AddStoryMoves(PatternManifest& manifest) {
@@ -50,7 +62,7 @@ void AddStoryMoves(PatternManifest& manifest) {
                               StoryMove(kPoseStand, 2, kLoop), StoryMove(kPoseStand, 3, kOnce)}});
     PutAction(manifest, {725, {StoryMove(kPoseJump, 10, kOnce)}});
     for (int32_t id : {730, 731, 732, 733})
-        PutAction(manifest, {id, {StoryMove(kPoseGuard, 12, kOnce)}});
+        PutAction(manifest, {id, {StoryStrike(kPoseWalk)}});
     PutAction(manifest, {770, {StoryMove(kPoseGuard, 10, kOnce)}});
 }
 

@@ -20,8 +20,9 @@ void AddDesign(DataSetBuilder& builder, const std::string& path, const DesignFil
 
 // The yes/no dialog: frame 21, answers 100 + n plain and 200 + n highlighted (n = 22 yes, 23 no).
 void MenuWindow(DataSetBuilder& builder) {
+    // The dialog is opaque: the rows of the menu it asks over must not show through its answers.
     Canvas sheet(256, 256, kClear);
-    sheet.FillRect(0, 0, 240, 96, kFrame);
+    sheet.FillRect(0, 0, 240, 96, kFrame | 0xFF000000u);
     sheet.FrameRect(0, 0, 240, 96, 2, kGold);
     const char* answers[] = {"YES", "NO"};
     for (int32_t i = 0; i < 2; ++i) {

@@ -93,7 +93,8 @@ void ImpairmentRelay::Take(platform::UdpSocket& from, size_t route, bool toServe
     const double lossDraw = chance(random_);
     const double duplicateDraw = chance(random_);
     const uint32_t delays[2] = {delay(random_), delay(random_)};
-    if (lossDraw < schedule_.loss) {
+    const bool dark = toServer ? outageTowardServer_.load() : outageTowardClients_.load();
+    if (dark || lossDraw < schedule_.loss) {
         counts_.dropped.fetch_add(1);
         return;
     }

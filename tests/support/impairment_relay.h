@@ -47,6 +47,12 @@ public:
     bool Start(const platform::NetAddress& loopback, const platform::NetAddress& server,
                const ImpairmentSchedule& schedule, uint32_t lifetimeMs = 60000);
     void Stop();
+    // While set, every datagram going that way is lost, whatever the schedule: a link that goes
+    // dark for a while.
+    void SetOutage(bool towardClients, bool towardServer) {
+        outageTowardClients_.store(towardClients);
+        outageTowardServer_.store(towardServer);
+    }
     platform::NetAddress FrontAddress() const { return front_; }
     const Counts& Tally() const { return counts_; }
 
@@ -77,5 +83,7 @@ private:
     std::deque<Pending> pending_;
     Counts counts_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> outageTowardClients_{false};
+    std::atomic<bool> outageTowardServer_{false};
     std::thread thread_;
 };

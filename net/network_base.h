@@ -74,6 +74,10 @@ public:
     virtual int GetScene();
     virtual void UpdateDelay(int value) = 0;
     virtual int8_t GetDelay() = 0;
+    // While this side makes and plays no frames (its result shows, the select screen's stream
+    // closes), what the peer may still lack goes again: the host's unacknowledged frames, the
+    // client's acknowledgement. True when something was sent.
+    virtual bool ResendInput() = 0;
 
     // --- Match set-up and the end of the select screen's input stream ---
     // Stores this side's part of the selected match (game thread, once per match).

@@ -196,11 +196,20 @@ void CNetworkClient::SetLocalSettings(const MatchSettings& selected) {
     localInfoReady = 1;
 }
 
+bool CNetworkClient::ResendInput() {
+    // A watcher takes no part in the input exchange.
+    if (IsWatcher())
+        return false;
+    CScopedLock session(sessionLock);
+    SendToServer(inputPacket, kInputLifetimeMs, &inputPacket.handle);
+    return true;
+}
+
 bool CNetworkClient::Terminate() {
     CScopedLock session(sessionLock);
     if (peerTerminated)
         return true;
-    SendToServer(inputPacket, kInputLifetimeMs, &inputPacket.handle);
+    ResendInput();
     return false;
 }
 

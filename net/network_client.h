@@ -31,6 +31,7 @@ public:
     // Sets the base delay (clamped to 0..8) and tells the host.
     void UpdateDelay(int value) override;
     int8_t GetDelay() override;
+    bool ResendInput() override;
     void SetLocalSettings(const MatchSettings& selected) override;
     bool Terminate() override;
     void RequestMatchInfo() override;

@@ -241,12 +241,18 @@ void CNetworkServer::SetLocalSettings(const MatchSettings& selected) {
     localInfoReady = 1;
 }
 
+bool CNetworkServer::ResendInput() {
+    CScopedLock session(sessionLock);
+    if (inputPacket.frame == peerAckFrame)
+        return false;
+    SendToPeer(0, inputPacket, kInputLifetimeMs, &inputPacket.handle);
+    return true;
+}
+
 bool CNetworkServer::Terminate() {
     CScopedLock session(sessionLock);
-    if (inputPacket.frame != peerAckFrame) {
-        SendToPeer(0, inputPacket, kInputLifetimeMs, &inputPacket.handle);
+    if (ResendInput())
         return false;
-    }
     SendToPeer(0, CDPP_TERMINATE(), kTerminateLifetimeMs, nullptr);
     return peerTerminated != 0;
 }

@@ -31,6 +31,7 @@ public:
     bool SyncScene(uint8_t scene) override;
     void UpdateDelay(int value) override;
     int8_t GetDelay() override;
+    bool ResendInput() override;
     void SetLocalSettings(const MatchSettings& selected) override;
     bool Terminate() override;
     void RequestMatchInfo() override;

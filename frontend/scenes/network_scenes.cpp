@@ -21,6 +21,7 @@
 #include "game/save/replay_store.h"
 #include "game/system_input.h"
 #include "net/network_base.h"
+#include "net/network_battle_tick.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
 
@@ -228,14 +229,6 @@ void CNetBattle::OnEnter(SceneId /*previous*/) {
     localInput_ = &GetPlayerProfile(0)->inputManager;
 }
 
-SceneId CNetBattle::EndMatch() {
-    CNetworkBase* session = GetNetSession();
-    // The last tick's words first, then the end.
-    session->FlushReplayInput();
-    session->MarkReplayEnd();
-    return SelectId();
-}
-
 SceneId CNetBattle::Update() {
     CNetworkBase* session = GetNetSession();
     if (session == nullptr)
@@ -254,39 +247,41 @@ SceneId CNetBattle::Update() {
                 break;
         }
     }
-    // 1.
-    if (session->IsDisconnected())
-        return LinkLost();
-    // 2. With a menu open or the result shown no input is exchanged.
-    const CBattleManagerBase* manager = CBattleManagerBaseInstance;
-    if (IsMenuOpen() || (manager != nullptr && manager->state == kBattleResult)) {
-        session->FlushReplayInput();
-        session->MarkReplayEnd();
-        const int32_t result = UpdateCurrentBattle();
-        if (result == kBattleOver) {
-            if (OwnId() == kSceneBattleCL)
+    // The battle the session's tick runs: the game's battle manager and the local device.
+    class Frames final : public INetBattleFrames {
+    public:
+        explicit Frames(CInputManagerEx* localInput) : localInput_(localInput) {}
+        bool AtStandstill() override {
+            const CBattleManagerBase* manager = CBattleManagerBaseInstance;
+            return IsMenuOpen() || (manager != nullptr && manager->state == kBattleResult);
+        }
+        void ReadLocalInput() override {
+            if (localInput_ != nullptr)
+                localInput_->Update();
+        }
+        int32_t RunFrame() override {
+            standstillFrame_ = AtStandstill();
+            return UpdateCurrentBattle();
+        }
+        // The last frame run was one of the standstill's (the battle ran on its own).
+        bool standstillFrame_ = false;
+
+    private:
+        CInputManagerEx* localInput_;
+    } frames(localInput_);
+    switch (RunNetBattleTick(*session, frames)) {
+        case NetBattleStep::kStay:
+            return OwnId();
+        case NetBattleStep::kToSelect:
+            // Leaving the result, the client's menu keys start afresh on its select screen.
+            if (frames.standstillFrame_ && OwnId() == kSceneBattleCL)
                 GetInputCluster()->ResetCounters();
             return SelectId();
-        }
-        return result == 0 ? OwnId() : kSceneTitle;
-    }
-    // 3.
-    if (localInput_ != nullptr)
-        localInput_->Update();
-    session->SendInput();
-    // 4. The peer is back in its select scene.
-    if (session->GetScene() == CNetworkBase::kSelectScene)
-        return EndMatch();
-    // 5.
-    while (session->PopInput()) {
-        const int32_t result = UpdateCurrentBattle();
-        if (result == kBattleOver)
-            return EndMatch();
-        if (result != 0)
+        case NetBattleStep::kLeave:
             return kSceneTitle;
+        case NetBattleStep::kLinkLost:
+            return LinkLost();
     }
-    // 6.
-    session->FlushReplayInput();
     return OwnId();
 }
 

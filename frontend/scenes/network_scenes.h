@@ -88,8 +88,6 @@ protected:
     void DrawOverlay() override;
     virtual SceneId OwnId() const = 0;
     virtual SceneId SelectId() const = 0;
-    // Leaving for the select screen: the relay log is complete and the match's end fixed.
-    SceneId EndMatch();
 
     NetSceneWait wait_;
     CInputManagerEx* localInput_ = nullptr;

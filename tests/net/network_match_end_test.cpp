@@ -1,0 +1,355 @@
+// The end of a network match, as the battle scenes' tick reaches it on the host and the fighting
+// client at once, with a watcher below the client: all three over links that lose, double and
+// reorder datagrams while strangers flood both fighters with random datagrams. Each side runs a
+// small duel of its own on the frames its session releases (the battle's part is played by it:
+// it records both words of every frame it runs, its result stops the input exchange, and its
+// result screen runs a while before the select screen), so the three sides can run side by side.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/game_mode.h"
+#include "game/match_settings.h"
+#include "game/save/replay_store.h"
+#include "net/network_battle_tick.h"
+#include "net/network_client.h"
+#include "net/network_server.h"
+#include "net_test_support.h"
+#include "platform/os/clock.h"
+#include "support/impairment_relay.h"
+
+using namespace net_test;
+using platform::NetAddress;
+
+namespace {
+
+const NetAddress kLoopback = NetAddress::LoopbackV4(0);
+constexpr uint8_t kBattleScene = CNetworkBase::kWatchedBattleScene;
+constexpr uint32_t kMaxTicks = 40000;
+// The duel: every frame a fighter whose word holds the hit bit takes a point of the other's life;
+// the first at 0 is knocked out, and the match goes on for a slow end before its result shows.
+constexpr InputWord kHitBit = 0x10;
+constexpr int kLife = 150;
+constexpr uint32_t kMatchEndFrames = 60;
+constexpr uint32_t kResultTicks = 90;
+
+// What a side saw of the match.
+struct Duel {
+    uint64_t hash = 1469598103934665603ull;
+    int life[2] = {kLife, kLife};
+    uint32_t frame = 0;
+    uint32_t knockOutFrame = 0;  // 0 while both stand
+    int winner = -1;
+    uint64_t hashAtKnockOut = 0;
+    // The frame on which the result showed (0 before).
+    uint32_t endFrame = 0;
+    uint64_t hashAtEnd = 0;
+
+    bool Over() const { return endFrame != 0; }
+    // The frame the result shows on, once someone is knocked out.
+    uint32_t ExpectedEnd() const { return knockOutFrame == 0 ? 0 : knockOutFrame + kMatchEndFrames; }
+
+    void Play(InputWord p1, InputWord p2) {
+        ++frame;
+        if (Over())
+            return;
+        hash = (hash ^ (uint64_t{p1} << 16 | p2)) * 1099511628211ull;
+        if (knockOutFrame == 0) {
+            life[1] -= (p1 & kHitBit) != 0 ? 1 : 0;
+            life[0] -= (p2 & kHitBit) != 0 ? 1 : 0;
+            if (life[0] <= 0 || life[1] <= 0) {
+                knockOutFrame = frame;
+                winner = life[0] > life[1] ? 0 : life[1] > life[0] ? 1 : 2;
+                hashAtKnockOut = hash;
+            }
+        } else if (frame == ExpectedEnd()) {
+            endFrame = frame;
+            hashAtEnd = hash;
+        }
+    }
+};
+
+// A fighting side's battle: the session's released words drive the duel and are recorded, as
+// the battle records them; after the result it runs on its own once a tick (its words then are
+// whatever the players last held) until it goes back to the select screen.
+class DuelFrames : public INetBattleFrames {
+public:
+    DuelFrames(CNetworkBase& session, CInputManagerEx& device, CReplayStore& store, uint32_t seed)
+        : session_(session), device_(device), store_(store), random_(seed) {}
+
+    bool AtStandstill() override { return duel.Over(); }
+    void ReadLocalInput() override {
+        // Mostly the hit bit, with the stick wandering.
+        const uint32_t draw = random_();
+        device_.producedWord = static_cast<InputWord>((draw % 3 != 0 ? kHitBit : 0) | ((draw >> 8) & 0x0F));
+    }
+    int32_t RunFrame() override {
+        const auto p1 = static_cast<uint16_t>(session_.players[0].input.suppliedWord);
+        const auto p2 = static_cast<uint16_t>(session_.players[1].input.suppliedWord);
+        store_.PushInput(p1);
+        store_.PushInput(p2);
+        if (duel.Over())
+            return ++resultTicks >= kResultTicks ? 1 : 0;
+        duel.Play(p1, p2);
+        return 0;
+    }
+
+    Duel duel;
+    // Ticks its result has shown.
+    uint32_t resultTicks = 0;
+
+private:
+    CNetworkBase& session_;
+    CInputManagerEx& device_;
+    CReplayStore& store_;
+    std::mt19937 random_;
+};
+
+// One fighting side: its device, its replay store and its duel, and where its battle scene is.
+struct Fighter {
+    Fighter(CNetworkBase& s, uint32_t seed) : session(s), frames(s, device, store, seed) {
+        store.Reset(1, kModeNetHost);
+        MatchSettings match;
+        store.StoreMatchSettings(0, match);
+        session.replayLink = &store;
+    }
+    // One tick of its battle scene; after the battle it is on its select screen, where its wait
+    // for the other side tells it so.
+    void Tick() {
+        if (left) {
+            session.SyncScene(CNetworkBase::kSelectScene);
+            return;
+        }
+        const NetBattleStep step = RunNetBattleTick(session, frames);
+        if (step != NetBattleStep::kStay) {
+            left = true;
+            leftBy = step;
+        }
+    }
+    uint32_t ReplayEnd() { return session.replayEnd.load(); }
+    std::deque<uint16_t> RelayLog() {
+        CScopedLock input(session.inputLock);
+        return session.relayLog;
+    }
+
+    CNetworkBase& session;
+    CInputManagerEx device;
+    CReplayStore store;
+    DuelFrames frames;
+    bool left = false;
+    NetBattleStep leftBy = NetBattleStep::kStay;
+};
+
+// Both fighters agree on the match (the set-up exchange is tested elsewhere): their relay logs
+// start, and a watcher that asks gets it.
+void BeginMatch(CNetworkBase& side) {
+    {
+        CScopedLock guard(side.settingsLock);
+        for (MatchPlayer& player : side.settings.players)
+            player.characterId = 0;
+        side.settings.randomSeed = 77;
+        side.peerInfoArrived = 1;
+    }
+    MatchSettings agreed;
+    side.GetMatchSettings(agreed);
+}
+
+bool MeetInBattle(CNetworkServer& host, CNetworkClient& client) {
+    bool hostReady = false, clientReady = false;
+    for (int tick = 0; tick < 5000 && !(hostReady && clientReady); ++tick) {
+        hostReady = hostReady || host.SyncScene(kBattleScene);
+        clientReady = clientReady || client.SyncScene(kBattleScene);
+        platform::SleepMs(1);
+    }
+    return hostReady && clientReady;
+}
+
+// Strangers send each address random datagrams (random types and lengths) from a port of their
+// own: bounded in number, on the loopback address, stopping by themselves.
+class RandomFlood {
+public:
+    RandomFlood(std::vector<NetAddress> targets, uint32_t seed, int datagrams)
+        : targets_(std::move(targets)), sender_(kLoopback), thread_([this, seed, datagrams] { Run(seed, datagrams); }) {}
+    ~RandomFlood() {
+        stop_ = true;
+        thread_.join();
+    }
+    int Sent() const { return sent_.load(); }
+
+private:
+    void Run(uint32_t seed, int datagrams) {
+        std::mt19937 random(seed);
+        for (int i = 0; i < datagrams && !stop_.load(); ++i) {
+            std::vector<uint8_t> datagram(random() % 120);
+            for (uint8_t& byte : datagram)
+                byte = static_cast<uint8_t>(random());
+            if (!datagram.empty() && i % 2 == 0)
+                datagram[0] = static_cast<uint8_t>(1 + random() % 14);  // a known type, most often
+            sender_.Send(targets_[static_cast<size_t>(i) % targets_.size()], datagram);
+            sent_.fetch_add(1);
+            if (i % 40 == 39)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    std::vector<NetAddress> targets_;
+    RawPeer sender_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> sent_{0};
+    std::thread thread_;
+};
+
+enum class Outage { kNone, kTowardClientAtEnd, kTowardHostAtEnd };
+
+}  // namespace
+
+TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheSameResult) {
+    struct Case {
+        const char* name;
+        ImpairmentSchedule link;
+        Outage outage;
+    };
+    const Case cases[] = {
+        {"lossy", {51, 0.1, 0.05, 30}, Outage::kNone},
+        {"very lossy", {52, 0.3, 0.1, 50}, Outage::kNone},
+        // The client misses the last frames the host plays: the host has its result by then.
+        {"the client's last frames lost", {53, 0.1, 0.05, 30}, Outage::kTowardClientAtEnd},
+        // The host misses the client's last acknowledgements: the client has its result by then.
+        {"the host's last acknowledgements lost", {54, 0.1, 0.05, 30}, Outage::kTowardHostAtEnd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNetworkServer host;
+        CNetworkClient client, watcher;
+        ASSERT_TRUE(OpenOnLoopback(host));
+        ASSERT_TRUE(OpenOnLoopback(client));
+        ASSERT_TRUE(OpenOnLoopback(watcher));
+        host.SetPlayerName("Host", true);
+        ImpairmentRelay fightLink, watchLink;
+        ASSERT_TRUE(fightLink.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), c.link, 120000));
+        ASSERT_TRUE(JoinAsFighter(client, fightLink.FrontAddress().port, host));
+        ImpairmentSchedule watchSchedule = c.link;
+        watchSchedule.seed += 100;
+        ASSERT_TRUE(watchLink.Start(kLoopback, kLoopback.WithPort(client.udp.GetLocalPort()), watchSchedule, 120000));
+        JoinPayload watch;
+        watch.kind = JoinPayload::kWatch;
+        ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", watchLink.FrontAddress().port, &watch, sizeof watch));
+        ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 20000));
+        ASSERT_TRUE(watcher.IsWatcher());
+
+        Fighter hostSide(host, 1), clientSide(client, 2);
+        host.StartSession(&hostSide.device, nullptr, nullptr);
+        client.StartSession(&clientSide.device, nullptr, nullptr);
+        watcher.StartSession(nullptr, nullptr, nullptr);
+        ASSERT_TRUE(MeetInBattle(host, client));
+        BeginMatch(host);
+        BeginMatch(client);
+        CReplayStore watcherStore;
+        watcher.replayLink = &watcherStore;
+        Duel watched;
+        bool watching = false, watchEnded = false;
+
+        {
+            RandomFlood flood({kLoopback.WithPort(host.udp.GetLocalPort()),
+                               kLoopback.WithPort(client.udp.GetLocalPort())},
+                              c.link.seed, 30000);
+            bool dark = false;
+            uint32_t tick = 0;
+            for (; tick < kMaxTicks && !(hostSide.left && clientSide.left && watchEnded); ++tick) {
+                // The link goes dark from a few frames before the result until the side that has
+                // it has shown it for a while.
+                if (c.outage == Outage::kTowardClientAtEnd) {
+                    const uint32_t end = hostSide.frames.duel.ExpectedEnd();
+                    uint32_t made;
+                    {
+                        CScopedLock session(host.sessionLock);
+                        made = host.inputPacket.frame;
+                    }
+                    const bool on = end != 0 && made + 3 >= end && hostSide.frames.resultTicks < 20;
+                    if (on != dark)
+                        fightLink.SetOutage(dark = on, false);
+                } else if (c.outage == Outage::kTowardHostAtEnd) {
+                    const uint32_t end = clientSide.frames.duel.ExpectedEnd();
+                    uint32_t held;
+                    {
+                        CScopedLock session(client.sessionLock);
+                        held = client.inputPacket.frame;
+                    }
+                    const bool on = end != 0 && held + 6 >= end && clientSide.frames.resultTicks < 20;
+                    if (on != dark)
+                        fightLink.SetOutage(false, dark = on);
+                }
+                hostSide.Tick();
+                clientSide.Tick();
+                // The watcher, as its scenes run it: it asks, takes the match, and plays what
+                // arrives until its feeding node moves on or the match is played to near its end.
+                watcher.RequestReplay();
+                if (!watching) {
+                    MatchSettings match;
+                    if (watcher.GetMatchSettings(match)) {
+                        watcherStore.Reset(1, kModeNetSpectator);
+                        watcherStore.AttachPlayback(0, match);
+                        watcher.RefillPlayback();
+                        watching = true;
+                    }
+                } else if (!watchEnded) {
+                    watchEnded = watcher.GetScene() == CNetworkBase::kSelectScene;
+                    while (!watchEnded && watcher.PopInput()) {
+                        watcherStore.PlaybackFrame();
+                        watched.Play(watcherStore.playbackInputs[0].suppliedWord,
+                                     watcherStore.playbackInputs[1].suppliedWord);
+                    }
+                }
+                platform::SleepMs(1);
+            }
+            fightLink.SetOutage(false, false);
+            RecordProperty(std::string("ticks ") + c.name, static_cast<int>(tick));
+            EXPECT_GT(flood.Sent(), 1000) << "the strangers flooded both fighters during the match";
+        }
+        ASSERT_TRUE(hostSide.left && clientSide.left) << "the match did not end within " << kMaxTicks << " ticks";
+
+        // Both fighters played the match to its result and left it from there.
+        const Duel& hostDuel = hostSide.frames.duel;
+        const Duel& clientDuel = clientSide.frames.duel;
+        ASSERT_TRUE(hostDuel.Over());
+        ASSERT_TRUE(clientDuel.Over()) << "the client left at frame " << clientDuel.frame;
+        EXPECT_EQ(hostSide.leftBy, NetBattleStep::kToSelect);
+        EXPECT_EQ(clientSide.leftBy, NetBattleStep::kToSelect);
+        EXPECT_EQ(clientDuel.endFrame, hostDuel.endFrame);
+        EXPECT_EQ(clientDuel.hashAtEnd, hostDuel.hashAtEnd);
+        EXPECT_EQ(clientDuel.winner, hostDuel.winner);
+        // Both marked the end after the same recorded words: two for each frame up to the result.
+        EXPECT_EQ(hostSide.ReplayEnd(), 2 * hostDuel.endFrame);
+        EXPECT_EQ(clientSide.ReplayEnd(), 2 * clientDuel.endFrame);
+        const std::deque<uint16_t> hostLog = hostSide.RelayLog(), clientLog = clientSide.RelayLog();
+        ASSERT_GE(hostLog.size(), hostSide.ReplayEnd());
+        ASSERT_GE(clientLog.size(), clientSide.ReplayEnd());
+        EXPECT_TRUE(std::equal(hostLog.begin(), hostLog.begin() + hostSide.ReplayEnd(), clientLog.begin()))
+            << "the two relay logs hold the same match";
+
+        // The watcher took the client's words, learnt the same end and saw the same knock-out and
+        // winner before its battle ended near the match's end.
+        EXPECT_TRUE(watchEnded);
+        ASSERT_NE(watched.knockOutFrame, 0u) << "the watcher played " << watched.frame << " frames";
+        EXPECT_EQ(watched.knockOutFrame, hostDuel.knockOutFrame);
+        EXPECT_EQ(watched.hashAtKnockOut, hostDuel.hashAtKnockOut);
+        EXPECT_EQ(watched.winner, hostDuel.winner);
+        EXPECT_EQ(watcher.replayEnd.load(), hostSide.ReplayEnd());
+        {
+            CScopedLock input(watcher.inputLock);
+            ASSERT_GE(watcher.relayLog.size(), 2u * watched.frame);
+            EXPECT_TRUE(std::equal(watcher.relayLog.begin(), watcher.relayLog.begin() + 2 * watched.frame,
+                                   clientLog.begin()));
+        }
+        fightLink.Stop();
+        watchLink.Stop();
+        watcher.Close();
+        client.Close();
+        host.Close();
+    }
+}

@@ -380,6 +380,9 @@ public:
     // opponent declare the card again; only its first declaration counts a challenge try. A final
     // card declared with restoreLife false keeps the life the fighter has.
     void DeclareStoryCard(int phaseCounter, bool restoreLife = true);
+    // The same declaration that leaves the story routine's memory as it is (an entrance that
+    // declares on the routine's behalf, after the routine has moved on to its next phase).
+    void DeclareStoryCardKeepingRoutine(bool restoreLife = true);
     // The burst of light of system card 0 (action 695): system sound 55, three sparks and a ring
     // above the fighter, a glow at its feet, both of these behind it.
     void ShowCardZeroBurst();

@@ -532,6 +532,13 @@ void CharacterEx::DeclareSpellCardUnseen() {
 }
 
 void CharacterEx::DeclareStoryCard(int phaseCounter, bool restoreLife) {
+    for (int i = 0; i < 5; ++i)
+        fighterCounters[i] = 0;
+    fighterCounters[phaseCounter] = 1;
+    DeclareStoryCardKeepingRoutine(restoreLife);
+}
+
+void CharacterEx::DeclareStoryCardKeepingRoutine(bool restoreLife) {
     constexpr int8_t kStoryPicture = 2;
     const bool first = storyCardDeclared == 0;
     storyCardDeclared = 1;
@@ -539,9 +546,6 @@ void CharacterEx::DeclareStoryCard(int phaseCounter, bool restoreLife) {
     SetSpellBackground(kStoryPicture, -1);
     if (restoreLife)
         RestoreLife();
-    for (int i = 0; i < 5; ++i)
-        fighterCounters[i] = 0;
-    fighterCounters[phaseCounter] = 1;
     PlaySpellCardSystemSound(kDeclarationSound);
 }
 

@@ -6,6 +6,8 @@ AnimationWorld installedWorld;
 
 void InstallAnimationWorld(const AnimationWorld& world) { installedWorld = world; }
 
+const AnimationWorld& InstalledAnimationWorld() { return installedWorld; }
+
 namespace animation_world {
 
 void ApplyCamera(CEffectSprite* sprite) {

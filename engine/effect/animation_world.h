@@ -31,6 +31,8 @@ struct AnimationWorld {
 
 // Makes `world` the world of every animated object; an entry left null acts as the empty world's.
 void InstallAnimationWorld(const AnimationWorld& world);
+// The world installed last (the empty one until then), so that a test can change one entry of it.
+const AnimationWorld& InstalledAnimationWorld();
 
 // The installed world's operations, as the animated objects call them.
 namespace animation_world {

@@ -109,10 +109,10 @@ void UpdateChase(Clovan& f) {
             return;
         }
     }
+    // The chase's end: the story fall, whose animation takes this frame's step below.
     if (f.actionCounters[2] >= 360 && f.sequenceIndex <= 10) {
         f.SetAction(kStoryFall);
         f.ay = 0.2f;
-        return;
     }
     if (EndFacing(f))
         return;
@@ -130,13 +130,16 @@ void UpdateChase(Clovan& f) {
 }
 
 // 740: a leap to the middle of the stage; after 60 frames of it she declares, out of reach for
-// 60 frames. The animation runs at double speed.
+// 60 frames. The declaration leaves her story routine where it stands (the bullet phase has already
+// begun). The animation runs at double speed: only the frame's first step ends the action (its
+// second, which runs on the idle after that end too, wraps the chain unnoticed, so her pattern
+// ends 740 on a first step).
 void UpdateBulletEntrance(Clovan& f) {
     int16_t& descent = f.actionCounters[0];
     if (f.sequenceIndex >= 1 && f.sequenceIndex <= 3) {
         if (++descent >= 60) {
             f.SetSequence(4);
-            f.DeclareStoryCard(Clovan::kStoryPhaseCounter);
+            f.DeclareStoryCardKeepingRoutine();
             f.ClearMotion();
             f.strikeInvulnerable = 60;
             f.projectileInvulnerable = 60;
@@ -146,8 +149,7 @@ void UpdateBulletEntrance(Clovan& f) {
         f.projectileInvulnerable = 2;
         f.vy -= f.ay;
     }
-    if (f.StepAnimationInto(kActionStoryIdle))
-        return;
+    f.StepAnimationInto(kActionStoryIdle);
     if (f.SequenceBegins(1)) {
         f.direction = f.x < Clovan::kStageMiddle ? 1 : -1;
         f.vx = AbsF(Clovan::kStageMiddle - f.x) / 60.0f;
@@ -160,7 +162,7 @@ void UpdateBulletEntrance(Clovan& f) {
         f.actionCounters[2] = 0;
         f.sequenceElapsed = 0;
     }
-    f.StepAnimationInto(kActionStoryIdle);
+    f.StepAnimation();
 }
 
 // 770: the declaration at frame 10, at full life.
@@ -371,7 +373,7 @@ void Clovan::UpdateStoryAction() {
             UpdateFallingPictures(*this);
             return;
         case 795:
-            UpdateLoudDrop(*this);
+            UpdateQuietDrop(*this);
             return;
         case 797:
         case 798:

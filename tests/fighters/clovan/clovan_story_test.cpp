@@ -16,6 +16,7 @@
 #include "support/fighter_object_arena.h"
 #include "support/story_stage_run.h"
 #include "support/stub_battle_manager.h"
+#include "support/system_sound_log.h"
 
 namespace clovan_test {
 namespace {
@@ -106,6 +107,76 @@ TEST_F(ClovanStory, TheChaseEndsInTheStoryFallAfter360FramesOfSteering) {
     }
     EXPECT_EQ(clovan->action, 704);
     EXPECT_NEAR(steering, 360, 1);
+}
+
+// The chase's end puts her into the story fall and steps the fall's animation on that frame.
+TEST_F(ClovanStory, TheChaseEndsInTheStoryFallWhoseAnimationStepsAtOnce) {
+    Prepare(-1);
+    clovan->SetAction(730);
+    for (int frame = 0; frame < 1200 && clovan->action == 730; ++frame)
+        harness.Step();
+    ASSERT_EQ(clovan->action, 704);
+    EXPECT_EQ(clovan->sequenceElapsed, 1);
+    EXPECT_EQ(clovan->frameTimer, 1);
+    EXPECT_FLOAT_EQ(clovan->ay, 0.2f);
+}
+
+// The bullet phase's entrance: she leaps toward the middle, reaches it as her descent counts 60
+// frames, declares there once (out of reach for 60 frames) without clearing her routine's memory,
+// settles, and idles 15 frames after the declaration; the pattern's end never replays the leap.
+TEST_F(ClovanStory, TheBulletEntranceLeapsToTheMiddleAndDeclaresOnceKeepingTheRoutine) {
+    Prepare(12);
+    for (int frame = 0; frame < 10 && clovan->action != 740; ++frame)
+        harness.Step();
+    ASSERT_EQ(clovan->action, 740);
+    clovan->fighterCounters[0] = 5;
+    clovan->fighterCounters[4] = 2;
+    int frame = 0;
+    int declared = -1;
+    int leaps = 0;
+    int ended = -1;
+    for (; frame < 300; ++frame) {
+        const int16_t before = clovan->sequenceIndex;
+        harness.Step();
+        if (clovan->action == 740 && clovan->sequenceIndex == 1 && before == 0) {
+            ++leaps;
+            EXPECT_FLOAT_EQ(clovan->vy, 10.0f) << "she leaps";
+            EXPECT_EQ(clovan->direction, 1);
+        }
+        if (declared < 0 && clovan->storyCardDeclared == 1) {
+            declared = frame;
+            EXPECT_NEAR(clovan->x, 640.0f, 0.01f) << "at the middle";
+            EXPECT_EQ(clovan->sequenceIndex, 4);
+            EXPECT_GE(clovan->strikeInvulnerable, 59);
+            EXPECT_EQ(clovan->fighterCounters[0], 5) << "the routine's memory is kept";
+            EXPECT_EQ(clovan->fighterCounters[4], 2);
+            EXPECT_EQ(clovan->fighterCounters[Clovan::kStoryPhaseCounter], 1);
+        }
+        if (ended < 0 && clovan->action != 740)
+            ended = frame;
+    }
+    EXPECT_EQ(leaps, 1);
+    ASSERT_GT(declared, 0);
+    EXPECT_EQ(ended - declared, 15);
+    EXPECT_NE(clovan->action, 740);
+}
+
+// The drop of code 105 lands on the floor without a sound, into sequence 1 at its first tick, and
+// idles when its animation ends.
+TEST_F(ClovanStory, TheDropLandsWithoutASound) {
+    Prepare(-1);
+    clovan->HandleCharacterScenarioCommand(105);
+    ASSERT_EQ(clovan->action, 795);
+    const test_support::SystemSoundLog sounds;
+    for (int frame = 0; frame < 300 && clovan->sequenceIndex == 0; ++frame)
+        harness.Step();
+    ASSERT_EQ(clovan->sequenceIndex, 1);
+    EXPECT_EQ(clovan->sequenceElapsed, 0) << "the landing frame ends there";
+    EXPECT_FLOAT_EQ(clovan->y, 0.0f);
+    EXPECT_TRUE(sounds.Played().empty());
+    for (int frame = 0; frame < 100 && clovan->action == 795; ++frame)
+        harness.Step();
+    EXPECT_EQ(clovan->action, kActionStoryIdle);
 }
 
 // Rings of shots come every ring period (none under difficulty 0, a second one under 3); a burst

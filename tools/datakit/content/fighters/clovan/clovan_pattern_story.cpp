@@ -46,9 +46,12 @@ void AddStoryActions(PatternManifest& manifest) {
                                  Pose(kPoseJump, {10, 10}), Pose(kPoseStand, {4}), Held(kPoseGuard),
                                  Pose(kPoseGuard, {4}), Pose(kPoseJump, {4, 4}), Held(kPoseJump), Pose(kPoseJump, {4}),
                                  Pose(kPoseJump, {4}), recovery}});
+    // 740 steps twice a frame and only the first step may end it or start its leap and its
+    // settling: sequences 0 and 4 last an odd number of ticks, so 1 and 5 begin on a first step,
+    // and 5 an even number, so the chain ends on one.
     manifest.actions.push_back({740,
-                                {Pose(kPoseCrouch, {3, 3}), Pose(kPoseJump, {4}), Held(kPoseJump), Pose(kPoseJump, {4}),
-                                 Pose(kPoseGuard, {6, 6}), Pose(kPoseGuard, {8, 8})}});
+                                {Pose(kPoseCrouch, {3, 4}), Pose(kPoseJump, {4}), Held(kPoseJump), Pose(kPoseJump, {4}),
+                                 Pose(kPoseGuard, {6, 7}), Pose(kPoseGuard, {8, 8})}});
     manifest.actions.push_back({770, {Pose(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 8, 8})}});
     manifest.actions.push_back(
         {780, {Pose(kPoseJump, {8}), Held(kPoseJump), Pose(kPoseJump, {8}), Held(kPoseJump)}});

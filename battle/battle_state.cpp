@@ -1,22 +1,8 @@
 #include "battle/battle_state.h"
 
+#include "fighter/world_boxes.h"
+
 BattleState BattleStateInstance{};
-
-namespace {
-
-// Truncation toward zero of a float that may lie outside the int range (or be NaN): saturates
-// instead of invoking undefined behaviour; NaN gives 0.
-int32_t TruncToInt(float value) {
-    if (!(value == value))
-        return 0;
-    if (value >= 2147483520.0f)
-        return 2147483647;
-    if (value <= -2147483648.0f)
-        return -2147483647 - 1;
-    return static_cast<int32_t>(value);
-}
-
-}  // namespace
 
 float GetFloorHeightAtX(float x) {
     if (!(x > 0.0f))

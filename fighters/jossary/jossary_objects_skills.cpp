@@ -129,6 +129,8 @@ void JossaryObject::UpdateGlowPiece() {
         if (frameIndex > 1 && !shared_objects::FadeOut(*this, 8))
             return;
     } else if (s == 9) {
+        // The burst at the launch only grows: it ends when its animation runs through, which its
+        // pattern plays once.
         shared_objects::AddScale(*this, 0.1f);
     }
     Step();

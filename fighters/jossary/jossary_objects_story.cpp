@@ -131,7 +131,11 @@ void JossaryObject::UpdateRushGlow() {
         if (!shared_objects::FadeOut(*this, 5))
             return;
     } else if (s != 0) {
+        // The pieces take 810's frame; like the glow, a piece whose animation runs on into the
+        // rings of 10 (the burst of 9, played once) ends there.
         UpdateGlowPiece();
+        if (!shared_objects::Ended(*this) && Begun(10))
+            shared_objects::End(*this);
         return;
     } else {
         if (!OwnerRuns(712, 712)) {

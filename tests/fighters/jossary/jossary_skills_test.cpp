@@ -228,5 +228,28 @@ TEST_F(JossarySkills, TheGroundWavesRingThrowsItsPiecesOnTwoLayers) {
     EXPECT_EQ(behind, 2);
 }
 
+// The bursts that only grow (810's at the dashing strike's launch, 901's at the multi-hit rush's)
+// end when their animation has played once, a little larger than they began; before, they grew
+// over the whole stage and stayed through the rounds that followed.
+TEST_F(JossarySkills, TheGrowingBurstsEndWhenTheirAnimationHasPlayed) {
+    for (const int16_t action : {810, 901}) {
+        SCOPED_TRACE(testing::Message() << "object " << action);
+        Jossary& j = Start();
+        j.SpawnObject(action, 500.0f, 0.0f, 1, 1, 0.0f, 0.0f, 9.0f);
+        ASSERT_EQ(Objects(action, 9).size(), 1u);
+        const JossaryObject* burst = Objects(action, 9).front();
+        int frames = 0;
+        float scale = burst->scaleX;
+        while (!Objects(action, 9).empty() && frames < 600) {
+            scale = burst->scaleX;
+            harness.Step();
+            ++frames;
+        }
+        EXPECT_LE(frames, 30) << "the burst outlived its animation";
+        EXPECT_LT(scale, 4.0f);
+        EXPECT_TRUE(Objects(action).empty()) << "the burst ran on into another sequence";
+    }
+}
+
 }  // namespace
 }  // namespace jossary_test

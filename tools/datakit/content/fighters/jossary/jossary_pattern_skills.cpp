@@ -9,6 +9,8 @@ using namespace stand_in_pattern::attacks;
 namespace {
 
 constexpr int16_t kLevelSkill = 40;
+// The frames (3 steps each) of 810's burst at the dashing strike's launch.
+constexpr int kLaunchBurstFrames = 6;
 
 constexpr Hit kStrike{{0, -120, 120, -20}, 400, 850, 16, 8, 1, 400, kMid | kMayCounter};
 constexpr Hit kBurst{{0, -160, 140, 0}, 500, 800, 18, 9, 2, 500, kMid | kMayCounter};
@@ -110,8 +112,11 @@ void AddThirdAndFourthSlots(PatternManifest& manifest) {
 }
 
 void AddSkillObjects(PatternManifest& manifest) {
-    // 810: 0 the glow, 1..7 particles, 8 rings, 9.
-    std::vector<PatternSequence> glow(10, Held());
+    // 810: 0 the glow, 1..7 particles, 8 rings, 9 the launch's burst. The burst only grows and
+    // ends when its animation runs through: it plays once (18 frames, to about three times its
+    // size), or it would grow over the whole stage and stay for the rest of the match.
+    std::vector<PatternSequence> glow(9, Held());
+    glow.push_back(Once(kLaunchBurstFrames));
     manifest.actions.push_back({810, std::move(glow)});
     // 811: 0..6 the shot, 7..13 particles, 14 the last shot's flash.
     std::vector<PatternSequence> volley;

@@ -70,10 +70,13 @@ void AddStoryObjects(PatternManifest& manifest) {
     for (int i = 5; i <= 11; ++i)
         volley.push_back(ObjectSequence({3, 3}, kLoop, &kVolleyShot));
     manifest.actions.push_back({900, std::move(volley)});
-    // 901: 0 the glow (hitting), 1..7 particles, 8 rings, 9, 10 its own rings.
+    // 901: 0 the glow (hitting), 1..7 particles, 8 rings, 9 the rush's burst, 10 its own rings.
+    // The burst only grows and ends when its animation enters 10: it plays once, as 810's.
     std::vector<PatternSequence> glow{ObjectSequence({3, 3}, kLoop, &kGlowHit)};
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i <= 8; ++i)
         glow.push_back(held);
+    glow.push_back(Once(6));
+    glow.push_back(held);
     manifest.actions.push_back({901, std::move(glow)});
     // 902: 0 and 1 the expanding shapes (played once), 2 a thrown piece.
     const PatternSequence shape = ObjectSequence({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, kOnce, &kShapeHit);

@@ -12,7 +12,7 @@
 #include "battle/effect/effect_object.h"
 #include "bench/allocation_counter.h"
 #include "bench/opengl_frame_timer.h"
-#include "bench/recorded_frame.h"
+#include "support/recorded_frame.h"
 #include "bench/spell_card_mirror.h"
 #include "fighter/character.h"
 #include "fighter/character_object_manager.h"
@@ -55,8 +55,8 @@ platform::gfx::CommandList BusiestRecordedFrame(int maxFrames) {
     size_t most = 0;
     for (int frame = 0; frame < maxFrames && !run.Ended(); ++frame) {
         run.Tick();
-        const platform::gfx::CommandList& drawn = bench_support::DrawBattleFrame(run.Harness());
-        if (const size_t draws = bench_support::CostOf(drawn).draws; draws > most) {
+        const platform::gfx::CommandList& drawn = test_support::DrawBattleFrame(run.Harness());
+        if (const size_t draws = test_support::CostOf(drawn).draws; draws > most) {
             most = draws;
             busiest = drawn;
         }
@@ -187,7 +187,7 @@ void BM_BusyVantorFrameDrawnOpenGl(benchmark::State& state) {
     const platform::gfx::CommandList busiest = BusiestRecordedFrame(20000);
     if (!TimeFrameDrawnOpenGl(state, busiest))
         return;
-    const bench_support::FrameCost cost = bench_support::CostOf(busiest);
+    const test_support::FrameCost cost = test_support::CostOf(busiest);
     state.counters["draws"] = static_cast<double>(cost.draws);
     state.counters["state_changes"] = static_cast<double>(cost.stateChanges);
     state.counters["screens"] = cost.screens;

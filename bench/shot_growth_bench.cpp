@@ -18,7 +18,7 @@
 #include "battle/battle_manager_base.h"
 #include "bench/allocation_counter.h"
 #include "bench/opengl_frame_timer.h"
-#include "bench/recorded_frame.h"
+#include "support/recorded_frame.h"
 #include "bench/spell_card_mirror.h"
 #include "fighter/character.h"
 #include "fighter/character_object_manager.h"
@@ -157,11 +157,11 @@ void BM_ShotGrowthDrawnOpenGl(benchmark::State& state) {
         }
         for (int tick = 0; tick < kDrawnTick; ++tick)
             harness.Tick();
-        frame = bench_support::DrawBattleFrame(harness);
+        frame = test_support::DrawBattleFrame(harness);
         harness.Graphics().Forget();
         live = LiveObjectsASide(harness);
     }
-    const bench_support::FrameCost cost = bench_support::CostOf(frame);
+    const test_support::FrameCost cost = test_support::CostOf(frame);
     if (!TimeFrameDrawnOpenGl(state, frame))
         return;
     state.counters["draws"] = static_cast<double>(cost.draws);

@@ -23,14 +23,14 @@
 #include "battle/battle_manager_base.h"
 #include "bench/allocation_counter.h"
 #include "bench/opengl_frame_timer.h"
-#include "bench/recorded_frame.h"
+#include "support/recorded_frame.h"
 #include "bench/spell_card_mirror.h"
 #include "support/battle_harness.h"
 #include "support/roster.h"
 
 namespace {
 
-using bench_support::FrameCost;
+using test_support::FrameCost;
 using bench_support::PlayedCard;
 using platform::gfx::CommandList;
 
@@ -70,8 +70,8 @@ void FollowTheCards(BattleHarness& harness, const std::array<PlayedCard, 2>& car
             worst.slowestTickUs = us;
             worst.slowestTickCard = cards[0].card;
         }
-        const CommandList& drawn = bench_support::DrawBattleFrame(harness);
-        const FrameCost cost = bench_support::CostOf(drawn);
+        const CommandList& drawn = test_support::DrawBattleFrame(harness);
+        const FrameCost cost = test_support::CostOf(drawn);
         if (cost.screens > worst.cost.screens) {
             worst.cost = cost;
             worst.frame = drawn;

@@ -1,4 +1,4 @@
-#include "bench/recorded_frame.h"
+#include "support/recorded_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "platform/gfx/recording/recording_backend.h"
 #include "support/battle_harness.h"
 
-namespace bench_support {
+namespace test_support {
 
 namespace {
 
@@ -76,4 +76,4 @@ const platform::gfx::CommandList& DrawBattleFrame(BattleHarness& harness) {
     return harness.Graphics().Backend().LastFrame();
 }
 
-}  // namespace bench_support
+}  // namespace test_support

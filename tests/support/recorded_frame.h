@@ -1,7 +1,8 @@
 #pragma once
 
 // A battle frame drawn on the recording backend, and what drawing it costs: the numbers the
-// drawn benchmarks print beside a frame's time.
+// drawn benchmarks print beside a frame's time, and the frames the roster's screen-cover sweep
+// measures its pieces in.
 
 #include <cstddef>
 
@@ -9,7 +10,7 @@
 
 class BattleHarness;
 
-namespace bench_support {
+namespace test_support {
 
 struct FrameCost {
     size_t draws = 0;
@@ -23,4 +24,4 @@ FrameCost CostOf(const platform::gfx::CommandList& frame);
 // last until the next (the caller forgets it with harness.Graphics().Forget() when done).
 const platform::gfx::CommandList& DrawBattleFrame(BattleHarness& harness);
 
-}  // namespace bench_support
+}  // namespace test_support

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -668,7 +669,10 @@ TEST_F(VersusManagerTest, TheResultShowsTheWinnersQuote) {
     }
     ASSERT_TRUE(manager.winQuote.Update());
     const std::string page = manager.winQuote.ShownText();
-    EXPECT_TRUE(page.find(GetCharacterName(BattleHarness::kFighterClassId)) != std::string::npos) << page;
+    // The quote names the loser as a player reads the name: its folder name, capitalised.
+    std::string loser = GetCharacterName(BattleHarness::kFighterClassId);
+    loser[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(loser[0])));
+    EXPECT_TRUE(page.find(loser) != std::string::npos) << page;
     EXPECT_EQ(manager.winQuote.Characters().size(), 2u) << "the winner and the loser";
     manager.ReleaseScenario();
     EXPECT_TRUE(manager.winQuote.Characters().empty()) << "the portraits go with the battle";

@@ -295,8 +295,10 @@ void AddStage34(DataSetBuilder& builder) {
     for (int32_t x = 0; x < 700; x += 70)
         rail.FillRect(x, 187, 10, 63, 0xFFC0A060u);
     AddLayer(builder, "data/background/BG34/0001.cv2", rail.GetPicture());
+    // The stage adds this layer twice, doubled and mirrored, so its strip stands at both edges of
+    // the tower: a faint warm light, not a white wall.
     Canvas banner(350, 300, kClear);
-    banner.FillRect(0, 0, 40, 300, 0x90E0C080u);
+    banner.FillRect(0, 0, 40, 300, 0x30C09060u);
     AddLayer(builder, "data/background/BG34/0002.cv2", banner.GetPicture());
     Canvas haze(350, 480, kClear);
     haze.VerticalGradient(0, 0, 350, 480, 0x00FFFFFFu, 0x60FFFFFFu);

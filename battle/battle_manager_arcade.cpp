@@ -160,8 +160,10 @@ int32_t CBattleManagerArcade::UpdateResult() {
             switchingOpponent = 1;
         }
     }
-    // 3.
-    StepResultFrame();
+    // 3. Unlike the versus result, no push-apart: the fighters only play their result poses.
+    UpdateFighters();
+    PostUpdateFighters();
+    UpdateViews();
     return kBattleContinue;
 }
 

@@ -590,6 +590,29 @@ TEST_F(VersusManagerTest, TheArcadeDoubleKnockOutAlwaysGivesAFinalRound) {
     EXPECT_EQ(arcade.roundCounter, 2);
 }
 
+// The versus result runs the push-apart with the fighters; the arcade's result runs only the
+// fighters, their movement and the views.
+TEST_F(VersusManagerTest, TheResultPushesTheFightersApartInVersusButNotInTheArcade) {
+    const AllFightersAre<TestFighter> fighters;
+    for (const int32_t mode : {kModeVersusPlayers, kModeArcade}) {
+        {
+            BattleHarness run;
+            run.BeginMatch(mode, 5, &MakeCharacter<TestFighter>);
+            CBattleManagerBase& manager = *run.Manager();
+            manager.state = kBattleResult;
+            manager.stateFrame = 0;
+            for (int side = 0; side < 2; ++side) {
+                run.Fighter(side).x = 640.0f;
+                run.Fighter(side).y = 0.0f;
+            }
+            run.Tick();
+            const bool pushed = run.Fighter(0).x != run.Fighter(1).x;
+            EXPECT_EQ(pushed, mode != kModeArcade) << "mode " << mode;
+        }
+        PopMenusToMark();
+    }
+}
+
 // The ladder holds only fighters with a class, whichever the data set: an opponent without one
 // would end the run's match at once. Besides this build's classes, 16 and 19 get the test
 // fighter's, so that a pool id and a closing id that only have a class that way are on the

@@ -71,6 +71,7 @@ StoryTable StoryTable::Parse(std::string_view csvText) {
 void CStorySession::Init(int32_t characterId, CInputManager* input, int32_t difficulty) {
     const char* folder = GetCharacterName(characterId);
     folder_ = folder != nullptr ? folder : "";
+    characterId_ = characterId;
     difficulty_ = difficulty;
     stageIndex = 0;
     nextBattle_ = 0;
@@ -90,6 +91,9 @@ void CStorySession::ReadNextBattle(MatchPlayer* opponent) {
     const StoryStage* stage = nextBattle_ < table_.stages.size() ? &table_.stages[nextBattle_] : nullptr;
     ++nextBattle_;
     opponent->characterId = stage != nullptr ? FindCharacterId(stage->opponentFolder) : 0;
+    // A story opponent of the player's own fighter wears the second palette, as in the arcade, so
+    // that the two can be told apart.
+    opponent->palette = opponent->characterId == characterId_ ? 1 : 0;
     opponent->control = kControlStoryComputer;
     opponent->inputBinding = nullptr;
     // 2.

@@ -57,8 +57,8 @@ public:
 
     // Takes the fighter's folder, opens its story table and sets the scenario's input.
     void Init(int32_t characterId, CInputManager* input, int32_t difficulty);
-    // Fills the opponent's block (character, story deck at the session's difficulty, story
-    // control) for the next stage of the table and rebuilds the phase codes and their kept copy.
+    // Fills the opponent's block (character, its palette, story deck at the session's difficulty,
+    // story control) for the next stage of the table and rebuilds the phase codes and their kept copy.
     void ReadNextBattle(MatchPlayer* opponent);
     // Loads the stage script of stageIndex and runs it until it blocks (its set-up up to
     // "Start"); raises stageIndex.
@@ -92,6 +92,7 @@ public:
 
 private:
     std::string folder_;
+    int32_t characterId_ = -1;  // the player's fighter
     int32_t difficulty_ = 0;
     StoryTable table_;
     size_t nextBattle_ = 0;  // the table's stage that ReadNextBattle reads next

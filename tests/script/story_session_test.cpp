@@ -65,6 +65,7 @@ TEST_F(StorySessionData, ReadsTheStoryTableStageByStage) {
     opponent.deck = {1, 2, 3};
     session.ReadNextBattle(&opponent);
     EXPECT_EQ(opponent.characterId, FindCharacterId(session.Folder()));
+    EXPECT_EQ(opponent.palette, 1) << "the player's own fighter as the opponent wears the second palette";
     EXPECT_EQ(opponent.control, kControlStoryComputer);
     EXPECT_EQ(opponent.deck, (std::deque<uint16_t>{2, 6, 10})) << "the third column at difficulty 2";
     EXPECT_EQ(session.phaseCodes, (std::vector<uint8_t>{1, 12, 3}));
@@ -76,6 +77,7 @@ TEST_F(StorySessionData, ReadsTheStoryTableStageByStage) {
     // Past the table: an opponent of id 0 with no cards.
     session.ReadNextBattle(&opponent);
     EXPECT_EQ(opponent.characterId, 0);
+    EXPECT_EQ(opponent.palette, 0) << "another fighter wears its first";
     EXPECT_TRUE(opponent.deck.empty());
     EXPECT_EQ(session.PopPhaseCode(), 0) << "an empty phase list gives 0";
 }

@@ -7,7 +7,7 @@
 void HollenObject::OnActionStart() {
     ClearActionState();
     shared_objects::EnsureParams(*this);
-    if (StartNormalObject() || StartSkillObject() || StartSlot1Object() || StartSlot2Object() || StartSlot3Object() ||
+    if (StartNormalObject() || StartPieceObject() || StartSkillObject() || StartSlot1Object() || StartSlot2Object() || StartSlot3Object() ||
         StartStarObject() || StartShellObject() || StartColumnObject() || StartOverheadObject() || StartBandObject() ||
         StartPillarObject() || StartStoryObject() || StartEffectObject())
         return;
@@ -15,7 +15,7 @@ void HollenObject::OnActionStart() {
 }
 
 void HollenObject::Update() {
-    if (UpdateNormalObject() || UpdateSkillObject() || UpdateSlot1Object() || UpdateSlot2Object() ||
+    if (UpdateNormalObject() || UpdatePieceObject() || UpdateSkillObject() || UpdateSlot1Object() || UpdateSlot2Object() ||
         UpdateSlot3Object() || UpdateStarObject() || UpdateShellObject() || UpdateColumnObject() ||
         UpdateOverheadObject() || UpdateBandObject() || UpdatePillarObject() || UpdateStoryObject() || UpdateEffectObject())
         return;

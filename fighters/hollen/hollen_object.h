@@ -5,8 +5,8 @@
 // every other id is a shared object of the framework. Her own are the objects of her B and C
 // normals (800, 805..808), of her skills (810..827), of her spell cards (850..863), the
 // burst particles 848, the drift overlay 950, the sparkle emitter 980, the scenario objects 981,
-// 990 and 999, the cooldown gauges 996 and the guard markers 998; her other own ids play through
-// in the framework.
+// 990 and 999, the cooldown gauges 996 and the guard markers 998, and the pieces 802..804 and the
+// still picture 809 that no move makes; her other own ids play through in the framework.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed, P2
 // the start sequence, further cells per action; the cells always exist (zero-filled when the
@@ -28,11 +28,14 @@ public:
 
     // The objects her moves spawn.
     static constexpr int16_t kRingShot = 800;        // the ring normals' waiting rings
+    static constexpr int16_t kShatterPiece = 802;    // no move makes 802..804 (nor 809)
+    static constexpr int16_t kFrontZone = 803;
+    static constexpr int16_t kPellet = 804;
     static constexpr int16_t kChargedShot = 805;     // 410, 414
     static constexpr int16_t kPillar = 806;          // 412, 416
     static constexpr int16_t kLowPieces = 807;       // 411, 415
     static constexpr int16_t kWave = 808;            // 413, 417
-    static constexpr int16_t kStillPicture = 809;    // half-transparent; no move makes it
+    static constexpr int16_t kStillPicture = 809;    // half-transparent, still
     static constexpr int16_t kColumn = 810;          // 500, 501
     static constexpr int16_t kPillarChain = 811;     // 505, 506
     static constexpr int16_t kHoveringShot = 812;    // 510..513
@@ -156,6 +159,21 @@ public:
     // The spinning blast's and the ring leader's contact: a lost clash spends the hits, and any
     // contact arms the next hit at once; the hits spent end its attack (counter 1).
     void RunSpinningContact();
+
+    // ---- hollen_objects_pieces.cpp: the falling piece 802, the hit zone 803, the pellet 804 and
+    // the still picture 809, which no move makes ----
+    // False for the ids they do not own.
+    bool StartPieceObject();
+    bool UpdatePieceObject();
+    void UpdateFallingPiece();  // 802
+    void UpdateHitZone();       // 803
+    void UpdatePellet();        // 804
+    // The piece breaks where it is: a burst, eight fast and eight slow fragments and a ring, made
+    // by her.
+    void BreakFallingPiece();
+    // A fragment's frame: slowing by `slowBy` to `slowest`, spinning, scaled by `scaleBy`, fading
+    // and darkening toward blue.
+    void RunFragment(float slowBy, float slowest, float scaleBy);
 
     // ---- hollen_objects_slot0.cpp: the objects of the skills of her first move slot ----
     // False for the ids they do not own.

@@ -226,12 +226,6 @@ bool HollenObject::StartNormalObject() {
                 rotationZ = static_cast<float>(RandomInt(360));
             }
             return true;
-        case kStillPicture:
-            SetScale(*this, P(1));
-            SetAlpha(*this, 128);
-            shared_objects::EnterChosenSequence(*this);
-            rotationZ = P(0);
-            return true;
         default:
             return false;
     }

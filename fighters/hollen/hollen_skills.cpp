@@ -23,6 +23,7 @@ enum class Inherit : uint8_t {
     kAirFifth,    // gravity 0, speeds x 0.2
     kAirQuarter,  // gravity 0, speeds x 0.25
     kAirTenth,    // gravity 0, speeds x 0.1
+    kLeap,        // ClearMotion, then x and y speed 10 and gravity 0.55 (504)
 };
 
 struct SkillStart {
@@ -33,18 +34,37 @@ struct SkillStart {
     int8_t hitCount;   // -1: left as it is
     int8_t held;       // the held button's flag; -1: left as it is
     bool clearsMomentum;
+    uint8_t counters;  // bit i: actionCounters[i] cleared
+    bool cardIndexed;  // the damage scale reads the skill's card (all but 599)
 };
 
+constexpr uint8_t kCounter0 = 0b1;
+constexpr uint8_t kCounters013 = 0b1011;
+constexpr uint8_t kCounters0134 = 0b11011;
+
+// 504, 572, 573 and 599 have start values but no frames of their own (the common actions play
+// them) and no input starts them.
 constexpr SkillStart kSkillStarts[] = {
-    {500, 501, Inherit::kStop, 0, -1, -1, true},     {505, 506, Inherit::kStop, 1, 1, -1, true},
-    {510, 511, Inherit::kStop, 1, -1, 1, true},      {512, 513, Inherit::kAirQuarter, 1, -1, 1, true},
-    {520, 521, Inherit::kStop, 0, -1, -1, true},     {525, 526, Inherit::kStop, 0, -1, -1, true},
-    {527, 528, Inherit::kAirTenth, 0, -1, -1, true}, {530, 531, Inherit::kStop, 0, -1, -1, true},
-    {540, 541, Inherit::kStop, 0, 1, -1, false},     {542, 543, Inherit::kAirTenth, 0, 1, -1, false},
-    {545, 546, Inherit::kStop, 0, -1, 0, false},     {547, 548, Inherit::kAirFifth, 0, -1, 0, false},
-    {550, 553, Inherit::kStop, 0, -1, 0, false},     {560, 561, Inherit::kStop, 0, -1, 1, false},
-    {562, 563, Inherit::kAirFifth, 0, -1, 1, false}, {565, 566, Inherit::kStop, 0, -1, 1, false},
-    {570, 571, Inherit::kStop, 0, -1, 1, false},
+    {500, 501, Inherit::kStop, 0, -1, -1, true, 0, true},
+    {504, 504, Inherit::kLeap, 1, 1, -1, true, kCounter0, true},
+    {505, 506, Inherit::kStop, 1, 1, -1, true, kCounter0, true},
+    {510, 511, Inherit::kStop, 1, -1, 1, true, kCounter0, true},
+    {512, 513, Inherit::kAirQuarter, 1, -1, 1, true, kCounter0, true},
+    {520, 521, Inherit::kStop, 0, -1, -1, true, 0, true},
+    {525, 526, Inherit::kStop, 0, -1, -1, true, 0, true},
+    {527, 528, Inherit::kAirTenth, 0, -1, -1, true, 0, true},
+    {530, 531, Inherit::kStop, 0, -1, -1, true, 0, true},
+    {540, 541, Inherit::kStop, 0, 1, -1, false, 0, true},
+    {542, 543, Inherit::kAirTenth, 0, 1, -1, false, 0, true},
+    {545, 546, Inherit::kStop, 0, -1, 0, false, 0, true},
+    {547, 548, Inherit::kAirFifth, 0, -1, 0, false, 0, true},
+    {550, 553, Inherit::kStop, 0, -1, 0, false, 0, true},
+    {560, 561, Inherit::kStop, 0, -1, 1, false, 0, true},
+    {562, 563, Inherit::kAirFifth, 0, -1, 1, false, 0, true},
+    {565, 566, Inherit::kStop, 0, -1, 1, false, 0, true},
+    {570, 571, Inherit::kStop, 0, -1, 1, false, 0, true},
+    {572, 573, Inherit::kAirFifth, 0, -1, 1, false, kCounters013, true},
+    {599, 599, Inherit::kStop, 1, -1, -1, false, kCounters0134, false},
 };
 
 }  // namespace
@@ -74,10 +94,17 @@ bool Hollen::StartSkillValues() {
             row = &r;
     if (row == nullptr)
         return false;
-    skillIndex = SkillCardOf(action);
+    if (row->cardIndexed)
+        skillIndex = SkillCardOf(action);
     switch (row->motion) {
         case Inherit::kStop:
             ClearMotion();
+            break;
+        case Inherit::kLeap:
+            ClearMotion();
+            vx = 10.0f;
+            vy = 10.0f;
+            ay = 0.55f;
             break;
         case Inherit::kAirFifth:
             ay = 0.0f;
@@ -100,7 +127,9 @@ bool Hollen::StartSkillValues() {
         actionFlags[0] = static_cast<uint8_t>(row->held);
     if (row->clearsMomentum)
         dashMomentum = 0;
-    actionCounters[0] = 0;
+    for (int i = 0; i < 5; ++i)
+        if ((row->counters & (1u << i)) != 0)
+            actionCounters[i] = 0;
     return true;
 }
 

@@ -64,7 +64,10 @@ bool Hollen::StartSpellCardValues() {
             ClearMotion();
             damageTally = 0;
             return true;
+        // 615 and 619 start as these say but have no frames of their own (the common actions play
+        // them) and no card starts them.
         case 612:
+        case 615:
             hitResult = 1;
             ClearMotion();
             for (const int i : {0, 1, 3, 4})
@@ -74,6 +77,11 @@ bool Hollen::StartSpellCardValues() {
         case 613:
             hitResult = 0;
             actionFlags[0] = 1;
+            return true;
+        case 619:
+            actionCounters[0] = 0;
+            actionCounters[1] = 0;
+            ClearMotion();
             return true;
         default:
             return false;

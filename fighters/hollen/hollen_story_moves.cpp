@@ -248,8 +248,10 @@ void UpdateAirAttack(Hollen& f) {
 
 // ---- 770 ----
 
-// The opening declares her story card at frame 3 (life restored, the card's gauge shown). Her story
-// routine keeps its step and timer through it: pattern A's first attack follows at once, pattern
+// Her story routine starts the opening 770 as one of the story actions every fighter shares, but the
+// common actions have none: this one fills in for it until the framework has one. It declares her
+// story card at frame 3 (life restored, the card's gauge shown). Her story routine keeps its step
+// and timer through it: pattern A's first attack follows at once, pattern
 // B's first rain waits the 600 frames the opening set.
 void UpdateOpening(Hollen& f) {
     if (f.StepAnimationInto(kActionStoryIdle))

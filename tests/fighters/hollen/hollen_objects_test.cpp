@@ -1,7 +1,8 @@
 // Hollen's objects of this frame: the six cooldown gauges (icons, bars that fill over the cooldown,
 // overlays, hidden while the HUD slides out), the drift's streak (as bright as the drift is fast,
 // fading once a new dash or glide starts), the burst particles of her charged A normals with their
-// draws and layers, and an own object without behaviour that ends by itself.
+// draws and layers, the still picture that stays, and an own object without behaviour that ends by
+// itself.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -194,13 +195,27 @@ TEST_F(HollenObjects, TheChargedBurstDrawsItsAnglesAndSpeedsInOrderAndLayersThem
     EXPECT_TRUE(Objects(HollenObject::kBurstParticle).empty());
 }
 
-// An own object without behaviour (the still picture 809, which no move makes) plays its
-// animation through and ends by itself.
-TEST_F(HollenObjects, AnObjectWithoutBehaviourPlaysOutAndEnds) {
+// The still picture 809 (which no move makes) keeps its first frame, its half alpha, scale and turn
+// where it was made and stays until the round's reset empties the pool; an own id with no behaviour
+// at all (801) plays its animation through and ends by itself.
+TEST_F(HollenObjects, TheStillPictureStaysAndAnObjectWithoutBehaviourPlaysOut) {
     Hollen& h = Start();
-    h.SpawnObject(HollenObject::kStillPicture, 300.0f, 0.0f, 1, 1, 0.0f, 1.0f, 0.0f);
+    h.SpawnObject(HollenObject::kStillPicture, 300.0f, 40.0f, 1, 1, 30.0f, 1.5f, 0.0f);
+    h.SpawnObject(801, 300.0f, 0.0f, 1, 1, 0.0f, 1.0f, 0.0f);
     ASSERT_EQ(Objects(HollenObject::kStillPicture).size(), 1u);
-    harness.Step(60);
+    ASSERT_EQ(Objects(801).size(), 1u);
+    harness.Step(600);
+    ASSERT_EQ(Objects(HollenObject::kStillPicture).size(), 1u);
+    const HollenObject& picture = *Objects(HollenObject::kStillPicture).front();
+    EXPECT_EQ(AlphaOf(picture), 128u);
+    EXPECT_EQ(picture.scaleX, 1.5f);
+    EXPECT_EQ(picture.rotationZ, 30.0f);
+    EXPECT_EQ(picture.x, 300.0f);
+    EXPECT_EQ(picture.y, 40.0f);
+    EXPECT_EQ(picture.frameIndex, 0);
+    EXPECT_EQ(picture.hitCounter, 0);
+    EXPECT_TRUE(Objects(801).empty());
+    h.Reset();
     EXPECT_TRUE(Objects(HollenObject::kStillPicture).empty());
 }
 

@@ -70,13 +70,13 @@ void AddHollenMovementActions(PatternManifest& manifest);
 // and the B and C normals 400-417.
 void AddHollenNormalActions(PatternManifest& manifest);
 // hollen_pattern_skills.cpp: the skills of move slots 0 and 1, 500-531, with their objects 810-817
-// and the trail pictures 992, 993.
+// and the trail pictures 992, 993, and the poses of 504, 572, 573 and 599.
 void AddHollenSkillActions(PatternManifest& manifest);
-// hollen_pattern_objects.cpp: the objects of the normals 800-808, the burst particles 848, the
+// hollen_pattern_objects.cpp: the objects of the normals 800-809, the burst particles 848, the
 // drift's streak 950, the scenario objects 981, 990, 999, the cooldown gauges 996 and the guard
 // markers 998.
 void AddHollenObjectActions(PatternManifest& manifest);
-// hollen_pattern_spell_cards.cpp: the spell cards 600-608, 610-613, 651 and 658 with their objects
+// hollen_pattern_spell_cards.cpp: the spell cards 600-608, 610-613, 615, 619, 651 and 658 with their objects
 // 850-857, 859, 860 and 863.
 void AddHollenSpellCardActions(PatternManifest& manifest);
 // hollen_pattern_story.cpp: the system-card actions 695, 696, the story moves 707, 708, 710, 711,

@@ -1,5 +1,6 @@
 // Hollen's objects of the normals (the ring shot 800 with its trail picture 991, the charged shot
-// 805, the pillar 806, the post 807, the runner 808 with its floor mask 995), the burst particles 848 (sequence 2), the
+// 805, the pillar 806, the post 807, the runner 808 with its floor mask 995), the pieces 802..804
+// and the still picture 809 that no move makes, the burst particles 848 (sequence 2), the
 // drift's streak 950, the scenario objects 981, 990 and 999, the cooldown gauges 996 and the guard markers 998, with
 // the sequences their handlers move between.
 #include "tools/datakit/content/fighters/hollen/hollen_pattern.h"
@@ -43,6 +44,10 @@ constexpr ObjectHit kBlastHit{{-30, -40, 30, 100}, 110, 12, 4};
 constexpr ObjectHit kFanHit{{-18, -18, 18, 40}, 100, 12, 4};
 constexpr ObjectHit kDashHit{{-40, -60, 40, 120}, 300, 16, 6};
 constexpr ObjectHit kZoneHit{{-50, -60, 50, 100}, 80, 10, 3};
+constexpr ObjectHit kFallingPieceHit{{-20, -20, 20, 40}, 120, 12, 4};
+constexpr ObjectHit kFallingBurstHit{{-60, -20, 60, 80}, 60, 10, 3};
+constexpr ObjectHit kFrontZoneHit{{-40, -80, 80, 60}, 50, 8, 2};
+constexpr ObjectHit kPelletHit{{-10, -10, 10, 20}, 70, 10, 3};
 
 // A frame whose effect point lies (ahead, up) of the object.
 PatternFrame WithPoint(PatternFrame frame, int32_t ahead, int32_t up) {
@@ -89,6 +94,16 @@ void AddNormalObjects(PatternManifest& manifest) {
     PatternSequence mask = ObjectSequence({1}, kOnce);
     mask.frames[0].offsetY = 0;
     manifest.actions.push_back({995, {mask}});
+    // 802: 0 the falling piece, 1 its burst (hitting in its first frame, which its handler cuts
+    // short), 2 and 3 the fragments, 4 the ring; every sequence loops until its handler fades it.
+    PatternSequence burst = ObjectSequence({20, 60}, kLoop);
+    GiveHit(burst.frames[0], kFallingBurstHit.box, kFallingBurstHit.damage, kFallingBurstHit.hitStun,
+            kFallingBurstHit.hitStop, kAttackProjectile);
+    manifest.actions.push_back({802, {Flying(&kFallingPieceHit), burst, Held(), Held(), Held()}});
+    // 803: 0 and 1 the hit zone in front of her, 2 its fade.
+    manifest.actions.push_back({803, {Flying(&kFrontZoneHit), Flying(&kFrontZoneHit), Held()}});
+    // 804: 0 the pellet, 1 its fade.
+    manifest.actions.push_back({804, {Flying(&kPelletHit), Held()}});
     // 809: a still picture that no move makes.
     manifest.actions.push_back({809, {Once()}});
 }

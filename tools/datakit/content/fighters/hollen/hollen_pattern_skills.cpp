@@ -220,6 +220,12 @@ void AddSlot23Objects(PatternManifest& manifest) {
 }  // namespace
 
 void AddHollenSkillActions(PatternManifest& manifest) {
+    // 504, 572, 573 and 599: start values and no frames of their own; a pose to play through (the
+    // leap 504 and the air 572, 573 in the air pose).
+    Put(manifest, 504, {SkillRun(kPoseJump, 4, 3, 4, 0, 0)});
+    for (int32_t id : {572, 573})
+        Put(manifest, id, {SkillRun(kPoseJump, 4, 3, 4, 0, 0)});
+    Put(manifest, 599, {SkillRun(kPoseStand, 4, 3, 4, 0, 0)});
     AddSlot0(manifest);
     AddSlot1(manifest);
     AddSlots23(manifest);

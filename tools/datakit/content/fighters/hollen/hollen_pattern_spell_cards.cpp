@@ -149,6 +149,9 @@ void AddBandCards(PatternManifest& manifest) {
     Put(manifest, 612, {CardRun(kPoseGuard, 10, 3)});
     // 613: declared at 3, the object and the hop at 6; falling on in 1, landing into 2.
     Put(manifest, 613, {CardRun(kPoseGuard, 9, 3), CardRun(kPoseJump, 2, 4, kLoop), CardRun(kPoseCrouch, 3, 4)});
+    // 615 and 619: start values and no frames of their own; a pose to play through.
+    for (int32_t id : {615, 619})
+        Put(manifest, id, {CardRun(kPoseGuard, 4, 3), Recovery()});
 }
 
 // The band's reach is its handler's box; its frames give the blow's values.

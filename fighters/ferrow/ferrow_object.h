@@ -3,9 +3,10 @@
 // Ferrow's objects, character id 10, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Ferrow's own (start values and dispatch in ferrow_object.cpp),
 // every other id is a shared object of the framework. Her bullets and bolts (800, 801), the close
-// blast (802), her clones (847), the decoys and shells (848), the slash trail (849), the emitter
-// 980 and the guard ornaments (998) are hers so far; her other own ids play through in the
-// framework until their handlers come.
+// blast (802), the objects of her skills (810..827), her clones (847), the decoys and shells (848),
+// the slash trail (849), the objects of her spell cards (850..861) and of her story (900..920), the
+// emitter 980 and the guard ornaments (998) are hers; an own id without a behaviour (999) goes to
+// the framework, which disarms it, steps it once and ends it.
 //
 // Parameters: P0 an angle in degrees (positive downward), P1 a speed, P2 the start sequence; the
 // cells always exist (zero-filled when the spawner gave fewer).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "battle/camera.h"
 #include "game/game_mode.h"
 #include "support/action_trace.h"
 #include "support/story_stage_run.h"
@@ -158,6 +159,34 @@ TEST_F(FerrowStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
     EXPECT_FALSE(ferrow->HandleScenarioCommand(105));
     EXPECT_EQ(ferrow->action, 795);
     EXPECT_FLOAT_EQ(ferrow->y, 960.0f);
+}
+
+// Her story opening pins the camera at once: code 1 (at x 100) and codes 2 and 11 pin it over the
+// middle of the stage at height 0 and snap it there, none of them a pan that holds the script; 4
+// pins it without the snap and 3 lets it go.
+TEST_F(FerrowStory, HerSceneCodesPinTheCameraAtHeightZero) {
+    struct Case {
+        int32_t code;
+        bool pinned;
+        bool snapped;
+    };
+    for (const Case c : {Case{1, true, true}, Case{2, true, true}, Case{11, true, true}, Case{4, true, false},
+                         Case{3, false, false}}) {
+        SCOPED_TRACE(c.code);
+        Prepare(200);
+        CCameraInstance.ForceX(false, 0.0f);
+        CCameraInstance.ForceY(false, 100.0f);
+        CCameraInstance.centreX = 200.0f;
+        EXPECT_FALSE(ferrow->HandleScenarioCommand(c.code));
+        EXPECT_EQ(CCameraInstance.forceXEnabled, c.pinned ? 1 : 0);
+        EXPECT_EQ(CCameraInstance.forceYEnabled, c.pinned ? 1 : 0);
+        EXPECT_FLOAT_EQ(CCameraInstance.forcedX, 640.0f);
+        EXPECT_FLOAT_EQ(CCameraInstance.forcedY, 0.0f);
+        EXPECT_EQ(CCameraInstance.centreX == 640.0f, c.snapped);
+    }
+    CCameraInstance.ForceX(false, 640.0f);
+    CCameraInstance.ForceY(false, 0.0f);
+    CCameraInstance.ForceZoom(false, 1.0f);
 }
 
 // The walk-ins fade her in and stop at their marks, whichever way the scene left her facing.

@@ -1,6 +1,8 @@
-// Pirrel's own computer player: computer player A's follow-ups, plans and open game with the rising
-// lines, which draw and write motions her move starter does not read; and whole matches of her
-// computer player against every registered fighter at each difficulty, each reaching its result.
+// Pirrel's own computer player: rows of her follow-up, open-game and plan tables called one frame at
+// a time against a test fighter, with the generator steered to the draws a row wants and the draws
+// of each call counted; the rising lines, which draw and write motions her move starter does not
+// read; and whole matches of her computer player against every registered fighter at each
+// difficulty, each reaching its result.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "battle/battle_manager_base.h"
+#include "fighter/ai/computer_player_fixture.h"
 #include "fighters/pirrel/pirrel.h"
 #include "game/game_mode.h"
 #include "support/recorded_match.h"
@@ -19,6 +22,126 @@ namespace {
 
 constexpr uint32_t k623B = 0x200;
 constexpr uint32_t k623C = 0x400;
+
+using ai_test::Any;
+using ai_test::Below;
+using ai_test::NotBelow;
+using ai_test::Want;
+
+// Her memory in the story fields: the follow-up roll, the plan, its countdown, the chooser's last
+// roll, the open game's roll and the frame's roll.
+enum Memory { kRoll, kPlan, kCountdown, kChooserRoll, kOpenRoll, kFrameRoll };
+
+struct ComputerPirrel : ai_test::ComputerPlayerArena<Pirrel> {
+    // A plan no row chooses: it writes nothing and keeps the open game and the chooser out.
+    void HoldOutsidePlan() { self.fighterCounters[kPlan] = 50; }
+};
+
+struct FollowUpRow {
+    const char* name;
+    int16_t action;
+    int16_t roll;
+    int16_t spirit;
+    const char* inputs;  // stick x y | buttons A B C D 5 6 | movement special (hex)
+    std::vector<int16_t> hand = {};
+    float x = 400.0f;    // facing right: beyond 860 the wall is ahead
+    float y = 0.0f;
+    int32_t dx = 120;
+};
+
+// Follow-up rows of her table, each after a connecting hit (hit result 1) with the roll in place.
+const FollowUpRow kFollowUps[] = {
+    {"300 r 50: A", 300, 50, 0, "+0 +0 | 2 0 0 0 0 0 | 0 0"},
+    {"300 r 95: A down-forward", 300, 95, 0, "+1 +1 | 2 0 0 0 0 0 | 0 0"},
+    {"301 r 90, spirit 400, opponent standing: B down", 301, 90, 400, "+0 +1 | 0 2 0 0 0 0 | 0 0"},
+    {"301 r 90, spirit 399: nothing", 301, 90, 399, "+0 +0 | 0 0 0 0 0 0 | 0 0"},
+    {"302 r 97, card 205 with the wall ahead: the card", 302, 97, 0, "+0 +0 | 0 0 0 0 0 2 | 0 0", {205}, 900.0f},
+    {"302 r 97, card 205 without the wall: nothing", 302, 97, 0, "+0 +0 | 0 0 0 0 0 0 | 0 0", {205}},
+    {"304 r 97, card 205: the card without the wall", 304, 97, 0, "+0 +0 | 0 0 0 0 0 2 | 0 0", {205}},
+    {"308 r 20, the opponent 25 degrees below: B aimed down", 308, 20, 300, "+0 +1 | 0 2 0 0 0 0 | 0 0", {}, 400.0f,
+     140.0f, 300},
+    {"308 r 20, the opponent 18 degrees below: B level", 308, 20, 300, "+0 +0 | 0 2 0 0 0 0 | 0 0", {}, 400.0f,
+     100.0f, 300},
+    {"321 r 55: A forward", 321, 55, 0, "+1 +0 | 2 0 0 0 0 0 | 0 0"},
+    {"400 r 97, card 211: the card", 400, 97, 0, "+0 +0 | 0 0 0 0 0 2 | 0 0", {211}},
+    {"410 r 97, card 212 without the wall: nothing", 410, 97, 0, "+0 +0 | 0 0 0 0 0 0 | 0 0", {212}},
+};
+
+TEST_F(ComputerPirrel, FollowUpRowsPressByRollSpiritAndSituation) {
+    for (const FollowUpRow& c : kFollowUps) {
+        SCOPED_TRACE(c.name);
+        Place(c.x, c.y, 1, c.x + static_cast<float>(c.dx), 0.0f);
+        self.action = c.action;
+        self.fighterCounters[kRoll] = c.roll;
+        self.hitResult = 1;
+        self.spirit = c.spirit;
+        self.stickX = 0;
+        self.stickY = 0;
+        SetHand(c.hand);
+        HoldOutsidePlan();
+        SeedRandom(1);
+        EXPECT_EQ(Run(), 1u) << "the frame roll alone";
+        EXPECT_EQ(Inputs(), c.inputs);
+    }
+}
+
+// Close by on the ground (both standing, 80 apart, facing), her open game presses A with the first
+// chance below 70, else A down with a second chance below 70; the open game's own roll comes
+// first, after the frame roll. A countdown keeps the plan chooser out.
+TEST_F(ComputerPirrel, CloseByHerOpenGamePressesAOrADown) {
+    struct Case {
+        const char* name;
+        std::vector<Want> draws;
+        const char* inputs;
+    };
+    const Case cases[] = {
+        {"first chance 69: A", {Any(1000), Any(100), {1000, 0, 69}}, "+0 +0 | 2 0 0 0 0 0 | 0 0"},
+        {"first 70, second 69: A down", {Any(1000), Any(100), NotBelow(70), Below(70)}, "+0 +1 | 2 0 0 0 0 0 | 0 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place(400.0f, 0.0f, 1, 480.0f, 0.0f);
+        self.action = 0;
+        for (int16_t& counter : self.fighterCounters)
+            counter = 0;
+        self.fighterCounters[kCountdown] = 10;
+        std::vector<int32_t> drawn;
+        RunWith(c.draws, &drawn);
+        EXPECT_EQ(self.fighterCounters[kOpenRoll], drawn[1]);
+        EXPECT_EQ(self.fighterCounters[kFrameRoll], drawn[0]);
+        EXPECT_EQ(Inputs(), c.inputs);
+    }
+}
+
+// Rows of her plan chooser with both on the ground 80 apart (facing away, so the open game only
+// rolls): 0..9 the jump straight up, 50..74 the walk away for 15..44 frames, 90 and above a wait
+// of 0..9 frames.
+TEST_F(ComputerPirrel, ThePlanChooserCloseByOnTheGround) {
+    struct Case {
+        const char* name;
+        std::vector<Want> draws;
+        int16_t plan;
+        int countdownBase;  // -1: the countdown is untouched by a T
+    };
+    const Case cases[] = {
+        {"r 9: jump up", {Any(1000), Any(100), {100, 9, 9}}, 4, -1},
+        {"r 50: walk back, facing left", {Any(1000), Any(100), {100, 50, 50}, Any(30)}, 1, 15},
+        {"r 95: wait 10", {Any(1000), Any(100), {100, 95, 95}, Any(10)}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place(400.0f, 0.0f, -1, 480.0f, 0.0f);
+        self.action = 0;
+        for (int16_t& counter : self.fighterCounters)
+            counter = 0;
+        std::vector<int32_t> drawn;
+        RunWith(c.draws, &drawn);
+        EXPECT_EQ(self.fighterCounters[kPlan], c.plan);
+        EXPECT_EQ(self.fighterCounters[kChooserRoll], drawn[2]);
+        if (c.countdownBase >= 0)
+            EXPECT_EQ(self.fighterCounters[kCountdown], drawn[3] + c.countdownBase);
+    }
+}
 
 // Standing 400 apart from the dummy (on the ground, or the dummy 150 up), she plays her open game
 // frame after frame with full spirit until one of its rising lines writes its motion: the move

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "battle/camera.h"
 #include "fighters/pirrel/pirrel.h"
 #include "fighters/pirrel/pirrel_object.h"
 #include "support/action_trace.h"
@@ -256,9 +257,15 @@ TEST_F(PirrelStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
             EXPECT_FLOAT_EQ(pirrel->y, c.y);
         }
     }
-    // The pan: code 2 after code 1 is busy 186 times and done on its 187th call.
+    // The pan: code 1 pins the camera 640 high over the stage's middle and snaps it there (unlike
+    // the fighters whose opening pins it at height 0); code 2 after it is busy 186 times and done
+    // on its 187th call.
     Prepare(200);
+    CCameraInstance.centreX = 200.0f;
     pirrel->HandleScenarioCommand(1);
+    EXPECT_EQ(CCameraInstance.forceYEnabled, 1);
+    EXPECT_FLOAT_EQ(CCameraInstance.forcedY, 640.0f);
+    EXPECT_FLOAT_EQ(CCameraInstance.centreX, 640.0f) << "snapped";
     int busy = 0;
     while (busy < 400 && pirrel->HandleScenarioCommand(2))
         ++busy;

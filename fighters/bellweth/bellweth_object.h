@@ -5,7 +5,7 @@
 // which object it is: 800..999 are Bellweth's own (start values and dispatch in
 // bellweth_object.cpp, the per-frame handlers by family in bellweth_objects_*.cpp), every other id
 // is a shared object of the framework, and so is every own id without a handler (808 and 824
-// among them: they disarm, play their animation once and end).
+// among them: they disarm, step once and end).
 //
 // Parameters: P0 an angle in degrees (0 along the facing, positive downward), P1 a speed, P2 the
 // start sequence. Handlers change P0 and P1 while they fly; the cells always exist (zero-filled

@@ -5,7 +5,8 @@
 // every other id is a shared object of the framework. Her shots (800, 801, 802), the claws and
 // sparks 815, the blast 899, the guard flash 998, the objects of her skills (810..813, 816..818,
 // 820..823), of her spell cards (850..861) and of her story (898, 900, 910, 920, 930, 995) are hers;
-// her other own ids play through in the framework.
+// an own id without a behaviour (807, 999) goes to the framework, which disarms it, steps it once
+// and ends it.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
 // P2 the start sequence, P3 an extra value; the cells always exist (zero-filled when the spawner

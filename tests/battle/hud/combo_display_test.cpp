@@ -54,7 +54,8 @@ protected:
         harness.Graphics().Forget();
         return quads;
     }
-    ManagedHandle Sheet(int32_t id) const { return hud::Find<CDesignNumber>(design, id)->number.sheet.texture; }
+    ManagedHandle Sheet(int32_t id) const { return Number(id).sheet.texture; }
+    const CNumber& Number(int32_t id) const { return hud::Find<CDesignNumber>(design, id)->number; }
 
     BattleHarness harness;  // the data set and a recording graphics device
     platform::ScopedRoundingUpward rounding;
@@ -112,8 +113,8 @@ TEST_F(ComboDisplay, DrawsHitsUpToNinetyNineDamageRateAndAccumulation) {
         fighters[1].comboProration = c.proration;
         Hit(1, c.hits);
         const std::vector<Quad> quads = DrawnBy(1);
-        const auto large = hud_test::NumbersOf(quads, Sheet(1000), 16.0f);
-        const auto small = hud_test::NumbersOf(quads, Sheet(1003), 10.0f);
+        const auto large = hud_test::NumbersOf(quads, Number(1000));
+        const auto small = hud_test::NumbersOf(quads, Number(1003));
         ASSERT_EQ(large.size(), 1u);
         EXPECT_EQ(large.begin()->second, c.shownHits) << c.hits << " hits";
         ASSERT_EQ(small.size(), 3u) << c.hits << " hits";

@@ -88,6 +88,10 @@ inline std::map<int, std::string> NumbersOf(const std::vector<Quad>& quads, Mana
     }
     return numbers;
 }
+// The numbers a number object drew from its own sheet, read by its own cell width.
+inline std::map<int, std::string> NumbersOf(const std::vector<Quad>& quads, const CNumber& number) {
+    return NumbersOf(quads, number.sheet.texture, number.cellWidth);
+}
 
 // Two test fighters with a 20-card deck, reset as at a battle start, held by the manager.
 class HudFixture : public ::testing::Test {

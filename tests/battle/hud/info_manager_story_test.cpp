@@ -92,7 +92,7 @@ TEST_F(StoryHud, TheSpellCardTimeFadesInASecondAfterTheDeclarationAndOutWhenItEn
     Drawn();
     hud->Draw();
     const auto numbers =
-        hud_test::NumbersOf(Drawn(), hud::Find<CDesignNumber>(hud->upperDesign, 110)->number.sheet.texture, 10.0f);
+        hud_test::NumbersOf(Drawn(), hud::Find<CDesignNumber>(hud->upperDesign, 110)->number);
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers.begin()->second, "18") << "1139 frames are 18 whole seconds";
 

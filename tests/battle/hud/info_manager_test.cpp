@@ -304,7 +304,7 @@ TEST_F(VersusHud, RoundMarkersAndTheWeatherCounter) {
         Drawn();
         hud->Draw();
         const std::vector<Quad> quads = Drawn();
-        const auto numbers = hud_test::NumbersOf(quads, sheets[none ? 0 : 1], 10.0f);
+        const auto numbers = hud_test::NumbersOf(quads, hud::Find<CDesignNumber>(hud->upperDesign, none ? 100 : 101)->number);
         ASSERT_EQ(numbers.size(), 1u) << "counter " << c.counter;
         EXPECT_EQ(numbers.begin()->second, c.value) << "counter " << c.counter;
         EXPECT_TRUE(hud_test::QuadsOf(quads, sheets[none ? 1 : 0]).empty());

@@ -2,11 +2,13 @@
 // versus bars, the story bars and the combo counter. Object ids are the ones the HUD looks up.
 // Gauges and digit sheets read their picture from the texture's top-left corner, so each has a
 // picture file of its own; the plain marks share one sheet per bar.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/design_writer.h"
+#include "tools/datakit/format/pixel_font.h"
 
 namespace {
 
@@ -36,10 +38,23 @@ void AddDesign(DataSetBuilder& builder, const std::string& name, const DesignFil
     builder.AddFile(Archive::A, kFolder + name, EncodeDesignFile(file));
 }
 
+// Text with a dark shadow one pixel down and right, so that it reads on a white stage as well;
+// returns the width it covers.
+int32_t ShadowedText(Canvas& canvas, int32_t x, int32_t y, const std::string& text, int32_t scale, uint32_t colour) {
+    canvas.DrawText(x + 1, y + 1, text, scale, 0xFF000000u);
+    return canvas.DrawText(x, y, text, scale, colour) + 1;
+}
+
+// Each shadowed glyph stays inside its own cell, centred: a column that ran over into the next
+// cell would show beside every digit drawn from that cell.
 Canvas DigitSheet(int32_t cellWidth, int32_t cellHeight, int32_t scale, uint32_t colour) {
     Canvas sheet(cellWidth * kDigitCellCount, cellHeight, kClear);
+    const int32_t glyphWidth = kGlyphWidth * scale + 1;
+    if (glyphWidth > cellWidth)
+        throw std::logic_error("a digit sheet's cells are narrower than its glyphs");
     for (int32_t cell = 0; cell < kDigitCellCount; ++cell)
-        sheet.DrawText(cell * cellWidth + 1, 1, std::string(1, kDigitCells[cell]), scale, colour);
+        ShadowedText(sheet, cell * cellWidth + (cellWidth - glyphWidth) / 2, 0, std::string(1, kDigitCells[cell]),
+                     scale, colour);
     return sheet;
 }
 
@@ -70,7 +85,7 @@ constexpr int32_t kBarLeft[2] = {72, 568};  // side 1: the right edge of the mir
 constexpr int32_t kMarkerY = 52;
 constexpr int32_t kCounterRight = 332;
 constexpr int32_t kCounterY = 9;
-constexpr int32_t kCounterCell[2] = {10, 14};
+constexpr int32_t kCounterCell[2] = {12, 15};
 
 enum UpperPicture : uint32_t { kUpperSheet, kLifePicture, kRedLifePicture, kDigitsPicture, kGoldDigitsPicture };
 
@@ -269,7 +284,7 @@ void BattleUnderStory(DataSetBuilder& builder) {
 // large digits, then damage, rate in per cent and accumulation, then the labels of the combo's
 // damage-reducing conditions stacked downward.
 constexpr int32_t kLargeCell[2] = {16, 22};
-constexpr int32_t kSmallCell[2] = {10, 14};
+constexpr int32_t kSmallCell[2] = {12, 15};
 constexpr const char* kComboWords[] = {"HITS", "DAMAGE", "RATE", "%", "LIMIT"};
 constexpr int32_t kHitsY = 142;
 constexpr int32_t kDamageY = 170;
@@ -286,15 +301,15 @@ void Combo(DataSetBuilder& builder) {
                      {"combo_small_digits.bmp", 0, 0, kSmallCell[0] * kDigitCellCount, kSmallCell[1]}};
     int32_t row = 0;
     for (const char* word : kComboWords) {
-        const int32_t width = words.DrawText(0, row, word, 1, kGold);
-        file.pictures.push_back({"combo_words.bmp", 0, row, width, 8});
+        const int32_t width = ShadowedText(words, 0, row, word, 1, kGold);
+        file.pictures.push_back({"combo_words.bmp", 0, row, width, 9});
         row += 10;
     }
     // Label 2100 + i shows combo-flag bit (i + 3) % 6.
     for (int32_t i = 0; i < 6; ++i) {
         const std::string label = "REDUCED " + std::to_string((i + 3) % 6 + 1);
-        const int32_t width = words.DrawText(0, row, label, 1, kWhite);
-        file.pictures.push_back({"combo_words.bmp", 0, row, width, 8});
+        const int32_t width = ShadowedText(words, 0, row, label, 1, kWhite);
+        file.pictures.push_back({"combo_words.bmp", 0, row, width, 9});
         row += 10;
     }
     AddPicture(builder, "combo_words.bmp", words);

@@ -15,6 +15,9 @@ constexpr int32_t kTimeFrame = 120;
 constexpr int32_t kFramesPerSecond = 60;
 // The display stays transparent while the card has run this many frames or fewer.
 constexpr int32_t kTimeHiddenFrames = 60;
+// The colour of the seconds once a card's time is up.
+constexpr uint32_t kTimeUpRgb = 0xFF4040u;
+constexpr uint32_t kWhiteRgb = 0xFFFFFFu;
 
 }  // namespace
 
@@ -62,6 +65,11 @@ void OpponentInfoPanel::Update() {
         if (fighter->storyTimeValue - framesLeft > kTimeHiddenFrames && alpha < 255)
             alpha = static_cast<uint8_t>(alpha + kTimeAlphaStep);
         SetTimeAlpha(alpha);
+        // A story card whose time is up is not over: it runs on until it is beaten, and only the
+        // result's time mark is lost. Its 00 turns red, so that the player reads that the time
+        // has run out rather than a counter that stopped.
+        if (framesLeft == 0)
+            hud::SetColor(timeNumber, static_cast<uint32_t>(alpha) << 24 | kTimeUpRgb);
         hud::Show(timeNumber, true);
         hud::Show(timeFrame, true);
         // 3.
@@ -76,7 +84,7 @@ void OpponentInfoPanel::Update() {
 
 void OpponentInfoPanel::SetTimeAlpha(uint8_t alpha) {
     timeAlpha = alpha;
-    const uint32_t colour = static_cast<uint32_t>(alpha) << 24 | 0xFFFFFFu;
+    const uint32_t colour = static_cast<uint32_t>(alpha) << 24 | kWhiteRgb;
     hud::SetColor(timeNumber, colour);
     hud::SetColor(timeFrame, colour);
 }

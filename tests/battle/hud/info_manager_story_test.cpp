@@ -69,7 +69,7 @@ TEST_F(StoryHud, StartsSlidOutWithOnlyTheOpponentsLifeBarOnTheRight) {
     EXPECT_FLOAT_EQ(in[1].right, 568.0f);
 }
 
-TEST_F(StoryHud, TheSpellCardTimeFadesInASecondAfterTheDeclarationAndOutWhenItEnds) {
+TEST_F(StoryHud, TheSpellCardTimeFadesInASecondAfterTheDeclarationTurnsRedWhenUpAndFadesOutWhenItEnds) {
     Character& opponent = *fighters[1];
     opponent.storyTimeValue = 1200;
     struct Sample {
@@ -95,6 +95,27 @@ TEST_F(StoryHud, TheSpellCardTimeFadesInASecondAfterTheDeclarationAndOutWhenItEn
         hud_test::NumbersOf(Drawn(), hud::Find<CDesignNumber>(hud->upperDesign, 110)->number);
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers.begin()->second, "18") << "1139 frames are 18 whole seconds";
+
+    // Its time up, the card runs on until it is beaten: the counter stays at 00, in red; the frame
+    // around it stays white.
+    const auto drawnTime = [&] {
+        Drawn();
+        hud->Draw();
+        return hud_test::QuadsOf(Drawn(), hud::Find<CDesignNumber>(hud->upperDesign, 110)->number.sheet.texture);
+    };
+    EXPECT_EQ(drawnTime().front().color & 0xFFFFFFu, 0xFFFFFFu) << "white while time is left";
+    opponent.storySpellTimer = 0;
+    for (int frame = 0; frame < 120; ++frame)
+        hud->Update();
+    EXPECT_EQ(TimeAlpha(), 255);
+    const std::vector<Quad> timeUp = drawnTime();
+    ASSERT_EQ(timeUp.size(), 2u);
+    for (const Quad& digit : timeUp)
+        EXPECT_EQ(digit.color, 0xFFFF4040u) << "the seconds of a card whose time is up";
+    const auto shownUp =
+        hud_test::NumbersOf(timeUp, hud::Find<CDesignNumber>(hud->upperDesign, 110)->number.sheet.texture, 10.0f);
+    ASSERT_EQ(shownUp.size(), 1u);
+    EXPECT_EQ(shownUp.begin()->second, "00");
 
     opponent.storySpellTimer = -1;  // the card is over
     for (int frame = 1; frame <= 18; ++frame) {

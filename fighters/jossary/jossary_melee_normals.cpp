@@ -278,7 +278,9 @@ bool Jossary::StartMeleeValues() {
     StartAttack(*this);
     if (row->endsSliding)
         dashMomentum = 0;
-    actionFlags[0] = row->held ? 1 : 0;
+    // The others leave the held flag as they found it.
+    if (row->held)
+        actionFlags[0] = 1;
     switch (action) {
         case 305:
             vx = 15.0f;

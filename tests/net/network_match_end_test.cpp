@@ -36,7 +36,10 @@ constexpr uint32_t kMaxTicks = 40000;
 constexpr InputWord kHitBit = 0x10;
 constexpr int kLife = 150;
 constexpr uint32_t kMatchEndFrames = 60;
+// The result shows for a while before the select screen, as the battle's winner's words do: long
+// enough for the link's delays however fast the test ticks.
 constexpr uint32_t kResultTicks = 90;
+constexpr uint64_t kResultMs = 1500;
 
 // What a side saw of the match.
 struct Duel {
@@ -93,8 +96,11 @@ public:
         const auto p2 = static_cast<uint16_t>(session_.players[1].input.suppliedWord);
         store_.PushInput(p1);
         store_.PushInput(p2);
-        if (duel.Over())
-            return ++resultTicks >= kResultTicks ? 1 : 0;
+        if (duel.Over()) {
+            if (resultTicks++ == 0)
+                resultSinceMs_ = platform::MonotonicMs();
+            return resultTicks >= kResultTicks && platform::MonotonicMs() - resultSinceMs_ >= kResultMs ? 1 : 0;
+        }
         duel.Play(p1, p2);
         return 0;
     }
@@ -108,6 +114,7 @@ private:
     CInputManagerEx& device_;
     CReplayStore& store_;
     std::mt19937 random_;
+    uint64_t resultSinceMs_ = 0;
 };
 
 // One fighting side: its device, its replay store and its duel, and where its battle scene is.
@@ -161,9 +168,10 @@ void BeginMatch(CNetworkBase& side) {
 
 bool MeetInBattle(CNetworkServer& host, CNetworkClient& client) {
     bool hostReady = false, clientReady = false;
-    for (int tick = 0; tick < 5000 && !(hostReady && clientReady); ++tick) {
-        hostReady = hostReady || host.SyncScene(kBattleScene);
-        clientReady = clientReady || client.SyncScene(kBattleScene);
+    for (int tick = 0; tick < 10000 && !(hostReady && clientReady); ++tick) {
+        // A side that is ready waits as its battle would: what the other may lack goes again.
+        hostReady ? void(host.ResendInput()) : void(hostReady = host.SyncScene(kBattleScene));
+        clientReady ? void(client.ResendInput()) : void(clientReady = client.SyncScene(kBattleScene));
         platform::SleepMs(1);
     }
     return hostReady && clientReady;
@@ -205,6 +213,7 @@ private:
 };
 
 enum class Outage { kNone, kTowardClientAtEnd, kTowardHostAtEnd };
+constexpr uint64_t kOutageOver = ~uint64_t{0};
 
 }  // namespace
 
@@ -233,6 +242,12 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
         ImpairmentRelay fightLink, watchLink;
         ASSERT_TRUE(fightLink.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), c.link, 120000));
         ASSERT_TRUE(JoinAsFighter(client, fightLink.FrontAddress().port, host));
+        // The fighters meet before the watcher comes: a joined client that sends nothing for the
+        // set-up time is taken for a stranger and dropped.
+        Fighter hostSide(host, 1), clientSide(client, 2);
+        host.StartSession(&hostSide.device, nullptr, nullptr);
+        client.StartSession(&clientSide.device, nullptr, nullptr);
+        ASSERT_TRUE(MeetInBattle(host, client));
         ImpairmentSchedule watchSchedule = c.link;
         watchSchedule.seed += 100;
         ASSERT_TRUE(watchLink.Start(kLoopback, kLoopback.WithPort(client.udp.GetLocalPort()), watchSchedule, 120000));
@@ -241,12 +256,7 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
         ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", watchLink.FrontAddress().port, &watch, sizeof watch));
         ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 20000));
         ASSERT_TRUE(watcher.IsWatcher());
-
-        Fighter hostSide(host, 1), clientSide(client, 2);
-        host.StartSession(&hostSide.device, nullptr, nullptr);
-        client.StartSession(&clientSide.device, nullptr, nullptr);
         watcher.StartSession(nullptr, nullptr, nullptr);
-        ASSERT_TRUE(MeetInBattle(host, client));
         BeginMatch(host);
         BeginMatch(client);
         CReplayStore watcherStore;
@@ -259,30 +269,31 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
                                kLoopback.WithPort(client.udp.GetLocalPort())},
                               c.link.seed, 30000);
             bool dark = false;
+            uint64_t darkSinceMs = 0;
             uint32_t tick = 0;
             for (; tick < kMaxTicks && !(hostSide.left && clientSide.left && watchEnded); ++tick) {
-                // The link goes dark from a few frames before the result until the side that has
-                // it has shown it for a while.
-                if (c.outage == Outage::kTowardClientAtEnd) {
-                    const uint32_t end = hostSide.frames.duel.ExpectedEnd();
-                    uint32_t made;
+                // The link goes dark once, from just before the result until the side that has it
+                // has shown it for a while (or half a second has passed: a side may need the other's
+                // words to get there).
+                if (c.outage != Outage::kNone && darkSinceMs != kOutageOver) {
+                    const bool towardClient = c.outage == Outage::kTowardClientAtEnd;
+                    const Fighter& ahead = towardClient ? hostSide : clientSide;
+                    CNetworkBase& session = towardClient ? static_cast<CNetworkBase&>(host) : client;
+                    const uint32_t end = ahead.frames.duel.ExpectedEnd();
+                    uint32_t newest;  // the host's newest frame made, the client's newest received
                     {
-                        CScopedLock session(host.sessionLock);
-                        made = host.inputPacket.frame;
+                        CScopedLock guard(session.sessionLock);
+                        newest = session.inputPacket.frame;
                     }
-                    const bool on = end != 0 && made + 3 >= end && hostSide.frames.resultTicks < 20;
-                    if (on != dark)
-                        fightLink.SetOutage(dark = on, false);
-                } else if (c.outage == Outage::kTowardHostAtEnd) {
-                    const uint32_t end = clientSide.frames.duel.ExpectedEnd();
-                    uint32_t held;
-                    {
-                        CScopedLock session(client.sessionLock);
-                        held = client.inputPacket.frame;
+                    if (!dark && end != 0 && newest + (towardClient ? 1 : 6) >= end) {
+                        dark = true;
+                        darkSinceMs = platform::MonotonicMs();
+                        fightLink.SetOutage(towardClient, !towardClient);
+                    } else if (dark && (ahead.frames.resultTicks >= 20 || platform::MonotonicMs() - darkSinceMs >= 500)) {
+                        dark = false;
+                        darkSinceMs = kOutageOver;
+                        fightLink.SetOutage(false, false);
                     }
-                    const bool on = end != 0 && held + 6 >= end && clientSide.frames.resultTicks < 20;
-                    if (on != dark)
-                        fightLink.SetOutage(false, dark = on);
                 }
                 hostSide.Tick();
                 clientSide.Tick();

@@ -24,6 +24,7 @@
 #include "engine/app/thread.h"
 #include "net/net_clock.h"
 #include "net/network_winsock.h"
+#include "net/probe_allowance.h"
 #include "net/udp_datagram.h"
 #include "net/udp_drop_log.h"
 #include "net/udp_packet_buffer.h"
@@ -200,7 +201,7 @@ private:
     void OnJoinRefused(const platform::NetAddress& source, std::span<const uint8_t> datagram);
     void OnRedirect(const platform::NetAddress& source, std::span<const uint8_t> datagram);
     void OnServerDisconnect();
-    // Under the global cap, each source address (with its port) has a small bucket of answers.
+    // Probe answers are limited per sender port, per sender address and for all senders together.
     bool AllowProbeAnswer(const platform::NetAddress& source);
     // While probing: an ack from the target's host (any port, for address translation) or from one
     // of the addresses the introducer listed.
@@ -246,22 +247,5 @@ private:
     std::atomic<bool> reconnectOnServerLeave{true};
     UdpDropCounters drops;
 
-public:
-    // Probe answers allowed per second to all senders together (the rest are dropped).
-    static constexpr uint32_t kProbeAnswersPerSecond = 64;
-    // One sender's bucket: this many answers at once, one more every kProbeRefillMs. A genuine
-    // prober needs one answer; a flood from one address leaves the rest of the cap to the others.
-    static constexpr uint32_t kProbeBurst = 4;
-    static constexpr uint32_t kProbeRefillMs = 250;
-    // Buckets kept at most; a full one that has been idle is forgotten first.
-    static constexpr size_t kProbeSourcesKept = 1024;
-
-private:
-    struct ProbeBucket {
-        uint32_t tokens = kProbeBurst;
-        uint32_t refilledMs = 0;
-    };
-    uint32_t probeWindowMs = 0;
-    uint32_t probeAnswers = 0;
-    std::map<uint64_t, ProbeBucket> probeBuckets;
+    ProbeAllowance probeAllowance;
 };

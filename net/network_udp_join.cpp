@@ -13,8 +13,6 @@ namespace {
 constexpr uint16_t kKeepPayload = 65535;
 constexpr uint16_t kSecondSocketBase = 11000;
 
-std::mutex probeAllowanceLock;
-
 }  // namespace
 
 bool CNetworkUDP::Connect(const char* host, uint16_t port, const void* payload, uint16_t length) {
@@ -154,38 +152,7 @@ bool CNetworkUDP::ConnectPass(uint32_t& probeCount, uint32_t& joinCount, platfor
 // Probes
 
 bool CNetworkUDP::AllowProbeAnswer(const NetAddress& source) {
-    std::lock_guard guard(probeAllowanceLock);
-    const uint32_t now = clock->NowMs();
-    if (now - probeWindowMs >= 1000) {
-        probeWindowMs = now;
-        probeAnswers = 0;
-    }
-    if (probeAnswers >= kProbeAnswersPerSecond)
-        return false;
-    const uint64_t key = (uint64_t{HostKey(source)} << 16) | source.port;
-    auto found = probeBuckets.find(key);
-    if (found == probeBuckets.end()) {
-        if (probeBuckets.size() >= kProbeSourcesKept) {
-            // Buckets that have filled up again are the same as new ones.
-            std::erase_if(probeBuckets, [now](const auto& entry) {
-                return now - entry.second.refilledMs >= kProbeBurst * kProbeRefillMs;
-            });
-            if (probeBuckets.size() >= kProbeSourcesKept)
-                return false;
-        }
-        found = probeBuckets.emplace(key, ProbeBucket{kProbeBurst, now}).first;
-    }
-    ProbeBucket& bucket = found->second;
-    const uint32_t refills = (now - bucket.refilledMs) / kProbeRefillMs;
-    if (refills > 0) {
-        bucket.tokens = std::min(kProbeBurst, bucket.tokens + std::min(refills, kProbeBurst));
-        bucket.refilledMs += refills * kProbeRefillMs;
-    }
-    if (bucket.tokens == 0)
-        return false;
-    --bucket.tokens;
-    ++probeAnswers;
-    return true;
+    return probeAllowance.Allow(HostKey(source), source.port, clock->NowMs());
 }
 
 void CNetworkUDP::OnProbe(const NetAddress& source, std::span<const uint8_t> datagram) {

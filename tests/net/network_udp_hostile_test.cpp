@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "net/network_udp.h"
+#include "net/probe_allowance.h"
 #include "net_test_support.h"
 #include "platform/os/clock.h"
 
@@ -125,8 +128,8 @@ TEST(NetworkUdpHostile, AnIntroductionGoesOnlyToAPeerAndProbeFloodsAreRateLimite
     ASSERT_TRUE(udp_wire::DecodeAddress(reply.data() + 1, introduced));
     EXPECT_EQ(introduced, stranger.Address().WithPort(static_cast<uint16_t>(stranger.Address().port + 5)));
 
-    // A flood of direct probes: each answer is one byte for 37, and past the allowance of 64 a
-    // second none. A busy machine may lose part of the flood in the kernel or stretch it over more
+    // A flood of direct probes from one port: each answer is one byte for 37, and past the port's
+    // bucket (a few at once, a few more each second) none. A busy machine may lose part of the flood in the kernel or stretch it over more
     // than one second, so the test waits until the node has read all that arrived (the counts stand
     // still) and bounds the answers by the seconds the flood took.
     node.udp.Drops().SetLogging(true);
@@ -150,88 +153,100 @@ TEST(NetworkUdpHostile, AnIntroductionGoesOnlyToAPeerAndProbeFloodsAreRateLimite
         },
         10000));
     const uint64_t seconds = 1 + (platform::MonotonicMs() - start + 999) / 1000;
-    EXPECT_LE(answered, 64u * seconds) << "answered in " << seconds << " s";
+    EXPECT_LE(answered, ProbeAllowance::kPortBurst + ProbeAllowance::kPortPerSecond * seconds)
+        << "answered in " << seconds << " s";
     EXPECT_GT(answered, 0u);
     EXPECT_LE(node.udp.Drops().LinesWritten(), 2u) << "the log is rate-limited";
 }
 
-// The probe answers are counted per source address on a virtual clock, the datagrams handed to
-// the transport directly and every answer caught by its hook (no socket, no thread): a flood from
-// one port is held to its small bucket, and the global cap is left to every other sender.
-TEST(NetworkUdpHostile, AProbeFloodFromOneAddressLeavesTheOthersTheirAnswers) {
-    ManualNetClock clock(5000);
+// The transport answers probes through its allowance, on a virtual clock with the datagrams handed
+// to it directly and every answer caught by its hook (no socket, no thread): 64 ports of one
+// address flood it with direct probes and introduction requests while another port of that address
+// probes at a genuine prober's pace, and it is answered. No answer is larger than its probe.
+TEST(NetworkUdpHostile, AManyPortProbeFloodLeavesAProberOfTheSameAddressItsAnswer) {
+    ManualNetClock clock(5000, 0, 0);
     CNetworkUDP udp;
     std::mutex sentLock;
-    std::map<uint16_t, int> acksTo;  // port -> acks sent there
+    std::map<uint16_t, int> answersTo;  // port -> answers sent there
+    size_t largest = 0;
     udp.SetClock(&clock);
     udp.SetBindHost(kLoopback);
     udp.Drops().SetLogging(false);
     udp.SetTransmitHook([&](const NetAddress& to, const uint8_t* data, size_t length) {
         std::lock_guard guard(sentLock);
-        if (length == 1 && data[0] == UDP_PROBE_ACK)
-            ++acksTo[to.port];
+        ++answersTo[to.port];
+        largest = std::max(largest, length);
+        (void)data;
     });
     const NetAddress self = kLoopback.WithPort(10800);
-    StopSignal never;
     const std::vector<uint8_t> direct = ProbeTo(self, self);
-    const auto probe = [&](uint16_t port, int times) {
-        for (int i = 0; i < times; ++i)
+    StopSignal never;
+    constexpr uint16_t kProber = 50000;
+    int proberAnsweredAfterMs = -1;
+    for (int ms = 0; ms < 4000 && proberAnsweredAfterMs < 0; ++ms) {
+        for (uint16_t port = 41000; port < 41064; ++port)
             udp.Dispatch(kLoopback.WithPort(port), direct.data(), direct.size());
-    };
-    const auto acks = [&](uint16_t port) {
-        std::lock_guard guard(sentLock);
-        return acksTo[port];
-    };
-
-    probe(40000, 1000);
-    EXPECT_EQ(acks(40000), static_cast<int>(CNetworkUDP::kProbeBurst)) << "one burst for the flooder";
-    probe(40001, 1);
-    EXPECT_EQ(acks(40001), 1) << "a second address is answered during the flood";
-    // A quarter of a second later the flooder has earned one more answer, and no more.
-    clock.Wait(CNetworkUDP::kProbeRefillMs, never);
-    probe(40000, 1000);
-    EXPECT_EQ(acks(40000), static_cast<int>(CNetworkUDP::kProbeBurst) + 1);
-
-    // Many senders of one probe each still share the global cap.
-    clock.Wait(1000, never);
-    int answered = 0;
-    for (uint16_t port = 41000; port < 41200; ++port) {
-        probe(port, 1);
-        answered += acks(port);
+        if (ms >= 1000 && ms % 128 == 0) {
+            for (int probe = 0; probe < 4; ++probe)
+                udp.Dispatch(kLoopback.WithPort(kProber), direct.data(), direct.size());
+            std::lock_guard guard(sentLock);
+            if (answersTo[kProber] > 0)
+                proberAnsweredAfterMs = ms - 1000;
+        }
+        clock.Wait(1, never);
     }
-    EXPECT_EQ(answered, static_cast<int>(CNetworkUDP::kProbeAnswersPerSecond));
+    EXPECT_GE(proberAnsweredAfterMs, 0) << "the prober was never answered";
+    EXPECT_LE(proberAnsweredAfterMs, 2500) << "in time for its passes";
+    std::lock_guard guard(sentLock);
+    int flooders = 0;
+    for (const auto& [port, answers] : answersTo)
+        flooders += port != kProber ? answers : 0;
+    const int seconds = (static_cast<int>(clock.Peek()) - 5000 + 999) / 1000;
+    EXPECT_LE(flooders, static_cast<int>(ProbeAllowance::kAddressBurst + ProbeAllowance::kAddressPerSecond * seconds));
+    EXPECT_EQ(largest, 1u) << "acks only, one byte for 37";
 }
 
-// A real client joins while another address floods the host with direct probes: the flooder's
-// answers stay within its bucket and the client's probes are still answered, so it joins. The
-// flood is bounded (a few thousand probes, a few seconds) and stays on the loopback address.
-TEST(NetworkUdpHostile, AClientJoinsThroughAProbeFloodFromAnotherAddress) {
-    TestNode host(kLoopback);
-    TestNode client(kLoopback);
-    ASSERT_TRUE(host.opened && client.opened);
-    host.udp.SetPeerLimit(1);
-    RawPeer flooder(kLoopback);
-    const std::vector<uint8_t> direct = ProbeTo(host.Address(), host.Address());
-    std::atomic<bool> flooding{true};
-    std::thread flood([&] {
-        for (int i = 0; i < 20000 && flooding.load(); ++i) {
-            flooder.Send(host.Address(), direct);
-            if (i % 50 == 49)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    });
-    ASSERT_TRUE(WaitUntil([&] { return host.udp.Drops().Count(UdpDropReason::RateLimited) > 100; }, 5000))
-        << "the flood is under way before the client comes";
-    std::vector<uint8_t> payload(40, 0);
-    payload[0] = 1;
-    ASSERT_TRUE(client.udp.Connect("127.0.0.1", host.udp.GetLocalPort(), payload.data(), 40));
-    const bool joined = WaitUntil([&] { return client.udp.GetState() == Joined; }, 10000);
-    flooding = false;
-    flood.join();
-    EXPECT_TRUE(joined) << "state " << client.udp.GetState();
-    EXPECT_EQ(host.udp.GetPeerCount(), 1u);
-    size_t acks = 0;
-    for (const auto& answer : flooder.Drain(200))
-        acks += answer == std::vector<uint8_t>{UDP_PROBE_ACK} ? 1 : 0;
-    EXPECT_LE(acks, 64u) << "the flooder got no more than a few buckets' worth";
+// A real client joins while 64 ports flood the host with direct probes, from the client's own
+// address or from another loopback address: the floods' answers stay within their allowances and
+// the client's probes are still answered, so it joins. Each flood is bounded (a few seconds, a few
+// thousand datagrams a port) and stays on loopback addresses.
+TEST(NetworkUdpHostile, AClientJoinsThroughAProbeFloodFrom64Ports) {
+    struct Case {
+        const char* name;
+        NetAddress floodHost;
+    };
+    const Case cases[] = {
+        {"the client's own address", kLoopback},
+        {"another address", NetAddress::IPv4(127, 0, 0, 2, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestNode host(kLoopback);
+        TestNode client(kLoopback);
+        ASSERT_TRUE(host.opened && client.opened);
+        host.udp.SetPeerLimit(1);
+        std::vector<std::unique_ptr<RawPeer>> flooders;
+        for (int i = 0; i < 64; ++i)
+            flooders.push_back(std::make_unique<RawPeer>(c.floodHost));
+        const std::vector<uint8_t> direct = ProbeTo(host.Address(), host.Address());
+        std::atomic<bool> flooding{true};
+        std::thread flood([&] {
+            const uint64_t end = platform::MonotonicMs() + 15000;
+            for (int round = 0; round < 3000 && flooding.load() && platform::MonotonicMs() < end; ++round) {
+                for (auto& flooder : flooders)
+                    flooder->Send(host.Address(), direct);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        ASSERT_TRUE(WaitUntil([&] { return host.udp.Drops().Count(UdpDropReason::RateLimited) > 500; }, 5000))
+            << "the flood is under way before the client comes";
+        std::vector<uint8_t> payload(40, 0);
+        payload[0] = 1;
+        ASSERT_TRUE(client.udp.Connect("127.0.0.1", host.udp.GetLocalPort(), payload.data(), 40));
+        const bool joined = WaitUntil([&] { return client.udp.GetState() == Joined; }, 10000);
+        flooding = false;
+        flood.join();
+        EXPECT_TRUE(joined) << "state " << client.udp.GetState();
+        EXPECT_EQ(host.udp.GetPeerCount(), 1u);
+    }
 }

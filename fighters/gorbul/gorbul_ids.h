@@ -29,6 +29,7 @@ constexpr int16_t kDebris = 971;  // the debris of the hard landings and the sla
 constexpr int16_t kLoneDebris = 981;
 constexpr int16_t kMask = 995;
 constexpr int16_t kGuardSpark = 998;
+constexpr int16_t kScenarioProp = 999;  // the prop scenario code 8 lays him on
 
 // ---- Sequences ----
 // An orb kit (800, the launchers' and lances' orbs): 0..3 the looks, 4..7 their fragments, 8..11

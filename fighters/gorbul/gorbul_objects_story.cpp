@@ -4,7 +4,7 @@
 // reach the floor, and the orbs 930 of the cannonade: a charge on the ellipse about him that
 // launches a bouncing orb after 60 frames, the bouncer (by the difficulty with a trail of pieces
 // that hit, and a limit of guarded hits), its spent look, puffs and trail pieces, and the homing
-// orbs of the closing ring with their auras.
+// orbs of the closing ring with their auras; and the scenario's prop 999 that he lies on.
 //
 // Fields: 900 / 981 objectValues[0] the spin, objectCounters[0] a rock's state (1: fading); 930's
 // bouncer objectCounters[1] the trail switch, [2] the guard limit; a trail piece objectCounters[0]
@@ -13,6 +13,7 @@
 
 #include "engine/util/math.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/shared_object_behaviours.h"
 #include "fighters/gorbul/gorbul_ids.h"
 #include "fighters/gorbul/gorbul_object.h"
 
@@ -345,6 +346,9 @@ bool GorbulObject::StartStoryObject() {
         case kStoryOrb:
             StartCannonadeOrb(*this);
             return true;
+        case kScenarioProp:
+            shared_objects::StartScenarioCarrier(*this);
+            return true;
         default:
             return StartFinalPhaseObject();
     }
@@ -366,6 +370,12 @@ bool GorbulObject::UpdateStoryObject() {
             return true;
         case kStoryOrb:
             UpdateCannonadeOrb(*this);
+            return true;
+        case kScenarioProp:
+            // His prop has no behaviour of its own: it is the scenario carrier every story fighter
+            // lies on for code 8 (he rides it while it lies, then it flies off), not a shared
+            // object that would end on its first frame and leave him lying on nothing.
+            shared_objects::UpdateScenarioCarrier(*this);
             return true;
         default:
             return UpdateFinalPhaseObject();

@@ -1,4 +1,4 @@
-// What Gorbul's skills 500-566 share: their start values, their cost, the ground and air skeletons
+// What Gorbul's skills 500-599 share: their start values, their cost, the ground and air skeletons
 // their handlers are written in, and the dispatch to the files of their move slots.
 #include "fighter/action_start_steps.h"
 #include "fighters/gorbul/gorbul.h"
@@ -27,7 +27,11 @@ constexpr ActionStartRow kSkillStarts[] = {
     {{540, 541},            k_,    k_,    k_,     M::kStop,  0,  K,   K,    kC0134,  0,   0.2f, 2},
     {{545, 546},            k_,    k_,    k_,     M::kStop,  0,  K,   K,    kC0134,  1,   0.2f, 6},
     {{560, 561},            k_,    k_,    k_,     M::kStop,  0,  1,   K,    0,       1,   0.2f, 3},
-    {{565, 566},            k_,    k_,    k_,     M::kStop,  0,  1,   K,    0,       1,   0.2f, 7},
+    {{565, 566, 567},       k_,    k_,    k_,     M::kStop,  0,  1,   K,    0,       1,   0.2f, 7},
+    // Nothing of his starts 547, 562 and 599; their start values stand ready all the same.
+    {{547},                 k_,    k_,    k_,     M::kKeep,  0,  1,   K,    0,       0,   0.2f, 2},
+    {{562},                 k_,    k_,    0.0f,   M::kScale, 0,  K,   K,    kC0 | kC1 | kC3, 1, 0.2f, 3},
+    {{599},                 k_,    k_,    k_,     M::kStop,  1,  K,   K,    kC0134,  K,   0.2f, K},
 };
 // clang-format on
 

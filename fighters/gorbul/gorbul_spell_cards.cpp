@@ -23,6 +23,10 @@ constexpr ActionStartRow kSpellCardStarts[] = {
     {{601, 603, 604, 608},  k_,    k_,    k_,     M::kStop, 1,  K,   K,    kC0 | kC1, K},
     {{607, 657},            k_,    k_,    k_,     M::kStop, 1,  K,   K,    kC0 | kC1, K},
     {{651},                 k_,    k_,    0.0f,   M::kScale, 1, K,   K,    kC0 | kC1, K},
+    // Nothing of his starts 610 to 615; their start values stand ready all the same.
+    {{610, 611},            k_,    k_,    k_,     M::kStop, 1,  K,   K,    kC0 | kC1, K},
+    {{612, 615},            k_,    k_,    k_,     M::kStop, 1,  K,   K,    kC0 | kC1 | kC3 | kC4, 1},
+    {{613},                 k_,    k_,    k_,     M::kKeep, 0,  K,   K,    0,         1},
 };
 // clang-format on
 

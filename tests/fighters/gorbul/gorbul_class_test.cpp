@@ -244,3 +244,59 @@ TEST_F(GorbulFrame, AGuardShowsOneSparkAtItsHeight) {
 
 }  // namespace
 }  // namespace gorbul_test
+
+namespace gorbul_test {
+namespace {
+
+// The start values of the actions nothing of his starts today (the skills 547, 562, 567, 599 and
+// the spell cards 610 to 615) stand ready: from a fighter with every value set, each start sets
+// what its row gives and keeps the rest.
+TEST_F(GorbulFrame, TheStartValuesOfTheActionsNothingStartsStandReady) {
+    struct Case {
+        int16_t action;
+        float vx, vy, gravity;
+        int32_t hitResult;
+        int8_t hitCounter;
+        uint8_t clearedCounters;  // bit n: actionCounters[n]
+        uint8_t held;
+        int8_t skill;
+    };
+    constexpr uint8_t k0134 = 0x1B;
+    const Case cases[] = {
+        {547, 8.0f, 4.0f, 0.7f, 0, 1, 0, 0, 2},
+        {562, 8.0f * 0.2f, 4.0f * 0.2f, 0.0f, 0, 9, 0x0B, 1, 3},
+        {567, 0.0f, 0.0f, 0.0f, 0, 1, 0, 1, 7},
+        {599, 0.0f, 0.0f, 0.0f, 1, 9, k0134, 7, 20},
+        {610, 0.0f, 0.0f, 0.0f, 1, 9, 0x03, 7, 20},
+        {611, 0.0f, 0.0f, 0.0f, 1, 9, 0x03, 7, 20},
+        {612, 0.0f, 0.0f, 0.0f, 1, 9, k0134, 1, 20},
+        {613, 8.0f, 4.0f, 0.7f, 0, 9, 0, 1, 20},
+        {615, 0.0f, 0.0f, 0.0f, 1, 9, k0134, 1, 20},
+    };
+    Gorbul& g = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        g.vx = 8.0f;
+        g.vy = 4.0f;
+        g.ay = 0.7f;
+        g.hitResult = 5;
+        g.hitCounter = 9;
+        for (int16_t& counter : g.actionCounters)
+            counter = 7;
+        g.actionFlags[0] = 7;
+        g.skillIndex = 20;
+        g.SetAction(c.action);
+        EXPECT_FLOAT_EQ(g.vx, c.vx);
+        EXPECT_FLOAT_EQ(g.vy, c.vy);
+        EXPECT_FLOAT_EQ(g.ay, c.gravity);
+        EXPECT_EQ(g.hitResult, c.hitResult);
+        EXPECT_EQ(g.hitCounter, c.hitCounter);
+        for (int n = 0; n < 5; ++n)
+            EXPECT_EQ(g.actionCounters[n], (c.clearedCounters >> n) & 1 ? 0 : 7) << "counter " << n;
+        EXPECT_EQ(g.actionFlags[0], c.held);
+        EXPECT_EQ(g.skillIndex, c.skill);
+    }
+}
+
+}  // namespace
+}  // namespace gorbul_test

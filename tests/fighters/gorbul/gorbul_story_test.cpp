@@ -121,17 +121,30 @@ TEST_F(GorbulStory, AHitAfterTheEntranceResumesHisAttacks) {
     EXPECT_EQ(gorbul->fighterCounters[3], 0);
 }
 
-// Code 8 lays him down (139) beside the scenario's prop 999, which his objects give no play of its
-// own (it is no carrier of his): it cannot hit, and it ends on its first frame instead of lingering.
-TEST_F(GorbulStory, CodeEightsPropEndsOnItsFirstFrame) {
+// Code 8 lays him down (139) on the scenario's prop 999, the carrier of every story fighter: it
+// cannot hit, holds him where he lies through its sequence 0 and then flies off carrying him (to
+// the stage's edge, which holds him) until it leaves the stage past x 1480.
+TEST_F(GorbulStory, CodeEightLaysHimOnThePropThatCarriesHimOff) {
     Prepare(-1);
+    const float lyingAt = gorbul->x;
     EXPECT_FALSE(gorbul->HandleCharacterScenarioCommand(8));
     EXPECT_EQ(gorbul->action, 139);
     ASSERT_EQ(Objects(999).size(), 1u);
-    EXPECT_EQ(Objects(999).front()->x, gorbul->x);
-    EXPECT_EQ(Objects(999).front()->hitCounter, 0);
-    harness.Step();
+    GorbulObject* prop = Objects(999).front();
+    EXPECT_EQ(prop->x, lyingAt);
+    EXPECT_EQ(prop->hitCounter, 0);
+    harness.Step(20);
+    ASSERT_EQ(Objects(999).size(), 1u) << "it stays while he lies on it";
+    EXPECT_EQ(prop->sequenceIndex, 0);
+    EXPECT_EQ(gorbul->x, lyingAt);
+    int frames = 20;
+    while (!Objects(999).empty() && frames < 400) {
+        harness.Step();
+        ++frames;
+    }
     EXPECT_TRUE(Objects(999).empty());
+    EXPECT_EQ(gorbul->x, 1240.0f) << "carried off to the stage's edge";
+    EXPECT_EQ(gorbul->action, 139) << "still lying";
 }
 
 TEST_F(GorbulStory, HisScenarioCodesAndAnUnknownOneIsDone) {

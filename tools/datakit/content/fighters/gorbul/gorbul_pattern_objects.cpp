@@ -3,8 +3,8 @@
 // handler ends it), the wave objects 801 (0 puff, 1 wave shot, 2 rising spark, 3 mine, 4 bubble, 5
 // arcing shot), the flashes 848 (1..8 and 12 riding on his blows for one turn of their animation,
 // 10 the dash trail, 11 its sparks), the debris 971 (0 the flying piece, fading by itself; 1 a piece
-// that only plays through), the trail picture 990 and the guard spark 998 (beside his guard, then
-// fading).
+// that only plays through), the trail picture 990, the guard spark 998 (beside his guard, then
+// fading) and the scenario's prop 999 (0 lying under him for 30 frames, then 1 flying off).
 #include "tools/datakit/content/fighters/gorbul/gorbul_pattern.h"
 
 using namespace stand_in_pattern;
@@ -30,4 +30,5 @@ void AddGorbulObjectActions(PatternManifest& manifest) {
     manifest.actions.push_back({971, {ObjectSequence({3, 3}, kLoop), ObjectSequence({3, 3, 3}, kOnce)}});
     manifest.actions.push_back({990, {Held()}});
     manifest.actions.push_back({998, {ObjectSequence({3, 3, 3, 3, 3, 3}, kLoop), ObjectSequence({3, 3, 3, 3}, kLoop)}});
+    manifest.actions.push_back({999, {ObjectSequence({3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, kOnce), Held()}});
 }

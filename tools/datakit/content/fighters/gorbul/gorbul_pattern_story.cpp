@@ -86,6 +86,8 @@ void AddMoves(PatternManifest& manifest) {
     for (int32_t id : {797, 798})
         manifest.actions.push_back(
             {id, {Plain(kPoseJump, {2}), Looping(kPoseJump, {4, 4}), Plain(kPoseCrouch, {6, 8, 10})}});
+    // 139: lying on the scenario's prop (code 8), carried while it lies and flies, then up again.
+    manifest.actions.push_back({139, {Plain(kPoseDown, {40, 40, 40})}});
 }
 
 void AddAttacks(PatternManifest& manifest) {

@@ -228,26 +228,33 @@ TEST_F(JossarySkills, TheGroundWavesRingThrowsItsPiecesOnTwoLayers) {
     EXPECT_EQ(behind, 2);
 }
 
-// The bursts that only grow (810's at the dashing strike's launch, 901's at the multi-hit rush's)
-// end when their animation has played once, a little larger than they began; before, they grew
-// over the whole stage and stayed through the rounds that followed.
-TEST_F(JossarySkills, TheGrowingBurstsEndWhenTheirAnimationHasPlayed) {
-    for (const int16_t action : {810, 901}) {
-        SCOPED_TRACE(testing::Message() << "object " << action);
+// The pieces of the glows that end only by their pattern end when it has played: the bursts that
+// only grow (810's at the dashing strike's launch, 901's at the multi-hit rush's) when their
+// animation has run once, a little larger than they began; the rings when they have faded out
+// from their third frame on. Before, the bursts grew over the whole stage and the rings stayed,
+// both through the rounds that followed.
+TEST_F(JossarySkills, TheGlowsBurstsAndRingsEndWhenTheirPatternHasPlayed) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;
+        int most;  // frames
+    };
+    for (const Case c : {Case{810, 9, 30}, Case{901, 9, 30}, Case{810, 8, 45}, Case{901, 8, 45}}) {
+        SCOPED_TRACE(testing::Message() << "object " << c.action << " sequence " << c.sequence);
         Jossary& j = Start();
-        j.SpawnObject(action, 500.0f, 0.0f, 1, 1, 0.0f, 0.0f, 9.0f);
-        ASSERT_EQ(Objects(action, 9).size(), 1u);
-        const JossaryObject* burst = Objects(action, 9).front();
+        j.SpawnObject(c.action, 500.0f, 0.0f, 1, 1, 0.0f, 0.0f, static_cast<float>(c.sequence));
+        ASSERT_EQ(Objects(c.action, c.sequence).size(), 1u);
+        const JossaryObject* piece = Objects(c.action, c.sequence).front();
         int frames = 0;
-        float scale = burst->scaleX;
-        while (!Objects(action, 9).empty() && frames < 600) {
-            scale = burst->scaleX;
+        float scale = piece->scaleX;
+        while (!Objects(c.action, c.sequence).empty() && frames < 600) {
+            scale = piece->scaleX;
             harness.Step();
             ++frames;
         }
-        EXPECT_LE(frames, 30) << "the burst outlived its animation";
+        EXPECT_LE(frames, c.most) << "the piece outlived its pattern";
         EXPECT_LT(scale, 4.0f);
-        EXPECT_TRUE(Objects(action).empty()) << "the burst ran on into another sequence";
+        EXPECT_TRUE(Objects(c.action).empty()) << "the piece ran on into another sequence";
     }
 }
 

@@ -40,6 +40,10 @@ inline PatternSequence Once(int frames, const ObjectHit* hit = nullptr) {
     sequence.frames.assign(static_cast<size_t>(frames), sequence.frames.front());
     return sequence;
 }
+// The rings of 810 and 901 fade only from their third frame on: it lasts until they are gone.
+inline PatternSequence Ring() {
+    return ObjectSequence({3, 3, 40}, kLoop);
+}
 
 }  // namespace jossary_pattern
 

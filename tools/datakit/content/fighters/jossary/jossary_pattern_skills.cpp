@@ -112,10 +112,12 @@ void AddThirdAndFourthSlots(PatternManifest& manifest) {
 }
 
 void AddSkillObjects(PatternManifest& manifest) {
-    // 810: 0 the glow, 1..7 particles, 8 rings, 9 the launch's burst. The burst only grows and
+    // 810: 0 the glow, 1..7 particles, 8 rings (fading from their third frame on), 9 the launch's
+    // burst. The burst only grows and
     // ends when its animation runs through: it plays once (18 frames, to about three times its
     // size), or it would grow over the whole stage and stay for the rest of the match.
-    std::vector<PatternSequence> glow(9, Held());
+    std::vector<PatternSequence> glow(8, Held());
+    glow.push_back(Ring());
     glow.push_back(Once(kLaunchBurstFrames));
     manifest.actions.push_back({810, std::move(glow)});
     // 811: 0..6 the shot, 7..13 particles, 14 the last shot's flash.

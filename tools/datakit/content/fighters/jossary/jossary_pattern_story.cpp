@@ -73,8 +73,9 @@ void AddStoryObjects(PatternManifest& manifest) {
     // 901: 0 the glow (hitting), 1..7 particles, 8 rings, 9 the rush's burst, 10 its own rings.
     // The burst only grows and ends when its animation enters 10: it plays once, as 810's.
     std::vector<PatternSequence> glow{ObjectSequence({3, 3}, kLoop, &kGlowHit)};
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i <= 7; ++i)
         glow.push_back(held);
+    glow.push_back(Ring());
     glow.push_back(Once(6));
     glow.push_back(held);
     manifest.actions.push_back({901, std::move(glow)});

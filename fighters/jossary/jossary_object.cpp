@@ -12,6 +12,10 @@ void StartGuardFlash(JossaryObject& o) {
     shared_objects::StartGuardFlash(o);
 }
 
+// 809 is a still picture by design: it keeps its first frame, hits nothing and stays until the
+// round's reset empties the pool (not one of the ids without behaviour, which play out and end).
+void HoldStill(JossaryObject&) {}
+
 template <void (JossaryObject::*method)()>
 void Own(JossaryObject& o) {
     (o.*method)();
@@ -33,7 +37,7 @@ constexpr ObjectAction kObjectActions[] = {
     {802, Own<&JossaryObject::StartHeldShot>, Own<&JossaryObject::UpdateHeldShot>},
     {805, Own<&JossaryObject::StartHeavyShot>, Own<&JossaryObject::UpdateHeavyShot>},
     {806, Own<&JossaryObject::StartHomingShot>, Own<&JossaryObject::UpdateHomingShot>},
-    {809, Own<&JossaryObject::StartStillPiece>, nullptr},
+    {809, Own<&JossaryObject::StartStillPiece>, HoldStill},
     {810, Own<&JossaryObject::StartGlow>, Own<&JossaryObject::UpdateGlow>},
     {811, Own<&JossaryObject::StartVolleyShot>, Own<&JossaryObject::UpdateVolleyShot>},
     {812, Own<&JossaryObject::StartOrb>, Own<&JossaryObject::UpdateOrb>},
@@ -131,6 +135,9 @@ bool JossaryObject::OwnerInHitStop() const {
     return fighter != nullptr && fighter->hitStop != 0;
 }
 
+// The standard tests of a flying object: erased in a clash, or out of the play area. (The shots of
+// 800, 802 and 805 are read as taking both, as most flying objects do, though only the first is
+// named for them.)
 bool JossaryObject::PassesDeathTests() {
     if (hitResult == 5) {
         shared_objects::End(*this);

@@ -7,7 +7,7 @@
 //        shedding particles along an arc, its slowing ends (2, 5, 8, 11) and fading pieces (12);
 //   806  the homing shot of 411 and 415 with its ribbon trail and halo (0), burst (1), halo (2)
 //        and sparkles (3);
-//   809  start values only: no move throws it.
+//   809  a still picture that no move throws: it stays as made until the reset.
 //
 // Work fields: objectValues[0] growth step, spin or particle sequence counter; objectCounters[0]
 // the arc step and re-arm counter (805) or re-arm counter (806).

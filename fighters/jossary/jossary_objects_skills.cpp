@@ -103,7 +103,7 @@ bool JossaryObject::GlowAtHand(int16_t particles) {
         if (++objectCounters[1] > 6)
             objectCounters[1] -= 7;
     }
-    direction = fighter->direction;
+    // Her effect point by her facing; the glow keeps its own.
     x = OwnerEffectX(true);
     y = OwnerEffectY();
     return true;

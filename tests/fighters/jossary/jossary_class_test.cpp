@@ -219,6 +219,24 @@ TEST_F(JossaryFrame, HerObjectsWithoutBehaviourAreDisarmedAndEnd) {
     }
 }
 
+// The still picture 809 (which no move makes) keeps its half alpha, scale and turn where it was
+// made and stays until the round's reset empties the pool.
+TEST_F(JossaryFrame, TheStillPictureStaysUntilTheReset) {
+    Jossary& j = Start();
+    j.SpawnObject(809, 300.0f, 40.0f, 1, 1, 30.0f, 1.5f, 0.0f);
+    harness.Step(600);
+    ASSERT_EQ(Objects(809).size(), 1u);
+    const JossaryObject& picture = *Objects(809).front();
+    EXPECT_EQ(picture.colour >> 24, 128u);
+    EXPECT_EQ(picture.scaleX, 1.5f);
+    EXPECT_EQ(picture.rotationZ, 30.0f);
+    EXPECT_EQ(picture.x, 300.0f);
+    EXPECT_EQ(picture.frameIndex, 0);
+    EXPECT_EQ(picture.hitCounter, 0);
+    j.Reset();
+    EXPECT_TRUE(Objects(809).empty());
+}
+
 // A pattern whose moves lack the sequences and frames their handlers wait for (one frame each):
 // every handler plays through and she comes back to standing, crouching or falling, never stuck.
 TEST_F(JossaryFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {

@@ -12,19 +12,19 @@ namespace {
 
 constexpr const char* kOpening = "Action:gorbul,1\nAction:gorbul,2\nAction:gorbul,3\n";
 
-// Each move is waited for: the drop-in 400 until he idles (401); the stand at the stage's origin
-// (5), laid on the scenario's prop (8) and up again; the slide in from the right (101, 102); the
-// drop from the left (9, 106); the drop behind the player (105, 111); the drop in the middle (50,
-// waited for with 7 and 51); the scene poses (6 until he stands; 120 and 110 until he idles with 121
-// and 111); his weather with its sparkles (103, 113); the camera pinned and let go (11, 4, 3); and
-// an unknown code, which is done at once.
+// Each move is waited for: the drop-in 400 until he idles (401); laid on the scenario's prop (8)
+// where he landed, which carries him off; the stand at the stage's origin (5); the slide in from
+// the right (101, 102); the drop from the left (9, 106); the drop behind the player (105, 111); the
+// drop in the middle (50, waited for with 7 and 51); the scene poses (6 until he stands; 120 and
+// 110 until he idles with 121 and 111); his weather with its sparkles (103, 113); the camera
+// pinned and let go (11, 4, 3); and an unknown code, which is done at once.
 constexpr const char* kScene =
     "Action:gorbul,400\n"
     "Action:gorbul,401\n"
+    "Action:gorbul,8\n"
+    "Sleep:60\n"
     "Action:gorbul,5\n"
     "Action:gorbul,7\n"
-    "Action:gorbul,8\n"
-    "Sleep:40\n"
     "Action:gorbul,101\n"
     "Action:gorbul,102\n"
     "Action:gorbul,9\n"

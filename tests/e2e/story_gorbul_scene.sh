@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# End to end: the scene before Bellweth's battle against Gorbul, as a player watches it. On the
+# one-player select Down walks from Vantor's row to Bellweth's, decide twice starts her story, and
+# decide runs its stage title and greeting on; then his scene plays by itself (a picture is kept
+# every few tenths of a second): he drops in, is laid on the scenario's prop, which carries him off,
+# comes back in from the right and the left, takes his scene poses and shows his weather, until the
+# fight is called. The pause menu's "Title" ends the stage and Quit the program with status 0.
+#
+#   story_gorbul_scene.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: story_gorbul_scene.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+readonly kChosenRow="413 230 $kGold"
+readonly kModeTitle="430 37 $kGold"
+readonly kOptionPanel="225 240 $kGold"
+readonly kVantorBody="150 300 44 42 72"
+# Bellweth's row: twelve rows below Vantor's.
+readonly kRowsToBellweth=12
+# The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
+readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
+
+start_program
+to_title_menu
+press z
+wait_for_picture select "$kVantorBody" "$kChosenRow" "$kModeTitle"
+for row in $(seq 1 "$kRowsToBellweth"); do
+    step Down "select-row-$row" "$kChosenRow" "$kModeTitle"
+done
+step z options "$kOptionPanel"
+press z
+
+# The greeting's pages end on decide, the scene runs by itself: decide only now and then, and a
+# picture kept on every look until the fight is called.
+deadline=$((SECONDS + 240))
+looks=0
+until shot && matches "${kStoryFight[@]}"; do
+    cp "$work/shot.png" "$work/scene-$(printf '%03d' $((looks % 400))).png"
+    ((SECONDS < deadline)) || fail "the fight against Gorbul was not called; last colours: $(pixels "${kStoryFight[@]}" | tr '\n' ';')"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended in the scene:"$'\n'"$(cat "$log")"
+    ((looks++ % 8 == 0)) && press z
+    sleep 0.1
+done
+cp "$work/shot.png" "$work/fight.png"
+((looks >= 20)) || fail "the fight was called after only $looks looks: no scene played"
+
+leave_fight_by_pause_row 3 ask
+wait_for_picture title-after "$(chosen 0)"
+step Escape title-quit "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+
+echo "Bellweth's story reached Gorbul's scene, which played through to the fight"
+exit 0

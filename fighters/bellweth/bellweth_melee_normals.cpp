@@ -3,6 +3,9 @@
 // in order: the floor check, the held button, the slide or the gravity and the landing, the
 // animation step with its end action, then the events of the frame just begun.
 //
+// A landing ends the frame where it happens, and so does the jump into a held form: the high jumps'
+// landing says so, and the air attacks' landings and the held jumps are read alike.
+//
 // Fields: actionFlags[0] the button still held (the lunges 302 and 304 turn into their burst of
 // streaks when it is).
 #include "fighter/attack_motion.h"
@@ -45,11 +48,13 @@ bool FallAndLand(Bellweth& f) {
     return true;
 }
 
-// 300, 330.
+// 300, 330: after the slide's own decay a moving jab loses 0.5 more, with no floor at 0 (a slide
+// that ends between 0 and 0.5 drifts back a little until the jab ends).
 void UpdateJab(Bellweth& f) {
     f.CheckGroundLost();
     SlideDown(f, 0.5f);
-    f.SlowBy(0.5f);
+    if (f.vx > 0.0f)
+        f.vx -= 0.5f;
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2)) {

@@ -83,12 +83,15 @@ void RunRoutine(Bellweth& f, int32_t group) {
     const bool idle = f.InStoryIdle();
     const bool ready = idle && f.OpponentAlive();
     int16_t& phase = Phase(f);
+    constexpr int32_t kGroupAsking = 4;
     if (phase == 0) {
         if (idle) {
             f.SetAction(kDeclaration);
             phase = 1;
         }
-        return;
+        // Routine E asks in every phase, its declaration's frame too.
+        if (group != kGroupAsking)
+            return;
     }
     switch (group) {
         case 0:
@@ -138,9 +141,10 @@ void RunRoutine(Bellweth& f, int32_t group) {
                 phase = 2;
             }
             return;
-        case 4:
-            // Asked for once she idles: asked at once, it would cut her declaration short.
-            if (idle)
+        case kGroupAsking:
+            // Her move starter takes the request on a frame that accepts input: the declaration's
+            // frames do not, so it starts once she idles after it (or stands between two moves).
+            if (f.action != kRequested)
                 f.specialCommands = kRequested;
             return;
         default:

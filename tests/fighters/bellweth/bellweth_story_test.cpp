@@ -48,6 +48,7 @@ TEST_F(BellwethStory, EachCardGroupDeclaresThenRunsItsRoutine) {
     };
     const Case cases[] = {
         {0, {770, 710, 711}}, {3, {770, 710, 711}}, {4, {770, 701, 720}}, {8, {770, 730}}, {12, {770, 740}},
+        {16, {770, 700, 750}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);

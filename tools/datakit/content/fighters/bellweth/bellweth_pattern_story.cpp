@@ -43,7 +43,13 @@ void AddBellwethStoryActions(PatternManifest& manifest) {
 
     // 770: the declaration at frame 8; 795: the drop (0, until the landing) and the landing (1);
     // 797, 798: the leap in (0..2, the last until the landing) and the slide (3).
-    manifest.actions.push_back({770, {Story(kPoseGuard, 12)}});
+    // 700: her story stand, shaped as the shared one but taking input, so that the request of her
+    // routine E starts its move once she stands in it.
+    const PatternFrame standing = PoseFrame(kPoseStand, 4, kStateAcceptsInput);
+    manifest.actions.push_back(
+        {700, {Sequence({standing, standing}, 0, 1, 1), Sequence({standing, standing}, 0, 1, 1)}});
+    // The declaration takes no input: a story request waits for its end.
+    manifest.actions.push_back({770, {Run(std::vector<PatternFrame>(12, PoseFrame(kPoseGuard, 3)), kLevelStory)}});
     // 740 and 750: the poses of the shared story actions her routines D and E start.
     for (int32_t id : {740, 750})
         manifest.actions.push_back({id, {Story(kPoseGuard, 6, 4)}});

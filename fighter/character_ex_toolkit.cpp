@@ -197,9 +197,14 @@ void CharacterEx::StartSkillActionSequence(int16_t actionId, int16_t sequence, i
     rotationZ = 0.0f;
 }
 
+// The skill starter with the spell card's combo mark in place of the skill's: a spell card that
+// cancels a move of level 10 or more prorates the rest of the combo by 0.925 (not 0.85 as well).
 void CharacterEx::StartSpellCardAction(int16_t actionId, int16_t level) {
-    comboFlags |= kSpellComboFlag;
-    StartSkillAction(actionId, level);
+    if (level > kSkillComboLevel)
+        comboFlags |= kSpellComboFlag;
+    SetAction(actionId);
+    ResetCommandHistory();
+    rotationZ = 0.0f;
 }
 
 bool CharacterEx::TryGroundDash(int16_t level, bool force) {

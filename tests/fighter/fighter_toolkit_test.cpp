@@ -421,8 +421,10 @@ TEST_F(ToolkitFixture, StartersOfSkillsAndSpellsMarkTheCombo) {
     EXPECT_EQ(p1->action, 301);
     EXPECT_EQ(p1->sequenceIndex, 2);
     EXPECT_EQ(p1->comboFlags, 0);
-    p1->StartSpellCardAction(500, 0);
-    EXPECT_EQ(p1->comboFlags, 0x10);
+    p1->StartSpellCardAction(500, 9);
+    EXPECT_EQ(p1->comboFlags, 0) << "a spell card out of a light move marks nothing";
+    p1->StartSpellCardAction(500, 10);
+    EXPECT_EQ(p1->comboFlags, 0x10) << "out of a level-10 move, the spell mark alone";
     EXPECT_EQ(p1->GetActionLevel(500), 2);
     EXPECT_EQ(p1->GetActionLevel(450), -1);
     p1->spirit = 200;

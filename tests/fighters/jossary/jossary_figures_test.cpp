@@ -142,8 +142,9 @@ TEST_F(JossaryFigures, TheHoldingCardsBlowComesAtFrame180WithItsDamage) {
         EXPECT_EQ(dummy->action, 77);
         EXPECT_EQ(dummy->comboLimit, 100);
         EXPECT_EQ(dummy->knockbackY, 25.0f);
-        // The dummy, at full life, takes the blow times the boost times a spell card's scale 0.925.
-        EXPECT_EQ(dummy->maxLife - dummy->life, static_cast<int32_t>(static_cast<float>(c.damage) * c.boost * 0.925f));
+        // The dummy, at full life, takes the blow times the boost: a card played out of a stand
+        // leaves the combo unprorated.
+        EXPECT_EQ(dummy->maxLife - dummy->life, static_cast<int32_t>(static_cast<float>(c.damage) * c.boost));
     }
 }
 

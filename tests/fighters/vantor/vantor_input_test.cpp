@@ -404,7 +404,9 @@ TEST_F(CardFixture, ASkillCardIsLearnedAndJoinsTheChain) {
     EXPECT_EQ(vantor->skillIndex, 5);
 }
 
-TEST_F(CardFixture, ASpellCardStartsWithItsComboFlag) {
+// A spell card marks the combo (0x10, a 0.925 proration) only when it cancels a move of level 10
+// or more; out of a stand it marks nothing.
+TEST_F(CardFixture, ASpellCardOutOfAStandLeavesTheComboUnmarked) {
     Stand();
     vantor->comboFlags = 0;
     vantor->hand = {HandCard{201, 1, {}}};
@@ -412,7 +414,7 @@ TEST_F(CardFixture, ASpellCardStartsWithItsComboFlag) {
     vantor->buttons[5] = 1;
     vantor->HandleInput();
     EXPECT_EQ(vantor->action, 601);
-    EXPECT_NE(vantor->comboFlags & 0x10, 0);
+    EXPECT_EQ(vantor->comboFlags, 0);
 }
 
 // Player 1 is a Vantor none of whose moves counts as coded (the rule holds whichever handler

@@ -18,11 +18,11 @@
 #include "battle/battle_manager_base.h"
 #include "bench/allocation_counter.h"
 #include "bench/opengl_frame_timer.h"
-#include "support/recorded_frame.h"
 #include "bench/spell_card_mirror.h"
 #include "fighter/character.h"
 #include "fighter/character_object_manager.h"
 #include "support/battle_harness.h"
+#include "support/recorded_frame.h"
 #include "support/roster.h"
 
 namespace {

@@ -23,16 +23,16 @@
 #include "battle/battle_manager_base.h"
 #include "bench/allocation_counter.h"
 #include "bench/opengl_frame_timer.h"
-#include "support/recorded_frame.h"
 #include "bench/spell_card_mirror.h"
 #include "support/battle_harness.h"
+#include "support/recorded_frame.h"
 #include "support/roster.h"
 
 namespace {
 
-using test_support::FrameCost;
 using bench_support::PlayedCard;
 using platform::gfx::CommandList;
+using test_support::FrameCost;
 
 // The fighters whose worst frames cover the most pixels, whose cards are crossed pairwise.
 constexpr size_t kCrossedFighters = 6;

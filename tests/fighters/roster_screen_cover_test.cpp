@@ -61,7 +61,9 @@ struct Pairing {
 std::vector<Pairing> Pairings() {
     const std::vector<int32_t> ids = test_support::RegisteredFighterIds();
     const std::vector<int32_t> offered = test_support::SelectableFighterIds();
-    const auto isOffered = [&offered](int32_t id) { return std::find(offered.begin(), offered.end(), id) != offered.end(); };
+    const auto isOffered = [&offered](int32_t id) {
+        return std::find(offered.begin(), offered.end(), id) != offered.end();
+    };
     std::vector<int32_t> sorted = ids;
     std::sort(sorted.begin(), sorted.end());
     std::vector<Pairing> pairings;
@@ -248,10 +250,11 @@ struct RosterScreenCover : testing::TestWithParam<Pairing> {};
 TEST_P(RosterScreenCover, NoPieceCoversTheStageForLong) {
     SKYVAULT_REQUIRE_DATA_SET();
     const Pairing pairing = GetParam();
-    test_support::MatchSetup setup{kModeVersusComputer,
-                                   static_cast<uint32_t>(1 + pairing.left * 32 + pairing.right),
-                                   kDifficulty,
-                                   {test_support::MatchPlayerKind::kOwnComputer, test_support::MatchPlayerKind::kOwnComputer}};
+    test_support::MatchSetup setup{
+        kModeVersusComputer,
+        static_cast<uint32_t>(1 + pairing.left * 32 + pairing.right),
+        kDifficulty,
+        {test_support::MatchPlayerKind::kOwnComputer, test_support::MatchPlayerKind::kOwnComputer}};
     setup.stage = kStage;
     setup.characterIds[0] = pairing.left;
     setup.characterIds[1] = pairing.right;

@@ -76,11 +76,12 @@ void UpdateFarA(Morwick& f) {
     if (f.sequenceIndex == 0) {
         if (GoesOnHeld(f, 4))
             return;
-        SlowFrom(f, 4, 1.0f);
+        // The lunge's speed is set before the frame's slowing, which takes it at once.
         if (f.FrameBegins(0, 4))
             SetVx(f, 15.0f);
         if (f.FrameBegins(0, 5))
             f.PlaySE(kSoundHeavy);
+        SlowFrom(f, 4, 1.0f);
         return;
     }
     SlowFrom(f, 2, 1.0f);
@@ -138,21 +139,22 @@ void UpdateLowSlide(Morwick& f) {
         f.SlowBy(f.sequenceIndex == 0 ? 2.0f : 0.75f);
     if (f.StepAnimationInto(kActionStand) || EndsUnheld(f))
         return;
+    // Each slide's speed is set before the frame's slowing, which takes it at once.
     if (f.sequenceIndex == 0) {
-        if (GoesOnHeld(f, 3))
-            return;
-        SlowFrom(f, 4, 0.2f);
         if (f.FrameBegins(0, 4)) {
             f.PlaySE(kSoundHeavy);
             f.vx = 5.0f;
         }
+        if (GoesOnHeld(f, 3))
+            return;
+        SlowFrom(f, 4, 0.2f);
         return;
     }
-    SlowFrom(f, 2, 0.2f);
     if (f.FrameBegins(1, 2)) {
         f.PlaySE(kSoundHeavy);
         f.vx = 10.0f;
     }
+    SlowFrom(f, 2, 0.2f);
 }
 
 // 305
@@ -317,11 +319,13 @@ void UpdateAirDashAttack(Morwick& f) {
     f.StepAnimationInto(kActionFall);
 }
 
-// The start of an attack that a dash slide carries into: it stops unless it slides.
+// The start of an attack that a dash slide carries into: it stops unless it slides. Only the
+// chargeable ones raise the held flag; the others leave it as it was.
 void StartSliding(Morwick& f, bool held) {
     StopUnlessSliding(f);
     StartAttack(f);
-    f.actionFlags[0] = held ? 1 : 0;
+    if (held)
+        f.actionFlags[0] = 1;
 }
 
 }  // namespace

@@ -214,10 +214,11 @@ void UpdateAirRing(Morwick& f) {
         f.SetAction(kActionFall);
         return;
     }
-    if (f.FrameBegins(0, 8)) {
-        f.ay = 0.5f;
+    // The ring comes at frame 6, as the ground ring's; she falls again from frame 8.
+    if (f.FrameBegins(0, 6))
         FireRing(f, 120.0f);
-    }
+    if (f.FrameBegins(0, 8))
+        f.ay = 0.5f;
 }
 
 // The air forms start slowed to a fifth, weightless, in an aura.
@@ -261,10 +262,13 @@ bool Morwick::StartShotValues() {
             return true;
         case 410:
         case 411:
+            hitResult = 0;
+            ClearMotion();
+            actionFlags[0] = 1;
+            return true;
         case 412:
             hitResult = 0;
             ClearMotion();
-            actionFlags[0] = action == 412 ? 0 : 1;
             return true;
         case 414:
         case 415:

@@ -1,6 +1,8 @@
 // How her chargeable normals and ground shots end, entered through the pad: let go, 400 and 401
 // stand up where the animation runs into sequence 1; held, 401 and the melee normals play their
-// sequence 1 to its end; 402 plays its sequence 1 and ends crouched.
+// sequence 1 to its end; 402 plays its sequence 1 and ends crouched. The figures of the slides
+// (their speed set before the frame's slowing), the air ring's frame, and the held flag that only
+// the chargeable normals raise.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -54,6 +56,65 @@ TEST_F(MorwickNormals, LetGoTheyStandAtSequenceOneHeldTheyPlayItAndTheLowShotEnd
         }
         EXPECT_EQ(sawSequence1, c.playsSequence1);
         EXPECT_EQ(m.action, c.endsIn);
+    }
+}
+
+// The far A's lunge and the low slide set their speed at frame 4 and slow the same frame: 15 less
+// 1.0 and 5 less 0.2; the slide then brakes by 2.0 and 0.2 a frame.
+TEST_F(MorwickNormals, TheSlidesSetTheirSpeedBeforeTheFramesSlowing) {
+    struct Case {
+        int16_t action;
+        float atFrame4;
+        float next;
+    };
+    for (const Case& c : {Case{301, 14.0f, 13.0f}, Case{304, 4.8f, 2.6f}}) {
+        SCOPED_TRACE(c.action);
+        Morwick& m = Start();
+        dummy->x = m.x + 600.0f;
+        m.SetAction(c.action);
+        for (int i = 0; i < 40 && !m.FrameBegins(0, 4); ++i)
+            harness.Step();
+        ASSERT_TRUE(m.FrameBegins(0, 4));
+        EXPECT_FLOAT_EQ(m.vx, c.atFrame4);
+        harness.Step();
+        EXPECT_FLOAT_EQ(m.vx, c.next);
+    }
+}
+
+// The air ring of down C in the air (416) comes at frame 6, ten pairs 120 above her feet; she falls
+// again from frame 8.
+TEST_F(MorwickNormals, TheAirRingComesAtFrameSixAndTheFallAtEight) {
+    Morwick& m = Start();
+    m.y = 300.0f;
+    m.spirit = 1000;
+    m.SetAction(416);
+    for (int i = 0; i < 40 && !m.FrameBegins(0, 6); ++i) {
+        EXPECT_TRUE(Objects(801).empty());
+        harness.Step();
+    }
+    ASSERT_TRUE(m.FrameBegins(0, 6));
+    EXPECT_EQ(Objects(801).size(), 20u);
+    EXPECT_EQ(m.ay, 0.0f);
+    for (int i = 0; i < 20 && !m.FrameBegins(0, 8); ++i)
+        harness.Step();
+    EXPECT_EQ(m.ay, 0.5f);
+    EXPECT_EQ(Objects(801).size(), 20u) << "one ring";
+}
+
+// Only the chargeable normals raise the held flag at their start; the crouching A, the dash C and
+// the ring of down C leave it as it was.
+TEST_F(MorwickNormals, OnlyTheChargeableNormalsRaiseTheHeldFlag) {
+    struct Case {
+        int16_t action;
+        uint8_t flag;
+    };
+    Morwick& m = Start();
+    for (const Case& c : {Case{301, 1}, Case{304, 1}, Case{401, 1}, Case{402, 0}, Case{411, 1}, Case{303, 7},
+                          Case{418, 7}, Case{412, 7}}) {
+        SCOPED_TRACE(c.action);
+        m.actionFlags[0] = 7;
+        m.SetAction(c.action);
+        EXPECT_EQ(m.actionFlags[0], c.flag);
     }
 }
 

@@ -2,7 +2,7 @@
 // frames their handlers time their steps by: the aimed shots fire at frame 6 (402 at 3) and, held
 // through frame 3, from frame 4 of sequence 1; the air ones land into sequence 2. The volleys send
 // their anchor at frame 8 and hold in sequences 1 and 2 while it rides; 412 and 416 fire their ring
-// at frames 6 and 8.
+// at frame 6.
 #include <initializer_list>
 #include <vector>
 
@@ -78,8 +78,8 @@ void AddVolleys(PatternManifest& manifest) {
             {id,
              {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 2, 2, 3}, 8), Hold(kPoseJump), Hold(kPoseJump),
               Sequence(Frames(kPoseJump, {3, 3, 4}), 1, kLevelShot, kLevelShot), ShotLanding()}});
-    // 416: the ring at 8, falling from there; the landing 1.
-    manifest.actions.push_back({416, {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 6, 6}, 8), ShotLanding()}});
+    // 416: the ring at 6, falling from 8; the landing 1.
+    manifest.actions.push_back({416, {Shot(kPoseJump, {2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 6, 6}, 6), ShotLanding()}});
 }
 
 }  // namespace

@@ -164,10 +164,11 @@ bool StartOwnAction(Bellweth& f) {
     }
 }
 
-// The skills 500..571: each sets its skill card's index, then its own values.
+// The skills 500..571: each sets its skill card's index, then its own values. The air forms 562
+// and 567 take the common start values alone (their frames set the index).
 bool StartSkill(Bellweth& f) {
     const int8_t card = Bellweth::SkillCardOf(f.action);
-    if (card < 0)
+    if (card < 0 || f.action == 562 || f.action == 567)
         return false;
     f.skillIndex = card;
     switch (f.action) {
@@ -257,7 +258,6 @@ bool StartSkill(Bellweth& f) {
             f.actionFlags[0] = 1;
             return true;
         default:
-            // The air forms 562 and 567 take the common start values.
             return false;
     }
 }

@@ -127,7 +127,8 @@ void UpdatePull(Bellweth& f) {
     if (opponent != nullptr && ((s == 0 && f.frameIndex >= 4) || s == 1)) {
         pull = std::min(limit, pull + 0.2f);
         const bool right = opponent->x > f.x;
-        Pull(f, pull, (right && opponent->direction > 0) || (!right && opponent->direction < 0));
+        const bool left = opponent->x < f.x;
+        Pull(f, pull, (right && opponent->direction > 0) || (left && opponent->direction < 0));
     }
     if (s == 1) {
         if (f.sequenceElapsed % 3 == 0) {

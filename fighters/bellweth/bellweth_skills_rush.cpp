@@ -93,7 +93,9 @@ void Rearm(Bellweth& f) {
     f.hitResult = 0;
 }
 
-// The rush of sequence 1; true when it moved on and the frame ends.
+// The rush of sequence 1; true when it moved on and the frame ends. A contact's follow-through,
+// like the follow-ups and the rush run out, begins on the next frame (the follow-through's speed
+// and sparks are not taken on the contact's frame).
 bool Rush(Bellweth& f) {
     f.vx = std::min(15.0f, f.vx + f.ax);
     if (f.sequenceElapsed % 2 == 0)

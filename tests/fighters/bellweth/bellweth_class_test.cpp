@@ -94,6 +94,26 @@ TEST_F(BellwethFrame, TheStartValuesOfHerActions) {
     }
 }
 
+// A skill starts with its skill card's index; the air forms 562 and 567 take the common start
+// values alone, and their first frame sets their index (3 and 7).
+TEST_F(BellwethFrame, SkillsStartWithTheirCardIndexTheAirFormsOnTheirFirstFrame) {
+    struct Case {
+        int16_t action;
+        int8_t atStart;  // -1: the index it had
+        int8_t afterFrame;
+    };
+    for (const Case c : {Case{500, 0, 0}, Case{526, 5, 5}, Case{551, 10, 10}, Case{562, -1, 3}, Case{567, -1, 7}}) {
+        SCOPED_TRACE(c.action);
+        Bellweth& b = Start();
+        b.y = 300.0f;
+        b.skillIndex = 9;
+        b.SetAction(c.action);
+        EXPECT_EQ(b.skillIndex, c.atStart < 0 ? 9 : c.atStart);
+        b.Update();
+        EXPECT_EQ(b.skillIndex, c.afterFrame);
+    }
+}
+
 // The air sprays keep a fifth of the speed they start with; a walk's start value lasts only until
 // its first frame, which walks at 4.5.
 TEST_F(BellwethFrame, AirSpraysKeepAFifthOfTheirSpeedAndWalksSettleAtTheirPace) {

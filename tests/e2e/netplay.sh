@@ -5,7 +5,9 @@
 # udp_strangers.py) then send the host random datagrams and, every few seconds from a new port, a
 # well-formed join to fight that takes no part afterwards: the first is dropped after the set-up
 # time while the host's player waits in the menu. The second program joins from its address list
-# to fight while the strangers go on; both reach the character select in lockstep, each player
+# to fight while the strangers go on and 64 ports of its own address flood the host with probes
+# (lib/udp_probe_flood.py): the flood's answers stay within the host's allowance, no larger than
+# the probes, and the player still gets in. Both reach the character select in lockstep, each player
 # picks a fighter and the stage, and both load the match and fight it to its end (the host's
 # player attacks). A third program joins from its address list to watch: the host sends it on to
 # the client, and it shows the match being fought. After the match both fighters save its replay,
@@ -165,6 +167,23 @@ joins_or_fails() {
     fail "the $client neither joined nor failed to within 90 s"
 }
 
+# The probe flood ends once the player is in: it sent many probes, and the host answered it no
+# more than its allowance for one address lets through in the flood's seconds, each answer no
+# larger than a probe.
+stop_probe_flood() {
+    local flood="$1" seconds="$2" probes answers largest
+    kill "$flood" 2>/dev/null
+    wait "$flood" 2>/dev/null
+    unset "pids[flood]"
+    read -r probes answers largest < <(sed -n 's/.*probes \([0-9]*\) answers \([0-9]*\) largest \([0-9]*\).*/\1 \2 \3/p' \
+        "$work/probe-flood.txt")
+    [[ -n "$probes" ]] || fail "the probe flood reported nothing: $(cat "$work/probe-flood.log")"
+    ((probes > 10000)) || fail "the probe flood sent only $probes probes"
+    ((largest <= 37)) || fail "the host answered a 37-byte probe with $largest bytes"
+    ((answers <= 16 + 32 * (seconds + 1))) || fail "the host answered the flood $answers times in $seconds s"
+    echo "while the player joined, $(cat "$work/probe-flood.txt") in $seconds s"
+}
+
 # One match set up from the menus: the host role hosts on its port (spectators allowed) unless
 # it already does, the client role joins the address given from its address list to fight; both
 # reach the character select in lockstep, pick the fighter under the cursor, its first deck and
@@ -178,7 +197,19 @@ play_round() {
     start_role "$client"
     open_connect_menu "$client"
     taps Down Down
-    local attempt failures
+    local attempt failures flood="" flood_start=$SECONDS
+    if [[ -n "${flood_ports:-}" ]]; then
+        python3 "$here/lib/udp_probe_flood.py" "$port" "$flood_ports" 120 127.0.0.1 "$work/probe-flood.txt" \
+            >"$work/probe-flood.log" 2>&1 &
+        flood=$!
+        pids[flood]=$flood
+        # The flood is under way before the player joins.
+        for _ in $(seq 1 50); do
+            [[ -s "$work/probe-flood.txt" ]] && break
+            sleep 0.1
+        done
+        sleep 1
+    fi
     for attempt in 1 2 3; do
         step z "$client-address-list" "${kWindow[@]}"   # the address list
         failures=$(grep -c "could not join" "$work/$client.log")
@@ -193,6 +224,7 @@ play_round() {
         wait_until_gone "$client-join-failed-$attempt" "${kWindow[@]}"
     done
 
+    [[ -z "$flood" ]] || stop_probe_flood "$flood" $((SECONDS - flood_start))
     use "$host"
     wait_for_picture "$host-select" "${kSelect[@]}"
     use "$client"
@@ -309,7 +341,7 @@ done
 grep -q "took no part" "$work/host.log" || fail "no stranger was dropped from the host's slot:"$'\n'"$(cat "$work/host.log")"
 use host
 wait_for_picture host-stranger-dropped "${kConnectMenu[@]}" "${kWindow[@]}"
-play_round host client "$port" "127.0.0.1:$port"
+flood_ports=64 play_round host client "$port" "127.0.0.1:$port"
 # A watcher joins from its address list: the host sends it on to the client, from which it
 # takes the match, loads it and plays it as it arrives.
 printf '127.0.0.1:%d\r\n' "$port" >"$work/watcher/address.txt"

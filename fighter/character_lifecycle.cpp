@@ -234,6 +234,8 @@ void Character::Reset() {
     damageFactor = 1.0f;
     defenceFactor = 1.0f;
     armourFactor = 1.0f;
+    // The juggle and tally factors are factors like those above, not modifiers that start at 0: a
+    // tally factor of 0 would keep a story card whose group sets none from ever breaking.
     comboLimitFactor = 1.0f;
     skillFactorA = 1.0f;
     skillFactorB = 1.0f;

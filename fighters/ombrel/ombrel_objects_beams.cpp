@@ -313,7 +313,7 @@ void OmbrelObject::UpdateBall() {
                     Spawn(*this, kBall, atX, atY, direction, 1, DiceF(360), 2.0f, 3.0f);
                 }
                 vy -= 0.75f;
-                if (GetFloorHeight() >= y && vy < 0.0f) {
+                if (HasLanded()) {
                     vx = 0.0f;
                     vy = 0.0f;
                     state = 2;

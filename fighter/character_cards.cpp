@@ -58,7 +58,8 @@ int16_t Character::SpendCardGauge(int16_t amount) {
     } else if (hand.empty()) {
         cardGauge = 0;
     } else {
-        // The shortfall is paid with the head card: a full gauge's worth comes back.
+        // The shortfall is paid with the head card: a full gauge's worth comes back. A shortfall
+        // larger than a card's worth takes the card and leaves no gauge, not a negative one.
         cardGauge = SaturatedGauge(std::max(0, cardGauge - amount + kCardGaugeFull));
         if (weather == kWeatherHandFull)
             BattleStateInstance.weatherCounter = static_cast<int16_t>(BattleStateInstance.weatherCounter * 3 / 4);

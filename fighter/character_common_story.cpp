@@ -81,6 +81,8 @@ void UpdateStoryFall(CharacterEx& f) {
 // 790: the fighter rises out of sight, waits there until its first counter is set, then drops
 // back facing right.
 void UpdateRiseAndDrop(CharacterEx& f) {
+    // Risen out of sight and dropping back it is in the air by design: the ground check would turn
+    // the scripted rise into the story fall, so it runs only on the ground.
     const bool flying = f.sequenceIndex == 1 || f.sequenceIndex == 2;
     if (!flying)
         if (f.CheckGroundLost())
@@ -119,6 +121,8 @@ void UpdateRiseAndDrop(CharacterEx& f) {
 
 // 796 and 799: a leap that lands at x 800 facing left (796) or at x 480 facing right (799).
 void UpdateEntranceLeap(CharacterEx& f, float landingX, int8_t landingDirection, int16_t endAction) {
+    // The arc is a flight: the ground check (which would turn it into the story fall) runs only
+    // before and after it.
     const bool flying = f.sequenceIndex >= 1 && f.sequenceIndex <= 3;
     if (!flying) {
         if (f.CheckGroundLost())

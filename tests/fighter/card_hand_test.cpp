@@ -98,6 +98,11 @@ TEST_F(CardFixture, SpendingMoreGaugeThanHeldCostsTheHeadCard) {
     EXPECT_EQ(HandIds(), std::vector<int16_t>{201});
     EXPECT_EQ(fighter.cardsInHand, 1);
 
+    Hold({200, 201});
+    fighter.cardGauge = 30;
+    EXPECT_EQ(fighter.SpendCardGauge(700), 0) << "more than a card's worth: the card, and no debt";
+    EXPECT_EQ(fighter.cardsInHand, 1);
+
     fighter.cardGauge = 300;
     EXPECT_EQ(fighter.SpendCardGauge(100), 200) << "enough gauge";
     EXPECT_EQ(fighter.cardsInHand, 1);

@@ -135,6 +135,50 @@ TEST_F(InputFixture, ACommandMustFitItsWindow) {
     EXPECT_EQ(fighter.movementCommands, 0x10u);
 }
 
+// Every row of the motion-command table at the edge of its window: the command counts when its
+// first step is the oldest of the newest `window` history entries and not one entry earlier. The
+// filler between the first step and the rest matches no step of the command.
+TEST_F(InputFixture, EveryMotionCommandFitsItsWindowToTheFrame) {
+    struct Row {
+        const char* pattern;
+        std::vector<std::string> steps;
+        const char* filler;
+        int window;
+        uint32_t movement;
+        uint32_t special;
+    };
+    const Row rows[] = {
+        {"NRNR", {"5", "6", "5", "6"}, "8", 15, 0x1, 0},
+        {"NLNL", {"5", "4", "5", "4"}, "8", 15, 0x2, 0},
+        {"N09", {"5", "2", "9"}, "4", 20, 0x10, 0},
+        {"N07", {"5", "2", "7"}, "4", 20, 0x8, 0},
+        {"N08", {"5", "2", "8"}, "4", 20, 0x4, 0},
+        {"DD", {"5D", "5D"}, "8", 15, 0x20, 0},
+        {"421X", {"4", "2", "1A"}, "8", 15, 0, 0x1000},
+        {"214X", {"2", "1", "4A"}, "8", 15, 0, 0x10},
+        {"412X", {"4", "1", "2A"}, "8", 15, 0, 0x10000},
+        {"623X", {"6", "2", "3A"}, "8", 15, 0, 0x100},
+        {"236X", {"2", "3", "6A"}, "8", 15, 0, 0x1},
+        {"4136X", {"4", "1", "3", "6A"}, "8", 20, 0, 0x100000},
+        {"6314X", {"6", "3", "1", "4A"}, "8", 20, 0, 0x1000000},
+        {"2N2X", {"2", "5", "2A"}, "8", 15, 0, 0x10000000},
+    };
+    fighter.direction = 1;
+    for (const Row& row : rows) {
+        for (const bool fits : {true, false}) {
+            SCOPED_TRACE(testing::Message() << row.pattern << (fits ? " at its window" : " one entry past it"));
+            const int steps = static_cast<int>(row.steps.size());
+            const int filler = row.window - steps + (fits ? 0 : 1);
+            Feed(std::vector<std::string>(90, row.filler));
+            Feed({row.steps.front()});
+            Feed(std::vector<std::string>(static_cast<size_t>(filler), row.filler));
+            Feed(std::vector<std::string>(row.steps.begin() + 1, row.steps.end()));
+            EXPECT_EQ(fighter.movementCommands & row.movement, fits ? row.movement : 0u);
+            EXPECT_EQ(fighter.specialCommands & row.special, fits ? row.special : 0u);
+        }
+    }
+}
+
 TEST_F(InputFixture, TheHistoryKeepsNinetyWordsOfDirectionsAndFreshPresses) {
     EXPECT_EQ(fighter.commandHistory.size(), 90u);
     Feed({"3A", "3A", "5", "8", "5BE"});

@@ -126,7 +126,7 @@ public:
     void UpdateShot();          // 800
     bool UpdateLargeShot();     // 800, sequences 4 and 5; false when the frame ended there
     void UpdateVolley();        // 801
-    void UpdateAnchor();        // 801, sequence 4
+    bool UpdateAnchor();        // 801, sequence 4; true when its frame ends there
     void UpdateAuraSpark();     // 848
     void UpdateFallingStone();  // 997
     // Shards of a shot that broke (800, sequences 7 and 8).

@@ -310,8 +310,7 @@ void MorwickObject::UpdateVolley() {
                 return;
             break;
         case 4:
-            UpdateAnchor();
-            if (shared_objects::Ended(*this))
+            if (UpdateAnchor() || shared_objects::Ended(*this))
                 return;
             break;
         default:
@@ -322,8 +321,9 @@ void MorwickObject::UpdateVolley() {
 
 // 801, sequence 4: it rides ahead of her, slowing by 3 a frame; where its speed runs out her move
 // counts as having hit and it bursts into a ring of ten pairs of shots, then stays with her until
-// her move ends or reaches its sequence 3, and fades.
-void MorwickObject::UpdateAnchor() {
+// her move ends or reaches its sequence 3, and fades. The frame of the burst and the frame it
+// finds her move over end here, without the move and step.
+bool MorwickObject::UpdateAnchor() {
     Character* owner = ownerFighter;
     int16_t& step = objectCounters[0];
     const bool ownerHolds = owner != nullptr && (OwnerInRange(410, 411) || OwnerInRange(414, 415));
@@ -334,7 +334,7 @@ void MorwickObject::UpdateAnchor() {
     if (step == 0) {
         if (!ownerHolds) {
             step = 2;
-            return;
+            return true;
         }
         SetVelocityByAngle(P(0), P(1));
         P(1) -= 3.0f;
@@ -342,7 +342,7 @@ void MorwickObject::UpdateAnchor() {
             objectValues[0] += vx * static_cast<float>(direction);
             objectValues[1] += vy;
             standAtOwner();
-            return;
+            return false;
         }
         P(1) = 0.0f;
         step = 1;
@@ -358,21 +358,22 @@ void MorwickObject::UpdateAnchor() {
                                   2.0f * CosDeg(a) + 20.0f, 2.0f);
         }
         owner->PlayCharacterSE(1);
-        return;
+        return true;
     }
     if (step == 1) {
         if (!ownerHolds) {
             step = 2;
-            return;
+            return true;
         }
         standAtOwner();
         vx = vy = 0.0f;
         if (owner->sequenceIndex == 3)
             step = 2;
-        return;
+        return false;
     }
     vx = vy = 0.0f;
     Fade(10, false);
+    return false;
 }
 
 void MorwickObject::UpdateAuraSpark() {

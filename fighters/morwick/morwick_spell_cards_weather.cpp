@@ -80,10 +80,13 @@ void FallAfterAirCard(Morwick& f) {
     f.SetSequence(5);
 }
 
-// 608: a blow of the charge.
-void Blow(Morwick& f, float kind, int32_t sound) {
+// 608: a blow of the charge; the one at frame 5 sounds before it appears, the others after.
+void Blow(Morwick& f, float kind, int32_t sound, bool soundFirst = false) {
+    if (soundFirst)
+        f.PlayCharacterSE(sound);
     f.SpawnObject(MorwickObject::kChargeBlow, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, kind);
-    f.PlayCharacterSE(sound);
+    if (!soundFirst)
+        f.PlayCharacterSE(sound);
 }
 
 // 609, 659, sequence 1: an orb rising from the frame anchor and a spark, every second frame.
@@ -167,7 +170,7 @@ void Morwick::UpdateChargeOfBlows() {
             hitCounter = 1;
         }
         if (FrameBegins(5))
-            Blow(*this, 1.0f, 14);
+            Blow(*this, 1.0f, 14, true);
         if (FrameBegins(6)) {
             hitResult = 0;
             hitCounter = 1;

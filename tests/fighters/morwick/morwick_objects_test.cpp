@@ -51,11 +51,17 @@ TEST_F(MorwickObjects, TheAnchorMarksHerMoveAsHitAndBurstsIntoItsRingWhereItStop
     m.hitResult = 0;
     MorwickObject& anchor = SpawnOf(m, MorwickObject::kVolley, -10.0f, 20.0f, 4.0f);
     int frames = 0;
+    float x = anchor.x;
+    int32_t elapsed = anchor.sequenceElapsed;
     while (m.hitResult == 0 && frames < 20) {
+        x = anchor.x;
+        elapsed = anchor.sequenceElapsed;
         anchor.Update();
         ++frames;
     }
     EXPECT_EQ(frames, 7) << "20 falls by 3 a frame to 0 or below in the seventh";
+    EXPECT_EQ(anchor.x, x) << "the frame of the burst it neither moves";
+    EXPECT_EQ(anchor.sequenceElapsed, elapsed) << "nor steps";
     EXPECT_EQ(m.hitResult, 1);
     EXPECT_EQ(Objects(MorwickObject::kVolley, 0).size(), 10u);
     EXPECT_EQ(Objects(MorwickObject::kVolley, 2).size(), 10u);

@@ -149,12 +149,12 @@ void BellwethObject::Smoke(bool withHeight) {
     Emit(kGroundWave, atX, atY, 1, angle, speed, 2.0f);
 }
 
-bool BellwethObject::Shatter(int32_t mode, int16_t a, int16_t b, int16_t burstAction) {
+bool BellwethObject::Shatter(int32_t mode, int16_t a, int16_t b, int16_t burstAction, float burstSequence) {
     const int16_t first = mode == 0 ? kActionFirstHurt : 71;
     if (fighter == nullptr || mode < 0 || mode > 1 || fighter->action < first || fighter->action > kActionLastHurt)
         return false;
     if (burstAction != 0)
-        Burst(burstAction, 5.0f, 50, 2.0f);
+        Burst(burstAction, 5.0f, 50, burstSequence);
     ShatterIfOwnerHurt(mode, a, b);
     shared_objects::End(*this);
     return true;

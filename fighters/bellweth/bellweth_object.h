@@ -54,8 +54,8 @@ public:
     // then the offsets are drawn; withHeight draws a height offset of +-25 before the x offset.
     void Smoke(bool withHeight);
     // The owner in a hurt action (mode 0) or knocked (mode 1): first the pieces of `burstAction`
-    // (when it is one), then the shards a and b, and the object ends. True then.
-    bool Shatter(int32_t mode, int16_t a, int16_t b, int16_t burstAction = 0);
+    // (when it is one) in `burstSequence`, then the shards a and b, and the object ends. True then.
+    bool Shatter(int32_t mode, int16_t a, int16_t b, int16_t burstAction = 0, float burstSequence = 2.0f);
     // Alpha down by k; the object ends once alpha is below k (strict: below k + 1). False when it
     // ended.
     bool Fade(int32_t k);

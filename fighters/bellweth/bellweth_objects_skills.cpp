@@ -355,7 +355,8 @@ void BellwethObject::UpdateWeavingOrb() {
         return;
     }
     if (sequenceIndex == 0) {
-        if (Shatter(0, 3, 5, kWeavingOrb))
+        // The orb breaks into its sparks (sequence 1), as it does on a contact.
+        if (Shatter(0, 3, 5, kWeavingOrb, 1.0f))
             return;
         if (ReactToOwnerSignal()) {
             End(*this);
@@ -456,7 +457,7 @@ void BellwethObject::StartHarvester() {
             SetScale(*this, 1.55f);
             break;
         case 2: {
-            // The release: three spirits a level (one a level for a grab), at least one.
+            // The release: (level + 1) x 3 spirits, (level + 1) for a grab.
             const int32_t spirits = P(1) == 1.0f ? level + 1 : (level + 1) * 3;
             for (int32_t i = 0; i < spirits; ++i) {
                 const float angle = DiceF(360);
@@ -510,7 +511,12 @@ void BellwethObject::UpdateHarvester() {
             Fade(10);
             break;
         case 6:
-            Flash(30);
+            // The signal's flash hits until its 30th frame, without re-arming after a guard.
+            if (sequenceElapsed >= 30) {
+                hitCounter = 0;
+                MultiplyScale(*this, 0.95f);
+                Fade(10);
+            }
             break;
         case 7:
             Widen();

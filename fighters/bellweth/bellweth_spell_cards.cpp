@@ -26,6 +26,9 @@ constexpr int16_t kHeld = 102;
 constexpr int16_t kLaunched = 74;
 constexpr int16_t kFalling = 71;
 
+// Every frame of a card shows her spell background, before the card's ground check (after it in 600
+// and 603).
+//
 // The step of a card that ends in standing; true when it ended.
 bool StepCard(Bellweth& f) {
     return f.StepAnimationInto(kActionStand);
@@ -119,8 +122,8 @@ void UpdateChargingRush(Bellweth& f) {
 
 // 601.
 void UpdateSeizingBlow(Bellweth& f) {
-    f.CheckGroundLost();
     f.SetSpellBackground(kSpellBackground, 2);
+    f.CheckGroundLost();
     Character* opponent = f.target;
     if (f.sequenceIndex == 0 && f.hitResult == 1 && opponent != nullptr) {
         f.SpawnObject(kGatheringLight, opponent->x, opponent->y + 100.0f, f.direction, kLayerFront, 0.0f, 0.0f, 1.0f);
@@ -160,8 +163,8 @@ void UpdateSeizingBlow(Bellweth& f) {
 // ring of six homing orbs 60 degrees apart).
 void UpdateOrbCard(Bellweth& f) {
     const bool fan = f.action == 602;
-    f.CheckGroundLost();
     f.SetSpellBackground(kSpellBackground, 2);
+    f.CheckGroundLost();
     if (f.actionCounters[0] == 1 && f.sequenceIndex == 0) {
         if (f.actionCounters[1] % 5 == 0) {
             const auto n = static_cast<float>(f.actionCounters[2]);
@@ -240,8 +243,8 @@ void Glows(Bellweth& f, float atX, float atY) {
 
 // 604.
 void UpdateSoulExchange(Bellweth& f) {
-    f.CheckGroundLost();
     f.SetSpellBackground(kSpellBackground, 2);
+    f.CheckGroundLost();
     Character* opponent = f.target;
     if (opponent == nullptr) {
         StepCard(f);
@@ -294,8 +297,8 @@ void UpdateSoulExchange(Bellweth& f) {
 
 // 606, 607, 611: a declaration, then the card's object.
 void UpdatePlacedCard(Bellweth& f) {
-    f.CheckGroundLost();
     f.SetSpellBackground(kSpellBackground, 2);
+    f.CheckGroundLost();
     if (StepCard(f))
         return;
     switch (f.action) {

@@ -76,6 +76,47 @@ TEST_F(BellwethObjects, WhileHerSignalRunsEachListeningObjectTurnsIntoAFlashAndA
     }
 }
 
+// A hurt owner breaks her flying objects: the falling stone into eight fragments (815 in 2), the
+// weaving orb of her 214 skills into eight sparks (825 in 1), each piece flying off.
+TEST_F(BellwethObjects, AHurtOwnerBreaksStonesAndOrbsIntoTheirPieces) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;
+        Piece pieces;
+    };
+    for (const Case c : {Case{815, 0, {815, 2}}, Case{825, 0, {825, 1}}}) {
+        SCOPED_TRACE(c.action);
+        Bellweth& b = Start();
+        dummy->x = 1000.0f;
+        b.SpawnObject(c.action, 600.0f, 300.0f, 1, 1, -90.0f, 5.0f, static_cast<float>(c.sequence));
+        b.SetAction(60);
+        harness.Step();
+        EXPECT_TRUE(Objects(c.action, c.sequence).empty()) << "it broke";
+        EXPECT_EQ(Objects(c.pieces.action, c.pieces.sequence).size(), 8u);
+    }
+}
+
+// The signal's hit flash of the harvester (830 in 6) stays armed through its 30 frames but a
+// guarded contact does not re-arm it, as the remnants' and explosions' flashes are.
+TEST_F(BellwethObjects, TheHarvestersSignalFlashIsNotReArmedAfterAGuard) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;
+        bool rearms;
+    };
+    for (const Case c : {Case{830, 6, false}, Case{826, 1, true}, Case{827, 2, true}}) {
+        SCOPED_TRACE(c.action);
+        Bellweth& b = Start();
+        dummy->x = 1000.0f;
+        b.SpawnObject(c.action, 600.0f, 300.0f, 1, 1, 0.0f, 1.0f, static_cast<float>(c.sequence));
+        BellwethObject* flash = Objects(c.action, c.sequence)[0];
+        flash->hitResult = 6;
+        flash->hitCounter = 0;
+        flash->Update();
+        EXPECT_EQ(flash->hitResult == 0, c.rearms);
+    }
+}
+
 // The down C's charge recalls a remnant as a homing spirit that flies to the point 100 above her;
 // her signal at the release turns it into a flash and a ring, and the spirit of a charge broken
 // off bursts into eight sparks.

@@ -3,7 +3,8 @@
 # title's "Story" opens the one-player select, the story fighters' rows first (Hollen's); Down
 # walks to Vantor's row, his stand picture beside the list of fighters; button 3 opens the select-screen menu and cancel closes it; decide opens the level and deck
 # panel, cancel closes it, decide twice starts the story. The first stage shows its title over its
-# picture, and decide runs its dialogue on until the fight begins. The pause menu's way out leads
+# picture, and decide runs its dialogue on until the fight begins; standing still there, 1P sees the
+# opponent's story card outlast its time, its counter at 00 in red. The pause menu's way out leads
 # back to the one-player select and cancel to the title; "Arcade" opens the same select with the
 # arcade title and reaches its first fight. Each screen is checked by its colours.
 #
@@ -35,6 +36,8 @@ readonly kSelectMenu="49 84 $kGold"
 readonly kStageTitle="560 70 244 231 189"
 # The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
 readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
+# The story card's counter at the top, once its time is up: both digits 0 drawn in red.
+readonly kTimeUp=("312 9 232 52 28" "324 9 232 52 28")
 
 # Presses decide until the picture shows (the dialogue's pages end on decide), at most 30 s.
 decide_until() {
@@ -76,6 +79,11 @@ press z
 
 wait_for_picture story-stage-title "$kStageTitle"
 decide_until story-fight "${kStoryFight[@]}"
+# 1P stands still and the opponent's first story card outlasts its time: the card runs on until it
+# is beaten, and its counter says so, at 00 in red (the top bars of both zeros).
+shows_within 120 "${kTimeUp[@]}" ||
+    fail "the story card's counter did not turn red at 00; last colours: $(pixels "${kTimeUp[@]}" | tr '\n' ';')"
+cp "$work/shot.png" "$work/story-time-up.png"
 # The pause menu's "Character select" asks about the replay (starting on No): decide leaves
 # without saving, back at the one-player select with the fighter kept.
 leave_fight_by_pause_row 2 ask

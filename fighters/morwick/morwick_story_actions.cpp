@@ -196,6 +196,8 @@ void UpdateEruption(Morwick& f) {
     }
     if (f.FrameBegins(0, 10))
         Erupt(f);
+    // The lift goes to the background negated, as in the final battle's sinking ground: the
+    // background's offset is a screen offset, and the background rises with it.
     if (BattleStateInstance.stageId == kStoryStage && f.cardsInHand == 2) {
         f.backgroundLift = std::min(800.0f, f.backgroundLift + f.actionValues[1]);
         f.actionValues[1] = std::max(0.0f, f.actionValues[1] - 1.0f);

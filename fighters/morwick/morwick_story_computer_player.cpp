@@ -33,11 +33,12 @@ void TauntAndJump(Morwick& f) {
     int16_t& phase = f.fighterCounters[kPhase];
     if (!Idle(f))
         return;
-    f.TurnTowardOpponent();
     if (phase == 1) {
+        f.TurnTowardOpponent();
         phase = 2;
         f.SetAction(710);
     } else if (phase == 2) {
+        f.TurnTowardOpponent();
         const auto h = static_cast<float>(Dice(12));
         const float vx = (f.x <= 640.0f ? h : -h) * static_cast<float>(f.direction);
         const auto vy = static_cast<float>(Dice(4) + 12);
@@ -175,14 +176,14 @@ void RunAttackModes(Morwick& f) {
     f.actionCounters[4] = mode;
 }
 
+// The boss stages count in the final battle's sequence 1 only; the mode routine runs in every
+// action but the idle ones (its phase is held at 0 while she is hurt, and 750 starts it afresh).
 void FinalBattle(Morwick& f) {
     if (Idle(f)) {
         f.SetAction(771);
         return;
     }
-    if (f.action != kFinalBattle)
-        return;
-    if (f.sequenceIndex == 1)
+    if (f.action == kFinalBattle && f.sequenceIndex == 1)
         RaiseBossStage(f);
     RunAttackModes(f);
 }

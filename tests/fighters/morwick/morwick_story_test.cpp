@@ -96,6 +96,37 @@ TEST_F(MorwickStory, TheCommanderStartsTheModesAndABossStagePausesThem) {
     EXPECT_TRUE(Objects(MorwickObject::kCommander, 2).empty()) << "the shots burst as she pauses";
 }
 
+// Her story computer turns her toward the opponent only as it starts the taunt or its jump (not
+// while it waits in a phase with nothing to start), and with a final card it runs the mode routine
+// in any action but the idle ones: in the fading declaration 771, due at full life, it picks the
+// fan (mode 2) for 120 frames.
+TEST_F(MorwickStory, HerStoryComputerTurnsHerOnlyForAMoveAndRunsTheModesOutsideTheFinalBattle) {
+    Prepare(2);
+    morwick->SetAction(kActionStand);
+    morwick->fighterCounters[morwick_ids::kPhase] = 0;
+    morwick->x = 600.0f;
+    dummy->x = 800.0f;
+    morwick->direction = -1;
+    morwick->UpdateStoryComputerInput();
+    EXPECT_EQ(morwick->direction, -1) << "nothing started, no turn";
+    EXPECT_EQ(morwick->action, kActionStand);
+    morwick->fighterCounters[morwick_ids::kPhase] = 1;
+    morwick->UpdateStoryComputerInput();
+    EXPECT_EQ(morwick->direction, 1);
+    EXPECT_EQ(morwick->action, 710);
+
+    Prepare(17);
+    morwick->SetAction(771);
+    morwick->fighterCounters[morwick_ids::kPhase] = 1;
+    morwick->fighterCounters[morwick_ids::kCountdown] = 0;
+    morwick->actionCounters[1] = 5;
+    morwick->UpdateStoryComputerInput();
+    EXPECT_EQ(morwick->fighterCounters[morwick_ids::kPhase], 2);
+    EXPECT_EQ(morwick->fighterCounters[morwick_ids::kCountdown], 120);
+    EXPECT_EQ(morwick->actionCounters[4], 2);
+    EXPECT_EQ(morwick->actionCounters[1], 0) << "a new mode starts afresh";
+}
+
 TEST_F(MorwickStory, HerScenarioCodesAndAnUnknownOneIsDone) {
     struct Case {
         int32_t code;

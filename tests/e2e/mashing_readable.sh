@@ -99,12 +99,13 @@ step z practice-select "${kSelect[@]}"
 # The dummy is Tundrel (9), the fighter this measure was set with: 1P takes Vantor and his
 # deck, then ten taps of Left walk 2P's cursor from its first choice (Hollen, right of Vantor in the
 # row) over the first ten fighters to him.
-step z first-fighter "270 250 $(stand_colour 0)"
-step z first-deck "305 160 $(stand_colour 0)"
+mapfile -t points < <(first_stand 0)
+step z first-fighter "${points[@]}"
+step z first-deck "$(first_stand_posed 0)"
 for _ in $(seq 1 10); do
     taps Left
 done
-step z second-fighter "360 250 $(stand_colour 9)"
+step z second-fighter "$(second_stand 9)"
 step z stage-panel "$kStagePanel"
 step z fight "${kFight[@]}"
 keep_start practice

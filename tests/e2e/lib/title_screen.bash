@@ -97,10 +97,10 @@ save_replay() {
 }
 
 # The two-player character select: both portrait cards in their gold frames. Decide picks the
-# fighter under 1P's cursor (its stand picture shows, arms down), its deck (an arm raised), then
-# 2P's fighter (its stand picture beside) and deck; the stage panel slides in (the centre row's
-# picture in its white frame, shown once the panel takes keys) and decide starts the fight (both
-# players' rows of spell-card orbs under the stage).
+# fighter under 1P's cursor (its stand picture shows on the roster row, arms down), its deck (an arm
+# raised), then 2P's fighter (its stand picture in the upper half) and deck; the stage panel slides
+# in (the centre row's picture in its white frame, shown once the panel takes keys) and decide
+# starts the fight (both players' rows of spell-card orbs under the stage).
 readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
 readonly kStagePanel="121 201 255 255 255"
@@ -111,14 +111,20 @@ stand_colour() {
     c=$((sheets[id % 4] ^ (id * 0x130B07 & 0x7F7F7F)))
     echo "$((c >> 16 & 255)) $((c >> 8 & 255)) $((c & 255))"
 }
+# Points of the stands in the colour of fighter $1: 1P's body and lowered arm, 1P's raised arm (the
+# chosen pose), 2P's body.
+first_stand() { echo "272 340 $(stand_colour "$1")" "252 335 $(stand_colour "$1")"; }
+first_stand_posed() { echo "289 294 $(stand_colour "$1")"; }
+second_stand() { echo "368 130 $(stand_colour "$1")"; }
 # select_fighters_and_fight [1P's fighter] [2P's fighter]: the ids under the cursors when decide
 # is pressed; at first 1P's is Vantor (0) and 2P's Hollen (15), the match settings' first choice
 # for 2P.
 select_fighters_and_fight() {
-    local first="${1:-0}" second="${2:-15}"
-    step z first-fighter "270 250 $(stand_colour "$first")" "240 205 $(stand_colour "$first")"
-    step z first-deck "305 160 $(stand_colour "$first")"
-    step z second-fighter "360 250 $(stand_colour "$second")"
+    local first="${1:-0}" second="${2:-15}" points
+    mapfile -t points < <(first_stand "$first")
+    step z first-fighter "${points[@]}"
+    step z first-deck "$(first_stand_posed "$first")"
+    step z second-fighter "$(second_stand "$second")"
     step z stage-panel "$kStagePanel"
     step z fight "${kFight[@]}"
 }

@@ -327,9 +327,11 @@ void AddPattern(DataSetBuilder& builder, const std::string& folder, const char* 
     builder.AddPicture(Archive::B, sheet.substr(0, sheet.size() - 4) + ".cv2", EffectSheet(labelled), 32, true);
 }
 
-// A stand picture: two poses side by side, 128 x 256 each, with the fighter's name under them.
-constexpr int16_t kStandWidth = 128;
-constexpr int16_t kStandHeight = 256;
+// A stand picture: two poses side by side, 80 x 112 each, with the fighter's name under them. The
+// select screen slides a stand 192 pixels off its place to hide it (1P's down, 2P's up), so a
+// figure taller than its stand's distance from the screen's edge less 192 would stay half in view.
+constexpr int16_t kStandWidth = 80;
+constexpr int16_t kStandHeight = 112;
 
 Picture StandSheet(int32_t characterId, const std::string& name) {
     const uint32_t colour = kSheetColours[characterId % 4] ^ (static_cast<uint32_t>(characterId) * 0x00130B07u & 0x007F7F7Fu);
@@ -337,12 +339,12 @@ Picture StandSheet(int32_t characterId, const std::string& name) {
     for (int32_t pose = 0; pose < 2; ++pose) {
         const int32_t left = pose * kStandWidth;
         const int32_t centre = left + kStandWidth / 2;
-        canvas.FillCircle(centre, 40, 22, colour);                            // head
-        canvas.FillRect(centre - 22, 66, 44, 100, colour);                    // body
-        canvas.FillRect(centre - 20, 166, 14, 70, colour);                    // legs
-        canvas.FillRect(centre + 6, 166, 14, 70, colour);
-        canvas.FillRect(pose == 0 ? centre - 40 : centre + 22, pose == 0 ? 70 : 30, 18, 60, colour);  // raised arm
-        canvas.DrawText(centre - Canvas::TextWidth(name, 2) / 2, 240, name, 2, 0xFFFFFFFFu);
+        canvas.FillCircle(centre, 14, 11, colour);                                // head
+        canvas.FillRect(centre - 13, 27, 26, 45, colour);                         // body
+        canvas.FillRect(centre - 12, 72, 9, 28, colour);                          // legs
+        canvas.FillRect(centre + 3, 72, 9, 28, colour);
+        canvas.FillRect(pose == 0 ? centre - 24 : centre + 13, pose == 0 ? 30 : 2, 9, 34, colour);  // raised arm
+        canvas.DrawText(centre - Canvas::TextWidth(name, 1) / 2, 104, name, 1, 0xFFFFFFFFu);
     }
     return canvas.GetPicture();
 }

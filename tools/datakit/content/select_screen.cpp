@@ -21,6 +21,7 @@ constexpr uint32_t kBlue = 0xFF4080F0u;
 constexpr const char* kFolder = "data/scene/select/character/";
 constexpr int32_t kRandomId = 20;
 constexpr int32_t kRosterTileWidth = 32;
+constexpr int32_t kCircleSize = 96;
 
 std::string Upper(std::string text) {
     for (char& c : text)
@@ -78,9 +79,9 @@ void FighterPictures(DataSetBuilder& builder, int32_t id) {
     CentredText(portrait, 186, label, 2, kWhite);
     AddSelectPicture(builder, Numbered("09b_character/character_%02d", id), portrait.GetPicture());
 
-    Canvas circle(128, 128, kClear);
-    circle.FillRing(64, 64, 62, 54, colour);
-    circle.FillRect(60, 2, 8, 12, kWhite);  // a mark so the turning shows
+    Canvas circle(kCircleSize, kCircleSize, kClear);
+    circle.FillRing(kCircleSize / 2, kCircleSize / 2, kCircleSize / 2 - 2, kCircleSize / 2 - 8, colour);
+    circle.FillRect(kCircleSize / 2 - 4, 2, 8, 10, kWhite);  // a mark so the turning shows
     AddSelectPicture(builder, Numbered("08b_circle/circle_%02d", id), circle.GetPicture());
 }
 
@@ -135,6 +136,12 @@ void SharedPictures(DataSetBuilder& builder) {
 
 // Sprites and anchors in drawing order: the backdrop and strips, the entrance panels and the
 // portrait, circle, wheel and roster anchors, then what is drawn over the roster.
+//
+// A player's stand, its circle and its deck icon slide 192 pixels away while the player has no
+// fighter chosen: 1P's down, 2P's up. So 1P's stand stands on the roster row (its feet at 400, its
+// 112-pixel figure, 96-pixel circle and deck icon go wholly below the screen) and 2P's stands in
+// the upper half (its feet at 190: all of it goes above the screen). Each deck icon sits beside
+// its stand's shoulder, clear of the name under the figure.
 void CharacterDesign(DataSetBuilder& builder) {
     DesignFile file;
     file.pictures = {{"select_back.bmp", 0, 0, 640, 480},   {"select_strip.bmp", 0, 0, 640, 48},
@@ -150,8 +157,8 @@ void CharacterDesign(DataSetBuilder& builder) {
         DesignPlacedSpriteRecord(file, 711, 8, 436, 64),
         DesignAnchorRecord(900, 14, 72),
         DesignAnchorRecord(901, 446, 72),
-        DesignAnchorRecord(800, 272, 300),
-        DesignAnchorRecord(801, 368, 300),
+        DesignAnchorRecord(800, 272, 344),
+        DesignAnchorRecord(801, 368, 134),
         DesignAnchorRecord(600, 16, 424),
         DesignAnchorRecord(601, 16, 424),
         DesignAnchorRecord(500, 0, 400),
@@ -164,12 +171,12 @@ void CharacterDesign(DataSetBuilder& builder) {
         DesignPlacedSpriteRecord(file, 311, 4, 450, 100),
         DesignPlacedSpriteRecord(file, 320, 5, 190, 340),
         DesignPlacedSpriteRecord(file, 321, 5, 386, 340),
-        DesignAnchorRecord(720, 240, 330),
-        DesignAnchorRecord(721, 404, 150),
+        DesignAnchorRecord(720, 322, 300),
+        DesignAnchorRecord(721, 412, 96),
         DesignAnchorRecord(100, 14, 300),
         DesignAnchorRecord(101, 446, 300),
-        DesignAnchorRecord(700, 272, 370),
-        DesignAnchorRecord(701, 368, 370),
+        DesignAnchorRecord(700, 272, 400),
+        DesignAnchorRecord(701, 368, 190),
     };
     builder.AddFile(Archive::A, std::string(kFolder) + "character.dat", EncodeDesignFile(file));
 }

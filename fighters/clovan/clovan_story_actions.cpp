@@ -103,6 +103,8 @@ void UpdateChase(Clovan& f) {
         SteerTowardOpponent(f, difficulty == 3 ? 6.0f : difficulty == 0 ? 4.0f : 5.0f);
     }
     if (s == 9 || s == 10) {
+        // Its frames count toward the 360 of the chase as those of 7 and 8 do.
+        ++f.actionCounters[2];
         SteerTowardOpponent(f, 5.0f);
         if (f.vx > 0.0f) {
             f.SetSequence(7);

@@ -109,6 +109,22 @@ TEST_F(ClovanStory, TheChaseEndsInTheStoryFallAfter360FramesOfSteering) {
     EXPECT_NEAR(steering, 360, 1);
 }
 
+// Every frame of steering counts toward the chase's 360, in its turning sequences 9 and 10 as in
+// 7 and 8, whatever the difficulty's speed limit.
+TEST_F(ClovanStory, EverySteeringSequenceCountsTowardTheChasesEnd) {
+    for (const int16_t sequence : {7, 8, 9, 10}) {
+        SCOPED_TRACE(sequence);
+        Prepare(-1);
+        dummy->x = 100.0f;  // behind her: she keeps steering back
+        clovan->SetAction(730);
+        clovan->SetSequence(sequence);
+        clovan->vx = -1.0f;
+        clovan->actionCounters[2] = 100;
+        clovan->Update();
+        EXPECT_EQ(clovan->actionCounters[2], 101);
+    }
+}
+
 // The chase's end puts her into the story fall and steps the fall's animation on that frame.
 TEST_F(ClovanStory, TheChaseEndsInTheStoryFallWhoseAnimationStepsAtOnce) {
     Prepare(-1);

@@ -258,16 +258,17 @@ void UpdateSystemCard(CharacterEx& f) {
 void UpdateCardGauge(CharacterEx& f) {
     if (f.CheckGroundLost())
         return;
+    // The gauge fills on the sequence's last frame too (34 frames of 15: a second card).
     if (f.sequenceIndex == 1) {
-        if (f.sequenceElapsed >= 33) {
-            f.NextSequence();
-            return;
-        }
         f.AddCardGauge(15);
         if (f.sequenceElapsed % 15 == 0)
             f.SpawnEffect(kEffectCardGaugeSpark, f.x, f.y, f.direction, kEffectLayerFront);
         if (f.sequenceElapsed % 10 == 0)
             f.SpawnEffect(kEffectCardGaugeGlow, f.x, f.y, f.direction, kEffectLayerBack);
+        if (f.sequenceElapsed >= 33) {
+            f.NextSequence();
+            return;
+        }
     }
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);

@@ -227,6 +227,17 @@ TEST_F(CommonActionFixture, GaugeAndRegenerationCardsTakeEffectAsTheirSecondSequ
     }
 }
 
+// Card 9: a full gauge as its second sequence begins (a card at once), then 15 a frame for 34
+// frames, which fills the gauge once more: two cards in all, and no gauge left over.
+TEST_F(CommonActionFixture, TheGaugeCardDrawsTwoCards) {
+    p1->deck.drawPile = {200, 201, 202};
+    Hold(*p1, {9});
+    ASSERT_TRUE(p1->TryUseSystemCard(0));
+    ASSERT_TRUE(StepUntil([&] { return p1->action == kActionStand; }));
+    EXPECT_EQ(p1->deck.drawPile.size(), 1u) << "two cards drawn";
+    EXPECT_EQ(p1->cardGauge, 0);
+}
+
 TEST_F(CommonActionFixture, TheSpiritCardRepairsEveryBrokenOrb) {
     p1->maxSpirit = 600;
     Hold(*p1, {1});

@@ -30,7 +30,7 @@ bool ProbeAllowance::Line::IsFirst(uint64_t key, uint32_t nowMs) {
     return true;
 }
 
-void ProbeAllowance::Line::Wait(uint64_t key, uint32_t nowMs) {
+void ProbeAllowance::Line::Wait(uint64_t key, uint32_t nowMs, bool answeredLately) {
     const auto place = places_.find(key);
     if (place != places_.end()) {
         place->second.askedMs = nowMs;
@@ -38,8 +38,9 @@ void ProbeAllowance::Line::Wait(uint64_t key, uint32_t nowMs) {
     }
     if (places_.size() >= kKept)
         return;
-    places_.emplace(key, Place{next_, nowMs});
-    order_.emplace(next_++, key);
+    const uint64_t order = (answeredLately ? kBehind : 0) + next_++;
+    places_.emplace(key, Place{order, nowMs});
+    order_.emplace(order, key);
 }
 
 void ProbeAllowance::Line::Leave(uint64_t key) {
@@ -86,15 +87,17 @@ bool ProbeAllowance::Allow(uint32_t host, uint16_t port, uint32_t nowMs) {
     if (address == nullptr)
         return false;
     if (!address->meter.HasOne() || !address->ports.IsFirst(port, nowMs)) {
-        address->ports.Wait(port, nowMs);
+        address->ports.Wait(port, nowMs, own->answered.Lately(nowMs));
         return false;
     }
     if (!meter_.HasOne() || !addressLine_.IsFirst(host, nowMs)) {
-        addressLine_.Wait(host, nowMs);
+        addressLine_.Wait(host, nowMs, address->answered.Lately(nowMs));
         return false;
     }
     own->meter.Take();
+    own->answered.Now(nowMs);
     address->meter.Take();
+    address->answered.Now(nowMs);
     address->ports.Leave(port);
     meter_.Take();
     addressLine_.Leave(host);

@@ -69,29 +69,34 @@ TEST(ProbeAllowance, APortHasItsBucketAndNoMore) {
 
 // A genuine prober joins while 64 ports flood: of its own address, of another address, or of 64
 // other addresses (one port each, with a 64-port address among them). It gets its answer within a
-// couple of seconds, in time for its 34 passes, and the floods stay within their allowances.
+// couple of seconds, in time for its 34 passes, and the floods stay within their allowances. Once
+// every flooding port has had an answer, a newcomer goes before them all.
 TEST(ProbeAllowance, AProberIsAnsweredWhileManyPortsFlood) {
     struct Case {
         const char* name;
         std::vector<Flooder> flooders;
+        uint32_t proberAfterMs;  // after the flood's start
         uint32_t withinMs;
     };
     std::vector<Flooder> manyAddresses = Ports(0x7F000003, 42000, 64);
     for (uint32_t host = 0x7F000100; host < 0x7F000140; ++host)
         manyAddresses.push_back({host, 43000});
     const Case cases[] = {
-        {"64 ports of the prober's own address", Ports(kLoopback1, 41000, 64), 2500},
-        {"64 ports of another address", Ports(0x7F000002, 41000, 64), 200},
-        {"64 ports of one address and 64 more addresses", manyAddresses, 1000},
+        {"64 ports of the prober's own address, just begun", Ports(kLoopback1, 41000, 64), 200, 2500},
+        {"64 ports of the prober's own address, each answered already", Ports(kLoopback1, 41000, 64), 3000, 150},
+        {"64 ports of another address", Ports(0x7F000002, 41000, 64), 1000, 150},
+        {"64 ports of one address and 64 more addresses", manyAddresses, 1000, 1000},
+        {"the same, each answered already", manyAddresses, 4000, 150},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProbeAllowance allowance;
         std::map<uint32_t, uint32_t> answersTo;
-        constexpr uint32_t kStart = 10000, kProber = 11000, kEnd = 16000;
-        const uint32_t answered = RunFlood(allowance, c.flooders, kLoopback1, 50000, kStart, kProber, kEnd, answersTo);
+        constexpr uint32_t kStart = 10000, kEnd = 16000;
+        const uint32_t prober = kStart + c.proberAfterMs;
+        const uint32_t answered = RunFlood(allowance, c.flooders, kLoopback1, 50000, kStart, prober, kEnd, answersTo);
         ASSERT_NE(answered, 0u) << "the prober was never answered";
-        EXPECT_LE(answered - kProber, c.withinMs);
+        EXPECT_LE(answered - prober, c.withinMs);
         // Every address within its allowance, all of them within the cap.
         const uint32_t seconds = (kEnd - kStart) / 1000;
         uint32_t total = 0;

@@ -2,6 +2,9 @@
 // chain: a hurt action that leaves the ground falls (71) or flies (70, 72..78, 88, 145, 149);
 // its landing bounces into 97 (96), or into the hard landing 89 first under weather 18; 97 lies
 // down and ends in 98 (99 when knocked out), and 98 gets up through 197, 198 or 199.
+// A landing that starts another action ends the old action's frame there, in every action (70,
+// 72, 89, 180 and 181 too, which step on after their other rules): the new action is first
+// stepped on the next frame.
 #include <algorithm>
 
 #include "battle/battle_state.h"

@@ -1,5 +1,6 @@
 // One frame of the shared story actions: the story opponent's stand, jumps, fall and walks, and
-// the scripted poses and entrances the scenario commands start.
+// the scripted poses and entrances the scenario commands start. A landing into the story stand
+// (701..703) or the story landing (704) ends the frame's work there, as the hurt landings do.
 #include <algorithm>
 
 #include "fighter/character_common_rules.h"

@@ -168,7 +168,7 @@ public:
     bool StartObject236();
     bool UpdateObject236();
     void UpdateBeamFan();       // 820
-    void UpdateFanEmitter();    // 820, sequence 3
+    bool UpdateFanEmitter();    // 820, sequence 3; true when its frame ends there
     void UpdateFanBeam();       // 820, sequences 1 and 5
     void UpdateRisingStone();   // 821
     void UpdateBurstBody();     // 822

@@ -144,21 +144,23 @@ bool MorwickObject::CloseColour() {
     return Fade(20, false);
 }
 
-void MorwickObject::UpdateFanEmitter() {
+// The emitter's frame; true when it ends without the step: when it stops moving out and when it
+// finds her out of the move or past its hold.
+bool MorwickObject::UpdateFanEmitter() {
     int16_t& stage = objectCounters[0];
     if (stage == 2) {
         Fade(10, false);
-        return;
+        return false;
     }
     if (!OwnerHoldsFan(*this)) {
         // She left the move: the check of her hurt bursts the emitter's sparks.
         ShatterIfOwnerHurt(0, 3, 5);
         stage = 2;
-        return;
+        return true;
     }
     if (ownerFighter->sequenceIndex > 3) {
         stage = 2;
-        return;
+        return true;
     }
     if (stage == 0) {
         SetVelocityByAngle(P(0), P(1));
@@ -166,7 +168,7 @@ void MorwickObject::UpdateFanEmitter() {
         if (P(1) < 0.0f) {
             P(1) = 0.0f;
             stage = 1;
-            return;
+            return true;
         }
         objectValues[0] += vx * static_cast<float>(direction);
         objectValues[1] += vy;
@@ -174,7 +176,7 @@ void MorwickObject::UpdateFanEmitter() {
     x = ownerFighter->x + objectValues[0];
     y = ownerFighter->y + objectValues[1];
     if (stage != 1 || sequenceElapsed % 2 != 0 || objectValues[2] >= 180.0f)
-        return;
+        return false;
     // A pair of beams opposite each other on the fan.
     const int8_t level = OwnerSkillLevel(kFanCard);
     const float kind = level >= 4 ? 5.0f : 1.0f;
@@ -188,6 +190,7 @@ void MorwickObject::UpdateFanEmitter() {
                                kind);
     objectValues[2] += level >= 1 ? 12.0f : 18.0f;
     ownerFighter->PlayCharacterSE(13);
+    return false;
 }
 
 void MorwickObject::UpdateFanBeam() {
@@ -227,7 +230,8 @@ void MorwickObject::UpdateFanBeam() {
 void MorwickObject::UpdateBeamFan() {
     switch (sequenceIndex) {
         case 3:
-            UpdateFanEmitter();
+            if (UpdateFanEmitter())
+                return;
             break;
         case 1:
         case 5: {

@@ -242,7 +242,15 @@ TEST_F(MorwickSkillObjects, TheFanOpensItsPairsOfBeamsByCardLevel) {
         m.action = 540;
         m.sequenceIndex = 1;
         MorwickObject& emitter = Make(m, MorwickObject::kBeamFan, m.AheadX(70.0f), m.y + 115.0f, -10.0f, 20.0f, 3.0f, 3.0f);
-        for (int frame = 0; frame < 120; ++frame)
+        int frame = 0;
+        for (; frame < 20 && emitter.objectCounters[0] == 0; ++frame) {
+            const int32_t elapsed = emitter.sequenceElapsed;
+            emitter.Update();
+            if (emitter.objectCounters[0] == 1)
+                EXPECT_EQ(emitter.sequenceElapsed, elapsed) << "the frame it stops moving out it does not step";
+        }
+        EXPECT_EQ(frame, 7) << "20 falls by 3 a frame below 0 in the seventh";
+        for (; frame < 120; ++frame)
             emitter.Update();
         EXPECT_GT(emitter.x, m.AheadX(70.0f)) << "it moved out";
         const int16_t beam = level >= 4 ? 5 : 1;

@@ -101,10 +101,38 @@ void UpdateGuardStrike(Clovan& f) {
         f.PlaySE(kSoundHeavy);
 }
 
+// The card actions that have start values but no frames of their own (605, 612, 613, 615): no card
+// of the hand starts them, and their frames fall back to the framework's.
+bool StartUncodedCardValues(Clovan& f) {
+    switch (f.action) {
+        case 605:
+            f.actionCounters[0] = 0;
+            f.hitResult = 0;
+            f.hitCounter = 6;
+            f.ClearMotion();
+            f.actionCounters[1] = 0;
+            f.actionCounters[2] = 0;
+            return true;
+        case 612:
+        case 615:
+            f.hitResult = 1;
+            f.ClearMotion();
+            f.actionCounters[3] = f.actionCounters[4] = f.actionCounters[1] = f.actionCounters[0] = 0;
+            f.actionFlags[0] = 1;
+            return true;
+        case 613:
+            f.hitResult = 0;
+            f.actionFlags[0] = 1;
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool Clovan::StartSpellCardValues() {
-    if (StartStrikeCardValues() || StartStormCardValues())
+    if (StartStrikeCardValues() || StartStormCardValues() || StartUncodedCardValues(*this))
         return true;
     if (action != kGuardCard)
         return false;

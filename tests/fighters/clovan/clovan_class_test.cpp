@@ -171,6 +171,37 @@ TEST_F(ClovanFrame, AGuardRunSpawnsOneGuardFlashAtItsPoint) {
     EXPECT_TRUE(Objects(998).empty());
 }
 
+// The card actions without frames of their own start with their values all the same: 605 armed
+// for six hits, 612 and 615 counted as connected, 613 armed; the button counted as held in all
+// but 605, the counters they use cleared.
+TEST_F(ClovanFrame, TheCardActionsWithoutFramesStartWithTheirValues) {
+    struct Case {
+        int16_t action;
+        int32_t hitResult;
+        int8_t hits;  // -1: kept
+        uint8_t held;
+        bool clears;  // motion and counters
+    };
+    for (const Case c : {Case{605, 0, 6, 0, true}, Case{612, 1, -1, 1, true}, Case{613, 0, -1, 1, false},
+                         Case{615, 1, -1, 1, true}}) {
+        SCOPED_TRACE(c.action);
+        Clovan& clovan = Start();
+        clovan.vx = 3.0f;
+        clovan.hitResult = 5;
+        clovan.hitCounter = 2;
+        clovan.actionFlags[0] = 0;
+        for (int16_t& counter : clovan.actionCounters)
+            counter = 7;
+        clovan.SetAction(c.action);
+        EXPECT_EQ(clovan.hitResult, c.hitResult);
+        EXPECT_EQ(clovan.hitCounter, c.hits < 0 ? 2 : c.hits);
+        EXPECT_EQ(clovan.actionFlags[0], c.held);
+        EXPECT_FLOAT_EQ(clovan.vx, c.clears ? 0.0f : 3.0f);
+        EXPECT_EQ(clovan.actionCounters[0], c.clears ? 0 : 7);
+        EXPECT_EQ(clovan.actionCounters[1], c.clears ? 0 : 7);
+    }
+}
+
 // A pattern whose moves lack the sequences and frames their handlers wait for (one frame each):
 // every handler of hers plays through and she comes back to standing, crouching or falling, never
 // stuck; so do her own actions without code (a spell card with no move, a skill not yet built).

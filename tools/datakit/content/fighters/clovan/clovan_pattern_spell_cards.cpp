@@ -4,7 +4,7 @@
 // counter sequence 4, the rise 5 (held until its handler moves on) and the fall 6. Its ward 858
 // plays through. Her guards (150..158) take a card press on every frame, but only for a move of
 // the guard's level: her counters (608 from the guard, the system card's 696), none of her attacks
-// or cards.
+// or cards. The card actions without frames of their own (605, 612, 613, 615) hold a plain pose.
 #include "tools/datakit/content/fighters/clovan/clovan_pattern.h"
 
 using namespace clovan_pattern;
@@ -51,4 +51,8 @@ void AddClovanSpellCardActions(PatternManifest& manifest) {
         strike.push_back(Active(kPoseWalk, 3, kGuardStrike));
     strike.push_back(After(kPoseStand, 6));
     manifest.actions.push_back({696, {Run(std::move(strike), kLevelGuard)}});
+    // 605, 612, 613 and 615 have start values but no frames of their own (no card starts them): a
+    // pose that plays through once, as the framework plays them.
+    for (int32_t id : {605, 612, 613, 615})
+        manifest.actions.push_back({id, {Run(Frames(kPoseGuard, {4, 4, 4}), kLevelCard)}});
 }

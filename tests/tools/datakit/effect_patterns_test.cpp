@@ -12,6 +12,7 @@
 #include "engine/effect/pattern_set.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/io/file_reader.h"
+#include "engine/io/image_data.h"
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
 #include "game/id_maps.h"
@@ -93,6 +94,37 @@ TEST_F(EffectPatternData, AWeathersNoticesFrameItsNameOnOnePoint) {
             EXPECT_EQ(frameOf(b + role)->renderKind, kRenderStoredSize) << "notice " << b + role;
     }
     EXPECT_EQ(names.size(), static_cast<size_t>(kWeatherNone + 1)) << "each weather its own name";
+}
+
+// The names that grow over the top of the screen (the labels come in at four times their size over
+// the life bars and the label already there, the announcement at five) are letters, not plates:
+// most of a name's picture is clear, so that what it passes over stays in sight while it shrinks.
+TEST_F(EffectPatternData, AWeathersNameLeavesWhatItGrowsOverInSight) {
+    PatternSet patterns;
+    ASSERT_TRUE(patterns.LoadFile("data/infoEffect/effect.pat"));
+    ImageData sheet;
+    sheet.depth = 32;
+    ASSERT_TRUE(ReadConvertedImage(sheet, PackagedName("data/infoEffect/info.bmp", kPackagedImage)));
+    std::vector<uint8_t> pixels(static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height) * 4);
+    ASSERT_TRUE(CopyImageToTexture(sheet, pixels.data(), static_cast<uint32_t>(sheet.width) * 4));
+    for (int32_t weather = 0; weather <= kWeatherNone; ++weather) {
+        for (const int32_t role : {3, 4, 5}) {
+            const int32_t id = GetWeatherInfoEffect(weather) + role;
+            const PatternData* action = patterns.actions.Find(id);
+            ASSERT_TRUE(action != nullptr && !action->frames.empty()) << id;
+            const FrameData& frame = action->frames[0];
+            int32_t covering = 0;
+            for (int32_t y = frame.rectY; y < frame.rectY + frame.rectHeight; ++y)
+                for (int32_t x = frame.rectX; x < frame.rectX + frame.rectWidth; ++x) {
+                    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(sheet.width) + static_cast<size_t>(x)) * 4;
+                    if (pixels[at + 3] >= 0x40)
+                        ++covering;
+                }
+            EXPECT_LT(covering * 2, frame.rectWidth * frame.rectHeight)
+                << "notice " << id << " (weather " << weather << ") covers " << covering << " of its "
+                << frame.rectWidth * frame.rectHeight << " pixels";
+        }
+    }
 }
 
 // The pool makes the pattern's textures from the pictures beside it and releases them on Unload.

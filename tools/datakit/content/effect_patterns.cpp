@@ -65,13 +65,24 @@ constexpr int16_t kNameDrop = 3;
 // that much higher, around the name.
 constexpr int16_t kBadgeDrop = 10;
 
+// A weather's name is its letters in a dark rim, on nothing: the labels come in at four times
+// their size over the life bars and the label already there, and the announcement at five times
+// over the stage, and a filled plate behind the name would hide all of that while they shrink.
+// The rim keeps the letters readable on the yellow bars.
+void DrawWeatherName(Canvas& canvas, int32_t x, int32_t y, const std::string& name) {
+    constexpr uint32_t kRim = 0xE0202040u;
+    constexpr int32_t kSides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& side : kSides)
+        canvas.DrawText(x + side[0], y + side[1], name, 1, kRim);
+    canvas.DrawText(x, y, name, 1, 0xFFFFF0A0u);
+}
+
 void DrawWeatherPictures(Canvas& canvas) {
     for (int32_t weather = 0; weather < kWeatherNames; ++weather) {
         const int32_t left = weather % kNamesPerRow * kNameWidth;
         const int32_t top = kWeatherTop + weather / kNamesPerRow * kNameHeight;
-        canvas.FillRect(left, top, kNameWidth, kNameHeight, 0xA0202040u);
         const std::string name = StandInWeatherName(weather);
-        canvas.DrawText(left + (kNameWidth - Canvas::TextWidth(name, 1)) / 2, top + 4, name, 1, 0xFFFFF0A0u);
+        DrawWeatherName(canvas, left + (kNameWidth - Canvas::TextWidth(name, 1)) / 2, top + 4, name);
     }
     canvas.FrameRect(0, kBadgeTop, kBadgeWidth, kBadgeHeight, 2, 0xFFE0C060u);
     canvas.FillRect(kBadgeWidth, kBadgeTop, kBadgeWidth, kBadgeHeight, 0x50E0C060u);

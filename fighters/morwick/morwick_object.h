@@ -204,11 +204,11 @@ public:
     void UpdateCrashBoulder();  // 855
     void UpdateStanceAura();    // 856
     void UpdateDrainBeam();     // 857
-    void RunDrainBeam();        // 857, the beam
+    bool RunDrainBeam();        // 857, the beam
     // The glow riding a beam (857, 5; 940, 11): it takes the beam's angle and flashes (objects of its
     // own action in flashSequence) every 10 frames while the beam is open, and closes with it, or
     // at once without it.
-    void RunBeamGlow(int16_t flashSequence, float shrink);
+    bool RunBeamGlow(int16_t flashSequence, float shrink);
     void UpdateChargeBlow();    // 858
     void UpdateRisingOrb();     // 859
 
@@ -232,10 +232,10 @@ public:
     void StartCommander();
     void UpdateCommander();
     void RunCommander();
-    void RunAimedBeam();
+    bool RunAimedBeam();
     void RunFanEmitter();
     void RunCrossEmitter();
-    void RunCrossBeam();
+    bool RunCrossBeam();
 
     // ---- morwick_objects_slabs.cpp: the ground slabs 960, 961, 962 ----
     bool IsSlab() const;

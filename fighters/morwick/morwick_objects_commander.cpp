@@ -177,7 +177,7 @@ void MorwickObject::RunCommander() {
 }
 
 // 940, 9 and 10: the aimed beam, hitting every fourth frame of contact.
-void MorwickObject::RunAimedBeam() {
+bool MorwickObject::RunAimedBeam() {
     int16_t& step = objectCounters[0];
     if (parentObject != nullptr) {
         rotationZ = P(0);
@@ -187,7 +187,7 @@ void MorwickObject::RunAimedBeam() {
     if (step == 0) {
         if (AttacksStop(*this) || static_cast<float>(sequenceElapsed) > P(1)) {
             step = 1;
-            return;
+            return true;
         }
         if (sequenceElapsed % 2 == 0) {
             const float angle = P(0) + 20.0f - DiceF(40);
@@ -197,11 +197,12 @@ void MorwickObject::RunAimedBeam() {
         CheckGuardedCount(0);
         CheckClashCount(0);
         RearmWithHitAfterContact(4);
-        return;
+        return false;
     }
     hitCounter = 0;
     scaleY *= 0.97f;
     Fade(10, false, Tint::kToRed);
+    return false;
 }
 
 // 940, 14: waves of sixteen shots, each wave turned by 3 degrees and slower by 1.
@@ -248,33 +249,38 @@ void MorwickObject::RunCrossEmitter() {
     P(3) += 6.0f;
 }
 
-// 940, 7: a cross beam opens, hits and closes (at once when her attacks stop or its emitter went).
-void MorwickObject::RunCrossBeam() {
-    if (frameIndex < 2 && (AttacksStop(*this) || parentObject == nullptr)) {
+// 940, 7: stopped attacks close it at once; with its emitter it opens and then hits; without one
+// it only plays on until its closing frame. True when its frame ends without the move and step.
+bool MorwickObject::RunCrossBeam() {
+    if (frameIndex < 2 && AttacksStop(*this)) {
         hitCounter = 0;
         SetFrame(2);
-        return;
+        return true;
     }
-    if (frameIndex == 0) {
-        scaleY += 0.05f;
-        if (scaleY > 1.5f) {
-            scaleY = 1.5f;
-            NextFrame();
-            hitCounter = 1;
+    if (frameIndex < 2) {
+        if (parentObject == nullptr)
+            return false;
+        if (frameIndex == 0) {
+            scaleY += 0.05f;
+            if (scaleY > 1.5f) {
+                scaleY = 1.5f;
+                NextFrame();
+                hitCounter = 1;
+                return true;
+            }
+            return false;
         }
-        return;
-    }
-    if (frameIndex == 1) {
         CheckGuardedCount(0);
-        return;
+        return false;
     }
     const int32_t green = static_cast<int32_t>((colour >> 8) & 0xFFu);
     if (green < 10) {
         shared_objects::End(*this);
-        return;
+        return true;
     }
     Fade(10, false, Tint::kToRed);
     scaleY *= 0.9f;
+    return false;
 }
 
 void MorwickObject::UpdateCommander() {
@@ -286,8 +292,9 @@ void MorwickObject::UpdateCommander() {
             rotationZ += objectValues[1];
             objectValues[1] *= 0.99f;
             if (parentObject == nullptr) {
+                // Without its commander it only fades, standing where it is.
                 Fade(30, false, Tint::kToRed);
-                break;
+                return;
             }
             x = OffX(*this, parentObject->x, P(0), P(1));
             y = OffY(parentObject->y, P(0), P(1));
@@ -343,7 +350,8 @@ void MorwickObject::UpdateCommander() {
                 shared_objects::MultiplyScale(*this, 0.98f);
             break;
         case 7:
-            RunCrossBeam();
+            if (RunCrossBeam())
+                return;
             break;
         case 8:
             rotationZ += objectValues[1];
@@ -357,10 +365,12 @@ void MorwickObject::UpdateCommander() {
             break;
         case 9:
         case 10:
-            RunAimedBeam();
+            if (RunAimedBeam())
+                return;
             break;
         case 11:
-            RunBeamGlow(12, 0.95f);
+            if (RunBeamGlow(12, 0.95f))
+                return;
             break;
         case 12:
             shared_objects::AddScale(*this, 0.4f);

@@ -163,18 +163,17 @@ void MorwickObject::UpdateStanceAura() {
     Step();
 }
 
-// 857, 3 and 4: the beam while she drains, then closing.
-void MorwickObject::RunDrainBeam() {
+// 857, 3 and 4: the beam while she drains, then closing. True when the frame it finds her drain
+// over ends without the move and step.
+bool MorwickObject::RunDrainBeam() {
     int16_t& closing = objectCounters[0];
     if (closing == 0) {
         rotationZ = P(0);
-        if (ownerFighter != nullptr) {
-            x = ownerFighter->x + 90.0f * static_cast<float>(ownerFighter->direction);
-            y = ownerFighter->y + 130.0f;
-        }
+        x = ownerFighter != nullptr ? ownerFighter->x + 90.0f * static_cast<float>(direction) : x;
+        y = ownerFighter != nullptr ? ownerFighter->y + 130.0f : y;
         if (!OwnerInDrain(*this) || ownerFighter->sequenceIndex > 1) {
             closing = 1;
-            return;
+            return true;
         }
         if (sequenceElapsed % 2 == 0) {
             const float angle = P(0) + 30.0f - DiceF(60);
@@ -184,14 +183,17 @@ void MorwickObject::RunDrainBeam() {
         CheckGuardedCount(0);
         CheckClashCount(0);
         RearmWithHitAfterContact(4);
-        return;
+        return false;
     }
     hitCounter = 0;
     scaleY *= 0.97f;
     Fade(10, false, Tint::kToRed);
+    return false;
 }
 
-void MorwickObject::RunBeamGlow(int16_t flashSequence, float shrink) {
+// A beam's glow (857, 5; 940, 11): it rides on its beam sending out flashes, and closes with it.
+// True when the frame it sees its beam close ends without the move and step.
+bool MorwickObject::RunBeamGlow(int16_t flashSequence, float shrink) {
     int16_t& closing = objectCounters[0];
     const auto* beam = static_cast<const MorwickObject*>(parentObject);
     if (beam == nullptr)
@@ -202,12 +204,15 @@ void MorwickObject::RunBeamGlow(int16_t flashSequence, float shrink) {
             CreateAt(action, x, y, P(0), 0.0f, static_cast<float>(flashSequence));
         x = beam->x;
         y = beam->y;
-        if (beam->objectCounters[0] == 1)
+        if (beam->objectCounters[0] == 1) {
             closing = 1;
-        return;
+            return true;
+        }
+        return false;
     }
     shared_objects::MultiplyScale(*this, shrink);
     Fade(10, false, Tint::kToRed);
+    return false;
 }
 
 void MorwickObject::UpdateDrainBeam() {
@@ -224,10 +229,12 @@ void MorwickObject::UpdateDrainBeam() {
             break;
         case 3:
         case 4:
-            RunDrainBeam();
+            if (RunDrainBeam())
+                return;
             break;
         case 5:
-            RunBeamGlow(6, 0.98f);
+            if (RunBeamGlow(6, 0.98f))
+                return;
             break;
         case 6:
             shared_objects::AddScale(*this, 0.4f);

@@ -383,5 +383,43 @@ TEST_F(MorwickSkillObjects, TheDrainRunsTheWeatherGaugeDown) {
     }
 }
 
+// The drain's beam and its glow end the frame they find the drain over without stepping, and
+// close from the next frame on; a commander's cross beam without its emitter neither opens nor
+// closes early: it waits in its frame for the animation, and closes at once only when her attacks
+// stop.
+TEST_F(MorwickSkillObjects, BeamsCloseFromTheFrameAfterTheirMoveEndsAndAnOrphanedCrossBeamWaits) {
+    Morwick& m = Start();
+    m.action = 607;
+    m.sequenceIndex = 1;
+    MorwickObject& beam = Make(m, MorwickObject::kDrainBeam, m.AheadX(90.0f), m.y + 130.0f, 15.0f, 0.0f, 3.0f);
+    ASSERT_EQ(Objects(MorwickObject::kDrainBeam, 5).size(), 1u) << "its glow";
+    MorwickObject& glow = *Objects(MorwickObject::kDrainBeam, 5).front();
+    beam.Update();
+    glow.Update();
+    m.action = kActionStand;
+    const int32_t beamElapsed = beam.sequenceElapsed;
+    beam.Update();
+    EXPECT_EQ(beam.objectCounters[0], 1) << "closing";
+    EXPECT_EQ(beam.sequenceElapsed, beamElapsed) << "without a step that frame";
+    const int32_t glowElapsed = glow.sequenceElapsed;
+    glow.Update();
+    EXPECT_EQ(glow.objectCounters[0], 1);
+    EXPECT_EQ(glow.sequenceElapsed, glowElapsed);
+    glow.Update();
+    EXPECT_EQ(glow.sequenceElapsed, glowElapsed + 1) << "then it steps as it closes";
+
+    m.action = 750;
+    m.actionValues[4] = 0.0f;
+    MorwickObject& cross = Make(m, MorwickObject::kCommander, m.x, m.y + 100.0f, 0.0f, 100.0f, 7.0f);
+    for (int i = 0; i < 5; ++i)
+        cross.Update();
+    EXPECT_NE(cross.alive, 0);
+    EXPECT_EQ(cross.frameIndex, 0) << "no emitter: it waits in its opening frame";
+    EXPECT_EQ(cross.scaleY, 0.0f) << "without opening";
+    m.actionValues[4] = 2.0f;
+    cross.Update();
+    EXPECT_EQ(cross.frameIndex, 2) << "her attacks stopped: it closes";
+}
+
 }  // namespace
 }  // namespace morwick_test

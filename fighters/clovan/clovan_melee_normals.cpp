@@ -307,13 +307,13 @@ void UpdateDashStrike(Clovan& f) {
     }
 }
 
-// 418: a leap out of the dash that lands into sequence 2.
+// 418: a leap out of the dash that lands into sequence 2. On the floor (before the leap at frame 2
+// as after the landing) the slide loses 0.5 a frame.
 void UpdateDashLeap(Clovan& f) {
-    if (f.sequenceIndex == 2) {
+    if (f.sequenceIndex == 2)
         f.CheckGroundLost();
-        if (f.IsGrounded())
-            f.vx -= 0.5f;
-    }
+    if (f.IsGrounded())
+        f.vx -= 0.5f;
     f.vx = std::max(0.0f, f.vx);
     if (f.sequenceIndex < 2) {
         f.vy -= f.ay;

@@ -171,6 +171,25 @@ TEST_F(ClovanFrame, AGuardRunSpawnsOneGuardFlashAtItsPoint) {
     EXPECT_TRUE(Objects(998).empty());
 }
 
+// The dash leap 418 starts at 10.5 and loses 0.5 a frame while it is still on the floor, until its
+// leap at frame 2 sets 7.5.
+TEST_F(ClovanFrame, TheDashLeapSlowsOnTheFloorBeforeItLeaps) {
+    Clovan& c = Start();
+    c.SetAction(418);
+    ASSERT_FLOAT_EQ(c.vx, 10.5f);
+    float expected = 10.5f;
+    for (int frame = 0; frame < 40 && !c.FrameBegins(0, 2); ++frame) {
+        c.Update();
+        if (c.FrameBegins(0, 2))
+            break;
+        expected -= 0.5f;
+        EXPECT_FLOAT_EQ(c.vx, expected) << "frame " << frame;
+    }
+    ASSERT_TRUE(c.FrameBegins(0, 2));
+    EXPECT_FLOAT_EQ(c.vx, 7.5f);
+    EXPECT_LT(expected, 10.5f) << "it slid on the floor first";
+}
+
 // The card actions without frames of their own start with their values all the same: 605 armed
 // for six hits, 612 and 615 counted as connected, 613 armed; the button counted as held in all
 // but 605, the counters they use cleared.

@@ -49,6 +49,11 @@ CBattleManagerBase::~CBattleManagerBase() = default;
 
 void CBattleManagerBase::StartBattle() {
     CCharacterManager* characters = CCharacterManagerInstance;
+    // A fighter's reset takes the battle's weather, which step 6 only clears later: it would start
+    // the fight under the weather the previous battle (a practice match, another fighter's match)
+    // left, which a replay of this battle never saw (weather 11 redraws both hands in the first
+    // frame). A new battle's fighters start under none.
+    BattleStateInstance.weather = kWeatherNone;
     // 1.
     for (int side = 0; side < 2; ++side)
         fighters[side] = characters != nullptr ? characters->GetCharacter(kPlayerSlots[side]) : nullptr;

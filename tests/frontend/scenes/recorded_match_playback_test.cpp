@@ -1,0 +1,80 @@
+// A saved replay plays back the match that was played: matches recorded through the menus' own
+// path (the game system's set-up, the loader jobs, the battle scene's ticks, the end menu's save)
+// and played from the saved file as the replay menu and the title play it, compared tick by tick
+// by the state hash.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/match_settings.h"
+#include "support/battle_harness.h"
+#include "support/mode_match.h"
+#include "support/scoped_save_folder.h"
+
+namespace {
+
+using test_support::LiveMatch;
+using test_support::ModeMatchSetup;
+
+constexpr int32_t kMorwick = 14;
+constexpr int32_t kJossary = 17;
+constexpr int32_t kVantor = 0;
+constexpr int32_t kHollen = 15;
+constexpr int32_t kTundrel = 9;
+// Weather 11 redraws a fighter's hand when it takes effect, shuffling the deck.
+constexpr int32_t kHandRedrawWeather = 11;
+// A whole match of mashing against a computer player is fought for far longer than this.
+constexpr size_t kShortestMatch = 2000;
+
+// Plays the recorded match back and compares it with the live one: every tick the playback ran
+// (it leaves at the end of the match end, before the live match's result) has the live hash.
+void ExpectPlaybackOfLiveMatch(BattleHarness& harness, const LiveMatch& live) {
+    ASSERT_TRUE(live.reachedEndMenu) << "the match did not reach its end menu";
+    ASSERT_FALSE(live.replayPath.empty()) << "the end menu's save wrote no replay";
+    const std::vector<uint64_t> played = test_support::PlayBackReplay(harness, live.replayPath, live.hashes.size());
+    ASSERT_GT(played.size(), kShortestMatch) << "the playback stopped early";
+    ASSERT_LE(played.size(), live.hashes.size());
+    for (size_t tick = 0; tick < played.size(); ++tick)
+        ASSERT_EQ(played[tick], live.hashes[tick]) << "the playback parts from the match at tick " << tick;
+}
+
+class RecordedMatchPlayback : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKYVAULT_REQUIRE_DATA_SET();
+        harness.StartBattleSystem();
+        test_support::PrepareGameSystem(1);
+    }
+
+    test_support::ScopedSaveFolder folder{"skyvault_recorded_playback"};
+    BattleHarness harness;
+};
+
+// What a battle leaves behind must not reach the next one: a practice match left under weather 11
+// once made the next match's fighters start under it, so the live match redrew both hands in its
+// first frame and its replay, begun after another battle, did not.
+TEST_F(RecordedMatchPlayback, AMatchBegunAfterAnotherBattlePlaysBackAsItWasPlayed) {
+    test_support::PlayPracticeWithWeather(kHandRedrawWeather, 120);
+    const ModeMatchSetup setup{kModeVersusComputer, {kMorwick, kJossary}, 11, {7, 8}};
+    ExpectPlaybackOfLiveMatch(harness, test_support::PlayLiveMatch(harness, setup));
+}
+
+// Every offline mode that saves a replay, one match after another in one run as a player plays
+// them: against the computer and between two players sharing the keyboard, several fighters, the
+// stage the select screen drew, and the weather the battle draws.
+TEST_F(RecordedMatchPlayback, EveryRecordedOfflineMatchPlaysBackAsItWasPlayed) {
+    const ModeMatchSetup setups[] = {
+        {kModeVersusComputer, {kMorwick, kJossary}, 11, {21, 22}},
+        {kModeVersusPlayers, {kJossary, kMorwick}, 6, {23, 24}},
+        {kModeVersusComputer, {kVantor, kMorwick}, 29, {25, 26}},
+        {kModeVersusPlayers, {kHollen, kTundrel}, 18, {27, 28}},
+    };
+    for (const ModeMatchSetup& setup : setups) {
+        SCOPED_TRACE(testing::Message() << "mode " << setup.mode << ", fighters " << setup.characterIds[0] << " and "
+                                        << setup.characterIds[1] << ", stage " << int{setup.stage});
+        ExpectPlaybackOfLiveMatch(harness, test_support::PlayLiveMatch(harness, setup));
+    }
+}
+
+}  // namespace

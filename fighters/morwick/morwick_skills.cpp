@@ -104,7 +104,9 @@ bool Morwick::StartSkillValues() {
         actionCounters[0] = actionCounters[1] = actionCounters[3] = actionCounters[4] = 0;
         return true;
     }
-    if (action != 514)
+    // The catch 514 is no card's, and the hovering volley 567 takes only the common start values
+    // (its frames set its card).
+    if (action != 514 && action != 567)
         skillIndex = SkillCardOf(action);
     if (action < 520)
         StartSkill214();

@@ -87,12 +87,17 @@ void UpdateStrikes(Morwick& f) {
         return;
     const int8_t level = f.SkillLevel(kStrikesCard);
     if (f.FrameBegins(0, 2)) {
-        if (strong || f.actionCounters[0] == 0) {
+        // 565 pays once a use, before its sound; 566 sounds first and pays each time.
+        if (strong) {
+            f.PlaySE(29);
             f.PaySkill(120, 50);
-            if (!strong)
+        } else {
+            if (f.actionCounters[0] == 0) {
+                f.PaySkill(120, 50);
                 f.actionCounters[0] = 1;
+            }
+            f.PlaySE(29);
         }
-        f.PlaySE(29);
         Rearm(f);
     }
     if (strong && f.FrameBegins(0, 7)) {
@@ -137,8 +142,9 @@ void UpdateHoveringVolley(Morwick& f) {
         f.ClearMotion();
         return;
     }
+    // Its start sets no held flag: C let go clears it, holding C does not raise it.
     if (f.sequenceIndex <= 1)
-        f.actionFlags[0] = f.buttons[kButtonC] > 0 ? 1 : 0;
+        f.AttackButtonHeld(kButtonC);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(2, 2)) {

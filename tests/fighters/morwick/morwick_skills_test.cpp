@@ -397,5 +397,36 @@ TEST_F(MorwickSkills, TheHoveringVolleyAimsWithinTenDegrees) {
     }
 }
 
+// The hovering volley takes only the common start values (no card, no held flag of its own): C held
+// keeps it hovering up to 26 frames of its sequence 1 only when the flag was up as it began, and C
+// let go ends the hover from frame 11.
+TEST_F(MorwickSkills, TheHoveringVolleyHoversWhileTheHeldFlagItFoundStaysUp) {
+    struct Case {
+        uint8_t flagAtStart;
+        InputWord held;
+        int32_t hover;  // the last frame of sequence 1 it showed
+    };
+    for (const Case& c : {Case{1, test_support::pad::kC, 25}, Case{0, test_support::pad::kC, 10}, Case{1, 0, 10}}) {
+        SCOPED_TRACE(testing::Message() << int{c.flagAtStart} << " " << c.held);
+        Morwick& m = Start();
+        m.spirit = 1000;
+        m.y = 300.0f;
+        m.skillIndex = 20;
+        m.actionFlags[0] = c.flagAtStart;
+        Play(std::vector<InputWord>(200, c.held));
+        m.SetAction(567);
+        EXPECT_EQ(m.skillIndex, 20) << "no card at its start";
+        m.ay = 0.0f;
+        m.vy = 0.0f;
+        ASSERT_TRUE(StepUntilSequence(1, 60));
+        int32_t hover = 0;
+        while (m.action == 567 && m.sequenceIndex == 1 && hover < 60) {
+            hover = m.sequenceElapsed;
+            harness.Step();
+        }
+        EXPECT_EQ(hover, c.hover);
+    }
+}
+
 }  // namespace
 }  // namespace morwick_test

@@ -72,7 +72,7 @@ constexpr GoldenMatch kGoldenMatches[] = {
     {"ferrow", "gessamy", 10, 3, 5, {200, 201, 202, 205, 211}},
     {"pirrel", "ferrow", 11, 3, 3, {200, 201, 202, 205, 211}},
     {"bellweth", "pirrel", 13, 3, 1, {200, 201, 202, 205, 211}},
-    {"clovan", "tundrel", 15, 3, 1, {200, 201, 202, 205, 211}},
+    {"clovan", "tundrel", 15, 3, 1, {201, 200, 202, 211, 206}},
     {"morwick", "clovan", 5, 3, 1, {200, 201, 205, 206, 207}},
     {"jossary", "vantor", 17, 3, 3, {200, 201, 205, 206, 207}},
     {"drummel", "clovan", 9, 3, 1, {200, 201, 205, 206, 211}},

@@ -219,8 +219,8 @@ public:
     void RunDisc();     // 900, the disc itself
     void StartPillarField();  // 920
     void UpdatePillarField();
-    void RunTurret();          // 920, 8
-    void RunFallingBoulder();  // 920, 9
+    bool RunTurret();          // 920, 8
+    bool RunFallingBoulder();  // 920, 9
     void RunBoulderShadow();   // 920, 10
     // Her story slot of this pillar (objectCounters[0]) takes the point; (-1, -1) frees it.
     void MarkSlot(float atX, float atY);

@@ -287,12 +287,16 @@ bool MorwickObject::NearAnySlot() const {
     return false;
 }
 
-void MorwickObject::RunTurret() {
+// 920, 8: her turret rides out ahead of her, then stands there firing shots in all directions,
+// and fades once her move is over. It keeps the speed it rode out with (each frame it is set at
+// its place by her and then moved by it). True when the frame it stops riding out ends without
+// the move and step.
+bool MorwickObject::RunTurret() {
     Morwick* owner = Owner();
     const bool leaves = OwnerDown(*this) || !OwnerIn(731) || owner->sequenceIndex > 1;
     if (frameIndex <= 1 && leaves) {
         SetFrame(2);
-        return;
+        return false;
     }
     if (frameIndex == 0) {
         SetVelocityByAngle(P(0), P(1));
@@ -300,7 +304,7 @@ void MorwickObject::RunTurret() {
         if (P(1) < 0.0f) {
             P(1) = 0.0f;
             NextFrame();
-            return;
+            return true;
         }
         objectValues[0] += vx * static_cast<float>(direction);
         objectValues[1] += vy;
@@ -308,7 +312,6 @@ void MorwickObject::RunTurret() {
     if (frameIndex <= 1) {
         x = owner->x + objectValues[0];
         y = owner->y + objectValues[1];
-        vx = vy = 0.0f;
     }
     if (frameIndex == 1) {
         static constexpr int32_t kPeriods[4] = {10, 4, 2, 1};
@@ -318,16 +321,18 @@ void MorwickObject::RunTurret() {
             CreateAt(kPillarField, x + static_cast<float>(direction) * CosDeg(-a) * 50.0f, y + SinDeg(-a) * 50.0f, a,
                      5.0f, 4.0f);
         }
-        return;
+        return false;
     }
     if (frameIndex == 2) {
         vx = vy = 0.0f;
         Fade(10, false);
     }
+    return false;
 }
 
-// 920, 9: the boulder lands, launching a pillar into her next slot.
-void MorwickObject::RunFallingBoulder() {
+// 920, 9: the boulder lands, launching a pillar into her next slot; true when the frame of its
+// landing ends without the move and step.
+bool MorwickObject::RunFallingBoulder() {
     int16_t& step = objectCounters[0];
     if (OwnerDown(*this))
         step = 2;
@@ -347,13 +352,15 @@ void MorwickObject::RunFallingBoulder() {
             owner->storyObjectNext += 1.0f;
             if (owner->storyObjectNext > 10.0f)
                 owner->storyObjectNext = 0.0f;
+            return true;
         }
-        return;
+        return false;
     }
     vx *= 0.98f;
     vy *= 0.98f;
     shared_objects::MultiplyScale(*this, 0.99f);
     Fade(10, false);
+    return false;
 }
 
 void MorwickObject::RunBoulderShadow() {
@@ -460,10 +467,12 @@ void MorwickObject::UpdatePillarField() {
             Fade(15, false, Tint::kToRed);
             break;
         case 8:
-            RunTurret();
+            if (RunTurret())
+                return;
             break;
         case 9:
-            RunFallingBoulder();
+            if (RunFallingBoulder())
+                return;
             break;
         case 10:
             RunBoulderShadow();

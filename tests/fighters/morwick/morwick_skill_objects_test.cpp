@@ -421,5 +421,37 @@ TEST_F(MorwickSkillObjects, BeamsCloseFromTheFrameAfterTheirMoveEndsAndAnOrphane
     EXPECT_EQ(cross.frameIndex, 2) << "her attacks stopped: it closes";
 }
 
+// Her turret (920, 8) rides out ahead of her; the frame it stops it neither moves nor steps, and
+// from then on it stands at its place moved by the speed it rode out with. A falling boulder (920,
+// 9) lands without a step too and launches a pillar into her next slot.
+TEST_F(MorwickSkillObjects, TheTurretAndTheFallingBoulderEndTheirLastFrameInMotionWithoutAStep) {
+    Morwick& m = Start();
+    m.action = 731;
+    m.sequenceIndex = 0;
+    MorwickObject& turret = Make(m, MorwickObject::kPillarField, m.AheadX(70.0f), m.y + 115.0f, -10.0f, 20.0f, 8.0f);
+    int32_t elapsed = turret.sequenceElapsed;
+    for (int i = 0; i < 20 && turret.frameIndex == 0; ++i) {
+        elapsed = turret.sequenceElapsed;
+        turret.Update();
+    }
+    ASSERT_EQ(turret.frameIndex, 1);
+    EXPECT_EQ(turret.sequenceElapsed, elapsed) << "the frame it stops riding out";
+    const float lastVx = turret.vx;
+    EXPECT_NE(lastVx, 0.0f);
+    turret.Update();
+    EXPECT_FLOAT_EQ(turret.x, m.x + turret.objectValues[0] + lastVx * static_cast<float>(turret.direction));
+
+    m.storyObjectNext = 10.0f;
+    MorwickObject& boulder = Make(m, MorwickObject::kPillarField, 600.0f, 50.0f, 90.0f, 20.0f, 9.0f);
+    for (int i = 0; i < 10 && boulder.objectCounters[0] == 0; ++i) {
+        elapsed = boulder.sequenceElapsed;
+        boulder.Update();
+    }
+    EXPECT_EQ(boulder.objectCounters[0], 2) << "landed";
+    EXPECT_EQ(boulder.sequenceElapsed, elapsed) << "without a step";
+    EXPECT_EQ(Objects(MorwickObject::kPillarField, 1).size(), 1u) << "a pillar launched";
+    EXPECT_EQ(m.storyObjectNext, 0.0f) << "the slots go round after 10";
+}
+
 }  // namespace
 }  // namespace morwick_test

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/state_digest.h"
 #include "engine/app/application.h"
 #include "engine/app/data_archives.h"
 #include "engine/app/fade.h"
@@ -110,6 +111,12 @@ int main() {
                                  "Error");
         window->Hide();
         return kExitStartFailed;
+    }
+
+    // A log of the battle's state once a second, for comparing a match with its replay.
+    if (const char* digestLog = std::getenv("SKYVAULT_STATE_DIGEST_LOG"); digestLog != nullptr && *digestLog != '\0') {
+        if (!state_digest::OpenLog(digestLog))
+            std::fprintf(stderr, "Skyvault: cannot write the state digest log %s.\n", digestLog);
     }
 
     // 8, 9.

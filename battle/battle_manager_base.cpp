@@ -7,6 +7,7 @@
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager_base.h"
 #include "battle/practice_controller.h"
+#include "battle/state_digest.h"
 #include "battle/stage/background_manager.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/gfx/renderer.h"
@@ -178,6 +179,7 @@ void CBattleManagerBase::UpdateCommon() {
         CBackgroundManagerInstance->Update();
     // 4.
     ++BattleStateInstance.frameCount;
+    state_digest::NoteFrameEnd();
 }
 
 void CBattleManagerBase::ClearButtonInput() {

@@ -13,6 +13,7 @@
 #include "battle/hud/info_manager_story.h"
 #include "battle/practice_controller.h"
 #include "battle/stage/background_manager.h"
+#include "battle/state_digest.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/gfx/renderer.h"
 #include "engine/util/hash_name.h"
@@ -158,6 +159,7 @@ void InitCurrentBattle(MatchSettings* settings) {
         return;
     }
     CBattleManagerBaseInstance->Init(settings);
+    state_digest::NoteMatchStart(*settings);
 }
 
 void PreloadNextOpponent() {

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# End to end: a replay saved after a match is found in the replay menu, played back and deleted.
-# A versus match against the computer is fought for a few seconds and left from the pause menu,
-# saving its replay (the settings ask). The title's "Replays" opens the replay menu; "play" lists
-# the replay, and decide plays it back: the fight shows again, and when the recorded input runs
-# out the title comes back with the replay menu still open. "Delete" asks, deletes the file and
-# says so; Esc closes the menu and Quit ends the program with status 0.
+# End to end: a replay saved after a match is found in the replay menu, played back as the match
+# was played, and deleted. A versus match against the computer is mashed for twenty seconds (held
+# directions, tapped buttons) and left from the pause menu, saving its replay (the settings ask).
+# The title's "Replays" opens the replay menu; "play" lists the replay, and decide plays it back:
+# the fight shows again, and when the recorded input runs out the title comes back with the
+# replay menu still open. The program writes a digest of the battle's state once a second
+# (SKYVAULT_STATE_DIGEST_LOG) in the live match and in the playback: the two must agree second
+# for second, over the whole fight. "Delete" asks, deletes the file and says so; Esc closes the
+# menu and Quit ends the program with status 0.
 #
 #   replay_menu.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -27,12 +30,39 @@ readonly kSeat=("41 250 $kGold" "598 250 $kGold")
 # The top menu's highlight under row 0 (play), 1 (delete) or 2 (back).
 row_chosen() { echo "150 $((152 + 40 * $1)) 77 67 40"; }
 replays() { find "$work/game/replay" -name '*.rep' 2>/dev/null | wc -l; }
+# Seconds of mashing in the recorded fight.
+readonly kMashSeconds=20
+# A direction held for a moment while a button is tapped, over and over (never pause or decide).
+mash() {
+    local directions=(Left Right Up Down Left Right) buttons=(x c a s d) direction button
+    local end=$((SECONDS + kMashSeconds))
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    while ((SECONDS < end)); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended during the mashing:"$'\n'"$(cat "$log")"
+        direction=${directions[RANDOM % ${#directions[@]}]}
+        button=${buttons[RANDOM % ${#buttons[@]}]}
+        xdotool keydown "$direction"
+        xdotool key --delay 40 "$button" "$button"
+        sleep "0.$((RANDOM % 4 + 1))"
+        xdotool keyup "$direction"
+    done
+}
+# The digest lines ("frame <n> <digest>") of the log's section of a match begun with replay
+# state $1 (1 recorded, 2 played back): the first such section.
+digest_lines() {
+    awk -v state="$1" '$1 == "match" { if (taken) exit; inside = ($5 == state); taken = inside; next }
+                       inside && $1 == "frame"' "$digests"
+}
 
+digests="$work/digest.log"
+export SKYVAULT_STATE_DIGEST_LOG="$digests"
 start_program
 to_title_menu
 move_menu Down 0 2 title-versus
 step z character-select "${kSelect[@]}"
 select_fighters_and_fight
+mash
+shot && cp "$work/shot.png" "$work/mashed.png"
 
 # Pause, leave for the title (the last row) and save the replay.
 pause_fight
@@ -56,6 +86,14 @@ press z
 wait_for_picture playback "${kFight[@]}"
 # The recorded input runs out: back at the title, the replay menu open again over it.
 wait_for_picture menu-after-playback "${kSeat[@]}"
+# The playback showed the match that was played: every second of the live fight has the same
+# digest in the playback, and the playback ran as long as the fight.
+digest_lines 1 >"$work/live-digests.txt"
+digest_lines 2 >"$work/playback-digests.txt"
+seconds=$(wc -l <"$work/live-digests.txt")
+((seconds >= kMashSeconds)) || fail "the live match wrote $seconds digests for a fight of more than $kMashSeconds seconds (see $digests)"
+diff "$work/live-digests.txt" "$work/playback-digests.txt" >"$work/digest-diff.txt" ||
+    fail "the playback parts from the match that was played:"$'\n'"$(head -n 6 "$work/digest-diff.txt")"
 
 # Back to the rows (the highlight on a row), then delete it.
 step x rows-play "$(row_chosen 0)"
@@ -79,5 +117,5 @@ step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 
-echo "a saved replay was found in the replay menu, played back and deleted"
+echo "a saved replay was found in the replay menu, played back as the match was played ($seconds seconds alike) and deleted"
 exit 0

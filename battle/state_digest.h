@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct MatchSettings;
+
+// A digest of the battle's simulation state, written once a second of battle frames to a log
+// when one is open: a recorded match and its replay write the same lines, so a replay that parts
+// from the match it recorded shows in the first second that differs. The program opens the log
+// when SKYVAULT_STATE_DIGEST_LOG names a file (the end-to-end replay test compares a match with
+// its playback this way).
+namespace state_digest {
+
+// Battle frames between two digests.
+constexpr uint32_t kFramesPerDigest = 60;
+
+// Appends to the file from now on; false when it cannot be opened.
+bool OpenLog(const std::string& path);
+void CloseLog();
+bool LogOpen();
+
+// The digest of the battle now: the random generator, the battle state, the battle manager's
+// state machine, the camera and both fighters (body, gauges, cards, objects).
+uint64_t Digest();
+
+// A match's set-up was loaded: a line naming the mode, the replay state and the seed.
+void NoteMatchStart(const MatchSettings& settings);
+// A battle frame ended: every kFramesPerDigest frames, a line with the frame and the digest.
+void NoteFrameEnd();
+
+}  // namespace state_digest

@@ -67,8 +67,8 @@ bool StepOrEnd(Clovan& f, bool air, int16_t airFallSequence) {
 void UpdateOrb(Clovan& f) {
     const bool air = AirForm(f, 562);
     // 1.
-    if (air && f.sequenceIndex == 2 && f.CheckGroundLost())
-        return;
+    if (air && f.sequenceIndex == 2)
+        f.CheckGroundLost();
     // 2.
     DropHeldButton(f);
     // 3.
@@ -122,12 +122,10 @@ void UpdateVolleys(Clovan& f) {
     const bool air = AirForm(f, 567);
     // 1.
     if (air) {
-        if (f.sequenceIndex == 2) {
-            if (f.CheckGroundLost())
-                return;
-        } else if (LandsInto(f, 2)) {
+        if (f.sequenceIndex == 2)
+            f.CheckGroundLost();
+        else if (LandsInto(f, 2))
             return;
-        }
     }
     // 2.
     DropHeldButton(f);
@@ -171,12 +169,10 @@ void UpdateBlade(Clovan& f) {
     const bool air = AirForm(f, 572);
     // 1.
     if (air) {
-        if (f.sequenceIndex == 1) {
-            if (f.CheckGroundLost())
-                return;
-        } else if (f.sequenceIndex == 0 && LandsInto(f, 1)) {
+        if (f.sequenceIndex == 1)
+            f.CheckGroundLost();
+        else if (f.sequenceIndex == 0 && LandsInto(f, 1))
             return;
-        }
     }
     // 2.
     if (f.StepAnimationInto(kActionStand))
@@ -218,12 +214,14 @@ void Clovan::StartSkill214() {
 }
 
 void Clovan::UpdateSkill214() {
-    const bool ground = action == 560 || action == 561 || action == 565 || action == 566 || action == 570 ||
-                        action == 571;
-    // The ground moves fall when the floor goes from under them.
-    if (ground && CheckGroundLost())
-        return;
-    switch (action) {
+    const int16_t running = action;
+    const bool ground = running == 560 || running == 561 || running == 565 || running == 566 || running == 570 ||
+                        running == 571;
+    // The ground moves' floor check: a fall it starts lets the rest of the move's frame run on the
+    // fall's state (so do the air forms' checks in their landing sequence).
+    if (ground)
+        CheckGroundLost();
+    switch (running) {
         case 560:
         case 561:
         case 562:

@@ -192,10 +192,12 @@ void Clovan::StartSkill2N2() {
 }
 
 void Clovan::UpdateSkill2N2() {
-    // The ground moves fall when the floor goes from under them.
-    if (action != 547 && CheckGroundLost())
-        return;
-    switch (action) {
+    // The ground moves' floor check: a fall it starts lets the rest of the move's frame run on the
+    // fall's state.
+    const int16_t running = action;
+    if (running != 547)
+        CheckGroundLost();
+    switch (running) {
         case 540:
         case 541:
             UpdatePillar(*this);

@@ -117,6 +117,18 @@ TEST_F(ClovanGrab, TheGrabHoldsShocksAndThrowsAndABrokenGrabFreesTheOpponent) {
 }
 
 // From card 108's level 2 the dash repeats itself on a new 236 in its brake while the spirit lasts.
+// A ground skill whose floor goes from under it falls, and the rest of its frame still runs on the
+// fall: the volleys whose firing has begun still throw their volley that frame.
+TEST_F(ClovanSkills, AGroundSkillThatLosesItsFloorFinishesItsFrameOnTheFall) {
+    Clovan& c = Start();
+    c.SetAction(565);
+    c.actionCounters[0] = 1;  // firing has begun
+    c.y = 100.0f;
+    c.Update();
+    EXPECT_EQ(c.action, kActionFall);
+    EXPECT_EQ(Objects(818, 0).size(), 2u) << "the volley of the frame";
+}
+
 TEST_F(ClovanSkills, TheDashRepeatsOnANewCommandFromLevelTwo) {
     for (const int8_t level : {1, 2}) {
         SCOPED_TRACE(int{level});

@@ -226,7 +226,8 @@ void ClovanObject::UpdateDischargeBody() {
     if (sequenceIndex == 0) {
         objectValues[0] = std::min(90.0f, objectValues[0] + 3.0f);
         shared_objects::SetScale(*this, 2.0f * SinDeg(objectValues[0]));
-        if (sequenceElapsed >= 5 && !FadeBlue(15))
+        // A plain fade: the flash keeps its colour.
+        if (sequenceElapsed >= 5 && !shared_objects::FadeOut(*this, 15))
             return;
     } else if (sequenceIndex <= 3) {
         if (!OwnerIn(520) && !OwnerIn(521)) {

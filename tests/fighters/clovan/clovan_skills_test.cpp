@@ -171,6 +171,29 @@ TEST_F(ClovanSkills, TheGrabsBurstMakesTwelveSparksAndTheRingAtLevelFour) {
 
 // The falling ball lives 90 frames (45 in its short form) without card 105 and 180 (90) at level 4,
 // then bursts into six pieces of debris and its impact.
+// The discharge's flash (811 in sequence 0) fades by 15 from its fifth frame and keeps its colour;
+// the pillar's body (812 in 2) turns blue as it fades.
+TEST_F(ClovanSkills, TheDischargesFlashFadesWithoutTurningBlue) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;
+        bool blue;
+    };
+    for (const Case c : {Case{811, 0, false}, Case{812, 2, true}}) {
+        SCOPED_TRACE(c.action);
+        Clovan& clovan = Start();
+        clovan.SetAction(c.action == 812 ? 540 : 520);
+        clovan.SpawnObject(c.action, clovan.x, clovan.y, 1, 1, 0.0f, 0.0f, static_cast<float>(c.sequence));
+        ClovanObject* o = Objects(c.action, c.sequence)[0];
+        const uint32_t before = o->colour;
+        for (int i = 0; i < 25 && o->alive != 0 && ((o->colour >> 24) & 0xFFu) == (before >> 24); ++i)
+            o->Update();
+        ASSERT_NE(o->alive, 0);
+        EXPECT_LT(o->colour >> 24, before >> 24) << "it fades";
+        EXPECT_EQ((o->colour & 0x00FFFF00u) != (before & 0x00FFFF00u), c.blue);
+    }
+}
+
 TEST_F(ClovanSkills, TheFallingBallLivesByTheCardsLevel) {
     struct Case {
         int8_t level;

@@ -96,33 +96,75 @@ TEST_F(EffectPatternData, AWeathersNoticesFrameItsNameOnOnePoint) {
     EXPECT_EQ(names.size(), static_cast<size_t>(kWeatherNone + 1)) << "each weather its own name";
 }
 
-// The names that grow over the top of the screen (the labels come in at four times their size over
-// the life bars and the label already there, the announcement at five) are letters, not plates:
-// most of a name's picture is clear, so that what it passes over stays in sight while it shrinks.
-TEST_F(EffectPatternData, AWeathersNameLeavesWhatItGrowsOverInSight) {
+// A sheet's pixels (A8R8G8B8) and how many of a frame's picture cover what lies under them.
+struct SheetPixels {
+    int32_t width = 0;
+    std::vector<uint8_t> pixels;
+
+    bool Load(const std::string& sheet) {
+        ImageData image;
+        image.depth = 32;
+        if (!ReadConvertedImage(image, PackagedName(sheet, kPackagedImage)))
+            return false;
+        width = image.width;
+        pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+        return CopyImageToTexture(image, pixels.data(), static_cast<uint32_t>(image.width) * 4);
+    }
+    int32_t Covering(const FrameData& frame) const {
+        int32_t covering = 0;
+        for (int32_t y = frame.rectY; y < frame.rectY + frame.rectHeight; ++y)
+            for (int32_t x = frame.rectX; x < frame.rectX + frame.rectWidth; ++x)
+                if (pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 + 3] >= 0x40)
+                    ++covering;
+        return covering;
+    }
+};
+
+const FrameData* FirstFrame(const PatternSet& patterns, int32_t id) {
+    const PatternData* action = patterns.actions.Find(id);
+    return action == nullptr || action->frames.empty() ? nullptr : &action->frames[0];
+}
+
+// The notices that grow over the screen leave what they pass over in sight. The weather names (the
+// labels come in at four times their size over the life bars and the label already there, the
+// announcement at five) are letters, not plates: most of a name's picture is clear. The start flash
+// (up to 21 times its size) is a thin ring: most of its picture is clear.
+TEST_F(EffectPatternData, TheWeatherNoticesThatGrowLeaveTheScreenInSight) {
     PatternSet patterns;
     ASSERT_TRUE(patterns.LoadFile("data/infoEffect/effect.pat"));
-    ImageData sheet;
-    sheet.depth = 32;
-    ASSERT_TRUE(ReadConvertedImage(sheet, PackagedName("data/infoEffect/info.bmp", kPackagedImage)));
-    std::vector<uint8_t> pixels(static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height) * 4);
-    ASSERT_TRUE(CopyImageToTexture(sheet, pixels.data(), static_cast<uint32_t>(sheet.width) * 4));
+    SheetPixels sheet;
+    ASSERT_TRUE(sheet.Load("data/infoEffect/info.bmp"));
     for (int32_t weather = 0; weather <= kWeatherNone; ++weather) {
-        for (const int32_t role : {3, 4, 5}) {
-            const int32_t id = GetWeatherInfoEffect(weather) + role;
-            const PatternData* action = patterns.actions.Find(id);
-            ASSERT_TRUE(action != nullptr && !action->frames.empty()) << id;
-            const FrameData& frame = action->frames[0];
-            int32_t covering = 0;
-            for (int32_t y = frame.rectY; y < frame.rectY + frame.rectHeight; ++y)
-                for (int32_t x = frame.rectX; x < frame.rectX + frame.rectWidth; ++x) {
-                    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(sheet.width) + static_cast<size_t>(x)) * 4;
-                    if (pixels[at + 3] >= 0x40)
-                        ++covering;
-                }
-            EXPECT_LT(covering * 2, frame.rectWidth * frame.rectHeight)
+        const struct {
+            int32_t role;
+            int32_t mostCovering;  // in hundredths of the picture
+        } notices[] = {{2, 25}, {3, 50}, {4, 50}, {5, 50}};
+        for (const auto& notice : notices) {
+            const int32_t id = GetWeatherInfoEffect(weather) + notice.role;
+            const FrameData* frame = FirstFrame(patterns, id);
+            ASSERT_NE(frame, nullptr) << id;
+            const int32_t covering = sheet.Covering(*frame);
+            EXPECT_LT(covering * 100, notice.mostCovering * frame->rectWidth * frame->rectHeight)
                 << "notice " << id << " (weather " << weather << ") covers " << covering << " of its "
-                << frame.rectWidth * frame.rectHeight << " pixels";
+                << frame->rectWidth * frame->rectHeight << " pixels";
+        }
+    }
+}
+
+// The streaks that hits and cards fling out (battle effects 102 and 103) are stretched up to 16
+// times along their flight and 4 times across: thin lines, not cells' discs and rings, which would
+// hide the stage and both fighters while they fade.
+TEST_F(EffectPatternData, TheFlungStreaksAreThinLines) {
+    PatternSet patterns;
+    ASSERT_TRUE(patterns.LoadFile("data/effect/effect.pat"));
+    SheetPixels sheet;
+    ASSERT_TRUE(sheet.Load("data/effect/effect.bmp"));
+    for (const int32_t id : {102, 103}) {
+        const PatternData* action = patterns.actions.Find(id);
+        ASSERT_TRUE(action != nullptr && !action->frames.empty()) << id;
+        for (const FrameData& frame : action->frames) {
+            EXPECT_GE(frame.rectWidth, 8 * frame.rectHeight) << "effect " << id;
+            EXPECT_GT(sheet.Covering(frame), 0) << "effect " << id << " shows nothing";
         }
     }
 }

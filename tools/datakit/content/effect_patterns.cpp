@@ -2,7 +2,9 @@
 // picture sheet beside it. Every pattern id the battle and the HUD create is defined, so that no
 // effect of the stand-in data ends for want of its action. Also the select screen's stand picture
 // of every fighter. (The weather pieces' pattern is the weather content's.)
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -21,6 +23,14 @@ constexpr int16_t kCell = 64;
 constexpr int32_t kCellsPerRow = 4;
 constexpr int32_t kCellCount = 16;
 constexpr uint32_t kSheetColours[4] = {0xFFFFF0A0u, 0xFFA0E0FFu, 0xFFFFA0C0u, 0xFFC0FFA0u};
+
+// Below the battle sheet's cells, a band of thin streaks, one per sheet colour: the streaks that
+// hits and cards fling out (battle effects 102 and 103) fly along their length stretched up to 16
+// times (and up to 4 times across) at twice their stored size; a cell's disc, ring or cross drawn
+// that large would hide the stage and both fighters while it fades.
+constexpr int32_t kStreakTop = kCell * kCellsPerRow;
+constexpr int16_t kStreakHeight = 4;
+constexpr int32_t kStreakIds[] = {102, 103};
 
 // Labels written over the first cells of the info sheet, so that HUD notices can be told apart.
 // None of them is shown mirrored: the HUD creates its notices facing right.
@@ -77,6 +87,15 @@ void DrawWeatherName(Canvas& canvas, int32_t x, int32_t y, const std::string& na
     canvas.DrawText(x, y, name, 1, 0xFFFFF0A0u);
 }
 
+// The weather-start flash (a weather's notice b + 2) grows to 21 times its size while it fades: a
+// thin ring, so that it sweeps over the screen instead of laying a broad band across it.
+constexpr int32_t kFlashTop = kBadgeTop + kBadgeHeight;
+constexpr int16_t kFlashSize = 64;
+
+void DrawStartFlash(Canvas& canvas) {
+    canvas.FillRing(kFlashSize / 2, kFlashTop + kFlashSize / 2, kFlashSize / 2 - 2, kFlashSize / 2 - 4, 0xC0FFFFFFu);
+}
+
 void DrawWeatherPictures(Canvas& canvas) {
     for (int32_t weather = 0; weather < kWeatherNames; ++weather) {
         const int32_t left = weather % kNamesPerRow * kNameWidth;
@@ -89,10 +108,14 @@ void DrawWeatherPictures(Canvas& canvas) {
 }
 
 Picture EffectSheet(bool labelled) {
-    Canvas canvas(kCell * kCellsPerRow, labelled ? kBadgeTop + kBadgeHeight : kCell * kCellsPerRow, 0);
+    Canvas canvas(kCell * kCellsPerRow, labelled ? kFlashTop + kFlashSize : kStreakTop + kStreakHeight, 0);
     if (labelled) {
         DrawCardHighlights(canvas);
         DrawWeatherPictures(canvas);
+        DrawStartFlash(canvas);
+    } else {
+        for (int32_t colour = 0; colour < 4; ++colour)
+            canvas.FillRect(colour * kCell + 2, kStreakTop + 1, kCell - 4, 2, kSheetColours[colour] & 0xC0FFFFFFu);
     }
     for (int32_t cell = 0; cell < kCellCount; ++cell) {
         const int32_t left = cell % kCellsPerRow * kCell;
@@ -292,6 +315,12 @@ FrameData WeatherNotice(WeatherNoticeRole role, int32_t weather) {
             frame.offsetY = kBadgeHeight / 2 + kBadgeDrop - kNameDrop;
             break;
         case kStartFlash:
+            frame.rectX = 0;
+            frame.rectY = static_cast<int16_t>(kFlashTop);
+            frame.rectWidth = kFlashSize;
+            frame.rectHeight = kFlashSize;
+            frame.offsetX = kFlashSize / 2;
+            frame.offsetY = kFlashSize / 2;
             break;
         default:
             frame.rectX = static_cast<int16_t>(weather % kNamesPerRow * kNameWidth);
@@ -326,6 +355,24 @@ void SetWeatherNotices(EffectPatternFile& info) {
             const int16_t duration = frame.duration;
             frame = WeatherNotice(notice->second.first, notice->second.second);
             frame.duration = duration;
+        }
+    }
+}
+
+// The flung streaks draw a thin streak of the band, in the colours their frames cycle through.
+void SetStreaks(EffectPatternFile& effects) {
+    for (EffectPatternEntry& entry : effects.entries) {
+        if (std::find(std::begin(kStreakIds), std::end(kStreakIds), entry.id) == std::end(kStreakIds))
+            continue;
+        for (size_t i = 0; i < entry.frames.size(); ++i) {
+            FrameData& frame = entry.frames[i];
+            const int16_t scale = frame.renderKind == kRenderDoubleSize ? 2 : 1;
+            frame.rectX = static_cast<int16_t>((entry.id + static_cast<int32_t>(i)) % 4 * kCell);
+            frame.rectY = static_cast<int16_t>(kStreakTop);
+            frame.rectWidth = kCell;
+            frame.rectHeight = kStreakHeight;
+            frame.offsetX = static_cast<int16_t>(kCell / 2 * scale);
+            frame.offsetY = static_cast<int16_t>(kStreakHeight / 2 * scale);
         }
     }
 }
@@ -396,7 +443,9 @@ EffectPatternFile StandPattern() {
 }  // namespace
 
 DATAKIT_CONTENT(EffectPatterns) {
-    AddPattern(builder, "data/effect/", "effect.bmp", PatternOf("effect.bmp", BattleEffectShapes()), false);
+    EffectPatternFile effects = PatternOf("effect.bmp", BattleEffectShapes());
+    SetStreaks(effects);
+    AddPattern(builder, "data/effect/", "effect.bmp", effects, false);
     EffectPatternFile info = PatternOf("info.bmp", InfoEffectShapes());
     for (EffectPatternEntry& entry : info.entries) {
         if (entry.id == 32 || entry.id == 33)

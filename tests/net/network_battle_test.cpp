@@ -3,6 +3,7 @@
 // released frames drive a second run of the same match, and both runs agree frame by frame.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/match_settings.h"
+#include "game/save/config.h"
 #include "game/save/replay_store.h"
+#include "game/save/save_file.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
@@ -22,7 +25,9 @@
 #include "platform/os/rounding.h"
 #include "support/battle_harness.h"
 #include "support/impairment_relay.h"
+#include "support/mode_match.h"
 #include "support/recorded_match.h"
+#include "support/scoped_save_folder.h"
 
 using namespace net_test;
 using platform::NetAddress;
@@ -349,4 +354,66 @@ TEST(NetworkBattle, AWatcherBehindALossyLinkSeesTheHostsMatchFrameByFrame) {
         ASSERT_EQ(watcherRun.hashes[frame], hostRun.hashes[frame]) << "frame " << frame;
     EXPECT_EQ(watcherRun.roundWins[0], hostRun.roundWins[0]);
     EXPECT_EQ(watcherRun.roundWins[1], hostRun.roundWins[1]);
+}
+
+// A network match saved by the host as a replay (its own words and the peer's, as they were
+// released) plays back from the file, loaded as the replay menu loads it and begun as the title
+// begins it, frame by frame as the host played it.
+TEST(NetworkBattle, TheHostsSavedReplayPlaysBackTheMatchFrameByFrame) {
+    SKYVAULT_REQUIRE_DATA_SET();
+    test_support::ScopedSaveFolder folder{"skyvault_net_replay"};
+    const uint8_t savedPolicy = GetConfig()->replaySavePolicy;
+    GetConfig()->replaySavePolicy = kReplaySaveAll;
+    const std::vector<InputWord> hostWords = Aggressor(5, input_bits::Right);
+    const std::vector<InputWord> clientWords = Aggressor(6, input_bits::Left);
+    CNetworkServer& host = *CreateNetServer();
+    CNetworkClient client;
+    ASSERT_TRUE(OpenOnLoopback(host));
+    ASSERT_TRUE(OpenOnLoopback(client));
+    host.SetPlayerName("Host", false);
+    ASSERT_TRUE(JoinAsFighter(client, host.udp.GetLocalPort(), host));
+    CInputManagerEx hostDevice, clientDevice;
+    host.StartSession(&hostDevice, nullptr, nullptr);
+    client.StartSession(&clientDevice, nullptr, nullptr);
+    ASSERT_TRUE(MeetInBattle(host, client));
+    host.replayLink = GetReplayStore();
+
+    SideRun hostRun;
+    std::string saved;
+    {
+        BattleHarness harness;
+        BeginVantorMatch(harness, kModeNetHost, host.bindings, kReplayRecording);
+        bool over = false;
+        for (uint32_t tick = 0; tick < kMaxTicks && !over; ++tick) {
+            hostDevice.producedWord = hostWords[host.inputPacket.frame % kMaxTicks];
+            clientDevice.producedWord = clientWords[client.inputPacket.frame % kMaxTicks];
+            host.SendInput();
+            client.SendInput();
+            while (!over && host.PopInput()) {
+                const int32_t result = BattleFrame();
+                hostRun.hashes.push_back(harness.StateHash());
+                over = MatchOver(harness, result);
+            }
+            while (client.PopInput()) {
+            }
+            host.FlushReplayInput();
+            platform::SleepMs(1);
+        }
+        ASSERT_TRUE(over) << "the match did not end within " << kMaxTicks << " ticks";
+        Finish(harness, hostRun);
+        ASSERT_TRUE(host.SaveNetReplay()) << GetReplayStore()->LastError();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(GetSaveFolder()))
+            if (entry.path().extension() == ".rep")
+                saved = entry.path().string();
+    }
+    DeleteNetSession();
+    GetConfig()->replaySavePolicy = savedPolicy;
+    ASSERT_FALSE(saved.empty()) << "the host saved no replay";
+
+    BattleHarness harness;
+    harness.StartBattleSystem();
+    const test_support::TickStates played = test_support::PlayBackReplay(harness, saved, hostRun.hashes.size());
+    ASSERT_GT(played.hashes.size(), hostRun.hashes.size() / 2) << "the playback stopped early";
+    for (size_t frame = 0; frame < played.hashes.size(); ++frame)
+        ASSERT_EQ(played.hashes[frame], hostRun.hashes[frame]) << "frame " << frame;
 }

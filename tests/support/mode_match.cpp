@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "battle/battle_manager_base.h"
+#include "battle/battle_state.h"
 #include "battle/battle_system.h"
 #include "battle/practice_controller.h"
 #include "engine/input/direct_input.h"
@@ -120,10 +121,15 @@ LiveMatch PlayLiveMatch(BattleHarness& harness, const ModeMatchSetup& setup) {
     MatchSettings& match = *GetMatchSettings();
     for (int side = 0; side < 2; ++side)
         match.players[side].characterId = setup.characterIds[side];
-    match.stageId = setup.stage;
-    match.stageRandom = 1;
-    match.musicId = setup.stage;
-    SetupMatchForMode();
+    if (setup.mode == kModeStory) {
+        // The scenario select: the fighter, then the story's own set-up.
+        SetupScenarioMatch();
+    } else {
+        match.stageId = setup.stage;
+        match.stageRandom = 1;
+        match.musicId = setup.stage;
+        SetupMatchForMode();
+    }
     LoadBattle();
 
     const bool twoPlayers = setup.mode == kModeVersusPlayers;
@@ -137,7 +143,10 @@ LiveMatch PlayLiveMatch(BattleHarness& harness, const ModeMatchSetup& setup) {
             HoldKeys(GetPlayerProfile(1)->keyboardConfig, words[1][tick]);
         const int32_t result = BattleTick();
         live.hashes.push_back(harness.StateHash());
+        live.frames.push_back(BattleStateInstance.frameCount);
         if (result != kBattleContinue)
+            break;
+        if (setup.pauseAfterTicks != 0 && tick + 1 >= setup.pauseAfterTicks)
             break;
         if (harness.Manager()->state == kBattleFinished) {
             live.reachedEndMenu = true;
@@ -145,7 +154,8 @@ LiveMatch PlayLiveMatch(BattleHarness& harness, const ModeMatchSetup& setup) {
         }
     }
     const std::set<std::filesystem::path> before = SavedReplays();
-    if (live.reachedEndMenu && SaveMatchReplay()) {
+    live.saved = (live.reachedEndMenu || setup.pauseAfterTicks != 0) && SaveMatchReplay();
+    if (live.saved) {
         for (const std::filesystem::path& file : SavedReplays())
             if (before.count(file) == 0)
                 live.replayPath = file.string();
@@ -154,11 +164,11 @@ LiveMatch PlayLiveMatch(BattleHarness& harness, const ModeMatchSetup& setup) {
     return live;
 }
 
-std::vector<uint64_t> PlayBackReplay(BattleHarness& harness, const std::string& path, size_t maxTicks) {
-    std::vector<uint64_t> hashes;
+TickStates PlayBackReplay(BattleHarness& harness, const std::string& path, size_t maxTicks) {
+    TickStates played;
     CReplayStore& store = *GetReplayStore();
     if (!store.Load(path))
-        return hashes;
+        return played;
     // The title begins a loaded replay in the mode of its kind.
     const int32_t recorded = store.header.gameMode;
     WaitForLoader();
@@ -168,10 +178,11 @@ std::vector<uint64_t> PlayBackReplay(BattleHarness& harness, const std::string& 
     for (size_t tick = 0; tick < maxTicks; ++tick) {
         if (BattleTick() != kBattleContinue)
             break;
-        hashes.push_back(harness.StateHash());
+        played.hashes.push_back(harness.StateHash());
+        played.frames.push_back(BattleStateInstance.frameCount);
     }
     LeaveBattle();
-    return hashes;
+    return played;
 }
 
 void PlayPracticeWithWeather(int32_t weather, uint32_t ticks) {

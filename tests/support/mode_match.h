@@ -16,25 +16,35 @@ namespace test_support {
 // begins it. The battle harness supplies the data set, the battle system and the state hash; one
 // exists for the whole run, as one program runs many matches.
 struct ModeMatchSetup {
-    int32_t mode;                // versus computer or versus players
-    int32_t characterIds[2];     // the fighters chosen on the select screen
-    uint8_t stage;               // the stage the select screen settled on
+    int32_t mode;                // versus computer, versus players or story
+    int32_t characterIds[2];     // the fighters chosen on the select screen (a story: player 1's only)
+    uint8_t stage;               // the stage the select screen settled on (not in a story)
     uint32_t masherSeeds[2];     // each keyboard player's mashing (player 2's only in versus players)
     uint32_t maxTicks = 30000;
+    // Ticks after which the player pauses and leaves saving the replay, as the pause menu does;
+    // 0: the match is played to its end menu, which saves it.
+    uint32_t pauseAfterTicks = 0;
 };
 
-struct LiveMatch {
-    std::vector<uint64_t> hashes;  // the state hash after every tick of the battle scene
+// The state hash after every tick of the battle scene, and the battle frame the tick ended on.
+struct TickStates {
+    std::vector<uint64_t> hashes;
+    std::vector<uint32_t> frames;
+};
+
+struct LiveMatch : TickStates {
     std::string replayPath;        // the saved replay, in the save folder; empty when none was saved
     bool reachedEndMenu = false;
+    bool saved = false;
 };
 
 // The game system ready for matches: one keyboard, default profiles, the difficulty set.
 void PrepareGameSystem(int32_t difficulty);
 LiveMatch PlayLiveMatch(BattleHarness& harness, const ModeMatchSetup& setup);
-// The replay played from the file until the battle leaves (at most maxTicks ticks): the state hash
-// after every tick; empty when the file does not load.
-std::vector<uint64_t> PlayBackReplay(BattleHarness& harness, const std::string& path, size_t maxTicks);
+// The replay played from the file until the battle leaves (at most maxTicks ticks); empty when the
+// file does not load. A story's playback runs its scenes through at once, several battle frames in
+// one tick: its ticks end on some of the live run's frames.
+TickStates PlayBackReplay(BattleHarness& harness, const std::string& path, size_t maxTicks);
 // A practice match in which the practice menu set a weather, left after some ticks: what a player
 // may have done before the match that is recorded.
 void PlayPracticeWithWeather(int32_t weather, uint32_t ticks);

@@ -16,6 +16,7 @@ namespace {
 
 using test_support::LiveMatch;
 using test_support::ModeMatchSetup;
+using test_support::TickStates;
 
 constexpr int32_t kMorwick = 14;
 constexpr int32_t kJossary = 17;
@@ -30,13 +31,32 @@ constexpr size_t kShortestMatch = 2000;
 // Plays the recorded match back and compares it with the live one: every tick the playback ran
 // (it leaves at the end of the match end, before the live match's result) has the live hash.
 void ExpectPlaybackOfLiveMatch(BattleHarness& harness, const LiveMatch& live) {
-    ASSERT_TRUE(live.reachedEndMenu) << "the match did not reach its end menu";
-    ASSERT_FALSE(live.replayPath.empty()) << "the end menu's save wrote no replay";
-    const std::vector<uint64_t> played = test_support::PlayBackReplay(harness, live.replayPath, live.hashes.size());
-    ASSERT_GT(played.size(), kShortestMatch) << "the playback stopped early";
-    ASSERT_LE(played.size(), live.hashes.size());
-    for (size_t tick = 0; tick < played.size(); ++tick)
-        ASSERT_EQ(played[tick], live.hashes[tick]) << "the playback parts from the match at tick " << tick;
+    ASSERT_TRUE(live.saved) << "the match was not saved (its end menu not reached)";
+    ASSERT_FALSE(live.replayPath.empty()) << "the save wrote no replay";
+    const TickStates played = test_support::PlayBackReplay(harness, live.replayPath, live.hashes.size());
+    ASSERT_GT(played.hashes.size(), kShortestMatch) << "the playback stopped early";
+    ASSERT_LE(played.hashes.size(), live.hashes.size());
+    for (size_t tick = 0; tick < played.hashes.size(); ++tick)
+        ASSERT_EQ(played.hashes[tick], live.hashes[tick]) << "the playback parts from the match at tick " << tick;
+}
+
+// A story's playback runs its scenes through faster than they were read: each of its ticks ends on
+// a battle frame of the live run, whose state it must have; and it plays the run as far as it went.
+void ExpectPlaybackOfLiveRunByFrame(BattleHarness& harness, const LiveMatch& live) {
+    ASSERT_TRUE(live.saved);
+    ASSERT_FALSE(live.replayPath.empty()) << "the save wrote no replay";
+    const TickStates played = test_support::PlayBackReplay(harness, live.replayPath, live.hashes.size());
+    ASSERT_GT(played.hashes.size(), kShortestMatch) << "the playback stopped early";
+    size_t at = 0;
+    for (size_t tick = 0; tick < played.hashes.size(); ++tick) {
+        while (at < live.frames.size() && live.frames[at] != played.frames[tick])
+            ++at;
+        ASSERT_LT(at, live.frames.size()) << "the playback's frame " << played.frames[tick] << " (tick " << tick
+                                          << ") never came in the live run";
+        ASSERT_EQ(played.hashes[tick], live.hashes[at])
+            << "the playback parts from the run at battle frame " << played.frames[tick] << " (tick " << tick << ")";
+    }
+    EXPECT_EQ(played.frames.back(), live.frames.back()) << "the playback ends where the run was left";
 }
 
 class RecordedMatchPlayback : public ::testing::Test {
@@ -75,6 +95,14 @@ TEST_F(RecordedMatchPlayback, EveryRecordedOfflineMatchPlaysBackAsItWasPlayed) {
                                         << setup.characterIds[1] << ", stage " << int{setup.stage});
         ExpectPlaybackOfLiveMatch(harness, test_support::PlayLiveMatch(harness, setup));
     }
+}
+
+// A story run is recorded from its first scene; left from the pause menu with its replay saved, it
+// plays back, dialogue and fight, as far as it was played.
+TEST_F(RecordedMatchPlayback, AStoryRunLeftFromThePauseMenuPlaysBackAsItWasPlayed) {
+    ModeMatchSetup setup{kModeStory, {kVantor, 0}, 0, {31, 0}};
+    setup.pauseAfterTicks = 4000;
+    ExpectPlaybackOfLiveRunByFrame(harness, test_support::PlayLiveMatch(harness, setup));
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 // Gessamy's objects, character id 8, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Gessamy's own (start values and dispatch in gessamy_object.cpp),
 // every other id is a shared object of the framework. Her bullets (800, 801), the objects of her
-// special moves (810..827), the strike bodies 848, the carrier 849, the emitter 980, the relocation
-// gates 981, the guard flash 998 and the follower 999 are hers so far; her other own ids play
-// through in the framework until their handlers come.
+// special moves (810..827), the strike bodies 848, the carrier 849, the objects of her spell cards
+// and of her story, the emitter 980, the relocation gates 981, the guard flash 998 and the follower
+// 999 are hers; an own id without a behaviour goes to the framework, which disarms it, steps it
+// once and ends it.
 //
 // Parameters: P0 an angle in degrees, P1 a speed, P2 the start sequence; the cells always exist
 // (zero-filled when the spawner gave fewer).

@@ -2,7 +2,7 @@
 
 // Gorbul's objects, character id 21, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Gorbul's own (start values and dispatch in gorbul_object.cpp),
-// every other id is a shared object of the framework. His own ids without a handler yet play
+// every other id is a shared object of the framework. His own ids without a handler play
 // through in the framework: disarmed, stepped and ended.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down) or an orbit

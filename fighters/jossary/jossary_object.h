@@ -3,7 +3,7 @@
 // Jossary's objects, character id 17, all from the fighter's pool. The object action alone says
 // which object it is: 800..999 are Jossary's own (start values and dispatch in jossary_object.cpp,
 // the per-frame handlers by family in jossary_objects_*.cpp), every other id is a shared object of
-// the framework. Her own ids without a handler yet play through in the framework and end.
+// the framework. Her own ids without a handler are disarmed, stepped once and ended by the framework.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed (or a
 // scale), P2 the start sequence, further cells per action; the cells always exist (zero-filled

@@ -5,7 +5,7 @@
 // kitterby_object.cpp), every other id is a shared object of the framework. Hers are the effects
 // that serve many moves (the splash, sparks and remote hit boxes 989, the stance marker 990, the
 // guard flash 998), the shots of her normals and the objects of her skills, each family in its
-// own file below; her own ids without a handler yet play through in the framework.
+// own file below; her own ids without a handler are disarmed, stepped once and ended by the framework.
 //
 // Parameters: P0 an angle in degrees (SetVelocityByAngle's: positive points down), P1 a speed,
 // P2 the start sequence, P3 an extra value; the cells always exist (zero-filled when the spawner

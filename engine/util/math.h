@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Angles are degrees throughout the program. The trigonometric functions look up one table of
@@ -46,4 +47,5 @@ float Atan2Deg(float y, float x);
 
 inline float SquareF(float x) { return static_cast<float>(static_cast<double>(x) * static_cast<double>(x)); }
 inline int32_t SquareI(int32_t a) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(a)); }
-inline float AbsF(float x) { return x < 0.0f ? -x : x; }
+// The magnitude with the sign bit cleared: -0 gives +0, as the float absolute value does.
+inline float AbsF(float x) { return std::fabs(x); }

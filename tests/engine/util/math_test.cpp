@@ -79,4 +79,7 @@ TEST(Arithmetic, SquaresAndAbsolute) {
     EXPECT_EQ(SquareF(3.0f), 9.0f);
     EXPECT_EQ(SquareI(-7), 49);
     EXPECT_EQ(AbsF(-2.5f), 2.5f);
+    // Negative zero loses its sign too: a later division or sign test must not see it.
+    EXPECT_FALSE(std::signbit(AbsF(-0.0f)));
+    EXPECT_EQ(1.0f / AbsF(-0.0f), INFINITY);
 }

@@ -53,15 +53,16 @@ TEST(Random, RandomIntMakesExactlyOneDrawAndStaysInRange) {
 }
 
 // The topmost outputs of the generator map past n - 1 by the quotient rule and must be capped.
+// After seeding with 5489 the first output is 0xD091BB5C: for n = 0x60000000 the quotient is 2
+// and 0xD091BB5C / 2 passes n, so the draw reads n - 1; for n = 0xE0000000 (quotient 1) it stays.
 TEST(Random, RandomIntCapsTheTopmostOutputs) {
     struct Case {
-        uint32_t draw, n, expected;
+        uint32_t n, expected;
     };
-    for (const Case& c : {Case{0xFFFFFFFFu, 3, 2}, Case{0xFFFFFFFFu, 7, 6}, Case{0x7FFFFFFFu, 2, 1},
-                          Case{0xFFFFFFFFu, 1, 0}}) {
-        uint32_t quotient = 0xFFFFFFFFu / c.n;
-        uint32_t result = c.draw / quotient;
-        EXPECT_EQ(result >= c.n ? c.n - 1 : result, c.expected);
+    for (const Case& c : {Case{0x60000000u, 0x5FFFFFFFu}, Case{0xD091BB5Cu, 0xD091BB5Bu},
+                          Case{0xD091BB5Du, 0xD091BB5Cu}, Case{0xE0000000u, 0xD091BB5Cu}, Case{3u, 2u}}) {
+        SeedRandom(5489);
+        EXPECT_EQ(RandomInt(c.n), c.expected) << "n 0x" << std::hex << c.n;
     }
 }
 

@@ -102,6 +102,8 @@ int main() {
 
     // 6, 7. The data archives: the sibling set's first, so that the program's own entries win.
     SetSiblingDataMissing(!MountSiblingArchives());
+    // Without its own archives every later load fails and the game would open on a black screen
+    // with no word why: say so and stop instead.
     const std::vector<std::string> missing = MountOwnArchives();
     if (!missing.empty()) {
         platform::ShowMessageBox("Skyvault cannot start: its game data (" + JoinNames(missing) +

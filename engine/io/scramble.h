@@ -11,7 +11,8 @@ void ApplyRunningKey(uint8_t* data, size_t size, uint8_t key, uint8_t step, uint
 
 // Both passes of an archive index of `size` bytes: the MT19937 keystream seeded from the size,
 // then the index's running key. Uses a generator of its own, so the game's shared generator is
-// left alone.
+// left alone: mounting re-seeding it would leave no trace anyway, because the start-up seeds it
+// again after the last mount, and the data tool writing archives draws from no game state.
 void ApplyIndexScramble(uint8_t* index, uint32_t size);
 
 // The running key of converted texts and tables (.cv0, .cv1).

@@ -74,6 +74,8 @@ TEST(FrameClock, WaitReturnsAtOnceWhileTheClockLockIsBusy) {
 
 TEST(FrameClock, RealTimeClockTicksAboutEvery16Ms) {
     FrameClock clock(FrameClock::Mode::RealTime);
+    // The game's pace: one game frame per 16 ms tick, about 62.5 a second.
+    EXPECT_EQ(clock.PeriodMs(), 16u);
     FrameClock::Key key = clock.Register();
     clock.Wait(key);
     auto start = std::chrono::steady_clock::now();

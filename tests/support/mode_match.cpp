@@ -138,7 +138,7 @@ LiveMatch PlayLiveMatch(BattleHarness& harness, const ModeMatchSetup& setup) {
     live.hashes.reserve(setup.maxTicks);
     for (uint32_t tick = 0; tick < setup.maxTicks; ++tick) {
         ReleaseAllKeys();
-        HoldKeys(GetPlayerProfile(0)->keyboardConfig, words[0][tick]);
+        HoldKeys(GetPlayerProfile(0)->keyboardConfig, static_cast<InputWord>(words[0][tick] | setup.heldThroughout));
         if (twoPlayers)
             HoldKeys(GetPlayerProfile(1)->keyboardConfig, words[1][tick]);
         const int32_t result = BattleTick();

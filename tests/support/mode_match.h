@@ -24,6 +24,9 @@ struct ModeMatchSetup {
     // Ticks after which the player pauses and leaves saving the replay, as the pause menu does;
     // 0: the match is played to its end menu, which saves it.
     uint32_t pauseAfterTicks = 0;
+    // Keys player 1 holds all through the match besides the mashing (a button held down from the
+    // end of the match before, through the menus, into this one).
+    InputWord heldThroughout = 0;
 };
 
 // The state hash after every tick of the battle scene, and the battle frame the tick ended on.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_types.h"
 #include "game/match_settings.h"
 #include "support/battle_harness.h"
 #include "support/mode_match.h"
@@ -77,6 +78,17 @@ protected:
 TEST_F(RecordedMatchPlayback, AMatchBegunAfterAnotherBattlePlaysBackAsItWasPlayed) {
     test_support::PlayPracticeWithWeather(kHandRedrawWeather, 120);
     const ModeMatchSetup setup{kModeVersusComputer, {kMorwick, kJossary}, 11, {7, 8}};
+    ExpectPlaybackOfLiveMatch(harness, test_support::PlayLiveMatch(harness, setup));
+}
+
+// A button held from the match before into this one: the live player's key counts on from the
+// earlier match, the replay's reader from its own last playback, so they read the first frames'
+// presses and holds alike only when each match starts both counting afresh.
+TEST_F(RecordedMatchPlayback, AButtonHeldFromTheMatchBeforePlaysBackAsItWasPlayed) {
+    ModeMatchSetup setup{kModeVersusComputer, {kJossary, kMorwick}, 4, {41, 42}};
+    setup.heldThroughout = input_bits::Button(4);
+    test_support::PlayLiveMatch(harness, setup);
+    setup.masherSeeds[0] = 43;
     ExpectPlaybackOfLiveMatch(harness, test_support::PlayLiveMatch(harness, setup));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/util/math.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/util/random.h"
@@ -105,16 +106,19 @@ float TanDegI(int32_t degrees) {
 float Atan2Deg(float y, float x) {
     double dy = y;
     double dx = x;
+    // Signed zeros count as they do for atan2: the result takes the sign of y, and an x of -0
+    // points backwards like a negative x (atan2(0, -0) is 180, not 0).
     double radians;
-    if (dx == 0.0 && dy == 0.0) {
-        radians = 0.0;
+    if (dy == 0.0) {
+        radians = std::signbit(dx) ? kPi : 0.0;
     } else if (dx == 0.0) {
-        radians = dy > 0.0 ? kPi / 2.0 : -kPi / 2.0;
+        radians = kPi / 2.0;
     } else {
-        double base = AtanNonNegative((dy < 0 ? -dy : dy) / (dx < 0 ? -dx : dx));
+        radians = AtanNonNegative((dy < 0 ? -dy : dy) / (dx < 0 ? -dx : dx));
         if (dx < 0.0)
-            base = kPi - base;
-        radians = dy < 0.0 ? -base : base;
+            radians = kPi - radians;
     }
+    if (std::signbit(dy))
+        radians = -radians;
     return static_cast<float>(radians) * 180.0f / 3.1415927f;
 }

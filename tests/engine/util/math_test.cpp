@@ -60,6 +60,20 @@ TEST(Trig, Atan2DegAgreesWithALongDoubleReference) {
     EXPECT_EQ(Atan2Deg(1, 0), 90.0f);
     EXPECT_EQ(Atan2Deg(0, -1), 180.0f);
     EXPECT_EQ(Atan2Deg(0, 0), 0.0f);
+    // Signed zeros as atan2 has them: a velocity of -0 along x (0 turned to face left) points
+    // backwards, and a y of -0 gives the negative half-turn.
+    const struct {
+        float y, x, degrees;
+    } zeros[] = {{0.0f, -0.0f, 180.0f}, {-0.0f, -0.0f, -180.0f}, {-0.0f, -1.0f, -180.0f},
+                 {-0.0f, 0.0f, -0.0f},  {-0.0f, 2.0f, -0.0f},    {1.0f, -0.0f, 90.0f},
+                 {-1.0f, -0.0f, -90.0f}};
+    for (const auto& z : zeros) {
+        const float angle = Atan2Deg(z.y, z.x);
+        EXPECT_EQ(angle, z.degrees) << "y " << z.y << " x " << z.x;
+        EXPECT_EQ(std::signbit(angle), std::signbit(z.degrees)) << "y " << z.y << " x " << z.x;
+        const double reference = std::atan2(static_cast<double>(z.y), static_cast<double>(z.x));
+        EXPECT_EQ(std::signbit(angle), std::signbit(reference)) << "y " << z.y << " x " << z.x;
+    }
     for (int mode : {FE_TONEAREST, FE_UPWARD}) {
         std::fesetround(mode);
         for (int yi = -50; yi <= 50; ++yi) {

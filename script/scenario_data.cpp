@@ -250,6 +250,7 @@ void CScenarioData::AddCharacter(const std::string& name, const std::string& fol
         extraCharacter = MatchPlayer{};
         extraCharacter.characterId = FindCharacterId(folder);
         extraCharacter.side = static_cast<uint8_t>(character.slot);
+        // No input binding: the scenario's own fighter acts as a story opponent does.
         extraCharacter.control = kControlStoryComputer;
         if (CCharacterManagerInstance != nullptr)
             CCharacterManagerInstance->Create(kExtraSlot, &extraCharacter, true);
@@ -682,6 +683,8 @@ void CScenarioData::RunBackground(const std::string& picture) {
 }
 
 void CScenarioData::RunCg(const std::string& picture, int32_t x, int32_t y, int32_t frames) {
+    // The step is a signed byte: 255 / 1 would wrap to -1 and a one-frame CG would vanish at
+    // once, so it is held at 127 (fully in after two frames).
     const int32_t step = frames == 0 ? kCgDefaultFade : std::clamp(255 / frames, 1, 127);
     for (const std::unique_ptr<ScenarioPicture>& old : pictures_)
         old->step = static_cast<int8_t>(-step);

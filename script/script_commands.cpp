@@ -138,12 +138,16 @@ void ArgumentReader::ReadNumber(T& value, bool fraction) {
     const std::string_view text = SkipBlanks(token);
     const size_t length = NumberLength(text, fraction);
     const std::string argument = "argument " + std::to_string(index_) + " " + Quoted(token);
-    if (length == 0)
-        Refuse(argument + " is not a number");
-    else if (!ParseNumber(text.substr(0, length), value))
+    if (length == 0) {
+        // A token without digits reads as 0 and the line is kept: a script author's slip in one
+        // number must not drop a whole line of dialogue or timing.
+        value = 0;
+        Note(argument + " holds no number and reads as 0");
+    } else if (!ParseNumber(text.substr(0, length), value)) {
         Refuse(argument + " is out of range");
-    else if (!SkipBlanks(text.substr(length)).empty())
+    } else if (!SkipBlanks(text.substr(length)).empty()) {
         Note(argument + " has text after its number");
+    }
 }
 
 void ArgumentReader::Read(int32_t& value) {

@@ -11,8 +11,9 @@
 // The arguments of one line, cut at commas and read one by one. A run of commas is one
 // separator and commas at the start are skipped, so an empty argument cannot be given.
 // Numbers are decimal: white space before them is skipped, then a sign and digits (a float may
-// have a fraction and an exponent). A numeric argument that is missing or holds no number, or a
-// number out of the type's range, refuses the line; text after a number is noted and ignored.
+// have a fraction and an exponent). A token without digits reads as 0 (noted); a numeric argument
+// that is missing, or a number out of the type's range, refuses the line; text after a number is
+// noted and ignored.
 // A missing string reads as empty (noted).
 class ArgumentReader {
 public:

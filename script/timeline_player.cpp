@@ -296,10 +296,9 @@ void CTimelinePlayer::Build(std::string_view name) {
                 event.targetFloat = command.arg4;
                 event.easing = command.arg5;
             }
+            // A negative length ends before it starts: the tween completes at its start beat.
             if (!sprites_.count(event.spriteId))
                 skip("tween", "names a sprite no pic or rect made before it");
-            else if (length < 0.0f)
-                skip("tween", "has a negative length");
             else if (!BeatToMs(start, event.startMs) || !BeatToMs(start + length, event.endMs))
                 skip("tween", "lies before the tempo in force or too late");
             else

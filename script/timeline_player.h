@@ -19,8 +19,9 @@
 // Easing 0 linear, 1 ease-in, 2 ease-out, any other value jumps to the target.
 //
 // A line that would break the timeline is skipped with a logged reason: a tempo of 0 or less, an
-// interval of 0 or less, a beat before the tempo change in force, a negative length, a time past
-// the 32-bit millisecond range, a tween on a sprite no pic or rect made before it.
+// interval of 0 or less, a beat before the tempo change in force, a time past the 32-bit
+// millisecond range, a tween on a sprite no pic or rect made before it. A tween of negative length
+// completes at its start beat, as one of no length does.
 
 #include <cstdint>
 #include <functional>

@@ -154,6 +154,19 @@ TEST_F(Timeline, ANewSpriteIsInvisibleWhiteAndUnmovedAndTweensChainFromTheirTarg
     EXPECT_EQ(sprite.current.x, 75.0f);
 }
 
+TEST_F(Timeline, ATweenOfNegativeLengthJumpsToItsTargetAtItsStartBeat) {
+    // Beat 2 is 1000 ms; the tween "ends" at beat 1, before it starts.
+    Load("rect:1,4,4,0,0,1\ny:1,2,-1,40,0\nend:20\n");
+    ASSERT_EQ(player.EventCount(), 1u);
+    const TimelineSprite& sprite = Sprite(1);
+    Start();
+    RunTo(999);
+    EXPECT_EQ(sprite.current.y, 0.0f);
+    RunTo(1000);
+    EXPECT_EQ(sprite.current.y, 40.0f);
+    EXPECT_EQ(player.EventCount(), 0u) << "it fires once";
+}
+
 TEST_F(Timeline, ATempoChangeMovesOnlyTheBeatsOfTheLinesAfterIt) {
     // Beat 5 before the change: 2500 ms. The change at beat 4 (2000 ms) to 60 beats a minute puts
     // beat 6 at 4000 ms.
@@ -309,13 +322,12 @@ TEST_F(Timeline, BadLinesAreSkippedWithAReasonAndNothingBreaks) {
         {"an interval of 0", "rect:1,4,4,0,0,1\ninterval:1,0\n", 0, "interval needs milliseconds above 0"},
         {"a tween on a sprite that does not exist", "x:9,0,1,5,0\n", 0, "names a sprite no pic or rect made"},
         {"a tween before its sprite's first frame", "x:1,0,1,5,0\nrect:1,4,4,0,0,1\n", 0, "names a sprite"},
-        {"a negative length", "rect:1,4,4,0,0,1\nx:1,2,-1,5,0\n", 0, "has a negative length"},
         {"a beat before the tempo change", "bpm:8,60\nnotify:4\n", 0, "lies before the tempo in force"},
         {"a negative beat", "notify:-1\n", 0, "lies before the tempo in force"},
         {"a time past 32 bits", "notify:2000000000\n", 0, "too late"},
         {"a float time past 32 bits", "rect:1,4,4,0,0,1\nx:1,1e30,1,0,0\n", 0, "too late"},
         {"an unknown keyword", "BPM:4,60\nnotify:2\n", 1, "unknown keyword \"BPM\""},
-        {"a number that does not parse", "notify:soon\n", 0, "\"soon\" is not a number"},
+        {"a number that does not parse reads as 0", "notify:soon\n", 1, "\"soon\" holds no number"},
         {"a missing argument", "rect:1,10\nx:1,0,1,5,0\n", 0, "argument 3 is missing"},
         {"an extra argument", "notify:1,2\n", 1, "after the last one it takes"},
         {"an origin out of range", "rect:1,4,4,0,9,1\n", 0, "origin 9 is not 0 to 4"},

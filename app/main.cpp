@@ -18,6 +18,7 @@
 #include "frontend/scenes/scene_ids.h"
 #include "game/id_maps.h"
 #include "platform/audio/sound_output.h"
+#include "platform/os/memory.h"
 #include "platform/os/message_box.h"
 #include "platform/os/paths.h"
 #include "platform/os/single_instance.h"
@@ -49,6 +50,10 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }  // namespace
 
 int main() {
+    // Before any thread starts (the allocator fixes its arenas when a second thread first
+    // allocates): what one match frees serves the next instead of piling up.
+    platform::SetUpAllocator();
+
     // The frame clock ticks from before the program starts (with no one listening yet). The exit
     // guard is registered after it and before every service, so it runs before any of their
     // objects is destroyed.

@@ -10,6 +10,7 @@
 #include "fighter/fighter_log.h"
 #include "game/game_system.h"
 #include "game/save/score_data.h"
+#include "platform/os/memory.h"
 
 CCharacterManager* CCharacterManagerInstance = nullptr;
 
@@ -106,6 +107,9 @@ void CCharacterManager::DeleterLoop() {
             fighter.reset();
             --pendingDeletes_;
         }
+        // A match's fighters are the bulk of what it loaded: give their space back to the system
+        // once they have gone (this thread runs at idle priority).
+        platform::ReturnFreeMemory();
     }
 }
 

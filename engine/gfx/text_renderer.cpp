@@ -326,7 +326,9 @@ void CTextRenderer::DrawGlyph(char32_t code) {
     // 7.
     penX_ += int64_t{glyph.advance} + font_.characterSpacing;
 
-    // 8. The box where the glyph was placed, after any wrap.
+    // 8. The box where the glyph was placed, after any wrap: counting a wrapped glyph where it
+    //    would have stood before the wrap leaves its line out of the height, and a texture sized
+    //    by the extent would cut the last line off.
     drawnRight_ = std::max(drawnRight_, right);
     drawnBottom_ = std::max(drawnBottom_, bottom);
 }

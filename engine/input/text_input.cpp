@@ -193,6 +193,9 @@ void CTextInput::InsertResult(std::string_view result) {
     const std::string_view inserted = CutUtf8(clean, kMaxComposition);
     text_.insert(caret_, inserted);
     caret_ += static_cast<int>(inserted.size());
+    // An insertion that would carry the caret past the maximum length leaves it where it was.
+    if (caret_ > maxLength_)
+        caret_ -= static_cast<int>(inserted.size());
     CutToMaxLength();
     if (!composition_.empty()) {
         composition_.clear();

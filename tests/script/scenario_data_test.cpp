@@ -14,6 +14,7 @@
 #include "game/save/replay_store.h"
 #include "support/battle_harness.h"
 #include "support/recording_graphics.h"
+#include "support/recording_music.h"
 #include "support/scoped_data_set.h"
 
 namespace {
@@ -191,6 +192,97 @@ TEST_F(ScenarioFixture, CommandsDoWhatTheTableSays) {
         for (int i = 0; i < c.frames; ++i)
             Frame();
         c.check(scenario);
+    }
+}
+
+// The frame counts a player sees: portraits slide and dim, pictures and pages fade, the window
+// opens, each by its own step per frame.
+TEST_F(ScenarioFixture, FadesSlidesAndDimmingMoveByTheirStepsPerFrame) {
+    // The commands of an update run after its steps, so what a command starts moves from the
+    // next update on.
+    const CommandCase cases[] = {
+        {"a portrait slides in one step a frame from 30", "Character:a,0,0,0,FFFFFF\nFace:a,normal\n", 7,
+         [](const CScenarioData& s) {
+             EXPECT_EQ(s.FindCharacter("a")->hidden, 30 - 6);
+             EXPECT_TRUE(s.FindCharacter("a")->shown);
+         }},
+        {"a character who does not speak dims by 2 a frame, the speaker stays bright",
+         "Character:a,0,0,0,FFFFFF\nCharacter:b,0,0,1,FFFFFF\nFace:a,normal\nFace:b,normal\nb speaks@\n", 8,
+         [](const CScenarioData& s) {
+             EXPECT_EQ(s.FindCharacter("a")->dim, 2 * 7);
+             EXPECT_EQ(s.FindCharacter("b")->dim, 0);
+         }},
+        {"the dimming stops at 20", "Character:a,0,0,0,FFFFFF\nFace:a,normal\n", 15,
+         [](const CScenarioData& s) { EXPECT_EQ(s.FindCharacter("a")->dim, 20); }},
+        {"a background fades in by 5 a frame while the one before fades out by 5",
+         "Background:data/x.bmp\nSleep:10\nBackground:data/y.bmp\n", 20,
+         [](const CScenarioData& s) {
+             // The first rises for 11 frames (to 55) before the second comes, then falls for 8.
+             ASSERT_EQ(s.Backgrounds().size(), 2u);
+             EXPECT_EQ(s.Backgrounds()[0]->alpha, 55 - 40);
+             EXPECT_EQ(s.Backgrounds()[1]->alpha, 40);
+         }},
+        {"a CG of 51 frames fades in by 5 and stands at 255", "CG:BLACK,0,0,51\n", 60,
+         [](const CScenarioData& s) {
+             EXPECT_EQ(s.Pictures()[0]->alpha, 255);
+             EXPECT_EQ(s.Pictures()[0]->step, 0);
+         }},
+        {"the window opens by 4 a frame", "hello@\n", 6,
+         [](const CScenarioData& s) { EXPECT_EQ(s.windowOpen, 4 * 5); }},
+        {"the page fades in by 20 from the frame after the window stands open", "hello@\n", 13,
+         [](const CScenarioData& s) { EXPECT_EQ(s.TextPages()[0]->alpha, 40); }},
+        {"in auto mode the old page fades out by 4 while the new one fades in by 20",
+         "Next:30\none\\\ntwo\\\n", 33,
+         [](const CScenarioData& s) {
+             ASSERT_EQ(s.TextPages().size(), 2u);
+             EXPECT_EQ(s.TextPages()[0]->step, -4);
+             EXPECT_EQ(s.TextPages()[0]->alpha, 255 - 8);
+             EXPECT_EQ(s.TextPages()[1]->alpha, 40);
+         }},
+        {"Hide:1 fades the text out by 20 before the window closes by 4",
+         "Next:1\nhello@\nSleep:30\nHide:1\n", 48,
+         [](const CScenarioData& s) {
+             // Hidden at frame 33; 255 falls by 20 until frame 46, the box closes from frame 47.
+             EXPECT_FALSE(s.windowVisible);
+             EXPECT_TRUE(s.TextPages().empty());
+             EXPECT_EQ(s.windowOpen, 40 - 4 * 2);
+         }},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenario.Parse(c.script, c.name);
+        for (int i = 0; i < c.frames; ++i)
+            Frame();
+        c.check(scenario);
+    }
+}
+
+// The music commands pass their figures on: the new piece 500 ms after its call while the old one
+// fades over 1000 ms, the cross-fade's half-time start and its fade-in after 1000 ms, a fade to a
+// percentage, and the staff roll's fade of 5000 ms after 1000.
+TEST_F(ScenarioFixture, MusicCommandsPassTheirFadeLengthsOn) {
+    const struct {
+        const char* name;
+        const char* script;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"Bgm", "Bgm:data/bgm/st01.ogg\n", {"fadeout 0 1000 0 stop", "load 1 data/bgm/st01.ogg async 1.00", "play 1 500"}},
+        {"PlayBgm is Bgm", "PlayBgm:data/bgm/st01.ogg\n",
+         {"fadeout 0 1000 0 stop", "load 1 data/bgm/st01.ogg async 1.00", "play 1 500"}},
+        {"FadeBgm", "FadeBgm:2000,40\n", {"fadeto 0 2000 0 0.40"}},
+        {"CrossFadeBgm keeping the position", "CrossFadeBgm:data/bgm/st02.ogg,3000,1\n",
+         {"fadeout 0 3000 1500 stop", "load 1 data/bgm/st02.ogg async 0.00", "sync 1 0", "fadeto 1 3000 1000 1.00"}},
+        {"CrossFadeBgm from the start", "CrossFadeBgm:data/bgm/st02.ogg,1001,0\n",
+         {"fadeout 0 1001 500 stop", "load 1 data/bgm/st02.ogg async 0.00", "play 1 0", "fadeto 1 1001 1000 1.00"}},
+        {"StopBgm", "StopBgm:\n", {"pause 0"}},
+        {"StaffRoll", "StaffRoll:\n", {"fadeout 0 5000 1000 stop"}},
+    };
+    for (const auto& c : cases) {
+        FadeOutBgm(0, 0);  // no current piece: handle 0
+        test_support::RecordingMusic music;
+        scenario.Parse(c.script, c.name);
+        Frame();
+        EXPECT_EQ(music.calls, c.calls) << c.name;
     }
 }
 

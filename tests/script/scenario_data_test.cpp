@@ -10,6 +10,7 @@
 #include "engine/input/input_manager.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
+#include "game/id_maps.h"
 #include "game/match_settings.h"
 #include "game/save/replay_store.h"
 #include "support/battle_harness.h"
@@ -266,9 +267,9 @@ TEST_F(ScenarioFixture, MusicCommandsPassTheirFadeLengthsOn) {
         const char* script;
         std::vector<std::string> calls;
     } cases[] = {
-        {"Bgm", "Bgm:data/bgm/st01.ogg\n", {"fadeout 0 1000 0 stop", "load 1 data/bgm/st01.ogg async 1.00", "play 1 500"}},
-        {"PlayBgm is Bgm", "PlayBgm:data/bgm/st01.ogg\n",
-         {"fadeout 0 1000 0 stop", "load 1 data/bgm/st01.ogg async 1.00", "play 1 500"}},
+        {"Bgm", "Bgm:data/bgm/ta01.ogg\n", {"fadeout 0 1000 0 stop", "load 1 data/bgm/ta01.ogg async 1.00", "play 1 500"}},
+        {"PlayBgm is Bgm, and a quiet piece plays at 0.9", "PlayBgm:data/bgm/st01.ogg\n",
+         {"fadeout 0 1000 0 stop", "load 1 data/bgm/st01.ogg async 0.90", "play 1 500"}},
         {"FadeBgm", "FadeBgm:2000,40\n", {"fadeto 0 2000 0 0.40"}},
         {"CrossFadeBgm keeping the position", "CrossFadeBgm:data/bgm/st02.ogg,3000,1\n",
          {"fadeout 0 3000 1500 stop", "load 1 data/bgm/st02.ogg async 0.00", "sync 1 0", "fadeto 1 3000 1000 1.00"}},
@@ -277,6 +278,7 @@ TEST_F(ScenarioFixture, MusicCommandsPassTheirFadeLengthsOn) {
         {"StopBgm", "StopBgm:\n", {"pause 0"}},
         {"StaffRoll", "StaffRoll:\n", {"fadeout 0 5000 1000 stop"}},
     };
+    BuildIdMaps();  // the quiet pieces
     for (const auto& c : cases) {
         FadeOutBgm(0, 0);  // no current piece: handle 0
         test_support::RecordingMusic music;

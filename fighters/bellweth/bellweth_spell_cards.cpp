@@ -144,7 +144,8 @@ void UpdateSeizingBlow(Bellweth& f) {
         f.PlayCharacterSE(51);
     if (!f.FrameBegins(1, 14) || opponent == nullptr)
         return;
-    // Half the opponent's life, unscaled, then it is thrown away.
+    // Half the opponent's life, unscaled (nothing when that half is 1 or less), then it is thrown
+    // away.
     const float half = static_cast<float>(opponent->life) * 0.5f;
     f.actionValues[0] = half <= 1.0f ? 0.0f : half;
     f.DamageOpponent(static_cast<int32_t>(f.actionValues[0]), 850, 1, false);

@@ -281,7 +281,8 @@ void UpdateFallingPictures(Clovan& f) {
 }
 
 // 797 and 798: a leap in from the stage's side that the negative gravity slows and lifts, then a
-// glide down to her mark (480 from the left, standing; 800 from the right, landing).
+// glide down to her mark (480 from the left, standing; 800 from the right, landing). Each frame
+// runs the rule of the sequence it began in: the switch to the glide takes effect the next frame.
 void UpdateEntranceLeap(Clovan& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 0 || s == 1) {

@@ -227,8 +227,12 @@ void CScenarioData::ReleaseEffects() {
 void CScenarioData::AddCharacter(const std::string& name, const std::string& folder, int32_t slot, int32_t x, int32_t y,
                                  uint8_t red, uint8_t green, uint8_t blue) {
     const auto [found, added] = characters_.try_emplace(name);
-    if (!added)
+    if (!added) {
+        // A name already present keeps its character (and a slot-3 fighter already building is
+        // not built again); the command's colour still becomes the text colour.
+        SetTextColor(red, green, blue);
         return;
+    }
     ScenarioCharacter& character = found->second;
     character.folder = folder;
     character.slot = static_cast<int8_t>(slot);

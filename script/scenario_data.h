@@ -137,7 +137,8 @@ public:
     // font are kept.
     void Reset();
     // Declares a portrait (the Character command's work) under a name that may differ from the
-    // folder; a name already declared keeps its character.
+    // folder; a name already declared keeps its character. Either way the text colour becomes
+    // the given colour.
     void AddCharacter(const std::string& name, const std::string& folder, int32_t slot, int32_t x, int32_t y,
                       uint8_t red = 255, uint8_t green = 255, uint8_t blue = 255);
     // Update once: the commands up to the first blocking point (or the end of the part).

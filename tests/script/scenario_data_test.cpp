@@ -99,6 +99,14 @@ TEST_F(ScenarioFixture, CommandsDoWhatTheTableSays) {
              EXPECT_EQ((std::vector<int>{left->red, left->green, left->blue}), (std::vector<int>{255, 128, 64}));
              EXPECT_EQ((std::vector<int>{right->x, right->y, right->mirror}), (std::vector<int>{540, 480, -1}));
          }},
+        {"a second Character of a name keeps the first, but its colour becomes the text colour",
+         "Character:a,10,0,0,FF8040\nCharacter:a,99,0,1,102030\n", 1,
+         [](const CScenarioData& s) {
+             EXPECT_EQ(s.FindCharacter("a")->x, 10);
+             EXPECT_EQ(s.FindCharacter("a")->red, 255);
+             EXPECT_EQ((std::vector<int>{s.Font().topRed, s.Font().bottomRed, s.Font().bottomGreen, s.Font().bottomBlue}),
+                       (std::vector<int>{255, 0x10, 0x20, 0x30}));
+         }},
         {"Face loads the portrait and makes the speaker; an empty picture hides",
          "Character:vantor,100,0,0,FFFFFF\nCharacter:rival,100,0,1,FFFFFF\nFace:vantor,normal\nFace:rival,\nFace:"
          "nobody,normal\n",

@@ -53,6 +53,31 @@ TEST(HandleManager, SerialWrapsTo1After65535) {
     EXPECT_NE(table.Find(h), nullptr);
 }
 
+// The index field is 16 bits wide: with every index live a further Alloc gives nothing (handle
+// 0) rather than a handle that aliases index 0; a freed index is issued again.
+TEST(HandleManager, TablesHoldAtMost65536LiveHandles) {
+    CHandleManager<int> values;
+    CHandleManagerEx<int> objects;
+    ManagedHandle value = 0;
+    ManagedHandle object = 0;
+    for (uint32_t i = 0; i < 0x10000; ++i) {
+        ASSERT_NE(values.Alloc(value), nullptr) << i;
+        ASSERT_NE(objects.Alloc(object), nullptr) << i;
+    }
+    EXPECT_EQ(value, 0x1FFFFu) << "index 65535 under serial 1: the 65,536th serial wrapped";
+    ManagedHandle full = 1;
+    EXPECT_EQ(values.Alloc(full), nullptr);
+    EXPECT_EQ(full, 0u);
+    full = 1;
+    EXPECT_EQ(objects.Alloc(full), nullptr);
+    EXPECT_EQ(full, 0u);
+
+    values.Free(0x20001u);  // index 1, issued with serial 2
+    ManagedHandle again = 0;
+    ASSERT_NE(values.Alloc(again), nullptr);
+    EXPECT_EQ(again, 0x20001u) << "the freed index 1 is issued again, under the next serial";
+}
+
 TEST(HandleManager, MatchesAReferenceModelUnderRandomOperations) {
     CHandleManager<int> table;
     std::map<ManagedHandle, int> live;

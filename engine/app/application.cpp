@@ -61,9 +61,11 @@ bool CApplication::Init(ApplicationParams params) {
 
     // 7. The drawing device and the thread that retries presents.
     if (params_.graphics) {
-        // Without vertical sync: the frame clock paces the game and a present never waits.
+        // Vertical sync only for the separate-draw mode: otherwise the frame clock paces the game
+        // and a present never waits.
         if (!GraphicsDevice::Create(static_cast<int32_t>(params_.backBufferWidth),
-                                    static_cast<int32_t>(params_.backBufferHeight), window_, /*vsync=*/false))
+                                    static_cast<int32_t>(params_.backBufferHeight), window_,
+                                    params_.separateDraw != 0))
             return false;
         presentThread_.Start(&CApplication::PresentThreadProc, this);
         presentThread_.SetPriority(platform::ThreadPriority::Idle);
@@ -102,7 +104,11 @@ bool CApplication::Init(ApplicationParams params) {
     // the current id, so the game thread fades out (over nothing) and swaps it in.
     currentId_ = params_.initialSceneId;
     previousId_ = kSceneEnd;
-    current_ = nullptr;
+    {
+        // The present thread of the separate-draw mode already reads it.
+        CScopedLock guard(swapLock_);
+        current_ = nullptr;
+    }
     IScene* first = sceneManager_ ? sceneManager_->CreateScene(params_.initialSceneId) : nullptr;
     if (!first) {
         std::fprintf(stderr, "application: no scene for the first scene id %d\n", params_.initialSceneId);
@@ -252,7 +258,8 @@ void CApplication::RunOnePass() {
         SwapScenes();
     }
 
-    DrawFrame();
+    if (!params_.separateDraw)
+        DrawFrame();
 }
 
 void CApplication::UpdateRateWindow() {
@@ -350,10 +357,45 @@ void CApplication::DrawFrame() {
 void CApplication::PresentThreadProc(void* self) {
     auto* app = static_cast<CApplication*>(self);
     try {
-        app->PresentRetries();
+        if (app->params_.separateDraw)
+            app->DrawOnPresentThread();
+        else
+            app->PresentRetries();
     } catch (const FatalErrorException&) {
         app->running_ = false;
     }
+}
+
+// The separate-draw mode: this thread draws whenever it gets the swap lock without waiting, so
+// that no scene switch runs under a frame, and pauses 1 ms whenever it drew nothing.
+void CApplication::DrawOnPresentThread() {
+    platform::AutoResetEvent pause;  // never signalled: only for the 1 ms waits
+    while (running_) {
+        bool drew = false;
+        if (swapLock_.TryEnter()) {
+            drew = DrawSeparateFrame();
+            swapLock_.Leave();
+        }
+        if (!drew)
+            pause.WaitFor(1);
+    }
+}
+
+// The current scene and the fade (the system overlay is the game thread's own pass), presented
+// once both drew. A frame the display has not taken yet is presented before anything new is drawn.
+bool CApplication::DrawSeparateFrame() {
+    if (!CRendererInstance.FramePending()) {
+        const bool sceneDrawn = current_ ? current_->Draw() : false;
+        const bool fadeDrawn = fade_ ? fade_->Draw() : true;
+        if (!sceneDrawn || !fadeDrawn)
+            return false;
+        CScopedLock guard(GraphicsDevice::Lock());
+        CRendererInstance.SetFramePending(true);
+    }
+    if (!CRendererInstance.Present())
+        return false;
+    ++presentCounter_;
+    return true;
 }
 
 void CApplication::PresentRetries() {

@@ -34,6 +34,9 @@ struct ApplicationParams {
     uint8_t sound = 1;
     uint8_t textInput = 0;
     uint8_t showCursor = 1;
+    // On: the present thread draws and presents the current scene and the fade on its own, with
+    // vertical sync, and the game thread draws nothing. The program runs with it off.
+    uint8_t separateDraw = 0;
     uint8_t fpsInCaption = 0;
     uint8_t packagedData = 0;
 
@@ -97,6 +100,8 @@ private:
     void SwapScenes();
     void DrawFrame();
     void PresentRetries();
+    void DrawOnPresentThread();
+    bool DrawSeparateFrame();
     void QueueForDeletion(IScene* scene);
     void DrainDeletionQueue();
     void InstallWindowHandlers();

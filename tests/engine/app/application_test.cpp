@@ -351,6 +351,50 @@ TEST(ApplicationThreads, StartSwitchAndEndWithRealThreads) {
     EXPECT_TRUE(log.Has("enter 3 from 0"));
 }
 
+// The separate-draw mode: the present thread draws the current scene and presents it on its own,
+// while the game thread only updates; the system overlay, the game thread's pass, is not drawn.
+TEST(ApplicationThreads, SeparateDrawModeDrawsAndPresentsOnThePresentThread) {
+    std::map<SceneId, std::unique_ptr<ScenePlan>> plans;
+    SceneLog log;
+    plans[0] = std::make_unique<ScenePlan>();
+    plans[0]->next = 0;
+
+    FrameClock clock(FrameClock::Mode::Manual);
+    std::atomic<bool> ticking{true};
+    std::thread ticker([&] {
+        while (ticking) {
+            clock.Tick();
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+
+    CApplication app;
+    ApplicationParams params;
+    params.input = 0;
+    params.sound = 0;
+    params.separateDraw = 1;
+    params.frameClock = &clock;
+    auto manager = std::make_unique<FakeSceneManager>(plans, log, nullptr);
+    FakeSceneManager* sceneManager = manager.get();
+    params.sceneManager = std::move(manager);
+    ASSERT_TRUE(app.Init(std::move(params)));
+    std::thread ender([&] {
+        const bool drawn = WaitUntil([&] {
+            FakeScene* scene = sceneManager->Scene(0);
+            return scene != nullptr && scene->draws >= 5 && Backend().FramesPresented() >= 5;
+        });
+        EXPECT_TRUE(drawn) << "the present thread draws and presents the scene";
+        plans[0]->next = kSceneEnd;
+    });
+    app.Run();
+    ender.join();
+    EXPECT_EQ(sceneManager->draws, 0) << "the game thread draws nothing in this mode";
+    EXPECT_GT(sceneManager->Scene(0)->updates, 0) << "the game thread still updates the scene";
+    app.Shutdown();
+    ticking = false;
+    ticker.join();
+}
+
 // Shut-down while the loader still builds the next scene: the game thread is stopped first, the
 // loader is joined and its scene deleted; nothing is left running or leaked.
 TEST(ApplicationThreads, ShutdownWhileASceneIsBeingBuilt) {

@@ -100,7 +100,8 @@ void CStorySession::ReadNextBattle(MatchPlayer* opponent) {
     opponent->deck.clear();
     keptPhaseCodes.clear();
     phaseCodes.clear();
-    // 3.
+    // 3. A difficulty outside 0..3 has no column of its own; it is read as the first column
+    //    (not as card 0), so the opponent still gets a real deck.
     const int32_t column = difficulty_ >= 0 && difficulty_ < kDifficultyCount ? difficulty_ : 0;
     if (stage != nullptr) {
         for (const StoryStage::Entry& entry : stage->entries) {

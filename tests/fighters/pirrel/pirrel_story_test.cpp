@@ -107,6 +107,9 @@ TEST_F(PirrelStory, OtherHeadCardsAskForTheFinalActionOrHandHerOver) {
     Prepare(17);
     pirrel->UpdateStoryComputerInput();
     EXPECT_EQ(pirrel->specialCommands, 750u);
+    // Standing in her story pose, her move starter takes the request.
+    Prepare(17);
+    EXPECT_TRUE(test_support::HasAction(ActionsOver(60), 750)) << "the shared 750 starts";
     Prepare(250);
     pirrel->UpdateStoryComputerInput();
     EXPECT_EQ(pirrel->action, kActionStand);

@@ -3,7 +3,8 @@
 // 720 throws its volley at frame 8; 721 crouches (0), rises (1, 2), hovers with its volley at
 // frame 8 of 3, falls (4) and lands (5); 730 spirals in the first frames of 0, sends the tornado at
 // its frame 6, holds in 1 and recovers in 2; 740 starts in 0 and runs its two phases in 1 and 2 (the
-// second until she is hit); 750 is the pose of the final cards; 770 declares at 7; 791 poses with
+// second until she is hit); 750 is the pose of the final cards, which she asks for from her story
+// stand 700 (it takes input); 770 declares at 7; 791 poses with
 // its dust at frame 5 of 0, turns in 1 and holds in 2 after its streak; 795 falls until it lands
 // into 1; 797 and 798 fall until they land into 2.
 // The objects: 900 the mount (0), its glow (1, 2), a fan shot (3) and its end (4, into 5, where it
@@ -50,6 +51,10 @@ void AddStoryActions(PatternManifest& manifest) {
                          {Play(kPoseGuard, {4, 4, 6}), Play(kPoseJump, {6, 6}, kLoop), Play(kPoseJump, {6, 6}, kLoop),
                           Play(kPoseJump, {4, 4}), Play(kPoseJump, {4, 4}), landing}});
     PutAction(manifest, {750, {Play(kPoseGuard, {6, 6}), Play(kPoseStand, {6, 6})}});
+    // 700: her story stand, shaped as the shared one but taking input, so that the request of her
+    // final cards (16..19) starts 750 once she stands in it.
+    const PatternFrame standing = PoseFrame(kPoseStand, 4, kStateAcceptsInput);
+    PutAction(manifest, {700, {Sequence({standing, standing}, 0, 1, 1), Sequence({standing, standing}, 0, 1, 1)}});
     PutAction(manifest, {770, {Play(kPoseGuard, {3, 3, 3, 3, 3, 3, 3, 8, 8, 8})}});
     PutAction(manifest, {791,
                          {Play(kPoseStand, {3, 3, 3, 3, 3, 3, 6}), Play(kPoseStand, {4, 4, 4}),

@@ -113,7 +113,7 @@ stand_colour() {
 }
 # Points of the stands in the colour of fighter $1: 1P's body and lowered arm, 1P's raised arm (the
 # chosen pose), 2P's body.
-first_stand() { echo "272 340 $(stand_colour "$1")" "252 335 $(stand_colour "$1")"; }
+first_stand() { printf '%s\n' "272 340 $(stand_colour "$1")" "252 335 $(stand_colour "$1")"; }
 first_stand_posed() { echo "289 294 $(stand_colour "$1")"; }
 second_stand() { echo "368 130 $(stand_colour "$1")"; }
 # select_fighters_and_fight [1P's fighter] [2P's fighter]: the ids under the cursors when decide

@@ -1,5 +1,7 @@
 // Hollen's spell-card backgrounds: 0 behind her spell cards, 2 behind her story declarations (1
-// for the list to reach it). A high sky at dusk with streaks of wind and a pale star in the middle.
+// for the list to reach it). A high sky at dusk with streaks of wind and a pale star in the middle,
+// in a thin halo: the background is laid in tiles over the whole stage, where a broad disc in
+// every tile made a field of grey circles over the fight.
 #include <cstdio>
 
 #include "tools/datakit/content_registry.h"
@@ -15,7 +17,7 @@ Picture HollenSpellBackground(int index) {
         const int32_t top = 12 + line * 20;
         canvas.FillRect((line * 37) % 80, top, 140 + (line * 23) % 60, 2, 0x70F0E0C0u);
     }
-    canvas.FillRing(128, 128, 56, 4, 0x90F0D890u);
+    canvas.FillRing(128, 128, 56, 53, 0x90F0D890u);
     canvas.FillCircle(128, 128, 10, 0xC0FFF0C0u);
     return canvas.GetPicture();
 }

@@ -240,6 +240,18 @@ void CApplication::RunOnePass() {
     if (sceneManager_)
         sceneManager_->Update();
 
+    if (params_.separateDraw) {
+        // The present thread draws the scene and the fade in this mode, whenever it gets the swap
+        // lock: they change only under it, so no frame shows a scene halfway through its update.
+        CScopedLock guard(swapLock_);
+        StepSceneAndFade();
+    } else {
+        StepSceneAndFade();
+        DrawFrame();
+    }
+}
+
+void CApplication::StepSceneAndFade() {
     if (!SwitchPending()) {
         if (fade_)
             fade_->Update();
@@ -257,9 +269,6 @@ void CApplication::RunOnePass() {
     } else if (!fade_ || fade_->FadeOut()) {
         SwapScenes();
     }
-
-    if (!params_.separateDraw)
-        DrawFrame();
 }
 
 void CApplication::UpdateRateWindow() {

@@ -96,6 +96,7 @@ private:
 
     void UpdateRateWindow();
     void ReadInput();
+    void StepSceneAndFade();
     void StartSceneLoader();
     void SwapScenes();
     void DrawFrame();

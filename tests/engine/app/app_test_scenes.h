@@ -5,6 +5,7 @@
 // with the thread it happened on.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@ struct ScenePlan {
     std::atomic<bool> drawResult{true};  // what Draw returns
     std::atomic<bool> holdBackendAfterDraw{false};
     std::atomic<ManagedHandle> texture{0};  // bound on stage 0 in every drawn frame
+    std::atomic<int> updateMicros{0};        // how long Update takes
     // While closed, building the scene waits (a slow scene loader).
     std::mutex gateLock;
     std::condition_variable gateChanged;
@@ -88,11 +90,17 @@ public:
     }
 
     SceneId Update() override {
+        updating = true;
         ++updates;
+        if (plan_.updateMicros > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(plan_.updateMicros));
+        updating = false;
         return plan_.next;
     }
     bool Draw() override {
         ++draws;
+        if (updating)
+            ++drawsDuringUpdate;
         if (!plan_.drawResult || !CRendererInstance.BeginScene())
             return false;
         CRendererInstance.Clear();
@@ -108,6 +116,8 @@ public:
 
     std::atomic<int> updates{0};
     std::atomic<int> draws{0};
+    std::atomic<bool> updating{false};
+    std::atomic<int> drawsDuringUpdate{0};
 
 private:
     SceneId id_;
@@ -151,6 +161,8 @@ public:
     std::atomic<int> releases{0};
     std::atomic<int> updates{0};
     std::atomic<int> draws{0};
+    std::atomic<bool> updating{false};
+    std::atomic<int> drawsDuringUpdate{0};
 
 private:
     std::map<SceneId, std::unique_ptr<ScenePlan>>& plans_;

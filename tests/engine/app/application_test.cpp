@@ -352,12 +352,14 @@ TEST(ApplicationThreads, StartSwitchAndEndWithRealThreads) {
 }
 
 // The separate-draw mode: the present thread draws the current scene and presents it on its own,
-// while the game thread only updates; the system overlay, the game thread's pass, is not drawn.
+// while the game thread only updates; the system overlay, the game thread's pass, is not drawn,
+// and no frame is drawn from a scene in the middle of its update.
 TEST(ApplicationThreads, SeparateDrawModeDrawsAndPresentsOnThePresentThread) {
     std::map<SceneId, std::unique_ptr<ScenePlan>> plans;
     SceneLog log;
     plans[0] = std::make_unique<ScenePlan>();
     plans[0]->next = 0;
+    plans[0]->updateMicros = 2000;
 
     FrameClock clock(FrameClock::Mode::Manual);
     std::atomic<bool> ticking{true};
@@ -390,6 +392,7 @@ TEST(ApplicationThreads, SeparateDrawModeDrawsAndPresentsOnThePresentThread) {
     ender.join();
     EXPECT_EQ(sceneManager->draws, 0) << "the game thread draws nothing in this mode";
     EXPECT_GT(sceneManager->Scene(0)->updates, 0) << "the game thread still updates the scene";
+    EXPECT_EQ(sceneManager->Scene(0)->drawsDuringUpdate, 0);
     app.Shutdown();
     ticking = false;
     ticker.join();

@@ -66,9 +66,10 @@ TEST(Random, RandomIntCapsTheTopmostOutputs) {
     }
 }
 
-TEST(Random, UnseededGeneratorStartsFromTheReferenceSeed) {
-    // The state after seeding with 5489 and after an unseeded start must agree; we can only
-    // check the seeded path here since static construction already seeded with 0.
+// Seeding leaves the index at 624, so the next draw regenerates the block and takes its first
+// word. (The never-seeded start, index 625, cannot be reached here: static construction seeds
+// the generator with 0 before any test runs.)
+TEST(Random, SeedingRegeneratesTheBlockAtTheNextDraw) {
     SeedRandom(0);
     EXPECT_EQ(GetRandomState().index, 624u);
     RandomU32();

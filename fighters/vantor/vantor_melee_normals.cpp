@@ -14,13 +14,7 @@ constexpr int32_t kSoundSwing = 27;
 
 // The ground normals' one-sided slide step.
 void SlideStep(Vantor& f) {
-    if (f.dashMomentum == 0)
-        return;
-    f.vx -= 0.5f;
-    if (f.vx < 0.0f) {
-        f.vx = 0.0f;
-        f.dashMomentum = 0;
-    }
+    f.SlideOnMomentum(0.5f);
 }
 
 void SpawnFollowEffect(Vantor& f, float atX, float atY, float startSequence) {
@@ -108,13 +102,7 @@ void UpdateGroundSwing(Vantor& f) {
 // 303: the jab repeats; each of its first twelve frames may hit again.
 void UpdateRapidJab(Vantor& f) {
     f.CheckGroundLost();
-    if (f.dashMomentum != 0) {
-        f.vx -= 0.6f;
-        if (f.vx < 0.0f) {
-            f.vx = 0.0f;
-            f.dashMomentum = 0;
-        }
-    }
+    f.SlideOnMomentum(0.6f);
     if (f.StepAnimation()) {
         f.SetAction(kActionCrouching);
         return;

@@ -171,16 +171,17 @@ void UpdateTeleportLow(Vantor& f) {
             f.SpawnObject(kHeldEffect, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
         }
     }
-    // 4.
+    // 4. Each test reads the sequence as it is by then: the frame that moves on into sequence 4
+    // counts its re-arm there too.
     if (f.sequenceIndex == 3) {
         ReArmAfterContact(f);
         if (f.sequenceElapsed > 7) {
             f.NextSequence();
             f.hitCounter = 1;
         }
-    } else if (f.sequenceIndex == 4) {
-        ReArmAfterContact(f);
     }
+    if (f.sequenceIndex == 4)
+        ReArmAfterContact(f);
     // 5.
     if (f.sequenceIndex >= 4)
         f.vx = std::max(0.0f, f.vx - 0.8f);

@@ -143,6 +143,21 @@ TEST_F(TeleportSkills, TheLowTeleportComesBackInFrontAndHitsAgainSixFramesAfterE
     EXPECT_GE(vantor->vx, 0.0f);
 }
 
+TEST_F(TeleportSkills, TheLowTeleportCountsItsReArmInBothSequencesOnTheFrameItMovesOn) {
+    Start(541, 0.0f);
+    RunTo(3);
+    while (vantor->action == 541 && vantor->sequenceIndex == 3 && vantor->sequenceElapsed < 8)
+        Step();
+    ASSERT_EQ(vantor->sequenceIndex, 3);
+    ASSERT_EQ(vantor->sequenceElapsed, 8);
+    vantor->hitResult = 1;
+    vantor->actionCounters[2] = 0;
+    Step();
+    ASSERT_EQ(vantor->sequenceIndex, 4);
+    EXPECT_EQ(vantor->actionCounters[2], 2);
+    EXPECT_EQ(vantor->hitResult, 1);
+}
+
 TEST_F(TeleportSkills, TheAirTeleportsRiseAtMostTo350AndFireAFanPerWaveTheirLevelAllows) {
     struct Case {
         int16_t action;

@@ -61,20 +61,24 @@ void GrowBeams(Ferrow& f) {
     float& reach = f.actionValues[0];
     float& speed = f.actionValues[1];
     int16_t& phase = f.actionCounters[0];
+    // The three phases run one after the other in a frame: the frame that reaches 200 already
+    // grows on, and the frame that ends the growth already shrinks.
     if (phase == 0) {
         reach += speed;
         if (reach >= 200.0f) {
             reach = 200.0f;
             phase = 1;
         }
-    } else if (phase < 20) {
+    }
+    if (phase >= 1 && phase < 20) {
         reach += speed;
         speed -= 8.0f;
         if (speed < 1.0f) {
             speed = 1.0f;
             ++phase;
         }
-    } else {
+    }
+    if (phase >= 20) {
         reach -= 40.0f;
         if (reach < 0.0f) {
             reach = 0.0f;
@@ -143,13 +147,16 @@ bool ChargeTeleport(Ferrow& f) {
     int16_t& phase = f.actionCounters[0];
     const float drift = f.action == 570 || f.action == 572 ? -40.0f : -140.0f;
     f.SetVelocityByAngle(drift, 1.25f * speed);
+    // The frame that reaches 150 already adds the next speed: 273 on the 11th frame with the
+    // limit 5, 278 on the 16th with 10.
     if (phase == 0) {
         distance += speed;
         if (distance >= 150.0f) {
             distance = 150.0f;
             phase = 1;
         }
-    } else {
+    }
+    if (phase >= 1) {
         distance += speed;
         speed -= 8.0f;
         if (speed < 1.0f) {

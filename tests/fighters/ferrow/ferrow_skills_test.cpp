@@ -170,15 +170,18 @@ TEST_F(FerrowSkills, TheDiscChargesWhileTheButtonIsHeld) {
     }
 }
 
-// The teleport's distance: 278 with the phase limit 10, 273 with 5 (570 from level 2, 572 only
-// from level 4); into a corner the opponent holds she stops just inside the wall.
+// The teleport's distance: 278 on the 16th frame of the charge with the phase limit 10, 273 on the
+// 11th with 5 (570 from level 2, 572 only from level 4); into a corner the opponent holds she stops
+// just inside the wall.
 TEST_F(FerrowSkills, TheTeleportJumpsFartherWithTheLongerCharge) {
     struct Case {
         int16_t action;
         int8_t level;
         float distance;
+        int frames;
     };
-    for (const Case c : {Case{570, 1, 278.0f}, Case{570, 2, 273.0f}, Case{572, 3, 278.0f}, Case{572, 4, 273.0f}}) {
+    for (const Case c : {Case{570, 1, 278.0f, 16}, Case{570, 2, 273.0f, 11}, Case{572, 3, 278.0f, 16},
+                         Case{572, 4, 273.0f, 11}}) {
         SCOPED_TRACE(testing::Message() << c.action << " at level " << int{c.level});
         Ferrow& f = StartWith(11, c.level);
         f.y = c.action == 572 ? 200.0f : 0.0f;
@@ -193,6 +196,7 @@ TEST_F(FerrowSkills, TheTeleportJumpsFartherWithTheLongerCharge) {
             ++frames;
         }
         ASSERT_EQ(f.sequenceIndex, 2);
+        EXPECT_EQ(frames, c.frames);
         EXPECT_FLOAT_EQ(f.actionValues[0], c.distance);
         EXPECT_NEAR(f.x - lastX, c.distance, 0.01f);
     }
@@ -224,6 +228,28 @@ TEST_F(FerrowSkills, ThePuppetFiresMoreBulletsAtHigherLevels) {
         }
         EXPECT_EQ(bullets, expected[level]);
     }
+}
+
+// The beams' reach grows by 40 a frame; the frame that reaches 200 grows on at once (240), and the
+// growth then slows by 8 a frame into its 19 one-unit phases before the beams draw back by 40.
+TEST_F(FerrowSkills, TheBeamsReachGrowsThroughItsPhasesFrameByFrame) {
+    Ferrow& f = StartWith(7, 0);
+    f.SetAction(565);
+    f.SetSequence(1);
+    f.actionValues[1] = 40.0f;  // the growth speed, as sequence 1 begins
+    std::vector<float> reach;
+    for (int i = 0; i < 60 && f.sequenceIndex == 1; ++i) {
+        f.Update();
+        reach.push_back(f.actionValues[0]);
+    }
+    ASSERT_GE(reach.size(), 9u);
+    const float first[] = {40.0f, 80.0f, 120.0f, 160.0f, 240.0f, 272.0f, 296.0f, 312.0f, 320.0f};
+    for (size_t i = 0; i < std::size(first); ++i)
+        EXPECT_FLOAT_EQ(reach[i], first[i]) << "frame " << i + 1;
+    // Phases 2..19 add 1 each; the frame of phase 20 already draws back by 40.
+    EXPECT_FLOAT_EQ(reach[9], 321.0f);
+    EXPECT_FLOAT_EQ(reach[26], 338.0f - 40.0f);
+    EXPECT_EQ(f.sequenceIndex, 2);
 }
 
 // The beams' full set (level 4) is the parent and five partners, one hit group.

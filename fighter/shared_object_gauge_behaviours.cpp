@@ -472,14 +472,12 @@ void UpdateCounterDisplay(CharacterObjectExBase& object) {
                 object.SetFrame(static_cast<int16_t>(value / 10));
             return;
         case kTensSwitched:
-            // An invisible tens digit goes with the ones digit instead of waiting for the HUD.
-            if (value < 0) {
-                End(object);
-                return;
-            }
+            // Below 0 the switched tens digit stays, invisible, until the HUD slides out: only
+            // the base and the ones digit end with the count.
             if (value <= 9)
                 SetAlpha(object, 0);
-            object.SetFrame(static_cast<int16_t>(value / 10));
+            if (value >= 0)
+                object.SetFrame(static_cast<int16_t>(value / 10));
             return;
         case kOnes:
             if (value <= 9) {

@@ -410,7 +410,11 @@ TEST_F(SharedObjects, TheCounterShowsTwoDigitsAndDropsTheTensDigitBelowTen) {
     EXPECT_EQ(base->filterMode, 3) << "9 or less pulses red";
     owner->counterDisplayValue = -1;
     Update();
-    EXPECT_TRUE(Live().empty()) << "below 0 every part goes";
+    ASSERT_EQ(Live().size(), 1u) << "below 0 the base and the ones digit go";
+    EXPECT_EQ(live[0], tens) << "the switched tens digit waits for the HUD";
+    EXPECT_EQ(AlphaOf(*tens), 0u);
+    EXPECT_EQ(tens->frameIndex, 0) << "no frame for a negative count";
+    owner->objects->ReleaseAll();
 
     owner->life = 0;
     Spawn(1203, 100.0f, 50.0f, {0, 0, 0});

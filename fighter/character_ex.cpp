@@ -100,10 +100,7 @@ void CharacterEx::Reset() {
     weather13Guard = 0;
     weather14Active = 0;
     weather14Amount = 0;
-    floorModified = 0;
     holdingOpponent = 0;
-    for (auto& segment : floorSegments)
-        std::fill(std::begin(segment), std::end(segment), 0.0f);
     tintPhase = 0.0f;
     guardEffectShown = 0;
     objectSignal = 0;

@@ -601,8 +601,6 @@ public:
     int16_t weather13Guard = 0;      // weather 13 this frame
     int16_t weather14Active = 0;     // the drain steal of the running hurt chain is armed
     int16_t weather14Amount = 0;     // 0..15
-    uint8_t floorModified = 0;       // a fighter changed the floor under weather 18
-    float floorSegments[8][2] = {};  // the eight 160-column floor stretches a fighter changed
     uint8_t holdingOpponent = 0;     // StartHold .. ReleaseHold
 
     // Fighter values: shared by several fighter classes, never read by the framework.

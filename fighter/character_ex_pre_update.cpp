@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "battle/battle_state.h"
-#include "battle/environment.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/character_ex.h"
@@ -42,8 +41,6 @@ constexpr int16_t kSpiritRegenPerFrame = 10;
 constexpr int16_t kFilterNone = 0;
 constexpr int16_t kFilterGrey = 1;
 constexpr int16_t kFilterRgbTint = 3;
-constexpr int kFloorStretches = 8;
-constexpr float kFloorStretchWidth = 160.0f;
 
 // Damage factor of a story opponent by difficulty 0..3.
 constexpr float kStoryDifficultyDamage[] = {0.95f, 1.0f, 1.2f, 1.5f};
@@ -361,18 +358,10 @@ private:
             f_.weather14Active = 0;
             f_.weather14Amount = 0;
         }
-        // Flattening every frame would drop a fighter standing on a floor that its objects raise
-        // outside weather 18 (they raise it again only after the fighters' update): only a floor
-        // changed under weather 18 is put back once the weather is over.
-        if (f_.weather != kWeatherHardLanding && f_.floorModified != 0) {
-            f_.floorModified = 0;
-            for (auto& segment : f_.floorSegments)
-                std::fill(std::begin(segment), std::end(segment), 0.0f);
-            for (int i = 0; i < kFloorStretches; ++i)
-                Environment::SetFloorHeight(kFloorStretchWidth * static_cast<float>(i),
-                                            kFloorStretchWidth * static_cast<float>(i) + kFloorStretchWidth - 1.0f,
-                                            0.0f);
-        }
+        // The floor is not flattened here, under any weather: the objects that raise it (story
+        // slabs, rising floors) set it again only in the objects' pass after the fighters' update,
+        // so a flat floor at this point would drop a fighter standing on them, and snap one that
+        // follows the floor, every frame. Those objects lower the floor themselves when they go.
         f_.cardGainFactor = 1.0f;
         f_.damageFactor = 1.0f;
         f_.defenceFactor = 1.0f;

@@ -39,7 +39,6 @@ TEST_F(StateHashCoverage, FieldsOfTheFightersExtensionAndOfTheirClassesChangeThe
                                                           {"speedUpLevel", [&] { f.speedUpLevel = 2; }},
                                                           {"spiritRegenTimer", [&] { f.spiritRegenTimer = 1.0f; }},
                                                           {"storyJump", [&] { f.storyJump[2] = 0.8f; }},
-                                                          {"floorSegments", [&] { f.floorSegments[7][1] = 12.0f; }},
                                                           {"holdingOpponent", [&] { f.holdingOpponent = 1; }},
                                                           {"cpuCycleCount", [&] { f.cpuCycleCount = 3; }},
                                                           {"the class's own field", [&] { f.actionEnds += 1; }},

@@ -361,20 +361,25 @@ TEST_F(CharacterExFixture, AFullComboLimitShowsItsMarksOnce) {
     EXPECT_EQ(p1->recoveryMarkShown, 0);
 }
 
-TEST_F(CharacterExFixture, AFloorChangedUnderWeatherEighteenIsFlattenedWhenTheWeatherEnds) {
-    SetWeather(*p1, 18);
-    Environment::SetFloorHeight(0.0f, 159.0f, 80.0f);
-    p1->floorModified = 1;
-    p1->PreUpdate();
-    EXPECT_EQ(BattleStateInstance.floorHeights[100], 80.0f);
-    SetWeather(*p1, 0);
-    p1->PreUpdate();
-    EXPECT_EQ(BattleStateInstance.floorHeights[100], 0.0f);
-    EXPECT_EQ(p1->floorModified, 0);
-    // A floor the fighters' objects raise outside weather 18 stays for their fighter to stand on.
-    Environment::SetFloorHeight(320.0f, 479.0f, 60.0f);
-    p1->PreUpdate();
-    EXPECT_EQ(BattleStateInstance.floorHeights[400], 60.0f);
+// The floor that objects raise (the story slabs set it again only after the fighters' update)
+// stays under every weather: a fighter standing on it keeps standing there, frame after frame.
+TEST_F(CharacterExFixture, AFighterStandingOnARaisedFloorStaysOnItUnderEveryWeather) {
+    for (const int32_t weather : {0, 18, 21}) {
+        SCOPED_TRACE(weather);
+        Environment::SetFloorHeight(320.0f, 479.0f, 60.0f);
+        p1->x = 400.0f;
+        p1->y = 60.0f;
+        p1->vx = p1->vy = 0.0f;
+        p1->SetAction(kActionStand);
+        for (int frame = 0; frame < 5; ++frame) {
+            SetWeather(*p1, weather);
+            harness->Step();
+        }
+        EXPECT_EQ(BattleStateInstance.floorHeights[400], 60.0f);
+        EXPECT_EQ(BattleStateInstance.floorHeights[100], 0.0f);
+        EXPECT_EQ(p1->y, 60.0f);
+        EXPECT_EQ(p1->action, kActionStand) << "no fall from a floor flattened under it";
+    }
 }
 
 TEST_F(CharacterExFixture, AStoryOpponentsFloatingModeHoldsTheFighterAloft) {

@@ -345,9 +345,12 @@ void HashCharacterEx(StateHasher& hasher, const CharacterEx& f) {
     hasher.Add(f.weather13Guard);
     hasher.Add(f.weather14Active);
     hasher.Add(f.weather14Amount);
-    hasher.Add(f.floorModified);
-    for (const float(&segment)[2] : f.floorSegments)
-        hasher.Add(segment);
+    // Where the floor-modified flag and the eight floor segments were (always zero): the recorded
+    // golden states keep their digests.
+    hasher.Add(uint8_t{0});
+    constexpr float kNoFloorSegment[2] = {};
+    for (int i = 0; i < 8; ++i)
+        hasher.Add(kNoFloorSegment);
     hasher.Add(f.holdingOpponent);
     hasher.Add(f.tintPhase);
     hasher.Add(f.guardEffectShown);

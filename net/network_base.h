@@ -159,6 +159,8 @@ public:
     // settings): the receive thread may write them while a loaded battle reads its bindings, so
     // they reach the bindings only through GetMatchSettings.
     uint8_t keyOptions[2] = {0, 0};
+    // Also guards a watcher's change of match; where it nests, it is taken before the session and
+    // input locks.
     CCriticalSection settingsLock;
     std::atomic<uint8_t> peerInfoArrived{0};
     std::atomic<uint8_t> localInfoReady{0};

@@ -89,36 +89,38 @@ void CNetworkBase::AnswerReplayRequest(uint32_t slot, const CDPP_REQ_REPLAY& req
 void CNetworkBase::OnWatchedMatchInfo(const CDPP_ACK_INFO& packet) {
     if (!IsAcceptableMatchInfo(packet, true))
         return;
+    // The change of match is made whole under the settings lock, and the scene is set first: the
+    // loading scene takes the match (and moves on to the watched battle) only once the
+    // information has arrived, so it never sees the match without the scene change behind it,
+    // and the battle it starts is not ended by a late one.
+    CScopedLock guard(settingsLock);
     bool newMatch;
     {
         CScopedLock input(inputLock);
         newMatch = packet.matchId != matchId;
-        if (newMatch) {
-            matchId = packet.matchId;
+    }
+    if (newMatch) {
+        // The feeding node counts as back in its select scene, which ends the watched battle.
+        SetScene(kSelectScene);
+        {
+            CScopedLock input(inputLock);
             replayNextPos = 0;
             replayEnd = 0;
+            matchId = packet.matchId;
         }
-    }
-    {
-        CScopedLock guard(settingsLock);
-        if (newMatch) {
-            for (int i = 0; i < 2; ++i) {
-                MatchPlayer& player = settings.players[i];
-                player.characterId = packet.character[i];
-                player.palette = packet.palette[i];
-                player.deckSlot = packet.deckSlot[i];
-                player.deck = packet.deck[i];
-                keyOptions[i] = packet.keyOption[i];
-            }
-            settings.stageId = packet.stage;
-            settings.musicId = packet.music;
-            settings.randomSeed = packet.seed;
+        for (int i = 0; i < 2; ++i) {
+            MatchPlayer& player = settings.players[i];
+            player.characterId = packet.character[i];
+            player.palette = packet.palette[i];
+            player.deckSlot = packet.deckSlot[i];
+            player.deck = packet.deck[i];
+            keyOptions[i] = packet.keyOption[i];
         }
-        peerInfoArrived = 1;
+        settings.stageId = packet.stage;
+        settings.musicId = packet.music;
+        settings.randomSeed = packet.seed;
     }
-    // The feeding node counts as back in its select scene, which ends the watched battle.
-    if (newMatch)
-        SetScene(kSelectScene);
+    peerInfoArrived = 1;
 }
 
 void CNetworkBase::ForgetWatchedMatch() {
@@ -136,15 +138,20 @@ void CNetworkBase::OnReplay(const CDPP_REPLAY& packet) {
     // A body that claimed too many words says nothing, not even where the match ends.
     if (packet.overCount)
         return;
-    bool otherMatch;
     {
-        CScopedLock input(inputLock);
-        otherMatch = packet.matchId != matchId || relayMatch != matchId;
-    }
-    // The scene is set without the input lock: the session lock comes first wherever both are held.
-    if (otherMatch) {
-        SetScene(kSelectScene);
-        return;
+        // Words of another match end the watched one; the scene changes under the settings lock,
+        // like a change of match, so that it cannot fall after the loading scene has taken the
+        // next match and started its battle.
+        CScopedLock guard(settingsLock);
+        bool otherMatch;
+        {
+            CScopedLock input(inputLock);
+            otherMatch = packet.matchId != matchId || relayMatch != matchId;
+        }
+        if (otherMatch) {
+            SetScene(kSelectScene);
+            return;
+        }
     }
     // Within a match the end is marked once and never taken back: an answer sent before the mark
     // and delayed on the way says nothing about it.

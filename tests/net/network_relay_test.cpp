@@ -3,12 +3,18 @@
 // their playback.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "game/game_system.h"
+#include "game/save/config.h"
 #include "game/save/replay_store.h"
+#include "game/save/save_test_folder.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net_test_support.h"
@@ -247,6 +253,72 @@ TEST(NetworkRelay, AWatcherTakesEachWordOnceAndIgnoresStaleOrDamagedAnswers) {
     EXPECT_NE(watcher.relayMatch, watcher.matchId);
 }
 
+// The receive thread changes the watched match while the loading scene may take it on the game
+// thread. The test holds the session lock, so that the receive thread's scene change waits; a
+// receive thread that got as far as saying the match is there, or that left the settings free,
+// lets the loading scene take the match and start its battle (scene 5) before the late scene 3
+// ends it again: the watcher would sit out the whole match.
+TEST(NetworkRelay, AWatchersSceneChangeComesBeforeTheLoadingSceneCanTakeTheNextMatch) {
+    auto heldElsewhere = [](CCriticalSection& lock) {
+        if (!lock.TryEnter())
+            return true;
+        lock.Leave();
+        return false;
+    };
+    CDPP_ACK_INFO info;
+    info.character[1] = 2;
+    info.matchId = 4;
+    CDPP_REPLAY words;
+    words.position = 2;
+    words.end = 0;
+    words.matchId = 4;
+    words.words = {7, 6};
+    enum class Arrival { kMatchInformation, kWordsOfTheNewMatch };
+    for (const Arrival arrival : {Arrival::kMatchInformation, Arrival::kWordsOfTheNewMatch}) {
+        SCOPED_TRACE(arrival == Arrival::kMatchInformation ? "match information" : "words of the new match");
+        CNetworkClient watcher;
+        watcher.spectatorMode = 1;
+        watcher.StartSession(nullptr, nullptr, nullptr);
+        watcher.matchId = 3;
+        watcher.relayMatch = 3;
+        watcher.SetScene(CNetworkBase::kWatchedBattleScene);
+        if (arrival == Arrival::kWordsOfTheNewMatch) {
+            // Match 4's information is in, the loading scene has not taken it yet.
+            watcher.OnMatchInfo(info);
+            ASSERT_EQ(watcher.peerInfoArrived.load(), 1);
+        }
+        MatchSettings out;
+        bool tookTheMatchFirst = false;
+        std::thread receive;
+        {
+            CScopedLock session(watcher.sessionLock);
+            receive = std::thread([&] {
+                if (arrival == Arrival::kMatchInformation)
+                    watcher.OnMatchInfo(info);
+                else
+                    watcher.OnReplay(words);
+            });
+            // Either the receive thread holds the settings while its scene change waits, or it
+            // let them go: then the loading scene (this thread) takes the match meanwhile.
+            const bool settingsHeld = WaitUntil(
+                [&] {
+                    return heldElsewhere(watcher.settingsLock) ||
+                           (arrival == Arrival::kMatchInformation && watcher.peerInfoArrived.load() != 0);
+                },
+                300);
+            if (!settingsHeld || !heldElsewhere(watcher.settingsLock))
+                tookTheMatchFirst = watcher.GetMatchSettings(out);
+        }
+        receive.join();
+        EXPECT_FALSE(tookTheMatchFirst) << "the loading scene took the match before its scene change";
+        EXPECT_EQ(watcher.GetScene(), tookTheMatchFirst ? CNetworkBase::kWatchedBattleScene : CNetworkBase::kSelectScene);
+        if (!tookTheMatchFirst)
+            EXPECT_TRUE(watcher.GetMatchSettings(out));
+        EXPECT_EQ(watcher.GetScene(), CNetworkBase::kWatchedBattleScene) << "the next match's battle stays on";
+        EXPECT_EQ(out.players[1].characterId, 2);
+    }
+}
+
 TEST(NetworkRelay, AWatcherCatchesUpAtFullSpeedAndPausesWhenShort) {
     struct Case {
         uint32_t unplayed;
@@ -338,4 +410,96 @@ TEST(NetworkRelay, AWatcherWhoseNodeVanishesLosesItsLinkAfterItsEleventhSilentKe
     // have been answered.
     EXPECT_GE(lostAt - vanishedAt, (CNetworkUDP::kMissLimit - silentAtVanish) * 501u);
     EXPECT_LE(lostAt - vanishedAt, 12u * 501u);
+}
+
+namespace {
+
+// A watcher that has watched a match: its relay log holds the match's words, its replay store the
+// few it has not played yet; the players are named in its join reply.
+struct WatchedMatchSave : SaveFolderTest {
+    void SetUp() override {
+        SaveFolderTest::SetUp();
+        previousPolicy = GetConfig()->replaySavePolicy;
+        std::ofstream(PathOf("configexzq.ini"), std::ios::trunc) << "[replay]\nfile_vs=%p1-vs-%p2\n";
+        watcher.spectatorMode = 1;
+        watcher.replayLink = &store;
+        std::strncpy(watcher.replyBlock.hostName, "Host", sizeof watcher.replyBlock.hostName);
+        std::strncpy(watcher.replyBlock.clientName, "Client", sizeof watcher.replyBlock.clientName);
+        watcher.relayLog = Words(0, 40);
+        StartWatchedRecord();
+    }
+    // The loading scene's record of the watched match, with the last 4 words not yet played.
+    void StartWatchedRecord() {
+        StartRecord(store, kModeNetSpectator);
+        for (uint16_t word : Words(36, 4))
+            store.PushInput(word);
+    }
+    void TearDown() override {
+        GetConfig()->replaySavePolicy = previousPolicy;
+        SaveFolderTest::TearDown();
+    }
+    std::vector<std::string> ReplayFiles() const {
+        std::vector<std::string> names;
+        if (std::filesystem::exists(folder_ / CReplayStore::kFolder))
+            for (const auto& entry : std::filesystem::directory_iterator(folder_ / CReplayStore::kFolder))
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    uint8_t previousPolicy = 0;
+    CNetworkClient watcher;
+    CReplayStore store;
+};
+
+}  // namespace
+
+// Only the save choices "every match" and "network matches" keep a watched match; the file holds
+// the whole relay log, is named after the two players, and the store's log is left empty.
+TEST_F(WatchedMatchSave, OnlyTheChoicesThatKeepNetworkMatchesWriteTheWholeWatchedMatch) {
+    const struct {
+        uint8_t policy;
+        bool saves;
+    } cases[] = {{kReplaySaveAll, true},   {kReplaySaveOffline, false}, {kReplaySaveNetwork, true},
+                 {kReplaySaveNone, false}, {kReplaySaveAsk, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.policy));
+        std::filesystem::remove_all(folder_ / CReplayStore::kFolder);
+        StartWatchedRecord();
+        GetConfig()->replaySavePolicy = c.policy;
+        EXPECT_EQ(watcher.SaveNetReplay(), c.saves);
+        if (!c.saves) {
+            EXPECT_TRUE(ReplayFiles().empty());
+            EXPECT_EQ(store.CurrentInputCount(), 4u) << "a match it does not keep is left as it was";
+            continue;
+        }
+        ASSERT_EQ(ReplayFiles(), std::vector<std::string>{"Host-vs-Client.rep"});
+        EXPECT_EQ(store.CurrentInputCount(), 0u);
+        EXPECT_EQ(watcher.relayLog.size(), 40u);
+        CReplayStore saved;
+        ASSERT_TRUE(saved.Load("replay/Host-vs-Client.rep")) << saved.LastError();
+        ASSERT_EQ(saved.matches.size(), 1u);
+        EXPECT_EQ(saved.matches[0].inputLog, Words(0, 40)) << "every word of the relay log, in order";
+        // The store still records: the next watched match is saved beside this one.
+        for (uint16_t word : Words(0, 4))
+            store.PushInput(word);
+        EXPECT_TRUE(watcher.SaveNetReplay());
+        EXPECT_EQ(ReplayFiles().size(), 2u);
+    }
+}
+
+// Names that fill the join reply without an end, or that point out of the folder, still give a
+// file inside the replay folder; a save that fails says so and keeps the relay log.
+TEST_F(WatchedMatchSave, PeerNamesStayInsideTheReplayFolderAndAFailedSaveLosesNothing) {
+    GetConfig()->replaySavePolicy = kReplaySaveNetwork;
+    std::memset(watcher.replyBlock.hostName, 'h', sizeof watcher.replyBlock.hostName);
+    std::strncpy(watcher.replyBlock.clientName, "../../up", sizeof watcher.replyBlock.clientName);
+    EXPECT_TRUE(watcher.SaveNetReplay());
+    const std::string expected =
+        std::string(sizeof watcher.replyBlock.hostName, 'h') + "-vs-.._.._up.rep";
+    EXPECT_EQ(ReplayFiles(), std::vector<std::string>{expected});
+
+    BreakSaveFolderIntoFile();
+    EXPECT_FALSE(watcher.SaveNetReplay());
+    EXPECT_FALSE(store.LastError().empty());
+    EXPECT_EQ(watcher.relayLog, Words(0, 40));
 }

@@ -74,6 +74,16 @@ bool LoadCharacterPattern(const char* folder, int8_t palette, CharacterActionMap
     return true;
 }
 
+bool WithCharacterPalette(std::initializer_list<std::string> paletteNames, const std::function<void()>& makeTextures) {
+    std::lock_guard<std::mutex> guard(characterPaletteLock);
+    bool loaded = false;
+    for (const std::string& name : paletteNames)
+        if ((loaded = LoadPaletteResource(name, CharacterPalette, 16)))
+            break;
+    makeTextures();
+    return loaded;
+}
+
 bool LoadCommonPattern() {
     return LoadCharacterPattern("common", 0, CommonPattern.actions, CommonPattern.sequences, CommonPattern.textures);
 }

@@ -5,6 +5,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/util/math.h"
+#include "fighter/character_pattern_loader.h"
 #include "frontend/scenes/select.h"
 #include "frontend/system/menu_layer.h"
 #include "game/game_mode.h"
@@ -194,7 +195,7 @@ void CSelect::SetPortrait(int32_t player, int32_t character) {
     portraitOutTimer_[player] = kTimerFrames;
 }
 
-void CSelect::SetStandAnimation(int32_t player, int32_t character, int32_t /*palette*/, bool reloadCircle) {
+void CSelect::SetStandAnimation(int32_t player, int32_t character, int32_t palette, bool reloadCircle) {
     if (character == kRandomCharacterId)
         return;
     PlayerPictures& pictures = players_[player];
@@ -217,12 +218,18 @@ void CSelect::SetStandAnimation(int32_t player, int32_t character, int32_t /*pal
     CEffectManager<CSelectObject>& manager = standManagers_[player];
     manager.Unload();
     standObjects_[player] = nullptr;
-    // The stand pictures are drawn in full colour, so the fighter's palette plays no part here.
     const char* folder = GetCharacterName(character);
     if (folder == nullptr || folder[0] == '\0')
         return;
+    // The stand pictures are palette-indexed: the palette the player picks colours them. A
+    // palette the data set lacks shows the fighter's first rather than the one loaded last,
+    // which may be another fighter's.
+    char paletteName[160];
+    std::snprintf(paletteName, sizeof paletteName, "data/character/%s/palette%03d.bmp", folder,
+                  static_cast<int>(static_cast<uint8_t>(palette)));
     std::snprintf(name, sizeof name, "%s%s/stand.pat", kFolder, folder);
-    manager.LoadPattern(name, 0);
+    WithCharacterPalette({paletteName, std::string("data/character/") + folder + "/palette000.bmp"},
+                         [&] { manager.LoadPattern(name, 0); });
     const CDesignObjectBase* anchor = Object(700 + player);
     standObjects_[player] =
         manager.Create(0, anchor != nullptr ? anchor->x : 0.0f, anchor != nullptr ? anchor->y : 0.0f, 1, 0, nullptr);

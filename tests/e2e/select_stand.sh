@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: the stands of the character select come and go whole. Against the computer, decide
 # on 1P's fighter brings 1P's stand onto the roster row with its deck icon beside its shoulder, and
-# the fighter's name under the figure is not covered by the icon. Cancel sends the stand, its circle
+# the fighter's name under the figure is not covered by the icon; Down and Up on the colour show the
+# stand in the palette chosen. Cancel sends the stand, its circle
 # and its icon below the screen: nothing of the figure stays over the roster row or the guide bar.
 # Decide on the fighter and its deck, then on 2P's fighter brings 2P's stand in the upper half;
 # cancel sends it above the screen. Esc leaves for the title and Quit ends the program.
@@ -71,7 +72,16 @@ sleep 0.5
 shot
 cp "$work/shot.png" "$work/first-stand-settled.png"
 (($(colour_count "$kDeckBlue" 80x9+232+391) == 0)) || fail "the deck icon covers the name under 1P's stand"
-(($(colour_count "255 255 255" 80x9+232+391) >= 20)) || fail "no name under 1P's stand"
+(($(colour_count "$(stand_colour "$kVantor")" 80x9+232+391) >= 20)) || fail "no name under 1P's stand"
+
+# Down on the colour: 1P's stand shows the next palette, the first sheet colour of the ramps (2)
+# after it, and Up brings the fighter's own colours back.
+mapfile -t palette1 < <(first_stand "$kVantor" 1)
+step Down first-stand-palette-1 "${palette1[@]}"
+mapfile -t palette2 < <(first_stand "$kVantor" 2)
+step Down first-stand-palette-2 "${palette2[@]}"
+step Up first-stand-palette-1-again "${palette1[@]}"
+step Up first-stand-palette-0 "${stand[@]}"
 
 # Cancel: the stand goes below the screen, all of it (before, its top half stayed over the row).
 press x

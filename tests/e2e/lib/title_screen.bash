@@ -104,18 +104,36 @@ save_replay() {
 readonly kSelect=("15 100 $kGold" "447 100 $kGold")
 readonly kFight=("30 456 64 160 240" "610 456 64 160 240")
 readonly kStagePanel="121 201 255 255 255"
-# The colour of a fighter's stand picture on the select screen (the data kit's: one of four sheet
-# colours by the id, mixed with the id).
+# The colour of a fighter's stand picture on the select screen in one of its palettes (0 unless
+# given): the brightest entry of the palette, which the 8-bit stand picture is drawn in. The
+# fighters the scripts stand, palettes 0 and 1 (the fighters' own); 2 to 7 are the same ramps for
+# every fighter (sky, green, pink, gold, violet, silver).
 stand_colour() {
-    local id="$1" sheets=(0xFFF0A0 0xA0E0FF 0xFFA0C0 0xC0FFA0) c
-    c=$((sheets[id % 4] ^ (id * 0x130B07 & 0x7F7F7F)))
-    echo "$((c >> 16 & 255)) $((c >> 8 & 255)) $((c & 255))"
+    local id="$1" palette="${2:-0}"
+    case "$palette" in
+        2) echo "64 200 255"; return ;;
+        3) echo "96 255 96"; return ;;
+        4) echo "255 96 192"; return ;;
+        5) echo "255 224 64"; return ;;
+        6) echo "176 128 255"; return ;;
+        7) echo "224 224 224"; return ;;
+    esac
+    case "$id:$palette" in
+        0:0) echo "127 85 255" ;;   # Vantor
+        0:1) echo "255 127 63" ;;
+        9:0) echo "127 127 85" ;;   # Tundrel
+        15:0) echo "255 170 63" ;;  # Hollen
+        15:1) echo "127 63 255" ;;
+        18:0) echo "255 127 63" ;;  # Drummel
+        *) echo "stand_colour: no colour known for fighter $id in palette $palette" >&2; echo "0 0 0" ;;
+    esac
 }
 # Points of the stands in the colour of fighter $1: 1P's body and lowered arm, 1P's raised arm (the
 # chosen pose), 2P's body.
-first_stand() { printf '%s\n' "272 340 $(stand_colour "$1")" "252 335 $(stand_colour "$1")"; }
+# The stands' colours are the palette's (0 unless $2 gives another).
+first_stand() { printf '%s\n' "272 340 $(stand_colour "$1" "${2:-0}")" "252 335 $(stand_colour "$1" "${2:-0}")"; }
 first_stand_posed() { echo "289 294 $(stand_colour "$1")"; }
-second_stand() { echo "368 130 $(stand_colour "$1")"; }
+second_stand() { echo "368 130 $(stand_colour "$1" "${2:-0}")"; }
 # select_fighters_and_fight [1P's fighter] [2P's fighter]: the ids under the cursors when decide
 # is pressed; at first 1P's is Vantor (0) and 2P's Hollen (15), the match settings' first choice
 # for 2P.
@@ -124,7 +142,8 @@ select_fighters_and_fight() {
     mapfile -t points < <(first_stand "$first")
     step z first-fighter "${points[@]}"
     step z first-deck "$(first_stand_posed "$first")"
-    step z second-fighter "$(second_stand "$second")"
+    # 2P on 1P's fighter takes the next palette: 1P's is taken.
+    step z second-fighter "$(second_stand "$second" $((first == second ? 1 : 0)))"
     step z stage-panel "$kStagePanel"
     step z fight "${kFight[@]}"
 }

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
+#include "engine/gfx/texture_manager.h"
+#include "engine/io/palette_data.h"
+#include "engine/io/resource_loaders.h"
 #include "engine/util/random.h"
 #include "frontend/system/menu_layer.h"
 #include "game/game_mode.h"
@@ -199,6 +204,47 @@ TEST_F(SelectScene, TheSecondPlayerOnTheSameFighterSkipsTheFirstPlayersPalette) 
     EXPECT_EQ(Player(1).palette, 7);
     Frame(kDown);  // down from 7 lands on 0: on to 1
     EXPECT_EQ(Player(1).palette, 1);
+}
+
+// The stand takes the palette the player picks: its figure shows the palette's brightest entry,
+// and Up/Down on the colour shows the next palette's.
+TEST_F(SelectScene, TheStandShowsTheColourThePlayerPicks) {
+    // The stand picture's pixel at the middle of the standing figure's body.
+    const auto bodyPixel = [this]() -> uint16_t {
+        const CSelectObject* stand = scene->StandObject(0);
+        if (stand == nullptr || stand->textureList == nullptr || stand->textureList->empty())
+            return 0;
+        platform::gfx::TextureRef texture = CTextureManagerInstance.Find(stand->textureList->front());
+        if (texture == nullptr || texture->Format() != platform::gfx::TextureFormat::A1R5G5B5)
+            return 0;
+        const uint8_t* bits = texture->Lock();
+        uint16_t pixel = 0;
+        std::memcpy(&pixel, bits + 50 * texture->Pitch() + 40 * 2, sizeof pixel);
+        texture->Unlock();
+        return pixel;
+    };
+    const auto paletteTop = [](int32_t palette) -> uint16_t {
+        PaletteData data;
+        char name[64];
+        std::snprintf(name, sizeof name, "data/character/dorrick/palette%03d.bmp", static_cast<int>(palette));
+        return LoadPaletteResource(name, data, 16) && data.entries16.size() == 256 ? data.entries16[255] : 0;
+    };
+    Enter(kModeVersusComputer);
+    Frame(kDecide);  // 1P: Dorrick, palette 0
+    ASSERT_EQ(Player(0).palette, 0);
+    ASSERT_NE(paletteTop(0), 0);
+    EXPECT_EQ(bodyPixel(), paletteTop(0));
+    for (int32_t palette : {1, 2}) {
+        Frame(kDown);
+        ASSERT_EQ(Player(0).palette, palette);
+        EXPECT_NE(paletteTop(palette), paletteTop(palette - 1));
+        EXPECT_EQ(bodyPixel(), paletteTop(palette)) << "palette " << palette;
+    }
+    Frame(kUp);
+    Frame(kUp);
+    Frame(kUp);  // from 0 up to the last
+    ASSERT_EQ(Player(0).palette, 7);
+    EXPECT_EQ(bodyPixel(), paletteTop(7));
 }
 
 TEST_F(SelectScene, RandomPicksResolveAtTheConfirmationFromTheOfferedFighters) {

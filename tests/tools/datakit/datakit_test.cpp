@@ -17,6 +17,7 @@
 #include "engine/io/resource_loaders.h"
 #include "engine/io/wave_data.h"
 #include "engine/sound/ogg_decoder.h"
+#include "game/match_settings.h"
 #include "support/build_paths.h"
 #include "tools/datakit/format/archive_writer.h"
 #include "tools/datakit/format/converted_text.h"
@@ -116,7 +117,27 @@ TEST_F(DataSet, EveryEntryLoadsThroughItsReader) {
         if (extension == ".cv2") {
             ImageData image;
             ASSERT_TRUE(LoadImageResource(image, source + ".bmp")) << name;
-            EXPECT_NE(image.depth, 8) << name << ": system pictures need no palette";
+            // The select screen's stands are drawn in a palette of their fighter's, all eight of
+            // which the data set holds; every other picture needs none.
+            const std::string standFolder = "data/scene/select/character/";
+            std::vector<uint16_t> standPalette;
+            if (name.starts_with(standFolder) && name.ends_with("/stand.cv2")) {
+                EXPECT_EQ(image.depth, 8) << name;
+                const std::string fighter = name.substr(standFolder.size(), name.size() - standFolder.size() - 10);
+                for (int palette = 0; palette < kPaletteCount; ++palette) {
+                    char paletteName[96];
+                    std::snprintf(paletteName, sizeof paletteName, "data/character/%s/palette%03d.bmp", fighter.c_str(),
+                                  palette);
+                    PaletteData data;
+                    EXPECT_TRUE(LoadPaletteResource(paletteName, data, 16)) << paletteName;
+                    if (data.entries16.size() == 256)
+                        standPalette = data.entries16;
+                }
+                if (image.depth == 8 && standPalette.size() == 256)
+                    image.palette = standPalette.data();
+            } else {
+                EXPECT_NE(image.depth, 8) << name << ": system pictures need no palette";
+            }
             std::vector<uint32_t> texture(size_t(image.width) * size_t(image.height));
             EXPECT_TRUE(CopyImageToTexture(image, texture.data(), uint32_t(image.width) * 4)) << name;
             ++pictures;

@@ -4,6 +4,7 @@
 // of every fighter. (The weather pieces' pattern is the weather content's.)
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "battle/battle_state.h"
 #include "game/id_maps.h"
+#include "game/match_settings.h"
 #include "tools/datakit/content/weather_names.h"
 #include "tools/datakit/content_registry.h"
 #include "tools/datakit/format/effect_pattern_writer.h"
@@ -388,23 +390,40 @@ void AddPattern(DataSetBuilder& builder, const std::string& folder, const char* 
 // A stand picture: two poses side by side, 80 x 112 each, with the fighter's name under them. The
 // select screen slides a stand 192 pixels off its place to hide it (1P's down, 2P's up), so a
 // figure taller than its stand's distance from the screen's edge less 192 would stay half in view.
+// The picture is 8-bit, like a fighter's sprites: the figure and its name are the brightest entry
+// of the palette the player picks, so the colour chosen is the colour shown.
 constexpr int16_t kStandWidth = 80;
 constexpr int16_t kStandHeight = 112;
+constexpr uint32_t kStandIndex = 255;
 
-Picture StandSheet(int32_t characterId, const std::string& name) {
-    const uint32_t colour = kSheetColours[characterId % 4] ^ (static_cast<uint32_t>(characterId) * 0x00130B07u & 0x007F7F7Fu);
+Picture StandSheet(const std::string& name) {
     Canvas canvas(kStandWidth * 2, kStandHeight, 0);
     for (int32_t pose = 0; pose < 2; ++pose) {
         const int32_t left = pose * kStandWidth;
         const int32_t centre = left + kStandWidth / 2;
-        canvas.FillCircle(centre, 14, 11, colour);                                // head
-        canvas.FillRect(centre - 13, 27, 26, 45, colour);                         // body
-        canvas.FillRect(centre - 12, 72, 9, 28, colour);                          // legs
-        canvas.FillRect(centre + 3, 72, 9, 28, colour);
-        canvas.FillRect(pose == 0 ? centre - 24 : centre + 13, pose == 0 ? 30 : 2, 9, 34, colour);  // raised arm
-        canvas.DrawText(centre - Canvas::TextWidth(name, 1) / 2, 104, name, 1, 0xFFFFFFFFu);
+        canvas.FillCircle(centre, 14, 11, kStandIndex);                                // head
+        canvas.FillRect(centre - 13, 27, 26, 45, kStandIndex);                         // body
+        canvas.FillRect(centre - 12, 72, 9, 28, kStandIndex);                          // legs
+        canvas.FillRect(centre + 3, 72, 9, 28, kStandIndex);
+        canvas.FillRect(pose == 0 ? centre - 24 : centre + 13, pose == 0 ? 30 : 2, 9, 34, kStandIndex);  // raised arm
+        canvas.DrawText(centre - Canvas::TextWidth(name, 1) / 2, 104, name, 1, kStandIndex);
     }
     return canvas.GetPicture();
+}
+
+// The select screen offers eight colours; a fighter's own content writes palettes 0 and 1, these
+// are the other six: ramps toward one bright colour each (entry 0 transparent).
+constexpr int32_t kOwnPalettes = 2;
+constexpr uint32_t kExtraPaletteTops[kPaletteCount - kOwnPalettes] = {0xFF40C8FFu, 0xFF60FF60u, 0xFFFF60C0u,
+                                                                         0xFFFFE040u, 0xFFB080FFu, 0xFFE0E0E0u};
+
+std::vector<uint32_t> ExtraPalette(uint32_t top) {
+    std::vector<uint32_t> colors(256);
+    for (uint32_t level = 1; level < 256; ++level) {
+        auto channel = [&](int shift) { return ((top >> shift) & 0xFFu) * level / 255u << shift; };
+        colors[level] = 0xFF000000u | channel(16) | channel(8) | channel(0);
+    }
+    return colors;
 }
 
 FrameData StandFrame(int32_t pose, int16_t duration) {
@@ -463,6 +482,12 @@ DATAKIT_CONTENT(SelectStandPatterns) {
             continue;
         const std::string folder = "data/scene/select/character/" + name + "/";
         builder.AddFile(Archive::A, folder + "stand.pat", pattern);
-        builder.AddPicture(Archive::A, folder + "stand.cv2", StandSheet(id, name), 32, true);
+        builder.AddPicture(Archive::A, folder + "stand.cv2", StandSheet(name), 8, true);
+        for (int32_t palette = kOwnPalettes; palette < kPaletteCount; ++palette) {
+            char paletteName[64];
+            std::snprintf(paletteName, sizeof paletteName, "palette%03d.pal", static_cast<int>(palette));
+            builder.AddPalette(Archive::B, "data/character/" + name + "/" + paletteName, 16,
+                               ExtraPalette(kExtraPaletteTops[palette - kOwnPalettes]));
+        }
     }
 }

@@ -406,9 +406,10 @@ void FerrowObject::UpdateGunner() {
             }
             if (OwnerDown(*this))
                 objectCounters[0] = 1;
-        } else if (!Fade(10, false, false, false, true)) {
-            return;
         }
+        // The leap fades from the very frame she goes down.
+        if (objectCounters[0] == 1 && !Fade(10, false, false, false, true))
+            return;
         KeepOffTheWalls(*this);
         shared_objects::Move(*this);
     } else if (s == 3 || s == 4) {

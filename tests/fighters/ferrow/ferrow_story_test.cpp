@@ -109,6 +109,19 @@ TEST_F(FerrowStory, TheGunnersComeOutByDifficultyAndTheSpecialOneBringsHerBack) 
     }
 }
 
+// A leaping gunner starts to fade (by 10 a frame) on the very frame its owner goes down.
+TEST_F(FerrowStory, ALeapingGunnerFadesFromTheFrameSheGoesDown) {
+    auto* gunner = static_cast<FerrowObject*>(ferrow->SpawnObject(920, 600.0f, 0.0f, 1, 1, -60.0f, 20.0f, 1.0f, 0.0f));
+    ASSERT_EQ(gunner->sequenceIndex, 1);
+    gunner->Update();
+    EXPECT_EQ(gunner->colour >> 24, 192u);
+    ferrow->life = 0;
+    gunner->Update();
+    EXPECT_EQ(gunner->colour >> 24, 182u);
+    gunner->Update();
+    EXPECT_EQ(gunner->colour >> 24, 172u);
+}
+
 // A hurt story opponent forgets her routine and declares again at full life once idle.
 TEST_F(FerrowStory, AHitMakesHerDeclareAgainAtFullLife) {
     Prepare(0);

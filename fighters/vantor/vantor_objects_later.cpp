@@ -234,10 +234,11 @@ void VantorObject::UpdateAirShot() {
             return;
     }
     const CharacterEx* owner = ownerFighter;
-    // 8. The glow of the rise ends when the fan is fired.
+    // 8. The glow keeps to the ground object's moves (530, 531): beside the rise of 545 and 546,
+    // which make it, it ends on its first update, before it is ever drawn or can hit.
     if (sequenceIndex == kRiseGlow) {
         rotationZ -= 35.0f;
-        if (owner == nullptr || !OwnerIn(*owner, {545, 546}) || (owner->sequenceIndex == 3 && owner->frameIndex > 3) ||
+        if (owner == nullptr || !OwnerIn(*owner, {530, 531}) || (owner->sequenceIndex == 3 && owner->frameIndex > 3) ||
             owner->sequenceIndex > 3) {
             Die();
             return;

@@ -100,18 +100,35 @@ TEST_F(LaterObjects, AnAirShotBouncesBackWhenUsedUpAndForwardOffTheGroundLine) {
     }
 }
 
-TEST_F(LaterObjects, TheRiseGlowFollowsTheAirTeleportUntilItsFanIsDone) {
-    OwnerAt(545, 2);
-    VantorObject* glow = Spawn(821, {0, 0, 3});
-    Pass();
-    OwnerAt(545, 3, 700.0f, 240.0f);
-    Pass();
-    ASSERT_TRUE(Alive(glow->handle));
-    EXPECT_FLOAT_EQ(glow->x, 700.0f);
-    EXPECT_FLOAT_EQ(glow->y, 340.0f);
-    OwnerAt(545, 4);
-    Pass();
-    EXPECT_FALSE(Alive(glow->handle));
+TEST_F(LaterObjects, TheRiseGlowRidesOnlyTheGroundObjectMovesUpToTheirFourthFrameOfSequence3) {
+    struct Case {
+        const char* what;
+        int16_t ownerAction;
+        int16_t ownerSequence;
+        int16_t ownerFrame;
+        bool alive;  // after its first update
+    };
+    const Case cases[] = {
+        {"530 in sequence 2", 530, 2, 0, true},
+        {"531 at frame 3 of sequence 3", 531, 3, 3, true},
+        {"531 past frame 3 of sequence 3", 531, 3, 4, false},
+        {"530 in sequence 4", 530, 4, 0, false},
+        {"the air teleport 545 that makes it", 545, 2, 0, false},
+        {"the air teleport 546 that makes it", 546, 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnerAt(c.ownerAction, c.ownerSequence, 700.0f, 240.0f);
+        vantor->frameIndex = c.ownerFrame;
+        VantorObject* glow = Spawn(821, {0, 0, 3});
+        Pass();
+        ASSERT_EQ(Alive(glow->handle), c.alive);
+        if (c.alive) {
+            EXPECT_FLOAT_EQ(glow->x, 700.0f);
+            EXPECT_FLOAT_EQ(glow->y, 340.0f);
+        }
+        vantor->objects->ReleaseAll();
+    }
 }
 
 TEST_F(LaterObjects, ABladeWaitsSlowingThenAimsAtTheOpponentAndAccelerates) {

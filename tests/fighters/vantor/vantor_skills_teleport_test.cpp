@@ -186,7 +186,8 @@ TEST_F(TeleportSkills, TheAirTeleportsRiseAtMostTo350AndFireAFanPerWaveTheirLeve
                 glows.push_back(s.p[2]);
         }
         ASSERT_EQ(shots.size(), static_cast<size_t>(6 * c.fans));
-        EXPECT_EQ(glows, (std::vector<float>{3.0f, 4.0f}));
+        // The rise glow (3.0) ends on its first update, within the frame that makes it.
+        EXPECT_EQ(glows, (std::vector<float>{4.0f}));
         for (size_t k = 0; k < 6; ++k) {
             const float a =
                 c.action == 545 ? 9.0f * static_cast<float>(k) + 30.0f : 40.0f - 9.0f * static_cast<float>(k);

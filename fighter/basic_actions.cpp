@@ -116,7 +116,7 @@ void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
             f.CheckGroundLost();
         if (f.sequenceIndex == 0 || f.sequenceIndex == 1)
             f.vy -= f.ay;
-        if (f.HasLanded()) {
+        if ((t.rollLandingSequence < 0 || f.sequenceIndex == t.rollLandingSequence) && f.HasLanded()) {
             f.y = f.GetFloorHeight();
             f.ClearMotion();
             f.SetSequence(2);
@@ -126,7 +126,7 @@ void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
         f.CheckGroundLost();
     }
     if (f.StepAnimation()) {
-        EndWakeUp(f);
+        EndWakeUp(f, roll ? kActionStand : t.getUpEndsIn);
         return;
     }
     const BasicActionTuning::FramePoint face = t.faceOpponent[f.action - kActionRollForward];
@@ -167,14 +167,14 @@ void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop) {
     }
 }
 
-void EndWakeUp(CharacterEx& f) {
+void EndWakeUp(CharacterEx& f, int16_t endsIn) {
     if (f.controlMode == kControlStoryComputer) {
         f.SetAction(kActionStoryIdle);
         f.strikeInvulnerable = kWakeUpInvulnerable;
         f.projectileInvulnerable = kWakeUpInvulnerable;
         return;
     }
-    f.SetAction(kActionStand);
+    f.SetAction(endsIn);
     if (f.stickY > 0)
         f.SetAction(kActionCrouchDown);
 }

@@ -35,14 +35,16 @@ struct BasicActionTuning {
     float jumpUpGravity = 0.0f;                 // gravity of the jump straight up; 0: jumpGravity
     FramePoint backRollLaunch = {-1, -1};       // 198 leaves here; -1: at rollLaunch
     int16_t backRollGroundCheckLastFrame = -1;  // 198 checks up to this frame; -1: as 197
+    int16_t rollLandingSequence = -1;           // the rolls land only in this sequence; -1: in any
+    int16_t getUpEndsIn = 0;                    // 199's end outside story control (before the crouch)
     // The fighter's own step of a jump's airborne frames (6..8 from sequence 1), right after the
     // fall step and before the landing test (a float that holds the fall back); null: none.
     void (*afterJumpFall)(CharacterEx&) = nullptr;
 };
 
-// The end of a wake-up: a story opponent idles, untouchable for a moment; anyone else stands, or
-// crouches with the stick down.
-void EndWakeUp(CharacterEx& f);
+// The end of a wake-up: a story opponent idles, untouchable for a moment; anyone else stands (or
+// takes `endsIn`), or crouches with the stick down.
+void EndWakeUp(CharacterEx& f, int16_t endsIn = 0);
 
 // A wake-up that hops (the rolls 197 and 198, and 199 for a fighter whose get-up hops too): off
 // the floor at the start of sequence 1 with these speeds (speedX forward), through the air in

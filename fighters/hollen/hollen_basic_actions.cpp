@@ -1,7 +1,8 @@
 // Hollen's standing, crouching, walking, jumping, falling and landing actions (0..10) and the
 // wake-ups after a knock-down: the framework's basic actions with her speeds. The rolls 197 and 198
 // leave the floor at frame 5 (forward) or 4 (back) of their sequence 0 and land into sequence 2,
-// turning to the opponent at its frame 2; getting up in place (199) turns at its frame 4.
+// turning to the opponent at its frame 2; getting up in place (199) turns at its frame 4 and ends
+// crouched.
 #include "fighter/basic_actions.h"
 #include "fighters/hollen/hollen.h"
 
@@ -22,6 +23,9 @@ constexpr BasicActionTuning kHollenBasics = {
     .walkBackSpeed = -5.0f,
     .backRollLaunch = {0, 4},
     .backRollGroundCheckLastFrame = 3,
+    // Her rolls come down only in their airborne sequence 1, and her get-up in place ends crouched.
+    .rollLandingSequence = 1,
+    .getUpEndsIn = kActionCrouching,
 };
 
 }  // namespace

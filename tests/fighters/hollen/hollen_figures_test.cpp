@@ -95,6 +95,37 @@ TEST_F(HollenFigures, TheActionsWithoutFramesStartWithTheirValues) {
     }
 }
 
+// Her get-up in place ends crouched (the rolls stand), and crouching down with the stick down; a
+// story opponent idles instead.
+TEST_F(HollenFigures, HerGetUpInPlaceEndsCrouched) {
+    struct Case {
+        int16_t wakeUp;
+        uint8_t control;
+        int32_t stickY;
+        int16_t endsIn;
+    };
+    const Case cases[] = {
+        {199, 0, 0, kActionCrouching}, {199, 0, 1, kActionCrouchDown}, {197, 0, 0, kActionStand},
+        {199, kControlStoryComputer, 0, kActionStoryIdle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wakeUp << " control " << int{c.control} << " stick " << c.stickY);
+        Hollen& h = Start();
+        dummy->x = 1100.0f;
+        h.controlMode = c.control;
+        h.SetAction(c.wakeUp);
+        int16_t ended = c.wakeUp;
+        for (int i = 0; i < 200 && h.action == c.wakeUp; ++i) {
+            h.stickY = c.stickY;
+            h.Update();
+            ended = h.action;
+            h.x += static_cast<float>(h.direction) * h.vx;
+            h.y += h.vy;
+        }
+        EXPECT_EQ(ended, c.endsIn);
+    }
+}
+
 // The falling piece drops on its parabola and, touching the floor, breaks into one burst, eight
 // fast and eight slow fragments (each with an angle and speed of its own) and a ring along the last
 // angle drawn for a fragment; the burst, the fragments and the ring fade out.

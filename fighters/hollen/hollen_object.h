@@ -184,7 +184,7 @@ public:
     void UpdateColumn();        // 810
     void UpdatePillarChain();   // 811
     void UpdateHoveringShot();  // 812
-    bool ColumnContact(bool lostClashSpends);
+    bool ColumnContact();
     void ThrowColumnParticle();
 
     // ---- hollen_objects_slot1.cpp: the objects of the skills of her second move slot ----

@@ -148,11 +148,11 @@ bool HollenObject::UpdateSkillObject() {
 
 // The column's contact: a graze it has taken ten times, a lost clash that spends its hits, the next
 // hit 8 frames after a contact. True when it dissolves (graze).
-bool HollenObject::ColumnContact(bool lostClashSpends) {
+bool HollenObject::ColumnContact() {
     if (hitResult == 6)
         return true;
     if (hitResult != 0) {
-        if (hitResult == 4 && lostClashSpends)
+        if (hitResult == 4)
             hitCounter = 0;
         if (++objectCounters[1] > 7) {
             objectCounters[1] = 0;
@@ -207,14 +207,19 @@ void HollenObject::UpdateColumn() {
                            static_cast<int32_t>(100.0f * scaleX), static_cast<int32_t>(-30.0f * scaleY), 0, 0, 0);
             CheckGuardedCount(10);
             if (s == kFullColumn) {
-                if (ColumnContact(true) || hitCounter <= 0 || sequenceElapsed >= ColumnLifetime(s, level)) {
+                if (ColumnContact() || hitCounter <= 0 || sequenceElapsed >= ColumnLifetime(s, level)) {
                     dissolve();
                     return;
                 }
             } else {
+                // The small column: a guarded hit advances it and still counts toward the next hit,
+                // a lost clash leaves its hits, and no ending ends the frame.
                 if (hitResult == 6)
                     dissolve();
-                ColumnContact(false);
+                if (hitResult != 0 && ++objectCounters[1] > 7) {
+                    objectCounters[1] = 0;
+                    hitResult = 0;
+                }
                 if (hitCounter <= 0 || sequenceElapsed >= ColumnLifetime(s, level))
                     dissolve();
             }
@@ -228,7 +233,7 @@ void HollenObject::UpdateColumn() {
                 objectCounters[0] = kRiding;
                 sequenceElapsed = 0;
             }
-            if (ColumnContact(true) || hitCounter <= 0 || sequenceElapsed >= ColumnLifetime(s, level)) {
+            if (ColumnContact() || hitCounter <= 0 || sequenceElapsed >= ColumnLifetime(s, level)) {
                 dissolve();
                 return;
             }
@@ -243,7 +248,7 @@ void HollenObject::UpdateColumn() {
             }
             scaleX = std::min(objectValues[1], scaleX + objectValues[0]);
             scaleY = scaleX;
-            if (ColumnContact(true)) {
+            if (ColumnContact()) {
                 dissolve();
                 return;
             }

@@ -126,6 +126,29 @@ TEST_F(HollenFigures, HerGetUpInPlaceEndsCrouched) {
     }
 }
 
+// The small column (810 in sequence 3, which no move makes) stands with 2 hits at level 0; its tenth
+// guarded hit (the earlier ones re-arm it) advances it twice, into its last dissolving sequence, in
+// one frame and still counts toward its next hit.
+TEST_F(HollenFigures, TheSmallColumnAdvancesTwiceOnAGuardedHit) {
+    Hollen& h = Start();
+    dummy->x = 1100.0f;
+    h.allSkills = 0;
+    h.learnedSkillLevels[0] = 0;
+    h.UpdateSkillLevels();
+    h.SpawnObject(HollenObject::kColumn, 300.0f, 0.0f, 1, 1, 0.0f, 0.0f, 3.0f);
+    HollenObject& column = *Objects(HollenObject::kColumn).front();
+    for (int i = 0; i < 30 && column.objectCounters[0] == 0; ++i)
+        harness.Step();
+    ASSERT_EQ(column.objectCounters[0], 1) << "standing";
+    EXPECT_EQ(column.hitCounter, 2);
+    column.grazeCount = 9;
+    column.hitResult = 6;
+    harness.Step();
+    EXPECT_EQ(column.sequenceIndex, 5);
+    EXPECT_EQ(column.hitCounter, 0);
+    EXPECT_EQ(column.objectCounters[1], 1) << "the guarded hit counts toward the next hit";
+}
+
 // The falling piece drops on its parabola and, touching the floor, breaks into one burst, eight
 // fast and eight slow fragments (each with an angle and speed of its own) and a ring along the last
 // angle drawn for a fragment; the burst, the fragments and the ring fade out.

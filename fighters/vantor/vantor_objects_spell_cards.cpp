@@ -242,9 +242,9 @@ void SweepBeam(VantorObject& o) {
     // 2.
     if (o.sequenceIndex == 0 || o.sequenceIndex == 1) {
         if (!sweeping || owner->sequenceIndex >= 2 || o.hitCounter == 0) {
-            // Tells the sweep to move on. Only the sweep reads the flag: an owner that has left it
-            // keeps its own action's counter.
-            if (sweeping)
+            // Tells the sweep to move on; an owner that has already left it gets the flag as well
+            // (only the sweep reads it, and every other user clears it as it starts).
+            if (owner != nullptr)
                 owner->actionCounters[4] = 1;
             SetScale(o, 3.0f);
             o.SetSequence(kBeamEnding);

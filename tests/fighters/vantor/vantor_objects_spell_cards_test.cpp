@@ -323,7 +323,7 @@ TEST_F(SweepBeam, HeldInFrontOfTheFighterWithARingEveryTenFrames) {
     EXPECT_EQ(PassesUntilGone(ring->handle), 13);
 }
 
-TEST_F(SweepBeam, EndsWithItsMoveOrItsHitsAndTellsTheSweepWhenItEndsFirst) {
+TEST_F(SweepBeam, EndsWithItsMoveOrItsHitsAndRaisesTheFightersSweepFlagWhenItEnds) {
     struct Case {
         const char* why;
         int16_t ownerAction;
@@ -334,7 +334,7 @@ TEST_F(SweepBeam, EndsWithItsMoveOrItsHitsAndTellsTheSweepWhenItEndsFirst) {
     const Case cases[] = {
         {"the sweep reached its recovery", 609, 2, 5, 1},
         {"its hits are used", 609, 1, 0, 1},
-        {"the fighter left the sweep", kActionStand, 0, 5, 7},
+        {"the fighter left the sweep", kActionStand, 0, 5, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -94,9 +94,9 @@ bool ClovanObject::WithinBounds() {
     return true;
 }
 
-bool ClovanObject::FadeBlue(int32_t n) {
+bool ClovanObject::FadeBlue(int32_t n, bool orEqual) {
     const int32_t alpha = shared_objects::Alpha(*this);
-    if (alpha < n) {
+    if (alpha < n || (orEqual && alpha == n)) {
         shared_objects::End(*this);
         return false;
     }

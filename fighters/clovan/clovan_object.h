@@ -48,8 +48,8 @@ public:
     // ended.
     bool WithinBounds();
     // Alpha down by n, and red and green with it (their bytes wrap): the sprite turns blue as it
-    // fades. False when the object ended.
-    bool FadeBlue(int32_t n);
+    // fades. False when the object ended; with orEqual it also ends at an alpha of exactly n.
+    bool FadeBlue(int32_t n, bool orEqual = false);
     // An afterimage's fade: red and green down by 10 while green is 10 or more, then both 0 and
     // alpha down by 10 (FadeOut). False when the object ended.
     bool FadeAfterimage();

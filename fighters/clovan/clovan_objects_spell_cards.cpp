@@ -244,13 +244,14 @@ void ClovanObject::UpdateCardPillar() {
                 return;
             break;
         case 5:
+            // The flash and its ring end as their fade reaches its own step, not a frame later.
             shared_objects::MultiplyScale(*this, 0.9f);
-            if (sequenceElapsed >= 5 && !FadeBlue(10))
+            if (sequenceElapsed >= 5 && !FadeBlue(10, true))
                 return;
             break;
         case 6:
             shared_objects::AddScale(*this, 0.15f);
-            if (!FadeBlue(15))
+            if (!FadeBlue(15, true))
                 return;
             break;
         default:
@@ -278,7 +279,9 @@ void ClovanObject::UpdateGreatOrb() {
                     CreateChild(kGreatOrb, 0.0f, 0.0f, 2.0f);
                     Create(kGreatOrb, 0.0f, 0.0f, 1.0f);
                 }
-            } else if (state == 1) {
+            }
+            // The frame it is fully grown it already rises.
+            if (state == 1) {
                 vy = std::min(1.0f, vy + 0.1f);
                 if (sequenceElapsed % 2 == 0) {
                     rotationZ = DiceF(360);

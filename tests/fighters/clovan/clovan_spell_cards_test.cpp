@@ -72,6 +72,35 @@ TEST_F(ClovanCardObjects, TheBallBurstsIntoSatellitesOnAGrowingOrbit) {
     EXPECT_NEAR(satellite->P(1), 250.0f * (1.0f - std::pow(0.96f, 9.0f)), 0.01f);
 }
 
+// The great orb grows in four frames and rises from that fourth frame on: 0.1, 0.2, 0.3 ... a frame.
+TEST_F(ClovanCardObjects, TheGreatOrbRisesFromTheFrameItIsFullyGrown) {
+    Clovan& c = Start();
+    c.SpawnObject(853, 300.0f, 360.0f, 1, 1, 0.0f, 0.0f, 0.0f);
+    ClovanObject* orb = Objects(853, 0).front();
+    for (int i = 0; i < 3; ++i)
+        orb->Update();
+    EXPECT_EQ(orb->objectCounters[0], 0) << "still growing";
+    EXPECT_FLOAT_EQ(orb->y, 360.0f);
+    orb->Update();
+    EXPECT_EQ(orb->objectCounters[0], 1);
+    EXPECT_FLOAT_EQ(orb->vy, 0.1f);
+    EXPECT_NEAR(orb->y, 360.1f, 1e-3f);
+    orb->Update();
+    EXPECT_NEAR(orb->y, 360.3f, 1e-3f);
+}
+
+// The pillar's ring fades by 15 and ends when its fade reaches 15, not a frame later at 0.
+TEST_F(ClovanCardObjects, ThePillarsRingEndsAsItsFadeReachesItsStep) {
+    Clovan& c = Start();
+    auto* ring = static_cast<ClovanObject*>(c.SpawnObject(852, 300.0f, 100.0f, 1, 1, 0.0f, 0.0f, 6.0f));
+    int frames = 0;
+    while (ring->alive != 0 && frames < 40) {
+        ring->Update();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 17) << "255, 240, ..., 30, 15: the 17th frame ends it";
+}
+
 // When she is knocked out the rising orb fades at once, and its core is spent the frame after.
 TEST_F(ClovanCardObjects, TheGreatOrbFadesWhenSheIsKnockedOut) {
     Clovan& c = Start();

@@ -177,6 +177,7 @@ void UpdateAirStrike(Jossary& f) {
     if (FallAndLand(f))
         return;
     const int16_t running = f.action;
+    // The speed floors of 307 and 309 only stop a drop: a lower speed is not raised to them.
     if (running == 307 && f.frameIndex >= 6 && f.vx > 3.0f)
         f.vx = std::max(3.0f, f.vx - 0.5f);
     if (running == 309 && f.vx > 2.0f)

@@ -60,6 +60,8 @@ bool JossaryObject::RunWaveShape(bool thrown) {
         if (fades && !shared_objects::FadeOut(*this, s <= 1 ? 20 : 10))
             return false;
     } else {
+        // The thrown piece's own move (x by its speed, y by a tenth of it) stands in for the
+        // common move: it takes the step alone after it.
         scaleX *= 0.95f;
         scaleY *= 0.9f;
         if (!shared_objects::FadeOut(*this, 20))

@@ -171,6 +171,7 @@ void UpdateRisingStrike(Jossary& f, const RisingStrike& row) {
     // 1. The flight.
     const bool flying = row.fromAir ? sequence != kLanding : (sequence == 1 || (sequence == 0 && f.frameIndex >= 6));
     if (flying) {
+        // "Drops by b but not below 1.0": a speed already at or below 1.0 is left as it is.
         if (f.vx > 1.0f)
             f.vx = std::max(1.0f, f.vx - row.brake);
         f.vy -= f.ay;

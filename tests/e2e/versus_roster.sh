@@ -68,13 +68,21 @@ for x in sorted(row):
         break
 ' "$colour"
 }
+# The cursor glides to its picture over some frames (and is blended between pixels on the way):
+# the check waits up to 10 s for the picture in place with the frame still on it.
 tile_and_cursor_shown() {
-    local id="$1" x frame="$kRed"
-    shot && x=$(tile_left_edge "$id")
-    [[ -n "$x" ]] && ((x >= 0 && x + 32 <= 640)) ||
-        fail "the roster picture of fighter $id is not wholly on the screen (left edge: ${x:-none})"
+    local id="$1" x="" frame="$kRed" deadline=$((SECONDS + 10))
     ((id == 15)) && frame="$kBlue"
-    wait_for_picture "select-row-$id" "$((x + 1)) 424 $frame" "$((x + 30)) 424 $frame"
+    while ((SECONDS < deadline)); do
+        if shot && x=$(tile_left_edge "$id") && [[ -n "$x" ]] && ((x >= 0 && x + 32 <= 640)) &&
+            matches "$((x + 1)) 424 $frame" "$((x + 30)) 424 $frame"; then
+            cp "$work/shot.png" "$work/select-row-$id.png"
+            return 0
+        fi
+        sleep 0.1
+    done
+    cp "$work/shot.png" "$work/select-row-$id-timeout.png"
+    fail "the roster picture of fighter $id is not wholly on the screen with 1P's cursor on it (left edge: ${x:-none})"
 }
 
 start_program

@@ -316,7 +316,9 @@ constexpr Choice kFloorFar[] = {
     BackDash(83, 89, 30, 0, kOpen),
 };
 
-// On the floor, the opponent in the air.
+// On the floor, the opponent in the air. Of the entries after "cornered with dy ...", only the
+// forward dash needs the corner and the height: the walk back and the back dash after it hold for
+// every fighter.
 constexpr Choice kAntiAirClose[] = {
     Jump(0, 6, 4, DYAbove(100)),  Jump(11, 18, 5, DYAbove(100)),
     Jump(7, 10, 7, DYAtLeast(200)), Jump(19, 24, 8, DYAtLeast(200)),

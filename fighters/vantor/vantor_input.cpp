@@ -41,7 +41,8 @@ enum class Needs : uint8_t {
     kNothing,
     kLearned,         // skillLevels[a] >= 1
     kLearnedAirFree,  // skillLevels[a] >= 1 and no 545 / 546 yet in this airtime
-    kNeitherLearned,  // skillLevels[a] and skillLevels[b] both 0
+    kNeitherLearned,  // neither skillLevels[a] nor skillLevels[b] learned (0, or -1 for a card
+                      // never taken): below 1, as a variant counts as learned from level 1
 };
 
 struct SkillOption {

@@ -373,6 +373,9 @@ void ClovanObject::UpdateThunderCloud() {
         default:
             break;
     }
+    // The story cloud 920 ends here as 859 does, also as its charge runs on into the cloud's
+    // sequence 2: going on there would make a second cloud, without its shadow and glow, over the
+    // one the story action made.
     if (Step() && (Begun(1) || Begun(2) || Begun(9)))
         End(*this);
 }

@@ -112,6 +112,26 @@ bool StartNormal(Ferrow& f) {
     return true;
 }
 
+// 89 (a hard landing) and 97 (the bounce): her own start values. The landing mark lies on the
+// ground line, not on the floor under her, and the bounce never turns into the story gauge's 96; the
+// hard landing keeps the framework's stage clamp and floor snap, so that a hurt fall always lands.
+void StartKnockDown(Ferrow& f) {
+    constexpr int32_t kLandingMark = 58;
+    constexpr int32_t kDust = 201;
+    constexpr int kDustCount = 5;
+    if (f.action == 89) {
+        f.clampToStage = 1;
+        f.snapToFloor = 1;
+    }
+    CharacterEx::AdvanceWeatherForecast();
+    f.SpawnEffect(kLandingMark, f.x, 0.0f, f.direction, -1);
+    const float dustY = f.action == 89 ? f.y + 100.0f : f.y;
+    for (int i = 0; i < kDustCount; ++i)
+        f.SpawnEffect(kDust, f.x, dustY, f.direction, 1);
+    f.rotationZ = 0.0f;
+    f.RestoreVisibility();
+}
+
 }  // namespace
 
 void Ferrow::OnActionStart() {
@@ -128,6 +148,10 @@ void Ferrow::OnActionStart() {
         case 217:
             ResetRenderState();
             BeginFlight(*this, 95.0f, 11.0f);
+            return;
+        case 89:
+        case 97:
+            StartKnockDown(*this);
             return;
         default:
             break;

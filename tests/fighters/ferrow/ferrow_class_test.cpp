@@ -163,6 +163,30 @@ TEST_F(FerrowFrame, EveryHurtActionStartShowsHerAndKeepsTheStageClamp) {
     EXPECT_EQ(f.ay, 0.5f);
 }
 
+// Her hard landing and bounce leave the landing mark on the ground line whatever the floor under
+// her, the dust above her feet (89) or at them (97), and the bounce stays a bounce even with a story
+// gauge running (the framework's would turn it into 96).
+TEST_F(FerrowFrame, HerKnockDownsMarkTheGroundLineAndTheBounceStaysABounce) {
+    Ferrow& f = Start();
+    for (const int16_t down : {89, 97}) {
+        SCOPED_TRACE(down);
+        f.y = 40.0f;
+        f.gaugeValue = 3;
+        effects.created.clear();
+        f.SetAction(down);
+        EXPECT_EQ(f.action, down);
+        ASSERT_EQ(effects.created.size(), 6u);
+        EXPECT_EQ(effects.created[0].id, 58);
+        EXPECT_FLOAT_EQ(effects.created[0].y, 0.0f);
+        EXPECT_EQ(effects.created[0].layer, -1);
+        for (size_t i = 1; i < 6; ++i) {
+            EXPECT_EQ(effects.created[i].id, 201);
+            EXPECT_FLOAT_EQ(effects.created[i].y, down == 89 ? 140.0f : 40.0f);
+        }
+    }
+    f.gaugeValue = 0;
+}
+
 // A clone countdown places the clones (both on one frame when both are due) at +-cloneDistance in
 // her facing; the trap's second clone needs card 106 at level 3.
 TEST_F(FerrowFrame, AClonesCountdownPlacesHerClonesBesideHer) {

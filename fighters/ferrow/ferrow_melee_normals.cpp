@@ -86,7 +86,8 @@ void UpdateVanishingDash(Ferrow& f) {
         f.SpawnAt(Ferrow::kDecoy, 0.0f, 0.0f, 0.0f, 0.0f, 4.0f);
         f.Vanish(true);
         // This frame's movement carries her 250 back (the wall stops her); the next frame's test
-        // before the step sends her forward again.
+        // before the step sends her forward again. The frame ends here: the return's slowing and
+        // fade-in start on the next one, so that the jump back is exactly 250.
         f.vx = -250.0f;
         return;
     }
@@ -314,6 +315,7 @@ void UpdateRush(Ferrow& f) {
     } else if (f.sequenceIndex == 2) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
+            // Landed, the rush ends its frame in the fall, as her other air attacks' landings do.
             f.vy = 0.0f;
             f.ay = 0.0f;
             f.y = f.GetFloorHeight();

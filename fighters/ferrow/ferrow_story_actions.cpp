@@ -46,6 +46,7 @@ void UpdateMissileFan(Ferrow& f) {
             f.actionValues[0] += 10.0f;
         }
     } else if (++f.actionCounters[1] >= 90) {
+        // The 90 frames of waiting count from the frame after the last pair.
         f.NextSequence();
     }
 }

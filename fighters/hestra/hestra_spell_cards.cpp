@@ -216,21 +216,6 @@ void UpdateBarrageDash(Hestra& f) {
     if (s == 5 || (s == 0 && (f.frameIndex < 7 || f.frameIndex > 9)))
         f.CheckGroundLost();
     Character* opponent = f.Opponent();
-    if (s == 0) {
-        if (f.hitResult == 1) {
-            f.SpawnObject(853, f.x, f.y + 100.0f, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
-            f.ClearMotion();
-            f.NextSequence();
-            if (opponent != nullptr)
-                f.x = opponent->x;
-            f.ResetRenderState();
-            f.hitResult = 0;
-        } else if (f.frameIndex < 9 && f.hitResult != 0) {
-            f.SetFrame(9);
-            f.vx = 25.0f;
-            return;
-        }
-    }
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
@@ -239,6 +224,22 @@ void UpdateBarrageDash(Hestra& f) {
     }
     switch (f.sequenceIndex) {
         case 0:
+            // Unlike the plain dash (600), her contact and the cut-short are looked at on the
+            // frame the step has just shown: a contact seen as the step enters frame 9 no longer
+            // cuts the dash short.
+            if (f.hitResult == 1) {
+                f.SpawnObject(853, f.x, f.y + 100.0f, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
+                f.ClearMotion();
+                f.NextSequence();
+                if (opponent != nullptr)
+                    f.x = opponent->x;
+                f.ResetRenderState();
+                f.hitResult = 0;
+            } else if (f.frameIndex < 9 && f.hitResult != 0) {
+                f.SetFrame(9);
+                f.vx = 25.0f;
+                return;
+            }
             if (f.FrameBegins(0, 5))
                 Declare(f, f.AheadX(20.0f), f.y + 107.0f);
             DashPulse(f, 40.0f, -1);
@@ -253,7 +254,6 @@ void UpdateBarrageDash(Hestra& f) {
             if (f.FrameBegins(3, 1)) {
                 f.hitCounter = 1;
                 f.hitResult = 0;
-                f.MarkAttackEvent(1);
                 f.vx = 0.0f;
                 f.vy = 60.0f;
             }

@@ -121,6 +121,32 @@ TEST_F(HestraSpellCards, AConnectingBarrageDashRunsSixteenVolleysRoundTheOpponen
     EXPECT_FLOAT_EQ(hestra->y, 0.0f);
 }
 
+// The barrage dash looks at its contact after the frame's animation step: a guard seen on the
+// tick whose step enters frame 9 no longer cuts the dash short, so frame 9's own pulse runs (25,
+// then slowing by 1); a guard seen earlier jumps to frame 9 at 25 and does nothing more.
+TEST_F(HestraSpellCards, TheBarrageDashJudgesItsContactOnTheFrameTheStepShows) {
+    opponentX = 1300.0f;
+    Start(603);
+    int ticksBeforeNine = 0;
+    while (hestra->frameIndex < 9 && ticksBeforeNine < 200) {
+        Step();
+        ++ticksBeforeNine;
+    }
+    ASSERT_TRUE(hestra->FrameBegins(0, 9));
+    for (bool onTheStepIntoNine : {true, false}) {
+        SCOPED_TRACE(onTheStepIntoNine);
+        Start(603);
+        const int ticks = onTheStepIntoNine ? ticksBeforeNine - 1 : 3;
+        for (int i = 0; i < ticks; ++i)
+            Step();
+        hestra->hitResult = 2;
+        Step();
+        EXPECT_EQ(hestra->frameIndex, 9);
+        EXPECT_EQ(hestra->sequenceIndex, 0);
+        EXPECT_FLOAT_EQ(hestra->vx, onTheStepIntoNine ? 24.0f : 25.0f);
+    }
+}
+
 // After the barrage she rises at 60 from the first tick of 3:1; gravity 1 a frame pulls from the
 // frame the animation shows 3:3 (the step comes first in her frame), and she lands into sequence 5
 // on the frame her fall reaches the floor.

@@ -54,8 +54,9 @@ public:
     void ChildHere(int16_t id, float p0, float p1, float p2, int32_t layer = 1);
 
     // ---- ferrow_objects_particles.cpp: the particle sequences many objects share ----
-    // The burst ring that arms `hits` hits once it has grown.
-    void UpdateRing(int16_t hits);
+    // The burst ring that arms `hits` hits once it has grown; a lost clash unarms it unless
+    // `lostClashUnarms` is false (it then re-arms as after a hit).
+    void UpdateRing(int16_t hits, bool lostClashUnarms = true);
     void StartSwirl(float growthBase, uint32_t growthDraw);
     void UpdateSwirl(bool turnsBack);
     void StartAfterimage();

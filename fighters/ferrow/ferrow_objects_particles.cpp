@@ -13,7 +13,7 @@ using shared_objects::SetScale;
 
 // The ring grows from 0.2 to full size, arms `hits` hits and pulses; a lost clash disarms it; a hit
 // re-arms it every sixth frame while hits are left; with none left it shrinks away (frame 1).
-void FerrowObject::UpdateRing(int16_t hits) {
+void FerrowObject::UpdateRing(int16_t hits, bool lostClashUnarms) {
     if (frameIndex == 0) {
         if (scaleX < 1.0f) {
             AddScale(*this, 0.2f);
@@ -27,7 +27,7 @@ void FerrowObject::UpdateRing(int16_t hits) {
             SetScale(*this, 1.0f + 0.1f * static_cast<float>(sequenceElapsed % 2));
         CheckGuardedCount(0);
         if (hitResult != 0) {
-            if (hitResult == 4)
+            if (hitResult == 4 && lostClashUnarms)
                 hitCounter = 0;
             if (hitCounter > 0 && ++objectCounters[0] > 5) {
                 objectCounters[0] = 0;

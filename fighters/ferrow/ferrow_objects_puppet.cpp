@@ -155,10 +155,9 @@ void FerrowObject::UpdatePuppet() {
             return;
         }
     } else if (s == 10) {
-        // Its ring keeps its hits after a lost clash.
-        if (hitResult == kHitClashLost)
-            hitResult = 0;
-        UpdateRing(4);
+        // Its ring keeps its hits after a lost clash and is armed again six frames on, as after a
+        // hit.
+        UpdateRing(4, false);
         if (Ended(*this))
             return;
     }

@@ -83,6 +83,30 @@ TEST_F(FerrowObjects, ABulletBurstsWhenItLivesTooLongOrWinsASecondClash) {
     EXPECT_EQ(InSequence(Ferrow::kBullet, 2).size(), sparks);
 }
 
+// The ring of the puppet's homing bolt keeps its hits after a lost clash and is armed again six
+// frames on, as after a hit; 900's ring is armed again at once.
+TEST_F(FerrowObjects, APuppetRingKeepsItsHitsAfterALostClash) {
+    struct Case {
+        int16_t action;
+        int frames;  // updates from the clash until it is armed again
+    };
+    for (const Case c : {Case{825, 6}, Case{900, 1}}) {
+        SCOPED_TRACE(c.action);
+        Start();
+        FerrowObject* ring = Spawn(c.action, 0.0f, 0.0f, c.action == 825 ? 10.0f : 1.0f, 600.0f, 300.0f);
+        for (int i = 0; i < 4; ++i)
+            ring->Update();
+        ASSERT_EQ(ring->hitCounter, 4);
+        ring->hitResult = 4;
+        int frames = 0;
+        for (; frames < 10 && ring->hitResult != 0; ++frames)
+            ring->Update();
+        EXPECT_EQ(ring->hitCounter, 4);
+        EXPECT_EQ(ring->frameIndex, 0);
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
 // A bolt that hits bursts with its ring at a quarter of its speed, one that times out at full
 // speed; the ring grows, arms four hits, and after a lost clash shrinks away.
 TEST_F(FerrowObjects, ABoltBurstsIntoARingThatArmsFourHits) {

@@ -282,8 +282,9 @@ constexpr DashValues kDash[4] = {
     {120, 10, 180, 25, 0}, {90, 15, 240, 50, 20}, {60, 20, 300, 50, 40}, {40, 30, 360, 60, 60}};
 
 constexpr float kDashTopSpeed = 60.0f;
-constexpr float kWrapLeft = -100.0f;
-constexpr float kWrapRight = 1380.0f;
+constexpr float kWrapLeft = -100.0f;   // facing right, beyond this he comes back in at kWrapRight
+constexpr float kWrapRight = 1380.0f;  // facing left, beyond this he comes back in at kWrapInLeft
+constexpr float kWrapInLeft = 100.0f;  // inside the stage: he reappears in view at the left
 
 // A new dash: its length, the volley's values, and an angle backward, a little down from high up
 // and a little up from low down.
@@ -299,13 +300,13 @@ void DrawDash(Vantor& f, bool again) {
     f.actionValues[0] = f.y > 240.0f ? angle : -angle;
 }
 
-// The dash goes off one side of the stage and comes back in at the other, out of sight both
-// times.
+// The dash goes off one side of the stage and comes back in at the other: out of sight on the
+// right, but 100 inside the left end.
 void Wrap(Vantor& f) {
     if (f.direction == 1 && f.x < kWrapLeft)
         f.x = kWrapRight;
     else if (f.direction == -1 && f.x > kWrapRight)
-        f.x = kWrapLeft;
+        f.x = kWrapInLeft;
 }
 
 // Out of sight behind, or past the middle of the stage.

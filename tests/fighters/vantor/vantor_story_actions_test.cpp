@@ -594,7 +594,7 @@ TEST_F(StoryMoves, WrappingDashFiresItsVolleysByDifficultyAndStartsOverForGood) 
     }
 }
 
-TEST_F(StoryMoves, WrappingDashComesBackInAtTheOtherSideOutOfSight) {
+TEST_F(StoryMoves, WrappingDashComesBackInAtTheOtherSide) {
     struct Case {
         const char* what;
         int8_t facing;
@@ -603,7 +603,7 @@ TEST_F(StoryMoves, WrappingDashComesBackInAtTheOtherSideOutOfSight) {
     };
     const Case cases[] = {
         {"facing right past the left end", 1, -101.0f, 1380.0f},
-        {"facing left past the right end", -1, 1381.0f, -100.0f},
+        {"facing left past the right end: 100 inside the left end", -1, 1381.0f, 100.0f},
         {"facing right within the stage", 1, -99.0f, -99.0f},
         {"facing left within the stage", -1, 1379.0f, 1379.0f},
     };

@@ -279,9 +279,10 @@ void FerrowObject::UpdatePoison() {
                     opponent->life = static_cast<int16_t>(opponent->life - 2);
                 if ((opponent != nullptr && opponent->life < 1) || sequenceElapsed > 599)
                     objectCounters[0] = 1;
-            } else if (!Fade(10, false, false, false)) {
-                return;
             }
+            // The field fades from the very frame its time is up or the opponent is down.
+            if (objectCounters[0] == 1 && !Fade(10, false, false, false))
+                return;
             scaleY = 3.0f + 0.1f * SinDeg(2.0f * static_cast<float>(sequenceElapsed));
             break;
         default:

@@ -72,6 +72,21 @@ TEST_F(FerrowSpellCards, SmokeBlownBackwardIsDrawnBehindHer) {
     }
 }
 
+// The poison field brightens by 5 a frame while it drains, and fades by 10 from the very frame the
+// opponent is down.
+TEST_F(FerrowSpellCards, ThePoisonFieldFadesFromTheFrameTheOpponentIsDown) {
+    Ferrow& f = Start();
+    dummy->life = 1000;
+    auto* field = static_cast<FerrowObject*>(f.SpawnObject(858, 640.0f, -200.0f, 1, 1, 0.0f, 0.0f, 3.0f));
+    for (int i = 0; i < 60; ++i)
+        field->Update();
+    ASSERT_EQ(field->colour >> 24, 255u);
+    EXPECT_EQ(dummy->life, 880);
+    dummy->life = 0;
+    field->Update();
+    EXPECT_EQ(field->colour >> 24, 245u);
+}
+
 // A bomb that hit drains the opponent's card gauge and seals its cards and skills, except against a
 // story opponent.
 TEST_F(FerrowSpellCards, TheBombsPenaltySparesAStoryOpponent) {

@@ -268,6 +268,8 @@ void UpdateRush(Pirrel& f) {
 void UpdateDashDive(Pirrel& f) {
     if ((f.sequenceIndex == 0 && f.frameIndex <= 2) || f.sequenceIndex == 2)
         f.CheckGroundLost();
+    // The dive's end stops the frame: run on, its fall and landing would put the standing pose
+    // into a sequence 2 it does not have.
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.sequenceIndex == 0) {

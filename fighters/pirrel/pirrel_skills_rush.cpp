@@ -198,10 +198,9 @@ void UpdateTurningRush(Pirrel& f, const TurningRush& rush) {
                 f.vy *= 0.5f;
             return;
         }
-        if (f.sequenceElapsed >= 20 && AttackButtonHeld(f)) {
+        // The redirect lets the rest of the frame run: 529 takes its first step at once.
+        if (f.sequenceElapsed >= 20 && AttackButtonHeld(f))
             Redirect(f, level);
-            return;
-        }
     }
     // 3.
     if (f.sequenceIndex == 2) {
@@ -215,10 +214,8 @@ void UpdateTurningRush(Pirrel& f, const TurningRush& rush) {
             }
             return;
         }
-        if (AttackButtonHeld(f)) {
+        if (AttackButtonHeld(f))
             Redirect(f, level);
-            return;
-        }
     }
     // 4.
     if (f.sequenceIndex == 3 || f.sequenceIndex == 4) {

@@ -177,8 +177,10 @@ void UpdateFallingStrike(Pirrel& f) {
 
 void UpdateHomingBullets(Pirrel& f) {
     f.CheckGroundLost();
-    if (f.StepAnimationInto(kActionStand))
-        return;
+    // The card's end lets the rest of the frame run: the volley's clock still ticks (and fires a
+    // pair that is due) as she stands.
+    if (f.StepAnimation())
+        f.SetAction(kActionStand);
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
         return;

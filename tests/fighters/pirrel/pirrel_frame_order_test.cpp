@@ -1,0 +1,54 @@
+// The order of the steps inside one of Pirrel's frames where a move hands over to another: what
+// still runs in the frame of the hand-over, and what does not.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/input_types.h"
+#include "pirrel_fixture.h"
+
+namespace pirrel_test {
+namespace {
+
+using PirrelFrameOrder = PirrelFixture;
+
+// The redirect of the aura rush lets the rest of its frame run: the redirected rush 529 has
+// already taken its first animation step when the frame ends.
+TEST_F(PirrelFrameOrder, TheRedirectedRushTakesItsFirstStepInTheRedirectsFrame) {
+    for (const int16_t rush : {525, 526}) {
+        SCOPED_TRACE(rush);
+        Pirrel& p = Start();
+        p.x = 200.0f;
+        dummy->x = 1200.0f;
+        Learn(p, 5, 1);
+        p.spirit = 1000;
+        p.SetAction(rush);
+        Play(std::vector<InputWord>(400, input_bits::Up | input_bits::Right | input_bits::Button(1)));
+        for (int i = 0; i < 200 && p.action == rush; ++i)
+            harness.Step();
+        ASSERT_EQ(p.action, 529);
+        EXPECT_EQ(p.sequenceIndex, 0);
+        EXPECT_EQ(p.sequenceElapsed, 1);
+        EXPECT_EQ(p.actionCounters[0], 1);  // forward and up
+    }
+}
+
+// The homing volley hands her over to the stand as its pose of sequence 1 begins, and that frame
+// ends there: its clock does not tick again.
+TEST_F(PirrelFrameOrder, TheVolleyEndsAsItsSecondPoseBeginsWithItsClockStill) {
+    Pirrel& p = Start();
+    dummy->x = 1100.0f;
+    p.SetAction(604);
+    int16_t before = 0;
+    for (int i = 0; i < 300 && p.action == 604; ++i) {
+        before = p.actionCounters[0];
+        harness.Step();
+    }
+    ASSERT_EQ(p.action, 0);
+    ASSERT_GT(before, 11);  // the three pairs have flown
+    EXPECT_EQ(p.actionCounters[0], before);
+    EXPECT_EQ(Objects(854).size() % 2, 0u);
+}
+
+}  // namespace
+}  // namespace pirrel_test

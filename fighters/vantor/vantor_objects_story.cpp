@@ -765,9 +765,9 @@ void UpdateGatheringParticle(VantorObject& o) {
 
 void UpdateDebris(VantorObject& o) {
     if (o.sequenceIndex == 0) {
-        // Thrown up by the stomp, it falls back.
+        // Thrown up by the stomp, it speeds on upward as it fades.
         o.vx *= 0.995f;
-        o.vy -= 0.25f;
+        o.vy += 0.25f;
         SetScale(o, o.scaleX + 0.01f);
         if (o.sequenceElapsed >= 20 && !o.FadeOutBy(5))
             return;

@@ -640,21 +640,17 @@ TEST_F(StoryObjects, AGatheringParticleClosesInOnTheShotPointAndFades) {
     EXPECT_EQ(PassesUntilGone(particle->handle), 40);
 }
 
-TEST_F(StoryObjects, StompDebrisFlyUpThenFallBack) {
+TEST_F(StoryObjects, StompDebrisSpeedOnUpwardUntilTheyFade) {
     VantorObject* debris = Spawn(971, {-90.0f, 10.0f, 0.0f}, 500.0f, 20.0f);
     EXPECT_FLOAT_EQ(debris->vy, 10.0f);
-    float top = debris->y;
-    int risingPasses = 0;
-    while (Alive(debris->handle) && debris->vy > 0.0f) {
-        Pass();
-        top = std::max(top, debris->y);
-        ++risingPasses;
-    }
-    EXPECT_EQ(risingPasses, 40);
-    Pass(10);
-    EXPECT_LT(debris->y, top);
+    Pass(20);
+    EXPECT_FLOAT_EQ(debris->vy, 10.0f + 20 * 0.25f);
+    EXPECT_EQ(Alpha(*debris), 255) << "no fade before its 21st frame";
+    const float before = debris->y;
+    Pass();
+    EXPECT_FLOAT_EQ(debris->y, before + 10.0f + 21 * 0.25f);
     // Fading from its 21st frame, 5 a step: gone in its 72nd.
-    EXPECT_EQ(PassesUntilGone(debris->handle), 72 - 50);
+    EXPECT_EQ(PassesUntilGone(debris->handle), 72 - 21);
 }
 
 // ---- Vantor hurt ----

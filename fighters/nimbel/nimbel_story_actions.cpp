@@ -72,6 +72,20 @@ void LaunchVolleyStriker(Nimbel& f, float angle, float speed) {
     f.SpawnObject(kVolleyStriker, f.x, f.y + 100.0f, f.direction, kBehind, angle, speed, 0.0f);
 }
 
+// The story declaration: the card's banner, the story picture, the gauge emptied, his story
+// routine switched on at its state 1 with its counter, plan and roll cleared. Its timer runs on
+// through the declaration: the routine set it just before it started the declaration and reads it
+// to choose the first attack after it.
+void DeclareStory(Nimbel& f, bool restoreLife) {
+    f.fighterCounters[Nimbel::kAiCounter] = 0;
+    f.fighterCounters[Nimbel::kAiState] = 1;
+    f.fighterCounters[Nimbel::kAiPlan] = 0;
+    f.fighterCounters[Nimbel::kAiRoll] = 0;
+    f.DeclareStoryCardKeepingRoutine(restoreLife);
+    f.damageTally = 0;
+    f.fighterFlag = 1;
+}
+
 // ---- 710, 711: the volleys ----
 
 void UpdateVolley(Nimbel& f) {
@@ -284,9 +298,7 @@ void UpdateFinalCard(Nimbel& f) {
     if (f.StepAnimationInto(751))
         return;
     if (f.SequenceBegins(1)) {
-        f.DeclareStoryCard(Nimbel::kAiState, false);
-        f.damageTally = 0;
-        f.fighterFlag = 1;
+        DeclareStory(f, false);
         f.storyCardPhase = 1;
         f.gaugeState = 1;
         StartCountdown(f);
@@ -325,13 +337,13 @@ void UpdateDeclaration(Nimbel& f) {
         return;
     if (!f.FrameBegins(0, 6))
         return;
-    if (f.action == 770) {
-        f.DeclareStoryCardWithGauge();
+    DeclareStory(f, true);
+    if (f.action != 770)
         return;
-    }
-    f.DeclareStoryCard(Nimbel::kAiState);
-    f.damageTally = 0;
-    f.fighterFlag = 1;
+    f.storyCardPhase = 1;
+    f.gaugeState = 1;
+    f.SpawnObject(shared_objects::kGaugeBar, 180.0f, 130.0f, 1, kScreen, 0.0f, 0.0f, 0.0f);
+    f.SpawnObject(shared_objects::kGaugeOrnament, f.x, f.y + 100.0f, f.direction, kBehind, 0.0f, 0.0f, 1.0f);
 }
 
 // ---- 795, 797, 798: the scenario's landing and run-ins ----

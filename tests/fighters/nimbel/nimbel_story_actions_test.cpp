@@ -211,11 +211,24 @@ TEST_F(NimbelStoryActions, TheDeclarationsRestoreLife) {
         n.cardsInHand = 1;
         n.life = 10;
         n.SetAction(action);
+        // The story routine's memory as the routine leaves it when it starts the declaration.
+        n.fighterCounters[Nimbel::kAiRoll] = 7;
+        n.fighterCounters[Nimbel::kAiPlan] = 7;
+        n.fighterCounters[Nimbel::kAiTimer] = 600;
+        n.fighterCounters[Nimbel::kAiState] = 2;
+        n.fighterCounters[Nimbel::kAiCounter] = 7;
+        StepUntil([&] { return n.storyCardDeclared != 0; });
+        // Declared: counter, plan and roll cleared, the state at 1, the timer still running.
+        EXPECT_EQ(n.fighterCounters[Nimbel::kAiRoll], 0);
+        EXPECT_EQ(n.fighterCounters[Nimbel::kAiPlan], 0);
+        EXPECT_EQ(n.fighterCounters[Nimbel::kAiCounter], 0);
+        EXPECT_EQ(n.fighterCounters[Nimbel::kAiState], 1);
+        EXPECT_EQ(n.fighterCounters[Nimbel::kAiTimer], 600);
         StepUntil([&] { return n.action != action; });
         EXPECT_EQ(n.action, kActionStoryIdle);
         EXPECT_EQ(n.life, n.maxLife);
         EXPECT_EQ(n.fighterFlag, 1);
-        EXPECT_EQ(n.fighterCounters[Nimbel::kAiState], 1);
+        EXPECT_EQ(n.damageTally, 0);
         EXPECT_EQ(Objects(1201).empty(), action == 771);
         EXPECT_EQ(Objects(1202).empty(), action == 771);
     }

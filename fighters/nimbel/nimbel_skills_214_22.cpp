@@ -329,8 +329,10 @@ void UpdateChaining(Nimbel& f) {
         const float startY = f.y + 115.0f;
         float angle = 0.0f;
         const int16_t newest = f.NewestPlacedEntry();
+        // The differences are taken term by term from his position, as the aim was tuned: folding
+        // the offsets into the start point first rounds differently.
         if (newest >= 0)
-            angle = -Atan2Deg(f.placedY[newest] - startY, (f.placedX[newest] - startX) * d);
+            angle = -Atan2Deg(f.placedY[newest] - f.y - 115.0f, (f.placedX[newest] - f.x - 13.0f * d) * d);
         const float look = Level(f, kCard22Third) >= 4 ? 3.0f : 0.0f;
         f.SpawnObject(kChainingStriker, startX, startY, f.direction, kBehind, angle, 30.0f, look);
         f.SpawnObject(kChainingStriker, startX, startY, f.direction, kBehind, 0.0f, 0.0f, 2.0f);

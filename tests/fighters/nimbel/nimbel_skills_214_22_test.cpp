@@ -440,6 +440,21 @@ TEST_F(Nimbel214And22, TheChainingStrikerRunsDownThePlacedTableToTheOpponent) {
     EXPECT_GT(straight->x, 1380.0f);
 }
 
+// The chaining striker's aim takes the differences to the newest placed striker term by term from
+// his position (placed x - x - 13); folding 13 into his x first rounds to another angle at this x.
+TEST_F(Nimbel214And22, TheChainingStrikerAimsFromHisPositionTermByTerm) {
+    Nimbel& n = StartWithCard(11, 1);
+    Place(n, {{900.0f, 150.0f}});
+    n.x = 375.000519f;
+    n.SetAction(570);
+    UpdateUntilObject(n, 827);
+    ASSERT_FALSE(Objects(827, 0).empty());
+    const float asWritten = -Atan2Deg(150.0f - n.y - 115.0f, (900.0f - n.x - 13.0f) * 1.0f);
+    const float folded = -Atan2Deg(150.0f - (n.y + 115.0f), 900.0f - (n.x + 13.0f));
+    ASSERT_NE(asWritten, folded) << "this x must show the rounding";
+    EXPECT_EQ(Objects(827, 0).front()->P(0), asWritten);
+}
+
 // A chaining striker that has left the area without reaching the newest placed striker (it flies
 // away from it) ends, though placed strikers remain in the table.
 TEST_F(Nimbel214And22, AChainingStrikerThatMissedItsPlacedStrikerEndsOutOfTheArea) {

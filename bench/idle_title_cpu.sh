@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The processor time the game takes while it idles on its front screens: the real program on a
-# virtual display of its own (software OpenGL, as a machine without a graphics driver has), left
-# alone on each screen for a while and then sampled for a few seconds: the title waiting for a key
-# after its opening, the title menu, the options menu and the character select. Prints the cores
-# each kept busy on average, split into Mesa's rasteriser threads and the program's own (game,
-# render and helper threads). The target for an idle title is 0.5 core. Then checks that the
-# title still moves (its backdrop drifts) and answers a key at once.
+# virtual display of its own (software OpenGL, as a machine without a graphics driver has, with two
+# rasteriser threads unless LP_NUM_THREADS says otherwise), left alone on each screen for a while
+# and then sampled for a few seconds: the title waiting for a key after its opening, the title
+# menu, and every screen the title menu opens that a player can leave open: the options, the
+# character select, the scenario select, the profiles, the replays, the records, the music room and
+# the network menu. Prints the cores each kept busy on average, split into Mesa's rasteriser
+# threads and the program's own (game, render and helper threads). The target for every idle
+# front screen is 0.3 core. Then checks that the title still moves (its backdrop drifts) and
+# answers a key at once.
 #
 #   bench/idle_title_cpu.sh <folder of the skyvault program and its archives> [settle s] [sample s]
 #
@@ -20,7 +23,7 @@ source "$here/../tests/e2e/lib/title_screen.bash"
 if [[ "${1:-}" != "--inner" ]]; then
     require_x_tools
     prepare_scratch_copy "$(cd "${1:?usage: idle_title_cpu.sh <program folder> [settle s] [sample s]}" && pwd)"
-    export settle="${2:-10}" sample="${3:-8}"
+    export settle="${2:-10}" sample="${3:-8}" LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
     run_inner "$0"
     exit $?
 fi
@@ -71,12 +74,52 @@ to_title_menu
 measure title-menu
 # A key shows at once: the highlight moves on the next pictures.
 step Down menu-answers "$(chosen 1)"
-move_menu Up 1 10 to-options
-step z options "21 240 $kGold" "618 240 $kGold"
+row=1
+# open <row> <name> <points...>: from the title menu's highlighted row to <row>, decide, and waits
+# for the screen that it opens.
+open() {
+    local to="$1" name="$2"
+    shift 2
+    if ((to != row)); then
+        if (((to - row + 12) % 12 <= 6)); then move_menu Down "$row" "$to" "to-$name"; else move_menu Up "$row" "$to" "to-$name"; fi
+    fi
+    row=$to
+    step z "$name" "$@"
+}
+# back <key>: cancel (or Esc) until the title menu shows its row again (a press on the title menu
+# itself would move its highlight to Quit, so the next press waits for a while).
+back() {
+    local attempt
+    for attempt in 1 2 3; do
+        press "$1"
+        shows_within 10 "$(chosen "$row")" && return 0
+    done
+    fail "the title menu did not come back from row $row"
+}
+# The screens as the end-to-end scripts find them: each its gold frames or heading.
+open 10 options "21 240 $kGold" "618 240 $kGold"
 measure options
-step x back-from-options "$(chosen 10)"
-move_menu Down 10 2 to-versus
-step z character-select "15 100 $kGold" "447 100 $kGold"
+back x
+open 2 character-select "${kSelect[@]}"
 measure select
+back x
+open 0 scenario-select "413 230 $kGold" "430 37 $kGold"
+measure scenario-select
+back x
+open 9 profiles "49 52 $kGold" "353 200 $kGold"
+measure profiles
+back x
+open 6 replays "41 250 $kGold" "598 250 $kGold"
+measure replays
+back Escape
+open 8 records "21 250 $kGold" "618 250 $kGold"
+measure records
+back x
+open 7 music-room "41 300 $kGold" "598 300 $kGold"
+measure music-room
+back x
+open 4 network "353 120 $kGold" "638 120 $kGold"
+measure network
+back Escape
 kill "$pid" 2>/dev/null
 exit 0

@@ -360,12 +360,16 @@ bool CTitle::Draw() {
     if (!CRendererInstance.BeginScene())
         return false;
     CRendererInstance.Clear();
-    CRendererInstance.SetFilterMode(2);
-    DrawBackdrop();
-    DrawMenu();
-    if (state_ == kOpening)
-        opening_.Draw();
-    CRendererInstance.SetFilterMode(1);
+    // Under a menu's closed curtain nothing of the title shows: its moving backdrop is not drawn
+    // only to be covered (and would make every frame differ from the last).
+    if (!GetMenuLayer().CoversScreen()) {
+        CRendererInstance.SetFilterMode(2);
+        DrawBackdrop();
+        DrawMenu();
+        if (state_ == kOpening)
+            opening_.Draw();
+        CRendererInstance.SetFilterMode(1);
+    }
     CRendererInstance.EndScene();
     return true;
 }

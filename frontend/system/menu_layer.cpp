@@ -25,6 +25,24 @@ float CurtainOpening(uint8_t level) {
     return open * open;
 }
 
+// True when the picture's w x h pixels from its top-left corner are all opaque (the alpha byte of an
+// ARGB pixel at 255, the top bit of a 1-5-5-5 one set) and it is at least a half screen.
+bool OpaqueHalfScreen(ManagedHandle handle, uint32_t width, uint32_t height) {
+    const platform::gfx::TextureRef picture = CTextureManagerInstance.Find(handle);
+    if (!picture || width < 320 || height < 480 || width > picture->Width() || height > picture->Height())
+        return false;
+    const bool wide = picture->Format() == platform::gfx::TextureFormat::A8R8G8B8;
+    bool opaque = true;
+    picture->Read([&](const uint8_t* pixels, uint64_t) {
+        for (uint32_t y = 0; y < height && opaque; ++y) {
+            const uint8_t* row = pixels + static_cast<size_t>(y) * picture->Pitch();
+            for (uint32_t x = 0; x < width && opaque; ++x)
+                opaque = wide ? row[4 * x + 3] == 0xFF : (row[2 * x + 1] & 0x80) != 0;
+        }
+    });
+    return opaque;
+}
+
 }  // namespace
 
 FontDesc MenuFontDesc() {
@@ -106,14 +124,22 @@ void MenuLayer::Init(CInputManagerCluster* input) {
         edit->visible = 1;
 
     const char* doorFiles[2] = {"data/menu/door_l.bmp", "data/menu/door_r.bmp"};
+    doorsOpaque_ = true;
     for (int i = 0; i < 2; ++i) {
         uint32_t width = 0, height = 0;
         CTextureManagerInstance.CreateFromFile(doorTextures_[i], doorFiles[i], &width, &height);
+        doorsOpaque_ = doorsOpaque_ && OpaqueHalfScreen(doorTextures_[i], width, height);
         auto w = static_cast<int32_t>(width);
         auto h = static_cast<int32_t>(height);
         // The left door hangs from its top-left corner, the right one from its top-right corner.
         doors_[i].Create(doorTextures_[i], 0, 0, w, h, i == 0 ? 0 : w, 0);
     }
+}
+
+bool MenuLayer::CoversScreen() const {
+    // Closed, the doors stand at 0 and 640 with their full colour's alpha.
+    return doorsOpaque_ && (kDoorColour >> 24) == 0xFF && stack_.IsVisible() &&
+           stack_.CurtainLevel() == MenuStack::kCurtainClosed;
 }
 
 void MenuLayer::Release() {
@@ -128,6 +154,7 @@ void MenuLayer::Release() {
     gears_.clear();
     orbiters_[0] = orbiters_[1] = nullptr;
     namePlates_[0] = namePlates_[1] = nullptr;
+    doorsOpaque_ = false;
     for (ManagedHandle& texture : doorTextures_) {
         if (texture != 0)
             CTextureManagerInstance.Release(texture);

@@ -30,6 +30,10 @@ public:
     void DrawMenuDoors(uint8_t level);
     void SlideMenuGears(uint8_t level);
 
+    // True while the closed curtain hides the whole screen: its doors are opaque and meet, so
+    // nothing the scene draws under them shows.
+    bool CoversScreen() const;
+
     MenuStack& Stack() { return stack_; }
     CTextRenderer& Font() { return font_; }
     float GearAngle() const { return gearAngle_; }
@@ -59,6 +63,8 @@ private:
     CDesignObjectBase* namePlates_[2] = {nullptr, nullptr};
     ManagedHandle doorTextures_[2] = {0, 0};
     CSprite doors_[2];
+    // Each door's picture is opaque and covers its half of the screen.
+    bool doorsOpaque_ = false;
     float gearAngle_ = 0.0f;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::gfx {
@@ -10,6 +11,31 @@ namespace {
 
 // The bits of a vertex format that say how its position is given.
 constexpr uint32_t kFvfPositionMask = 0x400E;
+
+using Region = RepeatedFrameCheck::Region;
+
+bool Touch(const Region& a, const Region& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+Region Join(const Region& a, const Region& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Adds a rectangle, joined with every one it touches (and they with the next), so that the list
+// never holds two that overlap.
+void AddRegion(std::vector<Region>& regions, Region added) {
+    for (size_t i = 0; i < regions.size();) {
+        if (Touch(regions[i], added)) {
+            added = Join(regions[i], added);
+            regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    regions.push_back(added);
+}
 
 }  // namespace
 
@@ -46,15 +72,90 @@ bool RepeatedFrameCheck::VerticesDriftedOnly(const CommandList& frame) {
     return drifted_ == vertices_;
 }
 
-bool RepeatedFrameCheck::Repeats(const CommandList& frame, int drawableWidth, int drawableHeight) {
+bool RepeatedFrameCheck::ChangedRegions(const CommandList& frame, std::vector<Region>& regions) const {
+    regions.clear();
+    // Only a frame that clears the picture before it draws is the same picture redrawn in part:
+    // one that draws over the last picture would build on it everywhere.
+    for (const Command& command : frame.commands) {
+        if (command.op == Op::Clear && (command.a & kClearTarget) != 0)
+            break;
+        if (command.op == Op::Draw)
+            return false;
+    }
+    for (const Command& command : frame.commands) {
+        if (command.op != Op::Draw || command.vertexBytes == 0)
+            continue;
+        const size_t begin = command.vertexOffset;
+        const size_t end = std::min<size_t>(begin + command.vertexBytes, frame.vertices.size());
+        if (begin >= end || std::memcmp(frame.vertices.data() + begin, vertices_.data() + begin, end - begin) == 0)
+            continue;
+        // Only pre-transformed vertices say where on the back buffer a draw lands.
+        if ((command.c & kFvfPositionMask) != kFvfXyzrhw || command.stride < 2 * sizeof(float))
+            return false;
+        float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (const std::vector<uint8_t>* vertices : {&frame.vertices, &vertices_}) {
+            for (size_t at = begin; at + command.stride <= end; at += command.stride) {
+                float position[2];
+                std::memcpy(position, vertices->data() + at, sizeof position);
+                if (!std::isfinite(position[0]) || !std::isfinite(position[1]))
+                    return false;
+                left = std::min(left, position[0]);
+                right = std::max(right, position[0]);
+                top = std::min(top, position[1]);
+                bottom = std::max(bottom, position[1]);
+            }
+        }
+        // Two pixels of margin take in the half-pixel shift of the vertices and a line's width.
+        Region region{static_cast<int>(std::max(std::floor(left) - 2.0f, 0.0f)),
+                      static_cast<int>(std::max(std::floor(top) - 2.0f, 0.0f)),
+                      static_cast<int>(std::min(std::ceil(right) + 2.0f, static_cast<float>(kBackBufferWidth))),
+                      static_cast<int>(std::min(std::ceil(bottom) + 2.0f, static_cast<float>(kBackBufferHeight)))};
+        if (region.left < region.right && region.top < region.bottom)
+            AddRegion(regions, region);
+    }
+    // Too many rectangles: the pair that grows least when joined is joined, until few enough.
+    while (regions.size() > kMaxRegions) {
+        size_t first = 0, second = 1;
+        int least = INT32_MAX;
+        for (size_t i = 0; i < regions.size(); ++i)
+            for (size_t j = i + 1; j < regions.size(); ++j) {
+                const int growth = Join(regions[i], regions[j]).Area() - regions[i].Area() - regions[j].Area();
+                if (growth < least) {
+                    least = growth;
+                    first = i;
+                    second = j;
+                }
+            }
+        Region joined = Join(regions[first], regions[second]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(second));
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(first));
+        AddRegion(regions, joined);
+    }
+    int pixels = 0;
+    for (const Region& region : regions)
+        pixels += region.Area();
+    return pixels <= kMaxRegionPixels;
+}
+
+RepeatedFrameCheck::Change RepeatedFrameCheck::Compare(const CommandList& frame, int drawableWidth,
+                                                       int drawableHeight, std::vector<Region>& regions) {
+    regions.clear();
     bool same = remembered_ && drawableWidth == width_ && drawableHeight == height_ &&
                 frame.commands.size() == calls_.size() && frame.vertices.size() == vertices_.size();
     for (size_t i = 0; same && i < calls_.size(); ++i)
         same = Same(calls_[i], frame.commands[i]);
-    const bool repeats = same && (frame.vertices == vertices_ || VerticesDriftedOnly(frame));
-    if (!repeats)
-        Remember(frame, drawableWidth, drawableHeight);
-    return repeats;
+    if (same && (frame.vertices == vertices_ || VerticesDriftedOnly(frame)))
+        return Change::Repeats;
+    const bool inRegions = same && ChangedRegions(frame, regions);
+    if (!inRegions)
+        regions.clear();
+    Remember(frame, drawableWidth, drawableHeight);
+    return inRegions ? Change::InRegions : Change::Whole;
+}
+
+bool RepeatedFrameCheck::Repeats(const CommandList& frame, int drawableWidth, int drawableHeight) {
+    std::vector<Region> regions;
+    return Compare(frame, drawableWidth, drawableHeight, regions) == Change::Repeats;
 }
 
 void RepeatedFrameCheck::Remember(const CommandList& frame, int drawableWidth, int drawableHeight) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gfx/command_list.h"
+#include "platform/gfx/gfx_types.h"
 
 namespace platform::gfx {
 
@@ -16,12 +17,38 @@ namespace platform::gfx {
 // counts as the same too: a title's backdrop scrolling a fifth of a pixel a tick is drawn again
 // once it has come a pixel, as a pixel-exact picture would show it. Holds no texture alive: a
 // texture released meanwhile makes the next frame differ.
+//
+// A frame that differs from the one remembered only in where some of its screen-space draws lie
+// (a gear turning over a still menu) changes only the pixels those draws covered or cover now:
+// Compare tells the few back-buffer rectangles that hold them, so that only they need drawing
+// again, over the picture remembered.
 class RepeatedFrameCheck {
 public:
     static constexpr float kDriftPixels = 1.0f;
+    // At most this many rectangles; nearby ones are joined to keep to it.
+    static constexpr size_t kMaxRegions = 4;
+    // Past this share of the back buffer, the rectangles are not worth their extra passes.
+    static constexpr int kMaxRegionPixels = kBackBufferWidth * kBackBufferHeight * 3 / 4;
 
-    // True when the frame shows the picture remembered (the same, or drifted less than
-    // kDriftPixels); otherwise the frame is remembered in its place.
+    // Back-buffer pixels [left, right) x [top, bottom), the top row 0.
+    struct Region {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        int Area() const { return (right - left) * (bottom - top); }
+    };
+    enum class Change {
+        Repeats,    // the picture remembered (the same, or drifted less than kDriftPixels)
+        InRegions,  // every pixel outside `regions` stays as the remembered frame drew it
+        Whole,      // anything may differ
+    };
+
+    // How the frame differs from the one remembered; a frame that does not repeat is remembered
+    // in its place. `regions` is filled for InRegions.
+    Change Compare(const CommandList& frame, int drawableWidth, int drawableHeight, std::vector<Region>& regions);
+    // True when the frame shows the picture remembered; otherwise the frame is remembered in its
+    // place.
     bool Repeats(const CommandList& frame, int drawableWidth, int drawableHeight);
     // The next frame counts as new.
     void Forget();
@@ -43,6 +70,10 @@ private:
     // The frame's vertex bytes are the remembered ones, but for screen positions that have moved
     // less than kDriftPixels on either axis.
     bool VerticesDriftedOnly(const CommandList& frame);
+    // The rectangles holding every pixel that the draws whose vertices changed covered then or
+    // cover now; false when the frame does not clear the picture first, a changed draw has no
+    // screen-space positions to bound it, or the rectangles would cover too much.
+    bool ChangedRegions(const CommandList& frame, std::vector<Region>& regions) const;
     void Remember(const CommandList& frame, int drawableWidth, int drawableHeight);
 
     std::vector<Call> calls_;

@@ -10,6 +10,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/gfx/gl/gl_executor.h"
 #include "platform/gfx/repeated_frame.h"
@@ -113,6 +114,7 @@ private:
 
         CommandList frame;
         RepeatedFrameCheck shown;
+        std::vector<RepeatedFrameCheck::Region> changed;
         int repeats = 0;
         std::unique_lock lock(mutex_);
         while (true) {
@@ -126,19 +128,21 @@ private:
                 int width = 0;
                 int height = 0;
                 owner_.DrawableSize(width, height);
-                // A picture that stands still is drawn again only now and then (the window may
-                // have been covered meanwhile); the back buffer holds it for reads all along.
-                if (shown.Repeats(frame, width, height) && ++repeats < kRedrawStillPictureEvery) {
+                // A picture that stands still is shown again only now and then (the window may
+                // have been covered meanwhile); the back buffer holds it for reads all along. A
+                // picture where only a few things moved is drawn again only around them.
+                const RepeatedFrameCheck::Change change = shown.Compare(frame, width, height, changed);
+                if (change == RepeatedFrameCheck::Change::Repeats && ++repeats < kRedrawStillPictureEvery) {
                     frame.Clear();
                     lock.lock();
                     busy_.store(false, std::memory_order_release);
                     continue;
                 }
                 repeats = 0;
-                const bool planned = framePlanning.load(std::memory_order_relaxed);
-                executor->SetPlanning(planned);
-                executor->Execute(frame);
-                {
+                if (change != RepeatedFrameCheck::Change::Repeats) {
+                    const bool planned = framePlanning.load(std::memory_order_relaxed);
+                    executor->SetPlanning(planned);
+                    executor->Execute(frame, changed);
                     std::lock_guard countsLock(planCountsMutex);
                     lastPlanCounts = planned ? executor->LastPlanCounts() : FramePlanCounts{};
                 }

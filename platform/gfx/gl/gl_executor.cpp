@@ -3,7 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/gfx/gl/gl_shaders.h"
@@ -164,6 +166,10 @@ bool GlExecutor::Init(std::string* error) {
         return false;
     }
     glViewport(0, 0, kBackBufferWidth, kBackBufferHeight);
+    // The scissor limits only a frame redrawn in the rectangles that changed; set once here so
+    // that its GL entry is resolved before any frame (the call counter swaps resolved entries).
+    glScissor(0, 0, kBackBufferWidth, kBackBufferHeight);
+    glDisable(GL_SCISSOR_TEST);
 
     // Stages without a texture read white, so drawing shows the vertex colours.
     const uint32_t white = 0xFFFFFFFFu;
@@ -455,6 +461,27 @@ void GlExecutor::PlanDrawRuns(const CommandList& frame) {
             }
         }
         run.indexCount = static_cast<uint32_t>(indices_.size()) - run.firstIndex;
+        // Pre-transformed vertices hold back-buffer positions (x, y first).
+        if ((first.c & 0x400Eu) == kFvfXyzrhw && stride >= 2 * sizeof(float)) {
+            float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+            for (size_t k = i; k <= last; ++k) {
+                const size_t end = std::min<size_t>(size_t{commands[k].vertexOffset} + commands[k].vertexBytes,
+                                                    frame.vertices.size());
+                for (size_t at = commands[k].vertexOffset; at + stride <= end; at += stride) {
+                    float position[2];
+                    std::memcpy(position, frame.vertices.data() + at, sizeof position);
+                    left = std::min(left, position[0]);
+                    right = std::max(right, position[0]);
+                    top = std::min(top, position[1]);
+                    bottom = std::max(bottom, position[1]);
+                }
+            }
+            run.bounded = std::isfinite(left) && std::isfinite(top) && std::isfinite(right) && std::isfinite(bottom);
+            run.bounds[0] = left;
+            run.bounds[1] = top;
+            run.bounds[2] = right;
+            run.bounds[3] = bottom;
+        }
         i = last;
     }
     if (!indices_.empty()) {
@@ -607,6 +634,16 @@ void GlExecutor::PointAttributes(uint32_t fvf, uint32_t stride, uint32_t base) {
     pointedBase_ = base;
 }
 
+bool GlExecutor::OutsideClip(const DrawRun& run) const {
+    if (clip_ == nullptr || !run.bounded)
+        return false;
+    // A pixel of margin around the vertices takes in every pixel whose centre they can cover.
+    return run.bounds[2] + 1.0f < static_cast<float>(clip_->left) ||
+           run.bounds[0] - 1.0f > static_cast<float>(clip_->right) ||
+           run.bounds[3] + 1.0f < static_cast<float>(clip_->top) ||
+           run.bounds[1] - 1.0f > static_cast<float>(clip_->bottom);
+}
+
 void GlExecutor::Draw(const Command& command, const DrawRun& run) {
     if (texturesDirty_)
         BindTextures();
@@ -630,18 +667,47 @@ void GlExecutor::Draw(const Command& command, const DrawRun& run) {
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(run.firstIndex) * sizeof(uint32_t)));
 }
 
-void GlExecutor::Execute(const CommandList& frame) {
+void GlExecutor::Execute(const CommandList& frame, const std::vector<Region>& regions) {
     if (planning_) {
         planner_.Plan(frame, planned_);
-        Replay(planned_);
+        Replay(planned_, regions);
         planned_.Clear();
         return;
     }
     planner_.Follow(frame);
-    Replay(frame);
+    Replay(frame, regions);
 }
 
-void GlExecutor::Replay(const CommandList& frame) {
+GlExecutor::DeviceStates GlExecutor::SaveStates() const {
+    DeviceStates saved;
+    saved.renderStates = renderStates_;
+    saved.samplerStates = samplerStates_;
+    saved.colorOps = colorOps_;
+    saved.alphaOps = alphaOps_;
+    saved.textures = textures_;
+    saved.pass = pass_;
+    std::memcpy(saved.effectParams, effectParams_, sizeof effectParams_);
+    return saved;
+}
+
+void GlExecutor::RestoreStates(const DeviceStates& saved) {
+    // The states held mirror GL's, so only those the frame changed are set back.
+    for (uint32_t state = 0; state < kRenderStateCount; ++state)
+        ApplyRenderState(state, saved.renderStates[state]);
+    for (uint32_t sampler = 0; sampler < 2; ++sampler)
+        for (uint32_t state = 0; state < kSamplerStateCount; ++state)
+            ApplySamplerState(sampler, state, saved.samplerStates[sampler][state]);
+    colorOps_ = saved.colorOps;
+    alphaOps_ = saved.alphaOps;
+    textures_ = saved.textures;
+    pass_ = saved.pass;
+    std::memcpy(effectParams_, saved.effectParams, sizeof effectParams_);
+    texturesDirty_ = true;
+    uniformsDirty_ = true;
+    variant_ = nullptr;
+}
+
+void GlExecutor::Replay(const CommandList& frame, const std::vector<Region>& regions) {
     {
         std::lock_guard lock(deletions_->mutex);
         for (uint32_t name : deletions_->textures) {
@@ -671,6 +737,32 @@ void GlExecutor::Replay(const CommandList& frame) {
     pointedFvf_ = ~0u;  // the buffer was filled anew
     PlanDrawRuns(frame);
 
+    if (regions.empty()) {
+        ReplayCommands(frame);
+    } else {
+        // The back buffer keeps the picture drawn last: the whole frame is replayed inside each
+        // changed rectangle only, each time from the states the frame started with. The pixels
+        // come out as a whole replay would draw them.
+        const DeviceStates start = SaveStates();
+        glEnable(GL_SCISSOR_TEST);
+        for (size_t i = 0; i < regions.size(); ++i) {
+            const Region& region = regions[i];
+            if (i > 0)
+                RestoreStates(start);
+            glScissor(region.left, kBackBufferHeight - region.bottom, region.right - region.left,
+                      region.bottom - region.top);
+            clip_ = &region;
+            ReplayCommands(frame);
+        }
+        clip_ = nullptr;
+        glDisable(GL_SCISSOR_TEST);
+    }
+    // Textures the frame referred to may be released by their owners now.
+    textures_ = {};
+    texturesDirty_ = true;
+}
+
+void GlExecutor::ReplayCommands(const CommandList& frame) {
     for (size_t index = 0; index < frame.commands.size(); ++index) {
         const Command& command = frame.commands[index];
         switch (command.op) {
@@ -721,7 +813,9 @@ void GlExecutor::Replay(const CommandList& frame) {
                 break;
             case Op::Draw:
                 if (runs_[index].commands > 0) {
-                    Draw(command, runs_[index]);
+                    // A run that lies wholly outside the rectangle being redrawn would add nothing.
+                    if (!OutsideClip(runs_[index]))
+                        Draw(command, runs_[index]);
                     index += runs_[index].commands - 1;
                 }
                 break;
@@ -743,9 +837,6 @@ void GlExecutor::Replay(const CommandList& frame) {
                 break;
         }
     }
-    // Textures the frame referred to may be released by their owners now.
-    textures_ = {};
-    texturesDirty_ = true;
 }
 
 void GlExecutor::BlitToWindow(int drawableWidth, int drawableHeight) {

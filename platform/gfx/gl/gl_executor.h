@@ -10,6 +10,7 @@
 
 #include "platform/gfx/command_list.h"
 #include "platform/gfx/gl/gl_frame_plan.h"
+#include "platform/gfx/repeated_frame.h"
 
 namespace platform::gfx {
 
@@ -30,8 +31,10 @@ public:
 
     // Builds the programs and buffers; false with a reason on failure.
     bool Init(std::string* error);
-    // Replays the frame, planned first (FramePlanner) unless planning is off.
-    void Execute(const CommandList& frame);
+    using Region = RepeatedFrameCheck::Region;
+    // Replays the frame, planned first (FramePlanner) unless planning is off: into the whole back
+    // buffer, or, with regions given, only into them, the rest keeping the picture drawn last.
+    void Execute(const CommandList& frame, const std::vector<Region>& regions = {});
     // On by default; off replays every call as recorded (for comparisons).
     void SetPlanning(bool on) { planning_ = on; }
     const FramePlanCounts& LastPlanCounts() const { return planner_.Counts(); }
@@ -41,7 +44,20 @@ public:
     void ReadBackBuffer(std::vector<uint32_t>& argb);
 
 private:
-    void Replay(const CommandList& frame);
+    void Replay(const CommandList& frame, const std::vector<Region>& regions);
+    void ReplayCommands(const CommandList& frame);
+    // The device states a frame starts from, to replay it again from the same start.
+    struct DeviceStates {
+        std::array<uint32_t, kRenderStateCount> renderStates{};
+        std::array<std::array<uint32_t, kSamplerStateCount>, 2> samplerStates{};
+        std::array<uint32_t, 2> colorOps{};
+        std::array<uint32_t, 2> alphaOps{};
+        std::array<TextureRef, 2> textures;
+        int pass = -1;
+        float effectParams[static_cast<int>(EffectParam::Count)][4] = {};
+    };
+    DeviceStates SaveStates() const;
+    void RestoreStates(const DeviceStates& saved);
     void ResetStates();
     // A setting equal to the one held makes no GL call unless forced.
     void ApplyRenderState(uint32_t state, uint32_t value, bool force = false);
@@ -53,7 +69,12 @@ private:
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         uint32_t pointerBase = 0;
+        // Where its screen-space vertices lie (left, top, right, bottom), when they are so given.
+        bool bounded = false;
+        float bounds[4] = {};
     };
+    // True when the run cannot touch a pixel of the rectangle being redrawn.
+    bool OutsideClip(const DrawRun& run) const;
     void PlanDrawRuns(const CommandList& frame);
     void Draw(const Command& command, const DrawRun& run);
     void PointAttributes(uint32_t fvf, uint32_t stride, uint32_t base);
@@ -104,6 +125,7 @@ private:
     size_t iboCapacity_ = 0;
     std::vector<uint32_t> indices_;
     std::vector<DrawRun> runs_;  // by command index; commands 0 where no run starts
+    const Region* clip_ = nullptr;  // the rectangle a partial redraw is limited to
     FramePlanner planner_;
     CommandList planned_;
     bool planning_ = true;

@@ -247,6 +247,30 @@ TEST_F(TitleScene, DrawsTheBackdropTheGearAndTheNames) {
     EXPECT_GE(menu, 1u + 2u + 1u + 2u + 2u + 2u + 3u + 13u);
 }
 
+TEST_F(TitleScene, UnderAMenusClosedCurtainTheTitleDrawsNothingOfItsOwn) {
+    test_support::ScopedSaveFolder saves("skyvault_title_curtain");
+    ToMenu();
+    const auto quads = [&] {
+        graphics.Forget();
+        EXPECT_TRUE(title->Draw());
+        return graphics.Draws<SpriteVertex>().size();
+    };
+    SelectItem(CTitle::kItemOptions);
+    Decide();
+    ASSERT_TRUE(IsMenuOpen());
+    EXPECT_GT(quads(), 0u) << "the curtain is still closing";
+    while (!GetMenuLayer().CoversScreen()) {
+        ASSERT_LT(GetMenuLayer().Stack().CurtainLevel(), 255) << "the closed curtain covers the screen";
+        Frame();
+    }
+    EXPECT_EQ(quads(), 0u);
+    Cancel();
+    for (int frame = 0; frame < 2; ++frame)
+        Frame();
+    EXPECT_FALSE(GetMenuLayer().CoversScreen()) << "the curtain opens as the menu closes";
+    EXPECT_GT(quads(), 0u);
+}
+
 // A port of this test program's own for the network menu's host (another program may use 10800).
 uint16_t TestPort(uint16_t offset) {
     return static_cast<uint16_t>(20000 + (::getpid() % 20000) + offset);

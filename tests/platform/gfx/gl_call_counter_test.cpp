@@ -12,16 +12,17 @@ using namespace platform::gfx;
 
 namespace {
 
-struct Vertex {
+struct ColourVertex {
     float x, y, z, rhw;
     uint32_t color;
 };
 
-// Two quads in two blend modes (which no backend draws as one), in a colour of the frame's own:
-// a frame that repeats the last would not be drawn again.
+// Two quads in two blend modes (which no backend draws as one), in a colour of the frame's own
+// over a clear of its own: a frame that repeats the last would not be drawn again, and one that
+// differs only in its quads would be drawn only where they are.
 void DrawFrame(Device& device, uint32_t color) {
     ASSERT_TRUE(device.BeginScene());
-    device.Clear(kClearTarget, 0xFF000000u, 1.0f, 0);
+    device.Clear(kClearTarget, color, 1.0f, 0);
     device.SetRenderState(kRsZEnable, 0);
     device.SetRenderState(kRsCullMode, kCullNone);
     device.SetRenderState(kRsAlphaBlendEnable, 1);
@@ -30,11 +31,11 @@ void DrawFrame(Device& device, uint32_t color) {
         device.SetRenderState(kRsSrcBlend, kBlendSrcAlpha);
         device.SetRenderState(kRsDestBlend, destBlend);
         const float left = destBlend == kBlendOne ? 100.0f : 10.0f;
-        const std::array<Vertex, 4> quad = {{{left, 10, 0.5f, 1, color},
+        const std::array<ColourVertex, 4> quad = {{{left, 10, 0.5f, 1, color},
                                              {left + 50, 10, 0.5f, 1, color},
                                              {left, 60, 0.5f, 1, color},
                                              {left + 50, 60, 0.5f, 1, color}}};
-        device.DrawPrimitiveUp(PrimitiveType::TriangleStrip, 2, quad.data(), sizeof(Vertex));
+        device.DrawPrimitiveUp(PrimitiveType::TriangleStrip, 2, quad.data(), sizeof(ColourVertex));
     }
     device.EndScene();
     ASSERT_TRUE(device.Present());

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/gfx/gl/gl_call_counter.h"
 #include "support/gl_test_device.h"
 #include "support/screen_vertex.h"
 
@@ -39,7 +40,7 @@ void DrawQuad(Device& device, const std::array<Vertex, 4>& quad) {
 
 // The states the game sets by default: no depth test, no culling, alpha blending with the
 // alpha test at 1, texel times vertex colour.
-void GameDefaults(Device& device) {
+void SetGameDefaults(Device& device) {
     device.SetRenderState(kRsZEnable, 0);
     device.SetRenderState(kRsZWriteEnable, 0);
     device.SetRenderState(kRsCullMode, kCullNone);
@@ -89,7 +90,7 @@ TEST(GlPixels, QuadAtWholePixelsCoversExactlyItsPixels) {
     SKYVAULT_REQUIRE_GL(gl);
     Device& device = *gl.device;
     ASSERT_TRUE(device.BeginScene());
-    GameDefaults(device);
+    SetGameDefaults(device);
     device.Clear(kClearTarget | kClearZBuffer, 0xFF000000u, 1.0f, 0);
     DrawQuad(device, Quad(10, 20, 42, 36, 0xFFFF0000u));
     device.EndScene();
@@ -109,7 +110,7 @@ TEST(GlPixels, LineLandsOnItsPixelRow) {
     SKYVAULT_REQUIRE_GL(gl);
     Device& device = *gl.device;
     ASSERT_TRUE(device.BeginScene());
-    GameDefaults(device);
+    SetGameDefaults(device);
     device.Clear(kClearTarget | kClearZBuffer, 0xFF000000u, 1.0f, 0);
     struct LineVertex {
         float x, y, z, rhw;
@@ -141,7 +142,7 @@ TEST(GlPixels, BlendModesMatchTheirEquations) {
     Device& device = *gl.device;
     for (const Case& c : cases) {
         ASSERT_TRUE(device.BeginScene());
-        GameDefaults(device);
+        SetGameDefaults(device);
         device.SetRenderState(kRsBlendOp, c.op);
         device.SetRenderState(kRsSrcBlend, c.src);
         device.SetRenderState(kRsDestBlend, c.dest);
@@ -182,7 +183,7 @@ TEST(GlPixels, AlphaTestDropsOnlyFullyTransparentTexels) {
     Device& device = *gl.device;
     auto texture = MakeArgbTexture(2, 1, {0x00FFFFFFu, 0x01FFFFFFu});
     ASSERT_TRUE(device.BeginScene());
-    GameDefaults(device);
+    SetGameDefaults(device);
     device.SetRenderState(kRsAlphaBlendEnable, 0);  // the written colour shows what passed
     device.Clear(kClearTarget | kClearZBuffer, 0xFF102030u, 1.0f, 0);
     device.SetTexture(0, texture);
@@ -206,7 +207,7 @@ TEST(GlPixels, StencilMaskHidesExactlyTheOpaqueMaskTexels) {
             maskTexels[y * 8 + x] = x < 4 ? 0xFFFFFFFFu : 0x00000000u;
     auto mask = MakeArgbTexture(8, 8, maskTexels);
     ASSERT_TRUE(device.BeginScene());
-    GameDefaults(device);
+    SetGameDefaults(device);
     device.Clear(kClearTarget | kClearZBuffer | kClearStencil, 0xFF000000u, 1.0f, 0);
     // Begin mask: every pixel fails the depth test, so only the stencil changes.
     device.SetRenderState(kRsStencilEnable, 1);
@@ -245,7 +246,7 @@ TEST(GlPixels, BothTextureFormatsShowTheirTexels) {
     std::memcpy(narrow->Lock(), narrowTexels, sizeof(narrowTexels));
     narrow->Unlock();
     ASSERT_TRUE(device.BeginScene());
-    GameDefaults(device);
+    SetGameDefaults(device);
     device.Clear(kClearTarget | kClearZBuffer, 0xFF101010u, 1.0f, 0);
     device.SetTexture(0, wide);
     DrawQuad(device, Quad(0, 0, 2, 2, 0xFFFFFFFFu));
@@ -273,7 +274,7 @@ TEST(GlPixels, TextureFilledOnAnotherThreadIsUploadedWhenDrawnAndAfterChanges) {
     loader.join();
     auto draw = [&] {
         EXPECT_TRUE(device.BeginScene());
-        GameDefaults(device);
+        SetGameDefaults(device);
         device.Clear(kClearTarget | kClearZBuffer, 0xFF000000u, 1.0f, 0);
         device.SetTexture(0, texture);
         DrawQuad(device, Quad(5, 5, 6, 6, 0xFFFFFFFFu));
@@ -295,7 +296,7 @@ TEST(GlPixels, AddressModesWrapAndClamp) {
     Device& device = *gl.device;
     auto texture = MakeArgbTexture(2, 1, {0xFFFF0000u, 0xFF0000FFu});
     ASSERT_TRUE(device.BeginScene());
-    GameDefaults(device);
+    SetGameDefaults(device);
     device.Clear(kClearTarget | kClearZBuffer, 0xFF000000u, 1.0f, 0);
     device.SetTexture(0, texture);
     device.SetSamplerState(0, kSampAddressU, kAddressWrap);
@@ -313,6 +314,83 @@ TEST(GlPixels, AddressModesWrapAndClamp) {
 }
 
 // The render thread still holds a frame: the device refuses the next scene rather than wait.
+// A menu that stands still but for a few turning gears, drawn the way the backend saves work:
+// each frame after the first is replayed only inside the rectangles its gears covered and cover
+// now. Every pixel must be the one a whole redraw of the same frame gives.
+TEST(GlPixels, AFrameRedrawnOnlyWhereItsTurningPartsMovedMatchesAWholeRedraw) {
+    SKYVAULT_REQUIRE_GL(gl);
+    Device& device = *gl.device;
+    std::vector<uint32_t> gradient(64 * 64);
+    for (uint32_t y = 0; y < 64; ++y)
+        for (uint32_t x = 0; x < 64; ++x)
+            gradient[y * 64 + x] = 0xFF000000u | (x * 4) << 16 | (y * 4) << 8 | ((x + y) * 2);
+    auto backdrop = MakeArgbTexture(64, 64, gradient);
+    // A gear: an opaque disc with a clear surround and a half-clear rim.
+    std::vector<uint32_t> disc(32 * 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int d = (x - 16) * (x - 16) + (y - 16) * (y - 16);
+            disc[static_cast<size_t>(y) * 32 + x] = d < 144 ? 0xFFE0C060u : d < 225 ? 0x80A0A0B0u : 0x00000000u;
+        }
+    auto gear = MakeArgbTexture(32, 32, disc);
+    auto drawFrame = [&](float angle, uint32_t clearColour) {
+        ASSERT_TRUE(device.BeginScene());
+        SetGameDefaults(device);
+        device.Clear(kClearTarget | kClearZBuffer, clearColour, 1.0f, 0);
+        device.SetSamplerState(0, kSampMagFilter, kFilterLinear);
+        device.SetSamplerState(0, kSampMinFilter, kFilterLinear);
+        device.SetTexture(0, backdrop);
+        DrawQuad(device, Quad(0, 0, 640, 480, 0xFFFFFFFFu));
+        device.SetTexture(0, nullptr);
+        DrawQuad(device, Quad(40, 60, 600, 420, 0x80203040u));  // a half-clear panel
+        device.SetTexture(0, gear);
+        // Gears turning at two corners and a small one beside a row, each a rotated quad.
+        const float places[][3] = {{20, 20, 60}, {600, 440, 90}, {320, 240, 24}};
+        for (const auto& [cx, cy, size] : places) {
+            std::array<Vertex, 4> quad{};
+            const float corners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+            for (int i = 0; i < 4; ++i) {
+                const float x = corners[i][0] * size / 2, y = corners[i][1] * size / 2;
+                quad[i] = {cx + x * std::cos(angle) - y * std::sin(angle) - 0.5f,
+                           cy + x * std::sin(angle) + y * std::cos(angle) - 0.5f,
+                           0.5f,
+                           1,
+                           0xFFFFFFFFu,
+                           corners[i][0] > 0 ? 1.0f : 0.0f,
+                           corners[i][1] > 0 ? 1.0f : 0.0f};
+            }
+            DrawQuad(device, quad);
+        }
+        device.SetRenderState(kRsDestBlend, kBlendOne);  // a glowing bar over the lower gear, added
+        device.SetTexture(0, nullptr);
+        DrawQuad(device, Quad(560, 430, 640, 450, 0xFF402010u));
+        device.SetRenderState(kRsDestBlend, kBlendInvSrcAlpha);
+        device.EndScene();
+    };
+    drawFrame(0.0f, 0xFF000000u);
+    Frame(device);
+    for (int step = 1; step <= 6; ++step) {
+        const float angle = 0.17f * static_cast<float>(step);
+        StartCountingGlCalls();
+        drawFrame(angle, 0xFF000000u);
+        const auto partly = Frame(device);
+        const uint64_t partDraws = GlCallsCounted().draws;
+        // A frame that differs in its clear colour is drawn whole; the same frame again after it too.
+        drawFrame(angle, 0xFF010101u);
+        Frame(device);
+        StartCountingGlCalls();
+        drawFrame(angle, 0xFF000000u);
+        const auto whole = Frame(device);
+        const uint64_t wholeDraws = GlCallsCounted().draws;
+        StopCountingGlCalls();
+        EXPECT_GT(partDraws, wholeDraws) << "step " << step << ": the frame was replayed once per rectangle";
+        int wrong = 0;
+        for (size_t i = 0; i < whole.size(); ++i)
+            wrong += partly[i] != whole[i];
+        EXPECT_EQ(wrong, 0) << "step " << step;
+    }
+}
+
 TEST(GlPixels, BeginSceneNeverWaitsForTheRenderThread) {
     SKYVAULT_REQUIRE_GL(gl);
     Device& device = *gl.device;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace platform::gfx;
 
@@ -94,6 +95,101 @@ TEST(RepeatedFrame, ASpriteDriftingLessThanAPixelFromWhereItWasDrawnRepeats) {
     EXPECT_FALSE(check.Repeats(SpriteAt(11.2f, 21.5f, 0xFEFFFFFFu, kFvfSpriteXyzw), 640, 480));
     EXPECT_FALSE(check.Repeats(SpriteAt(11.4f, 21.5f, 0xFEFFFFFFu, kFvfSpriteXyzw), 640, 480))
         << "the effect passes' positions are not the screen's: any move is new";
+}
+
+// Two sprites in screen space, or one in the effect passes' own space, in one frame that clears
+// the picture first (or not).
+CommandList TwoSprites(float firstX, float secondX, uint32_t fvf = kFvfSprite, bool clears = true) {
+    CommandList frame = SpriteAt(firstX, 20.0f, 0xFFFFFFFFu, fvf);
+    if (clears) {
+        Command clear;
+        clear.op = Op::Clear;
+        clear.a = kClearTarget;
+        frame.commands.insert(frame.commands.begin(), clear);
+    }
+    const CommandList second = SpriteAt(secondX, 400.0f);
+    Command draw = second.commands[0];
+    draw.vertexOffset = static_cast<uint32_t>(frame.vertices.size());
+    frame.commands.push_back(draw);
+    frame.vertices.insert(frame.vertices.end(), second.vertices.begin(), second.vertices.end());
+    return frame;
+}
+
+TEST(RepeatedFrame, DrawsThatMovedAreBoundedByWhereTheyWereAndAreNow) {
+    using Change = RepeatedFrameCheck::Change;
+    RepeatedFrameCheck check;
+    std::vector<RepeatedFrameCheck::Region> regions;
+    EXPECT_EQ(check.Compare(TwoSprites(10, 300), 640, 480, regions), Change::Whole) << "the first frame";
+    // The first sprite (64 x 32 at y 20) moved from 10 to 15: the rectangle takes in both places
+    // with two pixels of margin; the second, unchanged, adds none.
+    ASSERT_EQ(check.Compare(TwoSprites(15, 300), 640, 480, regions), Change::InRegions);
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0].left, 8);
+    EXPECT_EQ(regions[0].top, 18);
+    EXPECT_EQ(regions[0].right, 81);
+    EXPECT_EQ(regions[0].bottom, 54);
+    // Both moved, far apart: two rectangles, clipped to the back buffer.
+    ASSERT_EQ(check.Compare(TwoSprites(-20, 600), 640, 480, regions), Change::InRegions);
+    ASSERT_EQ(regions.size(), 2u);
+    EXPECT_EQ(regions[0].left, 0);
+    EXPECT_EQ(regions[1].right, 640);
+    EXPECT_EQ(regions[1].bottom, 434);
+    // A draw whose positions are not the screen's cannot be bounded; nor can a frame that covers
+    // most of the screen with its changes.
+    EXPECT_EQ(check.Compare(TwoSprites(-20, 600, kFvfSpriteXyzw), 640, 480, regions), Change::Whole);
+    EXPECT_EQ(check.Compare(TwoSprites(-30, 600, kFvfSpriteXyzw), 640, 480, regions), Change::Whole);
+    EXPECT_EQ(check.Compare(TwoSprites(100, 20), 640, 480, regions), Change::Whole) << "another layout";
+    EXPECT_EQ(check.Compare(TwoSprites(100, 20), 640, 480, regions), Change::Repeats);
+    EXPECT_TRUE(regions.empty());
+    // A frame that draws over the last picture without clearing it builds on all of it.
+    check.Compare(TwoSprites(100, 20, kFvfSprite, false), 640, 480, regions);
+    EXPECT_EQ(check.Compare(TwoSprites(105, 20, kFvfSprite, false), 640, 480, regions), Change::Whole);
+}
+
+TEST(RepeatedFrame, ManyMovedDrawsAreJoinedIntoAFewRectanglesOrDrawnWhole) {
+    using Change = RepeatedFrameCheck::Change;
+    // Gears along the top edge: ten sprites 60 pixels apart, each turned a little.
+    auto gears = [](float turn, float spacing) {
+        CommandList frame;
+        Command clear;
+        clear.op = Op::Clear;
+        clear.a = kClearTarget;
+        frame.commands.push_back(clear);
+        for (int i = 0; i < 10; ++i) {
+            const CommandList one = SpriteAt(static_cast<float>(i) * spacing, turn);
+            Command draw = one.commands[0];
+            draw.vertexOffset = static_cast<uint32_t>(frame.vertices.size());
+            frame.commands.push_back(draw);
+            frame.vertices.insert(frame.vertices.end(), one.vertices.begin(), one.vertices.end());
+        }
+        return frame;
+    };
+    RepeatedFrameCheck check;
+    std::vector<RepeatedFrameCheck::Region> regions;
+    check.Compare(gears(0, 70), 640, 480, regions);
+    ASSERT_EQ(check.Compare(gears(3, 70), 640, 480, regions), Change::InRegions);
+    EXPECT_LE(regions.size(), RepeatedFrameCheck::kMaxRegions);
+    int pixels = 0;
+    for (const auto& region : regions) {
+        pixels += region.Area();
+        for (const auto& other : regions)
+            EXPECT_TRUE(&region == &other || region.right < other.left || other.right < region.left)
+                << "the rectangles do not overlap";
+    }
+    EXPECT_LE(pixels, 640 * 40) << "a strip along the top";
+    // The same gears spread down the screen as tall as it is: most of it changes.
+    check.Forget();
+    auto tall = [&](float turn) {
+        CommandList frame = gears(turn, 64);
+        for (size_t i = 1; i < frame.commands.size(); ++i)
+            for (int corner = 2; corner < 4; ++corner) {
+                float y = 470.0f;
+                std::memcpy(frame.vertices.data() + frame.commands[i].vertexOffset + corner * 28 + 4, &y, sizeof y);
+            }
+        return frame;
+    };
+    check.Compare(tall(0), 640, 480, regions);
+    EXPECT_EQ(check.Compare(tall(3), 640, 480, regions), Change::Whole);
 }
 
 TEST(RepeatedFrame, ARememberedFrameHoldsNoTextureAlive) {

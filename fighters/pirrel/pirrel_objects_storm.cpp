@@ -454,7 +454,9 @@ void PirrelObject::UpdateGathering() {
                     }
                 }
             }
-        } else {
+        }
+        // A spent drop falls and fades, from the very frame it splashes on.
+        if (objectCounters[0] == 1) {
             vy -= 0.5f;
             if (!Fade(10))
                 return;

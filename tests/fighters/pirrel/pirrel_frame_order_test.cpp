@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/input_types.h"
+#include "fighter/shared_object_conventions.h"
 #include "pirrel_fixture.h"
 
 namespace pirrel_test {
@@ -48,6 +49,21 @@ TEST_F(PirrelFrameOrder, TheVolleyEndsAsItsSecondPoseBeginsWithItsClockStill) {
     ASSERT_GT(before, 11);  // the three pairs have flown
     EXPECT_EQ(p.actionCounters[0], before);
     EXPECT_EQ(Objects(854).size() % 2, 0u);
+}
+
+// A rain drop that reaches the floor splashes and, in the same frame, starts to fall back and fade.
+TEST_F(PirrelFrameOrder, ADropFadesFromTheFrameItSplashes) {
+    Pirrel& p = Start();
+    dummy->x = 1100.0f;
+    p.SpawnObject(827, 600.0f, 0.0f, 1, 1, 0.0f, 0.0f, 3.0f);
+    ASSERT_EQ(Objects(827, 3).size(), 1u);
+    PirrelObject& drop = *Objects(827, 3)[0];
+    const int32_t alpha = shared_objects::Alpha(drop);
+    harness.Step();
+    EXPECT_EQ(Objects(827, 4).size(), 2u);  // the two splashes
+    EXPECT_EQ(shared_objects::Alpha(drop), alpha - 10);
+    EXPECT_GE(drop.vy, 4.5f);  // thrown up 5..8, less the first 0.5 of its fall
+    EXPECT_LE(drop.vy, 7.5f);
 }
 
 }  // namespace

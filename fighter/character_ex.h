@@ -374,15 +374,18 @@ public:
     void DeclareSpellCardWithSound(float atX, float atY, int32_t ownSound);
     // The same, card first, with no effect (a card declared while the fighter is out of sight).
     void DeclareSpellCardUnseen();
+    // The spell picture most fighters show behind a declared story card.
+    static constexpr int8_t kStoryCardPicture = 2;
     // A story opponent declares the story card at the head of its hand: the card's banner stays
-    // up, the story picture 2 behind the fighter, full life, the story routine's memory
+    // up, its spell picture behind the fighter (picture 2 for most fighters; some show their own
+    // spell picture 0), full life, the story routine's memory
     // (fighterCounters 0..4) cleared with its phase counter at 1, system sound 23. A hit makes the
     // opponent declare the card again; only its first declaration counts a challenge try. A final
     // card declared with restoreLife false keeps the life the fighter has.
-    void DeclareStoryCard(int phaseCounter, bool restoreLife = true);
+    void DeclareStoryCard(int phaseCounter, bool restoreLife = true, int8_t picture = kStoryCardPicture);
     // The same declaration that leaves the story routine's memory as it is (an entrance that
     // declares on the routine's behalf, after the routine has moved on to its next phase).
-    void DeclareStoryCardKeepingRoutine(bool restoreLife = true);
+    void DeclareStoryCardKeepingRoutine(bool restoreLife = true, int8_t picture = kStoryCardPicture);
     // The burst of light of system card 0 (action 695): system sound 55, three sparks and a ring
     // above the fighter, a glow at its feet, both of these behind it.
     void ShowCardZeroBurst();
@@ -486,7 +489,7 @@ public:
     // of Vantor and Dorrick): DeclareStoryCard with the step counter of RunStoryCardProfile, and the
     // tally toward the break cleared, the story routine switched on (fighterFlag), the card
     // running with its gauge bar 1201 and ornament 1202.
-    void DeclareStoryCardWithGauge();
+    void DeclareStoryCardWithGauge(int8_t picture = kStoryCardPicture);
 
     // The row of paired objects that several fighters' action 599 runs forward: from the frame after
     // frame 5 of any sequence begins until frame 7, one pair a frame (at most 11), 40, 60, 80 ...

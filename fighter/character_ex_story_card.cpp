@@ -120,8 +120,8 @@ int32_t CharacterEx::BeginStoryComputerFrame() {
     return card;
 }
 
-void CharacterEx::DeclareStoryCardWithGauge() {
-    DeclareStoryCard(kStoryStep);
+void CharacterEx::DeclareStoryCardWithGauge(int8_t picture) {
+    DeclareStoryCard(kStoryStep, true, picture);
     damageTally = 0;
     fighterFlag = 1;
     storyCardPhase = 1;

@@ -536,19 +536,18 @@ void CharacterEx::DeclareSpellCardUnseen() {
     Declare(*this, nullptr, true, kDeclarationFreeze);
 }
 
-void CharacterEx::DeclareStoryCard(int phaseCounter, bool restoreLife) {
+void CharacterEx::DeclareStoryCard(int phaseCounter, bool restoreLife, int8_t picture) {
     for (int i = 0; i < 5; ++i)
         fighterCounters[i] = 0;
     fighterCounters[phaseCounter] = 1;
-    DeclareStoryCardKeepingRoutine(restoreLife);
+    DeclareStoryCardKeepingRoutine(restoreLife, picture);
 }
 
-void CharacterEx::DeclareStoryCardKeepingRoutine(bool restoreLife) {
-    constexpr int8_t kStoryPicture = 2;
+void CharacterEx::DeclareStoryCardKeepingRoutine(bool restoreLife, int8_t picture) {
     const bool first = storyCardDeclared == 0;
     storyCardDeclared = 1;
     DeclareCard(-1, first);
-    SetSpellBackground(kStoryPicture, -1);
+    SetSpellBackground(picture, -1);
     if (restoreLife)
         RestoreLife();
     PlaySpellCardSystemSound(kDeclarationSound);

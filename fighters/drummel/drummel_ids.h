@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// His spell picture, behind his spell cards and his declared story card.
+constexpr int8_t kSpellPicture = 0;
+
 // His objects (drummel_object.h has their handlers).
 constexpr int16_t kOrb = 800;
 constexpr int16_t kRingOrb = 801;

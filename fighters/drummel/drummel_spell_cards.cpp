@@ -30,8 +30,6 @@ constexpr ActionStartRow kSpellCardStarts[] = {
 };
 // clang-format on
 
-constexpr int8_t kSpellPicture = 0;
-
 // The declaration's frame: strips along the top and the bottom, tiles across the middle and the
 // ticker, in screen positions (x, y, p0, kind); p3 is the frame's time, the ticker's longer.
 struct BackdropPiece {

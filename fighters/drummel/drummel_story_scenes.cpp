@@ -43,8 +43,7 @@ void UpdateEntrance(Drummel& f) {
         return;
     if (!f.FrameBegins(0, 5))
         return;
-    f.DeclareStoryCardWithGauge();
-    f.SetSpellBackground(0, -1);
+    f.DeclareStoryCardWithGauge(kSpellPicture);
     f.storyEngaged = 1;
     f.SpawnDeclarationFrame(kDeclarationFrames);
 }

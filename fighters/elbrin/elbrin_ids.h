@@ -9,6 +9,9 @@
 
 namespace elbrin_ids {
 
+// His spell picture, behind his spell cards and his declared story card.
+constexpr int8_t kSpellPicture = 0;
+
 // ---- Object actions (elbrin_object.h says which file runs each) ----
 constexpr int16_t kBullet = 800;
 constexpr int16_t kEmitter = 805;  // the spreads of his normals and skills

@@ -15,7 +15,6 @@ using namespace elbrin_ids;
 namespace {
 
 constexpr int16_t kSpark = 817;
-constexpr int8_t kSpellPicture = 0;
 
 // SetSequence(landing) with his feet on the floor, when a falling form lands; true when it did.
 bool LandInto(Elbrin& f, int16_t landing) {

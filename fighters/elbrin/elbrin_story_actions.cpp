@@ -33,8 +33,7 @@ void UpdateDeclaration(Elbrin& f) {
         return;
     if (!f.FrameBegins(0, 3))
         return;
-    f.DeclareStoryCardWithGauge();
-    f.SetSpellBackground(0, -1);
+    f.DeclareStoryCardWithGauge(kSpellPicture);
     f.storyEngaged = 1;
 }
 

@@ -11,6 +11,9 @@ constexpr int kButtonA = 0;
 constexpr int kButtonB = 1;
 constexpr int kButtonC = 2;
 
+// Her spell picture, behind her spell cards and her declared story card.
+constexpr int8_t kSpellPicture = 0;
+
 // ---- Her own actions ----
 // 848 (jossary_objects_normals.cpp): the mark on her, what rides beside her in her air strike 308,
 // the particles her skills scatter about her feet.

@@ -41,7 +41,7 @@ void DeclareAtHand(Jossary& f, int32_t ownSound = -1) {
 }
 
 void Background(Jossary& f) {
-    f.SetSpellBackground(0, 2);
+    f.SetSpellBackground(kSpellPicture, 2);
 }
 
 // The body may hit again `every` updates after a contact.

@@ -453,7 +453,7 @@ void UpdateOpening(Jossary& f) {
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.FrameBegins(0, 3)) {
-        f.DeclareStoryCardWithGauge();
+        f.DeclareStoryCardWithGauge(kSpellPicture);
         f.storyEngaged = 1;
     }
 }

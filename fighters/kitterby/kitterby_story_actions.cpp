@@ -16,8 +16,7 @@ void UpdateDeclaration(Kitterby& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 4)) {
-        f.DeclareStoryCardWithGauge();
-        f.SetSpellBackground(kSpellPicture, -1);
+        f.DeclareStoryCardWithGauge(kSpellPicture);
         f.storyEngaged = 1;
     }
 }

@@ -163,8 +163,7 @@ void DeclareFinalSpell(Kitterby& f) {
     PlayBgm(kFinalMusic);
     f.knockedOut = 0;
     f.readyForNextRound = 1;
-    f.DeclareStoryCard(3);
-    f.SetSpellBackground(kSpellPicture, -1);
+    f.DeclareStoryCard(3, true, kSpellPicture);
     f.damageTally = 0;
     f.storyEngaged = 1;
     f.counterDisplayValue = kCountdownSeconds;

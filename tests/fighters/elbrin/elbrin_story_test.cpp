@@ -48,7 +48,7 @@ TEST_F(ElbrinScenes, EachPatternOpensWithTheDeclarationAndTakesItsFirstStep) {
 }
 
 // The declaration refills his life and drops the card's damage on its frame 3.
-TEST_F(ElbrinScenes, TheDeclarationRestoresHisLife) {
+TEST_F(ElbrinScenes, TheDeclarationRestoresHisLifeBeforeHisOwnSpellPicture) {
     Elbrin& e = StoryOpponent(*this, 0);
     e.SetAction(770);
     e.life = e.maxLife / 2;
@@ -59,6 +59,8 @@ TEST_F(ElbrinScenes, TheDeclarationRestoresHisLife) {
     EXPECT_EQ(e.life, e.maxLife);
     EXPECT_EQ(e.damageTally, 0);
     EXPECT_EQ(e.fighterCounters[3], 1) << "the routine's state back at its first step";
+    EXPECT_EQ(e.spellBackgroundIndex, 0) << "his spell picture 0, not the story picture 2";
+    EXPECT_EQ(e.spellBackgroundTimer, -1) << "kept until replaced";
 }
 
 // Cards 12..247 leave him standing; 248..255 hand him to the ordinary computer player, out of the

@@ -202,7 +202,7 @@ TEST_F(JossaryStory, TheMultiHitRushHitsUpToItsCount) {
     EXPECT_LE(contacts, 7);
 }
 
-TEST_F(JossaryStory, TheOpeningDeclaresHerCardOnceAtFullLife) {
+TEST_F(JossaryStory, TheOpeningDeclaresHerCardOnceAtFullLifeBeforeHerOwnSpellPicture) {
     Prepare(0);
     jossary->life = 1000;
     jossary->SetAction(770);
@@ -210,7 +210,11 @@ TEST_F(JossaryStory, TheOpeningDeclaresHerCardOnceAtFullLife) {
     for (int i = 0; i < 120 && jossary->action == 770; ++i) {
         const uint8_t before = jossary->storyEngaged;
         harness.Step();
-        declarations += before == 0 && jossary->storyEngaged == 1 ? 1 : 0;
+        if (before == 0 && jossary->storyEngaged == 1) {
+            ++declarations;
+            EXPECT_EQ(jossary->spellBackgroundIndex, 0) << "her spell picture 0, not the story picture 2";
+            EXPECT_EQ(jossary->spellBackgroundTimer, -1) << "kept until replaced";
+        }
     }
     EXPECT_EQ(declarations, 1);
     EXPECT_EQ(jossary->life, jossary->maxLife);

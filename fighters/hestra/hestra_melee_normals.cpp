@@ -187,9 +187,9 @@ void UpdateDive(Hestra& f) {
             f.vy = 0.0f;
             f.ay = 0.0f;
             f.vx *= 0.5f;
-            return;
         }
     }
+    // The landing frame still steps the animation (in sequence 1, set directly: no start event).
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         return;

@@ -66,26 +66,25 @@ void UpdateGroundShot(Hestra& f, const Volley& v) {
         Fire(f, v);
 }
 
-// An air move's fall: gravity, and on the floor into its landing sequence.
-bool AirFallInto(Hestra& f, int16_t landing) {
+// An air move's fall: gravity, and on the floor into its landing sequence. The landing frame goes
+// on to the animation step (the sequence set directly has no start event).
+void AirFallInto(Hestra& f, int16_t landing) {
     f.vy -= f.ay;
     if (!f.HasLanded())
-        return false;
+        return;
     f.SetSequence(landing);
     f.airActionCount = 0;
     f.y = f.GetFloorHeight();
     f.ClearMotion();
-    return true;
 }
 
 // 404, 406 in the air: land into sequence 1, which ends the move into a fall when reached by
 // itself.
 void UpdateAirShot(Hestra& f, const Volley& v) {
-    if (f.sequenceIndex == 1) {
+    if (f.sequenceIndex == 1)
         f.CheckGroundLost();
-    } else if (AirFallInto(f, 1)) {
-        return;
-    }
+    else
+        AirFallInto(f, 1);
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         return;
@@ -124,11 +123,10 @@ void UpdateGroundOrder(Hestra& f) {
 // 414..416 in the air: land into the last sequence, which ends the move into a fall.
 void UpdateAirOrder(Hestra& f) {
     const int16_t landing = f.action == 415 ? 3 : 4;
-    if (f.sequenceIndex == landing) {
+    if (f.sequenceIndex == landing)
         f.CheckGroundLost();
-    } else if (AirFallInto(f, landing)) {
-        return;
-    }
+    else
+        AirFallInto(f, landing);
     WatchRelease(f, kButtonC);
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);

@@ -52,9 +52,9 @@ void UpdateAirOrder(Hestra& f, const CompanionSkill& skill) {
             f.y = f.GetFloorHeight();
             f.ClearMotion();
             f.SetSequence(kLanding);
-            return;
         }
     }
+    // The landing frame still steps (the sequence set directly has no start event).
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         return;

@@ -235,6 +235,39 @@ TEST_F(HestraNormals, OrdersFiveAndSixMakeTheCompanionSpreadRingsAndFireWeavingS
     EXPECT_EQ(shots, 3) << "n + 1 shots at level 0 (n = 2), of the kind of sequence 5";
 }
 
+// The air moves that land into a sequence of their own (the dive, the air volleys, the air
+// orders, the air 22 orders) still step their animation on the landing frame: the sequence set directly has counted
+// one frame when that frame ends.
+TEST_F(HestraNormals, AirMovesThatLandIntoASequenceStepItOnTheLandingFrame) {
+    struct Case {
+        int16_t action;
+        int16_t landing;
+    };
+    const Case cases[] = {{307, 1}, {404, 1}, {406, 1}, {414, 4}, {415, 3}, {416, 4}, {572, 4}, {573, 4}};
+    Hestra& f = *hestra;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        f.SetAction(kActionStand);
+        f.spirit = 1000;
+        f.x = 400.0f;
+        f.y = 30.0f;
+        f.ClearMotion();
+        f.SetAction(c.action);
+        f.vy = -6.0f;
+        f.ay = 0.0f;
+        int frames = 0;
+        while (f.action == c.action && f.sequenceIndex != c.landing && frames < 100) {
+            harness.Step();
+            ++frames;
+        }
+        ASSERT_EQ(f.action, c.action);
+        ASSERT_EQ(f.sequenceIndex, c.landing);
+        EXPECT_FLOAT_EQ(f.y, 0.0f);
+        EXPECT_FALSE(f.SequenceBegins(c.landing)) << "set directly, no start event";
+        EXPECT_EQ(f.sequenceElapsed, 1) << "the landing frame stepped";
+    }
+}
+
 TEST_F(HestraNormals, TheFlightEndsAtOnceWithoutSpiritEvenWithDHeld) {
     Hestra& f = *hestra;
     f.y = 200.0f;

@@ -67,19 +67,20 @@ void CutFrames(Hestra& f, int32_t level) {
     }
 }
 
-// An air part of the chain: falling, and on the floor into its landing sequence. True when it
-// landed.
-bool ChainFall(Hestra& f, int16_t landing) {
-    f.vy -= f.ay;
+// An air part of the chain: falling, and on the floor into its landing sequence (the landing
+// sequence itself looks too: it falls only when the chain reached it in the air).
+void ChainFall(Hestra& f, bool falls, int16_t landing) {
+    if (falls)
+        f.vy -= f.ay;
     if (!f.HasLanded())
-        return false;
+        return;
     f.SetSequence(landing);
     f.y = f.GetFloorHeight();
     f.ClearMotion();
-    return true;
 }
 
-// 540, 541.
+// 540, 541: the ground checks before the step; the cuts, the motion and the events after it, on
+// the sequence and frame the step shows.
 void UpdateSlashChain(Hestra& f) {
     const int16_t s = f.sequenceIndex;
     const int32_t level = f.skillLevels[kChainCard];
@@ -87,15 +88,6 @@ void UpdateSlashChain(Hestra& f) {
         f.CheckGroundLost();
     f.skillIndex = kChainCard;
     WatchButton(f, kButtonB);
-    // Motion.
-    if (s == 0)
-        DecayFrom(f, 6, 0.5f);
-    if (s == 1)
-        DecayFrom(f, 3, 1.0f);
-    if ((s == 2 || s == 3) && ChainFall(f, 4))
-        return;
-    if ((s == 6 || s == 7) && ChainFall(f, 8))
-        return;
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         return;
@@ -106,6 +98,15 @@ void UpdateSlashChain(Hestra& f) {
         return;
     }
     CutFrames(f, level);
+    const int16_t now = f.sequenceIndex;
+    if (now == 0)
+        DecayFrom(f, 6, 0.5f);
+    if (now == 1)
+        DecayFrom(f, 3, 1.0f);
+    if (now >= 2 && now <= 4)
+        ChainFall(f, now != 4, 4);
+    else if (now >= 6 && now <= 8)
+        ChainFall(f, now != 8, 8);
     if (f.FrameBegins(0, 4)) {
         f.ConsumeSpirit(kSkillCost, kSkillDelay);
         f.AddCardGaugeScaled(25);
@@ -149,15 +150,14 @@ void UpdateLunge(Hestra& f) {
     f.CheckGroundLost();
     f.skillIndex = kLungeCard;
     WatchButton(f, kButtonB);
-    if (f.sequenceIndex == 0 && f.frameIndex > 7)
-        f.SlowBy(decay);
-    if (f.sequenceIndex >= 1)
-        DecayFrom(f, 2, 0.5f);
     if (f.StepAnimation() || f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
         return;
     }
+    // The slowing belongs to the frame the step shows.
     if (f.sequenceIndex == 0) {
+        if (f.frameIndex > 7)
+            f.SlowBy(decay);
         if (f.FrameBegins(0, 5)) {
             f.ConsumeSpirit(kSkillCost, kSkillDelay);
             f.AddCardGaugeScaled(50);
@@ -174,6 +174,7 @@ void UpdateLunge(Hestra& f) {
     }
     if (f.FrameBegins(1))
         f.vx *= keep;
+    DecayFrom(f, 2, 0.5f);
 }
 
 // 550, 551: the leap (sequence 1), the hang (2), the dive (3 to 5), or with the button held at the

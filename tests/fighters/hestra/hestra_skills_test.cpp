@@ -409,6 +409,27 @@ TEST_F(HestraSkills, TheWavePuffsEveryEighthFrameAlongTheFloor) {
     EXPECT_EQ(effects.Count(129), 0) << "not above 100";
 }
 
+// The slash chain and the lunge slow down on the frame the step shows: the chain's first dash
+// (12.5) has lost 0.5 by the first tick of its frame 6, the lunge (30, halved at frame 7) 0.5 by
+// the first tick of its frame 8.
+TEST_F(HestraSkills, TheDashingSlashesSlowFromTheFrameTheStepShows) {
+    struct Case {
+        int16_t action;
+        int16_t frame;
+        float speed;
+    };
+    const Case cases[] = {{540, 6, 12.0f}, {541, 6, 17.0f}, {545, 8, 14.5f}, {546, 8, 45.0f * 0.35f - 0.35f}};
+    opponentX = 1600.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Start(c.action);
+        for (int i = 0; i < 200 && hestra->action == c.action && !hestra->FrameBegins(0, c.frame); ++i)
+            Step();
+        ASSERT_TRUE(hestra->FrameBegins(0, c.frame));
+        EXPECT_FLOAT_EQ(hestra->vx, c.speed);
+    }
+}
+
 TEST_F(HestraSkills, TheBladeWaveSticksToHerUntilHerSeventhFrameThenSlidesOn) {
     opponentX = 1300.0f;
     Start(545);

@@ -288,8 +288,9 @@ void NimbelObject::UpdateShootingStriker() {
         HeadHome();
         SetSequence(kHome);
     }
-    // Nimbel landing out of an air B calls everything home, the tether too.
-    if (inB && OwnerSequence() >= 8 && sequenceIndex != kHome) {
+    // Nimbel landing out of an air B calls everything home, the tether too; one already flying
+    // home starts its flight again each frame he lands.
+    if (inB && OwnerSequence() >= 8) {
         HeadHome();
         SetSequence(kHome);
     }
@@ -318,6 +319,7 @@ void NimbelObject::UpdateShootingStriker() {
                 const float hue = 35.0f * static_cast<float>(objectCounters[0]);
                 Make(kShard, AheadXOf(20.0f), y + 5.0f, direction, kFront, a, 30.0f, 0.0f, hue);
                 Make(kBullet, AheadXOf(20.0f), y + 5.0f, direction, kFront, a, 30.0f, 7.0f, hue);
+                OwnerSound(0);
             }
             if (sequenceElapsed >= 30)
                 NextSequence();

@@ -90,6 +90,26 @@ TEST_F(NimbelNormals, TheShootingStrikerFiresEightShardsThreeFramesApart) {
     EXPECT_EQ(shards, 8);
 }
 
+// While he lands out of an air B (sequence 8 on), every shooting striker is called home each
+// frame, one already flying home too: its flight starts again at speed 2 every frame.
+TEST_F(NimbelNormals, LandingOutOfAnAirBRestartsTheHomeFlightEachFrame) {
+    Nimbel& n = Start();
+    n.SetAction(404);
+    n.SetSequence(8);
+    n.SpawnObject(803, n.x + 400.0f, n.y + 300.0f, 1, 1, 0.0f, 0.0f, 4.0f);
+    NimbelObject* striker = Objects(803, 4).front();
+    for (int frame = 0; frame < 5; ++frame) {
+        SCOPED_TRACE(frame);
+        n.objects->Update();
+        ASSERT_EQ(striker->alive, 1);
+        EXPECT_EQ(striker->sequenceIndex, 4);
+        EXPECT_EQ(striker->objectValues[0], 2.0f) << "the flight's speed starts again";
+    }
+    n.SetAction(0);
+    n.objects->Update();
+    EXPECT_EQ(striker->objectValues[0], 4.0f) << "once he stands it speeds up again";
+}
+
 // Down-forward A fans five strikers upward from -10 to -62 degrees, 30 to the right of him in
 // either facing.
 TEST_F(NimbelNormals, DownForwardAFansFiveStrikersThirtyToTheRightInEitherFacing) {

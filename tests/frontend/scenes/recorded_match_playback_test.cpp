@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/input_types.h"
+#include "engine/util/random.h"
 #include "game/match_settings.h"
 #include "support/battle_harness.h"
 #include "support/mode_match.h"
@@ -66,6 +67,9 @@ protected:
         SKYVAULT_REQUIRE_DATA_SET();
         harness.StartBattleSystem();
         test_support::PrepareGameSystem(1);
+        // The match seeds come from the shared generator: seeded here, the matches are the same
+        // whatever other tests of the program drew before (two mashers must finish in time).
+        SeedRandom(20261215u);
     }
 
     test_support::ScopedSaveFolder folder{"skyvault_recorded_playback"};

@@ -91,7 +91,7 @@ std::unique_ptr<Character> MakeManagedFighter(const MatchPlayer& block) {
     return std::make_unique<ManagedFighter>(block);
 }
 
-MatchPlayer Block(int32_t id, uint8_t palette) {
+MatchPlayer ManagerBlock(int32_t id, uint8_t palette) {
     MatchPlayer block;
     block.characterId = id;
     block.palette = palette;
@@ -128,7 +128,7 @@ TEST_F(ManagerFixture, AnAsynchronousCreateFillsTheSlotOnTheLoaderThread) {
     CCharacterManager manager;
     EXPECT_EQ(CCharacterManagerInstance, &manager);
     gate.Close();
-    const MatchPlayer block = Block(kTestId, 1);
+    const MatchPlayer block = ManagerBlock(kTestId, 1);
     EXPECT_EQ(manager.Create(0, &block, true), 1);
     ASSERT_TRUE(gate.WaitForArrival());
     EXPECT_EQ(manager.GetCharacter(0), nullptr) << "empty until the fighter is built";
@@ -151,8 +151,8 @@ TEST_F(ManagerFixture, ASecondCreateOnABusySlotLeavesExactlyOneFighter) {
     {
         CCharacterManager manager;
         gate.Close();
-        const MatchPlayer first = Block(kTestId, 1);
-        const MatchPlayer second = Block(kTestId, 2);
+        const MatchPlayer first = ManagerBlock(kTestId, 1);
+        const MatchPlayer second = ManagerBlock(kTestId, 2);
         manager.Create(2, &first, true);
         ASSERT_TRUE(gate.WaitForArrival()) << "the first is being built";
         manager.Create(2, &second, true);
@@ -164,7 +164,7 @@ TEST_F(ManagerFixture, ASecondCreateOnABusySlotLeavesExactlyOneFighter) {
 
         // A synchronous create while a request is still queued.
         gate.Close();
-        const MatchPlayer third = Block(kTestId, 3);
+        const MatchPlayer third = ManagerBlock(kTestId, 3);
         manager.Create(1, &first, true);
         ASSERT_TRUE(gate.WaitForArrival());
         gate.Open();
@@ -188,8 +188,8 @@ TEST_F(ManagerFixture, ASecondCreateOnABusySlotLeavesExactlyOneFighter) {
 
 TEST_F(ManagerFixture, AReleasedFighterLeavesTheActiveListAtOnceAndIsDeletedOnTheDeleterThread) {
     CCharacterManager manager;
-    const MatchPlayer a = Block(kTestId, 0);
-    const MatchPlayer b = Block(kTestId, 1);
+    const MatchPlayer a = ManagerBlock(kTestId, 0);
+    const MatchPlayer b = ManagerBlock(kTestId, 1);
     manager.Create(0, &a, false);
     manager.Create(1, &b, false);
     manager.Activate(0);
@@ -213,11 +213,11 @@ TEST_F(ManagerFixture, AReleasedFighterLeavesTheActiveListAtOnceAndIsDeletedOnTh
 TEST_F(ManagerFixture, IdsWithoutAClassAndSlotsOutsideTheTableMakeNothing) {
     CCharacterManager manager;
     for (int32_t id : {kOtherId, 22, -1}) {
-        const MatchPlayer block = Block(id, 0);
+        const MatchPlayer block = ManagerBlock(id, 0);
         EXPECT_EQ(manager.Create(0, &block, false), 1);
         EXPECT_EQ(manager.GetCharacter(0), nullptr) << "id " << id;
     }
-    const MatchPlayer block = Block(kTestId, 0);
+    const MatchPlayer block = ManagerBlock(kTestId, 0);
     EXPECT_EQ(manager.Create(4, &block, false), 0);
     EXPECT_EQ(manager.Create(-1, &block, true), 0);
     EXPECT_EQ(manager.GetCharacter(4), nullptr);
@@ -231,10 +231,10 @@ TEST_F(ManagerFixture, IdsWithoutAClassAndSlotsOutsideTheTableMakeNothing) {
 TEST_F(ManagerFixture, AFighterThatCannotBeBuiltLeavesItsSlotEmpty) {
     OverrideCharacterClass(kOtherId, [](const MatchPlayer&) -> std::unique_ptr<Character> { throw std::bad_alloc(); });
     CCharacterManager manager;
-    const MatchPlayer failing = Block(kOtherId, 0);
+    const MatchPlayer failing = ManagerBlock(kOtherId, 0);
     EXPECT_EQ(manager.Create(0, &failing, false), 1);
     EXPECT_EQ(manager.GetCharacter(0), nullptr);
-    const MatchPlayer working = Block(kTestId, 0);
+    const MatchPlayer working = ManagerBlock(kTestId, 0);
     EXPECT_EQ(manager.Create(1, &working, false), 1);
     EXPECT_NE(manager.GetCharacter(1), nullptr);
     OverrideCharacterClass(kOtherId, nullptr);
@@ -242,7 +242,7 @@ TEST_F(ManagerFixture, AFighterThatCannotBeBuiltLeavesItsSlotEmpty) {
 
 TEST_F(ManagerFixture, SwappingSlotsLeavesTheActiveListForTheCaller) {
     CCharacterManager manager;
-    const MatchPlayer blocks[3] = {Block(kTestId, 0), Block(kTestId, 1), Block(kTestId, 2)};
+    const MatchPlayer blocks[3] = {ManagerBlock(kTestId, 0), ManagerBlock(kTestId, 1), ManagerBlock(kTestId, 2)};
     for (int slot = 0; slot < 3; ++slot)
         manager.Create(slot, &blocks[slot], false);
     manager.Activate(0);
@@ -261,8 +261,8 @@ TEST_F(ManagerFixture, SwappingSlotsLeavesTheActiveListForTheCaller) {
 
 TEST_F(ManagerFixture, EachFramePassRunsOverAllFightersBeforeTheNext) {
     CCharacterManager manager;
-    const MatchPlayer a = Block(kTestId, 0);
-    const MatchPlayer b = Block(kTestId, 1);
+    const MatchPlayer a = ManagerBlock(kTestId, 0);
+    const MatchPlayer b = ManagerBlock(kTestId, 1);
     manager.Create(0, &a, false);
     manager.Create(1, &b, false);
     manager.Activate(1);
@@ -308,7 +308,7 @@ TEST_F(ManagerFixture, EachFramePassRunsOverAllFightersBeforeTheNext) {
 TEST_F(ManagerFixture, TheManagerDeletesFightersStillWaitingWhenItGoes) {
     {
         CCharacterManager manager;
-        const MatchPlayer block = Block(kTestId, 0);
+        const MatchPlayer block = ManagerBlock(kTestId, 0);
         manager.Create(0, &block, false);
         manager.Create(1, &block, false);
         manager.Release(0);

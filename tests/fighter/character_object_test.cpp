@@ -29,7 +29,7 @@ PatternManifest ObjectManifest() {
     return manifest;
 }
 
-MatchPlayer Block(uint8_t side) {
+MatchPlayer ObjectBlock(uint8_t side) {
     MatchPlayer block;
     block.side = side;
     return block;
@@ -38,8 +38,8 @@ MatchPlayer Block(uint8_t side) {
 struct PoolFixture : ::testing::Test {
     platform::ScopedRoundingUpward rounding;
     std::unique_ptr<CharacterPattern> pattern = pattern_fixture::Build(ObjectManifest());
-    TestFighter fighter{Block(0)};
-    TestFighter opponent{Block(1)};
+    TestFighter fighter{ObjectBlock(0)};
+    TestFighter opponent{ObjectBlock(1)};
     std::vector<CharacterObjectExBase*> live;
 
     PoolFixture() {
@@ -78,7 +78,7 @@ TEST_F(PoolFixture, TheFighterMakesTwoHundredFiftySixObjectsAheadAndReusesTheLas
 }
 
 TEST_F(PoolFixture, ANewObjectTakesItsFightersPatternAndItsSpawnersTarget) {
-    TestFighter other{Block(1)};
+    TestFighter other{ObjectBlock(1)};
     fighter.target = &opponent;
     opponent.target = &other;  // an object spawned for the opponent's move targets its target
     CharacterObjectExBase* object =
@@ -203,7 +203,7 @@ TEST_F(PoolFixture, EachObjectIsDrawnOnlyInTheLayerPassItBelongsTo) {
 }
 
 TEST_F(PoolFixture, ANewOpponentRetargetsOnlyTheObjectsAimedAtTheOldOne) {
-    TestFighter other{Block(1)};
+    TestFighter other{ObjectBlock(1)};
     TestFighterObject* aimed = Spawn(800);
     TestFighterObject* elsewhere = Spawn(800);
     elsewhere->target = &fighter;

@@ -47,7 +47,7 @@ public:
     int inputCalls = 0;
 };
 
-MatchPlayer Block(uint8_t side, uint8_t control) {
+MatchPlayer CharacterBlock(uint8_t side, uint8_t control) {
     MatchPlayer block;
     block.side = side;
     block.control = control;
@@ -57,8 +57,8 @@ MatchPlayer Block(uint8_t side, uint8_t control) {
 struct CharacterFixture : ::testing::Test {
     platform::ScopedRoundingUpward rounding;
     std::unique_ptr<CharacterPattern> pattern = pattern_fixture::Build(MovementManifest());
-    MovementFighter fighter{Block(0, kControlComputer), *pattern};
-    MovementFighter opponent{Block(1, kControlComputer), *pattern};
+    MovementFighter fighter{CharacterBlock(0, kControlComputer), *pattern};
+    MovementFighter opponent{CharacterBlock(1, kControlComputer), *pattern};
 
     void SetUp() override {
         std::memset(&BattleStateInstance, 0, sizeof BattleStateInstance);
@@ -260,7 +260,7 @@ TEST_F(CharacterFixture, AirRecoveryNeedsAStickAndAButtonAndRespectsItsLimits) {
 }
 
 TEST_F(CharacterFixture, ThePracticeDummyRecoversByItsSetting) {
-    MovementFighter dummy{Block(1, kControlPracticeDummy), *pattern};
+    MovementFighter dummy{CharacterBlock(1, kControlPracticeDummy), *pattern};
     dummy.target = &fighter;
     dummy.Reset();
     CPracticeController controller;

@@ -50,7 +50,7 @@ const ScaleCase kCases[] = {
      0x1.9034b6p-2f, 0x1.9034b8p-2f},
 };
 
-MatchPlayer Block(uint8_t side) {
+MatchPlayer ScaleBlock(uint8_t side) {
     MatchPlayer block;
     block.side = side;
     return block;
@@ -58,8 +58,8 @@ MatchPlayer Block(uint8_t side) {
 
 struct DamageScaleFixture : ::testing::Test {
     platform::ScopedRoundingUpward rounding;
-    TestFighter attacker{Block(0)};
-    TestFighter defender{Block(1)};
+    TestFighter attacker{ScaleBlock(0)};
+    TestFighter defender{ScaleBlock(1)};
     CharacterFrameData frame;
 
     DamageScaleFixture() {
@@ -122,7 +122,7 @@ TEST_F(DamageScaleFixture, ScaledDamageTruncatesTowardZero) {
 TEST_F(DamageScaleFixture, ObjectsScaleByTheirOwnerAndSpawner) {
     // An object carries its owner's factors and its spawner's proration and combo flags.
     Apply(kCases[0]);
-    TestFighter spawner{Block(0)};
+    TestFighter spawner{ScaleBlock(0)};
     spawner.comboProration = 0.5f;
     spawner.comboFlags = 0x10;
     attacker.spawner = &spawner;

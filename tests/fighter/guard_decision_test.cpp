@@ -55,7 +55,7 @@ const GuardCase kCases[] = {
     {"dummy that does not guard", Kind::Dummy, 0x2, kCanGuard, 0, -1, 1, 0.0f, 0, 0, 0},
 };
 
-MatchPlayer Block(Kind kind, uint8_t side, InputBinding* binding) {
+MatchPlayer GuardBlock(Kind kind, uint8_t side, InputBinding* binding) {
     MatchPlayer block;
     block.side = side;
     block.inputBinding = kind == Kind::Human ? binding : nullptr;
@@ -68,7 +68,7 @@ struct GuardFixture : ::testing::Test {
     CInputManagerEx manager;
     InputBinding binding{&manager, 0};
     CPracticeController practice;
-    TestFighter attacker{Block(Kind::Human, 1, &binding)};
+    TestFighter attacker{GuardBlock(Kind::Human, 1, &binding)};
     CharacterFrameData frame;
 
     GuardFixture() {
@@ -94,7 +94,7 @@ struct GuardFixture : ::testing::Test {
 
 TEST_F(GuardFixture, TheGuardDependsOnStickStanceFrameAndAttack) {
     for (const GuardCase& c : kCases) {
-        TestFighter defender{Block(c.kind, 0, &binding)};
+        TestFighter defender{GuardBlock(c.kind, 0, &binding)};
         EXPECT_EQ(Decide(defender, c), c.expected) << c.name;
         EXPECT_EQ(defender.stickX, c.stickXAfter) << c.name;
         EXPECT_EQ(defender.stickY, c.stickYAfter) << c.name;
@@ -102,7 +102,7 @@ TEST_F(GuardFixture, TheGuardDependsOnStickStanceFrameAndAttack) {
 }
 
 TEST_F(GuardFixture, AutoGuardNeedsNoStickAndAGuardDisableNeedsNoAttack) {
-    TestFighter defender{Block(Kind::Human, 0, &binding)};
+    TestFighter defender{GuardBlock(Kind::Human, 0, &binding)};
     defender.autoGuard = 1;
     EXPECT_EQ(Decide(defender, {"", Kind::Human, 0x2, kCanGuard, 0, 0, 0, 0.0f, 0, 0, 0}), 1);
     defender.guardDisableTimer = 4;
@@ -110,7 +110,7 @@ TEST_F(GuardFixture, AutoGuardNeedsNoStickAndAGuardDisableNeedsNoAttack) {
 }
 
 TEST_F(GuardFixture, TheDummyFollowsThePracticeGuardSettings) {
-    TestFighter dummy{Block(Kind::Dummy, 0, &binding)};
+    TestFighter dummy{GuardBlock(Kind::Dummy, 0, &binding)};
     practice.dummyGuarding = 1;
     practice.guardSetting = 3;  // always crouching
     EXPECT_EQ(Decide(dummy, {"", Kind::Dummy, 0x2, kCanGuard, 0, 0, 0, 0.0f, 0, 0, 0}), 4);
@@ -127,7 +127,7 @@ TEST_F(GuardFixture, TheDummyFollowsThePracticeGuardSettings) {
 }
 
 TEST_F(GuardFixture, AWeakComputerGuardsByOneDraw) {
-    TestFighter computer{Block(Kind::Computer, 0, &binding)};
+    TestFighter computer{GuardBlock(Kind::Computer, 0, &binding)};
     for (int32_t difficulty : {0, 1}) {
         BattleStateInstance.difficulty = difficulty;
         const uint32_t chance = difficulty == 0 ? 70 : 95;

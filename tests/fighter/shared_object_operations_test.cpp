@@ -11,7 +11,7 @@
 
 namespace {
 
-MatchPlayer Block(uint8_t side) {
+MatchPlayer OperationsBlock(uint8_t side) {
     MatchPlayer block;
     block.side = side;
     return block;
@@ -22,8 +22,8 @@ MatchPlayer Block(uint8_t side) {
 struct OperationsFixture : ::testing::Test {
     platform::ScopedRoundingUpward rounding;
     std::unique_ptr<CharacterPattern> pattern;
-    TestFighter fighter{Block(0)};
-    TestFighter opponent{Block(1)};
+    TestFighter fighter{OperationsBlock(0)};
+    TestFighter opponent{OperationsBlock(1)};
     CharacterObjectExBase* object = nullptr;
 
     OperationsFixture() {

@@ -12,7 +12,7 @@
 #include "game/system_input.h"
 
 namespace {
-void WaitForLoader() {
+void WaitForModeLoader() {
     while (GetLoaderJob() != kJobIdle)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     JoinLoaderThread();
@@ -27,7 +27,7 @@ protected:
             GetPlayerProfile(n)->SetDefaults();
     }
     void TearDown() override {
-        WaitForLoader();
+        WaitForModeLoader();
         DestroyBattle();
     }
 };
@@ -50,7 +50,7 @@ TEST_F(GameModes, BeginGameModeSetsTheRecordsDefaultsAndBuildsTheBattle) {
     EXPECT_EQ(match->difficulty, 2);
     EXPECT_EQ(GetPlayerInput(0), GetKeyboardInput()) << "1P takes the device last used";
     EXPECT_EQ(GetPlayerInput(1), nullptr);
-    WaitForLoader();
+    WaitForModeLoader();
     EXPECT_EQ(GetCurrentBattleKind(), BattleKind::Arcade);
 }
 
@@ -75,7 +75,7 @@ TEST_F(GameModes, SetupMatchForModeBindsInputsAndControls) {
         EXPECT_EQ(match->players[1].inputBinding, c.p2FromProfile ? &GetPlayerProfile(1)->inputBinding : nullptr)
             << "mode " << c.mode;
         EXPECT_NE(match->randomSeed, seedBefore) << "a new seed at every set-up";
-        WaitForLoader();
+        WaitForModeLoader();
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(GameModes, CharacterSixWithoutCardSixFightsOnItsStages) {
         if (stage != 3) {
             EXPECT_EQ(match->stageId, stage) << "an allowed stage is kept";
         }
-        WaitForLoader();
+        WaitForModeLoader();
     }
 }
 
@@ -111,6 +111,6 @@ TEST_F(GameModes, ScenarioMatchGivesTheStoryComputerTo2P) {
     EXPECT_EQ(match->players[1].inputBinding, nullptr);
     EXPECT_EQ(match->stageId, 0);
     EXPECT_EQ(match->musicId, 0);
-    WaitForLoader();
+    WaitForModeLoader();
     EXPECT_TRUE(HasStorySession());
 }

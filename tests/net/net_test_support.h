@@ -18,6 +18,9 @@
 
 namespace net_test {
 
+// The loopback address on any port, where every transport test meets its peers.
+inline const platform::NetAddress kLoopback = platform::NetAddress::LoopbackV4(0);
+
 // Polls the condition every 2 ms for at most `timeoutMs`; true once it holds.
 bool WaitUntil(const std::function<bool()>& condition, uint32_t timeoutMs);
 

@@ -34,7 +34,6 @@ using platform::NetAddress;
 
 namespace {
 
-const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 constexpr uint8_t kBattleScene = 5;
 constexpr int32_t kVantor = 0;
 constexpr uint32_t kSeed = 9090;

@@ -15,7 +15,6 @@ using platform::NetAddress;
 
 namespace {
 
-const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 constexpr uint8_t kBattle = 5;
 
 CDPP_INPUT Input(uint32_t frame, uint8_t scene, std::deque<uint16_t> words) {

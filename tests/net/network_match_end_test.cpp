@@ -28,9 +28,7 @@ using platform::NetAddress;
 
 namespace {
 
-const NetAddress kLoopback = NetAddress::LoopbackV4(0);
-constexpr uint8_t kBattleScene = CNetworkBase::kWatchedBattleScene;
-constexpr uint32_t kMaxTicks = 40000;
+constexpr uint32_t kMatchEndMaxTicks = 40000;
 // The duel: every frame a fighter whose word holds the hit bit takes a point of the other's life;
 // the first at 0 is knocked out, and the match goes on for a slow end before its result shows.
 constexpr InputWord kHitBit = 0x10;
@@ -166,12 +164,12 @@ void BeginMatch(CNetworkBase& side) {
     side.GetMatchSettings(agreed);
 }
 
-bool MeetInBattle(CNetworkServer& host, CNetworkClient& client) {
+bool MeetInWatchedBattle(CNetworkServer& host, CNetworkClient& client) {
     bool hostReady = false, clientReady = false;
     for (int tick = 0; tick < 10000 && !(hostReady && clientReady); ++tick) {
         // A side that is ready waits as its battle would: what the other may lack goes again.
-        hostReady ? void(host.ResendInput()) : void(hostReady = host.SyncScene(kBattleScene));
-        clientReady ? void(client.ResendInput()) : void(clientReady = client.SyncScene(kBattleScene));
+        hostReady ? void(host.ResendInput()) : void(hostReady = host.SyncScene(CNetworkBase::kWatchedBattleScene));
+        clientReady ? void(client.ResendInput()) : void(clientReady = client.SyncScene(CNetworkBase::kWatchedBattleScene));
         platform::SleepMs(1);
     }
     return hostReady && clientReady;
@@ -247,7 +245,7 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
         Fighter hostSide(host, 1), clientSide(client, 2);
         host.StartSession(&hostSide.device, nullptr, nullptr);
         client.StartSession(&clientSide.device, nullptr, nullptr);
-        ASSERT_TRUE(MeetInBattle(host, client));
+        ASSERT_TRUE(MeetInWatchedBattle(host, client));
         ImpairmentSchedule watchSchedule = c.link;
         watchSchedule.seed += 100;
         ASSERT_TRUE(watchLink.Start(kLoopback, kLoopback.WithPort(client.udp.GetLocalPort()), watchSchedule, 120000));
@@ -271,7 +269,7 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
             bool dark = false;
             uint64_t darkSinceMs = 0;
             uint32_t tick = 0;
-            for (; tick < kMaxTicks && !(hostSide.left && clientSide.left && watchEnded); ++tick) {
+            for (; tick < kMatchEndMaxTicks && !(hostSide.left && clientSide.left && watchEnded); ++tick) {
                 // The link goes dark once, from just before the result until the side that has it
                 // has shown it for a while (or half a second has passed: a side may need the other's
                 // words to get there).
@@ -322,7 +320,7 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
             RecordProperty(std::string("ticks ") + c.name, static_cast<int>(tick));
             EXPECT_GT(flood.Sent(), 1000) << "the strangers flooded both fighters during the match";
         }
-        ASSERT_TRUE(hostSide.left && clientSide.left) << "the match did not end within " << kMaxTicks << " ticks";
+        ASSERT_TRUE(hostSide.left && clientSide.left) << "the match did not end within " << kMatchEndMaxTicks << " ticks";
 
         // Both fighters played the match to its result and left it from there.
         const Duel& hostDuel = hostSide.frames.duel;

@@ -16,12 +16,11 @@ using platform::NetAddress;
 
 namespace {
 
-const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 constexpr uint8_t kSelect = 3;
 
 // A host and a client joined through the relay, their input streams in the select scene.
-struct Pair {
-    explicit Pair(const ImpairmentSchedule& schedule) {
+struct SessionPair {
+    explicit SessionPair(const ImpairmentSchedule& schedule) {
         opened = OpenOnLoopback(host) && OpenOnLoopback(client);
         opened = opened && relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), schedule, 60000);
         opened = opened && JoinAsFighter(client, relay.FrontAddress().port, host);
@@ -96,7 +95,7 @@ TEST(NetworkMatchSetup, BothSidesAgreeOnTheMatchThroughLoss) {
     const Case cases[] = {{0.0, 31}, {0.1, 32}, {0.3, 33}};
     for (const Case& c : cases) {
         SCOPED_TRACE("loss " + std::to_string(c.loss));
-        Pair pair({c.seed, c.loss, 0.1, 30});
+        SessionPair pair({c.seed, c.loss, 0.1, 30});
         ASSERT_TRUE(pair.opened);
         ASSERT_TRUE(pair.MeetInSelect());
         // A few select frames go by before both confirm.
@@ -149,7 +148,7 @@ TEST(NetworkMatchSetup, BothSidesAgreeOnTheMatchThroughLoss) {
 // The client runs ahead: it has its match before the host's request arrives. Its answer still
 // goes out, or the host would wait in the select screen for ever.
 TEST(NetworkMatchSetup, AHostRequestAfterTheClientTookItsMatchIsStillAnswered) {
-    Pair pair({41, 0.0, 0.0, 0});
+    SessionPair pair({41, 0.0, 0.0, 0});
     ASSERT_TRUE(pair.opened);
     pair.host.SetLocalSettings(Selected(0, 1));
     pair.client.SetLocalSettings(Selected(0, 1));

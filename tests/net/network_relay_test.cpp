@@ -26,7 +26,6 @@ using platform::NetAddress;
 
 namespace {
 
-const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 
 std::deque<uint16_t> Words(uint32_t first, uint32_t count) {
     std::deque<uint16_t> words;

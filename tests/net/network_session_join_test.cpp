@@ -15,7 +15,6 @@ using platform::NetAddress;
 
 namespace {
 
-const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 
 std::vector<uint8_t> Payload(uint8_t kind, uint8_t nameLength, size_t length = sizeof(JoinPayload)) {
     JoinPayload payload;

@@ -17,7 +17,6 @@ using platform::NetAddress;
 
 namespace {
 
-const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 constexpr uint8_t kSelect = 3;
 constexpr uint32_t kShortSetUpMs = 800;
 

@@ -22,7 +22,6 @@ using platform::NetAddress;
 
 namespace {
 
-const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 
 std::vector<uint8_t> Filled(uint8_t type, size_t length) {
     std::vector<uint8_t> datagram(length, 0);

@@ -14,7 +14,6 @@ using platform::NetAddress;
 
 namespace {
 
-const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 const std::vector<uint8_t> kReplyBlock(68, 0x5C);
 // A join payload as long as a player's (40 bytes), so that its join is answered in full.
 std::vector<uint8_t> PlayerLengthPayload(std::vector<uint8_t> bytes) {

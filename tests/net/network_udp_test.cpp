@@ -14,7 +14,6 @@ using platform::NetAddress;
 
 namespace {
 
-const NetAddress kLoopback = NetAddress::LoopbackV4(0);
 
 std::vector<uint8_t> ToServer(const std::string& text) {
     std::vector<uint8_t> datagram(1 + text.size(), UDP_TO_SERVER);

@@ -36,10 +36,10 @@ namespace {
 
 constexpr int32_t kVantor = 0;
 constexpr uint32_t kKnockOutFrame = 60;
-constexpr uint32_t kGetUpFrame = 49;
-constexpr int16_t kKnockDown = 96;
+constexpr uint32_t kVantorGetUpFrame = 49;
+constexpr int16_t kVantorKnockDown = 96;
 
-struct StoryRun {
+struct VantorStoryRun {
     int32_t result = kBattleContinue;
     // The state hash after each tick, by the battle frame it ended on.
     std::map<uint32_t, uint64_t> hashes;
@@ -49,8 +49,8 @@ struct StoryRun {
     int32_t results = 0;
 };
 
-StoryRun RunStory(BattleHarness& harness) {
-    StoryRun run;
+VantorStoryRun RunVantorStory(BattleHarness& harness) {
+    VantorStoryRun run;
     auto& manager = dynamic_cast<CBattleManagerStory&>(*harness.Manager());
     int32_t lastState = -1;
     const Character* lastOpponent = nullptr;
@@ -68,9 +68,9 @@ StoryRun RunStory(BattleHarness& harness) {
         // Knocked down, as by a blow: the opponent gets up by itself during an intermission.
         if (manager.state == kBattleFight && manager.stateFrame == kKnockOutFrame) {
             manager.ApplyDamage(&player, &opponent, opponent.life + 100, 1000, 1, false);
-            opponent.SetAction(kKnockDown);
+            opponent.SetAction(kVantorKnockDown);
         }
-        if (manager.state == kBattleRoundEnd && manager.stateFrame == kGetUpFrame) {
+        if (manager.state == kBattleRoundEnd && manager.stateFrame == kVantorGetUpFrame) {
             opponent.knockedOut = 0;
             opponent.readyForNextRound = 1;
             player.readyForNextRound = 1;
@@ -111,7 +111,7 @@ TEST_F(VantorStory, RunsFromTheFirstSceneToTheStaffRollAndPlaysBackAlike) {
     EXPECT_EQ(session.stageCount, 8);
     EXPECT_EQ(BattleStateInstance.stageId, 11) << "the first script chose Quessa's stage";
 
-    const StoryRun recorded = RunStory(harness);
+    const VantorStoryRun recorded = RunVantorStory(harness);
     ASSERT_EQ(recorded.result, kBattleToEnding);
     EXPECT_EQ(recorded.opponents, (std::vector<int32_t>{1, 2, 3, 4, 5, 8, 12, 0}));
     EXPECT_EQ(recorded.intermissions, 7) << "the 12s of stages 2 to 7 and the 13 of stage 8";
@@ -162,7 +162,7 @@ TEST_F(VantorStory, RunsFromTheFirstSceneToTheStaffRollAndPlaysBackAlike) {
         platform::ScopedRoundingUpward rounding;
         InitCurrentBattle(GetMatchSettings());
     }
-    const StoryRun replayed = RunStory(harness);
+    const VantorStoryRun replayed = RunVantorStory(harness);
     EXPECT_EQ(replayed.result, kBattleToTitle) << "a replay ends at its last match end";
     EXPECT_EQ(replayed.opponents, recorded.opponents);
     size_t compared = 0;

@@ -18,7 +18,7 @@ namespace {
 using test_support::MatchPlayerKind;
 using test_support::MatchSetup;
 
-constexpr uint32_t kMaxTicks = 40000;
+constexpr uint32_t kLifetimeMatchMaxTicks = 40000;
 // The count is read at its lowest in each window of this many ticks (five seconds): an exchange
 // and the quiet after it.
 constexpr size_t kWindow = 300;
@@ -35,9 +35,9 @@ struct EffectCounts {
 };
 
 EffectCounts CountEffects(const MatchSetup& setup) {
-    test_support::MatchRun run(setup, kMaxTicks);
+    test_support::MatchRun run(setup, kLifetimeMatchMaxTicks);
     EffectCounts counts;
-    for (uint32_t tick = 0; tick < kMaxTicks && !run.Ended(); ++tick) {
+    for (uint32_t tick = 0; tick < kLifetimeMatchMaxTicks && !run.Ended(); ++tick) {
         run.Tick();
         counts.perTick.push_back(BattleEffectManager != nullptr ? BattleEffectManager->LiveObjects().size() : 0);
     }

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr uint32_t kRate = 48000;
-const platform::audio::PcmFormat kMono16{1, kRate, 16};
+constexpr uint32_t kEffectMixRate = 48000;
+const platform::audio::PcmFormat kMono16{1, kEffectMixRate, 16};
 
 // Mono 16-bit samples counting up from 1, so the rendered sample says how far the sound got.
 std::vector<int16_t> Counting(int frames) {
@@ -31,7 +31,7 @@ std::vector<int16_t> Counting(int frames) {
 class SoundEffectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto device = platform::audio::OpenLoopbackAudioDevice(kRate, 1);
+        auto device = platform::audio::OpenLoopbackAudioDevice(kEffectMixRate, 1);
         ASSERT_NE(device, nullptr) << "OpenAL Soft has no ALC_SOFT_loopback device";
         loopback_ = device.get();
         ASSERT_TRUE(SoundDevice::InitWith(std::move(device)));
@@ -115,8 +115,8 @@ TEST_F(SoundEffectTest, EmptyOrUnplayableSoundsAreRefused) {
     const auto samples = Counting(10);
     EXPECT_EQ(manager_.LoadEffectFromData(kMono16, samples.data(), 0), 0u);
     EXPECT_EQ(manager_.LoadEffectFromData(kMono16, samples.data(), 1), 0u) << "less than one frame";
-    EXPECT_EQ(manager_.LoadEffectFromData({3, kRate, 16}, samples.data(), 18), 0u);
-    EXPECT_EQ(manager_.LoadEffectFromData({1, kRate, 12}, samples.data(), 18), 0u);
+    EXPECT_EQ(manager_.LoadEffectFromData({3, kEffectMixRate, 16}, samples.data(), 18), 0u);
+    EXPECT_EQ(manager_.LoadEffectFromData({1, kEffectMixRate, 12}, samples.data(), 18), 0u);
     EXPECT_EQ(manager_.LoadEffectFromData({1, 0, 16}, samples.data(), 18), 0u);
     EXPECT_EQ(manager_.LoadEffectFromData(kMono16, nullptr, 18), 0u);
 }

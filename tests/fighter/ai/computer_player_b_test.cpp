@@ -9,7 +9,7 @@ using ai_test::SeedWhere;
 using ComputerPlayerB = ComputerPlayerFixture;
 
 // Inputs: stick x y | buttons A B C D 5 6 | movement special (hex).
-const FollowUpCase kFollowUpCases[] = {
+const FollowUpCase kFollowUpCasesB[] = {
     {"305 hit at dX 80, r 40, spirit 500: 623C", 305, 40, 1, 500, 80, 0.0f, {}, "+0 +0 | 0 0 0 0 0 0 | 0 400"},
     {"305 the same at dX 100: r 40 is in no other band", 305, 40, 1, 500, 100, 0.0f, {}, "+0 +0 | 0 0 0 0 0 0 | 0 0"},
     {"305 r 40 guarded: no 623C", 305, 40, 2, 500, 80, 0.0f, {}, "+0 +0 | 0 0 0 0 0 0 | 0 0"},
@@ -76,7 +76,7 @@ const FollowUpCase kFollowUpCases[] = {
 };
 
 TEST_F(ComputerPlayerB, FollowUpBands) {
-    for (const FollowUpCase& c : kFollowUpCases)
+    for (const FollowUpCase& c : kFollowUpCasesB)
         CheckFollowUp(true, c);
 }
 

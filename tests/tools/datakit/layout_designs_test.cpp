@@ -15,13 +15,13 @@
 
 namespace {
 
-const std::string kDataFolder = test_paths::BinaryDir() + "/bin/";
+const std::string kLayoutDataFolder = test_paths::BinaryDir() + "/bin/";
 
 TEST(LayoutDesigns, EveryDesignLoadsWholeWithItsPicturesAndIds) {
     PackageRegistry::Instance().Clear();
     UsePackagedData = true;
     for (const char* archive : {"varnoa.dat", "varnob.dat", "varnoc.dat"})
-        ASSERT_TRUE(MountPackage(kDataFolder + archive)) << archive;
+        ASSERT_TRUE(MountPackage(kLayoutDataFolder + archive)) << archive;
     test_support::RecordingGraphics graphics;
     struct Case {
         const char* path;

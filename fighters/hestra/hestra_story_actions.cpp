@@ -51,10 +51,9 @@ void UpdateCardBurst(Hestra& f) {
     }
 }
 
+// Its slowing is one of its frame events: it starts on the frame the step shows as 5.
 void UpdateGuardCounter(Hestra& f) {
     f.CheckGroundLost();
-    if (f.frameIndex >= 5)
-        f.SlowBy(2.0f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
@@ -65,6 +64,8 @@ void UpdateGuardCounter(Hestra& f) {
         f.vx = 20.0f;
     if (f.FrameBegins(0, 5))
         f.PlaySE(29);
+    if (f.frameIndex >= 5)
+        f.SlowBy(2.0f);
 }
 
 // ---- 710 ----
@@ -108,15 +109,15 @@ void SetBarrage(Hestra& f) {
     f.actionCounters[2] = 20;
 }
 
-// Sequences 1 and 2 run out after 270 frames: she turns and dashes back.
-bool TurnBack(Hestra& f) {
+// Sequences 1 and 2 run out after 270 frames: she turns and dashes back (the frame goes on to
+// the animation step, in sequence 3).
+void TurnBack(Hestra& f) {
     f.SlowBy(1.0f);
     if (f.sequenceElapsed <= 269)
-        return false;
+        return;
     f.SetSequence(3);
     f.direction = static_cast<int8_t>(-f.direction);
     f.vx = 25.0f;
-    return true;
 }
 
 void UpdateFlowerBarrage(Hestra& f) {
@@ -128,8 +129,7 @@ void UpdateFlowerBarrage(Hestra& f) {
         if (f.sequenceElapsed == 30 && opponent != nullptr)
             f.SpawnObject(kFlowerObject, opponent->x, opponent->y + 100.0f, f.direction, kLayerFront, 0.0f, 20.0f,
                           6.0f);
-        if (TurnBack(f))
-            return;
+        TurnBack(f);
     } else if (s == 2) {
         const int16_t interval = f.actionCounters[1];
         // No flower while the interval is 0.
@@ -141,8 +141,7 @@ void UpdateFlowerBarrage(Hestra& f) {
             f.SpawnObject(kFlowerObject, x1, y1, f.direction, kLayerFront, a, 20.0f, 8.0f);
             ++f.actionCounters[0];
         }
-        if (TurnBack(f))
-            return;
+        TurnBack(f);
     }
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
@@ -187,18 +186,8 @@ void UpdateRunner(Hestra& f) {
 
 // ---- 740 ----
 
+// Her motion in sequences 1 and 2 belongs to the frame the step shows.
 void UpdateFlight(Hestra& f) {
-    if (f.sequenceIndex == 1) {
-        f.vx = Within30(static_cast<float>(f.direction) * (kStageMiddleX - f.x) / 30.0f);
-        f.vy = Within30((kFlightHeight - f.y) / 30.0f);
-        if (f.sequenceElapsed > 119) {
-            f.NextSequence();
-            return;
-        }
-    } else if (f.sequenceIndex == 2) {
-        f.x = kStageMiddleX;
-        f.y = kFlightHeight;
-    }
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 7)) {
@@ -207,8 +196,17 @@ void UpdateFlight(Hestra& f) {
     }
     if (f.sequenceIndex == 0 && f.frameIndex == 7)
         f.StretchOut();
-    if (f.SequenceBegins(1))
-        f.ResetRenderState();
+    if (f.sequenceIndex == 1) {
+        if (f.SequenceBegins(1))
+            f.ResetRenderState();
+        f.vx = Within30(static_cast<float>(f.direction) * (kStageMiddleX - f.x) / 30.0f);
+        f.vy = Within30((kFlightHeight - f.y) / 30.0f);
+        if (f.sequenceElapsed > 119)
+            f.NextSequence();
+    } else if (f.sequenceIndex == 2) {
+        f.x = kStageMiddleX;
+        f.y = kFlightHeight;
+    }
 }
 
 // ---- 770 ----

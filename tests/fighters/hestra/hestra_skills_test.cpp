@@ -409,6 +409,16 @@ TEST_F(HestraSkills, TheWavePuffsEveryEighthFrameAlongTheFloor) {
     EXPECT_EQ(effects.Count(129), 0) << "not above 100";
 }
 
+// The system card's counter out of a guard (696) slows by 2 from the frame the step shows as 5.
+TEST_F(HestraSkills, TheGuardCounterSlowsFromItsFifthFrame) {
+    opponentX = 1600.0f;
+    Start(696);
+    for (int i = 0; i < 200 && hestra->action == 696 && !hestra->FrameBegins(0, 5); ++i)
+        Step();
+    ASSERT_TRUE(hestra->FrameBegins(0, 5));
+    EXPECT_FLOAT_EQ(hestra->vx, 18.0f);
+}
+
 // The slash chain and the lunge slow down on the frame the step shows: the chain's first dash
 // (12.5) has lost 0.5 by the first tick of its frame 6, the lunge (30, halved at frame 7) 0.5 by
 // the first tick of its frame 8.

@@ -227,6 +227,38 @@ TEST_F(HestraStory, TheFlightSendsTheCompanionToTheMiddleForItsBarrage) {
     EXPECT_FALSE(Objects(*hestra, 930).empty()) << "rings and aimed lines";
 }
 
+// Her story motions belong to the frame the step shows: the flight steers toward the middle from
+// the very tick its sequence 1 starts and holds there after 120 frames of it; the flower barrage's
+// turn back at frame 270 steps its new sequence at once.
+TEST_F(HestraStory, TheFlightAndTheTurnBackMoveOnTheFrameTheStepShows) {
+    Prepare(200);
+    hestra->hand.clear();
+    hestra->SetAction(740);
+    for (int frame = 0; frame < 200 && hestra->action == 740 && !hestra->SequenceBegins(1); ++frame)
+        harness.Step();
+    ASSERT_TRUE(hestra->SequenceBegins(1));
+    EXPECT_NE(hestra->vx, 30.0f) << "steered on this tick, no longer the dash's 30";
+    EXPECT_LT(std::fabs(hestra->vx), 30.0f);
+    int frames = 0;
+    while (hestra->action == 740 && hestra->sequenceIndex == 1 && frames < 300) {
+        harness.Step();
+        ++frames;
+    }
+    EXPECT_EQ(hestra->sequenceIndex, 2);
+    EXPECT_EQ(frames, 120);
+
+    Prepare(200);
+    hestra->hand.clear();
+    hestra->SetAction(720);
+    hestra->SetSequence(1);
+    const int8_t facing = hestra->direction;
+    for (int frame = 0; frame < 400 && hestra->action == 720 && hestra->sequenceIndex == 1; ++frame)
+        harness.Step();
+    ASSERT_EQ(hestra->sequenceIndex, 3);
+    EXPECT_EQ(hestra->direction, -facing);
+    EXPECT_EQ(hestra->sequenceElapsed, 1) << "the turning frame stepped";
+}
+
 // Her story objects spawned directly, as tables by difficulty.
 struct HestraStoryObjects : HestraStory {
     HestraObject* Spawn(int16_t action, float atX, float atY, float p0, float p1, float p2) {

@@ -55,8 +55,9 @@ void PassPlacedStriker(NimbelObject& o, Nimbel& f, int16_t newest) {
     o.y = f.placedY[newest];
     f.placedTrigger[newest] = 1;
     const float d = static_cast<float>(o.direction);
+    // At the last placed striker it turns to the opponent's point 100 up, the 100 added last.
     if (newest == 0)
-        o.P(0) = o.AimAtOpponentPoint();
+        o.P(0) = o.target != nullptr ? -Atan2Deg(o.target->y - o.y + 100.0f, (o.target->x - o.x) * d) : 0.0f;
     else
         o.P(0) = -Atan2Deg(f.placedY[newest - 1] - o.y, (f.placedX[newest - 1] - o.x) * d);
     f.LeavePlacedEntry();

@@ -455,6 +455,26 @@ TEST_F(Nimbel214And22, TheChainingStrikerAimsFromHisPositionTermByTerm) {
     EXPECT_EQ(Objects(827, 0).front()->P(0), asWritten);
 }
 
+// From the last placed striker the chaining striker turns to the opponent's point 100 up with the
+// 100 added last (opponent y - y + 100): with the opponent in the air at this height adding it
+// first rounds to another angle.
+TEST_F(Nimbel214And22, TheChainingStrikerTurnsToTheOpponentAddingTheHundredLast) {
+    Nimbel& n = StartWithCard(11, 1);
+    Place(n, {{500.0f, 150.0f}});
+    dummy->x = 800.0f;
+    dummy->y = 200.000137f;
+    n.SetAction(570);
+    UpdateUntilObject(n, 827);
+    NimbelObject* striker = Objects(827, 0).front();
+    for (int frame = 0; frame < 60 && n.placedCount > 0; ++frame)
+        UpdateObjects();
+    ASSERT_EQ(n.placedCount, 0);
+    const float asWritten = -Atan2Deg(dummy->y - 150.0f + 100.0f, 800.0f - 500.0f);
+    const float folded = -Atan2Deg(dummy->y + 100.0f - 150.0f, 800.0f - 500.0f);
+    ASSERT_NE(asWritten, folded) << "this height must show the rounding";
+    EXPECT_EQ(striker->P(0), asWritten);
+}
+
 // A chaining striker that has left the area without reaching the newest placed striker (it flies
 // away from it) ends, though placed strikers remain in the table.
 TEST_F(Nimbel214And22, AChainingStrikerThatMissedItsPlacedStrikerEndsOutOfTheArea) {

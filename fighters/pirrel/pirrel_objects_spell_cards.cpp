@@ -440,9 +440,10 @@ void PirrelObject::UpdateHasteAura() {
             shared_objects::SetAlpha(*this, alpha > 235 ? 255 : alpha);
             if (alpha > 235)
                 objectCounters[0] = 1;
-        } else if (!Fade(5)) {
-            return;
         }
+        // Lit up, it fades from the very frame it got there.
+        if (objectCounters[0] == 1 && !Fade(5))
+            return;
         vy -= 0.1f;
         vx *= 0.99f;
     }

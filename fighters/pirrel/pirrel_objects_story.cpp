@@ -185,7 +185,6 @@ void PirrelObject::StartArcingMissile() {
 
 // Sequences 0 and 3: flying, ending in the burst on a hit or once she is down.
 bool PirrelObject::ArcingMissileFlies(int16_t guarded) {
-    Trail(kArcingMissile, 1.0f, 10);
     CheckGuardedCount(guarded);
     CheckClashCount(5);
     if (hitResult != 0 || OwnerDown(*this)) {
@@ -203,6 +202,8 @@ void PirrelObject::UpdateArcingMissile() {
         return;
     switch (sequenceIndex) {
         case 0:
+            // The trail takes the angle of the frame before, as it is dropped ahead of the turn.
+            Trail(kArcingMissile, 1.0f, 10);
             // It swings round from behind its angle over 270 degrees, then flies on straight.
             P(0) = objectValues[0] + objectValues[1] - 90.0f;
             objectValues[1] = std::max(0.0f, objectValues[1] - 2.0f);
@@ -221,6 +222,7 @@ void PirrelObject::UpdateArcingMissile() {
                 return;
             break;
         case 3:
+            Trail(kArcingMissile, 1.0f, 10);
             if (!ArcingMissileFlies(20) || !WithinBounds())
                 return;
             break;

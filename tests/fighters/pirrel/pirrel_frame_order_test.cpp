@@ -66,5 +66,28 @@ TEST_F(PirrelFrameOrder, ADropFadesFromTheFrameItSplashes) {
     EXPECT_LE(drop.vy, 7.5f);
 }
 
+// A haste particle lights up by 20 a frame and fades by 5 from the frame it reaches full light.
+TEST_F(PirrelFrameOrder, AHasteParticleFadesFromTheFrameItLightsUp) {
+    Pirrel& p = Start();
+    dummy->x = 1100.0f;
+    p.SpawnObject(857, 600.0f, 200.0f, 1, 1, 90.0f, 0.0f, 1.0f);
+    ASSERT_EQ(Objects(857, 1).size(), 1u);
+    PirrelObject& particle = *Objects(857, 1)[0];
+    for (int i = 0; i < 40 && particle.objectCounters[0] == 0; ++i)
+        harness.Step();
+    EXPECT_EQ(shared_objects::Alpha(particle), 250);
+}
+
+// An arcing missile's trail takes the angle the missile flew at before this frame's turn.
+TEST_F(PirrelFrameOrder, TheArcingMissilesTrailTakesTheAngleOfTheFrameBefore) {
+    Pirrel& p = Start();
+    dummy->x = 1100.0f;
+    p.SpawnObject(901, 600.0f, 200.0f, 1, 1, 30.0f, 10.0f, 0.0f);
+    harness.Step();
+    ASSERT_EQ(Objects(901, 1).size(), 1u);
+    EXPECT_FLOAT_EQ(Objects(901, 1)[0]->P(0), 30.0f);
+    EXPECT_FLOAT_EQ(Objects(901, 0)[0]->P(0), 30.0f + 270.0f - 90.0f);
+}
+
 }  // namespace
 }  // namespace pirrel_test

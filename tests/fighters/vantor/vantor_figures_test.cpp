@@ -10,14 +10,7 @@
 namespace vantor_test {
 namespace {
 
-struct VantorFigures : VantorObjectFixture {
-    void Learn(int card, int8_t level) {
-        for (int8_t& learned : vantor->learnedSkillLevels)
-            learned = 0;
-        vantor->learnedSkillLevels[card] = level;
-        vantor->UpdateSkillLevels();
-    }
-};
+using VantorFigures = VantorObjectFixture;
 
 // The hits an object starts with, by the learned level of the card that scales it.
 TEST_F(VantorFigures, SkillObjectsStartWithTheHitsTheirCardLevelGives) {

@@ -30,6 +30,12 @@ struct VantorObjectFixture : VantorFixture {
             vantor->SpawnObject(action, x, y, direction, 1, values.data(), static_cast<int32_t>(values.size())));
     }
 
+    // Skill card 100 + card learned at `level`, as the owner's objects read it.
+    void Learn(int card, int8_t level) {
+        vantor->learnedSkillLevels[card] = level;
+        vantor->UpdateSkillLevels();
+    }
+
     // One pass of the pool, as the battle runs it after the fighters.
     void Pass(int count = 1) {
         platform::ScopedRoundingUpward rounding;

@@ -18,10 +18,6 @@ struct LaterObjects : VantorObjectFixture {
         vantor->x = x;
         vantor->y = y;
     }
-    void Learn(int card, int8_t level) {
-        vantor->learnedSkillLevels[card] = level;
-        vantor->UpdateSkillLevels();
-    }
 };
 
 TEST_F(LaterObjects, HeldEffectsRideTheirMoveAndEndWhenItMovesOn) {

@@ -40,6 +40,10 @@ inline float Dir(const Vantor& f) {
     return static_cast<float>(f.direction);
 }
 
+// One frame of coming back into view after a vanish (the teleports, the vanishing dive): the
+// streak widens back by 0.1 and fades in by 25 a frame until it is whole again.
+void ComeBackIntoView(Vantor& f);
+
 // On the floor, the motion stopped.
 inline void LandOnFloor(Vantor& f) {
     f.y = f.GetFloorHeight();

@@ -72,17 +72,6 @@ void Vanish(Vantor& f) {
         SetAlpha(f, Alpha(f) - 25);
 }
 
-void Return(Vantor& f) {
-    if (f.scaleX >= 1.0f) {
-        f.scaleX = f.scaleY = 1.0f;
-        SetAlpha(f, 255);
-    } else {
-        f.scaleX += 0.1f;
-        f.scaleY -= 0.2f;
-        SetAlpha(f, Alpha(f) + 25);
-    }
-}
-
 // ---- 540: back high up, 180 short of the opponent on this side, then a dive ----
 
 void UpdateTeleportHigh(Vantor& f) {
@@ -94,7 +83,7 @@ void UpdateTeleportHigh(Vantor& f) {
     Vanish(f);
     if (f.sequenceIndex == 2) {
         if (f.frameIndex < 5)
-            Return(f);
+            ComeBackIntoView(f);
         if (f.frameIndex < 7)
             f.vy -= 0.7f;
     }
@@ -161,7 +150,7 @@ void UpdateTeleportLow(Vantor& f) {
     // 3.
     if (f.sequenceIndex == 2) {
         f.vy -= 1.0f;
-        Return(f);
+        ComeBackIntoView(f);
         if (f.HasLanded()) {
             f.scaleX = f.scaleY = 1.0f;
             SetAlpha(f, 255);
@@ -184,7 +173,7 @@ void UpdateTeleportLow(Vantor& f) {
         ReArmAfterContact(f);
     // 5.
     if (f.sequenceIndex >= 4)
-        f.vx = std::max(0.0f, f.vx - 0.8f);
+        f.SlowBy(0.8f);
     // 6.
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
@@ -223,7 +212,7 @@ void UpdateAirTeleport(Vantor& f) {
     // 2.
     Vanish(f);
     if (f.sequenceIndex == 2 && f.frameIndex < 5)
-        Return(f);
+        ComeBackIntoView(f);
     // 3.
     if (f.sequenceIndex >= 2 && f.sequenceIndex <= 5) {
         f.vy -= f.ay;
@@ -426,4 +415,15 @@ void Vantor::UpdateTeleportSkill() {
 
 bool Vantor::CodesTeleportSkill(int16_t id) const {
     return FindActionHandler(kTeleportHandlers, id) != nullptr;
+}
+
+void ComeBackIntoView(Vantor& f) {
+    if (f.scaleX >= 1.0f) {
+        f.scaleX = f.scaleY = 1.0f;
+        SetAlpha(f, 255);
+    } else {
+        f.scaleX += 0.1f;
+        f.scaleY -= 0.2f;
+        SetAlpha(f, Alpha(f) + 25);
+    }
 }

@@ -299,16 +299,8 @@ void UpdateVanishingDive(Vantor& f) {
     }
     // 3. Back into shape while frame 0 of sequence 2 shows.
     if (f.sequenceIndex == 2) {
-        if (f.frameIndex == 0) {
-            if (f.scaleX >= 1.0f) {
-                f.scaleX = f.scaleY = 1.0f;
-                SetAlpha(f, 255);
-            } else {
-                f.scaleX += 0.1f;
-                f.scaleY -= 0.2f;
-                SetAlpha(f, Alpha(f) + 25);
-            }
-        }
+        if (f.frameIndex == 0)
+            ComeBackIntoView(f);
         if (f.frameIndex < 3)
             f.vy -= 0.7f;
     }

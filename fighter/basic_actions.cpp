@@ -105,6 +105,9 @@ void UpdateLanding(CharacterEx& f) {
 }
 
 void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
+    // The wake-up's own row, read before the ground check can turn it into a fall: the rest of the
+    // frame still runs, and a row looked up by the fall's id would lie outside the table.
+    const BasicActionTuning::FramePoint face = t.faceOpponent[f.action - kActionRollForward];
     const bool roll = f.action != kActionGetUp;
     const bool backRoll = f.action == kActionRollBack;
     const int16_t groundCheckLastFrame =
@@ -129,7 +132,6 @@ void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
         EndWakeUp(f, roll ? kActionStand : t.getUpEndsIn);
         return;
     }
-    const BasicActionTuning::FramePoint face = t.faceOpponent[f.action - kActionRollForward];
     if (f.FrameBegins(face.sequence, face.frame))
         f.FaceOpponent();
     if (roll && f.FrameBegins(launch.sequence, launch.frame)) {

@@ -298,5 +298,19 @@ TEST_F(PirrelMovement, TheWakeUpsRaiseTheirDustAndLeaveAtFrameFive) {
     }
 }
 
+// Getting up in place above the floor drops her into the fall in its ground check, and the rest
+// of that frame runs on the fall's state without reading outside the wake-ups' table.
+TEST_F(PirrelMovement, AGetUpThatLosesTheFloorFallsAndLands) {
+    Pirrel& p = Start();
+    p.x = 600.0f;
+    p.SetAction(199);
+    p.y = 200.0f;
+    harness.Step();
+    EXPECT_EQ(p.action, kActionFall);
+    for (int i = 0; i < 120 && p.action == kActionFall; ++i)
+        harness.Step();
+    EXPECT_EQ(p.y, 0.0f);
+}
+
 }  // namespace
 }  // namespace pirrel_test

@@ -49,8 +49,8 @@ void HestraObject::UpdateRisingSlashBox() {
         End();
 }
 
-// Each box rides with the part of the chain it belongs to: the first slash (0) with her sequence
-// 0, the second (1) with her sequence 1, the air slash (2) with her leaps 2 and 7.
+// The first slash's box (0) rides with her sequence 0 and again with her leaps 2 and 7, the
+// second's (1) with her sequence 1; the air slash's box (2) stays where it was struck.
 void HestraObject::UpdateChainSlashBox() {
     skillIndex = 2;
     if (hitResult == kHitClashOverrun || !OwnerRuns(*this, {540, 541})) {
@@ -58,8 +58,8 @@ void HestraObject::UpdateChainSlashBox() {
         return;
     }
     const int16_t phase = fighter->sequenceIndex;
-    const bool rides = (sequenceIndex == 0 && phase == 0) || (sequenceIndex == 1 && phase == 1) ||
-                       (sequenceIndex == 2 && (phase == 2 || phase == 7));
+    const bool rides = (sequenceIndex == 0 && (phase == 0 || phase == 2 || phase == 7)) ||
+                       (sequenceIndex == 1 && phase == 1);
     if (rides)
         FollowAhead();
     if (Step() && (Entered(1) || Entered(2)))

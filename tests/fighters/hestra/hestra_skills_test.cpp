@@ -409,6 +409,28 @@ TEST_F(HestraSkills, TheWavePuffsEveryEighthFrameAlongTheFloor) {
     EXPECT_EQ(effects.Count(129), 0) << "not above 100";
 }
 
+// The slash chain's boxes: the first slash's (0) rides with her in her sequence 0 and again in her
+// leap 2; the air slash's (2) stays where it was struck.
+TEST_F(HestraSkills, TheFirstSlashBoxRidesWithHerLeapAndTheAirSlashBoxStaysPut) {
+    opponentX = 1600.0f;
+    Start(540);
+    hestra->SetSequence(2);
+    hestra->vx = 5.0f;
+    hestra->vy = 0.0f;
+    hestra->ay = 0.0f;
+    auto* first = static_cast<HestraObject*>(hestra->SpawnObject(812, 100.0f, 50.0f, 1, 1, 0.0f, 0.0f, 0.0f));
+    auto* air = static_cast<HestraObject*>(hestra->SpawnObject(812, 100.0f, 50.0f, 1, 1, 0.0f, 0.0f, 2.0f));
+    Step();
+    ASSERT_EQ(hestra->action, 540);
+    ASSERT_EQ(hestra->sequenceIndex, 2);
+    ASSERT_NE(first->alive, 0);
+    ASSERT_NE(air->alive, 0);
+    EXPECT_NE(first->x, 100.0f) << "rides with her";
+    EXPECT_NEAR(first->y, hestra->y, 1.0f);
+    EXPECT_FLOAT_EQ(air->x, 100.0f);
+    EXPECT_FLOAT_EQ(air->y, 50.0f);
+}
+
 // The system card's counter out of a guard (696) slows by 2 from the frame the step shows as 5.
 TEST_F(HestraSkills, TheGuardCounterSlowsFromItsFifthFrame) {
     opponentX = 1600.0f;

@@ -144,7 +144,9 @@ void UpdateIdle(HestraObject& o, Hestra& f) {
             sound = 1;
             break;
         case 10:
-            // Her story flight: the order stays (the flight clears it when she leaves 740).
+            // Her story flight: the order stays (the flight clears it when she leaves 740); the
+            // pulse starts over.
+            o.objectCounters[0] = 0;
             o.SetSequence(HestraObject::kStoryFlight);
             break;
         default:

@@ -259,6 +259,23 @@ TEST_F(HestraStory, TheFlightAndTheTurnBackMoveOnTheFrameTheStepShows) {
     EXPECT_EQ(hestra->sequenceElapsed, 1) << "the turning frame stepped";
 }
 
+// Order 10 sends the idle companion into its story flight with its pulse started over (the
+// trail sparks it strews follow the pulse angle).
+TEST_F(HestraStory, TheFlightOrderStartsTheCompanionsPulseOver) {
+    Prepare(200);
+    hestra->hand.clear();
+    harness.Step();
+    HestraObject* companion = Companion(*hestra);
+    ASSERT_NE(companion, nullptr);
+    ASSERT_EQ(companion->sequenceIndex, 0);
+    companion->objectCounters[0] = 37;
+    hestra->companionOrder = 10;
+    harness.Step();
+    EXPECT_EQ(companion->sequenceIndex, HestraObject::kStoryFlight);
+    EXPECT_EQ(companion->objectCounters[0], 0);
+    EXPECT_EQ(hestra->companionOrder, 10) << "the flight keeps the order";
+}
+
 // Her story objects spawned directly, as tables by difficulty.
 struct HestraStoryObjects : HestraStory {
     HestraObject* Spawn(int16_t action, float atX, float atY, float p0, float p1, float p2) {

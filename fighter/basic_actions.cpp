@@ -145,7 +145,8 @@ void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
 
 void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop) {
     constexpr int16_t kHopLanding = 3;
-    if (f.sequenceIndex == 0 || f.sequenceIndex == kHopLanding)
+    const bool takingOff = f.sequenceIndex == 0 && (hop.groundCheckBefore < 0 || f.frameIndex < hop.groundCheckBefore);
+    if (takingOff || f.sequenceIndex == kHopLanding)
         f.CheckGroundLost();
     if (f.sequenceIndex < kHopLanding) {
         f.vy -= f.ay;

@@ -49,12 +49,14 @@ void EndWakeUp(CharacterEx& f, int16_t endsIn = 0);
 // A wake-up that hops (the rolls 197 and 198, and 199 for a fighter whose get-up hops too): off
 // the floor at the start of sequence 1 with these speeds (speedX forward), through the air in
 // sequences 1 and 2, down into sequence 3 (on the floor, motion stopped), turned toward the
-// opponent at its frame faceFrame, and ended as EndWakeUp says.
+// opponent at its frame faceFrame, and ended as EndWakeUp says. It checks for the ground in
+// sequence 3 and in sequence 0, there only below frame groundCheckBefore when that is set.
 struct WakeUpHop {
     float speedX;
     float speedY;
     float gravity;
     int16_t faceFrame = 2;
+    int16_t groundCheckBefore = -1;  // -1: all of sequence 0
 };
 void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop);
 

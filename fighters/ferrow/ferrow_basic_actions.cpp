@@ -24,8 +24,9 @@ constexpr BasicActionTuning kFerrowBasics = {
     .faceOpponent = {{3, 2}, {3, 2}, {0, 11}},
 };
 
-constexpr WakeUpHop kHopForwardSpeeds = {12.5f, 4.5f, 0.35f};
-constexpr WakeUpHop kHopBackSpeeds = {-12.5f, 4.5f, 0.35f};
+// Her hops check for the ground in sequence 0 only before its frame 3.
+constexpr WakeUpHop kHopForwardSpeeds = {12.5f, 4.5f, 0.35f, 2, 3};
+constexpr WakeUpHop kHopBackSpeeds = {-12.5f, 4.5f, 0.35f, 2, 3};
 
 }  // namespace
 

@@ -331,6 +331,22 @@ TEST_F(FerrowFrame, TheAirSkillLockClearsOnTheFloorOnly) {
     EXPECT_EQ(f.airSkillLock, 0);
 }
 
+// Her wake-up hops look for the ground in sequence 0 only before its frame 3: lifted off the floor
+// there she falls, from frame 3 on she hops on.
+TEST_F(FerrowFrame, TheWakeUpHopsCheckTheGroundOnlyEarlyInTheirTakeOff) {
+    for (const int16_t hop : {197, 198}) {
+        for (const int16_t frame : {2, 3}) {
+            SCOPED_TRACE(testing::Message() << hop << " at frame " << frame);
+            Ferrow& f = Start();
+            f.SetAction(hop);
+            f.SetFrame(frame);
+            f.y = 50.0f;
+            f.Update();
+            EXPECT_EQ(f.action, frame < 3 ? kActionFall : hop);
+        }
+    }
+}
+
 // A pattern whose moves lack the sequences and frames their handlers wait for (one frame each):
 // every handler of her own plays through and she comes back to standing, crouching or falling,
 // never stuck.

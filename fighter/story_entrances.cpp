@@ -63,14 +63,26 @@ bool SlidesOntoFloor(CharacterEx& f) {
     return true;
 }
 
+// "x is held at 480 or less" read as: the fighter is never seen past its mark. The hold comes
+// before the frame's move, so it looks at where this frame's speed carries the fighter: a step
+// that would pass the mark puts it on the mark and ends the slide. (Clamping x alone would let the
+// move carry it one frame's speed past, to be pulled back the frame after.)
+void HoldShortOfMark(CharacterEx& f, SlideInMark mark) {
+    const float next = f.x + static_cast<float>(f.direction) * f.vx;
+    if ((f.x - mark.x) * mark.side > 0.0f || (next - mark.x) * mark.side > 0.0f) {
+        f.x = mark.x;
+        f.vx = 0.0f;
+    }
+}
+
 }  // namespace
 
-void UpdateSlideIn(CharacterEx& f, float braking) {
+void UpdateSlideIn(CharacterEx& f, float braking, SlideInMark mark) {
     if (SlidesOntoFloor(f))
         return;
     if (f.sequenceIndex == 1) {
         f.SlowBy(braking);
-        f.x = std::min(f.x, 480.0f);
+        HoldShortOfMark(f, mark);
     }
     f.StepAnimationInto(kActionStand);
 }

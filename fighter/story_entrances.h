@@ -26,10 +26,19 @@ void UpdateQuietDrop(CharacterEx& f);
 // idles in the story pose.
 void UpdateLoudDrop(CharacterEx& f);
 
-// The slides in from the left that land first: sequence 0 falls onto the floor and goes on into
-// sequence 1. In 797 the fighter then brakes by `braking` a frame, never further in than x 480,
-// and stands when the animation ends. In 798 it slides to a stop (0.75 a frame) that holds two
+// Where a walk or slide in stops: side +1 holds the fighter at x or less (797 from the left, at
+// 480), side -1 at x or more (Hollen's 798 from the right, at 800).
+struct SlideInMark {
+    float x;
+    float side;
+};
+inline constexpr SlideInMark kSlideInFromLeft{480.0f, 1.0f};
+inline constexpr SlideInMark kSlideInFromRight{800.0f, -1.0f};
+
+// The slides in that land first: sequence 0 falls onto the floor and goes on into sequence 1. In
+// 797 the fighter then brakes by `braking` a frame, never further in than its mark, and stands
+// when the animation ends. In 798 it slides to a stop (0.75 a frame) that holds two
 // frames (actionCounters[0] counts them), hops back (5 back, 5 up, falling 0.25 a frame), lands at
 // x 800 with system sound 30 and idles in the story pose when the animation ends.
-void UpdateSlideIn(CharacterEx& f, float braking);
+void UpdateSlideIn(CharacterEx& f, float braking, SlideInMark mark = kSlideInFromLeft);
 void UpdateSlideAndHopBack(CharacterEx& f);

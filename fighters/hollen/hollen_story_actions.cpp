@@ -121,27 +121,7 @@ void UpdateLaunch(Hollen& f) {
 // The walk in: down onto the floor in sequence 0, then slowing by 1 a frame, never further in than
 // x 480 (797, from the left) or 800 (798, from the right).
 void UpdateWalkIn(Hollen& f) {
-    const bool fromLeft = f.action == kWalkInLeft;
-    if (f.sequenceIndex == 0) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.NextSequence();
-            f.y = f.GetFloorHeight();
-            f.vy = 0.0f;
-            return;
-        }
-    } else if (f.sequenceIndex == 1) {
-        f.SlowBy(1.0f);
-        // Held at the mark: a step that would carry her past it puts her on it and stops her.
-        const float mark = fromLeft ? 480.0f : 800.0f;
-        const float side = fromLeft ? 1.0f : -1.0f;
-        const float next = f.x + static_cast<float>(f.direction) * f.vx;
-        if ((f.x - mark) * side > 0.0f || (next - mark) * side > 0.0f) {
-            f.x = mark;
-            f.vx = 0.0f;
-        }
-    }
-    f.StepAnimationInto(kActionStand);
+    UpdateSlideIn(f, 1.0f, f.action == kWalkInLeft ? kSlideInFromLeft : kSlideInFromRight);
 }
 
 }  // namespace

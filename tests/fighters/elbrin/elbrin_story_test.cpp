@@ -225,7 +225,8 @@ TEST_F(ElbrinScenes, HisEntriesSlideToTheirMarks) {
     e.HandleCharacterScenarioCommand(50);
     for (int i = 0; i < 200 && e.action == 797; ++i) {
         harness.Step();
-        EXPECT_LE(e.x, 480.0f + 13.0f);
+        if (e.sequenceIndex == 1)
+            EXPECT_LE(e.x, 480.0f) << "the slide never seen past 480, not even for the frame it reaches it";
     }
     EXPECT_LE(e.x, 480.0f);
     Elbrin& k = Start();

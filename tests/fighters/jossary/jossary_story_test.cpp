@@ -78,14 +78,25 @@ TEST_F(JossaryScenes, HerEntriesSlideToTheirMarks) {
     Jossary& j = Start();
     dummy->x = 1200.0f;
     j.HandleCharacterScenarioCommand(50);
-    float furthest = 0.0f;
     for (int i = 0; i < 200 && j.action == 797; ++i) {
         j.Update();
-        furthest = std::max(furthest, j.x + j.vx);
         j.x += j.vx * static_cast<float>(j.direction);
         j.y += j.vy;
     }
     EXPECT_LE(j.x, 480.0f);
+    // On the floor short of the mark, fast enough to pass it: the slide stops on it.
+    Jossary& s = Start();
+    s.SetAction(797);
+    s.SetSequence(1);
+    s.direction = 1;
+    s.x = 400.0f;
+    s.vx = 15.0f;
+    for (int i = 0; i < 200 && s.action == 797; ++i) {
+        s.Update();
+        s.x += s.vx * static_cast<float>(s.direction);
+        EXPECT_LE(s.x, 480.0f) << "never seen past 480, not even for the frame it reaches it";
+    }
+    EXPECT_FLOAT_EQ(s.x, 480.0f);
     Jossary& k = Start();
     dummy->x = 100.0f;
     k.HandleCharacterScenarioCommand(101);

@@ -337,6 +337,8 @@ void NimbelObject::UpdateCirclingStriker() {
                 return;
             break;
         case kFlash:
+            // Its first update is the step into its next sequence, which takes the place of that
+            // frame's animation step; from the next update on it plays as an animation.
             if (sequenceElapsed == 0 && frameTimer == 0 && frameIndex == 0) {
                 NextSequence();
                 return;

@@ -153,6 +153,10 @@ bool StrikerStep(NimbelObject& o) {
                 o.OwnerSound(form.sound);
             }
             Station(o, px, py);
+            // 852 holds in front of Nimbel by its own facing (his at the switch); 855's station
+            // turns with his facing as it is.
+            if (o.action == kBeamStriker && o.fighter != nullptr)
+                px = o.fighter->x + 50.0f * Dir(o);
             o.x = px;
             o.y = py;
             if (o.action == kStationStriker)
@@ -334,7 +338,9 @@ bool SwingingBeamStep(NimbelObject& o) {
         o.Die();
         return false;
     }
-    if (o.parent->sequenceIndex == kSwingLeaving && o.frameIndex != 2) {
+    // While its striker leaves (sequence 4) the beam is put on frame 2 afresh every frame, its
+    // closing held at the frame's first tick until the striker flies home and takes it along.
+    if (o.parent->sequenceIndex == kSwingLeaving) {
         o.SetFrame(2);
         return false;
     }
@@ -634,14 +640,12 @@ void UpdateCross(NimbelObject& o) {
                 return;
             break;
         case kCrossClosing:
+            // Either switch lets the frame go on into the animation step.
             if (o.fighter != nullptr && o.fighter->life <= 0) {
                 o.SetSequence(kCrossKnockedAway);
-                return;
-            }
-            if (o.sequenceElapsed >= 30) {
+            } else if (o.sequenceElapsed >= 30) {
                 o.SetSequence(kCrossHome);
                 o.HeadHome();
-                return;
             }
             break;
         default:

@@ -125,6 +125,58 @@ TEST_F(NimbelCardStrikers, TheBeamOf202HitsTwentyTimesAndBreaksWhenNimbelIsHurt)
     EXPECT_TRUE(Objects(852, 6).empty());
 }
 
+// The striker of 202 holds its place 50 ahead of Nimbel by its own facing, taken from his at the
+// end of its approach: Nimbel turning round while it holds does not move it behind him.
+TEST_F(NimbelCardStrikers, TheStrikerOf202HoldsAheadByItsOwnFacing) {
+    Nimbel& n = *nimbel;
+    n.SetAction(602);
+    n.SetSequence(1);
+    NimbelObject* striker = Make(852, 350.0f, 184.0f, 0, 0, 0);
+    StepUntil(striker, 1);
+    StepObjects(3);
+    ASSERT_EQ(striker->sequenceIndex, 1);
+    ASSERT_EQ(striker->direction, 1);
+    n.direction = -1;
+    StepObjects();
+    EXPECT_EQ(striker->x, n.x + 50.0f);
+    EXPECT_EQ(striker->y, n.y + 115.0f);
+}
+
+// While its striker leaves (sequence 4) a beam of 206 is held on frame 2 at the frame's first
+// tick, its width unchanged, and goes with the striker when it flies home.
+TEST_F(NimbelCardStrikers, TheBeamOf206WaitsOnItsLastFrameWhileItsStrikerLeaves) {
+    NimbelObject* striker = Make(856, 400.0f, 110.0f, -60.0f, 20.0f, 0.0f, 0.0f);
+    StepUntil(striker, 3);
+    StepObjects(40);
+    ASSERT_EQ(Objects(856, 8).size(), 1u);
+    NimbelObject* beam = Objects(856, 8).front();
+    striker->SetSequence(4);
+    for (int frame = 0; frame < 25; ++frame) {
+        SCOPED_TRACE(frame);
+        const float width = beam->scaleY;
+        beam->Update();
+        ASSERT_EQ(beam->alive, 1);
+        EXPECT_EQ(beam->frameIndex, 2);
+        EXPECT_EQ(beam->frameTimer, 0);
+        if (frame > 0)
+            EXPECT_EQ(beam->scaleY, width);
+    }
+    striker->SetSequence(5);
+    beam->Update();
+    EXPECT_EQ(beam->alive, 0);
+}
+
+// The cross's switch out of its closing pose lets the frame go on into the animation step: the
+// striker that turns home has already run one tick of its home sequence.
+TEST_F(NimbelCardStrikers, TheCrossLeavesItsClosingPoseIntoTheAnimationStep) {
+    NimbelObject* cross = Make(857, 420.0f, 110.0f, -30.0f, 30.0f, 0.0f, 0.0f);
+    StepUntil(cross, 1);
+    cross->SetSequence(8);
+    StepUntil(cross, 6);
+    ASSERT_EQ(cross->sequenceIndex, 6);
+    EXPECT_EQ(cross->sequenceElapsed, 1);
+}
+
 // A beam of 206 swings by 20 degrees in all (2, then nine tenths of the last step each frame,
 // either way by its striker's count), and goes as soon as its striker flies home.
 TEST_F(NimbelCardStrikers, TheBeamsOf206SwingByTwentyDegreesAndGoWithTheirStriker) {

@@ -12,18 +12,18 @@ constexpr int16_t kActionRollBack = 198;
 constexpr int16_t kActionGetUp = 199;
 
 // The two-sided slide step: a dash's speed runs out by 0.5 a frame in either direction; the
-// motion stops when it passes 0.
-void Slide(CharacterEx& f) {
+// motion stops when it passes 0 (or, for a fighter whose slide ends there, reaches it).
+void Slide(CharacterEx& f, bool endsAtZero) {
     if (f.vx > 0.0f) {
         f.vx -= kSlideBrake;
-        if (f.vx < 0.0f) {
+        if (f.vx < 0.0f || (endsAtZero && f.vx == 0.0f)) {
             f.ClearMotion();
             f.dashMomentum = 0;
         }
     }
     if (f.vx < 0.0f) {
         f.vx += kSlideBrake;
-        if (f.vx > 0.0f) {
+        if (f.vx > 0.0f || (endsAtZero && f.vx == 0.0f)) {
             f.ClearMotion();
             f.dashMomentum = 0;
         }
@@ -31,12 +31,12 @@ void Slide(CharacterEx& f) {
 }
 
 // Standing, crouching and the transitions between them: still, or sliding out of a dash.
-void UpdateStill(CharacterEx& f) {
+void UpdateStill(CharacterEx& f, const BasicActionTuning& t) {
     f.CheckGroundLost();
     if (f.action == kActionStand && f.vx == 0.0f)
         f.dashMomentum = 0;
     if (f.dashMomentum)
-        Slide(f);
+        Slide(f, t.slideEndsAtZero);
     else
         f.ClearMotion();
     if (!f.StepAnimation())
@@ -97,11 +97,11 @@ void UpdateFall(CharacterEx& f, const BasicActionTuning& t) {
     f.StepAnimation();
 }
 
-void UpdateLanding(CharacterEx& f) {
+void UpdateLanding(CharacterEx& f, const BasicActionTuning& t) {
     f.CheckGroundLost();
     f.ClearMotion();
     if (f.StepAnimation())
-        f.SetAction(f.stickY != 0 ? kActionCrouching : kActionStand);
+        f.SetAction(f.stickY != 0 && !t.landingEndsStanding ? kActionCrouching : kActionStand);
 }
 
 void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
@@ -188,7 +188,7 @@ bool UpdateBasicAction(CharacterEx& f, const BasicActionTuning& tuning) {
         case kActionCrouchDown:
         case kActionCrouching:
         case kActionStandUp:
-            UpdateStill(f);
+            UpdateStill(f, tuning);
             return true;
         case kActionWalkForward:
         case kActionWalkBack:
@@ -203,7 +203,7 @@ bool UpdateBasicAction(CharacterEx& f, const BasicActionTuning& tuning) {
             UpdateFall(f, tuning);
             return true;
         case kActionStandAlt:
-            UpdateLanding(f);
+            UpdateLanding(f, tuning);
             return true;
         case kActionRollForward:
         case kActionRollBack:

@@ -40,6 +40,11 @@ struct BasicActionTuning {
     // The fighter's own step of a jump's airborne frames (6..8 from sequence 1), right after the
     // fall step and before the landing test (a float that holds the fall back); null: none.
     void (*afterJumpFall)(CharacterEx&) = nullptr;
+    // A dash's slide in the stand and the crouches ends as its speed reaches 0 (false: once it
+    // passes 0, so a slide that comes to exactly 0 keeps its flag).
+    bool slideEndsAtZero = false;
+    // The landing 10 runs out into standing whatever the stick (false: crouching with it down).
+    bool landingEndsStanding = false;
 };
 
 // The end of a wake-up: a story opponent idles, untouchable for a moment; anyone else stands (or

@@ -278,6 +278,9 @@ public:
         // The fighter's own step of the airborne frames (sequence 1 on), just before the fall step
         // (a float that holds the fall back); null: none.
         void (*beforeFall)(CharacterEx&) = nullptr;
+        // The jumper grazes at the top of its rise too, while its y speed is exactly 0 (false:
+        // only while rising).
+        bool grazesAtTop = false;
     };
     // Runs the row of the running action; false when no row names it.
     bool UpdateHighJumpAction(std::span<const HighJump> jumps, LandingOrder landing);

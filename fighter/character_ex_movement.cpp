@@ -241,7 +241,7 @@ bool CharacterEx::UpdateHighJumpAction(std::span<const HighJump> jumps, LandingO
         return true;
     }
     // Still on the floor or rising, the jumper grazes projectiles.
-    if (IsGrounded() || vy > 0.0f) {
+    if (IsGrounded() || vy > 0.0f || (jump.grazesAtTop && vy == 0.0f)) {
         if (jump.whileGrazing != nullptr)
             jump.whileGrazing(*this);
         grazeTimer = kGrazeFrames;

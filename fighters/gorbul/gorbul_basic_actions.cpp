@@ -21,6 +21,8 @@ constexpr BasicActionTuning kGorbulBasics = {
     .rollSpeedY = 0.0f,
     .rollGravity = 0.0f,
     .faceOpponent = {{0, 0}, {0, 0}, {0, 0}},
+    .slideEndsAtZero = true,
+    .landingEndsStanding = true,
 };
 
 bool StoryJumpGiven(const Gorbul& f) {
@@ -30,11 +32,16 @@ bool StoryJumpGiven(const Gorbul& f) {
 }  // namespace
 
 void Gorbul::UpdateBasicAction() {
+    const uint8_t sliding = dashMomentum;
     if (!::UpdateBasicAction(*this, kGorbulBasics)) {
         UpdateFallback();
         return;
     }
-    if (action == kActionJumpUp && SequenceBegins(1) && StoryJumpGiven(*this)) {
+    if (action != kActionJumpUp || !SequenceBegins(1))
+        return;
+    // Only the jumps forward and back drop a dash's slide flag as they leave the floor.
+    dashMomentum = sliding;
+    if (StoryJumpGiven(*this)) {
         vx = storyJump[0];
         vy = storyJump[1];
         ay = storyJump[2];

@@ -131,11 +131,19 @@ bool UpdateAirDash(Gorbul& f) {
 
 // ---- High jumps 208..212 and the guard-escape jumps 220..222 ----
 
+// He grazes while he is not falling: at the very top of the rise too (13.5 runs out to exactly 0
+// under 0.5 a frame).
+constexpr CharacterEx::HighJump Jump(int16_t action, float vx, float vy, float gravity) {
+    CharacterEx::HighJump jump{action, vx, vy, gravity};
+    jump.grazesAtTop = true;
+    return jump;
+}
+
 constexpr CharacterEx::HighJump kHighJumps[] = {
-    {kHighJumpUp, 0.0f, 18.5f, 0.55f},      {kEscapeUp, 0.0f, 18.5f, 0.55f},
-    {kDashJump, 2.0f, 18.5f, 0.55f},        {kHighJumpForward, 10.0f, 13.5f, 0.5f},
-    {kDashJumpForward, 10.0f, 13.5f, 0.5f}, {kEscapeForward, 10.0f, 13.5f, 0.5f},
-    {kHighJumpBack, -10.0f, 13.5f, 0.5f},   {kEscapeBack, -10.0f, 13.5f, 0.5f},
+    Jump(kHighJumpUp, 0.0f, 18.5f, 0.55f),      Jump(kEscapeUp, 0.0f, 18.5f, 0.55f),
+    Jump(kDashJump, 2.0f, 18.5f, 0.55f),        Jump(kHighJumpForward, 10.0f, 13.5f, 0.5f),
+    Jump(kDashJumpForward, 10.0f, 13.5f, 0.5f), Jump(kEscapeForward, 10.0f, 13.5f, 0.5f),
+    Jump(kHighJumpBack, -10.0f, 13.5f, 0.5f),   Jump(kEscapeBack, -10.0f, 13.5f, 0.5f),
 };
 
 // ---- Flights: 214 steered by the stick in its twelve poses, 217 homing on the point 100 above

@@ -8,6 +8,7 @@
 
 #include "engine/input/input_types.h"
 #include "engine/util/math.h"
+#include "fighter/movement_actions.h"
 #include "fighters/gorbul/gorbul_ids.h"
 #include "gorbul_fixture.h"
 
@@ -51,6 +52,48 @@ TEST_F(GorbulMovement, TheJumpStraightUpLandsWithOrWithoutTheStorysValues) {
         EXPECT_FLOAT_EQ(g.ay, c.ay);
         ASSERT_TRUE(StepUntilAction(*this, kActionStand)) << "the jump never landed";
         EXPECT_EQ(g.y, 0.0f);
+    }
+}
+
+// A dash's slide that comes to exactly 0 in the crouch ends there, flag and all; the landing runs
+// out into standing with the stick down; the jump straight up keeps a slide's flag where the jump
+// forward drops it; and a high jump grazes at the very top of its rise, not once it falls.
+TEST_F(GorbulMovement, SlidesLandingsJumpsAndTheTopOfAHighJumpAsHisMovesHaveThem) {
+    Gorbul& g = Start();
+    g.SetAction(kActionCrouching);
+    g.dashMomentum = 1;
+    g.vx = 1.0f;
+    g.Update();
+    EXPECT_EQ(g.dashMomentum, 1);
+    g.Update();
+    EXPECT_EQ(g.vx, 0.0f);
+    EXPECT_EQ(g.dashMomentum, 0) << "a slide reaching 0 ends";
+
+    g.SetAction(kActionStandAlt);
+    g.stickY = 1;
+    for (int i = 0; i < 120 && g.action == kActionStandAlt; ++i)
+        g.Update();
+    EXPECT_EQ(g.action, kActionStand);
+
+    for (const int16_t jump : {kActionJumpUp, kActionJumpForward}) {
+        SCOPED_TRACE(jump);
+        g.SetAction(jump);
+        g.dashMomentum = 1;
+        for (int i = 0; i < 120 && g.sequenceIndex == 0; ++i)
+            g.Update();
+        ASSERT_EQ(g.sequenceIndex, 1);
+        EXPECT_EQ(g.dashMomentum, jump == kActionJumpUp ? 1 : 0);
+    }
+
+    g.SetAction(movement_action::kHighJumpForward);
+    g.SetSequence(1);
+    g.y = 200.0f;
+    for (const float entering : {0.5f, 0.0f, -0.5f}) {
+        SCOPED_TRACE(entering);
+        g.vy = entering;
+        g.grazeTimer = 0;
+        g.Update();
+        EXPECT_EQ(g.grazeTimer, entering >= 0.0f ? 2 : 0);
     }
 }
 

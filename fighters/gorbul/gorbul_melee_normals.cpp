@@ -51,10 +51,13 @@ struct StepIn {
     float brake;
     int16_t flash;  // 0: none
     int16_t flashFrame;
+    // Where the step in drops a dash's slide flag: with the step, with the voice.
+    bool dropsSlideAtStep;
+    bool dropsSlideAtVoice;
 };
-constexpr StepIn kFarA = {true, 4.0f, 2, 5, 0.15f, 3, 2};
-constexpr StepIn kChainSecond = {false, 4.5f, 2, 4, 0.3f, 12, 3};
-constexpr StepIn kChainThird = {false, 4.0f, 3, 4, 0.2f, 0, 0};
+constexpr StepIn kFarA = {true, 4.0f, 2, 5, 0.15f, 3, 2, true, true};
+constexpr StepIn kChainSecond = {false, 4.5f, 2, 4, 0.3f, 12, 3, false, true};
+constexpr StepIn kChainThird = {false, 4.0f, 3, 4, 0.2f, 0, 0, false, false};
 
 void UpdateStepInA(Gorbul& f, const StepIn& blow) {
     f.CheckGroundLost();
@@ -65,13 +68,15 @@ void UpdateStepInA(Gorbul& f, const StepIn& blow) {
         return;
     if (f.FrameBegins(blow.stepFrame)) {
         f.vx = blow.step;
-        f.dashMomentum = 0;
+        if (blow.dropsSlideAtStep)
+            f.dashMomentum = 0;
     }
     if (blow.flash != 0 && f.FrameBegins(blow.flashFrame))
         f.SpawnFlash(blow.flash);
     if (f.FrameBegins(static_cast<int16_t>(blow.stepFrame + 1))) {
         f.PlayCharacterSE(kVoiceBlow);
-        f.dashMomentum = 0;
+        if (blow.dropsSlideAtVoice)
+            f.dashMomentum = 0;
     }
 }
 

@@ -22,6 +22,28 @@ size_t CountInSequences(const std::vector<GorbulObject*>& objects, int16_t first
     return n;
 }
 
+// The chain's later blows, which do not slide, drop a dash's slide flag where each has it: the
+// second link with its voice (frame 3), not as it steps in; the third never.
+TEST_F(GorbulNormals, TheChainsBlowsDropASlideFlagAtTheirOwnFrames) {
+    struct Case {
+        int16_t blow;
+        int16_t lastFrameWithFlag;  // 99: never dropped
+    };
+    const Case cases[] = {{321, 2}, {322, 99}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blow);
+        Gorbul& g = Start();
+        g.SetAction(c.blow);
+        g.dashMomentum = 1;
+        for (int i = 0; i < 200 && g.action == c.blow && g.frameIndex <= 4; ++i) {
+            g.Update();
+            if (g.action != c.blow)
+                break;
+            EXPECT_EQ(g.dashMomentum, g.frameIndex <= c.lastFrameWithFlag ? 1 : 0) << "frame " << g.frameIndex;
+        }
+    }
+}
+
 // Let go, a fan fires three volleys of five orbs and a fading piece (401: no piece); held, four
 // (401: three); 200 spirit once.
 TEST_F(GorbulNormals, TheFansFireTheirVolleys) {

@@ -90,18 +90,20 @@ bool GorbulObject::RunSweepingBeam() {
         return true;
     }
     if (owner.IsInHurtAction()) {
+        // Twelve sparks 130 apart along the beam's length, all at one height: 130 along its turn.
         for (int k = 0; k < 12; ++k) {
             const float along = 130.0f * static_cast<float>(k);
             SpawnEffect(201, x + static_cast<float>(direction) * along * CosDeg(rotationZ),
-                        y + along * SinDeg(rotationZ), direction, 1);
+                        y + 130.0f * SinDeg(rotationZ), direction, 1);
         }
         Die();
         return false;
     }
     if (!InBeamSkill(owner)) {
+        // Out of his skill the beam closes and steps on.
         sequenceElapsed = 0;
         SetFrame(2);
-        return false;
+        return true;
     }
     x = owner.AheadX(95.0f);
     y = owner.y + 145.0f;

@@ -123,10 +123,11 @@ bool GorbulObject::RunCloud() {
             state = 2;
             return true;
         }
+        // A fighter down closes the cloud, but the frame goes on: its spray still comes this frame.
         if (fighter->life <= 0 || (opponent != nullptr && opponent->life <= 0))
             state = 2;
         const int32_t t = sequenceElapsed;
-        if (state != 2 && t % 4 == 0 && t >= 20) {
+        if (t % 4 == 0 && t >= 20) {
             const float angle = -60.0f - Roll(60);
             const float speed = Roll(120) * 0.1f + 10.0f;
             const float dx = Roll(200);

@@ -55,6 +55,34 @@ TEST_F(GorbulSkillObjects, TheBeamsSweepToTheirTurnAndClose) {
     EXPECT_TRUE(Objects(815, 1).empty());
 }
 
+// Opening while he is hurt the beam bursts into twelve sparks 130 apart along its length, all at
+// one height; opening while he does anything else it closes and plays on from its frame 2.
+TEST_F(GorbulSkillObjects, TheBeamBurstsOrClosesWhenHeLeavesHisSkill) {
+    Gorbul& g = Start();
+    g.SpawnObject(815, 500.0f, 150.0f, 1, 1, 10.0f, 0.0f, 1.0f);
+    GorbulObject* beam = Objects(815, 1).front();
+    beam->rotationZ = 10.0f;
+    g.SetAction(60);
+    effects.created.clear();
+    harness.Step();
+    std::vector<CreatedEffect> sparks;
+    for (const CreatedEffect& e : effects.created)
+        if (e.id == 201)
+            sparks.push_back(e);
+    ASSERT_EQ(sparks.size(), 12u);
+    for (const CreatedEffect& e : sparks)
+        EXPECT_FLOAT_EQ(e.y, sparks.front().y);
+    EXPECT_FLOAT_EQ(sparks.back().x - sparks.front().x, 11.0f * 130.0f * CosDeg(10.0f));
+    EXPECT_TRUE(Objects(815).empty());
+
+    Gorbul& h = Start();
+    h.SpawnObject(815, 500.0f, 150.0f, 1, 1, 10.0f, 0.0f, 1.0f);
+    beam = Objects(815, 1).front();
+    harness.Step();
+    EXPECT_EQ(beam->frameIndex, 2);
+    EXPECT_EQ(beam->sequenceElapsed, 1) << "stepped on the frame it closed";
+}
+
 // The lance sprays two darts every frame at level 4 of card 105, every second frame at level 3,
 // every third below; a dart never flies slower than 1.
 TEST_F(GorbulSkillObjects, TheLanceSpraysDartsByTheLevelOfCard105) {

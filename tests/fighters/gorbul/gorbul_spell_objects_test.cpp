@@ -233,6 +233,21 @@ TEST_F(GorbulSpellObjects, TheCloudsSparksSweepFromFrontToBack) {
     }
 }
 
+// The frame either fighter goes down the cloud closes, but that frame's spray (a bolt and a spark)
+// still comes; none after it.
+TEST_F(GorbulSpellObjects, TheCloudSpraysOnceMoreAsAFighterGoesDown) {
+    GorbulObject* cloud = Spawn(854, 700.0f, 0.0f, 0.0f, 0.0f, 4.0f);
+    ASSERT_NE(cloud, nullptr);
+    for (int i = 0; i < 60 && cloud->sequenceElapsed != 24; ++i)
+        harness.Step();
+    ASSERT_EQ(cloud->sequenceElapsed, 24);
+    dummy->life = 0;
+    EXPECT_EQ(test_support::StepAndCollect<GorbulObject>(harness, *gorbul, 854).size(), 2u);
+    EXPECT_EQ(cloud->objectCounters[0], 2) << "closing";
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(test_support::StepAndCollect<GorbulObject>(harness, *gorbul, 854).empty());
+}
+
 // A beam grows to ten times its length in 18 frames; a lost clash leaves it growing but without
 // its hit.
 TEST_F(GorbulSpellObjects, ABeamGrowsToTenInEighteenFramesAndALostClashTakesItsHit) {

@@ -10,14 +10,14 @@ namespace {
 
 // 708 with or without the ground check: with it, a lost floor is noticed in sequences 0 and 2 and
 // the hop is in the air while not grounded; without it, while above the floor.
-void UpdateBackHop(CharacterEx& f, int32_t dust, bool checksGround) {
+void UpdateBackHop(CharacterEx& f, int32_t dust, bool checksGround, bool dustFacesBack = true) {
     if (checksGround && (f.sequenceIndex == 0 || f.sequenceIndex == 2))
         f.CheckGroundLost();
     if (f.sequenceIndex == 2)
         f.vx = std::min(0.0f, f.vx + 2.0f);
     const bool inTheAir = checksGround ? !f.IsGrounded() : f.y > f.GetFloorHeight();
     if (inTheAir) {
-        f.RaiseDashDustEvery5(dust, true);
+        f.RaiseDashDustEvery5(dust, dustFacesBack);
         f.vy -= 0.5f;
         if (f.vy < 0.0f && f.y + f.vy <= f.GetFloorHeight()) {
             f.vy = 0.0f;
@@ -82,8 +82,8 @@ void UpdateStoryBackDash(CharacterEx& f, int32_t dust) {
     UpdateBackHop(f, dust, true);
 }
 
-void UpdateStoryBackHop(CharacterEx& f, int32_t dust) {
-    UpdateBackHop(f, dust, false);
+void UpdateStoryBackHop(CharacterEx& f, int32_t dust, bool dustFacesBack) {
+    UpdateBackHop(f, dust, false, dustFacesBack);
 }
 
 }  // namespace story_dashes

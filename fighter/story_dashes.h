@@ -18,8 +18,9 @@ void UpdateStoryDash(CharacterEx& f, int32_t dust);
 void UpdateStoryBackDash(CharacterEx& f, int32_t dust);
 // The same two without a ground check, as Gorbul and Tundrel run them: the dash goes on after
 // `runFrames` frames of sequence 1 (its other steps as above, the step of the animation first);
-// the hop back falls while above the floor and lands when it would reach it, as above.
+// the hop back falls while above the floor and lands when it would reach it, as above; its dust
+// faces back, or the fighter's way for a fighter whose hop raises it so (dustFacesBack false).
 void UpdateStoryDashUnchecked(CharacterEx& f, int32_t dust, int32_t runFrames);
-void UpdateStoryBackHop(CharacterEx& f, int32_t dust);
+void UpdateStoryBackHop(CharacterEx& f, int32_t dust, bool dustFacesBack = true);
 
 }  // namespace story_dashes

@@ -44,11 +44,12 @@ bool GatheringPhase(Gorbul& f, int32_t until, bool turns) {
     return true;
 }
 
-// A fan of `count` shots 920 over him at angles `from` + r(spread), speed (r(roll) x 0.1 + base) x
-// 10 (the angle drawn first).
-void FanShots(Gorbul& f, int count, float from, uint32_t spread, uint32_t roll, float base) {
+// A fan of `count` shots 920 over him at angles `from` + `turn` x r(spread), speed (r(roll) x 0.1 +
+// base) x 10 (the angle drawn first). The sweep's come from (x, y + 100), as the stomp's: where
+// they leave him is not given.
+void FanShots(Gorbul& f, int count, float from, float turn, uint32_t spread, uint32_t roll, float base) {
     for (int i = 0; i < count; ++i) {
-        const float angle = from + DiceF(spread);
+        const float angle = from + turn * DiceF(spread);
         const float speed = (DiceF(roll) * 0.1f + base) * 10.0f;
         f.SpawnObject(kStoryShot, f.x, f.y + 100.0f, f.direction, kLayerFront, angle, speed, 0.0f);
     }
@@ -130,7 +131,7 @@ struct SweepRow {
     float shots;
     float shotBase;
     int16_t shotRoll;
-    float charge;  // 730: the charge's least speed; 731: the jump's speed
+    float charge;  // 730: the charge's least speed (actionValues[4]); 731: the jump's speed ([1])
     int8_t hits;
 };
 constexpr SweepRow kTailSweep[4] = {{150, 180, 10.0f, 4.0f, 40, 27.5f, 2},
@@ -142,15 +143,18 @@ constexpr SweepRow kStompBurst[4] = {{120, 180, 15.0f, 4.0f, 40, 45.0f, 0},
                                      {90, 150, 40.0f, 2.0f, 160, 45.0f, 1},
                                      {60, 120, 50.0f, 1.0f, 180, 45.0f, 1}};
 
+// The sweep's row; the stomp keeps its jump's speed in actionValues[1] and re-arms its hit.
 void EnterSweepRow(Gorbul& f, const SweepRow& row) {
+    const bool stomp = f.action == 731;
     f.actionCounters[0] = row.gather;
     f.actionCounters[1] = row.rest;
     f.actionValues[2] = row.shots;
     f.actionValues[3] = row.shotBase;
     f.actionCounters[3] = row.shotRoll;
-    f.actionValues[4] = row.charge;
+    f.actionValues[stomp ? 1 : 4] = row.charge;
     f.hitCounter = row.hits;
-    f.hitResult = 0;
+    if (stomp)
+        f.hitResult = 0;
 }
 
 // The fall of the sequence that ends the sweep and the cannonade: a fifth of the kept speeds.
@@ -202,7 +206,7 @@ void UpdateTailSweep(Gorbul& f) {
         f.vy = 10.0f;
         f.ay = 0.2f;
         f.NextSequence();
-        FanShots(f, static_cast<int>(f.actionValues[2]), -190.0f, 110, static_cast<uint32_t>(f.actionCounters[3]),
+        FanShots(f, static_cast<int>(f.actionValues[2]), -190.0f, 1.0f, 110, static_cast<uint32_t>(f.actionCounters[3]),
                  f.actionValues[3]);
     } else if (f.sequenceIndex == 8 && f.sequenceElapsed >= f.actionCounters[1]) {
         f.SetAction(kActionStand);
@@ -219,8 +223,8 @@ void UpdateStompBurst(Gorbul& f) {
         }
         if (s == 4 && f.HasLanded()) {
             f.SlamLands(kShockRings);
-            FanShots(f, static_cast<int>(f.actionValues[2]), -180.0f, 180, static_cast<uint32_t>(f.actionCounters[3]),
-                     f.actionValues[3]);
+            FanShots(f, static_cast<int>(f.actionValues[2]), 0.0f, -1.0f, 180,
+                     static_cast<uint32_t>(f.actionCounters[3]), f.actionValues[3]);
             f.NextSequence();
             f.ShakeCamera(10.0f);
             return;
@@ -231,7 +235,7 @@ void UpdateStompBurst(Gorbul& f) {
     if (f.SequenceBegins(1))
         EnterSweepRow(f, AtDifficulty(kStompBurst));
     if (f.SequenceBegins(3)) {
-        f.vy = f.actionValues[4];
+        f.vy = f.actionValues[1];
         f.vx = 0.0f;
         f.ay = 1.0f;
     }

@@ -85,7 +85,7 @@ void Launch(Gorbul& f) {
 }
 
 // A leap that takes off below the tier's share of life moves up a tier, keeping its launch.
-bool MovesUpATier(Gorbul& f) {
+void MovesUpATier(Gorbul& f) {
     const float share = f.maxLife > 0 ? static_cast<float>(f.life) / static_cast<float>(f.maxLife) : 1.0f;
     int16_t next = 0;
     float flashLook = 0.0f;
@@ -95,7 +95,7 @@ bool MovesUpATier(Gorbul& f) {
         next = 754;
         flashLook = 1.0f;
     } else {
-        return false;
+        return;
     }
     const float vx = f.vx;
     const float vy = f.vy;
@@ -105,7 +105,6 @@ bool MovesUpATier(Gorbul& f) {
     f.SpawnObject(kFinalFlash, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, flashLook);
     f.PlayCharacterSE(6);
     f.RingBurst(21, 18, 50, 20.0f);
-    return true;
 }
 
 void UpdateFinalLeap(Gorbul& f) {
@@ -128,8 +127,7 @@ void UpdateFinalLeap(Gorbul& f) {
     }
     if (f.SequenceBegins(1)) {
         Launch(f);
-        if (MovesUpATier(f))
-            return;
+        MovesUpATier(f);  // the new tier's leap gathers on this frame too
     }
     if (f.sequenceIndex <= 2)
         f.GatherOnEvenFrames();
@@ -232,6 +230,7 @@ void KnockOutOpponent(Gorbul& f) {
         const float look = DiceF(100) >= 50.0f ? 5.0f : 4.0f;
         f.SpawnObject(kShockRings, atX, atY, f.direction, kLayerFront, angle, speed, look);
     }
+    // The debris of the slams that bring him in: six pieces of the first kind, twelve of the second.
     f.DebrisA(kRisingRocks, 6);
     f.DebrisB(kRisingRocks, 12);
 }
@@ -259,7 +258,7 @@ void UpdateTimeOut(Gorbul& f) {
     } else if (f.sequenceIndex == 3) {
         if (f.target != nullptr)
             f.target->hitStop = 10;
-        if (t > 0 && t % 20 == 0) {
+        if (t % 20 == 0) {
             f.ShakeCamera(30.0f);
             f.RingBurst();
         }

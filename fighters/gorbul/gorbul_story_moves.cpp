@@ -22,6 +22,9 @@ constexpr int32_t kLandingSound = 30;
 constexpr int16_t kCountdownDisplay = 1203;
 constexpr int16_t kCountdownTicker = 949;
 constexpr int16_t kFinalSeconds = 60;
+constexpr float kStoryFallGravity = 0.5f;
+constexpr float kStoryWalkSpeed = 6.0f;    // 705, 706
+constexpr float kStoryStrideSpeed = 4.0f;  // 725, 726
 
 // ---- 709 ----
 
@@ -67,8 +70,11 @@ void UpdateEntrance(Gorbul& f) {
     constexpr int32_t kStands = 110;
     if (f.StepAnimationInto(kStoryIdle))
         return;
-    if (f.sequenceIndex == 0 && f.sequenceElapsed == kDeclaration)
+    if (f.sequenceIndex == 0 && f.sequenceElapsed == kDeclaration) {
+        const int16_t timer = f.fighterCounters[Gorbul::kStoryTimer];
         f.DeclareStoryCardWithGauge();
+        f.fighterCounters[Gorbul::kStoryTimer] = timer;  // his declaration leaves the story timer running
+    }
     if (f.sequenceElapsed >= kStands)
         f.SetAction(kActionStand);
 }
@@ -80,7 +86,9 @@ void UpdateFinalEntrance(Gorbul& f) {
     constexpr int32_t kStands = 169;
     f.StepAnimation();
     if (f.sequenceElapsed == kDeclaration) {
+        const int16_t timer = f.fighterCounters[Gorbul::kStoryTimer];
         f.DeclareStoryCard(3);
+        f.fighterCounters[Gorbul::kStoryTimer] = timer;
         f.damageTally = 0;
         f.fighterFlag = 1;
         f.gaugeState = 1;
@@ -139,6 +147,27 @@ bool Gorbul::StartStoryAction() {
     switch (action) {
         case kStoryIdle:
             return true;
+        case 701:
+        case 702:
+        case 703:
+            if (dashMomentum == 0)
+                ClearMotion();
+            return true;
+        case 704:
+            // The story fall stops him where he is; a fall begun with no gravity would hang in the
+            // air for good (when the lost floor starts it the framework gives the gravity anyway).
+            ClearMotion();
+            ay = kStoryFallGravity;
+            return true;
+        case 705:
+        case 706:
+            vx = action == 705 ? kStoryWalkSpeed : -kStoryWalkSpeed;
+            return true;
+        case 725:
+        case 726:
+            actionCounters[0] = 0;
+            vx = action == 725 ? kStoryStrideSpeed : -kStoryStrideSpeed;
+            return true;
         case 707:
         case 740:
             ClearMotion();
@@ -178,7 +207,8 @@ void Gorbul::UpdateStoryAction() {
             story_dashes::UpdateStoryDashUnchecked(*this, kDust, 30);
             return;
         case 708:
-            story_dashes::UpdateStoryBackHop(*this, kDust);
+            // His hop's dust faces his way, as his story dash's does.
+            story_dashes::UpdateStoryBackHop(*this, kDust, false);
             return;
         case 709:
             UpdateStagger(*this);

@@ -36,7 +36,6 @@ constexpr CharacterEx::StoryCardFactors kBossArmour[] = {
 constexpr int16_t kFinalGroupFirst = 16;
 constexpr int16_t kFinalGroupLast = 19;
 constexpr float kFinalGroupDefence[2] = {0.2f, 0.3f};
-constexpr int16_t kLookBroken = 2;  // the boss look while the break holds
 
 // Under story control without a story card at the head of the hand.
 constexpr float kPlainDefence = 0.25f;
@@ -58,11 +57,14 @@ void Gorbul::RunBossArmour() {
     damageTallyFactor = kPlainTallyFactor;
     armourFactor = 0.0f;
     gaugeState = 0;
-    RunStoryCardProfile(kBossArmour, bossBreakTime, bossBreakLength);
-    // The final group's marked frames, unless the break holds this frame.
+    // The final group's marked frames lower his defence, by the mark of the frame he is in before a
+    // break turns him into 149, unless a break pause held this frame (it leaves the pause counting,
+    // and sets its own defence): the frame of a break without a pause, and the pause's last frame,
+    // keep the marked value.
     const bool finalGroup = !hand.empty() && hand.front().id >= kFinalGroupFirst && hand.front().id <= kFinalGroupLast;
     const int16_t mark = FrameValue(kFrameValueB);
-    if (finalGroup && (mark == 1 || mark == 2) && gaugeState != kLookBroken)
+    RunStoryCardProfile(kBossArmour, bossBreakTime, bossBreakLength);
+    if (finalGroup && (mark == 1 || mark == 2) && bossBreakTime == 0)
         defenceFactor = kFinalGroupDefence[mark - 1];
 }
 

@@ -223,6 +223,41 @@ TEST_F(GorbulFrame, AFullTallyBreaksTheArmourForThreeHundredFrames) {
     }
 }
 
+// Under the last group's cards a marked frame lowers his defence on the frame he breaks too (that
+// break has no pause), by the mark of the frame he broke in; a pause still running from an earlier
+// card takes whole damage instead.
+TEST_F(GorbulFrame, TheLastGroupsMarkedDefenceHoldsOnItsBreakButNotInAPause) {
+    struct Case {
+        const char* what;
+        int32_t tally;  // 0: short of the break
+        int16_t pause;
+        float defence;
+        int16_t look;
+    };
+    const Case cases[] = {
+        {"the break's frame", 1, 0, 0.3f, 2},
+        {"a pause left from an earlier card", 0, 50, 1.0f, 2},
+        {"the pause's last frame", 0, 1, 0.3f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Gorbul& g = Start();
+        g.controlMode = kControlStoryComputer;
+        g.hand.assign({HandCard{17, 1, {}}});
+        g.cardsInHand = 1;
+        g.storyCardPhase = 1;
+        g.damageTally = c.tally != 0 ? g.maxLife : 0;
+        g.bossBreakTime = c.pause;
+        FrameBuilder frame;
+        frame.With([](CharacterFrameData& data) { data.frameShortParams[kFrameValueB] = 2; });
+        book.Put(g.actions, kActionStand, frame);
+        g.SetAction(kActionStand);
+        g.Update();
+        EXPECT_FLOAT_EQ(g.defenceFactor, c.defence);
+        EXPECT_EQ(g.gaugeState, c.look);
+    }
+}
+
 // One spark beside him per spell of guarding, at the height of the guard; it leaves with the
 // guard and fades.
 TEST_F(GorbulFrame, AGuardShowsOneSparkAtItsHeight) {
@@ -295,6 +330,37 @@ TEST_F(GorbulFrame, TheStartValuesOfTheActionsNothingStartsStandReady) {
             EXPECT_EQ(g.actionCounters[n], (c.clearedCounters >> n) & 1 ? 0 : 7) << "counter " << n;
         EXPECT_EQ(g.actionFlags[0], c.held);
         EXPECT_EQ(g.skillIndex, c.skill);
+    }
+}
+
+// His own start values of the story moves a scenario may start (the common ones do otherwise): the
+// story jumps keep a dash's slide, the story fall stops him with its gravity, the story walks and
+// the walks 725 and 726 set their own speeds.
+TEST_F(GorbulFrame, TheStoryMovesStartWithHisOwnValues) {
+    struct Case {
+        int16_t action;
+        uint8_t sliding;
+        float vx, vy, gravity;
+        int16_t counter0;
+    };
+    const Case cases[] = {
+        {701, 0, 0.0f, 0.0f, 0.0f, 7},  {703, 1, 8.0f, 4.0f, 0.7f, 7},  {704, 1, 0.0f, 0.0f, 0.5f, 7},
+        {705, 0, 6.0f, 4.0f, 0.7f, 7},  {706, 0, -6.0f, 4.0f, 0.7f, 7}, {725, 0, 4.0f, 4.0f, 0.7f, 0},
+        {726, 0, -4.0f, 4.0f, 0.7f, 0},
+    };
+    Gorbul& g = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        g.vx = 8.0f;
+        g.vy = 4.0f;
+        g.ay = 0.7f;
+        g.dashMomentum = c.sliding;
+        g.actionCounters[0] = 7;
+        g.SetAction(c.action);
+        EXPECT_FLOAT_EQ(g.vx, c.vx);
+        EXPECT_FLOAT_EQ(g.vy, c.vy);
+        EXPECT_FLOAT_EQ(g.ay, c.gravity);
+        EXPECT_EQ(g.actionCounters[0], c.counter0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "engine/util/random.h"
 #include "fighter/character_factory.h"
 #include "gorbul_fixture.h"
 #include "support/action_trace.h"
@@ -79,6 +80,23 @@ TEST_F(GorbulStory, EachCardGroupEntersThenRunsItsPattern) {
         near.insert(gorbul->action);
     }
     EXPECT_EQ(near, (std::set<int16_t>{730, 731}));
+}
+
+// The entrances' declaration starts his pattern at its first step but leaves the story timer
+// running down, as it was.
+TEST_F(GorbulStory, TheEntrancesDeclareWithoutStoppingTheStoryTimer) {
+    for (const int16_t card : {int16_t{2}, int16_t{17}}) {
+        SCOPED_TRACE(card);
+        Prepare(card);
+        gorbul->storyCardDeclared = 0;
+        gorbul->fighterCounters[3] = 0;
+        gorbul->fighterCounters[2] = 0;
+        for (int i = 0; i < 600 && gorbul->storyCardDeclared == 0; ++i)
+            harness.Step();
+        ASSERT_EQ(gorbul->storyCardDeclared, 1);
+        EXPECT_EQ(gorbul->fighterCounters[3], 1);
+        EXPECT_LT(gorbul->fighterCounters[2], -10);
+    }
 }
 
 TEST_F(GorbulStory, CardsThatHandHimOverOrStartNothing) {
@@ -219,9 +237,19 @@ TEST_F(GorbulStory, TheStoryDashesEndInTheStoryIdle) {
         SCOPED_TRACE(dash);
         Prepare(-1);
         gorbul->SetAction(dash);
+        effects.created.clear();
         EXPECT_TRUE(StepUntilAction(kActionStoryIdle, 300));
         EXPECT_EQ(gorbul->x > 300.0f, forward);
         EXPECT_EQ(gorbul->y, 0.0f);
+        // Both raise their dust his way, the hop back too.
+        size_t dust = 0;
+        for (const CreatedEffect& e : effects.created) {
+            if (e.id != 124)
+                continue;
+            ++dust;
+            EXPECT_EQ(e.direction, gorbul->direction);
+        }
+        EXPECT_GT(dust, 0u);
     }
 }
 
@@ -291,6 +319,10 @@ TEST_F(GorbulStory, TheFinalPhasesTiersAndItsSwitchToTheTimeOut) {
         EXPECT_EQ(gorbul->action, next);
         if (next == 752)
             EXPECT_EQ(Objects(944).size(), 1u) << "the flash";
+        const std::vector<GorbulObject*> motes = Objects(970);
+        EXPECT_TRUE(std::any_of(motes.begin(), motes.end(), [](const GorbulObject* m) {
+            return m->sequenceElapsed == 1;
+        })) << "he gathers as the leap takes off, a new tier's too";
     }
     for (const auto& [seconds, next] : {std::pair{int16_t{11}, int16_t{750}}, {int16_t{10}, int16_t{756}}}) {
         SCOPED_TRACE(seconds);
@@ -317,6 +349,12 @@ TEST_F(GorbulStory, TheTimeOutKnocksTheOpponentOutOnlyWhenTheMinuteIsOver) {
     EXPECT_EQ(dummy->knockedOut, 3);
     EXPECT_EQ(dummy->life, 0);
     EXPECT_EQ(gorbul->storyCardDeclared, 0);
+    // The knock-out's ring of debris and the first of the rings every twentieth frame of its
+    // sequence come together (made this frame, they have played one frame).
+    size_t fresh = 0;
+    for (const GorbulObject* piece : Objects(971))
+        fresh += piece->sequenceElapsed == 1 ? 1 : 0;
+    EXPECT_EQ(fresh, 40u);
 }
 
 // The ticker counts a second every 60 frames, shows the last ten, and stops while he is down.
@@ -366,6 +404,58 @@ TEST_F(GorbulStory, AMeteorRisesFallsBouncesAndFades) {
     harness.Step();
     ASSERT_FALSE(Objects(940).empty());
     EXPECT_EQ(Objects(940).front()->hitCounter, 0) << "harmless once he is hurt";
+}
+
+// As their gathering's second sequence begins the sweep keeps its charge's speed in
+// actionValues[4] and leaves its hit result alone; the stomp keeps its jump's speed in
+// actionValues[1] and re-arms its hit.
+TEST_F(GorbulStory, TheSweepAndTheStompEnterTheirRows) {
+    BattleStateInstance.difficulty = 0;
+    for (const int16_t attack : {int16_t{730}, int16_t{731}}) {
+        SCOPED_TRACE(attack);
+        Prepare(-1);
+        gorbul->SetAction(attack);
+        gorbul->hitResult = 1;
+        for (int i = 0; i < 500 && gorbul->sequenceIndex == 0; ++i)
+            gorbul->Update();
+        ASSERT_EQ(gorbul->sequenceIndex, 1);
+        if (attack == 730) {
+            EXPECT_EQ(gorbul->hitResult, 1);
+            EXPECT_FLOAT_EQ(gorbul->actionValues[4], 27.5f);
+        } else {
+            EXPECT_EQ(gorbul->hitResult, 0);
+            EXPECT_FLOAT_EQ(gorbul->actionValues[1], 45.0f);
+        }
+    }
+}
+
+// The stomp's slam fans its shots from straight ahead (0) up through straight up to behind him: an
+// angle of minus a draw of 180. Each shot draws its angle, its speed and, starting, its size, after
+// the ring of twenty debris (four draws each).
+TEST_F(GorbulStory, TheStompsShotsFanUpFromStraightAhead) {
+    Prepare(-1);
+    gorbul->SetAction(731);
+    gorbul->actionValues[2] = 8.0f;
+    gorbul->actionValues[3] = 1.0f;
+    gorbul->actionCounters[3] = 180;
+    gorbul->SetSequence(4);
+    gorbul->y = 0.0f;
+    gorbul->vy = -20.0f;
+    gorbul->ay = 1.0f;
+    gorbul->objects->ReleaseAll();
+    SeedRandom(77);
+    gorbul->Update();
+    const std::vector<GorbulObject*> shots = Objects(920);
+    ASSERT_EQ(shots.size(), 8u);
+    SeedRandom(77);
+    for (int draw = 0; draw < 80; ++draw)
+        RandomU32();
+    for (GorbulObject* shot : shots) {
+        const float angle = -static_cast<float>(RandomInt(180));
+        RandomU32();
+        RandomU32();
+        EXPECT_FLOAT_EQ(shot->P(0), angle);
+    }
 }
 
 TEST_F(GorbulStory, ShotsOrbsAndMotes) {

@@ -157,7 +157,8 @@ void EnterSweepRow(Gorbul& f, const SweepRow& row) {
         f.hitResult = 0;
 }
 
-// The fall of the sequence that ends the sweep and the cannonade: a fifth of the kept speeds.
+// The fall of the sequence 6 that ends the sweep and the cannonade: a fifth of the kept speeds (the
+// sweep's small bounce starts as the cannonade's does).
 void FallWithKeptSpeeds(Gorbul& f) {
     f.vx = f.actionValues[0] * 0.2f;
     f.vy = -f.actionValues[1] * 0.2f;
@@ -197,6 +198,7 @@ void UpdateTailSweep(Gorbul& f) {
         FallWithKeptSpeeds(f);
     if (GatheringPhase(f, f.actionCounters[0], false))
         return;
+    // Its frame 0 come round again: the charge has run once through (as it begins it has only started).
     const bool turnedOnce = f.FrameBegins(3, 0) && f.sequenceElapsed > 0;
     if (f.sequenceIndex == 3 && (turnedOnce || PressedAgainstFacedWall(f))) {
         f.hitResult = 0;
@@ -216,6 +218,8 @@ void UpdateTailSweep(Gorbul& f) {
 void UpdateStompBurst(Gorbul& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 3 || s == 4) {
+        // The rise of sequence 3 runs under the jump's gravity until it stops; the fall of 4 takes
+        // over there.
         f.vy -= f.ay;
         if (s == 3 && f.vy <= 0.0f) {
             f.NextSequence();
@@ -269,7 +273,8 @@ void ChargeOrb(Gorbul& f) {
     f.SpawnObject(kStoryOrb, atX, atY, f.direction, kLayerFront, angle, 7.5f, kOrbCharge, f.actionValues[1]);
 }
 
-// The closing ring of homing orbs, one angle drawn for the ring.
+// The closing ring of homing orbs, one angle drawn for the ring; the ring's angle is drawn even when
+// the difficulty gives it no orbs (a ring of none still is a ring).
 void HomingRing(Gorbul& f) {
     const int count = static_cast<int>(f.actionValues[2]);
     const float first = DiceF(360);
@@ -283,6 +288,7 @@ void HomingRing(Gorbul& f) {
 }
 
 void UpdateCannonade(Gorbul& f) {
+    // The chance of his voice is the frame's first draw, by the sequence the frame begins in.
     if (f.sequenceIndex <= 3 && DiceF(100) <= 4.0f)
         f.PlayCharacterSE(5);
     if (f.StepAnimationInto(kActionStand))

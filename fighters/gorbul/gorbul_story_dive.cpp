@@ -165,6 +165,8 @@ bool UpdateHops(Gorbul& f) {
         const bool last = f.actionCounters[0] == 0;
         f.PlayCharacterSE(kDigSound);
         Erupt(f, kEruptionLook);
+        // The hop's rocks fly at a draw of 50 tenths (the spread the run's rocks use is not given
+        // for them) in the rocks' look.
         const int count = f.actionCounters[1] * (last ? 2 : 1);
         RockSpray(f, count, -80.0f, 20, last ? 15.0f : 6.0f, 50);
         f.actionCounters[4] = 0;
@@ -251,6 +253,7 @@ void Gorbul::UpdateDive() {
             RockSpray(*this, actionCounters[1], -95.0f, 80, 10.0f, 100);
             --actionCounters[0];
         }
+        // The run under the floor lasts the 180 frames its row counts (actionCounters[2]).
         if (sequenceElapsed >= actionCounters[2]) {
             NextSequence();
             return;

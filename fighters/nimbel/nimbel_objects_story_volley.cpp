@@ -301,11 +301,16 @@ void UpdateDivePiece(NimbelObject& o) {
             }
             o.FadeGreenBlue(10, 0);
             break;
+        // The two glows of the burst fade as the burst strikers' glows do.
         case kPieceGlow:
-            shared_objects::AddScale(o, 0.02f);
+            o.BurstRingStep(0.02f, 20);
+            if (o.Dead())
+                return;
             break;
         case kPieceFlash:
-            shared_objects::AddScale(o, 0.1f);
+            o.BurstFlareStep(0.1f, 30);
+            if (o.Dead())
+                return;
             break;
         case kPieceTrail:
             MultiplyScale(o, 0.98f);
@@ -381,6 +386,9 @@ bool Ring(NimbelObject& o) {
     NimbelObject* large = Large(o);
     if (s == kStrike)
         o.CheckGuardedCount(0);
+    // A circling striker turns before it looks for its large striker.
+    if (s == kCircle)
+        o.rotationZ = std::min(o.rotationZ + 20.0f, 360.0f);
     if (s <= kCircle && large == nullptr) {
         KnockAway(o);
         return true;
@@ -430,7 +438,6 @@ bool Ring(NimbelObject& o) {
             }
             return false;
         case kCircle:
-            o.rotationZ = std::min(o.rotationZ + 20.0f, 360.0f);
             RingPosition(o, *large);
             if (large->objectCounters[0] == kAiming) {
                 o.SetSequence(kSpinUp);
@@ -486,16 +493,19 @@ bool Dash(NimbelObject& o) {
     return false;
 }
 
-void UpdateStreak(NimbelObject& o) {
+// True when the frame ends (its ring striker gone or no longer striking: it animates out from the
+// next frame on).
+bool UpdateStreak(NimbelObject& o) {
     const auto* striker = static_cast<const NimbelObject*>(o.parentObject);
     if (striker == nullptr || striker->sequenceIndex != kStrike) {
         o.NextSequence();
-        return;
+        return true;
     }
     o.direction = striker->direction;
     o.rotationZ = striker->rotationZ;
     o.x = striker->x;
     o.y = striker->y;
+    return false;
 }
 
 void UpdateLargeObject(NimbelObject& o) {
@@ -509,7 +519,8 @@ void UpdateLargeObject(NimbelObject& o) {
         if (o.Tether(kLargeRingKnocked))
             return;
     } else if (s == kLargeStreak) {
-        UpdateStreak(o);
+        if (UpdateStreak(o))
+            return;
     } else if (Ring(o)) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "fighter/shared_object_conventions.h"
 #include "nimbel_story_fixture.h"
 
 namespace nimbel_test {
@@ -115,6 +116,48 @@ TEST_F(NimbelStoryObjects, TheLargeStrikersRingSpiralsOutAndIsKnockedAwayWhenHeI
 // The expanding rings of difficulty 0 reach radii near 455, 227 and 682 after their 120 ticks of
 // expanding, glow white for the last 127 ticks and all burst at elapsed 300 of their glow (180 at
 // difficulty 2), each burst hitting for at most 15 ticks at difficulty 0.
+// The glows of a dive's burst fade as the burst strikers' glows do: the flare loses 25 of alpha a
+// frame and is gone once below 25; the ring waits a frame, then flickers as it fades.
+TEST_F(NimbelStoryObjects, TheGlowsOfADivesBurstFadeAway) {
+    StartAt(0);
+    Spawn(902, 500.0f, 100.0f, 1, 0.0f, 0.0f, 2.0f);
+    ASSERT_EQ(Objects(902, 3).size(), 1u);
+    ASSERT_EQ(Objects(902, 4).size(), 1u);
+    NimbelObject* ring = Objects(902, 3).front();
+    NimbelObject* flare = Objects(902, 4).front();
+    const int32_t start = shared_objects::Alpha(*flare);
+    flare->Update();
+    EXPECT_EQ(shared_objects::Alpha(*flare), start - 25);
+    int frames = 1;
+    while (flare->alive != 0 && frames < 100) {
+        flare->Update();
+        ++frames;
+    }
+    EXPECT_EQ(flare->alive, 0);
+    EXPECT_EQ(frames, start / 25 + 1);
+    for (int frame = 0; frame < 100 && ring->alive != 0; ++frame)
+        ring->Update();
+    EXPECT_EQ(ring->alive, 0);
+}
+
+// A ring striker circling without its large striker turns once more before it is knocked away;
+// a streak whose ring striker is gone steps on to its next sequence and ends the frame there.
+TEST_F(NimbelStoryObjects, ARingPieceWithoutItsLargeStrikerLeavesAsItsStepSays) {
+    Nimbel& n = StartAt(0);
+    n.storyObjectCount = 1;
+    NimbelObject& ring = Spawn(910, 500.0f, 200.0f, 1, 0.0f, 0.0f, 4.0f);
+    ring.rotationZ = 100.0f;
+    ring.Update();
+    EXPECT_EQ(ring.sequenceIndex, 5);
+    EXPECT_EQ(ring.rotationZ, 120.0f);
+    EXPECT_EQ(n.storyObjectCount, 0);
+
+    NimbelObject& streak = Spawn(910, 500.0f, 200.0f, 1, 30.0f, 0.0f, 7.0f);
+    streak.Update();
+    EXPECT_NE(streak.sequenceIndex, 7);
+    EXPECT_EQ(streak.sequenceElapsed, 0) << "no animation step in that frame";
+}
+
 TEST_F(NimbelStoryObjects, TheExpandingRingsBurstTogether) {
     struct Case {
         int difficulty;

@@ -20,7 +20,8 @@ using namespace movement_action;
 // ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----
 
 constexpr GroundDash kDashRun = {.cruiseSpeed = 6.0f, .launchSpeed = 15.0f, .jumps = true, .longest = 60};
-constexpr GroundDash kEscapeRun = {.launchSpeed = 7.5f, .quickStop = 15, .longest = 60};
+// The guard escape runs as the dash does, slowing from above 6 too, without the jump out of it.
+constexpr GroundDash kEscapeRun = {.cruiseSpeed = 6.0f, .launchSpeed = 7.5f, .quickStop = 15, .longest = 60};
 
 // ---- The back step 201 and the guard escape 224: a hop back that lands into sequence 4 ----
 

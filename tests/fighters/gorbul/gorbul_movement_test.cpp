@@ -121,7 +121,7 @@ TEST_F(GorbulMovement, TheHighJumpsLeaveWithTheirSpeeds) {
 }
 
 // The dash runs at 15, settles at 6 and stops in the 6th frame without the stick forward (the
-// guard-escape dash in the 16th), or after 60 frames held.
+// guard-escape dash, launched at 7.5 and settling at 6 too, in the 16th), or after 60 frames held.
 TEST_F(GorbulMovement, TheDashRunsWhileForwardIsHeldWithinItsBounds) {
     struct Case {
         const char* what;
@@ -151,8 +151,8 @@ TEST_F(GorbulMovement, TheDashRunsWhileForwardIsHeldWithinItsBounds) {
         }
         EXPECT_EQ(g.action, 204);
         EXPECT_EQ(frames + 1, c.stopsAfter) << "the frame of sequence 1 it stops in";
-        if (c.held)
-            EXPECT_FLOAT_EQ(g.vx, 6.0f);
+        if (c.held || c.dash == 223)
+            EXPECT_FLOAT_EQ(g.vx, 6.0f) << "slowed from above 6 to 6";
     }
 }
 

@@ -215,7 +215,7 @@ public:
     void StartThin();
     void GrowHeld();
     bool FadeHeld();
-    void SitAtOwnerPoint();
+    void SitAtOwnerPoint(bool takeDirection = true);
     void HoldCooldownA(int32_t length, int32_t margin);
 
     // ---- hollen_objects_slot3.cpp: the objects of the skills of her fourth move slot ----

@@ -117,7 +117,10 @@ void HollenObject::UpdateRainSphere() {
                 MultiplyScale(*this, 0.9f);
                 if (!Fade(10, 10))
                     return;
-                break;
+                // The sphere ends its frame as it fades; the source fades as it goes on rising and
+                // shedding rings.
+                if (sequenceIndex != 2)
+                    break;
             }
             if (sequenceIndex == 2) {
                 vy += 0.025f;
@@ -140,11 +143,12 @@ void HollenObject::UpdateRainSphere() {
                 phase = 1;
                 return;
             }
+            // Passing into the source, the sphere still grows, checks and sheds its ring on this
+            // frame (its frame count starts again at 0).
             if (owner.sequenceIndex >= 3) {
                 SetSequence(2);
                 hitCounter = 0;
                 AddScale(*this, 0.5f);
-                break;
             }
             AddScale(*this, 0.05f);
             {

@@ -263,6 +263,8 @@ void HollenObject::UpdateGatheringPoint() {
             y = owner.y - up + SinDeg(-P(0)) * P(1);
             rotationZ += objectValues[0];
             int16_t& phase = objectCounters[0];
+            // "Up to 235" read as: it brightens by 20 while at 235 or less; a point already above
+            // 235 is made full (255) and starts its count.
             if (phase == 0) {
                 if (Alpha(*this) > 235) {
                     SetAlpha(*this, 255);

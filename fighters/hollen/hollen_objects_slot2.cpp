@@ -52,8 +52,9 @@ bool HollenObject::FadeHeld() {
     return Fade(10, 10);
 }
 
-void HollenObject::SitAtOwnerPoint() {
-    direction = fighter->direction;
+void HollenObject::SitAtOwnerPoint(bool takeDirection) {
+    if (takeDirection)
+        direction = fighter->direction;
     x = EffectPointX(*fighter);
     y = EffectPointY(*fighter);
 }
@@ -192,7 +193,7 @@ void HollenObject::UpdateHeldBody() {
                 NextSequence();
                 return;
             }
-            SitAtOwnerPoint();
+            SitAtOwnerPoint(false);  // its last part keeps the facing it has
             if (owner.sequenceIndex > 1) {
                 NextSequence();
                 return;

@@ -406,7 +406,6 @@ void HollenObject::UpdateRushBody() {
                 return;
             }
             if (parentObject->sequenceIndex < 3) {
-                direction = parentObject->direction;
                 x = EffectPointX(*parentObject);
                 y = EffectPointY(*parentObject);
             } else if (!Fade(30, 30)) {
@@ -435,8 +434,9 @@ void HollenObject::EruptTrap() {
     const int8_t level = OwnLevel();
     const float floor = GetFloorHeight();
     owner.PlayCharacterSE(55);
-    NextSequence();
-    if (level >= 3) {
+    if (level < 3) {
+        NextSequence();
+    } else {
         SetSequence(10);
         for (int k = 0; k < 10; ++k) {
             const float a = static_cast<float>(36 * k) + DiceF(20);
@@ -494,7 +494,7 @@ void HollenObject::UpdateBuriedTrap() {
             break;
         case 2:
             MaskAtFloor(false);
-            if (hurt) {
+            if (hurt) {  // "owner hurt: as above" read as the whole test above, its life as well
                 stop();
                 return;
             }
@@ -530,7 +530,11 @@ void HollenObject::UpdateBuriedTrap() {
         case 4:
         case 5:
         case 10:
-            HoldCooldownB(length, sequenceIndex == 5 ? 0 : 30);
+            // Its fading sequence 5 only holds the cooldown at the length the eruption last wrote.
+            if (sequenceIndex == 5)
+                owner.cooldownB = owner.cooldownBStart;
+            else
+                HoldCooldownB(length, 30);
             MaskAtFloor(false);
             if (sequenceIndex != 5 && frameIndex == 0 && vy < 0.0f)
                 NextFrame();

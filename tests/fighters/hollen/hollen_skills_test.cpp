@@ -141,6 +141,21 @@ TEST_F(HollenSkillObjects, TheObjectsOfTheLastTwoSlotsHoldTheirCooldowns) {
     }
 }
 
+// The trap's erupted body fading (827 in sequence 5) holds cooldown B at the length last written
+// and writes no length of its own, even when the card's level has changed since.
+TEST_F(HollenSkillObjects, TheFadingTrapHoldsTheLengthLastWritten) {
+    Hollen& h = Start();
+    dummy->x = 1200.0f;
+    h.learnedSkillLevels[11] = 3;
+    h.UpdateSkillLevels();
+    h.cooldownBStart = 390;
+    h.cooldownB = 17;
+    h.SpawnObject(HollenObject::kBuriedTrap, 500.0f, 50.0f, 1, 1, 0.0f, 10.0f, 5.0f);
+    Objects(HollenObject::kBuriedTrap).front()->Update();
+    EXPECT_EQ(h.cooldownBStart, 390);
+    EXPECT_EQ(h.cooldownB, 390);
+}
+
 // A chain of pillars from size s makes the next 0.2 smaller while s is 0.75 or more: from 1.5 the
 // pillars are 1.5, 1.3, 1.1, 0.9 and 0.7; from any size the last is the first below 0.75.
 TEST_F(HollenSkillObjects, APillarChainShrinksBy02UntilBelow075) {

@@ -228,7 +228,8 @@ TEST_F(HollenCardObjects, TheLandingColumnsShareTheirSourcesHits) {
 }
 
 // The sphere grows by 0.05 a frame while the card runs, then becomes the source with half a scale
-// more and no hit, and rains at most 51 shots.
+// more and no hit (growing and shedding a ring on that frame too), rains at most 51 shots, and
+// goes on rising and shedding rings as it fades.
 TEST_F(HollenCardObjects, TheSphereTurnsIntoARainOfAtMostFiftyOneShots) {
     hollen->SetAction(606);
     hollen->SetSequence(2);
@@ -236,14 +237,23 @@ TEST_F(HollenCardObjects, TheSphereTurnsIntoARainOfAtMostFiftyOneShots) {
     HollenObject* sphere = Objects(856, 0).front();
     Run(sphere, 10);
     EXPECT_NEAR(sphere->scaleX, 0.5f, 1e-4f);
+    const size_t rings = Objects(856, 3).size();
     hollen->SetSequence(3);
     sphere->Update();
     EXPECT_EQ(sphere->sequenceIndex, 2);
     EXPECT_EQ(sphere->hitCounter, 0);
-    EXPECT_NEAR(sphere->scaleX, 1.0f, 1e-4f);
-    Run(sphere, 165);
+    EXPECT_NEAR(sphere->scaleX, 1.05f, 1e-4f) << "half a scale more, and the frame's growth";
+    EXPECT_EQ(Objects(856, 3).size(), rings + 1) << "its count starts again at 0, a ring's frame";
+    for (int i = 0; i < 200 && sphere->objectCounters[0] == 0; ++i)
+        sphere->Update();
+    ASSERT_EQ(sphere->objectCounters[0], 1) << "fading from its frame 170";
     EXPECT_GE(Objects(856, 4).size(), 50u);
     EXPECT_LE(Objects(856, 4).size(), 51u);
+    const float rising = sphere->vy;
+    const size_t fadingRings = Objects(856, 3).size();
+    EXPECT_EQ(Run(sphere, 10), 10);
+    EXPECT_NEAR(sphere->vy, rising + 0.25f, 1e-4f) << "still rising as it fades";
+    EXPECT_EQ(Objects(856, 3).size(), fadingRings + 2) << "still a ring every 5th frame as it fades";
 }
 
 // The riser climbs to the top of the stage and becomes the great object, which hits once it is

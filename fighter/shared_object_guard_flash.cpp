@@ -9,7 +9,8 @@ void StartGuardFlash(CharacterObjectExBase& object) {
     object.rotationY = 60.0f;
 }
 
-void UpdateGuardFlash(CharacterObjectExBase& object, float spin, const CharacterEx::GuardFlashPoints& points) {
+void UpdateGuardFlash(CharacterObjectExBase& object, float spin, const CharacterEx::GuardFlashPoints& points,
+                      bool fadesGreenBlue) {
     CharacterEx* owner = object.ownerFighter;
     if (owner == nullptr) {
         End(object);
@@ -36,6 +37,8 @@ void UpdateGuardFlash(CharacterObjectExBase& object, float spin, const Character
             End(object);
             return;
         }
+        if (fadesGreenBlue)
+            DarkenColour(object, 0, 10, 10);
         SetAlpha(object, Alpha(object) - 10);
     }
     // 4. A guard flash that ends while its guard still shows it lets the next guard have one.

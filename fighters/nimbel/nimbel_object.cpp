@@ -120,7 +120,7 @@ void NimbelObject::Update() {
         return;
     }
     if (action == kGuardFlash) {
-        shared_objects::UpdateGuardFlash(*this, 0.0f, Nimbel::kNimbelGuardFlash);
+        shared_objects::UpdateGuardFlash(*this, 0.0f, Nimbel::kNimbelGuardFlash, true);
         return;
     }
     if (action == kSparkleEmitter) {

@@ -291,7 +291,15 @@ TEST_F(NimbelStoryObjects, TheGuardFlashFreesItsFlagWhenTheGuardEndsAnyWay) {
         n.SetAction(after);
         harness.Step();
         EXPECT_EQ(n.guardEffectShown, 0);
-        EXPECT_EQ(Objects(998, 1).size(), 1u);
+        ASSERT_EQ(Objects(998, 1).size(), 1u);
+        // Fading, its green and blue fall with its alpha.
+        const NimbelObject* fading = Objects(998, 1).front();
+        const uint32_t faded = fading->colour;
+        harness.Step();
+        EXPECT_EQ((faded >> 24 & 0xFFu) - (fading->colour >> 24 & 0xFFu), 10u);
+        EXPECT_EQ((faded >> 8 & 0xFFu) - (fading->colour >> 8 & 0xFFu), 10u);
+        EXPECT_EQ((faded & 0xFFu) - (fading->colour & 0xFFu), 10u);
+        EXPECT_EQ(faded >> 16 & 0xFFu, fading->colour >> 16 & 0xFFu);
         n.SetAction(154);
         harness.Step();
         EXPECT_EQ(Objects(998, 0).size(), 1u);

@@ -160,6 +160,8 @@ void UpdateJumpingC(Nimbel& f) {
     const bool falling = f.sequenceIndex == 1 && f.frameIndex >= 12;
     if (f.sequenceIndex == kLanding)
         f.CheckGroundLost();
+    // The release of C is watched in every sequence, not only in the landing: the hold frame of
+    // sequence 0 reads it.
     ReleaseDrops(f, kButtonC);
     if (falling)
         f.vy -= f.ay;

@@ -210,6 +210,7 @@ void ThrowLobbedVolley(Nimbel& f, bool held) {
     int count = level >= 4 ? 6 : level >= 3 ? 5 : 4;
     if (held)
         count = c ? count + 1 : 5;
+    // A tenth of each draw (not a whole division), as the lobbed striker's own table gives it.
     for (int i = 0; i < count; ++i) {
         const float p0 = c ? 9.0f + 0.1f * DiceF(60) : 2.0f + 0.1f * DiceF(80);
         const float p1 = 21.0f + 0.1f * DiceF(70);

@@ -100,6 +100,7 @@ void UpdateVolley(Nimbel& f) {
     if (f.SequenceBegins(1)) {
         f.actionCounters[0] = AtDifficulty(kPause);
         f.PlayCharacterSE(2);
+        // The speed's draw is divided as a float: 7.0 to 12.9, not whole steps.
         const float angle = -45.0f - DiceF(90);
         LaunchVolleyStriker(f, angle, 7.0f + DiceF(60) / 10.0f);
     }

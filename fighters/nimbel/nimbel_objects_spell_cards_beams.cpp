@@ -179,6 +179,9 @@ bool StrikerStep(NimbelObject& o) {
     return true;
 }
 
+// Read as: Nimbel hurt removes the charger whatever its state; his leaving the card starts its
+// shrink in that same frame (it no longer sits on its striker then); the end of its pulse starts
+// the shrink from the next frame.
 void ChargerStep(NimbelObject& o) {
     const BeamForm& form = BeamFormOf(o);
     if (o.OwnerHurt()) {

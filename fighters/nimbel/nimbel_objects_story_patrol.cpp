@@ -389,7 +389,8 @@ void UpdateBeamRay(NimbelObject& o) {
         if (striker != nullptr && striker->sequenceIndex != kBeamFire)
             state = kRayClosing;
     }
-    // 2.
+    // 2. Read as: the opening ends every frame it runs (no animation step while the beam opens);
+    // a beam that has lost its striker closes from the next frame.
     if (state == kRayOpening) {
         if (striker == nullptr) {
             state = kRayClosing;

@@ -154,7 +154,8 @@ void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop) {
             f.y = f.GetFloorHeight();
             f.ClearMotion();
             f.SetSequence(kHopLanding);
-            return;
+            if (!hop.landingSteps)
+                return;
         }
     }
     if (f.StepAnimation()) {

@@ -62,6 +62,7 @@ struct WakeUpHop {
     float gravity;
     int16_t faceFrame = 2;
     int16_t groundCheckBefore = -1;  // -1: all of sequence 0
+    bool landingSteps = false;       // the landing frame goes on to the animation step
 };
 void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop);
 

@@ -315,7 +315,8 @@ bool CharacterEx::UpdateAirDashAction(std::span<const AirDash> dashes, int32_t d
     return true;
 }
 
-void CharacterEx::UpdateEscapeHopBack(float speedX, float speedY, float gravity, int32_t dustPattern) {
+void CharacterEx::UpdateEscapeHopBack(float speedX, float speedY, float gravity, int32_t dustPattern,
+                                      bool landingSteps) {
     constexpr int16_t kSlide = 3;
     if (sequenceIndex == 0 || sequenceIndex == kSlide)
         CheckGroundLost();
@@ -330,7 +331,8 @@ void CharacterEx::UpdateEscapeHopBack(float speedX, float speedY, float gravity,
             ay = 0.0f;
             y = GetFloorHeight();
             SetSequence(kSlide);
-            return;
+            if (!landingSteps)
+                return;
         }
     }
     if (StepAnimation()) {

@@ -28,7 +28,11 @@ constexpr BasicActionTuning kHestraBasics = {
 void Hestra::UpdateBasicAction() {
     if (action == kRollForward || action == kRollBack) {
         const float speedX = action == kRollForward ? kHestraBasics.rollSpeedX : -kHestraBasics.rollSpeedX;
-        UpdateHoppingWakeUp(*this, {speedX, kHestraBasics.rollSpeedY, kHestraBasics.rollGravity});
+        // Her rolls land into sequence 3 and step it in the same frame.
+        UpdateHoppingWakeUp(*this, {.speedX = speedX,
+                                    .speedY = kHestraBasics.rollSpeedY,
+                                    .gravity = kHestraBasics.rollGravity,
+                                    .landingSteps = true});
         return;
     }
     if (!::UpdateBasicAction(*this, kHestraBasics))

@@ -130,7 +130,7 @@ void Hestra::UpdateMovementAction() {
             UpdateBackDash(*this);
             return;
         case kEscapeBackDash:
-            UpdateEscapeHopBack(-15.0f, 5.0f, 0.75f, kDust);
+            UpdateEscapeHopBack(-15.0f, 5.0f, 0.75f, kDust, true);
             return;
         case kDashStop:
             UpdateDashStop(0.75f);

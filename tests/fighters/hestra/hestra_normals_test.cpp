@@ -236,14 +236,15 @@ TEST_F(HestraNormals, OrdersFiveAndSixMakeTheCompanionSpreadRingsAndFireWeavingS
 }
 
 // The air moves that land into a sequence of their own (the dive, the air volleys, the air
-// orders, the air 22 orders) still step their animation on the landing frame: the sequence set directly has counted
+// orders, the air 22 orders, the rolls and the guard escape back) still step their animation on the landing frame: the sequence set directly has counted
 // one frame when that frame ends.
 TEST_F(HestraNormals, AirMovesThatLandIntoASequenceStepItOnTheLandingFrame) {
     struct Case {
         int16_t action;
         int16_t landing;
     };
-    const Case cases[] = {{307, 1}, {404, 1}, {406, 1}, {414, 4}, {415, 3}, {416, 4}, {572, 4}, {573, 4}};
+    const Case cases[] = {{307, 1}, {404, 1}, {406, 1}, {414, 4}, {415, 3}, {416, 4},
+                          {572, 4}, {573, 4}, {197, 3}, {198, 3}, {224, 3}};
     Hestra& f = *hestra;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -253,6 +254,9 @@ TEST_F(HestraNormals, AirMovesThatLandIntoASequenceStepItOnTheLandingFrame) {
         f.y = 30.0f;
         f.ClearMotion();
         f.SetAction(c.action);
+        // The rolls and the hop back fly in sequences 1 and 2 (their launch is not replayed here).
+        if (c.action < 300)
+            f.SetSequence(1);
         f.vy = -6.0f;
         f.ay = 0.0f;
         int frames = 0;

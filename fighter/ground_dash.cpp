@@ -13,7 +13,7 @@ constexpr float kBurstHeight = 80.0f;
 }  // namespace
 
 bool RunGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPattern) {
-    if (f.sequenceIndex != 1)
+    if (dash.runsPastSequence1 ? f.sequenceIndex < 1 : f.sequenceIndex != 1)
         return false;
     f.RaiseDashDustEvery5(dustPattern, dash.back);
     if (dash.jumps && f.stickY < 0) {

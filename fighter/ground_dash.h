@@ -24,6 +24,8 @@ struct GroundDash {
     // The run goes backward: the launch speed is given negative, the dust and the burst face back,
     // the stick held back keeps it going, and it stops in the back-dash stop 205.
     bool back = false;
+    // The run goes on in every sequence after the start-up (sequence 1 and later), not only in 1.
+    bool runsPastSequence1 = false;
 };
 
 // One frame of the dash: on the floor, the dash momentum, the cruise, the step, the run and the

@@ -18,9 +18,14 @@ constexpr int32_t kTakeOffPuff = 63;
 
 // ---- The dash 200 and the guard escape 223: a run that the stick keeps going ----
 
-// A pattern without the looping run ends the dash in the dash stop.
-constexpr GroundDash kDashRun = {
-    .stopsAtChainEnd = true, .launchSpeed = 9.0f, .jumps = true, .quickStop = 5, .longest = 60};
+// A pattern without the looping run ends the dash in the dash stop. Her dash runs on through its
+// later sequences (in 2 she fades out, see UpdateVisibility).
+constexpr GroundDash kDashRun = {.stopsAtChainEnd = true,
+                                 .launchSpeed = 9.0f,
+                                 .jumps = true,
+                                 .quickStop = 5,
+                                 .longest = 60,
+                                 .runsPastSequence1 = true};
 constexpr GroundDash kEscapeRun = {.stopsAtChainEnd = true, .launchSpeed = 4.5f, .quickStop = 15, .longest = 45};
 
 // ---- The back dash 201 and the guard escape 224: a hop back that lands into sequence 3 ----

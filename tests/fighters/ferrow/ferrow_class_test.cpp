@@ -331,6 +331,25 @@ TEST_F(FerrowFrame, TheAirSkillLockClearsOnTheFloorOnly) {
     EXPECT_EQ(f.airSkillLock, 0);
 }
 
+// Her dash runs on into its sequence 2, in which she fades out (0.15 a frame against the 0.05 she
+// regains); held forward it keeps going there until its 60 frames are run, then it stops.
+TEST_F(FerrowFrame, HerDashFadesHerOutAsItRunsOn) {
+    Ferrow& f = Start();
+    harness.SetInputScript(0, std::vector<InputWord>(200, test_support::pad::kForward));
+    f.SetAction(200);
+    float lowest = 1.0f;
+    bool reachedSecond = false;
+    int frames = 0;
+    for (; frames < 200 && f.action == 200; ++frames) {
+        harness.Step();
+        reachedSecond = reachedSecond || f.sequenceIndex == 2;
+        lowest = std::min(lowest, f.visibility);
+    }
+    EXPECT_TRUE(reachedSecond);
+    EXPECT_FLOAT_EQ(lowest, 0.0f);
+    EXPECT_EQ(f.action, 204) << "the dash stop";
+}
+
 // Her wake-up hops look for the ground in sequence 0 only before its frame 3: lifted off the floor
 // there she falls, from frame 3 on she hops on.
 TEST_F(FerrowFrame, TheWakeUpHopsCheckTheGroundOnlyEarlyInTheirTakeOff) {

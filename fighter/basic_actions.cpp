@@ -32,8 +32,10 @@ void Slide(CharacterEx& f, bool endsAtZero) {
 
 // Standing, crouching and the transitions between them: still, or sliding out of a dash.
 void UpdateStill(CharacterEx& f, const BasicActionTuning& t) {
+    // A stand that loses the floor runs the rest of its frame all the same, on the fall it became.
+    const bool standing = f.action == kActionStand;
     f.CheckGroundLost();
-    if (f.action == kActionStand && f.vx == 0.0f)
+    if (standing && f.vx == 0.0f)
         f.dashMomentum = 0;
     if (f.dashMomentum)
         Slide(f, t.slideEndsAtZero);

@@ -312,5 +312,23 @@ TEST_F(PirrelMovement, AGetUpThatLosesTheFloorFallsAndLands) {
     EXPECT_EQ(p.y, 0.0f);
 }
 
+// A stand that loses the floor becomes the fall in its ground check and still runs the rest of
+// the stand's frame: a still stand lets go of a dash's momentum and stops, so the fall starts
+// with no gravity and takes its own 0.6 on the next frame.
+TEST_F(PirrelMovement, AStandThatLosesTheFloorStopsItsMomentumAndFallsNextFrame) {
+    Pirrel& p = Start();
+    p.x = 600.0f;
+    p.SetAction(kActionStand);
+    p.y = 200.0f;
+    p.vx = 0.0f;
+    p.dashMomentum = 1;
+    harness.Step();
+    EXPECT_EQ(p.action, kActionFall);
+    EXPECT_EQ(p.dashMomentum, 0);
+    EXPECT_EQ(p.ay, 0.0f);
+    harness.Step();
+    EXPECT_FLOAT_EQ(p.ay, 0.6f);
+}
+
 }  // namespace
 }  // namespace pirrel_test

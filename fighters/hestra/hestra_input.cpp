@@ -128,7 +128,8 @@ bool HestraMoveStarter::StartSkillIfCoded(int16_t action) {
     return true;
 }
 
-// 5.5.
+// 5.5. 22C, when given, is the only command tried: a 22C whose level rule fails does not fall back
+// to a 22B given in the same frame.
 bool HestraMoveStarter::StartAirMotionSkill() {
     if ((f_.specialCommands & k22C) != 0)
         return StartSkillIfCoded(573);

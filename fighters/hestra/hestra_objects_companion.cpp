@@ -304,6 +304,8 @@ void UpdateCompanionVolley(HestraObject& o, Hestra& f) {
 }
 
 // State 6: beside her while her spell card 602 or 605 runs; into the mirror once its effect lasts.
+// Its three ways out exclude each other: once she has left the card it rests, even while the
+// card's effect still runs.
 void UpdateGuard(HestraObject& o, Hestra& f) {
     f.companionOrder = 0;
     f.companionBusy = 1;

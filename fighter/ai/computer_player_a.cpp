@@ -290,6 +290,8 @@ void GroundedApart(Frame& f, bool risingLine) {
         return f.Special(k623C);
     if (!f.FrameRollWithinSpirit())
         return;
+    // The ranged presses are one chain: a B press ends it as a C press does, and the forward C
+    // is drawn for only when none of the others was pressed.
     if (dX >= 120 && R(1000) <= 5) {
         f.Press(kB, kNeutral, kDown);
     } else if (dX >= 180) {

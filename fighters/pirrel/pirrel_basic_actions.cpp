@@ -12,6 +12,8 @@ constexpr BasicActionTuning kPirrelBasics = {
     .jumpSpeedY = 18.0f,
     .jumpGravity = 0.75f,
     .fallGravity = 0.6f,
+    // The rolls land in whatever sequence they reach the floor: one whose flight outlasts its
+    // sequence 1 would otherwise sink through the floor in sequence 2, which has no fall of its own.
     .rollGroundCheckLastFrame = 4,
     .rollLaunch = {0, 5},
     .rollSpeedX = 15.0f,

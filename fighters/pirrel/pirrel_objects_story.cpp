@@ -370,6 +370,7 @@ void PirrelObject::UpdateBombardment() {
             x = fighter->x;
             y = fighter->y + 100.0f;
             rotationZ += sequenceIndex == 4 ? 1.0f : -1.0f;
+            // Held at 255 from the frame after it has passed 245.
             const int32_t alpha = shared_objects::Alpha(*this);
             shared_objects::SetAlpha(*this, alpha > 245 ? 255 : alpha + 10);
             break;

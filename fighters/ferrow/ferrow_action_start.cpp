@@ -33,7 +33,7 @@ constexpr NormalStart kNormalStarts[] = {
     {{307}, StartMotion::kScale, 0.2f, 0, 0, 1, true, false},
     {{308}, StartMotion::kKeep, 0.0f, k0, 0, 1, true, false},
     {{309}, StartMotion::kKeep, 0.0f, 0, 0, 1, true, false},
-    {{310}, StartMotion::kStop, 0.0f, k0, 0, 99, false, false},
+    {{310}, StartMotion::kKeep, 0.0f, k0, 0, 99, false, false},
     {{320}, StartMotion::kKeep, 0.0f, 0, 0, 1, false, true},
     {{400}, StartMotion::kStop, 0.0f, k012, 0, kKeep, true, false},
     {{401, 402, 411}, StartMotion::kStop, 0.0f, k013, 0, kKeep, true, false},
@@ -77,6 +77,9 @@ void StartNormalMotion(Ferrow& f) {
             f.vy = 5.5f;
             return;
         case 310:
+            // Both speeds stop; any acceleration it had stays.
+            f.vx = 0.0f;
+            f.vy = 0.0f;
             f.ay = 0.5f;
             return;
         case 408:

@@ -72,6 +72,21 @@ TEST_F(FerrowNormals, AHeldCFanWithTwoClonesThrowsEighteenBolts) {
     EXPECT_EQ(f.spirit, 800);
 }
 
+// The rush 310 starts with both speeds stopped, gravity 0.5 and 99 hits, keeping any acceleration.
+TEST_F(FerrowNormals, TheRushStartsStillWithNinetyNineHits) {
+    Ferrow& f = Start();
+    f.vx = 5.0f;
+    f.vy = 5.0f;
+    f.ax = 0.25f;
+    f.SetAction(310);
+    EXPECT_EQ(f.vx, 0.0f);
+    EXPECT_EQ(f.vy, 0.0f);
+    EXPECT_EQ(f.ay, 0.5f);
+    EXPECT_EQ(f.ax, 0.25f);
+    EXPECT_EQ(f.hitCounter, 99);
+    EXPECT_EQ(f.hitResult, 0);
+}
+
 // 6A sends her 250 back in one step, leaving a decoy where she stood, and she comes back unseen;
 // against the wall she stops at the wall.
 TEST_F(FerrowNormals, TheVanishingDashCarriesHerBackAndLeavesADecoy) {

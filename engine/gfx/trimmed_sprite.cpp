@@ -99,3 +99,29 @@ void CTrimmedSprite::DrawForEffect(float x, float y) {
     PlaceDrawnCorners(x, y);
     DrawQuad(platform::gfx::kFvfSpriteXyzw);
 }
+
+bool IsOpaqueSprite(const CSprite& sprite) {
+    const platform::gfx::TextureRef picture = CTextureManagerInstance.Find(sprite.texture);
+    if (!picture)
+        return false;
+    const bool wide = picture->Format() == platform::gfx::TextureFormat::A8R8G8B8;
+    const auto textureWidth = static_cast<float>(picture->Width());
+    const auto textureHeight = static_cast<float>(picture->Height());
+    // The rectangle in texture pixels, as the corners' texture coordinates give it.
+    const auto x0 = static_cast<int32_t>(std::min(sprite.vertices[0].u, sprite.vertices[3].u) * textureWidth + 0.5f);
+    const auto y0 = static_cast<int32_t>(std::min(sprite.vertices[0].v, sprite.vertices[3].v) * textureHeight + 0.5f);
+    const auto x1 = static_cast<int32_t>(std::max(sprite.vertices[0].u, sprite.vertices[3].u) * textureWidth + 0.5f);
+    const auto y1 = static_cast<int32_t>(std::max(sprite.vertices[0].v, sprite.vertices[3].v) * textureHeight + 0.5f);
+    if (x0 < 0 || y0 < 0 || x1 > static_cast<int32_t>(picture->Width()) ||
+        y1 > static_cast<int32_t>(picture->Height()) || x1 <= x0 || y1 <= y0)
+        return false;
+    bool opaque = true;
+    picture->Read([&](const uint8_t* pixels, uint64_t) {
+        for (int32_t y = y0; y < y1 && opaque; ++y) {
+            const uint8_t* row = pixels + static_cast<size_t>(y) * picture->Pitch();
+            for (int32_t x = x0; x < x1 && opaque; ++x)
+                opaque = wide ? row[4 * x + 3] == 0xFF : (row[2 * x + 1] & 0x80) != 0;
+        }
+    });
+    return opaque;
+}

@@ -28,3 +28,7 @@ private:
     float drawnBottom_ = 0.0f;
     bool drawsNothing_ = false;
 };
+
+// True when every pixel of the sprite's rectangle in its picture is opaque, so that it hides
+// what lies under it wherever it is drawn whole (unscaled colour, full alpha).
+bool IsOpaqueSprite(const CSprite& sprite);

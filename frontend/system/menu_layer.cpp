@@ -2,6 +2,7 @@
 
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_manager.h"
+#include "engine/gfx/trimmed_sprite.h"
 #include "engine/input/input_manager.h"
 #include "engine/util/math.h"
 #include "frontend/menus/menu_dialog.h"
@@ -23,24 +24,6 @@ constexpr float kGearTravel = 128.0f;
 float CurtainOpening(uint8_t level) {
     float open = static_cast<float>(255 - level) / 255.0f;
     return open * open;
-}
-
-// True when the picture's w x h pixels from its top-left corner are all opaque (the alpha byte of an
-// ARGB pixel at 255, the top bit of a 1-5-5-5 one set) and it is at least a half screen.
-bool OpaqueHalfScreen(ManagedHandle handle, uint32_t width, uint32_t height) {
-    const platform::gfx::TextureRef picture = CTextureManagerInstance.Find(handle);
-    if (!picture || width < 320 || height < 480 || width > picture->Width() || height > picture->Height())
-        return false;
-    const bool wide = picture->Format() == platform::gfx::TextureFormat::A8R8G8B8;
-    bool opaque = true;
-    picture->Read([&](const uint8_t* pixels, uint64_t) {
-        for (uint32_t y = 0; y < height && opaque; ++y) {
-            const uint8_t* row = pixels + static_cast<size_t>(y) * picture->Pitch();
-            for (uint32_t x = 0; x < width && opaque; ++x)
-                opaque = wide ? row[4 * x + 3] == 0xFF : (row[2 * x + 1] & 0x80) != 0;
-        }
-    });
-    return opaque;
 }
 
 }  // namespace
@@ -128,11 +111,13 @@ void MenuLayer::Init(CInputManagerCluster* input) {
     for (int i = 0; i < 2; ++i) {
         uint32_t width = 0, height = 0;
         CTextureManagerInstance.CreateFromFile(doorTextures_[i], doorFiles[i], &width, &height);
-        doorsOpaque_ = doorsOpaque_ && OpaqueHalfScreen(doorTextures_[i], width, height);
+
         auto w = static_cast<int32_t>(width);
         auto h = static_cast<int32_t>(height);
         // The left door hangs from its top-left corner, the right one from its top-right corner.
         doors_[i].Create(doorTextures_[i], 0, 0, w, h, i == 0 ? 0 : w, 0);
+        // Each door hides its half of the screen when it is opaque and at least that large.
+        doorsOpaque_ = doorsOpaque_ && w >= 320 && h >= 480 && IsOpaqueSprite(doors_[i]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace platform::gfx {
 
@@ -72,16 +73,29 @@ bool RepeatedFrameCheck::VerticesDriftedOnly(const CommandList& frame) {
     return drifted_ == vertices_;
 }
 
-bool RepeatedFrameCheck::ChangedRegions(const CommandList& frame, std::vector<Region>& regions) const {
-    regions.clear();
-    // Only a frame that clears the picture before it draws is the same picture redrawn in part:
-    // one that draws over the last picture would build on it everywhere.
-    for (const Command& command : frame.commands) {
-        if (command.op == Op::Clear && (command.a & kClearTarget) != 0)
-            break;
-        if (command.op == Op::Draw)
+bool RepeatedFrameCheck::DrawDriftedOnly(const CommandList& frame, const Command& command) const {
+    const size_t begin = command.vertexOffset;
+    const size_t end = begin + command.vertexBytes;
+    if ((command.c & kFvfPositionMask) != kFvfXyzrhw || command.stride < 2 * sizeof(float) ||
+        end > frame.vertices.size() || command.vertexBytes % command.stride != 0)
+        return false;
+    constexpr size_t kPosition = 2 * sizeof(float);
+    for (size_t at = begin; at < end; at += command.stride) {
+        float now[2];
+        float then[2];
+        std::memcpy(now, frame.vertices.data() + at, sizeof now);
+        std::memcpy(then, vertices_.data() + at, sizeof then);
+        if (!(std::fabs(now[0] - then[0]) < kDriftPixels && std::fabs(now[1] - then[1]) < kDriftPixels) ||
+            std::memcmp(frame.vertices.data() + at + kPosition, vertices_.data() + at + kPosition,
+                        command.stride - kPosition) != 0)
             return false;
     }
+    return true;
+}
+
+bool RepeatedFrameCheck::ChangedRegions(CommandList& frame, std::vector<Region>& regions) const {
+    regions.clear();
+    std::vector<const Command*> drifted;
     for (const Command& command : frame.commands) {
         if (command.op != Op::Draw || command.vertexBytes == 0)
             continue;
@@ -89,11 +103,17 @@ bool RepeatedFrameCheck::ChangedRegions(const CommandList& frame, std::vector<Re
         const size_t end = std::min<size_t>(begin + command.vertexBytes, frame.vertices.size());
         if (begin >= end || std::memcmp(frame.vertices.data() + begin, vertices_.data() + begin, end - begin) == 0)
             continue;
+        // A draw that has come less than a pixel from where it was drawn stays there, as a whole
+        // picture that drifts does: a slowly turning gear is drawn again once it has moved a pixel.
+        if (DrawDriftedOnly(frame, command)) {
+            drifted.push_back(&command);
+            continue;
+        }
         // Only pre-transformed vertices say where on the back buffer a draw lands.
         if ((command.c & kFvfPositionMask) != kFvfXyzrhw || command.stride < 2 * sizeof(float))
             return false;
         float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-        for (const std::vector<uint8_t>* vertices : {&frame.vertices, &vertices_}) {
+        for (const std::vector<uint8_t>* vertices : {&std::as_const(frame.vertices), &vertices_}) {
             for (size_t at = begin; at + command.stride <= end; at += command.stride) {
                 float position[2];
                 std::memcpy(position, vertices->data() + at, sizeof position);
@@ -134,10 +154,15 @@ bool RepeatedFrameCheck::ChangedRegions(const CommandList& frame, std::vector<Re
     int pixels = 0;
     for (const Region& region : regions)
         pixels += region.Area();
-    return pixels <= kMaxRegionPixels;
+    if (pixels > kMaxRegionPixels)
+        return false;
+    for (const Command* command : drifted)
+        std::memcpy(frame.vertices.data() + command->vertexOffset, vertices_.data() + command->vertexOffset,
+                    command->vertexBytes);
+    return true;
 }
 
-RepeatedFrameCheck::Change RepeatedFrameCheck::Compare(const CommandList& frame, int drawableWidth,
+RepeatedFrameCheck::Change RepeatedFrameCheck::Compare(CommandList& frame, int drawableWidth,
                                                        int drawableHeight, std::vector<Region>& regions) {
     regions.clear();
     bool same = remembered_ && drawableWidth == width_ && drawableHeight == height_ &&
@@ -155,7 +180,8 @@ RepeatedFrameCheck::Change RepeatedFrameCheck::Compare(const CommandList& frame,
 
 bool RepeatedFrameCheck::Repeats(const CommandList& frame, int drawableWidth, int drawableHeight) {
     std::vector<Region> regions;
-    return Compare(frame, drawableWidth, drawableHeight, regions) == Change::Repeats;
+    CommandList copy = frame;
+    return Compare(copy, drawableWidth, drawableHeight, regions) == Change::Repeats;
 }
 
 void RepeatedFrameCheck::Remember(const CommandList& frame, int drawableWidth, int drawableHeight) {

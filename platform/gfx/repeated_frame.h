@@ -45,8 +45,10 @@ public:
     };
 
     // How the frame differs from the one remembered; a frame that does not repeat is remembered
-    // in its place. `regions` is filled for InRegions.
-    Change Compare(const CommandList& frame, int drawableWidth, int drawableHeight, std::vector<Region>& regions);
+    // in its place. `regions` is filled for InRegions; a draw of such a frame that has only
+    // drifted less than kDriftPixels is put back where it was drawn (its vertices in `frame`), so
+    // that it is drawn again once it has come a pixel.
+    Change Compare(CommandList& frame, int drawableWidth, int drawableHeight, std::vector<Region>& regions);
     // True when the frame shows the picture remembered; otherwise the frame is remembered in its
     // place.
     bool Repeats(const CommandList& frame, int drawableWidth, int drawableHeight);
@@ -71,9 +73,13 @@ private:
     // less than kDriftPixels on either axis.
     bool VerticesDriftedOnly(const CommandList& frame);
     // The rectangles holding every pixel that the draws whose vertices changed covered then or
-    // cover now; false when the frame does not clear the picture first, a changed draw has no
-    // screen-space positions to bound it, or the rectangles would cover too much.
-    bool ChangedRegions(const CommandList& frame, std::vector<Region>& regions) const;
+    // cover now; false when a changed draw has no screen-space positions to bound it, or the
+    // rectangles would cover too much. A frame is a picture of its own, as for a repeat: one that
+    // draws without clearing first covers the screen (the back buffer is not kept for it).
+    bool ChangedRegions(CommandList& frame, std::vector<Region>& regions) const;
+    // The draw's vertices are the remembered ones but for screen positions that have moved less
+    // than kDriftPixels on either axis.
+    bool DrawDriftedOnly(const CommandList& frame, const Command& command) const;
     void Remember(const CommandList& frame, int drawableWidth, int drawableHeight);
 
     std::vector<Call> calls_;

@@ -157,6 +157,39 @@ TEST_F(SpriteTest, TrimmedToOpaqueReadsTheAlphaBitOfSixteenBitPictures) {
     CTextureManagerInstance.Release(small);
 }
 
+TEST_F(SpriteTest, AnOpaqueSpriteHasNoTexelBelowFullAlphaInItsRectangle) {
+    PaintOpaque(texture, 64, 32, 192, 96);
+    CSprite sprite;
+    sprite.Create(texture, 64, 32, 128, 64, 0, 0);
+    EXPECT_TRUE(IsOpaqueSprite(sprite));
+    sprite.Create(texture, 63, 32, 128, 64, 0, 0);
+    EXPECT_FALSE(IsOpaqueSprite(sprite)) << "a clear column at its left edge";
+    // One texel at half alpha inside the rectangle.
+    const platform::gfx::TextureRef picture = CTextureManagerInstance.Find(texture);
+    uint8_t* pixels = picture->Lock();
+    reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(95) * picture->Pitch())[191] = 0x80336699u;
+    picture->Unlock();
+    sprite.Create(texture, 64, 32, 128, 64, 0, 0);
+    EXPECT_FALSE(IsOpaqueSprite(sprite));
+    CSprite untextured;
+    untextured.Create(0, 0, 0, 16, 16, 0, 0);
+    EXPECT_FALSE(IsOpaqueSprite(untextured)) << "no picture to tell";
+
+    const ManagedHandle small = CTextureManagerInstance.CreateBlank(64, 64, TextureFormat::A1R5G5B5);
+    const platform::gfx::TextureRef smallPicture = CTextureManagerInstance.Find(small);
+    pixels = smallPicture->Lock();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            reinterpret_cast<uint16_t*>(pixels + y * smallPicture->Pitch())[x] = 0x8000;
+    smallPicture->Unlock();
+    CSprite sixteen;
+    sixteen.CreateNoOrigin(small, 0, 0, 8, 8);
+    EXPECT_TRUE(IsOpaqueSprite(sixteen));
+    sixteen.CreateNoOrigin(small, 0, 0, 9, 8);
+    EXPECT_FALSE(IsOpaqueSprite(sixteen));
+    CTextureManagerInstance.Release(small);
+}
+
 TEST_F(SpriteTest, TextureZeroComputesAgainst256AndBindsNothing) {
     CSprite sprite;
     sprite.Create(0, 0, 0, 128, 64, 0, 0);

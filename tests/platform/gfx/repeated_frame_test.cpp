@@ -98,15 +98,13 @@ TEST(RepeatedFrame, ASpriteDriftingLessThanAPixelFromWhereItWasDrawnRepeats) {
 }
 
 // Two sprites in screen space, or one in the effect passes' own space, in one frame that clears
-// the picture first (or not).
-CommandList TwoSprites(float firstX, float secondX, uint32_t fvf = kFvfSprite, bool clears = true) {
+// the picture first.
+CommandList TwoSprites(float firstX, float secondX, uint32_t fvf = kFvfSprite) {
     CommandList frame = SpriteAt(firstX, 20.0f, 0xFFFFFFFFu, fvf);
-    if (clears) {
-        Command clear;
-        clear.op = Op::Clear;
-        clear.a = kClearTarget;
-        frame.commands.insert(frame.commands.begin(), clear);
-    }
+    Command clear;
+    clear.op = Op::Clear;
+    clear.a = kClearTarget;
+    frame.commands.insert(frame.commands.begin(), clear);
     const CommandList second = SpriteAt(secondX, 400.0f);
     Command draw = second.commands[0];
     draw.vertexOffset = static_cast<uint32_t>(frame.vertices.size());
@@ -119,31 +117,60 @@ TEST(RepeatedFrame, DrawsThatMovedAreBoundedByWhereTheyWereAndAreNow) {
     using Change = RepeatedFrameCheck::Change;
     RepeatedFrameCheck check;
     std::vector<RepeatedFrameCheck::Region> regions;
-    EXPECT_EQ(check.Compare(TwoSprites(10, 300), 640, 480, regions), Change::Whole) << "the first frame";
+    auto compare = [&](CommandList frame) { return check.Compare(frame, 640, 480, regions); };
+    EXPECT_EQ(compare(TwoSprites(10, 300)), Change::Whole) << "the first frame";
     // The first sprite (64 x 32 at y 20) moved from 10 to 15: the rectangle takes in both places
     // with two pixels of margin; the second, unchanged, adds none.
-    ASSERT_EQ(check.Compare(TwoSprites(15, 300), 640, 480, regions), Change::InRegions);
+    ASSERT_EQ(compare(TwoSprites(15, 300)), Change::InRegions);
     ASSERT_EQ(regions.size(), 1u);
     EXPECT_EQ(regions[0].left, 8);
     EXPECT_EQ(regions[0].top, 18);
     EXPECT_EQ(regions[0].right, 81);
     EXPECT_EQ(regions[0].bottom, 54);
     // Both moved, far apart: two rectangles, clipped to the back buffer.
-    ASSERT_EQ(check.Compare(TwoSprites(-20, 600), 640, 480, regions), Change::InRegions);
+    ASSERT_EQ(compare(TwoSprites(-20, 600)), Change::InRegions);
     ASSERT_EQ(regions.size(), 2u);
     EXPECT_EQ(regions[0].left, 0);
     EXPECT_EQ(regions[1].right, 640);
     EXPECT_EQ(regions[1].bottom, 434);
     // A draw whose positions are not the screen's cannot be bounded; nor can a frame that covers
     // most of the screen with its changes.
-    EXPECT_EQ(check.Compare(TwoSprites(-20, 600, kFvfSpriteXyzw), 640, 480, regions), Change::Whole);
-    EXPECT_EQ(check.Compare(TwoSprites(-30, 600, kFvfSpriteXyzw), 640, 480, regions), Change::Whole);
-    EXPECT_EQ(check.Compare(TwoSprites(100, 20), 640, 480, regions), Change::Whole) << "another layout";
-    EXPECT_EQ(check.Compare(TwoSprites(100, 20), 640, 480, regions), Change::Repeats);
+    EXPECT_EQ(compare(TwoSprites(-20, 600, kFvfSpriteXyzw)), Change::Whole);
+    EXPECT_EQ(compare(TwoSprites(-30, 600, kFvfSpriteXyzw)), Change::Whole);
+    EXPECT_EQ(compare(TwoSprites(100, 20)), Change::Whole) << "another layout";
+    EXPECT_EQ(compare(TwoSprites(100, 20)), Change::Repeats);
     EXPECT_TRUE(regions.empty());
-    // A frame that draws over the last picture without clearing it builds on all of it.
-    check.Compare(TwoSprites(100, 20, kFvfSprite, false), 640, 480, regions);
-    EXPECT_EQ(check.Compare(TwoSprites(105, 20, kFvfSprite, false), 640, 480, regions), Change::Whole);
+}
+
+TEST(RepeatedFrame, ADrawThatDriftedLessThanAPixelStaysWhereItWasDrawnWhileAnotherMoves) {
+    using Change = RepeatedFrameCheck::Change;
+    RepeatedFrameCheck check;
+    std::vector<RepeatedFrameCheck::Region> regions;
+    auto firstX = [](const CommandList& frame) {
+        float x;
+        std::memcpy(&x, frame.vertices.data() + frame.commands[1].vertexOffset, sizeof x);
+        return x;
+    };
+    CommandList frame = TwoSprites(10, 300);
+    check.Compare(frame, 640, 480, regions);
+    // The first sprite came 0.6 of a pixel, the second 10 pixels: only the second is redrawn, the
+    // first stays at 10 in the frame drawn.
+    frame = TwoSprites(10.6f, 310);
+    ASSERT_EQ(check.Compare(frame, 640, 480, regions), Change::InRegions);
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0].top, 398);
+    EXPECT_EQ(firstX(frame), 10.0f);
+    // 0.6 more is 1.2 from where it was drawn: now it moves too.
+    frame = TwoSprites(11.2f, 320);
+    ASSERT_EQ(check.Compare(frame, 640, 480, regions), Change::InRegions);
+    EXPECT_EQ(regions.size(), 2u);
+    EXPECT_EQ(firstX(frame), 11.2f);
+    // A colour that changed is a change however little the sprite moved.
+    frame = TwoSprites(11.4f, 330);
+    std::memset(frame.vertices.data() + frame.commands[1].vertexOffset + 16, 0x80, 4);
+    ASSERT_EQ(check.Compare(frame, 640, 480, regions), Change::InRegions);
+    EXPECT_EQ(regions.size(), 2u);
+    EXPECT_EQ(firstX(frame), 11.4f);
 }
 
 TEST(RepeatedFrame, ManyMovedDrawsAreJoinedIntoAFewRectanglesOrDrawnWhole) {
@@ -166,8 +193,9 @@ TEST(RepeatedFrame, ManyMovedDrawsAreJoinedIntoAFewRectanglesOrDrawnWhole) {
     };
     RepeatedFrameCheck check;
     std::vector<RepeatedFrameCheck::Region> regions;
-    check.Compare(gears(0, 70), 640, 480, regions);
-    ASSERT_EQ(check.Compare(gears(3, 70), 640, 480, regions), Change::InRegions);
+    auto compare = [&](CommandList frame) { return check.Compare(frame, 640, 480, regions); };
+    compare(gears(0, 70));
+    ASSERT_EQ(compare(gears(3, 70)), Change::InRegions);
     EXPECT_LE(regions.size(), RepeatedFrameCheck::kMaxRegions);
     int pixels = 0;
     for (const auto& region : regions) {
@@ -188,8 +216,8 @@ TEST(RepeatedFrame, ManyMovedDrawsAreJoinedIntoAFewRectanglesOrDrawnWhole) {
             }
         return frame;
     };
-    check.Compare(tall(0), 640, 480, regions);
-    EXPECT_EQ(check.Compare(tall(3), 640, 480, regions), Change::Whole);
+    compare(tall(0));
+    EXPECT_EQ(compare(tall(3)), Change::Whole);
 }
 
 TEST(RepeatedFrame, ARememberedFrameHoldsNoTextureAlive) {

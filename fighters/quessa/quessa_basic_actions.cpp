@@ -22,6 +22,8 @@ constexpr BasicActionTuning kQuessaBasics = {
     .jumpBackSpeedX = -4.0f,
     .backRollLaunch = {0, 4},
     .backRollGroundCheckLastFrame = 3,
+    // Her slide out of a dash ends on the frame its speed comes to 0, not the frame after.
+    .slideEndsAtZero = true,
 };
 
 }  // namespace

@@ -33,10 +33,24 @@ TEST_F(QuessaMovement, StandingAfterADashSlidesToAStopLosingHalfAUnitAFrame) {
     harness.Step();
     EXPECT_FLOAT_EQ(q.vx, 1.5f);
     EXPECT_EQ(q.dashMomentum, 1);
-    harness.Step(3);
-    EXPECT_EQ(q.vx, 0.0f);
+    harness.Step(2);
+    EXPECT_FLOAT_EQ(q.vx, 0.5f);
+    EXPECT_EQ(q.dashMomentum, 1);
     harness.Step();
-    EXPECT_EQ(q.dashMomentum, 0) << "the flag clears once the speed is 0";
+    EXPECT_EQ(q.vx, 0.0f);
+    EXPECT_EQ(q.dashMomentum, 0) << "the flag clears on the frame the speed comes to 0";
+}
+
+// Crouching has no "speed exactly 0" rule of its own: the slide itself must clear the flag.
+TEST_F(QuessaMovement, CrouchingAfterADashClearsTheFlagWhenTheSlideStops) {
+    Quessa& q = Place(kActionCrouching);
+    q.vx = 1.0f;
+    q.dashMomentum = 1;
+    harness.Step();
+    EXPECT_EQ(q.dashMomentum, 1);
+    harness.Step();
+    EXPECT_EQ(q.vx, 0.0f);
+    EXPECT_EQ(q.dashMomentum, 0);
 }
 
 TEST_F(QuessaMovement, TheJumpsLeaveWithTheirSpeedsAndLandIntoTheLanding) {

@@ -60,14 +60,14 @@ void Quessa::StepOrbit() {
         orbitSpin = 0.0f;
         return;
     }
-    // a. Another spell card ends the orbit, and with it the step.
+    // a. Another spell card ends the orbit; the rest of the step still runs this frame (the timer
+    // goes to -1 and the spin starts back toward its idle target), and the next frame clears it.
     if (action >= kActionFirstSpell && action != 615) {
         orbitTimer = 0;
         orbitModeTimer = 0;
         orbitMode = kOrbitIdle;
         orbitAngle = 0.0f;
         orbitSpin = 0.0f;
-        return;
     }
     // b.
     if (action != 615 && orbitMode != kOrbitSecondForm) {

@@ -43,7 +43,7 @@ TEST_F(QuessaFrame, TheOrbitStepEndsOrHoldsTheOrbitAsItsRulesSay) {
         {"idle orbit counts down", 0, 0, 100, 0, 99, 0, 0},
         {"an attack mode runs out", 0, 8, 100, 1, 99, 0, 0},
         {"a hurt action drops the mode", 60, 8, 100, 30, 99, 0, 0},
-        {"a spell card other than 615 ends it", 600, 8, 100, 30, 0, 0, 0},
+        {"a spell card other than 615 ends it and the step runs on", 600, 8, 100, 30, -1, 0, 0},
         {"615 holds the timers", 615, 8, 100, 30, 100, 8, 30},
         {"the second form holds the timers", 0, 50, 100, 0, 100, 50, 0},
         {"a finished orbit clears", 0, 8, 0, 30, 0, 0, 0},
@@ -61,6 +61,27 @@ TEST_F(QuessaFrame, TheOrbitStepEndsOrHoldsTheOrbitAsItsRulesSay) {
         EXPECT_EQ(q.orbitMode, c.wantMode);
         EXPECT_EQ(q.orbitModeTimer, c.wantModeTimer);
     }
+}
+
+// The end by another spell card leaves the step running: one frame of spin toward 3.0 and a
+// timer of -1, then the next frame's step clears everything.
+TEST_F(QuessaFrame, ASpellCardEndsTheOrbitAndTheRestOfTheStepStillRuns) {
+    Quessa& q = Start();
+    q.action = 601;
+    q.orbitTimer = 100;
+    q.orbitMode = 8;
+    q.orbitModeTimer = 30;
+    q.orbitSpin = 12.0f;
+    q.orbitAngle = 40.0f;
+    q.StepOrbit();
+    EXPECT_EQ(q.orbitTimer, -1);
+    EXPECT_EQ(q.orbitModeTimer, 0);
+    EXPECT_FLOAT_EQ(q.orbitSpin, 0.1f);
+    EXPECT_FLOAT_EQ(q.orbitAngle, -0.1f);
+    q.StepOrbit();
+    EXPECT_EQ(q.orbitTimer, 0);
+    EXPECT_EQ(q.orbitSpin, 0.0f);
+    EXPECT_EQ(q.orbitAngle, 0.0f);
 }
 
 TEST_F(QuessaFrame, AKnockOutOfEitherFighterEndsTheOrbit) {

@@ -47,10 +47,13 @@ void UpdateEscapeDash(Quessa& f) {
     RunGroundDash(f, kEscapeRun, kDashDust);
 }
 
-// ---- Back dashes 201 and 224: a low hop backward ----
+// ---- Back dash 201: a low hop backward (the escape 224 is the framework's hop back) ----
+
+constexpr float kBackHopSpeed = -14.0f;
+constexpr float kBackHopRise = 4.0f;
+constexpr float kBackHopGravity = 0.5f;
 
 void UpdateBackDash(Quessa& f) {
-    const bool escape = f.action == kEscapeBackDash;
     if (f.sequenceIndex == 0 || f.sequenceIndex == 3)
         f.CheckGroundLost();
     if (f.sequenceIndex == 3)
@@ -68,19 +71,13 @@ void UpdateBackDash(Quessa& f) {
     }
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
-        if (escape) {
-            f.vx = 0.0f;
-            f.ay = 0.0f;
-        } else {
-            f.ClearMotion();
-        }
+        f.ClearMotion();
         return;
     }
-    if (f.SequenceBegins(1) && (!escape || f.actionCounters[0] == 0)) {
-        f.actionCounters[0] = 1;
-        f.SetSpeedX(-14.0f);
-        f.vy = 4.0f;
-        f.ay = 0.5f;
+    if (f.SequenceBegins(1)) {
+        f.SetSpeedX(kBackHopSpeed);
+        f.vy = kBackHopRise;
+        f.ay = kBackHopGravity;
         BackwardBurst(f, 80.0f);
     }
 }
@@ -177,8 +174,11 @@ void Quessa::UpdateMovementAction() {
             UpdateEscapeDash(*this);
             return;
         case kBackDash:
-        case kEscapeBackDash:
             UpdateBackDash(*this);
+            return;
+        case kEscapeBackDash:
+            // Its landing frame goes on to the animation step, as the back dash's does.
+            UpdateEscapeHopBack(kBackHopSpeed, kBackHopRise, kBackHopGravity, kDashDust, true);
             return;
         case kDashStop:
             UpdateDashStop(0.5f);

@@ -116,6 +116,20 @@ TEST_F(QuessaMovement, TheBackDashLandsAndRecoversTwoUnitsOfSpeedAFrame) {
     EXPECT_FLOAT_EQ(q.vx, std::min(0.0f, landed + 2.0f));
 }
 
+// Both hop back at -14; only the escape marks its launch in counter 0 (it launches once).
+TEST_F(QuessaMovement, TheBackDashAndTheEscapeHopBackLaunchAlikeAndOnlyTheEscapeMarksIt) {
+    for (const int16_t action : {int16_t{201}, int16_t{224}}) {
+        SCOPED_TRACE(action);
+        Quessa& q = Place(action);
+        while (q.sequenceIndex == 0 && q.action == action)
+            harness.Step();
+        ASSERT_EQ(q.action, action);
+        EXPECT_FLOAT_EQ(q.vx, -14.0f);
+        EXPECT_FLOAT_EQ(q.ay, 0.5f);
+        EXPECT_EQ(q.actionCounters[0], action == 224 ? 1 : 0);
+    }
+}
+
 TEST_F(QuessaMovement, AFlightWithoutTheButtonEndsAfterItsEleventhFlyingFrame) {
     Quessa& q = Place(214, 400.0f, 300.0f);
     q.spirit = 1000;

@@ -20,8 +20,8 @@ bool OpenLog(const std::string& path);
 void CloseLog();
 bool LogOpen();
 
-// The digest of the battle now: the random generator, the battle state, the battle manager's
-// state machine, the camera and both fighters (body, gauges, cards, objects).
+// The digest of the battle now: the whole running battle's state hash, the one the tests compare
+// tick by tick (battle/state_hash.h).
 uint64_t Digest();
 
 // A match's set-up was loaded: a line naming the mode, the replay state and the seed.

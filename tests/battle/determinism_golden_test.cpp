@@ -8,7 +8,7 @@
 #include "game/match_settings.h"
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
-#include "support/state_hash.h"
+#include "battle/state_hash.h"
 
 // One whole match between computer players A and B, recorded: its length and the digest of its
 // state hash after every tick are fixed here. The release build (gcc -O2) and the sanitizer build (clang -O1) must both reach

@@ -4,7 +4,7 @@
 #include "battle/weather/weather_manager.h"
 #include "fighter/character_ex.h"
 #include "support/battle_harness.h"
-#include "support/state_hash.h"
+#include "battle/state_hash.h"
 #include "support/state_hash_coverage.h"
 #include "support/test_fighter.h"
 

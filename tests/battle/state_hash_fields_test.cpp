@@ -3,7 +3,7 @@
 // the difference reaches a hashed field, often hundreds of frames later. Every data member that the
 // framework's classes declare, and every one that a fighter class or a fighter's object class adds,
 // is read from the headers here and must be hashed (by the framework's hash functions in
-// tests/support/state_hash.cpp, or by the class's own HashOwnState), or be listed below with the
+// battle/state_hash.cpp, or by the class's own HashOwnState), or be listed below with the
 // reason it is not.
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-// A framework class and the functions of tests/support/state_hash.cpp that hash its fields.
+// A framework class and the functions of battle/state_hash.cpp that hash its fields.
 struct FrameworkClass {
     const char* header;
     const char* name;
@@ -113,7 +113,7 @@ const char* const kFighterBases[] = {"CharacterEx", "CharacterObjectEx"};
 TEST(StateHashFields, EveryFieldOfTheFrameworksClassesIsHashedOrListedWithItsReason) {
     const fs::path root = test_paths::SourceDir();
     const std::vector<source_tokens::Token> hashCode =
-        source_tokens::Tokenize(ReadFile(root / "tests" / "support" / "state_hash.cpp"));
+        source_tokens::Tokenize(ReadFile(root / "battle" / "state_hash.cpp"));
     std::set<std::string> seen;
     for (const FrameworkClass& c : kFrameworkClasses) {
         const std::vector<source_tokens::Member> members =
@@ -122,7 +122,7 @@ TEST(StateHashFields, EveryFieldOfTheFrameworksClassesIsHashedOrListedWithItsRea
         std::set<std::string> hashed;
         for (const char* function : c.hashedBy) {
             const std::vector<std::string> names = source_tokens::FunctionBodyIdentifiers(hashCode, "", function);
-            EXPECT_FALSE(names.empty()) << function << " was not found in tests/support/state_hash.cpp";
+            EXPECT_FALSE(names.empty()) << function << " was not found in battle/state_hash.cpp";
             hashed.insert(names.begin(), names.end());
         }
         for (const source_tokens::Member& member : members) {
@@ -130,7 +130,7 @@ TEST(StateHashFields, EveryFieldOfTheFrameworksClassesIsHashedOrListedWithItsRea
             if (!Listed(kNotHashed, c.name, member.name) && !Read(hashed, member.name))
                 ADD_FAILURE() << c.header << ":" << member.line << ": " << c.name << "::" << member.name
                               << " is not in the state hash (" << c.hashedBy.front()
-                              << " in tests/support/state_hash.cpp); hash it, or list it in kNotHashed with why";
+                              << " in battle/state_hash.cpp); hash it, or list it in kNotHashed with why";
         }
     }
     for (const NotHashed& n : kNotHashed)

@@ -40,7 +40,7 @@
 #include "support/build_paths.h"
 #include "support/recorded_match.h"
 #include "support/roster.h"
-#include "support/state_hash.h"
+#include "battle/state_hash.h"
 
 namespace {
 

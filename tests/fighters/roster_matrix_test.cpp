@@ -27,7 +27,7 @@
 #include "support/battle_harness.h"
 #include "support/recorded_match.h"
 #include "support/roster.h"
-#include "support/state_hash.h"
+#include "battle/state_hash.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/rounding.h"
 #include "script/story_session.h"
-#include "support/state_hash.h"
+#include "battle/state_hash.h"
 
 namespace {
 
@@ -264,21 +264,11 @@ uint64_t BattleHarness::StateHash() const {
         if (fighter != nullptr)
             HashCharacter(hasher, *fighter);
     if (battleSystemRunning_) {
-        if (const CBattleManagerBase* manager = Manager()) {
-            HashBattleManager(hasher, *manager);
-            for (const Character* fighter : manager->fighters)
-                if (fighter != nullptr)
-                    HashCharacter(hasher, *fighter);
-        }
-        if (BattleEffectManager != nullptr)
-            HashEffectPool(hasher, *BattleEffectManager);
-        if (CInfoManagerBaseInstance != nullptr)
-            HashHud(hasher, *CInfoManagerBaseInstance);
-        if (CWeatherManagerInstance != nullptr)
-            HashWeather(hasher, *CWeatherManagerInstance);
+        HashRunningBattle(hasher);
+    } else {
+        HashBattleState(hasher, BattleStateInstance);
+        HashCamera(hasher, CCameraInstance);
+        HashRandomState(hasher);
     }
-    HashBattleState(hasher, BattleStateInstance);
-    HashCamera(hasher, CCameraInstance);
-    HashRandomState(hasher);
     return hasher.Value();
 }

@@ -22,7 +22,7 @@
 #include "platform/os/rounding.h"
 #include "support/fighter_arena.h"
 #include "support/scoped_save_folder.h"
-#include "support/state_hash.h"
+#include "battle/state_hash.h"
 #include "vantor_fixture.h"
 
 namespace vantor_test {

@@ -47,3 +47,8 @@ void HashCharacter(StateHasher& hasher, const Character& fighter);
 void HashBattleState(StateHasher& hasher, const BattleState& state);
 void HashCamera(StateHasher& hasher, const CCamera& camera);
 void HashRandomState(StateHasher& hasher);
+
+// The running battle as a whole: its manager and the fighters it holds, the effect pool, the HUD,
+// the weather, the battle state, the camera and the random generator. Tests compare it tick by
+// tick; the program logs it for replays when asked (battle/state_digest.h).
+void HashRunningBattle(StateHasher& hasher);

@@ -1,4 +1,4 @@
-#include "support/state_hash.h"
+#include "battle/state_hash.h"
 
 #include "battle/battle_manager.h"
 #include "battle/battle_state.h"
@@ -512,4 +512,22 @@ void HashRandomState(StateHasher& hasher) {
     const RandomState& state = GetRandomState();
     hasher.Add(state.words);
     hasher.Add(state.index);
+}
+
+void HashRunningBattle(StateHasher& hasher) {
+    if (const CBattleManagerBase* manager = CBattleManagerBaseInstance) {
+        HashBattleManager(hasher, *manager);
+        for (const Character* fighter : manager->fighters)
+            if (fighter != nullptr)
+                HashCharacter(hasher, *fighter);
+    }
+    if (BattleEffectManager != nullptr)
+        HashEffectPool(hasher, *BattleEffectManager);
+    if (CInfoManagerBaseInstance != nullptr)
+        HashHud(hasher, *CInfoManagerBaseInstance);
+    if (CWeatherManagerInstance != nullptr)
+        HashWeather(hasher, *CWeatherManagerInstance);
+    HashBattleState(hasher, BattleStateInstance);
+    HashCamera(hasher, CCameraInstance);
+    HashRandomState(hasher);
 }

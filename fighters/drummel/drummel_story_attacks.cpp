@@ -25,6 +25,11 @@
 namespace {
 
 constexpr int16_t kMote = 970;
+// Story actions that have start values but no frames of their own yet (nothing starts them; a
+// scenario that did would run them as common actions).
+constexpr int16_t kSpareRushA = 721;
+constexpr int16_t kSpareRushB = 722;
+constexpr int16_t kSpareRing = 733;
 
 float Dice(uint32_t n) {
     return static_cast<float>(static_cast<int32_t>(RandomInt(n)));
@@ -419,6 +424,19 @@ bool Drummel::StartStoryAttackValues() {
             // The motion goes on from the action before.
             return true;
         case kHop:
+        case kSpareRushB:
+            ClearMotion();
+            return true;
+        case kSpareRushA:
+            ClearMotion();
+            actionCounters[1] = 0;
+            actionCounters[4] = 0;
+            actionCounters[3] = 0;
+            return true;
+        case kSpareRing:
+            actionCounters[0] = 0;
+            actionCounters[1] = 0;
+            actionValues[0] = 0.0f;
             ClearMotion();
             return true;
         case kBossOrbit:

@@ -1,6 +1,8 @@
 // Drummel's story attacks by the battle's difficulty: the rush's passes across the screen with the
 // warning strips before each return, the boss orbit attack declaring the card only on its first
 // start and drifting to the middle of the stage.
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "battle/battle_state.h"
@@ -60,6 +62,38 @@ TEST_F(DrummelStoryAttacks, TheBossOrbitDeclaresOnceAndDriftsToTheMiddle) {
     d.SetAction(740);
     EXPECT_FLOAT_EQ(d.vx, 0.0f);
     EXPECT_LE(Objects(970).size(), pieces);
+}
+
+// The story actions without frames of their own still take their start values: 721 and 733 clear
+// their registers, and all three stop him; counters they do not list stay.
+TEST_F(DrummelStoryAttacks, TheSpareStoryActionsStopHimAndClearTheirRegisters) {
+    struct Row {
+        int16_t action;
+        std::array<bool, 5> cleared;
+        bool clearsValue0;
+    };
+    const Row rows[] = {
+        {721, {false, true, false, true, true}, false},
+        {722, {false, false, false, false, false}, false},
+        {733, {true, true, false, false, false}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.action);
+        Drummel& d = Start();
+        d.vx = 7.0f;
+        d.vy = 3.0f;
+        d.ay = 0.4f;
+        for (int16_t& counter : d.actionCounters)
+            counter = 9;
+        d.actionValues[0] = 2.5f;
+        d.SetAction(row.action);
+        EXPECT_EQ(d.vx, 0.0f);
+        EXPECT_EQ(d.vy, 0.0f);
+        EXPECT_EQ(d.ay, 0.0f);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(d.actionCounters[i], row.cleared[i] ? 0 : 9) << "counter " << i;
+        EXPECT_EQ(d.actionValues[0], row.clearsValue0 ? 0.0f : 2.5f);
+    }
 }
 
 }  // namespace

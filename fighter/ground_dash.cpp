@@ -47,7 +47,7 @@ void UpdateGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPatter
         f.SetSpeedX(dash.launchSpeed);
         if (dash.launchCountsAsRun)
             ++f.actionCounters[0];
-        f.LaunchDashBurst(f.AheadX(dash.burstAhead), f.y + kBurstHeight, f.x, f.y + kBurstHeight, dash.back);
+        f.LaunchDashBurst(f.AheadX(dash.burstAhead), f.y + dash.burstFrontHeight, f.x, f.y + kBurstHeight, dash.back);
     }
 }
 

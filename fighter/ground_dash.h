@@ -16,6 +16,7 @@ struct GroundDash {
     int16_t launchFrame = 0;  // 0: as the sequence begins
     float launchSpeed = 0.0f;
     float burstAhead = 80.0f;        // the front effect of the dash burst, ahead of the feet
+    float burstFrontHeight = 80.0f;  // and its height above them (the back effect stays at 80)
     bool launchCountsAsRun = false;  // the launch frame counts toward the stop
     bool jumps = false;              // up on the stick jumps (211, forward 212)
     int16_t quickStop = 5;           // the run stops once it ran more frames than this without the

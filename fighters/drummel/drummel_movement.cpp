@@ -23,8 +23,13 @@ constexpr float kCruise = 12.0f;
 
 // A pattern without the looping run ends the dash in the dash stop instead of leaving him in its
 // start-up.
-constexpr GroundDash kDashRun = {
-    .cruiseSpeed = kCruise, .stopsAtChainEnd = true, .launchSpeed = 18.5f, .jumps = true, .quickStop = 20};
+// The dash's front burst flares higher (110) than the guard escape's (80).
+constexpr GroundDash kDashRun = {.cruiseSpeed = kCruise,
+                                 .stopsAtChainEnd = true,
+                                 .launchSpeed = 18.5f,
+                                 .burstFrontHeight = 110.0f,
+                                 .jumps = true,
+                                 .quickStop = 20};
 constexpr GroundDash kEscapeRun = {.stopsAtChainEnd = true, .launchSpeed = 7.5f, .quickStop = 15};
 
 // ---- The back dash 201 and the guard escape 224: a hop back that lands into sequence 3 ----

@@ -60,8 +60,20 @@ TEST_F(DrummelMovement, TheDashRunsWhileForwardIsHeldWithinItsBounds) {
         dummy->x = 1200.0f;
         Play(std::vector<InputWord>(200, c.held ? input_bits::Right : 0));
         d.SetAction(c.dash);
+        effects.created.clear();
         ASSERT_TRUE(StepUntilSequence(1));
         EXPECT_FLOAT_EQ(d.vx, c.launch);
+        // The burst: its front flare 110 up out of the dash, 80 out of the guard escape; its back
+        // one 80 up.
+        float frontY = 0.0f, backY = 0.0f;
+        for (const CreatedEffect& e : effects.created) {
+            if (e.id == 125)
+                frontY = e.y - d.y;
+            if (e.id == 126)
+                backY = e.y - d.y;
+        }
+        EXPECT_FLOAT_EQ(frontY, c.dash == 200 ? 110.0f : 80.0f);
+        EXPECT_FLOAT_EQ(backY, 80.0f);
         int frames = 0;
         while (d.action == c.dash && frames < 100) {
             harness.Step();

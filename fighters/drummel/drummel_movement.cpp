@@ -157,6 +157,9 @@ void Drummel::UpdateMovementAction() {
             UpdateEscapeHopBack(kBackDashSpeed, kHopRise, kBackDashGravity, kDust);
             return;
         case kEscapeBackDash:
+            // Like the back dash, a hop faster than the cruise brakes toward it while airborne.
+            if (!IsGrounded())
+                CruiseBack(*this);
             UpdateEscapeHopBack(kEscapeHopSpeed, kHopRise, kEscapeHopGravity, kDust);
             return;
         case kDashStop:

@@ -160,6 +160,10 @@ TEST_F(DrummelMovement, TheBackHopsLeaveBackwardAndStand) {
         EXPECT_FLOAT_EQ(d.vx, c.vx);
         EXPECT_FLOAT_EQ(d.vy, 4.0f);
         EXPECT_FLOAT_EQ(d.ay, c.gravity);
+        // Both hops, faster than the cruise of 12, brake by 0.5 a frame in the air.
+        harness.Step();
+        ASSERT_FALSE(d.IsGrounded());
+        EXPECT_FLOAT_EQ(d.vx, c.vx + 0.5f);
         ASSERT_TRUE(StepUntilSequence(3));
         EXPECT_TRUE(d.IsGrounded());
         harness.Step(60);

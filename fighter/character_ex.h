@@ -318,8 +318,10 @@ public:
     // action, actionCounters[0] marking it) at (vx, vy) with the gravity and the dash burst behind
     // at 80 up, dust every fifth frame while in the air, down into sequence 3, where the slide
     // back runs out by 2 a frame; standing, x speed and gravity 0, when the animation ends. With
-    // landingSteps the landing frame goes on to the animation step.
-    void UpdateEscapeHopBack(float vx, float vy, float gravity, int32_t dustPattern, bool landingSteps = false);
+    // landingSteps the landing frame goes on to the animation step; with keepsGravity the landing
+    // and the end leave the gravity as it is.
+    void UpdateEscapeHopBack(float vx, float vy, float gravity, int32_t dustPattern, bool landingSteps = false,
+                             bool keepsGravity = false);
 
     // Move starters: each returns true when it started its action. level is the level of the
     // running move; an action starts only when level <= its own level (GetActionLevel) unless

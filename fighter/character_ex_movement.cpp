@@ -316,7 +316,7 @@ bool CharacterEx::UpdateAirDashAction(std::span<const AirDash> dashes, int32_t d
 }
 
 void CharacterEx::UpdateEscapeHopBack(float speedX, float speedY, float gravity, int32_t dustPattern,
-                                      bool landingSteps) {
+                                      bool landingSteps, bool keepsGravity) {
     constexpr int16_t kSlide = 3;
     if (sequenceIndex == 0 || sequenceIndex == kSlide)
         CheckGroundLost();
@@ -328,7 +328,8 @@ void CharacterEx::UpdateEscapeHopBack(float speedX, float speedY, float gravity,
         vy -= ay;
         if (HasLanded()) {
             vy = 0.0f;
-            ay = 0.0f;
+            if (!keepsGravity)
+                ay = 0.0f;
             y = GetFloorHeight();
             SetSequence(kSlide);
             if (!landingSteps)
@@ -338,7 +339,8 @@ void CharacterEx::UpdateEscapeHopBack(float speedX, float speedY, float gravity,
     if (StepAnimation()) {
         SetAction(kActionStand);
         vx = 0.0f;
-        ay = 0.0f;
+        if (!keepsGravity)
+            ay = 0.0f;
         return;
     }
     if (SequenceBegins(1) && actionCounters[0] == 0) {

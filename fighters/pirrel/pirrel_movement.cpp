@@ -29,6 +29,8 @@ constexpr float kBackHopSpeed = -17.0f;
 constexpr float kBackHopRise = 3.5f;
 constexpr float kEscapeHopRise = 4.0f;
 constexpr float kBackHopGravity = 0.75f;
+// Her hops back land and stand with the gravity they had.
+constexpr bool kHopKeepsGravity = true;
 
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
 // The air dashes last until they land; one whose chain runs out all the same (a pattern without
@@ -126,10 +128,10 @@ void Pirrel::UpdateMovementAction() {
             UpdateGroundDash(*this, kEscapeRun, kDashDust);
             return;
         case kBackDash:
-            UpdateEscapeHopBack(kBackHopSpeed, kBackHopRise, kBackHopGravity, kDashDust);
+            UpdateEscapeHopBack(kBackHopSpeed, kBackHopRise, kBackHopGravity, kDashDust, false, kHopKeepsGravity);
             return;
         case kEscapeBackDash:
-            UpdateEscapeHopBack(kBackHopSpeed, kEscapeHopRise, kBackHopGravity, kDashDust);
+            UpdateEscapeHopBack(kBackHopSpeed, kEscapeHopRise, kBackHopGravity, kDashDust, false, kHopKeepsGravity);
             return;
         case kDashStop:
             UpdateDashStop(1.5f);

@@ -121,6 +121,8 @@ TEST_F(PirrelMovement, TheBackHopsLeaveBackwardAndStand) {
         EXPECT_FLOAT_EQ(p.ay, 0.75f);
         ASSERT_TRUE(StepUntilSequence(3));
         EXPECT_TRUE(p.IsGrounded());
+        EXPECT_FLOAT_EQ(p.vy, 0.0f);
+        EXPECT_FLOAT_EQ(p.ay, 0.75f);  // the landing keeps the hop's gravity
         harness.Step(60);
         EXPECT_EQ(p.action, kActionStand);
         EXPECT_LT(p.x, 600.0f);

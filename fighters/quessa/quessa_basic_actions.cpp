@@ -28,6 +28,8 @@ constexpr BasicActionTuning kQuessaBasics = {
 
 }  // namespace
 
+// A jump or a roll that lands ends its frame there: the landing action's animation first steps on
+// the next frame.
 void Quessa::UpdateBasicAction() {
     if (!::UpdateBasicAction(*this, kQuessaBasics))
         UpdateFallback();

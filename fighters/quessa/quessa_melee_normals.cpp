@@ -105,6 +105,7 @@ void UpdateHopKick(Quessa& f) {
         f.CheckGroundLost();
     if (f.frameIndex < 2)
         ClearHeldUnlessA(f);
+    // The take-off's brake stops at 0: a speed that would pass 0 is 0 at once.
     if (s == 0) {
         if (f.vx > 0.0f)
             f.vx = std::max(0.0f, f.vx - 0.75f);
@@ -262,7 +263,8 @@ void UpdateAirThrow(Quessa& f, const AirThrow& t) {
         ThrowRecoil(f, t);
         f.SpawnObject(kHandGlow, f.AheadX(t.dx), f.y + t.dy, f.direction, 1, t.angle, t.glowVariant, 1.0f);
     }
-    // 4. Let go early, the charge goes back to the normal throw (its frame 3 shown on).
+    // 4. Let go early, the charge goes back to the normal throw (its frame 3 shown on). Read on
+    // every tick of frame 0, not only its first: the release and the flash count its elapsed frames.
     if (f.sequenceIndex == 1 && f.frameIndex == 0) {
         if (f.actionFlags[0] == 0 && f.sequenceElapsed < 5) {
             f.SetSequence(0);

@@ -282,6 +282,7 @@ void UpdateBeamCast(Quessa& f) {
     if (f.sequenceIndex <= 1)
         ClearHeldUnless(f, kButtonC);
     if (f.FrameBegins(2, 2)) {
+        // The beam feeds the card gauge once, with the firing's 50 (the air beam does the same).
         f.PlayCharacterSE(kOwnSoundBeam);
         FireC(f);
         SpawnAhead(f, kBeam, air ? 48.0f : 44.0f, air ? 104.0f : 85.0f, 0.0f, air ? 2.0f : 0.0f, 4.0f);

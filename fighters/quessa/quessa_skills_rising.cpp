@@ -35,12 +35,14 @@ int8_t CardLevel(const Quessa& f, SkillCard card) {
 }
 
 // The start every move of this file shares: skill index, all motion stopped, no slide, the first
-// action counter 0, and the hit counter and result given.
-void BeginSkill(Quessa& f, SkillCard card, int8_t hits, int32_t result) {
+// action counter 0 (the dive, which keeps no count, leaves it), and the hit counter and result
+// given.
+void BeginSkill(Quessa& f, SkillCard card, int8_t hits, int32_t result, bool clearsCounter = true) {
     f.skillIndex = card;
     f.ClearMotion();
     f.dashMomentum = 0;
-    f.actionCounters[0] = 0;
+    if (clearsCounter)
+        f.actionCounters[0] = 0;
     f.hitCounter = hits;
     f.hitResult = result;
 }
@@ -274,7 +276,7 @@ bool Quessa::StartRisingSkill() {
         case 511:
         case 512:
         case 513:
-            BeginSkill(*this, kDiveCard, 0, 0);
+            BeginSkill(*this, kDiveCard, 0, 0, false);
             actionValues[0] = 0.0f;
             return true;
         case 520:

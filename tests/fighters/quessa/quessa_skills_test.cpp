@@ -314,6 +314,21 @@ TEST_F(QuessaSkills, EachSparkDrawsItsNumbersInOrder) {
 
 // The dive spins three turns (never falling faster than 1 a frame meanwhile), then flies on and
 // falls or lands.
+// The dive keeps no count: its start leaves counter 0 as the last move left it; the others clear it.
+TEST_F(QuessaSkills, OnlyTheDiveLeavesTheFirstActionCounterAtItsStart) {
+    struct Case {
+        int16_t action;
+        int16_t counter;
+    };
+    for (const Case c : {Case{510, 7}, Case{513, 7}, Case{505, 0}, Case{520, 0}, Case{525, 0}, Case{530, 0}}) {
+        SCOPED_TRACE(c.action);
+        Quessa& q = Start();
+        q.actionCounters[0] = 7;
+        q.SetAction(c.action);
+        EXPECT_EQ(q.actionCounters[0], c.counter);
+    }
+}
+
 TEST_F(QuessaSkills, TheDiveSpinsThreeTurns) {
     Quessa& q = Begin(512, 0, true);
     int spinning = 0;

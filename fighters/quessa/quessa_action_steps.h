@@ -19,12 +19,12 @@ inline void ShowPicture(Quessa& f) {
     f.SetSpellBackground(kSpellPicture, kPictureFrames);
 }
 
-// CheckGroundLost and the picture, the frame part most cards share; false when she fell.
-inline bool SpellFrame(Quessa& f) {
-    if (f.CheckGroundLost())
-        return false;
+// CheckGroundLost and the picture, the frame part most cards share. A card that loses the floor
+// goes on with the rest of its frame all the same, on the fall's sequence and times (the picture
+// too, and the step that follows is the fall's first).
+inline void SpellFrame(Quessa& f) {
+    f.CheckGroundLost();
     ShowPicture(f);
-    return true;
 }
 
 // The button of a holdable move counted as held (1) since its start, or let go (0).

@@ -48,8 +48,7 @@ struct HandLaser {
 constexpr HandLaser kHandLasers[] = {{600, 60}, {601, 90}};
 
 void UpdateHandLaser(Quessa& f, const HandLaser& card) {
-    if (!SpellFrame(f))
-        return;
+    SpellFrame(f);
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed > card.poseFrames)
             f.NextSequence();
@@ -79,8 +78,7 @@ void UpdateHandLaser(Quessa& f, const HandLaser& card) {
 // ---- 602: the thick laser, renewed every 10 frames ----
 
 void UpdateThickLaser(Quessa& f) {
-    if (!SpellFrame(f))
-        return;
+    SpellFrame(f);
     if (f.sequenceIndex == 1) {
         const int32_t t = f.sequenceElapsed;
         if (t % 10 == 0 && t <= 90) {
@@ -118,8 +116,9 @@ void Steer(Quessa& f) {
 }
 
 void UpdateLaserFlight(Quessa& f) {
-    if (f.sequenceIndex == 6 && f.CheckGroundLost())
-        return;
+    // A lost floor does not end the frame (as in SpellFrame).
+    if (f.sequenceIndex == 6)
+        f.CheckGroundLost();
     ShowPicture(f);
     if (f.sequenceIndex == 1)
         f.vy -= f.ay;
@@ -174,8 +173,7 @@ void SpinRing(Quessa& f) {
 }
 
 void UpdateOrbRing(Quessa& f) {
-    if (!SpellFrame(f))
-        return;
+    SpellFrame(f);
     if ((f.sequenceIndex == 3 && f.sequenceElapsed >= 120) || (f.sequenceIndex == 4 && f.sequenceElapsed >= 20)) {
         f.NextSequence();
         return;
@@ -217,8 +215,8 @@ bool Rebounds(const Quessa& f) {
 }
 
 void UpdateDash(Quessa& f) {
-    if (f.sequenceIndex == 4 && f.CheckGroundLost())
-        return;
+    if (f.sequenceIndex == 4)
+        f.CheckGroundLost();
     if (f.sequenceIndex <= 1)
         ShowPicture(f);
     if (f.hitResult == 1 && f.actionCounters[1] == 0) {
@@ -271,8 +269,8 @@ void UpdateDash(Quessa& f) {
 // ---- 606: the rising move with sparks ----
 
 void UpdateRisingSparks(Quessa& f) {
-    if ((f.sequenceIndex == 0 || f.sequenceIndex == 4) && f.CheckGroundLost())
-        return;
+    if (f.sequenceIndex == 0 || f.sequenceIndex == 4)
+        f.CheckGroundLost();
     ShowPicture(f);
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed > 40) {
@@ -314,8 +312,8 @@ void UpdateRisingSparks(Quessa& f) {
 constexpr float kDropHeight = 1600.0f;
 
 void UpdateGiantCharge(Quessa& f) {
-    if (f.sequenceIndex == 4 && f.CheckGroundLost())
-        return;
+    if (f.sequenceIndex == 4)
+        f.CheckGroundLost();
     if (f.sequenceIndex <= 2)
         ShowPicture(f);
     if (f.sequenceIndex == 1 && f.sequenceElapsed > 60) {

@@ -261,8 +261,7 @@ void UpdateGiantBombThrow(Quessa& f) {
 // ---- 615: the orbit, and its second form while the orbit lasts ----
 
 void UpdateOrbit(Quessa& f) {
-    if (!SpellFrame(f))
-        return;
+    SpellFrame(f);
     const bool firstForm = f.sequenceIndex == 0;
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -301,8 +300,7 @@ void UpdateOrbit(Quessa& f) {
 // ---- 619: the charged giant laser ----
 
 void UpdateGiantLaser(Quessa& f) {
-    if (!SpellFrame(f))
-        return;
+    SpellFrame(f);
     if (LeaveSequenceAfter(f, 1, 44) || LeaveSequenceAfter(f, 4, 89) || LeaveSequenceAfter(f, 5, 39))
         return;
     if (f.StepAnimationInto(kActionStand))

@@ -56,6 +56,23 @@ TEST_F(QuessaSpellCards, EachCardFromTheHandDeclaresOnceSpendsItsCardAndEnds) {
     }
 }
 
+// A card that loses the floor becomes a fall and still finishes its frame: the picture is renewed
+// and the fall's animation takes its first step on that frame.
+TEST_F(QuessaSpellCards, ACardThatLosesTheFloorFinishesItsFrameAsAFall) {
+    for (const int16_t card : {int16_t{600}, int16_t{604}, int16_t{606}}) {
+        SCOPED_TRACE(card);
+        Ready();
+        Quessa& q = *fighter;
+        q.SetAction(card);
+        q.y = 100.0f;
+        q.spellBackgroundTimer = 0;
+        harness.Step();
+        EXPECT_EQ(q.action, kActionFall);
+        EXPECT_GT(q.spellBackgroundTimer, 0);
+        EXPECT_EQ(q.sequenceElapsed, 1);
+    }
+}
+
 TEST_F(QuessaSpellCards, ACardBrokenOffBeforeItsDeclarationCostsNothing) {
     for (const int16_t card : {200, 203, 205, 207}) {
         SCOPED_TRACE(card);

@@ -302,6 +302,7 @@ public:
         int16_t dustFrom;
         int16_t dustTo;
         int16_t turnSequence = 2;  // -1: never turns
+        int16_t turnFrame = 0;     // 0: as turnSequence begins; otherwise at this frame of it
         bool fallsAtEnd = false;
         bool resetsDashCounter = false;  // actionCounters[0] = 0 at the launch
         bool launchFirst = false;        // the launch is tested before the fall and the step

@@ -310,7 +310,9 @@ bool CharacterEx::UpdateAirDashAction(std::span<const AirDash> dashes, int32_t d
     }
     if (!dash.launchFirst && atLaunch())
         launch();
-    if (dash.turnSequence >= 0 && SequenceBegins(dash.turnSequence))
+    const bool atTurn = dash.turnFrame == 0 ? SequenceBegins(dash.turnSequence)
+                                            : FrameBegins(dash.turnSequence, dash.turnFrame);
+    if (dash.turnSequence >= 0 && atTurn)
         TurnTowardOpponent();
     return true;
 }

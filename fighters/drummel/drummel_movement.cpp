@@ -52,8 +52,9 @@ void CruiseBack(CharacterEx& f) {
         f.vx = std::min(-kCruise, f.vx + 0.5f);
 }
 
-// The air dashes last until they land; one whose chain runs out all the same (a pattern without the
-// looping last sequence) falls instead of hanging in the air.
+// The air dashes turn toward the opponent at frame 2 of their sequence 2, the forward guard
+// escape as its sequence 2 begins. The air dashes last until they land; one whose chain runs out
+// all the same (a pattern without the looping last sequence) falls instead of hanging in the air.
 constexpr CharacterEx::AirDash kAirDashes[] = {
     {.action = kAirDashForward,
      .back = false,
@@ -66,6 +67,7 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .gravityFrom = 0,
      .dustFrom = 1,
      .dustTo = 2,
+     .turnFrame = 2,
      .fallsAtEnd = true,
      .resetsDashCounter = true,
      .whileDashing = CruiseForward},
@@ -80,6 +82,7 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .gravityFrom = 0,
      .dustFrom = 0,
      .dustTo = 2,
+     .turnFrame = 2,
      .fallsAtEnd = true,
      .whileDashing = CruiseBack},
     {.action = kAirEscapeBack,

@@ -2,6 +2,7 @@
 // jumps' and air dashes' launches, the back hops, the flights (turn, spirit, end) and the get-ups.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "battle/battle_state.h"
@@ -141,6 +142,30 @@ TEST_F(DrummelMovement, TheAirDashesLaunchAtTheirFrameSlowToTheCruiseAndLand) {
             harness.Step();
         harness.Step(40);
         EXPECT_EQ(d.action, kActionStand);
+    }
+}
+
+// With the opponent behind him, the air dashes turn to face him at frame 2 of their sequence 2, the
+// forward air guard escape as its sequence 2 begins.
+TEST_F(DrummelMovement, TheAirDashesTurnTowardTheOpponentAtTheirFrame) {
+    for (const auto [dash, turnFrame] : {std::pair<int16_t, int16_t>{202, 2}, {203, 2}, {226, 0}}) {
+        SCOPED_TRACE(dash);
+        Drummel& d = Start();
+        d.x = 600.0f;
+        d.y = 400.0f;
+        dummy->x = 200.0f;
+        d.SetAction(dash);
+        const int8_t facing = d.direction;
+        for (int i = 0; i < 60 && !(d.sequenceIndex == 2 && d.frameIndex == turnFrame); ++i) {
+            harness.Step();
+            if (d.sequenceIndex < 2 || d.frameIndex < turnFrame)
+                ASSERT_EQ(d.direction, facing) << "turned early in sequence " << d.sequenceIndex << " frame "
+                                               << d.frameIndex;
+        }
+        ASSERT_EQ(d.action, dash);
+        ASSERT_EQ(d.sequenceIndex, 2);
+        ASSERT_EQ(d.frameIndex, turnFrame);
+        EXPECT_EQ(d.direction, -facing);
     }
 }
 

@@ -1,7 +1,8 @@
 // Drummel's basic actions, get-ups, dashes, high jumps, flights and guard escapes: the stand-in
 // pattern's basic actions, dashes, high jumps and flights (the homing flight 216 as 217), his
 // get-up slides (the slide of sequence 1 stops as sequence 2 begins), the get-up in place with its
-// turn at frame 3, and air dashes that launch as their sequence 1 begins (202) or at frame 4 (203).
+// turn at frame 3, and air dashes that launch as their sequence 1 begins (202) or at frame 4 (203)
+// and turn at frame 2 of their gliding sequence 2.
 #include "tools/datakit/content/fighters/drummel/drummel_pattern.h"
 
 using namespace stand_in_pattern;
@@ -34,8 +35,8 @@ void AddDrummelMovementActions(PatternManifest& manifest) {
     AddGetUps(manifest);
     PutAction(manifest, {202,
                          {PoseRun(kPoseJump, 3, 2, kOnce), PoseRun(kPoseJump, 2, 5, kOnce),
-                          PoseRun(kPoseJump, 2, 6, kLoop, kStateAcceptsInput)}});
+                          PoseRun(kPoseJump, 3, 6, kLoop, kStateAcceptsInput)}});
     PutAction(manifest, {203,
                          {PoseRun(kPoseJump, 5, 2, kOnce), PoseRun(kPoseJump, 2, 5, kOnce),
-                          PoseRun(kPoseJump, 2, 6, kLoop, kStateAcceptsInput)}});
+                          PoseRun(kPoseJump, 3, 6, kLoop, kStateAcceptsInput)}});
 }

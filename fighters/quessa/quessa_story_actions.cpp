@@ -49,12 +49,13 @@ const T* ByDifficulty(const T (&table)[4]) {
     return difficulty >= 0 && difficulty <= 3 ? &table[difficulty] : nullptr;
 }
 
-// CheckGroundLost in the sequences she stands in, gravity in the others; false when she fell.
-bool StandOrFall(Quessa& f, bool standing) {
+// CheckGroundLost in the sequences she stands in, gravity in the others. A move that loses the
+// floor goes on with the rest of its frame all the same, on the values of the fall (704) it became.
+void StandOrFall(Quessa& f, bool standing) {
     if (standing)
-        return !f.CheckGroundLost();
-    f.vy -= f.ay;
-    return true;
+        f.CheckGroundLost();
+    else
+        f.vy -= f.ay;
 }
 
 // A point on a circle of radius d around the frame point, at angle a (0 ahead, positive down).
@@ -100,19 +101,17 @@ bool AttackPhaseEnds(Quessa& f) {
     return true;
 }
 
-// A recovery that lasts until its time exceeds the length in actionCounters[0].
-bool RecoveryEnds(Quessa& f) {
-    if (f.sequenceElapsed <= f.actionCounters[0])
-        return false;
-    f.NextSequence();
-    return true;
+// A recovery that lasts until its time exceeds the length in actionCounters[0]; unlike the attack
+// phase's end, the frame goes on (the animation step follows).
+void RecoveryEnds(Quessa& f) {
+    if (f.sequenceElapsed > f.actionCounters[0])
+        f.NextSequence();
 }
 
 // ---- 695, 696: the system-card looks ----
 
 void UpdateSystemCardPose(Quessa& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.StepAnimationInto(kActionStand))
         return;
     if (!f.FrameBegins(0, 4))
@@ -125,8 +124,7 @@ void UpdateSystemCardPose(Quessa& f) {
 }
 
 void UpdateSystemCardDash(Quessa& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.frameIndex >= 6)
         f.vx = std::max(0.0f, f.vx - 3.0f);
     if (f.StepAnimationInto(kActionStand))
@@ -168,8 +166,7 @@ void Barrage(Quessa& f) {
 }
 
 void UpdateBarrage(Quessa& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.sequenceIndex == 0)
         ChargeEvery10(f);
     if (f.sequenceIndex == 1) {
@@ -177,8 +174,8 @@ void UpdateBarrage(Quessa& f) {
         if (AttackPhaseEnds(f))
             return;
     }
-    if (f.sequenceIndex == 3 && RecoveryEnds(f))
-        return;
+    if (f.sequenceIndex == 3)
+        RecoveryEnds(f);
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
@@ -230,8 +227,7 @@ void ThrowFan(Quessa& f) {
 }
 
 void UpdateFan(Quessa& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.sequenceIndex == 0)
         ChargeEvery10(f);
     if (f.sequenceIndex == 1) {
@@ -239,8 +235,8 @@ void UpdateFan(Quessa& f) {
         if (AttackPhaseEnds(f))
             return;
     }
-    if (f.sequenceIndex == 3 && RecoveryEnds(f))
-        return;
+    if (f.sequenceIndex == 3)
+        RecoveryEnds(f);
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1))
@@ -254,8 +250,7 @@ void UpdateFan(Quessa& f) {
 
 void UpdateAirFan(Quessa& f) {
     const bool standing = f.sequenceIndex == 0 || f.sequenceIndex == 8;
-    if (!StandOrFall(f, standing))
-        return;
+    StandOrFall(f, standing);
     if (!standing && f.HasLanded()) {
         f.y = f.GetFloorHeight();
         f.SetSequence(8);
@@ -273,10 +268,8 @@ void UpdateAirFan(Quessa& f) {
             return;
         }
     }
-    if (f.sequenceIndex == 5 && f.sequenceElapsed > 60) {
+    if (f.sequenceIndex == 5 && f.sequenceElapsed > 60)
         f.NextSequence();
-        return;
-    }
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
@@ -328,9 +321,8 @@ void Hover(Quessa& f) {
 }
 
 void UpdateHoverBeam(Quessa& f) {
+    StandOrFall(f, f.sequenceIndex == 0 || f.sequenceIndex == 1 || f.sequenceIndex == 6);
     const int16_t s = f.sequenceIndex;
-    if (!StandOrFall(f, s == 0 || s == 1 || s == 6))
-        return;
     if (s == 0)
         ChargeEvery10(f);
     if (s == 1) {
@@ -340,10 +332,8 @@ void UpdateHoverBeam(Quessa& f) {
     }
     if (s == 3) {
         Hover(f);
-        if (f.sequenceElapsed > f.actionCounters[0]) {
+        if (f.sequenceElapsed > f.actionCounters[0])
             f.NextSequence();
-            return;
-        }
     }
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
@@ -374,9 +364,8 @@ void SpinAndDrift(Quessa& f) {
 }
 
 void UpdateAimedBeam(Quessa& f) {
+    StandOrFall(f, f.sequenceIndex == 0 || f.sequenceIndex == 1 || f.sequenceIndex == 8);
     const int16_t s = f.sequenceIndex;
-    if (!StandOrFall(f, s == 0 || s == 1 || s == 8))
-        return;
     if (s == 7 && f.HasLanded()) {
         f.y = f.GetFloorHeight();
         f.ClearMotion();
@@ -402,10 +391,10 @@ void UpdateAimedBeam(Quessa& f) {
             f.ay = 0.25f;
             f.rotationZ = static_cast<float>(static_cast<int32_t>(f.rotationZ) % 360) - 720.0f;
             f.NextSequence();
-            return;
         }
     }
-    if (s == 6 || s == 7)
+    // Read after the spin's end: the frame that enters sequence 6 unwinds already.
+    if (f.sequenceIndex == 6 || f.sequenceIndex == 7)
         f.rotationZ *= 0.92f;
     if (f.StepAnimationInto(kActionStoryIdle))
         return;

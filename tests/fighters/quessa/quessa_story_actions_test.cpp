@@ -63,6 +63,33 @@ TEST_F(QuessaStoryActions, TheBarrageShootsLongerAndWiderWithTheDifficulty) {
     }
 }
 
+// A recovery that runs out hands over to the next sequence and the animation steps on that same
+// frame; only the end of an attack phase skips the step.
+TEST_F(QuessaStoryActions, ARecoveryThatRunsOutStepsIntoTheNextSequenceOnTheSameFrame) {
+    for (const int16_t action : {int16_t{710}, int16_t{720}}) {
+        SCOPED_TRACE(action);
+        StartAt(action, 3);
+        Quessa& q = *fighter;
+        q.SetSequence(3);
+        q.actionCounters[0] = 0;
+        harness.Step();
+        ASSERT_EQ(q.sequenceIndex, 3);
+        harness.Step();
+        EXPECT_EQ(q.sequenceIndex, 4);
+        EXPECT_EQ(q.sequenceElapsed, 1);
+    }
+}
+
+// A story attack that loses the floor goes on as the story fall 704 and steps it on that frame.
+TEST_F(QuessaStoryActions, AStoryAttackThatLosesTheFloorFinishesItsFrameAsAFall) {
+    StartAt(720, 3);
+    Quessa& q = *fighter;
+    q.y = 100.0f;
+    harness.Step();
+    EXPECT_EQ(q.action, 704);
+    EXPECT_EQ(q.sequenceElapsed, 1);
+}
+
 TEST_F(QuessaStoryActions, TheFansAreCentredOnTheAim) {
     struct Case {
         int16_t action;

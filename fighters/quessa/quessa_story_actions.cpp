@@ -35,10 +35,7 @@ enum : int16_t {
     kComet = 910,
     kStoryBeam = 920,
     kChargeParticle = 970,
-    kCardGauge = 1201,
-    kGaugeOrnament = 1202,
 };
-constexpr uint8_t kScreen = 2;
 
 // The row of the battle's difficulty; null outside 0..3.
 template <typename T>
@@ -415,13 +412,8 @@ void UpdateStoryDeclaration(Quessa& f) {
         return;
     if (!f.FrameBegins(0, 5))
         return;
-    f.DeclareStoryCard(Quessa::kStoryState);
-    f.damageTally = 0;
-    f.fighterFlag = 1;  // her story player reacts to hits from now on
-    f.storyCardPhase = 1;
-    f.gaugeState = 1;
-    f.SpawnObject(kCardGauge, 180.0f, 130.0f, 1, kScreen, 0.0f, 0.0f, 0.0f);
-    f.SpawnObject(kGaugeOrnament, f.x, f.y + 100.0f, f.direction, kBehind, 0.0f, 0.0f, 1.0f);
+    // Her story player reacts to hits from now on (fighterFlag), the card runs with its gauge.
+    f.DeclareStoryCardWithGauge();
 }
 
 // ---- 788, 797, 798: the scripted poses and entrances ----

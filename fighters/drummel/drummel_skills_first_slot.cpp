@@ -80,6 +80,8 @@ bool AtWallAhead(Drummel& f) {
 }
 
 // The rush's damping in sequence 2 and early 3 (the far rushes 507, 508 keep more of their speed).
+// The far rushes' vertical factor is read as damping the vertical speed, as the near rushes' does,
+// not as squashing the sprite.
 void DampRush(Drummel& f) {
     const bool far = f.action >= 507;
     f.vx *= far ? 0.98f : 0.95f;

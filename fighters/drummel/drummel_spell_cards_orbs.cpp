@@ -68,8 +68,14 @@ void UpdateHandBeam(Drummel& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {
-        f.DeclareSpell(60, f.AheadX(114.0f), f.y + 137.0f, false);
+        // His own shout comes between the freeze and the declaration's sound.
+        f.FreezeOpponent(60);
         f.PlayCharacterSE(101);
+        f.PlaySpellCardSystemSound(23);
+        f.SpawnEffect(115, f.AheadX(114.0f), f.y + 137.0f, f.direction, 1);
+        f.UseCard(0, 0, 60);
+        f.ApplySpellCardWeather();
+        f.AdvanceWeatherForecast();
         f.SpawnDeclarationFrame(60.0f);
         f.SpawnObject(kHandBeam, f.HandX(), f.HandY(), f.direction, 1, 0.0f, 0.0f, 7.0f);
     }

@@ -59,6 +59,16 @@ struct DrummelSpellOrbs : DrummelFixture {
 TEST_F(DrummelSpellOrbs, TheHandBeamsGlideSlowsToAStopAfter121Frames) {
     Drummel& d = *drummel;
     d.SetAction(601);
+    effects.created.clear();
+    ASSERT_TRUE(StepUntilSequence(1, 200));
+    // The declaration as sequence 1 begins: the flash 114 ahead and 137 up, the opponent held 60.
+    ASSERT_EQ(EffectsOf(115), 1u);
+    for (const CreatedEffect& e : effects.created)
+        if (e.id == 115) {
+            EXPECT_FLOAT_EQ(e.x - d.x, 114.0f * static_cast<float>(d.direction));
+            EXPECT_FLOAT_EQ(e.y - d.y, 137.0f);
+        }
+    EXPECT_EQ(d.opponentFreeze, 60);
     ASSERT_TRUE(StepUntilSequence(2, 200));
     EXPECT_FLOAT_EQ(d.vx, -10.0f);
     ASSERT_EQ(Objects(851, 10).size(), 1u) << "the charge became the beam";

@@ -30,10 +30,15 @@ void UpdateAuraCard(Drummel& f, int16_t aura, int32_t voice) {
     if (f.FrameBegins(0, 4))
         f.DeclareSpell(40, f.x, f.y + 110.0f, false);
     if (f.SequenceBegins(1)) {
-        f.PlayCharacterSE(voice);
+        // The overdrive shouts before its aura appears, the dash aura after.
+        const bool overdrive = f.action == 616;
+        if (overdrive)
+            f.PlayCharacterSE(voice);
         f.SpawnObject(aura, f.x, f.y + 150.0f, f.direction, DrummelObject::kLayerBehind, 0.0f, 25.0f, 0.0f);
-        if (f.action == 616)
+        if (overdrive)
             f.overdriveFrames = kOverdriveFrames;
+        else
+            f.PlayCharacterSE(voice);
     }
 }
 

@@ -112,6 +112,15 @@ void Start804(QuessaObject& o) {
     o.hitCounter = 1;
 }
 
+// 809: a half-clear still picture of the object pattern (no move of hers throws it, and it has no
+// per-frame code of its own: it plays its sequence where it was put).
+void Start809(QuessaObject& o) {
+    SetScale(o, o.P(1));
+    shared_objects::SetAlpha(o, 128);
+    EnterChosen(o);
+    o.rotationZ = o.P(0);
+}
+
 // 810: the dash skill's trailing star.
 void Start810(QuessaObject& o) {
     o.rotationZ = DiceF(360);
@@ -157,7 +166,7 @@ void Start999(QuessaObject& o) {
 }
 
 constexpr ObjectStart kObjectStarts[] = {
-    {800, Start800}, {801, Start801}, {802, Start802}, {803, Start803}, {804, Start804},
+    {800, Start800}, {801, Start801}, {802, Start802}, {803, Start803}, {804, Start804}, {809, Start809},
     {810, Start810}, {848, Start848}, {849, Start849}, {998, Start998}, {999, Start999},
 };
 

@@ -24,6 +24,20 @@ TEST_F(QuessaObjects, AStarShotAtTheFloorBurstsIntoDebrisAndARing) {
     EXPECT_EQ(DrawsSinceSeed(11), 24);
 }
 
+// 809 starts as its row says: scale P1, half alpha, the sequence P2, turned by P0; it has no
+// per-frame code and plays its one look where it was put.
+TEST_F(QuessaObjects, TheStillPictureStartsHalfClearScaledAndTurned) {
+    Start();
+    QuessaObject* o = Spawn(809, 500.0f, 200.0f, {30.0f, 1.5f, 0.0f});
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->action, 809);
+    EXPECT_FLOAT_EQ(o->scaleX, 1.5f);
+    EXPECT_FLOAT_EQ(o->scaleY, 1.5f);
+    EXPECT_EQ(o->colour >> 24, 128u);
+    EXPECT_FLOAT_EQ(o->rotationZ, 30.0f);
+    EXPECT_EQ(o->sequenceIndex, 0);
+}
+
 TEST_F(QuessaObjects, StarDebrisMovesTwiceAFrame) {
     Start();
     QuessaObject* debris = Spawn(800, 600.0f, 400.0f, {0.0f, 0.0f, 7.0f});

@@ -1,5 +1,5 @@
-// The objects of Quessa's normal attacks (800-804, 848), of the dash skill (810, 849) and the trail
-// picture 989. Each object action has the sequences its handler plays: the shots fly in looping
+// The objects of Quessa's normal attacks (800-804, 848), of the dash skill (810, 849), the still
+// picture 809 and the trail picture 989. Each object action has the sequences its handler plays: the shots fly in looping
 // sequences until they burst; bursts, debris and rings loop until they have faded; a sequence that
 // may end by running out runs once.
 #include "tools/datakit/content/fighters/quessa/quessa_pattern.h"
@@ -53,8 +53,10 @@ void AddQuessaObjectActions(PatternManifest& manifest) {
     manifest.actions.push_back(Object(803, {beam, beam, fading, fading, beam, fading}));
     // 804: 0 the shard; 1 its burst.
     manifest.actions.push_back(Object(804, {{{3, 3}, kLoop, &kShard}, fading}));
-    // 810: the sparkles, six looks that play once (the charge orbs shed look 5).
+    // 809: a half-clear still picture, one look that plays once.
     const Shape twinkle{{3, 3}, kOnce, nullptr};
+    manifest.actions.push_back(Object(809, {twinkle}));
+    // 810: the sparkles, six looks that play once (the charge orbs shed look 5).
     manifest.actions.push_back(Object(810, {twinkle, twinkle, twinkle, twinkle, twinkle, twinkle}));
     // 848: 0 the aura; 1 the hand flash (a spark at frame 3); 2 the spark.
     manifest.actions.push_back(Object(848, {fading, {{3, 3, 3, 3, 3, 3}, kOnce, nullptr}, fading}));

@@ -216,6 +216,14 @@ TEST_F(DrummelStory, HisScenarioCodesPlaceAndPoseHim) {
         EXPECT_EQ(d.direction, c.facing != 0 ? c.facing : facingBefore);
     }
     Drummel& d = Start();
+    // The story props' signal is not his: 8 lays him on his carrier and 190 leaves it alone.
+    d.storySignal = 1;
+    EXPECT_FALSE(d.HandleCharacterScenarioCommand(8));
+    EXPECT_EQ(Objects(999).size(), 1u);
+    EXPECT_EQ(d.storySignal, 1);
+    d.storySignal = 0;
+    EXPECT_FALSE(d.HandleCharacterScenarioCommand(190));
+    EXPECT_EQ(d.storySignal, 0);
     d.SetActionSequence(788, 6);
     EXPECT_FALSE(d.HandleCharacterScenarioCommand(406));
     d.SetAction(780);

@@ -23,6 +23,8 @@ using shared_objects::SetScale;
 
 namespace {
 
+constexpr int16_t kLaserMask = 995;
+
 // Laser heads hit once every third frame.
 void HitEvery3(QuessaObject& o) {
     o.CheckGuardedCount(0);
@@ -124,6 +126,18 @@ bool QuessaObject::StartSpellCardObject() {
             rotationZ = P(0);
             shared_objects::EnterChosenSequence(*this);
             switch (sequenceIndex) {
+                case 0:
+                case 4:
+                    // The laser's head and its end are drawn through a stage-wide mask.
+                    CreateMaskSprite(kLaserMask);
+                    if (maskSprite) {
+                        maskSprite->scaleX = 22.0f;
+                        maskSprite->scaleY = 22.0f;
+                        maskSprite->x = 640.0f;
+                        maskSprite->y = 0.0f;
+                        maskSprite->direction = direction;
+                    }
+                    break;
                 case 2:
                     SetScale(*this, 3.0f);
                     break;

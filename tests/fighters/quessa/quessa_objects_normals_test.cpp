@@ -38,6 +38,25 @@ TEST_F(QuessaObjects, TheStillPictureStartsHalfClearScaledAndTurned) {
     EXPECT_EQ(o->sequenceIndex, 0);
 }
 
+// The aimed laser's head (0) and end (4) are masked stage-wide; its glow (2) is not.
+TEST_F(QuessaObjects, TheAimedLaserHeadAndEndCarryTheStageWideMask) {
+    Start();
+    for (const float sequence : {0.0f, 4.0f, 2.0f}) {
+        SCOPED_TRACE(sequence);
+        QuessaObject* o = Spawn(853, 500.0f, 200.0f, {0.0f, 0.0f, sequence});
+        ASSERT_NE(o, nullptr);
+        if (sequence == 2.0f) {
+            EXPECT_EQ(o->maskSprite, nullptr);
+            continue;
+        }
+        ASSERT_NE(o->maskSprite, nullptr);
+        EXPECT_FLOAT_EQ(o->maskSprite->scaleX, 22.0f);
+        EXPECT_FLOAT_EQ(o->maskSprite->scaleY, 22.0f);
+        EXPECT_FLOAT_EQ(o->maskSprite->x, 640.0f);
+        EXPECT_EQ(o->maskSprite->direction, o->direction);
+    }
+}
+
 TEST_F(QuessaObjects, StarDebrisMovesTwiceAFrame) {
     Start();
     QuessaObject* debris = Spawn(800, 600.0f, 400.0f, {0.0f, 0.0f, 7.0f});

@@ -97,6 +97,12 @@ void UpdateOrbThrow(Drummel& f) {
             break;
         case 3:
         case 4:
+            // The glide down begins ahead of its frame's fall.
+            if (f.SequenceBegins(4)) {
+                f.vx = 1.0f;
+                f.direction = -1;
+                f.ay = 0.25f;
+            }
             f.vy -= f.ay;
             if (LandsAt800(f))
                 return;
@@ -113,15 +119,8 @@ void UpdateOrbThrow(Drummel& f) {
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     // Sequence 2 runs only when a scenario code sets it; run into from 1, the throw is over.
-    if (f.SequenceBegins(2)) {
+    if (f.SequenceBegins(2))
         f.SetAction(kActionStoryIdle);
-        return;
-    }
-    if (f.SequenceBegins(4)) {
-        f.vx = 1.0f;
-        f.direction = -1;
-        f.ay = 0.25f;
-    }
 }
 
 // ---- 788 ----

@@ -291,6 +291,23 @@ TEST_F(DrummelStory, TheSinkingThrowThrowsOnceAndLandsAt800) {
 }
 
 // 402's pose goes back to the idle by itself; 403's holds; 405's runs into the hold 406 waits for.
+// The throw's glide down (its sequence 4) sets off before that frame's fall: set there from outside,
+// its first frame already drifts forward at 1 facing left and falls by its gravity of 0.25.
+TEST_F(DrummelStory, TheThrowsGlideDownSetsOffBeforeItsFirstFall) {
+    Drummel& d = Start();
+    d.y = 400.0f;
+    d.direction = 1;
+    d.SetActionSequence(780, 4);
+    d.vx = 0.0f;
+    d.vy = 0.0f;
+    d.ay = 0.0f;
+    harness.Step();
+    ASSERT_EQ(d.action, 780);
+    EXPECT_EQ(d.direction, -1);
+    EXPECT_FLOAT_EQ(d.vx, 1.0f);
+    EXPECT_FLOAT_EQ(d.vy, -0.25f);
+}
+
 TEST_F(DrummelStory, ThePoseHoldsWhereTheCodesPutIt) {
     Drummel& d = Start();
     d.HandleCharacterScenarioCommand(402);

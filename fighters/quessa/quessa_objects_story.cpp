@@ -674,6 +674,14 @@ bool QuessaObject::StartStoryObject() {
                     break;
             }
             return true;
+        case 921:
+            // A flying piece with no per-frame code of its own (no move of hers throws it).
+            rotationZ = DiceF(360);
+            shared_objects::EnterChosenSequence(*this);
+            hitCounter = 1;
+            Aim();
+            SetScale(*this, 0.75f + 0.01f * DiceF(50));
+            return true;
         case 970:
             shared_objects::EnterChosenSequence(*this);
             if (sequenceIndex < 8) {

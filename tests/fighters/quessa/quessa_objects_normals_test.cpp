@@ -57,6 +57,22 @@ TEST_F(QuessaObjects, TheAimedLaserHeadAndEndCarryTheStageWideMask) {
     }
 }
 
+// 921 starts as its row says, its two draws in order: the turn, then the scale.
+TEST_F(QuessaObjects, TheFlyingPieceStartsTurnedAimedAndArmed) {
+    Start();
+    SeedRandom(5);
+    const uint32_t turn = RandomInt(360);
+    const uint32_t scale = RandomInt(50);
+    SeedRandom(5);
+    QuessaObject* o = Spawn(921, 500.0f, 200.0f, {0.0f, 8.0f, 0.0f});
+    ASSERT_NE(o, nullptr);
+    EXPECT_FLOAT_EQ(o->rotationZ, static_cast<float>(turn));
+    EXPECT_FLOAT_EQ(o->scaleX, 0.75f + 0.01f * static_cast<float>(scale));
+    EXPECT_EQ(o->hitCounter, 1);
+    EXPECT_FLOAT_EQ(o->vx, 8.0f);
+    EXPECT_FLOAT_EQ(o->vy, 0.0f);
+}
+
 TEST_F(QuessaObjects, StarDebrisMovesTwiceAFrame) {
     Start();
     QuessaObject* debris = Spawn(800, 600.0f, 400.0f, {0.0f, 0.0f, 7.0f});

@@ -119,6 +119,8 @@ void AddStoryObjects(PatternManifest& manifest) {
                                             beam,
                                             fading,
                                             beam}));
+    // 921: a flying piece that plays one look and is gone.
+    manifest.actions.push_back(Object(921, {{{3, 3}, kOnce, &kPiece}}));
     // 995: the mask the aimed beam is cut to.
     manifest.actions.push_back(Object(995, {{{1}, kOnce, nullptr}}));
     // 970: the charge particles in eight looks.

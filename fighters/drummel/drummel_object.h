@@ -156,6 +156,9 @@ public:
     // While a hit is reported the counter rises; once it is above n the hit is forgotten and the
     // object may hit again (n + 1 frames after the hit).
     void ReArmAfter(int16_t& counter, int16_t n);
+    // The skill and shot objects (800..827) count the other way: the hit is forgotten once the
+    // counter reaches n (n frames after the hit).
+    void ReArmOnReaching(int16_t& counter, int16_t n);
     // The gathering orbs' ending (820, 821): harmless, shrinking and fading. False when it ended.
     bool FadeHarmless();
 

@@ -183,10 +183,7 @@ void DrummelObject::UpdateSkillBeam() {
                     SetExtraHitBox(-100, 80, TruncToInt(objectValues[1]), -80, static_cast<int16_t>(TruncToInt(P(0))),
                                    0, 0);
                     CheckGuardedCount(0);
-                    if (hitResult != 0 && ++objectCounters[1] > 3) {
-                        objectCounters[1] = 0;
-                        hitResult = 0;
-                    }
+                    ReArmOnReaching(objectCounters[1], 3);
                     if (hitCounter <= 0) {
                         fading = 1;
                         return;
@@ -392,10 +389,7 @@ void DrummelObject::UpdateChargeOrb() {
             P(1) = std::max(2.0f, P(1) - 0.5f);
             Move();
             CheckGuardedCount(0);
-            if (hitResult != 0 && ++objectCounters[0] > 3) {
-                objectCounters[0] = 0;
-                hitResult = 0;
-            }
+            ReArmOnReaching(objectCounters[0], 3);
             if (sequenceElapsed >= 30) {
                 hitCounter = 0;
                 shared_objects::MultiplyScale(*this, 0.98f);
@@ -430,10 +424,7 @@ void DrummelObject::UpdateChargeOrb() {
                 CheckGuardedCount(0);
                 if (hitResult == 4)
                     hitCounter = 0;
-                if (hitResult != 0 && ++objectCounters[2] > 3) {
-                    objectCounters[2] = 0;
-                    hitResult = 0;
-                }
+                ReArmOnReaching(objectCounters[2], 3);
             } else {
                 hitCounter = 0;
                 shared_objects::MultiplyScale(*this, 0.9f);

@@ -194,6 +194,8 @@ void DrummelObject::RunOrbRing(float swellDecay) {
 }
 
 void DrummelObject::UpdateOrb() {
+    // The bounds hold in every sequence, so this test ends a fan shot before its own wider bounds
+    // (x -200..1480, y -300..1280) can: the step's order is followed over the wider figures.
     if (hitResult == 5 || x > 1380.0f || x < -100.0f || y > 1000.0f || y < -100.0f) {
         Die();
         return;
@@ -715,10 +717,7 @@ void DrummelObject::UpdateBeam() {
                 CheckGuardedCount(0);
                 if (hitResult == 4)
                     hitCounter = 0;
-                if (hitResult != 0 && ++objectCounters[1] > 3) {
-                    objectCounters[1] = 0;
-                    hitResult = 0;
-                }
+                ReArmOnReaching(objectCounters[1], 3);
                 if (hitCounter <= 0) {
                     fading = 1;
                     return;

@@ -47,6 +47,15 @@ void DrummelObject::ReArmAfter(int16_t& counter, int16_t n) {
     }
 }
 
+void DrummelObject::ReArmOnReaching(int16_t& counter, int16_t n) {
+    if (hitResult == 0)
+        return;
+    if (++counter >= n) {
+        counter = 0;
+        hitResult = 0;
+    }
+}
+
 // The gathering orbs' ending: harmless, shrinking and fading. False when it ended.
 bool DrummelObject::FadeHarmless() {
     hitCounter = 0;
@@ -268,7 +277,7 @@ void DrummelObject::UpdateOverheadOrb() {
             }
             CheckGuardedCount(0);
             CheckClashCount(0);
-            ReArmAfter(objectCounters[1], 7);
+            ReArmOnReaching(objectCounters[1], 7);
             if (owner.sequenceIndex == 2) {
                 ReleaseOverheadOrb();
                 return;
@@ -613,7 +622,7 @@ void DrummelObject::UpdateSpreadOrb() {
                 CheckGuardedCount(0);
                 if (hitResult == 4)
                     hitCounter = 0;
-                ReArmAfter(objectCounters[1], 3);
+                ReArmOnReaching(objectCounters[1], 3);
                 if (hitCounter <= 0) {
                     ending = 1;
                     return;

@@ -24,6 +24,20 @@ TEST_F(DrummelObjects, TheStartSequenceIsP2TruncatedTowardZero) {
     }
 }
 
+// A skill object forgets its hit once its counter reaches the interval: the charging grab's shot
+// (817, sequence 3) may hit again 3 frames after a hit, not 4.
+TEST_F(DrummelObjects, ASkillShotIsReArmedAsItsCounterReachesTheInterval) {
+    Drummel& d = Start();
+    auto* shot = static_cast<DrummelObject*>(d.SpawnObject(817, 600.0f, 200.0f, 1, 1, 0.0f, 10.0f, 3.0f));
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->sequenceIndex, 3);
+    shot->hitResult = 1;
+    harness.Step(2);
+    EXPECT_EQ(shot->hitResult, 1) << "still spent after 2 frames";
+    harness.Step();
+    EXPECT_EQ(shot->hitResult, 0) << "re-armed on the third";
+}
+
 // Radius 100, angle 90, no tilt, scale (1, 0.5), facing left: the object lands 50 above the centre;
 // a tilt turns the point about it.
 TEST_F(DrummelObjects, EllipsePlaceTurnsAndMirrorsThePoint) {

@@ -284,7 +284,8 @@ void UpdateBeam(Quessa& f, const Form& form) {
         const int8_t level = Level(f, form);
         const float width = level == 4 ? 1.75f : 1.5f;
         const float growth = 25.0f + (form.air ? 5.0f : 10.0f) * static_cast<float>(level);
-        f.SpawnObject(kGreatBeam, HandX(f, form), HandY(f, form), f.direction, kFront, width, growth, 10.0f);
+        // In the air the beam leaves higher, but from the same distance ahead as on the floor.
+        f.SpawnObject(kGreatBeam, f.AheadX(44.0f), HandY(f, form), f.direction, kFront, width, growth, 10.0f);
     }
     if (f.SequenceBegins(1)) {
         if (form.air)

@@ -200,11 +200,13 @@ void DrummelObject::UpdateSun() {
                     over = 1;
                     hitCounter = 0;
                 } else {
-                    x = HandPointX(direction);
+                    x = HandPointX(owner.direction);
                     y = HandPointY();
                 }
-            } else if (!FadeBlue(13)) {
-                return;
+            } else {
+                shared_objects::MultiplyScale(*this, 0.95f);
+                if (!FadeBlue(13))
+                    return;
             }
             break;
         }

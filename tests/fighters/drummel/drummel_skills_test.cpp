@@ -137,6 +137,21 @@ TEST_F(DrummelFirstSlot, ThePillarStrikesSunsReachFartherWithTheCardsLevel) {
     }
 }
 
+// The hand glow of the pillar strike lets go once the strike passes its sequence 1: it shrinks by
+// 5 % a frame as it fades.
+TEST_F(DrummelFirstSlot, ThePillarStrikesHandGlowShrinksAsItFades) {
+    Drummel& d = Start();
+    dummy->x = 1200.0f;
+    d.SetActionSequence(500, 2);
+    auto* glow = static_cast<DrummelObject*>(d.SpawnObject(810, d.x, d.y + 140.0f, d.direction, 1, 0.0f, 0.0f, 6.0f));
+    ASSERT_NE(glow, nullptr);
+    glow->colour |= 0xFF000000u;
+    harness.Step();
+    EXPECT_FLOAT_EQ(glow->scaleX, 1.0f) << "let go this frame";
+    harness.Step(2);
+    EXPECT_NEAR(glow->scaleX, 0.95f * 0.95f, 1e-5f);
+}
+
 using DrummelSkillsInAMatch = test_support::FighterMatchArena<Drummel>;
 
 TEST_F(DrummelSkillsInAMatch, EachFirstSlotSkillHurtsTheOpponent) {

@@ -215,6 +215,7 @@ public:
         int16_t delay;
         int16_t shortestFrames;
         float trailAbove = 100.0f;  // the trail effect's height above the fighter's feet, before the angle's offset
+        bool landingStopsGravity = true;  // a flight that lands sets its gravity to 0 as well as its y speed
     };
     // One flying frame: the frame count (actionCounters[3]), the turn of the angle
     // (actionValues[1]) toward the target, the speeds along it at actionValues[0] (no rising above

@@ -177,7 +177,8 @@ void CharacterEx::UpdateSteeredFlight(const FlightTuning& tuning, bool homing) {
         return;
     if (HasLanded()) {
         y = GetFloorHeight();
-        ay = 0.0f;
+        if (tuning.landingStopsGravity)
+            ay = 0.0f;
         vy = 0.0f;
         if (sequenceIndex < 5) {
             ResetRenderState();

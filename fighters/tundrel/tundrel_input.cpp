@@ -36,6 +36,8 @@ constexpr MoveStarter::MotionSkill kGroundSkills[] = {
 };
 
 // The air rising dive needs slot 1's other variants never learnt; 2N2 starts nothing in the air.
+// "Never learnt" reads the levels in effect, where a forgotten variant stands at 0 like one never
+// used: learning 101 forgets 105 and 109, and the air dive stays his.
 constexpr MoveStarter::MotionSkill kAirSkills[] = {
     {k623C, {SkillWithout(523, 5, 9)}},
     {k623B, {SkillWithout(522, 5, 9)}},

@@ -105,17 +105,30 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
 
 // ---- The high jumps 208..212 and the guard-escape jumps 220..222 ----
 
+// His high jumps fall as fast as their gravity takes them: no fall limit.
+constexpr CharacterEx::HighJump HighJump(int16_t action, float vx, float vy, float gravity) {
+    return {.action = action, .vx = vx, .vy = vy, .gravity = gravity, .limitsFall = false};
+}
 constexpr CharacterEx::HighJump kHighJumps[] = {
-    {kHighJumpUp, 0.0f, 21.0f, 0.75f},       {kEscapeUp, 0.0f, 21.0f, 0.75f},
-    {kHighJumpForward, 10.0f, 16.0f, 0.7f},  {kDashJumpForward, 10.0f, 16.0f, 0.7f},
-    {kEscapeForward, 10.0f, 16.0f, 0.7f},    {kHighJumpBack, -10.0f, 16.0f, 0.7f},
-    {kEscapeBack, -10.0f, 16.0f, 0.7f},      {kDashJump, 3.0f, 19.0f, 0.75f},
+    HighJump(kHighJumpUp, 0.0f, 21.0f, 0.75f),      HighJump(kEscapeUp, 0.0f, 21.0f, 0.75f),
+    HighJump(kHighJumpForward, 10.0f, 16.0f, 0.7f), HighJump(kDashJumpForward, 10.0f, 16.0f, 0.7f),
+    HighJump(kEscapeForward, 10.0f, 16.0f, 0.7f),   HighJump(kHighJumpBack, -10.0f, 16.0f, 0.7f),
+    HighJump(kEscapeBack, -10.0f, 16.0f, 0.7f),     HighJump(kDashJump, 3.0f, 19.0f, 0.75f),
 };
 
 // ---- Flights 214 and 217 ----
 
-constexpr CharacterEx::FlightTuning kSteeredTuning = {
-    .calmTurn = 1.5f, .turn = 0.5f, .topSpeed = 12.0f, .calmCost = 5, .calmDelay = 1, .cost = 10, .delay = 1, .shortestFrames = 10};
+// The steered flight lands keeping its gravity (the flight landing 215 does not read it); only the
+// homing flight lands with it at 0.
+constexpr CharacterEx::FlightTuning kSteeredTuning = {.calmTurn = 1.5f,
+                                                      .turn = 0.5f,
+                                                      .topSpeed = 12.0f,
+                                                      .calmCost = 5,
+                                                      .calmDelay = 1,
+                                                      .cost = 10,
+                                                      .delay = 1,
+                                                      .shortestFrames = 10,
+                                                      .landingStopsGravity = false};
 constexpr CharacterEx::FlightTuning kHomingTuning = {.calmTurn = 0.75f,
                                                      .turn = 0.25f,
                                                      .topSpeed = 12.0f,

@@ -3,6 +3,7 @@
 // the striding wake-ups and the flight that spirit keeps up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/input/input_types.h"
@@ -70,6 +71,8 @@ TEST_F(TundrelMovement, TheBackRunLeavesAtTenAndItsStopBrakesToZero) {
     EXPECT_EQ(t.action, kActionStand);
 }
 
+// His high jumps fall as fast as their gravity takes them: the straight ones (21 up) come down
+// faster than 20 a frame.
 TEST_F(TundrelMovement, TheHighJumpsLeaveWithTheirSpeeds) {
     struct Case {
         int16_t jump;
@@ -86,6 +89,17 @@ TEST_F(TundrelMovement, TheHighJumpsLeaveWithTheirSpeeds) {
         EXPECT_FLOAT_EQ(t.vx, c.vx);
         EXPECT_FLOAT_EQ(t.vy, c.vy);
         EXPECT_FLOAT_EQ(t.ay, c.gravity);
+        float fastestFall = 0.0f;
+        for (int i = 0; i < 200 && t.action == c.jump; ++i) {
+            const float before = t.vy;
+            harness.Step();
+            if (t.action == c.jump) {
+                EXPECT_FLOAT_EQ(t.vy, before - c.gravity);
+                fastestFall = std::min(fastestFall, t.vy);
+            }
+        }
+        if (c.vy > 20.0f)
+            EXPECT_LT(fastestFall, -20.0f);
         harness.Step(200);
         EXPECT_EQ(t.y, 0.0f);
         EXPECT_EQ(t.action, kActionStand);
@@ -155,6 +169,32 @@ TEST_F(TundrelMovement, AFlightEndsWhenItsSpiritIsGone) {
     t.spirit = 0;
     harness.Step();
     EXPECT_GE(t.sequenceIndex, 5);
+}
+
+// Both flights land on the floor into the flight landing 215; the steered flight keeps its
+// gravity there, the homing flight lands with it at 0.
+TEST_F(TundrelMovement, AFlightThatLandsKeepsItsGravityUnlessItHomes) {
+    struct Case {
+        int16_t flight;
+        float gravity;
+    };
+    for (const Case c : {Case{214, 0.6f}, Case{217, 0.0f}}) {
+        SCOPED_TRACE(c.flight);
+        Tundrel& t = Start();
+        t.y = 30.0f;
+        t.spirit = 1000;
+        dummy->x = 1000.0f;
+        t.SetAction(c.flight);
+        // Diving straight down: it lands before letting go of D could end the flight.
+        t.actionValues[1] = -90.0f;
+        t.actionCounters[1] = -90;
+        for (int i = 0; i < 60 && t.action == c.flight; ++i)
+            harness.Step();
+        ASSERT_EQ(t.action, 215);
+        EXPECT_EQ(t.y, 0.0f);
+        EXPECT_FLOAT_EQ(t.vy, 0.0f);
+        EXPECT_FLOAT_EQ(t.ay, c.gravity);
+    }
 }
 
 }  // namespace

@@ -391,6 +391,11 @@ void DrummelObject::UpdateChargeOrb() {
             CheckGuardedCount(0);
             ReArmOnReaching(objectCounters[0], 3);
             if (sequenceElapsed >= 30) {
+                // Spent, it turns about its own frame's third point as it shrinks.
+                if (const CharacterFrameData* frame = CurrentFrameData()) {
+                    pivotOffsetX = static_cast<float>(frame->frameParams[2 * kFrameSpawnPoint]);
+                    pivotOffsetY = -static_cast<float>(frame->frameParams[2 * kFrameSpawnPoint + 1]);
+                }
                 hitCounter = 0;
                 shared_objects::MultiplyScale(*this, 0.98f);
                 if (!FadeOut(10))

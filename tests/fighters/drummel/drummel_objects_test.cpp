@@ -38,6 +38,23 @@ TEST_F(DrummelObjects, ASkillShotIsReArmedAsItsCounterReachesTheInterval) {
     EXPECT_EQ(shot->hitResult, 0) << "re-armed on the third";
 }
 
+// The charging grab's shot, spent after 30 frames, turns about its own frame's third point.
+TEST_F(DrummelObjects, ASpentChargeShotTurnsAboutItsFramesThirdPoint) {
+    Drummel& d = Start();
+    auto* shot = static_cast<DrummelObject*>(d.SpawnObject(817, 600.0f, 200.0f, 1, 1, 0.0f, 2.0f, 3.0f));
+    ASSERT_NE(shot, nullptr);
+    shot->colour = 0xFFFFFFFFu;
+    harness.Step(29);
+    EXPECT_FLOAT_EQ(shot->pivotOffsetX, 0.0f) << "still live";
+    harness.Step(2);
+    const CharacterFrameData* frame = shot->CurrentFrameData();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(shot->hitCounter, 0);
+    EXPECT_FLOAT_EQ(shot->pivotOffsetX, static_cast<float>(frame->frameParams[4]));
+    EXPECT_FLOAT_EQ(shot->pivotOffsetY, -static_cast<float>(frame->frameParams[5]));
+    EXPECT_NE(frame->frameParams[4], 0) << "the stand-in frame gives the point";
+}
+
 // Radius 100, angle 90, no tilt, scale (1, 0.5), facing left: the object lands 50 above the centre;
 // a tilt turns the point about it.
 TEST_F(DrummelObjects, EllipsePlaceTurnsAndMirrorsThePoint) {

@@ -67,11 +67,14 @@ void AddDrummelSecondSlotActions(PatternManifest& manifest) {
                                  ObjectSequence({3, 3, 3}, kOnce), ObjectSequence({3, 3}, kOnce, &kEruptionHit),
                                  ObjectSequence({3, 3}, kLoop, &kEruptionHit), ObjectSequence({3, 3, 3}, kOnce), Held(),
                                  Held(), Held(), Held()}});
-    // 817: 0 the glow at his feet, 1 a ring flash (into 2, where it ends), 2 a spark, 3 a shot, 4..6
-    // the held orb.
+    // 817: 0 the glow at his feet, 1 a ring flash (into 2, where it ends), 2 a spark, 3 a shot (its
+    // frames' third point the pivot it turns about once spent), 4..6 the held orb.
+    PatternSequence chargeShot = ObjectSequence({3, 3}, kLoop, &kOrbHit);
+    for (PatternFrame& frame : chargeShot.frames)
+        frame = WithSpawnPoint(frame, 24, 8);
     manifest.actions.push_back({817,
                                 {Held(), ObjectSequence({3, 3, 3, 3}, kOnce), Held(),
-                                 ObjectSequence({3, 3}, kLoop, &kOrbHit), ObjectSequence({3, 3}, kLoop, &kOrbHit),
+                                 chargeShot, ObjectSequence({3, 3}, kLoop, &kOrbHit),
                                  ObjectSequence({3, 3}, kLoop, &kOrbHit), ObjectSequence({3, 3}, kLoop, &kOrbHit)}});
     // 570..573, the hand orb: the marker at 1 (570, 572), the turret or the signal as sequence 1
     // begins; the air forms fall from the start of 3 (572) or 2.3 (573) and land into 4 (572) or 3

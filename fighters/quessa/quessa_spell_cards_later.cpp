@@ -6,7 +6,7 @@
 //
 // As the first cards: picture 5 while the card runs (610 keeps none), one declaration at the frame
 // named (610 leaves the weather forecast as it is), bookkeeping before the animation step and the
-// timed events after it.
+// timed events after it. A card that loses the floor goes on with its frame as the fall it became.
 //
 // Fields: actionCounters[0] the stream's frame count (608, 658) and the wheels' count (610),
 // actionCounters[1] the wheels' turn (610); actionValues[0] the stream's wave. The orbit of 615
@@ -58,8 +58,7 @@ void Stream(Quessa& f, float atY) {
 }
 
 void UpdateStarStream(Quessa& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     ShowPicture(f);
     Stream(f, 87.0f);
     if (LeaveSequenceAfter(f, 1, 40) || LeaveSequenceAfter(f, 3, 40))
@@ -76,8 +75,7 @@ void UpdateStarStream(Quessa& f) {
 
 void UpdateAirStarStream(Quessa& f) {
     if (f.sequenceIndex == 5) {
-        if (f.CheckGroundLost())
-            return;
+        f.CheckGroundLost();
     } else {
         ShowPicture(f);
     }
@@ -108,8 +106,7 @@ void UpdateAirStarStream(Quessa& f) {
 // ---- 609: the falling star and its ring of pieces ----
 
 void UpdateFallingStar(Quessa& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     ShowPicture(f);
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -131,8 +128,7 @@ void UpdateFallingStar(Quessa& f) {
 // ---- 610: a wheel on every frame, turning ----
 
 void UpdateWheelStream(Quessa& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.sequenceIndex == 1) {
         int16_t& count = f.actionCounters[0];
         int16_t& turn = f.actionCounters[1];
@@ -141,8 +137,8 @@ void UpdateWheelStream(Quessa& f) {
                       static_cast<float>(turn % 4), 0.0f);
         ++count;
         ++turn;
-        if (LeaveSequenceAfter(f, 1, 60))
-            return;
+        // Unlike the stream's and the laser's, this sequence change lets the step follow.
+        LeaveSequenceAfter(f, 1, 60);
     }
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -160,8 +156,8 @@ void UpdateWheelStream(Quessa& f) {
 // ---- 611: the hop back and one aimed wheel ----
 
 void UpdateAimedWheel(Quessa& f) {
-    if (f.sequenceIndex == 3 && f.CheckGroundLost())
-        return;
+    if (f.sequenceIndex == 3)
+        f.CheckGroundLost();
     ShowPicture(f);
     if (f.sequenceIndex == 1 || f.sequenceIndex == 2) {
         f.vy -= f.ay;
@@ -190,8 +186,7 @@ void UpdateAimedWheel(Quessa& f) {
 
 void UpdateBombThrow(Quessa& f) {
     ShowPicture(f);
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))
@@ -210,8 +205,8 @@ void UpdateBombThrow(Quessa& f) {
 
 void UpdatePausedThrow(Quessa& f) {
     ShowPicture(f);
-    if (f.sequenceIndex == 2 && f.CheckGroundLost())
-        return;
+    if (f.sequenceIndex == 2)
+        f.CheckGroundLost();
     if (f.sequenceIndex <= 1) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
@@ -244,8 +239,7 @@ void UpdatePausedThrow(Quessa& f) {
 // ---- 614: the giant fused bomb ----
 
 void UpdateGiantBombThrow(Quessa& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     ShowPicture(f);
     if (f.StepAnimationInto(kActionStand))
         return;

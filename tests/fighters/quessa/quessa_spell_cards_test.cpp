@@ -59,7 +59,7 @@ TEST_F(QuessaSpellCards, EachCardFromTheHandDeclaresOnceSpendsItsCardAndEnds) {
 // A card that loses the floor becomes a fall and still finishes its frame: the picture is renewed
 // and the fall's animation takes its first step on that frame.
 TEST_F(QuessaSpellCards, ACardThatLosesTheFloorFinishesItsFrameAsAFall) {
-    for (const int16_t card : {int16_t{600}, int16_t{604}, int16_t{606}}) {
+    for (const int16_t card : {int16_t{600}, int16_t{604}, int16_t{606}, int16_t{609}, int16_t{612}, int16_t{614}}) {
         SCOPED_TRACE(card);
         Ready();
         Quessa& q = *fighter;
@@ -71,6 +71,19 @@ TEST_F(QuessaSpellCards, ACardThatLosesTheFloorFinishesItsFrameAsAFall) {
         EXPECT_GT(q.spellBackgroundTimer, 0);
         EXPECT_EQ(q.sequenceElapsed, 1);
     }
+}
+
+// The wheel stream's sequence 1 ends after 60 frames and the step follows on that frame.
+TEST_F(QuessaSpellCards, TheWheelStreamStepsIntoItsNextSequenceOnTheFrameItLeavesTheStream) {
+    Ready();
+    Quessa& q = *fighter;
+    q.SetAction(610);
+    q.SetSequence(1);
+    for (int frame = 0; frame < 100 && q.action == 610 && q.sequenceIndex == 1; ++frame)
+        harness.Step();
+    ASSERT_EQ(q.action, 610);
+    EXPECT_EQ(q.sequenceIndex, 2);
+    EXPECT_EQ(q.sequenceElapsed, 1);
 }
 
 TEST_F(QuessaSpellCards, ACardBrokenOffBeforeItsDeclarationCostsNothing) {

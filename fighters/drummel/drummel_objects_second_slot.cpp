@@ -412,7 +412,8 @@ void DrummelObject::UpdateChargeOrb() {
             }
             int16_t& ending = objectCounters[0];
             if (ending == 0) {
-                x = HandPointX(owner.direction);
+                // Placed by its own facing, which takes his only after.
+                x = HandPointX(direction);
                 y = HandPointY();
                 scaleX += 0.2f;
                 if (scaleX > 1.0f) {

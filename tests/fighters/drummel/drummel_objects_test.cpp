@@ -55,6 +55,21 @@ TEST_F(DrummelObjects, ASpentChargeShotTurnsAboutItsFramesThirdPoint) {
     EXPECT_NE(frame->frameParams[4], 0) << "the stand-in frame gives the point";
 }
 
+// The charging grab's held orb is placed at his hand by its own facing, and takes his only after:
+// made facing away from him, its first frame puts it on the far side of the hand point.
+TEST_F(DrummelObjects, TheHeldChargeOrbIsPlacedByItsOwnFacingFirst) {
+    Drummel& d = Start();
+    d.SetAction(530);
+    auto* orb = static_cast<DrummelObject*>(d.SpawnObject(817, d.x, d.y, -d.direction, 1, 0.0f, 15.0f, 6.0f));
+    ASSERT_NE(orb, nullptr);
+    harness.Step();
+    ASSERT_EQ(d.action, 530);
+    const float point = static_cast<float>(d.FramePointX(kFrameSpawnPoint));
+    ASSERT_NE(point, 0.0f);
+    EXPECT_FLOAT_EQ(orb->x, d.x - static_cast<float>(d.direction) * point);
+    EXPECT_EQ(orb->direction, d.direction);
+}
+
 // Radius 100, angle 90, no tilt, scale (1, 0.5), facing left: the object lands 50 above the centre;
 // a tilt turns the point about it.
 TEST_F(DrummelObjects, EllipsePlaceTurnsAndMirrorsThePoint) {

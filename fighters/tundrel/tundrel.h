@@ -138,7 +138,7 @@ public:
     void KeepSpellBackground();
     // n objects `id` at (dx, dy), each from the shared generator: angle a + step x i + 0..spread-1,
     // speed speedBase + 0..speedSpread-1 (drawn in that order), in front while the angle lies in
-    // 0..180, behind otherwise.
+    // 0..180, behind otherwise (unless the ring is all in front).
     struct Ring {
         int16_t id;
         int count;
@@ -148,6 +148,7 @@ public:
         int32_t speedBase;
         uint32_t speedSpread;
         float sequence;
+        bool layerByAngle = true;  // false: every piece in front (layer 1)
     };
     void ThrowRing(const Ring& ring, float dx, float dy);
     void UpdateRisingBurst();

@@ -49,7 +49,7 @@ void Tundrel::ThrowRing(const Ring& ring, float dx, float dy) {
     for (int i = 0; i < ring.count; ++i) {
         const int32_t angle = ring.base + ring.step * i + (ring.spread > 0 ? RandomSigned(ring.spread) : 0);
         const int32_t speed = ring.speedBase + (ring.speedSpread > 0 ? RandomSigned(ring.speedSpread) : 0);
-        const uint8_t layer = angle >= 0 && angle <= 180 ? kFront : kBehind;
+        const uint8_t layer = !ring.layerByAngle || (angle >= 0 && angle <= 180) ? kFront : kBehind;
         SpawnObject(ring.id, AheadX(dx), y + dy, direction, layer, static_cast<float>(angle), static_cast<float>(speed),
                     ring.sequence);
     }

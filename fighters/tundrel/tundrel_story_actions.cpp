@@ -16,7 +16,8 @@
 #include "fighters/tundrel/tundrel.h"
 #include "fighters/tundrel/tundrel_ids.h"
 
-const Tundrel::Ring Tundrel::kSparkBurst{kSpark, 8, -20, 45, 40, 12, 13, 0.0f};
+// The sparks rise in front of him whatever their angle.
+const Tundrel::Ring Tundrel::kSparkBurst{kSpark, 8, -20, 45, 40, 12, 13, 0.0f, false};
 
 namespace {
 

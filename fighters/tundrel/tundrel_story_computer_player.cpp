@@ -173,6 +173,8 @@ void GiantForm(Tundrel& f) {
             return;
         }
     }
+    // The attack is a sequence of the giant form: it is never set on another action, should the
+    // form have ended before this step came round.
     if (step == 5 && f.action == kGiant)
         GiantAttacks(f, step);
 }

@@ -118,6 +118,26 @@ TEST_F(TundrelStory, TheJumpInsWaitForTheirRelease) {
     }
 }
 
+// The descent 795 lands in a ring of eight rising sparks, all drawn in front of him whatever
+// their angle.
+TEST_F(TundrelStory, TheDescentLandsInARingOfSparksInFront) {
+    Prepare(-1);
+    dummy->x = 600.0f;
+    tundrel->HandleCharacterScenarioCommand(105);
+    for (int i = 0; i < 400 && tundrel->action == 795 && tundrel->sequenceIndex == 0; ++i)
+        harness.Step();
+    ASSERT_EQ(tundrel->action, 795);
+    ASSERT_EQ(tundrel->sequenceIndex, 1);
+    int ring = 0;
+    for (TundrelObject* spark : Objects(999)) {
+        if (spark->P(2) != 0.0f)
+            continue;  // a falling spark of the descent itself
+        ++ring;
+        EXPECT_EQ(spark->layer, 1) << "angle " << spark->P(0);
+    }
+    EXPECT_EQ(ring, 8);
+}
+
 TEST_F(StoryStageRun, AStageAgainstTheStoryTundrelRunsToItsEnd) {
     const std::set<int16_t> actions = RunToItsEnd(&MakeCharacter<Tundrel>, {0, 4, 8, 12});
     EXPECT_EQ(actions.count(710), 1u) << "he called his drawing vortex";

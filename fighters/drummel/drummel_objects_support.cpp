@@ -293,6 +293,8 @@ void DrummelObject::UpdateGuardSpark() {
     } else if (!FadeOut(20)) {
         return;
     }
+    // A spark whose animation runs out while he still guards lets the flag go too: kept set with
+    // no spark left to clear it, he would never spark at a guard again.
     if (!Step())
         owner.guardEffectShown = 0;
 }

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr Tundrel::Ring kStompDebris{kGiantDebris, 8, -20, 45, 40, 30, 0, 2.0f};
-constexpr Tundrel::Ring kStepDebris{kGiantDebris, 6, -20, 60, 40, 20, 0, 2.0f};
+// The footfalls' debris stays in front of him whatever its angle.
+constexpr Tundrel::Ring kStepDebris{kGiantDebris, 6, -20, 60, 40, 20, 0, 2.0f, false};
 constexpr Tundrel::Ring kGroundWaves{kGroundWave, 8, -20, 45, 40, 30, 0, 2.0f};
 
 int32_t Difficulty() {

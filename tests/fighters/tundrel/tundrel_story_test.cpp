@@ -118,6 +118,25 @@ TEST_F(TundrelStory, TheJumpInsWaitForTheirRelease) {
     }
 }
 
+// The giant's footfalls (frames 3 and 7 of his walk) kick up six pieces each, all in front of him.
+TEST_F(TundrelStory, TheGiantsFootfallsKickUpDebrisInFront) {
+    Prepare(-1);
+    tundrel->SetAction(730);
+    for (int i = 0; i < 120 && tundrel->sequenceIndex != 1; ++i)
+        harness.Step();
+    ASSERT_EQ(tundrel->sequenceIndex, 1);
+    for (int i = 0; i < 300 && !Objects(920).empty(); ++i)
+        harness.Step();
+    ASSERT_TRUE(Objects(920).empty()) << "the growth's debris faded";
+    tundrel->SetSequence(2);
+    for (int i = 0; i < 400 && tundrel->action == 730 && !(tundrel->sequenceIndex == 2 && tundrel->frameIndex == 7); ++i)
+        harness.Step();
+    const std::vector<TundrelObject*> pieces = Objects(920);
+    EXPECT_EQ(pieces.size(), 12u);
+    for (TundrelObject* piece : pieces)
+        EXPECT_EQ(piece->layer, 1) << "angle " << piece->P(0);
+}
+
 // The descent 795 lands in a ring of eight rising sparks, all drawn in front of him whatever
 // their angle.
 TEST_F(TundrelStory, TheDescentLandsInARingOfSparksInFront) {

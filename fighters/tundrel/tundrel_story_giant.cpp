@@ -17,6 +17,8 @@
 namespace {
 
 constexpr Tundrel::Ring kStompDebris{kGiantDebris, 8, -20, 45, 40, 30, 0, 2.0f};
+// The wave's debris far ahead stays in front of him whatever its angle.
+constexpr Tundrel::Ring kWaveDebris{kGiantDebris, 8, -20, 45, 40, 30, 0, 2.0f, false};
 // The footfalls' debris stays in front of him whatever its angle.
 constexpr Tundrel::Ring kStepDebris{kGiantDebris, 6, -20, 60, 40, 20, 0, 2.0f, false};
 constexpr Tundrel::Ring kGroundWaves{kGroundWave, 8, -20, 45, 40, 30, 0, 2.0f};
@@ -204,7 +206,7 @@ void Events(Tundrel& f) {
         Arm(f);
         f.PlayCharacterSE(kVoiceGiantSwing);
         f.ShakeCamera(10.0f);
-        f.ThrowRing(kStompDebris, 420.0f, 0.0f);
+        f.ThrowRing(kWaveDebris, 420.0f, 0.0f);
         ShockWaves(f, kWaveAims);
     }
     if (f.FrameBegins(8, 6)) {

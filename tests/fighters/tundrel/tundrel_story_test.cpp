@@ -135,6 +135,18 @@ TEST_F(TundrelStory, TheGiantsFootfallsKickUpDebrisInFront) {
     EXPECT_EQ(pieces.size(), 12u);
     for (TundrelObject* piece : pieces)
         EXPECT_EQ(piece->layer, 1) << "angle " << piece->P(0);
+    // So does the wave's debris, 420 ahead at frame 10 of his sequence 7.
+    tundrel->SetSequence(1);
+    for (int i = 0; i < 300 && !Objects(920).empty(); ++i)
+        harness.Step();
+    ASSERT_TRUE(Objects(920).empty());
+    tundrel->SetSequence(7);
+    for (int i = 0; i < 400 && tundrel->action == 730 && !(tundrel->sequenceIndex == 7 && tundrel->frameIndex == 10); ++i)
+        harness.Step();
+    const std::vector<TundrelObject*> wave = Objects(920);
+    EXPECT_EQ(wave.size(), 8u);
+    for (TundrelObject* piece : wave)
+        EXPECT_EQ(piece->layer, 1) << "angle " << piece->P(0);
 }
 
 // The descent 795 lands in a ring of eight rising sparks, all drawn in front of him whatever

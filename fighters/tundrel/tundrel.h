@@ -103,7 +103,8 @@ public:
     bool SkillStepStands();
     // k debris pieces (811) at (dx, dy), each drawing its angle (60 i - 20 + 0..39), then its
     // speed (30..37); a piece flying upward is drawn in front.
-    void DebrisBurst(int k, float dx, float dy);
+    // Returns the last piece's side: +1 in front, -1 behind.
+    int16_t DebrisBurst(int k, float dx, float dy);
 
     // ---- tundrel_skills_236.cpp: the charged blow 500, 501, the boulder toss 505-508 and the leap
     // and quake 510-513 ----
@@ -150,7 +151,8 @@ public:
         float sequence;
         bool layerByAngle = true;  // false: every piece in front (layer 1)
     };
-    void ThrowRing(const Ring& ring, float dx, float dy);
+    // Returns the last piece's side: +1 in front, -1 behind.
+    int16_t ThrowRing(const Ring& ring, float dx, float dy);
     void UpdateRisingBurst();
     void UpdateAirRisingBurst();
     void UpdateGiantStamp();

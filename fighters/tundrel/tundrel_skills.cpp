@@ -274,12 +274,15 @@ bool Tundrel::SkillStepStands() {
     return true;
 }
 
-void Tundrel::DebrisBurst(int k, float dx, float dy) {
+int16_t Tundrel::DebrisBurst(int k, float dx, float dy) {
+    int16_t side = 1;
     for (int i = 0; i < k; ++i) {
         const int32_t angle = RandomSigned(40) + 60 * i - 20;
         const int32_t speed = RandomSigned(8) + 30;
         const uint8_t layer = angle >= 0 && angle <= 180 ? 1 : 255;
         SpawnObject(kDebris, AheadX(dx), y + dy, direction, layer, static_cast<float>(angle), static_cast<float>(speed),
                     1.0f);
+        side = layer == 1 ? 1 : -1;
     }
+    return side;
 }

@@ -45,14 +45,17 @@ void Tundrel::KeepSpellBackground() {
     SetSpellBackground(kSpellPicture, kSpellPictureFrames);
 }
 
-void Tundrel::ThrowRing(const Ring& ring, float dx, float dy) {
+int16_t Tundrel::ThrowRing(const Ring& ring, float dx, float dy) {
+    int16_t side = 1;
     for (int i = 0; i < ring.count; ++i) {
         const int32_t angle = ring.base + ring.step * i + (ring.spread > 0 ? RandomSigned(ring.spread) : 0);
         const int32_t speed = ring.speedBase + (ring.speedSpread > 0 ? RandomSigned(ring.speedSpread) : 0);
         const uint8_t layer = !ring.layerByAngle || (angle >= 0 && angle <= 180) ? kFront : kBehind;
         SpawnObject(ring.id, AheadX(dx), y + dy, direction, layer, static_cast<float>(angle), static_cast<float>(speed),
                     ring.sequence);
+        side = layer == kFront ? 1 : -1;
     }
+    return side;
 }
 
 bool Tundrel::StartSpellCardValues() {

@@ -135,7 +135,7 @@ void UpdateBoulderSlam(Tundrel& f) {
     if (f.FrameBegins(2, 2)) {
         f.TurnTowardOpponent();
         f.actionCounters[1] = 1;
-        f.DebrisBurst(6, 40.0f, 0.0f);
+        f.actionCounters[0] = f.DebrisBurst(6, 40.0f, 0.0f);  // the last piece's side is kept
     }
     if (f.FrameBegins(2, 9))
         f.ay = 0.2f;
@@ -196,7 +196,7 @@ void UpdateJumpIn(Tundrel& f, uint32_t sparkEvery, int16_t next) {
             f.SetSequence(2);
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            f.ThrowRing(kLandingDebris, 40.0f, 0.0f);
+            f.actionCounters[0] = f.ThrowRing(kLandingDebris, 40.0f, 0.0f);  // the last piece's side is kept
             return;
         }
         if (f.sequenceElapsed % sparkEvery == 0)

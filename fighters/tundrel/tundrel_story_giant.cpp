@@ -16,6 +16,8 @@
 
 namespace {
 
+// The stamps' debris and the ground waves fall in front or behind by their angle, the last piece's
+// side kept in actionCounters[0].
 constexpr Tundrel::Ring kStompDebris{kGiantDebris, 8, -20, 45, 40, 30, 0, 2.0f};
 // The wave's debris far ahead stays in front of him whatever its angle.
 constexpr Tundrel::Ring kWaveDebris{kGiantDebris, 8, -20, 45, 40, 30, 0, 2.0f, false};
@@ -47,7 +49,7 @@ void Stomp(Tundrel& f) {
     Arm(f);
     f.PlayCharacterSE(kVoiceStomp);
     f.ShakeCamera(10.0f);
-    f.ThrowRing(kStompDebris, 0.0f, 0.0f);
+    f.actionCounters[0] = f.ThrowRing(kStompDebris, 0.0f, 0.0f);
 }
 
 // Sequence 1. True when the frame's code ends here.
@@ -153,7 +155,7 @@ void TakeOff(Tundrel& f) {
     f.ay = 0.5f;
     const float toward = f.target != nullptr ? static_cast<float>(f.direction) * (f.target->x - f.x) / 60.0f : 0.0f;
     f.vx = std::clamp(toward, 0.0f, AtDifficulty(kFarthest));
-    f.ThrowRing(kStompDebris, 0.0f, 0.0f);
+    f.actionCounters[0] = f.ThrowRing(kStompDebris, 0.0f, 0.0f);
 }
 
 // The aims of the homing shock waves after the first: c - 0..n-1 (the wave 7) or 0..n-1 + c (the
@@ -190,7 +192,7 @@ void ShockWaves(Tundrel& f, const WaveAims& aims) {
 void Events(Tundrel& f) {
     if (f.FrameBegins(0, 6)) {
         f.SpawnObject(kGiantDebris, f.x, f.y, f.direction, 255, 0.0f, 0.0f, 0.0f);
-        f.ThrowRing(kStompDebris, 40.0f, 0.0f);
+        f.actionCounters[0] = f.ThrowRing(kStompDebris, 40.0f, 0.0f);
         f.PlayCharacterSE(kVoiceGrow);
     }
     if (f.FrameBegins(0, 16))
@@ -213,13 +215,13 @@ void Events(Tundrel& f) {
         Arm(f);
         f.PlayCharacterSE(kVoiceStomp);
         f.ShakeCamera(10.0f);
-        f.ThrowRing(kGroundWaves, 310.0f, 0.0f);
+        f.actionCounters[0] = f.ThrowRing(kGroundWaves, 310.0f, 0.0f);
     }
     if (f.FrameBegins(9, 7)) {
         Arm(f);
         f.PlayCharacterSE(kVoiceGiantSwing);
         f.ShakeCamera(10.0f);
-        f.ThrowRing(kGroundWaves, 240.0f, 0.0f);
+        f.actionCounters[0] = f.ThrowRing(kGroundWaves, 240.0f, 0.0f);
         ShockWaves(f, kBombardmentAims);
     }
     if (f.FrameBegins(10, 4)) {

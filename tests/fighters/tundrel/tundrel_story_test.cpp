@@ -108,6 +108,8 @@ TEST_F(TundrelStory, TheJumpInsWaitForTheirRelease) {
         ASSERT_EQ(tundrel->sequenceIndex, 3);
         EXPECT_EQ(tundrel->y, 0.0f);
         EXPECT_FALSE(Objects(811).empty()) << "the landing's debris";
+        // The last of the ten pieces (304..343 degrees) falls behind him, and its side is kept.
+        EXPECT_EQ(tundrel->actionCounters[0], -1);
         for (int i = 0; i < 60; ++i)
             harness.Step();
         EXPECT_EQ(tundrel->sequenceIndex, 3) << "still waiting";

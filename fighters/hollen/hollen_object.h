@@ -160,7 +160,7 @@ public:
     // contact arms the next hit at once; the hits spent end its attack (counter 1).
     void RunSpinningContact();
 
-    // ---- hollen_objects_pieces.cpp: the falling piece 802, the hit zone 803, the pellet 804 and
+    // ---- hollen_objects_falling.cpp: the falling piece 802, the hit zone 803, the pellet 804 and
     // the still picture 809, which no move makes ----
     // False for the ids they do not own.
     bool StartPieceObject();

@@ -40,7 +40,9 @@ struct Answer {
 Answer Ask(RawPeer& joiner, const NetAddress& node, const std::vector<uint8_t>& payload) {
     joiner.Send(node, MakeJoin(TestIdentifier(1), payload));
     Answer answer;
-    const std::vector<uint8_t> datagram = joiner.Receive(2000);
+    // Generous: on a loaded machine (the sanitizer phase runs many programs at once) an answer can
+    // take seconds; a missing answer only waits it out.
+    const std::vector<uint8_t> datagram = joiner.Receive(10000);
     if (datagram.size() >= 13 && datagram[0] == UDP_JOIN_ACCEPT) {
         answer.accepted = true;
         answer.code = static_cast<int32_t>(wire_bytes::GetU32(&datagram[5]));

@@ -59,23 +59,29 @@ near = lambda x, c: x in row and all(abs(row[x][i] - c[i]) <= 12 for i in range(
 white, frames = [255, 255, 255], ([224, 64, 64], [64, 128, 240])
 for x in sorted(row):
     if near(x, want) and all(near(x + d, want) for d in range(8)):
-        if near(x - 1, white) and near(x - 2, white):
-            print(x - 2)  # the picture: its own frame
-        elif any(near(x - 1, f) for f in frames):
-            print(x - 3)  # a cursor frame over it
-        else:
-            continue
+        # Behind its own 2-pixel frame, or a cursor frame (3 pixels) drawn over it, perhaps blended.
+        print(x - 3 if any(near(x - 1, f) for f in frames) else x - 2)
         break
 ' "$colour"
 }
 # The cursor glides to its picture over some frames (and is blended between pixels on the way):
 # the check waits up to 10 s for the picture in place with the frame still on it.
+# The frame's left and right edges within a few pixels of the picture's: a gliding cursor is drawn
+# where it has come to, which may still lie a pixel or two short of its picture.
+frame_near() {
+    local x="$1" frame="$2" d left=0 right=0
+    for d in -3 -2 -1 0 1 2 3 4; do
+        ((left)) || { matches "$((x + 1 + d)) 424 $frame" && left=1; }
+        ((right)) || { matches "$((x + 30 + d)) 424 $frame" && right=1; }
+    done
+    ((left && right))
+}
 tile_and_cursor_shown() {
     local id="$1" x="" frame="$kRed" deadline=$((SECONDS + 10))
     ((id == 15)) && frame="$kBlue"
     while ((SECONDS < deadline)); do
         if shot && x=$(tile_left_edge "$id") && [[ -n "$x" ]] && ((x >= 0 && x + 32 <= 640)) &&
-            matches "$((x + 1)) 424 $frame" "$((x + 30)) 424 $frame"; then
+            frame_near "$x" "$frame"; then
             cp "$work/shot.png" "$work/select-row-$id.png"
             return 0
         fi

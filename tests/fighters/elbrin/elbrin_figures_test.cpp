@@ -1,0 +1,71 @@
+// The figures a player feels of Elbrin's moves, one table each: how many shots a normal leaves
+// behind (the B volley by the frames it was charged), what it pays and what it gains.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "elbrin_fixture.h"
+
+namespace elbrin_test {
+namespace {
+
+using namespace test_support::pad;
+using test_support::Script;
+
+using ElbrinFigures = ElbrinFixture;
+
+// Each shot normal from its button: the shots it launches (in the sequence they fly in; the
+// volley's muzzle flash and its sparks are not counted), the spirit it pays and the card gauge it gains, once.
+TEST_F(ElbrinFigures, EachShotNormalLeavesItsShotsAndPaysOnce) {
+    struct Case {
+        const char* what;
+        std::vector<InputWord> input;
+        int16_t action;
+        int16_t shot;
+        size_t shots;
+        int16_t cardGauge;
+    };
+    const Case cases[] = {
+        {"B tapped: the narrow four", Script({{kB, 2}}), 400, 800, 4, 30},
+        {"B charged 20 frames: the wide six", Script({{kB, 22}}), 400, 800, 6, 30},
+        {"B charged 70 frames: nine", Script({{kB, 80}}), 400, 800, 9, 30},
+        {"B held on: launches by itself with nine", Script({{kB, 200}}), 400, 800, 9, 30},
+        {"down B: one lobbed shot", Script({{kDown, 2}, {kDown | kB, 2}}), 402, 802, 1, 30},
+        // The aimed bullet and the C shots' emitters split on their first frame: only their price
+        // is counted here.
+        {"forward B", Script({{kForward, 2}, {kForward | kB, 2}}), 401, -1, 0, 30},
+        {"forward B charged", Script({{kForward, 2}, {kForward | kB, 40}}), 401, -1, 0, 30},
+        {"C", Script({{kC, 2}}), 410, -1, 0, 50},
+        {"forward C", Script({{kForward, 2}, {kForward | kC, 2}}), 411, -1, 0, 50},
+        {"down C", Script({{kDown, 4}, {kDown | kC, 2}}), 412, -1, 0, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Elbrin& e = Start();
+        dummy->x = 1000.0f;  // out of reach: nothing is spent on a hit
+        e.spirit = 1000;
+        e.cardGauge = 0;
+        Play(c.input);
+        bool started = false;
+        size_t launched = 0;
+        int16_t lowestSpirit = e.spirit;
+        for (int i = 0; i < 240; ++i) {
+            harness.Step();
+            started = started || e.action == c.action;
+            const size_t live = c.shot < 0 ? 0 : Objects(c.shot, c.shot == 802 ? 7 : 0).size();
+            if (launched == 0)
+                launched = live;  // those of the launching frame, before any of them splits
+            lowestSpirit = std::min(lowestSpirit, e.spirit);
+            if (started && e.action != c.action)
+                break;
+        }
+        EXPECT_TRUE(started);
+        EXPECT_EQ(launched, c.shots);
+        EXPECT_EQ(lowestSpirit, 800) << "one payment of 200";
+        EXPECT_EQ(e.cardGauge, c.cardGauge);
+    }
+}
+
+}  // namespace
+}  // namespace elbrin_test

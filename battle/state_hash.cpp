@@ -399,6 +399,8 @@ void HashCharacter(StateHasher& hasher, const Character& f) {
     hasher.Add(f.comboLimitHold);
     hasher.Add(f.recoveryInvulnerable);
     hasher.Add(f.floorExempt);
+    hasher.Add(f.grabTaken);
+    hasher.Add(f.movesFreely);
     hasher.Add(f.skillChainCount);
     hasher.Add(f.moveSpeedFactor);
     hasher.Add(f.swayDistance);

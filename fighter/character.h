@@ -179,6 +179,12 @@ public:
     int16_t comboLimitHold = 0;
     int16_t recoveryInvulnerable = 0;
     uint8_t floorExempt = 0;  // while not 0 the fighter counts as airborne on the floor
+    // Grab bookkeeping kept by the fighters' own moves. grabTaken: a move clears it at its start
+    // and pauses while it is set (nothing in the battle sets it today). movesFreely: 0 while a
+    // command grab holds this fighter, from the catch to the throw; Reset sets 1. The movement
+    // step and the push-apart do not read it: the holder places the held fighter every frame.
+    uint8_t grabTaken = 0;
+    uint8_t movesFreely = 1;
     int32_t skillChainCount = 0;
     float moveSpeedFactor = 0.0f;
     int16_t swayDistance = 0;

@@ -223,6 +223,8 @@ void Character::Reset() {
     comboLimitShown = 0;
     recoveryInvulnerable = 0;
     floorExempt = 0;
+    grabTaken = 0;
+    movesFreely = 1;
     skillChainCount = 0;
     regenTimer = 0;
     weatherDrain = 0;

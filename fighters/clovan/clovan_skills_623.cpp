@@ -23,6 +23,10 @@ constexpr int16_t kFarReach = 4;
 
 // 520, 521
 void UpdateDischarge(Clovan& f) {
+    if (f.action == 520 && f.frameIndex == 5 && f.grabTaken != 0) {
+        f.NextFrame();
+        return;
+    }
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1) || f.SequenceBegins(2)) {
@@ -99,6 +103,7 @@ int32_t GrabDamage(const Clovan& f, float base) {
 
 // 2. The catch.
 void Catch(Clovan& f, Character& opponent) {
+    opponent.movesFreely = 0;
     f.StartHold();
     if (f.action == 530)
         f.NextSequence();
@@ -140,6 +145,7 @@ void Throw(Clovan& f, Character& opponent) {
         const uint8_t layer = SinDeg(-a) < 0.0f ? kLayerFront : kLayerBehind;
         f.SpawnObject(kSpark, f.AheadX(55.0f), f.y, f.direction, layer, a, 25.0f, 2.0f);
     }
+    opponent.movesFreely = 1;
     f.ReleaseHold();
 }
 
@@ -214,6 +220,7 @@ void Clovan::StartSkill623() {
         case 520:
         case 521:
             StartAttack(*this);
+            grabTaken = 0;
             if (SkillLevel(kDischargeCard) >= 1)
                 SetSequence(1);
             if (SkillLevel(kDischargeCard) >= 3)

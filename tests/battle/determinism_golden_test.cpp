@@ -26,7 +26,7 @@ TEST(DeterminismGolden, ARecordedMatchRunsThroughItsKnownStates) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
     constexpr size_t kExpectedTicks = 5252;
-    constexpr uint64_t kExpectedDigest = 0xde716314e5ca80f9ull;
+    constexpr uint64_t kExpectedDigest = 0xa600e41ff40f07eaull;
 
     const test_support::MatchSetup setup = {
         kModeVersusComputer,

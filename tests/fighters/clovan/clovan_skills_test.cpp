@@ -67,7 +67,8 @@ using ClovanSkills = ClovanFixture;
 
 // The grab catches the opponent into its hold pose, shocks it eleven times (at 30, 35, ..., 80
 // frames of the hold) and throws it at 100; a grab broken off by a hit lets the opponent fall out of
-// the held pose.
+// the held pose. The held opponent is marked as not moving freely from the catch to the throw (a
+// broken grab leaves the mark, as nothing but the throw and a new round clears it).
 using ClovanGrab = test_support::FighterMatchArena<Clovan>;
 
 TEST_F(ClovanGrab, TheGrabHoldsShocksAndThrowsAndABrokenGrabFreesTheOpponent) {
@@ -86,6 +87,7 @@ TEST_F(ClovanGrab, TheGrabHoldsShocksAndThrowsAndABrokenGrabFreesTheOpponent) {
         ASSERT_NE(c.sequenceIndex, 0) << "the grab caught nothing";
         EXPECT_EQ(held.action, 100);
         EXPECT_EQ(c.holdingOpponent, 1);
+        EXPECT_EQ(held.movesFreely, 0);
         if (broken) {
             for (int i = 0; i < 20; ++i)
                 harness->Tick();
@@ -94,6 +96,7 @@ TEST_F(ClovanGrab, TheGrabHoldsShocksAndThrowsAndABrokenGrabFreesTheOpponent) {
             EXPECT_EQ(c.holdingOpponent, 0);
             EXPECT_NE(held.action, 100) << "still in the held pose";
             EXPECT_TRUE(held.IsInHurtAction());
+            EXPECT_EQ(held.movesFreely, 0);
             continue;
         }
         const int16_t lifeBefore = held.life;
@@ -113,6 +116,32 @@ TEST_F(ClovanGrab, TheGrabHoldsShocksAndThrowsAndABrokenGrabFreesTheOpponent) {
         EXPECT_LT(held.life, lifeBefore);
         EXPECT_EQ(c.holdingOpponent, 0);
         EXPECT_EQ(held.airRecoveryDelay, 6000);
+        EXPECT_EQ(held.movesFreely, 1);
+    }
+}
+
+// The B discharge waits on its frame 5 while it has been grabbed (it steps one frame a frame
+// without running the step); the C form and the B form untouched run on. Its start clears the mark.
+TEST_F(ClovanSkills, TheBDischargeWaitsOnFrameFiveWhileGrabbed) {
+    for (const int16_t action : {520, 521}) {
+        SCOPED_TRACE(action);
+        Clovan& c = Start();
+        c.spirit = 1000;
+        c.grabTaken = 1;
+        c.SetAction(action);
+        EXPECT_EQ(c.grabTaken, 0) << "the start clears it";
+        for (int i = 0; i < 200 && c.action == action && c.frameIndex < 5; ++i)
+            c.Update();
+        ASSERT_EQ(c.frameIndex, 5);
+        c.grabTaken = 1;
+        const int32_t elapsed = c.sequenceElapsed;
+        c.Update();
+        if (action == 520) {
+            EXPECT_EQ(c.frameIndex, 6) << "moved on a frame at once";
+            EXPECT_EQ(c.sequenceElapsed, elapsed) << "the step did not run";
+        } else {
+            EXPECT_EQ(c.sequenceElapsed, elapsed + 1);
+        }
     }
 }
 

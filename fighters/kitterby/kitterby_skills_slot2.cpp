@@ -72,6 +72,8 @@ void UpdateLeap(Kitterby& f, const Leap& leap) {
         }
     } else if (s == held) {
         f.y = f.GetFloorHeight();
+    } else if (leap.fromAir && s == 5) {
+        // The plain landing of a leap that came down before its launch keeps no floor test.
     } else if (f.CheckGroundLost()) {
         return;
     }

@@ -145,14 +145,14 @@ void UpdateVolleyCard(Kitterby& f) {
     } else if (f.LandInto(kLanding, false)) {
         return;
     }
-    // Its 75 frames end the volley before it fires again: triples on frames 0, 4 .. 72 and
-    // singles on 0, 3 .. 72.
+    // The volley fires before its 75 frames are counted, so frame 75 still gets its single:
+    // triples on frames 0, 4 .. 72 and singles on 0, 3 .. 75.
     if (f.sequenceIndex == volley) {
+        FireCardVolley(f);
         if (f.sequenceElapsed >= 75) {
             f.NextSequence();
             return;
         }
-        FireCardVolley(f);
     }
     if (f.StepAnimationInto(air ? kActionStand : kActionCrouching))
         return;

@@ -70,10 +70,9 @@ void UpdateSeedCard(Kitterby& f) {
             return;
         }
     }
-    if (f.sequenceIndex == 1 && f.sequenceElapsed > 20) {
+    // The hop turns into a fall and the frame goes on: the fall takes its first animation step now.
+    if (f.sequenceIndex == 1 && f.sequenceElapsed > 20)
         f.SetAction(kActionFall);
-        return;
-    }
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3)) {

@@ -99,8 +99,9 @@ TEST_F(KitterbySpellCards, TheHealGivesLifeUpToTheMost) {
 using KitterbyCardObjects = KitterbyFixture;
 
 // The volley fires a triple every fourth frame and a single every third while triples are left:
-// 19 triples and 25 singles before its 75 frames are up.
-TEST_F(KitterbyCardObjects, TheVolleyFiresNineteenTriplesAndTwentyFiveSingles) {
+// 19 triples (frames 0 .. 72) and 26 singles (frames 0 .. 75, the last on the frame its 75 frames
+// are up).
+TEST_F(KitterbyCardObjects, TheVolleyFiresNineteenTriplesAndTwentySixSingles) {
     Kitterby& f = Start();
     f.SetAction(603);
     int singles = 0;
@@ -110,7 +111,7 @@ TEST_F(KitterbyCardObjects, TheVolleyFiresNineteenTriplesAndTwentyFiveSingles) {
                 ++singles;
     EXPECT_NE(f.action, 603);
     EXPECT_EQ(f.actionValues[0], 19.0f);
-    EXPECT_EQ(singles, 25);
+    EXPECT_EQ(singles, 26);
 }
 
 // The blade on her turns harmless the frame her card is broken off, and swings once more (re-armed)

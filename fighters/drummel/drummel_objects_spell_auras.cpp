@@ -305,6 +305,7 @@ bool DrummelObject::RunSleepingOverdrive() {
     const Drummel& owner = *fighter;
     int16_t& ending = objectCounters[0];
     int16_t& calm = objectCounters[4];
+    // Asleep it rides on him too, at its own height, as every form of the aura does.
     PlaceOnOwner();
     ++objectCounters[2];
     SpawnAuraMote();

@@ -371,7 +371,9 @@ bool DrummelObject::RunHandGlow(float growth, int16_t lastSequence) {
 }
 
 // 855, 856 sequence 5: the shadow on the ground line, darkest and largest while its orb is 300 or
-// less above it, gone from 555 up; never larger than its orb. False when it ended.
+// less above it, gone from 555 up; never larger than its orb. False when it ended. The suction
+// orb's shadow reads its orb as the lobbed orb's does (not his own size, which would keep it
+// unseen), so that it darkens under the held orb.
 bool DrummelObject::RunOrbShadow() {
     if (objectCounters[0] == 0) {
         const CharacterObjectExBase* orb = parentObject;

@@ -513,7 +513,9 @@ void DrummelObject::UpdateFlames() {
             if (sequenceIndex == 3)
                 RunFireStream(owner);
             rotationZ = Roll(360);
-            x = owner.x + static_cast<float>(owner.direction) * 50.0f;
+            // Placed by the facing it took last frame: on the frame he turns it stands on his
+            // other side once, and follows his new facing from the next.
+            x = owner.x + static_cast<float>(direction) * 50.0f;
             y = owner.y + 115.0f;
             direction = owner.direction;
             break;

@@ -99,14 +99,15 @@ bool DrummelObject::HeldAtHand(int16_t first, int16_t last) {
     return true;
 }
 
-// A spiral shot (and its trail, with `guards` false): it curves and speeds up; hit, or with its
-// owner hurt, it stops and fades.
+// A spiral shot (and its trail, with `guards` false): it curves and speeds up; with its owner hurt
+// it stops and fades.
 bool DrummelObject::RunSpiralShot(bool guards) {
     int16_t& state = objectCounters[0];
     if (state == 0) {
         if (guards)
             CheckGuardedCount(0);
-        if (fighter->IsInHurtAction() || (guards && hitResult != 0))
+        // Only his being hurt stops a shot; one that has hit flies on, spent, along its curve.
+        if (fighter->IsInHurtAction())
             state = 1;
         P(0) += P(3);
         P(1) += 0.5f;

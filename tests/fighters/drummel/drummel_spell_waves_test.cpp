@@ -321,5 +321,21 @@ TEST_F(DrummelWaves, TheFireSweepEndsOnItsTwentySixthFrameAndTheFlamesHoldInHitS
     EXPECT_FLOAT_EQ(flame->scaleX, scale);
 }
 
+// The hand flame stands 50 ahead of him by the facing it took last frame: on the frame he turns it
+// is still on his old side, and follows him round on the next.
+TEST_F(DrummelWaves, TheHandFlameFollowsHisTurnAFrameLate) {
+    Drummel& d = *drummel;
+    d.SetAction(610);
+    ASSERT_TRUE(StepUntilSequence(1, 100));
+    ASSERT_FALSE(Objects(860, 4).empty());
+    DrummelObject* flame = Objects(860, 4).front();
+    d.direction = static_cast<int8_t>(-d.direction);
+    flame->Update();
+    EXPECT_FLOAT_EQ(flame->x, d.x - 50.0f * static_cast<float>(d.direction));
+    EXPECT_EQ(flame->direction, d.direction);
+    flame->Update();
+    EXPECT_FLOAT_EQ(flame->x, d.x + 50.0f * static_cast<float>(d.direction));
+}
+
 }  // namespace
 }  // namespace drummel_test

@@ -52,9 +52,9 @@ TEST_F(DrummelStoryObjects, TheStarBarrageFiresByTheDifficulty) {
     }
 }
 
-// A spiral shot curves by P3 degrees a frame while it speeds up by 0.5; once he is hurt it stops
-// and fades out within 13 frames.
-TEST_F(DrummelStoryObjects, ASpiralShotCurvesAndStopsWhenHeIsHurt) {
+// A spiral shot curves by P3 degrees a frame while it speeds up by 0.5, and flies on after a hit;
+// once he is hurt it stops and fades out within 13 frames.
+TEST_F(DrummelStoryObjects, ASpiralShotCurvesFliesOnAfterAHitAndStopsWhenHeIsHurt) {
     Drummel& d = Start();
     dummy->x = 1200.0f;
     d.SpawnObject(900, 300.0f, 300.0f, 1, 1, 10.0f, 10.0f, 0.0f, 3.0f);
@@ -63,6 +63,12 @@ TEST_F(DrummelStoryObjects, ASpiralShotCurvesAndStopsWhenHeIsHurt) {
         harness.Step();
     EXPECT_FLOAT_EQ(shot.P(0), 25.0f);
     EXPECT_FLOAT_EQ(shot.P(1), 12.5f);
+    shot.hitResult = 1;
+    shot.hitCounter = 0;
+    harness.Step();
+    EXPECT_FLOAT_EQ(shot.P(0), 28.0f) << "a spent shot keeps its curve";
+    EXPECT_NE(shot.vx, 0.0f);
+    EXPECT_EQ(shot.objectCounters[0], 0);
     Hurt(d);
     harness.Step();
     int frames = 0;

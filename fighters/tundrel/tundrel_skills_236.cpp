@@ -116,9 +116,10 @@ void Shake(Tundrel& f) {
 
 void Tundrel::UpdateBoulderToss() {
     const bool air = action >= 507;
-    // 1. The ground forms fall when the floor goes; the air forms only once landed.
-    if ((!air || sequenceIndex == 3) && CheckGroundLost())
-        return;
+    // 1. The ground forms fall when the floor goes; the air forms only once landed. A fall begun
+    // here runs the rest of the frame's code (its animation steps once).
+    if (!air || sequenceIndex == 3)
+        CheckGroundLost();
     // 2.
     WatchSkillButton();
     // 3.

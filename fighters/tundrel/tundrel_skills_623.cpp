@@ -78,9 +78,8 @@ void Tundrel::UpdateCloudBurst() {
 }
 
 void Tundrel::UpdateRockLob() {
-    // 1.
-    if (CheckGroundLost())
-        return;
+    // 1. A fall begun here runs the rest of the frame's code.
+    CheckGroundLost();
     // 2.
     if (SkillStepStands())
         return;

@@ -64,8 +64,7 @@ void RearmAtOwnSize(Tundrel& f) {
 
 void Tundrel::UpdateTripleRush() {
     // 1.
-    if (CheckGroundLost())
-        return;
+    CheckGroundLost();
     KeepSpellBackground();
     // 2.
     if (StepAnimationInto(kActionStand))

@@ -168,10 +168,10 @@ void Tundrel::UpdateSpellCard() {
 }
 
 void Tundrel::UpdateRisingBurst() {
-    // 1. A fall out of the card ends its code here: its later sequences must not run in the fall.
+    // 1. A fall begun here runs the rest of the frame's code (its animation steps once).
     KeepSpellBackground();
-    if ((sequenceIndex == 0 || sequenceIndex == 5) && CheckGroundLost())
-        return;
+    if (sequenceIndex == 0 || sequenceIndex == 5)
+        CheckGroundLost();
     // 2. He hangs at most 60 frames, still rising.
     if (sequenceIndex == 2) {
         vy = std::max(1.0f, vy - 0.4f);
@@ -218,8 +218,8 @@ void Tundrel::UpdateAirRisingBurst() {
 void Tundrel::UpdateGiantStamp() {
     // 1.
     KeepSpellBackground();
-    if (frameIndex == 19 && CheckGroundLost())
-        return;
+    if (frameIndex == 19)
+        CheckGroundLost();
     // 2.
     if (sequenceElapsed == 0 && frameTimer == 0 && frameIndex == 0 && sequenceIndex == 0)
         DeclareSpellCard(AheadX(20.0f), y + 50.0f);
@@ -238,16 +238,16 @@ void Tundrel::UpdateGiantStamp() {
     // 5.
     if (StepAnimationInto(kActionStand))
         return;
-    // 6.
-    if (FrameBegins(0, 6)) {
+    // 6. The events come on their frame in whichever sequence.
+    if (FrameBegins(6)) {
         SpawnObject(kFlash, x, y, direction, kBehind, 0.0f, 0.0f, 0.0f);
         ThrowRing(kStampDebris, 40.0f, 0.0f);
         PlayCharacterSE(kVoiceStamp);
     }
     // 7.
-    if (FrameBegins(0, 18))
+    if (FrameBegins(18))
         PlayCharacterSE(kVoiceShrink);
-    if (FrameBegins(0, 19))
+    if (FrameBegins(19))
         scaleX = scaleY = 1.0f;
 }
 
@@ -273,8 +273,7 @@ void Tundrel::UpdateOrbBlast() {
 
 void Tundrel::UpdateGreatBoulder() {
     // 1.
-    if (CheckGroundLost())
-        return;
+    CheckGroundLost();
     KeepSpellBackground();
     if (StepAnimationInto(kActionStand))
         return;
@@ -292,8 +291,7 @@ void Tundrel::UpdateGreatBoulder() {
 }
 
 void Tundrel::UpdateGuardStep() {
-    if (CheckGroundLost())
-        return;
+    CheckGroundLost();
     vx -= 0.5f;
     if (vx < 0.0f) {
         vx = 0.0f;

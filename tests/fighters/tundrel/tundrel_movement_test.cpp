@@ -197,5 +197,20 @@ TEST_F(TundrelMovement, AFlightThatLandsKeepsItsGravityUnlessItHomes) {
     }
 }
 
+// A ground move that finds no floor under him falls, and the rest of that frame's code runs in the
+// fall: its animation has stepped once by the frame's end. (The skills, cards and the guard step.)
+TEST_F(TundrelMovement, AMoveThatLosesTheFloorFallsAndStepsTheFallAtOnce) {
+    const int16_t moves[] = {500, 505, 525, 530, 600, 607, 612, 696};
+    for (const int16_t move : moves) {
+        SCOPED_TRACE(move);
+        Tundrel& t = Start();
+        t.SetAction(move);
+        t.y = 200.0f;
+        harness.Step();
+        ASSERT_EQ(t.action, kActionFall);
+        EXPECT_EQ(t.sequenceElapsed, 1u);
+    }
+}
+
 }  // namespace
 }  // namespace tundrel_test

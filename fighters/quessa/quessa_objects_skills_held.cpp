@@ -494,7 +494,7 @@ void QuessaObject::RollFusedBomb(bool glowHolds) {
         vy -= 0.35f;
     else
         vx = vx > 0.0f ? std::max(0.0f, vx - 0.1f) : std::min(0.0f, vx + 0.1f);
-    if (vy < 0.0f && floor >= y) {
+    if (vy < 0.0f && floor > y) {
         PlayOwnerSound(kOwnSoundBounce);
         if (vy > -2.0f) {
             vy = 0.0f;
@@ -503,8 +503,10 @@ void QuessaObject::RollFusedBomb(bool glowHolds) {
             vy *= -0.8f;
         }
     }
-    const float nextX = x + static_cast<float>(direction) * vx;
-    if (nextX > 1280.0f || nextX < 0.0f) {
+    // A wall turns the bomb only while it moves outward, so a bomb already past the edge and on
+    // its way back is not turned out again.
+    const float moving = static_cast<float>(direction) * vx;
+    if ((moving > 0.0f && x > 1280.0f) || (moving < 0.0f && x < 0.0f)) {
         PlayOwnerSound(kOwnSoundBounce);
         vx *= -0.8f;
     }

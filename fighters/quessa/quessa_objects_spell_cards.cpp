@@ -284,7 +284,8 @@ void QuessaObject::UpdateSweepingLaser() {
             DecayTurn(P(1));
             if (!ThinOut(*this, 0.8f, 0.2f))
                 return;
-            // The end slides along the laser.
+            // The end slides along the laser: aimed along it, it also moves, as the other lasers' ends
+            // do (aiming alone would leave it standing).
             AimAt(*this, rotationZ, 30.0f);
             Move();
             break;
@@ -432,8 +433,8 @@ void QuessaObject::UpdateAimedLaser() {
 
 namespace {
 
-bool OrbReleased(const QuessaObject& o) {
-    return o.ownerFighter == nullptr || o.ownerFighter->action != 604 || o.ownerFighter->sequenceIndex >= 4;
+bool OwnerCirclesOrbs(const QuessaObject& o) {
+    return o.ownerFighter != nullptr && o.ownerFighter->action == 604;
 }
 
 }  // namespace
@@ -454,14 +455,17 @@ bool QuessaObject::UpdateCirclingOrb() {
     objectValues[1] = std::max(3.0f, objectValues[1] - 0.1f);
     P(1) += objectValues[0];
     objectValues[0] = std::max(0.25f, objectValues[0] - 0.5f);
-    if (OrbReleased(*this)) {
-        objectCounters[0] = 1;
-    } else {
+    if (OwnerCirclesOrbs(*this)) {
+        // Placed on the frame she reaches sequence 4 as well; released after.
         const CharacterEx& owner = *ownerFighter;
         const float pointX = static_cast<float>(owner.FramePointX(kFrameSpawnPoint));
         const float pointY = static_cast<float>(owner.FramePointY(kFrameSpawnPoint));
         x = owner.x + static_cast<float>(direction) * (0.5f * P(1) * CosDeg(-P(0)) + pointX);
         y = owner.y - pointY + P(1) * SinDeg(-P(0));
+        if (owner.sequenceIndex >= 4)
+            objectCounters[0] = 1;
+    } else {
+        objectCounters[0] = 1;
     }
     // The far half of the ellipse is drawn behind the fighters.
     layer = CosDeg(-P(0)) > 0.0f ? kBehind : kFront;
@@ -536,6 +540,8 @@ void QuessaObject::UpdateOrbCircle() {
                 x = parent->x;
                 y = parent->y;
             }
+            // A flare whose beam has gone shrinks away too, as the beam's own root flare does;
+            // it would otherwise stay on screen after the card.
             if (parent == nullptr || parent->objectCounters[0] != 0) {
                 MultiplyScale(*this, 0.85f);
                 if (scaleX < 0.01f) {
@@ -598,6 +604,7 @@ bool OnGrowingParent(QuessaObject& o) {
 void QuessaObject::UpdateCirclingOrbs() {
     const int16_t s = sequenceIndex;
     if (s <= 5) {
+        // One frame's rules a frame: the frame the orb moves on to runs its rules from the next.
         if (frameIndex == 0) {
             objectValues[0] += P(1);
             P(1) = std::max(0.2f, P(1) - 0.5f);
@@ -651,7 +658,8 @@ void QuessaObject::UpdateGiant() {
         case 2:
             vx = -30.0f;
             vy = 9.99f;
-            // Gone once it flew out of sight above the stage.
+            // Nothing else ends the giant that rises off: once out of sight above the stage it
+            // goes, rather than fly on for ever.
             if (x < -100.0f || x > 1380.0f || y < -100.0f || y > 1060.0f) {
                 Die();
                 return;

@@ -236,8 +236,8 @@ void QuessaObject::UpdateFallingStar() {
                 return;
             break;
         case 4:
-            // The flash behind the blast fades: played through, its sequence would run into the
-            // rising star's.
+            // The flash behind the blast fades out: animated only, it would stay on screen, or run
+            // on into the rising star's sequence once played through.
             if (!Fade(15, 15))
                 return;
             break;
@@ -456,6 +456,11 @@ void QuessaObject::UpdatePausedBomb() {
 // ---- 864: the giant fused bomb ----
 
 void QuessaObject::UpdateGiantBomb() {
+    // Built like the skill's fused bomb, it goes at once on a clash it overran, in every sequence.
+    if (hitResult == kHitClashOverrun) {
+        Die();
+        return;
+    }
     // Its blast, sparks, ring and flash are the falling star's.
     if (sequenceIndex != 0) {
         UpdateFallingStar();

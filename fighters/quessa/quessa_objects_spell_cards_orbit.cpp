@@ -284,11 +284,12 @@ bool LaserEnds(QuessaObject& o) {
     return o.Fade(6, 5);
 }
 
-// The laser strikes, again 5 frames after each contact.
-void LaserStrikes(QuessaObject& o) {
+// The laser strikes, again 5 frames after each contact; the charge orb's contact only re-arms the
+// hit result, its one hit once spent stays spent.
+void LaserStrikes(QuessaObject& o, bool renewHit = true) {
     o.CheckGuardedCount(0);
     o.CheckClashCount(0);
-    o.RearmEvery(5, 1, true);
+    o.RearmEvery(5, 1, renewHit);
 }
 
 bool UpdateLaserSegment(QuessaObject& o) {
@@ -405,7 +406,7 @@ bool UpdateChargeOrb(QuessaObject& o) {
             o.hitResult = 0;
             return false;
         }
-        LaserStrikes(o);
+        LaserStrikes(o, false);
         return true;
     }
     return LaserEnds(o);

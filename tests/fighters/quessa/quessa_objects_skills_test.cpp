@@ -201,6 +201,35 @@ TEST_F(QuessaSkillObjects, ABatSendsTheBombOffByItsKind) {
     }
 }
 
+// A wall turns the bomb (x speed x -0.8 and the bounce sound) only while it moves outward past the
+// edge: a bomb already past it on its way back keeps its speed, and so does one about to cross.
+TEST_F(QuessaSkillObjects, AWallTurnsTheBombOnlyWhileItMovesOutward) {
+    struct Case {
+        float x;
+        int8_t direction;
+        float vx;
+        bool turned;
+    };
+    const Case cases[] = {
+        {1285.0f, 1, 4.0f, true}, {1285.0f, 1, -4.0f, false}, {1278.0f, 1, 4.0f, false},
+        {-5.0f, 1, -4.0f, true},  {-5.0f, -1, 4.0f, true},    {-5.0f, 1, 4.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " direction " << int{c.direction} << " speed " << c.vx);
+        Start();
+        QuessaObject* bomb = Spawn(822, c.x, 0.0f, {0.0f, 0.0f, 0.0f});
+        ASSERT_NE(bomb, nullptr);
+        bomb->direction = c.direction;
+        bomb->y = -1.0f;  // resting below the floor line, as a landed bomb does: no fall, no bounce
+        bomb->vx = c.vx;
+        bomb->vy = 0.0f;
+        bomb->objectCounters[4] = 5;  // no bat this frame
+        bomb->Update();
+        const float rolled = c.vx > 0.0f ? c.vx - 0.1f : c.vx + 0.1f;  // on the floor it slows by 0.1 first
+        EXPECT_NEAR(bomb->vx, c.turned ? -0.8f * rolled : rolled, 1e-5f);
+    }
+}
+
 // The curving orb turns its heading toward 0 and bursts after 46 frames in its frame even
 // without a hit; the charge orb in the hand goes the frame the burst reaches its end.
 TEST_F(QuessaSkillObjects, TheCurvingOrbCurvesAndBurstsAfter46Frames) {

@@ -89,7 +89,7 @@ public:
     // A flash on its parent: scale up by growth, fading by 10 (ended below 11), on the parent's
     // place. False when it ended.
     bool GrowOnParent(float growth);
-    // The floating shard's frame: spin slowing, growth, along the cells (the rise taking
+    // The floating shard's frame: spin slowing, scale times growth, along the cells (the rise taking
     // riseShare), the fall growing by fallStep (at most 5), fading by 5. False when it ended.
     bool FloatFragment(float growth, float riseShare, float fallStep);
     bool FloatMote();
@@ -123,7 +123,8 @@ public:
     void UpdateOrb();          // 810
     void UpdateTrap(bool launcher);  // 811; 826 with launcher
     bool RunTrap(bool launcher);
-    void RaiseEruptionPillar(float ahead, uint32_t reachSpread, float down, uint32_t depthSpread, float sequence);
+    void RaiseEruptionPillar(float ahead, uint32_t reachSpread, float inRow, float down, uint32_t depthSpread,
+                             float sequence);
     void UpdateBeam();  // 812
     void UpdateBeamFlash();
     void UpdateBallOrShell();  // 815..817

@@ -277,7 +277,7 @@ void ElbrinObject::UpdateBullet() {
             }
             break;
         case 2:
-            if (!FloatFragment(0.005f, action == kBlockBullet ? 0.25f : 1.0f, 0.05f))
+            if (!FloatFragment(1.005f, action == kBlockBullet ? 0.25f : 1.0f, 0.05f))
                 return;
             break;
         case 3:
@@ -306,7 +306,7 @@ void ElbrinObject::UpdateBullet() {
 bool ElbrinObject::FloatFragment(float growth, float riseShare, float fallStep) {
     rotationZ += objectValues[0];
     objectValues[0] *= 0.95f;
-    shared_objects::MultiplyScale(*this, 1.0f + growth);
+    shared_objects::MultiplyScale(*this, growth);
     FlyAlongParams();
     vy *= riseShare;
     P(1) *= 0.95f;
@@ -373,8 +373,9 @@ void ElbrinObject::UpdateFallingBlock() {
         ownerFighter->PlayCharacterSE(kSoundBurst);
     CreateAt(kBlockBullet, x, y, 0.0f, 0.0f, 1.0f);
     for (int i = 0; i < 5; ++i) {
-        const auto angle = static_cast<float>(20 - 10 * i + Dice(8) - 4) - P(0);
-        const auto speed = 17.5f + DiceF(6);
+        const float turn = DiceF(8);
+        const float speed = 17.5f + DiceF(6);
+        const float angle = 20.0f - P(0) - 10.0f * static_cast<float>(i) + turn - 4.0f;
         CreateAt(kBlockBullet, x, y, angle, speed, 0.0f);
     }
     for (int i = 0; i < 12; ++i) {
@@ -392,16 +393,17 @@ void ElbrinObject::UpdateFallingBlock() {
 
 // 805..808, sequence 4: the floating mote.
 bool ElbrinObject::FloatMote() {
-    return FloatFragment(0.005f, 1.0f, 0.1f);
+    return FloatFragment(1.005f, 1.0f, 0.1f);
 }
 
 // A puff of 805 or 806 at (x - 30 + a draw below 60, y - 30 + another): sequence 2 on a first draw
-// of 50 or less, else 1; the draws in the order: the sequence's, the height's, the reach's.
+// of 50 or less, else 1; the draws in the order: the sequence's, the height's, the reach's. The
+// place is summed left to right, x - 30 first: floats summed in another order can round apart.
 void ElbrinObject::SowPuff() {
     const float sequence = Dice(100) <= 50 ? 2.0f : 1.0f;
-    const auto dy = static_cast<float>(Dice(60) - 30);
-    const auto dx = static_cast<float>(Dice(60) - 30);
-    CreateAt(action, x + dx, y + dy, 0.0f, 0.0f, sequence);
+    const float dy = DiceF(60);
+    const float dx = DiceF(60);
+    CreateAt(action, x - 30.0f + dx, y - 30.0f + dy, 0.0f, 0.0f, sequence);
 }
 
 void ElbrinObject::UpdateEmitter() {

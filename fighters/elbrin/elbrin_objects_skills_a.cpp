@@ -176,9 +176,9 @@ void ElbrinObject::UpdateOrb() {
                 objectValues[0] += 0.01f;
                 const int32_t every = 17 - owner->actionCounters[0];
                 if (every > 0 && sequenceElapsed % every == 0) {
-                    const auto dy = static_cast<float>(50 - Dice(100));
-                    const auto dx = static_cast<float>(50 - Dice(100));
-                    CreateAt(kOrb, x + dx, y + dy, 0.0f, 0.0f, 1.0f);
+                    const float dy = DiceF(100);
+                    const float dx = DiceF(100);
+                    CreateAt(kOrb, x + 50.0f - dx, y + 50.0f - dy, 0.0f, 0.0f, 1.0f);
                 }
             }
             break;
@@ -322,7 +322,7 @@ bool ElbrinObject::RunTrap(bool launcher) {
     const int32_t lifetime =
         launcher ? 300 : TruncToInt(P(3)) + (static_cast<int32_t>(OwnerSkillLevel(4)) + 4) * 60;
     const bool cardStartsAgain = (owner->action == 505 || owner->action == 506) && owner->sequenceIndex == 0;
-    if (sequenceElapsed >= lifetime || (!launcher && cardStartsAgain)) {
+    if (sequenceElapsed >= lifetime || cardStartsAgain) {
         shared_objects::End(*this);
         return false;
     }
@@ -342,24 +342,24 @@ bool ElbrinObject::RunTrap(bool launcher) {
     if (!launcher)
         owner->PlayCharacterSE(7);
     for (int i = 0; i < 6; ++i)
-        RaiseEruptionPillar(-175.0f + 50.0f * static_cast<float>(i), 100, -120.0f, 40, 5.0f);
+        RaiseEruptionPillar(-175.0f, 100, 50.0f * static_cast<float>(i), -120.0f, 40, 5.0f);
     for (int i = 0; i < 3; ++i)
-        RaiseEruptionPillar(-130.0f + 100.0f * static_cast<float>(i), 60, -240.0f, 20, 6.0f);
+        RaiseEruptionPillar(-130.0f, 60, 100.0f * static_cast<float>(i), -240.0f, 20, 6.0f);
     CreateAt(kTrap, x, y, 0.0f, 0.0f, 11.0f);
     shared_objects::End(*this);
     return false;
 }
 
 // A pillar of the eruption: its angle -85 less a draw below 10, then its depth (a draw below
-// `depthSpread` less half of it), then its reach (a draw below `reachSpread` added to `ahead`);
-// behind the fighters when it stands lower than its row.
-void ElbrinObject::RaiseEruptionPillar(float ahead, uint32_t reachSpread, float down, uint32_t depthSpread,
-                                       float sequence) {
+// `depthSpread` less half of it), then its reach (a draw below `reachSpread` added to `ahead`, then
+// its place in the row); behind the fighters when it stands lower than its row.
+void ElbrinObject::RaiseEruptionPillar(float ahead, uint32_t reachSpread, float inRow, float down,
+                                       uint32_t depthSpread, float sequence) {
     const auto angle = static_cast<float>(-85 - Dice(10));
     const auto d = static_cast<float>(Dice(depthSpread) - static_cast<int32_t>(depthSpread / 2));
     const float reach = DiceF(reachSpread);
-    shared_objects::Spawn(*this, kTrap, x + ahead + reach, y + down + d, direction, d > 0.0f ? kLayerBehind : kLayerFront,
-                          angle, 30.0f, sequence);
+    shared_objects::Spawn(*this, kTrap, x + ahead + reach + inRow, y + down + d, direction,
+                          d > 0.0f ? kLayerBehind : kLayerFront, angle, 30.0f, sequence);
 }
 
 // 812: the beam grows by 15 a frame to its full length (shorter when the skill ends first) and then
@@ -504,12 +504,12 @@ void ElbrinObject::BurstShell(int32_t fragmentSpeed, int32_t moteSpeed, float up
         const auto s = static_cast<float>(fragmentSpeed + Dice(7));
         const float sequence = Dice(10) > 5 ? 9.0f : 8.0f;
         CreateAt(action, x + static_cast<float>(direction) * 5.0f * s * scaleX * CosDeg(-a),
-                 y + up + 5.0f * s * scaleY * SinDeg(-a), a, s, sequence);
+                 y + 5.0f * s * scaleY * SinDeg(-a) + up, a, s, sequence);
     }
     for (int i = 0; i < 8; ++i) {
         const auto a = static_cast<float>(45 * i - Dice(30));
         const auto s = static_cast<float>(moteSpeed + Dice(2));
-        CreateAt(action, x + static_cast<float>(direction) * 50.0f * CosDeg(-a), y + up + 50.0f * SinDeg(-a), a, s,
+        CreateAt(action, x + static_cast<float>(direction) * 50.0f * CosDeg(-a), y + 50.0f * SinDeg(-a) + up, a, s,
                  2.0f);
     }
     shared_objects::End(*this);

@@ -69,7 +69,7 @@ bool ElbrinObject::StartSkillObjectB() {
         case kBlock:
         case kEncasing:
             if (s == 4 && action == kEncasing)
-                return true;
+                return true;  // plays its pose only
             if (StartSkillShard())
                 return true;
             if (s == 0) {
@@ -516,9 +516,9 @@ void ElbrinObject::SowShotDust() {
     CreateAt(kEncasing, x, y, moteAngle, moteSpeed, 2.0f);
     const float angle = DiceF(360);
     const float speed = DiceF(6);
-    const auto dy = static_cast<float>(Dice(100) - 50);
-    const auto dx = static_cast<float>(Dice(100) - 50);
-    CreateAt(kEncasing, x + dx, y + dy, angle, speed, 3.0f);
+    const float dy = DiceF(100);
+    const float dx = DiceF(100);
+    CreateAt(kEncasing, x - 50.0f + dx, y - 50.0f + dy, angle, speed, 3.0f);
 }
 
 void ElbrinObject::UpdateEncasingShot() {
@@ -541,6 +541,8 @@ void ElbrinObject::UpdateEncasingShot() {
             }
             break;
         }
+        case 4:
+            break;  // its pose only: no flash of 820's ring
         case 5:
             RunEncasingBlock();
             return;
@@ -564,8 +566,8 @@ void ElbrinObject::BreakEncasingBlock() {
             const auto speed = static_cast<float>(least + Dice(spread));
             const float sequence = Dice(100) > 50 ? 9.0f : 8.0f;
             const float up = DiceF(height);
-            const auto ahead = static_cast<float>(static_cast<int32_t>(reach / 2) - Dice(reach));
-            CreateAt(kEncasing, x + ahead, y + up, angle, speed, sequence);
+            const float back = DiceF(reach);
+            CreateAt(kEncasing, x + static_cast<float>(reach / 2) - back, y + up, angle, speed, sequence);
         }
     };
     scatter(12, 5, 6, 100, 250);
@@ -671,9 +673,9 @@ void ElbrinObject::UpdateShortEmitter() {
             FlyAlongParams();
             if (sequenceElapsed % 3 == 0) {
                 const float sequence = Dice(100) <= 50 ? 2.0f : 1.0f;
-                const auto dy = static_cast<float>(Dice(100) - 50);
-                const auto dx = static_cast<float>(Dice(100) - 50);
-                CreateAt(kShortEmitter, x + dx, y + dy, 0.0f, 0.0f, sequence);
+                const float dy = DiceF(100);
+                const float dx = DiceF(100);
+                CreateAt(kShortEmitter, x - 50.0f + dx, y - 50.0f + dy, 0.0f, 0.0f, sequence);
             }
             if (sequenceElapsed % 2 == 0) {
                 const float angle = DiceF(360);

@@ -1,5 +1,6 @@
 // The figures a player feels of Elbrin's moves, one table each: how many shots a normal leaves
-// behind (the B volley by the frames it was charged), what it pays and what it gains.
+// behind (the B volley by the frames it was charged), what it pays and what it gains; how long
+// the objects of his skills stay out by the level of their card.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,46 @@ TEST_F(ElbrinFigures, EachShotNormalLeavesItsShotsAndPaysOnce) {
         EXPECT_EQ(launched, c.shots);
         EXPECT_EQ(lowestSpirit, 800) << "one payment of 200";
         EXPECT_EQ(e.cardGauge, c.cardGauge);
+    }
+}
+
+// The frames each object stays out, by its card's level where it has one: spawned between frames
+// it is seen on that many updates and ends on the next. The opponent stands far away, so that
+// nothing ends on a hit or a trap's eruption.
+TEST_F(ElbrinFigures, EachSkillObjectStaysOutItsFramesByItsCardsLevel) {
+    struct Case {
+        const char* what;
+        int16_t action;
+        int16_t sequence;
+        int card;
+        int8_t level;
+        int frames;
+    };
+    const Case cases[] = {
+        {"trap 811, level 0: 4 x 60", 811, 10, 4, 0, 240},
+        {"trap 811, level 4: 8 x 60", 811, 10, 4, 4, 480},
+        {"launched pillar's trap 826: 300 whatever the level", 826, 10, 4, 4, 300},
+        {"eruption hit 811", 811, 11, -1, 0, 10},
+        {"mine 821, level 0: 7 x 15", 821, 0, 6, 0, 105},
+        {"mine 821, level 4: 11 x 15", 821, 0, 6, 4, 165},
+        {"ring bullet 821, level 0", 821, 3, 6, 0, 10},
+        {"ring bullet 821, level 4", 821, 3, 6, 4, 18},
+        {"short emitter 825", 825, 0, -1, 0, 14},
+        {"delayed burst 806", 806, 5, -1, 0, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Elbrin& e = Start();
+        dummy->x = 1200.0f;
+        if (c.card >= 0) {
+            e.learnedSkillLevels[c.card] = c.level;
+            e.UpdateSkillLevels();
+        }
+        e.SpawnObject(c.action, 600.0f, 100.0f, e.direction, 1, 0.0f, 0.0f, static_cast<float>(c.sequence));
+        int frames = 0;
+        for (; frames < 1000 && !Objects(c.action, c.sequence).empty(); ++frames)
+            harness.Step();
+        EXPECT_EQ(frames, c.frames + 1);
     }
 }
 

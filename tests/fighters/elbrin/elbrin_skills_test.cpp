@@ -174,6 +174,36 @@ TEST_F(ElbrinSkills, TheTrapLivesByItsFourthCellAndTheCardsLevel) {
     }
 }
 
+// A trap on the floor ends as soon as his floor burst starts again (its sequence 0), the trap a
+// launched pillar's orb would leave as well.
+TEST_F(ElbrinSkills, ATrapEndsWhenHisFloorBurstStartsAgain) {
+    for (const int16_t trap : {811, 826}) {
+        SCOPED_TRACE(trap);
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.SpawnObject(trap, 600.0f, 0.0f, f.direction, 1, 0.0f, 0.0f, 10.0f);
+        harness.Step();
+        ASSERT_EQ(Objects(trap, 10).size(), 1u);
+        f.SetAction(505);
+        harness.Step();
+        EXPECT_TRUE(Objects(trap, 10).empty());
+    }
+}
+
+// The encasing shot's sequence 4 only plays its pose: it neither shrinks nor fades as the ring
+// flash of the block's 820 does.
+TEST_F(ElbrinSkills, TheEncasingShotsFourthSequenceOnlyPlaysItsPose) {
+    Elbrin& f = Start();
+    dummy->x = 1200.0f;
+    f.SpawnObject(822, 600.0f, 100.0f, f.direction, 1, 0.0f, 0.0f, 4.0f);
+    for (int i = 0; i < 3; ++i)
+        harness.Step();
+    const std::vector<ElbrinObject*> pose = Objects(822, 4);
+    ASSERT_EQ(pose.size(), 1u);
+    EXPECT_EQ(pose[0]->scaleX, 1.0f);
+    EXPECT_EQ(pose[0]->colour >> 24, 255u);
+}
+
 // The counter burst's catch puts the opponent in a block that holds it; struck away, the block
 // crashes at the stage's edge for 1000 x (1 + 0.1 x level) before the battle's scaling, and the
 // opponent falls out of the crash; broken off by a hit on Elbrin, the block lets the opponent fall

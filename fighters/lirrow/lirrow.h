@@ -113,9 +113,9 @@ public:
     // False for an action that is not one of her spell cards.
     bool StartSpellCardValues();
     void UpdateSpellCard();
-    // The top of a card's frame: the ground check (false when she fell: nothing more this frame),
-    // then her spell background kept for two more frames.
-    bool SpellCardFrame(bool checkGroundLost = true, bool background = true);
+    // The top of a card's frame: the ground check (a card that loses the floor runs the rest of
+    // its frame in the fall), then her spell background kept for two more frames.
+    void SpellCardFrame(bool checkGroundLost = true, bool background = true);
     // The animation step; at its end the neutral stand (true).
     bool StepToNeutral();
     // The declaration with its effect at (atX, atY): the opponent's freeze, the time effects of an

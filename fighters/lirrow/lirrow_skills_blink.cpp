@@ -7,7 +7,8 @@
 // 4 landing. Stance: 0 stance (its frames carry the parry flags), 1 parry, 2 reappearance behind
 // the opponent, 3 the air landing. 570: 0 throw and start of the dash, 1 dash, 2 stop; 571: 0
 // wind-up, 1 throw, 2 to 4 the follow-up dash its knife starts. actionCounters[0] of 570 tells its
-// knife that the dash connected.
+// knife that the dash connected. A move that loses the floor runs the rest of its frame in the fall
+// the ground check put her in.
 #include "battle/battle_manager_base.h"
 #include "engine/util/math.h"
 #include "fighters/lirrow/lirrow.h"
@@ -46,8 +47,8 @@ void Debris(Lirrow& f, float atX, float atY, float p0, float p2) {
 void UpdateTeleport(Lirrow& f, const Teleport& t) {
     const int8_t level = f.skillLevels[3];
     // 1.
-    if (!t.air && (f.sequenceIndex == 0 || f.sequenceIndex == 4) && f.CheckGroundLost())
-        return;
+    if (!t.air && (f.sequenceIndex == 0 || f.sequenceIndex == 4))
+        f.CheckGroundLost();
     f.skillIndex = 3;
     // 2. The frame after the jump she hangs where she arrived.
     if (f.SequenceBegins(2)) {
@@ -128,8 +129,8 @@ void ParryRings(Lirrow& f) {
 void UpdateStance(Lirrow& f, bool air) {
     // 1.
     const bool checksGround = air ? f.sequenceIndex >= 2 : f.sequenceIndex == 0 || f.sequenceIndex == 2;
-    if (checksGround && f.CheckGroundLost())
-        return;
+    if (checksGround)
+        f.CheckGroundLost();
     f.skillIndex = 7;
     // 2. An attack met a parry frame.
     if (f.sequenceIndex == 0 && f.hitResult == kHitCaught) {
@@ -203,8 +204,7 @@ void DashStop(Lirrow& f, int16_t tickAt2, int16_t tickAt4) {
 
 void UpdateKnifeDash(Lirrow& f) {
     // 1.
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     f.skillIndex = 11;
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
@@ -232,8 +232,7 @@ void UpdateKnifeDash(Lirrow& f) {
 
 void UpdateKnifeFollowUp(Lirrow& f) {
     // 1.
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     f.skillIndex = 11;
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);

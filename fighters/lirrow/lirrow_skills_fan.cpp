@@ -5,7 +5,8 @@
 //
 // Fans and curving knives: sequence 0 throws (ground frame 7, air frame 5; the air hover ends at
 // frame 7), 1 is the air landing. Knife walls: sequence 0 winds up (its frame 8 sends an earlier
-// wall flying), 1 places the wall, 4 is the air landing.
+// wall flying), 1 places the wall, 4 is the air landing. A move that loses the floor runs the rest
+// of its frame in the fall the ground check put her in.
 #include <span>
 
 #include "engine/util/math.h"
@@ -95,11 +96,10 @@ void Land(Lirrow& f, int16_t landing) {
 void UpdateThrow(Lirrow& f, const FanSkill& s, int8_t index) {
     // 1.
     if (!s.air) {
-        if (f.CheckGroundLost())
-            return;
+        f.CheckGroundLost();
     } else {
-        if (f.sequenceIndex == 1 && f.CheckGroundLost())
-            return;
+        if (f.sequenceIndex == 1)
+            f.CheckGroundLost();
         f.Fall();
         if (f.sequenceIndex == 0 && f.HasLanded()) {
             Land(f, 1);
@@ -182,11 +182,10 @@ void UpdateWall(Lirrow& f, const FanSkill& s) {
     const int8_t level = f.skillLevels[6];
     // 1.
     if (!s.air) {
-        if (f.CheckGroundLost())
-            return;
+        f.CheckGroundLost();
     } else {
-        if (f.sequenceIndex == 4 && f.CheckGroundLost())
-            return;
+        if (f.sequenceIndex == 4)
+            f.CheckGroundLost();
         f.Fall();
         if (f.sequenceIndex < 4 && f.HasLanded()) {
             Land(f, 4);

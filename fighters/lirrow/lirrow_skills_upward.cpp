@@ -6,7 +6,8 @@
 // the button still held at its frame 4 carries the move into sequence 1, which throws the held
 // form at its frame 2. actionFlags[0] is the hold flag. The volleys: actionCounters[0] the phase
 // (0 none, 1 tapped, 2 held), actionCounters[1] the frames of the phase, actionValues[0] the
-// volleys thrown.
+// volleys thrown. A move that loses the floor runs the rest of its frame (the volley step included)
+// in the fall the ground check put her in.
 #include "engine/util/math.h"
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/lirrow/lirrow_ids.h"
@@ -56,9 +57,9 @@ int VolleyLimit(int8_t level) {
 }
 
 // Volley k of the phase: 3 knives tapped, 4 held, on a circle of radius 70 around the centre.
-void ThrowBouncerVolley(Lirrow& f, int k) {
+void ThrowBouncerVolley(Lirrow& f, const UpwardSkill& s, int k) {
     const bool held = Phase(f) == 2;
-    const bool forward = f.action == 520;
+    const bool forward = s.action == 520;
     const float dir = static_cast<float>(f.direction);
     const float cx = f.x + (forward ? 15.0f : -20.0f) * dir;
     const int knives = held ? 4 : 3;
@@ -74,11 +75,11 @@ void ThrowBouncerVolley(Lirrow& f, int k) {
 }
 
 // 3. The first volley leaves on the frame after the throw, the next ones every second frame.
-void VolleyStep(Lirrow& f) {
+void VolleyStep(Lirrow& f, const UpwardSkill& s) {
     if (Phase(f) != 1 && Phase(f) != 2)
         return;
     if (PhaseFrames(f) % 2 == 0 && Volleys(f) < static_cast<float>(VolleyLimit(f.skillLevels[1]))) {
-        ThrowBouncerVolley(f, static_cast<int>(Volleys(f)));
+        ThrowBouncerVolley(f, s, static_cast<int>(Volleys(f)));
         Volleys(f) += 1.0f;
     }
     ++PhaseFrames(f);
@@ -86,16 +87,16 @@ void VolleyStep(Lirrow& f) {
 
 // ---- The throws ----
 
-void ThrowHeavy(Lirrow& f, bool held) {
-    const bool forward = f.action == 525;
+void ThrowHeavy(Lirrow& f, const UpwardSkill& s, bool held) {
+    const bool forward = s.action == 525;
     const float angle = forward ? -45.0f : -135.0f;
     const float dx = forward ? CosDeg(45.0f) * 70.0f - 20.0f : CosDeg(135.0f) * 70.0f + 15.0f;
     const float dy = 100.0f + SinDeg(forward ? 45.0f : 135.0f) * 70.0f;
     f.SpawnObject(kHeavyKnife, f.AheadX(dx), f.y + dy, f.direction, kLayerFront, angle, 15, 4, held ? 1 : 0);
 }
 
-void ThrowLauncher(Lirrow& f, bool held) {
-    const bool forward = f.action == 530;
+void ThrowLauncher(Lirrow& f, const UpwardSkill& s, bool held) {
+    const bool forward = s.action == 530;
     f.SpawnObject(kLauncher, f.AheadX(90.0f), f.y + 160.0f, f.direction, kLayerFront, forward ? -90.0f : -70.0f,
                   forward ? 15.0f : 20.0f, 0, held ? 1 : 0);
 }
@@ -108,29 +109,28 @@ void ThrowShot(Lirrow& f, const UpwardSkill& s, bool held) {
             f.PaySkill();
             return;
         case Shot::kHeavy:
-            ThrowHeavy(f, held);
+            ThrowHeavy(f, s, held);
             f.PlayCharacterSE(kSoundThrow);
             f.PaySkill();
             return;
         case Shot::kLauncher:
             f.PlayCharacterSE(kSoundThrow);
             f.PaySkill();
-            ThrowLauncher(f, held);
+            ThrowLauncher(f, s, held);
             return;
     }
 }
 
 void UpdateUpward(Lirrow& f, const UpwardSkill& s) {
     // 1.
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     f.skillIndex = s.skillIndex;
     // 2.
     if (f.buttons[s.button] == 0)
         f.actionFlags[0] = 0;
     // 3.
     if (s.shot == Shot::kVolley)
-        VolleyStep(f);
+        VolleyStep(f, s);
     // 4.
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);

@@ -4,7 +4,8 @@
 //
 // A card leaves the hand at its declaration, not when its action starts: a card broken off before
 // it declares costs nothing. The declaration ends any time effect of an earlier card; the time
-// effects a card starts outlive it and are counted down in the frame part of Update.
+// effects a card starts outlive it and are counted down in the frame part of Update. A card that
+// loses the floor runs the rest of its frame in the fall the ground check put her in.
 #include "engine/util/math.h"
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/lirrow/lirrow_ids.h"
@@ -72,8 +73,7 @@ void SpawnOverlay(Lirrow& f, int16_t overlay) {
 // ---- 601: slow time ----
 
 void UpdateSlowTime(Lirrow& f) {
-    if (!f.SpellCardFrame())
-        return;
+    f.SpellCardFrame();
     if (f.sequenceIndex == 4 && f.sequenceElapsed >= 45)
         f.NextSequence();
     if (f.StepToNeutral())
@@ -90,8 +90,7 @@ void UpdateSlowTime(Lirrow& f) {
 // ---- 604: time stop ----
 
 void UpdateTimeStop(Lirrow& f) {
-    if (!f.SpellCardFrame())
-        return;
+    f.SpellCardFrame();
     if (f.sequenceIndex == 1 && f.sequenceElapsed >= 60) {
         f.NextSequence();
         f.DeclareSpellCard(f.AheadX(26.0f), f.y + 88.0f);
@@ -112,8 +111,7 @@ void UpdateTimeStop(Lirrow& f) {
 // ---- 611: a short time stop with seven knife pairs ----
 
 void UpdateShortTimeStop(Lirrow& f) {
-    if (!f.SpellCardFrame())
-        return;
+    f.SpellCardFrame();
     if (f.sequenceIndex == 4) {
         float& k = f.actionValues[0];
         if (f.sequenceElapsed % 2 == 0 && k < 7.0f) {
@@ -168,12 +166,11 @@ bool Lirrow::StartSpellCardValues() {
     return true;
 }
 
-bool Lirrow::SpellCardFrame(bool checkGroundLost, bool background) {
-    if (checkGroundLost && CheckGroundLost())
-        return false;
+void Lirrow::SpellCardFrame(bool checkGroundLost, bool background) {
+    if (checkGroundLost)
+        CheckGroundLost();
     if (background)
         SetSpellBackground(kSpellPicture, kBackgroundFrames);
-    return true;
 }
 
 bool Lirrow::StepToNeutral() {

@@ -53,8 +53,7 @@ float PointY(const Lirrow& f) {
 // ---- 600 ----
 
 void UpdateDoubleSpiral(Lirrow& f) {
-    if (!f.SpellCardFrame())
-        return;
+    f.SpellCardFrame();
     if (f.sequenceIndex == 1) {
         const int32_t e = f.sequenceElapsed;
         if (e >= 32) {
@@ -75,10 +74,10 @@ void UpdateDoubleSpiral(Lirrow& f) {
 
 // ---- 602, 605, 607: a stream in sequence 1 while she rises; the fall in 2 and 3, landing in 4 ----
 
-void StreamVolley(Lirrow& f) {
+void StreamVolley(Lirrow& f, int16_t card) {
     const float ax = f.AheadX(60.0f);
     const float ay = f.y + 130.0f;
-    if (f.action == kKnifeStream) {
+    if (card == kKnifeStream) {
         f.SpawnObject(kStreamEffect, ax, ay, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
         f.SpawnObject(kStreamEffect, ax, ay, f.direction, kLayerFront, 0.0f, 0.0f, 1.0f);
     } else {
@@ -103,23 +102,23 @@ void RandomKnife(Lirrow& f) {
 }
 
 void UpdateKnifeStream(Lirrow& f) {
-    const int16_t seq = f.sequenceIndex;
-    if (!f.SpellCardFrame(seq == 0 || seq == 4))
-        return;
-    if (seq == 1) {
+    // The card, kept for the whole frame: one that loses the floor runs the rest of it in the fall.
+    const int16_t card = f.action;
+    f.SpellCardFrame(f.sequenceIndex == 0 || f.sequenceIndex == 4);
+    if (f.sequenceIndex == 1) {
         const int32_t e = f.sequenceElapsed;
-        if (f.action == kRandomStream) {
+        if (card == kRandomStream) {
             if (e % 2 == 0)
                 RandomKnife(f);
         } else if (e % 4 == 0) {
-            StreamVolley(f);
+            StreamVolley(f, card);
         }
         if (e >= 91) {
             f.NextSequence();
             return;
         }
     }
-    if (seq == 2 || seq == 3) {
+    if (f.sequenceIndex == 2 || f.sequenceIndex == 3) {
         f.Fall();
         if (f.HasLanded()) {
             f.y = f.GetFloorHeight();
@@ -135,8 +134,8 @@ void UpdateKnifeStream(Lirrow& f) {
     if (f.SequenceBegins(1)) {
         f.vx = 0.5f;
         f.ay = 0.5f;
-        f.vy = f.action == kKnifeStream ? 1.0f : 0.9f;
-        if (f.action == kKnifeStream)
+        f.vy = card == kKnifeStream ? 1.0f : 0.9f;
+        if (card == kKnifeStream)
             f.strikeInvulnerable = 12;
     }
 }
@@ -146,12 +145,10 @@ void UpdateKnifeStream(Lirrow& f) {
 void UpdateTriples(Lirrow& f) {
     const bool air = f.action == kAirTriples;
     if (!air) {
-        if (!f.SpellCardFrame())
-            return;
+        f.SpellCardFrame();
     } else {
         if (f.sequenceIndex == 4) {
-            if (f.CheckGroundLost())
-                return;
+            f.CheckGroundLost();
         } else {
             f.Fall();
             if (f.HasLanded()) {
@@ -193,8 +190,7 @@ void UpdateTriples(Lirrow& f) {
 
 void UpdateRing(Lirrow& f) {
     const bool air = f.action == kAirRing;
-    if (!f.SpellCardFrame(!air))
-        return;
+    f.SpellCardFrame(!air);
     if (f.sequenceIndex == 1 && f.sequenceElapsed >= 37) {
         f.NextSequence();
         return;
@@ -231,14 +227,14 @@ void UpdateRing(Lirrow& f) {
 // ---- 608, 610: one great knife ----
 
 void UpdateGreatKnife(Lirrow& f) {
-    if (!f.SpellCardFrame())
-        return;
+    const int16_t card = f.action;
+    f.SpellCardFrame();
     if (f.StepToNeutral())
         return;
     if (f.FrameBegins(0, 3))
         f.DeclareSpellCard(f.AheadX(-35.0f), f.y + 155.0f);
     if (f.FrameBegins(0, 6)) {
-        if (f.action == kGreatKnife)
+        if (card == kGreatKnife)
             f.SpawnObject(kViewRicochet, f.AheadX(100.0f), f.y + 110.0f, f.direction, kLayerFront,
                           f.stickY == 0 ? 2.0f : 88.0f, 100.0f, 0.0f, 14.0f);
         else
@@ -251,8 +247,7 @@ void UpdateGreatKnife(Lirrow& f) {
 // ---- 609: the knife burst ----
 
 void UpdateKnifeBurst(Lirrow& f) {
-    if (!f.SpellCardFrame())
-        return;
+    f.SpellCardFrame();
     // Sequence 2 is entered here and its frame goes on at once, so it never shows its first tick
     // after the step: the card is declared as it enters.
     if (f.sequenceIndex == 1 && f.sequenceElapsed >= 40) {
@@ -281,8 +276,7 @@ void UpdateKnifeBurst(Lirrow& f) {
 // ---- 612: the knife from the hand ----
 
 void UpdateKnifeFromHand(Lirrow& f) {
-    if (!f.SpellCardFrame())
-        return;
+    f.SpellCardFrame();
     if (f.StepToNeutral())
         return;
     if (f.FrameBegins(0, 6))

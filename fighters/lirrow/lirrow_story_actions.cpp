@@ -2,7 +2,8 @@
 // computer player) and the entrances 795, 797 and 798 (started by scenario codes). The story
 // attacks scale with the battle's computer difficulty instead of card levels; a difficulty outside
 // 0..3 throws nothing. Story actions end in the story idle pose 700, the jumps in the story fall
-// 704 or the landing 709.
+// 704 or the landing 709. An action that loses the floor runs the rest of its frame in the story
+// fall the ground check put it in.
 #include <cassert>
 
 #include "battle/battle_state.h"
@@ -45,20 +46,21 @@ void StopTime(Lirrow& f) {
 // ---- 695, 696: the looks of two system cards ----
 
 void UpdateSystemCardLook(Lirrow& f) {
-    if (f.CheckGroundLost())
-        return;
-    if (f.action == 696)
+    // Kept for the whole frame: a look that loses the floor runs the rest of it in the fall.
+    const int16_t look = f.action;
+    f.CheckGroundLost();
+    if (look == 696)
         f.SlowBy(0.5f);
     if (f.StepAnimationInto(kActionStand))
         return;
-    if (f.action == 695 && f.FrameBegins(0, 8)) {
+    if (look == 695 && f.FrameBegins(0, 8)) {
         f.PlaySE(55);
         for (int i = 0; i < 3; ++i)
             f.SpawnEffect(140, f.x, f.y + 100.0f, f.direction, kLayerFront);
         f.SpawnEffect(141, f.x, f.y + 100.0f, f.direction, kLayerBehind);
         f.SpawnEffect(142, f.x, f.y, f.direction, kLayerBehind);
     }
-    if (f.action == 696 && f.FrameBegins(3)) {
+    if (look == 696 && f.FrameBegins(3)) {
         f.PlaySE(29);
         f.dashMomentum = 0;
     }
@@ -90,8 +92,7 @@ void ThrowRing(Lirrow& f) {
 }
 
 void UpdateStoryRing(Lirrow& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.sequenceIndex == 1 && f.sequenceElapsed >= 91) {
         f.NextSequence();
         return;
@@ -159,8 +160,7 @@ void UpdateStoryJumpRing(Lirrow& f) {
 constexpr int kClockRing[4] = {4, 5, 6, 8};
 
 void UpdateStoryBurst(Lirrow& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if ((f.sequenceIndex == 1 && f.sequenceElapsed >= 40) || (f.sequenceIndex == 3 && f.sequenceElapsed >= 45))
         f.NextSequence();
     if (f.StepAnimationInto(kActionStoryIdle))
@@ -218,14 +218,13 @@ void UpdateStoryJumpVolleys(Lirrow& f) {
 // ---- 722: the story teleport to the middle ----
 
 void UpdateStoryTeleport(Lirrow& f) {
-    const int16_t seq = f.sequenceIndex;
-    if ((seq == 0 || seq == 4) && f.CheckGroundLost())
-        return;
+    if (f.sequenceIndex == 0 || f.sequenceIndex == 4)
+        f.CheckGroundLost();
     if (f.SequenceBegins(2)) {
         f.vx = 0.0f;
         f.vy = 0.0f;
     }
-    if (seq == 1 && f.sequenceElapsed >= 10) {
+    if (f.sequenceIndex == 1 && f.sequenceElapsed >= 10) {
         f.SpawnObject(kDebris, f.x, f.y, f.direction, kLayerFront, 10.0f, 0.0f, 6.0f);
         f.SpawnObject(kDebris, f.x, f.y, f.direction, kLayerFront, -10.0f, 0.0f, 7.0f);
         f.NextSequence();
@@ -237,7 +236,7 @@ void UpdateStoryTeleport(Lirrow& f) {
         f.PlayCharacterSE(13);
         return;
     }
-    if (seq == 3) {
+    if (f.sequenceIndex == 3) {
         f.Fall();
         if (f.HasLanded()) {
             f.NextSequence();
@@ -288,8 +287,7 @@ void PlaceCurtain(Lirrow& f) {
 }
 
 void UpdateStoryCurtain(Lirrow& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed == 40)
             StopTime(f);
@@ -311,8 +309,7 @@ void UpdateStoryCurtain(Lirrow& f) {
 constexpr float kEncircleSequence[4] = {2.0f, 1.0f, 1.0f, 0.0f};
 
 void UpdateStoryEncircle(Lirrow& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     const int32_t difficulty = Lirrow::StoryDifficulty();
     if (f.sequenceIndex == 1 && f.sequenceElapsed >= (difficulty == 3 ? 60 : 70)) {
         f.NextSequence();

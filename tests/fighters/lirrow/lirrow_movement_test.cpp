@@ -95,5 +95,27 @@ TEST_F(LirrowMovement, TheFlightTurnsTowardTheStickOneDegreeAFrame) {
     EXPECT_EQ(f.actionValues[1], start - (f.weather == 0 ? 5.0f : 2.5f));
 }
 
+// A move that finds no floor under her falls, and the rest of that frame's code runs in the fall:
+// its animation has stepped once by the frame's end (skills, spell cards, a system card's look and
+// a story action, which falls into the story fall).
+TEST_F(LirrowMovement, AMoveThatLosesTheFloorFallsAndStepsTheFallAtOnce) {
+    struct Case {
+        int16_t move;
+        int16_t fall;
+    };
+    const Case cases[] = {{520, kActionFall}, {540, kActionFall}, {545, kActionFall}, {560, kActionFall},
+                          {565, kActionFall}, {570, kActionFall}, {571, kActionFall}, {601, kActionFall},
+                          {602, kActionFall}, {608, kActionFall}, {695, kActionFall}, {720, 704}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        Lirrow& f = StartVersusDummy();
+        f.SetAction(c.move);
+        f.y = 200.0f;
+        harness.Step();
+        ASSERT_EQ(f.action, c.fall);
+        EXPECT_EQ(f.sequenceElapsed, 1);
+    }
+}
+
 }  // namespace
 }  // namespace lirrow_test

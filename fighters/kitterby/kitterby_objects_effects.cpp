@@ -360,10 +360,12 @@ void KitterbyObject::StartStanceMarker() {
 namespace {
 
 // What the marker of sequence `s` does in each of the owner's three states: -1 stays, -2 goes on to
-// the next sequence, -3 counts as no state (hides), else the sequence it goes to.
+// the next sequence, -3 counts as no state (hides), -4 not this state (the card pose 655 where only
+// the crouch counts: the posture test decides), else the sequence it goes to.
 constexpr int16_t kStays = -1;
 constexpr int16_t kNext = -2;
 constexpr int16_t kHides = -3;
+constexpr int16_t kNotThisState = -4;
 struct MarkerRow {
     int16_t standingUp;   // owner action 3
     int16_t crouching;    // owner action 1
@@ -373,10 +375,10 @@ struct MarkerRow {
 constexpr MarkerRow kMarkerRows[7] = {
     {},
     {3, kStays, kStays, 2},
-    {kNext, 1, kStays, kStays},
+    {kNext, 1, kNotThisState, kStays},
     {kStays, 1, 1, 2},
     {6, kStays, kStays, 5},
-    {kNext, kStays, kHides, kStays},
+    {kNext, kStays, kNotThisState, kStays},
     {kStays, 4, 4, 5},
 };
 
@@ -395,15 +397,15 @@ void KitterbyObject::UpdateStanceMarker() {
         y = GetFloorHeightAt(x);
         direction = owner->direction;
         const MarkerRow& row = kMarkerRows[s];
-        int16_t move = kHides;
+        int16_t move = kNotThisState;
         if (owner->action == 3)
             move = row.standingUp;
         else if (owner->action == 1)
             move = row.crouching;
         else if (owner->action == 655)
             move = row.cardPose;
-        else if (owner->Posture() == 2 && owner->action != 331)
-            move = row.posture2;
+        if (move == kNotThisState)
+            move = owner->Posture() == 2 && owner->action != 331 ? row.posture2 : kHides;
         if (move == kHides) {
             // The second marker leaves its afterglow when it hides.
             if (s == 5 && shared_objects::Alpha(*this) != 0)

@@ -377,6 +377,7 @@ void KitterbyObject::UpdateShard() {
             if (Shatter(0, 4))
                 return;
             const bool inThrow = owner != nullptr && (owner->action == 412 || owner->action == 414);
+            // The drop ends this frame's circling: fading in on would arm the falling shard again.
             if (!inThrow || (owner->action == 414 && owner->sequenceIndex == 3)) {
                 objectCounters[0] = 2;
                 hitCounter = 0;

@@ -194,6 +194,11 @@ void KitterbyObject::UpdatePillar() {
             if (sequenceElapsed % 5 == 0)
                 Spark(*this, 140, -20.0f, 5);
             Grow(*this);
+        } else if (!hovering && objectCounters[1] == 0) {
+            // The orb over her still grows on the frame she leaves the pillar; it fades from the
+            // next (the orb under her fades at once).
+            objectCounters[1] = 1;
+            Grow(*this);
         } else {
             objectCounters[1] = 1;
             fading = true;
@@ -221,12 +226,13 @@ void KitterbyObject::UpdatePillar() {
             if (OwnerInPillar(*this, s == 4, s == 4 ? 4 : 3)) {
                 CheckGuardedCount(0);
                 ReArm(objectCounters[0], 5);
-                if (sequenceElapsed % 3 == 0)
-                    Spark(*this, 120, -30.0f, 8);
             } else {
                 objectCounters[1] = 1;
                 hitCounter = 0;
             }
+            // Also on the frame it lets go of its hit.
+            if (sequenceElapsed % 3 == 0)
+                Spark(*this, 120, -30.0f, 8);
         } else if (!FadeWith(Pair::kGreenRed, 20) || !StillVisible(*this)) {
             return;
         }

@@ -76,6 +76,29 @@ TEST_F(KitterbyObjects, TheStanceMarkerShowsWithPostureTwoAndHidesWithoutIt) {
     EXPECT_EQ(Objects(990, 8).size(), 1u) << "it leaves its afterglow";
 }
 
+// A marker showing posture 2 (sequence 2) goes to the crouch look when she crouches, but her card
+// pose 655 counts only as a crouch for the markers that follow it: out of posture 2 it hides.
+TEST_F(KitterbyObjects, TheCardPoseCountsAsACrouchOnlyForTheMarkersThatFollowIt) {
+    struct Row {
+        int16_t ownerAction;
+        int16_t sequence;  // the marker's after her frame
+        uint32_t alpha;
+    };
+    for (const Row row : {Row{1, 1, 255u}, Row{655, 2, 0u}}) {
+        SCOPED_TRACE(row.ownerAction);
+        Kitterby& f = Start();
+        CharacterObjectExBase* made = f.SpawnObject(990, f.x, f.y, 1, 1, 0.0f, 0.0f, 2.0f);
+        ASSERT_NE(made, nullptr);
+        auto& marker = static_cast<KitterbyObject&>(*made);
+        f.SetAction(row.ownerAction);
+        if (row.ownerAction == 655)
+            ASSERT_NE(f.Posture(), 2);
+        marker.Update();
+        EXPECT_EQ(marker.sequenceIndex, row.sequence);
+        EXPECT_EQ(marker.colour >> 24, row.alpha);
+    }
+}
+
 }  // namespace
 }  // namespace kitterby_test
 
@@ -156,6 +179,34 @@ TEST_F(KitterbyShots, TheBombDiveLandsInThirteenBombs) {
     ASSERT_EQ(f.sequenceIndex, 2);
     EXPECT_EQ(Objects(807).size(), 13u);
     EXPECT_EQ(f.spirit, 800);
+}
+
+}  // namespace
+}  // namespace kitterby_test
+
+namespace kitterby_test {
+namespace {
+
+using KitterbySkillObjects = KitterbyFixture;
+
+// Made while she is out of her pillar, the orb over her still grows that frame and fades only from
+// the next; its beam drops its hit at once and still throws its spark.
+TEST_F(KitterbySkillObjects, ThePillarLetsGoOnTheFrameSheLeavesIt) {
+    Kitterby& f = Start();
+    CharacterObjectExBase* made = f.SpawnObject(810, f.x, f.y + 200.0f, 1, 1, 0.0f, 10.0f, 0.0f);
+    ASSERT_NE(made, nullptr);
+    auto& orb = static_cast<KitterbyObject&>(*made);
+    ASSERT_EQ(Objects(810, 1).size(), 1u);
+    KitterbyObject& beam = *Objects(810, 1).front();
+    orb.Update();
+    EXPECT_FLOAT_EQ(orb.scaleX, 1.7f) << "grown by 0.07 of its size";
+    EXPECT_EQ(orb.colour >> 24, 255u);
+    beam.Update();
+    EXPECT_EQ(beam.hitCounter, 0);
+    EXPECT_EQ(Objects(810, 2).size(), 1u) << "the beam's spark";
+    orb.Update();
+    EXPECT_FLOAT_EQ(orb.scaleX, 1.7f * 0.97f);
+    EXPECT_EQ(orb.colour >> 24, 250u);
 }
 
 }  // namespace

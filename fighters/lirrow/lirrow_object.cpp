@@ -242,6 +242,12 @@ bool LirrowObject::Tumble() {
     return FadeBy(10);
 }
 
+bool LirrowObject::TumbleOut() {
+    rotationZ -= 30.0f;
+    vy -= 0.5f;
+    return FadeBelow(10, 11);
+}
+
 bool LirrowObject::FadeBy(int32_t n) {
     const int32_t next = Alpha(*this) - n;
     if (next <= n) {

@@ -67,6 +67,8 @@ public:
     void ReboundA(float yStep);
     // Tumbles: rotation z - 30, y speed - 0.5, alpha - 10; false (and dead) at alpha 10 or below.
     bool Tumble();
+    // The same, but false (and dead) when alpha was already below 11 (one frame later than Tumble).
+    bool TumbleOut();
     // Alpha - n; false (and dead) when it would go to n or below.
     bool FadeBy(int32_t n);
     // x += direction x speed x, y += speed y.

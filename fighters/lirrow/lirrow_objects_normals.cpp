@@ -274,11 +274,8 @@ void LirrowObject::UpdatePinnedEffect() {
             if (step == 0) {
                 rotationZ += objectValues[1];
                 shared_objects::AddScale(*this, 0.02f);
-                if (Alpha(*this) <= 5) {
-                    Die();
+                if (!FadeBy(5))
                     return;
-                }
-                SetAlpha(*this, Alpha(*this) - 5);
             }
         }
     }

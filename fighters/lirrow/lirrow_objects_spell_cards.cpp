@@ -90,7 +90,7 @@ bool LirrowObject::FadeWithTimer(int16_t timer) {
         return true;
     }
     objectCounters[0] = 1;
-    return FadeBy(10);
+    return FadeBelow(10, 11);
 }
 
 // ---- 850: the knife that brakes, hovers, then fires at the opponent ----
@@ -242,13 +242,13 @@ void LirrowObject::UpdateTripleSeed() {
             break;
         case 6:
             shared_objects::AddScale(*this, -0.01f);
-            if (!FadeBy(20))
+            if (!FadeBelow(20, 21))
                 return;
             WrapGreenBlue(*this, 20);
             break;
         case 7:
             shared_objects::AddScale(*this, 0.2f);
-            if (!FadeBy(30))
+            if (!FadeBelow(30, 31))
                 return;
             WrapGreenBlue(*this, 30);
             break;

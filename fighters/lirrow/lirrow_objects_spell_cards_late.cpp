@@ -49,7 +49,7 @@ bool RideFlyingParent(LirrowObject& o, bool copyAngle) {
 bool GrowAndFade(LirrowObject& o, int32_t fade) {
     shared_objects::AddScale(o, o.objectValues[0]);
     o.objectValues[0] = std::max(0.005f, o.objectValues[0] - 0.1f);
-    return o.FadeBy(fade);
+    return o.FadeBelow(fade, fade + 1);
 }
 
 // The hands of a clock: on the parent, with its scales and alpha.
@@ -114,7 +114,7 @@ void LirrowObject::UpdateAcceleratingKnife() {
             SetFrame(2);
             ReboundA(0.1f);
         }
-        if (frameIndex == 2 && !Tumble())
+        if (frameIndex == 2 && !TumbleOut())
             return;
     } else if (sequenceIndex == 2 || sequenceIndex == 3) {
         if (!RideFlyingParent(*this, false))
@@ -169,12 +169,12 @@ void LirrowObject::UpdateViewRicochet() {
             break;
         case 2:
             shared_objects::AddScale(*this, -0.01f);
-            if (!FadeBy(20))
+            if (!FadeBelow(20, 21))
                 return;
             break;
         case 3:
             shared_objects::AddScale(*this, 0.1f);
-            if (!FadeBy(30))
+            if (!FadeBelow(30, 31))
                 return;
             break;
         default:
@@ -239,7 +239,7 @@ void LirrowObject::UpdateClockFace() {
                     fighter->opponentHoldTimer = 2;
             } else {
                 shared_objects::AddScale(*this, -0.025f);
-                if (!FadeBy(10))
+                if (!FadeBelow(10, 11))
                     return;
             }
             Aim();
@@ -310,7 +310,7 @@ void LirrowObject::UpdateStoryClock() {
                 }
             } else {
                 shared_objects::AddScale(*this, -0.025f);
-                if (!FadeBy(10))
+                if (!FadeBelow(10, 11))
                     return;
             }
             Aim();
@@ -329,7 +329,7 @@ void LirrowObject::UpdateStoryClock() {
                     ReboundA(0.1f);
                     return;
                 }
-            } else if (frameIndex == 2 && !Tumble()) {
+            } else if (frameIndex == 2 && !TumbleOut()) {
                 return;
             }
             break;
@@ -434,7 +434,7 @@ void LirrowObject::UpdateBigRicochet() {
             break;
         case 2:
             shared_objects::AddScale(*this, -0.01f);
-            if (!FadeBy(20))
+            if (!FadeBelow(20, 21))
                 return;
             break;
         case 3:
@@ -465,7 +465,7 @@ void LirrowObject::UpdateBigRicochet() {
         }
         case 5:
             shared_objects::MultiplyScale(*this, 0.99f);
-            if (!FadeBy(6))
+            if (!FadeBelow(6, 7))
                 return;
             break;
         case 7:
@@ -531,10 +531,10 @@ void LirrowObject::UpdateTimeStopKnife() {
                 if (EndFlightOnContact())
                     return;
             } else if (frameIndex == 1) {
-                if (!FadeBy(15))
+                if (!FadeBelow(15, 16))
                     return;
             } else if (frameIndex == 2) {
-                if (!Tumble())
+                if (!TumbleOut())
                     return;
             }
             break;

@@ -103,7 +103,7 @@ bool LirrowObject::WaitingKnifeTail() {
     }
     if (sequenceIndex <= 2 && frameIndex == 2) {
         freezeExempt = 0;
-        if (!Tumble())
+        if (!TumbleOut())
             return false;
     }
     if (sequenceIndex == 3) {

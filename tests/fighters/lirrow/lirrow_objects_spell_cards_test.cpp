@@ -124,5 +124,39 @@ TEST_F(LirrowSpellCardObjects, TheTimeStopClockStartsHerTimeStopAfterThreeSwings
         EXPECT_NE(o->sequenceIndex, 1);
 }
 
+// Fades that die "below n" test the alpha before taking their step off: at exactly n the object
+// lives one more frame; one below it goes. (849's spark dies once its step would leave 5 or less.)
+TEST_F(LirrowSpellCardObjects, EachFadeEndsAtTheAlphaItsObjectGives) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;
+        int16_t frame;  // -1: as it starts
+        int16_t phase;  // work counter 0 set first, -1: left
+        int32_t lives;  // the alpha it survives one update at; one below, it dies
+    };
+    const Case cases[] = {
+        {849, 2, -1, -1, 11}, {851, 0, -1, -1, 11}, {853, 6, -1, -1, 21}, {853, 7, -1, -1, 31},
+        {857, 0, 2, -1, 11},  {858, 2, -1, -1, 21}, {858, 3, -1, -1, 31}, {859, 0, -1, 2, 11},
+        {860, 2, -1, -1, 21}, {860, 3, -1, -1, 6},  {860, 5, -1, -1, 7},  {860, 7, -1, -1, 11},
+        {861, 1, 1, -1, 16},  {861, 1, 2, -1, 11},  {901, 0, -1, 2, 11},  {901, 7, 2, -1, 11},
+        {920, 0, 2, -1, 11},
+    };
+    for (const Case& c : cases) {
+        for (const int32_t alpha : {c.lives, c.lives - 1}) {
+            SCOPED_TRACE(testing::Message() << c.action << " sequence " << c.sequence << " alpha " << alpha);
+            lirrow->objects->ReleaseAll();
+            LirrowObject* o = Spawn(c.action, 640.0f, 600.0f, 0.0f, 0.0f, c.sequence);
+            ASSERT_EQ(o->sequenceIndex, c.sequence);
+            if (c.frame >= 0)
+                o->SetFrame(c.frame);
+            if (c.phase >= 0)
+                o->objectCounters[0] = c.phase;
+            shared_objects::SetAlpha(*o, alpha);
+            harness.Step();
+            EXPECT_EQ(o->alive != 0, alpha == c.lives);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lirrow_test

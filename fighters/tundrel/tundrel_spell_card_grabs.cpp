@@ -65,8 +65,8 @@ void Tundrel::UpdateLongGrab() {
     Character* o = Opponent();
     // 1.
     KeepSpellBackground();
-    if (sequenceIndex <= 2 && CheckGroundLost())
-        return;
+    if (sequenceIndex <= 2)
+        CheckGroundLost();
     // 2. He stays far enough from the wall to drag the opponent in from 510 ahead.
     if (sequenceIndex == 2 && hitResult == 1 && o != nullptr) {
         x = direction == 1 ? std::min(x, 750.0f) : std::max(x, 550.0f);
@@ -114,8 +114,8 @@ void Tundrel::UpdateLeapingThrow() {
     Character* o = Opponent();
     // 1.
     KeepSpellBackground();
-    if ((sequenceIndex == 0 || sequenceIndex == 7) && CheckGroundLost())
-        return;
+    if (sequenceIndex == 0 || sequenceIndex == 7)
+        CheckGroundLost();
     switch (sequenceIndex) {
         // 2.
         case 1:
@@ -252,15 +252,19 @@ constexpr SlamHold kSlamHolds[6] = {{10.0f, 120.0f, 0.0f, kHeldSlammed}, {55.0f,
 // 608, 7: a slam's frame 2 keeps the opponent down on the floor ahead of him; its first tick
 // deals the slam's damage.
 void SlamDown(Tundrel& f, Character& o) {
+    const bool firstTick = f.FrameBegins(f.sequenceIndex, 2);
     o.x = f.x + (f.vx + 83.0f) * static_cast<float>(f.direction);
     o.y = f.y + f.vy;
+    o.rotationZ = 0.0f;
     o.hitStop = 20;
-    if (o.action != kSlammed)
+    // The slammed pose starts once a slam, on its first tick: started again on every tick of the
+    // frame, its landing would raise its dust and move the weather forecast on once a tick.
+    if (firstTick) {
         o.SetAction(kSlammed);
-    if (o.sequenceIndex != 3)
         o.SetSequence(3);
+    }
     o.ClearMotion();
-    if (!f.FrameBegins(f.sequenceIndex, 2))
+    if (!firstTick)
         return;
     const bool second = f.sequenceIndex == 8;
     f.DamageOpponent(SlamDamage(f, second ? 1000 : 500), 980, 1, true);
@@ -295,6 +299,12 @@ void FinalSlam(Tundrel& f, Character& o) {
     f.SpawnObject(kSmoke, f.AheadX(37.0f), f.y, f.direction, 255, angle, speed, 2.0f);
 }
 
+// 608's holds put the opponent in their pose again on every frame they hold it.
+void HoldInPose(const Tundrel& f, Character& o, float dx, float dy, float rotation, int16_t pose) {
+    f.HoldOpponentAt(o, dx, dy, rotation, -1);
+    o.SetAction(pose);
+}
+
 // 608, 2: before the step; true when the frame's code ends here.
 bool TripleSlamBeforeStep(Tundrel& f, Character* o) {
     const int16_t s = f.sequenceIndex;
@@ -304,7 +314,7 @@ bool TripleSlamBeforeStep(Tundrel& f, Character* o) {
         f.ClearMotion();
         f.SetSequence(2);
         o->ClearMotion();
-        f.HoldOpponentAt(*o, 70.0f, 0.0f, 0.0f, kHeld);
+        HoldInPose(f, *o, 70.0f, 0.0f, 0.0f, kHeld);
         f.StartHold();
         return true;
     }
@@ -327,14 +337,14 @@ bool TripleSlamBeforeStep(Tundrel& f, Character* o) {
         f.ShakeCamera(10.0f);
         f.y = f.GetFloorHeight();
         if (o != nullptr)
-            f.HoldOpponentAt(*o, 10.0f, 120.0f, 0.0f, kHeldSlammed);
+            HoldInPose(f, *o, 10.0f, 120.0f, 0.0f, kHeldSlammed);
         return true;
     }
     f.ClearMotion();
     f.SetSequence(11);
     f.y = f.GetFloorHeight();
     if (o != nullptr)
-        f.HoldOpponentAt(*o, 21.0f, 140.0f, 180.0f, kHeldHigh);
+        HoldInPose(f, *o, 21.0f, 140.0f, 180.0f, kHeldHigh);
     return true;
 }
 
@@ -345,16 +355,16 @@ void HoldThroughSlams(Tundrel& f, Character& o) {
     switch (s) {
         case 2:
             if (frame == 0)
-                f.HoldOpponentAt(o, 70.0f, 0.0f, 0.0f, kHeld);
+                HoldInPose(f, o, 70.0f, 0.0f, 0.0f, kHeld);
             else if (frame == 1)
-                f.HoldOpponentAt(o, 48.0f, 120.0f, 0.0f, kHeldHigh);
+                HoldInPose(f, o, 48.0f, 120.0f, 0.0f, kHeldHigh);
             return;
         case 3:
         case 6:
             if (frame == 0)
-                f.HoldOpponentAt(o, -25.0f, 143.0f, 0.0f, kHeldHigh);
+                HoldInPose(f, o, -25.0f, 143.0f, 0.0f, kHeldHigh);
             else if (frame == 1)
-                f.HoldOpponentAt(o, -35.0f, 140.0f, 0.0f, kHeldHigh);
+                HoldInPose(f, o, -35.0f, 140.0f, 0.0f, kHeldHigh);
             return;
         case 4:
         case 7:
@@ -362,8 +372,7 @@ void HoldThroughSlams(Tundrel& f, Character& o) {
                 o.x = f.x + (f.vx - 30.0f) * static_cast<float>(f.direction);
                 o.y = f.y + 110.0f + f.vy;
                 o.rotationZ = 0.0f;
-                if (o.action != kHeldHigh)
-                    o.SetAction(kHeldHigh);
+                o.SetAction(kHeldHigh);
             }
             return;
         case 5:
@@ -372,12 +381,12 @@ void HoldThroughSlams(Tundrel& f, Character& o) {
                 SlamDown(f, o);
             } else if (frame >= 0 && frame < 6 && kSlamHolds[frame].pose >= 0) {
                 const SlamHold& hold = kSlamHolds[frame];
-                f.HoldOpponentAt(o, hold.dx, hold.dy, hold.rotation, hold.pose);
+                HoldInPose(f, o, hold.dx, hold.dy, hold.rotation, hold.pose);
             }
             return;
         case 9:
             o.direction = f.direction;
-            f.HoldOpponentAt(o, 45.0f, 120.0f, 0.0f, kHeldHigh);
+            HoldInPose(f, o, 45.0f, 120.0f, 0.0f, kHeldHigh);
             return;
         case 10: {
             const Tundrel::SpinHold& spin = Tundrel::kThrowSpin[std::clamp<int16_t>(frame, 0, 6)];
@@ -388,9 +397,9 @@ void HoldThroughSlams(Tundrel& f, Character& o) {
             if (f.FrameBegins(11, 2)) {
                 FinalSlam(f, o);
             } else if (frame == 0) {
-                f.HoldOpponentAt(o, 21.0f, 140.0f, 180.0f, kHeldHigh);
+                HoldInPose(f, o, 21.0f, 140.0f, 180.0f, kHeldHigh);
             } else if (frame == 1) {
-                f.HoldOpponentAt(o, 85.0f, 85.0f, 120.0f, kHeldHigh);
+                HoldInPose(f, o, 85.0f, 85.0f, 120.0f, kHeldHigh);
                 o.direction = static_cast<int8_t>(-f.direction);
             }
             return;
@@ -405,8 +414,8 @@ void Tundrel::UpdateTripleSlam() {
     Character* o = Opponent();
     // 1.
     KeepSpellBackground();
-    if (sequenceIndex <= 1 && CheckGroundLost())
-        return;
+    if (sequenceIndex <= 1)
+        CheckGroundLost();
     if (sequenceIndex >= 3 && sequenceIndex <= 11)
         PinCameraOnHim();
     // 2.
@@ -430,6 +439,9 @@ void Tundrel::UpdateTripleSlam() {
         DeclareSpellCard(x, y + 100.0f);
     if (FrameBegins(0, 7))
         hitCounter = o != nullptr && o->y == o->GetFloorHeight() ? 1 : 0;
+    // 6..10. The hold of a leap's first frame still carries the speeds he had before it.
+    if (o != nullptr)
+        HoldThroughSlams(*this, *o);
     // 11.
     if (SequenceBegins(3)) {
         vx = 2.0f;
@@ -450,7 +462,4 @@ void Tundrel::UpdateTripleSlam() {
             o->hitStop = 0;
         ReleaseHold();
     }
-    // 6..10.
-    if (o != nullptr)
-        HoldThroughSlams(*this, *o);
 }

@@ -4,6 +4,7 @@
 // broken off by a hit lets the opponent fall and the camera go.
 #include <gtest/gtest.h>
 
+#include "battle/battle_state.h"
 #include "battle/camera.h"
 #include "fighters/tundrel/tundrel.h"
 #include "support/fighter_arena.h"
@@ -151,6 +152,33 @@ TEST_F(TundrelGrabCards, AHoldBrokenOffByAHitLetsTheOpponentFallAndTheCameraGo) 
         EXPECT_EQ(CCameraInstance.forceXEnabled, 0);
         EXPECT_EQ(CCameraInstance.forceYEnabled, 0);
     }
+}
+
+// The triple slam puts its opponent in its held pose again on every frame it holds it, and starts
+// the slammed pose once a slam: the weather forecast that pose's landing moves on moves once at
+// each of the two slams, not once a tick of the slam's frame.
+TEST_F(TundrelGrabCards, TheTripleSlamPosesItsOpponentEachFrameAndSlamsItOnceASlam) {
+    Begin();
+    Tundrel& t = Side(0);
+    Tundrel& held = Side(1);
+    PlayCard(208, 400.0f, 100.0f);
+    ASSERT_TRUE(Caught(608));
+    ASSERT_EQ(BattleStateInstance.weather, kWeatherNone);
+    int forecastMoves = 0;
+    int heldFrames = 0;
+    for (int i = 0; i < 600 && t.action == 608; ++i) {
+        const int32_t forecast = BattleStateInstance.forecastWeather;
+        harness->Tick();
+        const int16_t s = t.sequenceIndex;
+        if (t.action == 608 && (s == 5 || s == 8))
+            forecastMoves += BattleStateInstance.forecastWeather != forecast ? 1 : 0;
+        if (t.action == 608 && (s == 2 || s == 3 || s == 6 || s == 9)) {
+            ++heldFrames;
+            EXPECT_LE(held.sequenceElapsed, 1u) << "sequence " << s << " left the pose running";
+        }
+    }
+    EXPECT_GT(heldFrames, 20);
+    EXPECT_EQ(forecastMoves, 2);
 }
 
 }  // namespace

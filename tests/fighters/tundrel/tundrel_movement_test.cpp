@@ -198,9 +198,10 @@ TEST_F(TundrelMovement, AFlightThatLandsKeepsItsGravityUnlessItHomes) {
 }
 
 // A ground move that finds no floor under him falls, and the rest of that frame's code runs in the
-// fall: its animation has stepped once by the frame's end. (The skills, cards and the guard step.)
+// fall: its animation has stepped once by the frame's end. (The skills, cards, grabs and the guard
+// step.)
 TEST_F(TundrelMovement, AMoveThatLosesTheFloorFallsAndStepsTheFallAtOnce) {
-    const int16_t moves[] = {500, 505, 525, 530, 600, 607, 612, 696};
+    const int16_t moves[] = {500, 505, 525, 530, 600, 601, 603, 607, 608, 612, 696};
     for (const int16_t move : moves) {
         SCOPED_TRACE(move);
         Tundrel& t = Start();

@@ -55,7 +55,9 @@ constexpr HandPoint kLeapingThrowHand[] = {
 
 // The two rocks gathered in his hand: the card that holds them, its hand points, the sequence in
 // which debris is drawn in (while his actionCounters[0] is below the limit), the reach within which
-// the debris sticks (squared) and the sequence at whose frame 2 he lets go.
+// the debris sticks (squared) and the sequence at whose frame 2 he lets go. The crushing rock draws
+// its debris in while he spins the opponent (603's sequence 4, which his actionCounters[0] counts
+// and his hand points follow): it is made there, after his leap's sequence 2.
 struct HeldRock {
     int16_t card;
     std::span<const HandPoint> hand;
@@ -189,8 +191,9 @@ void TundrelObject::UpdateRockDebris() {
         vy = DiceF(60) * 0.1f + 4.0f;
     }
     vy -= 0.2f;
+    // Falling free it takes the full step (its animation steps here and again after it).
     if (ThinBy(5, 0))
-        shared_objects::Move(*this);
+        StandardStep();
 }
 
 void TundrelObject::UpdateHurledRock() {

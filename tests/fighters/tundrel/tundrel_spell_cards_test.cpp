@@ -130,6 +130,16 @@ TEST_F(TundrelSpellCards, TheRisingBurstsRockEndsWhenTheCardIsBrokenOff) {
     tundrel->SetAction(60);
     harness.Step();
     EXPECT_TRUE(Objects(850, 0).empty());
+    // Falling free a piece takes the full step and its animation's step after it: two a frame
+    // (once his card no longer freezes the opponent, which holds it still).
+    for (int i = 0; i < 60 && tundrel->opponentFreeze != 0; ++i)
+        harness.Step();
+    ASSERT_FALSE(Objects(850, 1).empty());
+    const TundrelObject* piece = Objects(850, 1).front();
+    const uint32_t elapsed = piece->sequenceElapsed;
+    harness.Step();
+    if (piece->alive != 0 && piece->sequenceIndex == 1)
+        EXPECT_EQ(piece->sequenceElapsed, elapsed + 2);
     harness.Step(120);
     EXPECT_TRUE(Objects(850).empty()) << "the debris faded";
 }

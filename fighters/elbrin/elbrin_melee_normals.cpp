@@ -67,10 +67,12 @@ void UpdateNearA(Elbrin& f) {
     }
 }
 
-// 301 and 321: the step, the trail marker, and two more hits at frames 6 and 7.
+// 301 and 321: the step, the trail marker, and two more hits at frames 6 and 7. Only 301 slides
+// on a dash's momentum.
 void UpdateSteppingStrike(Elbrin& f, float step) {
     f.CheckGroundLost();
-    f.SlideOnMomentum(0.5f);
+    if (f.action == 301)
+        f.SlideOnMomentum(0.5f);
     SlowAfter(f, 3, 0.5f);
     if (f.StepAnimationInto(kActionStand))
         return;

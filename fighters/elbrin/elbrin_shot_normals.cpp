@@ -139,7 +139,7 @@ void RunCharge(Elbrin& f, bool held, int32_t longest) {
 }
 
 // The air shots 404 and 405 fall outside their landing pose 3; a landing before it puts them into
-// it. True when the frame is over.
+// it with the motion they had (the floor holds him up). True when the frame is over.
 bool AirShotFallsOrLands(Elbrin& f) {
     constexpr int16_t kLandingPose = 3;
     if (f.sequenceIndex == kLandingPose)
@@ -147,8 +147,6 @@ bool AirShotFallsOrLands(Elbrin& f) {
     f.vy -= f.ay;
     if (f.HasLanded()) {
         f.SetSequence(kLandingPose);
-        f.y = f.GetFloorHeight();
-        f.ClearMotion();
         f.airActionCount = 0;
         return true;
     }
@@ -191,8 +189,6 @@ void UpdateLobbedShot(Elbrin& f) {
             f.vy -= f.ay;
             if (f.HasLanded()) {
                 f.SetSequence(1);
-                f.y = f.GetFloorHeight();
-                f.ClearMotion();
                 f.airActionCount = 0;
                 return;
             }

@@ -129,6 +129,8 @@ void UpdateCounterBurst(Elbrin& f) {
         f.NextFrame();
         return;
     }
+    // The catch stays marked for the rest of the move: only the wind-up (sequence 0) answers it,
+    // or every later frame would skip a sequence and bring down one more shot.
     if (f.actionCounters[0] == 1 && f.sequenceIndex == 0) {
         f.NextSequence();
         if (f.target != nullptr)

@@ -65,7 +65,7 @@ void UpdateOverheadVolley(Elbrin& f) {
     // 4.
     if (f.sequenceIndex != 3)
         return;
-    if (f.sequenceElapsed >= 90) {
+    if (f.sequenceElapsed > 90) {
         f.NextSequence();
         if (air)
             f.ay = 0.5f;
@@ -255,7 +255,7 @@ void UpdateRingBurst(Elbrin& f) {
             f.SpawnObject(kRingShot, atX, atY, f.direction, 1, angle, 25.0f, 4.0f);
         }
     }
-    if (t >= 43)
+    if (t > 43)
         f.NextSequence();
 }
 

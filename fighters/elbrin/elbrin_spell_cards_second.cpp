@@ -59,7 +59,7 @@ void UpdateScreenBurst(Elbrin& f) {
     }
 }
 
-// 606: the disc above him, from the start of sequence 3, while sequence 4 runs 149 frames.
+// 606: the disc above him, from the start of sequence 3, while sequence 4 runs 150 frames.
 void UpdateEnclosure(Elbrin& f) {
     f.CheckGroundLost();
     if (f.sequenceIndex < 5)
@@ -72,7 +72,7 @@ void UpdateEnclosure(Elbrin& f) {
         f.PlayCharacterSE(104);
         f.SpawnObject(kDisc, f.x, f.y + 115.0f, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
     }
-    if (f.sequenceIndex == 4 && f.sequenceElapsed >= 149)
+    if (f.sequenceIndex == 4 && f.sequenceElapsed > 149)
         f.NextSequence();
 }
 
@@ -94,7 +94,7 @@ void Fly(Elbrin& f) {
         f.actionCounters[0] = 0;
         f.hitResult = 0;
     }
-    if (f.sequenceElapsed >= 47) {
+    if (f.sequenceElapsed > 47) {
         f.NextSequence();
         f.vx = f.vy = f.ay = 0.0f;
         f.SpawnObject(kFlightPiece, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 9.0f);
@@ -238,7 +238,7 @@ void UpdateTripleBeam(Elbrin& f) {
         for (const float angle : {0.0f, -30.0f, 30.0f})
             f.SpawnObject(kTripleBeam, pointX, pointY, f.direction, kLayerFront, angle, 35.0f, 0.0f);
     }
-    if (f.sequenceIndex == 3 && f.sequenceElapsed >= 59)
+    if (f.sequenceIndex == 3 && f.sequenceElapsed > 59)
         f.NextSequence();
 }
 

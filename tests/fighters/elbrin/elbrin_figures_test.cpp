@@ -1,12 +1,14 @@
 // The figures a player feels of Elbrin's moves, one table each: how many shots a normal leaves
 // behind (the B volley by the frames it was charged), what it pays and what it gains; how long
-// the objects of his skills stay out by the level of their card.
+// the objects of his skills stay out by the level of their card; how long the timed part of each
+// spell card holds him.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "elbrin_fixture.h"
+#include "support/spell_card_run.h"
 
 namespace elbrin_test {
 namespace {
@@ -105,6 +107,35 @@ TEST_F(ElbrinFigures, EachSkillObjectStaysOutItsFramesByItsCardsLevel) {
         for (; frames < 1000 && !Objects(c.action, c.sequence).empty(); ++frames)
             harness.Step();
         EXPECT_EQ(frames, c.frames + 1);
+    }
+}
+
+// The frames a spell card spends in its timed sequence: it moves on once more than the count has
+// passed (the volley's and the ring burst's are pinned with their shots).
+TEST_F(ElbrinFigures, EachSpellCardHoldsItsTimedSequence) {
+    struct Case {
+        int16_t card;
+        int16_t action;
+        int16_t sequence;
+        int frames;
+    };
+    const Case cases[] = {
+        {206, 606, 4, 150},  // the enclosure's disc
+        {207, 607, 1, 48},   // the spinning flight
+        {213, 613, 3, 60},   // the triple beam
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Elbrin& e = Start();
+        dummy->x = 1200.0f;
+        test_support::PressCardButton(e, {c.card});
+        ASSERT_EQ(e.action, c.action);
+        int frames = 0;
+        for (int i = 0; i < 600 && e.action == c.action; ++i) {
+            harness.Step();
+            frames += e.action == c.action && e.sequenceIndex == c.sequence ? 1 : 0;
+        }
+        EXPECT_EQ(frames, c.frames);
     }
 }
 

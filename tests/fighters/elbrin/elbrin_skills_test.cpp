@@ -5,6 +5,7 @@
 // trap's lifetime from its fourth cell (0 when the spawner passed three).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "elbrin_fixture.h"
@@ -227,10 +228,18 @@ TEST_F(ElbrinCounterBurst, TheBlockHoldsTheOpponentAndCrashesOrLetsItFallWhenBro
         ASSERT_EQ(e.action, 550);
         ASSERT_NE(e.sequenceIndex, 0) << "no shot caught the opponent";
         // Held through the rest of the burst's shots, until he strikes the block at frame 6 of
-        // his sequence 2.
+        // his sequence 2; the catch brings down one block, once.
+        const auto blocks = [&e] {
+            std::vector<CharacterObjectExBase*> live;
+            e.objects->GetObjects(live);
+            return std::count_if(live.begin(), live.end(), [](const CharacterObjectExBase* o) {
+                return o->alive != 0 && o->action == 822 && o->sequenceIndex == 5;
+            });
+        };
         for (int i = 0; i < (broken ? 5 : 30) && !(e.sequenceIndex == 2 && e.frameIndex >= 6); ++i) {
             harness->Tick();
             ASSERT_EQ(held.action, 102) << "out of the block's hold at frame " << i;
+            ASSERT_LE(blocks(), 1) << "frame " << i;
         }
         EXPECT_EQ(held.action, 102);
         EXPECT_EQ(e.holdingOpponent, 1);

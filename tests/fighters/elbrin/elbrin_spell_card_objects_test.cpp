@@ -32,8 +32,9 @@ TEST_F(ElbrinCardObjects, TheVolleyThrowsTwentyPairsAndTheRingBurstThreeRingsOfT
         size_t shots;
         int framesInThree;
     };
-    // The volley leaves its sequence 3 on its 91st frame there, the ring burst on its 44th.
-    const Case cases[] = {{200, 600, 850, 20, 90}, {205, 605, 855, 36, 43}};
+    // The volley stays 91 frames in its sequence 3 (it moves on once more than 90 have passed),
+    // the ring burst 44.
+    const Case cases[] = {{200, 600, 850, 20, 91}, {205, 605, 855, 36, 44}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         Elbrin& f = Start();

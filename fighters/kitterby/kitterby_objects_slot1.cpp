@@ -5,7 +5,8 @@
 //   817  the rainbow orb of 532 and 533: it charges (0) and then fires the homing shot (4) at a
 //        point above the opponent, with its colour ring (1), flash ring (3) and trail (5).
 // The aura and the blade scale their damage by the card of the move they belong to (101 and 105),
-// as her own frames do.
+// as her own frames do: they carry her hits, and card 108's level (the volley's) has nothing to do
+// with them.
 #include <algorithm>
 
 #include "engine/util/math.h"

@@ -220,6 +220,7 @@ void KitterbyObject::UpdateShardRing() {
                 rotationZ += objectValues[1];
                 if (Shatter(0, 4))
                     return;
+                // The drop ends this frame's circling: going on, a later move of hers could launch it.
                 if (owner == nullptr || owner->action < 545 || owner->action > 549) {
                     objectCounters[0] = 2;
                     hitCounter = 0;

@@ -37,10 +37,12 @@ void Curse(Kitterby& owner, int32_t kind, int32_t frames) {
     owner.buffFrames = std::max(owner.buffFrames, frames);
 }
 
-// Sparkles of the bubble: the angle, speed and look of each drawn in that order.
-void Sparkles(KitterbyObject& o, int count, float firstAngle, uint32_t spread, float speed, uint32_t speedDraws) {
+// Sparkles of the bubble: the angle (`firstAngle` + `turn` x a draw of `spread`), speed and look of
+// each drawn in that order.
+void Sparkles(KitterbyObject& o, int count, float firstAngle, float turn, uint32_t spread, float speed,
+              uint32_t speedDraws) {
     for (int i = 0; i < count; ++i) {
-        const float angle = firstAngle - DiceF(spread);
+        const float angle = firstAngle + turn * DiceF(spread);
         const float s = speed + DiceF(speedDraws);
         const float look = 1.0f + DiceF(3);
         o.Create(kCurseBubble, o.x, o.y, 1, angle, s, look);
@@ -168,12 +170,12 @@ void KitterbyObject::UpdateCurseBubble() {
         if (spent || timeUp || usedAgain) {
             if (owner != nullptr)
                 owner->PlayCharacterSE(51);
-            Sparkles(*this, 8, 45.0f, 270, 4.0f, 8);
+            Sparkles(*this, 8, 45.0f, -1.0f, 270, 4.0f, 8);
             shared_objects::End(*this);
             return;
         }
         if (sequenceElapsed % 30 == 0)
-            Sparkles(*this, 2, 0.0f, 360, 4.0f, 4);
+            Sparkles(*this, 2, 0.0f, 1.0f, 360, 4.0f, 4);
         const float t = 8.0f * static_cast<float>(sequenceElapsed);
         scaleX = (0.9f + 0.1f * SinDeg(t)) * objectValues[2];
         scaleY = (0.9f + 0.1f * SinDeg(t + 90.0f)) * objectValues[2];

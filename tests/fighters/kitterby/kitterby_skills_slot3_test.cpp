@@ -2,6 +2,8 @@
 // re-arm, the field's slowing and its timed effect, and the surge's orbiters leaving together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kitterby_fixture.h"
 #include "support/spell_card_run.h"
 
@@ -57,6 +59,39 @@ TEST_F(KitterbyFourthSlot, TheBubbleCursesOncePerReArm) {
     bubble.Update();
     EXPECT_EQ(f.buffFrames, 60) << "a guarded hit curses for level x 30 frames";
     EXPECT_EQ(bubble.alive, 0) << "a guarded hit spends the bubble";
+}
+
+// The bubble sheds two sparkles every 30 frames at any angle 0 .. 359, and bursts into eight thrown
+// upward (45 down to -224) when the skill is used again.
+TEST_F(KitterbyFourthSlot, TheBubblesSparklesFlyAtTheirAngles) {
+    Kitterby& f = Start();
+    CharacterObjectExBase* made = f.SpawnObject(825, 300.0f, 150.0f, 1, 1, 0.0f, 0.0f, 0.0f, 0.0f);
+    ASSERT_NE(made, nullptr);
+    const auto sparkles = [this] {
+        std::vector<float> angles;
+        for (int look = 1; look <= 3; ++look)
+            for (KitterbyObject* o : Objects(825, static_cast<int16_t>(look)))
+                angles.push_back(o->P(0));
+        return angles;
+    };
+    made->Update();
+    const std::vector<float> shed = sparkles();
+    ASSERT_EQ(shed.size(), 2u);
+    for (const float angle : shed) {
+        EXPECT_GE(angle, 0.0f);
+        EXPECT_LT(angle, 360.0f);
+    }
+    f.SetAction(560);
+    made->Update();
+    EXPECT_EQ(made->alive, 0);
+    const std::vector<float> all = sparkles();
+    ASSERT_EQ(all.size(), 10u);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (std::find(shed.begin(), shed.end(), all[i]) != shed.end())
+            continue;
+        EXPECT_LE(all[i], 45.0f);
+        EXPECT_GT(all[i], -225.0f);
+    }
 }
 
 // The opponent standing in the field is slowed (unless hurt) and keeps the field's timed effect

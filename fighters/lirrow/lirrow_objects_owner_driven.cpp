@@ -607,7 +607,8 @@ void LirrowObject::UpdateDashKnife() {
     Lirrow* owner = fighter;
     const int16_t s = sequenceIndex;
     const int16_t ownerAction = owner != nullptr ? owner->action : 0;
-    if ((s <= 5 && ownerAction != 570) || (s >= 6 && ownerAction != 571)) {
+    // Its last fade (9) outlives 571.
+    if ((s <= 5 && ownerAction != 570) || (s >= 6 && s <= 8 && ownerAction != 571)) {
         Die();
         return;
     }
@@ -630,7 +631,7 @@ void LirrowObject::UpdateDashKnife() {
         bool close = false;
         if (target != nullptr) {
             const float ahead = (target->x - x) * static_cast<float>(direction);
-            close = ahead >= 0.0f && ahead <= 200.0f;
+            close = ahead > 0.0f && ahead <= 200.0f;  // level with it is not in front, as for her dash
         }
         if (sequenceElapsed >= 15 || close) {
             NextSequence();
@@ -651,7 +652,8 @@ void LirrowObject::UpdateDashKnife() {
         vx = 17.5f;
     } else if (s == 8 && sequenceIndex == 8 && hitResult != 0 && hitResult != kHitGuarded && hitResult != kHitGrazed &&
                ownerAction == 571 && owner->sequenceIndex == 1) {
-        // Its hit landed: her move goes on to the follow-up dash.
+        // Its hit landed: her move goes on to the follow-up dash. A guarded knife does not (2 is a
+        // guard's code here, 6 a graze's, and neither is a hit).
         owner->NextSequence();
         return;
     } else if ((s == 4 || s == 8) && sequenceIndex == s && EnteredFrame(4)) {

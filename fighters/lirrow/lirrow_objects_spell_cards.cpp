@@ -111,7 +111,10 @@ void LirrowObject::UpdateHoveringKnife() {
                 NextSequence();
             }
             Aim();
-            break;
+            if (sequenceIndex != 1)
+                break;
+            // The hover begins in this same frame: its first spin comes at once.
+            [[fallthrough]];
         case 1:
             rotationZ += 40.0f;
             Aim();

@@ -233,9 +233,10 @@ void LirrowObject::UpdateClockFace() {
                 }
                 scaleY = scaleX;
             } else if (phase == 1) {
+                // The frame its time runs out still holds an opponent inside it.
                 if (++objectCounters[1] >= 360)
                     phase = 2;
-                else if (TargetInClock() && fighter != nullptr)
+                if (TargetInClock() && fighter != nullptr)
                     fighter->opponentHoldTimer = 2;
             } else {
                 shared_objects::AddScale(*this, -0.025f);
@@ -302,9 +303,10 @@ void LirrowObject::UpdateStoryClock() {
                 }
                 scaleY = scaleX;
             } else if (phase == 1) {
-                if (++objectCounters[1] >= 600 || objectCounters[2] >= 181) {
+                // The frame its time runs out still holds an opponent inside it.
+                if (++objectCounters[1] >= 600 || objectCounters[2] >= 181)
                     phase = 2;
-                } else if (TargetInClock()) {
+                if (TargetInClock()) {
                     ++objectCounters[2];
                     target->hitStop = 2;
                 }
@@ -639,13 +641,16 @@ bool LirrowObject::SitOnTarget() {
     return true;
 }
 
-// The clock body on the opponent: three swings of 30 frames, then her time stop.
+// The clock body on the opponent: three swings of 30 frames, then her time stop; its work done, it
+// grows as it fades, and goes at once on the same conditions as before.
 bool LirrowObject::SwingClock() {
     Lirrow* owner = fighter;
     SitOnTarget();
-    if (objectCounters[1] != 0) {
+    const bool done = objectCounters[1] != 0;
+    if (done) {
         shared_objects::AddScale(*this, 0.15f);
-        return FadeBelow(20, 20);
+        if (!FadeBelow(20, 20))
+            return false;
     }
     const bool castAgain = owner != nullptr && owner->action == 612 && owner->frameIndex == 0;
     if (target == nullptr || target->life <= 0 || owner == nullptr || owner->IsInHurtAction() ||
@@ -653,6 +658,10 @@ bool LirrowObject::SwingClock() {
         Die();
         return false;
     }
+    // Each swing ends with the clock upright at full size, so a clock that swung on after its work
+    // would never grow as it fades: it swings three times and no more.
+    if (done)
+        return true;
     float& swing = objectValues[0];
     if (swing < 90.0f) {
         swing += 3.0f;
@@ -739,8 +748,9 @@ void LirrowObject::UpdateTimeStopClock() {
                 return;
             break;
         case 10:
-            // The keeper lives as long as the time stop the clock started.
-            if (fighter == nullptr || fighter->ownTimeStopTimer <= 0) {
+            // The keeper lives while she holds the opponent (a clock face of 609 does); her time
+            // stop ends a hold, so beside the clock's own time stop it goes at once.
+            if (fighter == nullptr || fighter->opponentHoldTimer <= 0) {
                 Die();
                 return;
             }

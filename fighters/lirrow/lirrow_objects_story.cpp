@@ -45,7 +45,8 @@ void LirrowObject::UpdateStoryKnife() {
             return;
         }
         if (hitCounter > 0) {
-            const bool bounces = sequenceIndex == 0 || (sequenceIndex == 1 && Lirrow::StoryDifficulty() >= 2);
+            const int32_t difficulty = sequenceIndex == 1 ? Lirrow::StoryDifficulty() : 0;
+            const bool bounces = sequenceIndex == 0 || (sequenceIndex == 1 && (difficulty == 2 || difficulty == 3));
             const ViewEdge edge = bounces ? TouchedEdge() : ViewEdge::kNone;
             if (edge != ViewEdge::kNone) {
                 TurnAtEdge(edge);

@@ -298,6 +298,14 @@ TEST_F(LirrowSkillObjects, TheDashKnifeVanishesWithItsMove) {
     lirrow->SetAction(kActionStand);
     Step();
     EXPECT_TRUE(Objects(*lirrow, 823).empty());
+    // The follow-up knife's last fade (sequence 9) outlives 571; its dash (8) does not.
+    LirrowObject* fading = Make(823, 640.0f, 300.0f, 1, {0.0f, 0.0f, 9.0f});
+    LirrowObject* dashing = Make(823, 640.0f, 300.0f, 1, {0.0f, 0.0f, 8.0f});
+    const ManagedHandle fadingHandle = fading->handle;
+    const ManagedHandle dashingHandle = dashing->handle;
+    Step();
+    EXPECT_TRUE(Alive(fadingHandle));
+    EXPECT_FALSE(Alive(dashingHandle));
 }
 
 // The 571 knife sends her on to the follow-up dash when it lands a hit, not when it is guarded or

@@ -61,6 +61,7 @@ TEST_F(LirrowSpellCardObjects, TheHoveringKnifeWaitsItsFramesThenAims) {
         ++frames;
     }
     EXPECT_EQ(frames, 8);  // 15 down by 2 a frame below 1
+    EXPECT_FLOAT_EQ(knife->rotationZ, 130.0f);  // the hover's first spin comes with the brake's last frame
     int hovering = 0;
     while (knife->sequenceIndex == 1 && hovering < 60) {
         harness.Step();
@@ -96,6 +97,14 @@ TEST_F(LirrowSpellCardObjects, AClockFaceHoldsTheOpponentInsideIt) {
     EXPECT_FLOAT_EQ(clock->scaleX, 1.0f);
     EXPECT_GT(lirrow->opponentHoldTimer, 0);
     EXPECT_EQ(clock->children.size(), 3u);
+    // The frame its 360 frames of holding run out still holds the opponent inside it.
+    clock->objectCounters[1] = 359;
+    lirrow->opponentHoldTimer = 0;
+    harness.Step();
+    EXPECT_EQ(clock->objectCounters[0], 2);
+    EXPECT_EQ(lirrow->opponentHoldTimer, 2);
+    clock->objectCounters[0] = 1;
+    clock->objectCounters[1] = 0;
     // A new 609 ends it: it shrinks and fades away.
     lirrow->SetAction(609);
     harness.Step();
@@ -122,6 +131,32 @@ TEST_F(LirrowSpellCardObjects, TheTimeStopClockStartsHerTimeStopAfterThreeSwings
     harness.Step();
     for (LirrowObject* o : Objects(*lirrow, 862))
         EXPECT_NE(o->sequenceIndex, 1);
+}
+
+// Its work done, the clock body grows as it fades out, yet goes at once when she is hurt. The
+// keeper it leaves lives only while she holds the opponent, which her time stop ends: beside the
+// clock it goes at once; made while a hold runs, it lives and sheds its bursts.
+TEST_F(LirrowSpellCardObjects, TheTimeStopClockFadesOutAndItsKeeperLivesOnlyWithAHold) {
+    LirrowObject* clock = Spawn(862, dummy->x, dummy->y + 100.0f, 720.0f, 0.0f, 1.0f);
+    harness.Step(90);
+    ASSERT_EQ(lirrow->ownTimeStopTimer, 210);
+    harness.Step(2);
+    EXPECT_GT(clock->scaleX, 1.0f);
+    EXPECT_EQ(clock->alive, 1);
+    for (LirrowObject* o : Objects(*lirrow, 862))
+        EXPECT_NE(o->sequenceIndex, 10);
+    lirrow->SetAction(60);
+    harness.Step();
+    EXPECT_EQ(clock->alive, 0);
+
+    lirrow->objects->ReleaseAll();
+    lirrow->ownTimeStopTimer = 0;
+    lirrow->SetAction(kActionStand);
+    lirrow->opponentHoldTimer = 30;
+    LirrowObject* keeper = Spawn(862, dummy->x, dummy->y + 100.0f, 0.0f, 0.0f, 10.0f);
+    harness.Step();
+    EXPECT_EQ(keeper->alive, 1);
+    EXPECT_GE(Objects(*lirrow, 862).size(), 2u);  // and its first bursts
 }
 
 // Fades that die "below n" test the alpha before taking their step off: at exactly n the object

@@ -79,6 +79,8 @@ void UpdateJump(CharacterEx& f, const BasicActionTuning& t) {
     }
     f.StepAnimation();
     if (f.SequenceBegins(1)) {
+        if (t.jumpVoice >= 0)
+            f.PlayCharacterSE(t.jumpVoice);
         const float back = t.jumpBackSpeedX != 0.0f ? t.jumpBackSpeedX : -t.jumpSpeedX;
         f.SetSpeedX(f.action == kActionJumpForward ? t.jumpSpeedX : f.action == kActionJumpBack ? back : 0.0f);
         f.vy = f.action == kActionJumpUp && t.jumpUpSpeedY != 0.0f ? t.jumpUpSpeedY : t.jumpSpeedY;

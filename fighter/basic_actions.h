@@ -45,6 +45,8 @@ struct BasicActionTuning {
     bool slideEndsAtZero = false;
     // The landing 10 runs out into standing whatever the stick (false: crouching with it down).
     bool landingEndsStanding = false;
+    // The fighter's own sound as a jump (6..8) leaves the floor; -1: none.
+    int32_t jumpVoice = -1;
 };
 
 // The end of a wake-up: a story opponent idles, untouchable for a moment; anyone else stands (or

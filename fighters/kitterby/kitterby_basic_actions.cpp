@@ -27,6 +27,9 @@ constexpr BasicActionTuning kKitterbyBasics = {
     .faceOpponent = {{2, 10}, {2, 10}, {0, 5}},
     .jumpUpSpeedY = 17.0f,
     .jumpUpGravity = 0.7f,
+    // A dash's slide in the stand and the crouches ends as its speed comes to 0.
+    .slideEndsAtZero = true,
+    .jumpVoice = 17,
 };
 
 constexpr int16_t kHopLanding = 3;

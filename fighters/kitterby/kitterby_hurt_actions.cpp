@@ -5,7 +5,8 @@
 
 namespace {
 
-// The actions whose landings and slams draw the surge's trigger again.
+// The actions whose landings and slams draw the surge's trigger again. The bounce 89 and the
+// slides off the wall 76 and 78 land without a draw.
 bool RerollsOnLanding(int16_t action) {
     return (action >= 71 && action <= 75) || action == 77 || action == 88;
 }

@@ -91,6 +91,8 @@ struct GroundSkillRow {
 };
 
 // clang-format off
+// 214 + C with card 108 learnt reads the level of 510 for her standing 511 and of 513 for 513 in
+// posture 2: each move by the level of its own pair.
 constexpr GroundSkillRow kGroundSkills[] = {
     {k623C, Need::kLearnt,        5,  -1, {526, 526, 526}, {{},       {},           {526}}},
     {k623C, Need::kNeitherLearnt, 5,  9,  {520, 520, 520}, {{520},    Seq(522, 6),  {522}}},

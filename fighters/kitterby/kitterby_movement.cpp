@@ -189,7 +189,24 @@ void StartFlightHop(Kitterby& f) {
     f.TurnTowardOpponent();
 }
 
+// The frame in this order: the step (its end falls), the values of the hop as sequence 1 begins,
+// another hop on D, then the fall and the landing.
 void UpdateFlight(Kitterby& f) {
+    // 1.
+    if (f.StepAnimation()) {
+        f.TurnTowardOpponent();
+        f.SetAction(kActionFall);
+        return;
+    }
+    // 2.
+    if (f.SequenceBegins(1)) {
+        StartFlightHop(f);
+    } else if (f.SequenceBegins(2)) {
+        f.ay = 0.5f;
+        f.TurnTowardOpponent();
+    }
+    if (f.sequenceIndex == 1 && f.frameTimer == 0)
+        f.PlaySE(27);
     // 3.
     const bool mayHop = (f.sequenceIndex == 1 && f.frameIndex > 4) || f.sequenceIndex == 2;
     if (mayHop && f.buttons[3] != 0 && f.spirit >= (CalmWeather(f) ? 30 : 60)) {
@@ -210,23 +227,7 @@ void UpdateFlight(Kitterby& f) {
         } else {
             f.SetAction(kFlightLanding);
         }
-        return;
     }
-    // 1.
-    if (f.StepAnimation()) {
-        f.TurnTowardOpponent();
-        f.SetAction(kActionFall);
-        return;
-    }
-    // 2.
-    if (f.SequenceBegins(1)) {
-        StartFlightHop(f);
-    } else if (f.SequenceBegins(2)) {
-        f.ay = 0.5f;
-        f.TurnTowardOpponent();
-    }
-    if (f.sequenceIndex == 1 && f.frameTimer == 0)
-        f.PlaySE(27);
 }
 
 constexpr CharacterEx::FlightTuning kSteeredFlight{.calmTurn = 0.75f,

@@ -76,7 +76,7 @@ constexpr GoldenMatch kGoldenMatches[] = {
     {"morwick", "clovan", 5, 3, 1, {200, 201, 205, 206, 207}},
     {"jossary", "vantor", 17, 3, 3, {200, 201, 205, 206, 207}},
     {"drummel", "clovan", 9, 3, 1, {200, 201, 205, 206, 211}},
-    {"kitterby", "clovan", 16, 3, 1, {200, 201, 205, 206, 208}},
+    {"kitterby", "clovan", 16, 3, 2, {200, 201, 205, 206, 208}},
     {"hollen", "clovan", 7, 3, 1, {205, 206, 207, 200, 201}},
     {"elbrin", "clovan", 7, 3, 2, {200, 201, 205, 206, 207}},
     // Gorbul's computer player spends no card outside story control: the golden checks his frame,

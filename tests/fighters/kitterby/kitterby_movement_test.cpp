@@ -89,6 +89,52 @@ TEST_F(KitterbyMovement, TheFlightHopsOnEveryPressOfDWhileTheSpiritLasts) {
     EXPECT_FLOAT_EQ(f.y, f.GetFloorHeight());
 }
 
+// Held D hops again in the very frame whose animation step begins the hop's frame 5: the step comes
+// before the test for another hop.
+TEST_F(KitterbyMovement, TheFlightHopsAgainInTheFrameItsFifthFrameBegins) {
+    int framesToFifth[2] = {0, 0};
+    for (const bool heldD : {false, true}) {
+        SCOPED_TRACE(heldD);
+        Kitterby& f = Start();
+        dummy->x = 1200.0f;
+        f.y = 300.0f;
+        f.spirit = 1000;
+        BattleStateInstance.weather = kWeatherNone;
+        harness.SetInputScript(0, std::vector<InputWord>(400, heldD ? input_bits::Button(4) : 0));
+        f.SetAction(214);
+        ASSERT_TRUE(StepUntilSequence(1));
+        const int16_t paid = f.spirit;
+        int frames = 0;
+        while (frames < 100) {
+            harness.Step();
+            ++frames;
+            if (heldD ? f.spirit < paid : f.frameIndex == 5)
+                break;
+        }
+        framesToFifth[heldD ? 1 : 0] = frames;
+        if (heldD) {
+            EXPECT_EQ(f.sequenceIndex, 1);
+            EXPECT_EQ(f.frameIndex, 0);
+        }
+    }
+    EXPECT_EQ(framesToFifth[1], framesToFifth[0]);
+}
+
+// A dash's slide in the crouch runs out by 0.5 a frame and, coming to 0, ends the slide.
+TEST_F(KitterbyMovement, ASlideThatComesToRestEndsTheSlide) {
+    Kitterby& f = Start();
+    dummy->x = 1200.0f;
+    f.SetAction(kActionCrouchDown);
+    f.dashMomentum = 1;
+    f.vx = 1.0f;
+    f.Update();
+    EXPECT_FLOAT_EQ(f.vx, 0.5f);
+    EXPECT_EQ(f.dashMomentum, 1);
+    f.Update();
+    EXPECT_FLOAT_EQ(f.vx, 0.0f);
+    EXPECT_EQ(f.dashMomentum, 0);
+}
+
 // The straight dive lands in a splash of ten drops 820 (those thrown upward behind her) and turns
 // into the dash; the dive forward does too.
 TEST_F(KitterbyMovement, TheDivesLandInASplashAndTurnIntoTheDash) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/input/input_types.h"
 #include "lirrow_skill_fixture.h"
 
 namespace lirrow_test {
@@ -62,6 +63,65 @@ TEST_F(LirrowFigures, EachSpiralSpinsItsOwnNumberOfFrames) {
         }
         EXPECT_EQ(lirrow->sequenceIndex, 3);
         EXPECT_EQ(oldest, c.spin);
+    }
+}
+
+// By the level of its card, level 0 to 4: the knives of 520's volleys tapped and held (card 101:
+// three volleys, four from level 1, five at level 4; three knives a volley, four held), the lead
+// knife's speed of the fan 540 (card 102: times 1.15 from level 2, 1.3 at 4), the hits of the heavy
+// knife 525 tapped and held (card 105: 3 and 5, one more at 3 and at 4), the regeneration delay the
+// knife wall 545 pays with (card 106: 60 from level 3) and the knives of the ring 505 (card 104:
+// 8 + level each way).
+TEST_F(LirrowFigures, ASkillCardsLevelSetsHerThrows) {
+    const InputWord kB = input_bits::Button(2);
+    struct Case {
+        int8_t level;
+        size_t volleyTapped;
+        size_t volleyHeld;
+        float fanLead;
+        int8_t heavyTapped;
+        int8_t heavyHeld;
+        int16_t wallDelay;
+        size_t ring;
+    };
+    const Case cases[] = {
+        {0, 9, 12, 30.0f, 3, 5, 120, 16},     {1, 12, 16, 30.0f, 3, 5, 120, 18},
+        {2, 12, 16, 34.5f, 3, 5, 120, 20},    {3, 12, 16, 34.5f, 4, 6, 60, 22},
+        {4, 15, 20, 39.0f, 5, 7, 60, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << int{c.level});
+        Start(520, 0.0f, {{1, c.level}});
+        RunWhile(520);
+        EXPECT_EQ(Of(811, 0).size(), c.volleyTapped);
+        Start(520, 0.0f, {{1, c.level}});
+        Press(std::vector<InputWord>(40, kB));
+        RunWhile(520);
+        EXPECT_EQ(Of(811, 0).size(), c.volleyHeld);
+
+        Start(540, 0.0f, {{2, c.level}});
+        RunWhile(540);
+        ASSERT_EQ(Of(812, 0).size(), 8u);
+        EXPECT_FLOAT_EQ(Of(812, 0)[0].p[1], c.fanLead);
+
+        for (const bool held : {false, true}) {
+            Start(525, 0.0f, {{5, c.level}});
+            if (held)
+                Press(std::vector<InputWord>(40, kB));
+            RunWhile(525);
+            ASSERT_EQ(Of(816, 4).size(), 1u);
+            EXPECT_EQ(Of(816, 4)[0].object->hitCounter, held ? c.heavyHeld : c.heavyTapped);
+        }
+
+        Start(545, 0.0f, {{6, c.level}});
+        RunWhile(545);
+        ASSERT_EQ(paid.size(), 1u);
+        EXPECT_EQ(paid[0].spiritDelay, c.wallDelay - 1);  // already counted down once by the frame's end
+
+        Start(505, 0.0f, {{4, c.level}});
+        StepToSequence(1);
+        Step();
+        EXPECT_EQ(Of(815, 0).size(), c.ring);
     }
 }
 

@@ -207,7 +207,7 @@ bool Comet(QuessaObject& o) {
         }
     }
     const float floor = o.GetFloorHeight();
-    if (o.vy < 0.0f && floor >= o.y) {
+    if (o.vy < 0.0f && floor > o.y) {
         if (bounced >= row.beforeBurst) {
             o.PlayOwnerSound(13);
             o.ShakeCamera(10.0f);
@@ -335,7 +335,16 @@ const PieceRow* PiecesDue(const QuessaObject& o, const PieceRow (&table)[4]) {
     return row.every > 0 && o.sequenceElapsed % row.every == 0 ? &row : nullptr;
 }
 
-// The beam's length and its box; the shrinking once it stopped (c0). False when it died.
+// The beam's attack box along its length, and its hits again 3 frames after each contact.
+void BeamStrikes(QuessaObject& o) {
+    o.SetExtraHitBox(0, TruncToInt(35.0f * o.scaleY), TruncToInt(o.objectValues[1]), TruncToInt(-35.0f * o.scaleY),
+                     static_cast<int16_t>(TruncToInt(o.P(0))), 0, 0);
+    o.CheckGuardedCount(0);
+    o.RearmEvery(3, 1);
+}
+
+// The horizontal beam's texture scroll, length and box; the shrinking once it stopped (c0). False
+// when it died.
 bool BeamBody(QuessaObject& o, float longest) {
     float& length = o.objectValues[1];
     o.objectValues[0] -= 20.0f;
@@ -351,10 +360,7 @@ bool BeamBody(QuessaObject& o, float longest) {
         return true;
     }
     o.P(1) += 3.0f;
-    o.SetExtraHitBox(0, TruncToInt(35.0f * o.scaleY), TruncToInt(length), TruncToInt(-35.0f * o.scaleY),
-                     static_cast<int16_t>(TruncToInt(o.P(0))), 0, 0);
-    o.CheckGuardedCount(0);
-    o.RearmEvery(3, 1);
+    BeamStrikes(o);
     return true;
 }
 
@@ -386,17 +392,17 @@ bool HorizontalBeam(QuessaObject& o) {
     return true;
 }
 
+// The aimed beam grows to the floor line and strikes until Quessa leaves her move: its stop (c0,
+// from her sequence 6) only tells its flares to go. Its frame runs whole, draws included, before
+// it ends with her move.
 bool AimedBeam(QuessaObject& o) {
-    if (o.OwnerAction() != 733 || o.OwnerHurt()) {
-        o.Die();
-        return false;
-    }
     o.P(0) = o.rotationZ = o.ownerFighter->rotationZ;
     // From the root to the floor line along the beam.
     const float across = TanDeg(90.0f - o.P(0)) * o.y;
     o.objectValues[2] = std::sqrt(o.y * o.y + across * across);
-    if (!BeamBody(o, o.objectValues[2]))
-        return false;
+    o.objectValues[1] = std::min(o.objectValues[1] + o.P(1), o.objectValues[2]);
+    o.P(1) += 3.0f;
+    BeamStrikes(o);
     if (o.sequenceElapsed % 2 == 0) {
         const float angle = DiceF(120) - 60.0f + o.P(0);
         const float speed = DiceF(5) + 10.0f;
@@ -404,7 +410,7 @@ bool AimedBeam(QuessaObject& o) {
     }
     const float tipX = o.x + static_cast<float>(o.direction) * o.objectValues[1] * CosDeg(-o.P(0));
     const float tipY = o.y + o.objectValues[1] * SinDeg(-o.P(0));
-    if (o.objectCounters[0] == 0 && tipX >= -100.0f && tipX <= 1380.0f && tipY <= 20.0f) {
+    if (tipX >= -100.0f && tipX <= 1380.0f && tipY <= 20.0f) {
         if (const PieceRow* row = PiecesDue(o, kEruptionPieces)) {
             // Thrown up from where the beam meets the floor.
             const float angle = DiceF(40) - 110.0f;
@@ -417,8 +423,16 @@ bool AimedBeam(QuessaObject& o) {
             o.CreateObject(o.action, tipX, tipY, o.direction, kFront, flare, 3);
         }
     }
+    if (o.OwnerAction() != 733) {
+        o.Die();
+        return false;
+    }
     if (o.OwnerSequence() >= 6)
         o.objectCounters[0] = 1;
+    if (o.OwnerHurt()) {
+        o.Die();
+        return false;
+    }
     return true;
 }
 

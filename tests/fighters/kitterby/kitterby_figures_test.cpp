@@ -1,0 +1,73 @@
+// The figures a player feels of Kitterby, as tables: what her actions start with (the hits an
+// attack may land, whether it counts as having hit already, the card whose level scales it, the
+// share of the speed an air attack keeps, the strike-proof frames card 105 gives her spin, the hits
+// card 110 gives her dash by its level).
+#include <gtest/gtest.h>
+
+#include "kitterby_fixture.h"
+
+namespace kitterby_test {
+namespace {
+
+using KitterbyFigures = KitterbyFixture;
+
+// Before each start she moves at (10, 20) under gravity 1 with hit result 5, 9 hits left, the skill
+// card index 7 and no strike-proof frames; -1 in a row means the start leaves the field as it was.
+TEST_F(KitterbyFigures, HerActionsStartWithTheirHitsSpeedsAndCards) {
+    struct Case {
+        int16_t action;
+        int8_t level105;  // card 105's level
+        int8_t level110;  // card 110's level
+        float vx, vy, ay;
+        int8_t hitResult;
+        int8_t hits;
+        int8_t skillIndex;
+        int16_t strikeProof;
+    };
+    const Case cases[] = {
+        // Without the airborne flag the close normal starts from rest.
+        {300, 0, 0, 0.0f, 0.0f, 0.0f, 0, 1, -1, 0},
+        {305, 0, 0, 9.0f, 20.0f, 1.0f, 0, 4, -1, 0},
+        {307, 0, 0, 2.0f, 4.0f, 0.0f, 0, 4, -1, 0},
+        {404, 0, 0, 3.0f, 6.0f, 0.0f, 0, -1, -1, 0},
+        {414, 0, 0, 1.0f, 2.0f, 0.0f, 0, -1, -1, 0},
+        {502, 0, 0, 5.0f, 4.0f, 0.0f, 1, -1, 0, 0},
+        {505, 0, 0, 0.0f, 0.0f, 0.0f, 1, 1, 4, 0},
+        {521, 0, 0, 0.0f, 0.0f, 0.0f, 0, 99, 1, 0},
+        {525, 2, 0, 0.0f, 0.0f, 0.0f, 0, 10, 5, 0},
+        {525, 3, 0, 0.0f, 0.0f, 0.0f, 0, 10, 5, 2},
+        {527, 4, 0, 10.0f, 4.0f, 0.0f, 0, 10, 5, 0},
+        {550, 0, 1, 0.0f, 0.0f, 0.0f, 0, 3, 10, 0},
+        {550, 0, 2, 0.0f, 0.0f, 0.0f, 0, 4, 10, 0},
+        {553, 0, 3, 0.0f, 0.0f, 0.0f, 0, 5, 10, 0},
+        {609, 0, 0, 0.0f, 0.0f, 0.0f, 1, -1, -1, 0},
+        {613, 0, 0, 10.0f, 20.0f, 1.0f, 0, -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << " card 105 at " << int{c.level105} << ", card 110 at "
+                                        << int{c.level110});
+        Kitterby& f = Start();
+        dummy->x = 1200.0f;
+        f.skillLevels[5] = c.level105;
+        f.skillLevels[10] = c.level110;
+        f.vx = 10.0f;
+        f.vy = 20.0f;
+        f.ay = 1.0f;
+        f.dashMomentum = 0;
+        f.hitResult = 5;
+        f.hitCounter = 9;
+        f.skillIndex = 7;
+        f.strikeInvulnerable = 0;
+        f.SetAction(c.action);
+        EXPECT_FLOAT_EQ(f.vx, c.vx);
+        EXPECT_FLOAT_EQ(f.vy, c.vy);
+        EXPECT_FLOAT_EQ(f.ay, c.ay);
+        EXPECT_EQ(f.hitResult, c.hitResult);
+        EXPECT_EQ(f.hitCounter, c.hits >= 0 ? c.hits : 9);
+        EXPECT_EQ(f.skillIndex, c.skillIndex >= 0 ? c.skillIndex : 7);
+        EXPECT_EQ(f.strikeInvulnerable, c.strikeProof);
+    }
+}
+
+}  // namespace
+}  // namespace kitterby_test

@@ -209,7 +209,7 @@ void LirrowObject::StartDebris() {
             objectCounters[i] = static_cast<int16_t>(shared_objects::Dice(5));
         vx = DiceF(9) - 4.0f;
         vy = -DiceF(10) * 0.1f;
-    } else if (sequenceIndex != 8) {
+    } else if (sequenceIndex == 6 || sequenceIndex == 7 || sequenceIndex == 9 || sequenceIndex == 10) {
         vx = P(0);
         vy = P(1);
     }

@@ -671,7 +671,9 @@ bool LirrowObject::SwingClock() {
     if (swing >= 90.0f) {
         rotationZ = 0.0f;
         shared_objects::SetScale(*this, 1.0f);
-        // The next swing starts from the top again.
+        // Read as three swings of 30 frames each: a completed swing starts the next from the top.
+        // (Held at 90, it would count a swing every frame and stop time two frames after the
+        // first.)
         swing = 0.0f;
         if (++objectCounters[0] >= 3) {
             objectCounters[1] = 1;

@@ -265,14 +265,15 @@ namespace {
 // the owner's level of card 104; every one of them hits as the first knife's group.
 void BuildRing(LirrowObject& first) {
     const int n = first.OwnerLevel(4) + 8;
-    const auto step = 360.0f / static_cast<float>(n);
+    // k x 360 / n in that order: at 11 knives a turn the angle is not a whole number.
+    const auto angle = [n](int k) { return static_cast<float>(k) * 360.0f / static_cast<float>(n); };
     for (int k = 1; k < n; ++k) {
-        const float p[4] = {step * static_cast<float>(k), first.P(1), 0.0f, first.P(3)};
+        const float p[4] = {angle(k), first.P(1), 0.0f, first.P(3)};
         first.CreateChildObject(first.action, first.x, first.y, first.direction, kLayerFront, p, 4);
     }
     const auto other = static_cast<int8_t>(-first.direction);
     for (int k = 0; k < n; ++k) {
-        const float p[4] = {step * static_cast<float>(k), first.P(1), 0.0f, first.P(3)};
+        const float p[4] = {angle(k), first.P(1), 0.0f, first.P(3)};
         first.CreateChildObject(first.action, first.x, first.y, other, kLayerFront, p, 4);
     }
 }

@@ -366,6 +366,7 @@ void LirrowObject::StartOnceBouncer() {
     }
 }
 
+// One edge a frame, a side before the top or the ground line: a knife in a corner turns off the side.
 LirrowObject::ViewEdge LirrowObject::TouchedEdge() const {
     const float along = static_cast<float>(direction) * vx;
     if (along > 0.0f && x >= CCameraInstance.viewRight)

@@ -105,6 +105,9 @@ public:
     // fragment) and 4 (a ring of `particle` fragments); false for other sequences.
     static constexpr int16_t kSparkleParticle = 810;
     bool StartSkillShard(int16_t particle = kSparkleParticle);
+    // The same for the objects of his spell cards and story moves, whose drifting and spinning
+    // particles (2, 3) start as 850's do: they run on while he holds the opponent still.
+    bool StartCardShard(int16_t particle);
     void StartFragmentRing(int16_t particle = kSparkleParticle);
     // The frame of sequences 1 and 4 (shrinking flashes), 2 (the mote), 3 (the falling fragment), 8
     // and 9 (the bouncing fragments); true for other sequences. False when the object ended.
@@ -170,9 +173,9 @@ public:
     void UpdateVolleyObject();
     bool RunChargeMarker();
     bool RunVolleyShot();
-    // `count` fragments of its own action at its place, {-(a draw of 180), a draw of `spread` +
+    // `count` fragments of action `piece` at its place, {-(a draw of 180), a draw of `spread` +
     // least, 9 on a draw of 10 above 5, else 8}, in that order of draws.
-    void ScatterFragments(int count, uint32_t spread, int32_t least);
+    void ScatterFragments(int count, uint32_t spread, int32_t least, int16_t piece);
     // Ends the object out of x -100..1380, y -100..1000; false when it ended.
     bool InArea();
     void StartRunnerObject();  // 851

@@ -182,9 +182,9 @@ void ElbrinObject::UpdateSparks() {
                     // Angle, speed, then the height's offset before the reach's.
                     const float angle = DiceF(360);
                     const float speed = DiceF(6);
-                    const auto dy = static_cast<float>(Dice(40) - 20);
-                    const auto dx = static_cast<float>(Dice(40) - 20);
-                    CreateAt(kSparks, x + dx, y + dy, angle, speed, 3.0f);
+                    const float dy = DiceF(40);
+                    const float dx = DiceF(40);
+                    CreateAt(kSparks, x + dx - 20.0f, y + dy - 20.0f, angle, speed, 3.0f);
                 }
                 if (objectCounters[0] > 9) {
                     shared_objects::End(*this);

@@ -45,6 +45,12 @@ bool ElbrinObject::StartSkillShard(int16_t particle) {
     }
 }
 
+bool ElbrinObject::StartCardShard(int16_t particle) {
+    if (sequenceIndex == 2 || sequenceIndex == 3)
+        freezeExempt = 1;
+    return StartSkillShard(particle);
+}
+
 // Six falling fragments round it, 60 degrees apart and turned by a draw.
 void ElbrinObject::StartFragmentRing(int16_t particle) {
     for (int a = 0; a < 360; a += 60) {

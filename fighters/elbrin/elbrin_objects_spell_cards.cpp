@@ -126,9 +126,9 @@ bool ElbrinObject::RunChargeMarker() {
     shared_objects::SetScale(*this, SinDeg(2.0f * static_cast<float>(sequenceElapsed)) * 0.25f + objectValues[0]);
     objectValues[0] += 0.01f;
     if (sequenceElapsed % 10 == 0) {
-        const auto dy = static_cast<float>(50 - Dice(100));
-        const auto dx = static_cast<float>(50 - Dice(100));
-        CreateAt(kVolleyObject, x + dx, y + dy, 0.0f, 0.0f, 1.0f);
+        const float dy = DiceF(100);
+        const float dx = DiceF(100);
+        CreateAt(kVolleyObject, x + 50.0f - dx, y + 50.0f - dy, 0.0f, 0.0f, 1.0f);
     }
     return true;
 }
@@ -143,20 +143,20 @@ bool ElbrinObject::RunVolleyShot() {
     if (hitResult != 0) {
         if (ownerFighter != nullptr)
             ownerFighter->PlayCharacterSE(1);
-        ScatterFragments(4, 5, 5);
+        ScatterFragments(4, 5, 5, action);
         shared_objects::End(*this);
         return false;
     }
     return true;
 }
 
-// `count` fragments of its own action: {-(a draw of 180), a draw of `spread` + least, 9 or 8}.
-void ElbrinObject::ScatterFragments(int count, uint32_t spread, int32_t least) {
+// `count` fragments of `piece`: {-(a draw of 180), a draw of `spread` + least, 9 or 8}.
+void ElbrinObject::ScatterFragments(int count, uint32_t spread, int32_t least, int16_t piece) {
     for (int i = 0; i < count; ++i) {
         const auto angle = static_cast<float>(-Dice(180));
         const auto speed = static_cast<float>(Dice(spread) + least);
         const float sequence = FragmentSequence(10, 5);
-        CreateAt(action, x, y, angle, speed, sequence);
+        CreateAt(piece, x, y, angle, speed, sequence);
     }
 }
 
@@ -241,7 +241,7 @@ void ElbrinObject::UpdateRunnerObject() {
 }
 
 // Sequence 0: above him while he holds 505..508, dropped when he reaches his sequence 2; on the
-// floor it bursts into the trap's pieces.
+// floor it bursts into the trap's pieces. Dropped, it falls from that same frame on, as 811's orb.
 bool ElbrinObject::RunHeldPiece() {
     if (objectCounters[0] == 0) {
         if (ownerFighter == nullptr || ownerFighter->action < 505 || ownerFighter->action > 508) {
@@ -252,9 +252,9 @@ bool ElbrinObject::RunHeldPiece() {
         y = ownerFighter->y + 300.0f;
         shared_objects::SetScale(*this, SinDeg(2.0f * static_cast<float>(sequenceElapsed)) * 0.25f + objectValues[0]);
         objectValues[0] += 0.01f;
-        if (ownerFighter->sequenceIndex >= 2)
-            objectCounters[0] = 1;
-        return true;
+        if (ownerFighter->sequenceIndex < 2)
+            return true;
+        objectCounters[0] = 1;
     }
     FlyAlongParams();
     const float floor = GetFloorHeight();
@@ -297,9 +297,9 @@ bool ElbrinObject::RunMaskedColumn() {
         const auto angle = static_cast<float>(-Dice(180));
         const auto speed = static_cast<float>(Dice(10) + 10);
         const float sequence = Dice(100) < 50 ? 9.0f : 8.0f;
-        const auto dy = static_cast<float>(Dice(tall ? 150 : 100));
-        const auto dx = static_cast<float>(20 - Dice(40));
-        CreateAt(kRunner, x + dx, y + dy, angle, speed, sequence);
+        const float dy = DiceF(tall ? 150 : 100);
+        const float dx = DiceF(40);
+        CreateAt(kRunner, x + 20.0f - dx, y + dy, angle, speed, sequence);
     }
     shared_objects::End(*this);
     return false;
@@ -328,20 +328,20 @@ bool ElbrinObject::RunRunner() {
         {
             const auto angle = static_cast<float>(-85 - Dice(10));
             const int32_t j = Dice(40) - 20;
-            const auto dx = static_cast<float>(Dice(150) - 75);
-            shared_objects::Spawn(*this, kRunner, x + dx, y + static_cast<float>(j) - 120.0f, direction,
+            const float dx = DiceF(150);
+            shared_objects::Spawn(*this, kRunner, x + dx - 75.0f, y + static_cast<float>(j) - 120.0f, direction,
                                   j > 0 ? kLayerBehind : kLayerFront, angle, 30.0f, 5.0f);
         }
         const auto angle = static_cast<float>(-85 - Dice(10));
         const int32_t k = Dice(20) - 10;
-        const auto dx = static_cast<float>(Dice(100) - 50);
-        shared_objects::Spawn(*this, kRunner, x + dx, y + static_cast<float>(k) - 240.0f, direction,
+        const float dx = DiceF(100);
+        shared_objects::Spawn(*this, kRunner, x + dx - 50.0f, y + static_cast<float>(k) - 240.0f, direction,
                               k > 0 ? kLayerBehind : kLayerFront, angle, 30.0f, 6.0f);
         const float scale = 1.0f + DiceF(5) * 0.1f;
         const auto sequence = static_cast<float>(11 + Dice(4));
-        const auto markDy = static_cast<float>(Dice(10) - 5);
-        const auto markDx = static_cast<float>(Dice(100) - 50);
-        CreateAt(kRunner, x + markDx, y + markDy, angle, scale, sequence);
+        const float markDy = DiceF(10);
+        const float markDx = DiceF(100);
+        CreateAt(kRunner, x + markDx - 50.0f, y + markDy - 5.0f, angle, scale, sequence);
     }
     return true;
 }
@@ -388,7 +388,7 @@ void ElbrinObject::StartOrbObject() {
             StartBouncingShard(0.8f, 80);
             return;
         default:
-            StartSkillShard(action);
+            StartCardShard(action);
             return;
     }
 }
@@ -496,16 +496,17 @@ bool ElbrinObject::RunOrb() {
 }
 
 // Sequence 5: a shot that breaks into three fragments on contact, and after its flight (30 frames,
-// 855's 12) stops hitting and fades.
+// 855's 12) stops hitting and fades. 855's breaks silently; 856's (which nothing throws) is 852's
+// shot, its sound and its fragments of 852 included.
 bool ElbrinObject::RunOrbShot() {
     if (hitResult == 5) {
         shared_objects::End(*this);
         return false;
     }
     if (hitResult != 0) {
-        if (action == kSpreadOrb && ownerFighter != nullptr)
+        if (action != kRingShot && ownerFighter != nullptr)
             ownerFighter->PlayCharacterSE(1);
-        ScatterFragments(3, 5, 5);
+        ScatterFragments(3, 5, 5, action == kDisc ? kSpreadOrb : action);
         shared_objects::End(*this);
         return false;
     }

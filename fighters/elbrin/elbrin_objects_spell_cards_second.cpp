@@ -129,7 +129,7 @@ void ElbrinObject::StartScreenBurst() {
             SetHueColor(Dice(360));
             return;
         default:
-            StartSkillShard(kScreenBurst);
+            StartCardShard(kScreenBurst);
             return;
     }
 }
@@ -365,7 +365,7 @@ void ElbrinObject::StartDiscObject() {
             objectValues[2] = static_cast<float>(6 - Dice(13));
             return;
         default:
-            StartSkillShard(kDisc);
+            StartCardShard(kDisc);
             return;
     }
 }
@@ -583,8 +583,11 @@ void ElbrinObject::StartAuraObject() {
         case 9:
             StartBouncingShard(1.0f, 100);
             return;
+        case 1:
+            StartSkillShard();  // its sparkle burst is of 810
+            return;
         default:
-            StartSkillShard();
+            StartCardShard(kAura);
             return;
     }
 }

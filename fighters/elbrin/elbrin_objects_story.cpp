@@ -63,10 +63,11 @@ bool ElbrinObject::StartStoryObject() {
             return true;
         }
         case 15:
-            rotationZ = DiceF(360);
+            if (action == kVolleyShot)
+                rotationZ = DiceF(360);
             return true;
         default:
-            StartSkillShard(action);
+            StartCardShard(action);
             return true;
     }
 }
@@ -94,9 +95,11 @@ bool ElbrinObject::UpdateStoryObject() {
             alive = RunGatheringParticle();
             break;
         case 15:
-            shared_objects::AddScale(*this, P(1));
-            P(1) *= 0.92f;
-            alive = FadeAt(16, 15);
+            if (action == kVolleyShot) {
+                shared_objects::AddScale(*this, P(1));
+                P(1) *= 0.92f;
+                alive = FadeAt(16, 15);
+            }
             break;
         case 16:
         case 17:
@@ -159,7 +162,8 @@ bool ElbrinObject::RunChargePoint() {
 }
 
 // Drawn in to its centre on a shrinking circle: it appears, follows the charge for 20 frames
-// (longer only while appearing), then fades, still following while the charge lasts.
+// (longer only while appearing), then fades, still following while the charge lasts. It fades from
+// the frame it stops following; its 20 frames count from the frame after it is fully shown.
 bool ElbrinObject::RunGatheringParticle() {
     P(1) *= 0.95f;
     shared_objects::MultiplyScale(*this, 0.98f);
@@ -186,7 +190,7 @@ bool ElbrinObject::RunGatheringParticle() {
 }
 
 // Falls along its path, pointing the way it flies; it breaks into two fragments on any contact, on
-// the floor, or as soon as he is hurt.
+// the floor, or as soon as he is hurt. The fragments are 900's, 910's shots' too.
 bool ElbrinObject::RunFallingShot() {
     if (hitResult == 5) {
         shared_objects::End(*this);
@@ -202,7 +206,7 @@ bool ElbrinObject::RunFallingShot() {
         return true;
     if (action == kStoryShot && ownerFighter != nullptr)
         ownerFighter->PlayCharacterSE(1);
-    ScatterFragments(2, 5, 5);
+    ScatterFragments(2, 5, 5, kStoryShot);
     shared_objects::End(*this);
     return false;
 }

@@ -1,7 +1,7 @@
 // The figures a player feels of Elbrin's moves, one table each: how many shots a normal leaves
 // behind (the B volley by the frames it was charged), what it pays and what it gains; how long
 // the objects of his skills stay out by the level of their card; how long the timed part of each
-// spell card holds him.
+// spell card holds him; the fragments each broken shot leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,6 +136,45 @@ TEST_F(ElbrinFigures, EachSpellCardHoldsItsTimedSequence) {
             frames += e.action == c.action && e.sequenceIndex == c.sequence ? 1 : 0;
         }
         EXPECT_EQ(frames, c.frames);
+    }
+}
+
+// The fragments a shot leaves when it breaks: on a contact (hit result 1), on the floor, or shot
+// down (its life below 0), of its own action or of the one it borrows them from.
+TEST_F(ElbrinFigures, EachBrokenShotLeavesItsFragments) {
+    struct Case {
+        const char* what;
+        int16_t action;
+        int16_t sequence;
+        float y;
+        int32_t hitResult;
+        int16_t life;
+        int16_t piece;
+        int16_t pieceSequences;  // the fragments' two sequences: 8 and 9, or 16 and 17
+        size_t fragments;
+    };
+    const Case cases[] = {
+        {"volley shot 850 hits", 850, 5, 300.0f, 1, 0, 850, 8, 4},
+        {"slow orb's shot 852 hits", 852, 5, 300.0f, 1, 0, 852, 8, 3},
+        {"ring shot 855 hits", 855, 5, 300.0f, 1, 0, 855, 8, 3},
+        {"disc's shot 856 hits: 852's fragments", 856, 5, 300.0f, 1, 0, 852, 8, 3},
+        {"barrage shot 900 on the floor", 900, 5, 0.0f, 0, 0, 900, 8, 2},
+        {"volley shot 910 on the floor: 900's fragments", 910, 5, 0.0f, 0, 0, 900, 8, 2},
+        {"large shot 910 shot down", 910, 6, 300.0f, 0, -1, 910, 16, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Elbrin& e = Start();
+        dummy->x = 1200.0f;
+        e.SpawnObject(c.action, 600.0f, c.y, e.direction, 1, 0.0f, 0.0f, static_cast<float>(c.sequence));
+        ElbrinObject* shot = Objects(c.action, c.sequence).front();
+        shot->hitResult = c.hitResult;
+        shot->life = c.life;
+        harness.Step();
+        EXPECT_TRUE(Objects(c.action, c.sequence).empty()) << "not broken";
+        const size_t fragments =
+            Objects(c.piece, c.pieceSequences).size() + Objects(c.piece, c.pieceSequences + 1).size();
+        EXPECT_EQ(fragments, c.fragments);
     }
 }
 

@@ -1,7 +1,8 @@
 // The objects of Elbrin's spell cards beyond hurting: the volley's twenty pairs and the ring
 // burst's three rings of twelve, the slow orb's life and its last ring, the shots of the screen
-// burst that stop and set off again, the disc's growth, the beams steered by his stick, and the
-// slam's burst point that bursts once, 200 ahead.
+// burst that stop and set off again, the disc's growth, the beams steered by his stick, the
+// slam's burst point that bursts once, 200 ahead, and which pieces run on while he holds the
+// opponent still.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,6 +166,50 @@ TEST_F(ElbrinCardObjects, TheSlamBurstsOnceTwoHundredAhead) {
     EXPECT_EQ(falling, 16);
     EXPECT_EQ(ring, 8);
     EXPECT_EQ(flashes, 1);
+}
+
+// The runner's held piece, over him while he holds his floor burst, falls from the very frame he
+// reaches its sequence 2, as the burst's own orb does.
+TEST_F(ElbrinCardObjects, TheRunnersHeldPieceFallsFromTheFrameItIsLetGo) {
+    Elbrin& f = Start();
+    dummy->x = 1200.0f;
+    f.SetAction(505);
+    f.SpawnObject(851, f.x, f.y + 300.0f, 1, 1, 90.0f, 10.0f, 0.0f);
+    ElbrinObject* piece = Objects(851, 0).front();
+    harness.Step();
+    ASSERT_EQ(f.action, 505);
+    EXPECT_EQ(piece->y, f.y + 300.0f);
+    f.SetSequence(2);
+    harness.Step();
+    ASSERT_EQ(piece->alive, 1);
+    EXPECT_FLOAT_EQ(piece->y, f.y + 290.0f);
+}
+
+// While he holds the opponent still, the card objects' drifting and spinning particles run on (as
+// the volley's charge marker does); the shots, the fragments and the runner's particles wait.
+TEST_F(ElbrinCardObjects, WhileHeHoldsTheOpponentStillTheCardParticlesRunOn) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;
+        bool runs;
+    };
+    const Case cases[] = {
+        {850, 0, true},  {850, 2, true},  {852, 2, true},  {852, 3, true},   {854, 3, true},
+        {856, 2, true},  {860, 2, true},  {900, 3, true},  {910, 2, true},   {850, 5, false},
+        {851, 2, false}, {852, 8, false}, {854, 4, false}, {860, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << " sequence " << c.sequence);
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.opponentFreeze = 40;
+        f.SpawnObject(c.action, 600.0f, 300.0f, 1, 1, 0.0f, 0.0f, static_cast<float>(c.sequence));
+        ElbrinObject* piece = Objects(c.action, c.sequence).front();
+        for (int i = 0; i < 3; ++i)
+            harness.Step();
+        ASSERT_NE(f.opponentFreeze, 0);
+        EXPECT_EQ(piece->sequenceElapsed > 0, c.runs);
+    }
 }
 
 }  // namespace

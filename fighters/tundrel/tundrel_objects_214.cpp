@@ -93,9 +93,11 @@ void TundrelObject::UpdateCreature() {
                 End(*this);
                 return;
             }
+            // Knocked down on the ground it moves and steps on this frame (only the hovering
+            // creature stops there).
             if (struck) {
                 KnockDown(*this);
-                return;
+                break;
             }
             const float floor = GetFloorHeight();
             if (sequenceIndex == 2) {
@@ -109,7 +111,6 @@ void TundrelObject::UpdateCreature() {
                 }
             } else if (y < floor) {
                 KnockDown(*this);
-                return;
             } else if (floor < y) {
                 SetSequence(2);
             }
@@ -131,8 +132,10 @@ void TundrelObject::UpdateCreature() {
         default:
             break;
     }
+    // It moves before the stage's bounds are tested.
+    shared_objects::Move(*this);
     if (StayOnStage())
-        StandardStep();
+        shared_objects::StepEndOnWrap(*this);
 }
 
 // ---- 817 ----

@@ -81,12 +81,14 @@ bool MoveOut(TundrelObject& o, bool ownerChecks, bool shooting) {
     return true;
 }
 
-// 813, sequence 4: a hit every 10 frames while it has hits and its 120 frames last.
+// 813, sequence 4: a hit every 10 frames while it has hits and its 120 frames last; every fifth
+// guarded contact re-arms it with one more hit.
 void CountHits(TundrelObject& o) {
     int16_t& count = o.objectCounters[0];
     if (o.hitResult == kHitGrazed) {
         if (++count > 4) {
             o.hitResult = 0;
+            ++o.hitCounter;
             count = 0;
         } else if (o.hitCounter > 0) {
             o.hitResult = 0;
@@ -143,11 +145,14 @@ void TundrelObject::UpdateWhirlwind() {
                 return;
             break;
         case 1: {
-            if (OwnerRestarted(*this, skill)) {
+            // The whirlwind jumps to its shrinking when the skill is used again; the one with
+            // shots watches for that only while it stands.
+            const bool stands = sequenceElapsed <= objectCounters[1];
+            if ((stands || !shooting) && OwnerRestarted(*this, skill)) {
                 sequenceElapsed = objectCounters[1] + 1;
                 return;
             }
-            if (sequenceElapsed > objectCounters[1]) {
+            if (!stands) {
                 if (!Shrink(*this))
                     return;
                 break;

@@ -197,12 +197,15 @@ public:
 
     // The hue orb (857, and 940 of her final spell), one frame of its stages: it grows by
     // `growth` to `limit`, where it arms itself; it stays armed while it has not hit, has lived
-    // fewer than `lifetime` frames and `mayStayArmed` holds; spent, it slows, shrinks and fades.
-    // Its colour cycles with its frames.
+    // fewer than `lifetime` frames and `mayStayArmed` holds (counting its guarded hits first when
+    // `countsGuards`); spent, it slows, shrinks and fades. The stages run in that order within
+    // one frame, so an orb armed or spent this frame already does the next stage's work. Its
+    // colour cycles with its frames.
     struct HueOrbShape {
         float growth;
         float limit;
         int16_t lifetime;
+        bool countsGuards;
     };
     void RunHueOrb(const HueOrbShape& shape, bool mayStayArmed);
 

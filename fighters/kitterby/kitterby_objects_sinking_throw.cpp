@@ -11,10 +11,13 @@
 #include "fighter/shared_object_conventions.h"
 #include "fighters/kitterby/kitterby_ids.h"
 #include "fighters/kitterby/kitterby_object.h"
+#include "fighters/kitterby/kitterby_object_steps.h"
 
 namespace {
 
 constexpr int16_t kSinkingThrow = 608;
+// The bubbles beside the opponent go with the throw (her sequence 4), not with what follows it.
+constexpr int16_t kLastSequence = 0x7FFF;
 
 // The owner is in the card at a sequence of `first`..`last`.
 bool OwnerInCardAt(KitterbyObject& o, int16_t first, int16_t last) {
@@ -29,7 +32,8 @@ void RunCatchingBubble(KitterbyObject& o) {
         o.Fade(5);
         return;
     }
-    shared_objects::FadeIn(o, 10);
+    // Fully shown, the bubble is still armed: only its hit or the card moving on makes it done.
+    FadeInBy(o, 10);
     shared_objects::AddScale(o, o.objectValues[3] + 0.04f);
     o.objectValues[3] *= 0.92f;
     const int32_t reach = TruncToInt(100.0f * o.scaleX);
@@ -87,7 +91,7 @@ void KitterbyObject::UpdateThrowBubble() {
             break;
         case 2:
         case 3:
-            if (!OwnerInCardAt(*this, 0, 3)) {
+            if (!OwnerInCardAt(*this, 0, 3) && !OwnerInCardAt(*this, 5, kLastSequence)) {
                 shared_objects::End(*this);
                 return;
             }
@@ -116,7 +120,7 @@ void KitterbyObject::UpdateThrowBubble() {
             }
             break;
         case 6:
-            shared_objects::FadeIn(*this, 10);
+            FadeInBy(*this, 10);
             if (!OwnerInCardAt(*this, 0, 3)) {
                 shared_objects::End(*this);
                 return;

@@ -142,7 +142,9 @@ bool RunRing(KitterbyObject& o) {
             stage = 2;
             return false;
         }
-    } else {
+    }
+    // A ring that leaves its first stage this frame already spreads as the second.
+    if (stage == 1) {
         o.objectValues[0] += o.P(1);
         o.P(1) *= 0.9f;
         shared_objects::AddScale(o, o.P(3));

@@ -26,7 +26,7 @@ bool OwnerInHomingCard(KitterbyObject& o) {
 
 // ---- 857 ----
 
-constexpr KitterbyObject::HueOrbShape kHueOrbShape{0.2f, 1.5f, 80};
+constexpr KitterbyObject::HueOrbShape kHueOrbShape{0.2f, 1.5f, 80, false};
 
 // ---- 859 ----
 
@@ -85,12 +85,16 @@ void KitterbyObject::RunHueOrb(const HueOrbShape& shape, bool mayStayArmed) {
             hitCounter = 1;
             stage = 1;
         }
-    } else if (stage == 1) {
+    }
+    if (stage == 1) {
+        if (shape.countsGuards)
+            CheckGuardedCount(0);
         if (hitResult != 0 || objectCounters[1] >= shape.lifetime || !mayStayArmed) {
             stage = 2;
             hitCounter = 0;
         }
-    } else {
+    }
+    if (stage == 2) {
         P(1) *= 0.95f;
         shared_objects::MultiplyScale(*this, 0.9f);
         Velocity();

@@ -78,9 +78,8 @@ void UpdateFinalOrb(KitterbyObject& o) {
             o.objectCounters[0] = 2;
             o.hitCounter = 0;
         }
-        if (s == 5 && o.objectCounters[0] == 1)
-            o.CheckGuardedCount(0);
-        const KitterbyObject::HueOrbShape shape{s == 5 ? 0.5f : 0.1f, s == 5 ? 3.0f : s == 4 ? 1.0f : 2.0f, 300};
+        const KitterbyObject::HueOrbShape shape{s == 5 ? 0.5f : 0.1f, s == 5 ? 3.0f : s == 4 ? 1.0f : 2.0f, 300,
+                                                s == 5};
         o.RunHueOrb(shape, Countdown(o) > 0);
     } else if (s == 1 || s == 2) {
         shared_objects::MultiplyScale(o, 0.95f);

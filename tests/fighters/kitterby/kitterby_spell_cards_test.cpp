@@ -164,6 +164,27 @@ TEST_F(KitterbyCardObjects, TheBeamCardsStanceMarkerReadsZeros) {
         EXPECT_EQ(made.front()->P(i), 0.0f) << i;
 }
 
+// An orb's stages run in order within a frame: the hue orb that has lived 80 frames is spent and
+// shrinks on that same frame; the beam's ring that the firing sets spreading spreads that frame.
+TEST_F(KitterbyCardObjects, AnOrbOrRingThatChangesStageDoesTheNextStagesWorkAtOnce) {
+    Kitterby& f = Start();
+    CharacterObjectExBase* orb = f.SpawnObject(857, 300.0f, 300.0f, 1, 1, 0.0f, 0.0f, 0.0f, 0.0f);
+    ASSERT_NE(orb, nullptr);
+    while (orb->objectCounters[1] < 79)
+        orb->Update();
+    ASSERT_EQ(orb->objectCounters[0], 1) << "armed";
+    orb->Update();
+    EXPECT_EQ(orb->objectCounters[0], 2);
+    EXPECT_FLOAT_EQ(orb->scaleX, 1.5f * 0.9f);
+
+    f.SetActionSequence(619, 4);
+    CharacterObjectExBase* ring = f.SpawnObject(869, 300.0f, 300.0f, 1, 1, 0.0f, 5.0f, 9.0f, 0.2f);
+    ASSERT_NE(ring, nullptr);
+    ring->Update();
+    EXPECT_FLOAT_EQ(ring->objectValues[0], 5.0f + 7.0f) << "its first spread, then the second stage's";
+    EXPECT_EQ(ring->colour >> 24, 250u);
+}
+
 using KitterbySinkingThrow = KitterbyFixture;
 
 // She starts the card as if its catcher had just caught the opponent in sequence 1.
@@ -219,6 +240,21 @@ TEST_F(KitterbySinkingThrow, AThrowBrokenOffFreesTheOpponent) {
     harness.Step(120);
     EXPECT_NE(dummy->action, 100);
     EXPECT_GE(dummy->y, floor);
+}
+
+// The catcher stays armed, fully shown, for as long as she stays in the catching sequence.
+TEST_F(KitterbySinkingThrow, TheCatcherStaysArmedThroughTheCatchingSequence) {
+    Kitterby& f = Start();
+    f.SetActionSequence(608, 1);
+    f.SpawnObject(858, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);
+    KitterbyObject* catcher = Objects(858, 0).front();
+    for (int frame = 0; frame < 100; ++frame)
+        catcher->Update();
+    EXPECT_EQ(catcher->colour >> 24, 255u);
+    EXPECT_EQ(catcher->hitCounter, 1);
+    catcher->hitResult = 1;
+    catcher->Update();
+    EXPECT_EQ(f.actionCounters[0], 1) << "the catch";
 }
 
 // A catcher that hits while she is no longer in sequence 1 catches nothing and turns harmless; a

@@ -34,7 +34,7 @@ void UpdateClose(Lirrow& f) {
     MomentumFriction(f);
     if (f.StepAnimationInto(kActionStand))
         return;
-    if (f.FrameBegins(3)) {
+    if (f.FrameBegins(0, 3)) {
         f.PlaySE(27);
         f.dashMomentum = 0;
     }
@@ -48,11 +48,11 @@ void UpdateLunge(Lirrow& f) {
         f.SlowBy(1.5f);
     if (f.StepAnimationInto(kActionStand))
         return;
-    if (f.FrameBegins(3)) {
+    if (f.FrameBegins(0, 3)) {
         f.vx = 20.0f;
         f.dashMomentum = 0;
     }
-    if (f.FrameBegins(4)) {
+    if (f.FrameBegins(0, 4)) {
         f.vx = 5.0f;
         f.PlaySE(28);
     }
@@ -64,7 +64,7 @@ void UpdateChainSecond(Lirrow& f) {
         f.SlowBy(2.0f);
     if (f.StepAnimationInto(kActionStand))
         return;
-    if (f.FrameBegins(2)) {
+    if (f.FrameBegins(0, 2)) {
         f.PlaySE(28);
         f.dashMomentum = 0;
     }
@@ -75,12 +75,12 @@ void UpdateChainFourth(Lirrow& f) {
     f.SlowBy(0.5f);
     if (f.StepAnimationInto(kActionStand))
         return;
-    if (f.FrameBegins(3)) {
+    if (f.FrameBegins(0, 3)) {
         f.PlaySE(29);
         f.dashMomentum = 0;
         Launch(f);
     }
-    if (f.FrameBegins(4))
+    if (f.FrameBegins(0, 4))
         Launch(f);
 }
 
@@ -115,7 +115,7 @@ void UpdateLow(Lirrow& f) {
     MomentumFriction(f, 0.6f);
     if (f.StepAnimationInto(kActionCrouching))
         return;
-    if (f.FrameBegins(4))
+    if (f.FrameBegins(0, 4))
         f.PlaySE(28);
 }
 
@@ -184,7 +184,7 @@ void UpdateDashStrike(Lirrow& f) {
         f.SlowBy(1.0f);
     if (f.StepAnimationInto(kActionStand))
         return;
-    if (f.FrameBegins(3))
+    if (f.FrameBegins(0, 3))
         f.PlaySE(28);
 }
 
@@ -202,7 +202,7 @@ bool AirStrikeFrame(Lirrow& f) {
 }
 
 void UpdateAirStrike(Lirrow& f) {
-    if (AirStrikeFrame(f) && f.FrameBegins(5))
+    if (AirStrikeFrame(f) && f.FrameBegins(0, 5))
         f.PlaySE(28);
 }
 

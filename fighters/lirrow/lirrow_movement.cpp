@@ -141,7 +141,7 @@ constexpr CharacterEx::FlightTuning kFlightTuning = {1.0f, 0.5f, 12.0f, 5, 1, 10
 }  // namespace
 
 void Lirrow::UpdateMovementAction() {
-    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStopFirst) || UpdateAirDashAction(kAirDashes, kDust))
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDashAction(kAirDashes, kDust))
         return;
     switch (action) {
         case kDash:

@@ -347,13 +347,13 @@ void UpdateDashVolley(Lirrow& f) {
         f.SetAction(kActionStand);
         return;
     }
-    if (f.FrameBegins(2))
+    if (f.FrameBegins(0, 2))
         f.PlaySE(29);
-    if (f.FrameBegins(4) || f.FrameBegins(5)) {
+    if (f.FrameBegins(0, 4) || f.FrameBegins(0, 5)) {
         f.hitResult = 0;
         f.knifeLaunchFlag = 1;
     }
-    if (f.FrameBegins(6) && f.actionCounters[0] == 1)
+    if (f.FrameBegins(0, 6) && f.actionCounters[0] == 1)
         f.hitResult = 1;
 }
 
@@ -367,13 +367,13 @@ void UpdateDashSlash(Lirrow& f) {
         f.SetAction(kActionStand);
         return;
     }
-    if (f.FrameBegins(4)) {
+    if (f.FrameBegins(0, 4)) {
         f.PlaySE(29);
         f.vx = 20.0f;
         f.dashMomentum = 0;
         f.knifeLaunchFlag = 1;
     }
-    if (f.FrameBegins(5))
+    if (f.FrameBegins(0, 5))
         f.knifeLaunchFlag = 1;
 }
 

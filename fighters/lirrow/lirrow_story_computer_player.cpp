@@ -97,11 +97,11 @@ void RunJumpingPattern(Lirrow& f) {
     }
     if (f.action != kWalkForward && f.action != kWalkBack)
         return;
+    // Turning round near the edge she walks on forward, away from it: the facing alone turns (her
+    // walk keeps its forward speed).
     const bool nearEdge = f.direction > 0 ? f.x > 1220.0f : f.x < 60.0f;
-    if (f.vx > 0.0f && nearEdge) {
+    if (f.vx > 0.0f && nearEdge)
         f.direction = static_cast<int8_t>(-f.direction);
-        f.vx = -f.vx;
-    }
     if (f.fighterCounters[kStoryTimer] <= 0) {
         step = 1;
         f.SetAction(kActionStoryIdle);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "fighters/lirrow/lirrow_ids.h"
 #include "lirrow_fixture.h"
 
 namespace lirrow_test {
@@ -56,6 +57,37 @@ TEST_F(LirrowStory, HeadCardNineDeclaresThenStopsTimeWaitsAndTeleports) {
     run();  // 730 again
     EXPECT_EQ(started, (std::vector<int16_t>{770, 730, 722, 730}));
     EXPECT_EQ(waited, 30);
+}
+
+// Walking forward past x 1220 (facing right) or below 60 (facing left), she turns round and walks
+// on forward, away from the edge; walking back she does not turn.
+TEST_F(LirrowStory, AStoryWalkTurnsRoundNearTheEdgeAndWalksAway) {
+    struct Case {
+        float x;
+        int8_t direction;
+        int16_t walk;
+        int8_t facingAfter;
+    };
+    const Case cases[] = {{1230.0f, 1, 705, -1}, {50.0f, -1, 705, 1}, {1210.0f, 1, 705, 1}, {1230.0f, 1, 706, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " walk " << c.walk);
+        Lirrow& f = StartVersusDummy();
+        f.controlMode = 2;
+        f.hand = {HandCard{0, 1, {}}};
+        f.cardsInHand = 1;
+        f.storyWalkSpeeds[0] = 6.0f;
+        f.storyWalkSpeeds[1] = -6.0f;
+        f.SetAction(c.walk);
+        f.x = c.x;
+        f.direction = c.direction;
+        f.fighterCounters[kStoryStep] = 2;
+        f.fighterCounters[kStoryTimer] = 50;
+        const float speed = f.vx;
+        f.UpdateStoryComputerInput();
+        EXPECT_EQ(f.action, c.walk);
+        EXPECT_EQ(f.direction, c.facingAfter);
+        EXPECT_FLOAT_EQ(f.vx, speed) << "the walk keeps its speed along her facing";
+    }
 }
 
 struct ScenarioCase {

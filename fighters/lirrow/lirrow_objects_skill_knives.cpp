@@ -21,6 +21,8 @@ using shared_objects::SetAlpha;
 
 namespace {
 
+// She is still in her spiral, at most in its sequence 2 (hers, not the knife's: the held knives
+// are in their sequences 0 and 1 anyway).
 bool OwnerSpins(const Lirrow* owner) {
     return owner != nullptr && owner->action >= 500 && owner->action <= 503 && owner->sequenceIndex <= 2;
 }
@@ -331,6 +333,8 @@ void LirrowObject::StartRingKnife() {
     if (sequenceIndex == 0) {
         if (P(0) == 0.0f && direction == 1)
             BuildRing(*this);
+        // The ring's knives share one hit result; the glows of sequence 1, children too, are no
+        // knives and stay out of it.
         if (parent != nullptr)
             JoinHitGroup(parent);
     }

@@ -426,6 +426,8 @@ void LirrowObject::UpdateBigRicochet() {
                 rotationZ = P(0);
                 Aim();
             }
+            // Its box is tested every frame, not only at a contact: a knife flying on after her
+            // knock-out would otherwise never leave.
             if (LeftBox(-300.0f, 1580.0f, -300.0f, 1260.0f))
                 return;
             break;

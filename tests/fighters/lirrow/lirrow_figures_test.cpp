@@ -125,5 +125,34 @@ TEST_F(LirrowFigures, ASkillCardsLevelSetsHerThrows) {
     }
 }
 
+// How long her runs last: the dash (200) stops on the 46th frame of its running sequence held
+// forward and on the 6th let go; the guard-escape dash (223) on the 46th and the 14th.
+TEST_F(LirrowFigures, HerDashesRunTheirFramesHeldOrLetGo) {
+    struct Case {
+        int16_t dash;
+        bool held;
+        int frames;
+    };
+    const Case cases[] = {{200, true, 46}, {200, false, 6}, {223, true, 46}, {223, false, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dash << (c.held ? " held" : " let go"));
+        Start(0);
+        Lirrow& f = *lirrow;
+        f.x = 200.0f;
+        std::vector<InputWord> script(harness.FramesRun(), 0);
+        script.insert(script.end(), 200, c.held ? input_bits::Right : InputWord{0});
+        harness.SetInputScript(0, script);
+        f.SetAction(c.dash);
+        int running = 0;
+        for (int frame = 0; frame < 200 && f.action == c.dash; ++frame) {
+            Step();
+            if (f.action == c.dash && f.sequenceIndex == 1)
+                ++running;
+        }
+        EXPECT_EQ(f.action, 204);
+        EXPECT_EQ(running + 1, c.frames) << "counting the frame that stopped it";
+    }
+}
+
 }  // namespace
 }  // namespace lirrow_test

@@ -11,30 +11,6 @@ namespace {
 
 using LirrowMovement = LirrowFixture;
 
-// Frames of the dash's running sequence until the dash stop, with the stick held forward or not.
-int DashRunFrames(LirrowMovement& t, bool held) {
-    Lirrow& f = *t.lirrow;
-    std::vector<InputWord> script(t.harness.FramesRun(), 0);
-    script.insert(script.end(), 200, held ? input_bits::Right : InputWord{0});
-    t.harness.SetInputScript(0, script);
-    f.SetAction(200);
-    int running = 0;
-    for (int frame = 0; frame < 200 && f.action == 200; ++frame) {
-        t.harness.Step();
-        if (f.action == 200 && f.sequenceIndex == 1)
-            ++running;
-    }
-    EXPECT_EQ(f.action, 204);
-    return running + 1;  // the frame that stopped it
-}
-
-TEST_F(LirrowMovement, ADashHeldForwardStopsOnItsFortySixthRunningFrameAndLetGoOnItsSixth) {
-    StartVersusDummy();
-    EXPECT_EQ(DashRunFrames(*this, true), 46);
-    harness.Step(60);
-    EXPECT_EQ(DashRunFrames(*this, false), 6);
-}
-
 // The back dash slides 50 back in the one frame after its frame 2 begins, then hops off at -30
 // that decays by 10 a frame to -10 in the air.
 TEST_F(LirrowMovement, TheBackDashSlidesFiftyInOneFrameThenHopsBack) {

@@ -216,6 +216,11 @@ public:
         int16_t shortestFrames;
         float trailAbove = 100.0f;  // the trail effect's height above the fighter's feet, before the angle's offset
         bool landingStopsGravity = true;  // a flight that lands sets its gravity to 0 as well as its y speed
+        // Sequence 6 entered by the animation ends the flight in the fall (false: the flight goes on
+        // falling in it, without a new target that frame).
+        bool fallsAsSequence6Begins = true;
+        // The turn toward the target is kept in actionCounters[2].
+        bool keepsTurn = false;
     };
     // One flying frame: the frame count (actionCounters[3]), the turn of the angle
     // (actionValues[1]) toward the target, the speeds along it at actionValues[0] (no rising above

@@ -120,6 +120,8 @@ bool CharacterEx::FlyFrame(const FlightTuning& tuning) {
         d -= 360;
     else if (d < -180)
         d += 360;
+    if (tuning.keepsTurn)
+        actionCounters[2] = static_cast<int16_t>(d);
     const float turn = calm ? tuning.calmTurn : tuning.turn;
     if (d > 0)
         angle += turn;
@@ -162,15 +164,19 @@ void CharacterEx::UpdateSteeredFlight(const FlightTuning& tuning, bool homing) {
     }
     if (SequenceBegins(1))
         PlaySE(kSoundLaunch);
-    if (SequenceBegins(6)) {
+    const bool sequence6Begins = SequenceBegins(6);
+    if (sequence6Begins && tuning.fallsAsSequence6Begins) {
         SetAction(kActionFall);
         return;
     }
-    if (!homing)
-        actionCounters[1] = FlightStickAngle(actionCounters[1]);
-    else if (target != nullptr)
-        actionCounters[1] =
-            static_cast<int16_t>(Atan2Deg(target->y + 100.0f - y, (target->x - x) * static_cast<float>(direction)));
+    // A flight that goes on into sequence 6 takes no new target as it begins.
+    if (!sequence6Begins) {
+        if (!homing)
+            actionCounters[1] = FlightStickAngle(actionCounters[1]);
+        else if (target != nullptr)
+            actionCounters[1] = static_cast<int16_t>(
+                Atan2Deg(target->y + 100.0f - y, (target->x - x) * static_cast<float>(direction)));
+    }
     if (sequenceIndex == 5 || sequenceIndex == 6)
         vy -= ay;
     if (sequenceIndex >= 1 && sequenceIndex <= 4 && !FlyFrame(tuning))

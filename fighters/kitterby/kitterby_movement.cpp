@@ -237,7 +237,9 @@ constexpr CharacterEx::FlightTuning kSteeredFlight{.calmTurn = 0.75f,
                                                    .calmDelay = 1,
                                                    .cost = 15,
                                                    .delay = 60,
-                                                   .shortestFrames = 20};
+                                                   .shortestFrames = 20,
+                                                   .fallsAsSequence6Begins = false,
+                                                   .keepsTurn = true};
 
 // ---- The dives 218, 219 ----
 

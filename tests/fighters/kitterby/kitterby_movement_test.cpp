@@ -120,6 +120,33 @@ TEST_F(KitterbyMovement, TheFlightHopsAgainInTheFrameItsFifthFrameBegins) {
     EXPECT_EQ(framesToFifth[1], framesToFifth[0]);
 }
 
+// The steered flight (which nothing of hers starts) keeps its turn toward the opponent, and goes on
+// falling into its sequence 6 instead of ending there.
+TEST_F(KitterbyMovement, TheSteeredFlightKeepsItsTurnAndFallsOnThroughSequenceSix) {
+    Kitterby& f = Start();
+    dummy->x = 1200.0f;
+    f.y = 300.0f;
+    f.spirit = 1000;
+    harness.SetInputScript(0, std::vector<InputWord>(400, input_bits::Button(4)));
+    f.SetAction(217);
+    ASSERT_TRUE(StepUntilSequence(1));
+    const float angle = f.actionValues[1];
+    harness.Step();
+    int32_t turn = f.actionCounters[1] - static_cast<int32_t>(angle);
+    turn = turn > 180 ? turn - 360 : turn < -180 ? turn + 360 : turn;
+    EXPECT_EQ(f.actionCounters[2], turn);
+
+    Kitterby& g = Start();
+    dummy->x = 1200.0f;
+    g.y = 600.0f;
+    g.SetActionSequence(217, 5);
+    int frames = 0;
+    while (g.sequenceIndex == 5 && g.action == 217 && frames++ < 200)
+        harness.Step();
+    EXPECT_EQ(g.action, 217);
+    EXPECT_EQ(g.sequenceIndex, 6);
+}
+
 // A dash's slide in the crouch runs out by 0.5 a frame and, coming to 0, ends the slide.
 TEST_F(KitterbyMovement, ASlideThatComesToRestEndsTheSlide) {
     Kitterby& f = Start();

@@ -27,9 +27,9 @@ float AuraGroup(const Kitterby& f) {
     return level >= 3 ? 9.0f : level >= 1 ? 6.0f : 3.0f;
 }
 
+// A floor that drops away under a ground sequence lets her fall; the rest of the frame still runs.
 void UpdateAura(Kitterby& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     f.skillIndex = 1;
     const bool crouching = f.action == 522;
     if (f.StepAnimation()) {
@@ -83,8 +83,7 @@ constexpr Spin kSpins[] = {
 void UpdateSpin(Kitterby& f, const Spin& spin) {
     constexpr int16_t kLanding = 3;
     if (f.sequenceIndex == kLanding) {
-        if (f.CheckGroundLost())
-            return;
+        f.CheckGroundLost();
     } else if (f.LandInto(kLanding)) {
         return;
     }
@@ -131,8 +130,7 @@ void UpdateSpin(Kitterby& f, const Spin& spin) {
 void UpdateRainbowRing(Kitterby& f) {
     constexpr int16_t kLanding = 3;
     if (f.sequenceIndex == kLanding) {
-        if (f.CheckGroundLost())
-            return;
+        f.CheckGroundLost();
     } else if (f.LandInto(kLanding, true)) {
         return;
     }

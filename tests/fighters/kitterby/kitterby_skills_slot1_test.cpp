@@ -30,6 +30,19 @@ TEST_F(KitterbySecondSlot, TheAuraStartedLateGoesOnFromItsFlash) {
     EXPECT_EQ(f.sequenceIndex, 0);
 }
 
+// An aura whose floor is gone drops into the fall and still runs the rest of its frame (the card's
+// index set again).
+TEST_F(KitterbySecondSlot, TheAuraThatLosesItsFloorRunsItsFrameOn) {
+    Kitterby& f = Start();
+    f.spirit = 1000;
+    f.SetAction(520);
+    f.y = 100.0f;
+    f.skillIndex = 7;
+    f.Update();
+    EXPECT_EQ(f.action, kActionFall);
+    EXPECT_EQ(f.skillIndex, 1);
+}
+
 // 525 and 526 (not the hanging 527) are proof against strikes until the spin starts at card 105's
 // level 3; the spins pay on frame 1, except 528 which is free.
 TEST_F(KitterbySecondSlot, TheSpinsPriceAndStrikeProofStart) {
@@ -59,7 +72,7 @@ TEST_F(KitterbySecondSlot, TheSpinsPriceAndStrikeProofStart) {
 // The ring of orbs: four at card 109's level 1, six at 2 or 3, eight at 4, on a circle of 100
 // about her hand, each aimed along its own angle negated.
 TEST_F(KitterbySecondSlot, TheRingOfOrbsGrowsWithTheCardsLevel) {
-    for (const auto [level, orbs] : {std::pair{1, 4u}, std::pair{2, 6u}, std::pair{3, 6u}, std::pair{4, 8u}}) {
+    for (const auto& [level, orbs] : {std::pair{1, 4u}, std::pair{2, 6u}, std::pair{3, 6u}, std::pair{4, 8u}}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         Kitterby& f = Start();
         f.spirit = 1000;

@@ -182,7 +182,8 @@ public:
 
     // ---- tundrel_holds.cpp: what his throws share ----
     // The opponent held at (dx, dy) from him, carried with his speeds (unless withSpeed is false);
-    // turned to `rotation`, and put in the pose when one is given (-1: the pose it has).
+    // turned to `rotation`, and put in the pose when one is given (-1: the pose it has): a hold
+    // that gives a pose starts it again on every frame it holds.
     void HoldOpponentAt(Character& o, float dx, float dy, float rotation, int16_t pose, bool withSpeed = true) const;
     // The camera pinned on him.
     void PinCameraOnHim() const;

@@ -12,7 +12,7 @@ void Tundrel::HoldOpponentAt(Character& o, float dx, float dy, float rotation, i
     o.x = x + (carriedX + dx) * static_cast<float>(direction);
     o.y = y + dy + carriedY;
     o.rotationZ = rotation;
-    if (pose >= 0 && o.action != pose)
+    if (pose >= 0)
         o.SetAction(pose);
 }
 

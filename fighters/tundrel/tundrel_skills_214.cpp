@@ -92,8 +92,7 @@ void Tundrel::UpdateCreatureScatter() {
     const bool air = action >= 542;
     // 1.
     if (!air || sequenceIndex == 1) {
-        if (CheckGroundLost())
-            return;
+        CheckGroundLost();
     } else {
         vy -= ay;
         if (HasLanded()) {
@@ -207,8 +206,7 @@ void Tundrel::UpdateMistFlight() {
 
 void Tundrel::UpdateMissileVolley() {
     // 1.
-    if (CheckGroundLost())
-        return;
+    CheckGroundLost();
     // 2. A missile every fifth frame from the frame's box point.
     const bool strong = Lv(kMissileIndex) >= 3;
     const int16_t volley = static_cast<int16_t>(SkillIsC() ? (strong ? 5 : 4) : (strong ? 3 : 2));
@@ -236,8 +234,8 @@ void Tundrel::UpdateMissileVolley() {
 
 void Tundrel::UpdateRapidFire() {
     // It has no start values of its own; the button it watches is C.
-    if (sequenceIndex == 5 && CheckGroundLost())
-        return;
+    if (sequenceIndex == 5)
+        CheckGroundLost();
     vy -= ay;
     if (GetFloorHeight() >= y + vy && vy < 0.0f && sequenceIndex < 5) {
         SetSequence(5);

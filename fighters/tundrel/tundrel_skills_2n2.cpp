@@ -84,12 +84,48 @@ bool VortexBeforeStep(Tundrel& f, Character* o) {
     }
 }
 
+// 8..11: the opponent held through the throw; a hold that gives a pose starts it again each frame,
+// but the spin of 5 keeps the pose it has.
+void HoldThroughThrow(Tundrel& f, Character& o) {
+    switch (f.sequenceIndex) {
+        case 3:
+            if (f.frameIndex == 0)
+                f.HoldOpponentAt(o, 70.0f, 0.0f, 0.0f, kHeld);
+            else if (f.frameIndex == 1)
+                f.HoldOpponentAt(o, 48.0f, 120.0f, 0.0f, kHeldHigh);
+            return;
+        case 4:
+            o.direction = f.direction;
+            f.PinCameraOnHim();
+            f.HoldOpponentAt(o, 45.0f, 120.0f, o.rotationZ, kHeldHigh);
+            return;
+        case 5: {
+            f.PinCameraOnHim();
+            const Tundrel::SpinHold& spin = Tundrel::kThrowSpin[f.frameIndex >= 0 && f.frameIndex < 7 ? f.frameIndex : 6];
+            f.HoldOpponentAt(o, spin.dx, spin.dy, spin.rotation, -1);
+            return;
+        }
+        case 6:
+            f.PinCameraOnHim();
+            if (f.FrameBegins(6, 2)) {
+                Slam(f, o);
+            } else if (f.frameIndex == 0) {
+                f.HoldOpponentAt(o, 21.0f, 140.0f, 180.0f, kHeldHigh);
+            } else if (f.frameIndex == 1) {
+                f.HoldOpponentAt(o, 85.0f, 85.0f, 120.0f, kHeldHigh);
+                o.direction = static_cast<int8_t>(-f.direction);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
 }  // namespace
 
 void Tundrel::UpdateWhirlwind() {
     // 1.
-    if (CheckGroundLost())
-        return;
+    CheckGroundLost();
     // 2.
     if (SkillStepStands())
         return;
@@ -110,8 +146,7 @@ void Tundrel::UpdateWhirlwind() {
 void Tundrel::UpdateShootingWhirlwind() {
     // 1. The button is watched, so that only a button held through frame 4 chooses the stronger
     // whirlwind.
-    if (CheckGroundLost())
-        return;
+    CheckGroundLost();
     WatchSkillButton();
     // 2.
     if (SkillStepStands())
@@ -172,12 +207,6 @@ void Tundrel::UpdateVortexThrow() {
         SetAction(kActionStand);
         return;
     }
-    // 12.
-    if (SequenceBegins(4)) {
-        vx = 2.0f;
-        vy = 25.0f;
-        ay = 0.85f;
-    }
     if (SequenceBegins(7)) {
         vx = -10.0f;
         vy = 7.0f;
@@ -189,39 +218,12 @@ void Tundrel::UpdateVortexThrow() {
         ReleaseHold();
         return;
     }
-    if (o == nullptr)
-        return;
-    // 8..11.
-    switch (sequenceIndex) {
-        case 3:
-            if (frameIndex == 0)
-                HoldOpponentAt(*o, 70.0f, 0.0f, 0.0f, kHeld);
-            else if (frameIndex == 1)
-                HoldOpponentAt(*o, 48.0f, 120.0f, 0.0f, kHeldHigh);
-            return;
-        case 4:
-            o->direction = direction;
-            PinCameraOnHim();
-            HoldOpponentAt(*o, 45.0f, 120.0f, o->rotationZ, kHeldHigh);
-            return;
-        case 5: {
-            PinCameraOnHim();
-            const SpinHold& spin = kThrowSpin[frameIndex >= 0 && frameIndex < 7 ? frameIndex : 6];
-            HoldOpponentAt(*o, spin.dx, spin.dy, spin.rotation, -1);
-            return;
-        }
-        case 6:
-            PinCameraOnHim();
-            if (FrameBegins(6, 2)) {
-                Slam(*this, *o);
-            } else if (frameIndex == 0) {
-                HoldOpponentAt(*o, 21.0f, 140.0f, 180.0f, kHeldHigh);
-            } else if (frameIndex == 1) {
-                HoldOpponentAt(*o, 85.0f, 85.0f, 120.0f, kHeldHigh);
-                o->direction = static_cast<int8_t>(-direction);
-            }
-            return;
-        default:
-            return;
+    // 8..11, then 12: the hold of the leap's first frame still carries the speeds he had before it.
+    if (o != nullptr)
+        HoldThroughThrow(*this, *o);
+    if (SequenceBegins(4)) {
+        vx = 2.0f;
+        vy = 25.0f;
+        ay = 0.85f;
     }
 }

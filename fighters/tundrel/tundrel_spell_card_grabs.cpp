@@ -299,12 +299,6 @@ void FinalSlam(Tundrel& f, Character& o) {
     f.SpawnObject(kSmoke, f.AheadX(37.0f), f.y, f.direction, 255, angle, speed, 2.0f);
 }
 
-// 608's holds put the opponent in their pose again on every frame they hold it.
-void HoldInPose(const Tundrel& f, Character& o, float dx, float dy, float rotation, int16_t pose) {
-    f.HoldOpponentAt(o, dx, dy, rotation, -1);
-    o.SetAction(pose);
-}
-
 // 608, 2: before the step; true when the frame's code ends here.
 bool TripleSlamBeforeStep(Tundrel& f, Character* o) {
     const int16_t s = f.sequenceIndex;
@@ -314,7 +308,7 @@ bool TripleSlamBeforeStep(Tundrel& f, Character* o) {
         f.ClearMotion();
         f.SetSequence(2);
         o->ClearMotion();
-        HoldInPose(f, *o, 70.0f, 0.0f, 0.0f, kHeld);
+        f.HoldOpponentAt(*o, 70.0f, 0.0f, 0.0f, kHeld);
         f.StartHold();
         return true;
     }
@@ -337,14 +331,14 @@ bool TripleSlamBeforeStep(Tundrel& f, Character* o) {
         f.ShakeCamera(10.0f);
         f.y = f.GetFloorHeight();
         if (o != nullptr)
-            HoldInPose(f, *o, 10.0f, 120.0f, 0.0f, kHeldSlammed);
+            f.HoldOpponentAt(*o, 10.0f, 120.0f, 0.0f, kHeldSlammed);
         return true;
     }
     f.ClearMotion();
     f.SetSequence(11);
     f.y = f.GetFloorHeight();
     if (o != nullptr)
-        HoldInPose(f, *o, 21.0f, 140.0f, 180.0f, kHeldHigh);
+        f.HoldOpponentAt(*o, 21.0f, 140.0f, 180.0f, kHeldHigh);
     return true;
 }
 
@@ -355,16 +349,16 @@ void HoldThroughSlams(Tundrel& f, Character& o) {
     switch (s) {
         case 2:
             if (frame == 0)
-                HoldInPose(f, o, 70.0f, 0.0f, 0.0f, kHeld);
+                f.HoldOpponentAt(o, 70.0f, 0.0f, 0.0f, kHeld);
             else if (frame == 1)
-                HoldInPose(f, o, 48.0f, 120.0f, 0.0f, kHeldHigh);
+                f.HoldOpponentAt(o, 48.0f, 120.0f, 0.0f, kHeldHigh);
             return;
         case 3:
         case 6:
             if (frame == 0)
-                HoldInPose(f, o, -25.0f, 143.0f, 0.0f, kHeldHigh);
+                f.HoldOpponentAt(o, -25.0f, 143.0f, 0.0f, kHeldHigh);
             else if (frame == 1)
-                HoldInPose(f, o, -35.0f, 140.0f, 0.0f, kHeldHigh);
+                f.HoldOpponentAt(o, -35.0f, 140.0f, 0.0f, kHeldHigh);
             return;
         case 4:
         case 7:
@@ -381,12 +375,12 @@ void HoldThroughSlams(Tundrel& f, Character& o) {
                 SlamDown(f, o);
             } else if (frame >= 0 && frame < 6 && kSlamHolds[frame].pose >= 0) {
                 const SlamHold& hold = kSlamHolds[frame];
-                HoldInPose(f, o, hold.dx, hold.dy, hold.rotation, hold.pose);
+                f.HoldOpponentAt(o, hold.dx, hold.dy, hold.rotation, hold.pose);
             }
             return;
         case 9:
             o.direction = f.direction;
-            HoldInPose(f, o, 45.0f, 120.0f, 0.0f, kHeldHigh);
+            f.HoldOpponentAt(o, 45.0f, 120.0f, 0.0f, kHeldHigh);
             return;
         case 10: {
             const Tundrel::SpinHold& spin = Tundrel::kThrowSpin[std::clamp<int16_t>(frame, 0, 6)];
@@ -397,9 +391,9 @@ void HoldThroughSlams(Tundrel& f, Character& o) {
             if (f.FrameBegins(11, 2)) {
                 FinalSlam(f, o);
             } else if (frame == 0) {
-                HoldInPose(f, o, 21.0f, 140.0f, 180.0f, kHeldHigh);
+                f.HoldOpponentAt(o, 21.0f, 140.0f, 180.0f, kHeldHigh);
             } else if (frame == 1) {
-                HoldInPose(f, o, 85.0f, 85.0f, 120.0f, kHeldHigh);
+                f.HoldOpponentAt(o, 85.0f, 85.0f, 120.0f, kHeldHigh);
                 o.direction = static_cast<int8_t>(-f.direction);
             }
             return;

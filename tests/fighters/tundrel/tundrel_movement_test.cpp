@@ -201,7 +201,7 @@ TEST_F(TundrelMovement, AFlightThatLandsKeepsItsGravityUnlessItHomes) {
 // fall: its animation has stepped once by the frame's end. (The skills, cards, grabs and the guard
 // step.)
 TEST_F(TundrelMovement, AMoveThatLosesTheFloorFallsAndStepsTheFallAtOnce) {
-    const int16_t moves[] = {500, 505, 525, 530, 600, 601, 603, 607, 608, 612, 696};
+    const int16_t moves[] = {500, 505, 525, 530, 540, 550, 560, 565, 600, 601, 603, 607, 608, 612, 696};
     for (const int16_t move : moves) {
         SCOPED_TRACE(move);
         Tundrel& t = Start();

@@ -139,5 +139,38 @@ TEST_F(TundrelThrow, TheVortexThrowSlamsAndABrokenThrowFreesTheOpponentAndTheCam
     }
 }
 
+// The vortex throw puts its opponent in its held pose again on every frame it holds it (but not in
+// the spin), and the hold of the leap's first frame still carries the speeds Tundrel had before
+// the leap gave him his: the opponent is left 120 above where he stood, not where he rises to.
+TEST_F(TundrelThrow, TheVortexThrowPosesItsOpponentEachFrameAndLeapsFromWhereItWasHeld) {
+    Begin();
+    Tundrel& t = Side(0);
+    Tundrel& held = Side(1);
+    t.x = 450.0f;
+    held.x = 540.0f;
+    t.spirit = 1000;
+    t.SetAction(570);
+    for (int i = 0; i < 150 && t.action == 570 && t.sequenceIndex < 3; ++i)
+        harness->Tick();
+    ASSERT_EQ(t.sequenceIndex, 3) << "the vortex caught nothing";
+    int posedFrames = 0;
+    bool leapSeen = false;
+    for (int i = 0; i < 200 && t.action == 570 && t.sequenceIndex < 5; ++i) {
+        const float standing = t.y;
+        harness->Tick();
+        if (t.sequenceIndex == 4 && t.sequenceElapsed == 0) {
+            leapSeen = true;
+            EXPECT_FLOAT_EQ(held.y, standing + 120.0f);
+            EXPECT_FLOAT_EQ(t.y, standing + 25.0f);
+        }
+        if (t.sequenceIndex == 3 || t.sequenceIndex == 4) {
+            ++posedFrames;
+            EXPECT_LE(held.sequenceElapsed, 1u) << "sequence " << t.sequenceIndex;
+        }
+    }
+    EXPECT_TRUE(leapSeen);
+    EXPECT_GT(posedFrames, 5);
+}
+
 }  // namespace
 }  // namespace tundrel_test

@@ -330,6 +330,7 @@ void ElbrinObject::UpdateMultiBullet() {
     }
     FlyAlongParams();
     P(1) = std::min(22.5f, P(1) + 0.75f);
+    // A guard re-arms it before the contact test below, so a guarded bullet keeps its speed.
     CheckGuardedCount(0);
     if (hitResult == 4)
         hitCounter = 0;
@@ -683,6 +684,7 @@ void ElbrinObject::UpdateFlyingBall() {
 void ElbrinObject::BurstBall() {
     if (ownerFighter != nullptr)
         ownerFighter->PlayCharacterSE(kSoundBallBurst);
+    // 808's shards start 24 x its scale higher, added after the shard's own reach.
     const float lift = action == kThrownBall ? 24.0f * scaleY : 0.0f;
     for (int i = 0; i < 4; ++i) {
         for (const float sequence : {6.0f, 7.0f}) {

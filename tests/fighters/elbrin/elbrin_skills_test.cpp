@@ -205,6 +205,26 @@ TEST_F(ElbrinSkills, TheEncasingShotsFourthSequenceOnlyPlaysItsPose) {
     EXPECT_EQ(pose[0]->colour >> 24, 255u);
 }
 
+// The multi-hit bullet (801) slows to 3 after a contact, but a guard re-arms it first: it flies on
+// at its speed, one hit fewer.
+TEST_F(ElbrinSkills, TheMultiHitBulletSlowsOnAContactButNotOnAGuard) {
+    struct Case {
+        int32_t hitResult;
+        float speed;
+    };
+    for (const Case& c : {Case{6, 10.75f}, Case{1, 3.0f}}) {
+        SCOPED_TRACE(c.hitResult);
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.SpawnObject(801, 600.0f, 300.0f, f.direction, 1, 0.0f, 10.0f, 0.0f);
+        ElbrinObject* bullet = Objects(801, 0).front();
+        bullet->hitResult = c.hitResult;
+        bullet->hitCounter = 5;
+        harness.Step();
+        EXPECT_EQ(bullet->P(1), c.speed);
+    }
+}
+
 // The counter burst's catch puts the opponent in a block that holds it; struck away, the block
 // crashes at the stage's edge for 1000 x (1 + 0.1 x level) before the battle's scaling, and the
 // opponent falls out of the crash; broken off by a hit on Elbrin, the block lets the opponent fall

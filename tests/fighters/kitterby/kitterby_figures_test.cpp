@@ -1,9 +1,14 @@
 // The figures a player feels of Kitterby, as tables: what her actions start with (the hits an
 // attack may land, whether it counts as having hit already, the card whose level scales it, the
 // share of the speed an air attack keeps, the strike-proof frames card 105 gives her spin, the hits
-// card 110 gives her dash by its level).
+// card 110 gives her dash by its level), and how many shots her B and C normals let go for their
+// spirit.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "engine/input/input_types.h"
 #include "kitterby_fixture.h"
 
 namespace kitterby_test {
@@ -66,6 +71,44 @@ TEST_F(KitterbyFigures, HerActionsStartWithTheirHitsSpeedsAndCards) {
         EXPECT_EQ(f.hitCounter, c.hits >= 0 ? c.hits : 9);
         EXPECT_EQ(f.skillIndex, c.skillIndex >= 0 ? c.skillIndex : 7);
         EXPECT_EQ(f.strikeInvulnerable, c.strikeProof);
+    }
+}
+
+// How many shots each of her B and C normals lets go and what it costs, with the button let go at
+// once or held throughout (the volleys fire on every third count while their sequence lasts, the
+// shards on every fifth up to 60, the drops on every other up to 19).
+TEST_F(KitterbyFigures, HerShotNormalsFireTheirShotsForTheirSpirit) {
+    struct Case {
+        int16_t action;
+        bool held;
+        int button;
+        int16_t shot;
+        float lastSequence;  // the shots start at sequence 0 up to this one (what they leave, later)
+        size_t shots;
+        int16_t spiritPaid;
+    };
+    const Case cases[] = {
+        {400, false, 1, 800, 0.0f, 4, 200}, {400, true, 1, 800, 0.0f, 6, 200},  {402, false, 1, 800, 0.0f, 5, 200},
+        {402, true, 1, 800, 0.0f, 7, 200},  {412, false, 2, 806, 1.0f, 2, 200}, {412, true, 2, 806, 1.0f, 13, 200},
+        {418, false, 2, 808, 0.0f, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << (c.held ? " held" : " let go"));
+        Kitterby& f = Start();
+        dummy->x = 1200.0f;
+        f.spirit = 1000;
+        // Buttons count from 1 in the input word: B is its button 2, C its button 3.
+        harness.SetInputScript(0, std::vector<InputWord>(400, c.held ? input_bits::Button(c.button + 1) : 0));
+        f.SetAction(c.action);
+        std::set<const KitterbyObject*> made;
+        for (int i = 0; i < 300 && f.action == c.action; ++i) {
+            harness.Step();
+            for (const KitterbyObject* o : Objects(c.shot))
+                if (o->Param(2) <= c.lastSequence)
+                    made.insert(o);
+        }
+        EXPECT_EQ(made.size(), c.shots);
+        EXPECT_EQ(1000 - f.spirit, c.spiritPaid);
     }
 }
 

@@ -58,7 +58,9 @@ void UpdateStoryDash(CharacterEx& f, int32_t dust) {
     }
 }
 
-void UpdateStoryDashUnchecked(CharacterEx& f, int32_t dust, int32_t runFrames) {
+void UpdateStoryDashStepFirst(CharacterEx& f, int32_t dust, int32_t runFrames, bool checksGround) {
+    if (checksGround)
+        f.CheckGroundLost();
     if (f.vx > 12.0f)
         f.vx = std::max(12.0f, f.vx - 0.5f);
     if (f.StepAnimationInto(kActionStoryIdle))
@@ -76,6 +78,10 @@ void UpdateStoryDashUnchecked(CharacterEx& f, int32_t dust, int32_t runFrames) {
     }
     if (f.sequenceIndex == 2)
         f.SlowBy(0.5f);
+}
+
+void UpdateStoryDashUnchecked(CharacterEx& f, int32_t dust, int32_t runFrames) {
+    UpdateStoryDashStepFirst(f, dust, runFrames, false);
 }
 
 void UpdateStoryBackDash(CharacterEx& f, int32_t dust) {

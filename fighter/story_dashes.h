@@ -21,6 +21,8 @@ void UpdateStoryBackDash(CharacterEx& f, int32_t dust);
 // the hop back falls while above the floor and lands when it would reach it, as above; its dust
 // faces back, or the fighter's way for a fighter whose hop raises it so (dustFacesBack false).
 void UpdateStoryDashUnchecked(CharacterEx& f, int32_t dust, int32_t runFrames);
+// The dash of UpdateStoryDashUnchecked, with the ground check first where `checksGround`.
+void UpdateStoryDashStepFirst(CharacterEx& f, int32_t dust, int32_t runFrames, bool checksGround);
 void UpdateStoryBackHop(CharacterEx& f, int32_t dust, bool dustFacesBack = true);
 
 }  // namespace story_dashes

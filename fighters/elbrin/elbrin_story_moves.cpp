@@ -263,6 +263,8 @@ void UpdateChoosingHover(Elbrin& f) {
         ChooseAfterHover(f);
         return;
     }
+    // The target is chosen before the glide of its first frame: glided first, he would lurch for
+    // a frame toward whatever an earlier move left in these values.
     if (f.SequenceBegins(1))
         ChooseHoverTarget(f);
     if (f.sequenceIndex == 1) {
@@ -413,7 +415,9 @@ bool Elbrin::StartStoryMoveValues() {
 bool Elbrin::UpdateStoryMove() {
     switch (action) {
         case kStoryDash:
-            story_dashes::UpdateStoryDash(*this, kTrail);
+            // The animation steps before the run's trail and its end, which comes once more than 30
+            // frames have passed.
+            story_dashes::UpdateStoryDashStepFirst(*this, kTrail, 31, true);
             return true;
         case kBackStep:
             story_dashes::UpdateStoryBackDash(*this, kTrail);

@@ -1,7 +1,7 @@
 // The figures a player feels of Elbrin's moves, one table each: how many shots a normal leaves
 // behind (the B volley by the frames it was charged), what it pays and what it gains; how long
 // the objects of his skills stay out by the level of their card; how long the timed part of each
-// spell card holds him; the fragments each broken shot leaves.
+// spell card and story move holds him; the fragments each broken shot leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,11 +110,12 @@ TEST_F(ElbrinFigures, EachSkillObjectStaysOutItsFramesByItsCardsLevel) {
     }
 }
 
-// The frames a spell card spends in its timed sequence: it moves on once more than the count has
-// passed (the volley's and the ring burst's are pinned with their shots).
-TEST_F(ElbrinFigures, EachSpellCardHoldsItsTimedSequence) {
+// The frames a move spends in its timed sequence: it moves on once more than the count has passed
+// (the volley's and the ring burst's are pinned with their shots). Spell cards from the hand, story
+// moves as the story computer starts them.
+TEST_F(ElbrinFigures, EachMoveHoldsItsTimedSequence) {
     struct Case {
-        int16_t card;
+        int16_t card;  // 0: started directly
         int16_t action;
         int16_t sequence;
         int frames;
@@ -123,12 +124,16 @@ TEST_F(ElbrinFigures, EachSpellCardHoldsItsTimedSequence) {
         {206, 606, 4, 150},  // the enclosure's disc
         {207, 607, 1, 48},   // the spinning flight
         {213, 613, 3, 60},   // the triple beam
+        {0, 707, 1, 31},     // the story dash's run
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         Elbrin& e = Start();
         dummy->x = 1200.0f;
-        test_support::PressCardButton(e, {c.card});
+        if (c.card != 0)
+            test_support::PressCardButton(e, {c.card});
+        else
+            e.SetAction(c.action);
         ASSERT_EQ(e.action, c.action);
         int frames = 0;
         for (int i = 0; i < 600 && e.action == c.action; ++i) {

@@ -170,12 +170,17 @@ TEST_F(ElbrinStoryMoves, TheRingVolleysSpaceTheirShots) {
 }
 
 // From the floor the choosing hover always rises: a target 150..249 high, somewhere on the stage,
-// and he faces it.
+// and he faces it; he glides toward it from its first frame, whatever an earlier move left in the
+// values the target is kept in.
 TEST_F(ElbrinStoryMoves, TheChoosingHoverRisesFromTheFloor) {
     for (uint32_t seed : {1u, 2u, 3u}) {
         Elbrin& e = Start(seed);
+        e.actionValues[0] = -500.0f;  // as if a target below the floor and behind him were left
+        e.actionValues[1] = e.x - 300.0f;
         e.SetAction(715);
         ASSERT_TRUE(StepUntilSequence(1));
+        EXPECT_GT(e.vy, 0.0f);
+        EXPECT_GE(e.vx, 0.0f);
         EXPECT_EQ(e.actionCounters[0], 0);
         EXPECT_GE(e.actionValues[0], 150.0f);
         EXPECT_LT(e.actionValues[0], 250.0f);

@@ -79,16 +79,9 @@ void UpdateScenarioPose(Elbrin& f) {
         f.NextSequence();
         return;
     }
-    if (sequence >= 22 && sequence <= 25) {
-        // Sent into this fall while standing, with no gravity left, he would hang on for good:
-        // on the floor and not rising he lands as well.
-        const bool standing = f.vy - f.ay <= 0.0f && f.y <= f.GetFloorHeight();
-        if (FallsOntoFloor(f) || standing) {
-            f.y = f.GetFloorHeight();
-            f.SetAction(kLand);
-            f.ClearMotion();
-            return;
-        }
+    if (sequence >= 22 && sequence <= 25 && FallsOntoFloor(f)) {
+        f.SetAction(kLand);
+        return;
     }
     if (f.StepAnimationInto(kActionStoryIdle))
         return;

@@ -208,6 +208,12 @@ bool Elbrin::HandleCharacterScenarioCommand(int32_t code) {
         case 3:
             scenarioAirFlag = 1;
             return HandleStorySceneCode(3, kStoryScenes);
+        case 8:
+            // Lying on the scenario's prop, which carries him (his own code: the shared one also
+            // resets a signal he has no use for).
+            SetAction(139);
+            SpawnObject(999, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
+            return false;
         case 9:
             EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;
@@ -280,9 +286,25 @@ bool Elbrin::HandleCharacterScenarioCommand(int32_t code) {
             Pose(1);
             direction = -1;
             return false;
-        default:
-            // The shared scene codes (the camera, the shared poses, the weather, the waits); any
-            // other code is done.
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 11:
+        case 51:
+        case 102:
+        case 103:
+        case 105:
+        case 106:
+        case 110:
+        case 111:
+        case 113:
+        case 121:
+            // The shared scene codes he answers: the camera, the shared poses, the weather, the
+            // waits.
             return HandleStorySceneCode(code, kStoryScenes);
+        default:
+            // Any other code does nothing and is done, so that it never holds the script.
+            return false;
     }
 }

@@ -166,6 +166,13 @@ TEST_F(ElbrinScenes, HisScenarioCodesPlaceAndPoseHim) {
     EXPECT_EQ(e.actionCounters[2], 0);
     EXPECT_FALSE(e.HandleCharacterScenarioCommand(107));
     EXPECT_EQ(e.actionCounters[2], 1);
+    // A shared scene code that is not his (190, another fighter's prop let go) does nothing.
+    e.storySignal = 5;
+    EXPECT_FALSE(e.HandleCharacterScenarioCommand(190));
+    EXPECT_EQ(e.storySignal, 5);
+    EXPECT_FALSE(e.HandleCharacterScenarioCommand(8));
+    EXPECT_EQ(e.storySignal, 5);
+    EXPECT_EQ(Objects(999).size(), 1u);
 }
 
 // Code 105 drops him 250 in front of the opponent (the side it faces), 960 high, facing it.
@@ -194,8 +201,8 @@ TEST_F(ElbrinScenes, TheRisingCameraRunsDown) {
 }
 
 // 310 drops him from 960: he lands (the pose's 16), rises and lands again, waits 60 frames and
-// comes back to the hold of sequence 6, which 311 waits for; 312 then lands him (10) from the
-// floor, where he would otherwise hang in a fall with no gravity.
+// comes back to the hold of sequence 6, which 311 waits for; 312 then crouches him (22) into the
+// leap of 23, and he lands (10) out of its fall.
 TEST_F(ElbrinScenes, TheFallAndRiseComesBackToItsHold) {
     Elbrin& e = Start();
     dummy->x = 1200.0f;
@@ -212,8 +219,12 @@ TEST_F(ElbrinScenes, TheFallAndRiseComesBackToItsHold) {
     ASSERT_EQ(e.action, 788);
     EXPECT_EQ(e.sequenceIndex, 6);
     EXPECT_FALSE(e.HandleCharacterScenarioCommand(312));
-    for (int i = 0; i < 60 && e.HandleCharacterScenarioCommand(313); ++i)
+    float highest = e.y;
+    for (int i = 0; i < 120 && e.HandleCharacterScenarioCommand(313); ++i) {
         harness.Step();
+        highest = std::max(highest, e.y);
+    }
+    EXPECT_GT(highest, e.GetFloorHeight() + 100.0f) << "no leap";
     EXPECT_NE(e.action, 788);
     EXPECT_FLOAT_EQ(e.y, e.GetFloorHeight());
 }

@@ -73,10 +73,11 @@ void AddScenarioPoses(PatternManifest& manifest) {
     std::vector<PatternSequence> pose;
     for (int sequence = 0; sequence <= 28; ++sequence) {
         // The poses the codes choose hold until the next code; 15..21 run on (the fall, the landing,
-        // the rise and its fall, the 60-frame wait), as do 23, 24 and 26..28.
+        // the rise and its fall, the 60-frame wait), as do 22 (the crouch before the leap of 23,
+        // which falls in 25), 23, 24 and 26..28.
         const bool holds = sequence == 1 || sequence == 3 || sequence == 5 || sequence == 6 || sequence == 7 ||
                            sequence == 9 || sequence == 11 || sequence == 13 || sequence == 15 ||
-                           sequence == 17 || sequence == 18 || sequence == 20 || sequence == 22 || sequence == 25;
+                           sequence == 17 || sequence == 18 || sequence == 20 || sequence == 25;
         const bool airborne = sequence == 15 || sequence == 17 || sequence == 18 || (sequence >= 22 && sequence <= 25);
         pose.push_back(PoseRun(airborne ? kPoseJump : sequence % 2 == 0 ? kPoseStand : kPoseGuard, 2, 4,
                                holds ? kLoop : kOnce));

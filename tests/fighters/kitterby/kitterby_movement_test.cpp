@@ -162,6 +162,25 @@ TEST_F(KitterbyMovement, ASlideThatComesToRestEndsTheSlide) {
     EXPECT_EQ(f.dashMomentum, 0);
 }
 
+// Her spinning flight 88 always lands by bouncing into 89; under weather 18 that bounce also takes
+// a quarter off the weather gauge, as her other bouncing landings do.
+TEST_F(KitterbyMovement, TheSpinningFlightBouncesAndShrinksTheWeatherGauge) {
+    for (const int32_t weather : {0, 18}) {
+        SCOPED_TRACE(weather);
+        Kitterby& f = Start();
+        dummy->x = 1200.0f;
+        f.SetAction(88);
+        f.y = 0.0f;
+        f.vy = -3.0f;
+        f.weather = weather;
+        BattleStateInstance.weatherCounter = 100;
+        f.Update();
+        EXPECT_EQ(f.action, 89);
+        EXPECT_EQ(BattleStateInstance.weatherCounter, weather == 18 ? 75 : 100);
+    }
+    BattleStateInstance.weatherCounter = 0;
+}
+
 // The straight dive lands in a splash of ten drops 820 (those thrown upward behind her) and turns
 // into the dash; the dive forward does too.
 TEST_F(KitterbyMovement, TheDivesLandInASplashAndTurnIntoTheDash) {

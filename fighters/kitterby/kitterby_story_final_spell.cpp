@@ -185,9 +185,10 @@ void UpdateOpening(Kitterby& f) {
                 DeclareFinalSpell(f);
                 break;
             case 210:
+                // The frame goes on: the reposition takes its first animation step now.
                 f.SetAction(kReposition);
                 f.SpawnObject(kCountdownKeeper, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);
-                return;
+                break;
             default:
                 break;
         }

@@ -118,8 +118,8 @@ void UpdateSummonBarrage(Kitterby& f) {
             --pairsLeft;
             f.NextSequence();
         } else if (pairsLeft == 0 && f.sequenceElapsed >= f.actionCounters[3]) {
+            // The frame goes on: the screen-wide barrage takes its first animation step now.
             f.SetAction(kScreenBarrage);
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))
@@ -380,13 +380,13 @@ void UpdateLeapAndSlam(Kitterby& f) {
         f.NextSequence();
     } else if (s == 5) {
         SlideBetween(f, 1200.0f, 80.0f);
+        // The frame goes on: the hop-slam takes its first animation step now.
         if (f.sequenceElapsed >= f.actionCounters[0]) {
             f.SetAction(kHopSlam);
             const HopRow& row = AtDifficulty(kHopRows);
             f.actionCounters[0] = row.slide;
             f.actionCounters[1] = row.pieces;
             f.actionCounters[2] = row.hops;
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))
@@ -420,8 +420,8 @@ void UpdateHopSlam(Kitterby& f) {
                 --f.actionCounters[2];
                 f.SetSequence(0);
             } else {
+                // The frame goes on: the high slam takes its first animation step now.
                 f.SetAction(kHighSlam);
-                return;
             }
         }
     }

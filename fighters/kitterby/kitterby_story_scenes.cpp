@@ -86,8 +86,8 @@ bool MoveInScene(Kitterby& f) {
 void UpdateSceneMoves(Kitterby& f) {
     if (MoveInScene(f))
         return;
-    if (f.action != 780)
-        return;
+    // A hop that lands in the strike 788 goes on with this frame: the strike takes its first
+    // animation step now.
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     for (const int16_t idle : {3, 4, 8, 16, 17}) {

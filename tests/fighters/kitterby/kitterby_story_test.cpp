@@ -377,6 +377,36 @@ TEST_F(KitterbyStory, TheLeapAndSlamHopsByDifficultyThenSlams) {
     EXPECT_LT(dummy->life, dummy->maxLife);
 }
 
+// A story action that hands over to the next within its frame lets the frame go on: the next
+// action takes its first animation step at once.
+TEST_F(KitterbyStory, AHandOverLetsTheNextActionTakeItsFirstStep) {
+    struct Row {
+        int16_t action;
+        int16_t sequence;
+        int16_t next;
+        int16_t nextSequence;
+    };
+    for (const Row r : {Row{710, 3, 711, 0}, Row{740, 5, 741, 0}, Row{741, 4, 742, 0}, Row{750, 0, 759, 0},
+                        Row{780, 9, 788, 4}}) {
+        SCOPED_TRACE(r.action);
+        Prepare(-1);
+        kitterby->floorExempt = 0;
+        kitterby->SetActionSequence(r.action, r.sequence);
+        kitterby->actionCounters[0] = 0;
+        kitterby->actionCounters[1] = 0;
+        kitterby->actionCounters[2] = 0;
+        kitterby->actionCounters[3] = 0;
+        if (r.action == 750)
+            kitterby->sequenceElapsed = 210;
+        if (r.action == 780)
+            kitterby->vy = -1.0f;
+        kitterby->Update();
+        ASSERT_EQ(kitterby->action, r.next);
+        EXPECT_EQ(kitterby->sequenceIndex, r.nextSequence);
+        EXPECT_EQ(kitterby->sequenceElapsed, 1);
+    }
+}
+
 // The story dash eases from 13 to 12 and holds it until it stops.
 TEST_F(KitterbyStory, TheStoryDashEasesToTwelve) {
     Prepare(-1);

@@ -11,12 +11,11 @@ NetSceneWait::Outcome NetSceneWait::Step(bool disconnected, bool escapePressed, 
         active_ = false;
         return kReady;
     }
-    const char* why = disconnected ? "the connection was lost"
-                      : escapePressed          ? "Escape was pressed"
-                      : ++ticks_ >= kTimeoutTicks ? "the other side did not come"
-                                                  : nullptr;
-    if (why == nullptr)
+    const char* why = disconnected ? "the connection was lost" : escapePressed ? "Escape was pressed" : nullptr;
+    if (why == nullptr) {
+        ++ticks_;
         return kWaiting;
+    }
     std::fprintf(stderr, "[net] stopped waiting for the other side: %s\n", why);
     if (!escapePressed)
         NoteSessionLost();

@@ -5,14 +5,12 @@
 #include <string>
 
 // A network scene's wait for its peer, stepped once per tick instead of blocking the game thread:
-// the condition is tried each tick, and the wait is given up when the link is lost, the player
-// presses Escape, or it has lasted too long.
+// the condition is tried each tick, and the wait is given up when the link is lost or the player
+// presses Escape. A peer still on its result screen, however long its player takes over the
+// replay question, is waited for: the link's own keep-alive tells a peer that is gone.
 class NetSceneWait {
 public:
     enum Outcome : uint8_t { kWaiting, kReady, kGiveUp };
-
-    // About a minute of 16 ms ticks: longer than a peer spends on its result screen's questions.
-    static constexpr uint32_t kTimeoutTicks = 3750;
 
     void Begin() {
         active_ = true;

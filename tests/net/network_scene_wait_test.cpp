@@ -1,10 +1,10 @@
-// A network scene's wait for its peer ends when the peer is there, and is given up on Escape, a
-// lost link or a long silence, so no scene waits forever.
+// A network scene's wait for its peer ends when the peer is there, and is given up on Escape or a
+// lost link; a peer that takes its time (a player over the replay question) is waited for.
 #include <gtest/gtest.h>
 
 #include "net/network_scene_wait.h"
 
-TEST(NetworkSceneWait, EndsWhenReadyAndGivesUpOnEscapeALostLinkOrTimeout) {
+TEST(NetworkSceneWait, EndsWhenReadyAndGivesUpOnlyOnEscapeOrALostLink) {
     struct Case {
         const char* name;
         bool lost;
@@ -29,9 +29,10 @@ TEST(NetworkSceneWait, EndsWhenReadyAndGivesUpOnEscapeALostLinkOrTimeout) {
 
     NetSceneWait wait;
     wait.Begin();
-    int ticks = 1;
-    while (wait.Step(false, false, [] { return false; }) == NetSceneWait::kWaiting)
-        ++ticks;
-    EXPECT_EQ(ticks, static_cast<int>(NetSceneWait::kTimeoutTicks)) << "a silent peer is given up after a minute";
+    constexpr int kTenMinutes = 10 * 60 * 60;
+    for (int tick = 0; tick < kTenMinutes; ++tick)
+        ASSERT_EQ(wait.Step(false, false, [] { return false; }), NetSceneWait::kWaiting) << "given up at tick " << tick;
+    EXPECT_EQ(wait.Ticks(), static_cast<uint32_t>(kTenMinutes));
+    EXPECT_EQ(wait.Step(false, true, [] { return false; }), NetSceneWait::kGiveUp) << "Escape still leaves";
     EXPECT_FALSE(wait.Active());
 }

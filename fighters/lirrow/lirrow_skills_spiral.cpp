@@ -93,8 +93,8 @@ void RecoverByLevel(Lirrow& f, const Spiral& s) {
 void UpdateSpiral(Lirrow& f, const Spiral& s) {
     // 1.
     const bool checksGround = f.sequenceIndex == kLand || (!s.air && f.sequenceIndex == 0);
-    if (checksGround && f.CheckGroundLost())
-        return;
+    if (checksGround)
+        f.CheckGroundLost();
     f.skillIndex = 0;
     // 2. The climb slows down.
     if (!s.air && (f.sequenceIndex == kSpinStart || f.sequenceIndex == kSpin)) {
@@ -196,10 +196,10 @@ void PlaceOrbit(Lirrow& f) {
     f.PlayCharacterSE(14);
 }
 
-// The common frame of 505, 506, 510 and 511: false when the frame is over.
+// The common frame of 505, 506, 510 and 511: false when the frame is over. A move that loses the
+// floor runs the rest of its frame in the fall.
 bool StepOnFloor(Lirrow& f, int8_t index) {
-    if (f.CheckGroundLost())
-        return false;
+    f.CheckGroundLost();
     f.skillIndex = index;
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);

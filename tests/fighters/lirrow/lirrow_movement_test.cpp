@@ -79,7 +79,8 @@ TEST_F(LirrowMovement, AMoveThatLosesTheFloorFallsAndStepsTheFallAtOnce) {
         int16_t move;
         int16_t fall;
     };
-    const Case cases[] = {{520, kActionFall}, {540, kActionFall}, {545, kActionFall}, {560, kActionFall},
+    const Case cases[] = {{500, kActionFall}, {505, kActionFall}, {510, kActionFall}, {511, kActionFall},
+                          {520, kActionFall}, {540, kActionFall}, {545, kActionFall}, {560, kActionFall},
                           {565, kActionFall}, {570, kActionFall}, {571, kActionFall}, {601, kActionFall},
                           {602, kActionFall}, {608, kActionFall}, {695, kActionFall}, {720, 704}};
     for (const Case& c : cases) {

@@ -251,6 +251,9 @@ public:
         bool keepsTurn;     // the turn still needed is kept in actionCounters[2]
         bool banks;         // turned along its course, the backward poses while it flies back, a trail
         bool turnsUpAt120;  // the backward poses turn up at 120 degrees as well as within
+        // A change of pose by the angle ends the frame (false: the end of the flight and the
+        // landing are still tested in that frame, in the new pose).
+        bool poseChangeEndsFrame = true;
         // The fighter's own step on the frames the flight is not in its end poses (a protection it
         // keeps up while flying); null: none.
         void (*whileFlying)(CharacterEx&) = nullptr;

@@ -73,23 +73,19 @@ bool Fly(CharacterEx& f, const CharacterEx::PosedFlightTuning& tuning) {
     }
     const float a = AbsF(angle);
     const int16_t now = f.sequenceIndex;
-    if ((now == 1 || now == 2) && a > 60.0f) {
-        f.SetSequence(3);
-        return true;
-    }
-    if (now == 4 || now == 5) {
-        if (a <= 45.0f) {
-            f.SetSequence(1);
+    int16_t pose = -1;
+    if ((now == 1 || now == 2) && a > 60.0f)
+        pose = 3;
+    else if ((now == 4 || now == 5) && a <= 45.0f)
+        pose = 1;
+    else if ((now == 4 || now == 5) && a >= 135.0f)
+        pose = 6;
+    else if ((now == 6 || now == 7) && (a < 120.0f || (tuning.turnsUpAt120 && a == 120.0f)))
+        pose = 8;
+    if (pose >= 0) {
+        f.SetSequence(pose);
+        if (tuning.poseChangeEndsFrame)
             return true;
-        }
-        if (a >= 135.0f) {
-            f.SetSequence(6);
-            return true;
-        }
-    }
-    if ((now == 6 || now == 7) && (a < 120.0f || (tuning.turnsUpAt120 && a == 120.0f))) {
-        f.SetSequence(8);
-        return true;
     }
     if (f.spirit <= 0 || (f.buttons[kButtonD] == 0 && f.actionCounters[3] > 10)) {
         LeaveFlight(f);

@@ -21,9 +21,10 @@ constexpr BasicActionTuning kOmbrelBasics = {
 };
 
 // 197, 198.
+// The rolls land into sequence 3 and step it in the same frame.
 constexpr WakeUpHop kRolls[] = {
-    {11.5f, 8.0f, 0.5f},
-    {-11.5f, 8.0f, 0.5f},
+    {.speedX = 11.5f, .speedY = 8.0f, .gravity = 0.5f, .landingSteps = true},
+    {.speedX = -11.5f, .speedY = 8.0f, .gravity = 0.5f, .landingSteps = true},
 };
 
 constexpr int16_t kGetUp = 199;
@@ -35,9 +36,7 @@ void UpdateGetUp(Ombrel& f) {
     if (f.action != kGetUp)
         return;
     if (f.StepAnimation()) {
-        EndWakeUp(f);
-        if (f.action == kActionStand)
-            f.SetAction(kActionCrouching);
+        EndWakeUp(f, kActionCrouching);
         return;
     }
     if (f.FrameBegins(0, 3))

@@ -171,10 +171,10 @@ void UpdateAirA(Ombrel& f) {
     }
 }
 
-// 307: a lunge forward and up.
+// 307: a lunge forward and up. The brake holds her speed at 2 at least, so a slower jump (or one
+// going back) is carried forward at 2 from the first frame.
 void UpdateAirForwardA(Ombrel& f) {
-    if (f.vx > 2.0f)
-        f.vx = std::max(2.0f, f.vx - 0.5f);
+    f.vx = std::max(2.0f, f.vx - 0.5f);
     if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(1)) {

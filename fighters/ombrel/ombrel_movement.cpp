@@ -34,8 +34,8 @@ void UpdateBackHop(Ombrel& f) {
         if (f.HasLanded()) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
+            // The landing frame still steps the animation in the landing pose.
             f.SetSequence(kLanded);
-            return;
         }
     }
     if (f.StepAnimation()) {
@@ -128,10 +128,10 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 };
 
 // ---- The flight 214: turning 6 degrees a frame toward the stick's angle (5 in any weather),
-// banked along its course ----
+// banked along its course; a change of pose still lets her leave the flight or land in that frame ----
 
 constexpr CharacterEx::PosedFlightTuning kSteeredFlight{
-    .calmTurn = 6.0f, .turn = 5.0f, .keepsTurn = false, .banks = true, .turnsUpAt120 = true};
+    .calmTurn = 6.0f, .turn = 5.0f, .keepsTurn = false, .banks = true, .turnsUpAt120 = true, .poseChangeEndsFrame = false};
 
 }  // namespace
 

@@ -80,11 +80,10 @@ void VolleyRule(Ombrel& f) {
 void StreamRule(Ombrel& f) {
     if (f.actionCounters[0] != 1)
         return;
+    // The frames are counted in every sequence; only the two forms fire.
     const int16_t s = f.sequenceIndex;
-    if (s != 0 && s != 1)
-        return;
-    const bool due = s == 0 ? f.actionCounters[1] % 5 == 0 && f.actionCounters[2] <= 5
-                            : f.actionCounters[1] % 3 == 0 && f.actionCounters[2] <= 9;
+    const bool due = (s == 0 && f.actionCounters[1] % 5 == 0 && f.actionCounters[2] <= 5) ||
+                     (s == 1 && f.actionCounters[1] % 3 == 0 && f.actionCounters[2] <= 9);
     if (due) {
         f.PlayCharacterSE(2);
         f.hitResult = 1;

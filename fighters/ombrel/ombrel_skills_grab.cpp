@@ -80,11 +80,6 @@ void UpdateSteeredCore(Ombrel& f) {
         return;
     if (f.buttons[f.action == 545 ? kButtonB : kButtonC] == 0)
         f.actionFlags[0] = 0;
-    if (f.sequenceIndex == 1) {
-        const int32_t longest = 60 + 20 * f.skillLevels[6];
-        if ((f.sequenceElapsed >= 24 && f.actionFlags[0] == 0) || f.sequenceElapsed >= longest)
-            f.NextSequence();
-    }
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         return;
@@ -95,6 +90,12 @@ void UpdateSteeredCore(Ombrel& f) {
         f.hitResult = 1;
         f.SpawnObject(kCore, f.AheadX(55.0f), f.y + 180.0f, f.direction, 1, f.action == 545 ? 0.0f : -90.0f, 10.0f,
                       0.0f);
+    }
+    // The hold is timed by the frames the step has counted in sequence 1.
+    if (f.sequenceIndex == 1) {
+        const int32_t longest = 60 + 20 * f.skillLevels[6];
+        if ((f.sequenceElapsed >= 24 && f.actionFlags[0] == 0) || f.sequenceElapsed >= longest)
+            f.NextSequence();
     }
 }
 

@@ -247,5 +247,19 @@ TEST_F(OmbrelNormals, AnAirVolleyThatLandsStopsFiring) {
     EXPECT_LE(volleys, 3);
 }
 
+// The air forward A brakes by 0.5 a frame but never below 2: from a jump straight up (or back) it
+// is carried forward at 2 from its first frame, before its lunge.
+TEST_F(OmbrelNormals, TheAirForwardAIsCarriedForwardAtTwoAtLeast) {
+    for (const float before : {0.0f, -4.0f, 4.0f}) {
+        SCOPED_TRACE(before);
+        Ombrel& o = Start();
+        o.y = 200.0f;
+        o.SetAction(307);
+        o.vx = before;
+        o.Update();
+        EXPECT_FLOAT_EQ(o.vx, before > 2.5f ? before - 0.5f : 2.0f);
+    }
+}
+
 }  // namespace
 }  // namespace ombrel_test

@@ -136,7 +136,7 @@ TEST_F(OmbrelSkills, TheBallsLeaveSixFramesApart) {
     }
 }
 
-// 545 held holds its sequence 1 for 60 + 20 x the level of card 106; let go, at least 24 frames.
+// 545 held holds its sequence 1 for 60 + 20 x the level of card 106 frames; let go, at least 24.
 TEST_F(OmbrelSkills, TheCoreIsHeldWhileTheButtonIs) {
     struct Case {
         bool held;
@@ -151,10 +151,10 @@ TEST_F(OmbrelSkills, TheCoreIsHeldWhileTheButtonIs) {
         for (int frame = 0; frame < 100 && o.sequenceIndex == 0; ++frame)
             harness.Step();
         ASSERT_EQ(Objects(821, 0).size(), 1u);
-        // The elapsed frames of sequence 1 in its last frame.
+        // The frames that end in sequence 1 (the first is the one that entered it).
         int frames = 0;
         while (o.action == 545 && o.sequenceIndex == 1 && frames < 400) {
-            frames = o.sequenceElapsed;
+            ++frames;
             harness.Step();
         }
         EXPECT_EQ(frames, c.frames);

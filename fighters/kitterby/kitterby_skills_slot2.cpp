@@ -9,6 +9,9 @@
 //            every 6 frames; 552, 553 hang in the air while the cloud gathers, then drop to the
 //            floor and go on as 550, 551 (which pay for them).
 //
+// A floor lost under a ground sequence starts her fall and the frame goes on in it (the fall's
+// animation steps; the skill keeps its card index for the frame).
+//
 // Fields: actionCounters[1] the re-arm counter of the dash; actionValues[0] the shards' working
 // height (547, 548), closing in on 100 above her by 15 % of the gap each frame.
 #include <cmath>
@@ -74,8 +77,8 @@ void UpdateLeap(Kitterby& f, const Leap& leap) {
         f.y = f.GetFloorHeight();
     } else if (leap.fromAir && s == 5) {
         // The plain landing of a leap that came down before its launch keeps no floor test.
-    } else if (f.CheckGroundLost()) {
-        return;
+    } else {
+        f.CheckGroundLost();
     }
     f.skillIndex = 2;
     if (f.StepAnimationInto(kActionStand))
@@ -136,18 +139,17 @@ void UpdateShardBurst(Kitterby& f) {
     const int16_t landing = fromAir ? 3 : 4;
     const int16_t s = f.sequenceIndex;
     if (s == landing || (!fromAir && s == 0)) {
-        if (f.CheckGroundLost())
-            return;
+        f.CheckGroundLost();
     } else if (f.LandInto(landing)) {
         return;
     }
     f.skillIndex = 6;
     // Before the step.
-    if (!fromAir && s == 2 && f.vy < 0.0f) {
+    if (!fromAir && f.sequenceIndex == 2 && f.vy < 0.0f) {
         f.NextSequence();
         return;
     }
-    if (fromAir && s == 1) {
+    if (fromAir && f.sequenceIndex == 1) {
         f.actionValues[0] += (f.y + 100.0f - f.actionValues[0]) * 0.15f;
         const bool near = std::abs(f.actionValues[0] - f.y - 100.0f) <= 20.0f;
         if ((f.sequenceElapsed >= 10 && near) || f.sequenceElapsed >= 40) {
@@ -190,8 +192,8 @@ void UpdateDrillDash(Kitterby& f) {
     if (s == 2 || s == 3) {
         if (f.LandInto(kLanding))
             return;
-    } else if (f.CheckGroundLost()) {
-        return;
+    } else {
+        f.CheckGroundLost();
     }
     f.skillIndex = 10;
     if (f.StepAnimationInto(kActionStand))

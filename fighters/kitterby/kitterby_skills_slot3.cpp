@@ -7,7 +7,8 @@
 //   567, 568 the field laid with a stamp (the blast's smoke round her) and a hop forward.
 //   570-573  a fan of seven orbiters 827 thrown from above her head (572, 573 from a hop that lands
 //            in 5); 571, 573 wider and held longer. Paid with a regeneration delay of 60.
-// Every shot pays once, on the frame it fires.
+// Every shot pays once, on the frame it fires. A floor lost under a ground sequence starts her fall
+// and the frame goes on in it.
 #include "fighters/kitterby/kitterby.h"
 #include "fighters/kitterby/kitterby_ids.h"
 
@@ -47,8 +48,7 @@ constexpr Bubble kBubbles[] = {
 };
 
 void UpdateCurseBubble(Kitterby& f, const Bubble& b) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     f.skillIndex = 3;
     if (f.buttons[b.button] == 0)
         f.actionFlags[0] = 0;
@@ -84,8 +84,7 @@ void LayField(Kitterby& f, float width) {
 }
 
 void UpdateCurseField(Kitterby& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     f.skillIndex = 7;
     if (f.buttons[f.action == 565 ? 1 : 2] == 0)
         f.actionFlags[0] = 0;
@@ -109,8 +108,8 @@ void UpdateStampedField(Kitterby& f) {
     if (s == 1 || s == 2) {
         if (f.LandInto(kLanding))
             return;
-    } else if (f.CheckGroundLost()) {
-        return;
+    } else {
+        f.CheckGroundLost();
     }
     f.skillIndex = 7;
     if (f.StepAnimationInto(kActionStand))

@@ -16,6 +16,9 @@
 //   740  the barrage 1, a leap 2, 3 landing with a burst of bombs 930, a slide 5 turned short of
 //        the stage's edges, then 741: hops with their bursts and slides, as many as the difficulty
 //        gives, then the high jump slam 742.
+// A floor lost under a ground sequence turns her into the story fall 704 and the frame goes on in
+// it (the fall's animation steps).
+//
 // Fields: actionCounters[0] the barrage's (or the flight's, or the slide's) length, [1] the pairs
 // left (710), the seeds left (730, 731) or the pieces of a burst (740, 741), [2], [3] the frames
 // between pairs and before 711, [2] the hops left (741); actionValues[0] the tornadoes' start
@@ -42,8 +45,7 @@ constexpr int32_t kSummonSound = 105;
 // ---- 707, 708 ----
 
 void UpdateStoryDash(Kitterby& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.vx > 12.0f)
         f.vx = std::max(12.0f, f.vx - 0.5f);
     if (f.StepAnimationInto(kActionStoryIdle))
@@ -62,9 +64,9 @@ void UpdateStoryDash(Kitterby& f) {
 }
 
 void UpdateBackHop(Kitterby& f) {
+    if (f.sequenceIndex == 0 || f.sequenceIndex == 2)
+        f.CheckGroundLost();
     const int16_t s = f.sequenceIndex;
-    if ((s == 0 || s == 2) && f.CheckGroundLost())
-        return;
     if (s == 2)
         f.vx = std::min(0.0f, f.vx + 2.0f);
     if (!f.IsGrounded()) {
@@ -108,8 +110,7 @@ void SummonPair(Kitterby& f) {
 }
 
 void UpdateSummonBarrage(Kitterby& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     int16_t& pairsLeft = f.actionCounters[1];
     if (f.sequenceIndex == 1 && f.RunBarrage(f.actionCounters[0])) {
         f.NextSequence();
@@ -139,8 +140,7 @@ void UpdateSummonBarrage(Kitterby& f) {
 }
 
 void UpdateScreenBarrage(Kitterby& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.sequenceIndex == 1 && f.RunBarrage(f.actionCounters[0]))
         f.NextSequence();
     else if (f.sequenceIndex == 3 && f.sequenceElapsed >= f.actionCounters[2])
@@ -211,9 +211,9 @@ void ThrowDiscFan(Kitterby& f) {
 }
 
 void UpdateFlightBarrage(Kitterby& f) {
+    if (f.sequenceIndex <= 2 || f.sequenceIndex == 8)
+        f.CheckGroundLost();
     const int16_t s = f.sequenceIndex;
-    if ((s <= 2 || s == 8) && f.CheckGroundLost())
-        return;
     if (s == 4 || s == 5) {
         f.vx *= 0.98f;
         f.vy *= 0.98f;
@@ -273,11 +273,11 @@ void PlantSeed(Kitterby& f, const HoverRow& row) {
 void UpdateHoverBarrage(Kitterby& f) {
     const bool low = f.action == kLowHoverBarrage;
     const HoverRow& row = low ? kLowHover : kHighHover;
-    const int16_t s = f.sequenceIndex;
-    if (s == 0 && f.sequenceElapsed == 0 && f.frameTimer == 0 && f.frameIndex == 0)
+    if (f.sequenceIndex == 0 && f.sequenceElapsed == 0 && f.frameTimer == 0 && f.frameIndex == 0)
         NewHoverTarget(f);
-    if (s == 6 && f.CheckGroundLost())
-        return;
+    if (f.sequenceIndex == 6)
+        f.CheckGroundLost();
+    const int16_t s = f.sequenceIndex;
     if ((s == 4 || s == 5) && f.FallToFloor()) {
         f.SetSequence(6);
         f.airActionCount = 0;
@@ -364,9 +364,9 @@ constexpr HopRow kHopRows[4] = {{75, 0, 1}, {60, 4, 2}, {50, 6, 3}, {40, 8, 4}};
 constexpr int16_t kLeapPieces[4] = {3, 4, 6, 8};
 
 void UpdateLeapAndSlam(Kitterby& f) {
+    if (f.sequenceIndex <= 1 || f.sequenceIndex == 6)
+        f.CheckGroundLost();
     const int16_t s = f.sequenceIndex;
-    if ((s <= 1 || s == 6) && f.CheckGroundLost())
-        return;
     if ((s == 2 || s == 3) && f.FallToFloor()) {
         f.SetSequence(4);
         f.airActionCount = 0;
@@ -404,9 +404,9 @@ void UpdateLeapAndSlam(Kitterby& f) {
 }
 
 void UpdateHopSlam(Kitterby& f) {
+    if (f.sequenceIndex == 0 || f.sequenceIndex == 6)
+        f.CheckGroundLost();
     const int16_t s = f.sequenceIndex;
-    if ((s == 0 || s == 6) && f.CheckGroundLost())
-        return;
     if ((s == 1 || s == 2) && f.FallToFloor()) {
         f.SetSequence(3);
         LandingBurst(f);
@@ -445,8 +445,8 @@ void UpdateHighSlam(Kitterby& f) {
             f.SetSequence(2);
             return;
         }
-    } else if (f.CheckGroundLost()) {
-        return;
+    } else {
+        f.CheckGroundLost();
     }
     if (f.StepAnimationInto(kActionStand))
         return;

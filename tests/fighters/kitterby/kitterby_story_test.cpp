@@ -407,6 +407,24 @@ TEST_F(KitterbyStory, AHandOverLetsTheNextActionTakeItsFirstStep) {
     }
 }
 
+// A move on a ground sequence that finds the floor gone falls and goes on with its frame: the fall
+// (704 for a story action) takes its first animation step at once.
+TEST_F(KitterbyStory, AFloorLostUnderAMoveFallsAndTheFrameGoesOn) {
+    struct Row {
+        int16_t action;
+        int16_t fall;
+    };
+    for (const Row r : {Row{545, kActionFall}, Row{560, kActionFall}, Row{707, 704}, Row{740, 704}}) {
+        SCOPED_TRACE(r.action);
+        Prepare(-1);
+        kitterby->SetAction(r.action);
+        kitterby->y = 100.0f;
+        kitterby->Update();
+        ASSERT_EQ(kitterby->action, r.fall);
+        EXPECT_EQ(kitterby->sequenceElapsed, 1);
+    }
+}
+
 // The story dash eases from 13 to 12 and holds it until it stops.
 TEST_F(KitterbyStory, TheStoryDashEasesToTwelve) {
     Prepare(-1);

@@ -83,8 +83,8 @@ public:
 
     // ---- gessamy_hurt_actions.cpp: the launches and flights 71-78, 88, 89, 145 with her follower ----
     void UpdateHurtAction();
-    // 89's start: the shared one, and the follower.
-    void StartBounce();
+    // The start values of her own versions of 76, 77, 78, 89 and 145; false for other ids.
+    bool StartHurtValues();
 
     // ---- gessamy_movement.cpp: dashes 200-204, high jumps 208-212, flight 214, 215, guard
     // escapes 220, 222-226 ----
@@ -138,7 +138,8 @@ public:
     // The frame of a move played in its sequence 0 (the air ones fall through 0 and 1 and land into
     // 2): the floor or the fall, the step, and the move over as the animation enters 1 (or 2 in the
     // air), into the stand (the fall in the air). True when it is over.
-    bool SkillOneSequenceFrame(bool air);
+    // fallAndFloor false: the caller ran the fall and the floor itself.
+    bool SkillOneSequenceFrame(bool air, bool fallAndFloor = true);
     // A move that strikes more than once strikes again once `every` frames have passed since its
     // last strike connected (actionCounters[0] counts them).
     void Rearm(int16_t every);

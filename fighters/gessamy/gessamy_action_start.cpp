@@ -51,9 +51,6 @@ bool StartOwnAction(Gessamy& f) {
         case kActionWalkBack:
             f.vx = -kWalkSpeed;
             return true;
-        case 89:
-            f.StartBounce();
-            return true;
         case 214:
             f.ResetRenderState();
             BeginFlight(f, kFlightPivotY, kFlightSpeed);
@@ -118,7 +115,7 @@ bool StartOwnAction(Gessamy& f) {
 }  // namespace
 
 void Gessamy::OnActionStart() {
-    if (!StartOwnAction(*this) && !StartShotValues() && !StartSkillValues() && !StartSpellCardValues() &&
+    if (!StartOwnAction(*this) && !StartHurtValues() && !StartShotValues() && !StartSkillValues() && !StartSpellCardValues() &&
         !StartStoryValues())
         OnCommonActionStart();
 }

@@ -48,8 +48,10 @@ bool EntersTheStory(const Gessamy& f) {
     return card >= 16 && card <= 19;
 }
 
-// 197, 198, 199.
+// 197, 198, 199. A relocation that loses the floor runs the rest of its frame as the fall it
+// became, still with its own rows.
 void UpdateRelocation(Gessamy& f) {
+    const int16_t running = f.action;
     if (f.frameIndex == 0 || f.frameIndex >= 22)
         f.CheckGroundLost();
     if (f.sequenceIndex == 0 && f.sequenceElapsed == 0 && f.frameTimer == 0 && f.frameIndex == 0) {
@@ -60,11 +62,13 @@ void UpdateRelocation(Gessamy& f) {
         EndWakeUp(f);
         return;
     }
-    if (AtFrame(f, 9) && f.action != kRelocateInPlace)
-        f.vx = f.action == kRelocateForward ? kSlideSpeed : -kSlideSpeed;
+    if (AtFrame(f, 9) && running != kRelocateInPlace)
+        f.vx = running == kRelocateForward ? kSlideSpeed : -kSlideSpeed;
     if (AtFrame(f, 10)) {
-        f.vx = 0.0f;
-        if (f.action == kRelocateInPlace && EntersTheStory(f)) {
+        // Only the slides stop here; the get-up in place keeps whatever speed it has.
+        if (running != kRelocateInPlace)
+            f.vx = 0.0f;
+        if (running == kRelocateInPlace && EntersTheStory(f)) {
             f.colour &= 0x00FFFFFFu;
             f.x = 640.0f;
             f.y = 200.0f;

@@ -35,14 +35,12 @@ constexpr GroundDash kEscapeRun = {.cruiseSpeed = 8.0f,
 // The back dash started with the wall right behind her (from its sequence 4): she vanishes into
 // it (5), comes out beyond the other wall and a carrier brings her in, out of sequence 6 where it
 // touches the floor.
-void UpdateThroughTheWall(Gessamy& f) {
-    constexpr int16_t kThroughTheWall = 5;
-    constexpr int16_t kCarrier = 849;
-    constexpr uint8_t kBehind = 255;
-    if (f.SequenceBegins(kThroughTheWall)) {
-        f.PlayCharacterSE(f.direction == 1 ? 4 : 5);
-        f.SpawnObject(kCarrier, f.x, f.y, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
-    }
+constexpr int16_t kThroughTheWall = 5;
+constexpr int16_t kCarrier = 849;
+constexpr uint8_t kBehind = 255;
+
+// Before the step: counted in the frames the sequence has already run.
+void CrossTheStage(Gessamy& f) {
     if (f.sequenceIndex != kThroughTheWall)
         return;
     if (f.sequenceElapsed >= 9) {
@@ -52,6 +50,13 @@ void UpdateThroughTheWall(Gessamy& f) {
     if (f.sequenceElapsed == 70)
         f.SpawnObject(kCarrier, f.AheadX(200.0f), f.y + 70.0f, static_cast<int8_t>(-f.direction), kBehind, 0.0f, 0.0f,
                       1.0f);
+}
+
+void EnterTheWall(Gessamy& f) {
+    if (!f.SequenceBegins(kThroughTheWall))
+        return;
+    f.PlayCharacterSE(f.direction == 1 ? 4 : 5);
+    f.SpawnObject(kCarrier, f.x, f.y, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
 }
 
 void UpdateBackDash(Gessamy& f) {
@@ -66,6 +71,7 @@ void UpdateBackDash(Gessamy& f) {
     }
     if (!f.IsGrounded())
         f.RaiseDashDustEvery5(kDust, true);
+    // The landing's frame goes on: the step plays sequence 3's first tick.
     if (s < kLanded) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
@@ -73,9 +79,11 @@ void UpdateBackDash(Gessamy& f) {
             f.ay = 0.0f;
             f.y = f.GetFloorHeight();
             f.SetSequence(kLanded);
-            return;
         }
     }
+    const bool throughTheWall = f.action == kBackDash;
+    if (throughTheWall)
+        CrossTheStage(f);
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         f.vx = 0.0f;
@@ -91,8 +99,8 @@ void UpdateBackDash(Gessamy& f) {
         f.vx = 0.0f;
         return;
     }
-    if (f.action == kBackDash)
-        UpdateThroughTheWall(f);
+    if (throughTheWall)
+        EnterTheWall(f);
 }
 
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----

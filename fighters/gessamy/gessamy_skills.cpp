@@ -173,10 +173,10 @@ void Gessamy::UpdateSkill() {
         UpdateSkill421();
 }
 
-bool Gessamy::SkillOneSequenceFrame(bool air) {
-    if (air)
+bool Gessamy::SkillOneSequenceFrame(bool air, bool fallAndFloor) {
+    if (fallAndFloor && air)
         SkillAirFrame(1, 2);
-    else
+    else if (fallAndFloor)
         CheckGroundLost();
     if (SkillEnded())
         return true;

@@ -76,7 +76,10 @@ void PlaceEnd(Gessamy& f, float ahead) {
 void UpdatePair(Gessamy& f) {
     const bool air = f.action >= 547;
     const bool held = f.SkillButtonHeld(f.SkillIsC() ? kButtonC : kButtonB);
-    if (f.SkillOneSequenceFrame(air))
+    // The air forms' landing is that frame's last step.
+    if (air && f.SkillAirFrame(1, 2))
+        return;
+    if (f.SkillOneSequenceFrame(air, !air))
         return;
     if (f.FrameBegins(0, 6) && held) {
         f.NextSequence();

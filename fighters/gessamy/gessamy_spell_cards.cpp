@@ -127,8 +127,9 @@ void UpdateFourWayRunners(Gessamy& f) {
 
 // ---- 606, 608, 656, 658: the volleys of sources and watchers ----
 
-// The air cards fall from 3.4 with gravity 0.25 and land in sequence 5; false when she landed.
-bool FallToLanding(Gessamy& f) {
+// The air cards fall from 3.4 with gravity 0.25 and land in sequence 5. The frame goes on after
+// the landing, and after a fall the floor check started.
+void FallToLanding(Gessamy& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 3 || s == 4) {
         f.vy -= f.ay;
@@ -136,12 +137,10 @@ bool FallToLanding(Gessamy& f) {
             f.SetSequence(5);
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            return false;
         }
-    } else if (s == 5 && f.CheckGroundLost()) {
-        return false;
+    } else if (s == 5) {
+        f.CheckGroundLost();
     }
-    return true;
 }
 
 // The swarm (606, 656): a source around her every second frame of its first 60, 30 in all, the
@@ -193,8 +192,8 @@ void UpdateVolleyCard(Gessamy& f) {
         f.NextSequence();
         return;
     }
-    if (air && !FallToLanding(f))
-        return;
+    if (air)
+        FallToLanding(f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3)) {
@@ -219,19 +218,16 @@ void PlaceCircle(Gessamy& f, const Character& opponent, bool first) {
 }
 
 void UpdateCircles(Gessamy& f) {
+    // The frame goes on after the landing, and after a fall the floor check started.
     const bool air = f.action == 657;
-    if (!air) {
+    if (!air || f.sequenceIndex == 1) {
         f.CheckGroundLost();
-    } else if (f.sequenceIndex == 1) {
-        if (f.CheckGroundLost())
-            return;
     } else {
         f.vy -= f.ay;
         if (f.HasLanded()) {
             f.y = f.GetFloorHeight();
             f.ClearMotion();
             f.SetSequence(1);
-            return;
         }
     }
     if (f.actionCounters[0] == 1) {
@@ -267,11 +263,11 @@ void UpdateGuardCounter(Gessamy& f) {
         f.vx = std::max(0.0f, f.vx - 2.0f);
     if (f.StepAnimationInto(kActionStand))
         return;
-    if (f.FrameBegins(0, 3)) {
+    if (f.FrameBegins(3)) {
         f.vx = 5.0f;
         f.dashMomentum = 0;
     }
-    if (f.FrameBegins(0, 4)) {
+    if (f.FrameBegins(4)) {
         f.PlayCharacterSE(0);
         f.dashMomentum = 0;
     }

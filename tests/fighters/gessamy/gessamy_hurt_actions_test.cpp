@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "battle/battle_state.h"
+#include "battle/camera.h"
 #include "gessamy_fixture.h"
 
 namespace gessamy_test {
@@ -37,6 +39,77 @@ TEST_F(GessamyKnockedAbout, OneFollowerStaysWithHerWhileSheIsKnockedAbout) {
         harness.Step(2);
         EXPECT_TRUE(Objects(999).empty());
         EXPECT_EQ(g.followerAlive, 0);
+    }
+}
+
+// Her knock-down landings: which land bounce (weather 18's hard landings, and 88 always), how hard
+// the camera shakes, and which cut the weather counter by a quarter.
+TEST_F(GessamyKnockedAbout, HerKnockDownLandingsBounceShakeAndCutTheWeatherAsEachSays) {
+    struct Case {
+        int16_t action;
+        uint8_t hardLanding;
+        int16_t landsInto;
+        int16_t counter;
+        float shake;
+    };
+    const Case cases[] = {
+        {73, 0, 97, 999, 2.0f}, {73, 1, 89, 749, 5.0f}, {75, 0, 97, 999, 2.0f},  {77, 0, 97, 999, 2.0f},
+        {77, 1, 89, 749, 2.0f}, {88, 0, 89, 999, 5.0f}, {145, 1, 97, 999, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << " hard " << int{c.hardLanding});
+        Gessamy& g = Start();
+        g.knockbackX = 3.0f;
+        g.knockbackY = 0.0f;
+        g.SetAction(c.action);
+        g.y = 0.0f;
+        g.vy = -3.0f;
+        g.hardLanding = c.hardLanding;
+        g.weather = 18;
+        BattleStateInstance.weatherCounter = 999;
+        CCameraInstance.SetShake(0.0f);
+        // The landing speed kept for the bounce, truncated to whole units, in hundredths.
+        const int landingSpeedX = static_cast<int>(g.vx) * 100;
+        g.Update();
+        EXPECT_EQ(g.action, c.landsInto);
+        EXPECT_EQ(BattleStateInstance.weatherCounter, c.counter);
+        EXPECT_EQ(CCameraInstance.shakeAmplitude, c.shake);
+        EXPECT_EQ(g.actionCounters[0], landingSpeedX);
+    }
+}
+
+// A rising flight past its top turns into its falling sequence and that is all of its frame; the
+// follower comes out first, except in 72, which turns before it would.
+TEST_F(GessamyKnockedAbout, ARisingFlightPastItsTopOnlyTurnsIntoItsFall) {
+    for (const auto& [launch, follower] : {std::pair{71, true}, {72, false}, {74, true}, {145, true}}) {
+        SCOPED_TRACE(launch);
+        Gessamy& g = Start();
+        g.SetAction(static_cast<int16_t>(launch));
+        g.SetSequence(1);
+        g.y = 200.0f;
+        g.vy = 1.0f;
+        g.Update();
+        EXPECT_EQ(g.sequenceIndex, 2);
+        EXPECT_EQ(g.vy, 1.0f);
+        EXPECT_EQ(g.followerAlive, follower ? 1 : 0);
+        EXPECT_EQ(Objects(999).size(), follower ? 1u : 0u);
+    }
+}
+
+// Off a wall she is turned round first, and her follower comes out facing her new way.
+TEST_F(GessamyKnockedAbout, OffAWallTheFollowerFacesHerNewWay) {
+    for (const int16_t off : {int16_t{76}, int16_t{78}}) {
+        SCOPED_TRACE(off);
+        Gessamy& g = Start();
+        g.y = 300.0f;
+        g.direction = 1;
+        g.SetAction(off);
+        g.hitStop = 0;
+        for (int i = 0; i < 120 && Objects(999).empty() && g.action == off; ++i)
+            g.Update();
+        ASSERT_EQ(Objects(999).size(), 1u);
+        EXPECT_EQ(g.direction, -1);
+        EXPECT_EQ(Objects(999).front()->direction, -1);
     }
 }
 

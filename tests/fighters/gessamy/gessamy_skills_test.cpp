@@ -246,5 +246,33 @@ TEST_F(GessamySkills, ThePairsEndsJoinIntoOneGap) {
     EXPECT_EQ(g.pairCount, 0);
 }
 
+// An air move that lands goes on into its landing sequence; the rows that say so end the frame
+// there, the others play that sequence's first tick in the same frame.
+TEST_F(GessamySkills, AnAirMoveThatLandsEndsItsFrameOnlyWhereItsRowSaysSo) {
+    struct Case {
+        int16_t action;
+        int16_t airSequence;
+        int16_t landsIn;
+        bool steps;
+    };
+    const Case cases[] = {
+        {547, 0, 2, false}, {548, 1, 2, false}, {527, 0, 3, false}, {542, 0, 1, false}, {572, 0, 1, true},
+        {502, 0, 2, true},  {656, 3, 5, true},   {658, 4, 5, true},  {657, 0, 1, true},  {201, 1, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Gessamy& g = StartWith(-1, 0);
+        g.SetAction(c.action);
+        g.SetSequence(c.airSequence);
+        g.y = 0.0f;
+        g.vy = -1.0f;
+        g.ay = 0.5f;
+        g.Update();
+        EXPECT_EQ(g.action, c.action);
+        EXPECT_EQ(g.sequenceIndex, c.landsIn);
+        EXPECT_EQ(g.sequenceElapsed, c.steps ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace gessamy_test

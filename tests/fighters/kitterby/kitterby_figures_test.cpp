@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/input/input_types.h"
+#include "battle/battle_state.h"
 #include "kitterby_fixture.h"
+#include "support/spell_card_run.h"
 
 namespace kitterby_test {
 namespace {
@@ -109,6 +111,55 @@ TEST_F(KitterbyFigures, HerShotNormalsFireTheirShotsForTheirSpirit) {
         }
         EXPECT_EQ(made.size(), c.shots);
         EXPECT_EQ(1000 - f.spirit, c.spiritPaid);
+    }
+}
+
+// Each move runs from its start until she leaves it; the row counts the objects of one kind (its
+// action and a range of its sequences) that appeared meanwhile.
+TEST_F(KitterbyFigures, WhatHerMovesLeaveBehindByLevelAndDifficulty) {
+    struct Case {
+        const char* what;
+        int16_t action;
+        int card;  // the skill card 100 + card learnt at `level`; -1 none
+        int level;
+        int32_t difficulty;
+        int16_t object;
+        int16_t firstSequence;
+        int16_t lastSequence;
+        size_t count;
+    };
+    const Case cases[] = {
+        {"the shard burst at card 106's level 0", 545, 6, 0, 0, 821, 0, 1, 6},
+        {"the shard burst at level 4", 545, 6, 4, 0, 821, 0, 1, 10},
+        {"the shard burst's splashes", 545, 6, 4, 0, 989, 2, 2, 12},
+        {"the fan's first orbiter", 570, 11, 4, 0, 827, 4, 4, 1},
+        {"the fan at card 111's level 4", 570, 11, 4, 0, 827, 6, 6, 6},
+        {"the fan below level 4", 571, 11, 3, 0, 827, 0, 0, 6},
+        {"the volley card's triples", 603, -1, 0, 0, 853, 0, 0, 57},
+        {"the volley card's singles", 603, -1, 0, 0, 853, 4, 4, 26},
+        {"the sinking throw's spray", 608, -1, 0, 0, 858, 1, 1, 20},
+        {"the summon barrage's tornadoes at difficulty 0", 710, -1, 0, 0, 900, 8, 9, 6},
+        {"the summon barrage's tornadoes at difficulty 3", 710, -1, 0, 3, 900, 8, 9, 12},
+        {"the flight's discs at difficulty 0", 720, -1, 0, 0, 911, 0, 0, 3},
+        {"the flight's discs at difficulty 3", 720, -1, 0, 3, 911, 0, 0, 5},
+        {"the low hover's seeds at difficulty 0", 730, -1, 0, 0, 920, 6, 6, 3},
+        {"the low hover's seeds at difficulty 3", 730, -1, 0, 3, 920, 6, 6, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Kitterby& f = Start();
+        BattleStateInstance.difficulty = c.difficulty;
+        if (c.card >= 0)
+            Learn(f, c.card, c.level);
+        f.spirit = 1000;
+        f.SetAction(c.action);
+        size_t made = 0;
+        for (int tick = 0; tick < 2000 && f.action == c.action; ++tick)
+            for (const KitterbyObject* o : test_support::StepAndCollect<KitterbyObject>(harness, f, c.object))
+                made += o->sequenceIndex >= c.firstSequence && o->sequenceIndex <= c.lastSequence ? 1 : 0;
+        BattleStateInstance.difficulty = 0;
+        EXPECT_NE(f.action, c.action) << "she left the move";
+        EXPECT_EQ(made, c.count);
     }
 }
 

@@ -33,9 +33,9 @@ void Slide(CharacterEx& f, bool endsAtZero) {
 // Standing, crouching and the transitions between them: still, or sliding out of a dash.
 void UpdateStill(CharacterEx& f, const BasicActionTuning& t) {
     // A stand that loses the floor runs the rest of its frame all the same, on the fall it became.
-    const bool standing = f.action == kActionStand;
+    const bool stillEndsMomentum = f.action == kActionStand || t.stillEndsMomentumWhenCrouched;
     f.CheckGroundLost();
-    if (standing && f.vx == 0.0f)
+    if (stillEndsMomentum && f.vx == 0.0f)
         f.dashMomentum = 0;
     if (f.dashMomentum)
         Slide(f, t.slideEndsAtZero);

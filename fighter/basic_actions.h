@@ -43,6 +43,9 @@ struct BasicActionTuning {
     // A dash's slide in the stand and the crouches ends as its speed reaches 0 (false: once it
     // passes 0, so a slide that comes to exactly 0 keeps its flag).
     bool slideEndsAtZero = false;
+    // A still x speed ends a dash's momentum in the crouches 1..3 as well as in the stand (false:
+    // in the stand only).
+    bool stillEndsMomentumWhenCrouched = false;
     // The landing 10 runs out into standing whatever the stick (false: crouching with it down).
     bool landingEndsStanding = false;
     // The fighter's own sound as a jump (6..8) leaves the floor; -1: none.

@@ -31,6 +31,7 @@ constexpr BasicActionTuning kElbrinBasics = {
     .rollGravity = 0.0f,
     .faceOpponent = {{3, 2}, {3, 2}, {0, 8}},
     .afterJumpFall = Elbrin::Glide,
+    .stillEndsMomentumWhenCrouched = true,
 };
 
 constexpr int16_t kRollForward = 197;

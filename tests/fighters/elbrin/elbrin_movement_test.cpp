@@ -84,6 +84,20 @@ TEST_F(ElbrinMovement, DownDropsAFloatingJump) {
     EXPECT_EQ(f.y, 0.0f);
 }
 
+// A dash's momentum ends once he stands still, crouched as well as standing: a crouching attack
+// after it then starts from a stop.
+TEST_F(ElbrinMovement, StandingStillEndsADashsMomentumInEveryStillPose) {
+    for (const int16_t still : {kActionStand, kActionCrouchDown, kActionCrouching, kActionStandUp}) {
+        SCOPED_TRACE(still);
+        Elbrin& f = Start();
+        f.SetAction(still);
+        f.dashMomentum = 1;
+        f.vx = 0.0f;
+        harness.Step();
+        EXPECT_EQ(f.dashMomentum, 0);
+    }
+}
+
 // Let go, the dash stops on its sixth running frame (the guard escape on its 16th); held, on its
 // 61st (46th).
 TEST_F(ElbrinMovement, TheDashRunsWhileForwardIsHeldWithinItsBounds) {

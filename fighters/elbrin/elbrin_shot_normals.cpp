@@ -294,6 +294,8 @@ void UpdateHeldShot(Elbrin& f) {
         f.NextSequence();
         return;
     }
+    // Its release pays as the other C shots do, but without their voice: the held shot 808 has
+    // already gone out at frame 1.
     if (f.FrameBegins(2, 1)) {
         f.hitResult = 1;
         f.ConsumeSpirit(200, 60);

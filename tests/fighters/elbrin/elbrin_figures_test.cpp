@@ -1,7 +1,8 @@
 // The figures a player feels of Elbrin's moves, one table each: how many shots a normal leaves
 // behind (the B volley by the frames it was charged), what it pays and what it gains; how long
 // the objects of his skills stay out by the level of their card; how long the timed part of each
-// spell card and story move holds him; the fragments each broken shot leaves.
+// spell card and story move holds him; the fragments each broken shot leaves; which contacts the
+// diving barrage catches on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +181,27 @@ TEST_F(ElbrinFigures, EachBrokenShotLeavesItsFragments) {
         const size_t fragments =
             Objects(c.piece, c.pieceSequences).size() + Objects(c.piece, c.pieceSequences + 1).size();
         EXPECT_EQ(fragments, c.fragments);
+    }
+}
+
+// The diving barrage's dive catches on a plain hit only: any other contact (a hit through armour,
+// a guard, a clash) bounces him away, and no contact lets the dive go on.
+TEST_F(ElbrinFigures, TheDivingBarrageCatchesOnAPlainHitOnly) {
+    struct Case {
+        int32_t hitResult;
+        int16_t sequence;  // 5 the point-blank phase, 6 the bounce, 3 the dive going on
+    };
+    for (const Case c : {Case{1, 5}, Case{7, 6}, Case{2, 6}, Case{3, 6}, Case{0, 3}}) {
+        SCOPED_TRACE(c.hitResult);
+        Elbrin& e = Start();
+        dummy->x = 1200.0f;  // out of reach: only the result set here counts
+        test_support::PressCardButton(e, {203});
+        ASSERT_EQ(e.action, 603);
+        ASSERT_TRUE(StepUntilSequence(3, 300));
+        e.hitResult = c.hitResult;
+        harness.Step();
+        EXPECT_EQ(e.action, 603);
+        EXPECT_EQ(e.sequenceIndex, c.sequence);
     }
 }
 

@@ -357,7 +357,8 @@ void KitterbyObject::UpdateMine() {
     } else if (s == 3 || s == 5 || s == 6) {
         CheckGuardedCount(0);
         CheckClashCount(0);
-        if (sequenceElapsed >= 4)
+        // After 4 frames, as her objects count them: once more than 4 have passed.
+        if (sequenceElapsed > 4)
             hitCounter = 0;
         if (!RunColumnFlash(7, true))
             return;

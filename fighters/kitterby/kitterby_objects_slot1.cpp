@@ -189,7 +189,8 @@ void KitterbyObject::UpdateRainbowOrb() {
             else
                 shared_objects::MultiplyScale(*this, 0.9f);
             const Character* opponent = target;
-            if (sequenceElapsed >= 19 && opponent != nullptr) {
+            // After 19 frames, as her objects count them: once more than 19 have passed.
+            if (sequenceElapsed > 19 && opponent != nullptr) {
                 if (ownerFighter != nullptr)
                     ownerFighter->PlayCharacterSE(33);
                 const float aim =

@@ -219,7 +219,8 @@ void KitterbyObject::UpdateTornado() {
         case 2:
             shared_objects::AddScale(*this, objectValues[0]);
             objectValues[0] *= 0.95f;
-            if (sequenceElapsed >= 4)
+            // After 4 frames, as her objects count them: once more than 4 have passed.
+            if (sequenceElapsed > 4)
                 hitCounter = 0;
             Fade(6);
             break;

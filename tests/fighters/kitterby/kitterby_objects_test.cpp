@@ -211,3 +211,35 @@ TEST_F(KitterbySkillObjects, ThePillarLetsGoOnTheFrameSheLeavesIt) {
 
 }  // namespace
 }  // namespace kitterby_test
+
+namespace kitterby_test {
+namespace {
+
+using KitterbyObjectTimes = KitterbyFixture;
+
+// "After n frames" of her objects means once more than n have passed: the mine's and the crash's
+// flashes stop hitting on their 6th frame, the rainbow orb fires on its 21st.
+TEST_F(KitterbyObjectTimes, AnObjectActsOnceMoreThanItsFramesHavePassed) {
+    struct Row {
+        int16_t object;
+        float sequence;
+        int frames;  // the frame it acts on
+    };
+    for (const Row r : {Row{811, 3.0f, 6}, Row{852, 2.0f, 6}, Row{817, 0.0f, 21}}) {
+        SCOPED_TRACE(r.object);
+        Kitterby& f = Start();
+        CharacterObjectExBase* made = f.SpawnObject(r.object, 300.0f, 200.0f, 1, 1, 0.0f, 0.0f, r.sequence);
+        ASSERT_NE(made, nullptr);
+        const auto acted = [&] {
+            return r.object == 817 ? !Objects(817, 4).empty() : made->hitCounter == 0;
+        };
+        for (int frame = 1; frame < r.frames; ++frame)
+            made->Update();
+        EXPECT_FALSE(acted()) << "not before";
+        made->Update();
+        EXPECT_TRUE(acted());
+    }
+}
+
+}  // namespace
+}  // namespace kitterby_test

@@ -115,7 +115,7 @@ bool StartOwnAction(Gessamy& f) {
 }  // namespace
 
 void Gessamy::OnActionStart() {
-    if (!StartOwnAction(*this) && !StartHurtValues() && !StartShotValues() && !StartSkillValues() && !StartSpellCardValues() &&
-        !StartStoryValues())
+    if (!StartOwnAction(*this) && !StartHurtValues() && !StartShotValues() && !StartSkillValues() &&
+        !StartSpellCardValues() && !StartStoryValues())
         OnCommonActionStart();
 }

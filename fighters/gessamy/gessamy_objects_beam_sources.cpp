@@ -6,8 +6,8 @@
 // Fields: objectValues[0] the source's size, [1] and [2] the ease of its height and width, the
 // flash's growth; objectCounters[0] closing, [1] the frames the swarm's source waited.
 #include "engine/util/math.h"
-#include "fighter/shared_object_conventions.h"
 #include "fighter/mask_and_follower.h"
+#include "fighter/shared_object_conventions.h"
 #include "fighters/gessamy/gessamy_object.h"
 
 using shared_objects::DiceF;

@@ -119,11 +119,12 @@ void OpenGapAt01And05(Gessamy& f) {
     }
 }
 
-// The common start of 720 and 721's frame: the landing falls when the floor is lost, the chain's
-// end idles, and the gap opens; false when the action ended.
+// The common start of 720 and 721's frame: the landing falls when the floor is lost (the rest of
+// the frame runs all the same), the chain's end idles, and the gap opens; false when the action
+// ended.
 bool OpenGap(Gessamy& f) {
-    if (f.sequenceIndex == 3 && f.CheckGroundLost())
-        return false;
+    if (f.sequenceIndex == 3)
+        f.CheckGroundLost();
     if (f.StepAnimationInto(kActionStoryIdle))
         return false;
     OpenGapAt01And05(f);
@@ -281,8 +282,9 @@ void PlaceStoryCircle(Gessamy& f, const Character& opponent, bool first) {
 
 void UpdateStoryCircles(Gessamy& f) {
     static constexpr int16_t kCircles[] = {3, 3, 4, 5};
-    // 1.
-    if (f.CheckGroundLost() || f.StepAnimationInto(kActionStoryIdle))
+    // 1. A fall the floor check starts runs the rest of the frame.
+    f.CheckGroundLost();
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -308,7 +310,8 @@ void UpdateStoryCircles(Gessamy& f) {
 
 void UpdateEdgeVolleys(Gessamy& f) {
     static constexpr int16_t kVolleyFrames[] = {45, 80, 115, 150};
-    if (f.CheckGroundLost() || f.StepAnimationInto(kActionStoryIdle))
+    f.CheckGroundLost();
+    if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionStand);

@@ -257,7 +257,7 @@ TEST_F(GessamySkills, AnAirMoveThatLandsEndsItsFrameOnlyWhereItsRowSaysSo) {
     };
     const Case cases[] = {
         {547, 0, 2, false}, {548, 1, 2, false}, {527, 0, 3, false}, {542, 0, 1, false}, {572, 0, 1, true},
-        {502, 0, 2, true},  {656, 3, 5, true},   {658, 4, 5, true},  {657, 0, 1, true},  {201, 1, 3, true},
+        {502, 0, 2, true},  {656, 3, 5, true},  {658, 4, 5, true},  {657, 0, 1, true},  {201, 1, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);

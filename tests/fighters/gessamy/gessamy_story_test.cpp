@@ -8,6 +8,7 @@
 
 #include "battle/battle_state.h"
 #include "battle/camera.h"
+#include "fighters/gessamy/gessamy_ids.h"
 #include "gessamy_fixture.h"
 #include "support/action_trace.h"
 #include "support/story_stage_run.h"
@@ -306,7 +307,7 @@ TEST_F(GessamyStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
         {5, 0, 0.0f, 0.0f, 0},        {6, 790, 480.0f, 800.0f, 0},  {9, 797, 100.0f, 2.0f, 1},
         {50, 797, 240.0f, 0.0f, 1},   {101, 798, 960.0f, 0.0f, -1}, {104, -1, -1.0f, -1.0f, 0},
         {110, 796, -1.0f, -1.0f, 0},  {120, 796, 100.0f, 0.0f, 1},  {155, 794, -1.0f, -1.0f, 0},
-        {12345, -1, -1.0f, -1.0f, 0}, {0, -1, -1.0f, -1.0f, 0},
+        {12345, -1, -1.0f, -1.0f, 0}, {0, -1, -1.0f, -1.0f, 0},     {190, -1, -1.0f, -1.0f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -323,6 +324,7 @@ TEST_F(GessamyStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
         if (c.direction != 0) {
             EXPECT_EQ(gessamy->direction, c.direction);
         }
+        EXPECT_EQ(gessamy->storySignal, 0) << "no code of hers releases a scene prop";
     }
     // The waits: 7 and 51 until she stands, 102, 106, 111 and 121 until she idles in her story
     // pose, 156 until her scene pose 794 reaches its sequence 1.
@@ -359,6 +361,32 @@ TEST_F(GessamyStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
     EXPECT_FLOAT_EQ(CCameraInstance.forcedY, 0.0f);
     EXPECT_FALSE(gessamy->HandleScenarioCommand(3));
     EXPECT_EQ(CCameraInstance.forceXEnabled, 0);
+}
+
+// A move that loses the floor falls, and the fall takes its first animation step in that frame.
+TEST_F(GessamyStory, AMoveThatLosesTheFloorStepsItsFallInTheSameFrame) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;
+        int16_t fallsInto;
+    };
+    const Case cases[] = {{720, 3, gessamy_ids::kStoryFall},
+                          {721, 3, gessamy_ids::kStoryFall},
+                          {740, 0, gessamy_ids::kStoryFall},
+                          {741, 0, gessamy_ids::kStoryFall},
+                          {656, 5, kActionFall},
+                          {657, 1, kActionFall},
+                          {201, 0, kActionFall}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Prepare(-1);
+        gessamy->SetAction(c.action);
+        gessamy->SetSequence(c.sequence);
+        gessamy->y = 100.0f;
+        gessamy->Update();
+        EXPECT_EQ(gessamy->action, c.fallsInto);
+        EXPECT_EQ(gessamy->sequenceElapsed, 1);
+    }
 }
 
 // The walk-ins come out of a gap at a fixed point and stop where the scene wants her: 797 at 480

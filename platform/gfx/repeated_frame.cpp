@@ -52,14 +52,32 @@ bool RepeatedFrameCheck::Same(const Call& call, const Command& command) {
     return !texture || texture->Version() == call.textureVersion;
 }
 
+void RepeatedFrameCheck::CountRest(const CommandList& frame) {
+    const bool sameLayout = frame.commands.size() == restFrames_.size() && frame.vertices.size() == submitted_.size();
+    restFrames_.resize(frame.commands.size());
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        const Command& command = frame.commands[i];
+        const size_t begin = command.vertexOffset;
+        const size_t end = std::min<size_t>(begin + command.vertexBytes, frame.vertices.size());
+        const bool unchanged = sameLayout && command.op == Op::Draw && begin < end &&
+                               std::memcmp(frame.vertices.data() + begin, submitted_.data() + begin, end - begin) == 0;
+        restFrames_[i] = unchanged ? std::min<uint8_t>(restFrames_[i] + 1, kRestFrames) : 0;
+    }
+    submitted_ = frame.vertices;
+}
+
 bool RepeatedFrameCheck::VerticesDriftedOnly(const CommandList& frame) {
     drifted_ = frame.vertices;
-    for (const Command& command : frame.commands) {
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        const Command& command = frame.commands[i];
         // Only pre-transformed vertices hold screen positions (x, y first).
         if (command.op != Op::Draw || (command.c & kFvfPositionMask) != kFvfXyzrhw ||
             command.stride < 2 * sizeof(float))
             continue;
         const size_t end = std::min<size_t>(size_t{command.vertexOffset} + command.vertexBytes, drifted_.size());
+        // At rest it is drawn where it is: only the very vertices drawn repeat.
+        if (AtRest(i))
+            continue;
         for (size_t at = command.vertexOffset; at + command.stride <= end; at += command.stride) {
             float now[2];
             float then[2];
@@ -96,7 +114,8 @@ bool RepeatedFrameCheck::DrawDriftedOnly(const CommandList& frame, const Command
 bool RepeatedFrameCheck::ChangedRegions(CommandList& frame, std::vector<Region>& regions) const {
     regions.clear();
     std::vector<const Command*> drifted;
-    for (const Command& command : frame.commands) {
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        const Command& command = frame.commands[i];
         if (command.op != Op::Draw || command.vertexBytes == 0)
             continue;
         const size_t begin = command.vertexOffset;
@@ -105,7 +124,7 @@ bool RepeatedFrameCheck::ChangedRegions(CommandList& frame, std::vector<Region>&
             continue;
         // A draw that has come less than a pixel from where it was drawn stays there, as a whole
         // picture that drifts does: a slowly turning gear is drawn again once it has moved a pixel.
-        if (DrawDriftedOnly(frame, command)) {
+        if (!AtRest(i) && DrawDriftedOnly(frame, command)) {
             drifted.push_back(&command);
             continue;
         }
@@ -165,6 +184,7 @@ bool RepeatedFrameCheck::ChangedRegions(CommandList& frame, std::vector<Region>&
 RepeatedFrameCheck::Change RepeatedFrameCheck::Compare(CommandList& frame, int drawableWidth,
                                                        int drawableHeight, std::vector<Region>& regions) {
     regions.clear();
+    CountRest(frame);
     bool same = remembered_ && drawableWidth == width_ && drawableHeight == height_ &&
                 frame.commands.size() == calls_.size() && frame.vertices.size() == vertices_.size();
     for (size_t i = 0; same && i < calls_.size(); ++i)
@@ -210,6 +230,8 @@ void RepeatedFrameCheck::Forget() {
     remembered_ = false;
     calls_.clear();
     vertices_.clear();
+    submitted_.clear();
+    restFrames_.clear();
 }
 
 }  // namespace platform::gfx

@@ -15,8 +15,11 @@ namespace platform::gfx {
 // touches) then need not be drawn again every tick. A picture that only drifts, nothing changed
 // but the screen positions of its vertices, each less than kDriftPixels from where it was drawn,
 // counts as the same too: a title's backdrop scrolling a fifth of a pixel a tick is drawn again
-// once it has come a pixel, as a pixel-exact picture would show it. Holds no texture alive: a
-// texture released meanwhile makes the next frame differ.
+// once it has come a pixel. A draw that has come to rest (its vertices submitted the same, to the
+// byte, kRestFrames times in a row) is drawn exactly where it rests, so that a gliding cursor that
+// stops less than a pixel from where it was last drawn ends where a whole redraw puts it (a draw
+// that moves only every other tick is not at rest). Holds no texture alive: a texture released
+// meanwhile makes the next frame differ.
 //
 // A frame that differs from the one remembered only in where some of its screen-space draws lie
 // (a gear turning over a still menu) changes only the pixels those draws covered or cover now:
@@ -25,6 +28,7 @@ namespace platform::gfx {
 class RepeatedFrameCheck {
 public:
     static constexpr float kDriftPixels = 1.0f;
+    static constexpr uint8_t kRestFrames = 8;
     // At most this many rectangles; nearby ones are joined to keep to it.
     static constexpr size_t kMaxRegions = 4;
     // Past this share of the back buffer, the rectangles are not worth their extra passes.
@@ -72,6 +76,9 @@ private:
     // The frame's vertex bytes are the remembered ones, but for screen positions that have moved
     // less than kDriftPixels on either axis.
     bool VerticesDriftedOnly(const CommandList& frame);
+    // Counts, for each draw of the frame, the frames its vertices have been submitted unchanged.
+    void CountRest(const CommandList& frame);
+    bool AtRest(size_t command) const { return command < restFrames_.size() && restFrames_[command] >= kRestFrames; }
     // The rectangles holding every pixel that the draws whose vertices changed covered then or
     // cover now; false when a changed draw has no screen-space positions to bound it, or the
     // rectangles would cover too much. A frame is a picture of its own, as for a repeat: one that
@@ -84,7 +91,9 @@ private:
 
     std::vector<Call> calls_;
     std::vector<uint8_t> vertices_;
-    std::vector<uint8_t> drifted_;  // the frame's vertices with the drifted positions put back
+    std::vector<uint8_t> drifted_;      // the frame's vertices with the drifted positions put back
+    std::vector<uint8_t> submitted_;    // the last frame's vertices as it was submitted
+    std::vector<uint8_t> restFrames_;   // per command: frames its vertices stood as submitted
     int width_ = 0;
     int height_ = 0;
     bool remembered_ = false;

@@ -66,22 +66,12 @@ for x in sorted(row):
 }
 # The cursor glides to its picture over some frames (and is blended between pixels on the way):
 # the check waits up to 10 s for the picture in place with the frame still on it.
-# The frame's left and right edges within a few pixels of the picture's: a gliding cursor is drawn
-# where it has come to, which may still lie a pixel or two short of its picture.
-frame_near() {
-    local x="$1" frame="$2" d left=0 right=0
-    for d in -3 -2 -1 0 1 2 3 4; do
-        ((left)) || { matches "$((x + 1 + d)) 424 $frame" && left=1; }
-        ((right)) || { matches "$((x + 30 + d)) 424 $frame" && right=1; }
-    done
-    ((left && right))
-}
 tile_and_cursor_shown() {
     local id="$1" x="" frame="$kRed" deadline=$((SECONDS + 10))
     ((id == 15)) && frame="$kBlue"
     while ((SECONDS < deadline)); do
         if shot && x=$(tile_left_edge "$id") && [[ -n "$x" ]] && ((x >= 0 && x + 32 <= 640)) &&
-            frame_near "$x" "$frame"; then
+            matches "$((x + 1)) 424 $frame" "$((x + 30)) 424 $frame"; then
             cp "$work/shot.png" "$work/select-row-$id.png"
             return 0
         fi

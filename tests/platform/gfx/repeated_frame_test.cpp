@@ -97,6 +97,24 @@ TEST(RepeatedFrame, ASpriteDriftingLessThanAPixelFromWhereItWasDrawnRepeats) {
         << "the effect passes' positions are not the screen's: any move is new";
 }
 
+// A sprite that comes to rest less than a pixel from where it was last drawn is drawn where it
+// rests once it has stood still for a while, and from then on repeats: a still screen ends as a
+// whole redraw shows it. One that moves only every other frame is not at rest.
+TEST(RepeatedFrame, ASpriteThatComesToRestIsDrawnWhereItRests) {
+    RepeatedFrameCheck check;
+    EXPECT_FALSE(check.Repeats(SpriteAt(10.0f, 20.0f), 640, 480));
+    for (int i = 0; i < RepeatedFrameCheck::kRestFrames; ++i)
+        EXPECT_TRUE(check.Repeats(SpriteAt(10.6f, 20.0f), 640, 480)) << "still settling, frame " << i;
+    EXPECT_FALSE(check.Repeats(SpriteAt(10.6f, 20.0f), 640, 480)) << "at rest: drawn where it rests";
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(check.Repeats(SpriteAt(10.6f, 20.0f), 640, 480));
+
+    for (int i = 0; i < 40; ++i) {
+        const float x = 10.6f + 0.05f * static_cast<float>(i / 2);
+        EXPECT_TRUE(check.Repeats(SpriteAt(x, 20.0f), 640, 480)) << "moving every other frame, frame " << i;
+    }
+}
+
 // Two sprites in screen space, or one in the effect passes' own space, in one frame that clears
 // the picture first.
 CommandList TwoSprites(float firstX, float secondX, uint32_t fvf = kFvfSprite) {
@@ -140,6 +158,28 @@ TEST(RepeatedFrame, DrawsThatMovedAreBoundedByWhereTheyWereAndAreNow) {
     EXPECT_EQ(compare(TwoSprites(100, 20)), Change::Whole) << "another layout";
     EXPECT_EQ(compare(TwoSprites(100, 20)), Change::Repeats);
     EXPECT_TRUE(regions.empty());
+}
+
+// A draw at rest is drawn where it rests even while another keeps moving (a cursor that has come
+// to its picture beside an animated stand).
+TEST(RepeatedFrame, ADrawAtRestIsDrawnWhereItRestsWhileAnotherMoves) {
+    using Change = RepeatedFrameCheck::Change;
+    RepeatedFrameCheck check;
+    std::vector<RepeatedFrameCheck::Region> regions;
+    CommandList frame = TwoSprites(10, 300);
+    check.Compare(frame, 640, 480, regions);
+    for (int i = 0; i < RepeatedFrameCheck::kRestFrames; ++i) {
+        frame = TwoSprites(10.6f, 310.0f + static_cast<float>(i));
+        ASSERT_EQ(check.Compare(frame, 640, 480, regions), Change::InRegions);
+        ASSERT_EQ(regions.size(), 1u) << "only the moving one, frame " << i;
+        EXPECT_EQ(regions[0].top, 398);
+    }
+    frame = TwoSprites(10.6f, 320);
+    ASSERT_EQ(check.Compare(frame, 640, 480, regions), Change::InRegions);
+    EXPECT_EQ(regions.size(), 2u) << "the one at rest is drawn where it rests";
+    float x;
+    std::memcpy(&x, frame.vertices.data() + frame.commands[1].vertexOffset, sizeof x);
+    EXPECT_EQ(x, 10.6f);
 }
 
 TEST(RepeatedFrame, ADrawThatDriftedLessThanAPixelStaysWhereItWasDrawnWhileAnotherMoves) {

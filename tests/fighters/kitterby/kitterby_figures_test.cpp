@@ -12,6 +12,7 @@
 #include "battle/battle_state.h"
 #include "kitterby_fixture.h"
 #include "support/spell_card_run.h"
+#include "support/stub_battle_manager.h"
 
 namespace kitterby_test {
 namespace {
@@ -160,6 +161,58 @@ TEST_F(KitterbyFigures, WhatHerMovesLeaveBehindByLevelAndDifficulty) {
         BattleStateInstance.difficulty = 0;
         EXPECT_NE(f.action, c.action) << "she left the move";
         EXPECT_EQ(made, c.count);
+    }
+}
+
+// The sinking throw's damage reaches the opponent through a battle manager.
+struct KitterbyThrowFigures : KitterbyFixture {
+    StubBattleManager manager;
+    void TearDown() override {
+        CBattleManagerBaseInstance = nullptr;
+        KitterbyFixture::TearDown();
+    }
+};
+
+// Caught, the opponent takes 29 ticks from frame 172 to 284 of the hold, each 50 (62 under weather
+// 1, the quarter more truncated), and the throw at frame 300: 5000 (6250), both scaled as any blow.
+TEST_F(KitterbyThrowFigures, TheSinkingThrowsTicksAndThrowByTheWeather) {
+    struct Case {
+        int32_t weather;
+        int32_t tick;
+        int32_t blow;
+    };
+    for (const Case c : {Case{0, 50, 5000}, Case{1, 62, 6250}}) {
+        SCOPED_TRACE(c.weather);
+        Kitterby& f = Start();
+        CBattleManagerBaseInstance = &manager;
+        harness.ResolveHitsWith(&manager);
+        f.SetActionSequence(608, 1);
+        f.actionCounters[0] = 1;
+        f.Update();
+        ASSERT_EQ(f.sequenceIndex, 3) << "caught";
+        std::vector<int32_t> losses;
+        int32_t throwLoss = 0;
+        int32_t expectedThrow = 0;
+        for (int frame = 0; frame < 400 && f.action == 608 && f.sequenceIndex == 3; ++frame) {
+            f.weather = static_cast<int8_t>(c.weather);
+            const int32_t lifeBefore = dummy->life;
+            const int32_t elapsed = f.sequenceElapsed;
+            const float scale = f.GetDamageScale();
+            harness.Step();
+            const int32_t loss = lifeBefore - dummy->life;
+            if (loss == 0)
+                continue;
+            if (elapsed + 1 == 300) {
+                throwLoss = loss;
+                expectedThrow = static_cast<int32_t>(static_cast<float>(c.blow) * scale);
+            } else {
+                losses.push_back(loss);
+            }
+        }
+        ASSERT_EQ(losses.size(), 29u);
+        EXPECT_EQ(losses.front(), c.tick) << "the first tick, unprorated";
+        EXPECT_EQ(throwLoss, expectedThrow);
+        EXPECT_GT(throwLoss, 0);
     }
 }
 

@@ -308,9 +308,11 @@ void OmbrelObject::UpdateBall() {
                 }
             } else if (state == 1) {
                 if (sequenceElapsed % 6 == 0) {
+                    // The spark's angle is drawn before its place.
+                    const float angle = DiceF(360);
                     const float atX = NearX(20);
                     const float atY = NearY(20);
-                    Spawn(*this, kBall, atX, atY, direction, 1, DiceF(360), 2.0f, 3.0f);
+                    Spawn(*this, kBall, atX, atY, direction, 1, angle, 2.0f, 3.0f);
                 }
                 vy -= 0.75f;
                 if (HasLanded()) {

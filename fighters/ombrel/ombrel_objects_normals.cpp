@@ -238,9 +238,11 @@ void OmbrelObject::UpdateStreak() {
         if (sequenceElapsed % 2 == 0) {
             const float atX = NearX(30);
             const float atY = NearY(30);
-            const int8_t facing = ownerFighter != nullptr ? ownerFighter->direction : direction;
-            shared_objects::Spawn(*this, 848, atX, atY, facing, 1, 0.0f, 0.0f, 11.0f);
+            shared_objects::Spawn(*this, 848, atX, atY, direction, 1, 0.0f, 0.0f, 11.0f);
         }
+        // The streak keeps her facing.
+        if (ownerFighter != nullptr)
+            direction = ownerFighter->direction;
         vx = std::max(0.0f, vx - 2.0f);
         vy = std::min(0.0f, vy + 0.2f);
         objectValues[0] += static_cast<float>(direction) * vx;

@@ -162,6 +162,8 @@ void OmbrelObject::UpdateCore() {
     const int16_t s = sequenceIndex;
     if (s == 0) {
         const auto pulse = [this, e] { SetScale(*this, 0.8f + 0.2f * SinDeg(6.0f * static_cast<float>(e))); };
+        // Her hurt lets the core go at once: the released core (1) counts down only from a core
+        // not already let go.
         if (ownerFighter != nullptr && ownerFighter->IsInHurtAction())
             state = 2;
         if (state == 0 && OwnerIn(545, 548) && ownerFighter->sequenceIndex <= 2) {
@@ -287,8 +289,10 @@ void OmbrelObject::UpdateSummon() {
     };
     // The fade of a summon, its trail first.
     const auto fade = [this]() -> bool {
-        vx *= 0.9f * 0.98f;
-        vy *= 0.9f * 0.98f;
+        vx *= 0.9f;
+        vy *= 0.9f;
+        vx *= 0.98f;
+        vy *= 0.98f;
         MultiplyScale(*this, 0.99f);
         float& trailAlpha = objectValues[0];
         trailAlpha -= 25.0f;

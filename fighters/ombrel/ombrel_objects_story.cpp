@@ -366,6 +366,10 @@ void OmbrelObject::StartAura() {
 }
 
 void OmbrelObject::UpdateAura() {
+    if (hitResult == kHitClashOverrun) {
+        End(*this);
+        return;
+    }
     const int32_t e = sequenceElapsed;
     float& w0 = objectValues[0];
     float& w1 = objectValues[1];

@@ -6,8 +6,9 @@
 // and 657, the orbs spiralling onto the opponent 608 and the aura 609 whose dash hits seven times.
 // The blades 619 are in ombrel_spell_card_blades.cpp.
 //
-// Every ground card checks the floor and keeps her spell picture up first; each declares once at a
-// frame of its sequence 0 (the card leaves the hand then) and ends standing.
+// Every ground card checks the floor and keeps her spell picture up first (the air cards too, in
+// their early sequences, before they fall or land); each declares once at a frame of its sequence 0
+// (the card leaves the hand then) and ends standing.
 //
 // Fields: actionCounters[0] 603's volleys switched on, 607's pairs fired, 609's loops;
 // actionCounters[1] 603's frames since; actionCounters[2] 609's frames of its dash; actionValues[0]
@@ -211,10 +212,10 @@ void UpdateAirWaveOrb(Ombrel& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 4 && f.CheckGroundLost())
         return;
-    if ((s == 2 || s == 3) && FallInto(f, 4))
-        return;
     if (s < 3)
         Picture(f);
+    if ((s == 2 || s == 3) && FallInto(f, 4))
+        return;
     if (LeaveAfter(f, 1, 63))
         return;
     if (f.StepAnimationInto(kActionStand))
@@ -243,6 +244,8 @@ void UpdateAirCarriers(Ombrel& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 5 && f.CheckGroundLost())
         return;
+    if (s < 4)
+        Picture(f);
     if (s == 2 && f.sequenceElapsed >= 40) {
         f.ay = 0.5f;
         f.NextSequence();
@@ -250,8 +253,6 @@ void UpdateAirCarriers(Ombrel& f) {
     }
     if ((s == 3 || s == 4) && FallInto(f, 5))
         return;
-    if (s < 4)
-        Picture(f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 2))
@@ -315,10 +316,10 @@ void UpdateAirBeamCard(Ombrel& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 5 && f.CheckGroundLost())
         return;
-    if ((s == 3 || s == 4) && FallInto(f, 5))
-        return;
     if (s < 3)
         Picture(f);
+    if ((s == 3 || s == 4) && FallInto(f, 5))
+        return;
     if (BeamPairs(f, true))
         return;
     if (f.StepAnimationInto(kActionStand))

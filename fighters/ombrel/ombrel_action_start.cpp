@@ -12,12 +12,14 @@ constexpr float kFlightPivotY = 95.0f;
 constexpr float kFlightSpeed = 9.0f;
 constexpr float kCarriedSpeed = 0.2f;
 
-// The shots begin unfired, the button counted as held.
-void ShotStart(Ombrel& f) {
+// The shots begin unfired, the button counted as held; the streams, the spread and the heavy air
+// shot also begin with no shot counted (the volleys take their aim as they fire).
+void ShotStart(Ombrel& f, bool countsShots) {
     f.hitResult = 0;
     f.actionCounters[0] = 0;
     f.actionCounters[1] = 0;
-    f.actionCounters[2] = 0;
+    if (countsShots)
+        f.actionCounters[2] = 0;
     f.actionFlags[0] = 1;
 }
 
@@ -96,18 +98,18 @@ bool StartOwnAction(Ombrel& f) {
         case 402:
         case 410:
         case 412:
-            ShotStart(f);
+            ShotStart(f, f.action != 400 && f.action != 411);
             f.ClearMotion();
             return true;
         case 404:
         case 406:
         case 415:
-            ShotStart(f);
+            ShotStart(f, f.action == 415);
             CarrySpeed(f, 0.0f);
             return true;
         case 414:
         case 416:
-            ShotStart(f);
+            ShotStart(f, true);
             CarrySpeed(f, 0.05f);
             return true;
         default:

@@ -129,9 +129,10 @@ bool PillarObjectStep(DorrickObject& o) {
             return o.FadeOutBy(15);
         case kFloorRing:
             o.scaleX += 0.05f;
-            if (o.objectValues[0] > 0.0f)
+            // The fade begins on the frame after the growth has run out, as the flat ring's does.
+            if (o.objectValues[0] > 0.0f) {
                 o.objectValues[0] -= 0.1f;
-            if (o.objectValues[0] <= 0.0f) {
+            } else {
                 o.objectValues[0] = 0.0f;
                 if (!o.FadeTinted(5, DorrickObject::kGreen, DorrickObject::kRed))
                     return false;
@@ -362,9 +363,10 @@ bool Armed(DorrickObject& o) {
             state = 1;
             o.hitCounter = 0;
         }
+        // The pop begins on the next frame: the frame that spends the orb only marks it.
+        return true;
     }
-    if (state == 1)
-        Pop(o);
+    Pop(o);
     return !shared_objects::Ended(o);
 }
 
@@ -383,9 +385,9 @@ bool Stuck(DorrickObject& o) {
         // The giant orb takes every stuck orb with it.
         if (d != nullptr && d->object817Count >= kStuckForGiant)
             state = 1;
+        return true;
     }
-    if (state == 1)
-        Pop(o);
+    Pop(o);
     return !shared_objects::Ended(o);
 }
 

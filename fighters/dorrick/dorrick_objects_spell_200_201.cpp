@@ -76,10 +76,10 @@ bool SphereStep(DorrickObject& o) {
             return true;
         case kSphereFalling: {
             o.SetVelocityByAngle(o.P(0), 40.0f);
-            // The spark's offset is not mirrored.
-            const float dx = 40.0f - DiceF(80);
-            const float dy = 40.0f - DiceF(80);
-            o.Make(kSphere, o.x + dx, o.y + dy, o.direction, 1, {0.0f, 0.0f, kSphereSpark});
+            // The spark's offset is not mirrored; x + 40 - r is summed in that order.
+            const float rx = DiceF(80);
+            const float ry = DiceF(80);
+            o.Make(kSphere, o.x + 40.0f - rx, o.y + 40.0f - ry, o.direction, 1, {0.0f, 0.0f, kSphereSpark});
             if (o.GetFloorHeight() >= o.y) {
                 Strike(o);
                 return false;

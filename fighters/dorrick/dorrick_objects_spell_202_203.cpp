@@ -176,13 +176,12 @@ bool CoreBeamStep(DorrickObject& o) {
         } else {
             o.objectCounters[0] = 1;
         }
+        // Unlike the orbs and the blast, a beam starts to fade on the frame after it let go.
+        return true;
     }
-    if (o.objectCounters[0] == 1) {
-        o.objectValues[2] *= 0.98f;
-        o.scaleY *= 0.85f;
-        return Fade(o, 10);
-    }
-    return true;
+    o.objectValues[2] *= 0.98f;
+    o.scaleY *= 0.85f;
+    return Fade(o, 10);
 }
 
 bool InwardStep(DorrickObject& o) {
@@ -204,10 +203,9 @@ bool InwardStep(DorrickObject& o) {
         }
         if (o.sequenceElapsed >= 30)
             o.objectCounters[0] = 1;
+        return true;
     }
-    if (o.objectCounters[0] == 1)
-        return Fade(o, 5);
-    return true;
+    return Fade(o, 5);
 }
 
 // Speeds from (P0, P1), the slowing factor (1 none), fading from elapsed 15, and the move.

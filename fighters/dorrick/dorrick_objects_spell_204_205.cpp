@@ -283,7 +283,9 @@ void SkillOrbStep(DorrickObject& o, int32_t group) {
     float& fall = o.objectValues[2];
     switch (state) {
         case kAppearing:
-            SetAlpha(o, Alpha(o) + 10);
+            // Alpha is a byte: from the 255 an orb is made with, the first step wraps round to 9,
+            // so the orb fades in over 25 frames before it is ready to fire.
+            SetAlpha(o, (Alpha(o) + 10) & 0xFF);
             if (Alpha(o) >= 245) {
                 SetAlpha(o, 255);
                 state = kReady;

@@ -455,5 +455,59 @@ TEST_F(DorrickSkillObjects, AShardAlwaysLeavesUpward) {
     }
 }
 
+// An object whose state turns to its fade-out shows it from the next frame on: the small orb spent
+// by a plain hit, the blast's beam that lost its blast, the pillar's floor ring whose growth ran
+// out, and the five orbs of spell card 205, which fade in from the wrap of their byte alpha.
+TEST_F(DorrickSkillObjects, AFadeBeginsOnTheFrameAfterTheObjectTurnsToIt) {
+    struct FadeCase {
+        const char* name;
+        int16_t action;
+        std::vector<float> params;
+        // Sets the object up to turn this frame; true once it has turned.
+        bool (*turn)(DorrickObject&);
+        int32_t alphaOnTurn;
+        int32_t alphaAfter;
+    };
+    const FadeCase cases[] = {
+        {"small orb hit", 817, {0.0f, 12.0f, 0.0f, 60.0f},
+         [](DorrickObject& o) {
+             o.hitResult = kHitLanded;
+             return true;
+         },
+         255, 235},
+        {"beam without its blast", 853, {0.0f, 0.0f, 4.0f}, [](DorrickObject&) { return true; }, 255, 245},
+        {"floor ring", 815, {0.0f, 1.0f, 2.0f}, [](DorrickObject& o) { return o.objectValues[0] - 0.1f <= 0.0f; },
+         255, 250},
+    };
+    for (const FadeCase& c : cases) {
+        dorrick->objects->ReleaseAll();
+        DorrickObject* o = Spawn(c.action, 600.0f, 300.0f, c.params);
+        for (int i = 0; i < 20 && !c.turn(*o); ++i)
+            harness.Step();
+        harness.Step();
+        EXPECT_EQ(Alpha(*o), c.alphaOnTurn) << c.name;
+        harness.Step();
+        EXPECT_EQ(Alpha(*o), c.alphaAfter) << c.name;
+    }
+}
+
+// The orbs of spell card 205 start at alpha 255, whose first step of 10 wraps round to 9: they
+// fade in for 25 frames and fire nothing before they are ready.
+TEST_F(DorrickSkillObjects, TheSkillOrbsFadeInBeforeTheyCanFire) {
+    dorrick->spell605Timer = 1200;
+    DorrickObject* orb = Spawn(855, dorrick->x, dorrick->y + 100.0f, {0.0f, 0.0f, 2.0f});
+    harness.Step();
+    EXPECT_EQ(Alpha(*orb), 9);
+    for (int frame = 2; frame <= 25; ++frame) {
+        dorrick->SetAction(540);
+        harness.Step();
+        EXPECT_EQ(Count(855, 17), 0u) << "frame " << frame;
+    }
+    EXPECT_EQ(Alpha(*orb), 255);
+    dorrick->SetAction(540);
+    harness.Step();
+    EXPECT_EQ(Count(855, 17), 8u) << "ready from its 26th frame";
+}
+
 }  // namespace
 }  // namespace dorrick_test

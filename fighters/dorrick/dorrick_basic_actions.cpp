@@ -39,17 +39,19 @@ void SlideBrake(Dorrick& f) {
     }
 }
 
-// 0..3: still, or sliding out of a dash.
+// 0..3: still, or sliding out of a dash. A pose that lost the floor falls and still runs the rest
+// of its own frame.
 void UpdateStill(Dorrick& f) {
+    const int16_t pose = f.action;
     f.CheckGroundLost();
-    if (f.action == kActionStand && f.vx == 0.0f)
+    if (pose == kActionStand && f.vx == 0.0f)
         f.dashMomentum = 0;
     SlideBrake(f);
     if (!f.StepAnimation())
         return;
-    if (f.action == kActionCrouchDown && f.frameIndex == 0)
+    if (pose == kActionCrouchDown && f.frameIndex == 0)
         f.SetAction(kActionCrouching);
-    else if (f.action == kActionStandUp && f.frameIndex == 0)
+    else if (pose == kActionStandUp && f.frameIndex == 0)
         f.SetAction(kActionStand);
 }
 
@@ -118,8 +120,9 @@ void FaceOpponentExactly(Dorrick& f) {
         f.direction = 1;
 }
 
-// 197..199.
+// 197..199; one that lost the floor falls and still runs the rest of its own frame.
 void UpdateGetUp(Dorrick& f) {
+    const bool roll = f.action != kActionGetUp;
     f.CheckGroundLost();
     if (f.StepAnimation()) {
         if (f.controlMode == kControlStoryComputer) {
@@ -133,7 +136,6 @@ void UpdateGetUp(Dorrick& f) {
             f.SetAction(kActionCrouchDown);
         return;
     }
-    const bool roll = f.action != kActionGetUp;
     if (roll && f.FrameBegins(6)) {
         FaceOpponentExactly(f);
         f.vx = 0.0f;

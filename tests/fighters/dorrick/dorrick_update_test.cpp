@@ -155,5 +155,25 @@ TEST_F(DorrickFrame, AnOwnActionWithoutCodeFallsBackToStanding) {
     EXPECT_EQ(d.action, kActionStand);
 }
 
+// A stand lifted off the floor falls, and the rest of the stand's frame still runs: standing
+// without speed, it ends the dash slide in the frame it falls.
+TEST_F(DorrickFrame, AStandThatLosesTheFloorFallsAndStillEndsItsSlide) {
+    Dorrick& d = Start();
+    d.SetAction(kActionStand);
+    d.y = 100.0f;
+    d.vx = 0.0f;
+    d.dashMomentum = 1;
+    int16_t action = -1;
+    uint8_t sliding = 1;
+    harness.afterFighterUpdates = [&] {
+        action = d.action;
+        sliding = d.dashMomentum;
+    };
+    harness.Step();
+    harness.afterFighterUpdates = nullptr;
+    EXPECT_EQ(action, kActionFall);
+    EXPECT_EQ(sliding, 0);
+}
+
 }  // namespace
 }  // namespace dorrick_test

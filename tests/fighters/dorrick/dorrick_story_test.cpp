@@ -353,7 +353,8 @@ TEST_F(DorrickStory, ScenarioCodesPutHimWhereTheScriptWants) {
 }
 
 // Codes 2 and 4 pin the camera on the middle of the stage, 3 lets it go; 103 shows weather 5 and
-// starts the sparkle; 8 puts him in 139 beside a prop that stays where it was put.
+// starts the sparkle; 8 puts him in 139 beside a prop that stays where it was put; neither 8 nor
+// the code that lets other fighters' props go on touches the story signal.
 TEST_F(DorrickStory, ScenarioCodesPinTheCameraAndLeaveTheProp) {
     Prepare(0);
     Dorrick& f = *dorrick;
@@ -374,8 +375,13 @@ TEST_F(DorrickStory, ScenarioCodesPinTheCameraAndLeaveTheProp) {
 
     f.hand.clear();
     f.cardsInHand = 0;
+    f.storySignal = 1;
     EXPECT_FALSE(f.HandleCharacterScenarioCommand(8));
     EXPECT_EQ(f.action, 139);
+    EXPECT_EQ(f.storySignal, 1);
+    f.storySignal = 0;
+    EXPECT_FALSE(f.HandleCharacterScenarioCommand(190));
+    EXPECT_EQ(f.storySignal, 0);
     ASSERT_EQ(Objects(999).size(), 1u);
     const float propX = Objects(999)[0]->x;
     harness.Step(300);

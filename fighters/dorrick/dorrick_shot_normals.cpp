@@ -112,7 +112,8 @@ void FanB(Dorrick& f, float dx, float dy) {
 }
 
 // A straight shot and its muzzle flash every second tick after the aim: five in sequence 0, ten
-// in sequence 1, each with its own spread.
+// in sequence 1, each with its own spread. The landing pose of the jumping forward C (sequence 2)
+// keeps the short version's limit and spread.
 void StreamC(Dorrick& f, float dx, float dy) {
     if (f.actionCounters[0] <= 0)
         return;

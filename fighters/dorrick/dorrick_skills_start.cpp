@@ -44,8 +44,7 @@ constexpr SkillStart kSkillStarts[] = {
     {{530, 531},            11,  M::kStop,  0.0f,  kSame,  0,   0,   K,   true,  kC0},
     {{527, 528},            6,   M::kScale, 0.2f,  0.0f,   0,   0,   K,   true,  kC0},
     {{532, 533},            11,  M::kScale, 0.2f,  0.025f, 0,   0,   K,   true,  kC0},
-    // The rise and the protection's burst hit with Dorrick's own frames, once.
-    {{540, 541},            2,   M::kStop,  0.0f,  kSame,  0,   1,   0,   false, kC0 | kC1 | kC3 | kC4},
+    {{540, 541},            2,   M::kStop,  0.0f,  kSame,  0,   K,   0,   false, kC0 | kC1 | kC3 | kC4},
     {{545, 546},            7,   M::kStop,  0.0f,  kSame,  0,   K,   1,   false, 0},
     {{547, 548},            7,   M::kScale, 0.1f,  0.025f, 0,   K,   1,   false, 0},
     {{550, 551},            12,  M::kStop,  0.0f,  kSame,  0,   K,   1,   false, kC0},
@@ -56,7 +55,7 @@ constexpr SkillStart kSkillStarts[] = {
     {{570, 571},            13,  M::kStop,  0.0f,  kSame,  K,   K,   1,   false, kC0},
     {{580, 581},            4,   M::kStop,  0.0f,  kSame,  1,   K,   1,   false, kC0 | kC1 | kValue2},
     {{585, 586},            9,   M::kStop,  0.0f,  kSame,  0,   K,   1,   false, 0},
-    {{590, 591},            14,  M::kStop,  0.0f,  kSame,  0,   1,   1,   false, 0},
+    {{590, 591},            14,  M::kStop,  0.0f,  kSame,  0,   K,   1,   false, 0},
 };
 // clang-format on
 

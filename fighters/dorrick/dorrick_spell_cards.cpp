@@ -98,9 +98,15 @@ void UpdateGatheringBlast(Dorrick& f) {
     if (f.SkillStep())
         return;
     if (f.FrameBegins(0, 8)) {
-        // The core stands 20 to the right whichever way he faces; the flash is mirrored.
-        Declare(f, 20.0f, 240.0f);
+        // The declaration with the core placed before the card is spent. The core stands 20 to
+        // the right whichever way he faces; the flash is mirrored.
+        f.FreezeOpponent(40);
+        f.PlaySpellCardSystemSound(23);
+        f.SpawnEffect(115, f.AheadX(20.0f), f.y + 240.0f, f.direction, kFront);
         f.SpawnObject(kCore, f.x + 20.0f, f.y + 240.0f, f.direction, kFront, 0.0f, 0.0f, 0.0f);
+        f.UseCard(0, 0, 60);
+        f.ApplySpellCardWeather();
+        f.AdvanceWeatherForecast();
         f.PlayCharacterSE(53);
     }
 }

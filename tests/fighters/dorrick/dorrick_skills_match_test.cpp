@@ -29,6 +29,7 @@ struct HitCase {
     float height;    // Dorrick's
     std::vector<std::pair<int, int8_t>> levels;
     std::vector<int> held;  // buttons held through the move
+    int8_t hitsLeftOver = 0;  // the rise and the protection's burst hit only with hits the move before left
 };
 
 // clang-format off
@@ -37,13 +38,13 @@ const HitCase kHitCases[] = {
     {503, 450, 200, {}, {}},        {505, 150, 0, {{5, 1}}, {1}},     {507, 120, 20, {{5, 1}}, {1}},
     {510, 80, 0, {{10, 1}}, {}},    {511, 80, 0, {{10, 3}}, {}},     {520, 300, 0, {}, {}},
     {521, 600, 0, {}, {}},          {525, 120, 0, {{6, 1}}, {}},     {526, 190, 0, {{6, 1}}, {}},
-    {530, 120, 0, {{11, 1}}, {}},   {531, 80, 0, {{11, 1}}, {}},    {540, 60, 0, {}, {}},
-    {541, 60, 0, {}, {}},           {545, 300, 0, {{7, 1}}, {}},     {546, 300, 0, {{7, 1}}, {}},
+    {530, 120, 0, {{11, 1}}, {}},   {531, 80, 0, {{11, 1}}, {}},    {540, 60, 0, {}, {}, 1},
+    {541, 60, 0, {}, {}, 1},           {545, 300, 0, {{7, 1}}, {}},     {546, 300, 0, {{7, 1}}, {}},
     {550, 60, 0, {{12, 1}}, {}},    {551, 60, 0, {{12, 1}}, {}},     {560, 250, 0, {}, {}},
     {561, 250, 0, {}, {}},          {565, 300, 0, {{8, 1}}, {}},     {566, 300, 0, {{8, 2}}, {}},
     {567, 300, 30, {{8, 1}}, {}},  {570, 350, 0, {{13, 1}}, {}},     {571, 500, 0, {{13, 1}}, {}},
     {580, 200, 0, {{4, 0}}, {}},    {581, 450, 0, {{4, 0}}, {}},     {585, 100, 0, {{9, 1}}, {}},
-    {590, 70, 0, {{14, 1}}, {}},
+    {590, 70, 0, {{14, 1}}, {}, 1},
 };
 // clang-format on
 
@@ -65,6 +66,7 @@ TEST_F(DorrickSkillHits, EachSkillHurtsTheOpponentThroughTheHitResolution) {
             Hold(none);
         else
             Hold({c.held[0]}, 200);
+        d.hitCounter = c.hitsLeftOver;
         d.SetAction(c.action);
         bool hurt = false;
         for (int frame = 0; frame < 400 && !hurt; ++frame) {

@@ -434,6 +434,21 @@ TEST_F(DorrickSkills, TheRocksGoOutOnePerTickStaggeredAtStageHeights) {
     }
 }
 
+// The rise and the protection's burst start not yet connected but give Dorrick's own frames no
+// hits of their own: he keeps the hits the move before left him.
+TEST_F(DorrickSkills, TheRiseAndTheProtectionKeepTheHitsLeftThemByTheMoveBefore) {
+    for (const int16_t action : {540, 541, 590, 591}) {
+        for (const int8_t hits : {int8_t{0}, int8_t{2}}) {
+            DorrickSkillFixture::Prepare(0.0f);
+            dorrick->hitResult = 1;
+            dorrick->hitCounter = hits;
+            dorrick->SetAction(action);
+            EXPECT_EQ(dorrick->hitResult, 0) << action;
+            EXPECT_EQ(dorrick->hitCounter, hits) << action;
+        }
+    }
+}
+
 // 590 / 591: the protection by the level of card 114, added to what is left up to the cap.
 TEST_F(DorrickSkills, TheProtectionGrowsWithTheCardUpToItsCap) {
     struct ProtectionCase {

@@ -121,11 +121,9 @@ SceneId CNetSelect::Update() {
     while (session->PopInput()) {
         for (CInputManagerEx* input : session->inputs)
             input->Update();
-        const SceneId next = UpdateSelection();
-        // Both sides run the same frames, so both leave together.
-        if (next == kSceneTitle)
-            return kSceneTitle;
-        if (next == kSceneLoading) {
+        // Only the finished choice counts: cancelling out of the fighter choice does not leave a
+        // network select screen (Escape does).
+        if (UpdateSelection() == kSceneLoading) {
             session->SetLocalSettings(*GetMatchSettings());
             confirmed_ = 1;
             break;

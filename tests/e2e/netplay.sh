@@ -229,6 +229,12 @@ play_round() {
     wait_for_picture "$host-select" "${kSelect[@]}"
     use "$client"
     wait_for_picture "$client-select" "${kSelect[@]}"
+    # Cancelling out of the fighter choice leaves neither side's select screen (only Escape does).
+    press x
+    sleep 1.5
+    wait_for_picture "$client-select-after-cancel" "${kSelect[@]}"
+    use "$host"
+    wait_for_picture "$host-select-after-cancel" "${kSelect[@]}"
     # Decide on both until the battle shows: the fighter under the cursor, its first deck, then
     # the stage (a tap that a busy machine lets pass between two frames is simply made again).
     local tries

@@ -55,9 +55,11 @@ void UpdateStill(Dorrick& f) {
         f.SetAction(kActionStand);
 }
 
+// A walk that lost the floor falls on at its walking speed.
 void UpdateWalk(Dorrick& f) {
+    const bool forward = f.action == kActionWalkForward;
     f.CheckGroundLost();
-    f.SetSpeedX(f.action == kActionWalkForward ? kWalkSpeed : -kWalkSpeed);
+    f.SetSpeedX(forward ? kWalkSpeed : -kWalkSpeed);
     f.StepAnimation();
 }
 

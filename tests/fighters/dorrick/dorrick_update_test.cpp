@@ -155,24 +155,36 @@ TEST_F(DorrickFrame, AnOwnActionWithoutCodeFallsBackToStanding) {
     EXPECT_EQ(d.action, kActionStand);
 }
 
-// A stand lifted off the floor falls, and the rest of the stand's frame still runs: standing
-// without speed, it ends the dash slide in the frame it falls.
-TEST_F(DorrickFrame, AStandThatLosesTheFloorFallsAndStillEndsItsSlide) {
-    Dorrick& d = Start();
-    d.SetAction(kActionStand);
-    d.y = 100.0f;
-    d.vx = 0.0f;
-    d.dashMomentum = 1;
-    int16_t action = -1;
-    uint8_t sliding = 1;
-    harness.afterFighterUpdates = [&] {
-        action = d.action;
-        sliding = d.dashMomentum;
+// A pose lifted off the floor falls, and the rest of the pose's frame still runs: a stand without
+// speed ends the dash slide in the frame it falls, a walk falls on at its walking speed.
+TEST_F(DorrickFrame, APoseThatLosesTheFloorFallsAndStillRunsItsFrame) {
+    struct Case {
+        int16_t action;
+        float vx;  // after the frame, seen right after Dorrick's update
+        uint8_t sliding;
     };
-    harness.Step();
-    harness.afterFighterUpdates = nullptr;
-    EXPECT_EQ(action, kActionFall);
-    EXPECT_EQ(sliding, 0);
+    const Case cases[] = {{kActionStand, 0.0f, 0}, {kActionWalkForward, 4.0f, 1}, {kActionWalkBack, -4.0f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Dorrick& d = Start();
+        d.SetAction(c.action);
+        d.y = 100.0f;
+        d.vx = 0.0f;
+        d.dashMomentum = 1;
+        int16_t action = -1;
+        float vx = -99.0f;
+        uint8_t sliding = 9;
+        harness.afterFighterUpdates = [&] {
+            action = d.action;
+            vx = d.vx;
+            sliding = d.dashMomentum;
+        };
+        harness.Step();
+        harness.afterFighterUpdates = nullptr;
+        EXPECT_EQ(action, kActionFall);
+        EXPECT_FLOAT_EQ(vx, c.vx);
+        EXPECT_EQ(sliding, c.sliding);
+    }
 }
 
 }  // namespace

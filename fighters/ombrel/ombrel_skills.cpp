@@ -1,6 +1,7 @@
 // What Ombrel's special moves 500..571 share: the skill card each one belongs to (its damage scale
 // and its level), their start values, what paying and an air start mean, how the air moves fall
-// and land, and the dispatch to the four slots' files.
+// and land, and the dispatch to the four slots' files. A move that loses the floor turns into the
+// fall and runs the rest of its frame in it (the fall's animation steps in that frame).
 #include "fighters/ombrel/ombrel.h"
 
 namespace {

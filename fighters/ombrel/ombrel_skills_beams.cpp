@@ -31,8 +31,7 @@ void Beams(Ombrel& f) {
 
 // 520, 521, 525, 526
 void UpdateGroundCast(Ombrel& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.StepAnimation() || f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
         return;
@@ -51,9 +50,10 @@ void UpdateGroundCast(Ombrel& f) {
 
 // 522, 523
 void UpdateAirBeams(Ombrel& f) {
-    if (f.sequenceIndex == 2 && f.CheckGroundLost())
-        return;
-    if (f.sequenceIndex <= 1) {
+    const int16_t s = f.sequenceIndex;
+    if (s == 2)
+        f.CheckGroundLost();
+    if (s <= 1) {
         f.vy -= f.ay;
         if (f.AirLanding())
             return;
@@ -84,8 +84,7 @@ void ThrowBalls(Ombrel& f) {
 
 // 530, 531
 void UpdateBalls(Ombrel& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     ThrowBalls(f);
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);

@@ -63,8 +63,7 @@ bool Dash(Ombrel& f) {
 
 // 560, 561
 void UpdateDashStrike(Ombrel& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     const int16_t s = f.sequenceIndex;
     if (s == 1 && Dash(f))
         return;
@@ -100,8 +99,8 @@ constexpr BurstPoint kBurstPoints[] = {{2, 45.0f, 26.0f}, {3, 58.0f, 217.0f}, {4
                                        {5, -64.0f, 234.0f}, {6, -90.0f, 132.0f}};
 
 void UpdateSpin(Ombrel& f) {
-    if (f.frameIndex >= 7 && f.CheckGroundLost())
-        return;
+    if (f.frameIndex >= 7)
+        f.CheckGroundLost();
     f.vx = std::min(f.vx + 0.5f, 0.0f);
     if (f.StepAnimation() || f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -133,8 +132,7 @@ void DashStrike(Ombrel& f, int16_t firstStrike, float speed) {
 }
 
 void UpdateRisingStrike(Ombrel& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.vx > 0.0f)
         f.vx = std::max(f.vx - 0.5f, 0.0f);
     if (f.StepAnimation()) {

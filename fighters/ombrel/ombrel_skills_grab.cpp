@@ -37,8 +37,7 @@ void CastOrbs(Ombrel& f) {
 
 // 540, 541
 void UpdateGroundOrbs(Ombrel& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         return;
@@ -50,8 +49,7 @@ void UpdateGroundOrbs(Ombrel& f) {
 // 542, 543: landing in any sequence but 4 goes on in the landing 4.
 void UpdateAirOrbs(Ombrel& f) {
     if (f.sequenceIndex == 4) {
-        if (f.CheckGroundLost())
-            return;
+        f.CheckGroundLost();
     } else {
         f.vy -= f.ay;
         if (f.HasLanded()) {
@@ -76,8 +74,7 @@ void UpdateAirOrbs(Ombrel& f) {
 // 545, 546: sequence 1 holds while the button does, at least 24 frames and at most 60 + 20 x the
 // level of card 106.
 void UpdateSteeredCore(Ombrel& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.buttons[f.action == 545 ? kButtonB : kButtonC] == 0)
         f.actionFlags[0] = 0;
     if (f.StepAnimation()) {
@@ -154,8 +151,8 @@ void UpdateGrab(Ombrel& f) {
     Character* opponent = f.Opponent();
     const int16_t s = f.sequenceIndex;
     // 1.
-    if ((s == 0 || s == 6) && f.CheckGroundLost())
-        return;
+    if (s == 0 || s == 6)
+        f.CheckGroundLost();
     // 2.
     if (s == 1 && (f.hitResult == 1 || f.hitResult == 7)) {
         Catch(f, opponent);

@@ -69,8 +69,7 @@ void Stream(Ombrel& f) {
 
 // 500, 501, 505, 506
 void UpdateGroundThrow(Ombrel& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     if (f.StepAnimation() || f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
         return;
@@ -81,9 +80,10 @@ void UpdateGroundThrow(Ombrel& f) {
 
 // 502, 503, 507, 508: the landing counts only from frame 11 on.
 void UpdateAirThrow(Ombrel& f) {
-    if (f.sequenceIndex == 2 && f.CheckGroundLost())
-        return;
-    if (f.sequenceIndex <= 1) {
+    const int16_t s = f.sequenceIndex;
+    if (s == 2)
+        f.CheckGroundLost();
+    if (s <= 1) {
         f.vy -= f.ay;
         if (f.frameIndex >= 11 && f.AirLanding())
             return;
@@ -104,8 +104,7 @@ void StartStream(Ombrel& f) {
 
 // 510
 void UpdateGroundStreamSkill(Ombrel& f) {
-    if (f.CheckGroundLost())
-        return;
+    f.CheckGroundLost();
     Stream(f);
     if (f.StepAnimation() || f.SequenceBegins(1)) {
         f.SetAction(kActionStand);
@@ -117,9 +116,10 @@ void UpdateGroundStreamSkill(Ombrel& f) {
 
 // 512: it hangs where it started; a landing in 0 goes on in the landing pose 1.
 void UpdateAirStreamSkill(Ombrel& f) {
-    if (f.sequenceIndex == 1 && f.CheckGroundLost())
-        return;
-    if (f.sequenceIndex == 0 && f.HasLanded()) {
+    const int16_t s = f.sequenceIndex;
+    if (s == 1)
+        f.CheckGroundLost();
+    if (s == 0 && f.HasLanded()) {
         f.ClearMotion();
         f.y = f.GetFloorHeight();
         f.NextSequence();
@@ -137,9 +137,10 @@ void UpdateAirStreamSkill(Ombrel& f) {
 // 511, 513: the leap back from the start of 1, the stream on the way, the landing 10.
 void UpdateLeapStream(Ombrel& f) {
     const bool ground = f.action == 511;
-    if (ground && f.sequenceIndex == 0 && f.CheckGroundLost())
-        return;
-    if (!ground || f.sequenceIndex > 0) {
+    const int16_t s = f.sequenceIndex;
+    if (ground && s == 0)
+        f.CheckGroundLost();
+    if (!ground || s > 0) {
         f.vy -= f.ay;
         f.vx = std::min(f.vx + 0.25f, -2.0f);
         if (f.HasLanded()) {
@@ -149,7 +150,7 @@ void UpdateLeapStream(Ombrel& f) {
             return;
         }
     }
-    if (f.sequenceIndex == 1)
+    if (s == 1)
         Stream(f);
     if (f.StepAnimation()) {
         f.SetAction(ground ? kActionStand : kActionFall);

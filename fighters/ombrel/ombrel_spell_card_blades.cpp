@@ -115,8 +115,7 @@ void Petal(Ombrel& f) {
 void Ombrel::UpdateBladeSpellCard() {
     const int32_t level = Level(*this);
     // 1.
-    if (CheckGroundLost())
-        return;
+    CheckGroundLost();
     SetSpellBackground(kSpellPicture, kPictureFrames);
     // 2.
     if (sequenceIndex == 1 || sequenceIndex == 2) {

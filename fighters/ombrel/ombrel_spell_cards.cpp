@@ -8,7 +8,8 @@
 //
 // Every ground card checks the floor and keeps her spell picture up first (the air cards too, in
 // their early sequences, before they fall or land); each declares once at a frame of its sequence 0
-// (the card leaves the hand then) and ends standing.
+// (the card leaves the hand then) and ends standing. A card that loses the floor runs the rest of its
+// frame in the fall it became.
 //
 // Fields: actionCounters[0] 603's volleys switched on, 607's pairs fired, 609's loops;
 // actionCounters[1] 603's frames since; actionCounters[2] 609's frames of its dash; actionValues[0]
@@ -38,12 +39,10 @@ void Picture(Ombrel& f) {
     f.SetSpellBackground(kSpellPicture, kPictureFrames);
 }
 
-// The shared start of a ground card's frame: false when she lost the floor (she falls instead).
-bool GroundFrame(Ombrel& f) {
-    if (f.CheckGroundLost())
-        return false;
+// The shared start of a ground card's frame.
+void GroundFrame(Ombrel& f) {
+    f.CheckGroundLost();
     Picture(f);
-    return true;
 }
 
 // Before the step: once sequence `sequence` has run `frames`, on to the next one. True then.
@@ -163,7 +162,8 @@ bool FiresNow(const Ombrel& f, const VolleyCard& card) {
 }
 
 void UpdateVolleyCard(Ombrel& f, const VolleyCard& card) {
-    if (!GroundFrame(f) || LeaveAfter(f, card.leaveSequence, card.leaveAfter))
+    GroundFrame(f);
+    if (LeaveAfter(f, card.leaveSequence, card.leaveAfter))
         return;
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -183,8 +183,7 @@ const VolleyCard* VolleyCardOf(int16_t action) {
 // ---- 603: two volleys 30 frames apart, the second 5 faster (the step fails the test after it) ----
 
 void UpdateSpiralVolleys(Ombrel& f) {
-    if (!GroundFrame(f))
-        return;
+    GroundFrame(f);
     if (f.actionCounters[0] == 1) {
         float& step = f.actionValues[1];
         if (f.actionCounters[1] % 30 == 0 && step < 6.0f) {
@@ -210,8 +209,8 @@ void UpdateSpiralVolleys(Ombrel& f) {
 // She hangs in the air while she declares, and keeps her speed across it.
 void UpdateAirWaveOrb(Ombrel& f) {
     const int16_t s = f.sequenceIndex;
-    if (s == 4 && f.CheckGroundLost())
-        return;
+    if (s == 4)
+        f.CheckGroundLost();
     if (s < 3)
         Picture(f);
     if ((s == 2 || s == 3) && FallInto(f, 4))
@@ -242,8 +241,8 @@ void UpdateAirWaveOrb(Ombrel& f) {
 
 void UpdateAirCarriers(Ombrel& f) {
     const int16_t s = f.sequenceIndex;
-    if (s == 5 && f.CheckGroundLost())
-        return;
+    if (s == 5)
+        f.CheckGroundLost();
     if (s < 4)
         Picture(f);
     if (s == 2 && f.sequenceElapsed >= 40) {
@@ -304,7 +303,8 @@ void DeclareBeams(Ombrel& f) {
 }
 
 void UpdateBeams(Ombrel& f) {
-    if (!GroundFrame(f) || BeamPairs(f, false))
+    GroundFrame(f);
+    if (BeamPairs(f, false))
         return;
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -314,8 +314,8 @@ void UpdateBeams(Ombrel& f) {
 
 void UpdateAirBeamCard(Ombrel& f) {
     const int16_t s = f.sequenceIndex;
-    if (s == 5 && f.CheckGroundLost())
-        return;
+    if (s == 5)
+        f.CheckGroundLost();
     if (s < 3)
         Picture(f);
     if ((s == 3 || s == 4) && FallInto(f, 5))
@@ -335,8 +335,7 @@ void UpdateAirBeamCard(Ombrel& f) {
 // Sequence 1 loops five times under the aura; in sequence 2 she dashes, her hit re-armed every
 // second frame while hits are left, with a flash at its frames 1, 11 and 21.
 void UpdateAuraDash(Ombrel& f) {
-    if (!GroundFrame(f))
-        return;
+    GroundFrame(f);
     if (f.vx > 0.0f)
         f.vx = std::max(f.vx - 0.5f, 0.0f);
     if (f.hitResult != 0 && f.hitCounter >= 1 && ++f.actionCounters[1] == 2) {

@@ -1,5 +1,6 @@
 // Ombrel's movement: the rolls and the back hop land into their landing pose and step it in the same
-// frame, getting up ends crouched, and a change of pose in flight still lets her leave the flight.
+// frame, getting up ends crouched, a change of pose in flight still lets her leave the flight, and a
+// move that loses the floor goes on in the fall.
 #include <gtest/gtest.h>
 
 #include "ombrel_fixture.h"
@@ -68,6 +69,20 @@ TEST_F(OmbrelMovement, AFlightThatChangesItsPoseCanEndInTheSameFrame) {
     o.Update();
     ASSERT_EQ(o.action, 214);
     EXPECT_EQ(o.sequenceIndex, 9);
+}
+
+// A special move or a spell card whose floor drops away turns into the fall and runs the rest of
+// its frame in it: the fall's animation has stepped once when the frame ends.
+TEST_F(OmbrelMovement, AMoveThatLosesTheFloorRunsTheRestOfItsFrameInTheFall) {
+    for (const int16_t action : {500, 520, 540, 550, 560, 600, 609, 619}) {
+        SCOPED_TRACE(action);
+        Ombrel& o = Start();
+        o.SetAction(action);
+        o.y = 100.0f;
+        o.Update();
+        ASSERT_EQ(o.action, kActionFall);
+        EXPECT_EQ(o.sequenceElapsed, 1);
+    }
 }
 
 }  // namespace

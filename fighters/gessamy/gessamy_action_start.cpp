@@ -29,8 +29,14 @@ void StartNearA(Gessamy& f) {
             f.dashMomentum = 0;
         }
     }
-    if (f.StepAnimation())
+    if (f.StepAnimation()) {
         f.SetAction(kActionStand);
+        return;
+    }
+    if (f.FrameBegins(3)) {
+        f.PlaySE(27);
+        f.dashMomentum = 0;
+    }
 }
 
 // A dash attack: her own speed, no slide, no fall.

@@ -36,7 +36,7 @@ void UpdateNearA(Gessamy& f) {
     f.SlideOnMomentum(0.5f);
     if (f.StepAnimationInto(kActionStand))
         return;
-    if (f.FrameBegins(f.action == 320 ? 2 : 3)) {
+    if (f.FrameBegins(2)) {
         f.PlaySE(kSoundSwing);
         f.dashMomentum = 0;
     }
@@ -67,13 +67,9 @@ void UpdateForwardA(Gessamy& f) {
     f.SlideOnMomentum(0.5f);
     if (f.buttons[kButtonA] == 0)
         f.actionFlags[0] = 0;
+    // Played out, the short lunge runs on into the second one.
     if (f.StepAnimationInto(kActionStand))
         return;
-    // The short lunge does not run on into the second one.
-    if (f.SequenceBegins(1)) {
-        f.SetAction(kActionStand);
-        return;
-    }
     if (f.FrameBegins(0, 2)) {
         if (f.actionFlags[0] == 1) {
             f.NextSequence();

@@ -331,7 +331,9 @@ void GessamyObject::UpdateJoinedGap() {
             hitCounter = 10;
             sequenceElapsed = 0;
         }
-    } else {
+    }
+    // Open (from the frame it opens on): it strikes, throws debris and rings, and closes.
+    if (opening == 1.0f) {
         if (hitCounter < 1 || sequenceElapsed >= (OwnerSkillLevel(kCardPair) + 1) * 20) {
             BreakPair(f);
             NextSequence();

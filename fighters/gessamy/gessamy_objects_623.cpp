@@ -31,9 +31,9 @@ void GessamyObject::UpdateWhirl() {
     if (letGo == 0) {
         if (OwnerIn(520, 521)) {
             FollowOwner(0, static_cast<int32_t>(kWaist));
+            // Let go, it waits a frame before it steps and fades.
             if (fighter->sequenceIndex > 1) {
                 letGo = 1;
-                Step();
                 return;
             }
         } else {

@@ -59,7 +59,9 @@ void GessamyObject::UpdateGate() {
         if (!shared_objects::FadeOut(*this, 5))
             return;
     }
-    StepAnimation();
+    // A gate whose chain runs out (the far gate's sequence 6) ends with it.
+    if (!Step())
+        return;
     if (shared_objects::SequenceJustBegun(*this) && (sequenceIndex == 3 || sequenceIndex == 6) && sequenceIndex != s)
         shared_objects::End(*this);
 }

@@ -105,10 +105,11 @@ void Pull(GessamyObject& o) {
 bool HoldDisc(GessamyObject& o) {
     const bool pull = o.action == kPull;
     o.rotationZ -= 10.0f;
+    // Her move over, the disc goes on into its fade, its animation stepped on this frame.
     if (!o.OwnerIn(pull ? 603 : 600, pull ? 603 : 600)) {
         o.NextSequence();
         o.hitCounter = 0;
-        return false;
+        return true;
     }
     if (o.scaleX != 1.0f) {
         SetScale(o, SinDegI(o.sequenceElapsed * 18));
@@ -524,9 +525,12 @@ bool Split(GessamyObject& o) {
     return false;
 }
 
-void Debris(GessamyObject& o, float speed) {
+// Debris at a random angle, then a speed of `speedDraw` tenths over `speed` (the angle drawn
+// first).
+void Debris(GessamyObject& o, uint32_t speedDraw, float speed) {
     const float angle = DiceF(360);
-    Spawn(o, kFourWay, o.x, o.y, 1, 1, angle, speed, 1.0f);
+    const float along = DiceF(speedDraw) * 0.1f + speed;
+    Spawn(o, kFourWay, o.x, o.y, 1, 1, angle, along, 1.0f);
 }
 
 // An edge runner stays on its edge and turns back at either end of it.
@@ -598,7 +602,7 @@ void UpdateFourWay(GessamyObject& o) {
         case 0:
             o.SetVelocityByAngle(o.P(0), o.P(1));
             if (o.sequenceElapsed % 2 == 0)
-                Debris(o, DiceF(30) * 0.1f + 2.0f);
+                Debris(o, 30, 2.0f);
             if (!Split(o))
                 return;
             shared_objects::Move(o);
@@ -617,7 +621,7 @@ void UpdateFourWay(GessamyObject& o) {
                 return;
             }
             if (fifth)
-                Debris(o, DiceF(50) * 0.1f + 3.0f);
+                Debris(o, 50, 3.0f);
             shared_objects::Move(o);
             if (fifth)
                 Spawn(o, kFourWay, o.x, o.y, 1, 1, TraceAngle(static_cast<int32_t>(o.P(3))), 0.0f, 4.0f);
@@ -731,7 +735,7 @@ bool Eye(GessamyObject& o) {
             CloseWith(o);
         const bool casting = (owner.action == 608 || owner.action == 658) && owner.sequenceIndex <= 2;
         if (o.objectCounters[0] == 0 && OpponentHurt(o) && Alpha(o) == 255 && owner.opponentFreeze < 1 && !casting) {
-            const float speed = static_cast<float>(owner.skillLevels[10]) * 2.0f + 20.0f;
+            const float speed = static_cast<float>(o.OwnerSkillLevel(kCardWatcher)) * 2.0f + 20.0f;
             Spawn(o, kSpellCardWatcher, o.x, o.y, o.direction, 1, o.P(0), speed, 5.0f);
             o.ownerFighter->PlayCharacterSE(25);
             o.SetSequence(4);
@@ -754,10 +758,11 @@ bool Ring(GessamyObject& o) {
         End(o);
         return false;
     }
-    SetScale(o, SinDegI(o.sequenceElapsed * 3) * 0.1f + 0.95f);
+    // Placed by the size it had, then sized for this frame.
     const float aim = o.parent->P(0);
     o.x = o.parent->x + static_cast<float>(o.direction) * CosDeg(-aim) * 15.0f * o.scaleX;
     o.y = o.parent->y + SinDeg(-aim) * 15.0f * o.scaleY;
+    SetScale(o, SinDegI(o.sequenceElapsed * 3) * 0.1f + 0.95f);
     if (o.parent->sequenceIndex == 4 || o.parent->objectCounters[0] > 0) {
         End(o);
         return false;

@@ -440,9 +440,10 @@ bool UpdateRaySequence(GessamyObject& o) {
         case 1:
             if (closing != 0)
                 return CloseRay(o);
+            // Her defeat closes the opening ray, and that is all of its frame.
             if (o.OwnerDown()) {
                 closing = 1;
-                return true;
+                return false;
             }
             o.scaleX = (1.0f - o.objectValues[0]) * 15.0f;
             o.objectValues[0] *= 0.95f;

@@ -222,10 +222,11 @@ void Throw(Gessamy& f, const Spread (&spread)[N], float ahead, float up) {
 // 410..412.
 void UpdateSpread(Gessamy& f) {
     f.CheckGroundLost();
-    if (f.action == 412 && f.sequenceIndex == 1 && f.sequenceElapsed >= 21)
-        f.NextSequence();
     if (Ended(f))
         return;
+    // 412 cuts its sequence 1 short after the step.
+    if (f.action == 412 && f.sequenceIndex == 1 && f.sequenceElapsed >= 21)
+        f.NextSequence();
     if (f.action == 410 && f.FrameBegins(0, 4))
         Throw(f, kUpAndDown, 177.0f, 90.0f);
     if (f.action == 411 && f.FrameBegins(0, 4))

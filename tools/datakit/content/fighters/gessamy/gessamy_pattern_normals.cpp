@@ -45,7 +45,8 @@ void AddGroundA(PatternManifest& manifest) {
     manifest.actions.push_back({320, {Strike(kPoseStand, {2, 2}, 2, kPoke, {4, 6}, kLevelHeavy)}});
     // 301: the step and body at 3, slowing after 4.
     manifest.actions.push_back({301, {Strike(kPoseStand, {2, 2, 2}, 2, kFarPoke, {3, 4, 6}, kLevelHeavy)}});
-    // 302: the decision at 2, the lunge to 4; held: the second lunge from 1 of sequence 1.
+    // 302: the decision at 2, the lunge to 4, then the second lunge from 1 of sequence 1 (held at 2:
+    // at once).
     manifest.actions.push_back({302,
                                 {Strike(kPoseStand, {2, 2, 2}, 2, kLunge, {4, 6}, kLevelHeavy),
                                  Strike(kPoseWalk, {2}, 3, kLunge, {4, 6}, kLevelHeavy)}});

@@ -74,7 +74,8 @@ void UpdateJump(CharacterEx& f, const BasicActionTuning& t) {
             t.afterJumpFall(f);
         if (f.HasLanded()) {
             LandFromAir(f);
-            return;
+            if (!t.landingSteps)
+                return;
         }
     }
     f.StepAnimation();
@@ -96,7 +97,8 @@ void UpdateFall(CharacterEx& f, const BasicActionTuning& t) {
     f.vy -= f.ay;
     if (f.HasLanded()) {
         LandFromAir(f);
-        return;
+        if (!t.landingSteps)
+            return;
     }
     f.StepAnimation();
 }

@@ -50,6 +50,9 @@ struct BasicActionTuning {
     bool landingEndsStanding = false;
     // The fighter's own sound as a jump (6..8) leaves the floor; -1: none.
     int32_t jumpVoice = -1;
+    // A jump's or a fall's landing frame goes on to the animation step (of the landing 10), as the
+    // rest of the jump's frame does (false: the landing ends the frame).
+    bool landingSteps = false;
 };
 
 // The end of a wake-up: a story opponent idles, untouchable for a moment; anyone else stands (or

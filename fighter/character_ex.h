@@ -292,7 +292,9 @@ public:
         bool grazesAtTop = false;
     };
     // Runs the row of the running action; false when no row names it.
-    bool UpdateHighJumpAction(std::span<const HighJump> jumps, LandingOrder landing);
+    // With landingSteps the landing frame goes on with the rest of the jump's frame, on the landing
+    // 10 (its graze test and its animation step).
+    bool UpdateHighJumpAction(std::span<const HighJump> jumps, LandingOrder landing, bool landingSteps = false);
     // The air dashes (202, 203) and the air guard escapes (225, 226): falling from `gravityFrom`,
     // landing on the feet, dust in sequences dustFrom..dustTo, the launch at frame launchFrame of
     // launchSequence (0: as the sequence begins) with the row's speeds and the dash burst at

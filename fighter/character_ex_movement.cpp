@@ -233,7 +233,7 @@ void CharacterEx::UpdateDashStop(float deceleration) {
     }
 }
 
-bool CharacterEx::UpdateHighJumpAction(std::span<const HighJump> jumps, LandingOrder landing) {
+bool CharacterEx::UpdateHighJumpAction(std::span<const HighJump> jumps, LandingOrder landing, bool landingSteps) {
     constexpr int32_t kHighJumpRing = 63;
     constexpr float kFallLimit = -20.0f;
     constexpr int16_t kGrazeFrames = 2;
@@ -245,7 +245,8 @@ bool CharacterEx::UpdateHighJumpAction(std::span<const HighJump> jumps, LandingO
         CheckGroundLost();
     if (HasLanded()) {
         LandOnFeet(landing);
-        return true;
+        if (!landingSteps)
+            return true;
     }
     // Still on the floor or rising, the jumper grazes projectiles.
     if (IsGrounded() || vy > 0.0f || (jump.grazesAtTop && vy == 0.0f)) {

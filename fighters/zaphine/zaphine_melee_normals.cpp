@@ -123,10 +123,8 @@ void UpdateDownForwardA(Zaphine& f) {
 // 306 and 325: in the air until the landing.
 void UpdateAirA(Zaphine& f) {
     f.vy -= f.ay;
-    if (f.HasLanded()) {
+    if (f.HasLanded())
         Land(f);
-        return;
-    }
     if (f.StepAnimationInto(kActionFall))
         return;
     if (f.action == 306 && f.FrameBegins(3))
@@ -141,13 +139,12 @@ void UpdateAirForwardA(Zaphine& f) {
     // 1.
     if (f.sequenceIndex >= 2 || (f.sequenceIndex == 0 && f.frameIndex >= 6)) {
         f.vy -= f.ay;
-        if (f.HasLanded()) {
+        if (f.HasLanded())
             Land(f);
-            return;
-        }
     }
-    // 2.
-    if (f.sequenceIndex == 0) {
+    // 2. The bounce of a catch is the lunge's own: a lunge that has just landed into 10 keeps its
+    // landing, whatever hit result the catch left behind (its sequence 0 is the landing's).
+    if (f.sequenceIndex == 0 && f.action == 307) {
         if (f.hitResult == 7 || f.hitResult == 2) {
             f.SetSequence(2);
             f.vx = -10.0f;

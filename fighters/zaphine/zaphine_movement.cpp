@@ -47,7 +47,6 @@ void UpdateHopDash(Zaphine& f) {
             f.ClearMotion();
             f.SetSequence(3);
             f.y = f.GetFloorHeight();
-            return;
         }
     }
     if (f.sequenceIndex == 3)
@@ -74,10 +73,8 @@ void UpdateAirDash(Zaphine& f) {
     const float riseY = back ? 2.0f : -4.0f;
     if (f.sequenceIndex == 2)
         f.vy -= f.ay;
-    if (f.HasLanded()) {
+    if (f.HasLanded())
         f.LandOnFeet(CharacterEx::LandingOrder::kStopFirst);
-        return;
-    }
     if (f.StepAnimation()) {
         f.SetAction(kActionFall);
         return;
@@ -130,7 +127,6 @@ void UpdateFlight(Zaphine& f) {
             f.SetAction(kActionStandAlt);
             f.ClearMotion();
         }
-        return;
     }
     // 3.
     if (f.StepAnimation() || f.SequenceBegins(4)) {
@@ -173,11 +169,11 @@ void UpdateLandingFromFlight(Zaphine& f) {
 
 // ---- The guard-escape dash 223 (a run; 224 is the framework's hop back) ----
 
+// Everything but the floor check and the slide flag follows the frame's animation step, the stop's
+// slow-down of sequence 2 too: it starts on the frame the run gives way to the stop.
 void UpdateEscapeDash(Zaphine& f) {
     f.CheckGroundLost();
     f.dashMomentum = 1;
-    if (f.sequenceIndex == 2)
-        f.SlowBy(0.5f);
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
         return;
@@ -186,18 +182,20 @@ void UpdateEscapeDash(Zaphine& f) {
         f.SetSpeedX(8.0f);
         f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
     }
-    if (f.sequenceIndex != 1)
-        return;
-    f.RaiseDashDustEvery5(kDust, false);
-    ++f.actionCounters[0];
-    if ((f.direction * f.stickX < 1 && f.actionCounters[0] >= 16) || f.actionCounters[0] >= 46)
-        f.NextSequence();
+    if (f.sequenceIndex == 1) {
+        f.RaiseDashDustEvery5(kDust, false);
+        ++f.actionCounters[0];
+        if ((f.direction * f.stickX < 1 && f.actionCounters[0] >= 16) || f.actionCounters[0] >= 46)
+            f.NextSequence();
+    }
+    if (f.sequenceIndex == 2)
+        f.SlowBy(0.5f);
 }
 
 }  // namespace
 
 void Zaphine::UpdateMovementAction() {
-    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStopFirst))
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst, true))
         return;
     switch (action) {
         case kDash:
@@ -223,7 +221,7 @@ void Zaphine::UpdateMovementAction() {
             UpdateEscapeDash(*this);
             return;
         case kEscapeBackDash:
-            UpdateEscapeHopBack(-15.0f, 4.5f, 0.5f, kDust);
+            UpdateEscapeHopBack(-15.0f, 4.5f, 0.5f, kDust, true);
             return;
         default:
             UpdateFallback();

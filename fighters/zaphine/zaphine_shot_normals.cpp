@@ -97,8 +97,8 @@ void FireShot(Zaphine& f, Point at, float p0, float p1, float p2, bool first) {
     f.AddCardGaugeScaled(50);
 }
 
-// The air moves fall under their own gravity and land into their sequence 2.
-bool AirFrame(Zaphine& f, bool clearsAirMoves) {
+// The air moves fall under their own gravity and land into their sequence 2 (the frame goes on).
+void AirFrame(Zaphine& f, bool clearsAirMoves) {
     if (f.sequenceIndex == 2)
         f.CheckGroundLost();
     if (f.sequenceIndex == 0 || f.sequenceIndex == 1) {
@@ -109,10 +109,8 @@ bool AirFrame(Zaphine& f, bool clearsAirMoves) {
                 f.airActionCount = 0;
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            return true;
         }
     }
-    return false;
 }
 
 // The end of the air moves: sequence 0 or 1 played out in the air is a fall, the landing pose
@@ -159,8 +157,7 @@ void UpdateLowVolley(Zaphine& f) {
 // 404, 406: each volley kicks her up and back.
 void UpdateAirVolley(Zaphine& f) {
     const VolleyMove& move = VolleyOf(f.action);
-    if (AirFrame(f, true))
-        return;
+    AirFrame(f, true);
     ChargeOn(f, kButtonB);
     if (AirStep(f))
         return;
@@ -212,8 +209,7 @@ void UpdateLowShot(Zaphine& f) {
 }
 
 void UpdateAirShot(Zaphine& f) {
-    if (AirFrame(f, false))
-        return;
+    AirFrame(f, false);
     if (f.sequenceIndex < 2)
         ChargeOn(f, kButtonC);
     if (AirStep(f))
@@ -227,8 +223,7 @@ void UpdateAirShot(Zaphine& f) {
 
 // 416: the shots fly up and back while she hops back.
 void UpdateAirDownShot(Zaphine& f) {
-    if (AirFrame(f, false))
-        return;
+    AirFrame(f, false);
     if (f.sequenceIndex < 2)
         ChargeOn(f, kButtonC);
     if (AirStep(f))

@@ -66,7 +66,7 @@ constexpr GoldenMatch kGoldenMatches[] = {
     {"dorrick", "nimbel", 4, 3, 7, {200, 201, 202, 205, 211}},
     {"hestra", "dorrick", 5, 3, 1, {200, 201, 202, 205, 211}},
     {"zaphine", "hestra", 6, 3, 1, {200, 201, 202, 205, 211}},
-    {"ombrel", "zaphine", 12, 3, 1, {200, 201, 202, 205, 211}},
+    {"ombrel", "zaphine", 12, 3, 3, {200, 201, 202, 205, 211}},
     {"gessamy", "ombrel", 16, 3, 2, {200, 201, 202, 205, 211}},
     {"tundrel", "bellweth", 14, 3, 1, {200, 202, 206, 207, 212}},
     {"ferrow", "gessamy", 10, 3, 5, {200, 201, 202, 205, 211}},

@@ -165,5 +165,53 @@ TEST_F(ZaphineNormals, TheSwingEffectFollowsItsAttackAndEndsWithIt) {
     EXPECT_TRUE(Objects(848).empty());
 }
 
+// Her landings go on with the rest of their frame: the sequence or action a landing puts her in
+// takes its first animation step on the landing frame itself.
+TEST_F(ZaphineNormals, ALandingTakesTheFirstStepOfWhatItLandsIn) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;  // the airborne sequence she lands from
+        int16_t landsIn;
+        int16_t landingSequence;
+    };
+    const Case cases[] = {
+        {kActionFall, 0, kActionStandAlt, 0}, {7, 1, kActionStandAlt, 0}, {306, 0, kActionStandAlt, 0},
+        {208, 2, kActionStandAlt, 0},          {202, 2, kActionStandAlt, 0}, {404, 0, 404, 2},
+        {414, 1, 414, 2},                      {200, 2, 200, 3},            {197, 2, 197, 3},
+        {224, 2, 224, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Zaphine& z = Start();
+        dummy->x = 900.0f;
+        Begin(c.action);
+        z.SetSequence(c.sequence);
+        z.y = z.GetFloorHeight();
+        z.vy = -5.0f;
+        harness.Step();
+        EXPECT_EQ(z.action, c.landsIn);
+        EXPECT_EQ(z.sequenceIndex, c.landingSequence);
+        EXPECT_EQ(z.sequenceElapsed, 1);
+    }
+}
+
+// A lunge 307 that lands into 10 keeps the landing even when a catch left its hit result behind:
+// the bounce of a catch belongs to the lunge.
+TEST_F(ZaphineNormals, ALungeThatLandsKeepsItsLandingWhateverTheCatchLeft) {
+    Zaphine& z = Start();
+    dummy->x = 900.0f;
+    z.y = 400.0f;
+    Begin(307);
+    while (z.action == 307 && z.frameIndex < 6)
+        harness.Step();
+    ASSERT_EQ(z.action, 307);
+    z.y = z.GetFloorHeight();
+    z.vy = -5.0f;
+    z.hitResult = 2;
+    harness.Step();
+    EXPECT_EQ(z.action, kActionStandAlt);
+    EXPECT_EQ(z.sequenceIndex, 0);
+}
+
 }  // namespace
 }  // namespace zaphine_test

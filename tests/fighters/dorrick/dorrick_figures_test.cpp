@@ -1,6 +1,7 @@
 // The figures a player feels of Dorrick, as tables: how many shots and objects each normal and
 // skill puts out (by the hold of its button and the level of its card) and the spirit it pays,
-// and how long or how strong what a move leaves running is.
+// how long or how strong what a move leaves running is, and what his objects leave behind or hold
+// by the level of their card or by the difficulty.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_manager_base.h"
+#include "battle/battle_state.h"
 #include "dorrick_skill_fixture.h"
 
 namespace dorrick_test {
@@ -32,6 +35,21 @@ struct DorrickFigures : DorrickSkillFixture {
         dorrick->SetAction(action);
         return RunWhile(action);
     }
+
+    // Dorrick standing with the cards given and one object of his put on the stage at (600, 300)
+    // facing right; seen at once, before any frame has run.
+    DorrickObject* Put(int16_t action, std::vector<float> params, std::vector<std::pair<int, int8_t>> levels) {
+        Prepare(0.0f);
+        for (const auto& [card, level] : levels)
+            dorrick->learnedSkillLevels[card] = level;
+        dorrick->UpdateSkillLevels();
+        auto* o = static_cast<DorrickObject*>(
+            dorrick->SpawnObject(action, 600.0f, 300.0f, 1, 1, params.data(), static_cast<int32_t>(params.size())));
+        Step();
+        return o;
+    }
+
+    float Made(int16_t action, float sequence) const { return static_cast<float>(Of(action, sequence).size()); }
 
     int SpiritPaid() const {
         int paid = 0;
@@ -141,6 +159,96 @@ TEST_F(DorrickFigures, WhatAMoveLeavesRunningHasItsLengthAndStrength) {
         dorrick->opponentPush = 10.0f;
         Step();
         EXPECT_FLOAT_EQ(dorrick->opponentPush, left) << "card 102 at level " << int{level};
+    }
+}
+
+// What his objects leave behind or hold, by the level of their card or by the difficulty.
+TEST_F(DorrickFigures, WhatHisObjectsLeaveAndHoldHasItsFigures) {
+    using Measure = std::function<std::vector<float>(DorrickFigures&)>;
+    // The marker of 22B raises its pillar (made, scale, rising speed) and six debris.
+    const auto pillar = [](int8_t level) -> Measure {
+        return [level](DorrickFigures& f) -> std::vector<float> {
+            f.Put(815, {0.0f, 30.0f, 4.0f}, {{1, level}});
+            for (int i = 0; i < 40; ++i)
+                f.Step();
+            const std::vector<SkillSpawn> made = f.Of(815, 0.0f);
+            if (made.empty())
+                return {0.0f};
+            return {1.0f, made[0].p[0], made[0].p[1], f.Made(815, 5.0f)};
+        };
+    };
+    // The hits a disc of card 108 starts with.
+    const auto disc = [](int8_t level) -> Measure {
+        return [level](DorrickFigures& f) -> std::vector<float> {
+            return {static_cast<float>(f.Put(826, {0.0f, 15.0f, 0.0f}, {{8, level}})->hitCounter + 0)};
+        };
+    };
+    // The droplets and missiles an orb of card 106 pops into when its time runs out.
+    const auto bobbing = [](float sequence, int8_t level) -> Measure {
+        return [sequence, level](DorrickFigures& f) -> std::vector<float> {
+            f.Put(816, {0.0f, 0.0f, sequence}, {{6, level}});
+            for (int i = 0; i < 400; ++i)
+                f.Step();
+            return {f.Made(816, 2.0f), f.Made(816, 5.0f) + f.Made(816, 6.0f)};
+        };
+    };
+    // The frames an orb of card 111 stays stuck to the opponent before it pops.
+    const auto stuck = [](int8_t level) -> Measure {
+        return [level](DorrickFigures& f) -> std::vector<float> {
+            DorrickObject* orb = f.Put(817, {0.0f, 12.0f, 0.0f, 60.0f}, {{11, level}});
+            orb->hitResult = kHitThroughArmour;
+            f.Step();
+            if (orb->sequenceIndex != 1)
+                return {-1.0f};
+            int frames = 0;
+            for (f.Step(); orb->objectCounters[0] == 0 && frames < 3000; f.Step())
+                ++frames;
+            return {static_cast<float>(frames)};
+        };
+    };
+    // Story action 710: the ring's growth (its radius after the first frame) and the flight time
+    // of the orbs' first shot.
+    const auto scatter = [](int32_t difficulty) -> Measure {
+        return [difficulty](DorrickFigures& f) -> std::vector<float> {
+            BattleStateInstance.difficulty = difficulty;
+            f.Prepare(0.0f);
+            f.dorrick->SetAction(710);
+            for (int i = 0; i < 400 && f.Of(900, 2.0f).empty(); ++i)
+                f.Step();
+            BattleStateInstance.difficulty = 0;
+            if (f.Of(900, 3.0f).empty() || f.Of(900, 2.0f).empty())
+                return {-1.0f};
+            return {f.Of(900, 3.0f)[0].p[1], f.Of(900, 2.0f)[0].p[3]};
+        };
+    };
+    struct Case {
+        const char* what;
+        Measure measure;
+        std::vector<float> figures;
+    };
+    const Case cases[] = {
+        {"22B pillar, card 101 at level 0: scale 1.25, rising at 60", pillar(0), {1, 1.25f, 60, 6}},
+        {"22B pillar, card 101 at level 2: 1.75, 70", pillar(2), {1, 1.75f, 70, 6}},
+        {"22B pillar, card 101 at level 4: 3.0, 80", pillar(4), {1, 3.0f, 80, 6}},
+        {"disc, card 108 at level 0: 3 hits", disc(0), {3}},
+        {"disc, card 108 at level 2: 4 hits", disc(2), {4}},
+        {"disc, card 108 at level 4: 5 hits", disc(4), {5}},
+        {"bobbing orb, card 106 at level 1: 12 droplets, no missiles", bobbing(0.0f, 1), {12, 0}},
+        {"bobbing orb, card 106 at level 2: 12 droplets, 6 missiles", bobbing(0.0f, 2), {12, 6}},
+        {"large bobbing orb: 12 droplets, 8 missiles", bobbing(3.0f, 4), {12, 8}},
+        {"small orb, card 111 at level 0: stuck 780 frames", stuck(0), {780}},
+        {"small orb, card 111 at level 3: stuck 1140 frames", stuck(3), {1140}},
+        {"scatter at difficulty 0: ring growth 8, shots that fade at once", scatter(0), {8, 0}},
+        {"scatter at difficulty 1: growth 9, shots flying 60 frames", scatter(1), {9, 60}},
+        {"scatter at difficulty 2: growth 10, 120 frames", scatter(2), {10, 120}},
+        {"scatter at difficulty 3: growth 12, 210 frames", scatter(3), {12, 210}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<float> figures = c.measure(*this);
+        ASSERT_EQ(figures.size(), c.figures.size());
+        for (size_t i = 0; i < figures.size(); ++i)
+            EXPECT_FLOAT_EQ(figures[i], c.figures[i]) << "figure " << i;
     }
 }
 

@@ -469,15 +469,22 @@ TEST_F(DorrickSkillObjects, AFadeBeginsOnTheFrameAfterTheObjectTurnsToIt) {
         int32_t alphaAfter;
     };
     const FadeCase cases[] = {
-        {"small orb hit", 817, {0.0f, 12.0f, 0.0f, 60.0f},
+        {"small orb hit",
+         817,
+         {0.0f, 12.0f, 0.0f, 60.0f},
          [](DorrickObject& o) {
              o.hitResult = kHitLanded;
              return true;
          },
-         255, 235},
+         255,
+         235},
         {"beam without its blast", 853, {0.0f, 0.0f, 4.0f}, [](DorrickObject&) { return true; }, 255, 245},
-        {"floor ring", 815, {0.0f, 1.0f, 2.0f}, [](DorrickObject& o) { return o.objectValues[0] - 0.1f <= 0.0f; },
-         255, 250},
+        {"floor ring",
+         815,
+         {0.0f, 1.0f, 2.0f},
+         [](DorrickObject& o) { return o.objectValues[0] - 0.1f <= 0.0f; },
+         255,
+         250},
     };
     for (const FadeCase& c : cases) {
         dorrick->objects->ReleaseAll();

@@ -63,54 +63,94 @@ std::vector<uint8_t> CConfig::Serialise() const {
     return std::move(out.Data());
 }
 
+namespace {
+enum class Counted { kRead, kCutOff, kTooLong };
+
+// A counted text field: its length, then that many bytes (taken up to the first zero byte).
+Counted ReadCounted(ByteReader& in, size_t limit, std::string& text) {
+    uint32_t length;
+    if (!in.Read(length))
+        return Counted::kCutOff;
+    // The program never writes a longer field: what follows would no longer line up.
+    if (length > limit)
+        return Counted::kTooLong;
+    if (!ReadText(in, text, length))
+        return Counted::kCutOff;
+    text = UpToZero(text);
+    return Counted::kRead;
+}
+
+// Reads the fields in file order into `read`. A file that ends early stops the reading there:
+// the fields it holds are taken and the rest keep their values; a name or history entry cut off
+// is not taken. Bytes after the options are not looked at. False only for a field longer than
+// the format allows.
+bool ReadFields(ByteReader& in, CConfig& read, std::string* error) {
+    uint32_t version;
+    if (!in.Read(version))
+        return true;
+    // Either data version id is accepted: the settings do not depend on the data set.
+    for (std::string* name : {&read.profileFile1P, &read.profileFile2P}) {
+        std::string text;
+        switch (ReadCounted(in, CConfig::kMaxNameBytes, text)) {
+            case Counted::kCutOff:
+                return true;
+            case Counted::kTooLong:
+                return RefuseRead(error, "a profile name is too long");
+            case Counted::kRead:
+                // An empty name, or one that is no plain file name, keeps the current one.
+                if (IsPlainFileName(text))
+                    *name = text;
+                break;
+        }
+    }
+    if (!in.Read(read.hostPort))
+        return true;
+    for (uint16_t& octet : read.lastAddress)
+        if (!in.Read(octet))
+            return true;
+    uint32_t entries;
+    if (!in.Read(read.lastPort) || !in.Read(entries))
+        return true;
+    // Every entry holds at least its length, so a false count ends with the file.
+    for (uint32_t i = 0; i < entries; ++i) {
+        std::string text;
+        switch (ReadCounted(in, CConfig::kMaxHistoryEntryBytes, text)) {
+            case Counted::kCutOff:
+                return true;
+            case Counted::kTooLong:
+                return RefuseRead(error, "a connect history entry is too long");
+            case Counted::kRead:
+                if (!text.empty())
+                    read.connectHistory.push_back(text);
+                break;
+        }
+    }
+    for (uint8_t& flag : read.reservedFlags)
+        if (!in.Read(flag))
+            return true;
+    for (int32_t* value : {&read.reservedValue, &read.difficulty, &read.bgmVolume, &read.seVolume})
+        if (!in.Read(*value))
+            return true;
+    for (uint8_t* option : {&read.fullScreen, &read.halfRateBattleDraw, &read.showFrameRate, &read.replaySavePolicy})
+        if (!in.Read(*option))
+            return true;
+    return true;
+}
+}  // namespace
+
 bool CConfig::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
     ByteReader in(bytes.data(), bytes.size());
     CConfig read = *this;
-    uint32_t version;
-    if (!in.Read(version))
-        return RefuseRead(error, "it ends inside the version id");
-    // Either data version id is accepted: the settings do not depend on the data set.
-    for (std::string* name : {&read.profileFile1P, &read.profileFile2P}) {
-        uint32_t length;
-        std::string text;
-        if (!in.Read(length) || length > kMaxNameBytes || !ReadText(in, text, length))
-            return RefuseRead(error, "a profile name is cut off or too long");
-        // An empty name, or one that is no plain file name, keeps the current one.
-        text = UpToZero(text);
-        if (IsPlainFileName(text))
-            *name = text;
-    }
-    if (!in.Read(read.hostPort))
-        return RefuseRead(error, "it ends inside the network settings");
-    for (uint16_t& octet : read.lastAddress)
-        if (!in.Read(octet))
-            return RefuseRead(error, "it ends inside the network settings");
-    uint32_t entries;
-    if (!in.Read(read.lastPort) || !in.Read(entries))
-        return RefuseRead(error, "it ends inside the network settings");
-    if (entries > kMaxHistoryEntries)
-        return RefuseRead(error, "the connect history is too long");
-    for (uint32_t i = 0; i < entries; ++i) {
-        uint32_t length;
-        std::string text;
-        if (!in.Read(length) || length > kMaxHistoryEntryBytes || !ReadText(in, text, length))
-            return RefuseRead(error, "a connect history entry is cut off or too long");
-        text = UpToZero(text);
-        if (!text.empty())
-            read.connectHistory.push_back(text);
-    }
-    if (!in.ReadBytes(read.reservedFlags, sizeof(read.reservedFlags)) || !in.Read(read.reservedValue) ||
-        !in.Read(read.difficulty) || !in.Read(read.bgmVolume) || !in.Read(read.seVolume) || !in.Read(read.fullScreen) ||
-        !in.Read(read.halfRateBattleDraw) || !in.Read(read.showFrameRate) || !in.Read(read.replaySavePolicy))
-        return RefuseRead(error, "it ends inside the options");
-    if (in.Remaining() != 0)
-        return RefuseRead(error, "it has bytes after the options");
+    if (!ReadFields(in, read, error))
+        return false;
     read.ClampValues();
     read.lastError_ = lastError_;
     *this = std::move(read);
     return true;
 }
 
+// The menus, the match record and the network code index tables and ports with these values:
+// one out of its range (a damaged or hand-edited file) is brought into it instead of used as found.
 void CConfig::ClampValues() {
     difficulty = std::clamp(difficulty, 0, 3);
     bgmVolume = std::clamp(bgmVolume, 0, 100);

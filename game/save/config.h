@@ -30,9 +30,10 @@ public:
 
     // Writes the settings file; false (the old file untouched) when it cannot be written.
     bool Save();
-    // Reads the settings file. A missing file returns false silently; a file that is truncated,
-    // oversized or malformed is refused with a message, kept aside as ".bad", and the record
-    // stays as it was. Values out of their range are brought into it.
+    // Reads the settings file. A missing file returns false silently. A file that ends early gives
+    // the fields it holds (the rest keep their values); one that is oversized or holds a name or
+    // history entry longer than the format allows is refused with a message, kept aside as
+    // ".bad", and the record stays as it was. Values out of their range are brought into it.
     bool Load();
 
     // The file's bytes for the record as it stands, and the reader behind Load (no disk access;

@@ -151,8 +151,7 @@ bool CProfile::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
             deck.push_back(card);
         }
     }
-    if (in.Remaining() != 0)
-        return RefuseRead(error, "it has bytes after the last deck");
+    // Bytes after the last deck are not looked at.
     keyboardConfig = keyboard;
     padConfig = pad;
     inputBinding.comboMode = combo;

@@ -427,8 +427,7 @@ bool CReplayStore::Deserialise(std::span<const uint8_t> bytes, ReplayHeader& hea
             match.inputLog.push_back(word);
         }
     }
-    if (in.Remaining() != 0)
-        return RefuseRead(error, "The replay has bytes after its last match.");
+    // Bytes after the last match are not looked at.
     header = read;
     matches = std::move(records);
     return true;

@@ -193,8 +193,7 @@ bool CScoreData::ParsePlaintext(std::span<const uint8_t> plaintext, std::string*
                 records.push_back(record);
         }
     }
-    if (in.Remaining() != 0)
-        return RefuseRead(error, "it has bytes after the last fighter");
+    // Bytes after the last fighter block are not looked at.
 
     clearedDifficulties = read.clearedDifficulties;
     std::copy(std::begin(read.storyCleared), std::end(read.storyCleared), storyCleared);

@@ -142,23 +142,50 @@ TEST_F(ConfigFile, OutOfRangeValuesAreBroughtIntoRange) {
     EXPECT_EQ(read.hostPort, 10800u);
 }
 
-TEST_F(ConfigFile, EveryTruncationIsRefusedAndChangesNothing) {
+TEST_F(ConfigFile, AShortFileGivesTheFieldsItHoldsAndTheRestKeepTheirValues) {
     const std::vector<uint8_t> bytes = ChangedConfig().Serialise();
-    const std::vector<uint8_t> defaults = CConfig().Serialise();
-    for (size_t length = 0; length < bytes.size(); ++length) {
+    ASSERT_EQ(bytes.size(), 108u);
+    for (size_t length = 0; length <= bytes.size(); ++length) {
         CConfig read;
-        std::string error;
-        EXPECT_FALSE(read.Deserialise(std::span(bytes).first(length), &error)) << length;
-        EXPECT_FALSE(error.empty());
-        EXPECT_EQ(read.Serialise(), defaults) << length;
+        EXPECT_TRUE(read.Deserialise(std::span(bytes).first(length), nullptr)) << length;
     }
+    struct Case {
+        const char* what;
+        size_t length;
+        const char* profile1P;
+        const char* profile2P;
+        size_t historyEntries;
+        int32_t difficulty;
+        int32_t bgmVolume;
+        uint8_t policy;
+    };
+    const Case cases[] = {
+        {"empty", 0, "Profile1P.dat", "Profile2P.dat", 0, 1, 100, kReplaySaveAsk},
+        {"inside the 2P name: a name cut off is not taken", 20, "alice.pf", "Profile2P.dat", 0, 1, 100,
+         kReplaySaveAsk},
+        {"inside the second history entry", 70, "alice.pf", "bob.pf", 1, 1, 100, kReplaySaveAsk},
+        {"inside the music volume", 98, "alice.pf", "bob.pf", 2, 3, 100, kReplaySaveAsk},
+        {"one byte short", 107, "alice.pf", "bob.pf", 2, 3, 35, kReplaySaveAsk},
+    };
+    for (const Case& c : cases) {
+        CConfig read;
+        ASSERT_TRUE(read.Deserialise(std::span(bytes).first(c.length), nullptr)) << c.what;
+        EXPECT_EQ(read.profileFile1P, c.profile1P) << c.what;
+        EXPECT_EQ(read.profileFile2P, c.profile2P) << c.what;
+        EXPECT_EQ(read.connectHistory.size(), c.historyEntries) << c.what;
+        EXPECT_EQ(read.difficulty, c.difficulty) << c.what;
+        EXPECT_EQ(read.bgmVolume, c.bgmVolume) << c.what;
+        EXPECT_EQ(read.replaySavePolicy, c.policy) << c.what;
+    }
+    // Bytes after the options are not read.
     std::vector<uint8_t> longer = bytes;
-    longer.push_back(0);
+    longer.push_back(7);
     CConfig read;
-    EXPECT_FALSE(read.Deserialise(longer, nullptr)) << "trailing bytes";
+    ASSERT_TRUE(read.Deserialise(longer, nullptr));
+    EXPECT_EQ(read.Serialise(), bytes);
 }
 
-TEST_F(ConfigFile, OversizedCountsAreRefused) {
+TEST_F(ConfigFile, FieldsLongerThanTheFormatAllowsAreRefused) {
     struct Case {
         const char* what;
         size_t offset;  // of the count in the default file
@@ -167,8 +194,7 @@ TEST_F(ConfigFile, OversizedCountsAreRefused) {
     CConfig config;
     config.connectHistory = {"x:1"};
     const std::vector<uint8_t> bytes = config.Serialise();
-    for (const Case& c : {Case{"1P name", 4, 261}, Case{"2P name", 21, 0xFFFFFFFF}, Case{"history count", 54, 11},
-                          Case{"history entry", 58, 1025}}) {
+    for (const Case& c : {Case{"1P name", 4, 261}, Case{"2P name", 21, 0xFFFFFFFF}, Case{"history entry", 58, 1025}}) {
         std::vector<uint8_t> damaged = bytes;
         for (int i = 0; i < 4; ++i)
             damaged[c.offset + i] = static_cast<uint8_t>(c.value >> (8 * i));
@@ -180,7 +206,7 @@ TEST_F(ConfigFile, OversizedCountsAreRefused) {
 TEST_F(ConfigFile, ADamagedFileIsKeptAsideWithAMessage) {
     ASSERT_TRUE(ChangedConfig().Save());
     std::vector<uint8_t> bytes = ReadBytes(CConfig::kFileName);
-    bytes.resize(bytes.size() - 3);
+    bytes[5] = 0x10;  // a 1P name of 4104 bytes, which the format never holds
     WriteBytes(CConfig::kFileName, bytes);
     CConfig read;
     EXPECT_FALSE(read.Load());
@@ -206,15 +232,18 @@ TEST_F(ConfigFile, AFolderInPlaceOfTheFileIsKeptAsideSoThatTheSettingsSaveAgain)
 
 TEST_F(ConfigFile, ASecondDamagedFileDoesNotReplaceTheFirstCopy) {
     const std::string name = CConfig::kFileName;
-    WriteBytes(name, {1, 2});
+    // Version ids, then 1P names longer than any the format holds.
+    const std::vector<uint8_t> first = {210, 0, 0, 0, 0, 2, 0, 0};
+    const std::vector<uint8_t> second = {210, 0, 0, 0, 0, 3, 0, 0};
+    WriteBytes(name, first);
     CapturedMessages messages;
     EXPECT_FALSE(CConfig().Load());
-    WriteBytes(name, {3});
+    WriteBytes(name, second);
     CConfig read;
     EXPECT_FALSE(read.Load());
     EXPECT_NE(read.LastError().find(name + ".bad2"), std::string::npos) << read.LastError();
-    EXPECT_EQ(ReadBytes(name + ".bad"), (std::vector<uint8_t>{1, 2}));
-    EXPECT_EQ(ReadBytes(name + ".bad2"), std::vector<uint8_t>{3});
+    EXPECT_EQ(ReadBytes(name + ".bad"), first);
+    EXPECT_EQ(ReadBytes(name + ".bad2"), second);
 }
 
 TEST_F(ConfigFile, AMissingFileGivesDefaultsSilently) {

@@ -183,7 +183,7 @@ TEST_F(Profile, InputDeviceSelectsTheConfiguration) {
     EXPECT_EQ(read.inputDevice, 1);
 }
 
-TEST_F(Profile, EveryTruncationIsRefusedAndChangesNothing) {
+TEST_F(Profile, EveryTruncationIsRefusedAndBytesAfterTheDecksAreNotRead) {
     CProfile written;
     written.SetDefaults();
     written.decks[0] = Deck({1, 2});
@@ -196,10 +196,12 @@ TEST_F(Profile, EveryTruncationIsRefusedAndChangesNothing) {
         EXPECT_FALSE(read.Deserialise(std::span(bytes).first(length), &error)) << length;
         EXPECT_FALSE(error.empty());
     }
+    EXPECT_EQ(read.Serialise(), before);
+    // Bytes after the last deck are not read.
     std::vector<uint8_t> longer = bytes;
     longer.push_back(0);
-    EXPECT_FALSE(read.Deserialise(longer, nullptr));
-    EXPECT_EQ(read.Serialise(), before);
+    ASSERT_TRUE(read.Deserialise(longer, nullptr));
+    EXPECT_EQ(read.Serialise(), bytes);
 }
 
 TEST_F(Profile, KeyCodesBeyondTheKeyStateReadAsNoKey) {

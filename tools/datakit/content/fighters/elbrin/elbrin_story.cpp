@@ -26,7 +26,7 @@ constexpr const char* kScene =
     "Action:rival,9\nAction:rival,102\nAction:rival,50\nAction:rival,7\nAction:rival,101\nAction:rival,121\n"
     "Action:rival,6\nAction:rival,51\nAction:rival,110\nAction:rival,111\nAction:rival,120\nAction:rival,111\n"
     "Action:rival,107\nAction:rival,306\nSleep:60\nAction:rival,161\nSleep:30\n"
-    "Action:rival,8\nSleep:150\nAction:rival,190\nAction:rival,9\nAction:rival,102\n"
+    "Action:rival,8\nSleep:150\nAction:rival,9\nAction:rival,102\n"
     "Action:rival,103\nAction:rival,113\nAction:rival,11\nAction:rival,4\nAction:rival,3\nSleep:40\n";
 
 StoryBook ElbrinStory() {

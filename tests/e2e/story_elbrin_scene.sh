@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# End to end: the scene before the first fight of Elbrin's story, as a player watches it. With
+# Hollen's story marked cleared in the score file (lib/unlock_fighter.py --story-cleared), Up from
+# Vantor on the one-player select chooses Elbrin, decide twice starts his story, and its scene
+# plays by itself (a picture is kept every tenth of a second or so, decide only now and then): his
+# reflection sways, strikes its poses, rises with the camera, drops from high up, lands, rises and
+# lands again, crouches and leaps and lands once more, launches itself and drops back in, until the
+# fight is called. The pause menu's "Title" ends the stage and Quit the program with status 0.
+#
+#   story_elbrin_scene.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: story_elbrin_scene.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+enter_display
+
+readonly kHollen=15
+readonly kChosenRow="413 230 $kGold"
+readonly kModeTitle="430 37 $kGold"
+readonly kOptionPanel="225 240 $kGold"
+readonly kVantorBody="150 300 44 42 72"
+readonly kElbrinBody="150 300 61 80 78"
+# The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
+readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
+
+# The first start writes the score file; Hollen's story cleared opens Elbrin's.
+start_program
+to_title_menu
+step Escape title-quit "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+python3 "$here/lib/unlock_fighter.py" --story-cleared "$work/game/scorezq.dat" "$kHollen" ||
+    fail "the score file does not read"
+
+start_program
+to_title_menu
+press z
+wait_for_picture select "$kVantorBody" "$kChosenRow" "$kModeTitle"
+step Up select-elbrin "$kElbrinBody" "$kChosenRow" "$kModeTitle"
+step z options "$kOptionPanel"
+press z
+
+# The stage title and the scene run on by themselves; decide now and then for the title and the
+# dialogue's pages, and a picture kept on every look until the fight is called.
+deadline=$((SECONDS + 240))
+looks=0
+until shot && matches "${kStoryFight[@]}"; do
+    cp "$work/shot.png" "$work/scene-$(printf '%03d' $((looks % 600))).png"
+    ((SECONDS < deadline)) || fail "the fight of Elbrin's story was not called; last colours: $(pixels "${kStoryFight[@]}" | tr '\n' ';')"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended in the scene:"$'\n'"$(cat "$log")"
+    ((looks++ % 40 == 0)) && press z
+    sleep 0.1
+done
+cp "$work/shot.png" "$work/fight.png"
+((looks >= 20)) || fail "the fight was called after only $looks looks: no scene played"
+
+leave_fight_by_pause_row 3 ask
+wait_for_picture title-after "$(chosen 0)"
+step Escape title-quit-after "$(chosen 11)"
+press z
+expect_clean_exit "decide on Quit"
+
+echo "Elbrin's story opened once Hollen's was cleared, and its opening scene played through to the fight"
+exit 0

@@ -1,6 +1,7 @@
 #include "game/game_mode.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "engine/util/random.h"
@@ -86,6 +87,15 @@ void SetNetSession(NetSession* session) {
 void DeleteNetSession() {
     if (netBaseInstance == nullptr)
         return;
+    // No player slot keeps an input of the session it outlives: it goes back to its own device.
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        if (GetPlayerInput(slot) != netBaseInstance->PlayerInput(slot))
+            continue;
+        if (GetPlayerDevice(slot) == kDeviceUnassigned)
+            ClearPlayerInput(slot);
+        else
+            SetPlayerDevice(slot, GetPlayerDevice(slot));
+    }
     netBaseInstance->Close();
     delete netBaseInstance;
     netBaseInstance = nullptr;
@@ -115,6 +125,11 @@ void BeginGameMode(int32_t mode, int32_t newReplayState) {
 
     if (netBaseInstance != nullptr && (mode == kModeNetHost || mode == kModeNetClient || mode == kModeNetSpectator)) {
         netBaseInstance->BeginNetworkMode(GetPlayerInput(0), GetPlayerProfile(0), GetPlayerProfile(1), GetReplayStore());
+        // The fighting peers' players read the session's inputs; a watcher's slots stay as they were.
+        if (mode != kModeNetSpectator) {
+            for (int32_t slot = 0; slot < 2; ++slot)
+                BindPlayerInput(slot, netBaseInstance->PlayerInput(slot));
+        }
     }
     if (modeHooks.startBattleLoading != nullptr)
         modeHooks.startBattleLoading();
@@ -198,10 +213,19 @@ void SetupScenarioMatch() {
 bool SaveMatchReplay() {
     if (replayState != kReplayRecording)
         return false;
+    // The players' names: the session's in network play (the peer names its own), else the
+    // profiles'.
+    std::string names[2];
+    for (int32_t n = 0; n < 2; ++n) {
+        if (netBaseInstance != nullptr) {
+            const char* name = netBaseInstance->PlayerName(n);
+            names[n].assign(name, strnlen(name, NetSession::kPlayerNameBytes));
+        } else {
+            names[n] = GetPlayerProfile(n)->displayName;
+        }
+    }
     CReplayStore* store = GetReplayStore();
-    std::string name =
-        store->MakeFileName(GetPlayerProfile(0)->displayName.c_str(), GetPlayerProfile(1)->displayName.c_str());
-    return store->Save(name);
+    return store->Save(store->MakeFileName(names[0].c_str(), names[1].c_str()));
 }
 
 void LoadConfigAndProfiles() {

@@ -28,6 +28,9 @@ public:
     // A network match is set up: both fighters read the session's player inputs, and this
     // machine's player sends what activeInput produces.
     virtual void BindMatchPlayers(MatchPlayer& p1, MatchPlayer& p2, CInputManagerEx* activeInput) = 0;
+    // The input manager of side 0 (the host) or 1 (the fighting client) that the session feeds
+    // with both machines' words.
+    virtual CInputManager* PlayerInput(int32_t side) = 0;
     // The name of side 0 (the host) or 1 (the fighting client), at most kPlayerNameBytes bytes and not
     // always terminated, and its rendered label.
     virtual const char* PlayerName(int32_t side) const = 0;

@@ -122,6 +122,11 @@ void ClearPlayerInput(int32_t slot) {
     playerDevices[slot] = kDeviceUnassigned;
 }
 
+void BindPlayerInput(int32_t slot, CInputManager* input) {
+    if (ValidSlot(slot))
+        playerInputs[slot] = input;
+}
+
 CInputManager* GetPlayerInput(int32_t slot) { return ValidSlot(slot) ? playerInputs[slot] : nullptr; }
 uint8_t GetPlayerDevice(int32_t slot) { return ValidSlot(slot) ? playerDevices[slot] : kDeviceUnassigned; }
 

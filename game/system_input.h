@@ -39,6 +39,9 @@ CInputManagerEx* GetPadInput(int32_t index);
 // Binds the device last used on the cluster to an empty player slot.
 void AssignPlayerInput(int32_t slot, bool keepOther);
 void ClearPlayerInput(int32_t slot);
+// Hands a player slot an input manager that no device of this machine drives (a network
+// session's); the slot's device stays as it was.
+void BindPlayerInput(int32_t slot, CInputManager* input);
 CInputManager* GetPlayerInput(int32_t slot);
 uint8_t GetPlayerDevice(int32_t slot);
 void SetPlayerDevice(int32_t slot, uint8_t device);

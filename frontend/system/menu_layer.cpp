@@ -11,6 +11,7 @@
 #include "frontend/menus/profile_widgets.h"
 #include "frontend/system/menu_gears.h"
 #include "game/game_system.h"
+#include "game/net_session.h"
 #include "game/save/profile.h"
 #include "game/system_input.h"
 
@@ -201,6 +202,13 @@ void MenuLayer::SlideMenuGears(uint8_t level) {
     CRendererInstance.SetFilterMode(1);
 }
 
+CSprite& MenuLayer::NamePlateLabel(int32_t n) {
+    NetSession* session = CurrentNetSession();
+    if (session != nullptr && showSessionNames != 0)
+        return *session->PlayerNameLabel(n);
+    return GetPlayerProfile(n)->nameLabelSprite;
+}
+
 bool MenuLayer::Draw() {
     if (!stack_.IsVisible())
         return true;
@@ -216,7 +224,7 @@ bool MenuLayer::Draw() {
     menuProfile_.Draw();
     for (int i = 0; i < 2; ++i) {
         CDesignObjectBase* anchor = namePlates_[i];
-        CSprite& label = GetPlayerProfile(i)->nameLabelSprite;
+        CSprite& label = NamePlateLabel(i);
         if (anchor == nullptr)
             continue;
         label.SetColor(tint);

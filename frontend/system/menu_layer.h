@@ -41,7 +41,11 @@ public:
     bool GearRotation(int32_t id, float& rotation) const;
     // The frame the profile menus draw a name label in; its object 100 anchors the label.
     CDesignBase& ProfileEditFrame() { return menuProfileEdit_; }
+    // Set by the end menu of a network match: the name plates show the session's two names
+    // instead of the profiles'.
     uint8_t showSessionNames = 0;
+    // The label name plate n (0 = 1P, 1 = 2P) shows.
+    CSprite& NamePlateLabel(int32_t n);
     // The profile folder's list, shared by the menus that pick a profile.
     CProfileList profileList;
 

@@ -2,7 +2,11 @@
 
 #include "engine/io/package_registry.h"
 #include "frontend/system/menu_layer.h"
+#include "game/game_system.h"
+#include "game/save/profile.h"
 #include "game/system_input.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
 #include "support/battle_harness.h"
 #include "support/recording_graphics.h"
 
@@ -48,4 +52,26 @@ TEST(MenuLayer, CurtainClosesOverTheSceneAndTheGearsTurn) {
     layer.Release();
     EXPECT_EQ(layer.Stack().Count(), 0u);
     EXPECT_FALSE(IsMenuOpen());
+}
+
+// The name plates show the profiles' players, and the session's two players only while the end
+// menu of a network match asks for them.
+TEST(MenuLayer, NamePlatesShowTheSessionsPlayersOnlyWhenAsked) {
+    MenuLayer& layer = GetMenuLayer();
+    const struct {
+        bool session;
+        uint8_t showSessionNames;
+        bool sessionLabels;
+    } cases[] = {{false, 0, false}, {false, 1, false}, {true, 0, false}, {true, 1, true}};
+    for (const auto& c : cases) {
+        CNetworkBase* session = c.session ? CreateNetServer() : nullptr;
+        layer.showSessionNames = c.showSessionNames;
+        for (int32_t n = 0; n < 2; ++n) {
+            CSprite* expected = c.sessionLabels ? session->PlayerNameLabel(n) : &GetPlayerProfile(n)->nameLabelSprite;
+            EXPECT_EQ(&layer.NamePlateLabel(n), expected)
+                << "session " << c.session << ", asked " << int{c.showSessionNames} << ", plate " << n;
+        }
+        DeleteNetSession();
+    }
+    layer.showSessionNames = 0;
 }

@@ -80,8 +80,8 @@ bool CMenuSelect::Decide(int32_t row) {
         case kProfile1P:
         case kProfile2P:
             state = kProfilePick;
+            // The picker opened with the menu: it keeps the row it was left on.
             profileSlot = static_cast<uint8_t>(row - kProfile1P);
-            OpenProfilePicker();
             return true;
         case kDecks1P:
         case kDecks2P:

@@ -43,12 +43,8 @@ void DrawSystemFrameRateInfo() {
         return;
     // The game rate the application frame measured over the last whole second.
     statusNumber.DrawInteger(CApplicationInstance.GameRate(), 640.0f, 466.0f, 0, 0);
-    // In network play, the session's input delay, starting at x = 10 (the number is placed by its
-    // right edge).
-    if (CNetworkBase* session = GetNetSession()) {
-        const int32_t delay = session->GetDelay();
-        const float width = (delay >= 10 ? 2.0f : 1.0f) * (statusNumber.cellWidth + statusNumber.spacing) *
-                            statusNumber.scale;
-        statusNumber.DrawInteger(delay, 10.0f + width, 466.0f, 0, 0);
-    }
+    // In network play, the session's input delay, right-aligned at x = 10 (the session keeps it
+    // at one digit).
+    if (CNetworkBase* session = GetNetSession())
+        statusNumber.DrawInteger(session->GetDelay(), 10.0f, 466.0f, 0, 0);
 }

@@ -7,6 +7,7 @@
 
 #include "frontend/menus/deck_character_select.h"
 #include "frontend/menus/key_config_menu.h"
+#include "frontend/menus/profile_widgets.h"
 #include "frontend/scenes/scene_ids.h"
 #include "game/save/config.h"
 #include "game/save/profile.h"
@@ -101,6 +102,11 @@ TEST_F(SelectMenu, APickedProfileIsLoadedLabelledAndRememberedAndABrokenOneChang
     EXPECT_TRUE(Decide(menu));
     EXPECT_EQ(menu.state, CMenuSelect::kProfilePick) << "the picker stays open";
     EXPECT_EQ(player2->fileName, "before.pf");
+    // Leaving the picker and coming back finds it on the row it was left on.
+    EXPECT_TRUE(Cancel(menu));
+    Decide(menu);
+    ASSERT_EQ(menu.state, CMenuSelect::kProfilePick);
+    EXPECT_EQ(ProfilePickerCursor().index, 1);
     Up(menu);  // alpha
     EXPECT_TRUE(Decide(menu));
     EXPECT_EQ(menu.state, CMenuSelect::kItemList);

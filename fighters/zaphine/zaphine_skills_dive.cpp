@@ -58,43 +58,18 @@ bool Zaphine::HopToWall() {
 
 namespace {
 
+// The kick steps its animation first and moves after it: the hop's fall, the wall and the landings
+// are tested on the sequence the step has just made current.
 void UpdateDivingKick(Zaphine& f) {
     const bool forward = f.action == 561;
     const int8_t level = f.skillLevels[3];
-    const int16_t s = f.sequenceIndex;
-    if (s == 5)
+    // 1.
+    if (f.sequenceIndex == 5)
         f.CheckGroundLost();
     if (f.buttons[kButtonB] == 0)
         f.actionFlags[0] = 0;
-    // 4.
-    if (f.HopToWall())
-        return;
-    // 6. The dive: a landing, a wall or a caught opponent ends it.
-    if (f.sequenceIndex == 4) {
-        if (f.HasLanded()) {
-            f.ResetRenderState();
-            f.y = f.GetFloorHeight();
-            f.vy = 0.0f;
-            f.NextSequence();
-            return;
-        }
-        if (f.GetWallSide() != 0 || f.hitResult == 2 || f.hitResult == 7) {
-            BounceOff(f);
-            return;
-        }
-    }
-    // 7.
-    if (f.sequenceIndex == 5)
-        f.vx = std::max(0.0f, f.vx - 5.0f);
-    // 1.
     if (f.StepAnimation()) {
         f.SetAction(kActionStand);
-        return;
-    }
-    // 6. A dive that meets nothing ends after 45 frames.
-    if (f.sequenceIndex == 4 && f.sequenceElapsed >= kDiveLongest) {
-        f.ResetRenderState();
-        f.SetActionSequence(kBounce, 2);
         return;
     }
     // 2.
@@ -102,7 +77,7 @@ void UpdateDivingKick(Zaphine& f) {
         f.actionCounters[0] = 1;
         f.ConsumeSpirit(Zaphine::kSkillCost, Zaphine::kSkillDelay);
         const float speed = 5.0f * static_cast<float>(level) + 30.0f;
-        f.vx = forward ? speed : -speed;
+        f.vx = forward ? speed : -(5.0f * static_cast<float>(level)) - 30.0f;
         f.vy = 15.0f;
         f.ay = 0.3f;
         f.PlayCharacterSE(kOwnSoundHop);
@@ -120,10 +95,34 @@ void UpdateDivingKick(Zaphine& f) {
         f.SpawnObject(kDiveEffect, f.x, f.y, f.direction, 255, aim, 0.0f, 0.0f);
         return;
     }
+    // 4.
+    if (f.HopToWall())
+        return;
     // 5. From level 1 of card 103 the cling is shorter.
     const int16_t cling = forward ? 16 : 2;
     if (f.sequenceIndex == 3 && f.frameIndex == 2 && f.frameTimer >= cling && level >= 1)
         f.NextFrame();
+    // 6. The dive: a landing, a wall or a caught opponent ends it, and so do 45 frames of it.
+    if (f.sequenceIndex == 4) {
+        if (f.HasLanded()) {
+            f.ResetRenderState();
+            f.y = f.GetFloorHeight();
+            f.vy = 0.0f;
+            f.NextSequence();
+        }
+        if (f.GetWallSide() != 0 || f.hitResult == 2 || f.hitResult == 7) {
+            BounceOff(f);
+            return;
+        }
+        if (f.sequenceIndex == 4 && f.sequenceElapsed >= kDiveLongest) {
+            f.ResetRenderState();
+            f.SetActionSequence(kBounce, 2);
+            return;
+        }
+    }
+    // 7.
+    if (f.sequenceIndex == 5)
+        f.vx = std::max(0.0f, f.vx - 5.0f);
 }
 
 // 564: the bounce after the dive (its start is the framework's).
@@ -183,8 +182,8 @@ void UpdateLeapAndStomp(Zaphine& f) {
             Stomp(f);
         }
     }
-    // 3.
-    if (s == 4 || s == 5) {
+    // 3. On the frame it lands from its fall the stomp's hop back is already under way.
+    if (f.sequenceIndex == 4 || f.sequenceIndex == 5) {
         f.vx = std::min(0.0f, f.vx + 0.3f);
         f.vy -= f.ay;
         if (f.HasLanded()) {

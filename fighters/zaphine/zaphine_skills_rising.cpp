@@ -35,7 +35,6 @@ void UpdateRisingClaw(Zaphine& f) {
             f.ClearMotion();
             f.SetSequence(6);
             f.y = f.GetFloorHeight();
-            return;
         }
     }
     // 3. It hits again every fourth frame while hits remain.

@@ -68,9 +68,10 @@ void UpdateJumpingDash(Zaphine& f) {
             f.vx = 20.0f;
             f.SetSequence(5);
         }
-        return;
     }
-    if ((s == 1 || (twice && s == 4)) && Connected(f.hitResult)) {
+    // The landing frame goes on: the slide of the landing sequence starts after this frame's step.
+    const int16_t airborne = f.sequenceIndex;
+    if ((airborne == 1 || (twice && airborne == 4)) && Connected(f.hitResult)) {
         f.vx = 20.0f;
         f.NextSequence();
         LandOnTheMove(f);
@@ -152,7 +153,9 @@ void RunRushEvent(Zaphine& f, const RushEvent& e) {
         f.SpawnObject(kRushEffect, f.x, f.y, f.direction, 1, 0.0f, 0.0f, static_cast<float>(e.effect811));
 }
 
-// 2, 3: a 236 late in a stage goes on into the next one (506 into 505's second).
+// 2, 3: a 236 late in a stage goes on into the next one (506 into 505's second). Without a 236
+// the stage plays on: only a follow-up ends the frame here (a wait for it would hold the rush in
+// its stage for ever).
 bool FollowUp(Zaphine& f) {
     const uint32_t commands = f.specialCommands;
     if (f.sequenceIndex == 0 && f.frameIndex >= 7 && (commands & (k236B | k236C)) != 0) {

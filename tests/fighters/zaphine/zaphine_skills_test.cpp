@@ -260,5 +260,35 @@ TEST_F(ZaphineSkills, TheStompRisesByItsHeightBelowSevenHundred) {
     }
 }
 
+// The speeds a move has on the first frame of the sequence it hops or lands into: the diving
+// kick's hop already falls (its step comes first), the jumping dash's landing slide already slows,
+// and the stomp's hop back is under way on the frame it lands.
+TEST_F(ZaphineSkills, AMoveMovesOnInTheFrameItHopsOrLands) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;
+        float vx;
+        float vy;
+    };
+    const Case cases[] = {
+        {560, 1, -30.0f, 15.0f - 0.3f},
+        {500, 2, 20.0f - 2.0f, 0.0f},
+        {565, 4, -15.0f + 0.3f, 12.5f - 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Zaphine& z = Start();
+        z.spirit = 1000;
+        dummy->x = 1200.0f;
+        Begin(c.action);
+        for (int frame = 0; frame < 300 && z.action == c.action && z.sequenceIndex != c.sequence; ++frame)
+            harness.Step();
+        ASSERT_EQ(z.action, c.action);
+        ASSERT_EQ(z.sequenceIndex, c.sequence);
+        EXPECT_FLOAT_EQ(z.vx, c.vx);
+        EXPECT_FLOAT_EQ(z.vy, c.vy);
+    }
+}
+
 }  // namespace
 }  // namespace zaphine_test

@@ -54,7 +54,8 @@ uint32_t Alpha(int32_t alpha) {
 }  // namespace
 
 CSelectObject::CSelectObject() {
-    screenSpace = 1;
+    // Its own BuildTransform places it in screen pixels; the flags of a battle object stay clear.
+    screenSpace = 0;
     shadow = 0;
 }
 

@@ -86,8 +86,9 @@ void UpdatePillarRise(Zaphine& f) {
         f.CheckGroundLost();
     if (rain && f.sequenceIndex == 2) {
         if (f.sequenceElapsed % 7 == 0) {
-            const float atX = f.x + 400.0f - static_cast<float>(RandomInt(800));
+            // The height is drawn before the place along the stage.
             const float atY = f.GetFloorHeight() + 50.0f - static_cast<float>(RandomInt(100));
+            const float atX = f.x + 400.0f - static_cast<float>(RandomInt(800));
             f.SpawnObject(853, atX, atY, f.direction, kLayerFront, 0.0f, 0.0f, 6.0f);
         }
         if (f.sequenceElapsed >= 120)
@@ -100,8 +101,9 @@ void UpdatePillarRise(Zaphine& f) {
             f.ay = 0.4f;
         }
     }
-    if ((f.sequenceIndex == 4 || f.sequenceIndex == 5) && FallInto(f, 6))
-        return;
+    // A landing goes on into the step of the landing sequence.
+    if (f.sequenceIndex == 4 || f.sequenceIndex == 5)
+        FallInto(f, 6);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (rain && f.FrameBegins(0, 3))
@@ -326,9 +328,9 @@ void UpdateGuardCounter(Zaphine& f) {
         return;
     if (f.FrameBegins(0, 6))
         f.vx = 15.0f;
-    if (f.FrameBegins(0, 7))
+    if (f.FrameBegins(7))
         f.PlaySE(29);
-    if (f.FrameBegins(0, 8))
+    if (f.FrameBegins(8))
         f.vx = 0.0f;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/util/random.h"
 #include "fighter/shared_object_conventions.h"
 #include "support/spell_card_run.h"
 #include "zaphine_fixture.h"
@@ -97,6 +98,24 @@ TEST_F(ZaphineSpellCards, TheRainDropsEighteenPillarsWithinFourHundredEitherSide
         EXPECT_LE(dx, 400.0f);
         EXPECT_GT(dx, -400.0f);
     }
+}
+
+// A falling pillar of the rain draws its height before its place along the stage.
+TEST_F(ZaphineSpellCards, ARainPillarDrawsItsHeightFirst) {
+    PlayFromHand(203);
+    for (int frame = 0; frame < 600 && zaphine->action == 603; ++frame) {
+        SeedRandom(77);
+        RandomInt(100);
+        const auto along = static_cast<float>(RandomInt(800));
+        SeedRandom(77);
+        const float x = zaphine->x;
+        for (ZaphineObject* o : StepAndCollect(853))
+            if (o->sequenceIndex == 6) {
+                EXPECT_FLOAT_EQ(o->x, x + 400.0f - along);
+                return;
+            }
+    }
+    FAIL() << "no pillar fell";
 }
 
 TEST_F(ZaphineSpellCards, TheLancesGoOutNinetyDegreesApartFromTheAimAtTheOpponentAheadFifteenFramesApart) {

@@ -3,6 +3,8 @@
 // escapes 220 and 222..226.
 //
 // Fields: actionCounters[0] the dash's running frames.
+#include <cstdint>
+
 #include "fighter/ground_dash.h"
 #include "fighter/movement_actions.h"
 #include "fighters/gessamy/gessamy.h"
@@ -155,9 +157,10 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .launchFrame = 2,
      .gravityFrom = 0,
      .dustFrom = 0,
-     .dustTo = 0,
+     .dustTo = INT16_MAX,
      .turnSequence = -1,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .dustBeforeFrame = 8},
 };
 
 // The forward air dashes turn toward the opponent at frame 2.3, the back one at 0.9.

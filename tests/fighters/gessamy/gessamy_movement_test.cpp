@@ -133,5 +133,26 @@ TEST_F(GessamyMovement, TheRelocationsSlideBetweenTheirGates) {
     }
 }
 
+// The air back escape raises its dust behind her on every fifth frame before its frame 8, in
+// whichever sequence.
+TEST_F(GessamyMovement, TheAirBackEscapeRaisesDustBeforeItsFrame8InAnySequence) {
+    Gessamy& g = Start();
+    dummy->x = 1200.0f;
+    g.y = 400.0f;
+    g.SetAction(225);
+    size_t laterDust = 0;
+    for (int i = 0; i < 60 && g.action == 225; ++i) {
+        const size_t before = EffectsOf(124);
+        const int16_t sequence = g.sequenceIndex;
+        const int16_t frame = g.frameIndex;
+        harness.Step();
+        if (EffectsOf(124) > before) {
+            EXPECT_LT(frame, 8);
+            laterDust += sequence > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(laterDust, 0u) << "dust after its first sequence";
+}
+
 }  // namespace
 }  // namespace gessamy_test

@@ -51,8 +51,9 @@ bool CNetworkUDP::Open(const udp_wire::Identifier& identifier, uint16_t port) {
     localPort = port;
     if (!AcquireWinsock())
         return false;
-    if (!Bind(port)) {
-        ShowError("bind失败");
+    bool created = false;
+    if (!Bind(port, created)) {
+        ShowError(created ? "bind失败" : "接口初始化失败");
         ReleaseWinsock();
         return false;
     }
@@ -74,9 +75,9 @@ bool CNetworkUDP::Open(const udp_wire::Identifier& identifier, uint16_t port) {
     return true;
 }
 
-bool CNetworkUDP::Bind(uint16_t port) {
+bool CNetworkUDP::Bind(uint16_t port, bool& created) {
     localAddress = bindHost.WithPort(port);
-    if (!socket.Open(localAddress))
+    if (!socket.Open(localAddress, &created))
         return false;
     // Port 0 takes any free port: the port joins and introductions name is the one bound.
     localPort = socket.LocalPort();

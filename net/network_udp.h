@@ -90,7 +90,8 @@ public:
     // A joined peer has this long to take part in the session (its first select-screen input, a
     // watcher's first request) before it is dropped: a stranger's join holds no slot for longer.
     static constexpr uint32_t kSetUpMs = 8000;
-    // Datagrams waiting to be sent beyond this many are dropped.
+    // Datagrams waiting to be sent beyond this many are dropped: a send thread that cannot keep up
+    // (a flood of answers) never grows the queue without bound.
     static constexpr size_t kMaxQueued = 4096;
 
     CNetworkUDP();
@@ -171,7 +172,8 @@ private:
     };
 
     static uint32_t HostKey(const platform::NetAddress& address);
-    bool Bind(uint16_t port);
+    // Creates the socket and binds it; `created` tells a failed bind from a socket never made.
+    bool Bind(uint16_t port, bool& created);
     void Disconnect();
     void Transmit(const platform::NetAddress& to, const uint8_t* data, size_t length);
     void Queue(uint8_t type, const platform::NetAddress& to, const void* data, uint32_t length, uint32_t lifetimeMs,
@@ -193,6 +195,9 @@ private:
     void ConnectThread(std::vector<uint8_t> joinDatagram);
     bool ConnectPass(uint32_t& probeCount, uint32_t& joinCount, platform::UdpSocket& secondSocket,
                      const std::vector<uint8_t>& joinDatagram);
+    // The sends of one pass and the state they lead to (under linkLock); false on the last pass.
+    bool SendPass(uint32_t& probeCount, uint32_t& joinCount, platform::UdpSocket& secondSocket,
+                  const std::vector<uint8_t>& joinDatagram);
     void OnProbe(const platform::NetAddress& source, std::span<const uint8_t> datagram);
     void OnProbeReply(const platform::NetAddress& source, std::span<const uint8_t> datagram);
     void OnProbeAck(const platform::NetAddress& source);

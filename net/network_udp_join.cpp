@@ -96,8 +96,16 @@ void CNetworkUDP::ConnectThread(std::vector<uint8_t> joinDatagram) {
 bool CNetworkUDP::ConnectPass(uint32_t& probeCount, uint32_t& joinCount, platform::UdpSocket& secondSocket,
                               const std::vector<uint8_t>& joinDatagram) {
     CScopedLock link(linkLock);
-    if (!running.load() && (linkState == Probing || linkState == Joining))
+    const bool more = SendPass(probeCount, joinCount, secondSocket, joinDatagram);
+    // A transport closed meanwhile leaves the link Failed, whatever the pass found (Close had set
+    // it Idle).
+    if (!running.load())
         linkState = Failed;
+    return more;
+}
+
+bool CNetworkUDP::SendPass(uint32_t& probeCount, uint32_t& joinCount, platform::UdpSocket& secondSocket,
+                           const std::vector<uint8_t>& joinDatagram) {
     uint8_t probe[sizeof(udp_wire::ProbeRecord)];
     switch (linkState) {
         case Probing: {
@@ -223,7 +231,8 @@ bool CNetworkUDP::IsExpectedProbeAck(const NetAddress& source) {
 
 void CNetworkUDP::OnProbeAck(const NetAddress& source) {
     CScopedLock link(linkLock);
-    if (linkState != Probing) {
+    // Outside a connect the target is not used again (the next Connect sets it afresh).
+    if (linkState != Probing && linkState != Joining) {
         Drop(UdpDropReason::WrongState, source);
         return;
     }
@@ -232,8 +241,11 @@ void CNetworkUDP::OnProbeAck(const NetAddress& source) {
         Drop(UdpDropReason::NotFromTarget, source);
         return;
     }
+    // Every ack moves the target, also one that comes while joining: the joins go where the last
+    // ack came from.
     targetAddress = source;
-    linkState = Joining;
+    if (linkState == Probing)
+        linkState = Joining;
 }
 
 // ---------------------------------------------------------------------------------------------

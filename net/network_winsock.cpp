@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/os/message_box.h"
+
 CCriticalSection CNetworkWinsock::startupLock;
 uint32_t CNetworkWinsock::startupCount = 0;
 
@@ -19,9 +21,16 @@ void CNetworkWinsock::ReleaseWinsock() {
         --startupCount;
 }
 
+std::string CNetworkWinsock::ErrorCaption(int error, const char* text) {
+    char caption[128];
+    std::snprintf(caption, sizeof caption, "Winsock-Error:%05d %s", error, text);
+    return caption;
+}
+
 void CNetworkWinsock::ShowError(const char* text) {
     const int error = errno;
-    std::fprintf(stderr, "[net] Socket error %05d %s (%s)\n", error, text, std::strerror(error));
+    std::fprintf(stderr, "[net] %s\n", std::strerror(error));
+    platform::ShowMessageBox(text, ErrorCaption(error, text));
 }
 
 uint32_t CNetworkWinsock::StartupCount() {

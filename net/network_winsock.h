@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/app/critical_section.h"
 
@@ -13,8 +14,10 @@ public:
 
     static bool AcquireWinsock();
     static void ReleaseWinsock();
-    // Reports a socket failure (with the last system error) in the log.
+    // A message box about a socket failure: the text, under a caption that names the last system
+    // error ("Winsock-Error:%05d %s").
     static void ShowError(const char* text);
+    static std::string ErrorCaption(int error, const char* text);
     static uint32_t StartupCount();
 
 private:

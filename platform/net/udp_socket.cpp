@@ -62,14 +62,18 @@ NetAddress FromSockaddr(const sockaddr_storage& in) {
 
 }  // namespace
 
-bool UdpSocket::Open(const NetAddress& bindAddress) {
+bool UdpSocket::Open(const NetAddress& bindAddress, bool* created) {
     Close();
+    if (created != nullptr)
+        *created = false;
     if (!bindAddress.IsValid())
         return false;
     const int domain = bindAddress.family == AddressFamily::IPv6 ? AF_INET6 : AF_INET;
     int fd = socket(domain, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
+    if (created != nullptr)
+        *created = true;
     if (domain == AF_INET6) {
         int off = 0;
         setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
@@ -77,7 +81,9 @@ bool UdpSocket::Open(const NetAddress& bindAddress) {
     sockaddr_storage local{};
     socklen_t length = ToSockaddr(bindAddress, bindAddress.family, local);
     if (bind(fd, reinterpret_cast<sockaddr*>(&local), length) != 0) {
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return false;
     }
     fd_ = fd;

@@ -16,8 +16,10 @@ public:
     UdpSocket(const UdpSocket&) = delete;
     UdpSocket& operator=(const UdpSocket&) = delete;
 
-    // Creates the socket and binds it (port 0: any free port). False, with nothing held, on failure.
-    bool Open(const NetAddress& bindAddress);
+    // Creates the socket and binds it (port 0: any free port). False, with nothing held, on failure;
+    // `created` (when given) then tells whether the socket was made and only the bind failed. errno
+    // keeps the failed call's error.
+    bool Open(const NetAddress& bindAddress, bool* created = nullptr);
     // Ends the blocking receive of another thread: it returns -1 from then on.
     void Shutdown();
     void Close();

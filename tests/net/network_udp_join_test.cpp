@@ -349,13 +349,36 @@ TEST(NetworkUdpJoin, AProbingClientTakesAnAckOnlyFromItsTargetOrAListedPeer) {
     client.udp.Dispatch(translated.Address(), ack, 1);
     EXPECT_EQ(client.udp.GetState(), Joining);
     EXPECT_FALSE(translated.ReceiveType(UDP_JOIN, 2000).empty()) << "the join goes where the ack came from";
+    // An ack that comes while joining moves the target again: the next joins go to its sender.
+    client.udp.Dispatch(server.Address(), ack, 1);
+    EXPECT_EQ(client.udp.GetState(), Joining);
+    EXPECT_FALSE(server.ReceiveType(UDP_JOIN, 2000).empty()) << "the joins follow the last ack";
+    client.udp.Dispatch(forger, ack, 1);
+    EXPECT_EQ(client.udp.Drops().Count(UdpDropReason::NotFromTarget), 2u) << "a forged ack moves nothing";
+    translated.Send(client.Address(), {UDP_JOIN_REFUSE, 0, 0, 0, 0});
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.Drops().Count(UdpDropReason::NotFromTarget) == 3; }, 2000))
+        << "an answer from the old target is not taken";
+    EXPECT_EQ(client.udp.GetState(), Joining);
 
     // Sent on by a redirect to two listed peers, the client takes an ack from the second one.
     const NetAddress listed[2] = {NetAddress::IPv4(127, 0, 0, 3, 5000), NetAddress::IPv4(127, 0, 0, 2, 6000)};
-    translated.Send(client.Address(), Redirect({listed[0], listed[1]}));
+    server.Send(client.Address(), Redirect({listed[0], listed[1]}));
     ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Probing; }, 2000));
     client.udp.Dispatch(listed[1].WithPort(6001), ack, 1);
     EXPECT_EQ(client.udp.GetState(), Probing) << "not a listed address";
     client.udp.Dispatch(listed[1], ack, 1);
     EXPECT_EQ(client.udp.GetState(), Joining);
+}
+
+// Closing a transport whose connect thread still runs ends the thread after one more pass, which
+// leaves the link Failed (Close itself sets it Idle).
+TEST(NetworkUdpJoin, AConnectCutShortByCloseLeavesTheLinkFailed) {
+    TestNode client(kLoopback);
+    ASSERT_TRUE(client.opened);
+    RawPeer silent(kLoopback);
+    ASSERT_TRUE(Connect(client, silent.Address()));
+    ASSERT_FALSE(silent.ReceiveType(UDP_PROBE, 2000).empty());
+    client.udp.Close();
+    EXPECT_FALSE(client.udp.IsConnectThreadRunning());
+    EXPECT_EQ(client.udp.GetState(), Failed);
 }

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "net_test_support.h"
+#include "platform/os/message_box.h"
 
 using namespace net_test;
 using platform::NetAddress;
@@ -222,4 +224,23 @@ TEST(NetworkUdpPeers, RunsOverIPv6Loopback) {
         WaitUntil([&] { return !server.handler.fromClient().empty() && !client.handler.fromServer().empty(); }, 2000));
     EXPECT_EQ(server.handler.fromClient()[0].second, (std::vector<uint8_t>{'u', 'p'}));
     EXPECT_EQ(client.handler.fromServer()[0], (std::vector<uint8_t>{'d', 'o', 'w', 'n'}));
+}
+
+// A port another socket holds cannot be bound: Open fails and a message box tells why, its caption
+// naming the system error.
+TEST(NetworkUdpPeers, ABindThatFailsIsToldInAMessageBox) {
+    TestNode holder(kLoopback);
+    ASSERT_TRUE(holder.opened);
+    std::vector<std::pair<std::string, std::string>> boxes;
+    const platform::MessageBoxSink previous = platform::SetMessageBoxSink(
+        [&boxes](const std::string& text, const std::string& caption) { boxes.emplace_back(text, caption); });
+    CNetworkUDP second;
+    second.SetBindHost(kLoopback);
+    EXPECT_FALSE(second.Open(TestIdentifier(1), holder.udp.GetLocalPort()));
+    platform::SetMessageBoxSink(previous);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, "bind失败");
+    EXPECT_EQ(boxes[0].second, CNetworkWinsock::ErrorCaption(EADDRINUSE, "bind失败"));
+    EXPECT_EQ(CNetworkWinsock::ErrorCaption(98, "bind失败"), "Winsock-Error:00098 bind失败");
+    EXPECT_EQ(CNetworkWinsock::StartupCount(), 1u) << "only the holder keeps its reference";
 }

@@ -267,10 +267,15 @@ SceneId CSelectScenario::UpdateSelection() {
     }
     if (Pressed(input, 0)) {
         PlaySE(kConfirmSound);
-        if (mode_ == kModeStory)
+        if (mode_ == kModeStory) {
             SetupScenarioMatch();
-        else
+        } else {
+            // The set-up takes the options' difficulty; an arcade run plays at the one the
+            // player has just chosen here.
+            const int32_t chosen = match->difficulty;
             SetupMatchForMode();
+            match->difficulty = chosen;
+        }
         FadeOutBgm(1000, 0);
         return kSceneLoading;
     }

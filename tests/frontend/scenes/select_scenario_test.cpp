@@ -14,6 +14,7 @@
 #include "game/game_mode.h"
 #include "game/game_system.h"
 #include "game/match_settings.h"
+#include "game/save/config.h"
 #include "game/save/score_data.h"
 #include "game/system_input.h"
 #include "scene_fixture.h"
@@ -177,9 +178,15 @@ TEST_F(ScenarioSelectScene, ArcadeSetsUpItsMatchAndEveryWayBackLeadsToTheTitle) 
     EXPECT_EQ(scene->characterCursor.index, 2);
     EXPECT_EQ(Frame(kCancel), kSceneTitle) << "cancel at the fighter";
     Enter(kModeArcade, {0, 1, 4});
+    const int32_t optionsDifficulty = GetConfig()->difficulty;
+    GetConfig()->difficulty = 0;
     EXPECT_EQ(Frame(kDecide), kSceneSelectScenario);
     Frame();
+    Frame(kRight);
+    Frame();
     EXPECT_EQ(Frame(kDecide), kSceneLoading);
+    EXPECT_EQ(Match().difficulty, 2) << "the difficulty chosen here, not the options'";
+    GetConfig()->difficulty = optionsDifficulty;
     EXPECT_EQ(Match().players[1].control, kControlComputer);
     EXPECT_EQ(Match().players[1].inputBinding, nullptr);
 }

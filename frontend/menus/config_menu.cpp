@@ -158,15 +158,14 @@ bool CMenuConfig::Update() {
     if (itemCursor_.Step()) {
         PlaySE(kMenuCursorSound);
         SelectRow(itemCursor_.index);
-    } else if (valueCursor_.Step()) {
-        if (GetInputCluster()->vertical == 0) {
-            PlaySE(kMenuCursorSound);
-            ApplyStep();
-        } else {
-            // A step taken while up or down is held changes nothing, the cursor included.
-            SelectRow(itemCursor_.index);
-        }
+    } else if (const bool valueStepped = valueCursor_.Step(); valueStepped && GetInputCluster()->vertical == 0) {
+        PlaySE(kMenuCursorSound);
+        ApplyStep();
     } else {
+        // A step taken while up or down is held changes nothing, the cursor included: left in
+        // place, the cursor would apply the skipped value with the next step.
+        if (valueStepped)
+            SelectRow(itemCursor_.index);
         const SystemInput input = GetSystemInput();
         if (input.buttons[0] == 1 && itemCursor_.index == kLeave) {
             PlaySE(kMenuDecideSound);

@@ -425,13 +425,13 @@ bool CProfileDeckEdit::UpdateList(const SystemInput& input) {
             editing_ = !editing_;
         }
     } else if (CancelPressed(input)) {
+        // The rest of the frame still runs: the list reads its cursors with the question open.
         if (editing_) {
             PlaySE(kMenuCancelSound);
             editing_ = false;
         } else {
             AskToLeave();
         }
-        return true;
     }
     if (editing_) {
         guides_[kGuideEditing].shown = true;
@@ -449,12 +449,16 @@ bool CProfileDeckEdit::UpdateList(const SystemInput& input) {
     } else if ((StepsUp(v) && listCursor.index == 0) || (StepsDown(v) && listCursor.index >= last)) {
         slotRow_ = true;
         PlaySE(kMenuCursorSound);
-    } else if (listCursor.Step()) {
-        ShowSelectedCardInfo();
-        PlaySE(kMenuCursorSound);
-    } else if (filterCursor.Step()) {
-        BuildCardList(filterCursor.index);
-        PlaySE(kMenuCursorSound);
+    } else {
+        // The list and the filter tabs step independently: a diagonal press moves both.
+        if (listCursor.Step()) {
+            ShowSelectedCardInfo();
+            PlaySE(kMenuCursorSound);
+        }
+        if (filterCursor.Step()) {
+            BuildCardList(filterCursor.index);
+            PlaySE(kMenuCursorSound);
+        }
     }
     return true;
 }

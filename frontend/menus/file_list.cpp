@@ -107,8 +107,11 @@ void CFileList::BuildTexture() {
     lineTextures.clear();
     lineTiles.clear();
     CTextRenderer renderer;
-    // Lines advance by the font size and its spacing: one line to each row the tiles cut.
+    // The menus' face and colours, outlined so that the names stand out on any backdrop; lines
+    // advance by the font size and its spacing: one line to each row the tiles cut.
     FontDesc font = MenuFontDesc();
+    font.outline = 1;
+    font.limit = 100000;
     font.lineSpacing = kRowHeight - font.size;
     renderer.SetFont(font);
     for (size_t first = 0; first < items.size(); first += kRowsPerTexture) {

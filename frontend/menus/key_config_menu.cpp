@@ -166,7 +166,9 @@ void CProfileKeyConfig::TakeJoysticks(bool& anyHeld) {
 }
 
 bool CProfileKeyConfig::CaptureInput() {
-    if (assigned_ >= kEntryCount && releaseWait_ == 0)
+    // Once every entry is set, the option and decide are live at once, even while the last key
+    // is still held (that key went down in an earlier frame, so it presses nothing now).
+    if (assigned_ >= kEntryCount)
         return false;
     bool anyHeld = false;
     TakeKeyboard(anyHeld);
@@ -186,8 +188,8 @@ bool CProfileKeyConfig::Save() {
         profile_->padConfig = work_;
     profile_->inputBinding.comboMode = comboOption_;
     profile_->SetInputDevice(work_.DeviceByte());
-    if (!profile_->Save())
-        return false;
+    const bool saved = profile_->Save();
+    // The slot plays with the configuration just made, saved or not: the profile in memory holds it.
     if (playerIndex_ == 0) {
         ClearPlayerInput(0);
         AssignPlayerInput(0, false);
@@ -195,7 +197,7 @@ bool CProfileKeyConfig::Save() {
         ClearPlayerInput(1);
         AssignPlayerInput(1, true);
     }
-    return true;
+    return saved;
 }
 
 bool CProfileKeyConfig::Update() {

@@ -97,30 +97,37 @@ bool CMenuPractice::Update() {
     guide_.Update();
     const int32_t row = itemCursor_.index;
     const SystemInput input = GetSystemInput();
+    bool moved = false;
     if (itemCursor_.Step()) {
         PlaySE(kMenuCursorSound);
         SelectRow(itemCursor_.index);
+        moved = true;
     } else if (valueCursor_.Step()) {
         if (input.vertical == 0) {
             PlaySE(kMenuCursorSound);
             if (int32_t* setting = Setting(row))
                 *setting = valueCursor_.index;
+            moved = true;
         } else {
-            // A step taken while up or down is held changes nothing, the cursor included.
+            // A step taken while up or down is held changes nothing, the cursor included: left
+            // in place, the cursor would apply the skipped value with the next step.
             SelectRow(row);
         }
-    } else if (input.buttons[0] == 1) {
-        PlaySE(kMenuDecideSound);
-        if (row != kRowToSelect && row != kRowToTitle)
+    }
+    if (!moved) {
+        if (input.buttons[0] == 1) {
+            PlaySE(kMenuDecideSound);
+            if (row != kRowToSelect && row != kRowToTitle)
+                return false;
+            const int32_t request = row == kRowToSelect ? kRequestSelect : kRequestTitle;
+            if (manager_ != nullptr)
+                manager_->menuResult = request;
+            else
+                SetSceneRequest(kSceneTitle);
+        } else if (input.buttons[1] == 1 || IsKeyPressed(kMenuEscKey, false, false, false)) {
+            PlaySE(kMenuCancelSound);
             return false;
-        const int32_t request = row == kRowToSelect ? kRequestSelect : kRequestTitle;
-        if (manager_ != nullptr)
-            manager_->menuResult = request;
-        else
-            SetSceneRequest(kSceneTitle);
-    } else if (input.buttons[1] == 1 || IsKeyPressed(kMenuEscKey, false, false, false)) {
-        PlaySE(kMenuCancelSound);
-        return false;
+        }
     }
     RefreshLabels();
     return true;

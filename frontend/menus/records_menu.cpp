@@ -82,6 +82,8 @@ void ResultList::RefreshFrom(const std::vector<ChallengeRecord>& records) {
 }
 
 CMenuResult::CMenuResult() {
+    // A design of its own: sharing the end menu's "result.dat" would show the match-result panel
+    // behind the records (and tie the two screens' layouts together).
     design_.Load("data/menu/result/record.dat");
     anchor_ = design_.FindObject(100);
     if (anchor_ != nullptr)

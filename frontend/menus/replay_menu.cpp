@@ -76,7 +76,8 @@ void CMenuReplay::RefreshList() {
     const int32_t count = list_.GetCount();
     listCursor_.InitVertical(GetInputCluster(), count > 0 ? count : 1, kVisibleRows);
     // On opening, the cursor goes to the replay loaded last when it is in this folder; on later
-    // refreshes (a deletion, a return from a sub-folder) it keeps its row number.
+    // refreshes (a deletion, entering or leaving a sub-folder) it keeps its row number, at the
+    // top of the window.
     int32_t loaded = -1;
     const std::string& loadedPath = GetReplayStore()->loadedPath;
     const std::string prefix = list_.GetFolder() + "/";
@@ -84,6 +85,8 @@ void CMenuReplay::RefreshList() {
         loaded = list_.FindItem(loadedPath.substr(prefix.size()));
     if (loaded >= 0) {
         listCursor_.index = loaded;
+        // Scrolled from the first row below the window (12 rows), not from row 16: otherwise rows
+        // 12 to 15 would put the cursor below the list.
         if (loaded >= kVisibleRows)
             listCursor_.top = loaded;
     } else if (refreshed_ && remembered < count) {
@@ -184,7 +187,6 @@ void CMenuReplay::EnterFolder() {
     PlaySE(kMenuDecideSound);
     folderStack_.push_back(listCursor_.index);
     list_.EnterFolder(listCursor_.index);
-    listCursor_.index = 0;
     RefreshList();
 }
 

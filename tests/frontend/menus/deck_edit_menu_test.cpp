@@ -167,6 +167,19 @@ TEST_F(DeckEdit, TheEmptyDeckTabIsPassedOverInTheDirectionOfTravel) {
     EXPECT_EQ(menu.CurrentFilter(), CProfileDeckEdit::kCommonCards);
 }
 
+TEST_F(DeckEdit, ADiagonalPressStepsTheListAndTheFilterTabsInOneFrame) {
+    CProfileDeckEdit menu(&profile, kVantor, nullptr);
+    Down(menu);
+    ASSERT_EQ(menu.listCursor.index, 1);
+    Input().vertical = 1;
+    Input().horizontal = 1;
+    menu.Update();
+    Input().vertical = 0;
+    Input().horizontal = 0;
+    EXPECT_EQ(menu.CurrentFilter(), CProfileDeckEdit::kCommonCards);
+    EXPECT_EQ(menu.listCursor.index, 0) << "the new list starts at its first card";
+}
+
 TEST_F(DeckEdit, CopiesStayWithinTheOwnedAndFourAndCardsNotOwnedCanOnlyBeLowered) {
     CScoreData* score = GetScoreData();
     score->ownedCardCopies[kVantor][100] = 6;

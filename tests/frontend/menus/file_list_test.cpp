@@ -174,6 +174,17 @@ TEST_F(FileLists, EveryNameStandsInItsOwnSixteenPixelRowOfTheTexture) {
     ASSERT_GE(firstInk[0], 0) << "the first name was drawn";
     for (int row = 1; row < CFileList::kRowsPerTexture; ++row)
         EXPECT_EQ(firstInk[row], firstInk[0]) << "row " << row;
+    // The names are outlined: dark opaque pixels ring the white-to-blue letters.
+    int outlinePixels = 0;
+    texture->Read([&](const uint8_t* pixels, uint64_t) {
+        for (uint32_t y = 0; y < 16; ++y)
+            for (uint32_t x = 0; x < texture->Width(); ++x) {
+                const uint8_t* pixel = pixels + y * texture->Pitch() + 4 * x;
+                if (pixel[3] == 255 && pixel[0] < 64 && pixel[1] < 64 && pixel[2] < 64)
+                    ++outlinePixels;
+            }
+    });
+    EXPECT_GT(outlinePixels, 0);
 }
 
 TEST_F(FileLists, NamesHoldingMarkupShowAsThemselvesInTheirOwnRows) {

@@ -195,12 +195,32 @@ TEST_F(KeyConfigMenu, ASaveThatFailsIsShownAndTheMenuStays) {
 }
 
 TEST_F(KeyConfigMenu, ABindingThatNamesNoKeyIsDrawnAsUnassigned) {
+    Open(true);
+    graphics.Forget();
+    menu->Draw();
+    const size_t withEveryKey = graphics.Draws<SpriteVertex>().size();
     profile.keyboardConfig.up = 9999;
     profile.keyboardConfig.buttons[0] = -5;
     Open(true);
     graphics.Forget();
     menu->Draw();
-    SUCCEED();
+    EXPECT_EQ(graphics.Draws<SpriteVertex>().size(), withEveryKey - 2) << "two names fewer, nothing drawn for them";
+}
+
+TEST_F(KeyConfigMenu, TheOptionIsLiveOnceTheLastEntryIsTakenEvenWhileItsKeyIsHeld) {
+    Open(true);
+    for (size_t n = 0; n + 1 < std::size(kElevenKeys); ++n)
+        Tap(kElevenKeys[n]);
+    Press(kElevenKeys[std::size(kElevenKeys) - 1]);
+    Frame();
+    ASSERT_EQ(menu->Assigned(), CProfileKeyConfig::kEntryCount);
+    const uint8_t combo = menu->ComboOption();
+    Press(SDL_SCANCODE_RIGHT);  // the last key is still down
+    Frame();
+    EXPECT_EQ(menu->ComboOption(), 1 - combo);
+    Release(SDL_SCANCODE_RIGHT);
+    Release(kElevenKeys[std::size(kElevenKeys) - 1]);
+    Frame();
 }
 
 TEST_F(KeyConfigMenu, AJoystickThatGoesMidMenuLeavesItUsable) {

@@ -149,14 +149,16 @@ TEST_F(ReplayMenu, FoldersAreEnteredAndLeftWithTheCursorBackOnTheFolder) {
     Write("replay/2026/01/deep.rep", good);
     Write("replay/2026/inner.rep", good);
     Write("replay/old/x.rep", good);
+    Write("replay/old/y.rep", good);
     Write("replay/top.rep", good);
     CMenuReplay menu;
     Decide(menu);
     ASSERT_EQ(menu.List().GetCount(), 3) << "two folders, then the replay";
     ChooseEntry(menu, "old");
+    ASSERT_EQ(menu.ListIndex(), 1);
     Decide(menu);
     EXPECT_EQ(menu.List().GetFolder(), "replay/old");
-    EXPECT_EQ(menu.NameLabelText(), "old/x.rep");
+    EXPECT_EQ(menu.NameLabelText(), "old/y.rep") << "the cursor keeps its row number in the folder entered";
     Cancel(menu);
     EXPECT_EQ(menu.List().GetFolder(), "replay");
     EXPECT_EQ(*menu.List().GetItem(menu.ListIndex()), "old") << "back on the folder left";

@@ -217,7 +217,7 @@ void UpdateAirUpA(Elbrin& f) {
     }
 }
 
-// 310: the dive lands into its sequence 2.
+// 310: the dive lands into its sequence 2 (the rest of the frame runs on in it).
 void UpdateDive(Elbrin& f) {
     constexpr int16_t kDiveLanding = 2;
     if (f.sequenceIndex == kDiveLanding) {
@@ -230,7 +230,6 @@ void UpdateDive(Elbrin& f) {
             f.y = f.GetFloorHeight();
             f.ay = 0.0f;
             f.hitResult = 1;
-            return;
         }
     }
     if (f.StepAnimation()) {

@@ -139,18 +139,16 @@ void RunCharge(Elbrin& f, bool held, int32_t longest) {
 }
 
 // The air shots 404 and 405 fall outside their landing pose 3; a landing before it puts them into
-// it with the motion they had (the floor holds him up). True when the frame is over.
-bool AirShotFallsOrLands(Elbrin& f) {
+// it with the motion they had (the floor holds him up), and the rest of the frame runs on in it.
+void AirShotFallsOrLands(Elbrin& f) {
     constexpr int16_t kLandingPose = 3;
     if (f.sequenceIndex == kLandingPose)
-        return false;
+        return;
     f.vy -= f.ay;
     if (f.HasLanded()) {
         f.SetSequence(kLandingPose);
         f.airActionCount = 0;
-        return true;
     }
-    return false;
 }
 
 // 400, 401, 404, 405
@@ -158,12 +156,10 @@ void UpdateChargedShot(Elbrin& f) {
     const bool air = IsAir(f.action);
     const bool aimed = f.action == 401 || f.action == 405;
     const bool held = f.AttackButtonHeld(kButtonB);
-    if (air) {
-        if (AirShotFallsOrLands(f))
-            return;
-    } else {
+    if (air)
+        AirShotFallsOrLands(f);
+    else
         f.CheckGroundLost();
-    }
     if (f.StepAnimationInto(kActionStand))
         return;
     if (air && f.SequenceBegins(3)) {
@@ -190,7 +186,6 @@ void UpdateLobbedShot(Elbrin& f) {
             if (f.HasLanded()) {
                 f.SetSequence(1);
                 f.airActionCount = 0;
-                return;
             }
         }
     } else {
@@ -251,7 +246,6 @@ void UpdateSpread(Elbrin& f) {
             f.airActionCount = 0;
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            return;
         }
     } else {
         f.CheckGroundLost();

@@ -78,7 +78,6 @@ void UpdateVolley(Elbrin& f) {
             f.y = f.GetFloorHeight();
             f.SetSequence(kLanding);
             f.ClearMotion();
-            return;
         }
     }
     // 1.
@@ -157,7 +156,6 @@ void UpdateTripleShot(Elbrin& f) {
                 f.ClearMotion();
                 f.SetSequence(kLanding);
                 f.y = f.GetFloorHeight();
-                return;
             }
         }
     }

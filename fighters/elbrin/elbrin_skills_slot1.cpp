@@ -106,7 +106,6 @@ void UpdateDashStrike(Elbrin& f) {
                 f.ClearMotion();
                 f.y = f.GetFloorHeight();
                 f.SetSequence(kLanding);
-                return;
             }
         }
         if (f.StepAnimationInto(kActionStand))
@@ -186,7 +185,6 @@ void UpdateRisingDive(Elbrin& f) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(landing);
-            return;
         }
     }
     if (f.actionCounters[0] % 2 == 0 && f.sequenceIndex < landing)

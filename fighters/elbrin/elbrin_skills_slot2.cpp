@@ -54,7 +54,6 @@ void UpdateAirField(Elbrin& f) {
             f.ClearMotion();
             f.SetSequence(kLanding);
             f.y = f.GetFloorHeight();
-            return;
         }
     }
     if (f.StepAnimationInto(kActionFall))
@@ -87,7 +86,6 @@ void UpdateFanVolley(Elbrin& f) {
             f.airActionCount = 0;
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            return;
         }
     } else {
         f.CheckGroundLost();

@@ -50,7 +50,6 @@ void UpdateOrbitRing(Elbrin& f) {
         f.CheckGroundLost();
         if (f.sequenceIndex == 1 && f.sequenceElapsed >= hover) {
             f.NextSequence();
-            return;
         }
         if (f.StepAnimationInto(kActionStand))
             return;
@@ -71,13 +70,11 @@ void UpdateOrbitRing(Elbrin& f) {
                 f.y = f.GetFloorHeight();
                 f.ClearMotion();
                 f.SetSequence(kLanding);
-                return;
             }
         }
         if (f.sequenceIndex == 1 && f.sequenceElapsed >= hover) {
             f.NextSequence();
             f.ay = 0.5f;
-            return;
         }
         if (f.StepAnimationInto(kActionStand))
             return;
@@ -138,7 +135,6 @@ void UpdateAirScatter(Elbrin& f) {
         f.airActionCount = 0;
         f.y = f.GetFloorHeight();
         f.ClearMotion();
-        return;
     }
     const bool cForm = f.action == 568;
     bool held = f.actionFlags[0] != 0;
@@ -191,7 +187,6 @@ void UpdateArmouredLeap(Elbrin& f) {
             f.SpawnObject(kLeapShell, f.x, f.y, f.direction, 1, 0.0f, 0.0f, strong ? 12.0f : 9.0f);
             f.hitResult = 0;
             f.hitCounter = 1;
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))

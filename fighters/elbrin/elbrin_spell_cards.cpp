@@ -16,25 +16,24 @@ namespace {
 
 constexpr int16_t kSpark = 817;
 
-// SetSequence(landing) with his feet on the floor, when a falling form lands; true when it did.
-bool LandInto(Elbrin& f, int16_t landing) {
+// The fall step; SetSequence(landing) with his feet on the floor when a falling form lands (the
+// rest of the frame runs on in the landing).
+void LandInto(Elbrin& f, int16_t landing) {
     f.vy -= f.ay;
     if (!f.HasLanded())
-        return false;
+        return;
     f.ClearMotion();
     f.y = f.GetFloorHeight();
     f.SetSequence(landing);
-    return true;
 }
 
 // The floor test of a card with an air form: on the ground (or in its landing) the ground check,
-// in the air the fall into its landing. True when it landed (the frame ends there).
-bool FallsOrStands(Elbrin& f, bool air, int16_t landing) {
-    if (!air || f.sequenceIndex == landing) {
+// in the air the fall into its landing.
+void FallsOrStands(Elbrin& f, bool air, int16_t landing) {
+    if (!air || f.sequenceIndex == landing)
         f.CheckGroundLost();
-        return false;
-    }
-    return LandInto(f, landing);
+    else
+        LandInto(f, landing);
 }
 
 // 600, 650. The large object above him pulses from frame 1 of sequence 0; from sequence 3 a pair
@@ -47,8 +46,8 @@ void UpdateOverheadVolley(Elbrin& f) {
     // 1.
     if (!air || f.sequenceIndex == kLanding) {
         f.CheckGroundLost();
-    } else if (f.sequenceIndex == 4 && LandInto(f, kLanding)) {
-        return;
+    } else if (f.sequenceIndex == 4) {
+        LandInto(f, kLanding);
     }
     // 2.
     if (f.StepAnimationInto(kActionStand))
@@ -102,8 +101,7 @@ void UpdateSpreadBurst(Elbrin& f) {
     const bool air = f.action == 652;
     constexpr int16_t kLanding = 1;
     f.KeepSpellBackground();
-    if (FallsOrStands(f, air, kLanding))
-        return;
+    FallsOrStands(f, air, kLanding);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (air) {
@@ -155,8 +153,8 @@ void UpdateDivingBarrage(Elbrin& f) {
     // 1.
     if (f.sequenceIndex == 0 || f.sequenceIndex == kLanding) {
         f.CheckGroundLost();
-    } else if (LandInto(f, kLanding)) {
-        return;
+    } else {
+        LandInto(f, kLanding);
     }
     // 2.
     if (f.actionCounters[0] % 2 == 0 && f.sequenceIndex < kLanding && f.opponentFreeze == 0)
@@ -227,8 +225,7 @@ void UpdateRingBurst(Elbrin& f) {
     constexpr int16_t kLanding = 5;
     if (f.sequenceIndex < 4)
         f.KeepSpellBackground();
-    if (FallsOrStands(f, air, kLanding))
-        return;
+    FallsOrStands(f, air, kLanding);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (air) {

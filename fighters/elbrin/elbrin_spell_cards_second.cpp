@@ -14,15 +14,15 @@ using namespace elbrin_ids;
 
 namespace {
 
-// The fall of an air form: SetSequence(landing) with his feet on the floor when he lands.
-bool FallInto(Elbrin& f, int16_t landing) {
+// The fall of an air form: SetSequence(landing) with his feet on the floor when he lands (the rest
+// of the frame runs on in the landing).
+void FallInto(Elbrin& f, int16_t landing) {
     f.vy -= f.ay;
     if (!f.HasLanded())
-        return false;
+        return;
     f.y = f.GetFloorHeight();
     f.SetSequence(landing);
     f.ClearMotion();
-    return true;
 }
 
 // 604, 654: the charge on his effect point sprays shots; at frame 10 of sequence 2 they stop, and
@@ -34,8 +34,8 @@ void UpdateScreenBurst(Elbrin& f) {
         f.KeepSpellBackground();
     if (!air || f.sequenceIndex == kLanding) {
         f.CheckGroundLost();
-    } else if ((f.sequenceIndex == 2 || f.sequenceIndex == 3) && FallInto(f, kLanding)) {
-        return;
+    } else if (f.sequenceIndex == 2 || f.sequenceIndex == 3) {
+        FallInto(f, kLanding);
     }
     if (f.StepAnimationInto(air ? kActionStandUp : kActionStand))
         return;
@@ -106,16 +106,15 @@ void Fly(Elbrin& f) {
 }
 
 // The fall of 607 and 608: landing, on into the next sequence with the slam's burst point where
-// he lands. True when he landed (the frame ends there).
-bool FallsIntoSlam(Elbrin& f) {
+// he lands (the rest of the frame runs on in it).
+void FallsIntoSlam(Elbrin& f) {
     f.vy -= f.ay;
     if (!f.HasLanded())
-        return false;
+        return;
     f.ClearMotion();
     f.y = f.GetFloorHeight();
     f.NextSequence();
     f.SpawnObject(kSlamPoint, f.x, f.y, f.direction, kLayerFront, 0.0f, 0.0f, 0.0f);
-    return true;
 }
 
 // 607
@@ -132,8 +131,8 @@ void UpdateSpinningFlight(Elbrin& f) {
         f.SetVelocityByAngle(f.actionValues[0], f.actionValues[1]);
     }
     // 2.
-    if ((f.sequenceIndex == 2 || f.sequenceIndex == 3) && FallsIntoSlam(f))
-        return;
+    if (f.sequenceIndex == 2 || f.sequenceIndex == 3)
+        FallsIntoSlam(f);
     // 3.
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -170,8 +169,8 @@ void UpdateHighSlam(Elbrin& f) {
     if (f.sequenceIndex == kLanding)
         f.CheckGroundLost();
     // 1.
-    if (f.sequenceIndex == 1 && FallsIntoSlam(f))
-        return;
+    if (f.sequenceIndex == 1)
+        FallsIntoSlam(f);
     // 2.
     if (f.StepAnimationInto(kActionStand))
         return;

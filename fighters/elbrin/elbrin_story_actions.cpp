@@ -65,20 +65,17 @@ bool FallsOntoFloor(Elbrin& f) {
 
 void UpdateScenarioPose(Elbrin& f) {
     const int16_t sequence = f.sequenceIndex;
+    // Its landings and the end of its wait move it on within the pose; the rest of the frame runs
+    // on in the new sequence.
     if (sequence == 15 && FallsOntoFloor(f)) {
         f.SetSequence(16);
         f.ShakeCamera(2.0f);
         f.PlaySE(22);
-        return;
     }
-    if ((sequence == 17 || sequence == 18) && FallsOntoFloor(f)) {
+    if ((sequence == 17 || sequence == 18) && FallsOntoFloor(f))
         f.SetSequence(19);
-        return;
-    }
-    if (sequence == 20 && f.sequenceElapsed > 59) {
+    if (sequence == 20 && f.sequenceElapsed > 59)
         f.NextSequence();
-        return;
-    }
     if (sequence >= 22 && sequence <= 25 && FallsOntoFloor(f)) {
         f.SetAction(kLand);
         return;

@@ -98,6 +98,28 @@ TEST_F(ElbrinMovement, StandingStillEndsADashsMomentumInEveryStillPose) {
     }
 }
 
+// An air move that lands into a landing sequence of its own runs the rest of that frame there: its
+// animation steps on the landing frame.
+TEST_F(ElbrinMovement, AnAirMoveLandsIntoItsLandingAndStepsOnThatFrame) {
+    struct Case {
+        int16_t action;
+        int16_t landing;
+    };
+    for (const Case c : {Case{310, 2}, Case{404, 3}, Case{406, 1}, Case{414, 2}}) {
+        SCOPED_TRACE(c.action);
+        Elbrin& f = Start();
+        f.y = 60.0f;
+        f.SetAction(c.action);
+        f.vy = -8.0f;
+        f.ay = 0.5f;
+        for (int i = 0; i < 60 && f.action == c.action && f.sequenceIndex != c.landing; ++i)
+            harness.Step();
+        ASSERT_EQ(f.action, c.action);
+        ASSERT_EQ(f.sequenceIndex, c.landing);
+        EXPECT_EQ(f.sequenceElapsed, 1);
+    }
+}
+
 // Let go, the dash stops on its sixth running frame (the guard escape on its 16th); held, on its
 // 61st (46th).
 TEST_F(ElbrinMovement, TheDashRunsWhileForwardIsHeldWithinItsBounds) {

@@ -220,12 +220,6 @@ void DorrickObject::Update() {
             // released.
             return;
         }
-        if (action != kSparkleEmitter) {
-            // An own action without behaviour (819, which attack 322 asks for, 941 of story cards
-            // 16..19) ends at once instead of standing on the stage until the next reset.
-            Die();
-            return;
-        }
     }
     if (action == kSparkleEmitter) {
         UpdateSpiralEmitter();
@@ -233,6 +227,9 @@ void DorrickObject::Update() {
             StepDieAtEnd();
         return;
     }
+    // The framework's shared objects; an own action without behaviour (819, which attack 322 asks
+    // for, 941 of story cards 16..19) is disarmed and ends there at once instead of standing on
+    // the stage until the next reset.
     UpdateCommonAction();
 }
 

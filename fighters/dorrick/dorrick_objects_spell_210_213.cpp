@@ -49,6 +49,8 @@ bool FieldEnds(const DorrickObject& o, const Dorrick& d) {
     return d.action >= 600 && d.action <= 699 && !(d.action == 610 && d.sequenceIndex != 0);
 }
 
+// Spirit stops at its maximum, and the gauge takes the framework's gain (none for a story opponent
+// or with a full hand), so that the field never leaves either above what the game can show.
 void Restore(Dorrick& d) {
     d.spirit = static_cast<int16_t>(std::min<int32_t>(d.spirit + 10, d.maxSpirit));
     if (d.life > 0) {
@@ -159,8 +161,7 @@ void UpdateBeamShot(DorrickObject& o) {
     if (!o.StepDieAtEnd())
         return;
     // A floor segment never becomes a top segment, nor a top segment a spark.
-    if ((o.sequenceIndex == kTopSegment || o.sequenceIndex == kTopSegment + 1) &&
-        shared_objects::SequenceJustBegun(o))
+    if ((o.sequenceIndex == kTopSegment || o.sequenceIndex == kTopSegment + 1) && shared_objects::SequenceJustBegun(o))
         o.Die();
 }
 

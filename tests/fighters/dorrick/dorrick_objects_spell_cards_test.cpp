@@ -187,6 +187,13 @@ TEST_F(SpellCardObjects, TheFieldHealsWithinAHundredAndCreepsTwoAFrame) {
     const int16_t life = d.life;
     Step();
     EXPECT_EQ(d.life, life);
+    // Spirit and life stop at their maximum.
+    d.x = field->x;
+    d.spirit = d.maxSpirit;
+    d.life = d.maxLife;
+    Step();
+    EXPECT_EQ(d.spirit, d.maxSpirit);
+    EXPECT_EQ(d.life, d.maxLife);
 }
 
 TEST_F(SpellCardObjects, ABeamNearTheEdgeMakesOneMoreSegmentThatMakesNone) {

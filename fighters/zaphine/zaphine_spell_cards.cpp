@@ -238,9 +238,26 @@ void UpdateLeapAndDive(Zaphine& f) {
 
 // ---- 607 ----
 
-// Four lances 90 degrees apart from the aim, one every 15 frames.
+// Four lances 90 degrees apart from the aim, one every 15 frames of sequence 1. The sequence's
+// frames are counted before the step, as the aim is taken after it, on the step into sequence 1.
+void ThrowLance(Zaphine& f) {
+    const float aim = f.actionValues[2];
+    f.SpawnObject(857, f.AheadX(20.0f), f.y + 100.0f, f.direction, kLayerFront, f.actionValues[0] * 90.0f + aim, 0.0f,
+                  1.0f, 0.0f);
+    if (f.actionValues[0] == 0.0f)
+        f.SpawnObject(857, f.AheadX(20.0f), f.y + 100.0f, f.direction, kLayerFront, aim, 0.0f, 0.0f, 0.0f);
+    f.PlayCharacterSE(16);
+    f.actionValues[0] += 1.0f;
+}
+
 void UpdateLances(Zaphine& f) {
     Background(f);
+    if (f.sequenceIndex == 1) {
+        if (f.sequenceElapsed >= 120)
+            f.NextSequence();
+        else if (f.sequenceElapsed % 15 == 0 && f.actionValues[0] < 4.0f)
+            ThrowLance(f);
+    }
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 3))
@@ -249,21 +266,6 @@ void UpdateLances(Zaphine& f) {
         f.AimAtOpponent(180.0f, -180.0f);
         f.actionValues[2] = f.aimAngle;
     }
-    if (f.sequenceIndex != 1)
-        return;
-    if (f.sequenceElapsed >= 120) {
-        f.NextSequence();
-        return;
-    }
-    if (f.sequenceElapsed % 15 != 0 || f.actionValues[0] >= 4.0f)
-        return;
-    const float aim = f.actionValues[2];
-    f.SpawnObject(857, f.AheadX(20.0f), f.y + 100.0f, f.direction, kLayerFront, f.actionValues[0] * 90.0f + aim, 0.0f,
-                  1.0f, 0.0f);
-    if (f.actionValues[0] == 0.0f)
-        f.SpawnObject(857, f.AheadX(20.0f), f.y + 100.0f, f.direction, kLayerFront, aim, 0.0f, 0.0f, 0.0f);
-    f.PlayCharacterSE(16);
-    f.actionValues[0] += 1.0f;
 }
 
 // ---- 608 ----

@@ -85,11 +85,9 @@ void ThrowLanceVolley(Zaphine& f) {
 
 void UpdateStoryLances(Zaphine& f) {
     if (f.sequenceIndex == 1) {
-        if (f.sequenceElapsed >= 120) {
+        if (f.sequenceElapsed >= 120)
             f.NextSequence();
-            return;
-        }
-        if (f.sequenceElapsed % 15 == 0)
+        else if (f.sequenceElapsed % 15 == 0)
             ThrowLanceVolley(f);
     }
     if (f.sequenceIndex == 2 && f.sequenceElapsed >= 60)
@@ -142,18 +140,20 @@ void StrikeFloor(Zaphine& f) {
 // The mark's delay off the screen, by difficulty.
 constexpr int32_t kMarkFrame[4] = {0, 15, 30, 45};
 
+// Each step reads the sequence the step before it left: the fall starts (and leaves its first trail
+// piece) on the frame it leaves the top of the screen, and the hop back is under way on the frame
+// the dive strikes the floor. A dive that loses the floor falls and runs the rest of its frame.
 void UpdateMarkedDive(Zaphine& f) {
-    const int16_t seq = f.sequenceIndex;
-    if ((seq == 0 || seq == 6) && f.CheckGroundLost())
-        return;
-    if (seq == 1 && f.y >= kOffScreenY) {
+    if (f.sequenceIndex == 0 || f.sequenceIndex == 6)
+        f.CheckGroundLost();
+    if (f.sequenceIndex == 1 && f.y >= kOffScreenY) {
         // Off the top of the screen; the next frame is her first one up there.
         f.y = kOffScreenY;
         f.ClearMotion();
         f.NextSequence();
         return;
     }
-    if (seq == 2) {
+    if (f.sequenceIndex == 2) {
         if (f.sequenceElapsed == kMarkFrame[StoryDifficulty()] && f.target != nullptr) {
             f.x = f.actionValues[0] = f.target->x;
             f.SpawnObject(kDivePiece, f.x, 0.0f, f.direction, kLayerBehind, 0.0f, 0.0f, 6.0f);
@@ -164,13 +164,13 @@ void UpdateMarkedDive(Zaphine& f) {
             f.vy = -70.0f;
         }
     }
-    if (seq == 3) {
+    if (f.sequenceIndex == 3) {
         f.x = f.actionValues[0];
         Spawn(f, kDivePiece, 0.0f, 100.0f, kLayerBehind, 0.0f, 0.0f, 3.0f);
         if (f.HasLanded())
             StrikeFloor(f);
     }
-    if (seq == 4 || seq == 5) {
+    if (f.sequenceIndex == 4 || f.sequenceIndex == 5) {
         if (StoryDifficulty() == 3 && TouchesWallBehind(f)) {
             f.ClearMotion();
             f.SetActionSequence(721, 3);
@@ -197,9 +197,8 @@ void UpdateMarkedDive(Zaphine& f) {
 // 721 runs after its step: the leap back to the wall (1, 2), the cling (3), the rush along the
 // stage (4), the bounce off the far wall (5, 6) and the landing (7).
 void UpdateStoryRush(Zaphine& f) {
-    const int16_t seq = f.sequenceIndex;
-    if (seq == 7 && f.CheckGroundLost())
-        return;
+    if (f.sequenceIndex == 7)
+        f.CheckGroundLost();
     if (f.StepAnimationInto(kActionStoryIdle))
         return;
     if (f.SequenceBegins(1)) {
@@ -241,7 +240,8 @@ void UpdateStoryRush(Zaphine& f) {
             f.y = f.GetFloorHeight();
             f.vy = 0.0f;
             f.SetSequence(7);
-        } else if (f.GetWallSide() == -f.direction) {
+        }
+        if (f.GetWallSide() == -f.direction) {
             f.ResetRenderState();
             f.SetSequence(5);
             f.vx = -15.0f;
@@ -362,7 +362,7 @@ void UpdateVanishingBarrage(Zaphine& f) {
         return;
     }
     if (f.StepAnimation()) {
-        const bool landed = f.y <= f.GetFloorHeight();
+        const bool landed = f.HasLanded();
         f.SetAction(landed ? int16_t{kActionStoryIdle} : kStoryFall);
         if (!landed)
             f.ay = 0.3f;

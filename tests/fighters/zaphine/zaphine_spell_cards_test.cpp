@@ -124,7 +124,8 @@ TEST_F(ZaphineSpellCards, TheLancesGoOutNinetyDegreesApartFromTheAimAtTheOpponen
     std::vector<float> angles;
     std::vector<int> at;
     int bases = 0;
-    for (int frame = 0; frame < 400 && zaphine->action == 607; ++frame)
+    int thrown = -1;  // the frame of the step into sequence 1
+    for (int frame = 0; frame < 400 && zaphine->action == 607; ++frame) {
         for (ZaphineObject* o : StepAndCollect(857)) {
             if (o->sequenceIndex == 0)
                 ++bases;
@@ -133,8 +134,12 @@ TEST_F(ZaphineSpellCards, TheLancesGoOutNinetyDegreesApartFromTheAimAtTheOpponen
                 at.push_back(frame);
             }
         }
+        if (thrown < 0 && zaphine->sequenceIndex == 1)
+            thrown = frame;
+    }
     EXPECT_EQ(bases, 1);
     ASSERT_EQ(angles.size(), 4u);
+    EXPECT_EQ(at[0], thrown + 1) << "the frames of sequence 1 are counted before the step into it";
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(angles[i], 90.0f * static_cast<float>(i), 0.01f);
         EXPECT_EQ(at[i] - at[0], 15 * static_cast<int>(i));

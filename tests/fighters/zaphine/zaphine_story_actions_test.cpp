@@ -148,6 +148,43 @@ TEST_F(ZaphineStoryActions, TheDiveMarksTheOpponentLaterAtHigherDifficultiesAndL
     }
 }
 
+// Each step of the dive reads the sequence the step before it left: the fall leaves its first trail
+// piece on the frame it starts, and the hop back is under way on the frame the dive strikes.
+TEST_F(ZaphineStoryActions, TheDiveFallsAndHopsBackFromTheFrameItsSequenceChanges) {
+    Fresh(0, 900.0f);
+    zaphine->SetAction(720);
+    // The trail pieces up there leave the stage at once: they are counted as she puts them out.
+    size_t firstTrail = 0;
+    bool falling = false;
+    harness.afterFighterUpdates = [&] {
+        if (!falling && zaphine->sequenceIndex == 3) {
+            falling = true;
+            firstTrail = In(901, 3).size();
+        }
+    };
+    while (zaphine->action == 720 && zaphine->sequenceIndex < 3)
+        harness.Step();
+    harness.afterFighterUpdates = nullptr;
+    ASSERT_EQ(zaphine->sequenceIndex, 3);
+    EXPECT_EQ(zaphine->sequenceElapsed, 1);
+    EXPECT_EQ(firstTrail, 1u) << "the fall's first trail piece, on the frame the fall starts";
+    while (zaphine->action == 720 && zaphine->sequenceIndex == 3)
+        harness.Step();
+    ASSERT_EQ(zaphine->sequenceIndex, 4);
+    EXPECT_FLOAT_EQ(zaphine->vx, -15.0f + 0.1f);
+    EXPECT_FLOAT_EQ(zaphine->vy, 15.0f - 0.4f);
+}
+
+// The vanishing barrage ends in her story pose only when it ends as she comes down onto the floor;
+// otherwise, standing on the floor too, it ends in the story fall with gravity 0.3.
+TEST_F(ZaphineStoryActions, TheBarrageEndsInTheStoryFallUnlessItEndsAsSheLands) {
+    Fresh(0, 800.0f);
+    zaphine->SetAction(730);
+    for (int frame = 0; frame < 900 && zaphine->action == 730; ++frame)
+        harness.Step();
+    EXPECT_EQ(zaphine->action, 704);
+}
+
 TEST_F(ZaphineStoryActions, AtTheHardestDifficultyTheDiveBouncesIntoTheRushAtTheWallBehind) {
     Fresh(3, 100.0f);
     zaphine->SetAction(720);

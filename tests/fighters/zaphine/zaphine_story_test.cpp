@@ -169,9 +169,15 @@ TEST_F(ZaphineStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
     EXPECT_FALSE(zaphine->HandleScenarioCommand(103));
     EXPECT_EQ(zaphine->ambientSparkle, 1);
     EXPECT_EQ(zaphine->ambientSparkleTimer, 180);
-    // 8 lays her down beside a prop that stays, as scenery that hurts nobody.
+    // 8 lays her down beside a prop that stays, as scenery that hurts nobody; neither 8 nor the
+    // code that lets other fighters' props go on touches the story signal.
+    zaphine->storySignal = 1;
     EXPECT_FALSE(zaphine->HandleScenarioCommand(8));
     EXPECT_EQ(zaphine->action, 139);
+    EXPECT_EQ(zaphine->storySignal, 1);
+    zaphine->storySignal = 0;
+    EXPECT_FALSE(zaphine->HandleScenarioCommand(190));
+    EXPECT_EQ(zaphine->storySignal, 0);
     ASSERT_EQ(Objects(999).size(), 1u);
     harness.Step(600);
     ASSERT_EQ(Objects(999).size(), 1u);

@@ -193,6 +193,10 @@ constexpr CharacterEx::FlightTuning kFlightTuning = {
     .cost = 10,
     .delay = 1,
     .shortestFrames = 10,
+    // Her landing puts her on the floor with no y speed and leaves her gravity as it is.
+    .landingStopsGravity = false,
+    // The turn toward the target angle is kept in her third counter.
+    .keepsTurn = true,
 };
 
 }  // namespace

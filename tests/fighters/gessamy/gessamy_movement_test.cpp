@@ -154,5 +154,30 @@ TEST_F(GessamyMovement, TheAirBackEscapeRaisesDustBeforeItsFrame8InAnySequence) 
     EXPECT_GT(laterDust, 0u) << "dust after its first sequence";
 }
 
+// The steered flight keeps its turn toward the target angle in its third counter, and a flight
+// that lands goes into its landing with no y speed, its gravity left as it was.
+TEST_F(GessamyMovement, TheFlightKeepsItsTurnAndLandsWithItsGravity) {
+    Gessamy& g = Start();
+    g.spirit = 1000;
+    g.y = 300.0f;
+    g.SetAction(214);
+    g.SetSequence(1);
+    g.actionCounters[1] = 90;
+    g.Update();
+    EXPECT_EQ(g.actionCounters[2], 90);
+
+    g.SetAction(214);
+    g.SetSequence(1);
+    g.y = 0.0f;
+    g.actionCounters[1] = -90;
+    g.actionValues[1] = -90.0f;
+    const float gravity = g.ay;
+    g.Update();
+    EXPECT_EQ(g.action, 215);
+    EXPECT_EQ(g.vy, 0.0f);
+    EXPECT_EQ(g.ay, gravity);
+    EXPECT_GT(gravity, 0.0f);
+}
+
 }  // namespace
 }  // namespace gessamy_test

@@ -184,9 +184,8 @@ void Start827(ZaphineObject& o) {
     }
 }
 
-void Start998(ZaphineObject& o) {
-    shared_objects::StartGuardFlash(o);
-}
+// 998 takes the shared start values alone.
+void Start998(ZaphineObject&) {}
 
 constexpr ObjectStart kObjectStarts[] = {
     {800, Start800}, {801, Start801}, {810, Start810}, {811, Start811}, {815, Start815},
@@ -216,7 +215,8 @@ constexpr ObjectHandler kObjectHandlers[] = {
     {857, &ZaphineObject::UpdateLanceChain},  {858, &ZaphineObject::UpdateContractAura},
     {859, &ZaphineObject::UpdateBurst},       {900, &ZaphineObject::UpdateStoryLanceChain},
     {901, &ZaphineObject::UpdateDivePiece},   {902, &ZaphineObject::UpdateBarrageShot},
-    {903, &ZaphineObject::UpdateHoverPiece},  {999, &ZaphineObject::UpdateScenery},
+    {903, &ZaphineObject::UpdateHoverPiece},  {998, &ZaphineObject::UpdateGuardEffect},
+    {999, &ZaphineObject::UpdateScenery},
 };
 
 uint8_t LayerByte(int32_t layer) {
@@ -252,10 +252,6 @@ void ZaphineObject::Update() {
                 (this->*handler.update)();
                 return;
             }
-        }
-        if (action == kGuardFlash) {
-            shared_objects::UpdateGuardFlash(*this, 0.0f, kGuardFlashPoints);
-            return;
         }
     }
     if (action == kSparkleEmitter) {

@@ -21,8 +21,8 @@ class ZaphineObject : public CharacterObjectEx<Zaphine, ZaphineObject> {
 public:
     static constexpr int16_t kFirstOwnAction = 800;
     static constexpr int16_t kLastOwnAction = 999;
-    // The framework's guard flash 998, and where it stands beside her: for the standing guards,
-    // the crouching ones and the air guard.
+    // Her guard effect 998, and where it stands beside her: for the standing guards, the
+    // crouching ones and the air guard.
     static constexpr int16_t kGuardFlash = 998;
     static constexpr CharacterEx::GuardFlashPoints kGuardFlashPoints = {{35.0f, 55.0f, 85.0f}, {95.0f, 55.0f, 90.0f}};
     // The texture of the shots' ribbon trails.
@@ -39,8 +39,7 @@ public:
     // Clears the per-action state, then the start values of the action just set: Zaphine's own
     // table, the sparkle emitter 980, or the framework's shared start.
     void OnActionStart() override;
-    // The handler of the action; 980 is the sparkle emitter, 998 the framework's guard flash;
-    // every other id (shared ones, and own ones without a handler) goes to the framework, which
+    // The handler of the action; 980 is the sparkle emitter; every other id (shared ones, and own ones without a handler) goes to the framework, which
     // disarms, steps and ends the latter.
     void Update() override;
 
@@ -83,6 +82,9 @@ public:
     void UpdateBullet();       // 800
     void UpdateHomingShot();   // 801
     void UpdateSwingEffect();  // 848
+    // 998: beside her at the point of the guard she holds (it stays where it is once she stops
+    // guarding); when its animation has run through it ends, and her next guard shows another.
+    void UpdateGuardEffect();
 
     // ---- zaphine_objects_skills.cpp: the objects of the special moves ----
     void UpdateBurstShot();     // 810

@@ -2,6 +2,7 @@
 // 800, the bullets of the B volleys: 0 bullet with a ribbon trail, 1 its follower, 2 and 3 the
 // fragments it bursts into. 801, the homing shots of C: 0 and 2 shots (turning 0.1 and 0.5 degrees
 // a frame), 1 the burst flash. 848, the swing effects of the A attacks, one sequence per attack.
+// 998, the guard effect.
 // W0 is objectCounters[0].
 #include <cstdint>
 
@@ -146,4 +147,19 @@ void ZaphineObject::UpdateSwingEffect() {
     // It shows its frames once.
     if (sequenceIndex <= 9 && frameIndex == 0 && frameTimer == 0)
         End();
+}
+
+void ZaphineObject::UpdateGuardEffect() {
+    if (sequenceIndex == 0 && fighter != nullptr) {
+        const int16_t guard = fighter->action;
+        if (guard >= 150 && guard <= 158) {
+            const int row = kGuardFlashPoints.Row(guard);
+            FollowOwner(static_cast<int32_t>(kGuardFlashPoints.ahead[row]),
+                        static_cast<int32_t>(kGuardFlashPoints.above[row]));
+        }
+    }
+    if (Step())
+        return;
+    if (fighter != nullptr)
+        fighter->guardEffectShown = 0;
 }

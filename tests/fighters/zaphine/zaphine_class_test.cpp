@@ -111,6 +111,41 @@ TEST_F(ZaphineFrame, AGuardRunSpawnsOneGuardFlashAtHerPoint) {
     }
 }
 
+// The guard effect follows her point while she guards and plays its animation once: as it runs
+// out, a guard still held shows a new one; once she stops guarding it stays where it was.
+TEST_F(ZaphineFrame, TheGuardEffectPlaysOnceAndAHeldGuardShowsAnother) {
+    Zaphine& z = Start();
+    dummy->x = 900.0f;
+    z.SetAction(150);
+    bool ranOut = false;
+    bool shownAgain = false;
+    int16_t lastFrame = -1;
+    for (int frame = 0; frame < 40 && !shownAgain; ++frame) {
+        if (z.action != 150)
+            z.SetAction(150);
+        z.x += 1.0f;
+        harness.Step();
+        const std::vector<ZaphineObject*> shown = Objects(998);
+        ASSERT_LE(shown.size(), 1u);
+        if (shown.empty()) {
+            ranOut = true;
+            continue;
+        }
+        EXPECT_NEAR(shown[0]->x - z.x, 35.0f, 10.0f) << "beside her as she slides";
+        EXPECT_EQ(shown[0]->rotationY, 0.0f);
+        shownAgain = shownAgain || shown[0]->frameIndex < lastFrame || (ranOut && shown[0]->frameIndex == 0);
+        lastFrame = shown[0]->frameIndex;
+    }
+    EXPECT_TRUE(shownAgain);
+    ASSERT_EQ(Objects(998).size(), 1u);
+    const float where = Objects(998)[0]->x;
+    z.SetAction(kActionStand);
+    z.x += 50.0f;
+    harness.Step();
+    ASSERT_EQ(Objects(998).size(), 1u);
+    EXPECT_FLOAT_EQ(Objects(998)[0]->x, where);
+}
+
 // A pattern whose moves lack the sequences and frames their handlers wait for (one frame each):
 // every handler plays through and she comes back to standing, crouching or falling, never stuck.
 TEST_F(ZaphineFrame, MovesWithoutTheirSequencesPlayThroughAndFallBack) {

@@ -77,5 +77,6 @@ void AddZaphineObjectActions(PatternManifest& manifest) {
           Shape({2, 2}, nullptr, false), Shape({2, 2, 2}, nullptr, false)}});
     AddSkillObjects(manifest);
     manifest.actions.push_back({991, {Shape({1}, nullptr, false)}});
-    manifest.actions.push_back({998, {Held(), Held()}});
+    // 998: the guard effect plays its one sequence once; as it runs out her next guard shows another.
+    manifest.actions.push_back({998, {Shape({4, 4, 4, 4}, nullptr, false)}});
 }

@@ -456,14 +456,14 @@ TEST_F(DorrickSkillObjects, AShardAlwaysLeavesUpward) {
 }
 
 // An object whose state turns to its fade-out shows it from the next frame on: the small orb spent
-// by a plain hit, the blast's beam that lost its blast, the pillar's floor ring whose growth ran
-// out, and the five orbs of spell card 205, which fade in from the wrap of their byte alpha.
+// by a plain hit, the blast's beam that lost its blast, the back B's spinning orb at the end of its
+// armed frames, and the pillar's floor ring whose growth ran out.
 TEST_F(DorrickSkillObjects, AFadeBeginsOnTheFrameAfterTheObjectTurnsToIt) {
     struct FadeCase {
         const char* name;
         int16_t action;
         std::vector<float> params;
-        // Sets the object up to turn this frame; true once it has turned.
+        // True when the next frame turns it (setting it up for that where needed).
         bool (*turn)(DorrickObject&);
         int32_t alphaOnTurn;
         int32_t alphaAfter;
@@ -479,6 +479,12 @@ TEST_F(DorrickSkillObjects, AFadeBeginsOnTheFrameAfterTheObjectTurnsToIt) {
          255,
          235},
         {"beam without its blast", 853, {0.0f, 0.0f, 4.0f}, [](DorrickObject&) { return true; }, 255, 245},
+        {"spinning orb after its 60 armed frames",
+         800,
+         {0.0f, 15.0f, 2.0f},
+         [](DorrickObject& o) { return o.sequenceElapsed >= 60; },
+         255,
+         235},
         {"floor ring",
          815,
          {0.0f, 1.0f, 2.0f},
@@ -489,7 +495,7 @@ TEST_F(DorrickSkillObjects, AFadeBeginsOnTheFrameAfterTheObjectTurnsToIt) {
     for (const FadeCase& c : cases) {
         dorrick->objects->ReleaseAll();
         DorrickObject* o = Spawn(c.action, 600.0f, 300.0f, c.params);
-        for (int i = 0; i < 20 && !c.turn(*o); ++i)
+        for (int i = 0; i < 100 && !c.turn(*o); ++i)
             harness.Step();
         harness.Step();
         EXPECT_EQ(Alpha(*o), c.alphaOnTurn) << c.name;

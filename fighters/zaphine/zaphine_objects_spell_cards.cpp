@@ -320,7 +320,7 @@ void ZaphineObject::UpdateRainPillar() {
             y = GetFloorHeight();
             break;
         case 5:
-            if (frameIndex >= 17 && !Fade(10, true))
+            if (frameIndex == 17 && !Fade(10, true))
                 return;
             Grow(0.6f);
             if (fighter != nullptr) {
@@ -380,7 +380,8 @@ void ZaphineObject::UpdateLanceLink(bool grows, int16_t life) {
     Step();
 }
 
-// 858: fades in over her while the life-drain state lasts, out once it is over.
+// 858: fades in over her while the life-drain state lasts, out once it is over (from the frame it
+// finds the state over).
 void ZaphineObject::UpdateContractAura() {
     if (sequenceIndex == 0) {
         if (objectCounters[0] == 0) {
@@ -392,9 +393,9 @@ void ZaphineObject::UpdateContractAura() {
             }
             if (fighter == nullptr || fighter->drainTimer <= 0)
                 objectCounters[0] = 1;
-        } else if (!AlphaFade(5)) {
-            return;
         }
+        if (objectCounters[0] == 1 && !AlphaFade(5))
+            return;
     }
     Step();
 }

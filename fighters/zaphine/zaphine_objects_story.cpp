@@ -193,11 +193,19 @@ void ZaphineObject::UpdateStoryLanceChain() {
     }
     switch (sequenceIndex) {
         case 0:
+            // A base of the story action 711 (which she has no code for yet) rides 200 above her.
+            if (OwnerRuns({711}) && fighter->sequenceIndex < 3) {
+                FollowOwner(0, 200);
+                Step();
+                return;
+            }
             UpdateChainBase(OwnerRuns({710}) && fighter->sequenceIndex < 2);
             return;
         case 1:
         case 2:
-            UpdateLanceLink(OwnerRuns({710}) && fighter->sequenceIndex <= 1, kStoryLinkLife);
+            UpdateLanceLink((OwnerRuns({710}) && fighter->sequenceIndex <= 1) ||
+                                (OwnerRuns({711}) && fighter->sequenceIndex <= 2),
+                            kStoryLinkLife);
             return;
         default:
             UpdateChainPiece();
@@ -431,6 +439,7 @@ void ZaphineObject::UpdateHoverPiece() {
                 return;
             break;
         case 5:
+            // Let go, it shrinks and fades from the frame it finds her move over.
             if (objectCounters[0] == 0 && fighter != nullptr) {
                 const auto dir = static_cast<float>(direction);
                 x = fighter->x + dir * CosDeg(-P(0)) * P(1);
@@ -441,7 +450,10 @@ void ZaphineObject::UpdateHoverPiece() {
                     objectCounters[0] = 1;
                 if (sequenceElapsed >= 20 && !Fade(5))
                     return;
-            } else {
+            } else if (fighter == nullptr) {
+                objectCounters[0] = 1;
+            }
+            if (objectCounters[0] == 1) {
                 ScaleBy(0.99f);
                 if (!Fade(5))
                     return;

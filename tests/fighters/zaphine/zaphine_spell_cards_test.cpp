@@ -187,6 +187,17 @@ TEST_F(ZaphineSpellCards, TheContractDrainsSixHundredFramesFromItsEndAndASecondO
     EXPECT_TRUE(Objects(858).empty()) << "faded out";
 }
 
+// The aura starts fading on the frame it finds the drain state over.
+TEST_F(ZaphineSpellCards, TheContractsAuraFadesFromTheFrameItFindsTheStateOver) {
+    Zaphine& z = Start();
+    auto* aura = static_cast<ZaphineObject*>(z.SpawnObject(858, z.x, z.y, z.direction, 1, 0.0f, 0.0f, 0.0f));
+    ASSERT_NE(aura, nullptr);
+    shared_objects::SetAlpha(*aura, 255);
+    z.drainTimer = 0;
+    aura->Update();
+    EXPECT_EQ(shared_objects::Alpha(*aura), 250);
+}
+
 TEST_F(ZaphineSpellCards, TheBurstLaunchesTwentySparksInFrontOfHerAndTwentyShotsAround) {
     PlayFromHand(209);
     int sparks = 0, shots = 0;

@@ -185,6 +185,25 @@ TEST_F(ZaphineStoryActions, TheBarrageEndsInTheStoryFallUnlessItEndsAsSheLands) 
     EXPECT_EQ(zaphine->action, 704);
 }
 
+// A piece drawn in toward her hover starts shrinking and fading on the frame it finds her move
+// over; a lance chain's base rides 200 above her in the story action 711.
+TEST_F(ZaphineStoryActions, StoryPiecesLetGoAsTheyFindHerMoveOverAndRideWithHer) {
+    Fresh(0);
+    auto* piece = static_cast<ZaphineObject*>(zaphine->SpawnObject(903, 400.0f, 300.0f, 1, 1, 0.0f, 100.0f, 5.0f));
+    ASSERT_NE(piece, nullptr);
+    piece->Update();
+    EXPECT_EQ(shared_objects::Alpha(*piece), 250);
+
+    auto* base = static_cast<ZaphineObject*>(zaphine->SpawnObject(900, 400.0f, 100.0f, 1, 1, 0.0f, 0.0f, 0.0f));
+    ASSERT_NE(base, nullptr);
+    zaphine->action = 711;
+    zaphine->sequenceIndex = 2;
+    base->Update();
+    EXPECT_FLOAT_EQ(base->x, zaphine->x);
+    EXPECT_FLOAT_EQ(base->y, zaphine->y + 200.0f);
+    zaphine->SetAction(kActionStoryIdle);
+}
+
 TEST_F(ZaphineStoryActions, AtTheHardestDifficultyTheDiveBouncesIntoTheRushAtTheWallBehind) {
     Fresh(3, 100.0f);
     zaphine->SetAction(720);

@@ -27,7 +27,8 @@ public:
 
     bool Update() override;
     void Draw() override;
-    // True while entries are being taken or inputs are still held.
+    // True while entries are being taken (and in the frame the last one is set while its key is
+    // down); false once every entry is set.
     bool CaptureInput();
 
     // Entry n of the configuration being built: up, down, left, right, buttons 1 to 7.

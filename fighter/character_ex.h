@@ -323,6 +323,9 @@ public:
         int16_t dustBeforeFrame = -1;    // dust only on frames below this index (-1: any frame)
         // The fighter's own step on every frame that does not land, before the dust; null: none.
         void (*whileDashing)(CharacterEx&) = nullptr;
+        // The landing frame goes on with the rest of the dash's frame, on the landing 10 (its dust
+        // test and its animation step); false: the landing ends the frame.
+        bool landingSteps = false;
     };
     // Runs the row of the running action; false when no row names it.
     bool UpdateAirDashAction(std::span<const AirDash> dashes, int32_t dustPattern);

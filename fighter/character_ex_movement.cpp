@@ -297,11 +297,14 @@ bool CharacterEx::UpdateAirDashAction(std::span<const AirDash> dashes, int32_t d
         launch();
     if (sequenceIndex >= dash.gravityFrom)
         vy -= ay;
+    bool landed = false;
     if (HasLanded()) {
         LandOnFeet(LandingOrder::kStopFirst);
-        return true;
+        if (!dash.landingSteps)
+            return true;
+        landed = true;
     }
-    if (dash.whileDashing != nullptr)
+    if (!landed && dash.whileDashing != nullptr)
         dash.whileDashing(*this);
     if (sequenceIndex >= dash.dustFrom && sequenceIndex <= dash.dustTo &&
         (dash.dustBeforeFrame < 0 || frameIndex < dash.dustBeforeFrame))

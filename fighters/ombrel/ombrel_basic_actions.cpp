@@ -18,6 +18,7 @@ constexpr BasicActionTuning kOmbrelBasics = {
     .rollSpeedY = 8.0f,
     .rollGravity = 0.5f,
     .faceOpponent = {{3, 2}, {3, 2}, {0, 3}},
+    .landingSteps = true,
 };
 
 // 197, 198.

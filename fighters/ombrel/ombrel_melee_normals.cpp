@@ -163,7 +163,8 @@ void UpdateDashA(Ombrel& f) {
 
 // 306
 void UpdateAirA(Ombrel& f) {
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    FallOrLand(f);
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(2)) {
         f.PlaySE(kSoundSwing);
@@ -175,7 +176,8 @@ void UpdateAirA(Ombrel& f) {
 // going back) is carried forward at 2 from the first frame.
 void UpdateAirForwardA(Ombrel& f) {
     f.vx = std::max(2.0f, f.vx - 0.5f);
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    FallOrLand(f);
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(1)) {
         f.vx = 12.5f;
@@ -192,7 +194,8 @@ void UpdateAirForwardA(Ombrel& f) {
 
 // 308: up to four hits, re-armed at frames 6, 7 and 8.
 void UpdateAirDownA(Ombrel& f) {
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    FallOrLand(f);
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(4))
         Strike(f, 8);
@@ -204,7 +207,8 @@ void UpdateAirDownA(Ombrel& f) {
 
 // 309: a hop upward.
 void UpdateAirUpA(Ombrel& f) {
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    FallOrLand(f);
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(2)) {
         f.vx *= 0.5f;

@@ -67,7 +67,8 @@ CharacterEx::AirDash Forward(int16_t action) {
             .dustTo = 2,
             .turnSequence = -1,
             .fallsAtEnd = true,
-            .resetsDashCounter = true};
+            .resetsDashCounter = true,
+            .landingSteps = true};
 }
 
 CharacterEx::AirDash Back(int16_t action, int16_t dustTo) {
@@ -83,7 +84,8 @@ CharacterEx::AirDash Back(int16_t action, int16_t dustTo) {
             .dustFrom = 0,
             .dustTo = dustTo,
             .turnSequence = -1,
-            .fallsAtEnd = true};
+            .fallsAtEnd = true,
+            .landingSteps = true};
 }
 
 // The air dashes last until they land; one whose chain runs out all the same (a pattern without
@@ -136,7 +138,7 @@ constexpr CharacterEx::PosedFlightTuning kSteeredFlight{
 }  // namespace
 
 void Ombrel::UpdateMovementAction() {
-    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDash(*this))
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst, true) || UpdateAirDash(*this))
         return;
     switch (action) {
         case kDash:

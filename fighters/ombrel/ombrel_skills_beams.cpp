@@ -50,10 +50,9 @@ void UpdateGroundCast(Ombrel& f) {
 
 // 522, 523
 void UpdateAirBeams(Ombrel& f) {
-    const int16_t s = f.sequenceIndex;
-    if (s == 2)
+    if (f.sequenceIndex == 2)
         f.CheckGroundLost();
-    if (s <= 1) {
+    if (f.sequenceIndex <= 1) {
         f.vy -= f.ay;
         if (f.AirLanding())
             return;

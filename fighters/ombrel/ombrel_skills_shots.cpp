@@ -80,10 +80,9 @@ void UpdateGroundThrow(Ombrel& f) {
 
 // 502, 503, 507, 508: the landing counts only from frame 11 on.
 void UpdateAirThrow(Ombrel& f) {
-    const int16_t s = f.sequenceIndex;
-    if (s == 2)
+    if (f.sequenceIndex == 2)
         f.CheckGroundLost();
-    if (s <= 1) {
+    if (f.sequenceIndex <= 1) {
         f.vy -= f.ay;
         if (f.frameIndex >= 11 && f.AirLanding())
             return;
@@ -116,10 +115,9 @@ void UpdateGroundStreamSkill(Ombrel& f) {
 
 // 512: it hangs where it started; a landing in 0 goes on in the landing pose 1.
 void UpdateAirStreamSkill(Ombrel& f) {
-    const int16_t s = f.sequenceIndex;
-    if (s == 1)
+    if (f.sequenceIndex == 1)
         f.CheckGroundLost();
-    if (s == 0 && f.HasLanded()) {
+    if (f.sequenceIndex == 0 && f.HasLanded()) {
         f.ClearMotion();
         f.y = f.GetFloorHeight();
         f.NextSequence();
@@ -137,20 +135,18 @@ void UpdateAirStreamSkill(Ombrel& f) {
 // 511, 513: the leap back from the start of 1, the stream on the way, the landing 10.
 void UpdateLeapStream(Ombrel& f) {
     const bool ground = f.action == 511;
-    const int16_t s = f.sequenceIndex;
-    if (ground && s == 0)
+    if (ground && f.sequenceIndex == 0)
         f.CheckGroundLost();
-    if (!ground || s > 0) {
+    if (!ground || f.sequenceIndex > 0) {
         f.vy -= f.ay;
         f.vx = std::min(f.vx + 0.25f, -2.0f);
         if (f.HasLanded()) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetAction(kActionStandAlt);
-            return;
         }
     }
-    if (s == 1)
+    if (f.sequenceIndex == 1)
         Stream(f);
     if (f.StepAnimation()) {
         f.SetAction(ground ? kActionStand : kActionFall);

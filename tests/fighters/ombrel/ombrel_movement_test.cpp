@@ -1,6 +1,7 @@
 // Ombrel's movement: the rolls and the back hop land into their landing pose and step it in the same
 // frame, getting up ends crouched, a change of pose in flight still lets her leave the flight, and a
-// move that loses the floor goes on in the fall.
+// move that loses the floor goes on in the fall; the jumps, falls, air dashes and air attacks that
+// land step their landing in that frame.
 #include <gtest/gtest.h>
 
 #include "ombrel_fixture.h"
@@ -82,6 +83,25 @@ TEST_F(OmbrelMovement, AMoveThatLosesTheFloorRunsTheRestOfItsFrameInTheFall) {
         o.Update();
         ASSERT_EQ(o.action, kActionFall);
         EXPECT_EQ(o.sequenceElapsed, 1);
+    }
+}
+
+// A jump, the fall, a high jump, an air dash, an air A and the leaps of 511 and 513 that land go on
+// with the rest of their frame in the landing 10: its animation has stepped once when the frame ends.
+TEST_F(OmbrelMovement, LandingsIntoTheLandingStepItInTheSameFrame) {
+    for (const int16_t action : {7, 9, 209, 202, 203, 306, 307, 308, 309, 511, 513}) {
+        SCOPED_TRACE(action);
+        Ombrel& o = Start();
+        o.SetAction(action);
+        o.SetSequence(1);  // airborne (a move of one sequence stays in it)
+        o.y = o.GetFloorHeight();
+        o.vx = 0.0f;
+        o.vy = -6.0f;
+        o.ay = 0.5f;
+        o.Update();
+        ASSERT_EQ(o.action, kActionStandAlt);
+        EXPECT_EQ(o.sequenceElapsed, 1);
+        EXPECT_EQ(o.y, o.GetFloorHeight());
     }
 }
 

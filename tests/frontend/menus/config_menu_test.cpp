@@ -138,6 +138,16 @@ TEST_F(OptionsMenu, UpOrDownHeldWhileLeftOrRightChangesNothingAndTheLeaveRowOnly
     EXPECT_TRUE(Right(menu));
     EXPECT_TRUE(Left(menu));
     EXPECT_EQ(GetConfig()->Serialise(), before.Serialise());
+
+    // Such a step leaves the frame's cancel standing.
+    DownTo(menu, CMenuConfig::kDifficulty);
+    Input().vertical = 5;
+    Input().horizontal = 1;
+    Input().buttons[1] = 1;
+    EXPECT_FALSE(menu.Update()) << "cancel closes the menu";
+    Input().vertical = 0;
+    Input().horizontal = 0;
+    Input().buttons[1] = 0;
 }
 
 TEST_F(OptionsMenu, LeaveAndCancelBothSaveTheSettingsDecideElsewhereDoesNothing) {

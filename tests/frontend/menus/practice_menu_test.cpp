@@ -74,6 +74,29 @@ TEST_F(PracticeMenu, LeftAndRightSetEachRowsSettingAndWrap) {
     }
 }
 
+TEST_F(PracticeMenu, LeftOrRightWithUpOrDownHeldChangesNothingAndLeavesTheFramesDecide) {
+    controller.Init();
+    CMenuPractice menu(&manager);
+    DownTo(menu, 2);
+    const int32_t before = controller.spiritSetting;
+    Input().vertical = 5;
+    Input().horizontal = 1;
+    EXPECT_TRUE(menu.Update());
+    Input().horizontal = 0;
+    Input().vertical = 0;
+    EXPECT_EQ(controller.spiritSetting, before);
+    EXPECT_TRUE(Right(menu));
+    EXPECT_EQ(controller.spiritSetting, before + 1) << "the skipped step is not applied later";
+    Input().vertical = 5;
+    Input().horizontal = 1;
+    Input().buttons[0] = 1;
+    EXPECT_FALSE(menu.Update()) << "decide on a setting row resumes";
+    Input().vertical = 0;
+    Input().horizontal = 0;
+    Input().buttons[0] = 0;
+    EXPECT_EQ(controller.spiritSetting, before + 1);
+}
+
 TEST_F(PracticeMenu, DecideResumesOnSettingRowsAndLeavesOnTheLastTwo) {
     for (int32_t row = 0; row < CMenuPractice::kRows; ++row) {
         manager.menuResult = 0;

@@ -172,6 +172,9 @@ bool Ombrel::HandleCharacterScenarioCommand(int32_t code) {
             vy = 15.0f;
             ay = 0.3f;
             return false;
+        case 190:
+            // Not one of her codes (the framework's prop release): done, nothing changed.
+            return false;
         default:
             return HandleStorySceneCode(code, kStoryScenes);
     }

@@ -190,6 +190,11 @@ TEST_F(OmbrelStory, ScenarioCodesPlaceAndPoseHerAndAnUnknownCodeIsDone) {
             EXPECT_FLOAT_EQ(ombrel->y, c.y);
         }
     }
+    // 190 is not hers: done, and her story signal stays as it was.
+    Prepare(200);
+    ombrel->storySignal = 0;
+    EXPECT_FALSE(ombrel->HandleScenarioCommand(190));
+    EXPECT_EQ(ombrel->storySignal, 0);
     // The waits: 7 until she stands, 102 until she idles in her story pose.
     Prepare(200);
     ombrel->hand.clear();

@@ -178,7 +178,8 @@ void OmbrelObject::UpdateSphereCore() {
     SetExtraHitBox(0, half, TruncToInt(100.0f * scaleX), -half, static_cast<int16_t>(TruncToInt(rotationZ)), 0, 0);
 }
 
-// 816, sequence 16: it fades in, then flies out slowing, its one hit soon spent.
+// 816, sequence 16: it fades in, then flies out slowing (from the frame it is fully shown), its one
+// hit soon spent.
 void OmbrelObject::UpdateOrbitShot() {
     int16_t& phase = objectCounters[0];
     if (phase == 0) {
@@ -191,7 +192,8 @@ void OmbrelObject::UpdateOrbitShot() {
             phase = 1;
             hitCounter = 1;
         }
-    } else {
+    }
+    if (phase > 0) {
         ++phase;
         P(1) *= 0.9f;
         if (hitCounter <= 0 || phase > 9) {

@@ -83,11 +83,13 @@ bool UpdateCharge(OmbrelObject& o) {
     const bool firing = owner != nullptr && (owner->action == 607 || owner->action == 657) && owner->sequenceIndex <= 1;
     if (!firing)
         state = 2;
+    // It widens from the frame it has grown to its full height.
     if (state == 0) {
         o.scaleY = std::min(o.scaleY + 0.1f, 1.0f);
         if (o.scaleY >= 1.0f && o.sequenceElapsed >= 20)
             state = 1;
-    } else if (state == 1) {
+    }
+    if (state == 1) {
         float& left = o.objectValues[0];
         o.scaleX = 0.1f + 0.9f * (1.0f - left);
         left *= 0.9f;
@@ -189,6 +191,7 @@ void OmbrelObject::UpdateSpiralOrb() {
     int16_t& state = objectCounters[0];
     switch (sequenceIndex) {
         case kSpiralingOrb: {
+            // Armed, it guards, trails and re-arms from the frame it is fully shown.
             if (state == 0) {
                 const int32_t alpha = Alpha(*this) + 5;
                 SetAlpha(*this, alpha);
@@ -197,7 +200,8 @@ void OmbrelObject::UpdateSpiralOrb() {
                     hitCounter = 1;
                     state = 1;
                 }
-            } else if (state == 1) {
+            }
+            if (state == 1) {
                 CheckGuardedCount(0);
                 if (sequenceElapsed % 3 == 0)
                     SpawnTrail(kOrbTrail);

@@ -150,9 +150,10 @@ void OmbrelObject::UpdateRingOrb() {
             vy += 0.1f;
             break;
         case 4:
+            // Fully shown, it goes with her attack from that frame on.
             if (state == 0 && FadeInPast(*this, 10, 245))
                 state = 1;
-            else if (state == 1 && (!OwnerIn(710, 710) || ownerFighter->sequenceIndex >= 2))
+            if (state == 1 && (!OwnerIn(710, 710) || ownerFighter->sequenceIndex >= 2))
                 state = 2;
             if (state == 2) {
                 MultiplyScale(*this, 0.95f);

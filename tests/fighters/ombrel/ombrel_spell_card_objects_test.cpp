@@ -1,8 +1,8 @@
 // The objects of Ombrel's spell cards as they run: the seal that drains the opponent but never below
 // 1 life, the seal that blasts at frame 360 unless it breaks, guarded seal shots flying on, the
 // blades growing and re-arming by her level, the carriers splitting on one draw, the emitter's end
-// and drift, the orb leaving her hand, the aura leaving with her, and which of them a lost clash
-// ends.
+// and drift, the orb leaving her hand, the aura leaving with her, which of them a lost clash ends, and
+// objects acting in a new state from the frame they enter it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -297,6 +297,27 @@ TEST_F(OmbrelSpellCardObjects, ALostClashEndsTheShotsButNotTheOrbsAuraOrBlades) 
         o->Update();
         EXPECT_EQ(o->alive == 0, c.ends);
     }
+}
+
+// An orb of 608 that becomes fully shown is armed from that very frame: it already trails (its
+// first frame is a third one) and counts toward its re-arm; the charge of 607 likewise widens from
+// the frame it reaches its full height.
+TEST_F(OmbrelSpellCardObjects, AnObjectActsInItsNewStateFromTheFrameItEntersIt) {
+    Begin();
+    OmbrelObject* orb = Spawn(858, 700.0f, 200.0f, 0.0f, 600.0f, 1.0f);
+    orb->hitResult = 1;
+    orb->Update();
+    EXPECT_EQ(orb->objectCounters[0], 1) << "armed";
+    EXPECT_EQ(Objects(858, 3).size(), 1u) << "its first trail";
+    EXPECT_EQ(orb->objectCounters[1], 1) << "the re-arm counts";
+
+    ombrel->SetAction(607);
+    OmbrelObject* charge = Spawn(857, 400.0f, 0.0f, 0.0f, 0.0f, 14.0f);
+    charge->scaleY = 1.0f;
+    charge->sequenceElapsed = 20;
+    charge->Update();
+    EXPECT_EQ(charge->objectCounters[0], 1);
+    EXPECT_FLOAT_EQ(charge->objectValues[0], 0.9f) << "it began to widen";
 }
 
 }  // namespace

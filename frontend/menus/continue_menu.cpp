@@ -24,12 +24,15 @@ CMenuContinue::CMenuContinue(CBattleManagerStory* manager) : manager_(manager) {
         return;
     switch (GetConfig()->replaySavePolicy) {
         case kReplaySaveAll:
-        case kReplaySaveOffline:
-            // A failed save is told before the question.
-            state_ = SaveMatchReplay() ? kAskContinue : kReplayNotice;
+        case kReplaySaveOffline: {
+            // A failed save is told before the question; a battle that is not recorded (a story
+            // replay playing back) has nothing to save and nothing to tell.
+            const bool recorded = GetReplayState() == kReplayRecording;
+            state_ = SaveMatchReplay() || !recorded ? kAskContinue : kReplayNotice;
             if (state_ == kReplayNotice)
                 ShowMenuDialog(kReplaySaveFailedText);
             break;
+        }
         case kReplaySaveAsk:
             state_ = kAskReplay;
             break;

@@ -86,24 +86,31 @@ TEST_F(ContinueMenu, ThePolicyDealsWithTheReplayOnceAndNeverAgainAfterAContinue)
     struct Case {
         uint8_t policy;
         uint8_t continueUsed;
+        int32_t replayState;
         CMenuContinue::State wantState;
         bool wantSaved;
     };
     const Case cases[] = {
-        {kReplaySaveAll, 0, CMenuContinue::kAskContinue, true},
-        {kReplaySaveOffline, 0, CMenuContinue::kAskContinue, true},
-        {kReplaySaveNone, 0, CMenuContinue::kAskContinue, false},
-        {kReplaySaveAsk, 0, CMenuContinue::kAskReplay, false},
-        {kReplaySaveAsk, 1, CMenuContinue::kAskContinue, false},
-        {kReplaySaveAll, 1, CMenuContinue::kAskContinue, false},
+        {kReplaySaveAll, 0, kReplayRecording, CMenuContinue::kAskContinue, true},
+        {kReplaySaveOffline, 0, kReplayRecording, CMenuContinue::kAskContinue, true},
+        {kReplaySaveNone, 0, kReplayRecording, CMenuContinue::kAskContinue, false},
+        {kReplaySaveAsk, 0, kReplayRecording, CMenuContinue::kAskReplay, false},
+        {kReplaySaveAsk, 1, kReplayRecording, CMenuContinue::kAskContinue, false},
+        {kReplaySaveAll, 1, kReplayRecording, CMenuContinue::kAskContinue, false},
+        // A story replay playing back: nothing to save, and no failure to tell.
+        {kReplaySaveAll, 0, kReplayPlayback, CMenuContinue::kAskContinue, false},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder / "replay");
         GetConfig()->replaySavePolicy = c.policy;
+        SetReplayState(c.replayState);
         manager.continueUsed = c.continueUsed;
         CMenuContinue menu(&manager);
-        EXPECT_EQ(menu.GetState(), c.wantState) << "policy " << int{c.policy} << " continued " << int{c.continueUsed};
-        EXPECT_EQ(ReplaySaved(), c.wantSaved) << "policy " << int{c.policy} << " continued " << int{c.continueUsed};
+        const std::string what = "policy " + std::to_string(c.policy) + " continued " +
+                                 std::to_string(c.continueUsed) + " replay state " + std::to_string(c.replayState);
+        EXPECT_EQ(menu.GetState(), c.wantState) << what;
+        EXPECT_EQ(ReplaySaved(), c.wantSaved) << what;
+        EXPECT_FALSE(IsMenuDialogShown()) << what;
     }
 }
 

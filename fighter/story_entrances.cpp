@@ -29,14 +29,15 @@ void EnterScene(CharacterEx& f, int16_t entrance, float atX, float atY, float sp
     f.ay = 0.5f;
 }
 
-void UpdateQuietDrop(CharacterEx& f) {
+void UpdateQuietDrop(CharacterEx& f, EntranceStep landing) {
     if (f.sequenceIndex == 0) {
         f.vy -= 0.3f;
         if (f.HasLanded()) {
             f.SetSequence(1);
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            return;
+            if (landing == EntranceStep::kEndsFrame)
+                return;
         }
     }
     f.StepAnimationInto(kActionStoryIdle);
@@ -77,8 +78,8 @@ void HoldShortOfMark(CharacterEx& f, SlideInMark mark) {
 
 }  // namespace
 
-void UpdateSlideIn(CharacterEx& f, float braking, SlideInMark mark) {
-    if (SlidesOntoFloor(f))
+void UpdateSlideIn(CharacterEx& f, float braking, SlideInMark mark, EntranceStep landing) {
+    if (SlidesOntoFloor(f) && landing == EntranceStep::kEndsFrame)
         return;
     if (f.sequenceIndex == 1) {
         f.SlowBy(braking);
@@ -87,10 +88,12 @@ void UpdateSlideIn(CharacterEx& f, float braking, SlideInMark mark) {
     f.StepAnimationInto(kActionStand);
 }
 
-void UpdateSlideAndHopBack(CharacterEx& f) {
+void UpdateSlideAndHopBack(CharacterEx& f, EntranceStep moves) {
     constexpr int32_t kLandSound = 30;
-    if (SlidesOntoFloor(f))
+    const bool endsFrame = moves == EntranceStep::kEndsFrame;
+    if (SlidesOntoFloor(f) && endsFrame)
         return;
+    // Run on, each part of the frame looks at the sequence the part before it left.
     const int16_t sequence = f.sequenceIndex;
     if (sequence == 1) {
         f.vx -= 0.75f;
@@ -100,10 +103,13 @@ void UpdateSlideAndHopBack(CharacterEx& f) {
                 f.NextSequence();
                 f.vx = -5.0f;
                 f.vy = 5.0f;
-                return;
+                if (endsFrame)
+                    return;
             }
         }
-    } else if (sequence == 2 || sequence == 3) {
+    }
+    const int16_t hopSequence = endsFrame ? sequence : f.sequenceIndex;
+    if (hopSequence == 2 || hopSequence == 3) {
         f.vy -= 0.25f;
         if (f.HasLanded()) {
             f.ClearMotion();
@@ -111,7 +117,8 @@ void UpdateSlideAndHopBack(CharacterEx& f) {
             f.SetSequence(4);
             f.PlaySE(kLandSound);
             f.x = 800.0f;
-            return;
+            if (endsFrame)
+                return;
         }
     }
     f.StepAnimationInto(kActionStoryIdle);

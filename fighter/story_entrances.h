@@ -18,10 +18,13 @@ bool OpenWithPinnedCamera(CharacterEx& f, const CharacterEx::StorySceneCodes& sc
 // with its start values' motion cleared, `speedX` forward and gravity 0.5.
 void EnterScene(CharacterEx& f, int16_t entrance, float atX, float atY, float speedX);
 
+// How a scenario entrance's frame goes on once it moves into its next sequence (a landing, the end
+// of a stop): the frame ends there, or the rest of it runs on in the new sequence.
+enum class EntranceStep : uint8_t { kEndsFrame, kRunsOn };
+
 // The quiet drop 795: sequence 0 falls 0.3 a frame faster and lands without a sound into
-// sequence 1 (on the floor, the motion cleared, the frame ends there); the animation's end idles
-// in the story pose.
-void UpdateQuietDrop(CharacterEx& f);
+// sequence 1 (on the floor, the motion cleared); the animation's end idles in the story pose.
+void UpdateQuietDrop(CharacterEx& f, EntranceStep landing = EntranceStep::kEndsFrame);
 // The drop 795 that lands with a sound (CharacterEx::LandFromScenarioDrop); the animation's end
 // idles in the story pose.
 void UpdateLoudDrop(CharacterEx& f);
@@ -40,5 +43,6 @@ inline constexpr SlideInMark kSlideInFromRight{800.0f, -1.0f};
 // when the animation ends. In 798 it slides to a stop (0.75 a frame) that holds two
 // frames (actionCounters[0] counts them), hops back (5 back, 5 up, falling 0.25 a frame), lands at
 // x 800 with system sound 30 and idles in the story pose when the animation ends.
-void UpdateSlideIn(CharacterEx& f, float braking, SlideInMark mark = kSlideInFromLeft);
-void UpdateSlideAndHopBack(CharacterEx& f);
+void UpdateSlideIn(CharacterEx& f, float braking, SlideInMark mark = kSlideInFromLeft,
+                   EntranceStep landing = EntranceStep::kEndsFrame);
+void UpdateSlideAndHopBack(CharacterEx& f, EntranceStep moves = EntranceStep::kEndsFrame);

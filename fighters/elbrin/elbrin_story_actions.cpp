@@ -148,14 +148,15 @@ void Elbrin::UpdateStoryAction() {
         case kLaunch:
             UpdateLaunch(*this);
             return;
+        // His entrances run the rest of the frame in the sequence a landing or a stop moves them to.
         case kDropIn:
-            UpdateQuietDrop(*this);
+            UpdateQuietDrop(*this, EntranceStep::kRunsOn);
             return;
         case kSlideIn:
-            UpdateSlideIn(*this, 1.0f);
+            UpdateSlideIn(*this, 1.0f, kSlideInFromLeft, EntranceStep::kRunsOn);
             return;
         case kKnockedBackIn:
-            UpdateSlideAndHopBack(*this);
+            UpdateSlideAndHopBack(*this, EntranceStep::kRunsOn);
             return;
         default:
             if (!UpdateStoryMove())

@@ -229,6 +229,27 @@ TEST_F(ElbrinScenes, TheFallAndRiseComesBackToItsHold) {
     EXPECT_FLOAT_EQ(e.y, e.GetFloorHeight());
 }
 
+// His entrances land into their sequence 1 and run the rest of that frame there: the animation
+// steps on the landing frame.
+TEST_F(ElbrinScenes, HisEntrancesStepOnTheFrameTheyLand) {
+    struct Case {
+        int32_t code;
+        int16_t action;
+    };
+    for (const Case c : {Case{9, 795}, Case{50, 797}, Case{101, 798}}) {
+        SCOPED_TRACE(c.code);
+        Elbrin& e = Start();
+        dummy->x = 1200.0f;
+        e.HandleCharacterScenarioCommand(c.code);
+        ASSERT_EQ(e.action, c.action);
+        for (int i = 0; i < 200 && e.action == c.action && e.sequenceIndex == 0; ++i)
+            harness.Step();
+        ASSERT_EQ(e.action, c.action);
+        EXPECT_EQ(e.sequenceIndex, 1);
+        EXPECT_EQ(e.sequenceElapsed, 1);
+    }
+}
+
 // The slide in stops short of x 480; the slide of 798 stops, hops back and lands at x 800.
 TEST_F(ElbrinScenes, HisEntriesSlideToTheirMarks) {
     Elbrin& e = Start();

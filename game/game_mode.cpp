@@ -96,6 +96,13 @@ void DeleteNetSession() {
         else
             SetPlayerDevice(slot, GetPlayerDevice(slot));
     }
+    // Nor does the match record keep a binding of it (the next set-up binds its players anew).
+    for (int32_t side = 0; side < 2; ++side) {
+        MatchPlayer& player = GetMatchSettings()->players[side];
+        if (player.inputBinding == netBaseInstance->PlayerBinding(0) ||
+            player.inputBinding == netBaseInstance->PlayerBinding(1))
+            player.inputBinding = nullptr;
+    }
     netBaseInstance->Close();
     delete netBaseInstance;
     netBaseInstance = nullptr;

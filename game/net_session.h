@@ -8,6 +8,7 @@ class CInputManagerEx;
 class CProfile;
 class CReplayStore;
 class CSprite;
+struct InputBinding;
 struct MatchPlayer;
 
 // The current network session as the game-wide state and the battle see it. The netplay layer
@@ -31,6 +32,8 @@ public:
     // The input manager of side 0 (the host) or 1 (the fighting client) that the session feeds
     // with both machines' words.
     virtual CInputManager* PlayerInput(int32_t side) = 0;
+    // The binding BindMatchPlayers gives side 0 or 1.
+    virtual const InputBinding* PlayerBinding(int32_t side) const = 0;
     // The name of side 0 (the host) or 1 (the fighting client), at most kPlayerNameBytes bytes and not
     // always terminated, and its rendered label.
     virtual const char* PlayerName(int32_t side) const = 0;

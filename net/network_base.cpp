@@ -116,6 +116,10 @@ const char* CNetworkBase::PlayerName(int32_t side) const {
     return side == 0 ? replyBlock.hostName : replyBlock.clientName;
 }
 
+const InputBinding* CNetworkBase::PlayerBinding(int32_t side) const {
+    return &bindings[side == 0 ? 0 : 1];
+}
+
 CInputManager* CNetworkBase::PlayerInput(int32_t side) {
     return inputs[side == 0 ? 0 : 1];
 }

@@ -54,6 +54,7 @@ public:
     void BindMatchPlayers(MatchPlayer& p1, MatchPlayer& p2, CInputManagerEx* active) override;
     const char* PlayerName(int32_t side) const override;
     CSprite* PlayerNameLabel(int32_t side) override;
+    const InputBinding* PlayerBinding(int32_t side) const override;
     CInputManager* PlayerInput(int32_t side) override;
     // Host: the fighting client went silent (it is dropped); client: the link is lost.
     virtual bool IsDisconnected() = 0;

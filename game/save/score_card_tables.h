@@ -20,7 +20,8 @@ using ScoreCardList = std::map<int32_t, ScoreCard>;  // by card id
 class IScoreCardTables {
 public:
     virtual ~IScoreCardTables() = default;
-    // The common card table ("data/csv/common/spellcard.csv").
+    // The common card table ("data/csv/common/spellcard.csv"); the list may be built afresh at
+    // each call, so what a call returned is valid until the next call.
     virtual const ScoreCardList& CommonCards() = 0;
     // The fighter's own cards ("spellcard.csv" in its folder, not the story table), without
     // pictures; false and an empty list when it has none.

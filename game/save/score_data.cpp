@@ -543,6 +543,9 @@ void CScoreData::AwardCardCopies(int32_t character, const std::vector<uint16_t>&
 int CScoreData::TakeNewCards(std::string& text) {
     text.clear();
     IScoreCardTables& tables = GetScoreCardTables();
+    // Asked once: each call may build the list afresh, and a card found in one list must not be
+    // compared with or read from another.
+    const ScoreCardList& common = tables.CommonCards();
     const bool keep = ProgressMayChange();
     ScoreCardList own;
     int32_t tableOwner = -1;
@@ -560,8 +563,8 @@ int CScoreData::TakeNewCards(std::string& text) {
         const ScoreCard* card = nullptr;
         if (auto found = own.find(id); found != own.end())
             card = &found->second;
-        else if (auto common = tables.CommonCards().find(id); common != tables.CommonCards().end())
-            card = &common->second;
+        else if (auto found = common.find(id); found != common.end())
+            card = &found->second;
         if (!card)
             continue;
         text += card->name;

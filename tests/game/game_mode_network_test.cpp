@@ -59,6 +59,8 @@ TEST(NetworkGameModes, TheSessionMadeCurrentDrivesBothFighters) {
     }
     DeleteNetSession();
     EXPECT_EQ(GetNetSession(), nullptr);
+    EXPECT_EQ(GetMatchSettings()->players[0].inputBinding, nullptr) << "no binding outlives the session";
+    EXPECT_EQ(GetMatchSettings()->players[1].inputBinding, nullptr);
     EXPECT_EQ(GetPlayerInput(0), GetKeyboardInput()) << "1P's slot goes back to its own device";
     EXPECT_EQ(GetPlayerInput(1), nullptr);
     DeleteNetSession();

@@ -22,8 +22,10 @@ platform::gfx::RecordingBackend& Backend() {
 
 void HoldBackend() { Backend().SetHolding(true); }
 
+// Generous: a loaded machine (the sanitizer phase on two cores) may leave a thread waiting for
+// seconds; a condition that holds returns at once.
 template <typename Condition>
-bool WaitUntil(Condition condition, std::chrono::milliseconds limit = 5000ms) {
+bool WaitUntil(Condition condition, std::chrono::milliseconds limit = 30000ms) {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > until)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,16 @@ public:
         }
     }
 
-    const ScoreCardList& CommonCards() override { return common; }
+    // With freshCommonList set each call hands out a new copy and frees the last one, as a table
+    // built afresh at every call does.
+    const ScoreCardList& CommonCards() override {
+        if (!freshCommonList)
+            return common;
+        served = std::make_unique<ScoreCardList>(common);
+        return *served;
+    }
+    bool freshCommonList = false;
+    std::unique_ptr<ScoreCardList> served;
     bool LoadCharacterCards(int32_t character, ScoreCardList& out) override {
         auto found = own.find(character);
         out = found == own.end() ? ScoreCardList{} : found->second;

@@ -219,21 +219,27 @@ TEST_F(ScoreData, AwardsDrawAlikeInPlaybackButKeepNothing) {
     EXPECT_FALSE(text.empty());
 }
 
+// Also with a common table built afresh at every call, as the battle's is (a common card won
+// was once read from a list the next call had freed: the end menu of a match crashed).
 TEST_F(ScoreData, TakingWonCardsAddsCopiesAndMarksNewOnes) {
-    CScoreData score;
-    score.SetDefaults();
-    score.newCards = {(0u << 16) | 102, (0u << 16) | 100, (20u << 16) | 2, (0u << 16) | 777, (25u << 16) | 1};
-    std::string text;
-    EXPECT_EQ(score.TakeNewCards(text), 5);
-    EXPECT_EQ(text,
-              "Vantor Shot<br>"
-              "Vantor Beam<color FF8080> new</color><br>"
-              "Common Two<color FF8080> new</color><br>");
-    EXPECT_EQ(score.ownedCardCopies[0][100], 3);
-    EXPECT_EQ(score.ownedCardCopies[0][102], 1);
-    EXPECT_EQ(score.commonCardCopies[2], 1);
-    EXPECT_FALSE(score.ownedCardCopies[0].count(777)) << "unknown cards add nothing";
-    EXPECT_TRUE(score.newCards.empty());
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh);
+        tables_.freshCommonList = fresh;
+        CScoreData score;
+        score.SetDefaults();
+        score.newCards = {(0u << 16) | 102, (0u << 16) | 100, (20u << 16) | 2, (0u << 16) | 777, (25u << 16) | 1};
+        std::string text;
+        EXPECT_EQ(score.TakeNewCards(text), 5);
+        EXPECT_EQ(text,
+                  "Vantor Shot<br>"
+                  "Vantor Beam<color FF8080> new</color><br>"
+                  "Common Two<color FF8080> new</color><br>");
+        EXPECT_EQ(score.ownedCardCopies[0][100], 3);
+        EXPECT_EQ(score.ownedCardCopies[0][102], 1);
+        EXPECT_EQ(score.commonCardCopies[2], 1);
+        EXPECT_FALSE(score.ownedCardCopies[0].count(777)) << "unknown cards add nothing";
+        EXPECT_TRUE(score.newCards.empty());
+    }
 }
 
 TEST_F(ScoreData, RandomAwardPicksByRarityFromPlayableFighters) {

@@ -154,7 +154,7 @@ void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop) {
     const bool takingOff = f.sequenceIndex == 0 && (hop.groundCheckBefore < 0 || f.frameIndex < hop.groundCheckBefore);
     if (takingOff || f.sequenceIndex == kHopLanding)
         f.CheckGroundLost();
-    if (f.sequenceIndex < kHopLanding) {
+    if (f.sequenceIndex < kHopLanding && (hop.takeOffFalls || f.sequenceIndex != 0)) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
             f.y = f.GetFloorHeight();

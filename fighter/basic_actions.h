@@ -71,6 +71,7 @@ struct WakeUpHop {
     int16_t faceFrame = 2;
     int16_t groundCheckBefore = -1;  // -1: all of sequence 0
     bool landingSteps = false;       // the landing frame goes on to the animation step
+    bool takeOffFalls = true;        // false: only the airborne sequences 1 and 2 fall
 };
 void UpdateHoppingWakeUp(CharacterEx& f, const WakeUpHop& hop);
 

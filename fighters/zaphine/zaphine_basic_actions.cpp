@@ -27,10 +27,12 @@ constexpr BasicActionTuning kZaphineBasics = {
 };
 
 // 197, 198, 199.
+// They fall only in their airborne sequences 1 and 2 (not in the take-off), and their landing
+// frame goes on into the step of sequence 3.
 constexpr WakeUpHop kWakeUpHops[] = {
-    {15.5f, 8.0f, 0.75f, 2, -1, true},
-    {-15.5f, 8.0f, 0.75f, 2, -1, true},
-    {0.0f, 6.0f, 0.75f, 2, -1, true},
+    {.speedX = 15.5f, .speedY = 8.0f, .gravity = 0.75f, .landingSteps = true, .takeOffFalls = false},
+    {.speedX = -15.5f, .speedY = 8.0f, .gravity = 0.75f, .landingSteps = true, .takeOffFalls = false},
+    {.speedX = 0.0f, .speedY = 6.0f, .gravity = 0.75f, .landingSteps = true, .takeOffFalls = false},
 };
 
 }  // namespace

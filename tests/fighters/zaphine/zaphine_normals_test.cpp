@@ -195,6 +195,20 @@ TEST_F(ZaphineNormals, ALandingTakesTheFirstStepOfWhatItLandsIn) {
     }
 }
 
+// Her wake-up hops do not fall before they leave the floor: a take-off that finds gravity left
+// over from the knock-down still hops.
+TEST_F(ZaphineNormals, AWakeUpHopFallsOnlyOnceItIsOffTheFloor) {
+    Zaphine& z = Start();
+    dummy->x = 900.0f;
+    Begin(197);
+    z.ay = 0.5f;
+    z.vy = 0.0f;
+    harness.Step();
+    EXPECT_EQ(z.action, 197);
+    EXPECT_EQ(z.sequenceIndex, 0) << "no landing out of the take-off";
+    EXPECT_FLOAT_EQ(z.vy, 0.0f);
+}
+
 // A lunge 307 that lands into 10 keeps the landing even when a catch left its hit result behind:
 // the bounce of a catch belongs to the lunge.
 TEST_F(ZaphineNormals, ALungeThatLandsKeepsItsLandingWhateverTheCatchLeft) {

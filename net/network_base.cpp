@@ -92,6 +92,9 @@ void CNetworkBase::StartSession(CInputManager* input, CProfile* profile1P, CProf
         hostScene.scene = kNoScene;
         clientScene.scene = kNoScene;
         inputPacket.scene = kNoScene;
+        CScopedLock inputGuard(inputLock);
+        matchId = 0;
+        relayMatch = 0;
     }
     Reset();
     replayNextPos = kNoReplayPosition;
@@ -271,6 +274,8 @@ bool CNetworkBase::GetMatchSettings(MatchSettings& out) {
             matchId = static_cast<uint8_t>(matchId == 255 ? 1 : matchId + 1);
         relayLog.clear();
         relayMatch = matchId;
+        // The host restarts its relay positions too: its old match's end would otherwise stand
+        // for the new match (it feeds no watcher today, but nothing of one match may outlive it).
         replayNextPos = 0;
         replayEnd = 0;
     }

@@ -71,6 +71,7 @@ bool WatcherLeaves() {
 void CNetSelect::OnEnter(SceneId previous) {
     previous_ = previous;
     confirmed_ = 0;
+    streamClosed_ = 0;
     wait_.Begin();
 }
 
@@ -101,6 +102,7 @@ SceneId CNetSelect::Update() {
                 session->activeInput = session->localInput;
                 CSelect::OnEnter(previous_);
                 confirmed_ = 0;
+                streamClosed_ = 0;
                 return OwnId();
         }
     }
@@ -109,7 +111,9 @@ SceneId CNetSelect::Update() {
     if (escape || !BeforeSelection())
         return kSceneTitle;
     if (confirmed_) {
-        if (session->Terminate()) {
+        if (!streamClosed_)
+            streamClosed_ = session->Terminate() ? 1 : 0;
+        if (streamClosed_) {
             session->RequestMatchInfo();
             if (session->GetMatchSettings(*GetMatchSettings()))
                 return LoadingId();

@@ -36,6 +36,8 @@ protected:
     NetSceneWait wait_;
     SceneId previous_ = 0;
     uint8_t confirmed_ = 0;
+    // Terminate has answered true: from then on only the match set-up is asked for.
+    uint8_t streamClosed_ = 0;
 };
 
 class CSelectSV : public CNetSelect {

@@ -170,6 +170,37 @@ TEST(NetworkLockstep, TheClientPacesItsPlayByItsBaseDelay) {
     EXPECT_EQ(client.GetDelay(), 8) << "a base delay above 8 is clamped";
 }
 
+// StartSession's start values on both sides, also over a session that has played before.
+TEST(NetworkLockstep, StartSessionSetsEveryStartValue) {
+    CInputManagerEx local;
+    CNetworkServer host;
+    CNetworkClient client;
+    CNetworkBase* sessions[2] = {&host, &client};
+    const int8_t startDelay[2] = {2, 1};
+    for (int side = 0; side < 2; ++side) {
+        CNetworkBase& session = *sessions[side];
+        SCOPED_TRACE(side == 0 ? "host" : "client");
+        session.matchId = 7;
+        session.baseDelay = 5;
+        session.hostScene.scene = session.clientScene.scene = session.inputPacket.scene = 5;
+        session.replayNextPos = 40;
+        session.replayEnd = 30;
+        session.catchUpFrames = 9;
+        session.StartSession(&local, nullptr, nullptr);
+        EXPECT_EQ(session.delay, startDelay[side]);
+        EXPECT_EQ(session.baseDelay, 1);
+        EXPECT_EQ(session.GetScene(), -1);
+        EXPECT_EQ(session.hostScene.scene, 255);
+        EXPECT_EQ(session.clientScene.scene, 255);
+        EXPECT_EQ(session.inputPacket.scene, 255);
+        EXPECT_EQ(session.matchId, 0);
+        EXPECT_EQ(session.replayNextPos.load(), CNetworkBase::kNoReplayPosition);
+        EXPECT_EQ(session.replayEnd.load(), 0u);
+        EXPECT_EQ(session.catchUpFrames, 0u);
+        EXPECT_EQ(session.activeInput, &local);
+    }
+}
+
 // Host and client over loopback through the relay play the same pairs in the same order.
 TEST(NetworkLockstep, TwoSessionsReleaseTheSameInputPairsThroughLossAndReordering) {
     struct Case {

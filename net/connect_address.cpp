@@ -46,6 +46,9 @@ bool IsDottedAddress(std::string_view host) {
 
 JoinTarget SplitAddressEntry(std::string_view entry) {
     JoinTarget target;
+    // Nothing but colons names no host and no port.
+    if (entry.find_first_not_of(':') == std::string_view::npos)
+        return target;
     const size_t colon = entry.find(':');
     target.host = std::string(entry.substr(0, colon));
     if (colon == std::string_view::npos || colon + 1 >= entry.size())

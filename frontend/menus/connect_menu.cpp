@@ -1,8 +1,11 @@
 #include "frontend/menus/connect_menu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "engine/gfx/graphics_device.h"
 #include "engine/gfx/text_renderer.h"
 #include "engine/gfx/texture_manager.h"
 #include "engine/io/ini_file.h"
@@ -57,7 +60,13 @@ enum MainItem : int32_t {
 constexpr int8_t kHostAsk = 1, kHostWaiting = 2;
 constexpr int8_t kJoinAsk = 1, kJoinAnswer = 2, kJoinWaitFight = 3, kJoinWatchInstead = 5, kJoinWaitWatch = 6;
 
+// The digit sheet: row 0 the fullwidth digits in cells of 14 pixels from x 1, row 1 the caret,
+// row 2 the address template (three digits' room for each group, then its dot; the colon before
+// the port), each row 16 pixels high.
+constexpr const char* kSheetDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
 constexpr char kCaretText[] = "▲";
+constexpr int32_t kDigitWidth = 14;
+constexpr int32_t kSheetRow = 16;
 constexpr char kChooseTargetText[] = "请选择连接点";
 constexpr char kAboutToConnectText[] = " 即将被连接";
 constexpr char kPortPromptText[] = "请输入使用到的端口号";
@@ -86,6 +95,54 @@ udp_wire::Identifier Identifier(void (*make)(uint8_t*)) {
     return id;
 }
 
+// The width the menus' font gives a text.
+uint32_t TextWidth(CTextRenderer& renderer, const char* text) {
+    std::vector<uint32_t> scratch(64 * 32, 0);
+    renderer.SetFont(MenuFontDesc());
+    renderer.SetTarget(scratch.data(), 64 * 4, 64, 32);
+    uint32_t width = 0;
+    renderer.DrawText(text, &width, nullptr);
+    renderer.SetTarget(nullptr, 0, 0, 0);
+    return width;
+}
+
+// The sheet is drawn glyph by glyph, each into its place: the fullwidth glyphs of the stand-in
+// font are narrower than the 14 pixels the cells take, so one line of text would run out of them.
+ManagedHandle MakeDigitSheet() {
+    const ManagedHandle sheet = CTextureManagerInstance.CreateBlank(256, 256, platform::gfx::TextureFormat::A8R8G8B8);
+    platform::gfx::TextureRef texture = CTextureManagerInstance.Find(sheet);
+    if (!texture)
+        return sheet;
+    CTextRenderer renderer;
+    struct Piece {
+        const char* text;
+        int32_t x, y;
+    };
+    std::vector<Piece> pieces;
+    for (int32_t digit = 0; digit < 10; ++digit) {
+        const auto width = static_cast<int32_t>(TextWidth(renderer, kSheetDigits[digit]));
+        pieces.push_back({kSheetDigits[digit], 1 + kDigitWidth * digit + std::max(0, kDigitWidth - width) / 2, 0});
+    }
+    pieces.push_back({kCaretText, 0, kSheetRow});
+    for (int32_t group = 0; group < 3; ++group)
+        pieces.push_back({".", 3 * kDigitWidth + 49 * group, 2 * kSheetRow});
+    pieces.push_back({":", 3 * kDigitWidth + 49 * 3, 2 * kSheetRow});
+    CScopedLock guard(GraphicsDevice::Lock());
+    uint8_t* bits = texture->Lock();
+    for (const Piece& piece : pieces) {
+        FontDesc font = MenuFontDesc();
+        font.leftMargin = piece.x;
+        font.topMargin = piece.y;
+        renderer.SetFont(font);
+        renderer.SetTarget(bits, static_cast<int32_t>(texture->Pitch()), static_cast<int32_t>(texture->Width()),
+                           static_cast<int32_t>(texture->Height()));
+        renderer.DrawText(piece.text, nullptr, nullptr);
+    }
+    renderer.SetTarget(nullptr, 0, 0, 0);
+    texture->Unlock();
+    return sheet;
+}
+
 std::string ReadAddressListFile() {
     std::FILE* file = std::fopen(kAddressListFile, "rb");
     if (file == nullptr)
@@ -110,11 +167,10 @@ CMenuConnect::CMenuConnect() {
     for (int32_t i = 0; i < kItems; ++i)
         if (CDesignObjectBase* item = design_.FindObject(kFirstItem + i))
             item->visible = 1;
-    uint32_t caretWidth = 0, caretHeight = 0;
-    CTextureManagerInstance.CreateForText(caretTexture_, kCaretText, &GetMenuLayer().Font(), 32, 32, &caretWidth,
-                                          &caretHeight);
-    caret_.CreateNoOrigin(caretTexture_, 0, 0, static_cast<int32_t>(caretWidth), static_cast<int32_t>(caretHeight));
-    caretWidth_ = static_cast<float>(caretWidth);
+    digitSheet_ = MakeDigitSheet();
+    digitNumber_.Setup(digitSheet_, 1, 0, 1 + kDigitWidth, 16, 10, 0.0f, 0, 0, 0);
+    caretSprite_.Create(digitSheet_, 0, 16, 16, 16, 15, -13);
+    addressTemplate_.CreateNoOrigin(digitSheet_, 0, 32, 256, 16);
     mainCursor_.InitVertical(GetInputCluster(), kItems, 0);
     HideMenuDialog();
     mode_ = kMain;
@@ -126,8 +182,7 @@ CMenuConnect::CMenuConnect() {
 
 CMenuConnect::~CMenuConnect() {
     GetMenuLayer().profileList.ReleaseTextures();
-    CTextureManagerInstance.Release(caretTexture_);
-    CTextureManagerInstance.Release(entryTexture_);
+    CTextureManagerInstance.Release(digitSheet_);
     CTextureManagerInstance.Release(listTexture_);
     design_.Clear();
     SetSceneRequest(kNoSceneRequest);
@@ -344,7 +399,9 @@ void CMenuConnect::UpdateHost(bool cancel) {
                 SetSceneRequestMode(kModeNetHost);
                 step_ = kSceneRequested;
             } else if (server != nullptr && server->clientJoined.load()) {
-                // Joined, but its select screen is not there yet: cancel turns it away.
+                // Joined, but its select screen is not there yet: cancel turns it away. A join
+                // alone does not start the match, since anyone who can send one datagram can join
+                // (a stranger's join would take the player to a select screen nobody comes to).
                 if (MenuDialogText() != kOpponentComingText)
                     ShowMenuDialog(kOpponentComingText);
                 if (cancel) {
@@ -618,28 +675,21 @@ void CMenuConnect::Abandon() {
 }
 
 void CMenuConnect::DrawEntry(float x, float y) {
-    char text[32];
-    int32_t caretChar = digitCursor_.index;
+    const int32_t position = digitCursor_.index;
     if (mode_ == kHost) {
-        std::snprintf(text, sizeof text, "%05u", EntryNumber(0, 5));
-    } else {
-        std::snprintf(text, sizeof text, "%03u.%03u.%03u.%03u:%05u", EntryNumber(0, 3), EntryNumber(3, 3),
-                      EntryNumber(6, 3), EntryNumber(9, 3), EntryNumber(12, 5));
-        // Past each group its dot (or the colon) takes a character.
-        caretChar += digitCursor_.index / 3 < 4 ? digitCursor_.index / 3 : 4;
+        digitNumber_.DrawInteger(static_cast<int32_t>(EntryNumber(0, 5)), x + 192.0f, y + 32.0f, 5, 0);
+        caretSprite_.Draw(x + 192.0f - static_cast<float>(kDigitWidth * (4 - position)), y + 32.0f);
+        return;
     }
-    if (entryText_ != text || entryTexture_ == 0) {
-        entryText_ = text;
-        CTextureManagerInstance.Release(entryTexture_);
-        entryTexture_ = 0;
-        uint32_t width = 0, height = 0;
-        CTextureManagerInstance.CreateForText(entryTexture_, text, &GetMenuLayer().Font(), 256, 32, &width, &height);
-        entrySprite_.CreateNoOrigin(entryTexture_, 0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height));
-        entryCharWidth_ = static_cast<float>(width) / static_cast<float>(entryText_.size());
-    }
-    const float left = x + 32.0f;
-    entrySprite_.Draw(left, y);
-    caret_.Draw(left + entryCharWidth_ * (static_cast<float>(caretChar) + 0.5f) - caretWidth_ / 2.0f, y + 16.0f);
+    addressTemplate_.Draw(x + 32.0f, y + 32.0f);
+    for (int32_t group = 0; group < 4; ++group)
+        digitNumber_.DrawInteger(static_cast<int32_t>(EntryNumber(3 * group, 3)), x + 74.0f + 49.0f * group,
+                                 y + 32.0f, 3, 0);
+    digitNumber_.DrawInteger(static_cast<int32_t>(EntryNumber(12, 5)), x + 298.0f, y + 32.0f, 5, 0);
+    // Half a digit for each digit before the caret's, and one more past each dot or the colon.
+    const int32_t halfDigits =
+        2 * position + (position >= 3) + (position >= 6) + (position >= 9) + (position >= 12);
+    caretSprite_.Draw(x + 46.0f + 7.0f * static_cast<float>(halfDigits), y + 32.0f);
 }
 
 void CMenuConnect::Draw() {
@@ -657,7 +707,7 @@ void CMenuConnect::Draw() {
     float y = 0.0f;
     if (step_ == 0 && IsMenuDialogShown() && MenuDialogPosition(x, y)) {
         if (mode_ == kHost || mode_ == kTypedAddress)
-            DrawEntry(x, y + 32.0f);
+            DrawEntry(x, y);
         else if ((mode_ == kAddressList || mode_ == kHistory) && listTexture_ != 0)
             listTile_.DrawCell(x + 44.0f, y + 40.0f, 0, listCursor_.index);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/design_base.h"
+#include "engine/gfx/number.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/tile.h"
 #include "frontend/menus/guide_bar.h"
@@ -73,18 +74,17 @@ private:
     CConfig* config_ = nullptr;
     int8_t mode_ = kMain;
     int8_t step_ = 0;
-    // The entry as it stands (digits, dots and colon) in the menus' font, made again when it
-    // changes; the caret under the digit being set.
+    // The port or the address being entered, at the dialog's position, and the caret under the
+    // digit being set.
     void DrawEntry(float x, float y);
 
     CDesignBase design_;
-    std::string entryText_;
-    ManagedHandle entryTexture_ = 0;
-    CSprite entrySprite_;
-    float entryCharWidth_ = 0.0f;
-    ManagedHandle caretTexture_ = 0;
-    CSprite caret_;
-    float caretWidth_ = 0.0f;
+    // The menus' font drawn once: row 0 the digits, row 1 the caret, row 2 the dots and colon of
+    // an address.
+    ManagedHandle digitSheet_ = 0;
+    CNumber digitNumber_;
+    CSprite caretSprite_;
+    CSprite addressTemplate_;
     ManagedHandle listTexture_ = 0;
     CTile listTile_;
     std::vector<std::string> entries_;

@@ -151,6 +151,7 @@ host_match() {
     for _ in $(seq 1 $((port / 10 % 10))); do taps Up; done
     taps Right
     for _ in $(seq 1 $((port % 10))); do taps Up; done
+    shot && cp "$work/shot.png" "$work/$host-port-entered.png"
     taps z z                         # the port; then allow spectators (yes is preselected)
 }
 
@@ -353,7 +354,15 @@ flood_ports=64 play_round host client "$port" "127.0.0.1:$port"
 printf '127.0.0.1:%d\r\n' "$port" >"$work/watcher/address.txt"
 start_role watcher
 open_connect_menu watcher
-taps Down Down
+# The typed address first: its groups and its port drawn digit by digit under the window's line,
+# the caret under the digit being set (here the second group's first, counted up by one).
+taps Down
+step z watcher-address-entry "${kWindow[@]}"
+taps Right Right Right Up
+shot && cp "$work/shot.png" "$work/watcher-address-entry-set.png"
+press x
+wait_until_gone watcher-address-entry-closed "${kWindow[@]}"
+taps Down
 step z watcher-address-list "${kWindow[@]}"
 taps z Right z                       # no: watch instead of fighting
 wait_for_picture watcher-battle "100 37 208 180 56" "20 450 255 255 255"

@@ -19,6 +19,8 @@ TEST(ConnectAddress, EntriesSplitIntoHostAndPortAndBadOnesAreRefusedWithAMessage
         {"example:7500:9", "example", 7500, nullptr},
         {"10.0.0.5:", "10.0.0.5", 10800, nullptr},
         {":", "", 10800, kBadAddressText},
+        {":::", "", 10800, kBadAddressText},
+        {":7500", "", 7500, kBadAddressText},
         {"", "", 10800, kBadAddressText},
         {"h:abc", "h", 0, kBadPortText},
         {"h:0", "h", 0, kBadPortText},

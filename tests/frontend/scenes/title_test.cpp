@@ -480,6 +480,66 @@ TEST_F(TitleScene, TheNetworkItemRefusesAnAddressThatCannotBeJoined) {
     EXPECT_EQ(menu->mode(), CMenuConnect::kMain);
 }
 
+// The port and the address are drawn digit by digit from the menus' font at the dialog's place,
+// the caret under the digit being set.
+TEST_F(TitleScene, TheConnectMenuDrawsItsEntriesDigitByDigit) {
+    ScopedSaveFolder saves;
+    GetConfig()->hostPort = 10800;
+    const uint16_t address[4] = {192, 168, 0, 1};
+    std::copy(address, address + 4, GetConfig()->lastAddress);
+    GetConfig()->lastPort = 7500;
+    ToMenu();
+    SelectItem(CTitle::kItemNetwork);
+    Decide();
+    auto* menu = dynamic_cast<CMenuConnect*>(GetMenuLayer().Stack().Top());
+    ASSERT_NE(menu, nullptr);
+    Frame();
+    // The left edges of the quads of one size drawn with their top at `top` (pixel centres
+    // offset by half a pixel).
+    const auto lefts = [&](float width, float height, float top) {
+        graphics.Forget();
+        menu->Draw();
+        std::vector<float> found;
+        for (const auto& quad : graphics.Draws<SpriteVertex>())
+            if (quad.size() == 4 && quad[3].x - quad[0].x == width && quad[3].y - quad[0].y == height &&
+                quad[0].y + 0.5f == top)
+                found.push_back(quad[0].x + 0.5f);
+        return found;
+    };
+    float x = 0.0f, y = 0.0f;
+
+    Decide();  // host: the port entry
+    ASSERT_TRUE(MenuDialogPosition(x, y));
+    EXPECT_EQ(lefts(14.0f, 16.0f, y + 32.0f),
+              (std::vector<float>{x + 178.0f, x + 164.0f, x + 150.0f, x + 136.0f, x + 122.0f}))
+        << "five digits, right edge at x + 192";
+    EXPECT_EQ(lefts(16.0f, 16.0f, y + 45.0f), std::vector<float>{x + 121.0f}) << "the caret under the first digit";
+    Press(&GetInputCluster()->horizontal, 1);
+    EXPECT_EQ(lefts(16.0f, 16.0f, y + 45.0f), std::vector<float>{x + 135.0f});
+    Cancel();
+    EXPECT_EQ(menu->mode(), CMenuConnect::kMain);
+
+    Down();
+    Decide();  // the typed address
+    ASSERT_TRUE(MenuDialogPosition(x, y));
+    EXPECT_EQ(lefts(256.0f, 16.0f, y + 32.0f), std::vector<float>{x + 32.0f}) << "the dots and the colon";
+    const std::vector<float> digits = lefts(14.0f, 16.0f, y + 32.0f);
+    ASSERT_EQ(digits.size(), 17u);
+    const float rightEdges[5] = {x + 74.0f, x + 123.0f, x + 172.0f, x + 221.0f, x + 298.0f};
+    size_t at = 0;
+    for (int field = 0; field < 5; ++field)
+        for (int digit = 0; digit < (field < 4 ? 3 : 5); ++digit)
+            EXPECT_EQ(digits[at++], rightEdges[field] - 14.0f * static_cast<float>(digit + 1)) << field << "/" << digit;
+    const std::pair<int, float> carets[] = {{0, x + 31.0f}, {2, x + 59.0f}, {3, x + 80.0f}, {12, x + 227.0f}};
+    int position = 0;
+    for (auto [wanted, left] : carets) {
+        for (; position < wanted; ++position)
+            Press(&GetInputCluster()->horizontal, 1);
+        EXPECT_EQ(lefts(16.0f, 16.0f, y + 45.0f), std::vector<float>{left}) << "position " << wanted;
+    }
+    Cancel();
+}
+
 // The data set draws the connect menu's seven items.
 TEST_F(TitleScene, TheConnectMenuDesignHoldsItsSevenItems) {
     CDesignBase design;

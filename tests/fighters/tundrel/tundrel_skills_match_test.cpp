@@ -97,20 +97,27 @@ TEST_F(TundrelSkillsInAMatch, EachSkillHurtsTheOpponentAtEveryLevelOfItsCard) {
 // The vortex throw catches the opponent into its hold, carries it up under a pinned camera and
 // slams it down for 1500, then lets the camera go; broken off in the air (Tundrel hit), the hold
 // lets the opponent fall out of its held pose and frees the camera.
-using TundrelThrow = test_support::FighterMatchArena<Tundrel>;
+class TundrelThrow : public test_support::FighterMatchArena<Tundrel> {
+protected:
+    // A fresh match with Tundrel's vortex throw started next to the opponent, run until it has
+    // caught it (sequence 3).
+    void CatchWithTheVortex() {
+        Begin();
+        Side(0).x = 450.0f;
+        Side(1).x = 540.0f;
+        Side(0).spirit = 1000;
+        Side(0).SetAction(570);
+        for (int i = 0; i < 150 && Side(0).action == 570 && Side(0).sequenceIndex < 3; ++i)
+            harness->Tick();
+    }
+};
 
 TEST_F(TundrelThrow, TheVortexThrowSlamsAndABrokenThrowFreesTheOpponentAndTheCamera) {
     for (const bool broken : {false, true}) {
         SCOPED_TRACE(broken);
-        Begin();
+        CatchWithTheVortex();
         Tundrel& t = Side(0);
         Tundrel& held = Side(1);
-        t.x = 450.0f;
-        held.x = 540.0f;
-        t.spirit = 1000;
-        t.SetAction(570);
-        for (int i = 0; i < 150 && t.action == 570 && t.sequenceIndex < 3; ++i)
-            harness->Tick();
         ASSERT_EQ(t.action, 570);
         ASSERT_EQ(t.sequenceIndex, 3) << "the vortex caught nothing";
         EXPECT_EQ(held.action, 100);
@@ -143,15 +150,9 @@ TEST_F(TundrelThrow, TheVortexThrowSlamsAndABrokenThrowFreesTheOpponentAndTheCam
 // the spin), and the hold of the leap's first frame still carries the speeds Tundrel had before
 // the leap gave him his: the opponent is left 120 above where he stood, not where he rises to.
 TEST_F(TundrelThrow, TheVortexThrowPosesItsOpponentEachFrameAndLeapsFromWhereItWasHeld) {
-    Begin();
+    CatchWithTheVortex();
     Tundrel& t = Side(0);
     Tundrel& held = Side(1);
-    t.x = 450.0f;
-    held.x = 540.0f;
-    t.spirit = 1000;
-    t.SetAction(570);
-    for (int i = 0; i < 150 && t.action == 570 && t.sequenceIndex < 3; ++i)
-        harness->Tick();
     ASSERT_EQ(t.sequenceIndex, 3) << "the vortex caught nothing";
     int posedFrames = 0;
     bool leapSeen = false;

@@ -23,9 +23,10 @@ constexpr float kMarkerStep = 16.0f;
 constexpr int32_t kRequestSelect = 1;
 constexpr int32_t kRequestTitle = 2;
 
-// Per row: the value objects of its design (1001 + 100 x row + k, after the row's own object
-// 1000 + 100 x row) and the values its setting takes (weather: none and 19 choices; position:
-// 16 places and "stays").
+// Per row: the value objects of its design (1000 + 100 x row + k: the row's own object is value
+// object 0, the first choice or the weather icon's and the position bar's place, so the cursor
+// marks the values) and the values its setting takes (weather: none and 19 choices; position: 16
+// places and "stays").
 struct PracticeRow {
     int32_t valueObjects;
     int32_t values;
@@ -55,7 +56,7 @@ CMenuPractice::CMenuPractice(CBattleManagerBase* manager) : manager_(manager) {
         if (rowObjects_[static_cast<size_t>(row)] != nullptr)
             rowObjects_[static_cast<size_t>(row)]->visible = 1;
         for (int32_t k = 0; k < kRowTable[row].valueObjects; ++k) {
-            CDesignObjectBase* object = design_.FindObject(base + 1 + k);
+            CDesignObjectBase* object = design_.FindObject(base + k);
             if (object != nullptr)
                 object->visible = 1;
             valueObjects_[static_cast<size_t>(row)].push_back(object);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: practice from the title. The character select starts a practice battle; Esc opens
 # the practice menu over it, where down and right set the dummy's spirit (its value chip lights
-# up) and the weather (its icon beside the row changes); up from the first row goes to the last,
+# up) and the weather (its icon beside the row changes), the cursor lying under a row's values; up from the first row goes to the last,
 # "title", and decide there leaves the battle for the title with "Practice" chosen. Quit ends
 # the program with status 0.
 #
@@ -25,8 +25,16 @@ enter_display
 readonly kPanel=("21 240 $kGold" "618 240 $kGold")
 spirit_chip() { echo "$((258 + 48 * $1)) 142 $2"; }
 readonly kChosen="240 232 200"
-# The highlight bar under a row of the menu (0 "resume" to 9 "title").
-practice_row() { echo "100 $((64 + 38 * $1)) 66 52 25"; }
+# The highlight bar under a row of the menu (0 "resume" to 9 "title"): under the name of a row
+# without values, under the values of a row with them (weather 1: right of its "none" box; spirit
+# 2: between its chips 4 and 5).
+practice_row() {
+    case $1 in
+    1) echo "480 106 106 84 40" ;;
+    2) echo "492 146 106 84 40" ;;
+    *) echo "100 $((64 + 38 * $1)) 66 52 25" ;;
+    esac
+}
 readonly kDimmed="120 116 100"
 # The weather icon beside its row: grey for none, blue for a weather.
 readonly kNoWeather="360 99 96 96 96"

@@ -76,11 +76,13 @@ public:
             c.DrawText(x + 10, y + 7, text, 2, kWhite);
         });
     }
-    uint32_t Chip(const char* text, int32_t width = 56) {
-        return Add(width, 16, [&](Canvas& c, int32_t x, int32_t y) {
+    // A value's name on a light chip; `own` gives it a picture of its own (its place is read).
+    uint32_t Chip(const char* text, int32_t width = 56, bool own = false) {
+        const auto paint = [&](Canvas& c, int32_t x, int32_t y) {
             c.FillRect(x, y, width, 16, kChip);
             c.DrawText(x + 4, y + 4, text, 1, kInk);
-        });
+        };
+        return own ? AddOwn(width, 16, paint) : Add(width, 16, paint);
     }
     void Place(uint32_t id, uint32_t picture, int32_t x, int32_t y) {
         file.objects.push_back(DesignPlacedSpriteRecord(file, id, picture, x, y));
@@ -207,7 +209,8 @@ constexpr const char* kMusicLimitTable =
     "data/bgm/st01.ogg,Quessa's Closed Sky\n"
     "data/bgm/st03.ogg,Stone Does Not Move\n";
 
-// Practice: rows 1000 + 100 r, their value objects 1001 + 100 r + k.
+// Practice: rows 1000 + 100 r; a row with values has them as objects 1000 + 100 r + k, the row's
+// own object being the first (the cursor then marks the values), and its name on the panel.
 constexpr int32_t kPracticeRowY = 52;
 constexpr int32_t kPracticeRowStep = 38;
 constexpr int32_t kPracticeValueX = 256;
@@ -217,9 +220,11 @@ void PracticeMenu(DataSetBuilder& builder) {
     sheet.Place(0, sheet.Panel(600, 436, "PRACTICE", 2), 20, 4);
     const char* rows[] = {"RESUME", "WEATHER", "SPIRIT",      "STANCE",           "POSITION",
                           "GUARD",  "COUNTER", "AIR RECOVER", "CHARACTER SELECT", "TITLE"};
-    for (int32_t r = 0; r < 10; ++r)
-        sheet.Place(static_cast<uint32_t>(1000 + 100 * r), sheet.Row(rows[r]), 40,
+    for (int32_t r = 0; r < 10; ++r) {
+        const bool hasValues = r >= 1 && r <= 7;
+        sheet.Place(hasValues ? 0u : static_cast<uint32_t>(1000 + 100 * r), sheet.Row(rows[r]), 40,
                     kPracticeRowY + kPracticeRowStep * r);
+    }
     struct Chips {
         int32_t row;
         std::vector<const char*> names;
@@ -232,25 +237,26 @@ void PracticeMenu(DataSetBuilder& builder) {
     for (const Chips& group : chips) {
         const int32_t width = group.names.size() > 5 ? 40 : 56;
         for (size_t k = 0; k < group.names.size(); ++k)
-            sheet.Place(static_cast<uint32_t>(1001 + 100 * group.row) + static_cast<uint32_t>(k),
-                        sheet.Chip(group.names[k], width), kPracticeValueX + (width + 8) * static_cast<int32_t>(k),
+            sheet.Place(static_cast<uint32_t>(1000 + 100 * group.row) + static_cast<uint32_t>(k),
+                        sheet.Chip(group.names[k], width, k == 0),
+                        kPracticeValueX + (width + 8) * static_cast<int32_t>(k),
                         kPracticeRowY + kPracticeRowStep * group.row + 6);
     }
     // Weather: the icon is drawn 18 right of value object 0, a small frame.
-    sheet.Place(1101,
+    sheet.Place(1100,
                 sheet.AddOwn(16, 16, [](Canvas& c, int32_t x, int32_t y) { c.FrameRect(x, y, 16, 16, 2, kGold); }),
                 kPracticeValueX, kPracticeRowY + kPracticeRowStep + 4);
     // Position: the bar of 16 stops and its marker, moved 16 pixels a step.
     const int32_t positionY = kPracticeRowY + kPracticeRowStep * 4 + 6;
-    sheet.Place(1401,
-                sheet.Add(16 * 16 + 12, 16,
+    sheet.Place(1400,
+                sheet.AddOwn(16 * 16 + 12, 16,
                           [](Canvas& c, int32_t x, int32_t y) {
                               c.FillRect(x, y, 16 * 16 + 12, 16, kChip);
                               for (int32_t stop = 0; stop < 16; ++stop)
                                   c.FillRect(x + 7 + 16 * stop, y + 3, 2, 10, kInk);
                           }),
                 kPracticeValueX, positionY);
-    sheet.Place(1402, sheet.Add(12, 20, [](Canvas& c, int32_t x, int32_t y) { c.FillRect(x, y, 12, 20, 0xFFE04020u); }),
+    sheet.Place(1401, sheet.Add(12, 20, [](Canvas& c, int32_t x, int32_t y) { c.FillRect(x, y, 12, 20, 0xFFE04020u); }),
                 kPracticeValueX + 2, positionY - 2);
     sheet.Write(builder, "data/menu/practice/");
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/battle_manager_base.h"
 #include "engine/input/input_types.h"
 #include "support/spell_card_run.h"
 #include "zaphine_fixture.h"
@@ -14,13 +13,7 @@
 namespace zaphine_test {
 namespace {
 
-struct ZaphineFigures : ZaphineFixture {
-    void TearDown() override {
-        CBattleManagerBaseInstance = nullptr;
-        ZaphineFixture::TearDown();
-    }
-    HitTestManager manager;
-};
+using ZaphineFigures = ZaphineFixture;
 
 // The objects of one kind (action and start sequence) a move puts out over its whole run, by the
 // button held through it and the level of its card.

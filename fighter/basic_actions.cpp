@@ -97,7 +97,7 @@ void UpdateFall(CharacterEx& f, const BasicActionTuning& t) {
     f.vy -= f.ay;
     if (f.HasLanded()) {
         LandFromAir(f);
-        if (!t.landingSteps)
+        if (!t.landingSteps || t.fallLandingEndsFrame)
             return;
     }
     f.StepAnimation();

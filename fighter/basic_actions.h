@@ -53,6 +53,8 @@ struct BasicActionTuning {
     // A jump's or a fall's landing frame goes on to the animation step (of the landing 10), as the
     // rest of the jump's frame does (false: the landing ends the frame).
     bool landingSteps = false;
+    // With landingSteps, the fall's (9) landing still ends its frame (the jumps' go on).
+    bool fallLandingEndsFrame = false;
 };
 
 // The end of a wake-up: a story opponent idles, untouchable for a moment; anyone else stands (or

@@ -84,6 +84,9 @@ public:
     void UpdateMeleeNormal();
     // An object at the current frame's effect point, facing as he does, on layer 1.
     void SpawnAtEffectPoint(int16_t objectAction, float p0, float p1, float p2);
+    // The fall step of an air attack; on landing the landing 10 (on the floor, the motion stopped)
+    // takes its first animation step on that frame, and true: the attack's own frame is over.
+    bool LandsAndSteps();
 
     // ---- elbrin_shot_normals.cpp: the B and C normals 400-416 and 408, 409 ----
     // Their start values (with those of 420-432, which only start); false for other ids.

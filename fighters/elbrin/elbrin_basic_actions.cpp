@@ -32,12 +32,16 @@ constexpr BasicActionTuning kElbrinBasics = {
     .faceOpponent = {{3, 2}, {3, 2}, {0, 8}},
     .afterJumpFall = Elbrin::Glide,
     .stillEndsMomentumWhenCrouched = true,
+    // A jump's landing frame steps the landing; the fall's (and the drop's) ends there.
+    .landingSteps = true,
+    .fallLandingEndsFrame = true,
 };
 
 constexpr int16_t kRollForward = 197;
 constexpr int16_t kRollBack = 198;
-constexpr WakeUpHop kRollForwardHop = {.speedX = 15.5f, .speedY = 6.0f, .gravity = 0.4f};
-constexpr WakeUpHop kRollBackHop = {.speedX = -15.5f, .speedY = 6.0f, .gravity = 0.4f};
+// Their landing frame runs on in sequence 3.
+constexpr WakeUpHop kRollForwardHop = {.speedX = 15.5f, .speedY = 6.0f, .gravity = 0.4f, .landingSteps = true};
+constexpr WakeUpHop kRollBackHop = {.speedX = -15.5f, .speedY = 6.0f, .gravity = 0.4f, .landingSteps = true};
 
 // 11: the glide let go: a plain fall at gravity 0.6 onto the landing.
 void UpdateDrop(Elbrin& f) {

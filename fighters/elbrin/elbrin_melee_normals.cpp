@@ -151,7 +151,7 @@ void UpdateDashA(Elbrin& f) {
 
 // 306
 void UpdateAirA(Elbrin& f) {
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    if (f.LandsAndSteps() || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(0, 3))
         f.PlaySE(kSoundStrike);
@@ -159,7 +159,7 @@ void UpdateAirA(Elbrin& f) {
 
 // 307: its sequence 1 hands over to the fall.
 void UpdateAirForwardA(Elbrin& f) {
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    if (f.LandsAndSteps() || f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
@@ -176,7 +176,7 @@ void UpdateAirForwardA(Elbrin& f) {
 // 308: the held spin of sequence 1 hits every third frame while it connects and bursts around
 // him every second frame; sequence 2 is the release.
 void UpdateAirDownA(Elbrin& f) {
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    if (f.LandsAndSteps() || f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(1, 0)) {
         f.vx *= 0.2f;
@@ -202,7 +202,7 @@ void UpdateAirDownA(Elbrin& f) {
 
 // 309: the rising strike of sequence 1, slowed into the fall of sequence 2.
 void UpdateAirUpA(Elbrin& f) {
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    if (f.LandsAndSteps() || f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(1)) {
         f.PlaySE(kSoundHeavy);
@@ -280,6 +280,13 @@ void UpdateDashC(Elbrin& f) {
 }
 
 }  // namespace
+
+bool Elbrin::LandsAndSteps() {
+    if (!FallOrLand(*this))
+        return false;
+    StepAnimation();
+    return true;
+}
 
 void Elbrin::SpawnAtEffectPoint(int16_t objectAction, float p0, float p1, float p2) {
     const auto ahead = static_cast<float>(FramePointX(kFrameSpawnPoint));

@@ -67,7 +67,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .gravityFrom = 0,
      .dustFrom = 1,
      .dustTo = 2,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
     {.action = kAirDashBack,
      .back = true,
      .speed = 11.5f,
@@ -79,7 +80,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .gravityFrom = 0,
      .dustFrom = 0,
      .dustTo = 2,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
     {.action = kAirEscapeBack,
      .back = true,
      .speed = 11.0f,
@@ -92,7 +94,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 2,
      .dustTo = kAnySequence,
      .turnSequence = -1,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
     {.action = kAirEscapeForward,
      .back = false,
      .speed = 11.0f,
@@ -105,7 +108,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 1,
      .dustTo = 1,
      .fallsAtEnd = true,
-     .resetsDashCounter = true},
+     .resetsDashCounter = true,
+     .landingSteps = true},
 };
 
 // ---- High jumps 208..212 and the guard-escape jumps 220..222; the plain high jumps glide ----
@@ -146,7 +150,8 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning{.calmTurn = 0.75f,
 }  // namespace
 
 void Elbrin::UpdateMovementAction() {
-    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDashAction(kAirDashes, kTrail))
+    // The high jumps, air dashes and air guard escapes step the landing 10 on the frame they land.
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst, true) || UpdateAirDashAction(kAirDashes, kTrail))
         return;
     switch (action) {
         case kDash:
@@ -159,7 +164,8 @@ void Elbrin::UpdateMovementAction() {
             UpdateBackDash(*this);
             return;
         case kEscapeBackDash:
-            UpdateEscapeHopBack(-14.0f, 4.0f, 0.5f, kTrail);
+            // Its landing frame runs on in the slide of sequence 3.
+            UpdateEscapeHopBack(-14.0f, 4.0f, 0.5f, kTrail, true);
             return;
         case kDashStop:
             UpdateDashStop(0.5f);

@@ -274,7 +274,7 @@ void UpdateHeldShot(Elbrin& f) {
     constexpr int16_t kLandingPose = 3;
     if (air) {
         if (f.sequenceIndex != kLandingPose) {
-            if (FallOrLand(f))
+            if (f.LandsAndSteps())
                 return;
         }
     } else {
@@ -324,7 +324,7 @@ void UpdateSparkStream(Elbrin& f) {
 
 // 409
 void UpdateAirFollowUp(Elbrin& f) {
-    if (FallOrLand(f))
+    if (f.LandsAndSteps())
         return;
     f.StepAnimationInto(kActionFall);
 }

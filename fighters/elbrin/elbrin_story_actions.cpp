@@ -78,6 +78,7 @@ void UpdateScenarioPose(Elbrin& f) {
         f.NextSequence();
     if (sequence >= 22 && sequence <= 25 && FallsOntoFloor(f)) {
         f.SetAction(kLand);
+        f.StepAnimation();  // the landing's first step comes on the landing frame
         return;
     }
     if (f.StepAnimationInto(kActionStoryIdle))

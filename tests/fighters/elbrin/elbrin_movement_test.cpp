@@ -120,6 +120,27 @@ TEST_F(ElbrinMovement, AnAirMoveLandsIntoItsLandingAndStepsOnThatFrame) {
     }
 }
 
+// A jump, a high jump, an air dash or an air attack that lands steps the landing 10 on that frame;
+// the plain fall's landing ends its frame there.
+TEST_F(ElbrinMovement, ALandingIntoTheLandingStepsItOnThatFrameButTheFallsDoesNot) {
+    struct Case {
+        int16_t action;
+        int32_t elapsed;
+    };
+    for (const Case c : {Case{kActionJumpForward, 1}, Case{209, 1}, Case{202, 1}, Case{306, 1}, Case{kActionFall, 0}}) {
+        SCOPED_TRACE(c.action);
+        Elbrin& f = Start();
+        f.y = 60.0f;
+        f.SetActionSequence(c.action, 1);
+        f.vy = -8.0f;
+        f.ay = 0.5f;
+        for (int i = 0; i < 60 && f.action == c.action; ++i)
+            harness.Step();
+        ASSERT_EQ(f.action, kActionStandAlt);
+        EXPECT_EQ(f.sequenceElapsed, c.elapsed);
+    }
+}
+
 // Let go, the dash stops on its sixth running frame (the guard escape on its 16th); held, on its
 // 61st (46th).
 TEST_F(ElbrinMovement, TheDashRunsWhileForwardIsHeldWithinItsBounds) {

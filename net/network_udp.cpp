@@ -90,6 +90,8 @@ void CNetworkUDP::Close() {
         return;
     Disconnect();
     running.store(false);
+    // The keep-alive and connect threads' waits end at once instead of running out, so that Close
+    // does not wait out a half-second keep-alive pass.
     stopSignal.Raise();
     sendEvent.Signal();
     // The receive thread goes first, so that no reconnect can start a connect thread behind the
@@ -153,13 +155,16 @@ bool CNetworkUDP::ReleaseSlot(uint32_t slot, NetAddress& address) {
     }
     peer.missCount = kMissLimit;
     peer.id = -1;
-    --peerCount;
     return true;
 }
 
 void CNetworkUDP::ReportDropped(uint32_t slot, const NetAddress& /*address*/) {
     if (handler != nullptr)
         handler->OnPeerDropped(slot);
+    // The count falls once the handler has been told (it still counts the dropped peer); no join
+    // can take the slot meanwhile, since joins too run under the handler lock.
+    CScopedLock peers(peerLock);
+    --peerCount;
 }
 
 void CNetworkUDP::DropPeer(uint32_t slot) {

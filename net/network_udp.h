@@ -182,7 +182,8 @@ private:
     // True when the datagram came from the server this node joined; `heard` resets its count.
     bool IsFromServer(const platform::NetAddress& source, bool heard);
     bool IsAnswerFromTarget(const platform::NetAddress& source);
-    // Forgets the peer in the slot under peerLock; true when it held one (the caller then reports).
+    // Frees the slot under peerLock; true when it held a peer (the caller then reports it, which
+    // takes it off the count).
     bool ReleaseSlot(uint32_t slot, platform::NetAddress& address);
     void ReportDropped(uint32_t slot, const platform::NetAddress& address);
 

@@ -1,6 +1,7 @@
 // The network scenes: the host's and client's select, loading and battle, the spectator's loading
 // and battle. Every wait for the peer is a state of the scene's Update (Escape leaves it, a lost
-// link and a long silence end it), never a block of the game thread.
+// link, which the keep-alives tell after the peer's long silence, ends it; nothing else times it
+// out), never a block of the game thread.
 #include "frontend/scenes/network_scenes.h"
 
 #include <cstdio>

@@ -129,7 +129,9 @@ int RecordingHandler::OnJoinRequest(uint32_t slot, int32_t* joinCode, const uint
 }
 
 void RecordingHandler::OnPeerDropped(uint32_t slot) {
+    const uint32_t count = transport != nullptr ? transport.load()->GetPeerCount() : 0;
     std::lock_guard guard(lock_);
+    countsWhenDropped_.push_back(count);
     dropped_.push_back(slot);
     if (ManualNetClock* virtualClock = clock.load())
         dropTimes_.push_back(virtualClock->Peek());

@@ -95,6 +95,9 @@ public:
     // What OnJoinRequest answers.
     std::atomic<int> decision{kAccept};
     std::atomic<int32_t> code{16};
+    // When set, the transport's peer count as each drop is reported is recorded.
+    std::atomic<CNetworkUDP*> transport{nullptr};
+    std::vector<uint32_t> countsWhenDropped() { return Locked(countsWhenDropped_); }
     // When set, the virtual times of joins and drops are recorded.
     std::atomic<ManualNetClock*> clock{nullptr};
     std::vector<uint32_t> joinTimes() { return Locked(joinTimes_); }
@@ -130,6 +133,7 @@ private:
     std::vector<uint32_t> joinRequests_;
     std::vector<std::vector<uint8_t>> joinPayloads_;
     std::vector<uint32_t> dropped_;
+    std::vector<uint32_t> countsWhenDropped_;
 };
 
 // A transport opened on a loopback address and port 0, quiet in the log, with a handler.

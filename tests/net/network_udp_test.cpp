@@ -131,6 +131,7 @@ TEST(NetworkUdpPeers, ASilentPeerIsDroppedAfterItsEleventhKeepAlive) {
     TestNode node(kLoopback, 1, &clock);
     ASSERT_TRUE(node.opened);
     node.handler.clock = &clock;
+    node.handler.transport = &node.udp;
     RawPeer peer(kLoopback);
     ASSERT_FALSE(JoinRawPeer(node, peer).empty());
 
@@ -138,6 +139,7 @@ TEST(NetworkUdpPeers, ASilentPeerIsDroppedAfterItsEleventhKeepAlive) {
     const uint32_t joinedAt = node.handler.joinTimes().at(0);
     const uint32_t droppedAt = node.handler.dropTimes().at(0);
     EXPECT_EQ(node.handler.dropped(), std::vector<uint32_t>{0});
+    EXPECT_EQ(node.handler.countsWhenDropped(), std::vector<uint32_t>{1}) << "the count falls after the report";
     EXPECT_EQ(node.udp.GetPeerCount(), 0u);
     EXPECT_TRUE(node.udp.IsPeerDead(0));
 

@@ -176,6 +176,8 @@ void CNetworkBase::QueueFrame(InputWord player1, InputWord player2) {
     players[1].queue.push_back(player2);
 }
 
+// Each send serialises into a send buffer of its own, of the session buffer's 256 bytes: the game
+// thread and the receive thread both send, and one shared buffer would mix their packets.
 void CNetworkBase::SendToServer(const IPacket& packet, uint32_t lifetimeMs, ManagedHandle* replace) {
     uint8_t buffer[kSessionSendBuffer];
     const uint32_t length = packet.Serialize(buffer, sizeof buffer);

@@ -28,7 +28,6 @@ readonly kOptionPanel="225 240 $kGold"
 # The talk's portraits: Kitterby's red hair on the left, her rival's white hair on the right.
 readonly kKitterbyPortrait="160 240 192 48 64"
 readonly kRivalPortrait="480 240 224 224 224"
-readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
 
 # True when neither portrait shows within the seconds given.
 portraits_gone_within() {

@@ -30,8 +30,6 @@ readonly kModeTitle="430 37 $kGold"
 readonly kOptionPanel="225 240 $kGold"
 readonly kVantorBody="150 300 44 42 72"
 readonly kElbrinBody="150 300 61 80 78"
-# The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
-readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
 
 # The first start writes the score file; Hollen's story cleared opens Elbrin's.
 start_program
@@ -50,19 +48,7 @@ step Up select-elbrin "$kElbrinBody" "$kChosenRow" "$kModeTitle"
 step z options "$kOptionPanel"
 press z
 
-# The stage title and the scene run on by themselves; decide now and then for the title and the
-# dialogue's pages, and a picture kept on every look until the fight is called.
-deadline=$((SECONDS + 240))
-looks=0
-until shot && matches "${kStoryFight[@]}"; do
-    cp "$work/shot.png" "$work/scene-$(printf '%03d' $((looks % 600))).png"
-    ((SECONDS < deadline)) || fail "the fight of Elbrin's story was not called; last colours: $(pixels "${kStoryFight[@]}" | tr '\n' ';')"
-    kill -0 "$pid" 2>/dev/null || fail "the program ended in the scene:"$'\n'"$(cat "$log")"
-    ((looks++ % 40 == 0)) && press z
-    sleep 0.1
-done
-cp "$work/shot.png" "$work/fight.png"
-((looks >= 20)) || fail "the fight was called after only $looks looks: no scene played"
+watch_scene_until_fight "the fight of Elbrin's story" 600 40
 
 leave_fight_by_pause_row 3 ask
 wait_for_picture title-after "$(chosen 0)"

@@ -34,8 +34,6 @@ readonly kVantorBody="150 300 44 42 72"
 readonly kRowsToFerrow=10
 # A stage's title over its story's picture: the moon.
 readonly kMoon="560 70 244 231 189"
-# The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
-readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
 # The fight going on: Gorbul's life bar and 1P's orbs. The player's own bar is left out: holding
 # back only guards once the held key has reached a fight a loaded machine may have begun already,
 # and the hits taken before that shorten it.

@@ -28,8 +28,6 @@ readonly kOptionPanel="225 240 $kGold"
 readonly kVantorBody="150 300 44 42 72"
 # Bellweth's row: twelve rows below Vantor's.
 readonly kRowsToBellweth=12
-# The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
-readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
 
 start_program
 to_title_menu
@@ -41,19 +39,8 @@ done
 step z options "$kOptionPanel"
 press z
 
-# The greeting's pages end on decide, the scene runs by itself: decide only now and then, and a
-# picture kept on every look until the fight is called.
-deadline=$((SECONDS + 240))
-looks=0
-until shot && matches "${kStoryFight[@]}"; do
-    cp "$work/shot.png" "$work/scene-$(printf '%03d' $((looks % 400))).png"
-    ((SECONDS < deadline)) || fail "the fight against Gorbul was not called; last colours: $(pixels "${kStoryFight[@]}" | tr '\n' ';')"
-    kill -0 "$pid" 2>/dev/null || fail "the program ended in the scene:"$'\n'"$(cat "$log")"
-    ((looks++ % 8 == 0)) && press z
-    sleep 0.1
-done
-cp "$work/shot.png" "$work/fight.png"
-((looks >= 20)) || fail "the fight was called after only $looks looks: no scene played"
+# The greeting's pages end on decide, the scene runs by itself.
+watch_scene_until_fight "the fight against Gorbul" 400 8
 
 leave_fight_by_pause_row 3 ask
 wait_for_picture title-after "$(chosen 0)"

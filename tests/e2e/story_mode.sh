@@ -34,8 +34,6 @@ readonly kOptionPanel="225 240 $kGold"
 readonly kSelectMenu="49 84 $kGold"
 # The first stage's title over the picture of the climb: its moon.
 readonly kStageTitle="560 70 244 231 189"
-# The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
-readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
 # The story card's counter at the top, once its time is up: both digits 0 drawn in red.
 readonly kTimeUp=("312 9 232 52 28" "324 9 232 52 28")
 

@@ -36,8 +36,6 @@ readonly kLirrowBody="150 300 81 53 89"
 readonly kMoon="560 70 244 231 189"
 readonly kQuessaClimb="20 240 50 72 38"
 readonly kLirrowClimb="20 240 38 68 91"
-# The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
-readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
 
 # Presses decide until the picture shows (the dialogue's pages end on decide), at most 30 s.
 decide_until() {

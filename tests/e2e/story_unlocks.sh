@@ -41,8 +41,6 @@ readonly kJossaryBody="150 300 80 59 89"
 # steps (each story's own). Jossary's short stand-in story opens with its dialogue, without one.
 readonly kMoon="560 70 244 231 189"
 readonly kElbrinClimb="20 240 57 78 117"
-# The fight: both life bars at the top and 1P's row of spell-card orbs under the stage.
-readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
 
 # Presses decide until the picture shows (the scenes and the dialogue's pages run on with decide),
 # at most 90 s.

@@ -181,3 +181,23 @@ right_to_next_card() {
     cp "$work/shot.png" "$work/select-after-$from-timeout.png" 2>/dev/null
     fail "Right from fighter $from showed no other fighter's card"
 }
+
+# A story battle has begun: both life bars at the top and 1P's row of spell-card orbs under the
+# stage.
+readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
+# watch_scene_until_fight <what the fight is> <pictures kept> <looks between decides>: a story
+# scene runs on by itself while decide is pressed now and then (for the stage title and the
+# dialogue's pages); a picture is kept on every look until the fight is called (fight.png), within
+# four minutes, after twenty looks at least (else no scene played).
+watch_scene_until_fight() {
+    local what="$1" kept="$2" every="$3" deadline=$((SECONDS + 240)) looks=0
+    until shot && matches "${kStoryFight[@]}"; do
+        cp "$work/shot.png" "$work/scene-$(printf '%03d' $((looks % kept))).png"
+        ((SECONDS < deadline)) || fail "$what was not called; last colours: $(pixels "${kStoryFight[@]}" | tr '\n' ';')"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended in the scene:"$'\n'"$(cat "$log")"
+        ((looks++ % every == 0)) && press z
+        sleep 0.1
+    done
+    cp "$work/shot.png" "$work/fight.png"
+    ((looks >= 20)) || fail "the fight was called after only $looks looks: no scene played"
+}

@@ -82,9 +82,9 @@ void ResultList::RefreshFrom(const std::vector<ChallengeRecord>& records) {
 }
 
 CMenuResult::CMenuResult() {
-    // A design of its own: sharing the end menu's "result.dat" would show the match-result panel
-    // behind the records (and tie the two screens' layouts together).
-    design_.Load("data/menu/result/record.dat");
+    // The end menu's design: both show its objects of id 0; object 100, which only this screen
+    // shows, anchors the rows.
+    design_.Load("data/menu/result/result.dat");
     anchor_ = design_.FindObject(100);
     if (anchor_ != nullptr)
         anchor_->visible = 1;

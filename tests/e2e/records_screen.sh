@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end: the records screen from the title. It opens on the page of the story's fighter,
 # his portrait dimmed behind a line per story card of his opponents, question marks for the cards
-# never met; decide on such a line starts nothing, cancel goes back to the title with "Records"
-# chosen, and Quit ends the program with status 0. (A challenge starts only from a card met in a
-# story; the unit tests start one.)
+# never met, in the end menu's panel with the records' own caption below the lines; decide on such
+# a line starts nothing, cancel goes back to the title with "Records" chosen, and Quit ends the
+# program with status 0. (A challenge starts only from a card met in a story; the unit tests start
+# one.)
 #
 #   records_screen.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -21,9 +22,10 @@ fi
 work="$2"
 enter_display
 
-# The records panel's gold frame and the highlight's right end on the first line.
-readonly kRecords=("21 250 $kGold" "618 250 $kGold")
-readonly kFirstLine="544 92 188 169 91"
+# The shared panel with the records' caption, and the highlight's right end on the first line
+# (under the panel's shade).
+readonly kRecords=("${kResultPanel[@]}" "$kRecordsCaption")
+readonly kFirstLine="564 133 137 131 88"
 
 start_program
 to_title_menu

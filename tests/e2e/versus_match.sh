@@ -91,7 +91,8 @@ cp "$work/shot.png" "$work/win-quote.png"
 sleep 1
 wait_for_picture win-quote-waits "$kWinnerFace"
 press z
-wait_for_picture result "41 200 $kGold" "41 300 $kGold"
+wait_for_picture result "${kResultPanel[@]}"
+matches "$kRecordsCaption" && fail "the end menu shows the records' caption"
 # The replay question (the settings ask); cancel leaves without saving.
 step z replay-question "${kDialog[@]}" "$kNoChosen"
 step x back-at-select "${kSelect[@]}"

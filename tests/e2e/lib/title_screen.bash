@@ -40,6 +40,11 @@ to_title_menu() {
     fail "the title menu did not appear"
 }
 
+# The panel that the end menu and the records screen share (its gold frame left and right), and
+# the caption below the records' lines (white), which only the records screen shows.
+readonly kResultPanel=("41 250 $kGold" "598 250 $kGold")
+readonly kRecordsCaption="382 394 255 255 255"
+
 # The pause menu over the curtain (its heading in a gold frame above the rows) and the shared
 # message window (messages and questions, such as the replay question after a recorded fight).
 readonly kPauseMenu=("193 160 $kGold" "446 160 $kGold")

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "battle/battle_system.h"
+#include "engine/gfx/design_base.h"
 #include "frontend/menus/profile_menu.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/loader_jobs.h"
@@ -142,4 +143,20 @@ TEST_F(RecordsScreen, APageWithoutRecordsClosesTheScreenButtonThreeOpensTheProfi
     SetKeyState(platform::dik::Escape, 1);
     EXPECT_FALSE(menu.Update());
     SetKeyState(platform::dik::Escape, 0);
+}
+
+TEST_F(RecordsScreen, ItsLinesStandAtObject100OfTheEndMenusDesign) {
+    CDesignBase design;
+    design.Load("data/menu/result/result.dat");
+    const CDesignObjectBase* anchor = design.FindObject(100);
+    ASSERT_NE(anchor, nullptr);
+    CMenuResult menu;
+    graphics.Forget();
+    menu.Draw();
+    size_t atAnchor = 0;
+    for (const auto& quad : graphics.Draws<SpriteVertex>())
+        if (!quad.empty() && quad[0].x + 0.5f == anchor->x + 64.0f && quad[0].y + 0.5f == anchor->y)
+            ++atAnchor;
+    EXPECT_EQ(atAnchor, 1u) << "the first line, 64 pixels right of the object";
+    design.Clear();
 }

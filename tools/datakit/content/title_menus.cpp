@@ -1,8 +1,8 @@
 // The menus the title opens and the practice menu: the options menu's rows, value chips and
-// volume bar; the replay menu's list seat and rows; the records screen's panel; the music room's
-// panel and the two music tables; the practice menu's rows, value chips, position bar and
-// weather icons. Value chips are light on dark, so that the menus' grey tint marks the values
-// not chosen.
+// volume bar; the replay menu's list seat and rows; the music room's panel and the two music
+// tables; the practice menu's rows, value chips, position bar and weather icons. (The records
+// screen shares the end menu's design.) Value chips are light on dark, so that the menus' grey
+// tint marks the values not chosen.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -170,19 +170,6 @@ void ReplayMenu(DataSetBuilder& builder) {
     sheet.Write(builder, "data/menu/replay/");
 }
 
-// Records: a translucent panel behind the rows (anchor 100; the rows from its x + 64).
-void RecordsScreen(DataSetBuilder& builder) {
-    Sheet sheet("record");
-    sheet.Place(0,
-                sheet.Panel(600, 340, "SPELL CARD RECORDS", 2,
-                            [](Canvas& c, int32_t x, int32_t y) {
-                                c.DrawText(x + 20, y + 318, "LEFT/RIGHT: FIGHTER  Z: CHALLENGE", 1, kWhite);
-                            }),
-                20, 50);
-    sheet.file.objects.push_back(DesignAnchorRecord(100, -24, 84));
-    sheet.Write(builder, "data/menu/result/");
-}
-
 // The music room: the panel behind the two columns (anchor 100), a line between them.
 void MusicRoom(DataSetBuilder& builder) {
     Sheet sheet("musicroom");
@@ -288,7 +275,6 @@ constexpr GuideText kGuides[] = {
 DATAKIT_CONTENT(TitleMenus) {
     OptionsMenu(builder);
     ReplayMenu(builder);
-    RecordsScreen(builder);
     MusicRoom(builder);
     builder.AddTable(Archive::A, "data/csv/system/music.cv1", kMusicTable);
     builder.AddTable(Archive::A, "data/csv/system/music_limit.cv1", kMusicLimitTable);

@@ -448,16 +448,19 @@ public:
     // The scenario codes a story scene sends that every fighter answering them answers alike: 3
     // and 4 let the story camera go and pin it, 11 pins it and snaps it there; 5 stands the
     // fighter at the stage's origin; 6 poses it for a scene (790 from its sequence 2, at 480, 800,
-    // sinking); 8 lays it down (139) on the scenario's prop (object 999), which waits once it has landed
-    // until 190 sets the story signal that lets it go on; 103 shows the fighter's
-    // story weather with 180 frames of sparkles, 113 the weather alone; 105 drops it in (795) 250
-    // behind the opponent, facing it; 110 plays the scene pose 796. The waits answer true (busy):
-    // 7 until it stands, 102, 106 and 111 until it idles in its story pose, and for the fighters
-    // that answer them 51 as 7 and 121 as 102. Every other code is done (false).
+    // sinking); 8 lays it down (139) on the scenario's prop (object 999) and leaves the story
+    // signal as it is; 103 shows the fighter's story weather with 180 frames of sparkles, 113 the
+    // weather alone; 105 drops it in (795) 250 behind the opponent, facing it; 110 plays the scene
+    // pose 796. The waits answer true (busy): 7 until it stands, 102, 106 and 111 until it idles in
+    // its story pose, and for the fighters that answer them 51 as 7 and 121 as 102. For a fighter
+    // whose prop rests after landing until the story signal is 1 (and none of whose own codes sets
+    // it), 190 sets the signal: the story scripts send it once the prop should go on. For every
+    // other fighter 190 is no code of theirs. Every other code is done (false).
     struct StorySceneCodes {
         int32_t weather;
         bool standWait51;
         bool idleWait121;
+        bool propWaitsForSignal = false;
     };
     bool HandleStorySceneCode(int32_t code, const StorySceneCodes& rules);
     // The fall of the scenario's drop-in 795 in its sequence 0 (the fighter keeps the motion it

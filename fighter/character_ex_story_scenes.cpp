@@ -46,8 +46,9 @@ constexpr int16_t kDropIn = 795;
 constexpr int16_t kSceneTurn = 796;
 constexpr int16_t kScenarioProp = 999;
 constexpr int32_t kSparkleFrames = 180;
-// The code a story script sends once the prop of code 8 may go on (no scene code of the fighters
-// sets the story signal the props wait for).
+// The code a story script sends once the prop of code 8 may go on. The props of several fighters
+// rest after landing until their owner's story signal is 1, and no scene code of those fighters
+// sets it: without this code their prop would rest on the stage for the rest of the battle.
 constexpr int32_t kReleaseProp = 190;
 
 }  // namespace
@@ -85,11 +86,11 @@ bool CharacterEx::HandleStorySceneCode(int32_t code, const StorySceneCodes& rule
             return action != kActionStand;
         case 8:
             SetAction(kLyingDown);
-            storySignal = 0;
             SpawnObject(kScenarioProp, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
             return false;
         case kReleaseProp:
-            storySignal = 1;
+            if (rules.propWaitsForSignal)
+                storySignal = 1;
             return false;
         case 121:
             return rules.idleWait121 && action != kActionStoryIdle;

@@ -35,8 +35,10 @@ constexpr int16_t kDropIn = 795;
 constexpr int16_t kSceneLeap = 796;
 constexpr int16_t kEntranceLeft = 797;
 constexpr int16_t kEntranceRight = 798;
-// Her story weather is 12; she answers 51 as 7 and 121 as 102.
-constexpr CharacterEx::StorySceneCodes kStoryScenes{.weather = 12, .standWait51 = true, .idleWait121 = true};
+// Her story weather is 12; she answers 51 as 7 and 121 as 102; her prop rests until the story
+// signal, which 190 sets.
+constexpr CharacterEx::StorySceneCodes kStoryScenes{
+    .weather = 12, .standWait51 = true, .idleWait121 = true, .propWaitsForSignal = true};
 
 int16_t& Phase(Bellweth& f) {
     return f.fighterCounters[kCpuPhase];

@@ -27,10 +27,6 @@ constexpr int16_t kScatter = 710;
 constexpr int16_t kHover = 720;
 constexpr int16_t kGlide = 730;
 constexpr int16_t kLastCardsObject = 941;
-constexpr int16_t kLyingBesideProp = 139;
-constexpr int16_t kPropBesideHim = 999;
-// The code that lets other fighters' story props go on; his prop only stands there.
-constexpr int32_t kOthersPropsGoOn = 190;
 
 constexpr int32_t kWeatherOne = 1;
 // The story weather of codes 103 and 113 is 5; code 51 waits as 7 does; he does not answer 121.
@@ -223,13 +219,6 @@ bool Dorrick::HandleCharacterScenarioCommand(int32_t code) {
         case 2:
             PinStoryCamera(true, 0.0f);
             CCameraInstance.Snap();
-            return false;
-        case 8:
-            // He lies down beside his prop; the story signal is not his to touch.
-            SetAction(kLyingBesideProp);
-            SpawnObject(kPropBesideHim, x, y, 1, kFront, 0.0f, 0.0f, 0.0f);
-            return false;
-        case kOthersPropsGoOn:
             return false;
         case 9:
             x = 100.0f;

@@ -34,7 +34,6 @@ constexpr int16_t kSceneLandingLeft = 797;
 constexpr int16_t kSceneLandingRight = 798;
 constexpr int16_t kSceneTurn = 796;
 constexpr int16_t kLyingPose = 99;
-constexpr int16_t kLyingDown = 139;
 constexpr float kStageMiddle = 640.0f;
 
 int16_t& Step(Drummel& f) {
@@ -187,14 +186,6 @@ bool Drummel::HandleCharacterScenarioCommand(int32_t code) {
             return OpenWithPinnedCamera(*this, kStoryScenes);
         case 2:
             return HandleStorySceneCode(11, kStoryScenes);
-        // His carrier 999 leaps by its own sequence, not on the story props' signal: 8 lays him on it
-        // without touching the signal and 190 does nothing.
-        case 8:
-            SetAction(kLyingDown);
-            SpawnObject(kCarrier, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
-            return false;
-        case 190:
-            return false;
         case 9:
             EnterScene(*this, kSceneEntrance, 70.0f, 240.0f, 15.0f);
             return false;

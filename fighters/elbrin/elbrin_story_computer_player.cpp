@@ -208,12 +208,6 @@ bool Elbrin::HandleCharacterScenarioCommand(int32_t code) {
         case 3:
             scenarioAirFlag = 1;
             return HandleStorySceneCode(3, kStoryScenes);
-        case 8:
-            // Lying on the scenario's prop, which carries him (his own code: the shared one also
-            // resets a signal he has no use for).
-            SetAction(139);
-            SpawnObject(999, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
-            return false;
         case 9:
             EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;
@@ -290,6 +284,7 @@ bool Elbrin::HandleCharacterScenarioCommand(int32_t code) {
         case 5:
         case 6:
         case 7:
+        case 8:
         case 11:
         case 51:
         case 102:

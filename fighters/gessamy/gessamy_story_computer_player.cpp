@@ -328,9 +328,6 @@ bool Gessamy::HandleCharacterScenarioCommand(int32_t code) {
             return false;
         case 156:
             return action == 794 && sequenceIndex != 1;
-        case 190:
-            // Not one of her codes (the framework's prop release): done, nothing changed.
-            return false;
         default:
             return HandleStorySceneCode(code, kStoryScenes);
     }

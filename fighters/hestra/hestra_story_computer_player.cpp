@@ -23,8 +23,10 @@ constexpr int16_t kGroundRunner = 730;
 constexpr int16_t kGroundRush = 731;
 constexpr int16_t kStoryFlight = 740;
 constexpr int16_t kDeclaration = 770;
-// Her scenes' weather; she waits for 51 as for 7 and for 121 as for 102.
-constexpr CharacterEx::StorySceneCodes kStoryScenes = {3, true, true};
+// Her scenes' weather; she waits for 51 as for 7 and for 121 as for 102; her prop rests until the
+// story signal, which 190 sets.
+constexpr CharacterEx::StorySceneCodes kStoryScenes{
+    .weather = 3, .standWait51 = true, .idleWait121 = true, .propWaitsForSignal = true};
 
 bool IsHurtAction(int16_t id) {
     return id >= 50 && id <= 149;

@@ -182,10 +182,6 @@ bool Kitterby::HandleCharacterScenarioCommand(int32_t code) {
         case 3:
             clampToStage = 1;
             return HandleStorySceneCode(3, kScenes);
-        case 8:
-            SetAction(139);
-            SpawnObject(999, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
-            return false;
         case 9:
             EnterScene(*this, 795, 70.0f, 240.0f, 15.0f);
             return false;

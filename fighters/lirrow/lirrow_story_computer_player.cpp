@@ -23,8 +23,10 @@ constexpr int16_t kWalkForward = 705;
 constexpr int16_t kWalkBack = 706;
 constexpr int16_t kTeleportToMiddle = 722;
 constexpr float kStoryWalkSpeed = 6.0f;
-// Her scenes' weather; she waits for 51 as for 7 and for 121 as for 102.
-constexpr CharacterEx::StorySceneCodes kStoryScenes = {2, true, true};
+// Her scenes' weather; she waits for 51 as for 7 and for 121 as for 102; her prop rests until the
+// story signal, which 190 sets.
+constexpr CharacterEx::StorySceneCodes kStoryScenes{
+    .weather = 2, .standWait51 = true, .idleWait121 = true, .propWaitsForSignal = true};
 
 // Cards 4..15 in groups of four: the move of the second idle step, and whether it is followed by a
 // jump (721) before the wait.

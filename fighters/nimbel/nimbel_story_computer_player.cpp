@@ -30,8 +30,10 @@ constexpr int16_t kLeftDropIn = 797;
 constexpr int16_t kRightDropIn = 798;
 constexpr int16_t kScenePose = 788;
 
-// His story weather is 4; he answers 51 as 7 and 121 as 102.
-constexpr CharacterEx::StorySceneCodes kStoryScenes{.weather = 4, .standWait51 = true, .idleWait121 = true};
+// His story weather is 4; he answers 51 as 7 and 121 as 102; his prop rests until the story
+// signal, which none of his own codes sets: 190 does.
+constexpr CharacterEx::StorySceneCodes kStoryScenes{
+    .weather = 4, .standWait51 = true, .idleWait121 = true, .propWaitsForSignal = true};
 
 // The strikers of the large object that may be out before he starts another, by difficulty.
 constexpr int16_t kLargeObjectLimit[4] = {8, 19, 26, 36};

@@ -172,9 +172,6 @@ bool Ombrel::HandleCharacterScenarioCommand(int32_t code) {
             vy = 15.0f;
             ay = 0.3f;
             return false;
-        case 190:
-            // Not one of her codes (the framework's prop release): done, nothing changed.
-            return false;
         default:
             return HandleStorySceneCode(code, kStoryScenes);
     }

@@ -234,10 +234,6 @@ bool Tundrel::HandleCharacterScenarioCommand(int32_t code) {
             return false;
         case 2:
             return StepCameraPan();
-        case 8:
-            SetAction(139);
-            SpawnObject(kSpark, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
-            return false;
         case 9:
             LeapInFromTheLeft(*this, 797);
             return false;

@@ -35,8 +35,10 @@ constexpr StoryMove kStoryMoves[3] = {
     {740, 480},  // cards 12..15: the drifting barrage
 };
 
-// His scenes' weather (none); he answers 51 at once and waits for 121 as for 102.
-constexpr CharacterEx::StorySceneCodes kStoryScenes = {0, false, true};
+// His scenes' weather (none); he answers 51 at once and waits for 121 as for 102; his prop rests
+// until the story signal, which 190 sets.
+constexpr CharacterEx::StorySceneCodes kStoryScenes{
+    .weather = 0, .standWait51 = false, .idleWait121 = true, .propWaitsForSignal = true};
 constexpr int32_t kSoundStompStart = 25;
 
 bool IsHurtAction(int16_t action) { return action >= 50 && action <= 149; }

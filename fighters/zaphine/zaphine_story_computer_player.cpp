@@ -22,10 +22,6 @@ constexpr int16_t kHighBarrage = 730;
 constexpr int16_t kLowBarrage = 731;
 constexpr int16_t kRiseToMiddle = 740;
 constexpr int16_t kDeclaration = 770;
-constexpr int16_t kLyingBesideProp = 139;
-constexpr int16_t kProp = 999;
-// The code that lets other fighters' story props go on; hers only stands there.
-constexpr int32_t kOthersPropsGoOn = 190;
 // Her scenes' weather; she waits for code 51 as for 7, and answers 121 at once.
 constexpr CharacterEx::StorySceneCodes kStoryScenes = {6, true, false};
 
@@ -142,13 +138,6 @@ bool Zaphine::HandleCharacterScenarioCommand(int32_t code) {
             return false;
         case 2:
             return StepCameraPan();
-        case 8:
-            // She lies down beside her prop; the story signal is not hers to touch.
-            SetAction(kLyingBesideProp);
-            SpawnObject(kProp, x, y, 1, 1, 0.0f, 0.0f, 0.0f);
-            return false;
-        case kOthersPropsGoOn:
-            return false;
         case 9:
             LeapInFromTheLeft(*this, 797);
             return false;

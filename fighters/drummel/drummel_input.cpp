@@ -1,7 +1,8 @@
 // Drummel's move starter: the decoded input of a frame (a player's or a computer player's) becomes
 // at most one new action: the card cycle, a story action, the movement starters, cards, motion
-// skills, normals. A card or skill whose move has no code yet starts nothing and the card stays in
-// the hand.
+// skills, normals. A card or skill whose move has no code starts nothing and the card stays in the
+// hand (spell cards 215 and 217..219 among them: a card with no move of its own is not playable,
+// where a move would otherwise stand in the common action).
 #include <span>
 
 #include "fighter/move_starter.h"

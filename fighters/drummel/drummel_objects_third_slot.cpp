@@ -537,6 +537,7 @@ void DrummelObject::ReleaseSpreadOrb() {
     if (owner.actionFlags[0] != 0) {
         Create(kSpreadOrb, x, y, 1, a, 0.0f, 6.0f);
     } else {
+        // The shot's growth is left to its own card's level (the rows do not say whose).
         const int8_t level = owner.SkillLevel(kSpreadCard);
         const float shot = level >= 3 ? 4.0f : level >= 2 ? 3.0f : 2.0f;
         Create(kSpreadOrb, x, y, 1, a, 17.5f, shot);

@@ -135,6 +135,8 @@ void ReleaseStars(Drummel& f) {
     f.ConsumeSpirit(200, 120);
     const float centreY = f.y + 125.0f;
     f.SpawnObject(kStarBall, f.x, centreY, f.direction, 1, 0.0f, 0.0f, 0.0f);
+    // The C forms' second ball as the skill's own rows place it (one opposite below level 4, two at
+    // thirds from it); the ball's rows give a single one at 240, which the skill's rows do not.
     if (f.action == 566 || f.action == 568) {
         if (f.SkillLevel(kStarCard) < 4) {
             f.SpawnObject(kStarBall, f.x, centreY, f.direction, 1, 0.0f, 180.0f, 0.0f);

@@ -59,7 +59,7 @@ readonly kBackdrop=("4 4 16 32 80" "200 460 47 106 48")
 readonly kNetworkRow=4
 readonly kQuitRow=11
 # The message window's gold frame, over the closed curtain.
-readonly kWindow=("201 240 $kGold" "438 240 $kGold")
+readonly kWindow=("161 240 $kGold" "478 240 $kGold")
 # The connect menu: the profile list's seat (its gold frame) right of the items.
 readonly kConnectMenu=("353 120 $kGold" "638 120 $kGold")
 # The battle: its two full life gauges.

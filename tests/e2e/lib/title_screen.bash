@@ -48,7 +48,7 @@ readonly kRecordsCaption="382 394 255 255 255"
 # The pause menu over the curtain (its heading in a gold frame above the rows) and the shared
 # message window (messages and questions, such as the replay question after a recorded fight).
 readonly kPauseMenu=("193 160 $kGold" "446 160 $kGold")
-readonly kDialog=("201 240 $kGold" "438 240 $kGold")
+readonly kDialog=("161 240 $kGold" "478 240 $kGold")
 # The highlight bar under the pause menu's row (0 at the top).
 pause_row() { echo "420 $((198 + 32 * $1)) 63 51 25"; }
 # The message window's answers: the highlight under Yes or under No.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -530,13 +531,22 @@ TEST_F(TitleScene, TheConnectMenuDrawsItsEntriesDigitByDigit) {
     for (int field = 0; field < 5; ++field)
         for (int digit = 0; digit < (field < 4 ? 3 : 5); ++digit)
             EXPECT_EQ(digits[at++], rightEdges[field] - 14.0f * static_cast<float>(digit + 1)) << field << "/" << digit;
-    const std::pair<int, float> carets[] = {{0, x + 31.0f}, {2, x + 59.0f}, {3, x + 80.0f}, {12, x + 227.0f}};
+    const std::pair<int, float> carets[] = {
+        {0, x + 31.0f}, {2, x + 59.0f}, {3, x + 80.0f}, {12, x + 227.0f}, {16, x + 283.0f}};
     int position = 0;
     for (auto [wanted, left] : carets) {
         for (; position < wanted; ++position)
             Press(&GetInputCluster()->horizontal, 1);
         EXPECT_EQ(lefts(16.0f, 16.0f, y + 45.0f), std::vector<float>{left}) << "position " << wanted;
     }
+    // The window behind holds the whole entry, the port's last digit and its caret with a margin.
+    float windowRight = 0.0f;
+    graphics.Forget();
+    menu->Draw();
+    for (const auto& quad : graphics.Draws<SpriteVertex>())
+        if (quad.size() == 4 && quad[0].x + 0.5f == x && quad[0].y + 0.5f == y)
+            windowRight = std::max(windowRight, quad[3].x + 0.5f);
+    EXPECT_GE(windowRight, x + 299.0f + 8.0f) << "the window ends at " << windowRight - x;
     Cancel();
 }
 

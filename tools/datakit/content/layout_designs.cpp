@@ -19,11 +19,18 @@ void AddDesign(DataSetBuilder& builder, const std::string& path, const DesignFil
 }
 
 // The yes/no dialog: frame 21, answers 100 + n plain and 200 + n highlighted (n = 22 yes, 23 no).
+// The frame is 320 wide, centred on the screen: the connect menu draws a typed address's port
+// with its right edge 298 pixels in, and a list row 44 + 256 in, under the text's line; the
+// answers stay centred below the text.
+constexpr int32_t kWindowWidth = 320;
+constexpr int32_t kWindowHeight = 96;
+constexpr int32_t kWindowX = (640 - kWindowWidth) / 2;
+constexpr int32_t kWindowY = 192;
 void MenuWindow(DataSetBuilder& builder) {
     // The dialog is opaque: the rows of the menu it asks over must not show through its answers.
-    Canvas sheet(256, 256, kClear);
-    sheet.FillRect(0, 0, 240, 96, kFrame | 0xFF000000u);
-    sheet.FrameRect(0, 0, 240, 96, 2, kGold);
+    Canvas sheet(512, 256, kClear);
+    sheet.FillRect(0, 0, kWindowWidth, kWindowHeight, kFrame | 0xFF000000u);
+    sheet.FrameRect(0, 0, kWindowWidth, kWindowHeight, 2, kGold);
     const char* answers[] = {"YES", "NO"};
     for (int32_t i = 0; i < 2; ++i) {
         sheet.DrawText(4 + 40 * i, 104, answers[i], 2, kSteel);
@@ -32,12 +39,13 @@ void MenuWindow(DataSetBuilder& builder) {
     }
     builder.AddPicture(Archive::A, "data/menu/layout_window.cv2", sheet.GetPicture(), 32, true);
     DesignFile file;
-    file.pictures = {{"layout_window.bmp", 0, 0, 240, 96},
+    file.pictures = {{"layout_window.bmp", 0, 0, kWindowWidth, kWindowHeight},
                      {"layout_window.bmp", 4, 104, 32, 16},
                      {"layout_window.bmp", 44, 104, 32, 16},
                      {"layout_window.bmp", 2, 124, 36, 20},
                      {"layout_window.bmp", 42, 124, 36, 20}};
-    file.objects = {DesignPlacedSpriteRecord(file, 21, 0, 200, 192), DesignPlacedSpriteRecord(file, 122, 1, 250, 250),
+    file.objects = {DesignPlacedSpriteRecord(file, 21, 0, kWindowX, kWindowY),
+                    DesignPlacedSpriteRecord(file, 122, 1, 250, 250),
                     DesignPlacedSpriteRecord(file, 123, 2, 360, 250), DesignPlacedSpriteRecord(file, 222, 3, 248, 246),
                     DesignPlacedSpriteRecord(file, 223, 4, 358, 246)};
     AddDesign(builder, "data/menu/menuWindow.dat", file);

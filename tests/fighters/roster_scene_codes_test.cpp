@@ -1,5 +1,5 @@
-// Scenario codes 8 and 190 for every registered fighter class. Code 8 lays the fighter down (139)
-// on its scenario prop (object 999) and leaves the story signal as it was. 190 is done for every
+// Scenario codes 8 and 190 for every registered fighter class. Code 8 lays the fighter down (139,
+// a pose its pattern has) on its scenario prop (object 999) and leaves the story signal as it was. 190 is done for every
 // fighter, and sets the signal only for the fighters whose prop rests after landing until it is 1:
 // the story scripts send it to them so that the prop goes on. A code that no fighter knows is done
 // and changes nothing.
@@ -13,6 +13,7 @@
 #include "fighter/character_ex.h"
 #include "fighter/character_object.h"
 #include "fighter/character_object_manager.h"
+#include "fighter/character_pattern.h"
 #include "game/game_mode.h"
 #include "game/match_settings.h"
 #include "game/save/default_deck.h"
@@ -79,6 +80,8 @@ TEST(RosterSceneCodes, CodeEightKeepsTheStorySignalAndOnlyTheFightersWhosePropWa
         const size_t propsBefore = PropsOf(fighter);
         EXPECT_FALSE(fighter.HandleScenarioCommand(8));
         EXPECT_EQ(fighter.action, kLyingDown);
+        ASSERT_NE(fighter.GetActionMap(), nullptr);
+        EXPECT_NE(FindAction(*fighter.GetActionMap(), kLyingDown), nullptr) << "no lying pose: a placeholder shows";
         EXPECT_EQ(fighter.storySignal, 1) << "code 8 touched the story signal";
         EXPECT_GT(PropsOf(fighter), propsBefore) << "code 8 made no prop";
 

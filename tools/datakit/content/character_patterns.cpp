@@ -325,6 +325,9 @@ PatternManifest CommonPatternManifest() {
         for (PatternAction& action : manifest.actions)
             if (action.id == looping.action)
                 action.sequences.at(looping.sequence).loop = 1;
+    // 139: lying on the scenario's prop (scene code 8) while it carries the fighter off, two seconds
+    // before getting up; a fighter with a lying pose of its own replaces it.
+    manifest.actions.push_back({139, {Sequence({PoseFrame(kPoseDown, 60), PoseFrame(kPoseDown, 60)}, 0, 1, 1)}});
     AddSharedObjectActions(manifest);
     return manifest;
 }

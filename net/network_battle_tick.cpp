@@ -32,6 +32,8 @@ NetBattleStep RunNetBattleTick(CNetworkBase& session, INetBattleFrames& battle) 
         const int32_t result = battle.RunFrame();
         if (result == kBattleOver)
             return NetBattleStep::kToSelect;
+        // A battle that asks to leave to the title (2) is let go there, here and below: staying
+        // in the battle would ask again every tick and never leave.
         return result == kBattleGoesOn ? NetBattleStep::kStay : NetBattleStep::kLeave;
     }
     // 3.

@@ -233,7 +233,8 @@ void UpdateAirOrb(Dorrick& f) {
 }
 
 // Once the clock runs and while the frame index is 12 or less: a small orb every n ticks of the
-// clock (fewer ticks at higher levels of card 111), its angle drawn before its speed.
+// clock (fewer ticks at higher levels of card 111), its angle drawn before its speed. The C
+// version's angle RandomInt(15) - 10 is a signed spread of -10..4 degrees, not an unsigned wrap.
 void SmallOrbs(Dorrick& f, float dx, float dy) {
     int16_t& clock = f.actionCounters[0];
     if (clock == 0 || f.frameIndex > 12)

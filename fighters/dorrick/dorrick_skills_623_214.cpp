@@ -215,7 +215,8 @@ void UpdateLeap(Dorrick& f) {
         f.vx = 12.5f;
         f.vy = c ? 12.5f : 10.5f;
         f.ay = 0.5f;
-        // The body box, on the frame point (where it places itself every tick of the charge).
+        // The body box, on the frame point (y - P.y, where it places itself every tick of the
+        // charge), as its own object's table has it; the leap's own list writes y + P.y.
         f.SpawnObject(kLeapBeam, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
                       f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), f.direction, kFront, 0.0f, 0.0f, 0.0f);
     }

@@ -163,6 +163,7 @@ void UpdateHover(Dorrick& f) {
     // 4.
     if (sequence == 3) {
         const int16_t interval = f.actionCounters[2];
+        // No interval (a difficulty without a row of values) fires nothing instead of dividing by 0.
         if (interval > 0 && f.sequenceElapsed % interval == 0 && f.actionValues[0] > 0.0f)
             HoverShot(f);
         Sway(f);

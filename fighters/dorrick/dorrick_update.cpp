@@ -84,13 +84,15 @@ void UpdateProtection(Dorrick& f) {
         f.protectionTimer = 0;
 }
 
-// 6. The opponent drifts away from Dorrick, whichever way it faces.
+// 6. The opponent drifts away from Dorrick, whichever way it faces. The push is written only while
+// one of his own runs: without it, the push-backs the framework gave this frame (the push guard's
+// slide, an armoured hit's recoil) stay as they are.
 void PushOpponent(Dorrick& f) {
-    if (f.opponentPush > 0.0f) {
-        f.opponentPush -= 0.4f - 0.05f * static_cast<float>(f.skillLevels[kPushCard]);
-        if (f.opponentPush < 0.0f)
-            f.opponentPush = 0.0f;
-    }
+    if (f.opponentPush <= 0.0f)
+        return;
+    f.opponentPush -= 0.4f - 0.05f * static_cast<float>(f.skillLevels[kPushCard]);
+    if (f.opponentPush < 0.0f)
+        f.opponentPush = 0.0f;
     const Character* opponent = f.Opponent();
     const bool facesAway = opponent != nullptr && ((f.x < opponent->x && opponent->direction > 0) ||
                                                    (f.x > opponent->x && opponent->direction < 0));

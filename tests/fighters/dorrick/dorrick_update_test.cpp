@@ -86,6 +86,19 @@ TEST_F(DorrickFrame, ThePushOnTheOpponentRunsDownByTheCardsLevelAndPointsAway) {
     }
 }
 
+// Without a push of his own the frame leaves the framework's push-back alone: the push guard's
+// slide still drives the opponent back.
+TEST_F(DorrickFrame, WithoutAPushOfHisOwnThePushGuardStillSlidesTheOpponentBack) {
+    Dorrick& d = Start();
+    d.opponentPush = 0.0f;
+    d.slideBack = 15.0f;
+    float push = 0.0f;
+    harness.afterFighterUpdates = [&] { push = d.pushOpponentX; };
+    harness.Step();
+    harness.afterFighterUpdates = nullptr;
+    EXPECT_FLOAT_EQ(push, -15.0f);
+}
+
 TEST_F(DorrickFrame, HitStopHoldsTheActionButNotTheTimers) {
     Dorrick& d = Start();
     d.SetAction(300);

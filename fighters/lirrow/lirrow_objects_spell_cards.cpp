@@ -218,6 +218,7 @@ void LirrowObject::UpdateTripleSeed() {
                     CreateFour(*this, action, direction, kLayerFront, a, 30.0f, 1.0f, 90.0f);
                 CreateFour(*this, action, direction, kLayerFront, P(0) - 15.0f, 30.0f, 6.0f, 90.0f);
                 CreateFour(*this, action, direction, kLayerFront, P(0) - 15.0f, 30.0f, 7.0f, 90.0f);
+                // Gone, the seed skips its last move and animation step: nothing reads them.
                 return;
             }
             break;
@@ -264,6 +265,8 @@ void LirrowObject::UpdateTripleSeed() {
                 NextSequence();
                 if (owner != nullptr)
                     owner->PlayCharacterSE(kSoundBurstVolley);
+                // The bursts of this seed and of its shot start turned along the knife (its rotation z),
+                // the one angle every peer has at hand.
                 CreateFour(*this, action, direction, kLayerFront, rotationZ, 30.0f, 7.0f, 90.0f);
                 ChildFour(*this, rotationZ, 30.0f, 11.0f, 90.0f);
                 return;

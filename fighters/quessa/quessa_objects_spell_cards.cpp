@@ -692,6 +692,7 @@ void QuessaObject::UpdateGiant() {
         case 4:
             vx = 80.0f;
             vy = 0.0f;
+            // It goes once she leaves the card's sequence 2: leaving the card counts as leaving it.
             if (!OwnerInSequence(*this, 607, 2)) {
                 Die();
                 return;

@@ -266,6 +266,8 @@ void QuessaObject::UpdateFallingStar() {
         case 7:
         case 8:
         case 9:
+            // The sparks the rising and falling star leave (sequence 9) have no rule of their own:
+            // they fly and fade as the debris of sequence 8 rather than stay on the stage.
             P(1) = std::max(1.0f, P(1) * 0.95f);
             Aim();
             if (sequenceIndex == 7)

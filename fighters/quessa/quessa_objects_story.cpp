@@ -229,6 +229,7 @@ bool Comet(QuessaObject& o) {
         }
     }
     o.rotationZ = -Atan2Deg(o.vy, o.vx);
+    // The comet moves once a frame: the move that ends its flight is the tail's, after the cull.
     if (o.x < -300.0f || o.x > 1580.0f || o.y < -500.0f || o.y > 1300.0f) {
         o.Die();
         return false;
@@ -412,7 +413,8 @@ bool AimedBeam(QuessaObject& o) {
     const float tipY = o.y + o.objectValues[1] * SinDeg(-o.P(0));
     if (tipX >= -100.0f && tipX <= 1380.0f && tipY <= 20.0f) {
         if (const PieceRow* row = PiecesDue(o, kEruptionPieces)) {
-            // Thrown up from where the beam meets the floor.
+            // Thrown up from where the beam meets the floor: their angle and speed are not the
+            // falling pieces' sideways ones but upward (-110..-70 degrees), at the same speeds.
             const float angle = DiceF(40) - 110.0f;
             const float speed = DiceF(9) + 6.0f;
             const float params[] = {angle, speed, 2.0f, row->stop};

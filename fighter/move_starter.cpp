@@ -54,7 +54,9 @@ bool MoveStarter::StartMovement() {
     if (f.IsGrounded()) {
         if (force && level_ >= kHighJumpCancelLevel && f.TryHighJumpCancel())
             return true;
-        return f.TryGuardEscape() || f.TryHighJump(level_, force) || f.TryGroundDash(level_, force);
+        if (f.TryGuardEscape() || f.TryHighJump(level_, force))
+            return true;
+        return backDashTurnsAtWall_ ? f.TryGroundDashTurn(level_, force) : f.TryGroundDash(level_, force);
     }
     const int8_t airMoves = f.weather == kWeatherExtraAirMove ? 3 : 2;
     return f.TryAirGuardEscape() || f.TryAirDashForward(level_, force, airMoves, 2) ||

@@ -93,7 +93,7 @@ protected:
     bool AcceptsAttack() const { return (flags_ & kFrameAcceptsAttack) != 0; }
     bool AcceptsMovement() const { return (flags_ & (kFrameAcceptsAttack | kFrameForcesMovement)) != 0; }
     // The movement step: on the floor the high-jump cancel (forced frames of level 10 or more),
-    // the guard escape, the high jump and the dash; in the air the guard escape, the air dashes
+    // the guard escape, the high jump and the dash (or its wall-turning form); in the air the guard escape, the air dashes
     // and the flight (one more air move under weather 10).
     bool StartMovement();
     // A story action (700..799) that the story computer player put into the special-command word
@@ -188,6 +188,9 @@ protected:
     // The starter takes the story actions the story computer player puts into the special-command
     // word (StartStoryCommand) before the movement step.
     bool takesStoryCommands_ = true;
+    // The ground dash step is TryGroundDashTurn: a back dash with the wall right behind starts in
+    // its sequence 4.
+    bool backDashTurnsAtWall_ = false;
     // The skill cards from 100 on, one row each, and the spell cards the hand declares.
     std::span<const CardMoves> skillCards_;
     SpellCards spellCards_;

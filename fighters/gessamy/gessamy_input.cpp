@@ -75,6 +75,8 @@ public:
     explicit GessamyMoveStarter(Gessamy& fighter) : MoveStarter(fighter), f_(fighter) {
         skillCards_ = kSkillCards;
         spellCards_ = {kGroundSpellCards, kAirSpellCards};
+        // With the wall right behind her, her back dash goes into it (its sequence 4).
+        backDashTurnsAtWall_ = true;
     }
 
     void Run();

@@ -113,6 +113,7 @@ void GessamyObject::UpdateAbsorbingGap() {
                 EndObject(*this);
                 return;
             }
+            // A shot taken in counts one, two from level 4 of card 102 (not one and two more).
             if (hitResult == kHitClashHeld && f != nullptr) {
                 hitResult = 0;
                 hitCounter = 1;

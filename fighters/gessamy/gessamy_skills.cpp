@@ -22,7 +22,8 @@ constexpr SkillCard kSkillCardSpans[] = {
 constexpr int16_t kSkillCost = 200;
 
 // How a special starts: the momentum cleared (ground) or damped (air), its hit state, and the
-// fields it works with cleared.
+// fields it works with cleared. A move whose start names no hits starts with none (hits 0), so a
+// body hit left over from the attack it cancelled never carries into it.
 enum class Motion : uint8_t { kClear, kDampTenth, kKeep };
 struct SkillStart {
     int16_t first;

@@ -77,6 +77,32 @@ TEST_F(GessamyMoveStarter, TheNormalsFollowTheStickTheAirTheChainAndTheDash) {
         }
 }
 
+// A back dash (a double tap away from the opponent) with the stage's wall right behind her goes
+// into the wall at once (sequence 4 of 201); anywhere else it is the plain hop back.
+TEST_F(GessamyMoveStarter, TheBackDashWithTheWallBehindGoesIntoIt) {
+    constexpr uint32_t kLeftTwice = 0x2, kRightTwice = 0x1;
+    const struct {
+        const char* what;
+        int8_t facing;
+        float x;
+        int16_t sequence;
+    } cases[] = {
+        {"facing right at the left wall", 1, 40.0f, 4},
+        {"facing left at the right wall", -1, 1240.0f, 4},
+        {"facing right mid-stage", 1, 400.0f, 0},
+        {"facing left at the left wall (the wall is ahead)", -1, 40.0f, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        move_starter::Prepare(book, *gessamy, *dummy, {.flags = move_starter::kAttack}, c.facing);
+        gessamy->x = c.x;
+        gessamy->movementCommands = c.facing > 0 ? kLeftTwice : kRightTwice;
+        gessamy->HandleInput();
+        EXPECT_EQ(gessamy->action, 201);
+        EXPECT_EQ(gessamy->sequenceIndex, c.sequence);
+    }
+}
+
 }  // namespace
 }  // namespace gessamy_test
 

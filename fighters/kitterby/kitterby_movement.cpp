@@ -68,6 +68,9 @@ void UpdateBackDash(Kitterby& f) {
 
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
 
+// The air dashes name no end of their own: a chain that runs through falls (9), as the escapes do,
+// rather than wrapping round into its sequence 1 and launching a second dash nobody asked for.
+
 constexpr CharacterEx::AirDash kAirDashes[] = {
     {.action = kAirDashForward, .back = false, .speed = 10.0f, .rise = 3.0f, .gravity = 0.35f, .burstHeight = 110.0f,
      .launchSequence = 1, .launchFrame = 0, .gravityFrom = 0, .dustFrom = 1, .dustTo = 2, .fallsAtEnd = true},

@@ -76,14 +76,16 @@ void UpdateEnclosure(Elbrin& f) {
         f.NextSequence();
 }
 
-// An object around his effect point, (spread / 2 - a draw of spread) off each way, the height's
-// draw first.
+// An object around his effect point, at (point x + spread / 2 - a draw of spread, point y + spread
+// / 2 - another), the height's draw first. The place is summed left to right, the half spread
+// first: floats summed in another order can round apart.
 void ShedAroundEffectPoint(Elbrin& f, int16_t object, int32_t spread, float sequence) {
     const float pointX = f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint)));
     const float pointY = f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint));
-    const auto dy = static_cast<float>(spread / 2 - static_cast<int32_t>(RandomInt(static_cast<uint32_t>(spread))));
-    const auto dx = static_cast<float>(spread / 2 - static_cast<int32_t>(RandomInt(static_cast<uint32_t>(spread))));
-    f.SpawnObject(object, pointX + dx, pointY + dy, f.direction, kLayerFront, 0.0f, 0.0f, sequence);
+    const auto half = static_cast<float>(spread / 2);
+    const auto dy = static_cast<float>(RandomInt(static_cast<uint32_t>(spread)));
+    const auto dx = static_cast<float>(RandomInt(static_cast<uint32_t>(spread)));
+    f.SpawnObject(object, pointX + half - dx, pointY + half - dy, f.direction, kLayerFront, 0.0f, 0.0f, sequence);
 }
 
 // 607's sequence 1: the flight up and forward, slowing, one hit every 10 frames, a trail.
@@ -217,7 +219,10 @@ void UpdateGaugeLock(Elbrin& f) {
     }
 }
 
-// 613, 663: three beams from his effect point, steered by his stick while he holds them.
+// 613, 663: three beams from his effect point, steered by his stick while he holds them. The
+// reading taken: both forms throw the same three cells, level and 30 up and down, flying off at 35
+// once let go (the level one is not steered), not beams at 35, -30 and 30 that stay where they are
+// let go, two of them in the air.
 void UpdateTripleBeam(Elbrin& f) {
     const bool air = f.action == 663;
     f.KeepSpellBackground();

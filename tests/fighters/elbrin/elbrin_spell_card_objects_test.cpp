@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elbrin_fixture.h"
+#include "platform/os/rounding.h"
 #include "support/spell_card_run.h"
 
 namespace elbrin_test {
@@ -166,6 +167,33 @@ TEST_F(ElbrinCardObjects, TheSlamBurstsOnceTwoHundredAhead) {
     EXPECT_EQ(falling, 16);
     EXPECT_EQ(ring, 8);
     EXPECT_EQ(flashes, 1);
+}
+
+// The sparks of the high slam's leap lie at (point + 40 - a draw of 80) round his effect point,
+// summed in that order. With the point just below 256, adding 40 first rounds the fine bits away,
+// (the game rounds upward), so a spark placed as point + (40 - draw) would keep them.
+TEST_F(ElbrinCardObjects, TheSlamsSparksAreSummedFromHisEffectPointOutward) {
+    Elbrin& f = Start();
+    dummy->x = 1200.0f;
+    f.SetActionSequence(608, 1);
+    f.x = 255.0f + std::ldexp(1.0f, -16);
+    f.y = 300.0f;
+    std::vector<ElbrinObject*> sparks;
+    for (int i = 0; i < 6; ++i)
+        for (ElbrinObject* o : test_support::StepAndCollect<ElbrinObject>(harness, f, 858))
+            if (o->sequenceIndex == 6)
+                sparks.push_back(o);
+    ASSERT_EQ(f.action, 608);
+    const float pointX = f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint)));
+    ASSERT_EQ(sparks.size(), 6u);
+    platform::ScopedRoundingUpward rounding;  // as the game rounds
+    volatile float point = pointX;
+    for (const ElbrinObject* spark : sparks) {
+        bool placed = false;
+        for (int draw = 0; draw < 80; ++draw)
+            placed = placed || spark->x == point + 40.0f - static_cast<float>(draw);
+        EXPECT_TRUE(placed) << spark->x;
+    }
 }
 
 // The runner's held piece, over him while he holds his floor burst, falls from the very frame he

@@ -41,10 +41,13 @@ void UpdateSlidingCharge(Elbrin& f) {
             return;
         }
     }
-    // 2., 3.
+    // 2., 3. The rebound speeds up by 0.25 a frame, and from level 3 by 0.1 more on top of that
+    // (two additions, each rounded), until it stops.
     if (f.sequenceIndex == 2) {
-        const float step = f.SkillLevel(kCardCharge) > 2 ? 0.35f : 0.25f;
-        f.vx = std::min(0.0f, f.vx + step);
+        f.vx += 0.25f;
+        if (f.SkillLevel(kCardCharge) > 2)
+            f.vx += 0.1f;
+        f.vx = std::min(0.0f, f.vx);
     }
     if (f.sequenceIndex == 3)
         f.vx = std::max(0.0f, f.vx - 0.25f);

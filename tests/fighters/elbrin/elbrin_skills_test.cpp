@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elbrin_fixture.h"
+#include "platform/os/rounding.h"
 #include "support/fighter_match_arena.h"
 
 namespace elbrin_test {
@@ -222,6 +223,32 @@ TEST_F(ElbrinSkills, TheMultiHitBulletSlowsOnAContactButNotOnAGuard) {
         bullet->hitCounter = 5;
         harness.Step();
         EXPECT_EQ(bullet->P(1), c.speed);
+    }
+}
+
+// The sliding charge's rebound speeds up by 0.25 a frame, and from card 101's level 3 by 0.1 more
+// on top: two additions, each rounded upward as the game rounds (near its stop a single step of
+// 0.35 rounds apart).
+TEST_F(ElbrinSkills, TheReboundSpeedsUpByAQuarterAndATenthMoreFromLevelThree) {
+    for (const int8_t level : {2, 3}) {
+        SCOPED_TRACE(int{level});
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.learnedSkillLevels[1] = level;
+        f.UpdateSkillLevels();
+        f.SetActionSequence(520, 2);
+        f.vx = -0.351f;
+        volatile float before = f.vx;
+        harness.Step();
+        ASSERT_EQ(f.action, 520);
+        float expected = 0.0f;
+        {
+            platform::ScopedRoundingUpward rounding;
+            expected = before + 0.25f;
+            if (level > 2)
+                expected = expected + 0.1f;
+        }
+        EXPECT_EQ(f.vx, expected);
     }
 }
 

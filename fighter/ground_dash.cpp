@@ -39,16 +39,22 @@ void UpdateGroundDash(CharacterEx& f, const GroundDash& dash, int32_t dustPatter
         f.SetAction(dash.back ? kBackDashStop : kDashStop);
         return;
     }
-    if (RunGroundDash(f, dash, dustPattern))
-        return;
-    const bool launches = dash.launchFrame == 0 ? f.SequenceBegins(dash.launchSequence)
-                                                : f.FrameBegins(dash.launchSequence, dash.launchFrame);
-    if (launches) {
+    const auto launch = [&f, &dash] {
+        const bool launches = dash.launchFrame == 0 ? f.SequenceBegins(dash.launchSequence)
+                                                    : f.FrameBegins(dash.launchSequence, dash.launchFrame);
+        if (!launches)
+            return;
         f.SetSpeedX(dash.launchSpeed);
         if (dash.launchCountsAsRun)
             ++f.actionCounters[0];
         f.LaunchDashBurst(f.AheadX(dash.burstAhead), f.y + dash.burstFrontHeight, f.x, f.y + kBurstHeight, dash.back);
-    }
+    };
+    if (dash.launchesBeforeRun)
+        launch();
+    if (RunGroundDash(f, dash, dustPattern))
+        return;
+    if (!dash.launchesBeforeRun)
+        launch();
 }
 
 void UpdateBackDashStop(CharacterEx& f, float deceleration) {

@@ -27,6 +27,9 @@ struct GroundDash {
     bool back = false;
     // The run goes on in every sequence after the start-up (sequence 1 and later), not only in 1.
     bool runsPastSequence1 = false;
+    // The launch comes before the run's frame (its dust, jump and stop) on the frame the run
+    // begins (false: after it).
+    bool launchesBeforeRun = false;
 };
 
 // One frame of the dash: on the floor, the dash momentum, the cruise, the step, the run and the

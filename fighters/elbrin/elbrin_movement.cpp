@@ -25,7 +25,9 @@ using namespace movement_action;
 // A pattern without the looping run ends the dash in the dash stop instead of starting it over.
 constexpr GroundDash kDashRun = {
     .stopsAtChainEnd = true, .launchSpeed = 11.5f, .jumps = true, .quickStop = 5, .longest = 60};
-constexpr GroundDash kEscapeRun = {.stopsAtChainEnd = true, .launchSpeed = 7.5f, .quickStop = 15, .longest = 45};
+// The guard-escape dash launches before its run's first frame; the dash after it.
+constexpr GroundDash kEscapeRun = {
+    .stopsAtChainEnd = true, .launchSpeed = 7.5f, .quickStop = 15, .longest = 45, .launchesBeforeRun = true};
 
 // ---- The back dash 201: a slide back on the floor; sequence 2 gives way to 3 after 11 frames,
 // where the slide runs out by 0.75 a frame ----
@@ -147,6 +149,23 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning{.calmTurn = 0.75f,
                                                         .delay = 60,
                                                         .shortestFrames = 20};
 
+// One frame of a flight. The frame it ends (D let go, or his spirit out) still takes the landing
+// test, in the sequence the end chose: on the floor he lands into 10 at once, where the shared
+// flight leaves the landing to the next frame.
+void UpdateFlight(Elbrin& f, const CharacterEx::FlightTuning& tuning, bool homing) {
+    const int16_t flight = f.action;
+    const bool flying = f.sequenceIndex >= 1 && f.sequenceIndex <= 4;
+    f.UpdateSteeredFlight(tuning, homing);
+    const bool ended = flying && f.action == flight && f.sequenceIndex >= 5;
+    if (!ended || !f.HasLanded())
+        return;
+    f.y = f.GetFloorHeight();
+    f.ay = 0.0f;
+    f.vy = 0.0f;
+    f.SetAction(kActionStandAlt);
+    f.ClearMotion();
+}
+
 }  // namespace
 
 void Elbrin::UpdateMovementAction() {
@@ -171,10 +190,10 @@ void Elbrin::UpdateMovementAction() {
             UpdateDashStop(0.5f);
             return;
         case kFlight:
-            UpdateSteeredFlight(kFlightTuning);
+            UpdateFlight(*this, kFlightTuning, false);
             return;
         case kHomingFlight:
-            UpdateSteeredFlight(kHomingFlightTuning, true);
+            UpdateFlight(*this, kHomingFlightTuning, true);
             return;
         case kFlightLanding:
             UpdateFlightLanding();

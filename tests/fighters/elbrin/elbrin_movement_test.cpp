@@ -3,6 +3,7 @@
 // the wake-up rolls that hop and turn to the opponent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/battle_state.h"
@@ -210,6 +211,53 @@ TEST_F(ElbrinMovement, TheFlightsTurnAndCostByTheWeather) {
         EXPECT_GE(f.sequenceIndex, 5);
         EXPECT_FLOAT_EQ(f.actionValues[1] - angle, c.turn * static_cast<float>(c.flies - 1));
         EXPECT_LE(f.spirit, spirit - c.cost * (c.flies - 2));
+    }
+}
+
+// A flight that ends (D let go after its shortest flight) on a frame it reaches the floor lands
+// on that frame, into the landing 10.
+TEST_F(ElbrinMovement, AFlightEndingOnTheFloorLandsOnThatFrame) {
+    Elbrin& f = Start();
+    dummy->x = 1000.0f;
+    f.y = 300.0f;
+    f.spirit = 1000;
+    f.SetAction(214);
+    f.actionValues[1] = -45.0f;  // flying down and forward
+    f.actionCounters[1] = -45;
+    for (int i = 0; i < 60 && f.actionCounters[3] < 10; ++i)
+        harness.Step();
+    ASSERT_EQ(f.action, 214);
+    ASSERT_EQ(f.actionCounters[3], 10);
+    ASSERT_LT(f.vy, 0.0f);
+    f.y = f.GetFloorHeight();
+    harness.Step();
+    EXPECT_EQ(f.action, kActionStandAlt);
+    EXPECT_EQ(f.y, f.GetFloorHeight());
+}
+
+// The guard-escape dash launches (its two puffs) before the first trail puff of its run; the dash
+// raises the trail puff first and launches after it.
+TEST_F(ElbrinMovement, TheGuardEscapeDashLaunchesBeforeItsRunsFirstTrailPuff) {
+    struct Case {
+        int16_t dash;
+        bool launchFirst;
+    };
+    for (const Case& c : {Case{200, false}, Case{223, true}}) {
+        SCOPED_TRACE(c.dash);
+        Elbrin& f = Start();
+        dummy->x = 1240.0f;
+        f.x = 100.0f;
+        harness.SetInputScript(0, std::vector<InputWord>(200, input_bits::Right));
+        f.SetAction(c.dash);
+        ASSERT_TRUE(StepUntilSequence(1));
+        const auto first = [this](int32_t id) {
+            const auto& made = effects.created;
+            return std::find_if(made.begin(), made.end(), [id](const auto& e) { return e.id == id; }) -
+                   made.begin();
+        };
+        ASSERT_LT(first(124), static_cast<std::ptrdiff_t>(effects.created.size()));
+        ASSERT_LT(first(125), static_cast<std::ptrdiff_t>(effects.created.size()));
+        EXPECT_EQ(first(125) < first(124), c.launchFirst);
     }
 }
 

@@ -19,6 +19,26 @@ namespace {
 constexpr int32_t kToSelect = 1;
 constexpr int32_t kToTitle = 2;
 
+enum class ReplayAction { Save, Skip, Ask };
+
+// What the settings' replay choice does at the end of a recorded match. The choices are named by
+// the kind of match (1 offline matches only, 2 network matches only, 4 asks after offline matches
+// and saves no network match), so the two players of a network match read them as its watcher
+// does: 0 and 2 save, the others save nothing and ask nothing. Offline, 0 and 1 save and 4 asks.
+ReplayAction ActionAtEnd(uint8_t policy, int32_t mode) {
+    if (mode == kModeNetHost || mode == kModeNetClient)
+        return policy == kReplaySaveAll || policy == kReplaySaveNetwork ? ReplayAction::Save : ReplayAction::Skip;
+    switch (policy) {
+        case kReplaySaveAll:
+        case kReplaySaveOffline:
+            return ReplayAction::Save;
+        case kReplaySaveAsk:
+            return ReplayAction::Ask;
+        default:
+            return ReplayAction::Skip;
+    }
+}
+
 }  // namespace
 
 CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : manager_(manager) {
@@ -80,15 +100,14 @@ bool CMenuEnd::Update() {
                 Finish(kToSelect);
                 break;
             }
-            switch (GetConfig()->replaySavePolicy) {
-                case kReplaySaveAll:
-                case kReplaySaveOffline:
+            switch (ActionAtEnd(GetConfig()->replaySavePolicy, GetGameMode())) {
+                case ReplayAction::Save:
                     SaveAtOnce();
                     break;
-                case kReplaySaveAsk:
+                case ReplayAction::Ask:
                     state_ = kAsk;
                     break;
-                default:
+                case ReplayAction::Skip:
                     Finish(kToSelect);
                     break;
             }

@@ -31,6 +31,18 @@ if [[ "${1:-}" != "--inner" ]]; then
         chmod 700 "$work/runtime-$role"
         copy_program "$work/game" "$work/$role"
     done
+    # The two fighters keep the replays of network matches (the settings' replay choice 2,
+    # "network matches only"); the rest of their settings are a first start's.
+    for role in host client; do
+        python3 - "$work/$role/configzq.dat" <<'SETTINGS' || fail "cannot write the $role's settings"
+import struct, sys
+settings = struct.pack("<III", 210, 0, 0)              # data version; both profile names as they are
+settings += struct.pack("<I4HI", 10800, 192, 168, 0, 1, 10800)  # host port, last address and port
+settings += struct.pack("<I3B4i", 0, 1, 1, 1, 1, 1, 100, 100)  # no history; difficulty, volumes
+settings += struct.pack("<4B", 0, 0, 0, 2)             # window, full rate, no frame rate, replays
+open(sys.argv[1], "wb").write(settings)
+SETTINGS
+    done
     # Three windows side by side: a window covered by another shows nothing of its own.
     export SKYVAULT_E2E_SCREEN=2000x520
     run_inner "$0"
@@ -281,26 +293,27 @@ fight_to_the_end() {
     cp "$work/shot.png" "$work/$host-match-over.png"
 }
 
-# At the end of the match a fighter's player leaves the winner's words and the result with decide
-# and saves the replay; the newest replay file of the role is then in "$work/<role>.rep".
+# At the end of the match a fighter's player leaves the winner's words and the result with decide:
+# the replay is saved at once, without a question (the settings keep network matches), and the
+# fighter goes back to the character select (where it may wait for the other). The newest replay
+# file of the role is then in "$work/<role>.rep".
 save_match_replay() {
-    local role="$1" tries file
+    local role="$1" tries file=""
     use "$role"
     touch "$work/$role-before-save"
-    # The question fades in: each press is given two seconds to bring it before the next one.
+    # Each press is given two seconds to save before the next one.
     for tries in $(seq 1 15); do
-        shows_within 2 "${kDialog[@]}" "$kNoChosen" && break
         press z
+        for _ in $(seq 1 20); do
+            file="$(find "$work/$role" -name '*.rep' -newer "$work/$role-before-save" -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)"
+            [[ -n "$file" ]] && break 2
+            sleep 0.1
+        done
     done
-    save_replay
-    cp "$work/shot.png" "$work/$role-replay-saved.png"
-    file="$(find "$work/$role" -name '*.rep' -newer "$work/$role-before-save" -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)"
     [[ -n "$file" ]] || fail "the $role saved no replay file"
-    cp "$file" "$work/$role.rep"
-    # Decide closes the notice and the result, and the fighter goes back to the character select
-    # (where it may wait for the other).
-    press z
+    shot && cp "$work/shot.png" "$work/$role-replay-saved.png"
     wait_until_gone "$role-result" "${kResult[@]}"
+    cp "$file" "$work/$role.rep"
 }
 
 # The two fighters' replays hold the same match: both say it ended after the same number of

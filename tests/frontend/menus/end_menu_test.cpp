@@ -17,25 +17,37 @@ protected:
 
 TEST_F(EndMenu, AnyKeyLeavesAndThePolicySavesAtOnceOrNever) {
     struct Case {
+        int32_t mode;
         uint8_t policy;
         int32_t replayState;
         int wantFiles;
     };
+    // A network match's players save under "every match" and "network matches only" and are never
+    // asked; offline, "offline matches only" saves too.
     const Case cases[] = {
-        {kReplaySaveAll, kReplayRecording, 1},     {kReplaySaveOffline, kReplayRecording, 1},
-        {kReplaySaveNetwork, kReplayRecording, 0}, {kReplaySaveNone, kReplayRecording, 0},
-        {kReplaySaveAll, kReplayOff, 0},           {kReplaySaveAsk, kReplayOff, 0},
+        {kModeVersusComputer, kReplaySaveAll, kReplayRecording, 1},
+        {kModeVersusComputer, kReplaySaveOffline, kReplayRecording, 1},
+        {kModeVersusComputer, kReplaySaveNetwork, kReplayRecording, 0},
+        {kModeVersusComputer, kReplaySaveNone, kReplayRecording, 0},
+        {kModeVersusComputer, kReplaySaveAll, kReplayOff, 0},
+        {kModeVersusComputer, kReplaySaveAsk, kReplayOff, 0},
+        {kModeNetHost, kReplaySaveAll, kReplayRecording, 1},
+        {kModeNetHost, kReplaySaveOffline, kReplayRecording, 0},
+        {kModeNetClient, kReplaySaveNetwork, kReplayRecording, 1},
+        {kModeNetClient, kReplaySaveNone, kReplayRecording, 0},
+        {kModeNetHost, kReplaySaveAsk, kReplayRecording, 0},
     };
     for (const Case& c : cases) {
-        Record(kModeVersusComputer, true);
+        Record(c.mode, true);
         SetReplayState(c.replayState);
         GetConfig()->replaySavePolicy = c.policy;
         CMenuEnd menu(nullptr);
         EXPECT_TRUE(menu.Update());
         EXPECT_EQ(GetSceneRequest(), kNoSceneRequest) << "it waits for a key";
         Decide(menu);
-        EXPECT_EQ(GetSceneRequest(), kSceneTitle) << "policy " << int{c.policy};
-        EXPECT_EQ(ReplayFiles(), c.wantFiles) << "policy " << int{c.policy} << " state " << c.replayState;
+        EXPECT_EQ(GetSceneRequest(), kSceneTitle) << "mode " << c.mode << " policy " << int{c.policy};
+        EXPECT_EQ(ReplayFiles(), c.wantFiles)
+            << "mode " << c.mode << " policy " << int{c.policy} << " state " << c.replayState;
         EXPECT_FALSE(IsMenuDialogShown());
         SetSceneRequest(kNoSceneRequest);
     }

@@ -10,6 +10,7 @@
 #include "game/game_system.h"
 #include "game/id_maps.h"
 #include "game/save/score_data.h"
+#include "game/system_sound_sink.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ IMusicService* music = &programMusic;
 ManagedHandle currentBgmHandle = 0;
 std::string currentBgmPath;
 ManagedHandle seTable[kSystemSoundCount] = {};
+ISystemSoundSink* soundSink = nullptr;
 
 constexpr float kPercent = 0.01f;
 constexpr float kMasterScale = 0.75f;
@@ -135,7 +137,16 @@ void ReleaseSystemSounds() {
 void PlaySE(int32_t n) {
     if (n < 0 || n >= kSystemSoundCount)
         return;
-    CSoundEffectManagerInstance.PlayEffect(seTable[n]);
+    if (soundSink != nullptr)
+        soundSink->Play(n, seTable[n]);
+    else
+        CSoundEffectManagerInstance.PlayEffect(seTable[n]);
+}
+
+ISystemSoundSink* SetSystemSoundSink(ISystemSoundSink* sink) {
+    ISystemSoundSink* previous = soundSink;
+    soundSink = sink;
+    return previous;
 }
 
 void SetSEVolume(int32_t percent) {

@@ -294,11 +294,12 @@ SceneId CTitle::Update() {
         return kSceneTitle;
 
     const SystemInput input = GetSystemInput();
-    if (DecidePressed(input) && state_ != kMenu) {
+    // Decide in any state brings the menu in with the decide sound; the sound plays also while the
+    // menu slides in and takes no item yet (the menu counter is below 16 then).
+    if (DecidePressed(input)) {
         PlaySE(kTitleDecideSound);
         ShowDecorations();
         state_ = kMenu;
-        return kSceneTitle;
     }
     if (state_ == kOpening) {
         if (!opening_.Update()) {

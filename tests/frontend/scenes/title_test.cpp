@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "battle/battle_system.h"
 #include "frontend/menus/config_menu.h"
@@ -37,6 +38,7 @@
 #include "platform/os/message_box.h"
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"
+#include "support/recording_sounds.h"
 #include "support/scoped_data_set.h"
 #include "support/scoped_save_folder.h"
 
@@ -116,6 +118,20 @@ TEST_F(TitleScene, DecideSkipsTheOpeningAndTheMenuAnswersSixteenFramesLater) {
     Down();
     EXPECT_EQ(title->CursorIndex(), CTitle::kItemArcade);
     EXPECT_FLOAT_EQ(title->RowHeight(), 20.0f) << "twelve rows of the data set's name sheets";
+}
+
+TEST_F(TitleScene, DecideSoundsInEveryStateButChoosesOnlyOnceTheMenuAnswers) {
+    test_support::RecordingSounds sounds;
+    title->OnEnter(kSceneLogo);
+    Frame();
+    EXPECT_EQ(Decide(), kSceneTitle);
+    EXPECT_EQ(sounds.played, std::vector<int32_t>{61}) << "decide skips the opening with the title's decide sound";
+    sounds.played.clear();
+    Frame();
+    EXPECT_EQ(Decide(), kSceneTitle) << "the sliding menu chooses no item";
+    EXPECT_EQ(sounds.played, std::vector<int32_t>{61}) << "a decide while the menu slides in still sounds";
+    EXPECT_EQ(title->GetState(), CTitle::kMenu);
+    EXPECT_EQ(title->CursorIndex(), CTitle::kItemStory);
 }
 
 TEST_F(TitleScene, TheCursorWrapsAndCancelOnlyMovesItToQuit) {

@@ -25,9 +25,9 @@ struct ScenarioListSource {
 };
 
 // The fighters the one-player select offers. Story: 15, then 16 and 17 once their stories are
-// open; while those have no fighter class, every built fighter whose story is in the data follows
-// in id order, so that a story can be played at all. Arcade: the unlocked fighters 0..19 in id
-// order.
+// open; then, beyond the three story fighters, every built fighter whose story is in the data, in
+// id order (each fighter's own short story, where its story actions and objects are seen, is
+// played from here). Arcade: the unlocked fighters 0..19 in id order.
 std::vector<int32_t> BuildScenarioList(const ScenarioListSource& source);
 // True when "data/csv/<folder>/story.csv" of the fighter can be read.
 bool IsStoryWritten(int32_t id);

@@ -465,16 +465,24 @@ bool CReplayStore::Load(const std::string& path) {
     switch (ReadSavedFile(ResolvePath(path), kMaxFileBytes, bytes, &error)) {
         case ReadResult::kMissing:
             lastError_ = "The replay \"" + path + "\" does not exist.";
+            loadedPath.clear();
             return false;
         case ReadResult::kTooLarge:
             lastError_ = "The replay is too large to be played.";
             return false;
         case ReadResult::kFailed:
             lastError_ = "The replay could not be read (" + error + ").";
+            loadedPath.clear();
             return false;
         case ReadResult::kOk:
             break;
     }
+    // A file that cannot be opened or is of the other data version forgets the replay loaded
+    // last; a damaged one is refused with the store, its path included, left as it was.
+    ByteReader version(bytes.data(), bytes.size());
+    uint32_t id = 0;
+    if (version.Read(id) && !IsPlayableVersion(id))
+        loadedPath.clear();
     ReplayHeader readHeader;
     std::vector<ReplayMatch> readMatches;
     if (!Deserialise(bytes, readHeader, readMatches, &lastError_))

@@ -4,7 +4,9 @@
 # directions, tapped buttons) and left from the pause menu, saving its replay (the settings ask).
 # The title's "Replays" opens the replay menu; "play" lists the replay, and decide plays it back:
 # the fight shows again, and when the recorded input runs out the title comes back with the
-# replay menu still open. The program writes a digest of the battle's state once a second
+# replay menu still open. A copy of the replay marked with another data version, listed before it,
+# is refused with a notice, and the menu then forgets the replay played last: opened again, its
+# list starts on the first row instead of on that replay. The program writes a digest of the battle's state once a second
 # (SKYVAULT_STATE_DIGEST_LOG) in the live match and in the playback: the two must agree second
 # for second, over the whole fight. "Delete" asks, deletes the file and says so; Esc closes the
 # menu and Quit ends the program with status 0.
@@ -94,6 +96,33 @@ seconds=$(wc -l <"$work/live-digests.txt")
 ((seconds >= kMashSeconds)) || fail "the live match wrote $seconds digests for a fight of more than $kMashSeconds seconds (see $digests)"
 diff "$work/live-digests.txt" "$work/playback-digests.txt" >"$work/digest-diff.txt" ||
     fail "the playback parts from the match that was played:"$'\n'"$(head -n 6 "$work/digest-diff.txt")"
+
+# A replay of another data version, named to be listed first: choosing it is refused with a
+# notice, and the menu forgets the replay played last. Before, the list opens with its cursor on
+# the played replay (the second row); after the refusal, on the first row.
+played=$(find "$work/game/replay" -maxdepth 1 -name '*.rep' | head -n 1)
+other="$work/game/replay/000000_0000_other.rep"
+{ printf '\xd3\x00\x00\x00'; tail -c +5 "$played"; } >"$other"
+# The list's highlight on row $1 of two, the other row dark.
+list_row() { printf '%s\n' "530 $((136 + 16 * $1)) 111 89 40" "530 $((136 + 16 * (1 - $1))) 8 5 3"; }
+# From the list back to the title and into the list again, which opens with its cursor on row $2.
+reopen_list() {
+    step x "$1-rows" "$(row_chosen 0)"
+    step Escape "$1-title" "$(chosen 6)"
+    step z "$1-menu" "${kSeat[@]}" "$(row_chosen 0)"
+    local points
+    mapfile -t points < <(list_row "$2")
+    step z "$1" "${kSeat[@]}" "${points[@]}"
+}
+reopen_list list-on-played 1
+mapfile -t points < <(list_row 0)
+step Up list-on-other "${points[@]}"
+step z other-refused "${kDialog[@]}"
+press z
+wait_until_gone other-notice "${kDialog[@]}"
+reopen_list list-forgot-played 0
+rm "$other"
+reopen_list list-one-replay 0
 
 # Back to the rows (the highlight on a row), then delete it.
 step x rows-play "$(row_chosen 0)"

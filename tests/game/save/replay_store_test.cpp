@@ -312,6 +312,18 @@ TEST_F(ReplayStore, DataVersionsDecideWhatPlays) {
     EXPECT_FALSE(player.Load("replay/with.rep"));
     EXPECT_NE(player.LastError().find("data set"), std::string::npos);
 
+    // A refused version or a missing file forgets the replay loaded last; a damaged one keeps it.
+    store.Reset(1, kModeVersusPlayers);
+    store.StoreMatchSettings(0, SampleSettings(4));
+    ASSERT_TRUE(store.Save("replay/without.rep"));
+    WriteBytes("replay/cut.rep", {0xD2, 0x00, 0x01, 0x00, 0});
+    for (const char* failing : {"replay/cut.rep", "replay/with.rep", "replay/missing.rep"}) {
+        ASSERT_TRUE(player.Load("replay/without.rep"));
+        EXPECT_FALSE(player.Load(failing)) << failing;
+        EXPECT_EQ(player.loadedPath, std::string(failing) == "replay/cut.rep" ? "replay/without.rep" : "")
+            << failing;
+    }
+
     EXPECT_EQ(CReplayStore::PeekVersion("replay/missing.rep"), 0xFFFFFFFFu);
     WriteBytes("replay/short.rep", {0xD2, 0});
     EXPECT_EQ(CReplayStore::PeekVersion("replay/short.rep"), 0xFFFFFFFFu);

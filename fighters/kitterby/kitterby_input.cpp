@@ -356,7 +356,10 @@ bool KitterbyMoveStarter::UseGroundSpellCard() {
         action = posture_ == 1 ? int16_t{612} : kNothing;
     else if (card <= kLastAnyPostureSpellCard)
         action = static_cast<int16_t>(card + 400);
-    return StartSpellCard(action);
+    // A spell card in reach ends the frame's input even without a move in this posture (207 has
+    // none on the floor): unlike a skill card, it does not go on to the command moves and normals.
+    StartSpellCard(action);
+    return true;
 }
 
 // 9.1.

@@ -124,5 +124,22 @@ TEST_F(KitterbyMoveStarter, CardOneElevenWithTheStickDownDrawsTheSurgeTrigger) {
     EXPECT_EQ(kitterby->cardsInHand, 1) << "the card stays";
 }
 
+// On the floor a spell card in reach ends the frame's input whether or not it has a move in her
+// posture: 207 has none on the floor, so A pressed with it starts nothing. A skill card without a
+// move in the posture (100 standing) lets the frame go on to the A normal.
+TEST_F(KitterbyMoveStarter, ASpellCardWithoutAGroundMoveStopsTheInputWhereASkillCardGoesOn) {
+    const struct {
+        int16_t card;
+        int16_t expected;
+    } cases[] = {{207, 0}, {100, 300}};
+    for (const auto& c : cases) {
+        Prepare(book, *kitterby, *dummy, {.button = kA}, 1);
+        HoldCard(*kitterby, c.card);
+        kitterby->HandleInput();
+        EXPECT_EQ(kitterby->action, c.expected) << "card " << c.card;
+        EXPECT_EQ(kitterby->cardsInHand, 1) << "card " << c.card << ": the card stays";
+    }
+}
+
 }  // namespace
 }  // namespace kitterby_test

@@ -140,18 +140,19 @@ void StrikeFloor(Zaphine& f) {
 // The mark's delay off the screen, by difficulty.
 constexpr int32_t kMarkFrame[4] = {0, 15, 30, 45};
 
-// Each step reads the sequence the step before it left: the fall starts (and leaves its first trail
-// piece) on the frame it leaves the top of the screen, and the hop back is under way on the frame
-// the dive strikes the floor. A dive that loses the floor falls and runs the rest of its frame.
+// Each step reads the sequence the step before it left: sequence 2 starts counting on the frame
+// she goes off the top of the screen, the fall starts (and leaves its first trail piece) on the
+// frame it leaves there, and the hop back is under way on the frame the dive strikes the floor. A
+// dive that loses the floor falls and runs the rest of its frame.
 void UpdateMarkedDive(Zaphine& f) {
     if (f.sequenceIndex == 0 || f.sequenceIndex == 6)
         f.CheckGroundLost();
+    // Off the top of the screen: the frame goes on in sequence 2, which may mark the opponent at
+    // once.
     if (f.sequenceIndex == 1 && f.y >= kOffScreenY) {
-        // Off the top of the screen; the next frame is her first one up there.
         f.y = kOffScreenY;
         f.ClearMotion();
         f.NextSequence();
-        return;
     }
     if (f.sequenceIndex == 2) {
         if (f.sequenceElapsed == kMarkFrame[StoryDifficulty()] && f.target != nullptr) {

@@ -132,6 +132,11 @@ TEST_F(ZaphineStoryActions, TheDiveMarksTheOpponentLaterAtHigherDifficultiesAndL
         SCOPED_TRACE(c.difficulty);
         Fresh(c.difficulty, 900.0f);
         zaphine->SetAction(720);
+        for (int frame = 0; frame < 300 && zaphine->action == 720 && zaphine->sequenceIndex < 2; ++frame)
+            harness.Step();
+        ASSERT_EQ(zaphine->sequenceIndex, 2);
+        EXPECT_EQ(zaphine->sequenceElapsed, 1) << "off the screen from the frame she leaves its top";
+        EXPECT_EQ(In(901, 6).size(), c.markFrame == 0 ? 1u : 0u) << "the easiest marks on that frame";
         for (int frame = 0; frame < 300 && zaphine->action == 720 && In(901, 6).empty(); ++frame)
             harness.Step();
         ASSERT_EQ(In(901, 6).size(), 1u) << "the mark";

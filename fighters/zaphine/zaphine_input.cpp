@@ -141,6 +141,7 @@ void ZaphineMoveStarter::StartNormalC(bool grounded) {
             Start(true, 410);
         return;
     }
+    // The live stick pressed down chooses 416 alone: when its level fails, 414 is not tried.
     if (f_.stickY > 0)
         Start(true, 416);
     else

@@ -240,7 +240,7 @@ void Tundrel::UpdateRapidFire() {
     if (GetFloorHeight() >= y + vy && vy < 0.0f && sequenceIndex < 5) {
         SetSequence(5);
         ay = 0.0f;
-        airDashCount = 0;
+        airActionCount = 0;
         y = GetFloorHeight();
         ClearMotion();
         return;

@@ -297,6 +297,23 @@ TEST_F(TundrelSkills, TheRockRowWalksOutElevenPairs) {
     EXPECT_EQ(t.spirit, 800);
 }
 
+// The airborne rapid fire lands into its sequence 5 with his air moves spent back to none, on the
+// landing frame itself (before the next frame's floor rule would clear them anyway).
+TEST_F(TundrelSkills, TheRapidFireLandsWithNoAirMovesSpent) {
+    Tundrel& t = Start();
+    t.y = 10.0f;
+    t.SetAction(562);
+    t.vy = -1.0f;
+    t.ay = 1.0f;
+    t.airActionCount = 2;
+    for (int i = 0; i < 30 && t.sequenceIndex != 5 && t.action == 562; ++i)
+        t.Update();
+    ASSERT_EQ(t.action, 562);
+    ASSERT_EQ(t.sequenceIndex, 5);
+    EXPECT_FLOAT_EQ(t.y, t.GetFloorHeight());
+    EXPECT_EQ(t.airActionCount, 0);
+}
+
 // The arcing boulder leaves no small rocks up to card 109's level 1, four at level 2, six at 3 and
 // eight at 4 where it lands.
 TEST_F(TundrelSkills, TheArcingBoulderLeavesSmallRocksByTheCardsLevel) {

@@ -50,9 +50,11 @@ void CharacterEx::SlideOnMomentum(float brake) {
 void CharacterEx::RaiseDashDust(int32_t pattern, bool back) {
     const uint32_t a = RandomU32();
     const uint32_t b = RandomU32();
-    const float dx = static_cast<float>(50 - static_cast<int32_t>(b % 100));
-    const float dy = static_cast<float>(a % 200);
-    SpawnEffect(pattern, x + dx, y + dy, static_cast<int8_t>(back ? -direction : direction), 1);
+    // x + 50 - (b mod 100) is summed left to right in floats: the 50 is added to x first, which
+    // rounds otherwise than adding the difference at once.
+    const float dustX = x + 50.0f - static_cast<float>(b % 100);
+    const float dustY = y + static_cast<float>(a % 200);
+    SpawnEffect(pattern, dustX, dustY, static_cast<int8_t>(back ? -direction : direction), 1);
 }
 
 void CharacterEx::LaunchDashBurst(float frontX, float frontY, float backX, float backY, bool back) {

@@ -33,18 +33,31 @@ readonly kHestraBlue="49 82 198"
 readonly kLyingRow=411
 readonly kLyingWidth=30
 
-# lying_at <picture>: the left end of the widest run of Hestra's blue along the lying row, when it
-# is at least kLyingWidth wide (standing she covers about half of that); nothing otherwise.
-lying_at() {
-    local num den
+# lying_places <picture>...: for each picture in turn, the left end of the widest run of Hestra's
+# blue along the lying row when it is at least kLyingWidth wide (standing she covers about half of
+# that), or "-". One reader takes that row of every picture: a reader a picture cost minutes on a
+# loaded machine.
+lying_places() {
+    local num den picture rows=()
     read -r num den <<<"$picture_scale"
-    convert "$1" -crop "10000x1+0+$((kLyingRow * num / den))" -depth 8 txt:- 2>/dev/null |
+    for picture in "$@"; do
+        rows+=("$picture[10000x1+0+$((kLyingRow * num / den))]")
+    done
+    convert "${rows[@]}" -depth 8 txt:- 2>/dev/null |
         python3 -c '
 import re, sys
 want = [int(v) for v in sys.argv[1].split()]
 least = int(sys.argv[2])
-best, best_at, run, run_at = 0, 0, 0, 0
+places = []
+def close():
+    if places:
+        print(places[-1][0] if places[-1][1] >= least else "-")
 for line in sys.stdin:
+    if line.startswith("#"):
+        close()
+        places.append([0, 0])
+        run, run_at = 0, 0
+        continue
     m = re.match(r"(\d+),\d+: \((\d+),(\d+),(\d+)", line)
     if not m:
         continue
@@ -52,12 +65,11 @@ for line in sys.stdin:
     if all(abs(c - w) <= 12 for c, w in zip(colour, want)):
         run_at = x if run == 0 else run_at
         run += 1
-        if run > best:
-            best, best_at = run, run_at
+        if run > places[-1][1]:
+            places[-1] = [run_at, run]
     else:
         run = 0
-if best >= least:
-    print(best_at)
+close()
 ' "$kHestraBlue" "$((kLyingWidth * num / den))"
 }
 
@@ -75,12 +87,11 @@ press z
 watch_scene_until_fight "the fight of Dorrick's story" 600 40
 
 first="" last=""
-for picture in "$work"/scene-*.png; do
-    at="$(lying_at "$picture")"
-    [[ -n "$at" ]] || continue
+while read -r at; do
+    [[ "$at" != "-" ]] || continue
     [[ -n "$first" ]] || first="$at"
     last="$at"
-done
+done < <(lying_places "$work"/scene-*.png)
 [[ -n "$first" ]] || fail "Hestra was never seen lying on her prop"
 ((last - first > 100 || first - last > 100)) ||
     fail "Hestra lay only between x $first and $last: her prop did not carry her"

@@ -269,7 +269,8 @@ public:
     void RaiseDashDustEvery5(int32_t pattern, bool back);
     // The dash stop 204: on the floor, braking by `deceleration` a frame (the dash momentum ends
     // with the speed), standing when the animation ends.
-    void UpdateDashStop(float deceleration);
+    // stopsAtZero: the momentum ends as the speed reaches 0 (false: once it would pass 0).
+    void UpdateDashStop(float deceleration, bool stopsAtZero = false);
     // The high jumps (208..212) and the guard-escape jumps (220..222): launched as sequence 1
     // begins with (vx, vy) and the gravity, falling no faster than 20 (unless the row says so), grazing while on the floor
     // or rising, sequence 1 going on to 2 once the rise slows below 4 (unless the row keeps it),

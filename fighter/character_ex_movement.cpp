@@ -222,10 +222,10 @@ void CharacterEx::RaiseDashDustEvery5(int32_t pattern, bool back) {
         RaiseDashDust(pattern, back);
 }
 
-void CharacterEx::UpdateDashStop(float deceleration) {
+void CharacterEx::UpdateDashStop(float deceleration, bool stopsAtZero) {
     CheckGroundLost();
     vx -= deceleration;
-    if (vx < 0.0f) {
+    if (vx < 0.0f || (stopsAtZero && vx == 0.0f)) {
         vx = 0.0f;
         dashMomentum = 0;
     }

@@ -20,6 +20,8 @@ constexpr BasicActionTuning kDrummelBasics = {
     .rollSpeedY = 0.0f,
     .rollGravity = 0.0f,
     .faceOpponent = {{2, 0}, {2, 0}, {0, 3}},
+    // A dash's slide in the stand and the crouches ends as its speed reaches 0.
+    .slideEndsAtZero = true,
 };
 
 constexpr int16_t kSlideForward = 197;

@@ -166,7 +166,8 @@ void Drummel::UpdateMovementAction() {
             UpdateEscapeHopBack(kEscapeHopSpeed, kHopRise, kEscapeHopGravity, kDust);
             return;
         case kDashStop:
-            UpdateDashStop(0.5f);
+            // At or below 0 the speed is 0 and the dash's momentum ends.
+            UpdateDashStop(0.5f, true);
             return;
         case kFlight:
             UpdateSteeredFlight(kSteeredFlight);

@@ -87,6 +87,24 @@ TEST_F(DrummelMovement, TheDashRunsWhileForwardIsHeldWithinItsBounds) {
     }
 }
 
+// A dash's momentum ends on the frame the brakes bring its speed to exactly 0: in the dash stop, in
+// the stand and in a crouch (his dash runs at 18.5 and 12, which 0.5 a frame brings to 0).
+TEST_F(DrummelMovement, BrakingToExactlyZeroEndsTheDashMomentum) {
+    for (const int16_t action : {int16_t{204}, int16_t{0}, int16_t{2}}) {
+        SCOPED_TRACE(action);
+        Drummel& d = Start();
+        d.SetAction(action);
+        d.vx = 1.0f;
+        d.dashMomentum = 1;
+        d.Update();
+        EXPECT_FLOAT_EQ(d.vx, 0.5f);
+        EXPECT_EQ(d.dashMomentum, 1);
+        d.Update();
+        EXPECT_FLOAT_EQ(d.vx, 0.0f);
+        EXPECT_EQ(d.dashMomentum, 0) << "ended as the speed reaches 0";
+    }
+}
+
 // Each high jump and guard-escape jump leaves as sequence 1 begins with its speeds and gravity.
 TEST_F(DrummelMovement, TheHighJumpsLeaveWithTheirSpeeds) {
     struct Case {

@@ -112,7 +112,7 @@ back x
 open 6 replays "41 250 $kGold" "598 250 $kGold"
 measure replays
 back Escape
-open 8 records "21 250 $kGold" "618 250 $kGold"
+open 8 records "${kResultPanel[@]}" "$kRecordsCaption"
 measure records
 back x
 open 7 music-room "41 300 $kGold" "598 300 $kGold"

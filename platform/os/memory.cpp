@@ -17,12 +17,19 @@ constexpr int kLargeBlockBytes = 128 * 1024;
 // let it climb by some 25 MB a match to near 240 MB; the loaders and the game thread rarely
 // allocate at once, so sharing costs no waiting worth the name.
 constexpr int kArenas = 2;
+// Setting the mapping threshold also fixes the threshold above which free memory at the top of the
+// heap goes back to the system at once (128 KB): a screen whose frame builds a few hundred kilobytes
+// of draw lists then gave its heap back and took it again every frame, each time flushing the
+// address space on every core (half the program's time on the records screen). Memory comes back
+// after each match instead (ReturnFreeMemory).
+constexpr int kTrimBytes = 64 * 1024 * 1024;
 }  // namespace
 
 void SetUpAllocator() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, kArenas);
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kTrimBytes);
 #endif
 }
 

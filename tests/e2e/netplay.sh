@@ -296,16 +296,21 @@ fight_to_the_end() {
 # At the end of the match a fighter's player leaves the winner's words and the result with decide:
 # the replay is saved at once, without a question (the settings keep network matches), and the
 # fighter goes back to the character select (where it may wait for the other). The newest replay
-# file of the role is then in "$work/<role>.rep".
+# file of the role written since the match began ("$work/match-began", which the last attacks of
+# the fight may already have saved) is then in "$work/<role>.rep".
+newest_replay() {
+    find "$work/$1" -name '*.rep' -newer "$work/match-began" -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-
+}
 save_match_replay() {
     local role="$1" tries file=""
     use "$role"
-    touch "$work/$role-before-save"
     # Each press is given two seconds to save before the next one.
     for tries in $(seq 1 15); do
+        file="$(newest_replay "$role")"
+        [[ -n "$file" ]] && break
         press z
         for _ in $(seq 1 20); do
-            file="$(find "$work/$role" -name '*.rep' -newer "$work/$role-before-save" -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)"
+            file="$(newest_replay "$role")"
             [[ -n "$file" ]] && break 2
             sleep 0.1
         done
@@ -379,6 +384,7 @@ taps Down
 step z watcher-address-list "${kWindow[@]}"
 taps z Right z                       # no: watch instead of fighting
 wait_for_picture watcher-battle "100 37 208 180 56" "20 450 255 255 255"
+touch "$work/match-began"
 fight_to_the_end host
 save_match_replay host
 # Back first, the host waits on its select screen for the client, saying so in one line.

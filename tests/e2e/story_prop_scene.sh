@@ -3,8 +3,8 @@
 # times from Vantor on the one-player select chooses Dorrick, decide twice starts his story, and its
 # scene plays by itself (a picture is kept every tenth of a second or so, decide only now and then):
 # Hestra drops in, lies down on the scenario's prop, which carries her lying across the stage, gets
-# up and comes back in until the fight is called. In the kept pictures she is seen lying (a run of
-# her blue along the floor, far wider than she stands) at two places far apart. The pause menu's
+# up and comes back in until the fight is called. She is seen lying (a run of her blue along the
+# floor, far wider than she stands) at places far apart. The pause menu's
 # "Title" ends the stage and Quit the program with status 0.
 #
 #   story_prop_scene.sh <folder of the skyvault program and its archives>
@@ -33,44 +33,21 @@ readonly kHestraBlue="49 82 198"
 readonly kLyingRow=411
 readonly kLyingWidth=30
 
-# lying_places <picture>...: for each picture in turn, the left end of the widest run of Hestra's
-# blue along the lying row when it is at least kLyingWidth wide (standing she covers about half of
-# that), or "-". One reader takes that row of every picture: a reader a picture cost minutes on a
-# loaded machine.
-lying_places() {
-    local num den picture rows=()
+# The prop carries her across in well under a second, too quick for the kept pictures on a loaded
+# machine: a watcher of the display reads the lying row alone about a hundred times a second and
+# writes where along it her blue runs at least kLyingWidth wide (standing she covers about half of
+# that).
+start_lying_watch() {
+    local num den
     read -r num den <<<"$picture_scale"
-    for picture in "$@"; do
-        rows+=("$picture[10000x1+0+$((kLyingRow * num / den))]")
-    done
-    convert "${rows[@]}" -depth 8 txt:- 2>/dev/null |
-        python3 -c '
-import re, sys
-want = [int(v) for v in sys.argv[1].split()]
-least = int(sys.argv[2])
-places = []
-def close():
-    if places:
-        print(places[-1][0] if places[-1][1] >= least else "-")
-for line in sys.stdin:
-    if line.startswith("#"):
-        close()
-        places.append([0, 0])
-        run, run_at = 0, 0
-        continue
-    m = re.match(r"(\d+),\d+: \((\d+),(\d+),(\d+)", line)
-    if not m:
-        continue
-    x, colour = int(m.group(1)), [int(m.group(i)) for i in (2, 3, 4)]
-    if all(abs(c - w) <= 12 for c, w in zip(colour, want)):
-        run_at = x if run == 0 else run_at
-        run += 1
-        if run > places[-1][1]:
-            places[-1] = [run_at, run]
-    else:
-        run = 0
-close()
-' "$kHestraBlue" "$((kLyingWidth * num / den))"
+    python3 "$window_reader_program" --watch-row "$wid" $((kLyingRow * num / den)) $kHestraBlue \
+        $((kLyingWidth * num / den)) >"$work/lying.txt" 2>"$work/lying-watch.log" &
+    lying_watch=$!
+}
+stop_lying_watch() {
+    kill "$lying_watch" 2>/dev/null
+    wait "$lying_watch" 2>/dev/null
+    cp "$work/lying.txt" "$work/lying.log" # kept with the pictures (SKYVAULT_E2E_KEEP)
 }
 
 start_program
@@ -84,17 +61,14 @@ step Down select-dorrick "$kDorrickBody" "$kChosenRow" "$kModeTitle"
 step z options "$kOptionPanel"
 press z
 
+start_lying_watch
 watch_scene_until_fight "the fight of Dorrick's story" 600 40
+stop_lying_watch
 
-first="" last=""
-while read -r at; do
-    [[ "$at" != "-" ]] || continue
-    [[ -n "$first" ]] || first="$at"
-    last="$at"
-done < <(lying_places "$work"/scene-*.png)
-[[ -n "$first" ]] || fail "Hestra was never seen lying on her prop"
-((last - first > 100 || first - last > 100)) ||
-    fail "Hestra lay only between x $first and $last: her prop did not carry her"
+read -r least most < <(awk 'NR == 1 { lo = hi = $2 } { lo = $2 < lo ? $2 : lo; hi = $2 > hi ? $2 : hi }
+                            END { if (NR) print lo, hi }' "$work/lying.txt")
+[[ -n "${least:-}" ]] || fail "Hestra was never seen lying on her prop; the watcher: $(cat "$work/lying-watch.log")"
+((most - least > 100)) || fail "Hestra lay only between x $least and $most: her prop did not carry her"
 
 leave_fight_by_pause_row 3 ask
 wait_for_picture title-after "$(chosen 0)"
@@ -102,5 +76,5 @@ step Escape title-quit-after "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 
-echo "Hestra lay on the scenario's prop from x $first to x $last, and the scene played through to the fight"
+echo "Hestra lay on the scenario's prop from x $least to x $most, and the scene played through to the fight"
 exit 0

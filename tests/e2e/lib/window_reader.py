@@ -10,6 +10,13 @@ a screenshot costs no program start. One request a line on standard input, one a
     digest <window>            a digest of the window's pixels (the last grab is kept); "fail" when
                                it cannot be read
 
+Run as `window_reader.py --watch-row <window> <y> <r> <g> <b> <least>` it instead reads that one
+row of the window again and again (about a hundred times a second) until it is stopped, and writes
+a line for each reading in which the colour (each channel within 12) runs along the row for at
+least <least> pixels: the seconds since it began and the left end of the widest such run. Why the row
+cannot be read goes to standard error, once each time it stops being readable. A thing
+on screen for a fraction of a second, too short for a screenshot loop, is seen that way.
+
 Talks to libX11 directly (ctypes), so that it needs nothing beyond Python and the X library."""
 import ctypes
 import ctypes.util
@@ -75,9 +82,10 @@ class Display:
             return None
         return w.value, h.value
 
-    def read(self, window):
-        """The window's area of the screen as (width, height, RGB bytes), or a reason it cannot be read.
-        Read from the root window, so the picture is what the screen shows there, as a person sees it."""
+    def read(self, window, top=0, rows=None):
+        """The window's area of the screen as (width, height, RGB bytes), or a reason it cannot be read;
+        given a top row and a number of rows, only those. Read from the root window, so the picture is
+        what the screen shows there, as a person sees it."""
         size = self.geometry(window)
         screen = self.geometry(self.root)
         if size is None or screen is None:
@@ -87,6 +95,11 @@ class Display:
                                             ctypes.byref(y), ctypes.byref(child)):
             return "the window is on another screen"
         width, height = size
+        if rows is not None:
+            if not (0 <= top and top + rows <= height):
+                return "the rows are outside the window"
+            y.value += top
+            height = rows
         if x.value < 0 or y.value < 0 or x.value + width > screen[0] or y.value + height > screen[1]:
             return "the window is not wholly on the screen"
         image = self.x.XGetImage(self.display, self.root, x.value, y.value, width, height, ALL_PLANES, ZPIXMAP)
@@ -127,7 +140,46 @@ def write_png(path, width, height, rgb):
     os.replace(temporary, path)
 
 
+def widest_run(rgb, want, least):
+    """The left end of the widest run of colour `want` (each channel within 12) in a row of packed
+    RGB, or None when no run is `least` pixels wide."""
+    best_at, best, run_at, run = None, 0, 0, 0
+    for x in range(len(rgb) // 3):
+        if all(abs(rgb[3 * x + c] - want[c]) <= 12 for c in range(3)):
+            run_at = x if run == 0 else run_at
+            run += 1
+            if run > best:
+                best_at, best = run_at, run
+        else:
+            run = 0
+    return best_at if best >= least else None
+
+
+def watch_row(window, y, want, least):
+    display = Display()
+    began = time.monotonic()
+    unreadable = None
+    while True:
+        got = display.read(window, y, 1)
+        if isinstance(got, str):
+            if got != unreadable:
+                sys.stderr.write("%.3f %s\n" % (time.monotonic() - began, got))
+                sys.stderr.flush()
+            unreadable = got
+        else:
+            unreadable = None
+            at = widest_run(got[2], want, least)
+            if at is not None:
+                sys.stdout.write("%.3f %d\n" % (time.monotonic() - began, at))
+                sys.stdout.flush()
+        time.sleep(0.01)
+
+
 def main():
+    if len(sys.argv) == 8 and sys.argv[1] == "--watch-row":
+        window, y, r, g, b, least = (int(v, 0) for v in sys.argv[2:])
+        watch_row(window, y, (r, g, b), least)
+        return
     display = Display()
     last = None
     for line in sys.stdin:

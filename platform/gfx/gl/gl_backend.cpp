@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gfx/gl/gl_executor.h"
+#include "platform/gfx/gl/gl_window_presenter.h"
 #include "platform/gfx/repeated_frame.h"
 #include "platform/window/window.h"
 
@@ -23,6 +24,7 @@ namespace {
 std::atomic<bool> framePlanning{std::getenv("SKYVAULT_GL_UNPLANNED") == nullptr};
 std::mutex planCountsMutex;
 FramePlanCounts lastPlanCounts;
+std::atomic<uint64_t> framesShownInParts{0};
 
 // The render thread: it owns the GL context, replays each frame handed over, shows it and
 // answers back-buffer reads. The thread that records frames never waits for it.
@@ -112,6 +114,7 @@ private:
         }
         started.set_value({});
 
+        GlWindowPresenter presenter(window_);
         CommandList frame;
         RepeatedFrameCheck shown;
         std::vector<RepeatedFrameCheck::Region> changed;
@@ -147,8 +150,11 @@ private:
                     lastPlanCounts = planned ? executor->LastPlanCounts() : FramePlanCounts{};
                 }
                 if (width > 0 && height > 0) {
-                    executor->BlitToWindow(width, height);
-                    SDL_GL_SwapWindow(window_);
+                    if (change == RepeatedFrameCheck::Change::InRegions) {
+                        if (presenter.ShowRegions(*executor, width, height, changed))
+                            framesShownInParts.fetch_add(1, std::memory_order_relaxed);
+                    } else
+                        presenter.ShowWhole(*executor, width, height);
                 }
                 frame.Clear();
                 lock.lock();
@@ -194,6 +200,10 @@ void SetGlFramePlanning(bool on) {
 
 bool GlFramePlanning() {
     return framePlanning;
+}
+
+uint64_t GlFramesShownInParts() {
+    return framesShownInParts.load(std::memory_order_relaxed);
 }
 
 FramePlanCounts LastGlFramePlanCounts() {

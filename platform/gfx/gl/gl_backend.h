@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,5 +24,7 @@ void SetGlFramePlanning(bool on);
 bool GlFramePlanning();
 // What planning did to the last frame an OpenGL backend drew (all zero when it was not planned).
 FramePlanCounts LastGlFramePlanCounts();
+// Frames an OpenGL backend has shown in parts so far (GlWindowPresenter), for tests.
+uint64_t GlFramesShownInParts();
 
 }  // namespace platform::gfx

@@ -862,6 +862,20 @@ void GlExecutor::BlitToWindow(int drawableWidth, int drawableHeight) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
+void GlExecutor::BlitRegionsToWindow(const std::vector<Region>& regions) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (const Region& region : regions) {
+        const int bottom = kBackBufferHeight - region.bottom;
+        const int top = kBackBufferHeight - region.top;
+        glBlitFramebuffer(region.left, bottom, region.right, top, region.left, bottom, region.right, top,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
 void GlExecutor::ReadBackBuffer(std::vector<uint32_t>& argb) {
     std::vector<uint32_t> rows(static_cast<size_t>(kBackBufferWidth) * kBackBufferHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);

@@ -40,6 +40,8 @@ public:
     const FramePlanCounts& LastPlanCounts() const { return planner_.Counts(); }
     // Shows the back buffer scaled into a drawable of the given size, aspect kept.
     void BlitToWindow(int drawableWidth, int drawableHeight);
+    // Copies only those rectangles of the back buffer to the same places of a window of its size.
+    void BlitRegionsToWindow(const std::vector<Region>& regions);
     // ARGB, top row first, alpha forced opaque (the back buffer has no alpha to show).
     void ReadBackBuffer(std::vector<uint32_t>& argb);
 

@@ -32,10 +32,9 @@ public:
     // pixels): true when shown only there, false when shown whole (the window cannot show a part).
     bool ShowRegions(GlExecutor& executor, int drawableWidth, int drawableHeight, const std::vector<Region>& regions);
 
-    // True where a frame is shown in parts (the window's back buffer is never swapped).
-    bool ShowsParts() const { return display_ != nullptr; }
-
 private:
+    // True where the window can show part of its back buffer.
+    bool ShowsParts() const { return display_ != nullptr; }
     // Shows the rectangle of the window's back buffer (pixels from the bottom left).
     void ShowPart(int x, int y, int width, int height);
 

@@ -839,13 +839,17 @@ void GlExecutor::ReplayCommands(const CommandList& frame) {
     }
 }
 
-void GlExecutor::BlitToWindow(int drawableWidth, int drawableHeight) {
+void GlExecutor::TargetWindow() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlExecutor::BlitToWindow(int drawableWidth, int drawableHeight) {
+    TargetWindow();
     glViewport(0, 0, drawableWidth, drawableHeight);
     glClearColor(0, 0, 0, 1);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT);
     // Largest 4:3 rectangle that fits, centred.
     int width = drawableWidth;
@@ -863,10 +867,7 @@ void GlExecutor::BlitToWindow(int drawableWidth, int drawableHeight) {
 }
 
 void GlExecutor::BlitRegionsToWindow(const std::vector<Region>& regions) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    TargetWindow();
     for (const Region& region : regions) {
         const int bottom = kBackBufferHeight - region.bottom;
         const int top = kBackBufferHeight - region.top;

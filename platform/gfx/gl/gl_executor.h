@@ -46,6 +46,8 @@ public:
     void ReadBackBuffer(std::vector<uint32_t>& argb);
 
 private:
+    // Copies from the back buffer into the window's own framebuffer, every channel, unclipped.
+    void TargetWindow();
     void Replay(const CommandList& frame, const std::vector<Region>& regions);
     void ReplayCommands(const CommandList& frame);
     // The device states a frame starts from, to replay it again from the same start.

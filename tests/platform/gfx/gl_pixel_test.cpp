@@ -19,24 +19,8 @@ namespace {
 
 using Vertex = test_support::ScreenVertex;
 
-// A quad covering the pixels [left, right) x [top, bottom), with the -0.5 shift of the
-// pre-transformed vertices.
-std::array<Vertex, 4> Quad(float left, float top, float right, float bottom, uint32_t color, float u0 = 0, float v0 = 0,
-                           float u1 = 1, float v1 = 1) {
-    left -= 0.5f;
-    top -= 0.5f;
-    right -= 0.5f;
-    bottom -= 0.5f;
-    return {{{left, top, 0.5f, 1, color, u0, v0},
-             {right, top, 0.5f, 1, color, u1, v0},
-             {left, bottom, 0.5f, 1, color, u0, v1},
-             {right, bottom, 0.5f, 1, color, u1, v1}}};
-}
-
-void DrawQuad(Device& device, const std::array<Vertex, 4>& quad) {
-    device.SetFvf(kFvfSprite);
-    device.DrawPrimitiveUp(PrimitiveType::TriangleStrip, 2, quad.data(), sizeof(Vertex));
-}
+using test_support::DrawScreenQuad;
+using test_support::ScreenQuad;
 
 // The states the game sets by default: no depth test, no culling, alpha blending with the
 // alpha test at 1, texel times vertex colour.
@@ -92,7 +76,7 @@ TEST(GlPixels, QuadAtWholePixelsCoversExactlyItsPixels) {
     ASSERT_TRUE(device.BeginScene());
     SetGameDefaults(device);
     device.Clear(kClearTarget | kClearZBuffer, 0xFF000000u, 1.0f, 0);
-    DrawQuad(device, Quad(10, 20, 42, 36, 0xFFFF0000u));
+    DrawScreenQuad(device, ScreenQuad(10, 20, 42, 36, 0xFFFF0000u));
     device.EndScene();
     const auto pixels = Frame(device);
     int wrong = 0;
@@ -147,7 +131,7 @@ TEST(GlPixels, BlendModesMatchTheirEquations) {
         device.SetRenderState(kRsSrcBlend, c.src);
         device.SetRenderState(kRsDestBlend, c.dest);
         device.Clear(kClearTarget | kClearZBuffer, background, 1.0f, 0);
-        DrawQuad(device, Quad(0, 0, 64, 64, source));
+        DrawScreenQuad(device, ScreenQuad(0, 0, 64, 64, source));
         device.EndScene();
         const auto pixels = Frame(device);
         uint32_t expected = 0xFF000000u;
@@ -187,7 +171,7 @@ TEST(GlPixels, AlphaTestDropsOnlyFullyTransparentTexels) {
     device.SetRenderState(kRsAlphaBlendEnable, 0);  // the written colour shows what passed
     device.Clear(kClearTarget | kClearZBuffer, 0xFF102030u, 1.0f, 0);
     device.SetTexture(0, texture);
-    DrawQuad(device, Quad(0, 0, 2, 1, 0xFFFFFFFFu));
+    DrawScreenQuad(device, ScreenQuad(0, 0, 2, 1, 0xFFFFFFFFu));
     device.EndScene();
     const auto pixels = Frame(device);
     EXPECT_EQ(At(pixels, 0, 0), 0xFF102030u);
@@ -218,7 +202,7 @@ TEST(GlPixels, StencilMaskHidesExactlyTheOpaqueMaskTexels) {
     device.SetRenderState(kRsStencilRef, 5);
     device.SetRenderState(kRsStencilZFail, kStencilReplace);
     device.SetTexture(0, mask);
-    DrawQuad(device, Quad(0, 0, 8, 8, 0xFFFFFFFFu));
+    DrawScreenQuad(device, ScreenQuad(0, 0, 8, 8, 0xFFFFFFFFu));
     // Test: depth off again, draw where 5 > stored.
     device.SetRenderState(kRsZEnable, 0);
     device.SetRenderState(kRsZWriteEnable, 0);
@@ -226,7 +210,7 @@ TEST(GlPixels, StencilMaskHidesExactlyTheOpaqueMaskTexels) {
     device.SetRenderState(kRsStencilFunc, kCmpGreater);
     device.SetRenderState(kRsStencilRef, 5);
     device.SetTexture(0, nullptr);
-    DrawQuad(device, Quad(0, 0, 8, 8, 0xFF00FF00u));
+    DrawScreenQuad(device, ScreenQuad(0, 0, 8, 8, 0xFF00FF00u));
     device.SetRenderState(kRsStencilEnable, 0);
     device.EndScene();
     const auto pixels = Frame(device);
@@ -249,9 +233,9 @@ TEST(GlPixels, BothTextureFormatsShowTheirTexels) {
     SetGameDefaults(device);
     device.Clear(kClearTarget | kClearZBuffer, 0xFF101010u, 1.0f, 0);
     device.SetTexture(0, wide);
-    DrawQuad(device, Quad(0, 0, 2, 2, 0xFFFFFFFFu));
+    DrawScreenQuad(device, ScreenQuad(0, 0, 2, 2, 0xFFFFFFFFu));
     device.SetTexture(0, narrow);
-    DrawQuad(device, Quad(10, 0, 12, 2, 0xFFFFFFFFu));
+    DrawScreenQuad(device, ScreenQuad(10, 0, 12, 2, 0xFFFFFFFFu));
     device.EndScene();
     const auto pixels = Frame(device);
     EXPECT_EQ(At(pixels, 0, 0), 0xFFFF0000u);
@@ -277,7 +261,7 @@ TEST(GlPixels, TextureFilledOnAnotherThreadIsUploadedWhenDrawnAndAfterChanges) {
         SetGameDefaults(device);
         device.Clear(kClearTarget | kClearZBuffer, 0xFF000000u, 1.0f, 0);
         device.SetTexture(0, texture);
-        DrawQuad(device, Quad(5, 5, 6, 6, 0xFFFFFFFFu));
+        DrawScreenQuad(device, ScreenQuad(5, 5, 6, 6, 0xFFFFFFFFu));
         device.EndScene();
         return Frame(device);
     };
@@ -300,9 +284,9 @@ TEST(GlPixels, AddressModesWrapAndClamp) {
     device.Clear(kClearTarget | kClearZBuffer, 0xFF000000u, 1.0f, 0);
     device.SetTexture(0, texture);
     device.SetSamplerState(0, kSampAddressU, kAddressWrap);
-    DrawQuad(device, Quad(0, 0, 4, 1, 0xFFFFFFFFu, 0, 0, 2, 1));
+    DrawScreenQuad(device, ScreenQuad(0, 0, 4, 1, 0xFFFFFFFFu, 0, 0, 2, 1));
     device.SetSamplerState(0, kSampAddressU, kAddressClamp);
-    DrawQuad(device, Quad(0, 1, 4, 2, 0xFFFFFFFFu, 0, 0, 2, 1));
+    DrawScreenQuad(device, ScreenQuad(0, 1, 4, 2, 0xFFFFFFFFu, 0, 0, 2, 1));
     device.EndScene();
     const auto pixels = Frame(device);
     const uint32_t wrapRow[] = {0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u, 0xFF0000FFu};
@@ -340,9 +324,9 @@ TEST(GlPixels, AFrameRedrawnOnlyWhereItsTurningPartsMovedMatchesAWholeRedraw) {
         device.SetSamplerState(0, kSampMagFilter, kFilterLinear);
         device.SetSamplerState(0, kSampMinFilter, kFilterLinear);
         device.SetTexture(0, backdrop);
-        DrawQuad(device, Quad(0, 0, 640, 480, 0xFFFFFFFFu));
+        DrawScreenQuad(device, ScreenQuad(0, 0, 640, 480, 0xFFFFFFFFu));
         device.SetTexture(0, nullptr);
-        DrawQuad(device, Quad(40, 60, 600, 420, 0x80203040u));  // a half-clear panel
+        DrawScreenQuad(device, ScreenQuad(40, 60, 600, 420, 0x80203040u));  // a half-clear panel
         device.SetTexture(0, gear);
         // Gears turning at two corners and a small one beside a row, each a rotated quad.
         const float places[][3] = {{20, 20, 60}, {600, 440, 90}, {320, 240, 24}};
@@ -359,11 +343,11 @@ TEST(GlPixels, AFrameRedrawnOnlyWhereItsTurningPartsMovedMatchesAWholeRedraw) {
                            corners[i][0] > 0 ? 1.0f : 0.0f,
                            corners[i][1] > 0 ? 1.0f : 0.0f};
             }
-            DrawQuad(device, quad);
+            DrawScreenQuad(device, quad);
         }
         device.SetRenderState(kRsDestBlend, kBlendOne);  // a glowing bar over the lower gear, added
         device.SetTexture(0, nullptr);
-        DrawQuad(device, Quad(560, 430, 640, 450, 0xFF402010u));
+        DrawScreenQuad(device, ScreenQuad(560, 430, 640, 450, 0xFF402010u));
         device.SetRenderState(kRsDestBlend, kBlendInvSrcAlpha);
         device.EndScene();
     };
@@ -397,7 +381,7 @@ TEST(GlPixels, BeginSceneNeverWaitsForTheRenderThread) {
     ASSERT_TRUE(device.BeginScene());
     device.Clear(kClearTarget, 0xFF000000u, 1.0f, 0);
     for (int i = 0; i < 2000; ++i)
-        DrawQuad(device, Quad(0, 0, 640, 480, 0x01010101u));
+        DrawScreenQuad(device, ScreenQuad(0, 0, 640, 480, 0x01010101u));
     device.EndScene();
     ASSERT_TRUE(device.Present());
     // Either the frame is already done or the scene is refused; it never blocks.

@@ -20,12 +20,7 @@ namespace {
 
 // A solid quad over the pixels [left, right) x [top, bottom).
 void DrawBlock(Device& device, float left, float top, float right, float bottom, uint32_t colour) {
-    const test_support::ScreenVertex quad[4] = {{left - 0.5f, top - 0.5f, 0.5f, 1, colour, 0, 0},
-                                                {right - 0.5f, top - 0.5f, 0.5f, 1, colour, 1, 0},
-                                                {left - 0.5f, bottom - 0.5f, 0.5f, 1, colour, 0, 1},
-                                                {right - 0.5f, bottom - 0.5f, 0.5f, 1, colour, 1, 1}};
-    device.SetFvf(kFvfSprite);
-    device.DrawPrimitiveUp(PrimitiveType::TriangleStrip, 2, quad, sizeof(test_support::ScreenVertex));
+    test_support::DrawScreenQuad(device, test_support::ScreenQuad(left, top, right, bottom, colour));
 }
 
 }  // namespace

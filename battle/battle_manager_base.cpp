@@ -179,7 +179,7 @@ void CBattleManagerBase::UpdateCommon() {
         CBackgroundManagerInstance->Update();
     // 4.
     ++BattleStateInstance.frameCount;
-    state_digest::NoteFrameEnd();
+    state_digest::NoteFrameEnd(state);
 }
 
 void CBattleManagerBase::ClearButtonInput() {

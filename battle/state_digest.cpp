@@ -1,8 +1,10 @@
 #include "battle/state_digest.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
+#include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
 #include "battle/state_hash.h"
 #include "engine/util/state_hasher.h"
@@ -16,6 +18,8 @@ namespace {
 // The log is written by the loader thread (a match's set-up) and the game thread (its frames).
 std::mutex logLock;
 std::FILE* logFile = nullptr;
+// Whether the match begun last has written its end line (set up by the loader thread).
+std::atomic<bool> matchEndNoted = false;
 
 void WriteLine(const char* line) {
     std::lock_guard guard(logLock);
@@ -54,6 +58,7 @@ uint64_t Digest() {
 }
 
 void NoteMatchStart(const MatchSettings& settings) {
+    matchEndNoted = false;
     if (!LogOpen())
         return;
     char line[128];
@@ -63,13 +68,22 @@ void NoteMatchStart(const MatchSettings& settings) {
     WriteLine(line);
 }
 
-void NoteFrameEnd() {
+void NoteFrameEnd(int32_t battleState) {
     const uint32_t frame = BattleStateInstance.frameCount;
-    if (frame % kFramesPerDigest != 0 || !LogOpen())
+    const bool matchEnds = battleState == kBattleMatchEnd && !matchEndNoted;
+    if ((frame % kFramesPerDigest != 0 && !matchEnds) || !LogOpen())
         return;
     char line[64];
-    std::snprintf(line, sizeof line, "frame %u %016llx\n", frame, static_cast<unsigned long long>(Digest()));
-    WriteLine(line);
+    const auto digest = static_cast<unsigned long long>(Digest());
+    if (matchEnds) {
+        matchEndNoted = true;
+        std::snprintf(line, sizeof line, "end frame %u %016llx\n", frame, digest);
+        WriteLine(line);
+    }
+    if (frame % kFramesPerDigest == 0) {
+        std::snprintf(line, sizeof line, "frame %u %016llx\n", frame, digest);
+        WriteLine(line);
+    }
 }
 
 }  // namespace state_digest

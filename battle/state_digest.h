@@ -26,7 +26,10 @@ uint64_t Digest();
 
 // A match's set-up was loaded: a line naming the mode, the replay state and the seed.
 void NoteMatchStart(const MatchSettings& settings);
-// A battle frame ended: every kFramesPerDigest frames, a line with the frame and the digest.
-void NoteFrameEnd();
+// A battle frame ended in the battle state given: every kFramesPerDigest frames, a line with the
+// frame and the digest, and once a match, in the first frame of its end, a line "end frame <n>
+// <digest>". A played-back match goes back to the title a while after its end, when the recorded
+// one goes on to its result: the end line says where the two may part.
+void NoteFrameEnd(int32_t battleState);
 
 }  // namespace state_digest

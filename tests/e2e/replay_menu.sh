@@ -8,8 +8,10 @@
 # is refused with a notice, and the menu then forgets the replay played last: opened again, its
 # list starts on the first row instead of on that replay. The program writes a digest of the battle's state once a second
 # (SKYVAULT_STATE_DIGEST_LOG) in the live match and in the playback: the two must agree second
-# for second, over the whole fight. "Delete" asks, deletes the file and says so; Esc closes the
-# menu and Quit ends the program with status 0.
+# for second, over the whole fight. Should the mashing end the match, the live one goes on to its
+# result while the playback goes back to the title a while after the end: then the two agree up to
+# and past the match's end. "Delete" asks, deletes the file and says so; Esc closes the menu and
+# Quit ends the program with status 0.
 #
 #   replay_menu.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -49,11 +51,12 @@ mash() {
         xdotool keyup "$direction"
     done
 }
-# The digest lines ("frame <n> <digest>") of the log's section of a match begun with replay
-# state $1 (1 recorded, 2 played back): the first such section.
+# The digest lines ("frame <n> <digest>", and "end frame <n> <digest>" where the match ends) of
+# the log's section of a match begun with replay state $1 (1 recorded, 2 played back): the first
+# such section.
 digest_lines() {
     awk -v state="$1" '$1 == "match" { if (taken) exit; inside = ($5 == state); taken = inside; next }
-                       inside && $1 == "frame"' "$digests"
+                       inside && ($1 == "frame" || $1 == "end")' "$digests"
 }
 
 digests="$work/digest.log"
@@ -92,8 +95,17 @@ wait_for_picture menu-after-playback "${kSeat[@]}"
 # digest in the playback, and the playback ran as long as the fight.
 digest_lines 1 >"$work/live-digests.txt"
 digest_lines 2 >"$work/playback-digests.txt"
-seconds=$(wc -l <"$work/live-digests.txt")
+seconds=$(grep -c '^frame ' "$work/live-digests.txt")
 ((seconds >= kMashSeconds)) || fail "the live match wrote $seconds digests for a fight of more than $kMashSeconds seconds (see $digests)"
+if grep -q '^end ' "$work/live-digests.txt"; then
+    # The mashing ended the match: the playback left it a while after its end, the live match
+    # went on to the result.
+    grep -q '^end ' "$work/playback-digests.txt" ||
+        fail "the recorded match ended ($(grep '^end ' "$work/live-digests.txt")), the playback stopped before its end"
+    seconds=$(grep -c '^frame ' "$work/playback-digests.txt")
+    head -n "$(wc -l <"$work/playback-digests.txt")" "$work/live-digests.txt" >"$work/live-played.txt"
+    mv "$work/live-played.txt" "$work/live-digests.txt"
+fi
 diff "$work/live-digests.txt" "$work/playback-digests.txt" >"$work/digest-diff.txt" ||
     fail "the playback parts from the match that was played:"$'\n'"$(head -n 6 "$work/digest-diff.txt")"
 

@@ -10,7 +10,8 @@
 # inputs that add coverage), so the next run starts where this one left off; commit what it adds.
 # A kept corpus larger than FUZZ_CORPUS_FILES files (default 100) or FUZZ_CORPUS_BYTES bytes
 # (default 131072) is minimised again, largest inputs dropped first; files with names of their own
-# (not libFuzzer's hash names) are regression inputs and are always kept.
+# (not libFuzzer's hash names) are regression inputs and are always kept. FUZZ_KEEP=0 leaves the
+# kept corpus as it is (a run whose checkout is thrown away, as CI's, spends no time on it).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$(cd "$1" && pwd)"
@@ -18,6 +19,7 @@ seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
 max_files="${FUZZ_CORPUS_FILES:-100}"
 max_bytes="${FUZZ_CORPUS_BYTES:-131072}"
+keep="${FUZZ_KEEP:-1}"
 shopt -s nullglob
 targets=("$dir"/fuzz/fuzz_*)
 if [[ ${#targets[@]} -eq 0 ]]; then
@@ -106,14 +108,14 @@ run_one() {
     # own copy of stderr for what they report.
     if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
         -print_final_stats=1 -artifact_prefix="$work/$name-" "$found" "$kept" "${seeds[@]}" >"$log" 2>&1 &&
-        keep_new_inputs "$target" "$name" "$kept" "$found" "$log" "${seeds[@]}"; then
+        { [[ "$keep" == 0 ]] || keep_new_inputs "$target" "$name" "$kept" "$found" "$log" "${seeds[@]}"; }; then
         echo passed >"$work/$name.status"
     else
         echo failed >"$work/$name.status"
     fi
 }
 export -f run_one keep_new_inputs is_hash_name corpus_size
-export root dir work seconds max_files max_bytes
+export root dir work seconds max_files max_bytes keep
 
 echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $jobs at a time"
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$1"' _ {}

@@ -120,7 +120,7 @@ void CBattleManagerStory::Init(MatchSettings* settings) {
 
 void CBattleManagerStory::ReleaseScenario() {
     if (CStorySessionInstance != nullptr)
-        CStorySessionInstance->scenario.Clear();
+        CStorySessionInstance->ReleaseBattleScenario();
 }
 
 int32_t CBattleManagerStory::Update() {

@@ -144,6 +144,14 @@ bool CStorySession::Update() {
 
 void CStorySession::LoadEnding() {
     GetScoreData()->SetStoryCleared(FindCharacterId(folder_), difficulty_);
+    std::lock_guard guard(scenarioLock_);
+    endingLoaded_ = true;
     scenario.Load("data/scenario/" + folder_ + "/ed.txt");
     scenario.RunUntilBlocked();
+}
+
+void CStorySession::ReleaseBattleScenario() {
+    std::lock_guard guard(scenarioLock_);
+    if (!endingLoaded_)
+        scenario.Clear();
 }

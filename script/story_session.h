@@ -9,6 +9,7 @@
 // match is loaded; the story battle manager drives it and the ending scene plays its ending.
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,9 @@ public:
     // Records the story as cleared at the session's difficulty, then starts the character's ending
     // script and runs it until it blocks.
     void LoadEnding();
+    // The battle is unloaded (on the loader thread): its stage script's characters go, unless the
+    // ending, which the game thread may already have entered, holds the scenario by then.
+    void ReleaseBattleScenario();
 
     const std::string& Folder() const { return folder_; }
 
@@ -91,6 +95,9 @@ public:
     CScenarioData scenario;
 
 private:
+    // Orders the battle's release of the scenario against the ending's load of it.
+    std::mutex scenarioLock_;
+    bool endingLoaded_ = false;
     std::string folder_;
     int32_t characterId_ = -1;  // the player's fighter
     int32_t difficulty_ = 0;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/input/input_manager.h"
@@ -125,3 +126,31 @@ TEST_F(StorySessionData, EveryWinQuoteHasTheCommonLabels) {
 }
 
 }  // namespace
+
+// The battle is unloaded on the loader thread while the game thread may already enter the ending:
+// the battle's release of its stage characters never takes the ending's, whichever comes first.
+TEST_F(StorySessionData, TheBattlesReleaseLeavesTheEndingsScenarioAlone) {
+    const int32_t ferrow = FindCharacterId("ferrow");
+    ASSERT_GE(ferrow, 0);
+    enum class Order { ReleaseFirst, EndingFirst, SideBySide };
+    for (const Order order : {Order::ReleaseFirst, Order::EndingFirst, Order::SideBySide}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        CStorySession session;
+        session.Init(ferrow, &keys_, 0);
+        session.LoadNextStage();
+        ASSERT_FALSE(session.scenario.Characters().empty()) << "the stage script's set-up ran";
+        if (order == Order::ReleaseFirst) {
+            session.ReleaseBattleScenario();
+            EXPECT_TRUE(session.scenario.Characters().empty()) << "the battle's characters go";
+            session.LoadEnding();
+        } else if (order == Order::EndingFirst) {
+            session.LoadEnding();
+            session.ReleaseBattleScenario();
+        } else {
+            std::thread unload([&session] { session.ReleaseBattleScenario(); });
+            session.LoadEnding();
+            unload.join();
+        }
+        EXPECT_FALSE(session.scenario.Characters().empty()) << "the ending's characters stay";
+    }
+}

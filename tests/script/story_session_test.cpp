@@ -125,8 +125,6 @@ TEST_F(StorySessionData, EveryWinQuoteHasTheCommonLabels) {
     }
 }
 
-}  // namespace
-
 // The battle is unloaded on the loader thread while the game thread may already enter the ending:
 // the battle's release of its stage characters never takes the ending's, whichever comes first.
 TEST_F(StorySessionData, TheBattlesReleaseLeavesTheEndingsScenarioAlone) {
@@ -154,3 +152,5 @@ TEST_F(StorySessionData, TheBattlesReleaseLeavesTheEndingsScenarioAlone) {
         EXPECT_FALSE(session.scenario.Characters().empty()) << "the ending's characters stay";
     }
 }
+
+}  // namespace

@@ -112,8 +112,10 @@ void BellwethObject::UpdateGatheringLight() {
                 y = target->y + 100.0f + objectValues[0];
             }
             objectValues[0] += 1.0f;
-            if (fighter != nullptr && fighter->sequenceIndex == 1 && fighter->frameIndex == 14 &&
-                fighter->frameTimer == 0) {
+            // Any tick of her blow's frame: the declaration's hold can keep the light still
+            // through the frame's first tick, and a light that waited for that tick would hang
+            // over the thrown opponent for the rest of the match.
+            if (fighter != nullptr && fighter->sequenceIndex == 1 && fighter->frameIndex == 14) {
                 BurstLight(*this);
                 return;
             }

@@ -5,6 +5,7 @@
 // holds).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "fighters/bellweth/bellweth.h"
@@ -112,6 +113,70 @@ TEST_F(BellwethSkillsInAMatch, TheSeizingBlowTakesHalfTheOpponentsLife) {
     ASSERT_EQ(opponent.action, 74);
     EXPECT_LE(opponent.life, 4000);
     EXPECT_GE(opponent.life, 3900);
+}
+
+// The seizing blow played from the hand, its declaration and all, near and far: her objects stand
+// still through the declaration's hold, and her blow's frame begins while the light over the
+// opponent is held, yet the light bursts on the blow's frame (once, with one ring and twelve
+// sparks) and then ends instead of hanging over the thrown opponent.
+TEST_F(BellwethSkillsInAMatch, TheSeizingBlowsLightBurstsOnTheBlowAndEnds) {
+    constexpr int16_t kLight = 851;
+    for (const float distance : {60.0f, 230.0f}) {
+        SCOPED_TRACE(testing::Message() << "distance " << distance);
+        Begin();
+        Bellweth& bellweth = Side(0);
+        Bellweth& opponent = Side(1);
+        bellweth.x = 450.0f;
+        opponent.x = 450.0f + distance;
+        bellweth.spirit = 1000;
+        bellweth.hand = {HandCard{201, 1, {}}};
+        bellweth.cardsInHand = 1;
+        std::vector<InputWord> script(harness->FramesRun(), 0);
+        script.insert(script.end(), 2, kCard);
+        harness->SetInputScript(0, script);
+
+        bool declared = false;
+        bool thrown = false;
+        int bursts = 0;
+        int rings = 0;
+        int sparks = 0;
+        int burstSequence = -1;
+        int burstFrame = -1;
+        int frame = 0;
+        std::set<CharacterObjectExBase*> seen;
+        std::set<CharacterObjectExBase*> gathering;
+        for (; frame < 900; ++frame) {
+            harness->Tick();
+            declared = declared || (bellweth.action == 601 && bellweth.hand.empty());
+            thrown = thrown || opponent.action == 74;
+            const std::vector<CharacterObjectExBase*> lights = test_support::LiveObjectsOf(bellweth, kLight);
+            for (CharacterObjectExBase* light : lights) {
+                const bool made = seen.insert(light).second;
+                if (made && light->sequenceIndex == 2)
+                    ++rings;
+                if (made && light->sequenceIndex == 3)
+                    ++sparks;
+                if (light->sequenceIndex == 1)
+                    gathering.insert(light);
+                if (light->sequenceIndex == 0 && gathering.erase(light) == 1) {
+                    ++bursts;
+                    burstSequence = bellweth.sequenceIndex;
+                    burstFrame = bellweth.frameIndex;
+                }
+            }
+            if (thrown && bursts > 0 && lights.empty())
+                break;
+        }
+        EXPECT_TRUE(declared) << "the card was paid from the hand";
+        EXPECT_TRUE(thrown) << "the blow threw the opponent";
+        EXPECT_EQ(bursts, 1);
+        EXPECT_EQ(burstSequence, 1) << "on her blow's frame";
+        EXPECT_EQ(burstFrame, 14);
+        EXPECT_EQ(rings, 1);
+        EXPECT_EQ(sparks, 12);
+        EXPECT_TRUE(test_support::LiveObjectsOf(bellweth, kLight).empty()) << "the light ended";
+        EXPECT_LT(frame, 900);
+    }
 }
 
 }  // namespace

@@ -179,6 +179,10 @@ public:
     bool SequenceBegins(int16_t sequence) const;
     bool FrameBegins(int16_t sequence, int16_t frame) const;
     bool FrameBegins(int16_t frame) const;
+    // At frame `frame` of sequence `sequence`, on any game frame of it: the cue an object takes
+    // from its fighter, which a hold or hit-stop of the object can keep it from seeing on the
+    // frame's first game frame.
+    bool AtFrame(int16_t sequence, int16_t frame) const { return sequenceIndex == sequence && frameIndex == frame; }
     // x + dx in the facing direction.
     float AheadX(float dx) const;
     // x speed down by amount, not below 0.

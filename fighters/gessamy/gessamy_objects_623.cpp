@@ -68,7 +68,9 @@ void GessamyObject::UpdateBall() {
         const Gessamy& f = *fighter;
         if (f.sequenceIndex == 1 || (f.sequenceIndex == 2 && f.frameIndex < 7))
             FollowOwner(0, static_cast<int32_t>(kWaist));
-        if (f.sequenceIndex == 2 && f.frameIndex == 7 && f.frameTimer == 0) {
+        // Any game frame of her throwing frame: a hit-stop of the held ball can keep it from
+        // seeing the frame's first one.
+        if (f.AtFrame(2, 7)) {
             hitResult = 0;
             const int8_t level = OwnerSkillLevel(kCardBall);
             hitCounter = static_cast<int8_t>(level >= 4 ? 5 : level >= 2 ? 4 : 3);

@@ -65,6 +65,18 @@ struct FighterObjectArena : FighterArena<F> {
         return found;
     }
 
+    // From the next frame on, the objects of `action` stand still (a hit-stop of one frame) on
+    // the first game frame of the fighter's frame `frame` of sequence `sequence`, as a hit-stop,
+    // a declaration's hold or a clash pause can keep them: a cue they take from that frame must
+    // still reach them on its next game frame.
+    void HoldObjectsOnFrameStart(int16_t action, int16_t sequence, int16_t frame) {
+        this->harness.afterFighterUpdates = [this, action, sequence, frame] {
+            if (this->fighter->FrameBegins(sequence, frame))
+                for (FObject* object : Objects(action))
+                    object->hitStop = 1;
+        };
+    }
+
     // Steps frame by frame until the running action is in the sequence (at most `limit` frames);
     // false when it never got there.
     bool StepUntilSequence(int16_t sequence, int limit = 120) {

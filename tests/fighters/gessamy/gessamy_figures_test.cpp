@@ -173,5 +173,25 @@ TEST_F(GessamyFigures, HerMovesHoldTheirPosesForTheirFrames) {
     }
 }
 
+// The ball of 525 is thrown on her throwing frame even when it stood still through that frame's
+// first game frame (a hit-stop of its own while it was held).
+TEST_F(GessamyFigures, TheHeldBallIsThrownWhenItMissedTheThrowingFramesFirstTick) {
+    Gessamy& g = Prepare(5, 1);
+    HoldObjectsOnFrameStart(816, 2, 7);
+    g.SetAction(525);
+    GessamyObject* thrown = nullptr;
+    bool missed = false;
+    for (int i = 0; i < 200 && thrown == nullptr && g.action == 525; ++i) {
+        harness.Step();
+        missed = missed || (g.FrameBegins(2, 7) && !Objects(816, 0).empty());
+        for (GessamyObject* ball : Objects(816))
+            thrown = ball->sequenceIndex % 2 == 1 ? ball : thrown;
+    }
+    EXPECT_TRUE(missed) << "the ball stood still through the frame's first tick";
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_TRUE(g.AtFrame(2, 7)) << "thrown on the frame's next tick";
+    EXPECT_EQ(thrown->hitCounter, 3);
+}
+
 }  // namespace
 }  // namespace gessamy_test

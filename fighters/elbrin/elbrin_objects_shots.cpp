@@ -613,7 +613,9 @@ void ElbrinObject::UpdateHeldBall() {
     shared_objects::AddScale(*this, 0.05f);
     x = OwnerPointX();
     y = OwnerPointY();
-    const auto ownerAt = [owner](int16_t sequence, int16_t frame) { return owner->FrameBegins(sequence, frame); };
+    // Any game frame of his throwing frame: a hit-stop of the held ball can keep it from seeing
+    // the frame's first one.
+    const auto ownerAt = [owner](int16_t sequence, int16_t frame) { return owner->AtFrame(sequence, frame); };
     if (action == kHeldBall) {
         if (ownerAt(0, 4)) {
             NextSequence();

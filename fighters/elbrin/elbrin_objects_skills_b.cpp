@@ -312,7 +312,8 @@ void ElbrinObject::RunHeldBlock() {
     }
     x = OwnerPointX();
     y = OwnerPointY();
-    if (owner->FrameBegins(2, 1)) {
+    // Any game frame of his throwing frame (a hit-stop of the block can hide its first one).
+    if (owner->AtFrame(2, 1)) {
         objectCounters[0] = 1;
         vx = static_cast<float>(owner->FrameValue(kFrameValueA));
         vy = static_cast<float>(owner->FrameValue(kFrameValueB));
@@ -609,7 +610,7 @@ void ElbrinObject::RunEncasingBlock() {
     if (objectCounters[0] == 0) {
         carry();
         fall();
-        if (owner != nullptr && owner->FrameBegins(2, 6)) {
+        if (owner != nullptr && owner->AtFrame(2, 6)) {
             owner->SpawnEffect(4, OwnerPointX(), OwnerPointY(), direction, 1);
             PlaySE(3);
             objectCounters[0] = 2;
@@ -745,7 +746,8 @@ void ElbrinObject::UpdateLauncher() {
             BreakPillar();
             return;
         }
-        if (owner->FrameBegins(2, 4)) {
+        // Any game frame of his launching frame (a hit-stop of the pillar can hide its first one).
+        if (owner->AtFrame(2, 4)) {
             objectCounters[0] = 1;
             hitCounter = 1;
             hitResult = 0;

@@ -308,5 +308,47 @@ TEST_F(ElbrinCounterBurst, TheBlockHoldsTheOpponentAndCrashesOrLetsItFallWhenBro
     }
 }
 
+// The held ball, block and pillar let go on his throwing or launching frame even when they stood
+// still through that frame's first game frame (a hit-stop of their own while he held them).
+TEST_F(ElbrinSkills, HeldObjectsAreLetGoWhenTheyMissedTheCuesFirstTick) {
+    struct Case {
+        const char* what;
+        int16_t action;
+        int16_t object;
+        int16_t held;  // the object's sequence while he holds it
+        int16_t sequence;
+        int16_t frame;
+        bool (*letGo)(const ElbrinObject&);
+    };
+    const Case cases[] = {
+        {"412's ball", 412, 808, 0, 2, 1, [](const ElbrinObject& o) { return o.sequenceIndex == 1; }},
+        {"540's block", 540, 820, 5, 2, 1, [](const ElbrinObject& o) { return o.objectCounters[0] == 1; }},
+        {"565's pillar", 565, 826, 6, 2, 4, [](const ElbrinObject& o) { return o.objectCounters[0] == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.spirit = 1000;
+        HoldObjectsOnFrameStart(c.object, c.sequence, c.frame);
+        f.SetAction(c.action);
+        bool missed = false;
+        bool letGo = false;
+        for (int i = 0; i < 300 && !letGo && f.action == c.action; ++i) {
+            std::vector<ElbrinObject*> held;
+            for (ElbrinObject* o : Objects(c.object))
+                if (o->sequenceIndex == c.held && !c.letGo(*o))
+                    held.push_back(o);
+            harness.Step();
+            missed = missed || (f.FrameBegins(c.sequence, c.frame) && !held.empty());
+            for (ElbrinObject* o : held)
+                letGo = letGo || (o->alive != 0 && c.letGo(*o));
+        }
+        EXPECT_TRUE(missed) << "it stood still through the frame's first tick";
+        EXPECT_TRUE(letGo);
+        EXPECT_TRUE(f.AtFrame(c.sequence, c.frame)) << "let go on the frame's next tick";
+    }
+}
+
 }  // namespace
 }  // namespace elbrin_test

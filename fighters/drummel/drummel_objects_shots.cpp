@@ -347,6 +347,8 @@ void DrummelObject::UpdateRingOrb() {
             CheckGuardedCount(15);
             CheckClashCount(5);
             const Drummel& owner = *fighter;
+            // Only the first game frame of his move's first frame: the move started again, which
+            // a later game frame of that frame does not tell.
             const bool restarted = (owner.action == 401 || owner.action == 405) && owner.sequenceIndex == 0 &&
                                    owner.frameIndex == 0 && owner.frameTimer == 0;
             if (f > 240 || hitResult != 0 || restarted) {

@@ -401,9 +401,10 @@ void DrummelObject::UpdateThrownOrb() {
                 return;
             }
             // The throw: his frame 2 of sequence 2, which his move leaves for sequence 3 on the
-            // frame it begins (before his objects run), so the orb takes either for it.
+            // frame it begins (before his objects run), so the orb takes either for it, on any
+            // game frame of it (an orb held still over the first one is thrown on the next).
             const bool throwing = (owner.sequenceIndex == 2 && owner.frameIndex == 2) ||
-                                  (owner.sequenceIndex == 3 && owner.sequenceElapsed == 0 && owner.frameIndex == 0);
+                                  (owner.sequenceIndex == 3 && owner.frameIndex == 0);
             if (throwing) {
                 fighter->PlayCharacterSE(52);
                 if (sequenceIndex == 0)

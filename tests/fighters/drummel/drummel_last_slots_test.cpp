@@ -145,16 +145,23 @@ TEST_F(DrummelLastSlots, TheOverheadOrbGrowsByTheCardsLevelAndBurstsIntoRings) {
 }
 
 // The orb gathered at his hand is thrown as his sequence 2 reaches its frame 2: down at 45 degrees
-// from 545, 30 from 546; on the floor it raises the pillar (its rising form 13 from level 3).
+// from 545, 30 from 546; on the floor it raises the pillar (its rising form 13 from level 3). An
+// orb held still over the first game frame of the throw (which his move makes the first of his
+// sequence 3) is thrown on the next.
 TEST_F(DrummelLastSlots, TheThrownOrbFliesDownAtItsAngleAndRaisesAPillar) {
     struct Case {
         int16_t action;
         int8_t level;
         float angle;
         int16_t pillar;
+        bool heldOverTheThrow = false;
     };
-    for (const Case c : {Case{545, 1, 45.0f, 10}, Case{546, 1, 30.0f, 10}, Case{545, 3, 45.0f, 13}}) {
-        SCOPED_TRACE(testing::Message() << c.action << " at level " << int{c.level});
+    for (const Case c : {Case{545, 1, 45.0f, 10}, Case{546, 1, 30.0f, 10}, Case{545, 3, 45.0f, 13},
+                         Case{546, 1, 30.0f, 10, true}}) {
+        SCOPED_TRACE(testing::Message() << c.action << " at level " << int{c.level}
+                                        << (c.heldOverTheThrow ? ", held over the throw" : ""));
+        if (c.heldOverTheThrow)
+            HoldObjectsOnFrameStart(821, 3, 0);
         Begin(c.action, 6, c.level);
         std::vector<DrummelObject*> balls;
         for (int i = 0; i < 200 && balls.empty(); ++i) {

@@ -210,6 +210,7 @@ void JossaryObject::UpdateOrb() {
         direction = fighter->direction;
         x = fighter->x;
         y = fighter->y;
+        // Only the first game frame of her move's first frame: the move started again.
         if (fighter->sequenceIndex == 2 ||
             (fighter->sequenceIndex == 0 && fighter->frameIndex == 0 && fighter->frameTimer == 0)) {
             shared_objects::End(*this);

@@ -408,6 +408,7 @@ void JossaryObject::UpdateSprayShot() {
         return;
     }
     if (objectCounters[0] == 0) {
+        // Not on her move's very first game frame: the move started again under the piece.
         const bool rides = OwnerRuns(570, 573) && fighter->sequenceIndex <= 1 &&
                            !(fighter->sequenceIndex == 0 && fighter->sequenceElapsed == 0);
         if (rides) {

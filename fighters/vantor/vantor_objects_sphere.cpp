@@ -96,6 +96,7 @@ void HoldSphere(VantorObject& o, const CharacterEx& owner) {
         o.hitCounter = 0;
         return;
     }
+    // The squash is set on the first game frame of his frame 1 only, and settles on the others.
     if (phase == 3 && owner.frameIndex == 1 && owner.frameTimer == 0) {
         o.scaleX = 1.05f;
         o.scaleY = 0.95f;

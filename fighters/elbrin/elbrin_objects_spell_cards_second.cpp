@@ -164,10 +164,10 @@ void ElbrinObject::UpdateScreenBurst() {
                 shared_objects::End(*this);
                 return;
             }
-            if (hitResult != 0) {
+            // Broken, a re-launched shot still takes this frame's bounds, move and step: only the
+            // break of a sprayed shot ends its frame.
+            if (hitResult != 0)
                 BreakShot();
-                return;
-            }
             if (ShotOutOfView(*this)) {
                 shared_objects::End(*this);
                 return;

@@ -80,7 +80,8 @@ TEST_F(ElbrinCardObjects, TheSlowOrbEndsWithARingOfEighteen) {
 }
 
 // A stopped shot of the screen burst waits 90 frames, then sets off at a new angle from speed 0,
-// speeding up by 0.1 a frame, armed again.
+// speeding up by 0.1 a frame, armed again. Broken by a hit it still moves and steps on that
+// frame, where a sprayed shot's break ends its frame.
 TEST_F(ElbrinCardObjects, AStoppedShotSetsOffAgainAfterNinetyFrames) {
     Elbrin& f = Start();
     dummy->x = 1200.0f;
@@ -95,6 +96,16 @@ TEST_F(ElbrinCardObjects, AStoppedShotSetsOffAgainAfterNinetyFrames) {
     EXPECT_EQ(shot->P(1), 0.0f);
     harness.Step();
     EXPECT_FLOAT_EQ(shot->P(1), 0.1f);
+    harness.Step(20);
+    const float x = shot->x;
+    const float y = shot->y;
+    shot->hitResult = 1;
+    harness.Step();
+    ASSERT_EQ(shot->sequenceIndex, 7);
+    EXPECT_FLOAT_EQ(shot->x, x + shot->vx) << "moved on the frame it broke";
+    EXPECT_FLOAT_EQ(shot->y, y + shot->vy);
+    EXPECT_NE(shot->vx * shot->vx + shot->vy * shot->vy, 0.0f);
+    EXPECT_EQ(shot->sequenceElapsed, 1) << "and stepped";
 }
 
 // The disc grows by 0.1 a frame to ten times its width, a third as high, and stays there.

@@ -24,11 +24,11 @@ constexpr ActionStartRow kSpellCardStarts[] = {
     {{609, 659},            k_,    k_,    k_,     M::kStop, 0,  9,   K,    kC0,       K},
     {{610},                 k_,    k_,    k_,     M::kStop, 0,  4,   K,    kC0 | kC1, K},
     {{611, 616},            k_,    k_,    k_,     M::kStop, 0,  K,   K,    kC0 | kC1, K},
-    // No input starts 658; its stream starts at 2.2, not with a count left by the action before.
-    {{658},                 k_,    k_,    k_,     M::kKeep, K,  K,   K,    kC0,       K},
     {{608},                 k_,    k_,    k_,     M::kStop, 0,  1,   0,    0,         K},
 };
 // clang-format on
+// 658 (no input of his starts it) has no row: it takes the framework's start values, and the
+// count of its stream stays as the action before left it, so a count above 0 streams at once.
 
 // The declaration's frame: strips along the top and the bottom, tiles across the middle and the
 // ticker, in screen positions (x, y, p0, kind); p3 is the frame's time, the ticker's longer.

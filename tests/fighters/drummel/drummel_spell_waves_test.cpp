@@ -255,6 +255,19 @@ TEST_F(DrummelWaves, TheMoteStreamsGlowLayersEndAtOnce) {
         EXPECT_TRUE(Objects(859, glow).empty()) << glow;
 }
 
+// 658 starts with the count of its stream as the action before left it: a count above 0 streams
+// a mote at once, on the stream's every fourth count.
+TEST_F(DrummelWaves, TheMoteStreamKeepsTheCountItStartsWith) {
+    Drummel& d = *drummel;
+    d.y = 200.0f;
+    d.actionCounters[0] = 5;
+    d.SetAction(658);
+    EXPECT_EQ(d.actionCounters[0], 5);
+    harness.Step();
+    EXPECT_EQ(d.actionCounters[0], 6);
+    EXPECT_EQ(Objects(859).size(), 1u) << "a mote on count 5";
+}
+
 // No input of his starts 658; started, it declares itself at the start of its sequence 1: the
 // opponent stands still for 40 frames, the effect shows behind his hand, the card at the head of
 // the hand is spent and the forecast moves on.

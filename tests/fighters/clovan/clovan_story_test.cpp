@@ -177,6 +177,43 @@ TEST_F(ClovanStory, TheBulletEntranceLeapsToTheMiddleAndDeclaresOnceKeepingTheRo
     EXPECT_NE(clovan->action, 740);
 }
 
+// Her entrance steps its animation twice a frame, and only the first step may end it: ended there,
+// the second step runs on the idle; the second step running out of the animation ends nothing.
+// Both are set up from her last sequence whatever its length, one step apart.
+TEST_F(ClovanStory, TheBulletEntranceEndsOnlyOnAFramesFirstStep) {
+    Prepare(-1);
+    clovan->SetAction(740);
+    clovan->SetSequence(5);
+    int length = 1;
+    for (; length < 1000 && !clovan->StepAnimation(); ++length) {
+    }
+    ASSERT_LT(length, 1000);
+    for (const bool onFirstStep : {true, false}) {
+        SCOPED_TRACE(onFirstStep ? "its first step runs out" : "its second step runs out");
+        clovan->SetAction(740);
+        clovan->SetSequence(5);
+        // The steps still to take, the last of which runs out of the animation: odd ones are a
+        // frame's first.
+        int left = length;
+        if ((left % 2 == 1) != onFirstStep) {
+            clovan->StepAnimation();
+            --left;
+        }
+        const int frames = (left + 1) / 2;
+        for (int frame = 1; frame < frames; ++frame) {
+            harness.Step();
+            ASSERT_EQ(clovan->action, 740) << "frame " << frame;
+        }
+        harness.Step();
+        if (onFirstStep) {
+            EXPECT_EQ(clovan->action, 700);
+            EXPECT_EQ(clovan->sequenceElapsed, 1) << "the idle took the frame's second step";
+        } else {
+            EXPECT_EQ(clovan->action, 740) << "a second step ends nothing";
+        }
+    }
+}
+
 // The drop of code 105 lands on the floor without a sound, into sequence 1 at its first tick, and
 // idles when its animation ends.
 TEST_F(ClovanStory, TheDropLandsWithoutASound) {

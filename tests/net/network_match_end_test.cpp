@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -97,6 +99,8 @@ public:
         if (duel.Over()) {
             if (resultTicks++ == 0)
                 resultSinceMs_ = platform::MonotonicMs();
+            if (leaveResult)
+                return leaveResult() ? 1 : 0;
             return resultTicks >= kResultTicks && platform::MonotonicMs() - resultSinceMs_ >= kResultMs ? 1 : 0;
         }
         duel.Play(p1, p2);
@@ -106,6 +110,8 @@ public:
     Duel duel;
     // Ticks its result has shown.
     uint32_t resultTicks = 0;
+    // When set, the players leave the result once it says so (instead of after a while).
+    std::function<bool()> leaveResult;
 
 private:
     CNetworkBase& session_;
@@ -118,16 +124,32 @@ private:
 // One fighting side: its device, its replay store and its duel, and where its battle scene is.
 struct Fighter {
     Fighter(CNetworkBase& s, uint32_t seed) : session(s), frames(s, device, store, seed) {
+        StartRecord();
+        session.replayLink = &store;
+    }
+    // The battle of the next match begins: a new duel and a new record.
+    void NextMatch() {
+        StartRecord();
+        frames.duel = Duel{};
+        frames.resultTicks = 0;
+        left = false;
+        inSelect = false;
+        leftBy = NetBattleStep::kStay;
+    }
+    void StartRecord() {
         store.Reset(1, kModeNetHost);
         MatchSettings match;
         store.StoreMatchSettings(0, match);
-        session.replayLink = &store;
     }
     // One tick of its battle scene; after the battle it is on its select screen, where its wait
-    // for the other side tells it so.
+    // for the other side tells it so. Once it is there, what the other side may still lack to get
+    // there too goes again, as its select screen's input would.
     void Tick() {
         if (left) {
-            session.SyncScene(CNetworkBase::kSelectScene);
+            if (inSelect)
+                session.ResendInput();
+            else
+                inSelect = session.SyncScene(CNetworkBase::kSelectScene);
             return;
         }
         const NetBattleStep step = RunNetBattleTick(session, frames);
@@ -147,17 +169,19 @@ struct Fighter {
     CReplayStore store;
     DuelFrames frames;
     bool left = false;
+    // Both sides have met on the select screen since it left the battle.
+    bool inSelect = false;
     NetBattleStep leftBy = NetBattleStep::kStay;
 };
 
 // Both fighters agree on the match (the set-up exchange is tested elsewhere): their relay logs
 // start, and a watcher that asks gets it.
-void BeginMatch(CNetworkBase& side) {
+void BeginMatch(CNetworkBase& side, uint32_t seed = 77) {
     {
         CScopedLock guard(side.settingsLock);
         for (MatchPlayer& player : side.settings.players)
             player.characterId = 0;
-        side.settings.randomSeed = 77;
+        side.settings.randomSeed = seed;
         side.peerInfoArrived = 1;
     }
     MatchSettings agreed;
@@ -174,6 +198,101 @@ bool MeetInWatchedBattle(CNetworkServer& host, CNetworkClient& client) {
     }
     return hostReady && clientReady;
 }
+
+// The watcher's two scenes as they run it: the loading scene asks for the match and takes it when
+// the session has it; the watched battle asks, plays what the pacing releases and goes back to the
+// loading scene (saving the watched match) when the feeding node moved on, the match is played to
+// near its end or its result shows.
+struct WatcherScenes {
+    explicit WatcherScenes(CNetworkClient& s) : session(s) { session.replayLink = &store; }
+
+    void Tick() {
+        ++ticksSinceSave;
+        session.RequestReplay();
+        if (!watching) {
+            MatchSettings match;
+            if (session.GetMatchSettings(match)) {
+                store.Reset(1, kModeNetSpectator);
+                store.AttachPlayback(0, match);
+                session.RefillPlayback();
+                watching = true;
+                watched = Duel{};
+                takenSeeds.push_back(match.randomSeed);
+            }
+            return;
+        }
+        if (session.GetScene() == CNetworkBase::kSelectScene)
+            return LeaveBattle();
+        while (session.PopInput()) {
+            store.PlaybackFrame();
+            watched.Play(store.playbackInputs[0].suppliedWord, store.playbackInputs[1].suppliedWord);
+            if (watched.Over())
+                return LeaveBattle();
+        }
+    }
+    void LeaveBattle() {
+        watching = false;
+        ++saves;
+        ticksSinceSave = 0;
+    }
+
+    CNetworkClient& session;
+    CReplayStore store;
+    bool watching = false;
+    Duel watched;
+    // The seed of every match the loading scene took, in order.
+    std::vector<uint32_t> takenSeeds;
+    // Watched battles left (each saves its match).
+    int saves = 0;
+    uint32_t ticksSinceSave = 0;
+};
+
+// Host, fighting client and a watcher below the client, each link through a relay of its own on
+// the schedule. The fighters meet in the battle before the watcher comes: a joined client that
+// sends nothing for the set-up time is taken for a stranger and dropped.
+struct WatchedFight {
+    ~WatchedFight() {
+        fightLink.Stop();
+        watchLink.Stop();
+        watcher.Close();
+        client.Close();
+        host.Close();
+    }
+
+    ::testing::AssertionResult Connect(const ImpairmentSchedule& link) {
+        if (!OpenOnLoopback(host) || !OpenOnLoopback(client) || !OpenOnLoopback(watcher))
+            return ::testing::AssertionFailure() << "a node could not open on loopback";
+        host.SetPlayerName("Host", true);
+        if (!fightLink.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), link, 120000) ||
+            !JoinAsFighter(client, fightLink.FrontAddress().port, host))
+            return ::testing::AssertionFailure() << "the client did not join the host";
+        hostSide = std::make_unique<Fighter>(host, 1);
+        clientSide = std::make_unique<Fighter>(client, 2);
+        host.StartSession(&hostSide->device, nullptr, nullptr);
+        client.StartSession(&clientSide->device, nullptr, nullptr);
+        if (!MeetInWatchedBattle(host, client))
+            return ::testing::AssertionFailure() << "the fighters did not meet in the battle";
+        ImpairmentSchedule watchSchedule = link;
+        watchSchedule.seed += 100;
+        if (!watchLink.Start(kLoopback, kLoopback.WithPort(client.udp.GetLocalPort()), watchSchedule, 120000))
+            return ::testing::AssertionFailure() << "the watcher's link did not start";
+        JoinPayload watch;
+        watch.kind = JoinPayload::kWatch;
+        if (!watcher.udp.Connect("127.0.0.1", watchLink.FrontAddress().port, &watch, sizeof watch) ||
+            !WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 20000) || !watcher.IsWatcher())
+            return ::testing::AssertionFailure() << "the watcher did not join the client";
+        watcher.StartSession(nullptr, nullptr, nullptr);
+        watcherSide = std::make_unique<WatcherScenes>(watcher);
+        return ::testing::AssertionSuccess();
+    }
+
+    CNetworkServer host;
+    CNetworkClient client, watcher;
+    ImpairmentRelay fightLink, watchLink;
+    // Each side's replay store outlives the node's receive thread, which fills the watcher's.
+    std::unique_ptr<Fighter> hostSide, clientSide;
+    std::unique_ptr<WatcherScenes> watcherSide;
+};
 
 // Strangers send each address random datagrams (random types and lengths) from a port of their
 // own: bounded in number, on the loopback address, stopping by themselves.
@@ -213,6 +332,8 @@ private:
 enum class Outage { kNone, kTowardClientAtEnd, kTowardHostAtEnd };
 constexpr uint64_t kOutageOver = ~uint64_t{0};
 
+
+
 }  // namespace
 
 TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheSameResult) {
@@ -231,36 +352,18 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CNetworkServer host;
-        CNetworkClient client, watcher;
-        ASSERT_TRUE(OpenOnLoopback(host));
-        ASSERT_TRUE(OpenOnLoopback(client));
-        ASSERT_TRUE(OpenOnLoopback(watcher));
-        host.SetPlayerName("Host", true);
-        ImpairmentRelay fightLink, watchLink;
-        ASSERT_TRUE(fightLink.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), c.link, 120000));
-        ASSERT_TRUE(JoinAsFighter(client, fightLink.FrontAddress().port, host));
-        // The fighters meet before the watcher comes: a joined client that sends nothing for the
-        // set-up time is taken for a stranger and dropped.
-        Fighter hostSide(host, 1), clientSide(client, 2);
-        host.StartSession(&hostSide.device, nullptr, nullptr);
-        client.StartSession(&clientSide.device, nullptr, nullptr);
-        ASSERT_TRUE(MeetInWatchedBattle(host, client));
-        ImpairmentSchedule watchSchedule = c.link;
-        watchSchedule.seed += 100;
-        ASSERT_TRUE(watchLink.Start(kLoopback, kLoopback.WithPort(client.udp.GetLocalPort()), watchSchedule, 120000));
-        JoinPayload watch;
-        watch.kind = JoinPayload::kWatch;
-        ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", watchLink.FrontAddress().port, &watch, sizeof watch));
-        ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 20000));
-        ASSERT_TRUE(watcher.IsWatcher());
-        watcher.StartSession(nullptr, nullptr, nullptr);
+        WatchedFight fight;
+        ASSERT_TRUE(fight.Connect(c.link));
+        CNetworkServer& host = fight.host;
+        CNetworkClient& client = fight.client;
+        CNetworkClient& watcher = fight.watcher;
+        ImpairmentRelay& fightLink = fight.fightLink;
+        Fighter& hostSide = *fight.hostSide;
+        Fighter& clientSide = *fight.clientSide;
         BeginMatch(host);
         BeginMatch(client);
-        CReplayStore watcherStore;
-        watcher.replayLink = &watcherStore;
-        Duel watched;
-        bool watching = false, watchEnded = false;
+        WatcherScenes& watcherScenes = *fight.watcherSide;
+        const Duel& watched = watcherScenes.watched;
 
         {
             RandomFlood flood({kLoopback.WithPort(host.udp.GetLocalPort()),
@@ -269,7 +372,7 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
             bool dark = false;
             uint64_t darkSinceMs = 0;
             uint32_t tick = 0;
-            for (; tick < kMatchEndMaxTicks && !(hostSide.left && clientSide.left && watchEnded); ++tick) {
+            for (; tick < kMatchEndMaxTicks && !(hostSide.left && clientSide.left && watcherScenes.saves > 0); ++tick) {
                 // The link goes dark once, from just before the result until the side that has it
                 // has shown it for a while (or half a second has passed: a side may need the other's
                 // words to get there).
@@ -295,25 +398,9 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
                 }
                 hostSide.Tick();
                 clientSide.Tick();
-                // The watcher, as its scenes run it: it asks, takes the match, and plays what
-                // arrives until its feeding node moves on or the match is played to near its end.
-                watcher.RequestReplay();
-                if (!watching) {
-                    MatchSettings match;
-                    if (watcher.GetMatchSettings(match)) {
-                        watcherStore.Reset(1, kModeNetSpectator);
-                        watcherStore.AttachPlayback(0, match);
-                        watcher.RefillPlayback();
-                        watching = true;
-                    }
-                } else if (!watchEnded) {
-                    watchEnded = watcher.GetScene() == CNetworkBase::kSelectScene;
-                    while (!watchEnded && watcher.PopInput()) {
-                        watcherStore.PlaybackFrame();
-                        watched.Play(watcherStore.playbackInputs[0].suppliedWord,
-                                     watcherStore.playbackInputs[1].suppliedWord);
-                    }
-                }
+                // The watcher plays what arrives until its feeding node moves on or the match is
+                // played to near its end.
+                watcherScenes.Tick();
                 platform::SleepMs(1);
             }
             fightLink.SetOutage(false, false);
@@ -343,7 +430,7 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
 
         // The watcher took the client's words, learnt the same end and saw the same knock-out and
         // winner before its battle ended near the match's end.
-        EXPECT_TRUE(watchEnded);
+        EXPECT_EQ(watcherScenes.saves, 1);
         ASSERT_NE(watched.knockOutFrame, 0u) << "the watcher played " << watched.frame << " frames";
         EXPECT_EQ(watched.knockOutFrame, hostDuel.knockOutFrame);
         EXPECT_EQ(watched.hashAtKnockOut, hostDuel.hashAtKnockOut);
@@ -355,10 +442,5 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
             EXPECT_TRUE(std::equal(watcher.relayLog.begin(), watcher.relayLog.begin() + 2 * watched.frame,
                                    clientLog.begin()));
         }
-        fightLink.Stop();
-        watchLink.Stop();
-        watcher.Close();
-        client.Close();
-        host.Close();
     }
 }

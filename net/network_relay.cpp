@@ -94,11 +94,19 @@ void CNetworkBase::OnWatchedMatchInfo(const CDPP_ACK_INFO& packet) {
     // information has arrived, so it never sees the match without the scene change behind it,
     // and the battle it starts is not ended by a late one.
     CScopedLock guard(settingsLock);
-    bool newMatch;
+    bool newMatch, taken;
     {
         CScopedLock input(inputLock);
         newMatch = packet.matchId != matchId;
+        taken = relayMatch == matchId;
     }
+    // The information of the match the loading scene has already taken (the log restarted for
+    // it) comes again as the answer to a request that was still on its way when the first came,
+    // or as a copy of that answer: it says nothing new. Taken once more, the match would be set up
+    // again when its battle ends, and the watcher would play the finished match from its first
+    // frame while the fighters choose the next one.
+    if (!newMatch && taken)
+        return;
     if (newMatch) {
         // The feeding node counts as back in its select scene, which ends the watched battle.
         SetScene(kSelectScene);
@@ -139,16 +147,23 @@ void CNetworkBase::OnReplay(const CDPP_REPLAY& packet) {
     if (packet.overCount)
         return;
     {
-        // Words of another match end the watched one; the scene changes under the settings lock,
-        // like a change of match, so that it cannot fall after the loading scene has taken the
-        // next match and started its battle.
         CScopedLock guard(settingsLock);
-        bool otherMatch;
+        bool otherMatch, notTaken;
         {
             CScopedLock input(inputLock);
-            otherMatch = packet.matchId != matchId || relayMatch != matchId;
+            otherMatch = packet.matchId != matchId;
+            notTaken = relayMatch != matchId;
         }
-        if (otherMatch) {
+        // The feeding node sends words only of the match a request names, and tells of its next
+        // match by the match's information: words of another match answer a request made before
+        // this watcher changed match, late on the way. They say nothing of the match watched now
+        // and must not end its battle (the watcher would sit out the match it has just taken).
+        if (otherMatch)
+            return;
+        // Words of the match the loading scene has not taken yet: the scene changes under the
+        // settings lock, like a change of match, so that it cannot fall after the loading scene
+        // has taken the match and started its battle.
+        if (notTaken) {
             SetScene(kSelectScene);
             return;
         }

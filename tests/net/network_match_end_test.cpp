@@ -4,6 +4,7 @@
 // small duel of its own on the frames its session releases (the battle's part is played by it:
 // it records both words of every frame it runs, its result stops the input exchange, and its
 // result screen runs a while before the select screen), so the three sides can run side by side.
+// After the match the watcher waits for the next one, whenever the fighters leave their result.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -198,6 +199,12 @@ bool MeetInWatchedBattle(CNetworkServer& host, CNetworkClient& client) {
     }
     return hostReady && clientReady;
 }
+
+// A minute of the watcher's scenes, whose ticks are 16 ms.
+constexpr uint32_t kMinuteOfTicks = 60000 / 16;
+// Ticks the watcher is given to show what it does once the fighters have left the result: some
+// eighty requests of its loading scene, each answered across the lossy link.
+constexpr uint32_t kSettleTicks = 320;
 
 // The watcher's two scenes as they run it: the loading scene asks for the match and takes it when
 // the session has it; the watched battle asks, plays what the pacing releases and goes back to the
@@ -442,5 +449,99 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
             EXPECT_TRUE(std::equal(watcher.relayLog.begin(), watcher.relayLog.begin() + 2 * watched.frame,
                                    clientLog.begin()));
         }
+    }
+}
+
+// A watcher that has played a match to its end goes back to waiting and takes the next match,
+// never the one it has just watched, whenever the fighters leave their result: at once, just
+// after the watcher saved the match, or a minute later. The watcher's link loses, doubles and
+// reorders datagrams, so that answers to its requests come late and twice, as they do on a real
+// network.
+TEST(NetworkWatchedMatchEnd, AWatcherWaitsForTheNextMatchWheneverTheFightersLeaveTheResult) {
+    enum class Leave { kAtOnce, kJustAfterTheWatcherSaves, kAfterAMinute };
+    struct Case {
+        const char* name;
+        Leave leave;
+        ImpairmentSchedule link;
+    };
+    const Case cases[] = {
+        {"at once", Leave::kAtOnce, {61, 0.1, 0.05, 30}},
+        {"just after the watcher saves", Leave::kJustAfterTheWatcherSaves, {62, 0.1, 0.05, 30}},
+        {"after a minute", Leave::kAfterAMinute, {63, 0.1, 0.05, 30}},
+    };
+    constexpr uint32_t kFirstSeed = 77, kNextSeed = 78;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WatchedFight fight;
+        ASSERT_TRUE(fight.Connect(c.link));
+        Fighter& hostSide = *fight.hostSide;
+        Fighter& clientSide = *fight.clientSide;
+        WatcherScenes& watcher = *fight.watcherSide;
+        const auto leaveResult = [&] {
+            const bool bothShowIt = hostSide.frames.duel.Over() && clientSide.frames.duel.Over();
+            switch (c.leave) {
+                case Leave::kAtOnce:
+                    return bothShowIt;
+                case Leave::kJustAfterTheWatcherSaves:
+                    return watcher.saves > 0;
+                case Leave::kAfterAMinute:
+                    return watcher.saves > 0 && watcher.ticksSinceSave >= kMinuteOfTicks;
+            }
+            return false;
+        };
+        hostSide.frames.leaveResult = clientSide.frames.leaveResult = leaveResult;
+        BeginMatch(fight.host, kFirstSeed);
+        BeginMatch(fight.client, kFirstSeed);
+
+        // The match, the result until the fighters leave it, and a while of the select screen.
+        uint32_t settled = 0;
+        for (uint32_t tick = 0; tick < kMatchEndMaxTicks + kMinuteOfTicks && settled < kSettleTicks; ++tick) {
+            hostSide.Tick();
+            clientSide.Tick();
+            watcher.Tick();
+            if (hostSide.inSelect && clientSide.inSelect && watcher.saves > 0)
+                ++settled;
+            platform::SleepMs(1);
+        }
+        ASSERT_TRUE(hostSide.inSelect && clientSide.inSelect)
+            << "the fighters did not get back to the select screen: host left " << hostSide.left << " by "
+            << static_cast<int>(hostSide.leftBy) << " at frame " << hostSide.frames.duel.frame << ", client left "
+            << clientSide.left << " by " << static_cast<int>(clientSide.leftBy) << " at frame "
+            << clientSide.frames.duel.frame << "; the watcher saved " << watcher.saves << " and played "
+            << watcher.watched.frame << " frames, its scene " << fight.watcher.GetScene();
+        ASSERT_TRUE(hostSide.frames.duel.Over() && clientSide.frames.duel.Over());
+        EXPECT_EQ(hostSide.leftBy, NetBattleStep::kToSelect);
+        EXPECT_EQ(clientSide.leftBy, NetBattleStep::kToSelect);
+        ASSERT_GT(watcher.saves, 0) << "the watcher did not end the match; it played " << watcher.watched.frame
+                                    << " frames";
+        EXPECT_EQ(watcher.watched.knockOutFrame, hostSide.frames.duel.knockOutFrame);
+        EXPECT_EQ(watcher.watched.hashAtKnockOut, hostSide.frames.duel.hashAtKnockOut);
+        EXPECT_EQ(watcher.takenSeeds, std::vector<uint32_t>{kFirstSeed})
+            << "the watcher took the match it had watched to its end again";
+        EXPECT_FALSE(watcher.watching) << "the watcher is back in a battle while the fighters choose";
+        EXPECT_EQ(watcher.saves, 1);
+
+        // The fighters agree on the next match: the watcher takes that one and plays it.
+        hostSide.NextMatch();
+        clientSide.NextMatch();
+        BeginMatch(fight.host, kNextSeed);
+        BeginMatch(fight.client, kNextSeed);
+        ASSERT_TRUE(MeetInWatchedBattle(fight.host, fight.client));
+        const auto playsTheNextMatch = [&] {
+            return watcher.watching && watcher.takenSeeds.back() == kNextSeed && watcher.watched.frame >= 100;
+        };
+        for (uint32_t tick = 0; tick < kMatchEndMaxTicks && !playsTheNextMatch(); ++tick) {
+            hostSide.Tick();
+            clientSide.Tick();
+            watcher.Tick();
+            platform::SleepMs(1);
+        }
+        EXPECT_EQ(watcher.takenSeeds, (std::vector<uint32_t>{kFirstSeed, kNextSeed}));
+        ASSERT_TRUE(playsTheNextMatch()) << "the watcher did not play the next match";
+        const std::deque<uint16_t> clientLog = clientSide.RelayLog();
+        CScopedLock input(fight.watcher.inputLock);
+        ASSERT_GE(clientLog.size(), 200u);
+        EXPECT_TRUE(std::equal(clientLog.begin(), clientLog.begin() + 200, fight.watcher.relayLog.begin()))
+            << "the watcher plays the next match's words";
     }
 }

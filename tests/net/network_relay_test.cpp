@@ -227,29 +227,40 @@ TEST(NetworkRelay, AWatcherTakesEachWordOnceAndIgnoresStaleOrDamagedAnswers) {
     watcher.OnReplay(damaged);
     EXPECT_EQ(watcher.replayEnd.load(), 0u) << "a body that claimed too many words sets nothing";
 
-    EXPECT_EQ(watcher.GetScene(), -1);
-    watcher.OnReplay(answer(260, newestFirst(200, 60), 4));
-    EXPECT_EQ(watcher.GetScene(), CNetworkBase::kSelectScene) << "words of another match end the watched one";
+    // The feeding node sends words only of the match asked for: words of another match answer a
+    // request of an earlier one and end nothing.
+    watcher.SetScene(CNetworkBase::kWatchedBattleScene);
+    watcher.OnReplay(answer(260, newestFirst(200, 60), 2));
+    EXPECT_EQ(watcher.GetScene(), CNetworkBase::kWatchedBattleScene) << "late words of an earlier match";
     EXPECT_EQ(watcher.relayLog.size(), 40u);
 
-    // Match information of the same match only says it is there; of another match it sets up
-    // that match and ends the watched one.
-    watcher.SetScene(CNetworkBase::kWatchedBattleScene);
+    // Match information of the match the watcher has taken says nothing new, however often it
+    // comes; of another match it sets up that match and ends the watched one.
     CDPP_ACK_INFO info;
     info.character[0] = 2;
     info.matchId = 3;
     watcher.OnMatchInfo(info);
-    EXPECT_EQ(watcher.peerInfoArrived.load(), 1);
+    EXPECT_EQ(watcher.peerInfoArrived.load(), 0) << "the match taken is not to be set up again";
     EXPECT_EQ(watcher.settings.players[0].characterId, 0) << "a stale match information changes nothing";
     EXPECT_EQ(watcher.GetScene(), CNetworkBase::kWatchedBattleScene);
     info.matchId = 4;
     watcher.OnMatchInfo(info);
+    EXPECT_EQ(watcher.peerInfoArrived.load(), 1);
     EXPECT_EQ(watcher.settings.players[0].characterId, 2);
     EXPECT_EQ(watcher.matchId, 4);
     EXPECT_EQ(watcher.replayNextPos.load(), 0u);
     EXPECT_EQ(watcher.GetScene(), CNetworkBase::kSelectScene);
     // Until its own log restarts for match 4, the watcher relays none of match 3's words.
     EXPECT_NE(watcher.relayMatch, watcher.matchId);
+    // Match 4 taken, its battle on: late words of match 3 and the information of match 4 again
+    // leave it so.
+    MatchSettings taken;
+    ASSERT_TRUE(watcher.GetMatchSettings(taken));
+    watcher.OnReplay(answer(260, newestFirst(200, 60), 3));
+    watcher.OnMatchInfo(info);
+    EXPECT_EQ(watcher.GetScene(), CNetworkBase::kWatchedBattleScene);
+    EXPECT_EQ(watcher.peerInfoArrived.load(), 0) << "match 4 would be played again from its first frame";
+    EXPECT_FALSE(watcher.GetMatchSettings(taken));
 }
 
 // The receive thread changes the watched match while the loading scene may take it on the game

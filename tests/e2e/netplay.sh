@@ -10,10 +10,13 @@
 # the probes, and the player still gets in. Both reach the character select in lockstep, each player
 # picks a fighter and the stage, and both load the match and fight it to its end (the host's
 # player attacks). A third program joins from its address list to watch: the host sends it on to
-# the client, and it shows the match being fought. After the match both fighters save its replay,
-# and the two replays are compared frame by frame (lib/replay_frames.py). Closing the client
-# then brings the host and the watcher back to the title within a few seconds, where their
-# network menu says that the connection was lost; they then quit from the title with status 0. A
+# the client, and it shows the match being fought. After the match both fighters leave the result
+# at once, saving its replay, and the two replays are compared frame by frame (lib/replay_frames.py);
+# the watcher saves the match it watched, with the same frames, and goes back to waiting: when the
+# fighters begin the next match it takes that one, never the one it has watched again (the state
+# digest logs name each match a program loads). Closing the client during the next match then
+# brings the host and the watcher back to the title within a few seconds, where their network
+# menu says that the connection was lost; they then quit from the title with status 0. A
 # second pair of programs fights part of a match through a link that loses a tenth of the
 # datagrams, doubles some and delays them up to 30 ms (lib/udp_relay.py).
 #
@@ -31,9 +34,9 @@ if [[ "${1:-}" != "--inner" ]]; then
         chmod 700 "$work/runtime-$role"
         copy_program "$work/game" "$work/$role"
     done
-    # The two fighters keep the replays of network matches (the settings' replay choice 2,
-    # "network matches only"); the rest of their settings are a first start's.
-    for role in host client; do
+    # The two fighters and the watcher keep the replays of network matches (the settings' replay
+    # choice 2, "network matches only"); the rest of their settings are a first start's.
+    for role in host client watcher; do
         python3 - "$work/$role/configzq.dat" <<'SETTINGS' || fail "cannot write the $role's settings"
 import struct, sys
 settings = struct.pack("<III", 210, 0, 0)              # data version; both profile names as they are
@@ -76,6 +79,9 @@ readonly kWindow=("161 240 $kGold" "478 240 $kGold")
 readonly kConnectMenu=("353 120 $kGold" "638 120 $kGold")
 # The battle: its two full life gauges.
 readonly kBattle=("100 37 208 180 56" "540 37 208 180 56")
+# The watcher between matches: its guide bar's gold line under the backdrop, with the words "now
+# loading".
+readonly kWatcherWaits=("10 464 $kGold" "300 464 $kGold" "100 440 29 36 58" "228 430 255 255 255")
 # The end of a match: the result's two gold frames.
 readonly kResult=("41 200 $kGold" "41 300 $kGold")
 
@@ -94,12 +100,13 @@ use() {
 }
 
 # Starts the program of a role in its folder, with a runtime folder of its own (one instance per
-# runtime folder), and finds its window by its process.
+# runtime folder) and a state digest log ("$work/<role>-digests.log", a line for each match it
+# loads), and finds its window by its process.
 start_role() {
     local role="$1"
     logs[$role]="$work/$role.log"
     log="${logs[$role]}"
-    XDG_RUNTIME_DIR="$work/runtime-$role" start_program "$role"
+    XDG_RUNTIME_DIR="$work/runtime-$role" SKYVAULT_STATE_DIGEST_LOG="$work/$role-digests.log" start_program "$role"
     pids[$role]=$pid
     wids[$role]=$wid
     local x
@@ -197,6 +204,23 @@ stop_probe_flood() {
     echo "while the player joined, $(cat "$work/probe-flood.txt") in $seconds s"
 }
 
+# pick_and_fight <host> <client> <name>: on both select screens, decide until the battle shows:
+# the fighter under the cursor, its first deck, then the stage (a tap that a busy machine lets pass
+# between two frames is simply made again). The pictures are kept as "<role>-<name>".
+pick_and_fight() {
+    local host="$1" client="$2" name="$3" tries
+    for tries in $(seq 1 30); do
+        use "$client"
+        press z
+        use "$host"
+        press z
+        shows_within 2 "${kBattle[@]}" && break
+    done
+    wait_for_picture "$host-$name" "${kBattle[@]}"
+    use "$client"
+    wait_for_picture "$client-$name" "${kBattle[@]}"
+}
+
 # One match set up from the menus: the host role hosts on its port (spectators allowed) unless
 # it already does, the client role joins the address given from its address list to fight; both
 # reach the character select in lockstep, pick the fighter under the cursor, its first deck and
@@ -248,19 +272,7 @@ play_round() {
     wait_for_picture "$client-select-after-cancel" "${kSelect[@]}"
     use "$host"
     wait_for_picture "$host-select-after-cancel" "${kSelect[@]}"
-    # Decide on both until the battle shows: the fighter under the cursor, its first deck, then
-    # the stage (a tap that a busy machine lets pass between two frames is simply made again).
-    local tries
-    for tries in $(seq 1 30); do
-        use "$client"
-        press z
-        use "$host"
-        press z
-        shows_within 2 "${kBattle[@]}" && break
-    done
-    wait_for_picture "$host-battle" "${kBattle[@]}"
-    use "$client"
-    wait_for_picture "$client-battle" "${kBattle[@]}"
+    pick_and_fight "$host" "$client" battle
 
     use "$host"
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
@@ -342,6 +354,30 @@ compare_replays() {
     echo "the host's and the client's replays hold the same $frames frames of the match"
 }
 
+# The matches a role loaded, one line each (seed, fighters and stage), as its state digest log names
+# them.
+matches_loaded() { sed -n 's/^match mode [0-9]* replay [0-9]* //p' "$work/$1-digests.log" 2>/dev/null; }
+
+# The watcher saves the match it watched (its settings keep network matches) as it goes back to
+# waiting, and its replay holds the same words in every frame as the host's (its set-up is what a
+# watcher is told: the players' controls are not among it).
+watcher_saves_match() {
+    local file="" words
+    for _ in $(seq 1 600); do
+        file="$(newest_replay watcher)"
+        [[ -n "$file" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$file" ]] || fail "the watcher saved no replay of the match it watched"
+    cp "$file" "$work/watcher.rep"
+    words="$(grep -o 'ended after [0-9]* recorded words' "$work/host.log" | tail -n 1 | grep -o '[0-9]*')"
+    python3 "$here/lib/replay_frames.py" "$work/watcher.rep" "$words" >"$work/watcher-replay.txt" ||
+        fail "the watcher's replay does not read"
+    diff <(grep ' frame ' "$work/host-replay.txt") <(grep ' frame ' "$work/watcher-replay.txt") >"$work/watcher-diff.log" ||
+        fail "the watcher's replay differs from the host's:"$'\n'"$(head -n 20 "$work/watcher-diff.log")"
+    echo "the watcher's replay holds the same frames of the match"
+}
+
 # The client role goes away mid-match: the others come back to the title within seconds.
 lose_client() {
     local client="$1" host="$2" start
@@ -397,6 +433,20 @@ use host
 wait_for_picture host-select-again "${kSelect[@]}"
 use client
 wait_for_picture client-select-again "${kSelect[@]}"
+# The watcher played the match to its end, saved it and waits for the next one, while the
+# fighters choose.
+watcher_saves_match
+use watcher
+wait_for_picture watcher-waits "${kWatcherWaits[@]}"
+# The fighters begin the next match: the watcher takes that one and shows it, never the match it
+# has watched again.
+pick_and_fight host client next-battle
+use watcher
+wait_for_picture watcher-next-battle "100 37 208 180 56" "20 450 255 255 255"
+(($(matches_loaded host | wc -l) == 2)) || fail "the host loaded other than two matches: $(matches_loaded host)"
+[[ "$(matches_loaded watcher)" == "$(matches_loaded host)" ]] ||
+    fail "the watcher loaded other matches than the fighters:"$'\n'"$(matches_loaded watcher)"$'\n'"the host's:"$'\n'"$(matches_loaded host)"
+echo "the watcher waited for the next match and took it: $(matches_loaded watcher | tr '\n' ';')"
 kill "${pids[strangers]}" 2>/dev/null
 wait "${pids[strangers]}" 2>/dev/null
 unset "pids[strangers]"

@@ -7,6 +7,18 @@
 #include <malloc.h>
 #endif
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKYVAULT_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define SKYVAULT_ADDRESS_SANITIZER 1
+#endif
+#if defined(SKYVAULT_ADDRESS_SANITIZER)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -36,6 +48,18 @@ void SetUpAllocator() {
 void ReturnFreeMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+size_t HeapBytesInUse() {
+#if defined(SKYVAULT_ADDRESS_SANITIZER)
+    // The sanitizer's allocator serves every block; the C library's arenas hold next to nothing.
+    return __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return 0;
 #endif
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace platform {
 
 // How the allocator keeps the game's memory. A match loads some megabytes of pictures, sounds and
@@ -13,5 +15,9 @@ namespace platform {
 void SetUpAllocator();
 // Gives the free pages of every arena back to the system: after a match's resources have gone.
 void ReturnFreeMemory();
+// The bytes the program holds in live blocks of the heap, large mapped ones included (under
+// AddressSanitizer, its allocator's count): what the game keeps, whatever free space the
+// allocator keeps beside it.
+size_t HeapBytesInUse();
 
 }  // namespace platform

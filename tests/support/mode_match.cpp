@@ -41,6 +41,8 @@ InputConfig SecondPlayerKeys() {
     return config;
 }
 
+}  // namespace
+
 void WaitForLoader() {
     while (GetLoaderJob() != kJobIdle)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -52,7 +54,6 @@ void ReleaseAllKeys() {
         key = 0;
 }
 
-// Holds the keys of a player's word under a key map.
 void HoldKeys(const InputConfig& keys, InputWord word) {
     auto& state = CDirectInputInstance.keyState;
     constexpr uint8_t kDown = 0x80;
@@ -68,6 +69,8 @@ void HoldKeys(const InputConfig& keys, InputWord word) {
         if ((word & input_bits::Button(button + 1)) != 0)
             state[keys.buttons[button]] = kDown;
 }
+
+namespace {
 
 // One tick of the game thread in a battle: the game system's input, then the battle scene's update.
 int32_t BattleTick() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_types.h"
 #include "support/battle_harness.h"
 
 namespace test_support {
@@ -40,6 +41,12 @@ struct LiveMatch : TickStates {
     bool reachedEndMenu = false;
     bool saved = false;
 };
+
+// Waits until the loader thread has finished its job.
+void WaitForLoader();
+// Every key of the keyboard up; a player's word held on the keyboard under the player's key map.
+void ReleaseAllKeys();
+void HoldKeys(const InputConfig& keys, InputWord word);
 
 // The game system ready for matches: one keyboard, default profiles, the difficulty set.
 void PrepareGameSystem(int32_t difficulty);

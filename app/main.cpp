@@ -16,6 +16,7 @@
 #include "engine/app/frame_clock.h"
 #include "frontend/scenes/game_scenes.h"
 #include "frontend/scenes/scene_ids.h"
+#include "frontend/system/loader_jobs.h"
 #include "game/id_maps.h"
 #include "platform/audio/sound_output.h"
 #include "platform/os/memory.h"
@@ -124,6 +125,12 @@ int main() {
     if (const char* digestLog = std::getenv("SKYVAULT_STATE_DIGEST_LOG"); digestLog != nullptr && *digestLog != '\0') {
         if (!state_digest::OpenLog(digestLog))
             std::fprintf(stderr, "Skyvault: cannot write the state digest log %s.\n", digestLog);
+    }
+
+    // The heap in use after each match, for the end-to-end memory test.
+    if (const char* memoryLog = std::getenv("SKYVAULT_MEMORY_LOG"); memoryLog != nullptr && *memoryLog != '\0') {
+        if (!OpenMemoryLog(memoryLog))
+            std::fprintf(stderr, "Skyvault: cannot write the memory log %s.\n", memoryLog);
     }
 
     // 8, 9.

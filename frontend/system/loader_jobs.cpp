@@ -1,19 +1,43 @@
 #include "frontend/system/loader_jobs.h"
 
 #include <atomic>
+#include <cinttypes>
+#include <cstdio>
 
 #include "battle/battle_system.h"
+#include "battle/stage/background_manager.h"
 #include "engine/app/thread.h"
+#include "fighter/character_manager.h"
 #include "frontend/system/system_display.h"
 #include "game/game_mode.h"
 #include "game/music_front.h"
 #include "platform/os/event.h"
+#include "platform/os/memory.h"
 #include "platform/os/rounding.h"
 
 namespace {
 
 std::atomic<int32_t> loaderJob{kJobIdle};
 CThread loaderThread;
+// Opened at start-up, written only by the loader thread.
+std::FILE* memoryLog = nullptr;
+uint64_t matchesUnloaded = 0;
+
+// The match's fighters and stage go on the managers' deleter threads, at idle priority.
+void NoteMatchUnloaded() {
+    if (memoryLog == nullptr)
+        return;
+    platform::AutoResetEvent timer;
+    while ((CCharacterManagerInstance != nullptr && CCharacterManagerInstance->IsBusy()) ||
+           (CBackgroundManagerInstance != nullptr && CBackgroundManagerInstance->IsBusy()))
+        timer.WaitFor(1);
+    // As the character manager's deleter does after the fighters, so that the program's size
+    // measured after this line has its free pages given back.
+    platform::ReturnFreeMemory();
+    ++matchesUnloaded;
+    std::fprintf(memoryLog, "unloaded %" PRIu64 " heap %zu\n", matchesUnloaded, platform::HeapBytesInUse());
+    std::fflush(memoryLog);
+}
 
 void LoaderThreadMain(void*) {
     int32_t job = loaderJob.load();
@@ -37,6 +61,7 @@ void LoaderThreadMain(void*) {
         break;
     case kJobUnloadBattle:
         UnloadBattle();
+        NoteMatchUnloaded();
         break;
     default:
         break;
@@ -52,6 +77,13 @@ bool StartLoaderJob(int32_t job) {
         timer.WaitFor(16);
     loaderJob.store(job);
     return loaderThread.Start(&LoaderThreadMain, nullptr);
+}
+
+bool OpenMemoryLog(const std::string& path) {
+    if (memoryLog != nullptr)
+        std::fclose(memoryLog);
+    memoryLog = std::fopen(path.c_str(), "a");
+    return memoryLog != nullptr;
 }
 
 int32_t GetLoaderJob() { return loaderJob.load(); }

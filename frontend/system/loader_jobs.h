@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "battle/battle_front_end.h"
 
@@ -14,6 +15,11 @@ bool StartLoaderJob(int32_t job);
 int32_t GetLoaderJob();
 // Sets the loader back to normal priority and waits for it to end (shut-down).
 void JoinLoaderThread();
+
+// From now on job 5 waits, once it has released the match, until the fighters and the stage are
+// deleted, and appends a line "unloaded <matches> heap <bytes>" with the heap in use then (what a
+// match leaves behind, for the end-to-end memory test). False when the file cannot be opened.
+bool OpenMemoryLog(const std::string& path);
 
 // Job 1: the system's digit display, the 128 system sounds and the battle system's long-lived
 // objects.

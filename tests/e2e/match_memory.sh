@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# End to end: the program does not grow from match to match. Four times the title's "Versus
-# computer" leads through the character select (1P takes the next fighter of the row each time)
-# into a fight, which is left after a few seconds by the pause menu's "Title" row. The program's
-# resident memory after the fourth match may exceed that after the first by at most kGrowthKb:
-# a match's pictures, patterns, sounds and effects freed on other threads than made them once
-# piled up in the allocator's arenas, some 25 MB a match until they levelled off near 240 MB.
-# Quit then ends the program with status 0.
+# End to end: the program does not grow from match to match. kMatches times the title's "Versus
+# computer" leads through the character select (1P takes the next fighter of the row each time, so
+# every match is a pairing not played before) into a fight, which is left after a few seconds by
+# the pause menu's "Title" row. The program writes the heap it holds once each match has been
+# unloaded (SKYVAULT_MEMORY_LOG): after every match from the second on it may exceed what the first
+# left by at most kHeapBoundKb, whatever free space the allocator keeps (up to 64 MB, so that the
+# resident size is a poor measure). The figure moves by some 5 MB from match to match with what is
+# still in flight when it is taken (78 to 84 MB over ten matches, without a trend); a match that
+# kept its fighters' pictures would leave tens of megabytes. The resident memory after the last
+# match may exceed that after the first by at most kGrowthKb: a match's pictures, patterns, sounds
+# and effects freed on other threads than made them once piled up in the allocator's arenas, some
+# 25 MB a match until they levelled off near 240 MB. Quit then ends the program with status 0.
 #
 #   match_memory.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -23,12 +28,25 @@ fi
 work="$2"
 enter_display
 
-readonly kMatches=4 kGrowthKb=12288
+readonly kMatches=4 kGrowthKb=12288 kHeapBoundKb=8192
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
+# The heap in kB once match $1 has been unloaded (its fighters and stage deleted, at idle
+# priority): waits for the program's line.
+export SKYVAULT_MEMORY_LOG="$work/memory.log"
+heap_after_match_kb() {
+    local deadline=$((SECONDS + 120)) line
+    while ((SECONDS < deadline)); do
+        line=$(awk -v n="$1" '$1 == "unloaded" && $2 == n { print $4 }' "$SKYVAULT_MEMORY_LOG" 2>/dev/null)
+        [[ -n "$line" ]] && { echo $((line / 1024)); return 0; }
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before match $1 was unloaded"$'\n'"$(cat "$log")"
+        sleep 0.1
+    done
+    fail "no memory line after match $1: $(cat "$SKYVAULT_MEMORY_LOG" 2>/dev/null)"
+}
 
 start_program
 to_title_menu
-first=""
+first="" first_heap=""
 for played in $(seq 1 "$kMatches"); do
     move_menu Down 0 2 "title-versus-$played"
     step z "character-select-$played" "${kSelect[@]}"
@@ -41,11 +59,15 @@ for played in $(seq 1 "$kMatches"); do
     sleep 4
     leave_fight_by_pause_row 3 ask
     wait_for_picture "title-after-match-$played" "$(chosen 2)"
-    # The unloading runs at idle priority after the battle scene has gone.
-    sleep 3
+    heap=$(heap_after_match_kb "$played") || exit 1
     now=$(resident_kb)
-    echo "after match $played: $now kB resident"
-    [[ -z "$first" ]] && first=$now
+    echo "after match $played: heap $heap kB, $now kB resident"
+    if [[ -z "$first" ]]; then
+        first=$now first_heap=$heap
+    else
+        ((heap - first_heap <= kHeapBoundKb)) ||
+            fail "match $played left $((heap - first_heap)) kB more on the heap than the first (at most $kHeapBoundKb)"
+    fi
     move_menu Up 2 0 "title-back-$played"
 done
 ((now - first <= kGrowthKb)) ||
@@ -54,5 +76,5 @@ done
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
-echo "$kMatches matches grew the program by $((now - first)) kB"
+echo "$kMatches matches grew the program by $((now - first)) kB, its heap by $((heap - first_heap)) kB"
 exit 0

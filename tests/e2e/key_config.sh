@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end: the key configuration from the versus select screen's menu. Its entries stand on a
-# stair of plates, the highlight on the first; eleven keys pressed one after another move the
+# stair of plates, the highlight on the first, the panel one colour over the doors behind it; eleven keys pressed one after another move the
 # highlight down the stair, and after the last it stands on the button-option step with the option
 # labels on it (where there is text, not empty panel). Esc leaves without saving, back at the
 # select-screen menu, cancel closes it, and Quit ends the program with status 0.
@@ -30,6 +30,9 @@ readonly kFirstDark="300 104 74 56 31"
 readonly kOptionLit="300 322 152 128 63"
 readonly kOptionDark="300 322 64 53 27"
 readonly kOptionLabel="260 323 255 255 255"
+# Button 4's plate in the middle of the panel, between its name and its key: one colour over the
+# doors (no door knob shows through the panel).
+readonly kMiddlePlate=("290 240" "270 240" "300 244")
 
 start_program
 to_title_menu
@@ -42,6 +45,7 @@ for _ in 1 2 3 4; do
     sleep 0.5
 done
 step z key-config "$kFirstLit" "$kOptionDark" "$kOptionLabel"
+alike "${kMiddlePlate[@]}" || fail "the key configuration's panel shows something through it: $(pixels "${kMiddlePlate[@]}" | tr '\n' ';')"
 # Up, down, left, right and buttons 1 to 7, each a key of its own.
 for key in Up Down Left Right z x c a s d; do
     press "$key"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: the options menu from the title changes the settings as a player does and they
 # survive a restart. Left on the music row turns the music down a step (its bar shortens), right
-# on the screen row switches to full screen (the window fills the display), cancel leaves with
-# the settings saved. Started again, the program comes up in full screen with the music bar as
+# on the screen row (the panel one colour under its chips, the doors' knobs gone from behind it)
+# switches to full screen (the window fills the display), cancel leaves with
+# the settings saved; the panel ends above the profile plates. Started again, the program comes up in full screen with the music bar as
 # left; the screen row goes back to a window and the music back up, and the program quits from
 # the title. Screenshots of each step are checked by their colours.
 #
@@ -33,6 +34,9 @@ readonly kMusicFull="516 146 64 176 120"
 readonly kMusicDown="516 146 0 0 0"
 # The highlight bar under a row's name.
 row_chosen() { echo "220 $((104 + 40 * $1)) 66 52 25"; }
+# Under the screen row's chips, right of the row names: the panel over the doors, one colour (no
+# door knob shows through it).
+readonly kUnderScreenChips=("290 240" "255 240" "300 236")
 
 # Waits (up to 60 s) until the window has the size.
 wait_for_size() {
@@ -58,12 +62,15 @@ quit_from_title() {
 start_program
 to_title_menu
 open_options first
+# (The plates' one-pixel edges are looked at in the window, not scaled to full screen.)
+wait_for_picture options-above-plates "${kPlates[@]}"
 wait_for_picture music-full "$kMusicFull"
 step Down music-row "$(row_chosen 1)"
 step Left music-down "$kMusicDown"
 step Down sound-row "$(row_chosen 2)"
 step Down screen-row "$(row_chosen 3)"
 wait_for_picture screen-window "$(chip 3 0 "$kChosen")" "$(chip 3 1 "$kDimmed")"
+alike "${kUnderScreenChips[@]}" || fail "the options panel shows something through it under the screen row: $(pixels "${kUnderScreenChips[@]}" | tr '\n' ';')"
 press Right
 wait_for_size 1024x768
 picture_scale="8 5"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end: practice from the title. The character select starts a practice battle; Esc opens
-# the practice menu over it, where down and right set the dummy's spirit (its value chip lights
+# the practice menu over it (its panel above the profile plates), where down and right set the dummy's spirit (its value chip lights
 # up) and the weather (its icon beside the row changes), the cursor lying under a row's values; up from the first row goes to the last,
 # "title", and decide there leaves the battle for the title with "Practice" chosen. Quit ends
 # the program with status 0.
@@ -61,7 +61,7 @@ until shows_within 10 "${kPanel[@]}"; do
     press Escape
 done
 wait_for_picture practice-menu "${kPanel[@]}" "$(spirit_chip 5 "$kChosen")" "$(spirit_chip 6 "$kDimmed")" \
-    "$kNoWeather"
+    "$kNoWeather" "${kPlates[@]}"
 step Down spirit-row "$(practice_row 1)"
 step Down spirit-row "$(practice_row 2)"
 step Right spirit-full "$(spirit_chip 6 "$kChosen")" "$(spirit_chip 5 "$kDimmed")"

@@ -29,7 +29,7 @@ enter_display
 readonly kChosenRow="413 230 $kGold"
 readonly kModeTitle="430 37 $kGold"
 readonly kOptionPanel="225 240 $kGold"
-readonly kVantorBody="150 300 44 42 72"
+readonly kVantorBody="150 300 48 48 64"
 # Ferrow's row: ten rows below Vantor's (Quessa .. Tundrel between them).
 readonly kRowsToFerrow=10
 # A stage's title over its story's picture: the moon.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: story and arcade started from the title with the keyboard, as a player does it. The
 # title's "Story" opens the one-player select, the story fighters' rows first (Hollen's); Down
-# walks to Vantor's row, his stand picture beside the list of fighters; button 3 opens the select-screen menu and cancel closes it; decide opens the level and deck
+# walks to Vantor's row, his stand picture beside the list of fighters (its name clear of the
+# profile's name plate below it); button 3 opens the select-screen menu and cancel closes it; decide opens the level and deck
 # panel, cancel closes it, decide twice starts the story. The first stage shows its title over its
 # picture, and decide runs its dialogue on until the fight begins; standing still there, 1P sees the
 # opponent's story card outlast its time, its counter at 00 in red. The pause menu's way out leads
@@ -24,10 +25,10 @@ fi
 work="$2"
 enter_display
 
-# The one-player select: the chosen fighter's stand picture (the faint white frame round its
+# The one-player select: the chosen fighter's stand picture (the light grey frame round its
 # body), the frame of the chosen row and the mode's title; the level and deck panel in its gold
 # frame.
-readonly kVantorStand="97 300 146 144 162"
+readonly kVantorStand="97 300 192 192 192"
 readonly kChosenRow="413 230 $kGold"
 readonly kModeTitle="430 37 $kGold"
 readonly kOptionPanel="225 240 $kGold"
@@ -62,6 +63,9 @@ for _ in 1 2 3 4; do
     sleep 0.5
 done
 wait_for_picture story-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
+# The name under the stand picture ends above 1P's name plate (from 432 down): the rows between
+# them show nothing of its gold.
+(($(colour_pixels 120x6+100+426 232 208 112) == 0)) || fail "the fighter's name under the stand touches the name plate"
 # Button 3 (C) opens the select-screen menu over the curtain: its heading in a gold frame beside
 # the profile list; cancel closes it.
 step c select-menu "$kSelectMenu"

@@ -24,13 +24,13 @@ work="$2"
 enter_display
 
 # The one-player select: the frame of the chosen row and the mode's title, and inside the chosen
-# fighter's stand picture (its body, faint over the backdrop) a colour of the fighter's own.
+# fighter's stand picture (its body) a colour of the fighter's own.
 readonly kChosenRow="413 230 $kGold"
 readonly kModeTitle="430 37 $kGold"
 readonly kOptionPanel="225 240 $kGold"
-readonly kVantorBody="150 300 44 42 72"
-readonly kQuessaBody="150 300 63 75 83"
-readonly kLirrowBody="150 300 81 53 89"
+readonly kVantorBody="150 300 48 48 64"
+readonly kQuessaBody="150 300 90 125 88"
+readonly kLirrowBody="150 300 132 75 113"
 # A first stage's title over its story's picture: the moon, and the climb's colour left of the
 # steps (each story's own).
 readonly kMoon="560 70 244 231 189"

@@ -4,7 +4,7 @@
 # 1P takes Vantor (fighter and deck), the same keys choose 2P's fighter, the stage panel slides
 # in and decide starts the match. During the fight Esc opens the pause menu and Esc resumes. The
 # computer wins, its winner's quote waits in the message window for decide, the end menu shows
-# the result, decide and cancel (the replay question) lead back to the character select. Alt+Enter there shows the whole 640 x 480 picture scaled to the
+# the result (its panel above the profile plates), decide and cancel (the replay question) lead back to the character select. Alt+Enter there shows the whole 640 x 480 picture scaled to the
 # display's height between black bars, and Alt+Enter again restores the window. Esc leaves for
 # the title, and Quit ends the program with status 0. Each screen is checked by its colours, and
 # the select screen and the fight must change from screenshot to screenshot.
@@ -91,7 +91,7 @@ cp "$work/shot.png" "$work/win-quote.png"
 sleep 1
 wait_for_picture win-quote-waits "$kWinnerFace"
 press z
-wait_for_picture result "${kResultPanel[@]}"
+wait_for_picture result "${kResultPanel[@]}" "${kPlates[@]}"
 matches "$kRecordsCaption" && fail "the end menu shows the records' caption"
 # The replay question (the settings ask); cancel leaves without saving.
 step z replay-question "${kDialog[@]}" "$kNoChosen"

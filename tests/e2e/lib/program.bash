@@ -130,6 +130,37 @@ matches() {
         done
     done
 }
+# True when the screenshot shows the points ("x y") all within 12 of the first one's colour: a panel
+# that reads as one colour where something behind it could show through.
+alike() {
+    local got i c first
+    mapfile -t got < <(pixels "$@")
+    ((${#got[@]} == $#)) || return 1
+    first=(${got[0]})
+    for i in $(seq 1 $(($# - 1))); do
+        local have=(${got[i]})
+        for c in 0 1 2; do
+            local d=$((have[c] - first[c]))
+            ((d < 0)) && d=$((-d))
+            ((d <= 12)) || return 1
+        done
+    done
+}
+# colour_pixels <area> <r g b>: how many pixels of the area ("<width>x<height>+<x>+<y>") of the
+# screenshot have the colour (within 3 %).
+colour_pixels() {
+    local area="$1" colour="rgb($2,$3,$4)"
+    convert "$work/shot.png" -crop "$area" +repage -fuzz 3% -fill black +opaque "$colour" \
+        -fill white -opaque "$colour" -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+# colour_row <area> <r g b>: true when some row of the area of the screenshot has the colour
+# (within 3 %) all along it: a line that nothing drawn over it cuts.
+colour_row() {
+    local area="$1" colour="rgb($2,$3,$4)" whole
+    whole=$(convert "$work/shot.png" -crop "$area" +repage -fuzz 3% -fill black +opaque "$colour" \
+        -fill white -opaque "$colour" -scale "1x${area#*x}!" -format '%[fx:maxima.r == 1 ? 1 : 0]' info: 2>/dev/null)
+    [[ "$whole" == 1 ]]
+}
 # True when the screenshot shows the points' colours all dimmed by one factor (from a third to full
 # brightness), each within 12 of its dimmed colour: a picture caught while it fades in or out.
 matches_dimmed() {

@@ -44,6 +44,9 @@ to_title_menu() {
 # the caption below the records' lines (white), which only the records screen shows.
 readonly kResultPanel=("41 250 $kGold" "598 250 $kGold")
 readonly kRecordsCaption="382 394 255 255 255"
+# The profile plates that the menus show at the foot of the screen: the gold top edges of 1P's and
+# 2P's, which no menu's panel may cover.
+readonly kPlates=("100 440 $kGold" "500 440 $kGold")
 
 # The pause menu over the curtain (its heading in a gold frame above the rows) and the shared
 # message window (messages and questions, such as the replay question after a recorded fight).

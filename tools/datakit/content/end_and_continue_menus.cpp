@@ -16,12 +16,13 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 // one column of 16 rows up to 512 wide). Only the records screen shows object 100, so its caption
 // below the rows is object 100's picture, and the end menu never shows it. The records draw their
 // rows before the design, so the panel is shaded lightly enough for them to show through it below
-// its heading (the heading's band is dark, to stand out from the screens behind).
+// its heading (the heading's band is dark, to stand out from the screens behind). The panel ends
+// above the menus' profile plates (which start at 440) with a gap between them.
 constexpr int32_t kPanelX = 40;
 constexpr int32_t kPanelY = 56;
 constexpr int32_t kPanelWidth = 560;
-constexpr int32_t kPanelHeight = 400;
-constexpr uint32_t kLightPanel = 0x70102038u;
+constexpr int32_t kPanelHeight = 376;
+constexpr uint32_t kLightPanel = 0x50102038u;
 constexpr int32_t kRowsAnchorX = -4;
 constexpr int32_t kRowsAnchorY = 125;
 // Bottom right, clear of the portrait's name.

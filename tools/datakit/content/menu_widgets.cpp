@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t kClear = 0x00000000u;
 constexpr uint32_t kGold = 0xFFE8D070u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kPanel = 0xD0102038u;
+constexpr uint32_t kPanel = 0xFF102038u;
 
 Picture HighlightBar() {
     Canvas canvas(512, 16, kClear);
@@ -26,6 +26,7 @@ Picture Cog(uint32_t color) {
     return canvas.GetPicture();
 }
 
+// Drawn first, under the picker's highlight and rows: solid.
 Picture ProfileSeat() {
     Canvas canvas(288, 304, kClear);
     canvas.FillRect(0, 0, 288, 304, kPanel);

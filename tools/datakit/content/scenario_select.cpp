@@ -99,17 +99,20 @@ void Layout(DataSetBuilder& builder) {
 }
 
 // A figure with the fighter's name; the scene draws it 64 pixels left of the screen's edge. The
-// records and deck screens draw it behind their card lists, so the figure is faint and only the
-// name under it, below the lists, is solid.
+// records and deck screens draw it at half brightness behind their card lists: the figure is
+// solid, so that it still shows there whose page it is, and muted (the fighter's colour at 80 %,
+// a dull face), so that the lists' grey and white text stays readable over it. The name stands
+// below the figure and 8 pixels above the story select's name plate (which starts at 432).
 void StandPicture(DataSetBuilder& builder, int32_t id) {
     const std::string name = GetCharacterName(id);
-    const uint32_t colour = 0x58000000u | static_cast<uint32_t>(60 + id * 53 % 160) << 16 |
-                            static_cast<uint32_t>(60 + id * 97 % 160) << 8 | static_cast<uint32_t>(80 + id * 31 % 160);
+    const auto shade = [](uint32_t channel) { return channel * 8 / 10; };
+    const uint32_t colour =
+        0xFF000000u | shade(60 + id * 53 % 160) << 16 | shade(60 + id * 97 % 160) << 8 | shade(80 + id * 31 % 160);
     Canvas stand(384, 448, kClear);
-    stand.FillCircle(224, 110, 56, 0x58F0D0B0u);
-    stand.FillRect(160, 170, 128, 230, colour);
-    stand.FrameRect(160, 170, 128, 230, 4, 0x80FFFFFFu);
-    stand.DrawText(224 - Canvas::TextWidth(Upper(name), 3) / 2, 410, Upper(name), 3, kGold);
+    stand.FillCircle(224, 110, 56, 0xFFB09A84u);
+    stand.FillRect(160, 170, 128, 220, colour);
+    stand.FrameRect(160, 170, 128, 220, 4, 0xFFC0C0C0u);
+    stand.DrawText(224 - Canvas::TextWidth(Upper(name), 3) / 2, 404, Upper(name), 3, kGold);
     builder.AddPicture(Archive::A, "data/stand/" + name + ".cv2", stand.GetPicture(), 32, true);
 }
 

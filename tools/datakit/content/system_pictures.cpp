@@ -44,14 +44,18 @@ Picture NumberSheet() {
     return canvas.GetPicture();
 }
 
-Picture Door(bool left) {
+// Both doors are one picture, its own mirror.
+Picture Door() {
     Canvas canvas(320, 480);
     canvas.VerticalGradient(0, 0, 320, 480, 0xFF503020u, 0xFF2A180Eu);
-    canvas.FrameRect(0, 0, 320, 480, 10, 0xFF8A6A30u);
-    // Panels and a knob, no text: the doors stay half-seen behind every menu.
+    // Panels in frames a little lighter than the wood, no knob and no text: the doors stay
+    // half-seen behind every menu, whose highlight bars are drawn under the menus' panels, so
+    // those panels let the doors through. A knob by the seam would lie under every menu's middle
+    // rows (and under the stage panel's band), and bright frames would draw lines across them:
+    // the panels are to read as solid.
+    canvas.FrameRect(0, 0, 320, 480, 10, 0xFF604026u);
     for (int32_t row = 0; row < 2; ++row)
-        canvas.FrameRect(40, 40 + row * 220, 240, 180, 4, 0xFF6E4A26u);
-    canvas.FillCircle(left ? 290 : 30, 240, 14, 0xFFE8D070u);
+        canvas.FrameRect(40, 40 + row * 220, 240, 180, 4, 0xFF583820u);
     return canvas.GetPicture();
 }
 
@@ -74,8 +78,8 @@ Picture Gear() {
 DATAKIT_CONTENT(SystemPictures) {
     builder.AddPicture(Archive::A, "data/scene/logo/0000.cv2", Logo(), 32, true);
     builder.AddPicture(Archive::A, "data/number/0000.cv2", NumberSheet(), 16, true);
-    builder.AddPicture(Archive::A, "data/menu/door_l.cv2", Door(true), 16, true);
-    builder.AddPicture(Archive::A, "data/menu/door_r.cv2", Door(false), 16, true);
+    builder.AddPicture(Archive::A, "data/menu/door_l.cv2", Door(), 16, true);
+    builder.AddPicture(Archive::A, "data/menu/door_r.cv2", Door(), 16, true);
     builder.AddPicture(Archive::A, "data/scene/logo/plenk.cv2", LoadingBackdrop(), 24, true);
     builder.AddPicture(Archive::A, "data/scene/logo/gear.cv2", Gear(), 32, true);
 }

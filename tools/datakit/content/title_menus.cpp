@@ -19,13 +19,16 @@
 namespace {
 
 constexpr uint32_t kClear = 0x00000000u;
-constexpr uint32_t kPanel = 0xD0102038u;
+constexpr uint32_t kPanel = 0xFF102038u;
 constexpr uint32_t kShade = 0x30000000u;
 constexpr uint32_t kRowBack = 0x60000000u;
 constexpr uint32_t kGold = 0xFFE8D070u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kChip = 0xFFF0E8C8u;
 constexpr uint32_t kInk = 0xFF102038u;
+// The menus' panels end above the profile plates that the menu layer draws under every menu
+// (from 440 down), with a gap between them.
+constexpr int32_t kPanelBottom = 432;
 
 // The pictures of one design, packed on one sheet row by row.
 class Sheet {
@@ -116,7 +119,7 @@ constexpr int32_t kVolumeBarWidth = 256;
 
 void OptionsMenu(DataSetBuilder& builder) {
     Sheet sheet("config");
-    sheet.Place(0, sheet.Panel(600, 420, "OPTIONS"), 20, 30);
+    sheet.Place(0, sheet.Panel(600, kPanelBottom - 30, "OPTIONS"), 20, 30);
     const char* rows[] = {"DIFFICULTY",  "MUSIC",      "SOUND",         "SCREEN",
                           "BATTLE DRAW", "FRAME RATE", "REPLAY SAVING", "BACK"};
     for (int32_t r = 0; r < 8; ++r)
@@ -153,13 +156,16 @@ void OptionsMenu(DataSetBuilder& builder) {
 }
 
 // Replays: the seat behind the list (drawn at 40, 88; the list from 304, 128, the name label at
-// 72, 376) and the top menu's three rows 100..102.
+// 72, 376) and the top menu's three rows 100..102. The seat is drawn first, under the highlight
+// bar and the rows, so it is solid. The list's box carries its caption: with no replay saved,
+// the box under it stays empty, and that is why Play and Delete lead nowhere.
 void ReplayMenu(DataSetBuilder& builder) {
     Canvas seat(560, 336, kClear);
     seat.FillRect(0, 0, 560, 336, kPanel);
     seat.FrameRect(0, 0, 560, 336, 3, kGold);
     seat.DrawText(20, 14, "REPLAYS", 3, kGold);
-    seat.FillRect(260, 36, 276, 200, 0xC0000000u);
+    seat.DrawText(262, 22, "SAVED REPLAYS", 1, kGold);
+    seat.FillRect(260, 36, 276, 200, 0xFF000000u);
     seat.FrameRect(260, 36, 276, 200, 1, kGold);
     seat.FillRect(28, 284, 500, 36, 0xC0000000u);
     builder.AddPicture(Archive::A, "data/menu/replay/replay_list_seat.cv2", seat.GetPicture(), 32, true);
@@ -204,7 +210,7 @@ constexpr int32_t kPracticeValueX = 256;
 
 void PracticeMenu(DataSetBuilder& builder) {
     Sheet sheet("practice");
-    sheet.Place(0, sheet.Panel(600, 436, "PRACTICE", 2), 20, 4);
+    sheet.Place(0, sheet.Panel(600, kPanelBottom - 4, "PRACTICE", 2), 20, 4);
     const char* rows[] = {"RESUME", "WEATHER", "SPIRIT",      "STANCE",           "POSITION",
                           "GUARD",  "COUNTER", "AIR RECOVER", "CHARACTER SELECT", "TITLE"};
     for (int32_t r = 0; r < 10; ++r) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# End to end: the stands of the character select come and go whole. Against the computer, decide
+# End to end: the stands of the character select come and go whole. Against the computer (1P's
+# cursor on Vantor, its label clear of the number on his roster picture), decide
 # on 1P's fighter brings 1P's stand onto the roster row with its deck icon beside its shoulder, and
 # the fighter's name under the figure is not covered by the icon; Down and Up on the colour show the
 # stand in the palette chosen. Cancel sends the stand, its circle
@@ -24,6 +25,9 @@ work="$2"
 enter_display
 
 readonly kVantor=0 kHollen=15
+# The "0" at the foot of Vantor's roster picture (the tenth of eighteen, from 320), under 1P's
+# cursor: its lower rows white, the cursor's "1P" label not over them.
+readonly kVantorNumber=("334 442 255 255 255" "336 442 255 255 255" "333 441 255 255 255" "337 441 255 255 255")
 # 1P's deck icon (deck 1's blue inside its white frame) right of the stand's shoulder.
 readonly kDeckBlue="48 80 128"
 readonly kFirstDeckIcon="326 328 $kDeckBlue"
@@ -62,7 +66,7 @@ start_program
 to_title_menu
 move_menu Down 0 2 title-versus
 step z character-select "${kSelect[@]}"
-wait_for_picture select-vantor "${kSelect[@]}" "$(card_of "$kVantor")"
+wait_for_picture select-vantor "${kSelect[@]}" "$(card_of "$kVantor")" "${kVantorNumber[@]}"
 
 # 1P's stand on the roster row, its deck icon beside it; the name under the figure (its white
 # letters, 392 to 399 down) shows whole: no pixel of the icon's blue in that row.

@@ -45,13 +45,19 @@ struct GuideText {
     const char* text;
 };
 
+// The select screen shows one bar while the fighter is chosen and while its colour and deck are:
+// it says both in their order (the panel that slides in with the second names its keys again).
+constexpr const char* kSelectFighterGuide =
+    "LEFT/RIGHT: FIGHTER  Z: DECIDE  X: BACK  A: RANDOM  THEN UP/DOWN: COLOUR  LEFT/RIGHT: DECK";
+constexpr const char* kSelectStageGuide = "UP/DOWN: STAGE  LEFT/RIGHT: MUSIC  Z: FIGHT  X: BACK";
+
 constexpr GuideText kGuides[] = {
-    {3, "Z: DECIDE  X: BACK  A: RANDOM  LEFT/RIGHT: FIGHTER  UP/DOWN: COLOUR"},
-    {4, "UP/DOWN: STAGE  LEFT/RIGHT: MUSIC  Z: FIGHT  X: BACK"},
+    {3, kSelectFighterGuide},
+    {4, kSelectStageGuide},
     {16, "PRESS THE KEY FOR EACH ENTRY IN TURN  ESC: QUIT"},
     {17, "LEFT/RIGHT: BUTTON COMBINATIONS  Z: SAVE  ESC: QUIT"},
-    {90, "Z: DECIDE  X: BACK  A: RANDOM  LEFT/RIGHT: FIGHTER  UP/DOWN: COLOUR"},
-    {91, "UP/DOWN: STAGE  LEFT/RIGHT: MUSIC  Z: FIGHT  X: BACK"},
+    {90, kSelectFighterGuide},
+    {91, kSelectStageGuide},
     {92, "UP/DOWN: FIGHTER  Z: DECIDE  X: TITLE"},
     {93, "UP/DOWN: LEVEL OR DECK  LEFT/RIGHT: CHANGE  Z: START  X: BACK"},
 };

@@ -101,9 +101,12 @@ void SharedPictures(DataSetBuilder& builder) {
     parts.FillRect(0, 64, 176, 40, kPanel);
     parts.DrawText(6, 70, "UP/DOWN: COLOUR", 1, kWhite);
     parts.DrawText(6, 86, "LEFT/RIGHT: DECK", 1, kWhite);
-    // The roster cursors frame one roster picture (2 pixels over it above and below).
+    // The roster cursors frame one roster picture (2 pixels over it above and below). Their
+    // labels stand in the picture's empty band above its letters, 1P's on the left and 2P's on
+    // the right, so that both show when the cursors share a fighter and neither covers the
+    // fighter's number at the foot of the picture.
     parts.FrameRect(256, 0, kRosterTileWidth, 52, 3, kRed);
-    parts.DrawText(260, 42, "1P", 1, kRed);
+    parts.DrawText(260, 4, "1P", 1, kRed);
     parts.FrameRect(320, 0, kRosterTileWidth, 52, 3, kBlue);
     parts.DrawText(336, 4, "2P", 1, kBlue);
     parts.FillRect(512, 0, 200, 300, 0x60000000u);

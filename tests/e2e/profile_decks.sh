@@ -3,8 +3,8 @@
 # The title's "Profiles" opens the profile menu; "Create" opens the name box, where the name is
 # typed and Enter makes the profile file, which a message confirms. "Edit decks" picks the new
 # profile from the list and opens the fighter tiles; decide on Vantor opens his deck editor with
-# his default deck of 20 cards as thumbnails. The deck filter, decide and left take one copy of
-# the first card out (its thumbnail goes); leaving asks, and Yes is refused with a notice while
+# his default deck of 20 cards as thumbnails (each with its card's id readable at half size). The deck filter, decide and left take one copy of
+# the first card out (its thumbnail goes); leaving asks (its Yes drawn whole), and Yes is refused with a notice while
 # the deck holds 19 cards. Right puts the copy back, and Yes then saves the profile and closes the
 # editor. Back at the title, "Versus computer" opens the character select, whose select-screen
 # menu gives 1P the new profile; the match with Vantor starts. Each screen is checked by its
@@ -37,6 +37,10 @@ readonly kFighterTiles=("17 60 $kGold" "20 112 60 60 80")
 # The deck editor: the card panel's frame, the first and the twentieth thumbnail of the deck.
 readonly kDeckEditor="273 250 $kGold"
 readonly kFirstThumbnail="283 240 48 112 192"
+# The "1" of the first thumbnail's id (100): its stem and foot white, the card's blue beside the
+# stem and in the gap before the next digit.
+readonly kFirstThumbnailOne=("283 245 255 255 255" "283 247 255 255 255" "282 249 255 255 255" "284 249 255 255 255"
+    "282 247 48 112 192" "284 247 48 112 192" "285 247 48 112 192")
 readonly kLastThumbnail="463 270 192 48 80"
 # The character select and the fight, as the versus scripts see them.
 readonly kVantorCard="30 76 60 60 80"
@@ -75,7 +79,7 @@ step Up edit-decks-row "$(row_chosen 0)"
 taps z z
 wait_for_picture fighter-tiles "${kFighterTiles[@]}"
 press z
-wait_for_picture deck-editor "$kDeckEditor" "$kFirstThumbnail" "$kLastThumbnail"
+wait_for_picture deck-editor "$kDeckEditor" "$kFirstThumbnail" "$kLastThumbnail" "${kFirstThumbnailOne[@]}"
 
 # Left from the first filter lands on the deck's; decide and left take a copy of its first card.
 taps Left z Left
@@ -88,7 +92,7 @@ cp "$work/shot.png" "$work/deck-of-19.png"
 # Decide ends the change; cancel asks to leave; Yes is refused with a notice, which shows no
 # answers under its text.
 taps z x
-wait_for_picture leave-question "${kDialog[@]}"
+wait_for_picture leave-question "${kDialog[@]}" "${kYesWhole[@]}"
 question_answers=$(pixels "$kAnswers")
 taps Left z
 deadline=$((SECONDS + 30))

@@ -2,7 +2,8 @@
 # End to end: a spell card played from the hand. In a practice battle 1P walks up to the dummy; F3
 # empties both hands and F2 deals five cards into each. With a spell card at the head of the hand
 # (a red card in the head slot; S turns the hand until one is there), D declares it and the card
-# hurts the dummy: 1P's hit counter shows (the card's name shows above it for a moment).
+# hurts the dummy: 1P's hit counter shows (the card's name shows above it for a moment, on its bar
+# and clear of the bar's gold line, which runs whole under the name).
 # A hand without a spell card, or a card that hurts nobody (a system card), is followed by a new
 # hand.
 #
@@ -43,11 +44,20 @@ spell_card_at_head() {
     done
     return 1
 }
-# True when 1P's hit counter shows within the seconds given; keeps that picture.
+# 1P's card name banner (its bar from the left edge, the name from 10 in): the band it rises
+# through, where its gold line runs whole under the name once nothing of the name lies on it.
+readonly kBannerBand="119x360+12+40"
+banner_line_whole() { colour_row "$kBannerBand" 232 208 112; }
+# True when 1P's hit counter shows within the seconds given; keeps that picture. Notes in
+# banner_line_seen whether a picture meanwhile showed the banner's line whole.
 hit_counter_within() {
     local deadline=$((SECONDS + $1)) labels
     while ((SECONDS < deadline)); do
         if shot; then
+            if banner_line_whole; then
+                banner_line_seen=1
+                cp "$work/shot.png" "$work/card-name-banner.png"
+            fi
             labels=$(counter_label_pixels)
             if [[ "$labels" =~ ^[0-9]+$ ]] && ((labels >= 100)); then
                 cp "$work/shot.png" "$work/spell-card-hit.png"
@@ -57,6 +67,18 @@ hit_counter_within() {
         sleep 0.1
     done
     return 1
+}
+# After the hit: the banner stays a second and more after it has risen, its name on its bar.
+wait_for_banner_line() {
+    local deadline=$((SECONDS + 10))
+    until ((banner_line_seen)); do
+        ((SECONDS < deadline)) || fail "the card name banner's line never showed whole under the name"
+        if shot && banner_line_whole; then
+            banner_line_seen=1
+            cp "$work/shot.png" "$work/card-name-banner.png"
+        fi
+        sleep 0.05
+    done
 }
 
 start_program
@@ -76,8 +98,10 @@ for try in $(seq 1 $kTries); do
     press F3 && sleep 0.5 && press F2 && sleep 0.5
     spell_card_at_head || continue
     cp "$work/shot.png" "$work/spell-card-$try-at-head.png"
+    banner_line_seen=0
     press d
     if hit_counter_within 8; then
+        wait_for_banner_line
         echo "a spell card from 1P's hand was declared and hurt the dummy (try $try)"
         press Escape
         exit 0

@@ -57,6 +57,8 @@ pause_row() { echo "420 $((198 + 32 * $1)) 63 51 25"; }
 # The message window's answers: the highlight under Yes or under No.
 readonly kYesChosen="250 264 131 125 91"
 readonly kNoChosen="390 264 131 125 91"
+# Yes as it shows while No is chosen: the right edge of its "S", whole.
+readonly kYesWhole=("282 258 128 144 168" "283 261 128 144 168")
 # Pauses the fight: Esc until the pause menu shows. The fight takes no pause during its round call,
 # which a loaded machine can stretch, so a press that brought nothing is repeated; only after long
 # enough for the menu to have shown on a slow machine, since Esc on the menu closes it again.

@@ -62,17 +62,37 @@ uint32_t TypeColour(int type) {
     }
 }
 
-// A framed card in its type's colour with its id written on it.
+// Digits of three by five pixels, a row a string, for the ids on the cards.
+constexpr const char* kCardDigits[10][5] = {
+    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
+    {"###", "..#", "###", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", "..#", "..#", "..#"}, {"###", "#.#", "###", "#.#", "###"},
+    {"###", "#.#", "###", "..#", "###"},
+};
+
+// A framed card in its type's colour with its id written on it. The deck editor shows the cards
+// of a deck at half size, as the hand does all but its head card: the id is drawn in blocks of
+// two by two pixels from even places, so that at half size each block is one whole pixel and
+// three digits of three pixels each stay apart and readable in a card 16 pixels wide (the
+// 5 x 7 font, seven pixels a digit, ran them together).
 Picture CardPicture(const CardRow& row) {
     Canvas canvas(kCardWidth, kCardHeight, 0xFF101018u);
     canvas.FillRect(2, 2, kCardWidth - 4, kCardHeight - 4, TypeColour(row.type));
     canvas.FrameRect(0, 0, kCardWidth, kCardHeight, 1, 0xFFE0E0E0u);
-    // The id in strokes two pixels wide: the hand draws the cards at half size, where a one-pixel
-    // stroke (the "1") would vanish.
+    constexpr int32_t kBlock = 2;
+    constexpr int32_t kAdvance = 4 * kBlock;
     const std::string label = std::to_string(row.id);
-    const int32_t x = (kCardWidth - Canvas::TextWidth(label, 1) - 1) / 2;
-    for (int32_t dx = 0; dx < 2; ++dx)
-        canvas.DrawText(x + dx, kCardHeight / 2 - 4, label, 1, 0xFFFFFFFFu);
+    const auto width = static_cast<int32_t>(label.size()) * kAdvance - kBlock;
+    const int32_t left = (kCardWidth - width) / 2 & ~1;
+    constexpr int32_t kTop = kCardHeight / 2 - 6;
+    for (size_t i = 0; i < label.size(); ++i) {
+        const auto& digit = kCardDigits[label[i] - '0'];
+        for (int32_t row = 0; row < 5; ++row)
+            for (int32_t column = 0; column < 3; ++column)
+                if (digit[row][column] == '#')
+                    canvas.FillRect(left + static_cast<int32_t>(i) * kAdvance + column * kBlock, kTop + row * kBlock,
+                                    kBlock, kBlock, 0xFFFFFFFFu);
+    }
     return canvas.GetPicture();
 }
 
@@ -167,10 +187,13 @@ std::vector<CardRow> StoryCards(const std::string& title) {
     return rows;
 }
 
+// The banner's bar under a card's name. The banner draws the name's 16-pixel row from 11 pixels
+// below the bar's top, so the bar's line lies below row 27, clear of the name's lowest pixels.
 Picture CardBar() {
-    Canvas canvas(200, 24, 0);
-    canvas.VerticalGradient(0, 0, 200, 24, 0xC0203060u, 0x80102040u);
-    canvas.FillRect(0, 22, 200, 2, 0xFFE8D070u);
+    constexpr int32_t kHeight = 30;
+    Canvas canvas(200, kHeight, 0);
+    canvas.VerticalGradient(0, 0, 200, kHeight - 2, 0xC0203060u, 0x80102040u);
+    canvas.FillRect(0, kHeight - 2, 200, 2, 0xFFE8D070u);
     return canvas.GetPicture();
 }
 

@@ -38,10 +38,11 @@ void MenuWindow(DataSetBuilder& builder) {
         sheet.DrawText(4 + 40 * i, 128, answers[i], 2, kWhite);
     }
     builder.AddPicture(Archive::A, "data/menu/layout_window.cv2", sheet.GetPicture(), 32, true);
+    // The plain answers are cut as wide as "YES" is drawn (three letters at scale 2: 34 pixels).
     DesignFile file;
     file.pictures = {{"layout_window.bmp", 0, 0, kWindowWidth, kWindowHeight},
-                     {"layout_window.bmp", 4, 104, 32, 16},
-                     {"layout_window.bmp", 44, 104, 32, 16},
+                     {"layout_window.bmp", 4, 104, Canvas::TextWidth("YES", 2), 16},
+                     {"layout_window.bmp", 44, 104, Canvas::TextWidth("YES", 2), 16},
                      {"layout_window.bmp", 2, 124, 36, 20},
                      {"layout_window.bmp", 42, 124, 36, 20}};
     file.objects = {DesignPlacedSpriteRecord(file, 21, 0, kWindowX, kWindowY),

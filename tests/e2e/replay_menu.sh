@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End to end: a replay saved after a match is found in the replay menu, played back as the match
-# was played, and deleted. A versus match against the computer is mashed for twenty seconds (held
+# was played, and deleted. Before any is saved, the menu's list box is empty under its caption and
+# "play" leads nowhere (the highlight stays on the menu's rows). A versus match against the computer is mashed for twenty seconds (held
 # directions, tapped buttons) and left from the pause menu, saving its replay (the settings ask).
 # The title's "Replays" opens the replay menu; "play" lists the replay, and decide plays it back:
 # the fight shows again, and when the recorded input runs out the title comes back with the
@@ -33,6 +34,8 @@ enter_display
 readonly kSeat=("41 250 $kGold" "598 250 $kGold")
 # The top menu's highlight under row 0 (play), 1 (delete) or 2 (back).
 row_chosen() { echo "150 $((152 + 40 * $1)) 77 67 40"; }
+# The caption over the list's box (the top of its "S").
+readonly kListCaption="303 110 $kGold"
 replays() { find "$work/game/replay" -name '*.rep' 2>/dev/null | wc -l; }
 # Seconds of mashing in the recorded fight.
 readonly kMashSeconds=20
@@ -63,7 +66,15 @@ digests="$work/digest.log"
 export SKYVAULT_STATE_DIGEST_LOG="$digests"
 start_program
 to_title_menu
-move_menu Down 0 2 title-versus
+# No replay yet: decide on "play" leaves the menu on its rows. (The cursor's gears keep the
+# picture moving, so frames can be waited for.)
+move_menu Down 0 6 title-replays-empty
+step z replay-menu-empty "${kSeat[@]}" "$(row_chosen 0)" "$kListCaption"
+press z
+wait_for_frames
+wait_for_picture replay-menu-empty-play "${kSeat[@]}" "$(row_chosen 0)"
+step x title-after-empty-replays "$(chosen 6)"
+move_menu Up 6 2 title-versus
 step z character-select "${kSelect[@]}"
 select_fighters_and_fight
 mash

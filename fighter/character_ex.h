@@ -516,9 +516,9 @@ public:
     void StepStoryPhaseSignal();
     // The story card's declaration by a story opponent whose card breaks under a tally (action 770
     // of Vantor and Dorrick): DeclareStoryCard with the step counter of RunStoryCardProfile, and the
-    // tally toward the break cleared, the story routine switched on (fighterFlag), the card
-    // running with its gauge bar 1201 and ornament 1202.
-    void DeclareStoryCardWithGauge(int8_t picture = kStoryCardPicture);
+    // tally toward the break cleared, the story routine switched on (fighterFlag; not by a fighter
+    // whose declaration leaves it alone), the card running with its gauge bar 1201 and ornament 1202.
+    void DeclareStoryCardWithGauge(int8_t picture = kStoryCardPicture, bool switchRoutineOn = true);
 
     // The row of paired objects that several fighters' action 599 runs forward: from the frame after
     // frame 5 of any sequence begins until frame 7, one pair a frame (at most 11), 40, 60, 80 ...

@@ -120,10 +120,11 @@ int32_t CharacterEx::BeginStoryComputerFrame() {
     return card;
 }
 
-void CharacterEx::DeclareStoryCardWithGauge(int8_t picture) {
+void CharacterEx::DeclareStoryCardWithGauge(int8_t picture, bool switchRoutineOn) {
     DeclareStoryCard(kStoryStep, true, picture);
     damageTally = 0;
-    fighterFlag = 1;
+    if (switchRoutineOn)
+        fighterFlag = 1;
     storyCardPhase = 1;
     gaugeState = kCardStageRunning;
     SpawnObject(kCardAnnouncement, 180.0f, 130.0f, 1, 2, 0.0f, 0.0f, 0.0f);

@@ -11,12 +11,12 @@ namespace {
 constexpr int16_t kDeclarationSparkle = 970;
 
 // 770: the card declared at frame 4 with her own spell picture behind her, at full life, its gauge
-// and ornament up.
+// and ornament up; her story routine's switch (fighterFlag) is left as it was.
 void UpdateDeclaration(Kitterby& f) {
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 4)) {
-        f.DeclareStoryCardWithGauge(kSpellPicture);
+        f.DeclareStoryCardWithGauge(kSpellPicture, false);
         f.storyEngaged = 1;
     }
 }

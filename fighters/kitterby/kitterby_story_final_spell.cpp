@@ -198,17 +198,21 @@ void UpdateOpening(Kitterby& f) {
 
 // ---- 759, 751, 758 ----
 
-// The spell's time is up: the call-out of its end, and 758.
-bool TimeIsUp(Kitterby& f) {
+// The spell's time is up: the call-out of its end and 758, in the order the move gives (the
+// reposition calls it out first, the attack loop goes to 758 first).
+bool TimeIsUp(Kitterby& f, bool callOutFirst) {
     if (f.counterDisplayValue > 0)
         return false;
+    if (!callOutFirst)
+        f.SetAction(kSurvived);
     f.SpawnObject(kCounterDisplay, 320.0f, 240.0f, 1, kScreen, 0.0f, 0.0f, 5.0f);
-    f.SetAction(kSurvived);
+    if (callOutFirst)
+        f.SetAction(kSurvived);
     return true;
 }
 
 void UpdateReposition(Kitterby& f) {
-    if (TimeIsUp(f))
+    if (TimeIsUp(f, true))
         return;
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed == 0) {
@@ -273,7 +277,7 @@ void OrbFan(Kitterby& f) {
 }
 
 void UpdateAttackLoop(Kitterby& f) {
-    if (TimeIsUp(f))
+    if (TimeIsUp(f, false))
         return;
     if (f.sequenceIndex == 1) {
         if (f.RunBarrage(f.actionCounters[1])) {

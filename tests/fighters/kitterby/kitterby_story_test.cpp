@@ -50,10 +50,12 @@ TEST_F(KitterbyStory, EachCardGroupDeclaresThenRunsItsPattern) {
         SCOPED_TRACE(c.card);
         Prepare(c.card);
         kitterby->storyEngaged = 0;
+        kitterby->fighterFlag = 0;
         const std::vector<int16_t> actions = ActionsOver(900);
         EXPECT_TRUE(test_support::RunsInOrder(actions, c.moves));
         EXPECT_EQ(kitterby->storyCardDeclared, 1);
         EXPECT_EQ(kitterby->storyEngaged, 1);
+        EXPECT_EQ(kitterby->fighterFlag, 0) << "her declaration leaves the routine's switch alone";
     }
 }
 
@@ -480,6 +482,7 @@ TEST_F(KitterbyStory, TheCountdownRunsOutIntoTheTimeOut) {
     kitterby->counterDisplayValue = 0;
     harness.Step();
     EXPECT_EQ(kitterby->action, 758);
+    EXPECT_EQ(Objects(1203).size(), 2u) << "the end is called out";
     for (int i = 0; i < 200 && kitterby->knockedOut == 0; ++i)
         harness.Step();
     EXPECT_EQ(kitterby->knockedOut, 3);

@@ -193,8 +193,9 @@ private:
             f_.SpawnEffect(kRegenEffect, f_.x, f_.y, f_.direction, 1);
         if (f_.regenTimer % 10 == 0 && OnFloor())
             f_.SpawnEffect(kRegenFloorEffect, f_.x, f_.y, f_.direction, -1);
-        if (f_.regenTimer > 0)
-            --f_.regenTimer;
+        // A cut regeneration is left at -1, below the 0 it was cut to: nothing counts it back, and
+        // only a timer above 0 heals.
+        --f_.regenTimer;
     }
 
     // 7.
@@ -394,7 +395,9 @@ private:
             f_.damageFactor = kStoryDifficultyDamage[difficulty];
     }
 
-    // 14.
+    // 14. The block is only ever set to its frames or cleared; a negative one (none is made) counts
+    // up to 0 instead of down through the counter's whole range, which would hold the card gain at
+    // 0 for some 65 000 frames.
     void CardGaugeBlock() {
         if (f_.cardGaugeBlock != 0) {
             f_.cardGainFactor = 0.0f;

@@ -266,7 +266,8 @@ TEST_F(CharacterExFixture, BoostLevelsAndTheStoryDifficultyScaleTheDamageFactors
 }
 
 TEST_F(CharacterExFixture, StatusTimersRunDownInPreUpdate) {
-    // Regeneration: 4 life a frame; a hurt fighter's stops after this frame.
+    // Regeneration: 4 life a frame; a hurt fighter's stops after this frame, its timer cut to 0
+    // and then counted down with the frame, to -1, where it stays.
     p1->life = 5000;
     p1->regenTimer = 30;
     p1->PreUpdate();
@@ -275,9 +276,10 @@ TEST_F(CharacterExFixture, StatusTimersRunDownInPreUpdate) {
     p1->SetAction(50);
     p1->PreUpdate();
     EXPECT_EQ(p1->life, 5008);
-    EXPECT_EQ(p1->regenTimer, 0);
+    EXPECT_EQ(p1->regenTimer, -1);
     p1->PreUpdate();
     EXPECT_EQ(p1->life, 5008);
+    EXPECT_EQ(p1->regenTimer, -1);
     p1->SetAction(kActionStand);
 
     // Time stop: the opponent frozen and grey until it ends.
@@ -333,6 +335,15 @@ TEST_F(CharacterExFixture, StatusTimersRunDownInPreUpdate) {
     p1->PreUpdate();
     EXPECT_EQ(p1->cardGaugeBlock, 119);
     EXPECT_FLOAT_EQ(p1->cardGainFactor, 0.0f);
+    // A negative block (none is made) holds the gain too, and counts up to 0 instead of down
+    // through the counter's range.
+    p1->SetAction(kActionStand);
+    p1->cardGaugeBlock = -2;
+    p1->PreUpdate();
+    EXPECT_EQ(p1->cardGaugeBlock, -1);
+    EXPECT_FLOAT_EQ(p1->cardGainFactor, 0.0f);
+    p1->PreUpdate();
+    EXPECT_EQ(p1->cardGaugeBlock, 0);
 }
 
 TEST_F(CharacterExFixture, TheMarkShowsEveryFifteenFramesAndEndsWithEitherLife) {

@@ -141,6 +141,8 @@ void CReplayStore::Reset(int32_t matchCount, int32_t gameMode) {
     header.gameMode = static_cast<uint8_t>(gameMode);
     lastMatchIndex = 0;
     matches.assign(static_cast<size_t>(std::min(matchCount, kMaxMatches)), ReplayMatch{});
+    // The record being written or played went with the records dropped; kept, the next frame's
+    // word would be written into freed memory.
     current = nullptr;
 }
 
@@ -491,7 +493,8 @@ bool CReplayStore::Load(const std::string& path) {
     header = readHeader;
     matches = std::move(readMatches);
     lastMatchIndex = static_cast<int8_t>(header.matchCount - 1);
-    playbackMatchIndex = -1;
+    // As in Reset: the records the current one pointed into are gone. The index of the match
+    // played back stays until the battle loads a match's settings.
     current = nullptr;
     loadedPath = path;
     for (CInputManagerEx& input : playbackInputs) {

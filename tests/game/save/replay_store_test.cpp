@@ -175,6 +175,33 @@ TEST_F(ReplayStore, PlaybackReproducesARecordingFrameForFrame) {
     EXPECT_EQ(player.playbackInputs[0].producedWord, 0);
 }
 
+// Reset and Load drop the records, so neither leaves one being written or played; Load leaves the
+// index of the match played back as it was until the battle loads a match's settings.
+TEST_F(ReplayStore, ResetAndLoadLeaveNoRecordInUseAndTheIndexPlayedBack) {
+    CReplayStore recorder;
+    ScriptedPlayers players;
+    RecordMatch(recorder, players, kModeVersusPlayers, 7, 2, 10);
+    ASSERT_TRUE(recorder.Save("replay/kept.rep", FixedTime())) << recorder.LastError();
+    ASSERT_NE(recorder.current, nullptr);
+    recorder.Reset(1, kModeVersusPlayers);
+    EXPECT_EQ(recorder.current, nullptr);
+    recorder.RecordFrame();
+    EXPECT_TRUE(recorder.matches[0].IsInputEmpty()) << "nothing written until a match's settings are stored";
+
+    CReplayStore player;
+    ASSERT_TRUE(player.Load("replay/kept.rep")) << player.LastError();
+    MatchSettings played;
+    player.LoadMatchSettings(0, played);
+    ASSERT_NE(player.current, nullptr);
+    player.playbackMatchIndex = 3;
+    ASSERT_TRUE(player.Load("replay/kept.rep")) << player.LastError();
+    EXPECT_EQ(player.current, nullptr);
+    EXPECT_EQ(player.playbackMatchIndex, 3);
+    player.LoadMatchSettings(0, played);
+    EXPECT_EQ(player.playbackMatchIndex, 0);
+    EXPECT_FALSE(player.IsPlaybackFinished());
+}
+
 TEST_F(ReplayStore, FunctionKeysRideOnPlayerOnesWordOnly) {
     CReplayStore store;
     ScriptedPlayers players;

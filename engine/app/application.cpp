@@ -133,6 +133,10 @@ void CApplication::Run() {
         if (window_)
             window_->PumpEvents();
         ApplyWindowModeRequest();
+        // No cooperative-level result is stored here: the drawing backends never lose their
+        // device (the OpenGL context and the recording keep their resources through whatever the
+        // window does), so the test would always answer 0. The status stays as the device was
+        // adopted with, and a reset runs only for a status set to "not reset".
         if (GraphicsDevice::Device() && GraphicsDevice::cooperativeStatus == kDeviceNotReset)
             GraphicsDevice::Reset();
         if (params_.fpsInCaption && window_ && rateWindowsClosed_ != captionShown) {

@@ -115,7 +115,7 @@ void BellwethObject::UpdateGatheringLight() {
             // Any tick of her blow's frame: the declaration's hold can keep the light still
             // through the frame's first tick, and a light that waited for that tick would hang
             // over the thrown opponent for the rest of the match.
-            if (fighter != nullptr && fighter->sequenceIndex == 1 && fighter->frameIndex == 14) {
+            if (fighter != nullptr && fighter->AtFrame(1, 14)) {
                 BurstLight(*this);
                 return;
             }

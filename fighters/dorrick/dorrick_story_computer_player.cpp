@@ -120,7 +120,11 @@ void Dorrick::UpdateStoryComputerInput() {
             aiState = 1;
             return;
         }
-        if (aiState == 1 && InStoryIdle() && OpponentAlive()) {
+        // Only from the ground for the glide: 730 ends in stand in the air, where the stand's own
+        // ground check would turn it into a fall, but this comes first; glide again from there and he
+        // climbs another 225 every glide, out of every reach for the rest of the card.
+        const bool canGlide = hover || IsGrounded();
+        if (aiState == 1 && InStoryIdle() && OpponentAlive() && canGlide) {
             if (hover) {
                 SetAction(kHover);
             } else {

@@ -79,6 +79,26 @@ TEST_F(DorrickStory, EachCardGroupDeclaresThenRunsItsPattern) {
     }
 }
 
+// The glide of cards 8..11 ends standing in the air; the next glide waits for the fall to land,
+// so he keeps within the player's reach instead of climbing a glide's height every glide.
+TEST_F(DorrickStory, CardsEightToElevenGlideAgainOnlyFromTheGround) {
+    Prepare(9);
+    float highest = 0.0f;
+    int glides = 0;
+    int16_t before = dorrick->action;
+    for (int frame = 0; frame < 1500; ++frame) {
+        harness.Step();
+        highest = std::max(highest, dorrick->y);
+        if (dorrick->action == 730 && before != 730) {
+            ++glides;
+            EXPECT_TRUE(dorrick->IsGrounded()) << "glide " << glides << " at y " << dorrick->y;
+        }
+        before = dorrick->action;
+    }
+    EXPECT_GE(glides, 3);
+    EXPECT_LT(highest, 400.0f);
+}
+
 TEST_F(DorrickStory, TheJumpsOfCardsZeroToThreeCarryHimTowardTheMiddle) {
     for (const float atX : {300.0f, 1000.0f}) {
         SCOPED_TRACE(atX);

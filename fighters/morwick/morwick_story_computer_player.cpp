@@ -222,7 +222,11 @@ void Morwick::UpdateStoryComputerInput() {
         return;
     // 4.
     const int32_t card = hand.front().id;
-    if (card <= 15 && fighterCounters[kPhase] == 0 && action == kStoryIdle) {
+    // Declared from the stand as well as from story idle: a hit leaves him standing with the
+    // pattern's phase cleared, and with the declaration waiting for story idle alone nothing started
+    // again for the rest of the card (at the higher difficulties, where he guards every blow, the
+    // card then never fell).
+    if (card <= 15 && fighterCounters[kPhase] == 0 && Idle(*this)) {
         SetAction(770);
         fighterCounters[kPhase] = 1;
         return;

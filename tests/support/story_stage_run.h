@@ -61,6 +61,8 @@ struct StoryStageRun : ::testing::Test {
             story.cardsInHand = static_cast<int8_t>(cards.size());
             story.hand.assign(cards.begin(), cards.end());
             RestartStoryRoutine(story);
+            if (cardLife > 0)
+                story.maxLife = story.life = cardLife;
         }
         for (int tick = 0; tick < 60000 && manager->state < kBattleFinished; ++tick) {
             harness.Tick();
@@ -99,4 +101,7 @@ struct StoryStageRun : ::testing::Test {
     }
 
     BattleHarness harness;
+    // When set, the opponent's life for the cards Run gives it, in place of the data's (a pattern
+    // that goes by life thresholds of its own).
+    int16_t cardLife = 0;
 };

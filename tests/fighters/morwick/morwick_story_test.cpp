@@ -97,9 +97,9 @@ TEST_F(MorwickStory, TheCommanderStartsTheModesAndABossStagePausesThem) {
 }
 
 // Her story computer turns her toward the opponent only as it starts the taunt or its jump (not
-// while it waits in a phase with nothing to start), and with a final card it runs the mode routine
-// in any action but the idle ones: in the fading declaration 771, due at full life, it picks the
-// fan (mode 2) for 120 frames.
+// as she declares), she declares again standing after a hit as from story idle, and with a final
+// card it runs the mode routine in any action but the idle ones: in the fading declaration 771,
+// due at full life, it picks the fan (mode 2) for 120 frames.
 TEST_F(MorwickStory, HerStoryComputerTurnsHerOnlyForAMoveAndRunsTheModesOutsideTheFinalBattle) {
     Prepare(2);
     morwick->SetAction(kActionStand);
@@ -108,9 +108,10 @@ TEST_F(MorwickStory, HerStoryComputerTurnsHerOnlyForAMoveAndRunsTheModesOutsideT
     dummy->x = 800.0f;
     morwick->direction = -1;
     morwick->UpdateStoryComputerInput();
-    EXPECT_EQ(morwick->direction, -1) << "nothing started, no turn";
-    EXPECT_EQ(morwick->action, kActionStand);
-    morwick->fighterCounters[morwick_ids::kPhase] = 1;
+    EXPECT_EQ(morwick->direction, -1) << "a declaration, no turn";
+    EXPECT_EQ(morwick->action, 770) << "standing with the phase cleared (as a hit leaves her), she declares";
+    EXPECT_EQ(morwick->fighterCounters[morwick_ids::kPhase], 1);
+    morwick->SetAction(kActionStand);
     morwick->UpdateStoryComputerInput();
     EXPECT_EQ(morwick->direction, 1);
     EXPECT_EQ(morwick->action, 710);
@@ -244,8 +245,10 @@ TEST_F(MorwickFinalWeather, WeatherTwentyShowsItsNoticesAndSkyAndDrains) {
 
 // A story stage against a story-computer Morwick holding a final card, run by the game's story
 // manager: she fades into her final battle, declares it under weather 20 and her attacks wear down
-// the player who stands still.
+// the player who stands still. Her boss stages come at 7,500, 5,000 and 2,500 of life, so the card
+// here has the life that shows them all.
 TEST_F(StoryStageRun, AStageAgainstTheStoryMorwickRunsToItsFinalBattle) {
+    cardLife = 10000;
     const std::set<int16_t> actions = Run(&MakeCharacter<Morwick>, {HandCard{16, 1, {}}});
     EXPECT_EQ(actions.count(771), 1u);
     EXPECT_EQ(actions.count(750), 1u);

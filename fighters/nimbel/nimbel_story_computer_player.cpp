@@ -22,6 +22,7 @@ constexpr int16_t kLargeObject = 720;
 constexpr int16_t kRings = 730;
 constexpr int16_t kPatrol = 740;
 constexpr int16_t kFinalCard = 750;
+constexpr int16_t kFinalCardEnd = 752;
 constexpr int16_t kDeclaration = 770;
 constexpr int16_t kDeclarationWithoutGauge = 771;
 constexpr int16_t kDropIn = 795;
@@ -173,7 +174,13 @@ void FinalCard(Nimbel& f, Memory m) {
         m.timer = 0;
         f.SetAction(kFinalCard);
         m.state = 1;
+        return;
     }
+    // A hit ends 751, where alone the run-out countdown ends the card, and nothing starts it again:
+    // he stood idle with the countdown at 0 for the rest of the stage (never to fall where he
+    // guards every blow). Idle once it has run out, he ends the card on time as 751 would.
+    if (m.declared != 0 && f.InStoryIdle() && f.counterDisplayValue <= 0)
+        f.SetAction(kFinalCardEnd);
 }
 
 }  // namespace

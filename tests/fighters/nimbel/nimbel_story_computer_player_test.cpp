@@ -234,6 +234,25 @@ TEST_F(NimbelStory, AHitResumesTheGroupAndAKnockOutSwitchesTheRoutineOff) {
     EXPECT_EQ(n->fighterFlag, 0);
 }
 
+// The final card (16..19): a hit takes him out of 751, where the run-out countdown ends the card;
+// idle again he waits while it still runs and, once it has run out, ends the card on time (752).
+TEST_F(NimbelStory, TheFinalCardEndsOnTimeWhenItsCountdownRunsOutWhileHeIsIdle) {
+    Prepare(17);
+    n->fighterFlag = 1;
+    State() = 1;
+    n->counterDisplayValue = 5;
+    Idle();
+    Call();
+    EXPECT_EQ(n->action, kActionStoryIdle) << "the countdown still runs";
+    n->counterDisplayValue = 0;
+    Call();
+    EXPECT_EQ(n->action, 752);
+    Prepare(17);
+    n->counterDisplayValue = 0;
+    Call();
+    EXPECT_EQ(n->action, 750) << "not declared yet: the card begins";
+}
+
 // Cards 8..11: the rings, again whenever he is idle.
 TEST_F(NimbelStory, TheRingsStartAgainWheneverHeIsIdle) {
     Prepare(10);

@@ -203,9 +203,17 @@ void BattleHarness::SetInputScript(int side, std::vector<InputWord> words) {
     scripts_[static_cast<size_t>(side)] = std::move(words);
 }
 
+void BattleHarness::SetLiveInput(int side, std::function<InputWord()> source) {
+    liveInputs_[static_cast<size_t>(side)] = std::move(source);
+}
+
 // The side's input manager plays the scripted word of this frame (the replay's way in).
 void BattleHarness::SetScriptedWord(int side) {
     const size_t slot = static_cast<size_t>(side);
+    if (liveInputs_[slot]) {
+        inputs_[slot].suppliedWord = liveInputs_[slot]();
+        return;
+    }
     const std::vector<InputWord>& script = scripts_[slot];
     inputs_[slot].suppliedWord = framesRun_ < script.size() ? script[framesRun_] : InputWord{0};
 }

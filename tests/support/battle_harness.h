@@ -99,6 +99,9 @@ public:
 
     // Frame n of the side's input is words[n]; beyond the script, no input.
     void SetInputScript(int side, std::vector<InputWord> words);
+    // The side's word of every frame from now on comes from source, asked just before the frame:
+    // a player who reacts to the fight. An empty source goes back to the script.
+    void SetLiveInput(int side, std::function<InputWord()> source);
 
     // Hits in Step: the manager (its two fighters set to the harness's) resolves them where the
     // battle does, after the objects' update; without one (the default) boxes are only updated.
@@ -132,6 +135,7 @@ private:
     std::array<InputBinding, 2> bindings_;
     CInputManager sceneKeys_;
     std::array<std::vector<InputWord>, 2> scripts_;
+    std::array<std::function<InputWord()>, 2> liveInputs_;
     uint32_t framesRun_ = 0;
     CBattleManagerBase* hitResolver_ = nullptr;
     bool battleSystemRunning_ = false;

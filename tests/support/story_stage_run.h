@@ -25,18 +25,27 @@
 #include "frontend/system/menu_layer.h"
 #include "support/battle_harness.h"
 
+namespace test_support {
+
+// The set-up of a test that runs story battles on the data set: the id maps, no replays saved;
+// and what it leaves behind: the loader idle, the menus it opened closed, replays off.
+inline void SetUpStoryBattles() {
+    if (!BattleHarness::DataAvailable())
+        GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+    BuildIdMaps();
+    GetConfig()->replaySavePolicy = kReplaySaveNone;
+}
+inline void TearDownStoryBattles() {
+    JoinLoaderThread();
+    PopMenusToMark();
+    SetReplayState(kReplayOff);
+}
+
+}  // namespace test_support
+
 struct StoryStageRun : ::testing::Test {
-    void SetUp() override {
-        if (!BattleHarness::DataAvailable())
-            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-        BuildIdMaps();
-        GetConfig()->replaySavePolicy = kReplaySaveNone;
-    }
-    void TearDown() override {
-        JoinLoaderThread();
-        PopMenusToMark();
-        SetReplayState(kReplayOff);
-    }
+    void SetUp() override { test_support::SetUpStoryBattles(); }
+    void TearDown() override { test_support::TearDownStoryBattles(); }
 
     // Runs the stage to its end (or 60000 ticks) with these story cards in the opponent's hand
     // from the fight call on (none given: the cards the story table deals it); every action the

@@ -169,11 +169,61 @@ std::vector<CardRow> FighterCards(const std::string& title, int spellCount) {
     return FighterCards(title, 8, spellIds);
 }
 
+// Story card groups, a bit per group of four cards (0..3 is bit 0).
+struct StoryGroups {
+    const char* folder;
+    uint8_t groups;
+};
+constexpr uint8_t kEveryGroup = 0x1F;
+
+// The cards whose opponent declares them again (a declaration gives it its full life back) as
+// soon as it stands free after a hit: every group of these fighters' cards, and Dorrick's glide
+// (cards 8 to 11), which declares at every glide. Such a card falls only to what one engagement
+// deals before the opponent stands free.
+constexpr StoryGroups kDeclaredAgain[] = {
+    {"bellweth", kEveryGroup}, {"clovan", kEveryGroup}, {"dorrick", 1u << 2}, {"ferrow", kEveryGroup},
+    {"gessamy", kEveryGroup},  {"hestra", kEveryGroup}, {"lirrow", kEveryGroup}, {"morwick", kEveryGroup},
+    {"ombrel", kEveryGroup},   {"pirrel", kEveryGroup}, {"tundrel", kEveryGroup}, {"zaphine", kEveryGroup},
+};
+
+// The cards whose opponent spends them above and around a player on the ground, in reach only for
+// moments: Vantor's wrapping dash (cards 8 to 11), which at difficulty 3 rests only 40 frames high
+// up between dashes across the stage.
+constexpr StoryGroups kOutOfReach[] = {
+    {"vantor", 1u << 2},
+};
+
+template <size_t N>
+bool InGroups(const StoryGroups (&table)[N], const std::string& folder, int group) {
+    for (const StoryGroups& entry : table)
+        if (folder == entry.folder)
+            return (entry.groups >> group & 1u) != 0;
+    return false;
+}
+
+// A story card's life, so that an ordinary player wins every stage at every difficulty. A card
+// declared again after a hit has what one plain combo deals (a walk-in A, A, A, B, B, C, down B,
+// down C, each press on seeing the last one land, no link timed to a frame): every fighter's
+// opening hits deal about 300 and the whole combo 350 to 1,000 before the opponent stands free.
+// A card out of reach falls to its first blow. The others are a fair fight: 1,000, and 250 more
+// a later group, which such a player takes from them in well under a minute at any difficulty.
+// The test fighter's story is the harness's, not a player's: its cards keep lives long enough for
+// the fighters' story tests to watch a whole pattern.
+int StoryCardLife(const std::string& folder, int group) {
+    if (folder == "testfighter")
+        return 6000 + 1000 * group;
+    if (InGroups(kOutOfReach, folder, group))
+        return 100;
+    if (InGroups(kDeclaredAgain, folder, group))
+        return 300;
+    return 1000 + 250 * group;
+}
+
 // A story opponent's cards: story cards 0 to 19, the five groups of four by which the fighters'
 // story computer players choose their patterns (one card of a group for each difficulty). The
-// cost is the opponent's life while the card is current, the time its limit; a later group asks
-// more.
-std::vector<CardRow> StoryCards(const std::string& title) {
+// cost is the opponent's life while the card is current (StoryCardLife), the time its limit; a
+// later group asks more.
+std::vector<CardRow> StoryCards(const std::string& folder, const std::string& title) {
     constexpr int kStoryCardCount = 20;
     std::vector<CardRow> rows;
     for (int id = 0; id < kStoryCardCount; ++id) {
@@ -181,8 +231,8 @@ std::vector<CardRow> StoryCards(const std::string& title) {
         const char* const kGroups[] = {"I", "II", "III", "IV", "V"};
         const std::string name =
             Capitalised(title) + " - " + kSpellFirst[id % 8] + " Trial " + kGroups[group];
-        rows.push_back({id, name, kTypeStory, 6000 + 1000 * group,
-                        "A story card", 1800 + 600 * group, 1 + id % 4, -1});
+        rows.push_back({id, name, kTypeStory, StoryCardLife(folder, group), "A story card", 1800 + 600 * group,
+                        1 + id % 4, -1});
     }
     return rows;
 }
@@ -214,8 +264,8 @@ DATAKIT_CONTENT(CardTables) {
             AddTableWithPictures(builder, folder, "spellcard",
                                  FighterCards(folder, own->skillCardCount, own->spellCardIds, own->cardNames),
                                  pictures);
-        AddTableWithPictures(builder, folder, "storySpell", StoryCards(folder), pictures);
+        AddTableWithPictures(builder, folder, "storySpell", StoryCards(folder, folder), pictures);
     }
     AddTableWithPictures(builder, "testfighter", "spellcard", FighterCards("Tester", 9), pictures);
-    AddTableWithPictures(builder, "testfighter", "storySpell", StoryCards("Tester"), pictures);
+    AddTableWithPictures(builder, "testfighter", "storySpell", StoryCards("testfighter", "Tester"), pictures);
 }

@@ -37,7 +37,10 @@ StoryBook NimbelStory() {
          "Big rocks. Small talk.",
          "The last wall is the thickest.",
          "...The mountain lets you pass.",
-         {{{16, 17, 18, 19}, 12}, {{8, 9, 10, 11}, 3}},
+         // His last cards (16..19) leave him standing once declared, with no move of his own, and
+         // from difficulty 2 on a computer guards every blow it can: there the card could only be
+         // chipped to its last point, so difficulties 2 and 3 deal his phase cards instead.
+         {{{16, 17, 14, 15}, 12}, {{8, 9, 10, 11}, 3}},
          "",
          "Action:dorrick,101\nSleep:60\nAction:dorrick,104\nAction:dorrick,30\n"},
         {"gessamy",

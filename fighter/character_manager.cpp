@@ -73,7 +73,7 @@ void CCharacterManager::LoaderLoop() {
             CreateRequest request{};
             {
                 CScopedLock guard(createLock_);
-                if (createRequests_.empty())
+                if (createRequests_.empty() || buildsHeld_.load())
                     break;
                 request = std::move(createRequests_.front());
                 createRequests_.pop_front();
@@ -90,6 +90,12 @@ void CCharacterManager::LoaderLoop() {
             --pendingCreates_;
         }
     }
+}
+
+void CCharacterManager::HoldBuildsForTesting(bool hold) {
+    buildsHeld_.store(hold);
+    if (!hold)
+        loaderEvent_.Signal();
 }
 
 void CCharacterManager::DeleterLoop() {

@@ -62,6 +62,11 @@ public:
     std::vector<Character*> ActiveFighters();
     // True while a create request waits or is being built, or a fighter waits for deletion.
     bool IsBusy() const { return pendingCreates_.load() != 0 || pendingDeletes_.load() != 0; }
+    // True while a create request waits or is being built: a slot it is for may still be filled.
+    bool IsBuilding() const { return pendingCreates_.load() != 0; }
+    // For tests of what a slow build does: while held, the loader thread leaves the create requests
+    // waiting (in order); released, it builds them.
+    void HoldBuildsForTesting(bool hold);
 
     // The battle frame's passes, each over all active fighters before the next.
     void Update();
@@ -98,6 +103,7 @@ private:
     CThread loaderThread_;
     CThread deleterThread_;
     std::atomic<bool> running_{true};
+    std::atomic<bool> buildsHeld_{false};
     platform::AutoResetEvent loaderEvent_;
     platform::AutoResetEvent deleterEvent_;
 

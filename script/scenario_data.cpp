@@ -323,14 +323,15 @@ void CScenarioData::StepAction(ScenarioCharacter& character) {
     if (!characters.IsActive(slot)) {
         // Whether a build is under way is asked before the slot is: a build that ends between the
         // two asks would otherwise look like one that never began.
-        bool building = characters.IsBusy();
+        bool building = characters.IsBuilding();
         bool activated = characters.Activate(slot);
-        // Playback waits for the slot's build on this thread, but not for ever; live play asks
-        // again next frame while the build runs.
-        for (uint32_t waited = 0; playback && !activated && waited < kPlaybackActivateLimitMs;
-             waited += kActivatePollMs) {
+        // Playback waits on this thread for as long as the slot's build runs, however slow the
+        // machine: the recorded match went on only once the fighter was there, and an action
+        // given up on would play back another match. Live play asks again next frame while the
+        // build runs (the replay notes the frame it went on in).
+        while (playback && !activated && building) {
             platform::SleepMs(kActivatePollMs);
-            building = characters.IsBusy();
+            building = characters.IsBuilding();
             activated = characters.Activate(slot);
         }
         if (!activated) {

@@ -107,10 +107,6 @@ class CScenarioData {
 public:
     static constexpr int32_t kWindowOpenHalfHeight = 40;
     static constexpr int32_t kTextFadeStep = 20;
-    // A slot-3 fighter still building while a played-back action waits for it: polled every
-    // 16 ms, given up after this long (the action then counts as done).
-    static constexpr uint32_t kPlaybackActivateLimitMs = 5000;
-
     // Registers the scenario keywords, sets the font up and loads the balloon's pictures.
     CScenarioData();
     ~CScenarioData();

@@ -11,6 +11,7 @@
 #include "frontend/system/system_display.h"
 #include "game/game_mode.h"
 #include "game/music_front.h"
+#include "platform/os/clock.h"
 #include "platform/os/event.h"
 #include "platform/os/memory.h"
 #include "platform/os/rounding.h"
@@ -18,6 +19,7 @@
 namespace {
 
 std::atomic<int32_t> loaderJob{kJobIdle};
+std::atomic<uint32_t> loaderJobDelayMs{0};
 CThread loaderThread;
 // Opened at start-up, written only by the loader thread.
 std::FILE* memoryLog = nullptr;
@@ -46,6 +48,8 @@ void LoaderThreadMain(void*) {
     platform::SetRoundingUpward();
     platform::SetCurrentThreadPriority(job == kJobUnloadBattle ? platform::ThreadPriority::Idle
                                                                : platform::ThreadPriority::Normal);
+    if (const uint32_t delay = loaderJobDelayMs.load(); delay != 0)
+        platform::SleepMs(delay);
     switch (job) {
     case kJobSystemResources:
         LoadSystemResources();
@@ -87,6 +91,8 @@ bool OpenMemoryLog(const std::string& path) {
 }
 
 int32_t GetLoaderJob() { return loaderJob.load(); }
+
+void DelayLoaderJobsForTesting(uint32_t milliseconds) { loaderJobDelayMs.store(milliseconds); }
 
 void JoinLoaderThread() {
     loaderThread.SetPriority(platform::ThreadPriority::Normal);

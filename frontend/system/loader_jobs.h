@@ -13,6 +13,9 @@
 bool StartLoaderJob(int32_t job);
 // The job now running, 0 when idle.
 int32_t GetLoaderJob();
+// Every job from now on starts this long after it was asked for, as on a loaded machine (0: at
+// once); for the tests that check that nothing in the game's course depends on the loader's speed.
+void DelayLoaderJobsForTesting(uint32_t milliseconds);
 // Sets the loader back to normal priority and waits for it to end (shut-down).
 void JoinLoaderThread();
 

@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/battle_state.h"
 #include "battle/battle_system.h"
 #include "fighter/character.h"
+#include "fighter/character_manager.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/menu_layer.h"
 #include "game/game_mode.h"
@@ -25,6 +27,7 @@
 #include "game/save/config.h"
 #include "game/save/replay_store.h"
 #include "game/save/score_data.h"
+#include "platform/os/clock.h"
 #include "platform/os/rounding.h"
 #include "script/battle_manager_story.h"
 #include "script/story_session.h"
@@ -49,12 +52,27 @@ struct VantorStoryRun {
     int32_t results = 0;
 };
 
-VantorStoryRun RunVantorStory(BattleHarness& harness) {
+// How slow the loaders are in a run, as on a loaded machine: loader job 4 (the next opponent)
+// starts so long after it was asked for, and the last stage's witness (a scene's slot-3 fighter,
+// built on the character manager's loader thread) is built only after the scene has waited for
+// her so many ticks.
+struct SlowLoaders {
+    uint32_t jobDelayMs = 0;
+    int heldBuildTicks = 0;
+};
+
+VantorStoryRun RunVantorStory(BattleHarness& harness, SlowLoaders slow = {}) {
     VantorStoryRun run;
     auto& manager = dynamic_cast<CBattleManagerStory&>(*harness.Manager());
+    DelayLoaderJobsForTesting(slow.jobDelayMs);
+    if (slow.heldBuildTicks > 0)
+        harness.HoldBuilds(true);
+    int heldTicks = 0;
     int32_t lastState = -1;
     const Character* lastOpponent = nullptr;
     for (int tick = 0; tick < 40000; ++tick) {
+        if (slow.heldBuildTicks > 0 && CCharacterManagerInstance->IsBuilding() && ++heldTicks == slow.heldBuildTicks)
+            harness.HoldBuilds(false);
         Character& player = *manager.fighters[0];
         Character& opponent = *manager.fighters[1];
         if (&opponent != lastOpponent)
@@ -82,7 +100,47 @@ VantorStoryRun RunVantorStory(BattleHarness& harness) {
             break;
         run.hashes[BattleStateInstance.frameCount] = harness.StateHash();
     }
+    harness.HoldBuilds(false);
+    DelayLoaderJobsForTesting(0);
     return run;
+}
+
+// Vantor's story loaded from its first scene, as the scenario select starts it.
+void LoadVantorStory(BattleHarness& harness, uint32_t seed) {
+    harness.StartBattleSystem();
+    harness.PrepareMatch(kModeStory, seed, nullptr);
+    GetMatchSettings()->players[0].characterId = kVantor;
+    harness.LoadMatch();
+}
+
+// The saved replay of the run, played back from its first stage.
+void StartPlayback(BattleHarness& harness) {
+    ASSERT_TRUE(GetReplayStore()->Save("replay/vantor_story.rep")) << GetReplayStore()->LastError();
+    ASSERT_TRUE(GetReplayStore()->Load("replay/vantor_story.rep")) << GetReplayStore()->LastError();
+    EXPECT_EQ(GetReplayStore()->matches.size(), 8u) << "one record per stage";
+    harness.SceneKeys().buttons[2] = 0;
+    SetReplayState(kReplayPlayback);
+    CreateBattleManagerForMode();
+    platform::ScopedRoundingUpward rounding;
+    InitCurrentBattle(GetMatchSettings());
+}
+
+// Every battle frame the replay reached has the recorded state hash, and it reached the last
+// stage's match end.
+void ExpectPlayedBackAlike(const VantorStoryRun& recorded, const VantorStoryRun& replayed) {
+    EXPECT_EQ(replayed.result, kBattleToTitle) << "a replay ends at its last match end";
+    EXPECT_EQ(replayed.opponents, recorded.opponents);
+    ASSERT_FALSE(replayed.hashes.empty());
+    size_t compared = 0;
+    for (const auto& [frame, hash] : replayed.hashes) {
+        const auto found = recorded.hashes.find(frame);
+        ASSERT_NE(found, recorded.hashes.end()) << "battle frame " << frame;
+        ASSERT_EQ(hash, found->second) << "battle frame " << frame;
+        ++compared;
+    }
+    EXPECT_GT(compared, replayed.hashes.size() / 2);
+    EXPECT_GE(replayed.hashes.rbegin()->first + 400, recorded.hashes.rbegin()->first)
+        << "the replay reached the last stage's match end";
 }
 
 struct VantorStory : ::testing::Test {
@@ -103,10 +161,7 @@ struct VantorStory : ::testing::Test {
 
 TEST_F(VantorStory, RunsFromTheFirstSceneToTheStaffRollAndPlaysBackAlike) {
     BattleHarness harness;
-    harness.StartBattleSystem();
-    harness.PrepareMatch(kModeStory, 77, nullptr);
-    GetMatchSettings()->players[0].characterId = kVantor;
-    harness.LoadMatch();
+    LoadVantorStory(harness, 77);
     CStorySession& session = *CStorySessionInstance;
     EXPECT_EQ(session.stageCount, 8);
     EXPECT_EQ(BattleStateInstance.stageId, 11) << "the first script chose Quessa's stage";
@@ -152,29 +207,39 @@ TEST_F(VantorStory, RunsFromTheFirstSceneToTheStaffRollAndPlaysBackAlike) {
     EXPECT_LT(frames, 20000) << "the staff roll ended";
 
     // The replay file: the same story without a key, each wait ended by its recorded frame.
-    ASSERT_TRUE(GetReplayStore()->Save("replay/vantor_story.rep")) << GetReplayStore()->LastError();
-    ASSERT_TRUE(GetReplayStore()->Load("replay/vantor_story.rep")) << GetReplayStore()->LastError();
-    EXPECT_EQ(GetReplayStore()->matches.size(), 8u) << "one record per stage";
-    harness.SceneKeys().buttons[2] = 0;
-    SetReplayState(kReplayPlayback);
-    CreateBattleManagerForMode();
-    {
-        platform::ScopedRoundingUpward rounding;
-        InitCurrentBattle(GetMatchSettings());
-    }
-    const VantorStoryRun replayed = RunVantorStory(harness);
-    EXPECT_EQ(replayed.result, kBattleToTitle) << "a replay ends at its last match end";
-    EXPECT_EQ(replayed.opponents, recorded.opponents);
-    size_t compared = 0;
-    for (const auto& [frame, hash] : replayed.hashes) {
-        const auto found = recorded.hashes.find(frame);
-        ASSERT_NE(found, recorded.hashes.end()) << "battle frame " << frame;
-        ASSERT_EQ(hash, found->second) << "battle frame " << frame;
-        ++compared;
-    }
-    EXPECT_GT(compared, replayed.hashes.size() / 2);
-    EXPECT_GE(replayed.hashes.rbegin()->first + 400, recorded.hashes.rbegin()->first)
-        << "the replay reached the last stage's match end";
+    StartPlayback(harness);
+    ExpectPlayedBackAlike(recorded, RunVantorStory(harness));
+}
+
+// A story recorded on a loaded machine (the next opponents' loader jobs late, the last stage's
+// witness built 300 ticks after her scene asked for her, which the scene waited out frame by
+// frame) plays back alike on a fast one, and a story recorded on a fast machine plays back alike
+// where the witness's build keeps the played-back scene waiting on the game thread.
+TEST_F(VantorStory, PlaysBackAlikeHoweverLongItsLoadersTook) {
+    BattleHarness harness;
+    LoadVantorStory(harness, 78);
+    const VantorStoryRun slowRecording = RunVantorStory(harness, {.jobDelayMs = 20, .heldBuildTicks = 300});
+    ASSERT_EQ(slowRecording.result, kBattleToEnding);
+    StartPlayback(harness);
+    ExpectPlayedBackAlike(slowRecording, RunVantorStory(harness));
+
+    LoadVantorStory(harness, 78);
+    const VantorStoryRun fastRecording = RunVantorStory(harness);
+    ASSERT_EQ(fastRecording.result, kBattleToEnding);
+    EXPECT_EQ(fastRecording.opponents, slowRecording.opponents);
+    StartPlayback(harness);
+    // The played-back scene asks for the witness and waits for her on the game thread, which this
+    // run's tick holds: another thread lets her build go once it is asked for.
+    harness.HoldBuilds(true);
+    std::thread release([] {
+        while (!CCharacterManagerInstance->IsBuilding())
+            platform::SleepMs(1);
+        platform::SleepMs(50);
+        CCharacterManagerInstance->HoldBuildsForTesting(false);
+    });
+    const VantorStoryRun replayed = RunVantorStory(harness, {.jobDelayMs = 20});
+    release.join();
+    ExpectPlayedBackAlike(fastRecording, replayed);
 }
 
 }  // namespace

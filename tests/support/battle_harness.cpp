@@ -16,12 +16,14 @@
 #include "engine/io/resource_loaders.h"
 #include "engine/sound/bgm_manager.h"
 #include "engine/util/random.h"
+#include "fighter/character_manager.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/character_pattern_loader.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/menu_layer.h"
 #include "game/game_mode.h"
 #include "game/id_maps.h"
+#include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/os/rounding.h"
 #include "script/story_session.h"
@@ -147,12 +149,25 @@ void BattleHarness::UseSceneKeys() {
 }
 
 int32_t BattleHarness::Tick() {
+    // Far more than any build takes on a loaded machine; a build that never ends fails the test
+    // on its own checks instead of hanging it.
+    constexpr int kBuildPolls = 300000;
+    for (int poll = 0; !buildsHeld_ && CCharacterManagerInstance != nullptr && CCharacterManagerInstance->IsBuilding() &&
+                       poll < kBuildPolls;
+         ++poll)
+        platform::SleepMs(1);
     platform::ScopedRoundingUpward rounding;
     for (int side = 0; side < 2; ++side)
         SetScriptedWord(side);
     const int32_t result = UpdateCurrentBattle();
     ++framesRun_;
     return result;
+}
+
+void BattleHarness::HoldBuilds(bool hold) {
+    buildsHeld_ = hold;
+    if (CCharacterManagerInstance != nullptr)
+        CCharacterManagerInstance->HoldBuildsForTesting(hold);
 }
 
 CBattleManagerBase* BattleHarness::Manager() const {

@@ -85,8 +85,16 @@ public:
     // StartBattleSystem, PrepareMatch, then LoadMatch.
     void BeginMatch(int32_t mode, uint32_t seed, CharacterMaker maker);
     // One tick of the battle scene: this tick's scripted words, then the battle manager's Update;
-    // its result.
+    // its result. A fighter a scene asked the character manager to build on its loader thread (a
+    // story scene's slot-3 character) is waited for first: the game shows frames while the build
+    // runs, a few at its pace, and the scene waits for the fighter frame by frame, but here the
+    // ticks come as fast as they run, and how many of them a build took would follow the machine's
+    // load. So every tick finds every build asked for before it done, on any machine.
     int32_t Tick();
+    // While held, the character manager builds nothing and the ticks do not wait for it: a scene
+    // waits for its fighter frame by frame, as on a machine whose build is slow, for as many ticks
+    // as the test chooses.
+    void HoldBuilds(bool hold);
     // The keys that end the scenes' waits in a story match (the story's text input): button 3 is
     // held from PrepareMatch on, so every page goes on in the frame it is shown. A test that steps
     // through the pages releases it and presses decide (button 1 at a count of 1).
@@ -139,6 +147,7 @@ private:
     uint32_t framesRun_ = 0;
     CBattleManagerBase* hitResolver_ = nullptr;
     bool battleSystemRunning_ = false;
+    bool buildsHeld_ = false;
     bool classOverridden_ = false;
 };
 

@@ -168,7 +168,7 @@ bool JoinAsFighter(CNetworkClient& client, uint16_t port, CNetworkServer& host) 
 
 std::vector<uint8_t> JoinRawPeer(TestNode& node, RawPeer& peer) {
     peer.Send(node.Address(), MakeJoin(TestIdentifier(1), {1, 2, 3}));
-    std::vector<uint8_t> accept = peer.ReceiveType(UDP_JOIN_ACCEPT, 2000);
+    std::vector<uint8_t> accept = peer.ReceiveType(UDP_JOIN_ACCEPT, kMustComeMs);
     // The hand-made peer counts as taking part, as a session would say of a real one, so that it
     // keeps its slot past the set-up time however fast a test's clock runs.
     if (accept.size() >= 2)

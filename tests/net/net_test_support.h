@@ -21,6 +21,11 @@ namespace net_test {
 // The loopback address on any port, where every transport test meets its peers.
 inline const platform::NetAddress kLoopback = platform::NetAddress::LoopbackV4(0);
 
+// How long a test waits for what must come (an answer, a state the threads reach): far longer
+// than anything takes on a loaded machine, so that only a fault waits it out; a wait that is met
+// returns at once. A wait for what must not come stays short.
+inline constexpr uint32_t kMustComeMs = 30000;
+
 // Polls the condition every 2 ms for at most `timeoutMs`; true once it holds.
 bool WaitUntil(const std::function<bool()>& condition, uint32_t timeoutMs);
 

@@ -40,9 +40,8 @@ struct Answer {
 Answer Ask(RawPeer& joiner, const NetAddress& node, const std::vector<uint8_t>& payload) {
     joiner.Send(node, MakeJoin(TestIdentifier(1), payload));
     Answer answer;
-    // Generous: on a loaded machine (the sanitizer phase runs many programs at once) an answer can
-    // take seconds; a missing answer only waits it out.
-    const std::vector<uint8_t> datagram = joiner.Receive(10000);
+    // Every join here is answered, by an accept or a refusal.
+    const std::vector<uint8_t> datagram = joiner.Receive(kMustComeMs);
     if (datagram.size() >= 13 && datagram[0] == UDP_JOIN_ACCEPT) {
         answer.accepted = true;
         answer.code = static_cast<int32_t>(wire_bytes::GetU32(&datagram[5]));
@@ -148,7 +147,7 @@ TEST(NetworkSessionJoin, AClientTakesItsRoleAndTheNamesFromTheAccept) {
     std::memcpy(payload.data() + 2, "Bram", 4);
     ASSERT_TRUE(fighter.udp.Connect("127.0.0.1", host.udp.GetLocalPort(), payload.data(),
                                     static_cast<uint16_t>(payload.size())));
-    ASSERT_TRUE(WaitUntil([&] { return fighter.udp.GetState() == Joined; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return fighter.udp.GetState() == Joined; }, kMustComeMs));
     EXPECT_EQ(fighter.joinReplyCode.load(), 16);
     EXPECT_EQ(fighter.spectatorMode.load(), 0);
     EXPECT_EQ(fighter.allowSpectators.load(), 1);
@@ -162,7 +161,7 @@ TEST(NetworkSessionJoin, AClientTakesItsRoleAndTheNamesFromTheAccept) {
     const std::vector<uint8_t> watch = Payload(0, 0);
     ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", fighter.udp.GetLocalPort(), watch.data(),
                                     static_cast<uint16_t>(watch.size())));
-    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, kMustComeMs));
     EXPECT_EQ(watcher.joinReplyCode.load(), 17);
     EXPECT_EQ(watcher.spectatorMode.load(), 1);
     EXPECT_EQ(watcher.udp.GetPeerLimit(), CNetworkClient::kWatcherPeerLimit);
@@ -173,7 +172,7 @@ TEST(NetworkSessionJoin, AClientTakesItsRoleAndTheNamesFromTheAccept) {
     ASSERT_TRUE(OpenOnLoopback(late));
     ASSERT_TRUE(
         late.udp.Connect("127.0.0.1", host.udp.GetLocalPort(), payload.data(), static_cast<uint16_t>(payload.size())));
-    ASSERT_TRUE(WaitUntil([&] { return late.udp.GetState() == Refused; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return late.udp.GetState() == Refused; }, kMustComeMs));
     EXPECT_EQ(late.joinReplyCode.load(), -1);
     EXPECT_TRUE(late.IsDisconnected());
 }
@@ -283,7 +282,7 @@ TEST(NetworkSessionJoin, AJoinLaidOutByteByByteWithTheProtocolIdentifiersIsAccep
         const std::vector<uint8_t> join = ProtocolJoin(c.identifier, "P2");
         ASSERT_EQ(join.size(), 65u);
         joiner.Send(AddressOf(host), join);
-        const std::vector<uint8_t> answer = joiner.ReceiveFrom(AddressOf(host), c.answered ? 2000 : 300);
+        const std::vector<uint8_t> answer = joiner.ReceiveFrom(AddressOf(host), c.answered ? kMustComeMs : 300);
         if (!c.answered) {
             EXPECT_TRUE(answer.empty());
             continue;
@@ -293,7 +292,7 @@ TEST(NetworkSessionJoin, AJoinLaidOutByteByByteWithTheProtocolIdentifiersIsAccep
         EXPECT_EQ(wire_bytes::GetU32(&answer[5]), 0u) << "a fighter at a host without spectators";
         EXPECT_STREQ(reinterpret_cast<const char*>(&answer[13]), "Host");
         EXPECT_STREQ(reinterpret_cast<const char*>(&answer[13 + 32]), "P2");
-        EXPECT_TRUE(WaitUntil([&] { return host.clientJoined.load() != 0; }, 2000));
+        EXPECT_TRUE(WaitUntil([&] { return host.clientJoined.load() != 0; }, kMustComeMs));
     }
 }
 
@@ -311,38 +310,50 @@ TEST(NetworkSessionJoin, NoAnswerToAJoinExceedsFiveQuartersOfIt) {
     const std::vector<uint8_t> join = ProtocolJoin(kFullDataIdentifier, "P2");
 
     std::vector<std::pair<size_t, size_t>> exchanges;  // request length, answer length
-    const auto ask = [&](RawPeer& peer, const std::vector<uint8_t>& request) {
+    // The answer to the join, past the keep-alives a joined peer also gets. An answer that must
+    // come is waited for, however long a loaded machine takes (a late one would otherwise be read
+    // as the answer to the next join); one that must not is looked for a while.
+    const auto ask = [&](RawPeer& peer, const std::vector<uint8_t>& request, bool answered) {
         peer.Send(AddressOf(host), request);
-        // The answer to the join, past the keep-alives a joined peer also gets.
         std::vector<uint8_t> answer;
-        for (const std::vector<uint8_t>& datagram : peer.Drain(300)) {
-            if (answer.empty() && datagram[0] >= UDP_JOIN_ACCEPT && datagram[0] <= UDP_REDIRECT)
-                answer = datagram;
+        if (answered) {
+            for (int datagrams = 0; answer.empty() && datagrams < 1000; ++datagrams) {
+                const std::vector<uint8_t> datagram = peer.Receive(kMustComeMs);
+                if (datagram.empty())
+                    break;
+                if (datagram[0] >= UDP_JOIN_ACCEPT && datagram[0] <= UDP_REDIRECT)
+                    answer = datagram;
+            }
+        } else {
+            for (const std::vector<uint8_t>& datagram : peer.Drain(300)) {
+                if (answer.empty() && datagram[0] >= UDP_JOIN_ACCEPT && datagram[0] <= UDP_REDIRECT)
+                    answer = datagram;
+            }
         }
         exchanges.emplace_back(request.size(), answer.size());
         return answer;
     };
     RawPeer shortPeer(kLoopback);
     for (size_t length : {25u, 27u, 64u})
-        EXPECT_TRUE(ask(shortPeer, std::vector<uint8_t>(join.begin(), join.begin() + length)).empty()) << length;
+        EXPECT_TRUE(ask(shortPeer, std::vector<uint8_t>(join.begin(), join.begin() + length), false).empty()) << length;
 
     RawPeer fighter(kLoopback);
-    EXPECT_EQ(ask(fighter, join).size(), 81u);
-    EXPECT_EQ(ask(fighter, join).size(), 81u) << "a repeated accept carries the block again";
-    EXPECT_TRUE(ask(fighter, std::vector<uint8_t>(join.begin(), join.begin() + 64)).empty());
+    EXPECT_EQ(ask(fighter, join, true).size(), 81u);
+    EXPECT_EQ(ask(fighter, join, true).size(), 81u) << "a repeated accept carries the block again";
+    EXPECT_TRUE(ask(fighter, std::vector<uint8_t>(join.begin(), join.begin() + 64), false).empty());
     // The fighter takes part (an input packet of the host's stream) and reports room: a second
     // join is redirected.
     fighter.Send(AddressOf(host), {UDP_TO_SERVER, DPP_INPUT, 0, 0, 0, 0, 255, 1, 0, 0});
     fighter.Send(AddressOf(host), MakeKeepAlive(1));
-    ASSERT_TRUE(WaitUntil([&] { return host.udp.GetPeerCount() == 1; }, 1000));
+    ASSERT_TRUE(WaitUntil([&] { return host.udp.GetPeerCount() == 1; }, kMustComeMs));
     RawPeer second(kLoopback);
     std::vector<uint8_t> redirect;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            redirect = ask(second, join);
+            redirect = ask(second, join, false);
             return !redirect.empty();
         },
-        3000));
+        kMustComeMs));
     EXPECT_EQ(redirect[0], UDP_REDIRECT);
     for (const auto& [request, answer] : exchanges)
         EXPECT_TRUE(udp_wire::AnswerWithinBound(answer, request)) << request << " -> " << answer;

@@ -44,7 +44,7 @@ TEST(NetworkUdpJoin, AHostThatAnswersAtOnceIsJoinedInTwoPasses) {
 
     ASSERT_TRUE(Connect(client, server.Address()));
     EXPECT_FALSE(Connect(client, server.Address())) << "a second Connect while connecting changes nothing";
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, kMustComeMs));
     EXPECT_EQ(client.udp.ConnectPasses(), 2u) << "the probe pass and the join pass";
     ASSERT_EQ(client.handler.accepted().size(), 1u);
     EXPECT_EQ(client.handler.accepted()[0].code, 16);
@@ -72,7 +72,7 @@ TEST(NetworkUdpJoin, CompletesThroughLossDuplicationAndReordering) {
         ASSERT_TRUE(relay.Start(kLoopback, server.Address(), {c.seed, c.loss, 0.2, 60}, 30000));
 
         ASSERT_TRUE(Connect(client, relay.FrontAddress()));
-        ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 20000))
+        ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, kMustComeMs))
             << "state " << client.udp.GetState();
         ASSERT_EQ(client.handler.accepted().size(), 1u);
         EXPECT_EQ(client.handler.accepted()[0].reply, kReplyBlock);
@@ -146,7 +146,7 @@ TEST(NetworkUdpJoin, ARefusalEndsTheConnectWithItsCode) {
     server.handler.decision = INetworkUDPEventProc::kRefuse;
     server.handler.code = 1;
     ASSERT_TRUE(Connect(client, server.Address()));
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Refused; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Refused; }, kMustComeMs));
     EXPECT_EQ(client.handler.refused(), std::vector<int32_t>{1});
     EXPECT_EQ(server.udp.GetPeerCount(), 0u);
 }
@@ -157,7 +157,7 @@ TEST(NetworkUdpJoin, AnUnansweredTargetFailsAfterItsProbePasses) {
     ASSERT_TRUE(client.opened);
     RawPeer silent(kLoopback);
     ASSERT_TRUE(Connect(client, silent.Address()));
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Failed; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Failed; }, kMustComeMs));
     EXPECT_EQ(client.udp.ConnectPasses(), CNetworkUDP::kProbePassesPerCandidate);
     EXPECT_FALSE(client.udp.Connect("", 1, nullptr, 0)) << "a host that does not resolve";
     EXPECT_EQ(client.udp.GetState(), Failed);
@@ -171,9 +171,9 @@ TEST(NetworkUdpJoin, ARepeatedJoinIsAcceptedAgainWithItsReplyBlock) {
     RawPeer peer(kLoopback);
     const std::vector<uint8_t> join = MakeJoin(TestIdentifier(1), kPayload);
     peer.Send(server.Address(), join);
-    const std::vector<uint8_t> first = peer.ReceiveType(UDP_JOIN_ACCEPT, 2000);
+    const std::vector<uint8_t> first = peer.ReceiveType(UDP_JOIN_ACCEPT, kMustComeMs);
     peer.Send(server.Address(), join);
-    const std::vector<uint8_t> second = peer.ReceiveType(UDP_JOIN_ACCEPT, 2000);
+    const std::vector<uint8_t> second = peer.ReceiveType(UDP_JOIN_ACCEPT, kMustComeMs);
     ASSERT_EQ(first.size(), 13u + kReplyBlock.size());
     EXPECT_EQ(second, first) << "same slot, code and reply block";
     EXPECT_EQ(server.handler.joinRequests().size(), 1u) << "the handler is not asked twice";
@@ -207,13 +207,13 @@ TEST(NetworkUdpJoin, AFullServerRedirectsToItsPeersWithRoom) {
         for (uint32_t capacity : c.capacities) {
             peers.push_back(std::make_unique<RawPeer>(kLoopback));
             peers.back()->Send(server.Address(), MakeJoin(TestIdentifier(1), {}));
-            ASSERT_FALSE(peers.back()->ReceiveType(UDP_JOIN_ACCEPT, 2000).empty());
+            ASSERT_FALSE(peers.back()->ReceiveType(UDP_JOIN_ACCEPT, kMustComeMs).empty());
             peers.back()->Send(server.Address(), MakeKeepAlive(capacity));
             server.udp.ConfirmPeer(static_cast<uint32_t>(peers.size() - 1));
         }
         RawPeer joiner(kLoopback);
         joiner.Send(server.Address(), MakeJoin(TestIdentifier(1), {}));
-        const std::vector<uint8_t> answer = joiner.Receive(500);
+        const std::vector<uint8_t> answer = joiner.Receive(c.listed.empty() ? 500 : kMustComeMs);
         if (c.listed.empty()) {
             EXPECT_TRUE(answer.empty());
             continue;
@@ -239,12 +239,12 @@ TEST(NetworkUdpJoin, APeerThatTakesNoPartIsNamedInNoRedirectAndDropped) {
     RawPeer idle(kLoopback);
     RawPeer joiner(kLoopback);
     idle.Send(server.Address(), MakeJoin(TestIdentifier(1), {}));
-    ASSERT_FALSE(idle.ReceiveType(UDP_JOIN_ACCEPT, 2000).empty());
+    ASSERT_FALSE(idle.ReceiveType(UDP_JOIN_ACCEPT, kMustComeMs).empty());
     idle.Send(server.Address(), MakeKeepAlive(1));
     joiner.Send(server.Address(), MakeJoin(TestIdentifier(1), {}));
     EXPECT_TRUE(joiner.ReceiveType(UDP_REDIRECT, 300).empty());
-    EXPECT_FALSE(idle.ReceiveType(UDP_DISCONNECT, 3000).empty());
-    ASSERT_TRUE(WaitUntil([&] { return server.handler.dropped() == std::vector<uint32_t>{0}; }, 2000));
+    EXPECT_FALSE(idle.ReceiveType(UDP_DISCONNECT, kMustComeMs).empty());
+    ASSERT_TRUE(WaitUntil([&] { return server.handler.dropped() == std::vector<uint32_t>{0}; }, kMustComeMs));
     // The slot is open again; a peer that takes part keeps it past the set-up time.
     ASSERT_FALSE(JoinRawPeer(server, joiner).empty());  // which counts it as taking part
     EXPECT_TRUE(server.udp.IsPeerConfirmed(0));
@@ -267,10 +267,10 @@ TEST(NetworkUdpJoin, AWatcherIsRedirectedFromTheHostToTheClient) {
     client.handler.code = 17;
 
     ASSERT_TRUE(Connect(client, host.Address()));
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, kMustComeMs));
     host.udp.ConfirmPeer(0);  // the client takes part, as its select screen's input shows a session
     ASSERT_TRUE(Connect(watcher, host.Address()));
-    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 15000)) << watcher.udp.GetState();
+    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, kMustComeMs)) << watcher.udp.GetState();
     EXPECT_EQ(watcher.udp.GetServerAddress(), client.Address());
     ASSERT_EQ(watcher.handler.accepted().size(), 1u);
     EXPECT_EQ(watcher.handler.accepted()[0].code, 17);
@@ -286,9 +286,9 @@ TEST(NetworkUdpJoin, AnswersAreTakenOnlyFromTheAddressAsked) {
     RawPeer stranger(kLoopback);
     RawPeer next(kLoopback);
     ASSERT_TRUE(Connect(client, server.Address()));
-    ASSERT_FALSE(server.ReceiveType(UDP_PROBE, 2000).empty());
+    ASSERT_FALSE(server.ReceiveType(UDP_PROBE, kMustComeMs).empty());
     server.Send(client.Address(), {UDP_PROBE_ACK});
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joining; }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joining; }, kMustComeMs));
 
     std::vector<uint8_t> accept(13);
     udp_wire::WriteJoinAccept(accept, 0, 1, 16, {});
@@ -311,7 +311,7 @@ TEST(NetworkUdpJoin, AnswersAreTakenOnlyFromTheAddressAsked) {
 
     // A genuine redirect from the server sends the client probing the listed peer.
     server.Send(client.Address(), Redirect({next.Address()}));
-    EXPECT_FALSE(next.ReceiveType(UDP_PROBE, 2000).empty());
+    EXPECT_FALSE(next.ReceiveType(UDP_PROBE, kMustComeMs).empty());
     EXPECT_EQ(client.udp.GetState(), Probing);
 }
 
@@ -320,14 +320,14 @@ TEST(NetworkUdpJoin, AClientWhoseServerLeavesJoinsAgainWithTheSamePayload) {
     TestNode client(kLoopback);
     ASSERT_TRUE(server.opened && client.opened);
     ASSERT_TRUE(Connect(client, server.Address()));
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, kMustComeMs));
     // The connect thread ends in the pass after the join; until then a reconnect is refused.
-    ASSERT_TRUE(WaitUntil([&] { return !client.udp.IsConnectThreadRunning(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !client.udp.IsConnectThreadRunning(); }, kMustComeMs));
 
     server.udp.DropPeer(0);
-    ASSERT_TRUE(WaitUntil([&] { return server.handler.joinPayloads().size() == 2; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return server.handler.joinPayloads().size() == 2; }, kMustComeMs));
     EXPECT_EQ(server.handler.joinPayloads()[1], kPayload);
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, kMustComeMs));
     EXPECT_EQ(client.handler.accepted().size(), 2u);
 }
 
@@ -348,22 +348,22 @@ TEST(NetworkUdpJoin, AProbingClientTakesAnAckOnlyFromItsTargetOrAListedPeer) {
     RawPeer translated(kLoopback);
     client.udp.Dispatch(translated.Address(), ack, 1);
     EXPECT_EQ(client.udp.GetState(), Joining);
-    EXPECT_FALSE(translated.ReceiveType(UDP_JOIN, 2000).empty()) << "the join goes where the ack came from";
+    EXPECT_FALSE(translated.ReceiveType(UDP_JOIN, kMustComeMs).empty()) << "the join goes where the ack came from";
     // An ack that comes while joining moves the target again: the next joins go to its sender.
     client.udp.Dispatch(server.Address(), ack, 1);
     EXPECT_EQ(client.udp.GetState(), Joining);
-    EXPECT_FALSE(server.ReceiveType(UDP_JOIN, 2000).empty()) << "the joins follow the last ack";
+    EXPECT_FALSE(server.ReceiveType(UDP_JOIN, kMustComeMs).empty()) << "the joins follow the last ack";
     client.udp.Dispatch(forger, ack, 1);
     EXPECT_EQ(client.udp.Drops().Count(UdpDropReason::NotFromTarget), 2u) << "a forged ack moves nothing";
     translated.Send(client.Address(), {UDP_JOIN_REFUSE, 0, 0, 0, 0});
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.Drops().Count(UdpDropReason::NotFromTarget) == 3; }, 2000))
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.Drops().Count(UdpDropReason::NotFromTarget) == 3; }, kMustComeMs))
         << "an answer from the old target is not taken";
     EXPECT_EQ(client.udp.GetState(), Joining);
 
     // Sent on by a redirect to two listed peers, the client takes an ack from the second one.
     const NetAddress listed[2] = {NetAddress::IPv4(127, 0, 0, 3, 5000), NetAddress::IPv4(127, 0, 0, 2, 6000)};
     server.Send(client.Address(), Redirect({listed[0], listed[1]}));
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Probing; }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Probing; }, kMustComeMs));
     client.udp.Dispatch(listed[1].WithPort(6001), ack, 1);
     EXPECT_EQ(client.udp.GetState(), Probing) << "not a listed address";
     client.udp.Dispatch(listed[1], ack, 1);
@@ -377,7 +377,7 @@ TEST(NetworkUdpJoin, AConnectCutShortByCloseLeavesTheLinkFailed) {
     ASSERT_TRUE(client.opened);
     RawPeer silent(kLoopback);
     ASSERT_TRUE(Connect(client, silent.Address()));
-    ASSERT_FALSE(silent.ReceiveType(UDP_PROBE, 2000).empty());
+    ASSERT_FALSE(silent.ReceiveType(UDP_PROBE, kMustComeMs).empty());
     client.udp.Close();
     EXPECT_FALSE(client.udp.IsConnectThreadRunning());
     EXPECT_EQ(client.udp.GetState(), Failed);

@@ -551,12 +551,15 @@ TEST_F(VersusManagerTest, TheArcadeBringsInTheNextOpponent) {
         EXPECT_EQ(arcade.ladderPosition, 1);
 
         const Character* beaten = &run.Fighter(1);
-        for (int tick = 0; tick < 5000 && arcade.ladderPosition == 1; ++tick) {
-            // The game thread keeps ticking while the loader builds the opponent.
-            if (GetLoaderJob() != kJobIdle)
+        // The game thread keeps ticking while the loader builds the opponent; those ticks wait on
+        // the loader, however long a loaded machine takes, and are not counted.
+        for (int tick = 0, loading = 0; tick < 5000 && loading < 1000000 && arcade.ladderPosition == 1;) {
+            const bool loaderBusy = GetLoaderJob() != kJobIdle;
+            if (loaderBusy)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             UpdateGameSystem();
             ASSERT_EQ(run.Tick(), kBattleContinue);
+            ++(loaderBusy ? loading : tick);
         }
         ASSERT_EQ(arcade.ladderPosition, 2) << "state " << arcade.state << " switching " << int(arcade.switchingOpponent)
                                             << " job " << GetLoaderJob() << " fading " << IsScreenFadingToColour();

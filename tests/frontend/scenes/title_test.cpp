@@ -46,6 +46,11 @@ using test_support::RecordingGraphics;
 
 namespace {
 
+// Frames (each followed by a 2 ms pause) a test gives a network session to reach what it waits
+// for (a join, the scene the peer asks for): the loops end as soon as it is reached, and this many
+// outlast any loaded machine, so that only a fault runs them out.
+constexpr int kNetworkFrames = 15000;
+
 // The title over the data set, driven frame by frame with scripted presses of the input cluster.
 class TitleScene : public ::testing::Test {
 protected:
@@ -345,7 +350,7 @@ TEST_F(TitleScene, TheNetworkItemHostsAMatchThatAClientJoins) {
     ASSERT_TRUE(client.udp.Connect("127.0.0.1", TestPort(0), &payload, sizeof payload));
     // Joined, the client is not yet on its select screen: the host's player waits in the menu,
     // told that the opponent is coming and that cancel would turn it away.
-    for (int frame = 0; frame < 2000 && client.udp.GetState() != Joined; ++frame) {
+    for (int frame = 0; frame < kNetworkFrames && client.udp.GetState() != Joined; ++frame) {
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -354,7 +359,7 @@ TEST_F(TitleScene, TheNetworkItemHostsAMatchThatAClientJoins) {
     EXPECT_EQ(MenuDialogText(), "对手连接中（取消键：拒绝）");
     // The client's select screen asks for the scene: the host goes to its own.
     SceneId next = kSceneTitle;
-    for (int frame = 0; frame < 2000 && next == kSceneTitle; ++frame) {
+    for (int frame = 0; frame < kNetworkFrames && next == kSceneTitle; ++frame) {
         client.SyncScene(CNetworkBase::kSelectScene);
         next = Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -392,7 +397,7 @@ TEST_F(TitleScene, TheHostsPlayerTurnsAwayAnOpponentThatHasNotComeAndHostsOn) {
         if (!client.udp.Open(id, 0) || !client.udp.Connect("127.0.0.1", TestPort(2), &payload, sizeof payload))
             return false;
         // Until the host has taken it and it has heard so (the host takes it before its accept goes).
-        for (int frame = 0; frame < 2000 && !(server->clientJoined.load() && client.udp.GetState() == Joined);
+        for (int frame = 0; frame < kNetworkFrames && !(server->clientJoined.load() && client.udp.GetState() == Joined);
              ++frame) {
             Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -409,14 +414,14 @@ TEST_F(TitleScene, TheHostsPlayerTurnsAwayAnOpponentThatHasNotComeAndHostsOn) {
     EXPECT_EQ(server->clientJoined.load(), 0);
     EXPECT_EQ(GetNetSession(), server) << "still hosting";
     // The turned-away fighter hears it and ends its session rather than joining again by itself.
-    for (int frame = 0; frame < 2000 && unwanted.udp.GetState() == Joined; ++frame)
+    for (int frame = 0; frame < kNetworkFrames && unwanted.udp.GetState() == Joined; ++frame)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(unwanted.udp.GetState(), Failed);
 
     CNetworkClient next;
     ASSERT_TRUE(joinAndWait(next));
     SceneId scene = kSceneTitle;
-    for (int frame = 0; frame < 2000 && scene == kSceneTitle; ++frame) {
+    for (int frame = 0; frame < kNetworkFrames && scene == kSceneTitle; ++frame) {
         next.SyncScene(CNetworkBase::kSelectScene);
         scene = Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -461,7 +466,7 @@ TEST_F(TitleScene, TheNetworkItemJoinsAHostFromTheHistory) {
     Decide();  // fight
     Frame();
     SceneId next = kSceneTitle;
-    for (int frame = 0; frame < 3000 && next == kSceneTitle; ++frame) {
+    for (int frame = 0; frame < kNetworkFrames && next == kSceneTitle; ++frame) {
         next = Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

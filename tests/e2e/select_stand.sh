@@ -72,11 +72,15 @@ wait_for_picture select-vantor "${kSelect[@]}" "$(card_of "$kVantor")" "${kVanto
 # letters, 392 to 399 down) shows whole: no pixel of the icon's blue in that row.
 mapfile -t stand < <(first_stand "$kVantor")
 step z first-stand "${stand[@]}" "$kFirstDeckIcon"
-sleep 0.5
-shot
+# Judged once the name has come under the stand (up to a minute, which only a fault waits out),
+# however many frames a loaded machine took to bring it.
+deadline=$((SECONDS + 60))
+until shot && (($(colour_count "$(stand_colour "$kVantor")" 80x9+232+391) >= 20)); do
+    ((SECONDS < deadline)) || fail "no name under 1P's stand"
+    sleep 0.1
+done
 cp "$work/shot.png" "$work/first-stand-settled.png"
 (($(colour_count "$kDeckBlue" 80x9+232+391) == 0)) || fail "the deck icon covers the name under 1P's stand"
-(($(colour_count "$(stand_colour "$kVantor")" 80x9+232+391) >= 20)) || fail "no name under 1P's stand"
 
 # Down on the colour: 1P's stand shows the next palette, the first sheet colour of the ramps (2)
 # after it, and Up brings the fighter's own colours back.

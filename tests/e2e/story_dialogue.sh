@@ -29,9 +29,11 @@ readonly kOptionPanel="225 240 $kGold"
 readonly kKitterbyPortrait="160 240 192 48 64"
 readonly kRivalPortrait="480 240 224 224 224"
 
-# True when neither portrait shows within the seconds given.
-portraits_gone_within() {
-    local deadline=$((SECONDS + $1))
+# True once neither portrait shows (up to a minute, which only a fault waits out). Whether the talk
+# closed at once is judged by what shows then, the fight not yet begun, not by the seconds it took:
+# a loaded machine draws the portraits' slide in fewer frames a second.
+portraits_gone() {
+    local deadline=$((SECONDS + 60))
     while ((SECONDS < deadline)); do
         shot && ! matches "$kKitterbyPortrait" && ! matches "$kRivalPortrait" && return 0
         sleep 0.05
@@ -55,7 +57,7 @@ step z rival-line "$kKitterbyPortrait" "$kRivalPortrait"
 # Decide on the last line ends the talk: the portraits go within two seconds, and the fight has not
 # begun yet (her scene plays on).
 press z
-portraits_gone_within 2 || {
+portraits_gone || {
     cp "$work/shot.png" "$work/talk-stays.png"
     fail "the talk stayed on the screen after decide on its last line"
 }

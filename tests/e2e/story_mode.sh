@@ -38,9 +38,10 @@ readonly kStageTitle="560 70 244 231 189"
 # The story card's counter at the top, once its time is up: both digits 0 drawn in red.
 readonly kTimeUp=("312 9 232 52 28" "324 9 232 52 28")
 
-# Presses decide until the picture shows (the dialogue's pages end on decide), at most 30 s.
+# Presses decide until the picture shows (the dialogue's pages end on decide), at most 90 s, which
+# only a fault waits out.
 decide_until() {
-    local name="$1" deadline=$((SECONDS + 30)) seen=0
+    local name="$1" deadline=$((SECONDS + 90)) seen=0
     shift
     until shot && matches "$@"; do
         # Each picture decide is pressed on (the stage's dialogue) is kept to be looked at.

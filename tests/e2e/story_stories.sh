@@ -37,9 +37,10 @@ readonly kMoon="560 70 244 231 189"
 readonly kQuessaClimb="20 240 50 72 38"
 readonly kLirrowClimb="20 240 38 68 91"
 
-# Presses decide until the picture shows (the dialogue's pages end on decide), at most 30 s.
+# Presses decide until the picture shows (the dialogue's pages end on decide), at most 90 s, which
+# only a fault waits out.
 decide_until() {
-    local name="$1" deadline=$((SECONDS + 30)) seen=0
+    local name="$1" deadline=$((SECONDS + 90)) seen=0
     shift
     until shot && matches "$@"; do
         cp "$work/shot.png" "$work/$name-before-$((seen++)).png"

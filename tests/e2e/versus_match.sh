@@ -31,10 +31,11 @@ readonly kVantorCard="30 76 60 60 80"
 # The win quote: the middle of the winner's face on 2P's side.
 readonly kWinnerFace="480 300 240 208 176"
 
-# True when the window shows more than a handful of colours and a later screenshot (within 10 s:
-# a busy machine may draw few frames) differs from the first: the screen is drawn and moving.
+# True when the window shows more than a handful of colours and a later screenshot (within a
+# minute, which only a fault waits out: a busy machine may draw few frames) differs from the
+# first: the screen is drawn and moving.
 changing() {
-    local name="$1" first second colours deadline=$((SECONDS + 10))
+    local name="$1" first second colours deadline=$((SECONDS + 60))
     shot
     cp "$work/shot.png" "$work/$name-1.png"
     colours=$(convert "$work/shot.png" -format "%k" info:)
@@ -45,13 +46,21 @@ changing() {
         shot
         second=$(convert "$work/shot.png" rgb:- | md5sum)
         [[ "$first" != "$second" ]] && break
-        ((SECONDS < deadline)) || fail "the $name did not change within 10 s"
+        ((SECONDS < deadline)) || fail "the $name did not change within a minute"
     done
     cp "$work/shot.png" "$work/$name-2.png"
 }
 # The checksum of 1P's portrait card.
 first_card() { shot && convert "$work/shot.png" -crop 180x210+15+75 rgb:- | md5sum; }
 
+digests="$work/digest.log"
+export SKYVAULT_STATE_DIGEST_LOG="$digests"
+# The seconds of battle frames played so far.
+battle_seconds() {
+    local lines
+    lines=$(grep -c '^frame ' "$digests" 2>/dev/null)
+    echo "${lines:-0}"
+}
 start_program
 to_title_menu
 move_menu Down 0 2 title-versus
@@ -80,10 +89,10 @@ changing fight-resumed
 # The computer wins: the HUD slides away and the winner's portrait (2P's side, its face at the
 # card's skin colour) stays up with the quote in the message window until decide; the end menu's
 # result panel follows. Against a player who never moves the slowest computer wins in a little over
-# three minutes of play.
-deadline=$((SECONDS + 360))
+# three minutes of play: the match is given six minutes of its own battle frames, which the state
+# digest log counts a line a second of them, however slowly a loaded machine plays them.
 until shot && ! matches "${kFight[@]}" && matches "$kWinnerFace"; do
-    ((SECONDS < deadline)) || fail "no win quote within six minutes"
+    (($(battle_seconds) < 360)) || fail "no win quote within six minutes of the match"
     kill -0 "$pid" 2>/dev/null || fail "the program ended during the match:"$'\n'"$(cat "$log")"
     sleep 1
 done

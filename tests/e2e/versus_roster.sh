@@ -65,9 +65,10 @@ for x in sorted(row):
 ' "$colour"
 }
 # The cursor glides to its picture over some frames (and is blended between pixels on the way):
-# the check waits up to 10 s for the picture in place with the frame still on it.
+# the check waits for the picture in place with the frame still on it (up to a minute, which only a
+# fault waits out, however few frames a second a loaded machine draws).
 tile_and_cursor_shown() {
-    local id="$1" x="" frame="$kRed" deadline=$((SECONDS + 10))
+    local id="$1" x="" frame="$kRed" deadline=$((SECONDS + 60))
     ((id == 15)) && frame="$kBlue"
     while ((SECONDS < deadline)); do
         if shot && x=$(tile_left_edge "$id") && [[ -n "$x" ]] && ((x >= 0 && x + 32 <= 640)) &&

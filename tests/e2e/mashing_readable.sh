@@ -33,9 +33,10 @@ readonly kMostNewColours=3
 # Seconds of mashing.
 readonly kMashSeconds=60
 
-# Keeps the picture of the fight as it began (the round call over) as "$1-start.png".
+# Keeps the picture of the fight as it began (the round call over, four seconds of battle frames in
+# however slowly a loaded machine plays them) as "$1-start.png".
 keep_start() {
-    sleep 4
+    wait_battle_seconds 4
     shot
     cp "$work/shot.png" "$work/$1-start.png"
 }
@@ -75,23 +76,24 @@ walk() {
 # start. The mashing can leave the fighters at the two ends of the stage, where the camera draws
 # back and shows more of the stage than the first picture did: 1P walks right, then left, and so
 # on, until the two stand together and the camera is as close as at the start. Checked every few
-# seconds for up to a minute and a half (a loaded machine plays the effects' last frames and the
-# walk slowly); sparks that never end keep the share high however long it waits.
+# seconds for up to a minute and a half of battle frames (a loaded machine plays the effects' last
+# frames and the walk slowly); sparks that never end keep the share high however long it waits.
 expect_readable() {
-    local name="$1" share deadline=$((SECONDS + 90)) directions=(Right Left) walks=0
-    sleep 5
+    local name="$1" share deadline=$(($(battle_seconds) + 90)) directions=(Right Left) walks=0
+    wait_battle_seconds 5
     while :; do
         wait_for_picture "$name-rested" "${kFight[@]}"
         share=$(new_colour_share "$work/$name-start.png" "$work/$name-rested.png")
         echo "$name: $share% of the play area shows colours the fight's first picture did not have"
         ((share <= kMostNewColours)) && return 0
-        ((SECONDS < deadline)) ||
+        (($(battle_seconds) < deadline)) ||
             fail "after a minute of mashing $share% of the $name's play area is covered (see $name-rested.png)"
         walk "${directions[walks++ % 2]}"
         sleep 3
     done
 }
 
+export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
 start_program
 to_title_menu
 move_menu Down 0 5 title-practice

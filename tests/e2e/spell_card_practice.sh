@@ -48,11 +48,12 @@ spell_card_at_head() {
 # through, where its gold line runs whole under the name once nothing of the name lies on it.
 readonly kBannerBand="119x360+12+40"
 banner_line_whole() { colour_row "$kBannerBand" 232 208 112; }
-# True when 1P's hit counter shows within the seconds given; keeps that picture. Notes in
-# banner_line_seen whether a picture meanwhile showed the banner's line whole.
+# True when 1P's hit counter shows within the seconds of battle frames given, however slowly a
+# loaded machine plays them (a program that stops playing is given two minutes); keeps that
+# picture. Notes in banner_line_seen whether a picture meanwhile showed the banner's line whole.
 hit_counter_within() {
-    local deadline=$((SECONDS + $1)) labels
-    while ((SECONDS < deadline)); do
+    local until=$(($(battle_seconds) + $1)) deadline=$((SECONDS + 120)) labels
+    while (($(battle_seconds) < until && SECONDS < deadline)); do
         if shot; then
             if banner_line_whole; then
                 banner_line_seen=1
@@ -81,6 +82,7 @@ wait_for_banner_line() {
     done
 }
 
+export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
 start_program
 to_title_menu
 move_menu Down 0 5 title-practice

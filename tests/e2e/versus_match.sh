@@ -53,14 +53,7 @@ changing() {
 # The checksum of 1P's portrait card.
 first_card() { shot && convert "$work/shot.png" -crop 180x210+15+75 rgb:- | md5sum; }
 
-digests="$work/digest.log"
-export SKYVAULT_STATE_DIGEST_LOG="$digests"
-# The seconds of battle frames played so far.
-battle_seconds() {
-    local lines
-    lines=$(grep -c '^frame ' "$digests" 2>/dev/null)
-    echo "${lines:-0}"
-}
+export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
 start_program
 to_title_menu
 move_menu Down 0 2 title-versus

@@ -216,6 +216,26 @@ watch_screen() {
     fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
 }
 
+# The seconds of battle frames the program has played: a line a second in the state digest log,
+# which the script names in SKYVAULT_STATE_DIGEST_LOG before it starts the program. A wait for what
+# a fight does in its own time counts these, however slowly a loaded machine plays them.
+battle_seconds() {
+    local lines
+    lines=$(grep -c '^frame ' "${SKYVAULT_STATE_DIGEST_LOG:?the script names no digest log}" 2>/dev/null)
+    echo "${lines:-0}"
+}
+
+# Waits until the program has played the seconds of battle frames given from now (a program that
+# stops playing fails the script after two minutes).
+wait_battle_seconds() {
+    local until=$(($(battle_seconds) + $1)) deadline=$((SECONDS + 120))
+    while (($(battle_seconds) < until)); do
+        ((SECONDS < deadline)) || fail "the battle stood still"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended during the battle:"$'\n'"$(cat "$log")"
+        sleep 0.1
+    done
+}
+
 # True when the window shows the picture within the seconds given.
 shows_within() {
     local deadline=$((SECONDS + $1))

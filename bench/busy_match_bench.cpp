@@ -141,7 +141,7 @@ void BM_ComputerMirrorMatchAllocations(benchmark::State& state) {
         {test_support::MatchPlayerKind::kOwnComputer, test_support::MatchPlayerKind::kOwnComputer}};
     setup.characterIds[0] = id;
     setup.characterIds[1] = id;
-    const std::vector<uint16_t> cards = bench_support::SpellCardsOf(id);
+    const std::vector<uint16_t> cards = test_support::SpellCardsOf(id);
     for (std::deque<uint16_t>& deck : setup.decks)
         for (size_t i = 0; i < std::min<size_t>(cards.size(), 5); ++i)
             deck.insert(deck.end(), 4, cards[i]);

@@ -3,12 +3,11 @@
 #include <ctime>
 
 #include "battle/battle_manager_base.h"
-#include "fighter/card_table.h"
 #include "fighter/character.h"
 #include "game/game_mode.h"
 #include "game/match_settings.h"
 #include "support/roster.h"
-#include "support/scoped_data_set.h"
+#include "support/roster_cards.h"
 #include "support/spell_card_run.h"
 
 namespace bench_support {
@@ -17,43 +16,7 @@ namespace {
 constexpr float kAirHeight = 160.0f;
 }  // namespace
 
-std::vector<uint16_t> SpellCardsOf(int32_t id) {
-    std::vector<uint16_t> cards;
-    CardTable table;
-    {
-        const test_support::ScopedDataSet data;
-        if (MakerOf(id) == nullptr || !table.LoadCharacterCards(id, false, false))
-            return cards;
-    }
-    for (const auto& [card, record] : table.records)
-        if (card >= kFirstSpellCardId && record.type != kCardTypeSkill)
-            cards.push_back(card);
-    return cards;
-}
-
-CharacterMaker MakerOf(int32_t id) {
-    CharacterMaker make = nullptr;
-    for (const CharacterClass& entry : BuiltCharacterClasses())
-        make = entry.id == id ? entry.make : make;
-    return make;
-}
-
 namespace {
-
-// Waits for the fight of the match begun in `harness`, then puts the fighters apart with spirit
-// to spare.
-bool ReachTheFight(BattleHarness& harness) {
-    for (int frame = 0; frame < 400 && harness.Manager()->state != kBattleFight; ++frame)
-        harness.Tick();
-    if (harness.Manager()->state != kBattleFight)
-        return false;
-    for (int side = 0; side < 2; ++side) {
-        Character& fighter = harness.Fighter(side);
-        fighter.x = side == 0 ? 480.0f : 800.0f;
-        fighter.spirit = 1000;
-    }
-    return true;
-}
 
 void PressCards(BattleHarness& harness, const std::array<PlayedCard, 2>& cards) {
     for (int side = 0; side < 2; ++side) {
@@ -73,7 +36,7 @@ void PressCards(BattleHarness& harness, const std::array<PlayedCard, 2>& cards) 
 
 bool StartCardInMirror(BattleHarness& harness, CharacterMaker make, uint16_t card, bool air) {
     harness.BeginMatch(kModeVersusPlayers, 7, make);
-    if (!ReachTheFight(harness))
+    if (!test_support::ReachTheFight(harness))
         return false;
     PressCards(harness, {PlayedCard{card, air}, PlayedCard{card, air}});
     return true;
@@ -85,7 +48,7 @@ bool BeginFight(BattleHarness& harness, const std::array<int32_t, 2>& ids) {
     for (size_t side = 0; side < 2; ++side)
         GetMatchSettings()->players[side].characterId = ids[side];
     harness.LoadMatch();
-    return ReachTheFight(harness);
+    return test_support::ReachTheFight(harness);
 }
 
 bool StartCardsCrossed(BattleHarness& harness, const std::array<int32_t, 2>& ids,

@@ -12,17 +12,12 @@
 
 #include "fighter/character_factory.h"
 #include "support/battle_harness.h"
+#include "support/roster_cards.h"
 
 namespace bench_support {
 
 // Ticks followed after both sides pressed the card.
 constexpr int kTicksAfterTheCard = 360;
-
-// The spell cards of the class (skills left out), in the card table's order; empty when the class
-// or its cards cannot be loaded.
-std::vector<uint16_t> SpellCardsOf(int32_t id);
-// The class's maker; null when none is registered under the id.
-CharacterMaker MakerOf(int32_t id);
 
 // A spell card as a side plays it: on the ground, or in the air from a fall.
 struct PlayedCard {

@@ -109,8 +109,8 @@ void BM_SpellCardTicksHeadless(benchmark::State& state) {
     }
     const auto id = static_cast<int32_t>(state.range(0));
     state.SetLabel(test_support::FighterName(id));
-    const CharacterMaker make = bench_support::MakerOf(id);
-    const std::vector<uint16_t> cards = bench_support::SpellCardsOf(id);
+    const CharacterMaker make = test_support::MakerOf(id);
+    const std::vector<uint16_t> cards = test_support::SpellCardsOf(id);
     if (make == nullptr || cards.empty()) {
         state.SkipWithError("the class has no spell card to play");
         return;

@@ -88,8 +88,8 @@ const WorstFrame& ScanClass(int32_t id) {
     if (found != scanned.end())
         return found->second;
     WorstFrame& worst = scanned[id];
-    const CharacterMaker make = bench_support::MakerOf(id);
-    for (const uint16_t card : bench_support::SpellCardsOf(id)) {
+    const CharacterMaker make = test_support::MakerOf(id);
+    for (const uint16_t card : test_support::SpellCardsOf(id)) {
         ++worst.cardsPlayed;
         for (const bool air : {false, true}) {
             BattleHarness harness;

@@ -86,9 +86,12 @@ void AddCardObjects(PatternManifest& manifest) {
     manifest.actions.push_back({850, {Held(&kFloorPillar), Held(&kFloorPillar), Shape({4, 4, 4, 4}, nullptr, false)}});
     manifest.actions.push_back({851, {Held(), Held(), Held(&kSpear), Held(), Shape({4, 4, 4}, nullptr, false)}});
     manifest.actions.push_back({852, {Held(), Held()}});
+    // 853: the floor pillars end with the card. Sequence 2 (the card over) plays once into 3, which
+    // no spawn asks for: it plays once too, into 4, which fades a pillar out while the card is over.
     manifest.actions.push_back(
         {853,
-         {Held(&kRainPillar), Held(&kRainPillar), Shape({4, 4, 4, 4}, nullptr, false), Held(), Held(),
+         {Held(&kRainPillar), Held(&kRainPillar), Shape({4, 4, 4, 4}, nullptr, false), Shape({4}, nullptr, false),
+          Held(),
           Shape({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 60}, &kRainPillar, false), Held(&kRainPillar)}});
     manifest.actions.push_back(
         {854, {Held(), Held(), Held(&kSpear), Held(), Shape({4, 4, 4}, nullptr, false), Held(), Held(), Held()}});

@@ -179,10 +179,11 @@ void AddSkillObjects(PatternManifest& manifest) {
          {Held(), Held(),
           ObjectSequence({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4, 4}, kOnce)}});
     // 826: 0 the top piece, 1, 2, 6, 7 pieces on the floor, 4 sparks, 5 the rising piece, 8 a piece
-    // closing (into 9, where it ends).
+    // closing (into 9, where it ends). The piece she sinks by (6) stands there once and runs into 7,
+    // which closes it once she is out.
     const PatternSequence closing = ObjectSequence({3, 3, 3}, kOnce);
     manifest.actions.push_back(
-        {826, {Held(), Held(), Held(), Held(), Held(), Held(), Held(), Held(), closing, closing}});
+        {826, {Held(), Held(), Held(), Held(), Held(), Held(), closing, Held(), closing, closing}});
     // 827: 0 and 1 a marker, 2 closing (into 3, where it ends), 3 the recall's flash.
     manifest.actions.push_back({827, {Held(), Held(), closing, ObjectSequence({3, 3, 3, 3}, kOnce)}});
     // The masks: 990 the falling pillar's, 991 the trails', 992 the floor's, 993 the fan's.

@@ -120,12 +120,14 @@ void AddSkillObjects(PatternManifest& manifest) {
     glow.push_back(Ring());
     glow.push_back(Once(kLaunchBurstFrames));
     manifest.actions.push_back({810, std::move(glow)});
-    // 811: 0..6 the shot, 7..13 particles, 14 the last shot's flash.
+    // 811: 0..6 the shot, 7..13 particles, 14 the last shot's flash, which grows and fades only in
+    // its frame 2 (long enough to fade out there).
     std::vector<PatternSequence> volley;
     for (int i = 0; i < 7; ++i)
         volley.push_back(Held(&kSmallShot));
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 7; ++i)
         volley.push_back(Held());
+    volley.push_back(ObjectSequence({2, 2, 30}, kOnce));
     manifest.actions.push_back({811, std::move(volley)});
     // 812: 0 the glow on her, 1 the orb, 2 sparks.
     manifest.actions.push_back({812, {Held(), Held(&kShape), Held()}});

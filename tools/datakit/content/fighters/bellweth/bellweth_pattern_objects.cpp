@@ -1,7 +1,7 @@
 // Bellweth's objects 800-830 with the sequences their handlers move between, the inert 808 and 824,
 // and the trail textures 991 (spirit orb 801), 993 (homing orb 827) and 994 (weaving orb 825).
-// Every sequence runs until its handler ends it (it loops), except the standing hits of 811,
-// which last the one pass of the sequence they start in. The boxes reach further below an object
+// Every sequence runs until its handler ends it (it loops), except the standing hits of 811 and the
+// harvesting orb of 830, which last the one pass of the sequence they start in. The boxes reach further below an object
 // than above it, so that objects thrown at her hand's height meet a standing opponent.
 #include <vector>
 
@@ -79,9 +79,13 @@ void AddBellwethObjectActions(PatternManifest& manifest) {
     // 827: 0 the homing orb, 1 sparks, 2 and 3 the explosions.
     manifest.actions.push_back(Plain(827, {nullptr, nullptr, &kExplosion, &kExplosion}));
     // 830: 0, 4, 5 the harvesting orb, 1 spirits, 2 the release burst, 3 sparkles, 6 the signal's
-    // flash, 7 its ring.
-    manifest.actions.push_back(
-        Plain(830, {&kHarvester, nullptr, nullptr, nullptr, &kHarvester, &kHarvester, &kFlash, nullptr}));
+    // flash, 7 its ring. The orb strikes for one pass of its sequence: its handler ends it as it
+    // enters 1 (from 0) or 6 (from 5, through 5 from 4).
+    PatternAction harvester =
+        Plain(830, {&kHarvester, nullptr, nullptr, nullptr, &kHarvester, &kHarvester, &kFlash, nullptr});
+    for (const size_t orb : {0u, 4u, 5u})
+        harvester.sequences[orb] = Once(&kHarvester);
+    manifest.actions.push_back(harvester);
     // The ribbon trails' textures.
     for (int32_t id : {991, 993, 994})
         manifest.actions.push_back({id, {ObjectSequence({1}, false)}});

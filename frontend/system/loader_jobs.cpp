@@ -24,6 +24,12 @@ CThread loaderThread;
 // Opened at start-up, written only by the loader thread.
 std::FILE* memoryLog = nullptr;
 uint64_t matchesUnloaded = 0;
+// What the screen after the match does as it comes (its music opened, the battle's freed by the
+// music threads) moves the heap by a few megabytes for a second or so: the heap is written once
+// two readings kSettleMs apart agree within kSettledBytes (or after kSettleReadings readings).
+constexpr uint32_t kSettleMs = 500;
+constexpr size_t kSettledBytes = 16 * 1024;
+constexpr int kSettleReadings = 40;
 
 // The match's fighters and stage go on the managers' deleter threads, at idle priority.
 void NoteMatchUnloaded() {
@@ -36,8 +42,17 @@ void NoteMatchUnloaded() {
     // As the character manager's deleter does after the fighters, so that the program's size
     // measured after this line has its free pages given back.
     platform::ReturnFreeMemory();
+    size_t heap = platform::HeapBytesInUse();
+    for (int reading = 0; reading < kSettleReadings; ++reading) {
+        timer.WaitFor(kSettleMs);
+        const size_t now = platform::HeapBytesInUse();
+        const bool settled = (now > heap ? now - heap : heap - now) <= kSettledBytes;
+        heap = now;
+        if (settled)
+            break;
+    }
     ++matchesUnloaded;
-    std::fprintf(memoryLog, "unloaded %" PRIu64 " heap %zu\n", matchesUnloaded, platform::HeapBytesInUse());
+    std::fprintf(memoryLog, "unloaded %" PRIu64 " heap %zu\n", matchesUnloaded, heap);
     std::fflush(memoryLog);
 }
 

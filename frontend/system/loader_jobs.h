@@ -20,8 +20,9 @@ void DelayLoaderJobsForTesting(uint32_t milliseconds);
 void JoinLoaderThread();
 
 // From now on job 5 waits, once it has released the match, until the fighters and the stage are
-// deleted, and appends a line "unloaded <matches> heap <bytes>" with the heap in use then (what a
-// match leaves behind, for the end-to-end memory test). False when the file cannot be opened.
+// deleted and the heap has settled (a second or two, the loader busy meanwhile), and appends a
+// line "unloaded <matches> heap <bytes>" with the heap in use then (what a match leaves behind,
+// for the end-to-end memory test). False when the file cannot be opened.
 bool OpenMemoryLog(const std::string& path);
 
 // Job 1: the system's digit display, the 128 system sounds and the battle system's long-lived

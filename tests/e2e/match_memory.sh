@@ -3,14 +3,14 @@
 # computer" leads through the character select (1P takes the next fighter of the row each time, so
 # every match is a pairing not played before) into a fight, which is left after a few seconds by
 # the pause menu's "Title" row. The program writes the heap it holds once each match has been
-# unloaded (SKYVAULT_MEMORY_LOG): after every match from the second on it may exceed what the first
-# left by at most kHeapBoundKb, whatever free space the allocator keeps (up to 64 MB, so that the
-# resident size is a poor measure). The figure moves by some 5 MB from match to match with what is
-# still in flight when it is taken (78 to 84 MB over ten matches, without a trend); a match that
-# kept its fighters' pictures would leave tens of megabytes. The resident memory after the last
-# match may exceed that after the first by at most kGrowthKb: a match's pictures, patterns, sounds
-# and effects freed on other threads than made them once piled up in the allocator's arenas, some
-# 25 MB a match until they levelled off near 240 MB. Quit then ends the program with status 0.
+# unloaded and the heap has settled (SKYVAULT_MEMORY_LOG): after every match from the second on it
+# may exceed what the first left by at most kHeapBoundKb, whatever free space the allocator keeps
+# (up to 64 MB, so that the resident size is a poor measure). The settled figure grows by up to
+# some 200 KB a match, most of it in the GL driver's own blocks and the rest buffers reaching the
+# busiest frame drawn; one fighter's pictures kept would be megabytes a match. The resident memory after the last match may exceed that after the first by at most
+# kGrowthKb: a match's pictures, patterns, sounds and effects freed on other threads than made them
+# once piled up in the allocator's arenas, some 25 MB a match until they levelled off near 240 MB.
+# Quit then ends the program with status 0.
 #
 #   match_memory.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -28,10 +28,10 @@ fi
 work="$2"
 enter_display
 
-readonly kMatches=4 kGrowthKb=12288 kHeapBoundKb=8192
+readonly kMatches=4 kGrowthKb=12288 kHeapBoundKb=3072
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 # The heap in kB once match $1 has been unloaded (its fighters and stage deleted, at idle
-# priority): waits for the program's line.
+# priority) and the heap has settled: waits for the program's line.
 export SKYVAULT_MEMORY_LOG="$work/memory.log"
 heap_after_match_kb() {
     local deadline=$((SECONDS + 120)) line

@@ -1,17 +1,17 @@
 // A match leaves nothing behind.
 //
-// Ten computer matches of registered pairs, both sides holding their
-// default decks and every fourth frame drawn on the recording backend, are played twice in a row
-// with the battle system kept from one match to the next, as the game keeps it: the battle manager
-// and HUD made anew for each match, the fighters, the stage and the scenario unloaded after it. The
-// game's heap after the second pass must hold no more than after the first, give or take kSlack: a
-// texture, pattern, effect, sound or cache kept per match grows it by more than that over ten
-// matches, and the first pass has already made whatever is made once.
+// Ten computer matches of registered pairs, both sides holding their default decks and every
+// fourth frame drawn on the recording backend, are played twice in a row with the battle system
+// kept from one match to the next, as the game keeps it: the battle manager and HUD made anew for
+// each match, the fighters, the stage and the scenario unloaded after it. The game's heap after the
+// second pass must hold no more than after the first, give or take kSlack: a texture, pattern,
+// effect, sound or cache kept per match grows it by more than that over ten matches, and the first
+// pass has already made whatever is made once.
 //
-// Matches of ever other pairings, played through the scenes a player goes through, keep the heap
-// where the first match left it: what a match of a pairing never played before makes and keeps
-// (a cache that grows with the fighters, the stages or the texts seen) would not show in the same
-// ten matches played again.
+// Matches of pairings never played before, played through the scenes a player goes through, keep
+// the heap where the first match left it: what such a match makes and keeps (a cache that grows
+// with the fighters, the stages or the texts seen) would not show in the same ten matches played
+// again.
 
 #include <gtest/gtest.h>
 

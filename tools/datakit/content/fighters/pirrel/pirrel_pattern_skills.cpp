@@ -49,12 +49,12 @@ void AddRushes(PatternManifest& manifest) {
         Put(manifest, id,
             {SkillStill(kPoseCrouch, 6), Rushing(), SkillStill(kPoseJump, 2), SkillStill(kPoseJump, 2, 3, kLoop),
              SkillStill(kPoseJump, 3), SkillStill(kPoseJump, 2, 3, kLoop), SkillStill(kPoseCrouch, 3)});
-    // 525..528: wind-up, rush, after contact, stop 3 and 4 (4 lasts until the landing in the air
-    // forms), landing 5.
+    // 525..528: wind-up, rush, after contact, stop 3 and 4 (4 lasts until the landing in the forms
+    // that rise, 526..528; 525 stays on the floor and runs on through it), landing 5.
     for (int32_t id : {525, 526, 527, 528})
         Put(manifest, id,
             {SkillStill(kPoseCrouch, 4), Rushing(), Rushing(), SkillStill(kPoseJump, 2),
-             SkillStill(kPoseJump, 2, 3, kLoop), SkillStill(kPoseCrouch, 3)});
+             SkillStill(kPoseJump, 2, 3, id != 525), SkillStill(kPoseCrouch, 3)});
     // 529: wind-up, three per direction (rush, continuation, stop), the ground stop 16, the fall
     // 17 and 18, the landing 19.
     std::vector<PatternSequence> redirected = {SkillStill(kPoseCrouch, 2, 2)};

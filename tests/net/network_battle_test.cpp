@@ -233,7 +233,7 @@ TEST(NetworkBattle, AWatcherBehindALossyLinkSeesTheHostsMatchFrameByFrame) {
     JoinPayload watch;
     watch.kind = JoinPayload::kWatch;
     ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", watchLink.FrontAddress().port, &watch, sizeof watch));
-    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, kMustComeMs));
     ASSERT_TRUE(watcher.IsWatcher());
 
     CInputManagerEx hostDevice, clientDevice;

@@ -159,9 +159,9 @@ TEST(NetworkMatchSetup, AHostRequestAfterTheClientTookItsMatchIsStillAnswered) {
 
     pair.client.RequestMatchInfo();
     MatchSettings clientMatch;
-    ASSERT_TRUE(WaitUntil([&] { return pair.client.GetMatchSettings(clientMatch); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return pair.client.GetMatchSettings(clientMatch); }, kMustComeMs));
     pair.host.RequestMatchInfo();
-    ASSERT_TRUE(WaitUntil([&] { return pair.host.peerInfoArrived.load() == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return pair.host.peerInfoArrived.load() == 1; }, kMustComeMs));
     MatchSettings hostMatch;
     ASSERT_TRUE(pair.host.GetMatchSettings(hostMatch));
     ExpectSameMatch(hostMatch, clientMatch);

@@ -391,7 +391,7 @@ TEST(NetworkRelay, AWatcherWhoseNodeVanishesLosesItsLinkAfterItsEleventhSilentKe
     JoinPayload payload;
     payload.kind = JoinPayload::kWatch;
     ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", link.FrontAddress().port, &payload, sizeof payload));
-    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, kMustComeMs));
     ASSERT_TRUE(watcher.IsWatcher());
     node.StartSession(nullptr, nullptr, nullptr);
     watcher.StartSession(nullptr, nullptr, nullptr);

@@ -89,7 +89,7 @@ TEST(NetworkSessionStranger, AStrangersJoinIsDroppedAndTheRealClientStillPlays) 
     const NetAddress hostAddress = kLoopback.WithPort(host.udp.GetLocalPort());
     RawPeer stranger(kLoopback);
     stranger.Send(hostAddress, MakeJoin(TestIdentifier(1), FightPayload("X")));
-    ASSERT_FALSE(stranger.ReceiveType(UDP_JOIN_ACCEPT, 2000).empty());
+    ASSERT_FALSE(stranger.ReceiveType(UDP_JOIN_ACCEPT, kMustComeMs).empty());
     EXPECT_EQ(host.clientJoined.load(), 1);
     EXPECT_FALSE(host.IsOpponentReady()) << "the host's player stays in the menu";
     stranger.Send(hostAddress, MakeKeepAlive(1));
@@ -103,9 +103,10 @@ TEST(NetworkSessionStranger, AStrangersJoinIsDroppedAndTheRealClientStillPlays) 
     }
     EXPECT_NE(players.client.udp.GetState(), Probing) << "no redirect to the stranger";
 
-    ASSERT_TRUE(WaitUntil([&] { return host.opponentsDropped.load() == 1; }, 5000));
-    EXPECT_FALSE(stranger.ReceiveType(UDP_DISCONNECT, 2000).empty()) << "the stranger hears it is dropped";
-    ASSERT_TRUE(WaitUntil([&] { return players.client.udp.GetState() == Joined && host.clientJoined.load(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return host.opponentsDropped.load() == 1; }, kMustComeMs));
+    EXPECT_FALSE(stranger.ReceiveType(UDP_DISCONNECT, kMustComeMs).empty()) << "the stranger hears it is dropped";
+    ASSERT_TRUE(
+        WaitUntil([&] { return players.client.udp.GetState() == Joined && host.clientJoined.load(); }, kMustComeMs));
     EXPECT_STREQ(host.replyBlock.clientName, "Real");
     ASSERT_TRUE(MeetOnTheSelectScreen(host, players.client));
     // Past the set-up time the real client keeps its slot.
@@ -129,15 +130,16 @@ TEST(NetworkSessionStranger, TheHostsPlayerTurnsAJoinedOpponentAway) {
     const NetAddress hostAddress = kLoopback.WithPort(host.udp.GetLocalPort());
     RawPeer unwanted(kLoopback);
     unwanted.Send(hostAddress, MakeJoin(TestIdentifier(1), FightPayload("U")));
-    ASSERT_FALSE(unwanted.ReceiveType(UDP_JOIN_ACCEPT, 2000).empty());
+    ASSERT_FALSE(unwanted.ReceiveType(UDP_JOIN_ACCEPT, kMustComeMs).empty());
     host.CancelOpponent();
-    EXPECT_FALSE(unwanted.ReceiveType(UDP_DISCONNECT, 2000).empty());
+    EXPECT_FALSE(unwanted.ReceiveType(UDP_DISCONNECT, kMustComeMs).empty());
     EXPECT_EQ(host.clientJoined.load(), 0);
     EXPECT_EQ(host.replyBlock.clientName[0], '\0');
 
     ASSERT_TRUE(OpenOnLoopback(players.client));
     ASSERT_TRUE(StartJoining(players.client, host.udp.GetLocalPort(), "Real"));
-    ASSERT_TRUE(WaitUntil([&] { return players.client.udp.GetState() == Joined && host.clientJoined.load(); }, 10000));
+    ASSERT_TRUE(
+        WaitUntil([&] { return players.client.udp.GetState() == Joined && host.clientJoined.load(); }, kMustComeMs));
     EXPECT_TRUE(MeetOnTheSelectScreen(host, players.client));
 }
 
@@ -162,7 +164,7 @@ TEST(NetworkSessionStranger, HostingAgainOnTheSamePortStartsACleanSession) {
 
     // The host leaves (its session is deleted) and hosts again on the same port.
     first->host.Close();
-    ASSERT_TRUE(WaitUntil([&] { return oldClient.IsDisconnected(); }, 3000))
+    ASSERT_TRUE(WaitUntil([&] { return oldClient.IsDisconnected(); }, kMustComeMs))
         << "the old client ends its session and its scenes go back to the title";
     EXPECT_EQ(oldClient.udp.GetState(), Failed);
     CNetworkServer again;
@@ -178,7 +180,7 @@ TEST(NetworkSessionStranger, HostingAgainOnTheSamePortStartsACleanSession) {
     fresh.StartSession(&freshDevice, &freshProfile, nullptr);
     ASSERT_TRUE(OpenOnLoopback(fresh));
     ASSERT_TRUE(StartJoining(fresh, port, "Old"));
-    ASSERT_TRUE(WaitUntil([&] { return fresh.udp.GetState() == Joined && again.clientJoined.load(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return fresh.udp.GetState() == Joined && again.clientJoined.load(); }, kMustComeMs));
     EXPECT_TRUE(MeetOnTheSelectScreen(again, fresh));
     first.reset();
 }

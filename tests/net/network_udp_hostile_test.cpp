@@ -94,7 +94,7 @@ TEST(NetworkUdpHostile, EveryMalformedOrMisplacedDatagramIsDroppedAndCounted) {
         SCOPED_TRACE(c.name);
         const uint64_t before = node.udp.Drops().Count(c.reason);
         stranger.Send(node.Address(), c.datagram);
-        EXPECT_TRUE(WaitUntil([&] { return node.udp.Drops().Count(c.reason) == before + 1; }, 2000));
+        EXPECT_TRUE(WaitUntil([&] { return node.udp.Drops().Count(c.reason) == before + 1; }, kMustComeMs));
         EXPECT_TRUE(stranger.Receive(0).empty()) << "no answer";
     }
     EXPECT_EQ(node.handler.joinRequests().size(), 1u);
@@ -106,7 +106,7 @@ TEST(NetworkUdpHostile, EveryMalformedOrMisplacedDatagramIsDroppedAndCounted) {
 
     // A datagram of exactly 1023 bytes from the peer is taken whole.
     peer.Send(node.Address(), Filled(UDP_TO_SERVER, 1023));
-    ASSERT_TRUE(WaitUntil([&] { return node.handler.fromClient().size() == 1; }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return node.handler.fromClient().size() == 1; }, kMustComeMs));
     EXPECT_EQ(node.handler.fromClient()[0].second.size(), 1022u);
 }
 
@@ -121,7 +121,7 @@ TEST(NetworkUdpHostile, AnIntroductionGoesOnlyToAPeerAndProbeFloodsAreRateLimite
     std::vector<uint8_t> introduction(37);
     udp_wire::WriteProbe(introduction, node.Address(), peer.Address(), 5);
     stranger.Send(node.Address(), introduction);
-    const std::vector<uint8_t> reply = peer.ReceiveType(UDP_PROBE_REPLY, 2000);
+    const std::vector<uint8_t> reply = peer.ReceiveType(UDP_PROBE_REPLY, kMustComeMs);
     ASSERT_EQ(reply.size(), 21u);
     NetAddress introduced;
     ASSERT_TRUE(udp_wire::DecodeAddress(reply.data() + 1, introduced));
@@ -237,7 +237,7 @@ TEST(NetworkUdpHostile, AClientJoinsThroughAProbeFloodFrom64Ports) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
-        ASSERT_TRUE(WaitUntil([&] { return host.udp.Drops().Count(UdpDropReason::RateLimited) > 500; }, 5000))
+        ASSERT_TRUE(WaitUntil([&] { return host.udp.Drops().Count(UdpDropReason::RateLimited) > 500; }, kMustComeMs))
             << "the flood is under way before the client comes";
         std::vector<uint8_t> payload(40, 0);
         payload[0] = 1;

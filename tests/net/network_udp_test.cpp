@@ -81,11 +81,11 @@ TEST(NetworkUdpQueue, ANewerDatagramReplacesOneStillWaiting) {
     EXPECT_NE(handle, firstHandle);
     EXPECT_EQ(node.udp.QueuedCount(), 1u) << "only the newer datagram waits";
     node.udp.PauseSending(false);
-    EXPECT_EQ(peer.ReceiveType(UDP_TO_CLIENT, 2000), (std::vector<uint8_t>{UDP_TO_CLIENT, 'b'}));
+    EXPECT_EQ(peer.ReceiveType(UDP_TO_CLIENT, kMustComeMs), (std::vector<uint8_t>{UDP_TO_CLIENT, 'b'}));
 
     // The handle is gone from the queue: the next datagram replaces nothing and is sent too.
     node.udp.SendToPeer(0, "c", 1, 0, &handle);
-    EXPECT_EQ(peer.ReceiveType(UDP_TO_CLIENT, 2000), (std::vector<uint8_t>{UDP_TO_CLIENT, 'c'}));
+    EXPECT_EQ(peer.ReceiveType(UDP_TO_CLIENT, kMustComeMs), (std::vector<uint8_t>{UDP_TO_CLIENT, 'c'}));
 
     // A free slot queues nothing and leaves the handle alone.
     const ManagedHandle kept = handle;
@@ -96,7 +96,7 @@ TEST(NetworkUdpQueue, ANewerDatagramReplacesOneStillWaiting) {
     // The longest session packet fits; a longer one is not queued.
     std::vector<uint8_t> largest(udp_wire::kMaxSessionPacket, 0x5A);
     node.udp.SendToPeer(0, largest.data(), static_cast<uint32_t>(largest.size()), 0, nullptr);
-    EXPECT_EQ(peer.ReceiveType(UDP_TO_CLIENT, 2000).size(), udp_wire::kMaxDatagram);
+    EXPECT_EQ(peer.ReceiveType(UDP_TO_CLIENT, kMustComeMs).size(), udp_wire::kMaxDatagram);
     largest.push_back(0);
     node.udp.SendToPeer(0, largest.data(), static_cast<uint32_t>(largest.size()), 0, nullptr);
     EXPECT_TRUE(peer.ReceiveType(UDP_TO_CLIENT, 200).empty());
@@ -117,7 +117,7 @@ TEST(NetworkUdpQueue, ADatagramWhoseLifetimeRanOutIsFreedUnsent) {
     // while to send at all, so the peer waits for the "y" rather than for a fixed time.
     std::vector<std::vector<uint8_t>> received;
     while (received.empty() || received.back() != std::vector<uint8_t>{UDP_TO_CLIENT, 'y'}) {
-        std::vector<uint8_t> datagram = peer.ReceiveType(UDP_TO_CLIENT, 10000);
+        std::vector<uint8_t> datagram = peer.ReceiveType(UDP_TO_CLIENT, kMustComeMs);
         if (datagram.empty())
             break;
         received.push_back(std::move(datagram));
@@ -135,7 +135,7 @@ TEST(NetworkUdpPeers, ASilentPeerIsDroppedAfterItsEleventhKeepAlive) {
     RawPeer peer(kLoopback);
     ASSERT_FALSE(JoinRawPeer(node, peer).empty());
 
-    ASSERT_TRUE(WaitUntil([&] { return !node.handler.dropped().empty(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return !node.handler.dropped().empty(); }, kMustComeMs));
     const uint32_t joinedAt = node.handler.joinTimes().at(0);
     const uint32_t droppedAt = node.handler.dropTimes().at(0);
     EXPECT_EQ(node.handler.dropped(), std::vector<uint32_t>{0});
@@ -175,14 +175,14 @@ TEST(NetworkUdpPeers, TwoPeersBehindOneAddressAreToldApartByPort) {
 
     a.Send(node.Address(), ToServer("from a"));
     b.Send(node.Address(), ToServer("from b"));
-    ASSERT_TRUE(WaitUntil([&] { return node.handler.fromClient().size() == 2; }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return node.handler.fromClient().size() == 2; }, kMustComeMs));
     auto packets = node.handler.fromClient();
     std::sort(packets.begin(), packets.end());
     EXPECT_EQ(packets[0], (std::pair<uint32_t, std::vector<uint8_t>>{0, {'f', 'r', 'o', 'm', ' ', 'a'}}));
     EXPECT_EQ(packets[1], (std::pair<uint32_t, std::vector<uint8_t>>{1, {'f', 'r', 'o', 'm', ' ', 'b'}}));
 
     b.Send(node.Address(), {UDP_DISCONNECT});
-    ASSERT_TRUE(WaitUntil([&] { return node.handler.dropped().size() == 1; }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return node.handler.dropped().size() == 1; }, kMustComeMs));
     EXPECT_EQ(node.handler.dropped(), std::vector<uint32_t>{1});
     EXPECT_EQ(node.udp.FindPeer(a.Address()), 0) << "the other peer behind the address stays";
     EXPECT_TRUE(node.udp.IsPeerDead(1));
@@ -200,7 +200,7 @@ TEST(NetworkUdpPeers, CloseIsSafeUnopenedAndTwiceAndTellsEveryPeer) {
     ASSERT_FALSE(JoinRawPeer(node, peer).empty());
     node.udp.Close();
     node.udp.Close();
-    EXPECT_FALSE(peer.ReceiveType(UDP_DISCONNECT, 2000).empty());
+    EXPECT_FALSE(peer.ReceiveType(UDP_DISCONNECT, kMustComeMs).empty());
     EXPECT_EQ(node.handler.dropped(), std::vector<uint32_t>{0});
     EXPECT_EQ(node.udp.GetState(), Idle);
 }
@@ -217,7 +217,7 @@ TEST(NetworkUdpPeers, RunsOverIPv6Loopback) {
     payload[0] = 'm';
     payload[1] = 'e';
     ASSERT_TRUE(client.udp.Connect("::1", server.udp.GetLocalPort(), payload.data(), 40));
-    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, kMustComeMs));
     EXPECT_EQ(server.handler.joinPayloads(), (std::vector<std::vector<uint8_t>>{payload}));
 
     client.udp.SendToServer("up", 2, 0, nullptr);

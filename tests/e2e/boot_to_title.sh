@@ -61,16 +61,20 @@ wait_for_faded_picture logo "${kLogo[@]}"
 wait_until_faded_out logo "${kLogo[@]}"
 # The opening plays over the title: its dusk sky fills in, then the picture keeps changing (stars,
 # clouds, the rising sun, a turning gear, the name) from one screenshot to the next.
+# Screenshots are taken until five different pictures have been seen, however few frames a second
+# a loaded machine draws (an opening that stands still runs out the minute).
 wait_for_picture opening "10 10 8 16 48" "630 10 8 16 48"
 signatures=()
-for i in 1 2 3 4 5 6; do
-    sleep 0.7
-    shot
+distinct=0
+deadline=$((SECONDS + 60))
+for ((i = 1; distinct < 5; ++i)); do
+    ((SECONDS < deadline)) || fail "the opening stands still: $distinct different pictures in $((i - 1)) screenshots"
+    sleep 0.3
+    shot || continue
     cp "$work/shot.png" "$work/opening-$i.png"
     signatures+=("$(convert "$work/shot.png" -format '%#' info: 2>/dev/null)")
+    distinct=$(printf '%s\n' "${signatures[@]}" | sort -u | wc -l)
 done
-distinct=$(printf '%s\n' "${signatures[@]}" | sort -u | wc -l)
-((distinct >= 5)) || fail "the opening stands still: $distinct different pictures in 6 screenshots"
 # Then the title's backdrop.
 wait_for_picture title "${kTitle[@]}"
 

@@ -37,14 +37,18 @@ row_chosen() { echo "150 $((152 + 40 * $1)) 77 67 40"; }
 # The caption over the list's box (the top of its "S").
 readonly kListCaption="303 110 $kGold"
 replays() { find "$work/game/replay" -name '*.rep' 2>/dev/null | wc -l; }
-# Seconds of mashing in the recorded fight.
+# Seconds of battle frames of mashing in the recorded fight.
 readonly kMashSeconds=20
-# A direction held for a moment while a button is tapped, over and over (never pause or decide).
+# A direction held for a moment while a button is tapped, over and over (never pause or decide),
+# for kMashSeconds of battle frames however slowly a loaded machine plays them, or until the
+# mashing ends the match (two minutes without a second of battle fail the script).
 mash() {
     local directions=(Left Right Up Down Left Right) buttons=(x c a s d) direction button
-    local end=$((SECONDS + kMashSeconds))
+    local end=$(($(battle_seconds) + kMashSeconds)) played last=-1 deadline
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-    while ((SECONDS < end)); do
+    while played=$(battle_seconds) && ((played < end)) && ! grep -q '^end ' "$digests"; do
+        ((played != last)) && last=$played deadline=$((SECONDS + 120))
+        ((SECONDS < deadline)) || fail "the fight stood still during the mashing"
         kill -0 "$pid" 2>/dev/null || fail "the program ended during the mashing:"$'\n'"$(cat "$log")"
         direction=${directions[RANDOM % ${#directions[@]}]}
         button=${buttons[RANDOM % ${#buttons[@]}]}

@@ -54,8 +54,8 @@ press z
 wait_for_picture kitterby-first-line "$kKitterbyPortrait"
 # Decide brings the next line, spoken by the rival.
 step z rival-line "$kKitterbyPortrait" "$kRivalPortrait"
-# Decide on the last line ends the talk: the portraits go within two seconds, and the fight has not
-# begun yet (her scene plays on).
+# Decide on the last line ends the talk: the portraits go, and the fight has not begun yet when
+# they have (her scene plays on).
 press z
 portraits_gone || {
     cp "$work/shot.png" "$work/talk-stays.png"

@@ -54,6 +54,7 @@ decide_until() {
     cp "$work/shot.png" "$work/$name.png"
 }
 
+export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
 start_program
 to_title_menu
 press z
@@ -83,8 +84,9 @@ press z
 wait_for_picture story-stage-title "$kStageTitle"
 decide_until story-fight "${kStoryFight[@]}"
 # 1P stands still and the opponent's first story card outlasts its time: the card runs on until it
-# is beaten, and its counter says so, at 00 in red (the top bars of both zeros).
-shows_within 120 "${kTimeUp[@]}" ||
+# is beaten, and its counter says so, at 00 in red (the top bars of both zeros), within two minutes
+# of battle frames however slowly a loaded machine plays them.
+shows_within_battle_seconds 120 "${kTimeUp[@]}" ||
     fail "the story card's counter did not turn red at 00; last colours: $(pixels "${kTimeUp[@]}" | tr '\n' ';')"
 cp "$work/shot.png" "$work/story-time-up.png"
 # The pause menu's "Character select" asks about the replay (starting on No): decide leaves

@@ -226,14 +226,27 @@ battle_seconds() {
 }
 
 # Waits until the program has played the seconds of battle frames given from now (a program that
-# stops playing fails the script after two minutes).
+# stops playing, two minutes without a second of battle, fails the script).
 wait_battle_seconds() {
-    local until=$(($(battle_seconds) + $1)) deadline=$((SECONDS + 120))
-    while (($(battle_seconds) < until)); do
+    local until=$(($(battle_seconds) + $1)) deadline=$((SECONDS + 120)) played last=-1
+    while played=$(battle_seconds) && ((played < until)); do
+        ((played != last)) && last=$played deadline=$((SECONDS + 120))
         ((SECONDS < deadline)) || fail "the battle stood still"
         kill -0 "$pid" 2>/dev/null || fail "the program ended during the battle:"$'\n'"$(cat "$log")"
         sleep 0.1
     done
+}
+# True when the window shows the picture within the seconds of battle frames given from now; as
+# wait_battle_seconds, two minutes without a second of battle end the wait.
+shows_within_battle_seconds() {
+    local until=$(($(battle_seconds) + $1)) deadline=$((SECONDS + 120)) played last=-1
+    shift
+    while played=$(battle_seconds) && ((played < until && SECONDS < deadline)); do
+        ((played != last)) && last=$played deadline=$((SECONDS + 120))
+        shot && matches "$@" && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # True when the window shows the picture within the seconds given.

@@ -1,7 +1,6 @@
 #include "game/game_mode.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 #include "engine/util/random.h"
@@ -225,8 +224,7 @@ bool SaveMatchReplay() {
     std::string names[2];
     for (int32_t n = 0; n < 2; ++n) {
         if (netBaseInstance != nullptr) {
-            const char* name = netBaseInstance->PlayerName(n);
-            names[n].assign(name, strnlen(name, NetSession::kPlayerNameBytes));
+            names[n] = netBaseInstance->PlayerName(n).data();
         } else {
             names[n] = GetPlayerProfile(n)->displayName;
         }

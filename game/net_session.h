@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,6 +19,8 @@ class NetSession {
 public:
     // The longest player name a session carries, in bytes.
     static constexpr size_t kPlayerNameBytes = 32;
+    // A copy of a player's name, always zero-terminated.
+    using PlayerNameText = std::array<char, kPlayerNameBytes + 1>;
 
     virtual ~NetSession() = default;
 
@@ -34,9 +37,9 @@ public:
     virtual CInputManager* PlayerInput(int32_t side) = 0;
     // The binding BindMatchPlayers gives side 0 or 1.
     virtual const InputBinding* PlayerBinding(int32_t side) const = 0;
-    // The name of side 0 (the host) or 1 (the fighting client), at most kPlayerNameBytes bytes and not
-    // always terminated, and its rendered label.
-    virtual const char* PlayerName(int32_t side) const = 0;
+    // The name of side 0 (the host) or 1 (the fighting client), and its rendered label. The name is
+    // a copy: the network threads change the session's own while a peer joins or leaves.
+    virtual PlayerNameText PlayerName(int32_t side) const = 0;
     virtual CSprite* PlayerNameLabel(int32_t side) = 0;
     // Closes the transport (tells the peers, stops its threads).
     virtual void Close() = 0;

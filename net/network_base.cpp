@@ -51,10 +51,9 @@ FontDesc CNetworkBase::NameFont(size_t length, int player) {
 
 void CNetworkBase::RenderNames() {
     ReleaseNames();
-    const char* names[2] = {replyBlock.hostName, replyBlock.clientName};
     static constexpr int32_t kSpriteHeights[2] = {16, 32};
     for (int player = 0; player < 2; ++player) {
-        const std::string name(names[player], strnlen(names[player], kNameBytes));
+        const std::string name = PlayerName(player).data();
         CTextRenderer renderer;
         renderer.SetFont(NameFont(name.size(), player));
         const std::string shown = EscapeMarkup(name);
@@ -72,6 +71,7 @@ void CNetworkBase::ReleaseNames() {
 }
 
 void CNetworkBase::SetPlayerName(const char* name, bool spectators) {
+    CScopedLock session(sessionLock);
     std::memset(replyBlock.hostName, 0, kNameBytes);
     if (name != nullptr) {
         const std::string_view cut = CutUtf8(std::string_view(name, strnlen(name, kNameBytes * 8)), kNameBytes - 1);
@@ -115,8 +115,11 @@ void CNetworkBase::BindMatchPlayers(MatchPlayer& p1, MatchPlayer& p2, CInputMana
     p2.inputBinding = &bindings[1];
 }
 
-const char* CNetworkBase::PlayerName(int32_t side) const {
-    return side == 0 ? replyBlock.hostName : replyBlock.clientName;
+NetSession::PlayerNameText CNetworkBase::PlayerName(int32_t side) const {
+    PlayerNameText copy{};
+    CScopedLock session(sessionLock);
+    std::memcpy(copy.data(), side == 0 ? replyBlock.hostName : replyBlock.clientName, kNameBytes);
+    return copy;
 }
 
 const InputBinding* CNetworkBase::PlayerBinding(int32_t side) const {

@@ -52,7 +52,7 @@ public:
     void BeginNetworkMode(CInputManager* localInput, CProfile* profile1P, CProfile* profile2P,
                           CReplayStore* replays) override;
     void BindMatchPlayers(MatchPlayer& p1, MatchPlayer& p2, CInputManagerEx* active) override;
-    const char* PlayerName(int32_t side) const override;
+    PlayerNameText PlayerName(int32_t side) const override;
     CSprite* PlayerNameLabel(int32_t side) override;
     const InputBinding* PlayerBinding(int32_t side) const override;
     CInputManager* PlayerInput(int32_t side) override;
@@ -137,7 +137,9 @@ public:
     CInputManagerEx* inputs[2] = {nullptr, nullptr};
     CReplayStore* replayLink = nullptr;
 
-    CCriticalSection sessionLock;
+    // Also guards the players' names in replyBlock: the join callbacks write them on the network
+    // threads while the game thread draws and saves them.
+    mutable CCriticalSection sessionLock;
     CDPP_SCENE hostScene;
     CDPP_SCENE clientScene;
     InputWord clientLastInput = 0;
@@ -185,7 +187,10 @@ public:
     uint32_t replayRequestTicks = 0;
 
     // The players' names (host's, then the fighting client's, each zero-terminated) and the
-    // host's data-set flag, as the accept of a join carries them.
+    // host's data-set flag, as the accept of a join carries them. Written under sessionLock, and
+    // after the transport opens only by the join and drop callbacks: the transport, which reads
+    // the block a join callback hands it once the callback has returned, holds the handler lock
+    // those run under.
     JoinReplyBlock replyBlock;
     ManagedHandle nameTextures[2] = {0, 0};
     CSprite nameSprites[2];

@@ -30,7 +30,9 @@ void CNetworkClient::OnJoinAccepted(int32_t code, const void* reply, uint16_t re
     if (joinsAccepted++ > 0)
         ForgetWatchedMatch();
     allowSpectators = (code & join_codes::kSpectatorsBit) != 0 ? 1 : 0;
-    // A short or missing block (an older accept repeated) leaves zeros, never stale bytes.
+    // A short or missing block (an older accept repeated) leaves zeros, never stale bytes. A
+    // watcher that joins again takes the names while the game thread may be drawing them.
+    CScopedLock session(sessionLock);
     replyBlock.AdoptReceived(reply, replyLength);
     dataSetFlag = replyBlock.DataSetFlag() != 0 ? 1 : 0;
 }

@@ -251,13 +251,14 @@ bool CNetworkBase::SaveNetReplay() {
     const uint8_t policy = GetConfig()->replaySavePolicy;
     if (replayLink == nullptr || (policy != kReplaySaveAll && policy != kReplaySaveNetwork))
         return false;
+    // The names come from the peers: the file name makes them safe for a path. They are copied
+    // before the input lock is taken, which comes after the session lock that guards them.
+    const std::string hostName = PlayerName(0).data();
+    const std::string clientName = PlayerName(1).data();
     CScopedLock input(inputLock);
     replayLink->ClearCurrentLog();
     for (uint16_t word : relayLog)
         replayLink->PushInput(word);
-    // The names come from the peers: the file name makes them safe for a path.
-    const std::string hostName(replyBlock.hostName, strnlen(replyBlock.hostName, kNameBytes));
-    const std::string clientName(replyBlock.clientName, strnlen(replyBlock.clientName, kNameBytes));
     const std::string path = replayLink->MakeFileName(hostName.c_str(), clientName.c_str());
     const bool saved = replayLink->Save(path);
     if (!saved)

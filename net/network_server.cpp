@@ -50,8 +50,11 @@ int CNetworkServer::OnJoinRequest(uint32_t slot, int32_t* code, const uint8_t* p
             *code = kRefuseInvalid;
             return kRefuse;
         }
-        std::memset(replyBlock.clientName, 0, kNameBytes);
-        std::memcpy(replyBlock.clientName, request.name, request.nameLength);
+        {
+            CScopedLock session(sessionLock);
+            std::memset(replyBlock.clientName, 0, kNameBytes);
+            std::memcpy(replyBlock.clientName, request.name, request.nameLength);
+        }
         clientJoined = 1;
         *code = allowSpectators ? kFighterWithSpectators : kFighter;
     } else {
@@ -69,7 +72,10 @@ int CNetworkServer::OnJoinRequest(uint32_t slot, int32_t* code, const uint8_t* p
         }
         *code = kWatcher;
     }
-    replyBlock.SetDataSetFlag(dataSetFlag);
+    {
+        CScopedLock session(sessionLock);
+        replyBlock.SetDataSetFlag(dataSetFlag);
+    }
     *reply = &replyBlock;
     *replyLength = sizeof(JoinReplyBlock);
     return kAccept;
@@ -120,12 +126,11 @@ void CNetworkServer::OnReceiveFromClient(uint32_t slot, const uint8_t* packet, u
 void CNetworkServer::OnPeerDropped(uint32_t slot) {
     if (slot != 0)
         return;
-    {
-        CScopedLock session(sessionLock);
-        clientScene.scene = kNoScene;
-    }
+    CScopedLock session(sessionLock);
+    clientScene.scene = kNoScene;
     if (sessionStarted)
         return;
+    // The game thread may be drawing the name (it copies it under the same lock).
     std::memset(replyBlock.clientName, 0, kNameBytes);
     clientJoined = 0;
     ++opponentsDropped;

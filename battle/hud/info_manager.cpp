@@ -131,7 +131,7 @@ void CInfoManager::DrawPlayerNames(float slide) {
         CSprite* label = nullptr;
         size_t nameBytes = 0;
         if (session != nullptr) {
-            nameBytes = strnlen(session->PlayerName(side), NetSession::kPlayerNameBytes);
+            nameBytes = strnlen(session->PlayerName(side).data(), NetSession::kPlayerNameBytes);
             label = session->PlayerNameLabel(side);
         } else if (GetReplayState() != kReplayPlayback) {
             if (CProfile* profile = GetPlayerProfile(side); profile != nullptr && profile->nameLabelTexture != 0) {

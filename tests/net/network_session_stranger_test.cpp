@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "game/save/profile.h"
 #include "net/network_client.h"
@@ -107,7 +108,7 @@ TEST(NetworkSessionStranger, AStrangersJoinIsDroppedAndTheRealClientStillPlays) 
     EXPECT_FALSE(stranger.ReceiveType(UDP_DISCONNECT, kMustComeMs).empty()) << "the stranger hears it is dropped";
     ASSERT_TRUE(
         WaitUntil([&] { return players.client.udp.GetState() == Joined && host.clientJoined.load(); }, kMustComeMs));
-    EXPECT_STREQ(host.replyBlock.clientName, "Real");
+    EXPECT_STREQ(host.PlayerName(1).data(), "Real");
     ASSERT_TRUE(MeetOnTheSelectScreen(host, players.client));
     // Past the set-up time the real client keeps its slot.
     platform::SleepMs(2 * kShortSetUpMs);
@@ -118,7 +119,7 @@ TEST(NetworkSessionStranger, AStrangersJoinIsDroppedAndTheRealClientStillPlays) 
     RawPeer late(kLoopback);
     late.Send(hostAddress, MakeJoin(TestIdentifier(1), FightPayload("Y")));
     EXPECT_TRUE(late.ReceiveType(UDP_JOIN_ACCEPT, 500).empty());
-    EXPECT_STREQ(host.replyBlock.clientName, "Real");
+    EXPECT_STREQ(host.PlayerName(1).data(), "Real");
 }
 
 // The host's player turns a joined opponent away before it reached its select screen: it hears
@@ -134,13 +135,58 @@ TEST(NetworkSessionStranger, TheHostsPlayerTurnsAJoinedOpponentAway) {
     host.CancelOpponent();
     EXPECT_FALSE(unwanted.ReceiveType(UDP_DISCONNECT, kMustComeMs).empty());
     EXPECT_EQ(host.clientJoined.load(), 0);
-    EXPECT_EQ(host.replyBlock.clientName[0], '\0');
+    EXPECT_EQ(host.PlayerName(1)[0], '\0');
 
     ASSERT_TRUE(OpenOnLoopback(players.client));
     ASSERT_TRUE(StartJoining(players.client, host.udp.GetLocalPort(), "Real"));
     ASSERT_TRUE(
         WaitUntil([&] { return players.client.udp.GetState() == Joined && host.clientJoined.load(); }, kMustComeMs));
     EXPECT_TRUE(MeetOnTheSelectScreen(host, players.client));
+}
+
+// The host's menu draws the joined opponent's name on the game thread while opponents join and
+// leave on the receive thread: every name it reads is whole (one that joined, or none), and once
+// an opponent has left the name is gone.
+TEST(NetworkSessionStranger, TheOpponentsNameIsReadWholeWhileOpponentsComeAndGo) {
+    Players players;
+    CNetworkServer& host = players.host;
+    ASSERT_TRUE(OpenHost(host));
+    // The opponents leave when the test says so (or fall silent first, on a slow machine), never
+    // for taking no part.
+    host.udp.SetSetUpTimeMs(600000);
+    const NetAddress hostAddress = kLoopback.WithPort(host.udp.GetLocalPort());
+    const std::string names[2] = {std::string(31, 'L'), "Sh"};
+    bool whole = true;
+    auto drawAndCheck = [&] {
+        host.RenderNames();
+        const std::string name = host.PlayerName(1).data();
+        whole = whole && (name.empty() || name == names[0] || name == names[1]);
+    };
+    std::vector<uint8_t> leave(1);
+    leave.resize(udp_wire::WriteDisconnect(leave));
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string& name = names[round % 2];
+        RawPeer opponent(kLoopback);
+        opponent.Send(hostAddress, MakeJoin(TestIdentifier(1), FightPayload(name.c_str())));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                drawAndCheck();
+                return std::string(host.PlayerName(1).data()) == name ||
+                       host.opponentsDropped.load() > static_cast<uint32_t>(round);
+            },
+            kMustComeMs));
+        opponent.Send(hostAddress, leave);
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                drawAndCheck();
+                return host.clientJoined.load() == 0;
+            },
+            kMustComeMs));
+        EXPECT_EQ(host.PlayerName(1)[0], '\0');
+    }
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(host.opponentsDropped.load(), 4u);
 }
 
 // The host leaves the select screen and hosts again on the same port: the old client ends its

@@ -26,8 +26,8 @@ enter_display
 readonly kChosenRow="413 230 $kGold"
 readonly kModeTitle="430 37 $kGold"
 readonly kOptionPanel="225 240 $kGold"
-readonly kVantorBody="150 300 44 42 72"
-readonly kDorrickBody="150 300 63 65 115"
+readonly kVantorBody="150 300 48 48 64"
+readonly kDorrickBody="150 300 89 102 163"
 # Hestra's blue, and the row just above the floor that her body lies along.
 readonly kHestraBlue="49 82 198"
 readonly kLyingRow=411

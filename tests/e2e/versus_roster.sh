@@ -42,12 +42,12 @@ place_in_row() {
 # on the same picture: Hollen, 2P's first choice).
 readonly kRed="224 64 64" kBlue="64 128 240"
 # The left edge of the roster picture of fighter $1 in the last screenshot, or nothing: on the row
-# below its top, a run of its colour behind its 2-pixel white frame, or behind a cursor's 3-pixel
-# frame drawn over it.
+# between the cursors' labels in its top band and its name, a run of its colour behind its 2-pixel
+# white frame, or behind a cursor's 3-pixel frame drawn over it.
 tile_left_edge() {
     local colour
     read -r _ _ colour <<<"$(card_of "$1")"
-    convert "$work/shot.png" -crop 640x1+0+404 -depth 8 txt:- | python3 -c '
+    convert "$work/shot.png" -crop 640x1+0+411 -depth 8 txt:- | python3 -c '
 import re, sys
 want = [int(c) for c in sys.argv[1].split()]
 row = {}

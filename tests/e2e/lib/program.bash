@@ -146,11 +146,11 @@ alike() {
         done
     done
 }
-# colour_pixels <area> <r g b>: how many pixels of the area ("<width>x<height>+<x>+<y>") of the
-# screenshot have the colour (within 3 %).
+# colour_pixels <area> <r g b> [picture]: how many pixels of the area ("<width>x<height>+<x>+<y>")
+# of the screenshot (or of the picture file given) have the colour (within 3 %).
 colour_pixels() {
     local area="$1" colour="rgb($2,$3,$4)"
-    convert "$work/shot.png" -crop "$area" +repage -fuzz 3% -fill black +opaque "$colour" \
+    convert "${5:-$work/shot.png}" -crop "$area" +repage -fuzz 3% -fill black +opaque "$colour" \
         -fill white -opaque "$colour" -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
 }
 # colour_row <area> <r g b>: true when some row of the area of the screenshot has the colour

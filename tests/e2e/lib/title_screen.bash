@@ -30,8 +30,18 @@ to_title_menu() {
             cp "$work/shot.png" "$work/title-menu.png"
             return 0
         fi
-        if matches "${kOpening[@]}" || matches "436 220 $kGold"; then
+        if matches "${kOpening[@]}"; then
             press z
+            sleep 1
+        elif matches "436 220 $kGold"; then
+            press z
+            # The menu slides in from there: its highlight passes the waiting place on its way,
+            # and on a loaded machine the slide can outlast a second; decide on the sliding menu
+            # would choose its first row. Another decide only when the title still waits.
+            local waits_until=$((SECONDS + 10))
+            while ((SECONDS < waits_until)) && shot && matches "436 220 $kGold"; do
+                sleep 0.1
+            done
             sleep 1
         else
             sleep 0.2
@@ -132,6 +142,7 @@ stand_colour() {
         0:0) echo "127 85 255" ;;   # Vantor
         0:1) echo "255 127 63" ;;
         9:0) echo "127 127 85" ;;   # Tundrel
+        12:0) echo "127 85 255" ;;  # Bellweth
         15:0) echo "255 170 63" ;;  # Hollen
         15:1) echo "127 63 255" ;;
         18:0) echo "255 127 63" ;;  # Drummel

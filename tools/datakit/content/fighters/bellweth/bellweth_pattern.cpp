@@ -34,11 +34,12 @@ PatternAction Plain(int32_t id, std::initializer_list<const ObjectHit*> hits) {
 }  // namespace bellweth_pattern
 
 // Bellweth's cards: the skill cards 100-111 of her four slots (three variants each), the spell
-// cards 200-207 and 211, the default deck built from them, and their names.
+// cards 200-207 and 211, the default deck built from them (her seizing blow 201 among them, so
+// that a new player has it to play and to put in a deck), and their names.
 DATAKIT_FIGHTER_CARDS(Bellweth, 12) {
     return {12,
             {200, 201, 202, 203, 204, 205, 206, 207, 211},
-            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 200, 202, 205, 206, 207, 211, 203},
+            {100, 100, 101, 101, 102, 102, 103, 103, 104, 105, 106, 107, 200, 201, 202, 205, 206, 207, 211, 203},
             {{100, "Riverwake"},
              {101, "Stones of the Ford"},
              {102, "Ferry Crossing"},

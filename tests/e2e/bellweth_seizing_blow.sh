@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# End to end: Bellweth's seizing blow (card 201) played from the hand, its declaration and all. In
+# a practice battle 1P takes Bellweth and walks up to the dummy; F3 empties the hands and F2 deals
+# five cards, S turns the hand, until the seizing blow is at its head (its id read off the card).
+# D declares it: the blow seizes the dummy and throws it (half its life bar goes red), and on that
+# blow the light that gathered over the dummy bursts, a ring of light swelling over the screen with
+# sparks flying from it. Once the ring and the sparks have faded, nothing of the light is left: the
+# screen stays clear of its colour while the battle plays on. A light that missed its cue would
+# never burst and would hang over the thrown dummy.
+#
+#   bellweth_seizing_blow.sh <folder of the skyvault program and its archives>
+set -uo pipefail
+source "$(dirname "$0")/lib/program.bash"
+source "$(dirname "$0")/lib/title_screen.bash"
+
+if [[ "${1:-}" != "--inner" ]]; then
+    require_x_tools
+    prepare_scratch_copy "$(cd "${1:?usage: bellweth_seizing_blow.sh <program folder>}" && pwd)"
+    run_inner "$0"
+    exit $?
+fi
+
+# ---- Inside the virtual display ----
+work="$2"
+enter_display
+
+readonly kBellweth=12
+# 1P's head card showing "201": the card's red, and the ids' white blocks (two pixels each, digits
+# eight pixels apart from x 134, rows two pixels apart from y 438) where only 2, 0 and 1 in that
+# order have them: the 2's right-hand top and left-hand foot, the 0's open middle, the 1's flag.
+readonly kWhite="255 255 255" kRed="198 49 82"
+readonly kSeizingBlowAtHead=("134 440 $kRed" "138 440 $kWhite" "134 444 $kWhite" "138 444 $kRed"
+    "142 442 $kWhite" "144 442 $kRed" "146 442 $kWhite"
+    "150 438 $kRed" "152 438 $kWhite" "150 440 $kWhite" "152 440 $kWhite" "154 440 $kRed")
+# The most hands dealt: one in four holds the blow (one copy among twenty cards).
+readonly kTries=40
+# The light's rim, which its ring and sparks are drawn in too: the light alone covers a few hundred
+# pixels of the field above the hands, the streaks of the blow a few thousand; the ring swelling
+# from the burst many thousands, for a few frames. None of it is left once the light has gone.
+readonly kLight="128 192 255"
+readonly kField="640x400+0+30"
+readonly kRingPixels=8000
+readonly kLeftOver=40
+light_pixels() { colour_pixels "$kField" $kLight; }
+# The blow takes half the dummy's life: 2P's life bar shows red along its right half.
+readonly kDummyHurt=("500 38 186 40 27" "540 38 186 40 27")
+# Deals hands (S turning each through its five cards) until the seizing blow is at the head.
+deal_seizing_blow() {
+    local try turn
+    for try in $(seq 1 $kTries); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended during the practice battle:"$'\n'"$(cat "$log")"
+        # (The picture can stand still in practice: keys are given time rather than waited on by frames.)
+        press F3 && sleep 0.5 && press F2 && sleep 0.5
+        for turn in 0 1 2 3 4 5; do
+            shot && matches "${kSeizingBlowAtHead[@]}" && return 0
+            ((turn < 5)) && press s && sleep 0.5
+        done
+    done
+    fail "no hand of $kTries held the seizing blow"
+}
+
+# A line a second of battle frames: the waits after the blow count them (battle_seconds).
+export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
+start_program
+to_title_menu
+move_menu Down 0 5 title-practice
+step z character-select "${kSelect[@]}"
+id=0
+for _ in $(seq 1 21); do
+    id=$(right_to_next_card "$id") || exit 1
+    ((id == kBellweth)) && break
+done
+((id == kBellweth)) || fail "Right never showed Bellweth's card"
+select_fighters_and_fight $kBellweth 15
+
+# Up to the dummy, within the blow's reach.
+xdotool keydown Right
+sleep 1.5
+xdotool keyup Right
+deal_seizing_blow
+cp "$work/shot.png" "$work/seizing-blow-at-head.png"
+
+# The declaration, the seizing run and the blow: the last picture before the dummy's life bar shows
+# the blow has the light over the held dummy. The burst comes with the blow (its ring lasts a few
+# frames): pictures are taken as fast as the display gives them, colours read from a point or two
+# each, and counted afterwards. (The wall-clock bounds are only a safety net: each step waits for
+# what the screen shows.)
+press d
+deadline=$((SECONDS + 60))
+until shot && matches "${kDummyHurt[@]}"; do
+    ((SECONDS < deadline)) || fail "the seizing blow never landed"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended during the card:"$'\n'"$(cat "$log")"
+    cp "$work/shot.png" "$work/light-before-burst.png"
+done
+cp "$work/shot.png" "$work/burst-100.png"
+for i in $(seq 101 139); do
+    ask_reader grab "$wid" "$work/burst-$i.png"
+done
+# The picture that shows most of the light's colour is kept.
+ring=-1
+for picture in "$work"/burst-*.png; do
+    count=$(colour_pixels "$kField" $kLight "$picture")
+    [[ "$count" =~ ^[0-9]+$ ]] && ((count > ring)) && ring=$count && cp "$picture" "$work/light-burst.png"
+done
+cp "$work/burst-100.png" "$work/blow-landed.png"
+rm -f "$work"/burst-*.png
+((ring >= kRingPixels)) || fail "the light never burst on the blow: at most $ring pixels of its colour after it"
+echo "the light burst: $ring pixels of its colour"
+
+# The ring and the sparks fade within two seconds of battle frames (drawn fainter, they no longer
+# show the light's own colour); then none of it comes back while the battle plays on for three
+# seconds more: a light left hanging over the dummy would show it whole.
+faded=0
+until=$(($(battle_seconds) + 2)) deadline=$((SECONDS + 120))
+while (($(battle_seconds) <= until)); do
+    ((SECONDS < deadline)) || fail "the battle stood still"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended after the card:"$'\n'"$(cat "$log")"
+    shot && left=$(light_pixels) && [[ "$left" =~ ^[0-9]+$ ]] && ((left <= kLeftOver)) && faded=1 && break
+done
+((faded)) || fail "the light did not fade: ${left:-?} pixels of its colour left"
+cp "$work/shot.png" "$work/light-faded.png"
+until=$(($(battle_seconds) + 3)) deadline=$((SECONDS + 120))
+looks=0
+while (($(battle_seconds) < until)); do
+    ((SECONDS < deadline)) || fail "the battle stood still"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended after the card:"$'\n'"$(cat "$log")"
+    shot || continue
+    left=$(light_pixels)
+    [[ "$left" =~ ^[0-9]+$ ]] || continue
+    ((++looks))
+    if ((left > kLeftOver)); then
+        cp "$work/shot.png" "$work/light-hanging.png"
+        fail "$left pixels of the light's colour after it had faded (look $looks)"
+    fi
+done
+((looks >= 3)) || fail "only $looks pictures were read in the three seconds after the light faded"
+cp "$work/shot.png" "$work/light-stays-gone.png"
+press Escape
+echo "Bellweth's seizing blow from the hand threw the dummy, its light burst on the blow and left nothing behind"
+exit 0

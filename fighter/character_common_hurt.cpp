@@ -377,7 +377,7 @@ void UpdateKnockedOut(CharacterEx& f) {
     if (!f.defeated && !f.stayDown) {
         if (f.controlMode == kControlStoryComputer && !f.hand.empty() && f.hand.front().id >= kFirstRevivalCard) {
             f.RestoreLife();
-            f.fighterFlag = 0;
+            f.ClearStorySwitch();
         }
         f.SetAction(199);
         f.knockedOut = 0;

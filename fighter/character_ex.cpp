@@ -193,7 +193,7 @@ bool CharacterEx::HandleScenarioCommand(int32_t code) {
         case 206:
             SetAction(code == 203 ? int16_t{kActionStand} : kScenarioEntrance);
             std::fill(std::begin(fighterCounters), std::end(fighterCounters), int16_t{0});
-            fighterFlag = 0;
+            ClearStorySwitch();
             clampToStage = 1;
             snapToFloor = 1;
             return false;
@@ -210,7 +210,7 @@ bool CharacterEx::HandleScenarioCommand(int32_t code) {
             return false;
         case 210:
             knockedOut = 0;
-            fighterFlag = 0;
+            ClearStorySwitch();
             readyForNextRound = 1;
             return false;
         default:

@@ -519,6 +519,13 @@ public:
     // tally toward the break cleared, the story routine switched on (fighterFlag; not by a fighter
     // whose declaration leaves it alone), the card running with its gauge bar 1201 and ornament 1202.
     void DeclareStoryCardWithGauge(int8_t picture = kStoryCardPicture, bool switchRoutineOn = true);
+    // The story routine's switch goes off (scenario codes 203, 206 and 210, a story revival): the
+    // flag, and the declaration mark that the routines which keep their switch there read
+    // (storyEngaged), so that such a routine declares its card again as the others do.
+    void ClearStorySwitch() {
+        fighterFlag = 0;
+        storyEngaged = 0;
+    }
 
     // The row of paired objects that several fighters' action 599 runs forward: from the frame after
     // frame 5 of any sequence begins until frame 7, one pair a frame (at most 11), 40, 60, 80 ...

@@ -145,7 +145,7 @@ void UpdateKnockedOut(Kitterby& f) {
     if (f.defeated == 0 && f.stayDown == 0) {
         if (f.controlMode == kControlStoryComputer && !f.hand.empty() && f.hand.front().id >= kFirstRevivalCard) {
             f.RestoreLife();
-            f.fighterFlag = 0;
+            f.ClearStorySwitch();
         }
         f.SetAction(kGetUp);
         f.knockedOut = 0;

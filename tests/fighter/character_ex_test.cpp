@@ -476,11 +476,13 @@ const ScenarioCase kScenarioCases[] = {
          f.SetAction(50);
          f.fighterCounters[2] = 7;
          f.fighterFlag = 1;
+         f.storyEngaged = 1;
          f.clampToStage = 0;
      },
      false,
      [](const TestFighter& f) {
-         return f.action == 0 && f.fighterCounters[2] == 0 && f.fighterFlag == 0 && f.clampToStage == 1;
+         return f.action == 0 && f.fighterCounters[2] == 0 && f.fighterFlag == 0 && f.storyEngaged == 0 &&
+                f.clampToStage == 1;
      }},
     {206, nullptr, false, [](const TestFighter& f) { return f.action == 700 && f.snapToFloor == 1; }},
     {204,
@@ -495,8 +497,16 @@ const ScenarioCase kScenarioCases[] = {
      }},
     {205, nullptr, false,
      [](const TestFighter& f) { return f.x == 800.0f && f.direction == -1 && f.action == 99 && f.sequenceIndex == 2; }},
-    {210, [](TestFighter& f) { f.knockedOut = 2; }, false,
-     [](const TestFighter& f) { return f.knockedOut == 0 && f.readyForNextRound == 1; }},
+    {210,
+     [](TestFighter& f) {
+         f.knockedOut = 2;
+         f.fighterFlag = 1;
+         f.storyEngaged = 1;
+     },
+     false,
+     [](const TestFighter& f) {
+         return f.knockedOut == 0 && f.readyForNextRound == 1 && f.fighterFlag == 0 && f.storyEngaged == 0;
+     }},
     // Codes neither the framework nor the fighter knows are done at once.
     {999, nullptr, false, [](const TestFighter& f) { return f.lastScenarioCode == 999; }},
     {-5, nullptr, false, [](const TestFighter& f) { return f.lastScenarioCode == -5; }},

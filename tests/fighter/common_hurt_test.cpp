@@ -217,12 +217,14 @@ TEST_F(CommonActionFixture, AStoryOpponentWithARevivalCardGetsUpWithFullLife) {
     p1->life = 0;
     p1->maxLife = 6000;
     p1->fighterFlag = 1;
+    p1->storyEngaged = 1;
     p1->knockedOut = 1;
     p1->SetAction(99);
     ASSERT_TRUE(StepUntil([&] { return p1->action != 99; }));
     EXPECT_EQ(p1->action, 199);
     EXPECT_EQ(p1->life, 6000);
     EXPECT_EQ(p1->fighterFlag, 0);
+    EXPECT_EQ(p1->storyEngaged, 0) << "the routines that keep their switch there declare again";
     EXPECT_EQ(p1->knockedOut, 0);
     EXPECT_EQ(p1->readyForNextRound, 1);
 }

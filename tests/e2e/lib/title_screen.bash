@@ -25,8 +25,13 @@ to_title_menu() {
         kill -0 "$pid" 2>/dev/null || fail "the program ended before the title menu:"$'\n'"$(cat "$log")"
         shot
         if matches "$(chosen 0)"; then
-            # The menu takes keys a few frames after it has slid in.
-            sleep 0.5
+            # The menu takes keys once it has been shown 16 frames, which a loaded machine can
+            # stretch past any fixed pause; the title moves every frame (its hill sways), so 18 new
+            # pictures are at least as many frames.
+            local pictures
+            for pictures in 3 6 9 12 15 18; do
+                wait_for_frames
+            done
             cp "$work/shot.png" "$work/title-menu.png"
             return 0
         fi

@@ -78,6 +78,39 @@ TEST_F(PirrelStormSkills, TheLeapsFollowUpsFollowTheCardsLevel) {
     }
 }
 
+// A leap that touches nothing comes down within its descent (sequence 4) and lands (7) without
+// the recoil; one whose rise made a contact, which clears her motion, hangs through its descent and
+// then recoils (sequence 5 gives her speed and gravity back), lands and stands.
+TEST_F(PirrelStormSkills, TheLeapComesDownWhetherItsRiseTouchedOrNot) {
+    for (const int16_t action : {int16_t{550}, int16_t{551}, int16_t{552}, int16_t{553}})
+        for (const bool contact : {false, true}) {
+            SCOPED_TRACE(testing::Message() << action << (contact ? " with a contact" : " touching nothing"));
+            Pirrel& p = Start();
+            p.x = 300.0f;
+            dummy->x = 1100.0f;
+            if (action >= 552)
+                p.y = 160.0f;
+            Learn(p, 10, 0);
+            p.SetAction(action);
+            ASSERT_TRUE(StepUntilSequence(1));
+            if (contact)
+                p.hitResult = 1;
+            std::vector<int16_t> sequences;
+            int frames = 0;
+            for (; frames < 300 && p.action == action; ++frames) {
+                harness.Step();
+                if (p.action == action && (sequences.empty() || sequences.back() != p.sequenceIndex))
+                    sequences.push_back(p.sequenceIndex);
+                if (p.action == action && p.sequenceIndex == 5 && p.sequenceElapsed == 0)
+                    EXPECT_FLOAT_EQ(p.ay, 0.4f);
+            }
+            EXPECT_EQ(p.action, kActionStand);
+            const std::vector<int16_t> expected =
+                contact ? std::vector<int16_t>{2, 3, 4, 5, 6, 7} : std::vector<int16_t>{1, 2, 3, 4, 7};
+            EXPECT_EQ(sequences, expected);
+        }
+}
+
 // The volley throws N + 1 orbs, one every 4 frames: 6 without the card's level, 12 at level 4.
 TEST_F(PirrelStormSkills, TheVolleysCountFollowsTheCardsLevel) {
     for (const int8_t level : {int8_t{0}, int8_t{4}}) {

@@ -88,10 +88,14 @@ void AddSlotTwo(PatternManifest& manifest) {
     // 545, 546: the dive at 4, diving in 1 until the landing 2.
     for (int32_t id : {545, 546})
         Put(manifest, id, {Throw(kPoseJump, 6, 4), Rushing(), SkillStill(kPoseCrouch, 4)});
-    // 550..553: crouch, rising 1 and 2, descent 3 and 4, recoil 5 and 6, landing 7.
+    // 550..553: crouch, rising 1 and 2, descent 3 and 4, recoil 5 and 6, landing 7. The descent 4
+    // plays once into the recoil, whose start gives her speed and gravity back: a contact while
+    // she rises clears her motion, and a descent held until the landing would hang her in the air.
+    // It lasts long enough for a leap that touched nothing to land in it.
     for (int32_t id : {550, 551, 552, 553})
         Put(manifest, id,
-            {SkillStill(kPoseCrouch, 3), Rushing(false), Rushing(false), Rushing(false), Rushing(),
+            {SkillStill(kPoseCrouch, 3), Rushing(false), Rushing(false), Rushing(false),
+             Timed(kPoseWalk, 12, 3, 0, 12, &kRushHit, kLevelSkill, false),
              SkillStill(kPoseJump, 3), SkillStill(kPoseJump, 2, 3, kLoop), SkillStill(kPoseCrouch, 3)});
     // 554: the dive (0, diving in 1, landing 2), the drop (3, falling in 4, landing 5), the aimed
     // shot 6, after which she falls in 4.

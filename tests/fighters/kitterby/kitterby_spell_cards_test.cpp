@@ -54,6 +54,29 @@ TEST_F(KitterbySpellCards, EachOfTheFirstCardsDeclaresItselfAndHurtsTheOpponent)
     });
 }
 
+// The volley from the air starts by clearing her motion and nothing gives her gravity back: she
+// hangs where she played it until its last sequences have run into the landing sequence, whose
+// ground check finds her in the air and lets her fall; she lands standing.
+TEST_F(KitterbySpellCards, TheVolleyFromTheAirHangsThenFalls) {
+    Begin();
+    Kitterby& f = Side(0);
+    PlayCard(203, 450.0f, 600.0f, 150.0f);
+    ASSERT_EQ(f.action, 653);
+    const float height = f.y;
+    int16_t lastSequence = 0;
+    for (int tick = 0; tick < 600 && f.action == 653; ++tick) {
+        lastSequence = f.sequenceIndex;
+        EXPECT_FLOAT_EQ(f.y, height) << "sequence " << f.sequenceIndex;
+        harness->Tick();
+    }
+    EXPECT_EQ(lastSequence, 4);
+    EXPECT_EQ(f.action, kActionFall);
+    for (int tick = 0; tick < 300 && f.action == kActionFall; ++tick)
+        harness->Tick();
+    EXPECT_TRUE(f.IsInBasicAction());
+    EXPECT_FLOAT_EQ(f.y, 0.0f);
+}
+
 TEST_F(KitterbySpellCards, EachSweepingCardDeclaresItselfAndHurtsTheOpponent) {
     ExpectEachCardHurts({
         {202, 0, 0.0f, 602, 150.0f},

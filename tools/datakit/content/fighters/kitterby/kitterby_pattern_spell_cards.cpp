@@ -25,7 +25,7 @@ constexpr Hit kGuardStrike{{10, -130, 160, -40}, 300, 900, 14, 6, 0, 400, kMid};
 // 600: declared as 1 begins, the flash at frame 1 of 2, the blade as 3 begins, 3 and 4 held until
 // the handler moves on, the recovery 5. 601, 651: declared at frame 5 of 0, the glide from frame
 // 7, held in 1, the fall 2, the landing 4. 603: declared as 1 begins, the volley held in 3,
-// crouching in 4; 653: declared at frame 4 of 0, the volley held in 1, the fall 2, the landing 4.
+// crouching in 4; 653: declared at frame 4 of 0, the volley held in 1, 2 and 3, the landing 4.
 // 604: frame 2 of 0 long enough for its cut at 10, declared as 1 begins, the jump 3 firing at its
 // frame 1, the fall 4, the landing 5; 654: jumping at frame 1 of 0, declared as 1 begins, firing
 // at frame 2 of 2, the fall 3, the landing 4. 695: the burst at frame 4; 696: the strike from
@@ -41,9 +41,11 @@ void AddCards(PatternManifest& manifest) {
     manifest.actions.push_back({603,
                                 {Card(kPoseStand, 3), Card(kPoseStand, 3), Card(kPoseStand, 3),
                                  Card(kPoseStand, 2, 4, kLoop), Card(kPoseCrouch, 4)}});
+    // 653's start clears her motion and nothing gives her gravity back: 2 and 3 play once into
+    // the landing 4, whose ground check starts her fall when she is still in the air.
     manifest.actions.push_back({653,
-                                {Card(kPoseJump, 6), Card(kPoseJump, 2, 4, kLoop), Card(kPoseJump, 2, 4, kLoop),
-                                 Card(kPoseJump, 2, 4, kLoop), Card(kPoseCrouch, 3)}});
+                                {Card(kPoseJump, 6), Card(kPoseJump, 2, 4, kLoop), Card(kPoseJump, 2, 4),
+                                 Card(kPoseJump, 2, 4), Card(kPoseCrouch, 3)}});
     PatternSequence windUp = Card(kPoseStand, 4);
     windUp.frames[2].duration = 14;
     manifest.actions.push_back({604,

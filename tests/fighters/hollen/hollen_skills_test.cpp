@@ -4,6 +4,7 @@
 // chaser that turns once it has passed the opponent.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/util/math.h"
@@ -97,6 +98,37 @@ TEST_F(HollenSkillStarter, TheCooldownsRefuseTheirSlotsSkills) {
             hollen->HandleInput();
             EXPECT_EQ(hollen->action, c.expected);
         }
+}
+
+using HollenSkills = HollenFixture;
+
+// The rush 565 makes one rush body and ends standing; card 107's level shortens its recovery: cut
+// at frame 2 of sequence 2 at levels 2 and 3, skipped from its start at level 4.
+TEST_F(HollenSkills, TheRushsRecoveryShortensWithTheCardsLevelAndEnds) {
+    int32_t lengths[5] = {};
+    for (int8_t level = 0; level <= 4; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << int{level});
+        Hollen& h = Start();
+        dummy->x = 1200.0f;
+        h.learnedSkillLevels[7] = level;
+        h.UpdateSkillLevels();
+        h.SetAction(565);
+        std::set<ManagedHandle> rushes;  // the bodies she makes, not the trail each leaves (sequence 4)
+        int32_t frames = 0;
+        for (; frames < 300 && h.action == 565; ++frames) {
+            harness.Step();
+            for (const HollenObject* rush : Objects(HollenObject::kRushBody))
+                if (rush->sequenceIndex != 4)
+                    rushes.insert(rush->handle);
+        }
+        EXPECT_EQ(h.action, kActionStand);
+        EXPECT_EQ(rushes.size(), 1u);
+        lengths[level] = frames;
+    }
+    EXPECT_EQ(lengths[0], lengths[1]);
+    EXPECT_EQ(lengths[2], lengths[3]);
+    EXPECT_EQ(lengths[1] - lengths[2], 6);  // the recovery's first part cut after 2 of its 4 frames
+    EXPECT_EQ(lengths[1] - lengths[4], 12);  // skipped
 }
 
 using HollenSkillObjects = HollenFixture;

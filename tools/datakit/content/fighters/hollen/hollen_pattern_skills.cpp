@@ -160,11 +160,13 @@ void AddSlots23(PatternManifest& manifest) {
         Put(manifest, id,
             {SkillRun(kPoseJump, 8, 3, 6, 0, 0), SkillRun(kPoseJump, 2, 3, 0, 0, 0),
              SkillRun(kPoseJump, 4, 3, 0, 0, 0, kLoop), SkillLanding()});
-    // 565, 566: the rush at 4, the pause, the recovery 2 (shortened by the card's level).
+    // 565, 566: the rush at 4, the pause, the recovery 2 and 3. The card's level cuts 2 short (at
+    // its frame 2) or skips it (at its start) by moving on to 3, so the recovery ends in a sequence
+    // of its own: moving on from the last one would start the rush again.
     for (int32_t id : {565, 566})
         Put(manifest, id,
             {SkillRun(kPoseStand, 6, 3, 6, 0, 0), SkillRun(kPoseStand, 2, 3, 0, 0, 0),
-             SkillRun(kPoseCrouch, 6, 3, 0, 0, 0)});
+             SkillRun(kPoseCrouch, 4, 3, 0, 0, 0), SkillRun(kPoseCrouch, 2, 3, 0, 0, 0)});
     // 570, 571: the trap at 4.
     for (int32_t id : {570, 571})
         Put(manifest, id, {SkillRun(kPoseStand, 8, 3, 6, 0, 0)});

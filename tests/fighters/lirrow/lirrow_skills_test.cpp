@@ -438,6 +438,34 @@ TEST_F(LirrowSkills, TheKnifeDashStopsNearTheOpponent) {
     }
 }
 
+// The dash's stop (570's sequence 2, 571's 4) ends standing at every level of card 111, the level
+// cutting its frame 7 short: 570 at its tick 32 from level 2 and 29 from level 4, 571 at 8 and 7.
+TEST_F(LirrowSkills, TheDashsStopEndsAndItsLevelCutsItShort) {
+    struct Case {
+        int16_t action;
+        int16_t stop;
+        int cutAt2;  // frames the cut saves at level 2 and at level 4
+        int cutAt4;
+    };
+    const Case cases[] = {{570, 2, 3, 6}, {571, 4, 3, 4}};
+    for (const Case& c : cases) {
+        int frames[5] = {};
+        for (int8_t level = 0; level <= 4; ++level) {
+            SCOPED_TRACE(testing::Message() << c.action << " at level " << int{level});
+            opponentX = 1250.0f;
+            Start(c.action, 0.0f, {{11, level}});
+            lirrow->SetSequence(c.stop);
+            frames[level] = RunWhile(c.action);
+            EXPECT_EQ(lirrow->action, kActionStand);
+        }
+        SCOPED_TRACE(c.action);
+        EXPECT_EQ(frames[0], frames[1]);
+        EXPECT_EQ(frames[2], frames[3]);
+        EXPECT_EQ(frames[0] - frames[2], c.cutAt2);
+        EXPECT_EQ(frames[0] - frames[4], c.cutAt4);
+    }
+}
+
 // 571 whose knife misses ends when its throw runs out.
 TEST_F(LirrowSkills, TheKnifeThrowWithoutAHitEndsWithItsThrow) {
     opponentX = 1250.0f;

@@ -138,24 +138,27 @@ void AddStances(PatternManifest& manifest) {
 
 // 570: the knife at frame 2 of 0 and the dash from frame 4, the dash 1, the stop 2 (it slides on
 // into the opponent and cuts in its first four frames; the sound at frame 4, frame 7 long enough
-// for the level's cut). 571: wind-up 0, the throw 1 (long enough for the knife to reach the
-// opponent), the follow-up 2 (the dash at its frame 2), the dash 3, the stop 4 (as 570's).
-std::vector<PatternFrame> DashStop(int16_t lastFrame) {
+// for the level's cut, which moves on to the last frame 8: were 7 the last, the cut would wrap to
+// the stop's first frame and the stop would never end; 7 and 8 last as long as the uncut frame 7
+// did). 571: wind-up 0, the throw 1 (long enough for the knife to reach the opponent), the
+// follow-up 2 (the dash at its frame 2), the dash 3, the stop 4 (as 570's).
+std::vector<PatternFrame> DashStop(int16_t frame7) {
     std::vector<PatternFrame> frames;
     for (int i = 0; i < 4; ++i)
         frames.push_back(Hitting(kPoseWalk, 3, kBodyDashCut));
     return With(std::move(frames), {PoseFrame(kPoseStand, 3), PoseFrame(kPoseStand, 3), PoseFrame(kPoseStand, 3),
-                                    PoseFrame(kPoseStand, lastFrame, kTakesAttackInput)});
+                                    PoseFrame(kPoseStand, frame7, kTakesAttackInput),
+                                    PoseFrame(kPoseStand, 1, kTakesAttackInput)});
 }
 
 void AddKnifeDashes(PatternManifest& manifest) {
     PutAction(manifest, {570,
                          {Skill(Frames(kPoseStand, {3, 3, 3, 3, 3, 3})), Skill(Frames(kPoseWalk, {4, 4}), kLoop),
-                          Skill(DashStop(36))}});
+                          Skill(DashStop(35))}});
     PutAction(manifest,
               {571,
                {Skill(Frames(kPoseStand, {3, 3, 3})), Skill(Frames(kPoseStand, {8, 8, 8, 8})),
-                Skill(Frames(kPoseStand, {3, 3, 3})), Skill(Frames(kPoseWalk, {4, 4}), kLoop), Skill(DashStop(12))}});
+                Skill(Frames(kPoseStand, {3, 3, 3})), Skill(Frames(kPoseWalk, {4, 4}), kLoop), Skill(DashStop(11))}});
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 // sequence and its age, unless kKept below lists it with the reason its fighter keeps it (a
 // barrier that stays until it is struck, a stance marker kept for the battle, a state that lasts
 // longer than the move). A skill card is played at the level its first use from the hand gives, 1,
-// and at the top level, 4, where some skills make more or other objects.
+// and at the top level, 4, where some skills make more or other objects. The fighter itself must
+// be back in a basic action (standing, crouching, falling, landing) within kLongestAction frames
+// of the card: one still in the card's actions then fails the check, naming the action, its
+// sequence and how long it has been in it, unless kEndless lists the action with the reason its
+// fighter stays in it.
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,23 @@ constexpr KeptObject kKept[] = {
     {"zaphine", 858, 800, "608's aura lasts with the life-drain state, 600 frames after the card, then fades"},
 };
 
+// The actions a fighter stays in while nobody presses anything, and why (its own rules hold them
+// until an input or a hit ends them). Every card of the roster ends by itself today.
+struct EndlessAction {
+    const char* fighter;
+    int16_t action;
+    const char* reason;
+};
+
+constexpr std::array<EndlessAction, 0> kEndless{};
+
+const EndlessAction* EndlessRow(const std::string& fighter, int16_t action) {
+    for (const EndlessAction& row : kEndless)
+        if (fighter == row.fighter && action == row.action)
+            return &row;
+    return nullptr;
+}
+
 const KeptObject* KeptRow(const std::string& fighter, int16_t object) {
     for (const KeptObject& row : kKept)
         if (fighter == row.fighter && object == row.object)
@@ -129,7 +150,9 @@ struct CardPlay {
     bool started = false;
     bool endless = false;  // the fighter was still in the card's actions after kLongestAction
     int16_t action = 0;
-    int16_t stuckIn = 0;
+    int16_t stuckIn = 0;  // the action, sequence and frames in that sequence of an endless play
+    int16_t stuckSequence = 0;
+    int32_t stuckFor = 0;
     std::vector<Lasting> lasting;
     std::vector<Lasting> overstayed;  // kept ones still alive past the time their rules give them
 };
@@ -208,6 +231,8 @@ CardPlay PlayCard(int32_t id, uint16_t card, bool air, float gap, Start start = 
             ended = frame;
             play.endless = frame >= kLongestAction;
             play.stuckIn = player.action;
+            play.stuckSequence = player.sequenceIndex;
+            play.stuckFor = player.sequenceElapsed;
         }
         std::set<ObjectKey> now;
         for (int side = 0; side < 2; ++side) {
@@ -264,16 +289,28 @@ std::string ClassName(const testing::TestParamInfo<int32_t>& info) {
 
 // What the plays of a fighter's cards found, kept and could not start.
 struct RosterReport {
+    std::string fighter;
     std::set<int16_t> keptSeen;
     std::ostringstream kept;
     std::ostringstream endless;
+    std::set<int16_t> endlessSeen;
 
-    // Fails on each object of the play that outlived its move without a row of kKept, or outlived
-    // the time its row gives it.
+    // Fails on a play whose fighter never came back to a basic action without a row of kEndless,
+    // on each object of the play that outlived its move without a row of kKept, and on each that
+    // outlived the time its row gives it.
     void Judge(const CardPlay& play, uint16_t card, bool air, float gap) {
-        if (play.endless)
-            endless << "  card " << card << (air ? " in the air" : " on the ground") << ", " << gap
-                    << " apart: still in action " << play.stuckIn << "\n";
+        if (play.endless) {
+            std::ostringstream where;
+            where << fighter << " card " << card << " (action " << play.action << (air ? ", air" : ", ground") << ", "
+                  << gap << " apart): still in action " << play.stuckIn << ", sequence " << play.stuckSequence
+                  << ", " << play.stuckFor << " frames into it, " << kLongestAction << " frames after the card";
+            if (const EndlessAction* row = EndlessRow(fighter, play.stuckIn)) {
+                endlessSeen.insert(row->action);
+                endless << "  " << where.str() << ": " << row->reason << "\n";
+            } else {
+                ADD_FAILURE() << where.str() << ": the fighter never came back to a basic action";
+            }
+        }
         for (const Lasting& lasting : play.overstayed)
             ADD_FAILURE() << lasting << " outlives the time its fighter keeps it for ("
                           << KeptRow(lasting.fighter, lasting.object)->lastsUpTo << " frames)";
@@ -305,6 +342,7 @@ TEST_P(RosterLastingObjects, NothingOutlivesItsMoveButWhatItsFighterKeeps) {
     const std::vector<test_support::FighterCard> cards = test_support::FighterCardsOf(id);
     ASSERT_FALSE(cards.empty()) << name << " has no cards to play";
     RosterReport report;
+    report.fighter = name;
     std::vector<uint16_t> notFromTheHand;
     std::vector<uint16_t> neverStarted;
     for (const test_support::FighterCard& card : cards) {
@@ -330,13 +368,17 @@ TEST_P(RosterLastingObjects, NothingOutlivesItsMoveButWhatItsFighterKeeps) {
         }
         (started ? notFromTheHand : neverStarted).push_back(card.id);
     }
+    for (const EndlessAction& row : kEndless)
+        if (name == row.fighter)
+            EXPECT_EQ(report.endlessSeen.count(row.action), 1u)
+                << name << "'s action " << row.action << " is listed as endless but no card stayed in it: drop its row";
     for (const KeptObject& row : kKept)
         if (name == row.fighter)
             EXPECT_EQ(report.keptSeen.count(row.object), 1u)
                 << name << "'s object " << row.object << " is kept but no card left it alive: drop its row";
     std::cout << name << ": kept past their moves\n" << report.kept.str();
     if (!report.endless.str().empty())
-        std::cout << name << ": cards still running after " << kLongestAction << " frames with nobody pressing\n"
+        std::cout << name << ": cards whose actions hold with nobody pressing\n"
                   << report.endless.str();
     PrintCards(name +
                    ": spell cards no input starts from the hand, their actions started as the move starter starts "

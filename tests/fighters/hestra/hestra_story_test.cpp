@@ -337,6 +337,40 @@ TEST_F(HestraStoryObjects, ABarrageBulletBurstsOnTheMarkedLineAboveTheLowestDiff
     }
 }
 
+// The ground attacks hit an opponent standing in the corner right in front of her again and
+// again, but each runs out: the runner leaves the stage and the rush stands its time, then ends.
+// An opponent caught by one (she attacks no more: no card) is out of its hurt actions, and nothing
+// of the attack that hits is left, well within the bound (the rush's opening plays into its hold
+// of 120 frames: held, it kept the opponent in its hurt actions for good, a hit every 15 frames).
+TEST_F(HestraStory, AnOpponentCaughtByAGroundAttackGetsFreeWhenItIsOver) {
+    constexpr int kBound = 300;
+    BattleStateInstance.difficulty = 3;
+    for (const int16_t attack : {730, 731}) {
+        SCOPED_TRACE(attack);
+        Prepare(-1);
+        hestra->objects->ReleaseAll();
+        dummy->SetAction(0);
+        dummy->x = kStageMaxX;  // in the corner, where no hit pushes it out of the attack
+        hestra->x = dummy->x - 150.0f;
+        hestra->SetAction(attack);
+        int hurtFrames = 0;
+        int lastHurt = -1;
+        for (int frame = 0; frame < kBound; ++frame) {
+            harness.Step();
+            dummy->life = dummy->maxLife;
+            if (dummy->IsInHurtAction()) {
+                ++hurtFrames;
+                lastHurt = frame;
+            }
+        }
+        EXPECT_GT(hurtFrames, 0) << "the attack caught the opponent";
+        EXPECT_LT(lastHurt, kBound - 30) << "still held in its hurt actions";
+        EXPECT_TRUE(Objects(*hestra, 902, 6).empty() && Objects(*hestra, 902, 7).empty() &&
+                    Objects(*hestra, 902, 5).empty())
+            << "the attack is still out";
+    }
+}
+
 TEST_F(HestraStoryObjects, ADebrisSpinNeverSettlesBelowHalfADegree) {
     Prepare(200);
     hestra->hand.clear();

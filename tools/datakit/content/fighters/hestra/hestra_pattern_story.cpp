@@ -6,9 +6,10 @@
 // land (1). The objects: 900 the beam 0, the tip shot 1, ring bullets 2, flashes 3, 4 and debris
 // 5; 901 the flash 0, petals 1, 2, the bloom's hits 3, 4, flowers 5 and 8, the emitter 6 and
 // bullets 7; 902 the flash 0, sparks 1, slash lines 2, dust 3, the runner's hit 4, the runner 5,
-// the rush 6 to 8 (7 held until its time is up), flash 9 and debris 10; 930 the warning line 0, the
-// beam 1, bullets 2 and 3, flashes 4, 6, 7; 999 the prop, which leaps away (1 and 2, passing on
-// into the fall), falls (3), lands (4), waits (5) and leaves (6, 7).
+// the rush 6 to 8 (its opening 6 plays into 7, held until its time is up: the handler times only
+// 7, so a held opening would stand and hit for good), flash 9 and debris 10; 930 the warning line
+// 0, the beam 1, bullets 2 and 3, flashes 4, 6, 7; 999 the prop, which leaps away (1 and 2,
+// passing on into the fall), falls (3), lands (4), waits (5) and leaves (6, 7).
 #include "tools/datakit/content/fighters/hestra/hestra_pattern.h"
 
 using namespace hestra_pattern;
@@ -56,7 +57,7 @@ void AddStoryObjects(PatternManifest& manifest) {
     manifest.actions.push_back(
         {902,
          {Sequence({Frame(3), Frame(kLong)}, 1), Held(&kSparkHit), Held(), Held(), Held(&kRunnerHit), Held(),
-          Held(&kGroundRushHit), Held(&kGroundRushHit), Played({4, 4, 4}), Held(), Held(&kSparkHit)}});
+          Played({4, 4, 4}, &kGroundRushHit), Held(&kGroundRushHit), Played({4, 4, 4}), Held(), Held(&kSparkHit)}});
     manifest.actions.push_back(
         {930, {Held(), Held(&kStoryBeamHit), Bullet(kBulletHit), Held(&kBulletHit), Held(), Held(), Held(), Held()}});
     manifest.actions.push_back(

@@ -39,11 +39,9 @@ to_title_menu
 move_menu Down 0 3 title-versus-player
 step z character-select "${kSelect[@]}"
 step c select-menu "$kSelectMenu"
-# Rows: 1P profile, 2P profile, 1P decks, 2P decks, 1P key config.
-for _ in 1 2 3 4; do
-    press Down
-    sleep 0.5
-done
+# Rows: 1P profile, 2P profile, 1P decks, 2P decks, 1P key config. Each Down is read before the
+# next is pressed (the screen has drawn new pictures since), however slowly a loaded machine draws.
+taps Down Down Down Down
 step z key-config "$kFirstLit" "$kOptionDark" "$kOptionLabel"
 alike "${kMiddlePlate[@]}" || fail "the key configuration's panel shows something through it: $(pixels "${kMiddlePlate[@]}" | tr '\n' ';')"
 # Up, down, left, right and buttons 1 to 7, each a key of its own.

@@ -45,10 +45,7 @@ start_program
 to_title_menu
 press z
 wait_for_picture story-select "$kChosenRow" "$kModeTitle"
-press Up
-sleep 0.5
-press Up
-sleep 0.5
+taps Up Up
 step z story-options "$kOptionPanel"
 press z
 wait_for_picture kitterby-first-line "$kKitterbyPortrait"

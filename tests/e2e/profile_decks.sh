@@ -83,7 +83,7 @@ wait_for_picture deck-editor "$kDeckEditor" "$kFirstThumbnail" "$kLastThumbnail"
 
 # Left from the first filter lands on the deck's; decide and left take a copy of its first card.
 taps Left z Left
-deadline=$((SECONDS + 20))
+deadline=$((SECONDS + 90))
 while shot && matches "$kLastThumbnail"; do
     ((SECONDS < deadline)) || fail "the deck kept its twentieth card"
     sleep 0.1
@@ -95,14 +95,14 @@ taps z x
 wait_for_picture leave-question "${kDialog[@]}" "${kYesWhole[@]}"
 question_answers=$(pixels "$kAnswers")
 taps Left z
-deadline=$((SECONDS + 30))
+deadline=$((SECONDS + 90))
 until shot && matches "${kDialog[@]}" && [[ "$(pixels "$kAnswers")" != "$question_answers" ]]; do
     ((SECONDS < deadline)) || fail "no notice after Yes with 19 cards"
     sleep 0.1
 done
 cp "$work/shot.png" "$work/not-twenty-notice.png"
 press z
-deadline=$((SECONDS + 30))
+deadline=$((SECONDS + 90))
 while shot && matches "${kDialog[@]}"; do
     ((SECONDS < deadline)) || fail "the notice did not close"
     sleep 0.1

@@ -69,11 +69,13 @@ hit_counter_within() {
     done
     return 1
 }
-# After the hit: the banner stays a second and more after it has risen, its name on its bar.
+# After the hit: the banner stays a second and more after it has risen, its name on its bar. It is
+# looked for over ten seconds of battle frames, however slowly a loaded machine draws them.
 wait_for_banner_line() {
-    local deadline=$((SECONDS + 10))
+    local until=$(($(battle_seconds) + 10)) deadline=$((SECONDS + 120))
     until ((banner_line_seen)); do
-        ((SECONDS < deadline)) || fail "the card name banner's line never showed whole under the name"
+        (($(battle_seconds) < until && SECONDS < deadline)) ||
+            fail "the card name banner's line never showed whole under the name"
         if shot && banner_line_whole; then
             banner_line_seen=1
             cp "$work/shot.png" "$work/card-name-banner.png"

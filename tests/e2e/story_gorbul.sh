@@ -63,7 +63,7 @@ for row in $(seq 1 "$kRowsToFerrow"); do
     step Down "select-row-$row" "$kChosenRow" "$kModeTitle"
 done
 step z options "$kOptionPanel"
-press z
+press_again z
 # Its stage title over its picture, kept when a picture catches it (a loaded machine's slow pictures
 # can miss it: it is not waited for).
 shows_within 10 "$kMoon" && cp "$work/shot.png" "$work/stage-title.png"

@@ -79,7 +79,7 @@ press x
 wait_until_gone story-options "$kOptionPanel"
 wait_for_picture story-select-after-options "$kVantorStand" "$kChosenRow" "$kModeTitle"
 step z story-options-again "$kOptionPanel"
-press z
+press_again z
 
 wait_for_picture story-stage-title "$kStageTitle"
 decide_until story-fight "${kStoryFight[@]}"
@@ -99,7 +99,7 @@ step Down title-arcade "$(chosen 1)"
 step z arcade-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
 # The ladder draws its opponents only from fighters that this build has: the first fight starts.
 step z arcade-options "$kOptionPanel"
-press z
+press_again z
 wait_for_picture arcade-fight "${kStoryFight[@]}"
 # The pause menu's "Title" leads straight to the title: arcade records no replay, so nothing asks.
 leave_fight_by_pause_row 3

@@ -94,7 +94,7 @@ if shot && matches "$kOptionPanel"; then
 fi
 step Up select-hollen "$kChosenRow" "$kModeTitle"
 step z options "$kOptionPanel"
-press z
+press_again z
 decide_until fight 180 "${kStoryFight[@]}"
 grep -q "^match mode 0 .* fighters $kHollen $kHollen " "$digests" ||
     fail "not Hollen's story:"$'\n'"$(cat "$digests")"

@@ -59,7 +59,7 @@ step Down select-lirrow "$kChosenRow" "$kModeTitle"
 step Down select-nimbel "$kChosenRow" "$kModeTitle"
 step Down select-dorrick "$kDorrickBody" "$kChosenRow" "$kModeTitle"
 step z options "$kOptionPanel"
-press z
+press_again z
 
 start_lying_watch
 watch_scene_until_fight "the fight of Dorrick's story" 600 40

@@ -57,7 +57,7 @@ decide_until() {
 play_to_first_fight() {
     local name="$1" climb="$2"
     step z "$name-options" "$kOptionPanel"
-    press z
+    press_again z
     wait_for_picture "$name-stage-title" "$kMoon" "$climb"
     decide_until "$name-fight" "${kStoryFight[@]}"
 }

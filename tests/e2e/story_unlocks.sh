@@ -71,7 +71,7 @@ play_story_to_first_fight() {
         step Up "$name-select-row-$((++row))" "$body" "$kChosenRow" "$kModeTitle"
     done
     step z "$name-options" "$kOptionPanel"
-    press z
+    press_again z
     [[ -z "$climb" ]] || wait_for_picture "$name-stage-title" "$kMoon" "$climb"
     decide_until "$name-fight" "${kStoryFight[@]}"
     leave_fight_by_pause_row 3 ask

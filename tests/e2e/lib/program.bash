@@ -349,6 +349,13 @@ taps() {
         wait_for_frames
     done
 }
+# press_again <key>: the key again right after the press that brought the picture waited for, once
+# the program has drawn new pictures since: pressed again before it has read the first press's
+# release (a loaded machine's frame can be that long), the key reads as held and the press is lost.
+press_again() {
+    wait_for_frames
+    press "$@"
+}
 # step <key> <name> <points...>: one tap, then waits for the picture that it leads to.
 step() {
     local key="$1"

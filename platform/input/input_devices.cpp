@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <mutex>
 #include <vector>
 
@@ -15,14 +17,64 @@ namespace {
 
 constexpr int kMaxButtons = 32;
 
+// A set of keys or buttons as the events leave them, between two reads by the game thread. A press
+// that came and went between two reads reads down once, so that a tap shorter than a frame counts.
+// A press that follows a release no read has seen (two taps within one frame, or a tap again
+// before the frame after the first one's) first reads up for one read and then down, so that
+// each press shows as one: read down twice running it would read as a key held.
+template <size_t N>
+class LatchedButtons {
+public:
+    void Set(size_t i, bool isDown) {
+        if (isDown && down_[i] == 0)
+            pressed_[i] = 1;
+        if (!isDown && down_[i] != 0)
+            upUnseen_[i] = 1;
+        down_[i] = isDown ? 1 : 0;
+    }
+    // This read's state of button i, 0x80 when down.
+    uint8_t Read(size_t i) {
+        if (reported_[i] != 0 && upUnseen_[i] != 0 && pressed_[i] != 0) {
+            // The release between the last read's press and this one: the press reads next time.
+            reported_[i] = 0;
+            upUnseen_[i] = 0;
+            return 0;
+        }
+        const bool down = down_[i] != 0 || pressed_[i] != 0;
+        reported_[i] = down ? 1 : 0;
+        // A tap read down after it was let go: its release is still to be read.
+        upUnseen_[i] = down && down_[i] == 0 ? 1 : 0;
+        pressed_[i] = 0;
+        return down ? 0x80 : 0;
+    }
+    // Presses and releases no read has seen are forgotten (the window lost the focus); the next
+    // read reports from up.
+    void ForgetPresses() {
+        pressed_.fill(0);
+        upUnseen_.fill(0);
+        reported_.fill(0);
+    }
+    void ReleaseAll() {
+        down_.fill(0);
+        ForgetPresses();
+    }
+
+private:
+    std::array<uint8_t, N> down_{};      // as the last event left it
+    std::array<uint8_t, N> pressed_{};   // went down since the last read
+    std::array<uint8_t, N> upUnseen_{};  // let go since the last read reported it down
+    std::array<uint8_t, N> reported_{};  // what the last read said
+};
+
+using KeyboardLatch = LatchedButtons<std::tuple_size_v<KeyboardState>>;
+
 struct Joystick {
     SDL_Joystick* handle = nullptr;
     SDL_JoystickID id = -1;
     int buttonCount = 0;
     bool attached = true;
-    JoystickState state;
-    // Buttons that went down since the last read, as for the keys.
-    uint8_t pressedSinceRead[kMaxButtons] = {};
+    JoystickState state;  // the axes; the buttons are in `buttons`
+    LatchedButtons<kMaxButtons> buttons;
 };
 
 // Written by the event listener on the main thread, read by the game thread.
@@ -30,9 +82,7 @@ struct Devices {
     std::mutex mutex;
     int listenerId = 0;
     bool focused = true;
-    KeyboardState keys{};
-    // Keys that went down since the last read: a tap shorter than a frame still reads down once.
-    KeyboardState pressedSinceRead{};
+    KeyboardLatch keys;
     std::vector<Joystick> joysticks;
     bool joystickServiceUp = false;
 
@@ -51,13 +101,10 @@ Devices& GetDevices() {
     return devices;
 }
 
-void SetKey(KeyboardState& keys, KeyboardState& pressedSinceRead, SDL_Scancode scancode, bool down) {
+void SetKey(KeyboardLatch& keys, SDL_Scancode scancode, bool down) {
     const uint8_t code = DikFromScancode(scancode);
-    if (code == 0)
-        return;
-    if (down && keys[code] == 0)
-        pressedSinceRead[code] = 0x80;
-    keys[code] = down ? 0x80 : 0;
+    if (code != 0)
+        keys.Set(code, down);
 }
 
 void Devices::OnEvent(const SDL_Event& event) {
@@ -66,16 +113,15 @@ void Devices::OnEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (focused)
-                SetKey(keys, pressedSinceRead, event.key.keysym.scancode, event.type == SDL_KEYDOWN);
+                SetKey(keys, event.key.keysym.scancode, event.type == SDL_KEYDOWN);
             break;
         case SDL_WINDOWEVENT:
             // Keys released while the window is in the background never report their release.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 focused = false;
-                keys.fill(0);
-                pressedSinceRead.fill(0);
+                keys.ReleaseAll();
                 for (Joystick& joystick : joysticks)
-                    std::fill(std::begin(joystick.pressedSinceRead), std::end(joystick.pressedSinceRead), 0);
+                    joystick.buttons.ForgetPresses();
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focused = true;
             }
@@ -92,10 +138,12 @@ void Devices::OnEvent(const SDL_Event& event) {
         case SDL_JOYBUTTONUP:
             if (Joystick* joystick = FindJoystick(event.jbutton.which);
                 joystick && event.jbutton.button < kMaxButtons) {
-                uint8_t& button = joystick->state.buttons[event.jbutton.button];
-                if (event.type == SDL_JOYBUTTONDOWN && button == 0 && focused)
-                    joystick->pressedSinceRead[event.jbutton.button] = 0x80;
-                button = event.type == SDL_JOYBUTTONDOWN ? 0x80 : 0;
+                const bool down = event.type == SDL_JOYBUTTONDOWN;
+                joystick->buttons.Set(event.jbutton.button, down);
+                // A press while in the background is no press; the button still reads down
+                // while it is held.
+                if (!focused)
+                    joystick->buttons.ForgetPresses();
             }
             break;
         case SDL_JOYDEVICEREMOVED:
@@ -115,8 +163,7 @@ void StartInputDevices() {
     if (devices.listenerId != 0)
         return;
     devices.focused = true;
-    devices.keys.fill(0);
-    devices.pressedSinceRead.fill(0);
+    devices.keys.ReleaseAll();
     devices.listenerId = AddEventListener([&devices](const SDL_Event& event) { devices.OnEvent(event); });
 }
 
@@ -127,8 +174,7 @@ void StopInputDevices() {
         std::lock_guard lock(devices.mutex);
         id = devices.listenerId;
         devices.listenerId = 0;
-        devices.keys.fill(0);
-        devices.pressedSinceRead.fill(0);
+        devices.keys.ReleaseAll();
     }
     if (id != 0)
         RemoveEventListener(id);
@@ -139,11 +185,10 @@ void ReadKeyboard(KeyboardState& out) {
     std::lock_guard lock(devices.mutex);
     if (devices.focused) {
         for (size_t code = 0; code < out.size(); ++code)
-            out[code] = devices.keys[code] | devices.pressedSinceRead[code];
+            out[code] = devices.keys.Read(code);
     } else {
         out.fill(0);
     }
-    devices.pressedSinceRead.fill(0);
 }
 
 bool OpenJoysticks() {
@@ -168,7 +213,7 @@ bool OpenJoysticks() {
             joystick.state.y = ScaleJoystickAxis(SDL_JoystickGetAxis(handle, 1));
         }
         for (int b = 0; b < joystick.buttonCount; ++b)
-            joystick.state.buttons[b] = SDL_JoystickGetButton(handle, b) ? 0x80 : 0;
+            joystick.buttons.Set(static_cast<size_t>(b), SDL_JoystickGetButton(handle, b) != 0);
         devices.joysticks.push_back(joystick);
     }
     return true;
@@ -210,10 +255,8 @@ bool ReadJoystick(int n, JoystickState& out) {
     if (!joystick.attached)
         return false;
     out = joystick.state;
-    for (int b = 0; b < kMaxButtons; ++b) {
-        out.buttons[b] |= joystick.pressedSinceRead[b];
-        joystick.pressedSinceRead[b] = 0;
-    }
+    for (size_t b = 0; b < kMaxButtons; ++b)
+        out.buttons[b] = joystick.buttons.Read(b);
     return true;
 }
 

@@ -27,8 +27,9 @@ void StartInputDevices();
 void StopInputDevices();
 
 // This moment's keyboard state. A key that went down since the last read reads down even when it
-// has been released again, so that a tap shorter than the reader's frame counts once; read once
-// per frame, by one reader.
+// has been released again, so that a tap shorter than the reader's frame counts once; a key
+// pressed again before a read has seen the release of its last press reads up once first, so that
+// the second press counts too. Read once per frame, by one reader.
 void ReadKeyboard(KeyboardState& out);
 
 // Opens every attached joystick once, in the system's order; a joystick that cannot be opened

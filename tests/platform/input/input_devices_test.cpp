@@ -118,6 +118,37 @@ TEST_F(InputDevices, AKeyTappedBetweenTwoReadsReadsDownOnce) {
     EXPECT_EQ(DownCount(Keyboard()), 0);
 }
 
+TEST_F(InputDevices, ATapAgainBeforeTheLastOnesReleaseWasReadCountsAsAPressOfItsOwn) {
+    struct Case {
+        const char* what;
+        bool heldAtFirstRead;  // the first press still down when read, or a tap already let go
+    };
+    for (const Case& c : {Case{"a tap", false}, Case{"a press held over the read", true}}) {
+        SCOPED_TRACE(c.what);
+        Press(SDL_SCANCODE_Z);
+        if (!c.heldAtFirstRead)
+            Release(SDL_SCANCODE_Z);
+        EXPECT_EQ(Keyboard()[0x2C], 0x80);
+        if (c.heldAtFirstRead)
+            Release(SDL_SCANCODE_Z);
+        // The second tap comes before a read has seen the first one let go: read down twice
+        // running, it would read as one press held.
+        Press(SDL_SCANCODE_Z);
+        Release(SDL_SCANCODE_Z);
+        EXPECT_EQ(Keyboard()[0x2C], 0) << "the first press's release";
+        EXPECT_EQ(Keyboard()[0x2C], 0x80) << "the second press";
+        EXPECT_EQ(Keyboard()[0x2C], 0);
+    }
+    // Held through a second press (a release and a press between reads): up once, then held.
+    Press(SDL_SCANCODE_X);
+    EXPECT_EQ(Keyboard()[0x2D], 0x80);
+    Release(SDL_SCANCODE_X);
+    Press(SDL_SCANCODE_X);
+    EXPECT_EQ(Keyboard()[0x2D], 0);
+    EXPECT_EQ(Keyboard()[0x2D], 0x80);
+    EXPECT_EQ(Keyboard()[0x2D], 0x80);
+}
+
 TEST_F(InputDevices, LosingTheFocusReleasesEveryKey) {
     Press(SDL_SCANCODE_LEFT);
     Press(SDL_SCANCODE_Z);

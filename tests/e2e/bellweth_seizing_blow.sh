@@ -59,8 +59,6 @@ deal_seizing_blow() {
     fail "no hand of $kTries held the seizing blow"
 }
 
-# A line a second of battle frames: the waits after the blow count them (battle_seconds).
-export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
 start_program
 to_title_menu
 move_menu Down 0 5 title-practice

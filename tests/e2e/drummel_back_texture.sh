@@ -39,31 +39,52 @@ colour_pixels() {
 key_pixels() { colour_pixels "#FF00FF" 2%; }
 sky_pixels() { colour_pixels "#141A50" 5%; }
 
-# From the title to a fight with 1P as Drummel. Then 40 screenshots over about 10 s (the computer's
-# moves and spell cards come and go over him), and up to 80 more while none has shown 600 pixels of
-# the colour the run looks for (`wanted`, key or sky: a loaded machine plays the fight slowly):
-# sets most_key and most_sky to the most key-coloured and sky-coloured pixels one of them showed,
-# and keeps that one as "<name>-key.png" and "<name>-sky.png".
+# Sets `card` to the colour of 1P's portrait card once two screenshots running show the same (the
+# card has stopped sliding) and it differs from the colour given, when one is.
+settle_card() {
+    local unlike="${1:-}" last="" deadline=$((SECONDS + 60))
+    card=""
+    while :; do
+        ((SECONDS < deadline)) || fail "1P's portrait card did not change after Right; last colours: $card"
+        if shot; then
+            card=$(colours_of "$kDrummelCard")
+            [[ -n "$card" && "$card" == "$last" && "$card" != "$unlike" ]] && return 0
+            last=$card
+        fi
+        sleep 0.05
+    done
+}
+# From the title to a fight with 1P as Drummel: Right moves along the roster until his card shows,
+# each press once the last one's card has come to rest. Then screenshots over 10 seconds of battle
+# frames (the computer's moves and spell cards come and go over him), and up to 30 while none has
+# shown 600 pixels of the colour the run looks for (`wanted`, key or sky), however slowly a loaded
+# machine plays them: sets most_key and most_sky to the most key-coloured and sky-coloured pixels
+# one of them showed, and keeps that one as "<name>-key.png" and "<name>-sky.png".
 fight_as_drummel() {
-    local name="$1" wanted="$2" key sky shots=0
+    local name="$1" wanted="$2" key sky card moves=0
     start_program
     to_title_menu
     move_menu Down 0 2 title-versus
     step z character-select "${kSelect[@]}"
-    for _ in $(seq 1 25); do
-        shows_within 1 "$kDrummelCard" && break
+    settle_card
+    until matches "$kDrummelCard"; do
+        ((++moves <= 50)) || fail "Right never brought Drummel's card"
         press Right
+        settle_card "$card"
     done
     wait_for_picture select-drummel "${kSelect[@]}" "$kDrummelCard"
     select_fighters_and_fight "$kDrummel"
     most_key=-1
     most_sky=-1
-    local best
+    local best started played last=-1 deadline=$((SECONDS + 120))
+    started=$(battle_seconds)
     while :; do
         best=$most_sky
         [[ $wanted == key ]] && best=$most_key
-        ((shots < 40 || (shots < 120 && best <= 600))) || break
-        shots=$((shots + 1))
+        played=$(($(battle_seconds) - started))
+        ((played < 10 || (played < 30 && best <= 600))) || break
+        ((played != last)) && last=$played deadline=$((SECONDS + 120))
+        ((SECONDS < deadline)) || fail "the fight stood still"
         sleep 0.25
         shot || continue
         key=$(key_pixels)

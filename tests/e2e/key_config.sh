@@ -43,7 +43,7 @@ step c select-menu "$kSelectMenu"
 # next is pressed (the screen has drawn new pictures since), however slowly a loaded machine draws.
 taps Down Down Down Down
 step z key-config "$kFirstLit" "$kOptionDark" "$kOptionLabel"
-alike "${kMiddlePlate[@]}" || fail "the key configuration's panel shows something through it: $(pixels "${kMiddlePlate[@]}" | tr '\n' ';')"
+alike "${kMiddlePlate[@]}" || fail "the key configuration's panel shows something through it: $(colours_of "${kMiddlePlate[@]}")"
 # Up, down, left, right and buttons 1 to 7, each a key of its own.
 for key in Up Down Left Right z x c a s d; do
     press "$key"

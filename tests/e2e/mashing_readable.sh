@@ -93,7 +93,6 @@ expect_readable() {
     done
 }
 
-export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
 start_program
 to_title_menu
 move_menu Down 0 5 title-practice
@@ -114,11 +113,7 @@ keep_start practice
 mash
 expect_readable practice
 # The practice menu's last row leaves for the title.
-deadline=$((SECONDS + 90))
-until shows_within 10 "21 240 $kGold" "618 240 $kGold"; do
-    ((SECONDS < deadline)) || fail "the practice menu did not appear"
-    press Escape
-done
+escape_to_battle_menu practice-menu "21 240 $kGold" "618 240 $kGold"
 step Up practice-title-row "100 $((64 + 38 * 9)) 66 52 25"
 press z
 wait_for_picture title-after-practice "$(chosen 5)"

@@ -70,7 +70,7 @@ step Left music-down "$kMusicDown"
 step Down sound-row "$(row_chosen 2)"
 step Down screen-row "$(row_chosen 3)"
 wait_for_picture screen-window "$(chip 3 0 "$kChosen")" "$(chip 3 1 "$kDimmed")"
-alike "${kUnderScreenChips[@]}" || fail "the options panel shows something through it under the screen row: $(pixels "${kUnderScreenChips[@]}" | tr '\n' ';')"
+alike "${kUnderScreenChips[@]}" || fail "the options panel shows something through it under the screen row: $(colours_of "${kUnderScreenChips[@]}")"
 press Right
 wait_for_size 1024x768
 picture_scale="8 5"

@@ -52,14 +52,8 @@ for picture in $(seq 0 29); do
     sleep 0.1
 done
 
-# Esc until the practice menu shows (no pause is taken during the round call); Esc on the menu
-# closes it, so a press is repeated only after long enough for the menu to have shown.
-deadline=$((SECONDS + 90))
-until shows_within 10 "${kPanel[@]}"; do
-    ((SECONDS < deadline)) || fail "the practice menu did not appear"
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before the practice menu:"$'\n'"$(cat "$log")"
-    press Escape
-done
+# Esc until the practice menu shows (no pause is taken during the round call).
+escape_to_battle_menu practice-menu-shown "${kPanel[@]}"
 wait_for_picture practice-menu "${kPanel[@]}" "$(spirit_chip 5 "$kChosen")" "$(spirit_chip 6 "$kDimmed")" \
     "$kNoWeather" "${kPlates[@]}"
 step Down spirit-row "$(practice_row 1)"

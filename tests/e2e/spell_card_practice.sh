@@ -45,9 +45,17 @@ spell_card_at_head() {
     return 1
 }
 # 1P's card name banner (its bar from the left edge, the name from 10 in): the band it rises
-# through, where its gold line runs whole under the name once nothing of the name lies on it.
+# through, where its gold line runs whole under the name once nothing of the name lies on it, and
+# the row the line lies on once the banner has risen, where it stays a second and more.
 readonly kBannerBand="119x360+12+40"
-banner_line_whole() { colour_row "$kBannerBand" 232 208 112; }
+readonly kBannerGold="232 208 112"
+readonly kRisenBannerLine=84
+banner_line_whole() { colour_row "$kBannerBand" $kBannerGold; }
+# True when a screenshot or the row watcher saw the line whole under the name (on the watched row
+# from x 12 or nearer the edge, along at least the band's width).
+banner_line_shown() {
+    ((banner_line_seen)) || awk '$2 <= 12 { found = 1 } END { exit !found }' "$work/banner-line.txt"
+}
 # True when 1P's hit counter shows within the seconds of battle frames given, however slowly a
 # loaded machine plays them (a program that stops playing is given two minutes); keeps that
 # picture. Notes in banner_line_seen whether a picture meanwhile showed the banner's line whole.
@@ -69,13 +77,14 @@ hit_counter_within() {
     done
     return 1
 }
-# After the hit: the banner stays a second and more after it has risen, its name on its bar. It is
-# looked for over ten seconds of battle frames, however slowly a loaded machine draws them.
+# After the hit: the banner stays a second and more after it has risen, its name on its bar. Its
+# line is looked for over ten seconds of battle frames, however slowly a loaded machine draws them;
+# a screenshot may miss it there, the row watcher does not.
 wait_for_banner_line() {
     local until=$(($(battle_seconds) + 10)) deadline=$((SECONDS + 120))
-    until ((banner_line_seen)); do
+    until banner_line_shown; do
         (($(battle_seconds) < until && SECONDS < deadline)) ||
-            fail "the card name banner's line never showed whole under the name"
+            fail "the card name banner's line never showed whole under the name; the watcher: $(cat "$work/banner-line-watch.log")"
         if shot && banner_line_whole; then
             banner_line_seen=1
             cp "$work/shot.png" "$work/card-name-banner.png"
@@ -84,7 +93,6 @@ wait_for_banner_line() {
     done
 }
 
-export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
 start_program
 to_title_menu
 move_menu Down 0 5 title-practice
@@ -103,13 +111,16 @@ for try in $(seq 1 $kTries); do
     spell_card_at_head || continue
     cp "$work/shot.png" "$work/spell-card-$try-at-head.png"
     banner_line_seen=0
+    start_row_watch banner-line $kRisenBannerLine $kBannerGold 119
     press d
     if hit_counter_within 8; then
         wait_for_banner_line
+        stop_row_watch banner-line
         echo "a spell card from 1P's hand was declared and hurt the dummy (try $try)"
         press Escape
         exit 0
     fi
+    stop_row_watch banner-line
     # Its effects play out before the next card.
     sleep 3
 done

@@ -47,7 +47,7 @@ press z
 wait_for_picture story-select "$kChosenRow" "$kModeTitle"
 taps Up Up
 step z story-options "$kOptionPanel"
-press_again z
+press z
 wait_for_picture kitterby-first-line "$kKitterbyPortrait"
 # Decide brings the next line, spoken by the rival.
 step z rival-line "$kKitterbyPortrait" "$kRivalPortrait"

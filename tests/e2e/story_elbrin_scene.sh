@@ -46,7 +46,7 @@ press z
 wait_for_picture select "$kVantorBody" "$kChosenRow" "$kModeTitle"
 step Up select-elbrin "$kElbrinBody" "$kChosenRow" "$kModeTitle"
 step z options "$kOptionPanel"
-press_again z
+press z
 
 watch_scene_until_fight "the fight of Elbrin's story" 600 40
 

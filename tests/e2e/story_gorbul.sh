@@ -47,7 +47,7 @@ decide_until() {
     local deadline=$((SECONDS + seconds))
     until shot && matches "$@"; do
         cp "$work/shot.png" "$work/$name-before-$((seen++ % 40)).png"
-        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
+        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
         kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
         press z
         sleep 0.5
@@ -63,7 +63,7 @@ for row in $(seq 1 "$kRowsToFerrow"); do
     step Down "select-row-$row" "$kChosenRow" "$kModeTitle"
 done
 step z options "$kOptionPanel"
-press_again z
+press z
 # Its stage title over its picture, kept when a picture catches it (a loaded machine's slow pictures
 # can miss it: it is not waited for).
 shows_within 10 "$kMoon" && cp "$work/shot.png" "$work/stage-title.png"

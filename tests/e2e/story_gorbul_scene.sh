@@ -37,7 +37,7 @@ for row in $(seq 1 "$kRowsToBellweth"); do
     step Down "select-row-$row" "$kChosenRow" "$kModeTitle"
 done
 step z options "$kOptionPanel"
-press_again z
+press z
 
 # The greeting's pages end on decide, the scene runs by itself.
 watch_scene_until_fight "the fight against Gorbul" 400 8

@@ -46,7 +46,7 @@ decide_until() {
     until shot && matches "$@"; do
         # Each picture decide is pressed on (the stage's dialogue) is kept to be looked at.
         cp "$work/shot.png" "$work/$name-before-$((seen++)).png"
-        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
+        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
         kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
         press z
         sleep 0.5
@@ -54,7 +54,6 @@ decide_until() {
     cp "$work/shot.png" "$work/$name.png"
 }
 
-export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
 start_program
 to_title_menu
 press z
@@ -79,7 +78,7 @@ press x
 wait_until_gone story-options "$kOptionPanel"
 wait_for_picture story-select-after-options "$kVantorStand" "$kChosenRow" "$kModeTitle"
 step z story-options-again "$kOptionPanel"
-press_again z
+press z
 
 wait_for_picture story-stage-title "$kStageTitle"
 decide_until story-fight "${kStoryFight[@]}"
@@ -87,7 +86,7 @@ decide_until story-fight "${kStoryFight[@]}"
 # is beaten, and its counter says so, at 00 in red (the top bars of both zeros), within two minutes
 # of battle frames however slowly a loaded machine plays them.
 shows_within_battle_seconds 120 "${kTimeUp[@]}" ||
-    fail "the story card's counter did not turn red at 00; last colours: $(pixels "${kTimeUp[@]}" | tr '\n' ';')"
+    fail "the story card's counter did not turn red at 00; last colours: $(colours_of "${kTimeUp[@]}")"
 cp "$work/shot.png" "$work/story-time-up.png"
 # The pause menu's "Character select" asks about the replay (starting on No): decide leaves
 # without saving, back at the one-player select with the fighter kept.
@@ -99,7 +98,7 @@ step Down title-arcade "$(chosen 1)"
 step z arcade-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
 # The ladder draws its opponents only from fighters that this build has: the first fight starts.
 step z arcade-options "$kOptionPanel"
-press_again z
+press z
 wait_for_picture arcade-fight "${kStoryFight[@]}"
 # The pause menu's "Title" leads straight to the title: arcade records no replay, so nothing asks.
 leave_fight_by_pause_row 3

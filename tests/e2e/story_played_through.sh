@@ -56,7 +56,7 @@ decide_until() {
                 press z
             fi
         fi
-        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
+        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
         kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
         sleep 0.5
     done
@@ -94,7 +94,7 @@ if shot && matches "$kOptionPanel"; then
 fi
 step Up select-hollen "$kChosenRow" "$kModeTitle"
 step z options "$kOptionPanel"
-press_again z
+press z
 decide_until fight 180 "${kStoryFight[@]}"
 grep -q "^match mode 0 .* fighters $kHollen $kHollen " "$digests" ||
     fail "not Hollen's story:"$'\n'"$(cat "$digests")"

@@ -33,23 +33,6 @@ readonly kHestraBlue="49 82 198"
 readonly kLyingRow=411
 readonly kLyingWidth=30
 
-# The prop carries her across in well under a second, too quick for the kept pictures on a loaded
-# machine: a watcher of the display reads the lying row alone about a hundred times a second and
-# writes where along it her blue runs at least kLyingWidth wide (standing she covers about half of
-# that).
-start_lying_watch() {
-    local num den
-    read -r num den <<<"$picture_scale"
-    python3 "$window_reader_program" --watch-row "$wid" $((kLyingRow * num / den)) $kHestraBlue \
-        $((kLyingWidth * num / den)) >"$work/lying.txt" 2>"$work/lying-watch.log" &
-    lying_watch=$!
-}
-stop_lying_watch() {
-    kill "$lying_watch" 2>/dev/null
-    wait "$lying_watch" 2>/dev/null
-    cp "$work/lying.txt" "$work/lying.log" # kept with the pictures (SKYVAULT_E2E_KEEP)
-}
-
 start_program
 to_title_menu
 press z
@@ -59,11 +42,14 @@ step Down select-lirrow "$kChosenRow" "$kModeTitle"
 step Down select-nimbel "$kChosenRow" "$kModeTitle"
 step Down select-dorrick "$kDorrickBody" "$kChosenRow" "$kModeTitle"
 step z options "$kOptionPanel"
-press_again z
+press z
 
-start_lying_watch
+# The prop carries her across in well under a second, too quick for the kept pictures on a loaded
+# machine: a row watcher notes where along the lying row her blue runs at least kLyingWidth wide
+# (standing she covers about half of that).
+start_row_watch lying $kLyingRow $kHestraBlue $kLyingWidth
 watch_scene_until_fight "the fight of Dorrick's story" 600 40
-stop_lying_watch
+stop_row_watch lying
 
 read -r least most < <(awk 'NR == 1 { lo = hi = $2 } { lo = $2 < lo ? $2 : lo; hi = $2 > hi ? $2 : hi }
                             END { if (NR) print lo, hi }' "$work/lying.txt")

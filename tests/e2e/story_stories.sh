@@ -44,7 +44,7 @@ decide_until() {
     shift
     until shot && matches "$@"; do
         cp "$work/shot.png" "$work/$name-before-$((seen++)).png"
-        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
+        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
         kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
         press z
         sleep 0.5
@@ -57,7 +57,7 @@ decide_until() {
 play_to_first_fight() {
     local name="$1" climb="$2"
     step z "$name-options" "$kOptionPanel"
-    press_again z
+    press z
     wait_for_picture "$name-stage-title" "$kMoon" "$climb"
     decide_until "$name-fight" "${kStoryFight[@]}"
 }

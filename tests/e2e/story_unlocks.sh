@@ -49,7 +49,7 @@ decide_until() {
     shift
     until shot && matches "$@"; do
         cp "$work/shot.png" "$work/$name-before-$((seen++ % 40)).png"
-        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
+        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
         kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
         press z
         sleep 0.5
@@ -71,7 +71,7 @@ play_story_to_first_fight() {
         step Up "$name-select-row-$((++row))" "$body" "$kChosenRow" "$kModeTitle"
     done
     step z "$name-options" "$kOptionPanel"
-    press_again z
+    press z
     [[ -z "$climb" ]] || wait_for_picture "$name-stage-title" "$kMoon" "$climb"
     decide_until "$name-fight" "${kStoryFight[@]}"
     leave_fight_by_pause_row 3 ask

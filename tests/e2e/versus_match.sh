@@ -53,7 +53,6 @@ changing() {
 # The checksum of 1P's portrait card.
 first_card() { shot && convert "$work/shot.png" -crop 180x210+15+75 rgb:- | md5sum; }
 
-export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
 start_program
 to_title_menu
 move_menu Down 0 2 title-versus

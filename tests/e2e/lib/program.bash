@@ -69,6 +69,8 @@ enter_display() {
     export LSAN_OPTIONS="suppressions=$lsan_supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
     unset SDL_VIDEODRIVER
     log="$work/run.log"
+    # The battle's frames, a line a second (battle_seconds); a script may name another log.
+    export SKYVAULT_STATE_DIGEST_LOG="$work/digest.log"
     pid=""
     trap '[[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null' EXIT
     start_window_reader
@@ -96,6 +98,27 @@ ask_reader() {
     IFS= read -r -t 60 reader_answer <&"${WINDOW_READER[0]}"
 }
 
+# start_row_watch <name> <y> <r> <g> <b> <least>: a watcher of the display reads the window's row
+# y alone about a hundred times a second and writes to "$work/<name>.txt", for each reading in which
+# the colour runs at least <least> pixels along the row, the seconds since it began and the run's
+# left end (y and least on the 640 x 480 picture; the left end as the screen shows it). It sees what
+# is on screen for less time than a loaded machine's screenshots take. stop_row_watch <name> ends
+# it and keeps its readings as "<name>.log" beside the pictures.
+declare -A row_watchers=()
+start_row_watch() {
+    local name="$1" y="$2" r="$3" g="$4" b="$5" least="$6" num den
+    read -r num den <<<"$picture_scale"
+    python3 "$window_reader_program" --watch-row "$wid" $((y * num / den)) "$r" "$g" "$b" $((least * num / den)) \
+        >"$work/$name.txt" 2>"$work/$name-watch.log" &
+    row_watchers[$name]=$!
+}
+stop_row_watch() {
+    local name="$1"
+    kill "${row_watchers[$name]}" 2>/dev/null
+    wait "${row_watchers[$name]}" 2>/dev/null
+    cp "$work/$name.txt" "$work/$name.log"
+}
+
 sanitizer_report() { grep -E "Sanitizer|runtime error:" "$1" >/dev/null 2>&1; }
 
 # Window-relative screenshot, and the colours of points "x y ..." of it as one "r g b" line each.
@@ -112,6 +135,15 @@ pixels() {
         points+=($((x * num / den)) $((y * num / den)))
     done
     ask_reader pixels "${points[@]}" && [[ "$reader_answer" != fail* ]] && tr '|' '\n' <<<"$reader_answer"
+}
+# The colours of the points on one line, "r g b;r g b;...", for a failure's message. (Bash gives
+# the reader's pipes to a command substitution but not to a pipeline inside one: `$(pixels | tr)`
+# would always print nothing.)
+colours_of() {
+    local got
+    mapfile -t got < <(pixels "$@")
+    local IFS=';'
+    echo "${got[*]}"
 }
 # True when every "x y r g b" point of the screenshot is within 12 of its colour.
 matches() {
@@ -213,12 +245,13 @@ watch_screen() {
     done
     cp "$work/shot.png" "$work/$kept-timeout.png" 2>/dev/null
     [[ "$want" == gone ]] && fail "the $name did not go"
-    fail "the $name did not appear; last colours: $(pixels "$@" | tr '\n' ';')"
+    fail "the $name did not appear; last colours: $(colours_of "$@")"
 }
 
-# The seconds of battle frames the program has played: a line a second in the state digest log,
-# which the script names in SKYVAULT_STATE_DIGEST_LOG before it starts the program. A wait for what
-# a fight does in its own time counts these, however slowly a loaded machine plays them.
+# The seconds of battle frames the program has played: a line a second in the state digest log
+# (SKYVAULT_STATE_DIGEST_LOG, "$work/digest.log" unless the script names another before it starts
+# the program). A wait for what a fight does in its own time counts these, however slowly a loaded
+# machine plays them.
 battle_seconds() {
     local lines
     lines=$(grep -c '^frame ' "${SKYVAULT_STATE_DIGEST_LOG:?the script names no digest log}" 2>/dev/null)
@@ -348,13 +381,6 @@ taps() {
         press "$key"
         wait_for_frames
     done
-}
-# press_again <key>: the key again right after the press that brought the picture waited for, once
-# the program has drawn new pictures since: pressed again before it has read the first press's
-# release (a loaded machine's frame can be that long), the key reads as held and the press is lost.
-press_again() {
-    wait_for_frames
-    press "$@"
 }
 # step <key> <name> <points...>: one tap, then waits for the picture that it leads to.
 step() {

@@ -74,25 +74,33 @@ readonly kYesChosen="250 264 131 125 91"
 readonly kNoChosen="390 264 131 125 91"
 # Yes as it shows while No is chosen: the right edge of its "S", whole.
 readonly kYesWhole=("282 258 128 144 168" "283 261 128 144 168")
-# Pauses the fight: Esc until the pause menu shows. The fight takes no pause during its round call,
-# which a loaded machine can stretch, so a press that brought nothing is repeated; only after long
-# enough for the menu to have shown on a slow machine, since Esc on the menu closes it again.
-pause_fight() {
-    local deadline=$((SECONDS + 90)) wait_until
-    while ((SECONDS < deadline)); do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before the pause menu:"$'\n'"$(cat "$log")"
+# escape_to_battle_menu <name> <points...>: Esc until the battle's menu (the pause menu, or the
+# practice menu in practice) shows, kept as "<name>.png". A battle that does not take the key yet
+# (its round call, or a scene over it still closing) drops the press and plays on, so a press is
+# repeated once two seconds of battle frames have been played since it without the menu showing.
+# Never on the clock: Esc on the menu closes it again, and a battle whose menu is open plays no
+# frames, however long a loaded machine takes to draw it.
+escape_to_battle_menu() {
+    local name="$1" deadline=$((SECONDS + 120)) pressed_at
+    shift
+    while :; do
         press Escape
-        wait_until=$((SECONDS + 10))
-        while ((SECONDS < wait_until)); do
-            if shot && matches "${kPauseMenu[@]}"; then
-                cp "$work/shot.png" "$work/pause-menu.png"
-                wait_for_picture pause-menu-ready "${kPauseMenu[@]}" "$(pause_row 0)"
+        pressed_at=$(battle_seconds)
+        while (($(battle_seconds) < pressed_at + 2)); do
+            ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
+            kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
+            if shot && matches "$@"; then
+                cp "$work/shot.png" "$work/$name.png"
                 return 0
             fi
             sleep 0.1
         done
     done
-    fail "the pause menu did not appear; last colours: $(pixels "${kPauseMenu[@]}" | tr '\n' ';')"
+}
+# Pauses the fight: the pause menu, once its first row is chosen.
+pause_fight() {
+    escape_to_battle_menu pause-menu "${kPauseMenu[@]}"
+    wait_for_picture pause-menu-ready "${kPauseMenu[@]}" "$(pause_row 0)"
 }
 # Leaves the fight by the pause menu's row <rows> below the first; with "ask", a recorded match
 # asks about its replay first, which the first answer, No, leaves unsaved.
@@ -219,7 +227,7 @@ watch_scene_until_fight() {
     local what="$1" kept="$2" every="$3" deadline=$((SECONDS + 240)) looks=0
     until shot && matches "${kStoryFight[@]}"; do
         cp "$work/shot.png" "$work/scene-$(printf '%03d' $((looks % kept))).png"
-        ((SECONDS < deadline)) || fail "$what was not called; last colours: $(pixels "${kStoryFight[@]}" | tr '\n' ';')"
+        ((SECONDS < deadline)) || fail "$what was not called; last colours: $(colours_of "${kStoryFight[@]}")"
         kill -0 "$pid" 2>/dev/null || fail "the program ended in the scene:"$'\n'"$(cat "$log")"
         ((looks++ % every == 0)) && press z
         sleep 0.1

@@ -54,21 +54,15 @@ to_title_menu
 move_menu Up 0 9 title-profiles
 step z profile-menu "${kProfileMenu[@]}" "$(row_chosen 0)"
 
-# Create: the name is typed into the box; Enter is pressed until the message shows (the box takes
-# Enter once it has shown every letter typed).
+# Create: the name is typed into the box, and Enter once the program has drawn new pictures since
+# (the box takes Enter only once it has shown every letter typed): the message shows.
 step Down decks-row "$(row_chosen 1)"
 step Down create-row "$(row_chosen 2)"
 step z name-box "$kNameBox"
 xdotool type --delay 100 "ace"
-# Enter once more only when the last one brought nothing for long enough: on the message, Enter
-# would close it.
-deadline=$((SECONDS + 60))
-until shot && matches "${kDialog[@]}"; do
-    ((SECONDS < deadline)) || fail "no message after the name was typed"
-    press Return
-    shows_within 5 "${kDialog[@]}" && break
-done
-cp "$work/shot.png" "$work/created.png"
+wait_for_frames
+press Return
+wait_for_picture created "${kDialog[@]}"
 [[ -f "$profile" ]] || fail "no profile file after the creation was confirmed: $(ls "$work/game/profile")"
 created=$(written)
 step z profile-menu-again "${kProfileMenu[@]}" "$(row_chosen 2)"

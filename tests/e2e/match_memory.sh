@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # End to end: the program does not grow from match to match. kMatches times the title's "Versus
 # computer" leads through the character select (1P takes the next fighter of the row each time, so
-# every match is a pairing not played before) into a fight, which is left after a few seconds by
-# the pause menu's "Title" row. The program writes the heap it holds once each match has been
-# unloaded and the heap has settled (SKYVAULT_MEMORY_LOG): after every match from the second on it
-# may exceed what the first left by at most kHeapBoundKb, whatever free space the allocator keeps
-# (up to 64 MB, so that the resident size is a poor measure). The settled figure grows by up to
-# some 200 KB a match, most of it in the GL driver's own blocks and the rest buffers reaching the
-# busiest frame drawn; one fighter's pictures kept would be megabytes a match. The resident memory after the last match may exceed that after the first by at most
-# kGrowthKb: a match's pictures, patterns, sounds and effects freed on other threads than made them
-# once piled up in the allocator's arenas, some 25 MB a match until they levelled off near 240 MB.
-# Quit then ends the program with status 0.
+# every match is a pairing not played before) into a fight, which is left after four seconds of
+# battle frames by the pause menu's "Title" row. The program writes the heap it holds once each
+# match has been unloaded and the heap has settled (SKYVAULT_MEMORY_LOG), whatever free space the
+# allocator keeps (up to 64 MB, so that the resident size is a poor measure). The settled figure
+# grows by up to some 200 KB a match, most of it in the GL driver's own blocks and the rest buffers
+# reaching the busiest frame drawn; on a loaded machine the driver's blocks can also step up once by
+# a few megabytes and stay. A match that leaves something behind leaves it every match (one
+# fighter's pictures kept would be megabytes a match): the middle of the heap's growths from one
+# match to the next may be at most kHeapGrowthKb, which one step does not move, and the heap after
+# the last match may exceed the first's by at most kHeapBoundKb. The resident memory after the last
+# match may exceed that after the first by at most kGrowthKb: a match's pictures, patterns, sounds
+# and effects freed on other threads than made them once piled up in the allocator's arenas, some
+# 25 MB a match until they levelled off near 240 MB. Quit then ends the program with status 0.
 #
 #   match_memory.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -28,7 +31,7 @@ fi
 work="$2"
 enter_display
 
-readonly kMatches=4 kGrowthKb=12288 kHeapBoundKb=3072
+readonly kMatches=5 kGrowthKb=12288 kHeapGrowthKb=768 kHeapBoundKb=8192
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 # The heap in kB once match $1 has been unloaded (its fighters and stage deleted, at idle
 # priority) and the heap has settled: waits for the program's line.
@@ -46,7 +49,7 @@ heap_after_match_kb() {
 
 start_program
 to_title_menu
-first="" first_heap=""
+first="" first_heap="" last_heap="" growths=()
 for played in $(seq 1 "$kMatches"); do
     move_menu Down 0 2 "title-versus-$played"
     step z "character-select-$played" "${kSelect[@]}"
@@ -56,7 +59,9 @@ for played in $(seq 1 "$kMatches"); do
     taps z z z z
     wait_for_picture "stage-panel-$played" "$kStagePanel"
     step z "fight-$played" "${kFight[@]}"
-    sleep 4
+    # Four seconds of battle frames, however slowly a loaded machine plays them: what a match
+    # leaves (its buffers grown to its busiest frame) follows what was played, not the clock.
+    wait_battle_seconds 4
     leave_fight_by_pause_row 3 ask
     wait_for_picture "title-after-match-$played" "$(chosen 2)"
     heap=$(heap_after_match_kb "$played") || exit 1
@@ -67,14 +72,21 @@ for played in $(seq 1 "$kMatches"); do
     else
         ((heap - first_heap <= kHeapBoundKb)) ||
             fail "match $played left $((heap - first_heap)) kB more on the heap than the first (at most $kHeapBoundKb)"
+        growths+=($((heap - last_heap)))
     fi
+    last_heap=$heap
     move_menu Up 2 0 "title-back-$played"
 done
+# The middle of the growths (the mean of the middle two of an even count).
+mapfile -t sorted < <(printf '%s\n' "${growths[@]}" | sort -n)
+middle=$(((sorted[(${#sorted[@]} - 1) / 2] + sorted[${#sorted[@]} / 2]) / 2))
+((middle <= kHeapGrowthKb)) ||
+    fail "the heap grew by $middle kB a match in the middle (${growths[*]} kB; at most $kHeapGrowthKb)"
 ((now - first <= kGrowthKb)) ||
     fail "the program grew by $((now - first)) kB from the first match to match $kMatches (at most $kGrowthKb)"
 
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
-echo "$kMatches matches grew the program by $((now - first)) kB, its heap by $((heap - first_heap)) kB"
+echo "$kMatches matches grew the program by $((now - first)) kB, its heap by $((heap - first_heap)) kB (by ${growths[*]} kB a match)"
 exit 0

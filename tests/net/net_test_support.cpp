@@ -40,20 +40,21 @@ std::vector<uint8_t> RawPeer::Receive(uint32_t timeoutMs, platform::NetAddress& 
 
 template <typename Wanted>
 std::vector<uint8_t> RawPeer::ReceiveWanted(uint32_t timeoutMs, Wanted wanted) {
+    // Looks at least once, so that a time of 0 looks at what has already come.
     const uint64_t end = platform::MonotonicMs() + timeoutMs;
-    for (uint64_t now = platform::MonotonicMs(); now < end; now = platform::MonotonicMs()) {
+    for (uint64_t now = platform::MonotonicMs();; now = platform::MonotonicMs()) {
         platform::NetAddress from;
-        std::vector<uint8_t> datagram = Receive(static_cast<uint32_t>(end - now), from);
+        std::vector<uint8_t> datagram = Receive(now < end ? static_cast<uint32_t>(end - now) : 0, from);
         if (!datagram.empty() && wanted(datagram, from))
             return datagram;
+        if (datagram.empty() && now >= end)
+            return {};
     }
-    return {};
 }
 
 std::vector<uint8_t> RawPeer::ReceiveFrom(const platform::NetAddress& source, uint32_t timeoutMs) {
-    return ReceiveWanted(timeoutMs, [&](const std::vector<uint8_t>&, const platform::NetAddress& from) {
-        return from == source;
-    });
+    return ReceiveWanted(timeoutMs,
+                         [&](const std::vector<uint8_t>&, const platform::NetAddress& from) { return from == source; });
 }
 
 std::vector<uint8_t> RawPeer::ReceiveType(uint8_t type, uint32_t timeoutMs) {

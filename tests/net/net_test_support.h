@@ -60,7 +60,8 @@ public:
     // The next datagram of that type within the time, skipping others (empty when none came).
     std::vector<uint8_t> ReceiveType(uint8_t type, uint32_t timeoutMs);
     // The next datagram from that address within the time, skipping others: on a machine running
-    // other network programs, a port just taken can still draw keep-alives meant for its last owner.
+    // other network programs (tests run side by side), a port just taken can still draw datagrams
+    // meant for its last owner. A time of 0 looks at what has already come.
     std::vector<uint8_t> ReceiveFrom(const platform::NetAddress& source, uint32_t timeoutMs);
     // Every datagram that arrives within the time.
     std::vector<std::vector<uint8_t>> Drain(uint32_t timeoutMs);

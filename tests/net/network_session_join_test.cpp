@@ -15,7 +15,6 @@ using platform::NetAddress;
 
 namespace {
 
-
 std::vector<uint8_t> Payload(uint8_t kind, uint8_t nameLength, size_t length = sizeof(JoinPayload)) {
     JoinPayload payload;
     payload.kind = kind;
@@ -40,8 +39,8 @@ struct Answer {
 Answer Ask(RawPeer& joiner, const NetAddress& node, const std::vector<uint8_t>& payload) {
     joiner.Send(node, MakeJoin(TestIdentifier(1), payload));
     Answer answer;
-    // Every join here is answered, by an accept or a refusal.
-    const std::vector<uint8_t> datagram = joiner.Receive(kMustComeMs);
+    // Every join here is answered, by an accept or a refusal, from the node asked.
+    const std::vector<uint8_t> datagram = joiner.ReceiveFrom(node, kMustComeMs);
     if (datagram.size() >= 13 && datagram[0] == UDP_JOIN_ACCEPT) {
         answer.accepted = true;
         answer.code = static_cast<int32_t>(wire_bytes::GetU32(&datagram[5]));
@@ -213,8 +212,8 @@ TEST(NetworkSessionJoin, NameLabelsShrinkWithTheNamesLength) {
         int32_t topMargin;
     };
     const Case cases[] = {
-        {0, 0, 14, 0},  {16, 0, 14, 0}, {17, 0, 14, 0}, {18, 0, 13, 0}, {20, 0, 12, 1},
-        {31, 0, 7, 3},  {15, 1, 14, 0}, {17, 1, 13, 0}, {20, 1, 12, 1}, {31, 1, 6, 4},
+        {0, 0, 14, 0}, {16, 0, 14, 0}, {17, 0, 14, 0}, {18, 0, 13, 0}, {20, 0, 12, 1},
+        {31, 0, 7, 3}, {15, 1, 14, 0}, {17, 1, 13, 0}, {20, 1, 12, 1}, {31, 1, 6, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("length " + std::to_string(c.length) + ", player " + std::to_string(c.player));
@@ -318,7 +317,7 @@ TEST(NetworkSessionJoin, NoAnswerToAJoinExceedsFiveQuartersOfIt) {
         std::vector<uint8_t> answer;
         if (answered) {
             for (int datagrams = 0; answer.empty() && datagrams < 1000; ++datagrams) {
-                const std::vector<uint8_t> datagram = peer.Receive(kMustComeMs);
+                const std::vector<uint8_t> datagram = peer.ReceiveFrom(AddressOf(host), kMustComeMs);
                 if (datagram.empty())
                     break;
                 if (datagram[0] >= UDP_JOIN_ACCEPT && datagram[0] <= UDP_REDIRECT)

@@ -2,8 +2,8 @@
 // itself and leaves the transport working.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -21,7 +21,6 @@ using namespace net_test;
 using platform::NetAddress;
 
 namespace {
-
 
 std::vector<uint8_t> Filled(uint8_t type, size_t length) {
     std::vector<uint8_t> datagram(length, 0);
@@ -95,7 +94,7 @@ TEST(NetworkUdpHostile, EveryMalformedOrMisplacedDatagramIsDroppedAndCounted) {
         const uint64_t before = node.udp.Drops().Count(c.reason);
         stranger.Send(node.Address(), c.datagram);
         EXPECT_TRUE(WaitUntil([&] { return node.udp.Drops().Count(c.reason) == before + 1; }, kMustComeMs));
-        EXPECT_TRUE(stranger.Receive(0).empty()) << "no answer";
+        EXPECT_TRUE(stranger.ReceiveFrom(node.Address(), 0).empty()) << "no answer";
     }
     EXPECT_EQ(node.handler.joinRequests().size(), 1u);
     EXPECT_TRUE(node.handler.fromClient().empty());
@@ -128,9 +127,9 @@ TEST(NetworkUdpHostile, AnIntroductionGoesOnlyToAPeerAndProbeFloodsAreRateLimite
     EXPECT_EQ(introduced, stranger.Address().WithPort(static_cast<uint16_t>(stranger.Address().port + 5)));
 
     // A flood of direct probes from one port: each answer is one byte for 37, and past the port's
-    // bucket (a few at once, a few more each second) none. A busy machine may lose part of the flood in the kernel or stretch it over more
-    // than one second, so the test waits until the node has read all that arrived (the counts stand
-    // still) and bounds the answers by the seconds the flood took.
+    // bucket (a few at once, a few more each second) none. A busy machine may lose part of the flood in the kernel or
+    // stretch it over more than one second, so the test waits until the node has read all that arrived (the counts
+    // stand still) and bounds the answers by the seconds the flood took.
     node.udp.Drops().SetLogging(true);
     const std::vector<uint8_t> direct = ProbeTo(node.Address(), node.Address());
     constexpr int kFlood = 500;

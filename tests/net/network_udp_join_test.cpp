@@ -185,7 +185,7 @@ TEST(NetworkUdpJoin, ARepeatedJoinIsAcceptedAgainWithItsReplyBlock) {
                                         std::vector<uint8_t>(kPayload.begin(), kPayload.begin() + 7)));
     ASSERT_EQ(unpadded.size(), 32u);
     shortJoin.Send(server.Address(), unpadded);
-    EXPECT_TRUE(shortJoin.Receive(200).empty());
+    EXPECT_TRUE(shortJoin.ReceiveFrom(server.Address(), 200).empty());
     EXPECT_EQ(server.udp.Drops().Count(UdpDropReason::ReplyTooLarge), 1u);
 }
 
@@ -213,7 +213,7 @@ TEST(NetworkUdpJoin, AFullServerRedirectsToItsPeersWithRoom) {
         }
         RawPeer joiner(kLoopback);
         joiner.Send(server.Address(), MakeJoin(TestIdentifier(1), {}));
-        const std::vector<uint8_t> answer = joiner.Receive(c.listed.empty() ? 500 : kMustComeMs);
+        const std::vector<uint8_t> answer = joiner.ReceiveFrom(server.Address(), c.listed.empty() ? 500 : kMustComeMs);
         if (c.listed.empty()) {
             EXPECT_TRUE(answer.empty());
             continue;

@@ -6,8 +6,8 @@
 # match has been unloaded and the heap has settled (SKYVAULT_MEMORY_LOG), whatever free space the
 # allocator keeps (up to 64 MB, so that the resident size is a poor measure). The settled figure
 # grows by up to some 200 KB a match, most of it in the GL driver's own blocks and the rest buffers
-# reaching the busiest frame drawn; on a loaded machine the driver's blocks can also step up once by
-# a few megabytes and stay. A match that leaves something behind leaves it every match (one
+# reaching the busiest frame drawn; on a loaded machine the figure can also step up once by a few
+# megabytes and stay. A match that leaves something behind leaves it every match (one
 # fighter's pictures kept would be megabytes a match): the middle of the heap's growths from one
 # match to the next may be at most kHeapGrowthKb, which one step does not move, and the heap after
 # the last match may exceed the first's by at most kHeapBoundKb. The resident memory after the last

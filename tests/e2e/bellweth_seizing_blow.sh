@@ -40,6 +40,7 @@ readonly kTries=40
 readonly kLight="128 192 255"
 readonly kField="640x400+0+30"
 readonly kRingPixels=8000
+readonly kBurstTop=200 kBurstBottom=420 kBurstWidth=120
 readonly kLeftOver=40
 light_pixels() { colour_pixels "$kField" $kLight; }
 # The blow takes half the dummy's life: 2P's life bar shows red along its right half.
@@ -72,9 +73,7 @@ done
 select_fighters_and_fight $kBellweth 15
 
 # Up to the dummy, within the blow's reach.
-xdotool keydown Right
-sleep 1.5
-xdotool keyup Right
+hold_for_battle_seconds Right 2
 deal_seizing_blow
 cp "$work/shot.png" "$work/seizing-blow-at-head.png"
 
@@ -83,6 +82,9 @@ cp "$work/shot.png" "$work/seizing-blow-at-head.png"
 # frames): pictures are taken as fast as the display gives them, colours read from a point or two
 # each, and counted afterwards. (The wall-clock bounds are only a safety net: each step waits for
 # what the screen shows.)
+# A watcher reads every tenth row of the field a hundred times a second besides: the swelling ring
+# runs along a row in the light's colour far wider than anything else of the light.
+start_rows_watch burst $kBurstTop $kBurstBottom 10 $kLight $kBurstWidth
 press d
 deadline=$((SECONDS + 60))
 until shot && matches "${kDummyHurt[@]}"; do
@@ -102,24 +104,31 @@ for picture in "$work"/burst-*.png; do
 done
 cp "$work/burst-100.png" "$work/blow-landed.png"
 rm -f "$work"/burst-*.png
-((ring >= kRingPixels)) || fail "the light never burst on the blow: at most $ring pixels of its colour after it"
-echo "the light burst: $ring pixels of its colour"
+stop_row_watch burst
+watched=$(wc -l <"$work/burst.txt")
+((ring >= kRingPixels || watched > 0)) ||
+    fail "the light never burst on the blow: at most $ring pixels of its colour after it, and no run of it $kBurstWidth wide"
+echo "the light burst: $ring pixels of its colour; $watched readings of rows it ran $kBurstWidth wide along"
 
 # The ring and the sparks fade within two seconds of battle frames (drawn fainter, they no longer
 # show the light's own colour); then none of it comes back while the battle plays on for three
-# seconds more: a light left hanging over the dummy would show it whole.
-faded=0
+# seconds more (and three pictures at least): a light left hanging over the dummy would show it
+# whole.
+# Each picture is judged by the battle second it was taken in, however long a loaded machine takes
+# to read it: the light must be gone in a picture taken by then.
 until=$(($(battle_seconds) + 2)) deadline=$((SECONDS + 120))
-while (($(battle_seconds) <= until)); do
+while :; do
     ((SECONDS < deadline)) || fail "the battle stood still"
     kill -0 "$pid" 2>/dev/null || fail "the program ended after the card:"$'\n'"$(cat "$log")"
-    shot && left=$(light_pixels) && [[ "$left" =~ ^[0-9]+$ ]] && ((left <= kLeftOver)) && faded=1 && break
+    taken=$(battle_seconds)
+    shot && left=$(light_pixels) && [[ "$left" =~ ^[0-9]+$ ]] || continue
+    ((left <= kLeftOver)) && break
+    ((taken <= until)) || fail "the light did not fade: $left pixels of its colour left"
 done
-((faded)) || fail "the light did not fade: ${left:-?} pixels of its colour left"
 cp "$work/shot.png" "$work/light-faded.png"
 until=$(($(battle_seconds) + 3)) deadline=$((SECONDS + 120))
 looks=0
-while (($(battle_seconds) < until)); do
+while (($(battle_seconds) < until || looks < 3)); do
     ((SECONDS < deadline)) || fail "the battle stood still"
     kill -0 "$pid" 2>/dev/null || fail "the program ended after the card:"$'\n'"$(cat "$log")"
     shot || continue
@@ -131,7 +140,6 @@ while (($(battle_seconds) < until)); do
         fail "$left pixels of the light's colour after it had faded (look $looks)"
     fi
 done
-((looks >= 3)) || fail "only $looks pictures were read in the three seconds after the light faded"
 cp "$work/shot.png" "$work/light-stays-gone.png"
 press Escape
 echo "Bellweth's seizing blow from the hand threw the dummy, its light burst on the blow and left nothing behind"

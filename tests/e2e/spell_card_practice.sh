@@ -100,9 +100,7 @@ step z character-select "${kSelect[@]}"
 select_fighters_and_fight
 
 # Up to the dummy, so that a card's first blow reaches it.
-xdotool keydown Right
-sleep 1.5
-xdotool keyup Right
+hold_for_battle_seconds Right 2
 
 for try in $(seq 1 $kTries); do
     kill -0 "$pid" 2>/dev/null || fail "the program ended during the practice battle:"$'\n'"$(cat "$log")"

@@ -102,14 +102,17 @@ ask_reader() {
 # y alone about a hundred times a second and writes to "$work/<name>.txt", for each reading in which
 # the colour runs at least <least> pixels along the row, the seconds since it began and the run's
 # left end (y and least on the 640 x 480 picture; the left end as the screen shows it). It sees what
-# is on screen for less time than a loaded machine's screenshots take. stop_row_watch <name> ends
-# it and keeps its readings as "<name>.log" beside the pictures.
+# is on screen for less time than a loaded machine's screenshots take. start_rows_watch <name>
+# <top> <bottom> <step> <r> <g> <b> <least> watches every step-th row from top to bottom the same
+# way, each line naming its row. stop_row_watch <name> ends either and keeps its readings as
+# "<name>.log" beside the pictures.
 declare -A row_watchers=()
-start_row_watch() {
-    local name="$1" y="$2" r="$3" g="$4" b="$5" least="$6" num den
+start_row_watch() { start_rows_watch "$1" "$2" "$2" 1 "${@:3}"; }
+start_rows_watch() {
+    local name="$1" top="$2" bottom="$3" step="$4" r="$5" g="$6" b="$7" least="$8" num den
     read -r num den <<<"$picture_scale"
-    python3 "$window_reader_program" --watch-row "$wid" $((y * num / den)) "$r" "$g" "$b" $((least * num / den)) \
-        >"$work/$name.txt" 2>"$work/$name-watch.log" &
+    python3 "$window_reader_program" --watch-rows "$wid" $((top * num / den)) $((bottom * num / den)) \
+        $((step * num / den)) "$r" "$g" "$b" $((least * num / den)) >"$work/$name.txt" 2>"$work/$name-watch.log" &
     row_watchers[$name]=$!
 }
 stop_row_watch() {
@@ -268,6 +271,14 @@ wait_battle_seconds() {
         kill -0 "$pid" 2>/dev/null || fail "the program ended during the battle:"$'\n'"$(cat "$log")"
         sleep 0.1
     done
+}
+# hold_for_battle_seconds <key> <seconds>: holds the key down for that many seconds of battle
+# frames (a walk that goes as far however slowly a loaded machine plays them).
+hold_for_battle_seconds() {
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    xdotool keydown "$1"
+    wait_battle_seconds "$2"
+    xdotool keyup "$1"
 }
 # True when the window shows the picture within the seconds of battle frames given from now; as
 # wait_battle_seconds, two minutes without a second of battle end the wait.

@@ -16,6 +16,8 @@ a line for each reading in which the colour (each channel within 12) runs along 
 least <least> pixels: the seconds since it began and the left end of the widest such run. Why the row
 cannot be read goes to standard error, once each time it stops being readable. A thing
 on screen for a fraction of a second, too short for a screenshot loop, is seen that way.
+`--watch-rows <window> <top> <bottom> <step> <r> <g> <b> <least>` reads the rows top, top + step,
+... as far as bottom the same way, and adds the row to each line it writes.
 
 Talks to libX11 directly (ctypes), so that it needs nothing beyond Python and the X library."""
 import ctypes
@@ -155,12 +157,13 @@ def widest_run(rgb, want, least):
     return best_at if best >= least else None
 
 
-def watch_row(window, y, want, least):
+def watch_rows(window, top, bottom, step, want, least):
+    """Reads rows top, top + step, ... up to bottom again and again; see the module's text."""
     display = Display()
     began = time.monotonic()
     unreadable = None
     while True:
-        got = display.read(window, y, 1)
+        got = display.read(window, top, bottom - top + 1)
         if isinstance(got, str):
             if got != unreadable:
                 sys.stderr.write("%.3f %s\n" % (time.monotonic() - began, got))
@@ -168,17 +171,25 @@ def watch_row(window, y, want, least):
             unreadable = got
         else:
             unreadable = None
-            at = widest_run(got[2], want, least)
-            if at is not None:
-                sys.stdout.write("%.3f %d\n" % (time.monotonic() - began, at))
-                sys.stdout.flush()
+            width, _, rgb = got
+            for y in range(top, bottom + 1, step):
+                start = (y - top) * width * 3
+                at = widest_run(rgb[start:start + width * 3], want, least)
+                if at is not None:
+                    line = "%.3f %d" % (time.monotonic() - began, at)
+                    sys.stdout.write(line + ("\n" if top == bottom else " %d\n" % y))
+                    sys.stdout.flush()
         time.sleep(0.01)
 
 
 def main():
     if len(sys.argv) == 8 and sys.argv[1] == "--watch-row":
         window, y, r, g, b, least = (int(v, 0) for v in sys.argv[2:])
-        watch_row(window, y, (r, g, b), least)
+        watch_rows(window, y, y, 1, (r, g, b), least)
+        return
+    if len(sys.argv) == 10 and sys.argv[1] == "--watch-rows":
+        window, top, bottom, step, r, g, b, least = (int(v, 0) for v in sys.argv[2:])
+        watch_rows(window, top, bottom, max(step, 1), (r, g, b), least)
         return
     display = Display()
     last = None

@@ -22,9 +22,6 @@ fi
 work="$2"
 enter_display
 
-readonly kChosenRow="413 230 $kGold"
-readonly kModeTitle="430 37 $kGold"
-readonly kOptionPanel="225 240 $kGold"
 # The talk's portraits: Kitterby's red hair on the left, her rival's white hair on the right.
 readonly kKitterbyPortrait="160 240 192 48 64"
 readonly kRivalPortrait="480 240 224 224 224"

@@ -25,10 +25,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 enter_display
 
 readonly kHollen=15
-readonly kChosenRow="413 230 $kGold"
-readonly kModeTitle="430 37 $kGold"
-readonly kOptionPanel="225 240 $kGold"
-readonly kVantorBody="150 300 48 48 64"
 readonly kElbrinBody="150 300 86 137 76"
 
 # The first start writes the score file; Hollen's story cleared opens Elbrin's.

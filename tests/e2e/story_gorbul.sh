@@ -24,12 +24,6 @@ fi
 work="$2"
 enter_display
 
-# The one-player select: the frame of the chosen row and the mode's title; Vantor's stand picture
-# where the cursor starts; the level and deck panel.
-readonly kChosenRow="413 230 $kGold"
-readonly kModeTitle="430 37 $kGold"
-readonly kOptionPanel="225 240 $kGold"
-readonly kVantorBody="150 300 48 48 64"
 # Ferrow's row: ten rows below Vantor's (Quessa .. Tundrel between them).
 readonly kRowsToFerrow=10
 # A stage's title over its story's picture: the moon.

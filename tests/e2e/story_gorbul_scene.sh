@@ -22,10 +22,6 @@ fi
 work="$2"
 enter_display
 
-readonly kChosenRow="413 230 $kGold"
-readonly kModeTitle="430 37 $kGold"
-readonly kOptionPanel="225 240 $kGold"
-readonly kVantorBody="150 300 48 48 64"
 # Bellweth's row: twelve rows below Vantor's.
 readonly kRowsToBellweth=12
 

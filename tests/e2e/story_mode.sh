@@ -26,12 +26,8 @@ work="$2"
 enter_display
 
 # The one-player select: the chosen fighter's stand picture (the light grey frame round its
-# body), the frame of the chosen row and the mode's title; the level and deck panel in its gold
-# frame.
+# body) and the select menu's frame.
 readonly kVantorStand="97 300 192 192 192"
-readonly kChosenRow="413 230 $kGold"
-readonly kModeTitle="430 37 $kGold"
-readonly kOptionPanel="225 240 $kGold"
 readonly kSelectMenu="49 84 $kGold"
 # The first stage's title over the picture of the climb: its moon.
 readonly kStageTitle="560 70 244 231 189"

@@ -27,10 +27,6 @@ fi
 work="$2"
 enter_display
 
-readonly kChosenRow="413 230 $kGold"
-readonly kModeTitle="430 37 $kGold"
-readonly kOptionPanel="225 240 $kGold"
-readonly kVantorBody="150 300 48 48 64"
 # Hollen's character id, as the digest log names the fighters of a match.
 readonly kHollen=15
 # The life bars at the match's end, by their inner ends (each drains from its outer end toward

@@ -23,10 +23,6 @@ fi
 work="$2"
 enter_display
 
-readonly kChosenRow="413 230 $kGold"
-readonly kModeTitle="430 37 $kGold"
-readonly kOptionPanel="225 240 $kGold"
-readonly kVantorBody="150 300 48 48 64"
 readonly kDorrickBody="150 300 89 102 163"
 # Hestra's blue, and the row just above the floor that her body lies along.
 readonly kHestraBlue="49 82 198"

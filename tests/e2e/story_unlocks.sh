@@ -29,12 +29,8 @@ enter_display
 
 readonly kHollen=15
 readonly kElbrin=16
-# The one-player select: the frame of the chosen row and the mode's title, and inside the chosen
-# fighter's stand picture (its body) a colour of the fighter's own.
-readonly kChosenRow="413 230 $kGold"
-readonly kModeTitle="430 37 $kGold"
-readonly kOptionPanel="225 240 $kGold"
-readonly kVantorBody="150 300 48 48 64"
+# Inside the chosen fighter's stand picture (its body) on the one-player select, a colour of the
+# fighter's own.
 readonly kElbrinBody="150 300 86 137 76"
 readonly kJossaryBody="150 300 128 87 101"
 # A first stage's title over its story's picture: the moon, and the climb's colour left of the

@@ -1,6 +1,12 @@
 # Sourced by the end-to-end scripts that go through the title: how its menu looks on screen.
 
 readonly kGold="232 208 112"
+# The one-player select (story and arcade): the frame of the chosen row, the mode's title, the
+# level and deck panel, and Vantor's stand picture (its body) where the cursor starts.
+readonly kChosenRow="413 230 $kGold"
+readonly kModeTitle="430 37 $kGold"
+readonly kOptionPanel="225 240 $kGold"
+readonly kVantorBody="150 300 48 48 64"
 # The highlight bar of item row (0 to 11) at its right end, where it lies only once the menu has
 # slid in (the menu shows 160 pixels further left while the title waits for a key).
 chosen() { echo "596 $((220 + 20 * $1)) $kGold"; }

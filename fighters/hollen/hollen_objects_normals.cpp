@@ -427,7 +427,9 @@ void HollenObject::UpdateChargedShot() {
                 if (sequenceElapsed % 2 == 0)
                     trailCopy();
                 RunSpinningContact();
-            } else {
+            }
+            // Spent in this frame, the blast slows and fades in this same frame.
+            if (objectCounters[0] == 1) {
                 P(1) *= 0.5f;
                 if (!Fade(10, 11))
                     return;
@@ -554,7 +556,10 @@ void HollenObject::UpdatePillar() {
                 CheckGuardedCount(5);
                 if (hitCounter <= 0)
                     objectCounters[0] = 1;
-            } else {
+            }
+            // Spent in this frame (below the floor line or out of hits), the shot slows and fades
+            // in this same frame.
+            if (objectCounters[0] == 1) {
                 P(1) *= 0.75f;
                 if (!Fade(10, 11))
                     return;

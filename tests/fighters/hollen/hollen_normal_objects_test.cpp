@@ -10,6 +10,7 @@
 
 #include "engine/util/math.h"
 #include "hollen_fixture.h"
+#include "support/stub_battle_manager.h"
 
 namespace hollen_test {
 namespace {
@@ -138,8 +139,51 @@ TEST_F(HollenNormalObjects, ThePillarFiresItsFanOnTheReleaseOrFadesWhenTheNormal
         body.Update();
         ++frames;
     }
-    EXPECT_LE(frames, 27) << "the body fades out";
+    EXPECT_EQ(frames, 26) << "the body fades out, 10 alpha a frame from its first frame on";
     EXPECT_TRUE(InSequence(Objects(HollenObject::kPillar), 4).empty());
+}
+
+// A spent shot slows and fades in the frame that spends it: the spinning blast once its four hits
+// have landed on the opponent, the fan shot once it is below the floor line. From full alpha it
+// is 245 in that frame and gone 26 frames after it was spent, its speed cut in the same frame.
+TEST_F(HollenNormalObjects, ASpentBlastOrFanShotFadesInTheFrameItIsSpent) {
+    struct Case {
+        const char* name;
+        int16_t action;
+        float angle;
+        float sequence;
+        float y;
+        float slowedBy;
+    };
+    StubBattleManager manager;
+    for (const Case c : {Case{"805 spinning blast on the opponent", HollenObject::kChargedShot, 0.0f, 4.0f, 100.0f, 0.5f},
+                         Case{"806 fan shot below the floor", HollenObject::kPillar, 90.0f, 4.0f, -10.0f, 0.75f}}) {
+        SCOPED_TRACE(c.name);
+        Hollen& h = Start();
+        harness.ResolveHitsWith(&manager);
+        h.SpawnObject(c.action, dummy->x, c.y, 1, 1, c.angle, 10.0f, c.sequence);
+        HollenObject& shot = *InSequence(Objects(c.action), static_cast<int16_t>(c.sequence)).front();
+        int frames = 0;
+        float speedBefore = 0.0f;
+        while (shot.alive != 0 && shot.objectCounters[0] == 0 && frames < 120) {
+            speedBefore = shot.P(1);
+            shot.x = dummy->x;  // kept on the opponent
+            harness.Step();
+            ++frames;
+        }
+        ASSERT_EQ(shot.objectCounters[0], 1) << "spent";
+        ASSERT_NE(shot.alive, 0);
+        EXPECT_EQ(shot.colour >> 24, 245u) << "faded in the frame it was spent";
+        const float grown = c.action == HollenObject::kChargedShot ? speedBefore + 1.5f : speedBefore;
+        EXPECT_FLOAT_EQ(shot.P(1), grown * c.slowedBy) << "slowed in the frame it was spent";
+        int fading = 1;
+        while (shot.alive != 0 && fading < 60) {
+            harness.Step();
+            ++fading;
+        }
+        EXPECT_EQ(fading, 26);
+    }
+    harness.ResolveHitsWith(nullptr);
 }
 
 // While the post stands cooldown A is held at 210 (its length 180 and 30 more), and the move

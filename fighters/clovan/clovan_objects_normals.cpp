@@ -561,13 +561,14 @@ void ClovanObject::UpdateLeapBolt() {
     }
 }
 
-// The effects of sequences 7..11 freeze with her hit-stop.
+// The effects of sequences 7..11 freeze with her hit-stop: their step waits, the end test that
+// follows it does not.
 void ClovanObject::UpdateBlast() {
     if (!RunBlast(*this))
         return;
     const bool frozen =
         sequenceIndex >= 7 && sequenceIndex <= kLastFollowingBlast && ownerFighter != nullptr && ownerFighter->hitStop != 0;
-    if (frozen || !Step())
+    if (!frozen && !Step())
         return;
     for (int16_t s = 8; s <= 12; ++s)
         if (Begun(s)) {

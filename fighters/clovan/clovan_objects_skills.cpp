@@ -236,9 +236,10 @@ void ClovanObject::UpdateDischargeBody() {
         }
         FollowOwner(0, 0);
     }
-    if (ownerFighter != nullptr && ownerFighter->hitStop != 0)
-        return;
-    if (!Step())
+    // The step waits while she is in hit-stop; the end test does not (a body made straight into
+    // sequence 2 or 3 in such a frame still stands at its start).
+    const bool held = ownerFighter != nullptr && ownerFighter->hitStop != 0;
+    if (!held && !Step())
         return;
     if (Begun(2) || Begun(3) || Begun(4))
         End(*this);

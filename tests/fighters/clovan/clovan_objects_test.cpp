@@ -105,6 +105,35 @@ TEST_F(ClovanObjects, TheDashStrikesBlastFollowsItsStrikeOnly) {
     EXPECT_EQ(blast.alive, 0);
 }
 
+// Her hit-stop holds the step of a blast that follows her strike, not the end test after it: a
+// blast of her down-forward A (sequence 10) made in the frame an opponent's hold, begun in its
+// update after hers, puts her in hit-stop still stands at the start of its sequence, and ends there.
+// One made in a free frame plays on.
+TEST_F(ClovanObjects, ABlastFirstSteppedInHerHitStopEndsAtOnce) {
+    using namespace test_support::pad;
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held in the blast's first frame" : "free");
+        Clovan& c = Start();
+        dummy->x = 1200.0f;
+        bool holdDone = false;
+        harness.afterFighterUpdates = [this, &c, &holdDone, held] {
+            if (held && !holdDone && !Objects(899, 10).empty()) {
+                c.hitStop = 2;
+                holdDone = true;
+            }
+        };
+        Play(test_support::Script({{kDown | kForward, 4}, {kDown | kForward | kA, 2}}));
+        bool made = false;
+        for (int i = 0; i < 60 && !made; ++i) {
+            harness.Step();
+            made = c.action == 304 && c.sequenceIndex == 0 && c.frameIndex >= 5;
+        }
+        ASSERT_TRUE(made);
+        EXPECT_EQ(Objects(899, 10).empty(), held);
+        harness.afterFighterUpdates = nullptr;
+    }
+}
+
 // An object id of hers without behaviour (807, which a skill spawns) plays through and ends.
 TEST_F(ClovanObjects, AnOwnObjectWithoutBehaviourEndsByItself) {
     Clovan& c = Start();

@@ -145,6 +145,39 @@ TEST_F(ClovanSkills, TheBDischargeWaitsOnFrameFiveWhileGrabbed) {
     }
 }
 
+// Her hit-stop holds the discharge body's step, not the end test after it: with card 101 at level 1
+// the 623B discharge runs its sequence 1 and makes its body 811 straight into sequence 2, which
+// stands at its start when an opponent's hold, begun in its update after hers, puts her in hit-stop
+// in that frame, and ends there. One made in a free frame plays on.
+TEST_F(ClovanSkills, ADischargeBodyFirstSteppedInHerHitStopEndsAtOnce) {
+    using namespace test_support::pad;
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held in the body's first frame" : "free");
+        Clovan& c = Start();
+        dummy->x = 1200.0f;
+        c.spirit = 1000;
+        c.learnedSkillLevels[1] = 1;
+        c.UpdateSkillLevels();
+        bool holdDone = false;
+        harness.afterFighterUpdates = [this, &c, &holdDone, held] {
+            if (held && !holdDone && !Objects(811, 2).empty()) {
+                c.hitStop = 2;
+                holdDone = true;
+            }
+        };
+        Play(Motion623(kB));
+        bool made = false;
+        for (int i = 0; i < 80 && !made; ++i) {
+            harness.Step();
+            made = c.action == 520 && c.frameIndex >= 10;
+        }
+        ASSERT_TRUE(made);
+        EXPECT_EQ(c.sequenceIndex, 1);
+        EXPECT_EQ(Objects(811, 2).empty(), held);
+        harness.afterFighterUpdates = nullptr;
+    }
+}
+
 // From card 108's level 2 the dash repeats itself on a new 236 in its brake while the spirit lasts.
 // A ground skill whose floor goes from under it falls, and the rest of its frame still runs on the
 // fall: the volleys whose firing has begun still throw their volley that frame.

@@ -270,9 +270,8 @@ void DrummelObject::UpdateRushOrb() {
         default:
             break;
     }
-    if (owner.hitStop != 0)
-        return;
-    if (!Step())
+    // Owner-paused: his hit-stop holds the animation step only; the entered test still runs.
+    if (owner.hitStop == 0 && !Step())
         return;
     if (Entered(2))
         Die();

@@ -152,6 +152,38 @@ TEST_F(DrummelFirstSlot, ThePillarStrikesHandGlowShrinksAsItFades) {
     EXPECT_NEAR(glow->scaleX, 0.95f * 0.95f, 1e-5f);
 }
 
+// His hit-stop holds the rush's contact ball's step, not the entered test after it: the ball the
+// 623B rush (card 104) makes straight into sequence 2 on its frame 1 stands at that sequence's start
+// when an opponent's hold, begun in its update after his, puts him in hit-stop in that frame, and
+// ends there. One made in a free frame stays with the rush.
+TEST_F(DrummelFirstSlot, AContactBallFirstSteppedInHisHitStopEndsAtOnce) {
+    using namespace test_support::pad;
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held in the ball's first frame" : "free");
+        Drummel& d = Start();
+        dummy->x = 1200.0f;
+        d.spirit = 1000;
+        d.learnedSkillLevels[4] = 1;
+        d.UpdateSkillLevels();
+        bool holdDone = false;
+        harness.afterFighterUpdates = [this, &d, &holdDone, held] {
+            if (held && !holdDone && !Objects(811, 2).empty()) {
+                d.hitStop = 2;
+                holdDone = true;
+            }
+        };
+        Play(Motion623(kB));
+        bool made = false;
+        for (int i = 0; i < 60 && !made; ++i) {
+            harness.Step();
+            made = d.action == 505 && d.frameIndex >= 1;
+        }
+        ASSERT_TRUE(made);
+        EXPECT_EQ(Objects(811, 2).empty(), held);
+        harness.afterFighterUpdates = nullptr;
+    }
+}
+
 using DrummelSkillsInAMatch = test_support::FighterMatchArena<Drummel>;
 
 TEST_F(DrummelSkillsInAMatch, EachFirstSlotSkillHurtsTheOpponent) {

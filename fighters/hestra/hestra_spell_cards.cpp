@@ -289,9 +289,12 @@ void UpdateSlashingDash(Hestra& f) {
             f.actionValues[0] = y1;
             f.SpawnObject(856, f.x + r100 - 50.0f, y1, f.direction, y1 > f.y ? kLayerBehind : kLayerFront, 10.0f - r45,
                           0.0f, 2.0f);
-            // One timer for the whole dash: its hit falls 45 frames later.
-            if (f.actionCounters[0] == 0)
-                f.SpawnObject(856, f.x, f.y, f.direction, kLayerFront, 0.0f, 45.0f, 5.0f);
+            // A timer with every slash line, where she is as she draws it: its hit falls 45 frames
+            // later, so the hits fall along her dash. The card's own list puts "then object 856 at
+            // (x, y) ... 0, 45, 5" inside the step of every even frame; the slashes' description
+            // ("and once as a timer") gives one, but what the card makes, and how often, is the
+            // card's to say.
+            f.SpawnObject(856, f.x, f.y, f.direction, kLayerFront, 0.0f, 45.0f, 5.0f);
         }
         ++f.actionCounters[0];
     }

@@ -62,6 +62,30 @@ TEST_F(HestraSpellCards, EachCardFromTheHandDeclaresOnceSpendsItsCardAndEndsStan
     EXPECT_EQ(hestra->hand.front().id, 100);
 }
 
+// 606 draws a slash line on every other frame of its dash and leaves a timer with each, where she
+// stands as she draws it: each timer's hit falls 45 frames later, so the hits fall along the dash.
+TEST_F(HestraSpellCards, TheSlashingDashLeavesATimerWithEverySlashLine) {
+    opponentX = 1300.0f;
+    PlayFromHand(206);
+    ASSERT_EQ(hestra->action, 606);
+    RunCard(606);
+    std::vector<SkillSpawn> lines;
+    std::vector<SkillSpawn> timers;
+    for (const SkillSpawn& s : Of(856)) {
+        if (s.sequence == 2)
+            lines.push_back(s);
+        if (s.sequence == 5)
+            timers.push_back(s);
+    }
+    ASSERT_GE(lines.size(), 2u);
+    ASSERT_EQ(timers.size(), lines.size()) << "one timer with each slash line";
+    for (size_t i = 0; i < timers.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(timers[i].ownerFrame, lines[i].ownerFrame) << "made in the same frame as its line";
+        EXPECT_FLOAT_EQ(timers[i].p[1], 45.0f);
+    }
+}
+
 TEST_F(HestraSpellCards, TheDashFiresItsHitEffectOnAHitAndCutsShortOnAnyOtherContact) {
     opponentX = 1300.0f;
     for (int32_t contact : {1, 2}) {

@@ -491,6 +491,22 @@ const ObjectStart* FindStart(int16_t action) {
     return nullptr;
 }
 
+// The fields 854 and 856 read their first cell as their start sequence ("p[0] if not 0"). The
+// field barrage 602 passes its field the cells of its other volleys, an angle first ("(RandomU32
+// mod 70) - 35.0, 0.0, c mod 3"): the field's own reading holds, and a first cell that names none
+// of its sequences (a whole number from 1 to its last) reads as no start sequence, so that field
+// starts in sequence 0 as 604's does.
+bool NamesOneOfItsSequences(const VantorObject& object, float value) {
+    if (value < 1.0f || value != static_cast<float>(TruncToInt(value)))
+        return false;
+    // The chain of sequences returns to its first after its last.
+    int32_t count = 0;
+    for (const CharacterSequence* s = object.CurrentSequence(); s != nullptr && count <= 32767;
+         s = s->next != nullptr && s->next->previous != nullptr ? s->next : nullptr)
+        ++count;
+    return TruncToInt(value) < count;
+}
+
 // True when the start sequence was taken.
 bool EnterStartSequence(VantorObject& object, StartSequence rule) {
     float value = 0.0f;
@@ -512,7 +528,7 @@ bool EnterStartSequence(VantorObject& object, StartSequence rule) {
             break;
         case kP0IfNonZero:
             value = object.P(0);
-            if (value == 0.0f)
+            if (value == 0.0f || !NamesOneOfItsSequences(object, value))
                 return false;
             break;
     }

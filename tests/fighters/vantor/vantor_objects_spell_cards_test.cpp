@@ -443,10 +443,18 @@ TEST_F(SpellCardObjects, PulsingFieldLastsThreeHundredFramesOrUntilItsHitsOrTheF
     }
 }
 
-TEST_F(SpellCardObjects, PulsingFieldMadeWithAStrayStartSequenceEndsAtOnce) {
-    for (const float start : {-20.0f, 4.0f, 17.0f}) {
+// A first cell that names none of its sequences (an angle, as the field barrage passes one) reads
+// as no start sequence: the field starts in sequence 0 and grows as any other.
+TEST_F(SpellCardObjects, PulsingFieldMadeWithAStrayStartSequenceStartsInSequenceZero) {
+    for (const float start : {-20.0f, 4.0f, 17.0f, 2.5f}) {
+        SCOPED_TRACE(start);
         VantorObject* field = Spawn(854, {start});
-        EXPECT_EQ(PassesUntilGone(field->handle), 1) << start;
+        EXPECT_EQ(field->sequenceIndex, 0);
+        EXPECT_EQ(field->hitCounter, 5);
+        EXPECT_EQ(ObjectsOf(854, 3).size(), 1u) << "its partner";
+        Pass();
+        EXPECT_FLOAT_EQ(field->scaleX, 0.125f);
+        vantor->objects->ReleaseAll();
     }
 }
 

@@ -448,6 +448,39 @@ TEST_F(SpellCards, TheFieldBarrageThrowsOneFieldAtARandomAngleAsItsHoldBegins) {
     EXPECT_TRUE(CardSpawns().empty());
 }
 
+// The field reads its first cell as its start sequence; the barrage's angle there names none of
+// its sequences (nor 0), so the field starts in sequence 0 as any other: it grows from nothing and
+// makes its partner beside it.
+TEST_F(SpellCards, TheFieldBarragesFieldStartsInSequenceZeroWhateverItsAngle) {
+    int checked = 0;
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        Place(212);
+        SeedRandom(seed);
+        card->SetAction(602);
+        std::vector<CharacterObjectExBase*> fields;
+        for (int frame = 0; frame < 100 && fields.empty(); ++frame) {
+            Step();
+            std::vector<CharacterObjectExBase*> live;
+            card->objects->GetObjects(live);
+            for (CharacterObjectExBase* o : live)
+                if (o->alive != 0 && o->action == 854)
+                    fields.push_back(o);
+        }
+        ASSERT_FALSE(fields.empty());
+        const float angle = fields.front()->Param(0);
+        if (angle >= 1.0f && angle <= 3.0f)
+            continue;  // a whole angle of 1 to 3 degrees names a sequence
+        ++checked;
+        ASSERT_EQ(fields.size(), 2u) << "the field and the partner it makes as it starts";
+        EXPECT_EQ(fields[0]->sequenceIndex, 0);
+        EXPECT_LT(fields[0]->scaleX, 1.0f) << "it grows from nothing";
+        EXPECT_EQ(fields[0]->hitCounter, 5);
+        EXPECT_EQ(fields[1]->sequenceIndex, 3);
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(SpellCards, TheDeclarationTakesItsQuarterOffTheWeatherThatCardsWearDown) {
     // Weather 1 loses a quarter of its counter with every card used, once per card.
     Place(200);

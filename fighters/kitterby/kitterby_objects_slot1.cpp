@@ -145,9 +145,8 @@ void KitterbyObject::UpdateAura() {
             SetSequence(static_cast<int16_t>(s - s % 3 + 2));
         }
     }
-    if (owner != nullptr && owner->hitStop != 0)
-        return;
-    if (!Step())
+    // Her hit-stop holds the animation step only; the entered test still runs.
+    if ((owner == nullptr || owner->hitStop == 0) && !Step())
         return;
     for (const int16_t ends : {3, 6, 9, 12})
         if (Begun(ends)) {

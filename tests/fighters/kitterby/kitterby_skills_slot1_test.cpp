@@ -113,6 +113,30 @@ TEST_F(KitterbySecondSlot, TheAuraWaitsOutHerHitStop) {
     EXPECT_TRUE(aura->sequenceElapsed != elapsed || aura->sequenceIndex != sequence);
 }
 
+// Her hit-stop holds the aura's animation step, not the entered test after it: the aura made
+// straight into its group's first sequence (3) as the move reaches its sequence 3 stands at that
+// sequence's start when an opponent's hold, begun in its update after hers, puts her in hit-stop in
+// that frame, and ends there. One made in a free frame stays around her.
+TEST_F(KitterbySecondSlot, AnAuraFirstSteppedInHerHitStopEndsAtOnce) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held in the aura's first frame" : "free");
+        Kitterby& f = Start();
+        dummy->x = 1200.0f;
+        f.spirit = 1000;
+        bool holdDone = false;
+        harness.afterFighterUpdates = [this, &f, &holdDone, held] {
+            if (held && !holdDone && !Objects(815, 3).empty()) {
+                f.hitStop = 2;
+                holdDone = true;
+            }
+        };
+        f.SetAction(520);
+        ASSERT_TRUE(StepUntilSequence(3, 60));
+        EXPECT_EQ(Objects(815, 3).empty(), held);
+        harness.afterFighterUpdates = nullptr;
+    }
+}
+
 // The aura and the blade carry her hits, so their damage grows with the card of their own move
 // (101 and 105) as her frames' does, and not with card 108's.
 TEST_F(KitterbySecondSlot, TheAuraAndTheBladeScaleByTheirOwnCard) {

@@ -323,6 +323,13 @@ void CBattleManager::SetState(int32_t newState) {
         SpawnCentreNotice(kMatchEndNotice);
         break;
     case kBattleResult:
+        // The awards draw from the shared generator before the quote is picked, and the two sides
+        // of a network match draw differently here: each wins used cards for its own player (a
+        // draw for each of that fighter's own cards used, and one for each related card tried)
+        // and copies for the other (a draw for each used card that this machine's scores hold).
+        // Both have played the same frames, but the quote comes from each side's own draws and
+        // may differ between host and client, as the cards won do. A watcher's playback ends
+        // before the result and draws neither.
         AwardResultCards();
         PickWinQuote();
         break;

@@ -99,6 +99,7 @@ void CNetworkBase::StartSession(CInputManager* input, CProfile* profile1P, CProf
     Reset();
     replayNextPos = kNoReplayPosition;
     catchUpFrames = 0;
+    watchedMatchUnsaved = false;
     replayEnd = 0;
     RenderNames();
 }

@@ -113,6 +113,14 @@ public:
     void RefillPlayback();
     // Watcher, leaving a watched match: the relay log saved as a replay when the settings say so.
     bool SaveNetReplay();
+    // Watcher, its watched battle over: the match is saved (SaveNetReplay) as soon as the relay
+    // log holds all of it. A match caught up on ends its battle 30 words before the end while the
+    // feeding node's last answer may still be on its way; the save then waits for it.
+    void EndWatchedMatch();
+    // Watcher's loading scene, every tick until it takes the next match: the match whose battle
+    // ended is saved once its last words have come or can no longer come (the feeding node has
+    // begun its next match), or at once when `asItIs` (the watcher leaves). True while it waits.
+    bool AwaitWatchedMatchSave(bool asItIs);
     // This node joined as a watcher.
     virtual bool IsWatcher() const { return false; }
     // Match information refused because it named something that does not exist.
@@ -184,6 +192,9 @@ public:
     std::atomic<uint32_t> replayNextPos{kNoReplayPosition};
     // Watcher pacing (game thread only).
     uint32_t catchUpFrames = 0;
+    // Watcher: the battle of the match the relay log holds has ended and the match is not saved
+    // yet (game thread only).
+    bool watchedMatchUnsaved = false;
     uint32_t replayRequestTicks = 0;
 
     // The players' names (host's, then the fighting client's, each zero-terminated) and the

@@ -9,8 +9,12 @@ namespace {
 constexpr int32_t kBattleGoesOn = 0;
 constexpr int32_t kBattleOver = 1;
 
-// The words of the last frame played join the relay log, and the match ends there.
+// The words of the last frame played join the relay log, and the match ends there. The result's
+// frames that the battle runs on its own afterwards are each side's own: they are recorded, but
+// never relayed, so that a watcher's log (and the replay it saves) ends where the match does.
 void MarkEnd(CNetworkBase& session) {
+    if (session.replayEnd.load() != 0)
+        return;
     session.FlushReplayInput();
     session.MarkReplayEnd();
 }

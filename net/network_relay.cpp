@@ -266,3 +266,27 @@ bool CNetworkBase::SaveNetReplay() {
     replayLink->ClearCurrentLog();
     return saved;
 }
+
+void CNetworkBase::EndWatchedMatch() {
+    watchedMatchUnsaved = true;
+    AwaitWatchedMatchSave(false);
+}
+
+bool CNetworkBase::AwaitWatchedMatchSave(bool asItIs) {
+    if (!watchedMatchUnsaved)
+        return false;
+    const uint8_t policy = GetConfig()->replaySavePolicy;
+    const bool kept = policy == kReplaySaveAll || policy == kReplaySaveNetwork;
+    if (kept && !asItIs) {
+        CScopedLock input(inputLock);
+        // The feeding node answers with the rest of the match for as long as it is on this match;
+        // once it has begun the next, the watcher's match number has changed with it and the end
+        // is unknown again.
+        const uint32_t end = replayEnd.load();
+        if (relayMatch == matchId && end > 0 && relayLog.size() < end)
+            return true;
+    }
+    watchedMatchUnsaved = false;
+    SaveNetReplay();
+    return false;
+}

@@ -198,10 +198,19 @@ SceneId CLoadingWatch::Update() {
     session->RequestReplay();
     if (loading_)
         return GetLoaderJob() == kJobLoadMatch ? kSceneLoadingWatch : kSceneBattleWatch;
-    if (session->IsDisconnected())
+    // Leaving, the watcher keeps what it has of the match whose battle it left.
+    if (session->IsDisconnected()) {
+        session->AwaitWatchedMatchSave(true);
         return LinkLost();
-    if (WatcherLeaves())
+    }
+    if (WatcherLeaves()) {
+        session->AwaitWatchedMatchSave(true);
         return kSceneTitle;
+    }
+    // That match is saved whole before the next is taken: the last words of a match caught up on
+    // may still be on their way (the feeding node answers for it until its next match begins).
+    if (session->AwaitWatchedMatchSave(false))
+        return kSceneLoadingWatch;
     MatchSettings& match = *GetMatchSettings();
     if (session->GetMatchSettings(match)) {
         CReplayStore* store = GetReplayStore();
@@ -327,7 +336,7 @@ SceneId CBattleWatch::Update() {
     session->RequestReplay();
     // 3. The feeding node moved on, or the match is played to its end.
     if (session->GetScene() == CNetworkBase::kSelectScene) {
-        session->SaveNetReplay();
+        session->EndWatchedMatch();
         return kSceneLoadingWatch;
     }
     // 4.
@@ -336,7 +345,7 @@ SceneId CBattleWatch::Update() {
         if (result == kBattleOver || result == kBattleLeft)
             return kSceneLoadingWatch;
         if (CBattleManagerBaseInstance != nullptr && CBattleManagerBaseInstance->state == kBattleResult) {
-            session->SaveNetReplay();
+            session->EndWatchedMatch();
             return kSceneLoadingWatch;
         }
     }

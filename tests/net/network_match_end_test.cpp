@@ -9,22 +9,30 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/game_mode.h"
+#include "game/game_system.h"
 #include "game/match_settings.h"
+#include "game/save/config.h"
 #include "game/save/replay_store.h"
+#include "game/save/save_file.h"
 #include "net/network_battle_tick.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net_test_support.h"
 #include "platform/os/clock.h"
 #include "support/impairment_relay.h"
+#include "support/scoped_save_folder.h"
 
 using namespace net_test;
 using platform::NetAddress;
@@ -54,6 +62,12 @@ struct Duel {
     uint32_t endFrame = 0;
     uint64_t hashAtEnd = 0;
 
+    // A duel whose fighters start with another life.
+    static Duel WithLife(int startLife) {
+        Duel duel;
+        duel.life[0] = duel.life[1] = startLife;
+        return duel;
+    }
     bool Over() const { return endFrame != 0; }
     // The frame the result shows on, once someone is knocked out.
     uint32_t ExpectedEnd() const { return knockOutFrame == 0 ? 0 : knockOutFrame + kMatchEndFrames; }
@@ -88,6 +102,10 @@ public:
 
     bool AtStandstill() override { return duel.Over(); }
     void ReadLocalInput() override {
+        if (steadyWord.has_value()) {
+            device_.producedWord = *steadyWord;
+            return;
+        }
         // Mostly the hit bit, with the stick wandering.
         const uint32_t draw = random_();
         device_.producedWord = static_cast<InputWord>((draw % 3 != 0 ? kHitBit : 0) | ((draw >> 8) & 0x0F));
@@ -113,6 +131,8 @@ public:
     uint32_t resultTicks = 0;
     // When set, the players leave the result once it says so (instead of after a while).
     std::function<bool()> leaveResult;
+    // When set, the player holds this word all match long.
+    std::optional<InputWord> steadyWord;
 
 private:
     CNetworkBase& session_;
@@ -217,6 +237,9 @@ struct WatcherScenes {
         ++ticksSinceSave;
         session.RequestReplay();
         if (!watching) {
+            // The match whose battle ended is saved whole before the next one is taken.
+            if (session.AwaitWatchedMatchSave(false))
+                return;
             MatchSettings match;
             if (session.GetMatchSettings(match)) {
                 store.Reset(1, kModeNetSpectator);
@@ -241,6 +264,7 @@ struct WatcherScenes {
         watching = false;
         ++saves;
         ticksSinceSave = 0;
+        session.EndWatchedMatch();
     }
 
     CNetworkClient& session;
@@ -249,7 +273,7 @@ struct WatcherScenes {
     Duel watched;
     // The seed of every match the loading scene took, in order.
     std::vector<uint32_t> takenSeeds;
-    // Watched battles left (each saves its match).
+    // Watched battles left (each saves its match when the settings keep watched matches).
     int saves = 0;
     uint32_t ticksSinceSave = 0;
 };
@@ -266,7 +290,9 @@ struct WatchedFight {
         host.Close();
     }
 
-    ::testing::AssertionResult Connect(const ImpairmentSchedule& link) {
+    // The fighters meet in the battle; the watcher joins too unless `watcherToo` is false (it
+    // may join later, JoinWatcher).
+    ::testing::AssertionResult Connect(const ImpairmentSchedule& link, bool watcherToo = true) {
         if (!OpenOnLoopback(host) || !OpenOnLoopback(client) || !OpenOnLoopback(watcher))
             return ::testing::AssertionFailure() << "a node could not open on loopback";
         host.SetPlayerName("Host", true);
@@ -279,6 +305,11 @@ struct WatchedFight {
         client.StartSession(&clientSide->device, nullptr, nullptr);
         if (!MeetInWatchedBattle(host, client))
             return ::testing::AssertionFailure() << "the fighters did not meet in the battle";
+        return watcherToo ? JoinWatcher(link) : ::testing::AssertionSuccess();
+    }
+
+    // The watcher joins the client through a link of its own.
+    ::testing::AssertionResult JoinWatcher(const ImpairmentSchedule& link) {
         ImpairmentSchedule watchSchedule = link;
         watchSchedule.seed += 100;
         if (!watchLink.Start(kLoopback, kLoopback.WithPort(client.udp.GetLocalPort()), watchSchedule, 120000))
@@ -429,9 +460,10 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
         // Both marked the end after the same recorded words: two for each frame up to the result.
         EXPECT_EQ(hostSide.ReplayEnd(), 2 * hostDuel.endFrame);
         EXPECT_EQ(clientSide.ReplayEnd(), 2 * clientDuel.endFrame);
+        // The relay logs end there too: the result's frames, each side's own, are not relayed.
         const std::deque<uint16_t> hostLog = hostSide.RelayLog(), clientLog = clientSide.RelayLog();
-        ASSERT_GE(hostLog.size(), hostSide.ReplayEnd());
-        ASSERT_GE(clientLog.size(), clientSide.ReplayEnd());
+        ASSERT_EQ(hostLog.size(), hostSide.ReplayEnd());
+        ASSERT_EQ(clientLog.size(), clientSide.ReplayEnd());
         EXPECT_TRUE(std::equal(hostLog.begin(), hostLog.begin() + hostSide.ReplayEnd(), clientLog.begin()))
             << "the two relay logs hold the same match";
 
@@ -543,5 +575,92 @@ TEST(NetworkWatchedMatchEnd, AWatcherWaitsForTheNextMatchWheneverTheFightersLeav
         ASSERT_GE(clientLog.size(), 200u);
         EXPECT_TRUE(std::equal(clientLog.begin(), clientLog.begin() + 200, fight.watcher.relayLog.begin()))
             << "the watcher plays the next match's words";
+    }
+}
+
+// A watcher that joins while the fighters are back on the select screen is sent the match they
+// have just fought and plays it at catch-up speed, as fast as the answers (60 words each) come.
+// Its battle ends 30 words before the match's end, and the last answer, of the words past the
+// last multiple of 60, may not have come by then. The match it saves holds all of it, word for
+// word what both fighters recorded up to the end, whatever the match's length: the fighters' lives
+// are six frames apart from case to case, so that the matches' last answers hold from a few words
+// to nearly 60.
+TEST(NetworkWatchedMatchEnd, AWatcherThatJoinsBetweenMatchesSavesTheWholeMatchItCaughtUpOn) {
+    test_support::ScopedSaveFolder folder{"skyvault_watched_match"};
+    // The settings keep network matches while the test runs.
+    struct KeepNetworkReplays {
+        KeepNetworkReplays() : previous(GetConfig()->replaySavePolicy) { GetConfig()->replaySavePolicy = kReplaySaveNetwork; }
+        ~KeepNetworkReplays() { GetConfig()->replaySavePolicy = previous; }
+        uint8_t previous;
+    } keep;
+    const std::filesystem::path replays = std::filesystem::path(GetSaveFolder()) / CReplayStore::kFolder;
+    const int lives[] = {150, 156, 162, 168, 174};
+    for (size_t i = 0; i < std::size(lives); ++i) {
+        SCOPED_TRACE("life " + std::to_string(lives[i]));
+        std::filesystem::remove_all(replays);
+        const ImpairmentSchedule link{static_cast<uint32_t>(71 + i), 0.1, 0.05, 30};
+        WatchedFight fight;
+        ASSERT_TRUE(fight.Connect(link, false));
+        Fighter& hostSide = *fight.hostSide;
+        Fighter& clientSide = *fight.clientSide;
+        // The host's player hits every frame, the client's never: the match's length is the
+        // client's life.
+        hostSide.frames.steadyWord = kHitBit;
+        clientSide.frames.steadyWord = InputWord{0};
+        hostSide.frames.duel = clientSide.frames.duel = Duel::WithLife(lives[i]);
+        hostSide.frames.leaveResult = clientSide.frames.leaveResult = [&] {
+            return hostSide.frames.duel.Over() && clientSide.frames.duel.Over();
+        };
+        BeginMatch(fight.host);
+        BeginMatch(fight.client);
+        for (uint32_t tick = 0; tick < kMatchEndMaxTicks && !(hostSide.inSelect && clientSide.inSelect); ++tick) {
+            hostSide.Tick();
+            clientSide.Tick();
+            platform::SleepMs(1);
+        }
+        ASSERT_TRUE(hostSide.inSelect && clientSide.inSelect) << "the fighters did not get back to the select screen";
+        const uint32_t end = hostSide.ReplayEnd();
+        ASSERT_EQ(clientSide.ReplayEnd(), end);
+        ASSERT_GT(end, 2u * static_cast<uint32_t>(lives[i]));
+        RecordProperty("words of life " + std::to_string(lives[i]), static_cast<int>(end));
+
+        // The watcher joins between matches, takes the match and plays it to near its end.
+        ASSERT_TRUE(fight.JoinWatcher(link));
+        WatcherScenes& watcher = *fight.watcherSide;
+        const auto saved = [&] { return watcher.saves > 0 && !fight.watcher.watchedMatchUnsaved; };
+        for (uint32_t tick = 0; tick < kMatchEndMaxTicks && !saved(); ++tick) {
+            hostSide.Tick();
+            clientSide.Tick();
+            watcher.Tick();
+            platform::SleepMs(1);
+        }
+        ASSERT_TRUE(saved()) << "the watcher did not save the match; it played " << watcher.watched.frame
+                             << " frames";
+        EXPECT_EQ(watcher.takenSeeds, std::vector<uint32_t>{77});
+        EXPECT_EQ(watcher.saves, 1);
+        EXPECT_NE(watcher.watched.knockOutFrame, 0u) << "the watcher played the match to its knock-out";
+
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(replays))
+            for (const auto& entry : std::filesystem::directory_iterator(replays))
+                files.push_back(entry.path());
+        ASSERT_EQ(files.size(), 1u) << "one replay of the watched match";
+        std::ifstream file(files[0], std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        ReplayHeader header;
+        std::vector<ReplayMatch> matches;
+        std::string error;
+        ASSERT_TRUE(CReplayStore::Deserialise(bytes, header, matches, &error)) << error;
+        ASSERT_EQ(matches.size(), 1u);
+        const std::deque<uint16_t>& watched = matches[0].inputLog;
+        EXPECT_EQ(watched.size(), end) << "the saved replay holds " << watched.size() << " of the match's " << end
+                                       << " words";
+        for (const Fighter* side : {&hostSide, &clientSide}) {
+            const std::deque<uint16_t>& recorded = side->store.matches[0].inputLog;
+            ASSERT_GE(recorded.size(), end);
+            EXPECT_TRUE(std::equal(watched.begin(), watched.end(), recorded.begin(),
+                                   recorded.begin() + std::min<size_t>(watched.size(), end)))
+                << "the watcher's replay holds the words the fighters recorded";
+        }
     }
 }

@@ -12,7 +12,7 @@
 # player attacks). A third program joins from its address list to watch: the host sends it on to
 # the client, and it shows the match being fought. After the match both fighters leave the result
 # at once, saving its replay, and the two replays are compared frame by frame (lib/replay_frames.py);
-# the watcher saves the match it watched, with the same frames, and goes back to waiting: when the
+# the watcher saves the match it watched, the same frames and no more, and goes back to waiting: when the
 # fighters begin the next match it takes that one, never the one it has watched again (the state
 # digest logs name each match a program loads). Closing the client during the next match then
 # brings the host and the watcher back to the title within a few seconds, where their network
@@ -359,7 +359,8 @@ compare_replays() {
 matches_loaded() { sed -n 's/^match mode [0-9]* replay [0-9]* //p' "$work/$1-digests.log" 2>/dev/null; }
 
 # The watcher saves the match it watched (its settings keep network matches) as it goes back to
-# waiting, and its replay holds the same words in every frame as the host's (its set-up is what a
+# waiting, and its replay holds the match's frames, no more and no fewer (the fighters' result
+# screens are their own), with the same words in every frame as the host's (its set-up is what a
 # watcher is told: the players' controls are not among it).
 watcher_saves_match() {
     local file="" words
@@ -371,11 +372,11 @@ watcher_saves_match() {
     [[ -n "$file" ]] || fail "the watcher saved no replay of the match it watched"
     cp "$file" "$work/watcher.rep"
     words="$(grep -o 'ended after [0-9]* recorded words' "$work/host.log" | tail -n 1 | grep -o '[0-9]*')"
-    python3 "$here/lib/replay_frames.py" "$work/watcher.rep" "$words" >"$work/watcher-replay.txt" ||
+    python3 "$here/lib/replay_frames.py" "$work/watcher.rep" >"$work/watcher-replay.txt" ||
         fail "the watcher's replay does not read"
     diff <(grep ' frame ' "$work/host-replay.txt") <(grep ' frame ' "$work/watcher-replay.txt") >"$work/watcher-diff.log" ||
         fail "the watcher's replay differs from the host's:"$'\n'"$(head -n 20 "$work/watcher-diff.log")"
-    echo "the watcher's replay holds the same frames of the match"
+    echo "the watcher's replay holds the same $((words / 2)) frames of the match"
 }
 
 # The client role goes away mid-match: the others come back to the title within seconds.

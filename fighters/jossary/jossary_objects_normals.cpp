@@ -68,9 +68,8 @@ void JossaryObject::UpdatePiece() {
         default:
             break;
     }
-    if (OwnerInHitStop())
-        return;
-    if (!Step())
+    // Her hit-stop holds the animation step only; the entered test after it still runs.
+    if (!OwnerInHitStop() && !Step())
         return;
     if (Begun(kRiding) || Begun(kParticle))
         shared_objects::End(*this);

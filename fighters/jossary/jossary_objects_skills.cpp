@@ -265,9 +265,8 @@ void JossaryObject::UpdateOrbSparkAndStep() {
         SetVelocityByAngle(P(0), P(1));
         shared_objects::Move(*this);
     }
-    if (OwnerInHitStop())
-        return;
-    if (!Step())
+    // Her hit-stop holds the animation step only; the entered test after it still runs.
+    if (!OwnerInHitStop() && !Step())
         return;
     if (Begun(1))
         shared_objects::End(*this);

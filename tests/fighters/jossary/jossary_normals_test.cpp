@@ -97,6 +97,34 @@ TEST_F(JossaryNormals, TheDownAirStrikeRidesAPieceAndIsArmedAgain) {
     EXPECT_TRUE(Objects(848).empty());
 }
 
+// Her hit-stop holds the riding piece's animation step, not the entered test after it: the piece
+// 308 makes straight into sequence 1 on its frame 1 stands at that sequence's start when an
+// opponent's hold, begun in its update after hers, puts her in hit-stop in that frame, and ends
+// there. One made in a free frame rides beside her.
+TEST_F(JossaryNormals, ARidingPieceFirstSteppedInHerHitStopEndsAtOnce) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held in the piece's first frame" : "free");
+        Jossary& j = Start();
+        dummy->x = 1200.0f;
+        bool holdDone = false;
+        harness.afterFighterUpdates = [this, &j, &holdDone, held] {
+            if (held && !holdDone && !Objects(848, 1).empty()) {
+                j.hitStop = 2;
+                holdDone = true;
+            }
+        };
+        Play(Script({{kUp, 2}, {0, 12}, {kDown, 2}, {kDown | kA, 2}}));
+        bool made = false;
+        for (int i = 0; i < 80 && !made; ++i) {
+            harness.Step();
+            made = j.action == 308 && j.frameIndex >= 1;
+        }
+        ASSERT_TRUE(made);
+        EXPECT_EQ(Objects(848, 1).empty(), held);
+        harness.afterFighterUpdates = nullptr;
+    }
+}
+
 // The diving kick lands into its sequence 2 with the body off, and ends in the stand-up or, with
 // the stick down, the crouch.
 TEST_F(JossaryNormals, TheDivingKickLandsWithItsBodyOff) {

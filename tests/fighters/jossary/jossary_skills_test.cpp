@@ -106,6 +106,36 @@ TEST_F(JossarySkillStarter, ACardFromTheHandStartsItsMove) {
 
 using JossarySkills = JossaryFixture;
 
+// Her hit-stop holds the rising strike's orb's animation step, not the entered test after it: the
+// orb 214B (card 108) makes straight into sequence 1 stands at that sequence's start when an
+// opponent's hold, begun in its update after hers, puts her in hit-stop in that frame, and ends
+// there. One made in a free frame grows at her hand.
+TEST_F(JossarySkills, AnOrbFirstSteppedInHerHitStopEndsAtOnce) {
+    using namespace test_support::pad;
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held in the orb's first frame" : "free");
+        Jossary& j = Start();
+        dummy->x = 1200.0f;
+        Learn(j, 8, 1);
+        j.spirit = 1000;
+        bool made = false;
+        harness.afterFighterUpdates = [this, &j, &made, held] {
+            if (!made && !Objects(812, 1).empty()) {
+                made = true;
+                if (held)
+                    j.hitStop = 2;
+            }
+        };
+        Play(Motion214(kB));
+        for (int i = 0; i < 80 && !made; ++i)
+            harness.Step();
+        ASSERT_TRUE(made);
+        EXPECT_EQ(j.action, 510);
+        EXPECT_EQ(Objects(812, 1).empty(), held);
+        harness.afterFighterUpdates = nullptr;
+    }
+}
+
 // The rising strikes launch at their frame with their speeds and pay once; their body is armed
 // only at its frame (a frame sooner at card 108's level 3).
 TEST_F(JossarySkills, TheRisingStrikesLaunchAndArmAtTheirFrames) {

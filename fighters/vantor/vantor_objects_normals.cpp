@@ -293,8 +293,8 @@ void VantorObject::UpdateFollowEffect() {
         default:
             break;
     }
-    // The effect freezes with the fighter's hit-stop.
-    if (owner->hitStop > 0)
+    // The effect freezes with the fighter's hit-stop, for as long as it runs (not 0).
+    if (owner->hitStop != 0)
         return;
     if (StepDieAtEnd() && (FirstFrameOf(2) || FirstFrameOf(6)))
         Die();

@@ -467,7 +467,10 @@ void DrummelObject::UpdateSwarm() {
                 SetGreenBlue(*this, 127.0f + 127.0f * SinDeg(3.0f * spin + 2.0f * FramesAsFloat(*this)));
                 if (parent->objectCounters[0] != 0)
                     objectCounters[0] = 1;
-            } else {
+            }
+            // Let go by its orb, it fades from that very frame, as the core flies on in the frame
+            // it is launched.
+            if (objectCounters[0] != 0) {
                 freezeExempt = 0;
                 if (!FadeOut(20))
                     return;

@@ -173,5 +173,35 @@ TEST_F(DrummelSpellOrbs, TheSwarmsAimIsClampedAndItEndsWithAnotherCard) {
     EXPECT_TRUE(Objects(853, 0).empty()) << "not launched: bound to the card";
 }
 
+// The swarm left before its launch: its core goes with the card, each orb lets go of it and fades,
+// and each orb's halo fades from the very frame it finds its orb let go (20 alpha a frame); it then
+// stands still through what is left of the card's freeze and is gone 12 frames after it.
+TEST_F(DrummelSpellOrbs, AHaloFadesFromTheFrameItsOrbLetsGo) {
+    Drummel& d = *drummel;
+    d.SetAction(603);
+    ASSERT_TRUE(StepUntilSequence(1, 200));
+    ASSERT_EQ(Objects(853, 1).size(), 12u);
+    DrummelObject* halo = Objects(853, 1).front();
+    d.SetAction(kActionStand);
+    int frames = 0;
+    while (halo->alive != 0 && halo->objectCounters[0] == 0 && frames < 10) {
+        harness.Step();
+        ++frames;
+    }
+    ASSERT_NE(halo->alive, 0);
+    ASSERT_EQ(halo->objectCounters[0], 1) << "let go by its orb";
+    EXPECT_EQ(halo->colour >> 24, 235u) << "faded in the frame it was let go";
+    EXPECT_EQ(halo->freezeExempt, 0) << "it stands still through the rest of the card's freeze";
+    while (d.opponentFreeze != 0)
+        harness.Step();
+    EXPECT_EQ(halo->colour >> 24, 235u);
+    int fading = 0;
+    while (halo->alive != 0 && fading < 40) {
+        harness.Step();
+        ++fading;
+    }
+    EXPECT_EQ(fading, 12) << "235 down by 20 a frame: 11 more fades, gone on the 12th frame";
+}
+
 }  // namespace
 }  // namespace drummel_test

@@ -135,11 +135,11 @@ bool MorwickObject::UpdateObject236() {
 }
 
 bool MorwickObject::CloseColour() {
-    const int32_t green = ByteAt(colour, 8);
-    if (green >= 15) {
+    if (ByteAt(colour, 8) >= 15)
         shared_objects::DarkenColour(*this, 0, 15, 15);
+    // Its green below 15 (also in the frame that took it there), it turns red and fades.
+    if (ByteAt(colour, 8) >= 15)
         return true;
-    }
     colour &= 0xFFFF0000u;
     return Fade(20, false);
 }

@@ -430,7 +430,9 @@ void MorwickObject::UpdateAuraSpark() {
                 FollowOwner(0, 0);
                 if (AuraHoldEnds(*owner))
                     step = 1;
-            } else {
+            }
+            // Let go, it opens out and fades from that very frame.
+            if (step == 1) {
                 scaleX += 0.1f;
                 scaleY *= 0.95f;
                 if (!Fade(10, true))

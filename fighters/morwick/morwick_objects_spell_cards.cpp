@@ -360,9 +360,10 @@ void MorwickObject::UpdateWhirlwind() {
                 shared_objects::SetAlpha(*this, alpha > 245 ? 255 : alpha);
                 if (alpha > 245)
                     shown = 1;
-            } else if (P(1) <= 75.0f && !Fade(15, false, Tint::kToRed)) {
-                return;
             }
+            // Fully shown, it may fade from that very frame once its circle is small enough.
+            if (shown == 1 && P(1) <= 75.0f && !Fade(15, false, Tint::kToRed))
+                return;
             break;
         }
         case 4:

@@ -126,5 +126,47 @@ TEST_F(MorwickObjects, TheStoneBouncesOffTheViewsEdgesAndLetsTheEventGoOnAsItLan
     EXPECT_EQ(stone.vx, 0.0f);
 }
 
+// The aura of her rock fan 542 holds on her until she passes its sequence 3; in the frame it lets
+// go it already opens out and fades (10 alpha a frame), and it is gone 25 frames after that.
+TEST_F(MorwickObjects, TheAuraFadesFromTheFrameItLetsGoOfHer) {
+    Morwick& m = Start();
+    m.SetAction(542);
+    ASSERT_EQ(Objects(MorwickObject::kAuraSpark, 2).size(), 1u);
+    MorwickObject& aura = *Objects(MorwickObject::kAuraSpark, 2).front();
+    int frames = 0;
+    float scaleX = aura.scaleX;
+    while (aura.alive != 0 && aura.objectCounters[0] == 0 && frames < 300) {
+        scaleX = aura.scaleX;
+        harness.Step();
+        ++frames;
+    }
+    ASSERT_EQ(aura.objectCounters[0], 1) << "let go as she passed her sequence 3";
+    ASSERT_GT(m.sequenceIndex, 3);
+    EXPECT_EQ(aura.colour >> 24, 245u) << "faded in the frame it let go";
+    EXPECT_FLOAT_EQ(aura.scaleX, scaleX + 0.1f) << "opened out in that frame";
+    int fading = 0;
+    while (aura.alive != 0 && fading < 60) {
+        harness.Step();
+        ++fading;
+    }
+    EXPECT_EQ(fading, 25) << "245 down by 10 a frame to 5, gone in the frame it finds 10 or less";
+}
+
+// A ring of her beam fan closes as the beams do: its green and blue lose 15 a frame, and in the
+// frame they drop below 15 it turns red and starts fading (20 alpha a frame).
+TEST_F(MorwickObjects, AClosingRingTurnsRedAndFadesInTheFrameItsGreenRunsOut) {
+    Morwick& m = Start();
+    MorwickObject& ring = SpawnOf(m, MorwickObject::kBeamFan, 0.0f, 0.0f, 2.0f);
+    int frames = 0;
+    while (ring.alive != 0 && ((ring.colour >> 8) & 0xFFu) >= 15u && frames < 60) {
+        ring.Update();
+        ++frames;
+    }
+    ASSERT_NE(ring.alive, 0);
+    EXPECT_EQ(frames, 17) << "255 down by 15";
+    EXPECT_EQ(ring.colour & 0xFFFFu, 0u) << "green and blue gone";
+    EXPECT_EQ(ring.colour >> 24, 235u) << "faded in that frame";
+}
+
 }  // namespace
 }  // namespace morwick_test

@@ -15,6 +15,43 @@ bool WaitUntil(const std::function<bool()>& condition, uint32_t timeoutMs) {
     }
 }
 
+void SteppedNetClock::Wait(uint32_t milliseconds, StopSignal& stop) {
+    std::unique_lock lock(mutex_);
+    if (!held_) {
+        lock.unlock();
+        if (!stop.WaitFor(milliseconds))
+            now_.fetch_add(milliseconds);
+        return;
+    }
+    ++standing_;
+    changed_.notify_all();
+    // The stop signal has a lock of its own: a closing transport is seen within 2 ms.
+    while (granted_ == 0 && !stop.IsRaised())
+        changed_.wait_for(lock, std::chrono::milliseconds(2));
+    --standing_;
+    if (granted_ > 0) {
+        --granted_;
+        ++ended_;
+        now_.fetch_add(milliseconds);
+    }
+    changed_.notify_all();
+}
+
+bool SteppedNetClock::Hold() {
+    std::unique_lock lock(mutex_);
+    held_ = true;
+    return changed_.wait_for(lock, std::chrono::milliseconds(kMustComeMs), [this] { return standing_ > 0; });
+}
+
+bool SteppedNetClock::Step() {
+    std::unique_lock lock(mutex_);
+    const uint64_t target = ended_ + 1;
+    ++granted_;
+    changed_.notify_all();
+    return changed_.wait_for(lock, std::chrono::milliseconds(kMustComeMs),
+                             [&] { return ended_ >= target && standing_ > 0; });
+}
+
 RawPeer::RawPeer(const platform::NetAddress& loopback, uint16_t port) {
     socket_.Open(loopback.WithPort(port));
     address_ = loopback.WithPort(socket_.LocalPort());

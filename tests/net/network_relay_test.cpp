@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,7 +20,6 @@
 #include "net/network_server.h"
 #include "net_test_support.h"
 #include "platform/os/clock.h"
-#include "support/impairment_relay.h"
 
 using namespace net_test;
 using platform::NetAddress;
@@ -370,56 +370,93 @@ TEST(NetworkRelay, AWatcherCatchesUpAtFullSpeedAndPausesWhenShort) {
 }
 
 // A watcher whose feeding node vanishes (a killed program tells no one) keeps its link while the
-// node answers, and reports it lost after its eleventh keep-alive unanswered, about five and a half
-// seconds of its own clock after the node went; its scenes then go back to the title. Both clocks
-// run a keep-alive pass every 60 ms of real time (eleven passes are long enough for the node to
-// answer on a busy machine); meanwhile the watcher asks for words every tick, as its scenes do,
-// and the node answers each request.
+// node answers, and reports it lost on its eleventh keep-alive unanswered, 11 passes of 501 ms of
+// its own clock after the node went. The watcher's keep-alive passes run one at a time as the test
+// lets them, and the test carries what the node sends to the watcher itself, so it knows each pass
+// the node was last heard before: on a busy machine neither a late answer nor a slow thread moves
+// the count. The node's own clock stands, so that only its answers to the watcher's requests (one
+// every few ticks, as its scenes ask) keep the link.
 TEST(NetworkRelay, AWatcherWhoseNodeVanishesLosesItsLinkAfterItsEleventhSilentKeepAlive) {
-    ManualNetClock watcherClock(1000, 0, 60);
-    ManualNetClock nodeClock(1000, 0, 60);
+    SteppedNetClock watcherClock;
+    SteppedNetClock nodeClock(1000, true);
+    // What the node sends, on its way to the watcher; once the node has vanished it reaches no one.
+    std::mutex carriedLock;
+    std::vector<std::pair<NetAddress, std::vector<uint8_t>>> carried;
+    bool vanished = false;
     CNetworkClient node, watcher;
     node.udp.SetClock(&nodeClock);
+    node.udp.SetTransmitHook([&](const NetAddress& to, const uint8_t* data, size_t length) {
+        std::lock_guard guard(carriedLock);
+        if (!vanished)
+            carried.emplace_back(to, std::vector<uint8_t>(data, data + length));
+    });
     watcher.udp.SetClock(&watcherClock);
     ASSERT_TRUE(OpenOnLoopback(node) && OpenOnLoopback(watcher));
+    const NetAddress nodeAddress = kLoopback.WithPort(node.udp.GetLocalPort());
+    const NetAddress watcherAddress = kLoopback.WithPort(watcher.udp.GetLocalPort());
+    // Hands the watcher what the node has sent it so far.
+    const auto carry = [&] {
+        std::vector<std::pair<NetAddress, std::vector<uint8_t>>> taken;
+        {
+            std::lock_guard guard(carriedLock);
+            taken.swap(carried);
+        }
+        for (const auto& [to, datagram] : taken) {
+            if (to == watcherAddress)
+                watcher.udp.Dispatch(nodeAddress, datagram.data(), datagram.size());
+        }
+    };
+    // One tick of the watcher's scenes.
+    const auto tick = [&] {
+        watcher.RequestReplay();
+        carry();
+    };
     // A fighting client whose host allows spectators.
     node.allowSpectators = 1;
     node.udp.SetPeerLimit(1);
-    // Everything between the two passes the link, which goes at once when it stops.
-    ImpairmentRelay link;
-    ASSERT_TRUE(link.Start(kLoopback, kLoopback.WithPort(node.udp.GetLocalPort()), {}, 120000));
     JoinPayload payload;
     payload.kind = JoinPayload::kWatch;
-    ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", link.FrontAddress().port, &payload, sizeof payload));
-    ASSERT_TRUE(WaitUntil([&] { return watcher.udp.GetState() == Joined; }, kMustComeMs));
+    ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", nodeAddress.port, &payload, sizeof payload));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            carry();
+            return watcher.udp.GetState() == Joined;
+        },
+        kMustComeMs));
     ASSERT_TRUE(watcher.IsWatcher());
     node.StartSession(nullptr, nullptr, nullptr);
     watcher.StartSession(nullptr, nullptr, nullptr);
-    const auto watcherTicksUntil = [&](const std::function<bool()>& done) {
-        return WaitUntil(
+    ASSERT_TRUE(WaitUntil([&] { return !watcher.udp.IsConnectThreadRunning(); }, kMustComeMs));
+    ASSERT_TRUE(watcherClock.Hold());
+
+    // Thirty passes (fifteen seconds of its clock), each answered before the next.
+    for (int pass = 1; pass <= 30; ++pass) {
+        SCOPED_TRACE("answered pass " + std::to_string(pass));
+        ASSERT_TRUE(watcherClock.Step());
+        ASSERT_TRUE(WaitUntil(
             [&] {
-                watcher.RequestReplay();
-                return done();
+                tick();
+                return watcher.udp.GetServerMissCount() == 0 || watcher.IsDisconnected();
             },
-            20000);
-    };
+            kMustComeMs));
+        ASSERT_FALSE(watcher.IsDisconnected());
+    }
 
-    const uint32_t joinedAt = watcherClock.Peek();
-    ASSERT_TRUE(watcherTicksUntil([&] { return watcher.IsDisconnected() || watcherClock.Peek() - joinedAt >= 15000; }));
-    EXPECT_FALSE(watcher.IsDisconnected()) << "fifteen seconds of answered requests and keep-alives";
-
-    link.Stop();
+    {
+        std::lock_guard guard(carriedLock);
+        vanished = true;
+        carried.clear();
+    }
     const uint32_t vanishedAt = watcherClock.Peek();
-    // On a loaded machine the node's last answers may lag a pass or two behind its keep-alives:
-    // those passes already count as silent when it goes.
-    const uint32_t silentAtVanish = watcher.udp.GetServerMissCount();
-    ASSERT_TRUE(watcherTicksUntil([&] { return watcher.IsDisconnected(); }));
-    const uint32_t lostAt = watcherClock.Peek();
+    uint32_t silentPasses = 0;
+    while (!watcher.IsDisconnected() && silentPasses < 3 * CNetworkUDP::kMissLimit) {
+        ASSERT_TRUE(watcherClock.Step());
+        ++silentPasses;
+        tick();
+    }
+    EXPECT_EQ(silentPasses, CNetworkUDP::kMissLimit + 1);
     EXPECT_EQ(watcher.udp.GetState(), Failed);
-    // Eleven passes of 501 ms after it was last heard; the one under way when the node went may
-    // have been answered.
-    EXPECT_GE(lostAt - vanishedAt, (CNetworkUDP::kMissLimit - silentAtVanish) * 501u);
-    EXPECT_LE(lostAt - vanishedAt, 12u * 501u);
+    EXPECT_EQ(watcherClock.Peek() - vanishedAt, silentPasses * CNetworkUDP::KeepAlivePeriodMs(0));
 }
 
 namespace {

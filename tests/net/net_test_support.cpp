@@ -94,6 +94,12 @@ std::vector<uint8_t> RawPeer::ReceiveFrom(const platform::NetAddress& source, ui
                          [&](const std::vector<uint8_t>&, const platform::NetAddress& from) { return from == source; });
 }
 
+std::vector<uint8_t> RawPeer::ReceiveAnswerFrom(const platform::NetAddress& source, uint32_t timeoutMs) {
+    return ReceiveWanted(timeoutMs, [&](const std::vector<uint8_t>& datagram, const platform::NetAddress& from) {
+        return from == source && datagram[0] != UDP_KEEPALIVE;
+    });
+}
+
 std::vector<uint8_t> RawPeer::ReceiveType(uint8_t type, uint32_t timeoutMs) {
     return ReceiveWanted(timeoutMs, [type](const std::vector<uint8_t>& datagram, const platform::NetAddress&) {
         return datagram[0] == type;

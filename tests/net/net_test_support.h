@@ -92,6 +92,10 @@ public:
     // other network programs (tests run side by side), a port just taken can still draw datagrams
     // meant for its last owner. A time of 0 looks at what has already come.
     std::vector<uint8_t> ReceiveFrom(const platform::NetAddress& source, uint32_t timeoutMs);
+    // The answer to a join from that address within the time: its next datagram other than a
+    // keep-alive (a node sends one to a peer as soon as it has taken it, and it may leave before
+    // the accept does).
+    std::vector<uint8_t> ReceiveAnswerFrom(const platform::NetAddress& source, uint32_t timeoutMs);
     // Every datagram that arrives within the time.
     std::vector<std::vector<uint8_t>> Drain(uint32_t timeoutMs);
 

@@ -40,7 +40,7 @@ Answer Ask(RawPeer& joiner, const NetAddress& node, const std::vector<uint8_t>& 
     joiner.Send(node, MakeJoin(TestIdentifier(1), payload));
     Answer answer;
     // Every join here is answered, by an accept or a refusal, from the node asked.
-    const std::vector<uint8_t> datagram = joiner.ReceiveFrom(node, kMustComeMs);
+    const std::vector<uint8_t> datagram = joiner.ReceiveAnswerFrom(node, kMustComeMs);
     if (datagram.size() >= 13 && datagram[0] == UDP_JOIN_ACCEPT) {
         answer.accepted = true;
         answer.code = static_cast<int32_t>(wire_bytes::GetU32(&datagram[5]));
@@ -281,7 +281,7 @@ TEST(NetworkSessionJoin, AJoinLaidOutByteByByteWithTheProtocolIdentifiersIsAccep
         const std::vector<uint8_t> join = ProtocolJoin(c.identifier, "P2");
         ASSERT_EQ(join.size(), 65u);
         joiner.Send(AddressOf(host), join);
-        const std::vector<uint8_t> answer = joiner.ReceiveFrom(AddressOf(host), c.answered ? kMustComeMs : 300);
+        const std::vector<uint8_t> answer = joiner.ReceiveAnswerFrom(AddressOf(host), c.answered ? kMustComeMs : 300);
         if (!c.answered) {
             EXPECT_TRUE(answer.empty());
             continue;

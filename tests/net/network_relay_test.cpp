@@ -62,8 +62,9 @@ struct RelayChain {
         host.SetPlayerName("Host", true);
         host.udp.SetPeerLimit(1);
         client.udp.SetPeerLimit(1);
-        joined = opened && JoinAsFighter(client, host.udp.GetLocalPort(), host) &&
-                 JoinAsWatcher(watcher1, client) && JoinAsWatcher(watcher2, watcher1);
+        joined = opened && JoinAsFighter(client, host.udp.GetLocalPort(), host) && TakesPart(host, client) &&
+                 JoinAsWatcher(watcher1, client) && TakesPart(client, watcher1) && JoinAsWatcher(watcher2, watcher1) &&
+                 TakesPart(watcher1, watcher2);
         for (CNetworkBase* node : Nodes())
             node->StartSession(nullptr, nullptr, nullptr);
         client.replayLink = &clientStore;
@@ -75,7 +76,19 @@ struct RelayChain {
         JoinPayload payload;
         payload.kind = JoinPayload::kWatch;
         return joiner.udp.Connect("127.0.0.1", node.udp.GetLocalPort(), &payload, sizeof payload) &&
-               WaitUntil([&] { return joiner.udp.GetState() == Joined; }, 20000);
+               WaitUntil([&] { return joiner.udp.GetState() == Joined; }, kMustComeMs);
+    }
+
+    // The node counts the peer that has just joined it as taking part. Its session would at the
+    // peer's first input or request, but the client here plays no input and the watchers ask for
+    // nothing until the whole chain stands: on a loaded machine that can be past the set-up time of
+    // the node's clock, and the node would drop its peer halfway through the test.
+    static bool TakesPart(CNetworkBase& node, CNetworkBase& peer) {
+        const int32_t slot = node.udp.FindPeer(kLoopback.WithPort(peer.udp.GetLocalPort()));
+        if (slot < 0)
+            return false;
+        node.udp.ConfirmPeer(static_cast<uint32_t>(slot));
+        return true;
     }
 
     std::vector<CNetworkBase*> Nodes() { return {&host, &client, &watcher1, &watcher2}; }
@@ -128,10 +141,15 @@ TEST(NetworkRelay, WatchersBelowTheClientReceiveEveryWordAndFollowAChangeOfMatch
             }
             RelayChain::WatchTick(chain.watcher1, chain.watcher1Store);
             RelayChain::WatchTick(chain.watcher2, chain.watcher2Store);
-            CScopedLock w1(chain.watcher1.inputLock);
-            CScopedLock w2(chain.watcher2.inputLock);
-            if (ended && chain.watcher1.relayLog.size() == played.size() &&
-                chain.watcher2.relayLog.size() == played.size())
+            // The log of the last match is as long: the watchers have the match once they hold its
+            // words.
+            bool caughtUp = false;
+            {
+                CScopedLock w1(chain.watcher1.inputLock);
+                CScopedLock w2(chain.watcher2.inputLock);
+                caughtUp = ended && chain.watcher1.relayLog == played && chain.watcher2.relayLog == played;
+            }
+            if (caughtUp)
                 break;
             platform::SleepMs(2);
         }
@@ -147,7 +165,7 @@ TEST(NetworkRelay, WatchersBelowTheClientReceiveEveryWordAndFollowAChangeOfMatch
                 RelayChain::WatchTick(chain.watcher1, chain.watcher1Store);
                 return chain.watcher1.GetScene() == CNetworkBase::kSelectScene;
             },
-            5000));
+            kMustComeMs));
     }
 }
 
@@ -177,7 +195,7 @@ TEST(NetworkRelay, AnAnswerCarriesUpTo60WordsFromTheAskedPosition) {
                 chain.watcher1.RequestReplay();
                 return chain.watcher1.replayNextPos.load() != 100;
             },
-            5000));
+            kMustComeMs));
         EXPECT_EQ(chain.watcher1.replayNextPos.load(), c.expectedNext);
         CScopedLock input(chain.watcher1.inputLock);
         EXPECT_EQ(chain.watcher1.relayLog, Words(100, c.expectedNext - 100)) << "oldest first";

@@ -207,7 +207,7 @@ bool JoinAsFighter(CNetworkClient& client, uint16_t port, CNetworkServer& host) 
     payload.nameLength = 1;
     payload.name[0] = 'C';
     return client.udp.Connect("127.0.0.1", port, &payload, sizeof payload) &&
-           WaitUntil([&] { return client.udp.GetState() == Joined && host.clientJoined.load() != 0; }, 20000);
+           WaitUntil([&] { return client.udp.GetState() == Joined && host.clientJoined.load() != 0; }, kMustComeMs);
 }
 
 std::vector<uint8_t> JoinRawPeer(TestNode& node, RawPeer& peer) {

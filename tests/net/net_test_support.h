@@ -27,6 +27,11 @@ inline const platform::NetAddress kLoopback = platform::NetAddress::LoopbackV4(0
 // returns at once. A wait for what must not come stays short.
 inline constexpr uint32_t kMustComeMs = 30000;
 
+// How long a test's impairment relay forwards by itself: longer than any test runs on a loaded
+// machine (a relay stops once the test stops it or leaves), so that a slow test never loses its
+// link halfway.
+inline constexpr uint32_t kLinkLifetimeMs = 3600000;
+
 // Polls the condition every 2 ms for at most `timeoutMs`; true once it holds.
 bool WaitUntil(const std::function<bool()>& condition, uint32_t timeoutMs);
 

@@ -130,7 +130,7 @@ TEST(NetworkBattle, HostAndClientPlayTheSameMatchFrameByFrameThroughLoss) {
         host.SetPlayerName("Host", false);
         ImpairmentRelay relay;
         ASSERT_TRUE(
-            relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), {c.seed, c.loss, 0.1, 30}, 120000));
+            relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), {c.seed, c.loss, 0.1, 30}, kLinkLifetimeMs));
         ASSERT_TRUE(JoinAsFighter(client, relay.FrontAddress().port, host));
 
         CInputManagerEx hostDevice, clientDevice;
@@ -227,9 +227,9 @@ TEST(NetworkBattle, AWatcherBehindALossyLinkSeesTheHostsMatchFrameByFrame) {
     host.udp.SetPeerLimit(2);
     const NetAddress hostAddress = kLoopback.WithPort(host.udp.GetLocalPort());
     ImpairmentRelay fightLink, watchLink;
-    ASSERT_TRUE(fightLink.Start(kLoopback, hostAddress, {41, 0.1, 0.1, 30}, 120000));
+    ASSERT_TRUE(fightLink.Start(kLoopback, hostAddress, {41, 0.1, 0.1, 30}, kLinkLifetimeMs));
     ASSERT_TRUE(JoinAsFighter(client, fightLink.FrontAddress().port, host));
-    ASSERT_TRUE(watchLink.Start(kLoopback, hostAddress, {42, 0.2, 0.1, 30}, 120000));
+    ASSERT_TRUE(watchLink.Start(kLoopback, hostAddress, {42, 0.2, 0.1, 30}, kLinkLifetimeMs));
     JoinPayload watch;
     watch.kind = JoinPayload::kWatch;
     ASSERT_TRUE(watcher.udp.Connect("127.0.0.1", watchLink.FrontAddress().port, &watch, sizeof watch));

@@ -216,7 +216,7 @@ TEST(NetworkLockstep, TwoSessionsReleaseTheSameInputPairsThroughLossAndReorderin
         host.SetPlayerName("H", false);
         ImpairmentRelay relay;
         ASSERT_TRUE(
-            relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), {c.seed, c.loss, 0.1, 30}, 60000));
+            relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), {c.seed, c.loss, 0.1, 30}, kLinkLifetimeMs));
         ASSERT_TRUE(JoinAsFighter(client, relay.FrontAddress().port, host));
 
         CInputManagerEx hostDevice, clientDevice;

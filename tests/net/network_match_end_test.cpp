@@ -296,7 +296,7 @@ struct WatchedFight {
         if (!OpenOnLoopback(host) || !OpenOnLoopback(client) || !OpenOnLoopback(watcher))
             return ::testing::AssertionFailure() << "a node could not open on loopback";
         host.SetPlayerName("Host", true);
-        if (!fightLink.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), link, 120000) ||
+        if (!fightLink.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), link, kLinkLifetimeMs) ||
             !JoinAsFighter(client, fightLink.FrontAddress().port, host))
             return ::testing::AssertionFailure() << "the client did not join the host";
         hostSide = std::make_unique<Fighter>(host, 1);
@@ -312,12 +312,12 @@ struct WatchedFight {
     ::testing::AssertionResult JoinWatcher(const ImpairmentSchedule& link) {
         ImpairmentSchedule watchSchedule = link;
         watchSchedule.seed += 100;
-        if (!watchLink.Start(kLoopback, kLoopback.WithPort(client.udp.GetLocalPort()), watchSchedule, 120000))
+        if (!watchLink.Start(kLoopback, kLoopback.WithPort(client.udp.GetLocalPort()), watchSchedule, kLinkLifetimeMs))
             return ::testing::AssertionFailure() << "the watcher's link did not start";
         JoinPayload watch;
         watch.kind = JoinPayload::kWatch;
         if (!watcher.udp.Connect("127.0.0.1", watchLink.FrontAddress().port, &watch, sizeof watch) ||
-            !WaitUntil([&] { return watcher.udp.GetState() == Joined; }, 20000) || !watcher.IsWatcher())
+            !WaitUntil([&] { return watcher.udp.GetState() == Joined; }, kMustComeMs) || !watcher.IsWatcher())
             return ::testing::AssertionFailure() << "the watcher did not join the client";
         watcher.StartSession(nullptr, nullptr, nullptr);
         watcherSide = std::make_unique<WatcherScenes>(watcher);

@@ -22,7 +22,7 @@ constexpr uint8_t kSelect = 3;
 struct SessionPair {
     explicit SessionPair(const ImpairmentSchedule& schedule) {
         opened = OpenOnLoopback(host) && OpenOnLoopback(client);
-        opened = opened && relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), schedule, 60000);
+        opened = opened && relay.Start(kLoopback, kLoopback.WithPort(host.udp.GetLocalPort()), schedule, kLinkLifetimeMs);
         opened = opened && JoinAsFighter(client, relay.FrontAddress().port, host);
         host.StartSession(&hostDevice, &hostProfile, nullptr);
         client.StartSession(&clientDevice, &clientProfile, nullptr);

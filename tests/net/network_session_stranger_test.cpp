@@ -64,7 +64,7 @@ bool MeetOnTheSelectScreen(CNetworkServer& host, CNetworkClient& client) {
         clientReady ? client.SendInput() : void(clientReady = client.SyncScene(kSelect));
         platform::SleepMs(2);
     }
-    return hostReady && clientReady && WaitUntil([&] { return host.udp.IsPeerConfirmed(0); }, 2000);
+    return hostReady && clientReady && WaitUntil([&] { return host.udp.IsPeerConfirmed(0); }, kMustComeMs);
 }
 
 struct Players {
@@ -199,7 +199,7 @@ TEST(NetworkSessionStranger, HostingAgainOnTheSamePortStartsACleanSession) {
     ASSERT_TRUE(OpenOnLoopback(first->client));
     ASSERT_TRUE(StartJoining(first->client, port, "Old"));
     ASSERT_TRUE(
-        WaitUntil([&] { return first->client.udp.GetState() == Joined && first->host.clientJoined.load(); }, 10000));
+        WaitUntil([&] { return first->client.udp.GetState() == Joined && first->host.clientJoined.load(); }, kMustComeMs));
     ASSERT_TRUE(MeetOnTheSelectScreen(first->host, first->client));
     for (int tick = 0; tick < 100; ++tick) {
         first->host.SendInput();

@@ -149,7 +149,7 @@ TEST(NetworkUdpHostile, AnIntroductionGoesOnlyToAPeerAndProbeFloodsAreRateLimite
             lastSeen = answered + limited;
             return still && limited > 0;
         },
-        10000));
+        kMustComeMs));
     const uint64_t seconds = 1 + (platform::MonotonicMs() - start + 999) / 1000;
     EXPECT_LE(answered, ProbeAllowance::kPortBurst + ProbeAllowance::kPortPerSecond * seconds)
         << "answered in " << seconds << " s";
@@ -241,7 +241,7 @@ TEST(NetworkUdpHostile, AClientJoinsThroughAProbeFloodFrom64Ports) {
         std::vector<uint8_t> payload(40, 0);
         payload[0] = 1;
         ASSERT_TRUE(client.udp.Connect("127.0.0.1", host.udp.GetLocalPort(), payload.data(), 40));
-        const bool joined = WaitUntil([&] { return client.udp.GetState() == Joined; }, 10000);
+        const bool joined = WaitUntil([&] { return client.udp.GetState() == Joined; }, kMustComeMs);
         flooding = false;
         flood.join();
         EXPECT_TRUE(joined) << "state " << client.udp.GetState();

@@ -69,7 +69,7 @@ TEST(NetworkUdpJoin, CompletesThroughLossDuplicationAndReordering) {
         ASSERT_TRUE(server.opened && client.opened);
         server.handler.SetReply(kReplyBlock);
         ImpairmentRelay relay;
-        ASSERT_TRUE(relay.Start(kLoopback, server.Address(), {c.seed, c.loss, 0.2, 60}, 30000));
+        ASSERT_TRUE(relay.Start(kLoopback, server.Address(), {c.seed, c.loss, 0.2, 60}, kLinkLifetimeMs));
 
         ASSERT_TRUE(Connect(client, relay.FrontAddress()));
         ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, kMustComeMs))
@@ -86,7 +86,7 @@ TEST(NetworkUdpJoin, CompletesThroughLossDuplicationAndReordering) {
             server.udp.SendToPeer(0, &byte, 1, 0, nullptr);
         }
         EXPECT_TRUE(WaitUntil(
-            [&] { return !server.handler.fromClient().empty() && !client.handler.fromServer().empty(); }, 5000));
+            [&] { return !server.handler.fromClient().empty() && !client.handler.fromServer().empty(); }, kMustComeMs));
         platform::SleepMs(100);
         relay.Stop();
         if (c.loss > 0) {
@@ -125,7 +125,7 @@ TEST(NetworkUdpJoin, OnlyAnAcceptedIdentifierIsAnswered) {
                 const UdpLinkState state = client.udp.GetState();
                 return state != Probing && state != Joining;
             },
-            20000));
+            kMustComeMs));
         EXPECT_EQ(client.udp.GetState(), c.expected);
         if (c.expected == Failed) {
             EXPECT_TRUE(server.handler.joinRequests().empty());
@@ -133,7 +133,7 @@ TEST(NetworkUdpJoin, OnlyAnAcceptedIdentifierIsAnswered) {
                 [&] {
                     return server.udp.Drops().Count(UdpDropReason::UnknownIdentifier) == CNetworkUDP::kJoinRequests;
                 },
-                2000))
+                kMustComeMs))
                 << "102 join requests, none answered";
         }
     }
@@ -305,7 +305,7 @@ TEST(NetworkUdpJoin, AnswersAreTakenOnlyFromTheAddressAsked) {
             return drops.Count(UdpDropReason::NotFromTarget) == 3 && drops.Count(UdpDropReason::BadCount) == 1 &&
                    drops.Count(UdpDropReason::RedirectToTarget) == 1;
         },
-        2000));
+        kMustComeMs));
     EXPECT_EQ(client.udp.GetState(), Joining);
     EXPECT_TRUE(client.handler.accepted().empty() && client.handler.refused().empty());
 

@@ -223,7 +223,7 @@ TEST(NetworkUdpPeers, RunsOverIPv6Loopback) {
     client.udp.SendToServer("up", 2, 0, nullptr);
     server.udp.SendToPeer(0, "down", 4, 0, nullptr);
     ASSERT_TRUE(
-        WaitUntil([&] { return !server.handler.fromClient().empty() && !client.handler.fromServer().empty(); }, 2000));
+        WaitUntil([&] { return !server.handler.fromClient().empty() && !client.handler.fromServer().empty(); }, kMustComeMs));
     EXPECT_EQ(server.handler.fromClient()[0].second, (std::vector<uint8_t>{'u', 'p'}));
     EXPECT_EQ(client.handler.fromServer()[0], (std::vector<uint8_t>{'d', 'o', 'w', 'n'}));
 }

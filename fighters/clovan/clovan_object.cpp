@@ -109,10 +109,12 @@ bool ClovanObject::FadeBlue(int32_t n, bool orEqual) {
 }
 
 bool ClovanObject::FadeAfterimage() {
-    if (((colour >> 8) & 0xFFu) >= 10) {
+    if (((colour >> 8) & 0xFFu) >= 10)
         shared_objects::DarkenColour(*this, 10, 10, 0);
+    // Once its green is below 10 (also in the frame that took it there), red and green are gone
+    // and it fades.
+    if (((colour >> 8) & 0xFFu) >= 10)
         return true;
-    }
     colour &= 0xFF0000FFu;
     return shared_objects::FadeOut(*this, 10);
 }

@@ -155,16 +155,8 @@ void ClovanObject::UpdateOrb() {
             shared_objects::SetScale(*this, scaleX + 0.01f);
             break;
         case kOrbAfterimage:
-            if (sequenceElapsed >= 20) {
-                const uint32_t green = (colour >> 8) & 0xFFu;
-                if (green >= 10) {
-                    const uint32_t red = (colour >> 16) & 0xFFu;
-                    colour = (colour & 0xFF0000FFu) | (red - 10u) << 16 | (green - 10u) << 8;
-                } else {
-                    colour &= 0xFF0000FFu;
-                    shared_objects::FadeOut(*this, 10);
-                }
-            }
+            if (sequenceElapsed >= 20)
+                FadeAfterimage();
             break;
         case kOrbCharged:
             UpdateChargedOrb();

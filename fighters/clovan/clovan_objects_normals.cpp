@@ -159,14 +159,8 @@ void UpdateBouncingBolt(ClovanObject& o) {
 void UpdateBoltSpark(ClovanObject& o) {
     if (o.sequenceElapsed >= 9)
         o.hitCounter = 0;
-    const auto green = static_cast<int32_t>((o.colour >> 8) & 0xFFu);
-    if (green >= 10) {
-        shared_objects::DarkenColour(o, 10, 10, 0);
-    } else {
-        o.colour &= 0xFF0000FFu;
-        if (!shared_objects::FadeOut(o, 10))
-            return;
-    }
+    if (!o.FadeAfterimage())
+        return;
     o.MoveAndStep();
 }
 
@@ -281,8 +275,10 @@ bool RunBlast(ClovanObject& o) {
                 TakeOwnerPlace(o, 96.0f, 129.0f);
                 if (owner.action != 300 || owner.frameIndex >= 6)
                     phase = 1;
-                return true;
             }
+            // Let go of her strike, it shrinks and fades from that very frame.
+            if (phase == 0)
+                return true;
             shared_objects::MultiplyScale(o, 0.95f);
             return o.FadeBlue(15);
         case 7:

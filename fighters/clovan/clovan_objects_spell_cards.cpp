@@ -155,6 +155,8 @@ void ClovanObject::UpdateCardBall() {
                     Create(kCardBall, angle, speed, 3.0f);
                 }
                 rotationZ = DiceF(360);
+                // Its burst already grows in the frame it bursts.
+                shared_objects::AddScale(*this, 0.05f);
             }
             break;
         }

@@ -197,7 +197,9 @@ void ClovanObject::UpdateHandCharge() {
         shared_objects::AddScale(*this, 0.1f);
         if (scaleX >= 1.0f)
             state = 1;
-    } else if (state == 1 && sequenceElapsed % 2 == 0) {
+    }
+    // Grown, it flickers from that very frame.
+    if (state == 1 && sequenceElapsed % 2 == 0) {
         rotationZ = DiceF(360);
         shared_objects::SetScale(*this, DiceF(10) * 0.1f + 2.0f);
     }

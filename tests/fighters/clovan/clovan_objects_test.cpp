@@ -1,6 +1,8 @@
 // Clovan's objects of her normals: the spark burst's draws and layers, the shot that bursts on a
 // contact or on the ground line, the bolt that splits after 60 frames, the blast that follows its
-// strike, and an own object without behaviour that ends by itself.
+// strike and fades from the frame it lets go, the fades that turn a spark or an afterimage blue
+// and the burst of a satellite, each starting in the frame that calls for it, and an own object
+// without behaviour that ends by itself.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -140,6 +142,75 @@ TEST_F(ClovanObjects, AnOwnObjectWithoutBehaviourEndsByItself) {
     c.SpawnObject(807, 300.0f, 100.0f, 1, 1, 0.0f, 0.0f, 0.0f);
     harness.Step(200);
     EXPECT_TRUE(Objects(807).empty());
+}
+
+// The blast of her near A 300 rides at her fist until her frame 6; in that very frame it lets go,
+// shrinks and starts fading (15 a frame, red and green with it).
+TEST_F(ClovanObjects, TheNearStrikesBlastFadesFromTheFrameItLetsGo) {
+    using namespace test_support::pad;
+    Clovan& c = Start();
+    Play(test_support::Script({{kA, 2}}));
+    for (int i = 0; i < 60 && Objects(899, 6).empty(); ++i)
+        harness.Step();
+    ASSERT_EQ(c.action, 300);
+    ASSERT_EQ(Objects(899, 6).size(), 1u);
+    ClovanObject& blast = *Objects(899, 6).front();
+    float scale = blast.scaleX;
+    for (int i = 0; i < 30 && blast.alive != 0 && blast.objectCounters[0] == 0; ++i) {
+        scale = blast.scaleX;
+        harness.Step();
+    }
+    ASSERT_EQ(blast.objectCounters[0], 1) << "let go";
+    ASSERT_NE(blast.alive, 0);
+    EXPECT_EQ(c.frameIndex, 6);
+    EXPECT_EQ(blast.colour >> 24, 240u) << "faded in that frame";
+    EXPECT_EQ((blast.colour >> 8) & 0xFFu, 240u);
+    EXPECT_FLOAT_EQ(blast.scaleX, scale * 0.95f);
+}
+
+// A spark of the bouncing bolt (801 in sequence 6) and an afterimage of her orb (813 in sequence
+// 2, from its frame 20) lose 10 of red and green a frame; in the frame green drops below 10 both
+// are gone and the fade (10 alpha a frame) begins.
+TEST_F(ClovanObjects, ABlueFadeStartsInTheFrameTheGreenRunsOut) {
+    struct Case {
+        const char* name;
+        int16_t action;
+        float sequence;
+        int frames;  // until green is below 10
+    };
+    for (const Case k : {Case{"801 spark", 801, 6.0f, 25}, Case{"813 afterimage", 813, 2.0f, 45}}) {
+        SCOPED_TRACE(k.name);
+        Clovan& c = Start();
+        c.SpawnObject(k.action, 300.0f, 200.0f, 1, 1, 0.0f, 0.0f, k.sequence);
+        ClovanObject& o = *Objects(k.action, static_cast<int16_t>(k.sequence)).front();
+        int frames = 0;
+        while (o.alive != 0 && ((o.colour >> 8) & 0xFFu) >= 10u && frames < 100) {
+            o.Update();
+            ++frames;
+        }
+        ASSERT_NE(o.alive, 0);
+        EXPECT_EQ(frames, k.frames);
+        EXPECT_EQ(o.colour & 0x00FFFF00u, 0u) << "red and green gone";
+        EXPECT_EQ(o.colour >> 24, 245u) << "faded in that frame";
+    }
+}
+
+// A satellite of her slowing ball (850 in sequence 1) bursts after 60 frames, and its burst
+// already grows in that frame.
+TEST_F(ClovanObjects, ASatellitesBurstGrowsInTheFrameItBursts) {
+    Clovan& c = Start();
+    c.SpawnObject(850, 300.0f, 200.0f, 1, 1, 0.0f, 0.0f, 1.0f);
+    ClovanObject& satellite = *Objects(850, 1).front();
+    float scale = satellite.scaleX;
+    int frames = 0;
+    while (satellite.sequenceIndex == 1 && frames < 100) {
+        scale = satellite.scaleX;
+        satellite.Update();
+        ++frames;
+    }
+    ASSERT_EQ(satellite.sequenceIndex, 2);
+    EXPECT_EQ(frames, 61);
+    EXPECT_FLOAT_EQ(satellite.scaleX, scale + 0.05f);
 }
 
 }  // namespace

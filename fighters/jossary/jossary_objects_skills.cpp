@@ -451,7 +451,9 @@ void JossaryObject::UpdatePowerColumn() {
             const uint32_t blueGreen = std::min<uint32_t>(255u, (colour & 0xFFu) + static_cast<uint32_t>(rise));
             colour = static_cast<uint32_t>(alpha) << 24 | (colour & 0x00FF0000u) | blueGreen << 8 | blueGreen;
             FollowPowerUp(530, 534, 2);
-        } else {
+        }
+        // Let go, it dims and shrinks from that very frame.
+        if (objectCounters[0] != 0) {
             if (shared_objects::Alpha(*this) > 9)
                 FadeBlueGreen(10);
             shared_objects::MultiplyScale(*this, s == 0 ? 0.99f : 0.98f);

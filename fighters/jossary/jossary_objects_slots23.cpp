@@ -127,7 +127,9 @@ void JossaryObject::UpdateFloorWave() {
                 objectCounters[0] = 1;
             if (sequenceElapsed % 3 == 0)
                 shared_objects::Spawn(*this, 821, x + DiceF(50) - 25.0f, y, direction, 1, 0.0f, 0.0f, 1.0f);
-        } else {
+        }
+        // Off the floor or spent, it slows, flattens and fades from that very frame.
+        if (objectCounters[0] != 0) {
             P(1) *= 0.9f;
             hitCounter = 0;
             scaleY *= 0.9f;

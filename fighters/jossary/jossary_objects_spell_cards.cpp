@@ -220,7 +220,9 @@ void JossaryObject::UpdateChargedShot() {
                     objectCounters[0] = 1;
                     shared_objects::SetScale(*this, 1.5f);
                 }
-            } else {
+            }
+            // Spent, it shrinks and fades from that very frame.
+            if (objectCounters[0] != 0) {
                 shared_objects::MultiplyScale(*this, 0.9f);
                 const bool alive = second ? shared_objects::FadeOut(*this, 15) : FadeAndDarken(15, 15, 15, 0);
                 if (!alive)
@@ -679,9 +681,12 @@ void JossaryObject::UpdateCardColumn() {
         if (objectCounters[0] == 0) {
             shared_objects::SetAlpha(*this, std::min(255, alpha + (s == 0 ? 20 : 10)));
             FollowPowerUp(611, 611, 4);
-        } else {
-            if (alpha > 9)
-                shared_objects::SetAlpha(*this, alpha - 10);
+        }
+        // Let go, it dims and shrinks from that very frame.
+        if (objectCounters[0] != 0) {
+            const int32_t shown = shared_objects::Alpha(*this);
+            if (shown > 9)
+                shared_objects::SetAlpha(*this, shown - 10);
             shared_objects::MultiplyScale(*this, s == 0 ? 0.99f : 0.98f);
         }
     } else if (s == 1) {

@@ -264,7 +264,8 @@ void HollenObject::UpdateGatheringPoint() {
             rotationZ += objectValues[0];
             int16_t& phase = objectCounters[0];
             // "Up to 235" read as: it brightens by 20 while at 235 or less; a point already above
-            // 235 is made full (255) and starts its count.
+            // 235 is made full (255) and starts its count, which runs "afterwards": from the next
+            // frame on.
             if (phase == 0) {
                 if (Alpha(*this) > 235) {
                     SetAlpha(*this, 255);

@@ -290,6 +290,9 @@ void HollenObject::UpdateGuardMarker() {
     Hollen& owner = *fighter;
     rotationZ += sequenceIndex == 0 ? 5.0f : -5.0f;
     const bool first = sequenceIndex == 0;
+    // Following and fading are the two ways of the marker's frame, each closed by its own step
+    // ("Then step. While `counter` is 1: alpha -= 10 ...; step"): the frame it lets go it still
+    // stands at full alpha, and fades from the next.
     if (objectCounters[0] == 0) {
         const int16_t a = owner.action;
         if (a >= 150 && a <= 158) {

@@ -332,7 +332,9 @@ void HollenObject::UpdateChancePiece() {
                     objectCounters[0] = 1;
                 }
                 scaleY = scaleX;
-            } else {
+            }
+            // Grown, it trails and may hit from that very frame.
+            if (objectCounters[0] != 0) {
                 if (sequenceElapsed % 3 == 0) {
                     const float a = DiceF(360);
                     const float speed = 5.0f + DiceF(5);

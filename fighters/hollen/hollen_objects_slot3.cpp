@@ -560,6 +560,7 @@ void HollenObject::UpdateBuriedTrap() {
             SetHueColor(sequenceElapsed * 12);
             AddScale(*this, 0.05f);
             rotationZ += 2.0f;
+            // "Afterwards" it fades: from the frame after the one that made it full.
             if (objectCounters[1] == 0) {
                 SetAlpha(*this, std::min(255, Alpha(*this) + 10));
                 if (Alpha(*this) == 255)

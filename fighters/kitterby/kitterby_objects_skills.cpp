@@ -195,10 +195,11 @@ void KitterbyObject::UpdatePillar() {
                 Spark(*this, 140, -20.0f, 5);
             Grow(*this);
         } else if (!hovering && objectCounters[1] == 0) {
-            // The orb over her still grows on the frame she leaves the pillar; it fades from the
-            // next (the orb under her fades at once).
+            // The orb over her still grows on the frame she leaves the pillar, and fades in that
+            // same frame (the orb under her only fades).
             objectCounters[1] = 1;
             Grow(*this);
+            fading = true;
         } else {
             objectCounters[1] = 1;
             fading = true;
@@ -233,9 +234,10 @@ void KitterbyObject::UpdatePillar() {
             // Also on the frame it lets go of its hit.
             if (sequenceElapsed % 3 == 0)
                 Spark(*this, 120, -30.0f, 8);
-        } else if (!FadeWith(Pair::kGreenRed, 20) || !StillVisible(*this)) {
-            return;
         }
+        // Let go, it fades from that very frame.
+        if (objectCounters[1] != 0 && (!FadeWith(Pair::kGreenRed, 20) || !StillVisible(*this)))
+            return;
     } else if (s == 5) {
         if (objectCounters[0] == 0) {
             Grow(*this);
@@ -245,7 +247,9 @@ void KitterbyObject::UpdatePillar() {
             }
             if (!OwnerInPillar(*this, true, 4))
                 objectCounters[0] = 1;
-        } else {
+        }
+        // Let go, it shrinks and counts its frames from that very frame.
+        if (objectCounters[0] != 0) {
             shared_objects::MultiplyScale(*this, 0.98f);
             if (++objectCounters[0] > 14 && (!FadeWith(Pair::kGreenRed, 20) || !StillVisible(*this)))
                 return;

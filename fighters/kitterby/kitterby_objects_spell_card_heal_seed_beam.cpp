@@ -245,6 +245,7 @@ void KitterbyObject::UpdateRisingBubble() {
     int16_t& phase = objectCounters[0];
     if (sequenceIndex == 0) {
         shared_objects::AddScale(*this, 0.025f);
+        // Its count runs "afterwards": from the frame after the one that brought it to 255.
         if (phase == 0) {
             shared_objects::FadeIn(*this, 10);
             if (shared_objects::Alpha(*this) >= 255)

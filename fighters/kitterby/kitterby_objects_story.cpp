@@ -567,7 +567,9 @@ void RunSlamMarker(KitterbyObject& o) {
         } else {
             o.objectCounters[0] = 1;
         }
-    } else {
+    }
+    // Let go, it shrinks and fades from that very frame.
+    if (o.objectCounters[0] != 0) {
         shared_objects::MultiplyScale(o, 0.99f);
         if (!o.FadeGreenBlue(6))
             return;

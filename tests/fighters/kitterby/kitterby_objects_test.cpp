@@ -189,8 +189,8 @@ namespace {
 
 using KitterbySkillObjects = KitterbyFixture;
 
-// Made while she is out of her pillar, the orb over her still grows that frame and fades only from
-// the next; its beam drops its hit at once and still throws its spark.
+// Made while she is out of her pillar, the orb over her still grows that frame and fades in it
+// too; its beam drops its hit at once, still throws its spark and fades in that frame as well.
 TEST_F(KitterbySkillObjects, ThePillarLetsGoOnTheFrameSheLeavesIt) {
     Kitterby& f = Start();
     CharacterObjectExBase* made = f.SpawnObject(810, f.x, f.y + 200.0f, 1, 1, 0.0f, 10.0f, 0.0f);
@@ -199,14 +199,30 @@ TEST_F(KitterbySkillObjects, ThePillarLetsGoOnTheFrameSheLeavesIt) {
     ASSERT_EQ(Objects(810, 1).size(), 1u);
     KitterbyObject& beam = *Objects(810, 1).front();
     orb.Update();
-    EXPECT_FLOAT_EQ(orb.scaleX, 1.7f) << "grown by 0.07 of its size";
-    EXPECT_EQ(orb.colour >> 24, 255u);
+    EXPECT_FLOAT_EQ(orb.scaleX, 1.7f * 0.97f) << "grown by 0.07 of its size, then shrinking";
+    EXPECT_EQ(orb.colour >> 24, 250u) << "fading in the frame it lets go";
     beam.Update();
     EXPECT_EQ(beam.hitCounter, 0);
     EXPECT_EQ(Objects(810, 2).size(), 1u) << "the beam's spark";
+    EXPECT_EQ(beam.colour >> 24, 235u) << "the beam fading in that frame";
     orb.Update();
-    EXPECT_FLOAT_EQ(orb.scaleX, 1.7f * 0.97f);
-    EXPECT_EQ(orb.colour >> 24, 250u);
+    EXPECT_FLOAT_EQ(orb.scaleX, 1.7f * 0.97f * 0.97f);
+    EXPECT_EQ(orb.colour >> 24, 245u);
+}
+
+// The marker of her slam (930 in sequence 0) made while she is in no slam lets go at once and
+// fades in that frame: it came in by 20 and lost 6 of it.
+TEST_F(KitterbySkillObjects, TheSlamMarkerFadesFromTheFrameItLetsGo) {
+    Kitterby& f = Start();
+    CharacterObjectExBase* made = f.SpawnObject(930, f.x, 0.0f, 1, 1, 0.0f, 0.0f, 0.0f);
+    ASSERT_NE(made, nullptr);
+    auto& marker = static_cast<KitterbyObject&>(*made);
+    const uint32_t shown = marker.colour >> 24;
+    marker.Update();
+    ASSERT_NE(marker.alive, 0);
+    EXPECT_EQ(marker.objectCounters[0], 1);
+    EXPECT_EQ(marker.colour >> 24, std::min(255u, shown + 20u) - 6u);
+    EXPECT_FLOAT_EQ(marker.scaleX, 0.99f);
 }
 
 }  // namespace

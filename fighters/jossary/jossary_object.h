@@ -177,7 +177,7 @@ public:
     // ---- jossary_objects_story.cpp: the objects of her story moves and the system objects ----
     void StartStoryVolley();  // 900
     void UpdateStoryVolley();
-    void UpdateStoryVolleyShot();
+    bool UpdateStoryVolleyShot();
     void StartRushGlow();  // 901
     void UpdateRushGlow();
     void StartRushShapes();  // 902

@@ -82,29 +82,33 @@ void JossaryObject::UpdateStoryVolley() {
         }
         RunRushPiece(s == 3);
     } else if (s >= 5) {
-        UpdateStoryVolleyShot();
-        return;
+        if (!UpdateStoryVolleyShot())
+            return;
     }
+    // Every sequence, the volley shots included, takes its animation step only while she is not
+    // in hit-stop: a shot's life, counted in its frames, waits while she is frozen.
     UpdateOrbSparkAndStep();
 }
 
-// The volley shot: its particles, its life by difficulty and its burst.
-void JossaryObject::UpdateStoryVolleyShot() {
+// The volley shot: its particles, its life by difficulty and its burst; then it moves. False when
+// it ended.
+bool JossaryObject::UpdateStoryVolleyShot() {
     if (hitResult == 5) {
         shared_objects::End(*this);
-        return;
+        return false;
     }
     SetVelocityByAngle(P(0), P(1));
     const auto particle = static_cast<int16_t>(2);
     if (sequenceElapsed % 10 == 0)
         ShedParticle(kVolleyParticle, particle);
     if (!WithinArea(-100.0f, 1380.0f, -100.0f, 1000.0f))
-        return;
+        return false;
     if (sequenceElapsed >= kVolleyLife[StoryDifficulty()] || hitResult != 0 || fighter->IsInHurtAction()) {
         Burst(kVolleyParticle, particle);
-        return;
+        return false;
     }
-    MoveAndStep();
+    shared_objects::Move(*this);
+    return true;
 }
 
 // ---- 901 ----

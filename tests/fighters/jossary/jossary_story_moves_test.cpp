@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -246,6 +247,56 @@ TEST_F(JossaryStory, TheVolleyShotsLiveByTheDifficultyAndBurstWhenSheIsHit) {
     harness.Step();
     EXPECT_EQ(shot->alive, 0);
     EXPECT_EQ(Objects(811).size(), shed + 6) << "its six particles";
+}
+
+// The rush's volley shots age only while she moves: when her rush lands on the opponent and she
+// stands in hit-stop, a shot that runs out its life (120 frames at difficulty 1) lives those frames
+// longer, its particles shed by its own frames.
+TEST_F(JossaryStory, TheRushsVolleyShotsWaitWhileSheIsInHitStop) {
+    BattleStateInstance.difficulty = 1;
+    Prepare(-1, 1200.0f);
+    bool frozen = false;
+    harness.afterFighterUpdates = [&] { frozen = jossary->hitStop != 0; };
+    jossary->SetAction(710);
+    struct Life {
+        int frames = 0;
+        int frozen = 0;
+        int32_t lastElapsed = 0;
+    };
+    std::map<JossaryObject*, Life> shots;
+    int frozenFrames = 0;
+    int missteps = 0;
+    for (int i = 0; i < 600 && (jossary->action == 710 || !Objects(900).empty()); ++i) {
+        // Out of the shots' way while they leave her, then in the way of her rush.
+        if (jossary->action == 710 && jossary->sequenceIndex == 3 && jossary->sequenceElapsed > 15) {
+            dummy->x = jossary->x + 60.0f * static_cast<float>(jossary->direction);
+            dummy->y = jossary->y;
+        }
+        harness.Step();
+        frozenFrames += frozen ? 1 : 0;
+        for (int16_t s = 5; s <= 11; ++s)
+            for (JossaryObject* o : Objects(900, s)) {
+                const bool first = shots.count(o) == 0;
+                Life& life = shots[o];
+                if (!first && o->sequenceElapsed != life.lastElapsed + (frozen ? 0 : 1))
+                    ++missteps;
+                ++life.frames;
+                life.frozen += frozen ? 1 : 0;
+                life.lastElapsed = o->sequenceElapsed;
+            }
+    }
+    harness.afterFighterUpdates = nullptr;
+    ASSERT_GT(frozenFrames, 0) << "her rush landed";
+    EXPECT_EQ(missteps, 0) << "a shot's frames counted one a frame while she moves, none while she is frozen";
+    int longest = 0;
+    int frozenInLongest = 0;
+    for (const auto& [shot, life] : shots)
+        if (life.frames > longest) {
+            longest = life.frames;
+            frozenInLongest = life.frozen;
+        }
+    EXPECT_GT(frozenInLongest, 0);
+    EXPECT_EQ(longest, 120 + frozenInLongest) << "its life and the frames she stood frozen";
 }
 
 TEST_F(JossaryStory, AConvergingPieceAtFullAlphaFadesFromItsFirstFrame) {

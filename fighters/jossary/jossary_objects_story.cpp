@@ -152,8 +152,9 @@ void JossaryObject::UpdateRushGlow() {
             objectCounters[0] = 1;
         if (fighter->sequenceIndex == 3) {
             if (sequenceElapsed % 3 == 0) {
-                const float dx = DiceF(100) - 50.0f;
+                // The ring's place: its y offset drawn before its x offset.
                 const float dy = DiceF(100) - 50.0f;
+                const float dx = DiceF(100) - 50.0f;
                 const float cells[] = {0.0f, 0.0f, 10.0f, 10.0f * static_cast<float>(sequenceElapsed)};
                 CreateObject(901, x + dx, y + dy, direction, kBehind, cells, 4);
             }

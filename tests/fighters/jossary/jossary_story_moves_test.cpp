@@ -299,6 +299,58 @@ TEST_F(JossaryStory, TheRushsVolleyShotsWaitWhileSheIsInHitStop) {
     EXPECT_EQ(longest, 120 + frozenInLongest) << "its life and the frames she stood frozen";
 }
 
+// While her multi-hit rush runs, its glow lays a ring every third frame and sheds a particle every
+// frame, drawing in this order: the ring's y offset, then its x offset, then the ring's own scale;
+// then the particle's angle and speed, its y offset and its x offset, then the particle's own
+// spin, turn and scale. Ten draws, no more.
+TEST_F(JossaryStory, TheRushGlowDrawsItsRingsPlaceYThenX) {
+    BattleStateInstance.difficulty = 3;
+    Prepare(-1, 1100.0f);
+    jossary->SetAction(712);
+    JossaryObject* glow = nullptr;
+    for (int i = 0; i < 600 && jossary->action == 712; ++i) {
+        harness.Step();
+        const std::vector<JossaryObject*> glows = Objects(901, 0);
+        glow = glows.empty() ? nullptr : glows.front();
+        if (jossary->sequenceIndex == 3 && glow != nullptr && glow->sequenceElapsed % 3 == 0)
+            break;
+    }
+    ASSERT_NE(glow, nullptr);
+    ASSERT_EQ(jossary->sequenceIndex, 3) << "she rushes";
+    ASSERT_EQ(glow->objectCounters[0], 0);
+
+    const uint32_t seed = 2024;
+    const uint32_t moduli[] = {100, 100, 15, 360, 5, 100, 100, 12, 360, 100};
+    SeedRandom(seed);
+    std::vector<float> draws;
+    for (const uint32_t n : moduli)
+        draws.push_back(static_cast<float>(RandomInt(n)));
+    const uint32_t after = RandomU32();
+
+    const float x = glow->x;
+    const float y = glow->y;
+    const size_t pieces = Objects(901).size();
+    SeedRandom(seed);
+    glow->Update();
+    EXPECT_EQ(RandomU32(), after) << "ten draws";
+    ASSERT_EQ(Objects(901).size(), pieces + 2) << "a ring and a particle";
+    const std::vector<JossaryObject*> rings = Objects(901, 10);
+    ASSERT_FALSE(rings.empty());
+    const JossaryObject& ring = *rings.back();
+    EXPECT_FLOAT_EQ(ring.y, y + draws[0] - 50.0f) << "y first";
+    EXPECT_FLOAT_EQ(ring.x, x + draws[1] - 50.0f) << "then x";
+    EXPECT_FLOAT_EQ(ring.scaleX, 0.5f + draws[2] * 0.1f);
+    JossaryObject& particle = *Objects(901).back();
+    EXPECT_NE(particle.sequenceIndex, 10);
+    EXPECT_FLOAT_EQ(particle.P(0), draws[3]);
+    EXPECT_FLOAT_EQ(particle.P(1), draws[4]);
+    EXPECT_FLOAT_EQ(particle.y, y + draws[5] - 50.0f);
+    EXPECT_FLOAT_EQ(particle.x, x + draws[6] - 50.0f);
+    EXPECT_FLOAT_EQ(particle.objectValues[0], 6.0f - draws[7]);
+    EXPECT_FLOAT_EQ(particle.rotationZ, draws[8]);
+    EXPECT_FLOAT_EQ(particle.scaleX, 0.75f + draws[9] * 0.01f);
+}
+
 TEST_F(JossaryStory, AConvergingPieceAtFullAlphaFadesFromItsFirstFrame) {
     Prepare(-1);
     auto* piece = static_cast<JossaryObject*>(jossary->SpawnObject(970, 640.0f, 400.0f, 1, 1, 30.0f, 300.0f, 0.0f));

@@ -28,11 +28,13 @@ void UpdateCounterDisplay(CharacterObjectExBase& object);
 // The guard flash, a fighter's own object 998: beside its fighter (at the guard's point, the
 // fighter's own points or most fighters') while it guards (150..158); then it lets the next guard
 // have one (guardEffectShown 0) and fades by 10 (its green and blue too where fadesGreenBlue is
-// set). It turns by spin degrees a frame.
+// set), from the frame the guard ends on. It turns by spin degrees a frame. Most fighters' flash
+// passes to its sequence 1 to fade; one that `fadesInItsSequence` stays in its sequence and sets
+// its counter C0 to 1 instead.
 void StartGuardFlash(CharacterObjectExBase& object);
 void UpdateGuardFlash(CharacterObjectExBase& object, float spin,
                       const CharacterEx::GuardFlashPoints& points = CharacterEx::kGuardFlashPoints,
-                      bool fadesGreenBlue = false);
+                      bool fadesGreenBlue = false, bool fadesInItsSequence = false);
 
 // The scenario's prop 999 that carries its fighter (the fighter's x is the prop's) while it lies in
 // sequence 0 and flies off in 1 (from its first frame: 15 forward, 15 up, gravity 0.2); beyond x

@@ -166,7 +166,8 @@ bool JossaryObject::FadeAndDarken(int32_t k, int32_t red, int32_t green, int32_t
     return true;
 }
 
-// 998: the guard flash beside her while she guards, turning back by 10 degrees a frame.
+// 998: the guard flash beside her while she guards, turning back by 10 degrees a frame; once her
+// guard ends it sets its counter and fades in the sequence it shows.
 void JossaryObject::UpdateGuardFlash() {
-    shared_objects::UpdateGuardFlash(*this, kGuardFlashSpin);
+    shared_objects::UpdateGuardFlash(*this, kGuardFlashSpin, CharacterEx::kGuardFlashPoints, false, true);
 }

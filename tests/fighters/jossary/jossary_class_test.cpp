@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fighter/character_factory.h"
+#include "fighter/shared_object_conventions.h"
 #include "game/match_settings.h"
 #include "jossary_fixture.h"
 #include "support/frame_builder.h"
@@ -173,8 +174,8 @@ TEST_F(JossaryFrame, HitStopHoldsTheActionButNotTheFramePart) {
 }
 
 // One guard flash per run of guard actions, 57 ahead at 94 standing, 60 crouching, 100 in the air,
-// turning back 10 degrees a frame; when the guard ends the flash fades and the next guard shows a new
-// one.
+// turning back 10 degrees a frame; when the guard ends the flash sets its counter and fades by 10
+// from that frame on in the sequence it shows, and the next guard shows a new one.
 TEST_F(JossaryFrame, AGuardRunSpawnsOneGuardFlashAtItsPoint) {
     struct Case {
         int16_t guard;
@@ -196,9 +197,15 @@ TEST_F(JossaryFrame, AGuardRunSpawnsOneGuardFlashAtItsPoint) {
         EXPECT_EQ(Objects(998).size(), 1u);
     }
     Jossary& j = *jossary;
+    JossaryObject& flash = *Objects(998)[0];
+    const int16_t shown = flash.sequenceIndex;
     j.SetAction(kActionStand);
-    harness.Step(60);
+    harness.Step();
     EXPECT_EQ(j.guardEffectShown, 0);
+    EXPECT_EQ(flash.objectCounters[0], 1);
+    EXPECT_EQ(flash.sequenceIndex, shown) << "it fades in the sequence it shows";
+    EXPECT_EQ(shared_objects::Alpha(flash), 245);
+    harness.Step(60);
     EXPECT_TRUE(Objects(998).empty());
 }
 

@@ -14,8 +14,8 @@
 //   999  the scenario's prop that carries her.
 // Nothing of hers makes 989 (it makes its own ring) or 990; they are kept for the scenes that may.
 //
-// Work fields: objectCounters[0] the fading state or hue, [1] 901's particle count, [2] 970's
-// frames on its circle, [3] and [4] 989's blue and green; objectValues[0] a spin or growth, [1] and [2] 970's centre.
+// Work fields: objectCounters[0] the fading state or hue, [1] 901's particle count and 970's frames
+// on its circle; objectValues[0] a spin or growth, [1] and [2] 970's centre.
 #include <algorithm>
 
 #include "engine/util/math.h"
@@ -218,7 +218,8 @@ void JossaryObject::StartConvergingPiece() {
     shared_objects::SetScale(*this, 0.5f + DiceF(15) * 0.1f);
     if (sequenceIndex == 0)
         SetHueColor(Dice(360));
-    objectValues[1] = OwnerEffectX(true);
+    // The centre: her effect point, taken with the piece's own direction.
+    objectValues[1] = OwnerEffectX(false);
     objectValues[2] = OwnerEffectY();
 }
 
@@ -244,14 +245,17 @@ void JossaryObject::UpdateConvergingPiece() {
             PlaceOnCircle();
             break;
         case 1:
-            ++objectCounters[2];
+            ++objectCounters[1];
             PlaceOnCircle();
             objectCounters[0] = 2;
             break;
         default:
             PlaceOnCircle();
-            if (!shared_objects::FadeOut(*this, 5))
+            if (shared_objects::Alpha(*this) < 6) {
+                shared_objects::End(*this);
                 return;
+            }
+            shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) - 5);
             break;
     }
     Step();
@@ -276,7 +280,7 @@ void JossaryObject::StartMarker() {
     rotationZ = P(0);
     if (sequenceIndex == 0) {
         shared_objects::SpawnChild(*this, 989, x, y, direction, 1, 0.0f, 0.0f, 1.0f);
-        shared_objects::SetFilterRgb(*this, 0, 0, 0);
+        colour &= 0xFF000000u;
     } else if (sequenceIndex == 1) {
         shared_objects::SetAlpha(*this, 0);
     }
@@ -294,17 +298,19 @@ void JossaryObject::UpdateMarker() {
             x = fighter->x + static_cast<float>(direction) * P(0);
             y = fighter->y + P(1);
             shared_objects::AddScale(*this, 0.001f);
-            int16_t& blue = objectCounters[3];
-            int16_t& green = objectCounters[4];
-            if (blue < 255)
-                blue = static_cast<int16_t>(std::min(255, blue + 5));
+            // Its blue byte rises to full, then its green one; held at 255, where a byte that ran
+            // on past it would wrap round to dark.
+            uint32_t blue = colour & 0xFFu;
+            uint32_t green = (colour >> 8) & 0xFFu;
+            if (blue < 255u)
+                blue = std::min(255u, blue + 5u);
             else
-                green = static_cast<int16_t>(std::min(255, green + 4));
-            shared_objects::SetFilterRgb(*this, 0, green, blue);
+                green = std::min(255u, green + 4u);
+            colour = (colour & 0xFFFF0000u) | green << 8 | blue;
             if (sequenceElapsed > 119) {
                 SetSequence(2);
                 shared_objects::SpawnChild(*this, 989, x, y, direction, 1, 0.0f, 0.0f, 3.0f);
-                shared_objects::SetFilterRgb(*this, 255, 255, 255);
+                colour |= 0x00FFFFFFu;
                 return;
             }
             break;
@@ -358,7 +364,7 @@ void JossaryObject::UpdateHeldMarker() {
         shared_objects::End(*this);
         return;
     }
-    x = fighter->x - 82.0f * static_cast<float>(fighter->direction);
+    x = fighter->x - 82.0f * static_cast<float>(direction);
     y = fighter->y + 132.0f;
     Step();
 }

@@ -365,6 +365,66 @@ TEST_F(JossaryStory, AConvergingPieceAtFullAlphaFadesFromItsFirstFrame) {
     EXPECT_LT(piece->P(1), 300.0f) << "its circle shrinks";
 }
 
+// A converging piece circles her effect point taken with its own facing, counts its frame at full
+// alpha in its second counter, and ends once its alpha is below 6 rather than fading to 0 first.
+TEST_F(JossaryStory, AConvergingPieceCirclesHerPointByItsOwnFacingAndEndsBelowAlpha6) {
+    Prepare(-1);
+    jossary->SetAction(710);  // her rush's opening, which makes such pieces
+    harness.Step();
+    auto* ahead = static_cast<JossaryObject*>(jossary->SpawnObject(970, 640.0f, 400.0f, 1, 1, 30.0f, 300.0f, 0.0f));
+    auto* behind = static_cast<JossaryObject*>(jossary->SpawnObject(970, 640.0f, 400.0f, -1, 1, 30.0f, 300.0f, 0.0f));
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_NE(behind, nullptr);
+    ASSERT_EQ(jossary->direction, 1);
+    EXPECT_NE(ahead->objectValues[1], jossary->x) << "her effect point lies off her x";
+    EXPECT_FLOAT_EQ(behind->objectValues[1] - jossary->x, jossary->x - ahead->objectValues[1]);
+
+    shared_objects::SetAlpha(*ahead, 250);
+    harness.Step();
+    ASSERT_EQ(ahead->objectCounters[0], 1);
+    harness.Step();
+    EXPECT_EQ(ahead->objectCounters[0], 2);
+    EXPECT_EQ(ahead->objectCounters[1], 1) << "its frame at full alpha";
+
+    shared_objects::SetAlpha(*ahead, 10);
+    harness.Step();
+    ASSERT_NE(ahead->alive, 0);
+    EXPECT_EQ(shared_objects::Alpha(*ahead), 5);
+    harness.Step();
+    const std::vector<JossaryObject*> left = Objects(970);
+    EXPECT_TRUE(std::find(left.begin(), left.end(), ahead) == left.end()) << "ended at alpha 5";
+}
+
+// Nothing of hers makes the markers 989 and 990, but they work as the scenes that may make them
+// find them: 989 turns from black to blue, then towards cyan, and white as it ends, in the colour it
+// is drawn with; 990 stands 82 behind her by its own facing.
+TEST_F(JossaryStory, TheMarkersShowTheirColourAndStandByTheirOwnFacing) {
+    Prepare(-1);
+    jossary->SetAction(300);
+    auto* marker = static_cast<JossaryObject*>(jossary->SpawnObject(989, 640.0f, 400.0f, 1, 1, 60.0f, 100.0f, 0.0f));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->colour & 0xFFFFFFu, 0u) << "black";
+    marker->Update();
+    EXPECT_EQ(marker->colour & 0xFFFFFFu, 0x000005u);
+    for (int i = 0; i < 60; ++i)
+        marker->Update();
+    EXPECT_EQ(marker->colour & 0xFFu, 0xFFu) << "full blue";
+    EXPECT_GT((marker->colour >> 8) & 0xFFu, 0u) << "then green";
+    while (marker->sequenceIndex == 0 && marker->alive != 0)
+        marker->Update();
+    EXPECT_EQ(marker->sequenceIndex, 2);
+    EXPECT_EQ(marker->colour & 0xFFFFFFu, 0xFFFFFFu) << "white";
+
+    jossary->SetAction(600);
+    jossary->SetSequence(1);
+    auto* held = static_cast<JossaryObject*>(jossary->SpawnObject(990, 640.0f, 400.0f, -1, 1, 0.0f, 0.0f, 0.0f));
+    ASSERT_NE(held, nullptr);
+    held->Update();
+    ASSERT_NE(held->alive, 0);
+    EXPECT_FLOAT_EQ(held->x, jossary->x + 82.0f) << "behind its own facing";
+    EXPECT_FLOAT_EQ(held->y, jossary->y + 132.0f);
+}
+
 // The scenario's prop carries her x while it lies, then flies up and forward with her.
 TEST_F(JossaryStory, TheScenarioPropCarriesHer) {
     Prepare(-1);

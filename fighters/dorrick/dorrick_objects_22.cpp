@@ -253,7 +253,8 @@ bool Missile(DorrickObject& o, float leastSpeed) {
             return false;
         }
     } else {
-        AddScale(o, 0.2f);
+        // Both scales from the x scale.
+        SetScale(o, o.scaleX + 0.2f);
         if (!o.FadeOutBy(20))
             return false;
     }
@@ -282,7 +283,8 @@ bool OrbStep(DorrickObject& o) {
             return Float(o, true);
         case kPop:
         case kLargePop:
-            AddScale(o, 0.2f);
+            // Both scales from the x scale: the pop of a wobbling orb comes out round.
+            SetScale(o, o.scaleX + 0.2f);
             return o.FadeOutBy(20);
         case kDroplet:
             return Droplet(o);
@@ -313,8 +315,9 @@ void UpdateBobbingOrb(DorrickObject& o) {
 
 // 817
 
+// Both scales from the x scale: the pop of the wobbling giant orb comes out round.
 void Pop(DorrickObject& o) {
-    AddScale(o, 0.1f);
+    SetScale(o, o.scaleX + 0.1f);
     o.FadeOutBy(20);
 }
 
@@ -363,9 +366,10 @@ bool Armed(DorrickObject& o) {
             state = 1;
             o.hitCounter = 0;
         }
-        // The pop begins on the next frame: the frame that spends the orb only marks it.
-        return true;
     }
+    // Spent in this frame, the orb begins to pop in this same frame.
+    if (state != 1)
+        return true;
     Pop(o);
     return !shared_objects::Ended(o);
 }
@@ -385,8 +389,10 @@ bool Stuck(DorrickObject& o) {
         // The giant orb takes every stuck orb with it.
         if (d != nullptr && d->object817Count >= kStuckForGiant)
             state = 1;
-        return true;
     }
+    // Let go in this frame, the orb begins to pop in this same frame.
+    if (state != 1)
+        return true;
     Pop(o);
     return !shared_objects::Ended(o);
 }
@@ -423,7 +429,8 @@ bool Giant(DorrickObject& o) {
         Wobble(o);
         o.vy = std::max(o.vy - 0.2f, 1.0f);
         o.vx = o.vx > 0.0f ? std::max(o.vx - 0.1f, 0.0f) : std::min(o.vx + 0.1f, 0.0f);
-        // It turns back at either stage edge.
+        // It turns back at either stage limit, which its own drift does not do: drifting on, it
+        // would hold the opponent outside the stage, where no fighter may stand, while it holds.
         const float heading = static_cast<float>(o.direction) * o.vx;
         if ((heading > 0.0f && o.x > 1240.0f) || (heading < 0.0f && o.x < 40.0f))
             o.vx = -o.vx;

@@ -455,9 +455,9 @@ TEST_F(DorrickSkillObjects, AShardAlwaysLeavesUpward) {
     }
 }
 
-// An object whose state turns to its fade-out shows it from the next frame on: the small orb spent
-// by a plain hit, the blast's beam that lost its blast, the back B's spinning orb at the end of its
-// armed frames, and the pillar's floor ring whose growth ran out.
+// An object whose state turns to its fade-out shows it from the next frame on: the blast's beam
+// that lost its blast, the back B's spinning orb at the end of its armed frames, and the pillar's
+// floor ring whose growth ran out.
 TEST_F(DorrickSkillObjects, AFadeBeginsOnTheFrameAfterTheObjectTurnsToIt) {
     struct FadeCase {
         const char* name;
@@ -469,15 +469,6 @@ TEST_F(DorrickSkillObjects, AFadeBeginsOnTheFrameAfterTheObjectTurnsToIt) {
         int32_t alphaAfter;
     };
     const FadeCase cases[] = {
-        {"small orb hit",
-         817,
-         {0.0f, 12.0f, 0.0f, 60.0f},
-         [](DorrickObject& o) {
-             o.hitResult = kHitLanded;
-             return true;
-         },
-         255,
-         235},
         {"beam without its blast", 853, {0.0f, 0.0f, 4.0f}, [](DorrickObject&) { return true; }, 255, 245},
         {"spinning orb after its 60 armed frames",
          800,
@@ -502,6 +493,68 @@ TEST_F(DorrickSkillObjects, AFadeBeginsOnTheFrameAfterTheObjectTurnsToIt) {
         harness.Step();
         EXPECT_EQ(Alpha(*o), c.alphaAfter) << c.name;
     }
+}
+
+// A small orb of card 111 pops in the frame that spends it, by a plain hit or by its flight time,
+// and a stuck one in the frame its time runs out: 20 alpha less and 0.1 larger at once.
+TEST_F(DorrickSkillObjects, ASmallOrbPopsInTheFrameThatSpendsIt) {
+    struct PopCase {
+        const char* name;
+        bool hit;
+        float flight;
+    };
+    for (const PopCase c : {PopCase{"hit", true, 60.0f}, PopCase{"flight time over", false, 5.0f}}) {
+        SCOPED_TRACE(c.name);
+        dorrick->objects->ReleaseAll();
+        DorrickObject* orb = Spawn(817, 600.0f, 100.0f, {0.0f, 12.0f, 0.0f, c.flight});
+        harness.Step(c.hit ? 3 : 0);
+        if (c.hit)
+            orb->hitResult = kHitLanded;
+        float scale = orb->scaleX;
+        while (orb->objectCounters[0] == 0 && orb->sequenceElapsed < 100) {
+            scale = orb->scaleX;
+            harness.Step();
+        }
+        ASSERT_EQ(orb->objectCounters[0], 1);
+        EXPECT_EQ(Alpha(*orb), 235) << "it pops in the frame it is spent";
+        EXPECT_GT(orb->scaleX, scale);
+    }
+    dorrick->objects->ReleaseAll();
+    dorrick->object817Count = 1;
+    DorrickObject* stuck = Spawn(817, 600.0f, 100.0f, {0.0f, 12.0f, 0.0f, 60.0f});
+    stuck->hitResult = kHitThroughArmour;
+    harness.Step();
+    ASSERT_EQ(stuck->sequenceIndex, 1);
+    while (stuck->objectCounters[0] == 0 && stuck->sequenceElapsed < 2000)
+        harness.Step();
+    ASSERT_EQ(stuck->objectCounters[0], 1);
+    EXPECT_EQ(Alpha(*stuck), 235) << "it pops in the frame its time runs out";
+}
+
+// A pop takes both its scales from the x scale: the pop of a wobbling orb of card 106 shot down,
+// and of the giant orb of card 111, comes out round (the wobble had made its two scales differ).
+TEST_F(DorrickSkillObjects, APopTakesBothScalesFromItsXScale) {
+    DorrickObject* orb = Spawn(816, 600.0f, 300.0f, {0.0f, 0.0f, 0.0f});
+    harness.Step(20);
+    ASSERT_NE(orb->scaleX, orb->scaleY) << "wobbling";
+    orb->life = -1;
+    harness.Step();
+    ASSERT_EQ(orb->sequenceIndex, 1) << "the pop";
+    const float x = orb->scaleX;
+    harness.Step();
+    EXPECT_FLOAT_EQ(orb->scaleX, x + 0.2f);
+    EXPECT_FLOAT_EQ(orb->scaleY, x + 0.2f);
+
+    dorrick->objects->ReleaseAll();
+    DorrickObject* giant = Spawn(817, 1000.0f, 100.0f, {0.0f, 0.0f, 3.0f});
+    while (giant->objectCounters[0] != 2 && giant->sequenceElapsed < 10)
+        harness.Step();
+    ASSERT_EQ(giant->objectCounters[0], 2) << "it pops, having caught nothing";
+    ASSERT_NE(giant->scaleX, giant->scaleY) << "wobbling";
+    const float gx = giant->scaleX;
+    harness.Step();
+    EXPECT_FLOAT_EQ(giant->scaleX, gx + 0.1f);
+    EXPECT_FLOAT_EQ(giant->scaleY, gx + 0.1f);
 }
 
 // The orbs of spell card 205 start at alpha 255, whose first step of 10 wraps round to 9: they

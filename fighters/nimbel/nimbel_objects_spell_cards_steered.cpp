@@ -433,6 +433,12 @@ void AfterAnimation(NimbelObject& o) {
             o.vx = 15.0f * o.objectValues[4];
             o.objectCounters[0] = 0;
             return;
+        case kSteeredHome:
+            // Pattern data that runs the striker into its home flight sets the flight up as a
+            // switch to it would: behind the fighters, facing Nimbel, from speed 0.
+            if (o.Entered(kSteeredHome))
+                o.HeadHome();
+            return;
         default:
             return;
     }

@@ -140,6 +140,10 @@ void UpdateAirScatter(Elbrin& f) {
     bool held = f.actionFlags[0] != 0;
     if (f.sequenceIndex <= 1)
         held = f.AttackButtonHeld(cForm ? kButtonC : kButtonB);
+    // A frame's event is "tested after the step unless stated otherwise"; this move states it
+    // otherwise: its list gives "Sequence 2 frame 2: SE 29; ..." as its first step and "Step" as
+    // its second, so frame 2 is found here, before the animation step, on the tick after the step
+    // that entered it.
     if (f.FrameBegins(2, 2)) {
         f.PlayCharacterSE(29);
         f.hitResult = 1;

@@ -118,6 +118,9 @@ void UpdateSpreadBurst(Elbrin& f) {
         f.DeclareSpellCardAt(f.AheadX(20.0f), f.y + 100.0f);
     if (timed && f.FrameBegins(5)) {
         f.PlayCharacterSE(101);
+        // The orb's own table lists it "at (x, y + 120) of the fighter", the card places it at
+        // "(x + 30 x direction, y + 120)" with its twelve emitters "at the same point": where a
+        // move spawns its object is the move's to say, so the card's point is taken.
         const float atX = f.AheadX(30.0f);
         const float atY = f.y + 120.0f;
         f.SpawnObject(kSpreadOrb, atX, atY, f.direction, 1, 0.0f, 4.5f, 1.0f);

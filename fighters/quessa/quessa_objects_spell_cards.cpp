@@ -270,7 +270,9 @@ void QuessaObject::UpdateSweepingLaser() {
             scaleY = SinDeg(objectValues[0]);
             rotationZ += P(1);
             DecayTurn(P(1));
-            // It opens over 10 frames, then hits.
+            // "While f0 < 90: f0 += 9 (the laser opens over 10 frames). Then hits every 3 frames" is
+            // read as one or the other in a frame: the laser is re-armed only once it has opened,
+            // never on a frame it is still opening.
             if (objectValues[0] < 90.0f)
                 objectValues[0] += 9.0f;
             else
@@ -311,6 +313,8 @@ void QuessaObject::UpdateThickLaser() {
     switch (sequenceIndex) {
         case 0:
             CheckGuardedCount(0);
+            // "While scale y < 1.5: scale y += 0.25; then hits every 3 frames" is read as one or
+            // the other in a frame, as the sweeping laser's opening: re-armed only once it has grown.
             if (scaleY < 1.5f)
                 scaleY += 0.25f;
             else
@@ -360,6 +364,8 @@ void QuessaObject::UpdateAimedLaser() {
     switch (sequenceIndex) {
         case 0:
             CheckGuardedCount(0);
+            // It "grows scale y as 852 then hits every 3 frames": as the thick laser, re-armed only
+            // once it has grown.
             if (scaleY < 1.5f)
                 scaleY += 0.25f;
             else

@@ -469,7 +469,9 @@ void ElbrinObject::UpdateMine() {
                     objectCounters[0] = 1;
                 }
                 scaleY = scaleX;
-            } else {
+            }
+            // Full, it thins and fades from that very frame.
+            if (objectCounters[0] != 0) {
                 scaleX += 0.005f;
                 scaleY *= 0.99f;
                 if (!Fade(13))
@@ -630,9 +632,12 @@ void ElbrinObject::RunEncasingBlock() {
             shared_objects::End(*this);
             return;
         }
-        MoveAndStep();
-        return;
+        if (objectCounters[0] == 0) {
+            MoveAndStep();
+            return;
+        }
     }
+    // Struck (also in the frame of the strike, after that frame's hold), it flies back at 25.
     if (sequenceElapsed % 2 == 0)
         SowShotDust();
     carry();

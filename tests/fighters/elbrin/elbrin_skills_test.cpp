@@ -350,5 +350,67 @@ TEST_F(ElbrinSkills, HeldObjectsAreLetGoWhenTheyMissedTheCuesFirstTick) {
     }
 }
 
+// An aura child of his mine (821 in sequence 2) grows by 0.1 until it passes its size; in that very
+// frame it starts to thin and fade (13 alpha a frame).
+TEST_F(ElbrinSkills, TheMinesAuraFadesFromTheFrameItIsFull) {
+    Elbrin& f = Start();
+    dummy->x = 1200.0f;
+    f.SpawnObject(821, 700.0f, 100.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
+    ElbrinObject* aura = nullptr;
+    for (int i = 0; i < 5 && aura == nullptr; ++i) {
+        harness.Step();
+        if (!Objects(821, 2).empty())
+            aura = Objects(821, 2).front();
+    }
+    ASSERT_NE(aura, nullptr);
+    int frames = 0;
+    while (aura->alive != 0 && aura->objectCounters[0] == 0 && frames < 30) {
+        harness.Step();
+        ++frames;
+    }
+    ASSERT_NE(aura->alive, 0);
+    ASSERT_EQ(aura->objectCounters[0], 1) << "full";
+    EXPECT_EQ(aura->colour >> 24, 242u) << "faded in that frame";
+    EXPECT_FLOAT_EQ(aura->scaleX, aura->P(1) + 0.005f) << "and already thinning";
+}
+
+// Struck at frame 6 of his sequence 2, the block of his counter burst flies back at 25 from that
+// very frame.
+TEST_F(ElbrinCounterBurst, TheBlockFliesBackFromTheFrameItIsStruck) {
+    Begin();
+    Elbrin& e = Side(0);
+    Elbrin& held = Side(1);
+    e.x = 450.0f;
+    held.x = 600.0f;
+    e.spirit = 1000;
+    e.learnedSkillLevels[10] = 2;
+    e.UpdateSkillLevels();
+    e.SetAction(550);
+    for (int i = 0; i < 60 && e.action == 550 && e.sequenceIndex == 0; ++i)
+        harness->Tick();
+    ASSERT_EQ(e.action, 550);
+    ASSERT_NE(e.sequenceIndex, 0) << "no shot caught the opponent";
+    const auto block = [&e]() -> CharacterObjectExBase* {
+        std::vector<CharacterObjectExBase*> live;
+        e.objects->GetObjects(live);
+        for (CharacterObjectExBase* o : live)
+            if (o->alive != 0 && o->action == 822 && o->sequenceIndex == 5)
+                return o;
+        return nullptr;
+    };
+    float x = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_NE(block(), nullptr) << "frame " << i;
+        x = block()->x;
+        harness->Tick();
+        if (block() == nullptr || block()->objectCounters[0] != 0)
+            break;
+    }
+    ASSERT_NE(block(), nullptr);
+    ASSERT_EQ(block()->objectCounters[0], 2) << "struck";
+    EXPECT_EQ(block()->vx, -25.0f);
+    EXPECT_FLOAT_EQ(block()->x, x - 25.0f * static_cast<float>(block()->direction)) << "moved back in that frame";
+}
+
 }  // namespace
 }  // namespace elbrin_test

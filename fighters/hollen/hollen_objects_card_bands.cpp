@@ -201,7 +201,9 @@ void HollenObject::UpdateRunnerAndBand() {
                 if (hitCounter == 0 || sequenceElapsed >= 480)
                     phase = 2;
                 scaleY = std::min(2.0f, scaleY + 0.1f);
-            } else if (phase == 2) {
+            }
+            // Spent, it thins and fades from that very frame.
+            if (phase == 2) {
                 hitCounter = 0;
                 scaleY *= 0.95f;
                 if (!Fade(15, 15))
@@ -215,6 +217,8 @@ void HollenObject::UpdateRunnerAndBand() {
             scroll -= 6.0f;
             if (parentObject != nullptr && parentObject->objectCounters[0] == 2 && phase <= 1)
                 phase = 2;
+            // Its three ways run one after the other in a frame, as the band's do: open, it already
+            // widens in that frame.
             if (phase == 0) {
                 scaleY += 0.1f;
                 if (scaleY > 0.5f) {
@@ -222,9 +226,10 @@ void HollenObject::UpdateRunnerAndBand() {
                     scaleY = 0.5f;
                     hitCounter = 1;
                 }
-            } else if (phase == 1) {
+            }
+            if (phase == 1)
                 scaleY = std::min(2.0f, scaleY + 0.1f);
-            } else {
+            if (phase >= 2) {
                 scaleY *= 0.95f;
                 if (!Fade(15, 15))
                     return;

@@ -292,5 +292,33 @@ TEST_F(HollenSkillObjects, TheHomingShotTrailsFromTheFrameItIsGrown) {
     EXPECT_EQ(Objects(HollenObject::kChancePiece, 15).size(), 1u) << "a trail particle in that frame";
 }
 
+// A band of her card 610 (860 in sequence 3) and its companion (sequence 4) open at 0.5 and widen
+// by 0.1 a frame, the companion already in the frame it opens; spent, the band thins and fades
+// (15 a frame) in the very frame it is spent.
+TEST_F(HollenSkillObjects, TheBandsRunTheirWaysOnInOneFrame) {
+    Hollen& h = Start();
+    dummy->x = 1200.0f;
+    h.SpawnObject(HollenObject::kRunner, 300.0f, 300.0f, 1, 1, 0.0f, 0.0f, 3.0f, 0.0f);
+    HollenObject& band = *Objects(HollenObject::kRunner, 3).front();
+    ASSERT_EQ(Objects(HollenObject::kRunner, 4).size(), 1u);
+    HollenObject& companion = *Objects(HollenObject::kRunner, 4).front();
+    int frames = 0;
+    while (companion.objectCounters[0] == 0 && frames < 20) {
+        band.Update();
+        companion.Update();
+        ++frames;
+    }
+    ASSERT_EQ(companion.objectCounters[0], 1) << "open";
+    EXPECT_FLOAT_EQ(companion.scaleY, 0.6f) << "widened in the frame it opened";
+    ASSERT_EQ(band.objectCounters[0], 1);
+    band.hitCounter = 0;
+    const float scaleY = band.scaleY;
+    band.Update();
+    ASSERT_NE(band.alive, 0);
+    EXPECT_EQ(band.objectCounters[0], 2) << "spent";
+    EXPECT_EQ(band.colour >> 24, 240u) << "faded in that frame";
+    EXPECT_FLOAT_EQ(band.scaleY, std::min(2.0f, scaleY + 0.1f) * 0.95f);
+}
+
 }  // namespace
 }  // namespace hollen_test

@@ -467,10 +467,9 @@ void DrummelObject::UpdateSwarm() {
                 SetGreenBlue(*this, 127.0f + 127.0f * SinDeg(3.0f * spin + 2.0f * FramesAsFloat(*this)));
                 if (parent->objectCounters[0] != 0)
                     objectCounters[0] = 1;
-            }
-            // Let go by its orb, it fades from that very frame, as the core flies on in the frame
-            // it is launched.
-            if (objectCounters[0] != 0) {
+            } else {
+                // Its two states run one a frame (the core's row alone is cascading): let go by its
+                // orb, it fades from the next frame.
                 freezeExempt = 0;
                 if (!FadeOut(20))
                     return;

@@ -174,9 +174,11 @@ TEST_F(DrummelSpellOrbs, TheSwarmsAimIsClampedAndItEndsWithAnotherCard) {
 }
 
 // The swarm left before its launch: its core goes with the card, each orb lets go of it and fades,
-// and each orb's halo fades from the very frame it finds its orb let go (20 alpha a frame); it then
-// stands still through what is left of the card's freeze and is gone 12 frames after it.
-TEST_F(DrummelSpellOrbs, AHaloFadesFromTheFrameItsOrbLetsGo) {
+// and each orb's halo, whose states run one a frame, finds its orb let go and fades (20 alpha a
+// frame) from the next frame on: it stands still through what is left of the card's freeze and
+// then is gone 13 frames later. (Only the core's frame runs its states on in one frame: it flies
+// from the frame it is launched.)
+TEST_F(DrummelSpellOrbs, AHaloFadesFromTheFrameAfterItsOrbLetsGo) {
     Drummel& d = *drummel;
     d.SetAction(603);
     ASSERT_TRUE(StepUntilSequence(1, 200));
@@ -190,7 +192,9 @@ TEST_F(DrummelSpellOrbs, AHaloFadesFromTheFrameItsOrbLetsGo) {
     }
     ASSERT_NE(halo->alive, 0);
     ASSERT_EQ(halo->objectCounters[0], 1) << "let go by its orb";
-    EXPECT_EQ(halo->colour >> 24, 235u) << "faded in the frame it was let go";
+    EXPECT_EQ(halo->colour >> 24, 255u) << "not yet fading in the frame it was let go";
+    harness.Step();
+    EXPECT_EQ(halo->colour >> 24, 235u) << "fading from the next";
     EXPECT_EQ(halo->freezeExempt, 0) << "it stands still through the rest of the card's freeze";
     while (d.opponentFreeze != 0)
         harness.Step();

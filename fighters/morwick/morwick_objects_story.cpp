@@ -195,7 +195,9 @@ void MorwickObject::UpdateDisc() {
                     shared_objects::SetScale(*this, 2.0f);
                 }
                 shared_objects::Move(*this);
-                break;
+                // Spent, it behaves as the flash from that very frame.
+                if (step == 0)
+                    break;
             }
             [[fallthrough]];
         case 2:

@@ -168,5 +168,18 @@ TEST_F(MorwickObjects, AClosingRingTurnsRedAndFadesInTheFrameItsGreenRunsOut) {
     EXPECT_EQ(ring.colour >> 24, 235u) << "faded in that frame";
 }
 
+// A bullet of her story disc (900 in sequence 1) that hits takes scale 2, moves, and in that very
+// frame behaves as the flash: it shrinks and fades.
+TEST_F(MorwickObjects, AStoryBulletThatHitsFadesInThatFrame) {
+    Morwick& m = Start();
+    MorwickObject& bullet = SpawnOf(m, MorwickObject::kDisc, 0.0f, 4.0f, 1.0f);
+    bullet.hitResult = 1;
+    bullet.Update();
+    ASSERT_NE(bullet.alive, 0);
+    EXPECT_EQ(bullet.objectCounters[0], 1);
+    EXPECT_FLOAT_EQ(bullet.scaleX, 2.0f * 0.95f);
+    EXPECT_EQ(bullet.colour >> 24, 245u);
+}
+
 }  // namespace
 }  // namespace morwick_test

@@ -16,7 +16,8 @@
 namespace {
 
 // Six pairs, one every 8 ticks from the eighth tick after the count began; 661 bends each shot
-// by up to 4.9 degrees (one draw per shot, the rising one first).
+// by up to 4.9 degrees (one draw per shot, the rising one first): "RandomInt(50) / 10" read as a
+// tenth of the draw, not whole tenths, as the shots' own table writes it ("RandomInt(50) × 0.1").
 void PairVolley(Dorrick& f, bool bent) {
     int16_t& ticks = f.actionCounters[0];
     int16_t& volleys = f.actionCounters[1];

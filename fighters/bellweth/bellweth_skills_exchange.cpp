@@ -93,6 +93,8 @@ void UpdateColumnSkill(Bellweth& f) {
         f.SetAction(kActionStand);
         return;
     }
+    // The column's size by the card's level, 1.2 (held 2.0), 1.5 (2.25) from level 3, as the
+    // skill's own steps give it; the column's description ("p0 1.5 or 2.25") names only the larger.
     const bool wide = f.skillLevels[6] >= 3;
     if (f.FrameBegins(0, 7) && f.actionFlags[0] != 0) {
         f.NextSequence();

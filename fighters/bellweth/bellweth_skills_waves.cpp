@@ -88,6 +88,8 @@ void UpdateStandingHit(Bellweth& f, const StandingHit& hit) {
         return;
     const float atX = f.AheadX(hit.dx), atY = f.y + hit.dy;
     f.SpawnObject(kStandingHit, atX, atY, f.direction, kLayerFront, 0.0f, 0.0f, hit.sequence);
+    // The second only from level 4 of card 104, as the skill's own steps have it; the standing
+    // hit's description ("skills 505..508 create two of them") counts the most they make.
     if (f.skillLevels[4] >= 4)
         f.SpawnObject(kStandingHit, atX, atY, f.direction, kLayerFront, 0.0f, 0.0f, hit.strongSequence);
     if (!air)

@@ -176,6 +176,8 @@ void UpdateHeavyThrow(Drummel& f) {
     }
     if (HeldBranch(f, 5, air ? 4.0f : 6.0f, air ? 128.0f : 120.0f))
         return;
+    // The air throw from 30 ahead of him, as the throw's own row places it ("x + 30 × direction,
+    // y + 150"); the orb's description puts it at "the hand point x".
     const Throw first = air ? Throw{30.0f, 150.0f, 0.0f, 5.0f, 0.0f, 0.0f, kVoiceThrow, kHeavyOrb}
                             : Throw{26.0f, 137.0f, 0.0f, 5.0f, 0.0f, 0.0f, kVoiceThrow, kHeavyOrb};
     if (f.FrameBegins(0, 6)) {
@@ -219,6 +221,8 @@ void UpdateLob(Drummel& f) {
             ThrowOrb(f, {137.0f, 149.0f, 0.0f, 0.0f, 1.0f, 0.0f, kVoiceLob, kBeam});
             return;
         default:
+            // 416 from 65 ahead of him, as its own row places it ("x + 65 × direction, y + 43");
+            // the orb's description puts it at "hand point x".
             ThrowOrb(f, {65.0f, 43.0f, 45.0f, 0.0f, 1.0f, 0.0f, kVoiceLob, kBeam});
             return;
     }

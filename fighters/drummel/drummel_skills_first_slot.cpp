@@ -46,7 +46,9 @@ void UpdatePillarStrike(Drummel& f) {
     }
     const bool far = f.action == 501;
     const int8_t level = f.SkillLevel(kPillarCard);
-    // 2. Two suns on either side of him and a shadow on the floor, spiralling in.
+    // 2. Two suns on either side of him and a shadow on the floor, spiralling in. Their reach and
+    // sequence by the card's level, as the skill's own steps give them; the suns' description
+    // ("180 for 500, 280 for 501", "P2 0 (500) or 5 (501)") names only the values of the top levels.
     if (f.FrameBegins(0, 5)) {
         float reach = far ? 180.0f : 120.0f;
         if (level >= 4)

@@ -115,6 +115,8 @@ void UpdateChargingGrab(Drummel& f) {
             if (f.frameIndex <= 1)
                 BrakeRun(f);
             if (f.FrameBegins(2, 2)) {
+                // The held orb's sequence by the card's level, as the skill's own steps give it;
+                // the orb's description ("the held orb [0, 15, 6]") names only level 4's.
                 const int8_t level = f.SkillLevel(kChargeCard);
                 const float sequence = level >= 4 ? 6.0f : level >= 3 ? 5.0f : 4.0f;
                 f.SpawnObject(kChargeOrb, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),

@@ -122,6 +122,8 @@ void UpdateSwarm(Drummel& f) {
         return;
     if (f.SequenceBegins(1)) {
         f.DeclareSpell(40, f.HandX(), f.HandY(), true);
+        // 40 ahead of him, as the card's own step places it; the swarm's description says only
+        // "above the fighter (y + 320)".
         f.SpawnObject(kSwarm, f.AheadX(40.0f), f.y + 320.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
         if (!air)
             f.PlayCharacterSE(117);

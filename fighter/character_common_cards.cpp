@@ -435,6 +435,10 @@ bool UpdateSystemCardAction(CharacterEx& f) {
 
 using namespace common_actions;
 
+// The system cards are the framework's ids 0..20, each starting the action its row names (card 0
+// 695, card 13 696, ...), and a skill card with the stick held is learned (690), as the card rules
+// of the framework have them, for every fighter; some fighters' lists of the services they call
+// give the system cards as "100..199 of the common card set", starting "action 690 or 691".
 bool CharacterEx::TryUseSystemCard(int16_t level) {
     if (hand.empty())
         return false;
@@ -466,6 +470,10 @@ bool CharacterEx::TryUseSystemCard(int16_t level) {
         UseHeadCard(*this, card, row.action);
         if (row.useEffect)
             SpawnEffectAbove(*this, kEffectCardUse);
+        // Only the dash card holds further card use until the card button is let go, as the
+        // card rules of the framework have it ("`cardDashHeld` = 1" for card 3 alone); the
+        // fighters' own lists of the services they call describe a lock that every system card
+        // sets ("set by `CharacterEx::TryUseSystemCard`").
         if (card == kCardDash) {
             ConsumeSpirit(400, 300);
             cardDashHeld = 1;

@@ -345,6 +345,10 @@ private:
     // 12.
     void FrameDefaults() {
         f_.skillIndex = -1;
+        // Every slot marked used, every frame, outside weather 3: a skill follows a skill of
+        // another slot (at the cheaper chained cost) only under that weather, as the frame's own
+        // defaults have it; some fighters' descriptions of their moves let the chain run in any
+        // weather.
         if (!(f_.weather == kWeatherSkillChain && f_.weatherSuppress == 0)) {
             std::fill(std::begin(f_.skillSlotUsed), std::end(f_.skillSlotUsed), uint8_t{1});
             f_.skillChainCount = 0;

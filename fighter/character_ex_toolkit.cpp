@@ -212,7 +212,8 @@ bool CharacterEx::TryGroundDash(int16_t level, bool force) {
     const bool dashTapped = (movementCommands & (facingRight ? kRightTwice : kLeftTwice)) != 0;
     const bool backTapped = (movementCommands & (facingRight ? kLeftTwice : kRightTwice)) != 0;
     const bool buttonDash = IsHeld(buttons[kButtonD]) && stickY == 0;
-    // The forward dash takes no force: only its own level lets it cancel.
+    // The forward dash takes no force ("`force` is not consulted"): only its own level lets it
+    // cancel, for every fighter, though some fighters' lists of the services they call pass it on.
     if ((dashTapped || (buttonDash && StickForward())) && action != kDashEnd && MayStart(kDash, level, false)) {
         StartMove(kDash);
         return true;
@@ -233,6 +234,9 @@ bool CharacterEx::TryGroundDashTurn(int16_t level, bool force) {
     return true;
 }
 
+// The air dashes answer to the double tap alone ("no button-D form") and are refused while rising
+// at 100 or lower: the toolkit's own rule, for every fighter, where some fighters' lists of the
+// services they call add a form "by command or button D with the stick".
 bool CharacterEx::TryAirDash(int16_t dashAction, uint32_t pattern, int16_t level, bool force, int8_t maxAirMoves,
                              int16_t minSequence) {
     if (airActionCount >= maxAirMoves)
@@ -317,6 +321,8 @@ void CharacterEx::PayGuardEscape() {
         UseSpiritOrbs(1);
 }
 
+// The guard escapes and the high-jump cancel are two starters, each with its own rule, as the
+// toolkit has them; some fighters' lists of the services they call describe them as one.
 bool CharacterEx::TryGuardEscape() {
     if (!MayGuardEscape() || action < kActionFirstGuard || action > 157)
         return false;

@@ -365,7 +365,9 @@ void Character::UpdateTimers() {
         else
             --comboLimitHold;
     }
-    // 5.
+    // 5. The status timers count down here, held with the rest during a freeze and the fighter's
+    // hit-stop, for every fighter; some fighters' lists of the services they call place the
+    // countdown in the per-frame refresh before `Update` ("status timers counted down").
     for (int16_t* timer : {&strikeInvulnerable, &grabInvulnerable, &projectileInvulnerable, &grazeTimer, &markTimer,
                            &weatherSuppress, &guardDisableTimer})
         CountDownTowardZero(*timer);

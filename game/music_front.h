@@ -26,7 +26,9 @@ IMusicService* SetMusicService(IMusicService* service);
 
 // With a path: the current track fades out over 1000 ms; the new one is loaded in the background
 // (volume 0.9 for the quiet tracks) and starts 500 ms later. Without: the current track starts
-// or resumes at once.
+// or resumes at once. This is the music service's own rule, for every caller; some fighters'
+// lists of the services they call describe a new track that "fades in over 500 ms" and a null
+// path that stops the music.
 void PlayBgm(const char* path);
 // Like PlayBgm with a path, but the new track is opened at once and left prepared; a later
 // PlayBgm(nullptr) starts it. Without a path nothing happens.
@@ -34,6 +36,9 @@ void PlayBgmAtOnce(const char* path);
 // The current track fades out over `timeMs` from timeMs / 2 on; the new one fades in from
 // volume 0 to 1 over `timeMs` from 1000 ms on, from the old one's position when keepPosition.
 void CrossFadeBgm(const char* path, int32_t timeMs, bool keepPosition);
+// The current track fades to `percent` of its volume over `timeMs` and plays on: the fighters'
+// lists of the services they call describe it so, and the music service has no call of its own
+// for it.
 void FadeBgm(int32_t timeMs, int32_t percent);
 // The current track fades out and stops; there is no current track afterwards.
 void FadeOutBgm(int32_t timeMs, int32_t delayMs);

@@ -11,6 +11,9 @@ void SeedRandom(uint32_t seed);
 // The next MT19937 output: one draw.
 uint32_t RandomU32();
 // One draw mapped to 0 ... n-1; n = 0 gives 0 (still one draw, so the sequence stays in step).
+// Never n: the top few draws, which the division would map to n, are held at n - 1. This is the
+// generator's own rule for every caller, though some descriptions of the fighters' moves let a
+// roll reach n ("and n itself for the topmost few outputs of the generator").
 uint32_t RandomInt(uint32_t n);
 
 // The generator's state, for the battle's per-frame state hash and for tests.

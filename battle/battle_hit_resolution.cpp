@@ -505,7 +505,9 @@ bool CBattleManagerBase::TryGraze(AttackObject* attacker, Character* target) {
             }
         }
     } else if (projectile && !(a & kAttackUngrazeable) && grazing) {
-        // 2.
+        // 2. A heavy projectile is grazed whenever the spirit it costs is there (4), as the steps
+        // have it; the example beside them ("with 20 spirit: not grazed when it is heavy") does
+        // not follow from them and is not taken.
         acted = heavy ? pay(kGrazeHeavy) : true;
         if (acted)
             SetResult(*attacker, kHitGrazed);
@@ -604,6 +606,9 @@ bool CBattleManagerBase::GuardMatched(AttackObject* attacker, Character* target,
     constexpr int32_t kAirGuard = 5;
     if (frame.spiritDamage != 0) {
         const int16_t old = target->spirit;
+        // A projectile takes the whole of it, by the attack's projectile bit as the guard step
+        // reads it; the frame's own description of the field doubles it on another word's bit
+        // ("doubled when flags 1 has 0x400000"), which marks turned attack boxes.
         if (IsProjectile(frame.attackFlags)) {
             target->spirit = SaturateI16(int64_t{target->spirit} - frame.spiritDamage);
             target->spiritDelay = guard == kAirGuard && level >= 2 ? 75 : 60;
@@ -736,6 +741,9 @@ bool CBattleManagerBase::ApplyHit(AttackObject* attacker, Character* target) {
         target->comboLimitHold = 0;
         owner.comboLimitShown = target->comboLimit;
         target->ResetRenderState();
+        // The forced counter hits are spent only by a hit that opens a combo, which becomes a
+        // counter hit, as the hit step has it; some fighters' lists of the services they call
+        // have the count lowered "by one per connecting hit while positive".
         if (attacker->forcedCounterHits > 0 && owner.comboHits == 0) {
             counter = true;
             --attacker->forcedCounterHits;

@@ -8,6 +8,9 @@ float GetFloorHeightAtX(float x) {
     if (!(x > 0.0f))
         return BattleStateInstance.floorHeights[0];
     int32_t index = TruncToInt(x + 0.5f);
+    // Any column beyond the last reads the last, as the battle's floor rule clamps it; read by
+    // some fighters' lists of the services they call ("the last entry for x at or beyond 1280"),
+    // an x from 1279.5 on would round to 1280, one past the table.
     if (index >= kFloorColumnCount)
         index = kFloorColumnCount - 1;
     return BattleStateInstance.floorHeights[index];

@@ -20,6 +20,9 @@ std::string Gessamy::FolderName() const {
     return GetCharacterName(kCharacterId);
 }
 
+// The framework's reset sends every live object back to the pool, as the reset of every fighter
+// does; "the pool and its objects persist across resets" is read as the pool and its slots, which
+// are kept (the counts of objects kept here start again from 0 with them).
 void Gessamy::Reset() {
     followerAlive = 0;
     absorbedCount = 0;

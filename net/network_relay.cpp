@@ -10,6 +10,9 @@
 #include "game/save/replay_store.h"
 #include "net/network_base.h"
 
+// The replay's words are taken under the input lock, which guards the relay log, as the session's
+// own steps have it (for SaveNetReplay too); the front end's summary of the calls it makes says
+// "under the session lock".
 void CNetworkBase::FlushReplayInput() {
     if (replayLink == nullptr)
         return;

@@ -94,6 +94,10 @@ void CStorySession::ReadNextBattle(MatchPlayer* opponent) {
     // A story opponent of the player's own fighter wears the second palette, as in the arcade, so
     // that the two can be told apart.
     opponent->palette = opponent->characterId == characterId_ ? 1 : 0;
+    // The story computer's control and no input: the match set-up has already given player 2
+    // both, and the stage's own reading leaves them alone; the summary of this call for the
+    // pieces that use it fills them too ("control byte 2"), which changes nothing after the set-up
+    // and keeps a block read without it sound.
     opponent->control = kControlStoryComputer;
     opponent->inputBinding = nullptr;
     // 2.

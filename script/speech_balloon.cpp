@@ -90,6 +90,10 @@ void SpeechBalloon::Update() {
         } else if (b.steps > 0) {
             --b.steps;
         } else {
+            // "alpha + 30, but 255 once it passes 224": the sum is what passes, so the text goes
+            // 30, 60, ... 210 and then straight to 255 (full on its 8th frame of fading), never
+            // showing 240. The balloon's summary counts "full opacity 9 frames later", which no
+            // reading of the step gives exactly; the step's own words are kept.
             const int32_t alpha = b.alpha + kTextAlphaStep;
             b.alpha = static_cast<uint8_t>(alpha > kTextAlphaFull ? 255 : alpha);
             b.textSprite.SetColor(static_cast<uint32_t>(b.alpha) << 24 | 0xFFFFFFu);

@@ -160,6 +160,10 @@ void Nimbel::UpdateMovementAction() {
             UpdateBackHop(*this);
             return;
         case kDashStop:
+            // The stop brakes by 0.5 "and when that goes below 0 it becomes 0" and ends the slide:
+            // a run at 9.0 reaches exactly 0 on its 18th frame and keeps its slide flag until the
+            // next one. The move's summary says the stop "clears the slide at 0"; the step's own
+            // words (below 0) are the reading taken, as for his stand.
             UpdateDashStop(0.5f);
             return;
         case kFlight:

@@ -18,15 +18,15 @@ constexpr int32_t kSoundThrust = 28;
 constexpr int32_t kOwnSoundHop = 17;
 constexpr int32_t kOwnSoundHopLanding = 18;
 
-// The dash's carried speed runs out by `friction` a frame; the flag clears when it reaches 0.
-void MomentumFriction(Quessa& f, float friction) {
+// The dash's carried speed runs out by `friction` a frame toward 0, never past it. Only the swings
+// whose friction says so (the near and back A) clear the flag as the speed comes to 0; the lunge
+// and the crouching A keep it, at speed 0, until a frame of theirs or the next action clears it.
+void MomentumFriction(Quessa& f, float friction, bool clearsAtZero) {
     if (f.dashMomentum == 0)
         return;
-    f.vx -= friction;
-    if (f.vx <= 0.0f) {
-        f.vx = 0.0f;
+    f.BrakeToward0(friction);
+    if (clearsAtZero && f.vx == 0.0f)
         f.dashMomentum = 0;
-    }
 }
 
 void ClearHeldUnlessA(Quessa& f) {
@@ -57,7 +57,7 @@ constexpr GroundSwing kGroundSwings[] = {
 void UpdateGroundSwing(Quessa& f, const GroundSwing& swing) {
     f.CheckGroundLost();
     if (swing.momentumFriction > 0.0f)
-        MomentumFriction(f, swing.momentumFriction);
+        MomentumFriction(f, swing.momentumFriction, swing.action != 303);
     if (swing.slowFrom >= 0 && f.frameIndex >= swing.slowFrom)
         f.SlowBy(swing.slow);
     if (f.StepAnimation()) {
@@ -79,7 +79,7 @@ void UpdateGroundSwing(Quessa& f, const GroundSwing& swing) {
 // 301: the far lunge.
 void UpdateLunge(Quessa& f) {
     f.CheckGroundLost();
-    MomentumFriction(f, 0.5f);
+    MomentumFriction(f, 0.5f, false);
     if (f.frameIndex >= 5)
         f.SlowBy(1.5f);
     if (f.StepAnimation()) {

@@ -57,6 +57,8 @@ struct QuessaNormals : QuessaFixture {
 using test_support::pad::kA;
 using test_support::pad::kB;
 using test_support::pad::kC;
+using test_support::pad::kDown;
+using test_support::pad::kForward;
 
 // B held through the first five frames of the hold fires five shots of speed 10; released, three
 // of speed 7; each shot's angle 10 from the last (down for 406, up for the others).
@@ -181,6 +183,31 @@ TEST_F(QuessaNormals, TheDashSkillUnconnectedRunsIntoItsFollowUp) {
     Quessa& q = Begin(500, 0, 0.0f, 1200.0f);
     EXPECT_GT(StepWhile(500), 0);
     EXPECT_EQ(q.action, 504);
+}
+
+// Out of a run, the crouching A slides to a stop on its own friction, which clears nothing: the
+// dash's flag stays set at speed 0 and goes on into the crouch that follows (the near A's friction
+// is the one that clears it as the speed comes to 0).
+TEST_F(QuessaNormals, TheCrouchingAOutOfARunKeepsTheDashFlagAtRest) {
+    Quessa& q = Start();
+    q.x = 200.0f;
+    q.direction = 1;
+    dummy->x = 1100.0f;
+    q.SetAction(200);
+    harness.SetInputScript(0, Script({{kForward, 9}, {kDown | kA, 1}, {kDown, 80}}));
+    for (int frame = 0; frame < 40 && q.action != 303; ++frame)
+        harness.Step();
+    ASSERT_EQ(q.action, 303);
+    ASSERT_EQ(q.dashMomentum, 1);
+    ASSERT_GT(q.vx, 0.0f);
+    for (int frame = 0; frame < 60 && q.action == 303 && q.vx > 0.0f; ++frame)
+        harness.Step();
+    ASSERT_EQ(q.action, 303) << "the slide runs out within the swing";
+    EXPECT_EQ(q.vx, 0.0f);
+    EXPECT_EQ(q.dashMomentum, 1);
+    EXPECT_GT(StepWhile(303), 0);
+    EXPECT_EQ(q.action, kActionCrouching);
+    EXPECT_EQ(q.dashMomentum, 1);
 }
 
 }  // namespace

@@ -129,10 +129,11 @@ bool PillarObjectStep(DorrickObject& o) {
             return o.FadeOutBy(15);
         case kFloorRing:
             o.scaleX += 0.05f;
-            // The fade begins on the frame after the growth has run out, as the flat ring's does.
-            if (o.objectValues[0] > 0.0f) {
+            // The growth that runs out in this frame is set to 0 and the ring fades in this same
+            // frame.
+            if (o.objectValues[0] > 0.0f)
                 o.objectValues[0] -= 0.1f;
-            } else {
+            if (o.objectValues[0] <= 0.0f) {
                 o.objectValues[0] = 0.0f;
                 if (!o.FadeTinted(5, DorrickObject::kGreen, DorrickObject::kRed))
                     return false;
@@ -140,6 +141,8 @@ bool PillarObjectStep(DorrickObject& o) {
             o.scaleY = (o.scaleY + o.objectValues[0]) * 0.98f;
             return true;
         case kFlatRing:
+            // Full in one frame, fading from the next: it "is set to 255 on its 11th and fades by
+            // 10 per frame from its 12th".
             if (o.objectCounters[0] == 0) {
                 if (Alpha(o) <= 235) {
                     SetAlpha(o, Alpha(o) + 25);

@@ -176,8 +176,10 @@ bool AirRing(DorrickObject& o) {
         } else {
             o.objectCounters[0] = 1;
         }
-        return true;
+        if (o.objectCounters[0] == 0)
+            return true;
     }
+    // Let go in this frame, the ring fades in this same frame.
     return o.FadeOutBy(15);
 }
 

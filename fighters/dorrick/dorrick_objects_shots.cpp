@@ -99,8 +99,10 @@ bool SpinningOrb(DorrickObject& o) {
             o.hitCounter = 0;
         if (o.sequenceElapsed % 10 == 0)
             o.Child(800, o.rotationZ, 0.2f, 3.0f);
-    } else {
-        // Disarmed: it shrinks and fades, from the frame after its 60 armed frames ran out.
+    }
+    // Disarmed (its 60 armed frames run out in this frame, or its hits spent): it shrinks and
+    // fades, from that same frame on.
+    if (o.hitCounter <= 0) {
         SetScale(o, o.scaleX * 0.9f);
         if (!o.FadeOutBy(20))
             return false;

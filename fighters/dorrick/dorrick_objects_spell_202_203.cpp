@@ -176,9 +176,11 @@ bool CoreBeamStep(DorrickObject& o) {
         } else {
             o.objectCounters[0] = 1;
         }
-        // Unlike the orbs and the blast, a beam starts to fade on the frame after it let go.
-        return true;
+        if (o.objectCounters[0] == 0)
+            return true;
     }
+    // Let go in this frame (its blast fading or gone), the beam slows and fades in this same
+    // frame, as the blast does.
     o.objectValues[2] *= 0.98f;
     o.scaleY *= 0.85f;
     return Fade(o, 10);
@@ -203,8 +205,10 @@ bool InwardStep(DorrickObject& o) {
         }
         if (o.sequenceElapsed >= 30)
             o.objectCounters[0] = 1;
-        return true;
+        if (o.objectCounters[0] == 0)
+            return true;
     }
+    // From elapsed 30 the particle fades, from that same frame on.
     return Fade(o, 5);
 }
 

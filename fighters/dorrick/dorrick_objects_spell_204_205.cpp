@@ -281,6 +281,8 @@ void SkillOrbStep(DorrickObject& o, int32_t group) {
         return;
     }
     float& fall = o.objectValues[2];
+    // One state's work a frame: an orb that turns ready, or fires, goes on as such from the next
+    // frame, so that it "cannot fire again for 210 frames".
     switch (state) {
         case kAppearing:
             // Alpha is a byte: from the 255 an orb is made with, the first step wraps round to 9,
@@ -353,6 +355,8 @@ void MissileStep(DorrickObject& o, int32_t group) {
             return;
         }
     }
+    // Spent in this frame, by its hit or by Dorrick's fall, it bursts in this same frame; only the
+    // launch cut short by a hurt Dorrick ends its frame first.
     if (state == kSpent) {
         Particles(o, group, 4);
         Flash(o, group, 0.25f);

@@ -94,7 +94,7 @@ TEST_F(DorrickSkillObjects, TheStreamOrbStopsGrowingAt45AndReddensBeforeFading) 
 }
 
 // The flat ring of the pillar fades in 25 a frame to 250, is 255 on its 11th frame and fades by
-// 10 from its 12th.
+// 10 from its 12th: full for one frame, unlike the objects that fade in the frame they turn.
 TEST_F(DorrickSkillObjects, TheFlatRingFadesInThenOut) {
     DorrickObject* ring = Spawn(815, 600.0f, 0.0f, {0.0f, 0.0f, 3.0f});
     harness.Step(10);
@@ -455,43 +455,42 @@ TEST_F(DorrickSkillObjects, AShardAlwaysLeavesUpward) {
     }
 }
 
-// An object whose state turns to its fade-out shows it from the next frame on: the blast's beam
-// that lost its blast, the back B's spinning orb at the end of its armed frames, and the pillar's
-// floor ring whose growth ran out.
-TEST_F(DorrickSkillObjects, AFadeBeginsOnTheFrameAfterTheObjectTurnsToIt) {
+// An object whose state turns to its fade-out fades in that same frame: the blast's beam that
+// lost its blast, the back B's spinning orb at the end of its 60 armed frames, and the pillar's
+// floor ring whose growth ran out. (The flat ring alone is full for a frame before it fades.)
+TEST_F(DorrickSkillObjects, AFadeBeginsInTheFrameTheObjectTurnsToIt) {
     struct FadeCase {
         const char* name;
         int16_t action;
         std::vector<float> params;
-        // True when the next frame turns it (setting it up for that where needed).
-        bool (*turn)(DorrickObject&);
+        // True once the object has turned to its fade-out.
+        bool (*turned)(const DorrickObject&);
         int32_t alphaOnTurn;
-        int32_t alphaAfter;
     };
     const FadeCase cases[] = {
-        {"beam without its blast", 853, {0.0f, 0.0f, 4.0f}, [](DorrickObject&) { return true; }, 255, 245},
+        {"beam without its blast",
+         853,
+         {0.0f, 0.0f, 4.0f},
+         [](const DorrickObject& o) { return o.objectCounters[0] == 1; },
+         245},
         {"spinning orb after its 60 armed frames",
          800,
          {0.0f, 15.0f, 2.0f},
-         [](DorrickObject& o) { return o.sequenceElapsed >= 60; },
-         255,
+         [](const DorrickObject& o) { return o.hitCounter <= 0; },
          235},
-        {"floor ring",
-         815,
-         {0.0f, 1.0f, 2.0f},
-         [](DorrickObject& o) { return o.objectValues[0] - 0.1f <= 0.0f; },
-         255,
-         250},
+        {"floor ring", 815, {0.0f, 1.0f, 2.0f}, [](const DorrickObject& o) { return o.objectValues[0] <= 0.0f; }, 250},
     };
     for (const FadeCase& c : cases) {
+        SCOPED_TRACE(c.name);
         dorrick->objects->ReleaseAll();
         DorrickObject* o = Spawn(c.action, 600.0f, 300.0f, c.params);
-        for (int i = 0; i < 100 && !c.turn(*o); ++i)
+        ASSERT_FALSE(c.turned(*o));
+        for (int i = 0; i < 100 && !c.turned(*o); ++i) {
+            EXPECT_EQ(Alpha(*o), 255) << "before it turns";
             harness.Step();
-        harness.Step();
-        EXPECT_EQ(Alpha(*o), c.alphaOnTurn) << c.name;
-        harness.Step();
-        EXPECT_EQ(Alpha(*o), c.alphaAfter) << c.name;
+        }
+        ASSERT_TRUE(c.turned(*o));
+        EXPECT_EQ(Alpha(*o), c.alphaOnTurn);
     }
 }
 

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "dorrick_skill_fixture.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
 #include "support/frame_builder.h"
 
 namespace dorrick_test {
@@ -477,6 +479,73 @@ TEST_F(DorrickSkills, TheProtectionGrowsWithTheCardUpToItsCap) {
         EXPECT_EQ(Of(831, 1.0f).size(), 10u) << "the dust ring";
         for (const SkillSpawn& dust : Of(831, 1.0f))
             EXPECT_TRUE(dust.layer == -1 || dust.layer == 1);
+    }
+}
+
+// What his moves leave fades in the frame it lets go, not the frame after: the spinning orbs of
+// back B at the end of their 60 armed frames, the pillar's floor rings of 22B once their growth
+// has run out, the ring around him of air 623B once he leaves its frames, and of spell card 203
+// the beams once the blast fades as he leaves the card's active sequence and the particles drawn
+// into the core from their 30th frame.
+TEST_F(DorrickSkills, WhatHisMovesLeaveFadesInTheFrameItLetsGo) {
+    struct Case {
+        const char* what;
+        int16_t action;  // the move, started from the input or the hand
+        int16_t object;
+        int16_t sequence;
+        bool (*turned)(const DorrickObject&);
+        int32_t fade;  // what its alpha loses in that frame
+    };
+    const auto released = [](const DorrickObject& o) { return o.objectCounters[0] == 1; };
+    // clang-format off
+    const Case cases[] = {
+        {"back B: the spinning orbs", 407, 800, 2, [](const DorrickObject& o) { return o.hitCounter <= 0; }, 20},
+        {"22B: the pillar's floor rings", 520, 815, 2,
+         [](const DorrickObject& o) { return o.objectValues[0] <= 0.0f; }, 5},
+        {"air 623B: the ring around him", 547, 821, 10, released, 15},
+        {"card 203: the blast's beams", 603, 853, 4, released, 10},
+        {"card 203: the particles drawn in", 603, 853, 6, released, 5},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DorrickSkillFixture::Prepare(c.action == 547 ? kAir : 0.0f, {{7, 1}});
+        Dorrick& d = *dorrick;
+        if (c.action == 603) {
+            ASSERT_EQ(Card(203), 603);
+        } else if (c.action == 407) {
+            d.ClearButtonBuffer();
+            d.buttons[kB] = 2;  // pressed in this frame
+            d.stickX = -1;
+            d.HandleInput();
+            d.buttons[kB] = 0;
+            d.stickX = 0;
+            ASSERT_EQ(d.action, 407);
+        } else {
+            ASSERT_EQ(Motion((c.action == 520 ? k22 : k623), kB), c.action);
+        }
+        std::map<ManagedHandle, int32_t> alphaBefore;  // the objects not yet turned, by their alpha
+        int turnedSeen = 0;
+        for (int frame = 0; frame < 900; ++frame) {
+            Step();
+            std::map<ManagedHandle, int32_t> next;
+            for (DorrickObject* o : Objects(c.object)) {
+                if (o->sequenceIndex != c.sequence)
+                    continue;
+                const auto before = alphaBefore.find(o->handle);
+                if (!c.turned(*o)) {
+                    next[o->handle] = shared_objects::Alpha(*o);
+                } else if (before != alphaBefore.end()) {
+                    ++turnedSeen;
+                    EXPECT_EQ(shared_objects::Alpha(*o), std::min(before->second, 255) - c.fade)
+                        << "it fades in the frame it lets go";
+                }
+            }
+            alphaBefore = std::move(next);
+            if (turnedSeen > 0 && alphaBefore.empty())
+                break;
+        }
+        EXPECT_GT(turnedSeen, 0);
     }
 }
 

@@ -20,6 +20,31 @@ std::mutex logLock;
 std::FILE* logFile = nullptr;
 // Whether the match begun last has written its end line (set up by the loader thread).
 std::atomic<bool> matchEndNoted = false;
+// The battle state the last frame ended in; none (-1) once a match begins.
+std::atomic<int32_t> lastState = -1;
+
+const char* StateName(int32_t battleState) {
+    switch (battleState) {
+    case kBattleIntro:
+        return "intro";
+    case kBattleRoundCall:
+        return "round-call";
+    case kBattleFight:
+        return "fight";
+    case kBattleRoundEnd:
+        return "round-end";
+    case kBattleIntermission:
+        return "intermission";
+    case kBattleMatchEnd:
+        return "match-end";
+    case kBattleResult:
+        return "result";
+    case kBattleFinished:
+        return "finished";
+    default:
+        return "unknown";
+    }
+}
 
 void WriteLine(const char* line) {
     std::lock_guard guard(logLock);
@@ -59,6 +84,7 @@ uint64_t Digest() {
 
 void NoteMatchStart(const MatchSettings& settings) {
     matchEndNoted = false;
+    lastState = -1;
     if (!LogOpen())
         return;
     char line[128];
@@ -71,9 +97,16 @@ void NoteMatchStart(const MatchSettings& settings) {
 void NoteFrameEnd(int32_t battleState) {
     const uint32_t frame = BattleStateInstance.frameCount;
     const bool matchEnds = battleState == kBattleMatchEnd && !matchEndNoted;
-    if ((frame % kFramesPerDigest != 0 && !matchEnds) || !LogOpen())
+    const bool stateChanged = lastState.exchange(battleState) != battleState;
+    if ((frame % kFramesPerDigest != 0 && !matchEnds && !stateChanged) || !LogOpen())
         return;
     char line[64];
+    if (stateChanged) {
+        std::snprintf(line, sizeof line, "state %s frame %u\n", StateName(battleState), frame);
+        WriteLine(line);
+    }
+    if (frame % kFramesPerDigest != 0 && !matchEnds)
+        return;
     const auto digest = static_cast<unsigned long long>(Digest());
     if (matchEnds) {
         matchEndNoted = true;
@@ -84,6 +117,15 @@ void NoteFrameEnd(int32_t battleState) {
         std::snprintf(line, sizeof line, "frame %u %016llx\n", frame, digest);
         WriteLine(line);
     }
+}
+
+void NoteScene(uint32_t frame, std::string_view what) {
+    if (!LogOpen())
+        return;
+    std::string line = "scene " + std::to_string(frame) + " ";
+    line.append(what);
+    line += '\n';
+    WriteLine(line.c_str());
 }
 
 }  // namespace state_digest

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct MatchSettings;
 
@@ -29,7 +30,15 @@ void NoteMatchStart(const MatchSettings& settings);
 // A battle frame ended in the battle state given: every kFramesPerDigest frames, a line with the
 // frame and the digest, and once a match, in the first frame of its end, a line "end frame <n>
 // <digest>". A played-back match goes back to the title a while after its end, when the recorded
-// one goes on to its result: the end line says where the two may part.
+// one goes on to its result: the end line says where the two may part. The first frame that ends
+// in another state than the one before writes "state <name> frame <n>" (intro, round-call, fight,
+// round-end, intermission, match-end, result, finished): what the battle did when, however slowly
+// a loaded machine drew it.
 void NoteFrameEnd(int32_t battleState);
+
+// A step of the scene a scenario plays (a story's stage, its intermissions and outcomes, the
+// ending): a line "scene <frame> <what>", the frame counted from the scene's start. What a scene
+// showed, for how many frames and what ended each wait, as the program played it.
+void NoteScene(uint32_t frame, std::string_view what);
 
 }  // namespace state_digest

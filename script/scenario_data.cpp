@@ -5,6 +5,7 @@
 
 #include "battle/battle_state.h"
 #include "battle/environment.h"
+#include "battle/state_digest.h"
 #include "battle/weather/system_effect_object.h"
 #include "engine/gfx/renderer.h"
 #include "engine/input/input_manager.h"
@@ -23,6 +24,8 @@
 struct CScenarioData::Effect {
     OwnedTexture texture;
     SystemEffectObject object;
+    std::string picture;
+    bool fullyIn = false;
 };
 
 namespace {
@@ -66,6 +69,24 @@ bool TakeRecordedFrame() {
     if (store->current != nullptr && !store->current->inputLog.empty())
         store->current->inputLog.pop_front();
     return true;
+}
+
+// A page's text as a reader sees it: the tags gone, a line break a " / ".
+std::string PlainText(std::string_view text) {
+    std::string plain;
+    for (size_t at = 0; at < text.size();) {
+        if (text[at] == '<') {
+            const size_t close = text.find('>', at);
+            if (close != std::string_view::npos) {
+                if (text.substr(at, close + 1 - at) == kLineBreak)
+                    plain += " / ";
+                at = close + 1;
+                continue;
+            }
+        }
+        plain += text[at++];
+    }
+    return plain;
 }
 
 void RecordFrame() {
@@ -165,8 +186,11 @@ bool CScenarioData::Load(const std::string& path) {
     DeleteCharacters();
     Reset();
     result.Clear();
-    if (script_.Load(path))
+    sceneFrame_ = 0;
+    if (script_.Load(path)) {
+        NoteStep("script " + path);
         return true;
+    }
     // The previous script must not run again in place of a missing one.
     LogScriptProblem("%s: the scenario cannot be read; the scene is empty", path.c_str());
     script_.ClearCommands();
@@ -177,7 +201,9 @@ void CScenarioData::Parse(std::string_view text, std::string_view name) {
     DeleteCharacters();
     Reset();
     result.Clear();
+    sceneFrame_ = 0;
     script_.Parse(text, name);
+    NoteStep("script " + std::string(name));
 }
 
 void CScenarioData::Reset() {
@@ -221,6 +247,8 @@ void CScenarioData::DeleteCharacters() {
 }
 
 void CScenarioData::ReleaseEffects() {
+    for (const std::unique_ptr<Effect>& effect : effects_)
+        NoteStep("picture gone " + effect->picture);
     effects_.clear();
 }
 
@@ -286,20 +314,33 @@ void CScenarioData::RunUntilBlocked() {
 bool CScenarioData::GotoLabel(const std::string& name) {
     script_.Rewind();
     while (CCommandBase* command = script_.NextCommand()) {
-        if (command->id == kScenarioLabel && static_cast<TCommand1<std::string>*>(command)->arg1 == name)
+        if (command->id == kScenarioLabel && static_cast<TCommand1<std::string>*>(command)->arg1 == name) {
+            NoteStep("label " + name);
             return true;
+        }
     }
+    NoteStep("no label " + name);
     return false;
+}
+
+void CScenarioData::NoteStep(std::string_view what) const {
+    if (state_digest::LogOpen())
+        state_digest::NoteScene(sceneFrame_, what);
 }
 
 // ---- the frame ----
 
 bool CScenarioData::AdvanceCondition() {
-    if (GetReplayState() == kReplayPlayback)
-        return TakeRecordedFrame();
+    if (GetReplayState() == kReplayPlayback) {
+        if (!TakeRecordedFrame())
+            return false;
+        NoteStep("key (recorded)");
+        return true;
+    }
     if (input_ == nullptr || (input_->buttons[kDecideButton] != 1 && input_->buttons[kSkipButton] == 0))
         return false;
     RecordFrame();
+    NoteStep(input_->buttons[kDecideButton] == 1 ? "key decide" : "key skip held");
     return true;
 }
 
@@ -358,11 +399,19 @@ void CScenarioData::StepAction(ScenarioCharacter& character) {
 }
 
 bool CScenarioData::Update() {
+    ++sceneFrame_;
     // 1.
     staffRollRequested = 0;
     // 2.
-    for (const std::unique_ptr<Effect>& effect : effects_)
+    for (const std::unique_ptr<Effect>& effect : effects_) {
         effect->object.Update();
+        if (!effect->fullyIn && effect->object.alive > 0 && effect->object.colour >> 24 == 255) {
+            effect->fullyIn = true;
+            NoteStep("picture in " + effect->picture);
+        }
+        if (effect->object.alive <= 0)
+            NoteStep("picture gone " + effect->picture);
+    }
     std::erase_if(effects_, [](const std::unique_ptr<Effect>& effect) { return effect->object.alive <= 0; });
     // 3.
     StepPictureFades(backgrounds_);
@@ -410,14 +459,18 @@ bool CScenarioData::Update() {
     }
     // 10.
     if (autoMode) {
-        if (advanceTimer > 0 && --advanceTimer == 0)
+        if (advanceTimer > 0 && --advanceTimer == 0 && waiting) {
             waiting = false;
+            NoteStep("timer");
+        }
         if (waiting)
             return true;
     } else if (waiting) {
         if (advanceTimer > 0) {
-            if (--advanceTimer == 0)
+            if (--advanceTimer == 0) {
                 waiting = false;
+                NoteStep("timer");
+            }
             return true;
         }
         if (!AdvanceCondition())
@@ -509,6 +562,7 @@ bool CScenarioData::RunCommand(CCommandBase& command) {
         }
         case kScenarioSleep:
             sleepFrames = static_cast<TCommand1<int32_t>&>(command).arg1;
+            NoteStep("sleep " + std::to_string(sleepFrames));
             return true;
         case kScenarioNext:
             advanceTimer = static_cast<TCommand1<int32_t>&>(command).arg1;
@@ -545,13 +599,16 @@ bool CScenarioData::RunCommand(CCommandBase& command) {
         }
         case kScenarioResult:
             result.Show();
+            NoteStep("result");
             return true;
         case kScenarioStaffRoll:
+            NoteStep("staff roll");
             FadeOutBgm(kStaffRollFadeMs, kStaffRollFadeDelayMs);
             staffRollRequested = 1;
             autoMode = true;
             return true;
         case kScenarioEnd:
+            NoteStep("end");
             for (auto& [name, character] : characters_)
                 character.visible = false;
             windowVisible = false;
@@ -581,6 +638,8 @@ void CScenarioData::RunText(std::string text) {
     if (marker == kSamePageMarker || marker == kNewPageMarker)
         text.pop_back();
     pageText_ += text;
+    if (marker == kSamePageMarker || marker == kNewPageMarker)
+        NoteStep("page " + PlainText(pageText_));
     if (marker == kSamePageMarker) {
         ShowText(pageText_);
         pageText_ += kLineBreak;
@@ -641,6 +700,7 @@ bool CScenarioData::RunAction(const std::string& name, int32_t code) {
         LogScriptProblem("scenario Action %d: no character is named \"%s\"", code, name.c_str());
         return false;
     }
+    NoteStep("action " + name + " " + std::to_string(code));
     character->actionPending = true;
     character->actionCode = code;
     waiting = true;
@@ -666,10 +726,13 @@ void CScenarioData::RunObject(const std::string& picture, int32_t mode, float x,
     effect->object.x = x;
     effect->object.y = y;
     effect->object.Reset();
+    effect->picture = picture;
+    NoteStep("picture " + picture + " mode " + std::to_string(mode));
     effects_.push_back(std::move(effect));
 }
 
 void CScenarioData::RunBackground(const std::string& picture) {
+    NoteStep("background " + picture);
     for (const std::unique_ptr<ScenarioPicture>& background : backgrounds_)
         background->step = -kBackgroundFade;
     if (picture.empty())
@@ -690,6 +753,7 @@ void CScenarioData::RunBackground(const std::string& picture) {
 void CScenarioData::RunCg(const std::string& picture, int32_t x, int32_t y, int32_t frames) {
     // The step is a signed byte: 255 / 1 would wrap to -1 and a one-frame CG would vanish at
     // once, so it is held at 127 (fully in after two frames).
+    NoteStep("cg " + picture);
     const int32_t step = frames == 0 ? kCgDefaultFade : std::clamp(255 / frames, 1, 127);
     for (const std::unique_ptr<ScenarioPicture>& old : pictures_)
         old->step = static_cast<int8_t>(-step);

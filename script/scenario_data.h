@@ -215,6 +215,8 @@ private:
     void StepWindow();
     void DrawPortrait(const ScenarioCharacter& character) const;
     void DrawWindow();
+    // A line about the scene's course in the state digest log, when one is open.
+    void NoteStep(std::string_view what) const;
 
     std::vector<std::unique_ptr<Effect>> effects_;
     CInputManager* input_ = nullptr;
@@ -229,4 +231,6 @@ private:
     std::vector<std::unique_ptr<ScenarioPicture>> backgrounds_;
     std::vector<std::unique_ptr<ScenarioPicture>> pictures_;
     CScript script_;
+    // Frames run since the script was read (the state digest log's scene lines).
+    uint32_t sceneFrame_ = 0;
 };

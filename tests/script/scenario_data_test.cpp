@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "battle/state_digest.h"
 #include "engine/input/input_manager.h"
 #include "game/game_mode.h"
 #include "game/game_system.h"
@@ -317,6 +322,55 @@ TEST_F(ScenarioFixture, PagesWaitForTheDecideKeyAndTheFollowingCommandsRunInThat
     EXPECT_TRUE(Frame());
     EXPECT_TRUE(scenario.ending);
     EXPECT_FALSE(Frame());
+}
+
+// With the state digest log open, the scene notes each of its steps with the frame it came in,
+// counted from the script's start: a stage's title picture made, fully in and gone, each page
+// shown and what ended each wait (decide, a held skip key, a timer). The end-to-end runs read what
+// the program played from these lines, where their screenshots of a loaded machine come seconds
+// apart.
+TEST_F(ScenarioFixture, TheStateDigestLogNotesEachStepOfTheSceneByItsFrame) {
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / ("scene_log_" + std::to_string(::getpid()) + ".log");
+    std::filesystem::remove(file);
+    ASSERT_TRUE(state_digest::OpenLog(file.string()));
+    // A stage's opening as the data kit writes it: the title picture (mode 0: in by 3 a frame,
+    // 120 frames held, out by 3), the title page after a sleep, then the talk.
+    scenario.Parse(
+        "Label:Start\nObject:data/scenario/quessa/climb.bmp,0,0,0\nSleep:20\nColor:FFE080\nStage 1\\\n"
+        "Color:End\nFirst line@\nNext:30\nSecond line\\\nEnd:\n",
+        "title");
+    // Frame n is the n-th update: a key set after it is read in frame n + 1.
+    for (int frame = 1; frame <= 400 && Frame(); ++frame) {
+        // Decide on the title page a hundred frames after it showed, the picture fully in since;
+        // the skip key held for a frame on the talk, whose next page then goes on by its timer, and
+        // the scene's end takes the title picture with it before its fade-out is over.
+        if (frame == 123)
+            Press();
+        keys.buttons[kSkip] = frame == 200 ? 1 : 0;
+    }
+    state_digest::CloseLog();
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::filesystem::remove(file);
+
+    const std::vector<std::string> expected = {
+        "scene 0 script title",
+        "scene 2 picture data/scenario/quessa/climb.bmp mode 0",
+        "scene 2 sleep 20",
+        "scene 23 page Stage 1",
+        "scene 87 picture in data/scenario/quessa/climb.bmp",
+        "scene 124 key decide",
+        "scene 124 page First line",
+        "scene 201 key skip held",
+        "scene 201 page First line / Second line",
+        "scene 231 timer",
+        "scene 231 end",
+        "scene 232 picture gone data/scenario/quessa/climb.bmp",
+    };
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(ScenarioFixture, SleepsAndTimersHoldTheScriptForTheirFrames) {

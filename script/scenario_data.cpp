@@ -418,6 +418,7 @@ bool CScenarioData::Update() {
     StepPictureFades(pictures_);
     // 4.
     for (auto& [name, c] : characters_) {
+        const int32_t wasHidden = c.hidden;
         if (c.visible) {
             c.hidden = std::max(c.hidden - 1, 0);
             c.shown = true;
@@ -426,6 +427,8 @@ bool CScenarioData::Update() {
             if (c.hidden == ScenarioCharacter::kHiddenFrames)
                 c.shown = false;
         }
+        if (c.hidden != wasHidden && (c.hidden == 0 || c.hidden == ScenarioCharacter::kHiddenFrames))
+            NoteStep((c.hidden == 0 ? "portrait in " : "portrait out ") + name);
         c.dim = c.speaking ? std::max(c.dim - 2, 0) : std::min(c.dim + 2, ScenarioCharacter::kMostDim);
     }
     // 5.
@@ -638,8 +641,10 @@ void CScenarioData::RunText(std::string text) {
     if (marker == kSamePageMarker || marker == kNewPageMarker)
         text.pop_back();
     pageText_ += text;
+    // A page shown while keys no longer advance (a timer or the staff roll's beat goes on) is a
+    // timed one.
     if (marker == kSamePageMarker || marker == kNewPageMarker)
-        NoteStep("page " + PlainText(pageText_));
+        NoteStep((autoMode ? "timed page " : "page ") + PlainText(pageText_));
     if (marker == kSamePageMarker) {
         ShowText(pageText_);
         pageText_ += kLineBreak;

@@ -326,7 +326,8 @@ TEST_F(ScenarioFixture, PagesWaitForTheDecideKeyAndTheFollowingCommandsRunInThat
 
 // With the state digest log open, the scene notes each of its steps with the frame it came in,
 // counted from the script's start: a stage's title picture made, fully in and gone, each page
-// shown and what ended each wait (decide, a held skip key, a timer). The end-to-end runs read what
+// shown (a timed one where keys no longer advance), each portrait fully in or out, and what ended
+// each wait (decide, a held skip key, a timer). The end-to-end runs read what
 // the program played from these lines, where their screenshots of a loaded machine come seconds
 // apart.
 TEST_F(ScenarioFixture, TheStateDigestLogNotesEachStepOfTheSceneByItsFrame) {
@@ -338,13 +339,15 @@ TEST_F(ScenarioFixture, TheStateDigestLogNotesEachStepOfTheSceneByItsFrame) {
     // 120 frames held, out by 3), the title page after a sleep, then the talk.
     scenario.Parse(
         "Label:Start\nObject:data/scenario/quessa/climb.bmp,0,0,0\nSleep:20\nColor:FFE080\nStage 1\\\n"
-        "Color:End\nFirst line@\nNext:30\nSecond line\\\nEnd:\n",
+        "Color:End\nCharacter:quessa,160,0,0,FFFFFF\nFace:quessa,normal\nFirst line@\nNext:30\nSecond line\\\n"
+        "Hide:1\nEnd:\n",
         "title");
     // Frame n is the n-th update: a key set after it is read in frame n + 1.
     for (int frame = 1; frame <= 400 && Frame(); ++frame) {
         // Decide on the title page a hundred frames after it showed, the picture fully in since;
-        // the skip key held for a frame on the talk, whose next page then goes on by its timer, and
-        // the scene's end takes the title picture with it before its fade-out is over.
+        // the portrait slides in over 30 frames; the skip key held for a frame on the talk, whose
+        // next page then goes on by its timer; the portrait slides out, and the scene's end takes
+        // the title picture with it before its fade-out is over.
         if (frame == 123)
             Press();
         keys.buttons[kSkip] = frame == 200 ? 1 : 0;
@@ -364,11 +367,13 @@ TEST_F(ScenarioFixture, TheStateDigestLogNotesEachStepOfTheSceneByItsFrame) {
         "scene 87 picture in data/scenario/quessa/climb.bmp",
         "scene 124 key decide",
         "scene 124 page First line",
+        "scene 154 portrait in quessa",
         "scene 201 key skip held",
-        "scene 201 page First line / Second line",
+        "scene 201 timed page First line / Second line",
         "scene 231 timer",
         "scene 231 end",
-        "scene 232 picture gone data/scenario/quessa/climb.bmp",
+        "scene 261 portrait out quessa",
+        "scene 261 picture gone data/scenario/quessa/climb.bmp",
     };
     EXPECT_EQ(lines, expected);
 }

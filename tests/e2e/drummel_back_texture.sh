@@ -114,7 +114,7 @@ to_title_menu
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
-python3 "$here/lib/unlock_fighter.py" "$work/game/scorezq.dat" "$kDrummel" || fail "the score file does not read"
+"$python" "$here/lib/unlock_fighter.py" "$work/game/scorezq.dat" "$kDrummel" || fail "the score file does not read"
 
 # Through the back texture: no robe of the key colour, and his robe the back texture's deep blue.
 fight_as_drummel fight-back-texture sky

@@ -34,7 +34,7 @@ readonly kFirstDeckIcon="326 328 $kDeckBlue"
 # colour_count <"r g b"> <width>x<height>+<x>+<y>: the pixels of the last screenshot's region
 # within 12 of the colour.
 colour_count() {
-    convert "$work/shot.png" -crop "$2" -depth 8 txt:- | python3 -c '
+    convert "$work/shot.png" -crop "$2" -depth 8 txt:- | "$python" -c '
 import re, sys
 want = [int(c) for c in sys.argv[1].split()]
 count = 0

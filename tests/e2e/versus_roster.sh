@@ -47,7 +47,7 @@ readonly kRed="224 64 64" kBlue="64 128 240"
 tile_left_edge() {
     local colour
     read -r _ _ colour <<<"$(card_of "$1")"
-    convert "$work/shot.png" -crop 640x1+0+411 -depth 8 txt:- | python3 -c '
+    convert "$work/shot.png" -crop 640x1+0+411 -depth 8 txt:- | "$python" -c '
 import re, sys
 want = [int(c) for c in sys.argv[1].split()]
 row = {}

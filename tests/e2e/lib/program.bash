@@ -5,6 +5,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.bash"
 
 readonly kSkip=77
 
+# The Python interpreter itself, found once for the whole run (the script inside the display takes
+# it over): a version manager's "python3" is a shell script that looks the version up at each start,
+# which takes seconds on a loaded machine, long enough for a watcher started just before a picture
+# to begin reading the screen after it has gone.
+if [[ -z "${SKYVAULT_E2E_PYTHON:-}" ]]; then
+    SKYVAULT_E2E_PYTHON="$(python3 -c 'import sys; print(sys.executable)' 2>/dev/null)"
+    [[ -x "$SKYVAULT_E2E_PYTHON" ]] || SKYVAULT_E2E_PYTHON=python3
+    export SKYVAULT_E2E_PYTHON
+fi
+python="$SKYVAULT_E2E_PYTHON"
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -81,12 +92,16 @@ enter_display() {
 # program it watches. It ends when the script does (its input closes).
 window_reader_program="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/window_reader.py"
 start_window_reader() {
-    coproc WINDOW_READER { exec python3 "$window_reader_program"; }
+    coproc WINDOW_READER { exec "$python" "$window_reader_program"; }
     reader_pid=$WINDOW_READER_PID
 }
 # ask_reader <request...>: its one-line answer in reader_answer; false when the reader cannot
 # answer. A reader that has ended is started again, saying how it ended, so that a lost reader
-# does not leave the rest of the script blind (waiting for pictures it can no longer see).
+# does not leave the rest of the script blind (waiting for pictures it can no longer see). Each
+# request is tagged with a number of its own and its answer is the line that carries it: an answer
+# that came after its request was given up on (a minute on a loaded machine) is passed over, never
+# taken for the answer to a later request.
+reader_requests=0
 ask_reader() {
     reader_answer=""
     if ! kill -0 "${reader_pid:-}" 2>/dev/null; then
@@ -94,8 +109,16 @@ ask_reader() {
         echo "the screen reader had ended (status $?): starting it again" >&2
         start_window_reader
     fi
-    { printf '%s\n' "$*" >&"${WINDOW_READER[1]}"; } 2>/dev/null || return 1
-    IFS= read -r -t 60 reader_answer <&"${WINDOW_READER[0]}"
+    local tag="#$((++reader_requests))" line
+    { printf '%s %s\n' "$tag" "$*" >&"${WINDOW_READER[1]}"; } 2>/dev/null || return 1
+    while IFS= read -r -t 60 line <&"${WINDOW_READER[0]}"; do
+        if [[ "$line" == "$tag "* ]]; then
+            reader_answer="${line#"$tag "}"
+            return 0
+        fi
+    done
+    echo "the screen reader gave no answer to \"$*\" within a minute" >&2
+    return 1
 }
 
 # start_row_watch <name> <y> <r> <g> <b> <least>: a watcher of the display reads the window's row
@@ -111,7 +134,7 @@ start_row_watch() { start_rows_watch "$1" "$2" "$2" 1 "${@:3}"; }
 start_rows_watch() {
     local name="$1" top="$2" bottom="$3" step="$4" r="$5" g="$6" b="$7" least="$8" num den
     read -r num den <<<"$picture_scale"
-    python3 "$window_reader_program" --watch-rows "$wid" $((top * num / den)) $((bottom * num / den)) \
+    "$python" "$window_reader_program" --watch-rows "$wid" $((top * num / den)) $((bottom * num / den)) \
         $((step * num / den)) "$r" "$g" "$b" $((least * num / den)) >"$work/$name.txt" 2>"$work/$name-watch.log" &
     row_watchers[$name]=$!
 }
@@ -259,6 +282,34 @@ battle_seconds() {
     local lines
     lines=$(grep -c '^frame ' "${SKYVAULT_STATE_DIGEST_LOG:?the script names no digest log}" 2>/dev/null)
     echo "${lines:-0}"
+}
+
+# The program's own record of what it played, in the same log: a line for each state a battle
+# enters ("state round-call frame 290", "state fight frame 380": intro, round-call, fight,
+# round-end, intermission, match-end, result, finished) and for each step of a story scene
+# ("scene 2 picture <file> mode 0", "scene 23 page Stage 1", "scene 87 picture in <file>",
+# "scene 124 key decide", "scene 154 portrait in <name>", "scene 291 picture gone <file>", the
+# frame counted from the scene's start). What shows only for a while (a stage's title picture, a scene's steps, the fight's call)
+# is read from these lines, which a loaded machine's screenshots, seconds apart, can miss.
+# log_mark: the number of lines the log holds now; log_since <mark>: the lines written after them.
+log_mark() {
+    local lines
+    lines=$(wc -l <"${SKYVAULT_STATE_DIGEST_LOG:?the script names no digest log}" 2>/dev/null)
+    echo "${lines:-0}"
+}
+log_since() { tail -n +"$(($1 + 1))" "${SKYVAULT_STATE_DIGEST_LOG:?the script names no digest log}" 2>/dev/null; }
+# wait_for_log <mark> <what> <regex>: waits until a line written since the mark matches the
+# (extended) regex, as long as the program goes on writing its log (two minutes without a new line,
+# or the program ending, fail the script with <what> and the lines since the mark).
+wait_for_log() {
+    local mark="$1" what="$2" pattern="$3" lines last=-1 deadline=$((SECONDS + 120))
+    until log_since "$mark" | grep -Eq "$pattern"; do
+        lines=$(log_mark)
+        ((lines != last)) && last=$lines deadline=$((SECONDS + 120))
+        ((SECONDS < deadline)) || fail "$what: the program wrote nothing more to its log; since the mark:"$'\n'"$(log_since "$mark" | grep -v '^frame ' | tail -n 20)"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before $what:"$'\n'"$(cat "$log")"
+        sleep 0.1
+    done
 }
 
 # Waits until the program has played the seconds of battle frames given from now (a program that

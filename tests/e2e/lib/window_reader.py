@@ -10,6 +10,8 @@ a screenshot costs no program start. One request a line on standard input, one a
     digest <window>            a digest of the window's pixels (the last grab is kept); "fail" when
                                it cannot be read
 
+A request may start with a tag, "#<word>", which its answer then starts with too.
+
 Run as `window_reader.py --watch-row <window> <y> <r> <g> <b> <least>` it instead reads that one
 row of the window again and again (about a hundred times a second) until it is stopped, and writes
 a line for each reading in which the colour (each channel within 12) runs along the row for at
@@ -195,6 +197,11 @@ def main():
     last = None
     for line in sys.stdin:
         words = line.split()
+        # A request that starts with "#<tag>" is answered with the same tag first: a reader that
+        # gave up on a slow answer knows it for a late one.
+        tag = ""
+        if words and words[0].startswith("#"):
+            tag = words.pop(0) + " "
         answer = "fail"
         try:
             if words and words[0] in ("grab", "digest") and len(words) >= 2:
@@ -219,7 +226,7 @@ def main():
                 answer = "|".join(colours)
         except (ValueError, OSError) as error:
             answer = "fail " + str(error).replace("\n", " ")
-        sys.stdout.write(answer + "\n")
+        sys.stdout.write(tag + answer + "\n")
         sys.stdout.flush()
 
 

@@ -26,9 +26,7 @@ enter_display
 readonly kKitterbyPortrait="160 240 192 48 64"
 readonly kRivalPortrait="480 240 224 224 224"
 
-# True once neither portrait shows (up to a minute, which only a fault waits out). Whether the talk
-# closed at once is judged by what shows then, the fight not yet begun, not by the seconds it took:
-# a loaded machine draws the portraits' slide in fewer frames a second.
+# True once neither portrait shows (up to a minute, which only a fault waits out).
 portraits_gone() {
     local deadline=$((SECONDS + 60))
     while ((SECONDS < deadline)); do
@@ -44,19 +42,37 @@ press z
 wait_for_picture story-select "$kChosenRow" "$kModeTitle"
 taps Up Up
 step z story-options "$kOptionPanel"
+mark=$(log_mark)
 press z
+# Each page stays until decide.
+wait_for_log "$mark" "Kitterby's first line" '^scene [0-9]+ page Stage 1 begins\.$'
 wait_for_picture kitterby-first-line "$kKitterbyPortrait"
 # Decide brings the next line, spoken by the rival.
 step z rival-line "$kKitterbyPortrait" "$kRivalPortrait"
+wait_for_log "$mark" "the rival's line" '^scene [0-9]+ page Stage 1 begins\. / Show me what you have\.$'
 # Decide on the last line ends the talk: the portraits go, and the fight has not begun yet when
-# they have (her scene plays on).
+# they have (her scene plays on). Whether the talk closed at once is judged by the program's log
+# (the frames the portraits took to slide out after the key, and that they were out before the
+# round call), not by the seconds a loaded machine's screenshots took to show it.
+talk=$(log_mark)
 press z
 portraits_gone || {
     cp "$work/shot.png" "$work/talk-stays.png"
     fail "the talk stayed on the screen after decide on its last line"
 }
 cp "$work/shot.png" "$work/talk-closed.png"
-matches "${kStoryFight[@]}" && fail "the fight had already begun when the talk closed"
+wait_for_log "$talk" "the round call" '^state round-call '
+scene=$(log_since "$talk" | grep -E '^(scene|state) ')
+key=$(sed -n 's/^scene \([0-9]*\) key .*/\1/p' <<<"$scene" | head -n 1)
+[[ -n "$key" ]] || fail "the program read no key on the last line:"$'\n'"$scene"
+for portrait in kitterby rival; do
+    out=$(sed -n "s/^scene \\([0-9]*\\) portrait out $portrait\$/\\1/p" <<<"$scene" | head -n 1)
+    [[ -n "$out" ]] || fail "$portrait's portrait did not slide out:"$'\n'"$scene"
+    ((out - key <= 40)) || fail "$portrait's portrait went $((out - key)) frames after the key:"$'\n'"$scene"
+done
+awk '/^state round-call / { exit 1 } /^scene [0-9]+ portrait out / { out++ } out == 2 { exit 0 }' <<<"$scene" ||
+    fail "the fight had already begun when the talk closed:"$'\n'"$scene"
+echo "the talk closed in $((out - key)) frames after the key: $(grep -E 'portrait out|round-call' <<<"$scene" | tr '\n' ';')"
 wait_for_picture story-fight "${kStoryFight[@]}"
 leave_fight_by_pause_row 3 ask
 wait_for_picture title-after-story "$(chosen 0)"

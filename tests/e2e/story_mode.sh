@@ -29,26 +29,10 @@ enter_display
 # body) and the select menu's frame.
 readonly kVantorStand="97 300 192 192 192"
 readonly kSelectMenu="49 84 $kGold"
-# The first stage's title over the picture of the climb: its moon.
-readonly kStageTitle="560 70 244 231 189"
+# Left of the steps of the first stage's title picture, the sky of Vantor's story.
+readonly kVantorSky="40 52 76"
 # The story card's counter at the top, once its time is up: both digits 0 drawn in red.
 readonly kTimeUp=("312 9 232 52 28" "324 9 232 52 28")
-
-# Presses decide until the picture shows (the dialogue's pages end on decide), at most 90 s, which
-# only a fault waits out.
-decide_until() {
-    local name="$1" deadline=$((SECONDS + 90)) seen=0
-    shift
-    until shot && matches "$@"; do
-        # Each picture decide is pressed on (the stage's dialogue) is kept to be looked at.
-        cp "$work/shot.png" "$work/$name-before-$((seen++)).png"
-        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
-        press z
-        sleep 0.5
-    done
-    cp "$work/shot.png" "$work/$name.png"
-}
 
 start_program
 to_title_menu
@@ -74,10 +58,14 @@ press x
 wait_until_gone story-options "$kOptionPanel"
 wait_for_picture story-select-after-options "$kVantorStand" "$kChosenRow" "$kModeTitle"
 step z story-options-again "$kOptionPanel"
+# The first stage's title shows a few seconds of frames: it is read from the program's log and
+# from watchers of its picture's rows; decide runs the dialogue on, page by page as the log shows
+# them waiting.
+mark=$(log_mark)
+start_stage_title_watch "$kVantorSky"
 press z
-
-wait_for_picture story-stage-title "$kStageTitle"
-decide_until story-fight "${kStoryFight[@]}"
+expect_stage_title story-stage-title "$mark"
+decide_through_scene story-fight "$mark"
 # 1P stands still and the opponent's first story card outlasts its time: the card runs on until it
 # is beaten, and its counter says so, at 00 in red (the top bars of both zeros), within two minutes
 # of battle frames however slowly a loaded machine plays them.

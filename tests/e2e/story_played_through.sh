@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # End to end: a story played through to its ending by keys held as a player holds them. On the
 # one-player select Up walks from Vantor's row to Hollen's, whose short story has one stage of two
-# cards against her reflection; decide twice starts it and decide runs its stage title and dialogue on until the fight begins. Then the
-# player goes at the opponent as one who cannot see it would: it holds Right a while and Left a
-# moment, over and over, tapping A, A, B, C as it goes (real key holds through the X server).
-# Nothing else touches the fight: the cards fall to these blows.
+# cards against her reflection; decide twice starts it and decide runs its dialogue on until the
+# fight begins. Then the player goes at the opponent as one who cannot see it would: it holds Right
+# a while and Left a moment, over and over, tapping A, A, B, C as it goes (real key holds through
+# the X server). Nothing else touches the fight: the cards fall to these blows.
 # The state digest log (SKYVAULT_STATE_DIGEST_LOG) notes the frame the stage's match ends in;
 # there the opponent's life bar is empty and the player's is not, and decide runs the win scene,
 # the ending and the staff roll on to the cards won, and from there (the replay not saved) to the
-# title, where Quit ends the program with status 0. Decide is pressed only on pictures read and
-# found to be others than the one waited for, never on a menu.
+# title, where Quit ends the program with status 0. In the scenes decide is pressed only on the
+# pages that the log shows waiting for a key, never on a menu: the cards won and the replay question
+# are each waited for before their one decide.
 #
 #   story_played_through.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -34,30 +35,6 @@ readonly kHollen=15
 # still shows).
 readonly kPlayerLife="300 35"
 readonly kOpponentLife="340 35"
-
-# Presses decide until the picture shows (the scenes and the dialogue's pages run on with decide),
-# at most `seconds`. Decide is pressed only after a picture has been read and found to be another
-# one: a screenshot that a loaded machine's reader misses must not let a press fall on the picture
-# waited for (a menu, which decide would choose from).
-decide_until() {
-    local name="$1" seconds="$2" seen=0
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    while :; do
-        if shot; then
-            matches "$@" && break
-            mapfile -t read_back < <(pixels "$@")
-            if ((${#read_back[@]} == $#)); then
-                cp "$work/shot.png" "$work/$name-before-$((seen++ % 40)).png"
-                press z
-            fi
-        fi
-        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
-        sleep 0.5
-    done
-    cp "$work/shot.png" "$work/$name.png"
-}
 
 # The stage's match has ended: the digest log's line for it.
 match_ended() { grep -q '^end frame ' "$digests" 2>/dev/null; }
@@ -90,8 +67,9 @@ if shot && matches "$kOptionPanel"; then
 fi
 step Up select-hollen "$kChosenRow" "$kModeTitle"
 step z options "$kOptionPanel"
+mark=$(log_mark)
 press z
-decide_until fight 180 "${kStoryFight[@]}"
+decide_through_scene fight "$mark"
 grep -q "^match mode 0 .* fighters $kHollen $kHollen " "$digests" ||
     fail "not Hollen's story:"$'\n'"$(cat "$digests")"
 
@@ -100,6 +78,7 @@ grep -q "^match mode 0 .* fighters $kHollen $kHollen " "$digests" ||
 deadline=$((SECONDS + 900))
 next_picture=$SECONDS
 kept=0
+ended=$(log_mark)
 until match_ended; do
     kill -0 "$pid" 2>/dev/null || fail "the program ended in the fight:"$'\n'"$(cat "$log")"
     ((SECONDS < deadline)) || fail "the story's cards did not fall to fifteen minutes of play"
@@ -129,10 +108,15 @@ gold "${bars[0]}" && ! gold "${bars[1]}" ||
     fail "the match did not end with the opponent beaten: life bars ${bars[*]}"
 grep -c '^match ' "$digests" | grep -qx 1 || fail "the stage was played more than once:"$'\n'"$(cat "$digests")"
 
-# The win scene, the ending and the staff roll, on to the cards won, where decide asks about the
-# replay (No chosen); decide on No leads to the title menu, which takes keys a few frames after it
-# has slid in.
-decide_until replay-question 600 "${kDialog[@]}" "$kNoChosen"
+# The win scene, its result screen and the ending, decide pressed on each of their pages that the
+# program's log shows waiting for a key, until the ending's script has ended (after the staff roll,
+# on whose beat its last page goes on: no key is pressed on it). Then the cards won, which stay until
+# decide, where decide asks about the replay (No chosen); decide on No leads to the title menu,
+# which takes keys a few frames after it has slid in.
+run_scene_on ending "$ended" '^scene [0-9]+ end$' '^scene 0 script .*/ed\.txt$'
+wait_for_picture cards-won "${kResultPanel[@]}"
+press z
+wait_for_picture replay-question "${kDialog[@]}" "$kNoChosen"
 press z
 wait_for_picture title-after "$(chosen 0)"
 wait_for_frames

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End to end: the scene before the first fight of Dorrick's story, as a player watches it. Down four
 # times from Vantor on the one-player select chooses Dorrick, decide twice starts his story, and its
-# scene plays by itself (a picture is kept every tenth of a second or so, decide only now and then):
-# Hestra drops in, lies down on the scenario's prop, which carries her lying across the stage, gets
-# up and comes back in until the fight is called. She is seen lying (a run of her blue along the
+# scene plays by itself (a picture is kept on every look, decide pressed only on the pages that the
+# program's state digest log shows waiting): Hestra drops in, lies down on the scenario's prop,
+# which carries her lying across the stage, gets up and comes back in until the fight is called. She is seen lying (a run of her blue along the
 # floor, far wider than she stands) at places far apart. The pause menu's
 # "Title" ends the stage and Quit the program with status 0.
 #
@@ -38,13 +38,14 @@ step Down select-lirrow "$kChosenRow" "$kModeTitle"
 step Down select-nimbel "$kChosenRow" "$kModeTitle"
 step Down select-dorrick "$kDorrickBody" "$kChosenRow" "$kModeTitle"
 step z options "$kOptionPanel"
+mark=$(log_mark)
 press z
 
 # The prop carries her across in well under a second, too quick for the kept pictures on a loaded
 # machine: a row watcher notes where along the lying row her blue runs at least kLyingWidth wide
 # (standing she covers about half of that).
 start_row_watch lying $kLyingRow $kHestraBlue $kLyingWidth
-watch_scene_until_fight "the fight of Dorrick's story" 600 40
+watch_scene_until_fight "the fight of Dorrick's story" "$mark" 600
 stop_row_watch lying
 
 read -r least most < <(awk 'NR == 1 { lo = hi = $2 } { lo = $2 < lo ? $2 : lo; hi = $2 > hi ? $2 : hi }

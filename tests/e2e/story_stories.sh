@@ -3,9 +3,13 @@
 # does it. The one-player select lists every built fighter with a story; Down moves from Vantor to
 # Quessa (her stand picture's colour replaces his), decide opens the level and deck panel and
 # decide again starts her story: its first stage shows its title over her story's own picture
-# (her green climb under the moon), and decide runs the dialogue on until the fight begins. The
-# pause menu leads back to the select with Quessa kept; Down once more chooses Lirrow, whose story
-# (her blue climb) reaches its first fight the same way; the pause menu's "Title" ends it.
+# (her green climb under the moon) for a few seconds of frames, the page "Stage 1" waiting for
+# decide, and decide runs the dialogue on until the fight begins. What shows only for a while is
+# read from the program's state digest log (its scene's steps and its battle's states, frame by
+# frame) and from watchers of the picture's rows, not from screenshots, which a loaded machine takes
+# seconds apart. The pause menu leads back to the select with Quessa kept; Down once more chooses
+# Lirrow, whose story (her blue climb) reaches its first fight the same way; the pause menu's
+# "Title" ends it.
 #
 #   story_stories.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -27,35 +31,21 @@ enter_display
 # fighter's own.
 readonly kQuessaBody="150 300 90 125 88"
 readonly kLirrowBody="150 300 132 75 113"
-# A first stage's title over its story's picture: the moon, and the climb's colour left of the
-# steps (each story's own).
-readonly kMoon="560 70 244 231 189"
-readonly kQuessaClimb="20 240 50 72 38"
-readonly kLirrowClimb="20 240 38 68 91"
-
-# Presses decide until the picture shows (the dialogue's pages end on decide), at most 90 s, which
-# only a fault waits out.
-decide_until() {
-    local name="$1" deadline=$((SECONDS + 90)) seen=0
-    shift
-    until shot && matches "$@"; do
-        cp "$work/shot.png" "$work/$name-before-$((seen++)).png"
-        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
-        press z
-        sleep 0.5
-    done
-    cp "$work/shot.png" "$work/$name.png"
-}
+# Left of the steps of a first stage's title picture, its story's own sky.
+readonly kQuessaSky="50 72 38"
+readonly kLirrowSky="38 68 91"
 
 # From the select with the fighter chosen: the panel, the story's first stage title over its
-# picture, its dialogue and its first fight.
+# picture (from the program's log and the watchers of the picture's rows: it shows only for a few
+# seconds of frames), its dialogue (decide on each page the log shows waiting) and its first fight.
 play_to_first_fight() {
-    local name="$1" climb="$2"
+    local name="$1" sky="$2" mark
     step z "$name-options" "$kOptionPanel"
+    mark=$(log_mark)
+    start_stage_title_watch "$sky"
     press z
-    wait_for_picture "$name-stage-title" "$kMoon" "$climb"
-    decide_until "$name-fight" "${kStoryFight[@]}"
+    expect_stage_title "$name-stage-title" "$mark"
+    decide_through_scene "$name-fight" "$mark"
 }
 
 start_program
@@ -63,13 +53,13 @@ to_title_menu
 press z
 wait_for_picture story-select "$kVantorBody" "$kChosenRow" "$kModeTitle"
 step Down story-select-quessa "$kQuessaBody" "$kChosenRow" "$kModeTitle"
-play_to_first_fight quessa "$kQuessaClimb"
+play_to_first_fight quessa "$kQuessaSky"
 # The pause menu's "Character select" asks about the replay (starting on No): decide leaves
 # without saving, back at the one-player select with Quessa kept.
 leave_fight_by_pause_row 2 ask
 wait_for_picture story-select-again "$kQuessaBody" "$kChosenRow" "$kModeTitle"
 step Down story-select-lirrow "$kLirrowBody" "$kChosenRow" "$kModeTitle"
-play_to_first_fight lirrow "$kLirrowClimb"
+play_to_first_fight lirrow "$kLirrowSky"
 leave_fight_by_pause_row 3 ask
 wait_for_picture title-after-stories "$(chosen 0)"
 step Escape title-quit "$(chosen 11)"

@@ -5,8 +5,10 @@
 # (lib/unlock_fighter.py --story-cleared, as finishing it would), Elbrin's story is offered right
 # after hers and Jossary's not yet: Up from Vantor moves to Elbrin (his stand picture's colour
 # replaces Vantor's), decide opens the level and deck panel and decide again starts his story: its
-# first stage shows its title over his story's own picture (his climb under the moon), and decide
-# runs the scenes and the dialogue on until the fight begins. With Elbrin's story marked cleared as
+# first stage shows its title over his story's own picture (his climb under the moon) for a few
+# seconds of frames, the page "Stage 1" waiting for decide, and decide runs the scenes and the
+# dialogue on until the fight begins (what shows only for a while is read from the program's state
+# digest log and from watchers of the picture's rows). With Elbrin's story marked cleared as
 # well, Jossary's follows his: Up from Vantor chooses her, and her story reaches its first fight the
 # same way. The pause menu's "Title" ends each, and Quit ends the program with status 0.
 #
@@ -33,31 +35,17 @@ readonly kElbrin=16
 # fighter's own.
 readonly kElbrinBody="150 300 86 137 76"
 readonly kJossaryBody="150 300 128 87 101"
-# A first stage's title over its story's picture: the moon, and the climb's colour left of the
-# steps (each story's own). Jossary's short stand-in story opens with its dialogue, without one.
-readonly kMoon="560 70 244 231 189"
-readonly kElbrinClimb="20 240 57 78 117"
-
-# Presses decide until the picture shows (the scenes and the dialogue's pages run on with decide),
-# at most 90 s.
-decide_until() {
-    local name="$1" deadline=$((SECONDS + 90)) seen=0
-    shift
-    until shot && matches "$@"; do
-        cp "$work/shot.png" "$work/$name-before-$((seen++ % 40)).png"
-        ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
-        press z
-        sleep 0.5
-    done
-    cp "$work/shot.png" "$work/$name.png"
-}
+# Left of the steps of Elbrin's first stage's title picture, his story's own sky. Jossary's short
+# stand-in story opens with its dialogue, without a title.
+readonly kElbrinSky="57 78 117"
 
 # From the title menu: the story select, Up to each fighter's row in turn (their stand pictures'
-# colours), the last one's panel, its first stage's title over its picture (if it has one), its scenes and
-# dialogue, its first fight; then the pause menu's "Title" and Quit.
+# colours), the last one's panel, its first stage's title over its picture (if it has one: from the
+# program's log and the watchers of the picture's rows, for it shows only a few seconds of frames),
+# its scenes and dialogue (decide on each page the log shows waiting), its first fight; then the
+# pause menu's "Title" and Quit.
 play_story_to_first_fight() {
-    local name="$1" climb="$2" body row=0
+    local name="$1" sky="$2" body row=0 mark
     shift 2
     start_program
     to_title_menu
@@ -67,9 +55,11 @@ play_story_to_first_fight() {
         step Up "$name-select-row-$((++row))" "$body" "$kChosenRow" "$kModeTitle"
     done
     step z "$name-options" "$kOptionPanel"
+    mark=$(log_mark)
+    [[ -z "$sky" ]] || start_stage_title_watch "$sky"
     press z
-    [[ -z "$climb" ]] || wait_for_picture "$name-stage-title" "$kMoon" "$climb"
-    decide_until "$name-fight" "${kStoryFight[@]}"
+    [[ -z "$sky" ]] || expect_stage_title "$name-stage-title" "$mark"
+    decide_through_scene "$name-fight" "$mark"
     leave_fight_by_pause_row 3 ask
     wait_for_picture "$name-title-after" "$(chosen 0)"
     step Escape "$name-title-quit" "$(chosen 11)"
@@ -84,11 +74,11 @@ step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 
-python3 "$here/lib/unlock_fighter.py" --story-cleared "$work/game/scorezq.dat" "$kHollen" ||
+"$python" "$here/lib/unlock_fighter.py" --story-cleared "$work/game/scorezq.dat" "$kHollen" ||
     fail "the score file does not read"
-play_story_to_first_fight elbrin "$kElbrinClimb" "$kElbrinBody"
+play_story_to_first_fight elbrin "$kElbrinSky" "$kElbrinBody"
 
-python3 "$here/lib/unlock_fighter.py" --story-cleared "$work/game/scorezq.dat" "$kElbrin" ||
+"$python" "$here/lib/unlock_fighter.py" --story-cleared "$work/game/scorezq.dat" "$kElbrin" ||
     fail "the score file does not read"
 play_story_to_first_fight jossary "" "$kJossaryBody"
 

@@ -222,22 +222,102 @@ right_to_next_card() {
     fail "Right from fighter $from showed no other fighter's card"
 }
 
-# A story battle has begun: both life bars at the top and 1P's row of spell-card orbs under the
-# stage.
-readonly kStoryFight=("100 35 224 194 60" "540 35 224 194 60" "30 456 64 160 240")
-# watch_scene_until_fight <what the fight is> <pictures kept> <looks between decides>: a story
-# scene runs on by itself while decide is pressed now and then (for the stage title and the
-# dialogue's pages); a picture is kept on every look until the fight is called (fight.png), within
-# four minutes, after twenty looks at least (else no scene played).
-watch_scene_until_fight() {
-    local what="$1" kept="$2" every="$3" deadline=$((SECONDS + 240)) looks=0
-    until shot && matches "${kStoryFight[@]}"; do
-        cp "$work/shot.png" "$work/scene-$(printf '%03d' $((looks % kept))).png"
-        ((SECONDS < deadline)) || fail "$what was not called; last colours: $(colours_of "${kStoryFight[@]}")"
-        kill -0 "$pid" 2>/dev/null || fail "the program ended in the scene:"$'\n'"$(cat "$log")"
-        ((looks++ % every == 0)) && press z
+# A story battle's HUD, which slides in over the round call and stays up through the fight: both
+# life bars at their inner ends, which stay gold until a fighter has lost most of its life (each
+# drains from its outer end; their outer ends empty after the first blows, and a spell card's
+# lights cross them), and 1P's row of spell-card orbs under the stage.
+readonly kStoryFight=("270 35 224 194 60" "370 35 224 194 60" "30 456 64 160 240")
+
+# ---- A story's scenes, by the program's record of them (the state digest log's lines) ----
+
+# A stage's title over its story's picture: the picture (a climb of steps under the moon, in the
+# story's own colours, its title above) fades in, stays 120 frames and fades out by itself, a few
+# seconds of frames in all; the page "Stage 1" at the lower left stays until decide. Points of the
+# page's text (the tops of its "S" and "1"), and the rows the watchers read: the moon's (it runs
+# some 80 pixels along row 70) and a row of the story's sky left of the steps (its colour runs from
+# the left edge to the step at x 320 along row 240).
+readonly kStagePage=("36 406 255 249 228" "97 406 255 249 228")
+readonly kMoonColour="244 231 189"
+# start_stage_title_watch <sky colour>: watchers of the two rows, started before the decide that
+# starts the story (no screen before the title shows either colour along so much of its row).
+start_stage_title_watch() {
+    start_row_watch stage-title-moon 70 $kMoonColour 60
+    start_row_watch stage-title-sky 240 $1 250
+}
+# expect_stage_title <name> <mark>: the first stage's title showed, as the program's log tells it
+# (the stage's title picture made, the page "Stage 1" shown, the picture fully in, and no key read
+# before the page went on) and as the watchers saw it on the screen (its moon and its sky, looked
+# for over the picture's whole course); the page, which stays until decide, is kept as "<name>.png".
+# Decide is not pressed meanwhile: the talk that follows would come over the picture.
+expect_stage_title() {
+    local name="$1" mark="$2" scene
+    wait_for_log "$mark" "the $name's page" '^scene [0-9]+ page Stage 1$'
+    wait_for_picture "$name" "${kStagePage[@]}"
+    until [[ -s "$work/stage-title-moon.txt" && -s "$work/stage-title-sky.txt" ]] ||
+        log_since "$mark" | grep -Eq '^scene [0-9]+ picture gone .*/climb\.bmp$'; do
+        wait_for_log "$(log_mark)" "the $name's picture" '.'
+    done
+    stop_row_watch stage-title-moon
+    stop_row_watch stage-title-sky
+    cp "$work/stage-title-moon.log" "$work/$name-moon.log"
+    cp "$work/stage-title-sky.log" "$work/$name-sky.log"
+    scene=$(log_since "$mark" | grep -E '^(scene|state) ')
+    grep -Eq '^scene 0 script .*/000\.txt$' <<<"$scene" || fail "the $name: not the story's first stage:"$'\n'"$scene"
+    grep -Eq '^scene [0-9]+ picture .*/climb\.bmp mode 0$' <<<"$scene" ||
+        fail "the $name: the stage made no title picture:"$'\n'"$scene"
+    grep -Eq ' (key|timer)' <<<"$scene" && fail "the $name: the scene went on without the script's decide:"$'\n'"$scene"
+    [[ -s "$work/stage-title-moon.txt" && -s "$work/stage-title-sky.txt" ]] ||
+        fail "the $name's picture was not seen on the screen (moon: $(wc -l <"$work/stage-title-moon.txt") readings, sky: $(wc -l <"$work/stage-title-sky.txt"); the watchers: $(cat "$work/stage-title-moon-watch.log" "$work/stage-title-sky-watch.log")); the program played:"$'\n'"$scene"
+    echo "the $name showed: $(grep -E 'climb|Stage 1' <<<"$scene" | tr '\n' ';') seen $(wc -l <"$work/stage-title-moon.txt") and $(wc -l <"$work/stage-title-sky.txt") times on its rows"
+}
+# run_scene_on <name> <mark> <until> [<after>] [pictures kept]: runs a story's scenes on as a player
+# does, by the program's record of them: decide is pressed on each page that waits for a key and on
+# the result screen (the scene's last step since the mark is such a page or "result"), once, and
+# again only once two seconds of battle frames have passed without the scene going on (a key is
+# read only while nothing else holds the scene, such as a fighter's scene action); a timed page
+# takes no key. Until a line since the mark (and after the first line that matches <after>, when
+# given) matches the extended regex <until>. A picture of each page decide was pressed on is kept as
+# "<name>-page-<n>.png", or, given a number, a picture of every look as "scene-<n>.png" (the last
+# that many).
+run_scene_on() {
+    local name="$1" mark="$2" until="$3" after="${4:-}" kept="${5:-0}" last page="" pressed_at=0 pages=0 looks=0
+    local lines seen=-1 deadline=$((SECONDS + 120))
+    until log_since "$mark" | awk -v after="$after" -v until="$until" '
+            (after == "" || started) && $0 ~ until { found = 1; exit }
+            after != "" && $0 ~ after { started = 1 }
+            END { exit !found }'; do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended in the $name's scene:"$'\n'"$(cat "$log")"
+        lines=$(log_mark)
+        ((lines != seen)) && seen=$lines deadline=$((SECONDS + 120))
+        ((SECONDS < deadline)) || fail "the $name's scene stood still:"$'\n'"$(log_since "$mark" | grep -v '^frame ' | tail -n 20)"
+        ((kept > 0)) && shot && cp "$work/shot.png" "$work/scene-$(printf '%03d' $((looks++ % kept))).png"
+        # The scene's last step (a picture or a portrait that comes fully in or goes does so by
+        # itself, whatever the scene waits for).
+        last=$(log_since "$mark" | grep '^scene ' | grep -Ev '^scene [0-9]+ (picture|portrait) (in|out|gone) ' | tail -n 1)
+        if [[ "$last" =~ ^scene\ [0-9]+\ (page\ |result$) ]] &&
+            { [[ "$last" != "$page" ]] || (($(battle_seconds) >= pressed_at + 2)); }; then
+            ((kept > 0)) || { shot && cp "$work/shot.png" "$work/$name-page-$((pages++ % 40)).png"; }
+            press z
+            page="$last" pressed_at=$(battle_seconds)
+        fi
         sleep 0.1
     done
-    cp "$work/shot.png" "$work/fight.png"
-    ((looks >= 20)) || fail "the fight was called after only $looks looks: no scene played"
+}
+# decide_through_scene <name> <mark> [pictures kept]: run_scene_on until the battle's round call
+# (its state line), then the fight's HUD, kept as "<name>.png".
+decide_through_scene() {
+    run_scene_on "$1" "$2" '^state round-call ' '' "${3:-0}"
+    wait_for_picture "$1" "${kStoryFight[@]}"
+}
+# watch_scene_until_fight <what the fight is> <mark> <pictures kept>: a story scene runs on by
+# itself, decide pressed only on the pages the program's log shows waiting, and a picture is kept
+# on every look until the round call (the last <pictures kept> of them as "scene-<n>.png"); then the
+# fight's HUD (fight.png). The log must show the scene's fighters taking their scene actions before
+# the round call (else no scene played).
+watch_scene_until_fight() {
+    local what="$1" mark="$2" kept="$3" scene
+    decide_through_scene fight "$mark" "$kept"
+    scene=$(log_since "$mark" | grep -E '^(scene|state) ')
+    grep -q '^scene [0-9]* action ' <<<"$scene" || fail "$what was called without a scene:"$'\n'"$scene"
+    echo "$what was called ($(grep -m 1 '^state round-call ' <<<"$scene")) after $(grep -c '^scene [0-9]* action ' <<<"$scene") scene actions"
 }

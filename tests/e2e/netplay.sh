@@ -37,7 +37,7 @@ if [[ "${1:-}" != "--inner" ]]; then
     # The two fighters and the watcher keep the replays of network matches (the settings' replay
     # choice 2, "network matches only"); the rest of their settings are a first start's.
     for role in host client watcher; do
-        python3 - "$work/$role/configzq.dat" <<'SETTINGS' || fail "cannot write the $role's settings"
+        "$python" - "$work/$role/configzq.dat" <<'SETTINGS' || fail "cannot write the $role's settings"
 import struct, sys
 settings = struct.pack("<III", 210, 0, 0)              # data version; both profile names as they are
 settings += struct.pack("<I4HI", 10800, 192, 168, 0, 1, 10800)  # host port, last address and port
@@ -119,19 +119,13 @@ start_role() {
     use "$role"
 }
 
-# From the logo to the title menu, then the network item: the connect menu over the curtain.
+# From the logo to the title menu (the opening plays only a while, and a loaded machine can have
+# played it through before the first screenshot: the title helper decides on whichever of the two
+# shows), then the network item: the connect menu over the curtain.
 open_connect_menu() {
     local role="$1"
     use "$role"
-    wait_for_picture "$role-opening" "10 10 8 16 48" "630 10 8 16 48"
-    sleep 3
-    # Decide skips the opening; once more if the first press came before the window took keys
-    # (long enough after it for the menu to have shown, since decide on the menu chooses).
-    local tries
-    for tries in 1 2 3 4 5; do
-        press z
-        shows_within 15 "$(chosen 0)" "${kBackdrop[@]}" && break
-    done
+    to_title_menu
     wait_for_picture "$role-menu" "$(chosen 0)" "${kBackdrop[@]}"
     move_menu Down 0 $kNetworkRow "$role-menu-network"
     step z "$role-connect-menu" "${kConnectMenu[@]}"
@@ -174,6 +168,11 @@ host_match() {
     taps z z                         # the port; then allow spectators (yes is preselected)
 }
 
+# The client's log lines that end a join without a match: it could not join, or it was let in and
+# dropped again (the host frees a slot whose peer has not taken part in the session within its
+# set-up time of the clock, which a loaded machine's client, still bringing up its select screen,
+# can run out).
+failed_joins() { grep -c -e "could not join" -e "the connection was lost" "$work/$1.log"; }
 # joins_or_fails <host> <client> <failures logged before>: true once the host shows the character
 # select, false once the client has logged a failed join more.
 joins_or_fails() {
@@ -181,7 +180,7 @@ joins_or_fails() {
     while ((SECONDS < deadline)); do
         use "$host"
         shot && matches "${kSelect[@]}" && return 0
-        (($(grep -c "could not join" "$work/$client.log") > before)) && return 1
+        (($(failed_joins "$client") > before)) && return 1
         sleep 0.2
     done
     fail "the $client neither joined nor failed to within 90 s"
@@ -236,7 +235,7 @@ play_round() {
     taps Down Down
     local attempt failures flood="" flood_start=$SECONDS
     if [[ -n "${flood_ports:-}" ]]; then
-        python3 "$here/lib/udp_probe_flood.py" "$port" "$flood_ports" 120 127.0.0.1 "$work/probe-flood.txt" \
+        "$python" "$here/lib/udp_probe_flood.py" "$port" "$flood_ports" 120 127.0.0.1 "$work/probe-flood.txt" \
             >"$work/probe-flood.log" 2>&1 &
         flood=$!
         pids[flood]=$flood
@@ -249,14 +248,18 @@ play_round() {
     fi
     for attempt in 1 2 3; do
         step z "$client-address-list" "${kWindow[@]}"   # the address list
-        failures=$(grep -c "could not join" "$work/$client.log")
+        failures=$(failed_joins "$client")
         taps z z                     # its one line; then fight (yes is preselected)
         joins_or_fails "$host" "$client" "$failures" && break
         # A stranger held the host's seat just then: the host sent the client on to it, which
-        # never answers, and the client said that it could not join. A person tries again:
-        # decide closes the message, back on the address list's row.
+        # never answers, and the client said that it could not join; or the host let the client in
+        # and dropped it before it took part (the connection lost). A person tries again: decide
+        # closes the message, back on the address list's row.
+        echo "the $client's join $attempt failed: $(grep -e "could not join" -e "connection was lost" "$work/$client.log" | tail -n 1)"
         ((attempt < 3)) || fail "the $client could not join three times"
         use "$client"
+        # The message shows once the client is back in its menu, some frames after its log line.
+        wait_for_picture "$client-join-failed-$attempt" "${kConnectMenu[@]}" "${kWindow[@]}"
         press z
         wait_until_gone "$client-join-failed-$attempt" "${kWindow[@]}"
     done
@@ -266,9 +269,10 @@ play_round() {
     wait_for_picture "$host-select" "${kSelect[@]}"
     use "$client"
     wait_for_picture "$client-select" "${kSelect[@]}"
-    # Cancelling out of the fighter choice leaves neither side's select screen (only Escape does).
+    # Cancelling out of the fighter choice leaves neither side's select screen (only Escape does):
+    # judged once the client has drawn new pictures since the key, however slowly.
     press x
-    sleep 1.5
+    wait_for_frames
     wait_for_picture "$client-select-after-cancel" "${kSelect[@]}"
     use "$host"
     wait_for_picture "$host-select-after-cancel" "${kSelect[@]}"
@@ -284,25 +288,27 @@ play_round() {
     xdotool keyup Right
 }
 
-# The host's player attacks until the match is over: its life gauge, which the idle client never
-# empties, goes with the rest of the battle's display when the winner's words show.
+# The host's player attacks until the match is over: its state digest log notes the frame the
+# match ends in (a screenshot's gauge can be crossed by a blow's sparks for a moment), and no attack
+# is pressed after that line, so that none falls on the result. Ten minutes of battle frames.
 fight_to_the_end() {
-    local host="$1" deadline=$((SECONDS + 600)) over=""
+    local host="$1" digests="$work/$1-digests.log" began deadline=$((SECONDS + 120)) played last=-1
     use "$host"
+    began=$(wc -l <"$digests")
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
     xdotool keydown Right
-    while [[ -z "$over" ]]; do
-        if ((SECONDS >= deadline)); then
+    until tail -n +"$((began + 1))" "$digests" | grep -q '^end frame '; do
+        played=$(tail -n +"$((began + 1))" "$digests" | grep -c '^frame ')
+        ((played != last)) && last=$played deadline=$((SECONDS + 120))
+        if ((SECONDS >= deadline || played > 600)); then
             xdotool keyup Right
-            fail "the match did not end within ten minutes"
+            fail "the match did not end within ten minutes of battle frames, or stood still"
         fi
         kill -0 "$pid" 2>/dev/null || fail "the $host ended during the match:"$'\n'"$(cat "$log")"
         xdotool key z
-        # A screenshot after every attack, so that no attack falls on the result.
-        shot && ! matches "${kBattle[0]}" && over=1
     done
     xdotool keyup Right
-    cp "$work/shot.png" "$work/$host-match-over.png"
+    shot && cp "$work/shot.png" "$work/$host-match-over.png"
 }
 
 # At the end of the match a fighter's player leaves the winner's words and the result with decide:
@@ -316,7 +322,10 @@ newest_replay() {
 save_match_replay() {
     local role="$1" tries file=""
     use "$role"
-    # Each press is given two seconds to save before the next one.
+    # The winner's words show once the match has played its end (the state digest log's result
+    # line); each press is then given two seconds to save before the next one.
+    SKYVAULT_STATE_DIGEST_LOG="$work/$role-digests.log" wait_for_log "${match_began[$role]}" "the $role's winner's words" \
+        '^state result '
     for tries in $(seq 1 15); do
         file="$(newest_replay "$role")"
         [[ -n "$file" ]] && break
@@ -343,8 +352,8 @@ compare_replays() {
     [[ -n "$words" ]] || fail "the $host did not tell where the match ended"
     grep -q "ended after $words recorded words" "$work/$client.log" ||
         fail "the $client's match did not end where the $host's did ($words words): $(grep 'ended after' "$work/$client.log")"
-    python3 "$here/lib/replay_frames.py" "$work/$host.rep" "$words" >"$work/$host-replay.txt" || fail "the $host's replay does not read"
-    python3 "$here/lib/replay_frames.py" "$work/$client.rep" "$words" >"$work/$client-replay.txt" ||
+    "$python" "$here/lib/replay_frames.py" "$work/$host.rep" "$words" >"$work/$host-replay.txt" || fail "the $host's replay does not read"
+    "$python" "$here/lib/replay_frames.py" "$work/$client.rep" "$words" >"$work/$client-replay.txt" ||
         fail "the $client's replay does not read"
     frames=$(grep -c ' frame ' "$work/$host-replay.txt")
     ((frames * 2 == words && frames > 600)) || fail "the $host's replay holds $frames frames of the $words words' match"
@@ -361,42 +370,57 @@ matches_loaded() { sed -n 's/^match mode [0-9]* replay [0-9]* //p' "$work/$1-dig
 # The watcher saves the match it watched (its settings keep network matches) as it goes back to
 # waiting, and its replay holds the match's frames, no more and no fewer (the fighters' result
 # screens are their own), with the same words in every frame as the host's (its set-up is what a
-# watcher is told: the players' controls are not among it).
+# watcher is told: the players' controls are not among it). It plays the match as it arrives,
+# behind the fighters on a loaded machine: its replay is waited for as long as its state digest log
+# shows it playing on (two minutes without a new line fail); the battle seconds it played after
+# both fighters had saved the match are told.
 watcher_saves_match() {
-    local file="" words
-    for _ in $(seq 1 600); do
-        file="$(newest_replay watcher)"
-        [[ -n "$file" ]] && break
+    local file="" words digests="$work/watcher-digests.log" lines last=-1 deadline=$((SECONDS + 120)) behind
+    local waited=$SECONDS
+    behind=$(grep -c '^frame ' "$digests")
+    until file="$(newest_replay watcher)" && [[ -n "$file" ]]; do
+        lines=$(wc -l <"$digests")
+        ((lines != last)) && last=$lines deadline=$((SECONDS + 120))
+        ((SECONDS < deadline)) ||
+            fail "the watcher saved no replay of the match it watched; its log stood still at: $(tail -n 2 "$digests" | tr '\n' ';')"
+        kill -0 "${pids[watcher]}" 2>/dev/null || fail "the watcher ended:"$'\n'"$(cat "$work/watcher.log")"
         sleep 0.1
     done
-    [[ -n "$file" ]] || fail "the watcher saved no replay of the match it watched"
+    echo "the watcher played $(($(grep -c '^frame ' "$digests") - behind)) more seconds of battle, in $((SECONDS - waited)) s of the clock, after both fighters had saved the match"
     cp "$file" "$work/watcher.rep"
     words="$(grep -o 'ended after [0-9]* recorded words' "$work/host.log" | tail -n 1 | grep -o '[0-9]*')"
-    python3 "$here/lib/replay_frames.py" "$work/watcher.rep" >"$work/watcher-replay.txt" ||
+    "$python" "$here/lib/replay_frames.py" "$work/watcher.rep" >"$work/watcher-replay.txt" ||
         fail "the watcher's replay does not read"
     diff <(grep ' frame ' "$work/host-replay.txt") <(grep ' frame ' "$work/watcher-replay.txt") >"$work/watcher-diff.log" ||
         fail "the watcher's replay differs from the host's:"$'\n'"$(head -n 20 "$work/watcher-diff.log")"
     echo "the watcher's replay holds the same $((words / 2)) frames of the match"
 }
 
-# The client role goes away mid-match: the others come back to the title within seconds.
+# The client role goes away mid-match: the host notices within seconds of the clock (its log says
+# so: a loaded machine's screenshots can take seconds more) and comes back to the title.
 lose_client() {
-    local client="$1" host="$2" start
+    local client="$1" host="$2" start before
+    before=$(grep -c "the connection was lost" "$work/$host.log")
     kill -9 "${pids[$client]}"
     wait "${pids[$client]}" 2>/dev/null
     unset "pids[$client]"
     start=$SECONDS
+    until (($(grep -c "the connection was lost" "$work/$host.log") > before)); do
+        ((SECONDS - start <= 20)) || fail "the $host did not notice in 20 s that the $client had gone"
+        sleep 0.1
+    done
+    echo "the $host noticed within $((SECONDS - start)) s that the $client had gone"
     expect_lost_connection "$host"
-    (( SECONDS - start <= 20 )) || fail "the $host took $((SECONDS - start)) s to come back to the title"
 }
 
 # ---- Over loopback, with strangers and a watcher: a whole match ----
 host_match host "$port"
-python3 "$here/lib/udp_strangers.py" "$port" 900 "$RANDOM" "$work/strangers.txt" >"$work/strangers.log" 2>&1 &
+"$python" "$here/lib/udp_strangers.py" "$port" 900 "$RANDOM" "$work/strangers.txt" >"$work/strangers.log" 2>&1 &
 pids[strangers]=$!
 # The first stranger's join is accepted and, taking no part, dropped after the set-up time; the
 # host's player stays in the menu meanwhile, told so.
-for _ in $(seq 1 300); do
+# (Dropped after the set-up time of the clock; a loaded machine starts the strangers late.)
+for _ in $(seq 1 1200); do
     grep -q "took no part" "$work/host.log" && break
     sleep 0.1
 done
@@ -422,6 +446,7 @@ step z watcher-address-list "${kWindow[@]}"
 taps z Right z                       # no: watch instead of fighting
 wait_for_picture watcher-battle "100 37 208 180 56" "20 450 255 255 255"
 touch "$work/match-began"
+declare -A match_began=([host]=$(wc -l <"$work/host-digests.log") [client]=$(wc -l <"$work/client-digests.log"))
 fight_to_the_end host
 save_match_replay host
 # Back first, the host waits on its select screen for the client, saying so in one line.
@@ -462,7 +487,7 @@ quit_from_title watcher
 # ---- Through a link that loses, doubles and delays datagrams ----
 port2=$(random_port $((thousands % 7 + 2)))
 front=$((port2 + 57))
-python3 "$here/lib/udp_relay.py" "$front" "$port2" 0.1 0.05 30 "$RANDOM" &
+"$python" "$here/lib/udp_relay.py" "$front" "$port2" 0.1 0.05 30 "$RANDOM" &
 relay=$!
 pids[relay]=$relay
 play_round host2 client2 "$port2" "127.0.0.1:$front"

@@ -127,8 +127,9 @@ ask_reader() {
 # left end (y and least on the 640 x 480 picture; the left end as the screen shows it). It sees what
 # is on screen for less time than a loaded machine's screenshots take. start_rows_watch <name>
 # <top> <bottom> <step> <r> <g> <b> <least> watches every step-th row from top to bottom the same
-# way, each line naming its row. stop_row_watch <name> ends either and keeps its readings as
-# "<name>.log" beside the pictures.
+# way, each line naming its row. Either returns once the watcher reads the screen (a watcher takes a
+# moment to start, more on a loaded machine). stop_row_watch <name> ends either and keeps its
+# readings as "<name>.log" beside the pictures.
 declare -A row_watchers=()
 start_row_watch() { start_rows_watch "$1" "$2" "$2" 1 "${@:3}"; }
 start_rows_watch() {
@@ -137,6 +138,12 @@ start_rows_watch() {
     "$python" "$window_reader_program" --watch-rows "$wid" $((top * num / den)) $((bottom * num / den)) \
         $((step * num / den)) "$r" "$g" "$b" $((least * num / den)) >"$work/$name.txt" 2>"$work/$name-watch.log" &
     row_watchers[$name]=$!
+    local deadline=$((SECONDS + 60))
+    until grep -q ' reading$' "$work/$name-watch.log" 2>/dev/null; do
+        kill -0 "${row_watchers[$name]}" 2>/dev/null || fail "the $name watcher ended: $(cat "$work/$name-watch.log")"
+        ((SECONDS < deadline)) || fail "the $name watcher did not start reading within a minute"
+        sleep 0.02
+    done
 }
 stop_row_watch() {
     local name="$1"
@@ -171,12 +178,21 @@ colours_of() {
     local IFS=';'
     echo "${got[*]}"
 }
+# near_colour <"r g b"> <"r g b">: true when each channel of the two is within 12.
+near_colour() {
+    local a=($1) b=($2) c d
+    for c in 0 1 2; do
+        d=$((a[c] - b[c]))
+        ((d < 0)) && d=$((-d))
+        ((d <= 12)) || return 1
+    done
+}
 # True when every "x y r g b" point of the screenshot is within 12 of its colour.
 matches() {
     local got want i d c r g b
     mapfile -t got < <(pixels "$@")
     ((${#got[@]} == $#)) || return 1
-    for i in $(seq 0 $(($# - 1))); do
+    for ((i = 0; i < $#; ++i)); do
         local point=("${@:i+1:1}")
         read -r _ _ r g b <<<"${point[0]}"
         want=($r $g $b)
@@ -195,7 +211,7 @@ alike() {
     mapfile -t got < <(pixels "$@")
     ((${#got[@]} == $#)) || return 1
     first=(${got[0]})
-    for i in $(seq 1 $(($# - 1))); do
+    for ((i = 1; i < $#; ++i)); do
         local have=(${got[i]})
         for c in 0 1 2; do
             local d=$((have[c] - first[c]))
@@ -225,7 +241,7 @@ matches_dimmed() {
     local got i c k=-1 r g b
     mapfile -t got < <(pixels "$@")
     ((${#got[@]} == $#)) || return 1
-    for i in $(seq 0 $(($# - 1))); do
+    for ((i = 0; i < $#; ++i)); do
         local point=("${@:i+1:1}")
         read -r _ _ r g b <<<"${point[0]}"
         local want=($r $g $b) have=(${got[i]}) top=0

@@ -197,14 +197,19 @@ card_of() {
 # screenshots running (a card between two colours can pass near a third fighter's); prints that
 # fighter's id and keeps the picture as "select-fighter-<id>.png".
 right_to_next_card() {
-    local from="$1" id seen candidate=-1 deadline=$((SECONDS + 60))
+    local from="$1" id seen candidate=-1 deadline=$((SECONDS + 60)) got card
     press Right
     while ((SECONDS < deadline)); do
-        if shot; then
+        if shot && matches "${kSelect[@]}"; then
+            # The card's colour, read once and compared with every fighter's (card_of's colours; a
+            # request and a few processes for each fighter took seconds a picture on a loaded
+            # machine, and the minute ran out before two pictures running were read).
+            mapfile -t got < <(pixels "$(card_of 0)")
             seen=-1
-            for id in $(seq 0 20); do
+            for ((id = 0; id <= 20 && ${#got[@]} == 1; ++id)); do
                 ((id == from)) && continue
-                if matches "${kSelect[@]}" "$(card_of "$id")"; then
+                card="$((60 + id * 53 % 160)) $((60 + id * 97 % 160)) $((80 + id * 31 % 160))"
+                if near_colour "${got[0]}" "$card"; then
                     seen=$id
                     break
                 fi

@@ -15,8 +15,9 @@ A request may start with a tag, "#<word>", which its answer then starts with too
 Run as `window_reader.py --watch-row <window> <y> <r> <g> <b> <least>` it instead reads that one
 row of the window again and again (about a hundred times a second) until it is stopped, and writes
 a line for each reading in which the colour (each channel within 12) runs along the row for at
-least <least> pixels: the seconds since it began and the left end of the widest such run. Why the row
-cannot be read goes to standard error, once each time it stops being readable. A thing
+least <least> pixels: the seconds since it began and the left end of the widest such run. A line
+"<seconds> reading" goes to standard error once it has read the row for the first time, and why the
+row cannot be read, once each time it stops being readable. A thing
 on screen for a fraction of a second, too short for a screenshot loop, is seen that way.
 `--watch-rows <window> <top> <bottom> <step> <r> <g> <b> <least>` reads the rows top, top + step,
 ... as far as bottom the same way, and adds the row to each line it writes.
@@ -164,8 +165,14 @@ def watch_rows(window, top, bottom, step, want, least):
     display = Display()
     began = time.monotonic()
     unreadable = None
+    ready = False
     while True:
         got = display.read(window, top, bottom - top + 1)
+        if not ready:
+            # The script that started the watcher waits for this line before it goes on.
+            sys.stderr.write("%.3f reading\n" % (time.monotonic() - began))
+            sys.stderr.flush()
+            ready = True
         if isinstance(got, str):
             if got != unreadable:
                 sys.stderr.write("%.3f %s\n" % (time.monotonic() - began, got))

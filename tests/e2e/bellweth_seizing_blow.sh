@@ -43,8 +43,10 @@ readonly kRingPixels=8000
 readonly kBurstTop=200 kBurstBottom=420 kBurstWidth=120
 readonly kLeftOver=40
 light_pixels() { colour_pixels "$kField" $kLight; }
-# The blow takes half the dummy's life: 2P's life bar shows red along its right half.
+# The blow takes half the dummy's life: 2P's life bar shows red along its right half for a while
+# (it drains, and the dummy's life comes back), watched on its row besides the screenshots.
 readonly kDummyHurt=("500 38 186 40 27" "540 38 186 40 27")
+readonly kHurtRed="186 40 27" kHurtWidth=40
 # Deals hands (S turning each through its five cards) until the seizing blow is at the head.
 deal_seizing_blow() {
     local try turn
@@ -85,14 +87,15 @@ cp "$work/shot.png" "$work/seizing-blow-at-head.png"
 # A watcher reads every tenth row of the field a hundred times a second besides: the swelling ring
 # runs along a row in the light's colour far wider than anything else of the light.
 start_rows_watch burst $kBurstTop $kBurstBottom 10 $kLight $kBurstWidth
+start_row_watch dummy-hurt 38 $kHurtRed $kHurtWidth
 press d
 deadline=$((SECONDS + 60))
-until shot && matches "${kDummyHurt[@]}"; do
-    ((SECONDS < deadline)) || fail "the seizing blow never landed"
+until [[ -s "$work/dummy-hurt.txt" ]] || { shot && matches "${kDummyHurt[@]}"; }; do
+    ((SECONDS < deadline)) || fail "the seizing blow never landed; the watcher: $(cat "$work/dummy-hurt-watch.log")"
     kill -0 "$pid" 2>/dev/null || fail "the program ended during the card:"$'\n'"$(cat "$log")"
     cp "$work/shot.png" "$work/light-before-burst.png"
 done
-cp "$work/shot.png" "$work/burst-100.png"
+ask_reader grab "$wid" "$work/burst-100.png"
 for i in $(seq 101 139); do
     ask_reader grab "$wid" "$work/burst-$i.png"
 done
@@ -105,6 +108,7 @@ done
 cp "$work/burst-100.png" "$work/blow-landed.png"
 rm -f "$work"/burst-*.png
 stop_row_watch burst
+stop_row_watch dummy-hurt
 watched=$(wc -l <"$work/burst.txt")
 ((ring >= kRingPixels || watched > 0)) ||
     fail "the light never burst on the blow: at most $ring pixels of its colour after it, and no run of it $kBurstWidth wide"

@@ -53,17 +53,41 @@ geometry="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')"
 [[ "$geometry" == "640x480" ]] || fail "the window is $geometry, not 640x480"
 
 # The logo (at full brightness or in its fades): the gold bar under the arch and the sky gradient
-# of the data kit's logo picture.
+# of the data kit's logo picture. It shows a few seconds (three at least, longer while the system's
+# resources load) and the opening after it some ten seconds of the clock: both are watched on a row
+# of their own besides the screenshots, which a loaded machine takes seconds apart (the bar runs
+# 460 pixels along row 306, the opening's dusk sky the whole width of row 10 but for its stars).
 readonly kLogo=("320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170")
-wait_for_faded_picture logo "${kLogo[@]}"
+readonly kOpeningSky=("10 10 8 16 48" "630 10 8 16 48")
+start_row_watch logo-bar 306 232 208 112 400
+# seen_on <watcher> <picture name> <points...>: true once the watcher has seen its row or a
+# screenshot shows the picture at any brightness from a third up (kept as "<picture name>.png"),
+# within a minute.
+seen_on() {
+    local watcher="$1" name="$2" deadline=$((SECONDS + 60))
+    shift 2
+    while ((SECONDS < deadline)); do
+        [[ -s "$work/$watcher.txt" ]] && return 0
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
+        shot && matches_dimmed "$@" && cp "$work/shot.png" "$work/$name.png" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+seen_on logo-bar logo "${kLogo[@]}" || fail "the logo did not appear; the watcher: $(cat "$work/logo-bar-watch.log")"
 # The logo fading out passes through the opening's colours at the top: the opening is looked for
-# once the logo has gone.
+# (and its row watched) once the logo has gone.
 wait_until_faded_out logo "${kLogo[@]}"
+stop_row_watch logo-bar
+start_row_watch opening-sky 10 8 16 48 300
 # The opening plays over the title: its dusk sky fills in, then the picture keeps changing (stars,
 # clouds, the rising sun, a turning gear, the name) from one screenshot to the next.
 # Screenshots are taken until five different pictures have been seen, however few frames a second
 # a loaded machine draws (an opening that stands still runs out the minute).
-wait_for_picture opening "10 10 8 16 48" "630 10 8 16 48"
+seen_on opening-sky opening "${kOpeningSky[@]}" ||
+    fail "the opening did not appear; the watcher: $(cat "$work/opening-sky-watch.log")"
+stop_row_watch opening-sky
+echo "the logo's bar was seen on its row $(wc -l <"$work/logo-bar.log") times, the opening's sky $(wc -l <"$work/opening-sky.log") times"
 signatures=()
 distinct=0
 deadline=$((SECONDS + 60))

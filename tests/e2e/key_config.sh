@@ -44,11 +44,10 @@ step c select-menu "$kSelectMenu"
 taps Down Down Down Down
 step z key-config "$kFirstLit" "$kOptionDark" "$kOptionLabel"
 alike "${kMiddlePlate[@]}" || fail "the key configuration's panel shows something through it: $(colours_of "${kMiddlePlate[@]}")"
-# Up, down, left, right and buttons 1 to 7, each a key of its own.
-for key in Up Down Left Right z x c a s d; do
-    press "$key"
-    sleep 0.4
-done
+# Up, down, left, right and buttons 1 to 7, each a key of its own, each pressed once the program
+# has drawn new pictures since the last (two keys that fell between the same two frames of a loaded
+# machine would be read as one).
+taps Up Down Left Right z x c a s d
 wait_for_picture key-config-last-entry "$kFirstDark" "$kOptionDark"
 step q key-config-option "$kFirstDark" "$kOptionLit" "$kOptionLabel"
 # Esc leaves for the select-screen menu it was opened from; cancel closes that.

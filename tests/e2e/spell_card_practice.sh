@@ -56,12 +56,18 @@ banner_line_whole() { colour_row "$kBannerBand" $kBannerGold; }
 banner_line_shown() {
     ((banner_line_seen)) || awk '$2 <= 12 { found = 1 } END { exit !found }' "$work/banner-line.txt"
 }
+# The hit counter shows while the blows land and a while after: its labels' top row (the "D" of
+# "DAMAGE" from x 4) is watched besides the screenshots, for a run of their gold in 1P's corner.
+readonly kCounterLabelRow=173
+counter_labels_watched() { awk '$2 < 60 { found = 1 } END { exit !found }' "$work/hit-labels.txt"; }
 # True when 1P's hit counter shows within the seconds of battle frames given, however slowly a
 # loaded machine plays them (a program that stops playing is given two minutes); keeps that
-# picture. Notes in banner_line_seen whether a picture meanwhile showed the banner's line whole.
+# picture (when a screenshot caught it). Notes in banner_line_seen whether a picture meanwhile
+# showed the banner's line whole.
 hit_counter_within() {
     local until=$(($(battle_seconds) + $1)) deadline=$((SECONDS + 120)) labels
     while (($(battle_seconds) < until && SECONDS < deadline)); do
+        counter_labels_watched && return 0
         if shot; then
             if banner_line_whole; then
                 banner_line_seen=1
@@ -110,8 +116,10 @@ for try in $(seq 1 $kTries); do
     cp "$work/shot.png" "$work/spell-card-$try-at-head.png"
     banner_line_seen=0
     start_row_watch banner-line $kRisenBannerLine $kBannerGold 119
+    start_row_watch hit-labels $kCounterLabelRow $kBannerGold 4
     press d
     if hit_counter_within 8; then
+        stop_row_watch hit-labels
         wait_for_banner_line
         stop_row_watch banner-line
         echo "a spell card from 1P's hand was declared and hurt the dummy (try $try)"
@@ -119,6 +127,7 @@ for try in $(seq 1 $kTries); do
         exit 0
     fi
     stop_row_watch banner-line
+    stop_row_watch hit-labels
     # Its effects play out before the next card.
     sleep 3
 done

@@ -49,7 +49,12 @@ class XImage(ctypes.Structure):
 
 class Display:
     def __init__(self):
-        self.x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+        # The library by its usual name first: find_library runs other programs to look for it,
+        # which takes seconds on a loaded machine.
+        try:
+            self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        except OSError:
+            self.x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
         x = self.x
         x.XOpenDisplay.restype = ctypes.c_void_p
         x.XOpenDisplay.argtypes = [ctypes.c_char_p]

@@ -74,7 +74,9 @@ done
 ((id == kBellweth)) || fail "Right never showed Bellweth's card"
 select_fighters_and_fight $kBellweth 15
 
-# Up to the dummy, within the blow's reach.
+# Up to the dummy, within the blow's reach (once the fight is called: the round call takes no keys
+# of the fighters).
+wait_for_fight_call
 hold_for_battle_seconds Right 2
 deal_seizing_blow
 cp "$work/shot.png" "$work/seizing-blow-at-head.png"

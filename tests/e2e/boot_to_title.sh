@@ -40,10 +40,12 @@ enter_display
 
 # The title's backdrop: the night sky at the top and the green hill.
 readonly kTitle=("4 4 16 32 80" "620 4 16 32 80" "200 460 47 106 48")
-# At the title: decide shows the menu, Esc moves to Quit (its gold bar), decide quits.
+# At the title: decide shows the menu, Esc moves to Quit (its gold bar), decide quits. The menu
+# slides in over 16 frames and takes keys only then: its first row's bar is looked for at its last
+# pixel, where it lies only once the menu has slid in.
 quit_from_title() {
-    step z "$1-menu" "596 220 232 208 112"
-    step Escape "$1" "596 440 232 208 112"
+    step z "$1-menu" "599 220 232 208 112"
+    step Escape "$1" "599 440 232 208 112"
     press z
     expect_clean_exit "$2"
 }

@@ -37,9 +37,10 @@ current=$(right_to_next_card 0) || exit 1
 ((current == kHollen)) || fail "Right from Vantor went to fighter $current, not Hollen"
 select_fighters_and_fight "$kHollen"
 
-# The round is called; the gauges stay up through the fight.
+# The round is called; the gauges stay up through the fight, which takes the fighters' keys once
+# the program's log shows it called.
 wait_for_picture gauges "${kFight[@]}" "${kGauges[@]}"
-sleep 3
+wait_for_fight_call
 wait_for_picture gauges-in-the-fight "${kFight[@]}" "${kGauges[@]}"
 
 # A jump, then the glide up and forward: the drift's streak crosses the picture while the gauges

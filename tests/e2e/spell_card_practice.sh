@@ -105,7 +105,9 @@ move_menu Down 0 5 title-practice
 step z character-select "${kSelect[@]}"
 select_fighters_and_fight
 
-# Up to the dummy, so that a card's first blow reaches it.
+# Up to the dummy, so that a card's first blow reaches it (once the fight is called: the round call
+# takes no keys of the fighters).
+wait_for_fight_call
 hold_for_battle_seconds Right 2
 
 for try in $(seq 1 $kTries); do

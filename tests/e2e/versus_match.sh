@@ -89,7 +89,8 @@ until shot && ! matches "${kFight[@]}" && matches "$kWinnerFace"; do
     sleep 1
 done
 cp "$work/shot.png" "$work/win-quote.png"
-sleep 1
+# Decide once the program's log shows the quote's page waiting for it (the match's only scene).
+wait_for_log "$fight_mark" "the win quote's page" '^scene [0-9]+ page '
 wait_for_picture win-quote-waits "$kWinnerFace"
 press z
 wait_for_picture result "${kResultPanel[@]}" "${kPlates[@]}"

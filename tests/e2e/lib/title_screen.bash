@@ -7,9 +7,12 @@ readonly kChosenRow="413 230 $kGold"
 readonly kModeTitle="430 37 $kGold"
 readonly kOptionPanel="225 240 $kGold"
 readonly kVantorBody="150 300 48 48 64"
-# The highlight bar of item row (0 to 11) at its right end, where it lies only once the menu has
-# slid in (the menu shows 160 pixels further left while the title waits for a key).
-chosen() { echo "596 $((220 + 20 * $1)) $kGold"; }
+# The highlight bar of item row (0 to 11) at its last pixel on the right, where it lies only once
+# the menu has slid in (the menu shows 160 pixels further left while the title waits for a key).
+# The menu takes keys from the frame it has slid in: a title entered again (back from a mode) slides
+# its menu in over 16 frames and drops the keys of the first 15, whose pictures already show the bar
+# a few pixels further in, so a press that follows this picture is one the menu reads.
+chosen() { echo "599 $((220 + 20 * $1)) $kGold"; }
 # move_menu <key> <from row> <to row> <name>: taps Up or Down one at a time from row to row (the
 # menu wraps), waiting for the highlight on each row in between.
 move_menu() {
@@ -185,7 +188,15 @@ select_fighters_and_fight() {
     # 2P on 1P's fighter takes the next palette: 1P's is taken.
     step z second-fighter "$(second_stand "$second" $((first == second ? 1 : 0)))"
     step z stage-panel "$kStagePanel"
+    fight_mark=$(log_mark)
     step z fight "${kFight[@]}"
+}
+# wait_for_fight_call [mark]: until the program's log shows the fight called since the mark (the
+# one select_fighters_and_fight took before its last decide, unless given). The orbs and the HUD
+# show from the round call on, which takes no keys of the fighters: a key held or pressed for the
+# fight waits for this.
+wait_for_fight_call() {
+    wait_for_log "${1:-$fight_mark}" "the fight's call" '^state fight '
 }
 # 1P's portrait card near its top, in the colour of the fighter it shows (the data kit's colour
 # of each id: red 60 + 53 id, green 60 + 97 id, blue 80 + 31 id, each modulo 160).

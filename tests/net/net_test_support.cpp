@@ -17,7 +17,7 @@ bool WaitUntil(const std::function<bool()>& condition, uint32_t timeoutMs) {
 
 void SteppedNetClock::Wait(uint32_t milliseconds, StopSignal& stop) {
     std::unique_lock lock(mutex_);
-    if (!held_) {
+    if (!held_ || (heldLength_ != 0 && milliseconds != heldLength_)) {
         lock.unlock();
         if (!stop.WaitFor(milliseconds))
             now_.fetch_add(milliseconds);
@@ -40,7 +40,14 @@ void SteppedNetClock::Wait(uint32_t milliseconds, StopSignal& stop) {
 bool SteppedNetClock::Hold() {
     std::unique_lock lock(mutex_);
     held_ = true;
+    heldLength_ = 0;
     return changed_.wait_for(lock, std::chrono::milliseconds(kMustComeMs), [this] { return standing_ > 0; });
+}
+
+void SteppedNetClock::HoldWaitsOf(uint32_t milliseconds) {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+    heldLength_ = milliseconds;
 }
 
 bool SteppedNetClock::Step() {

@@ -55,22 +55,26 @@ private:
     uint32_t realPause_;
 };
 
-// A clock whose waits the test lets through one at a time, so that a transport's keep-alive passes
-// follow the test and not the machine's pace. Until held it runs as the machine's own clock does
-// (each wait takes its time for real); once held, every wait stands until Step lets it end, and the
-// time moves only by the waits let through.
+// A clock whose waits the test lets through one at a time, so that a transport's keep-alive or
+// connect passes follow the test and not the machine's pace. Until held it runs as the machine's
+// own clock does (each wait takes its time for real); once held, a wait stands until Step lets it
+// end, and the time moves only by the waits let through.
 class SteppedNetClock : public NetClock {
 public:
     explicit SteppedNetClock(uint32_t startMs = 1000, bool held = false) : now_(startMs), held_(held) {}
     uint32_t NowMs() override { return now_.load(); }
     void Wait(uint32_t milliseconds, StopSignal& stop) override;
     uint32_t Peek() const { return now_.load(); }
-    // From now on waits stand; returns once a thread stands in one (false if none came within
-    // kMustComeMs). Hold only while a single thread uses the clock (the keep-alive thread of a
-    // joined transport, its connect thread ended).
+    // From now on every wait stands; returns once a thread stands in one (false if none came
+    // within kMustComeMs). Hold only while a single thread uses the clock (the keep-alive thread of
+    // a joined transport, its connect thread ended).
     bool Hold();
-    // Lets the standing wait end and returns once its thread stands in the next one: one keep-alive
-    // pass of a held transport's keep-alive thread has run (false if it did not within kMustComeMs).
+    // From now on the waits of that length stand, the others keep the machine's pace: the connect
+    // thread's passes (kConnectPassMs) wait for the test while the keep-alive thread runs on.
+    void HoldWaitsOf(uint32_t milliseconds);
+    // Lets the standing wait end (or the next one, when none stands yet) and returns once its
+    // thread stands in the next one: one pass of the held thread has run (false if it did not
+    // within kMustComeMs).
     bool Step();
 
 private:
@@ -78,6 +82,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool held_;
+    // The length of the waits that stand; 0: every wait.
+    uint32_t heldLength_ = 0;
     uint32_t standing_ = 0;
     uint32_t granted_ = 0;
     uint64_t ended_ = 0;

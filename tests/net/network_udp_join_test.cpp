@@ -35,15 +35,21 @@ bool Connect(TestNode& client, const NetAddress& to, const std::vector<uint8_t>&
 
 }  // namespace
 
+// The client's connect passes wait for the test, so that "at once" means before the next pass
+// however slow the machine: the probe pass goes at Connect, and the join pass once the ack is in.
 TEST(NetworkUdpJoin, AHostThatAnswersAtOnceIsJoinedInTwoPasses) {
+    SteppedNetClock clock;
+    clock.HoldWaitsOf(CNetworkUDP::kConnectPassMs);
     TestNode server(kLoopback);
-    TestNode client(kLoopback, 1);
+    TestNode client(kLoopback, 1, &clock);
     ASSERT_TRUE(server.opened && client.opened);
     server.handler.SetReply(kReplyBlock);
     server.handler.code = 16;
 
     ASSERT_TRUE(Connect(client, server.Address()));
     EXPECT_FALSE(Connect(client, server.Address())) << "a second Connect while connecting changes nothing";
+    ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joining; }, kMustComeMs));
+    ASSERT_TRUE(clock.Step());
     ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() == Joined; }, kMustComeMs));
     EXPECT_EQ(client.udp.ConnectPasses(), 2u) << "the probe pass and the join pass";
     ASSERT_EQ(client.handler.accepted().size(), 1u);
@@ -111,21 +117,26 @@ TEST(NetworkUdpJoin, OnlyAnAcceptedIdentifierIsAnswered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The client's 102 requests take 20 ms of real time each, long enough for the server to
-        // answer the first ones on a busy machine.
-        ManualNetClock clock(1000, 0, 20);
+        // Each of the client's passes waits until the server has dealt with the last one's
+        // datagrams (its probe acked, its join accepted or dropped), however slow the machine.
+        SteppedNetClock clock;
+        clock.HoldWaitsOf(CNetworkUDP::kConnectPassMs);
         TestNode server(kLoopback, c.serverId);
         TestNode client(kLoopback, c.clientId, &clock);
         ASSERT_TRUE(server.opened && client.opened);
         if (c.alternateId >= 0)
             server.udp.SetAlternateIdentifier(TestIdentifier(static_cast<uint8_t>(c.alternateId)));
         ASSERT_TRUE(Connect(client, server.Address()));
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                const UdpLinkState state = client.udp.GetState();
-                return state != Probing && state != Joining;
-            },
-            kMustComeMs));
+        ASSERT_TRUE(WaitUntil([&] { return client.udp.GetState() != Probing; }, kMustComeMs));
+        for (uint64_t joins = 1; client.udp.GetState() == Joining; ++joins) {
+            ASSERT_TRUE(clock.Step());
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    return client.udp.GetState() != Joining ||
+                           server.udp.Drops().Count(UdpDropReason::UnknownIdentifier) == joins;
+                },
+                kMustComeMs));
+        }
         EXPECT_EQ(client.udp.GetState(), c.expected);
         if (c.expected == Failed) {
             EXPECT_TRUE(server.handler.joinRequests().empty());

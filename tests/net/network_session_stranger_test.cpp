@@ -97,14 +97,21 @@ TEST(NetworkSessionStranger, AStrangersJoinIsDroppedAndTheRealClientStillPlays) 
 
     ASSERT_TRUE(OpenOnLoopback(players.client));
     ASSERT_TRUE(StartJoining(players.client, host.udp.GetLocalPort(), "Real"));
-    // The real client is not sent on to the stranger, which keeps sending keep-alives.
-    for (int i = 0; i < 5; ++i) {
+    // The real client is not sent on to the stranger, which keeps sending keep-alives until it is
+    // dropped: once the host has acked its probe, the client asks to join and goes on asking (a
+    // redirect would send it probing the stranger).
+    ASSERT_TRUE(WaitUntil([&] { return players.client.udp.GetState() != Probing; }, kMustComeMs));
+    bool probingAgain = false;
+    const uint64_t giveUpAt = platform::MonotonicMs() + kMustComeMs;
+    while (host.opponentsDropped.load() == 0 && platform::MonotonicMs() < giveUpAt) {
         stranger.Send(hostAddress, MakeKeepAlive(1));
-        platform::SleepMs(50);
+        for (int look = 0; look < 25; ++look) {
+            probingAgain = probingAgain || players.client.udp.GetState() == Probing;
+            platform::SleepMs(2);
+        }
     }
-    EXPECT_NE(players.client.udp.GetState(), Probing) << "no redirect to the stranger";
-
-    ASSERT_TRUE(WaitUntil([&] { return host.opponentsDropped.load() == 1; }, kMustComeMs));
+    EXPECT_FALSE(probingAgain) << "no redirect to the stranger";
+    ASSERT_EQ(host.opponentsDropped.load(), 1u);
     EXPECT_FALSE(stranger.ReceiveType(UDP_DISCONNECT, kMustComeMs).empty()) << "the stranger hears it is dropped";
     ASSERT_TRUE(
         WaitUntil([&] { return players.client.udp.GetState() == Joined && host.clientJoined.load(); }, kMustComeMs));

@@ -71,10 +71,12 @@ protected:
         JoyButton(pads->Id(pad), button, false);
         Frame();
     }
-    // Opens the menu with the device last used on the cluster.
+    // Opens the menu with the device last used on the cluster: a key or button the system input
+    // reads (a direction of its keyboard, which no menu is open to take), so that the keyboard is
+    // the last device used whichever tests ran before.
     void Open(bool keyboard) {
         if (keyboard)
-            Tap(SDL_SCANCODE_LSHIFT);
+            Tap(SDL_SCANCODE_LEFT);
         else
             TapButton(0, 3);
         menu = std::make_unique<CProfileKeyConfig>(&profile, -1);

@@ -8,6 +8,8 @@
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/loader_jobs.h"
 #include "game/game_mode.h"
+#include "game/game_system.h"
+#include "game/save/replay_store.h"
 #include "net/network_base.h"
 #include "net/network_scene_wait.h"
 #include "net/network_session.h"
@@ -34,6 +36,9 @@ TEST(NetworkScenes, EveryNetworkSceneWhoseLinkIsLostGoesBackToTheTitleAndSaysSo)
             CreateNetClient();
         ASSERT_TRUE(GetNetSession()->IsDisconnected());
         SetGameModeForTesting(s.mode);
+        // The record as the scene's mode starts it, empty: a watched battle that already held
+        // enough words (another test's match left in the store) would start before it saw the loss.
+        GetReplayStore()->Reset(1, s.mode);
         TakeSessionLostNote();
         std::unique_ptr<IScene> scene(manager->CreateScene(s.id));
         ASSERT_NE(scene, nullptr);

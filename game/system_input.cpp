@@ -47,7 +47,11 @@ void InitSystemInput(int32_t joystickCount) {
     for (uint8_t key : kWatchedKeys)
         CKeyboardWatcherInstance.Watch(key);
 
+    // Built afresh, nothing is held: counters of the managers it replaces (a key still down when
+    // the last set was dropped) would read as a held control in the first frames.
     inputCluster.members.clear();
+    inputCluster.ResetCounters();
+    keyboardInput.ResetCounters();
     keyboardInput.SetConfig(DefaultKeyboardConfig());
     inputCluster.members.push_back(&keyboardInput);
 

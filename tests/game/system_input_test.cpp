@@ -111,3 +111,23 @@ TEST(SystemInputDefaults, KeyConfigurations) {
     EXPECT_EQ(pad.buttons[6], 6);
     EXPECT_EQ(pad.buttons[7], 0);
 }
+
+// The managers built afresh hold nothing, whatever was held when the last set was dropped (a key
+// still down whose release no frame read).
+TEST_F(SystemInputTest, InputBuiltAfreshHoldsNothing) {
+    Press(SDL_SCANCODE_Z);
+    Press(SDL_SCANCODE_LEFT);
+    Frame();
+    ASSERT_EQ(GetSystemInput().buttons[0], 1);
+    ASSERT_EQ(GetSystemInput().horizontal, -1);
+    Release(SDL_SCANCODE_Z);
+    Release(SDL_SCANCODE_LEFT);
+    InitSystemInput(CDirectInputInstance.joystickCount);
+    const SystemInput input = GetSystemInput();
+    EXPECT_EQ(input.horizontal, 0);
+    EXPECT_EQ(input.vertical, 0);
+    for (int32_t counter : input.buttons)
+        EXPECT_EQ(counter, 0);
+    EXPECT_EQ(GetKeyboardInput()->buttons[0], 0);
+    Frame();
+}

@@ -35,6 +35,7 @@
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "platform/input/dik_codes.h"
+#include "platform/net/udp_socket.h"
 #include "platform/os/message_box.h"
 #include "support/recording_graphics.h"
 #include "support/recording_music.h"
@@ -293,9 +294,14 @@ TEST_F(TitleScene, UnderAMenusClosedCurtainTheTitleDrawsNothingOfItsOwn) {
     EXPECT_GT(quads(), 0u);
 }
 
-// A port of this test program's own for the network menu's host (another program may use 10800).
-uint16_t TestPort(uint16_t offset) {
-    return static_cast<uint16_t>(20000 + (::getpid() % 20000) + offset);
+// A port no socket holds now, for the network menu's host: the one the system hands a socket bound
+// to port 0 on every address, as the host binds. Another program may use 10800, and the copies of
+// this program that run side by side each need ports of their own.
+uint16_t FreePort() {
+    platform::UdpSocket probe;
+    if (!probe.Open(platform::NetAddress::AnyV4(0)))
+        return 0;
+    return probe.LocalPort();
 }
 
 // The connect menu lists the profile folder (making the default profiles in an empty one): a save
@@ -321,7 +327,9 @@ private:
 // joined, and the title then starts the host's game mode and its select screen.
 TEST_F(TitleScene, TheNetworkItemHostsAMatchThatAClientJoins) {
     ScopedSaveFolder saves;
-    GetConfig()->hostPort = TestPort(0);
+    const uint16_t port = FreePort();
+    ASSERT_NE(port, 0);
+    GetConfig()->hostPort = port;
     ToMenu();
     SelectItem(CTitle::kItemNetwork);
     EXPECT_EQ(Decide(), kSceneTitle);
@@ -347,7 +355,7 @@ TEST_F(TitleScene, TheNetworkItemHostsAMatchThatAClientJoins) {
     payload.nameLength = 2;
     payload.name[0] = 'C';
     payload.name[1] = 'L';
-    ASSERT_TRUE(client.udp.Connect("127.0.0.1", TestPort(0), &payload, sizeof payload));
+    ASSERT_TRUE(client.udp.Connect("127.0.0.1", port, &payload, sizeof payload));
     // Joined, the client is not yet on its select screen: the host's player waits in the menu,
     // told that the opponent is coming and that cancel would turn it away.
     for (int frame = 0; frame < kNetworkFrames && client.udp.GetState() != Joined; ++frame) {
@@ -375,7 +383,9 @@ TEST_F(TitleScene, TheNetworkItemHostsAMatchThatAClientJoins) {
 // the window says so in one line and the host goes on waiting, and the next opponent is taken.
 TEST_F(TitleScene, TheHostsPlayerTurnsAwayAnOpponentThatHasNotComeAndHostsOn) {
     ScopedSaveFolder saves;
-    GetConfig()->hostPort = TestPort(2);
+    const uint16_t port = FreePort();
+    ASSERT_NE(port, 0);
+    GetConfig()->hostPort = port;
     ToMenu();
     SelectItem(CTitle::kItemNetwork);
     Decide();
@@ -394,7 +404,7 @@ TEST_F(TitleScene, TheHostsPlayerTurnsAwayAnOpponentThatHasNotComeAndHostsOn) {
     payload.nameLength = 1;
     payload.name[0] = 'U';
     const auto joinAndWait = [&](CNetworkClient& client) {
-        if (!client.udp.Open(id, 0) || !client.udp.Connect("127.0.0.1", TestPort(2), &payload, sizeof payload))
+        if (!client.udp.Open(id, 0) || !client.udp.Connect("127.0.0.1", port, &payload, sizeof payload))
             return false;
         // Until the host has taken it and it has heard so (the host takes it before its accept goes).
         for (int frame = 0; frame < kNetworkFrames && !(server->clientJoined.load() && client.udp.GetState() == Joined);
@@ -440,12 +450,13 @@ TEST_F(TitleScene, TheNetworkItemJoinsAHostFromTheHistory) {
     udp_wire::Identifier id{};
     MakeHandshakeId(id.data());
     host.SetPlayerName("Host", false);
-    ASSERT_TRUE(host.udp.Open(id, TestPort(1)));
+    const uint16_t port = FreePort();
+    ASSERT_TRUE(host.udp.Open(id, port));
     udp_wire::Identifier reduced{};
     MakeHandshakeIdNoSibling(reduced.data());
     host.udp.SetAlternateIdentifier(reduced);
     host.udp.SetPeerLimit(1);
-    const std::string entry = "127.0.0.1:" + std::to_string(TestPort(1));
+    const std::string entry = "127.0.0.1:" + std::to_string(port);
     GetConfig()->connectHistory = {entry, "10.0.0.9:10800"};
     GetPlayerProfile(0)->displayName = "Guest";  // the name a fighter joins with
 
@@ -461,7 +472,7 @@ TEST_F(TitleScene, TheNetworkItemJoinsAHostFromTheHistory) {
     EXPECT_EQ(menu->mode(), CMenuConnect::kHistory);
     EXPECT_EQ(menu->entries().size(), 2u);
     Decide();  // the first entry
-    EXPECT_EQ(menu->target(), (JoinTarget{"127.0.0.1", TestPort(1)}));
+    EXPECT_EQ(menu->target(), (JoinTarget{"127.0.0.1", port}));
     Frame();
     Decide();  // fight
     Frame();

@@ -26,34 +26,41 @@ move_menu() {
 }
 # From the logo to the title menu with its first row chosen: decide skips the opening and, once
 # the title waits for a key (its menu 160 pixels further left), shows the menu. Decide is pressed
-# only on those two screens, never on the menu itself, so no item is chosen by accident.
+# only on those two screens, never on the menu itself, so no item is chosen by accident. The menu
+# slides in from the waiting place over 16 frames and chooses an item with decide from then on:
+# the waiting title is told by its first row's bar ending at its waiting place (its last pixel
+# gold, the strip's dark end right after it), where a sliding menu's bar, which passes the waiting
+# place on its way, ends further right. (Taken for the waiting title, a menu caught sliding on a
+# loaded machine was given a decide that it read once it had slid in: it chose "Story", and the
+# script's next decide opened the select's level panel.)
 readonly kOpening=("10 10 8 16 48" "630 10 8 16 48")
+readonly kTitleWaits=("439 220 $kGold" "441 220 118 90 87")
 to_title_menu() {
     local deadline=$((SECONDS + 90))
     while ((SECONDS < deadline)); do
         kill -0 "$pid" 2>/dev/null || fail "the program ended before the title menu:"$'\n'"$(cat "$log")"
         shot
         if matches "$(chosen 0)"; then
-            # The menu takes keys once it has been shown 16 frames, which a loaded machine can
-            # stretch past any fixed pause; the title moves every frame (its hill sways), so 18 new
-            # pictures are at least as many frames.
+            # The menu has slid in and takes keys. A decide pressed on the opening or the waiting
+            # title and read only now would choose the first row: some pictures later the menu
+            # must still be there.
             local pictures
-            for pictures in 3 6 9 12 15 18; do
+            for pictures in 3 6 9; do
                 wait_for_frames
             done
+            shot && matches "$(chosen 0)" ||
+                fail "the title menu went on by itself: a decide pressed before it had slid in was read on it"
             cp "$work/shot.png" "$work/title-menu.png"
             return 0
         fi
         if matches "${kOpening[@]}"; then
             press z
             sleep 1
-        elif matches "436 220 $kGold"; then
+        elif matches "${kTitleWaits[@]}"; then
             press z
-            # The menu slides in from there: its highlight passes the waiting place on its way,
-            # and on a loaded machine the slide can outlast a second; decide on the sliding menu
-            # would choose its first row. Another decide only when the title still waits.
+            # Another decide only when the title still waits.
             local waits_until=$((SECONDS + 10))
-            while ((SECONDS < waits_until)) && shot && matches "436 220 $kGold"; do
+            while ((SECONDS < waits_until)) && shot && matches "${kTitleWaits[@]}"; do
                 sleep 0.1
             done
             sleep 1

@@ -50,18 +50,20 @@ quit_from_title() {
     expect_clean_exit "$2"
 }
 
+# The logo (at full brightness or in its fades): the gold bar under the arch and the sky gradient
+# of the data kit's logo picture. It shows a few seconds (180 frames at least, longer while the
+# system's resources load) and the opening after it some ten seconds of the clock: both are watched
+# on a row of their own besides the screenshots, which a loaded machine takes seconds apart (the
+# bar runs 460 pixels along row 306, the opening's dusk sky the whole width of row 10 but for its
+# stars). The logo's watcher is started before the program and finds its window by its caption: one
+# started once the script had found the window began reading after the logo had gone on a loaded
+# machine (the window's search, its focus and the watcher's own start took longer than the logo).
+readonly kLogo=("320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170")
+readonly kOpeningSky=("10 10 8 16 48" "630 10 8 16 48")
+watch_window="caption:Skyvault Ver1.10(beta)" start_row_watch logo-bar 306 232 208 112 400
 start_program
 geometry="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')"
 [[ "$geometry" == "640x480" ]] || fail "the window is $geometry, not 640x480"
-
-# The logo (at full brightness or in its fades): the gold bar under the arch and the sky gradient
-# of the data kit's logo picture. It shows a few seconds (three at least, longer while the system's
-# resources load) and the opening after it some ten seconds of the clock: both are watched on a row
-# of their own besides the screenshots, which a loaded machine takes seconds apart (the bar runs
-# 460 pixels along row 306, the opening's dusk sky the whole width of row 10 but for its stars).
-readonly kLogo=("320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170")
-readonly kOpeningSky=("10 10 8 16 48" "630 10 8 16 48")
-start_row_watch logo-bar 306 232 208 112 400
 # seen_on <watcher> <picture name> <points...>: true once the watcher has seen its row or a
 # screenshot shows the picture at any brightness from a third up (kept as "<picture name>.png"),
 # within a minute.

@@ -129,13 +129,15 @@ ask_reader() {
 # <top> <bottom> <step> <r> <g> <b> <least> watches every step-th row from top to bottom the same
 # way, each line naming its row. Either returns once the watcher reads the screen (a watcher takes a
 # moment to start, more on a loaded machine). stop_row_watch <name> ends either and keeps its
-# readings as "<name>.log" beside the pictures.
+# readings as "<name>.log" beside the pictures. With watch_window set to "caption:<text>" instead,
+# the watcher finds the program's window by its caption itself, so that one started before the
+# program reads its window from its first pictures.
 declare -A row_watchers=()
 start_row_watch() { start_rows_watch "$1" "$2" "$2" 1 "${@:3}"; }
 start_rows_watch() {
     local name="$1" top="$2" bottom="$3" step="$4" r="$5" g="$6" b="$7" least="$8" num den
     read -r num den <<<"$picture_scale"
-    "$python" "$window_reader_program" --watch-rows "$wid" $((top * num / den)) $((bottom * num / den)) \
+    "$python" "$window_reader_program" --watch-rows "${watch_window:-$wid}" $((top * num / den)) $((bottom * num / den)) \
         $((step * num / den)) "$r" "$g" "$b" $((least * num / den)) >"$work/$name.txt" 2>"$work/$name-watch.log" &
     row_watchers[$name]=$!
     local deadline=$((SECONDS + 60))

@@ -20,7 +20,10 @@ least <least> pixels: the seconds since it began and the left end of the widest 
 row cannot be read, once each time it stops being readable. A thing
 on screen for a fraction of a second, too short for a screenshot loop, is seen that way.
 `--watch-rows <window> <top> <bottom> <step> <r> <g> <b> <least>` reads the rows top, top + step,
-... as far as bottom the same way, and adds the row to each line it writes.
+... as far as bottom the same way, and adds the row to each line it writes. A window given as
+"caption:<text>" is the first top-level window whose caption starts with the text, looked for
+about a hundred times a second until it shows: a watcher started before the program reads its
+window from its first pictures (the "reading" line comes once the display is open).
 
 Talks to libX11 directly (ctypes), so that it needs nothing beyond Python and the X library."""
 import ctypes
@@ -69,6 +72,10 @@ class Display:
         x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                                 ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         x.XFree.argtypes = [ctypes.c_void_p]
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                 ctypes.POINTER(ctypes.c_uint)]
+        x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_void_p)]
         x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         # A window that has gone or is not shown is an error of the request, not of this reader.
         self.handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
@@ -91,6 +98,29 @@ class Display:
                                    ctypes.byref(w), ctypes.byref(h), ctypes.byref(border), ctypes.byref(depth)):
             return None
         return w.value, h.value
+
+    def find_window(self, caption):
+        """The first top-level window whose caption starts with the text given, or None."""
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        count = ctypes.c_uint()
+        if not self.x.XQueryTree(self.display, self.root, ctypes.byref(root), ctypes.byref(parent),
+                                 ctypes.byref(children), ctypes.byref(count)):
+            return None
+        found = None
+        try:
+            for i in range(count.value):
+                name = ctypes.c_void_p()
+                if self.x.XFetchName(self.display, children[i], ctypes.byref(name)) and name.value:
+                    if ctypes.string_at(name.value).decode("utf-8", "replace").startswith(caption):
+                        found = children[i]
+                    self.x.XFree(name)
+                if found is not None:
+                    break
+        finally:
+            if children:
+                self.x.XFree(children)
+        return found
 
     def read(self, window, top=0, rows=None):
         """The window's area of the screen as (width, height, RGB bytes), or a reason it cannot be read;
@@ -171,7 +201,20 @@ def watch_rows(window, top, bottom, step, want, least):
     began = time.monotonic()
     unreadable = None
     ready = False
+    caption = window[len("caption:"):] if isinstance(window, str) else None
+    if caption is not None:
+        sys.stderr.write("%.3f reading\n" % (time.monotonic() - began))
+        sys.stderr.flush()
+        ready = True
+        window = None
     while True:
+        if window is None:
+            window = display.find_window(caption)
+            if window is None:
+                time.sleep(0.01)
+                continue
+            sys.stderr.write("%.3f found the window %#x\n" % (time.monotonic() - began, window))
+            sys.stderr.flush()
         got = display.read(window, top, bottom - top + 1)
         if not ready:
             # The script that started the watcher waits for this line before it goes on.
@@ -197,13 +240,16 @@ def watch_rows(window, top, bottom, step, want, least):
 
 
 def main():
+    def window_of(word):
+        return word if word.startswith("caption:") else int(word, 0)
+
     if len(sys.argv) == 8 and sys.argv[1] == "--watch-row":
-        window, y, r, g, b, least = (int(v, 0) for v in sys.argv[2:])
-        watch_rows(window, y, y, 1, (r, g, b), least)
+        y, r, g, b, least = (int(v, 0) for v in sys.argv[3:])
+        watch_rows(window_of(sys.argv[2]), y, y, 1, (r, g, b), least)
         return
     if len(sys.argv) == 10 and sys.argv[1] == "--watch-rows":
-        window, top, bottom, step, r, g, b, least = (int(v, 0) for v in sys.argv[2:])
-        watch_rows(window, top, bottom, max(step, 1), (r, g, b), least)
+        top, bottom, step, r, g, b, least = (int(v, 0) for v in sys.argv[3:])
+        watch_rows(window_of(sys.argv[2]), top, bottom, max(step, 1), (r, g, b), least)
         return
     display = Display()
     last = None

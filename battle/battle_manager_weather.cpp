@@ -44,6 +44,9 @@ void CBattleManager::CountWeather() {
     if (battle.weather == kWeatherNone) {
         ++battle.weatherCounter;
         if (battle.forecastWeather == kWeatherNone) {
+            // "When no forecast is set and the counter is 0 or more", as the weather cycle's
+            // own description has it (the versus manager's summary leaves the counter out); the
+            // counter never goes below 0 here, so the forecast is drawn on the first such frame.
             if (battle.weatherCounter >= 0)
                 Environment::SetForecastWeather(static_cast<int32_t>(RandomInt(kForecastChoices)));
         } else if (battle.weatherCounter >= kFullGauge) {

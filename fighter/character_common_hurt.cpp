@@ -368,6 +368,8 @@ void UpdateKnockedOut(CharacterEx& f) {
     if (f.sequenceIndex == 3) {
         f.shadow = 0;
         const uint32_t alpha = f.colour >> 24;
+        // "Alpha - 3 per frame (0 once below 4)": an alpha below 4 becomes 0 instead of losing
+        // 3, so from 255 the fighter shows 6 and then 3 before it is gone.
         const uint32_t faded = alpha < 4 ? 0 : alpha - 3;
         f.colour = (f.colour & 0x00FFFFFFu) | faded << 24;
     }

@@ -102,6 +102,11 @@ void CComboDisplay::Update() {
         lastHits = fighter->comboHits;
         if (lastHits > 1)
             showTimer = kShowFrames;
+        // Worded as "when the last flags are below the combo's, label the bits of the combo's
+        // flags less the last": the flags only gain bits within a combo (both are cleared at its
+        // start), and there the difference is exactly the bits not yet labelled. Taken as bits, a
+        // flag that went away and came back is not labelled again and a lost bit never turns
+        // the difference into another condition's label.
         const auto newFlags = static_cast<uint8_t>(fighter->comboFlags & ~lastFlags & kLabelBits);
         for (uint8_t bit = 0; bit < CComboDesign::kLabelCount; ++bit) {
             if ((newFlags >> bit) & 1u)

@@ -96,6 +96,10 @@ bool InfoEffectObject::Fade(int32_t step, bool below) {
     return true;
 }
 
+// "Raises alpha by n, and sets it to 255 once it is at or above 255 - n": the test is made on the
+// alpha before the raise, as the battle effects' fade-in ("when alpha is 240 or more it becomes
+// 255, else alpha += 15") and the weather pieces' ("alpha := m when alpha is already above m - n")
+// put it, so a fade in by 10 from 240 shows 250 for a frame before 255.
 void InfoEffectObject::FadeIn(int32_t step) {
     const int32_t alpha = Alpha();
     SetAlpha(alpha >= 255 - step ? 255 : alpha + step);

@@ -261,6 +261,8 @@ bool CharacterEx::TryAirDashBack(int16_t level, bool force, int8_t maxAirMoves, 
     return TryAirDash(kAirDashBack, direction > 0 ? kLeftTwice : kRightTwice, level, force, maxAirMoves, minSequence);
 }
 
+// "Button D held; any stick direction" is read as a direction held, any of the eight: the flight
+// takes its angle from the stick, and with the stick at rest there is none to take.
 bool CharacterEx::TryFlight(int16_t level, bool force, int8_t maxAirMoves) {
     if (airActionCount >= maxAirMoves || !IsHeld(buttons[kButtonD]) || (stickX == 0 && stickY == 0))
         return false;

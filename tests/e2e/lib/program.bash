@@ -58,13 +58,16 @@ prepare_scratch_copy() {
 }
 
 # Outside the display: runs "$script --inner $work" on a display of its own; with
-# SKYVAULT_E2E_KEEP set, keeps the screenshots and logs there.
+# SKYVAULT_E2E_KEEP set, keeps the screenshots and logs there, and with SKYVAULT_E2E_KEEP_EACH set
+# (a whole list run at once), in a folder of that one named after the script.
 run_inner() {
     local script="$1" status
     run_on_virtual_display "$script" --inner "$work"
     status=$?
-    if [[ -n "${SKYVAULT_E2E_KEEP:-}" ]]; then
-        mkdir -p "$SKYVAULT_E2E_KEEP" && cp "$work"/*.png "$work"/*.log "$SKYVAULT_E2E_KEEP/" 2>/dev/null
+    local keep="${SKYVAULT_E2E_KEEP:-}"
+    [[ -n "${SKYVAULT_E2E_KEEP_EACH:-}" ]] && keep="$SKYVAULT_E2E_KEEP_EACH/$(basename "$script" .sh)"
+    if [[ -n "$keep" ]]; then
+        mkdir -p "$keep" && cp "$work"/*.png "$work"/*.log "$keep/" 2>/dev/null
     fi
     return $status
 }
@@ -444,12 +447,15 @@ launch_program() {
 # few frames apart. The program counts a tap shorter than a frame, but two taps of one key that
 # fall between the same two frames count once, and a menu takes one key a frame: on a busy
 # machine only the first key of several is sure to count. A script taps several keys at once
-# only where no picture shows the step between them, and otherwise uses step.
+# only where no picture shows the step between them, and otherwise uses step. Each tap's release
+# follows its press at once (no delay between them, where xdotool would sleep 12 ms and then wait
+# its turn on a loaded machine, holding the key meanwhile: a menu moves its cursor again under a
+# key held 30 frames).
 press() {
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
     local key
     for key in "$@"; do
-        xdotool key --clearmodifiers "$key"
+        xdotool key --clearmodifiers --delay 0 "$key"
         sleep 0.15
     done
 }

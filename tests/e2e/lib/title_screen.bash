@@ -27,20 +27,23 @@ move_menu() {
 # From the logo to the title menu with its first row chosen: decide skips the opening and, once
 # the title waits for a key (its menu 160 pixels further left), shows the menu. Decide is pressed
 # only on those two screens, never on the menu itself, so no item is chosen by accident. The menu
-# slides in from the waiting place over 16 frames and chooses an item with decide from then on:
-# the waiting title is told by its first row's bar ending at its waiting place (its last pixel
-# gold, the strip's dark end right after it), where a sliding menu's bar, which passes the waiting
-# place on its way, ends further right. (Taken for the waiting title, a menu caught sliding on a
-# loaded machine was given a decide that it read once it had slid in: it chose "Story", and the
-# script's next decide opened the select's level panel.)
+# slides in from the waiting place over 16 frames and chooses an item with decide from then on.
+# The waiting title is told by its first row's bar ending at its waiting place (its last pixel
+# gold, the strip's dark end right after it) in two pictures some frames apart: a menu that a
+# decide has just brought in shows there for its first frame or two as well, and a decide pressed
+# on that picture was read, on a loaded machine, once the menu had slid in, which chose "Story"
+# (the story select then taken for the menu, its row's frame over the bar's last pixel, and the
+# script's next decide opened the select's level panel). The menu is told by its bar and the
+# title's sky beside it.
 readonly kOpening=("10 10 8 16 48" "630 10 8 16 48")
 readonly kTitleWaits=("439 220 $kGold" "441 220 118 90 87")
+readonly kTitleSky="4 4 16 32 80"
 to_title_menu() {
     local deadline=$((SECONDS + 90))
     while ((SECONDS < deadline)); do
         kill -0 "$pid" 2>/dev/null || fail "the program ended before the title menu:"$'\n'"$(cat "$log")"
         shot
-        if matches "$(chosen 0)"; then
+        if matches "$(chosen 0)" "$kTitleSky"; then
             # The menu has slid in and takes keys. A decide pressed on the opening or the waiting
             # title and read only now would choose the first row: some pictures later the menu
             # must still be there.
@@ -48,7 +51,7 @@ to_title_menu() {
             for pictures in 3 6 9; do
                 wait_for_frames
             done
-            shot && matches "$(chosen 0)" ||
+            shot && matches "$(chosen 0)" "$kTitleSky" ||
                 fail "the title menu went on by itself: a decide pressed before it had slid in was read on it"
             cp "$work/shot.png" "$work/title-menu.png"
             return 0
@@ -57,6 +60,8 @@ to_title_menu() {
             press z
             sleep 1
         elif matches "${kTitleWaits[@]}"; then
+            wait_for_frames
+            shot && matches "${kTitleWaits[@]}" || continue
             press z
             # Another decide only when the title still waits.
             local waits_until=$((SECONDS + 10))

@@ -1,5 +1,7 @@
 #include "fighter/basic_actions.h"
 
+#include <algorithm>
+
 #include "fighter/character_ex.h"
 #include "game/match_settings.h"
 
@@ -13,13 +15,19 @@ constexpr int16_t kActionGetUp = 199;
 
 // The two-sided slide step: a dash's speed runs out by 0.5 a frame in either direction; the
 // motion stops when it passes 0 (or, for a fighter whose slide ends there, reaches it).
-void Slide(CharacterEx& f, bool endsAtZero) {
+void Slide(CharacterEx& f, bool endsAtZero, bool backStopsAtZero) {
     if (f.vx > 0.0f) {
         f.vx -= kSlideBrake;
         if (f.vx < 0.0f || (endsAtZero && f.vx == 0.0f)) {
             f.ClearMotion();
             f.dashMomentum = 0;
         }
+    }
+    if (f.vx < 0.0f && backStopsAtZero) {
+        f.vx = std::min(0.0f, f.vx + kSlideBrake);
+        if (f.vx == 0.0f)
+            f.ClearMotion();
+        return;
     }
     if (f.vx < 0.0f) {
         f.vx += kSlideBrake;
@@ -38,7 +46,7 @@ void UpdateStill(CharacterEx& f, const BasicActionTuning& t) {
     if (stillEndsMomentum && f.vx == 0.0f)
         f.dashMomentum = 0;
     if (f.dashMomentum)
-        Slide(f, t.slideEndsAtZero);
+        Slide(f, t.slideEndsAtZero, t.backSlideStopsAtZero);
     else
         f.ClearMotion();
     if (!f.StepAnimation())

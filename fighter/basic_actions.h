@@ -43,6 +43,10 @@ struct BasicActionTuning {
     // A dash's slide in the stand and the crouches ends as its speed reaches 0 (false: once it
     // passes 0, so a slide that comes to exactly 0 keeps its flag).
     bool slideEndsAtZero = false;
+    // A backward slide in the stand and the crouches gains 0.5 a frame up to 0 and stops the motion
+    // as it gets there, the dash's momentum kept (false: as a forward slide, stopping once it passes
+    // 0 and ending the momentum).
+    bool backSlideStopsAtZero = false;
     // A still x speed ends a dash's momentum in the crouches 1..3 as well as in the stand (false:
     // in the stand only).
     bool stillEndsMomentumWhenCrouched = false;

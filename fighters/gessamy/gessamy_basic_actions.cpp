@@ -22,6 +22,9 @@ constexpr BasicActionTuning kGessamyBasics = {
     .rollSpeedY = 0.0f,
     .rollGravity = 0.0f,
     .faceOpponent = {{0, 23}, {0, 23}, {0, 23}},
+    // Her stand and crouches let a backward slide gain 0.5 a frame up to 0 and stop the motion when
+    // that decay ends, at 0 itself; only a forward slide that goes below 0 ends the momentum.
+    .backSlideStopsAtZero = true,
 };
 
 constexpr int16_t kRelocateForward = 197;

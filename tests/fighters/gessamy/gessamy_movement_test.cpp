@@ -179,5 +179,40 @@ TEST_F(GessamyMovement, TheFlightKeepsItsTurnAndLandsWithItsGravity) {
     EXPECT_GT(gravity, 0.0f);
 }
 
+// A backward slide in the stand or the crouch gains 0.5 a frame up to 0; as it gets there, at 0
+// itself or by stopping short of passing it, the motion stops and the dash's momentum stays (a
+// forward slide ends the momentum once it would pass 0).
+TEST_F(GessamyMovement, ABackwardSlideStopsAtZeroKeepingTheMomentum) {
+    struct Case {
+        const char* what;
+        int16_t action;
+        float vx;
+        float vxAfter;
+        bool motionCleared;  // the gravity left over is cleared with the motion
+        uint8_t momentumAfter;
+    };
+    const Case cases[] = {
+        {"stand, slide still running", 0, -1.0f, -0.5f, false, 1},
+        {"stand, slide reaching 0 exactly", 0, -0.5f, 0.0f, true, 1},
+        {"stand, slide stopping short of 0", 0, -0.3f, 0.0f, true, 1},
+        {"crouch, slide reaching 0 exactly", 2, -0.5f, 0.0f, true, 1},
+        {"crouch, slide stopping short of 0", 2, -0.3f, 0.0f, true, 1},
+        {"stand, forward slide passing 0", 0, 0.3f, 0.0f, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Gessamy& g = Start();
+        harness.SetInputScript(0, std::vector<InputWord>(10, c.action == 2 ? input_bits::Down : 0));
+        g.SetAction(c.action);
+        g.dashMomentum = 1;
+        g.vx = c.vx;
+        g.ay = 0.5f;
+        g.Update();
+        EXPECT_FLOAT_EQ(g.vx, c.vxAfter);
+        EXPECT_FLOAT_EQ(g.ay, c.motionCleared ? 0.0f : 0.5f);
+        EXPECT_EQ(g.dashMomentum, c.momentumAfter);
+    }
+}
+
 }  // namespace
 }  // namespace gessamy_test

@@ -61,6 +61,7 @@ quit_from_title() {
 readonly kLogo=("320 306 232 208 112" "10 10 10 27 66" "320 400 49 104 170")
 readonly kOpeningSky=("10 10 8 16 48" "630 10 8 16 48")
 watch_window="caption:Skyvault Ver1.10(beta)" start_row_watch logo-bar 306 232 208 112 400
+watch_window="caption:Skyvault Ver1.10(beta)" start_row_watch opening-sky 10 8 16 48 300
 start_program
 geometry="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')"
 [[ "$geometry" == "640x480" ]] || fail "the window is $geometry, not 640x480"
@@ -80,16 +81,25 @@ seen_on() {
 }
 seen_on logo-bar logo "${kLogo[@]}" || fail "the logo did not appear; the watcher: $(cat "$work/logo-bar-watch.log")"
 # The logo fading out passes through the opening's colours at the top: the opening is looked for
-# (and its row watched) once the logo has gone.
+# once the logo has gone, in the readings its watcher (started with the logo's, before the program:
+# the opening plays some ten seconds of the clock, which a loaded machine spent before a watcher
+# started after the logo had gone read the screen) made after that moment, or in a screenshot.
 wait_until_faded_out logo "${kLogo[@]}"
+logo_gone=$EPOCHREALTIME
 stop_row_watch logo-bar
-start_row_watch opening-sky 10 8 16 48 300
+opening_after=$(awk -v gone="$logo_gone" '$2 == "began" { printf "%.3f", gone - $3 }' "$work/opening-sky-watch.log")
+opening_seen() { awk -v after="${opening_after:-0}" '$1 > after { found = 1 } END { exit !found }' "$work/opening-sky.txt"; }
 # The opening plays over the title: its dusk sky fills in, then the picture keeps changing (stars,
 # clouds, the rising sun, a turning gear, the name) from one screenshot to the next.
 # Screenshots are taken until five different pictures have been seen, however few frames a second
 # a loaded machine draws (an opening that stands still runs out the minute).
-seen_on opening-sky opening "${kOpeningSky[@]}" ||
-    fail "the opening did not appear; the watcher: $(cat "$work/opening-sky-watch.log")"
+deadline=$((SECONDS + 60))
+until opening_seen; do
+    ((SECONDS < deadline)) || fail "the opening did not appear (looked for from $opening_after s of its watcher on); the watcher: $(cat "$work/opening-sky-watch.log") $(tr '\n' ';' <"$work/opening-sky.txt" | tail -c 400)"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before the opening:"$'\n'"$(cat "$log")"
+    shot && matches_dimmed "${kOpeningSky[@]}" && cp "$work/shot.png" "$work/opening.png" && break
+    sleep 0.05
+done
 stop_row_watch opening-sky
 echo "the logo's bar was seen on its row $(wc -l <"$work/logo-bar.log") times, the opening's sky $(wc -l <"$work/opening-sky.log") times"
 signatures=()

@@ -201,6 +201,10 @@ def watch_rows(window, top, bottom, step, want, least):
     began = time.monotonic()
     unreadable = None
     ready = False
+    # The moment it began on the wall clock (bash's EPOCHREALTIME reads it too): a script can tell
+    # which of its readings came after a moment of its own.
+    sys.stderr.write("0.000 began %.3f\n" % (time.time() - (time.monotonic() - began)))
+    sys.stderr.flush()
     caption = window[len("caption:"):] if isinstance(window, str) else None
     if caption is not None:
         sys.stderr.write("%.3f reading\n" % (time.monotonic() - began))

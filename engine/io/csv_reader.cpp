@@ -18,6 +18,7 @@ bool CCsvReader::Load(const std::string& name) {
     return true;
 }
 
+// Parse also rewinds: the cursors of the table it replaces would point at rows that are gone.
 void CCsvReader::Parse(std::string_view text) {
     inComment_ = false;
     inQuotes_ = false;
@@ -109,6 +110,9 @@ int32_t CCsvReader::NextInt() {
 
 bool CCsvReader::ParseInt(std::string_view text, int32_t& value) {
     size_t i = 0;
+    // "Leading spaces skipped" is read as leading white space of any kind (tab, line feed,
+    // vertical tab, form feed and carriage return as well as the space), as a decimal read
+    // usually skips it: a cell "\t7" reads 7, not 0.
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
         ++i;
     bool negative = false;

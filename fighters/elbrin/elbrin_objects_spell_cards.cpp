@@ -408,6 +408,9 @@ void ElbrinObject::UpdateOrbObject() {
                 return;
             break;
         case 6:
+            // Sequence 6 is named a flash beside 4 ("4, 6 flash") and sent to the volley's pieces,
+            // which have no sequence 6: it is read as a flash without 4's opening ring of
+            // particles, fading as the flashes do (scale x 0.85, alpha -15, die at 15 or less).
             if (!ShrinkAndFade(0.85f, 16, 15))
                 return;
             break;

@@ -179,6 +179,9 @@ void UpdateArmouredLeap(Elbrin& f) {
         f.CheckGroundLost();
     } else {
         f.vy -= f.ay;
+        // "While the attack has connected" reads the hit result as its field has it ("0 = not
+        // connected yet"): any result counts, a catch's 3 as well, as in his other moves that
+        // re-arm a body attack (the move starter's gate alone leaves 3 out).
         if (f.hitResult != 0 && ++f.actionCounters[0] > 9) {
             f.actionCounters[0] = 0;
             f.hitResult = 0;

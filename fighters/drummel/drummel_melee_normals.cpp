@@ -7,6 +7,10 @@
 //
 // Fields: actionFlags[0] the held button of the chargeable attacks; dashMomentum the dash's slide
 // carried into an attack.
+//
+// A landing ends its frame (307's and the dash leaps' landing sequence 3, the drop's slide 2, the
+// landing 10 of the air attacks): the rows say where a landing leads, not that the frame goes on,
+// and his moves all take the landing's first animation step on the next frame.
 #include <algorithm>
 
 #include "fighter/attack_motion.h"

@@ -73,7 +73,9 @@ void PutChargeOrb(Drummel& f) {
 }
 
 // An air shot falls and lands into its landing sequence (the air-move count back to 0). True when
-// it landed.
+// it landed. His rows say where a landing leads ("*land* ... → sequence 3") but not whether the
+// rest of the frame runs; the landing is read as ending the frame, as every landing of his moves
+// does: the landing sequence takes its first animation step on the next frame.
 bool AirShotFalls(Drummel& f, int16_t landing) {
     if (f.sequenceIndex == landing) {
         f.CheckGroundLost();
@@ -114,6 +116,8 @@ void UpdateChargedShot(Drummel& f, const ChargedShot& shot) {
     }
     if (f.FrameBegins(0, 1))
         PutChargeOrb(f);
+    // The held branch ends the frame: the charge counts its frames from the next one, so the
+    // charge sequence holds the orb 16 frames at least and 60 at most.
     if (HeldBranch(f, 4, shot.heldX, shot.heldY))
         return;
     if (f.FrameBegins(0, shot.releaseFrame))

@@ -412,7 +412,10 @@ void QuessaObject::UpdateAimedLaser() {
                 Die();
                 return;
             }
-            // The emitter rides with her while the card runs.
+            // The emitter rides with her while the card runs, as the card that makes it says ("in
+            // its sequence 10 the object follows the fighter while the action is 603"); the
+            // emitter's own rule names no place, and left where it was made, the afterimages would
+            // not trail her flight.
             PlaceAtOwner(0.0f, 0.0f);
             if (ownerFighter->sequenceIndex == 0) {
                 SetScale(*this, 1.0f - objectValues[0]);

@@ -105,8 +105,10 @@ wait_until_gone replay-menu-rows "$(row_chosen 0)"
 press z
 wait_for_picture playback "${kFight[@]}"
 # The recorded input runs out: back at the title, the replay menu open again over it, its list
-# with the played replay chosen (the menu's gold frame alone can be met by a fight's picture).
-wait_for_picture menu-after-playback "${kSeat[@]}" "530 136 111 89 40" "530 152 8 5 3"
+# with the played replay chosen (the menu's gold frame alone can be met by a fight's picture),
+# waited for as long as the playback goes on playing its battle frames: the recorded fight plays
+# twenty seconds of them and more, which a loaded machine stretched past a minute of the clock.
+wait_for_picture_after_battle menu-after-playback "${kSeat[@]}" "530 136 111 89 40" "530 152 8 5 3"
 # The playback showed the match that was played: every second of the live fight has the same
 # digest in the playback, and the playback ran as long as the fight.
 digest_lines 1 >"$work/live-digests.txt"

@@ -365,6 +365,26 @@ shows_within_battle_seconds() {
     return 1
 }
 
+# wait_for_picture_after_battle <name> <points...>: as wait_for_picture for a picture that follows a
+# battle (a played-back match's end), waiting as long as the program goes on playing battle frames
+# (the state digest log's lines), however slowly a loaded machine plays them; a minute once they
+# stop.
+wait_for_picture_after_battle() {
+    local name="$1" played last=-1 deadline=$((SECONDS + 60))
+    shift
+    while ((SECONDS < deadline)); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for the $name (see below)"$'\n'"$(cat "$log")"
+        if shot && matches "$@"; then
+            cp "$work/shot.png" "$work/$name.png"
+            return 0
+        fi
+        played=$(log_mark)
+        ((played != last)) && last=$played deadline=$((SECONDS + 60))
+        sleep 0.1
+    done
+    cp "$work/shot.png" "$work/$name-timeout.png" 2>/dev/null
+    fail "the $name did not appear; last colours: $(colours_of "$@")"
+}
 # True when the window shows the picture within the seconds given.
 shows_within() {
     local deadline=$((SECONDS + $1))

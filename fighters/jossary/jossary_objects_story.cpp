@@ -234,29 +234,29 @@ void JossaryObject::UpdateConvergingPiece() {
     rotationZ += objectValues[0];
     if (fighter->IsInHurtAction())
         objectCounters[0] = 2;
-    switch (objectCounters[0]) {
-        case 0:
-            if (shared_objects::Alpha(*this) > 240) {
-                shared_objects::SetAlpha(*this, 255);
-                objectCounters[0] = 1;
-            } else {
-                shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) + 15);
-            }
-            PlaceOnCircle();
-            break;
-        case 1:
-            ++objectCounters[1];
-            PlaceOnCircle();
-            objectCounters[0] = 2;
-            break;
-        default:
-            PlaceOnCircle();
-            if (shared_objects::Alpha(*this) < 6) {
-                shared_objects::End(*this);
-                return;
-            }
-            shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) - 5);
-            break;
+    // Its steps run one after the other in a frame: a piece that comes to full alpha counts that
+    // frame and starts fading in the same frame, so one made at full alpha fades from its first.
+    if (objectCounters[0] == 0) {
+        if (shared_objects::Alpha(*this) > 240) {
+            shared_objects::SetAlpha(*this, 255);
+            objectCounters[0] = 1;
+        } else {
+            shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) + 15);
+        }
+        PlaceOnCircle();
+    }
+    if (objectCounters[0] == 1) {
+        ++objectCounters[1];
+        PlaceOnCircle();
+        objectCounters[0] = 2;
+    }
+    if (objectCounters[0] == 2) {
+        PlaceOnCircle();
+        if (shared_objects::Alpha(*this) < 6) {
+            shared_objects::End(*this);
+            return;
+        }
+        shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) - 5);
     }
     Step();
 }

@@ -351,18 +351,25 @@ TEST_F(JossaryStory, TheRushGlowDrawsItsRingsPlaceYThenX) {
     EXPECT_FLOAT_EQ(particle.scaleX, 0.75f + draws[9] * 0.01f);
 }
 
+// The pieces her story moves' opening scatters are made at full alpha: each counts its frame at
+// full alpha and fades from its first frame, its steps running on in that frame (255 -> 250).
 TEST_F(JossaryStory, AConvergingPieceAtFullAlphaFadesFromItsFirstFrame) {
-    Prepare(-1);
-    auto* piece = static_cast<JossaryObject*>(jossary->SpawnObject(970, 640.0f, 400.0f, 1, 1, 30.0f, 300.0f, 0.0f));
-    ASSERT_NE(piece, nullptr);
-    shared_objects::SetAlpha(*piece, 250);
+    Prepare(-1, 700.0f);
+    jossary->SetAction(710);  // as her story computer starts the rush
+    JossaryObject* piece = nullptr;
+    for (int i = 0; i < 10 && piece == nullptr; ++i) {
+        harness.Step();
+        const std::vector<JossaryObject*> pieces = Objects(970);
+        if (!pieces.empty())
+            piece = pieces.front();
+    }
+    ASSERT_NE(piece, nullptr) << "the opening scatters its pieces";
+    EXPECT_EQ(piece->objectCounters[0], 2) << "fading";
+    EXPECT_EQ(piece->objectCounters[1], 1) << "its frame at full alpha";
+    EXPECT_EQ(shared_objects::Alpha(*piece), 250);
     harness.Step();
-    EXPECT_EQ(piece->objectCounters[0], 1);
-    harness.Step();
-    EXPECT_EQ(piece->objectCounters[0], 2);
-    harness.Step();
-    EXPECT_LT(shared_objects::Alpha(*piece), 255);
-    EXPECT_LT(piece->P(1), 300.0f) << "its circle shrinks";
+    EXPECT_EQ(shared_objects::Alpha(*piece), 245);
+    EXPECT_EQ(piece->objectCounters[1], 1);
 }
 
 // A converging piece circles her effect point taken with its own facing, counts its frame at full
@@ -379,12 +386,14 @@ TEST_F(JossaryStory, AConvergingPieceCirclesHerPointByItsOwnFacingAndEndsBelowAl
     EXPECT_NE(ahead->objectValues[1], jossary->x) << "her effect point lies off her x";
     EXPECT_FLOAT_EQ(behind->objectValues[1] - jossary->x, jossary->x - ahead->objectValues[1]);
 
-    shared_objects::SetAlpha(*ahead, 250);
+    shared_objects::SetAlpha(*ahead, 230);
     harness.Step();
-    ASSERT_EQ(ahead->objectCounters[0], 1);
+    ASSERT_EQ(ahead->objectCounters[0], 0) << "fading in";
+    EXPECT_EQ(shared_objects::Alpha(*ahead), 245);
     harness.Step();
     EXPECT_EQ(ahead->objectCounters[0], 2);
     EXPECT_EQ(ahead->objectCounters[1], 1) << "its frame at full alpha";
+    EXPECT_EQ(shared_objects::Alpha(*ahead), 250) << "full, then faded in the same frame";
 
     shared_objects::SetAlpha(*ahead, 10);
     harness.Step();

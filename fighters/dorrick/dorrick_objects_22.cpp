@@ -415,6 +415,10 @@ void Release(DorrickObject& o, Character& opponent) {
         o.fighter->object817Count = 0;
 }
 
+// Read as one state's work a frame: the giant orb's states are opening, holding and popping side by
+// side, and where one of his objects' states goes straight on into the next in the same frame
+// (his field of card 210) that is said of it. So an orb that connects holds from the next frame,
+// and one that did not begins to pop in the frame after its third, in which it let the count go.
 bool Giant(DorrickObject& o) {
     int16_t& state = o.objectCounters[0];
     if (state == 0) {

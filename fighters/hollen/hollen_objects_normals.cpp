@@ -641,6 +641,8 @@ void HollenObject::UpdatePost() {
                 Die();
                 return;
             }
+            // Read as: in frame 0 the dash waits, its frame ending there each time without the
+            // animation step, so that only the post's frame 2 sends it off.
             if (frameIndex == 0) {
                 if (parentObject->sequenceIndex == kPostStanding && parentObject->frameIndex == 2) {
                     hitCounter = 1;

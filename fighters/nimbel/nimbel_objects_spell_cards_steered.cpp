@@ -494,6 +494,10 @@ void StrikerFrame(NimbelObject& o) {
             goesOn = !o.Dead();
             break;
         default:
+            // Read as: an attack sequence serves its follow-ups before its own step, and a served
+            // one ends the frame as a served input does in the free sequences; the attack's own
+            // step (its first-tick values and its move) runs only when none is served, so the
+            // follow-ups' conditions are those the attack left at the end of the frame before.
             goesOn = !FollowUp(o) && AttackStep(o);
             break;
     }
@@ -508,15 +512,14 @@ void StrikerFrame(NimbelObject& o) {
 
 // ---- The pieces of 858 ----
 
+// While it charges on its striker Nimbel's being hurt removes it; once it shrinks it runs out by
+// itself. Let go in a frame (its striker gone or out of the beam, or its 45 frames over), it
+// shrinks in that same frame.
 void SteeredChargerStep(NimbelObject& o) {
     int16_t& state = o.objectCounters[0];
-    if (o.OwnerHurt()) {
-        o.Die();
-        return;
-    }
-    if (o.parent == nullptr)
+    if (o.parent == nullptr) {
         state = 1;
-    if (state == 0) {
+    } else if (state == 0) {
         if (o.parent->sequenceIndex != kSteeredBeamFire)
             state = 1;
         if (o.sequenceElapsed < 45) {
@@ -526,14 +529,20 @@ void SteeredChargerStep(NimbelObject& o) {
         } else {
             state = 1;
         }
-        return;
+        if (o.OwnerHurt()) {
+            o.Die();
+            return;
+        }
     }
+    if (state != 1)
+        return;
     shared_objects::MultiplyScale(o, 0.85f);
     if (o.scaleX < 0.02f)
         o.Die();
 }
 
-void SteeredBeamStep(NimbelObject& o) {
+// False when the frame ends (the beam fully open ends it, before the animation step).
+bool SteeredBeamStep(NimbelObject& o) {
     int16_t& state = o.objectCounters[0];
     if (o.parent == nullptr)
         state = 2;
@@ -547,8 +556,9 @@ void SteeredBeamStep(NimbelObject& o) {
             o.scaleY = 0.75f;
             state = 1;
             o.hitCounter = 10;
+            return false;
         }
-        return;
+        return true;
     }
     if (state == 1) {
         o.x = o.parent->x;
@@ -558,20 +568,23 @@ void SteeredBeamStep(NimbelObject& o) {
             o.objectCounters[1] = 0;
             o.hitResult = 0;
         }
-        return;
+        return true;
     }
     o.hitCounter = 0;
     o.scaleY *= 0.85f;
     if (o.scaleY <= 0.01f)
         o.Die();
+    return !o.Dead();
 }
 
-void BulletStep(NimbelObject& o) {
+// False when the frame ends: removed, or its hit taken (it bursts from its next frame, with no
+// animation step in this one).
+bool BulletStep(NimbelObject& o) {
     if (o.frameIndex == 0) {
         o.SetHueColor(o.PInt(3) + 4 * o.sequenceElapsed);
         if (o.ShatterIfOwnerHurt(0, 0, 4)) {
             o.Die();
-            return;
+            return false;
         }
         if (o.hitResult != 0) {
             if (o.hitResult == 4)
@@ -579,32 +592,32 @@ void BulletStep(NimbelObject& o) {
             o.NextFrame();
             o.Make(kSparkle, o.x, o.y, o.direction, NimbelObject::kFront, 0.0f, 0.0f, 7.0f,
                    o.P(3) + 4.0f * static_cast<float>(o.sequenceElapsed));
-            return;
+            return false;
         }
         if (o.LeftArea())
-            return;
+            return false;
         o.SpeedsFrom(o.P(0), o.P(1));
         o.DirectionalMove();
-        return;
+        return true;
     }
     shared_objects::MultiplyScale(o, 0.85f);
-    o.FadeAtMost(20);
+    return o.FadeAtMost(20);
 }
 
-void PieceStep(NimbelObject& o) {
+// The piece's step; false when its frame ends there (no animation step).
+bool PieceStep(NimbelObject& o) {
     const int16_t s = o.sequenceIndex;
-    if (s >= kSteeredBullet && s <= kSteeredLastBullet) {
-        BulletStep(o);
-        return;
-    }
+    if (s >= kSteeredBullet && s <= kSteeredLastBullet)
+        return BulletStep(o);
     switch (s) {
         case kSteeredTether:
             o.Tether(kSteeredKnockedAway);
-            return;
+            break;
         case kSteeredStreak:
             o.StreakStep();
-            return;
+            break;
         case kSteeredTrail:
+            // Let go by its striker, it thins and fades from that very frame.
             if (o.objectCounters[0] == 0) {
                 if (o.parent != nullptr &&
                     (o.parent->sequenceIndex == kSteeredThrust || o.parent->sequenceIndex == kSteeredDive)) {
@@ -614,45 +627,46 @@ void PieceStep(NimbelObject& o) {
                 } else {
                     o.objectCounters[0] = 1;
                 }
-                return;
             }
-            o.scaleY *= 0.95f;
-            o.FadeBelow(20);
-            return;
+            if (o.objectCounters[0] == 1) {
+                o.scaleY *= 0.95f;
+                o.FadeBelow(20);
+            }
+            break;
         case kSteeredGlow:
             if (o.parent != nullptr) {
                 o.x = o.parent->x;
                 o.y = o.parent->y;
             }
             o.UpdateGlow(kSteeredRise, 3.0f, 2.5f);
-            return;
+            break;
         case kSteeredCompanion:
             if (o.parent == nullptr || o.parent->sequenceIndex == kSteeredKnockedAway ||
                 o.parent->sequenceIndex == kSteeredHome) {
                 o.Die();
-                return;
+                break;
             }
             o.x = o.parent->x;
             o.y = o.parent->y;
-            return;
+            break;
         case kSteeredCharger:
             SteeredChargerStep(o);
-            return;
+            break;
         case kSteeredBeam:
-            SteeredBeamStep(o);
-            return;
+            return SteeredBeamStep(o);
         case kSteeredBurstRing:
             o.BurstRingStep(0.02f, 20);
-            return;
+            break;
         case kSteeredBurstFlare:
             o.BurstFlareStep(0.1f, 30);
-            return;
+            break;
         case kSteeredBurstCore:
             o.BurstCoreStep(0.01f, 10);
-            return;
+            break;
         default:
-            return;
+            break;
     }
+    return !o.Dead();
 }
 
 void StartSteered(NimbelObject& o) {
@@ -705,8 +719,7 @@ void UpdateSteered(NimbelObject& o) {
         StrikerFrame(o);
         return;
     }
-    PieceStep(o);
-    if (!o.Dead())
+    if (PieceStep(o))
         o.StepAnimation();
 }
 
@@ -774,6 +787,7 @@ void UpdateTetherStriker(NimbelObject& o) {
             RearmAfterFive(o);
             break;
         case kSpinGlow:
+            // Let go by its striker, it shrinks and fades from that very frame.
             if (o.objectCounters[0] == 0) {
                 if (o.parent != nullptr) {
                     o.x = o.parent->x;
@@ -781,7 +795,8 @@ void UpdateTetherStriker(NimbelObject& o) {
                 }
                 if (o.parent == nullptr || o.parent->sequenceIndex != kSparking)
                     o.objectCounters[0] = 1;
-            } else {
+            }
+            if (o.objectCounters[0] == 1) {
                 shared_objects::MultiplyScale(o, 0.98f);
                 o.FadeGreenBlue(6);
             }

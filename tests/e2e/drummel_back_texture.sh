@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End to end: Drummel's back texture. A first start only writes the score file, in which Drummel is
 # then marked as played (lib/unlock_fighter.py), as meeting him unlocks him. 1P takes Drummel in a
-# versus match against the computer; his robe is drawn in the key colour, which the sprite shader
-# replaces by his back texture (a night sky), so his robe never shows the key colour while he
-# stands on the stage. With [etc] limit = 1 in the sibling program's ini he is drawn plainly: the
+# versus match against the computer on stage 0; his robe is drawn in the key colour, which the
+# sprite shader replaces by his back texture (a night sky), so his robe never shows the key colour
+# while he stands on the stage. With [etc] limit = 1 in the sibling program's ini he is drawn plainly: the
 # key colour of his robe shows. Each match is left by the pause menu's "Title" row, and Quit ends
 # the program with status 0.
 #
@@ -27,6 +27,11 @@ enter_display
 readonly kDrummel=18
 # 1P's portrait card near its top, in the data kit's colour of the fighter's id.
 readonly kDrummelCard="30 76 $((60 + kDrummel * 53 % 160)) $((60 + kDrummel * 97 % 160)) $((80 + kDrummel * 31 % 160))"
+# The stage panel's centre row once Down has moved it from "Random stage" (its picture 6 60 83) to
+# stage 0 (6 10 83). The fight is on stage 0, which draws nothing in front of the fighters: a random
+# stage can be stage 4, whose cloud band drifts in front of them all along the floor and washes his
+# robe pale for the whole match, so that no screenshot shows the sky through it.
+readonly kStageZeroCentred="140 215 6 10 83"
 
 # The number of pixels of the screenshot within `fuzz` of the colour.
 colour_pixels() {
@@ -54,10 +59,10 @@ settle_card() {
         sleep 0.05
     done
 }
-# From the title to a fight with 1P as Drummel: Right moves along the roster until his card shows,
-# each press once the last one's card has come to rest. Then screenshots over 10 seconds of battle
-# frames (the computer's moves and spell cards come and go over him), and up to 30 while none has
-# shown 600 pixels of the colour the run looks for (`wanted`, key or sky), however slowly a loaded
+# From the title to a fight with 1P as Drummel on stage 0: Right moves along the roster until his
+# card shows, each press once the last one's card has come to rest. Then screenshots over 10 seconds
+# of battle frames (the computer's moves and spell cards come and go over him), and up to 30 while
+# none has shown 600 pixels of the colour the run looks for (`wanted`, key or sky), however slowly a loaded
 # machine plays them: sets most_key and most_sky to the most key-coloured and sky-coloured pixels
 # one of them showed, and keeps that one as "<name>-key.png" and "<name>-sky.png".
 fight_as_drummel() {
@@ -73,7 +78,18 @@ fight_as_drummel() {
         settle_card "$card"
     done
     wait_for_picture select-drummel "${kSelect[@]}" "$kDrummelCard"
-    select_fighters_and_fight "$kDrummel"
+    local points
+    mapfile -t points < <(first_stand "$kDrummel")
+    step z first-fighter "${points[@]}"
+    step z first-deck "$(first_stand_posed "$kDrummel")"
+    step z second-fighter "$(second_stand 15)"
+    step z stage-panel "$kStagePanel"
+    step Down stage-zero "$kStageZeroCentred"
+    fight_mark=$(log_mark)
+    step z fight "${kFight[@]}"
+    wait_for_log "$fight_mark" "the match's set-up" '^match '
+    log_since "$fight_mark" | grep -Eq '^match .* stage 0$' ||
+        fail "the match is not on stage 0: $(log_since "$fight_mark" | grep '^match ')"
     most_key=-1
     most_sky=-1
     local best started played last=-1 deadline=$((SECONDS + 120))

@@ -188,8 +188,9 @@ public:
     // x speed down by amount, not below 0.
     void SlowBy(float amount);
     // While a dash's momentum carries the fighter into a move, its x speed loses `brake` a frame;
-    // below 0 it stops and the momentum ends.
-    void SlideOnMomentum(float brake);
+    // below 0 it stops and the momentum ends (with `stopsAtZero`, at 0 as well: a fighter whose
+    // slide ends as the speed comes to 0).
+    void SlideOnMomentum(float brake, bool stopsAtZero = false);
 
     // Movement techniques (character_ex_movement.cpp).
     // Dash dust: effect `pattern` scattered around the feet (two draws, the height's first), in

@@ -37,11 +37,11 @@ void CharacterEx::SlowBy(float amount) {
     vx = std::max(0.0f, vx - amount);
 }
 
-void CharacterEx::SlideOnMomentum(float brake) {
+void CharacterEx::SlideOnMomentum(float brake, bool stopsAtZero) {
     if (dashMomentum == 0)
         return;
     vx -= brake;
-    if (vx < 0.0f) {
+    if (vx < 0.0f || (stopsAtZero && vx == 0.0f)) {
         vx = 0.0f;
         dashMomentum = 0;
     }

@@ -23,6 +23,11 @@ constexpr int32_t kSoundHeavy = 29;
 constexpr int32_t kSoundDrop = 27;
 constexpr int32_t kVoiceBlow = 0;
 
+// His slide: a dash's momentum carried into a blow brakes it, and going to 0 or below ends it.
+void Slide(Gorbul& f, float brake) {
+    f.SlideOnMomentum(brake, true);
+}
+
 // A ground blow's step: at its end he stands (or crouches).
 bool StepGroundBlow(Gorbul& f, int16_t then = kActionStand) {
     return f.StepAnimationInto(then);
@@ -31,7 +36,7 @@ bool StepGroundBlow(Gorbul& f, int16_t then = kActionStand) {
 // 300, 330
 void UpdateNearA(Gorbul& f) {
     f.CheckGroundLost();
-    f.SlideOnMomentum(0.5f);
+    Slide(f, 0.5f);
     if (StepGroundBlow(f))
         return;
     if (f.FrameBegins(2))
@@ -62,7 +67,7 @@ constexpr StepIn kChainThird = {false, 4.0f, 3, 4, 0.2f, 0, 0, false, false};
 void UpdateStepInA(Gorbul& f, const StepIn& blow) {
     f.CheckGroundLost();
     if (blow.slides)
-        f.SlideOnMomentum(0.5f);
+        Slide(f, 0.5f);
     SlowFrom(f, blow.brakeFrom, blow.brake);
     if (StepGroundBlow(f))
         return;
@@ -84,7 +89,7 @@ void UpdateStepInA(Gorbul& f, const StepIn& blow) {
 void UpdateForwardA(Gorbul& f) {
     f.CheckGroundLost();
     f.AttackButtonHeld(kButtonA);
-    f.SlideOnMomentum(0.5f);
+    Slide(f, 0.5f);
     SlowFrom(f, f.sequenceIndex == 0 ? 6 : 3, 1.2f);
     if (EndsUnheld(f, kActionStand))
         return;
@@ -103,7 +108,7 @@ void UpdateForwardA(Gorbul& f) {
 // 303
 void UpdateCrouchingA(Gorbul& f) {
     f.CheckGroundLost();
-    f.SlideOnMomentum(0.6f);
+    Slide(f, 0.6f);
     if (StepGroundBlow(f, kActionCrouching))
         return;
     if (f.FrameBegins(1)) {
@@ -116,7 +121,7 @@ void UpdateCrouchingA(Gorbul& f) {
 void UpdateDownForwardA(Gorbul& f) {
     f.CheckGroundLost();
     f.AttackButtonHeld(kButtonA);
-    f.SlideOnMomentum(0.6f);
+    Slide(f, 0.6f);
     if (f.sequenceIndex == 0) {
         SlowFrom(f, 5, 0.15f);
     } else if (f.frameIndex >= 3) {

@@ -106,7 +106,7 @@ bool BeginCardFrame(Gorbul& f, const SpellCardForm& form) {
 // 696: a lunge out of the guard with the flash on his body.
 void UpdateGuardLunge(Gorbul& f) {
     f.CheckGroundLost();
-    f.SlideOnMomentum(0.5f);
+    f.SlideOnMomentum(0.5f, true);  // his slide ends as the speed comes to 0
     if (f.frameIndex >= 6)
         f.SlowBy(1.2f);
     if (f.StepAnimationInto(kActionStand))

@@ -24,6 +24,11 @@ constexpr int32_t kSoundSwing = 27;
 constexpr int32_t kSoundStrike = 28;
 constexpr int32_t kSoundHeavy = 29;
 
+// A dash's momentum carried into a blow brakes it and ends as the speed comes to 0.
+void MomentumBrake(Hollen& f, float brake) {
+    f.SlideOnMomentum(brake, true);
+}
+
 // The hold of 302 and 304: with the button still held at the hold frame, the charge effect at the
 // frame's effect point and on into sequence 1. True when it went on (the frame ends).
 bool ChargesAt(Hollen& f, int16_t holdFrame) {
@@ -37,7 +42,7 @@ bool ChargesAt(Hollen& f, int16_t holdFrame) {
 // 300, 330
 void UpdateNearA(Hollen& f) {
     f.CheckGroundLost();
-    f.SlideOnMomentum(0.5f);
+    MomentumBrake(f, 0.5f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(0, 2)) {
@@ -49,7 +54,7 @@ void UpdateNearA(Hollen& f) {
 // 301
 void UpdateFarA(Hollen& f) {
     f.CheckGroundLost();
-    f.SlideOnMomentum(0.5f);
+    MomentumBrake(f, 0.5f);
     SlowFrom(f, 1, 1.5f);
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -95,7 +100,7 @@ void UpdateForwardA(Hollen& f) {
 void UpdateCrouchingA(Hollen& f) {
     f.CheckGroundLost();
     if (f.dashMomentum != 0)
-        f.SlideOnMomentum(0.6f);
+        MomentumBrake(f, 0.6f);
     else
         SlowFrom(f, 3, 0.75f);
     if (f.StepAnimationInto(kActionCrouching))

@@ -231,7 +231,8 @@ void Hollen::UpdateMovementAction() {
             UpdateEscapeHopBack(-14.0f, 4.0f, 0.5f, kDashDust);
             return;
         case kDashStop:
-            UpdateDashStop(0.5f);
+            // Her stop ends the momentum as the speed comes to 0, not only once it would pass it.
+            UpdateDashStop(0.5f, true);
             return;
         case kFlight:
             UpdateDriftGlide();

@@ -166,5 +166,26 @@ TEST_F(GorbulNormals, AWaveShotsClimbIsBounded) {
     }
 }
 
+// A dash's slide carried into a blow ends as its speed goes to 0, on that very frame: the speed
+// braked to exactly 0 drops the flag.
+TEST_F(GorbulNormals, ASlideBrakedToExactlyZeroDropsTheFlag) {
+    struct Case {
+        int16_t blow;
+        float brake;
+    };
+    const Case cases[] = {{300, 0.5f}, {301, 0.5f}, {302, 0.5f}, {303, 0.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blow);
+        Gorbul& g = Start();
+        g.dashMomentum = 1;
+        g.SetAction(c.blow);
+        g.vx = c.brake;
+        g.Update();
+        ASSERT_EQ(g.action, c.blow);
+        EXPECT_EQ(g.vx, 0.0f);
+        EXPECT_EQ(g.dashMomentum, 0);
+    }
+}
+
 }  // namespace
 }  // namespace gorbul_test

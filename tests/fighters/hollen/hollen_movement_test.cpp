@@ -151,5 +151,46 @@ TEST_F(HollenMovement, TheDashRunsWhileForwardIsHeldWithinItsBounds) {
     }
 }
 
+// The dash stop 204 brakes by 0.5 a frame and ends the dash's momentum on the frame its speed comes
+// to exactly 0, not a frame later. (A dash at full speed is still sliding when 204 runs out; a
+// slower one, under a lowered move speed, brakes to 0 within it.)
+TEST_F(HollenMovement, TheDashStopEndsTheMomentumAsTheSpeedComesToZero) {
+    Hollen& h = Start();
+    dummy->x = 1200.0f;
+    harness.SetInputScript(0, std::vector<InputWord>(200, 0));
+    h.SetAction(204);
+    h.vx = 2.0f;
+    h.dashMomentum = 1;
+    for (int i = 0; i < 3; ++i)
+        harness.Step();
+    ASSERT_EQ(h.action, 204);
+    EXPECT_EQ(h.vx, 0.5f);
+    EXPECT_EQ(h.dashMomentum, 1);
+    harness.Step();
+    ASSERT_EQ(h.action, 204);
+    EXPECT_EQ(h.vx, 0.0f);
+    EXPECT_EQ(h.dashMomentum, 0);
+}
+
+// The momentum brake of the blows a dash runs into ends the momentum as the speed comes to exactly 0.
+TEST_F(HollenMovement, TheBlowsMomentumBrakeEndsTheMomentumAtZero) {
+    struct Case {
+        int16_t blow;
+        float brake;
+    };
+    const Case cases[] = {{300, 0.5f}, {301, 0.5f}, {303, 0.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blow);
+        Hollen& h = Start();
+        h.dashMomentum = 1;
+        h.SetAction(c.blow);
+        h.vx = c.brake;
+        h.Update();
+        ASSERT_EQ(h.action, c.blow);
+        EXPECT_EQ(h.vx, 0.0f);
+        EXPECT_EQ(h.dashMomentum, 0);
+    }
+}
+
 }  // namespace
 }  // namespace hollen_test

@@ -258,7 +258,9 @@ bool RunBlast(ClovanObject& o) {
             return true;
         case 5:
             TakeOwnerPlace(o, 166.0f, 137.0f);
-            if (o.sequenceElapsed > 5) {
+            // After 5 frames: from the frame it has been shown 5 frames on, as her bolt splits
+            // after 60 frames at 60.
+            if (o.sequenceElapsed >= 5) {
                 shared_objects::MultiplyScale(o, 0.85f);
                 if (o.scaleX <= 0.01f) {
                     End(o);

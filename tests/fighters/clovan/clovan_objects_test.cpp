@@ -5,6 +5,7 @@
 // without behaviour that ends by itself.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "clovan_fixture.h"
@@ -134,6 +135,31 @@ TEST_F(ClovanObjects, ABlastFirstSteppedInHerHitStopEndsAtOnce) {
         EXPECT_EQ(Objects(899, 10).empty(), held);
         harness.afterFighterUpdates = nullptr;
     }
+}
+
+// The blast of her chain's last strike 323 rides at her fist and, after 5 frames, shrinks by 0.85 a
+// frame: its first five frames (0..4) keep their size, the one at 5 shrinks, as her shots split
+// after 60 frames at 60.
+TEST_F(ClovanObjects, TheChainStrikesBlastShrinksFromItsFifthFrame) {
+    Clovan& c = Start();
+    dummy->x = 1200.0f;
+    c.SetAction(323);
+    for (int i = 0; i < 60 && Objects(899, 5).empty(); ++i)
+        harness.Step();
+    ASSERT_EQ(Objects(899, 5).size(), 1u);
+    ClovanObject& blast = *Objects(899, 5).front();
+    const float size = blast.scaleX;
+    std::vector<int32_t> shrunkAt;
+    for (int i = 0; i < 8 && blast.alive != 0 && c.action == 323; ++i) {
+        const int32_t frame = blast.sequenceElapsed;
+        const float before = blast.scaleX;
+        harness.Step();
+        if (blast.scaleX != before)
+            shrunkAt.push_back(frame);
+    }
+    ASSERT_FALSE(shrunkAt.empty());
+    EXPECT_EQ(shrunkAt.front(), 5);
+    EXPECT_FLOAT_EQ(blast.scaleX, size * std::pow(0.85f, static_cast<float>(shrunkAt.size())));
 }
 
 // An object id of hers without behaviour (807, which a skill spawns) plays through and ends.
